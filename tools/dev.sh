@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# One entry point for a fresh Debian machine: installs the build's packages, configures, builds,
+# then runs the game or the tests.
+#   tools/dev.sh run [game options]   build the release preset and run the game's main job
+#   tools/dev.sh test [preset]        build a preset (debug by default, or asan) and run every test
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(build-essential cmake ninja-build ccache pkg-config
+          nlohmann-json3-dev libspdlog-dev libfmt-dev libcli11-dev
+          libgtest-dev libgmock-dev libbenchmark-dev)
+
+install_packages() {
+    local missing=()
+    for p in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+}
+
+build() {
+    local preset=$1
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset" -j "$(nproc)"
+}
+
+cmd=${1:-}
+shift || true
+case "$cmd" in
+    run)
+        install_packages
+        build release
+        exec ./build/release/app/game "$@"
+        ;;
+    test)
+        preset=${1:-debug}
+        install_packages
+        build "$preset"
+        ctest --preset "$preset"
+        ;;
+    *)
+        echo "usage: tools/dev.sh run [game options] | tools/dev.sh test [debug|asan]" >&2
+        exit 2
+        ;;
+esac
