@@ -14,57 +14,50 @@ std::string Quoted(std::string_view eventType) {
     return text;
 }
 
-// Generations of the ordinary [0] and permanent [1] tables.
-std::uint64_t generations[2] = {0, 0};
+std::string InconsistentSignature(std::string_view what, std::string_view eventType, const CallbackType& stored,
+                                  const CallbackType& other) {
+    std::string message = "Attempting to ";
+    message += what;
+    message += " listener with inconsistent signature for event type ";
+    message += eventType;
+    message += ". Current listeners have type ";
+    message += stored.simpleName;
+    message += what == "add" ? " and listener being added has type " : " and listener being removed has type ";
+    message += other.simpleName;
+    return message;
+}
 
 }  // namespace
 
-Messenger::Table& Messenger::TableFor(bool permanent) {
+Messenger::State& Messenger::state() {
     // Made on first use, never replaced, only cleared.
-    static Table eventTable;
-    static Table permanentTable;
-    return permanent ? permanentTable : eventTable;
+    static State bus;
+    return bus;
 }
 
-std::uint64_t Messenger::Generation(bool permanent) { return generations[permanent ? 1 : 0]; }
-
-void Messenger::OnListenerAdding(std::string_view eventType, const Entry* entry, const CallbackType& adding) {
-    if (entry == nullptr || !entry->handlers || entry->type == &adding) return;
-    std::string message = "Attempting to add listener with inconsistent signature for event type ";
-    message += eventType;
-    message += ". Current listeners have type ";
-    message += entry->type->simpleName;
-    message += " and listener being added has type ";
-    message += adding.simpleName;
-    throw ListenerException(message);
+void Messenger::OnListenerAdding(std::string_view eventType, const Detail::HandlerListRef* entry,
+                                 const CallbackType& adding) {
+    if (entry == nullptr || !*entry || &(**entry).type() == &adding) return;
+    throw ListenerException(InconsistentSignature("add", eventType, (**entry).type(), adding));
 }
 
-Messenger::Entry& Messenger::OnListenerRemoving(Table& table, std::string_view eventType,
-                                                const CallbackType& removing) {
-    const auto found = table.find(eventType);
-    if (found == table.end())
+Detail::HandlerListRef& Messenger::OnListenerRemoving(std::string_view eventType, Detail::HandlerListRef* entry,
+                                                      const CallbackType& removing) {
+    // An emptied entry is deleted at once, so "no entry" covers an entry holding no handler too.
+    if (entry == nullptr || !*entry)
         throw ListenerException("Attempting to remove listener for type " + Quoted(eventType) +
                                 " but Messenger doesn't know about this event type.");
-    Entry& entry = found->second;
-    if (!entry.handlers)
-        throw ListenerException("Attempting to remove listener with for event type " + Quoted(eventType) +
-                                " but current listener is null.");
-    if (entry.type != &removing) {
-        std::string message = "Attempting to remove listener with inconsistent signature for event type ";
-        message += eventType;
-        message += ". Current listeners have type ";
-        message += entry.type->simpleName;
-        message += " and listener being removed has type ";
-        message += removing.simpleName;
-        throw ListenerException(message);
-    }
-    return entry;
+    if (&(**entry).type() != &removing)
+        throw ListenerException(InconsistentSignature("remove", eventType, (**entry).type(), removing));
+    return *entry;
 }
 
-void Messenger::OnListenerRemoved(Table& table, std::string_view eventType) {
-    const auto found = table.find(eventType);
-    if (found == table.end()) return;
-    if (!found->second.handlers) table.erase(found);
+void Messenger::OnListenerRemoved(std::string_view eventType) {
+    State& bus = state();
+    const auto found = bus.slots.find(eventType);
+    if (found == bus.slots.end() || found->second.entries[kOrdinary] || found->second.entries[kPermanent]) return;
+    bus.slots.erase(found);
+    ++bus.erasures;
 }
 
 void Messenger::CreateBroadcastSignatureException(std::string_view eventType) {
@@ -73,21 +66,29 @@ void Messenger::CreateBroadcastSignatureException(std::string_view eventType) {
 }
 
 void Messenger::Cleanup(bool includePermanent) {
-    TableFor(false).clear();
-    ++generations[0];
+    State& bus = state();
     if (includePermanent) {
-        TableFor(true).clear();
-        ++generations[1];
+        bus.slots.clear();
+        ++bus.generations[kPermanent];
+    } else {
+        for (auto it = bus.slots.begin(); it != bus.slots.end();) {
+            it->second.entries[kOrdinary].reset();
+            it = it->second.entries[kPermanent] ? std::next(it) : bus.slots.erase(it);
+        }
     }
+    ++bus.generations[kOrdinary];
+    ++bus.erasures;
 }
 
 void Messenger::PrintEventTable() {
     Host::Log::Info("\t\t\t=== MESSENGER PrintEventTable ===");
-    for (const auto& [eventType, entry] : TableFor(false)) {
+    for (const auto& [eventType, slot] : state().slots) {
+        const auto& entry = slot.entries[kOrdinary];
+        if (!entry) continue;
         std::string line = "\t\t\t";
         line += eventType;
         line += "\t\t";
-        if (entry.type != nullptr) line += entry.type->fullName();
+        line += (*entry).type().fullName();
         Host::Log::Info(line);
     }
     Host::Log::Info("\n");

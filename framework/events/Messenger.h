@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "framework/events/Callback.h"
+#include "framework/events/HandlerList.h"
 
 namespace Tallowpine::EventSystem {
 
@@ -66,114 +66,138 @@ public:
 private:
     friend class Subscription;
 
-    struct Entry {
-        const CallbackType* type = nullptr;
-        std::shared_ptr<const void> handlers;  // a const std::vector<Callback<...>> of `type`
+    static constexpr int kOrdinary = 0;
+    static constexpr int kPermanent = 1;
+
+    // One slot per event name holds the name's entry in each table, so a broadcast hashes the name
+    // once. A slot lives while either entry does; an empty entry is a null list.
+    struct Slot {
+        Detail::HandlerListRef entries[2];
     };
     struct NameHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view name) const noexcept { return std::hash<std::string_view>{}(name); }
     };
-    using Table = std::unordered_map<std::string, Entry, NameHash, std::equal_to<>>;
+    using Table = std::unordered_map<std::string, Slot, NameHash, std::equal_to<>>;
+    struct State {
+        Table slots;
+        // Bumped whenever a slot is erased: a broadcast's slot pointer is stale only then.
+        std::uint64_t erasures = 0;
+        // Bumped by every clean-up of that table, so a Subscription can tell its entry went away.
+        std::uint64_t generations[2] = {0, 0};
+    };
 
     template <class... Args>
     using List = std::vector<Callback<Args...>>;
 
-    static Table& TableFor(bool permanent);
-    // Bumped by every clean-up of that table, so a Subscription can tell that its entry went away.
-    static std::uint64_t Generation(bool permanent);
+    static State& state();
+    static std::uint64_t Generation(bool permanent) { return state().generations[permanent ? kPermanent : kOrdinary]; }
 
-    static void OnListenerAdding(std::string_view eventType, const Entry* entry, const CallbackType& adding);
+    static void OnListenerAdding(std::string_view eventType, const Detail::HandlerListRef* entry,
+                                 const CallbackType& adding);
     // Returns the entry to remove from; throws on the rule breaks.
-    static Entry& OnListenerRemoving(Table& table, std::string_view eventType, const CallbackType& removing);
-    // Deletes the entry once it holds no handler.
-    static void OnListenerRemoved(Table& table, std::string_view eventType);
+    static Detail::HandlerListRef& OnListenerRemoving(std::string_view eventType, Detail::HandlerListRef* entry,
+                                                      const CallbackType& removing);
+    // Deletes the slot once neither table holds a handler under its name.
+    static void OnListenerRemoved(std::string_view eventType);
     [[noreturn]] static void CreateBroadcastSignatureException(std::string_view eventType);
 
     template <class... Args>
-    static void InvokeCallback(const Table& table, std::string_view eventType, Detail::Pass<Args>... args);
+    static void InvokeCallback(const Detail::HandlerListRef& entry, std::string_view eventType,
+                               Detail::Pass<Args>... args);
+
+    static Detail::HandlerListRef* FindEntry(std::string_view eventType, bool permanent) {
+        auto& slots = state().slots;
+        const auto found = slots.find(eventType);
+        return found == slots.end() ? nullptr : &found->second.entries[permanent ? kPermanent : kOrdinary];
+    }
 
     // Removal that skips what isn't there (event gone or of another type); for Subscription.
     template <class... Args>
     static void RemoveIfPresent(std::string_view eventType, const Callback<Args...>& handler, bool permanent);
     template <class... Args>
-    static void RemoveLastOccurrence(Table& table, std::string_view eventType, Entry& entry,
+    static void RemoveLastOccurrence(std::string_view eventType, Detail::HandlerListRef& entry,
                                      const Callback<Args...>& handler);
 };
 
 template <class... Args>
 void Messenger::AddListener(std::string_view eventType, const Callback<Args...>& handler, bool permanent) {
-    Table& table = TableFor(permanent);
-    const auto found = table.find(eventType);
-    const Entry* entry = found == table.end() ? nullptr : &found->second;
+    Detail::HandlerListRef* entry = FindEntry(eventType, permanent);
     OnListenerAdding(eventType, entry, Callback<Args...>::kType);
 
     // Build the replacement first: a failure here leaves the table as it was.
-    auto handlers = std::make_shared<List<Args...>>();
-    if (entry != nullptr && entry->handlers) {
-        const auto& current = *static_cast<const List<Args...>*>(entry->handlers.get());
-        handlers->reserve(current.size() + 1);
-        handlers->assign(current.begin(), current.end());
+    List<Args...> handlers;
+    if (entry != nullptr && *entry) {
+        const auto& current = entry->handlers<Args...>();
+        handlers.reserve(current.size() + 1);
+        handlers.assign(current.begin(), current.end());
     }
-    handlers->push_back(handler);
-    Entry replacement{&Callback<Args...>::kType, std::move(handlers)};
-    if (found == table.end())
-        table.emplace(std::string(eventType), std::move(replacement));
-    else
-        found->second = std::move(replacement);
+    handlers.push_back(handler);
+    auto replacement = Detail::HandlerListRef::Make(std::move(handlers));
+    if (entry == nullptr)
+        entry = &state().slots[std::string(eventType)].entries[permanent ? kPermanent : kOrdinary];
+    *entry = std::move(replacement);
 }
 
 template <class... Args>
 void Messenger::RemoveListener(std::string_view eventType, const Callback<Args...>& handler, bool permanent) {
-    Table& table = TableFor(permanent);
-    Entry& entry = OnListenerRemoving(table, eventType, Callback<Args...>::kType);
-    RemoveLastOccurrence(table, eventType, entry, handler);
+    auto& entry = OnListenerRemoving(eventType, FindEntry(eventType, permanent), Callback<Args...>::kType);
+    RemoveLastOccurrence(eventType, entry, handler);
 }
 
 template <class... Args>
 void Messenger::RemoveIfPresent(std::string_view eventType, const Callback<Args...>& handler, bool permanent) {
-    Table& table = TableFor(permanent);
-    const auto found = table.find(eventType);
-    if (found == table.end() || !found->second.handlers || found->second.type != &Callback<Args...>::kType) return;
-    RemoveLastOccurrence(table, eventType, found->second, handler);
+    Detail::HandlerListRef* entry = FindEntry(eventType, permanent);
+    if (entry == nullptr || !*entry || &(**entry).type() != &Callback<Args...>::kType) return;
+    RemoveLastOccurrence(eventType, *entry, handler);
 }
 
 template <class... Args>
-void Messenger::RemoveLastOccurrence(Table& table, std::string_view eventType, Entry& entry,
+void Messenger::RemoveLastOccurrence(std::string_view eventType, Detail::HandlerListRef& entry,
                                      const Callback<Args...>& handler) {
-    const auto& current = *static_cast<const List<Args...>*>(entry.handlers.get());
+    const auto& current = entry.handlers<Args...>();
     std::size_t index = current.size();
     while (index > 0 && !(current[index - 1] == handler)) --index;
     if (index == 0) return;
 
     if (current.size() == 1) {
-        entry.handlers.reset();  // a broadcast in progress still holds the old list
-        OnListenerRemoved(table, eventType);
+        entry.reset();  // a broadcast in progress still holds the old list
+        OnListenerRemoved(eventType);
         return;
     }
-    auto handlers = std::make_shared<List<Args...>>();
-    handlers->reserve(current.size() - 1);
-    handlers->insert(handlers->end(), current.begin(), current.begin() + static_cast<std::ptrdiff_t>(index - 1));
-    handlers->insert(handlers->end(), current.begin() + static_cast<std::ptrdiff_t>(index), current.end());
-    entry.handlers = std::move(handlers);
+    List<Args...> handlers;
+    handlers.reserve(current.size() - 1);
+    handlers.insert(handlers.end(), current.begin(), current.begin() + static_cast<std::ptrdiff_t>(index - 1));
+    handlers.insert(handlers.end(), current.begin() + static_cast<std::ptrdiff_t>(index), current.end());
+    entry = Detail::HandlerListRef::Make(std::move(handlers));
 }
 
 template <class... Args>
 void Messenger::Broadcast(std::string_view eventType, Args... args) {
-    InvokeCallback<Args...>(TableFor(false), eventType, args...);
-    // Looked up only now: an ordinary handler's changes to the permanent table count already.
-    InvokeCallback<Args...>(TableFor(true), eventType, args...);
+    State& bus = state();
+    auto found = bus.slots.find(eventType);
+    if (found == bus.slots.end()) return;
+    const Slot* slot = &found->second;  // stays valid across inserts, unlike the iterator
+    const std::uint64_t erasures = bus.erasures;
+    InvokeCallback<Args...>(slot->entries[kOrdinary], eventType, args...);
+
+    // The permanent entry is read only now, so an ordinary handler's changes to it count already.
+    if (bus.erasures != erasures) {
+        found = bus.slots.find(eventType);
+        if (found == bus.slots.end()) return;
+        slot = &found->second;
+    }
+    InvokeCallback<Args...>(slot->entries[kPermanent], eventType, args...);
 }
 
 template <class... Args>
-void Messenger::InvokeCallback(const Table& table, std::string_view eventType, Detail::Pass<Args>... args) {
-    const auto found = table.find(eventType);
-    if (found == table.end()) return;
-    if (found->second.type != &Callback<Args...>::kType || !found->second.handlers)
-        CreateBroadcastSignatureException(eventType);
-    // Hold the list as looked up: handlers may replace or erase the entry while we walk it.
-    const std::shared_ptr<const void> held = found->second.handlers;
-    for (const auto& handler : *static_cast<const List<Args...>*>(held.get())) handler(args...);
+void Messenger::InvokeCallback(const Detail::HandlerListRef& entry, std::string_view eventType,
+                               Detail::Pass<Args>... args) {
+    if (!entry) return;
+    if (&(*entry).type() != &Callback<Args...>::kType) CreateBroadcastSignatureException(eventType);
+    // Hold the list as looked up: handlers may replace or drop the entry while we walk it.
+    const Detail::HandlerListRef held = entry;
+    for (const auto& handler : held.handlers<Args...>()) handler(args...);
 }
 
 }  // namespace Tallowpine::EventSystem
