@@ -69,16 +69,21 @@ void MeasureBroadcasts(benchmark::State& state) {
     Messenger::Reset();
 }
 
+template <class Listener>
+void MeasureDirectCalls(benchmark::State& state, const std::vector<Listener*>& listeners) {
+    int gold = 1;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(gold);
+        for (Listener* listener : listeners) listener->OnGold(gold);
+        benchmark::ClobberMemory();
+    }
+}
+
 void DirectMemberCalls(benchmark::State& state) {
     std::vector<GoldTotal> totals(static_cast<std::size_t>(state.range(0)));
     std::vector<GoldTotal*> listeners;
     for (auto& t : totals) listeners.push_back(&t);
-    int gold = 1;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(gold);
-        for (GoldTotal* listener : listeners) listener->OnGold(gold);
-        benchmark::ClobberMemory();
-    }
+    MeasureDirectCalls(state, listeners);
 }
 
 void BroadcastToMembers(benchmark::State& state) {
@@ -93,12 +98,7 @@ void DirectInterfaceCalls(benchmark::State& state) {
     const auto owned = MakeListeners(static_cast<int>(state.range(0)));
     std::vector<IGoldListener*> listeners;
     for (const auto& l : owned) listeners.push_back(l.get());
-    int gold = 1;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(gold);
-        for (IGoldListener* listener : listeners) listener->OnGold(gold);
-        benchmark::ClobberMemory();
-    }
+    MeasureDirectCalls(state, listeners);
 }
 
 void BroadcastToInterfaces(benchmark::State& state) {

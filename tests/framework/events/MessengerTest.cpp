@@ -305,13 +305,21 @@ TEST_F(MessengerTest, ChangesDuringABroadcastFollowTheLookupOrder) {
 }
 
 TEST_F(MessengerTest, CleanupDuringABroadcastLetsTheCurrentListFinish) {
-    Messenger::AddListener("resetgame", Callback<>::Lambda(nullptr, 0, [] { Messenger::Cleanup(true); }));
-    Messenger::AddListener("resetgame", Callback<>::Bind<&Listener::OnEvent>(a));
-    Messenger::AddListener("resetgame", Callback<>::Bind<&Listener::OnEvent>(b), true);
-    Messenger::Broadcast("resetgame");
-    EXPECT_THAT(calls, ElementsAre("a"));
-    Messenger::Broadcast("resetgame");
-    EXPECT_THAT(calls, ElementsAre("a"));
+    for (const bool includePermanent : {false, true}) {
+        SCOPED_TRACE(includePermanent ? "with permanent" : "ordinary only");
+        Messenger::Reset();
+        calls.clear();
+        Messenger::AddListener("resetgame",
+                               Callback<>::Lambda(nullptr, 0, [=] { Messenger::Cleanup(includePermanent); }));
+        Messenger::AddListener("resetgame", Callback<>::Bind<&Listener::OnEvent>(a));
+        Messenger::AddListener("resetgame", Callback<>::Bind<&Listener::OnEvent>(b), true);
+        Messenger::Broadcast("resetgame");
+        Messenger::Broadcast("resetgame");
+        if (includePermanent)
+            EXPECT_THAT(calls, ElementsAre("a"));
+        else
+            EXPECT_THAT(calls, ElementsAre("a", "b", "b"));
+    }
 }
 
 TEST_F(MessengerTest, HandlersAreEqualByTargetAndFunction) {
