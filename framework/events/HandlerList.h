@@ -1,0 +1,78 @@
+#pragma once
+// The bus's immutable handler lists and the counted reference through which the tables and the
+// broadcasts walking a list share it. Counted without atomics: the bus lives on the main thread,
+// and a broadcast must cost no more than a plain increment to keep its list alive.
+
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+#include "framework/events/Callback.h"
+
+namespace Tallowpine::EventSystem::Detail {
+
+class HandlerListBase {
+public:
+    virtual ~HandlerListBase() = default;
+    HandlerListBase(const HandlerListBase&) = delete;
+    HandlerListBase& operator=(const HandlerListBase&) = delete;
+
+    const CallbackType& type() const { return type_; }
+
+protected:
+    explicit HandlerListBase(const CallbackType& type) : type_(type) {}
+
+private:
+    friend class HandlerListRef;
+    const CallbackType& type_;
+    std::size_t references_ = 0;
+};
+
+template <class... Args>
+class HandlerList final : public HandlerListBase {
+public:
+    explicit HandlerList(std::vector<Callback<Args...>> list)
+        : HandlerListBase(Callback<Args...>::kType), handlers(std::move(list)) {}
+    const std::vector<Callback<Args...>> handlers;
+};
+
+class HandlerListRef {
+public:
+    HandlerListRef() = default;
+    template <class... Args>
+    static HandlerListRef Make(std::vector<Callback<Args...>> handlers) {
+        return HandlerListRef(new HandlerList<Args...>(std::move(handlers)));
+    }
+
+    HandlerListRef(const HandlerListRef& other) noexcept : list_(other.list_) { Retain(); }
+    HandlerListRef(HandlerListRef&& other) noexcept : list_(std::exchange(other.list_, nullptr)) {}
+    HandlerListRef& operator=(HandlerListRef other) noexcept {
+        std::swap(list_, other.list_);
+        return *this;
+    }
+    ~HandlerListRef() { Release(); }
+
+    explicit operator bool() const { return list_ != nullptr; }
+    const HandlerListBase& operator*() const { return *list_; }
+    void reset() { HandlerListRef().swap(*this); }
+    void swap(HandlerListRef& other) noexcept { std::swap(list_, other.list_); }
+
+    // The caller has checked the list's type.
+    template <class... Args>
+    const std::vector<Callback<Args...>>& handlers() const {
+        return static_cast<const HandlerList<Args...>*>(list_)->handlers;
+    }
+
+private:
+    explicit HandlerListRef(HandlerListBase* list) : list_(list) { Retain(); }
+    void Retain() {
+        if (list_ != nullptr) ++list_->references_;
+    }
+    void Release() {
+        if (list_ != nullptr && --list_->references_ == 0) delete list_;
+    }
+
+    HandlerListBase* list_ = nullptr;  // owned jointly by every reference to it
+};
+
+}  // namespace Tallowpine::EventSystem::Detail

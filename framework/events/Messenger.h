@@ -1,0 +1,203 @@
+#pragma once
+// `Messenger`: the process-wide event bus. Handlers are registered under short event names in the
+// ordinary table (scene-lifetime, dropped by every scene exit) or the permanent one (dropped only
+// by a game reset); a broadcast calls them synchronously, ordinary ones first. Main thread only.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "framework/events/Callback.h"
+#include "framework/events/HandlerList.h"
+
+namespace Tallowpine::EventSystem {
+
+class Subscription;
+
+class Messenger {
+public:
+    // Raised by AddListener and RemoveListener.
+    class ListenerException : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+    // Raised by Broadcast.
+    class BroadcastException : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+
+    Messenger() = delete;
+
+    // Appends the handler to the event's list. Every handler of one event in one table has the
+    // same callback type, else ListenerException (and nothing changes).
+    template <class... Args>
+    static void AddListener(std::string_view eventType, const Callback<Args...>& handler, bool permanent = false);
+
+    // Removes the occurrence of the handler (same target, same function) added last; a handler
+    // that isn't there changes nothing. ListenerException when the table doesn't know the event or
+    // stores another callback type. Scene objects tearing down after a scene exit want the
+    // tolerant Subscription instead.
+    template <class... Args>
+    static void RemoveListener(std::string_view eventType, const Callback<Args...>& handler, bool permanent = false);
+
+    // Calls the ordinary handlers of the event, then the permanent ones, in the order they were
+    // added. Reaches only Callback<Args...> of exactly these Args, else BroadcastException. The
+    // Args are deduced decayed (`Broadcast("addgold", 5)` is a Callback<int> broadcast); name them
+    // for other types: `Broadcast<Actor*>("acdie", player)`, `Broadcast<const Loot&>(...)`.
+    // A handler's failure ends the broadcast and reaches the caller.
+    template <class... Args>
+    static void Broadcast(std::string_view eventType, Args... args);
+
+    // Empties the ordinary table and, when asked, the permanent one.
+    static void Cleanup(bool includePermanent = false);
+
+    // Writes the ordinary table to the log, for diagnosis.
+    static void PrintEventTable();
+
+    // Both tables empty again, as at start; for tests.
+    static void Reset() { Cleanup(true); }
+
+private:
+    friend class Subscription;
+
+    static constexpr int kOrdinary = 0;
+    static constexpr int kPermanent = 1;
+
+    // One slot per event name holds the name's entry in each table, so a broadcast hashes the name
+    // once. A slot lives while either entry does; an empty entry is a null list.
+    struct Slot {
+        Detail::HandlerListRef entries[2];
+    };
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const noexcept { return std::hash<std::string_view>{}(name); }
+    };
+    using Table = std::unordered_map<std::string, Slot, NameHash, std::equal_to<>>;
+    struct State {
+        Table slots;
+        // Bumped whenever a slot is erased: a broadcast's slot pointer is stale only then.
+        std::uint64_t erasures = 0;
+        // Bumped by every clean-up of that table, so a Subscription can tell its entry went away.
+        std::uint64_t generations[2] = {0, 0};
+    };
+
+    template <class... Args>
+    using List = std::vector<Callback<Args...>>;
+
+    static State& state();
+    static std::uint64_t Generation(bool permanent) { return state().generations[permanent ? kPermanent : kOrdinary]; }
+
+    static void OnListenerAdding(std::string_view eventType, const Detail::HandlerListRef* entry,
+                                 const CallbackType& adding);
+    // Returns the entry to remove from; throws on the rule breaks.
+    static Detail::HandlerListRef& OnListenerRemoving(std::string_view eventType, Detail::HandlerListRef* entry,
+                                                      const CallbackType& removing);
+    // Deletes the slot once neither table holds a handler under its name.
+    static void OnListenerRemoved(std::string_view eventType);
+    [[noreturn]] static void CreateBroadcastSignatureException(std::string_view eventType);
+
+    template <class... Args>
+    static void InvokeCallback(const Detail::HandlerListRef& entry, std::string_view eventType,
+                               Detail::Pass<Args>... args);
+
+    static Detail::HandlerListRef* FindEntry(std::string_view eventType, bool permanent) {
+        auto& slots = state().slots;
+        const auto found = slots.find(eventType);
+        return found == slots.end() ? nullptr : &found->second.entries[permanent ? kPermanent : kOrdinary];
+    }
+
+    // Removal that skips what isn't there (event gone or of another type); for Subscription.
+    template <class... Args>
+    static void RemoveIfPresent(std::string_view eventType, const Callback<Args...>& handler, bool permanent);
+    template <class... Args>
+    static void RemoveLastOccurrence(std::string_view eventType, Detail::HandlerListRef& entry,
+                                     const Callback<Args...>& handler);
+};
+
+template <class... Args>
+void Messenger::AddListener(std::string_view eventType, const Callback<Args...>& handler, bool permanent) {
+    Detail::HandlerListRef* entry = FindEntry(eventType, permanent);
+    OnListenerAdding(eventType, entry, Callback<Args...>::kType);
+
+    // Build the replacement first: a failure here leaves the table as it was.
+    List<Args...> handlers;
+    if (entry != nullptr && *entry) {
+        const auto& current = entry->handlers<Args...>();
+        handlers.reserve(current.size() + 1);
+        handlers.assign(current.begin(), current.end());
+    }
+    handlers.push_back(handler);
+    auto replacement = Detail::HandlerListRef::Make(std::move(handlers));
+    if (entry == nullptr)
+        entry = &state().slots[std::string(eventType)].entries[permanent ? kPermanent : kOrdinary];
+    *entry = std::move(replacement);
+}
+
+template <class... Args>
+void Messenger::RemoveListener(std::string_view eventType, const Callback<Args...>& handler, bool permanent) {
+    auto& entry = OnListenerRemoving(eventType, FindEntry(eventType, permanent), Callback<Args...>::kType);
+    RemoveLastOccurrence(eventType, entry, handler);
+}
+
+template <class... Args>
+void Messenger::RemoveIfPresent(std::string_view eventType, const Callback<Args...>& handler, bool permanent) {
+    Detail::HandlerListRef* entry = FindEntry(eventType, permanent);
+    if (entry == nullptr || !*entry || &(**entry).type() != &Callback<Args...>::kType) return;
+    RemoveLastOccurrence(eventType, *entry, handler);
+}
+
+template <class... Args>
+void Messenger::RemoveLastOccurrence(std::string_view eventType, Detail::HandlerListRef& entry,
+                                     const Callback<Args...>& handler) {
+    const auto& current = entry.handlers<Args...>();
+    std::size_t index = current.size();
+    while (index > 0 && !(current[index - 1] == handler)) --index;
+    if (index == 0) return;
+
+    if (current.size() == 1) {
+        entry.reset();  // a broadcast in progress still holds the old list
+        OnListenerRemoved(eventType);
+        return;
+    }
+    List<Args...> handlers;
+    handlers.reserve(current.size() - 1);
+    handlers.insert(handlers.end(), current.begin(), current.begin() + static_cast<std::ptrdiff_t>(index - 1));
+    handlers.insert(handlers.end(), current.begin() + static_cast<std::ptrdiff_t>(index), current.end());
+    entry = Detail::HandlerListRef::Make(std::move(handlers));
+}
+
+template <class... Args>
+void Messenger::Broadcast(std::string_view eventType, Args... args) {
+    State& bus = state();
+    auto found = bus.slots.find(eventType);
+    if (found == bus.slots.end()) return;
+    const Slot* slot = &found->second;  // stays valid across inserts, unlike the iterator
+    const std::uint64_t erasures = bus.erasures;
+    InvokeCallback<Args...>(slot->entries[kOrdinary], eventType, args...);
+
+    // The permanent entry is read only now, so an ordinary handler's changes to it count already.
+    if (bus.erasures != erasures) {
+        found = bus.slots.find(eventType);
+        if (found == bus.slots.end()) return;
+        slot = &found->second;
+    }
+    InvokeCallback<Args...>(slot->entries[kPermanent], eventType, args...);
+}
+
+template <class... Args>
+void Messenger::InvokeCallback(const Detail::HandlerListRef& entry, std::string_view eventType,
+                               Detail::Pass<Args>... args) {
+    if (!entry) return;
+    if (&(*entry).type() != &Callback<Args...>::kType) CreateBroadcastSignatureException(eventType);
+    // Hold the list as looked up: handlers may replace or drop the entry while we walk it.
+    const Detail::HandlerListRef held = entry;
+    for (const auto& handler : held.handlers<Args...>()) handler(args...);
+}
+
+}  // namespace Tallowpine::EventSystem
