@@ -178,16 +178,24 @@ TEST_F(SchedulerTest, CallDelayedAndKillTagged) {
     EXPECT_THROW(Scheduler::CallDelayed(std::nan(""), [] {}), std::invalid_argument);
 }
 
+Task<void> AwaitsATicker(Trace* trace) {
+    Guard g{trace, "outer local"};
+    co_await Ticker(trace, "inner");
+}
+
 TEST_F(RoutineSetTest, DestroyingTheSetKillsItsRoutinesWithoutResumingThem) {
     auto owner = std::make_unique<RoutineSet>();
     auto h = owner->Start(Ticker(&trace, "owned"));
+    owner->Start(AwaitsATicker(&trace));
     Step();
     owner.reset();
-    EXPECT_EQ(trace, (Trace{"owned 0", "owned 1", "owned local destroyed"}));
+    // Awaited tasks go with their routine, innermost first.
+    EXPECT_EQ(trace, (Trace{"owned 0", "inner 0", "owned 1", "inner 1", "owned local destroyed",
+                            "inner local destroyed", "outer local destroyed"}));
     EXPECT_FALSE(h.IsRunning());
     h.Kill();  // a stale handle is harmless
     Step(1.f / 60.f, 3);
-    EXPECT_EQ(trace.size(), 3u);
+    EXPECT_EQ(trace.size(), 7u);
     EXPECT_EQ(RoutineSet::LiveSets(), 0u);
 }
 
