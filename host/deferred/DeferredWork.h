@@ -1,6 +1,7 @@
 #pragma once
 // One entry point for the engine's frame loop: ticks the three kinds of deferred work in a fixed
-// order (component routines, the scheduler's routines, plain tasks) and resets them together.
+// order (component routines, the scheduler's routines, plain tasks) at the frame's update and
+// again at its end, and resets them together.
 
 #include "host/deferred/RoutineSet.h"
 #include "host/deferred/Scheduler.h"
@@ -14,6 +15,12 @@ public:
         RoutineSet::TickAll(time);
         Scheduler::Tick(time);
         TaskLoop::Tick(time);
+    }
+    // After the frame's work (and drawing): resumes what awaits EndOfFrame().
+    static void EndFrame() {
+        RoutineSet::EndFrameAll();
+        Scheduler::EndFrame();
+        TaskLoop::EndFrame();
     }
     static void Reset() {
         Scheduler::Reset();

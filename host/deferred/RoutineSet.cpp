@@ -27,6 +27,18 @@ struct Registry {
         lists.resize(out);
         empty = 0;
     }
+
+    // Sets that start their first routine meanwhile are not visited.
+    template <class F>
+    void Each(F&& visit) {
+        ++busy;
+        const std::size_t count = lists.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (auto list = lists[i]) visit(*list);
+        }
+        --busy;
+        Compact();
+    }
 };
 
 // Never destroyed: a set may die during static destruction, after any local static.
@@ -90,25 +102,16 @@ std::size_t RoutineSet::Count() const { return list_ ? list_->Count() : 0; }
 void RoutineSet::TickAll(const FrameTime& time) {
     auto& r = Sets();
     const auto epoch = Detail::FrameGate::Begin(time.frameCount, r.epoch);
-    ++r.busy;
-    // Sets that start their first routine during this tick are not visited.
-    const std::size_t count = r.lists.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (auto list = r.lists[i]) list->Tick(time, epoch);
-    }
-    --r.busy;
-    r.Compact();
+    r.Each([&](Detail::StrandList& list) { list.Tick(time, epoch); });
+}
+
+void RoutineSet::EndFrameAll() {
+    Sets().Each([](Detail::StrandList& list) { list.EndFrame(); });
 }
 
 void RoutineSet::ResetAll() {
     auto& r = Sets();
-    ++r.busy;
-    const std::size_t count = r.lists.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (auto list = r.lists[i]) list->KillAll();
-    }
-    --r.busy;
-    r.Compact();
+    r.Each([](Detail::StrandList& list) { list.KillAll(); });
     r.epoch = 0;
     Detail::FrameGate::Reset();
 }

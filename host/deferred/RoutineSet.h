@@ -41,6 +41,7 @@ public:
     std::size_t Count() const;
 
     static void TickAll(const FrameTime& time);
+    static void EndFrameAll();
     // Stops the routines of every live set and forgets the frame order (between tests).
     static void ResetAll();
     static std::size_t LiveSets();

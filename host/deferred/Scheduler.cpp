@@ -1,20 +1,13 @@
 #include "host/deferred/Scheduler.h"
 
-#include "host/time/Time.h"
-
 #include <cmath>
 
 namespace Host {
 namespace {
 
-struct SchedulerState {
-    std::shared_ptr<Detail::StrandList> list = std::make_shared<Detail::StrandList>();
-    std::uint64_t epoch = 0;
-};
-
-SchedulerState& State() {
-    static SchedulerState state;
-    return state;
+Detail::Driver& State() {
+    static Detail::Driver driver;
+    return driver;
 }
 
 Task<void> DelayedCall(double seconds, std::function<void()> action) {
@@ -49,17 +42,13 @@ int Scheduler::KillTagged(std::string_view tag) { return State().list->KillTagge
 
 std::size_t Scheduler::Count() { return State().list->Count(); }
 
-void Scheduler::Tick(const FrameTime& time) {
-    auto& s = State();
-    s.list->Tick(time, Detail::FrameGate::Begin(time.frameCount, s.epoch));
-}
+void Scheduler::Tick(const FrameTime& time) { State().Tick(time); }
+
+void Scheduler::EndFrame() { State().EndFrame(); }
 
 void Scheduler::Reset() {
-    auto& s = State();
-    s.list->KillAll();
-    s.list = std::make_shared<Detail::StrandList>();
-    s.epoch = 0;
-    Detail::FrameGate::Reset();
+    State().list->KillAll();
+    State().Renew();
 }
 
 }  // namespace Host

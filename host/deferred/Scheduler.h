@@ -36,6 +36,7 @@ public:
     static std::size_t Count();
 
     static void Tick(const FrameTime& time);
+    static void EndFrame();
     static void Reset();
 
 private:

@@ -2,8 +2,8 @@
 // Task<T>: a coroutine that runs on the main thread and waits on the frame loop. A task starts
 // lazily: co_await runs it inline (it then belongs to the awaiting routine), TaskLoop::Run or
 // Forget() runs it on its own, and the routine drivers (Scheduler, RoutineSet) take it over.
-// Inside a task only these can be awaited: NextFrame(), Delay(s), DelayUnscaled(s), WaitUntil(f),
-// WaitWhile(f) and other tasks.
+// Inside a task only these can be awaited: NextFrame(), EndOfFrame(), Delay(s), DelayUnscaled(s),
+// WaitUntil(f), WaitWhile(f) and other tasks.
 
 #include "host/deferred/CancellationToken.h"
 #include "host/deferred/detail/Strand.h"
@@ -23,6 +23,7 @@ class Task;
 // Awaitables. Each one observes cancellation: when the task's token (or the driver) has asked
 // for it, the await throws OperationCanceled instead of waiting or returning.
 struct NextFrameAwaitable {};
+struct EndOfFrameAwaitable {};
 struct DelayAwaitable {
     double seconds;
     bool unscaled;
@@ -35,6 +36,9 @@ struct PredicateAwaitable {
 
 // Resumes in the next tick.
 inline NextFrameAwaitable NextFrame() { return {}; }
+
+// Resumes at the end of the current frame, once the frame's work is done (DeferredWork::EndFrame).
+inline EndOfFrameAwaitable EndOfFrame() { return {}; }
 
 // Resumes in the first tick at which the scaled frame time summed since the await reaches
 // `seconds` (at least one tick later; a time scale of 0 holds it).
@@ -210,6 +214,7 @@ struct Promise : PromiseStorage<T> {
     void unhandled_exception() noexcept { this->Fail(std::current_exception()); }
 
     WaitAwaiter await_transform(NextFrameAwaitable) { return {this, WaitKind::NextFrame, 0.0}; }
+    WaitAwaiter await_transform(EndOfFrameAwaitable) { return {this, WaitKind::EndOfFrame, 0.0}; }
     WaitAwaiter await_transform(DelayAwaitable d) {
         return {this, d.unscaled ? WaitKind::Unscaled : WaitKind::Scaled, d.seconds};
     }

@@ -1,18 +1,11 @@
 #include "host/deferred/TaskLoop.h"
 
-#include "host/time/Time.h"
-
 namespace Host {
 namespace {
 
-struct LoopState {
-    std::shared_ptr<Detail::StrandList> list = std::make_shared<Detail::StrandList>();
-    std::uint64_t epoch = 0;
-};
-
-LoopState& State() {
-    static LoopState state;
-    return state;
+Detail::Driver& State() {
+    static Detail::Driver driver;
+    return driver;
 }
 
 }  // namespace
@@ -21,19 +14,15 @@ void TaskLoop::Start(Detail::PromiseBase* promise, std::unique_ptr<Detail::Facto
     State().list->Start(promise, Detail::StrandKind::Task, {}, std::move(factory));
 }
 
-void TaskLoop::Tick(const FrameTime& time) {
-    auto& s = State();
-    s.list->Tick(time, Detail::FrameGate::Begin(time.frameCount, s.epoch));
-}
+void TaskLoop::Tick(const FrameTime& time) { State().Tick(time); }
+
+void TaskLoop::EndFrame() { State().EndFrame(); }
 
 void TaskLoop::CancelAll() { State().list->CancelAll(); }
 
 void TaskLoop::Reset() {
-    auto& s = State();
-    s.list->CancelAll();
-    s.list = std::make_shared<Detail::StrandList>();
-    s.epoch = 0;
-    Detail::FrameGate::Reset();
+    State().list->CancelAll();
+    State().Renew();
 }
 
 std::size_t TaskLoop::Count() { return State().list->Count(); }

@@ -46,6 +46,7 @@ public:
     }
 
     static void Tick(const FrameTime& time);
+    static void EndFrame();
     // Every running task ends as Cancelled now (each is resumed with OperationCanceled at its
     // await point; a task on the call stack gets it at its next await).
     static void CancelAll();

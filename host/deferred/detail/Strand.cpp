@@ -107,6 +107,14 @@ std::uint64_t FrameGate::Begin(std::int64_t frameCount, std::uint64_t& driverEpo
 // The epoch only grows, so waits of drivers not reset yet keep their meaning.
 void FrameGate::Reset() { Gate().hasFrame = false; }
 
+void Driver::Tick(const FrameTime& time) { list->Tick(time, FrameGate::Begin(time.frameCount, epoch)); }
+
+void Driver::Renew() {
+    list = std::make_shared<StrandList>();
+    epoch = 0;
+    FrameGate::Reset();
+}
+
 StrandList::~StrandList() { KillAll(); }
 
 std::shared_ptr<Strand> StrandList::Start(PromiseBase* root, StrandKind kind, std::string_view tag,
@@ -140,87 +148,80 @@ void StrandList::Resume(std::shared_ptr<Strand> s, bool cancelWake) {
     AfterResume(*s);
 }
 
-void StrandList::Tick(const FrameTime& time, std::uint64_t epoch) {
-    if (paused_) return;
-    auto keep = shared_from_this();
+template <class F>
+void StrandList::Visit(F&& visit) {
+    auto keep = weak_from_this().lock();  // empty while the list is being destroyed
     ++busy_;
-    // Strands started during this tick are not visited: they already ran up to their first await.
     const std::size_t count = strands_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Strand& s = *strands_[i];
-        if (s.dead || s.running || s.paused || s.killRequested) continue;
-        Wait& w = s.wait;
-        if (w.kind == WaitKind::None || w.epoch >= epoch) continue;
-        bool wake = false;
-        bool cancel = false;
-        if (w.leaf->CancelRequested()) {
-            wake = cancel = true;
-        } else {
-            switch (w.kind) {
-                case WaitKind::NextFrame: wake = true; break;
-                case WaitKind::Scaled:
-                    w.remaining -= time.deltaTime;
-                    wake = w.remaining <= kDelayTolerance;
-                    break;
-                case WaitKind::Unscaled:
-                    w.remaining -= time.unscaledDeltaTime;
-                    wake = w.remaining <= kDelayTolerance;
-                    break;
-                case WaitKind::Poll:
-                    try {
-                        wake = w.poll(w.context);
-                    } catch (...) {
-                        w.error = std::current_exception();
-                        wake = true;
-                    }
-                    break;
-                case WaitKind::None: break;
-            }
-        }
-        if (wake) Resume(strands_[i], cancel);
+        auto s = strands_[i];  // survives a kill of its list by the strand itself
+        visit(s);
     }
     --busy_;
     if (busy_ == 0) Compact();
+}
+
+void StrandList::Tick(const FrameTime& time, std::uint64_t epoch) {
+    if (paused_) return;
+    // Strands started during this tick already ran up to their first await and are not visited.
+    Visit([&](const std::shared_ptr<Strand>& s) {
+        Wait& w = s->wait;
+        if (!s->Resumable() || w.epoch >= epoch) return;
+        bool wake = false;
+        const bool cancel = w.leaf->CancelRequested();
+        switch (cancel ? WaitKind::None : w.kind) {
+            case WaitKind::None: wake = cancel; break;
+            case WaitKind::NextFrame: wake = true; break;
+            case WaitKind::EndOfFrame: break;
+            case WaitKind::Scaled:
+                w.remaining -= time.deltaTime;
+                wake = w.remaining <= kDelayTolerance;
+                break;
+            case WaitKind::Unscaled:
+                w.remaining -= time.unscaledDeltaTime;
+                wake = w.remaining <= kDelayTolerance;
+                break;
+            case WaitKind::Poll:
+                try {
+                    wake = w.poll(w.context);
+                } catch (...) {
+                    w.error = std::current_exception();
+                    wake = true;
+                }
+                break;
+        }
+        if (wake) Resume(s, cancel);
+    });
+}
+
+void StrandList::EndFrame() {
+    if (paused_) return;
+    Visit([&](const std::shared_ptr<Strand>& s) {
+        if (s->Resumable() && s->wait.kind == WaitKind::EndOfFrame) Resume(s, s->wait.leaf->CancelRequested());
+    });
 }
 
 void StrandList::KillAll() {
-    ++busy_;
-    const std::size_t count = strands_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        auto s = strands_[i];
-        Kill(*s);
-    }
-    --busy_;
-    if (busy_ == 0) Compact();
+    Visit([](const std::shared_ptr<Strand>& s) { Kill(*s); });
 }
 
 int StrandList::KillTagged(std::string_view tag) {
-    ++busy_;
     int killed = 0;
-    const std::size_t count = strands_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        auto s = strands_[i];
-        if (s->dead || s->killRequested || s->tag != tag) continue;
+    Visit([&](const std::shared_ptr<Strand>& s) {
+        if (s->dead || s->killRequested || s->tag != tag) return;
         Kill(*s);
         ++killed;
-    }
-    --busy_;
-    if (busy_ == 0) Compact();
+    });
     return killed;
 }
 
+// A strand on the stack only gets the flag: its next await throws.
 void StrandList::CancelAll() {
-    auto keep = shared_from_this();
-    ++busy_;
-    const std::size_t count = strands_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        auto s = strands_[i];
-        if (s->dead) continue;
+    Visit([&](const std::shared_ptr<Strand>& s) {
+        if (s->dead) return;
         s->cancelRequested = true;
         if (!s->running && s->wait.kind != WaitKind::None) Resume(s, true);
-    }
-    --busy_;
-    if (busy_ == 0) Compact();
+    });
 }
 
 std::size_t StrandList::Count() const {

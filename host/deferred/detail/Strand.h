@@ -54,7 +54,7 @@ struct PromiseBase {
     }
 };
 
-enum class WaitKind : std::uint8_t { None, NextFrame, Scaled, Unscaled, Poll };
+enum class WaitKind : std::uint8_t { None, NextFrame, EndOfFrame, Scaled, Unscaled, Poll };
 
 struct Wait {
     WaitKind kind = WaitKind::None;
@@ -91,6 +91,9 @@ struct Strand {
     bool paused = false;
     bool cancelRequested = false;
     bool dead = false;
+
+    // Suspended, and neither held nor ending: a driver may resume it.
+    bool Resumable() const { return !dead && !running && !paused && !killRequested && wait.kind != WaitKind::None; }
 };
 
 inline bool PromiseBase::CancelRequested() const {
@@ -131,6 +134,8 @@ public:
     std::shared_ptr<Strand> Start(PromiseBase* root, StrandKind kind, std::string_view tag,
                                   std::unique_ptr<FactoryBase> factory);
     void Tick(const FrameTime& time, std::uint64_t epoch);
+    // Resumes the strands waiting for the end of the frame.
+    void EndFrame();
     void KillAll();
     int KillTagged(std::string_view tag);
     // Wakes every waiting strand with cancellation now; a strand on the stack notices at its next await.
@@ -144,10 +149,24 @@ public:
 private:
     void Resume(std::shared_ptr<Strand> strand, bool cancelWake);
     void Compact();
+    // Visits the strands present now (not those started meanwhile); defined in the .cpp.
+    template <class F>
+    void Visit(F&& visit);
 
     std::vector<std::shared_ptr<Strand>> strands_;
     int busy_ = 0;  // nested iterations; entries are only removed when zero
     bool paused_ = false;
+};
+
+// A global driver (task loop, scheduler): its strands and its place in the frame order.
+struct Driver {
+    std::shared_ptr<StrandList> list = std::make_shared<StrandList>();
+    std::uint64_t epoch = 0;
+
+    void Tick(const FrameTime& time);
+    void EndFrame() { list->EndFrame(); }
+    // A fresh list, after the caller has ended the old one's strands.
+    void Renew();
 };
 
 }  // namespace Detail

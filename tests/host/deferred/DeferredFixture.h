@@ -12,6 +12,8 @@
 
 namespace DeferredTesting {
 
+using Trace = std::vector<std::string>;
+
 class DeferredTest : public ::testing::Test {
 protected:
     void SetUp() override { Host::Time::Reset(); }
@@ -24,6 +26,7 @@ protected:
         for (int i = 0; i < frames; ++i) {
             Host::Time::BeginFrame(dt);
             Host::DeferredWork::Tick(Host::Time::now());
+            Host::DeferredWork::EndFrame();
         }
     }
 

@@ -15,7 +15,7 @@ namespace {
 using namespace Host;
 using DeferredTesting::DeferredTest;
 using DeferredTesting::Guard;
-using Trace = std::vector<std::string>;
+using DeferredTesting::Trace;
 
 using SchedulerTest = DeferredTest;
 using RoutineSetTest = DeferredTest;
@@ -181,6 +181,23 @@ TEST_F(SchedulerTest, CallDelayedAndKillTagged) {
 Task<void> AwaitsATicker(Trace* trace) {
     Guard g{trace, "outer local"};
     co_await Ticker(trace, "inner");
+}
+
+TEST_F(RoutineSetTest, EndOfFrameResumesAfterTheFramesWorkAndBeforeTheNextFrame) {
+    // The game reset: broadcast now, remove every listener once this frame's work is done.
+    RoutineSet manager;
+    manager.Start([&]() -> Task<void> {
+        co_await NextFrame();
+        trace.push_back("reset at " + std::to_string(Time::frameCount()));
+        co_await EndOfFrame();
+        trace.push_back("cleanup at " + std::to_string(Time::frameCount()));
+    });
+    Scheduler::RunRoutine([&]() -> Task<void> {
+        co_await NextFrame();
+        trace.push_back("later work at " + std::to_string(Time::frameCount()));
+    });
+    Step();
+    EXPECT_EQ(trace, (Trace{"reset at 1", "later work at 1", "cleanup at 1"}));
 }
 
 TEST_F(RoutineSetTest, DestroyingTheSetKillsItsRoutinesWithoutResumingThem) {

@@ -16,7 +16,7 @@ namespace {
 using namespace Host;
 using DeferredTesting::DeferredTest;
 using DeferredTesting::Guard;
-using Trace = std::vector<std::string>;
+using DeferredTesting::Trace;
 
 using TaskTest = DeferredTest;
 

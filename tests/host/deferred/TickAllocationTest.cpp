@@ -32,6 +32,8 @@ namespace {
 using namespace Host;
 using TickAllocationTest = DeferredTesting::DeferredTest;
 
+#if DEFERRED_COUNT_ALLOCATIONS
+
 Task<int> Inner(int* counter) {
     for (;;) {
         ++*counter;
@@ -49,9 +51,6 @@ Task<void> Frames(int* counter) {
 }
 
 TEST_F(TickAllocationTest, TickingWaitingWorkAllocatesNothing) {
-#if !DEFERRED_COUNT_ALLOCATIONS
-    GTEST_SKIP() << "operator new is the sanitizer's here";
-#else
     int counter = 0;
     bool flag = false;
     RoutineSet owner;
@@ -67,7 +66,12 @@ TEST_F(TickAllocationTest, TickingWaitingWorkAllocatesNothing) {
     Step(1.f / 60.f, 200);
     EXPECT_EQ(g_allocations.load() - before, 0);
     EXPECT_GT(counter, 400);
-#endif
 }
+
+#else
+
+TEST_F(TickAllocationTest, TickingWaitingWorkAllocatesNothing) { GTEST_SKIP() << "operator new is the sanitizer's here"; }
+
+#endif
 
 }  // namespace
