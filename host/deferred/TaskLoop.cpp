@@ -1,0 +1,44 @@
+#include "host/deferred/TaskLoop.h"
+
+namespace Host {
+namespace {
+
+Detail::Driver& State() {
+    static Detail::Driver driver;
+    return driver;
+}
+
+}  // namespace
+
+void TaskLoop::Start(Detail::PromiseBase* promise, std::unique_ptr<Detail::FactoryBase> factory) {
+    State().list->Start(promise, Detail::StrandKind::Task, {}, std::move(factory));
+}
+
+void TaskLoop::Tick(const FrameTime& time) { State().Tick(time); }
+
+void TaskLoop::EndFrame() { State().EndFrame(); }
+
+void TaskLoop::CancelAll() { State().list->CancelAll(); }
+
+void TaskLoop::Reset() {
+    State().list->CancelAll();
+    State().Renew();
+}
+
+std::size_t TaskLoop::Count() { return State().list->Count(); }
+
+namespace Detail {
+
+void RunDetached(PromiseBase* promise) {
+    if (!promise) return;
+    promise->detached = true;
+    if (promise->status == TaskStatus::Created) {
+        TaskLoop::Start(promise, nullptr);  // the loop takes over our reference
+        return;
+    }
+    if (promise->status == TaskStatus::Failed) LogFailure(promise->error);
+    promise->Release();
+}
+
+}  // namespace Detail
+}  // namespace Host
