@@ -1,5 +1,7 @@
 #include "host/core/Component.h"
 
+#include "host/log/Log.h"
+
 #include "host/core/Transform.h"
 #include "host/core/TypeRegistry.h"
 #include "host/core/World.h"
@@ -26,6 +28,22 @@ Behaviour::Behaviour(const Behaviour& other) : Component(other), enabled_(other.
 Behaviour::~Behaviour() { detail::World::Get().Unregister(*this); }
 
 void Behaviour::MarkBehaviour() { static_cast<Component&>(*this).isBehaviour_ = true; }
+
+bool Behaviour::CanStartRoutine() const {
+    if (running_ || (gameObjectOrNull() && gameObject().activeInHierarchy() && !isMarkedForDestroy())) return true;
+    Log::Error("Coroutine couldn't be started because the game object '" + name() + "' is inactive!");
+    return false;
+}
+
+RoutineSet& Behaviour::Routines() {
+    if (!routines_) routines_ = std::make_unique<RoutineSet>();
+    return *routines_;
+}
+
+RoutineHandle Behaviour::StartCoroutine(Task<void> routine) {
+    if (!CanStartRoutine()) return {};
+    return Routines().Start(std::move(routine));
+}
 
 void Behaviour::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;

@@ -3,11 +3,13 @@
 // callbacks the engine calls (see docs/ARCHITECTURE.md for their order).
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "host/core/Handle.h"
 #include "host/core/Object.h"
+#include "host/deferred/RoutineSet.h"
 
 namespace Host {
 
@@ -68,6 +70,21 @@ public:
     // Enabled and on an active object of a loaded scene: it gets Update and the other callbacks.
     bool isActiveAndEnabled() const override { return running_; }
 
+    // Routines owned by this behaviour: they keep running while it is merely disabled, and end
+    // when its object is deactivated or it is destroyed. Starting one on an inactive object is
+    // refused with an error log (the handle then reads as not running).
+    RoutineHandle StartCoroutine(Task<void> routine);
+    template <class F>
+        requires std::invocable<F&> && std::same_as<std::invoke_result_t<F&>, Task<void>>
+    RoutineHandle StartCoroutine(F&& factory) {
+        if (!CanStartRoutine()) return {};
+        return Routines().Start(std::forward<F>(factory));
+    }
+    bool StopCoroutine(const RoutineHandle& handle) { return routines_ && routines_->Stop(handle); }
+    void StopAllCoroutines() {
+        if (routines_) routines_->StopAll();
+    }
+
 protected:
     Behaviour() { MarkBehaviour(); }
     Behaviour(const Behaviour& other);
@@ -86,7 +103,10 @@ protected:
 private:
     friend struct detail::World;
     void MarkBehaviour();
+    bool CanStartRoutine() const;
+    RoutineSet& Routines();
 
+    std::unique_ptr<RoutineSet> routines_;  // made on the first routine; most behaviours have none
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -1,5 +1,7 @@
 #include "host/core/Engine.h"
 
+#include "host/deferred/DeferredWork.h"
+
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -125,12 +127,14 @@ void Engine::Step(float unscaledDelta) {
     const std::size_t count = world.behaviours.size();
     world.RunStarts(count);
     world.RunUpdates(count);
+    DeferredWork::Tick(Time::now());
     RunHooks(FramePhase::AfterUpdate);
     world.RunLateUpdates(count);
     RunHooks(FramePhase::AfterLateUpdate);
 
     world.ProcessDestruction();
     RunHooks(FramePhase::EndOfFrame);
+    DeferredWork::EndFrame();
     RunEndOfFrameActions();
     world.ProcessDestruction();
     world.CompactBehaviours();
@@ -194,6 +198,8 @@ void Engine::SendApplicationQuit() {
 }
 
 void Engine::Reset() {
+    // Routines first: their frames may still refer to objects.
+    DeferredWork::Reset();
     World::Get().Clear();
     TemplateRegistry::Reset();
     Loop& loop = TheLoop();

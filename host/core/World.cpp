@@ -40,6 +40,7 @@ void World::CompactBehaviours() {
 
 void World::SyncBehaviour(Behaviour& b) {
     if (b.dying_ || !b.owner_) {
+        b.StopAllCoroutines();
         if (b.running_) {
             b.running_ = false;
             Guard([&] { b.OnDisable(); });
@@ -56,6 +57,8 @@ void World::SyncBehaviour(Behaviour& b) {
         b.running_ = true;
         Guard([&] { b.OnEnable(); });
     } else if (!shouldRun && b.running_) {
+        // Deactivating the object ends its routines; disabling only the behaviour does not.
+        if (!IsLive(*b.owner_)) b.StopAllCoroutines();
         b.running_ = false;
         Guard([&] { b.OnDisable(); });
     }
