@@ -1,0 +1,99 @@
+#pragma once
+// Base of everything attached to a scene object. A Behaviour adds the enabled flag and the life-cycle
+// callbacks the engine calls (see docs/ARCHITECTURE.md for their order).
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "host/core/Handle.h"
+#include "host/core/Object.h"
+
+namespace Host {
+
+class GameObject;
+class Transform;
+namespace detail { struct World; }
+
+class Component : public Object {
+public:
+    ~Component() override;
+
+    // The owning object; valid from AddComponent on (not inside the constructor).
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    const std::string& name() const;
+
+    template <class T> T* GetComponent() const;
+    template <class T> std::vector<T*> GetComponents() const;
+    template <class T> T* GetComponentInParent(bool includeInactive = false) const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+
+    // Told once when the component dies (destroyed on its own or with its object), after OnDestroy.
+    // Routines and subscriptions owned by the component use it to end with it.
+    void AddDestroyedCallback(std::function<void()> callback);
+
+    // After a copy: point handles that referred into the original tree at the copy's objects.
+    // Serialized handle fields are remapped by the engine already; override for other handles.
+    virtual void RemapHandles(const HandleRemap& remap) { (void)remap; }
+
+    virtual bool isActiveAndEnabled() const;
+    bool isMarkedForDestroy() const { return markedForDestroy_; }
+    GameObject* gameObjectOrNull() const { return owner_; }
+
+protected:
+    Component() = default;
+    // A copy belongs to no object until the engine attaches it; destroyed-callbacks are not copied.
+    Component(const Component& other);
+
+private:
+    friend class GameObject;
+    friend class Behaviour;
+    friend struct detail::World;
+
+    GameObject* owner_ = nullptr;
+    std::vector<std::function<void()>> destroyedCallbacks_;
+    bool markedForDestroy_ = false;
+    bool dying_ = false;
+    bool isBehaviour_ = false;
+};
+
+class Behaviour : public Component {
+public:
+    ~Behaviour() override;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled and on an active object of a loaded scene: it gets Update and the other callbacks.
+    bool isActiveAndEnabled() const override { return running_; }
+
+protected:
+    Behaviour() { MarkBehaviour(); }
+    Behaviour(const Behaviour& other);
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationFocus(bool hasFocus) { (void)hasFocus; }
+    virtual void OnApplicationPause(bool paused) { (void)paused; }
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend struct detail::World;
+    void MarkBehaviour();
+
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool running_ = false;  // OnEnable has run without a matching OnDisable
+    int updateSlot_ = -1;   // index in the engine's update list
+};
+
+}  // namespace Host
+
+#include "host/core/GameObject.h"

@@ -1,0 +1,214 @@
+#include "host/core/Engine.h"
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "host/core/MainThreadQueue.h"
+#include "host/core/World.h"
+#include "host/prefs/Preferences.h"
+#include "host/templates/TemplateRegistry.h"
+#include "host/time/Clock.h"
+#include "host/time/Time.h"
+
+namespace Host {
+namespace {
+
+using detail::World;
+
+struct Hook {
+    Engine::HookId id;
+    FramePhase phase;
+    std::string name;
+    std::function<void()> fn;
+    bool removed = false;
+};
+
+struct Loop {
+    std::vector<std::unique_ptr<Hook>> hooks;  // stable addresses: a hook may add hooks
+    bool hookHoles = false;
+    int runningHooks = 0;
+    Engine::HookId nextHookId = 1;
+    std::vector<std::function<void()>> endOfFrame;
+    std::vector<std::function<void()>> endOfFrameRunning;
+    bool inFrame = false;
+};
+
+Loop& TheLoop() {
+    static Loop loop;
+    return loop;
+}
+
+void RunHooks(FramePhase phase) {
+    Loop& loop = TheLoop();
+    ++loop.runningHooks;
+    for (std::size_t i = 0; i < loop.hooks.size(); ++i) {
+        Hook& hook = *loop.hooks[i];
+        if (!hook.removed && hook.phase == phase) World::Guard(hook.fn);
+    }
+    if (--loop.runningHooks == 0 && loop.hookHoles) {
+        std::erase_if(loop.hooks, [](const std::unique_ptr<Hook>& h) { return h->removed; });
+        loop.hookHoles = false;
+    }
+}
+
+void RunEndOfFrameActions() {
+    Loop& loop = TheLoop();
+    loop.endOfFrameRunning.swap(loop.endOfFrame);
+    for (auto& action : loop.endOfFrameRunning) World::Guard(action);
+    loop.endOfFrameRunning.clear();
+}
+
+}  // namespace
+
+namespace detail {
+
+void World::RunStarts(std::size_t count) {
+    ++iterating;
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours[i];
+        if (!b || !b->running_ || b->started_) continue;
+        b->started_ = true;
+        Guard([b] { b->Start(); });
+    }
+    --iterating;
+}
+
+void World::RunUpdates(std::size_t count) {
+    ++iterating;
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours[i];
+        if (b && b->running_ && b->started_) Guard([b] { b->Update(); });
+    }
+    --iterating;
+}
+
+void World::RunLateUpdates(std::size_t count) {
+    ++iterating;
+    for (std::size_t i = 0; i < count && i < behaviours.size(); ++i) {
+        Behaviour* b = behaviours[i];
+        if (b && b->running_ && b->started_) Guard([b] { b->LateUpdate(); });
+    }
+    --iterating;
+}
+
+void World::Broadcast(AppEvent event, bool value) {
+    ++iterating;
+    const std::size_t count = behaviours.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours[i];
+        if (!b || !b->running_) continue;
+        switch (event) {
+            case AppEvent::Focus: Guard([b, value] { b->OnApplicationFocus(value); }); break;
+            case AppEvent::Pause: Guard([b, value] { b->OnApplicationPause(value); }); break;
+            case AppEvent::Quit: Guard([b] { b->OnApplicationQuit(); }); break;
+        }
+    }
+    --iterating;
+    CompactBehaviours();
+}
+
+}  // namespace detail
+
+void Engine::Step(float unscaledDelta) {
+    Loop& loop = TheLoop();
+    World& world = World::Get();
+    loop.inFrame = true;
+
+    Time::BeginFrame(unscaledDelta);
+    if (Clock::IsManual()) {
+        Clock::Advance(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(unscaledDelta)));
+    }
+    MainThreadQueue::Drain();
+    RunHooks(FramePhase::BeforeUpdate);
+
+    const std::size_t count = world.behaviours.size();
+    world.RunStarts(count);
+    world.RunUpdates(count);
+    RunHooks(FramePhase::AfterUpdate);
+    world.RunLateUpdates(count);
+    RunHooks(FramePhase::AfterLateUpdate);
+
+    world.ProcessDestruction();
+    RunHooks(FramePhase::EndOfFrame);
+    RunEndOfFrameActions();
+    world.ProcessDestruction();
+    world.CompactBehaviours();
+    loop.inFrame = false;
+}
+
+void Engine::StepFrames(int frames, float unscaledDelta) {
+    for (int i = 0; i < frames; ++i) Step(unscaledDelta);
+}
+
+bool Engine::InFrame() { return TheLoop().inFrame; }
+
+Engine::HookId Engine::AddFrameHook(FramePhase phase, std::string name, std::function<void()> hook) {
+    Loop& loop = TheLoop();
+    const HookId id = loop.nextHookId++;
+    loop.hooks.push_back(std::make_unique<Hook>(Hook{id, phase, std::move(name), std::move(hook)}));
+    return id;
+}
+
+namespace {
+template <class Match>
+bool RemoveHooks(Match&& match) {
+    Loop& loop = TheLoop();
+    bool removed = false;
+    for (auto& hook : loop.hooks) {
+        if (!hook->removed && match(*hook)) {
+            hook->removed = true;
+            removed = true;
+        }
+    }
+    if (!removed) return false;
+    if (loop.runningHooks == 0) {
+        std::erase_if(loop.hooks, [](const std::unique_ptr<Hook>& h) { return h->removed; });
+    } else {
+        loop.hookHoles = true;
+    }
+    return true;
+}
+}  // namespace
+
+bool Engine::RemoveFrameHook(HookId id) {
+    return RemoveHooks([id](const Hook& h) { return h.id == id; });
+}
+
+bool Engine::RemoveFrameHook(std::string_view name) {
+    return RemoveHooks([name](const Hook& h) { return h.name == name; });
+}
+
+void Engine::AtEndOfFrame(std::function<void()> action) { TheLoop().endOfFrame.push_back(std::move(action)); }
+
+void Engine::SendApplicationFocus(bool hasFocus) { World::Get().Broadcast(World::AppEvent::Focus, hasFocus); }
+
+void Engine::SendApplicationPause(bool paused) {
+    World::Get().Broadcast(World::AppEvent::Pause, paused);
+    if (paused) Preferences::Save();
+}
+
+void Engine::SendApplicationQuit() {
+    World::Get().Broadcast(World::AppEvent::Quit, true);
+    Preferences::Save();
+}
+
+void Engine::Reset() {
+    World::Get().Clear();
+    TemplateRegistry::Reset();
+    Loop& loop = TheLoop();
+    loop.hooks.clear();
+    loop.hookHoles = false;
+    loop.runningHooks = 0;
+    loop.nextHookId = 1;
+    loop.endOfFrame.clear();
+    loop.endOfFrameRunning.clear();
+    loop.inFrame = false;
+    MainThreadQueue::Reset();
+    Preferences::Reset();
+    Time::Reset();
+    Clock::Reset();
+    detail::ResetInstanceIds();
+}
+
+}  // namespace Host

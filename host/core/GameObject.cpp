@@ -1,0 +1,68 @@
+#include "host/core/GameObject.h"
+
+#include "host/core/Scene.h"
+#include "host/core/Transform.h"
+#include "host/core/TypeRegistry.h"
+#include "host/core/World.h"
+#include "host/log/Log.h"
+
+namespace Host {
+
+GameObject::GameObject(PrivateTag, std::string name, Scene& scene) : name_(std::move(name)), scene_(&scene) {
+    std::unique_ptr<Transform> transform(new Transform());
+    transform_ = transform.get();
+    transform->owner_ = this;
+    components_.push_back(std::move(transform));
+}
+
+GameObject::~GameObject() {
+    // Children first, then components in reverse: nothing outlives what it is attached to.
+    children_.clear();
+    while (!components_.empty()) components_.pop_back();
+}
+
+GameObject& GameObject::Create(std::string name, Transform* parent) {
+    auto& world = detail::World::Get();
+    Scene& scene = parent ? parent->gameObject().scene() : world.ActiveScene();
+    auto go = std::make_unique<GameObject>(PrivateTag{}, std::move(name), scene);
+    return detail::World::Place(std::move(go), parent ? &parent->gameObject() : nullptr, scene);
+}
+
+bool GameObject::isAsset() const { return scene_->kind() == Scene::Kind::Assets; }
+
+void GameObject::SetLayer(int layer) {
+    if (layer < 0 || layer > 31) {
+        Log::Error("A layer is 0 to 31; " + std::to_string(layer) + " refused for " + name_);
+        return;
+    }
+    layer_ = layer;
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    detail::World::UpdateHierarchy(*this, *scene_);
+    detail::World::Get().SyncTree(*this);
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component, bool runLifeCycle) {
+    Component& c = *component;
+    c.owner_ = this;
+    components_.push_back(std::move(component));
+    auto& world = detail::World::Get();
+    if (c.isBehaviour_) {
+        auto& b = static_cast<Behaviour&>(c);
+        world.Register(b);
+        if (runLifeCycle) world.SyncBehaviour(b);
+    }
+}
+
+void GameObject::SendMessage(std::string_view message) {
+    if (!detail::World::IsLive(*this)) return;
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component& c = *components_[i];
+        detail::World::Guard([&] { TypeRegistry::SendMessage(c, message); });
+    }
+}
+
+}  // namespace Host

@@ -1,0 +1,185 @@
+#pragma once
+// A scene object: name, layer, tag, active flag, a Transform, its components and its children.
+// Roots are owned by their scene, children by their parent, components by their object.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "host/core/Component.h"
+#include "host/core/Handle.h"
+#include "host/core/Object.h"
+
+namespace Host {
+
+class Scene;
+class Transform;
+
+class GameObject final : public Object {
+public:
+    // A new active root object in the active scene (or a child of `parent`, in the parent's scene).
+    static GameObject& Create(std::string name = "GameObject", Transform* parent = nullptr);
+
+    ~GameObject() override;
+    GameObject(const GameObject&) = delete;
+
+    const std::string& name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    int layer() const { return layer_; }
+    void SetLayer(int layer);  // 0..31; anything else is refused with an error log
+    const std::string& tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+
+    bool activeSelf() const { return activeSelf_; }
+    // Own flag and every parent's. Template assets report their own flags but never run callbacks.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+
+    Transform& transform() const { return *transform_; }
+    Scene& scene() const { return *scene_; }
+    bool isAsset() const;
+    Handle<GameObject> handle() { return Handle<GameObject>(this); }
+
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
+        static_assert(!std::is_same_v<T, Transform>, "every object has exactly one Transform");
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *component;
+        Attach(std::move(component), true);
+        return ref;
+    }
+
+    // Lookups by type or interface. Plural forms come in two shapes: returning a vector, or
+    // appending to a caller's buffer (no allocation once it has grown).
+    template <class T> T* GetComponent() const;
+    template <class T> std::vector<T*> GetComponents() const;
+    template <class T> void GetComponents(std::vector<T*>& out) const;
+    // This object or the nearest parent that has one; inactive objects count only when asked.
+    template <class T> T* GetComponentInParent(bool includeInactive = false) const;
+    // This object and its descendants in hierarchy order (pre-order).
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
+
+    int componentCount() const { return static_cast<int>(components_.size()); }
+    Component& componentAt(int index) const { return *components_[static_cast<std::size_t>(index)]; }
+
+    // Calls every component's handler registered under `message` (see TypeBuilder::Message); no
+    // receiver is required. Inactive objects receive nothing.
+    void SendMessage(std::string_view message);
+
+private:
+    friend class Transform;
+    friend struct detail::World;
+    struct PrivateTag {};
+
+public:
+    GameObject(PrivateTag, std::string name, Scene& scene);
+
+private:
+    void Attach(std::unique_ptr<Component> component, bool runLifeCycle);
+    bool ActiveForLookup(bool includeInactive) const { return includeInactive || activeInHierarchy_; }
+    template <class T> static bool CollectInChildren(const GameObject& go, std::vector<T*>* out, T** first,
+                                                     bool includeInactive);
+
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool markedForDestroy_ = false;
+    bool dying_ = false;
+    Scene* scene_ = nullptr;
+    GameObject* parent_ = nullptr;
+    Transform* transform_ = nullptr;  // components_[0]
+    std::vector<std::unique_ptr<Component>> components_;
+    std::vector<std::unique_ptr<GameObject>> children_;
+};
+
+// ---- template definitions ----
+
+template <class T>
+T* GameObject::GetComponent() const {
+    for (const auto& c : components_) {
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    }
+    return nullptr;
+}
+
+template <class T>
+void GameObject::GetComponents(std::vector<T*>& out) const {
+    for (const auto& c : components_) {
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    }
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponents() const {
+    std::vector<T*> out;
+    GetComponents(out);
+    return out;
+}
+
+template <class T>
+T* GameObject::GetComponentInParent(bool includeInactive) const {
+    for (const GameObject* go = this; go; go = go->parent_) {
+        if (!go->ActiveForLookup(includeInactive)) continue;
+        if (T* t = go->GetComponent<T>()) return t;
+    }
+    return nullptr;
+}
+
+// Returns true when the walk may stop (the first match was asked for and found).
+template <class T>
+bool GameObject::CollectInChildren(const GameObject& go, std::vector<T*>* out, T** first, bool includeInactive) {
+    if (!go.ActiveForLookup(includeInactive)) return false;
+    if (first) {
+        if ((*first = go.GetComponent<T>())) return true;
+    } else {
+        go.GetComponents(*out);
+    }
+    for (const auto& child : go.children_) {
+        if (CollectInChildren(*child, out, first, includeInactive)) return true;
+    }
+    return false;
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    T* found = nullptr;
+    CollectInChildren<T>(*this, nullptr, &found, includeInactive);
+    return found;
+}
+
+template <class T>
+void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+    CollectInChildren<T>(*this, &out, nullptr, includeInactive);
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> out;
+    GetComponentsInChildren(out, includeInactive);
+    return out;
+}
+
+template <class T> T* Component::GetComponent() const { return owner_->GetComponent<T>(); }
+template <class T> std::vector<T*> Component::GetComponents() const { return owner_->GetComponents<T>(); }
+template <class T> T* Component::GetComponentInParent(bool includeInactive) const {
+    return owner_->GetComponentInParent<T>(includeInactive);
+}
+template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
+    return owner_->GetComponentInChildren<T>(includeInactive);
+}
+template <class T> std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+    return owner_->GetComponentsInChildren<T>(includeInactive);
+}
+
+}  // namespace Host
+
+#include "host/core/Transform.h"

@@ -1,0 +1,249 @@
+#include "host/templates/TemplateRegistry.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "host/core/Objects.h"
+#include "host/core/Transform.h"
+#include "host/core/TypeRegistry.h"
+#include "host/core/World.h"
+#include "host/log/Log.h"
+
+namespace Host {
+namespace {
+
+using Json = nlohmann::ordered_json;
+using detail::World;
+
+struct Registry {
+    std::map<std::string, TemplateRegistry::Builder, std::less<>> builders;
+    std::map<std::string, Handle<GameObject>, std::less<>> assets;
+    std::vector<std::string> building;  // keys being built, to catch templates that nest themselves
+    std::optional<std::filesystem::path> folder;
+};
+
+Registry& TheRegistry() {
+    static Registry registry;
+    return registry;
+}
+
+// Keys name files under the template folder: no absolute paths, no way out of it.
+bool ValidKey(std::string_view key) {
+    if (key.empty() || key.front() == '/' || key.back() == '/') return false;
+    for (char c : key) {
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                        c == '-' || c == '/' || c == '.' || c == ' ';
+        if (!ok) return false;
+    }
+    std::size_t start = 0;
+    while (start <= key.size()) {
+        const std::size_t slash = key.find('/', start);
+        const std::string_view part = key.substr(start, slash == std::string_view::npos ? key.npos : slash - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        if (slash == std::string_view::npos) break;
+        start = slash + 1;
+    }
+    return true;
+}
+
+GameObject& NewAsset(std::string name) { return World::CreateRoot(std::move(name), World::Get().assets); }
+
+void DropAsset(GameObject& asset) {
+    std::unique_ptr<GameObject> owned = World::Detach(asset);
+    owned.reset();
+}
+
+struct PendingFields {
+    Component* component;
+    const Json* fields;
+};
+
+class FileReader {
+public:
+    FileReader(std::string key) : key_(std::move(key)) {}
+
+    // Builds the tree of `node` under `parent` (an asset root when parent is null).
+    GameObject* Build(const Json& node, GameObject* parent) {
+        if (!node.is_object()) throw std::runtime_error("an object node must be a JSON object");
+        GameObject* go = nullptr;
+        if (node.contains("template")) {
+            go = BuildNested(node.at("template").get<std::string>(), parent);
+        } else {
+            go = parent ? &GameObject::Create(node.value("name", std::string("GameObject")), &parent->transform())
+                        : &NewAsset(node.value("name", key_));
+        }
+        for (const Json& c : Array(node, "components")) AddComponent(*go, c);
+        ApplyObjectValues(*go, node);
+        for (const Json& child : Array(node, "children")) Build(child, go);
+        return go;
+    }
+
+    void SetFields(GameObject& root) {
+        const FieldContext context{&root};
+        for (const PendingFields& p : pending_) {
+            for (const auto& [name, value] : p.fields->items()) {
+                const FieldInfo* field = TypeRegistry::FindField(typeid(*p.component), name);
+                const std::string where = TypeRegistry::ShortName(typeid(*p.component)) + "." + name;
+                if (!field) {
+                    Log::Warning("Template " + key_ + ": unknown field " + where);
+                    continue;
+                }
+                try {
+                    field->set(*p.component, nlohmann::json(value), context);
+                } catch (const std::exception& e) {
+                    Log::Error("Template " + key_ + ": bad value for " + where + ": " + e.what());
+                }
+            }
+        }
+    }
+
+private:
+    static const Json& Array(const Json& node, const char* key) {
+        static const Json empty = Json::array();
+        if (!node.contains(key)) return empty;
+        const Json& value = node.at(key);
+        if (!value.is_array()) throw std::runtime_error(std::string("\"") + key + "\" must be an array");
+        return value;
+    }
+
+    // A copy of another template's asset as this node (names and children stay the other's).
+    static GameObject* BuildNested(const std::string& key, GameObject* parent) {
+        Handle<GameObject> nested = TemplateRegistry::Get(key);
+        if (!nested) throw std::runtime_error("nested template " + key + " is missing");
+        World& world = World::Get();
+        HandleRemap remap;
+        std::unique_ptr<GameObject> copy = world.CloneTree(*nested, world.assets, remap);
+        World::RemapTree(*copy, remap);
+        return &World::Place(std::move(copy), parent, world.assets);
+    }
+
+    void AddComponent(GameObject& go, const Json& node) {
+        const std::string type = node.value("type", std::string());
+        const TypeInfo* info = TypeRegistry::Find(type);
+        if (!info || !info->create) {
+            Log::Error("Template " + key_ + ": unknown component type \"" + type + "\" on " + go.name());
+            return;
+        }
+        Component& c = World::AttachComponent(go, info->create());
+        if (node.contains("fields")) {
+            const Json& fields = node.at("fields");
+            if (!fields.is_object()) throw std::runtime_error("\"fields\" of " + type + " must be an object");
+            pending_.push_back({&c, &fields});
+        }
+    }
+
+    static void ApplyObjectValues(GameObject& go, const Json& node) {
+        if (node.contains("name")) go.SetName(node.at("name").get<std::string>());
+        if (node.contains("layer")) go.SetLayer(node.at("layer").get<int>());
+        if (node.contains("tag")) go.SetTag(node.at("tag").get<std::string>());
+        if (node.contains("active")) go.SetActive(node.at("active").get<bool>());
+        Transform& t = go.transform();
+        if (node.contains("position")) t.SetLocalPosition(nlohmann::json(node.at("position")).get<Vector3>());
+        if (node.contains("rotation")) t.SetLocalRotation(nlohmann::json(node.at("rotation")).get<Rotation>());
+        if (node.contains("scale")) t.SetLocalScale(nlohmann::json(node.at("scale")).get<Vector3>());
+    }
+
+    std::string key_;
+    std::vector<PendingFields> pending_;
+};
+
+Handle<GameObject> BuildFromFile(const std::string& key) {
+    const std::filesystem::path path = TemplateRegistry::Folder() / (key + ".json");
+    std::ifstream in(path);
+    if (!in) {
+        Log::Error("Template not found: " + key);
+        return {};
+    }
+    Json document;
+    try {
+        document = Json::parse(in);
+    } catch (const std::exception& e) {
+        Log::Error("Template " + key + ": " + path.string() + " is not valid JSON: " + e.what());
+        return {};
+    }
+    FileReader reader(key);
+    GameObject* root = nullptr;
+    try {
+        root = reader.Build(document, nullptr);
+        if (root) reader.SetFields(*root);
+    } catch (const std::exception& e) {
+        Log::Error("Template " + key + ": " + e.what());
+        if (root) DropAsset(*root);
+        return {};
+    }
+    return root ? Handle<GameObject>(root) : Handle<GameObject>();
+}
+
+}  // namespace
+
+void TemplateRegistry::Register(std::string key, Builder builder) {
+    Registry& r = TheRegistry();
+    if (auto it = r.assets.find(key); it != r.assets.end()) {
+        if (GameObject* old = it->second.get()) DropAsset(*old);
+        r.assets.erase(it);
+    }
+    r.builders[std::move(key)] = std::move(builder);
+}
+
+bool TemplateRegistry::Has(std::string_view key) {
+    Registry& r = TheRegistry();
+    if (r.builders.contains(key)) return true;
+    return ValidKey(key) && std::filesystem::exists(Folder() / (std::string(key) + ".json"));
+}
+
+Handle<GameObject> TemplateRegistry::Get(std::string_view keyView) {
+    Registry& r = TheRegistry();
+    if (auto it = r.assets.find(keyView); it != r.assets.end() && it->second) return it->second;
+    const std::string key(keyView);
+    if (std::find(r.building.begin(), r.building.end(), key) != r.building.end()) {
+        Log::Error("Template " + key + " contains itself");
+        return {};
+    }
+    Handle<GameObject> asset;
+    r.building.push_back(key);
+    if (auto it = r.builders.find(key); it != r.builders.end()) {
+        GameObject& root = NewAsset(key);
+        asset = root.handle();
+        try {
+            it->second(root);
+        } catch (const std::exception& e) {
+            Log::Exception(e.what());
+            DropAsset(root);
+            asset.reset();
+        }
+    } else if (!ValidKey(key)) {
+        Log::Error("Invalid template key: \"" + key + "\"");
+    } else {
+        asset = BuildFromFile(key);
+    }
+    r.building.pop_back();
+    if (asset) r.assets[key] = asset;
+    return asset;
+}
+
+void TemplateRegistry::SetFolder(std::filesystem::path folder) { TheRegistry().folder = std::move(folder); }
+
+std::filesystem::path TemplateRegistry::Folder() {
+    Registry& r = TheRegistry();
+    if (r.folder) return *r.folder;
+    if (const char* data = std::getenv("RPG_DATA_DIR"); data && *data) return std::filesystem::path(data) / "templates";
+    return std::filesystem::path("data") / "templates";
+}
+
+void TemplateRegistry::Reset() {
+    Registry& r = TheRegistry();
+    for (auto& [key, asset] : r.assets) {
+        if (GameObject* go = asset.get()) DropAsset(*go);
+    }
+    r.assets.clear();
+    r.builders.clear();
+    r.building.clear();
+    r.folder.reset();
+}
+
+}  // namespace Host
