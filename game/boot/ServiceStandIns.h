@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "host/core/Component.h"
+
 namespace Tallowpine::Localization {
 
 // The localization service as the locator's shortcuts use it: a key in the current language, and
@@ -47,6 +49,26 @@ inline std::string_view ToString(LocalizationId id) {
 }
 
 }  // namespace Tallowpine::Localization
+
+namespace Tallowpine::SceneManagement {
+
+// The persistent scene component that runs the game's scenes.
+class BaseSceneManager : public Host::Behaviour {};
+
+// One controller per scene, driven by the scene manager.
+class BaseSceneController : public Host::Behaviour {};
+
+}  // namespace Tallowpine::SceneManagement
+
+namespace Tallowpine::UI {
+
+// The red-dot badges; re-checking them needs the badge list, which has no members yet.
+class NotifiableScenelet {
+public:
+    static void ValidateAllNotifies(SceneManagement::BaseSceneManager* sceneManager) { (void)sceneManager; }
+};
+
+}  // namespace Tallowpine::UI
 
 namespace Framework {
 
