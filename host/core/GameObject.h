@@ -42,6 +42,7 @@ public:
     Transform& transform() const { return *transform_; }
     Scene& scene() const { return *scene_; }
     bool isAsset() const;
+    bool isMarkedForDestroy() const { return markedForDestroy_; }
     Handle<GameObject> handle() { return Handle<GameObject>(this); }
 
     template <class T, class... Args>
