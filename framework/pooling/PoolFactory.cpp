@@ -2,7 +2,8 @@
 
 #include <memory>
 
-#include "framework/pooling/PoolScheduler.h"
+#include "host/deferred/Scheduler.h"
+#include "host/deferred/Task.h"
 
 namespace Tallowpine::Pooling {
 
@@ -37,7 +38,7 @@ void PoolFactory::Despawn(Host::GameObject* go) {
 
 void PoolFactory::Despawn(Host::GameObject* go, float delay) {
     if (!go) return;
-    PoolScheduler::After(delay, [target = go->handle()] { Despawn(target.get()); });
+    Host::Scheduler::CallDelayed(delay, [target = go->handle()] { Despawn(target.get()); });
 }
 
 void PoolFactory::DespawnAllChildren(Host::Transform* trans) {
@@ -55,43 +56,20 @@ void PoolFactory::DespawnMovingAway(Host::GameObject* go, Host::Vector3 position
     Despawn(go);
 }
 
-namespace {
-struct ContinuousSpawnRoutine : std::enable_shared_from_this<ContinuousSpawnRoutine> {
-    Host::Handle<Host::GameObject> prefab;
-    Host::Vector3 position;
-    Host::Rotation rotation;
-    int amount = 0;
-    float period = 0.f;
-    PoolFactory::SpawnedCallback spawned;
-    std::function<void()> end;
-    int index = 0;
-
-    void Step() {
-        Host::GameObject* source = prefab.get();
-        if (!source) return;  // the template is gone: the routine ends quietly
-        Host::GameObject& copy = PoolFactory::Spawn(*source, position, rotation);
-        if (spawned) spawned(copy, index);
-        if (index >= amount - 1) {
-            if (end) end();
-            return;
-        }
-        ++index;
-        PoolScheduler::After(period, [self = shared_from_this()] { self->Step(); });
-    }
-};
-}  // namespace
-
 void PoolFactory::ContinuousSpawn(Host::GameObject& prefab, Host::Vector3 position, Host::Rotation rotation, int amount,
                                   float period, SpawnedCallback spawnedCallback, std::function<void()> endCallback) {
-    auto routine = std::make_shared<ContinuousSpawnRoutine>();
-    routine->prefab = prefab.handle();
-    routine->position = position;
-    routine->rotation = rotation;
-    routine->amount = amount;
-    routine->period = period;
-    routine->spawned = std::move(spawnedCallback);
-    routine->end = std::move(endCallback);
-    routine->Step();
+    Host::Scheduler::RunRoutine([template_ = prefab.handle(), position, rotation, amount, period,
+                                 spawned = std::move(spawnedCallback), end = std::move(endCallback)]() -> Host::Task<void> {
+        for (int index = 0;; ++index) {
+            Host::GameObject* source = template_.get();
+            if (!source) co_return;  // the template is gone: the routine ends quietly
+            Host::GameObject& copy = Spawn(*source, position, rotation);
+            if (spawned) spawned(copy, index);
+            if (index >= amount - 1) break;
+            co_await Host::Delay(period);
+        }
+        if (end) end();
+    });
 }
 
 }  // namespace Tallowpine::Pooling

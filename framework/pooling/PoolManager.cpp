@@ -3,11 +3,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "framework/pooling/PoolScheduler.h"
 #include "framework/singletons/SingletonRegistries.h"
 #include "host/core/TypeRegistry.h"
 #include "host/log/Log.h"
-#include "host/time/Time.h"
 
 namespace Tallowpine::Pooling {
 
@@ -28,7 +26,6 @@ void PoolManager::ResetStatics() {
     OnWarmingEvent.Clear();
     OnSpawnEvent.Clear();
     OnDespawnEvent.Clear();
-    PoolScheduler::KillAll();
 }
 
 void PoolManager::Awake() {
@@ -36,11 +33,6 @@ void PoolManager::Awake() {
     prefabLookup.clear();
     instanceLookup.clear();
     prefabOrder.clear();
-}
-
-void PoolManager::Update() {
-    // Only the registered manager drives the timed work, so a second manager doesn't double it.
-    if (Instance() == this) PoolScheduler::Tick(Host::Time::deltaTime());
 }
 
 PoolManager& PoolManager::Require() {

@@ -57,14 +57,13 @@ public:
     const GameObjectPool* PoolOf(const Host::GameObject& prefab) const;
     bool IsLentOut(const Host::GameObject& clone) const;
 
-    // Listeners and pending timed work back to start; part of the singletons' global reset.
+    // No listeners; part of the singletons' global reset.
     static void ResetStatics();
 
     static void DeclareFields(Host::TypeBuilder<PoolManager>& builder);
 
 protected:
     void Awake() override;
-    void Update() override;
 
 private:
     static PoolManager& Require();

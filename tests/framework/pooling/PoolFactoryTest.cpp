@@ -4,7 +4,7 @@
 
 #include "framework/pooling/PoolExtension.h"
 #include "framework/pooling/PoolFactory.h"
-#include "framework/pooling/PoolScheduler.h"
+#include "host/deferred/DeferredWork.h"
 #include "framework/singletons/SingletonRegistries.h"
 #include "host/core/Engine.h"
 #include "host/templates/TemplateRegistry.h"
@@ -23,12 +23,16 @@ protected:
         manager = &managerObject.AddComponent<PoolManager>();
         root = &GameObject::Create("PoolRoot").transform();
         manager->SetRoot(root);
+        // The frame loop's deferred work, as the game's start-up wires it.
+        Host::Engine::AddFrameHook(Host::FramePhase::AfterUpdate, "deferred",
+                                   [] { Host::DeferredWork::Tick(Host::Time::now()); });
         Host::TemplateRegistry::Register("Bullet", [](GameObject&) {});
         prefab = Host::TemplateRegistry::Get("Bullet").get();
     }
     void TearDown() override { Reset(); }
     static void Reset() {
         Host::Engine::Reset();
+        Host::DeferredWork::Reset();
         Tallowpine::Singletons::SingletonRegistries::ResetAll();
     }
     static void Tick(float dt = 0.25f) { Host::Engine::Step(dt); }
@@ -139,7 +143,7 @@ TEST_F(PoolFactoryTest, DelayedDespawnOfAnObjectDestroyedMeanwhileDoesNothing) {
     Tick(0.5f);
     EXPECT_FALSE(pooled.activeSelf());
     EXPECT_FALSE(manager->IsLentOut(pooled));
-    EXPECT_EQ(PoolScheduler::Pending(), 0u);
+    EXPECT_EQ(Host::Scheduler::Count(), 0u);
 }
 
 TEST_F(PoolFactoryTest, DespawnAllChildrenReturnsPooledOnesAndDestroysTheRest) {
