@@ -1,6 +1,5 @@
 #include "framework/tags/MultiTagManager.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -30,14 +29,11 @@ bool MultiTagManager::HasTags(int id, std::span<const std::string_view> tags) co
     return found != _multiTagLookup.end() && found->second->HasTags(tags);
 }
 
-GameObjectTagger::GameObjectTagger(std::vector<std::string> tags) : _tags(std::move(tags)), _hashTags(_tags.begin(), _tags.end()) {}
+GameObjectTagger::GameObjectTagger(std::vector<std::string> tags) : _tagger(std::move(tags)) {}
 
-GameObjectTagger::GameObjectTagger(const GameObjectTagger& other)
-    : Host::Behaviour(other), ITagger(other), _tags(other._tags), _hashTags(other._hashTags) {}
+GameObjectTagger::GameObjectTagger(const GameObjectTagger& other) : Host::Behaviour(other), ITagger(other), _tagger(other._tagger) {}
 
 void GameObjectTagger::OnEnable() {
-    // A set made in a template or the editor only has the list; the set catches up here.
-    for (const auto& tag : _tags) _hashTags.insert(tag);
     if (MultiTagManager* manager = MultiTagManager::Instance()) manager->AddMultiTag(*this);
 }
 
@@ -45,29 +41,10 @@ void GameObjectTagger::OnDisable() {
     if (MultiTagManager* manager = MultiTagManager::DoesInstanceExist()) manager->RemoveMultiTag(*this);
 }
 
-void GameObjectTagger::AddTag(std::string_view tag) {
-    if (HasTag(tag)) return;
-    _tags.emplace_back(tag);
-    _hashTags.emplace(tag);
-}
-
-void GameObjectTagger::RemoveTag(std::string_view tag) {
-    const auto found = _hashTags.find(tag);
-    if (found == _hashTags.end()) return;
-    _tags.erase(std::find(_tags.begin(), _tags.end(), tag));
-    _hashTags.erase(found);
-}
-
-bool GameObjectTagger::HasTags(std::span<const std::string_view> tags) const {
-    return std::all_of(tags.begin(), tags.end(), [this](std::string_view t) { return HasTag(t); });
-}
-
-bool GameObjectTagger::HasAnyOfTags(std::span<const std::string_view> tags) const {
-    return std::any_of(tags.begin(), tags.end(), [this](std::string_view t) { return HasTag(t); });
-}
-
 void GameObjectTagger::DeclareFields(Host::TypeBuilder<GameObjectTagger>& builder) {
-    builder.Field("_tags", &GameObjectTagger::_tags);
+    builder.Field(
+        "_tags", [](GameObjectTagger& tagger, const nlohmann::json& value) { tagger._tagger.Deserialize(value.get<std::vector<std::string>>()); },
+        [](const GameObjectTagger& tagger) { return nlohmann::json(tagger._tagger.Tags()); });
 }
 
 }  // namespace Tallowpine::Tag

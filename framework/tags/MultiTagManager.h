@@ -36,12 +36,13 @@ public:
     GameObjectTagger(const GameObjectTagger& other);
 
     int Id() const override { return gameObject().GetInstanceID(); }
-    const std::vector<std::string>& Tags() const override { return _tags; }
-    void AddTag(std::string_view tag) override;
-    void RemoveTag(std::string_view tag) override;
-    bool HasTag(std::string_view tag) const override { return _hashTags.find(tag) != _hashTags.end(); }
-    bool HasTags(std::span<const std::string_view> tags) const override;
-    bool HasAnyOfTags(std::span<const std::string_view> tags) const override;
+    // The set itself is a plain Tagger; this component adds the registration.
+    const std::vector<std::string>& Tags() const override { return _tagger.Tags(); }
+    void AddTag(std::string_view tag) override { _tagger.AddTag(tag); }
+    void RemoveTag(std::string_view tag) override { _tagger.RemoveTag(tag); }
+    bool HasTag(std::string_view tag) const override { return _tagger.HasTag(tag); }
+    bool HasTags(std::span<const std::string_view> tags) const override { return _tagger.HasTags(tags); }
+    bool HasAnyOfTags(std::span<const std::string_view> tags) const override { return _tagger.HasAnyOfTags(tags); }
     using ITagger::HasAnyOfTags;
     using ITagger::HasTags;
 
@@ -52,8 +53,7 @@ protected:
     void OnDisable() override;
 
 private:
-    std::vector<std::string> _tags;
-    TagSet _hashTags;
+    Tagger _tagger;
 };
 
 }  // namespace Tallowpine::Tag
