@@ -1,0 +1,50 @@
+// A pooled spawn and give-back against instantiating and destroying the same object, each with the
+// end-of-frame step that removes what was destroyed.
+
+#include <benchmark/benchmark.h>
+
+#include "framework/pooling/PoolFactory.h"
+#include "framework/singletons/SingletonRegistries.h"
+#include "host/core/Engine.h"
+#include "host/log/Log.h"
+#include "host/templates/TemplateRegistry.h"
+
+namespace {
+
+using Host::GameObject;
+
+GameObject& Setup() {
+    Host::Engine::Reset();
+    Tallowpine::Singletons::SingletonRegistries::ResetAll();
+    Host::Log::SetEnabled(false);
+    GameObject::Create("Pools").AddComponent<Tallowpine::Pooling::PoolManager>();
+    Host::TemplateRegistry::Register("Effect", [](GameObject& root) {
+        for (int i = 0; i < 3; ++i) GameObject::Create("Part", &root.transform());
+    });
+    return *Host::TemplateRegistry::Get("Effect").get();
+}
+
+void BM_PooledSpawnDespawn(benchmark::State& state) {
+    GameObject& prefab = Setup();
+    Tallowpine::Pooling::PoolFactory::WarmPool(prefab, 8);
+    for (auto _ : state) {
+        GameObject& copy = Tallowpine::Pooling::PoolFactory::Spawn(prefab, {1.f, 2.f, 0.f}, Host::Rotation::identity());
+        Tallowpine::Pooling::PoolFactory::Despawn(&copy);
+        Host::Engine::Step(0.016f);
+    }
+    Host::Engine::Reset();
+}
+BENCHMARK(BM_PooledSpawnDespawn);
+
+void BM_InstantiateDestroy(benchmark::State& state) {
+    GameObject& prefab = Setup();
+    for (auto _ : state) {
+        GameObject& copy = Host::Instantiate(prefab, {1.f, 2.f, 0.f}, Host::Rotation::identity());
+        Host::Destroy(copy);
+        Host::Engine::Step(0.016f);
+    }
+    Host::Engine::Reset();
+}
+BENCHMARK(BM_InstantiateDestroy);
+
+}  // namespace

@@ -1,0 +1,111 @@
+#pragma once
+// A growable pool of items made by a factory: slots are handed out circularly from the one after the
+// slot lent last, and a new slot is made only when every slot is out.
+
+#include <cstddef>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "host/log/Log.h"
+
+namespace Tallowpine::Pooling {
+
+// How an item reads in the pool's warning; items without a text form read as "item".
+template <class T>
+std::string PoolItemText(const T& item) {
+    if constexpr (requires(std::ostream& os) { os << item; }) {
+        std::ostringstream out;
+        out << item;
+        return out.str();
+    } else {
+        return "item";
+    }
+}
+
+// One slot of a pool.
+template <class T>
+class ObjectPoolContainer {
+public:
+    explicit ObjectPoolContainer(T item) : _item(std::move(item)) {}
+
+    const T& Item() const { return _item; }
+    bool Used() const { return _used; }
+    void Consume() { _used = true; }
+    void Release() { _used = false; }
+
+private:
+    T _item;
+    bool _used = false;
+};
+
+template <class T, class Hash = std::hash<T>, class Eq = std::equal_to<T>>
+class ObjectPool {
+public:
+    using Factory = std::function<T()>;
+
+    ObjectPool(Factory factoryFunc, int initialSize) : _factoryFunc(std::move(factoryFunc)) {
+        const auto room = static_cast<std::size_t>(initialSize > 0 ? initialSize : 0);
+        _list.reserve(room);
+        _lookup.reserve(room);
+        Warm(initialSize);
+    }
+
+    void Warm(int capacity) {
+        for (int i = 0; i < capacity; ++i) CreateConatiner();
+    }
+
+    // Appends one slot holding a new item from the factory; the returned index stays valid.
+    std::size_t CreateConatiner() {
+        _list.emplace_back(_factoryFunc());
+        return _list.size() - 1;
+    }
+
+    T GetItem() {
+        const std::size_t count = _list.size();
+        std::size_t taken = count;  // none yet
+        for (std::size_t i = 0; i < count; ++i) {
+            ++_lastIndex;
+            if (_lastIndex > count - 1) _lastIndex = 0;
+            if (!_list[_lastIndex].Used()) {
+                taken = _lastIndex;
+                break;
+            }
+        }
+        // Every slot is out: grow by one, and keep the search position where it was.
+        if (taken == count) taken = CreateConatiner();
+        auto& slot = _list[taken];
+        slot.Consume();
+        _lookup.insert_or_assign(slot.Item(), taken);
+        return slot.Item();
+    }
+
+    void ReleaseItem(const T& item) {
+        const auto found = _lookup.find(item);
+        if (found == _lookup.end()) {
+            Host::Log::Warning("This object pool does not contain the item provided: " + PoolItemText(item));
+            return;
+        }
+        _list[found->second].Release();
+        _lookup.erase(found);
+    }
+
+    std::size_t Capacity() const { return _list.capacity(); }
+    std::size_t Count() const { return _list.size(); }
+    std::size_t CountUsedItems() const { return _lookup.size(); }
+
+    // Read access for tools and tests: the slots in creation order.
+    const std::vector<ObjectPoolContainer<T>>& Slots() const { return _list; }
+    std::size_t LastIndex() const { return _lastIndex; }
+
+private:
+    std::vector<ObjectPoolContainer<T>> _list;
+    std::unordered_map<T, std::size_t, Hash, Eq> _lookup;
+    Factory _factoryFunc;
+    std::size_t _lastIndex = 0;
+};
+
+}  // namespace Tallowpine::Pooling

@@ -1,0 +1,75 @@
+#include "framework/pooling/PoolFactory.h"
+
+#include <memory>
+
+#include "host/deferred/Scheduler.h"
+#include "host/deferred/Task.h"
+
+namespace Tallowpine::Pooling {
+
+Host::GameObject& PoolFactory::SpawnLocal(Host::GameObject& prefab, Host::Transform* parent, Host::Vector3 localPosition,
+                                          Host::Rotation rotation) {
+    Host::GameObject& copy = Spawn(prefab, parent, Host::Vector3::zero(), rotation);
+    copy.transform().SetLocalPosition(localPosition);
+    copy.transform().SetLocalRotation(rotation);
+    return copy;
+}
+
+Host::GameObject& PoolFactory::Spawn(Host::GameObject& prefab, Host::Transform* parent) {
+    Host::GameObject& copy = Spawn(prefab);
+    copy.transform().SetParent(parent, true);
+    copy.transform().SetLocalPosition(Host::Vector3::zero());
+    copy.transform().SetLocalRotation(Host::Rotation::identity());
+    return copy;
+}
+
+Host::GameObject& PoolFactory::SpawnAttached(Host::GameObject& prefab, Host::GameObject& parent, Host::Rotation rotation,
+                                             bool worldPositionStays) {
+    Host::GameObject& copy = Spawn(prefab, Host::Vector3::zero(), rotation);
+    copy.transform().SetParent(&parent.transform(), worldPositionStays);
+    copy.transform().SetLocalPosition(Host::Vector3::zero());
+    copy.transform().SetLocalRotation(Host::Rotation::identity());
+    return copy;
+}
+
+void PoolFactory::Despawn(Host::GameObject* go) {
+    if (go) PoolManager::ReleaseObject(*go);
+}
+
+void PoolFactory::Despawn(Host::GameObject* go, float delay) {
+    if (!go) return;
+    Host::Scheduler::CallDelayed(delay, [target = go->handle()] { Despawn(target.get()); });
+}
+
+void PoolFactory::DespawnAllChildren(Host::Transform* trans) {
+    if (!trans) return;
+    for (int i = trans->childCount() - 1; i >= 0; --i) {
+        // A destroyed child may still be listed until the end of the frame; giving it back again
+        // only marks it once more.
+        if (i < trans->childCount()) Despawn(&trans->GetChild(i).gameObject());
+    }
+}
+
+void PoolFactory::DespawnMovingAway(Host::GameObject* go, Host::Vector3 position) {
+    if (!go) return;
+    go->transform().SetPosition(position);
+    Despawn(go);
+}
+
+void PoolFactory::ContinuousSpawn(Host::GameObject& prefab, Host::Vector3 position, Host::Rotation rotation, int amount,
+                                  float period, SpawnedCallback spawnedCallback, std::function<void()> endCallback) {
+    Host::Scheduler::RunRoutine([template_ = prefab.handle(), position, rotation, amount, period,
+                                 spawned = std::move(spawnedCallback), end = std::move(endCallback)]() -> Host::Task<void> {
+        for (int index = 0;; ++index) {
+            Host::GameObject* source = template_.get();
+            if (!source) co_return;  // the template is gone: the routine ends quietly
+            Host::GameObject& copy = Spawn(*source, position, rotation);
+            if (spawned) spawned(copy, index);
+            if (index >= amount - 1) break;
+            co_await Host::Delay(period);
+        }
+        if (end) end();
+    });
+}
+
+}  // namespace Tallowpine::Pooling

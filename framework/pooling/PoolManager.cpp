@@ -1,0 +1,147 @@
+#include "framework/pooling/PoolManager.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "framework/singletons/SingletonRegistries.h"
+#include "host/core/TypeRegistry.h"
+#include "host/log/Log.h"
+
+namespace Tallowpine::Pooling {
+
+PoolEvent PoolManager::OnWarmingEvent;
+PoolEvent PoolManager::OnSpawnEvent;
+PoolEvent PoolManager::OnDespawnEvent;
+
+namespace {
+const bool staticsResetRegistered = [] {
+    Singletons::SingletonRegistries::Register([] { PoolManager::ResetStatics(); });
+    return true;
+}();
+}  // namespace
+
+PoolManager::PoolManager(const PoolManager& other) : Singletons::SingletonScenelet<PoolManager>(other), _root(other._root) {}
+
+void PoolManager::ResetStatics() {
+    OnWarmingEvent.Clear();
+    OnSpawnEvent.Clear();
+    OnDespawnEvent.Clear();
+}
+
+void PoolManager::Awake() {
+    Singletons::SingletonScenelet<PoolManager>::Awake();
+    prefabLookup.clear();
+    instanceLookup.clear();
+    prefabOrder.clear();
+}
+
+PoolManager& PoolManager::Require() {
+    PoolManager* manager = Instance();
+    if (!manager) throw std::runtime_error("No singleton component PoolManager found in the scene.");
+    return *manager;
+}
+
+void PoolManager::WarmPool(Host::GameObject& prefab, int size) { Require().warmPool(prefab, size); }
+void PoolManager::WarmPool(Host::GameObject& prefab, int size, GameObjectPool::Factory warmFunc) {
+    Require().warmPool(prefab, size, std::move(warmFunc));
+}
+void PoolManager::ResetPool() { Require().Reset(); }
+Host::GameObject& PoolManager::SpawnObject(Host::GameObject& prefab) {
+    return Require().spawnObject(prefab, nullptr, Host::Vector3::zero(), Host::Rotation::identity());
+}
+Host::GameObject& PoolManager::SpawnObject(Host::GameObject& prefab, Host::Vector3 position, Host::Rotation rotation) {
+    return Require().spawnObject(prefab, nullptr, position, rotation);
+}
+Host::GameObject& PoolManager::SpawnObject(Host::GameObject& prefab, Host::Transform* parent, Host::Vector3 position,
+                                           Host::Rotation rotation) {
+    return Require().spawnObject(prefab, parent, position, rotation);
+}
+void PoolManager::ReleaseObject(Host::GameObject& clone) { Require().releaseObject(clone); }
+
+void PoolManager::warmPool(Host::GameObject& prefab, int size, GameObjectPool::Factory warmFunc) {
+    const Host::Handle<Host::GameObject> key(prefab);
+    if (prefabLookup.contains(key)) return;  // the first size stands
+    prefab.SetActive(false);
+    if (!warmFunc) warmFunc = [this, key] { return InstantiatePrefab(*key.get()); };
+    prefabLookup.emplace(key, std::make_shared<GameObjectPool>(std::move(warmFunc), size));
+    prefabOrder.push_back(key);
+    _dirty = true;
+}
+
+Host::Handle<Host::GameObject> PoolManager::InstantiatePrefab(Host::GameObject& prefab) {
+    prefab.SetActive(true);
+    Host::GameObject& copy = Host::Instantiate(prefab);
+    if (OnWarmingEvent.HasListeners()) OnWarmingEvent.Invoke(copy);
+    if (Host::Transform* parent = _root.get()) copy.transform().SetParent(parent, true);
+    copy.SetActive(false);
+    return copy.handle();
+}
+
+void PoolManager::Reset() {
+    prefabLookup.clear();
+    prefabOrder.clear();
+    instanceLookup.clear();
+}
+
+Host::GameObject& PoolManager::spawnObject(Host::GameObject& prefab, Host::Transform* parent, Host::Vector3 position,
+                                           Host::Rotation rotation) {
+    const auto pool = prefabLookup.find(Host::Handle<Host::GameObject>(prefab));
+    if (pool != prefabLookup.end()) {
+        const Host::Handle<Host::GameObject> copy = pool->second->GetItem();
+        if (Host::GameObject* go = copy.get()) {
+            // A pooled copy stays where it waited (under root); the parent serves fresh copies only.
+            go->transform().SetPosition(position);
+            go->transform().SetRotation(rotation);
+            go->SetActive(true);
+            instanceLookup.insert_or_assign(copy, pool->second);
+            _dirty = true;
+            if (OnSpawnEvent.HasListeners()) OnSpawnEvent.Invoke(*go);
+            return *go;
+        }
+        // Destroyed by other code: its slot stays used, and a fresh copy stands in.
+    }
+    Host::GameObject& fresh =
+        parent ? Host::Instantiate(prefab, position, rotation, *parent) : Host::Instantiate(prefab, position, rotation);
+    fresh.SetActive(true);
+    if (OnSpawnEvent.HasListeners()) OnSpawnEvent.Invoke(fresh);
+    return fresh;
+}
+
+void PoolManager::releaseObject(Host::GameObject& clone) {
+    const auto lent = instanceLookup.find(Host::Handle<Host::GameObject>(clone));
+    if (lent == instanceLookup.end()) {
+        Host::Destroy(clone);  // never pooled, given back already, or lent out before a reset
+        return;
+    }
+    if (OnDespawnEvent.HasListeners()) OnDespawnEvent.Invoke(clone);
+    clone.SetActive(false);
+    clone.transform().SetParent(_root.get(), true);
+    const auto pool = lent->second;
+    instanceLookup.erase(lent);
+    pool->ReleaseItem(clone.handle());
+    _dirty = true;
+}
+
+void PoolManager::PrintStatus() const {
+    for (const auto& key : prefabOrder) {
+        const auto& pool = prefabLookup.at(key);
+        const Host::GameObject* prefab = key.get();
+        Host::Log::Info("Object Pool for Prefab: " + (prefab ? prefab->name() : std::string("null")) +
+                        " In Use: " + std::to_string(pool->CountUsedItems()) + " Total " + std::to_string(pool->Count()));
+    }
+}
+
+const GameObjectPool* PoolManager::PoolOf(const Host::GameObject& prefab) const {
+    const auto found = prefabLookup.find(Host::Handle<Host::GameObject>::FromIdUnchecked(prefab.objectId()));
+    return found == prefabLookup.end() ? nullptr : found->second.get();
+}
+
+bool PoolManager::IsLentOut(const Host::GameObject& clone) const {
+    return instanceLookup.contains(Host::Handle<Host::GameObject>::FromIdUnchecked(clone.objectId()));
+}
+
+void PoolManager::DeclareFields(Host::TypeBuilder<PoolManager>& builder) { builder.Field("root", &PoolManager::_root); }
+
+}  // namespace Tallowpine::Pooling
+
+HOST_REGISTER_TYPE(Tallowpine::Pooling::PoolManager, Host::Behaviour);

@@ -1,0 +1,78 @@
+#pragma once
+// The registry of object pools: one pool of idle copies per warmed template, and every copy now lent
+// out with the pool it came from. Reached through PoolFactory; idle copies wait under `root`.
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "framework/pooling/ObjectPool.h"
+#include "framework/singletons/SingletonScenelet.h"
+#include "framework/util/MulticastEvent.h"
+#include "host/core/Objects.h"
+
+namespace Host {
+template <class T> class TypeBuilder;
+}
+
+namespace Tallowpine::Pooling {
+
+using GameObjectPool = ObjectPool<Host::Handle<Host::GameObject>>;
+// Told of one copy: warmed, spawned or given back.
+using PoolEvent = Util::MulticastEvent<Host::GameObject&>;
+
+class PoolManager : public Singletons::SingletonScenelet<PoolManager> {
+public:
+    PoolManager() = default;
+    // A copied manager starts with no pools of its own.
+    PoolManager(const PoolManager& other);
+
+    static PoolEvent OnWarmingEvent;
+    static PoolEvent OnSpawnEvent;
+    static PoolEvent OnDespawnEvent;
+
+    // The facade's entry points: each reaches the singleton (throws std::runtime_error without one).
+    static void WarmPool(Host::GameObject& prefab, int size);
+    static void WarmPool(Host::GameObject& prefab, int size, GameObjectPool::Factory warmFunc);
+    static void ResetPool();
+    static Host::GameObject& SpawnObject(Host::GameObject& prefab);
+    static Host::GameObject& SpawnObject(Host::GameObject& prefab, Host::Vector3 position, Host::Rotation rotation);
+    static Host::GameObject& SpawnObject(Host::GameObject& prefab, Host::Transform* parent, Host::Vector3 position,
+                                         Host::Rotation rotation);
+    static void ReleaseObject(Host::GameObject& clone);
+
+    void warmPool(Host::GameObject& prefab, int size, GameObjectPool::Factory warmFunc = {});
+    // Forgets every pool and lent-out copy; nothing is destroyed or deactivated.
+    void Reset();
+    Host::GameObject& spawnObject(Host::GameObject& prefab, Host::Transform* parent, Host::Vector3 position,
+                                  Host::Rotation rotation);
+    void releaseObject(Host::GameObject& clone);
+    // A pool's default factory: an inactive copy under `root`.
+    Host::Handle<Host::GameObject> InstantiatePrefab(Host::GameObject& prefab);
+    void PrintStatus() const;
+
+    Host::Transform* root() const { return _root.get(); }
+    void SetRoot(Host::Transform* root) { _root = root; }
+    bool dirty() const { return _dirty; }
+    const GameObjectPool* PoolOf(const Host::GameObject& prefab) const;
+    bool IsLentOut(const Host::GameObject& clone) const;
+
+    // No listeners; part of the singletons' global reset.
+    static void ResetStatics();
+
+    static void DeclareFields(Host::TypeBuilder<PoolManager>& builder);
+
+protected:
+    void Awake() override;
+
+private:
+    static PoolManager& Require();
+
+    Host::Handle<Host::Transform> _root;
+    std::unordered_map<Host::Handle<Host::GameObject>, std::shared_ptr<GameObjectPool>> prefabLookup;
+    std::vector<Host::Handle<Host::GameObject>> prefabOrder;  // warming order, for the status print
+    std::unordered_map<Host::Handle<Host::GameObject>, std::shared_ptr<GameObjectPool>> instanceLookup;
+    bool _dirty = false;
+};
+
+}  // namespace Tallowpine::Pooling

@@ -1,0 +1,40 @@
+#pragma once
+// Template members of MachineBehaviour.
+
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <typeinfo>
+
+#include "framework/state_machine/MachineBehaviour.h"
+#include "host/core/TypeRegistry.h"
+
+namespace Tallowpine::StateMachine {
+
+template <class T>
+T* MachineBehaviour::CurrentState() const {
+    StateInterface* current = currentState.get();
+    if (!current) return nullptr;
+    if (auto* typed = dynamic_cast<T*>(current)) return typed;
+    throw std::bad_cast();
+}
+
+template <class T>
+bool MachineBehaviour::AddState() {
+    if (HasState(typeid(T))) return false;
+    T* component = gameObject().GetComponent<T>();
+    if (!component) component = &gameObject().AddComponent<T>();
+    return AddStateAs(typeid(T), dynamic_cast<StateInterface&>(*component));
+}
+
+template <class T>
+bool MachineBehaviour::IsPreviousState(bool allowBaseType) const {
+    const StateInterface* previous = previousState.get();
+    if (!previous) return false;
+    const std::type_index type = typeid(*previous);
+    if (!allowBaseType) return type == typeid(T);
+    const Host::TypeInfo* info = Host::TypeRegistry::Find(type);
+    return info && !info->bases.empty() && info->bases.front() == typeid(T);
+}
+
+}  // namespace Tallowpine::StateMachine

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "framework/pooling/PoolExtension.h"
+#include "framework/pooling/PoolFactory.h"
+#include "host/deferred/DeferredWork.h"
+#include "framework/singletons/SingletonRegistries.h"
+#include "host/core/Engine.h"
+#include "host/templates/TemplateRegistry.h"
+#include "host/time/Time.h"
+
+namespace {
+
+using namespace Tallowpine::Pooling;
+using Host::GameObject;
+
+class PoolFactoryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Reset();
+        GameObject& managerObject = GameObject::Create("Pools");
+        manager = &managerObject.AddComponent<PoolManager>();
+        root = &GameObject::Create("PoolRoot").transform();
+        manager->SetRoot(root);
+        // The frame loop's deferred work, as the game's start-up wires it.
+        Host::Engine::AddFrameHook(Host::FramePhase::AfterUpdate, "deferred",
+                                   [] { Host::DeferredWork::Tick(Host::Time::now()); });
+        Host::TemplateRegistry::Register("Bullet", [](GameObject&) {});
+        prefab = Host::TemplateRegistry::Get("Bullet").get();
+    }
+    void TearDown() override { Reset(); }
+    static void Reset() {
+        Host::Engine::Reset();
+        Host::DeferredWork::Reset();
+        Tallowpine::Singletons::SingletonRegistries::ResetAll();
+    }
+    static void Tick(float dt = 0.25f) { Host::Engine::Step(dt); }
+    // Which slot of the bullet pool holds the copy.
+    int SlotOf(const GameObject& copy) const {
+        const auto& slots = manager->PoolOf(*prefab)->Slots();
+        for (std::size_t i = 0; i < slots.size(); ++i)
+            if (slots[i].Item().id() == copy.objectId()) return static_cast<int>(i);
+        return -1;
+    }
+
+    PoolManager* manager = nullptr;
+    Host::Transform* root = nullptr;
+    GameObject* prefab = nullptr;
+};
+
+TEST_F(PoolFactoryTest, UnwarmedTemplateSpawnsAFreshCopyUnderTheParentAndDespawnDestroysIt) {
+    GameObject& parent = GameObject::Create("Parent");
+    GameObject& copy = PoolFactory::Spawn(*prefab, &parent.transform(), {3.f, 4.f, 0.f}, Host::Rotation::identity());
+    EXPECT_TRUE(copy.activeSelf());
+    EXPECT_EQ(copy.transform().parent(), &parent.transform());
+    EXPECT_EQ(copy.transform().position(), (Host::Vector3{3.f, 4.f, 0.f}));
+    const Host::Handle<GameObject> handle(copy);
+    PoolFactory::Despawn(&copy);
+    Tick();
+    EXPECT_FALSE(handle);
+}
+
+TEST_F(PoolFactoryTest, FreshPoolLendsSlotsCircularlyAndGrowsWhenAllAreOut) {
+    int warmed = 0;
+    auto counting = PoolManager::OnWarmingEvent.Subscribe([&](GameObject&) { ++warmed; });
+    PoolFactory::WarmPool(*prefab, 5);
+    PoolFactory::WarmPool(*prefab, 10);  // the first size stands
+    EXPECT_EQ(manager->PoolOf(*prefab)->Count(), 5u);
+    EXPECT_EQ(warmed, 5);
+    std::vector<int> slots;
+    for (int i = 0; i < 6; ++i) slots.push_back(SlotOf(PoolFactory::Spawn(*prefab)));
+    EXPECT_EQ(slots, (std::vector<int>{1, 2, 3, 4, 0, 5}));
+    EXPECT_EQ(root->childCount(), 6);
+}
+
+TEST_F(PoolFactoryTest, PoolOfZeroMakesItsFirstSlotOnTheFirstSpawn) {
+    PoolFactory::WarmPool(*prefab, 0);
+    EXPECT_EQ(manager->PoolOf(*prefab)->Count(), 0u);
+    GameObject& copy = PoolFactory::Spawn(*prefab);
+    EXPECT_EQ(SlotOf(copy), 0);
+    EXPECT_TRUE(manager->IsLentOut(copy));
+}
+
+TEST_F(PoolFactoryTest, PooledCopyStaysUnderRootWhateverParentIsGiven) {
+    PoolFactory::WarmPool(*prefab, 2);
+    GameObject& parent = GameObject::Create("Parent");
+    parent.transform().SetPosition({10.f, 0.f, 0.f});
+    root->SetPosition({1.f, 1.f, 0.f});
+    GameObject& spawned = PoolFactory::Spawn(*prefab, &parent.transform(), {5.f, 5.f, 0.f}, Host::Rotation::identity());
+    EXPECT_EQ(spawned.transform().parent(), root);
+    EXPECT_EQ(spawned.transform().position(), (Host::Vector3{5.f, 5.f, 0.f}));
+    GameObject& local = PoolFactory::SpawnLocal(*prefab, &parent.transform(), {2.f, 0.f, 0.f}, Host::Rotation::identity());
+    EXPECT_EQ(local.transform().parent(), root);
+    EXPECT_EQ(local.transform().position(), (Host::Vector3{3.f, 1.f, 0.f}));  // relative to root
+}
+
+TEST_F(PoolFactoryTest, SecondDespawnDestroysAndTheSlotThenServesFreshCopies) {
+    PoolFactory::WarmPool(*prefab, 1);
+    int despawned = 0;
+    auto counting = PoolManager::OnDespawnEvent.Subscribe([&](GameObject&) { ++despawned; });
+    GameObject& copy = PoolFactory::Spawn(*prefab);
+    const Host::Handle<GameObject> pooled(copy);
+    PoolFactory::Despawn(&copy);
+    EXPECT_FALSE(copy.activeSelf());
+    EXPECT_EQ(copy.transform().parent(), root);
+    PoolFactory::Despawn(&copy);
+    EXPECT_EQ(despawned, 1);
+    Tick();
+    EXPECT_FALSE(pooled);
+
+    GameObject& fresh = PoolFactory::Spawn(*prefab);
+    EXPECT_FALSE(manager->IsLentOut(fresh));
+    EXPECT_EQ(manager->PoolOf(*prefab)->CountUsedItems(), 1u);  // the dead slot stays used for good
+    GameObject& again = PoolFactory::Spawn(*prefab);
+    EXPECT_NE(&again, &fresh);
+    EXPECT_EQ(manager->PoolOf(*prefab)->Count(), 2u);
+}
+
+TEST_F(PoolFactoryTest, ResetForgetsPoolsWithoutTouchingCopies) {
+    PoolFactory::WarmPool(*prefab, 2);
+    GameObject& lent = PoolFactory::Spawn(*prefab);
+    const Host::Handle<GameObject> lentHandle(lent);
+    PoolFactory::ResetPool();
+    EXPECT_EQ(manager->PoolOf(*prefab), nullptr);
+    EXPECT_EQ(root->childCount(), 2);  // idle and lent-out copies stay as they are
+    GameObject& fresh = PoolFactory::Spawn(*prefab);
+    EXPECT_NE(fresh.transform().parent(), root);
+    PoolFactory::Despawn(&lent);
+    Tick();
+    EXPECT_FALSE(lentHandle);
+}
+
+TEST_F(PoolFactoryTest, DelayedDespawnOfAnObjectDestroyedMeanwhileDoesNothing) {
+    PoolFactory::WarmPool(*prefab, 1);
+    GameObject& pooled = PoolFactory::Spawn(*prefab);
+    GameObject& other = GameObject::Create("Other");
+    PoolFactory::Despawn(&pooled, 1.0f);
+    PoolFactory::Despawn(&other, 1.0f);
+    Host::Destroy(other);
+    Tick(0.5f);
+    EXPECT_TRUE(pooled.activeSelf());
+    Tick(0.5f);
+    EXPECT_FALSE(pooled.activeSelf());
+    EXPECT_FALSE(manager->IsLentOut(pooled));
+    EXPECT_EQ(Host::Scheduler::Count(), 0u);
+}
+
+TEST_F(PoolFactoryTest, DespawnAllChildrenReturnsPooledOnesAndDestroysTheRest) {
+    PoolFactory::WarmPool(*prefab, 2);
+    GameObject& parent = GameObject::Create("Parent");
+    GameObject& pooledA = PoolFactory::Spawn(*prefab, &parent.transform());
+    GameObject& plain = GameObject::Create("Plain", &parent.transform());
+    GameObject& pooledB = PoolFactory::Spawn(*prefab, &parent.transform());
+    const Host::Handle<GameObject> plainHandle(plain);
+    PoolFactory::DespawnAllChildren(&parent.transform());
+    Tick();
+    EXPECT_EQ(parent.transform().childCount(), 0);
+    EXPECT_FALSE(plainHandle);
+    for (GameObject* go : {&pooledA, &pooledB}) {
+        EXPECT_EQ(go->transform().parent(), root);
+        EXPECT_FALSE(go->activeSelf());
+    }
+}
+
+TEST_F(PoolFactoryTest, ContinuousSpawnSpreadsTheSeriesOverThePeriod) {
+    std::vector<std::pair<double, int>> spawned;
+    int ends = 0;
+    PoolFactory::ContinuousSpawn(
+        *prefab, {}, Host::Rotation::identity(), 3, 0.5f,
+        [&](GameObject&, int index) { spawned.emplace_back(Host::Time::time(), index); }, [&] { ++ends; });
+    for (int i = 0; i < 8; ++i) Tick(0.25f);
+    EXPECT_EQ(spawned, (std::vector<std::pair<double, int>>{{0.0, 0}, {0.5, 1}, {1.0, 2}}));
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(PoolFactoryTest, PoolPrefabContentShowsExactlyTheRequiredItems) {
+    GameObject& content = GameObject::Create("Content");
+    std::vector<Host::Handle<GameObject>> holder;
+    PoolExtension::PoolPrefabContent(holder, 5, *prefab, content.transform());
+    PoolExtension::PoolPrefabContent(holder, 2, *prefab, content.transform());
+    ASSERT_EQ(holder.size(), 5u);
+    for (std::size_t i = 0; i < holder.size(); ++i) EXPECT_EQ(holder[i]->activeSelf(), i < 2) << i;
+    EXPECT_EQ(content.transform().childCount(), 5);
+}
+
+}  // namespace
