@@ -23,16 +23,12 @@ protected:
         manager = &managerObject.AddComponent<PoolManager>();
         root = &GameObject::Create("PoolRoot").transform();
         manager->SetRoot(root);
-        // The frame loop's deferred work, as the game's start-up wires it.
-        Host::Engine::AddFrameHook(Host::FramePhase::AfterUpdate, "deferred",
-                                   [] { Host::DeferredWork::Tick(Host::Time::now()); });
         Host::TemplateRegistry::Register("Bullet", [](GameObject&) {});
         prefab = Host::TemplateRegistry::Get("Bullet").get();
     }
     void TearDown() override { Reset(); }
     static void Reset() {
         Host::Engine::Reset();
-        Host::DeferredWork::Reset();
         Tallowpine::Singletons::SingletonRegistries::ResetAll();
     }
     static void Tick(float dt = 0.25f) { Host::Engine::Step(dt); }
