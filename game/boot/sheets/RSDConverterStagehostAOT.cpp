@@ -1,5 +1,7 @@
 #include "game/boot/sheets/RSDConverterStagehostAOT.h"
 
+#include <algorithm>
+
 #include "host/log/Log.h"
 
 namespace Framework::Data {
@@ -201,7 +203,8 @@ WaveMonsterInfo RSDConverterStagehostAOT::ParseWaveMonsterInfo(std::string_view 
 std::optional<ConfigData> RSDConverterStagehostAOT::ParseConfigDataParams(std::string_view text) {
     const auto compact = RemoveChar(RemoveLineBreaks(RemoveChar(text, ' ')), '\n');
     const auto pieces = SplitDroppingLastBlank(compact);
-    if (pieces.empty()) return std::nullopt;
+    // A cell of separators only holds no configuration (not a piece without "=").
+    if (std::all_of(pieces.begin(), pieces.end(), IsWhiteOnly)) return std::nullopt;
     ConfigData data;
     data.Dict.reserve(pieces.size());
     for (auto piece : pieces) {
