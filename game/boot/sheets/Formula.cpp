@@ -254,7 +254,7 @@ float Formula::Calculate(float baseVal, int tier) const {
 double Formula::Evaluate(double baseVal, double tier) const {
     if (!program_) throw std::logic_error("Formula::Calculate on an empty formula");
     constexpr std::size_t kInline = 32;
-    std::array<double, kInline> inlineStack;
+    std::array<double, kInline> inlineStack{};
     std::vector<double> heapStack;
     double* stack = inlineStack.data();
     if (program_->maxDepth > kInline) {
