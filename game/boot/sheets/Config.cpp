@@ -1,7 +1,5 @@
 #include "game/boot/sheets/Config.h"
 
-#include <charconv>
-#include <cmath>
 
 #include "game/boot/sheets/RSDAsset.h"
 #include "game/boot/sheets/RSDConverterStagehostAOT.h"
@@ -41,28 +39,16 @@ Config::Config(std::span<const ConfigSheet> sheets, PlayerLevelSource playerLeve
                               JoinNames(sheetNames_));
         return it->second;
     };
-    auto integer = [&](const char* key) {
+    auto number = [&]<class N>(const char* key, N, const char* what) {
         const auto& e = text(key);
-        const auto t = RSDConverterStagehostAOT::Trim(e.value);
-        const auto digits = (!t.empty() && t.front() == '+') ? t.substr(1) : t;
-        int value{};
-        const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-        if (digits.empty() || ec != std::errc{} || end != digits.data() + digits.size())
+        const auto value = RSDConverterStagehostAOT::ParseStrict<N>(e.value);
+        if (!value)
             throw ConfigError("Config key '" + std::string(key) + "' in sheet '" + e.sheet + "' has the value '" +
-                              e.value + "', which is not an integer");
-        return value;
+                              e.value + "', which is not " + what);
+        return *value;
     };
-    auto real = [&](const char* key) {
-        const auto& e = text(key);
-        const auto t = RSDConverterStagehostAOT::Trim(e.value);
-        const auto digits = (!t.empty() && t.front() == '+') ? t.substr(1) : t;
-        float value{};
-        const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-        if (digits.empty() || ec != std::errc{} || end != digits.data() + digits.size() || !std::isfinite(value))
-            throw ConfigError("Config key '" + std::string(key) + "' in sheet '" + e.sheet + "' has the value '" +
-                              e.value + "', which is not a decimal number");
-        return value;
-    };
+    auto integer = [&](const char* key) { return number(key, int{}, "an integer"); };
+    auto real = [&](const char* key) { return number(key, float{}, "a decimal number"); };
 
     // Read everything first, so a failure leaves the process-wide values untouched.
     const int baseAds = integer("ArenaAdsReward");

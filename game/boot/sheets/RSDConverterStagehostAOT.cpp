@@ -29,13 +29,7 @@ LootType ParseLootType(std::string_view piece) {
 }
 
 float ParseWeight(std::string_view piece) {
-    const auto t = Converter::Trim(piece);
-    if (!t.empty() && t.find_first_not_of("0123456789.eE+-") == std::string_view::npos) {
-        float value{};
-        auto s = t.front() == '+' ? t.substr(1) : t;
-        const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-        if (ec == std::errc{} && end == s.data() + s.size()) return value;
-    }
+    if (auto weight = Converter::ParseStrict<float>(piece)) return *weight;
     throw CellFormatError("loot drop weight '" + std::string(piece) + "' is not a decimal number");
 }
 
@@ -112,26 +106,6 @@ Host::Color RSDConverterStagehostAOT::HexToColor(std::string_view text) {
     }
 }
 
-std::vector<float> RSDConverterStagehostAOT::VectorParts(std::string_view text, std::size_t count) {
-    const auto compact = RemoveChar(RemoveParentheses(text), ' ');
-    const auto pieces = Split(compact, ';');
-    if (pieces.size() < count)
-        throw CellFormatError("vector '" + std::string(text) + "' needs " + std::to_string(count) + " parts");
-    std::vector<float> out;
-    for (std::size_t i = 0; i < count; ++i) out.push_back(ParseReal<float>(pieces[i]));
-    return out;
-}
-
-std::vector<int> RSDConverterStagehostAOT::VectorIntParts(std::string_view text, std::size_t count) {
-    const auto compact = RemoveChar(RemoveParentheses(text), ' ');
-    const auto pieces = Split(compact, ';');
-    if (pieces.size() < count)
-        throw CellFormatError("vector '" + std::string(text) + "' needs " + std::to_string(count) + " parts");
-    std::vector<int> out;
-    for (std::size_t i = 0; i < count; ++i) out.push_back(ParseInteger<int>(pieces[i]));
-    return out;
-}
-
 // --- record grammars ----------------------------------------------------------------------------
 
 LootParams RSDConverterStagehostAOT::ParseLootParams(std::string_view text) {
@@ -173,14 +147,8 @@ WaveMonsterInfo RSDConverterStagehostAOT::ParseWaveMonsterInfo(std::string_view 
     if (text.empty()) return WaveMonsterInfo::NullInstance();
     const auto plain = RemoveParentheses(text);
     const auto pieces = Split(plain, ';');
-    if (pieces.size() >= 2) {
-        const auto t = Trim(pieces[1]);
-        const auto digits = (!t.empty() && t.front() == '+') ? t.substr(1) : t;
-        int number{};
-        const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-        if (!digits.empty() && ec == std::errc{} && end == digits.data() + digits.size())
-            return WaveMonsterInfo{std::string(pieces[0]), number};
-    }
+    if (pieces.size() >= 2)
+        if (auto number = ParseStrict<int>(pieces[1])) return WaveMonsterInfo{std::string(pieces[0]), *number};
     Host::Log::Error("Error parsing WaveMonsterInfo: " + plain);
     return WaveMonsterInfo::NullInstance();
 }

@@ -96,6 +96,9 @@ public:
     template <class F>
     static F ParseReal(std::string_view text);  // 0 when it does not parse
     static Host::Color HexToColor(std::string_view text);  // throws CellFormatError
+    // The whole text (blanks around allowed, optional sign) as a number, or no value.
+    template <class N>
+    static std::optional<N> ParseStrict(std::string_view text);
 
     // The array rules of the record types (exposed for tests and the fuzz target).
     static std::vector<LootParams> ParseLootParamsArray(std::string_view text);
@@ -116,32 +119,47 @@ private:
     static std::vector<T> ConvertArray(std::string_view text);
     template <class T>
     static List<T> ConvertList(std::string_view text);
-    static std::vector<float> VectorParts(std::string_view text, std::size_t count);
-    static std::vector<int> VectorIntParts(std::string_view text, std::size_t count);
+    template <class N>
+    static std::vector<N> VectorParts(std::string_view text, std::size_t count);
 };
 
 // --- templates ----------------------------------------------------------------------------------
 
-template <class I>
-I RSDConverterStagehostAOT::ParseInteger(std::string_view text) {
+template <class N>
+std::optional<N> RSDConverterStagehostAOT::ParseStrict(std::string_view text) {
     auto t = Trim(text);
     if (!t.empty() && t.front() == '+') t.remove_prefix(1);
-    if (t.empty() || t.front() == '+') return I{0};
-    I value{};
+    if (t.empty() || t.front() == '+') return std::nullopt;
+    // Keeps "inf" and "nan" out: cells hold plain decimal numbers.
+    if (std::is_floating_point_v<N> && t.find_first_not_of("0123456789.eE+-") != std::string_view::npos)
+        return std::nullopt;
+    N value{};
     const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
-    if (ec != std::errc{} || end != t.data() + t.size()) return I{0};
+    if (ec != std::errc{} || end != t.data() + t.size()) return std::nullopt;
     return value;
+}
+
+template <class I>
+I RSDConverterStagehostAOT::ParseInteger(std::string_view text) {
+    return ParseStrict<I>(text).value_or(I{0});
 }
 
 template <class F>
 F RSDConverterStagehostAOT::ParseReal(std::string_view text) {
-    auto t = Trim(text);
-    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
-    if (t.empty() || t.find_first_not_of("0123456789.eE+-") != std::string_view::npos) return F{0};
-    F value{};
-    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
-    if (ec != std::errc{} || end != t.data() + t.size()) return F{0};
-    return value;
+    return ParseStrict<F>(text).value_or(F{0});
+}
+
+template <class N>
+std::vector<N> RSDConverterStagehostAOT::VectorParts(std::string_view text, std::size_t count) {
+    std::string compact;
+    for (char c : text)
+        if (c != '(' && c != ')' && c != ' ') compact.push_back(c);
+    const auto pieces = Split(compact, ';');
+    if (pieces.size() < count)
+        throw CellFormatError("vector '" + std::string(text) + "' needs " + std::to_string(count) + " parts");
+    std::vector<N> out;
+    for (std::size_t i = 0; i < count; ++i) out.push_back(ParseStrict<N>(pieces[i]).value_or(N{0}));
+    return out;
 }
 
 template <class T>
@@ -185,13 +203,13 @@ std::optional<T> RSDConverterStagehostAOT::Convert(std::string_view text) {
     } else if constexpr (std::is_same_v<T, ConfigData>) {
         return ParseConfigDataParams(text);
     } else if constexpr (std::is_same_v<T, Host::Vector2>) {
-        const auto p = VectorParts(text, 2);
+        const auto p = VectorParts<float>(text, 2);
         return Host::Vector2{p[0], p[1]};
     } else if constexpr (std::is_same_v<T, Host::Vector2Int>) {
-        const auto p = VectorIntParts(text, 2);
+        const auto p = VectorParts<int>(text, 2);
         return Host::Vector2Int{p[0], p[1]};
     } else if constexpr (std::is_same_v<T, Host::Vector3>) {
-        const auto p = VectorParts(text, 3);
+        const auto p = VectorParts<float>(text, 3);
         return Host::Vector3{p[0], p[1], p[2]};
     } else if constexpr (std::is_same_v<T, Host::Color>) {
         return HexToColor(text);
