@@ -56,29 +56,21 @@ std::string ServiceLocatorUtils::Localize(std::string_view id) {
 std::string ServiceLocatorUtils::Localize(std::string_view id, const Host::GameObject& source) {
     const auto manager = ServiceLocator::LocalizationManager();
     if (!manager) return {};
-    const std::string parameters[] = {source.name()};
+    const Tallowpine::Util::FormatArg parameters[] = {source.name()};
     return manager->GetLocalizedString(id, parameters);
 }
 
 std::string ServiceLocatorUtils::Localize(Tallowpine::Localization::LocalizationId id) {
-    return Localize(Tallowpine::Localization::ToString(id));
+    return Localize(Tallowpine::Util::EnumName(id));
 }
 
-std::string ServiceLocatorUtils::Localize(Difficulty difficulty) { return Localize("Dif_" + std::string(ToString(difficulty))); }
-
-std::string ServiceLocatorUtils::LocalizeFormat(std::string_view id, std::span<const std::string> args) {
-    return FormatLocalized(id, [&](ArgStore& store) {
-        for (const auto& arg : args) store.push_back(arg);
-    });
+std::string ServiceLocatorUtils::Localize(Data::Difficulty difficulty) {
+    return Localize("Dif_" + std::string(Tallowpine::Util::EnumName(difficulty)));
 }
 
-std::string ServiceLocatorUtils::Format(const std::string& text, const ArgStore& store) {
-    try {
-        return fmt::vformat(text, store);
-    } catch (const fmt::format_error& error) {
-        Host::Log::Error("Bad format in localized text \"" + text + "\": " + error.what());
-        return text;
-    }
+std::string ServiceLocatorUtils::LocalizeFormat(std::string_view id,
+                                                std::span<const Tallowpine::Util::FormatArg> args) {
+    return Tallowpine::Util::Format(Localize(id), args);
 }
 
 std::string ServiceLocatorUtils::LocalizeWrapRichTextColor(std::string_view id, std::string_view richTextColor) {

@@ -9,11 +9,12 @@
 #include <string_view>
 #include <vector>
 
-#include <fmt/args.h>
-#include <fmt/format.h>
-
+#include "framework/localization/ILocalizationManager.h"
+#include "framework/localization/LocalizationId.h"
 #include "framework/singletons/SingletonScenelet.h"
+#include "framework/util/TextFormat.h"
 #include "game/boot/ServiceStandIns.h"
+#include "game/boot/sheets/GameEnums.h"
 #include "host/core/Handle.h"
 
 namespace Framework {
@@ -64,35 +65,23 @@ public:
     // The object's name is the one parameter.
     static std::string Localize(std::string_view id, const Host::GameObject& source);
     static std::string Localize(Tallowpine::Localization::LocalizationId id);
-    static std::string Localize(Difficulty difficulty);
+    static std::string Localize(Data::Difficulty difficulty);
 
     // The localized text as a format: {0} is the first value. A text that is not a valid format is
-    // logged and returned as it is.
-    static std::string LocalizeFormat(std::string_view id, std::span<const std::string> args);
+    // logged and shown as it is.
+    static std::string LocalizeFormat(std::string_view id, std::span<const Tallowpine::Util::FormatArg> args);
     template <class A>
     static std::string LocalizeFormat(std::string_view id, const A& arg) {
-        return FormatLocalized(id, [&](auto& store) { store.push_back(arg); });
+        return Tallowpine::Util::Format(Localize(id), arg);
     }
     template <class A, class B>
     static std::string LocalizeFormat(std::string_view id, const A& first, const B& second) {
-        return FormatLocalized(id, [&](auto& store) {
-            store.push_back(first);
-            store.push_back(second);
-        });
+        return Tallowpine::Util::Format(Localize(id), first, second);
     }
 
     static std::string LocalizeWrapRichTextColor(std::string_view id, std::string_view richTextColor);
     static std::string WrapRichTextColor(std::string_view text, std::string_view richTextColor);
 
-private:
-    using ArgStore = fmt::dynamic_format_arg_store<fmt::format_context>;
-    template <class Fill>
-    static std::string FormatLocalized(std::string_view id, Fill fill) {
-        ArgStore store;
-        fill(store);
-        return Format(Localize(id), store);
-    }
-    static std::string Format(const std::string& text, const ArgStore& store);
 };
 
 }  // namespace Framework

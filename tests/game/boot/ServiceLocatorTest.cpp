@@ -15,15 +15,26 @@ using namespace Framework;
 class TableLocalization : public Tallowpine::Localization::ILocalizationManager {
 public:
     std::map<std::string, std::string, std::less<>> texts;
-    std::vector<std::string> asked;
-    std::string GetLocalizedString(std::string_view id) override {
+    mutable std::vector<std::string> asked;
+    std::string GetLocalizedString(std::string_view id) const override {
         asked.emplace_back(id);
         const auto found = texts.find(id);
         return found == texts.end() ? "?" + std::string(id) : found->second;
     }
-    std::string GetLocalizedString(std::string_view id, std::span<const std::string> parameters) override {
-        return GetLocalizedString(id) + "|" + (parameters.empty() ? "" : parameters.front());
+    std::string GetLocalizedString(std::string_view id,
+                                   std::span<const Tallowpine::Util::FormatArg> parameters) const override {
+        return GetLocalizedString(id) + "|" +
+               (parameters.empty() ? "" : Tallowpine::Util::ToInvariantString(parameters.front()));
     }
+    Tallowpine::Localization::SystemLanguage CurrentLanguage() const override {
+        return Tallowpine::Localization::SystemLanguage::English;
+    }
+    void Register(const std::shared_ptr<Tallowpine::Localization::ILocalizable>&) override {}
+    void Unregister(const std::shared_ptr<Tallowpine::Localization::ILocalizable>&) override {}
+    void SetLanguage(Tallowpine::Localization::SystemLanguage) override {}
+    bool SupportLanguage(Tallowpine::Localization::SystemLanguage) const override { return true; }
+    void ApplyCurrentLanguage() override {}
+    void ClearListeners() override {}
 };
 
 class ServiceLocatorTest : public ::testing::Test {
@@ -55,7 +66,7 @@ TEST_F(ServiceLocatorTest, SlotsAreEmptyUntilFilledAndLetGoOfWhatDies) {
 
 TEST_F(ServiceLocatorTest, ShortcutsTranslateThroughTheRegisteredManager) {
     localization->texts = {{"Gold", "Gold"}, {"Dif_Master", "Master"}, {"Reward", "{0} x{1}"}, {"Bad", "{0"}};
-    EXPECT_EQ(ServiceLocatorUtils::Localize(Difficulty::Master), "Master");
+    EXPECT_EQ(ServiceLocatorUtils::Localize(Data::Difficulty::Master), "Master");
     EXPECT_EQ(localization->asked.back(), "Dif_Master");
     EXPECT_EQ(ServiceLocatorUtils::Localize(Tallowpine::Localization::LocalizationId::OK), "?OK");
     EXPECT_EQ(ServiceLocatorUtils::LocalizeWrapRichTextColor("Gold", "#FF0000"), "<color=#FF0000>Gold</color>");
@@ -63,7 +74,7 @@ TEST_F(ServiceLocatorTest, ShortcutsTranslateThroughTheRegisteredManager) {
     EXPECT_EQ(ServiceLocatorUtils::Localize("Gold", Host::GameObject::Create("Chest")), "Gold|Chest");
     Host::LogCapture log;
     EXPECT_EQ(ServiceLocatorUtils::LocalizeFormat("Bad", 1), "{0");
-    EXPECT_EQ(log.texts(Host::LogLevel::Error).size(), 1u);
+    EXPECT_EQ(log.texts(Host::LogLevel::Warning).size(), 1u);
 }
 
 }  // namespace
