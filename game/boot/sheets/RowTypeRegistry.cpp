@@ -1,0 +1,97 @@
+#include "game/boot/sheets/RowTypeRegistry.h"
+
+#include <array>
+
+#include <nlohmann/json.hpp>
+
+namespace Framework::Data {
+
+RowType::RowType(std::string fullName, std::string shortName, std::type_index type,
+                 std::function<std::shared_ptr<void>()> create, std::vector<Member> members)
+    : fullName_(std::move(fullName)),
+      shortName_(std::move(shortName)),
+      type_(type),
+      create_(std::move(create)),
+      members_(std::move(members)) {
+    for (std::size_t i = 0; i < members_.size(); ++i) byName_[members_[i].name].push_back(i);
+}
+
+std::shared_ptr<void> RowType::Process(const nlohmann::ordered_json& rowObject, std::string& id, std::string_view tab,
+                                       int rowIndex) const {
+    auto row = create_();
+    id.clear();
+    if (!rowObject.is_object()) throw SheetDataError({}, std::string(tab), rowIndex, {}, "a row must be a JSON object");
+
+    // One pass over the row's cells finds each member's cell; members are then filled in their
+    // own order, so properties always precede fields whatever the column order.
+    constexpr std::size_t kInline = 96;
+    std::array<const nlohmann::ordered_json*, kInline> inlineSlots{};
+    std::vector<const nlohmann::ordered_json*> heapSlots;
+    const nlohmann::ordered_json** slots = inlineSlots.data();
+    if (members_.size() > kInline) {
+        heapSlots.assign(members_.size(), nullptr);
+        slots = heapSlots.data();
+    }
+    for (auto it = rowObject.begin(); it != rowObject.end(); ++it) {
+        auto found = byName_.find(it.key());
+        if (found == byName_.end()) continue;
+        for (auto index : found->second) slots[index] = &it.value();
+    }
+
+    std::string numberText;
+    for (std::size_t i = 0; i < members_.size(); ++i) {
+        const auto* cell = slots[i];
+        if (!cell) continue;
+        const auto& member = members_[i];
+        std::string_view text;
+        switch (cell->type()) {
+            case nlohmann::ordered_json::value_t::string:
+                text = cell->get_ref<const std::string&>();
+                break;
+            case nlohmann::ordered_json::value_t::boolean:
+                text = cell->get<bool>() ? "true" : "false";
+                break;
+            case nlohmann::ordered_json::value_t::number_integer:
+            case nlohmann::ordered_json::value_t::number_unsigned:
+            case nlohmann::ordered_json::value_t::number_float:
+                numberText = cell->dump();
+                text = numberText;
+                break;
+            case nlohmann::ordered_json::value_t::null:
+                throw SheetDataError({}, std::string(tab), rowIndex, member.name, "the cell is null");
+            default:
+                throw SheetDataError({}, std::string(tab), rowIndex, member.name,
+                                     "the cell is a JSON " + std::string(cell->type_name()) + ", not a text");
+        }
+        try {
+            member.store(row.get(), text, id);
+        } catch (const std::exception& e) {
+            throw SheetDataError({}, std::string(tab), rowIndex, member.name,
+                                 "cannot read '" + std::string(text) + "' as " + shortName_ + "." + member.name + ": " +
+                                     e.what());
+        }
+    }
+    return row;
+}
+
+const RowType* RowTypeRegistry::Find(std::string_view fullName) const {
+    auto it = byName_.find(std::string(fullName));
+    return it == byName_.end() ? nullptr : it->second;
+}
+
+const RowType* RowTypeRegistry::Find(std::type_index type) const {
+    auto it = byType_.find(type);
+    return it == byType_.end() ? nullptr : it->second;
+}
+
+void RowTypeRegistry::Add(std::unique_ptr<RowType> type) {
+    if (byName_.contains(type->FullName()))
+        throw std::logic_error("row class '" + type->FullName() + "' is registered twice");
+    if (byType_.contains(type->Type()))
+        throw std::logic_error("row class '" + type->FullName() + "' is registered under two names");
+    byName_.emplace(type->FullName(), type.get());
+    byType_.emplace(type->Type(), type.get());
+    types_.push_back(std::move(type));
+}
+
+}  // namespace Framework::Data
