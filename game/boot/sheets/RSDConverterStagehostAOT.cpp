@@ -1,5 +1,8 @@
 #include "game/boot/sheets/RSDConverterStagehostAOT.h"
 
+#include <algorithm>
+
+#include "framework/util/FormatExtensions.h"
 #include "host/log/Log.h"
 
 namespace Framework::Data {
@@ -48,21 +51,6 @@ std::vector<std::string_view> SplitDroppingLastBlank(std::string_view text) {
     auto pieces = Converter::Split(text, ',');
     if (!pieces.empty() && IsWhiteOnly(pieces.back())) pieces.pop_back();
     return pieces;
-}
-
-int HexPair(std::string_view text, std::size_t at) {
-    if (at + 2 > text.size()) throw CellFormatError("colour '" + std::string(text) + "' is too short");
-    int value = 0;
-    for (std::size_t i = at; i < at + 2; ++i) {
-        const char c = text[i];
-        int digit;
-        if (c >= '0' && c <= '9') digit = c - '0';
-        else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-        else throw CellFormatError("colour '" + std::string(text) + "' has a character that is not hexadecimal");
-        value = value * 16 + digit;
-    }
-    return value;
 }
 
 }  // namespace
@@ -117,12 +105,11 @@ bool RSDConverterStagehostAOT::ParseBool(std::string_view text) {
 }
 
 Host::Color RSDConverterStagehostAOT::HexToColor(std::string_view text) {
-    while (!text.empty() && text.front() == '#') text.remove_prefix(1);
-    const float r = static_cast<float>(HexPair(text, 0)) / 255.f;
-    const float g = static_cast<float>(HexPair(text, 2)) / 255.f;
-    const float b = static_cast<float>(HexPair(text, 4)) / 255.f;
-    const float a = text.size() == 6 ? 1.f : static_cast<float>(HexPair(text, 6)) / 255.f;
-    return {r, g, b, a};
+    try {
+        return Tallowpine::Util::ColorExtension::HexToColor(text);
+    } catch (const std::exception& e) {
+        throw CellFormatError("colour '" + std::string(text) + "' is not #RRGGBB or #RRGGBBAA: " + e.what());
+    }
 }
 
 std::vector<float> RSDConverterStagehostAOT::VectorParts(std::string_view text, std::size_t count) {
@@ -201,7 +188,8 @@ WaveMonsterInfo RSDConverterStagehostAOT::ParseWaveMonsterInfo(std::string_view 
 std::optional<ConfigData> RSDConverterStagehostAOT::ParseConfigDataParams(std::string_view text) {
     const auto compact = RemoveChar(RemoveLineBreaks(RemoveChar(text, ' ')), '\n');
     const auto pieces = SplitDroppingLastBlank(compact);
-    if (pieces.empty()) return std::nullopt;
+    // A cell of separators only holds no configuration (not a piece without "=").
+    if (std::all_of(pieces.begin(), pieces.end(), IsWhiteOnly)) return std::nullopt;
     ConfigData data;
     data.Dict.reserve(pieces.size());
     for (auto piece : pieces) {

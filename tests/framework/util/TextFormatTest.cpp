@@ -1,0 +1,119 @@
+#include "framework/util/TextFormat.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "host/log/Log.h"
+
+namespace {
+
+using Tallowpine::Util::Format;
+using Tallowpine::Util::FormatArg;
+using Tallowpine::Util::ToInvariantString;
+
+struct Case {
+    const char* pattern;
+    FormatArg arg;
+    const char* expected;
+};
+
+class TextFormatTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(TextFormatTest, FormatsLikeThePlatform) {
+    const Case& c = GetParam();
+    const FormatArg args[] = {c.arg};
+    Host::LogCapture log;
+    EXPECT_EQ(Format(c.pattern, args), c.expected) << c.pattern;
+    EXPECT_TRUE(log.entries().empty()) << c.pattern;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Patterns, TextFormatTest,
+    ::testing::Values(
+        // default texts
+        Case{"{0}", 42, "42"}, Case{"{0}", -7, "-7"},
+        Case{"{0}", std::numeric_limits<std::int64_t>::min(), "-9223372036854775808"},
+        Case{"{0}", std::numeric_limits<std::uint64_t>::max(), "18446744073709551615"},
+        Case{"{0}", 0.1f, "0.1"}, Case{"{0}", 1.0f / 3.0f, "0.3333333"}, Case{"{0}", 1e7f, "1E+07"},
+        Case{"{0}", 1234567.0f, "1234567"}, Case{"{0}", 12345678.0f, "1.234568E+07"},
+        Case{"{0}", 0.00001f, "1E-05"}, Case{"{0}", 0.0001f, "0.0001"}, Case{"{0}", -2.5f, "-2.5"},
+        Case{"{0}", 0.0f, "0"}, Case{"{0}", -0.0f, "0"}, Case{"{0}", 1500.0f, "1500"},
+        Case{"{0}", 0.1, "0.1"}, Case{"{0}", 0.1 + 0.2, "0.30000000000000004"}, Case{"{0}", 1e15, "1E+15"},
+        Case{"{0}", 123456789012345.0, "123456789012345"}, Case{"{0}", 1.0 / 3.0, "0.3333333333333333"},
+        Case{"{0}", std::numeric_limits<double>::quiet_NaN(), "NaN"},
+        Case{"{0}", -std::numeric_limits<float>::infinity(), "-Infinity"},
+        Case{"{0}", true, "True"}, Case{"{0}", false, "False"}, Case{"{0}", "text", "text"},
+        Case{"{0}", 'x', "x"},
+        // custom integer patterns
+        Case{"{0:00}", 7, "07"}, Case{"{0:00}", 59, "59"}, Case{"{0:00}", 123, "123"}, Case{"{0:000}", 7, "007"},
+        Case{"{0:0}", 12.5f, "13"}, Case{"{0:0}", 2.5, "3"}, Case{"{0:0}", -2.5, "-3"}, Case{"{0:0}", -0.2, "0"},
+        Case{"{0:0}d ", 3, "3d "}, Case{"{0:#,##0}", 1234567, "1,234,567"}, Case{"{0:#,##0}", 12, "12"},
+        Case{"{0:#,##0}", -1234, "-1,234"}, Case{"{0:#}", 0, ""}, Case{"{0:0,}", 12345, "12"},
+        // custom fraction patterns
+        Case{"{0:0.0}", 0.1f * 3.0f, "0.3"}, Case{"{0:0.0}", 100.0f, "100.0"}, Case{"{0:0.0}", 12.25f, "12.3"},
+        Case{"{0:0.0}", 0.05, "0.1"}, Case{"{0:0.##}", 2.5, "2.5"}, Case{"{0:0.##}", 2.0, "2"},
+        Case{"{0:#.00}", 0.5, ".50"}, Case{"{0:.00}", 12.5, "12.50"}, Case{"{0:00.00}", 3.14159, "03.14"},
+        Case{"{0:0.0}", -0.04, "0.0"}, Case{"{0:0%}", 0.25, "25%"}, Case{"{0:0.0'x'}", 1.5, "1.5x"},
+        Case{"{0:0\\%}", 5, "5%"}, Case{"{0:0;(0)}", -5, "(5)"}, Case{"{0:0;(0);zero}", 0, "zero"},
+        Case{"{0:0.0;-0.0;none}", 0.01, "none"},
+        // standard formats
+        Case{"{0:F2}", 2.675, "2.68"}, Case{"{0:F2}", 0.125, "0.13"}, Case{"{0:F2}", 9.99f, "9.99"},
+        Case{"{0:F2}", 19.995, "20.00"}, Case{"{0:F}", 1.0, "1.00"}, Case{"{0:F0}", 0.5, "1"},
+        Case{"{0:F2}", -0.001, "0.00"}, Case{"{0:F2}", 5, "5.00"}, Case{"{0:N0}", 1234567.0, "1,234,567"},
+        Case{"{0:N0}", 999, "999"}, Case{"{0:N2}", -1234.5, "-1,234.50"}, Case{"{0:p}", 0.1, "10.00 %"},
+        Case{"{0:p}", 0.08f, "8.00 %"}, Case{"{0:P}", -0.5, "-50.00 %"}, Case{"{0:P0}", 0.125, "13 %"},
+        Case{"{0:D3}", 7, "007"}, Case{"{0:D}", -12, "-12"}, Case{"{0:X2}", 255, "FF"},
+        Case{"{0:x}", 255, "ff"}, Case{"{0:X}", -1, "FFFFFFFF"}, Case{"{0:X2}", static_cast<std::uint8_t>(10), "0A"},
+        Case{"{0:G}", 0.5f, "0.5"}, Case{"{0:G3}", 1234.5, "1.23E+03"}, Case{"{0:G3}", 12.34, "12.3"},
+        Case{"{0:E2}", 12345.0, "1.23E+004"}, Case{"{0:e}", 0.0, "0.000000e+000"}, Case{"{0:R}", 0.1f, "0.1"},
+        // texts and flags ignore their format
+        Case{"{0:00}", "ab", "ab"}, Case{"{0:F2}", true, "True"},
+        // alignment and escapes
+        Case{"[{0,5}]", 42, "[   42]"}, Case{"[{0,-5}]", 42, "[42   ]"}, Case{"[{0,3:00}]", 7, "[ 07]"},
+        Case{"{{{0}}}", 1, "{1}"}, Case{"${0:F2}", 4.99f, "$4.99"}, Case{"{0}%", 12.5, "12.5%"},
+        Case{"no args", 0, "no args"}));
+
+TEST(TextFormat, SeveralArgumentsInAnyOrder) {
+    EXPECT_EQ(Format("{0}-{1:00}-{2:000}", 1, 3, 7), "1-03-007");
+    EXPECT_EQ(Format("{1}{0}{1}", "a", "b"), "bab");
+    EXPECT_EQ(Format("{0}d {1}h", 1, 2), "1d 2h");
+    EXPECT_EQ(Format("({0:p}~{1:p})", 0.1, 0.25), "(10.00 %~25.00 %)");
+}
+
+TEST(TextFormat, MalformedPatternsAreLoggedAndShownAsTheyStand) {
+    const char* const patterns[] = {"Lv {0",     "Lv {",   "Lv }",      "{x}",      "{1}",   "{0:F2",
+                                    "{0,}",      "{ 0}",   "{0:D2}",    "{0:Q}",    "{0:X}", "{0:'0}",
+                                    "a {0} } b", "{-1}",   "{0:{1}}",   "{99999999}"};
+    for (const char* pattern : patterns) {
+        Host::LogCapture log;
+        std::string out;
+        const FormatArg args[] = {2.5};
+        EXPECT_NO_THROW(Tallowpine::Util::FormatTo(out, pattern, args));
+        EXPECT_EQ(out, pattern);
+        ASSERT_EQ(log.texts(Host::LogLevel::Warning).size(), 1u) << pattern;
+        EXPECT_NE(log.texts(Host::LogLevel::Warning)[0].find(pattern), std::string::npos);
+    }
+}
+
+TEST(TextFormat, FormatToAppendsAndKeepsWhatWasThere) {
+    std::string out = "Gold: ";
+    const FormatArg args[] = {1500};
+    Tallowpine::Util::FormatTo(out, "{0:N0}", args);
+    EXPECT_EQ(out, "Gold: 1,500");
+    Host::LogCapture log;
+    Tallowpine::Util::FormatTo(out, " {1}", args);
+    EXPECT_EQ(out, "Gold: 1,500 {1}");
+}
+
+TEST(TextFormat, ToInvariantStringIsTheDefaultText) {
+    EXPECT_EQ(ToInvariantString(12.5f), "12.5");
+    EXPECT_EQ(ToInvariantString(1e-5f), "1E-05");
+    EXPECT_EQ(ToInvariantString(0.1), "0.1");
+    EXPECT_EQ(ToInvariantString(-3), "-3");
+    EXPECT_EQ(ToInvariantString(std::numeric_limits<float>::max()), "3.402823E+38");
+}
+
+}  // namespace
