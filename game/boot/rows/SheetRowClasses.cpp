@@ -2,7 +2,7 @@
 
 #include "game/boot/rows/CostumeRows.h"
 #include "game/boot/rows/EconomyRows.h"
-#include "game/boot/rows/GeneralConfig.h"
+#include "game/boot/sheets/Config.h"
 #include "game/boot/rows/ItemRows.h"
 #include "game/boot/rows/MonsterRows.h"
 #include "game/boot/rows/PetRows.h"
@@ -19,7 +19,7 @@ void RegisterAll(Data::RowTypeRegistry& registry) {
 }  // namespace
 
 void RegisterSheetRowClasses(Data::RowTypeRegistry& registry) {
-    RegisterAll<GeneralConfig,
+    RegisterAll<Data::GeneralConfig,
                 // items
                 BaseEquipmentData, AffixData, RarityData, SocketData, TierData, EquipmentSetData, SetBonusData,
                 SetDistributionData, RuneData, MaterialData, LootTableData, BoosterData, ChestGameplayData,

@@ -8,13 +8,14 @@
 
 #include "game/boot/rows/CostumeRows.h"
 #include "game/boot/rows/EconomyRows.h"
-#include "game/boot/rows/GeneralConfig.h"
 #include "game/boot/rows/ItemRows.h"
 #include "game/boot/rows/MonsterRows.h"
 #include "game/boot/rows/PetRows.h"
 #include "game/boot/rows/SheetAssetFiles.h"
 #include "game/boot/rows/SkillRows.h"
 #include "game/boot/rows/StageRows.h"
+#include "game/boot/sheets/Config.h"
+#include "game/boot/sheets/LocalizationRows.h"
 #include "game/boot/sheets/RSDConverterStagehostAOT.h"
 #include "tests/game/boot/rows/SheetTestSupport.h"
 
@@ -54,7 +55,7 @@ TEST_F(BuiltinDataTest, EverySheetLoadsWithoutAWarning) {
 TEST_F(BuiltinDataTest, ConfigHasEveryKeyOnceWithAValueOfItsType) {
     std::map<std::string, std::string> config;
     for (const char* sheet : {"Core", "Raid", "Xmas"})
-        for (const auto& row : Sheet(sheet).GetSheet<GeneralConfig>())
+        for (const auto& row : Sheet(sheet).GetSheet<Data::GeneralConfig>())
             EXPECT_TRUE(config.emplace(row->ConfigName, row->ConfigValue).second) << "repeated key " << row->ConfigName;
 
     auto isInt = [](const std::string& v) {
@@ -92,6 +93,12 @@ TEST_F(BuiltinDataTest, ConfigHasEveryKeyOnceWithAValueOfItsType) {
         const bool ok = type == 'i' ? isInt(it->second) : type == 'f' ? isFloat(it->second) : isSockRange(it->second);
         EXPECT_TRUE(ok) << key << " = '" << it->second << "'";
     }
+    // The game's own Config builds from these rows.
+    Data::Config::Reset();
+    EXPECT_NO_THROW(Data::Config::FromAssets(Sheet("Core"), Sheet("Raid"), Sheet("Xmas"), [] { return 1; }));
+    EXPECT_EQ(Data::Config::StartingEquipmentBagCapacity, std::stoi(config["StaringBagCapacity"]));
+    EXPECT_EQ(Data::Config::MaxRaidMonster, std::stoi(config["MaxRaidMonster"]));
+    Data::Config::Reset();
     // Capacities agree with the bag expansion: whole expansions fit between start and maximum.
     const int start = std::stoi(config["StaringBagCapacity"]), max = std::stoi(config["MaximumBagCapacity"]);
     const int step = std::stoi(config["ExpandBagValue"]);
@@ -104,7 +111,8 @@ TEST_F(BuiltinDataTest, TablesReferToRowsThatExist) {
     const auto& core = Sheet("Core");
     std::set<std::string> monsters, keys, sets, costumes, boosters, pets;
     for (const auto& m : core.GetSheet<MonsterData>("Monster")) monsters.insert(m->Id);
-    for (const auto& l : Sheet("Localize").GetSheet<RowsTest::LocalizationData>("Localize")) keys.insert(l->Id);
+    for (const auto& tab : Data::ReadLocalizationSheet(Sheet("Localize")).tabs)
+        for (const auto& l : tab) keys.insert(l->Id);
     for (const auto& s : core.GetSheet<EquipmentSetData>()) sets.insert(s->Id);
     for (const auto& c : core.GetSheet<CostumeData>()) costumes.insert(c->Id);
     for (const auto& b : core.GetSheet<BoosterData>()) boosters.insert(b->Id);

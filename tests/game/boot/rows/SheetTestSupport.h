@@ -8,26 +8,15 @@
 #include <string>
 
 #include "game/boot/rows/SheetRowClasses.h"
+#include "game/boot/sheets/LocalizationRows.h"
 #include "game/boot/sheets/RSDSerializerDefaultLit.h"
 
 namespace RowsTest {
 
-// The localization sheet's row (owned by the localization manager); registered here under its full
-// name so the built-in "Localize" asset can be read.
-struct LocalizationData {
-    std::string Id;
-    std::string English;
-    static Framework::Data::RowSchema<LocalizationData> Describe() {
-        return Framework::Data::RowSchema<LocalizationData>("Tallowpine.Localization.LocalizationData")
-            .Property("Id", &LocalizationData::Id)
-            .Property("English", &LocalizationData::English);
-    }
-};
-
 inline std::shared_ptr<Framework::Data::RSDSerializerDefaultLit> MakeSerializer() {
     auto registry = std::make_shared<Framework::Data::RowTypeRegistry>();
     Framework::RegisterSheetRowClasses(*registry);
-    registry->Register<LocalizationData>();
+    Framework::Data::RegisterLocalizationRows(*registry);
     return std::make_shared<Framework::Data::RSDSerializerDefaultLit>(registry);
 }
 
