@@ -19,7 +19,9 @@ public:
     std::string GetLocalizedString(std::string_view id) const override {
         asked.emplace_back(id);
         const auto found = texts.find(id);
-        return found == texts.end() ? "?" + std::string(id) : found->second;
+        if (found != texts.end()) return found->second;
+        std::string missing = "?";
+        return missing.append(id);
     }
     std::string GetLocalizedString(std::string_view id,
                                    std::span<const Tallowpine::Util::FormatArg> parameters) const override {
