@@ -1,12 +1,22 @@
-// The game's program for now: the host's demo. Builds a small scene, steps it at 60 frames per
-// second and prints what happened; the output is the same on every run.
+// The game's program for now: reads the built-in game data (every sheet, the tuning constants and
+// the English texts), then runs the host's demo: a small scene stepped at 60 frames per second.
+// It prints what happened; the output is the same on every run.
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <exception>
+#include <filesystem>
 #include <iostream>
+#include <map>
 #include <string>
 
+#include "framework/localization/LocalizationManager.h"
+#include "game/boot/rows/SheetAssetFiles.h"
+#include "game/boot/rows/SheetRowClasses.h"
+#include "game/boot/sheets/Config.h"
+#include "game/boot/sheets/LocalizationRows.h"
+#include "game/boot/sheets/RSDSerializerDefaultLit.h"
 #include "host/core/Engine.h"
 #include "host/core/Objects.h"
 #include "host/core/TypeRegistry.h"
@@ -89,6 +99,29 @@ protected:
     }
 };
 
+// Parses every sheet asset of the data folder and builds the tuning constants and the texts, as
+// start-up will. A data fault stops here with one message naming the sheet, row and column.
+void LoadGameData(const std::filesystem::path& dataDir) {
+    using namespace Framework::Data;
+    auto registry = std::make_shared<RowTypeRegistry>();
+    Framework::RegisterSheetRowClasses(*registry);
+    RegisterLocalizationRows(*registry);
+    const auto serializer = std::make_shared<RSDSerializerDefaultLit>(registry);
+
+    std::map<std::string, RSDAsset> assets;
+    for (auto& asset : Framework::ReadSheetAssets(dataDir / "sheets")) {
+        if (!asset.Init(serializer)) throw std::runtime_error("sheet " + asset.SheetName + " could not be read");
+        std::cout << fmt::format("sheet {:<10} {:3} tabs\n", asset.SheetName, asset.SheetDescriptions().size());
+        const std::string name = asset.SheetName;
+        assets.emplace(name, std::move(asset));
+    }
+    const Config config = Config::FromAssets(assets.at("Core"), assets.at("Raid"), assets.at("Xmas"), [] { return 1; });
+    (void)config;
+    const Tallowpine::Localization::LocalizationManager texts(ReadLocalizationSheet(assets.at("Localize")));
+    std::cout << fmt::format("tuning constants built; {} texts in English (\"OK\" reads \"{}\")\n",
+                             texts.AllId().size(), texts.GetLocalizedString("OK"));
+}
+
 }  // namespace Demo
 
 HOST_REGISTER_TYPE(Demo::Walker, Host::Behaviour).Field("speed", &Demo::Walker::speed).Field("turnAt", &Demo::Walker::turnAt);
@@ -99,10 +132,19 @@ HOST_REGISTER_TYPE(Demo::Reporter, Host::Behaviour).Field("target", &Demo::Repor
 int main(int argc, char** argv) {
     CLI::App app{"Side-view action RPG: headless host demo"};
     int frames = 120;
+    std::string dataDir = RPG_DEFAULT_DATA_DIR;
     app.add_option("--frames", frames, "Frames to step at 1/60 s")->check(CLI::NonNegativeNumber);
+    app.add_option("--data", dataDir, "The game's data folder")->check(CLI::ExistingDirectory);
     CLI11_PARSE(app, argc, argv);
 
     Host::Log::SetConsoleLevel(Host::LogLevel::Warning);
+    try {
+        Demo::LoadGameData(dataDir);
+    } catch (const std::exception& error) {
+        std::cerr << "The game data could not be loaded: " << error.what() << "\n";
+        return 1;
+    }
+
     Host::TemplateRegistry::Register("Spark", [](Host::GameObject& root) {
         root.AddComponent<Demo::Fuse>().seconds = 0.75f;
     });
