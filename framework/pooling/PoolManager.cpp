@@ -31,7 +31,7 @@ void PoolManager::ResetStatics() {
 void PoolManager::Awake() {
     Singletons::SingletonScenelet<PoolManager>::Awake();
     prefabLookup.clear();
-    instanceLookup.clear();
+    instanceNodes.Clear(instanceLookup);
     prefabOrder.clear();
 }
 
@@ -80,7 +80,7 @@ Host::Handle<Host::GameObject> PoolManager::InstantiatePrefab(Host::GameObject& 
 void PoolManager::Reset() {
     prefabLookup.clear();
     prefabOrder.clear();
-    instanceLookup.clear();
+    instanceNodes.Clear(instanceLookup);
 }
 
 Host::GameObject& PoolManager::spawnObject(Host::GameObject& prefab, Host::Transform* parent, Host::Vector3 position,
@@ -98,7 +98,7 @@ Host::GameObject& PoolManager::spawnObject(Host::GameObject& prefab, Host::Trans
             go->transform().SetPosition(position);
             go->transform().SetRotation(rotation);
             go->SetActive(true);
-            instanceLookup.insert_or_assign(copy, pool);
+            instanceNodes.Put(instanceLookup, copy, pool);
             _dirty = true;
             if (OnSpawnEvent.HasListeners()) OnSpawnEvent.Invoke(*go);
             return *go;
@@ -128,7 +128,7 @@ void PoolManager::releaseObject(Host::GameObject& clone) {
     const auto lent = instanceLookup.find(key);
     if (lent == instanceLookup.end()) return;
     const std::shared_ptr<GameObjectPool> pool = lent->second;
-    instanceLookup.erase(lent);
+    instanceNodes.Erase(instanceLookup, lent);
     pool->ReleaseItem(key);
     _dirty = true;
 }
