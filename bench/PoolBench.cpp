@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/AllocationCounter.h"
 #include "framework/pooling/PoolFactory.h"
 #include "framework/singletons/SingletonRegistries.h"
 #include "host/core/Engine.h"
@@ -27,11 +28,17 @@ GameObject& Setup() {
 void BM_PooledSpawnDespawn(benchmark::State& state) {
     GameObject& prefab = Setup();
     Tallowpine::Pooling::PoolFactory::WarmPool(prefab, 8);
+    std::size_t allocations = 0;
     for (auto _ : state) {
+        const std::size_t before = Bench::AllocationCounter::count();
         GameObject& copy = Tallowpine::Pooling::PoolFactory::Spawn(prefab, {1.f, 2.f, 0.f}, Host::Rotation::identity());
         Tallowpine::Pooling::PoolFactory::Despawn(&copy);
+        allocations += Bench::AllocationCounter::count() - before;
         Host::Engine::Step(0.016f);
     }
+    // The pools' own bookkeeping reuses its map nodes; what is left is the engine's.
+    state.counters["allocs/spawn"] = benchmark::Counter(static_cast<double>(allocations) /
+                                                        static_cast<double>(state.iterations()));
     Host::Engine::Reset();
 }
 BENCHMARK(BM_PooledSpawnDespawn);

@@ -26,6 +26,40 @@ std::string PoolItemText(const T& item) {
     }
 }
 
+// Keeps the nodes of erased map entries and reuses them, so a map that gains and loses an entry on
+// every spawn and give-back stops allocating once it has held its largest number of entries.
+template <class Map>
+class RecycledNodes {
+public:
+    void Put(Map& map, const typename Map::key_type& key, typename Map::mapped_type value) {
+        if (_spare.empty()) {
+            map.insert_or_assign(key, std::move(value));
+            return;
+        }
+        auto node = std::move(_spare.back());
+        _spare.pop_back();
+        node.key() = key;
+        node.mapped() = std::move(value);
+        auto result = map.insert(std::move(node));
+        if (!result.inserted) {
+            result.position->second = std::move(result.node.mapped());
+            Keep(std::move(result.node));
+        }
+    }
+    void Erase(Map& map, typename Map::iterator entry) { Keep(map.extract(entry)); }
+    void Clear(Map& map) {
+        map.clear();
+        _spare.clear();
+    }
+
+private:
+    void Keep(typename Map::node_type node) {
+        node.mapped() = {};  // holds nothing alive while it waits
+        _spare.push_back(std::move(node));
+    }
+    std::vector<typename Map::node_type> _spare;
+};
+
 // One slot of a pool.
 template <class T>
 class ObjectPoolContainer {
@@ -79,7 +113,7 @@ public:
         if (taken == count) taken = CreateConatiner();
         auto& slot = _list[taken];
         slot.Consume();
-        _lookup.insert_or_assign(slot.Item(), taken);
+        _nodes.Put(_lookup, slot.Item(), taken);
         return slot.Item();
     }
 
@@ -90,7 +124,7 @@ public:
             return;
         }
         _list[found->second].Release();
-        _lookup.erase(found);
+        _nodes.Erase(_lookup, found);
     }
 
     std::size_t Capacity() const { return _list.capacity(); }
@@ -104,6 +138,7 @@ public:
 private:
     std::vector<ObjectPoolContainer<T>> _list;
     std::unordered_map<T, std::size_t, Hash, Eq> _lookup;
+    RecycledNodes<std::unordered_map<T, std::size_t, Hash, Eq>> _nodes;
     Factory _factoryFunc;
     std::size_t _lastIndex = 0;
 };

@@ -7,6 +7,15 @@
 
 namespace Tallowpine::Pooling {
 
+namespace {
+// A plain task, not a scheduled routine: like a tween's delayed call, it outlives the scene exit
+// that kills the scheduler's routines, so a copy kept across scenes is still given back.
+Host::Task<void> DespawnAfter(Host::Handle<Host::GameObject> target, double delay) {
+    co_await Host::Delay(delay);
+    PoolFactory::Despawn(target.get());
+}
+}  // namespace
+
 Host::GameObject& PoolFactory::SpawnLocal(Host::GameObject& prefab, Host::Transform* parent, Host::Vector3 localPosition,
                                           Host::Rotation rotation) {
     Host::GameObject& copy = Spawn(prefab, parent, Host::Vector3::zero(), rotation);
@@ -38,7 +47,7 @@ void PoolFactory::Despawn(Host::GameObject* go) {
 
 void PoolFactory::Despawn(Host::GameObject* go, float delay) {
     if (!go) return;
-    Host::Scheduler::CallDelayed(delay, [target = go->handle()] { Despawn(target.get()); });
+    DespawnAfter(go->handle(), delay).Forget();
 }
 
 void PoolFactory::DespawnAllChildren(Host::Transform* trans) {

@@ -31,7 +31,7 @@ void PoolManager::ResetStatics() {
 void PoolManager::Awake() {
     Singletons::SingletonScenelet<PoolManager>::Awake();
     prefabLookup.clear();
-    instanceLookup.clear();
+    instanceNodes.Clear(instanceLookup);
     prefabOrder.clear();
 }
 
@@ -80,25 +80,29 @@ Host::Handle<Host::GameObject> PoolManager::InstantiatePrefab(Host::GameObject& 
 void PoolManager::Reset() {
     prefabLookup.clear();
     prefabOrder.clear();
-    instanceLookup.clear();
+    instanceNodes.Clear(instanceLookup);
 }
 
 Host::GameObject& PoolManager::spawnObject(Host::GameObject& prefab, Host::Transform* parent, Host::Vector3 position,
                                            Host::Rotation rotation) {
-    const auto pool = prefabLookup.find(Host::Handle<Host::GameObject>(prefab));
-    if (pool != prefabLookup.end()) {
-        const Host::Handle<Host::GameObject> copy = pool->second->GetItem();
-        if (Host::GameObject* go = copy.get()) {
+    const auto found = prefabLookup.find(Host::Handle<Host::GameObject>(prefab));
+    if (found != prefabLookup.end()) {
+        // Held, not looked up again: a copy made to grow the pool wakes up and may warm other pools.
+        const std::shared_ptr<GameObjectPool> pool = found->second;
+        const Host::Handle<Host::GameObject> copy = pool->GetItem();
+        Host::GameObject* go = copy.get();
+        // A copy destroyed by other code, or due to go at the end of this frame, can't be lent out:
+        // its slot stays used, and a fresh copy stands in.
+        if (go && !go->isMarkedForDestroy()) {
             // A pooled copy stays where it waited (under root); the parent serves fresh copies only.
             go->transform().SetPosition(position);
             go->transform().SetRotation(rotation);
             go->SetActive(true);
-            instanceLookup.insert_or_assign(copy, pool->second);
+            instanceNodes.Put(instanceLookup, copy, pool);
             _dirty = true;
             if (OnSpawnEvent.HasListeners()) OnSpawnEvent.Invoke(*go);
             return *go;
         }
-        // Destroyed by other code: its slot stays used, and a fresh copy stands in.
     }
     Host::GameObject& fresh =
         parent ? Host::Instantiate(prefab, position, rotation, *parent) : Host::Instantiate(prefab, position, rotation);
@@ -108,17 +112,24 @@ Host::GameObject& PoolManager::spawnObject(Host::GameObject& prefab, Host::Trans
 }
 
 void PoolManager::releaseObject(Host::GameObject& clone) {
-    const auto lent = instanceLookup.find(Host::Handle<Host::GameObject>(clone));
-    if (lent == instanceLookup.end()) {
+    const Host::Handle<Host::GameObject> key(clone);
+    if (!instanceLookup.contains(key)) {
         Host::Destroy(clone);  // never pooled, given back already, or lent out before a reset
         return;
     }
-    if (OnDespawnEvent.HasListeners()) OnDespawnEvent.Invoke(clone);
+    if (OnDespawnEvent.HasListeners()) {
+        OnDespawnEvent.Invoke(clone);
+        // A listener may spawn (changing the map) or give this very copy back itself.
+        if (!instanceLookup.contains(key)) return;
+    }
     clone.SetActive(false);
     clone.transform().SetParent(_root.get(), true);
-    const auto pool = lent->second;
-    instanceLookup.erase(lent);
-    pool->ReleaseItem(clone.handle());
+    // Looked up only now: deactivating runs the copy's own callbacks, which may spawn too.
+    const auto lent = instanceLookup.find(key);
+    if (lent == instanceLookup.end()) return;
+    const std::shared_ptr<GameObjectPool> pool = lent->second;
+    instanceNodes.Erase(instanceLookup, lent);
+    pool->ReleaseItem(key);
     _dirty = true;
 }
 

@@ -71,7 +71,9 @@ private:
     Host::Handle<Host::Transform> _root;
     std::unordered_map<Host::Handle<Host::GameObject>, std::shared_ptr<GameObjectPool>> prefabLookup;
     std::vector<Host::Handle<Host::GameObject>> prefabOrder;  // warming order, for the status print
-    std::unordered_map<Host::Handle<Host::GameObject>, std::shared_ptr<GameObjectPool>> instanceLookup;
+    using InstanceLookup = std::unordered_map<Host::Handle<Host::GameObject>, std::shared_ptr<GameObjectPool>>;
+    InstanceLookup instanceLookup;
+    RecycledNodes<InstanceLookup> instanceNodes;
     bool _dirty = false;
 };
 

@@ -60,8 +60,10 @@ public:
     const std::string& name() const override;
     void SetName(std::string name) override;
 
-    // allowBaseType: the previous state's class derives directly from T (one level, by the type
-    // registry's first declared base), so a previous state of exactly T gives false.
+    // allowBaseType: the previous state's class derives directly from T (one level), so a previous
+    // state of exactly T gives false. The direct base is the first base given to HOST_REGISTER_TYPE,
+    // so register every state class with its direct base class first; an unregistered class gives
+    // false and an error log.
     template <class T> bool IsPreviousState(bool allowBaseType = false) const;
     bool IsInEmptyState() const;
 

@@ -8,6 +8,7 @@
 
 #include "framework/state_machine/MachineBehaviour.h"
 #include "host/core/TypeRegistry.h"
+#include "host/log/Log.h"
 
 namespace Tallowpine::StateMachine {
 
@@ -33,8 +34,14 @@ bool MachineBehaviour::IsPreviousState(bool allowBaseType) const {
     if (!previous) return false;
     const std::type_index type = typeid(*previous);
     if (!allowBaseType) return type == typeid(T);
+    // C++ can't name a class's direct base at run time: the registry's first declared base stands in.
     const Host::TypeInfo* info = Host::TypeRegistry::Find(type);
-    return info && !info->bases.empty() && info->bases.front() == typeid(T);
+    if (!info) {
+        Host::Log::Error("IsPreviousState: state class " + Host::TypeRegistry::FullName(type) +
+                         " is not registered with the type registry, so its base class is unknown");
+        return false;
+    }
+    return !info->bases.empty() && info->bases.front() == typeid(T);
 }
 
 }  // namespace Tallowpine::StateMachine

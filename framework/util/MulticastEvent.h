@@ -45,7 +45,9 @@ public:
     MulticastEvent(const MulticastEvent&) = delete;
     MulticastEvent& operator=(const MulticastEvent&) = delete;
 
+    // An empty callback subscribes nothing (raising would otherwise fail at every call).
     [[nodiscard]] EventSubscription Subscribe(Callback callback) {
+        if (!callback) return {};
         const std::uint64_t id = ++_state->nextId;
         auto next = std::make_shared<Chain>(*_state->chain);
         next->push_back({id, std::move(callback)});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "framework/pooling/PoolExtension.h"
@@ -113,6 +114,47 @@ TEST_F(PoolFactoryTest, SecondDespawnDestroysAndTheSlotThenServesFreshCopies) {
     EXPECT_EQ(manager->PoolOf(*prefab)->Count(), 2u);
 }
 
+// A despawn and a spawn in the same frame: the copy destroyed by the second despawn still exists
+// until the frame ends, but must not be lent out again.
+TEST_F(PoolFactoryTest, CopyDueToBeDestroyedThisFrameIsNotLentOutAgain) {
+    PoolFactory::WarmPool(*prefab, 1);
+    GameObject& copy = PoolFactory::Spawn(*prefab);
+    PoolFactory::Despawn(&copy);
+    PoolFactory::Despawn(&copy);
+    GameObject& next = PoolFactory::Spawn(*prefab);
+    EXPECT_NE(&next, &copy);
+    EXPECT_TRUE(next.activeSelf());
+    EXPECT_FALSE(manager->IsLentOut(next));
+    EXPECT_EQ(manager->PoolOf(*prefab)->CountUsedItems(), 1u);
+    Tick();
+    EXPECT_TRUE(next.handle());
+}
+
+// Listeners of the pool's events spawn and give back from inside them.
+TEST_F(PoolFactoryTest, ListenersMaySpawnAndGiveBackDuringAGiveBack) {
+    Host::TemplateRegistry::Register("Spark", [](GameObject&) {});
+    GameObject* spark = Host::TemplateRegistry::Get("Spark").get();
+    PoolFactory::WarmPool(*prefab, 1);
+    PoolFactory::WarmPool(*spark, 0);
+    std::vector<GameObject*> sparks;
+    bool again = true;
+    auto onDespawn = PoolManager::OnDespawnEvent.Subscribe([&](GameObject& go) {
+        for (int i = 0; i < 40; ++i) sparks.push_back(&PoolFactory::Spawn(*spark));  // grows the lent-out map
+        if (std::exchange(again, false)) PoolFactory::Despawn(&go);                    // gives itself back
+    });
+    GameObject& bullet = PoolFactory::Spawn(*prefab);
+    PoolFactory::Despawn(&bullet);
+    EXPECT_FALSE(bullet.activeSelf());
+    EXPECT_EQ(bullet.transform().parent(), root);
+    EXPECT_FALSE(manager->IsLentOut(bullet));
+    EXPECT_EQ(manager->PoolOf(*prefab)->CountUsedItems(), 0u);
+    EXPECT_EQ(sparks.size(), 80u);
+    for (GameObject* s : sparks) EXPECT_TRUE(manager->IsLentOut(*s));
+    Tick();
+    EXPECT_TRUE(bullet.handle());
+    EXPECT_EQ(&PoolFactory::Spawn(*prefab), &bullet);
+}
+
 TEST_F(PoolFactoryTest, ResetForgetsPoolsWithoutTouchingCopies) {
     PoolFactory::WarmPool(*prefab, 2);
     GameObject& lent = PoolFactory::Spawn(*prefab);
@@ -140,6 +182,17 @@ TEST_F(PoolFactoryTest, DelayedDespawnOfAnObjectDestroyedMeanwhileDoesNothing) {
     EXPECT_FALSE(pooled.activeSelf());
     EXPECT_FALSE(manager->IsLentOut(pooled));
     EXPECT_EQ(Host::Scheduler::Count(), 0u);
+}
+
+// A scene exit kills the scheduler's routines; a delayed give-back is not one of them.
+TEST_F(PoolFactoryTest, DelayedDespawnOutlivesTheSchedulersKill) {
+    PoolFactory::WarmPool(*prefab, 1);
+    GameObject& pooled = PoolFactory::Spawn(*prefab);
+    PoolFactory::Despawn(&pooled, 0.5f);
+    Host::Scheduler::KillAll();
+    Tick(0.5f);
+    EXPECT_FALSE(pooled.activeSelf());
+    EXPECT_FALSE(manager->IsLentOut(pooled));
 }
 
 TEST_F(PoolFactoryTest, DespawnAllChildrenReturnsPooledOnesAndDestroysTheRest) {

@@ -22,7 +22,8 @@ inline std::vector<std::string>& Journal() {
     return journal;
 }
 
-template <class Self>
+// Every state class is registered with its direct base class first: IsPreviousState<T>(true)
+// reads the direct base from the type registry.
 class Recording : public State {
 public:
     void InitializeStateMachine() override { Journal().push_back(Name() + ".Init"); }
@@ -30,14 +31,15 @@ public:
     void Execute() override { Journal().push_back(Name() + ".Execute"); }
     void Exit() override { Journal().push_back(Name() + ".Exit"); }
     void Reset() override { Journal().push_back(Name() + ".Reset"); }
-    std::string Name() const { return Host::TypeRegistry::ShortName(typeid(Self)); }
+    std::string Name() const { return Host::TypeRegistry::ShortName(typeid(*this)); }
 };
 
-class Idle : public Recording<Idle> {};
-class Walk : public Recording<Walk> {};
-class Jog : public Recording<Jog> {};
+class Idle : public Recording {};
+class Walk : public Recording {};
+class Jog : public Recording {};
 class Sprint : public Jog {};  // derives directly from Jog
 class Dash : public Sprint {};  // two levels below Jog
+class Unlisted : public Jog {};  // never registered with the type registry
 
 class Machine : public MachineBehaviour {};
 class Nested : public MachineState {};
@@ -45,14 +47,15 @@ class Boss : public SingletonMachineBehaviour<Boss> {};
 
 }  // namespace MachineTests
 
-HOST_REGISTER_TYPE(MachineTests::Idle, Tallowpine::StateMachine::State);
-HOST_REGISTER_TYPE(MachineTests::Walk, Tallowpine::StateMachine::State);
-HOST_REGISTER_TYPE(MachineTests::Jog, Tallowpine::StateMachine::State);
+HOST_REGISTER_TYPE(MachineTests::Recording, Tallowpine::StateMachine::State);
+HOST_REGISTER_TYPE(MachineTests::Idle, MachineTests::Recording);
+HOST_REGISTER_TYPE(MachineTests::Walk, MachineTests::Recording);
+HOST_REGISTER_TYPE(MachineTests::Jog, MachineTests::Recording);
 HOST_REGISTER_TYPE(MachineTests::Sprint, MachineTests::Jog);
 HOST_REGISTER_TYPE(MachineTests::Dash, MachineTests::Sprint);
 HOST_REGISTER_TYPE(MachineTests::Machine, Tallowpine::StateMachine::MachineBehaviour);
 HOST_REGISTER_TYPE(MachineTests::Nested, Tallowpine::StateMachine::MachineState);
-HOST_REGISTER_TYPE(MachineTests::Boss, Tallowpine::StateMachine::MachineBehaviour);
+HOST_REGISTER_TYPE(MachineTests::Boss, Tallowpine::StateMachine::MachineBehaviour);  // via its singleton base
 
 namespace {
 
@@ -169,6 +172,32 @@ TEST_F(MachineBehaviourTest, BaseTypeQueriesLookOneLevelBackAndAnyDepthForward) 
         EXPECT_TRUE(machine.IsCurrentState<Jog>(true)) << name;
         EXPECT_EQ(machine.IsCurrentState<Jog>(false), c.previous == typeid(Jog)) << name;
     }
+}
+
+// Without a registration the direct base is unknown: the answer is false and says why.
+TEST_F(MachineBehaviourTest, PreviousStateOfAnUnregisteredClassIsNoBaseMatchAndIsLogged) {
+    Machine& machine = Make<Idle, Unlisted>();
+    machine.InitializeStateMachine();
+    machine.ChangeState<Unlisted>();
+    Tick();
+    machine.ChangeState<Idle>();
+    Tick();
+    Host::LogCapture log;
+    EXPECT_FALSE(machine.IsPreviousState<Jog>(true));
+    EXPECT_TRUE(machine.IsPreviousState<Unlisted>(false));
+    EXPECT_TRUE(machine.IsCurrentState<Recording>(true));
+    ASSERT_EQ(log.texts(Host::LogLevel::Error).size(), 1u);
+    EXPECT_NE(log.texts(Host::LogLevel::Error)[0].find("is not registered with the type registry"), std::string::npos);
+}
+
+TEST_F(MachineBehaviourTest, AddStateByTypeTakesTheComponentOnTheMachinesObject) {
+    Machine& machine = Make<Sprint>();
+    EXPECT_TRUE(machine.AddState(typeid(Jog)));  // a Sprint is a Jog
+    EXPECT_EQ(machine.GetState<Jog>(), machine.gameObject().GetComponent<Sprint>());
+    EXPECT_FALSE(machine.AddState(typeid(Jog)));
+    EXPECT_TRUE(machine.AddState<Walk>());  // the typed form adds a missing component
+    EXPECT_NE(machine.gameObject().GetComponent<Walk>(), nullptr);
+    EXPECT_EQ(machine.GetState<Walk>()->machine(), &machine);
 }
 
 TEST_F(MachineBehaviourTest, SecondComponentOfARegisteredTypeIsIgnored) {

@@ -40,6 +40,14 @@ TEST(MulticastEventTest, CallbackMayUnsubscribeItselfAndOthersWhileRaised) {
     EXPECT_EQ(calls, 2);
 }
 
+TEST(MulticastEventTest, EmptyCallbackSubscribesNothing) {
+    MulticastEvent<int> event;
+    EventSubscription token = event.Subscribe({});
+    EXPECT_FALSE(token.Active());
+    EXPECT_FALSE(event.HasListeners());
+    EXPECT_NO_THROW(event.Invoke(1));
+}
+
 TEST(MulticastEventTest, TokenOutlivingTheEventIsHarmless) {
     EventSubscription token;
     {
