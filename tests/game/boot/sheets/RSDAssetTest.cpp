@@ -236,6 +236,9 @@ TEST_F(RowRulesTest, TabsBindByDescriptionAndByName) {
     EXPECT_EQ(asset.GetFromSheet<MonsterRow>("Missing", "a"), nullptr);
     EXPECT_TRUE(log.Contains("[RSDAsset] GetFromSheet : Cannot to find 'Missing' in cached data ..."));
     EXPECT_THROW(asset.GetSheet<UpperId>("First"), std::logic_error);
+    log.Clear();
+    EXPECT_EQ(asset.GetFromSheet<UpperId>(0), nullptr);  // by index reads as GetSheet<T>()[index]
+    EXPECT_TRUE(log.Contains("[RSDAsset] GetSheet : no type 'Framework.UpperId' in cached data ..."));
 }
 
 TEST_F(RowRulesTest, EmptyAssetOrMissingSerializerParsesNothing) {
