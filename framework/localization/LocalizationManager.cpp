@@ -28,8 +28,11 @@ LocalizationManager::LocalizationManager(const LocalizationSheet& sheet) {
         if (!language || Util::EnumName(*language) != field)
             throw LocalizationError("Localization sheet column '" + field + "' is not a language name");
         auto& table = lookup_[*language];
-        for (const auto& tab : sheet.tabs) {
-            for (const auto& row : tab) {
+        for (std::size_t t = 0; t < sheet.tabs.size(); ++t) {
+            for (const auto& row : sheet.tabs[t]) {
+                // A blank key would answer every look-up of "" and hide the row's real key.
+                if (row->Id.empty())
+                    throw LocalizationError("Localization sheet tab " + std::to_string(t) + " has a row without an Id");
                 const std::string* text = row->Column(field);
                 if (!table.try_emplace(row->Id, text ? *text : std::string()).second)
                     throw LocalizationError("Localization sheet has the id '" + row->Id + "' twice");

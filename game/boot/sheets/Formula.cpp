@@ -126,9 +126,12 @@ private:
         if (AtEnd()) Fail("an operand is missing");
         const char c = text_[pos_];
         if (c == '-') {
+            // A run of signs recurses too, so it counts against the same bound as brackets.
+            if (++depth_ > kMaxNesting) Fail("nested too deeply");
             ++pos_;
             ParsePrimary();
             Emit(Op::Neg);
+            --depth_;
         } else if (c == '(') {
             ++pos_;
             ParseLevel(0);

@@ -56,6 +56,10 @@ public:
     // One list per description, in description order, each read as GetSheet<T>(its tab).
     template <class T>
     std::vector<Rows<T>> GetAllSheets() const;
+    template <class T>
+    std::vector<Rows<T>> GetAllSheetsList() const {
+        return GetAllSheets<T>();
+    }
     // The field names of the first description whose row class is T; empty when none is.
     template <class T>
     std::vector<std::string> GetFieldNames() const;
@@ -118,11 +122,19 @@ RSDAsset::Rows<T> RSDAsset::GetSheet(std::string_view tab) const {
 
 template <class T>
 std::shared_ptr<T> RSDAsset::GetFromSheet(int index) const {
-    if (!cachedData_ || index < 0) return nullptr;
+    // Reads like GetSheet<T>()[index], with its logs, without building the list.
+    if (!cachedData_) return nullptr;
     const auto* tab = TabOf(std::type_index(typeid(T)));
-    if (!tab) return nullptr;
+    if (!tab) {
+        Host::Log::Error("[RSDAsset] GetSheet : no type '" + ClassName<T>() + "' in cached data ...");
+        return nullptr;
+    }
     auto it = cachedData_->find(*tab);
-    if (it == cachedData_->end() || static_cast<std::size_t>(index) >= it->second.size()) return nullptr;
+    if (it == cachedData_->end()) {
+        Host::Log::Error("[RSDAsset] GetSheet : Cannot to find '" + *tab + "' in cached data ...");
+        return nullptr;
+    }
+    if (index < 0 || static_cast<std::size_t>(index) >= it->second.size()) return nullptr;
     return Take<T>(it->second.Rows()[static_cast<std::size_t>(index)], *tab);
 }
 

@@ -1,6 +1,7 @@
 #include "game/boot/sheets/RowTypeRegistry.h"
 
 #include <array>
+#include <charconv>
 
 #include <nlohmann/json.hpp>
 
@@ -53,10 +54,17 @@ std::shared_ptr<void> RowType::Process(const nlohmann::ordered_json& rowObject, 
                 break;
             case nlohmann::ordered_json::value_t::number_integer:
             case nlohmann::ordered_json::value_t::number_unsigned:
-            case nlohmann::ordered_json::value_t::number_float:
                 numberText = cell->dump();
                 text = numberText;
                 break;
+            case nlohmann::ordered_json::value_t::number_float: {
+                // The shortest text that reads back, so 7.0 reaches an int column as "7", not "7.0".
+                char buffer[64];
+                const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, cell->get<double>());
+                numberText.assign(buffer, ec == std::errc{} ? end : buffer);
+                text = numberText;
+                break;
+            }
             case nlohmann::ordered_json::value_t::null:
                 throw SheetDataError({}, std::string(tab), rowIndex, member.name, "the cell is null");
             default:

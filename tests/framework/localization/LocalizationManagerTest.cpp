@@ -90,6 +90,7 @@ TEST_F(LocalizationManagerTest, ListenersHearAtOnceAndOncePerChange) {
 TEST(LocalizationSheetErrors, BadColumnOrRepeatedIdStopsStartUp) {
     EXPECT_THROW(LocalizationManager({{"Klingon"}, {}}), LocalizationError);
     EXPECT_THROW(LocalizationManager({{"English"}, {{Row("A", "a", "")}, {Row("A", "b", "")}}}), LocalizationError);
+    EXPECT_THROW(LocalizationManager({{"English"}, {{Row("A", "a", ""), Row("", "b", "")}}}), LocalizationError);
 }
 
 enum class Rarity { Normal, Magic, Rare, Legendary, Ancient };

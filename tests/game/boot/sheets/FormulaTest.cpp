@@ -60,6 +60,8 @@ TEST_F(FormulaTest, BadExpressionsFailWithTheReason) {
         EXPECT_THROW(Formula{bad}, FormulaError) << bad;
     }
     EXPECT_THROW(Formula(std::string(10000, '(') + "1"), FormulaError);
+    EXPECT_THROW(Formula("2@" + std::string(1000000, '-') + "1"), FormulaError);  // signs after a dice
+    EXPECT_NEAR(Formula("2@--1").Evaluate(0, 0), 2.0, 1e-12);
     EXPECT_THROW(Formula().Calculate(1.f, 1), std::logic_error);
 }
 

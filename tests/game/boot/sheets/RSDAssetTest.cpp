@@ -49,10 +49,11 @@ protected:
 TEST_F(RSDAssetTest, ReadsRowsInOrderWithTypedCells) {
     auto asset = Make(R"({"Monsters":[
         {"Id":"goblin","Level":"3","Speed":"1.5","Rewards":"(Currency;Gold;100),(Stamina;5),"},
-        {"Id":"orc","Level":7,"Speed":2.25}]})");
+        {"Id":"orc","Level":7,"Speed":2.25},
+        {"Id":"elf","Level":4.0,"Speed":1e1}]})");
     ASSERT_TRUE(asset.Init(serializer));
     const auto rows = asset.GetSheet<MonsterRow>();
-    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0]->Id, "goblin");
     EXPECT_EQ(rows[0]->Level, 3);
     EXPECT_FLOAT_EQ(rows[0]->Speed, 1.5f);
@@ -60,6 +61,8 @@ TEST_F(RSDAssetTest, ReadsRowsInOrderWithTypedCells) {
     EXPECT_EQ(rows[0]->Rewards[1], LootParams(LootType::Stamina, "5"));
     EXPECT_EQ(rows[0]->Note, "unset");
     EXPECT_EQ(rows[1]->Level, 7);
+    EXPECT_EQ(rows[2]->Level, 4);  // a whole JSON float reaches an int column as its integer text
+    EXPECT_FLOAT_EQ(rows[2]->Speed, 10.f);
     EXPECT_EQ(asset.GetFromSheet<MonsterRow>("orc"), rows[1]);
     EXPECT_EQ(asset.GetFieldNames<MonsterRow>(), (std::vector<std::string>{"Level", "Speed"}));
 }
@@ -236,6 +239,9 @@ TEST_F(RowRulesTest, TabsBindByDescriptionAndByName) {
     EXPECT_EQ(asset.GetFromSheet<MonsterRow>("Missing", "a"), nullptr);
     EXPECT_TRUE(log.Contains("[RSDAsset] GetFromSheet : Cannot to find 'Missing' in cached data ..."));
     EXPECT_THROW(asset.GetSheet<UpperId>("First"), std::logic_error);
+    log.Clear();
+    EXPECT_EQ(asset.GetFromSheet<UpperId>(0), nullptr);  // by index reads as GetSheet<T>()[index]
+    EXPECT_TRUE(log.Contains("[RSDAsset] GetSheet : no type 'Framework.UpperId' in cached data ..."));
 }
 
 TEST_F(RowRulesTest, EmptyAssetOrMissingSerializerParsesNothing) {
