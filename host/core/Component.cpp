@@ -30,7 +30,8 @@ Behaviour::~Behaviour() { detail::World::Get().Unregister(*this); }
 void Behaviour::MarkBehaviour() { static_cast<Component&>(*this).isBehaviour_ = true; }
 
 bool Behaviour::CanStartRoutine() const {
-    if (running_ || (gameObjectOrNull() && gameObject().activeInHierarchy() && !isMarkedForDestroy())) return true;
+    // Template assets and unloading scenes report active flags but never run: no routines there.
+    if (running_ || (gameObjectOrNull() && !dying_ && detail::World::IsLive(gameObject()))) return true;
     Log::Error("Coroutine couldn't be started because the game object '" + name() + "' is inactive!");
     return false;
 }

@@ -4,11 +4,13 @@
 
 #include <chrono>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "host/core/MainThreadQueue.h"
 #include "host/core/World.h"
 #include "host/prefs/Preferences.h"
+#include "host/random/Random.h"
 #include "host/templates/TemplateRegistry.h"
 #include "host/time/Clock.h"
 #include "host/time/Time.h"
@@ -39,6 +41,17 @@ struct Loop {
 Loop& TheLoop() {
     static Loop loop;
     return loop;
+}
+
+struct ResetListener {
+    std::string name;
+    std::function<void()> fn;
+};
+
+// Registered once by code, like types: Reset must not forget them.
+std::vector<ResetListener>& ResetListeners() {
+    static std::vector<ResetListener> listeners;
+    return listeners;
 }
 
 void RunHooks(FramePhase phase) {
@@ -119,7 +132,8 @@ void Engine::Step(float unscaledDelta) {
 
     Time::BeginFrame(unscaledDelta);
     if (Clock::IsManual()) {
-        Clock::Advance(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(unscaledDelta)));
+        const auto delta = std::chrono::duration<double>(Time::unscaledDeltaTime());
+        Clock::Advance(std::chrono::duration_cast<Clock::duration>(delta));
     }
     MainThreadQueue::Drain();
     RunHooks(FramePhase::BeforeUpdate);
@@ -197,10 +211,39 @@ void Engine::SendApplicationQuit() {
     Preferences::Save();
 }
 
+void Engine::AddResetListener(std::string name, std::function<void()> listener) {
+    auto& listeners = ResetListeners();
+    for (auto& entry : listeners) {
+        if (entry.name == name) {
+            entry.fn = std::move(listener);
+            return;
+        }
+    }
+    listeners.push_back({std::move(name), std::move(listener)});
+}
+
+bool Engine::RemoveResetListener(std::string_view name) {
+    return std::erase_if(ResetListeners(), [name](const ResetListener& l) { return l.name == name; }) > 0;
+}
+
 void Engine::Reset() {
+    if (TheLoop().inFrame) {
+        const char* message = "Engine::Reset inside a frame is refused: call it between frames";
+        Log::Error(message);
+        throw std::logic_error(message);
+    }
     // Routines first: their frames may still refer to objects.
     DeferredWork::Reset();
     World::Get().Clear();
+    {
+        // A copy: a listener may add or remove listeners.
+        const std::vector<ResetListener> listeners = ResetListeners();
+        for (const auto& listener : listeners) {
+            if (listener.fn) World::Guard(listener.fn);
+        }
+    }
+    // OnDestroy and the listeners may have started work of their own.
+    DeferredWork::Reset();
     TemplateRegistry::Reset();
     Loop& loop = TheLoop();
     loop.hooks.clear();
@@ -214,6 +257,8 @@ void Engine::Reset() {
     Preferences::Reset();
     Time::Reset();
     Clock::Reset();
+    Random::Reset();
+    SeedGenerator::Reset();
     detail::ResetInstanceIds();
 }
 

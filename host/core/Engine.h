@@ -50,9 +50,18 @@ public:
     static void SendApplicationQuit();
 
     // Destroys every object (with callbacks), every template asset, hooks and pending work, and
-    // returns the host's globals (time, clock, preferences, queue, registries of templates) to
-    // their start-up state. Tests call it between cases; not inside a Step.
+    // returns the host's globals (time, clock, preferences, queue, random generators, registries
+    // of templates) to their start-up state, then runs the reset listeners. Tests call it between
+    // cases. Inside a Step it would free what the running callback stands on: it is refused there
+    // with an error log (and a std::logic_error, which the frame loop logs).
     static void Reset();
+
+    // Lets a higher layer's globals (event bus, singleton registries) be reset with the engine.
+    // Listeners run in the order added, after every object has been destroyed (so OnDestroy may
+    // still use them) and before time, clock and the rest are reset. Adding a name again replaces
+    // that listener in its place. Reset keeps the listeners; an exception in one is logged.
+    static void AddResetListener(std::string name, std::function<void()> listener);
+    static bool RemoveResetListener(std::string_view name);
 };
 
 }  // namespace Host

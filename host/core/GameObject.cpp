@@ -57,6 +57,40 @@ void GameObject::Attach(std::unique_ptr<Component> component, bool runLifeCycle)
     }
 }
 
+Component* GameObject::AddComponent(std::type_index type) {
+    const TypeInfo* info = TypeRegistry::Find(type);
+    if (!info) {
+        Log::Error("AddComponent: unknown type " + TypeRegistry::FullName(type) + " for " + name_);
+        return nullptr;
+    }
+    if (!TypeRegistry::IsA(type, typeid(Component))) {
+        Log::Error("AddComponent: " + info->fullName + " is not a component (" + name_ + ")");
+        return nullptr;
+    }
+    if (TypeRegistry::IsA(type, typeid(Transform))) {
+        Log::Error("AddComponent: every object has exactly one Transform (" + name_ + ")");
+        return nullptr;
+    }
+    if (!info->create) {
+        Log::Error("AddComponent: " + info->fullName + " cannot be created (abstract or not default-constructible) for " +
+                   name_);
+        return nullptr;
+    }
+    std::unique_ptr<Component> component = info->create();
+    Component& ref = *component;
+    Attach(std::move(component), true);
+    return &ref;
+}
+
+Component* GameObject::AddComponent(std::string_view typeName) {
+    const TypeInfo* info = TypeRegistry::Find(typeName);
+    if (!info) {
+        Log::Error("AddComponent: unknown type " + std::string(typeName) + " for " + name_);
+        return nullptr;
+    }
+    return AddComponent(info->type);
+}
+
 void GameObject::SendMessage(std::string_view message) {
     if (!detail::World::IsLive(*this)) return;
     for (std::size_t i = 0; i < components_.size(); ++i) {

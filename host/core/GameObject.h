@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -54,6 +55,13 @@ public:
         Attach(std::move(component), true);
         return ref;
     }
+
+    // Adds a component of a registered class at run time, by type or by the name data uses
+    // ("Mover" or "Game.Mover"); it runs its life cycle as AddComponent<T> does. Returns nullptr,
+    // with an error log, for an unknown type, one that is not a component, one without a factory
+    // (abstract or not default-constructible), and the Transform.
+    Component* AddComponent(std::type_index type);
+    Component* AddComponent(std::string_view typeName);
 
     // Lookups by type or interface. Plural forms come in two shapes: returning a vector, or
     // appending to a caller's buffer (no allocation once it has grown).

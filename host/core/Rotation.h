@@ -1,6 +1,7 @@
 #pragma once
-// Rotation of a side-view object: the 180-degree facing flip about the vertical axis, then an angle
-// about the view axis. The pair composes exactly, so facing never drifts.
+// Rotation of a side-view object: an angle about the view axis, then the 180-degree facing flip
+// about the vertical axis, the order of the editor's Euler angles (0, 180, z), so a flipped z means
+// what the editor shows. The pair composes exactly, so facing never drifts.
 
 #include <cmath>
 
@@ -19,15 +20,15 @@ struct Rotation {
     static Rotation Euler(float zDegrees) { return {false, zDegrees}; }
     static Rotation Flip(float zDegrees = 0.f) { return {true, zDegrees}; }
 
-    // this applied after `o`: a flip reverses the sense of the angle that follows it.
-    Rotation operator*(Rotation o) const { return {flipped != o.flipped, z + (flipped ? -o.z : o.z)}; }
+    // this applied after `o`: o's flip reverses the sense of this angle.
+    Rotation operator*(Rotation o) const { return {flipped != o.flipped, (o.flipped ? -z : z) + o.z}; }
     Rotation inverse() const { return {flipped, flipped ? z : -z}; }
 
     Vector3 operator*(Vector3 v) const {
-        if (flipped) v = {-v.x, v.y, -v.z};
         float c, s;
         CosSin(z, c, s);
-        return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+        const Vector3 turned{v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+        return flipped ? Vector3{-turned.x, turned.y, -turned.z} : turned;
     }
 
     // As the editor shows it: (0, 180 when flipped, z).

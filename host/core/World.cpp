@@ -52,13 +52,15 @@ void World::SyncBehaviour(Behaviour& b) {
         Guard([&] { b.Awake(); });
     }
     // Awake may have changed the object's state; read it again.
-    const bool shouldRun = b.enabled_ && !b.dying_ && IsLive(*b.owner_);
+    const bool live = IsLive(*b.owner_);
+    // Deactivating the object ends its routines, also those of a merely disabled behaviour
+    // (they keep running while only the behaviour is disabled).
+    if (!live) b.StopAllCoroutines();
+    const bool shouldRun = b.enabled_ && !b.dying_ && live;
     if (shouldRun && !b.running_) {
         b.running_ = true;
         Guard([&] { b.OnEnable(); });
     } else if (!shouldRun && b.running_) {
-        // Deactivating the object ends its routines; disabling only the behaviour does not.
-        if (!IsLive(*b.owner_)) b.StopAllCoroutines();
         b.running_ = false;
         Guard([&] { b.OnDisable(); });
     }

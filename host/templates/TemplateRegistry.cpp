@@ -77,6 +77,7 @@ public:
             go = parent ? &GameObject::Create(node.value("name", std::string("GameObject")), &parent->transform())
                         : &NewAsset(node.value("name", key_));
         }
+        if (!parent) root_ = go;  // known at once, so a failure further down can drop the whole tree
         for (const Json& c : Array(node, "components")) AddComponent(*go, c);
         ApplyObjectValues(*go, node);
         for (const Json& child : Array(node, "children")) Build(child, go);
@@ -148,8 +149,13 @@ private:
         if (node.contains("scale")) t.SetLocalScale(nlohmann::json(node.at("scale")).get<Vector3>());
     }
 
+public:
+    GameObject* root() const { return root_; }
+
+private:
     std::string key_;
     std::vector<PendingFields> pending_;
+    GameObject* root_ = nullptr;
 };
 
 Handle<GameObject> BuildFromFile(const std::string& key) {
@@ -167,16 +173,15 @@ Handle<GameObject> BuildFromFile(const std::string& key) {
         return {};
     }
     FileReader reader(key);
-    GameObject* root = nullptr;
     try {
-        root = reader.Build(document, nullptr);
-        if (root) reader.SetFields(*root);
+        reader.Build(document, nullptr);
+        reader.SetFields(*reader.root());
     } catch (const std::exception& e) {
         Log::Error("Template " + key + ": " + e.what());
-        if (root) DropAsset(*root);
+        if (GameObject* partial = reader.root()) DropAsset(*partial);
         return {};
     }
-    return root ? Handle<GameObject>(root) : Handle<GameObject>();
+    return Handle<GameObject>(reader.root());
 }
 
 }  // namespace
@@ -211,8 +216,9 @@ Handle<GameObject> TemplateRegistry::Get(std::string_view keyView) {
         asset = root.handle();
         try {
             it->second(root);
-        } catch (const std::exception& e) {
-            Log::Exception(e.what());
+        } catch (...) {
+            // Anything thrown: the key must leave the building stack, and no half-built asset stays.
+            World::Guard([] { throw; });
             DropAsset(root);
             asset.reset();
         }

@@ -22,11 +22,13 @@ public:
     static double unscaledTime() { return current_.unscaledTime; }
     static std::int64_t frameCount() { return current_.frameCount; }
     static float timeScale() { return current_.timeScale; }
-    static void setTimeScale(float scale) { current_.timeScale = scale < 0.f ? 0.f : scale; }
+    // Negative and NaN scales count as 0 (a NaN would keep every scaled delay from ending).
+    static void setTimeScale(float scale) { current_.timeScale = scale >= 0.f ? scale : 0.f; }
     static const FrameTime& now() { return current_; }
 
     // Starts a frame of `unscaledDelta` real seconds; the scaled delta uses the current scale.
     static void BeginFrame(float unscaledDelta) {
+        if (!(unscaledDelta >= 0.f)) unscaledDelta = 0.f;  // time never runs backwards
         current_.unscaledDeltaTime = unscaledDelta;
         current_.deltaTime = unscaledDelta * current_.timeScale;
         current_.unscaledTime += unscaledDelta;

@@ -58,3 +58,37 @@ TEST_F(RandomTest, EqualBoundsStillDrawOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// States whose next raw draw is known (s0 = 0 makes the step s3 ^ (s3 >> 19)), to hit the edges.
+constexpr Host::RandomState kNextIsZero{0, 1, 2, 0};
+constexpr Host::RandomState kNextHasLow23BitsSet{0, 1, 2, 0x7FFFF0u};  // next draw 0x7FFFFF
+
+TEST_F(RandomTest, BothEndsOfTheFloatRangesAreReachable) {
+    struct Case {
+        Host::RandomState state;
+        float unit, twoToFive, minusOneToThree;
+    };
+    for (const Case& c : {Case{kNextIsZero, 0.f, 2.f, -1.f}, Case{kNextHasLow23BitsSet, 1.f, 5.f, 3.f}}) {
+        Random::setState(c.state);
+        EXPECT_EQ(Random::value(), c.unit);
+        Random::setState(c.state);
+        EXPECT_EQ(Random::Range(2.f, 5.f), c.twoToFive);
+        Random::setState(c.state);
+        EXPECT_EQ(Random::Range(-1.f, 3.f), c.minusOneToThree);
+    }
+}
+
+TEST_F(RandomTest, IntRangeStartsAtMinAndNeverReachesMax) {
+    Random::setState(kNextIsZero);
+    EXPECT_EQ(Random::Range(-3, 4), -3);
+    Random::setState(kNextHasLow23BitsSet);  // 0x7FFFFF = 8388607 = 7 * 1198372 + 3
+    EXPECT_EQ(Random::Range(0, 7), 3);
+    Random::setState(kNextHasLow23BitsSet);
+    EXPECT_EQ(Random::Range(0, 8388608), 8388607);  // max - 1, the largest possible
+    Random::setState(kNextHasLow23BitsSet);
+    EXPECT_EQ(Random::Range(10, 10), 10);
+}
+
+}  // namespace

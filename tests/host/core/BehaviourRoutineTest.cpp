@@ -60,3 +60,20 @@ TEST_F(BehaviourRoutineTest, StartingOnAnInactiveObjectIsRefusedWithAnError) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BehaviourRoutineTest, DeactivatingEndsTheRoutinesOfADisabledBehaviourToo) {
+    GameObject& go = GameObject::Create("T");
+    Ticker& ticker = go.AddComponent<Ticker>();
+    ticker.SetEnabled(false);
+    const RoutineHandle routine = ticker.Run();  // a disabled behaviour on an active object may start one
+    Engine::Step(kFrame);
+    EXPECT_EQ(ticker.ticks, 2);
+    go.SetActive(false);
+    EXPECT_FALSE(routine.IsRunning());
+    Engine::Step(kFrame);
+    EXPECT_EQ(ticker.ticks, 2);
+}
+
+}  // namespace

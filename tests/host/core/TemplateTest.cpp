@@ -148,8 +148,14 @@ TEST_F(TemplateTest, FaultyTemplatesAreReportedAndNothingCrashes) {
     EXPECT_TRUE(log.Contains("Template not found: Missing"));
     EXPECT_FALSE(TemplateRegistry::Get("../secrets"));
     EXPECT_TRUE(log.Contains("Invalid template key: \"../secrets\""));
+    const std::size_t objectsBefore = detail::LiveObjectCount();
     EXPECT_FALSE(TemplateRegistry::Get("Loop"));
     EXPECT_TRUE(log.Contains("Template Loop contains itself"));
+    EXPECT_EQ(detail::LiveObjectCount(), objectsBefore);  // the half-built tree is dropped
+    TemplateRegistry::Register("Thrower", [](GameObject&) { throw 42; });
+    EXPECT_FALSE(TemplateRegistry::Get("Thrower"));
+    EXPECT_TRUE(log.Contains("unknown exception"));
+    EXPECT_EQ(detail::LiveObjectCount(), objectsBefore);
 
     Handle<GameObject> faulty = TemplateRegistry::Get("Faulty");
     ASSERT_TRUE(faulty);  // the sound parts are kept

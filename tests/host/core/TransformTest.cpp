@@ -14,13 +14,13 @@ void ExpectNear(Vector3 actual, Vector3 expected) {
     EXPECT_NEAR(actual.z, expected.z, 1e-4f);
 }
 
-TEST(RotationTest, FlipThenAngleComposesExactlyAndAgreesWithApplyingInTurn) {
+TEST(RotationTest, AngleThenFlipComposesExactlyAndAgreesWithApplyingInTurn) {
     struct Case { Rotation a, b, product; };
     const Case cases[] = {
         {Rotation::Euler(30), Rotation::Euler(60), Rotation::Euler(90)},
-        {Rotation::Flip(30), Rotation::Euler(60), Rotation::Flip(330)},
+        {Rotation::Flip(30), Rotation::Euler(60), Rotation::Flip(90)},
         {Rotation::Flip(), Rotation::Flip(), Rotation::identity()},
-        {Rotation::Euler(90), Rotation::Flip(45), Rotation::Flip(135)},
+        {Rotation::Euler(90), Rotation::Flip(45), Rotation::Flip(315)},
         {Rotation::Euler(-90), Rotation::Euler(0), Rotation::Euler(270)},
         {Rotation::Flip(200), Rotation::Flip(200), Rotation::Euler(0)},
     };
@@ -30,8 +30,11 @@ TEST(RotationTest, FlipThenAngleComposesExactlyAndAgreesWithApplyingInTurn) {
         ExpectNear((c.a * c.b) * v, c.a * (c.b * v));
         EXPECT_EQ(c.a * c.a.inverse(), Rotation::identity());
     }
-    EXPECT_EQ(Rotation::Flip(90) * Vector3(1, 0, 0), Vector3(0, -1, 0));  // quarter turns exact
+    EXPECT_EQ(Rotation::Flip(90) * Vector3(1, 0, 0), Vector3(0, 1, 0));  // quarter turns exact
     EXPECT_EQ(Rotation::Flip().eulerAngles(), Vector3(0, 180, 0));
+    // Euler angles (0, 180, 30) turn by 30 degrees first, then face the other way.
+    EXPECT_EQ(Rotation::Flip(30).eulerAngles(), Vector3(0, 180, 30));
+    ExpectNear(Rotation::Flip(30) * Vector3(1, 0, 0), {-0.8660254f, 0.5f, 0.f});
 }
 
 TEST_F(TransformTest, ReparentingKeepsWorldPlacementUnlessAskedNotTo) {
@@ -56,9 +59,9 @@ TEST_F(TransformTest, ReparentingKeepsWorldPlacementUnlessAskedNotTo) {
     other.transform().SetLocalPosition({1, 1, 0});
     other.transform().SetParent(&parent.transform(), false);
     EXPECT_EQ(other.transform().localPosition(), Vector3(1, 1, 0));
-    // Parent flipped and turned 90 degrees, scaled 2: local (1,1) -> (-2,2) -> turned (-2,-2).
-    ExpectNear(other.transform().position(), Vector3(11, 5, 0) + Vector3(-2, -2, 0));
-    ExpectNear(other.transform().right(), {0, -1, 0});
+    // Parent turned 90 degrees and flipped, scaled 2: local (1,1) -> (2,2) -> turned (-2,2) -> flipped (2,2).
+    ExpectNear(other.transform().position(), Vector3(11, 5, 0) + Vector3(2, 2, 0));
+    ExpectNear(other.transform().right(), {0, 1, 0});
 
     child.transform().SetParent(nullptr);
     ExpectNear(child.transform().position(), {4, 4, 0});
