@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "framework/events/Messenger.h"
+#include "host/core/Engine.h"
+
 namespace Tallowpine::Singletons {
 
 namespace {
@@ -9,6 +12,16 @@ std::vector<std::function<void()>>& Resets() {
     static std::vector<std::function<void()>> resets;
     return resets;
 }
+// The framework's globals go back to start-up state with the engine's, so a test that resets the
+// engine starts from a clean framework too.
+const bool kJoinedEngineReset = [] {
+    Host::Engine::AddResetListener("framework", [] {
+        SingletonRegistries::ResetAll();
+        EventSystem::Messenger::Reset();
+    });
+    return true;
+}();
+
 }  // namespace
 
 void SingletonRegistries::Register(std::function<void()> reset) { Resets().push_back(std::move(reset)); }

@@ -9,24 +9,6 @@
 
 namespace Tallowpine::StateMachine {
 
-namespace {
-// Adds a component chosen by run-time type, through the engine's GameObject::AddComponent(type)
-// once it offers one; until then nothing is added and the caller reports the missing state.
-template <class Object>
-Host::Component* AddComponentOfType(Object& object, std::type_index type) {
-    if constexpr (requires { object.AddComponent(type); }) {
-        auto&& added = object.AddComponent(type);
-        if constexpr (std::is_pointer_v<std::remove_cvref_t<decltype(added)>>)
-            return added;
-        else
-            return &added;
-    } else {
-        (void)object;
-        (void)type;
-        return nullptr;
-    }
-}
-}  // namespace
 
 MachineBehaviour::MachineBehaviour(const MachineBehaviour& other)
     : Host::Behaviour(other), MachineInterface(other), _startingState(other._startingState) {}
@@ -79,9 +61,9 @@ bool MachineBehaviour::AddState(std::type_index type) {
         Host::Component& candidate = gameObject().componentAt(i);
         if (Host::TypeRegistry::IsA(typeid(candidate), type)) component = &candidate;
     }
-    if (!component) component = AddComponentOfType(gameObject(), type);
+    if (!component) component = gameObject().AddComponent(type);
     if (!component) {
-        // Not creatable by type (abstract or unregistered, or an engine without adding by type).
+        // Not creatable by type (abstract or unregistered); the engine has logged why.
         Host::Log::Error("No state component " + Host::TypeRegistry::ShortName(type) + " on machine " + name());
         return false;
     }

@@ -200,6 +200,18 @@ TEST_F(MachineBehaviourTest, AddStateByTypeTakesTheComponentOnTheMachinesObject)
     EXPECT_EQ(machine.GetState<Walk>()->machine(), &machine);
 }
 
+TEST_F(MachineBehaviourTest, AddStateByTypeAddsAMissingComponentThroughTheTypeRegistry) {
+    Machine& machine = Make<Idle>();
+    EXPECT_TRUE(machine.AddState(typeid(Walk)));
+    ASSERT_NE(machine.gameObject().GetComponent<Walk>(), nullptr);
+    EXPECT_EQ(machine.GetState<Walk>(), machine.gameObject().GetComponent<Walk>());
+    Host::LogCapture log;
+    struct NeverRegistered : Recording {};
+    EXPECT_FALSE(machine.AddState(typeid(NeverRegistered)));  // the registry cannot make it
+    EXPECT_TRUE(log.ContainsSubstring("No state component "));
+    EXPECT_EQ(machine.gameObject().GetComponent<NeverRegistered>(), nullptr);
+}
+
 TEST_F(MachineBehaviourTest, SecondComponentOfARegisteredTypeIsIgnored) {
     Machine& machine = Make<Idle, Walk>();
     Walk& extra = machine.gameObject().AddComponent<Walk>();
