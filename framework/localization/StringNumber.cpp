@@ -1,6 +1,7 @@
 #include "framework/localization/StringNumber.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -38,7 +39,8 @@ private:
 
 // The "{0}" texts of 0 to 399,999 in fixed six-character slots, formatted a block at a time on first
 // touch: the first label then costs a block, not the whole table (about 0.1 s in a debug build).
-// Blocks are built once under std::call_once, so lookups from any thread are safe, and never change.
+// A block is built once under a lock and published by its flag, so lookups from any thread are safe;
+// built blocks never change.
 class IntTable {
 public:
     static constexpr int kWidth = 6;
@@ -51,14 +53,22 @@ public:
 
     std::string_view At(int i) {
         const int block = i / kBlock;
-        std::call_once(built_[block], [this, block] { Fill(block); });
+        if (!built_[block].load(std::memory_order_acquire)) Build(block);
         return {chars_.get() + static_cast<std::size_t>(i) * kWidth, lengths_[static_cast<std::size_t>(i)]};
     }
     void FillAll() {
-        for (int block = 0; block < kBlocks; ++block) std::call_once(built_[block], [this, block] { Fill(block); });
+        for (int block = 0; block < kBlocks; ++block) {
+            if (!built_[block].load(std::memory_order_acquire)) Build(block);
+        }
     }
 
 private:
+    void Build(int block) {
+        const std::lock_guard lock(building_);
+        if (built_[block].load(std::memory_order_relaxed)) return;
+        Fill(block);
+        built_[block].store(true, std::memory_order_release);
+    }
     void Fill(int block) {
         std::string text;
         const int end = std::min((block + 1) * kBlock, StringNumber::kIntCount);
@@ -73,7 +83,8 @@ private:
 
     std::unique_ptr<char[]> chars_;
     std::unique_ptr<std::uint8_t[]> lengths_;
-    std::once_flag built_[kBlocks];
+    std::mutex building_;
+    std::atomic<bool> built_[kBlocks] = {};
 };
 
 struct Tables {
