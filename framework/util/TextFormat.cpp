@@ -249,56 +249,41 @@ void AppendFraction(std::string& out, std::uint64_t fraction, int digits, bool t
     AppendPadded(out, v, digits);
 }
 
-// "c" (also "t", "T"), "g" and "G".
+// The standard layouts: "c" (also "t", "T") [-][d.]hh:mm:ss[.fffffff], "g" [-][d:]h:mm:ss[.FFFFFFF]
+// and "G" [-]d:hh:mm:ss.fffffff.
 bool AppendStandardSpan(std::string& out, std::int64_t ticks, char letter) {
-    const SpanParts p = Split(ticks);
-    if (p.negative) out += '-';
+    struct Layout {
+        bool alwaysDays;
+        char daySeparator;
+        int hourDigits;
+        bool alwaysFraction;
+        bool trimFraction;
+    };
+    Layout layout{};
     switch (letter) {
         case 'c':
         case 't':
-        case 'T':
-            if (p.days != 0) {
-                AppendPadded(out, p.days, 1);
-                out += '.';
-            }
-            AppendPadded(out, p.hours, 2);
-            out += ':';
-            AppendPadded(out, p.minutes, 2);
-            out += ':';
-            AppendPadded(out, p.seconds, 2);
-            if (p.fraction != 0) {
-                out += '.';
-                AppendFraction(out, p.fraction, kFractionDigits, false);
-            }
-            return true;
-        case 'g':
-            if (p.days != 0) {
-                AppendPadded(out, p.days, 1);
-                out += ':';
-            }
-            AppendPadded(out, p.hours, 1);
-            out += ':';
-            AppendPadded(out, p.minutes, 2);
-            out += ':';
-            AppendPadded(out, p.seconds, 2);
-            if (p.fraction != 0) {
-                out += '.';
-                AppendFraction(out, p.fraction, kFractionDigits, true);
-            }
-            return true;
-        case 'G':
-            AppendPadded(out, p.days, 1);
-            out += ':';
-            AppendPadded(out, p.hours, 2);
-            out += ':';
-            AppendPadded(out, p.minutes, 2);
-            out += ':';
-            AppendPadded(out, p.seconds, 2);
-            out += '.';
-            AppendFraction(out, p.fraction, kFractionDigits, false);
-            return true;
+        case 'T': layout = {false, '.', 2, false, false}; break;
+        case 'g': layout = {false, ':', 1, false, true}; break;
+        case 'G': layout = {true, ':', 2, true, false}; break;
         default: return false;
     }
+    const SpanParts p = Split(ticks);
+    if (p.negative) out += '-';
+    if (layout.alwaysDays || p.days != 0) {
+        AppendPadded(out, p.days, 1);
+        out += layout.daySeparator;
+    }
+    AppendPadded(out, p.hours, layout.hourDigits);
+    out += ':';
+    AppendPadded(out, p.minutes, 2);
+    out += ':';
+    AppendPadded(out, p.seconds, 2);
+    if (layout.alwaysFraction || p.fraction != 0) {
+        out += '.';
+        AppendFraction(out, p.fraction, kFractionDigits, layout.trimFraction);
+    }
+    return true;
 }
 
 // Custom time-span patterns: d (up to 8), h, m, s (up to 2), f and F (up to 7), quoted or escaped
