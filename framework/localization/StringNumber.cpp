@@ -1,6 +1,11 @@
 #include "framework/localization/StringNumber.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstring>
+#include <memory>
+#include <mutex>
 #include <cstdint>
 #include <vector>
 
@@ -32,16 +37,66 @@ private:
     std::vector<std::uint32_t> starts_;
 };
 
+// The "{0}" texts of 0 to 399,999 in fixed six-character slots, formatted a block at a time on first
+// touch: the first label then costs a block, not the whole table (about 0.1 s in a debug build).
+// A block is built once under a lock and published by its flag, so lookups from any thread are safe;
+// built blocks never change.
+class IntTable {
+public:
+    static constexpr int kWidth = 6;
+    static constexpr int kBlock = 1024;
+    static constexpr int kBlocks = (StringNumber::kIntCount + kBlock - 1) / kBlock;
+
+    IntTable()
+        : chars_(std::make_unique_for_overwrite<char[]>(std::size_t{StringNumber::kIntCount} * kWidth)),
+          lengths_(std::make_unique_for_overwrite<std::uint8_t[]>(StringNumber::kIntCount)) {}
+
+    std::string_view At(int i) {
+        const int block = i / kBlock;
+        if (!built_[block].load(std::memory_order_acquire)) Build(block);
+        return {chars_.get() + static_cast<std::size_t>(i) * kWidth, lengths_[static_cast<std::size_t>(i)]};
+    }
+    void FillAll() {
+        for (int block = 0; block < kBlocks; ++block) {
+            if (!built_[block].load(std::memory_order_acquire)) Build(block);
+        }
+    }
+
+private:
+    void Build(int block) {
+        const std::lock_guard lock(building_);
+        if (built_[block].load(std::memory_order_relaxed)) return;
+        Fill(block);
+        built_[block].store(true, std::memory_order_release);
+    }
+    void Fill(int block) {
+        std::string text;
+        const int end = std::min((block + 1) * kBlock, StringNumber::kIntCount);
+        for (int i = block * kBlock; i < end; ++i) {
+            text.clear();
+            Util::FormatValueTo(text, i, "");
+            const auto at = static_cast<std::size_t>(i);
+            std::memcpy(chars_.get() + at * kWidth, text.data(), text.size());
+            lengths_[at] = static_cast<std::uint8_t>(text.size());
+        }
+    }
+
+    std::unique_ptr<char[]> chars_;
+    std::unique_ptr<std::uint8_t[]> lengths_;
+    std::mutex building_;
+    std::atomic<bool> built_[kBlocks] = {};
+};
+
 struct Tables {
-    TextTable ints{StringNumber::kIntCount, [](std::string& out, int i) { Util::FormatValueTo(out, i, ""); }};
+    IntTable ints;
     TextTable times{StringNumber::kTimeCount, [](std::string& out, int i) { Util::FormatValueTo(out, i, "00"); }};
     TextTable percentages{StringNumber::kPercentageCount, [](std::string& out, int i) {
                               Util::FormatValueTo(out, static_cast<float>(i) * 0.1f, "0.0");
                           }};
 };
 
-const Tables& Get() {
-    static const Tables tables;
+Tables& Get() {
+    static Tables tables;
     return tables;
 }
 
@@ -80,6 +135,6 @@ std::string StringNumber::SecondsToMinuteText(int secs) {
     return out;
 }
 
-void StringNumber::Warm() { Get(); }
+void StringNumber::Warm() { Get().ints.FillAll(); }
 
 }  // namespace Tallowpine::Localization

@@ -1,6 +1,7 @@
 #pragma once
 // Texts of small numbers from tables made once, so labels that change every frame (counters, timers,
-// levels, prices) show numbers without making a new text: every lookup is a clamp and a read.
+// levels, prices) show numbers without making a new text: every lookup is a clamp and a read. The
+// texts are made on first use (the integer table a block at a time) and never change.
 
 #include <string>
 #include <string_view>

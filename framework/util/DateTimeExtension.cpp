@@ -1,5 +1,6 @@
 #include "framework/util/DateTimeExtension.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "framework/util/TextCase.h"
@@ -48,14 +49,14 @@ DateTime DateTimeExtension::FromTicks(std::int64_t ticks) { return DateTime(Tick
 
 std::string DateTimeExtension::ToUniversalBinaryString(DateTime date) {
     char buf[24];
-    const auto res = std::to_chars(buf, buf + sizeof buf, ToTicks(date) | kUtcMark);
+    const auto res = std::to_chars(buf, buf + sizeof buf, ToTicks(std::clamp(date, MinValue(), MaxValue())) | kUtcMark);
     return std::string(buf, res.ptr);
 }
 
 std::string DateTimeExtension::ToISO8601(DateTime date) {
     using namespace std::chrono;
     const minutes offset = LocalTimeZone::UtcOffset();
-    const auto local = date + offset;
+    const auto local = std::clamp(date, MinValue(), MaxValue()) + offset;
     const auto day = floor<days>(local);
     const year_month_day ymd{day};
     const hh_mm_ss<Ticks> tod{local - day};
@@ -106,7 +107,8 @@ std::string DateTimeExtension::ReadableSeconds(std::int64_t seconds) {
 
 DateTime StringExtension::ToBinaryUniversalDateTime(std::string_view text) {
     std::string_view digits = Trim(text);
-    if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+    // One optional sign, as the platform's integer parse takes it.
+    if (digits.size() > 1 && digits.front() == '+' && digits[1] != '-') digits.remove_prefix(1);
     std::int64_t value = 0;
     const auto res = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (digits.empty() || res.ec != std::errc() || res.ptr != digits.data() + digits.size()) {

@@ -41,7 +41,13 @@ public:
     // Ticks since 0001-01-01 00:00:00 UTC and back.
     static std::int64_t ToTicks(DateTime t);
     static DateTime FromTicks(std::int64_t ticks);
+    // The range the save format holds: 0001-01-01 00:00:00 and 9999-12-31 23:59:59.9999999. The
+    // earliest one is the "never" of records that have not happened yet.
+    static DateTime MinValue() { return FromTicks(0); }
+    static DateTime MaxValue() { return FromTicks(kMaxTicks); }
 
+    // A date outside [MinValue, MaxValue] is written as the nearest end of that range, so whatever
+    // is written reads back.
     static std::string ToUniversalBinaryString(DateTime date);
     static std::string ToUniversalBinaryString(Host::Clock::time_point date) {
         return ToUniversalBinaryString(FromClock(date));

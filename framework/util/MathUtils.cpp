@@ -3,12 +3,30 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <stdexcept>
 
 #include "host/log/Log.h"
 
 namespace Tallowpine::Math {
+namespace {
+
+// A float that does not fit an int (or is not a number) saturates instead of being undefined.
+int SaturatingInt(float v) {
+    if (!(v == v)) return 0;
+    if (v >= 2147483648.f) return std::numeric_limits<int>::max();
+    if (v < -2147483648.f) return std::numeric_limits<int>::min();
+    return static_cast<int>(v);
+}
+
+template <class T>
+T EntryOrThrow(std::span<const T> list, int index) {
+    if (list.empty()) throw std::out_of_range("RandomWeightedValue of an empty list");
+    return list[static_cast<std::size_t>(index)];
+}
+
+}  // namespace
 
 int MathUtils::RandomIndexWeighted(std::span<const float> chances) {
     return SpinRoulette(chances, [](float w) { return w; });
@@ -20,11 +38,11 @@ int MathUtils::RandomIndexWeighted(std::span<const int> chances) {
 }
 
 float MathUtils::RandomWeightedValue(std::span<const float> weightables) {
-    return weightables[static_cast<std::size_t>(RandomIndexWeighted(weightables))];
+    return EntryOrThrow(weightables, RandomIndexWeighted(weightables));
 }
 
 int MathUtils::RandomWeightedValue(std::span<const int> weightables) {
-    return weightables[static_cast<std::size_t>(RandomIndexWeighted(weightables))];
+    return EntryOrThrow(weightables, RandomIndexWeighted(weightables));
 }
 
 float MathUtils::RandomWeightedRange(std::span<const WeightDistribution> distribution) {
@@ -33,6 +51,7 @@ float MathUtils::RandomWeightedRange(std::span<const WeightDistribution> distrib
         if (d.Weight() > 0.f) total += d.Weight();
     }
     const float r = Host::Random::Range(0.f, total);
+    if (distribution.empty()) throw std::out_of_range("RandomWeightedRange of an empty distribution");
     const int index = RouletteIndex(distribution, [](const WeightDistribution& d) { return d.Weight(); }, r);
     const WeightDistribution& chosen = distribution[static_cast<std::size_t>(index)];
     return Host::Random::Range(chosen.Min(), chosen.Max());
@@ -49,7 +68,9 @@ float MathUtils::RandomStep(float min, float max, float step) {
         Host::Log::Error("Min cannot be greater than max");
         return min;
     }
-    const int k = static_cast<int>((max - min) / step);
+    // A zero step gives an endless count: one draw over [0, 1), so `min` comes back.
+    const float count = (max - min) / step;
+    const int k = std::isfinite(count) ? std::min(SaturatingInt(count), std::numeric_limits<int>::max() - 1) : 0;
     const int i = Host::Random::Range(0, k + 1);
     return min + static_cast<float>(i) * step;
 }
@@ -81,6 +102,9 @@ std::optional<std::vector<int>> MathUtils::RandomDistinctNumber(int min, int max
 }
 
 std::span<int> MathUtils::RandomDistinctNumberNonAlloc(std::span<int> domainArray, std::span<int> resultArray) {
+    if (resultArray.size() > domainArray.size()) {
+        throw std::out_of_range("RandomDistinctNumberNonAlloc: the result is longer than the pool");
+    }
     int m = static_cast<int>(domainArray.size());
     for (int& slot : resultArray) {
         const int i = Host::Random::Range(0, m);
@@ -108,9 +132,8 @@ Host::Vector3 MathUtils::RandomPointInBound2D(const Bound2D& bound, float offset
 
 Host::Vector3 MathUtils::ClampToBound2D(Host::Vector3 vec, const Bound2D& bound, float offsetXLow, float offsetXHigh,
                                         float offsetYLow, float offsetYHigh) {
-    // max then min, as the engine's clamp: a reversed range yields its upper edge instead of failing.
-    vec.x = std::min(std::max(vec.x, bound.XLow + offsetXLow), bound.XHigh + offsetXHigh);
-    vec.y = std::min(std::max(vec.y, bound.YLow + offsetYLow), bound.YHigh + offsetYHigh);
+    vec.x = Clamp(vec.x, bound.XLow + offsetXLow, bound.XHigh + offsetXHigh);
+    vec.y = Clamp(vec.y, bound.YLow + offsetYLow, bound.YHigh + offsetYHigh);
     return vec;
 }
 
@@ -173,13 +196,13 @@ int MathUtils::GreatestCommonDivisor(int a, int b) {
 int MathUtils::RoundUp(float value, int rightDecimalPoints) {
     const int p = static_cast<int>(std::pow(10.f, static_cast<float>(rightDecimalPoints)));
     if (p == 0) return 0;  // a negative power: nothing to round to
-    return static_cast<int>(std::ceil(value / static_cast<float>(p)) * static_cast<float>(p));
+    return SaturatingInt(std::ceil(value / static_cast<float>(p)) * static_cast<float>(p));
 }
 
 int MathUtils::GetNumberOfDigits(float d) {
     const float magnitude = std::fabs(d);
     if (magnitude < 1.f) return 0;
-    return static_cast<int>(std::log10(magnitude)) + 1;
+    return SaturatingInt(std::log10(magnitude)) + 1;
 }
 
 WeightDistribution::WeightDistribution(std::string_view text) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -69,7 +70,7 @@ public:
 
     static int RandomIndexWeighted(std::span<const float> chances);
     static int RandomIndexWeighted(std::span<const int> chances);  // an element below 1 is skipped
-    // The chosen weight itself; the list must not be empty.
+    // The chosen weight itself; the list must not be empty (std::out_of_range after the draw).
     static float RandomWeightedValue(std::span<const float> weightables);
     static int RandomWeightedValue(std::span<const int> weightables);
 
@@ -89,7 +90,8 @@ public:
         return list.at(static_cast<std::size_t>(index)).first;
     }
 
-    // Picks a range by weight (one draw), then a value inside it (a second draw); must not be empty.
+    // Picks a range by weight (one draw), then a value inside it (a second draw); must not be empty
+    // (std::out_of_range after the first draw).
     static float RandomWeightedRange(std::span<const WeightDistribution> distribution);
 
     // ---- chance rolls ----
@@ -112,7 +114,8 @@ public:
 
     // `amount` distinct integers of [min, max] in draw order, or none when impossible.
     static std::optional<std::vector<int>> RandomDistinctNumber(int min, int max, int amount);
-    // The same draw over the caller's pool (left permuted); result must not be longer than the pool.
+    // The same draw over the caller's pool (left permuted); a result longer than the pool throws
+    // std::out_of_range before any draw.
     static std::span<int> RandomDistinctNumberNonAlloc(std::span<int> domainArray, std::span<int> resultArray);
     static std::optional<std::vector<int>> RandomSubIntArray(std::span<const int> arr, int subLength);
 
@@ -126,9 +129,12 @@ public:
         return result;
     }
 
+    // The array must not be empty (std::out_of_range, after the draw).
     template <class T>
     static const T& GetRandomArrayElement(std::span<const T> array) {
-        return array[static_cast<std::size_t>(Host::Random::Range(0, static_cast<int>(array.size())))];
+        const int at = Host::Random::Range(0, static_cast<int>(array.size()));
+        if (array.empty()) throw std::out_of_range("GetRandomArrayElement of an empty array");
+        return array[static_cast<std::size_t>(at)];
     }
 
     // A fresh seed for a repeatable roll (e.g. a crafted item's); never touches Host::Random.
@@ -147,6 +153,14 @@ public:
     static Host::Vector2 RandomInsideCircle(Host::Vector2 center, float innerRadius, float outerRadius);
     static Host::Vector3 AddNoiseDirectionVector(Host::Vector3 v, Host::Vector3 axis, float angleDegrees);
     static std::vector<Host::Vector3> GetPositionsInCircle(Host::Vector3 center, float radius, int length);
+
+    // The platform's clamp: below `min` gives `min`, else above `max` gives `max`; a reversed range
+    // (a room narrower than its margins) therefore keeps a point left of it on its lower edge.
+    static float Clamp(float value, float min, float max) {
+        if (value < min) return min;
+        if (value > max) return max;
+        return value;
+    }
 
     static bool IsNegativeSign(float a) { return a < 0.f; }
     static bool IsPositiveSign(float a) { return a > 0.f; }

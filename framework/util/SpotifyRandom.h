@@ -26,7 +26,9 @@ public:
     };
 
     // `pairs`: any sequence of (key, weight) pairs in table order (a vector of pairs, an ordered
-    // table). Returns `limit` keys when the weights are non-negative and one is positive.
+    // table). Returns `limit` keys when the weights are non-negative and one is positive. Every key
+    // of non-zero weight draws its start even when it gets no place (limit 0, negative weights), so
+    // the draws that follow a roll do not depend on its size.
     template <std::ranges::input_range R>
     static auto ReturnRandomList(const R& pairs, int limit, float clusterRange) {
         using Pair = std::ranges::range_value_t<R>;
@@ -38,7 +40,7 @@ public:
             sum += static_cast<float>(pair.second);
             ++count;
         }
-        if (count == 0 || limit <= 0) return result;
+        if (count == 0) return result;
         const float length = sum * static_cast<float>(limit) / static_cast<float>(count);
 
         std::vector<Weight<Key>> placements;
@@ -47,7 +49,7 @@ public:
             const float w = static_cast<float>(pair.second);
             // The engine's approximate comparison with zero.
             if (std::fabs(w) < std::numeric_limits<float>::denorm_min() * 8.f) continue;
-            const int n = static_cast<int>(std::ceil(w / sum * static_cast<float>(limit)));
+            const int n = PlaceCount(std::ceil(w / sum * static_cast<float>(limit)));
             const float step = sum / w;
             const float h = step * clusterRange / 100.f;
             float p = Host::Random::Range(0.f, step + h);
@@ -64,10 +66,17 @@ public:
         // Stable, so equal places keep table order on every platform.
         std::stable_sort(placements.begin(), placements.end(),
                          [](const Weight<Key>& a, const Weight<Key>& b) { return a.value < b.value; });
-        const std::size_t take = std::min(placements.size(), static_cast<std::size_t>(limit));
+        const std::size_t take = std::min(placements.size(), static_cast<std::size_t>(std::max(limit, 0)));
         result.reserve(take);
         for (std::size_t i = 0; i < take; ++i) result.push_back(std::move(placements[i].key));
         return result;
+    }
+
+private:
+    // A count that is not a number or does not fit an int (a zero or cancelling sum) gives no places,
+    // as the platform's float-to-int conversion does (it yields the lowest int).
+    static int PlaceCount(float n) {
+        return n >= -2147483648.f && n < 2147483648.f ? static_cast<int>(n) : 0;
     }
 };
 

@@ -192,6 +192,157 @@ void AppendScientific(std::string& out, Number n, int decimals, char letter) {
     AppendExponent(out, n.IsZero() ? 0 : n.scale - 1, letter, 3);
 }
 
+// ---- time spans ----
+
+constexpr std::uint64_t kTicksPerSecond = 10'000'000;
+constexpr std::uint64_t kTicksPerMinute = kTicksPerSecond * 60;
+constexpr std::uint64_t kTicksPerHour = kTicksPerMinute * 60;
+constexpr std::uint64_t kTicksPerDay = kTicksPerHour * 24;
+constexpr int kFractionDigits = 7;
+
+// The parts of a span's magnitude.
+struct SpanParts {
+    bool negative = false;
+    std::uint64_t days = 0;
+    std::uint64_t hours = 0;
+    std::uint64_t minutes = 0;
+    std::uint64_t seconds = 0;
+    std::uint64_t fraction = 0;  // ticks below a second, 0 to 9,999,999
+};
+
+SpanParts Split(std::int64_t ticks) {
+    SpanParts p;
+    p.negative = ticks < 0;
+    const std::uint64_t mag = p.negative ? 0 - static_cast<std::uint64_t>(ticks) : static_cast<std::uint64_t>(ticks);
+    p.days = mag / kTicksPerDay;
+    const std::uint64_t time = mag % kTicksPerDay;
+    p.hours = time / kTicksPerHour;
+    p.minutes = time / kTicksPerMinute % 60;
+    p.seconds = time / kTicksPerSecond % 60;
+    p.fraction = time % kTicksPerSecond;
+    return p;
+}
+
+void AppendPadded(std::string& out, std::uint64_t v, int minDigits) {
+    char buf[24];
+    const auto res = std::to_chars(buf, buf + sizeof buf, v);
+    for (int len = static_cast<int>(res.ptr - buf); len < minDigits; ++len) out += '0';
+    out.append(buf, res.ptr);
+}
+
+std::uint64_t Pow10(int n) {
+    std::uint64_t p = 1;
+    while (n-- > 0) p *= 10;
+    return p;
+}
+
+// The first `digits` fraction digits; with `trim`, trailing zeros dropped (nothing when all are zero).
+void AppendFraction(std::string& out, std::uint64_t fraction, int digits, bool trim) {
+    std::uint64_t v = fraction / Pow10(kFractionDigits - digits);
+    if (trim) {
+        while (digits > 0 && v % 10 == 0) {
+            v /= 10;
+            --digits;
+        }
+        if (digits == 0) return;
+    }
+    AppendPadded(out, v, digits);
+}
+
+// The standard layouts: "c" (also "t", "T") [-][d.]hh:mm:ss[.fffffff], "g" [-][d:]h:mm:ss[.FFFFFFF]
+// and "G" [-]d:hh:mm:ss.fffffff.
+bool AppendStandardSpan(std::string& out, std::int64_t ticks, char letter) {
+    struct Layout {
+        bool alwaysDays;
+        char daySeparator;
+        int hourDigits;
+        bool alwaysFraction;
+        bool trimFraction;
+    };
+    Layout layout{};
+    switch (letter) {
+        case 'c':
+        case 't':
+        case 'T': layout = {false, '.', 2, false, false}; break;
+        case 'g': layout = {false, ':', 1, false, true}; break;
+        case 'G': layout = {true, ':', 2, true, false}; break;
+        default: return false;
+    }
+    const SpanParts p = Split(ticks);
+    if (p.negative) out += '-';
+    if (layout.alwaysDays || p.days != 0) {
+        AppendPadded(out, p.days, 1);
+        out += layout.daySeparator;
+    }
+    AppendPadded(out, p.hours, layout.hourDigits);
+    out += ':';
+    AppendPadded(out, p.minutes, 2);
+    out += ':';
+    AppendPadded(out, p.seconds, 2);
+    if (layout.alwaysFraction || p.fraction != 0) {
+        out += '.';
+        AppendFraction(out, p.fraction, kFractionDigits, layout.trimFraction);
+    }
+    return true;
+}
+
+// Custom time-span patterns: d (up to 8), h, m, s (up to 2), f and F (up to 7), quoted or escaped
+// literals, and '%' before a lone specifier. Any other character is an error, as on the platform,
+// so separators must be escaped ("hh\:mm\:ss"). The sign is never shown.
+bool AppendCustomSpan(std::string& out, std::int64_t ticks, std::string_view format) {
+    const SpanParts p = Split(ticks);
+    for (std::size_t i = 0; i < format.size();) {
+        const char c = format[i];
+        std::size_t n = 1;
+        while (i + n < format.size() && format[i + n] == c) ++n;
+        switch (c) {
+            case 'd':
+                if (n > 8) return false;
+                AppendPadded(out, p.days, static_cast<int>(n));
+                i += n;
+                break;
+            case 'h':
+            case 'm':
+            case 's':
+                if (n > 2) return false;
+                AppendPadded(out, c == 'h' ? p.hours : c == 'm' ? p.minutes : p.seconds, static_cast<int>(n));
+                i += n;
+                break;
+            case 'f':
+            case 'F':
+                if (n > kFractionDigits) return false;
+                AppendFraction(out, p.fraction, static_cast<int>(n), c == 'F');
+                i += n;
+                break;
+            case '\\':
+                if (i + 1 >= format.size()) return false;
+                out += format[i + 1];
+                i += 2;
+                break;
+            case '\'':
+            case '"': {
+                const std::size_t close = format.find(c, i + 1);
+                if (close == std::string_view::npos) return false;
+                out.append(format.substr(i + 1, close - i - 1));
+                i = close + 1;
+                break;
+            }
+            case '%':
+                if (i + 1 >= format.size() || format[i + 1] == '%') return false;
+                ++i;
+                break;
+            default: return false;
+        }
+    }
+    return true;
+}
+
+bool AppendSpan(std::string& out, std::int64_t ticks, std::string_view format) {
+    if (format.empty()) return AppendStandardSpan(out, ticks, 'c');
+    if (format.size() == 1) return AppendStandardSpan(out, ticks, format[0]);
+    return AppendCustomSpan(out, ticks, format);
+}
+
 void AppendDefault(std::string& out, const FormatArg& a) {
     switch (a.kind()) {
         case FormatArg::Kind::Int:
@@ -203,7 +354,7 @@ void AppendDefault(std::string& out, const FormatArg& a) {
             return;
         }
         case FormatArg::Kind::Double:
-            if (!IsNonFinite(a, out)) AppendGeneral(out, FromFloating(a.asDouble(), 0), kDoubleDigits, 'E');
+            if (!IsNonFinite(a, out)) AppendGeneral(out, FromFloating(a.asDouble(), kDoubleDigits), kDoubleDigits, 'E');
             return;
         case FormatArg::Kind::Float:
             if (!IsNonFinite(a, out)) AppendGeneral(out, FromFloating(a.asFloat(), kFloatDigits), kFloatDigits, 'E');
@@ -211,6 +362,7 @@ void AppendDefault(std::string& out, const FormatArg& a) {
         case FormatArg::Kind::Bool: out += a.asBool() ? "True" : "False"; return;
         case FormatArg::Kind::Char: out += a.asChar(); return;
         case FormatArg::Kind::String: out += a.asString(); return;
+        case FormatArg::Kind::TimeSpan: AppendStandardSpan(out, a.asTicks(), 'c'); return;
     }
 }
 
@@ -262,7 +414,7 @@ bool AppendStandard(std::string& out, const FormatArg& a, char letter, int preci
                 if (integer) {
                     AppendDefault(out, a);
                 } else if (a.kind() == FormatArg::Kind::Double) {
-                    AppendGeneral(out, FromFloating(a.asDouble(), 0), kDoubleDigits, e);
+                    AppendGeneral(out, FromFloating(a.asDouble(), kDoubleDigits), kDoubleDigits, e);
                 } else {
                     AppendGeneral(out, FromFloating(a.asFloat(), kFloatDigits), kFloatDigits, e);
                 }
@@ -494,6 +646,11 @@ std::string_view FormatArg::ViewOf(const char* text) noexcept {
 bool FormatValueTo(std::string& out, const FormatArg& value, std::string_view format) {
     const std::size_t mark = out.size();
     const auto kind = value.kind();
+    if (kind == FormatArg::Kind::TimeSpan) {
+        if (AppendSpan(out, value.asTicks(), format)) return true;
+        out.resize(mark);
+        return false;
+    }
     if (format.empty() || kind == FormatArg::Kind::String || kind == FormatArg::Kind::Bool ||
         kind == FormatArg::Kind::Char) {
         AppendDefault(out, value);  // texts and flags ignore their format

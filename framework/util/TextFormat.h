@@ -5,11 +5,16 @@
 //
 // Number texts follow the platform the game data was authored on:
 // - a float's default text keeps up to 7 significant digits ("0.1", "0.3333333", "1E+07");
-// - a double's default text is the shortest that reads back to the same double ("0.1", "1E+15");
+// - a double's default text keeps up to 15 significant digits ("0.1", "0.3" for 0.1 + 0.2, "1E+15");
+//   "R" gives the shortest text that reads back to the same double;
 // - fixed and custom patterns first take the value to 15 (double) or 7 (float) significant
 //   digits, then round halves away from zero ("{0:F2}" of 2.675 gives 2.68, "{0:0}" of 2.5 gives 3);
-// - "P" is the invariant percent form with a blank before the sign ("12.50 %").
+// - "P" is the invariant percent form with a blank before the sign ("12.50 %");
+// - durations (any std::chrono::duration, held as 100-ns ticks) take the time-span formats: "c" (the
+//   default, "[-][d.]hh:mm:ss[.fffffff]"), "g", "G" and custom ones such as "hh\:mm\:ss" or "mm\:ss",
+//   whose parts are the magnitude's (hours 0-23, days not shown unless asked for with "d").
 
+#include <chrono>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -20,7 +25,8 @@ namespace Tallowpine::Util {
 
 class FormatArg {
 public:
-    enum class Kind : std::uint8_t { Int, UInt, Double, Float, Bool, Char, String };
+    enum class Kind : std::uint8_t { Int, UInt, Double, Float, Bool, Char, String, TimeSpan };
+    using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
 
     template <class T>
         requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
@@ -39,6 +45,10 @@ public:
         requires std::is_same_v<T, bool>
     FormatArg(T v) noexcept : kind_(Kind::Bool), b_(v) {}  // NOLINT
     FormatArg(char v) noexcept : kind_(Kind::Char), c_(v) {}      // NOLINT
+    // A time span, truncated to whole ticks.
+    template <class Rep, class Period>
+    FormatArg(std::chrono::duration<Rep, Period> v) noexcept  // NOLINT
+        : kind_(Kind::TimeSpan), i_(std::chrono::duration_cast<Ticks>(v).count()) {}
     FormatArg(std::string_view v) noexcept : kind_(Kind::String), s_(v) {}  // NOLINT
     FormatArg(const std::string& v) noexcept : kind_(Kind::String), s_(v) {}  // NOLINT
     FormatArg(const char* v) noexcept : kind_(Kind::String), s_(ViewOf(v)) {}  // NOLINT
@@ -51,6 +61,7 @@ public:
     bool asBool() const { return b_; }
     char asChar() const { return c_; }
     std::string_view asString() const { return s_; }
+    std::int64_t asTicks() const { return i_; }
     // Width of the original integer, for hexadecimal texts of negative numbers.
     int integerBytes() const { return bytes_; }
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <limits>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "framework/localization/Keyword.h"
 #include "framework/localization/StringModifiers.h"
@@ -48,6 +50,17 @@ TEST(StringNumber, EveryPercentageEntryIsItsTenth) {
         const std::string want = std::to_string(i / 10) + "." + std::to_string(i % 10);
         ASSERT_EQ(StringNumber::PercentageToText(static_cast<float>(i) / 10.f), want) << i;
     }
+}
+
+TEST(StringNumber, EveryIntEntryIsItsDecimalText) {
+    // The table is filled a block at a time; walk it across every block edge, first touches included.
+    char buf[16];
+    for (int i = 0; i < StringNumber::kIntCount; ++i) {
+        const auto res = std::to_chars(buf, buf + sizeof buf, i);
+        ASSERT_EQ(StringNumber::IntToText(i), std::string_view(buf, static_cast<std::size_t>(res.ptr - buf))) << i;
+    }
+    StringNumber::Warm();
+    EXPECT_EQ(StringNumber::IntToText(123456), "123456");
 }
 
 TEST(StringNumber, LookupsReturnTheSameCachedText) {

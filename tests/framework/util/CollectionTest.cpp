@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
+#include <utility>
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
@@ -151,6 +153,12 @@ TEST_F(CollectionTest, BoundContainsAndClamps) {
     EXPECT_EQ(MathUtils::ClampToBound2D({-5, 5, 3}, b), Host::Vector3(0, 2, 3));
     EXPECT_EQ(MathUtils::ClampToBound2D({-5, 5, 3}, b, -1, 1, 0, 0), Host::Vector3(-1, 2, 3));
     EXPECT_EQ(MathUtils::ClampToBound2D({20, -5, 0}, b, -1, 1, 0, 0), Host::Vector3(11, -2, 0));
+    EXPECT_EQ(MathUtils::ClampToBound2D({3, 1, 0}, b), Host::Vector3(3, 1, 0));
+    // A room narrower than its margins: below the lower edge gives the lower edge, else the upper.
+    const Bound2D narrow(0.f, 2.f, 0.f, 0.f);
+    for (const auto& [x, want] : {std::pair{-1.f, 1.5f}, std::pair{1.f, 1.5f}, std::pair{1.5f, 0.5f}, std::pair{5.f, 0.5f}}) {
+        EXPECT_EQ(MathUtils::ClampToBound2D({x, 0, 0}, narrow, 1.5f, -1.5f, 0, 0).x, want) << x;
+    }
 }
 
 TEST_F(CollectionTest, RandomPointsStayInsideAndDrawXFirst) {
@@ -197,6 +205,7 @@ TEST_F(CollectionTest, GeometryAndNumbers) {
     EXPECT_EQ(MathUtils::RoundUp(1234.5f, 2), 1300);
     EXPECT_EQ(MathUtils::RoundUp(1234.5f, 0), 1235);
     EXPECT_EQ(MathUtils::RoundUp(-1234.5f, 2), -1200);
+    EXPECT_EQ(MathUtils::RoundUp(1e12f, 0), std::numeric_limits<int>::max());  // saturates
     EXPECT_EQ(MathUtils::GetNumberOfDigits(999.f), 3);
     EXPECT_EQ(MathUtils::GetNumberOfDigits(1000.f), 4);
     EXPECT_EQ(MathUtils::GetNumberOfDigits(-0.5f), 0);

@@ -48,7 +48,25 @@ TEST_F(DateTextTest, SaveDateTextIsUtcTicksWithBit62AndReadsBackToTheSameInstant
               DateTimeExtension::UtcNow());
 }
 
+TEST_F(DateTextTest, DatesOutsideTheSaveRangeAreWrittenAsItsNearestEnd) {
+    using Tallowpine::Util::DateTime;
+    EXPECT_EQ(DateTimeExtension::ToUniversalBinaryString(DateTime::min()), "4611686018427387904");  // year 1
+    EXPECT_EQ(StringExtension::ToBinaryUniversalDateTime(DateTimeExtension::ToUniversalBinaryString(DateTime::min())),
+              DateTimeExtension::MinValue());
+    EXPECT_EQ(StringExtension::ToBinaryUniversalDateTime(DateTimeExtension::ToUniversalBinaryString(DateTime::max())),
+              DateTimeExtension::MaxValue());
+    EXPECT_EQ(DateTimeExtension::MinValue(), At(1, 1, 1));
+    EXPECT_EQ(DateTimeExtension::ToISO8601(DateTime::min()), "0001-01-01 00:00:00+00:00");
+}
+
 TEST_F(DateTextTest, LocalAndUnspecifiedKindsConvertToUtc) {
+    // A date taken in a zone east of UTC is written and read back as the same instant.
+    LocalTimeZone::SetUtcOffset(hours(9));
+    const DateTime written = At(2025, 12, 31, 20, 30, 0) + Ticks(1);
+    const std::string text = DateTimeExtension::ToUniversalBinaryString(written);
+    LocalTimeZone::SetUtcOffset(-hours(4));
+    EXPECT_EQ(StringExtension::ToBinaryUniversalDateTime(text), written);
+
     LocalTimeZone::SetUtcOffset(hours(9));
     const DateTime utc = At(2025, 6, 1, 3, 0, 0);
     const std::int64_t ticks = DateTimeExtension::ToTicks(utc);
@@ -64,11 +82,12 @@ TEST_F(DateTextTest, BadDateTextGivesTheCurrentTime) {
     Host::Clock::SetManual(Host::Clock::HeadlessStart() + 90min);
     const DateTime now = DateTimeExtension::UtcNow();
     Host::LogCapture log;
-    for (const char* text : {"", "abc", "12x", "99999999999999999999", " "}) {
+    for (const char* text : {"", "abc", "12x", "99999999999999999999", " ", "+", "+-5233041986427387904", "--1"}) {
         EXPECT_EQ(StringExtension::ToBinaryUniversalDateTime(text), now) << text;
     }
     EXPECT_TRUE(log.entries().empty());
     EXPECT_EQ(StringExtension::ToBinaryUniversalDateTime(" 5233041986427387904 "), At(1970, 1, 1));
+    EXPECT_EQ(StringExtension::ToBinaryUniversalDateTime("+5233041986427387904"), At(1970, 1, 1));
     // Past year 9999: a corrupt value, logged.
     EXPECT_EQ(StringExtension::ToBinaryUniversalDateTime(std::to_string((std::int64_t{1} << 62) + 3'155'378'976'000'000'000)),
               now);

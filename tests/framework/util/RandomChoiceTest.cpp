@@ -87,10 +87,27 @@ TEST_F(RandomChoiceTest, SpreadReplaysTheDrawsInTableOrder) {
 
 TEST_F(RandomChoiceTest, SpreadEdges) {
     const std::map<char, float> table = {{'a', 1.f}, {'b', 1.f}};
-    const auto before = Random::state();
-    EXPECT_TRUE(SpotifyRandom::ReturnRandomList(table, 0, 100.f).empty());
-    EXPECT_EQ(Random::state(), before);  // limit 0 draws nothing
-    EXPECT_TRUE(SpotifyRandom::ReturnRandomList(std::vector<std::pair<int, float>>{}, 5, 100.f).empty());
+    // Keys that get no place still draw their start: limit 0 or a negative one, a negative weight, a
+    // sum of zero. Zero weights draw nothing.
+    struct Case {
+        std::vector<std::pair<char, float>> table;
+        int limit;
+        std::size_t size;
+        int draws;
+    };
+    const Case cases[] = {
+        {{{'a', 1.f}, {'b', 1.f}}, 0, 0, 2},
+        {{{'a', 1.f}, {'b', 0.f}}, -3, 0, 1},
+        {{{'a', 1.f}, {'b', -1.f}}, 4, 0, 2},  // the sum is 0: no key can be placed
+        {{{'a', 3.f}, {'b', -1.f}}, 4, 4, (1 + 6) + 1},  // S = 2: a gets ceil(3 / 2 x 4) places
+        {{{'a', 0.f}, {'b', 0.f}}, 4, 0, 0},
+        {{}, 5, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const auto before = Random::state();
+        EXPECT_EQ(SpotifyRandom::ReturnRandomList(c.table, c.limit, 100.f).size(), c.size) << c.limit;
+        EXPECT_EQ(Random::state(), After(before, c.draws)) << c.limit;
+    }
     // Cluster 0: only the start is random, the places are evenly spaced, so keys alternate.
     const auto list = SpotifyRandom::ReturnRandomList(table, 6, 0.f);
     ASSERT_EQ(list.size(), 6u);
@@ -147,6 +164,10 @@ TEST_F(RandomChoiceTest, RouletteOverItemsAndPairs) {
     EXPECT_EQ(MathUtils::RandomWeighted(pointers), 0);
     const std::vector<std::pair<std::string, float>> pairs = {{"x", 0.f}, {"y", 0.f}};
     EXPECT_EQ(MathUtils::RandomWeighted(pairs), "x");  // nothing matches: pair 0
+    // The item-returning members need an entry 0 to fall back on.
+    EXPECT_THROW(MathUtils::RandomWeightedValue(std::span<const float>()), std::out_of_range);
+    EXPECT_THROW(MathUtils::RandomWeightedValue(std::span<const int>()), std::out_of_range);
+    EXPECT_THROW(MathUtils::RandomWeightedRange(std::span<const WeightDistribution>()), std::out_of_range);
 }
 
 TEST_F(RandomChoiceTest, WeightedRangeLaysPositiveEntriesEndToEndThenDrawsInside) {
@@ -186,6 +207,11 @@ TEST_F(RandomChoiceTest, RandomStepReachesBothEndsOfItsMultiples) {
     EXPECT_FLOAT_EQ(MathUtils::RandomStep(0.f, 1.f, 0.3f), 0.9f);
     ScriptNextDraws({4u});  // wraps: 4 is outside [0, 4)
     EXPECT_FLOAT_EQ(MathUtils::RandomStep(0.f, 1.f, 0.3f), 0.f);
+    // A zero step: one draw, and min comes back.
+    Random::InitState(8);
+    const auto beforeZeroStep = Random::state();
+    EXPECT_EQ(MathUtils::RandomStep(1.f, 2.f, 0.f), 1.f);
+    EXPECT_EQ(Random::state(), After(beforeZeroStep, 1));
     Host::LogCapture log;
     const auto before = Random::state();
     EXPECT_EQ(MathUtils::RandomStep(2.f, 1.f, 0.1f), 2.f);
@@ -220,8 +246,18 @@ TEST_F(RandomChoiceTest, DistinctDrawsArePartialShuffles) {
     ScriptNextDraws({1u, 1u});
     EXPECT_EQ(MathUtils::RandomSubComponentArray(std::span<const std::string>(names), 2),
               (std::vector<std::string>{"b", "c"}));  // (a, b, c) -> b, then (a, c) -> c
+    // A result longer than the pool is refused before any draw, and the pool is left alone.
+    std::vector<int> small = {1, 2};
+    std::vector<int> tooLong(3);
+    const auto beforeRefusal = Random::state();
+    EXPECT_THROW(MathUtils::RandomDistinctNumberNonAlloc(small, tooLong), std::out_of_range);
+    EXPECT_EQ(Random::state(), beforeRefusal);
+    EXPECT_EQ(small, (std::vector<int>{1, 2}));
+    EXPECT_TRUE(MathUtils::RandomDistinctNumberNonAlloc(small, std::span<int>()).empty());
+
     const int one[] = {5};
     EXPECT_EQ(MathUtils::GetRandomArrayElement(std::span<const int>(one)), 5);
+    EXPECT_THROW(MathUtils::GetRandomArrayElement(std::span<const int>()), std::out_of_range);
     ScriptNextDraws({1u});
     const int two[] = {5, 6};
     EXPECT_EQ(MathUtils::GetRandomArrayElement(std::span<const int>(two)), 6);
@@ -234,11 +270,13 @@ TEST_F(RandomChoiceTest, StateScopeRestoresOnEveryPathAndNests) {
     {
         RandomStateScope scope(5);
         seededFirst = Random::value();
+        const auto midRoll = Random::state();
         {
             RandomStateScope inner(6);
             Random::value();
         }
-        Random::InitState(5);  // the inner scope put back the outer roll's state...
+        EXPECT_EQ(Random::state(), midRoll);  // the inner scope put back the outer roll's state
+        Random::InitState(5);
         EXPECT_EQ(Random::value(), seededFirst);
     }
     EXPECT_EQ(Random::state(), outer);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -41,8 +42,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"{0}", 1234567.0f, "1234567"}, Case{"{0}", 12345678.0f, "1.234568E+07"},
         Case{"{0}", 0.00001f, "1E-05"}, Case{"{0}", 0.0001f, "0.0001"}, Case{"{0}", -2.5f, "-2.5"},
         Case{"{0}", 0.0f, "0"}, Case{"{0}", -0.0f, "0"}, Case{"{0}", 1500.0f, "1500"},
-        Case{"{0}", 0.1, "0.1"}, Case{"{0}", 0.1 + 0.2, "0.30000000000000004"}, Case{"{0}", 1e15, "1E+15"},
-        Case{"{0}", 123456789012345.0, "123456789012345"}, Case{"{0}", 1.0 / 3.0, "0.3333333333333333"},
+        // a double keeps 15 significant digits; "R" gives the round-trip text
+        Case{"{0}", 0.1, "0.1"}, Case{"{0}", 0.1 + 0.2, "0.3"}, Case{"{0}", 1e15, "1E+15"},
+        Case{"{0}", 123456789012345.0, "123456789012345"}, Case{"{0}", 1.0 / 3.0, "0.333333333333333"},
+        Case{"{0}", 2.0 / 3.0, "0.666666666666667"}, Case{"{0}", 100.0 / 3.0, "33.3333333333333"},
+        Case{"{0:G}", 0.1 + 0.2, "0.3"}, Case{"{0:R}", 0.1 + 0.2, "0.30000000000000004"},
         Case{"{0}", std::numeric_limits<double>::quiet_NaN(), "NaN"},
         Case{"{0}", -std::numeric_limits<float>::infinity(), "-Infinity"},
         Case{"{0}", true, "True"}, Case{"{0}", false, "False"}, Case{"{0}", "text", "text"},
@@ -69,6 +73,23 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"{0:x}", 255, "ff"}, Case{"{0:X}", -1, "FFFFFFFF"}, Case{"{0:X2}", static_cast<std::uint8_t>(10), "0A"},
         Case{"{0:G}", 0.5f, "0.5"}, Case{"{0:G3}", 1234.5, "1.23E+03"}, Case{"{0:G3}", 12.34, "12.3"},
         Case{"{0:E2}", 12345.0, "1.23E+004"}, Case{"{0:e}", 0.0, "0.000000e+000"}, Case{"{0:R}", 0.1f, "0.1"},
+        // time spans: the constant form by default, custom parts with escaped separators
+        Case{"{0}", std::chrono::seconds(3725), "01:02:05"},
+        Case{"{0}", std::chrono::hours(50) + std::chrono::milliseconds(5), "2.02:00:00.0050000"},
+        Case{"{0}", -std::chrono::seconds(90), "-00:01:30"},
+        Case{"{0:c}", std::chrono::minutes(1), "00:01:00"},
+        Case{"{0:g}", std::chrono::hours(26) + std::chrono::milliseconds(500), "1:2:00:00.5"},
+        Case{"{0:G}", std::chrono::seconds(1), "0:00:00:01.0000000"},
+        Case{" {0:hh\\:mm\\:ss}", std::chrono::hours(25) + std::chrono::seconds(7), " 01:00:07"},
+        Case{"{0:mm\\:ss}", std::chrono::seconds(605), "10:05"},
+        Case{"{0:mm\\:ss}", std::chrono::duration<double>(59.9), "00:59"},
+        Case{"{0:mm\\:ss}", -std::chrono::seconds(65), "01:05"},
+        Case{"{0:d\\.hh}", std::chrono::hours(49), "2.01"},
+        Case{"{0:%h}", std::chrono::hours(7), "7"},
+        Case{"{0:ss\\.fff}", std::chrono::milliseconds(1234), "01.234"},
+        Case{"{0:ss\\.FFF}", std::chrono::seconds(1), "01."},
+        Case{"{0:ss\\.FFF}", std::chrono::milliseconds(1200), "01.2"},
+        Case{"{0:hh' h 'mm}", std::chrono::minutes(61), "01 h 01"},
         // texts and flags ignore their format
         Case{"{0:00}", "ab", "ab"}, Case{"{0:F2}", true, "True"},
         // alignment and escapes
@@ -95,6 +116,17 @@ TEST(TextFormat, MalformedPatternsAreLoggedAndShownAsTheyStand) {
         EXPECT_EQ(out, pattern);
         ASSERT_EQ(log.texts(Host::LogLevel::Warning).size(), 1u) << pattern;
         EXPECT_NE(log.texts(Host::LogLevel::Warning)[0].find(pattern), std::string::npos);
+    }
+}
+
+TEST(TextFormat, MalformedTimeSpanPatternsAreLoggedAndShownAsTheyStand) {
+    // Unescaped separators, too many repeats, unknown letters, a dangling escape or quote.
+    for (const char* pattern : {"{0:hh:mm:ss}", "{0:hhh}", "{0:ddddddddd}", "{0:ffffffff}", "{0:x}", "{0:h}",
+                                "{0:hh\\}", "{0:hh'x}", "{0:%}", "{0:F2}"}) {
+        Host::LogCapture log;
+        const FormatArg args[] = {std::chrono::seconds(5)};
+        EXPECT_EQ(Format(pattern, args), pattern);
+        EXPECT_EQ(log.texts(Host::LogLevel::Warning).size(), 1u) << pattern;
     }
 }
 
