@@ -208,7 +208,8 @@ for itype, (stat, mod, roll, pmul, tag) in BASE_STAT.items():
             ("BaseName", name_key), ("TypeName", itype), ("PriceMul", pmul),
             ("Multiply", vec(0.95, 1.1)), ("RequireCharacterLevel", max(1, lo - 1)),
             ("MinEnhanceBase", 1 if stat != "CritChance" else 0.002),
-            ("Tags", ["All", tag])))
+            # The type's own name too: chest and shop item loots ask for bases by it.
+            ("Tags", ["All", tag, itype])))
 # Costume bases: one per item type, rarity and tier, chosen by the costume factory by tags.
 COSTUME_TYPES = ARMOR + WEAPONS
 for itype in COSTUME_TYPES:
@@ -728,7 +729,7 @@ level_rows.append(row(
     ("Stamina", 0), ("TotalMonsterNumber", 7), ("MaxAtOnce", 3), ("MonsterIds", ["tut_dummy"]),
     ("BossId", "tut_boss"), ("MonsterWave1", "(tut_dummy;3)"), ("Wave1", vec(3, 0)),
     ("MonsterWave2", "(tut_dummy;4)"), ("Wave2", "%s,%s" % (vec(2, 2), vec(2, 0))),
-    ("Events", "(Elite;1;2;1;Magic;M-1),(WeaponSwitch;1)")))
+    ("Events", "(Elite;1;1;1;Magic;M-1;Monster),(WeaponSwitch;1)")))
 for di, d in enumerate(DIFFICULTIES):
     for s in range(STAGES_PER_MAP):
         waves = waves_for(s)
@@ -810,7 +811,8 @@ adventure.tabs.move_to_end("AdventureMapData", last=False)
 floors = []
 for f in range(1, 31):
     n = 6 + f // 3
-    events = "(Elite;1;1;2;Rare;M0)" if f % 5 == 0 else "(MiniElite;0.5;1;1;Magic;M0;MiniElite)"
+    # Waves and turns count from 0: the floor's one wave has two turns.
+    events = "(Elite;1;0;1;Rare;M0;Elite)" if f % 5 == 0 else "(MiniElite;0.5;0;1;Magic;M0;MiniElite)"
     floors.append(row(
         ("Id", "Floor_%d" % f), ("Usable", f <= 30), ("FloorId", f), ("MonsterLevel", 3 + 2 * f),
         ("TotalMonsterNumber", n), ("MaxAtOnce", 4 + f // 10), ("MonsterIds", MOBS),
@@ -823,7 +825,7 @@ for f in range(1, 31):
 core.tab("TowerFloorData", "Framework.TowerFloorData", floors)
 tower.tab("TowerMapData", "Framework.NewData.TowerMapData", [
     row(("FloorName", "Tower_%02d" % f), ("FloorId", f), ("MaxAtOnce", 4 + f // 10),
-        ("Events", "(Elite;1;1;2;Rare;M0)" if f % 5 == 0 else None),
+        ("Events", "(Elite;1;0;1;Rare;M0;Elite)" if f % 5 == 0 else None),
         ("Reward", "Currency;Gold;%d" % (200 * f)), ("Usable", True)) for f in range(1, 31)])
 
 raid_rows = []
