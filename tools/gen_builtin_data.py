@@ -1110,7 +1110,7 @@ ACHIEVEMENTS = [  # id, category, tracker, requirements, points, loot, key, name
     ("A_Dead", "Challenge", "COUNT_PLAYER_DEAD", [1, 10, 50], [5, 10, 15], "Stamina;10", "Dead", "Never give up", "Fall {0} times"),
     ("A_Levelup", "Character", "LEVEL", [10, 25, 50, 75, 100], [10, 20, 30, 40, 50], "Currency;Gem;50", "Levelup", "Veteran", "Reach level {0}"),
     ("A_GreatSword", "Character", "MASTERY_LV_GREAT_SWORD", [5, 15, 30], [10, 20, 30], "Currency;Gem;30", "GreatSword", "Sword master", "Reach great sword mastery {0}"),
-    ("A_Item_Legendary", "Collection", "TOTAL_ITEM_LEGENDARY", [1, 10, 50], [10, 20, 40], "Currency;Gem;50", "Item_Legendary", "Legend hoarder", "Collect {0} legendary items"),
+    ("A_Item_Legendary", "Collection", "TOTAL_ITEM_Legendary", [1, 10, 50], [10, 20, 40], "Currency;Gem;50", "Item_Legendary", "Legend hoarder", "Collect {0} legendary items"),
     ("A_Gold", "Collection", "TOTAL_GOLD_LOOT", [10000, 100000, 1000000], [10, 20, 40], "Currency;Gem;30", "Gold", "Gold digger", "Loot {0} gold"),
     ("A_Rune", "Collection", "TOTAL_RUNE", [10, 50, 200], [10, 20, 30], "RandomRune;2;2;Rune", "Rune", "Rune keeper", "Collect {0} runes"),
     ("A_TowerClimb", "Challenge", "TOWER_FLOOR", [5, 10, 20, 30], [10, 20, 30, 40], "Currency;Gem;50", "TowerClimb", "Tower climber", "Reach tower floor {0}"),

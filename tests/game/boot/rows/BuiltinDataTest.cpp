@@ -198,7 +198,34 @@ TEST_F(BuiltinDataTest, TablesReferToRowsThatExist) {
     for (const auto& a : core.GetSheet<AchievementSeriesData>()) hasKey(a->SeriesNameKey, a->Id);
     for (const auto& o : core.GetSheet<ShopItemData>()) hasKey(o->NameKey, o->Id);
     for (const auto& s : core.GetSheet<EquipmentSetData>()) hasKey(s->PrefixName, s->Id), hasKey(s->SuffixName, s->Id);
-    for (const auto& b : core.GetSheet<BaseEquipmentData>()) hasKey(b->BaseName, b->Id), hasKey(b->TypeName, b->Id);
+    for (const auto& b : core.GetSheet<BaseEquipmentData>()) {
+        hasKey(b->BaseName, b->Id), hasKey(b->TypeName, b->Id);
+        hasKey("Base_" + b->BaseStatName + "_" + Tallowpine::Util::EnumToString(b->ModType), b->Id);
+    }
+    for (const auto& m : core.GetSheet<WeaponMasteryModel>()) hasKey(m->DescKey, m->Id);
+    for (const auto& b : core.GetSheet<BoosterData>()) hasKey(b->NameKey, b->Id), hasKey(b->DescKey, b->Id);
+    for (const auto& r : core.GetSheet<RuneData>()) hasKey(r->DescKey, r->Id);
+    for (const auto& m : core.GetSheet<MonsterData>("Monster")) hasKey(m->NameKey, m->Id);
+    for (const auto& a : core.GetSheet<AchievementSeriesData>()) hasKey(a->DescKey, a->Id);
+    for (const auto& r : core.GetSheet<AchievementRankData>()) hasKey(r->NameKey, r->Id);
+    hasKey("ACHV_DESC_rank", "the achievement ranks");
+    for (const auto& r : core.GetSheet<ArenaRankRewardData>()) hasKey(r->RankNameKey, r->Id), hasKey(r->DescKey, r->Id);
+    for (const auto& o : core.GetSheet<ShopItemData>()) hasKey(o->ShopDescKey, o->Id);
+    for (const auto& p : core.GetSheet<PetData>()) hasKey(p->SkillDescKey, p->Id);
+    for (auto r : {ItemRarity::Normal, ItemRarity::Magic, ItemRarity::Rare, ItemRarity::Legendary, ItemRarity::Ancient})
+        hasKey("IR_" + Tallowpine::Util::EnumToString(r), "item loot notices");
+    // Stat affixes describe themselves by "Affix_" + stat + "_" + kind.
+    auto affixKey = [&](const std::vector<std::string>& params, const std::string& where) {
+        if (params.size() >= 3 && params[0] == "Stat") hasKey("Affix_" + params[1] + "_" + params[2], where);
+    };
+    for (const char* tab : {"BaseAffix", "PrimaryAffix", "SecondaryAffix", "SpecialAffix"})
+        for (const auto& a : core.GetSheet<AffixData>(tab)) affixKey(a->Params, a->Id);
+    for (const auto& b : core.GetSheet<SetBonusData>()) affixKey(b->Params, b->Id);
+    for (const auto& b : core.GetSheet<BoosterData>()) affixKey(b->AffixParams, b->Id);
+    for (const auto& r : core.GetSheet<RuneData>())
+        affixKey(r->WeaponAffix, r->Id), affixKey(r->ArmorAffix, r->Id), affixKey(r->AccessoryAffix, r->Id);
+    for (const auto& a : core.GetSheet<CostumeAffixData>()) affixKey(a->Params, a->Id);
+    for (const auto& a : core.GetSheet<PetAffixData>()) affixKey(a->BaseParams, a->Id);
 }
 
 }  // namespace
@@ -397,6 +424,91 @@ TEST_F(BuiltinDataTest, StageEventsAimAtWavesTurnsAndMonstersThatExist) {
         if (s->MapId >= 0) {
             EXPECT_TRUE(monsterWith({"M" + std::to_string(s->MapId), "MiniElite"})) << s->Id;
         }
+}
+
+}  // namespace
+
+namespace {
+
+template <class Rows, class F>
+bool Rising(const Rows& rows, F key) {
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        if (!(key(*rows[i - 1]) < key(*rows[i]))) return false;
+    return !rows.empty();
+}
+
+// What start-up reads by tab name exists, and the tables keep the order and shape their databases
+// rely on (ranks by rising points, one row per rarity, slot or difficulty, the settings rows).
+TEST_F(BuiltinDataTest, TablesHaveTheTabsAndShapeStartUpReads) {
+    const auto& core = Sheet("Core");
+    {
+        Host::LogCapture log;
+        EXPECT_FALSE(core.GetSheet<MonsterData>("Monster").empty());
+        EXPECT_FALSE(core.GetSheet<MonsterAffixData>("MonsterBaseAffix").empty());
+        for (const char* tab : {"PlayerExp", "MasteryExp", "PetExp"}) {
+            const auto exp = core.GetSheet<ExpData>(tab);
+            EXPECT_TRUE(!exp.empty() && exp.front()->Exp == 0) << tab << " starts at 0";
+            EXPECT_TRUE(Rising(exp, [](const ExpData& e) { return e.Exp; })) << tab;
+        }
+        for (const char* tab : {"BaseAffix", "PrimaryAffix", "SecondaryAffix", "SpecialAffix"})
+            EXPECT_FALSE(core.GetSheet<AffixData>(tab).empty()) << tab;
+        for (const auto& level : Sheet("Raid").GetSheet<RaidModeData>()) {
+            const auto spawns = Sheet("Raid").GetSheet<RaidMonsterData>(level->SpawnMapData);
+            EXPECT_EQ(std::count_if(spawns.begin(), spawns.end(), [](const auto& s) { return s->IsBoss(); }), 1)
+                << level->RaidId << " has one boss";
+        }
+        for (const auto& e : log.entries()) ADD_FAILURE() << e.text;
+    }
+
+    const auto rarities = core.GetSheet<RarityData>();
+    ASSERT_EQ(rarities.size(), 5u);  // row n is ItemRarity n
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(rarities[i]->Id, Tallowpine::Util::EnumToString(static_cast<ItemRarity>(i)));
+    std::set<SlotType> slots;
+    for (const auto& s : core.GetSheet<SocketData>()) EXPECT_TRUE(slots.insert(s->Slot).second) << s->Id;
+    EXPECT_EQ(slots.size(), 7u);
+    std::set<Difficulty> difficulties;
+    for (const auto& d : core.GetSheet<DifficultyData>()) EXPECT_TRUE(difficulties.insert(d->Difficulty).second);
+    EXPECT_EQ(difficulties.size(), 4u);
+
+    EXPECT_TRUE(Rising(core.GetSheet<VipPlayerData>(), [](const VipPlayerData& v) { return v.Point; }));
+    EXPECT_TRUE(Rising(core.GetSheet<PointRewardData>(), [](const PointRewardData& p) { return p.Point; }));
+    EXPECT_TRUE(Rising(core.GetSheet<AchievementRankData>(), [](const AchievementRankData& a) { return a.Points; }));
+    const auto arena = core.GetSheet<ArenaRankData>();
+    EXPECT_TRUE(Rising(arena, [](const ArenaRankData& a) { return a.Points; }));
+    EXPECT_TRUE(Rising(arena, [](const ArenaRankData& a) { return static_cast<int>(a.RankName); }));
+    EXPECT_TRUE(Rising(core.GetSheet<TowerFloorData>(), [](const TowerFloorData& f) { return f.FloorId; }));
+
+    std::set<std::string> piggy;
+    for (const auto& p : core.GetSheet<PiggyBankSettingData>()) piggy.insert(p->Id);
+    for (const char* key : {"MaxGem", "MaxGold", "WatchAdsGemReward", "QuestGemReward", "AdventureGemReward",
+                            "AdventureGoldReward"})
+        EXPECT_TRUE(piggy.contains(key)) << key;
+    const auto market = core.GetSheet<BlackMarketItemData>();
+    ASSERT_GE(market.size(), 5u);  // the first five rows carry the market's settings
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(market[i]->BlackMarketSettings.empty()) << "settings row " << i;
+
+    for (auto level : {ChargeLevel::Level1, ChargeLevel::Level2, ChargeLevel::Level3}) {
+        bool learnt = false;
+        for (const auto& c : core.GetSheet<ChargeSkillModel>()) learnt |= c->ChargeLevel == level && c->LevelRequirement == 1;
+        EXPECT_TRUE(learnt) << "charge level " << static_cast<int>(level) << " starts with a skill";
+    }
+    std::set<ItemType> masteries;
+    for (const auto& m : core.GetSheet<WeaponMasteryModel>()) masteries.insert(m->MasteryType);
+    for (auto w : {ItemType::GreatSword, ItemType::Bow, ItemType::Hammer, ItemType::Orb, ItemType::Fighter})
+        EXPECT_TRUE(masteries.contains(w)) << static_cast<int>(w);
+    std::set<ItemRarity> petRarities;
+    for (const auto& r : core.GetSheet<PetRarityData>()) petRarities.insert(r->Rarity);
+    EXPECT_EQ(petRarities.size(), 5u);
+
+    static const std::set<std::string> craftRules = {
+        "GemPriceFinishEarlyPerMinute", "JobExp", "CraftNormalItemExp", "CraftMagicItemExp", "CraftRareItemExp",
+        "CraftLegendaryItemExp", "ActionPointRechargeTimeInMinutes", "StartActionPoint", "ActionPointPerJobLv",
+        "LegendaryTierRatio", "SocketChance"};
+    for (const auto& s : core.GetSheet<CraftingSettingData>()) EXPECT_TRUE(craftRules.contains(s->TypeId)) << s->ToString();
+    for (const auto& s : core.GetSheet<CostumeSystemSetting>()) {
+        const std::size_t need = s->TypeId == "ReforgeCost" ? 1 : s->TypeId == "BaseAffixPercentIncreasePerLevel" ? 0 : 3;
+        EXPECT_GE(s->ListIntValue.size(), need) << s->TypeId;
+    }
 }
 
 }  // namespace
