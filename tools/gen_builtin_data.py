@@ -208,7 +208,8 @@ for itype, (stat, mod, roll, pmul, tag) in BASE_STAT.items():
             ("BaseName", name_key), ("TypeName", itype), ("PriceMul", pmul),
             ("Multiply", vec(0.95, 1.1)), ("RequireCharacterLevel", max(1, lo - 1)),
             ("MinEnhanceBase", 1 if stat != "CritChance" else 0.002),
-            ("Tags", ["All", tag])))
+            # The type's own name too: chest and shop item loots ask for bases by it.
+            ("Tags", ["All", tag, itype])))
 # Costume bases: one per item type, rarity and tier, chosen by the costume factory by tags.
 COSTUME_TYPES = ARMOR + WEAPONS
 for itype in COSTUME_TYPES:
@@ -728,7 +729,7 @@ level_rows.append(row(
     ("Stamina", 0), ("TotalMonsterNumber", 7), ("MaxAtOnce", 3), ("MonsterIds", ["tut_dummy"]),
     ("BossId", "tut_boss"), ("MonsterWave1", "(tut_dummy;3)"), ("Wave1", vec(3, 0)),
     ("MonsterWave2", "(tut_dummy;4)"), ("Wave2", "%s,%s" % (vec(2, 2), vec(2, 0))),
-    ("Events", "(Elite;1;2;1;Magic;M-1),(WeaponSwitch;1)")))
+    ("Events", "(Elite;1;1;1;Magic;M-1;Monster),(WeaponSwitch;1)")))
 for di, d in enumerate(DIFFICULTIES):
     for s in range(STAGES_PER_MAP):
         waves = waves_for(s)
@@ -810,7 +811,8 @@ adventure.tabs.move_to_end("AdventureMapData", last=False)
 floors = []
 for f in range(1, 31):
     n = 6 + f // 3
-    events = "(Elite;1;1;2;Rare;M0)" if f % 5 == 0 else "(MiniElite;0.5;1;1;Magic;M0;MiniElite)"
+    # Waves and turns count from 0: the floor's one wave has two turns.
+    events = "(Elite;1;0;1;Rare;M0;Elite)" if f % 5 == 0 else "(MiniElite;0.5;0;1;Magic;M0;MiniElite)"
     floors.append(row(
         ("Id", "Floor_%d" % f), ("Usable", f <= 30), ("FloorId", f), ("MonsterLevel", 3 + 2 * f),
         ("TotalMonsterNumber", n), ("MaxAtOnce", 4 + f // 10), ("MonsterIds", MOBS),
@@ -823,7 +825,7 @@ for f in range(1, 31):
 core.tab("TowerFloorData", "Framework.TowerFloorData", floors)
 tower.tab("TowerMapData", "Framework.NewData.TowerMapData", [
     row(("FloorName", "Tower_%02d" % f), ("FloorId", f), ("MaxAtOnce", 4 + f // 10),
-        ("Events", "(Elite;1;1;2;Rare;M0)" if f % 5 == 0 else None),
+        ("Events", "(Elite;1;0;1;Rare;M0;Elite)" if f % 5 == 0 else None),
         ("Reward", "Currency;Gold;%d" % (200 * f)), ("Usable", True)) for f in range(1, 31)])
 
 raid_rows = []
@@ -1108,7 +1110,7 @@ ACHIEVEMENTS = [  # id, category, tracker, requirements, points, loot, key, name
     ("A_Dead", "Challenge", "COUNT_PLAYER_DEAD", [1, 10, 50], [5, 10, 15], "Stamina;10", "Dead", "Never give up", "Fall {0} times"),
     ("A_Levelup", "Character", "LEVEL", [10, 25, 50, 75, 100], [10, 20, 30, 40, 50], "Currency;Gem;50", "Levelup", "Veteran", "Reach level {0}"),
     ("A_GreatSword", "Character", "MASTERY_LV_GREAT_SWORD", [5, 15, 30], [10, 20, 30], "Currency;Gem;30", "GreatSword", "Sword master", "Reach great sword mastery {0}"),
-    ("A_Item_Legendary", "Collection", "TOTAL_ITEM_LEGENDARY", [1, 10, 50], [10, 20, 40], "Currency;Gem;50", "Item_Legendary", "Legend hoarder", "Collect {0} legendary items"),
+    ("A_Item_Legendary", "Collection", "TOTAL_ITEM_Legendary", [1, 10, 50], [10, 20, 40], "Currency;Gem;50", "Item_Legendary", "Legend hoarder", "Collect {0} legendary items"),
     ("A_Gold", "Collection", "TOTAL_GOLD_LOOT", [10000, 100000, 1000000], [10, 20, 40], "Currency;Gem;30", "Gold", "Gold digger", "Loot {0} gold"),
     ("A_Rune", "Collection", "TOTAL_RUNE", [10, 50, 200], [10, 20, 30], "RandomRune;2;2;Rune", "Rune", "Rune keeper", "Collect {0} runes"),
     ("A_TowerClimb", "Challenge", "TOWER_FLOOR", [5, 10, 20, 30], [10, 20, 30, 40], "Currency;Gem;50", "TowerClimb", "Tower climber", "Reach tower floor {0}"),

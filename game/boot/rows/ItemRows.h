@@ -24,7 +24,7 @@ public:
     Data::ItemType ItemType = Data::ItemType::Helm;
     SlotType Slot = SlotType::Helm;
     std::string BaseStatName;
-    StatModType ModType = StatModType{};
+    StatModType ModType = StatModType::Flat;
     Host::Vector2Int ItemLevel;
     Host::Vector2 BaseStat{1.f, 1.f};
     Data::Formula Formula;  // empty when the cell is absent

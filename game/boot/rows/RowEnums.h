@@ -20,8 +20,9 @@ using Data::RuneType;
 using Data::ShopCategory;
 using Data::SlotType;
 
-// How a modifier changes a stat (the stat model's kinds, as sheet cells name them).
-enum class StatModType : int { Flat = 100, PercentAdd = 200, PercentMul = 300 };
+// How a modifier changes a stat (the stat model's kinds, as sheet cells name them). The number is
+// also the modifier's default order, so flat modifiers apply before percentages.
+enum class StatModType : int { Flat = 0, PercentAdd = 1, PercentMul = 2 };
 TALLOWPINE_ENUM(StatModType, Flat, PercentAdd, PercentMul)
 
 enum class MaterialRarity : int { Common = 0, Uncommon = 1, Rare = 2, ExtremelyRare = 3 };

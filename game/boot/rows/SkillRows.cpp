@@ -1,15 +1,15 @@
 #include "game/boot/rows/SkillRows.h"
 
 #include <algorithm>
-#include <cmath>
+
+#include "game/boot/sheets/FormulaHelper.h"
 
 namespace Framework {
 
 using Data::RowSchema;
 
 float SkillModel::GetUpgradeCost(int level) const {
-    const float step = UpgradeCurrency == CurrencyType::Gold ? 50.f : 100.f;
-    return std::ceil(step * static_cast<float>(level - 1) + BaseUpgradePrice);
+    return Data::FormulaHelper::GetSkillUpgradeCost(UpgradeCurrency, BaseUpgradePrice, level);
 }
 
 RowSchema<SkillModel> SkillModel::Describe() {

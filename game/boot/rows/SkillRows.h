@@ -33,7 +33,7 @@ struct SkillModel {
 
     // BaseValue + UpgradePerLevel x level.
     float GetUpgradeValue(int level) const { return BaseValue + UpgradePerLevel * static_cast<float>(level); }
-    // ceil(step x (level - 1) + BaseUpgradePrice), step 50 for gold and 100 for any other currency.
+    // The skill upgrade cost formula over UpgradeCurrency and BaseUpgradePrice.
     float GetUpgradeCost(int level) const;
     static Data::RowSchema<SkillModel> Describe();
 };

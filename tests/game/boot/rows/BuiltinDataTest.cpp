@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -197,7 +198,317 @@ TEST_F(BuiltinDataTest, TablesReferToRowsThatExist) {
     for (const auto& a : core.GetSheet<AchievementSeriesData>()) hasKey(a->SeriesNameKey, a->Id);
     for (const auto& o : core.GetSheet<ShopItemData>()) hasKey(o->NameKey, o->Id);
     for (const auto& s : core.GetSheet<EquipmentSetData>()) hasKey(s->PrefixName, s->Id), hasKey(s->SuffixName, s->Id);
-    for (const auto& b : core.GetSheet<BaseEquipmentData>()) hasKey(b->BaseName, b->Id), hasKey(b->TypeName, b->Id);
+    for (const auto& b : core.GetSheet<BaseEquipmentData>()) {
+        hasKey(b->BaseName, b->Id), hasKey(b->TypeName, b->Id);
+        hasKey("Base_" + b->BaseStatName + "_" + Tallowpine::Util::EnumToString(b->ModType), b->Id);
+    }
+    for (const auto& m : core.GetSheet<WeaponMasteryModel>()) hasKey(m->DescKey, m->Id);
+    for (const auto& b : core.GetSheet<BoosterData>()) hasKey(b->NameKey, b->Id), hasKey(b->DescKey, b->Id);
+    for (const auto& r : core.GetSheet<RuneData>()) hasKey(r->DescKey, r->Id);
+    for (const auto& m : core.GetSheet<MonsterData>("Monster")) hasKey(m->NameKey, m->Id);
+    for (const auto& a : core.GetSheet<AchievementSeriesData>()) hasKey(a->DescKey, a->Id);
+    for (const auto& r : core.GetSheet<AchievementRankData>()) hasKey(r->NameKey, r->Id);
+    hasKey("ACHV_DESC_rank", "the achievement ranks");
+    for (const auto& r : core.GetSheet<ArenaRankRewardData>()) hasKey(r->RankNameKey, r->Id), hasKey(r->DescKey, r->Id);
+    for (const auto& o : core.GetSheet<ShopItemData>()) hasKey(o->ShopDescKey, o->Id);
+    for (const auto& p : core.GetSheet<PetData>()) hasKey(p->SkillDescKey, p->Id);
+    for (auto r : {ItemRarity::Normal, ItemRarity::Magic, ItemRarity::Rare, ItemRarity::Legendary, ItemRarity::Ancient})
+        hasKey("IR_" + Tallowpine::Util::EnumToString(r), "item loot notices");
+    // Stat affixes describe themselves by "Affix_" + stat + "_" + kind.
+    auto affixKey = [&](const std::vector<std::string>& params, const std::string& where) {
+        if (params.size() >= 3 && params[0] == "Stat") hasKey("Affix_" + params[1] + "_" + params[2], where);
+    };
+    for (const char* tab : {"BaseAffix", "PrimaryAffix", "SecondaryAffix", "SpecialAffix"})
+        for (const auto& a : core.GetSheet<AffixData>(tab)) affixKey(a->Params, a->Id);
+    for (const auto& b : core.GetSheet<SetBonusData>()) affixKey(b->Params, b->Id);
+    for (const auto& b : core.GetSheet<BoosterData>()) affixKey(b->AffixParams, b->Id);
+    for (const auto& r : core.GetSheet<RuneData>())
+        affixKey(r->WeaponAffix, r->Id), affixKey(r->ArmorAffix, r->Id), affixKey(r->AccessoryAffix, r->Id);
+    for (const auto& a : core.GetSheet<CostumeAffixData>()) affixKey(a->Params, a->Id);
+    for (const auto& a : core.GetSheet<PetAffixData>()) affixKey(a->BaseParams, a->Id);
+}
+
+}  // namespace
+
+namespace {
+
+// Every reward the built-in tables hand out must be one the loot pipeline can make and grant: the
+// right parameters for its kind, and the bases, materials, runes, boosters, costumes and pets it
+// names must exist. A reward that names nothing grants nothing, silently, on a player's phone.
+TEST_F(BuiltinDataTest, EveryRewardNamesSomethingTheGameCanGrant) {
+    using Data::LootParams;
+    using Data::LootType;
+    using Tallowpine::Util::EnumParse;
+    const auto& core = Sheet("Core");
+    const auto bases = core.GetSheet<BaseEquipmentData>();
+    const auto materials = core.GetSheet<MaterialData>();
+    const auto runes = core.GetSheet<RuneData>();
+    std::set<std::string> boosters, costumes, pets, costumeSets;
+    for (const auto& b : core.GetSheet<BoosterData>()) boosters.insert(b->Id);
+    for (const auto& c : core.GetSheet<CostumeData>()) costumes.insert(c->Id), costumeSets.insert(c->SetId);
+    for (const auto& p : core.GetSheet<PetData>())
+        if (p->Usable) pets.insert(p->Id);
+
+    auto isCount = [](const std::string& s) { return Data::RSDConverterStagehostAOT::ParseStrict<int>(s).value_or(0) > 0; };
+    auto tagsFrom = [](const LootParams& l, std::size_t from) {
+        return std::vector<std::string>(l.Params.begin() + static_cast<std::ptrdiff_t>(std::min(from, l.Params.size())),
+                                        l.Params.end());
+    };
+    auto holdsAll = [](const std::vector<std::string>& have, const std::vector<std::string>& need) {
+        for (const auto& n : need)
+            if (std::find(have.begin(), have.end(), n) == have.end()) return false;
+        return true;
+    };
+    auto materialFor = [&](const std::vector<std::string>& tags) {
+        return std::any_of(materials.begin(), materials.end(),
+                           [&](const auto& m) { return m->Spawnable && holdsAll(m->Tags, tags); });
+    };
+    auto runeFor = [&](int level, const std::vector<std::string>& tags) {
+        return std::any_of(runes.begin(), runes.end(),
+                           [&](const auto& r) { return r->Level == level && holdsAll(r->Tags, tags); });
+    };
+    auto baseFor = [&](int level, const std::vector<std::string>& tags) {
+        return std::any_of(bases.begin(), bases.end(), [&](const auto& b) {
+            return b->HasTags(tags) && b->ItemLevel.x <= level && level <= b->ItemLevel.y;
+        });
+    };
+
+    auto check = [&](const LootParams& l, const std::string& where) {
+        SCOPED_TRACE(where);
+        const auto& p = l.Params;
+        auto at = [&](std::size_t i) { return i < p.size() ? p[i] : std::string(); };
+        const int n1 = Data::RSDConverterStagehostAOT::ParseInteger<int>(at(1));
+        switch (l.LootType) {
+            case LootType::Currency:
+                EXPECT_TRUE(EnumParse<CurrencyType>(at(0), false).has_value() && isCount(at(1)));
+                break;
+            case LootType::RangeCurrency:
+                EXPECT_TRUE(EnumParse<CurrencyType>(at(0), false).has_value() && isCount(at(1)) &&
+                            n1 <= Data::RSDConverterStagehostAOT::ParseInteger<int>(at(2)));
+                break;
+            case LootType::Item:
+                EXPECT_TRUE(isCount(at(0)) && EnumParse<ItemRarity>(at(2), false).has_value());
+                EXPECT_TRUE(baseFor(n1, tagsFrom(l, 3))) << "no base for the item loot";
+                break;
+            case LootType::Rune:
+            case LootType::RandomRune:
+                EXPECT_TRUE(isCount(at(0)) && runeFor(n1, tagsFrom(l, 2))) << "no rune for the loot";
+                break;
+            case LootType::Material:
+                EXPECT_TRUE(isCount(at(0)) && materialFor(tagsFrom(l, 1))) << "no material for the loot";
+                break;
+            case LootType::RangeMaterial:
+                EXPECT_TRUE(isCount(at(0)) && Data::RSDConverterStagehostAOT::ParseInteger<int>(at(0)) <= n1 &&
+                            materialFor(tagsFrom(l, 2)));
+                break;
+            case LootType::Booster:
+                EXPECT_TRUE(isCount(at(0)) && boosters.contains(at(1)));
+                break;
+            case LootType::Costume:
+                EXPECT_TRUE(costumes.contains(at(0)) && (p.size() < 2 || (n1 >= 1 && n1 <= 3)));
+                break;
+            case LootType::Pet:
+                EXPECT_TRUE(pets.contains(at(0)));
+                break;
+            case LootType::Arena:
+                EXPECT_TRUE(isCount(at(0)) && at(1) == "Ticket");
+                break;
+            case LootType::Stamina:
+            case LootType::VipPoint:
+            case LootType::CraftEnergy:
+            case LootType::Exp:
+                EXPECT_TRUE(isCount(at(0)));
+                break;
+            case LootType::Chest: {
+                static const std::set<std::string> kinds = {"SameLevelWeapon", "SameLevelArmor", "SameLevelAccessory",
+                                                            "Costume"};
+                EXPECT_TRUE(kinds.contains(at(0)));
+                EXPECT_TRUE(isCount(at(1)) || EnumParse<ItemRarity>(at(1), false).has_value()) << at(1);
+                // Chest items ask for one base by the item type's name.
+                if (at(0) != "Costume") {
+                    for (const char* type : {"GreatSword", "Bow", "Hammer", "Orb", "Fighter", "Helm", "Chest", "Gloves",
+                                             "Boots", "Ring", "Amulet"})
+                        EXPECT_TRUE(baseFor(1, {type})) << type;
+                } else {
+                    for (const auto& set : tagsFrom(l, 2)) EXPECT_TRUE(costumeSets.contains(set)) << set;
+                }
+                break;
+            }
+            default:
+                ADD_FAILURE() << "no creator grants loot type " << static_cast<int>(l.LootType);
+        }
+    };
+    auto all = [&](const auto& loots, const std::string& where) {
+        for (const auto& l : loots) check(l, where);
+    };
+
+    for (const auto& r : core.GetSheet<LootTableData>()) {
+        all(r->LootParams, r->Id);
+        EXPECT_GE(r->Weights.size(), r->LootParams.size()) << r->Id;
+    }
+    for (const auto& r : core.GetSheet<ChestGameplayData>()) all(r->LootParams, "chest " + r->Id);
+    for (const auto& r : core.GetSheet<CraftingRecipeData>()) {
+        all(r->MaterialsCost, r->Id);
+        if (r->TypeId == "Alchemy") check(r->Output, r->Id);
+    }
+    for (const auto& r : core.GetSheet<AdventureRewardData>()) all(r->Rewards, r->Id);
+    for (const auto& r : core.GetSheet<TowerFloorData>()) check(r->Reward, r->Id);
+    for (const auto& r : core.GetSheet<VipPlayerData>())
+        all(r->InstantRewards, "vip"), all(r->DailyRewards, "vip");
+    for (const auto& r : core.GetSheet<ShopItemData>()) all(r->RewardParams, r->Id);
+    for (const auto& r : core.GetSheet<BlackMarketItemData>()) check(r->LootParam, r->Id);
+    for (const auto& r : core.GetSheet<DailyQuestData>()) all(r->LootParams, r->Id);
+    for (const auto& r : core.GetSheet<PointRewardData>()) check(r->LootParam, r->Id);
+    for (const auto& r : core.GetSheet<AchievementSeriesData>()) {
+        all(r->LootParam, r->Id);
+        EXPECT_EQ(r->LootParam.size(), r->RequiredParams.size()) << r->Id << ": one reward per level";
+        EXPECT_EQ(r->RankRewardPoints.size(), r->RequiredParams.size()) << r->Id;
+    }
+    for (const char* tab : {"DailyRewardFirstMonth", "DailyReward"}) {
+        const auto days = core.GetSheet<DailyRewardRSData>(tab);
+        EXPECT_EQ(days.size(), 28u) << tab;
+        for (const auto& r : days) {
+            ASSERT_FALSE(r->LootParam.empty()) << r->Id;
+            check(r->LootParam.front(), r->Id);
+        }
+    }
+    for (const auto& r : core.GetSheet<ArenaDailyReward>()) all(r->LootParams, r->Id);
+    for (const auto& r : core.GetSheet<ArenaRankRewardData>()) all(r->LootRewards, r->Id);
+    for (const auto& r : core.GetSheet<GiftcodeRewardData>()) all(r->Rewards, r->Id);
+    for (const auto& r : Sheet("Raid").GetSheet<RaidModeData>()) all(r->Rewards, r->RaidId);
+    for (const auto& r : Sheet("Xmas").GetSheet<ChristmasLoginRewards>()) check(r->Rewards, "login " + r->Day);
+    for (const auto& r : Sheet("Xmas").GetSheet<SockRewards>()) check(r->Rewards, r->Id);
+    for (const auto& r : Sheet("Xmas").GetSheet<ChargePointRewards>()) all(r->Rewards, r->Id);
+    for (const auto& r : Sheet("Tower").GetSheet<NewData::TowerMapData>()) check(r->Reward, r->FloorName);
+}
+
+// Stage events name waves and turns the stage has (both count from 0) and monsters that exist; an
+// event aimed past the last wave never happens.
+TEST_F(BuiltinDataTest, StageEventsAimAtWavesTurnsAndMonstersThatExist) {
+    const auto& core = Sheet("Core");
+    const auto monsters = core.GetSheet<MonsterData>("Monster");
+    auto monsterWith = [&](const std::vector<std::string>& tags) {
+        return std::any_of(monsters.begin(), monsters.end(), [&](const auto& m) {
+            return std::all_of(tags.begin(), tags.end(), [&](const auto& t) { return m->HasTag(t); });
+        });
+    };
+    auto check = [&](const WaveColumns& stage, const std::string& where, const std::set<std::string>& known) {
+        for (const auto& e : stage.Events()) {
+            SCOPED_TRACE(where + " " + e.EventId);
+            EXPECT_TRUE(known.contains(e.EventId));
+            const auto& p = e.Params;
+            ASSERT_FALSE(p.empty());
+            const float chance = Data::RSDConverterStagehostAOT::ParseReal<float>(p[0]);
+            EXPECT_TRUE(chance > 0.f && chance <= 1.f);
+            if (e.EventId == "Elite" || e.EventId == "MiniElite") {
+                ASSERT_GE(p.size(), 4u);
+                const int wave = std::stoi(p[1]), turn = std::stoi(p[2]);
+                ASSERT_TRUE(wave >= 0 && wave < stage.NumberOfWaves()) << "wave " << wave;
+                EXPECT_TRUE(turn >= 0 && turn < static_cast<int>(stage.TurnsOfWave(wave + 1).size())) << "turn " << turn;
+                EXPECT_TRUE(Tallowpine::Util::EnumParse<MonsterRarity>(p[3], false).has_value());
+                EXPECT_TRUE(monsterWith({p.begin() + 4, p.end()}));
+            } else if (e.EventId == "MiniEliteRandWave") {
+                ASSERT_GE(p.size(), 2u);
+                EXPECT_TRUE(Tallowpine::Util::EnumParse<MonsterRarity>(p[1], false).has_value());
+                EXPECT_TRUE(monsterWith({p.begin() + 2, p.end()}));
+            }
+        }
+    };
+    for (const auto& s : core.GetSheet<AdventureLevelData>())
+        check(*s, s->Id, s->MapId == -1 ? std::set<std::string>{"Elite", "WeaponSwitch"}
+                                        : std::set<std::string>{"Elite", "MiniEliteRandWave", "LootChest",
+                                                                "WeaponSwitch", "GraveResurrection"});
+    for (const auto& f : core.GetSheet<TowerFloorData>()) check(*f, f->Id, {"Elite", "MiniElite"});
+    // The chest event's guard captain: a mini-elite of the stage's map.
+    for (const auto& s : core.GetSheet<AdventureLevelData>())
+        if (s->MapId >= 0) {
+            EXPECT_TRUE(monsterWith({"M" + std::to_string(s->MapId), "MiniElite"})) << s->Id;
+        }
+}
+
+}  // namespace
+
+namespace {
+
+template <class Rows, class F>
+bool Rising(const Rows& rows, F key) {
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        if (!(key(*rows[i - 1]) < key(*rows[i]))) return false;
+    return !rows.empty();
+}
+
+// What start-up reads by tab name exists, and the tables keep the order and shape their databases
+// rely on (ranks by rising points, one row per rarity, slot or difficulty, the settings rows).
+TEST_F(BuiltinDataTest, TablesHaveTheTabsAndShapeStartUpReads) {
+    const auto& core = Sheet("Core");
+    {
+        Host::LogCapture log;
+        EXPECT_FALSE(core.GetSheet<MonsterData>("Monster").empty());
+        EXPECT_FALSE(core.GetSheet<MonsterAffixData>("MonsterBaseAffix").empty());
+        for (const char* tab : {"PlayerExp", "MasteryExp", "PetExp"}) {
+            const auto exp = core.GetSheet<ExpData>(tab);
+            EXPECT_TRUE(!exp.empty() && exp.front()->Exp == 0) << tab << " starts at 0";
+            EXPECT_TRUE(Rising(exp, [](const ExpData& e) { return e.Exp; })) << tab;
+        }
+        for (const char* tab : {"BaseAffix", "PrimaryAffix", "SecondaryAffix", "SpecialAffix"})
+            EXPECT_FALSE(core.GetSheet<AffixData>(tab).empty()) << tab;
+        for (const auto& level : Sheet("Raid").GetSheet<RaidModeData>()) {
+            const auto spawns = Sheet("Raid").GetSheet<RaidMonsterData>(level->SpawnMapData);
+            EXPECT_EQ(std::count_if(spawns.begin(), spawns.end(), [](const auto& s) { return s->IsBoss(); }), 1)
+                << level->RaidId << " has one boss";
+        }
+        for (const auto& e : log.entries()) ADD_FAILURE() << e.text;
+    }
+
+    const auto rarities = core.GetSheet<RarityData>();
+    ASSERT_EQ(rarities.size(), 5u);  // row n is ItemRarity n
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(rarities[i]->Id, Tallowpine::Util::EnumToString(static_cast<ItemRarity>(i)));
+    std::set<SlotType> slots;
+    for (const auto& s : core.GetSheet<SocketData>()) EXPECT_TRUE(slots.insert(s->Slot).second) << s->Id;
+    EXPECT_EQ(slots.size(), 7u);
+    std::set<Difficulty> difficulties;
+    for (const auto& d : core.GetSheet<DifficultyData>()) EXPECT_TRUE(difficulties.insert(d->Difficulty).second);
+    EXPECT_EQ(difficulties.size(), 4u);
+
+    EXPECT_TRUE(Rising(core.GetSheet<VipPlayerData>(), [](const VipPlayerData& v) { return v.Point; }));
+    EXPECT_TRUE(Rising(core.GetSheet<PointRewardData>(), [](const PointRewardData& p) { return p.Point; }));
+    EXPECT_TRUE(Rising(core.GetSheet<AchievementRankData>(), [](const AchievementRankData& a) { return a.Points; }));
+    const auto arena = core.GetSheet<ArenaRankData>();
+    EXPECT_TRUE(Rising(arena, [](const ArenaRankData& a) { return a.Points; }));
+    EXPECT_TRUE(Rising(arena, [](const ArenaRankData& a) { return static_cast<int>(a.RankName); }));
+    EXPECT_TRUE(Rising(core.GetSheet<TowerFloorData>(), [](const TowerFloorData& f) { return f.FloorId; }));
+
+    std::set<std::string> piggy;
+    for (const auto& p : core.GetSheet<PiggyBankSettingData>()) piggy.insert(p->Id);
+    for (const char* key : {"MaxGem", "MaxGold", "WatchAdsGemReward", "QuestGemReward", "AdventureGemReward",
+                            "AdventureGoldReward"})
+        EXPECT_TRUE(piggy.contains(key)) << key;
+    const auto market = core.GetSheet<BlackMarketItemData>();
+    ASSERT_GE(market.size(), 5u);  // the first five rows carry the market's settings
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(market[i]->BlackMarketSettings.empty()) << "settings row " << i;
+
+    for (auto level : {ChargeLevel::Level1, ChargeLevel::Level2, ChargeLevel::Level3}) {
+        bool learnt = false;
+        for (const auto& c : core.GetSheet<ChargeSkillModel>()) learnt |= c->ChargeLevel == level && c->LevelRequirement == 1;
+        EXPECT_TRUE(learnt) << "charge level " << static_cast<int>(level) << " starts with a skill";
+    }
+    std::set<ItemType> masteries;
+    for (const auto& m : core.GetSheet<WeaponMasteryModel>()) masteries.insert(m->MasteryType);
+    for (auto w : {ItemType::GreatSword, ItemType::Bow, ItemType::Hammer, ItemType::Orb, ItemType::Fighter})
+        EXPECT_TRUE(masteries.contains(w)) << static_cast<int>(w);
+    std::set<ItemRarity> petRarities;
+    for (const auto& r : core.GetSheet<PetRarityData>()) petRarities.insert(r->Rarity);
+    EXPECT_EQ(petRarities.size(), 5u);
+
+    static const std::set<std::string> craftRules = {
+        "GemPriceFinishEarlyPerMinute", "JobExp", "CraftNormalItemExp", "CraftMagicItemExp", "CraftRareItemExp",
+        "CraftLegendaryItemExp", "ActionPointRechargeTimeInMinutes", "StartActionPoint", "ActionPointPerJobLv",
+        "LegendaryTierRatio", "SocketChance"};
+    for (const auto& s : core.GetSheet<CraftingSettingData>()) EXPECT_TRUE(craftRules.contains(s->TypeId)) << s->ToString();
+    for (const auto& s : core.GetSheet<CostumeSystemSetting>()) {
+        const std::size_t need = s->TypeId == "ReforgeCost" ? 1 : s->TypeId == "BaseAffixPercentIncreasePerLevel" ? 0 : 3;
+        EXPECT_GE(s->ListIntValue.size(), need) << s->TypeId;
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/boot/rows/PetRows.h"
 #include "game/boot/rows/SkillRows.h"
 #include "game/boot/rows/StageRows.h"
+#include "game/boot/sheets/Config.h"
 #include "tests/game/boot/rows/SheetTestSupport.h"
 
 namespace {
@@ -277,6 +278,11 @@ const std::vector<Case>& Cases() {
              EXPECT_EQ(r->ModType, StatModType::PercentAdd);
              EXPECT_EQ(r->WeightDistribution, (std::vector<std::string>{"(0.1;0.2;3)", "(0.2;0.3;1)"}));
          }},
+        // A kind written as its number: the stat model's numbers (Flat 0, PercentAdd 1, PercentMul 2).
+        {"MapModData", R"j({"Id":"MM","ModType":"2"})j",
+         [](const RSDAsset& a) { EXPECT_EQ(Only<MapModData>(a)->ModType, StatModType::PercentMul); }},
+        {"BaseEquipmentData", R"j({"Id":"B","ModType":"1"})j",
+         [](const RSDAsset& a) { EXPECT_EQ(Only<BaseEquipmentData>(a)->ModType, StatModType::PercentAdd); }},
         {"DifficultyData", R"j({"Id":"D","Difficulty":"Expert"})j",
          [](const RSDAsset& a) { EXPECT_EQ(Only<DifficultyData>(a)->Difficulty, Difficulty::Expert); }},
         {"SafeZoneData", R"j({"Id":"SZ","LevelMin":"1","LevelMax":"10","SafeZone":"3"})j",
@@ -454,6 +460,122 @@ TEST(RowFixturesTest, EveryRowClassReadsItsColumnsAndDerivedValues) {
         ASSERT_TRUE(asset.Init(serializer));
         c.check(asset);
     }
+}
+
+// The columns each class binds, in binding order: properties, then "|", then fields. Spelling and
+// kind are the sheets' contract; a misspelt member silently drops its column, a field where a
+// property belongs turns a logged bad cell into a failed start-up.
+struct ColumnList {
+    std::string cls;
+    std::string expected;
+    std::string actual;
+};
+
+template <class T>
+ColumnList Columns(std::string expected) {
+    const auto schema = T::Describe();
+    std::string actual;
+    bool fields = false;
+    for (const auto& m : schema.Members()) {
+        if (m.kind == Data::MemberKind::Field && !fields) {
+            actual += actual.empty() ? "|" : " |";
+            fields = true;
+        }
+        if (!actual.empty()) actual += ' ';
+        actual += m.name;
+    }
+    return {schema.ShortName(), std::move(expected), std::move(actual)};
+}
+
+TEST(RowFixturesTest, EveryRowClassBindsTheColumnsOfItsTable) {
+    const std::vector<ColumnList> tables = {
+        Columns<BaseEquipmentData>("Id ItemType Slot BaseStatName ModType ItemLevel BaseStat Formula BaseName TypeName "
+            "PriceMul Multiply RequireCharacterLevel MinEnhanceBase Tags"),
+        Columns<AffixData>("Id Spawnable StartItemLvl EndItemLvl Rarities ItemTags Params ValueFormat Formula | "
+            "AffixGroupId"),
+        Columns<RarityData>("Id SpawnTier BaseAffixNumber PrimaryAffixNumber SecondaryAffixNumber BaseStatMul "
+            "PriceMul MaxEnhanceLevel EnhanceBonusPercentage EnhancePriceMul LevelRequirement Tier"),
+        Columns<SocketData>("Id Slot SocketNumbers Weights"),
+        Columns<TierData>("Id TierId Weapon Helm Chest Gloves Boots Ring Amulet Costume LevelMin LevelMax "
+            "EnhanceMul"),
+        Columns<EquipmentSetData>("Id Spawnable GraphicSetId Tags SpawnTier PrefixName SuffixName FullName"),
+        Columns<SetBonusData>("Id Spawnable SetId PieceNumber Params"),
+        Columns<SetDistributionData>("Id StartItemLevel EndItemLevel SetTags"),
+        Columns<RuneData>("Id Name Tags Type Level Capacity WeaponAffix ArmorAffix AccessoryAffix Color NameKey "
+            "DescKey"),
+        Columns<MaterialData>("Id Spawnable MaterialType Rarity SellPrice Tags Capacity NameKey DescKey"),
+        Columns<LootTableData>("Id Spawnable MonsterTags MonsterLevel RollType Weights LootParams"),
+        Columns<BoosterData>("Id Tags NameKey DescKey IconName AffixParams Capacity"),
+        Columns<ChestGameplayData>("Id Rarity Weight MonsterStatMul RollType LootWeights LootParams"),
+        Columns<UpgradeRarityCostData>("Id Rarity LevelMin LevelMax Cost"),
+        Columns<BlackSmithLegendSetting>("EnhanceLevel BaseStatMul EnhanceGoldCost MaterialCost SuccessRate"),
+        Columns<CostumeData>("Id SetId ValuePoint Rarity Slot ItemType SkinPath TierRatio CharacterType"),
+        Columns<CostumeAffixData>("Id ItemType Params GainPerLevel ValueFormat"),
+        Columns<CostumeSystemSetting>("TypeId ListIntValue StringValue"),
+        Columns<CraftingRecipeData>("Id TypeId Active ItemType TagKey NameKey Rarity CraftLvl MinuteProdTime ActionCost "
+            "ExpBonus GoldPrice ItemLevel MaterialsCost Output"),
+        Columns<CraftingSettingData>("TypeId IntValue1 IntValue2 StringValue"),
+        Columns<MonsterData>("Id PrefabPath NameKey Tags iHp iDamage iArmor Hp Damage Armor Speed CriticalChance "
+            "CriticalMul Evasion"),
+        Columns<MonsterAffixData>("Id Spawnable StartLvl EndLvl MonsterRarity MonsterTags Params"),
+        Columns<MonsterExpData>("Id PlayerExp MasteryExp"),
+        Columns<AIBehaviorData>("Id ItemType BehaviorType SkillId BehaviorPath CounterBehaviorPath"),
+        Columns<NewData::MonsterPrefabData>("| Id Prefab Prefab_MiniElite Prefab_Elite"),
+        Columns<NewData::NewMonsterData>("| Level ATK DEF HP CritChance CritDamage ATKSpeed MoveSpeed"),
+        Columns<NewData::EliteSettingData>("| IDElite ATK DEF HP CritChance CritDamage ATKSpeed MoveSpeed"),
+        Columns<NewData::DifficultyModifierData>("| DifficultyId ATK DEF HP CritChance CritDamage ATKSpeed MoveSpeed"),
+        Columns<NewData::MonsterMapData>("| SpawnPoint Wave Turn EnemyId EliteId Level"),
+        Columns<AdventureLevelData>("Id Difficulty MapId StageId Stamina MonsterLevel TotalMonsterNumber MaxAtOnce MonsterIds "
+            "BossId MonsterWave1 MonsterWave2 MonsterWave3 Wave1 Wave2 Wave3 Events MapMods"),
+        Columns<AdventureRewardData>("Id Difficulty MapId Rewards"),
+        Columns<MapModData>("Id Spawnable TeamId Attribute ModType MinValue MaxValue WeightDistribution Description"),
+        Columns<DifficultyData>("Id Difficulty"),
+        Columns<SafeZoneData>("Id LevelMin LevelMax SafeZone"),
+        Columns<TowerFloorData>("Id Usable FloorId MonsterLevel TotalMonsterNumber MaxAtOnce MonsterIds BossId "
+            "MonsterWave1 MonsterWave2 MonsterWave3 Wave1 Wave2 Wave3 Events Reward"),
+        Columns<RaidModeData>("| RaidType RaidId PowerRequired Rewards SpawnMapData DefMod HpMod DefAdd HpAdd DefSec "
+            "HpSec"),
+        Columns<RaidMonsterData>("| MonsterId SpawnFrequency Level NumberSpawn"),
+        Columns<NewData::AdventureMapData>("| MapName Difficulty MapId StageId Stamina MaxAtOnce Events ItemRewardPlayerLevel"),
+        Columns<NewData::TowerMapData>("| FloorName FloorId MaxAtOnce Events Reward Usable"),
+        Columns<SkillModel>("Id MasteryType SkillSet SkillId Equipable MaxLevel NameKey DescKey IconName PrefabPath "
+            "Tags Cooldown UnlockLevel UnlockCost BaseValue UpgradePerLevel BaseUpgradePrice "
+            "UpgradeCurrency RequirePoint"),
+        Columns<WeaponMasteryModel>("Id MasteryType UnlockLevel UnlockCost NameKey DescKey AnimationPrefix "
+            "WeaponSubAnimationPrefix SkeletonAsset IconName EffectPath BasicAttack JumpAttack "
+            "LandingAttack Dash Ultimate"),
+        Columns<ChargeSkillModel>("Id ChargeLevel SkillId NameKey DescKey IconName PrefabPath LevelRequirement MaxLevel "
+            "BaseValues UpgradeValues Cost Currency UnlockCost"),
+        Columns<ExpData>("Id Exp"),
+        Columns<VipPlayerData>("Rank Point InstantRewards DailyRewards StaminaBonus InventoryBonus StorageBonus GoldExp "
+            "PlayerExp MasteryExp PetExp AutoPlay AutoRepeat AutoNextStage EnhanceCostReduction "
+            "RaidBonusTicket GiantKeyQuest MagicalKeyQuest DarknessKeyQuest"),
+        Columns<ShopItemData>("| Id ShopCategory Characters NameKey ShopDescKey FullDescKey RewardParams Price "
+            "OriginalSalePrice SalePercentage ShopIconName PopupPrefabPath DynamicValue Configs "
+            "GroupTag"),
+        Columns<PiggyBankSettingData>("Id Value"),
+        Columns<BlackMarketItemData>("| Id LootParam Price Weight BlackMarketSettings FakeSalePercent"),
+        Columns<DailyQuestData>("Id Active QuestIcon QuestName Description Point LootParams TrackerKey TrackerValue "
+            "RedirectTo LevelBonus"),
+        Columns<PointRewardData>("Id Point LootParam Difficulty LevelBonus"),
+        Columns<AchievementSeriesData>("Id Category CustomAchievementClassName TrackerName RequiredParams RankRewardPoints "
+            "LootParam SeriesNameKey DescKey IconName Characters"),
+        Columns<AchievementRankData>("Id NameKey RewardParams Points IconName DescKey"),
+        Columns<DailyRewardRSData>("Id Day LootParam OverrideIcon"),
+        Columns<ArenaRankData>("| Id RankName Points IconName"),
+        Columns<ArenaDailyReward>("Id RequireWin LootParams"),
+        Columns<ArenaRankRewardData>("| Id RankIcon RankNameKey DescKey RankReq TopRankRequirement LootRewards"),
+        Columns<GiftcodeRewardData>("Id Rewards"),
+        Columns<ChristmasLoginRewards>("| Day Rewards"),
+        Columns<SockRewards>("| Id Ratio Rewards"),
+        Columns<ChargePointRewards>("| Id Point Rewards"),
+        Columns<PetData>("Id Name Usable Tags Rarity BaseDamage DmgPerLevel Gem Cash UnlockStage UnlockDifficulty "
+            "IconName PrefabPath SkeletonPath SkillIcon SkillDescKey"),
+        Columns<PetRarityData>("Id Rarity RequireLevel MaxLevel AffixNumber AtkCooldown ReforgeGem UpgradeGem"),
+        Columns<PetAffixData>("Id Spawnable BaseParams BaseValue GainPerLevel ValueFormat"),
+        Columns<Data::GeneralConfig>("| ConfigName ConfigValue"),
+    };
+    for (const auto& t : tables) EXPECT_EQ(t.actual, t.expected) << t.cls;
 }
 
 TEST(RowFixturesTest, ATierIdThatIsNoNumberIsLoggedAndTheRowKeptByPosition) {
