@@ -21,6 +21,7 @@ class UpperCaseModifier : public BaseStringModifier {
 public:
     explicit UpperCaseModifier(bool invariant = false) : _invariant(invariant) {}
     std::string Processing(std::string_view str) const override;
+    bool invariant() const { return _invariant; }
 
 private:
     bool _invariant;

@@ -35,7 +35,8 @@ bool MachineBehaviour::AddState(StateInterface& state) { return AddStateAs(typei
 
 bool MachineBehaviour::AddState(std::shared_ptr<StateInterface> state) {
     if (!state) throw std::invalid_argument("AddState: state is null");
-    const std::type_index type = typeid(*state);
+    const StateInterface& registered = *state;
+    const std::type_index type = typeid(registered);
     return AddStateAs(type, std::move(state));
 }
 

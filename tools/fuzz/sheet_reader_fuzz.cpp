@@ -1,0 +1,26 @@
+// Any bytes as a sheet document: the reader reads them or refuses them with its own data error.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "host/log/Log.h"
+#include "tests/game/boot/sheets/SheetFuzzRow.h"
+
+using namespace Framework::Data;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const auto serializer = [] {
+        Host::Log::SetEnabled(false);  // every refused document logs; the volume would drown the run
+        auto registry = std::make_shared<RowTypeRegistry>();
+        registry->Register<SheetFuzz::FuzzRow>();
+        return std::make_shared<RSDSerializerDefaultLit>(registry);
+    }();
+    RSDAsset asset("Fuzz", {{"Rows", "Framework.FuzzRow"}}, std::string(reinterpret_cast<const char*>(data), size));
+    try {
+        if (asset.Init(serializer))
+            for (const auto& row : asset.GetSheet<SheetFuzz::FuzzRow>())
+                if (!row->Curve.Empty()) (void)row->Curve.Calculate(1.f, 1);
+    } catch (const SheetDataError&) {
+    }
+    return 0;
+}
