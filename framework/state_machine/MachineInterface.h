@@ -57,4 +57,14 @@ public:
     virtual void SetName(std::string name) = 0;
 };
 
+namespace detail {
+// The typed states' view of their machine: nullptr without one, std::bad_cast when it is not an M.
+template <class M>
+M* MachineAs(MachineInterface* machine) {
+    if (!machine) return nullptr;
+    if (auto* typed = dynamic_cast<M*>(machine)) return typed;
+    throw std::bad_cast();
+}
+}  // namespace detail
+
 }  // namespace Tallowpine::StateMachine

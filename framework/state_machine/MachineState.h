@@ -30,12 +30,7 @@ private:
 template <class M>
 class TypedMachineState : public MachineState {
 public:
-    M* Machine() const {
-        MachineInterface* owner = machine();
-        if (!owner) return nullptr;
-        if (auto* typed = dynamic_cast<M*>(owner)) return typed;
-        throw std::bad_cast();
-    }
+    M* Machine() const { return detail::MachineAs<M>(machine()); }
 };
 
 }  // namespace Tallowpine::StateMachine

@@ -31,12 +31,7 @@ private:
 template <class M>
 class TypedState : public State {
 public:
-    M* Machine() const {
-        MachineInterface* owner = machine();
-        if (!owner) return nullptr;
-        if (auto* typed = dynamic_cast<M*>(owner)) return typed;
-        throw std::bad_cast();
-    }
+    M* Machine() const { return detail::MachineAs<M>(machine()); }
 };
 
 }  // namespace Tallowpine::StateMachine
