@@ -1,27 +1,37 @@
 #pragma once
 // Text rewrites a label applies before showing its text (upper case, title case, first letter upper
-// case, prefix, suffix), chained by a StringProcessor in the order they were set.
+// case, prefix, suffix). They are components set up in the scene; a StringProcessor chains them in
+// the order it lists them.
 
-#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "host/core/Component.h"
+#include "host/core/Handle.h"
+#include "host/core/TypeRegistry.h"
+
 namespace Tallowpine::Localization {
 
-class BaseStringModifier {
+class BaseStringModifier : public Host::Behaviour {
 public:
-    virtual ~BaseStringModifier() = default;
     virtual std::string Processing(std::string_view str) const = 0;
+
+protected:
+    BaseStringModifier() = default;
+    BaseStringModifier(const BaseStringModifier&) = default;
 };
 
 // The game's culture is the invariant one, so both settings give the same text.
 class UpperCaseModifier : public BaseStringModifier {
 public:
     explicit UpperCaseModifier(bool invariant = false) : _invariant(invariant) {}
+    UpperCaseModifier(const UpperCaseModifier&) = default;
     std::string Processing(std::string_view str) const override;
     bool invariant() const { return _invariant; }
+
+    static void DeclareFields(Host::TypeBuilder<UpperCaseModifier>& builder);
 
 private:
     bool _invariant;
@@ -29,19 +39,26 @@ private:
 
 class TitleCaseModifier : public BaseStringModifier {
 public:
+    TitleCaseModifier() = default;
+    TitleCaseModifier(const TitleCaseModifier&) = default;
     std::string Processing(std::string_view str) const override;
 };
 
 // "" stays "".
 class FirstCharUpperModifier : public BaseStringModifier {
 public:
+    FirstCharUpperModifier() = default;
+    FirstCharUpperModifier(const FirstCharUpperModifier&) = default;
     std::string Processing(std::string_view str) const override;
 };
 
 class AppendModifier : public BaseStringModifier {
 public:
-    explicit AppendModifier(std::string text) : _text(std::move(text)) {}
+    explicit AppendModifier(std::string text = {}) : _text(std::move(text)) {}
+    AppendModifier(const AppendModifier&) = default;
     std::string Processing(std::string_view str) const override;
+
+    static void DeclareFields(Host::TypeBuilder<AppendModifier>& builder);
 
 private:
     std::string _text;
@@ -49,25 +66,38 @@ private:
 
 class PrefixModifier : public BaseStringModifier {
 public:
-    explicit PrefixModifier(std::string prefix) : _prefix(std::move(prefix)) {}
+    explicit PrefixModifier(std::string prefix = {}) : _prefix(std::move(prefix)) {}
+    PrefixModifier(const PrefixModifier&) = default;
     std::string Processing(std::string_view str) const override;
+
+    static void DeclareFields(Host::TypeBuilder<PrefixModifier>& builder);
 
 private:
     std::string _prefix;
 };
 
-// Holds its modifiers weakly: they belong to the scene, and a destroyed one is skipped.
+// Refers to its modifiers by handle: they belong to the scene, and a destroyed (or unset) one is
+// skipped.
 class StringProcessor {
 public:
+    using ModifierHandle = Host::Handle<BaseStringModifier>;
+
     StringProcessor() = default;
-    explicit StringProcessor(std::vector<std::weak_ptr<const BaseStringModifier>> modifiers)
-        : _modifiers(std::move(modifiers)) {}
+    explicit StringProcessor(std::vector<ModifierHandle> modifiers) : _modifiers(std::move(modifiers)) {}
 
     std::string Process(std::string_view str) const;
-    void SetModifiers(std::vector<std::weak_ptr<const BaseStringModifier>> modifiers) { _modifiers = std::move(modifiers); }
+    const std::vector<ModifierHandle>& Modifiers() const { return _modifiers; }
+    void SetModifiers(std::vector<ModifierHandle> modifiers) { _modifiers = std::move(modifiers); }
+    bool empty() const { return _modifiers.empty(); }
+
+    // Serialized form {"_modifiers": [path or null, ...]}; a path names the object of the
+    // template that carries the modifier (its first modifier is taken).
+    void Read(const nlohmann::json& value, const Host::FieldContext& context);
+    nlohmann::json Write(const Host::Component& from) const;
+    void Remap(const Host::HandleRemap& remap);
 
 private:
-    std::vector<std::weak_ptr<const BaseStringModifier>> _modifiers;
+    std::vector<ModifierHandle> _modifiers;
 };
 
 }  // namespace Tallowpine::Localization

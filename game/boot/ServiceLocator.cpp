@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "framework/localization/LocalizationService.h"
 #include "host/core/TypeRegistry.h"
 #include "host/log/Log.h"
 
@@ -42,6 +43,7 @@ void ServiceLocator::RegisterSceneManager(BaseSceneManager* sceneManager) { Requ
 void ServiceLocator::RegisterSceneController(BaseSceneController* controller) { Require()._sceneController = controller; }
 void ServiceLocator::RegisterLocalizationManager(std::shared_ptr<ILocalizationManager> manager) {
     Require()._localizationManager = manager;
+    Tallowpine::Localization::LocalizationService::SetCurrent(manager);
 }
 void ServiceLocator::RegisterCameraManager(std::shared_ptr<ICameraManager> manager) { Require()._cameraManager = manager; }
 void ServiceLocator::RegisterAudioManager(std::shared_ptr<IAudioManager> manager) { Require()._audioService = manager; }

@@ -115,6 +115,22 @@ public:
         return *this;
     }
 
+    // A field with its own conversion that refers to objects of the template (a list of handles,
+    // a plain object holding handles): it reads paths through the context and is pointed into
+    // each copy by `remap`.
+    TypeBuilder& Field(std::string name, std::function<void(T&, const nlohmann::json&, const FieldContext&)> set,
+                       std::function<nlohmann::json(const T&)> get, std::function<void(T&, const HandleRemap&)> remap) {
+        FieldInfo field;
+        field.name = std::move(name);
+        field.set = [set = std::move(set)](Component& c, const nlohmann::json& j, const FieldContext& context) {
+            set(static_cast<T&>(c), j, context);
+        };
+        field.get = [get = std::move(get)](const Component& c) { return get(static_cast<const T&>(c)); };
+        field.remap = [remap = std::move(remap)](Component& c, const HandleRemap& map) { remap(static_cast<T&>(c), map); };
+        info_->fields.push_back(std::move(field));
+        return *this;
+    }
+
     // A handler for SendMessage(object, name).
     TypeBuilder& Message(std::string name, void (T::*handler)()) {
         info_->messages.emplace_back(std::move(name), [handler](Component& c) { (static_cast<T&>(c).*handler)(); });

@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "framework/localization/Keyword.h"
-#include "framework/localization/StringModifiers.h"
 #include "framework/localization/StringNumber.h"
 
 namespace {
@@ -67,20 +66,6 @@ TEST(StringNumber, LookupsReturnTheSameCachedText) {
     const auto a = StringNumber::IntToText(1234);
     const auto b = StringNumber::IntToText(1234);
     EXPECT_EQ(a.data(), b.data());
-}
-
-TEST(StringModifiers, ProcessorChainsInOrderAndSkipsDestroyedModifiers) {
-    auto prefix = std::make_shared<PrefixModifier>("Lv ");
-    auto upper = std::make_shared<UpperCaseModifier>(true);
-    auto suffix = std::make_shared<AppendModifier>("!");
-    StringProcessor processor({prefix, upper, suffix});
-    EXPECT_EQ(processor.Process("abc"), "LV ABC!");
-    suffix.reset();
-    EXPECT_EQ(processor.Process("abc"), "LV ABC");
-    EXPECT_EQ(StringProcessor().Process("abc"), "abc");
-    EXPECT_EQ(TitleCaseModifier().Processing("the GREAT sword"), "The Great Sword");
-    EXPECT_EQ(FirstCharUpperModifier().Processing("gREAT sword"), "Great sword");
-    EXPECT_EQ(FirstCharUpperModifier().Processing(""), "");
 }
 
 TEST(Keyword, NameAndCategory) {

@@ -1,0 +1,48 @@
+#pragma once
+// Text labels as components: the least a headless UI needs so that game code can fill labels and
+// tests can read them. No layout and no rendering; Text is a plain label, RichText one whose text
+// may carry markup.
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "host/core/Component.h"
+
+namespace Host {
+template <class T> class TypeBuilder;
+}
+
+namespace Host::UI {
+
+// What both labels share; not a component of its own.
+class TextLabel : public Behaviour {
+public:
+    const std::string& text() const { return text_; }
+    void SetText(std::string text) { text_ = std::move(text); }
+    void SetText(std::string_view text) { text_.assign(text); }
+    void SetText(const char* text) { text_.assign(text); }
+
+    static void DeclareFields(TypeBuilder<TextLabel>& builder);
+
+protected:
+    TextLabel() = default;
+    TextLabel(const TextLabel&) = default;
+
+private:
+    std::string text_;
+};
+
+class Text : public TextLabel {
+public:
+    Text() = default;
+    Text(const Text&) = default;
+};
+
+class RichText : public TextLabel {
+public:
+    RichText() = default;
+    RichText(const RichText&) = default;
+};
+
+}  // namespace Host::UI
