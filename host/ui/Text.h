@@ -5,7 +5,6 @@
 
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "host/core/Component.h"
 
@@ -19,9 +18,9 @@ namespace Host::UI {
 class TextLabel : public Behaviour {
 public:
     const std::string& text() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
-    void SetText(std::string_view text) { text_.assign(text); }
-    void SetText(const char* text) { text_.assign(text); }
+    void SetText(std::string text);
+    void SetText(std::string_view text);
+    void SetText(const char* text);
 
     static void DeclareFields(TypeBuilder<TextLabel>& builder);
 
