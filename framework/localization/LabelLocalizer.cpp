@@ -4,7 +4,9 @@
 
 #include "framework/localization/LocalizationService.h"
 #include "framework/util/EnumNames.h"
+#include "host/core/Transform.h"
 #include "host/core/TypeRegistry.h"
+#include "host/deferred/Scheduler.h"
 #include "host/deferred/Task.h"
 #include "host/ui/Text.h"
 
@@ -55,20 +57,20 @@ std::shared_ptr<ILocalizationManager> LabelLocalizer::Manager() const {
     return LocalizationService::Current();
 }
 
-void LabelLocalizer::Start() {
-    started_ = true;
-    RegisterOrWait();
-}
-
-// The first enable comes before Start, when fields set by code after AddComponent are not yet
-// in place; later ones re-register, which also shows a change made while the label was hidden.
-void LabelLocalizer::OnEnable() {
-    if (started_) RegisterOrWait();
-}
-
-void LabelLocalizer::OnDisable() { Unregister(); }
+// Registered once, at the first Start rather than the first activation so that fields set by code
+// right after AddComponent are in place; a disabled label stays registered and keeps its text
+// current, and only its destruction lets go.
+void LabelLocalizer::Start() { RegisterOrWait(); }
 
 void LabelLocalizer::OnDestroy() { Unregister(); }
+
+// Destroyed this frame, on its own or with its object or a parent: it must not register any more.
+bool LabelLocalizer::IsDying() const {
+    if (isMarkedForDestroy()) return true;
+    for (const Host::Transform* t = &transform(); t; t = t->parent())
+        if (t->gameObject().isMarkedForDestroy()) return true;
+    return false;
+}
 
 void LabelLocalizer::RegisterOrWait() {
     Unregister();
@@ -76,10 +78,11 @@ void LabelLocalizer::RegisterOrWait() {
         RegisterWith(manager);
         return;
     }
-    waiting_ = StartCoroutine([this]() -> Host::Task<void> {
+    const Host::Handle<LabelLocalizer> self = *this;
+    waiting_ = Host::Scheduler::RunRoutine([self]() -> Host::Task<void> {
         std::shared_ptr<ILocalizationManager> manager;
         while (!(manager = LocalizationService::Current())) co_await Host::NextFrame();
-        RegisterWith(manager);
+        if (LabelLocalizer* label = self.get(); label && !label->IsDying()) label->RegisterWith(manager);
     });
 }
 
@@ -90,7 +93,7 @@ void LabelLocalizer::RegisterWith(const std::shared_ptr<ILocalizationManager>& m
 }
 
 void LabelLocalizer::Unregister() {
-    if (waiting_.IsRunning()) StopCoroutine(waiting_);
+    waiting_.Kill();
     waiting_ = {};
     if (auto manager = registeredWith_.lock(); manager && listener_) manager->Unregister(listener_);
     registeredWith_.reset();

@@ -57,17 +57,17 @@ protected:
     std::shared_ptr<ILocalizationManager> Manager() const;
 
     void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void OnDestroy() override;
 
 private:
     class Listener;
 
-    // Registers now, or waits for the manager one frame at a time.
+    // Registers now, or waits on the scheduler for the manager one frame at a time (a scene change
+    // kills that wait with every other scheduled routine).
     void RegisterOrWait();
     void RegisterWith(const std::shared_ptr<ILocalizationManager>& manager);
     void Unregister();
+    bool IsDying() const;
 
     LocalizationId _id{};
     std::string stringId;
@@ -78,7 +78,6 @@ private:
     std::shared_ptr<Listener> listener_;
     std::weak_ptr<ILocalizationManager> registeredWith_;
     Host::RoutineHandle waiting_;
-    bool started_ = false;
 };
 
 }  // namespace Tallowpine::Localization

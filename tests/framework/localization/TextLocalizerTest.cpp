@@ -157,13 +157,24 @@ TEST_F(TextLocalizerTest, WaitsForTheManagerOneFrameAtATime) {
     EXPECT_EQ(Shown(label), "Đồng ý");
 }
 
-TEST_F(TextLocalizerTest, HiddenLabelCatchesUpAndADestroyedOneIsForgotten) {
+TEST_F(TextLocalizerTest, ALabelDestroyedWhileWaitingNeverRegisters) {
+    LocalizationService::Reset();
+    TextLocalizer& label = MakeLabel<TextLocalizer, Text>("Button", "OK");
+    Host::Engine::Step(0.016f);
+    const std::size_t registeredBefore = manager->registered.size();
+    Host::Destroy(label.gameObject());
+    LocalizationService::SetCurrent(manager);
+    Host::Engine::StepFrames(2, 0.016f);
+    EXPECT_EQ(manager->registered.size(), registeredBefore);
+}
+
+TEST_F(TextLocalizerTest, DisabledLabelStaysCurrentAndADestroyedOneIsForgotten) {
     TextLocalizer& label = MakeLabel<TextLocalizer, Text>("Button", "OK");
     Host::Engine::Step(0.016f);
     label.SetEnabled(false);
-    EXPECT_FALSE(label.IsRegistered());
+    EXPECT_TRUE(label.IsRegistered());
     manager->SetLanguage(SystemLanguage::Vietnamese);
-    EXPECT_EQ(Shown(label), "OK");
+    EXPECT_EQ(Shown(label), "Đồng ý");
     label.SetEnabled(true);
     EXPECT_EQ(Shown(label), "Đồng ý");
 
