@@ -4,6 +4,7 @@
 // all rows of a row class, or of a named tab.
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 
 #include "game/boot/sheets/IRSDSerializer.h"
 #include "game/boot/sheets/RowTypeRegistry.h"
+#include "host/deferred/Task.h"
 #include "host/log/Log.h"
 
 namespace Framework::Data {
@@ -76,6 +78,31 @@ private:
     std::shared_ptr<const ParsedSheets> cachedData_;
     std::unordered_map<std::type_index, std::string> sheetTypeLookup_;
     std::shared_ptr<const IRSDSerializer> serializer_;
+
+    // --- Refresh from the sheet export service (authoring tools; RSDAssetPull.cpp) --------------
+public:
+    static constexpr std::string_view kDefaultLocalServerURL = "http://127.0.0.1:5000/";
+
+    // Fetches every described tab and stores the reply as the asset's document (both flags are
+    // reported; the document is always stored). False, with the error logged, on any failure; the
+    // stored document then stays as it was. The asset must outlive the task.
+    Host::Task<bool> PullData(bool cache, bool deserialize, std::optional<std::string> serverAddress = std::nullopt);
+    Host::Task<bool> PullDataAndCache(std::optional<std::string> serverAddress = std::nullopt);
+
+    const std::string& ServerURL() const { return serverURL_; }
+    void SetServerURL(std::string url) { serverURL_ = std::move(url); }
+    const std::string& LocalServerURL() const { return localServerURL_; }
+    void SetLocalServerURL(std::string url) { localServerURL_ = std::move(url); }
+    const std::string& SpreadsheetId() const { return spreadsheetId_; }
+    void SetSpreadsheetId(std::string id) { spreadsheetId_ = std::move(id); }
+    const std::string& IdLookupFileName() const { return idLookupFileName_; }
+    void SetIdLookupFileName(std::string name) { idLookupFileName_ = std::move(name); }
+
+private:
+    std::string serverURL_;
+    std::string localServerURL_{kDefaultLocalServerURL};
+    std::string spreadsheetId_;
+    std::string idLookupFileName_ = "SheetIds";
 };
 
 // --- templates ----------------------------------------------------------------------------------

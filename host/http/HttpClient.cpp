@@ -1,0 +1,121 @@
+#include "host/http/HttpClient.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "host/core/Engine.h"
+#include "host/http/CurlHttpClient.h"
+
+namespace Host {
+
+std::string HttpRequest::FullUrl() const {
+    if (query.empty()) return url;
+    return url + (url.find('?') == std::string::npos ? '?' : '&') + Http::EncodeFields(query);
+}
+
+HttpResponse HttpResponse::Failure(HttpErrorKind kind, std::string error, int status, std::string body) {
+    HttpResponse r;
+    r.status = status;
+    r.body = std::move(body);
+    r.error = std::move(error);
+    r.errorKind = kind;
+    return r;
+}
+
+HttpResponse HttpResponse::FromStatus(int status, std::string body) {
+    if (status >= 400) return Failure(HttpErrorKind::Status, "HTTP " + std::to_string(status), status, std::move(body));
+    HttpResponse r;
+    r.status = status;
+    r.body = std::move(body);
+    return r;
+}
+
+Task<HttpResponse> IHttpClient::Get(std::string url, HttpFields query, double timeoutSeconds) {
+    HttpRequest request;
+    request.url = std::move(url);
+    request.query = std::move(query);
+    request.timeoutSeconds = timeoutSeconds;
+    return Send(std::move(request));
+}
+
+Task<HttpResponse> IHttpClient::PostForm(std::string url, HttpFields form, double timeoutSeconds) {
+    HttpRequest request;
+    request.method = HttpMethod::Post;
+    request.url = std::move(url);
+    request.form = std::move(form);
+    request.timeoutSeconds = timeoutSeconds;
+    return Send(std::move(request));
+}
+
+void IHttpClient::Validate(const HttpRequest& request) {
+    if (request.url.empty()) throw std::invalid_argument("HttpRequest: empty url");
+    // A request without a limit could hang an authoring tool for ever.
+    if (!(request.timeoutSeconds > 0.0) || std::isinf(request.timeoutSeconds))
+        throw std::invalid_argument("HttpRequest: timeoutSeconds must be a positive number of seconds");
+}
+
+namespace Http {
+
+std::string Escape(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (unsigned char c : text) {
+        const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                                c == '-' || c == '.' || c == '_' || c == '~';
+        if (unreserved) {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 0xF];
+        }
+    }
+    return out;
+}
+
+std::string EncodeFields(const HttpFields& fields) {
+    std::string out;
+    for (const auto& [name, value] : fields) {
+        if (!out.empty()) out += '&';
+        out += Escape(name);
+        out += '=';
+        out += Escape(value);
+    }
+    return out;
+}
+
+namespace {
+
+std::shared_ptr<IHttpClient>& Current() {
+    static std::shared_ptr<IHttpClient> current;
+    return current;
+}
+
+void JoinEngineReset() {
+    static const bool joined = [] {
+        Engine::AddResetListener("http", [] { Http::Reset(); });
+        return true;
+    }();
+    (void)joined;
+}
+
+}  // namespace
+
+void SetClient(std::shared_ptr<IHttpClient> client) {
+    JoinEngineReset();
+    Current() = std::move(client);
+}
+
+std::shared_ptr<IHttpClient> Client() {
+    JoinEngineReset();
+    auto& current = Current();
+    if (!current) current = std::make_shared<CurlHttpClient>();
+    return current;
+}
+
+void Reset() { Current().reset(); }
+
+}  // namespace Http
+
+}  // namespace Host
