@@ -15,8 +15,9 @@ RSDSerializerBase::RSDSerializerBase(std::shared_ptr<const RowTypeRegistry> regi
                                      std::shared_ptr<const IRSDConverter> converter, std::string_view serializerName)
     : RSDSerializerBase(std::move(registry)) {
     if (!converter) {
-        Host::Log::Info("[" + std::string(serializerName) +
-                        "] Creating default converter 'RSDConverterDefault' ...");
+        std::string text = "[";
+        text.append(serializerName).append("] Creating default converter 'RSDConverterDefault' ...");
+        Host::Log::Info(text);
         converter = std::make_shared<RSDConverterDefault>();
     }
     converter_ = std::move(converter);

@@ -46,14 +46,22 @@ std::string Show(const Formula& v) { return "f'" + v.Expression() + "'"; }
 std::string Show(const ConfigData& v) {
     std::map<std::string, std::string> sorted(v.Dict.begin(), v.Dict.end());
     std::string out = "{";
-    for (const auto& [k, val] : sorted) out += (out.size() > 1 ? "," : "") + k + "=" + val;
-    return out + "}";
+    for (const auto& [k, val] : sorted) {
+        if (out.size() > 1) out += ',';
+        out.append(k).append("=").append(val);
+    }
+    out += '}';
+    return out;
 }
 template <class T>
 std::string Show(const std::vector<T>& items) {
     std::string out = "[";
-    for (const auto& i : items) out += (out.size() > 1 ? "," : "") + Show(i);
-    return out + "]";
+    for (const auto& i : items) {
+        if (out.size() > 1) out += ',';
+        out += Show(i);
+    }
+    out += ']';
+    return out;
 }
 
 // A converted value as text: "none", or the value as the member would hold it.
