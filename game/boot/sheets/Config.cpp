@@ -1,6 +1,6 @@
 #include "game/boot/sheets/Config.h"
 
-
+#include "framework/singletons/BuiltInDataAssets.h"
 #include "game/boot/sheets/RSDAsset.h"
 #include "game/boot/sheets/RSDConverterStagehostAOT.h"
 
@@ -154,6 +154,11 @@ void Config::Reset() {
     ChargeEvent_NormalMonster = ChargeEvent_EliteMonster = ChargeEvent_BossMonster = 0;
     ChargeEvent_WinRaid = ChargeEvent_WinArena = 0;
     playerLevel_ = nullptr;
+}
+
+std::shared_ptr<const PlayTestStat> Config::LoadPlayTestStat(CharacterType hero) {
+    return Tallowpine::Singletons::BuiltInDataAssets::Load<PlayTestStat>("ScriptableObjects/PlayTestStat_" +
+                                                                        Tallowpine::Util::EnumToString(hero));
 }
 
 }  // namespace Framework::Data

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "game/boot/sheets/GameEnums.h"
+#include "game/boot/sheets/PlayTestStat.h"
 #include "game/boot/sheets/RowSchema.h"
 
 namespace Framework::Data {
@@ -64,6 +65,10 @@ public:
     // Only Gold and Gem scale; another currency is a programming error (std::out_of_range).
     static int ScaleCurrencyToPlayerLevel(CurrencyType currency, int amount);
     static int ScaleToPlayerLevel(int amount, float bonusPerLevel);
+
+    // The hero's demonstration stat preset, the built-in data asset
+    // "ScriptableObjects/PlayTestStat_<member name>"; null when there is none.
+    static std::shared_ptr<const PlayTestStat> LoadPlayTestStat(CharacterType hero);
 
     // Process-wide typed values (a later Config overwrites them).
     static inline int _baseAdsRewards = 0;

@@ -1,8 +1,15 @@
 #include "game/boot/sheets/RSDAsset.h"
 
+#include "game/boot/sheets/RSDSerializerDefaultLit.h"
+
 namespace Framework::Data {
 
 bool RSDAsset::Init(std::shared_ptr<const IRSDSerializer> serializer) {
+    if (!serializer) {
+        // Knows only the row classes that joined the default registry.
+        Host::Log::Info("[RSDAsset] Init : Initializing default RSD serializer 'RSDSerializerDefaultLit'");
+        serializer = std::make_shared<RSDSerializerDefaultLit>(RowTypeRegistry::Default(), nullptr);
+    }
     serializer_ = std::move(serializer);
     return DeserializeData(cachedJsonData_);
 }

@@ -31,8 +31,9 @@ public:
     // The asset's key (see SheetKey).
     std::string SheetName;
 
-    // Stores the serializer and parses the stored document. False when there is nothing to parse
-    // or no serializer; throws SheetDataError (naming this asset) on data that fails the parse.
+    // Stores the serializer and parses the stored document. Without one, a RSDSerializerDefaultLit
+    // with the default converter over RowTypeRegistry::Default() is created. False when there is
+    // nothing to parse; throws SheetDataError (naming this asset) on data that fails the parse.
     bool Init(std::shared_ptr<const IRSDSerializer> serializer);
     // Parses `json` and replaces every parsed row; on a thrown error nothing changes.
     bool DeserializeData(std::string_view json);

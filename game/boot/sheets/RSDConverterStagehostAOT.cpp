@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/util/FormatExtensions.h"
+#include "game/boot/sheets/CellType.h"
 #include "host/log/Log.h"
 
 namespace Framework::Data {
@@ -104,6 +105,10 @@ Host::Color RSDConverterStagehostAOT::HexToColor(std::string_view text) {
     } catch (const std::exception& e) {
         throw CellFormatError("colour '" + std::string(text) + "' is not #RRGGBB or #RRGGBBAA: " + e.what());
     }
+}
+
+std::any RSDConverterStagehostAOT::Convert(std::string_view text, const CellType& type) const {
+    return type.gameRules(text);
 }
 
 // --- record grammars ----------------------------------------------------------------------------

@@ -35,6 +35,7 @@
 #include "framework/util/EnumNames.h"
 #include "game/boot/sheets/CellRecords.h"
 #include "game/boot/sheets/Formula.h"
+#include "game/boot/sheets/IRSDConverter.h"
 #include "game/boot/sheets/List.h"
 #include "game/boot/sheets/Result.h"
 #include "game/boot/sheets/SheetErrors.h"
@@ -67,10 +68,13 @@ template <class>
 inline constexpr bool kUnsupported = false;
 }  // namespace CellTraits
 
-class RSDConverterStagehostAOT {
+class RSDConverterStagehostAOT : public IRSDConverter {
 public:
     template <class T>
     static std::optional<T> Convert(std::string_view text);
+    // The same rules for a type known only at run time. Serializers given this converter still
+    // take the compile-time path above.
+    std::any Convert(std::string_view text, const CellType& type) const override;
 
     // Record grammars. They throw CellFormatError on a text that breaks the grammar, except the
     // wave entry, which logs "Error parsing WaveMonsterInfo: <text>" and gives NullInstance.

@@ -22,6 +22,10 @@
 // Storing is where the two kinds differ: a property whose store fails (a setter that throws, an id
 // cell with no value) is logged and the row goes on; the same failure of a field fails the parse.
 // The member named "id" in any letter case gives the row id.
+//
+// Each member is bound twice: once to the game's converter, chosen at compile time by the member's
+// type (the path the game reads with), and once to any IRSDConverter through the member's
+// CellType, for serializers given another converter. Both follow the rules above.
 
 #include <cstdint>
 #include <functional>
@@ -31,6 +35,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "game/boot/sheets/CellType.h"
 #include "game/boot/sheets/RSDConverterStagehostAOT.h"
 #include "host/log/Log.h"
 
@@ -71,12 +76,17 @@ class RowSchema {
 public:
     // Stores one cell into a row; `id` receives the id text when the member is the id member.
     using Store = std::function<void(Row& row, std::string_view cell, std::string& id)>;
+    // The same through a run-time converter.
+    using StoreWith =
+        std::function<void(Row& row, std::string_view cell, const IRSDConverter& converter, std::string& id)>;
 
     struct Member {
         std::string name;
         MemberKind kind;
         bool isId;
         Store store;
+        const CellType* type;
+        StoreWith storeWith;
     };
 
     explicit RowSchema(std::string fullName) : fullName_(std::move(fullName)) {
@@ -109,11 +119,18 @@ public:
         requires std::is_base_of_v<C, Row>
     RowSchema& Field(std::string name, M C::*member) {
         const bool isId = RowSchemaDetail::IsIdName(name);
+        auto storeField = [member, isId](Row& row, Converted<M>&& value, std::string& id) {
+            if (isId) id = IdOf<M>(value);
+            row.*member = ToStored<M>(std::move(value));
+        };
         members_.push_back(Member{std::move(name), MemberKind::Field, isId,
-                                  [member, isId](Row& row, std::string_view cell, std::string& id) {
-                                      auto value = ConvertMember<M>(cell);
-                                      if (isId) id = IdOf<M>(value);
-                                      row.*member = ToStored<M>(std::move(value));
+                                  [storeField](Row& row, std::string_view cell, std::string& id) {
+                                      storeField(row, ConvertMember<M>(cell), id);
+                                  },
+                                  &CellTypeOf<M>(),
+                                  [storeField](Row& row, std::string_view cell, const IRSDConverter& converter,
+                                               std::string& id) {
+                                      storeField(row, FromCarrier<M>(converter.Convert(cell, CellTypeOf<M>())), id);
                                   }});
         return *this;
     }
@@ -134,6 +151,15 @@ private:
         else
             return RSDConverterStagehostAOT::Convert<M>(cell);
     }
+    // A run-time converter's value as ConvertMember would give it; a value of another type
+    // throws CellFormatError.
+    template <class M>
+    static Converted<M> FromCarrier(std::any&& value) {
+        if constexpr (CellTraits::IsOptional<M>::value)
+            return CellValue::Take<M>(std::move(value));
+        else
+            return CellValue::TakeOptional<M>(std::move(value));
+    }
     template <class M>
     static M ToStored(Converted<M>&& value) {
         if constexpr (CellTraits::IsOptional<M>::value)
@@ -150,22 +176,33 @@ private:
     template <class M, class Setter>
     RowSchema& AddProperty(std::string name, Setter set) {
         const bool isId = RowSchemaDetail::IsIdName(name);
+        // Conversion is outside the guard (a malformed cell fails the parse); taking the value,
+        // storing it and reading the id are inside.
+        auto storeProperty = [set = std::move(set), isId, shortName = shortName_](Row& row, auto&& take,
+                                                                                  std::string& id) {
+            try {
+                Converted<M> value = take();
+                std::string idText;
+                const bool hasId = isId && static_cast<bool>(value);
+                if (hasId) idText = RowSchemaDetail::IdText(*value);
+                set(row, ToStored<M>(std::move(value)));
+                if (isId) {
+                    if (!hasId) throw CellFormatError("the id cell converted to no value");
+                    id = std::move(idText);
+                }
+            } catch (const std::exception& e) {
+                Host::Log::Error("Cannot parse Id of data type " + shortName + ": " + e.what() + " ");
+            }
+        };
         Member m{std::move(name), MemberKind::Property, isId,
-                 [set = std::move(set), isId, shortName = shortName_](Row& row, std::string_view cell, std::string& id) {
-                     // Conversion is outside the guard: a malformed cell fails the parse.
+                 [storeProperty](Row& row, std::string_view cell, std::string& id) {
                      auto value = ConvertMember<M>(cell);
-                     try {
-                         std::string idText;
-                         const bool hasId = isId && static_cast<bool>(value);
-                         if (hasId) idText = RowSchemaDetail::IdText(*value);
-                         set(row, ToStored<M>(std::move(value)));
-                         if (isId) {
-                             if (!hasId) throw CellFormatError("the id cell converted to no value");
-                             id = std::move(idText);
-                         }
-                     } catch (const std::exception& e) {
-                         Host::Log::Error("Cannot parse Id of data type " + shortName + ": " + e.what() + " ");
-                     }
+                     storeProperty(row, [&value] { return std::move(value); }, id);
+                 },
+                 &CellTypeOf<M>(),
+                 [storeProperty](Row& row, std::string_view cell, const IRSDConverter& converter, std::string& id) {
+                     auto carrier = converter.Convert(cell, CellTypeOf<M>());
+                     storeProperty(row, [&carrier] { return FromCarrier<M>(std::move(carrier)); }, id);
                  }};
         members_.insert(members_.begin() + static_cast<std::ptrdiff_t>(propertyCount_), std::move(m));
         ++propertyCount_;

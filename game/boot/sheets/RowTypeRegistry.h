@@ -1,7 +1,8 @@
 #pragma once
 // The row classes a sheet description can name, by full name. The game registers every row class
-// once at start-up (a registry per reader, no global table); a description naming a class that is
-// not registered cannot be read.
+// once at start-up with the registry its reader uses; a description naming a class that is not
+// registered cannot be read. Default() is the registry of readers built without one (an asset
+// initialised with no serializer): row classes join it themselves, it starts empty.
 
 #include <memory>
 #include <string>
@@ -23,6 +24,9 @@ public:
         std::string name;
         MemberKind kind;
         std::function<void(void* row, std::string_view cell, std::string& id)> store;
+        const CellType* type;
+        std::function<void(void* row, std::string_view cell, const IRSDConverter& converter, std::string& id)>
+            storeWith;
     };
 
     RowType(std::string fullName, std::string shortName, std::type_index type,
@@ -37,8 +41,18 @@ public:
     // cannot be read.
     std::shared_ptr<void> Process(const nlohmann::ordered_json& rowObject, std::string& id, std::string_view tab,
                                   int rowIndex) const;
+    // The same with a run-time converter; null means the game's converter. The second form reads
+    // a document whose objects are sorted by name rather than kept in order.
+    std::shared_ptr<void> Process(const nlohmann::ordered_json& rowObject, const IRSDConverter* converter,
+                                  std::string& id, std::string_view tab, int rowIndex) const;
+    std::shared_ptr<void> Process(const nlohmann::json& rowObject, const IRSDConverter* converter, std::string& id,
+                                  std::string_view tab, int rowIndex) const;
 
 private:
+    template <class Json>
+    std::shared_ptr<void> ProcessRow(const Json& rowObject, const IRSDConverter* converter, std::string& id,
+                                     std::string_view tab, int rowIndex) const;
+
     std::string fullName_;
     std::string shortName_;
     std::type_index type_;
@@ -62,14 +76,24 @@ public:
         std::vector<RowType::Member> members;
         for (const auto& m : schema.Members()) {
             members.push_back(RowType::Member{
-                m.name, m.kind, [store = m.store](void* row, std::string_view cell, std::string& id) {
+                m.name, m.kind,
+                [store = m.store](void* row, std::string_view cell, std::string& id) {
                     store(*static_cast<T*>(row), cell, id);
-                }});
+                },
+                m.type,
+                [store = m.storeWith](void* row, std::string_view cell, const IRSDConverter& converter,
+                                      std::string& id) { store(*static_cast<T*>(row), cell, converter, id); }});
         }
         Add(std::make_unique<RowType>(schema.FullName(), schema.ShortName(), std::type_index(typeid(T)),
                                       [] { return std::static_pointer_cast<void>(std::make_shared<T>()); },
                                       std::move(members)));
     }
+
+    // The process-wide registry of readers built without one. Shared, so a reader keeps the
+    // registry it was built over (and its rows' classes) even after ResetDefault.
+    static std::shared_ptr<RowTypeRegistry> Default();
+    // A new, empty default registry (tests call it between cases).
+    static void ResetDefault();
 
     const RowType* Find(std::string_view fullName) const;
     const RowType* Find(std::type_index type) const;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/singletons/BuiltInDataAssets.h"
 #include "game/boot/sheets/RSDAsset.h"
 #include "game/boot/sheets/RSDSerializerDefaultLit.h"
 #include <nlohmann/json.hpp>
@@ -113,6 +114,25 @@ TEST_F(ConfigTest, ReadsTheGeneralConfigRowsOfThreeAssets) {
                                            levelSource);
     EXPECT_EQ(Config::MaxRaidMonster, 30);
     EXPECT_EQ(config.GetConfigValue("RaidModeUnlockStage"), "12");
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Framework::Data;
+
+TEST(ConfigPlayTestStatTest, LoadsTheHerosPresetByMemberName) {
+    using Tallowpine::Singletons::BuiltInDataAssets;
+    BuiltInDataAssets::Register<PlayTestStat>("ScriptableObjects/PlayTestStat_Warrior", [] {
+        return std::make_shared<PlayTestStat>(PlayTestStat{{{"Attack", 120.f}, {"Defense", 40.f}}});
+    });
+    const auto warrior = Config::LoadPlayTestStat(CharacterType::Warrior);
+    ASSERT_NE(warrior, nullptr);
+    EXPECT_EQ(warrior->Get("Attack"), 120.f);
+    EXPECT_EQ(warrior->Get("Speed"), std::nullopt);
+    EXPECT_EQ(Config::LoadPlayTestStat(CharacterType::Witch), nullptr);
+    BuiltInDataAssets::Reset();
 }
 
 }  // namespace

@@ -250,7 +250,7 @@ TEST_F(RowRulesTest, EmptyAssetOrMissingSerializerParsesNothing) {
     EXPECT_TRUE(empty.GetSheet<MonsterRow>().empty());
 
     RSDAsset noSerializer("Core", {{"A", "Framework.MonsterRow"}}, R"({"A":[]})");
-    EXPECT_FALSE(noSerializer.Init(nullptr));
+    EXPECT_FALSE(noSerializer.DeserializeData(noSerializer.CachedJsonData()));
     EXPECT_TRUE(log.Contains("[RSDAsset] DeserializeData : _serialized is null"));
 }
 
