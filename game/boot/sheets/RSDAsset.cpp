@@ -40,6 +40,7 @@ bool RSDAsset::DeserializeData(std::string_view json) {
     sheets_ = std::move(descriptions);
     sheetTypeLookup_ = std::move(lookup);
     cachedData_ = std::move(parsed);
+    parsedBy_ = serializer_;
     return true;
 }
 

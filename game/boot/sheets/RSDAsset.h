@@ -79,6 +79,9 @@ private:
     std::shared_ptr<const ParsedSheets> cachedData_;
     std::unordered_map<std::type_index, std::string> sheetTypeLookup_;
     std::shared_ptr<const IRSDSerializer> serializer_;
+    // The serializer whose registry the parsed rows' classes belong to: kept while they are, even
+    // when a later Init swaps serializer_ and its parse fails.
+    std::shared_ptr<const IRSDSerializer> parsedBy_;
 
     // --- Refresh from the sheet export service (authoring tools; RSDAssetPull.cpp) --------------
 public:

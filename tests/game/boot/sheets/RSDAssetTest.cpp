@@ -67,6 +67,18 @@ TEST_F(RSDAssetTest, ReadsRowsInOrderWithTypedCells) {
     EXPECT_EQ(asset.GetFieldNames<MonsterRow>(), (std::vector<std::string>{"Level", "Speed"}));
 }
 
+TEST_F(RSDAssetTest, RowsKeepTheirClassesWhenALaterInitFailsWithAnotherSerializer) {
+    auto asset = Make(R"({"Monsters":[{"Id":"goblin","Level":"3"}]})");
+    ASSERT_TRUE(asset.Init(serializer));
+    serializer.reset();  // the asset alone holds the first serializer and its row classes now
+    // A serializer that knows no row class cannot read the stored rows: the parse fails.
+    EXPECT_THROW(asset.Init(std::make_shared<RSDSerializerDefaultLit>(std::make_shared<RowTypeRegistry>())),
+                 SheetDataError);
+    const auto rows = asset.GetSheet<MonsterRow>();  // the earlier rows, still typed
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]->Level, 3);
+}
+
 }  // namespace
 
 namespace {
