@@ -1246,20 +1246,46 @@ def dump_sheet(sheet):
     return "\n".join(lines) + "\n"
 
 
-def main():
-    os.makedirs(OUT, exist_ok=True)
+def outputs():
+    """Every file the generator writes, by name, with its text."""
+    files = OrderedDict()
     for sheet in SHEETS:
-        with open(os.path.join(OUT, sheet.name + ".json"), "w", encoding="utf-8") as f:
-            f.write(dump_sheet(sheet))
+        files[sheet.name + ".json"] = dump_sheet(sheet)
     desc = OrderedDict()
     for sheet in SHEETS:
         desc[sheet.name] = OrderedDict([("file", sheet.name + ".json"),
                                         ("tabs", [OrderedDict([("tab", t), ("class", c)])
                                                   for t, c in sheet.desc])])
-    with open(os.path.join(OUT, "sheets.json"), "w", encoding="utf-8") as f:
-        f.write(json.dumps(desc, indent=2) + "\n")
+    files["sheets.json"] = json.dumps(desc, indent=2) + "\n"
+    return files
+
+
+def main():
+    files = outputs()
+    if "--check" in sys.argv[1:]:
+        # The committed data must be what the tables here produce: an edit made to the JSON by
+        # hand would be lost at the next run.
+        stale = []
+        for name, text in files.items():
+            path = os.path.join(OUT, name)
+            try:
+                with open(path, encoding="utf-8") as f:
+                    if f.read() != text:
+                        stale.append(name)
+            except FileNotFoundError:
+                stale.append(name)
+        if stale:
+            print("data/sheets differs from tools/gen_builtin_data.py: " + ", ".join(stale))
+            return 1
+        print("data/sheets matches its generator")
+        return 0
+    os.makedirs(OUT, exist_ok=True)
+    for name, text in files.items():
+        with open(os.path.join(OUT, name), "w", encoding="utf-8") as f:
+            f.write(text)
     total = sum(len(r) for s in SHEETS for r in s.tabs.values())
     print("wrote %d sheets, %d tabs, %d rows" % (len(SHEETS), sum(len(s.tabs) for s in SHEETS), total))
+    return 0
 
 
 if __name__ == "__main__":
