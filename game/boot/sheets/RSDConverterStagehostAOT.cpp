@@ -48,6 +48,15 @@ std::vector<std::string_view> SplitDroppingLastBlank(std::string_view text) {
     return pieces;
 }
 
+// The record-array rule: the pieces of the cut text, a blank last one dropped, each read by
+// `parse` with its parentheses removed.
+template <class Record, class Parse>
+std::vector<Record> ParseWrappedPieces(std::string_view compact, Parse parse) {
+    std::vector<Record> out;
+    for (auto piece : SplitDroppingLastBlank(compact)) out.push_back(parse(RemoveParentheses(piece)));
+    return out;
+}
+
 }  // namespace
 
 std::string RSDConverterStagehostAOT::RemoveChar(std::string_view text, char c) {
@@ -178,31 +187,19 @@ std::optional<ConfigData> RSDConverterStagehostAOT::ParseConfigDataParams(std::s
 // --- record arrays ------------------------------------------------------------------------------
 
 std::vector<LootParams> RSDConverterStagehostAOT::ParseLootParamsArray(std::string_view text) {
-    const auto compact = RemoveChar(text, '\n');
-    std::vector<LootParams> out;
-    for (auto piece : SplitDroppingLastBlank(compact)) out.push_back(ParseLootParams(RemoveParentheses(piece)));
-    return out;
+    return ParseWrappedPieces<LootParams>(RemoveChar(text, '\n'), [](std::string_view piece) { return ParseLootParams(piece); });
 }
 
 std::vector<LootDropParams> RSDConverterStagehostAOT::ParseLootDropParamsArray(std::string_view text) {
-    const auto compact = RemoveChar(text, '\n');
-    std::vector<LootDropParams> out;
-    for (auto piece : SplitDroppingLastBlank(compact)) out.push_back(ParseLootDropParams(RemoveParentheses(piece)));
-    return out;
+    return ParseWrappedPieces<LootDropParams>(RemoveChar(text, '\n'), [](std::string_view piece) { return ParseLootDropParams(piece); });
 }
 
 std::vector<AffixParams> RSDConverterStagehostAOT::ParseAffixParamsArray(std::string_view text) {
-    const auto compact = RemoveChar(RemoveLineBreaks(RemoveChar(text, ' ')), '\n');
-    std::vector<AffixParams> out;
-    for (auto piece : SplitDroppingLastBlank(compact)) out.push_back(ParseAffixParams(RemoveParentheses(piece)));
-    return out;
+    return ParseWrappedPieces<AffixParams>(RemoveChar(RemoveLineBreaks(RemoveChar(text, ' ')), '\n'), [](std::string_view piece) { return ParseAffixParams(piece); });
 }
 
 std::vector<IconLootParams> RSDConverterStagehostAOT::ParseIconLootParamsArray(std::string_view text) {
-    const auto compact = RemoveChar(RemoveLineBreaks(RemoveChar(text, ' ')), '\n');
-    std::vector<IconLootParams> out;
-    for (auto piece : SplitDroppingLastBlank(compact)) out.push_back(ParseIconLootParams(RemoveParentheses(piece)));
-    return out;
+    return ParseWrappedPieces<IconLootParams>(RemoveChar(RemoveLineBreaks(RemoveChar(text, ' ')), '\n'), [](std::string_view piece) { return ParseIconLootParams(piece); });
 }
 
 std::vector<StageEventParams> RSDConverterStagehostAOT::ParseStageEventParamsArray(std::string_view text) {
