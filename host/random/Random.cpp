@@ -1,5 +1,7 @@
 #include "host/random/Random.h"
 
+#include "host/core/Service.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -77,5 +79,15 @@ std::int32_t SeedGenerator::Next() {
 }
 
 void SeedGenerator::Reset(std::uint64_t seed) { SeedState() = seed; }
+
+namespace {
+ServiceSpec RandomService() {
+    return {.name = "random", .order = ServiceOrder::Basics + 20, .reset = [] {
+                Random::Reset();
+                SeedGenerator::Reset();
+            }};
+}
+HOST_INSTALL_SERVICE(RandomService);
+}  // namespace
 
 }  // namespace Host
