@@ -88,7 +88,7 @@ void Messenger::PrintEventTable() {
         std::string line = "\t\t\t";
         line += eventType;
         line += "\t\t";
-        line += (*entry).type().fullName();
+        line += (*entry).fullName();
         Host::Log::Info(line);
     }
     Host::Log::Info("\n");

@@ -104,7 +104,7 @@ private:
 
     template <class... Args>
     static void InvokeCallback(const Detail::HandlerListRef& entry, std::string_view eventType,
-                               Detail::Pass<Args>... args);
+                               Host::CallbackArg<Args>... args);
 
     static Detail::HandlerListRef* FindEntry(std::string_view eventType, bool permanent) {
         auto& slots = state().slots;
@@ -192,7 +192,7 @@ void Messenger::Broadcast(std::string_view eventType, Args... args) {
 
 template <class... Args>
 void Messenger::InvokeCallback(const Detail::HandlerListRef& entry, std::string_view eventType,
-                               Detail::Pass<Args>... args) {
+                               Host::CallbackArg<Args>... args) {
     if (!entry) return;
     if (&(*entry).type() != &Callback<Args...>::kType) CreateBroadcastSignatureException(eventType);
     // Hold the list as looked up: handlers may replace or drop the entry while we walk it.
