@@ -10,7 +10,7 @@
 
 #include "framework/events/Callback.h"
 
-namespace Tallowpine::EventSystem::Detail {
+namespace Tallowpine::EventSystem::detail {
 
 class HandlerListBase {
 public:
@@ -78,4 +78,4 @@ private:
     HandlerListBase* list_ = nullptr;  // owned jointly by every reference to it
 };
 
-}  // namespace Tallowpine::EventSystem::Detail
+}  // namespace Tallowpine::EventSystem::detail
