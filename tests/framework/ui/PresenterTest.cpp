@@ -359,3 +359,22 @@ TEST_F(PresenterTest, AnAsyncViewLoaderPlacesTheLoadedViewStretchedUnderItself) 
 }
 
 }  // namespace
+
+namespace {
+
+using namespace ScreenTesting;
+
+TEST_F(PresenterTest, AViewPlacedAtRunTimeComesFirstStretchedOverTheScene) {
+    Enter();
+    Host::GameObject& overlay = Host::GameObject::CreateWithRect("NoConnection", Host::Scenes::Assets());
+    overlay.rectTransform()->SetSizeDelta({300, 200});
+    Host::Transform& placed = scene->AddViewDynamic(overlay);
+    EXPECT_EQ(placed.parent(), &root->transform());
+    EXPECT_EQ(placed.GetSiblingIndex(), 0);
+    auto* rect = placed.gameObject().rectTransform();
+    EXPECT_EQ(rect->sizeDelta(), (Host::Vector2{0, 0}));
+    EXPECT_EQ(rect->anchorMax(), (Host::Vector2{1, 1}));
+    EXPECT_EQ(rect->pivot(), (Host::Vector2{0.5f, 0.5f}));
+}
+
+}  // namespace
