@@ -140,7 +140,9 @@ void FolderFileSource::WriteAtomic(std::string_view path, std::string_view conte
 
     // A unique name in the same folder: two writers never share a temporary, and the rename
     // stays on one file system.
-    std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string tempName = ".";
+    tempName.append(target.filename().string()).append(".XXXXXX");
+    std::string temp = (folder / tempName).string();
     Fd file(::mkostemp(temp.data(), O_CLOEXEC));
     if (file.fd < 0) throw FileError(FileErrorKind::Io, where, "cannot make a temporary file: " + ErrnoText(errno));
     try {

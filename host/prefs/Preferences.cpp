@@ -44,7 +44,9 @@ void KeepAside(Store& s, IFileSource& source, const std::string& why) {
     const std::string where = source.Describe(name);
     std::string failure = std::to_string(kMaxKeptCopies) + " earlier copies are in the way";
     for (int i = 0; i < kMaxKeptCopies; ++i) {
-        const std::string aside = name + ".bad" + (i == 0 ? std::string() : "." + std::to_string(i));
+        std::string aside = name;
+        aside.append(".bad");
+        if (i > 0) aside.append(".").append(std::to_string(i));
         try {
             source.Move(name, aside);
             Log::Error("Preferences file " + where + " is unreadable (" + why + "); kept as " + source.Describe(aside) +
