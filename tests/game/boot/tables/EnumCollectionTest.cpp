@@ -1,8 +1,8 @@
-#include "game/boot/sheets/EnumCollection.h"
+#include "game/boot/tables/EnumCollection.h"
 
 #include <gtest/gtest.h>
 
-#include "game/boot/sheets/NameTables.h"
+#include "game/boot/tables/NameTables.h"
 #include "host/log/Log.h"
 
 namespace {
