@@ -220,8 +220,19 @@ private:
                     if (slot < 0) Fail(where + " names an unknown slot \"" + slotName + "\"");
                     if (!names.is_array()) Fail(where + ": the attachments of slot \"" + slotName + "\" are not a list");
                     for (const Json& n : names) {
-                        if (!n.is_string()) Fail(where + ": an attachment name of slot \"" + slotName + "\" is not a text");
-                        skin->SetAttachment(slot, n.get<std::string>(), Attachment{n.get<std::string>()});
+                        Attachment attachment;
+                        if (n.is_string()) {
+                            attachment.name = n.get<std::string>();
+                        } else if (n.is_object()) {
+                            const std::string at = where + ", slot \"" + slotName + "\"";
+                            attachment.name = Text(n, "name", true, at + ": an attachment");
+                            attachment.path = Text(n, "path", false, at + ", attachment \"" + attachment.name + "\"");
+                        } else {
+                            Fail(where + ": an attachment of slot \"" + slotName + "\" is neither a name nor an object");
+                        }
+                        if (attachment.path.empty()) attachment.path = attachment.name;
+                        std::string key = attachment.name;
+                        skin->SetAttachment(slot, std::move(key), std::move(attachment));
                     }
                 }
             }

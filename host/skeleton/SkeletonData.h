@@ -56,9 +56,11 @@ struct Event {
     const std::string& name() const { return data->name; }
 };
 
-// Nothing is drawn headless: an attachment is its name, so skins can be composed and tested.
+// Nothing is drawn headless: an attachment is its name and the image it would show, so skins can
+// be composed and tested.
 struct Attachment {
     std::string name;
+    std::string path;  // the image; the name when the file gives none
     bool operator==(const Attachment&) const = default;
 };
 
