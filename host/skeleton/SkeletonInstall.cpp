@@ -11,22 +11,25 @@
 namespace Host::Skeleton {
 namespace {
 
-void AddHook() {
-    Engine::AddFrameHook(FramePhase::AfterLateUpdate, "skeleton",
-                         [] { SkeletonUpdater::Step(Time::deltaTime(), Time::unscaledDeltaTime()); });
-}
+bool g_hookInstalled = false;
 
-// Engine::Reset drops hooks; the reset listener puts this one back with the rest of the state.
 [[maybe_unused]] const bool installed = [] {
-    AddHook();
     Engine::AddResetListener("skeleton", [] {
         SkeletonUpdater::Reset();
         SkeletonDataCache::Reset();
-        Engine::RemoveFrameHook("skeleton");
-        AddHook();
+        g_hookInstalled = false;  // Engine::Reset drops every hook after its listeners
     });
     return true;
 }();
 
 }  // namespace
+
+// Until hooks survive a reset, the first skeleton to join puts the hook (back) in.
+void detail::EnsureSkeletonFrameHook() {
+    if (g_hookInstalled) return;
+    g_hookInstalled = true;
+    Engine::AddFrameHook(FramePhase::AfterLateUpdate, "skeleton",
+                         [] { SkeletonUpdater::Step(Time::deltaTime(), Time::unscaledDeltaTime()); });
+}
+
 }  // namespace Host::Skeleton

@@ -13,6 +13,10 @@ namespace Host::Skeleton {
 class Material;
 class SkeletonAnimation;
 
+namespace detail {
+void EnsureSkeletonFrameHook();  // SkeletonInstall.cpp
+}
+
 class SkeletonUpdater {
 public:
     static void Add(SkeletonAnimation& skeleton);
