@@ -66,7 +66,7 @@ int DefineGroupsFromJson(IAudio& audio, std::string_view text, std::string_view 
 
 // The current implementation: the set one, else a headless one made on first use.
 IAudio& Current();
-void SetCurrent(std::unique_ptr<IAudio> audio);
+void SetCurrent(std::shared_ptr<IAudio> audio);
 void Reset();  // drops both; the next Current() is a fresh headless one
 
 }  // namespace Host::Audio

@@ -1,31 +1,25 @@
-// The current audio implementation and its reset with the engine.
+// Audio as a host service: the current implementation (headless by default) and its reset.
 
 #include "host/audio/HeadlessAudio.h"
-#include "host/core/Engine.h"
+#include "host/core/Service.h"
 
 namespace Host::Audio {
 namespace {
 
-std::unique_ptr<IAudio>& Slot() {
-    static std::unique_ptr<IAudio> current;
-    return current;
+ServiceSlot<IAudio>& Slot() {
+    static ServiceSlot<IAudio> slot([] { return std::make_shared<HeadlessAudio>(); });
+    return slot;
 }
 
-[[maybe_unused]] const bool installed = [] {
-    Engine::AddResetListener("audio", [] { Reset(); });
-    return true;
-}();
+ServiceSpec AudioService() { return {.name = "audio", .order = ServiceOrder::Services + 30, .reset = [] { Reset(); }}; }
+HOST_INSTALL_SERVICE(AudioService);
 
 }  // namespace
 
-IAudio& Current() {
-    auto& slot = Slot();
-    if (!slot) slot = std::make_unique<HeadlessAudio>();
-    return *slot;
-}
+IAudio& Current() { return Slot().Get(); }
 
-void SetCurrent(std::unique_ptr<IAudio> audio) { Slot() = std::move(audio); }
+void SetCurrent(std::shared_ptr<IAudio> audio) { Slot().Set(std::move(audio)); }
 
-void Reset() { Slot().reset(); }
+void Reset() { Slot().Reset(); }
 
 }  // namespace Host::Audio

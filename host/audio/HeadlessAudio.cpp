@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/log/Log.h"
+#include "host/random/Random.h"
 #include "host/time/Time.h"
 
 namespace Host::Audio {
@@ -21,16 +22,8 @@ HeadlessAudio::HeadlessAudio() {
 
 double HeadlessAudio::Now() { return Time::unscaledTime(); }
 
-// A presentation draw: its own generator, so a sound never shifts a gameplay roll.
-// TODO(core): draw from the "audio" presentation stream once it is in the host.
-float HeadlessAudio::VariationDraw() {
-    std::uint32_t x = variationState_;
-    x ^= x << 13;
-    x ^= x >> 17;
-    x ^= x << 5;
-    variationState_ = x;
-    return static_cast<float>(x >> 8) / static_cast<float>(1u << 24);
-}
+// A presentation draw, so a sound never shifts a gameplay roll.
+float HeadlessAudio::VariationDraw() { return RandomStreams::Get("audio").value(); }
 
 void HeadlessAudio::DefineGroup(SoundGroup group) {
     if (!buses_.contains(group.bus)) buses_[group.bus] = {};

@@ -52,7 +52,6 @@ private:
     std::vector<PlayRecord> played_;
     std::set<std::string, std::less<>> reportedUnknown_;
     VoiceId nextVoice_ = 1;
-    std::uint32_t variationState_ = 0x9e3779b9u;
 };
 
 }  // namespace Host::Audio

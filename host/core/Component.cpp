@@ -4,7 +4,7 @@
 
 #include "host/core/Transform.h"
 #include "host/core/TypeRegistry.h"
-#include "host/core/World.h"
+#include "host/core/detail/World.h"
 
 namespace Host {
 

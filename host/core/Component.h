@@ -92,6 +92,7 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
+    virtual void FixedUpdate() {}  // once per fixed step, after Start, before Update
     virtual void Update() {}
     virtual void LateUpdate() {}
     virtual void OnDisable() {}

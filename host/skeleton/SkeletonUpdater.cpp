@@ -47,7 +47,6 @@ Entry* Find(std::vector<Entry>& list, std::uint64_t order) {
 }  // namespace
 
 void SkeletonUpdater::Add(SkeletonAnimation& skeleton) {
-    detail::EnsureSkeletonFrameHook();
     Updater& u = TheUpdater();
     const Entry e{skeleton.creationOrder(), skeleton.objectId(), true};
     if (u.walking) {

@@ -13,10 +13,6 @@ namespace Host::Skeleton {
 class Material;
 class SkeletonAnimation;
 
-namespace detail {
-void EnsureSkeletonFrameHook();  // SkeletonInstall.cpp
-}
-
 class SkeletonUpdater {
 public:
     static void Add(SkeletonAnimation& skeleton);

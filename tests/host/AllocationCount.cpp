@@ -1,10 +1,18 @@
-#include "AllocationCount.h"
+#include "tests/host/AllocationCount.h"
 
 #include <atomic>
 #include <cstdlib>
 #include <new>
 
-#if HOST_TESTS_COUNT_ALLOCATIONS
+#if defined(__SANITIZE_ADDRESS__)
+
+namespace HostTest {
+bool CanCountAllocations() { return false; }
+long AllocationCount() { return 0; }
+}  // namespace HostTest
+
+#else
+
 namespace {
 std::atomic<long> g_allocations{0};
 }
@@ -17,7 +25,9 @@ void* operator new(std::size_t size) {
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
-long HostTest::AllocationCount() { return g_allocations.load(); }
-#else
-long HostTest::AllocationCount() { return 0; }
+namespace HostTest {
+bool CanCountAllocations() { return true; }
+long AllocationCount() { return g_allocations.load(); }
+}  // namespace HostTest
+
 #endif

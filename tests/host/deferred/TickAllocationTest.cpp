@@ -7,12 +7,18 @@
 
 #include "tests/host/AllocationCount.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define DEFERRED_COUNT_ALLOCATIONS 0
+#else
+#define DEFERRED_COUNT_ALLOCATIONS 1
+#endif
+
 namespace {
 
 using namespace Host;
 using TickAllocationTest = DeferredTesting::DeferredTest;
 
-#if HOST_TESTS_COUNT_ALLOCATIONS
+#if DEFERRED_COUNT_ALLOCATIONS
 
 Task<int> Inner(int* counter) {
     for (;;) {

@@ -279,8 +279,8 @@ TEST_F(SkeletonAnimationTest, TheAfterImageLeavesTintedCopiesThatFade) {
     EXPECT_EQ(after.aliveCount(), 0);
 }
 
-#if HOST_TESTS_COUNT_ALLOCATIONS
 TEST_F(SkeletonAnimationTest, SteppingSkeletonsAndFiringEventsAllocatesNothingOnceWarmed) {
+    HOST_TEST_REQUIRE_ALLOCATION_COUNT();
     std::vector<SkeletonAnimation*> all;
     int events = 0;
     std::vector<CallbackSubscription> subs;
@@ -297,10 +297,5 @@ TEST_F(SkeletonAnimationTest, SteppingSkeletonsAndFiringEventsAllocatesNothingOn
     EXPECT_EQ(HostTest::AllocationCount() - before, 0);
     EXPECT_GT(events - eventsBefore, 30);
 }
-#else
-TEST_F(SkeletonAnimationTest, SteppingSkeletonsAndFiringEventsAllocatesNothingOnceWarmed) {
-    GTEST_SKIP() << "operator new is the sanitizer's here";
-}
-#endif
 
 }  // namespace

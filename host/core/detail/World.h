@@ -1,6 +1,7 @@
 #pragma once
 // Internal state of the engine: scenes, the update list and the pending destructions, plus the
-// life-cycle rules every core file applies. Not for game code: use Engine, Objects.h and Scenes.
+// life-cycle rules every core file applies. Private to host/core: everything else, the host's
+// own services included, uses Engine, GameObject, Objects.h and Scenes.
 
 #include <exception>
 #include <memory>
@@ -31,6 +32,7 @@ struct World {
     Scene kept{"DontDestroyOnLoad", Scene::Kind::Kept};
     Scene assets{"Assets", Scene::Kind::Assets};
     std::vector<std::unique_ptr<Scene>> unloading;
+    std::vector<std::unique_ptr<Scene>> staged;  // loaded, waiting for activation
 
     World();
 
@@ -80,6 +82,7 @@ struct World {
     // Frame phases over the update list; `count` is its size when the update phase began, so
     // behaviours added meanwhile wait for the next frame.
     void RunStarts(std::size_t count);
+    void RunFixedUpdates(std::size_t count);
     void RunUpdates(std::size_t count);
     void RunLateUpdates(std::size_t count);
     enum class AppEvent { Focus, Pause, Quit };
@@ -87,6 +90,10 @@ struct World {
 
     Scene& ActiveScene() { return *active; }
     void UnloadActive(std::string name);
+    void ReplaceActive(std::unique_ptr<Scene> next);  // the old active scene unloads
+    Scene& CreateStaged(std::string name);
+    bool ActivateStaged(Scene& scene);
+    void DiscardStaged(Scene& scene);
     void Clear();  // destroys every object of every scene, assets included
 
 private:
