@@ -37,7 +37,11 @@ VoiceId HeadlessAudio::Start(std::string_view name, float volume, bool forceLoop
     auto it = groups_.find(name);
     if (it == groups_.end()) {
         if (reportedUnknown_.insert(std::string(name)).second)
-            Log::Warning("Sound group not found: \"" + std::string(name) + "\"");
+            {
+            std::string text = "Sound group not found: \"";
+            text.append(name).append("\"");
+            Log::Warning(text);
+        }
         return 0;
     }
     const SoundGroup& g = it->second;
@@ -100,7 +104,8 @@ bool HeadlessAudio::IsBusMuted(std::string_view bus) const {
 
 int DefineGroupsFromJson(IAudio& audio, std::string_view text, std::string_view source) {
     using Json = nlohmann::json;
-    const std::string where = "Sound groups \"" + std::string(source) + "\": ";
+    std::string where = "Sound groups \"";
+    where.append(source).append("\": ");
     Json doc;
     try {
         doc = Json::parse(text.begin(), text.end());

@@ -8,6 +8,14 @@
 
 namespace Host::Skeleton {
 
+namespace {
+void NegativeTrack(int track) {
+    std::string text = "Animation track must not be negative: ";
+    text.append(std::to_string(track));
+    Log::Error(text);
+}
+}  // namespace
+
 void TrackEntry::SetTrackTime(float time) {
     trackTime_ = time >= 0.f ? time : 0.f;
     updated_ = false;  // the next update starts from here, including this instant
@@ -45,7 +53,11 @@ AnimationState::~AnimationState() = default;
 
 const Animation* AnimationState::Find(std::string_view name) const {
     const Animation* a = data_->FindAnimation(name);
-    if (!a) Log::Error("Animation not found: \"" + std::string(name) + "\" in skeleton \"" + data_->name() + "\"");
+    if (!a) {
+        std::string text = "Animation not found: \"";
+        text.append(name).append("\" in skeleton \"").append(data_->name()).append("\"");
+        Log::Error(text);
+    }
     return a;
 }
 
@@ -119,7 +131,7 @@ TrackEntry* AnimationState::SetAnimation(int track, std::string_view animationNa
 
 TrackEntry* AnimationState::SetAnimation(int track, const Animation& animation, bool loop) {
     if (track < 0) {
-        Log::Error("Animation track must not be negative: " + std::to_string(track));
+        NegativeTrack(track);
         return nullptr;
     }
     EnsureTrack(track);
@@ -137,7 +149,7 @@ TrackEntry* AnimationState::AddAnimation(int track, std::string_view animationNa
 
 TrackEntry* AnimationState::AddAnimation(int track, const Animation& animation, bool loop, float delay) {
     if (track < 0) {
-        Log::Error("Animation track must not be negative: " + std::to_string(track));
+        NegativeTrack(track);
         return nullptr;
     }
     EnsureTrack(track);

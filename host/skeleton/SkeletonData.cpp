@@ -8,6 +8,18 @@ namespace Host::Skeleton {
 
 using Json = nlohmann::json;
 
+namespace {
+// "\"key\"" built by appending: GCC's release build warns falsely on literal + std::string.
+std::string Quote(std::string_view key) {
+    std::string out;
+    out.reserve(key.size() + 2);
+    out += '"';
+    out.append(key);
+    out += '"';
+    return out;
+}
+}  // namespace
+
 void Skin::SetAttachment(int slotIndex, std::string name, Attachment attachment) {
     attachments_[{slotIndex, std::move(name)}] = std::move(attachment);
 }
@@ -80,7 +92,9 @@ public:
         try {
             doc = Json::parse(text.begin(), text.end());
         } catch (const Json::parse_error& e) {
-            Fail(std::string("not valid JSON (") + e.what() + ")");
+            std::string what = "not valid JSON (";
+            what.append(e.what()).append(")");
+            Fail(what);
         }
         if (!doc.is_object()) Fail("the document is not an object");
         out_.scale_ = Number(doc, "scale", 0.01f, "the document");
@@ -101,37 +115,37 @@ private:
     const Json& Array(const Json& object, const char* key, bool required, const std::string& where) const {
         auto it = object.find(key);
         if (it == object.end()) {
-            if (required) Fail(where + " has no \"" + key + "\" list");
+            if (required) Fail(where + " has no " + Quote(key) + " list");
             return EmptyArray();
         }
-        if (!it->is_array()) Fail("\"" + std::string(key) + "\" of " + where + " is not a list");
-        if (required && it->empty()) Fail("\"" + std::string(key) + "\" of " + where + " is empty");
+        if (!it->is_array()) Fail(Quote(key) + " of " + where + " is not a list");
+        if (required && it->empty()) Fail(Quote(key) + " of " + where + " is empty");
         return *it;
     }
 
     float Number(const Json& object, const char* key, float fallback, const std::string& where) const {
         auto it = object.find(key);
         if (it == object.end()) return fallback;
-        if (!it->is_number()) Fail("\"" + std::string(key) + "\" of " + where + " is not a number");
+        if (!it->is_number()) Fail(Quote(key) + " of " + where + " is not a number");
         const double v = it->get<double>();
-        if (!std::isfinite(v)) Fail("\"" + std::string(key) + "\" of " + where + " is not finite");
+        if (!std::isfinite(v)) Fail(Quote(key) + " of " + where + " is not finite");
         return static_cast<float>(v);
     }
 
     int Integer(const Json& object, const char* key, int fallback, const std::string& where) const {
         auto it = object.find(key);
         if (it == object.end()) return fallback;
-        if (!it->is_number_integer()) Fail("\"" + std::string(key) + "\" of " + where + " is not an integer");
+        if (!it->is_number_integer()) Fail(Quote(key) + " of " + where + " is not an integer");
         return it->get<int>();
     }
 
     std::string Text(const Json& object, const char* key, bool required, const std::string& where) const {
         auto it = object.find(key);
         if (it == object.end()) {
-            if (required) Fail(where + " has no \"" + key + "\"");
+            if (required) Fail(where + " has no " + Quote(key));
             return {};
         }
-        if (!it->is_string()) Fail("\"" + std::string(key) + "\" of " + where + " is not a text");
+        if (!it->is_string()) Fail(Quote(key) + " of " + where + " is not a text");
         return it->get<std::string>();
     }
 

@@ -49,7 +49,8 @@ std::shared_ptr<const SkeletonData> SkeletonDataCache::Load(std::string_view key
     Cache& cache = TheCache();
     if (auto it = cache.entries.find(key); it != cache.entries.end())
         if (auto data = it->second.lock()) return data;
-    const std::string source = "skeletons/" + std::string(key) + ".json";
+    std::string source = "skeletons/";
+    source.append(key).append(".json");
     if (!ValidKey(key)) {
         Log::Error("Skeleton data \"" + source + "\": invalid key");
         return nullptr;
