@@ -46,6 +46,11 @@ RoutineHandle Behaviour::StartCoroutine(Task<void> routine) {
     return Routines().Start(std::move(routine));
 }
 
+void Behaviour::Skip(unsigned char which) {
+    skips_ |= which;
+    detail::World::Get().RefreshSlot(*this);
+}
+
 void Behaviour::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;

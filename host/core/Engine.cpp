@@ -112,40 +112,31 @@ namespace detail {
 void World::RunStarts(std::size_t count) {
     ++iterating;
     for (std::size_t i = 0; i < count; ++i) {
+        if (!(slotFlags[i] & kStarts)) continue;
         Behaviour* b = behaviours[i];
-        if (!b || !b->running_ || b->started_) continue;
         b->started_ = true;
+        RefreshSlot(*b);
         Guard([b] { b->Start(); });
     }
     --iterating;
 }
 
-void World::RunFixedUpdates(std::size_t count) {
+template <class Call>
+void World::Walk(std::size_t count, unsigned char flag, Call&& call) {
     ++iterating;
+    // Bounded by the current size too: Reset-like clears cannot happen in a frame, but compaction
+    // at the end of a frame may leave the list shorter than a count taken earlier.
     for (std::size_t i = 0; i < count && i < behaviours.size(); ++i) {
+        if (!(slotFlags[i] & flag)) continue;
         Behaviour* b = behaviours[i];
-        if (b && b->running_ && b->started_) Guard([b] { b->FixedUpdate(); });
+        Guard([&] { call(*b); });
     }
     --iterating;
 }
 
-void World::RunUpdates(std::size_t count) {
-    ++iterating;
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours[i];
-        if (b && b->running_ && b->started_) Guard([b] { b->Update(); });
-    }
-    --iterating;
-}
-
-void World::RunLateUpdates(std::size_t count) {
-    ++iterating;
-    for (std::size_t i = 0; i < count && i < behaviours.size(); ++i) {
-        Behaviour* b = behaviours[i];
-        if (b && b->running_ && b->started_) Guard([b] { b->LateUpdate(); });
-    }
-    --iterating;
-}
+void World::RunFixedUpdates(std::size_t count) { Walk(count, kFixedUpdates, [](Behaviour& b) { b.FixedUpdate(); }); }
+void World::RunUpdates(std::size_t count) { Walk(count, kUpdates, [](Behaviour& b) { b.Update(); }); }
+void World::RunLateUpdates(std::size_t count) { Walk(count, kLateUpdates, [](Behaviour& b) { b.LateUpdate(); }); }
 
 void World::Broadcast(AppEvent event, bool value) {
     ++iterating;

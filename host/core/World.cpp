@@ -18,11 +18,29 @@ World::World() : active(std::make_unique<Scene>("Main", Scene::Kind::Loaded)) {}
 void World::Register(Behaviour& b) {
     b.updateSlot_ = static_cast<int>(behaviours.size());
     behaviours.push_back(&b);
+    slotFlags.push_back(0);
+    RefreshSlot(b);
+}
+
+void World::RefreshSlot(Behaviour& b) {
+    if (b.updateSlot_ < 0) return;
+    unsigned char flags = 0;
+    if (b.running_) {
+        if (!b.started_) {
+            flags = kStarts;
+        } else {
+            if (!(b.skips_ & Behaviour::kSkipsFixedUpdate)) flags |= kFixedUpdates;
+            if (!(b.skips_ & Behaviour::kSkipsUpdate)) flags |= kUpdates;
+            if (!(b.skips_ & Behaviour::kSkipsLateUpdate)) flags |= kLateUpdates;
+        }
+    }
+    slotFlags[static_cast<std::size_t>(b.updateSlot_)] = flags;
 }
 
 void World::Unregister(Behaviour& b) {
     if (b.updateSlot_ < 0) return;
     behaviours[static_cast<std::size_t>(b.updateSlot_)] = nullptr;
+    slotFlags[static_cast<std::size_t>(b.updateSlot_)] = 0;
     b.updateSlot_ = -1;
     behaviourHoles = true;
 }
@@ -30,12 +48,15 @@ void World::Unregister(Behaviour& b) {
 void World::CompactBehaviours() {
     if (!behaviourHoles || iterating > 0) return;
     std::size_t out = 0;
-    for (Behaviour* b : behaviours) {
+    for (std::size_t i = 0; i < behaviours.size(); ++i) {
+        Behaviour* b = behaviours[i];
         if (!b) continue;
         b->updateSlot_ = static_cast<int>(out);
+        slotFlags[out] = slotFlags[i];
         behaviours[out++] = b;
     }
     behaviours.resize(out);
+    slotFlags.resize(out);
     behaviourHoles = false;
 }
 
@@ -44,6 +65,7 @@ void World::SyncBehaviour(Behaviour& b) {
         b.StopAllCoroutines();
         if (b.running_) {
             b.running_ = false;
+            RefreshSlot(b);
             if (b.owner_) b.owner_->LeaveListeners(b);
             Guard([&] { b.OnDisable(); });
         }
@@ -61,10 +83,12 @@ void World::SyncBehaviour(Behaviour& b) {
     const bool shouldRun = b.enabled_ && !b.dying_ && live;
     if (shouldRun && !b.running_) {
         b.running_ = true;
+        RefreshSlot(b);
         b.owner_->JoinListeners(b);
         Guard([&] { b.OnEnable(); });
     } else if (!shouldRun && b.running_) {
         b.running_ = false;
+        RefreshSlot(b);
         b.owner_->LeaveListeners(b);
         Guard([&] { b.OnDisable(); });
     }

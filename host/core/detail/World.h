@@ -20,6 +20,10 @@ struct World {
 
     // Declared first so it outlives the scenes while their behaviours unregister.
     std::vector<Behaviour*> behaviours;  // creation order; nullptr where one died
+    // Beside each entry, which walks it takes part in, so a walk skips the others without
+    // touching them (a thousand behaviours are a thousand cache misses otherwise).
+    enum SlotFlag : unsigned char { kStarts = 1, kFixedUpdates = 2, kUpdates = 4, kLateUpdates = 8 };
+    std::vector<unsigned char> slotFlags;
     bool behaviourHoles = false;
     int iterating = 0;  // update-list walks in progress: no compaction meanwhile
 
@@ -53,6 +57,7 @@ struct World {
     }
 
     void Register(Behaviour& b);
+    void RefreshSlot(Behaviour& b);
     void Unregister(Behaviour& b);
     void CompactBehaviours();
 
@@ -85,6 +90,7 @@ struct World {
     void RunFixedUpdates(std::size_t count);
     void RunUpdates(std::size_t count);
     void RunLateUpdates(std::size_t count);
+    template <class Call> void Walk(std::size_t count, unsigned char flag, Call&& call);
     enum class AppEvent { Focus, Pause, Quit };
     void Broadcast(AppEvent event, bool value);
 
