@@ -1,5 +1,8 @@
 #include "host/skeleton/SkeletonDataCache.h"
 
+#include "host/io/Files.h"
+#include "host/io/FolderFileSource.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -22,15 +25,15 @@ Cache& TheCache() {
 
 // The one reader of skeleton files; the shared file source replaces it once it exists.
 std::optional<std::string> ReadSkeletonFile(std::string_view key, std::string& error) {
-    const std::filesystem::path path = SkeletonDataCache::Folder() / (std::string(key) + ".json");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot be read";
+    // Through the data root's file source, or a folder a test has set.
+    try {
+        const std::string name = std::string(key) + ".json";
+        if (const auto folder = SkeletonDataCache::FolderOverride()) return FolderFileSource(*folder).ReadText(name);
+        return Files::Source()->ReadText("skeletons/" + name);
+    } catch (const std::exception& e) {
+        error = e.what();
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return std::move(text).str();
 }
 
 bool SkeletonDataCache::ValidKey(std::string_view key) {
@@ -91,12 +94,7 @@ std::size_t SkeletonDataCache::loadedCount() {
 
 void SkeletonDataCache::SetFolder(std::filesystem::path folder) { TheCache().folder = std::move(folder); }
 
-std::filesystem::path SkeletonDataCache::Folder() {
-    Cache& cache = TheCache();
-    if (cache.folder) return *cache.folder;
-    if (const char* data = std::getenv("RPG_DATA_DIR"); data && *data) return std::filesystem::path(data) / "skeletons";
-    return std::filesystem::path("data") / "skeletons";
-}
+std::optional<std::filesystem::path> SkeletonDataCache::FolderOverride() { return TheCache().folder; }
 
 void SkeletonDataCache::Reset() {
     Cache& cache = TheCache();

@@ -29,7 +29,8 @@ public:
 
     // $RPG_DATA_DIR/skeletons, else data/skeletons; tests point it at their fixtures.
     static void SetFolder(std::filesystem::path folder);
-    static std::filesystem::path Folder();
+    // The folder a test set, else none: files come from skeletons/ under the data root.
+    static std::optional<std::filesystem::path> FolderOverride();
 
     // Keys are relative paths without "..", backslashes or a leading "/".
     static bool ValidKey(std::string_view key);
