@@ -28,7 +28,9 @@ public:
         const auto it = byName_.find(name);
         return it == byName_.end() ? StatKey::kNone : it->second;
     }
-    std::string_view Name(std::uint32_t index) const { return index < names_.size() ? names_[index] : ""; }
+    std::string_view Name(std::uint32_t index) const {
+        return index < names_.size() ? std::string_view(names_[index]) : std::string_view();
+    }
     std::uint32_t Count() const { return static_cast<std::uint32_t>(names_.size()); }
 
 private:
