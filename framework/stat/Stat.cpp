@@ -110,10 +110,13 @@ void Stat::EnsureAnchor() {
 void Stat::AddModifier(StatModifierPtr mod) {
     if (!mod) return;
     EnsureAnchor();
-    mod->_boundStat = _anchor;
-    attributeModifiers.push_back(std::move(mod));
-    std::sort(attributeModifiers.begin(), attributeModifiers.end(),
-              [this](const StatModifierPtr& a, const StatModifierPtr& b) { return CompareModifierOrder(*a, *b) < 0; });
+    // Rebinding to the same stat would only churn the reference counts.
+    if (mod->_boundStat.owner_before(_anchor) || _anchor.owner_before(mod->_boundStat)) mod->_boundStat = _anchor;
+    // The list is always sorted, so placing the new one after its equals sorts the whole list.
+    const auto at = std::upper_bound(
+        attributeModifiers.begin(), attributeModifiers.end(), mod,
+        [this](const StatModifierPtr& a, const StatModifierPtr& b) { return CompareModifierOrder(*a, *b) < 0; });
+    attributeModifiers.insert(at, std::move(mod));
     RecalculateValue();
 }
 

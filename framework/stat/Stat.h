@@ -62,7 +62,8 @@ public:
 
     // Throws std::out_of_range outside the list.
     virtual const StatModifierPtr& GetModifier(int index) const;
-    // Binds the modifier to this stat, inserts it by Order and recomputes. A null modifier is ignored.
+    // Binds the modifier to this stat, sorts it in by Order (after its equals) and recomputes. A null
+    // modifier is ignored.
     virtual void AddModifier(StatModifierPtr mod);
     // Removes the first occurrence and recomputes; false (and no recomputation) when absent. The
     // modifier stays bound to this stat.
