@@ -19,6 +19,30 @@ Stat::Stat(float baseValue, float min, float max) : Stat() {
     SetConstraintMax(max);
 }
 
+Stat::Stat(const Stat& other)
+    : LastValue(other.LastValue),
+      _baseValue(other._baseValue),
+      _value(other._value),
+      _minValue(other._minValue),
+      _maxValue(other._maxValue),
+      _lastValue(other._lastValue) {
+    if (other.attributeModifiers.empty()) return;
+    EnsureAnchor();
+    attributeModifiers.reserve(other.attributeModifiers.size());
+    for (const StatModifierPtr& mod : other.attributeModifiers) {
+        auto copy = std::make_shared<StatModifier>(mod->Value(), mod->Type(), mod->Order, mod->Source);
+        copy->_boundStat = _anchor;
+        attributeModifiers.push_back(std::move(copy));
+    }
+}
+
+Stat& Stat::operator=(const Stat& other) {
+    if (this == &other) return *this;
+    Stat copy(other);
+    copy._listeners = std::move(_listeners);  // who listens to this stat still does
+    return *this = std::move(copy);
+}
+
 Stat::Stat(Stat&& other) noexcept
     : LastValue(other.LastValue),
       _baseValue(other._baseValue),

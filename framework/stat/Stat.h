@@ -33,8 +33,11 @@ public:
     explicit Stat(float baseValue);
     // The base is set before the limits, so it is clamped to [0, largest float], not to [min, max].
     Stat(float baseValue, float min, float max);
-    Stat(const Stat&) = delete;
-    Stat& operator=(const Stat&) = delete;
+    // A copy (a component copied from its template) is independent: the same base, limits and
+    // values, its own copies of the modifiers (same value, type, order and source) bound to it, and
+    // no listeners (an assigned stat keeps its own).
+    Stat(const Stat& other);
+    Stat& operator=(const Stat& other);
     // Moving keeps the bound modifiers pointing at the stat in its new place.
     Stat(Stat&& other) noexcept;
     Stat& operator=(Stat&& other) noexcept;

@@ -186,6 +186,36 @@ TEST(StatTest, AModifierValueChangeRecomputesTheStatItWasLastAddedTo) {
     EXPECT_EQ(moved.Value(), 26);
 }
 
+// A component copied from its template gets a stat of its own.
+TEST(StatTest, ACopyHasItsOwnModifiersAndNoListeners) {
+    const int source = 0;
+    Stat original(10, 0, 100);
+    auto mod = Mod(5, StatModType::Flat, &source);
+    original.AddModifier(mod);
+    Ear ear;
+    original.AddListener(ear.callback());
+
+    Stat copy(original);
+    EXPECT_EQ(copy.Value(), 15);
+    ASSERT_EQ(copy.Modifiers().size(), 1u);
+    EXPECT_NE(copy.Modifiers()[0], mod);
+    EXPECT_EQ(copy.CountModifiersFromSource(&source), 1);
+    copy.Modifiers()[0]->SetValue(1);
+    EXPECT_EQ(copy.Value(), 11);
+    EXPECT_EQ(original.Value(), 15);
+    mod->SetValue(2);
+    EXPECT_EQ(original.Value(), 12);
+    EXPECT_EQ(copy.Value(), 11);
+    EXPECT_EQ(ear.heard, (std::vector<float>{15, 12}));
+
+    Stat assigned(1);
+    Ear assignedEar;
+    assigned.AddListener(assignedEar.callback());
+    assigned = original;
+    assigned.SetBaseValue(20);
+    EXPECT_EQ(assignedEar.heard, (std::vector<float>{1, 22}));
+}
+
 TEST(StatTest, ModifiersSortByOrderAndEqualOrdersGiveTheSameValue) {
     Stat stat(10);
     stat.AddModifier(ModAt(0.5f, StatModType::PercentMul, 2));

@@ -19,8 +19,10 @@ TEST(DamageSourceTest, DefaultsAndTheDamageStat) {
     auto buff = std::make_shared<StatModifier>(0.5f, StatModType::PercentAdd);
     source.AddModifier(buff);
     EXPECT_EQ(source.Value(), 15);
+    DamageSource copy = source;  // a dealer copied from its template
     source.RemoveModifier(buff);
     EXPECT_EQ(source.Value(), 10);
+    EXPECT_EQ(copy.Value(), 15);
 }
 
 TEST(HitResultTest, TheSharedResultsDifferOnlyInImmune) {
