@@ -1,6 +1,7 @@
 #include "game/actors/stats/PlayerStat.h"
 
 #include <cmath>
+#include <limits>
 
 namespace Framework {
 
@@ -58,8 +59,11 @@ int GameCalculator::CalculatePower(float damage, float critMul, float armor, flo
     const float crit = critMod * critMul * 100.f;
     const float attack = damageMod * damage + crit;
     const float defence = armorModd * armor + attack;
-    const float total = hpMod * hp + defence;
-    return static_cast<int>(std::ceil(total));
+    const float total = std::ceil(hpMod * hp + defence);
+    // Saturates at the int range: stats may reach the largest float, the cast must not overflow.
+    if (!(total < 2147483647.f)) return total > 0.f ? std::numeric_limits<int>::max() : 0;
+    if (total <= -2147483648.f) return std::numeric_limits<int>::min();
+    return static_cast<int>(total);
 }
 
 }  // namespace Framework

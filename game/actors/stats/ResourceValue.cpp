@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "host/log/Log.h"
 
@@ -11,7 +12,12 @@ ResourceValue::ResourceValue(float maxValue) : MaxValue(maxValue), _gainCalculat
     _gainCalculator.SetConstraintMax(maxValue);
 }
 
-int ResourceValue::TotalAmount() const { return static_cast<int>(std::ceil(_totalAmount)); }
+int ResourceValue::TotalAmount() const {
+    // Saturates: a total past the int range (a table-less maximum) must not overflow the cast.
+    const float up = std::ceil(_totalAmount);
+    if (up >= 2147483647.f) return std::numeric_limits<int>::max();
+    return static_cast<int>(up);
+}
 
 void ResourceValue::RemoveModifierFromSource(const StatModifierPtr& /*mod*/, ModifierSource source) {
     _gainCalculator.RemoveAllModifiersFromSource(source);

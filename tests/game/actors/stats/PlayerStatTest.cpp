@@ -32,6 +32,7 @@ TEST(PlayerStatTest, LevelScalingAndPower) {
     EXPECT_EQ(stats->GetValue(StatKeys::Damage, 0), 10);
     EXPECT_EQ(GameCalculator::CalculatePower(10, 1.5f, 5, 200), 786);
     EXPECT_EQ(GameCalculator::CalculatePower(NullStatGroup::Instance()), 0);
+    EXPECT_EQ(GameCalculator::CalculatePower(0, 0, 0, Tallowpine::Stat::Stat::kMaxFloat), 2147483647);
 }
 
 // A battle actor copies the hero's stats, which binds the shared level modifiers to its own stats;
