@@ -2,7 +2,12 @@
 // The least ExpBar needs of the UI toolkit and the tween engine, in one place: a fill bar to set
 // and a linear float tween with update and completion callbacks, killed by id. Until the toolkit's
 // ProgressBar and the host tween engine land, the stand-ins below serve (a fill value, and a small
-// list of tweens ticked after Update). Wiring the real ones changes this file and its .cpp only.
+// list of tweens ticked after Update). Wiring the real ones changes this file and its .cpp only:
+//   ProgressBar           -> the toolkit's progress bar (SetProgress, its fill)
+//   TweenFloat(...)       -> Tweens::To(from, to, duration, onUpdate).SetEase(EaseType::Linear)
+//                              .SetTarget(target).OnComplete(onComplete).id()
+//   KillTween, IsTweenActive -> Tweens::Kill(id), Tweens::IsActive(id)
+// and the stand-in service ("expbar-tweens") goes.
 
 #include <functional>
 
