@@ -34,9 +34,12 @@ enum class Kind : unsigned char {
 
 constexpr double kForever = std::numeric_limits<double>::infinity();
 
+struct Record;
+
 struct TimelineItem {
     double at = 0.0;
     TweenId child = 0;       // 0: a callback
+    Record* record = nullptr;  // the member's record while its id matches
     int callback = -1;       // index into the record's callbacks
 };
 
@@ -166,12 +169,14 @@ void Compact() {
     s.active.erase(keep, s.active.end());
 }
 
+Record* Member(const TimelineItem& item);
+
 void MarkDead(Record& r) {
     if (r.dead) return;
     r.dead = true;
     if (r.kind != Kind::Timeline) return;
     for (const TimelineItem& item : r.items)
-        if (Record* child = FindRecord(item.child)) MarkDead(*child);
+        if (Record* child = Member(item)) MarkDead(*child);
 }
 
 Transform* TargetTransform(const Record& r) {
@@ -346,43 +351,41 @@ void Complete(Record& r) {
 
 void Goto(Record& r, double position);
 
+// A member of a sequence, while it lives: the record is only reused after it was released, and
+// ids are never reused, so a matching id proves it is still the same tween.
+Record* Member(const TimelineItem& item) {
+    Record* child = item.record;
+    return child && child->id == item.child && !child->dead ? child : nullptr;
+}
+
 // A sequence at `inLoop` seconds of its loop `loop`: members in the order they were put in,
-// callbacks as the play head passes them going forward.
-void GotoTimeline(TweenId id, int loop, double inLoop) {
-    Record* r = FindRecord(id);
-    if (!r) return;
-    if (loop != r->lastLoop) {
+// callbacks as the play head passes them going forward. Records are released only when no
+// callback runs, so `r` stays valid throughout; a started sequence takes no more members, so its
+// lists stay put too.
+void GotoTimeline(Record& r, int loop, double inLoop) {
+    if (loop != r.lastLoop) {
         // Finish the old loop's callbacks (when it ran forward), then start the new loop afresh.
-        const bool forward = r->loopType == LoopType::Restart || (r->lastLoop % 2) == 0;
-        const std::size_t count = r->items.size();
-        for (std::size_t i = 0; i < count; ++i) {
-            r = FindRecord(id);
-            if (!r) return;
-            const TimelineItem item = r->items[i];
-            if (item.child == 0 && forward && r->lastLoopPosition < item.at)
-                RunGuarded(r->callbacks[static_cast<std::size_t>(item.callback)]);
+        const bool forward = r.loopType == LoopType::Restart || (r.lastLoop % 2) == 0;
+        for (const TimelineItem& item : r.items) {
+            if (r.dead) return;
+            if (item.child == 0 && forward && r.lastLoopPosition < item.at)
+                RunGuarded(r.callbacks[static_cast<std::size_t>(item.callback)]);
         }
-        r = FindRecord(id);
-        if (!r) return;
-        for (const TimelineItem& item : r->items)
-            if (Record* child = FindRecord(item.child)) child->completed = false;
-        r->lastLoop = loop;
-        r->lastLoopPosition = -1.0;
+        for (const TimelineItem& item : r.items)
+            if (Record* child = Member(item)) child->completed = false;
+        r.lastLoop = loop;
+        r.lastLoopPosition = -1.0;
     }
-    const double previous = r->lastLoopPosition;
-    r->lastLoopPosition = inLoop;
-    const std::size_t count = r->items.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        r = FindRecord(id);
-        if (!r) return;
-        const TimelineItem item = r->items[i];
+    const double previous = r.lastLoopPosition;
+    r.lastLoopPosition = inLoop;
+    for (const TimelineItem& item : r.items) {
+        if (r.dead) return;
         if (item.child == 0) {
-            // A started sequence takes no more members, so the list stays put while this runs.
             if (previous < item.at && item.at <= inLoop)
-                RunGuarded(r->callbacks[static_cast<std::size_t>(item.callback)]);
+                RunGuarded(r.callbacks[static_cast<std::size_t>(item.callback)]);
             continue;
         }
-        Record* child = FindRecord(item.child);
+        Record* child = Member(item);
         if (!child) continue;
         if (TargetGone(*child)) {
             MarkDead(*child);
@@ -395,8 +398,8 @@ void GotoTimeline(TweenId id, int loop, double inLoop) {
 }
 
 // Puts a tween at `elapsed` seconds (its delay included) and runs its update and completion.
+// Called only while callbacks may run (busy), so `r` outlives every callback it makes.
 void Goto(Record& r, double elapsed) {
-    const TweenId id = r.id;
     r.elapsed = elapsed;
     if (elapsed < r.delay) return;
     if (!r.started) Startup(r);
@@ -405,23 +408,20 @@ void Goto(Record& r, double elapsed) {
     double inLoop = 0.0;
     Locate(r, position, loop, inLoop);
     if (r.kind == Kind::Timeline) {
-        GotoTimeline(id, loop, inLoop);
+        GotoTimeline(r, loop, inLoop);
     } else {
         const double length = r.OneLoop();
         Apply(r, length > 0.0 ? static_cast<float>(inLoop / length) : 1.f);
     }
-    Record* self = FindRecord(id);
-    if (!self) return;
-    if (self->onUpdate) {
-        // Records are released only between callbacks, so this one stays while it runs.
-        RunGuarded(self->onUpdate);
-        self = FindRecord(id);
-        if (!self) return;
+    if (r.dead) return;
+    if (r.onUpdate) {
+        RunGuarded(r.onUpdate);
+        if (r.dead) return;
     }
-    const double full = self->parent != 0 ? self->SpanInSequence() - self->delay : self->FullDuration();
+    const double full = r.parent != 0 ? r.SpanInSequence() - r.delay : r.FullDuration();
     if (position >= full) {
-        if (self->parent == 0) MarkDead(*self);  // ends before its callback, so Kill(id) in it is harmless
-        Complete(*self);
+        if (r.parent == 0) MarkDead(r);  // ends before its callback, so Kill(id) in it is harmless
+        Complete(r);
     }
 }
 
@@ -516,7 +516,7 @@ bool Adopt(Record& sequence, const Tween& tween, double at) {
         return false;
     }
     child->parent = sequence.id;
-    sequence.items.push_back({at, child->id, -1});
+    sequence.items.push_back({at, child->id, child, -1});
     sequence.timelineLength = std::max(sequence.timelineLength, at + child->SpanInSequence());
     return true;
 }
@@ -556,7 +556,7 @@ Sequence& Sequence::AppendCallback(std::function<void()> callback) {
 Sequence& Sequence::InsertCallback(float atSeconds, std::function<void()> callback) {
     if (Record* r = Require(id()); r && Open(*r)) {
         const double at = std::max(atSeconds, 0.f);
-        r->items.push_back({at, 0, static_cast<int>(r->callbacks.size())});
+        r->items.push_back({at, 0, nullptr, static_cast<int>(r->callbacks.size())});
         r->callbacks.push_back(std::move(callback));
         r->timelineLength = std::max(r->timelineLength, at);
     }
