@@ -118,26 +118,33 @@ public:
     static Tween ShakeRotation(Transform& t, float duration, float strength = 90.f, int vibrato = 10,
                                float randomness = 90.f, bool fadeOut = true);
 
-    // The alpha of anything with a colour (images, labels, sprites): `color()` and `SetColor`.
-    // Fades run on scaled time, so they stop with the game at time scale 0 unless made unscaled.
+    // The alpha of a graphic (images, labels: `alpha()` and `SetAlpha`) or of a canvas group (its
+    // `alpha` field). Fades run on scaled time, so they stop with the game at time scale 0 unless
+    // made unscaled.
     template <class G>
-        requires requires(G& g, Color c) {
-            { g.color() } -> std::convertible_to<Color>;
-            g.SetColor(c);
+        requires requires(G& g, float a) {
+            { g.alpha() } -> std::convertible_to<float>;
+            g.SetAlpha(a);
         }
     static Tween Fade(G& graphic, float toAlpha, float duration) {
         Handle<G> handle(graphic);
-        auto tween = To([handle] { return handle ? static_cast<Color>(handle->color()).a : 0.f; },
-                        [handle](float alpha) {
-                            if (G* g = handle.get()) {
-                                Color c = g->color();
-                                c.a = alpha;
-                                g->SetColor(c);
-                            }
-                        },
-                        toAlpha, duration);
-        tween.SetTarget(graphic);
-        return tween;
+        return FadeAlpha(
+            graphic, [handle] { return handle ? static_cast<float>(handle->alpha()) : 0.f; },
+            [handle](float alpha) {
+                if (G* g = handle.get()) g->SetAlpha(alpha);
+            },
+            toAlpha, duration);
+    }
+    template <class G>
+        requires std::same_as<decltype(G::alpha), float>
+    static Tween Fade(G& group, float toAlpha, float duration) {
+        Handle<G> handle(group);
+        return FadeAlpha(
+            group, [handle] { return handle ? handle->alpha : 0.f; },
+            [handle](float alpha) {
+                if (G* g = handle.get()) g->alpha = alpha;
+            },
+            toAlpha, duration);
     }
     // Any alpha the caller reads and writes itself (canvas groups), bound to `target`.
     static Tween FadeAlpha(const Object& target, std::function<float()> getter, std::function<void(float)> setter,

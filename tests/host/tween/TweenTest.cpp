@@ -11,6 +11,8 @@
 #include "host/random/Random.h"
 #include "host/time/Time.h"
 #include "host/tween/Tween.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/Graphic.h"
 #include "tests/host/AllocationCount.h"
 #include "tests/host/core/HostTestSupport.h"
 
@@ -28,15 +30,7 @@ protected:
     }
 };
 
-// A component with a colour, as images and labels have.
-class Tinted : public Behaviour {
-public:
-    Color color() const { return color_; }
-    void SetColor(Color c) { color_ = c; }
-
-private:
-    Color color_ = Color::white();
-};
+using Tinted = UI::Image;
 
 TEST_F(TweenTest, AOneSecondTweenReachesItsEndOnTheFrameThatCrossesOneSecond) {
     float value = 0.f;
@@ -90,8 +84,11 @@ TEST_F(TweenTest, UnscaledTweensRunAtTimeScaleZeroAndScaledOnesWait) {
     Tweens::To(0.f, 1.f, 1.f, [&](float v) { unscaled = v; }).SetEase(EaseType::Linear).SetUnscaled();
     bool called = false;
     Tweens::DelayedCall(0.5f, [&] { called = true; }, /*unscaled=*/true);
+    auto& group = GameObject::Create("Panel").AddComponent<UI::CanvasGroup>();
+    Tweens::Fade(group, 0.f, 1.f);  // fades follow the game's time scale
     Time::setTimeScale(0.f);
     Engine::StepFrames(2, 0.25f);
+    EXPECT_EQ(group.alpha, 1.f);
     EXPECT_EQ(scaled, 0.f);
     EXPECT_FLOAT_EQ(unscaled, 0.5f);
     EXPECT_TRUE(called);
@@ -137,7 +134,7 @@ TEST_F(TweenTest, ADestroyedTargetEndsItsTweensSilently) {
     Tween bound = Tweens::DelayedCall(0.75f, [&] { ++calls; }).SetTarget(tint);
     Engine::Step(0.25f);
     EXPECT_EQ(calls, 1);
-    EXPECT_FLOAT_EQ(tint.color().a, 1.f - 0.25f * 1.75f);  // the default out-quad ease
+    EXPECT_FLOAT_EQ(tint.alpha(), 1.f - 0.25f * 1.75f);  // the default out-quad ease
     Destroy(t.gameObject());
     Engine::Step(0.25f);  // the object still lives during this frame: the tweens still run
     Engine::StepFrames(4, 0.25f);
