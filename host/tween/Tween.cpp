@@ -179,7 +179,13 @@ void MarkDead(Record& r) {
         if (Record* child = Member(item)) MarkDead(*child);
 }
 
+bool MovesATransform(Kind kind) {
+    return kind != Kind::Value && kind != Kind::ValueFromGetter && kind != Kind::Wait && kind != Kind::Timeline;
+}
+
+// Transform tweens are bound to their transform; other kinds may be bound to anything.
 Transform* TargetTransform(const Record& r) {
+    if (!MovesATransform(r.kind)) return nullptr;
     Object* object = Object::Find(r.target);
     return object ? static_cast<Transform*>(object) : nullptr;
 }
@@ -263,7 +269,7 @@ Vector3 ShakeOffset(Record& r, float fraction) {
 void Apply(Record& r, float fraction) {
     const float eased = Ease(r.ease, fraction, r.overshoot);
     Transform* t = nullptr;
-    if (r.target.valid() && r.kind != Kind::Value && r.kind != Kind::ValueFromGetter) {
+    if (MovesATransform(r.kind)) {
         t = TargetTransform(r);
         if (!t) return;
     }
@@ -473,8 +479,7 @@ Tween& Tween::SetUnscaled(bool unscaled) {
 
 Tween& Tween::SetTarget(const Object& target) {
     if (Record* r = Require(id_)) {
-        if (r->kind == Kind::Value || r->kind == Kind::ValueFromGetter || r->kind == Kind::Wait ||
-            r->kind == Kind::Timeline)
+        if (!MovesATransform(r->kind))
             BindTarget(*r, target);
         else
             Log::Warning("Tween: a transform tween keeps its transform as its target");
