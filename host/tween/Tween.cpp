@@ -212,7 +212,13 @@ void Startup(Record& r) {
     r.started = true;
     Transform* t = TargetTransform(r);
     switch (r.kind) {
-        case Kind::ValueFromGetter: r.from.x = r.getter ? r.getter() : 0.f; break;
+        case Kind::ValueFromGetter:
+            try {
+                r.from.x = r.getter ? r.getter() : 0.f;
+            } catch (const std::exception& e) {
+                Log::Exception(e.what());
+            }
+            break;
         case Kind::Position:
         case Kind::Jump: r.from = t ? t->position() : Vector3{}; break;
         case Kind::LocalPosition:
@@ -276,7 +282,12 @@ void Apply(Record& r, float fraction) {
     switch (r.kind) {
         case Kind::Value:
         case Kind::ValueFromGetter:
-            if (r.setter) r.setter(Mix(r.from.x, r.to.x, eased));
+            if (!r.setter) break;
+            try {
+                r.setter(Mix(r.from.x, r.to.x, eased));
+            } catch (const std::exception& e) {  // one bad setter never stops the other tweens
+                Log::Exception(e.what());
+            }
             break;
         case Kind::Position: t->SetPosition(Mix(r.from, r.to, eased)); break;
         case Kind::LocalPosition: t->SetLocalPosition(Mix(r.from, r.to, eased)); break;

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -381,10 +382,16 @@ TEST_F(TweenTest, CallbacksMayKillAndMakeTweensDuringTheTick) {
         self.Kill();
         Tweens::Move(t, {1.f, 0.f, 0.f}, 0.25f).SetEase(EaseType::Linear).OnComplete([&] { log.push_back("new"); });
     });
+    // A callback that throws is logged; the others still run.
+    Tweens::To(0.f, 1.f, 1.f, [](float) { throw std::runtime_error("bad setter"); });
+    Tweens::DelayedCall(0.f, [] { throw std::runtime_error("bad callback"); });
+    LogCapture capture;
     Engine::Step(0.25f);
     Engine::Step(0.25f);
     EXPECT_THAT(log, ElementsAre("victim", "killer", "new"));
     EXPECT_EQ(t.position().x, 1.f);
+    EXPECT_TRUE(capture.Contains("bad setter"));
+    EXPECT_TRUE(capture.Contains("bad callback"));
 }
 
 TEST_F(TweenTest, WarmedTicksAllocateNothing) {
