@@ -139,6 +139,12 @@ int main(int argc, char** argv) {
 
     Host::Log::SetConsoleLevel(Host::LogLevel::Warning);
     try {
+        Host::TypeRegistry::CheckAtStartUp();
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << "\n";
+        return 1;
+    }
+    try {
         Demo::LoadGameData(dataDir);
     } catch (const std::exception& error) {
         std::cerr << "The game data could not be loaded: " << error.what() << "\n";
@@ -165,5 +171,6 @@ int main(int argc, char** argv) {
     std::cout << fmt::format("done after {} frames: hero at {}\n", Host::Time::frameCount(),
                              Demo::Format(hero.transform().position()));
     Host::Engine::Reset();
+    Host::Engine::Shutdown();
     return 0;
 }

@@ -4,12 +4,13 @@
 // and a broadcast must cost no more than a plain increment to keep its list alive.
 
 #include <cstddef>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "framework/events/Callback.h"
 
-namespace Tallowpine::EventSystem::Detail {
+namespace Tallowpine::EventSystem::detail {
 
 class HandlerListBase {
 public:
@@ -18,13 +19,15 @@ public:
     HandlerListBase& operator=(const HandlerListBase&) = delete;
 
     const CallbackType& type() const { return type_; }
+    std::string fullName() const { return fullName_(); }
 
 protected:
-    explicit HandlerListBase(const CallbackType& type) : type_(type) {}
+    HandlerListBase(const CallbackType& type, std::string (*fullName)()) : type_(type), fullName_(fullName) {}
 
 private:
     friend class HandlerListRef;
     const CallbackType& type_;
+    std::string (*fullName_)();  // built on demand: the bus prints it only for diagnosis
     std::size_t references_ = 0;
 };
 
@@ -32,7 +35,7 @@ template <class... Args>
 class HandlerList final : public HandlerListBase {
 public:
     explicit HandlerList(std::vector<Callback<Args...>> list)
-        : HandlerListBase(Callback<Args...>::kType), handlers(std::move(list)) {}
+        : HandlerListBase(Callback<Args...>::kType, &CallbackFullName<Args...>), handlers(std::move(list)) {}
     const std::vector<Callback<Args...>> handlers;
 };
 
@@ -75,4 +78,4 @@ private:
     HandlerListBase* list_ = nullptr;  // owned jointly by every reference to it
 };
 
-}  // namespace Tallowpine::EventSystem::Detail
+}  // namespace Tallowpine::EventSystem::detail

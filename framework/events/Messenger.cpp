@@ -35,13 +35,13 @@ Messenger::State& Messenger::state() {
     return bus;
 }
 
-void Messenger::OnListenerAdding(std::string_view eventType, const Detail::HandlerListRef* entry,
+void Messenger::OnListenerAdding(std::string_view eventType, const detail::HandlerListRef* entry,
                                  const CallbackType& adding) {
     if (entry == nullptr || !*entry || &(**entry).type() == &adding) return;
     throw ListenerException(InconsistentSignature("add", eventType, (**entry).type(), adding));
 }
 
-Detail::HandlerListRef& Messenger::OnListenerRemoving(std::string_view eventType, Detail::HandlerListRef* entry,
+detail::HandlerListRef& Messenger::OnListenerRemoving(std::string_view eventType, detail::HandlerListRef* entry,
                                                       const CallbackType& removing) {
     // An emptied entry is deleted at once, so "no entry" covers an entry holding no handler too.
     if (entry == nullptr || !*entry)
@@ -88,7 +88,7 @@ void Messenger::PrintEventTable() {
         std::string line = "\t\t\t";
         line += eventType;
         line += "\t\t";
-        line += (*entry).type().fullName();
+        line += (*entry).fullName();
         Host::Log::Info(line);
     }
     Host::Log::Info("\n");

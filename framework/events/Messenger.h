@@ -72,7 +72,7 @@ private:
     // One slot per event name holds the name's entry in each table, so a broadcast hashes the name
     // once. A slot lives while either entry does; an empty entry is a null list.
     struct Slot {
-        Detail::HandlerListRef entries[2];
+        detail::HandlerListRef entries[2];
     };
     struct NameHash {
         using is_transparent = void;
@@ -93,20 +93,20 @@ private:
     static State& state();
     static std::uint64_t Generation(bool permanent) { return state().generations[permanent ? kPermanent : kOrdinary]; }
 
-    static void OnListenerAdding(std::string_view eventType, const Detail::HandlerListRef* entry,
+    static void OnListenerAdding(std::string_view eventType, const detail::HandlerListRef* entry,
                                  const CallbackType& adding);
     // Returns the entry to remove from; throws on the rule breaks.
-    static Detail::HandlerListRef& OnListenerRemoving(std::string_view eventType, Detail::HandlerListRef* entry,
+    static detail::HandlerListRef& OnListenerRemoving(std::string_view eventType, detail::HandlerListRef* entry,
                                                       const CallbackType& removing);
     // Deletes the slot once neither table holds a handler under its name.
     static void OnListenerRemoved(std::string_view eventType);
     [[noreturn]] static void CreateBroadcastSignatureException(std::string_view eventType);
 
     template <class... Args>
-    static void InvokeCallback(const Detail::HandlerListRef& entry, std::string_view eventType,
-                               Detail::Pass<Args>... args);
+    static void InvokeCallback(const detail::HandlerListRef& entry, std::string_view eventType,
+                               Host::CallbackArg<Args>... args);
 
-    static Detail::HandlerListRef* FindEntry(std::string_view eventType, bool permanent) {
+    static detail::HandlerListRef* FindEntry(std::string_view eventType, bool permanent) {
         auto& slots = state().slots;
         const auto found = slots.find(eventType);
         return found == slots.end() ? nullptr : &found->second.entries[permanent ? kPermanent : kOrdinary];
@@ -116,13 +116,13 @@ private:
     template <class... Args>
     static void RemoveIfPresent(std::string_view eventType, const Callback<Args...>& handler, bool permanent);
     template <class... Args>
-    static void RemoveLastOccurrence(std::string_view eventType, Detail::HandlerListRef& entry,
+    static void RemoveLastOccurrence(std::string_view eventType, detail::HandlerListRef& entry,
                                      const Callback<Args...>& handler);
 };
 
 template <class... Args>
 void Messenger::AddListener(std::string_view eventType, const Callback<Args...>& handler, bool permanent) {
-    Detail::HandlerListRef* entry = FindEntry(eventType, permanent);
+    detail::HandlerListRef* entry = FindEntry(eventType, permanent);
     OnListenerAdding(eventType, entry, Callback<Args...>::kType);
 
     // Build the replacement first: a failure here leaves the table as it was.
@@ -133,7 +133,7 @@ void Messenger::AddListener(std::string_view eventType, const Callback<Args...>&
         handlers.assign(current.begin(), current.end());
     }
     handlers.push_back(handler);
-    auto replacement = Detail::HandlerListRef::Make(std::move(handlers));
+    auto replacement = detail::HandlerListRef::Make(std::move(handlers));
     if (entry == nullptr)
         entry = &state().slots[std::string(eventType)].entries[permanent ? kPermanent : kOrdinary];
     *entry = std::move(replacement);
@@ -147,13 +147,13 @@ void Messenger::RemoveListener(std::string_view eventType, const Callback<Args..
 
 template <class... Args>
 void Messenger::RemoveIfPresent(std::string_view eventType, const Callback<Args...>& handler, bool permanent) {
-    Detail::HandlerListRef* entry = FindEntry(eventType, permanent);
+    detail::HandlerListRef* entry = FindEntry(eventType, permanent);
     if (entry == nullptr || !*entry || &(**entry).type() != &Callback<Args...>::kType) return;
     RemoveLastOccurrence(eventType, *entry, handler);
 }
 
 template <class... Args>
-void Messenger::RemoveLastOccurrence(std::string_view eventType, Detail::HandlerListRef& entry,
+void Messenger::RemoveLastOccurrence(std::string_view eventType, detail::HandlerListRef& entry,
                                      const Callback<Args...>& handler) {
     const auto& current = entry.handlers<Args...>();
     std::size_t index = current.size();
@@ -169,7 +169,7 @@ void Messenger::RemoveLastOccurrence(std::string_view eventType, Detail::Handler
     handlers.reserve(current.size() - 1);
     handlers.insert(handlers.end(), current.begin(), current.begin() + static_cast<std::ptrdiff_t>(index - 1));
     handlers.insert(handlers.end(), current.begin() + static_cast<std::ptrdiff_t>(index), current.end());
-    entry = Detail::HandlerListRef::Make(std::move(handlers));
+    entry = detail::HandlerListRef::Make(std::move(handlers));
 }
 
 template <class... Args>
@@ -191,12 +191,12 @@ void Messenger::Broadcast(std::string_view eventType, Args... args) {
 }
 
 template <class... Args>
-void Messenger::InvokeCallback(const Detail::HandlerListRef& entry, std::string_view eventType,
-                               Detail::Pass<Args>... args) {
+void Messenger::InvokeCallback(const detail::HandlerListRef& entry, std::string_view eventType,
+                               Host::CallbackArg<Args>... args) {
     if (!entry) return;
     if (&(*entry).type() != &Callback<Args...>::kType) CreateBroadcastSignatureException(eventType);
     // Hold the list as looked up: handlers may replace or drop the entry while we walk it.
-    const Detail::HandlerListRef held = entry;
+    const detail::HandlerListRef held = entry;
     for (const auto& handler : held.handlers<Args...>()) handler(args...);
 }
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
-namespace Tallowpine::EventSystem::Detail {
+namespace Tallowpine::EventSystem::detail {
 
 std::string Demangle(const char* mangled) {
     int status = 0;
@@ -14,4 +14,4 @@ std::string Demangle(const char* mangled) {
     return status == 0 && readable ? std::string(readable.get()) : std::string(mangled);
 }
 
-}  // namespace Tallowpine::EventSystem::Detail
+}  // namespace Tallowpine::EventSystem::detail

@@ -9,13 +9,13 @@
 
 namespace Tallowpine::EventSystem {
 
-namespace Detail {
+namespace detail {
 std::string Demangle(const char* mangled);
 }
 
 template <class T>
 struct TypeName {
-    static std::string Get() { return Detail::Demangle(typeid(T).name()); }
+    static std::string Get() { return detail::Demangle(typeid(T).name()); }
 };
 
 template <>

@@ -31,7 +31,7 @@ concept ReflectedEnum = std::is_enum_v<E> && requires(E* tag) {
     { TallowpineEnumIsFlags(tag) } -> std::same_as<bool>;
 };
 
-namespace Detail {
+namespace detail {
 template <class E>
 inline constexpr auto kEnumMembers = TallowpineEnumMembers(static_cast<E*>(nullptr));
 
@@ -51,12 +51,12 @@ constexpr std::string_view TrimBlanks(std::string_view s) {
     if (first == std::string_view::npos) return {};
     return s.substr(first, s.find_last_not_of(kWhite) - first + 1);
 }
-}  // namespace Detail
+}  // namespace detail
 
 // Every member in declaration order.
 template <ReflectedEnum E>
 constexpr std::span<const EnumMember<E>> EnumMembers() {
-    return Detail::kEnumMembers<E>;
+    return detail::kEnumMembers<E>;
 }
 
 template <ReflectedEnum E>
@@ -109,7 +109,7 @@ template <ReflectedEnum E>
 std::optional<E> EnumParse(std::string_view text, bool ignoreCase) {
     using U = std::underlying_type_t<E>;
     auto parseOne = [&](std::string_view piece) -> std::optional<E> {
-        piece = Detail::TrimBlanks(piece);
+        piece = detail::TrimBlanks(piece);
         if (piece.empty()) return std::nullopt;
         const char c = piece.front();
         if ((c >= '0' && c <= '9') || c == '-' || c == '+') {
@@ -122,7 +122,7 @@ std::optional<E> EnumParse(std::string_view text, bool ignoreCase) {
             return std::nullopt;
         }
         for (const auto& m : EnumMembers<E>())
-            if (Detail::NamesEqual(m.name, piece, ignoreCase)) return m.value;
+            if (detail::NamesEqual(m.name, piece, ignoreCase)) return m.value;
         return std::nullopt;
     };
     if constexpr (!IsFlagsEnum<E>()) {

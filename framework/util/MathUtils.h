@@ -15,6 +15,7 @@
 
 #include "framework/util/Bound2D.h"
 #include "framework/util/Weighting.h"
+#include "host/math/Interpolation.h"
 #include "host/math/Vector.h"
 #include "host/random/Random.h"
 
@@ -154,13 +155,8 @@ public:
     static Host::Vector3 AddNoiseDirectionVector(Host::Vector3 v, Host::Vector3 axis, float angleDegrees);
     static std::vector<Host::Vector3> GetPositionsInCircle(Host::Vector3 center, float radius, int length);
 
-    // The platform's clamp: below `min` gives `min`, else above `max` gives `max`; a reversed range
-    // (a room narrower than its margins) therefore keeps a point left of it on its lower edge.
-    static float Clamp(float value, float min, float max) {
-        if (value < min) return min;
-        if (value > max) return max;
-        return value;
-    }
+    // The platform's clamp (Host::Clamp): a reversed range keeps a point left of it on its lower edge.
+    static float Clamp(float value, float min, float max) { return Host::Clamp(value, min, max); }
 
     static bool IsNegativeSign(float a) { return a < 0.f; }
     static bool IsPositiveSign(float a) { return a > 0.f; }

@@ -378,6 +378,35 @@ bool AppendHex(std::string& out, const FormatArg& a, int minDigits, bool upper) 
     return true;
 }
 
+// The value read back from a Number's digits.
+template <class F>
+F ReadBack(const Number& n) {
+    char buf[64];
+    int len = 0;
+    if (n.negative) buf[len++] = '-';
+    buf[len++] = '0';
+    buf[len++] = '.';
+    for (int i = 0; i < n.count; ++i) buf[len++] = n.digits[i];
+    buf[len++] = 'e';
+    const auto res = std::to_chars(buf + len, buf + sizeof buf, n.scale);
+    F value{};
+    std::from_chars(buf, res.ptr, value);
+    return value;
+}
+
+// "R": the general text of `shortDigits` digits when it reads back to the same value, else of
+// `fullDigits` digits, each switching to the exponent form past its own digit count. That is the
+// older platform rule the game data was checked against: not the shortest round-trip text.
+template <class F>
+void AppendRoundTrip(std::string& out, F value, int shortDigits, int fullDigits) {
+    const Number brief = FromFloating(value, shortDigits);
+    if (ReadBack<F>(brief) == value) {
+        AppendGeneral(out, brief, shortDigits, 'E');
+    } else {
+        AppendGeneral(out, FromFloating(value, fullDigits), fullDigits, 'E');
+    }
+}
+
 // A standard format: one letter and up to two digits. Returns false when the letter is unknown or
 // does not apply to the value's type.
 bool AppendStandard(std::string& out, const FormatArg& a, char letter, int precision) {
@@ -428,9 +457,9 @@ bool AppendStandard(std::string& out, const FormatArg& a, char letter, int preci
         }
         case 'R':
             if (a.kind() == FormatArg::Kind::Double) {
-                AppendGeneral(out, FromFloating(a.asDouble(), 0), kDoubleDigits, 'E');
+                AppendRoundTrip(out, a.asDouble(), kDoubleDigits, 17);
             } else if (a.kind() == FormatArg::Kind::Float) {
-                AppendGeneral(out, FromFloating(a.asFloat(), 0), kFloatDigits, 'E');
+                AppendRoundTrip(out, a.asFloat(), kFloatDigits, 9);
             } else {
                 AppendDefault(out, a);
             }
@@ -596,10 +625,13 @@ bool AppendCustom(std::string& out, const FormatArg& a, std::string_view format)
     SectionShape shape = Analyze(sections[chosen]);
     if (!n.IsZero()) n.scale += 2 * shape.percent + 3 * shape.permille - 3 * shape.scaleCommas;
     RoundNumber(n, n.scale + shape.fracPlaceholders);
-    if (n.IsZero() && chosen != 2 && count >= 3 && !sections[2].empty()) {
-        chosen = 2;
-        if (!WalkSection(sections[2], [](char, bool) {})) return false;
-        shape = Analyze(sections[2]);
+    // A value that rounds to zero takes the zero section: the third when there is one, else the
+    // first, so a small negative with "+0.00;-0.00" reads "+0.00", never "-0.00".
+    const int zeroSection = count >= 3 && !sections[2].empty() ? 2 : 0;
+    if (n.IsZero() && chosen != zeroSection) {
+        chosen = zeroSection;
+        if (!WalkSection(sections[chosen], [](char, bool) {})) return false;
+        shape = Analyze(sections[chosen]);
     }
     const bool sign = chosen == 0 && negative && !n.IsZero();
     AppendCustomSection(out, sections[chosen], shape, n, sign);

@@ -6,7 +6,9 @@
 // Number texts follow the platform the game data was authored on:
 // - a float's default text keeps up to 7 significant digits ("0.1", "0.3333333", "1E+07");
 // - a double's default text keeps up to 15 significant digits ("0.1", "0.3" for 0.1 + 0.2, "1E+15");
-//   "R" gives the shortest text that reads back to the same double;
+//   "R" gives the 15-digit text when it reads back to the same double, else the 17-digit one, in
+//   fixed notation up to 17 digits before the point ("0.30000000000000004", "1844674407370955.2");
+//   a float does the same with 7 and 9 digits;
 // - fixed and custom patterns first take the value to 15 (double) or 7 (float) significant
 //   digits, then round halves away from zero ("{0:F2}" of 2.675 gives 2.68, "{0:0}" of 2.5 gives 3);
 // - "P" is the invariant percent form with a blank before the sign ("12.50 %");

@@ -4,7 +4,7 @@
 
 #include "host/core/Transform.h"
 #include "host/core/TypeRegistry.h"
-#include "host/core/World.h"
+#include "host/core/detail/World.h"
 
 namespace Host {
 
@@ -44,6 +44,11 @@ RoutineSet& Behaviour::Routines() {
 RoutineHandle Behaviour::StartCoroutine(Task<void> routine) {
     if (!CanStartRoutine()) return {};
     return Routines().Start(std::move(routine));
+}
+
+void Behaviour::Skip(unsigned char which) {
+    skips_ |= which;
+    detail::World::Get().RefreshSlot(*this);
 }
 
 void Behaviour::SetEnabled(bool enabled) {

@@ -92,8 +92,11 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The frame loop calls these only on behaviours that override them: the base versions mark
+    // the behaviour so the walks skip it from then on. An override must not call them.
+    virtual void FixedUpdate() { Skip(kSkipsFixedUpdate); }  // once per fixed step, after Start
+    virtual void Update() { Skip(kSkipsUpdate); }
+    virtual void LateUpdate() { Skip(kSkipsLateUpdate); }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool hasFocus) { (void)hasFocus; }
@@ -112,6 +115,9 @@ private:
     bool started_ = false;
     bool running_ = false;  // OnEnable has run without a matching OnDisable
     int updateSlot_ = -1;   // index in the engine's update list
+    static constexpr unsigned char kSkipsFixedUpdate = 1, kSkipsUpdate = 2, kSkipsLateUpdate = 4;
+    void Skip(unsigned char which);
+    unsigned char skips_ = 0;
 };
 
 }  // namespace Host

@@ -1,18 +1,12 @@
 #include "host/core/Engine.h"
 
-#include "host/deferred/DeferredWork.h"
-
-#include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <vector>
 
-#include "host/core/MainThreadQueue.h"
-#include "host/core/World.h"
-#include "host/prefs/Preferences.h"
-#include "host/random/Random.h"
-#include "host/templates/TemplateRegistry.h"
-#include "host/time/Clock.h"
+#include "host/core/Object.h"
+#include "host/core/detail/World.h"
+#include "host/deferred/DeferredWork.h"
 #include "host/time/Time.h"
 
 namespace Host {
@@ -24,7 +18,7 @@ struct Hook {
     Engine::HookId id;
     FramePhase phase;
     std::string name;
-    std::function<void()> fn;
+    FrameHook fn;
     bool removed = false;
 };
 
@@ -36,6 +30,16 @@ struct Loop {
     std::vector<std::function<void()>> endOfFrame;
     std::vector<std::function<void()>> endOfFrameRunning;
     bool inFrame = false;
+
+    void Clear() {
+        hooks.clear();
+        hookHoles = false;
+        runningHooks = 0;
+        nextHookId = 1;
+        endOfFrame.clear();
+        endOfFrameRunning.clear();
+        inFrame = false;
+    }
 };
 
 Loop& TheLoop() {
@@ -55,11 +59,13 @@ std::vector<ResetListener>& ResetListeners() {
 }
 
 void RunHooks(FramePhase phase) {
+    const FrameTime& time = Time::now();
+    Services::RunHooks(phase, time);
     Loop& loop = TheLoop();
     ++loop.runningHooks;
     for (std::size_t i = 0; i < loop.hooks.size(); ++i) {
         Hook& hook = *loop.hooks[i];
-        if (!hook.removed && hook.phase == phase) World::Guard(hook.fn);
+        if (!hook.removed && hook.phase == phase) World::Guard([&] { hook.fn(time); });
     }
     if (--loop.runningHooks == 0 && loop.hookHoles) {
         std::erase_if(loop.hooks, [](const std::unique_ptr<Hook>& h) { return h->removed; });
@@ -74,6 +80,31 @@ void RunEndOfFrameActions() {
     loop.endOfFrameRunning.clear();
 }
 
+// The core's own parts of a reset. Deferred work and the basics install their own services.
+ServiceSpec ObjectsService() {
+    return {.name = "objects", .order = ServiceOrder::Objects, .reset = [] {
+                World::Get().Clear();
+                TheLoop().Clear();
+            }};
+}
+HOST_INSTALL_SERVICE(ObjectsService);
+
+ServiceSpec ResetListenersService() {
+    return {.name = "reset-listeners", .order = ServiceOrder::Framework, .reset = [] {
+                // A copy: a listener may add or remove listeners.
+                const std::vector<ResetListener> listeners = ResetListeners();
+                for (const auto& listener : listeners) {
+                    if (listener.fn) World::Guard(listener.fn);
+                }
+            }};
+}
+HOST_INSTALL_SERVICE(ResetListenersService);
+
+ServiceSpec InstanceIdsService() {
+    return {.name = "instance-ids", .order = ServiceOrder::Basics + 90, .reset = [] { detail::ResetInstanceIds(); }};
+}
+HOST_INSTALL_SERVICE(InstanceIdsService);
+
 }  // namespace
 
 namespace detail {
@@ -81,31 +112,31 @@ namespace detail {
 void World::RunStarts(std::size_t count) {
     ++iterating;
     for (std::size_t i = 0; i < count; ++i) {
+        if (!(slotFlags[i] & kStarts)) continue;
         Behaviour* b = behaviours[i];
-        if (!b || !b->running_ || b->started_) continue;
         b->started_ = true;
+        RefreshSlot(*b);
         Guard([b] { b->Start(); });
     }
     --iterating;
 }
 
-void World::RunUpdates(std::size_t count) {
+template <class Call>
+void World::Walk(std::size_t count, unsigned char flag, Call&& call) {
     ++iterating;
-    for (std::size_t i = 0; i < count; ++i) {
+    // Bounded by the current size too: Reset-like clears cannot happen in a frame, but compaction
+    // at the end of a frame may leave the list shorter than a count taken earlier.
+    for (std::size_t i = 0; i < count && i < behaviours.size(); ++i) {
+        if (!(slotFlags[i] & flag)) continue;
         Behaviour* b = behaviours[i];
-        if (b && b->running_ && b->started_) Guard([b] { b->Update(); });
+        Guard([&] { call(*b); });
     }
     --iterating;
 }
 
-void World::RunLateUpdates(std::size_t count) {
-    ++iterating;
-    for (std::size_t i = 0; i < count && i < behaviours.size(); ++i) {
-        Behaviour* b = behaviours[i];
-        if (b && b->running_ && b->started_) Guard([b] { b->LateUpdate(); });
-    }
-    --iterating;
-}
+void World::RunFixedUpdates(std::size_t count) { Walk(count, kFixedUpdates, [](Behaviour& b) { b.FixedUpdate(); }); }
+void World::RunUpdates(std::size_t count) { Walk(count, kUpdates, [](Behaviour& b) { b.Update(); }); }
+void World::RunLateUpdates(std::size_t count) { Walk(count, kLateUpdates, [](Behaviour& b) { b.LateUpdate(); }); }
 
 void World::Broadcast(AppEvent event, bool value) {
     ++iterating;
@@ -131,15 +162,18 @@ void Engine::Step(float unscaledDelta) {
     loop.inFrame = true;
 
     Time::BeginFrame(unscaledDelta);
-    if (Clock::IsManual()) {
-        const auto delta = std::chrono::duration<double>(Time::unscaledDeltaTime());
-        Clock::Advance(std::chrono::duration_cast<Clock::duration>(delta));
-    }
-    MainThreadQueue::Drain();
+    RunHooks(FramePhase::FrameStart);
     RunHooks(FramePhase::BeforeUpdate);
 
     const std::size_t count = world.behaviours.size();
     world.RunStarts(count);
+    for (int steps = Time::TakeFixedSteps(); steps > 0; --steps) {
+        Time::BeginFixedStep();
+        world.RunFixedUpdates(count);
+        RunHooks(FramePhase::FixedStep);
+        RunHooks(FramePhase::AfterFixedStep);
+        Time::EndFixedStep();
+    }
     world.RunUpdates(count);
     DeferredWork::Tick(Time::now());
     RunHooks(FramePhase::AfterUpdate);
@@ -161,11 +195,15 @@ void Engine::StepFrames(int frames, float unscaledDelta) {
 
 bool Engine::InFrame() { return TheLoop().inFrame; }
 
-Engine::HookId Engine::AddFrameHook(FramePhase phase, std::string name, std::function<void()> hook) {
+Engine::HookId Engine::AddFrameHook(FramePhase phase, std::string name, FrameHook hook) {
     Loop& loop = TheLoop();
     const HookId id = loop.nextHookId++;
     loop.hooks.push_back(std::make_unique<Hook>(Hook{id, phase, std::move(name), std::move(hook)}));
     return id;
+}
+
+Engine::HookId Engine::AddFrameHook(FramePhase phase, std::string name, std::function<void()> hook) {
+    return AddFrameHook(phase, std::move(name), FrameHook([hook = std::move(hook)](const FrameTime&) { hook(); }));
 }
 
 namespace {
@@ -203,12 +241,12 @@ void Engine::SendApplicationFocus(bool hasFocus) { World::Get().Broadcast(World:
 
 void Engine::SendApplicationPause(bool paused) {
     World::Get().Broadcast(World::AppEvent::Pause, paused);
-    if (paused) Preferences::Save();
+    Services::SendApplicationPause(paused);
 }
 
 void Engine::SendApplicationQuit() {
     World::Get().Broadcast(World::AppEvent::Quit, true);
-    Preferences::Save();
+    Services::SendApplicationQuit();
 }
 
 void Engine::AddResetListener(std::string name, std::function<void()> listener) {
@@ -232,34 +270,9 @@ void Engine::Reset() {
         Log::Error(message);
         throw std::logic_error(message);
     }
-    // Routines first: their frames may still refer to objects.
-    DeferredWork::Reset();
-    World::Get().Clear();
-    {
-        // A copy: a listener may add or remove listeners.
-        const std::vector<ResetListener> listeners = ResetListeners();
-        for (const auto& listener : listeners) {
-            if (listener.fn) World::Guard(listener.fn);
-        }
-    }
-    // OnDestroy and the listeners may have started work of their own.
-    DeferredWork::Reset();
-    TemplateRegistry::Reset();
-    Loop& loop = TheLoop();
-    loop.hooks.clear();
-    loop.hookHoles = false;
-    loop.runningHooks = 0;
-    loop.nextHookId = 1;
-    loop.endOfFrame.clear();
-    loop.endOfFrameRunning.clear();
-    loop.inFrame = false;
-    MainThreadQueue::Reset();
-    Preferences::Reset();
-    Time::Reset();
-    Clock::Reset();
-    Random::Reset();
-    SeedGenerator::Reset();
-    detail::ResetInstanceIds();
+    Services::ResetAll();
 }
+
+void Engine::Shutdown() { Services::ShutdownAll(); }
 
 }  // namespace Host

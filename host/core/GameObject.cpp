@@ -1,15 +1,16 @@
 #include "host/core/GameObject.h"
 
+#include "host/core/RectTransform.h"
 #include "host/core/Scene.h"
 #include "host/core/Transform.h"
 #include "host/core/TypeRegistry.h"
-#include "host/core/World.h"
+#include "host/core/detail/World.h"
 #include "host/log/Log.h"
 
 namespace Host {
 
-GameObject::GameObject(PrivateTag, std::string name, Scene& scene) : name_(std::move(name)), scene_(&scene) {
-    std::unique_ptr<Transform> transform(new Transform());
+GameObject::GameObject(PrivateTag, std::string name, Scene& scene, bool rect) : name_(std::move(name)), scene_(&scene) {
+    std::unique_ptr<Transform> transform(rect ? new RectTransform() : new Transform());
     transform_ = transform.get();
     transform->owner_ = this;
     components_.push_back(std::move(transform));
@@ -21,12 +22,21 @@ GameObject::~GameObject() {
     while (!components_.empty()) components_.pop_back();
 }
 
-GameObject& GameObject::Create(std::string name, Transform* parent) {
-    auto& world = detail::World::Get();
-    Scene& scene = parent ? parent->gameObject().scene() : world.ActiveScene();
-    auto go = std::make_unique<GameObject>(PrivateTag{}, std::move(name), scene);
-    return detail::World::Place(std::move(go), parent ? &parent->gameObject() : nullptr, scene);
+GameObject& GameObject::Make(std::string name, Transform* parent, Scene* scene, bool rect) {
+    Scene& target = parent ? parent->gameObject().scene() : (scene ? *scene : detail::World::Get().ActiveScene());
+    auto go = std::make_unique<GameObject>(PrivateTag{}, std::move(name), target, rect);
+    GameObject& placed = detail::World::Place(std::move(go), parent ? &parent->gameObject() : nullptr, target);
+    return placed;
 }
+
+GameObject& GameObject::Create(std::string name, Transform* parent) { return Make(std::move(name), parent, nullptr, false); }
+GameObject& GameObject::Create(std::string name, Scene& scene) { return Make(std::move(name), nullptr, &scene, false); }
+GameObject& GameObject::CreateWithRect(std::string name, Transform* parent) {
+    return Make(std::move(name), parent, nullptr, true);
+}
+GameObject& GameObject::CreateWithRect(std::string name, Scene& scene) { return Make(std::move(name), nullptr, &scene, true); }
+
+RectTransform* GameObject::rectTransform() const { return dynamic_cast<RectTransform*>(transform_); }
 
 bool GameObject::isAsset() const { return scene_->kind() == Scene::Kind::Assets; }
 
@@ -89,6 +99,29 @@ Component* GameObject::AddComponent(std::string_view typeName) {
         return nullptr;
     }
     return AddComponent(info->type);
+}
+
+void GameObject::JoinListeners(Component& c) {
+    // Reused: joins happen on every enable.
+    thread_local std::vector<detail::JoinedKind> kinds;
+    kinds.clear();
+    detail::KindsOf(c, kinds);
+    for (const auto& k : kinds) listeners_.push_back({k.kind, &c, k.listener});
+}
+
+void GameObject::LeaveListeners(Component& c) {
+    for (ListenerEntry& e : listeners_) {
+        if (e.component == &c) {
+            e.component = nullptr;
+            listenerHoles_ = true;
+        }
+    }
+    if (listenerWalks_ == 0 && listenerHoles_) CompactListeners();
+}
+
+void GameObject::CompactListeners() {
+    std::erase_if(listeners_, [](const ListenerEntry& e) { return e.component == nullptr; });
+    listenerHoles_ = false;
 }
 
 void GameObject::SendMessage(std::string_view message) {

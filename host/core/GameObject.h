@@ -2,6 +2,7 @@
 // A scene object: name, layer, tag, active flag, a Transform, its components and its children.
 // Roots are owned by their scene, children by their parent, components by their object.
 
+#include <exception>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,10 +13,13 @@
 
 #include "host/core/Component.h"
 #include "host/core/Handle.h"
+#include "host/core/Listeners.h"
 #include "host/core/Object.h"
+#include "host/log/Log.h"
 
 namespace Host {
 
+class RectTransform;
 class Scene;
 class Transform;
 
@@ -23,6 +27,11 @@ class GameObject final : public Object {
 public:
     // A new active root object in the active scene (or a child of `parent`, in the parent's scene).
     static GameObject& Create(std::string name = "GameObject", Transform* parent = nullptr);
+    // A new active root object of a given scene (a staged scene, the assets scene...).
+    static GameObject& Create(std::string name, Scene& scene);
+    // The same with a RectTransform, for UI objects.
+    static GameObject& CreateWithRect(std::string name = "GameObject", Transform* parent = nullptr);
+    static GameObject& CreateWithRect(std::string name, Scene& scene);
 
     ~GameObject() override;
     GameObject(const GameObject&) = delete;
@@ -41,6 +50,7 @@ public:
     void SetActive(bool active);
 
     Transform& transform() const { return *transform_; }
+    RectTransform* rectTransform() const;  // nullptr for a plain transform
     Scene& scene() const { return *scene_; }
     bool isAsset() const;
     bool isMarkedForDestroy() const { return markedForDestroy_; }
@@ -82,13 +92,21 @@ public:
     // receiver is required. Inactive objects receive nothing.
     void SendMessage(std::string_view message);
 
+    // Calls `f(listener)` for each enabled behaviour of this object that implements the registered
+    // listener interface I, in the order they joined. Each call is guarded (an exception is logged
+    // and the others still run). A listener may enable, disable, create or destroy anything: one
+    // that leaves during the walk is skipped, one that joins waits for the next delivery.
+    template <class I, class F> void Notify(F&& f);
+    template <class I> bool HasListeners() const;
+
 private:
     friend class Transform;
     friend struct detail::World;
     struct PrivateTag {};
+    static GameObject& Make(std::string name, Transform* parent, Scene* scene, bool rect);
 
 public:
-    GameObject(PrivateTag, std::string name, Scene& scene);
+    GameObject(PrivateTag, std::string name, Scene& scene, bool rect = false);
 
 private:
     void Attach(std::unique_ptr<Component> component, bool runLifeCycle);
@@ -108,9 +126,50 @@ private:
     Transform* transform_ = nullptr;  // components_[0]
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<GameObject>> children_;
+
+    struct ListenerEntry {
+        int kind;
+        Component* component;  // nullptr once it left during a walk
+        void* listener;        // the component as the interface of `kind`
+    };
+    void JoinListeners(Component& c);
+    void LeaveListeners(Component& c);
+    void CompactListeners();
+    std::vector<ListenerEntry> listeners_;
+    int listenerWalks_ = 0;
+    bool listenerHoles_ = false;
 };
 
 // ---- template definitions ----
+
+template <class I, class F>
+void GameObject::Notify(F&& f) {
+    const int kind = detail::ListenerKindId<I>::value;
+    if (kind < 0 || listeners_.empty()) return;
+    ++listenerWalks_;
+    const std::size_t count = listeners_.size();  // joiners wait for the next delivery
+    for (std::size_t i = 0; i < count; ++i) {
+        const ListenerEntry entry = listeners_[i];  // a copy: the list may grow under the call
+        if (entry.kind != kind || !entry.component) continue;
+        try {
+            f(*static_cast<I*>(entry.listener));
+        } catch (const std::exception& e) {
+            Log::Exception(e.what());
+        } catch (...) {
+            Log::Exception("unknown exception");
+        }
+    }
+    if (--listenerWalks_ == 0 && listenerHoles_) CompactListeners();
+}
+
+template <class I>
+bool GameObject::HasListeners() const {
+    const int kind = detail::ListenerKindId<I>::value;
+    for (const ListenerEntry& e : listeners_) {
+        if (e.kind == kind && e.component) return true;
+    }
+    return false;
+}
 
 template <class T>
 T* GameObject::GetComponent() const {

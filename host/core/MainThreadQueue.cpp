@@ -3,7 +3,8 @@
 #include <mutex>
 #include <vector>
 
-#include "host/core/World.h"
+#include "host/core/Service.h"
+#include "host/core/detail/World.h"
 
 namespace Host {
 namespace {
@@ -49,5 +50,15 @@ void MainThreadQueue::Reset() {
     q.posted.clear();
     q.running.clear();
 }
+
+namespace {
+ServiceSpec QueueService() {
+    return {.name = "main-thread-queue",
+            .order = ServiceOrder::Basics + 5,
+            .reset = [] { MainThreadQueue::Reset(); },
+            .hooks = {{FramePhase::FrameStart, [](const FrameTime&) { MainThreadQueue::Drain(); }}}};
+}
+HOST_INSTALL_SERVICE(QueueService);
+}  // namespace
 
 }  // namespace Host

@@ -12,9 +12,8 @@ public:
     static void Post(std::function<void()> work);  // thread-safe
     static std::size_t Pending();
 
-private:
-    friend class Engine;
-    static void Drain();  // main thread, from the frame loop only
+    // Main thread, from the frame loop's FrameStart only (the queue's service hook).
+    static void Drain();
     static void Reset();
 };
 

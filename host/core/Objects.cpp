@@ -1,7 +1,7 @@
 #include "host/core/Objects.h"
 
 #include "host/core/Transform.h"
-#include "host/core/World.h"
+#include "host/core/detail/World.h"
 #include "host/log/Log.h"
 
 namespace Host {
@@ -10,9 +10,9 @@ namespace {
 using detail::World;
 
 template <class Placement>
-GameObject& Copy(const GameObject& original, GameObject* parent, Placement&& place) {
+GameObject& Copy(const GameObject& original, GameObject* parent, Placement&& place, Scene* into = nullptr) {
     World& world = World::Get();
-    Scene& scene = parent ? parent->scene() : world.ActiveScene();
+    Scene& scene = parent ? parent->scene() : (into ? *into : world.ActiveScene());
     HandleRemap remap;
     std::unique_ptr<GameObject> copy = world.CloneTree(original, scene, remap);
     copy->SetName(original.name() + "(Clone)");
@@ -56,6 +56,20 @@ GameObject& Instantiate(const GameObject& original, Transform& parent, bool worl
 
 GameObject& Instantiate(const GameObject& original, GameObject& parent, bool worldPositionStays) {
     return Instantiate(original, parent.transform(), worldPositionStays);
+}
+
+GameObject& Instantiate(const GameObject& original, Scene& scene) {
+    return Copy(original, nullptr, [&](Transform& t) { KeepWorldPlacement(original, t); }, &scene);
+}
+
+void DestroyImmediate(GameObject& object) {
+    const Scene::Kind kind = object.scene().kind();
+    if (kind != Scene::Kind::Assets && kind != Scene::Kind::Staged) {
+        Log::Error("DestroyImmediate is for template assets and staged objects; use Destroy for " + object.name());
+        return;
+    }
+    std::unique_ptr<GameObject> owned = World::Detach(object);
+    owned.reset();
 }
 
 void Destroy(GameObject& object) {

@@ -21,6 +21,8 @@ GameObject& Instantiate(const GameObject& original, Vector3 position, Rotation r
 // under the new parent.
 GameObject& Instantiate(const GameObject& original, Transform& parent, bool worldPositionStays = false);
 GameObject& Instantiate(const GameObject& original, GameObject& parent, bool worldPositionStays = false);
+// A root copy in a given scene (a staged scene, the assets scene), with the original's placement.
+GameObject& Instantiate(const GameObject& original, Scene& scene);
 
 // Marks for destruction at the end of the frame (OnDisable, then OnDestroy). Until then the object
 // still lives. Destroying a Transform or a template asset is refused with an error log.
@@ -36,6 +38,11 @@ void Destroy(const Handle<T>& handle) {
         Destroy(*component);
     }
 }
+
+// Frees at once an object of a scene that runs no callbacks (a template asset, a staged scene),
+// for tools that build such objects and throw a failed one away. Live objects are refused with an
+// error log: their callbacks may be running; use Destroy.
+void DestroyImmediate(GameObject& object);
 
 // Keeps a root object (and its subtree) across LoadSceneImmediate.
 void DontDestroyOnLoad(GameObject& object);

@@ -15,7 +15,8 @@ namespace detail { struct World; }
 
 class Scene {
 public:
-    enum class Kind { Loaded, Kept, Assets, Unloading };
+    // Staged: loaded and holding its objects, but running no callback until Scenes::Activate.
+    enum class Kind { Loaded, Kept, Assets, Unloading, Staged };
 
     Scene(std::string name, Kind kind) : name_(std::move(name)), kind_(kind) {}
     ~Scene();
@@ -45,7 +46,18 @@ private:
 class Scenes {
 public:
     static Scene& Active();
-    static Scene& Kept();  // the "DontDestroyOnLoad" scene
+    static Scene& Kept();    // the "DontDestroyOnLoad" scene
+    static Scene& Assets();  // template assets: objects that never run a callback
+
+    // A scene that takes objects (GameObject::Create(name, scene), Instantiate(original, scene))
+    // without running their callbacks, for loading in the background with activation held.
+    static Scene& CreateStaged(std::string_view name);
+    // Makes a staged scene the active one: the old active scene unloads as LoadSceneImmediate
+    // does, then the staged objects awake and enable in tree order. False (and an error log) for
+    // a scene that is not staged.
+    static bool Activate(Scene& staged);
+    // Drops a staged scene and its objects without activating it.
+    static void DiscardStaged(Scene& staged);
 
     // Unloads the active scene's roots (OnDisable now, destruction at the end of the frame) and
     // makes a new empty active scene named `name`; kept roots stay.

@@ -1,7 +1,7 @@
 #include "host/core/Transform.h"
 
 #include "host/core/Scene.h"
-#include "host/core/World.h"
+#include "host/core/detail/World.h"
 #include "host/log/Log.h"
 
 namespace Host {
@@ -18,8 +18,55 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
+void Transform::MarkChanged() {
+    ++changeCount_;
+    GameObject* go = gameObjectOrNull();
+    if (!go) return;
+    for (auto& child : go->children_) child->transform().MarkChanged();
+}
+
+void Transform::CopyPlacementFrom(const Transform& other) {
+    localPosition_ = other.localPosition_;
+    localRotation_ = other.localRotation_;
+    localScale_ = other.localScale_;
+    local3d_ = other.local3d_;
+    has3d_ = other.has3d_;
+    MarkChanged();
+}
+
+void Transform::SetLocalEulerAngles3D(Vector3 degrees) {
+    const float x = Rotation::Normalize(degrees.x);
+    const float y = Rotation::Normalize(degrees.y);
+    if (x == 0.f && (y == 0.f || y == 180.f)) {
+        SetLocalRotation({y == 180.f, degrees.z});
+        return;
+    }
+    SetLocalQuaternion(Quaternion::Euler(degrees));
+}
+
+Vector3 Transform::localEulerAngles3D() const {
+    return has3d_ ? local3d_.eulerAngles() : localRotation_.eulerAngles();
+}
+
+Quaternion Transform::localQuaternion() const {
+    if (has3d_) return local3d_;
+    return Quaternion::Euler(localRotation_.eulerAngles());
+}
+
+void Transform::SetLocalQuaternion(Quaternion q) {
+    local3d_ = q;
+    has3d_ = true;
+    localRotation_ = Rotation(false, q.eulerAngles().z);
+    MarkChanged();
+}
+
+Quaternion Transform::rotationQuaternion() const {
+    const Transform* up = parent();
+    return up ? up->rotationQuaternion() * localQuaternion() : localQuaternion();
+}
+
 Vector3 Transform::TransformPoint(Vector3 local) const {
-    const Vector3 p = localPosition_ + localRotation_ * Mul(localScale_, local);
+    const Vector3 p = localPosition_ + Rotate(Mul(localScale_, local));
     const Transform* up = parent();
     return up ? up->TransformPoint(p) : p;
 }
@@ -27,7 +74,7 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     const Transform* up = parent();
     const Vector3 p = up ? up->InverseTransformPoint(world) : world;
-    return Div(localRotation_.inverse() * (p - localPosition_), localScale_);
+    return Div(Unrotate(p - localPosition_), localScale_);
 }
 
 Vector3 Transform::position() const {
@@ -37,7 +84,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(Vector3 p) {
     const Transform* up = parent();
-    localPosition_ = up ? up->InverseTransformPoint(p) : p;
+    SetLocalPosition(up ? up->InverseTransformPoint(p) : p);
 }
 
 Rotation Transform::rotation() const {
@@ -47,7 +94,7 @@ Rotation Transform::rotation() const {
 
 void Transform::SetRotation(Rotation r) {
     const Transform* up = parent();
-    localRotation_ = up ? up->rotation().inverse() * r : r;
+    SetLocalRotation(up ? up->rotation().inverse() * r : r);
 }
 
 Vector3 Transform::lossyScale() const {
@@ -78,6 +125,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetRotation(worldRotation);
         localScale_ = newParent ? Div(worldScale, newParent->lossyScale()) : worldScale;
     }
+    MarkChanged();
     detail::World::Get().SyncTree(go);
 }
 

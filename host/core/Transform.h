@@ -1,23 +1,52 @@
 #pragma once
 // Position, rotation and scale of a scene object, and its place in the hierarchy. World values are
-// computed through the parent chain, so a parent's change moves its children at once.
+// computed through the parent chain, so a parent's change moves its children at once. Its change
+// counter tells readers (physics sync, layout, the camera) that the world placement may have moved.
 
+#include <cstdint>
 #include <string_view>
 
 #include "host/core/Component.h"
 #include "host/core/Rotation.h"
+#include "host/math/Quaternion.h"
 #include "host/math/Vector.h"
 
 namespace Host {
 
-class Transform final : public Component {
+class Transform : public Component {
 public:
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        MarkChanged();
+    }
+    // The exact side-view rotation (z angle and facing flip). For an object given a full 3D
+    // rotation this is its z angle with no flip.
     Rotation localRotation() const { return localRotation_; }
-    void SetLocalRotation(Rotation r) { localRotation_ = r; }
+    void SetLocalRotation(Rotation r) {
+        localRotation_ = r;
+        has3d_ = false;
+        MarkChanged();
+    }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) {
+        localScale_ = s;
+        MarkChanged();
+    }
+
+    // Full 3D rotation. Angles a side-view rotation can say exactly ((0, 0 or 180, z)) are kept as
+    // one, so 2D code stays exact; any other angle is carried as a quaternion for points and for
+    // readers of the quaternion.
+    void SetLocalEulerAngles3D(Vector3 degrees);
+    Vector3 localEulerAngles3D() const;
+    Quaternion localQuaternion() const;
+    void SetLocalQuaternion(Quaternion q);
+    Quaternion rotationQuaternion() const;  // world
+    bool hasRotation3D() const { return has3d_; }
+
+    // Moves whenever the world placement may have changed: own values, parent, any ancestor's
+    // values. A writer that must not see its own write records it right after writing.
+    std::uint32_t changeCount() const { return changeCount_; }
 
     Vector3 position() const;
     void SetPosition(Vector3 p);
@@ -49,13 +78,26 @@ public:
     // A descendant by a "Child/Grandchild" path of names; "" is this transform.
     Transform* Find(std::string_view path) const;
 
-private:
+protected:
     friend class GameObject;
+    friend struct detail::World;
     Transform() = default;
+
+    // Bumps this counter and every descendant's.
+    void MarkChanged();
+    // A copy of another object's local placement (and, for rect transforms, its rect).
+    virtual void CopyPlacementFrom(const Transform& other);
+
+private:
+    Vector3 Rotate(Vector3 v) const { return has3d_ ? local3d_ * v : localRotation_ * v; }
+    Vector3 Unrotate(Vector3 v) const { return has3d_ ? local3d_.inverse() * v : localRotation_.inverse() * v; }
 
     Vector3 localPosition_{};
     Rotation localRotation_{};
     Vector3 localScale_{1.f, 1.f, 1.f};
+    Quaternion local3d_{};
+    bool has3d_ = false;
+    std::uint32_t changeCount_ = 0;
 };
 
 }  // namespace Host

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <stdexcept>
 #include <unordered_map>
 
 #include "host/core/GameObject.h"
@@ -17,6 +18,7 @@ struct Registry {
     std::unordered_map<std::type_index, TypeInfo*> byType;
     std::map<std::string, TypeInfo*, std::less<>> byFullName;
     std::map<std::string, TypeInfo*, std::less<>> byShortName;  // nullptr when two types share it
+    std::vector<std::string> problems;  // found while registering; reported at start-up
 };
 
 // Filled during static initialisation from many translation units: built on first use.
@@ -56,16 +58,47 @@ std::string ShortOf(const std::string& dotted) {
 
 TypeInfo& TypeRegistry::Add(std::string_view qualifiedName, std::type_index type, std::vector<std::type_index> bases) {
     Registry& r = TheRegistry();
-    if (auto it = r.byType.find(type); it != r.byType.end()) return *it->second;  // registered twice: first wins
     const std::string full = DottedName(qualifiedName);
+    if (auto it = r.byType.find(type); it != r.byType.end()) {
+        // The first registration stays so lookups keep working until start-up refuses to go on.
+        r.problems.push_back("The type " + it->second->fullName + " is registered twice (again as " + full + ")");
+        return *it->second;
+    }
     auto info = std::make_unique<TypeInfo>(TypeInfo{ShortOf(full), full, type, std::move(bases), {}, {}, {}, {}});
     TypeInfo* raw = info.get();
     r.types.push_back(std::move(info));
     r.byType.emplace(type, raw);
     r.byFullName.emplace(raw->fullName, raw);
     auto [it, inserted] = r.byShortName.emplace(raw->shortName, raw);
-    if (!inserted && it->second != raw) it->second = nullptr;
+    if (!inserted) {
+        const TypeInfo* other = nullptr;
+        for (const auto& t : r.types) {
+            if (t.get() != raw && t->shortName == raw->shortName) {
+                other = t.get();
+                break;
+            }
+        }
+        r.problems.push_back("The short type name \"" + raw->shortName + "\" is shared by " +
+                             (other ? other->fullName : std::string("another type")) + " and " + full);
+        it->second = nullptr;
+    }
     return *raw;
+}
+
+const std::vector<std::string>& TypeRegistry::Problems() { return TheRegistry().problems; }
+
+void TypeRegistry::CheckAtStartUp() {
+    const auto& problems = Problems();
+    if (problems.empty()) return;
+    std::string message = "The type registry is inconsistent:";
+    for (const std::string& p : problems) message += "\n  " + p;
+    throw std::logic_error(message);
+}
+
+std::size_t TypeRegistry::Count() { return TheRegistry().types.size(); }
+
+void TypeRegistry::ForEach(const std::function<void(const TypeInfo&)>& visit) {
+    for (const auto& t : TheRegistry().types) visit(*t);
 }
 
 const TypeInfo* TypeRegistry::Find(std::string_view name) {

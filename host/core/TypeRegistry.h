@@ -186,6 +186,13 @@ public:
     // Calls the most derived handler of `message`; false when the component has none.
     static bool SendMessage(Component& component, std::string_view message);
 
+    // A type registered twice, or a short name ("Mover") shared by two types, would make data
+    // name the wrong class: registration notes it and start-up refuses to go on with both names.
+    static const std::vector<std::string>& Problems();
+    static void CheckAtStartUp();  // std::logic_error listing every problem
+    static std::size_t Count();
+    static void ForEach(const std::function<void(const TypeInfo&)>& visit);
+
 private:
     static TypeInfo& Add(std::string_view qualifiedName, std::type_index type, std::vector<std::type_index> bases);
 };

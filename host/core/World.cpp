@@ -1,5 +1,6 @@
-#include "host/core/World.h"
+#include "host/core/detail/World.h"
 
+#include <algorithm>
 #include <string>
 
 #include "host/core/Transform.h"
@@ -17,11 +18,29 @@ World::World() : active(std::make_unique<Scene>("Main", Scene::Kind::Loaded)) {}
 void World::Register(Behaviour& b) {
     b.updateSlot_ = static_cast<int>(behaviours.size());
     behaviours.push_back(&b);
+    slotFlags.push_back(0);
+    RefreshSlot(b);
+}
+
+void World::RefreshSlot(Behaviour& b) {
+    if (b.updateSlot_ < 0) return;
+    unsigned char flags = 0;
+    if (b.running_) {
+        if (!b.started_) {
+            flags = kStarts;
+        } else {
+            if (!(b.skips_ & Behaviour::kSkipsFixedUpdate)) flags |= kFixedUpdates;
+            if (!(b.skips_ & Behaviour::kSkipsUpdate)) flags |= kUpdates;
+            if (!(b.skips_ & Behaviour::kSkipsLateUpdate)) flags |= kLateUpdates;
+        }
+    }
+    slotFlags[static_cast<std::size_t>(b.updateSlot_)] = flags;
 }
 
 void World::Unregister(Behaviour& b) {
     if (b.updateSlot_ < 0) return;
     behaviours[static_cast<std::size_t>(b.updateSlot_)] = nullptr;
+    slotFlags[static_cast<std::size_t>(b.updateSlot_)] = 0;
     b.updateSlot_ = -1;
     behaviourHoles = true;
 }
@@ -29,12 +48,15 @@ void World::Unregister(Behaviour& b) {
 void World::CompactBehaviours() {
     if (!behaviourHoles || iterating > 0) return;
     std::size_t out = 0;
-    for (Behaviour* b : behaviours) {
+    for (std::size_t i = 0; i < behaviours.size(); ++i) {
+        Behaviour* b = behaviours[i];
         if (!b) continue;
         b->updateSlot_ = static_cast<int>(out);
+        slotFlags[out] = slotFlags[i];
         behaviours[out++] = b;
     }
     behaviours.resize(out);
+    slotFlags.resize(out);
     behaviourHoles = false;
 }
 
@@ -43,6 +65,8 @@ void World::SyncBehaviour(Behaviour& b) {
         b.StopAllCoroutines();
         if (b.running_) {
             b.running_ = false;
+            RefreshSlot(b);
+            if (b.owner_) b.owner_->LeaveListeners(b);
             Guard([&] { b.OnDisable(); });
         }
         return;
@@ -59,9 +83,13 @@ void World::SyncBehaviour(Behaviour& b) {
     const bool shouldRun = b.enabled_ && !b.dying_ && live;
     if (shouldRun && !b.running_) {
         b.running_ = true;
+        RefreshSlot(b);
+        b.owner_->JoinListeners(b);
         Guard([&] { b.OnEnable(); });
     } else if (!shouldRun && b.running_) {
         b.running_ = false;
+        RefreshSlot(b);
+        b.owner_->LeaveListeners(b);
         Guard([&] { b.OnDisable(); });
     }
 }
@@ -204,15 +232,14 @@ void World::DestroyNow(Component& c) {
 }
 
 std::unique_ptr<GameObject> World::CloneTree(const GameObject& original, Scene& scene, HandleRemap& remap) {
-    auto copy = std::make_unique<GameObject>(GameObject::PrivateTag{}, original.name_, scene);
+    auto copy = std::make_unique<GameObject>(GameObject::PrivateTag{}, original.name_, scene,
+                                             original.rectTransform() != nullptr);
     copy->tag_ = original.tag_;
     copy->layer_ = original.layer_;
     copy->activeSelf_ = original.activeSelf_;
     Transform& t = copy->transform();
     const Transform& o = original.transform();
-    t.SetLocalPosition(o.localPosition());
-    t.SetLocalRotation(o.localRotation());
-    t.SetLocalScale(o.localScale());
+    t.CopyPlacementFrom(o);
     remap.Add(original.objectId(), copy->objectId());
     remap.Add(o.objectId(), t.objectId());
     for (std::size_t i = 1; i < original.components_.size(); ++i) {
@@ -246,13 +273,45 @@ void World::RemapTree(GameObject& copy, const HandleRemap& remap) {
     for (auto& child : copy.children_) RemapTree(*child, remap);
 }
 
-void World::UnloadActive(std::string name) {
+void World::ReplaceActive(std::unique_ptr<Scene> next) {
     std::unique_ptr<Scene> old = std::move(active);
-    active = std::make_unique<Scene>(std::move(name), Scene::Kind::Loaded);
+    active = std::move(next);
+    active->kind_ = Scene::Kind::Loaded;
     old->kind_ = Scene::Kind::Unloading;
     for (std::size_t i = 0; i < old->roots_.size(); ++i) SyncTree(*old->roots_[i]);
     for (auto& root : old->roots_) MarkForDestroy(*root);
     unloading.push_back(std::move(old));
+}
+
+void World::UnloadActive(std::string name) { ReplaceActive(std::make_unique<Scene>(std::move(name), Scene::Kind::Loaded)); }
+
+Scene& World::CreateStaged(std::string name) {
+    staged.push_back(std::make_unique<Scene>(std::move(name), Scene::Kind::Staged));
+    return *staged.back();
+}
+
+bool World::ActivateStaged(Scene& scene) {
+    auto it = std::find_if(staged.begin(), staged.end(), [&](const auto& s) { return s.get() == &scene; });
+    if (it == staged.end()) {
+        Log::Error("Only a staged scene can be activated: " + scene.name());
+        return false;
+    }
+    std::unique_ptr<Scene> next = std::move(*it);
+    staged.erase(it);
+    ReplaceActive(std::move(next));
+    // Now the staged objects live: Awake and OnEnable in tree order.
+    for (std::size_t i = 0; i < active->roots_.size(); ++i) SyncTree(*active->roots_[i]);
+    return true;
+}
+
+void World::DiscardStaged(Scene& scene) {
+    auto it = std::find_if(staged.begin(), staged.end(), [&](const auto& s) { return s.get() == &scene; });
+    if (it == staged.end()) return;
+    std::unique_ptr<Scene> dropped = std::move(*it);
+    staged.erase(it);
+    dropped->kind_ = Scene::Kind::Unloading;
+    for (auto& root : dropped->roots_) MarkForDestroy(*root);
+    unloading.push_back(std::move(dropped));
 }
 
 void World::Clear() {
@@ -262,11 +321,15 @@ void World::Clear() {
     for (auto& scene : unloading) {
         for (auto& root : scene->roots_) MarkForDestroy(*root);
     }
+    for (auto& scene : staged) {
+        for (auto& root : scene->roots_) MarkForDestroy(*root);
+    }
     ProcessDestruction();
     // Anything OnDestroy created on the way out goes without callbacks.
     active->roots_.clear();
     kept.roots_.clear();
     unloading.clear();
+    staged.clear();
     assets.roots_.clear();
     pendingObjects.clear();
     pendingComponents.clear();

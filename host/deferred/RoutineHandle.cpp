@@ -3,7 +3,7 @@
 namespace Host {
 
 void RoutineHandle::Kill() const {
-    if (auto s = strand_.lock()) Detail::Kill(*s);
+    if (auto s = strand_.lock()) detail::Kill(*s);
 }
 
 void RoutineHandle::Pause() const {

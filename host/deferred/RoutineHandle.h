@@ -28,8 +28,8 @@ public:
 private:
     friend class Scheduler;
     friend class RoutineSet;
-    explicit RoutineHandle(std::weak_ptr<Detail::Strand> strand) : strand_(std::move(strand)) {}
-    std::weak_ptr<Detail::Strand> strand_;
+    explicit RoutineHandle(std::weak_ptr<detail::Strand> strand) : strand_(std::move(strand)) {}
+    std::weak_ptr<detail::Strand> strand_;
 };
 
 }  // namespace Host

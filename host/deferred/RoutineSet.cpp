@@ -11,7 +11,7 @@ namespace {
 // Entries of destroyed sets are emptied, and only removed outside a tick, so a set may be
 // created or destroyed by a routine while the sets are being ticked.
 struct Registry {
-    std::vector<std::shared_ptr<Detail::StrandList>> lists;
+    std::vector<std::shared_ptr<detail::StrandList>> lists;
     std::size_t empty = 0;
     int busy = 0;
     std::uint64_t epoch = 0;
@@ -58,11 +58,11 @@ RoutineSet::~RoutineSet() {
     r.Compact();
 }
 
-Detail::StrandList& RoutineSet::List() {
+detail::StrandList& RoutineSet::List() {
     if (!list_) {
         auto& r = Sets();
         r.Compact();
-        list_ = std::make_shared<Detail::StrandList>();
+        list_ = std::make_shared<detail::StrandList>();
         list_->SetPaused(paused_);
         list_->registryIndex = r.lists.size();
         r.lists.push_back(list_);
@@ -72,19 +72,19 @@ Detail::StrandList& RoutineSet::List() {
 
 RoutineHandle RoutineSet::Start(Task<void> routine) { return Start(routine, nullptr); }
 
-RoutineHandle RoutineSet::Start(Task<void>& task, std::unique_ptr<Detail::FactoryBase> factory) {
-    auto* p = Detail::TaskAccess::Get(task);
+RoutineHandle RoutineSet::Start(Task<void>& task, std::unique_ptr<detail::FactoryBase> factory) {
+    auto* p = detail::TaskAccess::Get(task);
     if (!p) throw std::invalid_argument("RoutineSet::Start: empty task");
     if (p->status != TaskStatus::Created) throw std::logic_error("RoutineSet::Start: the task has already started");
     auto& list = List();
-    Detail::TaskAccess::Take(task);
-    return RoutineHandle(list.Start(p, Detail::StrandKind::Routine, {}, std::move(factory)));
+    detail::TaskAccess::Take(task);
+    return RoutineHandle(list.Start(p, detail::StrandKind::Routine, {}, std::move(factory)));
 }
 
 bool RoutineSet::Stop(const RoutineHandle& handle) {
     auto s = handle.strand_.lock();
     if (!s || !list_ || s->owner != list_.get() || s->dead) return false;
-    Detail::Kill(*s);
+    detail::Kill(*s);
     return true;
 }
 
@@ -101,19 +101,19 @@ std::size_t RoutineSet::Count() const { return list_ ? list_->Count() : 0; }
 
 void RoutineSet::TickAll(const FrameTime& time) {
     auto& r = Sets();
-    const auto epoch = Detail::FrameGate::Begin(time.frameCount, r.epoch);
-    r.Each([&](Detail::StrandList& list) { list.Tick(time, epoch); });
+    const auto epoch = detail::FrameGate::Begin(time.frameCount, r.epoch);
+    r.Each([&](detail::StrandList& list) { list.Tick(time, epoch); });
 }
 
 void RoutineSet::EndFrameAll() {
-    Sets().Each([](Detail::StrandList& list) { list.EndFrame(); });
+    Sets().Each([](detail::StrandList& list) { list.EndFrame(); });
 }
 
 void RoutineSet::ResetAll() {
     auto& r = Sets();
-    r.Each([](Detail::StrandList& list) { list.KillAll(); });
+    r.Each([](detail::StrandList& list) { list.KillAll(); });
     r.epoch = 0;
-    Detail::FrameGate::Reset();
+    detail::FrameGate::Reset();
 }
 
 std::size_t RoutineSet::LiveSets() { return Sets().lists.size() - Sets().empty; }

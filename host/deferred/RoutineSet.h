@@ -28,7 +28,7 @@ public:
     template <class F>
         requires std::invocable<F&> && std::same_as<std::invoke_result_t<F&>, Task<void>>
     RoutineHandle Start(F&& factory) {
-        auto holder = std::make_unique<Detail::Factory<std::decay_t<F>>>(std::forward<F>(factory));
+        auto holder = std::make_unique<detail::Factory<std::decay_t<F>>>(std::forward<F>(factory));
         auto task = holder->callable();
         return Start(task, std::move(holder));
     }
@@ -47,10 +47,10 @@ public:
     static std::size_t LiveSets();
 
 private:
-    RoutineHandle Start(Task<void>& task, std::unique_ptr<Detail::FactoryBase> factory);
-    Detail::StrandList& List();
+    RoutineHandle Start(Task<void>& task, std::unique_ptr<detail::FactoryBase> factory);
+    detail::StrandList& List();
 
-    std::shared_ptr<Detail::StrandList> list_;  // made, and registered, at the first Start
+    std::shared_ptr<detail::StrandList> list_;  // made, and registered, at the first Start
     bool paused_ = false;
 };
 

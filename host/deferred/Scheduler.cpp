@@ -5,8 +5,8 @@
 namespace Host {
 namespace {
 
-Detail::Driver& State() {
-    static Detail::Driver driver;
+detail::Driver& State() {
+    static detail::Driver driver;
     return driver;
 }
 
@@ -21,13 +21,13 @@ RoutineHandle Scheduler::RunRoutine(Task<void> routine, std::string_view tag) {
     return Start(routine, tag, nullptr);
 }
 
-RoutineHandle Scheduler::Start(Task<void>& task, std::string_view tag, std::unique_ptr<Detail::FactoryBase> factory) {
-    auto* p = Detail::TaskAccess::Get(task);
+RoutineHandle Scheduler::Start(Task<void>& task, std::string_view tag, std::unique_ptr<detail::FactoryBase> factory) {
+    auto* p = detail::TaskAccess::Get(task);
     if (!p) throw std::invalid_argument("Scheduler::RunRoutine: empty task");
     if (p->status != TaskStatus::Created)
         throw std::logic_error("Scheduler::RunRoutine: the task has already started");
-    Detail::TaskAccess::Take(task);
-    return RoutineHandle(State().list->Start(p, Detail::StrandKind::Routine, tag, std::move(factory)));
+    detail::TaskAccess::Take(task);
+    return RoutineHandle(State().list->Start(p, detail::StrandKind::Routine, tag, std::move(factory)));
 }
 
 RoutineHandle Scheduler::CallDelayed(double seconds, std::function<void()> action, std::string_view tag) {

@@ -22,7 +22,7 @@ public:
     template <class F>
         requires std::invocable<F&> && std::same_as<std::invoke_result_t<F&>, Task<void>>
     static RoutineHandle RunRoutine(F&& factory, std::string_view tag = {}) {
-        auto holder = std::make_unique<Detail::Factory<std::decay_t<F>>>(std::forward<F>(factory));
+        auto holder = std::make_unique<detail::Factory<std::decay_t<F>>>(std::forward<F>(factory));
         auto task = holder->callable();
         return Start(task, tag, std::move(holder));
     }
@@ -40,7 +40,7 @@ public:
     static void Reset();
 
 private:
-    static RoutineHandle Start(Task<void>& task, std::string_view tag, std::unique_ptr<Detail::FactoryBase> factory);
+    static RoutineHandle Start(Task<void>& task, std::string_view tag, std::unique_ptr<detail::FactoryBase> factory);
 };
 
 }  // namespace Host

@@ -63,7 +63,7 @@ PredicateAwaitable<std::decay_t<F>> WaitWhile(F&& predicate) {
     return {std::forward<F>(predicate), false};
 }
 
-namespace Detail {
+namespace detail {
 
 template <class T>
 struct Promise;
@@ -247,12 +247,12 @@ private:
 // Runs a task on the task loop with its failure logged; defined with the task loop.
 void RunDetached(PromiseBase* promise);
 
-}  // namespace Detail
+}  // namespace detail
 
 template <class T>
 class [[nodiscard]] Task {
 public:
-    using promise_type = Detail::Promise<T>;
+    using promise_type = detail::Promise<T>;
 
     Task() = default;
     Task(Task&& other) noexcept : promise_(std::exchange(other.promise_, nullptr)) {}
@@ -289,12 +289,12 @@ public:
 
     // Runs the task on the task loop (if it has not started) and lets go of it; a failure is
     // logged, a cancellation is not.
-    void Forget() && { Detail::RunDetached(std::exchange(promise_, nullptr)); }
+    void Forget() && { detail::RunDetached(std::exchange(promise_, nullptr)); }
 
 private:
-    friend struct Detail::TaskAccess;
-    explicit Task(Detail::Promise<T>* promise) : promise_(promise) {}
-    Detail::Promise<T>* promise_ = nullptr;
+    friend struct detail::TaskAccess;
+    explicit Task(detail::Promise<T>* promise) : promise_(promise) {}
+    detail::Promise<T>* promise_ = nullptr;
 };
 
 }  // namespace Host

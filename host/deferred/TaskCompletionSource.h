@@ -14,10 +14,10 @@ namespace Host {
 template <class T = void>
 class TaskCompletionSource {
 public:
-    TaskCompletionSource() : promise_(new Detail::Promise<T>()) {
+    TaskCompletionSource() : promise_(new detail::Promise<T>()) {
         promise_->status = TaskStatus::Running;
         promise_->sources = 1;
-        promise_->deleter = [](Detail::PromiseBase* p) { delete static_cast<Detail::Promise<T>*>(p); };
+        promise_->deleter = [](detail::PromiseBase* p) { delete static_cast<detail::Promise<T>*>(p); };
     }
     TaskCompletionSource(const TaskCompletionSource& other) : promise_(other.promise_) {
         promise_->AddRef();
@@ -36,7 +36,7 @@ public:
     // Another handle on the same task; awaiting it resumes at the first tick after completion.
     Task<T> GetTask() const {
         promise_->AddRef();
-        return Detail::TaskAccess::Adopt(promise_);
+        return detail::TaskAccess::Adopt(promise_);
     }
     bool IsDone() const { return promise_->IsDone(); }
 
@@ -51,7 +51,7 @@ public:
         if (!error) throw std::invalid_argument("TaskCompletionSource: empty exception");
         if (promise_->IsDone()) return false;
         promise_->Fail(std::move(error));
-        if (promise_->detached && promise_->status == TaskStatus::Failed) Detail::LogFailure(promise_->error);
+        if (promise_->detached && promise_->status == TaskStatus::Failed) detail::LogFailure(promise_->error);
         return true;
     }
     bool TrySetCanceled() { return !promise_->IsDone() && TrySetException(std::make_exception_ptr(OperationCanceled())); }
@@ -69,7 +69,7 @@ public:
     }
 
 private:
-    Detail::Promise<T>* promise_;
+    detail::Promise<T>* promise_;
 };
 
 }  // namespace Host

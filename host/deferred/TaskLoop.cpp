@@ -3,15 +3,15 @@
 namespace Host {
 namespace {
 
-Detail::Driver& State() {
-    static Detail::Driver driver;
+detail::Driver& State() {
+    static detail::Driver driver;
     return driver;
 }
 
 }  // namespace
 
-void TaskLoop::Start(Detail::PromiseBase* promise, std::unique_ptr<Detail::FactoryBase> factory) {
-    State().list->Start(promise, Detail::StrandKind::Task, {}, std::move(factory));
+void TaskLoop::Start(detail::PromiseBase* promise, std::unique_ptr<detail::FactoryBase> factory) {
+    State().list->Start(promise, detail::StrandKind::Task, {}, std::move(factory));
 }
 
 void TaskLoop::Tick(const FrameTime& time) { State().Tick(time); }
@@ -27,7 +27,7 @@ void TaskLoop::Reset() {
 
 std::size_t TaskLoop::Count() { return State().list->Count(); }
 
-namespace Detail {
+namespace detail {
 
 void RunDetached(PromiseBase* promise) {
     if (!promise) return;
@@ -40,5 +40,5 @@ void RunDetached(PromiseBase* promise) {
     promise->Release();
 }
 
-}  // namespace Detail
+}  // namespace detail
 }  // namespace Host

@@ -22,7 +22,7 @@ public:
     // frame loop. A task already running or done is handed back untouched.
     template <class T>
     static Task<T> Run(Task<T> task) {
-        auto* p = Detail::TaskAccess::Get(task);
+        auto* p = detail::TaskAccess::Get(task);
         if (p && p->status == TaskStatus::Created) {
             p->AddRef();
             Start(p, nullptr);
@@ -35,9 +35,9 @@ public:
     template <class F>
         requires std::invocable<F&> && kIsTask<std::invoke_result_t<F&>>
     static std::invoke_result_t<F&> Run(F&& factory) {
-        auto holder = std::make_unique<Detail::Factory<std::decay_t<F>>>(std::forward<F>(factory));
+        auto holder = std::make_unique<detail::Factory<std::decay_t<F>>>(std::forward<F>(factory));
         auto task = holder->callable();
-        auto* p = Detail::TaskAccess::Get(task);
+        auto* p = detail::TaskAccess::Get(task);
         if (p && p->status == TaskStatus::Created) {
             p->AddRef();
             Start(p, std::move(holder));
@@ -55,8 +55,8 @@ public:
     static std::size_t Count();
 
 private:
-    friend void Detail::RunDetached(Detail::PromiseBase*);
-    static void Start(Detail::PromiseBase* promise, std::unique_ptr<Detail::FactoryBase> factory);
+    friend void detail::RunDetached(detail::PromiseBase*);
+    static void Start(detail::PromiseBase* promise, std::unique_ptr<detail::FactoryBase> factory);
 };
 
 }  // namespace Host

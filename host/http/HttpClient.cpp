@@ -3,7 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "host/core/Engine.h"
+#include "host/core/Service.h"
 #include "host/http/CurlHttpClient.h"
 
 namespace Host {
@@ -87,34 +87,21 @@ std::string EncodeFields(const HttpFields& fields) {
 
 namespace {
 
-std::shared_ptr<IHttpClient>& Current() {
-    static std::shared_ptr<IHttpClient> current;
-    return current;
+ServiceSlot<IHttpClient>& Slot() {
+    static ServiceSlot<IHttpClient> slot([] { return std::make_shared<CurlHttpClient>(); });
+    return slot;
 }
 
-void JoinEngineReset() {
-    static const bool joined = [] {
-        Engine::AddResetListener("http", [] { Http::Reset(); });
-        return true;
-    }();
-    (void)joined;
-}
+ServiceSpec HttpService() { return {.name = "http", .order = ServiceOrder::Services, .reset = [] { Http::Reset(); }}; }
+HOST_INSTALL_SERVICE(HttpService);
 
 }  // namespace
 
-void SetClient(std::shared_ptr<IHttpClient> client) {
-    JoinEngineReset();
-    Current() = std::move(client);
-}
+void SetClient(std::shared_ptr<IHttpClient> client) { Slot().Set(std::move(client)); }
 
-std::shared_ptr<IHttpClient> Client() {
-    JoinEngineReset();
-    auto& current = Current();
-    if (!current) current = std::make_shared<CurlHttpClient>();
-    return current;
-}
+std::shared_ptr<IHttpClient> Client() { return Slot().Shared(); }
 
-void Reset() { Current().reset(); }
+void Reset() { Slot().Reset(); }
 
 }  // namespace Http
 

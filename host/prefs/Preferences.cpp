@@ -1,5 +1,7 @@
 #include "host/prefs/Preferences.h"
 
+#include "host/core/Service.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -150,5 +152,19 @@ std::filesystem::path Preferences::Folder() {
 std::filesystem::path Preferences::FilePath() { return Folder() / FileName(); }
 
 void Preferences::Reset() { TheStore() = Store{}; }
+
+namespace {
+// Pausing and quitting save, as the player would expect.
+ServiceSpec PreferencesService() {
+    return {.name = "preferences",
+            .order = ServiceOrder::Basics + 10,
+            .reset = [] { Preferences::Reset(); },
+            .applicationPause = [](bool paused) {
+                if (paused) Preferences::Save();
+            },
+            .applicationQuit = [] { Preferences::Save(); }};
+}
+HOST_INSTALL_SERVICE(PreferencesService);
+}  // namespace
 
 }  // namespace Host

@@ -4,6 +4,7 @@
 // draw and restore: the number and order of draws is part of their contract, so keep it stable.
 
 #include <cstdint>
+#include <string_view>
 
 #include "host/math/Vector.h"
 
@@ -12,6 +13,25 @@ namespace Host {
 struct RandomState {
     std::uint32_t s0 = 0, s1 = 0, s2 = 0, s3 = 0;
     bool operator==(const RandomState&) const = default;
+};
+
+// One xorshift128 generator. Random is the shared gameplay one; presentation (camera shake, audio
+// variation, tween randomness) draws from streams of its own, so it never shifts a gameplay draw.
+class RandomStream {
+public:
+    explicit RandomStream(std::int32_t seed = 0);
+    void InitState(std::int32_t seed);
+    RandomState state() const { return state_; }
+    void setState(const RandomState& state) { state_ = state; }
+
+    float value();                   // [0, 1], one draw
+    float Range(float min, float max);  // [min, max], one draw
+    int Range(int min, int max);     // [min, max), one draw
+    Vector2 insideUnitCircle();      // two draws
+    std::uint32_t NextUInt();
+
+private:
+    RandomState state_;
 };
 
 class Random {
@@ -43,8 +63,19 @@ class SeedGenerator {
 public:
     // A non-negative seed.
     static std::int32_t Next();
+    // The seed of a named stream: a function of the name and the generator's start seed, so
+    // making a stream draws nothing.
+    static std::int32_t SeedFor(std::string_view name);
     static void Reset(std::uint64_t seed = kDefaultSeed);
     static constexpr std::uint64_t kDefaultSeed = 0x5eed5eed5eedULL;
+};
+
+// Presentation streams by name ("camera-shake", "audio", "tween"), each seeded by SeedFor; reset
+// with the engine, so a headless run repeats exactly.
+class RandomStreams {
+public:
+    static RandomStream& Get(std::string_view name);
+    static void Reset();
 };
 
 }  // namespace Host

@@ -9,16 +9,16 @@
 #include <nlohmann/json.hpp>
 
 #include "host/core/Objects.h"
+#include "host/core/Service.h"
 #include "host/core/Transform.h"
 #include "host/core/TypeRegistry.h"
-#include "host/core/World.h"
+#include "host/core/Scene.h"
 #include "host/log/Log.h"
 
 namespace Host {
 namespace {
 
 using Json = nlohmann::ordered_json;
-using detail::World;
 
 struct Registry {
     std::map<std::string, TemplateRegistry::Builder, std::less<>> builders;
@@ -51,12 +51,9 @@ bool ValidKey(std::string_view key) {
     return true;
 }
 
-GameObject& NewAsset(std::string name) { return World::CreateRoot(std::move(name), World::Get().assets); }
+GameObject& NewAsset(std::string name) { return GameObject::Create(std::move(name), Scenes::Assets()); }
 
-void DropAsset(GameObject& asset) {
-    std::unique_ptr<GameObject> owned = World::Detach(asset);
-    owned.reset();
-}
+void DropAsset(GameObject& asset) { DestroyImmediate(asset); }
 
 struct PendingFields {
     Component* component;
@@ -116,11 +113,10 @@ private:
     static GameObject* BuildNested(const std::string& key, GameObject* parent) {
         Handle<GameObject> nested = TemplateRegistry::Get(key);
         if (!nested) throw std::runtime_error("nested template " + key + " is missing");
-        World& world = World::Get();
-        HandleRemap remap;
-        std::unique_ptr<GameObject> copy = world.CloneTree(*nested, world.assets, remap);
-        World::RemapTree(*copy, remap);
-        return &World::Place(std::move(copy), parent, world.assets);
+        // A copy keeps the nested template's own name and placement; the node may override them.
+        GameObject& copy = parent ? Instantiate(*nested, parent->transform(), false) : Instantiate(*nested, Scenes::Assets());
+        copy.SetName(nested->name());
+        return &copy;
     }
 
     void AddComponent(GameObject& go, const Json& node) {
@@ -130,7 +126,7 @@ private:
             Log::Error("Template " + key_ + ": unknown component type \"" + type + "\" on " + go.name());
             return;
         }
-        Component& c = World::AttachComponent(go, info->create());
+        Component& c = *go.AddComponent(info->type);
         if (node.contains("fields")) {
             const Json& fields = node.at("fields");
             if (!fields.is_object()) throw std::runtime_error("\"fields\" of " + type + " must be an object");
@@ -218,7 +214,13 @@ Handle<GameObject> TemplateRegistry::Get(std::string_view keyView) {
             it->second(root);
         } catch (...) {
             // Anything thrown: the key must leave the building stack, and no half-built asset stays.
-            World::Guard([] { throw; });
+            try {
+                throw;
+            } catch (const std::exception& e) {
+                Log::Exception(e.what());
+            } catch (...) {
+                Log::Exception("unknown exception");
+            }
             DropAsset(root);
             asset.reset();
         }
@@ -251,5 +253,12 @@ void TemplateRegistry::Reset() {
     r.building.clear();
     r.folder.reset();
 }
+
+namespace {
+ServiceSpec TemplatesService() {
+    return {.name = "templates", .order = ServiceOrder::Templates, .reset = [] { TemplateRegistry::Reset(); }};
+}
+HOST_INSTALL_SERVICE(TemplatesService);
+}  // namespace
 
 }  // namespace Host

@@ -1,5 +1,7 @@
 #include "host/time/Clock.h"
 
+#include "host/core/Service.h"
+
 namespace Host {
 namespace {
 
@@ -35,5 +37,20 @@ void Clock::Advance(duration by) {
 }
 
 void Clock::Reset() { State() = {}; }
+
+namespace {
+// The headless clock follows the frames, so a run repeats exactly.
+ServiceSpec ClockService() {
+    return {.name = "clock",
+            .order = ServiceOrder::Basics,
+            .reset = [] { Clock::Reset(); },
+            .hooks = {{FramePhase::FrameStart, [](const FrameTime& time) {
+                           if (!Clock::IsManual()) return;
+                           const auto delta = std::chrono::duration<double>(time.unscaledDeltaTime);
+                           Clock::Advance(std::chrono::duration_cast<Clock::duration>(delta));
+                       }}}};
+}
+HOST_INSTALL_SERVICE(ClockService);
+}  // namespace
 
 }  // namespace Host

@@ -1,17 +1,19 @@
 #pragma once
-// Frame timing as the game reads it. The engine's frame loop is the only writer (BeginFrame).
+// Frame timing as the game reads it. The engine's frame loop is the only writer (BeginFrame and
+// the fixed-step pair), so every reader of one frame sees the same values.
 
 #include <cstdint>
 
 namespace Host {
 
 struct FrameTime {
-    float deltaTime = 0.f;          // scaled seconds of this frame
+    float deltaTime = 0.f;          // scaled seconds of this frame; the fixed step inside fixed phases
     float unscaledDeltaTime = 0.f;  // real seconds of this frame
-    double time = 0.0;              // scaled seconds since start
+    double time = 0.0;              // scaled seconds since start; the fixed time inside fixed phases
     double unscaledTime = 0.0;      // real seconds since start
     std::int64_t frameCount = 0;    // frames begun since start
     float timeScale = 1.f;
+    bool inFixedStep = false;
 };
 
 class Time {
@@ -26,6 +28,17 @@ public:
     static void setTimeScale(float scale) { current_.timeScale = scale >= 0.f ? scale : 0.f; }
     static const FrameTime& now() { return current_; }
 
+    // The fixed step: physics and FixedUpdate run in whole steps of scaled time. A frame runs at
+    // most maximumFixedSteps of them; time beyond that is dropped so a long stall cannot snowball.
+    static float fixedDeltaTime() { return fixedDelta_; }
+    static void SetFixedDeltaTime(float seconds);  // refused unless > 0 and finite
+    static int maximumFixedSteps() { return maxFixedSteps_; }
+    static void SetMaximumFixedSteps(int steps);  // at least 1
+    static double fixedTime() { return fixedTime_; }
+    static bool inFixedTimeStep() { return current_.inFixedStep; }
+    static constexpr float kDefaultFixedDeltaTime = 0.02f;
+    static constexpr int kDefaultMaximumFixedSteps = 8;
+
     // Starts a frame of `unscaledDelta` real seconds; the scaled delta uses the current scale.
     static void BeginFrame(float unscaledDelta) {
         if (!(unscaledDelta >= 0.f)) unscaledDelta = 0.f;  // time never runs backwards
@@ -35,10 +48,22 @@ public:
         current_.time += current_.deltaTime;
         ++current_.frameCount;
     }
-    static void Reset() { current_ = {}; }
+    // How many fixed steps this frame owes, taking them from the accumulator.
+    static int TakeFixedSteps();
+    // Inside a fixed step deltaTime and time read the fixed values.
+    static void BeginFixedStep();
+    static void EndFixedStep();
+    static double fixedAccumulator() { return accumulator_; }
+
+    static void Reset();
 
 private:
     static inline FrameTime current_{};
+    static inline FrameTime frameValues_{};  // the frame's own values, put back after a fixed step
+    static inline float fixedDelta_ = kDefaultFixedDeltaTime;
+    static inline int maxFixedSteps_ = kDefaultMaximumFixedSteps;
+    static inline double fixedTime_ = 0.0;
+    static inline double accumulator_ = 0.0;
 };
 
 }  // namespace Host

@@ -91,4 +91,24 @@ TEST_F(RandomTest, IntRangeStartsAtMinAndNeverReachesMax) {
     EXPECT_EQ(Random::Range(10, 10), 10);
 }
 
+TEST_F(RandomTest, PresentationStreamsNeverShiftAGameplayDraw) {
+    Random::InitState(7);
+    const float first = Random::value();
+    const float second = Random::value();
+
+    Random::InitState(7);
+    EXPECT_EQ(Random::value(), first);
+    Host::RandomStream& shake = Host::RandomStreams::Get("camera-shake");
+    for (int i = 0; i < 5; ++i) shake.Range(-1.f, 1.f);
+    EXPECT_EQ(Random::value(), second);
+
+    // A stream is a function of its name: the same after a reset, different from another name.
+    const std::uint32_t drawn = Host::RandomStreams::Get("audio").NextUInt();
+    Host::RandomStreams::Reset();
+    EXPECT_EQ(Host::RandomStreams::Get("audio").NextUInt(), drawn);
+    EXPECT_NE(Host::RandomStreams::Get("tween").NextUInt(), drawn);
+    EXPECT_EQ(&Host::RandomStreams::Get("tween"), &Host::RandomStreams::Get("tween"));
+    Host::RandomStreams::Reset();
+}
+
 }  // namespace

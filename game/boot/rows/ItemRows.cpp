@@ -1,9 +1,9 @@
 #include "game/boot/rows/ItemRows.h"
 
-#include <charconv>
 #include <stdexcept>
 
 #include "game/boot/rows/RowText.h"
+#include "game/boot/sheets/RSDConverterStagehostAOT.h"
 
 namespace Framework {
 
@@ -137,11 +137,10 @@ RowSchema<SocketData> SocketData::Describe() {
 
 void TierData::SetId(std::string id) {
     id_ = std::move(id);
-    int value = 0;
-    const auto [end, ec] = std::from_chars(id_.data(), id_.data() + id_.size(), value);
-    if (ec != std::errc{} || end != id_.data() + id_.size())
-        throw std::invalid_argument("tier id '" + id_ + "' is not a whole number");
-    TierId = value;
+    // The same whole-number rule as every other int cell: blanks around and a leading '+' are fine.
+    const auto value = Data::RSDConverterStagehostAOT::ParseStrict<int>(id_);
+    if (!value) throw std::invalid_argument("tier id '" + id_ + "' is not a whole number");
+    TierId = *value;
 }
 
 RowSchema<TierData> TierData::Describe() {

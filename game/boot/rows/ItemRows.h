@@ -116,8 +116,8 @@ public:
     float EnhanceMul = 0.f;
 
     const std::string& Id() const { return id_; }
-    // Stores the text and its whole number into TierId; a text that is no whole number throws
-    // (the text stays stored, TierId keeps its value).
+    // Stores the text and its whole number (read like any int cell) into TierId; a text that is no
+    // whole number throws (the text stays stored, TierId keeps its value).
     void SetId(std::string id);
     static Data::RowSchema<TierData> Describe();
 

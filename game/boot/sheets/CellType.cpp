@@ -5,7 +5,7 @@ namespace Framework::Data {
 bool CellTypeDetail::ParseBool(std::string_view text, bool& out) {
     const auto t = RSDConverterStagehostAOT::Trim(text);
     auto is = [&](std::string_view word) {
-        return Tallowpine::Util::Detail::NamesEqual(t, word, /*ignoreCase=*/true);
+        return Tallowpine::Util::detail::NamesEqual(t, word, /*ignoreCase=*/true);
     };
     if (is("true")) {
         out = true;

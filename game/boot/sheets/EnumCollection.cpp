@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "host/log/Log.h"
+#include "host/prefs/Preferences.h"
 
 namespace Framework::Data {
 namespace {
@@ -219,6 +220,10 @@ CharacterType Constant::ParseSelectedCharacter(std::string_view storedText) {
     if (auto parsed = Tallowpine::Util::EnumParse<CharacterType>(storedText, /*ignoreCase=*/false)) return *parsed;
     Host::Log::Warning("Current Character '" + std::string(storedText) + "' is not a hero. Use default safe");
     return CharacterType::Warrior;
+}
+
+CharacterType Constant::CurrentCharacterPlayerPref() {
+    return ParseSelectedCharacter(Host::Preferences::GetString(SelectedCharacterPreferenceKey, "Warrior"));
 }
 
 void Constant::Reset() {

@@ -103,6 +103,8 @@ struct Constant {
     // name or number. An unreadable text also gives Warrior, with a warning naming it.
     static CharacterType ParseSelectedCharacter(std::string_view storedText);
     static constexpr std::string_view SelectedCharacterPreferenceKey = "GameSelectedCharacter";
+    // The hero stored in the preferences, as the save loaders restore it.
+    static CharacterType CurrentCharacterPlayerPref();
 
     static void Reset();
 };

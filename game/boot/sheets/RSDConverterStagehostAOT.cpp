@@ -104,7 +104,7 @@ bool RSDConverterStagehostAOT::ParseBool(std::string_view text) {
     const auto t = Trim(text);
     if (t.size() != 4) return false;
     for (std::size_t i = 0; i < 4; ++i)
-        if (Tallowpine::Util::Detail::AsciiLower(t[i]) != "true"[i]) return false;
+        if (Tallowpine::Util::detail::AsciiLower(t[i]) != "true"[i]) return false;
     return true;
 }
 

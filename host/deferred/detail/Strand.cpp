@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace Host::Detail {
+namespace Host::detail {
 namespace {
 
 // Frame durations are floats: thirty frames of 1/60 s must still reach half a second.
@@ -234,4 +234,4 @@ void StrandList::Compact() {
     std::erase_if(strands_, [](const std::shared_ptr<Strand>& s) { return s->dead; });
 }
 
-}  // namespace Host::Detail
+}  // namespace Host::detail

@@ -20,7 +20,7 @@ struct FrameTime;
 
 enum class TaskStatus : std::uint8_t { Created, Running, Completed, Cancelled, Failed };
 
-namespace Detail {
+namespace detail {
 
 struct Strand;
 
@@ -169,5 +169,5 @@ struct Driver {
     void Renew();
 };
 
-}  // namespace Detail
+}  // namespace detail
 }  // namespace Host

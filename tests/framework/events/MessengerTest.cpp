@@ -12,6 +12,7 @@
 namespace {
 
 using Tallowpine::EventSystem::Callback;
+using Tallowpine::EventSystem::CallbackFullName;
 using Tallowpine::EventSystem::Messenger;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -353,8 +354,8 @@ TEST_F(MessengerTest, PrintEventTableListsTheOrdinaryTableWithFullTypeNames) {
 }
 
 TEST(CallbackTypeTest, FullNamesSpellEveryArgumentType) {
-    EXPECT_EQ(Callback<>::kType.fullName(), "Tallowpine.EventSystem.Callback");
-    EXPECT_EQ((Callback<int, const std::string&, const Actor*, float, bool>::kType.fullName()),
+    EXPECT_EQ(CallbackFullName<>(), "Tallowpine.EventSystem.Callback");
+    EXPECT_EQ((CallbackFullName<int, const std::string&, const Actor*, float, bool>()),
               "Tallowpine.EventSystem.Callback`5[int,const std::string&,const Actor*,float,bool]");
     EXPECT_EQ((Callback<long, long, long>::kType.simpleName), "Callback`3");
 }

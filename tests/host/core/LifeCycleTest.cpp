@@ -125,9 +125,12 @@ TEST_F(LifeCycleTest, FramePhasesRunInTheDocumentedOrder) {
     GameObject& go = GameObject::Create("Obj");
     go.AddComponent<Recorder>("r");
     auto& events = HostTest::Events();
-    for (auto phase : {FramePhase::EndOfFrame, FramePhase::AfterLateUpdate, FramePhase::AfterUpdate,
-                       FramePhase::BeforeUpdate}) {
-        Engine::AddFrameHook(phase, "probe", [&events, phase] { events.push_back("hook" + std::to_string(int(phase))); });
+    const std::pair<FramePhase, const char*> phases[] = {{FramePhase::EndOfFrame, "hook3"},
+                                                         {FramePhase::AfterLateUpdate, "hook2"},
+                                                         {FramePhase::AfterUpdate, "hook1"},
+                                                         {FramePhase::BeforeUpdate, "hook0"}};
+    for (auto [phase, label] : phases) {
+        Engine::AddFrameHook(phase, "probe", [&events, label] { events.push_back(label); });
     }
     TakeEvents();
     MainThreadQueue::Post([&] { events.push_back("queue"); });

@@ -5,26 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include "tests/host/AllocationCount.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define DEFERRED_COUNT_ALLOCATIONS 0
 #else
 #define DEFERRED_COUNT_ALLOCATIONS 1
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 #endif
 
 namespace {
@@ -62,9 +48,9 @@ TEST_F(TickAllocationTest, TickingWaitingWorkAllocatesNothing) {
     owner.Start([]() -> Task<void> { co_await DelayUnscaled(1000.0); });
     Step();
 
-    const long before = g_allocations.load();
+    const long before = HostTest::AllocationCount();
     Step(1.f / 60.f, 200);
-    EXPECT_EQ(g_allocations.load() - before, 0);
+    EXPECT_EQ(HostTest::AllocationCount() - before, 0);
     EXPECT_GT(counter, 400);
 }
 

@@ -100,6 +100,13 @@ const std::vector<Case>& Cases() {
              EXPECT_EQ(a.GetFromSheet<TierData>("T", "3"), r);
          }},
         {"TierData", R"j({"Id":"4","TierId":"9"})j", [](const RSDAsset& a) { EXPECT_EQ(Only<TierData>(a)->TierId, 9); }},
+        // the id cell reads whole numbers like every int cell: blanks around and a '+' are fine
+        {"TierData", R"j({"Id":" 5 "})j",
+         [](const RSDAsset& a) {
+             EXPECT_EQ(Only<TierData>(a)->TierId, 5);
+             EXPECT_EQ(a.GetFromSheet<TierData>("T", " 5 "), Only<TierData>(a));
+         }},
+        {"TierData", R"j({"Id":"+6"})j", [](const RSDAsset& a) { EXPECT_EQ(Only<TierData>(a)->TierId, 6); }},
         {"TierData", R"j({"Id":"four","LevelMax":"40"})j",  // not a number: logged, keyed by position
          [](const RSDAsset& a) {
              auto r = Only<TierData>(a);
@@ -583,6 +590,18 @@ TEST(RowFixturesTest, ATierIdThatIsNoNumberIsLoggedAndTheRowKeptByPosition) {
     RSDAsset asset("Core", {Data::RSDSheetDesc("T", "Framework.TierData")}, R"j({"T":[{"Id":"four"}]})j");
     ASSERT_TRUE(asset.Init(RowsTest::MakeSerializer()));
     EXPECT_TRUE(log.ContainsSubstring("Cannot parse Id of data type TierData: "));
+}
+
+// Read as a number, "+6" keys its own row and no longer takes the position a later "0" row needs.
+TEST(RowFixturesTest, SignedAndPaddedTierIdsKeepEveryRow) {
+    Host::LogCapture log;
+    RSDAsset asset("Core", {Data::RSDSheetDesc("T", "Framework.TierData")},
+                   R"j({"T":[{"Id":"+6"},{"Id":"0"},{"Id":" 5 "}]})j");
+    ASSERT_TRUE(asset.Init(RowsTest::MakeSerializer()));
+    std::vector<int> ids;
+    for (const auto& row : asset.GetSheet<TierData>("T")) ids.push_back(row->TierId);
+    EXPECT_EQ(ids, (std::vector<int>{6, 0, 5}));
+    EXPECT_TRUE(log.entries().empty());
 }
 
 TEST(RowFixturesTest, CraftingRecipesSortByLevelThenActionCostThenGold) {

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "game/boot/sheets/NameTables.h"
 #include "host/log/Log.h"
+#include "host/prefs/Preferences.h"
 
 namespace {
 
@@ -46,6 +49,27 @@ TEST(ConstantTest, CurrentHeroAndStoredSelection) {
     EXPECT_TRUE(log.Contains("Current Character is null. Use default safe"));
     Constant::Reset();
     EXPECT_EQ(Constant::CurrentCharacter, CharacterType::None);
+}
+
+// The stored hero comes from the "GameSelectedCharacter" preference; nothing stored means Warrior.
+TEST(ConstantTest, StoredHeroComesFromThePreference) {
+    const auto folder = std::filesystem::temp_directory_path() / "constant-test-prefs-never-written";
+    Host::Preferences::Reset();
+    Host::Preferences::SetFolder(folder);
+    Host::LogCapture log;
+    EXPECT_EQ(Constant::CurrentCharacterPlayerPref(), CharacterType::Warrior);
+    EXPECT_TRUE(log.entries().empty());
+    const std::pair<const char*, CharacterType> stored[] = {
+        {"Fighter", CharacterType::Fighter}, {"Witch", CharacterType::Witch}, {"2", CharacterType::Witch},
+        {"witch", CharacterType::Warrior},  // exact letter case only
+        {"0", CharacterType::Warrior},       {"", CharacterType::Warrior}};
+    for (const auto& [text, hero] : stored) {
+        Host::Preferences::SetString(Constant::SelectedCharacterPreferenceKey, text);
+        EXPECT_EQ(Constant::CurrentCharacterPlayerPref(), hero) << text;
+    }
+    EXPECT_EQ(log.texts(Host::LogLevel::Warning).size(), 3u);
+    Host::Preferences::Reset();
+    EXPECT_FALSE(std::filesystem::exists(folder));
 }
 
 }  // namespace

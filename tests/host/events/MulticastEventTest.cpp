@@ -1,4 +1,4 @@
-#include "framework/util/MulticastEvent.h"
+#include "host/events/MulticastEvent.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 
 namespace {
 
-using Tallowpine::Util::EventSubscription;
-using Tallowpine::Util::MulticastEvent;
+using Host::EventSubscription;
+using Host::MulticastEvent;
 
 TEST(MulticastEventTest, TellsInSubscriptionOrderUntilTheTokenIsDropped) {
     MulticastEvent<int> event;

@@ -1,6 +1,7 @@
 #pragma once
 // Internal state of the engine: scenes, the update list and the pending destructions, plus the
-// life-cycle rules every core file applies. Not for game code: use Engine, Objects.h and Scenes.
+// life-cycle rules every core file applies. Private to host/core: everything else, the host's
+// own services included, uses Engine, GameObject, Objects.h and Scenes.
 
 #include <exception>
 #include <memory>
@@ -19,6 +20,10 @@ struct World {
 
     // Declared first so it outlives the scenes while their behaviours unregister.
     std::vector<Behaviour*> behaviours;  // creation order; nullptr where one died
+    // Beside each entry, which walks it takes part in, so a walk skips the others without
+    // touching them (a thousand behaviours are a thousand cache misses otherwise).
+    enum SlotFlag : unsigned char { kStarts = 1, kFixedUpdates = 2, kUpdates = 4, kLateUpdates = 8 };
+    std::vector<unsigned char> slotFlags;
     bool behaviourHoles = false;
     int iterating = 0;  // update-list walks in progress: no compaction meanwhile
 
@@ -31,6 +36,7 @@ struct World {
     Scene kept{"DontDestroyOnLoad", Scene::Kind::Kept};
     Scene assets{"Assets", Scene::Kind::Assets};
     std::vector<std::unique_ptr<Scene>> unloading;
+    std::vector<std::unique_ptr<Scene>> staged;  // loaded, waiting for activation
 
     World();
 
@@ -51,6 +57,7 @@ struct World {
     }
 
     void Register(Behaviour& b);
+    void RefreshSlot(Behaviour& b);
     void Unregister(Behaviour& b);
     void CompactBehaviours();
 
@@ -80,13 +87,19 @@ struct World {
     // Frame phases over the update list; `count` is its size when the update phase began, so
     // behaviours added meanwhile wait for the next frame.
     void RunStarts(std::size_t count);
+    void RunFixedUpdates(std::size_t count);
     void RunUpdates(std::size_t count);
     void RunLateUpdates(std::size_t count);
+    template <class Call> void Walk(std::size_t count, unsigned char flag, Call&& call);
     enum class AppEvent { Focus, Pause, Quit };
     void Broadcast(AppEvent event, bool value);
 
     Scene& ActiveScene() { return *active; }
     void UnloadActive(std::string name);
+    void ReplaceActive(std::unique_ptr<Scene> next);  // the old active scene unloads
+    Scene& CreateStaged(std::string name);
+    bool ActivateStaged(Scene& scene);
+    void DiscardStaged(Scene& scene);
     void Clear();  // destroys every object of every scene, assets included
 
 private:
