@@ -6,7 +6,6 @@
 
 #include "host/core/GameObject.h"
 #include "host/core/Transform.h"
-#include "host/log/Log.h"
 #include "host/physics/detail/World2D.h"
 #include "host/physics/detail/World3D.h"
 
@@ -88,21 +87,13 @@ void Send(const Event3D& e, bool toA) {
     if (!go) return;
     Contact3D contact{self.collider, other.collider, other.object, other.layer, World2D::Get().TagText(other.tagId),
                       other.instanceId};
-    static thread_local std::vector<ITriggerListener3D*> listeners;
-    const std::size_t base = listeners.size();
-    go->GetComponents<ITriggerListener3D>(listeners);
-    for (std::size_t i = base; i < listeners.size(); ++i) {
-        auto* behaviour = dynamic_cast<Behaviour*>(listeners[i]);
-        if (!behaviour || !behaviour->isActiveAndEnabled()) continue;
-        try {
-            if (e.enter) listeners[i]->OnTriggerEnter(contact); else listeners[i]->OnTriggerExit(contact);
-        } catch (const std::exception& ex) {
-            Log::Exception(ex.what());
-        } catch (...) {
-            Log::Exception("unknown exception");
+    go->Notify<ITriggerListener3D>([&](ITriggerListener3D& l) {
+        if (e.enter) {
+            l.OnTriggerEnter(contact);
+        } else {
+            l.OnTriggerExit(contact);
         }
-    }
-    listeners.resize(base);
+    });
 }
 
 }  // namespace
@@ -118,7 +109,6 @@ Collider3D::~Collider3D() {
 
 void Collider3D::OnEnable() {
     if (registered_) return;
-    detail::EnsureWired();
     State3D& s = State();
     serial_ = s.nextSerial++;
     registered_ = true;

@@ -269,6 +269,7 @@ void World2D::CreateBody(BodyRecord& record, b2BodyType type) {
     record.position = t.position();
     record.rotation = t.rotation();
     record.scale = t.lossyScale();
+    record.stamp = t.changeCount();
     b2BodyDef def;
     def.type = type;
     def.position.Set(record.position.x, record.position.y);
@@ -318,7 +319,6 @@ void World2D::AddBody(Rigidbody2D& rb) {
     if (!rb.record_) rb.record_ = std::make_unique<BodyRecord>();
     BodyRecord& record = *rb.record_;
     if (record.registered) return;
-    EnsureWired();
     record.rigidbody = &rb;
     record.transform = &rb.transform();
     CreateBody(record, ToB2(rb.type_));
@@ -351,7 +351,6 @@ void World2D::AddCollider(Collider2D& collider) {
     if (!collider.record_) collider.record_ = std::make_unique<ColliderRecord>();
     ColliderRecord& record = *collider.record_;
     if (record.registered) return;
-    EnsureWired();
     record.collider = &collider;
     record.data.record = &record;
     record.data.layer = collider.gameObject().layer();
@@ -424,6 +423,8 @@ void World2D::DestroyFixtures(ColliderRecord& record) {
 
 void World2D::BuildFixtures(ColliderRecord& record) {
     DestroyFixtures(record);
+    // Shapes are placed relative to the body: it must stand where its transform is first.
+    PlaceFromTransform(*record.body);
     const b2Transform& frame = record.body->body->GetTransform();
     ShapeBuilder builder(record, frame);
     record.collider->DescribeShape(builder);
@@ -431,6 +432,7 @@ void World2D::BuildFixtures(ColliderRecord& record) {
     const Vector3 probes[3] = {t.TransformPoint({0.f, 0.f, 0.f}), t.TransformPoint({1.f, 0.f, 0.f}),
                                t.TransformPoint({0.f, 1.f, 0.f})};
     for (int i = 0; i < 3; ++i) record.placement[i] = b2MulT(frame, b2Vec2(probes[i].x, probes[i].y));
+    record.stamp = t.changeCount();
     ApplyMass(*record.body);
 }
 
@@ -475,9 +477,11 @@ void World2D::EnsureStructure() {
     dirty_.clear();
 }
 
-void World2D::SyncFromTransforms() {
-    for (BodyRecord* r : bodies_) {
-        const Transform& t = *r->transform;
+void World2D::PlaceFromTransform(BodyRecord& body) {
+    BodyRecord* r = &body;
+    const Transform& t = *r->transform;
+    if (t.changeCount() != r->stamp) {
+        r->stamp = t.changeCount();
         const Vector3 p = t.position();
         const Rotation q = t.rotation();
         const Vector3 s = t.lossyScale();
@@ -489,12 +493,25 @@ void World2D::SyncFromTransforms() {
             if (r->body->GetType() != b2_staticBody) r->body->SetAwake(true);
         }
         r->scale = s;
-        for (ColliderRecord* c : r->colliders) {
-            RefreshIdentity(*c);
-            if (reshape || (&c->collider->transform() != r->transform && PlacementMoved(*c))) MarkDirty(*c);
+        if (reshape) {
+            for (ColliderRecord* c : r->colliders) MarkDirty(*c);
         }
-        r->stepStart = r->body->GetPosition();
-        r->stepStartAngle = r->body->GetAngle();
+    }
+    // A child collider's own transform can move under its body.
+    for (ColliderRecord* c : r->colliders) {
+        if (&c->collider->transform() != r->transform && c->collider->transform().changeCount() != c->stamp) {
+            c->stamp = c->collider->transform().changeCount();
+            if (PlacementMoved(*c)) MarkDirty(*c);
+        }
+    }
+    r->stepStart = r->body->GetPosition();
+    r->stepStartAngle = r->body->GetAngle();
+}
+
+void World2D::SyncFromTransforms() {
+    for (BodyRecord* r : bodies_) {
+        PlaceFromTransform(*r);
+        for (ColliderRecord* c : r->colliders) RefreshIdentity(*c);
     }
 }
 
@@ -524,6 +541,7 @@ void World2D::WriteBack(BodyRecord& r) {
     }
     r.position = t.position();
     r.rotation = t.rotation();
+    r.stamp = t.changeCount();  // our own write is not a move by game code
 }
 
 void World2D::Step(float dt) {

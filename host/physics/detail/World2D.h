@@ -39,6 +39,7 @@ struct BodyRecord {
     Vector3 position;
     Rotation rotation;
     Vector3 scale;
+    std::uint32_t stamp = 0;  // the transform's change count at that exchange
     b2Vec2 stepStart{0.f, 0.f};
     float stepStartAngle = 0.f;
     bool registered = false;
@@ -51,6 +52,7 @@ struct ColliderRecord {
     BodyRecord ownBody;          // used when no Rigidbody2D carries it
     std::vector<b2Fixture*> fixtures;
     std::array<b2Vec2, 3> placement{};  // its transform's frame in the body's frame at build time
+    std::uint32_t stamp = 0;            // its transform's change count when placement was checked
     std::uint32_t serial = 0;
     int tagId = 0;
     bool registered = false;
@@ -115,9 +117,6 @@ struct Candidate {
     RaycastHit2D hit;
 };
 
-// Hooks the world into the frame loop the first time it is needed after start-up or a reset.
-void EnsureWired();
-
 class World2D : public b2ContactFilter {
 public:
     static World2D& Get();
@@ -163,7 +162,7 @@ public:
     std::string_view TagText(int id) const { return *tags_[static_cast<std::size_t>(id)]; }
     int InternTag(const std::string& tag);
 
-    // Where the contact delivery of the engine wiring sends one side's view.
+    // One side's view of an event to the listeners of that side (the service wiring).
     static void Send(const ContactEvent& event, bool toA);
 
 private:
