@@ -203,6 +203,7 @@ World2D::World2D() {
 void World2D::CreateWorld() {
     world_ = std::make_unique<b2World>(b2Vec2(0.f, -9.81f));
     world_->SetContactFilter(this);
+    world_->SetContactListener(this);
 }
 
 void World2D::Reset() {
@@ -229,6 +230,7 @@ void World2D::Reset() {
     pendingExits_.clear();
     delivering_.clear();
     candidates_.clear();
+    beginVelocities_.clear();
     world_.reset();
     CreateWorld();
     matrix_.fill(kAllLayers);
@@ -580,6 +582,17 @@ bool World2D::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
 
 // ---- contacts ----
 
+void World2D::BeginContact(b2Contact* contact) {
+    const FixtureData* da = DataOf(contact->GetFixtureA());
+    const FixtureData* db = DataOf(contact->GetFixtureB());
+    if (!da || !db || da->record == db->record) return;
+    const bool swapped = da->record->serial > db->record->serial;
+    const ColliderRecord* a = swapped ? db->record : da->record;
+    const ColliderRecord* b = swapped ? da->record : db->record;
+    const b2Vec2 v = b->body->body->GetLinearVelocity() - a->body->body->GetLinearVelocity();
+    beginVelocities_.emplace_back((std::uint64_t{a->serial} << 32) | b->serial, V2(v));
+}
+
 Side World2D::SideOf(const ColliderRecord& record) const {
     Side side;
     Collider2D* c = record.collider;
@@ -629,6 +642,9 @@ void World2D::CollectPairs() {
         const b2Body* bodyA = pair.a->body->body;
         const b2Body* bodyB = pair.b->body->body;
         pair.relativeVelocity = V2(bodyB->GetLinearVelocity() - bodyA->GetLinearVelocity());
+        for (const auto& [key, velocity] : beginVelocities_) {
+            if (key == pair.key) pair.relativeVelocity = velocity;  // as they met, not after the solver
+        }
         current_.push_back(pair);
     }
     // Trigger overlaps: every trigger against whatever its box touches, at least one side moving.
@@ -684,6 +700,7 @@ void World2D::CollectPairs() {
         }
     }
     previous_.swap(current_);
+    beginVelocities_.clear();
 }
 
 void World2D::Deliver() {

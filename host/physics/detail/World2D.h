@@ -117,7 +117,7 @@ struct Candidate {
     RaycastHit2D hit;
 };
 
-class World2D : public b2ContactFilter {
+class World2D : public b2ContactFilter, public b2ContactListener {
 public:
     static World2D& Get();
     // False once the world has been torn down at process exit (components dying later skip it).
@@ -149,6 +149,8 @@ public:
                    LayerMask mask);
 
     bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override;
+    // Keeps the velocities of a contact as it begins, before the solver has answered it.
+    void BeginContact(b2Contact* contact) override;
     bool LayersCollide(int a, int b) const { return (matrix_[a] & LayerBit(b)) != 0; }
     void SetLayerMask(int layer, LayerMask mask);
     LayerMask LayerMaskOf(int layer) const { return matrix_[layer]; }
@@ -198,6 +200,7 @@ private:
     std::vector<ContactEvent> pendingExits_;
     std::vector<ContactEvent> delivering_;
     std::vector<Candidate> candidates_;
+    std::vector<std::pair<std::uint64_t, Vector2>> beginVelocities_;  // key, b relative to a
     std::deque<std::string> tagStore_;
     std::vector<const std::string*> tags_;
     std::unordered_map<std::string, int> tagIds_;

@@ -8,7 +8,7 @@ namespace {
 using BodyTest = PhysicsFixture;
 
 TEST_F(BodyTest, FallsTheDistanceTheStepPredicts) {
-    GameObject& ball = Object("Ball", {0.f, 100.f});
+    GameObject& ball = Make("Ball", {0.f, 100.f});
     Circle(ball, 0.5f);
     Rigidbody2D& rb = Body(ball);
     EXPECT_EQ(Physics2D::gravity(), (Vector2{0.f, -9.81f}));
@@ -23,9 +23,9 @@ TEST_F(BodyTest, FallsTheDistanceTheStepPredicts) {
 }
 
 TEST_F(BodyTest, GravityScaleAndKinematicBodies) {
-    GameObject& heavy = Object("Heavy", {0.f, 10.f});
+    GameObject& heavy = Make("Heavy", {0.f, 10.f});
     Body(heavy).SetGravityScale(2.f);
-    GameObject& still = Object("Still", {5.f, 10.f});
+    GameObject& still = Make("Still", {5.f, 10.f});
     Rigidbody2D& kinematic = Body(still, RigidbodyType2D::Kinematic);
     kinematic.SetVelocity({1.f, 0.f});
     Steps(10);
@@ -38,7 +38,7 @@ TEST_F(BodyTest, GravityScaleAndKinematicBodies) {
 }
 
 TEST_F(BodyTest, FrozenHeightSurvivesAnImpulse) {
-    GameObject& hero = Object("Hero", {0.f, 3.f});
+    GameObject& hero = Make("Hero", {0.f, 3.f});
     Box(hero, {1.f, 2.f});
     Rigidbody2D& rb = Body(hero);
     rb.SetConstraints(RigidbodyConstraints2D::FreezePositionY | RigidbodyConstraints2D::FreezeRotation);
@@ -55,14 +55,14 @@ TEST_F(BodyTest, FrozenHeightSurvivesAnImpulse) {
 }
 
 TEST_F(BodyTest, ImpulseDividesByMassAndDragSlows) {
-    GameObject& a = Object("A", {0.f, 0.f});
+    GameObject& a = Make("A", {0.f, 0.f});
     Rigidbody2D& ra = Body(a);
     ra.SetGravityScale(0.f);
     ra.SetMass(4.f);
     ra.AddForce({8.f, 0.f}, ForceMode2D::Impulse);
     EXPECT_FLOAT_EQ(ra.velocity().x, 2.f);
 
-    GameObject& b = Object("B", {0.f, 5.f});
+    GameObject& b = Make("B", {0.f, 5.f});
     Rigidbody2D& rbb = Body(b);
     rbb.SetGravityScale(0.f);
     rbb.SetDrag(5.f);
@@ -73,9 +73,9 @@ TEST_F(BodyTest, ImpulseDividesByMassAndDragSlows) {
 }
 
 TEST_F(BodyTest, BouncyMaterialSendsABallBackUp) {
-    GameObject& ground = Object("Ground", {0.f, -0.5f});
+    GameObject& ground = Make("Ground", {0.f, -0.5f});
     Box(ground, {20.f, 1.f});
-    GameObject& ball = Object("Ball", {0.f, 3.f});
+    GameObject& ball = Make("Ball", {0.f, 3.f});
     CircleCollider2D& c = Circle(ball, 0.25f);
     c.SetSharedMaterial({0.f, 1.f});
     Body(ball);
@@ -100,7 +100,7 @@ protected:
 };
 
 TEST_F(BodyTest, TransformsAndBodiesStayInStepBothWays) {
-    GameObject& ball = Object("Ball", {0.f, 10.f});
+    GameObject& ball = Make("Ball", {0.f, 10.f});
     Circle(ball, 0.5f);
     Rigidbody2D& rb = Body(ball);
     auto& reader = ball.AddComponent<PositionReader>();
@@ -116,7 +116,7 @@ TEST_F(BodyTest, TransformsAndBodiesStayInStepBothWays) {
     EXPECT_GT(rb.position().y, 19.9f);
 
     // A kinematic object moved only by its transform is found where it was put.
-    GameObject& mover = Object("Mover", {0.f, 0.f});
+    GameObject& mover = Make("Mover", {0.f, 0.f});
     Box(mover, {1.f, 1.f}, true);
     Body(mover, RigidbodyType2D::Kinematic);
     mover.transform().SetPosition({30.f, 0.f});
@@ -127,7 +127,7 @@ TEST_F(BodyTest, TransformsAndBodiesStayInStepBothWays) {
 }
 
 TEST_F(BodyTest, FacingAndScaleShapeTheCollider) {
-    GameObject& go = Object("Go", {10.f, 0.f});
+    GameObject& go = Make("Go", {10.f, 0.f});
     BoxCollider2D& box = Box(go, {1.f, 1.f});
     box.SetOffset({2.f, 0.f});
     EXPECT_TRUE(box.OverlapPoint({12.f, 0.f}));
@@ -142,7 +142,7 @@ TEST_F(BodyTest, FacingAndScaleShapeTheCollider) {
 }
 
 TEST_F(BodyTest, ChildCollidersRideTheParentsBody) {
-    GameObject& root = Object("Root", {0.f, 10.f});
+    GameObject& root = Make("Root", {0.f, 10.f});
     Rigidbody2D& rb = Body(root);
     GameObject& child = GameObject::Create("Child", &root.transform());
     child.transform().SetLocalPosition({1.f, 0.f, 0.f});
@@ -164,17 +164,17 @@ TEST_F(BodyTest, ChildCollidersRideTheParentsBody) {
 }
 
 TEST_F(BodyTest, CapsuleAndEdgeShapes) {
-    GameObject& pill = Object("Pill", {0.f, 0.f});
+    GameObject& pill = Make("Pill", {0.f, 0.f});
     auto& capsule = pill.AddComponent<CapsuleCollider2D>();
     capsule.SetSize({1.f, 3.f});
     EXPECT_TRUE(capsule.OverlapPoint({0.f, 1.4f}));
     EXPECT_FALSE(capsule.OverlapPoint({0.45f, 1.45f}));  // outside the rounded end
     EXPECT_TRUE(capsule.OverlapPoint({0.45f, 0.f}));
 
-    GameObject& floor = Object("Floor", {0.f, -5.f});
+    GameObject& floor = Make("Floor", {0.f, -5.f});
     auto& edge = floor.AddComponent<EdgeCollider2D>();
     edge.SetPoints({{-10.f, 0.f}, {0.f, 0.f}, {10.f, 1.f}});
-    GameObject& ball = Object("Ball", {-5.f, -3.f});
+    GameObject& ball = Make("Ball", {-5.f, -3.f});
     Circle(ball, 0.25f);
     Body(ball);
     Steps(100);

@@ -42,10 +42,43 @@ private:
     }
 };
 
+inline constexpr float kStep = 0.02f;
+
+// Frames of one fixed step each.
+inline void Steps(int count = 1) { Engine::StepFrames(count, kStep); }
+
+inline std::vector<std::string> TakeLog() {
+    auto out = std::move(Log());
+    Log().clear();
+    return out;
+}
+
+inline GameObject& Make(const std::string& name, Vector2 at, int layer = 0) {
+    GameObject& go = GameObject::Create(name);
+    go.transform().SetPosition(at);
+    go.SetLayer(layer);
+    return go;
+}
+inline BoxCollider2D& Box(GameObject& go, Vector2 size, bool trigger = false) {
+    auto& box = go.AddComponent<BoxCollider2D>();
+    box.SetSize(size);
+    box.SetIsTrigger(trigger);
+    return box;
+}
+inline CircleCollider2D& Circle(GameObject& go, float radius, bool trigger = false) {
+    auto& c = go.AddComponent<CircleCollider2D>();
+    c.SetRadius(radius);
+    c.SetIsTrigger(trigger);
+    return c;
+}
+inline Rigidbody2D& Body(GameObject& go, RigidbodyType2D type = RigidbodyType2D::Dynamic) {
+    auto& rb = go.AddComponent<Rigidbody2D>();
+    rb.SetBodyType(type);
+    return rb;
+}
+
 class PhysicsFixture : public ::testing::Test {
 protected:
-    static constexpr float kStep = 0.02f;
-
     void SetUp() override {
         Host::Log::SetConsoleLevel(LogLevel::Exception);
         Engine::Reset();
@@ -55,39 +88,6 @@ protected:
         Engine::Reset();
         Log().clear();
         Host::Log::Reset();
-    }
-
-    // Frames of one fixed step each.
-    static void Steps(int count = 1) { Engine::StepFrames(count, kStep); }
-
-    static std::vector<std::string> TakeLog() {
-        auto out = std::move(Log());
-        Log().clear();
-        return out;
-    }
-
-    static GameObject& Object(const std::string& name, Vector2 at, int layer = 0) {
-        GameObject& go = GameObject::Create(name);
-        go.transform().SetPosition(at);
-        go.SetLayer(layer);
-        return go;
-    }
-    static BoxCollider2D& Box(GameObject& go, Vector2 size, bool trigger = false) {
-        auto& box = go.AddComponent<BoxCollider2D>();
-        box.SetSize(size);
-        box.SetIsTrigger(trigger);
-        return box;
-    }
-    static CircleCollider2D& Circle(GameObject& go, float radius, bool trigger = false) {
-        auto& c = go.AddComponent<CircleCollider2D>();
-        c.SetRadius(radius);
-        c.SetIsTrigger(trigger);
-        return c;
-    }
-    static Rigidbody2D& Body(GameObject& go, RigidbodyType2D type = RigidbodyType2D::Dynamic) {
-        auto& rb = go.AddComponent<Rigidbody2D>();
-        rb.SetBodyType(type);
-        return rb;
     }
 };
 
