@@ -52,8 +52,14 @@ struct State3D {
     std::vector<std::pair<float, Collider3D*>> found;
     std::uint32_t nextSerial = 1;
     bool inDelivery = false;
-    bool alive = true;
-    ~State3D() { alive = false; }
+    State3D() {
+        previous.reserve(64);
+        current.reserve(64);
+        events.reserve(128);
+        delivering.reserve(160);
+        pendingExits.reserve(32);
+        found.reserve(32);
+    }
 };
 
 bool g_stateGone = false;
@@ -219,8 +225,9 @@ void World3D::Deliver() {
     if (s.inDelivery) return;
     s.inDelivery = true;
     s.delivering.clear();
-    s.delivering.swap(s.pendingExits);
+    s.delivering.insert(s.delivering.end(), s.pendingExits.begin(), s.pendingExits.end());
     s.delivering.insert(s.delivering.end(), s.events.begin(), s.events.end());
+    s.pendingExits.clear();
     s.events.clear();
     for (std::size_t k = 0; k < s.delivering.size(); ++k) {
         Send(s.delivering[k], true);

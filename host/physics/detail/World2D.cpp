@@ -193,6 +193,15 @@ bool World2D::Alive() { return !g_worldGone; }
 World2D::~World2D() { g_worldGone = true; }
 
 World2D::World2D() {
+    // Room for a busy battle up front, so the per-step buffers rarely grow after the first frames
+    // (each pair of swapped buffers would otherwise grow twice).
+    previous_.reserve(256);
+    current_.reserve(256);
+    events_.reserve(512);
+    delivering_.reserve(576);
+    pendingExits_.reserve(64);
+    candidates_.reserve(64);
+    beginVelocities_.reserve(64);
     matrix_.fill(kAllLayers);
     CreateWorld();
     tagStore_.emplace_back("Untagged");
@@ -706,15 +715,13 @@ void World2D::CollectPairs() {
 void World2D::Deliver() {
     if (delivering) return;  // a callback stepping the world delivers nothing twice
     delivering = true;
+    // Copies, not swaps: each buffer keeps its own capacity, and what callbacks add (exits of
+    // colliders they disable) waits for the next delivery.
     delivering_.clear();
-    delivering_.swap(pendingExits_);
-    for (std::size_t i = 0; i < delivering_.size(); ++i) {
-        Send(delivering_[i], true);
-        Send(delivering_[i], false);
-    }
-    delivering_.clear();
-    // New events only come from Step, which a callback cannot reach while this flag is set.
-    delivering_.swap(events_);
+    delivering_.insert(delivering_.end(), pendingExits_.begin(), pendingExits_.end());
+    delivering_.insert(delivering_.end(), events_.begin(), events_.end());
+    pendingExits_.clear();
+    events_.clear();
     for (std::size_t i = 0; i < delivering_.size(); ++i) {
         Send(delivering_[i], true);
         Send(delivering_[i], false);
