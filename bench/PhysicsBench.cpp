@@ -106,24 +106,30 @@ struct BareWorld final : b2ContactListener {
     void BeginContact(b2Contact* c) override { begun.push_back(c); }
     void EndContact(b2Contact* c) override { ended.push_back(c); }
 
+    // Built in the host's order (bodies first, static boxes when the first step attaches them,
+    // then the balls' shapes), so both worlds run the very same simulation.
     BareWorld(const Layout& l, bool withBodies) {
         world.SetContactListener(this);
         begun.reserve(1024);
         ended.reserve(1024);
-        for (b2Vec2 p : l.statics) {
-            b2BodyDef def;
-            def.position = p;
-            b2PolygonShape box;
-            box.SetAsBox(0.5f, 0.5f);
-            world.CreateBody(&def)->CreateFixture(&box, 1.f);
-        }
-        if (!withBodies) return;
-        for (int i = 0; i < kDynamic; ++i) {
+        std::vector<b2Body*> balls;
+        for (int i = 0; withBodies && i < kDynamic; ++i) {
             b2BodyDef def;
             def.type = b2_dynamicBody;
             def.position = l.bodies[i];
             def.angularDamping = 0.f;
-            b2Body* body = world.CreateBody(&def);
+            balls.push_back(world.CreateBody(&def));
+            balls.back()->SetLinearVelocity(l.velocities[i]);
+        }
+        for (b2Vec2 p : l.statics) {
+            b2BodyDef def;
+            def.position = p;
+            const b2Vec2 corners[4] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+            b2PolygonShape box;
+            box.Set(corners, 4);
+            world.CreateBody(&def)->CreateFixture(&box, 1.f);
+        }
+        for (b2Body* body : balls) {
             b2CircleShape solid;
             solid.m_radius = 0.3f;
             b2FixtureDef fd;
@@ -144,7 +150,6 @@ struct BareWorld final : b2ContactListener {
             mass.I *= 1.f / mass.mass;
             mass.mass = 1.f;
             body->SetMassData(&mass);
-            body->SetLinearVelocity(l.velocities[i]);
         }
     }
 };
@@ -154,9 +159,10 @@ void BM_HostStep(benchmark::State& state) {
     BuildHostWorld(layout, true);
     for (int i = 0; i < 100; ++i) Physics2D::Simulate(kStep);  // warm the buffers
     for (auto _ : state) Physics2D::Simulate(kStep);
+    state.counters["ball0.x"] = FindObjectOfType<Rigidbody2D>()->position().x;
     Engine::Reset();
 }
-BENCHMARK(BM_HostStep);
+BENCHMARK(BM_HostStep)->Iterations(3000)->Repetitions(5);
 
 void BM_BareBox2DStep(benchmark::State& state) {
     const Layout layout = MakeLayout();
@@ -168,8 +174,11 @@ void BM_BareBox2DStep(benchmark::State& state) {
         bare.world.Step(kStep, 8, 3);
         benchmark::DoNotOptimize(bare.begun.data());
     }
+    for (b2Body* b = bare.world.GetBodyList(); b; b = b->GetNext()) {
+        if (b->GetType() == b2_dynamicBody) state.counters["ball0.x"] = b->GetPosition().x;  // the first made is last
+    }
 }
-BENCHMARK(BM_BareBox2DStep);
+BENCHMARK(BM_BareBox2DStep)->Iterations(3000)->Repetitions(5);
 
 std::vector<b2Vec2> QueryPoints() {
     std::vector<b2Vec2> points;

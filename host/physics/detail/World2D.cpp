@@ -89,6 +89,39 @@ struct RayAdapter final : b2RayCastCallback {
     F* fn;
 };
 
+// Whether two shapes touch, with Box2D's cheap pairwise tests where a circle is involved (the
+// common trigger) and its general distance test for the rest.
+bool ShapesOverlap(const b2Shape* a, int childA, const b2Transform& xfA, const b2Shape* b, int childB,
+                   const b2Transform& xfB) {
+    const b2Shape::Type ta = a->GetType();
+    const b2Shape::Type tb = b->GetType();
+    if (ta == b2Shape::e_circle && tb == b2Shape::e_circle) {
+        const auto* ca = static_cast<const b2CircleShape*>(a);
+        const auto* cb = static_cast<const b2CircleShape*>(b);
+        const float r = ca->m_radius + cb->m_radius;
+        return b2DistanceSquared(b2Mul(xfA, ca->m_p), b2Mul(xfB, cb->m_p)) <= r * r;
+    }
+    if (tb == b2Shape::e_circle && (ta == b2Shape::e_polygon || ta == b2Shape::e_edge)) {
+        std::swap(a, b);
+        std::swap(childA, childB);
+        return ShapesOverlap(a, childA, xfB, b, childB, xfA);
+    }
+    if (ta == b2Shape::e_circle) {
+        b2Manifold manifold;
+        if (tb == b2Shape::e_polygon) {
+            b2CollidePolygonAndCircle(&manifold, static_cast<const b2PolygonShape*>(b), xfB,
+                                      static_cast<const b2CircleShape*>(a), xfA);
+            return manifold.pointCount > 0;
+        }
+        if (tb == b2Shape::e_edge) {
+            b2CollideEdgeAndCircle(&manifold, static_cast<const b2EdgeShape*>(b), xfB,
+                                   static_cast<const b2CircleShape*>(a), xfA);
+            return manifold.pointCount > 0;
+        }
+    }
+    return b2TestOverlap(a, childA, b, childB, xfA, xfB);
+}
+
 bool Accept(const ColliderRecord& record, LayerMask mask, bool hitTriggers) {
     return MaskContains(mask, record.data.layer) && (hitTriggers || !record.collider->isTrigger());
 }
@@ -270,9 +303,13 @@ void World2D::RefreshIdentity(ColliderRecord& record) {
     const GameObject& go = record.collider->gameObject();
     if (go.layer() != record.data.layer) {
         record.data.layer = go.layer();
+        record.side.layer = go.layer();
         for (b2Fixture* f : record.fixtures) f->Refilter();
     }
-    if (*tags_[static_cast<std::size_t>(record.tagId)] != go.tag()) record.tagId = InternTag(go.tag());
+    if (*tags_[static_cast<std::size_t>(record.tagId)] != go.tag()) {
+        record.tagId = InternTag(go.tag());
+        record.side.tagId = record.tagId;
+    }
 }
 
 void World2D::CreateBody(BodyRecord& record, b2BodyType type) {
@@ -363,6 +400,7 @@ void World2D::AddCollider(Collider2D& collider) {
     ColliderRecord& record = *collider.record_;
     if (record.registered) return;
     record.collider = &collider;
+    record.transform = &collider.transform();
     record.data.record = &record;
     record.data.layer = collider.gameObject().layer();
     record.tagId = InternTag(collider.gameObject().tag());
@@ -409,6 +447,7 @@ void World2D::Attach(ColliderRecord& record) {
     record.body = target;
     target->colliders.push_back(&record);
     RefreshIdentity(record);
+    record.side = SideOf(record);
     BuildFixtures(record);
 }
 
@@ -471,6 +510,7 @@ void World2D::Rebuild(ColliderRecord& record) {
         }
         if (nearest) {
             RefreshIdentity(record);
+            record.side = SideOf(record);
             BuildFixtures(record);
             return;
         }
@@ -510,8 +550,8 @@ void World2D::PlaceFromTransform(BodyRecord& body) {
     }
     // A child collider's own transform can move under its body.
     for (ColliderRecord* c : r->colliders) {
-        if (&c->collider->transform() != r->transform && c->collider->transform().changeCount() != c->stamp) {
-            c->stamp = c->collider->transform().changeCount();
+        if (c->transform != r->transform && c->transform->changeCount() != c->stamp) {
+            c->stamp = c->transform->changeCount();
             if (PlacementMoved(*c)) MarkDirty(*c);
         }
     }
@@ -559,6 +599,7 @@ void World2D::Step(float dt) {
     EnsureStructure();
     SyncFromTransforms();
     EnsureStructure();
+    FindOwnTriggers();
     world_->Step(dt, 8, 3);
     for (BodyRecord* r : bodies_) WriteBack(*r);
     CollectPairs();
@@ -581,8 +622,6 @@ void World2D::RefilterAll() {
 }
 
 bool World2D::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
-    // Triggers are found by the host's own overlap pass (Box2D skips non-dynamic pairs).
-    if (fixtureA->IsSensor() || fixtureB->IsSensor()) return false;
     const FixtureData* a = DataOf(fixtureA);
     const FixtureData* b = DataOf(fixtureB);
     if (!a || !b) return true;
@@ -592,6 +631,7 @@ bool World2D::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
 // ---- contacts ----
 
 void World2D::BeginContact(b2Contact* contact) {
+    if (contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor()) return;
     const FixtureData* da = DataOf(contact->GetFixtureA());
     const FixtureData* db = DataOf(contact->GetFixtureB());
     if (!da || !db || da->record == db->record) return;
@@ -619,7 +659,7 @@ Side World2D::SideOf(const ColliderRecord& record) const {
 }
 
 ContactEvent World2D::EventOf(EventKind kind, const Pair& pair) const {
-    return ContactEvent{kind, SideOf(*pair.a), SideOf(*pair.b), pair.point, pair.normal, pair.relativeVelocity};
+    return ContactEvent{kind, pair.a->side, pair.b->side, pair.point, pair.normal, pair.relativeVelocity};
 }
 
 void World2D::QueueExits(ColliderRecord& record) {
@@ -630,58 +670,81 @@ void World2D::QueueExits(ColliderRecord& record) {
     std::erase_if(previous_, [&record](const Pair& p) { return p.a == &record || p.b == &record; });
 }
 
-void World2D::CollectPairs() {
-    current_.clear();
-    auto makePair = [](ColliderRecord* x, ColliderRecord* y, bool trigger) {
-        if (x->serial > y->serial) std::swap(x, y);
-        return Pair{(std::uint64_t{x->serial} << 32) | y->serial, x, y, trigger, {}, {}, {}};
-    };
-    // Solid contacts Box2D keeps.
-    for (b2Contact* contact = world_->GetContactList(); contact; contact = contact->GetNext()) {
-        if (!contact->IsTouching() || !contact->IsEnabled()) continue;
-        ColliderRecord* ra = DataOf(contact->GetFixtureA())->record;
-        ColliderRecord* rb = DataOf(contact->GetFixtureB())->record;
-        if (ra == rb) continue;
-        Pair pair = makePair(ra, rb, false);
-        b2WorldManifold manifold;
-        contact->GetWorldManifold(&manifold);
-        const bool swapped = pair.a != ra;
-        pair.point = V2(manifold.points[0]);
-        pair.normal = swapped ? -V2(manifold.normal) : V2(manifold.normal);
-        const b2Body* bodyA = pair.a->body->body;
-        const b2Body* bodyB = pair.b->body->body;
-        pair.relativeVelocity = V2(bodyB->GetLinearVelocity() - bodyA->GetLinearVelocity());
-        for (const auto& [key, velocity] : beginVelocities_) {
-            if (key == pair.key) pair.relativeVelocity = velocity;  // as they met, not after the solver
-        }
-        current_.push_back(pair);
+// Point, normal and meeting velocity of a solid pair, from its Box2D contact.
+void World2D::Describe(Pair& pair) {
+    b2Contact* contact = pair.contact;
+    b2WorldManifold manifold;
+    contact->GetWorldManifold(&manifold);
+    const bool swapped = DataOf(contact->GetFixtureA())->record != pair.a;
+    pair.point = V2(manifold.points[0]);
+    pair.normal = swapped ? -V2(manifold.normal) : V2(manifold.normal);
+    pair.relativeVelocity = V2(pair.b->body->body->GetLinearVelocity() - pair.a->body->body->GetLinearVelocity());
+    for (const auto& [key, velocity] : beginVelocities_) {
+        if (key == pair.key) pair.relativeVelocity = velocity;  // as they met, not after the solver
     }
-    // Trigger overlaps: every trigger against whatever its box touches, at least one side moving.
+}
+
+namespace {
+Pair MakePair(ColliderRecord* x, ColliderRecord* y, bool trigger) {
+    if (x->serial > y->serial) std::swap(x, y);
+    return Pair{(std::uint64_t{x->serial} << 32) | y->serial, x, y, trigger, nullptr, {}, {}, {}};
+}
+}  // namespace
+
+// Box2D never pairs two bodies that are not dynamic: triggers on kinematic and static bodies look
+// for those themselves (two static sides never touch). Run before the step, on the positions
+// Box2D's own contacts are updated from, so every trigger answers for the same moment.
+void World2D::FindOwnTriggers() {
+    current_.clear();
     for (ColliderRecord* t : colliders_) {
         if (!t->collider->isTrigger() || !t->body) continue;
-        const bool tStatic = t->body->body->GetType() == b2_staticBody;
+        const b2BodyType tType = t->body->body->GetType();
+        if (tType == b2_dynamicBody) continue;
         for (b2Fixture* f : t->fixtures) {
             const int children = f->GetShape()->GetChildCount();
             for (int child = 0; child < children; ++child) {
-                const b2AABB& box = f->GetAABB(child);
+                b2AABB box;  // the shape's own box: the broad phase's is fattened for motion
+                f->GetShape()->ComputeAABB(&box, f->GetBody()->GetTransform(), child);
                 QueryBox(*world_, box.lowerBound, box.upperBound, [&](b2Fixture* other) {
+                    const b2BodyType oType = other->GetBody()->GetType();
+                    if (oType == b2_dynamicBody) return;  // Box2D's contact covers it
+                    if (tType == b2_staticBody && oType == b2_staticBody) return;
                     const FixtureData* od = DataOf(other);
                     if (!od) return;
                     ColliderRecord* o = od->record;
                     if (o == t || o->body == t->body) return;
                     if (o->collider->isTrigger() && o->serial < t->serial) return;  // found from its side
-                    if (tStatic && other->GetBody()->GetType() == b2_staticBody) return;
                     if (!LayersCollide(t->data.layer, o->data.layer)) return;
                     for (int oc = 0; oc < other->GetShape()->GetChildCount(); ++oc) {
-                        if (b2TestOverlap(f->GetShape(), child, other->GetShape(), oc, f->GetBody()->GetTransform(),
+                        if (ShapesOverlap(f->GetShape(), child, f->GetBody()->GetTransform(), other->GetShape(), oc,
                                           other->GetBody()->GetTransform())) {
-                            current_.push_back(makePair(t, o, true));
+                            current_.push_back(MakePair(t, o, true));
                             return;
                         }
                     }
                 });
             }
         }
+    }
+}
+
+void World2D::CollectPairs() {
+    // Box2D keeps a contact for every pair with a dynamic body whose boxes meet, and updates
+    // whether it touches at the start of each step (for triggers too).
+    for (b2Contact* contact = world_->GetContactList(); contact; contact = contact->GetNext()) {
+        if (!contact->IsTouching() || !contact->IsEnabled()) continue;
+        b2Fixture* fa = contact->GetFixtureA();
+        b2Fixture* fb = contact->GetFixtureB();
+        ColliderRecord* ra = DataOf(fa)->record;
+        ColliderRecord* rb = DataOf(fb)->record;
+        if (ra == rb) continue;
+        if (fa->IsSensor() || fb->IsSensor()) {
+            current_.push_back(MakePair(ra, rb, true));
+            continue;
+        }
+        Pair pair = MakePair(ra, rb, false);
+        pair.contact = contact;
+        current_.push_back(pair);
     }
     std::sort(current_.begin(), current_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
     current_.erase(std::unique(current_.begin(), current_.end(),
@@ -695,16 +758,23 @@ void World2D::CollectPairs() {
             const Pair& p = previous_[i++];
             events_.push_back(EventOf(p.trigger ? EventKind::TriggerExit : EventKind::CollisionExit, p));
         } else if (i == previous_.size() || current_[j].key < previous_[i].key) {
-            const Pair& p = current_[j++];
+            Pair& p = current_[j++];
+            if (!p.trigger) Describe(p);
             events_.push_back(EventOf(p.trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, p));
         } else {
             const Pair& was = previous_[i++];
-            const Pair& now = current_[j++];
+            Pair& now = current_[j++];
             if (was.trigger != now.trigger) {
+                if (!now.trigger) Describe(now);
                 events_.push_back(EventOf(was.trigger ? EventKind::TriggerExit : EventKind::CollisionExit, was));
                 events_.push_back(EventOf(now.trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, now));
             } else if (now.trigger) {
                 events_.push_back(EventOf(EventKind::TriggerStay, now));
+            } else {
+                // The exit reports where they met.
+                now.point = was.point;
+                now.normal = was.normal;
+                now.relativeVelocity = was.relativeVelocity;
             }
         }
     }

@@ -24,6 +24,17 @@ namespace Host::Physics::detail {
 
 struct ColliderRecord;
 
+// What a contact says about one side, kept current on the collider's record.
+struct Side {
+    Handle<Collider2D> collider;
+    Handle<GameObject> object;
+    Handle<GameObject> bodyObject;  // the Rigidbody2D's object when it is another one
+    Handle<Rigidbody2D> rigidbody;
+    int layer = 0;
+    int tagId = 0;
+    int instanceId = 0;
+};
+
 // What every fixture carries: its collider and the layer the contact filter reads.
 struct FixtureData {
     ColliderRecord* record = nullptr;
@@ -47,6 +58,7 @@ struct BodyRecord {
 
 struct ColliderRecord {
     Collider2D* collider = nullptr;
+    Transform* transform = nullptr;  // the collider's own
     FixtureData data;
     BodyRecord* body = nullptr;  // the body its fixtures are on
     BodyRecord ownBody;          // used when no Rigidbody2D carries it
@@ -55,6 +67,7 @@ struct ColliderRecord {
     std::uint32_t stamp = 0;            // its transform's change count when placement was checked
     std::uint32_t serial = 0;
     int tagId = 0;
+    Side side;  // refreshed when it attaches and when its layer or tag change
     bool registered = false;
     bool dirty = false;
 };
@@ -81,16 +94,6 @@ private:
 
 enum class EventKind : std::uint8_t { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionExit };
 
-struct Side {
-    Handle<Collider2D> collider;
-    Handle<GameObject> object;
-    Handle<GameObject> bodyObject;  // the Rigidbody2D's object when it is another one
-    Handle<Rigidbody2D> rigidbody;
-    int layer = 0;
-    int tagId = 0;
-    int instanceId = 0;
-};
-
 struct ContactEvent {
     EventKind kind;
     Side a;
@@ -105,6 +108,7 @@ struct Pair {
     ColliderRecord* a;  // the lower serial
     ColliderRecord* b;
     bool trigger;
+    b2Contact* contact;  // solid pairs during the step that found them; never read later
     Vector2 point;
     Vector2 normal;
     Vector2 relativeVelocity;
@@ -181,7 +185,9 @@ private:
     void RefreshIdentity(ColliderRecord& record);
     void ApplyMass(BodyRecord& record);
     void WriteBack(BodyRecord& record);
+    void FindOwnTriggers();
     void CollectPairs();
+    void Describe(Pair& pair);
     void QueueExits(ColliderRecord& record);
     Side SideOf(const ColliderRecord& record) const;
     ContactEvent EventOf(EventKind kind, const Pair& pair) const;
