@@ -53,6 +53,25 @@ TEST_F(ContactTest, TriggerEntersOnceStaysEachStepAndExitsWhenApart) {
     EXPECT_TRUE(TakeLog().empty());
 }
 
+TEST_F(ContactTest, AFallingBodyCrossesAStaticTriggerOnce) {
+    GameObject& zone = Make("Zone", {0.f, 0.f});
+    Box(zone, {10.f, 1.f}, true);
+    zone.AddComponent<ContactRecorder>();
+    GameObject& ball = Make("Ball", {0.f, 2.f});
+    Circle(ball, 0.25f);
+    Body(ball);
+    ball.AddComponent<ContactRecorder>();
+    Steps(60);
+    const Strings log = TakeLog();
+    ASSERT_GE(log.size(), 6u);
+    EXPECT_EQ(log[0], "Zone:TriggerEnter:Ball");
+    EXPECT_EQ(log[1], "Ball:TriggerEnter:Zone");
+    EXPECT_EQ(log[log.size() - 2], "Zone:TriggerExit:Ball");
+    EXPECT_EQ(log[log.size() - 1], "Ball:TriggerExit:Zone");
+    for (std::size_t i = 2; i + 2 < log.size(); ++i) EXPECT_NE(log[i].find("TriggerStay"), std::string::npos) << log[i];
+    EXPECT_LT(ball.transform().position().y, -1.f);  // a trigger stops nothing
+}
+
 TEST_F(ContactTest, ContactCarriesTheOtherSidesLayerTagAndCollider) {
     Scene s = Overlapping(3, 9);
     struct Seen : Behaviour, ITriggerListener2D {
