@@ -53,7 +53,8 @@ Layout MakeLayout() {
         l.statics.push_back({-20.5f, -10.f + i + 0.5f});
         l.statics.push_back({20.5f, -10.f + i + 0.5f});
     }
-    for (int i = 0; i < kStatic - 120; ++i) l.statics.push_back({-18.f + 36.f * next(), -8.f + 16.f * next()});
+    for (int i = 0; i < kStatic - 120; ++i)
+        l.statics.push_back({-18.f + 36.f * next(), -8.f + 16.f * next()});
     for (int i = 0; i < kDynamic; ++i) {
         l.bodies.push_back({-18.f + 36.f * next(), -8.f + 16.f * next()});
         l.velocities.push_back({-6.f + 12.f * next(), -6.f + 12.f * next()});
@@ -175,7 +176,8 @@ void BM_BareBox2DStep(benchmark::State& state) {
         benchmark::DoNotOptimize(bare.begun.data());
     }
     for (b2Body* b = bare.world.GetBodyList(); b; b = b->GetNext()) {
-        if (b->GetType() == b2_dynamicBody) state.counters["ball0.x"] = b->GetPosition().x;  // the first made is last
+        if (b->GetType() == b2_dynamicBody)
+            state.counters["ball0.x"] = b->GetPosition().x;  // the first made is last
     }
 }
 BENCHMARK(BM_BareBox2DStep)->Iterations(3000)->Repetitions(5);
@@ -206,7 +208,8 @@ void BM_HostOverlapCircle500(benchmark::State& state) {
         for (b2Vec2 p : points) found += Physics2D::OverlapCircle({p.x, p.y}, kQueryRadius, results);
         benchmark::DoNotOptimize(results.data());
     }
-    state.counters["hits/query"] = static_cast<double>(found) / (static_cast<double>(state.iterations()) * kQueries);
+    state.counters["hits/query"] =
+        static_cast<double>(found) / (static_cast<double>(state.iterations()) * kQueries);
     Engine::Reset();
 }
 BENCHMARK(BM_HostOverlapCircle500);
@@ -246,7 +249,8 @@ void BM_BareBox2DOverlapCircle500(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(results.data());
     }
-    state.counters["hits/query"] = static_cast<double>(found) / (static_cast<double>(state.iterations()) * kQueries);
+    state.counters["hits/query"] =
+        static_cast<double>(found) / (static_cast<double>(state.iterations()) * kQueries);
 }
 BENCHMARK(BM_BareBox2DOverlapCircle500);
 

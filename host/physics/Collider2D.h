@@ -13,7 +13,11 @@
 namespace Host::Physics {
 
 class Rigidbody2D;
-namespace detail { struct ColliderRecord; class ShapeBuilder; class World2D; }
+namespace detail {
+struct ColliderRecord;
+class ShapeBuilder;
+class World2D;
+}  // namespace detail
 
 // Surface of a solid collider. Friction and bounciness mix as the larger of the two sides' values
 // for bounciness and the geometric mean for friction (Box2D's rules).

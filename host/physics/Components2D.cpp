@@ -25,15 +25,24 @@ Rigidbody2D::Rigidbody2D() = default;
 
 // A copy takes the settings, never the original's body.
 Rigidbody2D::Rigidbody2D(const Rigidbody2D& other)
-    : Behaviour(other), type_(other.type_), gravityScale_(other.gravityScale_), drag_(other.drag_),
-      angularDrag_(other.angularDrag_), mass_(other.mass_), constraints_(other.constraints_) {}
+    : Behaviour(other),
+      type_(other.type_),
+      gravityScale_(other.gravityScale_),
+      drag_(other.drag_),
+      angularDrag_(other.angularDrag_),
+      mass_(other.mass_),
+      constraints_(other.constraints_) {}
 
 Rigidbody2D::~Rigidbody2D() {
     if (World2D::Alive()) World2D::Get().RemoveBody(*this);
 }
 
-void Rigidbody2D::OnEnable() { World2D::Get().AddBody(*this); }
-void Rigidbody2D::OnDisable() { World2D::Get().RemoveBody(*this); }
+void Rigidbody2D::OnEnable() {
+    World2D::Get().AddBody(*this);
+}
+void Rigidbody2D::OnDisable() {
+    World2D::Get().RemoveBody(*this);
+}
 
 void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
     if (type_ == type) return;
@@ -144,8 +153,12 @@ Collider2D::~Collider2D() {
     if (World2D::Alive()) World2D::Get().RemoveCollider(*this, false);
 }
 
-void Collider2D::OnEnable() { World2D::Get().AddCollider(*this); }
-void Collider2D::OnDisable() { World2D::Get().RemoveCollider(*this); }
+void Collider2D::OnEnable() {
+    World2D::Get().AddCollider(*this);
+}
+void Collider2D::OnDisable() {
+    World2D::Get().RemoveCollider(*this);
+}
 
 void Collider2D::MarkShapeChanged() {
     if (record_ && World2D::Alive()) World2D::Get().MarkDirty(*record_);
@@ -187,21 +200,27 @@ bool Collider2D::OverlapPoint(Vector2 point) const {
     return false;
 }
 
-std::uint32_t Collider2D::physicsSerial() const { return record_ && record_->registered ? record_->serial : 0; }
+std::uint32_t Collider2D::physicsSerial() const {
+    return record_ && record_->registered ? record_->serial : 0;
+}
 
 void BoxCollider2D::SetSize(Vector2 size) {
     if (size_ == size) return;
     size_ = size;
     MarkShapeChanged();
 }
-void BoxCollider2D::DescribeShape(detail::ShapeBuilder& builder) const { builder.Box({}, size_); }
+void BoxCollider2D::DescribeShape(detail::ShapeBuilder& builder) const {
+    builder.Box({}, size_);
+}
 
 void CircleCollider2D::SetRadius(float radius) {
     if (radius_ == radius) return;
     radius_ = radius;
     MarkShapeChanged();
 }
-void CircleCollider2D::DescribeShape(detail::ShapeBuilder& builder) const { builder.Circle({}, radius_); }
+void CircleCollider2D::DescribeShape(detail::ShapeBuilder& builder) const {
+    builder.Circle({}, radius_);
+}
 
 void CapsuleCollider2D::SetSize(Vector2 size) {
     if (size_ == size) return;

@@ -17,13 +17,13 @@ class Rigidbody2D;
 // contact is recorded, so an exit caused by destroying the other object still says who it was;
 // its handles then read as absent.
 struct Contact2D {
-    Handle<Collider2D> collider;       // the receiving side's collider
+    Handle<Collider2D> collider;  // the receiving side's collider
     Handle<Collider2D> otherCollider;
     Handle<GameObject> otherGameObject;
     Handle<Rigidbody2D> otherRigidbody;  // absent for a collider without a body
     int otherLayer = 0;
-    std::string_view otherTag;           // valid until the physics world is reset
-    int otherInstanceId = 0;             // the other collider's instance id
+    std::string_view otherTag;  // valid until the physics world is reset
+    int otherInstanceId = 0;    // the other collider's instance id
 
     // Solid contacts only: a contact point, the normal pointing from this side to the other, and
     // the other side's velocity relative to this one.

@@ -17,8 +17,12 @@ bool ValidLayer(int layer) {
 }
 }  // namespace
 
-Vector2 Physics2D::gravity() { return World2D::Get().gravity(); }
-void Physics2D::SetGravity(Vector2 gravity) { World2D::Get().SetGravity(gravity); }
+Vector2 Physics2D::gravity() {
+    return World2D::Get().gravity();
+}
+void Physics2D::SetGravity(Vector2 gravity) {
+    World2D::Get().SetGravity(gravity);
+}
 
 void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     if (!ValidLayer(layerA) || !ValidLayer(layerB)) return;
@@ -41,8 +45,12 @@ void Physics2D::SetLayerCollisionMask(int layer, LayerMask mask) {
     if (ValidLayer(layer)) World2D::Get().SetLayerMask(layer, mask);
 }
 
-bool Physics2D::queriesHitTriggers() { return World2D::Get().hitTriggers; }
-void Physics2D::SetQueriesHitTriggers(bool hit) { World2D::Get().hitTriggers = hit; }
+bool Physics2D::queriesHitTriggers() {
+    return World2D::Get().hitTriggers;
+}
+void Physics2D::SetQueriesHitTriggers(bool hit) {
+    World2D::Get().hitTriggers = hit;
+}
 
 int Physics2D::OverlapPoint(Vector2 point, std::span<Collider2D*> results, LayerMask mask) {
     return World2D::Get().OverlapPoint(point, results, mask);
@@ -84,7 +92,8 @@ int Physics2D::CircleCast(Vector2 origin, float radius, Vector2 direction, std::
     return World2D::Get().CircleCast(origin, radius, direction, distance, results, mask);
 }
 
-RaycastHit2D Physics2D::CircleCast(Vector2 origin, float radius, Vector2 direction, float distance, LayerMask mask) {
+RaycastHit2D Physics2D::CircleCast(Vector2 origin, float radius, Vector2 direction, float distance,
+                                   LayerMask mask) {
     RaycastHit2D hit;
     World2D::Get().CircleCast(origin, radius, direction, distance, std::span<RaycastHit2D>(&hit, 1), mask);
     return hit;
@@ -104,8 +113,12 @@ void Physics2D::Simulate(float step) {
     w.Deliver();
 }
 
-std::int64_t Physics2D::stepCount() { return World2D::Get().steps; }
+std::int64_t Physics2D::stepCount() {
+    return World2D::Get().steps;
+}
 
-void Physics2D::Reset() { World2D::Get().Reset(); }
+void Physics2D::Reset() {
+    World2D::Get().Reset();
+}
 
 }  // namespace Host::Physics

@@ -20,16 +20,20 @@ class Rigidbody2D;
 // One bit per layer 0..31.
 using LayerMask = std::uint32_t;
 inline constexpr LayerMask kAllLayers = 0xFFFFFFFFu;
-constexpr LayerMask LayerBit(int layer) { return layer >= 0 && layer < 32 ? LayerMask{1} << layer : 0u; }
-constexpr bool MaskContains(LayerMask mask, int layer) { return (mask & LayerBit(layer)) != 0; }
+constexpr LayerMask LayerBit(int layer) {
+    return layer >= 0 && layer < 32 ? LayerMask{1} << layer : 0u;
+}
+constexpr bool MaskContains(LayerMask mask, int layer) {
+    return (mask & LayerBit(layer)) != 0;
+}
 
 // A hit of a ray or circle cast. Pointers are for the moment: they stay valid until the end of the
 // frame (destruction is deferred), never across frames.
 struct RaycastHit2D {
     Collider2D* collider = nullptr;
-    Vector2 point;      // on the collider's surface
-    Vector2 normal;     // the surface normal there (against the cast when it started inside)
-    Vector2 centroid;   // a circle cast's centre at the hit; the point for a ray
+    Vector2 point;     // on the collider's surface
+    Vector2 normal;    // the surface normal there (against the cast when it started inside)
+    Vector2 centroid;  // a circle cast's centre at the hit; the point for a ray
     float distance = 0.f;
     float fraction = 0.f;  // distance / cast length
 
@@ -79,7 +83,8 @@ public:
     // A circle swept from origin along direction: hits ordered along the cast (one per collider),
     // with the contact point; a collider overlapping the start circle is hit at distance 0.
     static int CircleCast(Vector2 origin, float radius, Vector2 direction, std::span<RaycastHit2D> results,
-                          float distance = std::numeric_limits<float>::infinity(), LayerMask mask = kAllLayers);
+                          float distance = std::numeric_limits<float>::infinity(),
+                          LayerMask mask = kAllLayers);
     static RaycastHit2D CircleCast(Vector2 origin, float radius, Vector2 direction,
                                    float distance = std::numeric_limits<float>::infinity(),
                                    LayerMask mask = kAllLayers);

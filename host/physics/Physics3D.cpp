@@ -20,7 +20,9 @@ namespace {
 
 using detail::World2D;
 
-float Clamp(float v, float lo, float hi) { return std::max(lo, std::min(v, hi)); }
+float Clamp(float v, float lo, float hi) {
+    return std::max(lo, std::min(v, hi));
+}
 
 struct Side3D {
     Handle<Collider3D> collider;
@@ -78,8 +80,10 @@ Side3D SideOf(Collider3D& c) {
 }
 
 bool Overlap(const Collider3D& x, const Collider3D& y) {
-    if (auto* s = dynamic_cast<const SphereCollider3D*>(&y)) return x.OverlapsSphere(s->worldCenter(), s->worldRadius());
-    if (auto* s = dynamic_cast<const SphereCollider3D*>(&x)) return y.OverlapsSphere(s->worldCenter(), s->worldRadius());
+    if (auto* s = dynamic_cast<const SphereCollider3D*>(&y))
+        return x.OverlapsSphere(s->worldCenter(), s->worldRadius());
+    if (auto* s = dynamic_cast<const SphereCollider3D*>(&x))
+        return y.OverlapsSphere(s->worldCenter(), s->worldRadius());
     Vector3 xl, xu, yl, yu;
     static_cast<const BoxCollider3D&>(x).WorldBox(xl, xu);
     static_cast<const BoxCollider3D&>(y).WorldBox(yl, yu);
@@ -91,8 +95,9 @@ void Send(const Event3D& e, bool toA) {
     const Side3D& other = toA ? e.b : e.a;
     GameObject* go = self.object.get();
     if (!go) return;
-    Contact3D contact{self.collider, other.collider, other.object, other.layer, World2D::Get().TagText(other.tagId),
-                      other.instanceId};
+    Contact3D contact{
+        self.collider,   other.collider, other.object, other.layer, World2D::Get().TagText(other.tagId),
+        other.instanceId};
     go->Notify<ITriggerListener3D>([&](ITriggerListener3D& l) {
         if (e.enter) {
             l.OnTriggerEnter(contact);
@@ -132,7 +137,9 @@ void Collider3D::OnDisable() {
     registered_ = false;
 }
 
-Vector3 Collider3D::WorldCenter() const { return transform().TransformPoint(center_); }
+Vector3 Collider3D::WorldCenter() const {
+    return transform().TransformPoint(center_);
+}
 
 float Collider3D::ScaleMax() const {
     const Vector3 s = transform().lossyScale();
@@ -142,7 +149,8 @@ float Collider3D::ScaleMax() const {
 void BoxCollider3D::WorldBox(Vector3& lower, Vector3& upper) const {
     const Vector3 c = WorldCenter();
     const Vector3 s = transform().lossyScale();
-    const Vector3 h{std::abs(size_.x * s.x) * 0.5f, std::abs(size_.y * s.y) * 0.5f, std::abs(size_.z * s.z) * 0.5f};
+    const Vector3 h{std::abs(size_.x * s.x) * 0.5f, std::abs(size_.y * s.y) * 0.5f,
+                    std::abs(size_.z * s.z) * 0.5f};
     lower = c - h;
     upper = c + h;
 }
@@ -154,9 +162,13 @@ float BoxCollider3D::DistanceTo(Vector3 p) const {
     return Vector3::Distance(p, q);
 }
 
-bool BoxCollider3D::OverlapsSphere(Vector3 center, float radius) const { return DistanceTo(center) <= radius; }
+bool BoxCollider3D::OverlapsSphere(Vector3 center, float radius) const {
+    return DistanceTo(center) <= radius;
+}
 
-float SphereCollider3D::worldRadius() const { return std::abs(radius_) * ScaleMax(); }
+float SphereCollider3D::worldRadius() const {
+    return std::abs(radius_) * ScaleMax();
+}
 
 float SphereCollider3D::DistanceTo(Vector3 p) const {
     return std::max(0.f, Vector3::Distance(p, WorldCenter()) - worldRadius());
@@ -200,10 +212,12 @@ void World3D::Step() {
             if (a->physicsSerial() > b->physicsSerial()) std::swap(a, b);
             if (&a->gameObject() == &b->gameObject()) continue;
             if (!w2.LayersCollide(a->gameObject().layer(), b->gameObject().layer())) continue;
-            if (Overlap(*a, *b)) s.current.push_back({(std::uint64_t{a->physicsSerial()} << 32) | b->physicsSerial(), a, b});
+            if (Overlap(*a, *b))
+                s.current.push_back({(std::uint64_t{a->physicsSerial()} << 32) | b->physicsSerial(), a, b});
         }
     }
-    std::sort(s.current.begin(), s.current.end(), [](const Pair3D& x, const Pair3D& y) { return x.key < y.key; });
+    std::sort(s.current.begin(), s.current.end(),
+              [](const Pair3D& x, const Pair3D& y) { return x.key < y.key; });
     std::size_t i = 0, j = 0;
     while (i < s.previous.size() || j < s.current.size()) {
         if (j == s.current.size() || (i < s.previous.size() && s.previous[i].key < s.current[j].key)) {

@@ -66,10 +66,12 @@ void World2D::Send(const ContactEvent& event, bool toA) {
                 go->Notify<ITriggerListener2D>([&](ITriggerListener2D& l) { l.OnTriggerExit2D(contact); });
                 break;
             case EventKind::CollisionEnter:
-                go->Notify<ICollisionListener2D>([&](ICollisionListener2D& l) { l.OnCollisionEnter2D(contact); });
+                go->Notify<ICollisionListener2D>(
+                    [&](ICollisionListener2D& l) { l.OnCollisionEnter2D(contact); });
                 break;
             case EventKind::CollisionExit:
-                go->Notify<ICollisionListener2D>([&](ICollisionListener2D& l) { l.OnCollisionExit2D(contact); });
+                go->Notify<ICollisionListener2D>(
+                    [&](ICollisionListener2D& l) { l.OnCollisionExit2D(contact); });
                 break;
         }
     }

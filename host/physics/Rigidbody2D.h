@@ -12,7 +12,10 @@
 
 namespace Host::Physics {
 
-namespace detail { struct BodyRecord; class World2D; }
+namespace detail {
+struct BodyRecord;
+class World2D;
+}  // namespace detail
 
 enum class RigidbodyType2D { Dynamic, Kinematic, Static };
 
@@ -31,7 +34,8 @@ constexpr RigidbodyConstraints2D operator|(RigidbodyConstraints2D a, RigidbodyCo
 }
 // Whether every flag of `flags` is set in `c`.
 constexpr bool HasConstraint(RigidbodyConstraints2D c, RigidbodyConstraints2D flags) {
-    return (static_cast<std::uint8_t>(c) & static_cast<std::uint8_t>(flags)) == static_cast<std::uint8_t>(flags);
+    return (static_cast<std::uint8_t>(c) & static_cast<std::uint8_t>(flags)) ==
+           static_cast<std::uint8_t>(flags);
 }
 
 class Rigidbody2D : public Behaviour {
@@ -43,7 +47,9 @@ public:
     RigidbodyType2D bodyType() const { return type_; }
     void SetBodyType(RigidbodyType2D type);
     bool isKinematic() const { return type_ == RigidbodyType2D::Kinematic; }
-    void SetIsKinematic(bool kinematic) { SetBodyType(kinematic ? RigidbodyType2D::Kinematic : RigidbodyType2D::Dynamic); }
+    void SetIsKinematic(bool kinematic) {
+        SetBodyType(kinematic ? RigidbodyType2D::Kinematic : RigidbodyType2D::Dynamic);
+    }
 
     Vector2 velocity() const;
     void SetVelocity(Vector2 velocity);
@@ -63,7 +69,9 @@ public:
 
     RigidbodyConstraints2D constraints() const { return constraints_; }
     void SetConstraints(RigidbodyConstraints2D constraints);
-    bool freezeRotation() const { return HasConstraint(constraints_, RigidbodyConstraints2D::FreezeRotation); }
+    bool freezeRotation() const {
+        return HasConstraint(constraints_, RigidbodyConstraints2D::FreezeRotation);
+    }
     void SetFreezeRotation(bool freeze);
 
     void AddForce(Vector2 force, ForceMode2D mode = ForceMode2D::Force);

@@ -16,12 +16,18 @@ constexpr float kRadToDeg = 57.29577951308232f;
 constexpr float kTiny = 1e-5f;
 bool g_worldGone = false;
 
-b2Vec2 B2(Vector2 v) { return {v.x, v.y}; }
-Vector2 V2(b2Vec2 v) { return {v.x, v.y}; }
+b2Vec2 B2(Vector2 v) {
+    return {v.x, v.y};
+}
+Vector2 V2(b2Vec2 v) {
+    return {v.x, v.y};
+}
 
 // A facing flip mirrors x, which a Box2D angle cannot: the body takes the mirrored angle and the
 // shapes are built mirrored.
-float BodyAngle(Rotation r) { return (r.flipped ? -r.z : r.z) * kDegToRad; }
+float BodyAngle(Rotation r) {
+    return (r.flipped ? -r.z : r.z) * kDegToRad;
+}
 
 FixtureData* DataOf(b2Fixture* fixture) {
     return reinterpret_cast<FixtureData*>(fixture->GetUserData().pointer);
@@ -29,9 +35,12 @@ FixtureData* DataOf(b2Fixture* fixture) {
 
 b2BodyType ToB2(RigidbodyType2D type) {
     switch (type) {
-        case RigidbodyType2D::Dynamic: return b2_dynamicBody;
-        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-        case RigidbodyType2D::Static: return b2_staticBody;
+        case RigidbodyType2D::Dynamic:
+            return b2_dynamicBody;
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            return b2_staticBody;
     }
     return b2_staticBody;
 }
@@ -83,7 +92,8 @@ void QueryBox(b2World& world, b2Vec2 lower, b2Vec2 upper, F&& f) {
 template <class F>
 struct RayAdapter final : b2RayCastCallback {
     explicit RayAdapter(F& f) : fn(&f) {}
-    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                        float fraction) override {
         return (*fn)(fixture, point, normal, fraction);
     }
     F* fn;
@@ -136,7 +146,9 @@ float SafeDistance(float distance) {
 // ---- shapes ----
 
 ShapeBuilder::ShapeBuilder(ColliderRecord& record, const b2Transform& bodyFrame)
-    : record_(record), bodyFrame_(bodyFrame), transform_(record.collider->transform()),
+    : record_(record),
+      bodyFrame_(bodyFrame),
+      transform_(record.collider->transform()),
       scale_(record.collider->transform().lossyScale()) {}
 
 b2Vec2 ShapeBuilder::ToBody(Vector2 local) const {
@@ -221,9 +233,13 @@ World2D& World2D::Get() {
     return world;
 }
 
-bool World2D::Alive() { return !g_worldGone; }
+bool World2D::Alive() {
+    return !g_worldGone;
+}
 
-World2D::~World2D() { g_worldGone = true; }
+World2D::~World2D() {
+    g_worldGone = true;
+}
 
 World2D::World2D() {
     // Room for a busy battle up front, so the per-step buffers rarely grow after the first frames
@@ -287,8 +303,12 @@ void World2D::Reset() {
     tagIds_.emplace("Untagged", 0);
 }
 
-Vector2 World2D::gravity() const { return V2(world_->GetGravity()); }
-void World2D::SetGravity(Vector2 g) { world_->SetGravity(B2(g)); }
+Vector2 World2D::gravity() const {
+    return V2(world_->GetGravity());
+}
+void World2D::SetGravity(Vector2 g) {
+    world_->SetGravity(B2(g));
+}
 
 int World2D::InternTag(const std::string& tag) {
     if (auto it = tagIds_.find(tag); it != tagIds_.end()) return it->second;
@@ -434,7 +454,8 @@ void World2D::MarkDirty(ColliderRecord& record) {
 void World2D::Attach(ColliderRecord& record) {
     BodyRecord* target = nullptr;
     for (const Transform* t = &record.collider->transform(); t && !target; t = t->parent()) {
-        if (auto* rb = t->gameObject().GetComponent<Rigidbody2D>(); rb && rb->record_ && rb->record_->registered) {
+        if (auto* rb = t->gameObject().GetComponent<Rigidbody2D>();
+            rb && rb->record_ && rb->record_->registered) {
             target = rb->record_.get();
         }
     }
@@ -492,7 +513,8 @@ bool World2D::PlacementMoved(const ColliderRecord& record) const {
     const Vector3 probes[3] = {t.TransformPoint({0.f, 0.f, 0.f}), t.TransformPoint({1.f, 0.f, 0.f}),
                                t.TransformPoint({0.f, 1.f, 0.f})};
     for (int i = 0; i < 3; ++i) {
-        if (b2DistanceSquared(record.placement[i], b2MulT(frame, b2Vec2(probes[i].x, probes[i].y))) > kTiny * kTiny)
+        if (b2DistanceSquared(record.placement[i], b2MulT(frame, b2Vec2(probes[i].x, probes[i].y))) >
+            kTiny * kTiny)
             return true;
     }
     return false;
@@ -503,7 +525,8 @@ void World2D::Rebuild(ColliderRecord& record) {
         // Still on the right body: rebuild the shapes in place.
         bool nearest = false;
         for (const Transform* t = &record.collider->transform(); t; t = t->parent()) {
-            if (auto* rb = t->gameObject().GetComponent<Rigidbody2D>(); rb && rb->record_ && rb->record_->registered) {
+            if (auto* rb = t->gameObject().GetComponent<Rigidbody2D>();
+                rb && rb->record_ && rb->record_->registered) {
                 nearest = rb->record_.get() == record.body;
                 break;
             }
@@ -576,8 +599,14 @@ void World2D::WriteBack(BodyRecord& r) {
     const bool freezeY = HasConstraint(c, RigidbodyConstraints2D::FreezePositionY);
     if (freezeX || freezeY) {
         b2Vec2 v = body.GetLinearVelocity();
-        if (freezeX) { pos.x = r.stepStart.x; v.x = 0.f; }
-        if (freezeY) { pos.y = r.stepStart.y; v.y = 0.f; }
+        if (freezeX) {
+            pos.x = r.stepStart.x;
+            v.x = 0.f;
+        }
+        if (freezeY) {
+            pos.y = r.stepStart.y;
+            v.y = 0.f;
+        }
         if (pos != body.GetPosition()) body.SetTransform(pos, angle);
         body.SetLinearVelocity(v);
     }
@@ -665,7 +694,8 @@ ContactEvent World2D::EventOf(EventKind kind, const Pair& pair) const {
 void World2D::QueueExits(ColliderRecord& record) {
     for (const Pair& p : previous_) {
         if (p.a == &record || p.b == &record)
-            pendingExits_.push_back(EventOf(p.trigger ? EventKind::TriggerExit : EventKind::CollisionExit, p));
+            pendingExits_.push_back(
+                EventOf(p.trigger ? EventKind::TriggerExit : EventKind::CollisionExit, p));
     }
     std::erase_if(previous_, [&record](const Pair& p) { return p.a == &record || p.b == &record; });
 }
@@ -678,7 +708,8 @@ void World2D::Describe(Pair& pair) {
     const bool swapped = DataOf(contact->GetFixtureA())->record != pair.a;
     pair.point = V2(manifold.points[0]);
     pair.normal = swapped ? -V2(manifold.normal) : V2(manifold.normal);
-    pair.relativeVelocity = V2(pair.b->body->body->GetLinearVelocity() - pair.a->body->body->GetLinearVelocity());
+    pair.relativeVelocity =
+        V2(pair.b->body->body->GetLinearVelocity() - pair.a->body->body->GetLinearVelocity());
     for (const auto& [key, velocity] : beginVelocities_) {
         if (key == pair.key) pair.relativeVelocity = velocity;  // as they met, not after the solver
     }
@@ -716,8 +747,8 @@ void World2D::FindOwnTriggers() {
                     if (o->collider->isTrigger() && o->serial < t->serial) return;  // found from its side
                     if (!LayersCollide(t->data.layer, o->data.layer)) return;
                     for (int oc = 0; oc < other->GetShape()->GetChildCount(); ++oc) {
-                        if (ShapesOverlap(f->GetShape(), child, f->GetBody()->GetTransform(), other->GetShape(), oc,
-                                          other->GetBody()->GetTransform())) {
+                        if (ShapesOverlap(f->GetShape(), child, f->GetBody()->GetTransform(),
+                                          other->GetShape(), oc, other->GetBody()->GetTransform())) {
                             current_.push_back(MakePair(t, o, true));
                             return;
                         }
@@ -766,8 +797,10 @@ void World2D::CollectPairs() {
             Pair& now = current_[j++];
             if (was.trigger != now.trigger) {
                 if (!now.trigger) Describe(now);
-                events_.push_back(EventOf(was.trigger ? EventKind::TriggerExit : EventKind::CollisionExit, was));
-                events_.push_back(EventOf(now.trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, now));
+                events_.push_back(
+                    EventOf(was.trigger ? EventKind::TriggerExit : EventKind::CollisionExit, was));
+                events_.push_back(
+                    EventOf(now.trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, now));
             } else if (now.trigger) {
                 events_.push_back(EventOf(EventKind::TriggerStay, now));
             } else {
@@ -895,8 +928,9 @@ int World2D::OverlapArea(Vector2 a, Vector2 b, std::span<Collider2D*> results, L
         ColliderRecord* rec = DataOf(f)->record;
         if (!Accept(*rec, mask, hitTriggers)) return;
         for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
-            const bool hit = query ? b2TestOverlap(query, 0, f->GetShape(), child, identity, f->GetBody()->GetTransform())
-                                   : f->TestPoint(center);
+            const bool hit =
+                query ? b2TestOverlap(query, 0, f->GetShape(), child, identity, f->GetBody()->GetTransform())
+                      : f->TestPoint(center);
             if (hit) {
                 candidates_.push_back({rec, SurfaceDistance(f, child, center), {}});
                 return;

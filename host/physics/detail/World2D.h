@@ -99,7 +99,7 @@ struct ContactEvent {
     Side a;
     Side b;
     Vector2 point;
-    Vector2 normal;  // from a to b
+    Vector2 normal;            // from a to b
     Vector2 relativeVelocity;  // b's velocity relative to a
 };
 
@@ -148,9 +148,10 @@ public:
     int OverlapPoint(Vector2 point, std::span<Collider2D*> results, LayerMask mask);
     int OverlapCircle(Vector2 center, float radius, std::span<Collider2D*> results, LayerMask mask);
     int OverlapArea(Vector2 a, Vector2 b, std::span<Collider2D*> results, LayerMask mask);
-    int Raycast(Vector2 origin, Vector2 direction, float distance, std::span<RaycastHit2D> results, LayerMask mask);
-    int CircleCast(Vector2 origin, float radius, Vector2 direction, float distance, std::span<RaycastHit2D> results,
-                   LayerMask mask);
+    int Raycast(Vector2 origin, Vector2 direction, float distance, std::span<RaycastHit2D> results,
+                LayerMask mask);
+    int CircleCast(Vector2 origin, float radius, Vector2 direction, float distance,
+                   std::span<RaycastHit2D> results, LayerMask mask);
 
     bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override;
     // Keeps the velocities of a contact as it begins, before the solver has answered it.
@@ -197,8 +198,8 @@ private:
 
     std::unique_ptr<b2World> world_;
     std::array<LayerMask, 32> matrix_;
-    std::vector<BodyRecord*> bodies_;          // every registered body, own static bodies included
-    std::vector<ColliderRecord*> colliders_;   // every registered collider, in registration order
+    std::vector<BodyRecord*> bodies_;         // every registered body, own static bodies included
+    std::vector<ColliderRecord*> colliders_;  // every registered collider, in registration order
     std::vector<ColliderRecord*> dirty_;
     std::vector<Pair> previous_;
     std::vector<Pair> current_;

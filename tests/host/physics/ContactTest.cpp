@@ -38,8 +38,8 @@ TEST_F(ContactTest, TriggerEntersOnceStaysEachStepAndExitsWhenApart) {
     Steps();
     EXPECT_EQ(TakeLog(), (Strings{"Bullet:TriggerEnter:Actor", "Actor:TriggerEnter:Bullet"}));
     Steps(2);
-    EXPECT_EQ(TakeLog(), (Strings{"Bullet:TriggerStay:Actor", "Actor:TriggerStay:Bullet", "Bullet:TriggerStay:Actor",
-                                  "Actor:TriggerStay:Bullet"}));
+    EXPECT_EQ(TakeLog(), (Strings{"Bullet:TriggerStay:Actor", "Actor:TriggerStay:Bullet",
+                                  "Bullet:TriggerStay:Actor", "Actor:TriggerStay:Bullet"}));
     // A frame of three steps stays three times.
     Engine::Step(3 * kStep);
     EXPECT_EQ(TakeLog().size(), 6u);
@@ -68,7 +68,8 @@ TEST_F(ContactTest, AFallingBodyCrossesAStaticTriggerOnce) {
     EXPECT_EQ(log[1], "Ball:TriggerEnter:Zone");
     EXPECT_EQ(log[log.size() - 2], "Zone:TriggerExit:Ball");
     EXPECT_EQ(log[log.size() - 1], "Ball:TriggerExit:Zone");
-    for (std::size_t i = 2; i + 2 < log.size(); ++i) EXPECT_NE(log[i].find("TriggerStay"), std::string::npos) << log[i];
+    for (std::size_t i = 2; i + 2 < log.size(); ++i)
+        EXPECT_NE(log[i].find("TriggerStay"), std::string::npos) << log[i];
     EXPECT_LT(ball.transform().position().y, -1.f);  // a trigger stops nothing
 }
 
@@ -96,11 +97,13 @@ TEST_F(ContactTest, DisablingEitherSideSendsTheExits) {
     };
     const Case cases[] = {
         {"actor deactivated", [](Scene& s) { s.actor->SetActive(false); }, {"Bullet:TriggerExit:Actor"}},
-        {"bullet collider disabled", [](Scene& s) { s.bullet->GetComponent<CircleCollider2D>()->SetEnabled(false); },
+        {"bullet collider disabled",
+         [](Scene& s) { s.bullet->GetComponent<CircleCollider2D>()->SetEnabled(false); },
          {"Bullet:TriggerExit:Actor", "Actor:TriggerExit:Bullet"}},
         {"actor destroyed", [](Scene& s) { Destroy(*s.actor); }, {"Bullet:TriggerExit:(gone)"}},
         {"bullet body disabled (static now, still touching)",
-         [](Scene& s) { s.bullet->GetComponent<Rigidbody2D>()->SetEnabled(false); }, {"Bullet:TriggerStay:Actor", "Actor:TriggerStay:Bullet"}},
+         [](Scene& s) { s.bullet->GetComponent<Rigidbody2D>()->SetEnabled(false); },
+         {"Bullet:TriggerStay:Actor", "Actor:TriggerStay:Bullet"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -266,7 +269,8 @@ Strings RunScene() {
     Strings out = TakeLog();
     char buffer[64];
     for (GameObject* b : boxes) {
-        std::snprintf(buffer, sizeof buffer, "%.6f,%.6f", b->transform().position().x, b->transform().position().y);
+        std::snprintf(buffer, sizeof buffer, "%.6f,%.6f", b->transform().position().x,
+                      b->transform().position().y);
         out.emplace_back(buffer);
     }
     return out;

@@ -10,7 +10,10 @@ namespace {
 
 using PhysicsAllocationTest = PhysicsFixture;
 
-class Counter : public Behaviour, public ITriggerListener2D, public ICollisionListener2D, public ITriggerListener3D {
+class Counter : public Behaviour,
+                public ITriggerListener2D,
+                public ICollisionListener2D,
+                public ITriggerListener3D {
 public:
     int calls = 0;
     void OnTriggerEnter2D(const Contact2D&) override { ++calls; }

@@ -38,14 +38,17 @@ public:
 private:
     void Record(const char* what, const Contact2D& c) {
         const GameObject* other = c.otherGameObject.get();
-        Log().push_back(gameObject().name() + ":" + what + ":" + (other ? other->name() : std::string("(gone)")));
+        Log().push_back(gameObject().name() + ":" + what + ":" +
+                        (other ? other->name() : std::string("(gone)")));
     }
 };
 
 inline constexpr float kStep = 0.02f;
 
 // Frames of one fixed step each.
-inline void Steps(int count = 1) { Engine::StepFrames(count, kStep); }
+inline void Steps(int count = 1) {
+    Engine::StepFrames(count, kStep);
+}
 
 inline std::vector<std::string> TakeLog() {
     auto out = std::move(Log());

@@ -58,10 +58,12 @@ TEST_F(QueryTest, MasksTriggersAndDisabledColliders) {
     EXPECT_EQ(Physics2D::OverlapCircle({3.f, 0.f}, 0.3f, found, LayerBit(5)), 0);
     boxes[2]->SetIsTrigger(true);
     Physics2D::SetQueriesHitTriggers(false);
-    EXPECT_EQ(Names(found, Physics2D::OverlapCircle({3.f, 0.f}, 0.3f, found)), (std::vector<std::string>{"Wall"}));
+    EXPECT_EQ(Names(found, Physics2D::OverlapCircle({3.f, 0.f}, 0.3f, found)),
+              (std::vector<std::string>{"Wall"}));
     Physics2D::SetQueriesHitTriggers(true);
     wall.SetActive(false);
-    EXPECT_EQ(Names(found, Physics2D::OverlapCircle({3.f, 0.f}, 0.3f, found)), (std::vector<std::string>{"Enemy3"}));
+    EXPECT_EQ(Names(found, Physics2D::OverlapCircle({3.f, 0.f}, 0.3f, found)),
+              (std::vector<std::string>{"Enemy3"}));
     // A collider moved on its layer follows its object's new layer at the next step.
     boxes[2]->gameObject().SetLayer(4);
     Steps();
