@@ -26,7 +26,7 @@ public:
 
     // The display's width over its height.
     float CurrentScreenAspect() const {
-        return static_cast<float>(Host::UI::Screen::width()) / static_cast<float>(Host::UI::Screen::height());
+        return static_cast<float>(Host::Screen::width()) / static_cast<float>(Host::Screen::height());
     }
     // With no profile there is nothing to return: std::logic_error.
     const T& CurrentProfile() const { return FindClosestScreenSize(CurrentScreenAspect()); }

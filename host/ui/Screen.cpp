@@ -2,11 +2,11 @@
 
 #include "host/core/Service.h"
 
-namespace Host::UI {
+namespace Host {
 
 namespace {
-int gWidth = Screen::kDefaultWidth;
-int gHeight = Screen::kDefaultHeight;
+int gWidth = 1920;
+int gHeight = 1080;
 }  // namespace
 
 int Screen::width() { return gWidth; }
@@ -17,13 +17,13 @@ void Screen::SetSize(int width, int height) {
     gHeight = height;
 }
 
+void Screen::Reset() { SetSize(1920, 1080); }
+
 namespace {
 ServiceSpec ScreenService() {
-    return {.name = "screen", .order = ServiceOrder::Services + 50, .reset = [] {
-                Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
-            }};
+    return {.name = "screen", .order = ServiceOrder::Services + 50, .reset = [] { Screen::Reset(); }};
 }
 HOST_INSTALL_SERVICE(ScreenService);
 }  // namespace
 
-}  // namespace Host::UI
+}  // namespace Host

@@ -67,7 +67,7 @@ RectTransformProfile::Profile At(float aspect, Vector3 pos) {
 }
 
 TEST_F(ScreenAdaptationTest, ClosestProfileIsAppliedAtStartAndTheFirstWinsATie) {
-    Host::UI::Screen::SetSize(1800, 1000);  // 1.8
+    Host::Screen::SetSize(1800, 1000);  // 1.8
     Host::GameObject& panel = Host::GameObject::CreateWithRect("Panel");
     panel.SetActive(false);
     auto& fitter = panel.AddComponent<RectTransformProfile>();
@@ -80,7 +80,7 @@ TEST_F(ScreenAdaptationTest, ClosestProfileIsAppliedAtStartAndTheFirstWinsATie) 
     Host::Engine::Step(0.016f);
     EXPECT_EQ(panel.transform().localPosition(), (Vector3{1.f, 0.f, 0.f}));
 
-    Host::UI::Screen::SetSize(1280, 960);  // 1.33: nearest is the third
+    Host::Screen::SetSize(1280, 960);  // 1.33: nearest is the third
     fitter.Fix();
     EXPECT_EQ(panel.transform().localPosition(), (Vector3{3.f, 0.f, 0.f}));
 }
