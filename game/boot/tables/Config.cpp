@@ -1,4 +1,4 @@
-#include "game/boot/sheets/Config.h"
+#include "game/boot/tables/Config.h"
 
 #include "framework/singletons/BuiltInDataAssets.h"
 #include "game/boot/sheets/RSDAsset.h"

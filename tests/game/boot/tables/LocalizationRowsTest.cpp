@@ -1,4 +1,4 @@
-#include "game/boot/sheets/LocalizationRows.h"
+#include "game/boot/tables/LocalizationRows.h"
 
 #include <gtest/gtest.h>
 

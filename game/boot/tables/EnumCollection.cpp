@@ -1,4 +1,4 @@
-#include "game/boot/sheets/EnumCollection.h"
+#include "game/boot/tables/EnumCollection.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,10 +1,10 @@
-#include "game/boot/sheets/EnumCollection.h"
+#include "game/boot/tables/EnumCollection.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "game/boot/sheets/NameTables.h"
+#include "game/boot/tables/NameTables.h"
 #include "host/log/Log.h"
 #include "host/prefs/Preferences.h"
 

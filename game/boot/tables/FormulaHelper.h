@@ -2,7 +2,7 @@
 // The built-in price and cost formulas of items, costumes, runes, skills, charge upgrades, monster
 // gold and pet feeding. Single-precision arithmetic, products left to right as written.
 
-#include "game/boot/sheets/GameEnums.h"
+#include "game/boot/tables/GameEnums.h"
 
 namespace Framework::Data {
 

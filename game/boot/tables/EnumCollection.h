@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/boot/sheets/GameEnums.h"
+#include "game/boot/tables/GameEnums.h"
 #include "host/math/Vector.h"
 
 namespace Framework::Data {

@@ -14,8 +14,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "game/boot/sheets/GameEnums.h"
-#include "game/boot/sheets/PlayTestStat.h"
+#include "game/boot/tables/GameEnums.h"
+#include "game/boot/tables/PlayTestStat.h"
 #include "game/boot/sheets/RowSchema.h"
 
 namespace Framework::Data {

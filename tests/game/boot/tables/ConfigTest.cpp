@@ -1,4 +1,4 @@
-#include "game/boot/sheets/Config.h"
+#include "game/boot/tables/Config.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/boot/sheets/FormulaHelper.h"
+#include "game/boot/tables/FormulaHelper.h"
 
 #include <algorithm>
 #include <cmath>
