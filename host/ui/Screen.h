@@ -1,15 +1,46 @@
 #pragma once
-// The display's size in pixels. Headless runs have no display: the size is whatever the program or
-// a test sets, 1920 x 1080 at start-up and after Engine::Reset.
+// The display the game runs on and the camera that looks at the battle plane. Headless: the
+// screen is a size tests and the program set; the camera is orthographic, looking down -z at the
+// plane z = 0, and answers viewport and screen questions on that plane.
+
+#include "host/core/Component.h"
+#include "host/math/Vector.h"
 
 namespace Host {
 
+template <class T> class TypeBuilder;
+
 class Screen {
 public:
-    static int width();
-    static int height();
+    static int width();   // pixels
+    static int height();  // pixels
+    // Sizes below 1 are refused with an error log: every aspect computation divides by them.
     static void SetSize(int width, int height);
     static void Reset();  // 1920 x 1080
+};
+
+class Camera : public Behaviour {
+public:
+    Camera() = default;
+    Camera(const Camera&) = default;
+
+    bool orthographic = true;
+    float orthographicSize = 5.f;  // half the view's height in world units
+    float depth = 0.f;
+    Color backgroundColor = Color::black();
+
+    // The first running camera on an object tagged "MainCamera" (active scene, then kept
+    // objects); nullptr when there is none.
+    static Camera* main();
+
+    float aspect() const;  // the screen's width over height
+    // Viewport (0..1, 0..1; z kept as given) to the world and back, on the battle plane.
+    Vector3 ViewportToWorldPoint(Vector3 viewport) const;
+    Vector3 WorldToViewportPoint(Vector3 world) const;
+    Vector3 ScreenToWorldPoint(Vector3 screen) const;
+    Vector3 WorldToScreenPoint(Vector3 world) const;
+
+    static void DeclareFields(TypeBuilder<Camera>& builder);
 };
 
 }  // namespace Host
