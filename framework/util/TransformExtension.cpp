@@ -8,6 +8,8 @@
 #include "framework/pooling/PoolFactory.h"
 #include "host/core/GameObject.h"
 #include "host/core/Objects.h"
+#include "host/log/Log.h"
+#include "host/ui/Screen.h"
 
 namespace Tallowpine::Util {
 
@@ -59,6 +61,34 @@ void TransformExtension::SetParentUI(Host::Transform& transform, Host::Transform
 void TransformExtension::LookAt2D(Host::Transform& transform, Host::Vector2 forward) {
     const double degrees = std::atan2(static_cast<double>(forward.y), static_cast<double>(forward.x)) * kDegreesPerRadian;
     transform.SetRotation(Host::Rotation::Euler(static_cast<float>(degrees)));
+}
+
+Host::Bounds TransformExtension::CombineBounds(const Host::Transform& transform) {
+    const std::vector<Host::Renderer*> renderers = transform.gameObject().GetComponentsInChildren<Host::Renderer>();
+    if (renderers.empty()) {
+        Host::Log::Warning("CombineBounds: no renderer under " + transform.gameObject().name());
+        return {transform.position(), Host::Vector3::zero()};
+    }
+    Host::Bounds combined = renderers.front()->bounds();
+    for (const Host::Renderer* renderer : renderers) combined.Encapsulate(renderer->bounds());
+    return combined;
+}
+
+Host::Tween TransformExtension::CenterToCameraViewport(const Host::Transform& trans, Host::Transform& camTrans,
+                                                       float duration) {
+    return CenterToCameraViewport(trans, trans.position(), camTrans, duration);
+}
+
+Host::Tween TransformExtension::CenterToCameraViewport(const Host::Component&, Host::Vector3 targetPosition,
+                                                       Host::Transform& camTrans, float duration) {
+    const Host::Camera* camera = Host::Camera::main();
+    if (!camera) return {};
+    const Host::Vector3 hit = camera->ViewportToWorldPoint(kViewportCenter);
+    const Host::Vector3 at = camTrans.position();
+    const Host::Vector3 to{targetPosition.x - hit.x + at.x, at.y, targetPosition.z - hit.z + at.z};
+    Host::Tween tween = Host::Tweens::Move(camTrans, to, duration);
+    tween.SetEase(Host::EaseType::Linear);
+    return tween;
 }
 
 float TransformExtension::Angle(Host::Vector3 from, Host::Vector3 to) {

@@ -5,6 +5,8 @@
 
 #include "host/core/Transform.h"
 #include "host/math/Vector.h"
+#include "host/tween/Tween.h"
+#include "host/ui/Renderer.h"
 
 namespace Tallowpine::Util {
 
@@ -40,6 +42,19 @@ public:
     static void LookAtAxisY2D(Host::Transform& trans, const Host::Transform& target) {
         LookAtAxisY2D(trans, target.position());
     }
+
+    // The union of the world bounds of every renderer on active objects under transform (itself
+    // included). With none there is nothing to combine: a warning, and an empty box at the
+    // transform's position.
+    static Host::Bounds CombineBounds(const Host::Transform& transform);
+
+    // Slides camTrans (linear, over duration) so that trans comes to the centre of the main camera's
+    // view. The ray through the viewport centre meets the battle plane (z = 0) where the camera
+    // looks; with no main camera there is no hit and no tween (an empty Tween).
+    static Host::Tween CenterToCameraViewport(const Host::Transform& trans, Host::Transform& camTrans, float duration);
+    // The same with a position in place of trans's.
+    static Host::Tween CenterToCameraViewport(const Host::Component& any, Host::Vector3 targetPosition,
+                                              Host::Transform& camTrans, float duration);
 
     // The unsigned angle in degrees between two directions (0 when either is too short to have one).
     static float Angle(Host::Vector3 from, Host::Vector3 to);
