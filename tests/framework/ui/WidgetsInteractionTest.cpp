@@ -10,6 +10,7 @@
 #include "framework/ui/ClickRelays.h"
 #include "framework/ui/MenuButton.h"
 #include "framework/ui/ProgressBar.h"
+#include "framework/ui/Shake.h"
 #include "framework/ui/TabNotification.h"
 #include "framework/ui/UISlider.h"
 #include "host/core/Engine.h"
@@ -330,6 +331,28 @@ TEST_F(WidgetsInteractionTest, ResizingCellTakesTheContextWidthAndSitsFromTheTop
     EXPECT_EQ(first.sizeDelta(), (Host::Vector2{590.f, 80.f}));
     EXPECT_EQ(first.anchorMin(), (Host::Vector2{0.5f, 1.f}));
     EXPECT_EQ(second.anchorMax(), (Host::Vector2{0.5f, 0.5f}));
+}
+
+// With the defaults: rest 2 s, wobble about z for 5 s (settling back), and again.
+TEST_F(WidgetsInteractionTest, ShakeRestsThenWobblesOverAndOver) {
+    GameObject& go = GameObject::CreateWithRect("Chest");
+    auto& shake = go.AddComponent<Shake>();
+    EXPECT_EQ(shake.target.get(), &go.transform());
+    auto angle = [&] { return go.transform().localRotation().z; };
+    Frames(90);  // 1.8 s
+    EXPECT_EQ(angle(), 0.f);
+    bool moved = false;
+    for (int i = 0; i < 100 && !moved; ++i) {  // within the first 2 s of the wobble
+        Frames(1);
+        moved = angle() != 0.f;
+    }
+    EXPECT_TRUE(moved);
+    Frames(250);  // past the end of the first loop and into the second rest
+    EXPECT_TRUE(shake.sequence.IsActive());
+    const Host::Sequence sequence = shake.sequence;
+    Host::Destroy(go);
+    Frames(2);  // the object goes at the end of the frame, its tweens on the next tick
+    EXPECT_FALSE(sequence.IsActive());
 }
 
 }  // namespace
