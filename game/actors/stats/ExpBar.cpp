@@ -6,7 +6,7 @@
 
 namespace Framework {
 
-ExpBar::ExpBar(const ExpBar& other) : ProgressBar(other), TargetExp(other.TargetExp) {}
+ExpBar::ExpBar(const ExpBar& other) : ExpProgressBar(other), TargetExp(other.TargetExp) {}
 
 void ExpBar::FillBar(const std::shared_ptr<ExpHandler>& expHandler, float gainedExp,
                      std::function<void(float)> onUpdatePercentage, std::function<void()> onComplete,
@@ -63,4 +63,4 @@ void ExpBar::CancelFillBarOperation() {
 
 }  // namespace Framework
 
-HOST_REGISTER_TYPE(Framework::ExpBar, Framework::ExpBarSeam::ProgressBar);
+HOST_REGISTER_TYPE(Framework::ExpBar, Framework::ExpBarSeam::ExpProgressBar);

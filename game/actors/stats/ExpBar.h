@@ -11,7 +11,7 @@
 
 namespace Framework {
 
-class ExpBar : public ExpBarSeam::ProgressBar {
+class ExpBar : public ExpBarSeam::ExpProgressBar {
 public:
     ExpBar() = default;
     // A copy shows the same fill but runs no tween.

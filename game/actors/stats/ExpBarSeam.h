@@ -1,30 +1,25 @@
 #pragma once
-// The least ExpBar needs of the UI toolkit and the tween engine, in one place: a fill bar to set
-// and a linear float tween with update and completion callbacks, killed by id. Until the toolkit's
-// ProgressBar and the host tween engine land, the stand-ins below serve (a fill value, and a small
-// list of tweens ticked after Update). Wiring the real ones changes this file and its .cpp only:
-//   ProgressBar           -> the toolkit's progress bar (SetProgress, its fill)
-//   TweenFloat(...)       -> Tweens::To(from, to, duration, onUpdate).SetEase(EaseType::Linear)
-//                              .SetTarget(target).OnComplete(onComplete).id()
-//   KillTween, IsTweenActive -> Tweens::Kill(id), Tweens::IsActive(id)
-// and the stand-in service ("expbar-tweens") goes.
+// What ExpBar needs of the UI widgets and the tween engine, in one place: the progress bar it
+// fills (the widget's fill and label, plus the value it last showed) and a linear float tween
+// with update and completion callbacks, killed by id.
 
 #include <functional>
 
-#include "host/core/Component.h"
+#include "framework/ui/ProgressBar.h"
 
 namespace Framework::ExpBarSeam {
 
-// The fill-bar widget ExpBar derives from.
-class ProgressBar : public Host::Behaviour {
+// The fill bar ExpBar derives from: the widget's progress bar, remembering what it shows.
+class ExpProgressBar : public Tallowpine::UI::ProgressBar {
 public:
+    using Tallowpine::UI::ProgressBar::SetProgress;  // the widget's current/max form stays
     // 0..1 (outside values are kept to that range).
     virtual void SetProgress(float fraction);
     float progress() const { return progress_; }
 
 protected:
-    ProgressBar() = default;
-    ProgressBar(const ProgressBar&) = default;
+    ExpProgressBar() = default;
+    ExpProgressBar(const ExpProgressBar&) = default;
 
 private:
     float progress_ = 0.f;
