@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include <exception>
-#include <filesystem>
 #include <iostream>
 #include <map>
 #include <string>
@@ -14,12 +13,13 @@
 #include "framework/localization/LocalizationManager.h"
 #include "game/boot/rows/SheetAssetFiles.h"
 #include "game/boot/rows/SheetRowClasses.h"
-#include "game/boot/sheets/Config.h"
-#include "game/boot/sheets/LocalizationRows.h"
+#include "game/boot/tables/Config.h"
+#include "game/boot/tables/LocalizationRows.h"
 #include "game/boot/sheets/RSDSerializerDefaultLit.h"
 #include "host/core/Engine.h"
 #include "host/core/Objects.h"
 #include "host/core/TypeRegistry.h"
+#include "host/io/Files.h"
 #include "host/log/Log.h"
 #include "host/templates/TemplateRegistry.h"
 #include "host/time/Time.h"
@@ -99,9 +99,9 @@ protected:
     }
 };
 
-// Parses every sheet asset of the data folder and builds the tuning constants and the texts, as
+// Parses every sheet asset of the data root and builds the tuning constants and the texts, as
 // start-up will. A data fault stops here with one message naming the sheet, row and column.
-void LoadGameData(const std::filesystem::path& dataDir) {
+void LoadGameData() {
     using namespace Framework::Data;
     auto registry = std::make_shared<RowTypeRegistry>();
     Framework::RegisterSheetRowClasses(*registry);
@@ -109,7 +109,7 @@ void LoadGameData(const std::filesystem::path& dataDir) {
     const auto serializer = std::make_shared<RSDSerializerDefaultLit>(registry);
 
     std::map<std::string, RSDAsset> assets;
-    for (auto& asset : Framework::ReadSheetAssets(dataDir / "sheets")) {
+    for (auto& asset : Framework::ReadSheetAssets(*Host::Files::Source(), "sheets", Framework::kStartUpSheets)) {
         if (!asset.Init(serializer)) throw std::runtime_error("sheet " + asset.SheetName + " could not be read");
         std::cout << fmt::format("sheet {:<10} {:3} tabs\n", asset.SheetName, asset.SheetDescriptions().size());
         const std::string name = asset.SheetName;
@@ -134,10 +134,13 @@ int main(int argc, char** argv) {
     int frames = 120;
     std::string dataDir = RPG_DEFAULT_DATA_DIR;
     app.add_option("--frames", frames, "Frames to step at 1/60 s")->check(CLI::NonNegativeNumber);
-    app.add_option("--data", dataDir, "The game's data folder")->check(CLI::ExistingDirectory);
+    app.add_option("--data", dataDir, "The game's data folder: sheets, templates and every other file of data/")
+        ->envname("RPG_DATA_DIR")
+        ->check(CLI::ExistingDirectory);
     CLI11_PARSE(app, argc, argv);
 
     Host::Log::SetConsoleLevel(Host::LogLevel::Warning);
+    Host::Files::SetDataRoot(dataDir);
     try {
         Host::TypeRegistry::CheckAtStartUp();
     } catch (const std::exception& error) {
@@ -145,7 +148,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     try {
-        Demo::LoadGameData(dataDir);
+        Demo::LoadGameData();
     } catch (const std::exception& error) {
         std::cerr << "The game data could not be loaded: " << error.what() << "\n";
         return 1;

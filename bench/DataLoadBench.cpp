@@ -10,7 +10,7 @@
 
 #include "game/boot/rows/SheetAssetFiles.h"
 #include "game/boot/rows/SheetRowClasses.h"
-#include "game/boot/sheets/LocalizationRows.h"
+#include "game/boot/tables/LocalizationRows.h"
 #include "game/boot/sheets/RSDSerializerDefaultLit.h"
 #include "host/log/Log.h"
 

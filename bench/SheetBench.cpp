@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/boot/sheets/GameEnums.h"
+#include "game/boot/tables/GameEnums.h"
 #include "game/boot/sheets/RSDAsset.h"
 #include "game/boot/sheets/RSDSerializerDefaultLit.h"
 

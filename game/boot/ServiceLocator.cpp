@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "framework/localization/LocalizationService.h"
+#include "framework/ui/NotifiableScenelet.h"
 #include "host/core/TypeRegistry.h"
 #include "host/log/Log.h"
 

@@ -14,7 +14,7 @@
 #include "framework/singletons/SingletonScenelet.h"
 #include "framework/util/TextFormat.h"
 #include "game/boot/ServiceStandIns.h"
-#include "game/boot/sheets/GameEnums.h"
+#include "game/boot/tables/GameEnums.h"
 #include "host/core/Handle.h"
 
 namespace Framework {

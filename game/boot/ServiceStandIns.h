@@ -15,16 +15,6 @@ class BaseSceneController : public Host::Behaviour {};
 
 }  // namespace Tallowpine::SceneManagement
 
-namespace Tallowpine::UI {
-
-// The red-dot badges; re-checking them needs the badge list, which has no members yet.
-class NotifiableScenelet {
-public:
-    static void ValidateAllNotifies(SceneManagement::BaseSceneManager* sceneManager) { (void)sceneManager; }
-};
-
-}  // namespace Tallowpine::UI
-
 namespace Framework {
 
 // Marker of the audio service; nothing fills its slot in this game.

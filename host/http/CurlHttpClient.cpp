@@ -74,7 +74,6 @@ HttpResponse Perform(const HttpRequest& request, const CurlHttpClient::Options& 
     CURL* h = handle.get();
 
     const std::string url = request.FullUrl();
-    const bool secure = url.rfind("https://", 0) == 0;
     const std::string form = request.method == HttpMethod::Post ? Http::EncodeFields(request.form) : std::string();
     Transfer transfer{{}, options.maxBodyBytes, false, &stopping};
     char errorText[CURL_ERROR_SIZE] = {};
@@ -82,7 +81,7 @@ HttpResponse Perform(const HttpRequest& request, const CurlHttpClient::Options& 
 
     curl_easy_setopt(h, CURLOPT_URL, url.c_str());
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
+    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, Http::RedirectSchemes(url));
     curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, options.maxRedirects > 0 ? 1L : 0L);
     curl_easy_setopt(h, CURLOPT_MAXREDIRS, options.maxRedirects);
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);  // time-outs without signals: we run on worker threads

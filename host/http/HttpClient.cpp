@@ -1,6 +1,8 @@
 #include "host/http/HttpClient.h"
 
+#include <cctype>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "host/core/Service.h"
@@ -52,6 +54,9 @@ void IHttpClient::Validate(const HttpRequest& request) {
     // A request without a limit could hang an authoring tool for ever.
     if (!(request.timeoutSeconds > 0.0) || std::isinf(request.timeoutSeconds))
         throw std::invalid_argument("HttpRequest: timeoutSeconds must be a positive number of seconds");
+    // The wire takes whole milliseconds in a long; past that the conversion is undefined.
+    if (request.timeoutSeconds * 1000.0 + 0.5 >= static_cast<double>(std::numeric_limits<long>::max()))
+        throw std::invalid_argument("HttpRequest: timeoutSeconds is too large");
 }
 
 namespace Http {
@@ -73,6 +78,16 @@ std::string Escape(std::string_view text) {
     }
     return out;
 }
+
+bool IsHttps(std::string_view url) {
+    constexpr std::string_view scheme = "https://";
+    if (url.size() < scheme.size()) return false;
+    for (std::size_t i = 0; i < scheme.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i]) return false;
+    return true;
+}
+
+const char* RedirectSchemes(std::string_view url) { return IsHttps(url) ? "https" : "http,https"; }
 
 std::string EncodeFields(const HttpFields& fields) {
     std::string out;

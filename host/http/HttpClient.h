@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -71,6 +72,10 @@ namespace Http {
 
 // RFC 3986 percent-encoding: letters, digits and "-._~" stay, every other byte becomes %XX.
 std::string Escape(std::string_view text);
+// Whether the address's scheme is https, in any case ("HTTPS://" is https too).
+bool IsHttps(std::string_view url);
+// The schemes a redirect may lead to: an https request never follows one to plain http.
+const char* RedirectSchemes(std::string_view url);
 // name=value pairs, escaped, joined by "&".
 std::string EncodeFields(const HttpFields& fields);
 

@@ -2,14 +2,13 @@
 
 #include "host/core/Service.h"
 
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <optional>
-#include <system_error>
 
 #include <nlohmann/json.hpp>
 
+#include "host/io/FolderFileSource.h"
+#include "host/io/JsonText.h"
 #include "host/log/Log.h"
 
 namespace Host {
@@ -17,11 +16,17 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// Enough kept copies for any player; past that the newest bad file stays where it is.
+constexpr int kMaxKeptCopies = 100;
+
 struct Store {
     std::optional<std::filesystem::path> folder;
+    std::shared_ptr<IFileSource> source;
     Json values = Json::object();
     bool loaded = false;
     bool dirty = false;
+    // Why the file must not be replaced (it is there but was not read); empty when it may be.
+    std::string keep;
 };
 
 Store& TheStore() {
@@ -29,26 +34,61 @@ Store& TheStore() {
     return store;
 }
 
-// A file that cannot be read is kept aside, not overwritten, so the player's values can be recovered.
+IFileSource& SourceOf(Store& s) {
+    if (!s.source) s.source = std::make_shared<FolderFileSource>(Preferences::Folder());
+    return *s.source;
+}
+
+// A file that does not parse is kept aside under the first free name, never over an earlier
+// copy, so the player's values can be recovered; if it cannot be moved it is not overwritten.
+void KeepAside(Store& s, IFileSource& source, const std::string& why) {
+    const std::string name(Preferences::FileName());
+    const std::string where = source.Describe(name);
+    std::string failure = std::to_string(kMaxKeptCopies) + " earlier copies are in the way";
+    for (int i = 0; i < kMaxKeptCopies; ++i) {
+        std::string aside = name;
+        aside.append(".bad");
+        if (i > 0) aside.append(".").append(std::to_string(i));
+        try {
+            source.Move(name, aside);
+            Log::Error("Preferences file " + where + " is unreadable (" + why + "); kept as " + source.Describe(aside) +
+                       ", starting empty");
+            return;
+        } catch (const FileError& e) {
+            if (e.kind() == FileErrorKind::Exists) continue;
+            failure = e.reason();
+            break;
+        }
+    }
+    s.keep = where + " is unreadable and could not be kept aside";
+    Log::Error("Preferences file " + where + " is unreadable (" + why + ") and could not be kept aside (" + failure +
+               "); starting empty, and the file will not be overwritten");
+}
+
 void Load(Store& s) {
     if (s.loaded) return;
     s.loaded = true;
     s.values = Json::object();
-    const std::filesystem::path path = Preferences::FilePath();
-    std::ifstream in(path);
-    if (!in) return;
+    s.keep.clear();
+    const std::string name(Preferences::FileName());
+    IFileSource& source = SourceOf(s);
+    std::string text;
     try {
-        Json parsed = Json::parse(in);
+        text = source.ReadText(name, EmptyFile::Allowed);
+    } catch (const FileError& e) {
+        if (e.kind() == FileErrorKind::NotFound) return;
+        // Not read is not empty: saving now would wipe values we never saw.
+        s.keep = e.path() + " could not be read";
+        Log::Error("Preferences file " + e.path() + " cannot be read (" + e.reason() +
+                   "); starting empty, and the file will not be overwritten");
+        return;
+    }
+    try {
+        Json parsed = JsonText::Parse<Json>(text, "the document");
         if (!parsed.is_object()) throw std::runtime_error("not a JSON object");
         s.values = std::move(parsed);
     } catch (const std::exception& e) {
-        in.close();
-        std::filesystem::path aside = path;
-        aside += ".bad";
-        std::error_code ec;
-        std::filesystem::rename(path, aside, ec);
-        Log::Error("Preferences file " + path.string() + " is unreadable (" + e.what() + "); kept as " +
-                   aside.string() + ", starting empty");
+        KeepAside(s, source, e.what());
     }
 }
 
@@ -105,36 +145,37 @@ void Preferences::DeleteAll() {
 }
 
 bool Preferences::Save() {
-    Store& s = TheStore();
-    if (!s.dirty) return true;
-    const std::filesystem::path path = FilePath();
-    std::filesystem::path temp = path;
-    temp += ".tmp";
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << s.values.dump(2) << '\n';
-        out.flush();
-        if (!out) {
-            Log::Error("Cannot write preferences to " + temp.string());
-            std::filesystem::remove(temp, ec);
+    try {
+        Store& s = TheStore();
+        if (!s.dirty) return true;
+        if (!s.keep.empty()) {
+            Log::Error("Preferences not saved: " + s.keep + ", and a file that was not read is never replaced");
             return false;
         }
+        // dump throws on text that is not UTF-8; nothing is written then.
+        const std::string text = s.values.dump(2) + '\n';
+        SourceOf(s).WriteAtomic(FileName(), text);
+        s.dirty = false;
+        return true;
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Preferences not saved: ") + e.what());
+    } catch (...) {
+        Log::Error("Preferences not saved: unknown error");
     }
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        Log::Error("Cannot replace " + path.string() + ": " + ec.message());
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    s.dirty = false;
-    return true;
+    return false;
 }
 
 void Preferences::SetFolder(std::filesystem::path folder) {
     Store& s = TheStore();
     s.folder = std::move(folder);
+    s.source.reset();
+    s.loaded = false;
+    s.dirty = false;
+}
+
+void Preferences::SetSource(std::shared_ptr<IFileSource> source) {
+    Store& s = TheStore();
+    s.source = std::move(source);
     s.loaded = false;
     s.dirty = false;
 }

@@ -4,8 +4,11 @@
 // through GetFloat or GetString.
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
+
+#include "host/io/FileSource.h"
 
 namespace Host {
 
@@ -21,12 +24,16 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 
-    // Writes the file if anything changed: a temporary file beside it, then a rename, so a crash
-    // leaves either the old or the new file. Returns false (error logged) when it cannot write.
+    // Writes the file if anything changed, through the file source's atomic write (a crash leaves
+    // the old file or the new one). Never throws: returns false with an error logged when it cannot
+    // write, when a value cannot be written (text that is not UTF-8), or when the file on disk
+    // could not be read and so must not be replaced.
     static bool Save();
 
     // $XDG_DATA_HOME/<GameFolder()>, else ~/.local/share/<GameFolder()>; tests point it elsewhere.
     static void SetFolder(std::filesystem::path folder);
+    // Reads and writes FileName() in `source` instead of the folder (tests: a MemoryFileSource).
+    static void SetSource(std::shared_ptr<IFileSource> source);
     static std::filesystem::path Folder();
     static std::filesystem::path FilePath();
     static constexpr std::string_view GameFolder() { return "side-view-rpg"; }

@@ -1,7 +1,5 @@
 #include "host/templates/TemplateRegistry.h"
 
-#include <cstdlib>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <vector>
@@ -13,6 +11,9 @@
 #include "host/core/Transform.h"
 #include "host/core/TypeRegistry.h"
 #include "host/core/Scene.h"
+#include "host/io/Files.h"
+#include "host/io/FolderFileSource.h"
+#include "host/io/JsonText.h"
 #include "host/log/Log.h"
 
 namespace Host {
@@ -154,18 +155,32 @@ private:
     GameObject* root_ = nullptr;
 };
 
-Handle<GameObject> BuildFromFile(const std::string& key) {
-    const std::filesystem::path path = TemplateRegistry::Folder() / (key + ".json");
-    std::ifstream in(path);
-    if (!in) {
-        Log::Error("Template not found: " + key);
-        return {};
-    }
+// Where a key's file is: the folder a test set, else templates/ of the data root.
+struct TemplateFile {
+    std::shared_ptr<IFileSource> source;
+    std::string path;
+};
+
+TemplateFile FileOf(const std::string& key) {
+    const Registry& r = TheRegistry();
+    if (r.folder) return {std::make_shared<FolderFileSource>(*r.folder), key + ".json"};
+    return {Files::Source(), "templates/" + key + ".json"};
+}
+
+void LogReadFailure(const std::string& key, const FileError& e) {
+    if (e.kind() == FileErrorKind::NotFound) Log::Error("Template not found: " + key);
+    else Log::Error("Template " + key + ": " + e.what());
+}
+
+Handle<GameObject> BuildFromText(const std::string& key, std::string_view text, const std::string& where) {
     Json document;
     try {
-        document = Json::parse(in);
+        document = JsonText::Parse<Json>(text, where);
+    } catch (const JsonText::TooDeep& e) {
+        Log::Error("Template " + key + ": " + e.what());
+        return {};
     } catch (const std::exception& e) {
-        Log::Error("Template " + key + ": " + path.string() + " is not valid JSON: " + e.what());
+        Log::Error("Template " + key + ": " + where + " is not valid JSON: " + e.what());
         return {};
     }
     FileReader reader(key);
@@ -178,6 +193,18 @@ Handle<GameObject> BuildFromFile(const std::string& key) {
         return {};
     }
     return Handle<GameObject>(reader.root());
+}
+
+Handle<GameObject> BuildFromFile(const std::string& key) {
+    const TemplateFile file = FileOf(key);
+    std::string text;
+    try {
+        text = file.source->ReadText(file.path);
+    } catch (const FileError& e) {
+        LogReadFailure(key, e);
+        return {};
+    }
+    return BuildFromText(key, text, file.source->Describe(file.path));
 }
 
 }  // namespace
@@ -194,7 +221,9 @@ void TemplateRegistry::Register(std::string key, Builder builder) {
 bool TemplateRegistry::Has(std::string_view key) {
     Registry& r = TheRegistry();
     if (r.builders.contains(key)) return true;
-    return ValidKey(key) && std::filesystem::exists(Folder() / (std::string(key) + ".json"));
+    if (!ValidKey(key)) return false;
+    const TemplateFile file = FileOf(std::string(key));
+    return file.source->Exists(file.path);
 }
 
 Handle<GameObject> TemplateRegistry::Get(std::string_view keyView) {
@@ -239,8 +268,32 @@ void TemplateRegistry::SetFolder(std::filesystem::path folder) { TheRegistry().f
 std::filesystem::path TemplateRegistry::Folder() {
     Registry& r = TheRegistry();
     if (r.folder) return *r.folder;
-    if (const char* data = std::getenv("RPG_DATA_DIR"); data && *data) return std::filesystem::path(data) / "templates";
-    return std::filesystem::path("data") / "templates";
+    return Files::Source()->Describe("templates");
+}
+
+Task<Handle<GameObject>> TemplateRegistry::LoadAsync(std::string key) {
+    {
+        Registry& r = TheRegistry();
+        if (auto it = r.assets.find(key); it != r.assets.end() && it->second) co_return it->second;
+        if (r.builders.contains(key) || !ValidKey(key)) co_return Get(key);
+    }
+    // The source stays alive in this frame while the read waits.
+    const TemplateFile file = FileOf(key);
+    std::string text;
+    try {
+        text = co_await file.source->ReadTextAsync(file.path);
+    } catch (const FileError& e) {
+        LogReadFailure(key, e);
+        co_return Handle<GameObject>{};
+    }
+    // Another load of the key may have finished while this one waited.
+    Registry& r = TheRegistry();
+    if (auto it = r.assets.find(key); it != r.assets.end() && it->second) co_return it->second;
+    r.building.push_back(key);
+    Handle<GameObject> asset = BuildFromText(key, text, file.source->Describe(file.path));
+    r.building.pop_back();
+    if (asset) r.assets[key] = asset;
+    co_return asset;
 }
 
 void TemplateRegistry::Reset() {

@@ -9,6 +9,7 @@
 
 #include "host/core/GameObject.h"
 #include "host/core/Handle.h"
+#include "host/deferred/Task.h"
 
 namespace Host {
 
@@ -24,8 +25,12 @@ public:
     // The asset of `key`, built on first use; absent (with an error log) when the key is unknown,
     // invalid or its file is faulty.
     static Handle<GameObject> Get(std::string_view key);
+    // As Get, reading the key's file through the file source's asynchronous read; templates it
+    // nests are read at once. A read that fails completes with an absent handle (error logged).
+    static Task<Handle<GameObject>> LoadAsync(std::string key);
 
-    // Folder of the template files: $RPG_DATA_DIR/templates, else data/templates.
+    // Template files are templates/<key>.json of the data root (Files::Source()); a folder set
+    // here (tests) is read instead. Folder() says where they are read from.
     static void SetFolder(std::filesystem::path folder);
     static std::filesystem::path Folder();
 

@@ -3,7 +3,7 @@
 // reader). Values are the numbers the tables and saves store.
 
 #include "framework/util/EnumNames.h"
-#include "game/boot/sheets/GameEnums.h"
+#include "game/boot/tables/GameEnums.h"
 
 namespace Framework {
 

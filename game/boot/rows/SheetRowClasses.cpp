@@ -2,7 +2,7 @@
 
 #include "game/boot/rows/CostumeRows.h"
 #include "game/boot/rows/EconomyRows.h"
-#include "game/boot/sheets/Config.h"
+#include "game/boot/tables/Config.h"
 #include "game/boot/rows/ItemRows.h"
 #include "game/boot/rows/MonsterRows.h"
 #include "game/boot/rows/PetRows.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/boot/sheets/FormulaHelper.h"
+#include "game/boot/tables/FormulaHelper.h"
 
 namespace Framework {
 

@@ -5,6 +5,7 @@
 
 #include "game/boot/sheets/RSDAsset.h"
 #include "game/boot/sheets/RSDFetchRequest.h"
+#include "host/io/JsonText.h"
 
 namespace Framework::Data {
 
@@ -34,7 +35,13 @@ Host::Task<bool> RSDAsset::PullData(bool cache, bool deserialize, std::optional<
     }
 
     // An error page or an empty reply would replace a good document and fail the next start-up.
-    const auto document = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json document;
+    try {
+        document = Host::JsonText::TryParse<nlohmann::json>(text, "the reply for '" + SheetName + "'");
+    } catch (const Host::JsonText::TooDeep& e) {
+        Host::Log::Error("[RSDAsset] PullData : " + std::string(e.what()));
+        co_return false;
+    }
     if (!document.is_object()) {
         Host::Log::Error("[RSDAsset] PullData : the reply for '" + SheetName + "' is not a JSON object of tabs");
         co_return false;

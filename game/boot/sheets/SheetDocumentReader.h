@@ -10,6 +10,7 @@
 
 #include "game/boot/sheets/RowTypeRegistry.h"
 #include "game/boot/sheets/SheetRows.h"
+#include "host/io/JsonText.h"
 #include "host/log/Log.h"
 
 namespace Framework::Data::SheetDocumentReader {
@@ -22,7 +23,9 @@ ParsedSheets Read(const RowTypeRegistry& registry, const IRSDConverter* converte
     ParsedSheets result;
     Json document;
     try {
-        document = Json::parse(json.begin(), json.end());
+        document = Host::JsonText::Parse<Json>(json, "the document");
+    } catch (const Host::JsonText::TooDeep& e) {
+        throw SheetDataError({}, {}, -1, {}, e.what());
     } catch (const typename Json::exception& e) {
         throw SheetDataError({}, {}, -1, {}, std::string("the document is not valid JSON: ") + e.what());
     }

@@ -124,6 +124,39 @@ TEST_F(HttpClientTest, FakeAnswersFromItsTableWithDelayFailureAndTimeout) {
     EXPECT_EQ(fake.Requests()[0].FullUrl(), "http://sheets/a?x=1");
 }
 
+// The scheme is compared without regard to case, so "HTTPS://" cannot be redirected to http.
+TEST(HttpUrlTest, AnHttpsRequestOfAnyCaseFollowsRedirectsToHttpsOnly) {
+    for (const char* url : {"https://h/x", "HTTPS://h/x", "HtTpS://h"}) {
+        EXPECT_TRUE(Http::IsHttps(url)) << url;
+        EXPECT_STREQ(Http::RedirectSchemes(url), "https") << url;
+    }
+    for (const char* url : {"http://h/x", "HTTP://h", "https:/h", "xhttps://h", "", "https"}) {
+        EXPECT_FALSE(Http::IsHttps(url)) << url;
+        EXPECT_STREQ(Http::RedirectSchemes(url), "http,https") << url;
+    }
+}
+
+TEST_F(HttpClientTest, ATimeOutTooLargeForTheWireIsRefusedAsInvalid) {
+    FakeHttpClient fake;
+    CurlHttpClient curl;
+    for (IHttpClient* client : {static_cast<IHttpClient*>(&fake), static_cast<IHttpClient*>(&curl)}) {
+        for (double seconds : {1e300, 1e16, 9.3e15}) {
+            try {
+                auto task = client->Get("http://127.0.0.1:9/", {}, seconds);
+                ADD_FAILURE() << seconds << " s was accepted";
+            } catch (const std::invalid_argument& e) {
+                EXPECT_STREQ(e.what(), "HttpRequest: timeoutSeconds is too large");
+            }
+        }
+    }
+    EXPECT_TRUE(fake.Requests().empty());
+    // A day is a time-out like any other.
+    fake.Answer("http://sheets/a", "A");
+    auto day = TaskLoop::Run(fake.Get("http://sheets/a", {}, 86400.0));
+    ASSERT_TRUE(day.IsDone());
+    EXPECT_EQ(day.Result().body, "A");
+}
+
 TEST_F(HttpClientTest, TheCurrentClientIsSettableAndGoesBackToTheDefaultOnEngineReset) {
     auto fake = std::make_shared<FakeHttpClient>();
     Http::SetClient(fake);

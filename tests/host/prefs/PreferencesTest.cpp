@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "host/core/Engine.h"
+#include "host/io/MemoryFileSource.h"
 #include "host/log/Log.h"
+#include "tests/host/io/DeepJson.h"
 
 namespace {
 
@@ -32,6 +38,22 @@ protected:
     void Reopen() {
         Preferences::Reset();
         Preferences::SetFolder(folder_);
+    }
+    void WriteFile(const std::string& name, const std::string& text) {
+        fs::create_directories(folder_);
+        std::ofstream(folder_ / name, std::ios::binary) << text;
+    }
+    std::string ReadFile(const std::string& name) {
+        std::ifstream in(folder_ / name, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    std::vector<std::string> FilesInFolder() {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(folder_)) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
     }
     fs::path folder_;
 };
@@ -77,6 +99,109 @@ TEST_F(PreferencesTest, AnUnreadableFileIsKeptAsideAndReported) {
     ASSERT_TRUE(Preferences::Save());
     Reopen();
     EXPECT_EQ(Preferences::GetInt("Level"), 1);
+}
+
+// Each broken file goes to the next free name; an earlier kept copy is never replaced.
+TEST_F(PreferencesTest, BrokenFilesAreKeptAsideUnderTheNextFreeName) {
+    WriteFile("preferences.json.bad", "kept from an earlier run");
+    const std::string broken[] = {"{ not json", HostTest::DeepJson(), "[1, 2]"};
+    const char* reasons[] = {"parse error", "the document is nested deeper than 256 levels", "not a JSON object"};
+    for (int i = 0; i < 3; ++i) {
+        WriteFile("preferences.json", broken[i]);
+        Reopen();
+        Host::LogCapture log;
+        EXPECT_EQ(Preferences::GetInt("Level", 7), 7);
+        const fs::path aside = folder_ / ("preferences.json.bad." + std::to_string(i + 1));
+        ASSERT_EQ(log.entries().size(), 1u);
+        const std::string& text = log.entries()[0].text;
+        EXPECT_NE(text.find("is unreadable ("), std::string::npos) << text;
+        EXPECT_NE(text.find(reasons[i]), std::string::npos) << text;
+        EXPECT_NE(text.find("kept as " + aside.string() + ", starting empty"), std::string::npos) << text;
+        EXPECT_EQ(ReadFile(aside.filename().string()), broken[i]);
+    }
+    EXPECT_EQ(ReadFile("preferences.json.bad"), "kept from an earlier run");
+    Preferences::SetInt("Level", 2);
+    EXPECT_TRUE(Preferences::Save());
+}
+
+// The same file system rules as a player's phone, without root's power to read anything: the
+// in-memory source fails the read, and then the move aside.
+TEST_F(PreferencesTest, AFileThatWasNotReadIsNeverOverwritten) {
+    auto files = std::make_shared<Host::MemoryFileSource>();
+    files->Add("preferences.json", R"({"Level": 9})");
+    files->SetFailure("preferences.json", "Permission denied");
+    Preferences::SetSource(files);
+    {
+        Host::LogCapture log;
+        EXPECT_EQ(Preferences::GetInt("Level", 1), 1);
+        EXPECT_TRUE(log.Contains("Preferences file memory:preferences.json cannot be read (Permission denied); "
+                                 "starting empty, and the file will not be overwritten"));
+        Preferences::SetInt("Level", 2);
+        EXPECT_FALSE(Preferences::Save());
+        EXPECT_TRUE(log.ContainsSubstring("Preferences not saved: memory:preferences.json could not be read"));
+    }
+    files->ClearFailure("preferences.json");
+    EXPECT_EQ(files->Content("preferences.json"), R"({"Level": 9})");
+
+    // Broken, and the move aside fails: the log does not claim a place, and nothing is replaced.
+    files->Add("preferences.json", "{ broken");
+    files->SetFailure("preferences.json.bad", "Read-only file system");
+    Preferences::SetSource(files);
+    Host::LogCapture log;
+    EXPECT_FALSE(Preferences::HasKey("Level"));
+    ASSERT_EQ(log.entries().size(), 1u);
+    EXPECT_NE(log.entries()[0].text.find("could not be kept aside (Read-only file system)"), std::string::npos);
+    EXPECT_EQ(log.entries()[0].text.find("; kept as "), std::string::npos);
+    Preferences::SetInt("Level", 3);
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_EQ(files->Content("preferences.json"), "{ broken");
+}
+
+TEST_F(PreferencesTest, AFileWithoutReadPermissionIsReportedAndKept) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads any file; the in-memory case covers this";
+    WriteFile("preferences.json", R"({"Level": 9})");
+    fs::permissions(folder_ / "preferences.json", fs::perms::none);
+    Host::LogCapture log;
+    EXPECT_EQ(Preferences::GetInt("Level", 1), 1);
+    EXPECT_TRUE(log.ContainsSubstring("cannot be read (cannot open: Permission denied)"));
+    Preferences::SetInt("Level", 2);
+    EXPECT_FALSE(Preferences::Save());
+    fs::permissions(folder_ / "preferences.json", fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(ReadFile("preferences.json"), R"({"Level": 9})");
+}
+
+TEST_F(PreferencesTest, AFifoInPlaceOfTheFileNeitherBlocksNorIsReplaced) {
+    fs::create_directories(folder_);
+    ASSERT_EQ(::mkfifo((folder_ / "preferences.json").c_str(), 0600), 0);
+    Host::LogCapture log;
+    EXPECT_EQ(Preferences::GetString("Name", "none"), "none");
+    EXPECT_TRUE(log.ContainsSubstring("is a FIFO, not a regular file); starting empty"));
+    Preferences::SetString("Name", "Hero");
+    EXPECT_FALSE(Preferences::Save());
+    EXPECT_TRUE(fs::is_fifo(folder_ / "preferences.json"));
+}
+
+TEST_F(PreferencesTest, SaveRefusesTextThatIsNotUtf8WithoutThrowingAndWritesAtomically) {
+    Preferences::SetString("Name", "Hero");
+    ASSERT_TRUE(Preferences::Save());
+    Preferences::SetString("Name", "\xff\xfe broken");
+    Host::LogCapture log;
+    bool saved = true;
+    EXPECT_NO_THROW(saved = Preferences::Save());
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(log.ContainsSubstring("Preferences not saved: "));
+    EXPECT_TRUE(log.ContainsSubstring("UTF-8"));
+    Reopen();
+    EXPECT_EQ(Preferences::GetString("Name"), "Hero");
+    Preferences::SetString("Name", "Mage");
+    EXPECT_TRUE(Preferences::Save());
+    EXPECT_EQ(FilesInFolder(), std::vector<std::string>{"preferences.json"});  // no temporary left
+
+    auto files = std::make_shared<Host::MemoryFileSource>();
+    Preferences::SetSource(files);
+    Preferences::SetInt("Level", 5);
+    ASSERT_TRUE(Preferences::Save());
+    EXPECT_EQ(files->Content("preferences.json"), "{\n  \"Level\": 5\n}\n");
 }
 
 }  // namespace

@@ -15,8 +15,8 @@
 #include "game/boot/rows/SheetAssetFiles.h"
 #include "game/boot/rows/SkillRows.h"
 #include "game/boot/rows/StageRows.h"
-#include "game/boot/sheets/Config.h"
-#include "game/boot/sheets/LocalizationRows.h"
+#include "game/boot/tables/Config.h"
+#include "game/boot/tables/LocalizationRows.h"
 #include "game/boot/sheets/RSDConverterStagehostAOT.h"
 #include "tests/game/boot/rows/SheetTestSupport.h"
 

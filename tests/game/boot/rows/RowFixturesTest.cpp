@@ -12,7 +12,7 @@
 #include "game/boot/rows/PetRows.h"
 #include "game/boot/rows/SkillRows.h"
 #include "game/boot/rows/StageRows.h"
-#include "game/boot/sheets/Config.h"
+#include "game/boot/tables/Config.h"
 #include "tests/game/boot/rows/SheetTestSupport.h"
 
 namespace {

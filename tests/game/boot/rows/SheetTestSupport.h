@@ -8,7 +8,7 @@
 #include <string>
 
 #include "game/boot/rows/SheetRowClasses.h"
-#include "game/boot/sheets/LocalizationRows.h"
+#include "game/boot/tables/LocalizationRows.h"
 #include "game/boot/sheets/RSDSerializerDefaultLit.h"
 
 namespace RowsTest {

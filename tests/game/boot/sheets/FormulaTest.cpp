@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/boot/sheets/FormulaHelper.h"
+#include "game/boot/tables/FormulaHelper.h"
 #include "host/random/Random.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "host/deferred/TaskLoop.h"
 #include "host/http/FakeHttpClient.h"
 #include "tests/host/http/LoopbackServer.h"
+#include "tests/host/io/DeepJson.h"
 
 namespace {
 
@@ -143,6 +144,19 @@ TEST_F(RSDAssetPullTest, ReplyThatIsNoSheetDocumentIsNotStored) {
         EXPECT_EQ(log.texts(LogLevel::Error).size(), 1u);
         EXPECT_EQ(asset.CachedJsonData(), kOldDocument);
     }
+}
+
+TEST_F(RSDAssetPullTest, AReplyNestedTooDeepIsRefusedAndNotStored) {
+    auto fake = std::make_shared<Host::FakeHttpClient>();
+    Host::Http::SetClient(fake);
+    fake->Answer("http://sheets/getSheets?spreadsheetId=sheet-42&requestData=Monsters%3ARows%2CDrops%3AColumns",
+                 HostTest::DeepJson(100000, "Monsters"));
+    auto pull = Host::TaskLoop::Run(asset.PullData(true, true, "http://sheets/"));
+    ASSERT_TRUE(pull.IsDone());
+    EXPECT_FALSE(pull.Result());
+    EXPECT_EQ(log.texts(LogLevel::Error),
+              (std::vector<std::string>{"[RSDAsset] PullData : the reply for 'Monster' is nested deeper than 256 levels"}));
+    EXPECT_EQ(asset.CachedJsonData(), kOldDocument);
 }
 
 TEST_F(RSDAssetPullTest, ASlowServerTimesOutAfterThirtySeconds) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game/boot/sheets/RSDSerializerDefaultLit.h"
+#include "game/boot/sheets/RSDSerializerDefaultMini.h"
+#include "tests/host/io/DeepJson.h"
 
 namespace {
 
@@ -65,6 +67,23 @@ TEST_F(RSDAssetTest, ReadsRowsInOrderWithTypedCells) {
     EXPECT_FLOAT_EQ(rows[2]->Speed, 10.f);
     EXPECT_EQ(asset.GetFromSheet<MonsterRow>("orc"), rows[1]);
     EXPECT_EQ(asset.GetFieldNames<MonsterRow>(), (std::vector<std::string>{"Level", "Speed"}));
+}
+
+// Deeper than any sheet: refused by both serializers with the asset named, before the parser
+// could overflow the stack.
+TEST_F(RSDAssetTest, ADocumentNestedTooDeepIsRefused) {
+    auto registry = std::make_shared<RowTypeRegistry>();
+    registry->Register<MonsterRow>();
+    const std::shared_ptr<IRSDSerializer> serializers[] = {serializer, std::make_shared<RSDSerializerDefaultMini>(registry)};
+    for (const auto& s : serializers) {
+        RSDAsset asset = Make(HostTest::DeepJson(100000, "Monsters"));
+        try {
+            asset.Init(s);
+            ADD_FAILURE() << "parsed";
+        } catch (const SheetDataError& e) {
+            EXPECT_STREQ(e.what(), "Sheet data error in asset 'Monster': the document is nested deeper than 256 levels");
+        }
+    }
 }
 
 TEST_F(RSDAssetTest, RowsKeepTheirClassesWhenALaterInitFailsWithAnotherSerializer) {

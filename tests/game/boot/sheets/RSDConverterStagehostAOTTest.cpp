@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "game/boot/sheets/GameEnums.h"
+#include "game/boot/tables/GameEnums.h"
 #include "host/log/Log.h"
 
 namespace {

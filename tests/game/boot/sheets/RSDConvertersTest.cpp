@@ -6,7 +6,7 @@
 #include <map>
 
 #include "game/boot/sheets/CellType.h"
-#include "game/boot/sheets/GameEnums.h"
+#include "game/boot/tables/GameEnums.h"
 #include "game/boot/sheets/RSDAsset.h"
 #include "game/boot/sheets/RSDConverterAOT.h"
 #include "game/boot/sheets/RSDConverterDefault.h"

@@ -1,0 +1,75 @@
+#pragma once
+// Where the game's files come from: one interface for reading files by a relative path under a
+// root (the data folder, the save folder) and, for the save store, replacing a file atomically.
+// The folder implementation reads the disk; MemoryFileSource stands in for it in tests.
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/deferred/Task.h"
+
+namespace Host {
+
+enum class FileErrorKind {
+    InvalidPath,     // absolute, "..", empty part: refused before touching anything
+    NotFound,
+    NotRegularFile,  // a directory, a device, a FIFO, a socket
+    Empty,           // a file of no bytes where content is required
+    TooLarge,        // over the source's size cap
+    Exists,          // a move whose target is taken
+    Io,              // anything else the system said (permission, disk full, ...)
+};
+
+// what() is "<path>: <reason>"; the path is where the file is (on disk, or in memory).
+class FileError : public std::runtime_error {
+public:
+    FileError(FileErrorKind kind, std::string path, std::string reason);
+    FileErrorKind kind() const { return kind_; }
+    const std::string& path() const { return path_; }
+    const std::string& reason() const { return reason_; }
+
+private:
+    FileErrorKind kind_;
+    std::string path_;
+    std::string reason_;
+};
+
+enum class EmptyFile { Refused, Allowed };
+
+// Paths are relative, '/'-separated and stay under the root. Every call throws FileError.
+class IFileSource {
+public:
+    virtual ~IFileSource() = default;
+
+    virtual std::string ReadText(std::string_view path, EmptyFile empty = EmptyFile::Refused) const = 0;
+    std::vector<std::byte> ReadBytes(std::string_view path, EmptyFile empty = EmptyFile::Refused) const;
+    // Completes with the text or fails with the FileError. The source must outlive the task.
+    virtual Task<std::string> ReadTextAsync(std::string path, EmptyFile empty = EmptyFile::Refused) const;
+
+    // True for a regular file at `path`; false for anything else, a bad path included.
+    virtual bool Exists(std::string_view path) const = 0;
+    // Names of the regular files directly in `folder` ("" is the root), sorted.
+    virtual std::vector<std::string> List(std::string_view folder) const = 0;
+
+    // Replaces `path` with `content` so that a crash leaves the old file or the new one, never a
+    // mix, and the new one survives a power cut once this returns. Missing folders are made.
+    virtual void WriteAtomic(std::string_view path, std::string_view content) = 0;
+    // Renames a file; never replaces one (FileErrorKind::Exists).
+    virtual void Move(std::string_view from, std::string_view to) = 0;
+
+    // Where `path` is, for messages (the file on disk for a folder).
+    virtual std::string Describe(std::string_view path) const = 0;
+};
+
+namespace Files {
+
+// Throws FileErrorKind::InvalidPath for a path that could leave the root: empty (unless
+// `allowRoot`), absolute, with a ".." / "." / empty part, a backslash or a NUL byte.
+void CheckPath(std::string_view path, bool allowRoot = false);
+
+}  // namespace Files
+
+}  // namespace Host

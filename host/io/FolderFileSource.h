@@ -1,0 +1,34 @@
+#pragma once
+// The file source over a folder on disk. Reads take regular files only, up to a size cap, and
+// never block: a FIFO or a device is refused after a non-blocking open and fstat.
+
+#include <filesystem>
+
+#include "host/io/FileSource.h"
+
+namespace Host {
+
+class FolderFileSource final : public IFileSource {
+public:
+    static constexpr std::size_t kDefaultMaxBytes = std::size_t{64} << 20;
+
+    explicit FolderFileSource(std::filesystem::path root, std::size_t maxBytes = kDefaultMaxBytes);
+
+    const std::filesystem::path& Root() const { return root_; }
+    std::size_t MaxBytes() const { return maxBytes_; }
+
+    std::string ReadText(std::string_view path, EmptyFile empty = EmptyFile::Refused) const override;
+    bool Exists(std::string_view path) const override;
+    std::vector<std::string> List(std::string_view folder) const override;
+    void WriteAtomic(std::string_view path, std::string_view content) override;
+    void Move(std::string_view from, std::string_view to) override;
+    std::string Describe(std::string_view path) const override;
+
+private:
+    std::filesystem::path Full(std::string_view path) const;
+
+    std::filesystem::path root_;
+    std::size_t maxBytes_;
+};
+
+}  // namespace Host

@@ -1,0 +1,102 @@
+#include "host/io/MemoryFileSource.h"
+
+#include <algorithm>
+
+namespace Host {
+
+void MemoryFileSource::Add(std::string path, std::string content) {
+    Files::CheckPath(path);
+    files_[std::move(path)] = std::move(content);
+}
+
+void MemoryFileSource::Remove(std::string_view path) {
+    if (auto it = files_.find(path); it != files_.end()) files_.erase(it);
+}
+
+std::optional<std::string> MemoryFileSource::Content(std::string_view path) const {
+    auto it = files_.find(path);
+    if (it == files_.end()) return std::nullopt;
+    return it->second;
+}
+
+void MemoryFileSource::SetDelayFrames(std::string path, int frames) { delays_[std::move(path)].frames = std::max(frames, 0); }
+
+void MemoryFileSource::SetDelaySeconds(std::string path, double seconds) {
+    delays_[std::move(path)].seconds = seconds > 0.0 ? seconds : 0.0;
+}
+
+void MemoryFileSource::SetFailure(std::string path, std::string reason, FileErrorKind kind) {
+    failures_[std::move(path)] = Failure{kind, std::move(reason)};
+}
+
+void MemoryFileSource::ClearFailure(std::string_view path) {
+    if (auto it = failures_.find(path); it != failures_.end()) failures_.erase(it);
+}
+
+std::string MemoryFileSource::Describe(std::string_view path) const { return "memory:" + std::string(path); }
+
+void MemoryFileSource::ThrowIfFailing(std::string_view path) const {
+    if (auto it = failures_.find(path); it != failures_.end())
+        throw FileError(it->second.kind, Describe(path), it->second.reason);
+}
+
+std::string MemoryFileSource::ReadText(std::string_view path, EmptyFile empty) const {
+    Files::CheckPath(path);
+    ThrowIfFailing(path);
+    auto it = files_.find(path);
+    if (it == files_.end()) throw FileError(FileErrorKind::NotFound, Describe(path), "no such file");
+    if (it->second.empty() && empty == EmptyFile::Refused) throw FileError(FileErrorKind::Empty, Describe(path), "is empty");
+    return it->second;
+}
+
+Task<std::string> MemoryFileSource::ReadTextAsync(std::string path, EmptyFile empty) const {
+    Files::CheckPath(path);
+    Delay delay;
+    if (auto it = delays_.find(path); it != delays_.end()) delay = it->second;
+    for (int i = 0; i < delay.frames; ++i) co_await NextFrame();
+    if (delay.seconds > 0.0) co_await DelayUnscaled(delay.seconds);
+    // Read when the wait is over: a failure set meanwhile is what the caller gets.
+    co_return ReadText(path, empty);
+}
+
+bool MemoryFileSource::Exists(std::string_view path) const {
+    try {
+        Files::CheckPath(path);
+    } catch (const FileError&) {
+        return false;
+    }
+    return files_.contains(path);
+}
+
+std::vector<std::string> MemoryFileSource::List(std::string_view folder) const {
+    Files::CheckPath(folder, true);
+    const std::string prefix = folder.empty() ? std::string() : std::string(folder) + "/";
+    std::vector<std::string> names;
+    for (const auto& [path, content] : files_) {
+        if (path.size() <= prefix.size() || path.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string_view rest = std::string_view(path).substr(prefix.size());
+        if (rest.find('/') == std::string_view::npos) names.emplace_back(rest);
+    }
+    return names;  // a sorted map gives them in order
+}
+
+void MemoryFileSource::WriteAtomic(std::string_view path, std::string_view content) {
+    Files::CheckPath(path);
+    ThrowIfFailing(path);
+    files_[std::string(path)] = std::string(content);
+}
+
+void MemoryFileSource::Move(std::string_view from, std::string_view to) {
+    Files::CheckPath(from);
+    Files::CheckPath(to);
+    ThrowIfFailing(from);
+    ThrowIfFailing(to);
+    auto it = files_.find(from);
+    if (it == files_.end()) throw FileError(FileErrorKind::NotFound, Describe(from), "no such file");
+    if (files_.contains(to)) throw FileError(FileErrorKind::Exists, Describe(to), "is taken; nothing was moved");
+    std::string content = std::move(it->second);
+    files_.erase(it);
+    files_[std::string(to)] = std::move(content);
+}
+
+}  // namespace Host

@@ -1,0 +1,51 @@
+#pragma once
+// A file source in memory for tests: files by path, a delay per path for asynchronous reads
+// (frames or unscaled seconds of host time, waited on the task loop) and a failure per path.
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "host/io/FileSource.h"
+
+namespace Host {
+
+class MemoryFileSource final : public IFileSource {
+public:
+    void Add(std::string path, std::string content);
+    void Remove(std::string_view path);
+    // The file's content now (what a WriteAtomic left), or nothing.
+    std::optional<std::string> Content(std::string_view path) const;
+
+    // Asynchronous reads of `path` wait this long before they read; synchronous reads don't wait.
+    void SetDelayFrames(std::string path, int frames);
+    void SetDelaySeconds(std::string path, double seconds);
+    // Every read, write and move of `path` fails with this error until cleared.
+    void SetFailure(std::string path, std::string reason, FileErrorKind kind = FileErrorKind::Io);
+    void ClearFailure(std::string_view path);
+
+    std::string ReadText(std::string_view path, EmptyFile empty = EmptyFile::Refused) const override;
+    Task<std::string> ReadTextAsync(std::string path, EmptyFile empty = EmptyFile::Refused) const override;
+    bool Exists(std::string_view path) const override;
+    std::vector<std::string> List(std::string_view folder) const override;
+    void WriteAtomic(std::string_view path, std::string_view content) override;
+    void Move(std::string_view from, std::string_view to) override;
+    std::string Describe(std::string_view path) const override;
+
+private:
+    struct Delay {
+        int frames = 0;
+        double seconds = 0.0;
+    };
+    struct Failure {
+        FileErrorKind kind;
+        std::string reason;
+    };
+    void ThrowIfFailing(std::string_view path) const;
+
+    std::map<std::string, std::string, std::less<>> files_;
+    std::map<std::string, Delay, std::less<>> delays_;
+    std::map<std::string, Failure, std::less<>> failures_;
+};
+
+}  // namespace Host
