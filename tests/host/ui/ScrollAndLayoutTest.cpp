@@ -7,6 +7,7 @@
 #include "host/ui/Layout.h"
 #include "host/ui/ScrollRect.h"
 #include "host/ui/ScrollView.h"
+#include "host/ui/Widgets.h"
 #include "host/core/TypeRegistry.h"
 #include "tests/host/core/HostTestSupport.h"
 
@@ -77,6 +78,12 @@ TEST_F(ScrollAndLayoutTest, AForcedLayoutStacksActiveChildrenAndFitsTheContent) 
     EXPECT_EQ(a.anchoredPosition(), (Vector2{55, -45}));  // pivot at the centre, 5 in, 20 down
     EXPECT_EQ(b.anchoredPosition(), (Vector2{65, -95}));
     EXPECT_EQ(content.sizeDelta(), (Vector2{300, 20 + 50 + 10 + 30 + 20}));
+
+    // World corners are the rect around the transform's own placement (the core keeps anchored
+    // positions beside it as layout values).
+    const auto corners = GetWorldCorners(a);
+    EXPECT_EQ(corners[0], (Vector3{-50, -25, 0}));
+    EXPECT_EQ(corners[2], (Vector3{50, 25, 0}));
 
     // Switched off, the group leaves the children where they are.
     group.SetEnabled(false);
