@@ -38,7 +38,7 @@ void BaseSceneController::Exit(bool reload) {
     _isEnter = false;
     if (UI::BaseScenePresenter* presenter = RequirePresenter("Exit")) presenter->Exit();
     Host::Scheduler::KillAll();
-    Pooling::PoolFactory::ResetPool();
+    if (Pooling::PoolManager::Instance()) Pooling::PoolFactory::ResetPool();  // no pools, nothing to forget
     EventSystem::Messenger::Cleanup(false);
     Host::Skeleton::SkeletonUpdater::DropAll();
 }

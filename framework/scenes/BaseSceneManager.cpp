@@ -291,7 +291,7 @@ void BaseSceneManager::OnSceneLoaded(Host::Scene&) {
 
 void BaseSceneManager::Reset() {
     Host::Scheduler::KillAll();  // the loading routine and a sequential preload too
-    Pooling::PoolFactory::ResetPool();
+    if (Pooling::PoolManager::Instance()) Pooling::PoolFactory::ResetPool();  // no pools, nothing to forget
     IsInitialized = false;
     EventSystem::Messenger::Broadcast("resetgame");  // while every listener is still there
     _resetMessengerCor.Kill();
