@@ -139,7 +139,7 @@ Host::Task<void> BaseSceneManager::FirstSceneEntry() {
         co_await preloader->StartLoadingProcessParallel();
     else
         StartPreload(preloader);
-    co_await Host::WaitUntil([preloader, tasks] { return preloader->IsDone() && tasks->IsDone(); });
+    co_await Host::WaitUntil([&] { return preloader->IsDone() && tasks->IsDone(); });
     if (ISceneController* current = CurrentSceneController()) current->Enter();
     if (BaseSceneTransition* transition = enter.get()) transition->StartTransition();
     OnLoadSceneComplete();
@@ -196,6 +196,9 @@ void BaseSceneManager::LoadSceneAsync(std::type_index type) {
     Host::Scheduler::RunRoutine([this, type, operation]() { return LoadingRoutine(type, operation); });
 }
 
+// Wait predicates capture the routine's locals by reference: they live in the coroutine frame, and
+// the predicate stays trivially destructible (the compiler can destroy a co_await temporary that
+// owns a shared pointer twice).
 Host::Task<void> BaseSceneManager::LoadingRoutine(std::type_index type, Host::AsyncOperation operation) {
     // The routine belongs to the scheduler, not to this component: check after every wait.
     const Host::Handle<BaseSceneManager> self(this);
@@ -204,7 +207,7 @@ Host::Task<void> BaseSceneManager::LoadingRoutine(std::type_index type, Host::As
     const std::shared_ptr<SceneData> leaving = _currentSceneData;
     Host::Handle<BaseSceneTransition> exit = CreateSceneTransition(leaving ? leaving->ExitTransitionPrefab() : nullptr);
     if (BaseSceneTransition* transition = exit.get()) transition->StartTransition();
-    co_await Host::WaitUntil([exit] { return !exit || exit->IsDone(); });
+    co_await Host::WaitUntil([&] { return !exit || exit->IsDone(); });
     if (!self) co_return;
 
     StartChangeScene();
@@ -224,7 +227,7 @@ Host::Task<void> BaseSceneManager::LoadingRoutine(std::type_index type, Host::As
         co_await Host::NextFrame();
         if (!self) co_return;
     }
-    co_await Host::WaitWhile([self] { return self && self->_isLoading; });
+    co_await Host::WaitWhile([&] { return self && self->_isLoading; });
     if (!self) co_return;
 
     // The new scene is the active one now.
@@ -259,7 +262,7 @@ Host::Task<void> BaseSceneManager::LoadingRoutine(std::type_index type, Host::As
             if (!self) co_return;
         }
     }
-    if (tasks) co_await Host::WaitUntil([tasks] { return tasks->IsDone(); });
+    if (tasks) co_await Host::WaitUntil([&] { return tasks->IsDone(); });
     co_await Host::NextFrame();
     if (!self) co_return;
 
@@ -274,7 +277,7 @@ Host::Task<void> BaseSceneManager::LoadingRoutine(std::type_index type, Host::As
     if (!self) co_return;
 
     const Host::AsyncOperation unload = Host::SceneLoader::UnloadUnusedAssets();
-    co_await Host::WaitUntil([unload] { return unload.isDone(); });
+    co_await Host::WaitUntil([&] { return unload.isDone(); });
     co_await Host::NextFrame();
     if (!self) co_return;
 

@@ -30,12 +30,11 @@ template <class T> struct PreloadableAsset;
 template <>
 struct PreloadableAsset<Host::Asset> {
     using Held = Host::AssetPtr;
+    // A failed load gives nothing; the loader has logged why.
     static Host::Task<Held> Load(std::string path) {
-        try {
-            co_return co_await Host::Assets::LoadAsync(path);
-        } catch (const Host::AssetLoadError&) {
-            co_return nullptr;  // the loader has logged why
-        }
+        const Host::AssetRequest request = Host::Assets::Load(path);
+        co_await Host::WaitUntil([&request] { return request.isDone(); });
+        co_return request.asset();
     }
     static void Release(const std::string& path, const Held&) { Host::Assets::Release(path); }
     static bool Present(const Held& held) { return held != nullptr; }
