@@ -19,6 +19,51 @@ using Tallowpine::EventSystem::Messenger;
 
 class SceneManagerTest : public SceneFixture {};
 
+class PlayButtonPresenter : public Tallowpine::UI::BaseViewPresenter {
+public:
+    using BaseViewPresenter::BaseViewPresenter;
+
+protected:
+    void AddViews() override {}
+    void AddChildren() override {}
+};
+
+TEST_F(SceneManagerTest, APresenterReachesTheManagerAndChangesSceneByControllerClass) {
+    TestManager& hub = Boot();
+    auto* start = Find<StartController>();
+    auto* scenePresenter = start->ScenePresenter();
+    ASSERT_NE(scenePresenter, nullptr);
+    auto presenter = std::make_shared<PlayButtonPresenter>(*scenePresenter, scenePresenter->transform());
+    EXPECT_EQ(presenter->SceneManager(), &hub);
+    presenter->LoadScene<MenuController>();
+    EXPECT_TRUE(hub.IsLoading());
+    ASSERT_TRUE(StepUntil([] { auto* menu = Find<MenuController>(); return menu && menu->IsEnter(); }));
+    EXPECT_EQ(Find<MenuController>()->SceneManager(), &hub);
+}
+
+class OtherManager : public SM::BaseSceneManager {};
+class TypedController : public SM::BaseSceneControllerOf<TestManager, RecordingScenePresenter> {
+public:
+    void RequestAssets() override {}
+};
+class WronglyTypedController : public SM::BaseSceneControllerOf<OtherManager> {
+public:
+    void RequestAssets() override {}
+};
+
+TEST_F(SceneManagerTest, TypedControllersReadTheirManagerAndPresenterAsTheirClasses) {
+    TestManager& hub = Boot();
+    auto& typed = Host::GameObject::Create("Typed").AddComponent<TypedController>();
+    EXPECT_EQ(typed.SceneManager(), nullptr);  // absent stays absent
+    typed._scenePresenter = &Host::GameObject::Create("UI").AddComponent<RecordingScenePresenter>();
+    typed.Initialize(hub);
+    EXPECT_EQ(typed.SceneManager(), &hub);
+    EXPECT_NE(typed.ScenePresenter(), nullptr);
+    auto& wrong = Host::GameObject::Create("Wrong").AddComponent<WronglyTypedController>();
+    wrong.Initialize(hub);
+    EXPECT_THROW((void)wrong.SceneManager(), std::bad_cast);
+}
+
 TEST_F(SceneManagerTest, AFirstSceneWithNoRequestsIsEnteredInTheSameStep) {
     TestManager& hub = Boot();
     auto* start = Find<StartController>();
