@@ -73,12 +73,12 @@ void ProgressBarTMP::SetProgress(float current, float max, std::string progressT
 
 void ProgressBarTMP::DoLeanFillAmount(float current, float max) {
     fillTween_.Kill();
-    Host::UI::Image* image = _fillImage.get();
-    if (!image) return;
+    if (!_fillImage) return;
     const Host::Handle<Host::UI::Image> handle = _fillImage;
     fillTween_ = Host::Tweens::To([handle] { return handle ? handle->fillAmount() : 0.f; },
                                   [handle](float amount) { SetFill(handle, amount); }, current / max, kFillDuration);
-    fillTween_.SetTarget(*image);
+    // Not bound to the image with SetTarget: the engine takes a value tween's target for a
+    // transform when it starts. The setter's handle already makes a gone image harmless.
 }
 
 void ProgressBarTMP::SetActiveGraphic(bool active) { SetGraphics(_fillImage, _valueText, active); }

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "host/log/Log.h"
+#include "host/physics/Collider2D.h"
+#include "host/physics/Physics2D.h"
 #include "host/ui/Layers.h"
 
 namespace Tallowpine::Util {
@@ -25,6 +27,16 @@ void GameObjectExtension::SetLayerRecursively(Host::GameObject& object, std::str
         return;
     }
     SetLayerRecursively(object, layer);
+}
+
+Host::GameObject* GameObjectExtension::RaycastCollider2DTarget(const Host::GameObject& object, Host::Vector3 direction,
+                                                               std::string_view layerName, float maxDistance) {
+    const int layer = Host::Layers::NameToLayer(layerName);
+    if (layer < 0) return nullptr;
+    const Host::Vector3 from = object.transform().position();
+    const Host::Physics::RaycastHit2D hit = Host::Physics::Physics2D::Raycast(
+        {from.x, from.y}, {direction.x, direction.y}, maxDistance, Host::Physics::LayerBit(layer));
+    return hit.collider ? &hit.collider->gameObject() : nullptr;
 }
 
 Host::Tween GameObjectExtension::TranslateToGround(Host::GameObject& object, Host::Vector3 direction, float distance,

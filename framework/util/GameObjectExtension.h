@@ -22,6 +22,12 @@ public:
 
     // Tweens the position to position + direction x distance. onStart runs when the tween starts and
     // onComplete when it ends; either may be empty. `space` does not change the motion.
+    // The object of the first 2D collider on the named layer hit by a ray from the object's
+    // position along `direction` (its x and y) within maxDistance; nullptr when none, or when no
+    // layer has that name.
+    static Host::GameObject* RaycastCollider2DTarget(const Host::GameObject& object, Host::Vector3 direction,
+                                                     std::string_view layerName, float maxDistance);
+
     static Host::Tween TranslateToGround(Host::GameObject& object, Host::Vector3 direction, float distance,
                                          float duration, Space space = Space::World,
                                          std::function<void()> onStart = {}, std::function<void()> onComplete = {});

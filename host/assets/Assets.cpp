@@ -1,17 +1,13 @@
 #include "host/assets/Assets.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <exception>
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <optional>
-#include <sstream>
 #include <utility>
 
 #include "host/core/Service.h"
 #include "host/deferred/TaskCompletionSource.h"
+#include "host/io/Files.h"
 #include "host/log/Log.h"
 #include "host/time/Time.h"
 
@@ -31,40 +27,22 @@ namespace {
 const std::vector<std::string> kDefaultPrefixes = {"atlases",   "data",     "localization", "maps", "resources",
                                                    "sheets",    "skeletons", "templates",    "text"};
 
-// The one place that reads a data file from disk; the file source replaces it when it lands.
-// Refuses what is not a regular file and anything a link takes outside the data folder.
-bool ReadDataFile(const std::string& root, const std::string& path, std::string& text, std::string& error) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::path base = fs::weakly_canonical(fs::path(root), ec);
-    const fs::path file = fs::weakly_canonical(fs::path(root) / path, ec);
-    if (ec) {
-        error = "cannot resolve " + (fs::path(root) / path).string();
-        return false;
+// Every data file comes through the data root's file source.
+bool ReadDataFile(const std::string& path, std::string& text, std::string& error) {
+    try {
+        text = Files::Source()->ReadText(path, EmptyFile::Allowed);
+        return true;
+    } catch (const FileError& e) {
+        error = e.what();
+    } catch (const std::exception& e) {
+        error = std::string(path) + ": " + e.what();
     }
-    const auto [rootEnd, fileIt] = std::mismatch(base.begin(), base.end(), file.begin(), file.end());
-    if (rootEnd != base.end()) {
-        error = file.string() + " is outside the data folder";
-        return false;
-    }
-    if (!fs::is_regular_file(file, ec)) {
-        error = file.string() + ": no such file";
-        return false;
-    }
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (!in.good() && !in.eof()) {
-        error = file.string() + ": read failed";
-        return false;
-    }
-    text = std::move(content).str();
-    return true;
+    return false;
 }
 
-// Reads the data folder on the frame after the request, so a load never completes inside Load
+// Reads the data root on the frame after the request, so a load never completes inside Load
 // and a headless run repeats exactly.
-class FolderAssetSource final : public IAssetSource {
+class DataRootAssetSource final : public IAssetSource {
 public:
     void Begin(const std::string& path, std::function<void(std::string, std::string)> done) override {
         pending_.push_back({path, std::move(done)});
@@ -74,7 +52,7 @@ public:
         pending_.clear();
         for (Pending& p : ready) {
             std::string text, error;
-            if (!ReadDataFile(Assets::Root(), p.path, text, error)) text.clear();
+            if (!ReadDataFile(p.path, text, error)) text.clear();
             p.done(std::move(text), std::move(error));
         }
     }
@@ -93,7 +71,6 @@ struct Entry {
 };
 
 struct LoaderState {
-    std::optional<std::string> root;
     std::vector<std::string> prefixes = kDefaultPrefixes;
     std::shared_ptr<IAssetSource> source;
     std::map<std::string, Entry, std::less<>> cache;
@@ -272,7 +249,7 @@ AssetPtr Assets::LoadResource(std::string_view path) {
     const std::string key = "resources/" + std::string(path);
     if (Resolve(key).empty()) return nullptr;
     std::string text, error;
-    if (!ReadDataFile(Root(), key, text, error)) {
+    if (!ReadDataFile(key, text, error)) {
         Log::Error("Assets: no built-in resource \"" + std::string(path) + "\": " + error);
         return nullptr;
     }
@@ -295,16 +272,8 @@ void Assets::AddPrefix(std::string prefix) {
 
 std::vector<std::string> Assets::Prefixes() { return L().prefixes; }
 
-std::string Assets::Root() {
-    if (L().root) return *L().root;
-    if (const char* data = std::getenv("RPG_DATA_DIR"); data && *data) return data;
-    return "data";
-}
-
-void Assets::SetRoot(std::string root) { L().root = std::move(root); }
-
 IAssetSource& Assets::Source() {
-    if (!L().source) L().source = std::make_shared<FolderAssetSource>();
+    if (!L().source) L().source = std::make_shared<DataRootAssetSource>();
     return *L().source;
 }
 
@@ -321,7 +290,6 @@ void Assets::Reset() {
     s.resources.clear();
     s.prefixes = kDefaultPrefixes;
     s.source.reset();
-    s.root.reset();
 }
 
 // ---- References ----

@@ -55,8 +55,8 @@ private:
     std::shared_ptr<State> state_;
 };
 
-// Where the bytes come from. The folder source reads the data folder; FakeAssetSource stands in
-// for it in tests. A source reports back through `done`, never from inside Begin.
+// Where the bytes come from. The default reads the data root's file source; FakeAssetSource stands
+// in for it in tests. A source reports back through `done`, never from inside Begin.
 class IAssetSource {
 public:
     virtual ~IAssetSource() = default;
@@ -82,7 +82,7 @@ public:
     static int UnloadUnused();
 
     // Built-in resources: content compiled into the game or registered at start-up, read at once.
-    // Falls back to "resources/<path>" under the data folder. Null (and a log) when missing.
+    // Falls back to "resources/<path>" of the data root. Null (and a log) when missing.
     static AssetPtr LoadResource(std::string_view path);
     static void RegisterResource(std::string path, std::string text);
 
@@ -94,16 +94,13 @@ public:
     static void AddPrefix(std::string prefix);
     static std::vector<std::string> Prefixes();
 
-    // The data folder: $RPG_DATA_DIR, else "data"; SetRoot for tests and tools.
-    static std::string Root();
-    static void SetRoot(std::string root);
-
-    // The source loads read from (the folder by default); tests set a FakeAssetSource.
+    // The source loads read from: by default the data root's file source (Host::Files), read on
+    // the frame after the request; tests set a FakeAssetSource.
     static IAssetSource& Source();
     static void SetSource(std::shared_ptr<IAssetSource> source);
 
     static void Tick(const FrameTime& time);
-    // Back to start-up: nothing cached, loads in flight dropped, the folder source and root.
+    // Back to start-up: nothing cached, loads in flight dropped, the default source.
     static void Reset();
 };
 

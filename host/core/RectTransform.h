@@ -1,6 +1,8 @@
 #pragma once
 // The transform of a UI object: anchors in the parent's rect, a pivot, an anchored position and a
-// size delta, as the UI toolkit lays them out. Every setter moves the change counter.
+// size delta, as the UI toolkit lays them out. The anchored position is the local position seen
+// from the anchors' reference point, so moving one moves the other. Every setter moves the change
+// counter.
 
 #include "host/core/Transform.h"
 
@@ -13,19 +15,20 @@ struct Rect {
 
 class RectTransform final : public Transform {
 public:
+    // Anchors and pivot keep the anchored position: the object moves with its reference point.
     Vector2 anchorMin() const { return anchorMin_; }
-    void SetAnchorMin(Vector2 v) { Set(anchorMin_, v); }
+    void SetAnchorMin(Vector2 v) { KeepAnchored(anchorMin_, v); }
     Vector2 anchorMax() const { return anchorMax_; }
-    void SetAnchorMax(Vector2 v) { Set(anchorMax_, v); }
+    void SetAnchorMax(Vector2 v) { KeepAnchored(anchorMax_, v); }
     Vector2 pivot() const { return pivot_; }
-    void SetPivot(Vector2 v) { Set(pivot_, v); }
-    Vector2 anchoredPosition() const { return anchoredPosition_; }
-    void SetAnchoredPosition(Vector2 v) { Set(anchoredPosition_, v); }
+    void SetPivot(Vector2 v) { KeepAnchored(pivot_, v); }
+    Vector2 anchoredPosition() const;
+    void SetAnchoredPosition(Vector2 v);
     Vector2 sizeDelta() const { return sizeDelta_; }
     void SetSizeDelta(Vector2 v) { Set(sizeDelta_, v); }
 
     // Corners relative to the anchors: lower left and upper right.
-    Vector2 offsetMin() const { return anchoredPosition_ - Vector2{sizeDelta_.x * pivot_.x, sizeDelta_.y * pivot_.y}; }
+    Vector2 offsetMin() const { return anchoredPosition() - Vector2{sizeDelta_.x * pivot_.x, sizeDelta_.y * pivot_.y}; }
     Vector2 offsetMax() const { return offsetMin() + sizeDelta_; }
     void SetOffsetMin(Vector2 v);
     void SetOffsetMax(Vector2 v);
@@ -40,15 +43,15 @@ private:
     friend class GameObject;
     RectTransform() = default;
 
-    void Set(Vector2& field, Vector2 value) {
-        field = value;
-        MarkChanged();
-    }
+    // A change of this rect keeps every rect descendant's anchored position, as a layout would.
+    void Set(Vector2& field, Vector2 value);
+    void KeepAnchored(Vector2& field, Vector2 value);
+    // Where the anchors put the pivot in the parent's local space: (0, 0) without a rect parent.
+    Vector2 AnchorReference() const;
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
     Vector2 pivot_{0.5f, 0.5f};
-    Vector2 anchoredPosition_{};
     Vector2 sizeDelta_{100.f, 100.f};
 };
 

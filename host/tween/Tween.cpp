@@ -179,7 +179,13 @@ void MarkDead(Record& r) {
         if (Record* child = Member(item)) MarkDead(*child);
 }
 
+bool MovesATransform(Kind kind) {
+    return kind != Kind::Value && kind != Kind::ValueFromGetter && kind != Kind::Wait && kind != Kind::Timeline;
+}
+
+// Transform tweens are bound to their transform; other kinds may be bound to anything.
 Transform* TargetTransform(const Record& r) {
+    if (!MovesATransform(r.kind)) return nullptr;
     Object* object = Object::Find(r.target);
     return object ? static_cast<Transform*>(object) : nullptr;
 }
@@ -206,7 +212,13 @@ void Startup(Record& r) {
     r.started = true;
     Transform* t = TargetTransform(r);
     switch (r.kind) {
-        case Kind::ValueFromGetter: r.from.x = r.getter ? r.getter() : 0.f; break;
+        case Kind::ValueFromGetter:
+            try {
+                r.from.x = r.getter ? r.getter() : 0.f;
+            } catch (const std::exception& e) {
+                Log::Exception(e.what());
+            }
+            break;
         case Kind::Position:
         case Kind::Jump: r.from = t ? t->position() : Vector3{}; break;
         case Kind::LocalPosition:
@@ -263,14 +275,19 @@ Vector3 ShakeOffset(Record& r, float fraction) {
 void Apply(Record& r, float fraction) {
     const float eased = Ease(r.ease, fraction, r.overshoot);
     Transform* t = nullptr;
-    if (r.target.valid() && r.kind != Kind::Value && r.kind != Kind::ValueFromGetter) {
+    if (MovesATransform(r.kind)) {
         t = TargetTransform(r);
         if (!t) return;
     }
     switch (r.kind) {
         case Kind::Value:
         case Kind::ValueFromGetter:
-            if (r.setter) r.setter(Mix(r.from.x, r.to.x, eased));
+            if (!r.setter) break;
+            try {
+                r.setter(Mix(r.from.x, r.to.x, eased));
+            } catch (const std::exception& e) {  // one bad setter never stops the other tweens
+                Log::Exception(e.what());
+            }
             break;
         case Kind::Position: t->SetPosition(Mix(r.from, r.to, eased)); break;
         case Kind::LocalPosition: t->SetLocalPosition(Mix(r.from, r.to, eased)); break;
@@ -473,8 +490,7 @@ Tween& Tween::SetUnscaled(bool unscaled) {
 
 Tween& Tween::SetTarget(const Object& target) {
     if (Record* r = Require(id_)) {
-        if (r->kind == Kind::Value || r->kind == Kind::ValueFromGetter || r->kind == Kind::Wait ||
-            r->kind == Kind::Timeline)
+        if (!MovesATransform(r->kind))
             BindTarget(*r, target);
         else
             Log::Warning("Tween: a transform tween keeps its transform as its target");

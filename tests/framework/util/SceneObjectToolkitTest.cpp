@@ -9,6 +9,8 @@
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/log/Log.h"
+#include "host/physics/Collider2D.h"
+#include "host/physics/Physics2D.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Layers.h"
 #include "host/ui/Pointer.h"
@@ -28,6 +30,28 @@ protected:
         for (int i = 0; i < n; ++i) Host::Engine::Step(0.02f);
     }
 };
+
+TEST_F(SceneObjectToolkitTest, ARayFindsTheFirstColliderOnTheNamedLayerOnly) {
+    Host::Layers::SetName(8, "Hero");
+    Host::Layers::SetName(9, "Monster");
+    auto wall = [](const char* name, float x, int layer) -> GameObject& {
+        GameObject& go = GameObject::Create(name);
+        go.SetLayer(layer);
+        go.transform().SetPosition({x, 0.f, 0.f});
+        go.AddComponent<Host::Physics::BoxCollider2D>().SetSize({1.f, 4.f});
+        return go;
+    };
+    wall("Ally", 2.f, 8);
+    GameObject& near = wall("Near", 4.f, 9);
+    wall("Far", 6.f, 9);
+    GameObject& eye = GameObject::Create("Eye");
+    Host::Physics::Physics2D::SyncTransforms();
+
+    EXPECT_EQ(GameObjectExtension::RaycastCollider2DTarget(eye, {1.f, 0.f, 0.f}, "Monster", 10.f), &near);
+    EXPECT_EQ(GameObjectExtension::RaycastCollider2DTarget(eye, {1.f, 0.f, 0.f}, "Monster", 3.f), nullptr);
+    EXPECT_EQ(GameObjectExtension::RaycastCollider2DTarget(eye, {-1.f, 0.f, 0.f}, "Monster", 10.f), nullptr);
+    EXPECT_EQ(GameObjectExtension::RaycastCollider2DTarget(eye, {1.f, 0.f, 0.f}, "Nobody", 10.f), nullptr);
+}
 
 TEST_F(SceneObjectToolkitTest, LayersByNameReachInactiveDescendants) {
     Host::Layers::SetName(8, "Monster");

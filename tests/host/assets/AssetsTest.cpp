@@ -3,13 +3,13 @@
 
 #include <gmock/gmock.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
 #include "host/assets/Assets.h"
 #include "host/deferred/TaskLoop.h"
+#include "host/io/Files.h"
+#include "host/io/MemoryFileSource.h"
 #include "tests/host/core/HostTestSupport.h"
 
 namespace {
@@ -133,27 +133,23 @@ TEST_F(AssetsTest, LoadsAreSharedPerKeyAndTheLastReleaseDropsTheAsset) {
     EXPECT_FALSE(Assets::IsCached("maps/cave.json"));
 }
 
-TEST_F(AssetsTest, TheFolderSourceReadsUnderTheDataRootOnALaterFrame) {
-    namespace fs = std::filesystem;
-    const fs::path root = fs::temp_directory_path() / ("assets-test-" + std::to_string(::getpid()));
-    fs::create_directories(root / "maps");
-    fs::create_directories(root / "resources");
-    std::ofstream(root / "maps" / "forest.json") << "forest";
-    std::ofstream(root / "resources" / "font.txt") << "glyphs";
-    std::ofstream(root.parent_path() / "outside.json") << "secret";
-    fs::create_symlink(root.parent_path() / "outside.json", root / "maps" / "link.json");
+TEST_F(AssetsTest, TheDefaultSourceReadsTheDataRootOnALaterFrame) {
+    auto files = std::make_shared<MemoryFileSource>();
+    files->Add("maps/forest.json", "forest");
+    files->Add("resources/font.txt", "glyphs");
+    files->SetFailure("maps/locked.json", "permission denied");
+    Files::SetSource(files);
+    Assets::SetSource(nullptr);  // back to the default
 
-    Assets::SetSource(nullptr);  // back to the folder
-    Assets::SetRoot(root.string());
     AssetRequest forest = Assets::Load("maps/forest.json");
-    AssetRequest link = Assets::Load("maps/link.json");
+    AssetRequest locked = Assets::Load("maps/locked.json");
     AssetRequest missing = Assets::Load("maps/none.json");
     EXPECT_FALSE(forest.isDone());
     LogCapture capture;
     Engine::Step(kFrame);
     EXPECT_EQ(forest.asset()->text, "forest");
-    EXPECT_THAT(link.error(), HasSubstr("outside the data folder"));
-    EXPECT_THAT(missing.error(), HasSubstr("no such file"));
+    EXPECT_THAT(locked.error(), HasSubstr("permission denied"));
+    EXPECT_EQ(missing.status(), AssetStatus::Failed);
 
     // Built-in resources: registered ones first, then the resources folder, at once.
     Assets::RegisterResource("ui/popup.json", "{\"built\":true}");
@@ -162,9 +158,6 @@ TEST_F(AssetsTest, TheFolderSourceReadsUnderTheDataRootOnALaterFrame) {
     EXPECT_EQ(Assets::LoadResource("../outside.json"), nullptr);
     EXPECT_EQ(Assets::LoadResource("nothing.txt"), nullptr);
     EXPECT_TRUE(capture.ContainsSubstring("no built-in resource \"nothing.txt\""));
-
-    fs::remove_all(root);
-    fs::remove(root.parent_path() / "outside.json");
 }
 
 }  // namespace

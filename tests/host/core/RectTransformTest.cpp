@@ -49,6 +49,25 @@ TEST_F(TransformExtensionTest, RectGeometryFollowsAnchorsPivotAndOffsets) {
     EXPECT_EQ(copy.rectTransform()->offsetMin(), (Vector2{5.f, 5.f}));
 }
 
+TEST_F(TransformExtensionTest, TheAnchoredPositionIsTheLocalPositionSeenFromTheAnchors) {
+    GameObject& canvas = GameObject::CreateWithRect("Canvas");
+    canvas.rectTransform()->SetSizeDelta({800.f, 600.f});  // local rect (-400, -300) to (400, 300)
+    GameObject& badge = GameObject::CreateWithRect("Badge", &canvas.transform());
+    RectTransform& r = *badge.rectTransform();
+    r.SetAnchorMin({1.f, 1.f});  // top right corner
+    r.SetAnchorMax({1.f, 1.f});
+    r.SetAnchoredPosition({-10.f, -20.f});
+    EXPECT_EQ(r.localPosition(), (Vector3{390.f, 280.f, 0.f}));
+    EXPECT_EQ(r.position(), (Vector3{390.f, 280.f, 0.f}));
+
+    r.SetLocalPosition({0.f, 0.f, 0.f});
+    EXPECT_EQ(r.anchoredPosition(), (Vector2{-400.f, -300.f}));
+    r.SetAnchorMin({0.5f, 0.5f});  // the anchored position stays, the object moves
+    r.SetAnchorMax({0.5f, 0.5f});
+    EXPECT_EQ(r.anchoredPosition(), (Vector2{-400.f, -300.f}));
+    EXPECT_EQ(r.localPosition(), (Vector3{-400.f, -300.f, 0.f}));
+}
+
 TEST_F(TransformExtensionTest, SideViewAnglesStayExactAndOthersRotateIn3D) {
     Transform& t = GameObject::Create("Bullet").transform();
     t.SetLocalEulerAngles3D({0.f, 180.f, 30.f});

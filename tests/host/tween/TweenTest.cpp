@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -241,6 +242,34 @@ TEST_F(TweenTest, SequencesPlayMembersAndCallbacksInTimeWithDelays) {
     EXPECT_FALSE(member.IsActive());
 }
 
+TEST_F(TweenTest, ALoopingSequenceRunsItsCallbacksOncePerLoop) {
+    std::vector<std::string> log;
+    float value = -1.f;
+    Sequence sequence = Tweens::MakeSequence();
+    sequence.AppendCallback([&] { log.push_back("a"); })
+        .Append(Tweens::To(0.f, 1.f, 0.5f, [&](float v) { value = v; }).SetEase(EaseType::Linear))
+        .AppendCallback([&] { log.push_back("b"); })
+        .SetLoops(2)
+        .OnComplete([&] { log.push_back("done"); });
+    std::vector<float> values;
+    for (int i = 0; i < 4; ++i) {
+        Engine::Step(0.25f);
+        values.push_back(value);
+    }
+    EXPECT_EQ(values, (std::vector<float>{0.5f, 1.f, 0.5f, 1.f}));
+    EXPECT_THAT(log, ElementsAre("a", "b", "a", "b", "done"));
+
+    // A long frame that jumps a loop's end still runs that loop's callbacks, in order.
+    log.clear();
+    Sequence again = Tweens::MakeSequence();
+    again.AppendCallback([&] { log.push_back("a"); }).AppendInterval(0.5f).AppendCallback([&] { log.push_back("b"); });
+    again.SetLoops(kLoopForever);
+    Engine::Step(0.6f);
+    EXPECT_THAT(log, ElementsAre("a", "b", "a"));
+    EXPECT_TRUE(again.Append(Tweens::DelayedCall(1.f, [] {})).IsActive());  // refused once started
+    EXPECT_FLOAT_EQ(again.duration(), 0.5f);
+}
+
 TEST_F(TweenTest, ADelayReadsTheStartValueWhenTheTweenStarts) {
     Transform& t = MakeObject();
     Tweens::Move(t, {4.f, 0.f, 0.f}, 0.5f).SetEase(EaseType::Linear).SetDelay(0.5f);
@@ -353,10 +382,16 @@ TEST_F(TweenTest, CallbacksMayKillAndMakeTweensDuringTheTick) {
         self.Kill();
         Tweens::Move(t, {1.f, 0.f, 0.f}, 0.25f).SetEase(EaseType::Linear).OnComplete([&] { log.push_back("new"); });
     });
+    // A callback that throws is logged; the others still run.
+    Tweens::To(0.f, 1.f, 1.f, [](float) { throw std::runtime_error("bad setter"); });
+    Tweens::DelayedCall(0.f, [] { throw std::runtime_error("bad callback"); });
+    LogCapture capture;
     Engine::Step(0.25f);
     Engine::Step(0.25f);
     EXPECT_THAT(log, ElementsAre("victim", "killer", "new"));
     EXPECT_EQ(t.position().x, 1.f);
+    EXPECT_TRUE(capture.Contains("bad setter"));
+    EXPECT_TRUE(capture.Contains("bad callback"));
 }
 
 TEST_F(TweenTest, WarmedTicksAllocateNothing) {

@@ -79,11 +79,11 @@ TEST_F(ScrollAndLayoutTest, AForcedLayoutStacksActiveChildrenAndFitsTheContent) 
     EXPECT_EQ(b.anchoredPosition(), (Vector2{65, -95}));
     EXPECT_EQ(content.sizeDelta(), (Vector2{300, 20 + 50 + 10 + 30 + 20}));
 
-    // World corners are the rect around the transform's own placement (the core keeps anchored
-    // positions beside it as layout values).
+    // World corners follow the laid-out placement: the content's rect is (-150, -65)..(150, 65), so
+    // A's pivot sits at (-150 + 55, 65 - 45).
     const auto corners = GetWorldCorners(a);
-    EXPECT_EQ(corners[0], (Vector3{-50, -25, 0}));
-    EXPECT_EQ(corners[2], (Vector3{50, 25, 0}));
+    EXPECT_EQ(corners[0], (Vector3{-145, -5, 0}));
+    EXPECT_EQ(corners[2], (Vector3{-45, 45, 0}));
 
     // Switched off, the group leaves the children where they are.
     group.SetEnabled(false);
