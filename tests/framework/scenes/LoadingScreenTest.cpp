@@ -91,9 +91,8 @@ TEST_F(LoadingScreenTest, TheImageScreenPicksByDeviceClassShowsATipAndReleasesIt
     Tallowpine::Localization::LocalizationService::SetCurrent(texts);
     source->Set("atlases/loading_low.png", "low");
     source->Set("atlases/loading_1.png", "one");
+    auto& hub = Host::GameObject::Create("Hub").AddComponent<LowEndManager>();
     for (bool lowEnd : {true, false}) {
-        auto& hubObject = Host::GameObject::Create("Hub");
-        auto& hub = hubObject.AddComponent<LowEndManager>();
         hub.lowEnd = lowEnd;
         auto& root = Host::GameObject::Create("Loading");
         auto& panel = root.AddComponent<Host::UI::Image>();
@@ -129,7 +128,6 @@ TEST_F(LoadingScreenTest, TheImageScreenPicksByDeviceClassShowsATipAndReleasesIt
         EXPECT_EQ(Host::Assets::ReferenceCount(key), 0);
         Host::Engine::Step(0.1f);
         EXPECT_FALSE(object);
-        Host::Destroy(hubObject);
     }
 }
 
