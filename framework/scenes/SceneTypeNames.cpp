@@ -5,9 +5,20 @@
 namespace Tallowpine::SceneManagement {
 
 std::string FullTypeName(std::type_index type) {
-    std::string name = Host::TypeRegistry::FullName(type);
-    for (std::size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at)) name.replace(at, 2, ".");
-    return name;
+    // "A::B" -> "A.B", copied rather than replaced in place (GCC 12's release build warns falsely
+    // about replace's overlap).
+    const std::string name = Host::TypeRegistry::FullName(type);
+    std::string dotted;
+    dotted.reserve(name.size());
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (name[i] == ':' && i + 1 < name.size() && name[i + 1] == ':') {
+            dotted.push_back('.');
+            ++i;
+        } else {
+            dotted.push_back(name[i]);
+        }
+    }
+    return dotted;
 }
 
 std::string ShortTypeName(std::type_index type) {
