@@ -3,6 +3,7 @@
 // Each keeps the name and namespace of the real type; when the real one lands, delete its block
 // here and include its header instead.
 
+#include "game/boot/ICameraManager.h"
 #include "host/core/Component.h"
 
 namespace Tallowpine::SceneManagement {
@@ -17,16 +18,13 @@ class BaseSceneController : public Host::Behaviour {};
 
 namespace Framework {
 
+// The persistent hub that owns every manager and database; quests hand it to their parts.
+class GameSceneManager : public Tallowpine::SceneManagement::BaseSceneManager {};
+
 // Marker of the audio service; nothing fills its slot in this game.
 class IAudioManager {
 public:
     virtual ~IAudioManager() = default;
-};
-
-// The gameplay camera of the current battle scene.
-class ICameraManager {
-public:
-    virtual ~ICameraManager() = default;
 };
 
 }  // namespace Framework
