@@ -26,7 +26,7 @@ public:
     std::vector<Host::Handle<BaseQuestReward>> _rewards;  // a slot may be empty
     Host::MulticastEvent<> QuestLink;                     // for scene wiring; the engine never raises it
 
-    GameManagerHandle GameSceneManager;
+    GameManagerHandle GameSceneManager = nullptr;
     std::string QuestDataId;
     bool ReceiveReward = false;
 

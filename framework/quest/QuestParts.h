@@ -23,13 +23,14 @@ class GameSceneManager;  // the game's hub; the framework only passes it along
 
 namespace Tallowpine::Quest {
 
-using GameManagerHandle = Host::Handle<Framework::GameSceneManager>;
+// The hub outlives every scene and every quest, so parts keep a plain pointer to it (not owned).
+using GameManagerHandle = Framework::GameSceneManager*;
 
 class BaseQuestRequirement : public Host::Behaviour {
 public:
     bool Passed = false;
     Host::MulticastEvent<> OnPassed;
-    GameManagerHandle GameManager;
+    GameManagerHandle GameManager = nullptr;
 
     virtual void Activate() = 0;
     virtual void Deactivate() = 0;
@@ -47,7 +48,7 @@ public:
     bool Success = false;
     Host::MulticastEvent<> OnSuccess;
     std::string Description;
-    GameManagerHandle GameManager;
+    GameManagerHandle GameManager = nullptr;
     Localization::LocalizationId _goalDescription{};
 
     // Registers for the language (which describes the goal at once, and again on every change),
@@ -78,7 +79,7 @@ private:
 
 class BaseQuestReward : public Host::Behaviour {
 public:
-    GameManagerHandle GameManager;
+    GameManagerHandle GameManager = nullptr;
     int _amount = 0;
     int Amount() const { return _amount; }
 
