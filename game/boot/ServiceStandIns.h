@@ -5,6 +5,7 @@
 
 #include "framework/scenes/BaseSceneController.h"
 #include "framework/scenes/BaseSceneManager.h"
+#include "game/boot/ICameraManager.h"
 
 namespace Framework {
 
@@ -12,12 +13,6 @@ namespace Framework {
 class IAudioManager {
 public:
     virtual ~IAudioManager() = default;
-};
-
-// The gameplay camera of the current battle scene.
-class ICameraManager {
-public:
-    virtual ~ICameraManager() = default;
 };
 
 }  // namespace Framework
