@@ -11,6 +11,7 @@
 #include "framework/ui/ModalDialogStandIns.h"
 #include "game/items/ItemStandIns.h"
 #include "game/progression/ProgressionStandIns.h"
+#include "game/save/KeptSaveRecords.h"
 #include "game/save/PlayerInfo.h"
 
 namespace Framework {
@@ -119,6 +120,8 @@ public:
     // The running application's version.
     std::string ApplicationVersion = "1.7.0";
     std::unique_ptr<Save::ISaveLoadManager> SaveLoadManager;
+    // The records of the last load that go back into every save as they were read.
+    Save::KeptSaveRecords KeptSaveRecords;
 };
 
 }  // namespace Framework
