@@ -35,6 +35,12 @@ void from_json(const Json& j, SaveRootVer0& root) {
 #define FRAMEWORK_SAVE_ROOT_READ(name) ReadField(j, #name, root.name);
     FRAMEWORK_SAVE_ROOT_RECORDS(FRAMEWORK_SAVE_ROOT_READ)
 #undef FRAMEWORK_SAVE_ROOT_READ
+    // Files of the one-hero era name the hero in the profile record itself; the merge into the
+    // per-hero layout needs those names, so they are read (and never written).
+    if (auto info = j.find("PlayerInfoSave"); info != j.end() && info->is_object()) {
+        ReadField(*info, "Name", root.PlayerInfoSave.Name);
+        ReadField(*info, "AvatarName", root.PlayerInfoSave.AvatarName);
+    }
     // Records of a newer build travel on as they are.
     root.KeptRecords = Json::object();
     for (const auto& [key, value] : j.items())
