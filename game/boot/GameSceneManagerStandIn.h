@@ -11,6 +11,9 @@
 #include "framework/ui/ModalDialogStandIns.h"
 #include "game/items/ItemStandIns.h"
 #include "game/progression/ProgressionStandIns.h"
+#include "game/save/KeptSaveRecords.h"
+#include "game/quests/StatisticStandIns.h"
+#include "game/save/PlayerData.h"
 #include "game/save/PlayerInfo.h"
 
 namespace Framework {
@@ -62,38 +65,20 @@ public:
     Save::NullableString PreviousAndroidVersion, PreviousIosVersion;
 };
 
-// The player's live progress, as far as the save records built so far reach: the profile, the
-// equipment bag and each hero's worn equipment and costumes. Hero experience stands in as a number
-// per hero until the stats module lands.
-class PlayerData {
+// The icon database's avatars, by hero.
+class IconDatabase {
 public:
-    PlayerData() {
-        for (auto hero : {Data::CharacterType::Warrior, Data::CharacterType::Witch, Data::CharacterType::Fighter}) {
-            EquipmentHandlers.emplace(hero, Items::EquipmentHandler(hero));
-            CostumeHandlers.emplace(hero, Progression::CostumeHandler(hero));
-            Experience.emplace(hero, 0.f);
-        }
-    }
-    Save::PlayerInfo PlayerInfo;
-    Items::EquipmentBag EquipmentBag;
-    std::map<Data::CharacterType, Items::EquipmentHandler> EquipmentHandlers;
-    std::map<Data::CharacterType, Progression::CostumeHandler> CostumeHandlers;
-    std::map<Data::CharacterType, float> Experience;
-    int Power = 0;
-
-    Items::EquipmentHandler& GetEquipmentHandler(Data::CharacterType c) {
-        auto it = EquipmentHandlers.find(c);
-        if (it == EquipmentHandlers.end()) throw std::out_of_range(std::string(Tallowpine::Util::EnumName(c)));
-        return it->second;
-    }
-    Progression::CostumeHandler& GetCostumeHandler(Data::CharacterType c) {
-        auto it = CostumeHandlers.find(c);
-        if (it == CostumeHandlers.end()) throw std::out_of_range(std::string(Tallowpine::Util::EnumName(c)));
-        return it->second;
-    }
-    Items::EquipmentHandler& CurrentEquipmentHandler() { return GetEquipmentHandler(Data::Constant::CurrentCharacter); }
-    Progression::CostumeHandler& CurrentCostumeHandler() { return GetCostumeHandler(Data::Constant::CurrentCharacter); }
+    ImageHandle GetAvatar(Data::CharacterType hero) const { return "Avatar/" + std::string(Tallowpine::Util::EnumName(hero)); }
 };
+
+// The "PlayerExp" rows until the hub reads them from the sheets: a level's threshold grows with
+// its square, so test profiles never reach the cap.
+inline std::vector<ExpData> StandInPlayerExpRows() {
+    std::vector<ExpData> rows;
+    for (int level = 1; level <= 100; ++level)
+        rows.emplace_back(std::to_string(level), static_cast<std::int64_t>(100) * (level - 1) * (level - 1));
+    return rows;
+}
 
 class GameSceneManager {
 public:
@@ -104,7 +89,18 @@ public:
 
     Tallowpine::UI::ModalDialogManager DialogManager;
     Framework::RewardsEffectManager RewardsEffectManager;
-    Framework::PlayerData PlayerData;
+    // What the player data is built from (declared first, so they outlive it).
+    Items::SetBonusManager SetBonusManager;
+    Items::EquipmentBag EquipmentBag;
+    Items::RuneBag RuneBag;
+    Items::MaterialBag MaterialBag;
+    Items::CurrencyBag CurrencyBag;
+    Stages::TowerProgression TowerProgression;
+    Progression::WeaponMasteryDatabase WeaponMasteryDatabase;
+    Progression::ChargeMasteryDatabase ChargeMasteryDatabase;
+    Framework::PlayerData PlayerData{Save::PlayerInfo{}, PlayerStat::DefaultPlayerStat(), StandInPlayerExpRows(),
+                                     WeaponMasteryDatabase, SetBonusManager, EquipmentBag, RuneBag, MaterialBag, CurrencyBag,
+                                     TowerProgression};
     Items::Storage Storage;
     Items::ItemFactory ItemFactory;
     Items::SocketFactory SocketFactory;
@@ -113,12 +109,15 @@ public:
     Progression::CostumeDatabase CostumeDatabase;
     Progression::PetDatabase PetDatabase;
     Progression::PetFactory PetFactory;
+    Progression::PetManager PetManager{PetDatabase};
+    Framework::IconDatabase IconDatabase;
+    Quests::Statistic Statistic;
     Framework::GameUpgradeManager GameUpgradeManager;
-    // The "CASH_SPEND" statistics counter until the statistics module lands.
-    float CashSpend = 0;
     // The running application's version.
     std::string ApplicationVersion = "1.7.0";
     std::unique_ptr<Save::ISaveLoadManager> SaveLoadManager;
+    // The records of the last load that go back into every save as they were read.
+    Save::KeptSaveRecords KeptSaveRecords;
 };
 
 }  // namespace Framework

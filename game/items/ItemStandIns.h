@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game/actors/stats/IStatGroup.h"
 #include "game/boot/tables/EnumCollection.h"
 #include "game/boot/tables/GameEnums.h"
 
@@ -27,6 +28,9 @@ public:
     virtual ~BaseAffix() = default;
     std::string Id;
     std::vector<std::string> SerializedValues;
+    // What the affix does to its wearer's stats, when anything (the affix rows come with the module).
+    Attributes::StatKey Stat;
+    Attributes::StatModifierPtr Modifier;
 };
 using AffixPtr = std::shared_ptr<BaseAffix>;
 
@@ -186,12 +190,35 @@ public:
 
 class SetBonusManager {};
 
+// Puts the stat effects of worn items' affixes on a stat group and takes them off, with the
+// wearer as their source.
+inline void ApplyItemAffixes(const std::vector<ItemPtr>& items, Attributes::IStatGroup& stats, Attributes::ModifierSource source) {
+    for (const auto& item : items)
+        for (const auto* list : {&item->HiddenAffixes, &item->BaseAffixes, &item->SpecialAffixes, &item->PrimaryAffixes,
+                                 &item->SecondaryAffixes})
+            for (const auto& affix : *list)
+                if (affix->Modifier) stats.AddModifier(affix->Stat, affix->Modifier, source);
+}
+
 // The items one hero wears.
 class EquipmentHandler {
 public:
-    explicit EquipmentHandler(CharacterType hero = CharacterType::None) : Hero(hero) {}
+    explicit EquipmentHandler(CharacterType hero = CharacterType::None, SetBonusManager* setBonusManager = nullptr,
+                              Attributes::IStatGroup* statGroup = nullptr)
+        : Hero(hero), setBonusManager_(setBonusManager), stats_(statGroup) {}
+    EquipmentHandler(const EquipmentHandler&) = delete;  // the handler is its affixes' source by address
+    EquipmentHandler& operator=(const EquipmentHandler&) = delete;
     CharacterType Hero;
     std::vector<ItemPtr> Items;
+    bool HasEquippedItem(SlotType slot) const { return GetItem(slot) != nullptr; }
+    ItemPtr GetEquipableItem(SlotType slot) const { return GetItem(slot); }
+    void RemoveAllAffixes() {
+        if (stats_) stats_->RemoveModifiersFromSource(this);
+    }
+    void ApplyAllAffixes() {
+        if (stats_) ApplyItemAffixes(Items, *stats_, this);
+    }
+    void UpdateSetBonuses() { (void)setBonusManager_; }  // set bonuses come with the items module
     void Equip(ItemPtr item) {
         item->IsEquipped = true;
         item->CurrentEquippedCharacter = Hero;
@@ -207,7 +234,16 @@ public:
             if (i->Slot == slot) return i;
         return nullptr;
     }
+
+private:
+    SetBonusManager* setBonusManager_;
+    Attributes::IStatGroup* stats_;
 };
+
+// The wallet and the rune and material bags, passed through by the player data.
+class CurrencyBag {};
+class RuneBag {};
+class MaterialBag {};
 
 class EquipmentBag {
 public:

@@ -19,7 +19,18 @@ using Items::ItemPtr;
 // The costume pieces one hero wears, and which slots are shown.
 class CostumeHandler {
 public:
-    explicit CostumeHandler(Data::CharacterType hero = Data::CharacterType::None) : Hero(hero) {}
+    explicit CostumeHandler(Data::CharacterType hero = Data::CharacterType::None, Items::SetBonusManager* setBonusManager = nullptr,
+                            Attributes::IStatGroup* statGroup = nullptr)
+        : Hero(hero), setBonusManager_(setBonusManager), stats_(statGroup) {}
+    CostumeHandler(const CostumeHandler&) = delete;  // the handler is its affixes' source by address
+    CostumeHandler& operator=(const CostumeHandler&) = delete;
+    void RemoveAllAffixes() {
+        if (stats_) stats_->RemoveModifiersFromSource(this);
+    }
+    void ApplyAllAffixes() {
+        if (stats_) Items::ApplyItemAffixes(Items, *stats_, this);
+    }
+    void UpdateSetBonuses() { (void)setBonusManager_; }
     Data::CharacterType Hero;
     std::vector<ItemPtr> Items;
     std::map<Data::SlotType, bool> Active;
@@ -47,6 +58,10 @@ public:
         }
         it->second = on;
     }
+
+private:
+    Items::SetBonusManager* setBonusManager_;
+    Attributes::IStatGroup* stats_;
 };
 
 struct CostumeData {
@@ -100,11 +115,19 @@ public:
 struct PetData {
     std::string Id, Name;
     int Gem = 0;
+    std::string PrefabPath;
+    float BaseDamage = 0, DamagePerLevel = 0;
+};
+
+struct PetRarityData {
+    Data::ItemRarity Rarity = Data::ItemRarity::Normal;
+    float AtkCooldown = 0;
 };
 
 class PetDatabase {
 public:
     std::vector<PetData> Pets;
+    std::vector<PetRarityData> Rarities;
     bool TryGetPetData(const std::string& id, PetData& out) const {
         for (const auto& p : Pets)
             if (p.Id == id) {
@@ -113,6 +136,72 @@ public:
             }
         return false;
     }
+    const PetRarityData* GetPetRarityData(Data::ItemRarity rarity) const {
+        for (const auto& r : Rarities)
+            if (r.Rarity == rarity) return &r;
+        return nullptr;
+    }
+};
+
+class PetRuntime {
+public:
+    std::string Id, PrefabPath;
+    Data::ItemRarity Rarity = Data::ItemRarity::Normal;
+    ItemPtr Item;
+    int CurrentLevel = 1;
+    float CurrentExp = 0;
+    PetData Row;
+    float GetDamageByLevel(int level) const { return Row.BaseDamage + Row.DamagePerLevel * static_cast<float>(level - 1); }
+};
+using PetPtr = std::shared_ptr<PetRuntime>;
+
+class PetManager {
+public:
+    explicit PetManager(const PetDatabase& database) : database_(database) {}
+    PetPtr CurrentEquipPet;
+    std::vector<PetPtr> Pets;
+    void Clear() {
+        Pets.clear();
+        CurrentEquipPet.reset();
+    }
+    // None for an id the pet database does not hold.
+    PetPtr CreatePet(const std::string& id, Data::ItemRarity rarity, float exp, ItemPtr item) const {
+        PetData row;
+        if (!database_.TryGetPetData(id, row)) return nullptr;
+        auto pet = std::make_shared<PetRuntime>();
+        pet->Id = id;
+        pet->PrefabPath = row.PrefabPath;
+        pet->Rarity = rarity;
+        pet->CurrentExp = exp;
+        pet->Item = std::move(item);
+        pet->Row = std::move(row);
+        return pet;
+    }
+    void LoadPet(const std::string& id, Data::ItemRarity rarity, float exp, ItemPtr item) {
+        if (auto pet = CreatePet(id, rarity, exp, std::move(item))) Pets.push_back(std::move(pet));
+    }
+    bool TryFindPetRuntime(const std::string& id, PetPtr& out) const {
+        for (const auto& p : Pets)
+            if (p->Id == id) {
+                out = p;
+                return true;
+            }
+        return false;
+    }
+
+private:
+    const PetDatabase& database_;
+};
+
+// A pet brought into battle, as the loadout carries it.
+struct PetGameplayData {
+    PetGameplayData(std::string id, std::string assetPath, float baseDamage, float attackTime, bool isEquipped, ItemPtr item)
+        : Id(std::move(id)), PrefabPath(std::move(assetPath)), BaseDamage(baseDamage), AttackTime(attackTime),
+          IsEquipped(isEquipped), PetItem(std::move(item)) {}
+    std::string Id, PrefabPath;
+    float BaseDamage, AttackTime;
+    bool IsEquipped;
+    ItemPtr PetItem;
 };
 
 class PetFactory {

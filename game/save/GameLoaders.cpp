@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "framework/events/Messenger.h"
 #include "game/boot/GameSceneManagerStandIn.h"
@@ -38,8 +39,11 @@ SaveRootVer0 RootFromJson(const Json& json, std::string_view what) {
 
 }  // namespace
 
-SaveRootVer0 ReadRoot(const std::string& name, const SaveSettings& settings) {
-    return RootFromJson(SaveStore::Read(name, settings), name);
+SaveRootVer0 ReadRoot(const std::string& name, const SaveSettings& settings, Json* read) {
+    Json json = SaveStore::Read(name, settings);
+    SaveRootVer0 root = RootFromJson(json, name);
+    if (read) *read = std::move(json);
+    return root;
 }
 
 // ---- BaseGameLoader ----
@@ -54,19 +58,25 @@ void BaseGameLoader<T>::AddLoadStrategy(std::shared_ptr<ILoadStrategy<T>> loadSt
 }
 
 template <class T>
-bool BaseGameLoader<T>::RunStrategies(T& root, bool firstLoad) {
+bool BaseGameLoader<T>::RunStrategies(T& root, bool firstLoad, const Json& read) {
     bool allLoaded = true;
+    std::set<std::string> loaded, failed;
     for (const auto& strategy : LoadStrategies_) {
         try {
             strategy->Load(SaveFileVersion(), root, GameSceneManager_, firstLoad);
+            loaded.insert(strategy->RecordName());
         } catch (const Host::FileError&) {
             throw;
         } catch (const std::exception& e) {
             Host::Log::Exception(e.what());
             Host::Log::Error("Load strategy " + strategy->TypeName() + " failed");
+            failed.insert(strategy->RecordName());
             allLoaded = false;
         }
     }
+    // A record whose loader failed stays as read too: the live state holds only part of it.
+    for (const std::string& name : failed) loaded.erase(name);
+    GameSceneManager_.KeptSaveRecords.Keep(firstLoad ? Json() : read, std::move(loaded));
     return allLoaded;
 }
 
@@ -76,11 +86,12 @@ bool BaseGameLoader<T>::Load(const std::string& fileName) {
     // Copies to fall back on when the file cannot be read, newest first.
     const std::string fallbacks[] = {SaveFileNames::Recovery(fileName), SaveFileNames::Backup(fileName),
                                      SaveFileNames::LastGood(version)};
+    Json read;  // the root as read, kept for the saves of this run
     auto tryFallbacks = [&](T& root) {
         for (const std::string& name : fallbacks) {
             if (!SaveStore::Exists(name)) continue;
             try {
-                root = ReadRoot(name, SaveGameSettings());
+                root = ReadRoot(name, SaveGameSettings(), &read);
                 Host::Log::Warning("Loaded the save from its copy " + name);
                 return true;
             } catch (const SaveDecodeError& e) {
@@ -99,7 +110,7 @@ bool BaseGameLoader<T>::Load(const std::string& fileName) {
             if (!firstLoad) ok = false;
         } else {
             try {
-                root = ReadRoot(fileName, SaveGameSettings());
+                root = ReadRoot(fileName, SaveGameSettings(), &read);
             } catch (const SaveDecodeError& e) {
                 Host::Log::Error(std::string("Load Save Game Failed ") + fileName + ": " + e.what());
                 const std::string raw = SaveStore::ReadRaw(fileName);
@@ -110,7 +121,7 @@ bool BaseGameLoader<T>::Load(const std::string& fileName) {
                 ok = false;
             }
         }
-        if (!RunStrategies(root, firstLoad)) {
+        if (!RunStrategies(root, firstLoad, read)) {
             // What the failing loader did not take is still in the file: keep it aside too.
             if (!firstLoad && SaveStore::Exists(fileName)) KeepAside(fileName, "a loader failed on it");
             ok = false;
@@ -144,8 +155,10 @@ bool GameLoaderVer0::LoadFromRaw(const std::string& rawData, std::unique_ptr<ISa
                                  bool useLoadStrategy) {
     outSaveRoot.reset();
     std::unique_ptr<SaveRootVer0> root;
+    Json read;
     try {
-        root = std::make_unique<SaveRootVer0>(RootFromJson(SaveStore::Parse(rawData, "raw text"), "raw text"));
+        read = SaveStore::Parse(rawData, "raw text");
+        root = std::make_unique<SaveRootVer0>(RootFromJson(read, "raw text"));
     } catch (const std::exception& e) {
         // The text holds the user id: the log gives its length and hash only.
         Host::Log::Error(std::string("Load raw text Failed ") + e.what() + "\n" +
@@ -153,7 +166,7 @@ bool GameLoaderVer0::LoadFromRaw(const std::string& rawData, std::unique_ptr<ISa
         Host::Log::Exception(e.what());
         return false;
     }
-    if (useLoadStrategy) RunStrategies(*root, false);
+    if (useLoadStrategy) RunStrategies(*root, false, read);
     outSaveRoot = std::move(root);
     return true;
 }

@@ -22,8 +22,10 @@ public:
     const std::vector<std::shared_ptr<ILoadStrategy<T>>>& LoadStrategies() const { return LoadStrategies_; }
 
 protected:
-    // Every strategy in order; one that fails is logged and the next still runs. False when one failed.
-    bool RunStrategies(T& root, bool firstLoad);
+    // Every strategy in order; one that fails is logged and the next still runs. False when one
+    // failed. Then the hub keeps what no loader took (`read`, the file's root as read; null for a
+    // first load) for the next saves.
+    bool RunStrategies(T& root, bool firstLoad, const Json& read);
 
     GameSceneManager& GameSceneManager_;
     std::vector<std::shared_ptr<ILoadStrategy<T>>> LoadStrategies_;
@@ -65,7 +67,8 @@ private:
 
 extern template class BaseGameLoader<SaveRootVer0>;
 
-// Reads a root from a file of the store; SaveDecodeError when it is not one.
-SaveRootVer0 ReadRoot(const std::string& name, const SaveSettings& settings);
+// Reads a root from a file of the store; SaveDecodeError when it is not one. `read` receives the
+// file's root as read.
+SaveRootVer0 ReadRoot(const std::string& name, const SaveSettings& settings, Json* read = nullptr);
 
 }  // namespace Framework::Save

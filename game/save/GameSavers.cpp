@@ -1,6 +1,7 @@
 #include "game/save/GameSavers.h"
 
 #include <algorithm>
+#include <set>
 
 #include "game/boot/GameSceneManagerStandIn.h"
 #include "game/save/InventoryRecords.h"
@@ -48,7 +49,13 @@ bool BaseGameSaver<T>::Write(const T* given, const std::string& fileName) {
             json = *given;
         } else {
             T root;
-            for (const auto& strategy : _saveStrategies) strategy->Save(SaveFileVersion(), root, _gameSceneManager);
+            std::set<std::string> saved;
+            for (const auto& strategy : _saveStrategies) {
+                strategy->Save(SaveFileVersion(), root, _gameSceneManager);
+                saved.insert(strategy->RecordName());
+            }
+            // What no feature of this build both loads and saves goes back as it was read.
+            _gameSceneManager.KeptSaveRecords.PutBack(root, saved);
             json = root;
         }
         SaveStore::Write(fileName, json, SaveGameSettings());

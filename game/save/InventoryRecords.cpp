@@ -124,8 +124,8 @@ Items::ItemPtr InventoryLoaderVer0::LoadCostumeItem(const EquipmentSave& r, cons
 void InventoryLoaderVer0::Load(int version, SaveRootVer0& root, GameSceneManager& hub, bool firstLoad) {
     (void)version;
     PlayerData& data = hub.PlayerData;
-    for (auto& [hero, handler] : data.EquipmentHandlers) handler.UnequipAll();
-    for (auto& [hero, handler] : data.CostumeHandlers) handler.UnequipAll();
+    for (auto& [hero, handler] : data.EquipmentHandlers) handler->UnequipAll();
+    for (auto& [hero, handler] : data.CostumeHandlers) handler->UnequipAll();
     data.EquipmentBag.Clear();
     data.EquipmentBag.ResetCapacity();
     if (firstLoad) {

@@ -13,6 +13,7 @@ public:
     static EquipmentSave CreateEquipmentSave(const Items::EquipableItem& item);
     void Save(int version, SaveRootVer0& root, GameSceneManager& hub) override;
     std::string TypeName() const override { return "InventorySaverVer0"; }
+    std::string RecordName() const override { return "InventorySave"; }
 };
 
 class InventoryLoaderVer0 : public ILoadStrategy<SaveRootVer0> {
@@ -28,6 +29,7 @@ public:
     static void FillSockets(const EquipmentSave& record, Items::EquipableItem& item, const Items::SocketFactory& sockets);
     void Load(int version, SaveRootVer0& root, GameSceneManager& hub, bool firstLoad) override;
     std::string TypeName() const override { return "InventoryLoaderVer0"; }
+    std::string RecordName() const override { return "InventorySave"; }
 };
 
 // Storage expansions are kept across runs (the record is written at its place in the root).
@@ -35,12 +37,14 @@ class StorageSaverVer0 : public ISaveStrategy<SaveRootVer0> {
 public:
     void Save(int version, SaveRootVer0& root, GameSceneManager& hub) override;
     std::string TypeName() const override { return "StorageSaverVer0"; }
+    std::string RecordName() const override { return "StorageSave"; }
 };
 
 class StorageLoaderVer0 : public ILoadStrategy<SaveRootVer0> {
 public:
     void Load(int version, SaveRootVer0& root, GameSceneManager& hub, bool firstLoad) override;
     std::string TypeName() const override { return "StorageLoaderVer0"; }
+    std::string RecordName() const override { return "StorageSave"; }
 };
 
 std::vector<Items::AffixSaveData> ToAffixData(const std::vector<AffixSave>& saves);

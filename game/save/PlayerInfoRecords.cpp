@@ -22,11 +22,11 @@ void PlayerInfoSaveVer0::Save(int version, SaveRootVer0& root, GameSceneManager&
     p.TotalHoursPlay += (now - p.RealTimeToLatestSaveGame) / 3600.f;
 
     PlayerInfoSave r;
-    r.Power = static_cast<float>(hub.PlayerData.Power);
+    r.Power = static_cast<float>(hub.PlayerData.Power());
     r.LikeFanpage = p.LikeFanpage;
     r.LikeGroup = p.LikeGroup;
     r.UserType = p.UserType;
-    r.FirstPurchase = PlayerInfo::FirstPurchaseFor(hub.CashSpend);
+    r.FirstPurchase = PlayerInfo::FirstPurchaseFor(hub.Statistic.GetFloatValueFromTracker("CASH_SPEND"));
     r.ClientVersion = p.AndroidClientVersion;
     r.IosClientVersion = p.IOSClientVersion;
     r.PatchCode = p.PatchCode;
@@ -48,15 +48,23 @@ void PlayerInfoSaveVer0::Save(int version, SaveRootVer0& root, GameSceneManager&
     // Experience raised to the next whole number, for each hero with some.
     if (p.Players) {
         for (auto& [hero, info] : *p.Players) {
-            auto it = hub.PlayerData.Experience.find(hero);
-            if (it == hub.PlayerData.Experience.end()) continue;
-            const float exp = std::ceil(it->second);
+            auto it = hub.PlayerData.ExpHandlers.find(hero);
+            if (it == hub.PlayerData.ExpHandlers.end()) continue;
+            const float exp = std::ceil(it->second->TotalAmountFloat());
             if (exp > 0) info.Exp = exp;
         }
     }
     r.CharacterBasicInfos = p.Players;
     root.PlayerInfoSave = std::move(r);
 }
+
+namespace {
+// Loading sets the total silently: no level-up is earned by reading a file.
+void SetExperience(GameSceneManager& hub, CharacterType hero, float exp) {
+    auto it = hub.PlayerData.ExpHandlers.find(hero);
+    if (it != hub.PlayerData.ExpHandlers.end()) it->second->SetAmount(exp, false);
+}
+}  // namespace
 
 void PlayerInfoLoaderVer0::Load(int version, SaveRootVer0& root, GameSceneManager& hub, bool firstLoad) {
     (void)version;
@@ -82,12 +90,12 @@ void PlayerInfoLoaderVer0::Load(int version, SaveRootVer0& root, GameSceneManage
             p.Players.emplace();
         }
         if (r.Exp != 0) {
-            hub.PlayerData.Experience[CharacterType::Warrior] = r.Exp;
+            SetExperience(hub, CharacterType::Warrior, r.Exp);
             // Files of the one-hero era carry the warrior's experience and name outside the map.
             p.PreventNullCharacter(CharacterType::Warrior);
         }
         for (const auto& [h, info] : *p.Players)
-            if (info.Exp > 0) hub.PlayerData.Experience[h] = info.Exp;
+            if (info.Exp > 0) SetExperience(hub, h, info.Exp);
         if (!p.Players->contains(hero)) {
             Host::Log::Error("Missing character " + std::string(Tallowpine::Util::EnumName(hero)) +
                              " in save but this character was chosen. Reset to warrior");

@@ -21,6 +21,8 @@ public:
     virtual ~ISaveStrategy() = default;
     virtual void Save(int version, T& saveRoot, GameSceneManager& sceneManager) = 0;
     virtual std::string TypeName() const = 0;
+    // The key of the root's record this strategy writes; a record no saver writes is kept as read.
+    virtual std::string RecordName() const = 0;
 };
 
 template <class T>
@@ -29,6 +31,8 @@ public:
     virtual ~ILoadStrategy() = default;
     virtual void Load(int version, T& saveRoot, GameSceneManager& sceneManager, bool firstLoad) = 0;
     virtual std::string TypeName() const = 0;
+    // The key of the root's record this strategy reads; a record no loader reads is kept as read.
+    virtual std::string RecordName() const = 0;
 };
 
 class IGameSaver {

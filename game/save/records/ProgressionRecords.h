@@ -52,7 +52,7 @@ struct PlayerInfoSave {
     int InterstitialCount = 0;
     int RewardAdCount = 0;
     std::optional<std::vector<int>> PlayCountFirstWinNormal;
-    // Kept in memory only (one-hero-era files carried them).
+    // Never written; read from one-hero-era files, which carried them (the root's reader).
     NullableString Name;
     NullableString AvatarName;
 };
