@@ -1,13 +1,15 @@
 #pragma once
-// Thin stand-ins for the modal dialogs until the dialog module lands: the generic OK notice and
-// the manager that shows it. They keep the real names; a test reads what was shown.
+// Recording stand-ins the save path still shows its notices through: the generic OK notice and
+// the manager that shows it, in a namespace of their own so they never collide with the real
+// dialogs (framework/ui/ModalDialogManager.h, StockDialogs.h). A test reads what was shown. The
+// save path moves onto the real manager when the hub owns one.
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-namespace Tallowpine::UI {
+namespace Tallowpine::UI::SaveNotices {
 
 enum class DialogId : int {
     GenericOk = 0, GenericYesNo = 1, GenericAutoHide = 2, GenericSliderValue = 3, QuestComplete = 100,
@@ -55,4 +57,4 @@ private:
     std::vector<std::unique_ptr<NotificationOkDialog>> shown_;
 };
 
-}  // namespace Tallowpine::UI
+}  // namespace Tallowpine::UI::SaveNotices

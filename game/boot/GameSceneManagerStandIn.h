@@ -43,18 +43,18 @@ public:
 // The static dialog facade, set up by the hub.
 class DialogHelper {
 public:
-    static void SetUp(Tallowpine::UI::ModalDialogManager* manager) { Manager() = manager; }
-    static Tallowpine::UI::NotificationOkDialog* ShowOkDialog(const std::string& text) {
-        Tallowpine::UI::NotificationOkDialog* dialog = nullptr;
-        if (Manager() && Manager()->TryShowModalDialog(Tallowpine::UI::DialogId::GenericOk, dialog))
+    static void SetUp(Tallowpine::UI::SaveNotices::ModalDialogManager* manager) { Manager() = manager; }
+    static Tallowpine::UI::SaveNotices::NotificationOkDialog* ShowOkDialog(const std::string& text) {
+        Tallowpine::UI::SaveNotices::NotificationOkDialog* dialog = nullptr;
+        if (Manager() && Manager()->TryShowModalDialog(Tallowpine::UI::SaveNotices::DialogId::GenericOk, dialog))
             dialog->SetContentText(text);
         return dialog;
     }
     static void Reset() { Manager() = nullptr; }
 
 private:
-    static Tallowpine::UI::ModalDialogManager*& Manager() {
-        static Tallowpine::UI::ModalDialogManager* manager = nullptr;
+    static Tallowpine::UI::SaveNotices::ModalDialogManager*& Manager() {
+        static Tallowpine::UI::SaveNotices::ModalDialogManager* manager = nullptr;
         return manager;
     }
 };
@@ -87,7 +87,7 @@ public:
     GameSceneManager(const GameSceneManager&) = delete;
     GameSceneManager& operator=(const GameSceneManager&) = delete;
 
-    Tallowpine::UI::ModalDialogManager DialogManager;
+    Tallowpine::UI::SaveNotices::ModalDialogManager DialogManager;
     Framework::RewardsEffectManager RewardsEffectManager;
     // What the player data is built from (declared first, so they outlive it).
     Items::SetBonusManager SetBonusManager;
