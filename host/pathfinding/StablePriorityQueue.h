@@ -90,26 +90,32 @@ private:
         return a.serial < b.serial;
     }
 
+    // Both sifts carry the moving entry in hand and shift the others into the hole: one move per
+    // level instead of a swap.
     void SiftUp(std::size_t i) {
+        Entry moving = std::move(heap_[i]);
         while (i > 0) {
             const std::size_t parent = (i - 1) / 2;
-            if (!Before(heap_[i], heap_[parent])) break;
-            std::swap(heap_[i], heap_[parent]);
+            if (!Before(moving, heap_[parent])) break;
+            heap_[i] = std::move(heap_[parent]);
             i = parent;
         }
+        heap_[i] = std::move(moving);
     }
 
     void SiftDown(std::size_t i) {
         const std::size_t n = heap_.size();
+        Entry moving = std::move(heap_[i]);
         for (;;) {
             const std::size_t left = 2 * i + 1;
             if (left >= n) break;
             std::size_t best = left;
             if (left + 1 < n && Before(heap_[left + 1], heap_[left])) best = left + 1;
-            if (!Before(heap_[best], heap_[i])) break;
-            std::swap(heap_[i], heap_[best]);
+            if (!Before(heap_[best], moving)) break;
+            heap_[i] = std::move(heap_[best]);
             i = best;
         }
+        heap_[i] = std::move(moving);
     }
 
     void RequireNotEmpty() const {
