@@ -41,8 +41,9 @@ void GridContainer::Bake() {
     obstacles_.clear();
     std::vector<std::int32_t> baseOwners(static_cast<std::size_t>(base.cellCount()), -1);
     std::array<Host::Physics::Collider2D*, 16> hits{};
-    // A cell is blocked by what overlaps its inside; a collider only touching its edge does not.
-    const float inset = base.cellSize() * 0.01f;
+    // A cell is blocked by what overlaps its inside; a collider only touching its edge does not
+    // (the inset is larger than the physics shapes' skin).
+    const float inset = std::min(base.cellSize() * 0.25f, std::max(base.cellSize() * 0.05f, 0.02f));
     for (int y = 0; y < base.height(); ++y)
         for (int x = 0; x < base.width(); ++x) {
             const Host::Vector3 centre = base.CellToWorld({x, y});
