@@ -3,17 +3,8 @@
 // Each keeps the name and namespace of the real type; when the real one lands, delete its block
 // here and include its header instead.
 
-#include "host/core/Component.h"
-
-namespace Tallowpine::SceneManagement {
-
-// The persistent scene component that runs the game's scenes.
-class BaseSceneManager : public Host::Behaviour {};
-
-// One controller per scene, driven by the scene manager.
-class BaseSceneController : public Host::Behaviour {};
-
-}  // namespace Tallowpine::SceneManagement
+#include "framework/scenes/BaseSceneController.h"
+#include "framework/scenes/BaseSceneManager.h"
 
 namespace Framework {
 
