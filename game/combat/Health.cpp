@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "framework/events/Messenger.h"
+#include "game/combat/HealRelay.h"
 #include "host/core/GameObject.h"
 #include "host/time/Time.h"
 
@@ -78,6 +79,9 @@ void BaseHealth::InvokeChangeValue() {
 }
 
 int BaseHealth::InstanceId() const { return gameObject().GetInstanceID(); }
+
+void BaseHealth::Awake() { HealRelay::Register(InstanceId(), *this); }
+void BaseHealth::OnDestroy() { HealRelay::Unregister(InstanceId(), *this); }
 
 // --- Health ---
 

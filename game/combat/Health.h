@@ -53,6 +53,9 @@ protected:
     bool _isFull = false;
 
     int InstanceId() const;
+    // Joins the heal relay ("hchange"), leaves it on death.
+    void Awake() override;
+    void OnDestroy() override;
     void ClearMarks() { _isZero = _isFull = false; }
 
 private:
