@@ -23,6 +23,10 @@ public:
     virtual ~IAudioManager() = default;
 };
 
+// The hub: the persistent scene manager that owns the game's managers. Behaviour trees of AI heroes
+// receive it as their "GameSceneManager" variable.
+class GameSceneManager : public Tallowpine::SceneManagement::BaseSceneManager {};
+
 // The gameplay camera of the current battle scene.
 class ICameraManager {
 public:
