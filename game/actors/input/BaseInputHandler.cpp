@@ -81,39 +81,27 @@ Host::Callback<> Pad(PlayerInput& input) {
 
 void PlayerInput::Initialize(Actor& actor) {
     BaseInputHandler::Initialize(actor);
-    RemoveAllListener();  // a second initialization must not double every control
-    _listening = true;
-    Messenger::AddListener("injststart", Pad<&PlayerInput::OnJoystickStart>(*this));
-    Messenger::AddListener("injstend", Pad<&PlayerInput::OnJoystickEnd>(*this));
-    Messenger::AddListener("injstmv", Host::Callback<Host::Vector2>::Bind<&PlayerInput::OnJoystickMove>(*this));
-    Messenger::AddListener("injump", Pad<&PlayerInput::OnJump>(*this));
-    Messenger::AddListener("inatk", Pad<&PlayerInput::OnAttack>(*this));
-    Messenger::AddListener("indash", Pad<&PlayerInput::OnDash>(*this));
-    Messenger::AddListener("inholdatk", Pad<&PlayerInput::OnHoldAttack>(*this));
-    Messenger::AddListener("inunholdatk", Pad<&PlayerInput::OnUnholdAttack>(*this));
-    Messenger::AddListener("insk1", Pad<&PlayerInput::OnSkill1>(*this));
-    Messenger::AddListener("insk2", Pad<&PlayerInput::OnSkill2>(*this));
-    Messenger::AddListener("insk3", Pad<&PlayerInput::OnSkill3>(*this));
-    Messenger::AddListener("inult", Pad<&PlayerInput::OnUltimate>(*this));
-    Messenger::AddListener("inputSwitchWeapon", Pad<&PlayerInput::OnSwitchWeapon>(*this));
+    // Replacing the subscriptions drops any earlier ones: a second initialization doubles nothing.
+    using Tallowpine::EventSystem::Subscription;
+    std::size_t i = 0;
+    _padListeners[i++] = Subscription("injststart", Pad<&PlayerInput::OnJoystickStart>(*this));
+    _padListeners[i++] = Subscription("injstend", Pad<&PlayerInput::OnJoystickEnd>(*this));
+    _padListeners[i++] =
+        Subscription("injstmv", Host::Callback<Host::Vector2>::Bind<&PlayerInput::OnJoystickMove>(*this));
+    _padListeners[i++] = Subscription("injump", Pad<&PlayerInput::OnJump>(*this));
+    _padListeners[i++] = Subscription("inatk", Pad<&PlayerInput::OnAttack>(*this));
+    _padListeners[i++] = Subscription("indash", Pad<&PlayerInput::OnDash>(*this));
+    _padListeners[i++] = Subscription("inholdatk", Pad<&PlayerInput::OnHoldAttack>(*this));
+    _padListeners[i++] = Subscription("inunholdatk", Pad<&PlayerInput::OnUnholdAttack>(*this));
+    _padListeners[i++] = Subscription("insk1", Pad<&PlayerInput::OnSkill1>(*this));
+    _padListeners[i++] = Subscription("insk2", Pad<&PlayerInput::OnSkill2>(*this));
+    _padListeners[i++] = Subscription("insk3", Pad<&PlayerInput::OnSkill3>(*this));
+    _padListeners[i++] = Subscription("inult", Pad<&PlayerInput::OnUltimate>(*this));
+    _padListeners[i++] = Subscription("inputSwitchWeapon", Pad<&PlayerInput::OnSwitchWeapon>(*this));
 }
 
 void PlayerInput::RemoveAllListener() {
-    if (!_listening) return;
-    _listening = false;
-    Messenger::RemoveListener("injststart", Pad<&PlayerInput::OnJoystickStart>(*this));
-    Messenger::RemoveListener("injstend", Pad<&PlayerInput::OnJoystickEnd>(*this));
-    Messenger::RemoveListener("injstmv", Host::Callback<Host::Vector2>::Bind<&PlayerInput::OnJoystickMove>(*this));
-    Messenger::RemoveListener("injump", Pad<&PlayerInput::OnJump>(*this));
-    Messenger::RemoveListener("inatk", Pad<&PlayerInput::OnAttack>(*this));
-    Messenger::RemoveListener("indash", Pad<&PlayerInput::OnDash>(*this));
-    Messenger::RemoveListener("inholdatk", Pad<&PlayerInput::OnHoldAttack>(*this));
-    Messenger::RemoveListener("inunholdatk", Pad<&PlayerInput::OnUnholdAttack>(*this));
-    Messenger::RemoveListener("insk1", Pad<&PlayerInput::OnSkill1>(*this));
-    Messenger::RemoveListener("insk2", Pad<&PlayerInput::OnSkill2>(*this));
-    Messenger::RemoveListener("insk3", Pad<&PlayerInput::OnSkill3>(*this));
-    Messenger::RemoveListener("inult", Pad<&PlayerInput::OnUltimate>(*this));
-    Messenger::RemoveListener("inputSwitchWeapon", Pad<&PlayerInput::OnSwitchWeapon>(*this));
+    for (auto& listener : _padListeners) listener.Reset();
 }
 
 void PlayerInput::OnDeactivate() {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/events/Subscription.h"
 #include "game/actors/engines/IInputHandler.h"
 #include "host/core/Component.h"
 #include "host/core/Handle.h"
@@ -68,6 +69,10 @@ private:
 // control codes (the invoking ones only while it is active).
 class PlayerInput : public BaseInputHandler {
 public:
+    PlayerInput() = default;
+    // A copy starts unsubscribed: its own Initialize registers it.
+    PlayerInput(const PlayerInput& other) : BaseInputHandler(other), _isHolding(other._isHolding) {}
+
     bool IsHoldingAttackButton() const override { return _isHolding; }
     void Initialize(Actor& actor) override;
     void OnDeactivate() override;
@@ -93,7 +98,9 @@ protected:
 private:
     void InvokeWhileActive(ControlCode code);
     bool _isHolding = false;
-    bool _listening = false;
+    // RAII: a listener the scene already dropped is not removed twice, and a destroyed handler
+    // leaves none behind.
+    std::array<Tallowpine::EventSystem::Subscription, 13> _padListeners;
 };
 
 // Passes control to one of several handlers; the states subscribe through it to all of them.

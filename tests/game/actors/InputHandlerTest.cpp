@@ -10,6 +10,8 @@
 #include "host/behaviour/BehaviourTree.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
+#include "host/core/Objects.h"
+#include "host/log/Log.h"
 
 namespace {
 
@@ -130,6 +132,27 @@ TEST_F(InputHandlerTest, PadCodesReachTheActorOnlyWhileThePadIsActive) {
     EXPECT_TRUE(hero.pad->IsUsingJoystick());
     Messenger::Broadcast("injstend");
     EXPECT_FALSE(hero.pad->IsUsingJoystick());
+}
+
+TEST_F(InputHandlerTest, ThePadListensOnceAndLeavesNothingBehindWhenItGoes) {
+    Hero hero = MakeHero();
+    hero.pad->Initialize(*hero.actor);  // a second initialization must not double the controls
+    Listener state;
+    hero.multi->SubscribeControl(ControlCode::Jump, state.Jump());
+    hero.multi->SetActive(true);
+    Messenger::Broadcast("injump");
+    EXPECT_EQ(state.heard.size(), 1u);
+
+    Messenger::Cleanup();  // the scene drops its ordinary listeners first...
+    Host::LogCapture logs;
+    Host::Destroy(hero.pad->gameObject());  // ...then the hero goes: nothing to remove twice
+    Host::Engine::Step(0.1f);
+    EXPECT_TRUE(logs.texts(Host::LogLevel::Exception).empty());
+
+    Hero other = MakeHero();
+    Host::Destroy(other.pad->gameObject());
+    Host::Engine::Step(0.1f);
+    EXPECT_NO_THROW(Messenger::Broadcast("injump"));  // the dead pad was unsubscribed
 }
 
 TEST_F(InputHandlerTest, AHeldAttackReadsHeldUntilItsReleaseEvenAfterDeactivation) {
