@@ -23,7 +23,8 @@ void BaseScenePresenter::Initialize(Host::Behaviour& sceneController) {
 
 void BaseScenePresenter::AddViewPresenter(const std::shared_ptr<BaseViewPresenter>& presenter) {
     if (!presenter) return;
-    const std::type_index type = typeid(*presenter);
+    const BaseViewPresenter& added = *presenter;
+    const std::type_index type = typeid(added);
     if (_viewPresenterLookup.count(type)) {
         Host::Log::Error("Duplicate adding view presenter " + detail::FullTypeName(type));
         return;

@@ -152,7 +152,8 @@ T* BaseViewPresenter::GetView(bool includeChildren) const {
 template <class T>
 bool BaseViewPresenter::TryGetChild(std::shared_ptr<T>& child) const {
     for (const auto& c : _children) {
-        if (typeid(*c) == typeid(T)) {
+        const BaseViewPresenter& presenter = *c;
+        if (typeid(presenter) == typeid(T)) {
             child = std::static_pointer_cast<T>(c);
             return true;
         }

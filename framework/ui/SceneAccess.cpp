@@ -1,5 +1,7 @@
 #include "framework/ui/SceneAccess.h"
 
+#include "framework/scenes/SceneTypeNames.h"
+
 #include <string>
 
 #include "host/core/Engine.h"
@@ -41,18 +43,9 @@ void SceneAccess::Reset() { S() = {}; }
 
 namespace detail {
 
-std::string FullTypeName(std::type_index type) {
-    std::string name = Host::TypeRegistry::FullName(type);
-    for (std::size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at)) name.replace(at, 2, ".");
-    return name;
-}
-
-std::string ShortTypeName(std::type_index type) {
-    const std::string full = FullTypeName(type);
-    const std::size_t open = full.find('<');
-    const std::size_t dot = full.rfind('.', open);
-    return dot == std::string::npos ? full : full.substr(dot + 1);
-}
+// One spelling of type names for both the screens and the scene manager.
+std::string FullTypeName(std::type_index type) { return SceneManagement::FullTypeName(type); }
+std::string ShortTypeName(std::type_index type) { return SceneManagement::ShortTypeName(type); }
 
 }  // namespace detail
 

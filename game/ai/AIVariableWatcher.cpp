@@ -10,8 +10,8 @@ namespace Framework {
 void AIVariableWatcher::Update() {
     Character::BehaviourTreeInput* input = behaviourInput.get();
     if (!input) return;
-    if (const MonsterSpawner* spawner = monsterSpawner.get()) input->SetVariableToTree("EndGame", spawner->IsStageClear());
-    if (const AdventureSceneController* scene = adventureSceneController.get()) {
+    if (const Stages::MonsterSpawner* spawner = monsterSpawner.get()) input->SetVariableToTree("EndGame", spawner->IsStageClear());
+    if (const Stages::AdventureSceneController* scene = adventureSceneController.get()) {
         input->SetVariableToTree("WaitingNextWave", scene->IsEnteringWave());
         input->SetVariableToTree("ExpectedBound", Host::Vector2{scene->MapBound().XLow, scene->MapBound().XHigh});
     }
@@ -19,8 +19,8 @@ void AIVariableWatcher::Update() {
 
 }  // namespace Framework
 
-HOST_REGISTER_TYPE(Framework::MonsterSpawner, Host::Behaviour);
-HOST_REGISTER_TYPE(Framework::AdventureSceneController, Host::Behaviour);
+HOST_REGISTER_TYPE(Framework::Stages::MonsterSpawner, Host::Behaviour);
+HOST_REGISTER_TYPE(Framework::Stages::AdventureSceneController, Host::Behaviour);
 HOST_REGISTER_TYPE(Framework::AIVariableWatcher, Host::Behaviour)
     .Field("behaviourInput", &Framework::AIVariableWatcher::behaviourInput)
     .Field("monsterSpawner", &Framework::AIVariableWatcher::monsterSpawner)

@@ -7,8 +7,10 @@
 #include "host/core/Handle.h"
 
 namespace Framework {
+namespace Stages {
 class MonsterSpawner;
 class AdventureSceneController;
+}  // namespace Stages
 namespace Character {
 class BehaviourTreeInput;
 }
@@ -16,8 +18,8 @@ class BehaviourTreeInput;
 class AIVariableWatcher : public Host::Behaviour {
 public:
     Host::Handle<Character::BehaviourTreeInput> behaviourInput;
-    Host::Handle<MonsterSpawner> monsterSpawner;
-    Host::Handle<AdventureSceneController> adventureSceneController;
+    Host::Handle<Stages::MonsterSpawner> monsterSpawner;
+    Host::Handle<Stages::AdventureSceneController> adventureSceneController;
 
 protected:
     void Update() override;

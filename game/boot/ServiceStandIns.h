@@ -3,17 +3,9 @@
 // Each keeps the name and namespace of the real type; when the real one lands, delete its block
 // here and include its header instead.
 
-#include "host/core/Component.h"
-
-namespace Tallowpine::SceneManagement {
-
-// The persistent scene component that runs the game's scenes.
-class BaseSceneManager : public Host::Behaviour {};
-
-// One controller per scene, driven by the scene manager.
-class BaseSceneController : public Host::Behaviour {};
-
-}  // namespace Tallowpine::SceneManagement
+#include "framework/scenes/BaseSceneController.h"
+#include "framework/scenes/BaseSceneManager.h"
+#include "game/boot/ICameraManager.h"
 
 namespace Framework {
 
@@ -21,16 +13,6 @@ namespace Framework {
 class IAudioManager {
 public:
     virtual ~IAudioManager() = default;
-};
-
-// The hub: the persistent scene manager that owns the game's managers. Behaviour trees of AI heroes
-// receive it as their "GameSceneManager" variable.
-class GameSceneManager : public Tallowpine::SceneManagement::BaseSceneManager {};
-
-// The gameplay camera of the current battle scene.
-class ICameraManager {
-public:
-    virtual ~ICameraManager() = default;
 };
 
 }  // namespace Framework

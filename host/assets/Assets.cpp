@@ -238,6 +238,12 @@ bool Assets::IsCached(std::string_view key) {
     return it != L().cache.end() && it->second.state->status == AssetStatus::Loaded;
 }
 
+int Assets::UnloadUnused() {
+    auto& cache = L().cache;
+    const auto dropped = std::erase_if(cache, [](const auto& entry) { return entry.second.references <= 0; });
+    return static_cast<int>(dropped);
+}
+
 AssetPtr Assets::LoadResource(std::string_view path) {
     if (auto it = L().resources.find(path); it != L().resources.end()) return it->second;
     const std::string key = "resources/" + std::string(path);

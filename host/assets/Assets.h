@@ -77,6 +77,9 @@ public:
     static void Release(std::string_view key);
     static int ReferenceCount(std::string_view key);
     static bool IsCached(std::string_view key);
+    // Drops cached loads nobody holds a count of any more (the scene change's clean-up); returns
+    // how many went.
+    static int UnloadUnused();
 
     // Built-in resources: content compiled into the game or registered at start-up, read at once.
     // Falls back to "resources/<path>" of the data root. Null (and a log) when missing.

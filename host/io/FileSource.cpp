@@ -2,8 +2,12 @@
 
 namespace Host {
 
-FileError::FileError(FileErrorKind kind, std::string path, std::string reason)
-    : std::runtime_error(path + ": " + reason), kind_(kind), path_(std::move(path)), reason_(std::move(reason)) {}
+FileError::FileError(FileErrorKind kind, std::string path, std::string reason, int code)
+    : std::runtime_error(path + ": " + reason),
+      kind_(kind),
+      path_(std::move(path)),
+      reason_(std::move(reason)),
+      code_(code) {}
 
 std::vector<std::byte> IFileSource::ReadBytes(std::string_view path, EmptyFile empty) const {
     const std::string text = ReadText(path, empty);

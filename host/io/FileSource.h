@@ -23,18 +23,21 @@ enum class FileErrorKind {
     Io,              // anything else the system said (permission, disk full, ...)
 };
 
-// what() is "<path>: <reason>"; the path is where the file is (on disk, or in memory).
+// what() is "<path>: <reason>"; the path is where the file is (on disk, or in memory). code() is
+// the system's error number where there was one (ENOSPC for a full disk), else 0.
 class FileError : public std::runtime_error {
 public:
-    FileError(FileErrorKind kind, std::string path, std::string reason);
+    FileError(FileErrorKind kind, std::string path, std::string reason, int code = 0);
     FileErrorKind kind() const { return kind_; }
     const std::string& path() const { return path_; }
     const std::string& reason() const { return reason_; }
+    int code() const { return code_; }
 
 private:
     FileErrorKind kind_;
     std::string path_;
     std::string reason_;
+    int code_ = 0;
 };
 
 enum class EmptyFile { Refused, Allowed };
@@ -59,6 +62,8 @@ public:
     virtual void WriteAtomic(std::string_view path, std::string_view content) = 0;
     // Renames a file; never replaces one (FileErrorKind::Exists).
     virtual void Move(std::string_view from, std::string_view to) = 0;
+    // Removes a file; a missing one is no error. The removal lasts a power cut once this returns.
+    virtual void Delete(std::string_view path) = 0;
 
     // Where `path` is, for messages (the file on disk for a folder).
     virtual std::string Describe(std::string_view path) const = 0;

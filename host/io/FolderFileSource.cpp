@@ -42,8 +42,9 @@ void WriteAll(int fd, std::string_view content, const std::string& where) {
     while (left > 0) {
         const ssize_t n = ::write(fd, p, left);
         if (n < 0) {
-            if (errno == EINTR) continue;
-            throw FileError(FileErrorKind::Io, where, "cannot write: " + ErrnoText(errno));
+            const int error = errno;
+            if (error == EINTR) continue;
+            throw FileError(FileErrorKind::Io, where, "cannot write: " + ErrnoText(error), error);
         }
         p += n;
         left -= static_cast<std::size_t>(n);
@@ -69,7 +70,7 @@ std::string FolderFileSource::ReadText(std::string_view path, EmptyFile empty) c
     if (file.fd < 0) {
         const int error = errno;
         throw FileError(error == ENOENT ? FileErrorKind::NotFound : FileErrorKind::Io, where,
-                        "cannot open: " + ErrnoText(error));
+                        "cannot open: " + ErrnoText(error), error);
     }
     struct stat info {};
     if (::fstat(file.fd, &info) != 0) throw FileError(FileErrorKind::Io, where, "cannot stat: " + ErrnoText(errno));
@@ -129,6 +130,10 @@ std::vector<std::string> FolderFileSource::List(std::string_view folder) const {
     return names;
 }
 
+void FolderFileSource::Step(std::string_view step, std::string_view path) const {
+    if (stepHook_) stepHook_(step, path);
+}
+
 void FolderFileSource::WriteAtomic(std::string_view path, std::string_view content) {
     Files::CheckPath(path);
     const std::filesystem::path target = Full(path);
@@ -136,7 +141,7 @@ void FolderFileSource::WriteAtomic(std::string_view path, std::string_view conte
     const std::filesystem::path folder = target.parent_path();
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    if (ec) throw FileError(FileErrorKind::Io, folder.string(), "cannot make the folder: " + ec.message());
+    if (ec) throw FileError(FileErrorKind::Io, folder.string(), "cannot make the folder: " + ec.message(), ec.value());
 
     // A unique name in the same folder: two writers never share a temporary, and the rename
     // stays on one file system.
@@ -144,23 +149,60 @@ void FolderFileSource::WriteAtomic(std::string_view path, std::string_view conte
     tempName.append(target.filename().string()).append(".XXXXXX");
     std::string temp = (folder / tempName).string();
     Fd file(::mkostemp(temp.data(), O_CLOEXEC));
-    if (file.fd < 0) throw FileError(FileErrorKind::Io, where, "cannot make a temporary file: " + ErrnoText(errno));
+    if (file.fd < 0) {
+        const int error = errno;
+        throw FileError(FileErrorKind::Io, where, "cannot make a temporary file: " + ErrnoText(error), error);
+    }
     try {
+        Step("write", path);
         WriteAll(file.fd, content, where);
-        if (::fsync(file.fd) != 0) throw FileError(FileErrorKind::Io, where, "cannot flush to disk: " + ErrnoText(errno));
+        Step("fsync", path);
+        if (::fsync(file.fd) != 0) {
+            const int error = errno;
+            throw FileError(FileErrorKind::Io, where, "cannot flush to disk: " + ErrnoText(error), error);
+        }
         // close can report a write the disk refused late (network and quota file systems).
-        if (::close(file.Release()) != 0) throw FileError(FileErrorKind::Io, where, "cannot close: " + ErrnoText(errno));
-        if (::rename(temp.c_str(), where.c_str()) != 0)
-            throw FileError(FileErrorKind::Io, where, "cannot replace: " + ErrnoText(errno));
+        if (::close(file.Release()) != 0) {
+            const int error = errno;
+            throw FileError(FileErrorKind::Io, where, "cannot close: " + ErrnoText(error), error);
+        }
+        Step("rename", path);
+        if (::rename(temp.c_str(), where.c_str()) != 0) {
+            const int error = errno;
+            throw FileError(FileErrorKind::Io, where, "cannot replace: " + ErrnoText(error), error);
+        }
     } catch (...) {
         ::unlink(temp.c_str());
         throw;
     }
     // The rename itself lasts only once the folder's entry is on disk.
+    Step("fsync-folder", path);
+    SyncFolder(folder);
+}
+
+void FolderFileSource::SyncFolder(const std::filesystem::path& folder) const {
     Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.fd < 0) throw FileError(FileErrorKind::Io, folder.string(), "cannot open the folder: " + ErrnoText(errno));
-    if (::fsync(dir.fd) != 0 && errno != EINVAL && errno != ENOTSUP)
-        throw FileError(FileErrorKind::Io, folder.string(), "cannot flush the folder to disk: " + ErrnoText(errno));
+    if (dir.fd < 0) {
+        const int error = errno;
+        throw FileError(FileErrorKind::Io, folder.string(), "cannot open the folder: " + ErrnoText(error), error);
+    }
+    if (::fsync(dir.fd) != 0 && errno != EINVAL && errno != ENOTSUP) {
+        const int error = errno;
+        throw FileError(FileErrorKind::Io, folder.string(), "cannot flush the folder to disk: " + ErrnoText(error), error);
+    }
+}
+
+void FolderFileSource::Delete(std::string_view path) {
+    Files::CheckPath(path);
+    const std::filesystem::path target = Full(path);
+    Step("delete", path);
+    if (::unlink(target.c_str()) != 0) {
+        const int error = errno;
+        if (error == ENOENT) return;
+        throw FileError(FileErrorKind::Io, target.string(), "cannot delete: " + ErrnoText(error), error);
+    }
+    Step("fsync-folder", path);
+    SyncFolder(target.parent_path());
 }
 
 void FolderFileSource::Move(std::string_view from, std::string_view to) {
@@ -168,19 +210,28 @@ void FolderFileSource::Move(std::string_view from, std::string_view to) {
     Files::CheckPath(to);
     const std::string source = Describe(from);
     const std::string target = Describe(to);
-    if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return;
-    int error = errno;
-    if (error == EINVAL || error == ENOSYS) {
-        // A file system without the no-replace rename: a hard link refuses a taken name too.
-        if (::link(source.c_str(), target.c_str()) == 0) {
-            ::unlink(source.c_str());
-            return;
-        }
+    Step("move", to);
+    int error = 0;
+    if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) != 0) {
         error = errno;
+        if (error == EINVAL || error == ENOSYS) {
+            // A file system without the no-replace rename: a hard link refuses a taken name too.
+            if (::link(source.c_str(), target.c_str()) == 0) {
+                ::unlink(source.c_str());
+                error = 0;
+            } else {
+                error = errno;
+            }
+        }
     }
-    if (error == EEXIST) throw FileError(FileErrorKind::Exists, target, "is taken; nothing was moved");
-    throw FileError(error == ENOENT ? FileErrorKind::NotFound : FileErrorKind::Io, source,
-                    "cannot move to " + target + ": " + ErrnoText(error));
+    if (error == EEXIST) throw FileError(FileErrorKind::Exists, target, "is taken; nothing was moved", error);
+    if (error != 0) {
+        throw FileError(error == ENOENT ? FileErrorKind::NotFound : FileErrorKind::Io, source,
+                        "cannot move to " + target + ": " + ErrnoText(error), error);
+    }
+    // Like a replace, a rename lasts only once the folder is on disk.
+    Step("fsync-folder", to);
+    SyncFolder(std::filesystem::path(target).parent_path());
 }
 
 }  // namespace Host

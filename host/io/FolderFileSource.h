@@ -3,6 +3,7 @@
 // never block: a FIFO or a device is refused after a non-blocking open and fstat.
 
 #include <filesystem>
+#include <functional>
 
 #include "host/io/FileSource.h"
 
@@ -22,13 +23,23 @@ public:
     std::vector<std::string> List(std::string_view folder) const override;
     void WriteAtomic(std::string_view path, std::string_view content) override;
     void Move(std::string_view from, std::string_view to) override;
+    void Delete(std::string_view path) override;
     std::string Describe(std::string_view path) const override;
+
+    // Test seam: called before each step of a write, move or delete ("write", "fsync", "rename",
+    // "move", "delete", "fsync-folder") with the path. It may throw (a failing disk) or end the
+    // process (a crash at that point).
+    using StepHook = std::function<void(std::string_view step, std::string_view path)>;
+    void SetStepHook(StepHook hook) { stepHook_ = std::move(hook); }
 
 private:
     std::filesystem::path Full(std::string_view path) const;
+    void Step(std::string_view step, std::string_view path) const;
+    void SyncFolder(const std::filesystem::path& folder) const;
 
     std::filesystem::path root_;
     std::size_t maxBytes_;
+    StepHook stepHook_;
 };
 
 }  // namespace Host

@@ -25,8 +25,8 @@ void MemoryFileSource::SetDelaySeconds(std::string path, double seconds) {
     delays_[std::move(path)].seconds = seconds > 0.0 ? seconds : 0.0;
 }
 
-void MemoryFileSource::SetFailure(std::string path, std::string reason, FileErrorKind kind) {
-    failures_[std::move(path)] = Failure{kind, std::move(reason)};
+void MemoryFileSource::SetFailure(std::string path, std::string reason, FileErrorKind kind, int code) {
+    failures_[std::move(path)] = Failure{kind, std::move(reason), code};
 }
 
 void MemoryFileSource::ClearFailure(std::string_view path) {
@@ -37,7 +37,7 @@ std::string MemoryFileSource::Describe(std::string_view path) const { return "me
 
 void MemoryFileSource::ThrowIfFailing(std::string_view path) const {
     if (auto it = failures_.find(path); it != failures_.end())
-        throw FileError(it->second.kind, Describe(path), it->second.reason);
+        throw FileError(it->second.kind, Describe(path), it->second.reason, it->second.code);
 }
 
 std::string MemoryFileSource::ReadText(std::string_view path, EmptyFile empty) const {
@@ -97,6 +97,12 @@ void MemoryFileSource::Move(std::string_view from, std::string_view to) {
     std::string content = std::move(it->second);
     files_.erase(it);
     files_[std::string(to)] = std::move(content);
+}
+
+void MemoryFileSource::Delete(std::string_view path) {
+    Files::CheckPath(path);
+    ThrowIfFailing(path);
+    Remove(path);
 }
 
 }  // namespace Host

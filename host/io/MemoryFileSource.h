@@ -21,7 +21,7 @@ public:
     void SetDelayFrames(std::string path, int frames);
     void SetDelaySeconds(std::string path, double seconds);
     // Every read, write and move of `path` fails with this error until cleared.
-    void SetFailure(std::string path, std::string reason, FileErrorKind kind = FileErrorKind::Io);
+    void SetFailure(std::string path, std::string reason, FileErrorKind kind = FileErrorKind::Io, int code = 0);
     void ClearFailure(std::string_view path);
 
     std::string ReadText(std::string_view path, EmptyFile empty = EmptyFile::Refused) const override;
@@ -30,6 +30,7 @@ public:
     std::vector<std::string> List(std::string_view folder) const override;
     void WriteAtomic(std::string_view path, std::string_view content) override;
     void Move(std::string_view from, std::string_view to) override;
+    void Delete(std::string_view path) override;
     std::string Describe(std::string_view path) const override;
 
 private:
@@ -40,6 +41,7 @@ private:
     struct Failure {
         FileErrorKind kind;
         std::string reason;
+        int code = 0;
     };
     void ThrowIfFailing(std::string_view path) const;
 

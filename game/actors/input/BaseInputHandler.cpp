@@ -5,7 +5,6 @@
 #include "framework/events/Messenger.h"
 #include "game/actors/Actor.h"
 #include "game/ai/AIVariableWatcher.h"
-#include "game/boot/ServiceStandIns.h"
 #include "game/stages/StageStandIns.h"
 #include "host/behaviour/BehaviourTree.h"
 #include "host/core/GameObject.h"
@@ -216,7 +215,7 @@ void BehaviourTreeInput::SetSceneManagerToTree(GameSceneManager& sceneManager) {
     SetVariableToTree("GameSceneManager", &sceneManager);
 }
 
-void BehaviourTreeInput::AddAdventureSceneToTree(AdventureSceneController& scene) {
+void BehaviourTreeInput::AddAdventureSceneToTree(Stages::AdventureSceneController& scene) {
     auto* watcher = gameObject().GetComponent<AIVariableWatcher>();
     if (!watcher) watcher = &gameObject().AddComponent<AIVariableWatcher>();
     watcher->behaviourInput = this;

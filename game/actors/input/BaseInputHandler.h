@@ -20,7 +20,9 @@ template <class T> class TypeBuilder;
 }
 namespace Framework {
 class GameSceneManager;
+namespace Stages {
 class AdventureSceneController;
+}
 }  // namespace Framework
 
 namespace Framework::Character {
@@ -148,7 +150,7 @@ public:
     void OnDeactivate() override;
 
     void SetSceneManagerToTree(GameSceneManager& sceneManager);
-    void AddAdventureSceneToTree(AdventureSceneController& scene);
+    void AddAdventureSceneToTree(Stages::AdventureSceneController& scene);
     void SetVariableToTree(std::string_view id, std::any value);
 
     Host::BehaviourTrees::BehaviourTree* BehaviorTree() const;

@@ -5,7 +5,8 @@
 #include "framework/events/Messenger.h"
 #include "game/actors/Actor.h"
 #include "game/ai/AIVariableWatcher.h"
-#include "game/boot/ServiceStandIns.h"
+#include "game/boot/GameSceneManagerStandIn.h"
+#include "game/save/SaveContracts.h"
 #include "game/stages/StageStandIns.h"
 #include "host/behaviour/BehaviourTree.h"
 #include "host/core/Engine.h"
@@ -205,13 +206,13 @@ TEST_F(InputHandlerTest, SetControlWithTheCurrentOneDeactivatesAndReactivatesIt)
 TEST_F(InputHandlerTest, TheTreeHandlerFillsTheTreeVariablesAndItsWatcherRefreshesThem) {
     Hero hero = MakeHero();
     EXPECT_EQ(*hero.behaviour->GetVariableValue<Actor*>("Actor"), hero.actor);
-    auto& hub = Host::GameObject::Create("Hub").AddComponent<Framework::GameSceneManager>();
+    Framework::GameSceneManager hub;
     hero.tree->SetSceneManagerToTree(hub);
     EXPECT_EQ(*hero.behaviour->GetVariableValue<Framework::GameSceneManager*>("GameSceneManager"), &hub);
 
     Host::GameObject& stage = Host::GameObject::Create("Stage");
-    auto& spawner = stage.AddComponent<Framework::MonsterSpawner>();
-    auto& scene = stage.AddComponent<Framework::AdventureSceneController>();
+    auto& spawner = stage.AddComponent<Framework::Stages::MonsterSpawner>();
+    auto& scene = stage.AddComponent<Framework::Stages::AdventureSceneController>();
     scene.spawner = &spawner;
     scene.mapBound.Set(-4.f, 30.f, 0.f, 10.f);
     scene.enteringWave = true;

@@ -39,6 +39,11 @@ public:
     void ClearListeners() override {}
 };
 
+class StageController : public Tallowpine::SceneManagement::BaseSceneController {
+public:
+    void RequestAssets() override {}
+};
+
 class ServiceLocatorTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -55,7 +60,7 @@ protected:
 TEST_F(ServiceLocatorTest, SlotsAreEmptyUntilFilledAndLetGoOfWhatDies) {
     EXPECT_EQ(ServiceLocator::AudioManager(), nullptr);
     EXPECT_EQ(ServiceLocator::SceneManager(), nullptr);
-    auto& controller = Host::GameObject::Create("Stage").AddComponent<Tallowpine::SceneManagement::BaseSceneController>();
+    auto& controller = Host::GameObject::Create("Stage").AddComponent<StageController>();
     ServiceLocator::RegisterSceneController(&controller);
     EXPECT_EQ(ServiceLocator::SceneController(), &controller);
     Host::Destroy(controller.gameObject());

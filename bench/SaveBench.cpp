@@ -1,0 +1,110 @@
+// Saving a full profile (300 items in the bag) through the save manager, against writing the same
+// bytes with write, fsync and rename by hand; loading it, against reading and parsing the same JSON.
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "game/boot/GameSceneManagerStandIn.h"
+#include "game/save/ConvertibleSaveManager.h"
+#include "game/save/GameLoaders.h"
+#include "game/save/GameSavers.h"
+#include "host/log/Log.h"
+#include "host/prefs/Preferences.h"
+#include "host/save/SaveGameStore.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace Framework;
+using namespace Framework::Save;
+using Host::SaveGame::SaveStore;
+
+struct Profile {
+    fs::path folder = fs::temp_directory_path() / ("save-bench-" + std::to_string(::getpid()));
+    std::unique_ptr<GameSceneManager> hub = std::make_unique<GameSceneManager>();
+    std::unique_ptr<ConvertibleSaveManager> manager;
+
+    Profile() {
+        Host::Log::SetConsoleLevel(Host::LogLevel::Exception);
+        fs::remove_all(folder);
+        Host::Preferences::SetFolder(folder / "prefs");
+        SaveStore::SetFolder(folder);
+        manager = std::make_unique<ConvertibleSaveManager>(*hub, hub->DialogManager);
+        manager->AddSaveLoadStrategy(std::make_shared<GameSaverVer0>(*hub), std::make_shared<GameLoaderVer0>(*hub));
+        manager->AddSaveLoadStrategy(std::make_shared<GameSaverVer1>(*hub), std::make_shared<GameLoaderVer1>(*hub));
+        manager->AddSaveLoadStrategy(std::make_shared<GameSaverVer2>(*hub), std::make_shared<GameLoaderVer2>(*hub));
+        manager->Load();
+        for (int i = 0; i < 300; ++i) {
+            auto item = hub->ItemFactory.CreateEquipment(
+                Data::ItemType::Ring, Data::ItemRarity::Rare, i % 90 + 1, "Set" + std::to_string(i % 7), "Ring" + std::to_string(i),
+                10.f + i, 12.5f + i, i % 10, {{"ReduceLevelRequirement", {"10"}}}, {}, {{"Hp", {"120"}}},
+                {{"Crit", {"0.05"}}, {"Damage", {"14"}}}, {{"Armor", {"7"}}});
+            item->AddSocket();
+            item->AddSocket();
+            item->Sockets[1].Add(std::make_shared<Items::StoredSocketable>("PowerRuneEffect", std::vector<std::string>{"3"}));
+            hub->PlayerData.EquipmentBag.Add(item, false);
+        }
+        manager->Save();
+    }
+    ~Profile() {
+        manager.reset();
+        hub.reset();
+        fs::remove_all(folder);
+    }
+};
+
+Profile& TheProfile() {
+    static Profile profile;
+    return profile;
+}
+
+void BM_SaveFullProfile(benchmark::State& state) {
+    Profile& p = TheProfile();
+    for (auto _ : state) p.manager->Save();
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(SaveStore::ReadRaw("Save-2").size()));
+}
+BENCHMARK(BM_SaveFullProfile)->Unit(benchmark::kMillisecond);
+
+void BM_SaveBaselineWriteFsyncRename(benchmark::State& state) {
+    Profile& p = TheProfile();
+    const std::string bytes = SaveStore::ReadRaw("Save-2");
+    const std::string temp = (p.folder / "hand.tmp").string(), target = (p.folder / "hand").string();
+    for (auto _ : state) {
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
+        ::fsync(fd);
+        ::close(fd);
+        ::rename(temp.c_str(), target.c_str());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes.size()));
+}
+BENCHMARK(BM_SaveBaselineWriteFsyncRename)->Unit(benchmark::kMillisecond);
+
+void BM_LoadFullProfile(benchmark::State& state) {
+    Profile& p = TheProfile();
+    for (auto _ : state) p.manager->Load();
+    if (p.hub->PlayerData.EquipmentBag.InventoryList.size() != 301) state.SkipWithError("the profile did not load whole");
+}
+BENCHMARK(BM_LoadFullProfile)->Unit(benchmark::kMillisecond);
+
+void BM_LoadBaselineReadAndParse(benchmark::State& state) {
+    Profile& p = TheProfile();
+    const std::string text = SaveStore::ReadText("Save-2", SettingsForVersion(2));
+    const fs::path plain = p.folder / "plain.json";
+    std::ofstream(plain, std::ios::binary) << text;
+    for (auto _ : state) {
+        std::ifstream in(plain, std::ios::binary);
+        std::string read((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        benchmark::DoNotOptimize(nlohmann::ordered_json::parse(read));
+    }
+}
+BENCHMARK(BM_LoadBaselineReadAndParse)->Unit(benchmark::kMillisecond);
+
+}  // namespace

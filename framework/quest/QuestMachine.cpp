@@ -1,0 +1,160 @@
+#include "framework/quest/QuestMachine.h"
+
+#include <stdexcept>
+
+#include "framework/state_machine/EmptyState.h"
+#include "host/core/TypeRegistry.h"
+#include "host/log/Log.h"
+
+namespace Tallowpine::Quest {
+
+using StateMachine::EmptyState;
+using StateMachine::StateInterface;
+using StateMachine::StateRef;
+
+bool QuestMachine::Register(std::type_index type, StateRef ref, StateInterface& state) {
+    if (stateIndex.contains(type)) return false;
+    state.SetMachine(this);
+    stateIndex.emplace(type, states.size());
+    states.emplace_back(type, std::move(ref));
+    return true;
+}
+
+bool QuestMachine::AddState(StateInterface& state) { return AddStateAs(typeid(state), state); }
+
+bool QuestMachine::AddState(std::shared_ptr<StateInterface> state) {
+    if (!state) throw std::invalid_argument("AddState: state is null");
+    const StateInterface& registered = *state;
+    return AddStateAs(typeid(registered), std::move(state));
+}
+
+bool QuestMachine::AddStateAs(std::type_index type, StateInterface& state) {
+    const auto* object = dynamic_cast<const Host::Object*>(&state);
+    if (!object) throw std::invalid_argument("AddState: a plain state is added as a shared_ptr");
+    return Register(type, StateRef(type, state, *object), state);
+}
+
+bool QuestMachine::AddStateAs(std::type_index type, std::shared_ptr<StateInterface> state) {
+    if (!state) throw std::invalid_argument("AddState: state is null");
+    StateInterface& ref = *state;
+    return Register(type, StateRef(type, std::move(state)), ref);
+}
+
+bool QuestMachine::AddState(std::type_index type) {
+    if (stateIndex.contains(type)) return false;
+    Host::Component* component = nullptr;
+    for (int i = 0; i < gameObject().componentCount() && !component; ++i) {
+        Host::Component& candidate = gameObject().componentAt(i);
+        if (Host::TypeRegistry::IsA(typeid(candidate), type)) component = &candidate;
+    }
+    if (!component) component = gameObject().AddComponent(type);
+    if (!component) {
+        Host::Log::Error("No state component " + Host::TypeRegistry::ShortName(type) + " on machine " + name());
+        return false;
+    }
+    return AddStateAs(type, dynamic_cast<StateInterface&>(*component));
+}
+
+void QuestMachine::RemoveState(std::type_index type) {
+    const auto found = stateIndex.find(type);
+    if (found == stateIndex.end()) return;
+    states.erase(states.begin() + static_cast<std::ptrdiff_t>(found->second));
+    stateIndex.clear();
+    for (std::size_t i = 0; i < states.size(); ++i) stateIndex.emplace(states[i].first, i);
+}
+
+bool QuestMachine::HasState(std::type_index type) const { return stateIndex.contains(type); }
+
+void QuestMachine::RemoveAllStates() {
+    states.clear();
+    stateIndex.clear();
+}
+
+StateInterface* QuestMachine::GetState(std::type_index type) {
+    const auto found = stateIndex.find(type);
+    return found == stateIndex.end() ? nullptr : states[found->second].second.get();
+}
+
+bool QuestMachine::IsCurrentState(std::type_index type) const {
+    const StateInterface* current = currentState.get();
+    return current && std::type_index(typeid(*current)) == type;
+}
+
+bool QuestMachine::DirectBaseOfCurrentIs(std::type_index base) const {
+    const StateInterface* current = currentState.get();
+    if (!current) return false;
+    const Host::TypeInfo* info = Host::TypeRegistry::Find(typeid(*current));
+    return info && !info->bases.empty() && info->bases.front() == base;
+}
+
+void QuestMachine::ChangeState(std::type_index type) {
+    const auto found = stateIndex.find(type);
+    if (found == stateIndex.end()) {
+        Host::Log::Error("Missing state " + Host::TypeRegistry::ShortName(type) + " on machine " + name());
+        return;
+    }
+    nextState = states[found->second].second;
+    onExit = true;
+    UpdateState();
+}
+
+void QuestMachine::UpdateState() {
+    if (onExit) {
+        if (StateInterface* leaving = currentState.get()) leaving->Exit();
+        currentState = nextState;
+        nextState = StateRef();
+        onEnter = true;
+        onExit = false;
+        if (StateInterface* entering = currentState.get()) entering->Enter();
+        onEnter = false;
+    } else if (onEnter) {
+        if (StateInterface* entering = currentState.get()) entering->Enter();
+        onEnter = false;
+    }
+    StateInterface* current = currentState.get();
+    if (!current) {
+        const auto type = currentState.type();
+        if (currentState.none() || !type)
+            throw std::runtime_error("\n" + name() + ".currentState is null when calling Execute()!\tDid you set initial state?\n");
+        throw std::runtime_error("\n" + name() + ".currentState " + Host::TypeRegistry::ShortName(*type) +
+                                 " is null when calling Execute()!\tDid you change state to a valid state?\n");
+    }
+    current->Execute();
+}
+
+void QuestMachine::InitializeStateMachine() {
+    isInitialized = true;
+    const auto& null = EmptyState::NullState();
+    AddState(std::static_pointer_cast<StateInterface>(null));
+    std::vector<StateInterface*> components;
+    gameObject().GetComponents(components);
+    for (StateInterface* state : components) {
+        if (dynamic_cast<const MachineInterface*>(state) != static_cast<const MachineInterface*>(this)) AddState(*state);
+    }
+    AddStatesManually();
+    currentState = StateRef(typeid(EmptyState), null);
+    std::vector<StateRef> registered;
+    registered.reserve(states.size());
+    for (const auto& [type, ref] : states) registered.push_back(ref);
+    for (const StateRef& ref : registered)
+        if (StateInterface* state = ref.get()) state->InitializeStateMachine();
+    onEnter = true;
+    onExit = false;
+}
+
+void QuestMachine::Reset() {
+    onEnter = true;
+    onExit = false;
+    std::vector<StateRef> registered;
+    registered.reserve(states.size());
+    for (const auto& [type, ref] : states) registered.push_back(ref);
+    for (const StateRef& ref : registered)
+        if (StateInterface* state = ref.get()) state->Reset();
+}
+
+const std::string& QuestMachine::name() const { return gameObject().name(); }
+void QuestMachine::SetName(std::string name) { gameObject().SetName(std::move(name)); }
+
+}  // namespace Tallowpine::Quest
+
+HOST_REGISTER_TYPE(Tallowpine::Quest::QuestMachine, Host::Behaviour);

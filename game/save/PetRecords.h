@@ -1,0 +1,25 @@
+#pragma once
+// The pet records' class operations the loadout and the pet loader share: one record per pet,
+// and a pet's item rebuilt from its record.
+
+#include <vector>
+
+#include "game/items/ItemStandIns.h"
+#include "game/progression/ProgressionStandIns.h"
+#include "game/save/SaveContracts.h"
+
+namespace Framework::Save {
+
+class PetLoaderVer0 {
+public:
+    // One record per pet of the database, in its order: scanning the records from the last, one
+    // at least as rare and as experienced as the pick so far becomes the pick (equal records: the
+    // first wins). Records of pets the database does not know are dropped.
+    static std::vector<PetSave> FixDuplicatedPet(const Progression::PetDatabase& database, const std::vector<PetSave>& saves);
+    // A record without an original base stat takes (and keeps) its base stat; only the hidden and
+    // primary affixes are read; the sockets are filled as the equipment loader fills them.
+    static Items::ItemPtr LoadPetItem(const Progression::PetData& data, EquipmentSave& record,
+                                      const Progression::PetFactory& petFactory, const Items::SocketFactory& socketFactory);
+};
+
+}  // namespace Framework::Save

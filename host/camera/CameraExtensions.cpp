@@ -1,0 +1,135 @@
+#include "host/camera/CameraExtensions.h"
+
+#include <algorithm>
+#include <string>
+
+#include "host/camera/Camera2D.h"
+#include "host/core/TypeRegistry.h"
+#include "host/log/Log.h"
+#include "host/random/Random.h"
+
+namespace Host::Camera {
+
+void CameraRooms2D::EnterRoom(int index, bool useTransition) {
+    if (index < 0 || index >= static_cast<int>(rooms.size())) {
+        Log::Error("EnterRoom: no room " + std::to_string(index) + " on camera " + gameObject().name() + " (it has " +
+                   std::to_string(rooms.size()) + ")");
+        return;
+    }
+    if (index == current_) return;
+    // The transition starts from what confined the camera: the old room, else the view itself.
+    Rect from;
+    if (!ConfiningRect(from)) {
+        const Vector3 at = transform().position();
+        const auto* camera = GetComponent<Camera2D>();
+        from = camera ? Rect{at.x, at.y, camera->halfWidth() * 2.f, camera->halfHeight() * 2.f}
+                      : rooms[static_cast<std::size_t>(index)].dimensions;
+    }
+    previous_ = current_;
+    current_ = index;
+    from_ = from;
+    transitionElapsed_ = 0.f;
+    transitionLength_ = useTransition ? std::max(0.f, transitionDuration) : 0.f;
+    OnStartedTransition.Invoke(current_, previous_);
+    if (transitionLength_ <= 0.f) OnFinishedTransition.Invoke(current_, previous_);
+}
+
+bool CameraRooms2D::ConfiningRect(Rect& rect) const {
+    if (current_ < 0 || current_ >= static_cast<int>(rooms.size())) return false;
+    const Rect& to = rooms[static_cast<std::size_t>(current_)].dimensions;
+    if (!isTransitioning()) {
+        rect = to;
+        return true;
+    }
+    const float t = Ease(transitionEase, transitionElapsed_ / transitionLength_);
+    rect = {from_.x + (to.x - from_.x) * t, from_.y + (to.y - from_.y) * t, from_.width + (to.width - from_.width) * t,
+            from_.height + (to.height - from_.height) * t};
+    return true;
+}
+
+void CameraRooms2D::StepRooms(float deltaTime) {
+    if (!isTransitioning()) return;
+    transitionElapsed_ = std::min(transitionLength_, transitionElapsed_ + deltaTime);
+    if (!isTransitioning()) OnFinishedTransition.Invoke(current_, previous_);
+}
+
+CameraShake2D::CameraShake2D() { active_.reserve(8); }
+
+// A copy keeps the presets; shakes under way stay with the original.
+CameraShake2D::CameraShake2D(const CameraShake2D& other) : Behaviour(other), shakePresets(other.shakePresets) {
+    active_.reserve(8);
+}
+
+void CameraShake2D::Shake(int presetIndex) {
+    if (presetIndex < 0 || presetIndex >= static_cast<int>(shakePresets.size())) {
+        Log::Error("Shake: no shake preset " + std::to_string(presetIndex) + " on camera " + gameObject().name() +
+                   " (it has " + std::to_string(shakePresets.size()) + ")");
+        return;
+    }
+    Shake(shakePresets[static_cast<std::size_t>(presetIndex)]);
+}
+
+void CameraShake2D::Shake(const ShakePreset& preset) {
+    if (preset.duration <= 0.f) return;
+    Active shake;
+    shake.strength = preset.strength;
+    shake.duration = preset.duration;
+    shake.interval = preset.vibrato > 0.f ? 1.f / preset.vibrato : preset.duration;
+    shake.to = Draw(preset.strength);
+    shake.unscaled = preset.ignoreTimeScale;
+    active_.push_back(shake);
+}
+
+void CameraShake2D::Shake(float duration, Vector2 strength, float vibrato) {
+    ShakePreset preset;
+    preset.duration = duration;
+    preset.strength = strength;
+    preset.vibrato = vibrato;
+    Shake(preset);
+}
+
+void CameraShake2D::StopShaking() {
+    const bool was = !active_.empty();
+    active_.clear();
+    offset_ = {};
+    if (was) OnShakeCompleted.Invoke();
+}
+
+Vector2 CameraShake2D::Draw(Vector2 strength) const {
+    RandomStream& stream = RandomStreams::Get("camera-shake");
+    const float x = stream.Range(-1.f, 1.f);
+    const float y = stream.Range(-1.f, 1.f);
+    return {x * strength.x, y * strength.y};
+}
+
+void CameraShake2D::StepShake(float deltaTime, float unscaledDeltaTime) {
+    if (active_.empty()) return;
+    Vector2 total;
+    for (std::size_t i = 0; i < active_.size();) {
+        Active& s = active_[i];
+        const float dt = s.unscaled ? unscaledDeltaTime : deltaTime;
+        s.elapsed += dt;
+        if (s.elapsed >= s.duration) {
+            active_.erase(active_.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        s.sinceChange += dt;
+        while (s.sinceChange >= s.interval) {
+            s.sinceChange -= s.interval;
+            s.from = s.to;
+            s.to = Draw(s.strength);
+        }
+        // Eases between successive offsets, fading linearly to nothing at the end.
+        const Vector2 at = Vector2::Lerp(s.from, s.to, s.sinceChange / s.interval);
+        total += at * (1.f - s.elapsed / s.duration);
+        ++i;
+    }
+    offset_ = total;
+    if (active_.empty()) OnShakeCompleted.Invoke();
+}
+
+}  // namespace Host::Camera
+
+HOST_REGISTER_TYPE(Host::Camera::CameraRooms2D, Host::Behaviour)
+    .Field("transitionDuration", &Host::Camera::CameraRooms2D::transitionDuration);
+HOST_REGISTER_TYPE(Host::Camera::CameraShake2D, Host::Behaviour);

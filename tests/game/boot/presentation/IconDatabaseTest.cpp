@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "game/boot/presentation/IconDatabase.h"
+#include "host/assets/Assets.h"
+#include "host/core/Engine.h"
+#include "host/log/Log.h"
+#include "host/sprites/SpriteAtlas.h"
+
+namespace {
+
+using Framework::IconDatabase;
+using Framework::ResourceAssetCache;
+using Framework::SpriteAtlasLoader;
+
+std::string Atlas(const std::string& tag, std::initializer_list<const char*> names) {
+    std::string sprites;
+    for (const char* name : names) sprites += std::string(sprites.empty() ? "" : ",") + "{\"name\":\"" + name + "\"}";
+    return "{\"tag\":\"" + tag + "\",\"sprites\":[" + sprites + "]}";
+}
+
+class IconDatabaseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Host::Engine::Reset();
+        Add(IconDatabase::CostumeItemTag, {"Icon_Helm_01"});
+        Add(IconDatabase::ItemTag, {"Icon_Helm_01_basic", "Icon_Sword_01"});
+        Add(IconDatabase::CurrencyTag, {"Icon_Currency_Gold"});
+        Add(IconDatabase::RuneTag, {"Power"});
+        IconDatabase::AtlasSet low;
+        low._deviceClass = Framework::DeviceClass::LowEnd;
+        database._atlasSets.push_back(low);
+        database._atlasSets.push_back(set);
+        database.Initialize(Framework::DeviceClass::HighEnd, cache);
+    }
+    void TearDown() override { Host::Engine::Reset(); }
+    void Add(const std::string& tag, std::initializer_list<const char*> names) {
+        const std::string path = "atlases/HighEnd/" + tag + ".json";
+        Host::Assets::RegisterResource(path, Atlas(tag, names));
+        loaders[tag] = std::make_shared<SpriteAtlasLoader>(tag, path);
+        set._atlasLoaders.push_back(loaders[tag]);
+    }
+    IconDatabase::AtlasSet set;
+    std::map<std::string, std::shared_ptr<SpriteAtlasLoader>> loaders;
+    std::shared_ptr<ResourceAssetCache> cache = std::make_shared<ResourceAssetCache>();
+    IconDatabase database;
+};
+
+TEST_F(IconDatabaseTest, TheCostumeAtlasIsTriedBeforeTheBasicOne) {
+    auto sprite = database.GetItemIcon("Icon_Helm_01");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->atlasTag(), IconDatabase::CostumeItemTag);
+    EXPECT_FALSE(loaders[IconDatabase::ItemTag]->IsLoaded());
+    auto basic = database.GetItemIcon("Icon_Sword_01");
+    ASSERT_NE(basic, nullptr);
+    EXPECT_EQ(basic->atlasTag(), IconDatabase::ItemTag);
+    EXPECT_EQ(database.GetLootIcon("Power")->atlasTag(), IconDatabase::RuneTag);
+    EXPECT_EQ(database.GetCurrencyIcon(Framework::Data::CurrencyType::Gold)->name(), "Icon_Currency_Gold");
+}
+
+TEST_F(IconDatabaseTest, ACacheHitLeavesEveryReferenceCountAlone) {
+    auto first = database.GetIcon("Icon_Sword_01", IconDatabase::ItemTag, false);
+    EXPECT_EQ(loaders[IconDatabase::ItemTag]->RefCount, 1);
+    auto again = database.GetIcon("Icon_Sword_01", IconDatabase::CurrencyTag, false);
+    EXPECT_EQ(again, first);  // the cached object, not a new fetch
+    EXPECT_EQ(loaders[IconDatabase::ItemTag]->RefCount, 1);
+    EXPECT_EQ(loaders[IconDatabase::CurrencyTag]->RefCount, 0);
+    EXPECT_EQ(Host::SpriteAtlases::loadCount("atlases/HighEnd/SpriteAt_ItemBasic.json"), 1);
+}
+
+TEST_F(IconDatabaseTest, AtSceneChangeAtlasesWithCountZeroAreReleasedAndLoadAgainWhenNeeded) {
+    database.GetIcon("Icon_Sword_01", IconDatabase::ItemTag, false);
+    database.GetIcon("Icon_Sword_01", IconDatabase::CurrencyTag, false);  // loads the currency atlas, counts nothing
+    EXPECT_TRUE(loaders[IconDatabase::CurrencyTag]->IsLoaded());
+    // The hub's scene change: temporary cache entries first, then the unused atlases.
+    cache->Clear();
+    database.ReleaseUnusedAtlases();
+    EXPECT_FALSE(loaders[IconDatabase::CurrencyTag]->IsLoaded());
+    EXPECT_TRUE(loaders[IconDatabase::ItemTag]->IsLoaded());
+    database.GetCurrencyIcon(Framework::Data::CurrencyType::Gold);
+    EXPECT_EQ(Host::SpriteAtlases::loadCount("atlases/HighEnd/SpriteAt_Currency.json"), 2);
+}
+
+TEST_F(IconDatabaseTest, TheHostsAtlasRequestsAreAnsweredAndCounted) {
+    Host::SpriteAtlasPtr given;
+    EXPECT_TRUE(Host::SpriteAtlases::RequestAtlas(IconDatabase::RuneTag, [&](Host::SpriteAtlasPtr a) { given = a; }));
+    ASSERT_NE(given, nullptr);
+    EXPECT_EQ(loaders[IconDatabase::RuneTag]->RefCount, 1);
+    Host::LogCapture log;
+    Host::SpriteAtlases::RequestAtlas("SpriteAt_Flag", [&](Host::SpriteAtlasPtr a) { given = a; });
+    EXPECT_EQ(given, nullptr);
+    EXPECT_TRUE(log.Contains("There is no AtlasLoader of tag: SpriteAt_Flag"));
+}
+
+TEST(AssetCacheTest, TemporaryEntriesGoAtClearAndMismatchesAreLogged) {
+    Host::Engine::Reset();
+    ResourceAssetCache cache;
+    cache.CacheAsset("a", std::make_shared<int>(1), false);
+    cache.CacheAsset("b", std::make_shared<int>(2), true);
+    Host::LogCapture log;
+    cache.CacheAsset("b", std::make_shared<int>(3), true);
+    EXPECT_TRUE(log.Contains("Duplicate caching id b"));
+    EXPECT_EQ(cache.GetCache<Host::Sprite>("b"), nullptr);
+    EXPECT_TRUE(log.ContainsSubstring("Cached asset id b expects type of "));
+    cache.Clear();
+    EXPECT_FALSE(cache.HasCache("a"));
+    EXPECT_EQ(*cache.GetCache<int>("b"), 2);
+    EXPECT_EQ(cache.GetCache<int>("never"), nullptr);
+    EXPECT_TRUE(log.Contains("Duplicate caching id never"));
+    std::shared_ptr<int> out;
+    cache.CacheAsset<int>("empty", nullptr, true);
+    EXPECT_FALSE(cache.TryGetCache("empty", out));
+
+    SpriteAtlasLoader loader("SpriteAt_Rune", "atlases/none.json");
+    loader.RefCount = 3;
+    loader.UnloadAtlas();  // never loaded: nothing changes
+    EXPECT_EQ(loader.RefCount, 3);
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+#pragma once
+// A save folder of its own, a hub with the manager and the three version pairs, and helpers to
+// build a known profile.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "framework/events/Messenger.h"
+#include "game/boot/GameSceneManagerStandIn.h"
+#include "game/save/ConvertibleSaveManager.h"
+#include "game/save/GameLoaders.h"
+#include "game/save/GameSavers.h"
+#include "host/core/Engine.h"
+#include "host/log/Log.h"
+#include "host/prefs/Preferences.h"
+#include "host/save/SaveGameStore.h"
+
+namespace SaveTest {
+
+namespace fs = std::filesystem;
+using namespace Framework;
+using namespace Framework::Save;
+using Host::SaveGame::SaveStore;
+
+class SaveFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Host::Log::SetConsoleLevel(Host::LogLevel::Exception);
+        folder_ = fs::temp_directory_path() /
+                  ("save-game-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        Host::Engine::Reset();
+        Host::Preferences::SetFolder(folder_ / "prefs");
+        SaveStore::SetFolder(folder_);
+        Data::Constant::Reset();
+        NewRun();
+    }
+    void TearDown() override {
+        hub_.reset();
+        Tallowpine::EventSystem::Messenger::Reset();
+        Data::Constant::Reset();
+        Host::Engine::Reset();
+        fs::remove_all(folder_);
+        Host::Log::Reset();
+    }
+
+    // A new start of the game over the same folder.
+    void NewRun() {
+        hub_.reset();
+        Data::Constant::Reset();
+        hub_ = std::make_unique<GameSceneManager>();
+        auto manager = std::make_unique<ConvertibleSaveManager>(*hub_, hub_->DialogManager);
+        manager->AddSaveLoadStrategy(std::make_shared<GameSaverVer0>(*hub_), std::make_shared<GameLoaderVer0>(*hub_));
+        manager->AddSaveLoadStrategy(std::make_shared<GameSaverVer1>(*hub_), std::make_shared<GameLoaderVer1>(*hub_));
+        manager->AddSaveLoadStrategy(std::make_shared<GameSaverVer2>(*hub_), std::make_shared<GameLoaderVer2>(*hub_));
+        manager_ = manager.get();
+        hub_->SaveLoadManager = std::move(manager);
+    }
+
+    std::string HeroName() { return hub_->PlayerData.PlayerInfo.Name(); }
+    void Rename(const std::string& name) { hub_->PlayerData.PlayerInfo.SetName(Data::CharacterType::Warrior, name); }
+    // A root holding a profile of that name, as a server save or an old file carries it.
+    static SaveRootVer0 RootNamed(const std::string& name) {
+        SaveRootVer0 root;
+        root.PlayerInfoSave.CharacterBasicInfos.emplace();
+        (*root.PlayerInfoSave.CharacterBasicInfos)[Data::CharacterType::Warrior] = CharacterInfo(name);
+        root.PlayerInfoSave.SelectedCharacter = Data::CharacterType::Warrior;
+        return root;
+    }
+    std::vector<std::string> Files() { return SaveStore::List(); }
+    std::vector<std::string> Notices() {
+        std::vector<std::string> texts;
+        for (const auto& d : hub_->DialogManager.Shown()) texts.push_back(d->ContentText());
+        return texts;
+    }
+
+    fs::path folder_;
+    std::unique_ptr<GameSceneManager> hub_;
+    ConvertibleSaveManager* manager_ = nullptr;
+};
+
+}  // namespace SaveTest
