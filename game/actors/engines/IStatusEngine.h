@@ -53,7 +53,10 @@ public:
     virtual void ClearStatus(BaseStatus& status, bool forced) = 0;
     virtual void ClearAllStatus(bool forced) = 0;
     virtual void ClearStatuses(std::string_view tag, bool forced) = 0;
+    // Stopped now, expired in the list until the late pass takes them out with "rst".
     virtual void ClearStatuses(std::type_index statusClass, bool forced) = 0;
+    // Stopped and taken out at once, each with "rst", so icons and waiting steps hear of it.
+    virtual void ClearStatusesAtOnce(std::type_index statusClass, bool forced) = 0;
     virtual void ClearStatuses(std::type_index statusClass, const Actor* source, bool forced) = 0;
     virtual void ClearStatuses(const Actor* source, bool forced) = 0;
     virtual void AddStatuses(Actor* source, std::span<const Host::GameObject* const> statusTemplates) = 0;
@@ -73,7 +76,8 @@ public:
     }
     template <class T> bool HasStatus() const { return HasStatus(std::type_index(typeid(T))); }
     template <class T> bool HasStatus(const Actor* source) const { return HasStatus(typeid(T), source); }
-    template <class T> void ClearStatuses(bool forced) { ClearStatuses(std::type_index(typeid(T)), forced); }
+    // The typed clear takes its statuses out at once (the class form waits for the late pass).
+    template <class T> void ClearStatuses(bool forced) { ClearStatusesAtOnce(std::type_index(typeid(T)), forced); }
     template <class T> void ClearStatuses(const Actor* source, bool forced) {
         ClearStatuses(std::type_index(typeid(T)), source, forced);
     }

@@ -250,6 +250,7 @@ public:
     void ClearAllStatus(bool) override {}
     void ClearStatuses(std::string_view, bool) override {}
     void ClearStatuses(std::type_index, bool) override {}
+    void ClearStatusesAtOnce(std::type_index, bool) override {}
     void ClearStatuses(std::type_index, const Actor*, bool) override {}
     void ClearStatuses(const Actor*, bool) override {}
     void AddStatuses(Actor*, std::span<const Host::GameObject* const>) override {}
