@@ -77,9 +77,22 @@ StatusEngine::StatusEngine(const StatusEngine& other)
       _usingStatusThreshold(other._usingStatusThreshold) {}
 
 void StatusEngine::Initialize(Actor& actor) {
+    // A reused actor may still carry statuses of its last life: they end and go back to their
+    // pools, so none lingers under the actor outside every list.
+    while (!_statuses.empty()) {
+        const std::size_t last = _statuses.size() - 1;
+        if (!Alive(last)) {
+            RemoveAt(last);
+            continue;
+        }
+        BaseStatus& status = *_statuses[last];
+        status.Stop();
+        const auto it = std::find(_statuses.begin(), _statuses.end(), &status);
+        if (it == _statuses.end()) continue;
+        RemoveAt(static_cast<std::size_t>(it - _statuses.begin()));
+        GiveBack(status);
+    }
     _actor = Host::Handle<Actor>(actor);
-    _statuses.clear();
-    _handles.clear();
     _immuneTags.clear();
     for (const auto& statusClass : _immuneStatuses) SetImmune(statusClass, true);
     // The meters are set up as components beside the engine.

@@ -347,6 +347,20 @@ TEST_F(StatusEngineTest, TheActorsFrameTicksAndRemovesThroughTheEngine) {
     EXPECT_EQ(events.Count("rst"), 1);
 }
 
+TEST_F(StatusEngineTest, InitializingAReusedActorEndsAndGivesBackItsLeftoverStatuses) {
+    auto& target = MakeActor("Target");
+    auto& source = MakeActor("Source");
+    auto& engine = Engine(target);
+    StatusEvents events;
+    auto* left = static_cast<StunProbe*>(engine.AddStatus(&source, MakeTemplate<StunProbe>("Stun", 5.f).gameObject(), false));
+    const Host::Handle<Host::GameObject> object(left->gameObject());
+    engine.Initialize(target);
+    EXPECT_TRUE(engine.Statuses().empty());
+    EXPECT_EQ(events.Count("rst"), 1);
+    Host::Engine::Step(0.f);
+    EXPECT_FALSE(object) << "never pooled, so given back means destroyed";
+}
+
 TEST_F(StatusEngineTest, AWarmFrameOfTicksAllocatesNothing) {
     GAME_TEST_REQUIRE_ALLOCATION_COUNT();
     auto& target = MakeActor("Target");
