@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "framework/pooling/PoolFactory.h"
 #include "framework/pooling/PoolManager.h"
 #include "game/actors/Actor.h"
 #include "game/combat/Teams.h"
@@ -74,6 +75,46 @@ void BM_Status_EngineFrame(benchmark::State& state) {
     Host::Engine::Reset();
 }
 BENCHMARK(BM_Status_EngineFrame)->Unit(benchmark::kMicrosecond);
+
+// The same frame with churn: every actor also gains a pooled status that ends in the frame's tick
+// and leaves in its late pass ("ast", start, End, "rst", back to the pool), as hits hand them out.
+void BM_Status_EngineFrameWithAddAndRemove(benchmark::State& state) {
+    Host::Engine::Reset();
+    Host::GameObject::Create("Pools").AddComponent<Tallowpine::Pooling::PoolManager>();
+    auto& lasting = Host::GameObject::Create("Bleed");
+    lasting.SetActive(false);
+    auto& bleed = lasting.AddComponent<Bench::BenchBleed>();
+    bleed.SetDuration(1e9f);
+    bleed.SetMaxLocalStack(kStatusesEach);
+    auto& flash = Host::GameObject::Create("Flash");
+    flash.SetActive(false);
+    flash.AddComponent<Framework::Status::NullStatus>().SetDuration(0.f);
+    Tallowpine::Pooling::PoolFactory::WarmPool(flash, kActors);
+    auto& sourceObject = Host::GameObject::Create("Source");
+    Actor& source = sourceObject.AddComponent<Actor>();
+    std::vector<StatusEngine*> engines;
+    for (int i = 0; i < kActors; ++i) {
+        auto& go = Host::GameObject::Create("Target");
+        auto& engine = go.AddComponent<StatusEngine>();
+        auto& actor = go.AddComponent<Actor>();
+        actor.InitializeActor(Framework::Combat::TeamModel::NullModel());
+        for (int s = 0; s < kStatusesEach; ++s) engine.AddStatus(&source, lasting, false);
+        engines.push_back(&engine);
+    }
+    auto frame = [&] {
+        for (auto* engine : engines) engine->AddStatus(&source, flash, false);
+        for (auto* engine : engines) engine->Tick(kFrame);
+        for (auto* engine : engines) engine->LateTick(kFrame);
+    };
+    for (int i = 0; i < 4; ++i) frame();  // warm
+    const std::size_t before = Bench::AllocationCounter::count();
+    for (auto _ : state) frame();
+    const std::size_t allocations = Bench::AllocationCounter::count() - before;
+    state.counters["allocs_per_add"] =
+        static_cast<double>(allocations) / (static_cast<double>(state.iterations()) * kActors);
+    Host::Engine::Reset();
+}
+BENCHMARK(BM_Status_EngineFrameWithAddAndRemove)->Unit(benchmark::kMicrosecond);
 
 // The baseline: the same timers and arithmetic on plain records, expiry tested in a second pass.
 struct PlainStatus {
