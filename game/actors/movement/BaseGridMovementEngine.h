@@ -5,11 +5,8 @@
 
 #include "game/actors/movement/SimpleMovementEngine.h"
 #include "game/stages/AgentLayer.h"
+#include "game/stages/GridContainer.h"
 #include "host/physics/Physics2D.h"
-
-namespace Framework::Stages {
-class GridContainer;
-}
 
 namespace Framework::Character {
 

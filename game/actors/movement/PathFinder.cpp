@@ -49,10 +49,8 @@ bool PathFinder::MoveTo(Host::Vector3 position, float speed) {
     _isMoving = true;
     const Host::Vector3 current = CurrentPosition();
     const Host::Vector3 dir = Normalized({target.x - current.x, target.y - current.y, -current.z});
-    if (!_avoidingObstacle && !StartDetour(target, dir)) {
-        if (_waitPath) return false;
-        return DirectStep(target, dir, speed);
-    }
+    // A refused request is no detour: this call steps straight, the later ones of the frame wait.
+    if (!_avoidingObstacle && !StartDetour(target, dir)) return DirectStep(target, dir, speed);
     return FollowPath(speed);
 }
 
@@ -60,7 +58,7 @@ bool PathFinder::StartDetour(Host::Vector3 target, Host::Vector3 dir) {
     Stages::GridContainer* grid = Grid();
     if (!grid) return false;
     const Stages::GridPos cell = CurrentCell();
-    if (grid->IsWalkableCellDirection(cell, dir) && !IsOnBlockedCell()) return false;
+    if (grid->IsWalkableCellDirection(cell, dir) && grid->IsCellAvailable(cell)) return false;
     const Host::Vector3 current = CurrentPosition();
     const Actor* actor = _actor.get();
     const float length = (actor ? actor->Width() : 0.f) + 2.f * grid->cellSize();

@@ -9,10 +9,7 @@
 #include <vector>
 
 #include "game/actors/movement/BaseGridMovementEngine.h"
-
-namespace Framework::Stages {
-class Blockable;
-}
+#include "game/stages/Blockable.h"
 
 namespace Framework::Character {
 

@@ -171,10 +171,13 @@ TEST_F(GridMovementTest, DisablingTakesTheRequestBack) {
 TEST_F(GridMovementTest, ARefusedRequestHoldsTheWalkerForTheFrameThenItAsksAgain) {
     auto& finder = MakeWalker<PathFinder>("Finder", {6.5f, 0.5f, 0.f});
     manager->maxQueuedRequests = 0;
-    EXPECT_FALSE(Frame(finder, {14.5f, 0.5f, 0.f}));
+    EXPECT_TRUE(Frame(finder, {14.5f, 0.5f, 0.f}));  // no detour: a straight step
     EXPECT_TRUE(finder.WaitPath());
+    EXPECT_FALSE(finder.AvoidingObstacle());
+    const Vector3 held = finder.CurrentPosition();
+    EXPECT_FLOAT_EQ(held.x, 6.7f);
     EXPECT_FALSE(finder.MoveTo({14.5f, 0.5f, 0.f}));
-    EXPECT_EQ(finder.CurrentPosition(), (Vector3{6.5f, 0.5f, 0.f}));
+    EXPECT_EQ(finder.CurrentPosition(), held);
     manager->maxQueuedRequests = 4;
     EXPECT_TRUE(Frame(finder, {14.5f, 0.5f, 0.f}));
     EXPECT_FALSE(finder.WaitPath());
