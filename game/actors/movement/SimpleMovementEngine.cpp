@@ -85,7 +85,7 @@ bool SimpleMovementEngine::MoveTo(Host::Vector3 position, float speed) {
     if (SqrLength(current - position) <= kArrived) return false;
     _isMoving = true;
     const Host::Vector3 clamped = Bound(position);
-    _lastGoodPos = current;
+    if (TakesLastGoodPosition()) _lastGoodPos = current;
     const Host::Vector3 goal{clamped.x, clamped.y, 0.f};
     const Host::Vector3 toGoal = goal - current;
     const float distance = std::sqrt(SqrLength(toGoal));
@@ -102,7 +102,7 @@ bool SimpleMovementEngine::MoveDirection(Host::Vector3 direction, float speed) {
     _isMoving = true;
     _currentDirection = Normalized({direction.x, direction.y, 0.f});
     SyncGraphicRotation(_currentDirection);
-    _lastGoodPos = CurrentPosition();
+    if (TakesLastGoodPosition()) _lastGoodPos = CurrentPosition();
     // Not normalized: the direction's length scales the step.
     transform().Translate(Host::Vector3{direction.x, direction.y, 0.f} * (Host::Time::deltaTime() * speed));
     Bound();

@@ -64,9 +64,12 @@ public:
 
     static void DeclareFields(Host::TypeBuilder<SimpleMovementEngine>& builder);
 
-private:
+protected:
+    // The grid engines walk on the same rules and add their own; they reach these.
     void SetPosition(Host::Vector3 position);
     void ShowFacing();
+    // Whether a step records where it started; a grid engine keeps the last place off blocked cells.
+    virtual bool TakesLastGoodPosition() const { return true; }
 
     float _speed = 0.f;
     bool _lockFacingDirection = false;
