@@ -1,9 +1,11 @@
 #include "game/boot/presentation/RewardsEffectManager.h"
 
 #include <exception>
+#include <functional>
 
 #include "framework/util/EnumNames.h"
 #include "host/log/Log.h"
+#include "host/time/Time.h"
 
 namespace Framework {
 
@@ -77,22 +79,39 @@ void RewardsEffectManager::TryShowDialogNextFrame() {
     ShowNextFrame(alive_).Forget();
 }
 
+namespace {
+// However a show ends (built, failed, or dropped by an engine reset), the batch is emptied and the
+// queue opens again, so one bad popup never blocks the rest of the run.
+class ShowGuard {
+public:
+    ShowGuard(std::shared_ptr<bool> alive, std::function<void()> done) : alive_(std::move(alive)), done_(std::move(done)) {}
+    ShowGuard(const ShowGuard&) = delete;
+    ShowGuard& operator=(const ShowGuard&) = delete;
+    ~ShowGuard() {
+        if (*alive_) done_();
+    }
+    bool Alive() const { return *alive_; }
+
+private:
+    std::shared_ptr<bool> alive_;
+    std::function<void()> done_;
+};
+}  // namespace
+
 Host::Task<void> RewardsEffectManager::ShowNextFrame(std::shared_ptr<bool> alive) {
-    // However the show ends (built, failed, or dropped by an engine reset), the batch is emptied
-    // and the queue opens again, so one bad popup never blocks the rest of the run.
-    struct Done {
-        RewardsEffectManager* self;
-        const std::shared_ptr<bool>& alive;
-        ~Done() {
-            if (!*alive) return;
-            self->loots.Clear();
-            self->isQueueing = false;
-        }
-    } done{this, alive};
+    ShowGuard guard(std::move(alive), [this] {
+        loots.Clear();
+        isQueueing = false;
+    });
+    const ShowGuard* g = &guard;
+    // A hand-over inside a frame's update would otherwise resume in that same frame's tick: the
+    // popup comes in the next frame, whatever stage the hand-over came from.
+    const std::int64_t handedOverIn = Host::Time::frameCount();
     co_await Host::NextFrame();
-    if (!*alive) co_return;
-    co_await Host::WaitWhile([this, alive] { return *alive && Locked; });
-    if (!*alive) co_return;
+    co_await Host::WaitWhile([handedOverIn] { return Host::Time::frameCount() == handedOverIn; });
+    if (!guard.Alive()) co_return;
+    co_await Host::WaitWhile([this, g] { return g->Alive() && Locked; });
+    if (!guard.Alive()) co_return;
     try {
         ShowLootRewards(loots);
     } catch (const std::exception& e) {
