@@ -95,6 +95,25 @@ const std::vector<std::string>& IconDatabase::AllTags() {
     return tags;
 }
 
+std::vector<IconDatabase::AtlasSet> IconDatabase::BuiltinAtlasSets() {
+    std::vector<AtlasSet> sets;
+    for (DeviceClass deviceClass : {DeviceClass::LowEnd, DeviceClass::MidEnd, DeviceClass::HighEnd}) {
+        AtlasSet set;
+        set._deviceClass = deviceClass;
+        set._folderName = "atlases/";
+        set._folderName += deviceClass == DeviceClass::LowEnd ? "LowEnd" : deviceClass == DeviceClass::MidEnd ? "MidEnd" : "HighEnd";
+        for (const std::string& tag : AllTags()) {
+            std::string path = set._folderName;
+            path += '/';
+            path += tag;
+            path += ".json";
+            set._atlasLoaders.push_back(std::make_shared<SpriteAtlasLoader>(tag, std::move(path)));
+        }
+        sets.push_back(std::move(set));
+    }
+    return sets;
+}
+
 Host::SpritePtr IconDatabase::GetQuestIcon(const std::string& id) {
     if (id.empty()) return nullptr;
     return GetIcon(id, QuestIcon, false);

@@ -63,6 +63,9 @@ public:
     };
 
     std::vector<AtlasSet> _atlasSets;
+    // The built-in atlas sets: one per device class, folder "atlases/<DeviceClass>", one loader per
+    // tag at "atlases/<DeviceClass>/<Tag>.json" of the built-in resources (tools/make_atlases.py).
+    static std::vector<AtlasSet> BuiltinAtlasSets();
     // Shown when an avatar key has no sprite; the gold coin used in battle.
     Host::SpritePtr _defaultAvatar;
     Host::SpritePtr _ingameGoldIcon;
