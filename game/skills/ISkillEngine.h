@@ -47,7 +47,7 @@ public:
 };
 
 // The do-nothing engine of actors without skills: no skills, never busy, casts fail.
-class NullSkillEngine final : public ISkillEngine {
+class NullSkillEngine : public ISkillEngine {
 public:
     BaseSkill* CurrentSkill() const override { return nullptr; }
     void SetIsLocked(bool) override {}

@@ -18,7 +18,7 @@
 
 namespace Framework::Character {
 
-class NullAnimationEngine final : public IAnimationEngine {
+class NullAnimationEngine : public IAnimationEngine {
 public:
     float ObjectRelativeScale() const override { return 1.f; }
     // Shared by every actor without an animation engine: the last writer wins.
@@ -74,7 +74,7 @@ public:
     bool Lock_ = false;
 };
 
-class NullGraphicEngine final : public IGraphicEngine {
+class NullGraphicEngine : public IGraphicEngine {
 public:
     float GraphicAlpha() const override { return GraphicAlpha_; }
     void Initialize() override {}
@@ -90,7 +90,7 @@ public:
     const float GraphicAlpha_ = 0.f;
 };
 
-class NullInputHandler final : public IInputHandler {
+class NullInputHandler : public IInputHandler {
 public:
     void SetActive(bool) override {}
     bool Active() const override { return false; }
@@ -111,7 +111,7 @@ public:
     void InvokeControl(ControlCode) override {}
 };
 
-class NullMovementEngine final : public IMovementEngine {
+class NullMovementEngine : public IMovementEngine {
 public:
     // DirectionSign and FacingDirection disagree (-1 against +x); both are the game's answers.
     float DirectionSign() const override { return -1.f; }
@@ -162,7 +162,7 @@ private:
     Host::Bound2D scratchBound_;
 };
 
-class NullTargetFinder final : public ITargetFinder {
+class NullTargetFinder : public ITargetFinder {
 public:
     bool HasEnemyInSight() const override { return false; }
     bool HasAllyInSight() const override { return false; }
@@ -180,7 +180,7 @@ public:
     void Reset() override {}
 };
 
-class NullHealth final : public IHealth {
+class NullHealth : public IHealth {
 public:
     void SubscribeOnValueChanged(const HealthChangedCallback&) override {}  // never raised
     void UnsubscribeOnValueChanged(const HealthChangedCallback&) override {}
@@ -208,7 +208,7 @@ public:
     bool Invincible_ = false;
 };
 
-class NullDamageCalculator final : public Damage::IDamageCalculator {
+class NullDamageCalculator : public Damage::IDamageCalculator {
 public:
     void Initialize(Actor&) override {}
     void SetImmuneDamageType(Damage::DamageType, bool) override {}
@@ -221,7 +221,7 @@ public:
     void AddDefenderTemporaryModifier(std::string_view, Tallowpine::Stat::StatModifierPtr) override {}
 };
 
-class NullStatusEngine final : public IStatusEngine {
+class NullStatusEngine : public IStatusEngine {
 public:
     bool IsLocked() const override { return true; }  // always, and not to be changed
     void SetIsLocked(bool) override {}

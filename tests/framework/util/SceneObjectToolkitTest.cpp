@@ -1,16 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "framework/util/GameObjectExtension.h"
 #include "framework/util/GraphicExtensions.h"
+#include "framework/util/NavmeshAgentExtension.h"
 #include "framework/util/TransformExtension.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/log/Log.h"
 #include "host/physics/Collider2D.h"
 #include "host/physics/Physics2D.h"
+#include "host/random/Random.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Layers.h"
 #include "host/ui/Pointer.h"
@@ -51,6 +54,35 @@ TEST_F(SceneObjectToolkitTest, ARayFindsTheFirstColliderOnTheNamedLayerOnly) {
     EXPECT_EQ(GameObjectExtension::RaycastCollider2DTarget(eye, {1.f, 0.f, 0.f}, "Monster", 3.f), nullptr);
     EXPECT_EQ(GameObjectExtension::RaycastCollider2DTarget(eye, {-1.f, 0.f, 0.f}, "Monster", 10.f), nullptr);
     EXPECT_EQ(GameObjectExtension::RaycastCollider2DTarget(eye, {1.f, 0.f, 0.f}, "Nobody", 10.f), nullptr);
+}
+
+TEST_F(SceneObjectToolkitTest, AgentsArriveFollowTheirLinkAndFindRandomWalkablePoints) {
+    using Host::Navigation::NavMeshAgent;
+    GameObject& go = GameObject::Create("Walker");
+    go.transform().SetPosition({5.f, 0.5f, 2.f});
+    NavMeshAgent& agent = go.AddComponent<NavMeshAgent>();
+    agent.stoppingDistance = 0.5f;
+    agent.remainingDistance = 0.5f;
+    EXPECT_TRUE(NavmeshAgentExtension::IsReachDestination(agent));
+    agent.pathPending = true;
+    EXPECT_FALSE(NavmeshAgentExtension::IsReachDestination(agent));
+
+    agent.currentOffMeshLinkData = {{0.f, 0.f, 0.f}, {3.f, 4.f, 0.f}};
+    EXPECT_EQ(NavmeshAgentExtension::CurrentOffMeshLinkDirection(agent), (Vector3{0.6f, 0.8f, 0.f}));
+
+    // Open ground: the first try lands, two draws of the shared generator.
+    Host::Random::InitState(3);
+    Vector3 result;
+    EXPECT_TRUE(NavmeshAgentExtension::RandomPositionInsideCircle(agent, 2.f, result));
+    EXPECT_EQ(result.z, 2.f);
+    EXPECT_LE(std::hypot(result.x - 5.f, result.y - 0.5f), 2.f);
+
+    // Nothing walkable anywhere near: ten misses give the agent's own position and false.
+    auto walls = std::make_shared<Host::Pathfinding::PathGrid>(Host::Pathfinding::GridLayout{{0.f, 0.f}, 1.f, 20, 4});
+    walls->BlockArea({0.f, 0.f}, {19.9f, 3.9f});
+    Host::Navigation::NavMesh::SetWalkableGrid(walls);
+    EXPECT_FALSE(NavmeshAgentExtension::RandomPositionInsideCircle(agent, 2.f, result));
+    EXPECT_EQ(result, (Vector3{5.f, 0.5f, 2.f}));
 }
 
 TEST_F(SceneObjectToolkitTest, LayersByNameReachInactiveDescendants) {

@@ -1,0 +1,28 @@
+#pragma once
+// Refreshes a bot's tree variables from the stage each frame: "EndGame" (the spawner's stage is
+// clear), "WaitingNextWave" (the adventure scene is entering a wave) and "ExpectedBound" (the map
+// bound's low and high x). Stand-in for the monsters-and-AI subsystem's own, same name and fields.
+
+#include "host/core/Component.h"
+#include "host/core/Handle.h"
+
+namespace Framework {
+namespace Stages {
+class MonsterSpawner;
+class AdventureSceneController;
+}  // namespace Stages
+namespace Character {
+class BehaviourTreeInput;
+}
+
+class AIVariableWatcher : public Host::Behaviour {
+public:
+    Host::Handle<Character::BehaviourTreeInput> behaviourInput;
+    Host::Handle<Stages::MonsterSpawner> monsterSpawner;
+    Host::Handle<Stages::AdventureSceneController> adventureSceneController;
+
+protected:
+    void Update() override;
+};
+
+}  // namespace Framework
