@@ -131,15 +131,23 @@ void RewardsEffectManager::ShowLootRewards(MixLootRewards& batch) {
     if (general) {
         for (const LootPtr& loot : batch.loots)
             dialog->QueueLoot([general, loot](GeneralItemIconSlot& slot) { general->SetupIconFromLoot(slot, *loot); });
-        for (const auto& [type, amount] : batch.materials)
-            dialog->QueueLoot([general, type, amount](GeneralItemIconSlot& slot) { general->SetupMaterial(slot, type, amount); });
-        for (const auto& [rune, amount] : batch.runes)
-            dialog->QueueLoot([general, rune, amount](GeneralItemIconSlot& slot) { general->SetupRune(slot, *rune, amount); });
-        for (const auto& [booster, amount] : batch.boosters)
-            dialog->QueueLoot(
-                [general, booster, amount](GeneralItemIconSlot& slot) { general->SetupBooster(slot, *booster, amount); });
-        for (const auto& [type, amount] : batch.currencies)
-            dialog->QueueLoot([general, type, amount](GeneralItemIconSlot& slot) { general->SetupCurrency(slot, type, amount); });
+        // Plain copies: clang does not capture structured bindings.
+        for (const auto& entry : batch.materials)
+            dialog->QueueLoot([general, type = entry.first, amount = entry.second](GeneralItemIconSlot& slot) {
+                general->SetupMaterial(slot, type, amount);
+            });
+        for (const auto& entry : batch.runes)
+            dialog->QueueLoot([general, rune = entry.first, amount = entry.second](GeneralItemIconSlot& slot) {
+                general->SetupRune(slot, *rune, amount);
+            });
+        for (const auto& entry : batch.boosters)
+            dialog->QueueLoot([general, booster = entry.first, amount = entry.second](GeneralItemIconSlot& slot) {
+                general->SetupBooster(slot, *booster, amount);
+            });
+        for (const auto& entry : batch.currencies)
+            dialog->QueueLoot([general, type = entry.first, amount = entry.second](GeneralItemIconSlot& slot) {
+                general->SetupCurrency(slot, type, amount);
+            });
         for (const Items::ItemPtr& item : batch.items)
             dialog->QueueLoot([general, item](GeneralItemIconSlot& slot) { general->SetupItem(slot, *item, true, false); });
         for (const Items::ItemPtr& costume : batch.costumes)
