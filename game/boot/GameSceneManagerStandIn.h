@@ -1,7 +1,7 @@
 #pragma once
-// Thin stand-in for the start-up hub (GameSceneManager) and the shared presentation services the
-// save path uses (DialogHelper, RewardsEffectManager): the managers the save records and the save
-// manager reach through it. When the start-up module lands, its hub takes these members over.
+// Thin stand-in for the start-up hub (GameSceneManager) and the dialog facade the save path uses
+// (DialogHelper): the managers the save records and the save manager reach through it, with the
+// real reward popup queue and icon database. When the start-up module lands, its hub takes these members over.
 
 #include <map>
 #include <memory>
@@ -9,6 +9,10 @@
 #include <vector>
 
 #include "framework/ui/ModalDialogStandIns.h"
+#include "game/boot/presentation/IconDatabase.h"
+#include "game/boot/presentation/IconSlotHandler.h"
+#include "game/boot/presentation/RewardsEffectManager.h"
+#include "game/items/LootStandIns.h"
 #include "game/items/ItemStandIns.h"
 #include "game/progression/ProgressionStandIns.h"
 #include "game/save/KeptSaveRecords.h"
@@ -21,24 +25,6 @@ namespace Framework {
 namespace Save {
 class ISaveLoadManager;
 }
-
-// The reward popup queue: rewards queued while Locked wait for the unlock.
-class RewardsEffectManager {
-public:
-    bool Locked = false;
-    std::vector<std::string> Queued;  // what the next popup shows, as text
-    void QueueCurrency(Data::CurrencyType type, int amount) {
-        Queued.push_back("currency " + std::to_string(static_cast<int>(type)) + " " + std::to_string(amount));
-    }
-    void QueueItem(const Items::ItemPtr& item) { Queued.push_back("item " + item->BaseTypeId); }
-    void QueueRune(Data::RuneType type, int level, int amount) {
-        Queued.push_back("rune " + std::to_string(static_cast<int>(type)) + " " + std::to_string(level) + " " +
-                         std::to_string(amount));
-    }
-    void QueueMaterial(Data::MaterialType type, int amount) {
-        Queued.push_back("material " + std::to_string(static_cast<int>(type)) + " " + std::to_string(amount));
-    }
-};
 
 // The static dialog facade, set up by the hub.
 class DialogHelper {
@@ -65,12 +51,6 @@ public:
     Save::NullableString PreviousAndroidVersion, PreviousIosVersion;
 };
 
-// The icon database's avatars, by hero.
-class IconDatabase {
-public:
-    ImageHandle GetAvatar(Data::CharacterType hero) const { return "Avatar/" + std::string(Tallowpine::Util::EnumName(hero)); }
-};
-
 // The "PlayerExp" rows until the hub reads them from the sheets: a level's threshold grows with
 // its square, so test profiles never reach the cap.
 inline std::vector<ExpData> StandInPlayerExpRows() {
@@ -82,17 +62,27 @@ inline std::vector<ExpData> StandInPlayerExpRows() {
 
 class GameSceneManager {
 public:
-    GameSceneManager() { DialogHelper::SetUp(&DialogManager); }
+    GameSceneManager() {
+        DialogHelper::SetUp(&DialogManager);
+        IconSlotHandler.Init(this);
+    }
     ~GameSceneManager() { DialogHelper::Reset(); }
     GameSceneManager(const GameSceneManager&) = delete;
     GameSceneManager& operator=(const GameSceneManager&) = delete;
 
     Tallowpine::UI::SaveNotices::ModalDialogManager DialogManager;
-    Framework::RewardsEffectManager RewardsEffectManager;
-    // What the player data is built from (declared first, so they outlive it).
+    // What the player data and the reward popup queue are built from (declared first, so they outlive them).
+    Items::RuneBag RuneBag;
+    Items::BoosterDatabase BoosterDatabase;
+    Framework::LootFactory LootFactory;
+    Framework::LootHandler LootHandler;
+    Framework::IconSlotHandler IconSlotHandler;
+    // The popup has no real dialog manager here yet (the save path's notices are recorded stand-ins):
+    // batches collect and are emptied without a popup.
+    Framework::RewardsEffectManager RewardsEffectManager{nullptr, &IconSlotHandler, &LootHandler, &RuneBag,
+                                                         &BoosterDatabase, &LootFactory};
     Items::SetBonusManager SetBonusManager;
     Items::EquipmentBag EquipmentBag;
-    Items::RuneBag RuneBag;
     Items::MaterialBag MaterialBag;
     Items::CurrencyBag CurrencyBag;
     Stages::TowerProgression TowerProgression;

@@ -14,6 +14,7 @@
 #include "game/actors/stats/IStatGroup.h"
 #include "game/boot/tables/EnumCollection.h"
 #include "game/boot/tables/GameEnums.h"
+#include "game/items/LootStandIns.h"
 
 namespace Framework::Items {
 
@@ -86,6 +87,9 @@ public:
     ItemRarity Rarity = ItemRarity::Normal;
     SlotType Slot = SlotType::Helm;
     std::string SetId, BaseTypeId;
+    std::string BaseNameKey, _iconId;  // the base's name key and the item's own icon key
+    // Its set's id followed by its base name key; never absent.
+    std::string PossibleAlternativeIconId() const { return SetId + BaseNameKey; }
     float OriginalBaseStat = 0, BaseStatValue = 0;
     int EnhanceLevel = 0;
     int LevelRequirement = 1;
@@ -241,9 +245,7 @@ private:
 };
 
 // The wallet and the rune and material bags, passed through by the player data.
-class CurrencyBag {};
-class RuneBag {};
-class MaterialBag {};
+class CurrencyBag {};  // the rune and material bags are in LootStandIns.h
 
 class EquipmentBag {
 public:

@@ -301,7 +301,11 @@ SaveRootVer0& GameLoaderVer2::MergeSaveGame(SaveRootVer0& warrior, SaveRootVer0&
     // 7. Runes.
     for (const auto& rune : witch.RuneBagSave.RuneItemSaves) {
         warrior.RuneBagSave.RuneItemSaves.push_back(rune);
-        if (rune.Amount > 0) rewards.QueueRune(rune.RuneType, rune.Level, rune.Amount);
+        if (rune.Amount > 0) {
+            RuneRuntime* runtime = nullptr;
+            if (_gameSceneManager.RuneBag.TryGetRuneItem(rune.RuneType, rune.Level, runtime))
+                rewards.QueueRune(*runtime, rune.Amount);
+        }
     }
     // 8. Materials.
     for (const auto& material : witch.MaterialBagSave.MaterialItemSaves) {

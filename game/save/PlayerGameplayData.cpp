@@ -110,7 +110,7 @@ PlayerGameplayData PlayerGameplayData::CreateLocalPlayerData(GameSceneManager& h
     ApplyPet(data, hub.PetDatabase, hub.PetManager.CurrentEquipPet.get());
     Progression::WeaponMasteryRuntime* mastery = d.CurrentMasteryData();
     // The avatar of the hero the mastery's weapon belongs to (out of range for a weapon without one).
-    data.Avatar = hub.IconDatabase.GetAvatar(Data::EnumCollection::ToCharacter(d.CurrentMasteryType()));
+    data.Avatar = IconDatabase::GetAvatarKey(Data::EnumCollection::ToCharacter(d.CurrentMasteryType()));
     d.RefreshEquipmentStatAndPassiveStat();
     if (mastery) ApplyMasteryData(data, *mastery);
     for (const auto& charge : hub.ChargeMasteryDatabase.ChargeMasteries)
@@ -133,7 +133,7 @@ PlayerGameplayData PlayerGameplayData::CreateArenaPlayerData(GameSceneManager& h
     PlayerGameplayData data;
     data.PlayerName = info.PlayerInfo.PlayerName;
     data.PlayerLevel = info.PlayerInfo.Exp;
-    data.Avatar = hub.IconDatabase.GetAvatar(Data::EnumCollection::ToCharacter(record.MasteryType));
+    data.Avatar = IconDatabase::GetAvatarKey(Data::EnumCollection::ToCharacter(record.MasteryType));
     Arena::ArenaStatAndEquipment rebuilt = Arena::ArenaUtils::CreateTupleStatAndEquipment(info, hub);
 
     std::shared_ptr<PlayerStat> stats = PlayerStat::DefaultPlayerStat();

@@ -62,7 +62,7 @@ public:
     const Pet* GetPetGameplayData(const std::string& id) const;
 
     std::optional<Pet> EquippedPetData;
-    ImageHandle Avatar;
+    ImageHandle Avatar;  // the avatar's sprite key in the icon database
     std::string PlayerName;
     int PlayerLevel = 0;
     Data::ItemType MasteryType = static_cast<Data::ItemType>(0);

@@ -49,7 +49,15 @@ TEST_F(SaveFixture, ASave0AndASaveWitch0MergeIntoSave2AndTheNoticeWaitsForTheMai
     // The witch's rewards wait behind the locked popup queue until the notice on the main menu closes.
     RewardsEffectManager& rewards = hub_->RewardsEffectManager;
     EXPECT_TRUE(rewards.Locked);
-    EXPECT_EQ(rewards.Queued, (std::vector<std::string>{"currency 1 5", "currency 0 0", "item WandaRing", "material 1 3"}));
+    const Framework::MixLootRewards& batch = rewards.Batch();
+    EXPECT_TRUE(rewards.IsQueueing());
+    ASSERT_EQ(batch.currencies.size(), 2u);
+    EXPECT_EQ(batch.currencies.begin()->first, Framework::Data::CurrencyType::Gem);
+    EXPECT_EQ(batch.currencies.Get(Framework::Data::CurrencyType::Gem), 5);
+    EXPECT_EQ(batch.currencies.Get(Framework::Data::CurrencyType::Gold), 0);
+    ASSERT_EQ(batch.items.size(), 1u);
+    EXPECT_EQ(batch.items[0]->BaseTypeId, "WandaRing");
+    EXPECT_EQ(batch.materials.Get(static_cast<Framework::Data::MaterialType>(1)), 3);
     EXPECT_TRUE(Notices().empty());
     Menus::MainMenuPresenter menu;
     Tallowpine::EventSystem::Messenger::Broadcast("mainmenu", &menu);

@@ -79,7 +79,7 @@ TEST_F(LoadoutTest, TheLocalLoadoutCarriesTheHerosItemsSkillsSlotsChargeSkillsAn
     ASSERT_EQ(data.Equipments().size(), 1u);
     EXPECT_EQ(data.Equipments()[0], hub_->PlayerData.EquipmentBag.InventoryList[0]);
     EXPECT_TRUE(data.Costumes().empty());
-    EXPECT_EQ(data.Avatar, "Avatar/Warrior");
+    EXPECT_EQ(data.Avatar, "Icon_Avatar_Warrior");
     EXPECT_EQ(data.MasteryType, ItemType::GreatSword);
     EXPECT_EQ(data.BasicAttackPrefabPath, "basic");
     EXPECT_FALSE(data.EquippedPetData);
@@ -142,7 +142,7 @@ TEST_F(LoadoutTest, TheCopyWithAnotherMasteryCompletesOnceItsSkeletonLoadsAndFai
     const PlayerGameplayData& data = task.Result();
     EXPECT_EQ(data.MasteryType, ItemType::Orb);
     EXPECT_EQ(data.ActiveSkills()[0].Id, "Active_2Orb");
-    EXPECT_EQ(data.Avatar, "Avatar/Warrior");  // the avatar stays the current mastery's
+    EXPECT_EQ(data.Avatar, "Icon_Avatar_Warrior");  // the avatar stays the current mastery's
 
     orb->SkeletonLoader = nullptr;
     Host::Task<PlayerGameplayData> failing = Host::TaskLoop::Run(PlayerGameplayData::CreateLocalPlayerData(*hub_, orb));
@@ -169,7 +169,7 @@ TEST_F(LoadoutTest, AnArenaOpponentIsRebuiltFromItsDownload) {
             PlayerGameplayData data = PlayerGameplayData::CreateArenaPlayerData(*hub_, info);
             EXPECT_EQ(data.PlayerName, "Rival");
             EXPECT_EQ(data.PlayerLevel, 12);
-            EXPECT_EQ(data.Avatar, "Avatar/Witch");
+            EXPECT_EQ(data.Avatar, "Icon_Avatar_Witch");
             EXPECT_FLOAT_EQ(data.Stats->GetBaseValue("Hp", 0), withStats ? 5000 : PlayerStat::DefaultPlayerStat()->GetBaseValue("Hp", 0));
             EXPECT_EQ(data.EquippedPetData.has_value(), std::string(petId) == "Cat");
             // Slot 7 at the downloaded level 3, the unknown 99 skipped; the ultimate from its

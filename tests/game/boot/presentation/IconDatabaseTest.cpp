@@ -91,6 +91,60 @@ TEST_F(IconDatabaseTest, TheHostsAtlasRequestsAreAnsweredAndCounted) {
     EXPECT_TRUE(log.Contains("There is no AtlasLoader of tag: SpriteAt_Flag"));
 }
 
+TEST_F(IconDatabaseTest, LookupsBuildTheirKeysAndFallBackInTheirOwnOrder) {
+    using Framework::Data::CharacterType;
+    using Framework::Data::ItemRarity;
+    Add(IconDatabase::MenuUI, {"Icon_Avatar_Warrior", "Ach_Menu"});
+    Add(IconDatabase::AchievementTag, {"Ach_Own"});
+    Add(IconDatabase::ItemFrameTag, {"Rare", "Legendary", "Ancient"});
+    Add(IconDatabase::MasteryTag, {"Icon_Mastery_GreatSword"});
+    Add(IconDatabase::BoosterTag, {"Icon_Booster_Exp"});
+    database._atlasSets.back() = set;
+    database._defaultAvatar = std::make_shared<Host::Sprite>("Default", "", "", Host::SpriteRect{});
+    database._ingameGoldIcon = std::make_shared<Host::Sprite>("Coin", "", "", Host::SpriteRect{});
+    database.Initialize(Framework::DeviceClass::HighEnd, cache);
+
+    EXPECT_EQ(IconDatabase::GetAvatarKey(static_cast<CharacterType>(3)), "Icon_Avatar_Khung");
+    EXPECT_EQ(database.GetAvatar(CharacterType::Warrior)->name(), "Icon_Avatar_Warrior");
+    EXPECT_EQ(database.GetAvatar(CharacterType::Witch), database._defaultAvatar);  // no sprite
+    EXPECT_EQ(database.GetAvatar(std::string()), database._defaultAvatar);
+    EXPECT_EQ(database.GetAchievementIcon("Ach_Own")->atlasTag(), IconDatabase::AchievementTag);
+    EXPECT_EQ(database.GetAchievementIcon("Ach_Menu")->atlasTag(), IconDatabase::MenuUI);
+    EXPECT_EQ(database.GetCostumeSlotFrame(ItemRarity::Ancient)->name(), "Rare");
+    EXPECT_EQ(database.GetCostumeSlotFrame(ItemRarity::Legendary)->name(), "Legendary");
+    EXPECT_EQ(database.GetItemSlotFrame(ItemRarity::Ancient)->name(), "Ancient");
+    EXPECT_EQ(database.GetMasteryIcon(Framework::Data::ItemType::GreatSword)->name(), "Icon_Mastery_GreatSword");
+    EXPECT_EQ(database.GetBoosterIconByBoosterId("Exp")->name(), "Icon_Booster_Exp");
+    EXPECT_EQ(database.GetQuestIcon(""), nullptr);
+    EXPECT_EQ(database.GetCountryFlag("vn"), nullptr);  // no flag atlas in this set
+    EXPECT_EQ(database.GetGoldInGameIcon(), database._ingameGoldIcon);
+    EXPECT_EQ(database.CurrencyKeyLookup().at(Framework::Data::CurrencyType::GoldDungeonTicket),
+              "Icon_Currency_GoldDungeonTicket");
+    EXPECT_THROW(database.GetCurrencyIcon(static_cast<Framework::Data::CurrencyType>(9)), std::out_of_range);
+
+    // An item's set-specific icon wins over its own.
+    Framework::Items::EquipableItem item;
+    item.SetId = "Icon_Helm_01";
+    item._iconId = "Icon_Sword_01";
+    EXPECT_EQ(database.GetItemIcon(item)->name(), "Icon_Helm_01");
+    item.SetId = "Set9";
+    EXPECT_EQ(database.GetItemIcon(item)->name(), "Icon_Sword_01");
+}
+
+TEST(TextMeshIconKeyTest, CurrencyAndEnergyTagsFollowTheAmount) {
+    using Framework::TextMeshIconKey;
+    using Framework::Data::CurrencyType;
+    EXPECT_EQ(TextMeshIconKey::ToCurrencyRichText(12.9f, CurrencyType::Gem), "12<sprite=1>");
+    EXPECT_EQ(TextMeshIconKey::ToCurrencyRichText(-2.7f, CurrencyType::Gem), "-2<sprite=1>");
+    EXPECT_EQ(TextMeshIconKey::ToCurrencyRichText(5, CurrencyType::Gold), "5<sprite=0>");
+    EXPECT_EQ(TextMeshIconKey::ToCurrencyRichText(std::string("x"), CurrencyType::GoldDungeonTicket), "x<sprite=5>");
+    EXPECT_EQ(TextMeshIconKey::GetCurrencyIconKey(static_cast<CurrencyType>(7)), "<sprite=0>");
+    EXPECT_EQ(TextMeshIconKey::ToStaminaRichText(3), "3<sprite=2>");
+    EXPECT_EQ(TextMeshIconKey::ToArenaTicketRichText(3), "3<sprite=4>");
+    EXPECT_EQ(TextMeshIconKey::ToGoldTicketRichText(3), "3<sprite=5>");
+    EXPECT_EQ(TextMeshIconKey::ToCraftEnergyRichText(3), "3<sprite=6>");
+}
+
 TEST(AssetCacheTest, TemporaryEntriesGoAtClearAndMismatchesAreLogged) {
     Host::Engine::Reset();
     ResourceAssetCache cache;

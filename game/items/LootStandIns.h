@@ -1,0 +1,258 @@
+#pragma once
+// Thin stand-ins for the loot side of the items module: the loots the reward popup queue merges,
+// the player's runes and boosters they resolve to, the factory that makes loot from parameters
+// and the handler that grants it. When the module lands, delete this file and include its headers.
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/boot/sheets/CellRecords.h"
+#include "game/boot/sheets/LootType.h"
+#include "game/boot/tables/GameEnums.h"
+#include "host/random/Random.h"
+
+namespace Framework {
+
+using Data::LootParams;
+
+// Every reward.
+class ILoot {
+public:
+    virtual ~ILoot() = default;
+    virtual Data::LootType LootType() const = 0;
+    virtual int Amount() const = 0;
+    std::string Description, LocationId, ProductId;
+};
+using LootPtr = std::shared_ptr<ILoot>;
+
+template <Data::LootType Type>
+class SimpleLoot : public ILoot {
+public:
+    explicit SimpleLoot(int amount = 0) : amount(amount) {}
+    Data::LootType LootType() const override { return Type; }
+    int Amount() const override { return amount; }
+    int amount;
+};
+using StaminaLoot = SimpleLoot<Data::LootType::Stamina>;
+using ChestLoot = SimpleLoot<Data::LootType::Chest>;
+using DataLoot = SimpleLoot<Data::LootType::Data>;
+using ExpLoot = SimpleLoot<Data::LootType::Exp>;
+
+class NullLoot : public SimpleLoot<Data::LootType::Null> {
+public:
+    static const std::shared_ptr<NullLoot>& Shared() {
+        static const auto shared = std::make_shared<NullLoot>();
+        return shared;
+    }
+};
+
+class CurrencyLoot : public ILoot {
+public:
+    CurrencyLoot(Data::CurrencyType type, int amount) : currencyType(type), amount(amount) {}
+    Data::LootType LootType() const override { return Data::LootType::Currency; }
+    int Amount() const override { return amount; }
+    Data::CurrencyType currencyType;
+    int amount;
+};
+
+class RuneLoot : public ILoot {
+public:
+    RuneLoot(Data::RuneType type, int level, int amount) : amount(amount), runeType(type), level(level) {}
+    Data::LootType LootType() const override { return Data::LootType::Rune; }
+    int Amount() const override { return amount; }
+    int amount;
+    Data::RuneType runeType;
+    int level;
+};
+
+class MaterialLoot : public ILoot {
+public:
+    MaterialLoot(std::vector<std::string> tags, int amount, int seed) : amount(amount), tags(std::move(tags)), Seed(seed) {}
+    Data::LootType LootType() const override { return Data::LootType::Material; }
+    int Amount() const override { return amount; }
+    int amount;
+    std::vector<std::string> tags;
+    int Seed;
+};
+
+class BoosterLoot : public ILoot {
+public:
+    BoosterLoot(std::string id, int amount) : amount(amount), _id(std::move(id)) {}
+    Data::LootType LootType() const override { return Data::LootType::Booster; }
+    int Amount() const override { return amount; }
+    int amount;
+    std::string _id;
+};
+
+// A player's rune of one type and level; the bag holds one per row.
+class RuneRuntime {
+public:
+    RuneRuntime(Data::RuneType type, int level) : Type(type), Level(level) {}
+    Data::RuneType Type;
+    int Level;
+};
+
+class RandomRuneLoot : public ILoot {
+public:
+    RandomRuneLoot(std::vector<RuneRuntime*> candidates, int amount, int seed)
+        : AvailableRollRune(std::move(candidates)), amount_(amount), Seed(seed) {}
+    Data::LootType LootType() const override { return Data::LootType::RandomRune; }
+    int Amount() const override { return amount_; }
+    std::vector<RuneRuntime*> AvailableRollRune;
+
+private:
+    int amount_;
+
+public:
+    int Seed;
+};
+
+class BoosterRuntime {
+public:
+    explicit BoosterRuntime(std::string id) : Id(std::move(id)) {}
+    std::string Id;
+};
+
+class MaterialRuntime {
+public:
+    MaterialRuntime(Data::MaterialType type, std::vector<std::string> tags) : MaterialType(type), Tags(std::move(tags)) {}
+    Data::MaterialType MaterialType;
+    std::vector<std::string> Tags;
+};
+
+namespace Items {
+
+// The player's runes.
+class RuneBag {
+public:
+    std::vector<std::unique_ptr<RuneRuntime>> Runes;
+    RuneRuntime& Add(Data::RuneType type, int level) {
+        Runes.push_back(std::make_unique<RuneRuntime>(type, level));
+        return *Runes.back();
+    }
+    bool TryGetRuneItem(Data::RuneType type, int level, RuneRuntime*& rune) const {
+        rune = nullptr;
+        for (const auto& r : Runes)
+            if (r->Type == type && r->Level == level) {
+                rune = r.get();
+                return true;
+            }
+        return false;
+    }
+};
+
+// The player's materials, one per material type.
+class MaterialBag {
+public:
+    std::vector<MaterialRuntime> Materials;
+};
+
+class BoosterDatabase {
+public:
+    std::vector<std::unique_ptr<BoosterRuntime>> Boosters;
+    BoosterRuntime& Add(std::string id) {
+        Boosters.push_back(std::make_unique<BoosterRuntime>(std::move(id)));
+        return *Boosters.back();
+    }
+    bool TryGetBoosterInstance(const std::string& id, BoosterRuntime*& booster) const {
+        booster = nullptr;
+        for (const auto& b : Boosters)
+            if (b->Id == id) {
+                booster = b.get();
+                return true;
+            }
+        return false;
+    }
+};
+
+}  // namespace Items
+
+class ILootProcessor {
+public:
+    virtual ~ILootProcessor() = default;
+    virtual Data::LootType LootType() const = 0;
+    virtual void Process(const ILoot& loot) = 0;
+};
+
+// Picks the material a material loot stands for with the loot's own seed, so the same loot
+// always gives the same material; the gameplay generator's state is put back afterwards.
+class MaterialLootProcessor : public ILootProcessor {
+public:
+    explicit MaterialLootProcessor(Items::MaterialBag& bag) : bag_(bag) {}
+    Data::LootType LootType() const override { return Data::LootType::Material; }
+    void Process(const ILoot&) override {}
+    const MaterialRuntime* RollMaterial(const MaterialLoot& loot) const {
+        std::vector<const MaterialRuntime*> matching;
+        for (const auto& m : bag_.Materials)
+            if (std::any_of(loot.tags.begin(), loot.tags.end(), [&](const std::string& tag) {
+                    return std::find(m.Tags.begin(), m.Tags.end(), tag) != m.Tags.end();
+                }))
+                matching.push_back(&m);
+        if (matching.empty()) return nullptr;
+        const Host::RandomState saved = Host::Random::state();
+        Host::Random::InitState(loot.Seed);
+        const auto* picked = matching[static_cast<std::size_t>(Host::Random::Range(0, static_cast<int>(matching.size())))];
+        Host::Random::setState(saved);
+        return picked;
+    }
+
+private:
+    Items::MaterialBag& bag_;
+};
+
+class RandomRuneLootProcessor : public ILootProcessor {
+public:
+    Data::LootType LootType() const override { return Data::LootType::RandomRune; }
+    void Process(const ILoot&) override {}
+    std::vector<RuneRuntime*> RollRunes(const std::vector<RuneRuntime*>& possibleRunes, int totalAmount, int seed) const {
+        std::vector<RuneRuntime*> rolled;
+        if (possibleRunes.empty()) return rolled;
+        const Host::RandomState saved = Host::Random::state();
+        Host::Random::InitState(seed);
+        for (int i = 0; i < totalAmount; ++i)
+            rolled.push_back(possibleRunes[static_cast<std::size_t>(Host::Random::Range(0, static_cast<int>(possibleRunes.size())))]);
+        Host::Random::setState(saved);
+        return rolled;
+    }
+};
+
+class LootHandler {
+public:
+    void AddLootProcessor(std::shared_ptr<ILootProcessor> processor) { processors_.push_back(std::move(processor)); }
+    bool HandleLoot(const ILoot& loot) {
+        for (const auto& p : processors_)
+            if (p->LootType() == loot.LootType()) {
+                p->Process(loot);
+                return true;
+            }
+        return false;
+    }
+    template <class T> T* GetLootProcessor() const {
+        for (const auto& p : processors_)
+            if (auto* t = dynamic_cast<T*>(p.get())) return t;
+        return nullptr;
+    }
+
+private:
+    std::vector<std::shared_ptr<ILootProcessor>> processors_;
+};
+
+class LootFactory {
+public:
+    using Creator = std::function<LootPtr(const LootParams&)>;
+    void AddLootCreator(Data::LootType type, Creator creator) { creators_[type] = std::move(creator); }
+    LootPtr CreateLoot(const LootParams& params) const {
+        auto it = creators_.find(params.LootType);
+        return it == creators_.end() ? LootPtr(NullLoot::Shared()) : it->second(params);
+    }
+
+private:
+    std::map<Data::LootType, Creator> creators_;
+};
+
+}  // namespace Framework

@@ -1,0 +1,82 @@
+#!/usr/bin/env python3
+"""Writes the icon atlases of the built-in data: data/resources/atlases/<DeviceClass>/<Tag>.json.
+
+Every icon key the sheets name, and every key the icon database builds itself (currencies, runes,
+materials, frames, avatars...), goes into exactly one atlas; the three device classes hold the same
+sprites at different tile sizes, so weaker phones load smaller images. Run it again after a data
+edit that names new icons; the built-in data test fails until then.
+"""
+import json
+import math
+import pathlib
+import re
+import sys
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+CLASSES = {"LowEnd": 32, "MidEnd": 64, "HighEnd": 128}  # tile size in pixels
+
+
+def enum_names(enum):
+    text = (ROOT / "game/boot/tables/GameEnums.h").read_text()
+    body = re.search(r"enum class %s\s*:\s*int\s*\{(.*?)\};" % enum, text, re.S).group(1)
+    return [m.group(1) for m in re.finditer(r"(\w+)\s*=", body)]
+
+
+def column(core, tab, col):
+    return [str(r[col]) for r in core.get(tab, []) if isinstance(r, dict) and r.get(col)]
+
+
+def main():
+    core = json.loads((ROOT / "data/sheets/Core.json").read_text())
+    skills = column(core, "SkillModel", "IconName")
+    mastery_types = ["GreatSword", "Bow", "Hammer", "Orb", "Staff", "Fighter"]
+    atlases = {
+        "SpriteAt_Currency": ["Icon_Currency_" + c for c in enum_names("CurrencyType")]
+        + ["Icon_Currency_Stamina", "Icon_Currency_Craft", "Icon_Exp", "Icon_Arena_Ticket"],
+        "SpriteAt_ItemCostume": [],
+        "SpriteAt_Rune": enum_names("RuneType") + ["Icon_RandomRune"] + ["Img_KhungRune_" + r for r in enum_names("RuneType")],
+        "SpriteAt_Material": enum_names("MaterialType"),
+        "SpriteAt_Booster": column(core, "BoosterData", "IconName")
+        + ["Icon_Booster_" + i for i in column(core, "BoosterData", "Id")],
+        "SpriteAt_ItemBasic": [],
+        "SpriteAt_ItemFrame": enum_names("ItemRarity"),
+        "SpriteAt_Shop": column(core, "ShopItemData", "ShopIconName"),
+        "SpriteAt_Achievement": column(core, "AchievementRankData", "IconName")
+        + column(core, "AchievementSeriesData", "IconName"),
+        "SpriteAt_Rank": column(core, "ArenaRankData", "IconName") + column(core, "ArenaRankRewardData", "RankIcon"),
+        "SpriteAt_PassiveSkill": [s for s in skills if "_passive_" in s],
+        "SpriteAt_ChargeSkill": column(core, "ChargeSkillModel", "IconName"),
+        "SpriteAt_Flag": [],
+        "SpriteAt_Mastery": column(core, "WeaponMasteryModel", "IconName") + ["Icon_Mastery_" + t for t in mastery_types],
+        "SpriteAt_PetAvatar": column(core, "PetData", "IconName"),
+        "SpriteAt_PetSkill": column(core, "PetData", "SkillIcon"),
+        "SpriteAt_Package": column(core, "DailyReward", "OverrideIcon") + column(core, "DailyRewardFirstMonth", "OverrideIcon"),
+        "SpriteAt_General": ["Icon_Vip"],
+        "SpriteAt_MenuUI": ["Icon_Avatar_Warrior", "Icon_Avatar_Witch", "Icon_Avatar_Fighter", "Icon_Avatar_Khung"],
+        "SpriteAt_QuestIcon": column(core, "DailyQuestData", "QuestIcon"),
+        "SpriteAt_ActiveSkill": [s for s in skills if "_passive_" not in s],
+    }
+    seen = {}
+    for tag, names in atlases.items():
+        unique = []
+        for name in names:
+            if name in seen and seen[name] != tag:
+                sys.exit("sprite key %s is named by %s and %s" % (name, seen[name], tag))
+            if name not in seen:
+                seen[name] = tag
+                unique.append(name)
+        atlases[tag] = unique
+    for cls, tile in CLASSES.items():
+        folder = ROOT / "data/resources/atlases" / cls
+        folder.mkdir(parents=True, exist_ok=True)
+        for tag, names in atlases.items():
+            columns = max(1, math.ceil(math.sqrt(len(names))))
+            size = max(tile, columns * tile)
+            sprites = [{"name": n, "rect": [(i % columns) * tile, (i // columns) * tile, tile, tile]} for i, n in enumerate(names)]
+            head = '{"tag": "%s", "image": "atlases/%s/%s.png", "size": [%d, %d], "sprites": [' % (tag, cls, tag, size, size)
+            lines = ",\n".join("  " + json.dumps(s) for s in sprites)
+            (folder / (tag + ".json")).write_text(head + ("\n" + lines + "\n" if lines else "") + "]}\n")
+
+
+if __name__ == "__main__":
+    main()
