@@ -85,21 +85,25 @@ void BaseHealth::OnDestroy() { HealRelay::Unregister(InstanceId(), *this); }
 
 // --- Health ---
 
+void BaseHealth::MarkEnds(float& current, float max) {
+    if (current <= 0.f) {
+        if (Initialized() && !_isZero) Messenger::Broadcast("hzero", InstanceId());
+        _isZero = true;
+        current = 0.f;
+    } else if (current >= max) {
+        if (Initialized() && !_isFull) Messenger::Broadcast("hfull", InstanceId());
+        _isFull = true;
+        current = max;
+    } else {
+        ClearMarks();
+    }
+}
+
 void Health::SetCurrentHealth(float value) {
     if (std::isnan(value)) return;
     _currentHealth = std::clamp(value, MinHP(), std::max(MinHP(), _maxHealth));
     InvokeChangeValue();
-    if (_currentHealth <= 0.f) {
-        if (Initialized() && !_isZero) Messenger::Broadcast("hzero", InstanceId());
-        _isZero = true;
-        _currentHealth = 0.f;
-    } else if (_currentHealth >= _maxHealth) {
-        if (Initialized() && !_isFull) Messenger::Broadcast("hfull", InstanceId());
-        _isFull = true;
-        _currentHealth = _maxHealth;
-    } else {
-        ClearMarks();
-    }
+    MarkEnds(_currentHealth, _maxHealth);
 }
 
 void Health::SetMaxHealth(float value) {
@@ -167,17 +171,7 @@ void HealthDuration::Reset() {
 void HealthHit::SetCurrentHealth(float value) {
     if (std::isnan(value)) return;
     _currentHealth = std::clamp(value, MinHP(), std::max(MinHP(), _maxHealth));
-    if (_currentHealth <= 0.f) {
-        if (Initialized() && !_isZero) Messenger::Broadcast("hzero", InstanceId());
-        _isZero = true;
-        _currentHealth = 0.f;
-    } else if (_currentHealth >= _maxHealth) {
-        if (Initialized() && !_isFull) Messenger::Broadcast("hfull", InstanceId());
-        _isFull = true;
-        _currentHealth = _maxHealth;
-    } else {
-        ClearMarks();
-    }
+    MarkEnds(_currentHealth, _maxHealth);
 }
 
 void HealthHit::Damage(float, DamageType) {

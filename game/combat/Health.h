@@ -57,6 +57,9 @@ protected:
     void Awake() override;
     void OnDestroy() override;
     void ClearMarks() { _isZero = _isFull = false; }
+    // After the current health moved: settles it at 0 or the maximum and sends "hzero" or "hfull"
+    // once per crossing; in between, the marks clear.
+    void MarkEnds(float& current, float max);
 
 private:
     float& Shield(Damage::DamageType type);
