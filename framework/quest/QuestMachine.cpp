@@ -1,5 +1,7 @@
 #include "framework/quest/QuestMachine.h"
 
+#include "framework/state_machine/StateComponents.h"
+
 #include <stdexcept>
 
 #include "framework/state_machine/EmptyState.h"
@@ -42,16 +44,8 @@ bool QuestMachine::AddStateAs(std::type_index type, std::shared_ptr<StateInterfa
 
 bool QuestMachine::AddState(std::type_index type) {
     if (stateIndex.contains(type)) return false;
-    Host::Component* component = nullptr;
-    for (int i = 0; i < gameObject().componentCount() && !component; ++i) {
-        Host::Component& candidate = gameObject().componentAt(i);
-        if (Host::TypeRegistry::IsA(typeid(candidate), type)) component = &candidate;
-    }
-    if (!component) component = gameObject().AddComponent(type);
-    if (!component) {
-        Host::Log::Error("No state component " + Host::TypeRegistry::ShortName(type) + " on machine " + name());
-        return false;
-    }
+    Host::Component* component = StateMachine::FindOrAddStateComponent(gameObject(), type);
+    if (!component) return false;
     return AddStateAs(type, dynamic_cast<StateInterface&>(*component));
 }
 

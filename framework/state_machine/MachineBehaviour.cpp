@@ -1,5 +1,7 @@
 #include "framework/state_machine/MachineBehaviour.h"
 
+#include "framework/state_machine/StateComponents.h"
+
 #include <stdexcept>
 #include <type_traits>
 
@@ -57,17 +59,8 @@ bool MachineBehaviour::AddStateAs(std::type_index type, std::shared_ptr<StateInt
 
 bool MachineBehaviour::AddState(std::type_index type) {
     if (stateIndex.contains(type)) return false;
-    Host::Component* component = nullptr;
-    for (int i = 0; i < gameObject().componentCount() && !component; ++i) {
-        Host::Component& candidate = gameObject().componentAt(i);
-        if (Host::TypeRegistry::IsA(typeid(candidate), type)) component = &candidate;
-    }
-    if (!component) component = gameObject().AddComponent(type);
-    if (!component) {
-        // Not creatable by type (abstract or unregistered); the engine has logged why.
-        Host::Log::Error("No state component " + Host::TypeRegistry::ShortName(type) + " on machine " + name());
-        return false;
-    }
+    Host::Component* component = FindOrAddStateComponent(gameObject(), type);
+    if (!component) return false;
     auto& state = dynamic_cast<StateInterface&>(*component);  // a cast failure, as the engine reports it
     return AddStateAs(type, state);
 }
