@@ -20,6 +20,9 @@
 #include "game/boot/rows/EconomyRows.h"
 #include "game/boot/sheets/CellRecords.h"
 #include "game/items/LootStandIns.h"
+#include "game/shop/AdsGiftManager.h"
+#include "game/shop/AdsRewardsDialog.h"
+#include "game/shop/GameStoreAdsManager.h"
 #include "host/events/MulticastEvent.h"
 
 namespace Framework {
@@ -164,18 +167,7 @@ private:
     void TakeItem(IStoreItem& item);
 };
 
-class GameStoreAdsManager {
-public:
-    GameStoreAdsManager(StoreManager& storeManager, PlayerData& playerData, StoreDatabase& storeDatabase,
-                        Save::TutorialSave& tutorialSave, Tallowpine::SceneManagement::ShortTermMemory& shortTermMemory)
-        : storeManager_(storeManager), playerData_(playerData), storeDatabase_(storeDatabase), tutorialSave_(tutorialSave),
-          shortTermMemory_(shortTermMemory) {}
-    StoreManager& storeManager_;
-    PlayerData& playerData_;
-    StoreDatabase& storeDatabase_;
-    Save::TutorialSave& tutorialSave_;
-    Tallowpine::SceneManagement::ShortTermMemory& shortTermMemory_;
-};
+// GameStoreAdsManager, AdsGiftManager and AdsRewardsDialog: the ad side's own headers (game/shop/).
 
 class VipManager {
 public:
@@ -228,31 +220,6 @@ public:
     Save::ISaveLoadManager& saveLoadManager_;
 };
 
-// The rewarded-ad gifts: refreshed once a day.
-class AdsGiftManager {
-public:
-    AdsGiftManager(IAdsManager& adsManager, LootFactory& lootFactory, LootHandler& lootHandler, StoreDatabase& storeDatabase)
-        : adsManager_(adsManager), lootFactory_(lootFactory), lootHandler_(lootHandler), storeDatabase_(storeDatabase) {}
-    void StartUpdate();
-    void StopUpdate() { updating_ = false; }
-    // While running: when the UTC time reaches the next refresh, schedules the next one, resets the
-    // gift index and raises the refresh event.
-    void Update();
-    bool IsUpdating() const { return updating_; }
-    int GiftIndex = 0;
-    Tallowpine::Util::DateTime NextRefreshTime{};
-    std::chrono::seconds RemainingTime{0};
-    Host::MulticastEvent<> OnRefresh;
-
-    IAdsManager& adsManager_;
-    LootFactory& lootFactory_;
-    LootHandler& lootHandler_;
-    StoreDatabase& storeDatabase_;
-
-private:
-    bool updating_ = false;
-};
-
 // ---- Dialogs and screens the dialog facade opens ----
 
 class DialogPopupBuyShopItem : public Tallowpine::UI::SimpleAnimModalDialog {
@@ -269,8 +236,6 @@ public:
         AppendContent(T().ItemId(), gameLocation, gameProduct);
     }
 };
-
-class AdsRewardsDialog : public Tallowpine::UI::SimpleAnimModalDialog {};
 
 // The shop purchase question.
 class ShopBuyDialog : public Tallowpine::UI::YesNoDialog {};
