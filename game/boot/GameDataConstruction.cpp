@@ -7,6 +7,8 @@
 
 #include "framework/events/Messenger.h"
 #include "game/boot/GameSceneManager.h"
+#include "game/boot/GameDatabases.h"
+#include "game/boot/presentation/DialogHelper.h"
 #include "game/boot/rows/CostumeRows.h"
 #include "game/boot/rows/EconomyRows.h"
 #include "game/boot/rows/ItemRows.h"
@@ -238,8 +240,7 @@ void GameSceneManager::BuildData() {
 
     Trace("54 SaveLoadManager");
     {
-        // The save manager's notices still go through the recorded stand-in manager.
-        auto manager = std::make_shared<Save::ConvertibleSaveManager>(*this, SaveNotices);
+        auto manager = std::make_shared<Save::ConvertibleSaveManager>(*this, dialogManager);
         manager->AddSaveLoadStrategy(std::make_shared<Save::GameSaverVer0>(*this), std::make_shared<Save::GameLoaderVer0>(*this));
         manager->AddSaveLoadStrategy(std::make_shared<Save::GameSaverVer1>(*this), std::make_shared<Save::GameLoaderVer1>(*this));
         manager->AddSaveLoadStrategy(std::make_shared<Save::GameSaverVer2>(*this), std::make_shared<Save::GameLoaderVer2>(*this));
@@ -308,11 +309,32 @@ void GameSceneManager::BuildData() {
 
 // ---- Steps over the neighbour modules' objects ----
 
-void GameSceneManager::BuildGameplayDatabase(const Data::RSDAsset& core) { (void)core; }
+void GameSceneManager::BuildGameplayDatabase(const Data::RSDAsset& core) {
+    GameplayDatabase = std::make_shared<Framework::GameplayDatabase>(core.GetSheet<ChestGameplayData>());
+}
 void GameSceneManager::InitializeAdsManager() {}
 void GameSceneManager::BuildGiftcodeDatabase(const Data::RSDAsset& core) { (void)core; }
-void GameSceneManager::BuildTowerDatabase(const Data::RSDAsset& core) { (void)core; }
-void GameSceneManager::BuildMapRewardDatabase(const Data::RSDAsset& core) { (void)core; }
-void GameSceneManager::BuildDialogHelper() {}
+void GameSceneManager::BuildTowerDatabase(const Data::RSDAsset& core) {
+    TowerDatabase = std::make_shared<Framework::TowerDatabase>(core.GetSheet<TowerFloorData>());
+}
+void GameSceneManager::BuildMapRewardDatabase(const Data::RSDAsset& core) {
+    MapRewardDatabase = std::make_shared<Framework::MapRewardDatabase>(AdventureMapDatabase->NumberOfStagesPerMap(), *LootFactory, core);
+}
+void GameSceneManager::BuildDialogHelper() {
+    // Without an ads service (the platform services give one) every dialog but the ad top-up works.
+    _dialogHelper = std::make_shared<DialogHelper>(DialogHelperServices{.dialogManager = _dialogManager.get(),
+                                                                        .currencyBag = &PlayerData->CurrencyBag,
+                                                                        .storeManager = StoreManager.get(),
+                                                                        .iconSlotHandler = IconSlotHandler.get(),
+                                                                        .staminaEnergy = EnergyController.get(),
+                                                                        .craftEnergy = &CraftingManager->CraftEnergy,
+                                                                        .storeDatabase = StoreDatabase.get(),
+                                                                        .raidModeManager = RaidModeManager.get(),
+                                                                        .playerData = PlayerData.get(),
+                                                                        .adsManager = _adsManager.get(),
+                                                                        .lootFactory = LootFactory.get(),
+                                                                        .lootHandler = LootHandler.get(),
+                                                                        .rewardsEffectManager = RewardsEffectManager.get()});
+}
 
 }  // namespace Framework
