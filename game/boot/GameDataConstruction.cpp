@@ -6,9 +6,12 @@
 #include <limits>
 
 #include "framework/events/Messenger.h"
-#include "game/boot/GameSceneManager.h"
 #include "game/boot/GameDatabases.h"
+#include "game/boot/GameSceneManager.h"
 #include "game/boot/presentation/DialogHelper.h"
+#include "game/services/GiftcodeDatabase.h"
+#include "game/shop/AdsGiftManager.h"
+#include "game/shop/IAdsManager.h"
 #include "game/boot/rows/CostumeRows.h"
 #include "game/boot/rows/EconomyRows.h"
 #include "game/boot/rows/ItemRows.h"
@@ -148,7 +151,7 @@ void GameSceneManager::BuildData() {
     Tallowpine::Stat::Stat* inventoryCap = stats->CreateStat("InventoryCap", bagCapacity, bagCapacity, kNoUpperBound);
     equipment = std::make_shared<EquipmentBag>(*inventoryCap, *runes, *materials);
     Trace("34 TowerProgression");
-    towerProgress = TowerDatabase ? std::make_shared<Stages::TowerProgression>(*TowerDatabase) : std::make_shared<Stages::TowerProgression>();
+    towerProgress = std::make_shared<Stages::TowerProgression>(*TowerDatabase);
     Trace("35 PlayerData");
     std::vector<ExpData> playerExp;
     for (const auto& row : core.GetSheet<ExpData>("PlayerExp")) playerExp.push_back(*row);
@@ -301,7 +304,7 @@ void GameSceneManager::BuildData() {
     Trace("72 GameUpgradeManager");
     GameUpgradeManager = std::make_shared<Framework::GameUpgradeManager>(*this);
     Trace("73 AdsGiftManager");
-    if (_adsManager) AdsGiftManager = std::make_shared<Framework::AdsGiftManager>(*_adsManager, *LootFactory, *LootHandler, *StoreDatabase);
+    AdsGiftManager = std::make_shared<Framework::AdsGiftManager>(*_adsManager, *LootFactory, *LootHandler, *StoreDatabase);
     Trace("74 XmasManager");
     XmasManager = std::make_shared<Quests::XmasManager>(xmas.GetSheet<SockRewards>(), *PlayerData, *RewardsEffectManager, *LootHandler,
                                                         *LootFactory, xmas.GetSheet<ChargePointRewards>());
@@ -312,16 +315,18 @@ void GameSceneManager::BuildData() {
 void GameSceneManager::BuildGameplayDatabase(const Data::RSDAsset& core) {
     GameplayDatabase = std::make_shared<Framework::GameplayDatabase>(core.GetSheet<ChestGameplayData>());
 }
-void GameSceneManager::InitializeAdsManager() {}
-void GameSceneManager::BuildGiftcodeDatabase(const Data::RSDAsset& core) { (void)core; }
+void GameSceneManager::InitializeAdsManager() { _adsManager->Initialize(); }
+void GameSceneManager::BuildGiftcodeDatabase(const Data::RSDAsset& core) {
+    GiftcodeDatabase = std::make_shared<Framework::GiftcodeDatabase>(core.GetSheet<GiftcodeRewardData>());
+}
 void GameSceneManager::BuildTowerDatabase(const Data::RSDAsset& core) {
     TowerDatabase = std::make_shared<Framework::TowerDatabase>(core.GetSheet<TowerFloorData>());
 }
 void GameSceneManager::BuildMapRewardDatabase(const Data::RSDAsset& core) {
-    MapRewardDatabase = std::make_shared<Framework::MapRewardDatabase>(AdventureMapDatabase->NumberOfStagesPerMap(), *LootFactory, core);
+    MapRewardDatabase = std::make_shared<Framework::MapRewardDatabase>(Stages::AdventureMapDatabase::NumberOfStagesPerMap(),
+                                                                       *LootFactory, core);
 }
 void GameSceneManager::BuildDialogHelper() {
-    // Without an ads service (the platform services give one) every dialog but the ad top-up works.
     _dialogHelper = std::make_shared<DialogHelper>(DialogHelperServices{.dialogManager = _dialogManager.get(),
                                                                         .currencyBag = &PlayerData->CurrencyBag,
                                                                         .storeManager = StoreManager.get(),

@@ -2,7 +2,7 @@
 // Thin stand-ins for the shops, offers and VIP module with the names, constructors and the few
 // behaviours start-up, the hub and the dialogs rely on: the stamina-style energy, the store items
 // the hub asks about, the VIP rank, the ad gifts' refresh timer. The ad mediation lives beside
-// them (IAdsManager). When the module lands, delete this file and include its headers.
+// them (IAdsManager, AdsGiftManager, GameStoreAdsManager, AdsRewardsDialog). When the module lands, delete this file and include its headers.
 
 #include <chrono>
 #include <functional>
@@ -166,8 +166,6 @@ public:
 private:
     void TakeItem(IStoreItem& item);
 };
-
-// GameStoreAdsManager, AdsGiftManager and AdsRewardsDialog: the ad side's own headers (game/shop/).
 
 class VipManager {
 public:
