@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Framework::Shop {
+namespace Framework {
 
 bool User::Passed() const {
     const auto passes = [](const std::shared_ptr<IUserBehaviour>& b) { return b && b->Passed(); };
@@ -21,4 +21,4 @@ bool PayForAnyOfferFirstTimeShowBehaviour::Passed() const {
            _save.BuyHammerPackFirstTime || _save.BuyLevelUpPackFirstTime || _save.BuyStarterPackFirstTime;
 }
 
-}  // namespace Framework::Shop
+}  // namespace Framework

@@ -10,7 +10,7 @@
 #include "game/save/records/ProgressionRecords.h"
 #include "game/save/records/QuestRecords.h"
 
-namespace Framework::Shop {
+namespace Framework {
 
 using Save::UserType;
 
@@ -93,4 +93,4 @@ private:
     [[maybe_unused]] const StoreDatabase* _storeDatabase;
 };
 
-}  // namespace Framework::Shop
+}  // namespace Framework

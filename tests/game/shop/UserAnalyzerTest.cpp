@@ -4,7 +4,7 @@
 
 #include "game/shop/UserAnalyzer.h"
 
-namespace Framework::Shop {
+namespace Framework {
 namespace {
 
 class Fixed : public IUserBehaviour {
@@ -77,4 +77,4 @@ TEST(UserBehaviourTest, TheBehavioursReadTheAnalyticsSaveAsItIsNow) {
 }
 
 }  // namespace
-}  // namespace Framework::Shop
+}  // namespace Framework
