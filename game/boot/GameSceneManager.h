@@ -41,6 +41,8 @@
 #include "game/save/SaveContracts.h"
 #include "game/save/records/EconomyRecords.h"
 #include "game/save/records/QuestRecords.h"
+#include "game/shop/AdsGiftManager.h"
+#include "game/shop/GameStoreAdsManager.h"
 #include "game/shop/ShopStandIns.h"
 #include "game/stages/StageStandIns.h"
 #include "host/core/Handle.h"
