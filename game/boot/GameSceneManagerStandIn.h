@@ -2,6 +2,7 @@
 // Thin stand-in for the dialog facade the save path uses (DialogHelper): the OK notice through
 // the recorded save notices. The hub (GameSceneManager.h) sets it up; the dialog facade replaces it.
 
+#include <functional>
 #include <string>
 
 #include "framework/ui/ModalDialogStandIns.h"
@@ -23,6 +24,10 @@ public:
         return dialog;
     }
     static void Reset() { Manager() = nullptr; }
+
+    // Start-up's sign-in and cloud-save entries: nothing to open until the facade lands.
+    static void ShowLoginDialog(std::function<void(bool)> onLogin) { (void)onLogin; }
+    static void ShowSaveGameDialog() {}
 
 private:
     static Tallowpine::UI::SaveNotices::ModalDialogManager*& Manager() {

@@ -9,4 +9,3 @@ void MenuSceneController::OnEnter() { BaseSceneController::OnEnter(); }
 }  // namespace Framework::Menus
 
 HOST_REGISTER_TYPE(Framework::Menus::MenuSceneController, Tallowpine::SceneManagement::BaseSceneController);
-HOST_REGISTER_TYPE(Framework::Menus::MenuScenePresenter, Tallowpine::UI::BaseScenePresenter);

@@ -3,7 +3,6 @@
 // the tutorial stage is done. Entering it refreshes the player's stats through the hub.
 
 #include "framework/scenes/BaseSceneController.h"
-#include "framework/ui/BaseScenePresenter.h"
 
 namespace Framework {
 class GameSceneManager;
@@ -19,13 +18,6 @@ public:
 
 protected:
     void OnEnter() override;
-};
-
-// The menu scene's presenter: nothing to show yet.
-class MenuScenePresenter : public Tallowpine::UI::BaseScenePresenterOf<MenuSceneController> {
-public:
-    MenuScenePresenter() = default;
-    MenuScenePresenter(const MenuScenePresenter&) = default;
 };
 
 }  // namespace Framework::Menus
