@@ -41,6 +41,8 @@
 #include "game/save/records/EconomyRecords.h"
 #include "game/save/records/QuestRecords.h"
 #include "game/services/SnapshotData.h"
+#include "game/shop/AdsGiftManager.h"
+#include "game/shop/GameStoreAdsManager.h"
 #include "game/shop/IronSourceAdsManager.h"
 #include "game/shop/ShopStandIns.h"
 #include "game/stages/StageStandIns.h"
@@ -245,6 +247,7 @@ private:
     Host::EventSubscription connectionSubscription_;
 public:
     // OnLevelUp's subscription to the current experience handler (the after-load step makes it).
+    ExpHandler* levelHandler_ = nullptr;  // the experience handler OnLevelUp is subscribed to
     Host::EventSubscription levelSubscription_;
 };
 

@@ -35,6 +35,8 @@ public:
     bool SaveRefused() const { return saveRefused_; }
 
 private:
+    void LoadNewest();
+    void KeepMainAfterFailedLoad();
     bool ConvertSaveFileToVer2(int startLoaderIndex, const std::string& savePrefix);
     void ShowNotice(const std::string& text);
 
