@@ -504,8 +504,12 @@ TEST_F(DialogHelperStoreTest, EverySignInAttemptIsPassedOnAnnouncedAndTakesTheGi
 }
 
 TEST_F(DialogHelperTest, TheCloudSaveDialogOpensOnlyForASignedInAccount) {
-    DialogHelper::ShowSaveGameDialog();
+    DialogHelper::ShowSaveGameDialog();  // a guest
     EXPECT_TRUE(Open<SaveGameDialog>().empty());
+    Save::Account::Current().UserId = "u-77";
+    Save::Account::Current().AccountTypeString = Save::AccountType::Google;
+    DialogHelper::ShowSaveGameDialog();
+    EXPECT_EQ(Open<SaveGameDialog>().size(), 1u);
 }
 
 TEST_F(DialogHelperTest, APreviewShowsOneFreshSlotPerLootInOrder) {
