@@ -551,4 +551,30 @@ TEST_F(DialogHelperTest, EnergyChecksToastTheWholeAmountAskedFor) {
                                                   "Noti_NotEnough " + TextMeshIconKey::ToCraftEnergyRichText(8)}));
 }
 
+TEST_F(DialogHelperTest, AnEnhanceResultPutsTheItemBeforeInItsSlotWhichOpensThatItemsInformation) {
+    Host::TemplateRegistry::Register("test-dialogs/Enhance", [](Host::GameObject& root) {
+        auto& dialog = root.AddComponent<Progression::EnhanceResultDialog>();
+        auto& slot = Host::GameObject::CreateWithRect("ItemSlot", &root.transform()).AddComponent<InventorySlot>();
+        dialog.itemSlot = Host::Handle<Host::Component>(slot);
+    });
+    manager->modalDialogData.push_back(ModalDialogData::Of<Progression::EnhanceResultDialog>(
+        DialogId::GenericOk, Host::TemplateRegistry::Get("test-dialogs/Enhance")));
+    manager->Initialize();
+    auto before = std::make_shared<Items::EquipableItem>();
+    auto after = std::make_shared<Items::EquipableItem>();
+    after->EnhanceLevel = 1;
+
+    auto* dialog = DialogHelper::ShowEnhanceResultFail(before, after);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->Success);
+    EXPECT_EQ(dialog->After, after);
+    auto* slot = dynamic_cast<InventorySlot*>(dialog->itemSlot.get());
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(&slot->gameObject().transform().parent()->gameObject(), &dialog->gameObject());
+    EXPECT_EQ(slot->Item, before);
+    slot->Click();
+    EXPECT_EQ(iconSlots.General->LastItemPopup, before);
+    EXPECT_TRUE(DialogHelper::ShowEnhanceResultSuccess(before, after)->Success);
+}
+
 }  // namespace
