@@ -16,6 +16,10 @@
 #include "game/boot/tables/GameEnums.h"
 #include "game/items/LootStandIns.h"
 
+namespace Framework {
+struct EquipmentSetData;
+}
+
 namespace Framework::Items {
 
 using Data::CharacterType;
@@ -190,6 +194,13 @@ public:
             }
         return false;
     }
+
+    // ---- graphic set ids (skin mixing): filled when the database is built from its sheet ----
+    // The GraphicSetId of the equipment-set row whose Id is setId; "Set0" for an unknown set id or
+    // before the table is filled.
+    static std::string GetGraphicSetId(const std::string& setId);
+    static void SetGraphicSetIds(const std::vector<EquipmentSetData>& sets);
+    static void ClearGraphicSetIds();  // also on Engine::Reset
 };
 
 class SetBonusManager {};
