@@ -4,6 +4,7 @@
 #include "game/boot/presentation/AssetCache.h"
 #include "game/boot/rows/ItemRows.h"
 #include "host/templates/TemplateRegistry.h"
+#include "tests/game/AllocationCount.h"
 #include "tests/game/actors/animation/AnimationTestKit.h"
 
 namespace {
@@ -144,6 +145,27 @@ TEST_F(MultiSlotAnimationEngineTest, DrawingSettingsReachEveryPart) {
     EXPECT_EQ(engine->FindBone("arm"), nullptr);
     EXPECT_EQ(engine->ObjectRelativeScale(), 1.f);
     EXPECT_FLOAT_EQ(engine->FrameToSeconds(30), 1.f);
+}
+
+TEST_F(MultiSlotAnimationEngineTest, AWarmedFrameAllocatesNothing) {
+    GAME_TEST_REQUIRE_ALLOCATION_COUNT();
+    for (auto [type, key] : {std::pair{ItemSkeleton::Chest, "parts/chest"}, std::pair{ItemSkeleton::Helm, "parts/helm"},
+                             std::pair{ItemSkeleton::Weapon, "parts/weapon"}, std::pair{ItemSkeleton::WeaponEffect, "parts/effect"}})
+        Attach(type, key);
+    // Each frame ensures one animation, switching between two, as a fighting actor does.
+    auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            const char* name = (i / 20) % 2 ? "attack" : "run";
+            if (engine->EnsureSetAnimation(name, true, false)) (void)engine->IsCurrentAnimationComplete();
+            (void)engine->IsPlaying(name);
+            engine->Tick();
+            Frames(1);
+        }
+    };
+    frames(200);
+    const long before = GameTest::AllocationCount();
+    frames(200);
+    EXPECT_EQ(GameTest::AllocationCount() - before, 0);
 }
 
 // ---- the mixer that attaches parts by path
