@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "framework/pooling/PoolManager.h"
 #include "game/actors/animation/MultiSlotAnimationEngine.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
@@ -46,6 +47,8 @@ void BM_MultiSlotEngineFrame(benchmark::State& state) {
     Host::Engine::Reset();
     Host::Log::SetEnabled(false);
     auto data = PartData();
+    auto& pools = Host::GameObject::Create("Pools").AddComponent<Tallowpine::Pooling::PoolManager>();
+    pools.SetRoot(&Host::GameObject::Create("PoolRoot").transform());
     Host::TemplateRegistry::Register("bench-part", [data](Host::GameObject& root) { root.AddComponent<SkeletonAnimation>().SetSkeletonData(data); });
     Host::GameObject& part = *Host::TemplateRegistry::Get("bench-part");
     std::vector<MultiSlotAnimationEngine*> engines;

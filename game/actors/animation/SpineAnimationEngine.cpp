@@ -24,13 +24,16 @@ SkeletonAnimationEngineBase::SkeletonAnimationEngineBase(const SkeletonAnimation
 
 Sk::SkeletonAnimation* SkeletonAnimationEngineBase::Component() const {
     if (Sk::SkeletonAnimation* found = _skeletonAnimation.get()) return found;
-    const_cast<SkeletonAnimationEngineBase*>(this)->Initialize();
+    // Initialised already without a skeleton: initialise again only once one has appeared, so the
+    // current set is not reset on every call.
+    if (!_initialized || FindSkeletonComponent()) const_cast<SkeletonAnimationEngineBase*>(this)->Initialize();
     return _skeletonAnimation.get();
 }
 
 Sk::SkeletonAnimation* SkeletonAnimationEngineBase::SkeletonAnimation() const { return Component(); }
 
 void SkeletonAnimationEngineBase::Initialize() {
+    _initialized = true;
     Sk::SkeletonAnimation* found = FindSkeletonComponent();
     _skeletonAnimation = found ? Host::Handle<Sk::SkeletonAnimation>(*found) : Host::Handle<Sk::SkeletonAnimation>();
     if (found && !found->valid()) found->Initialize(false);

@@ -97,6 +97,7 @@ private:
         Host::Skeleton::CallbackSubscription subscription;
     };
     Host::Handle<Host::Skeleton::SkeletonAnimation> _skeletonAnimation;
+    bool _initialized = false;
     bool _lock = false;
     std::vector<Subscription> _eventSubscriptions;
 };

@@ -142,6 +142,23 @@ TEST_F(SpineAnimationEngineTest, EventsReachSubscribersUntilTheyUnsubscribe) {
     EXPECT_EQ(heard, (std::vector<int>{3}));
 }
 
+TEST_F(SpineAnimationEngineTest, AnEngineWithoutASkeletonAnswersAsEmptyUntilOneAppears) {
+    Host::GameObject& bare = Host::GameObject::Create("Bare");
+    auto& lonely = bare.AddComponent<SpineAnimationEngine>();
+    EXPECT_TRUE(lonely.IsCurrentAnimationComplete());
+    EXPECT_EQ(lonely.CurrentAnimationName(), "");
+    EXPECT_TRUE(lonely.EnsureSetAnimation("idle", true, false));
+    EXPECT_FLOAT_EQ(lonely.FrameToSeconds(60), 1.f);
+    lonely.AddNewAnimationSet("stance");
+    lonely.ChangeAnimationSet("stance");
+    EXPECT_EQ(lonely.CurrentAnimationSet()->Keyword(), "stance") << "kept across calls";
+
+    lonely.MutableAnimationSets().clear();
+    AddSkeleton(Host::GameObject::Create("Graphic", &bare.transform()), Parse(PartJson()));
+    lonely.ChangeAnimation("idle", true, false);
+    EXPECT_EQ(lonely.CurrentAnimationName(), "idle");
+}
+
 TEST(SkeletonAnimationExtensionTest, AMissingComponentPlaysNothing) {
     EXPECT_FALSE(SkeletonAnimationExtension::IsPlaying(nullptr, "idle"));
     EXPECT_FALSE(SkeletonAnimationExtension::ChangeAnimation(nullptr, "idle", true, true));
