@@ -52,11 +52,10 @@ TEST_F(BoneFollowerTest, ScaleAndFlipRules) {
         const char* name;
         bool localScale;
         float skeletonScaleX;
-        float angle;
         Host::Vector3 scale;
     };
-    for (const Case c : {Case{"plain", false, 1.f, 0.f, {1.f, 1.f, 1.f}}, Case{"local scale", true, 1.f, 180.f, {-1.f, 2.f, 1.f}},
-                         Case{"flipped", false, -1.f, 180.f, {1.f, -1.f, 1.f}}, Case{"both", true, -1.f, 0.f, {-1.f, -2.f, 1.f}}}) {
+    for (const Case c : {Case{"plain", false, 1.f, {1.f, 1.f, 1.f}}, Case{"local scale", true, 1.f, {-1.f, 2.f, 1.f}},
+                         Case{"flipped", false, -1.f, {1.f, -1.f, 1.f}}, Case{"both", true, -1.f, {-1.f, -2.f, 1.f}}}) {
         SCOPED_TRACE(c.name);
         skeleton->skeleton()->scaleX = c.skeletonScaleX;
         skeleton->skeleton()->UpdateWorldTransform();
@@ -69,7 +68,6 @@ TEST_F(BoneFollowerTest, ScaleAndFlipRules) {
         const float expected = std::fmod(std::atan2(follower.bone()->c(), follower.bone()->a()) * 57.2957795f +
                                              (c.localScale ? 180.f : 0.f) + 720.f, 360.f);
         EXPECT_NEAR(child->localRotation().z, expected, 1e-3f);
-        (void)c.angle;
     }
 }
 
