@@ -84,9 +84,7 @@ void BuildStartup(Host::Scene& scene) {
     dialogs.Initialize();
     auto& ads = hubObject.AddComponent<IronSourceAdsManager>();
     auto& hub = hubObject.AddComponent<GameSceneManager>();
-    // The ads manager is a component of the hub's own object and dies with it: the hub's pointer
-    // to it owns nothing.
-    hub._adsManager = std::shared_ptr<IAdsManager>(std::shared_ptr<void>(), &ads);
+    hub._adsManager = &ads;
     hub._dialogManager = &dialogs;
     hub._startingScene = typeid(StartupSceneController);
     hub._sceneData = GameScenes::Table();
