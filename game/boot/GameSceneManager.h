@@ -247,7 +247,6 @@ private:
     Host::EventSubscription connectionSubscription_;
 public:
     // OnLevelUp's subscription to the current experience handler (the after-load step makes it).
-    ExpHandler* levelHandler_ = nullptr;  // the experience handler OnLevelUp is subscribed to
     Host::EventSubscription levelSubscription_;
 };
 

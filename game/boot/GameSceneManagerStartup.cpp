@@ -19,6 +19,8 @@
 #include "game/services/FirebaseEventListener.h"
 #include "game/services/InAppUpdateManager.h"
 #include "game/services/RateManager.h"
+#include "game/shop/AdsGiftManager.h"
+#include "game/shop/GameStoreAdsManager.h"
 #include "game/shop/IAdsManager.h"
 #include "game/shop/UserAnalyzer.h"
 #include "game/boot/GameModeManager.h"
@@ -94,8 +96,7 @@ void GameSceneManager::AfterLoadSaveGame() {
     auto& info = playerData.PlayerInfo;
     info.SessionCount += 1;
     levelSubscription_.Unsubscribe();
-    levelHandler_ = &playerData.CharacterExpHandler();
-    levelSubscription_ = levelHandler_->OnLevelChanged.Subscribe([this](int from, int to) { OnLevelUp(from, to); });
+    levelSubscription_ = playerData.CharacterExpHandler().OnLevelChanged.Subscribe([this](int from, int to) { OnLevelUp(from, to); });
     info.SetClientVersion(Host::Application::version());
 
     const int level = playerData.PlayerLevel();

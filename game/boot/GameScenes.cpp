@@ -84,17 +84,16 @@ void BuildStartup(Host::Scene& scene) {
     dialogs.Initialize();
     auto& ads = hubObject.AddComponent<IronSourceAdsManager>();
     auto& hub = hubObject.AddComponent<GameSceneManager>();
-    // The ads manager is a component of the hub's own object and dies with it.
     hub._adsManager = &ads;
     hub._dialogManager = &dialogs;
     hub._startingScene = typeid(StartupSceneController);
     hub._sceneData = GameScenes::Table();
     // The sheet assets the scene holds: read from the data folder as the scene loads. A missing
-    // or broken file is said here, and the parse then stops start-up on the missing sheet.
+    // or broken file stops start-up at the parse, with the file and the reason.
     try {
         hub.RsdAssets = ReadSheetAssets(*Host::Files::Source(), "sheets");
     } catch (const std::exception& error) {
-        Host::Log::Error(std::string("The game data cannot be read: ") + error.what());
+        controller._dataReadError = std::string("The game data cannot be read: ") + error.what();
     }
 }
 

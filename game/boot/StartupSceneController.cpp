@@ -1,6 +1,7 @@
 #include "game/boot/StartupSceneController.h"
 
 #include <exception>
+#include <stdexcept>
 
 #include "framework/localization/ILocalizationManager.h"
 #include "game/boot/GameSceneManager.h"
@@ -81,6 +82,7 @@ Host::Task<void> StartupSceneController::LoadingRoutine() {
         PlatformServicesStartup::InitializeAdjust();
         PlatformServicesStartup::InitializeGooglePlayGameServices();
         Mark(StartupStage::ParseData);
+        if (!_dataReadError.empty()) throw std::runtime_error(_dataReadError);
         hub->DeserializeData();
         Mark(StartupStage::BuildData);
         co_await hub->InitializeData();

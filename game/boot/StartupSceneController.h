@@ -47,6 +47,8 @@ public:
     std::string _musicKey;
     // Whether the tap is taken.
     bool CanChangeScene = false;
+    // Set by the scene when its sheet files could not be read: the parse stops with it.
+    std::string _dataReadError;
 
     void RequestAssets() override {}
     void AfterLoadingDone();

@@ -17,6 +17,7 @@
 #include "framework/ui/StockDialogs.h"
 #include "game/boot/GameModeManager.h"
 #include "game/boot/GameSceneManager.h"
+#include "game/shop/UserAnalyzer.h"
 #include "game/boot/GameScenes.h"
 #include "game/boot/ServiceLocator.h"
 #include "game/boot/StartupSceneController.h"
