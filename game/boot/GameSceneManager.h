@@ -15,7 +15,6 @@
 #include "framework/localization/LocalizationManager.h"
 #include "framework/scenes/BaseSceneManager.h"
 #include "framework/ui/ModalDialogManager.h"
-#include "framework/ui/ModalDialogStandIns.h"
 #include "framework/util/DateTimeExtension.h"
 #include "game/actors/stats/PlayerStat.h"
 #include "game/arena/ArenaStandIns.h"
@@ -174,8 +173,6 @@ public:
     std::shared_ptr<Quests::PointRewardController> pointRewards;
 
     // ---- The save path ----
-    // The recorded notices the save manager shows until it moves onto the real dialog manager.
-    Tallowpine::UI::SaveNotices::ModalDialogManager SaveNotices;
     // The records of the last load that go back into every save as they were read.
     Save::KeptSaveRecords KeptSaveRecords;
     // The running application's version.

@@ -24,7 +24,7 @@
 #include "game/shop/IAdsManager.h"
 #include "game/shop/UserAnalyzer.h"
 #include "game/boot/GameModeManager.h"
-#include "game/boot/GameSceneManagerStandIn.h"
+#include "game/boot/presentation/DialogHelper.h"
 #include "host/app/Application.h"
 #include "host/log/Log.h"
 #include "framework/util/DateTimeExtension.h"

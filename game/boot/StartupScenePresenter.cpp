@@ -3,7 +3,7 @@
 #include "game/boot/GameSceneManager.h"
 #include "game/boot/HubRef.h"
 #include "game/boot/StartupSceneController.h"
-#include "game/boot/GameSceneManagerStandIn.h"
+#include "game/boot/presentation/DialogHelper.h"
 #include "game/boot/StartupScreenShape.h"
 #include "game/menus/SettingsPresenter.h"
 #include "game/save/Account.h"

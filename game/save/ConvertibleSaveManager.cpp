@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "framework/ui/StockDialogs.h"
 #include "game/boot/GameSceneManager.h"
 #include "game/save/GameLoaders.h"
 #include "host/log/Log.h"
@@ -33,12 +34,12 @@ std::string KeepAside(const std::string& name, std::string_view why) {
     }
 }
 
-ConvertibleSaveManager::ConvertibleSaveManager(GameSceneManager& hub, Tallowpine::UI::SaveNotices::ModalDialogManager& dialogManager)
+ConvertibleSaveManager::ConvertibleSaveManager(GameSceneManager& hub, Tallowpine::UI::ModalDialogManager& dialogManager)
     : hub_(hub), _dialogManager(dialogManager) {}
 
 void ConvertibleSaveManager::ShowNotice(const std::string& text) {
-    Tallowpine::UI::SaveNotices::NotificationOkDialog* dialog = nullptr;
-    if (_dialogManager.TryShowModalDialog(Tallowpine::UI::SaveNotices::DialogId::GenericOk, dialog)) dialog->SetContentText(text);
+    Tallowpine::UI::NotificationOkDialog* dialog = nullptr;
+    if (_dialogManager.TryShowModalDialog(DialogId::GenericOk, dialog)) dialog->SetContentText(text);
 }
 
 bool ConvertibleSaveManager::NeedRecoverFromCorruptedSave() const {

@@ -20,6 +20,9 @@
 #include "game/boot/rows/EconomyRows.h"
 #include "game/boot/sheets/CellRecords.h"
 #include "game/items/LootStandIns.h"
+#include "game/shop/AdsGiftManager.h"
+#include "game/shop/AdsRewardsDialog.h"
+#include "game/shop/GameStoreAdsManager.h"
 #include "host/events/MulticastEvent.h"
 
 namespace Framework {

@@ -90,7 +90,7 @@ TEST_F(SaveManagerTest, OnlyASave0IsConvertedIntoSave2) {
     EXPECT_EQ(HeroName(), "Old");
     // The one-hero era's equipped item goes to the Warrior.
     EXPECT_NE(hub_->PlayerData->GetEquipmentHandler(CharacterType::Warrior).GetItem(Data::SlotType::Weapon), nullptr);
-    EXPECT_TRUE(hub_->SaveNotices.Shown().empty());
+    EXPECT_TRUE(Notices().empty());
 }
 
 TEST_F(SaveManagerTest, AFailedConversionKeepsTheOldFilesAndRefusesToSave) {

@@ -8,7 +8,9 @@
 #include <memory>
 
 #include "framework/events/Messenger.h"
+#include "framework/ui/StockDialogs.h"
 #include "game/boot/BareHub.h"
+#include "host/core/Objects.h"
 #include "game/save/ConvertibleSaveManager.h"
 #include "game/save/GameLoaders.h"
 #include "game/save/GameSavers.h"
@@ -52,7 +54,7 @@ protected:
         hub_.reset();
         Data::Constant::Reset();
         hub_ = MakeBareHub();
-        auto manager = std::make_unique<ConvertibleSaveManager>(*hub_, hub_->SaveNotices);
+        auto manager = std::make_unique<ConvertibleSaveManager>(*hub_, *hub_->DialogManager());
         manager->AddSaveLoadStrategy(std::make_shared<GameSaverVer0>(*hub_), std::make_shared<GameLoaderVer0>(*hub_));
         manager->AddSaveLoadStrategy(std::make_shared<GameSaverVer1>(*hub_), std::make_shared<GameLoaderVer1>(*hub_));
         manager->AddSaveLoadStrategy(std::make_shared<GameSaverVer2>(*hub_), std::make_shared<GameLoaderVer2>(*hub_));
@@ -71,9 +73,13 @@ protected:
         return root;
     }
     std::vector<std::string> Files() { return SaveStore::List(); }
+    // The OK notices open now (shown and not yet gone), oldest first.
+    static std::vector<Tallowpine::UI::NotificationOkDialog*> OpenNotices() {
+        return Host::FindObjectsOfType<Tallowpine::UI::NotificationOkDialog>();
+    }
     std::vector<std::string> Notices() {
         std::vector<std::string> texts;
-        for (const auto& d : hub_->SaveNotices.Shown()) texts.push_back(d->ContentText());
+        for (const auto* d : OpenNotices()) texts.push_back(d->_contentText->text());
         return texts;
     }
 
