@@ -36,7 +36,10 @@ void FirebaseEventListener::StopListeners() {
 void FirebaseEventListener::OnSnapshot(SnapshotData snapshot) {
     std::string wins;
     if (snapshot.PlayCountFirstWinNormal)
-        for (const int count : *snapshot.PlayCountFirstWinNormal) wins += (wins.empty() ? "" : ",") + std::to_string(count);
+        for (const int count : *snapshot.PlayCountFirstWinNormal) {
+            if (!wins.empty()) wins += ',';
+            wins += std::to_string(count);
+        }
     Log(kSnapshotEvent, {{"usd", static_cast<double>(snapshot.Usd)},
                          {"vip_level", std::int64_t{snapshot.VipLevel}},
                          {"max_stage", snapshot.MaxStage},

@@ -22,8 +22,10 @@ void AddCurrencyCreator(LootFactory& factory) {
 }
 
 RSDAsset RewardSheet(const char* rows) {
-    RSDAsset asset("Core", {{"AdventureRewardData", "Framework.AdventureRewardData"}},
-                   std::string(R"({"AdventureRewardData":)") + rows + "}");
+    std::string text = R"({"AdventureRewardData":)";
+    text += rows;
+    text += '}';
+    RSDAsset asset("Core", {{"AdventureRewardData", "Framework.AdventureRewardData"}}, text);
     asset.Init(RowsTest::MakeSerializer());
     return asset;
 }
@@ -57,7 +59,9 @@ TEST(MapRewardDatabaseTest, TheKthRewardOfARowNeedsKTimesTheStagesPerMap) {
 std::shared_ptr<TowerFloorData> Floor(int id) {
     auto row = std::make_shared<TowerFloorData>();
     row->FloorId = id;
-    row->Id = "F" + std::to_string(id);
+    std::string rowId = "F";
+    rowId += std::to_string(id);
+    row->Id = std::move(rowId);
     return row;
 }
 
