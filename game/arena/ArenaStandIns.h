@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "framework/util/DateTimeExtension.h"
 #include "game/actors/stats/PlayerStat.h"
 #include "game/items/ItemStandIns.h"
 #include "game/progression/ProgressionStandIns.h"
@@ -37,6 +38,15 @@ struct ArenaStatAndEquipment {
     std::unique_ptr<PlayerStat> Stats;
     std::unique_ptr<Items::EquipmentHandler> Equipment;
     std::unique_ptr<Progression::CostumeHandler> Costumes;
+};
+
+// The arena's daily reward and opponents, as the arena record keeps them.
+class ArenaManager {
+public:
+    int ReceiveRewardIndex = 0;
+    Tallowpine::Util::DateTime LastResetDailyRewardDateTime{};
+    bool NeedRefreshNewCompetitor = false;
+    bool Unlock = false;
 };
 
 struct ArenaUtils {

@@ -17,6 +17,12 @@
 #include "game/progression/ProgressionStandIns.h"
 #include "game/save/KeptSaveRecords.h"
 #include "game/quests/StatisticStandIns.h"
+#include "game/arena/ArenaStandIns.h"
+#include "game/progression/CraftingStandIns.h"
+#include "game/quests/QuestStandIns.h"
+#include "game/save/GameUpgradeManager.h"
+#include "game/shops/ShopStandIns.h"
+#include "game/stages/StageStandIns.h"
 #include "game/save/PlayerData.h"
 #include "game/save/PlayerInfo.h"
 
@@ -43,12 +49,6 @@ private:
         static Tallowpine::UI::SaveNotices::ModalDialogManager* manager = nullptr;
         return manager;
     }
-};
-
-// The previous application versions the upgrade step compares with (filled by the profile loader).
-class GameUpgradeManager {
-public:
-    Save::NullableString PreviousAndroidVersion, PreviousIosVersion;
 };
 
 // The "PlayerExp" rows until the hub reads them from the sheets: a level's threshold grows with
@@ -102,7 +102,28 @@ public:
     Progression::PetManager PetManager{PetDatabase};
     Framework::IconDatabase IconDatabase;
     Quests::Statistic Statistic;
-    Framework::GameUpgradeManager GameUpgradeManager;
+    Framework::GameUpgradeManager GameUpgradeManager{*this};
+
+    // ---- the managers and live records the feature records copy to and from ----
+    Shops::StoreManager StoreManager;
+    Save::ShopSave ShopSave;  // the live store record
+    Shops::BlackMarketManager BlackMarketManager;
+    Shops::VipManager VipManager;
+    Shops::EnergyController EnergyController;
+    Shops::AdsGiftManager AdsGiftManager;
+    Progression::CraftingManager CraftingManager;
+    Stages::RaidModeManager RaidModeManager;
+    Quests::AchievementDatabase AchievementDatabase;
+    Quests::DailyQuestManager DailyQuestManager;
+    Quests::DailyRewardManager DailyRewardManager;
+    Quests::XmasManager XmasManager;
+    Arena::ArenaManager ArenaManager;
+    Save::TutorialSave TutorialSave;
+    Save::SettingSave SettingSave;
+    Save::UserAnalyticSave UserAnalyticSave;
+    // Set by the stamina loader on a first load: the after-load step fills the bar once the base
+    // capacity comes from the player level (Save::FillNewGameStamina).
+    bool NewGameStaminaPending = false;
     // The running application's version.
     std::string ApplicationVersion = "1.7.0";
     std::unique_ptr<Save::ISaveLoadManager> SaveLoadManager;

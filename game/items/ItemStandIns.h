@@ -4,6 +4,7 @@
 // this file and include its headers instead.
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "game/actors/stats/IStatGroup.h"
+#include "game/actors/stats/ResourceValue.h"
 #include "game/boot/tables/EnumCollection.h"
 #include "game/boot/tables/GameEnums.h"
 #include "game/items/LootStandIns.h"
@@ -245,7 +247,20 @@ private:
 };
 
 // The wallet and the rune and material bags, passed through by the player data.
-class CurrencyBag {};  // the rune and material bags are in LootStandIns.h
+// The wallet; the rune and material bags are in LootStandIns.h.
+class CurrencyBag {
+public:
+    // One amount per currency, made on first use; gains pass through each one's gain stat.
+    ResourceValue& GetCurrency(Data::CurrencyType type) {
+        auto& slot = currencies_[type];
+        if (!slot) slot = std::make_unique<ResourceValue>(std::numeric_limits<float>::max());
+        return *slot;
+    }
+    void SetAmount(Data::CurrencyType type, float amount) { GetCurrency(type).SetAmount(amount, true); }
+
+private:
+    std::map<Data::CurrencyType, std::unique_ptr<ResourceValue>> currencies_;
+};
 
 class EquipmentBag {
 public:
