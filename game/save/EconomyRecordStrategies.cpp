@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "framework/util/DateTimeExtension.h"
-#include "game/boot/GameSceneManagerStandIn.h"
+#include "game/boot/GameSceneManager.h"
 #include "game/save/FeatureRecords.h"
 #include "host/log/Log.h"
 
@@ -23,7 +23,7 @@ DateTime ReadDate(const NullableString& text) { return StringExtension::ToBinary
 // ---- wallet ----
 
 void CurrencySaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) {
-    Items::CurrencyBag& wallet = hub.PlayerData.CurrencyBag;
+    Items::CurrencyBag& wallet = hub.PlayerData->CurrencyBag;
     CurrencySave r;
     // A fraction raises the amount to the next whole number.
     r.Gold = std::ceil(wallet.GetCurrency(CurrencyType::Gold).TotalAmountFloat());
@@ -33,7 +33,7 @@ void CurrencySaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) {
 }
 
 void CurrencyLoaderVer0::Load(int, SaveRootVer0& root, GameSceneManager& hub, bool) {
-    Items::CurrencyBag& wallet = hub.PlayerData.CurrencyBag;
+    Items::CurrencyBag& wallet = hub.PlayerData->CurrencyBag;
     wallet.SetAmount(CurrencyType::Gold, root.CurrencySave.Gold);
     wallet.SetAmount(CurrencyType::Gem, root.CurrencySave.Gem);
     wallet.SetAmount(CurrencyType::GoldDungeonTicket, root.CurrencySave.GoldDungeonTicket);
@@ -43,29 +43,29 @@ void CurrencyLoaderVer0::Load(int, SaveRootVer0& root, GameSceneManager& hub, bo
 
 void MaterialSaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) {
     MaterialBagSave r;
-    for (const auto& m : hub.PlayerData.MaterialBag.MaterialItems()) r.MaterialItemSaves.push_back({m.MaterialType, m.Amount});
+    for (const auto& m : hub.PlayerData->MaterialBag.MaterialItems()) r.MaterialItemSaves.push_back({m.MaterialType, m.Amount});
     root.MaterialBagSave = std::move(r);
 }
 
 void MaterialLoaderVer0::Load(int, SaveRootVer0& root, GameSceneManager& hub, bool) {
-    for (const auto& m : root.MaterialBagSave.MaterialItemSaves) hub.PlayerData.MaterialBag.SetMaterialAmount(m.MaterialType, m.Amount);
+    for (const auto& m : root.MaterialBagSave.MaterialItemSaves) hub.PlayerData->MaterialBag.SetMaterialAmount(m.MaterialType, m.Amount);
 }
 
 void RuneSaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) {
     RuneBagSave r;
-    for (const auto& rune : hub.PlayerData.RuneBag.Runes) r.RuneItemSaves.push_back({rune->Type, rune->Level, rune->Amount});
+    for (const auto& rune : hub.PlayerData->RuneBag.Runes) r.RuneItemSaves.push_back({rune->Type, rune->Level, rune->Amount});
     root.RuneBagSave = std::move(r);
 }
 
 void RuneLoaderVer0::Load(int, SaveRootVer0& root, GameSceneManager& hub, bool) {
-    for (const auto& r : root.RuneBagSave.RuneItemSaves) hub.PlayerData.RuneBag.SetRuneAmount(r.RuneType, r.Level, r.Amount);
+    for (const auto& r : root.RuneBagSave.RuneItemSaves) hub.PlayerData->RuneBag.SetRuneAmount(r.RuneType, r.Level, r.Amount);
 }
 
 // ---- boosters ----
 
 void BoosterSaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) {
     BoosterDatabaseSave r;
-    for (const auto& b : hub.BoosterDatabase.Boosters) r.BoosterSaves.push_back({b->Id, b->Amount, b->IsSelected});
+    for (const auto& b : hub.BoosterDatabase->Boosters) r.BoosterSaves.push_back({b->Id, b->Amount, b->IsSelected});
     root.BoosterDatabaseSave = std::move(r);
 }
 
@@ -78,7 +78,7 @@ void BoosterLoaderVer0::Load(int version, SaveRootVer0& root, GameSceneManager& 
             else if (*save.Id == "2") save.Id = "Gold";
         }
         BoosterRuntime* booster = nullptr;
-        if (!save.Id || !hub.BoosterDatabase.TryGetBoosterInstance(*save.Id, booster)) continue;
+        if (!save.Id || !hub.BoosterDatabase->TryGetBoosterInstance(*save.Id, booster)) continue;
         booster->IsSelected = save.IsSelected;
         booster->SetAmount(save.Amount);
     }
@@ -88,8 +88,8 @@ void BoosterLoaderVer0::Load(int version, SaveRootVer0& root, GameSceneManager& 
 
 void ShopSaverV0::Save(int, SaveRootVer0& root, GameSceneManager& hub) {
     ShopSave& r = root.ShopSave;
-    r.FreeGoldCount = hub.ShopSave.FreeGoldCount;
-    for (const auto& [id, item] : hub.StoreManager.StoreItems) {
+    if (hub.ShopSave) r.FreeGoldCount = hub.ShopSave->FreeGoldCount;
+    for (const auto& [id, item] : hub.StoreManager->StoreItems) {
         if (!item) continue;
         if (auto text = item->WriteSave()) r.ShopItems[id] = std::move(*text);
     }
@@ -97,16 +97,16 @@ void ShopSaverV0::Save(int, SaveRootVer0& root, GameSceneManager& hub) {
 
 void ShopLoaderV0::Load(int, SaveRootVer0& root, GameSceneManager& hub, bool) {
     const auto& texts = root.ShopSave.ShopItems;
-    for (const auto& [id, item] : hub.StoreManager.StoreItems) {
+    for (const auto& [id, item] : hub.StoreManager->StoreItems) {
         if (!item) continue;
         auto it = texts.find(id);
         item->ReadSave(it == texts.end() ? std::nullopt : std::optional<std::string>(it->second));
     }
-    hub.ShopSave = root.ShopSave;
+    LoadLiveRecord(hub.ShopSave, root.ShopSave);
 }
 
 void BlackMarketSaverV0::Save(int, SaveRootVer0& root, GameSceneManager& hub) {
-    const Shops::BlackMarketManager& m = hub.BlackMarketManager;
+    const BlackMarketManager& m = *hub.BlackMarketManager;
     BlackMarketSave& r = root.BlackMarketSave;
     r.purchasedArray = m.PurchasedItemsIndex;
     r.randomSeed = m.RandomSeed;
@@ -117,7 +117,7 @@ void BlackMarketSaverV0::Save(int, SaveRootVer0& root, GameSceneManager& hub) {
 }
 
 void BlackMarketLoaderV0::Load(int, SaveRootVer0& root, GameSceneManager& hub, bool) {
-    Shops::BlackMarketManager& m = hub.BlackMarketManager;
+    BlackMarketManager& m = *hub.BlackMarketManager;
     const BlackMarketSave& r = root.BlackMarketSave;
     m.PurchasedItemsIndex = r.purchasedArray;
     if (r.randomSeed != 0) m.RandomSeed = r.randomSeed;
@@ -132,46 +132,46 @@ void BlackMarketLoaderV0::Load(int, SaveRootVer0& root, GameSceneManager& hub, b
 // ---- VIP ----
 
 void VipSaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) {
-    const Shops::VipManager& m = hub.VipManager;
+    const VipManager& m = *hub.VipManager;
     VipSave& r = root.VipSave;
-    r.point = m.VipPoint;
+    r.point = static_cast<int>(m.VipPoints);
     r.vipRank = m.CurrentVipData ? m.CurrentVipData->Rank : 0;
     r.lastDateDailyReward = DateText(m.NextDailyRewardTime);
 }
 
 void VipLoaderVer0::Load(int, SaveRootVer0& root, GameSceneManager& hub, bool) {
-    hub.VipManager.ApplyVipRank(root.VipSave.point, root.VipSave.vipRank);
-    hub.VipManager.NextDailyRewardTime = ReadDate(root.VipSave.lastDateDailyReward);
+    hub.VipManager->ApplyVipRank(root.VipSave.point, root.VipSave.vipRank);
+    hub.VipManager->NextDailyRewardTime = ReadDate(root.VipSave.lastDateDailyReward);
 }
 
 // ---- stamina ----
 
-EnergySave EnergySaverVer0::CreateEnergySave(const Shops::EnergyController& controller) {
+EnergySave EnergySaverVer0::CreateEnergySave(const EnergyController& controller) {
     EnergySave r;
     r.CurrentEnergy = controller.Energy();
-    r.CurrentCapacity = controller.Capacity();
+    r.CurrentCapacity = controller.FullCapacity();
     r.LastRechargeTime = DateText(controller.LastRechargeTime);
     return r;
 }
 
-void EnergySaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) { root.EnergySave = CreateEnergySave(hub.EnergyController); }
+void EnergySaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) { root.EnergySave = CreateEnergySave(*hub.EnergyController); }
 
-void EnergyLoaderVer0::LoadEnergy(const EnergySave& r, Shops::EnergyController& controller) {
+void EnergyLoaderVer0::LoadEnergy(const EnergySave& r, EnergyController& controller) {
     controller.SetEnergy(r.CurrentEnergy);
     controller.SetCapacity(r.CurrentCapacity);
     // The last recharge comes back too, so the next save does not forget it; the periods counted
     // now move it on, so a later load does not count them again.
     controller.LastRechargeTime = ReadDate(r.LastRechargeTime);
-    if (controller.Energy() >= controller.Capacity()) return;
+    if (controller.Energy() >= controller.FullCapacity()) return;
     const int recharged = std::max(0, controller.CalculateEnergyFromLastTime(DateTimeExtension::UtcNow(), controller.LastRechargeTime));
     controller.LastRechargeTime += std::chrono::duration_cast<Tallowpine::Util::Ticks>(controller.RechargePeriod * recharged);
-    controller.SetEnergy(std::min(controller.Capacity(), r.CurrentEnergy + recharged));
+    controller.SetEnergy(std::min(controller.FullCapacity(), r.CurrentEnergy + recharged));
 }
 
 void EnergyLoaderVer0::Load(int, SaveRootVer0& root, GameSceneManager& hub, bool firstLoad) {
-    LoadEnergy(root.EnergySave, hub.EnergyController);
+    LoadEnergy(root.EnergySave, *hub.EnergyController);
     if (firstLoad) {
-        hub.EnergyController.SetEnergy(hub.EnergyController.Capacity());
+        hub.EnergyController->SetEnergy(hub.EnergyController->FullCapacity());
         // The capacity is still the new record's 0 here: the after-load step fills the bar again
         // once the player level has given the base capacity.
         hub.NewGameStaminaPending = true;
@@ -181,21 +181,24 @@ void EnergyLoaderVer0::Load(int, SaveRootVer0& root, GameSceneManager& hub, bool
 void FillNewGameStamina(GameSceneManager& hub) {
     if (!hub.NewGameStaminaPending) return;
     hub.NewGameStaminaPending = false;
-    hub.EnergyController.SetEnergy(hub.EnergyController.Capacity());
+    hub.EnergyController->SetEnergy(hub.EnergyController->FullCapacity());
 }
 
 // ---- ads gift ----
 
 void AdsGiftSaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) {
+    // No gift manager without an ads manager: the record stays as it was read.
+    if (!hub.AdsGiftManager) return;
     AdsGiftSave r;
-    r.CurrentGiftIndex = hub.AdsGiftManager.CurrentGiftIndex();
-    r.NextRefreshTime = DateText(hub.AdsGiftManager.NextRefreshTime);
+    r.CurrentGiftIndex = hub.AdsGiftManager->CurrentGiftIndex;
+    r.NextRefreshTime = DateText(hub.AdsGiftManager->NextRefreshTime);
     root.AdsGiftSave = std::move(r);
 }
 
 void AdsGiftLoaderVer0::Load(int, SaveRootVer0& root, GameSceneManager& hub, bool) {
-    hub.AdsGiftManager.NextRefreshTime = ReadDate(root.AdsGiftSave.NextRefreshTime);
-    hub.AdsGiftManager.SetCurrentGiftIndex(root.AdsGiftSave.CurrentGiftIndex);
+    if (!hub.AdsGiftManager) return;
+    hub.AdsGiftManager->NextRefreshTime = ReadDate(root.AdsGiftSave.NextRefreshTime);
+    hub.AdsGiftManager->SetCurrentGiftIndex(root.AdsGiftSave.CurrentGiftIndex);
 }
 
 }  // namespace Framework::Save

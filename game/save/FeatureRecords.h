@@ -2,13 +2,27 @@
 // The loaders and savers of the economy, progression, quest, reward, event and setting records:
 // each copies one record of the root to or from its feature's live state through the hub.
 
+#include <memory>
+
 #include "game/save/SaveContracts.h"
 
-namespace Framework::Shops {
+namespace Framework {
 class EnergyController;
 }
 
 namespace Framework::Save {
+
+// The records the hub holds live: a load copies into the one the hub has (others may hold it), or
+// makes it when there is none; a save copies it out, and leaves the root's as it is without one.
+template <class Record>
+void LoadLiveRecord(std::shared_ptr<Record>& live, const Record& record) {
+    if (live) *live = record;
+    else live = std::make_shared<Record>(record);
+}
+template <class Record>
+void SaveLiveRecord(const std::shared_ptr<Record>& live, Record& record) {
+    if (live) record = *live;
+}
 
 #define FRAMEWORK_SAVE_LOADER(Name, Record)                                                            \
     class Name : public ILoadStrategy<SaveRootVer0> {                                                  \
@@ -46,7 +60,7 @@ FRAMEWORK_SAVE_LOADER(AdsGiftLoaderVer0, AdsGiftSave)
 class EnergySaverVer0 : public ISaveStrategy<SaveRootVer0> {
 public:
     // One energy controller as a record (also the crafting energy).
-    static EnergySave CreateEnergySave(const Shops::EnergyController& controller);
+    static EnergySave CreateEnergySave(const EnergyController& controller);
     void Save(int version, SaveRootVer0& root, GameSceneManager& hub) override;
     std::string TypeName() const override { return "EnergySaverVer0"; }
     std::string RecordName() const override { return "EnergySave"; }
@@ -55,7 +69,7 @@ public:
 class EnergyLoaderVer0 : public ILoadStrategy<SaveRootVer0> {
 public:
     // One energy controller from a record, with the whole recharge periods since its last recharge.
-    static void LoadEnergy(const EnergySave& record, Shops::EnergyController& controller);
+    static void LoadEnergy(const EnergySave& record, EnergyController& controller);
     void Load(int version, SaveRootVer0& root, GameSceneManager& hub, bool firstLoad) override;
     std::string TypeName() const override { return "EnergyLoaderVer0"; }
     std::string RecordName() const override { return "EnergySave"; }

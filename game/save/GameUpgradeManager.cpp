@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "game/arena/ArenaStandIns.h"
-#include "game/boot/GameSceneManagerStandIn.h"
+#include "game/boot/GameSceneManager.h"
 #include "game/save/SaveContracts.h"
+#include "host/core/TypeRegistry.h"
 #include "host/log/Log.h"
 
 namespace Framework {
@@ -82,22 +83,22 @@ void GameUpgradeManager::UpgradeCostumeBaseValueToVersion_1_3_3(const AppVersion
     if (!(previous < Threshold("1.3.3"))) return;
     Host::Log::Warning("Upgrade old costume to new version 1.3.3: Add tier to old costume and change base value");
     GameSceneManager& hub = _gameSceneManager;
-    const std::vector<Items::ItemPtr> items = hub.PlayerData.EquipmentBag.InventoryList;
+    const std::vector<Items::ItemPtr> items = hub.PlayerData->EquipmentBag.InventoryList;
     for (const auto& item : items) {
         if (!item->IsCostumeItem()) continue;
         Items::BaseEquipmentData base;
-        if (!hub.ItemDatabase.TryGetBaseEquipmentData(item->ItemType, item->BaseTypeId, base)) {
+        if (!hub.ItemDatabase->TryGetBaseEquipmentData(item->ItemType, item->BaseTypeId, base)) {
             Host::Log::Error("Failed upgrade Costume Item " + item->SetId + "/" + item->BaseTypeId);
             return;
         }
         item->ItemTier = item->Rarity == Data::ItemRarity::Rare ? 3 : 1;
-        hub.CostumeFactory.ReRollCostumeAffix(*item);
-        hub.CostumeFactory.RefreshCostumeInfo(*item);
+        hub.CostumeFactory->ReRollCostumeAffix(*item);
+        hub.CostumeFactory->RefreshCostumeInfo(*item);
     }
 }
 
 void GameUpgradeManager::CleanCurrentHeroName() {
-    Save::PlayerInfo& info = _gameSceneManager.PlayerData.PlayerInfo;
+    Save::PlayerInfo& info = _gameSceneManager.PlayerData->PlayerInfo;
     if (!info.Players) return;
     // The entry the profile's name reads: the current hero's, else the warrior's.
     auto it = info.Players->find(Data::Constant::CurrentCharacter);
@@ -114,13 +115,13 @@ void GameUpgradeManager::UpgradePlayerName(const AppVersion& previous, const App
 void GameUpgradeManager::ResetPlayTimeWhenUpgradeVersion_1_3_4(const AppVersion& previous, const AppVersion&) {
     if (!(previous < Threshold("1.3.4"))) return;
     Host::Log::Warning("Reset play time 1.3.4");
-    _gameSceneManager.PlayerData.PlayerInfo.TotalHoursPlay = 0;
+    _gameSceneManager.PlayerData->PlayerInfo.TotalHoursPlay = 0;
 }
 
 void GameUpgradeManager::UpgradePlayerExpVersion_1_7_0(const AppVersion& previous, const AppVersion&) {
     if (!(previous < Threshold("1.7.0"))) return;
     GameSceneManager& hub = _gameSceneManager;
-    PlayerData& data = hub.PlayerData;
+    PlayerData& data = *hub.PlayerData;
     Host::Log::Warning("Upgrade the new exp for player");
     CleanCurrentHeroName();
     auto warrior = data.ExpHandlers.find(Data::CharacterType::Warrior);
@@ -131,8 +132,10 @@ void GameUpgradeManager::UpgradePlayerExpVersion_1_7_0(const AppVersion& previou
     }
     Host::Log::Warning("Upgrade the new mastery exp for player");
     const int level = data.PlayerLevel();
-    for (const auto& mastery : hub.WeaponMasteryDatabase.Masteries)
+    for (const auto& mastery : hub.WeaponMasteryDatabase->Masteries)
         Progression::WeaponMasteryDatabase::CheckAndCompensateSkillPointsFromOldVersion(*mastery, level);
 }
 
 }  // namespace Framework
+
+HOST_REGISTER_TYPE(Framework::SaveGameDialog, Tallowpine::UI::SimpleAnimModalDialog);

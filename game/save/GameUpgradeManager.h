@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/ui/BaseModalDialog.h"
 #include "game/save/records/SaveJson.h"
 
 namespace Framework {
@@ -42,5 +43,8 @@ private:
     void CleanCurrentHeroName();
     GameSceneManager& _gameSceneManager;
 };
+
+// The cloud-save dialog; opened without filling anything.
+class SaveGameDialog : public Tallowpine::UI::SimpleAnimModalDialog {};
 
 }  // namespace Framework

@@ -1,6 +1,6 @@
 #include "game/save/PetRecords.h"
 
-#include "game/boot/GameSceneManagerStandIn.h"
+#include "game/boot/GameSceneManager.h"
 #include "game/save/InventoryRecords.h"
 #include "host/log/Log.h"
 
@@ -42,7 +42,7 @@ Items::ItemPtr PetLoaderVer0::LoadPetItem(const Progression::PetData& data, Equi
 }
 
 void PetSaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) {
-    const Progression::PetManager& pets = hub.PetManager;
+    const Progression::PetManager& pets = *hub.PetManager;
     PetRootSave r;
     if (pets.CurrentEquipPet) r.EquippedPetId = pets.CurrentEquipPet->Id;
     for (const auto& pet : pets.Pets) {
@@ -58,13 +58,13 @@ void PetSaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) {
 
 void PetLoaderVer0::Load(int, SaveRootVer0& root, GameSceneManager& hub, bool) {
     PetRootSave& r = root.PetRootSave;
-    r.PetSaves = FixDuplicatedPet(hub.PetDatabase, r.PetSaves);
-    Progression::PetManager& pets = hub.PetManager;
+    r.PetSaves = FixDuplicatedPet(*hub.PetDatabase, r.PetSaves);
+    Progression::PetManager& pets = *hub.PetManager;
     pets.Clear();
     for (auto& s : r.PetSaves) {
         Progression::PetData data;
-        if (!s.Id || !hub.PetDatabase.TryGetPetData(*s.Id, data)) continue;
-        Items::ItemPtr item = LoadPetItem(data, s.PetItem, hub.PetFactory, hub.SocketFactory);
+        if (!s.Id || !hub.PetDatabase->TryGetPetData(*s.Id, data)) continue;
+        Items::ItemPtr item = LoadPetItem(data, s.PetItem, *hub.PetFactory, *hub.SocketFactory);
         pets.LoadPet(*s.Id, s.Rarity, s.Exp, std::move(item));
     }
     if (r.EquippedPetId) {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "framework/util/DateTimeExtension.h"
-#include "game/boot/GameSceneManagerStandIn.h"
+#include "game/boot/GameSceneManager.h"
 #include "game/save/FeatureRecords.h"
 #include "host/log/Log.h"
 
@@ -26,7 +26,7 @@ constexpr int kStagesPerMap = 12;
 // ---- adventure ----
 
 void AdventureSaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) {
-    const Stages::AdventureProgression& p = hub.PlayerData.AdventureProgression;
+    const Stages::AdventureProgression& p = hub.PlayerData->AdventureProgression;
     AdventureSave r;
     r.CurrentDifficulty = p.CurrentDifficulty;
     r.CurrentMapId = p.CurrentMapId;
@@ -55,7 +55,7 @@ void AdventureSaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) {
 }
 
 void AdventureLoaderVer0::Load(int version, SaveRootVer0& root, GameSceneManager& hub, bool firstLoad) {
-    Stages::AdventureProgression& p = hub.PlayerData.AdventureProgression;
+    Stages::AdventureProgression& p = hub.PlayerData->AdventureProgression;
     AdventureSave& r = root.AdventureSave;
     p.ClearMapProgression();
     if (firstLoad) {
@@ -103,7 +103,7 @@ void AdventureLoaderVer0::Load(int version, SaveRootVer0& root, GameSceneManager
 // ---- tower and raid ----
 
 void TowerSaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) {
-    const Stages::TowerProgression& t = hub.PlayerData.TowerProgression;
+    const Stages::TowerProgression& t = hub.PlayerData->TowerProgression;
     TowerSave r;
     const auto* current = t.CurrentFloor();
     r.CurrentFloorId = current ? current->FloorId : 0;
@@ -113,7 +113,7 @@ void TowerSaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) {
 }
 
 void TowerLoaderVer0::Load(int, SaveRootVer0& root, GameSceneManager& hub, bool) {
-    Stages::TowerProgression& t = hub.PlayerData.TowerProgression;
+    Stages::TowerProgression& t = hub.PlayerData->TowerProgression;
     const TowerSave& r = root.TowerSave;
     t.Unlock = r.Unlock;
     // The floors below the current one are complete, whatever floor records the file has.
@@ -122,12 +122,12 @@ void TowerLoaderVer0::Load(int, SaveRootVer0& root, GameSceneManager& hub, bool)
 }
 
 void RaidModeSaverV0::Save(int, SaveRootVer0& root, GameSceneManager& hub) {
-    root.RaidModeSave.LastRefreshDate = DateText(hub.RaidModeManager.LastResetDate);
-    root.RaidModeSave.GoldDungeonTicket = hub.RaidModeManager.RaidCounter;
+    root.RaidModeSave.LastRefreshDate = DateText(hub.RaidModeManager->LastResetDate);
+    root.RaidModeSave.GoldDungeonTicket = hub.RaidModeManager->RaidCounter;
 }
 
 void RaidModeLoaderV0::Load(int, SaveRootVer0& root, GameSceneManager& hub, bool firstLoad) {
-    Stages::RaidModeManager& m = hub.RaidModeManager;
+    Stages::RaidModeManager& m = *hub.RaidModeManager;
     const RaidModeSave& r = root.RaidModeSave;
     if (r.LastRefreshDate) m.LastResetDate = ReadDate(r.LastRefreshDate);
     if (r.GoldDungeonTicket)
@@ -139,7 +139,7 @@ void RaidModeLoaderV0::Load(int, SaveRootVer0& root, GameSceneManager& hub, bool
 // ---- weapon and charge masteries ----
 
 void WeaponMasterySaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) {
-    const Progression::WeaponMasteryDatabase& db = hub.WeaponMasteryDatabase;
+    const Progression::WeaponMasteryDatabase& db = *hub.WeaponMasteryDatabase;
     WeaponMasterySaveRoot r;
     r.RemainingPoint = db.CharacterRemainingPoint;
     r.PurchasedSkillPoint = db.CharacterPurchasedSkillPoint;
@@ -162,7 +162,7 @@ void WeaponMasterySaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub
 }
 
 void WeaponMasteryLoaderVer0::Load(int, SaveRootVer0& root, GameSceneManager& hub, bool firstLoad) {
-    Progression::WeaponMasteryDatabase& db = hub.WeaponMasteryDatabase;
+    Progression::WeaponMasteryDatabase& db = *hub.WeaponMasteryDatabase;
     const WeaponMasterySaveRoot& r = root.WeaponMasterySaveRoot;
     for (const auto& s : r.WeaponMasterySaves) {
         Progression::WeaponMasteryRuntime* m = db.GetMastery(s.MasteryType);
@@ -206,7 +206,7 @@ void ChargeMasterySaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub
     ChargeMasterySave r;
     for (Data::ChargeLevel level : Data::EnumCollection::ChargeLevels()) {
         std::shared_ptr<Progression::ChargeMasteryRuntime> mastery;
-        if (!hub.ChargeMasteryDatabase.TryGetChargeMastery(level, mastery)) continue;
+        if (!hub.ChargeMasteryDatabase->TryGetChargeMastery(level, mastery)) continue;
         ChargeLevelSave s;
         s.ChargeLevel = level;
         if (mastery->SelectedSkill) s.SelectSkillId = mastery->SelectedSkill->Id;
@@ -220,7 +220,7 @@ void ChargeMasteryLoaderVer0::Load(int, SaveRootVer0& root, GameSceneManager& hu
     for (const auto& s : root.ChargeMasterySave.ChargeLevelSaveData) {
         std::shared_ptr<Progression::ChargeMasteryRuntime> mastery;
         Progression::ChargeSkillPtr selected;
-        if (!hub.ChargeMasteryDatabase.TryGetChargeMastery(s.ChargeLevel, mastery) || !mastery->TryGetSkill(s.SelectSkillId, selected))
+        if (!hub.ChargeMasteryDatabase->TryGetChargeMastery(s.ChargeLevel, mastery) || !mastery->TryGetSkill(s.SelectSkillId, selected))
             continue;
         mastery->SelectedSkill = selected;
         for (const auto& k : s.SkillSaveData) {
@@ -236,21 +236,21 @@ void ChargeMasteryLoaderVer0::Load(int, SaveRootVer0& root, GameSceneManager& hu
 // ---- costumes ----
 
 void CostumeSaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) {
-    const Progression::CostumeHandler& handler = hub.PlayerData.CurrentCostumeHandler();
+    const Progression::CostumeHandler& handler = hub.PlayerData->CurrentCostumeHandler();
     CostumeSave r;
     for (const auto& item : handler.Items) r.CostumeSlotSaves.push_back({item->Slot, handler.IsCostumeActive(item->Slot)});
     root.CostumeSave = std::move(r);
 }
 
 void CostumeLoaderVer0::Load(int, SaveRootVer0& root, GameSceneManager& hub, bool) {
-    Progression::CostumeHandler& handler = hub.PlayerData.CurrentCostumeHandler();
+    Progression::CostumeHandler& handler = hub.PlayerData->CurrentCostumeHandler();
     for (const auto& s : root.CostumeSave.CostumeSlotSaves) handler.SetActiveCostume(s.SlotType, s.Enable);
 }
 
 // ---- crafting ----
 
 void CraftingSaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) {
-    Progression::CraftingManager& m = hub.CraftingManager;
+    Progression::CraftingManager& m = *hub.CraftingManager;
     CraftingSave& r = root.CraftingSave;
     r.CraftingEnergySave = EnergySaverVer0::CreateEnergySave(m.CraftEnergy);
     r.QueueItems = m.CraftingQueue;
@@ -259,7 +259,7 @@ void CraftingSaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) {
 }
 
 void CraftingLoaderVer0::Load(int, SaveRootVer0& root, GameSceneManager& hub, bool) {
-    Progression::CraftingManager& m = hub.CraftingManager;
+    Progression::CraftingManager& m = *hub.CraftingManager;
     const CraftingSave& r = root.CraftingSave;
     if (r.CraftingEnergySave) EnergyLoaderVer0::LoadEnergy(*r.CraftingEnergySave, m.CraftEnergy);
     if (r.QueueItems) m.CraftingQueue = *r.QueueItems;

@@ -2,7 +2,7 @@
 
 #include "framework/util/CultureDateText.h"
 #include "framework/util/DateTimeExtension.h"
-#include "game/boot/GameSceneManagerStandIn.h"
+#include "game/boot/GameSceneManager.h"
 #include "game/save/Account.h"
 #include "game/save/FeatureRecords.h"
 #include "host/log/Log.h"
@@ -22,7 +22,7 @@ DateTime ReadDate(const NullableString& text) { return StringExtension::ToBinary
 
 void AchievementSaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) {
     auto& saves = root.AchievementSave.AchievementSaves;
-    const auto& series = hub.AchievementDatabase.SeriesAchievement;
+    const auto& series = hub.AchievementDatabase->SeriesAchievement;
     while (saves.size() < series.size()) saves.emplace_back();
     std::size_t i = 0;
     for (const auto& [name, s] : series) {
@@ -34,7 +34,7 @@ void AchievementSaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) 
 }
 
 void AchievementLoaderVer0::Load(int, SaveRootVer0& root, GameSceneManager& hub, bool) {
-    auto& series = hub.AchievementDatabase.SeriesAchievement;
+    auto& series = hub.AchievementDatabase->SeriesAchievement;
     for (const auto& save : root.AchievementSave.AchievementSaves) {
         const std::string name = save.SeriesName.value_or("");
         auto it = series.find(name);
@@ -46,13 +46,13 @@ void AchievementLoaderVer0::Load(int, SaveRootVer0& root, GameSceneManager& hub,
         it->second.CurrentAchievementCheckIndex = save.CurrentLevelInSeries;
         it->second.AchievementRewardIndex = save.IsTaken;
     }
-    hub.AchievementDatabase.RefreshAchievementBonusStatToPlayer();
+    hub.AchievementDatabase->RefreshAchievementBonusStatToPlayer();
 }
 
 // ---- daily quests ----
 
 void DailyQuestSaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) {
-    const Quests::DailyQuestManager& m = hub.DailyQuestManager;
+    const Quests::DailyQuestManager& m = *hub.DailyQuestManager;
     DailyQuestSave r;
     r.StartQuestTime = DateText(m.StartDateTime);
     r.EndQuestTime = DateText(m.EndDateTime);
@@ -63,7 +63,7 @@ void DailyQuestSaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) {
 }
 
 void DailyQuestLoaderVer0::Load(int, SaveRootVer0& root, GameSceneManager& hub, bool) {
-    Quests::DailyQuestManager& m = hub.DailyQuestManager;
+    Quests::DailyQuestManager& m = *hub.DailyQuestManager;
     const DailyQuestSave& r = root.DailyQuestSave;
     m.StartDateTime = ReadDate(r.StartQuestTime);
     m.EndDateTime = ReadDate(r.EndQuestTime);
@@ -84,7 +84,7 @@ void DailyQuestLoaderVer0::Load(int, SaveRootVer0& root, GameSceneManager& hub, 
 // ---- daily rewards ----
 
 void DailyRewardSaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) {
-    const Quests::DailyRewardManager& m = hub.DailyRewardManager;
+    const Quests::DailyRewardManager& m = *hub.DailyRewardManager;
     DailyRewardSaveData r;
     r.FirstDayTaken = DateText(m.FirstDay);
     r.ResetDay = DateText(m.ResetDay);
@@ -95,7 +95,7 @@ void DailyRewardSaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) 
 }
 
 void DailyRewardLoaderVer0::Load(int, SaveRootVer0& root, GameSceneManager& hub, bool firstLoad) {
-    Quests::DailyRewardManager& m = hub.DailyRewardManager;
+    Quests::DailyRewardManager& m = *hub.DailyRewardManager;
     const DailyRewardSaveData& r = root.DailyRewardSaveData;
     m.FirstDay = ReadDate(r.FirstDayTaken);
     m.ResetDay = ReadDate(r.ResetDay);
@@ -114,27 +114,31 @@ void DailyRewardLoaderVer0::Load(int, SaveRootVer0& root, GameSceneManager& hub,
 
 // ---- statistics and the seasonal event ----
 
-void StatisticSaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) { hub.Statistic.SaveAllStatistic(root.StatisticSave); }
+void StatisticSaverVer0::Save(int, SaveRootVer0& root, GameSceneManager&) { Quests::Statistic::SaveAllStatistic(root.StatisticSave); }
 
-void StatisticLoaderVer0::Load(int, SaveRootVer0& root, GameSceneManager& hub, bool) { hub.Statistic.LoadAllStatistic(root.StatisticSave); }
+void StatisticLoaderVer0::Load(int, SaveRootVer0& root, GameSceneManager&, bool) { Quests::Statistic::LoadAllStatistic(root.StatisticSave); }
 
-void XmasSaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) { root.XmasSave = hub.XmasManager.Record; }
+void XmasSaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) { root.XmasSave = hub.XmasManager->Record; }
 
-void XmasLoaderVer0::Load(int, SaveRootVer0& root, GameSceneManager& hub, bool) { hub.XmasManager.Record = root.XmasSave; }
+void XmasLoaderVer0::Load(int, SaveRootVer0& root, GameSceneManager& hub, bool) { hub.XmasManager->Record = root.XmasSave; }
 
 // ---- the live records the hub holds ----
 
-void TutorialSaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) { root.TutorialSave = hub.TutorialSave; }
-void TutorialLoaderVer0::Load(int, SaveRootVer0& root, GameSceneManager& hub, bool) { hub.TutorialSave = root.TutorialSave; }
-void SettingSaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) { root.SettingSave = hub.SettingSave; }
-void SettingLoaderVer0::Load(int, SaveRootVer0& root, GameSceneManager& hub, bool) { hub.SettingSave = root.SettingSave; }
-void UserAnalyticSaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) { root.UserAnalyticSave = hub.UserAnalyticSave; }
-void UserAnalyticLoaderVer0::Load(int, SaveRootVer0& root, GameSceneManager& hub, bool) { hub.UserAnalyticSave = root.UserAnalyticSave; }
+void TutorialSaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) { SaveLiveRecord(hub.TutorialSave, root.TutorialSave); }
+void TutorialLoaderVer0::Load(int, SaveRootVer0& root, GameSceneManager& hub, bool) { LoadLiveRecord(hub.TutorialSave, root.TutorialSave); }
+void SettingSaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) { SaveLiveRecord(hub.SettingSave, root.SettingSave); }
+void SettingLoaderVer0::Load(int, SaveRootVer0& root, GameSceneManager& hub, bool) { LoadLiveRecord(hub.SettingSave, root.SettingSave); }
+void UserAnalyticSaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) {
+    SaveLiveRecord(hub.UserAnalyticSave, root.UserAnalyticSave);
+}
+void UserAnalyticLoaderVer0::Load(int, SaveRootVer0& root, GameSceneManager& hub, bool) {
+    LoadLiveRecord(hub.UserAnalyticSave, root.UserAnalyticSave);
+}
 
 // ---- arena and account ----
 
 void ArenaSaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) {
-    const Arena::ArenaManager& m = hub.ArenaManager;
+    const Arena::ArenaManager& m = *hub.ArenaManager;
     ArenaSave& r = root.ArenaSave;
     r.DailyRewardReceiveIndex = m.ReceiveRewardIndex;
     r.LastDailyRewardDateTime = DateText(m.LastResetDailyRewardDateTime);
@@ -143,7 +147,7 @@ void ArenaSaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) {
 }
 
 void ArenaLoaderVer0::Load(int, SaveRootVer0& root, GameSceneManager& hub, bool) {
-    Arena::ArenaManager& m = hub.ArenaManager;
+    Arena::ArenaManager& m = *hub.ArenaManager;
     const ArenaSave& r = root.ArenaSave;
     m.ReceiveRewardIndex = r.DailyRewardReceiveIndex;
     m.LastResetDailyRewardDateTime = ReadDate(r.LastDailyRewardDateTime);

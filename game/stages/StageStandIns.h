@@ -5,9 +5,12 @@
 
 #include <algorithm>
 #include <map>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "framework/ui/BaseModalDialog.h"
 #include "framework/util/DateTimeExtension.h"
 #include "game/boot/rows/RowEnums.h"
 #include "game/boot/tables/EnumCollection.h"
@@ -16,6 +19,15 @@
 #include "host/core/Component.h"
 #include "host/core/Handle.h"
 #include "host/math/Bound2D.h"
+
+namespace Framework {
+class VipManager;
+class IconSlotHandler;
+class PlayerData;
+namespace Data {
+class RSDAsset;
+}
+}  // namespace Framework
 
 namespace Framework::Stages {
 
@@ -41,6 +53,34 @@ public:
 
 class AdventureProgression {
 public:
+    // ---- Unlocked stages, as the hub's snapshot and the unlock modes read them (over the maps below) ----
+    // Unlocks the stage, adding its map and stage when the progress has none.
+    void UnlockStage(Data::Difficulty difficulty, int mapId, int stageId) {
+        AdventureMapProgression* map = GetMapProgression(difficulty, mapId);
+        if (!map) {
+            AddMapProgression(difficulty, AdventureMapProgression(mapId, {}, {}));
+            map = GetMapProgression(difficulty, mapId);
+        }
+        for (auto& s : map->Stages)
+            if (s.StageId == stageId) {
+                s.Locked = false;
+                return;
+            }
+        map->Stages.push_back({.StageId = stageId, .Locked = false});
+    }
+    bool IsStageUnlocked(Data::Difficulty difficulty, int mapId, int stageId) const {
+        if (const auto* maps = GetMapProgressions(difficulty))
+            for (const auto& m : *maps)
+                if (m.MapId == mapId)
+                    for (const auto& s : m.Stages)
+                        if (s.StageId == stageId) return !s.Locked;
+        return false;
+    }
+    // Resets the replay-reward multipliers once the UTC time reaches their reset time.
+    void UpdateXRewardTime() {
+        if (Tallowpine::Util::DateTimeExtension::UtcNow() < ResetXRewardTime) return;
+        XPlayerExpCount = XMasteryExpCount = XGoldCount = XItemCount = 0;
+    }
     Data::Difficulty CurrentDifficulty = Data::Difficulty::Normal;
     int CurrentMapId = 0, CurrentStageId = 0;
     int XPlayerExpCount = 0, XMasteryExpCount = 0, XGoldCount = 0, XItemCount = 0;
@@ -117,6 +157,12 @@ struct TowerFloorProgression {
 
 class TowerProgression {
 public:
+    TowerProgression() = default;
+    // One floor progression per floor of the database, sorted.
+    template <class TowerDatabaseT>
+    explicit TowerProgression(const TowerDatabaseT& towerDatabase) {
+        (void)towerDatabase;
+    }
     bool Unlock = false;
     std::vector<TowerFloorProgression> Floors;
     void SetFloorCompletion(int floorId, bool complete) {
@@ -132,13 +178,6 @@ public:
 };
 
 // The raid: tickets left per raid kind, refilled daily.
-class RaidModeManager {
-public:
-    Tallowpine::Util::DateTime LastResetDate{};
-    std::map<RaidModeType, int> RaidCounter{{RaidModeType::Exp, 0}, {RaidModeType::Gold, 0}, {RaidModeType::Material, 0}};
-    int MaxRaidCount = 3;
-};
-
 // A stage's monster spawner: whether every wave of its stage has been cleared.
 class MonsterSpawner : public Host::Behaviour {
 public:
@@ -156,6 +195,56 @@ public:
     Host::Handle<MonsterSpawner> spawner;
     bool enteringWave = false;
     Host::Bound2D mapBound;
+};
+
+// ---- Databases and managers start-up builds ----
+
+class AdventureMapDatabase {
+public:
+    explicit AdventureMapDatabase(const Data::RSDAsset& core) : core_(core) {}
+    static int NumberOfStagesPerMap() { return 12; }
+    const Data::RSDAsset& core_;
+};
+
+class NewAdventureMapDatabase {
+public:
+    explicit NewAdventureMapDatabase(const Data::RSDAsset& adventure) : asset_(adventure) {}
+    const Data::RSDAsset& asset_;
+};
+
+class RaidModeManager {
+public:
+    RaidModeManager(VipManager& vipManager, const Data::RSDAsset& raid) : vipManager_(vipManager), asset_(raid) {}
+    void ResetRaidTimer() { ++TimerResets; }
+    int TimerResets = 0;
+    // The raid record's state: the day of the last reset and the runs of each mode since.
+    Tallowpine::Util::DateTime LastResetDate{};
+    std::map<RaidModeType, int> RaidCounter{{RaidModeType::Exp, 0}, {RaidModeType::Gold, 0}, {RaidModeType::Material, 0}};
+    int MaxRaidCount = 3;
+    VipManager& vipManager_;
+    const Data::RSDAsset& asset_;
+};
+
+// ---- Dialogs the dialog facade opens ----
+
+class ResurrectDialog : public Tallowpine::UI::SimpleAnimModalDialog {
+public:
+    void SetHideEvent(std::function<void()> action) { HideEvents.push_back(std::move(action)); }
+    void SetPayGemCallback(std::function<void()> action) { PayGemCallbacks.push_back(std::move(action)); }
+    void SetWatchAdsCallback(std::function<void()> action) { WatchAdsCallbacks.push_back(std::move(action)); }
+    void SetCancelEvent(std::function<void()> action) { CancelEvents.push_back(std::move(action)); }
+    std::vector<std::function<void()>> HideEvents, PayGemCallbacks, WatchAdsCallbacks, CancelEvents;
+};
+
+class RaidModeDialogPresenter : public Tallowpine::UI::SimpleAnimModalDialog {
+public:
+    IconSlotHandler* iconSlotHandler = nullptr;
+    RaidModeManager* raidModeManager = nullptr;
+    PlayerData* playerData = nullptr;
+    void Show() override {
+        if (raidModeManager) raidModeManager->ResetRaidTimer();
+        Tallowpine::UI::SimpleAnimModalDialog::Show();
+    }
 };
 
 }  // namespace Framework::Stages

@@ -24,26 +24,26 @@ protected:
     void SetUp() override {
         SaveFixture::SetUp();
         manager_->Load();
-        auto& info = hub_->PlayerData.PlayerInfo;
+        auto& info = hub_->PlayerData->PlayerInfo;
         info.SetName(CharacterType::Warrior, "Al\"'&ice");
         info.CreateCharacter(CharacterType::Witch, CharacterInfo("Wi&tch"));
         info.TotalHoursPlay = 12;
-        hub_->PlayerData.ExpHandlers.at(CharacterType::Warrior)->SetAmount(950.4f, false);
+        hub_->PlayerData->ExpHandlers.at(CharacterType::Warrior)->SetAmount(950.4f, false);
         auto costume = std::make_shared<Items::EquipableItem>();
         costume->Slot = Data::SlotType::CostumeWeapon;
         costume->ItemType = Data::ItemType::GreatSword;
         costume->BaseTypeId = "blade";
         costume->Rarity = Data::ItemRarity::Rare;
-        hub_->ItemDatabase.Bases.push_back({Data::ItemType::GreatSword, "blade", 1});
-        hub_->PlayerData.EquipmentBag.InventoryList.push_back(costume);
+        hub_->ItemDatabase->Bases.push_back({Data::ItemType::GreatSword, "blade", 1});
+        hub_->PlayerData->EquipmentBag.InventoryList.push_back(costume);
         costume_ = costume;
         auto mastery = std::make_shared<Progression::WeaponMasteryRuntime>();
-        hub_->WeaponMasteryDatabase.Masteries = {mastery};
+        hub_->WeaponMasteryDatabase->Masteries = {mastery};
         mastery_ = mastery;
     }
-    GameUpgradeManager& Upgrades() { return hub_->GameUpgradeManager; }
-    std::string Name(CharacterType hero) { return *hub_->PlayerData.PlayerInfo.Players->at(hero).Name; }
-    float Exp(CharacterType hero) { return hub_->PlayerData.ExpHandlers.at(hero)->TotalAmountFloat(); }
+    GameUpgradeManager& Upgrades() { return *hub_->GameUpgradeManager; }
+    std::string Name(CharacterType hero) { return *hub_->PlayerData->PlayerInfo.Players->at(hero).Name; }
+    float Exp(CharacterType hero) { return hub_->PlayerData->ExpHandlers.at(hero)->TotalAmountFloat(); }
 
     Items::ItemPtr costume_;
     Progression::WeaponMasteryPtr mastery_;
@@ -82,14 +82,14 @@ TEST_F(GameUpgradeTest, EachStoredVersionRunsTheMigrationsAboveIt) {
         }
         EXPECT_EQ(costume_->ItemTier, c.costume ? 3 : 0);
         EXPECT_EQ(log.Contains("Reset play time 1.3.4"), c.playTimeReset);
-        EXPECT_FLOAT_EQ(hub_->PlayerData.PlayerInfo.TotalHoursPlay, c.playTimeReset ? 0 : 12);
+        EXPECT_FLOAT_EQ(hub_->PlayerData->PlayerInfo.TotalHoursPlay, c.playTimeReset ? 0 : 12);
         EXPECT_EQ(Name(CharacterType::Warrior), c.nameCleaned ? "Alice" : "Al\"'&ice");
         EXPECT_EQ(Name(CharacterType::Witch), "Wi&tch");  // only the current hero's name
         // Every hero in the profile takes the warrior's experience, as a whole number; the
         // mastery's points are topped up to the player level.
         EXPECT_FLOAT_EQ(Exp(CharacterType::Witch), c.expShared ? 951 : 0);
         EXPECT_FLOAT_EQ(Exp(CharacterType::Fighter), 0);
-        EXPECT_EQ(mastery_->RemainingPoint, c.expShared ? hub_->PlayerData.PlayerLevel() + 1 : 0);
+        EXPECT_EQ(mastery_->RemainingPoint, c.expShared ? hub_->PlayerData->PlayerLevel() + 1 : 0);
         TearDown();
     }
     SetUp();
@@ -117,7 +117,7 @@ TEST_F(GameUpgradeTest, OldCostumesGetTiersByRarityAndOneWithoutBaseDataEndsTheL
         item->BaseTypeId = base;
         return item;
     };
-    auto& bag = hub_->PlayerData.EquipmentBag.InventoryList;
+    auto& bag = hub_->PlayerData->EquipmentBag.InventoryList;
     bag = {costume(Data::ItemRarity::Rare, "blade"), costume(Data::ItemRarity::Magic, "blade"),
            std::make_shared<Items::EquipableItem>(),  // not a costume: skipped
            costume(Data::ItemRarity::Legendary, "missing"), costume(Data::ItemRarity::Rare, "blade")};

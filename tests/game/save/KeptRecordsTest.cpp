@@ -48,7 +48,7 @@ protected:
     // A new start whose build loads and saves the profile only.
     void NewProfileOnlyRun() {
         NewRun();
-        auto manager = std::make_unique<ConvertibleSaveManager>(*hub_, hub_->DialogManager);
+        auto manager = std::make_unique<ConvertibleSaveManager>(*hub_, hub_->SaveNotices);
         manager->AddSaveLoadStrategy(std::make_shared<ProfileOnlySaver<GameSaverVer0>>(*hub_),
                                      std::make_shared<ProfileOnlyLoader<GameLoaderVer0>>(*hub_));
         manager->AddSaveLoadStrategy(std::make_shared<ProfileOnlySaver<GameSaverVer1>>(*hub_),
@@ -56,8 +56,11 @@ protected:
         manager->AddSaveLoadStrategy(std::make_shared<ProfileOnlySaver<GameSaverVer2>>(*hub_),
                                      std::make_shared<ProfileOnlyLoader<GameLoaderVer2>>(*hub_));
         manager_ = manager.get();
+        // The bare hub's own manager stays alive: its daily rewards and store refer to it.
+        fullManager_ = std::move(hub_->SaveLoadManager);
         hub_->SaveLoadManager = std::move(manager);
     }
+    std::shared_ptr<ISaveLoadManager> fullManager_;
     static Json WrittenSave2() { return SaveStore::Read("Save-2", SettingsForVersion(2)); }
     static void ExpectKept(const Json& written, const Json& file) {
         for (const char* key : {"AccountSave", "CurrencySave", "TowerSave", "PetRootSave", "XmasSave", "SeasonPassSave"})

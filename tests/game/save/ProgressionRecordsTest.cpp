@@ -30,19 +30,19 @@ class ProgressionRecordsTest : public SaveFixture {
 protected:
     void SetUp() override {
         SaveFixture::SetUp();
-        hub_->WeaponMasteryDatabase.Masteries = {Mastery(ItemType::GreatSword, 0, {0, 1}), Mastery(ItemType::Bow, 500, {0}),
+        hub_->WeaponMasteryDatabase->Masteries = {Mastery(ItemType::GreatSword, 0, {0, 1}), Mastery(ItemType::Bow, 500, {0}),
                                                  Mastery(ItemType::Hammer, 500, {0, 2})};
     }
-    Progression::WeaponMasteryRuntime& Of(ItemType type) { return *hub_->WeaponMasteryDatabase.GetMastery(type); }
+    Progression::WeaponMasteryRuntime& Of(ItemType type) { return *hub_->WeaponMasteryDatabase->GetMastery(type); }
 };
 
 TEST_F(ProgressionRecordsTest, AFirstLoadSetsUpANewGame) {
     manager_->Load();
-    const auto& info = hub_->PlayerData.PlayerInfo;
+    const auto& info = hub_->PlayerData->PlayerInfo;
     EXPECT_EQ(Data::Constant::CurrentCharacter, Data::CharacterType::Warrior);
     EXPECT_EQ(info.Name(), "Nameless");
     // Adventure: every difficulty has maps 0-2 of 12 locked stages; only stage 0 of Normal's map 0 is open.
-    const auto& adventure = hub_->PlayerData.AdventureProgression;
+    const auto& adventure = hub_->PlayerData->AdventureProgression;
     EXPECT_EQ(adventure.UnlockedDifficulties, std::vector<Difficulty>{Difficulty::Normal});
     for (Difficulty d : Data::EnumCollection::Difficulties()) {
         const auto* maps = adventure.GetMapProgressions(d);
@@ -57,7 +57,7 @@ TEST_F(ProgressionRecordsTest, AFirstLoadSetsUpANewGame) {
     // Masteries: the great sword is open; active skill 0 of each is learnt and in the first slot.
     EXPECT_TRUE(Of(ItemType::GreatSword).Unlocked);
     EXPECT_FALSE(Of(ItemType::Bow).Unlocked);
-    for (const auto& m : hub_->WeaponMasteryDatabase.Masteries) {
+    for (const auto& m : hub_->WeaponMasteryDatabase->Masteries) {
         auto skill = m->GetEquippedSkill(SkillSlotType::Active_1);
         ASSERT_TRUE(skill);
         EXPECT_EQ(skill->Id, 0);
@@ -65,7 +65,7 @@ TEST_F(ProgressionRecordsTest, AFirstLoadSetsUpANewGame) {
         EXPECT_EQ(skill->CurrentLevel, 1);
     }
     // Raid: every kind starts with the most tickets.
-    for (const auto& [kind, tickets] : hub_->RaidModeManager.RaidCounter) EXPECT_EQ(tickets, hub_->RaidModeManager.MaxRaidCount);
+    for (const auto& [kind, tickets] : hub_->RaidModeManager->RaidCounter) EXPECT_EQ(tickets, hub_->RaidModeManager->MaxRaidCount);
 }
 
 TEST_F(ProgressionRecordsTest, MasteriesLoadSkillsWithinTheirLevelsAndStayLockedWhenTheyCost) {
@@ -102,22 +102,22 @@ TEST_F(ProgressionRecordsTest, MasteriesLoadSkillsWithinTheirLevelsAndStayLocked
     ASSERT_TRUE(h.TryGetSkill(MasterySkillSet::Active, 0, zero));
     EXPECT_EQ(two->CurrentLevel, 1);  // level 0 is raised to 1
     EXPECT_FALSE(zero->Learnt);       // a record not learnt teaches nothing
-    EXPECT_EQ(hub_->WeaponMasteryDatabase.CharacterRemainingPoint.at(Data::CharacterType::Witch), 6);
+    EXPECT_EQ(hub_->WeaponMasteryDatabase->CharacterRemainingPoint.at(Data::CharacterType::Witch), 6);
 }
 
 TEST_F(ProgressionRecordsTest, TheTowerCompletesTheFloorsBelowTheCurrentOne) {
-    for (int id = 0; id < 6; ++id) hub_->TowerProgression.Floors.push_back({id, false});
+    for (int id = 0; id < 6; ++id) hub_->towerProgress->Floors.push_back({id, false});
     SaveRootVer0 root;
     root.TowerSave.CurrentFloorId = 3;
     TowerLoaderVer0().Load(2, root, *hub_, false);
     std::vector<bool> complete;
-    for (const auto& f : hub_->TowerProgression.Floors) complete.push_back(f.Complete);
+    for (const auto& f : hub_->towerProgress->Floors) complete.push_back(f.Complete);
     EXPECT_EQ(complete, (std::vector<bool>{true, true, true, false, false, false}));
     // Floor records have the last word.
     root.TowerSave.FloorSaves = {{1, false}, {4, true}};
     TowerLoaderVer0().Load(2, root, *hub_, false);
-    EXPECT_FALSE(hub_->TowerProgression.Floors[1].Complete);
-    EXPECT_TRUE(hub_->TowerProgression.Floors[4].Complete);
+    EXPECT_FALSE(hub_->towerProgress->Floors[1].Complete);
+    EXPECT_TRUE(hub_->towerProgress->Floors[4].Complete);
 }
 
 TEST_F(ProgressionRecordsTest, AdventureKeepsThreeMapsPerDifficultyAndNumbersOldFilesByPlace) {
@@ -138,7 +138,7 @@ TEST_F(ProgressionRecordsTest, AdventureKeepsThreeMapsPerDifficultyAndNumbersOld
         Host::LogCapture log;
         AdventureLoaderVer0().Load(version, copy, *hub_, false);
         EXPECT_TRUE(log.Contains("Fix duplicate adventure map save data"));
-        const auto& adventure = hub_->PlayerData.AdventureProgression;
+        const auto& adventure = hub_->PlayerData->AdventureProgression;
         const auto* normal = adventure.GetMapProgressions(Difficulty::Normal);
         ASSERT_EQ(normal->size(), 3u);
         std::vector<int> ids;
@@ -154,8 +154,8 @@ TEST_F(ProgressionRecordsTest, AdventureKeepsThreeMapsPerDifficultyAndNumbersOld
 
 TEST_F(ProgressionRecordsTest, AnUnknownCraftingJobIsSkippedAndTheLoadersAfterItStillRun) {
     manager_->Load();
-    hub_->PlayerData.CurrencyBag.SetAmount(Data::CurrencyType::Gem, 12);
-    hub_->XmasManager.Record.XmasChargePoint = 9;
+    hub_->PlayerData->CurrencyBag.SetAmount(Data::CurrencyType::Gem, 12);
+    hub_->XmasManager->Record.XmasChargePoint = 9;
     manager_->Save();
     // A file with a job this build does not have.
     Json file = SaveStore::Read("Save-2", SettingsForVersion(2));
@@ -167,15 +167,15 @@ TEST_F(ProgressionRecordsTest, AnUnknownCraftingJobIsSkippedAndTheLoadersAfterIt
     manager_->Load();
     EXPECT_TRUE(log.ContainsSubstring("Crafting job Tailor"));
     EXPECT_FALSE(log.ContainsSubstring("failed"));
-    EXPECT_EQ(hub_->CraftingManager.JobExpHandlerTable.at("Blacksmith")->TotalAmount(), 250);
-    EXPECT_EQ(hub_->CraftingManager.CraftEnergy.Capacity(), 3 + 1 + 1 + 50);  // the job levels and 50
-    EXPECT_EQ(hub_->XmasManager.Record.XmasChargePoint, 9);  // the last loader ran
+    EXPECT_EQ(hub_->CraftingManager->JobExpHandlerTable.at("Blacksmith")->TotalAmount(), 250);
+    EXPECT_EQ(hub_->CraftingManager->CraftEnergy.FullCapacity(), 3 + 1 + 1 + 50);  // the job levels and 50
+    EXPECT_EQ(hub_->XmasManager->Record.XmasChargePoint, 9);  // the last loader ran
     manager_->Save();
     EXPECT_FALSE(SaveStore::Read("Save-2", SettingsForVersion(2)).at("CraftingSave").at("CraftExpTable").contains("Tailor"));
 }
 
 TEST_F(ProgressionRecordsTest, PetsLoadOnePerKnownPetAndTheEquippedOneByItsId) {
-    hub_->PetDatabase.Pets = {{.Id = "Cat"}, {.Id = "Owl"}};
+    hub_->PetDatabase->Pets = {{.Id = "Cat"}, {.Id = "Owl"}};
     auto pet = [](const char* id, int rarity, float exp) {
         PetSave p;
         p.Id = std::string(id);
@@ -187,17 +187,17 @@ TEST_F(ProgressionRecordsTest, PetsLoadOnePerKnownPetAndTheEquippedOneByItsId) {
     root.PetRootSave.PetSaves = {pet("Owl", 2, 10), pet("Owl", 1, 50), pet("Ghost", 3, 1), pet("Cat", 0, 5)};
     root.PetRootSave.EquippedPetId = std::string("Owl");
     PetLoaderVer0().Load(2, root, *hub_, false);
-    ASSERT_EQ(hub_->PetManager.Pets.size(), 2u);
-    EXPECT_EQ(hub_->PetManager.Pets[0]->Id, "Cat");
-    EXPECT_FLOAT_EQ(hub_->PetManager.Pets[1]->CurrentExp, 50);
-    ASSERT_TRUE(hub_->PetManager.CurrentEquipPet);
-    EXPECT_EQ(hub_->PetManager.CurrentEquipPet->Id, "Owl");
+    ASSERT_EQ(hub_->PetManager->Pets.size(), 2u);
+    EXPECT_EQ(hub_->PetManager->Pets[0]->Id, "Cat");
+    EXPECT_FLOAT_EQ(hub_->PetManager->Pets[1]->CurrentExp, 50);
+    ASSERT_TRUE(hub_->PetManager->CurrentEquipPet);
+    EXPECT_EQ(hub_->PetManager->CurrentEquipPet->Id, "Owl");
 
     root.PetRootSave.EquippedPetId = std::string("Ghost");
     Host::LogCapture log;
     PetLoaderVer0().Load(2, root, *hub_, false);
     EXPECT_TRUE(log.Contains("Cannot find equipped pet id Ghost"));
-    EXPECT_FALSE(hub_->PetManager.CurrentEquipPet);
+    EXPECT_FALSE(hub_->PetManager->CurrentEquipPet);
 }
 
 TEST_F(ProgressionRecordsTest, ChargeLevelsLoadOnlyWhenTheirSelectedSkillExists) {
@@ -213,16 +213,16 @@ TEST_F(ProgressionRecordsTest, ChargeLevelsLoadOnlyWhenTheirSelectedSkillExists)
         m->SelectedSkill = m->Skills[0];
         return m;
     };
-    hub_->ChargeMasteryDatabase.ChargeMasteries = {level(Data::ChargeLevel::Level1), level(Data::ChargeLevel::Level2)};
+    hub_->ChargeMasteryDatabase->ChargeMasteries = {level(Data::ChargeLevel::Level1), level(Data::ChargeLevel::Level2)};
     SaveRootVer0 root;
     root.ChargeMasterySave.ChargeLevelSaveData = {{Data::ChargeLevel::Level1, 11, {{11, true, 9}, {10, false, 3}}},
                                                   {Data::ChargeLevel::Level2, 99, {{10, true, 2}}}};
     ChargeMasteryLoaderVer0().Load(2, root, *hub_, false);
-    const auto& one = *hub_->ChargeMasteryDatabase.ChargeMasteries[0];
+    const auto& one = *hub_->ChargeMasteryDatabase->ChargeMasteries[0];
     EXPECT_EQ(one.SelectedSkill->Id, 11);
     EXPECT_EQ(one.Skills[1]->CurrentLevel, 4);
     EXPECT_FALSE(one.Skills[0]->Learnt);
-    const auto& two = *hub_->ChargeMasteryDatabase.ChargeMasteries[1];
+    const auto& two = *hub_->ChargeMasteryDatabase->ChargeMasteries[1];
     EXPECT_EQ(two.SelectedSkill->Id, 10);  // its record named no skill of the level: skipped whole
     EXPECT_FALSE(two.Skills[0]->Learnt);
 }

@@ -12,16 +12,16 @@ namespace {
 using Tallowpine::Util::DateTimeExtension;
 
 TEST_F(SaveFixture, AFirstLoadGivesDefaultSettingsNoTutorialAndAFreshCalendar) {
-    hub_->SettingSave.MusicVolume = 0.2f;
-    hub_->TutorialSave.CompleteCrafting = true;
+    hub_->SettingSave->MusicVolume = 0.2f;
+    hub_->TutorialSave->CompleteCrafting = true;
     manager_->Load();
-    EXPECT_EQ(hub_->SettingSave.MusicVolume, 1);
-    EXPECT_EQ(hub_->SettingSave.SFXVolume, 1);
-    EXPECT_EQ(hub_->SettingSave.CurrentLanguage, SystemLanguage::English);
-    EXPECT_FALSE(hub_->TutorialSave.CompleteCrafting);
-    EXPECT_FALSE(hub_->TutorialSave.IsFinishAllTut());
-    EXPECT_EQ(hub_->DailyRewardManager.LastDoubledDay, -1);
-    EXPECT_EQ(hub_->DailyRewardManager.ResetDay, DateTimeExtension::MinValue());
+    EXPECT_EQ(hub_->SettingSave->MusicVolume, 1);
+    EXPECT_EQ(hub_->SettingSave->SFXVolume, 1);
+    EXPECT_EQ(hub_->SettingSave->CurrentLanguage, SystemLanguage::English);
+    EXPECT_FALSE(hub_->TutorialSave->CompleteCrafting);
+    EXPECT_FALSE(hub_->TutorialSave->IsFinishAllTut());
+    EXPECT_EQ(hub_->DailyRewardManager->LastDoubledDay, -1);
+    EXPECT_EQ(hub_->DailyRewardManager->ResetDay, DateTimeExtension::MinValue());
 }
 
 TEST_F(SaveFixture, SavingRightAfterLoadingWritesTheLiveRecordsThatWereLoaded) {
@@ -56,7 +56,7 @@ TEST_F(SaveFixture, SavingRightAfterLoadingWritesTheLiveRecordsThatWereLoaded) {
 }
 
 TEST_F(SaveFixture, DailyQuestsMatchPointRewardsByPlaceAndQuestsById) {
-    auto& m = hub_->DailyQuestManager;
+    auto& m = *hub_->DailyQuestManager;
     m.ActiveQuests = {{"kill", false}, {"craft", false}};
     m.PointRewards.ActivePointRewards = {{"p20", false}, {"p40", false}};
     SaveRootVer0 root;
@@ -73,19 +73,20 @@ TEST_F(SaveFixture, DailyQuestsMatchPointRewardsByPlaceAndQuestsById) {
 }
 
 TEST_F(SaveFixture, StatisticsAndAchievementsOfThingsTheGameNoLongerHasAreDroppedAtTheNextSave) {
-    hub_->Statistic.Trackers = {{"CASH_SPEND", 0}, {"KILLS", 0}};
-    hub_->AchievementDatabase.SeriesAchievement = {{"Hunter", {}}};
+    Quests::Statistic::SetFloatTracker("CASH_SPEND", 0);
+    Quests::Statistic::SetFloatTracker("KILLS", 0);
+    hub_->AchievementDatabase->SeriesAchievement = {{"Hunter", {}}};
     SaveRootVer0 root;
     root.StatisticSave.Statistics = {{"KILLS", "1234.5"}, {"OLD_COUNTER", "3"}};
     root.AchievementSave.AchievementSaves = {{std::string("Hunter"), 2, 1}, {std::string("Retired"), 4, 4}};
     Host::LogCapture log;
     StatisticLoaderVer0().Load(2, root, *hub_, false);
     AchievementLoaderVer0().Load(2, root, *hub_, false);
-    EXPECT_FLOAT_EQ(hub_->Statistic.GetFloatValueFromTracker("KILLS"), 1234.5f);
-    EXPECT_EQ(hub_->AchievementDatabase.SeriesAchievement.at("Hunter").CurrentAchievementCheckIndex, 2);
-    EXPECT_EQ(hub_->AchievementDatabase.SeriesAchievement.at("Hunter").AchievementRewardIndex, 1);
+    EXPECT_FLOAT_EQ(Quests::Statistic::GetFloatValueFromTracker("KILLS"), 1234.5f);
+    EXPECT_EQ(hub_->AchievementDatabase->SeriesAchievement.at("Hunter").CurrentAchievementCheckIndex, 2);
+    EXPECT_EQ(hub_->AchievementDatabase->SeriesAchievement.at("Hunter").AchievementRewardIndex, 1);
     EXPECT_TRUE(log.ContainsSubstring("achievement series Retired but database does not contain"));
-    EXPECT_EQ(hub_->AchievementDatabase.BonusRefreshes, 1);
+    EXPECT_EQ(hub_->AchievementDatabase->RefreshCount, 1);
 
     SaveRootVer0 written;
     StatisticSaverVer0().Save(2, written, *hub_);
@@ -96,7 +97,7 @@ TEST_F(SaveFixture, StatisticsAndAchievementsOfThingsTheGameNoLongerHasAreDroppe
 }
 
 TEST_F(SaveFixture, SurplusDailyRewardFlagsAreSkippedWithALog) {
-    hub_->DailyRewardManager.Rewards.resize(3);
+    hub_->DailyRewardManager->Rewards.resize(3);
     SaveRootVer0 root;
     root.DailyRewardSaveData.DailyRewardDaysTaken = {true, false, true, true, true};
     root.DailyRewardSaveData.LastDayReceiveDoubleReward = 2;
@@ -104,13 +105,13 @@ TEST_F(SaveFixture, SurplusDailyRewardFlagsAreSkippedWithALog) {
     DailyRewardLoaderVer0().Load(2, root, *hub_, false);
     EXPECT_TRUE(log.ContainsSubstring("the rest are skipped"));
     std::vector<bool> taken;
-    for (const auto& r : hub_->DailyRewardManager.Rewards) taken.push_back(r.Taken);
+    for (const auto& r : hub_->DailyRewardManager->Rewards) taken.push_back(r.Taken);
     EXPECT_EQ(taken, (std::vector<bool>{true, false, true}));
-    EXPECT_EQ(hub_->DailyRewardManager.LastDoubledDay, 2);
+    EXPECT_EQ(hub_->DailyRewardManager->LastDoubledDay, 2);
 }
 
 TEST_F(SaveFixture, TheArenaRecordRoundTripsThroughItsManager) {
-    auto& arena = hub_->ArenaManager;
+    auto& arena = *hub_->ArenaManager;
     arena.ReceiveRewardIndex = 3;
     arena.Unlock = true;
     arena.NeedRefreshNewCompetitor = true;
@@ -118,7 +119,9 @@ TEST_F(SaveFixture, TheArenaRecordRoundTripsThroughItsManager) {
     SaveRootVer0 root;
     ArenaSaverVer0().Save(2, root, *hub_);
     const auto last = arena.LastResetDailyRewardDateTime;
-    arena = {};
+    arena.ReceiveRewardIndex = 0;
+    arena.Unlock = arena.NeedRefreshNewCompetitor = false;
+    arena.LastResetDailyRewardDateTime = {};
     ArenaLoaderVer0().Load(2, root, *hub_, false);
     EXPECT_EQ(arena.ReceiveRewardIndex, 3);
     EXPECT_TRUE(arena.Unlock);

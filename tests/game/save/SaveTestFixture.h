@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "framework/events/Messenger.h"
-#include "game/boot/GameSceneManagerStandIn.h"
+#include "game/boot/BareHub.h"
 #include "game/save/ConvertibleSaveManager.h"
 #include "game/save/GameLoaders.h"
 #include "game/save/GameSavers.h"
@@ -27,6 +27,7 @@ using Host::SaveGame::SaveStore;
 class SaveFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        hub_.reset();  // a test may set up again; the engine reset below destroys every object
         Host::Log::SetConsoleLevel(Host::LogLevel::Exception);
         folder_ = fs::temp_directory_path() /
                   ("save-game-" + std::to_string(::getpid()) + "-" +
@@ -40,6 +41,7 @@ protected:
     }
     void TearDown() override {
         hub_.reset();
+        Quests::Statistic::Reset();
         Tallowpine::EventSystem::Messenger::Reset();
         Data::Constant::Reset();
         Host::Engine::Reset();
@@ -51,17 +53,14 @@ protected:
     void NewRun() {
         hub_.reset();
         Data::Constant::Reset();
-        hub_ = std::make_unique<GameSceneManager>();
-        auto manager = std::make_unique<ConvertibleSaveManager>(*hub_, hub_->DialogManager);
-        manager->AddSaveLoadStrategy(std::make_shared<GameSaverVer0>(*hub_), std::make_shared<GameLoaderVer0>(*hub_));
-        manager->AddSaveLoadStrategy(std::make_shared<GameSaverVer1>(*hub_), std::make_shared<GameLoaderVer1>(*hub_));
-        manager->AddSaveLoadStrategy(std::make_shared<GameSaverVer2>(*hub_), std::make_shared<GameLoaderVer2>(*hub_));
-        manager_ = manager.get();
-        hub_->SaveLoadManager = std::move(manager);
+        Quests::Statistic::Reset();
+        hub_ = MakeBareHub();
+        // The bare hub's save manager has the three version pairs.
+        manager_ = &dynamic_cast<ConvertibleSaveManager&>(*hub_->SaveLoadManager);
     }
 
-    std::string HeroName() { return hub_->PlayerData.PlayerInfo.Name(); }
-    void Rename(const std::string& name) { hub_->PlayerData.PlayerInfo.SetName(Data::CharacterType::Warrior, name); }
+    std::string HeroName() { return hub_->PlayerData->PlayerInfo.Name(); }
+    void Rename(const std::string& name) { hub_->PlayerData->PlayerInfo.SetName(Data::CharacterType::Warrior, name); }
     // A root holding a profile of that name, as a server save or an old file carries it.
     static SaveRootVer0 RootNamed(const std::string& name) {
         SaveRootVer0 root;
@@ -73,12 +72,12 @@ protected:
     std::vector<std::string> Files() { return SaveStore::List(); }
     std::vector<std::string> Notices() {
         std::vector<std::string> texts;
-        for (const auto& d : hub_->DialogManager.Shown()) texts.push_back(d->ContentText());
+        for (const auto& d : hub_->SaveNotices.Shown()) texts.push_back(d->ContentText());
         return texts;
     }
 
     fs::path folder_;
-    std::unique_ptr<GameSceneManager> hub_;
+    BareHubPtr hub_;
     ConvertibleSaveManager* manager_ = nullptr;
 };
 
