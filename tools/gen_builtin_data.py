@@ -852,7 +852,7 @@ loc("Raid", "Gold Dungeon")
 # ---------------------------------------------------------------------------------------------
 # Skills, masteries, experience tables
 # ---------------------------------------------------------------------------------------------
-MASTERY = {  # weapon -> (English name, animation prefix, skill names)
+MASTERY = {  # weapon -> (English name, animation group in the hero skeleton, skill names)
     "GreatSword": ("Great Sword", "sword", ["Whirlwind", "Ground Slam", "Charge", "Sword Rain",
                                             "Rising Slash", "Blade Storm"]),
     "Bow": ("Bow", "bow", ["Multishot", "Arrow Rain", "Piercing Shot", "Trap", "Backstep", "Tempest"]),
@@ -870,8 +870,8 @@ for w, (english, anim, names) in MASTERY.items():
         ("UnlockCost", 0 if w in ("GreatSword", "Orb", "Fighter") else 5000),
         ("NameKey", loc(w + "_Mastery_Name", english + " Mastery")),
         ("DescKey", loc(w + "_Mastery_Desc", "Skills of the %s." % english.lower())),
-        ("AnimationPrefix", anim), ("WeaponSubAnimationPrefix", anim + "_weapon"),
-        ("SkeletonAsset", "Skeletons/%s" % w), ("IconName", "mastery_" + w.lower()),
+        ("AnimationPrefix", anim + "/"), ("WeaponSubAnimationPrefix", anim + "_weapon/"),
+        ("SkeletonAsset", "hero/%s" % w), ("IconName", "mastery_" + w.lower()),
         ("EffectPath", "Effects/%s" % w), ("BasicAttack", "Moves/%s/BasicAttack" % w),
         ("JumpAttack", "Moves/%s/JumpAttack" % w), ("LandingAttack", "Moves/%s/LandingAttack" % w),
         ("Dash", "Moves/%s/Dash" % w), ("Ultimate", "Moves/%s/Ultimate" % w)))

@@ -2,7 +2,7 @@
 // A hub without the sheets, for tests and benches of the save path and the loadouts: on an
 // inactive object of its own (so it never starts the game), with the profile pieces and the
 // managers the save records reach built empty (in the construction order), the save manager with
-// the three version pairs, no ads, and a player level table whose thresholds grow with the square
+// the three version pairs, an ads manager that never starts, and a player level table whose thresholds grow with the square
 // of the level (test profiles never reach the cap). Destroying the pointer destroys the object.
 
 #include <chrono>
@@ -14,7 +14,7 @@
 #include "game/save/ConvertibleSaveManager.h"
 #include "game/save/GameLoaders.h"
 #include "game/save/GameSavers.h"
-#include "game/shop/IAdsManager.h"
+#include "game/shop/IronSourceAdsManager.h"
 #include "host/core/GameObject.h"
 #include "host/core/Objects.h"
 
@@ -34,17 +34,6 @@ inline std::vector<ExpData> BarePlayerExpRows() {
         rows.emplace_back(std::to_string(level), static_cast<std::int64_t>(100) * (level - 1) * (level - 1));
     return rows;
 }
-
-// No ads: none is ever ready.
-class BareAdsManager : public IAdsManager {
-public:
-    void Initialize() override {}
-    void Tick(float) override {}
-    void EnableInterstitialAd(bool) override {}
-    void Dispose() override {}
-    bool IsRewardedAdReady() const override { return false; }
-    bool TryShowRewardedAd(std::string_view) override { return false; }
-};
 
 inline BareHubPtr MakeBareHub() {
     Host::GameObject& object = Host::GameObject::Create("GameSceneManager");
@@ -126,7 +115,8 @@ inline BareHubPtr MakeBareHub() {
     hub.BlackMarketManager = std::make_shared<BlackMarketManager>(std::vector<std::shared_ptr<BlackMarketItemData>>{}, *hub.LootFactory,
                                                                   *hub.ItemFactory, *hub.PlayerData, *hub.SaveLoadManager);
     hub.GameUpgradeManager = std::make_shared<GameUpgradeManager>(hub);
-    hub._adsManager = std::make_shared<BareAdsManager>();
+    // The ads manager of the object, never initialized: no ad is ever ready.
+    hub._adsManager = &object.AddComponent<IronSourceAdsManager>();
     hub.AdsGiftManager = std::make_shared<AdsGiftManager>(*hub._adsManager, *hub.LootFactory, *hub.LootHandler, *hub.StoreDatabase);
     hub.XmasManager = std::make_shared<Quests::XmasManager>(std::vector<std::shared_ptr<SockRewards>>{}, *hub.PlayerData,
                                                             *hub.RewardsEffectManager, *hub.LootHandler, *hub.LootFactory,

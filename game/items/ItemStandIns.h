@@ -22,6 +22,7 @@
 
 namespace Framework {
 struct SetBonusData;
+struct EquipmentSetData;
 struct AffixData;
 struct RuneData;
 struct LootTableData;
@@ -231,6 +232,13 @@ public:
             }
         return false;
     }
+
+    // ---- graphic set ids (skin mixing): filled when the database is built from its sheet ----
+    // The GraphicSetId of the equipment-set row whose Id is setId; "Set0" for an unknown set id or
+    // before the table is filled.
+    static std::string GetGraphicSetId(const std::string& setId);
+    static void SetGraphicSetIds(const std::vector<EquipmentSetData>& sets);
+    static void ClearGraphicSetIds();  // also on Engine::Reset
 };
 
 class AffixFactory;

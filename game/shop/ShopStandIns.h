@@ -2,7 +2,7 @@
 // Thin stand-ins for the shops, offers and VIP module with the names, constructors and the few
 // behaviours start-up, the hub and the dialogs rely on: the stamina-style energy, the store items
 // the hub asks about, the VIP rank, the ad gifts' refresh timer. The ad mediation lives beside
-// them (IAdsManager). When the module lands, delete this file and include its headers.
+// them (IAdsManager, AdsGiftManager, GameStoreAdsManager, AdsRewardsDialog). When the module lands, delete this file and include its headers.
 
 #include <chrono>
 #include <functional>
@@ -197,19 +197,6 @@ public:
 
 private:
     void TakeItem(IStoreItem& item);
-};
-
-class GameStoreAdsManager {
-public:
-    GameStoreAdsManager(StoreManager& storeManager, PlayerData& playerData, StoreDatabase& storeDatabase,
-                        Save::TutorialSave& tutorialSave, Tallowpine::SceneManagement::ShortTermMemory& shortTermMemory)
-        : storeManager_(storeManager), playerData_(playerData), storeDatabase_(storeDatabase), tutorialSave_(tutorialSave),
-          shortTermMemory_(shortTermMemory) {}
-    StoreManager& storeManager_;
-    PlayerData& playerData_;
-    StoreDatabase& storeDatabase_;
-    Save::TutorialSave& tutorialSave_;
-    Tallowpine::SceneManagement::ShortTermMemory& shortTermMemory_;
 };
 
 class VipManager {

@@ -54,8 +54,9 @@ public:
 class AdventureProgression {
 public:
     // ---- Unlocked stages, as the hub's snapshot and the unlock modes read them (over the maps below) ----
-    // Unlocks the stage, adding its map and stage when the progress has none.
+    // Unlocks the stage (and so its difficulty), adding its map and stage when the progress has none.
     void UnlockStage(Data::Difficulty difficulty, int mapId, int stageId) {
+        UnlockDifficulty(difficulty);
         AdventureMapProgression* map = GetMapProgression(difficulty, mapId);
         if (!map) {
             AddMapProgression(difficulty, AdventureMapProgression(mapId, {}, {}));
@@ -128,11 +129,13 @@ public:
                     if (!s.Locked) best = std::max(best, m.MapId);
         return best;
     }
-    int GetHighestStageUnlockedId(Data::Difficulty difficulty, int mapId) {
+    int GetHighestStageUnlockedId(Data::Difficulty difficulty, int mapId) const {
         int best = 0;
-        if (const auto* map = GetMapProgression(difficulty, mapId))
-            for (const auto& s : map->Stages)
-                if (!s.Locked) best = std::max(best, s.StageId);
+        if (const auto* maps = GetMapProgressions(difficulty))
+            for (const auto& m : *maps)
+                if (m.MapId == mapId)
+                    for (const auto& s : m.Stages)
+                        if (!s.Locked) best = std::max(best, s.StageId);
         return best;
     }
     void SetLastPlayedMapStage(Data::Difficulty difficulty, int mapId, int stageId) {
@@ -161,7 +164,8 @@ public:
     // One floor progression per floor of the database, sorted.
     template <class TowerDatabaseT>
     explicit TowerProgression(const TowerDatabaseT& towerDatabase) {
-        (void)towerDatabase;
+        for (const auto& floor : towerDatabase.Floors()) Floors.push_back({.FloorId = floor->FloorId, .Complete = false});
+        std::sort(Floors.begin(), Floors.end(), [](const auto& a, const auto& b) { return a.FloorId < b.FloorId; });
     }
     bool Unlock = false;
     std::vector<TowerFloorProgression> Floors;
