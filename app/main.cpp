@@ -1,179 +1,187 @@
-// The game's program for now: reads the built-in game data (every sheet, the tuning constants and
-// the English texts), then runs the host's demo: a small scene stepped at 60 frames per second.
-// It prints what happened; the output is the same on every run.
+// The game's program: boots the host and the game on the built-in data (or another data folder),
+// steps frames at 60 per second of game time, taps when the title screen is ready and ends once
+// the next scene is entered. It prints each start-up stage with its frame and game time, every
+// warning, and where it ended; a headless run prints the same on every run.
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <iostream>
-#include <map>
+#include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 
-#include "framework/localization/LocalizationManager.h"
-#include "game/boot/rows/SheetAssetFiles.h"
-#include "game/boot/rows/SheetRowClasses.h"
-#include "game/boot/tables/Config.h"
-#include "game/boot/tables/LocalizationRows.h"
-#include "game/boot/sheets/RSDSerializerDefaultLit.h"
+#include "framework/scenes/ISceneController.h"
+#include "game/boot/GameScenes.h"
+#include "game/boot/StartupSceneController.h"
 #include "host/core/Engine.h"
 #include "host/core/Objects.h"
 #include "host/core/TypeRegistry.h"
 #include "host/io/Files.h"
 #include "host/log/Log.h"
-#include "host/templates/TemplateRegistry.h"
+#include "host/prefs/Preferences.h"
+#include "host/save/SaveGameStore.h"
 #include "host/time/Time.h"
 
-namespace Demo {
+namespace {
 
-void Say(const std::string& text) { std::cout << fmt::format("[{:4}] {}\n", Host::Time::frameCount(), text); }
+namespace fs = std::filesystem;
 
-std::string Format(Host::Vector3 p) { return fmt::format("({:.2f}, {:.2f})", p.x, p.y); }
+constexpr float kFrame = 1.f / 60.f;
+// A boot that has not reached the next scene after ten minutes of game time is stuck.
+constexpr int kDefaultFrameBound = 36000;
 
-// Walks right at `speed` units per second and turns to face left past `turnAt`.
-class Walker : public Host::Behaviour {
+enum Exit { kOk = 0, kStartupFailed = 1, kBadDataFolder = 2, kStuck = 3, kBadSaveFolder = 4 };
+
+// Prints warnings and errors as they are written, between the stage lines.
+class WarningPrinter : public Host::ILogSink {
 public:
-    float speed = 3.f;
-    float turnAt = 4.f;
-
-protected:
-    void Start() override { Say(name() + " starts at " + Format(transform().position())); }
-    void Update() override {
-        const float dir = transform().rotation().flipped ? -1.f : 1.f;
-        transform().Translate({dir * speed * Host::Time::deltaTime(), 0.f, 0.f});
-        if (!transform().rotation().flipped && transform().position().x >= turnAt) {
-            transform().SetRotation(Host::Rotation::Flip());
-            Say(name() + " turns at " + Format(transform().position()));
-        }
+    void Write(Host::LogLevel level, std::string_view text) override {
+        if (level < Host::LogLevel::Warning) return;
+        pending += fmt::format("[{:5}] {}: {}\n", Host::Time::frameCount(), Host::ToString(level), text);
+        ++count;
     }
+    // After the frame's stage lines.
+    void Flush() {
+        std::cout << pending;
+        pending.clear();
+    }
+    int count = 0;
+    std::string pending;
 };
 
-// Counts down and destroys its object; announces its end.
-class Fuse : public Host::Behaviour {
-public:
-    float seconds = 1.f;
+// The save folder: --save-dir, else "saves" in the game's folder of the XDG data directory.
+fs::path DefaultSaveFolder() { return Host::SaveGame::SaveStore::Folder() / "saves"; }
 
-protected:
-    void Update() override {
-        seconds -= Host::Time::deltaTime();
-        if (seconds <= 0.f && !gameObject().isMarkedForDestroy()) {
-            Say(name() + " burns out");
-            Host::Destroy(gameObject());
-        }
-    }
-    void OnDestroy() override { Say(name() + " is gone"); }
-};
-
-// Copies the "Spark" template every `period` seconds beside its object.
-class Spawner : public Host::Behaviour {
-public:
-    float period = 0.5f;
-
-protected:
-    void Update() override {
-        timer_ += Host::Time::deltaTime();
-        if (timer_ < period) return;
-        timer_ -= period;
-        Host::Handle<Host::GameObject> spark = Host::TemplateRegistry::Get("Spark");
-        if (!spark) return;
-        Host::GameObject& copy = Host::Instantiate(*spark, transform().position(), Host::Rotation::identity());
-        copy.SetName(fmt::format("Spark{}", ++count_));
-        Say("spawned " + copy.name() + " at " + Format(copy.transform().position()));
-    }
-
-private:
-    float timer_ = 0.f;
-    int count_ = 0;
-};
-
-// Reports the hero's position every second, from LateUpdate so the frame's moves are done.
-class Reporter : public Host::Behaviour {
-public:
-    Host::Handle<Host::Transform> target;
-
-protected:
-    void LateUpdate() override {
-        if (Host::Time::frameCount() % 60 != 0) return;
-        const std::string where = target ? Format(target->position()) : std::string("nowhere");
-        Say(fmt::format("hero at {}, {} sparks alive", where, Host::FindObjectsOfType<Fuse>().size()));
-    }
-};
-
-// Parses every sheet asset of the data root and builds the tuning constants and the texts, as
-// start-up will. A data fault stops here with one message naming the sheet, row and column.
-void LoadGameData() {
-    using namespace Framework::Data;
-    auto registry = std::make_shared<RowTypeRegistry>();
-    Framework::RegisterSheetRowClasses(*registry);
-    RegisterLocalizationRows(*registry);
-    const auto serializer = std::make_shared<RSDSerializerDefaultLit>(registry);
-
-    std::map<std::string, RSDAsset> assets;
-    for (auto& asset : Framework::ReadSheetAssets(*Host::Files::Source(), "sheets", Framework::kStartUpSheets)) {
-        if (!asset.Init(serializer)) throw std::runtime_error("sheet " + asset.SheetName + " could not be read");
-        std::cout << fmt::format("sheet {:<10} {:3} tabs\n", asset.SheetName, asset.SheetDescriptions().size());
-        const std::string name = asset.SheetName;
-        assets.emplace(name, std::move(asset));
-    }
-    const Config config = Config::FromAssets(assets.at("Core"), assets.at("Raid"), assets.at("Xmas"), [] { return 1; });
-    (void)config;
-    const Tallowpine::Localization::LocalizationManager texts(ReadLocalizationSheet(assets.at("Localize")));
-    std::cout << fmt::format("tuning constants built; {} texts in English (\"OK\" reads \"{}\")\n",
-                             texts.AllId().size(), texts.GetLocalizedString("OK"));
+// A data folder the game can start from: a directory holding the sheet index.
+std::optional<std::string> CheckDataFolder(const fs::path& dir) {
+    std::error_code ec;
+    if (!fs::exists(dir, ec)) return "the data folder " + dir.string() + " does not exist";
+    if (!fs::is_directory(dir, ec)) return dir.string() + " is not a folder";
+    const fs::path index = dir / "sheets" / "sheets.json";
+    if (!fs::is_regular_file(index, ec)) return "the data folder " + dir.string() + " has no sheets/sheets.json";
+    return std::nullopt;
 }
 
-}  // namespace Demo
+std::string SceneName(const Tallowpine::SceneManagement::ISceneController& controller) {
+    return Host::TypeRegistry::ShortName(typeid(controller));
+}
 
-HOST_REGISTER_TYPE(Demo::Walker, Host::Behaviour).Field("speed", &Demo::Walker::speed).Field("turnAt", &Demo::Walker::turnAt);
-HOST_REGISTER_TYPE(Demo::Fuse, Host::Behaviour).Field("seconds", &Demo::Fuse::seconds);
-HOST_REGISTER_TYPE(Demo::Spawner, Host::Behaviour).Field("period", &Demo::Spawner::period);
-HOST_REGISTER_TYPE(Demo::Reporter, Host::Behaviour).Field("target", &Demo::Reporter::target);
+}  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Side-view action RPG: headless host demo"};
-    int frames = 120;
+    CLI::App app{"Side-view action RPG: boots the game headless to its title screen and into the next scene"};
     std::string dataDir = RPG_DEFAULT_DATA_DIR;
-    app.add_option("--frames", frames, "Frames to step at 1/60 s")->check(CLI::NonNegativeNumber);
+    std::string saveDir;
+    std::optional<int> frames;
+    bool realtime = false;
+    bool noTap = false;
     app.add_option("--data", dataDir, "The game's data folder: sheets, templates and every other file of data/")
-        ->envname("RPG_DATA_DIR")
-        ->check(CLI::ExistingDirectory);
+        ->envname("RPG_DATA_DIR");
+    app.add_option("--save-dir", saveDir, "Where saves and preferences are kept (default: the XDG data directory)");
+    app.add_option("--frames", frames, "Stop after this many frames")->check(CLI::PositiveNumber);
+    app.add_flag("--realtime", realtime, "Step frames in real time instead of as fast as possible");
+    app.add_flag("--no-tap", noTap, "Stop at the title screen instead of tapping to play");
     CLI11_PARSE(app, argc, argv);
 
-    Host::Log::SetConsoleLevel(Host::LogLevel::Warning);
+    if (const auto problem = CheckDataFolder(dataDir)) {
+        std::cerr << "error: " << *problem << "; pass the game's data with --data DIR\n";
+        return kBadDataFolder;
+    }
+    const fs::path saves = saveDir.empty() ? DefaultSaveFolder() : fs::path(saveDir);
+    std::error_code ec;
+    fs::create_directories(saves, ec);
+    if (!fs::is_directory(saves, ec)) {
+        std::cerr << "error: the save folder " << saves.string() << " cannot be made\n";
+        return kBadSaveFolder;
+    }
+
+    Host::Log::SetConsoleLevel(Host::LogLevel::Exception);
     Host::Files::SetDataRoot(dataDir);
+    Host::SaveGame::SaveStore::SetFolder(saves);
+    Host::Preferences::SetFolder(saves);
     try {
         Host::TypeRegistry::CheckAtStartUp();
     } catch (const std::exception& error) {
-        std::cerr << error.what() << "\n";
-        return 1;
-    }
-    try {
-        Demo::LoadGameData();
-    } catch (const std::exception& error) {
-        std::cerr << "The game data could not be loaded: " << error.what() << "\n";
-        return 1;
+        std::cerr << "error: " << error.what() << "\n";
+        return kStartupFailed;
     }
 
-    Host::TemplateRegistry::Register("Spark", [](Host::GameObject& root) {
-        root.AddComponent<Demo::Fuse>().seconds = 0.75f;
-    });
+    auto printer = std::make_shared<WarningPrinter>();
+    Host::Log::AddSink(printer);
+    const auto wallStart = std::chrono::steady_clock::now();
 
-    Host::GameObject& hero = Host::GameObject::Create("Hero");
-    hero.transform().SetPosition({0.f, 0.f, 0.f});
-    hero.AddComponent<Demo::Walker>();
-    Host::GameObject& wand = Host::GameObject::Create("Wand", &hero.transform());
-    wand.transform().SetLocalPosition({0.5f, 1.f, 0.f});
-    wand.AddComponent<Demo::Spawner>();
-    Host::GameObject& camera = Host::GameObject::Create("Camera");
-    camera.AddComponent<Demo::Reporter>().target = hero.transform();
-    Host::DontDestroyOnLoad(camera);
+    std::cout << fmt::format("booting on {}\n", dataDir);
+    Framework::GameScenes::Register();
+    Framework::GameScenes::LoadStartupScene();
+    // The hub switches logging off for players; this program is for the people who build it.
+    Host::Log::SetEnabled(true);
 
-    std::cout << fmt::format("stepping {} frames\n", frames);
-    Host::Engine::StepFrames(frames, 1.f / 60.f);
+    const int bound = frames.value_or(kDefaultFrameBound);
+    std::size_t printedStages = 0;
+    bool tapped = false;
+    int status = -1;
+    std::string ending;
+    auto frameStart = std::chrono::steady_clock::now();
+    while (status < 0) {
+        if (Host::Time::frameCount() >= bound) {
+            ending = fmt::format("stopped after {} frames", bound);
+            status = frames ? kOk : kStuck;
+            break;
+        }
+        Host::Engine::Step(kFrame);
+        if (realtime) {
+            frameStart += std::chrono::microseconds(16667);
+            std::this_thread::sleep_until(frameStart);
+        }
+
+        if (auto* startup = Host::FindObjectOfType<Framework::StartupSceneController>()) {
+            const auto& stages = startup->Stages();
+            for (; printedStages < stages.size(); ++printedStages) {
+                const auto& s = stages[printedStages];
+                std::cout << fmt::format("[{:5}] {:>8.3f} s  {}\n", s.frame, s.gameTime, Framework::StartupStageName(s.stage));
+            }
+            printer->Flush();
+            if (startup->CurrentStage() == Framework::StartupStage::Failed) {
+                ending = "start-up stopped: " + startup->FailureMessage();
+                status = kStartupFailed;
+                break;
+            }
+            if (startup->IsReady()) {
+                if (noTap) {
+                    ending = "waiting at tap-to-play (--no-tap)";
+                    status = kOk;
+                    break;
+                }
+                if (!tapped) {
+                    tapped = true;
+                    std::cout << fmt::format("[{:5}] tap\n", Host::Time::frameCount());
+                    startup->ChangeScene();
+                }
+            }
+        }
+        auto* manager = Tallowpine::SceneManagement::BaseSceneManager::Instance();
+        auto* current = manager ? manager->CurrentSceneController() : nullptr;
+        if (tapped && current && current->IsEnter() &&
+            !dynamic_cast<Framework::StartupSceneController*>(current)) {
+            ending = "entered " + SceneName(*current);
+            status = kOk;
+        }
+    }
+    printer->Flush();
+    const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
+    std::cout << fmt::format("[{:5}] {}; {} warnings\n", Host::Time::frameCount(), ending, printer->count);
+    // Wall-clock time differs between runs: on the error stream, apart from the repeatable report.
+    std::cerr << fmt::format("{:.1f} ms of wall-clock time\n", wallMs);
+
     Host::Engine::SendApplicationQuit();
-    std::cout << fmt::format("done after {} frames: hero at {}\n", Host::Time::frameCount(),
-                             Demo::Format(hero.transform().position()));
+    Host::Log::RemoveSink(printer);
     Host::Engine::Reset();
     Host::Engine::Shutdown();
-    return 0;
+    return status;
 }

@@ -35,7 +35,7 @@ struct Profile {
         fs::remove_all(folder);
         Host::Preferences::SetFolder(folder / "prefs");
         SaveStore::SetFolder(folder);
-        manager = std::make_unique<ConvertibleSaveManager>(*hub, hub->SaveNotices);
+        manager = std::make_unique<ConvertibleSaveManager>(*hub, *hub->DialogManager());
         manager->AddSaveLoadStrategy(std::make_shared<GameSaverVer0>(*hub), std::make_shared<GameLoaderVer0>(*hub));
         manager->AddSaveLoadStrategy(std::make_shared<GameSaverVer1>(*hub), std::make_shared<GameLoaderVer1>(*hub));
         manager->AddSaveLoadStrategy(std::make_shared<GameSaverVer2>(*hub), std::make_shared<GameLoaderVer2>(*hub));

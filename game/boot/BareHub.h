@@ -2,15 +2,20 @@
 // A hub without the sheets, for tests and benches of the save path and the loadouts: on an
 // inactive object of its own (so it never starts the game), with the profile pieces and the
 // managers the save records reach built empty (in the construction order), the save manager with
-// the three version pairs, an ads manager that never starts, and a player level table whose thresholds grow with the square
-// of the level (test profiles never reach the cap). Destroying the pointer destroys the object.
+// the three version pairs, an ads manager that never starts, a player level table whose
+// thresholds grow with the square of the level (test profiles never reach the cap), and a dialog
+// manager of the stock dialogs on an object beside it (the save path's notices are real dialogs).
+// Destroying the pointer destroys both.
 
 #include <chrono>
 #include <limits>
 #include <memory>
 
 #include "game/boot/GameSceneManager.h"
-#include "game/boot/GameSceneManagerStandIn.h"
+#include "framework/pooling/PoolManager.h"
+#include "framework/ui/ModalDialogManager.h"
+#include "framework/ui/StockDialogTemplates.h"
+#include "game/boot/presentation/DialogHelper.h"
 #include "game/save/ConvertibleSaveManager.h"
 #include "game/save/GameLoaders.h"
 #include "game/save/GameSavers.h"
@@ -23,7 +28,9 @@ namespace Framework {
 struct BareHubDeleter {
     void operator()(GameSceneManager* hub) const {
         DialogHelper::Reset();
-        if (hub) Host::DestroyImmediate(hub->gameObject());
+        if (!hub) return;
+        if (auto* dialogs = hub->DialogManager()) Host::DestroyImmediate(dialogs->gameObject());
+        Host::DestroyImmediate(hub->gameObject());
     }
 };
 using BareHubPtr = std::unique_ptr<GameSceneManager, BareHubDeleter>;
@@ -39,7 +46,14 @@ inline BareHubPtr MakeBareHub() {
     Host::GameObject& object = Host::GameObject::Create("GameSceneManager");
     object.SetActive(false);
     GameSceneManager& hub = object.AddComponent<GameSceneManager>();
-    DialogHelper::SetUp(&hub.SaveNotices);
+    if (!Tallowpine::Pooling::PoolManager::Instance())
+        Host::GameObject::Create("Pools").AddComponent<Tallowpine::Pooling::PoolManager>();
+    Tallowpine::UI::StockDialogTemplates::Register();
+    auto& dialogs = Host::GameObject::Create("GameSceneManager Dialogs").AddComponent<Tallowpine::UI::ModalDialogManager>();
+    dialogs.modalDialogData = Tallowpine::UI::StockDialogTemplates::Table();
+    dialogs.Initialize();
+    hub._dialogManager = Host::Handle<Tallowpine::UI::ModalDialogManager>(dialogs);
+    DialogHelper::SetUp({.dialogManager = &dialogs});
     hub.runes = std::make_shared<Items::RuneBag>();
     hub.BoosterDatabase = std::make_shared<Items::BoosterDatabase>();
     hub.LootFactory = std::make_shared<LootFactory>();
@@ -85,7 +99,7 @@ inline BareHubPtr MakeBareHub() {
                                                   *hub.stats);
     hub.RaidModeManager = std::make_shared<Stages::RaidModeManager>(*hub.VipManager, noSheets);
     {
-        auto manager = std::make_shared<Save::ConvertibleSaveManager>(hub, hub.SaveNotices);
+        auto manager = std::make_shared<Save::ConvertibleSaveManager>(hub, *hub.DialogManager());
         manager->AddSaveLoadStrategy(std::make_shared<Save::GameSaverVer0>(hub), std::make_shared<Save::GameLoaderVer0>(hub));
         manager->AddSaveLoadStrategy(std::make_shared<Save::GameSaverVer1>(hub), std::make_shared<Save::GameLoaderVer1>(hub));
         manager->AddSaveLoadStrategy(std::make_shared<Save::GameSaverVer2>(hub), std::make_shared<Save::GameLoaderVer2>(hub));

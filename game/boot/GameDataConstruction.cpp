@@ -8,6 +8,7 @@
 #include "framework/events/Messenger.h"
 #include "game/boot/GameDatabases.h"
 #include "game/boot/GameSceneManager.h"
+#include "game/boot/presentation/DialogHelper.h"
 #include "game/services/GiftcodeDatabase.h"
 #include "game/shop/AdsGiftManager.h"
 #include "game/shop/IAdsManager.h"
@@ -242,8 +243,7 @@ void GameSceneManager::BuildData() {
 
     Trace("54 SaveLoadManager");
     {
-        // The save manager's notices still go through the recorded stand-in manager.
-        auto manager = std::make_shared<Save::ConvertibleSaveManager>(*this, SaveNotices);
+        auto manager = std::make_shared<Save::ConvertibleSaveManager>(*this, dialogManager);
         manager->AddSaveLoadStrategy(std::make_shared<Save::GameSaverVer0>(*this), std::make_shared<Save::GameLoaderVer0>(*this));
         manager->AddSaveLoadStrategy(std::make_shared<Save::GameSaverVer1>(*this), std::make_shared<Save::GameLoaderVer1>(*this));
         manager->AddSaveLoadStrategy(std::make_shared<Save::GameSaverVer2>(*this), std::make_shared<Save::GameLoaderVer2>(*this));
@@ -326,7 +326,20 @@ void GameSceneManager::BuildMapRewardDatabase(const Data::RSDAsset& core) {
     MapRewardDatabase = std::make_shared<Framework::MapRewardDatabase>(Stages::AdventureMapDatabase::NumberOfStagesPerMap(),
                                                                        *LootFactory, core);
 }
-// The dialog facade's objects come with its module; until then the static OK notice serves.
-void GameSceneManager::BuildDialogHelper() {}
+void GameSceneManager::BuildDialogHelper() {
+    _dialogHelper = std::make_shared<DialogHelper>(DialogHelperServices{.dialogManager = _dialogManager.get(),
+                                                                        .currencyBag = &PlayerData->CurrencyBag,
+                                                                        .storeManager = StoreManager.get(),
+                                                                        .iconSlotHandler = IconSlotHandler.get(),
+                                                                        .staminaEnergy = EnergyController.get(),
+                                                                        .craftEnergy = &CraftingManager->CraftEnergy,
+                                                                        .storeDatabase = StoreDatabase.get(),
+                                                                        .raidModeManager = RaidModeManager.get(),
+                                                                        .playerData = PlayerData.get(),
+                                                                        .adsManager = _adsManager.get(),
+                                                                        .lootFactory = LootFactory.get(),
+                                                                        .lootHandler = LootHandler.get(),
+                                                                        .rewardsEffectManager = RewardsEffectManager.get()});
+}
 
 }  // namespace Framework

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "framework/events/Messenger.h"
-#include "game/boot/GameSceneManagerStandIn.h"
+#include "game/boot/presentation/DialogHelper.h"
 #include "game/boot/ServiceLocator.h"
 #include "game/boot/rows/CostumeRows.h"
 #include "game/boot/rows/EconomyRows.h"
@@ -68,7 +68,8 @@ void GameSceneManager::Awake() {
     if (!_adsManager) {
         if (auto* ads = gameObject().GetComponentInChildren<IronSourceAdsManager>(true)) _adsManager = ads;
     }
-    DialogHelper::SetUp(&SaveNotices);
+    // Until the whole facade is built (step 71), notices need only the dialog manager.
+    if (!DialogHelper::IsSetUp() && _dialogManager) DialogHelper::SetUp({.dialogManager = _dialogManager.get()});
     BaseSceneManager::Awake();
 }
 

@@ -15,7 +15,6 @@
 #include "framework/localization/LocalizationManager.h"
 #include "framework/scenes/BaseSceneManager.h"
 #include "framework/ui/ModalDialogManager.h"
-#include "framework/ui/ModalDialogStandIns.h"
 #include "framework/util/DateTimeExtension.h"
 #include "game/actors/stats/PlayerStat.h"
 #include "game/arena/ArenaStandIns.h"
@@ -42,6 +41,8 @@
 #include "game/save/records/EconomyRecords.h"
 #include "game/save/records/QuestRecords.h"
 #include "game/services/SnapshotData.h"
+#include "game/shop/AdsGiftManager.h"
+#include "game/shop/GameStoreAdsManager.h"
 #include "game/shop/IronSourceAdsManager.h"
 #include "game/shop/ShopStandIns.h"
 #include "game/stages/StageStandIns.h"
@@ -174,8 +175,6 @@ public:
     std::shared_ptr<Quests::PointRewardController> pointRewards;
 
     // ---- The save path ----
-    // The recorded notices the save manager shows until it moves onto the real dialog manager.
-    Tallowpine::UI::SaveNotices::ModalDialogManager SaveNotices;
     // The records of the last load that go back into every save as they were read.
     Save::KeptSaveRecords KeptSaveRecords;
     // Set by the stamina loader on a first load: the after-load step fills the bar once the base

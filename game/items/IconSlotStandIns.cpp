@@ -55,6 +55,16 @@ void GeneralItemIconSlotHandler::SetupItem(GeneralItemIconSlot& slot, const Item
     Fill(slot, "Item", item.BaseTypeId, 1);
 }
 
+void GeneralItemIconSlotHandler::ShowItemPopupInfo(const Items::ItemPtr& item, bool) const {
+    if (item) LastItemPopup = item;
+}
+
+void GeneralItemIconSlotHandler::SetupItemToInventorySlot(const Items::ItemPtr& item, bool showSocket,
+                                                          InventorySlot& inventorySlot) const {
+    inventorySlot.Item = item;
+    inventorySlot.ShowSocket = showSocket;
+}
+
 void GeneralItemIconSlotHandler::SetupCostume(GeneralItemIconSlot& slot, const Items::EquipableItem& item) const {
     Fill(slot, "Costume", item.BaseTypeId, 1);
 }
@@ -110,7 +120,41 @@ void GeneralLootReceiveDialog::RegisterTemplate() {
     });
 }
 
+void GeneralLootPreviewDialog::Awake() {
+    if (auto* close = closeBtn.get()) close->onClick.AddListener([this] { Hide(); });
+}
+
+void GeneralLootPreviewDialog::OnHideComplete() { Tallowpine::Pooling::PoolFactory::Despawn(&gameObject()); }
+
+void GeneralLootPreviewDialog::DeclareFields(Host::TypeBuilder<GeneralLootPreviewDialog>& builder) {
+    builder.Field("rootContent", &GeneralLootPreviewDialog::rootContent)
+        .Field("iconSlotTemplate", &GeneralLootPreviewDialog::iconSlotTemplate)
+        .Field("closeBtn", &GeneralLootPreviewDialog::closeBtn);
+}
+
+void GeneralLootPreviewDialog::RegisterTemplate() {
+    Host::TemplateRegistry::Register(TemplateKey(), [](Host::GameObject& root) {
+        namespace W = Host::UI;
+        Host::GameObject& panel = Host::GameObject::CreateWithRect("Panel", &root.transform());
+        auto& group = panel.AddComponent<W::CanvasGroup>();
+        Host::GameObject& content = Host::GameObject::CreateWithRect("RootContent", &panel.transform());
+        Host::GameObject& slot = Host::GameObject::CreateWithRect("IconSlot", &panel.transform());
+        slot.AddComponent<GeneralItemIconSlot>();
+        slot.SetActive(false);  // a template: its copies are made active under the content root
+        Host::GameObject& close = Host::GameObject::CreateWithRect("CloseButton", &panel.transform());
+        close.AddComponent<W::Image>();
+        auto& button = close.AddComponent<W::Button>();
+        auto& dialog = root.AddComponent<GeneralLootPreviewDialog>();
+        dialog.canvasGroup = Host::Handle<W::CanvasGroup>(group);
+        dialog.rootContent = Host::Handle<Host::Transform>(content.transform());
+        dialog.iconSlotTemplate = Host::Handle<Host::GameObject>(slot);
+        dialog.closeBtn = Host::Handle<W::Button>(button);
+    });
+}
+
 }  // namespace Framework
 
+HOST_REGISTER_TYPE(Framework::InventorySlot, Host::Behaviour);
+HOST_REGISTER_TYPE(Framework::GeneralLootPreviewDialog, Tallowpine::UI::SimpleAnimModalDialog);
 HOST_REGISTER_TYPE(Framework::GeneralItemIconSlot, Host::Behaviour);
 HOST_REGISTER_TYPE(Framework::GeneralLootReceiveDialog, Tallowpine::UI::SimpleAnimModalDialog);

@@ -13,6 +13,7 @@
 #include "game/items/LootStandIns.h"
 #include "host/core/Component.h"
 #include "host/core/Handle.h"
+#include "host/ui/Selectable.h"
 
 namespace Framework {
 
@@ -31,6 +32,8 @@ public:
     }
 };
 
+class InventorySlot;
+
 class GeneralItemIconSlotHandler {
 public:
     explicit GeneralItemIconSlotHandler(GameSceneManager* gameSceneManager) : hub_(gameSceneManager) {}
@@ -41,6 +44,10 @@ public:
     void SetupCurrency(GeneralItemIconSlot& slot, Data::CurrencyType type, int lootAmount) const;
     void SetupItem(GeneralItemIconSlot& slot, const Items::EquipableItem& item, bool showSocket, bool compareBaseValue) const;
     void SetupCostume(GeneralItemIconSlot& slot, const Items::EquipableItem& item) const;
+    // The item information pop-up (stand-in: remembers the last item asked for).
+    void ShowItemPopupInfo(const Items::ItemPtr& item, bool showSocket) const;
+    void SetupItemToInventorySlot(const Items::ItemPtr& item, bool showSocket, InventorySlot& inventorySlot) const;
+    mutable Items::ItemPtr LastItemPopup;
 
 private:
     GameSceneManager* hub_;
@@ -89,6 +96,43 @@ protected:
 private:
     std::vector<SetupIconMethod> queued_;
     std::vector<Host::Handle<GeneralItemIconSlot>> cards_;
+};
+
+// ---- The loot preview and the inventory slot (the dialog facade opens and fills them) ----
+
+// An item slot of the inventory: clicks call its listeners; records the item it shows.
+class InventorySlot : public Host::Behaviour {
+public:
+    using Listener = std::function<void(InventorySlot&)>;
+    Items::ItemPtr Item;
+    bool ShowSocket = false;
+    void AddOnClickListener(Listener listener) { listeners_.push_back(std::move(listener)); }
+    void Click() {
+        const auto listeners = listeners_;
+        for (const auto& l : listeners) l(*this);
+    }
+
+private:
+    std::vector<Listener> listeners_;
+};
+
+// A preview of rewards: the caller copies the icon-slot template under rootContent once per
+// reward, then shows it. The close button hides it; hidden, it goes back to the pools.
+class GeneralLootPreviewDialog : public Tallowpine::UI::SimpleAnimModalDialog {
+public:
+    Host::Handle<Host::Transform> rootContent;
+    Host::Handle<Host::GameObject> iconSlotTemplate;
+    Host::Handle<Host::UI::Button> closeBtn;
+
+    static void DeclareFields(Host::TypeBuilder<GeneralLootPreviewDialog>& builder);
+    // The template "dialogs/GeneralLootPreviewDialog" (content root, one slot template, close
+    // button), again after an engine reset; its table row is ReceiveLootPopup.
+    static void RegisterTemplate();
+    static const char* TemplateKey() { return "dialogs/GeneralLootPreviewDialog"; }
+
+protected:
+    void Awake() override;
+    void OnHideComplete() override;
 };
 
 }  // namespace Framework

@@ -8,6 +8,7 @@
 #include "framework/scenes/ShortTermMemory.h"
 #include "framework/ui/BaseModalDialog.h"
 #include "framework/ui/BaseScenePresenter.h"
+#include "framework/ui/BaseViewPresenter.h"
 #include "game/shop/ShopStandIns.h"
 
 namespace Framework::Menus {
@@ -17,11 +18,17 @@ class MainMenuPresenter {};
 // The menu scene's presenter; the not-enough-currency flow asks whether the scene's presenter is one.
 class MenuScenePresenter : public Tallowpine::UI::BaseScenePresenter {};
 
-class TopBarPresenter {
+// A view presenter, so the menu's scene presenter hands it out by class (GetViewPresenter).
+class TopBarPresenter : public Tallowpine::UI::BaseViewPresenter {
 public:
+    using BaseViewPresenter::BaseViewPresenter;
     int GoldPackageShown = 0, GemShopShown = 0;
     void ShowGoldPackage() { ++GoldPackageShown; }
     void ShowGemShop() { ++GemShopShown; }
+
+protected:
+    void AddViews() override {}
+    void AddChildren() override {}
 };
 
 // Read by the menu after a scene change: it opens the shop screen and applies the action.

@@ -6,4 +6,5 @@
 
 HOST_REGISTER_TYPE(Framework::Quests::StatisticManager, Host::Behaviour);
 HOST_REGISTER_TYPE(Framework::Quests::XmasSockOpenDialog, Tallowpine::UI::SimpleAnimModalDialog);
-HOST_REGISTER_TYPE(Framework::Quests::CollectDailyRewardsX2, Tallowpine::UI::SimpleAnimModalDialog);
+HOST_REGISTER_TYPE(Framework::Quests::CollectDailyRewardsX2, Tallowpine::UI::SimpleAnimModalDialog)
+    .Field("iconSlot", &Framework::Quests::CollectDailyRewardsX2::iconSlot);  // a copy points at its own slot

@@ -2,18 +2,26 @@
 
 #include "host/core/Engine.h"
 
-namespace Framework {
-
-Framework::Save::AccountSave& Account::Save() {
-    static Framework::Save::AccountSave record;
-    return record;
-}
+namespace Framework::Save {
 
 namespace {
-const bool kJoinedEngineReset = [] {
-    Host::Engine::AddResetListener("account-record", [] { Account::Reset(); });
+AccountSave& State() {
+    static AccountSave account;
+    return account;
+}
+const bool kJoinedReset = [] {
+    Host::Engine::AddResetListener("account", [] { State() = AccountSave{}; });
     return true;
 }();
 }  // namespace
 
-}  // namespace Framework
+AccountSave& Account::Current() { return State(); }
+
+std::string Account::UserId() { return State().UserId.value_or(std::string()); }
+
+bool Account::IsLogin() {
+    const std::string id = UserId();
+    return id != "1000" && !id.empty() && State().AccountTypeString != AccountType::None;
+}
+
+}  // namespace Framework::Save

@@ -1,17 +1,25 @@
 #pragma once
-// The signed-in account: the account record the save file carries. The loader installs the
-// file's record, the saver writes it back with the time of the save.
+// Thin stand-in for the signed-in account until the account module lands: the account record the
+// sign-in fills, and whether the player is signed in. An engine reset forgets it.
+
+#include <string>
+#include <utility>
 
 #include "game/save/records/QuestRecords.h"
 
-namespace Framework {
+namespace Framework::Save {
 
 class Account {
 public:
-    // The account record itself; a new empty one at start and after Engine::Reset.
-    static Framework::Save::AccountSave& Save();
-    static void SetSave(Framework::Save::AccountSave record) { Save() = std::move(record); }
-    static void Reset() { Save() = {}; }
+    // "1000" is the id of a guest that never signed in.
+    static bool IsLogin();
+    static std::string UserId();
+    static AccountSave& Current();
+    // The same record as the save file carries it: the loader installs the file's, the saver
+    // writes it back with the time of the save.
+    static AccountSave& Save() { return Current(); }
+    static void SetSave(AccountSave record) { Current() = std::move(record); }
+    static void Reset() { Current() = {}; }
 };
 
-}  // namespace Framework
+}  // namespace Framework::Save

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "framework/ui/StockDialogs.h"
 #include "game/boot/GameSceneManager.h"
 #include "game/save/GameLoaders.h"
 #include "host/log/Log.h"
@@ -33,12 +34,12 @@ std::string KeepAside(const std::string& name, std::string_view why) {
     }
 }
 
-ConvertibleSaveManager::ConvertibleSaveManager(GameSceneManager& hub, Tallowpine::UI::SaveNotices::ModalDialogManager& dialogManager)
+ConvertibleSaveManager::ConvertibleSaveManager(GameSceneManager& hub, Tallowpine::UI::ModalDialogManager& dialogManager)
     : hub_(hub), _dialogManager(dialogManager) {}
 
 void ConvertibleSaveManager::ShowNotice(const std::string& text) {
-    Tallowpine::UI::SaveNotices::NotificationOkDialog* dialog = nullptr;
-    if (_dialogManager.TryShowModalDialog(Tallowpine::UI::SaveNotices::DialogId::GenericOk, dialog)) dialog->SetContentText(text);
+    Tallowpine::UI::NotificationOkDialog* dialog = nullptr;
+    if (_dialogManager.TryShowModalDialog(DialogId::GenericOk, dialog)) dialog->SetContentText(text);
 }
 
 bool ConvertibleSaveManager::NeedRecoverFromCorruptedSave() const {
@@ -113,6 +114,34 @@ void ConvertibleSaveManager::Load() {
         Host::Log::Error("Game cannot be loaded. There is no game loader. Require at least one");
         return;
     }
+    try {
+        LoadNewest();
+    } catch (...) {
+        // Whatever step raised (the recovery copy, the server swap, a loader), the file current
+        // before the server swap comes back, a copy of it is kept aside (a copy: the next start
+        // tries the file again) and nothing replaces it this run.
+        KeepMainAfterFailedLoad();
+        throw;
+    }
+}
+
+void ConvertibleSaveManager::KeepMainAfterFailedLoad() {
+    const std::string main = SaveFileNames::Main(_loaders.back()->SaveFileVersion());
+    const std::string backup = SaveFileNames::Backup(main);
+    try {
+        if (SaveStore::Exists(backup)) {
+            SaveStore::Copy(backup, main);
+            SaveStore::Delete(backup);
+        }
+        if (SaveStore::Exists(main)) KeepAside(main, "the load failed on it");
+    } catch (const std::exception& e) {
+        Host::Log::Error(std::string("Cannot put the save back after a failed load: ") + e.what());
+    }
+    saveRefused_ = true;
+    Host::Log::Error("The save could not be loaded; saving is off for this run so that the file is kept");
+}
+
+void ConvertibleSaveManager::LoadNewest() {
     const int v = _loaders.back()->SaveFileVersion();
     const std::string main = SaveFileNames::Main(v);
     const std::string backup = SaveFileNames::Backup(main);
@@ -142,35 +171,18 @@ void ConvertibleSaveManager::Load() {
     }
 
     bool success = false;
-    try {
-        bool found = false;
-        for (std::size_t i = 0; i < _loaders.size(); ++i) {
-            if (SaveStore::Exists(SaveFileNames::Main(_loaders[i]->SaveFileVersion()))) {
-                found = true;
-                success = ConvertSaveFileToVer2(static_cast<int>(i), std::string(DefaultFileSavePrefix));
-                break;
-            }
+    bool found = false;
+    for (std::size_t i = 0; i < _loaders.size(); ++i) {
+        if (SaveStore::Exists(SaveFileNames::Main(_loaders[i]->SaveFileVersion()))) {
+            found = true;
+            success = ConvertSaveFileToVer2(static_cast<int>(i), std::string(DefaultFileSavePrefix));
+            break;
         }
-        if (!found) {
-            success = _loaders.back()->Load(main);
-            if (success) Host::Log::Info("Create save game version " + std::to_string(v));
-            else Host::Log::Error("Failed to create save game version " + std::to_string(v));
-        }
-    } catch (...) {
-        // The conversion failed: the file current before the server swap comes back, what is
-        // there is kept aside, and nothing replaces it this run.
-        try {
-            if (SaveStore::Exists(backup)) {
-                SaveStore::Copy(backup, main);
-                SaveStore::Delete(backup);
-            }
-            if (SaveStore::Exists(main)) KeepAside(main, "the load failed on it");
-        } catch (const std::exception& e) {
-            Host::Log::Error(std::string("Cannot put the save back after a failed load: ") + e.what());
-        }
-        saveRefused_ = true;
-        Host::Log::Error("The save could not be loaded; saving is off for this run so that the file is kept");
-        throw;
+    }
+    if (!found) {
+        success = _loaders.back()->Load(main);
+        if (success) Host::Log::Info("Create save game version " + std::to_string(v));
+        else Host::Log::Error("Failed to create save game version " + std::to_string(v));
     }
     if (success) {
         SaveStore::Delete(recovery);

@@ -6,14 +6,14 @@
 #include <memory>
 #include <vector>
 
-#include "framework/ui/ModalDialogStandIns.h"
+#include "framework/ui/ModalDialogManager.h"
 #include "game/save/SaveContracts.h"
 
 namespace Framework::Save {
 
 class ConvertibleSaveManager : public ISaveLoadManager {
 public:
-    ConvertibleSaveManager(GameSceneManager& hub, Tallowpine::UI::SaveNotices::ModalDialogManager& dialogManager);
+    ConvertibleSaveManager(GameSceneManager& hub, Tallowpine::UI::ModalDialogManager& dialogManager);
 
     bool NeedRecoverFromCorruptedSave() const override;
     void AddSaveLoadStrategy(std::shared_ptr<IGameSaver> gameSaver, std::shared_ptr<IGameLoader> gameLoader) override;
@@ -35,11 +35,13 @@ public:
     bool SaveRefused() const { return saveRefused_; }
 
 private:
+    void LoadNewest();
+    void KeepMainAfterFailedLoad();
     bool ConvertSaveFileToVer2(int startLoaderIndex, const std::string& savePrefix);
     void ShowNotice(const std::string& text);
 
     GameSceneManager& hub_;
-    Tallowpine::UI::SaveNotices::ModalDialogManager& _dialogManager;
+    Tallowpine::UI::ModalDialogManager& _dialogManager;
     std::vector<std::shared_ptr<IGameLoader>> _loaders;
     std::vector<std::shared_ptr<IGameSaver>> _savers;
     bool saveRefused_ = false;

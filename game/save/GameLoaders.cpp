@@ -6,7 +6,8 @@
 
 #include "framework/events/Messenger.h"
 #include "game/boot/GameSceneManager.h"
-#include "game/boot/GameSceneManagerStandIn.h"
+#include "framework/ui/StockDialogs.h"
+#include "game/boot/presentation/DialogHelper.h"
 #include "game/menus/MenuStandIns.h"
 #include "game/save/GameSavers.h"
 #include "game/save/FeatureRecords.h"

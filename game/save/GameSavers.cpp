@@ -4,7 +4,8 @@
 #include <set>
 
 #include "game/boot/GameSceneManager.h"
-#include "game/boot/GameSceneManagerStandIn.h"
+#include "framework/ui/StockDialogs.h"
+#include "game/boot/presentation/DialogHelper.h"
 #include "game/save/FeatureRecords.h"
 #include "game/save/InventoryRecords.h"
 #include "game/save/PetRecords.h"

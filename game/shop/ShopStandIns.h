@@ -23,6 +23,7 @@
 #include "game/items/LootStandIns.h"
 #include "game/shop/AdsGiftManager.h"
 #include "game/shop/AdsRewardsDialog.h"
+#include "game/shop/GameStoreAdsManager.h"
 #include "host/events/MulticastEvent.h"
 #include "host/random/Random.h"
 

@@ -90,7 +90,7 @@ TEST_F(SaveManagerTest, OnlyASave0IsConvertedIntoSave2) {
     EXPECT_EQ(HeroName(), "Old");
     // The one-hero era's equipped item goes to the Warrior.
     EXPECT_NE(hub_->PlayerData->GetEquipmentHandler(CharacterType::Warrior).GetItem(Data::SlotType::Weapon), nullptr);
-    EXPECT_TRUE(hub_->SaveNotices.Shown().empty());
+    EXPECT_TRUE(Notices().empty());
 }
 
 TEST_F(SaveManagerTest, AFailedConversionKeepsTheOldFilesAndRefusesToSave) {
@@ -107,6 +107,28 @@ TEST_F(SaveManagerTest, AFailedConversionKeepsTheOldFilesAndRefusesToSave) {
     // A cloud restore is still allowed.
     manager_->ParseRootToSaveFile(RootNamed("Server"), 0);
     EXPECT_TRUE(SaveStore::Exists("Save-0-new"));
+}
+
+TEST_F(SaveManagerTest, ALoadThatRaisesBeforeTheLoadersKeepsACopyOfTheMainFileAndRefusesToSave) {
+    manager_->Load();
+    Rename("Veteran");
+    manager_->Save();
+    SaveStore::Copy("Save-2", "Save-2-Recovery");
+    const std::string progress = SaveStore::ReadRaw("Save-2");
+    // The restore of the recovery copy is the first step of a load, ahead of every loader.
+    NewRun();
+    SaveStore::FailNext(Host::SaveGame::StoreOp::Copy, EIO);
+    EXPECT_THROW(manager_->Load(), Host::FileError);
+    EXPECT_TRUE(manager_->SaveRefused());
+    manager_->Save();  // a pause now must not put a fresh profile over the player's file
+    EXPECT_TRUE(SaveStore::ReadRaw("Save-2") == progress);
+    ASSERT_TRUE(SaveStore::Exists("Damaged-Save-2"));
+    EXPECT_TRUE(SaveStore::ReadRaw("Damaged-Save-2") == progress);
+    EXPECT_TRUE(SaveStore::Exists("Save-2-Recovery"));  // left for the next start to retry
+
+    NewRun();
+    manager_->Load();
+    EXPECT_EQ(HeroName(), "Veteran");
 }
 
 TEST_F(SaveManagerTest, DamagedFilesAreKeptAsideAndTheLastGoodCopyLoads) {

@@ -48,7 +48,7 @@ protected:
     // A new start whose build loads and saves the profile only.
     void NewProfileOnlyRun() {
         NewRun();
-        auto manager = std::make_unique<ConvertibleSaveManager>(*hub_, hub_->SaveNotices);
+        auto manager = std::make_unique<ConvertibleSaveManager>(*hub_, *hub_->DialogManager());
         manager->AddSaveLoadStrategy(std::make_shared<ProfileOnlySaver<GameSaverVer0>>(*hub_),
                                      std::make_shared<ProfileOnlyLoader<GameLoaderVer0>>(*hub_));
         manager->AddSaveLoadStrategy(std::make_shared<ProfileOnlySaver<GameSaverVer1>>(*hub_),

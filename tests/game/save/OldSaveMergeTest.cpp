@@ -65,7 +65,7 @@ TEST_F(SaveFixture, ASave0AndASaveWitch0MergeIntoSave2AndTheNoticeWaitsForTheMai
     EXPECT_EQ(Notices()[0],
               "Your character Witch progress and items and have been merged with Warrior Character.\nNon-merge Items will be refunded.");
     EXPECT_TRUE(rewards.Locked);
-    hub_->SaveNotices.Shown()[0]->Hide();
+    OpenNotices()[0]->Hide();
     EXPECT_FALSE(rewards.Locked);
     Tallowpine::EventSystem::Messenger::Broadcast("mainmenu", &menu);  // heard once only
     EXPECT_EQ(Notices().size(), 1u);

@@ -8,7 +8,9 @@
 #include <memory>
 
 #include "framework/events/Messenger.h"
+#include "framework/ui/StockDialogs.h"
 #include "game/boot/BareHub.h"
+#include "host/core/Objects.h"
 #include "game/save/ConvertibleSaveManager.h"
 #include "game/save/GameLoaders.h"
 #include "game/save/GameSavers.h"
@@ -70,9 +72,13 @@ protected:
         return root;
     }
     std::vector<std::string> Files() { return SaveStore::List(); }
+    // The OK notices open now (shown and not yet gone), oldest first.
+    static std::vector<Tallowpine::UI::NotificationOkDialog*> OpenNotices() {
+        return Host::FindObjectsOfType<Tallowpine::UI::NotificationOkDialog>();
+    }
     std::vector<std::string> Notices() {
         std::vector<std::string> texts;
-        for (const auto& d : hub_->SaveNotices.Shown()) texts.push_back(d->ContentText());
+        for (const auto* d : OpenNotices()) texts.push_back(d->_contentText->text());
         return texts;
     }
 

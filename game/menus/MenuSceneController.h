@@ -1,0 +1,27 @@
+#pragma once
+// The menu scene's controller, thin until the menus module lands: the tap-to-play goes here once
+// the tutorial stage is done. Entering it refreshes the player's stats through the hub.
+
+#include "framework/scenes/BaseSceneController.h"
+
+namespace Framework {
+class GameSceneManager;
+}
+
+namespace Framework::Menus {
+
+class MenuSceneController : public Tallowpine::SceneManagement::BaseSceneController {
+public:
+    MenuSceneController() = default;
+    MenuSceneController(const MenuSceneController&) = default;
+    void RequestAssets() override {}
+
+protected:
+    void OnEnter() override;
+};
+
+}  // namespace Framework::Menus
+
+namespace Framework {
+using Menus::MenuSceneController;
+}

@@ -1,0 +1,15 @@
+# Runs the game once and checks its exit status and that its report holds each expected text.
+#   cmake -DPROGRAM=... -DARGS="a;b" -DSTATUS=0 -DEXPECT="text one;text two" [-DFRESH=dir] -P CheckGameRun.cmake
+if(FRESH)
+    file(REMOVE_RECURSE "${FRESH}")
+endif()
+execute_process(COMMAND ${PROGRAM} ${ARGS} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL STATUS)
+    message(FATAL_ERROR "${PROGRAM} exited with ${status}, not ${STATUS}:\n${out}\n${err}")
+endif()
+foreach(text IN LISTS EXPECT)
+    string(FIND "${out}${err}" "${text}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "the report lacks \"${text}\":\n${out}\n${err}")
+    endif()
+endforeach()
