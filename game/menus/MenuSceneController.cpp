@@ -1,10 +1,15 @@
 #include "game/menus/MenuSceneController.h"
 
+#include "game/boot/GameSceneManager.h"
 #include "host/core/TypeRegistry.h"
 
 namespace Framework::Menus {
 
-void MenuSceneController::OnEnter() { BaseSceneController::OnEnter(); }
+void MenuSceneController::OnEnter() {
+    BaseSceneController::OnEnter();
+    // Equipment, pets and achievements may have changed elsewhere: the stats are worked out again.
+    if (auto* hub = dynamic_cast<GameSceneManager*>(SceneManager())) hub->RefreshPlayerStat();
+}
 
 }  // namespace Framework::Menus
 

@@ -21,6 +21,7 @@
 #include "game/boot/GameScenes.h"
 #include "game/boot/ServiceLocator.h"
 #include "game/boot/StartupSceneController.h"
+#include "game/boot/StartupToMenuLoadingScene.h"
 #include "game/boot/tables/Config.h"
 #include "game/menus/MenuSceneController.h"
 #include "game/stages/TutorialSceneController.h"
@@ -35,6 +36,10 @@
 #include "host/time/Time.h"
 
 namespace Framework {
+namespace StartupTesting {
+void SetScreenSize(int width, int height);
+void ResetScreen();
+}  // namespace StartupTesting
 namespace {
 
 namespace fs = std::filesystem;
@@ -61,6 +66,7 @@ protected:
         SaveStore::Reset();
         Host::Preferences::Reset();
         Host::Application::Reset();
+        StartupTesting::ResetScreen();
         Host::Files::SetDataRoot(BuiltinData());
         Host::Log::Reset();
     }
@@ -143,13 +149,21 @@ TEST_F(StartupTest, AFirstRunsTapGoesToTheTutorialWithAStaminaCapacityOf20AndCou
     GameSceneManager& hub = Boot();
     ASSERT_TRUE(StepUntil(Ready));
     hub.EnergyController->SetCapacity(35);
+    StartupTesting::SetScreenSize(2520, 1080);
     Startup()->ChangeScene();
     Startup()->ChangeScene();  // the same frame: ignored
     EXPECT_FALSE(Startup()->CanChangeScene);
     EXPECT_EQ(hub.EnergyController->Capacity.BaseValue(), 20.f);
     EXPECT_TRUE(hub.IsLoading());
+    // The start-up scene's loading screen covers the load (on a 21:9 screen, its art shrunk)...
+    ASSERT_TRUE(StepUntil([] { return Host::FindObjectOfType<StartupToMenuLoadingScene>() != nullptr; }));
+    const auto* screen = Host::FindObjectOfType<StartupToMenuLoadingScene>();
+    ASSERT_NE(screen->_skeletonGraphic.get(), nullptr);
+    EXPECT_FLOAT_EQ(screen->_skeletonGraphic->transform().localScale().x, 0.95f);
     ASSERT_TRUE(StepUntil(Entered<TutorialSceneController>));
     EXPECT_EQ(Startup(), nullptr);  // the start-up scene is gone, the hub stays
+    Host::Engine::StepFrames(3, kFrame);
+    EXPECT_EQ(Host::FindObjectOfType<StartupToMenuLoadingScene>(), nullptr);  // ...and goes after the entry
     EXPECT_EQ(Tallowpine::SceneManagement::BaseSceneManager::Instance(), &hub);
 }
 
