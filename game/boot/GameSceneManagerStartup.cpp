@@ -16,6 +16,7 @@
 #include "game/boot/ServiceLocator.h"
 #include "game/menus/UnlockFeatures.h"
 #include "game/save/Account.h"
+#include "game/save/FeatureRecords.h"
 #include "game/services/FirebaseEventListener.h"
 #include "game/services/InAppUpdateManager.h"
 #include "game/services/RateManager.h"
@@ -153,6 +154,8 @@ void GameSceneManager::AfterLoadSaveGame() {
         if (!available) return;
         if (auto manager = update.lock()) manager->StartImmediateUpdate(false);
     });
+    // A new game's bar, now that the player level has set the base capacity.
+    Save::FillNewGameStamina(*this);
 }
 
 std::shared_ptr<Framework::GameModeManager> GameSceneManager::InitGameModes() {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -325,6 +326,7 @@ public:
         return amount <= static_cast<float>(GetCurrency(type).TotalAmount());
     }
     const std::vector<std::unique_ptr<Currency>>& Currencies() const { return currencies_; }
+    void SetAmount(Data::CurrencyType type, float amount) const { GetCurrency(type).SetAmount(amount, true); }
 
 private:
     std::vector<std::unique_ptr<Currency>> currencies_;

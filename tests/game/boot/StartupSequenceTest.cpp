@@ -252,6 +252,7 @@ TEST_F(StartupTest, AReturningPlayerKeepsTheStoredLanguageAndStamina) {
     hub.TutorialSave->CompleteCharacterCreation = true;
     hub.SettingSave->CurrentLanguage = Save::SystemLanguage::Thai;
     hub.EnergyController->SetEnergy(7);
+    hub.NewGameStaminaPending = false;  // a returning player's load asks no new-game fill
     ASSERT_TRUE(StepUntil(Ready));
     EXPECT_EQ(hub.SettingSave->CurrentLanguage, Save::SystemLanguage::Thai);
     EXPECT_EQ(hub.EnergyController->TotalAmount(), 7);
