@@ -10,7 +10,7 @@
 #include <fstream>
 #include <memory>
 
-#include "game/boot/GameSceneManagerStandIn.h"
+#include "game/boot/BareHub.h"
 #include "game/save/ConvertibleSaveManager.h"
 #include "game/save/GameLoaders.h"
 #include "game/save/GameSavers.h"
@@ -27,7 +27,7 @@ using Host::SaveGame::SaveStore;
 
 struct Profile {
     fs::path folder = fs::temp_directory_path() / ("save-bench-" + std::to_string(::getpid()));
-    std::unique_ptr<GameSceneManager> hub = std::make_unique<GameSceneManager>();
+    BareHubPtr hub = MakeBareHub();
     std::unique_ptr<ConvertibleSaveManager> manager;
 
     Profile() {
@@ -35,20 +35,20 @@ struct Profile {
         fs::remove_all(folder);
         Host::Preferences::SetFolder(folder / "prefs");
         SaveStore::SetFolder(folder);
-        manager = std::make_unique<ConvertibleSaveManager>(*hub, hub->DialogManager);
+        manager = std::make_unique<ConvertibleSaveManager>(*hub, hub->SaveNotices);
         manager->AddSaveLoadStrategy(std::make_shared<GameSaverVer0>(*hub), std::make_shared<GameLoaderVer0>(*hub));
         manager->AddSaveLoadStrategy(std::make_shared<GameSaverVer1>(*hub), std::make_shared<GameLoaderVer1>(*hub));
         manager->AddSaveLoadStrategy(std::make_shared<GameSaverVer2>(*hub), std::make_shared<GameLoaderVer2>(*hub));
         manager->Load();
         for (int i = 0; i < 300; ++i) {
-            auto item = hub->ItemFactory.CreateEquipment(
+            auto item = hub->ItemFactory->CreateEquipment(
                 Data::ItemType::Ring, Data::ItemRarity::Rare, i % 90 + 1, "Set" + std::to_string(i % 7), "Ring" + std::to_string(i),
                 10.f + i, 12.5f + i, i % 10, {{"ReduceLevelRequirement", {"10"}}}, {}, {{"Hp", {"120"}}},
                 {{"Crit", {"0.05"}}, {"Damage", {"14"}}}, {{"Armor", {"7"}}});
             item->AddSocket();
             item->AddSocket();
             item->Sockets[1].Add(std::make_shared<Items::StoredSocketable>("PowerRuneEffect", std::vector<std::string>{"3"}));
-            hub->PlayerData.EquipmentBag.Add(item, false);
+            hub->PlayerData->EquipmentBag.Add(item, false);
         }
         manager->Save();
     }
@@ -90,7 +90,7 @@ BENCHMARK(BM_SaveBaselineWriteFsyncRename)->Unit(benchmark::kMillisecond);
 void BM_LoadFullProfile(benchmark::State& state) {
     Profile& p = TheProfile();
     for (auto _ : state) p.manager->Load();
-    if (p.hub->PlayerData.EquipmentBag.InventoryList.size() != 301) state.SkipWithError("the profile did not load whole");
+    if (p.hub->PlayerData->EquipmentBag.InventoryList.size() != 301) state.SkipWithError("the profile did not load whole");
 }
 BENCHMARK(BM_LoadFullProfile)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,6 @@
 #include "game/arena/ArenaStandIns.h"
 
-#include "game/boot/GameSceneManagerStandIn.h"
+#include "game/boot/GameSceneManager.h"
 #include "game/save/InventoryRecords.h"
 
 namespace Framework::Arena {
@@ -16,14 +16,14 @@ ArenaStatAndEquipment ArenaUtils::CreateTupleStatAndEquipment(const ArenaPlayerC
     ArenaStatAndEquipment result;
     result.Stats = PlayerStat::DefaultPlayerStat();
     result.Stats->SetCharacterStatBasedLevel(info.PlayerInfo.Exp);
-    result.Equipment = std::make_unique<Items::EquipmentHandler>(Data::CharacterType::Warrior, &hub.SetBonusManager, result.Stats.get());
-    result.Costumes = std::make_unique<Progression::CostumeHandler>(Data::CharacterType::Warrior, &hub.SetBonusManager, result.Stats.get());
+    result.Equipment = std::make_unique<Items::EquipmentHandler>(Data::CharacterType::Warrior, &(*hub.SetBonusManager), result.Stats.get());
+    result.Costumes = std::make_unique<Progression::CostumeHandler>(Data::CharacterType::Warrior, &(*hub.SetBonusManager), result.Stats.get());
     for (Save::EquipmentSave record : info.InventorySave.Equipments) {
         if (Data::SlotTypeHelper::IsCostumeType(record.Slot)) {
-            if (auto item = Save::InventoryLoaderVer0::LoadCostumeItem(record, hub.ItemDatabase, hub.CostumeFactory, hub.CostumeDatabase))
+            if (auto item = Save::InventoryLoaderVer0::LoadCostumeItem(record, (*hub.ItemDatabase), (*hub.CostumeFactory), (*hub.CostumeDatabase)))
                 result.Costumes->Equip(item);
         } else {
-            result.Equipment->Equip(Save::InventoryLoaderVer0::LoadItem(record, hub.ItemFactory, hub.SocketFactory));
+            result.Equipment->Equip(Save::InventoryLoaderVer0::LoadItem(record, (*hub.ItemFactory), (*hub.SocketFactory)));
         }
     }
     return result;

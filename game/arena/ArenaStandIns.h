@@ -8,12 +8,17 @@
 
 #include "game/actors/stats/PlayerStat.h"
 #include "game/items/ItemStandIns.h"
+#include "game/items/LootCreators.h"
 #include "game/progression/ProgressionStandIns.h"
 #include "game/save/records/EquipmentRecords.h"
 #include "game/save/records/ProgressionRecords.h"
 
 namespace Framework {
 class GameSceneManager;
+class RewardsEffectManager;
+struct ArenaRankData;
+struct ArenaDailyReward;
+struct ArenaRankRewardData;
 }
 
 namespace Framework::Arena {
@@ -45,6 +50,26 @@ struct ArenaUtils {
     // A default stat group set for the info's level, and the Warrior's handlers wearing the items
     // of its inventory record (costume items on the costume handler).
     static ArenaStatAndEquipment CreateTupleStatAndEquipment(const ArenaPlayerCompleteInfo& info, GameSceneManager& hub);
+};
+
+// ---- What start-up builds ----
+
+class ArenaLootCreator : public TypedLootCreator<Data::LootType::Arena> {};
+class ArenaLootProcessor : public TypedLootProcessor<Data::LootType::Arena> {};
+
+class ArenaManager {
+public:
+    ArenaManager(const std::vector<std::shared_ptr<ArenaRankData>>& ranks, const std::vector<std::shared_ptr<ArenaDailyReward>>& dailyRewards,
+                 const std::vector<std::shared_ptr<ArenaRankRewardData>>& rankRewards, LootFactory& lootFactory,
+                 LootHandler& lootHandler, RewardsEffectManager& rewardsEffectManager)
+        : Ranks(ranks), DailyRewards(dailyRewards), RankRewards(rankRewards), lootFactory_(lootFactory), lootHandler_(lootHandler),
+          rewardsEffectManager_(rewardsEffectManager) {}
+    std::vector<std::shared_ptr<ArenaRankData>> Ranks;
+    std::vector<std::shared_ptr<ArenaDailyReward>> DailyRewards;
+    std::vector<std::shared_ptr<ArenaRankRewardData>> RankRewards;
+    LootFactory& lootFactory_;
+    LootHandler& lootHandler_;
+    RewardsEffectManager& rewardsEffectManager_;
 };
 
 }  // namespace Framework::Arena

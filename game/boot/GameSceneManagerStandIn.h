@@ -1,24 +1,10 @@
 #pragma once
-// Thin stand-in for the start-up hub (GameSceneManager) and the dialog facade the save path uses
-// (DialogHelper): the managers the save records and the save manager reach through it, with the
-// real reward popup queue and icon database. When the start-up module lands, its hub takes these members over.
+// Thin stand-in for the dialog facade the save path uses (DialogHelper): the OK notice through
+// the recorded save notices. The hub (GameSceneManager.h) sets it up; the dialog facade replaces it.
 
-#include <map>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "framework/ui/ModalDialogStandIns.h"
-#include "game/boot/presentation/IconDatabase.h"
-#include "game/boot/presentation/IconSlotHandler.h"
-#include "game/boot/presentation/RewardsEffectManager.h"
-#include "game/items/LootStandIns.h"
-#include "game/items/ItemStandIns.h"
-#include "game/progression/ProgressionStandIns.h"
-#include "game/save/KeptSaveRecords.h"
-#include "game/quests/StatisticStandIns.h"
-#include "game/save/PlayerData.h"
-#include "game/save/PlayerInfo.h"
 
 namespace Framework {
 
@@ -45,69 +31,5 @@ private:
     }
 };
 
-// The previous application versions the upgrade step compares with (filled by the profile loader).
-class GameUpgradeManager {
-public:
-    Save::NullableString PreviousAndroidVersion, PreviousIosVersion;
-};
-
-// The "PlayerExp" rows until the hub reads them from the sheets: a level's threshold grows with
-// its square, so test profiles never reach the cap.
-inline std::vector<ExpData> StandInPlayerExpRows() {
-    std::vector<ExpData> rows;
-    for (int level = 1; level <= 100; ++level)
-        rows.emplace_back(std::to_string(level), static_cast<std::int64_t>(100) * (level - 1) * (level - 1));
-    return rows;
-}
-
-class GameSceneManager {
-public:
-    GameSceneManager() {
-        DialogHelper::SetUp(&DialogManager);
-        IconSlotHandler.Init(this);
-    }
-    ~GameSceneManager() { DialogHelper::Reset(); }
-    GameSceneManager(const GameSceneManager&) = delete;
-    GameSceneManager& operator=(const GameSceneManager&) = delete;
-
-    Tallowpine::UI::SaveNotices::ModalDialogManager DialogManager;
-    // What the player data and the reward popup queue are built from (declared first, so they outlive them).
-    Items::RuneBag RuneBag;
-    Items::BoosterDatabase BoosterDatabase;
-    Framework::LootFactory LootFactory;
-    Framework::LootHandler LootHandler;
-    Framework::IconSlotHandler IconSlotHandler;
-    // The popup has no real dialog manager here yet (the save path's notices are recorded stand-ins):
-    // batches collect and are emptied without a popup.
-    Framework::RewardsEffectManager RewardsEffectManager{nullptr, &IconSlotHandler, &LootHandler, &RuneBag,
-                                                         &BoosterDatabase, &LootFactory};
-    Items::SetBonusManager SetBonusManager;
-    Items::EquipmentBag EquipmentBag;
-    Items::MaterialBag MaterialBag;
-    Items::CurrencyBag CurrencyBag;
-    Stages::TowerProgression TowerProgression;
-    Progression::WeaponMasteryDatabase WeaponMasteryDatabase;
-    Progression::ChargeMasteryDatabase ChargeMasteryDatabase;
-    Framework::PlayerData PlayerData{Save::PlayerInfo{}, PlayerStat::DefaultPlayerStat(), StandInPlayerExpRows(),
-                                     WeaponMasteryDatabase, SetBonusManager, EquipmentBag, RuneBag, MaterialBag, CurrencyBag,
-                                     TowerProgression};
-    Items::Storage Storage;
-    Items::ItemFactory ItemFactory;
-    Items::SocketFactory SocketFactory;
-    Items::ItemDatabase ItemDatabase;
-    Progression::CostumeFactory CostumeFactory;
-    Progression::CostumeDatabase CostumeDatabase;
-    Progression::PetDatabase PetDatabase;
-    Progression::PetFactory PetFactory;
-    Progression::PetManager PetManager{PetDatabase};
-    Framework::IconDatabase IconDatabase;
-    Quests::Statistic Statistic;
-    Framework::GameUpgradeManager GameUpgradeManager;
-    // The running application's version.
-    std::string ApplicationVersion = "1.7.0";
-    std::unique_ptr<Save::ISaveLoadManager> SaveLoadManager;
-    // The records of the last load that go back into every save as they were read.
-    Save::KeptSaveRecords KeptSaveRecords;
-};
 
 }  // namespace Framework

@@ -4,6 +4,7 @@
 // this file and include its headers instead.
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -12,9 +13,28 @@
 #include <vector>
 
 #include "game/actors/stats/IStatGroup.h"
+#include "game/actors/stats/ResourceValue.h"
+#include "framework/stat/Stat.h"
 #include "game/boot/tables/EnumCollection.h"
 #include "game/boot/tables/GameEnums.h"
 #include "game/items/LootStandIns.h"
+
+namespace Framework {
+struct SetBonusData;
+struct AffixData;
+struct RuneData;
+struct LootTableData;
+class PlayerData;
+class IconDatabase;
+class IAssetCache;
+class IconSlotHandler;
+namespace Data {
+class RSDAsset;
+}
+namespace Progression {
+class BlacksmithDatabase;
+}
+}  // namespace Framework
 
 namespace Framework::Items {
 
@@ -116,8 +136,22 @@ struct AffixSaveData {
     std::vector<std::string> SerializedValues;
 };
 
+class AffixRoller;
+class ItemDatabase;
+
 class ItemFactory {
 public:
+    ItemFactory() = default;
+    ItemFactory(PlayerData& playerData, ItemDatabase& itemDatabase, AffixFactory& affixFactory, AffixRoller& baseRoller,
+                AffixRoller& primaryRoller, AffixRoller& secondaryRoller, AffixRoller& specialRoller,
+                Progression::BlacksmithDatabase& blacksmithDatabase)
+        : playerData_(&playerData), itemDatabase_(&itemDatabase), affixFactory_(&affixFactory),
+          rollers_{&baseRoller, &primaryRoller, &secondaryRoller, &specialRoller}, blacksmithDatabase_(&blacksmithDatabase) {}
+    PlayerData* playerData_ = nullptr;
+    ItemDatabase* itemDatabase_ = nullptr;
+    AffixFactory* affixFactory_ = nullptr;
+    std::array<AffixRoller*, 4> rollers_{};
+    Progression::BlacksmithDatabase* blacksmithDatabase_ = nullptr;
     ItemPtr CreateEquipment(ItemType type, ItemRarity rarity, int itemLevel, std::string setId, std::string baseTypeId,
                             float originalBaseStat, float baseStat, int enhanceLevel,
                             const std::vector<AffixSaveData>& hidden, const std::vector<AffixSaveData>& special,
@@ -159,6 +193,8 @@ public:
 
 class SocketFactory {
 public:
+    void AddSocketLoader(std::shared_ptr<ISocketLoader> loader) { Loaders.push_back(std::move(loader)); }
+    std::vector<std::shared_ptr<ISocketLoader>> Loaders;
     // Every key loads as a stored socketable until the rune loaders land.
     std::shared_ptr<ISocketLoader> GetSocketLoader(const std::string& socketType) const {
         struct Loader : ISocketLoader {
@@ -181,6 +217,10 @@ struct BaseEquipmentData {
 
 class ItemDatabase {
 public:
+    ItemDatabase() = default;
+    // Reads the bases and the tiers of the "Core" asset (ItemStandIns.cpp).
+    explicit ItemDatabase(const Data::RSDAsset& core);
+    int MaxItemLevel = 0;
     std::vector<BaseEquipmentData> Bases;
     bool TryGetBaseEquipmentData(ItemType type, const std::string& baseTypeId, BaseEquipmentData& data) const {
         for (const auto& b : Bases)
@@ -192,7 +232,15 @@ public:
     }
 };
 
-class SetBonusManager {};
+class AffixFactory;
+
+class SetBonusManager {
+public:
+    SetBonusManager() = default;
+    // The spawnable rows, kept for the set-bonus lookups of the items module.
+    SetBonusManager(const std::vector<std::shared_ptr<SetBonusData>>& rows, AffixFactory& affixFactory);
+    std::vector<std::shared_ptr<SetBonusData>> Rows;
+};
 
 // Puts the stat effects of worn items' affixes on a stat group and takes them off, with the
 // wearer as their source.
@@ -244,11 +292,45 @@ private:
     Attributes::IStatGroup* stats_;
 };
 
-// The wallet and the rune and material bags, passed through by the player data.
-class CurrencyBag {};  // the rune and material bags are in LootStandIns.h
+// One currency of the wallet: an amount whose gains pass through a gain stat.
+class Currency : public ResourceValue {
+public:
+    Currency(std::string name, Data::CurrencyType type, float maxValue) : ResourceValue(maxValue), Name(std::move(name)), Type(type) {}
+    std::string Name;
+    Data::CurrencyType Type;
+};
+
+// The wallet (the rune and material bags are in LootStandIns.h).
+class CurrencyBag {
+public:
+    CurrencyBag() = default;
+    CurrencyBag(const CurrencyBag&) = delete;
+    CurrencyBag& operator=(const CurrencyBag&) = delete;
+    void AddCurrency(std::unique_ptr<Currency> currency) { currencies_.push_back(std::move(currency)); }
+    // A type the bag does not hold is a programming error.
+    Currency& GetCurrency(Data::CurrencyType type) const {
+        for (const auto& c : currencies_)
+            if (c->Type == type) return *c;
+        throw std::out_of_range("CurrencyBag holds no currency " + std::string(Tallowpine::Util::EnumName(type)));
+    }
+    bool HasEnough(Data::CurrencyType type, float amount) const {
+        return amount <= static_cast<float>(GetCurrency(type).TotalAmount());
+    }
+    const std::vector<std::unique_ptr<Currency>>& Currencies() const { return currencies_; }
+
+private:
+    std::vector<std::unique_ptr<Currency>> currencies_;
+};
 
 class EquipmentBag {
 public:
+    EquipmentBag() = default;
+    // A bag whose capacity follows the stat.
+    EquipmentBag(Tallowpine::Stat::Stat& bagCapacity, RuneBag& runeBag, MaterialBag& materialBag)
+        : BagCapacity(&bagCapacity), runeBag_(&runeBag), materialBag_(&materialBag) {}
+    Tallowpine::Stat::Stat* BagCapacity = nullptr;
+    RuneBag* runeBag_ = nullptr;
+    MaterialBag* materialBag_ = nullptr;
     std::vector<ItemPtr> InventoryList;
     int ExpandCount = 0;
     int CapacityModifier = 0;
@@ -267,12 +349,107 @@ public:
 
 class Storage {
 public:
+    Storage() = default;
+    Storage(Tallowpine::Stat::Stat& storageCapacityStat, RuneBag& runeBag, MaterialBag& materialBag)
+        : StorageCapacity(&storageCapacityStat), runeBag_(&runeBag), materialBag_(&materialBag) {}
+    Tallowpine::Stat::Stat* StorageCapacity = nullptr;
+    RuneBag* runeBag_ = nullptr;
+    MaterialBag* materialBag_ = nullptr;
     int ExpandCount = 0, CapacityModifier = 0;
     void ResetCapacity() { ExpandCount = CapacityModifier = 0; }
     void Expand(int amount) {
         ++ExpandCount;
         CapacityModifier += amount;
     }
+};
+
+// ---- What the start-up builds (the items module replaces these) ----
+
+// An affix creator handles one affix type (the first parameter of an affix row).
+class IAffixCreator {
+public:
+    virtual ~IAffixCreator() = default;
+    virtual std::string AffixType() const = 0;
+    virtual std::string GroupId(const std::vector<std::string>& params) const = 0;
+};
+class StatAffixCreator : public IAffixCreator {
+public:
+    std::string AffixType() const override { return "Stat"; }
+    // The stat name and the mod type.
+    std::string GroupId(const std::vector<std::string>& p) const override {
+        return (p.size() > 1 ? p[1] : "") + (p.size() > 2 ? p[2] : "");
+    }
+};
+class ReduceRequireLevelAffixCreator : public IAffixCreator {
+public:
+    std::string AffixType() const override { return "ReduceLevelRequire"; }
+    std::string GroupId(const std::vector<std::string>&) const override { return "ReduceLvRequire"; }
+};
+class SocketAffixCreator : public IAffixCreator {
+public:
+    std::string AffixType() const override { return "Socket"; }
+    std::string GroupId(const std::vector<std::string>&) const override { return "Socket"; }
+};
+
+class AffixFactory {
+public:
+    void AddAffixCreator(std::shared_ptr<IAffixCreator> creator) { Creators.push_back(std::move(creator)); }
+    // The creator of the type; logs and gives none for a type without one.
+    IAffixCreator* GetCreator(const std::string& affixType) const {
+        for (const auto& c : Creators)
+            if (c->AffixType() == affixType) return c.get();
+        Host::Log::Error("There is no Affix Creator for Affix Type " + affixType);
+        return nullptr;
+    }
+    std::vector<std::shared_ptr<IAffixCreator>> Creators;
+};
+
+// The roller of one affix tier: the spawnable rows with their group ids.
+class AffixRoller {
+public:
+    AffixRoller(int maxItemLevel, const std::vector<std::shared_ptr<AffixData>>& rows, AffixFactory& affixFactory);
+    int MaxItemLevel;
+    std::vector<std::shared_ptr<AffixData>> Rows;
+    AffixFactory& affixFactory_;
+};
+
+class RuneDatabase {
+public:
+    explicit RuneDatabase(const std::vector<std::shared_ptr<RuneData>>& rows) : Rows(rows) {}
+    std::vector<std::shared_ptr<RuneData>> Rows;
+};
+
+class RuneFactory {
+public:
+    RuneFactory(RuneDatabase& runeDatabase, IconDatabase& iconDatabase, AffixFactory& affixFactory)
+        : runeDatabase_(runeDatabase), iconDatabase_(iconDatabase), affixFactory_(affixFactory) {}
+    RuneDatabase& runeDatabase_;
+    IconDatabase& iconDatabase_;
+    AffixFactory& affixFactory_;
+};
+
+class RuneSocketLoader : public ISocketLoader {
+public:
+    explicit RuneSocketLoader(RuneBag& runeBag) : runeBag_(runeBag) {}
+    std::shared_ptr<ISocketable> LoadSocket(const std::vector<std::string>& data) const override {
+        return std::make_shared<StoredSocketable>("Rune", data);
+    }
+    RuneBag& runeBag_;
+};
+
+class LootTableDatabase {
+public:
+    explicit LootTableDatabase(const std::vector<std::shared_ptr<LootTableData>>& rows) : Rows(rows) {}
+    std::vector<std::shared_ptr<LootTableData>> Rows;
+};
+
+class ItemSlotFactory {
+public:
+    ItemSlotFactory(IAssetCache& assetCache, IconDatabase& iconDatabase, IconSlotHandler& iconSlotHandler)
+        : assetCache_(assetCache), iconDatabase_(iconDatabase), iconSlotHandler_(iconSlotHandler) {}
+    IAssetCache& assetCache_;
+    IconDatabase& iconDatabase_;
+    IconSlotHandler& iconSlotHandler_;
 };
 
 }  // namespace Framework::Items

@@ -14,6 +14,8 @@
 #include "game/boot/sheets/CellRecords.h"
 #include "game/boot/sheets/LootType.h"
 #include "game/boot/tables/GameEnums.h"
+#include "framework/util/EnumNames.h"
+#include "host/log/Log.h"
 #include "host/random/Random.h"
 
 namespace Framework {
@@ -125,11 +127,22 @@ public:
     std::vector<std::string> Tags;
 };
 
+struct MaterialData;
+struct BoosterData;
+class IconDatabase;
+
 namespace Items {
+
+class RuneDatabase;
+class RuneFactory;
+class AffixFactory;
 
 // The player's runes.
 class RuneBag {
 public:
+    RuneBag() = default;
+    // One rune of each row of the database (ItemStandIns.cpp).
+    RuneBag(RuneDatabase& runeDatabase, RuneFactory& runeFactory);
     std::vector<std::unique_ptr<RuneRuntime>> Runes;
     RuneRuntime& Add(Data::RuneType type, int level) {
         Runes.push_back(std::make_unique<RuneRuntime>(type, level));
@@ -149,11 +162,17 @@ public:
 // The player's materials, one per material type.
 class MaterialBag {
 public:
+    MaterialBag() = default;
+    // One material per spawnable row, by its material type.
+    MaterialBag(IconDatabase& iconDatabase, const std::vector<std::shared_ptr<MaterialData>>& rows);
     std::vector<MaterialRuntime> Materials;
 };
 
 class BoosterDatabase {
 public:
+    BoosterDatabase() = default;
+    // One booster per row.
+    BoosterDatabase(const std::vector<std::shared_ptr<BoosterData>>& rows, IconDatabase& iconDatabase, AffixFactory& affixFactory);
     std::vector<std::unique_ptr<BoosterRuntime>> Boosters;
     BoosterRuntime& Add(std::string id) {
         Boosters.push_back(std::make_unique<BoosterRuntime>(std::move(id)));
@@ -207,6 +226,9 @@ private:
 
 class RandomRuneLootProcessor : public ILootProcessor {
 public:
+    RandomRuneLootProcessor() = default;
+    explicit RandomRuneLootProcessor(Items::RuneBag& runeBag) : runeBag_(&runeBag) {}
+    Items::RuneBag* runeBag_ = nullptr;
     Data::LootType LootType() const override { return Data::LootType::RandomRune; }
     void Process(const ILoot&) override {}
     std::vector<RuneRuntime*> RollRunes(const std::vector<RuneRuntime*>& possibleRunes, int totalAmount, int seed) const {
@@ -223,36 +245,77 @@ public:
 
 class LootHandler {
 public:
-    void AddLootProcessor(std::shared_ptr<ILootProcessor> processor) { processors_.push_back(std::move(processor)); }
+    LootHandler() = default;
+    LootHandler(const LootHandler&) = delete;
+    LootHandler& operator=(const LootHandler&) = delete;
+    // The first processor of a loot type wins; a later one is refused with a log.
+    void AddLootProcessor(std::shared_ptr<ILootProcessor> processor) {
+        if (ProcessorOf(processor->LootType())) {
+            Host::Log::Warning("Duplicated loot processor " + std::string(Tallowpine::Util::EnumName(processor->LootType())));
+            return;
+        }
+        processors_.push_back(std::move(processor));
+    }
     bool HandleLoot(const ILoot& loot) {
-        for (const auto& p : processors_)
-            if (p->LootType() == loot.LootType()) {
-                p->Process(loot);
-                return true;
-            }
-        return false;
+        ILootProcessor* processor = ProcessorOf(loot.LootType());
+        if (!processor) return false;
+        processor->Process(loot);
+        return true;
     }
     template <class T> T* GetLootProcessor() const {
         for (const auto& p : processors_)
             if (auto* t = dynamic_cast<T*>(p.get())) return t;
         return nullptr;
     }
+    ILootProcessor* ProcessorOf(Data::LootType type) const {
+        for (const auto& p : processors_)
+            if (p->LootType() == type) return p.get();
+        return nullptr;
+    }
+    const std::vector<std::shared_ptr<ILootProcessor>>& Processors() const { return processors_; }
 
 private:
     std::vector<std::shared_ptr<ILootProcessor>> processors_;
 };
 
+// Makes the loot of one loot type from its parameters.
+class ILootCreator {
+public:
+    virtual ~ILootCreator() = default;
+    virtual Data::LootType LootType() const = 0;
+    virtual LootPtr CreateLoot(const LootParams& params) const = 0;
+};
+
 class LootFactory {
 public:
     using Creator = std::function<LootPtr(const LootParams&)>;
-    void AddLootCreator(Data::LootType type, Creator creator) { creators_[type] = std::move(creator); }
+    LootFactory() = default;
+    LootFactory(const LootFactory&) = delete;
+    LootFactory& operator=(const LootFactory&) = delete;
+    // One creator per loot type: a later one replaces an earlier one.
+    void AddLootCreator(std::shared_ptr<ILootCreator> creator) {
+        const Data::LootType type = creator->LootType();
+        AddLootCreator(type, [creator](const LootParams& params) { return creator->CreateLoot(params); });
+        typed_[type] = std::move(creator);
+    }
+    void AddLootCreator(Data::LootType type, Creator creator) {
+        creators_[type] = std::move(creator);
+        typed_.erase(type);
+    }
     LootPtr CreateLoot(const LootParams& params) const {
         auto it = creators_.find(params.LootType);
         return it == creators_.end() ? LootPtr(NullLoot::Shared()) : it->second(params);
     }
+    bool HasCreator(Data::LootType type) const { return creators_.contains(type); }
+    // The creator object registered for the type; null for none or a plain function.
+    ILootCreator* CreatorOf(Data::LootType type) const {
+        auto it = typed_.find(type);
+        return it == typed_.end() ? nullptr : it->second.get();
+    }
 
 private:
     std::map<Data::LootType, Creator> creators_;
+    std::map<Data::LootType, std::shared_ptr<ILootCreator>> typed_;
 };
 
 }  // namespace Framework

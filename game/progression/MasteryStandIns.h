@@ -17,10 +17,22 @@
 #include "host/deferred/Task.h"
 #include "host/log/Log.h"
 
+namespace Framework {
+struct SkillModel;
+struct WeaponMasteryModel;
+struct ChargeSkillModel;
+struct ExpData;
+}  // namespace Framework
+
 namespace Framework::Progression {
 
 class WeaponSkillRuntime {
 public:
+    WeaponSkillRuntime() = default;
+    // From its skill row and icon.
+    WeaponSkillRuntime(const SkillModel& model, ImageHandle icon);
+    Data::ItemType MasteryType = Data::ItemType::GreatSword;
+    int RequiredMasteryLevel = 0;
     int Id = 0;
     std::string Name, PrefabPath;
     float BaseCooldown = 0;
@@ -51,6 +63,25 @@ using WeaponSkillPtr = std::shared_ptr<WeaponSkillRuntime>;
 
 class WeaponMasteryRuntime {
 public:
+    WeaponMasteryRuntime() = default;
+    // From its mastery row, the mastery experience rows and its icon.
+    WeaponMasteryRuntime(const WeaponMasteryModel& model, const std::vector<std::shared_ptr<ExpData>>& expRows, ImageHandle icon);
+    ImageHandle Icon;
+    std::vector<std::shared_ptr<ExpData>> ExpRows;
+    // Files the skill under its skill set; an equipable skill adds nothing to the slots.
+    void AddSkill(WeaponSkillPtr skill) {
+        Skills.push_back(skill);
+        SkillSets[skill->SkillSet].push_back(std::move(skill));
+    }
+    // The skills of every set, in the order they were added.
+    std::vector<WeaponSkillPtr> Skills;
+    // True with the slot's skill (possibly none) when the slot type is in the table.
+    bool TryGetEquippedSkill(Data::SkillSlotType slot, WeaponSkillPtr& skill) const {
+        auto it = SlotSkills.find(slot);
+        if (it == SlotSkills.end()) return false;
+        skill = it->second;
+        return true;
+    }
     Data::ItemType MasteryType = Data::ItemType::GreatSword;
     std::string AnimationPrefix, WeaponSubAnimationPrefix, EffectPrefabPath, BasicAttack, LandingAttack, JumpAttack, Dash;
     int CurrentLevel = 1;
@@ -124,6 +155,7 @@ using WeaponMasteryPtr = std::shared_ptr<WeaponMasteryRuntime>;
 
 class WeaponMasteryDatabase {
 public:
+    void AddMastery(WeaponMasteryPtr mastery) { Masteries.push_back(std::move(mastery)); }
     std::vector<WeaponMasteryPtr> Masteries;
     WeaponMasteryRuntime* GetMastery(Data::ItemType type) const {
         for (const auto& m : Masteries)
@@ -134,6 +166,10 @@ public:
 
 class ChargeSkillRuntime {
 public:
+    ChargeSkillRuntime() = default;
+    ChargeSkillRuntime(const ChargeSkillModel& model, ImageHandle icon);
+    int LevelRequirement = 0;
+    void Learn() { Learnt = true; }
     int Id = 0;
     std::string Name, PrefabPath;
     Data::ChargeLevel ChargeLevel = Data::ChargeLevel::Level1;
@@ -158,6 +194,9 @@ using ChargeSkillPtr = std::shared_ptr<ChargeSkillRuntime>;
 
 class ChargeMasteryRuntime {
 public:
+    ChargeMasteryRuntime() = default;
+    explicit ChargeMasteryRuntime(Data::ChargeLevel level) : ChargeLevel(level) {}
+    void AddSkill(ChargeSkillPtr skill) { Skills.push_back(std::move(skill)); }
     Data::ChargeLevel ChargeLevel = Data::ChargeLevel::Level1;
     std::vector<ChargeSkillPtr> Skills;
     ChargeSkillPtr SelectedSkill;
@@ -173,6 +212,12 @@ public:
 
 class ChargeMasteryDatabase {
 public:
+    void AddChargeMastery(Data::ChargeLevel level, std::shared_ptr<ChargeMasteryRuntime> runtime) {
+        runtime->ChargeLevel = level;
+        ChargeMasteries.push_back(std::move(runtime));
+    }
+    // Broadcasts "unlchski" with each charge skill not learnt whose level requirement is met.
+    void ValidateUnlockLevel(int playerLevel) const;
     std::vector<std::shared_ptr<ChargeMasteryRuntime>> ChargeMasteries;
     bool TryGetChargeMastery(Data::ChargeLevel level, std::shared_ptr<ChargeMasteryRuntime>& out) const {
         for (const auto& m : ChargeMasteries)

@@ -11,6 +11,18 @@
 #include "game/items/ItemStandIns.h"
 #include "host/log/Log.h"
 
+namespace Framework {
+struct CostumeData;
+struct CostumeAffixData;
+struct CostumeSystemSetting;
+struct PetData;
+struct PetRarityData;
+struct PetAffixData;
+struct ExpData;
+class IconDatabase;
+class PlayerData;
+}  // namespace Framework
+
 namespace Framework::Progression {
 
 using Items::AffixPtr;
@@ -75,6 +87,12 @@ struct CostumeAffixData {
 
 class CostumeDatabase {
 public:
+    CostumeDatabase() = default;
+    // The three row lists of the "Core" asset (CraftingStandIns.cpp).
+    CostumeDatabase(const std::vector<std::shared_ptr<Framework::CostumeData>>& costumes,
+                    const std::vector<std::shared_ptr<Framework::CostumeAffixData>>& affixes,
+                    const std::vector<std::shared_ptr<Framework::CostumeSystemSetting>>& settings);
+    std::vector<std::shared_ptr<Framework::CostumeSystemSetting>> Settings;
     std::vector<CostumeData> Costumes;
     std::vector<CostumeAffixData> Affixes;
     const CostumeData* GetCostumeData(const std::string& setId, Data::SlotType slot, Data::ItemType type) const {
@@ -94,6 +112,12 @@ public:
 
 class CostumeFactory {
 public:
+    CostumeFactory() = default;
+    CostumeFactory(Items::ItemDatabase& itemDatabase, CostumeDatabase& costumeDatabase, Items::AffixFactory& affixFactory)
+        : itemDatabase_(&itemDatabase), costumeDatabase_(&costumeDatabase), affixFactory_(&affixFactory) {}
+    Items::ItemDatabase* itemDatabase_ = nullptr;
+    CostumeDatabase* costumeDatabase_ = nullptr;
+    Items::AffixFactory* affixFactory_ = nullptr;
     ItemPtr CreateCostumeItem(const CostumeData& costume, const Items::BaseEquipmentData& base, int tier) const {
         auto item = std::make_shared<Items::EquipableItem>();
         item->ItemType = costume.ItemType;
@@ -126,6 +150,14 @@ struct PetRarityData {
 
 class PetDatabase {
 public:
+    PetDatabase() = default;
+    // Empty pet, rarity and affix tables over the pet experience rows.
+    explicit PetDatabase(const std::vector<std::shared_ptr<ExpData>>& expRows) : ExpRows(expRows) {}
+    std::vector<std::shared_ptr<ExpData>> ExpRows;
+    std::vector<std::shared_ptr<Framework::PetAffixData>> AffixRows;
+    void AddPetData(const Framework::PetData& row);
+    void AddPetRarity(Data::ItemRarity rarity, const Framework::PetRarityData& row);
+    void AddPetAffixData(std::shared_ptr<Framework::PetAffixData> row) { AffixRows.push_back(std::move(row)); }
     std::vector<PetData> Pets;
     std::vector<PetRarityData> Rarities;
     bool TryGetPetData(const std::string& id, PetData& out) const {
@@ -155,9 +187,16 @@ public:
 };
 using PetPtr = std::shared_ptr<PetRuntime>;
 
+class PetFactory;
+
 class PetManager {
 public:
     explicit PetManager(const PetDatabase& database) : database_(database) {}
+    PetManager(const PetDatabase& database, PetFactory& petFactory, IconDatabase& iconDatabase, PlayerData& playerData)
+        : database_(database), petFactory_(&petFactory), iconDatabase_(&iconDatabase), playerData_(&playerData) {}
+    // Takes the pets' modifiers off the stats and puts every owned pet's stat affixes back: the
+    // equipped pet's at full value, the others' at 0.3.
+    void RefreshPetModifierToPlayer(Attributes::IStatGroup& playerStats);
     PetPtr CurrentEquipPet;
     std::vector<PetPtr> Pets;
     void Clear() {
@@ -191,6 +230,11 @@ public:
 
 private:
     const PetDatabase& database_;
+
+public:
+    PetFactory* petFactory_ = nullptr;
+    IconDatabase* iconDatabase_ = nullptr;
+    PlayerData* playerData_ = nullptr;
 };
 
 // A pet brought into battle, as the loadout carries it.
@@ -206,6 +250,12 @@ struct PetGameplayData {
 
 class PetFactory {
 public:
+    PetFactory() = default;
+    PetFactory(PetDatabase& petDatabase, Items::ItemDatabase& itemDatabase, Items::AffixFactory& affixFactory)
+        : petDatabase_(&petDatabase), itemDatabase_(&itemDatabase), affixFactory_(&affixFactory) {}
+    PetDatabase* petDatabase_ = nullptr;
+    Items::ItemDatabase* itemDatabase_ = nullptr;
+    Items::AffixFactory* affixFactory_ = nullptr;
     ItemPtr LoadPetEquipment(const PetData& pet, Data::ItemType type, Data::ItemRarity rarity, int itemLevel,
                              std::string setId, std::string baseTypeId, int enhanceLevel, float originalBaseStat,
                              float baseStat, const std::vector<Items::AffixSaveData>& hidden,

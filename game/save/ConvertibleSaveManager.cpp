@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "game/boot/GameSceneManagerStandIn.h"
+#include "game/boot/GameSceneManager.h"
 #include "game/save/GameLoaders.h"
 #include "host/log/Log.h"
 

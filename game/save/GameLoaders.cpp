@@ -5,6 +5,7 @@
 #include <set>
 
 #include "framework/events/Messenger.h"
+#include "game/boot/GameSceneManager.h"
 #include "game/boot/GameSceneManagerStandIn.h"
 #include "game/menus/MenuStandIns.h"
 #include "game/save/GameSavers.h"
@@ -233,7 +234,7 @@ void GameLoaderVer2::UpdateSaveGameWarrior(SaveRootVer0& warrior) {
 
 SaveRootVer0& GameLoaderVer2::MergeSaveGame(SaveRootVer0& warrior, SaveRootVer0& witch) {
     Host::Log::Warning(" start merge save game");
-    RewardsEffectManager& rewards = _gameSceneManager.RewardsEffectManager;
+    RewardsEffectManager& rewards = (*_gameSceneManager.RewardsEffectManager);
 
     // 1. Player info.
     auto& wi = warrior.PlayerInfoSave;
@@ -290,9 +291,9 @@ SaveRootVer0& GameLoaderVer2::MergeSaveGame(SaveRootVer0& warrior, SaveRootVer0&
         if (record.IsEquipped) record.EquippedCharacter = Data::CharacterType::Witch;
         Items::ItemPtr item =
             Data::SlotTypeHelper::IsCostumeType(record.Slot)
-                ? InventoryLoaderVer0::LoadCostumeItem(record, _gameSceneManager.ItemDatabase,
-                                                       _gameSceneManager.CostumeFactory, _gameSceneManager.CostumeDatabase)
-                : InventoryLoaderVer0::LoadItem(record, _gameSceneManager.ItemFactory, _gameSceneManager.SocketFactory);
+                ? InventoryLoaderVer0::LoadCostumeItem(record, (*_gameSceneManager.ItemDatabase),
+                                                       (*_gameSceneManager.CostumeFactory), (*_gameSceneManager.CostumeDatabase))
+                : InventoryLoaderVer0::LoadItem(record, (*_gameSceneManager.ItemFactory), (*_gameSceneManager.SocketFactory));
         if (item) rewards.QueueItem(item);
     }
     warrior.InventorySave.ExpandCount += witch.InventorySave.ExpandCount;
@@ -303,7 +304,7 @@ SaveRootVer0& GameLoaderVer2::MergeSaveGame(SaveRootVer0& warrior, SaveRootVer0&
         warrior.RuneBagSave.RuneItemSaves.push_back(rune);
         if (rune.Amount > 0) {
             RuneRuntime* runtime = nullptr;
-            if (_gameSceneManager.RuneBag.TryGetRuneItem(rune.RuneType, rune.Level, runtime))
+            if (_gameSceneManager.runes->TryGetRuneItem(rune.RuneType, rune.Level, runtime))
                 rewards.QueueRune(*runtime, rune.Amount);
         }
     }
@@ -324,7 +325,7 @@ SaveRootVer0& GameLoaderVer2::MergeSaveGame(SaveRootVer0& warrior, SaveRootVer0&
         const bool owned = std::any_of(pets.begin(), pets.end(), [&](const PetSave& p) { return p.Id == pet.Id; });
         if (owned) {
             Progression::PetData data;
-            if (_gameSceneManager.PetDatabase.TryGetPetData(pet.Id.value_or(""), data)) {
+            if (_gameSceneManager.PetDatabase->TryGetPetData(pet.Id.value_or(""), data)) {
                 warrior.CurrencySave.Gem += static_cast<float>(data.Gem);
                 Host::Log::Info("Give Pet " + data.Name + " Price gem  " + std::to_string(data.Gem));
             }
@@ -402,9 +403,9 @@ void MergeNotice::OnMainMenu(Menus::MainMenuPresenter* presenter) {
 }  // namespace
 
 void GameLoaderVer2::ShowCombineSaveGameDialog() {
-    _gameSceneManager.RewardsEffectManager.Locked = true;
+    _gameSceneManager.RewardsEffectManager->Locked = true;
     MergeNotice& notice = TheMergeNotice();
-    notice.rewards = &_gameSceneManager.RewardsEffectManager;
+    notice.rewards = &(*_gameSceneManager.RewardsEffectManager);
     Tallowpine::EventSystem::Messenger::AddListener("mainmenu", Host::Callback(notice, &MergeNotice::OnMainMenu), true);
 }
 

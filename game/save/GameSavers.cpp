@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "game/boot/GameSceneManager.h"
 #include "game/boot/GameSceneManagerStandIn.h"
 #include "game/save/InventoryRecords.h"
 #include "game/save/PlayerInfoRecords.h"

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "game/boot/GameSceneManagerStandIn.h"
+#include "game/boot/GameSceneManager.h"
 #include "host/log/Log.h"
 
 namespace Framework::Save {
@@ -59,8 +59,8 @@ EquipmentSave InventorySaverVer0::CreateEquipmentSave(const Items::EquipableItem
 void InventorySaverVer0::Save(int version, SaveRootVer0& root, GameSceneManager& hub) {
     (void)version;
     InventorySave r;
-    r.ExpandCount = hub.PlayerData.EquipmentBag.ExpandCount;
-    for (const auto& item : hub.PlayerData.EquipmentBag.InventoryList) r.Equipments.push_back(CreateEquipmentSave(*item));
+    r.ExpandCount = hub.PlayerData->EquipmentBag.ExpandCount;
+    for (const auto& item : hub.PlayerData->EquipmentBag.InventoryList) r.Equipments.push_back(CreateEquipmentSave(*item));
     root.InventorySave = std::move(r);
 }
 
@@ -123,7 +123,7 @@ Items::ItemPtr InventoryLoaderVer0::LoadCostumeItem(const EquipmentSave& r, cons
 
 void InventoryLoaderVer0::Load(int version, SaveRootVer0& root, GameSceneManager& hub, bool firstLoad) {
     (void)version;
-    PlayerData& data = hub.PlayerData;
+    PlayerData& data = (*hub.PlayerData);
     for (auto& [hero, handler] : data.EquipmentHandlers) handler->UnequipAll();
     for (auto& [hero, handler] : data.CostumeHandlers) handler->UnequipAll();
     data.EquipmentBag.Clear();
@@ -131,7 +131,7 @@ void InventoryLoaderVer0::Load(int version, SaveRootVer0& root, GameSceneManager
     if (firstLoad) {
         if (Data::Constant::CurrentCharacter != CharacterType::Warrior)
             throw std::out_of_range("CurrentCharacter: a new game starts with the Warrior");
-        auto weapon = hub.ItemFactory.CreateEquipmentNoSocket(Data::ItemType::GreatSword, Data::ItemRarity::Normal, 1, 1, "Set5");
+        auto weapon = hub.ItemFactory->CreateEquipmentNoSocket(Data::ItemType::GreatSword, Data::ItemRarity::Normal, 1, 1, "Set5");
         weapon->AddSocket();
         weapon->AddHiddenAffix(
             std::make_shared<Items::ReduceLevelRequireAffix>("ReduceLevelRequirement", "", "Affix_ReduceLevelRequire", 10));
@@ -142,8 +142,8 @@ void InventoryLoaderVer0::Load(int version, SaveRootVer0& root, GameSceneManager
     for (int i = 0; i < root.InventorySave.ExpandCount; ++i) data.EquipmentBag.Expand();
     for (EquipmentSave& record : root.InventorySave.Equipments) {
         const bool costume = Data::SlotTypeHelper::IsCostumeType(record.Slot);
-        Items::ItemPtr item = costume ? LoadCostumeItem(record, hub.ItemDatabase, hub.CostumeFactory, hub.CostumeDatabase)
-                                      : LoadItem(record, hub.ItemFactory, hub.SocketFactory);
+        Items::ItemPtr item = costume ? LoadCostumeItem(record, (*hub.ItemDatabase), (*hub.CostumeFactory), (*hub.CostumeDatabase))
+                                      : LoadItem(record, (*hub.ItemFactory), (*hub.SocketFactory));
         if (!item) continue;
         data.EquipmentBag.Add(item, false);
         if (!record.IsEquipped) continue;
@@ -154,14 +154,14 @@ void InventoryLoaderVer0::Load(int version, SaveRootVer0& root, GameSceneManager
 
 void StorageSaverVer0::Save(int version, SaveRootVer0& root, GameSceneManager& hub) {
     (void)version;
-    root.StorageSave = StorageSave{.ExpandCount = hub.Storage.ExpandCount, .Capacity = hub.Storage.CapacityModifier};
+    root.StorageSave = StorageSave{.ExpandCount = hub.Storage->ExpandCount, .Capacity = hub.Storage->CapacityModifier};
 }
 
 void StorageLoaderVer0::Load(int version, SaveRootVer0& root, GameSceneManager& hub, bool firstLoad) {
     (void)version;
     (void)firstLoad;
-    hub.Storage.ResetCapacity();
-    for (int i = 0; i < root.StorageSave.ExpandCount; ++i) hub.Storage.Expand(5);
+    hub.Storage->ResetCapacity();
+    for (int i = 0; i < root.StorageSave.ExpandCount; ++i) hub.Storage->Expand(5);
 }
 
 }  // namespace Framework::Save

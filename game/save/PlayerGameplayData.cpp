@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/boot/GameSceneManagerStandIn.h"
+#include "game/boot/GameSceneManager.h"
 #include "game/save/PetRecords.h"
 
 namespace Framework {
@@ -98,7 +98,7 @@ void PlayerGameplayData::ApplyPet(PlayerGameplayData& data, const Progression::P
 }
 
 PlayerGameplayData PlayerGameplayData::CreateLocalPlayerData(GameSceneManager& hub) {
-    PlayerData& d = hub.PlayerData;
+    PlayerData& d = (*hub.PlayerData);
     PlayerGameplayData data;
     data.PlayerName = d.PlayerName();
     data.PlayerLevel = d.PlayerLevel();
@@ -107,13 +107,13 @@ PlayerGameplayData PlayerGameplayData::CreateLocalPlayerData(GameSceneManager& h
     const Progression::CostumeHandler& costumes = d.CurrentCostumeHandler();
     for (const auto& item : costumes.Items)
         if (costumes.IsCostumeActive(item->Slot)) data.AddCostumeSkinData(item);
-    ApplyPet(data, hub.PetDatabase, hub.PetManager.CurrentEquipPet.get());
+    ApplyPet(data, (*hub.PetDatabase), hub.PetManager->CurrentEquipPet.get());
     Progression::WeaponMasteryRuntime* mastery = d.CurrentMasteryData();
     // The avatar of the hero the mastery's weapon belongs to (out of range for a weapon without one).
     data.Avatar = IconDatabase::GetAvatarKey(Data::EnumCollection::ToCharacter(d.CurrentMasteryType()));
     d.RefreshEquipmentStatAndPassiveStat();
     if (mastery) ApplyMasteryData(data, *mastery);
-    for (const auto& charge : hub.ChargeMasteryDatabase.ChargeMasteries)
+    for (const auto& charge : hub.ChargeMasteryDatabase->ChargeMasteries)
         if (charge->SelectedSkill) ApplyChargeSkill(data, *charge->SelectedSkill);
     return data;
 }
@@ -122,7 +122,7 @@ Host::Task<PlayerGameplayData> PlayerGameplayData::CreateLocalPlayerData(GameSce
                                                                        std::shared_ptr<Progression::WeaponMasteryRuntime> mastery) {
     PlayerGameplayData data = CreateLocalPlayerData(hub);
     data.MasteryType = mastery->MasteryType;
-    if (auto* stats = hub.PlayerData.Stat()) mastery->RemoveStatPassiveFromPlayer(*stats);
+    if (auto* stats = hub.PlayerData->Stat()) mastery->RemoveStatPassiveFromPlayer(*stats);
     ApplyMasteryData(data, *mastery);
     data.PlayerSkeletonDataAsset = co_await mastery->GetSkeletonData();
     co_return data;
@@ -145,14 +145,14 @@ PlayerGameplayData PlayerGameplayData::CreateArenaPlayerData(GameSceneManager& h
         if (rebuilt.Costumes->IsCostumeActive(item->Slot)) data.AddCostumeSkinData(item);
 
     Progression::PetData petRow;
-    if (info.PetSave && info.PetSave->Id && hub.PetDatabase.TryGetPetData(*info.PetSave->Id, petRow)) {
+    if (info.PetSave && info.PetSave->Id && hub.PetDatabase->TryGetPetData(*info.PetSave->Id, petRow)) {
         Save::EquipmentSave petItem = info.PetSave->PetItem;
-        Items::ItemPtr item = Save::PetLoaderVer0::LoadPetItem(petRow, petItem, hub.PetFactory, hub.SocketFactory);
-        const Progression::PetPtr pet = hub.PetManager.CreatePet(*info.PetSave->Id, info.PetSave->Rarity, info.PetSave->Exp, item);
-        ApplyPet(data, hub.PetDatabase, pet.get());
+        Items::ItemPtr item = Save::PetLoaderVer0::LoadPetItem(petRow, petItem, (*hub.PetFactory), (*hub.SocketFactory));
+        const Progression::PetPtr pet = hub.PetManager->CreatePet(*info.PetSave->Id, info.PetSave->Rarity, info.PetSave->Exp, item);
+        ApplyPet(data, (*hub.PetDatabase), pet.get());
     }
 
-    const Progression::WeaponMasteryRuntime* m = hub.WeaponMasteryDatabase.GetMastery(record.MasteryType);
+    const Progression::WeaponMasteryRuntime* m = hub.WeaponMasteryDatabase->GetMastery(record.MasteryType);
     if (!m) return data;  // a weapon this build has no mastery for: the opponent fights without skills
     CopyMasteryPaths(data, *m);
     const std::string weapon(EnumName(m->MasteryType));
@@ -186,7 +186,7 @@ PlayerGameplayData PlayerGameplayData::CreateArenaPlayerData(GameSceneManager& h
     for (const Save::ChargeLevelSave& level : info.ChargeMasterySave.ChargeLevelSaveData) {
         std::shared_ptr<Progression::ChargeMasteryRuntime> charge;
         Progression::ChargeSkillPtr skill;
-        if (!hub.ChargeMasteryDatabase.TryGetChargeMastery(level.ChargeLevel, charge) || !charge->TryGetSkill(level.SelectSkillId, skill))
+        if (!hub.ChargeMasteryDatabase->TryGetChargeMastery(level.ChargeLevel, charge) || !charge->TryGetSkill(level.SelectSkillId, skill))
             continue;
         // The opponent's charge skill fights at the level it was downloaded with (the local
         // runtime's level when the download lacks it).

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "framework/util/DateTimeExtension.h"
-#include "game/boot/GameSceneManagerStandIn.h"
+#include "game/boot/GameSceneManager.h"
 #include "host/log/Log.h"
 #include "host/prefs/Preferences.h"
 #include "host/random/Random.h"
@@ -17,16 +17,16 @@ using Tallowpine::Util::StringExtension;
 
 void PlayerInfoSaveVer0::Save(int version, SaveRootVer0& root, GameSceneManager& hub) {
     (void)version;
-    PlayerInfo& p = hub.PlayerData.PlayerInfo;
+    PlayerInfo& p = hub.PlayerData->PlayerInfo;
     const auto now = static_cast<float>(Host::Time::unscaledTime());
     p.TotalHoursPlay += (now - p.RealTimeToLatestSaveGame) / 3600.f;
 
     PlayerInfoSave r;
-    r.Power = static_cast<float>(hub.PlayerData.Power());
+    r.Power = static_cast<float>(hub.PlayerData->Power());
     r.LikeFanpage = p.LikeFanpage;
     r.LikeGroup = p.LikeGroup;
     r.UserType = p.UserType;
-    r.FirstPurchase = PlayerInfo::FirstPurchaseFor(hub.Statistic.GetFloatValueFromTracker("CASH_SPEND"));
+    r.FirstPurchase = PlayerInfo::FirstPurchaseFor(Quests::Statistic::GetFloatValueFromTracker("CASH_SPEND"));
     r.ClientVersion = p.AndroidClientVersion;
     r.IosClientVersion = p.IOSClientVersion;
     r.PatchCode = p.PatchCode;
@@ -48,8 +48,8 @@ void PlayerInfoSaveVer0::Save(int version, SaveRootVer0& root, GameSceneManager&
     // Experience raised to the next whole number, for each hero with some.
     if (p.Players) {
         for (auto& [hero, info] : *p.Players) {
-            auto it = hub.PlayerData.ExpHandlers.find(hero);
-            if (it == hub.PlayerData.ExpHandlers.end()) continue;
+            auto it = hub.PlayerData->ExpHandlers.find(hero);
+            if (it == hub.PlayerData->ExpHandlers.end()) continue;
             const float exp = std::ceil(it->second->TotalAmountFloat());
             if (exp > 0) info.Exp = exp;
         }
@@ -61,17 +61,17 @@ void PlayerInfoSaveVer0::Save(int version, SaveRootVer0& root, GameSceneManager&
 namespace {
 // Loading sets the total silently: no level-up is earned by reading a file.
 void SetExperience(GameSceneManager& hub, CharacterType hero, float exp) {
-    auto it = hub.PlayerData.ExpHandlers.find(hero);
-    if (it != hub.PlayerData.ExpHandlers.end()) it->second->SetAmount(exp, false);
+    auto it = hub.PlayerData->ExpHandlers.find(hero);
+    if (it != hub.PlayerData->ExpHandlers.end()) it->second->SetAmount(exp, false);
 }
 }  // namespace
 
 void PlayerInfoLoaderVer0::Load(int version, SaveRootVer0& root, GameSceneManager& hub, bool firstLoad) {
     (void)version;
-    PlayerInfo& p = hub.PlayerData.PlayerInfo;
+    PlayerInfo& p = hub.PlayerData->PlayerInfo;
     const PlayerInfoSave& r = root.PlayerInfoSave;
-    hub.GameUpgradeManager.PreviousAndroidVersion = r.ClientVersion;
-    hub.GameUpgradeManager.PreviousIosVersion = r.IosClientVersion;
+    hub.GameUpgradeManager->PreviousAndroidVersion = r.ClientVersion;
+    hub.GameUpgradeManager->PreviousIosVersion = r.IosClientVersion;
     p.AndroidClientVersion = hub.ApplicationVersion;
 
     if (firstLoad) {

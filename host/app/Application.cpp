@@ -11,6 +11,7 @@ namespace Host {
 namespace {
 struct AppState {
     ApplicationSettings settings;
+    int targetFrameRate = -1;
     ServiceSlot<IApplicationPlatform> platform{[] { return std::make_shared<HeadlessApplicationPlatform>(); }};
 };
 AppState& A() {
@@ -61,8 +62,12 @@ HeadlessApplicationPlatform* Application::Headless() {
     return dynamic_cast<HeadlessApplicationPlatform*>(&A().platform.Get());
 }
 
+int Application::targetFrameRate() { return A().targetFrameRate; }
+void Application::SetTargetFrameRate(int framesPerSecond) { A().targetFrameRate = framesPerSecond; }
+
 void Application::Reset() {
     A().settings = {};
+    A().targetFrameRate = -1;
     A().platform.Reset();
 }
 

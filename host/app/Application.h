@@ -20,6 +20,9 @@ struct ApplicationSettings {
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
     std::string version = "1.0.0";
     std::string buildInfo = "desktop\nheadless development build";  // the "BuildInfo" text
+    // The device's system language by its English name ("English", "Vietnamese"...), as the
+    // framework's language list names it; "Unknown" when the system has none the list knows.
+    std::string systemLanguage = "English";
 };
 
 // The operating system's side of the platform operations.
@@ -71,6 +74,12 @@ public:
     static RuntimePlatform platform() { return Settings().platform; }
     static const std::string& version() { return Settings().version; }
     static const std::string& buildInfo() { return Settings().buildInfo; }
+    static const std::string& systemLanguage() { return Settings().systemLanguage; }
+
+    // The frame rate the game asks for; -1 (the default) is the platform's own. Headless the
+    // request is kept for a windowed back end and for tests: the program chooses its own steps.
+    static int targetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
     // The headless host never runs inside the authoring editor.
     static constexpr bool isEditor() { return false; }
 
@@ -80,7 +89,7 @@ public:
     // The default headless platform when it is the current one, else nullptr.
     static HeadlessApplicationPlatform* Headless();
 
-    // Default settings and a fresh headless platform.
+    // Default settings, no frame-rate request and a fresh headless platform.
     static void Reset();
 };
 

@@ -13,6 +13,7 @@ namespace {
 struct ScreenState {
     int width = 1920;
     int height = 1080;
+    int sleepTimeout = SleepTimeout::SystemSetting;
 };
 ScreenState& State() {
     static ScreenState state;
@@ -28,8 +29,12 @@ void Screen::SetSize(int width, int height) {
         Log::Error("Screen size refused: " + std::to_string(width) + "x" + std::to_string(height));
         return;
     }
-    State() = {width, height};
+    State().width = width;
+    State().height = height;
 }
+
+int Screen::sleepTimeout() { return State().sleepTimeout; }
+void Screen::SetSleepTimeout(int seconds) { State().sleepTimeout = seconds; }
 
 void Screen::Reset() { State() = {}; }
 

@@ -16,7 +16,17 @@ public:
     static int height();  // pixels
     // Sizes below 1 are refused with an error log: every aspect computation divides by them.
     static void SetSize(int width, int height);
-    static void Reset();  // 1920 x 1080
+
+    // Seconds of no touch before the display dims; SleepTimeout's values for the special cases.
+    static int sleepTimeout();
+    static void SetSleepTimeout(int seconds);
+
+    static void Reset();  // 1920 x 1080, the system's sleep setting
+};
+
+struct SleepTimeout {
+    static constexpr int NeverSleep = -1;
+    static constexpr int SystemSetting = -2;
 };
 
 class Camera : public Behaviour {

@@ -5,7 +5,7 @@
 #include "framework/events/Messenger.h"
 #include "game/actors/Actor.h"
 #include "game/ai/AIVariableWatcher.h"
-#include "game/boot/GameSceneManagerStandIn.h"
+#include "game/boot/BareHub.h"
 #include "game/save/SaveContracts.h"
 #include "game/stages/StageStandIns.h"
 #include "host/behaviour/BehaviourTree.h"
@@ -206,7 +206,8 @@ TEST_F(InputHandlerTest, SetControlWithTheCurrentOneDeactivatesAndReactivatesIt)
 TEST_F(InputHandlerTest, TheTreeHandlerFillsTheTreeVariablesAndItsWatcherRefreshesThem) {
     Hero hero = MakeHero();
     EXPECT_EQ(*hero.behaviour->GetVariableValue<Actor*>("Actor"), hero.actor);
-    Framework::GameSceneManager hub;
+    Framework::BareHubPtr bareHub = Framework::MakeBareHub();
+    Framework::GameSceneManager& hub = *bareHub;
     hero.tree->SetSceneManagerToTree(hub);
     EXPECT_EQ(*hero.behaviour->GetVariableValue<Framework::GameSceneManager*>("GameSceneManager"), &hub);
 

@@ -18,7 +18,7 @@ TEST_F(SaveManagerTest, AFirstRunMakesTheNamelessWarriorWritesNothingThenSavesSa
     EXPECT_EQ(HeroName(), "Nameless");
     EXPECT_EQ(Data::Constant::CurrentCharacter, CharacterType::Warrior);
 
-    const auto& bag = hub_->PlayerData.EquipmentBag.InventoryList;
+    const auto& bag = hub_->PlayerData->EquipmentBag.InventoryList;
     ASSERT_EQ(bag.size(), 1u);
     const Items::EquipableItem& sword = *bag[0];
     EXPECT_EQ(sword.ItemType, Data::ItemType::GreatSword);
@@ -34,7 +34,7 @@ TEST_F(SaveManagerTest, AFirstRunMakesTheNamelessWarriorWritesNothingThenSavesSa
     EXPECT_EQ(reduce->Id, "ReduceLevelRequirement");
     EXPECT_EQ(reduce->LevelReduction, 10);
     EXPECT_EQ(reduce->Desc, "Affix_ReduceLevelRequire");
-    EXPECT_EQ(hub_->PlayerData.GetEquipmentHandler(CharacterType::Warrior).GetItem(Data::SlotType::Weapon), bag[0]);
+    EXPECT_EQ(hub_->PlayerData->GetEquipmentHandler(CharacterType::Warrior).GetItem(Data::SlotType::Weapon), bag[0]);
 
     manager_->Save();
     EXPECT_EQ(Files(), std::vector<std::string>{"Save-2"});
@@ -42,7 +42,7 @@ TEST_F(SaveManagerTest, AFirstRunMakesTheNamelessWarriorWritesNothingThenSavesSa
     NewRun();
     manager_->Load();
     EXPECT_EQ(HeroName(), "Nameless");
-    EXPECT_EQ(hub_->PlayerData.EquipmentBag.InventoryList.size(), 1u);
+    EXPECT_EQ(hub_->PlayerData->EquipmentBag.InventoryList.size(), 1u);
 }
 
 TEST_F(SaveManagerTest, ARecoveryFileLeftByAnInterruptedSaveIsRestoredAndRemoved) {
@@ -89,8 +89,8 @@ TEST_F(SaveManagerTest, OnlyASave0IsConvertedIntoSave2) {
     EXPECT_EQ(Files(), std::vector<std::string>{"Save-2"});
     EXPECT_EQ(HeroName(), "Old");
     // The one-hero era's equipped item goes to the Warrior.
-    EXPECT_NE(hub_->PlayerData.GetEquipmentHandler(CharacterType::Warrior).GetItem(Data::SlotType::Weapon), nullptr);
-    EXPECT_TRUE(hub_->DialogManager.Shown().empty());
+    EXPECT_NE(hub_->PlayerData->GetEquipmentHandler(CharacterType::Warrior).GetItem(Data::SlotType::Weapon), nullptr);
+    EXPECT_TRUE(hub_->SaveNotices.Shown().empty());
 }
 
 TEST_F(SaveManagerTest, AFailedConversionKeepsTheOldFilesAndRefusesToSave) {
@@ -205,7 +205,7 @@ TEST_F(SaveManagerTest, RawTextThatIsNoSaveFailsWithoutLoggingIt) {
     EXPECT_TRUE(log.ContainsSubstring("Load raw text Failed"));
     EXPECT_TRUE(loader->LoadFromRaw(Json(RootNamed("Raw")).dump(), root, false));
     EXPECT_NE(root, nullptr);
-    EXPECT_FALSE(hub_->PlayerData.PlayerInfo.Players.has_value());  // no live state changed
+    EXPECT_FALSE(hub_->PlayerData->PlayerInfo.Players.has_value());  // no live state changed
 }
 
 }  // namespace

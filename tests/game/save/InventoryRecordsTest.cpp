@@ -50,39 +50,39 @@ TEST_F(InventoryRecordsTest, OnlyFilledSocketsAreWrittenAndComeBackInTheirPlace)
 
 TEST_F(InventoryRecordsTest, AMissingOriginalBaseStatTakesTheBaseStatAndKeepsIt) {
     EquipmentSave record{.OriginalBaseStatValue = 0, .BaseStatValue = 42};
-    auto item = InventoryLoaderVer0::LoadItem(record, hub_->ItemFactory, hub_->SocketFactory);
+    auto item = InventoryLoaderVer0::LoadItem(record, (*hub_->ItemFactory), (*hub_->SocketFactory));
     EXPECT_EQ(item->OriginalBaseStat, 42);
     EXPECT_EQ(record.OriginalBaseStatValue, 42);
 }
 
 TEST_F(InventoryRecordsTest, TheBagComesBackWithEachItemOnItsHerosHandler) {
     manager_->Load();
-    auto& data = hub_->PlayerData;
+    auto& data = (*hub_->PlayerData);
     data.EquipmentBag.Clear();
     for (int i = 0; i < 3; ++i) data.EquipmentBag.Expand();
-    auto witchRing = hub_->ItemFactory.CreateEquipment(Data::ItemType::Ring, Data::ItemRarity::Rare, 9, "Set1", "R1", 5, 6, 2,
+    auto witchRing = hub_->ItemFactory->CreateEquipment(Data::ItemType::Ring, Data::ItemRarity::Rare, 9, "Set1", "R1", 5, 6, 2,
                                                        {}, {}, {}, {{"Crit", {"0.5"}}}, {});
     data.EquipmentBag.Add(witchRing, false);
     data.GetEquipmentHandler(CharacterType::Witch).Equip(witchRing);
-    hub_->ItemDatabase.Bases.push_back({Data::ItemType::GreatSword, "C1", 2});
-    hub_->CostumeDatabase.Costumes.push_back({"CSet", SlotType::CostumeWeapon, Data::ItemType::GreatSword});
-    hub_->CostumeDatabase.Affixes.push_back({"Glow"});
-    auto costume = hub_->CostumeFactory.CreateCostumeItem(hub_->CostumeDatabase.Costumes[0], hub_->ItemDatabase.Bases[0], 3);
+    hub_->ItemDatabase->Bases.push_back({Data::ItemType::GreatSword, "C1", 2});
+    hub_->CostumeDatabase->Costumes.push_back({"CSet", SlotType::CostumeWeapon, Data::ItemType::GreatSword});
+    hub_->CostumeDatabase->Affixes.push_back({"Glow"});
+    auto costume = hub_->CostumeFactory->CreateCostumeItem(hub_->CostumeDatabase->Costumes[0], hub_->ItemDatabase->Bases[0], 3);
     costume->PrimaryAffixes = {std::make_shared<Items::BaseAffix>("Glow", std::vector<std::string>{}),
                                std::make_shared<Items::BaseAffix>("Gone", std::vector<std::string>{})};
     data.EquipmentBag.Add(costume, true);
     data.GetCostumeHandler(CharacterType::Warrior).Equip(costume);
-    hub_->Storage.Expand(5);
-    hub_->Storage.Expand(5);
+    hub_->Storage->Expand(5);
+    hub_->Storage->Expand(5);
     manager_->Save();
 
     NewRun();
-    hub_->ItemDatabase.Bases.push_back({Data::ItemType::GreatSword, "C1", 2});
-    hub_->CostumeDatabase.Costumes.push_back({"CSet", SlotType::CostumeWeapon, Data::ItemType::GreatSword});
-    hub_->CostumeDatabase.Affixes.push_back({"Glow"});
+    hub_->ItemDatabase->Bases.push_back({Data::ItemType::GreatSword, "C1", 2});
+    hub_->CostumeDatabase->Costumes.push_back({"CSet", SlotType::CostumeWeapon, Data::ItemType::GreatSword});
+    hub_->CostumeDatabase->Affixes.push_back({"Glow"});
     Host::LogCapture log;
     manager_->Load();
-    auto& loaded = hub_->PlayerData;
+    auto& loaded = (*hub_->PlayerData);
     EXPECT_EQ(Data::Constant::CurrentCharacter, CharacterType::Warrior);
     ASSERT_EQ(loaded.EquipmentBag.InventoryList.size(), 2u);
     EXPECT_EQ(loaded.EquipmentBag.ExpandCount, 3);
@@ -99,14 +99,14 @@ TEST_F(InventoryRecordsTest, TheBagComesBackWithEachItemOnItsHerosHandler) {
     ASSERT_EQ(c.PrimaryAffixes.size(), 1u);
     EXPECT_TRUE(log.Contains("Failed to find costume Affix from affixSave Id:Gone"));
     // Storage expansions last.
-    EXPECT_EQ(hub_->Storage.ExpandCount, 2);
-    EXPECT_EQ(hub_->Storage.CapacityModifier, 10);
+    EXPECT_EQ(hub_->Storage->ExpandCount, 2);
+    EXPECT_EQ(hub_->Storage->CapacityModifier, 10);
 
     // A costume whose rows are gone is dropped with an error.
     NewRun();
     Host::LogCapture again;
     manager_->Load();
-    EXPECT_EQ(hub_->PlayerData.EquipmentBag.InventoryList.size(), 1u);
+    EXPECT_EQ(hub_->PlayerData->EquipmentBag.InventoryList.size(), 1u);
     EXPECT_TRUE(again.ContainsSubstring("Failed to find BaseEquipmentData from save "));
 }
 
@@ -137,7 +137,7 @@ TEST_F(InventoryRecordsTest, TheProfileNeverLacksAWarriorName) {
     EXPECT_TRUE(log.Contains("Missing character Fighter in save but this character was chosen. Reset to warrior"));
     EXPECT_EQ(Data::Constant::CurrentCharacter, CharacterType::Warrior);
     EXPECT_NO_THROW(HeroName());
-    EXPECT_FALSE(hub_->PlayerData.PlayerInfo.HasCreated(CharacterType::Warrior));
+    EXPECT_FALSE(hub_->PlayerData->PlayerInfo.HasCreated(CharacterType::Warrior));
 }
 
 }  // namespace

@@ -44,10 +44,10 @@ TEST_F(SaveFixture, ASave0AndASaveWitch0MergeIntoSave2AndTheNoticeWaitsForTheMai
     ASSERT_EQ(merged.InventorySave.Equipments.size(), 2u);
     EXPECT_EQ(merged.InventorySave.Equipments[0].EquippedCharacter, CharacterType::Warrior);
     EXPECT_EQ(merged.InventorySave.Equipments[1].EquippedCharacter, CharacterType::Witch);
-    EXPECT_EQ(hub_->PlayerData.GetEquipmentHandler(CharacterType::Witch).Items.size(), 1u);
+    EXPECT_EQ(hub_->PlayerData->GetEquipmentHandler(CharacterType::Witch).Items.size(), 1u);
 
     // The witch's rewards wait behind the locked popup queue until the notice on the main menu closes.
-    RewardsEffectManager& rewards = hub_->RewardsEffectManager;
+    RewardsEffectManager& rewards = (*hub_->RewardsEffectManager);
     EXPECT_TRUE(rewards.Locked);
     const Framework::MixLootRewards& batch = rewards.Batch();
     EXPECT_TRUE(rewards.IsQueueing());
@@ -65,7 +65,7 @@ TEST_F(SaveFixture, ASave0AndASaveWitch0MergeIntoSave2AndTheNoticeWaitsForTheMai
     EXPECT_EQ(Notices()[0],
               "Your character Witch progress and items and have been merged with Warrior Character.\nNon-merge Items will be refunded.");
     EXPECT_TRUE(rewards.Locked);
-    hub_->DialogManager.Shown()[0]->Hide();
+    hub_->SaveNotices.Shown()[0]->Hide();
     EXPECT_FALSE(rewards.Locked);
     Tallowpine::EventSystem::Messenger::Broadcast("mainmenu", &menu);  // heard once only
     EXPECT_EQ(Notices().size(), 1u);
@@ -73,7 +73,7 @@ TEST_F(SaveFixture, ASave0AndASaveWitch0MergeIntoSave2AndTheNoticeWaitsForTheMai
     NewRun();
     manager_->Load();
     EXPECT_EQ(HeroName(), "Hero");
-    EXPECT_FALSE(hub_->RewardsEffectManager.Locked);
+    EXPECT_FALSE(hub_->RewardsEffectManager->Locked);
 }
 
 }  // namespace

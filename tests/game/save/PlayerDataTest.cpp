@@ -39,8 +39,8 @@ Progression::WeaponMasteryPtr MasteryWithPassive(ItemType type, float armor) {
 class PlayerDataTest : public SaveFixture {};
 
 TEST_F(PlayerDataTest, ARefreshLeavesOnlyTheCurrentHerosItemsCostumesAndMasteryOnTheSharedStats) {
-    PlayerData& data = hub_->PlayerData;
-    hub_->WeaponMasteryDatabase.Masteries = {MasteryWithPassive(ItemType::GreatSword, 5), MasteryWithPassive(ItemType::Orb, 50)};
+    PlayerData& data = (*hub_->PlayerData);
+    hub_->WeaponMasteryDatabase->Masteries = {MasteryWithPassive(ItemType::GreatSword, 5), MasteryWithPassive(ItemType::Orb, 50)};
     data.GetEquipmentHandler(CharacterType::Warrior).Equip(ItemWithAffix(ItemType::GreatSword, SlotType::Weapon, 10));
     data.GetCostumeHandler(CharacterType::Warrior).Equip(ItemWithAffix(ItemType::GreatSword, SlotType::CostumeWeapon, 1));
     data.GetEquipmentHandler(CharacterType::Witch).Equip(ItemWithAffix(ItemType::Orb, SlotType::Weapon, 100));
@@ -68,7 +68,7 @@ TEST_F(PlayerDataTest, ARefreshLeavesOnlyTheCurrentHerosItemsCostumesAndMasteryO
 }
 
 TEST_F(PlayerDataTest, HeroesOutsideTheThreeAndAMissingStatGroupAreHandled) {
-    PlayerData& data = hub_->PlayerData;
+    PlayerData& data = (*hub_->PlayerData);
     EXPECT_THROW(data.GetEquipmentHandler(CharacterType::None), std::out_of_range);
     try {
         data.GetCostumeHandler(CharacterType::All);
@@ -79,8 +79,8 @@ TEST_F(PlayerDataTest, HeroesOutsideTheThreeAndAMissingStatGroupAreHandled) {
     Data::Constant::CurrentCharacter = CharacterType::None;
     EXPECT_THROW(data.CurrentEquipmentHandler(), std::out_of_range);
 
-    PlayerData bare(Save::PlayerInfo{}, nullptr, StandInPlayerExpRows(), hub_->WeaponMasteryDatabase, hub_->SetBonusManager,
-                    hub_->EquipmentBag, hub_->RuneBag, hub_->MaterialBag, hub_->CurrencyBag, hub_->TowerProgression);
+    PlayerData bare(Save::PlayerInfo{}, nullptr, BarePlayerExpRows(), (*hub_->WeaponMasteryDatabase), (*hub_->SetBonusManager),
+                    (*hub_->equipment), (*hub_->runes), (*hub_->materials), (*hub_->currencies), (*hub_->towerProgress));
     EXPECT_EQ(bare.Power(), 0);
     Data::Constant::CurrentCharacter = CharacterType::Warrior;
     bare.RefreshEquipmentStatAndPassiveStat();  // nothing to put anything on
@@ -91,16 +91,16 @@ TEST_F(PlayerDataTest, HeroesOutsideTheThreeAndAMissingStatGroupAreHandled) {
 
 TEST_F(PlayerDataTest, EachHerosExperienceGoesThroughItsHandlerAndIsSavedRaisedToAWholeNumber) {
     manager_->Load();
-    hub_->PlayerData.PlayerInfo.CreateCharacter(CharacterType::Witch, CharacterInfo("Wi"));
-    hub_->PlayerData.ExpHandlers.at(CharacterType::Warrior)->SetAmount(450.2f, false);
-    hub_->PlayerData.ExpHandlers.at(CharacterType::Witch)->SetAmount(120.f, false);
+    hub_->PlayerData->PlayerInfo.CreateCharacter(CharacterType::Witch, CharacterInfo("Wi"));
+    hub_->PlayerData->ExpHandlers.at(CharacterType::Warrior)->SetAmount(450.2f, false);
+    hub_->PlayerData->ExpHandlers.at(CharacterType::Witch)->SetAmount(120.f, false);
     manager_->Save();
     NewRun();
     manager_->Load();
-    EXPECT_FLOAT_EQ(hub_->PlayerData.ExpHandlers.at(CharacterType::Warrior)->TotalAmountFloat(), 451.f);
-    EXPECT_EQ(hub_->PlayerData.PlayerLevel(), 3);
-    EXPECT_FLOAT_EQ(hub_->PlayerData.ExpHandlers.at(CharacterType::Witch)->TotalAmountFloat(), 120.f);
-    EXPECT_FLOAT_EQ(hub_->PlayerData.ExpHandlers.at(CharacterType::Fighter)->TotalAmountFloat(), 0.f);
+    EXPECT_FLOAT_EQ(hub_->PlayerData->ExpHandlers.at(CharacterType::Warrior)->TotalAmountFloat(), 451.f);
+    EXPECT_EQ(hub_->PlayerData->PlayerLevel(), 3);
+    EXPECT_FLOAT_EQ(hub_->PlayerData->ExpHandlers.at(CharacterType::Witch)->TotalAmountFloat(), 120.f);
+    EXPECT_FLOAT_EQ(hub_->PlayerData->ExpHandlers.at(CharacterType::Fighter)->TotalAmountFloat(), 0.f);
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ protected:
     void SetUp() override {
         SaveFixture::SetUp();
         manager_->Load();  // the Nameless warrior with the starting great sword
-        hub_->WeaponMasteryDatabase.Masteries = {Mastery(ItemType::GreatSword), Mastery(ItemType::Orb, false)};
+        hub_->WeaponMasteryDatabase->Masteries = {Mastery(ItemType::GreatSword), Mastery(ItemType::Orb, false)};
         auto charge = std::make_shared<Progression::ChargeMasteryRuntime>();
         auto skill = std::make_shared<Progression::ChargeSkillRuntime>();
         skill->Id = 3;
@@ -59,25 +59,25 @@ protected:
         skill->PerLevelValues = {10, 100};
         charge->Skills = {skill};
         charge->SelectedSkill = skill;
-        hub_->ChargeMasteryDatabase.ChargeMasteries = {charge};
-        hub_->PetDatabase.Pets = {{.Id = "Cat", .Name = "Cat", .Gem = 5, .PrefabPath = "Pets/Cat", .BaseDamage = 10, .DamagePerLevel = 2}};
-        hub_->PetDatabase.Rarities = {{Data::ItemRarity::Rare, 1.5f}};
+        hub_->ChargeMasteryDatabase->ChargeMasteries = {charge};
+        hub_->PetDatabase->Pets = {{.Id = "Cat", .Name = "Cat", .Gem = 5, .PrefabPath = "Pets/Cat", .BaseDamage = 10, .DamagePerLevel = 2}};
+        hub_->PetDatabase->Rarities = {{Data::ItemRarity::Rare, 1.5f}};
     }
 };
 
 TEST_F(LoadoutTest, TheLocalLoadoutCarriesTheHerosItemsSkillsSlotsChargeSkillsAndSharedStats) {
     auto costume = std::make_shared<Items::EquipableItem>();
     costume->Slot = SlotType::CostumeWeapon;
-    auto& costumes = hub_->PlayerData.GetCostumeHandler(CharacterType::Warrior);
+    auto& costumes = hub_->PlayerData->GetCostumeHandler(CharacterType::Warrior);
     costumes.Equip(costume);
     costumes.Active.erase(SlotType::CostumeWeapon);  // never switched on or off
 
     PlayerGameplayData data = PlayerGameplayData::CreateLocalPlayerData(*hub_);
     EXPECT_EQ(data.PlayerName, "Nameless");
     EXPECT_EQ(data.PlayerLevel, 1);
-    EXPECT_EQ(data.Stats.get(), hub_->PlayerData.Stat());
+    EXPECT_EQ(data.Stats.get(), hub_->PlayerData->Stat());
     ASSERT_EQ(data.Equipments().size(), 1u);
-    EXPECT_EQ(data.Equipments()[0], hub_->PlayerData.EquipmentBag.InventoryList[0]);
+    EXPECT_EQ(data.Equipments()[0], hub_->PlayerData->EquipmentBag.InventoryList[0]);
     EXPECT_TRUE(data.Costumes().empty());
     EXPECT_EQ(data.Avatar, "Icon_Avatar_Warrior");
     EXPECT_EQ(data.MasteryType, ItemType::GreatSword);
@@ -104,7 +104,7 @@ TEST_F(LoadoutTest, TheLocalLoadoutCarriesTheHerosItemsSkillsSlotsChargeSkillsAn
 
     // An unlearnt ultimate adds nothing; applying twice leaves one set; ClearSkills keeps slots
     // and charge skills; charge skills applied twice appear twice.
-    const auto& orb = *hub_->WeaponMasteryDatabase.Masteries[1];
+    const auto& orb = *hub_->WeaponMasteryDatabase->Masteries[1];
     PlayerGameplayData::ApplyMasteryData(data, orb);
     PlayerGameplayData::ApplyMasteryData(data, orb);
     EXPECT_EQ(data.ActiveSkills().size(), 1u);
@@ -113,14 +113,14 @@ TEST_F(LoadoutTest, TheLocalLoadoutCarriesTheHerosItemsSkillsSlotsChargeSkillsAn
     data.ClearSkills();
     EXPECT_TRUE(data.ActiveSkills().empty());
     EXPECT_EQ(data.SkillSlots().size(), 1u);
-    PlayerGameplayData::ApplyChargeSkill(data, *hub_->ChargeMasteryDatabase.ChargeMasteries[0]->SelectedSkill);
+    PlayerGameplayData::ApplyChargeSkill(data, *hub_->ChargeMasteryDatabase->ChargeMasteries[0]->SelectedSkill);
     EXPECT_EQ(data.ChargeSkills().size(), 2u);
 }
 
 TEST_F(LoadoutTest, AnEquippedPetFightsBesideTheHero) {
-    auto pet = hub_->PetManager.CreatePet("Cat", Data::ItemRarity::Rare, 0, std::make_shared<Items::EquipableItem>());
+    auto pet = hub_->PetManager->CreatePet("Cat", Data::ItemRarity::Rare, 0, std::make_shared<Items::EquipableItem>());
     pet->CurrentLevel = 4;
-    hub_->PetManager.CurrentEquipPet = pet;
+    hub_->PetManager->CurrentEquipPet = pet;
     PlayerGameplayData data = PlayerGameplayData::CreateLocalPlayerData(*hub_);
     ASSERT_TRUE(data.EquippedPetData);
     EXPECT_FLOAT_EQ(data.EquippedPetData->BaseDamage, 16);
@@ -130,7 +130,7 @@ TEST_F(LoadoutTest, AnEquippedPetFightsBesideTheHero) {
 }
 
 TEST_F(LoadoutTest, TheCopyWithAnotherMasteryCompletesOnceItsSkeletonLoadsAndFailsWithItsError) {
-    auto orb = hub_->WeaponMasteryDatabase.Masteries[1];
+    auto orb = hub_->WeaponMasteryDatabase->Masteries[1];
     Host::TaskCompletionSource<SkeletonDataHandle> skeleton;
     orb->SkeletonLoader = [&] { return skeleton.GetTask(); };
     Host::Task<PlayerGameplayData> task = Host::TaskLoop::Run(PlayerGameplayData::CreateLocalPlayerData(*hub_, orb));

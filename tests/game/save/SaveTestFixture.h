@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "framework/events/Messenger.h"
-#include "game/boot/GameSceneManagerStandIn.h"
+#include "game/boot/BareHub.h"
 #include "game/save/ConvertibleSaveManager.h"
 #include "game/save/GameLoaders.h"
 #include "game/save/GameSavers.h"
@@ -51,8 +51,8 @@ protected:
     void NewRun() {
         hub_.reset();
         Data::Constant::Reset();
-        hub_ = std::make_unique<GameSceneManager>();
-        auto manager = std::make_unique<ConvertibleSaveManager>(*hub_, hub_->DialogManager);
+        hub_ = MakeBareHub();
+        auto manager = std::make_unique<ConvertibleSaveManager>(*hub_, hub_->SaveNotices);
         manager->AddSaveLoadStrategy(std::make_shared<GameSaverVer0>(*hub_), std::make_shared<GameLoaderVer0>(*hub_));
         manager->AddSaveLoadStrategy(std::make_shared<GameSaverVer1>(*hub_), std::make_shared<GameLoaderVer1>(*hub_));
         manager->AddSaveLoadStrategy(std::make_shared<GameSaverVer2>(*hub_), std::make_shared<GameLoaderVer2>(*hub_));
@@ -60,8 +60,8 @@ protected:
         hub_->SaveLoadManager = std::move(manager);
     }
 
-    std::string HeroName() { return hub_->PlayerData.PlayerInfo.Name(); }
-    void Rename(const std::string& name) { hub_->PlayerData.PlayerInfo.SetName(Data::CharacterType::Warrior, name); }
+    std::string HeroName() { return hub_->PlayerData->PlayerInfo.Name(); }
+    void Rename(const std::string& name) { hub_->PlayerData->PlayerInfo.SetName(Data::CharacterType::Warrior, name); }
     // A root holding a profile of that name, as a server save or an old file carries it.
     static SaveRootVer0 RootNamed(const std::string& name) {
         SaveRootVer0 root;
@@ -73,12 +73,12 @@ protected:
     std::vector<std::string> Files() { return SaveStore::List(); }
     std::vector<std::string> Notices() {
         std::vector<std::string> texts;
-        for (const auto& d : hub_->DialogManager.Shown()) texts.push_back(d->ContentText());
+        for (const auto& d : hub_->SaveNotices.Shown()) texts.push_back(d->ContentText());
         return texts;
     }
 
     fs::path folder_;
-    std::unique_ptr<GameSceneManager> hub_;
+    BareHubPtr hub_;
     ConvertibleSaveManager* manager_ = nullptr;
 };
 

@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 
+#include "game/boot/GameDatabases.h"
 #include "game/boot/rows/CostumeRows.h"
 #include "game/boot/rows/EconomyRows.h"
 #include "game/boot/rows/ItemRows.h"
@@ -508,6 +509,24 @@ TEST_F(BuiltinDataTest, TablesHaveTheTabsAndShapeStartUpReads) {
     for (const auto& s : core.GetSheet<CostumeSystemSetting>()) {
         const std::size_t need = s->TypeId == "ReforgeCost" ? 1 : s->TypeId == "BaseAffixPercentIncreasePerLevel" ? 0 : 3;
         EXPECT_GE(s->ListIntValue.size(), need) << s->TypeId;
+    }
+}
+
+// The databases start-up builds straight from "Core": tower floors are unique (a repeat stops
+// start-up) and every adventure map's star rewards come in steps of a map's 12 stages.
+TEST_F(BuiltinDataTest, TheTowerAndMapRewardDatabasesBuildFromCore) {
+    const RSDAsset& core = Sheet("Core");
+    const TowerDatabase tower(core.GetSheet<TowerFloorData>());
+    EXPECT_GT(tower.NumberOfFloors(), 0);
+    std::shared_ptr<TowerFloorData> first;
+    EXPECT_TRUE(tower.TryGetFloorData(tower.Floors().front()->FloorId, first));
+
+    const MapRewardDatabase rewards(12, LootFactory(), core);
+    for (const auto& row : core.GetSheet<AdventureRewardData>()) {
+        const auto& list = rewards.GetMapRewards(row->Difficulty, row->MapId);
+        ASSERT_FALSE(list.empty()) << row->Id;
+        for (std::size_t k = 0; k < list.size(); ++k) EXPECT_EQ(list[k].RequireStarNumber % 12, 0) << row->Id;
+        EXPECT_EQ(list.front().RequireStarNumber, 12) << row->Id;
     }
 }
 

@@ -1,0 +1,9 @@
+#include "game/quests/QuestStandIns.h"
+
+#include "game/quests/StatisticStandIns.h"
+#include "host/core/Engine.h"
+#include "host/core/TypeRegistry.h"
+
+HOST_REGISTER_TYPE(Framework::Quests::StatisticManager, Host::Behaviour);
+HOST_REGISTER_TYPE(Framework::Quests::XmasSockOpenDialog, Tallowpine::UI::SimpleAnimModalDialog);
+HOST_REGISTER_TYPE(Framework::Quests::CollectDailyRewardsX2, Tallowpine::UI::SimpleAnimModalDialog);

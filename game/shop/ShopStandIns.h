@@ -1,0 +1,284 @@
+#pragma once
+// Thin stand-ins for the shops, offers and VIP module with the names, constructors and the few
+// behaviours start-up, the hub and the dialogs rely on: the stamina-style energy, the store items
+// the hub asks about, the VIP rank, the ad gifts' refresh timer. The ad mediation lives beside
+// them (IAdsManager). When the module lands, delete this file and include its headers.
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "framework/stat/Stat.h"
+#include "framework/util/DateTimeExtension.h"
+#include "framework/ui/BaseModalDialog.h"
+#include "framework/ui/StockDialogs.h"
+#include "game/actors/stats/ResourceValue.h"
+#include "game/boot/rows/EconomyRows.h"
+#include "game/boot/sheets/CellRecords.h"
+#include "game/items/LootStandIns.h"
+#include "host/events/MulticastEvent.h"
+
+namespace Framework {
+
+class GameSceneManager;
+class PlayerData;
+class PlayerStat;
+class IAdsManager;
+class RewardsEffectManager;
+struct ShopItemData;
+struct VipPlayerData;
+struct PiggyBankSettingData;
+struct BlackMarketItemData;
+namespace Save {
+class ISaveLoadManager;
+struct TutorialSave;
+}  // namespace Save
+namespace Items {
+class CurrencyBag;
+class ItemFactory;
+}  // namespace Items
+}  // namespace Framework
+
+namespace Tallowpine::SceneManagement {
+class ShortTermMemory;
+}
+
+namespace Framework {
+
+// An amount without upper bound that recharges by one every period up to a capacity that
+// follows a stat (stamina, crafting energy).
+class EnergyController : public ResourceValue {
+public:
+    using TimeSpan = std::chrono::seconds;
+    EnergyController(Tallowpine::Stat::Stat& capacity, TimeSpan rechargePeriod);
+
+    Tallowpine::Stat::Stat& Capacity;
+    TimeSpan RechargePeriod;
+    bool IsUpdating() const { return updating_; }
+    Tallowpine::Util::DateTime NextRechargeTime() const { return next_; }
+
+    void StartUpdate();
+    void StopUpdate() { updating_ = false; }
+    // While recharging and below capacity: one more each time the UTC time reaches the next recharge.
+    void Update();
+    void SetEnergy(int amount) { SetAmount(static_cast<float>(amount), true); }
+    void SetCapacity(int capacity);
+    void SetBaseCapacityBasedOnLevel(int newLevel) { SetCapacity(20 + newLevel / 2); }
+    bool HasEnough(int amount) const { return TotalAmount() >= amount; }
+
+private:
+    bool updating_ = false;
+    Tallowpine::Util::DateTime next_{};
+};
+
+// Every offer of the store.
+class StoreDatabase {
+public:
+    StoreDatabase(const std::vector<std::shared_ptr<ShopItemData>>& rows, LootFactory& lootFactory, LootHandler& lootHandler,
+                  Save::ISaveLoadManager& saveLoadManager, RewardsEffectManager& rewardsEffectManager);
+    std::vector<std::shared_ptr<ShopItemData>> Rows;
+    std::shared_ptr<ShopItemData> GetItem(const std::string& id) const;
+    // The rows of the category (a flag), in table order.
+    std::vector<std::shared_ptr<ShopItemData>> GetItems(Framework::ShopCategory category) const;
+    // Stops handling completed and failed purchases.
+    void Dispose() { Disposed = true; }
+    bool Disposed = false;
+
+    LootFactory& lootFactory_;
+    LootHandler& lootHandler_;
+    Save::ISaveLoadManager& saveLoadManager_;
+    RewardsEffectManager& rewardsEffectManager_;
+};
+
+// One thing the store sells.
+class IStoreItem {
+public:
+    virtual ~IStoreItem() = default;
+    virtual std::string ItemId() const = 0;
+    virtual bool CanShow() const { return !Owned; }
+    virtual void Init(GameSceneManager& hub) { (void)hub; }
+    virtual void OnBuyItem(GameSceneManager& hub, const std::shared_ptr<ShopItemData>& row) {
+        (void)hub;
+        (void)row;
+        Owned = true;
+    }
+    bool Owned = false;
+};
+
+template <const char* Id>
+class NamedStoreItem : public IStoreItem {
+public:
+    std::string ItemId() const override { return Id; }
+};
+
+inline constexpr char kWitchCharacterItemId[] = "witch_character";
+inline constexpr char kFighterCharacterItemId[] = "fighter_character";
+inline constexpr char kFreeLoginGiftId[] = "free_login_gift";
+inline constexpr char kCraftEnergyX10Id[] = "craft_energy_10";
+inline constexpr char kCraftEnergyX50Id[] = "craft_energy_50";
+inline constexpr char kCraftEnergyX100Id[] = "craft_energy_100";
+
+class WitchCharacterStoreItem : public NamedStoreItem<kWitchCharacterItemId> {};
+class FighterCharacterStoreItem : public NamedStoreItem<kFighterCharacterItemId> {};
+class FreeLoginGift : public NamedStoreItem<kFreeLoginGiftId> {};
+class CraftEnergyX10 : public NamedStoreItem<kCraftEnergyX10Id> {};
+class CraftEnergyX50 : public NamedStoreItem<kCraftEnergyX50Id> {};
+class CraftEnergyX100 : public NamedStoreItem<kCraftEnergyX100Id> {};
+
+class StoreManager {
+public:
+    explicit StoreManager(GameSceneManager& hub);
+    GameSceneManager& hub_;
+    // By item key, ordered by key.
+    std::map<std::string, std::shared_ptr<IStoreItem>> StoreItems;
+
+    template <class T> T* GetStoreItem() const {
+        for (const auto& [key, item] : StoreItems)
+            if (auto* t = dynamic_cast<T*>(item.get())) return t;
+        return nullptr;
+    }
+    IStoreItem* GetStoreItem(const std::string& id) const {
+        auto it = StoreItems.find(id);
+        return it == StoreItems.end() ? nullptr : it->second.get();
+    }
+    // The first item of class T in id order runs its purchase; false without one.
+    template <class T> bool TakeItem() {
+        T* item = GetStoreItem<T>();
+        if (!item) return false;
+        TakeItem(*item);
+        return true;
+    }
+    // The loots of the reward parameters of the item's store row.
+    template <class T> std::vector<LootPtr> GetLoot() const {
+        const T* item = GetStoreItem<T>();
+        return item ? GetLoot(item->ItemId()) : std::vector<LootPtr>{};
+    }
+    std::vector<LootPtr> GetLoot(const std::string& id) const;
+    static bool Owned(const IStoreItem& item) { return item.Owned; }
+
+private:
+    void TakeItem(IStoreItem& item);
+};
+
+class GameStoreAdsManager {
+public:
+    GameStoreAdsManager(StoreManager& storeManager, PlayerData& playerData, StoreDatabase& storeDatabase,
+                        Save::TutorialSave& tutorialSave, Tallowpine::SceneManagement::ShortTermMemory& shortTermMemory)
+        : storeManager_(storeManager), playerData_(playerData), storeDatabase_(storeDatabase), tutorialSave_(tutorialSave),
+          shortTermMemory_(shortTermMemory) {}
+    StoreManager& storeManager_;
+    PlayerData& playerData_;
+    StoreDatabase& storeDatabase_;
+    Save::TutorialSave& tutorialSave_;
+    Tallowpine::SceneManagement::ShortTermMemory& shortTermMemory_;
+};
+
+class VipManager {
+public:
+    VipManager(const std::vector<std::shared_ptr<VipPlayerData>>& rows, LootFactory& lootFactory, LootHandler& lootHandler,
+               PlayerStat& playerStat);
+    std::vector<std::shared_ptr<VipPlayerData>> Rows;
+    float VipPoints = 0;
+    // The last row whose Point is at most the points; 0 when none.
+    int CurrentRank() const;
+    Host::MulticastEvent<int> OnNewRank;
+
+    LootFactory& lootFactory_;
+    LootHandler& lootHandler_;
+    PlayerStat& playerStat_;
+};
+
+class VipPointLootCreator : public ILootCreator {
+public:
+    Data::LootType LootType() const override { return Data::LootType::VipPoint; }
+    LootPtr CreateLoot(const LootParams& params) const override;
+};
+class VipPointLootProcessor : public ILootProcessor {
+public:
+    explicit VipPointLootProcessor(VipManager& vipManager) : vipManager_(vipManager) {}
+    Data::LootType LootType() const override { return Data::LootType::VipPoint; }
+    void Process(const ILoot& loot) override { vipManager_.VipPoints += static_cast<float>(loot.Amount()); }
+    VipManager& vipManager_;
+};
+
+class PiggyBankManager {
+public:
+    PiggyBankManager(Items::CurrencyBag& currencyBag, const std::vector<std::shared_ptr<PiggyBankSettingData>>& rows,
+                     RewardsEffectManager& rewardsEffectManager)
+        : currencyBag_(currencyBag), Rows(rows), rewardsEffectManager_(rewardsEffectManager) {}
+    Items::CurrencyBag& currencyBag_;
+    std::vector<std::shared_ptr<PiggyBankSettingData>> Rows;
+    RewardsEffectManager& rewardsEffectManager_;
+};
+
+class BlackMarketManager {
+public:
+    BlackMarketManager(const std::vector<std::shared_ptr<BlackMarketItemData>>& rows, LootFactory& lootFactory,
+                       Items::ItemFactory& itemFactory, PlayerData& playerData, Save::ISaveLoadManager& saveLoadManager)
+        : Rows(rows), lootFactory_(lootFactory), itemFactory_(itemFactory), playerData_(playerData),
+          saveLoadManager_(saveLoadManager) {}
+    std::vector<std::shared_ptr<BlackMarketItemData>> Rows;
+    LootFactory& lootFactory_;
+    Items::ItemFactory& itemFactory_;
+    PlayerData& playerData_;
+    Save::ISaveLoadManager& saveLoadManager_;
+};
+
+// The rewarded-ad gifts: refreshed once a day.
+class AdsGiftManager {
+public:
+    AdsGiftManager(IAdsManager& adsManager, LootFactory& lootFactory, LootHandler& lootHandler, StoreDatabase& storeDatabase)
+        : adsManager_(adsManager), lootFactory_(lootFactory), lootHandler_(lootHandler), storeDatabase_(storeDatabase) {}
+    void StartUpdate();
+    void StopUpdate() { updating_ = false; }
+    // While running: when the UTC time reaches the next refresh, schedules the next one, resets the
+    // gift index and raises the refresh event.
+    void Update();
+    bool IsUpdating() const { return updating_; }
+    int GiftIndex = 0;
+    Tallowpine::Util::DateTime NextRefreshTime{};
+    std::chrono::seconds RemainingTime{0};
+    Host::MulticastEvent<> OnRefresh;
+
+    IAdsManager& adsManager_;
+    LootFactory& lootFactory_;
+    LootHandler& lootHandler_;
+    StoreDatabase& storeDatabase_;
+
+private:
+    bool updating_ = false;
+};
+
+// ---- Dialogs and screens the dialog facade opens ----
+
+class DialogPopupBuyShopItem : public Tallowpine::UI::SimpleAnimModalDialog {
+public:
+    std::string title;
+    struct Entry {
+        std::string id, gameLocation, gameProduct;
+    };
+    std::vector<Entry> Entries;
+    void AppendContent(const std::string& id, const std::string& gameLocation, const std::string& gameProduct) {
+        Entries.push_back({id, gameLocation, gameProduct});
+    }
+    template <class T> void AppendContent(const std::string& gameLocation, const std::string& gameProduct) {
+        AppendContent(T().ItemId(), gameLocation, gameProduct);
+    }
+};
+
+class AdsRewardsDialog : public Tallowpine::UI::SimpleAnimModalDialog {};
+
+// The shop purchase question.
+class ShopBuyDialog : public Tallowpine::UI::YesNoDialog {};
+
+class ShopPresenter {
+public:
+    bool GemPageSelected = false;
+    void SelectGemShop() { GemPageSelected = true; }
+};
+
+}  // namespace Framework

@@ -1,0 +1,43 @@
+#pragma once
+// Install attribution: started once with the app's token; events are tracked by token. Offline
+// the library starts and queues events for later, as the offline implementation records them.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Host::Platform {
+
+struct AttributionConfig {
+    std::string appToken;
+    bool sandbox = true;  // a development build reports to the test environment
+};
+
+class IAttribution {
+public:
+    virtual ~IAttribution() = default;
+    virtual void Start(const AttributionConfig& config) = 0;
+    virtual bool IsStarted() const = 0;
+    virtual void TrackEvent(std::string_view eventToken) = 0;
+};
+
+class OfflineAttribution : public IAttribution {
+public:
+    using Interface = IAttribution;
+
+    void Start(const AttributionConfig& config) override;
+    bool IsStarted() const override { return started_; }
+    void TrackEvent(std::string_view eventToken) override { events_.emplace_back(eventToken); }
+
+    const AttributionConfig& config() const { return config_; }
+    int starts() const { return starts_; }
+    const std::vector<std::string>& events() const { return events_; }
+
+private:
+    bool started_ = false;
+    int starts_ = 0;
+    AttributionConfig config_;
+    std::vector<std::string> events_;
+};
+
+}  // namespace Host::Platform

@@ -1,0 +1,236 @@
+#include "host/platform/Platform.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstdlib>
+
+#include "host/platform/AdMediation.h"
+#include "host/platform/Analytics.h"
+#include "host/platform/Attribution.h"
+#include "host/platform/Device.h"
+#include "host/platform/GamesServices.h"
+#include "host/platform/RemoteConfig.h"
+#include "host/platform/SocialLogin.h"
+#include "host/platform/StoreServices.h"
+#include "host/platform/Toasts.h"
+
+namespace Host::Platform {
+
+namespace {
+// The offline default of each interface.
+template <class I> struct Default;
+template <> struct Default<IAnalytics> { using Type = OfflineAnalytics; };
+template <> struct Default<IRemoteConfig> { using Type = OfflineRemoteConfig; };
+template <> struct Default<ISocialLogin> { using Type = OfflineSocialLogin; };
+template <> struct Default<IAttribution> { using Type = OfflineAttribution; };
+template <> struct Default<IGamesServices> { using Type = OfflineGamesServices; };
+template <> struct Default<IAdMediation> { using Type = OfflineAdMediation; };
+template <> struct Default<IInAppUpdate> { using Type = OfflineInAppUpdate; };
+template <> struct Default<IStoreReview> { using Type = OfflineStoreReview; };
+template <> struct Default<IToasts> { using Type = OfflineToasts; };
+template <> struct Default<IDeviceIdentifier> { using Type = OfflineDeviceIdentifier; };
+template <> struct Default<IConnectivity> { using Type = OfflineConnectivity; };
+}  // namespace
+
+namespace detail {
+template <class I>
+ServiceSlot<I>& SlotOf() {
+    static ServiceSlot<I> slot{[] { return std::shared_ptr<I>(std::make_shared<typename Default<I>::Type>()); }};
+    return slot;
+}
+template ServiceSlot<IAnalytics>& SlotOf<IAnalytics>();
+template ServiceSlot<IRemoteConfig>& SlotOf<IRemoteConfig>();
+template ServiceSlot<ISocialLogin>& SlotOf<ISocialLogin>();
+template ServiceSlot<IAttribution>& SlotOf<IAttribution>();
+template ServiceSlot<IGamesServices>& SlotOf<IGamesServices>();
+template ServiceSlot<IAdMediation>& SlotOf<IAdMediation>();
+template ServiceSlot<IInAppUpdate>& SlotOf<IInAppUpdate>();
+template ServiceSlot<IStoreReview>& SlotOf<IStoreReview>();
+template ServiceSlot<IToasts>& SlotOf<IToasts>();
+template ServiceSlot<IDeviceIdentifier>& SlotOf<IDeviceIdentifier>();
+template ServiceSlot<IConnectivity>& SlotOf<IConnectivity>();
+}  // namespace detail
+
+void ResetAll() {
+    detail::SlotOf<IAnalytics>().Reset();
+    detail::SlotOf<IRemoteConfig>().Reset();
+    detail::SlotOf<ISocialLogin>().Reset();
+    detail::SlotOf<IAttribution>().Reset();
+    detail::SlotOf<IGamesServices>().Reset();
+    detail::SlotOf<IAdMediation>().Reset();
+    detail::SlotOf<IInAppUpdate>().Reset();
+    detail::SlotOf<IStoreReview>().Reset();
+    detail::SlotOf<IToasts>().Reset();
+    detail::SlotOf<IDeviceIdentifier>().Reset();
+    detail::SlotOf<IConnectivity>().Reset();
+}
+
+// Analytics.
+
+void OfflineAnalytics::CheckAndFixDependencies(std::function<void(DependencyStatus)> done) {
+    ++dependencyChecks_;
+    if (done) done(dependencyStatus);
+}
+
+void OfflineAnalytics::LogEvent(std::string_view name, std::vector<AnalyticsParameter> parameters) {
+    events_.push_back({std::string(name), std::move(parameters)});
+}
+
+void OfflineAnalytics::SetUserProperty(std::string_view name, std::string_view value) {
+    userProperties_.emplace_back(std::string(name), std::string(value));
+}
+
+// Remote configuration.
+
+bool IRemoteConfig::GetBool(std::string_view key) const {
+    const auto value = GetValue(key);
+    if (!value) return false;
+    std::string lower(*value);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return lower == "true" || lower == "1";
+}
+
+std::int64_t IRemoteConfig::GetLong(std::string_view key) const {
+    const auto value = GetValue(key);
+    std::int64_t result = 0;
+    if (!value) return 0;
+    const auto [end, error] = std::from_chars(value->data(), value->data() + value->size(), result);
+    return error == std::errc{} && end == value->data() + value->size() ? result : 0;
+}
+
+double IRemoteConfig::GetDouble(std::string_view key) const {
+    const auto value = GetValue(key);
+    double result = 0.0;
+    if (!value) return 0.0;
+    const auto [end, error] = std::from_chars(value->data(), value->data() + value->size(), result);
+    return error == std::errc{} && end == value->data() + value->size() ? result : 0.0;
+}
+
+std::string IRemoteConfig::GetString(std::string_view key) const { return GetValue(key).value_or(std::string()); }
+
+void OfflineRemoteConfig::SetDefaults(std::map<std::string, std::string, std::less<>> defaults) {
+    defaults_ = std::move(defaults);
+}
+
+void OfflineRemoteConfig::FetchAndActivate(std::function<void(bool activated)> done) {
+    ++fetchAttempts_;
+    const bool ok = served.has_value();
+    if (ok) activated_ = *served;
+    if (done) done(ok);
+}
+
+std::optional<std::string> OfflineRemoteConfig::GetValue(std::string_view key) const {
+    if (const auto it = activated_.find(key); it != activated_.end()) return it->second;
+    if (const auto it = defaults_.find(key); it != defaults_.end()) return it->second;
+    return std::nullopt;
+}
+
+// Social login.
+
+void OfflineSocialLogin::Initialize(std::function<void()> onInitialized) {
+    initialized_ = true;
+    if (onInitialized) onInitialized();
+}
+
+void OfflineSocialLogin::LogInWithReadPermissions(const std::vector<std::string>& permissions,
+                                                  std::function<void(const LoginResult&)> done) {
+    (void)permissions;
+    ++loginAttempts_;
+    if (done) done(LoginResult{.error = std::string(kOfflineError)});
+}
+
+void OfflineSocialLogin::GraphGet(std::string_view query, std::function<void(const GraphResult&)> done) {
+    (void)query;
+    if (done) done(GraphResult{.error = std::string(kOfflineError)});
+}
+
+// Attribution.
+
+void OfflineAttribution::Start(const AttributionConfig& config) {
+    ++starts_;
+    started_ = true;
+    config_ = config;
+}
+
+// Games services.
+
+void OfflineGamesServices::Authenticate(std::function<void(bool success)> done) {
+    ++attempts_;
+    if (done) done(false);
+}
+
+// Ads.
+
+void OfflineAdMediation::Init(std::string_view appKey) { appKey_ = appKey; }
+
+bool OfflineAdMediation::IsRewardedVideoPlacementCapped(std::string_view placement) const {
+    return cappedPlacements.contains(placement);
+}
+
+void OfflineAdMediation::ShowRewardedVideo(std::string_view placement) {
+    if (!rewardedAvailable) {
+        RewardedVideoShowFailed.Invoke(std::string(kNoFill));
+        return;
+    }
+    rewardedShown_.emplace_back(placement);
+}
+
+void OfflineAdMediation::ShowInterstitial(std::string_view placement) {
+    if (!interstitialReady) {
+        InterstitialShowFailed.Invoke(std::string(kNoFill));
+        return;
+    }
+    interstitialsShown_.emplace_back(placement);
+    interstitialReady = false;  // a shown interstitial must be loaded again
+}
+
+// Store services.
+
+void OfflineInAppUpdate::RequestUpdateInfo(std::function<void(std::optional<AppUpdateInfo>)> done) {
+    ++checks_;
+    if (done) done(answer);
+}
+
+bool OfflineInAppUpdate::StartImmediateUpdate(bool allowAssetPackDeletion) {
+    lastAllowAssetPackDeletion_ = allowAssetPackDeletion;
+    if (!answer || !answer->updateAvailable || !answer->immediateAllowed) return false;
+    ++started_;
+    return true;
+}
+
+void OfflineStoreReview::RequestReviewFlow(std::function<void(bool ready)> done) {
+    ++requests_;
+    prepared_ = storeReachable;
+    if (done) done(prepared_);
+}
+
+void OfflineStoreReview::LaunchReviewFlow(std::function<void()> done) {
+    if (prepared_) {
+        ++launches_;
+        prepared_ = false;
+    }
+    if (done) done();
+}
+
+// Toasts.
+
+void OfflineToasts::Show(std::string_view text, ToastLength length) { shown_.push_back({std::string(text), length}); }
+
+std::vector<std::string> OfflineToasts::texts() const {
+    std::vector<std::string> result;
+    result.reserve(shown_.size());
+    for (const auto& toast : shown_) result.push_back(toast.text);
+    return result;
+}
+
+void ShowToast(std::string_view text, ToastLength length) { Get<IToasts>().Show(text, length); }
+
+namespace {
+ServiceSpec PlatformService() {
+    return {.name = "platform", .order = ServiceOrder::Services + 65, .reset = [] { ResetAll(); }};
+}
+HOST_INSTALL_SERVICE(PlatformService);
+}  // namespace
+
+}  // namespace Host::Platform
