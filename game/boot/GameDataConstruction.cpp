@@ -6,7 +6,11 @@
 #include <limits>
 
 #include "framework/events/Messenger.h"
+#include "game/boot/GameDatabases.h"
 #include "game/boot/GameSceneManager.h"
+#include "game/services/GiftcodeDatabase.h"
+#include "game/shop/AdsGiftManager.h"
+#include "game/shop/IAdsManager.h"
 #include "game/boot/rows/CostumeRows.h"
 #include "game/boot/rows/EconomyRows.h"
 #include "game/boot/rows/ItemRows.h"
@@ -146,7 +150,7 @@ void GameSceneManager::BuildData() {
     Tallowpine::Stat::Stat* inventoryCap = stats->CreateStat("InventoryCap", bagCapacity, bagCapacity, kNoUpperBound);
     equipment = std::make_shared<EquipmentBag>(*inventoryCap, *runes, *materials);
     Trace("34 TowerProgression");
-    towerProgress = TowerDatabase ? std::make_shared<Stages::TowerProgression>(*TowerDatabase) : std::make_shared<Stages::TowerProgression>();
+    towerProgress = std::make_shared<Stages::TowerProgression>(*TowerDatabase);
     Trace("35 PlayerData");
     std::vector<ExpData> playerExp;
     for (const auto& row : core.GetSheet<ExpData>("PlayerExp")) playerExp.push_back(*row);
@@ -300,7 +304,7 @@ void GameSceneManager::BuildData() {
     Trace("72 GameUpgradeManager");
     GameUpgradeManager = std::make_shared<Framework::GameUpgradeManager>(*this);
     Trace("73 AdsGiftManager");
-    if (_adsManager) AdsGiftManager = std::make_shared<Framework::AdsGiftManager>(*_adsManager, *LootFactory, *LootHandler, *StoreDatabase);
+    AdsGiftManager = std::make_shared<Framework::AdsGiftManager>(*_adsManager, *LootFactory, *LootHandler, *StoreDatabase);
     Trace("74 XmasManager");
     XmasManager = std::make_shared<Quests::XmasManager>(xmas.GetSheet<SockRewards>(), *PlayerData, *RewardsEffectManager, *LootHandler,
                                                         *LootFactory, xmas.GetSheet<ChargePointRewards>());
@@ -308,11 +312,21 @@ void GameSceneManager::BuildData() {
 
 // ---- Steps over the neighbour modules' objects ----
 
-void GameSceneManager::BuildGameplayDatabase(const Data::RSDAsset& core) { (void)core; }
-void GameSceneManager::InitializeAdsManager() {}
-void GameSceneManager::BuildGiftcodeDatabase(const Data::RSDAsset& core) { (void)core; }
-void GameSceneManager::BuildTowerDatabase(const Data::RSDAsset& core) { (void)core; }
-void GameSceneManager::BuildMapRewardDatabase(const Data::RSDAsset& core) { (void)core; }
+void GameSceneManager::BuildGameplayDatabase(const Data::RSDAsset& core) {
+    GameplayDatabase = std::make_shared<Framework::GameplayDatabase>(core.GetSheet<ChestGameplayData>());
+}
+void GameSceneManager::InitializeAdsManager() { _adsManager->Initialize(); }
+void GameSceneManager::BuildGiftcodeDatabase(const Data::RSDAsset& core) {
+    GiftcodeDatabase = std::make_shared<Framework::GiftcodeDatabase>(core.GetSheet<GiftcodeRewardData>());
+}
+void GameSceneManager::BuildTowerDatabase(const Data::RSDAsset& core) {
+    TowerDatabase = std::make_shared<Framework::TowerDatabase>(core.GetSheet<TowerFloorData>());
+}
+void GameSceneManager::BuildMapRewardDatabase(const Data::RSDAsset& core) {
+    MapRewardDatabase = std::make_shared<Framework::MapRewardDatabase>(Stages::AdventureMapDatabase::NumberOfStagesPerMap(),
+                                                                       *LootFactory, core);
+}
+// The dialog facade's objects come with its module; until then the static OK notice serves.
 void GameSceneManager::BuildDialogHelper() {}
 
 }  // namespace Framework

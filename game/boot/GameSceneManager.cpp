@@ -22,10 +22,28 @@
 #include "game/save/ConvertibleSaveManager.h"
 #include "game/save/GameLoaders.h"
 #include "game/save/GameSavers.h"
+#include "game/boot/GameDatabases.h"
+#include "game/boot/GameModeManager.h"
+#include "game/services/FirebaseConfig.h"
+#include "game/services/GiftcodeDatabase.h"
+#include "game/services/InternetChecker.h"
+#include "game/shop/AdsGiftManager.h"
+#include "game/shop/IAdsManager.h"
+#include "host/app/Application.h"
+#include "host/templates/TemplateRegistry.h"
+#include "framework/ui/BaseScenePresenter.h"
+#include "host/platform/Toasts.h"
+#include "host/prefs/Preferences.h"
+#include "host/time/Time.h"
 #include "host/core/TypeRegistry.h"
+#include <clocale>
+#include <cstdio>
+#include <locale>
 #include "host/log/Log.h"
 
 namespace Framework {
+
+void KeepScreenAwake();  // ScreenAwake.cpp
 
 namespace {
 using Messenger = Tallowpine::EventSystem::Messenger;
@@ -35,16 +53,20 @@ constexpr float kNoUpperBound = std::numeric_limits<float>::infinity();
 
 GameSceneManager::GameSceneManager() = default;
 GameSceneManager::GameSceneManager(const GameSceneManager& other)
-    : BaseSceneManager(other), _dialogManager(other._dialogManager), RsdAssets(other.RsdAssets) {}
+    : BaseSceneManager(other), _dialogManager(other._dialogManager), RsdAssets(other.RsdAssets), _adsManager(other._adsManager) {}
 GameSceneManager::~GameSceneManager() { ReleaseData(); }
 
 void GameSceneManager::DeclareFields(Host::TypeBuilder<GameSceneManager>& builder) {
     builder.Field("_dialogManager", &GameSceneManager::_dialogManager);
+    builder.Field("_adsManager", &GameSceneManager::_adsManager);
 }
 
 void GameSceneManager::Awake() {
     if (!_dialogManager) {
         if (auto* manager = gameObject().GetComponentInChildren<Tallowpine::UI::ModalDialogManager>(true)) _dialogManager = manager;
+    }
+    if (!_adsManager) {
+        if (auto* ads = gameObject().GetComponentInChildren<IronSourceAdsManager>(true)) _adsManager = ads;
     }
     DialogHelper::SetUp(&SaveNotices);
     BaseSceneManager::Awake();
@@ -161,22 +183,70 @@ void GameSceneManager::PreInitialize() {
     DeviceInfo = std::make_shared<Framework::DeviceInfo>();
     ResourceAssetCache = std::make_shared<Framework::ResourceAssetCache>();
     _iconDatabase.Initialize(*DeviceInfo, ResourceAssetCache);
+    FirebaseConfig::config().InitDefaultValue();
+    Host::Log::SetEnabled(false);
+    Host::Application::SetTargetFrameRate(60);
+    // Only the exact text switches logging back on.
+    if (Host::Preferences::GetString("ENABLE DEBUG MODE", "FALSE") == "TRUE") {
+        Host::Log::SetEnabled(true);
+        Host::Platform::ShowToast("ENABLE DEBUG MODE. Disable this in setting");
+    }
     StartSessionTime = Tallowpine::Util::DateTimeExtension::UtcNow();
+    KeepScreenAwake();
+    // Numbers and dates format and parse the same on every device.
+    std::locale::global(std::locale::classic());
 }
 
 Host::Task<void> GameSceneManager::Initialize() {
     co_await BaseSceneManager::Initialize();
+    auto checker = std::make_shared<InternetChecker>();
+    connectionSubscription_ =
+        checker->OnConnectionStatusChange.Subscribe([this](bool online) { OnConnectionStatusChanged(online); });
+    _internetChecker = std::move(checker);
     IsInitialized = true;
 }
 
 void GameSceneManager::Update() {
     BaseSceneManager::Update();
+    if (_adsManager) _adsManager->Tick(Host::Time::deltaTime());
+    // The skeletons are stepped by the skeleton service's own frame hook.
     if (!DoneLoading) return;
     DailyQuestManager->Update();
-    if (AdsGiftManager) AdsGiftManager->Update();
+    AdsGiftManager->Update();
     EnergyController->Update();
     CraftingManager->CraftEnergy.Update();
     PlayerData->AdventureProgression.UpdateXRewardTime();
+}
+
+std::string GameSceneManager::FormatStage(int difficulty, int map, int stage) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%d-%02d-%03d", difficulty, map, stage);
+    return text;
+}
+
+SnapshotData GameSceneManager::TakeSnapshot() const {
+    SnapshotData snapshot;
+    const Save::PlayerInfo& info = PlayerData->PlayerInfo;
+    snapshot.Usd = Quests::Statistic::GetFloatValueFromTracker("CASH_SPEND");
+    snapshot.CurrentGem = PlayerData->CurrencyBag.GetCurrency(Data::CurrencyType::Gem).TotalAmount();
+    snapshot.CurrentGold = PlayerData->CurrencyBag.GetCurrency(Data::CurrencyType::Gold).TotalAmount();
+    snapshot.CurrentLevel = PlayerData->PlayerLevel();
+    snapshot.FirstOpen = info.FirstOpenTime;
+    snapshot.HeroNumber = 1;
+    if (const auto* witch = StoreManager->GetStoreItem<WitchCharacterStoreItem>(); witch && witch->Owned) ++snapshot.HeroNumber;
+    if (const auto* fighter = StoreManager->GetStoreItem<FighterCharacterStoreItem>(); fighter && fighter->Owned) ++snapshot.HeroNumber;
+    snapshot.InterstitialCount = info.InterstitialCount;
+    snapshot.RewardedAdCount = info.RewardAdCount;
+    const Stages::AdventureProgression& progress = PlayerData->AdventureProgression;
+    const Data::Difficulty difficulty = progress.HighestUnlockedDifficulty();
+    const int map = progress.GetHighestUnlockedMapId(difficulty);
+    const int stage = progress.GetHighestStageUnlockedId(difficulty, map);
+    snapshot.MaxStage = FormatStage(static_cast<int>(difficulty) + 1, map + 1, stage + 1);
+    snapshot.VipLevel = VipManager->CurrentRank();
+    snapshot.LastPlayedStage =
+        FormatStage(static_cast<int>(info.LastPlayedDiff) + 1, info.LastPlayedMapId + 1, info.LastPlayedStageId + 1);
+    snapshot.PlayCountFirstWinNormal = info.PlayCountFirstWinNormal ? &*info.PlayCountFirstWinNormal : nullptr;
+    return snapshot;
 }
 
 void GameSceneManager::OnPause(bool pause) {
@@ -186,6 +256,8 @@ void GameSceneManager::OnPause(bool pause) {
         StartSessionTime = Tallowpine::Util::DateTimeExtension::UtcNow();
         return;
     }
+    // The user kind comes from the user analyzer once the start-up sequence builds it.
+    Messenger::Broadcast<SnapshotData>("snapshpl", TakeSnapshot());
     SaveLoadManager->Save();
 }
 
@@ -197,12 +269,14 @@ void GameSceneManager::StartChangeScene() {
 
 void GameSceneManager::OnLoadSceneComplete() {
     BaseSceneManager::OnLoadSceneComplete();
+    if (_internetChecker) _internetChecker->MonitorInternetConnection().Forget();
     if (DoneLoading && SettingSave && localization_) localization_->SetLanguage(static_cast<Tallowpine::Localization::SystemLanguage>(SettingSave->CurrentLanguage));
 }
 
 void GameSceneManager::Reset() {
     BaseSceneManager::Reset();
     Quests::Statistic::Reset();
+    if (_adsManager) _adsManager->Dispose();
     if (AchievementManager) AchievementManager->Dispose();
     levelSubscription_.Unsubscribe();
     if (EnergyController) EnergyController->StopUpdate();
@@ -219,7 +293,23 @@ void GameSceneManager::OnAdventureBackToWorldMap() {
     if (TutorialSave) TutorialSave->CompleteFirstPlayAdventure = true;
 }
 
-void GameSceneManager::OnConnectionStatusChanged(bool online) { (void)online; }
+void GameSceneManager::OnConnectionStatusChanged(bool online) {
+    if (online) {
+        if (Host::Transform* view = viewNoInternet.get()) Host::Destroy(view->gameObject());
+        viewNoInternet = {};
+        return;
+    }
+    if (viewNoInternet) return;  // one overlay at a time
+    Host::Handle<Host::GameObject> prefabHandle = Host::TemplateRegistry::Get("UI/UI_No_Internet");
+    Host::GameObject* prefab = prefabHandle.get();
+    if (!prefab) return;  // a missing overlay is ignored
+    auto* controller = ServiceLocator::SceneController();
+    auto* presenter = controller ? controller->ScenePresenter() : nullptr;
+    if (!presenter) return;
+    Host::Transform& view = presenter->AddViewDynamic(*prefab);
+    viewNoInternet = &view;
+    view.SetAsLastSibling();
+}
 
 void GameSceneManager::OnLevelUp(int from, int to) {
     (void)from;
@@ -230,7 +320,22 @@ void GameSceneManager::OnLevelUp(int from, int to) {
     FreeSkillUpgradeForWarrior(to);
 }
 
-void GameSceneManager::FreeSkillUpgradeForWarrior(int newLevel) { (void)newLevel; }
+void GameSceneManager::FreeSkillUpgradeForWarrior(int newLevel) {
+    if (!FirebaseConfig::TestAutoLearnBasicSwordSkill()) return;
+    Progression::WeaponMasteryRuntime* mastery = WeaponMasteryDatabase->GetMastery(Data::ItemType::GreatSword);
+    if (!mastery) return;
+    for (const auto& skill : mastery->Skills) {
+        if (skill->Id > 2 || skill->Learnt || skill->RequiredMasteryLevel > newLevel) continue;
+        skill->Learn();
+        for (const Data::SkillSlotType slot : mastery->EquippedSlotTypes()) {
+            Progression::WeaponSkillPtr equipped;
+            if (mastery->TryGetEquippedSkill(slot, equipped) && !equipped) {
+                mastery->EquipSkill(slot, skill);
+                break;
+            }
+        }
+    }
+}
 
 void GameSceneManager::RefreshPlayerStat() {
     PlayerData->Stat()->SetCharacterStatBasedLevel(PlayerData->PlayerLevel());

@@ -41,6 +41,8 @@
 #include "game/save/SaveContracts.h"
 #include "game/save/records/EconomyRecords.h"
 #include "game/save/records/QuestRecords.h"
+#include "game/services/SnapshotData.h"
+#include "game/shop/IronSourceAdsManager.h"
 #include "game/shop/ShopStandIns.h"
 #include "game/stages/StageStandIns.h"
 #include "host/core/Handle.h"
@@ -62,6 +64,8 @@ class RateManager;
 class InAppUpdateManager;
 class GiftcodeDatabase;
 class UserAnalyzer;
+class GameStoreAdsManager;
+class AdsGiftManager;
 
 class GameSceneManager : public Tallowpine::SceneManagement::BaseSceneManager {
 public:
@@ -74,12 +78,12 @@ public:
     Host::Handle<Tallowpine::UI::ModalDialogManager> _dialogManager;
     // Every sheet asset of the game, in parse order.
     std::vector<Data::RSDAsset> RsdAssets;
-    // The ads manager behind the ads interface; none until the platform services set it.
-    std::shared_ptr<IAdsManager> _adsManager;
+    // The ads manager on the hub's object (or a child); found at Awake when not set.
+    Host::Handle<IronSourceAdsManager> _adsManager;
 
     Tallowpine::UI::ModalDialogManager* DialogManager() const { return _dialogManager.get(); }
     Framework::IconDatabase& IconDatabase() { return _iconDatabase; }
-    IAdsManager* AdsManager() const { return _adsManager.get(); }
+    IronSourceAdsManager* AdsManager() const { return _adsManager.get(); }
 
     // ---- Set at run time ----
     std::map<std::string, Data::RSDAsset*> Sheets;
@@ -200,7 +204,14 @@ public:
     void OnAdventureBackToWorldMap();
     void OnConnectionStatusChanged(bool online);
     void Reset() override;
+    // Public: the platform layer and tests forward the application's pause.
+    void OnPause(bool pause) override;
     bool IsLowEndDevice() const override;
+
+    // The pause snapshot of the player for analytics.
+    SnapshotData TakeSnapshot() const;
+    // "{0}-{1:00}-{2:000}".
+    static std::string FormatStage(int difficulty, int map, int stage);
 
     // Test hook: while set, InitializeData appends the name of each step to the list as it runs.
     void TraceConstruction(std::vector<std::string>* trace) { constructionTrace_ = trace; }
@@ -212,7 +223,6 @@ protected:
     void Update() override;
     void PreInitialize() override;
     Host::Task<void> Initialize() override;
-    void OnPause(bool pause) override;
     void StartChangeScene() override;
     void OnLoadSceneComplete() override;
 
@@ -236,7 +246,8 @@ private:
     std::shared_ptr<Tallowpine::Localization::LocalizationManager> localization_;
     std::vector<std::string>* constructionTrace_ = nullptr;
     Host::EventSubscription connectionSubscription_;
-    ExpHandler* levelHandler_ = nullptr;  // the experience handler OnLevelUp is subscribed to
+public:
+    // OnLevelUp's subscription to the current experience handler (the after-load step makes it).
     Host::EventSubscription levelSubscription_;
 };
 

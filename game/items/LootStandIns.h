@@ -248,6 +248,8 @@ public:
     LootHandler() = default;
     LootHandler(const LootHandler&) = delete;
     LootHandler& operator=(const LootHandler&) = delete;
+    LootHandler(LootHandler&&) = default;
+    LootHandler& operator=(LootHandler&&) = default;
     // The first processor of a loot type wins; a later one is refused with a log.
     void AddLootProcessor(std::shared_ptr<ILootProcessor> processor) {
         if (ProcessorOf(processor->LootType())) {
@@ -292,6 +294,8 @@ public:
     LootFactory() = default;
     LootFactory(const LootFactory&) = delete;
     LootFactory& operator=(const LootFactory&) = delete;
+    LootFactory(LootFactory&&) = default;
+    LootFactory& operator=(LootFactory&&) = default;
     // One creator per loot type: a later one replaces an earlier one.
     void AddLootCreator(std::shared_ptr<ILootCreator> creator) {
         const Data::LootType type = creator->LootType();

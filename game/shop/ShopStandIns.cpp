@@ -83,24 +83,7 @@ LootPtr VipPointLootCreator::CreateLoot(const LootParams& params) const {
     return std::make_shared<SimpleLoot<Data::LootType::VipPoint>>(LootAmountParam(params, 0));
 }
 
-void AdsGiftManager::StartUpdate() {
-    updating_ = true;
-    NextRefreshTime = Tallowpine::Util::DateTimeExtension::UtcNow() + std::chrono::hours(24);
-}
-
-void AdsGiftManager::Update() {
-    if (!updating_) return;
-    const auto now = Tallowpine::Util::DateTimeExtension::UtcNow();
-    if (now >= NextRefreshTime) {
-        NextRefreshTime = now + std::chrono::hours(24);
-        GiftIndex = 0;
-        OnRefresh.Invoke();
-    }
-    RemainingTime = std::chrono::duration_cast<std::chrono::seconds>(NextRefreshTime - now);
-}
-
 }  // namespace Framework
 
 HOST_REGISTER_TYPE(Framework::DialogPopupBuyShopItem, Tallowpine::UI::SimpleAnimModalDialog);
-HOST_REGISTER_TYPE(Framework::AdsRewardsDialog, Tallowpine::UI::SimpleAnimModalDialog);
 HOST_REGISTER_TYPE(Framework::ShopBuyDialog, Tallowpine::UI::YesNoDialog);

@@ -2,7 +2,7 @@
 // Thin stand-ins for the shops, offers and VIP module with the names, constructors and the few
 // behaviours start-up, the hub and the dialogs rely on: the stamina-style energy, the store items
 // the hub asks about, the VIP rank, the ad gifts' refresh timer. The ad mediation lives beside
-// them (IAdsManager). When the module lands, delete this file and include its headers.
+// them (IAdsManager, AdsGiftManager, GameStoreAdsManager, AdsRewardsDialog). When the module lands, delete this file and include its headers.
 
 #include <chrono>
 #include <functional>
@@ -164,19 +164,6 @@ private:
     void TakeItem(IStoreItem& item);
 };
 
-class GameStoreAdsManager {
-public:
-    GameStoreAdsManager(StoreManager& storeManager, PlayerData& playerData, StoreDatabase& storeDatabase,
-                        Save::TutorialSave& tutorialSave, Tallowpine::SceneManagement::ShortTermMemory& shortTermMemory)
-        : storeManager_(storeManager), playerData_(playerData), storeDatabase_(storeDatabase), tutorialSave_(tutorialSave),
-          shortTermMemory_(shortTermMemory) {}
-    StoreManager& storeManager_;
-    PlayerData& playerData_;
-    StoreDatabase& storeDatabase_;
-    Save::TutorialSave& tutorialSave_;
-    Tallowpine::SceneManagement::ShortTermMemory& shortTermMemory_;
-};
-
 class VipManager {
 public:
     VipManager(const std::vector<std::shared_ptr<VipPlayerData>>& rows, LootFactory& lootFactory, LootHandler& lootHandler,
@@ -228,31 +215,6 @@ public:
     Save::ISaveLoadManager& saveLoadManager_;
 };
 
-// The rewarded-ad gifts: refreshed once a day.
-class AdsGiftManager {
-public:
-    AdsGiftManager(IAdsManager& adsManager, LootFactory& lootFactory, LootHandler& lootHandler, StoreDatabase& storeDatabase)
-        : adsManager_(adsManager), lootFactory_(lootFactory), lootHandler_(lootHandler), storeDatabase_(storeDatabase) {}
-    void StartUpdate();
-    void StopUpdate() { updating_ = false; }
-    // While running: when the UTC time reaches the next refresh, schedules the next one, resets the
-    // gift index and raises the refresh event.
-    void Update();
-    bool IsUpdating() const { return updating_; }
-    int GiftIndex = 0;
-    Tallowpine::Util::DateTime NextRefreshTime{};
-    std::chrono::seconds RemainingTime{0};
-    Host::MulticastEvent<> OnRefresh;
-
-    IAdsManager& adsManager_;
-    LootFactory& lootFactory_;
-    LootHandler& lootHandler_;
-    StoreDatabase& storeDatabase_;
-
-private:
-    bool updating_ = false;
-};
-
 // ---- Dialogs and screens the dialog facade opens ----
 
 class DialogPopupBuyShopItem : public Tallowpine::UI::SimpleAnimModalDialog {
@@ -269,8 +231,6 @@ public:
         AppendContent(T().ItemId(), gameLocation, gameProduct);
     }
 };
-
-class AdsRewardsDialog : public Tallowpine::UI::SimpleAnimModalDialog {};
 
 // The shop purchase question.
 class ShopBuyDialog : public Tallowpine::UI::YesNoDialog {};

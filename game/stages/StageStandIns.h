@@ -92,7 +92,8 @@ public:
     // One floor progression per floor of the database, sorted.
     template <class TowerDatabaseT>
     explicit TowerProgression(const TowerDatabaseT& towerDatabase) {
-        (void)towerDatabase;
+        for (const auto& floor : towerDatabase.Floors()) Floors.push_back({.FloorId = floor->FloorId, .Complete = false});
+        std::sort(Floors.begin(), Floors.end(), [](const auto& a, const auto& b) { return a.FloorId < b.FloorId; });
     }
     bool Unlock = false;
     std::vector<TowerFloorProgression> Floors;
