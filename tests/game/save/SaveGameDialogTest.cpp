@@ -21,9 +21,11 @@ using Tallowpine::UI::SaveSettingView;
 namespace Platform = Host::Platform;
 
 // A one-hero-era file: no hero map, the hero named in the profile record, the witch maybe bought.
-Json OneHeroFile(const std::string& name, bool witchBought) {
+Json OneHeroFile(const std::string& name, bool witchBought, bool withMasteries = true) {
     SaveRootVer0 root;
     root.CurrencySave.Gem = 7;
+    if (withMasteries)
+        root.WeaponMasterySaveRoot.WeaponMasterySaves = {{.MasteryType = Data::ItemType::GreatSword}, {.MasteryType = Data::ItemType::Orb}};
     if (witchBought) root.ShopSave.ShopItems["com.inkblade.unlock.witch"] = "True";
     Json file = root;
     file["PlayerInfoSave"]["Name"] = name;
@@ -196,6 +198,24 @@ TEST_F(SaveGameDialogTest, AOneHeroEraSaveWithTheWitchWarnsFetchesHerSaveAndMerg
     const SaveRootVer0 merged = ReadRoot("Save-2", SettingsForVersion(2));
     ASSERT_TRUE(merged.PlayerInfoSave.CharacterBasicInfos);
     EXPECT_EQ(merged.PlayerInfoSave.CharacterBasicInfos->at(Data::CharacterType::Witch).Name, "Wanda");
+}
+
+TEST_F(SaveGameDialogTest, OldFilesThatDoNotConvertGiveTheCurrentSaveBack) {
+    Rename("Current");
+    manager_->Save();
+    // One-hero files the merge refuses (they lack the masteries every save of that era had).
+    const std::string witch = OneHeroFile("Wanda", false, false).dump();
+    SaveGameDialog::WriteOneHeroEraFiles(OneHeroFile("Broken", true, false).dump(), &witch);
+    EXPECT_TRUE(SaveStore::Exists("Save-2-backup"));
+    NewRun();
+    EXPECT_ANY_THROW(manager_->Load());
+    EXPECT_FALSE(SaveStore::Exists("Save-2-backup"));
+    NewRun();
+    manager_->Load();
+    EXPECT_EQ(HeroName(), "Current");
+    // A text that is no JSON changes no file.
+    EXPECT_ANY_THROW(SaveGameDialog::WriteOneHeroEraFiles("<html>", nullptr));
+    EXPECT_TRUE(SaveStore::Exists("Save-2"));
 }
 
 TEST_F(SaveGameDialogTest, PanelDetails) {
