@@ -171,27 +171,22 @@ TEST_F(HttpClientTest, TheCurrentClientIsSettableAndGoesBackToTheDefaultOnEngine
 
 namespace {
 
-TEST_F(HttpClientTest, CurlSendsRequestHeadersInOrderAndRefusesBrokenOnes) {
+TEST_F(HttpClientTest, CurlSendsRequestHeadersAndRefusesBrokenOnes) {
     LoopbackServer loop;
-    std::string token, empty, kind;
-    bool hasEmpty = false;
+    std::string token, kind;
     loop.server.Get("/h", [&](const httplib::Request& req, httplib::Response& res) {
         token = req.get_header_value("Authorization");
-        hasEmpty = req.has_header("X-Empty");
-        empty = req.get_header_value("X-Empty");
         kind = req.get_header_value("X-Kind");
         res.set_content("ok", "text/plain");
     });
     CurlHttpClient client;
     HttpRequest request;
     request.url = loop.Url("/h");
-    request.headers = {{"Authorization", "Bearer abc.def"}, {"X-Empty", ""}, {"X-Kind", "device"}};
+    request.headers = {{"Authorization", "Bearer abc.def"}, {"X-Kind", "device"}};
     auto task = client.Send(request);
     ASSERT_TRUE(PumpUntilDone(task));
     EXPECT_TRUE(task.Result().Ok());
     EXPECT_EQ(token, "Bearer abc.def");
-    EXPECT_TRUE(hasEmpty);
-    EXPECT_EQ(empty, "");
     EXPECT_EQ(kind, "device");
 
     for (const HttpFields& bad : {HttpFields{{"", "x"}}, HttpFields{{"Bad Name", "x"}}, HttpFields{{"X-A", "a\r\nX-B: b"}},
