@@ -23,9 +23,7 @@
 #include "host/platform/Toasts.h"
 #include "host/prefs/Preferences.h"
 
-namespace Framework {
-
-using Save::AccountType;
+namespace Framework::Save {
 
 namespace {
 
@@ -104,7 +102,7 @@ Account::CloudSettings& Account::Settings() {
     return settings;
 }
 
-Save::AccountSave& Account::Save() {
+AccountSave& Account::Save() {
     static Save::AccountSave record;
     return record;
 }
@@ -421,4 +419,4 @@ Host::Task<void> Account::DownloadSaveGame(std::string userId, Save::ISaveLoadMa
     if (onComplete) onComplete(userData, *rootVer0);
 }
 
-}  // namespace Framework
+}  // namespace Framework::Save

@@ -45,6 +45,8 @@ struct CloudFailure {
     std::string message;  // an English text fit for the OK notice
 };
 
+namespace Save {
+
 class Account {
 public:
     using LoginCallback = std::function<void(bool)>;
@@ -125,5 +127,10 @@ public:
     // Length and a 64-bit FNV-1a hash of a text, for logs that must not hold the text.
     static std::string Fingerprint(std::string_view text);
 };
+
+}  // namespace Save
+
+// The account reads the same from the save path and from the rest of the game.
+using Save::Account;
 
 }  // namespace Framework
