@@ -19,5 +19,3 @@ void GameUpgradeManager::TryUpgradeNewVersion(const std::string& currentVersion)
 }
 
 }  // namespace Framework
-
-HOST_REGISTER_TYPE(Framework::SaveGameDialog, Tallowpine::UI::SimpleAnimModalDialog);

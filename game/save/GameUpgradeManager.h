@@ -26,7 +26,4 @@ private:
     GameSceneManager* hub_ = nullptr;
 };
 
-// The cloud-save dialog; opened without filling anything.
-class SaveGameDialog : public Tallowpine::UI::SimpleAnimModalDialog {};
-
 }  // namespace Framework

@@ -16,6 +16,7 @@
 #include "game/save/SaveContracts.h"
 #include "game/save/SaveSettings.h"
 #include "host/log/Log.h"
+#include "host/core/TypeRegistry.h"
 #include "host/save/SaveGameStore.h"
 
 namespace Tallowpine::UI {
@@ -121,7 +122,74 @@ void SaveSettingView::SetServerSaveInfo(const SavePreview& info) const {
     server.Apply(info.playerInfo, info.icon, info.power, info.gem, info.gold, info.savedTime);
 }
 
+void SaveSettingView::DeclareFields(Host::TypeBuilder<SaveSettingView>& builder) {
+    // A panel is an object of widget paths: {"avatar": ..., "name": ..., "savedTime": ...}.
+    auto panel = [](SaveInfoView SaveSettingView::*member) {
+        auto set = [member](SaveSettingView& view, const nlohmann::json& j, const Host::FieldContext& context) {
+            SaveInfoView& info = view.*member;
+            auto read = [&](auto& handle, const char* key) {
+                using Target = std::remove_reference_t<decltype(*handle)>;
+                handle = nullptr;
+                if (!j.contains(key) || j[key].is_null()) return;
+                Host::Transform& t = Host::detail::ResolveTemplatePath(context, j[key].get<std::string>());
+                handle = t.gameObject().template GetComponent<Target>();
+            };
+            read(info.avatar, "avatar");
+            read(info.name, "name");
+            read(info.power, "power");
+            read(info.gem, "gem");
+            read(info.gold, "gold");
+            read(info.savedTime, "savedTime");
+        };
+        auto get = [member](const SaveSettingView& view) {
+            const SaveInfoView& info = view.*member;
+            nlohmann::json j = nlohmann::json::object();
+            j["avatar"] = Host::detail::PathFromRoot(view, info.avatar.id());
+            j["name"] = Host::detail::PathFromRoot(view, info.name.id());
+            j["power"] = Host::detail::PathFromRoot(view, info.power.id());
+            j["gem"] = Host::detail::PathFromRoot(view, info.gem.id());
+            j["gold"] = Host::detail::PathFromRoot(view, info.gold.id());
+            j["savedTime"] = Host::detail::PathFromRoot(view, info.savedTime.id());
+            return j;
+        };
+        auto remap = [member](SaveSettingView& view, const Host::HandleRemap& map) {
+            SaveInfoView& info = view.*member;
+            map.Remap(info.avatar);
+            map.Remap(info.name);
+            map.Remap(info.power);
+            map.Remap(info.gem);
+            map.Remap(info.gold);
+            map.Remap(info.savedTime);
+        };
+        return std::make_tuple(std::function<void(SaveSettingView&, const nlohmann::json&, const Host::FieldContext&)>(set),
+                               std::function<nlohmann::json(const SaveSettingView&)>(get),
+                               std::function<void(SaveSettingView&, const Host::HandleRemap&)>(remap));
+    };
+    builder.Field("closeButton", &SaveSettingView::closeButton);
+    for (auto [name, member] : {std::pair{"current", &SaveSettingView::current}, std::pair{"server", &SaveSettingView::server}}) {
+        auto [set, get, remap] = panel(member);
+        builder.Field(name, std::move(set), std::move(get), std::move(remap));
+    }
+    builder.Field("_titleText", &SaveSettingView::_titleText)
+        .Field("descriptionText", &SaveSettingView::descriptionText)
+        .Field("warningText", &SaveSettingView::warningText)
+        .Field("applyButtonText", &SaveSettingView::applyButtonText)
+        .Field("accountIdText", &SaveSettingView::accountIdText)
+        .Field("cancel", &SaveSettingView::cancel)
+        .Field("confirm", &SaveSettingView::confirm);
+}
+
 // ---- SaveGameDialog ----
+
+void SaveGameDialog::DeclareFields(Host::TypeBuilder<SaveGameDialog>& builder) {
+    builder.Field("closeBtn", &SaveGameDialog::closeBtn)
+        .Field("saveBtn", &SaveGameDialog::saveBtn)
+        .Field("loadBtn", &SaveGameDialog::loadBtn)
+        .Field("_saveView", &SaveGameDialog::_saveView)
+        .Field("versionText", &SaveGameDialog::versionText)
+        .Field("idText", &SaveGameDialog::idText)
+        .Field("firebaseDebugText", &SaveGameDialog::firebaseDebugText);
+}
 
 std::function<void(GameSceneManager&)>& SaveGameDialog::RestartGame() {
     static std::function<void(GameSceneManager&)> restart = [](GameSceneManager& hub) { hub.Reset(); };
@@ -382,3 +450,6 @@ SavePreview SaveGameDialog::ShowPreviewServerSavegame(const SaveRootVer0& root) 
 }
 
 }  // namespace Tallowpine::UI
+
+HOST_REGISTER_TYPE(Tallowpine::UI::SaveSettingView, Tallowpine::UI::BaseView);
+HOST_REGISTER_TYPE(Tallowpine::UI::SaveGameDialog, Tallowpine::UI::SimpleAnimModalDialog);

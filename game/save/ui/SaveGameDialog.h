@@ -17,6 +17,11 @@
 #include "host/ui/Selectable.h"
 #include "host/ui/Text.h"
 
+namespace Host {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Framework {
 class GameSceneManager;
 namespace UI {
@@ -70,6 +75,8 @@ public:
     void SetCurrentPlayerSaveInfo(const SavePreview& info) const;
     void SetServerSaveInfo(const SavePreview& info) const;
 
+    static void DeclareFields(Host::TypeBuilder<SaveSettingView>& builder);
+
 private:
     std::optional<Host::UI::WidgetEvent<>::Listener> onConfirm;
     bool wired_ = false;
@@ -87,6 +94,8 @@ public:
     // The restart after a restore: resets the hub and loads the start-up scene. The app sets it;
     // the default only resets the hub.
     static std::function<void(Framework::GameSceneManager&)>& RestartGame();
+
+    static void DeclareFields(Host::TypeBuilder<SaveGameDialog>& builder);
 
     // Wires the buttons and labels; the hub is found through the service locator unless set.
     void Setup();

@@ -7,6 +7,7 @@
 #include "host/http/CurlHttpClient.h"
 #include "host/platform/Device.h"
 #include "host/platform/Platform.h"
+#include "host/core/Objects.h"
 #include "host/ui/Canvas.h"
 #include "tests/game/save/CloudTestServer.h"
 #include "tests/game/save/SaveTestFixture.h"
@@ -216,6 +217,20 @@ TEST_F(SaveGameDialogTest, OldFilesThatDoNotConvertGiveTheCurrentSaveBack) {
     // A text that is no JSON changes no file.
     EXPECT_ANY_THROW(SaveGameDialog::WriteOneHeroEraFiles("<html>", nullptr));
     EXPECT_TRUE(SaveStore::Exists("Save-2"));
+}
+
+TEST_F(SaveGameDialogTest, APooledCopyPointsAtItsOwnWidgets) {
+    Host::GameObject& copy = Host::Instantiate(dialog_->gameObject());
+    auto* copied = copy.GetComponent<SaveGameDialog>();
+    ASSERT_NE(copied, nullptr);
+    ASSERT_TRUE(copied->_saveView);
+    EXPECT_NE(copied->_saveView.get(), view_);
+    EXPECT_EQ(&copied->_saveView->transform().parent()->gameObject(), &copy);
+    for (auto* panel : {&copied->_saveView->current, &copied->_saveView->server}) {
+        ASSERT_TRUE(panel->name);
+        EXPECT_EQ(panel->name->transform().parent(), &copied->_saveView->transform());
+    }
+    EXPECT_NE(copied->_saveView->confirm.get(), view_->confirm.get());
 }
 
 TEST_F(SaveGameDialogTest, PanelDetails) {
