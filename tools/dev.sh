@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # One entry point for a fresh Debian machine: installs the build's packages, configures, builds,
-# then runs the game or the tests.
+# then runs the game or the tests. Each stage prints a heading, so a newcomer sees where it is.
 #   tools/dev.sh run [game options]   build the release preset and run the game's main job
 #   tools/dev.sh test [preset]        build a preset (debug by default, or asan) and run every test
 #   tools/dev.sh fuzz [seconds]       build the fuzz targets with clang and run each for a while (20 s)
+# JOBS=n overrides the number of build and test jobs (by default one per core and per 2 GB of
+# available memory, whichever is fewer: a C++ compile can take a gigabyte or two).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,22 +16,57 @@ packages=(build-essential cmake ninja-build ccache pkg-config
 
 fuzz_packages=(clang libclang-rt-14-dev)
 
+stage() { printf '\n==> %s\n' "$*"; }
+
+build_jobs() {
+    if [ -n "${JOBS:-}" ]; then echo "$JOBS"; return; fi
+    local cores mem_kb by_memory
+    cores=$(nproc 2>/dev/null || echo 1)
+    mem_kb=$(awk '/^MemAvailable:/ {print $2}' /proc/meminfo 2>/dev/null || true)
+    by_memory=$(( ${mem_kb:-0} / (2 * 1024 * 1024) ))
+    [ "$by_memory" -lt 1 ] && by_memory=1
+    echo $(( cores < by_memory ? cores : by_memory ))
+}
+
 install_packages() {
+    stage "install: Debian packages"
     local missing=()
     for p in "${packages[@]}" "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
-    [ ${#missing[@]} -eq 0 ] && return 0
-    local sudo=""
-    [ "$(id -u)" -ne 0 ] && sudo="sudo"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+    if [ ${#missing[@]} -eq 0 ]; then
+        echo "all ${#packages[@]} packages present"
+        return 0
+    fi
+    echo "missing: ${missing[*]}"
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        # sudo works when it needs no password, or when there is a terminal to type one in.
+        if command -v sudo >/dev/null 2>&1 && { sudo -n true 2>/dev/null || [ -t 0 ]; }; then
+            sudo=(sudo)
+        else
+            echo "cannot install them: not root and sudo is not available." >&2
+            echo "Install them as root, then run this again:" >&2
+            echo "  apt-get install --no-install-recommends ${missing[*]}" >&2
+            exit 1
+        fi
+    fi
+    if ! { "${sudo[@]}" apt-get update -qq &&
+           DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null; }; then
+        echo "apt-get could not install them. Install them by hand, then run this again:" >&2
+        echo "  apt-get install --no-install-recommends ${missing[*]}" >&2
+        exit 1
+    fi
+    echo "installed: ${missing[*]}"
 }
 
 build() {
-    local preset=$1
+    local preset=$1 jobs
+    jobs=$(build_jobs)
+    stage "configure: preset $preset"
     cmake --preset "$preset" >/dev/null
-    cmake --build --preset "$preset" -j "$(nproc)"
+    stage "build: preset $preset, $jobs jobs"
+    cmake --build --preset "$preset" -j "$jobs"
 }
 
 cmd=${1:-}
@@ -38,18 +75,21 @@ case "$cmd" in
     run)
         install_packages
         build release
+        stage "run: build/release/app/game $*"
         exec ./build/release/app/game "$@"
         ;;
     test)
         preset=${1:-debug}
         install_packages
         build "$preset"
-        ctest --preset "$preset"
+        stage "test: preset $preset"
+        ctest --preset "$preset" -j "$(build_jobs)"
         ;;
     fuzz)
         seconds=${1:-20}
         install_packages "${fuzz_packages[@]}"
         build fuzz
+        stage "fuzz: ${seconds}s per target"
         for target in sheet_reader loot_text formula; do
             # Work on a copy: the fuzzer adds what it finds to its corpus folder.
             corpus=$(mktemp -d)

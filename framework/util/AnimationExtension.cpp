@@ -1,5 +1,6 @@
 #include "framework/util/AnimationExtension.h"
 
+#include "host/core/RectTransform.h"
 #include "host/core/Transform.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Graphic.h"
@@ -33,6 +34,22 @@ Host::Tween AnimationExtension::BlendIn(Host::UI::Graphic& graphic, float time, 
 
 Host::Tween AnimationExtension::BlendOut(Host::UI::Graphic& graphic, float time, float finalAlpha) {
     return Host::Tweens::Fade(graphic, finalAlpha, time);
+}
+
+Host::Tween AnimationExtension::MoveRightIn(Host::RectTransform& element, float distance, float time) {
+    return Host::Tweens::LocalMoveX(element, element.localPosition().x + element.rect().width * distance, time);
+}
+
+Host::Tween AnimationExtension::MoveLeftIn(Host::RectTransform& element, float distance, float time) {
+    return Host::Tweens::LocalMoveX(element, element.localPosition().x - element.rect().width * distance, time);
+}
+
+Host::Tween AnimationExtension::MoveDownIn(Host::RectTransform& element, float distance, float time) {
+    return Host::Tweens::LocalMoveY(element, element.localPosition().y - element.rect().height * distance, time);
+}
+
+Host::Tween AnimationExtension::MoveUpIn(Host::RectTransform& element, float distance, float time) {
+    return Host::Tweens::LocalMoveY(element, element.localPosition().y + element.rect().height * distance, time);
 }
 
 }  // namespace Tallowpine::Util

@@ -6,8 +6,9 @@
 #include "host/tween/Tween.h"
 
 namespace Host {
+class RectTransform;
 class Transform;
-}
+}  // namespace Host
 namespace Host::UI {
 class CanvasGroup;
 class Graphic;
@@ -29,6 +30,13 @@ public:
     static Host::Tween BlendIn(Host::UI::Graphic& graphic, float time, float finalAlpha);
     // To `finalAlpha` over `time` on scaled time.
     static Host::Tween BlendOut(Host::UI::Graphic& graphic, float time, float finalAlpha);
+
+    // Slides the element by `distance` times its own width (height) over `time`, on scaled time
+    // with the default ease: right and up add, left and down subtract.
+    static Host::Tween MoveRightIn(Host::RectTransform& element, float distance, float time);
+    static Host::Tween MoveLeftIn(Host::RectTransform& element, float distance, float time);
+    static Host::Tween MoveDownIn(Host::RectTransform& element, float distance, float time);
+    static Host::Tween MoveUpIn(Host::RectTransform& element, float distance, float time);
 };
 
 }  // namespace Tallowpine::Util

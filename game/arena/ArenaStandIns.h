@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "framework/util/DateTimeExtension.h"
 #include "game/actors/stats/PlayerStat.h"
 #include "game/items/ItemStandIns.h"
 #include "game/items/LootCreators.h"
@@ -70,6 +71,12 @@ public:
     LootFactory& lootFactory_;
     LootHandler& lootHandler_;
     RewardsEffectManager& rewardsEffectManager_;
+
+    // The arena's daily reward and opponents, as the arena record keeps them.
+    int ReceiveRewardIndex = 0;
+    Tallowpine::Util::DateTime LastResetDailyRewardDateTime{};
+    bool NeedRefreshNewCompetitor = false;
+    bool Unlock = false;
 };
 
 }  // namespace Framework::Arena

@@ -1,13 +1,20 @@
 #pragma once
 // A hub without the sheets, for tests and benches of the save path and the loadouts: on an
-// inactive object of its own (so it never starts the game), with the profile pieces the save
-// records reach built empty and a player level table whose thresholds grow with the square of
-// the level (test profiles never reach the cap). Destroying the pointer destroys the object.
+// inactive object of its own (so it never starts the game), with the profile pieces and the
+// managers the save records reach built empty (in the construction order), the save manager with
+// the three version pairs, an ads manager that never starts, and a player level table whose thresholds grow with the square
+// of the level (test profiles never reach the cap). Destroying the pointer destroys the object.
 
+#include <chrono>
+#include <limits>
 #include <memory>
 
 #include "game/boot/GameSceneManager.h"
 #include "game/boot/GameSceneManagerStandIn.h"
+#include "game/save/ConvertibleSaveManager.h"
+#include "game/save/GameLoaders.h"
+#include "game/save/GameSavers.h"
+#include "game/shop/IronSourceAdsManager.h"
 #include "host/core/GameObject.h"
 #include "host/core/Objects.h"
 
@@ -50,9 +57,16 @@ inline BareHubPtr MakeBareHub() {
     hub.WeaponMasteryDatabase = std::make_shared<Progression::WeaponMasteryDatabase>();
     hub.ChargeMasteryDatabase = std::make_shared<Progression::ChargeMasteryDatabase>();
     hub.stats = PlayerStat::DefaultPlayerStat();
+    Tallowpine::Stat::Stat* staminaCap = hub.stats->CreateStat("StaminaCap", 20.f, 0.f, std::numeric_limits<float>::infinity());
+    hub.EnergyController = std::make_shared<EnergyController>(*staminaCap, std::chrono::minutes(5));
     hub.PlayerData = std::make_shared<PlayerData>(Save::PlayerInfo{}, hub.stats, BarePlayerExpRows(), *hub.WeaponMasteryDatabase,
                                                   *hub.SetBonusManager, *hub.equipment, *hub.runes, *hub.materials,
                                                   *hub.currencies, *hub.towerProgress);
+    constexpr float kLargestFloat = std::numeric_limits<float>::max();
+    hub.currencies->AddCurrency(std::make_unique<Items::Currency>("Gold", Data::CurrencyType::Gold, kLargestFloat));
+    hub.currencies->AddCurrency(std::make_unique<Items::Currency>("Gem", Data::CurrencyType::Gem, kLargestFloat));
+    hub.currencies->AddCurrency(
+        std::make_unique<Items::Currency>("GoldDungeonTicket", Data::CurrencyType::GoldDungeonTicket, kLargestFloat));
     hub.Storage = std::make_shared<Items::Storage>();
     hub.ItemFactory = std::make_shared<Items::ItemFactory>();
     hub.SocketFactory = std::make_shared<Items::SocketFactory>();
@@ -62,7 +76,57 @@ inline BareHubPtr MakeBareHub() {
     hub.PetDatabase = std::make_shared<Progression::PetDatabase>();
     hub.PetFactory = std::make_shared<Progression::PetFactory>();
     hub.PetManager = std::make_shared<Progression::PetManager>(*hub.PetDatabase);
-    hub.GameUpgradeManager = std::make_shared<GameUpgradeManager>();
+    // The managers the feature records copy to and from, without their sheets' rows (the one empty
+    // asset stands for every sheet asset they keep).
+    hub.AffixFactory = std::make_shared<Items::AffixFactory>();
+    hub.RsdAssets.emplace_back();
+    const Data::RSDAsset& noSheets = hub.RsdAssets.front();
+    hub.VipManager = std::make_shared<VipManager>(std::vector<std::shared_ptr<VipPlayerData>>{}, *hub.LootFactory, *hub.LootHandler,
+                                                  *hub.stats);
+    hub.RaidModeManager = std::make_shared<Stages::RaidModeManager>(*hub.VipManager, noSheets);
+    {
+        auto manager = std::make_shared<Save::ConvertibleSaveManager>(hub, hub.SaveNotices);
+        manager->AddSaveLoadStrategy(std::make_shared<Save::GameSaverVer0>(hub), std::make_shared<Save::GameLoaderVer0>(hub));
+        manager->AddSaveLoadStrategy(std::make_shared<Save::GameSaverVer1>(hub), std::make_shared<Save::GameLoaderVer1>(hub));
+        manager->AddSaveLoadStrategy(std::make_shared<Save::GameSaverVer2>(hub), std::make_shared<Save::GameLoaderVer2>(hub));
+        hub.SaveLoadManager = std::move(manager);
+    }
+    hub.ArenaManager = std::make_shared<Arena::ArenaManager>(std::vector<std::shared_ptr<ArenaRankData>>{},
+                                                             std::vector<std::shared_ptr<ArenaDailyReward>>{},
+                                                             std::vector<std::shared_ptr<ArenaRankRewardData>>{}, *hub.LootFactory,
+                                                             *hub.LootHandler, *hub.RewardsEffectManager);
+    hub.pointRewards = std::make_shared<Quests::PointRewardController>(*hub.LootFactory, std::vector<std::shared_ptr<PointRewardData>>{});
+    hub.DailyQuestManager = std::make_shared<Quests::DailyQuestManager>(
+        std::vector<std::shared_ptr<DailyQuestData>>{}, hub.PlayerData->AdventureProgression, *hub.pointRewards, *hub.LootFactory,
+        *hub.LootHandler, *hub.RewardsEffectManager, *hub.PlayerData);
+    hub.DailyRewardManager = std::make_shared<Quests::DailyRewardManager>(
+        *hub.LootHandler, *hub.SaveLoadManager, *hub.RewardsEffectManager, hub.IconDatabase(), *hub.LootFactory,
+        std::vector<std::shared_ptr<DailyRewardRSData>>{}, std::vector<std::shared_ptr<DailyRewardRSData>>{});
+    hub.StoreDatabase = std::make_shared<StoreDatabase>(std::vector<std::shared_ptr<ShopItemData>>{}, *hub.LootFactory,
+                                                        *hub.LootHandler, *hub.SaveLoadManager, *hub.RewardsEffectManager);
+    hub.StoreManager = std::make_shared<StoreManager>(hub);
+    hub.CraftingDatabase = std::make_shared<Progression::CraftingDatabase>(std::vector<std::shared_ptr<CraftingRecipeData>>{},
+                                                                           *hub.LootFactory, *hub.materials);
+    hub.CraftingManager = std::make_shared<Progression::CraftingManager>(
+        *hub.CraftingDatabase, std::vector<std::shared_ptr<CraftingSettingData>>{}, *hub.stats, *hub.ItemFactory, *hub.LootHandler,
+        *hub.RewardsEffectManager, *hub.StoreManager);
+    hub.AchievementDatabase = std::make_shared<Quests::AchievementDatabase>(noSheets, *hub.AffixFactory, *hub.PlayerData,
+                                                                            *hub.LootFactory, *hub.LootHandler, *hub.RewardsEffectManager);
+    hub.BlackMarketManager = std::make_shared<BlackMarketManager>(std::vector<std::shared_ptr<BlackMarketItemData>>{}, *hub.LootFactory,
+                                                                  *hub.ItemFactory, *hub.PlayerData, *hub.SaveLoadManager);
+    hub.GameUpgradeManager = std::make_shared<GameUpgradeManager>(hub);
+    // The ads manager of the object, never initialized: no ad is ever ready.
+    hub._adsManager = &object.AddComponent<IronSourceAdsManager>();
+    hub.AdsGiftManager = std::make_shared<AdsGiftManager>(*hub._adsManager, *hub.LootFactory, *hub.LootHandler, *hub.StoreDatabase);
+    hub.XmasManager = std::make_shared<Quests::XmasManager>(std::vector<std::shared_ptr<SockRewards>>{}, *hub.PlayerData,
+                                                            *hub.RewardsEffectManager, *hub.LootHandler, *hub.LootFactory,
+                                                            std::vector<std::shared_ptr<ChargePointRewards>>{});
+    // The live records a load fills.
+    hub.ShopSave = std::make_shared<Save::ShopSave>();
+    hub.TutorialSave = std::make_shared<Save::TutorialSave>();
+    hub.SettingSave = std::make_shared<Save::SettingSave>();
+    hub.UserAnalyticSave = std::make_shared<Save::UserAnalyticSave>();
+    hub.AdsGiftSave = std::make_shared<Save::AdsGiftSave>();
     return BareHubPtr(&hub);
 }
 

@@ -178,6 +178,9 @@ public:
     Tallowpine::UI::SaveNotices::ModalDialogManager SaveNotices;
     // The records of the last load that go back into every save as they were read.
     Save::KeptSaveRecords KeptSaveRecords;
+    // Set by the stamina loader on a first load: the after-load step fills the bar once the base
+    // capacity comes from the player level (Save::FillNewGameStamina).
+    bool NewGameStaminaPending = false;
     // The running application's version.
     std::string ApplicationVersion = "1.7.0";
 

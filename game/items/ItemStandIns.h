@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -21,6 +22,7 @@
 
 namespace Framework {
 struct SetBonusData;
+struct EquipmentSetData;
 struct AffixData;
 struct RuneData;
 struct LootTableData;
@@ -230,6 +232,13 @@ public:
             }
         return false;
     }
+
+    // ---- graphic set ids (skin mixing): filled when the database is built from its sheet ----
+    // The GraphicSetId of the equipment-set row whose Id is setId; "Set0" for an unknown set id or
+    // before the table is filled.
+    static std::string GetGraphicSetId(const std::string& setId);
+    static void SetGraphicSetIds(const std::vector<EquipmentSetData>& sets);
+    static void ClearGraphicSetIds();  // also on Engine::Reset
 };
 
 class AffixFactory;
@@ -317,6 +326,7 @@ public:
         return amount <= static_cast<float>(GetCurrency(type).TotalAmount());
     }
     const std::vector<std::unique_ptr<Currency>>& Currencies() const { return currencies_; }
+    void SetAmount(Data::CurrencyType type, float amount) const { GetCurrency(type).SetAmount(amount, true); }
 
 private:
     std::vector<std::unique_ptr<Currency>> currencies_;

@@ -97,6 +97,8 @@ public:
     RuneRuntime(Data::RuneType type, int level) : Type(type), Level(level) {}
     Data::RuneType Type;
     int Level;
+    // The stack's count, as the save records keep it.
+    int Amount = 0;
 };
 
 class RandomRuneLoot : public ILoot {
@@ -118,6 +120,19 @@ class BoosterRuntime {
 public:
     explicit BoosterRuntime(std::string id) : Id(std::move(id)) {}
     std::string Id;
+
+    // What the player owns and has chosen for the next stage, as the save records keep it.
+    std::string Name;
+    int Amount = 0;
+    int Capacity = 99;
+    bool IsSelected = false;
+    void SetAmount(int amount) {
+        if (amount < 0) {
+            Host::Log::Error("Cannot add Booster " + Name + " value < 0");
+            return;
+        }
+        Amount = std::min(amount, Capacity);
+    }
 };
 
 class MaterialRuntime {
@@ -125,6 +140,7 @@ public:
     MaterialRuntime(Data::MaterialType type, std::vector<std::string> tags) : MaterialType(type), Tags(std::move(tags)) {}
     Data::MaterialType MaterialType;
     std::vector<std::string> Tags;
+    int Amount = 0;  // how many the player holds
 };
 
 struct MaterialData;
@@ -157,6 +173,16 @@ public:
             }
         return false;
     }
+
+    // The amount of the first stack of that type and level; none, no change.
+    void SetRuneAmount(Data::RuneType type, int level, int amount) {
+        if (amount < 0) {
+            Host::Log::Error("Please add at least 0 rune");
+            return;
+        }
+        RuneRuntime* rune = nullptr;
+        if (TryGetRuneItem(type, level, rune)) rune->Amount = amount;
+    }
 };
 
 // The player's materials, one per material type.
@@ -166,6 +192,16 @@ public:
     // One material per spawnable row, by its material type.
     MaterialBag(IconDatabase& iconDatabase, const std::vector<std::shared_ptr<MaterialData>>& rows);
     std::vector<MaterialRuntime> Materials;
+
+    const std::vector<MaterialRuntime>& MaterialItems() const { return Materials; }
+    void SetMaterialAmount(Data::MaterialType type, int amount) {
+        for (auto& m : Materials)
+            if (m.MaterialType == type) {
+                m.Amount = amount;
+                return;
+            }
+        Host::Log::Error("Material Type does not exist in database " + std::string(Tallowpine::Util::EnumName(type)));
+    }
 };
 
 class BoosterDatabase {

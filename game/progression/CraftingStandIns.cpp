@@ -78,7 +78,10 @@ CraftingManager::CraftingManager(CraftingDatabase& craftingDatabase, const std::
                                  PlayerStat& playerStat, Items::ItemFactory& itemFactory, LootHandler& lootHandler,
                                  RewardsEffectManager& rewardsEffectManager, StoreManager& storeManager)
     : craftingDatabase_(craftingDatabase), Settings(rows), playerStat_(playerStat), itemFactory_(itemFactory),
-      lootHandler_(lootHandler), rewardsEffectManager_(rewardsEffectManager), storeManager_(storeManager) {}
+      lootHandler_(lootHandler), rewardsEffectManager_(rewardsEffectManager), storeManager_(storeManager) {
+    for (const char* job : {"Blacksmith", "Alchemist", "Jeweller"})
+        JobExpHandlerTable[job] = std::make_unique<ExpHandler>(StandInCraftingExpRows());
+}
 
 }  // namespace Framework::Progression
 

@@ -3,14 +3,18 @@
 // mastery module, with the constructors start-up hands them and the dialogs the dialog facade
 // fills. When the module lands, delete this file and include its headers.
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/ui/BaseModalDialog.h"
+#include "game/actors/stats/ExpHandler.h"
 #include "game/items/LootCreators.h"
 #include "game/progression/MasteryStandIns.h"
 #include "game/progression/ProgressionStandIns.h"
+#include "game/save/records/ProgressionRecords.h"
 #include "game/shop/ShopStandIns.h"
 
 namespace Framework {
@@ -21,6 +25,13 @@ struct CraftingSettingData;
 }  // namespace Framework
 
 namespace Framework::Progression {
+
+// A job's levels: 100 experience per level up to level 20, until the sheets give the rows.
+inline std::vector<ExpData> StandInCraftingExpRows() {
+    std::vector<ExpData> rows;
+    for (int level = 1; level <= 20; ++level) rows.emplace_back(std::to_string(level), static_cast<std::int64_t>(100) * (level - 1));
+    return rows;
+}
 
 class BlacksmithDatabase {
 public:
@@ -56,6 +67,16 @@ public:
     // The crafting energy; its capacity stat is its own.
     Tallowpine::Stat::Stat CraftEnergyCapacity{0.f, 0.f, Tallowpine::Stat::Stat::kMaxFloat};
     EnergyController CraftEnergy{CraftEnergyCapacity, std::chrono::minutes(5)};
+    std::vector<Save::CraftingItemOrder> CraftingQueue;
+    // One experience handler per job ("Blacksmith", "Alchemist", "Jeweller").
+    std::map<std::string, std::unique_ptr<ExpHandler>> JobExpHandlerTable;
+
+    // The sum of the job levels + 50, kept between 0 and 130.
+    void RefreshEnergyCapacity() {
+        int levels = 0;
+        for (const auto& [job, handler] : JobExpHandlerTable) levels += handler->CurrentLevel();
+        CraftEnergy.SetCapacity(std::clamp(levels + 50, 0, 130));
+    }
 };
 
 class PetLootCreator : public TypedLootCreator<Data::LootType::Pet> {

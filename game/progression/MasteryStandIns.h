@@ -58,6 +58,9 @@ public:
     }
     void LevelUp(int level) { CurrentLevel = std::clamp(level, 1, MaxLevel); }
     bool HasTag(const std::string& tag) const { return std::find(Tags.begin(), Tags.end(), tag) != Tags.end(); }
+
+    // The skill points learning it and each of its levels cost (the old-version compensation).
+    int RequiredPoint = 1;
 };
 using WeaponSkillPtr = std::shared_ptr<WeaponSkillRuntime>;
 
@@ -135,6 +138,13 @@ public:
         return SkeletonLoader();
     }
 
+    // ---- points, unlock and experience, as the mastery records keep them ----
+    int RemainingPoint = 0, PurchasedSkillPoint = 0;
+    bool Unlocked = false;
+    int UnlockCost = 0;  // 0: open from the start
+    float ExpAmount = 0;
+    void SetExp(float amount) { ExpAmount = amount; }
+
 private:
     template <class P>
     bool Find(MasterySkillSet set, P pred, WeaponSkillPtr& out) const {
@@ -161,6 +171,25 @@ public:
         for (const auto& m : Masteries)
             if (m->MasteryType == type) return m.get();
         return nullptr;
+    }
+
+    // ---- per-hero points and the old-version compensation, as the mastery records keep them ----
+    std::map<Data::CharacterType, int> CharacterRemainingPoint, CharacterPurchasedSkillPoint;
+    int TotalMasteryCurrentLevel() const {
+        int total = 0;
+        for (const auto& m : Masteries) total += m->CurrentLevel;
+        return total;
+    }
+    // The points a mastery accounts for (remaining - bought - 1, plus each learnt skill's cost,
+    // plus each skill's cost per level); what falls short of the player level is added back.
+    static void CheckAndCompensateSkillPointsFromOldVersion(WeaponMasteryRuntime& mastery, int playerLevel) {
+        int points = mastery.RemainingPoint - mastery.PurchasedSkillPoint - 1;
+        for (const auto& [set, skills] : mastery.SkillSets)
+            for (const auto& skill : skills) {
+                if (skill->Learnt) points += skill->RequiredPoint;
+                points += skill->RequiredPoint * skill->CurrentLevel;
+            }
+        if (points < playerLevel) mastery.RemainingPoint += playerLevel - points;
     }
 };
 

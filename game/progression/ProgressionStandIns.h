@@ -262,8 +262,10 @@ public:
                              const std::vector<Items::AffixSaveData>& primary) const {
         (void)pet;
         Items::ItemFactory items;
-        auto item = items.CreateEquipment(type, rarity, itemLevel, std::move(setId), std::move(baseTypeId), originalBaseStat,
-                                          baseStat, enhanceLevel, hidden, {}, {}, primary, {});
+        // A pet's item has the pet slot whatever its type (the item factory maps only gear types).
+        auto item = items.CreateEquipment(Data::ItemType::Helm, rarity, itemLevel, std::move(setId), std::move(baseTypeId),
+                                          originalBaseStat, baseStat, enhanceLevel, hidden, {}, {}, primary, {});
+        item->ItemType = type;
         item->Slot = Data::SlotType::Pet;
         return item;
     }

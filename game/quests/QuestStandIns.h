@@ -5,7 +5,9 @@
 // this file and include its headers.
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "framework/events/Messenger.h"
@@ -13,6 +15,7 @@
 #include "framework/ui/BaseModalDialog.h"
 #include "game/items/IconSlotStandIns.h"
 #include "game/items/LootStandIns.h"
+#include "game/save/records/QuestRecords.h"
 #include "host/core/Handle.h"
 
 namespace Framework {
@@ -43,12 +46,38 @@ class ModalDialogManager;
 
 namespace Framework::Quests {
 
+using Tallowpine::Util::DateTime;
+
+struct DailyQuest {
+    std::string Id;  // the quest row's id
+    bool IsClaim = false;
+};
+
+struct PointReward {
+    std::string Id;
+    bool IsTaken = false;
+};
+
+struct AchievementSeries {
+    int CurrentAchievementCheckIndex = 0;
+    int AchievementRewardIndex = 0;
+};
+
+struct CalendarReward {
+    bool Taken = false;
+    void SetTaken(bool taken) { Taken = taken; }
+};
+
 class PointRewardController {
 public:
     PointRewardController(LootFactory& lootFactory, const std::vector<std::shared_ptr<PointRewardData>>& rows)
         : lootFactory_(lootFactory), Rows(rows) {}
     LootFactory& lootFactory_;
     std::vector<std::shared_ptr<PointRewardData>> Rows;
+    // Today's point rewards, in order, and the points reached.
+    std::vector<PointReward> ActivePointRewards;
+    int CurrentPoint = 0;
+    void SetPoint(int point) { CurrentPoint = point; }
 };
 
 class DailyQuestManager {
@@ -56,23 +85,32 @@ public:
     DailyQuestManager(const std::vector<std::shared_ptr<DailyQuestData>>& rows, Stages::AdventureProgression& adventureProgression,
                       PointRewardController& pointController, LootFactory& lootFactory, LootHandler& lootHandler,
                       RewardsEffectManager& rewardsEffectManager, PlayerData& playerData)
-        : Rows(rows), adventureProgression_(adventureProgression), pointController_(pointController), lootFactory_(lootFactory),
+        : Rows(rows), PointRewards(pointController), adventureProgression_(adventureProgression), lootFactory_(lootFactory),
           lootHandler_(lootHandler), rewardsEffectManager_(rewardsEffectManager), playerData_(playerData) {}
     std::vector<std::shared_ptr<DailyQuestData>> Rows;
-    Tallowpine::Util::DateTime EndTime{};
+    PointRewardController& PointRewards;
+    DateTime StartDateTime{}, EndDateTime{};
+    std::vector<DailyQuest> ActiveQuests;
     int RefreshCount = 0;
+    int TimerRefreshes = 0;
     bool Tracking = false;
     // Refreshes the daily quests once the UTC time reaches their end time.
     void Update() {
         const auto now = Tallowpine::Util::DateTimeExtension::UtcNow();
-        if (now < EndTime) return;
-        EndTime = now + std::chrono::hours(24);
+        if (now < EndDateTime) return;
+        EndDateTime = now + std::chrono::hours(24);
         ++RefreshCount;
     }
     void StartTrackingQuest() { Tracking = true; }
+    // A fresh day: nothing claimed or taken, no points.
+    void ResetDailyQuest() {
+        for (auto& q : ActiveQuests) q.IsClaim = false;
+        for (auto& r : PointRewards.ActivePointRewards) r.IsTaken = false;
+        PointRewards.CurrentPoint = 0;
+    }
+    void RefreshDailyQuestTimer() { ++TimerRefreshes; }
 
     Stages::AdventureProgression& adventureProgression_;
-    PointRewardController& pointController_;
     LootFactory& lootFactory_;
     LootHandler& lootHandler_;
     RewardsEffectManager& rewardsEffectManager_;
@@ -90,6 +128,11 @@ public:
     void InitData() { Initialized = true; }
     bool Initialized = false;
 
+    DateTime FirstDay{}, ResetDay{};
+    bool IsSecondMonth = false;
+    int LastDoubledDay = 0;
+    std::vector<CalendarReward> Rewards = std::vector<CalendarReward>(28);  // one per calendar day, in order
+
     LootHandler& lootHandler_;
     Save::ISaveLoadManager& saveLoadManager_;
     RewardsEffectManager& rewardsEffectManager_;
@@ -104,6 +147,8 @@ public:
                         LootFactory& lootFactory, LootHandler& lootHandler, RewardsEffectManager& rewardsEffectManager)
         : core_(core), affixFactory_(affixFactory), playerData_(playerData), lootFactory_(lootFactory), lootHandler_(lootHandler),
           rewardsEffectManager_(rewardsEffectManager) {}
+    // By series name, in name order.
+    std::map<std::string, AchievementSeries> SeriesAchievement;
     // Takes the database's modifiers off the player stats and adds the latest rank's bonus.
     void RefreshAchievementBonusStatToPlayer() { ++RefreshCount; }
     int RefreshCount = 0;
@@ -148,6 +193,8 @@ public:
     LootHandler& lootHandler_;
     LootFactory& lootFactory_;
     std::vector<std::shared_ptr<ChargePointRewards>> ChargePointRows;
+    // The seasonal event keeps its state in its record.
+    Save::XmasSave Record;
 };
 
 // ---- Dialogs the dialog facade opens ----

@@ -3,9 +3,11 @@
 // trackers, process-wide; "CASH_SPEND" is the money spent in purchases. When the module lands,
 // delete this file.
 
+#include <charconv>
 #include <map>
 #include <string>
 
+#include "game/save/records/QuestRecords.h"
 #include "host/core/Component.h"
 
 namespace Framework {
@@ -27,6 +29,28 @@ public:
     static void SetFloatTracker(const std::string& name, float value) { Trackers()[name] = value; }
     // Removes every tracker.
     static void Reset() { Trackers().clear(); }
+
+    // ---- the statistics record ----
+    // Each tracker's value text under its name (the shortest text that reads back the same value).
+    static void SaveAllStatistic(Save::StatisticSave& save) {
+        save.Statistics.clear();
+        for (const auto& [name, value] : Trackers()) {
+            char text[32];
+            const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+            if (end != text) save.Statistics[name] = std::string(text, end);
+        }
+    }
+    // Entries of trackers this build has are read back; others are dropped. A text that is not a
+    // number leaves its tracker as it is.
+    static void LoadAllStatistic(const Save::StatisticSave& save) {
+        for (const auto& [name, text] : save.Statistics) {
+            auto it = Trackers().find(name);
+            if (it == Trackers().end()) continue;
+            float value = 0;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+            if (error == std::errc() && end == text.data() + text.size()) it->second = value;
+        }
+    }
 
 private:
     static std::map<std::string, float>& Trackers() {

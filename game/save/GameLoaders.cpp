@@ -9,7 +9,9 @@
 #include "game/boot/GameSceneManagerStandIn.h"
 #include "game/menus/MenuStandIns.h"
 #include "game/save/GameSavers.h"
+#include "game/save/FeatureRecords.h"
 #include "game/save/InventoryRecords.h"
+#include "game/save/PetRecords.h"
 #include "game/save/PlayerInfoRecords.h"
 #include "host/log/Log.h"
 
@@ -145,11 +147,37 @@ template class BaseGameLoader<SaveRootVer0>;
 // ---- GameLoaderVer0 ----
 
 GameLoaderVer0::GameLoaderVer0(GameSceneManager& hub) : BaseGameLoader(hub) {
-    // The strategies of the features built so far, in the file's loader order (the storage after
-    // the inventory).
+    // Every feature's strategy in the loader order (the storage after the inventory).
+    AddLoadStrategy(std::make_shared<AccountLoaderV0>());
     AddLoadStrategy(std::make_shared<PlayerInfoLoaderVer0>());
+    AddLoadStrategy(std::make_shared<CurrencyLoaderVer0>());
+    AddLoadStrategy(std::make_shared<AdventureLoaderVer0>());
     AddLoadStrategy(std::make_shared<InventoryLoaderVer0>());
     AddLoadStrategy(std::make_shared<StorageLoaderVer0>());
+    AddLoadStrategy(std::make_shared<MaterialLoaderVer0>());
+    AddLoadStrategy(std::make_shared<RuneLoaderVer0>());
+    AddLoadStrategy(std::make_shared<SettingLoaderVer0>());
+    AddLoadStrategy(std::make_shared<TutorialLoaderVer0>());
+    AddLoadStrategy(std::make_shared<WeaponMasteryLoaderVer0>());
+    AddLoadStrategy(std::make_shared<ChargeMasteryLoaderVer0>());
+    AddLoadStrategy(std::make_shared<DailyRewardLoaderVer0>());
+    AddLoadStrategy(std::make_shared<AchievementLoaderVer0>());
+    AddLoadStrategy(std::make_shared<StatisticLoaderVer0>());
+    AddLoadStrategy(std::make_shared<DailyQuestLoaderVer0>());
+    AddLoadStrategy(std::make_shared<BoosterLoaderVer0>());
+    AddLoadStrategy(std::make_shared<TowerLoaderVer0>());
+    AddLoadStrategy(std::make_shared<AdsGiftLoaderVer0>());
+    AddLoadStrategy(std::make_shared<EnergyLoaderVer0>());
+    AddLoadStrategy(std::make_shared<ArenaLoaderVer0>());
+    AddLoadStrategy(std::make_shared<VipLoaderVer0>());
+    AddLoadStrategy(std::make_shared<UserAnalyticLoaderVer0>());
+    AddLoadStrategy(std::make_shared<BlackMarketLoaderV0>());
+    AddLoadStrategy(std::make_shared<CostumeLoaderVer0>());
+    AddLoadStrategy(std::make_shared<PetLoaderVer0>());
+    AddLoadStrategy(std::make_shared<CraftingLoaderVer0>());
+    AddLoadStrategy(std::make_shared<ShopLoaderV0>());
+    AddLoadStrategy(std::make_shared<RaidModeLoaderV0>());
+    AddLoadStrategy(std::make_shared<XmasLoaderVer0>());
 }
 
 bool GameLoaderVer0::LoadFromRaw(const std::string& rawData, std::unique_ptr<ISaveRoot>& outSaveRoot,

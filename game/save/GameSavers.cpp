@@ -5,7 +5,9 @@
 
 #include "game/boot/GameSceneManager.h"
 #include "game/boot/GameSceneManagerStandIn.h"
+#include "game/save/FeatureRecords.h"
 #include "game/save/InventoryRecords.h"
+#include "game/save/PetRecords.h"
 #include "game/save/PlayerInfoRecords.h"
 #include "host/log/Log.h"
 
@@ -87,10 +89,37 @@ bool BaseGameSaver<T>::Write(const T* given, const std::string& fileName) {
 template class BaseGameSaver<SaveRootVer0>;
 
 GameSaverVer0::GameSaverVer0(GameSceneManager& hub) : BaseGameSaver(hub) {
-    // The strategies of the features built so far, in the file's saver order.
+    // Every feature's strategy in the saver order (the storage after the inventory).
+    AddSaveStrategy(std::make_shared<AccountSaverV0>());
     AddSaveStrategy(std::make_shared<PlayerInfoSaveVer0>());
+    AddSaveStrategy(std::make_shared<CurrencySaverVer0>());
+    AddSaveStrategy(std::make_shared<AdventureSaverVer0>());
+    AddSaveStrategy(std::make_shared<DailyQuestSaverVer0>());
     AddSaveStrategy(std::make_shared<InventorySaverVer0>());
     AddSaveStrategy(std::make_shared<StorageSaverVer0>());
+    AddSaveStrategy(std::make_shared<MaterialSaverVer0>());
+    AddSaveStrategy(std::make_shared<RuneSaverVer0>());
+    AddSaveStrategy(std::make_shared<SettingSaverVer0>());
+    AddSaveStrategy(std::make_shared<TutorialSaverVer0>());
+    AddSaveStrategy(std::make_shared<WeaponMasterySaverVer0>());
+    AddSaveStrategy(std::make_shared<ChargeMasterySaverVer0>());
+    AddSaveStrategy(std::make_shared<DailyRewardSaverVer0>());
+    AddSaveStrategy(std::make_shared<AchievementSaverVer0>());
+    AddSaveStrategy(std::make_shared<StatisticSaverVer0>());
+    AddSaveStrategy(std::make_shared<BoosterSaverVer0>());
+    AddSaveStrategy(std::make_shared<TowerSaverVer0>());
+    AddSaveStrategy(std::make_shared<AdsGiftSaverVer0>());
+    AddSaveStrategy(std::make_shared<EnergySaverVer0>());
+    AddSaveStrategy(std::make_shared<ArenaSaverVer0>());
+    AddSaveStrategy(std::make_shared<ShopSaverV0>());
+    AddSaveStrategy(std::make_shared<UserAnalyticSaverVer0>());
+    AddSaveStrategy(std::make_shared<BlackMarketSaverV0>());
+    AddSaveStrategy(std::make_shared<CostumeSaverVer0>());
+    AddSaveStrategy(std::make_shared<PetSaverVer0>());
+    AddSaveStrategy(std::make_shared<VipSaverVer0>());
+    AddSaveStrategy(std::make_shared<CraftingSaverVer0>());
+    AddSaveStrategy(std::make_shared<RaidModeSaverV0>());
+    AddSaveStrategy(std::make_shared<XmasSaverVer0>());
 }
 
 }  // namespace Framework::Save

@@ -1,29 +1,47 @@
 #pragma once
-// The data upgrades between client versions, run after the save load, and the cloud-save dialog.
-// Thin stand-ins until the saving module's upgrade steps land.
+// One-time changes to stored data when a newer build of the game first runs on a save: each
+// migration runs when the version that last ran with the save is below its threshold. The running
+// version is recorded in the profile before they run, so each runs at most once per installation.
 
+#include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "framework/ui/BaseModalDialog.h"
-#include "game/save/records/ProgressionRecords.h"
+#include "game/save/records/SaveJson.h"
 
 namespace Framework {
 
 class GameSceneManager;
 
+// A dotted version number: major.minor[.build[.revision]], each a decimal number; a missing part
+// counts as lower than any present one.
+struct AppVersion {
+    std::array<long long, 4> parts{-1, -1, -1, -1};
+    // None for a text that is not two to four dot-separated decimal numbers.
+    static std::optional<AppVersion> Parse(std::string_view text);
+    auto operator<=>(const AppVersion&) const = default;
+};
+
 class GameUpgradeManager {
 public:
-    GameUpgradeManager() = default;
-    explicit GameUpgradeManager(GameSceneManager& hub) : hub_(&hub) {}
-    // The previous application versions the upgrade step compares with (filled by the profile loader).
-    Save::NullableString PreviousAndroidVersion, PreviousIosVersion;
-    // Runs the data upgrades between the recorded version and this one (none exist yet); a lower
-    // current version only warns.
+    explicit GameUpgradeManager(GameSceneManager& gameSceneManager) : _gameSceneManager(gameSceneManager) {}
+
+    // Set by the profile loader: the versions that last ran with this save (none for a new player).
+    Save::NullableString AndroidPreviousVersion;
+    Save::NullableString IosPreviousVersion;  // kept from the save; no migration reads it
+
     void TryUpgradeNewVersion(const std::string& currentVersion);
-    std::string UpgradedTo;
+
+    void UpgradeCostumeBaseValueToVersion_1_3_3(const AppVersion& previous, const AppVersion& current);
+    void UpgradePlayerName(const AppVersion& previous, const AppVersion& current);
+    void ResetPlayTimeWhenUpgradeVersion_1_3_4(const AppVersion& previous, const AppVersion& current);
+    void UpgradePlayerExpVersion_1_7_0(const AppVersion& previous, const AppVersion& current);
 
 private:
-    GameSceneManager* hub_ = nullptr;
+    void CleanCurrentHeroName();
+    GameSceneManager& _gameSceneManager;
 };
 
 }  // namespace Framework

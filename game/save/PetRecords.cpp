@@ -1,6 +1,8 @@
 #include "game/save/PetRecords.h"
 
+#include "game/boot/GameSceneManager.h"
 #include "game/save/InventoryRecords.h"
+#include "host/log/Log.h"
 
 namespace Framework::Save {
 
@@ -37,6 +39,39 @@ Items::ItemPtr PetLoaderVer0::LoadPetItem(const Progression::PetData& data, Equi
     item->Exp = r.Exp;
     InventoryLoaderVer0::FillSockets(r, *item, socketFactory);
     return item;
+}
+
+void PetSaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) {
+    const Progression::PetManager& pets = *hub.PetManager;
+    PetRootSave r;
+    if (pets.CurrentEquipPet) r.EquippedPetId = pets.CurrentEquipPet->Id;
+    for (const auto& pet : pets.Pets) {
+        PetSave s;
+        s.Id = pet->Id;
+        s.Rarity = pet->Rarity;
+        s.Exp = pet->CurrentExp;
+        if (pet->Item) s.PetItem = InventorySaverVer0::CreateEquipmentSave(*pet->Item);
+        r.PetSaves.push_back(std::move(s));
+    }
+    root.PetRootSave = std::move(r);
+}
+
+void PetLoaderVer0::Load(int, SaveRootVer0& root, GameSceneManager& hub, bool) {
+    PetRootSave& r = root.PetRootSave;
+    r.PetSaves = FixDuplicatedPet(*hub.PetDatabase, r.PetSaves);
+    Progression::PetManager& pets = *hub.PetManager;
+    pets.Clear();
+    for (auto& s : r.PetSaves) {
+        Progression::PetData data;
+        if (!s.Id || !hub.PetDatabase->TryGetPetData(*s.Id, data)) continue;
+        Items::ItemPtr item = LoadPetItem(data, s.PetItem, *hub.PetFactory, *hub.SocketFactory);
+        pets.LoadPet(*s.Id, s.Rarity, s.Exp, std::move(item));
+    }
+    if (r.EquippedPetId) {
+        Progression::PetPtr pet;
+        if (pets.TryFindPetRuntime(*r.EquippedPetId, pet)) pets.CurrentEquipPet = pet;
+        else Host::Log::Error("Cannot find equipped pet id " + *r.EquippedPetId);
+    }
 }
 
 }  // namespace Framework::Save

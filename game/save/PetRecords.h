@@ -1,6 +1,6 @@
 #pragma once
-// The pet records' class operations the loadout and the pet loader share: one record per pet,
-// and a pet's item rebuilt from its record.
+// The pets' record: its saver and loader, and the class operations the loadout shares with the
+// loader: one record per pet, and a pet's item rebuilt from its record.
 
 #include <vector>
 
@@ -10,8 +10,19 @@
 
 namespace Framework::Save {
 
-class PetLoaderVer0 {
+class PetSaverVer0 : public ISaveStrategy<SaveRootVer0> {
 public:
+    void Save(int version, SaveRootVer0& root, GameSceneManager& hub) override;
+    std::string TypeName() const override { return "PetSaverVer0"; }
+    std::string RecordName() const override { return "PetRootSave"; }
+};
+
+class PetLoaderVer0 : public ILoadStrategy<SaveRootVer0> {
+public:
+    void Load(int version, SaveRootVer0& root, GameSceneManager& hub, bool firstLoad) override;
+    std::string TypeName() const override { return "PetLoaderVer0"; }
+    std::string RecordName() const override { return "PetRootSave"; }
+
     // One record per pet of the database, in its order: scanning the records from the last, one
     // at least as rare and as experienced as the pick so far becomes the pick (equal records: the
     // first wins). Records of pets the database does not know are dropped.

@@ -70,8 +70,8 @@ void PlayerInfoLoaderVer0::Load(int version, SaveRootVer0& root, GameSceneManage
     (void)version;
     PlayerInfo& p = hub.PlayerData->PlayerInfo;
     const PlayerInfoSave& r = root.PlayerInfoSave;
-    hub.GameUpgradeManager->PreviousAndroidVersion = r.ClientVersion;
-    hub.GameUpgradeManager->PreviousIosVersion = r.IosClientVersion;
+    hub.GameUpgradeManager->AndroidPreviousVersion = r.ClientVersion;
+    hub.GameUpgradeManager->IosPreviousVersion = r.IosClientVersion;
     p.AndroidClientVersion = hub.ApplicationVersion;
 
     if (firstLoad) {

@@ -20,6 +20,11 @@ public:
     // The saved state (the save loader and saver copy them).
     Tallowpine::Util::DateTime NextRefreshTime{};
     int CurrentGiftIndex = 0;
+    int GiftCount = 5;
+    // Kept between 0 and the number of gifts; equal to it means every gift is taken (a save file
+    // is outside input).
+    void SetCurrentGiftIndex(int index) { CurrentGiftIndex = index < 0 ? 0 : index > GiftCount ? GiftCount : index; }
+    bool AllGiftsTaken() const { return CurrentGiftIndex == GiftCount; }
 
     void StartUpdate() { running_ = true; }
     void StopUpdate() { running_ = false; }

@@ -79,6 +79,16 @@ int VipManager::CurrentRank() const {
     return rank;
 }
 
+void VipManager::ApplyVipRank(int point, int rank) {
+    VipPoints = static_cast<float>(point);
+    CurrentVipData = nullptr;
+    for (const auto& row : Rows)
+        if (row->Rank == rank) CurrentVipData = row;
+    AppliedRank = CurrentVipData ? CurrentVipData->Rank : -1;
+}
+
+bool VipManager::CanAutoPlay() const { return CurrentVipData && CurrentVipData->AutoPlay; }
+
 LootPtr VipPointLootCreator::CreateLoot(const LootParams& params) const {
     return std::make_shared<SimpleLoot<Data::LootType::VipPoint>>(LootAmountParam(params, 0));
 }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -20,7 +21,10 @@
 #include "game/boot/rows/EconomyRows.h"
 #include "game/boot/sheets/CellRecords.h"
 #include "game/items/LootStandIns.h"
+#include "game/shop/AdsGiftManager.h"
+#include "game/shop/AdsRewardsDialog.h"
 #include "host/events/MulticastEvent.h"
+#include "host/random/Random.h"
 
 namespace Framework {
 
@@ -70,6 +74,19 @@ public:
     void SetBaseCapacityBasedOnLevel(int newLevel) { SetCapacity(20 + newLevel / 2); }
     bool HasEnough(int amount) const { return TotalAmount() >= amount; }
 
+    // ---- the energy record ----
+    int Energy() const { return TotalAmount(); }
+    // The capacity with its modifiers, as a whole number.
+    int FullCapacity() const { return static_cast<int>(Capacity.Value()); }
+    // Whole periods between the two times, truncated toward zero.
+    int CalculateEnergyFromLastTime(Tallowpine::Util::DateTime now, Tallowpine::Util::DateTime last) const {
+        const auto elapsed = std::chrono::duration_cast<std::chrono::seconds>(now - last).count();
+        const auto period = std::max<std::int64_t>(1, RechargePeriod.count());
+        return static_cast<int>(elapsed / period);
+    }
+    // The recharge the saved periods count from.
+    Tallowpine::Util::DateTime LastRechargeTime{};
+
 private:
     bool updating_ = false;
     Tallowpine::Util::DateTime next_{};
@@ -107,6 +124,24 @@ public:
         Owned = true;
     }
     bool Owned = false;
+    // The item's own state as the store record keeps it (none: nothing is written); the real items
+    // parse theirs.
+    virtual void ReadSave(const std::optional<std::string>& text) { SaveText = text; }
+    virtual std::optional<std::string> WriteSave() const { return SaveText; }
+    std::optional<std::string> SaveText;
+};
+
+// A store item of any id whose whole state is its text.
+class TextStoreItem : public IStoreItem {
+public:
+    explicit TextStoreItem(std::string id = "text_item") : id_(std::move(id)) {}
+    std::string ItemId() const override { return id_; }
+    std::optional<std::string> Text;
+    void ReadSave(const std::optional<std::string>& text) override { Text = text; }
+    std::optional<std::string> WriteSave() const override { return Text; }
+
+private:
+    std::string id_;
 };
 
 template <const char* Id>
@@ -174,6 +209,15 @@ public:
     int CurrentRank() const;
     Host::MulticastEvent<int> OnNewRank;
 
+    // ---- the VIP record ----
+    // The row of the applied rank (none for a rank without a row).
+    std::shared_ptr<VipPlayerData> CurrentVipData;
+    Tallowpine::Util::DateTime NextDailyRewardTime{};
+    int AppliedRank = -1;  // the rank whose perks are on the player
+    // Sets the points without notification and takes and applies the rank's row.
+    void ApplyVipRank(int point, int rank);
+    bool CanAutoPlay() const;
+
     LootFactory& lootFactory_;
     LootHandler& lootHandler_;
     PlayerStat& playerStat_;
@@ -213,6 +257,26 @@ public:
     Items::ItemFactory& itemFactory_;
     PlayerData& playerData_;
     Save::ISaveLoadManager& saveLoadManager_;
+
+    // ---- the black market record ----
+    std::vector<int> PurchasedItemsIndex;
+    int RandomSeed = 0;
+    int TotalUnlockedSlot = 0;
+    int AdCounter = 0;
+    Tallowpine::Util::DateTime LastRefreshTime{};
+    Tallowpine::Util::DateTime NextTimeRefreshAdsCount{};
+    int OfferCount = 6;
+    // The offer of the current roll: an index into the market's table per slot.
+    std::vector<int> RolledItems;
+
+    // Rolls the offer from RandomSeed; the gameplay generator's state is put back afterwards.
+    void InitRollItem() {
+        const Host::RandomState saved = Host::Random::state();
+        Host::Random::InitState(RandomSeed);
+        RolledItems.clear();
+        for (int i = 0; i < OfferCount; ++i) RolledItems.push_back(Host::Random::Range(0, 100));
+        Host::Random::setState(saved);
+    }
 };
 
 // ---- Dialogs and screens the dialog facade opens ----

@@ -5,13 +5,17 @@
 
 #include <algorithm>
 #include <map>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "framework/ui/BaseModalDialog.h"
 #include "framework/util/DateTimeExtension.h"
-#include <functional>
+#include "game/boot/rows/RowEnums.h"
+#include "game/boot/tables/EnumCollection.h"
 #include "game/boot/tables/GameEnums.h"
+#include "host/log/Log.h"
 #include "host/core/Component.h"
 #include "host/core/Handle.h"
 #include "host/math/Bound2D.h"
@@ -27,48 +31,51 @@ class RSDAsset;
 
 namespace Framework::Stages {
 
+struct AdventureStageProgression {
+    int StarNumber = 0;
+    int StageId = 0;
+    bool Locked = true;
+    bool Usable = true;
+};
+
+class AdventureMapProgression {
+public:
+    AdventureMapProgression(int mapId, std::vector<AdventureStageProgression> stages, std::vector<bool> rewardProgressions)
+        : MapId(mapId), RewardProgressions(std::move(rewardProgressions)), Stages(std::move(stages)) {}
+    int MapId;
+    std::vector<bool> RewardProgressions;
+    std::vector<AdventureStageProgression> Stages;
+    void UnlockStage(int stageId) {
+        for (auto& s : Stages)
+            if (s.StageId == stageId) s.Locked = false;
+    }
+};
+
 class AdventureProgression {
 public:
-    // ---- Unlocked stages, as the hub's snapshot and the unlock modes read them ----
-    // Per difficulty, per map (0-based), whether each stage (0-based) is unlocked.
-    std::map<Data::Difficulty, std::vector<std::vector<bool>>> Unlocked;
+    // ---- Unlocked stages, as the hub's snapshot and the unlock modes read them (over the maps below) ----
+    // Unlocks the stage (and so its difficulty), adding its map and stage when the progress has none.
     void UnlockStage(Data::Difficulty difficulty, int mapId, int stageId) {
-        auto& maps = Unlocked[difficulty];
-        if (static_cast<int>(maps.size()) <= mapId) maps.resize(static_cast<std::size_t>(mapId) + 1);
-        auto& stages = maps[static_cast<std::size_t>(mapId)];
-        if (static_cast<int>(stages.size()) <= stageId) stages.resize(static_cast<std::size_t>(stageId) + 1, false);
-        stages[static_cast<std::size_t>(stageId)] = true;
+        UnlockDifficulty(difficulty);
+        AdventureMapProgression* map = GetMapProgression(difficulty, mapId);
+        if (!map) {
+            AddMapProgression(difficulty, AdventureMapProgression(mapId, {}, {}));
+            map = GetMapProgression(difficulty, mapId);
+        }
+        for (auto& s : map->Stages)
+            if (s.StageId == stageId) {
+                s.Locked = false;
+                return;
+            }
+        map->Stages.push_back({.StageId = stageId, .Locked = false});
     }
     bool IsStageUnlocked(Data::Difficulty difficulty, int mapId, int stageId) const {
-        auto it = Unlocked.find(difficulty);
-        if (it == Unlocked.end() || mapId < 0 || mapId >= static_cast<int>(it->second.size())) return false;
-        const auto& stages = it->second[static_cast<std::size_t>(mapId)];
-        return stageId >= 0 && stageId < static_cast<int>(stages.size()) && stages[static_cast<std::size_t>(stageId)];
-    }
-    // The last difficulty with an unlocked stage; Normal when none.
-    Data::Difficulty HighestUnlockedDifficulty() const {
-        Data::Difficulty highest = Data::Difficulty::Normal;
-        for (const auto& [difficulty, maps] : Unlocked)
-            if (IsStageUnlocked(difficulty, 0, 0)) highest = difficulty;
-        return highest;
-    }
-    // The last map before the first whose first stage is locked (the last map when none is); 0 without maps.
-    int GetHighestUnlockedMapId(Data::Difficulty difficulty) const {
-        auto it = Unlocked.find(difficulty);
-        if (it == Unlocked.end() || it->second.empty()) return 0;
-        const int maps = static_cast<int>(it->second.size());
-        for (int m = 0; m < maps; ++m)
-            if (!IsStageUnlocked(difficulty, m, 0)) return std::max(0, m - 1);
-        return maps - 1;
-    }
-    // The last unlocked stage of the map; 0 when the map does not exist or has none.
-    int GetHighestStageUnlockedId(Data::Difficulty difficulty, int mapId) const {
-        auto it = Unlocked.find(difficulty);
-        if (it == Unlocked.end() || mapId < 0 || mapId >= static_cast<int>(it->second.size())) return 0;
-        const auto& stages = it->second[static_cast<std::size_t>(mapId)];
-        for (int s = static_cast<int>(stages.size()) - 1; s >= 0; --s)
-            if (stages[static_cast<std::size_t>(s)]) return s;
-        return 0;
+        if (const auto* maps = GetMapProgressions(difficulty))
+            for (const auto& m : *maps)
+                if (m.MapId == mapId)
+                    for (const auto& s : m.Stages)
+                        if (s.StageId == stageId) return !s.Locked;
+        return false;
     }
     // Resets the replay-reward multipliers once the UTC time reaches their reset time.
     void UpdateXRewardTime() {
@@ -79,6 +86,71 @@ public:
     int CurrentMapId = 0, CurrentStageId = 0;
     int XPlayerExpCount = 0, XMasteryExpCount = 0, XGoldCount = 0, XItemCount = 0;
     Tallowpine::Util::DateTime ResetXRewardTime{};
+
+    // ---- the maps per difficulty and the unlocked difficulties, as the adventure record keeps them ----
+    std::vector<Data::Difficulty> UnlockedDifficulties;  // kept sorted
+    std::map<Data::Difficulty, std::vector<AdventureMapProgression>> Maps;
+
+    const std::vector<Data::Difficulty>& Difficulties() const { return Data::EnumCollection::Difficulties(); }
+    void ClearMapProgression() {
+        Maps.clear();
+        UnlockedDifficulties.clear();
+    }
+    void AddMapProgression(Data::Difficulty difficulty, AdventureMapProgression map) { Maps[difficulty].push_back(std::move(map)); }
+    void UnlockDifficulty(Data::Difficulty difficulty) {
+        if (difficulty > Data::Difficulty::Master) {
+            Host::Log::Error("unlock difficulty bigger than allowed: " + std::string(Tallowpine::Util::EnumName(difficulty)));
+            return;
+        }
+        if (std::find(UnlockedDifficulties.begin(), UnlockedDifficulties.end(), difficulty) != UnlockedDifficulties.end()) return;
+        UnlockedDifficulties.push_back(difficulty);
+        std::sort(UnlockedDifficulties.begin(), UnlockedDifficulties.end());
+    }
+    Data::Difficulty HighestUnlockedDifficulty() const {
+        return UnlockedDifficulties.empty() ? Data::Difficulty::Normal : UnlockedDifficulties.back();
+    }
+    const std::vector<AdventureMapProgression>* GetMapProgressions(Data::Difficulty difficulty) const {
+        auto it = Maps.find(difficulty);
+        return it == Maps.end() ? nullptr : &it->second;
+    }
+    AdventureMapProgression* GetMapProgression(Data::Difficulty difficulty, int mapId) {
+        auto it = Maps.find(difficulty);
+        if (it == Maps.end()) return nullptr;
+        for (auto& m : it->second)
+            if (m.MapId == mapId) return &m;
+        return nullptr;
+    }
+    // The highest map with an unlocked stage; 0 when none.
+    int GetHighestUnlockedMapId(Data::Difficulty difficulty) const {
+        int best = 0;
+        if (const auto* maps = GetMapProgressions(difficulty))
+            for (const auto& m : *maps)
+                for (const auto& s : m.Stages)
+                    if (!s.Locked) best = std::max(best, m.MapId);
+        return best;
+    }
+    int GetHighestStageUnlockedId(Data::Difficulty difficulty, int mapId) const {
+        int best = 0;
+        if (const auto* maps = GetMapProgressions(difficulty))
+            for (const auto& m : *maps)
+                if (m.MapId == mapId)
+                    for (const auto& s : m.Stages)
+                        if (!s.Locked) best = std::max(best, s.StageId);
+        return best;
+    }
+    void SetLastPlayedMapStage(Data::Difficulty difficulty, int mapId, int stageId) {
+        if (difficulty > Data::Difficulty::Master) {
+            Host::Log::Error("Cannot Set Difficulty bigger than Master");
+            difficulty = Data::Difficulty::Master;
+        }
+        CurrentDifficulty = difficulty;
+        CurrentMapId = mapId;
+        CurrentStageId = stageId;
+    }
+    void ResetXReward() {
+        XPlayerExpCount = XMasteryExpCount = XGoldCount = XItemCount = 0;
+        ResetXRewardTime = Tallowpine::Util::DateTimeExtension::UtcNow() + std::chrono::hours(24);
+    }
 };
 
 struct TowerFloorProgression {
@@ -109,6 +181,7 @@ public:
     }
 };
 
+// The raid: tickets left per raid kind, refilled daily.
 // A stage's monster spawner: whether every wave of its stage has been cleared.
 class MonsterSpawner : public Host::Behaviour {
 public:
@@ -148,6 +221,10 @@ public:
     RaidModeManager(VipManager& vipManager, const Data::RSDAsset& raid) : vipManager_(vipManager), asset_(raid) {}
     void ResetRaidTimer() { ++TimerResets; }
     int TimerResets = 0;
+    // The raid record's state: the day of the last reset and the runs of each mode since.
+    Tallowpine::Util::DateTime LastResetDate{};
+    std::map<RaidModeType, int> RaidCounter{{RaidModeType::Exp, 0}, {RaidModeType::Gold, 0}, {RaidModeType::Material, 0}};
+    int MaxRaidCount = 3;
     VipManager& vipManager_;
     const Data::RSDAsset& asset_;
 };

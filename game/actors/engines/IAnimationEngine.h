@@ -3,6 +3,7 @@
 // playback, skins, and the runtime's events, bones and slots.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,9 +52,9 @@ public:
     virtual void SetActiveRagdoll(bool active) = 0;
     virtual float GetAnimationDuration(std::string_view animName) const = 0;
     virtual float FrameToSeconds(int frameNumber) const = 0;
-    virtual void SetSkin(Host::Skeleton::Skin* skin) = 0;
+    virtual void SetSkin(std::shared_ptr<const Host::Skeleton::Skin> skin) = 0;
     virtual void ApplySkin() = 0;
-    virtual bool TryFindSkin(std::string_view skinName, Host::Skeleton::Skin*& skin) = 0;
+    virtual bool TryFindSkin(std::string_view skinName, std::shared_ptr<const Host::Skeleton::Skin>& skin) = 0;
     virtual const Host::Skeleton::Animation* FindAnimation(std::string_view animName) const = 0;
     virtual int FindSlotIndex(std::string_view slotName) const = 0;
     virtual const Host::Skeleton::EventData* FindEvent(std::string_view eventName) const = 0;

@@ -44,9 +44,9 @@ public:
     void SetActiveRagdoll(bool) override {}
     float GetAnimationDuration(std::string_view) const override { return 0.f; }
     float FrameToSeconds(int) const override { return 0.f; }
-    void SetSkin(Host::Skeleton::Skin*) override {}
+    void SetSkin(std::shared_ptr<const Host::Skeleton::Skin>) override {}
     void ApplySkin() override {}
-    bool TryFindSkin(std::string_view, Host::Skeleton::Skin*& skin) override {
+    bool TryFindSkin(std::string_view, std::shared_ptr<const Host::Skeleton::Skin>& skin) override {
         skin = nullptr;
         return false;
     }

@@ -15,12 +15,10 @@ using Data::LootType;
 using Data::RSDAsset;
 
 // Currency loots carry their amount, so a reward can be told apart from its neighbours.
-LootFactory CurrencyFactory() {
-    LootFactory factory;
+void AddCurrencyCreator(LootFactory& factory) {
     factory.AddLootCreator(LootType::Currency, [](const LootParams& p) -> LootPtr {
         return std::make_shared<CurrencyLoot>(Data::CurrencyType::Gem, std::stoi(p.Params.at(1)));
     });
-    return factory;
 }
 
 RSDAsset RewardSheet(const char* rows) {
@@ -35,7 +33,9 @@ TEST(MapRewardDatabaseTest, TheKthRewardOfARowNeedsKTimesTheStagesPerMap) {
         {"Id":"A","Difficulty":"Normal","MapId":"0","Rewards":"(Currency;Gem;30),(Chest;SameLevelWeapon;Rare),(Currency;Gem;100)"},
         {"Id":"B","Difficulty":"Hard","MapId":"0","Rewards":"(Currency;Gem;60)"},
         {"Id":"C","Difficulty":"Normal","MapId":"0","Rewards":"(Currency;Gem;7),(Currency;Gem;8)"}])j");
-    const MapRewardDatabase db(12, CurrencyFactory(), sheet);
+    LootFactory factory;
+    AddCurrencyCreator(factory);
+    const MapRewardDatabase db(12, factory, sheet);
 
     // A second row of the same map appends and counts from 1 again; a type without a creator is the null loot.
     const auto& normal = db.GetMapRewards(Difficulty::Normal, 0);

@@ -1,6 +1,7 @@
 // Records no feature of this build both loads and saves travel through a load and a save exactly
 // as they were read: a server file, an older file or a newer build's file loses none of them.
 
+#include "game/save/PlayerInfoRecords.h"
 #include "game/save/SaveSettings.h"
 #include "tests/game/save/SaveTestFixture.h"
 
@@ -21,8 +22,45 @@ Json ProfileWithUnloadedRecords() {
     })");
 }
 
+// A loader or saver of one version with the profile's strategy only: the other records have no
+// feature in this build, as a newer build's records have none.
+template <class Loader>
+struct ProfileOnlyLoader : Loader {
+    explicit ProfileOnlyLoader(GameSceneManager& hub) : Loader(hub) {
+        this->LoadStrategies_.clear();
+        this->AddLoadStrategy(std::make_shared<PlayerInfoLoaderVer0>());
+    }
+};
+template <class Saver>
+struct ProfileOnlySaver : Saver {
+    explicit ProfileOnlySaver(GameSceneManager& hub) : Saver(hub) {
+        this->_saveStrategies.clear();
+        this->AddSaveStrategy(std::make_shared<PlayerInfoSaveVer0>());
+    }
+};
+
 class KeptRecordsTest : public SaveFixture {
 protected:
+    void SetUp() override {
+        SaveFixture::SetUp();
+        NewProfileOnlyRun();
+    }
+    // A new start whose build loads and saves the profile only.
+    void NewProfileOnlyRun() {
+        NewRun();
+        auto manager = std::make_unique<ConvertibleSaveManager>(*hub_, hub_->SaveNotices);
+        manager->AddSaveLoadStrategy(std::make_shared<ProfileOnlySaver<GameSaverVer0>>(*hub_),
+                                     std::make_shared<ProfileOnlyLoader<GameLoaderVer0>>(*hub_));
+        manager->AddSaveLoadStrategy(std::make_shared<ProfileOnlySaver<GameSaverVer1>>(*hub_),
+                                     std::make_shared<ProfileOnlyLoader<GameLoaderVer1>>(*hub_));
+        manager->AddSaveLoadStrategy(std::make_shared<ProfileOnlySaver<GameSaverVer2>>(*hub_),
+                                     std::make_shared<ProfileOnlyLoader<GameLoaderVer2>>(*hub_));
+        manager_ = manager.get();
+        // The bare hub's own manager stays alive: its daily rewards and store refer to it.
+        fullManager_ = std::move(hub_->SaveLoadManager);
+        hub_->SaveLoadManager = std::move(manager);
+    }
+    std::shared_ptr<ISaveLoadManager> fullManager_;
     static Json WrittenSave2() { return SaveStore::Read("Save-2", SettingsForVersion(2)); }
     static void ExpectKept(const Json& written, const Json& file) {
         for (const char* key : {"AccountSave", "CurrencySave", "TowerSave", "PetRootSave", "XmasSave", "SeasonPassSave"})
@@ -50,7 +88,7 @@ TEST_F(KeptRecordsTest, RecordsNoLoaderReadsAreWrittenBackAsReadAtTheirPlaces) {
     EXPECT_EQ(keys.back(), "SeasonPassSave");
 
     // And again through a second run and save.
-    NewRun();
+    NewProfileOnlyRun();
     manager_->Load();
     manager_->Save();
     ExpectKept(WrittenSave2(), file);
@@ -61,7 +99,7 @@ TEST_F(KeptRecordsTest, AServerSaveAndAnOldFileKeepTheirRecordsThroughTheSwapAnd
     for (bool fromServer : {true, false}) {
         SCOPED_TRACE(fromServer ? "server save" : "Save-0");
         for (const auto& name : SaveStore::List()) SaveStore::Delete(name);
-        NewRun();
+        NewProfileOnlyRun();
         if (fromServer) {
             manager_->Load();
             manager_->Save();  // a local profile the server's replaces
@@ -71,7 +109,7 @@ TEST_F(KeptRecordsTest, AServerSaveAndAnOldFileKeepTheirRecordsThroughTheSwapAnd
         } else {
             SaveStore::Write("Save-0", file, SettingsForVersion(0));
         }
-        NewRun();
+        NewProfileOnlyRun();
         manager_->Load();
         EXPECT_EQ(HeroName(), "Kept");
         manager_->Save();
@@ -117,7 +155,7 @@ TEST_F(KeptRecordsTest, ARecordIsLiveOnlyWhenBothItsLoaderRanAndItsSaverWrites) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (const auto& name : SaveStore::List()) SaveStore::Delete(name);
-        NewRun();
+        NewProfileOnlyRun();
         SaveStore::Write("Save-2", ProfileWithUnloadedRecords(), SettingsForVersion(2));
         auto* loader = dynamic_cast<GameLoaderVer2*>(manager_->GetLoader(2));
         auto* saver = dynamic_cast<GameSaverVer2*>(manager_->GetSaver(2));

@@ -27,6 +27,7 @@ using Host::SaveGame::SaveStore;
 class SaveFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        hub_.reset();  // a test may set up again; the engine reset below destroys every object
         Host::Log::SetConsoleLevel(Host::LogLevel::Exception);
         folder_ = fs::temp_directory_path() /
                   ("save-game-" + std::to_string(::getpid()) + "-" +
@@ -40,6 +41,7 @@ protected:
     }
     void TearDown() override {
         hub_.reset();
+        Quests::Statistic::Reset();
         Tallowpine::EventSystem::Messenger::Reset();
         Data::Constant::Reset();
         Host::Engine::Reset();
@@ -51,13 +53,10 @@ protected:
     void NewRun() {
         hub_.reset();
         Data::Constant::Reset();
+        Quests::Statistic::Reset();
         hub_ = MakeBareHub();
-        auto manager = std::make_unique<ConvertibleSaveManager>(*hub_, hub_->SaveNotices);
-        manager->AddSaveLoadStrategy(std::make_shared<GameSaverVer0>(*hub_), std::make_shared<GameLoaderVer0>(*hub_));
-        manager->AddSaveLoadStrategy(std::make_shared<GameSaverVer1>(*hub_), std::make_shared<GameLoaderVer1>(*hub_));
-        manager->AddSaveLoadStrategy(std::make_shared<GameSaverVer2>(*hub_), std::make_shared<GameLoaderVer2>(*hub_));
-        manager_ = manager.get();
-        hub_->SaveLoadManager = std::move(manager);
+        // The bare hub's save manager has the three version pairs.
+        manager_ = &dynamic_cast<ConvertibleSaveManager&>(*hub_->SaveLoadManager);
     }
 
     std::string HeroName() { return hub_->PlayerData->PlayerInfo.Name(); }

@@ -29,3 +29,36 @@ TEST(ApplicationTest, DesktopDefaultsUntilConfiguredAndBackAfterReset) {
 }
 
 }  // namespace
+
+#include "host/app/Culture.h"
+#include "host/ui/Screen.h"
+
+namespace {
+
+TEST(ApplicationTest, StartUpRequestsAreKeptForTheBackEndAndForgottenByTheReset) {
+    Host::Engine::Reset();
+    EXPECT_EQ(Host::Application::targetFrameRate(), -1);
+    EXPECT_EQ(Host::Screen::sleepTimeout(), Host::SleepTimeout::SystemSetting);
+    EXPECT_EQ(Host::Application::systemLanguage(), "English");
+    EXPECT_FALSE(Host::Culture::IsInvariant());
+
+    Host::Application::SetTargetFrameRate(60);
+    Host::Screen::SetSleepTimeout(Host::SleepTimeout::NeverSleep);
+    Host::Screen::SetSize(2520, 1080);
+    Host::Culture::SetCurrentToInvariant();
+    Host::Application::Configure({.systemLanguage = "Vietnamese"});
+    EXPECT_EQ(Host::Application::targetFrameRate(), 60);
+    EXPECT_EQ(Host::Screen::sleepTimeout(), Host::SleepTimeout::NeverSleep);
+    EXPECT_EQ(Host::Screen::width(), 2520);  // a new size keeps the sleep setting
+    EXPECT_EQ(Host::Culture::CurrentName(), "Invariant");
+    EXPECT_EQ(std::to_string(1.5), "1.500000");  // the C locale's decimal point
+    EXPECT_EQ(Host::Application::systemLanguage(), "Vietnamese");
+
+    Host::Engine::Reset();
+    EXPECT_EQ(Host::Application::targetFrameRate(), -1);
+    EXPECT_EQ(Host::Screen::sleepTimeout(), Host::SleepTimeout::SystemSetting);
+    EXPECT_FALSE(Host::Culture::IsInvariant());
+    EXPECT_EQ(Host::Application::systemLanguage(), "English");
+}
+
+}  // namespace
