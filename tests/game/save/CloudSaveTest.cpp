@@ -264,7 +264,7 @@ TEST_F(CloudSaveTest, UploadPostsTheNewestSaveInFieldOrderAndADownloadGetsItBack
 
     const Outcome up = Upload();
     EXPECT_EQ(up.success, 1);
-    EXPECT_FALSE(up.failure);
+    EXPECT_FALSE(up.failure) << (up.failure ? up.failure->message : "");
     EXPECT_EQ(broadcasts_, 1);
     const auto uploads = server_->Uploads();
     ASSERT_EQ(uploads.size(), 1u);

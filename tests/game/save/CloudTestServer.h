@@ -104,7 +104,18 @@ public:
     explicit GameServer(const TestCertificates& certificates)
         : server_(certificates.certFile.c_str(), certificates.keyFile.c_str()) {
         if (!server_.is_valid()) throw std::runtime_error("GameServer: the TLS server did not start");
-        server_.Post(kPath, [this](const httplib::Request& req, httplib::Response& res) { OnUpload(req, res); });
+        // Read through a content reader: the library's own form parsing stops at 8 KB, and a save is larger.
+        server_.Post(kPath, [this](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader) {
+            httplib::Request full = req;
+            full.body.clear();
+            reader([&](const char* data, size_t length) {
+                full.body.append(data, length);
+                return true;
+            });
+            full.params.clear();
+            httplib::detail::parse_query_text(full.body, full.params);
+            OnUpload(full, res);
+        });
         server_.Get(kPath, [this](const httplib::Request& req, httplib::Response& res) { OnDownload(req, res); });
         port_ = server_.bind_to_any_port("127.0.0.1");
         if (port_ <= 0) throw std::runtime_error("GameServer: cannot bind 127.0.0.1");
