@@ -214,7 +214,9 @@ IGameLoader* ConvertibleSaveManager::GetLoader(int version) {
 }
 
 std::string ConvertibleSaveManager::GetRawFileContent() {
-    for (const auto& loader : _loaders) {
+    // The newest version: after a save that is the file just written, whatever older files remain.
+    for (auto it = _loaders.rbegin(); it != _loaders.rend(); ++it) {
+        const auto& loader = *it;
         const std::string name = SaveFileNames::Main(loader->SaveFileVersion());
         if (SaveStore::Exists(name)) return loader->GetRawFileText(name);
     }

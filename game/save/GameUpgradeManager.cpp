@@ -137,5 +137,3 @@ void GameUpgradeManager::UpgradePlayerExpVersion_1_7_0(const AppVersion& previou
 }
 
 }  // namespace Framework
-
-HOST_REGISTER_TYPE(Framework::SaveGameDialog, Tallowpine::UI::SimpleAnimModalDialog);

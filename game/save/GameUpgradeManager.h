@@ -44,7 +44,4 @@ private:
     GameSceneManager& _gameSceneManager;
 };
 
-// The cloud-save dialog; opened without filling anything.
-class SaveGameDialog : public Tallowpine::UI::SimpleAnimModalDialog {};
-
 }  // namespace Framework

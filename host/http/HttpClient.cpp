@@ -1,5 +1,6 @@
 #include "host/http/HttpClient.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <limits>
@@ -57,6 +58,15 @@ void IHttpClient::Validate(const HttpRequest& request) {
     // The wire takes whole milliseconds in a long; past that the conversion is undefined.
     if (request.timeoutSeconds * 1000.0 + 0.5 >= static_cast<double>(std::numeric_limits<long>::max()))
         throw std::invalid_argument("HttpRequest: timeoutSeconds is too large");
+    // A line break in a header would let a value smuggle in headers of its own.
+    for (const auto& [name, value] : request.headers) {
+        const bool tokenName = !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) {
+            return std::isalnum(c) || std::string_view("!#$%&'*+-.^_`|~").find(static_cast<char>(c)) != std::string_view::npos;
+        });
+        if (!tokenName) throw std::invalid_argument("HttpRequest: a header name must be a non-empty token");
+        if (value.find_first_of("\r\n") != std::string::npos || value.find('\0') != std::string::npos)
+            throw std::invalid_argument("HttpRequest: a header value holds a line break");
+    }
 }
 
 namespace Http {

@@ -32,6 +32,7 @@ struct HttpRequest {
     std::string url;         // without the query; `query` is escaped and appended
     HttpFields query;
     HttpFields form;         // POST body, sent as application/x-www-form-urlencoded
+    HttpFields headers;      // extra request headers, in order (name, value); no CR or LF in either
     double timeoutSeconds = kDefaultTimeoutSeconds;  // the whole request, connection included
 
     // The address with its query, as it goes on the wire.
@@ -55,8 +56,8 @@ class IHttpClient {
 public:
     virtual ~IHttpClient() = default;
     // The reply always comes as a completed task (failures are in the response, not thrown);
-    // a request that cannot be made (time-out not positive, empty address) throws
-    // std::invalid_argument here.
+    // a request that cannot be made (time-out not positive, empty address, a header name that is
+    // empty or not a token, a line break in a header) throws std::invalid_argument here.
     virtual Task<HttpResponse> Send(HttpRequest request) = 0;
 
     Task<HttpResponse> Get(std::string url, HttpFields query = {},

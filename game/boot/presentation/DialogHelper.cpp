@@ -21,6 +21,7 @@
 #include "game/quests/QuestStandIns.h"
 #include "game/save/Account.h"
 #include "game/save/GameUpgradeManager.h"
+#include "game/save/ui/SaveGameDialog.h"
 #include "game/save/PlayerData.h"
 #include "game/services/LoginModalDialog.h"
 #include "game/shop/IAdsManager.h"
@@ -481,7 +482,7 @@ Stages::ResurrectDialog* DialogHelper::ShowRessurectDialog(Action payGem, Action
 
 void DialogHelper::ShowSaveGameDialog() {
     if (!Save::Account::IsLogin()) return;
-    OpenNow<SaveGameDialog>(DialogId::GenericOk);
+    OpenNow<Tallowpine::UI::SaveGameDialog>(DialogId::GenericOk);
 }
 
 DialogPopupBuyShopItem* DialogHelper::ShowWorkshopBuyCraftEnergy() {

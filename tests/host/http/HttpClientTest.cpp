@@ -168,3 +168,33 @@ TEST_F(HttpClientTest, TheCurrentClientIsSettableAndGoesBackToTheDefaultOnEngine
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HttpClientTest, CurlSendsRequestHeadersAndRefusesBrokenOnes) {
+    LoopbackServer loop;
+    std::string token, kind;
+    loop.server.Get("/h", [&](const httplib::Request& req, httplib::Response& res) {
+        token = req.get_header_value("Authorization");
+        kind = req.get_header_value("X-Kind");
+        res.set_content("ok", "text/plain");
+    });
+    CurlHttpClient client;
+    HttpRequest request;
+    request.url = loop.Url("/h");
+    request.headers = {{"Authorization", "Bearer abc.def"}, {"X-Kind", "device"}};
+    auto task = client.Send(request);
+    ASSERT_TRUE(PumpUntilDone(task));
+    EXPECT_TRUE(task.Result().Ok());
+    EXPECT_EQ(token, "Bearer abc.def");
+    EXPECT_EQ(kind, "device");
+
+    for (const HttpFields& bad : {HttpFields{{"", "x"}}, HttpFields{{"Bad Name", "x"}}, HttpFields{{"X-A", "a\r\nX-B: b"}},
+                                  HttpFields{{"X-A", "a\nb"}}}) {
+        HttpRequest r = request;
+        r.headers = bad;
+        EXPECT_THROW((void)client.Send(r), std::invalid_argument) << bad[0].first;
+    }
+}
+
+}  // namespace

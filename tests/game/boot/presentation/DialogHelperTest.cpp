@@ -33,6 +33,7 @@
 #include "game/save/Account.h"
 #include "game/boot/BareHub.h"
 #include "game/save/GameUpgradeManager.h"
+#include "game/save/ui/SaveGameDialog.h"
 #include "game/services/LoginModalDialog.h"
 #include "tests/framework/ui/DialogFixture.h"
 #include "tests/game/boot/presentation/DialogTestLocator.h"
@@ -104,7 +105,7 @@ protected:
         AddDialog<Menus::DialogNotEnoughMoney>(DialogId::GenericYesNo);
         AddDialog<DialogPopupBuyShopItem>(DialogId::GenericOk);
         AddDialog<Stages::ResurrectDialog>(DialogId::GenericYesNo);
-        AddDialog<SaveGameDialog>(DialogId::GenericOk);
+        AddDialog<Tallowpine::UI::SaveGameDialog>(DialogId::GenericOk);
         AddPatchNotes();
         LoginModalDialog::RegisterTemplate();
         manager->modalDialogData.push_back(
@@ -505,11 +506,11 @@ TEST_F(DialogHelperStoreTest, EverySignInAttemptIsPassedOnAnnouncedAndTakesTheGi
 
 TEST_F(DialogHelperTest, TheCloudSaveDialogOpensOnlyForASignedInAccount) {
     DialogHelper::ShowSaveGameDialog();  // a guest
-    EXPECT_TRUE(Open<SaveGameDialog>().empty());
-    Save::Account::Current().UserId = "u-77";
-    Save::Account::Current().AccountTypeString = Save::AccountType::Google;
+    EXPECT_TRUE(Open<Tallowpine::UI::SaveGameDialog>().empty());
+    Save::Account::Save().UserId = "u-77";
+    Save::Account::Save().AccountTypeString = Save::AccountType::Google;
     DialogHelper::ShowSaveGameDialog();
-    EXPECT_EQ(Open<SaveGameDialog>().size(), 1u);
+    EXPECT_EQ(Open<Tallowpine::UI::SaveGameDialog>().size(), 1u);
 }
 
 TEST_F(DialogHelperTest, APreviewShowsOneFreshSlotPerLootInOrder) {
