@@ -172,6 +172,8 @@ public:
     float VipPoints = 0;
     // The last row whose Point is at most the points; 0 when none.
     int CurrentRank() const;
+    // Whether the current rank's row allows auto play; false without a rank.
+    bool CanAutoPlay() const;
     Host::MulticastEvent<int> OnNewRank;
 
     LootFactory& lootFactory_;
