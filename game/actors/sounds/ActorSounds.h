@@ -14,12 +14,20 @@
 namespace Framework::Character {
 
 class Actor;
+class PlayerActor;
+class DeathState;
+class CharacterStartState;
+class FallingState;
+class MoveState;
+class JumpState;
+class LandingToRunState;
+class LandingToIdleState;
 
 // Plays the hero's hit sound for every hit the hero deals to another actor, whatever the result
 // (evaded and refused hits too), except reflected damage.
 class ActorHitSound : public Host::Behaviour {
 public:
-    Host::Handle<Actor> PlayerActor;
+    Host::Handle<Character::PlayerActor> PlayerActor;
     std::string hitTargetSound = "SFX_Hit";
 
     void OnDamageResult(Actor* attacker, Actor* defender, Damage::DamageSource& source, Damage::HitResult result);
@@ -46,7 +54,15 @@ public:
     ActorSound LastHitSounds, ActorHitSounds, HurtSounds, DeathStateSounds, CharacterStartStateSounds,
         FallingStateSounds, MoveStateSounds, JumpStateSounds, LandingToRunStateSounds, LandingToIdleStateSounds;
 
+    Host::Handle<Character::PlayerActor> _playerActor;
     Host::Handle<ActorHitSound> _actorHitSound;
+    Host::Handle<DeathState> _deathState;
+    Host::Handle<CharacterStartState> _characterStartState;
+    Host::Handle<FallingState> _fallingState;
+    Host::Handle<MoveState> _moveState;
+    Host::Handle<JumpState> _jumpState;
+    Host::Handle<LandingToRunState> _landingToRunState;
+    Host::Handle<LandingToIdleState> _landingToIdleState;
 
     // Every table's sound for that character into the field it fills (an empty table leaves the
     // field as it is).

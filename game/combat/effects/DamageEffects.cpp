@@ -8,6 +8,7 @@
 #include "game/combat/CombatEvents.h"
 #include "game/combat/IDamageCalculator.h"
 #include "game/combat/projectiles/Bullet2D.h"
+#include "game/skills/SkillStandIns.h"
 #include "game/weapons/ChargeMeterController.h"
 #include "host/core/TypeRegistry.h"
 #include "host/core/Transform.h"
@@ -208,8 +209,9 @@ void GainChargeOnHitEffect::Apply(Character::Actor& attacker, Character::Actor&)
 
 void HealMasterEffect::Apply(Character::Actor&, Character::Actor&) {
     if (!Roll(Chance())) return;
-    Character::Actor* master = _master.get();
-    if (!_minion || master == nullptr) return;
+    const Skills::Minion* minion = _minion.get();
+    Character::Actor* master = minion ? minion->Master.get() : nullptr;
+    if (master == nullptr) return;
     const float amount = master->Health().MaxHealth() * _percentage;
     if (amount > 0.f)
         Tallowpine::EventSystem::Messenger::Broadcast<int, float>(Events::HealthChange, master->gameObject().GetInstanceID(),
@@ -246,7 +248,6 @@ HOST_REGISTER_TYPE(Framework::Damage::DamageOvertimeEffect, Framework::Damage::B
 HOST_REGISTER_TYPE(Framework::Damage::GainChargeOnHitEffect, Framework::Damage::BaseDamageEffect)
     .Field("_chargeGainPercentage", &GainChargeOnHitEffect::_chargeGainPercentage);
 HOST_REGISTER_TYPE(Framework::Damage::HealMasterEffect, Framework::Damage::BaseDamageEffect)
-    .Field("_minion", &HealMasterEffect::_minion)
     .Field("_percentage", &HealMasterEffect::_percentage);
 HOST_REGISTER_TYPE(Framework::Damage::LimitUseTempAttribute, Framework::Damage::BaseDamageEffect)
     .Field("_maxUse", &LimitUseTempAttribute::_maxUse);

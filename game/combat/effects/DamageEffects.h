@@ -13,6 +13,10 @@
 #include "host/core/GameObject.h"
 #include "host/core/Handle.h"
 
+namespace Framework::Skills {
+class Minion;
+}
+
 namespace Framework::Damage {
 
 using Attributes::ModifierData;
@@ -146,13 +150,12 @@ public:
 };
 
 // A summoned unit's hit heals its master by a share of the master's maximum health, through
-// "hchange" (the heal relay heals it). The summoner sets the minion and its master.
+// "hchange" (the heal relay heals it).
 class HealMasterEffect : public BaseDamageEffect {
 public:
     HitEffectApplyOrder ApplyOrder() const override { return HitEffectApplyOrder::BEFORE; }
     void Apply(Character::Actor& attacker, Character::Actor& defender) override;
-    Host::Handle<Character::Actor> _minion;
-    Host::Handle<Character::Actor> _master;  // the minion's master
+    Host::Handle<Skills::Minion> _minion;
     float _percentage = 0.f;
 };
 

@@ -7,6 +7,7 @@
 #include "framework/localization/StringNumber.h"
 #include "framework/pooling/PoolFactory.h"
 #include "game/actors/Actor.h"
+#include "game/actors/hero/PlayerActor.h"
 #include "game/combat/CombatEvents.h"
 #include "host/core/TypeRegistry.h"
 #include "host/core/GameObject.h"
@@ -169,13 +170,14 @@ void ComboView::SetCombo(int combo) {
 }
 
 ComboPresenter::ComboPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& root,
-                               std::function<int()> currentCombo)
-    : BaseViewPresenter(scenePresenter, root), _player(std::move(currentCombo)) {}
+                               Character::PlayerActor* player)
+    : BaseViewPresenter(scenePresenter, root), _player(player) {}
 
 void ComboPresenter::AddViews() { _view = AddView<ComboView>(true); }
 
 void ComboPresenter::OnExecute() {
-    if (_view != nullptr && _player) UpdateCounter(*_view, LastCombo, _player());
+    const Character::PlayerActor* player = _player.get();
+    if (_view != nullptr && player != nullptr) UpdateCounter(*_view, LastCombo, player->CurrentCombo());
 }
 
 void ComboPresenter::UpdateCounter(ComboView& view, int& lastCombo, int combo) {

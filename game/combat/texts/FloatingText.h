@@ -23,6 +23,7 @@ class Text;
 }  // namespace Host
 namespace Framework::Character {
 class Actor;
+class PlayerActor;
 }
 
 namespace Framework::Combat {
@@ -120,12 +121,11 @@ private:
 };
 
 // Shows the local hero's combo while the presenter shows: hidden below 1, shown when it reaches 1
-// (a jump from 0 to 3 updates the number without showing it). The combo is read through
-// `currentCombo`, the hero's CurrentCombo.
+// (a jump from 0 to 3 updates the number without showing it).
 class ComboPresenter : public Tallowpine::UI::BaseViewPresenter {
 public:
     ComboPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& root,
-                   std::function<int()> currentCombo);
+                   Character::PlayerActor* player);
 
     int LastCombo = -1;
     // One frame's update of the view from the combo read now.
@@ -137,7 +137,7 @@ protected:
     void OnExecute() override;
 
 private:
-    std::function<int()> _player;
+    Host::Handle<Character::PlayerActor> _player;
     ComboView* _view = nullptr;
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/actors/hero/PlayerActor.h"
 #include "host/audio/HeadlessAudio.h"
 #include "tests/game/combat/CombatFixture.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 using namespace CombatTest;
 using Framework::Character::ActorHitSound;
+using Framework::Character::PlayerActor;
 using Framework::Character::PlayerSharedSoundController;
 using Framework::Damage::MethodType;
 using Framework::Data::CharacterType;
@@ -38,7 +40,7 @@ protected:
 };
 
 TEST_F(ActorSoundsTest, TheHeroHittingSomeoneElsePlaysItsHitSoundWhateverTheResultButNotForReflections) {
-    Actor& hero = MakeActor("Hero", 100);
+    auto& hero = Host::GameObject::Create("Hero").AddComponent<PlayerActor>();
     Actor& monster = MakeActor("Monster", 100);
     auto& sound = hero.gameObject().AddComponent<ActorHitSound>();
     sound.PlayerActor = &hero;
@@ -46,6 +48,7 @@ TEST_F(ActorSoundsTest, TheHeroHittingSomeoneElsePlaysItsHitSoundWhateverTheResu
     Broadcast(&hero, &monster, MethodType::MELEE, evaded);
     Broadcast(&hero, &monster, MethodType::REFLECT, evaded);
     Broadcast(&monster, &hero, MethodType::MELEE, evaded);
+    Broadcast(&monster, &monster, MethodType::MELEE, evaded);  // another actor's hit
     Broadcast(&hero, &hero, MethodType::MELEE, evaded);
     EXPECT_EQ(Played(), (std::vector<std::string>{"SFX_Hit"}));
     EXPECT_FLOAT_EQ(audio->played()[0].volume, 1.f);
@@ -58,13 +61,17 @@ TEST_F(ActorSoundsTest, SetSoundTakesTheCharactersEntryElseTheTablesFirst) {
     EXPECT_EQ(table.FindSound(CharacterType::Witch)->Sound, "SFX_Spell");
     EXPECT_EQ(table.FindSound(CharacterType::Fighter)->Sound, "SFX_Slash");
 
-    Actor& hero = MakeActor("Hero", 100);
+    auto& hero = Host::GameObject::Create("Hero").AddComponent<PlayerActor>();
     auto& hit = hero.gameObject().AddComponent<ActorHitSound>();
     auto& controller = hero.gameObject().AddComponent<PlayerSharedSoundController>();
     controller.CollectReferences();
     controller.ActorHitSounds = table;
+    controller.HurtSounds.Sounds = {{CharacterType::Fighter, "SFX_Ouch"}};
+    controller.LastHitSounds.Sounds = {{CharacterType::Witch, "SFX_Finish"}};
     controller.SetSound(CharacterType::Fighter);
     EXPECT_EQ(hit.hitTargetSound, "SFX_Slash");
+    EXPECT_EQ(hero.HurtSound(), "SFX_Ouch");
+    EXPECT_EQ(hero.LastHitSound(), "SFX_Finish");
     controller.ActorHitSounds.Sounds.clear();  // an empty table leaves the sound alone
     controller.SetSound(CharacterType::Witch);
     EXPECT_EQ(hit.hitTargetSound, "SFX_Slash");

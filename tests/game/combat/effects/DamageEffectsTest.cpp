@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/actors/movement/SimpleMovementEngine.h"
+#include "game/skills/SkillStandIns.h"
 #include "game/combat/IDamageCalculator.h"
 #include "tests/game/AllocationCount.h"
 #include "tests/game/combat/CombatFixture.h"
@@ -260,13 +261,14 @@ TEST_F(DamageEffectHitTest, AMinionsHitHealsItsMasterThroughTheHealRelay) {
     Actor& minion = MakeActor("Minion", 100);
     Actor& enemy = MakeActor("Enemy", 100);
     master.Health().SetCurrentHealth(500);
+    auto& summoned = minion.gameObject().AddComponent<Framework::Skills::Minion>();
+    summoned.Master = &master;
     auto& heal = minion.gameObject().AddComponent<HealMasterEffect>();
-    heal._minion = &minion;
-    heal._master = &master;
+    heal._minion = &summoned;
     heal._percentage = 0.1f;
     heal.Apply(minion, enemy);
     EXPECT_FLOAT_EQ(master.Health().CurrentHealth(), 600);
-    heal._master = nullptr;  // no master: nothing
+    summoned.Master = nullptr;  // no master: nothing
     heal.Apply(minion, enemy);
     EXPECT_FLOAT_EQ(master.Health().CurrentHealth(), 600);
 }

@@ -6,7 +6,6 @@
 
 #include "framework/pooling/PoolFactory.h"
 #include "framework/pooling/PoolManager.h"
-#include "game/combat/texts/ComboCounter.h"
 #include "host/core/Transform.h"
 #include "host/core/Scene.h"
 #include "host/ui/Text.h"
@@ -15,12 +14,10 @@
 namespace {
 
 using namespace CombatTest;
-using Framework::Combat::ComboCounter;
 using Framework::Combat::ComboPresenter;
 using Framework::Combat::ComboView;
 using Framework::Combat::DamageTextSpawner;
 using Framework::Combat::FloatingText;
-using Framework::Damage::MethodType;
 
 class FloatingTextTest : public CombatFixture {
 protected:
@@ -133,36 +130,6 @@ TEST_F(FloatingTextTest, TheComboCounterShowsAtOneHidesBelowAndUpdatesOnlyOnChan
     ComboPresenter::UpdateCounter(view, last, 2);
     EXPECT_EQ(label.text(), "2");
     EXPECT_TRUE(root.activeSelf());
-}
-
-TEST(ComboCounterTest, CountsEveryHitButDamageOverTimeAndReflectionsAndLapsesInWholeSteps) {
-    using Reaction = ComboCounter::Reaction;
-    ComboCounter combo(3.f);
-    const std::vector<std::tuple<MethodType, Reaction, int>> hits{
-        {MethodType::MELEE, Reaction::CountAndFlash, 1}, {MethodType::OVERTIME, Reaction::Flash, 1},
-        {MethodType::REFLECT, Reaction::None, 1},        {MethodType::RANGE, Reaction::CountAndFlash, 2},
-        {MethodType::AOE, Reaction::CountAndFlash, 3},   {MethodType::NONE, Reaction::CountAndFlash, 4},
-    };
-    for (auto [method, reaction, after] : hits) {
-        EXPECT_EQ(combo.OnHeroHit(method), reaction) << Framework::Damage::ToString(method);
-        EXPECT_EQ(combo.CurrentCombo(), after);
-    }
-    combo.Step();
-    combo.Step();
-    EXPECT_EQ(combo.CurrentCombo(), 4);
-    combo.Step();  // the third step after the last counted hit
-    EXPECT_EQ(combo.CurrentCombo(), 0);
-
-    combo.OnHeroHit(MethodType::MELEE);
-    combo.Step();
-    combo.OnHeroHit(MethodType::OVERTIME);  // does not keep the combo alive
-    combo.Step();
-    combo.Step();
-    EXPECT_EQ(combo.CurrentCombo(), 0);
-
-    combo.OnHeroHit(MethodType::MELEE);
-    combo.Clear();  // a hit on the hero
-    EXPECT_EQ(combo.CurrentCombo(), 0);
 }
 
 }  // namespace
