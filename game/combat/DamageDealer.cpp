@@ -64,6 +64,7 @@ void DamageDealer::CopyData(const DamageDealer& other) {
     _source.DamageHealthPercentage = other._source.DamageHealthPercentage;
     _source.CannotEvade = other._source.CannotEvade;
     _source.CannotHurt = other._source.CannotHurt;
+    _source.SkillId = other._source.SkillId;
     _owner = other._owner;
     for (const auto& effect : other._damageEffects)
         if (std::find(_damageEffects.begin(), _damageEffects.end(), effect) == _damageEffects.end())

@@ -87,7 +87,12 @@ void VipManager::ApplyVipRank(int point, int rank) {
     AppliedRank = CurrentVipData ? CurrentVipData->Rank : -1;
 }
 
-bool VipManager::CanAutoPlay() const { return CurrentVipData && CurrentVipData->AutoPlay; }
+bool VipManager::CanAutoPlay() const {
+    const VipPlayerData* current = nullptr;
+    for (const auto& row : Rows)
+        if (static_cast<float>(row->Point) <= VipPoints) current = row.get();
+    return current != nullptr && current->AutoPlay;
+}
 
 LootPtr VipPointLootCreator::CreateLoot(const LootParams& params) const {
     return std::make_shared<SimpleLoot<Data::LootType::VipPoint>>(LootAmountParam(params, 0));

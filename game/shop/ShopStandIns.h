@@ -208,6 +208,8 @@ public:
     float VipPoints = 0;
     // The last row whose Point is at most the points; 0 when none.
     int CurrentRank() const;
+    // Whether the current rank's row allows auto play; false without a rank.
+    bool CanAutoPlay() const;
     Host::MulticastEvent<int> OnNewRank;
 
     // ---- the VIP record ----
@@ -217,7 +219,6 @@ public:
     int AppliedRank = -1;  // the rank whose perks are on the player
     // Sets the points without notification and takes and applies the rank's row.
     void ApplyVipRank(int point, int rank);
-    bool CanAutoPlay() const;
 
     LootFactory& lootFactory_;
     LootHandler& lootHandler_;

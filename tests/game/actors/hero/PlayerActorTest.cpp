@@ -1,0 +1,168 @@
+#include "game/actors/hero/PlayerActor.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/events/Messenger.h"
+#include "game/ai/NpcActor.h"
+#include "game/combat/CombatEvents.h"
+#include "game/combat/Health.h"
+#include "game/combat/Teams.h"
+#include "game/actors/input/BaseInputHandler.h"
+#include "host/core/Engine.h"
+#include "host/core/GameObject.h"
+#include "tests/game/actors/ActorTestKit.h"
+
+namespace {
+
+using namespace Framework::Character;
+using Framework::AI::NpcActor;
+using Framework::Combat::TeamModel;
+using Framework::Damage::DamageSource;
+using Framework::Damage::HitResult;
+using Framework::Damage::MethodType;
+using Tallowpine::EventSystem::Messenger;
+
+HitResult Hit(bool lastHit = false, bool hurt = true) {
+    return HitResult(true, false, false, lastHit, hurt, false, false, 10.f, Framework::Damage::DamageType::PHYSICAL);
+}
+
+class PlayerActorTest : public ::testing::Test {
+protected:
+    void SetUp() override { Host::Engine::Reset(); }
+    void TearDown() override { Host::Engine::Reset(); }
+
+    // A hero with a health, its three input handlers (unless told otherwise) and one idle state.
+    static PlayerActor& MakeHero(bool inputs = true) {
+        Host::GameObject& go = Host::GameObject::Create("Hero");
+        go.AddComponent<ActorTestKit::Idle>();
+        auto& health = go.AddComponent<Health>();
+        if (inputs) {
+            go.AddComponent<MultiInputHandler>();
+            go.AddComponent<PlayerInput>();
+            go.AddComponent<BehaviourTreeInput>();
+        }
+        PlayerActor& hero = go.AddComponent<PlayerActor>();
+        hero.SetStartingStateType(typeid(ActorTestKit::Idle));
+        hero.Stats().AddStat("CharacterExpGain", 0.f, 0.f, 1e9f);
+        hero.Stats().AddStat("MasteryExpGain", 0.f, 0.f, 1e9f);
+        hero.Stats().AddStat("HpGainOnKill", 7.f, 0.f, 1e9f);
+        hero.InitializeActor(TeamModel::NullModel());
+        health.SetMaxHealth(100.f);
+        health.SetCurrentHealth(50.f);
+        return hero;
+    }
+    template <class A = Actor>
+    static A& MakeActor(const char* name) {
+        Host::GameObject& go = Host::GameObject::Create(name);
+        go.AddComponent<ActorTestKit::Idle>();
+        A& actor = go.AddComponent<A>();
+        actor.Stats().AddStat("MonCharExpGain", 12.f, 0.f, 1e9f);
+        actor.Stats().AddStat("MonMasExpGain", 4.f, 0.f, 1e9f);
+        return actor;
+    }
+    static void Result(Actor* attacker, Actor* defender, MethodType method, HitResult result) {
+        DamageSource source;
+        source.Method = method;
+        Messenger::Broadcast<Actor*, Actor*, DamageSource&, HitResult>(Framework::Damage::Events::DamageResult, attacker,
+                                                                         defender, source, result);
+    }
+    static void Seconds(int n) {
+        for (int i = 0; i < n * 10; ++i) Host::Engine::Step(0.1f);
+    }
+};
+
+TEST_F(PlayerActorTest, ThePadStartsInControlAndTheAIFlagSwitchesBetweenPadAndTree) {
+    PlayerActor& hero = MakeHero();
+    MultiInputHandler* multi = hero.MultiInput();
+    ASSERT_NE(multi, nullptr);
+    EXPECT_EQ(&hero.InputHandler(), multi);
+    EXPECT_EQ(multi->CurrentControl(), hero.PlayerInputHandler());
+
+    hero.SetEnableAI(true);
+    EXPECT_EQ(multi->CurrentControl(), hero.AutoInputHandler());
+    hero.SetEnableAI(false);
+    EXPECT_EQ(multi->CurrentControl(), hero.PlayerInputHandler());
+
+    hero.SwitchInputToAI();  // the control only, not the flag
+    EXPECT_EQ(multi->CurrentControl(), hero.AutoInputHandler());
+    EXPECT_FALSE(hero.EnableAI());
+    hero.SwitchInputToPlayer();
+    EXPECT_EQ(multi->CurrentControl(), hero.PlayerInputHandler());
+
+    hero.Reset();  // a reset turns the hero's AI on, and with it the tree
+    EXPECT_TRUE(hero.EnableAI());
+    EXPECT_EQ(multi->CurrentControl(), hero.AutoInputHandler());
+}
+
+TEST_F(PlayerActorTest, WithoutAMultiInputTheFlagIsOnlyStored) {
+    PlayerActor& hero = MakeHero(false);
+    EXPECT_EQ(hero.MultiInput(), nullptr);
+    hero.SetEnableAI(false);
+    EXPECT_FALSE(hero.EnableAI());
+    hero.SwitchInputToAI();  // nothing to switch, nothing fails
+}
+
+TEST_F(PlayerActorTest, KillExperienceComesOnlyFromAMonsterWithoutNoExp) {
+    struct Case {
+        const char* name;
+        bool monster;
+        bool noExp;
+        float playerExp;
+        float masteryExp;
+    };
+    for (const Case& c : {Case{"monster", true, false, 12.f, 4.f}, Case{"NoExp monster", true, true, 0.f, 0.f},
+                          Case{"another hero", false, false, 0.f, 0.f}}) {
+        SCOPED_TRACE(c.name);
+        Host::Engine::Reset();
+        PlayerActor& hero = MakeHero();
+        Actor& defender = c.monster ? static_cast<Actor&>(MakeActor<NpcActor>("Monster")) : MakeActor("Other");
+        if (c.noExp) defender.Tagger().AddTag("NoExp");
+        Result(&hero, &defender, MethodType::MELEE, Hit(/*lastHit*/ true));
+        EXPECT_FLOAT_EQ(hero.LootBag()->PlayerExp(), c.playerExp);
+        EXPECT_FLOAT_EQ(hero.LootBag()->MasteryExp(), c.masteryExp);
+        EXPECT_FLOAT_EQ(hero.Health().CurrentHealth(), 57.f);  // every kill heals by "HpGainOnKill"
+    }
+}
+
+TEST_F(PlayerActorTest, TheComboCountsOrdinaryHitsOnlyAndClearsWhenTheHeroIsHit) {
+    PlayerActor& hero = MakeHero();
+    Actor& enemy = MakeActor("Enemy");
+    Result(&hero, &enemy, MethodType::MELEE, Hit());
+    Result(&hero, &enemy, MethodType::RANGE, Hit());
+    Result(&hero, &enemy, MethodType::OVERTIME, Hit());
+    Result(&hero, &enemy, MethodType::REFLECT, Hit());
+    Result(&enemy, &enemy, MethodType::MELEE, Hit());  // the hero on neither side
+    EXPECT_EQ(hero.CurrentCombo(), 2);
+    Result(&hero, &enemy, MethodType::MELEE, HitResult::FailedResult());
+    EXPECT_EQ(hero.CurrentCombo(), 2);
+    Result(&enemy, &hero, MethodType::MELEE, Hit(false, /*hurt*/ false));  // not hurting still clears
+    EXPECT_EQ(hero.CurrentCombo(), 0);
+}
+
+TEST_F(PlayerActorTest, TheComboRunsOutAtTheThirdRoutineStepAfterTheLastHit) {
+    PlayerActor& hero = MakeHero();  // a routine step ran at initialization
+    hero.resetComboDelay = 3.f;
+    Actor& enemy = MakeActor("Enemy");
+    Host::Engine::Step(0.1f);
+    Result(&hero, &enemy, MethodType::MELEE, Hit());
+    for (int i = 0; i < 28; ++i) Host::Engine::Step(0.1f);  // t = 2.9 s: two steps have passed
+    EXPECT_EQ(hero.CurrentCombo(), 1);
+    Host::Engine::Step(0.1f);
+    Host::Engine::Step(0.1f);  // the step at 3 s
+    EXPECT_EQ(hero.CurrentCombo(), 0);
+}
+
+TEST_F(PlayerActorTest, RegenerationStopsForGoodOnceItFindsTheHeroDead) {
+    PlayerActor& hero = MakeHero();
+    hero.Stats().AddStat("HpRegen", 5.f, 0.f, 1e9f);
+    Seconds(2);
+    const float living = hero.Health().CurrentHealth();
+    EXPECT_GE(living, 60.f);
+    hero.SetIsDead(true);
+    Seconds(2);
+    hero.SetIsDead(false);  // brought back to life
+    Seconds(3);
+    EXPECT_FLOAT_EQ(hero.Health().CurrentHealth(), living);
+}
+
+}  // namespace
