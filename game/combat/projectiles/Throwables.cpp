@@ -1,5 +1,6 @@
 #include "game/combat/projectiles/Throwables.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "framework/pooling/PoolFactory.h"
@@ -99,8 +100,8 @@ void Throwable2D::Throw(Host::Vector3 targetPosition) {
     _flightDuration = d / _vHorizontal;
     // Flat, straight-up and zero-length throws (and no gravity) have no range formula: they land
     // where they are, raising the reach event on the first frame, rather than fly NaN.
-    if (!std::isfinite(_vHorizontal) || !std::isfinite(_vVertical) || !std::isfinite(_flightDuration) ||
-        _flightDuration <= 0.f) {
+    if (std::abs(std::sin(2.0 * theta)) < 1e-6 || !std::isfinite(_vHorizontal) || !std::isfinite(_vVertical) ||
+        !std::isfinite(_flightDuration) || _flightDuration <= 0.f) {
         _vHorizontal = _vVertical = _flightDuration = 0.f;
     }
     if (_lookAtDestination) {
