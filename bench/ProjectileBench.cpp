@@ -74,7 +74,7 @@ void BuildGame() {
     hero.InitializeActor(Framework::Combat::TeamModel::NullModel());
     for (int i = 0; i < kMonsters; ++i) MakeMonster(i);
 
-    GameObject& shot = GameObject::Create("Shot");
+    GameObject& shot = GameObject::Create("Shot", Host::Scenes::Assets());
     shot.SetActive(false);
     shot.SetLayer(10);  // projectiles pass through each other, as in the bare world's filter
     auto& bullet = shot.AddComponent<TB::Bullet2D>();
@@ -140,6 +140,7 @@ struct BareWorld final : b2ContactListener {
             b2BodyDef def;
             def.type = b2_dynamicBody;
             def.gravityScale = 0.f;
+            def.allowSleep = false;  // moved by teleports, which do not wake a body
             def.position = {-20.f + 40.f * static_cast<float>(i) / kProjectiles, 3.f};
             b2Body* body = world.CreateBody(&def);
             b2CircleShape circle;

@@ -340,10 +340,12 @@ void SpiralMovement::StartMovement() { _rotSpeed = _initRotSpeed; }
 void SpiralMovement::Update() {
     const float dt = Host::Time::deltaTime();
     float r = _rotSpeed + _lerpRotSpeed * dt;
+    // The target is the floor; the ceiling is the higher of the two rates. With the ceiling at the
+    // start rate alone, a spin speeding up (100 to 300) would bounce between them every frame.
     if (r < _targetRotSpeed)
         r = _targetRotSpeed;
-    else if (r > _initRotSpeed)
-        r = _initRotSpeed;
+    else if (r > std::max(_initRotSpeed, _targetRotSpeed))
+        r = std::max(_initRotSpeed, _targetRotSpeed);
     _rotSpeed = r;
     transform().Translate(transform().right() * (dt * _outwardSpeed));
     transform().SetRotation(Host::Rotation::Euler(_rotSpeed * dt) * transform().rotation());

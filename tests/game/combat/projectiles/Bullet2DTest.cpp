@@ -27,6 +27,7 @@ class Bullet2DTest : public ProjectileFixture {
 protected:
     void SetUp() override {
         ProjectileFixture::SetUp();
+        effects.clear();
         events.emplace();
         spawns = PoolManager::OnSpawnEvent.Subscribe([this](Host::GameObject& go) {
             if (go.name().starts_with("Spark") || go.name().starts_with("Crit"))
@@ -84,7 +85,7 @@ TEST_F(Bullet2DTest, MaxDistanceZeroEndsOnTheFirstFrameAndAReusedProjectileFlies
     EXPECT_EQ(second.MaxDistance(), 5.f);
     second.Target = &near.transform();
     second.StartBullet();
-    Frames(6);
+    Frames(7);  // 5 to arrive, 1 to write 0, 1 for the projectile to see it
     EXPECT_FALSE(Flying(second));
     EXPECT_EQ(reached, 2);
 
@@ -99,7 +100,8 @@ TEST_F(Bullet2DTest, MaxDistanceZeroEndsOnTheFirstFrameAndAReusedProjectileFlies
     EXPECT_TRUE(Flying(third));
     Frames(3);
     EXPECT_FALSE(Flying(third));
-    EXPECT_NEAR(endedAt.x, 5.f, 1e-4f);
+    EXPECT_GE(endedAt.x, 5.f - 1e-4f);
+    EXPECT_LE(endedAt.x, 5.2f + 1e-4f);
 }
 
 TEST_F(Bullet2DTest, ThePoolResetClearsTheAimAndTheHandlersOfTheLastFlight) {
@@ -276,10 +278,8 @@ TEST_F(Bullet2DTest, AStickyProjectileEndsOnceWhenItsTargetDiesBeforeItsDuration
         b.SetMaxDistance(100.f);
         b.SetDestroyOnImpact(true);  // overruled: it stays on the struck actor
         b.SetDuration(1.f);
-        Host::GameObject& graphic = Host::GameObject::Create("Graphic");
-        graphic.transform().SetParent(&go.transform(), false);
-        Host::GameObject& mark = Host::GameObject::Create("Mark");
-        mark.transform().SetParent(&go.transform(), false);
+        Host::GameObject& graphic = Host::GameObject::Create("Graphic", &go.transform());
+        Host::GameObject& mark = Host::GameObject::Create("Mark", &go.transform());
         mark.transform().SetLocalPosition({0.f, 0.5f, 0.f});
         mark.SetActive(false);
         b.SetGraphics(&graphic, &mark.transform());

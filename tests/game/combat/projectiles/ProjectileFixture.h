@@ -39,7 +39,7 @@ protected:
     // An inactive template with a projectile of kind B, then what `build` adds, warmed for `count`.
     template <class B = Bullet2D>
     Host::GameObject& Template(const std::function<void(Host::GameObject&, B&)>& build = {}, int count = 2) {
-        auto& go = Host::GameObject::Create("Shot");
+        auto& go = Host::GameObject::Create("Shot", Host::Scenes::Assets());
         go.SetActive(false);
         auto& bullet = go.AddComponent<B>();
         bullet.DamageDealer()->DamageSource().SetValue(10);

@@ -42,7 +42,7 @@ protected:
     }
 
     template <class B> B& Template(const char* name) {
-        auto& go = Host::GameObject::Create(name);
+        auto& go = Host::GameObject::Create(name, Host::Scenes::Assets());
         go.SetActive(false);
         auto& bullet = go.AddComponent<B>();
         bullet.SetMaxDistance(10.f);
@@ -57,6 +57,12 @@ protected:
         go.SetLayer(kEnemyLayer);
         go.transform().SetPosition(at);
         return go.AddComponent<SphereCollider3D>();
+    }
+    template <class B> static std::vector<B*> Active() {
+        std::vector<B*> found;
+        for (B* b : Host::FindObjectsOfType<B>())
+            if (b->gameObject().activeInHierarchy()) found.push_back(b);
+        return found;
     }
     static Contact3D ContactWith(SphereCollider3D& other) {
         Contact3D c;
@@ -141,25 +147,25 @@ TEST_F(WeaponBulletsTest, SpawnersReplaceThemselvesByTheirChildren) {
     composite.Set(5, &child.gameObject(), 0.f, 0.f, false);
     Tallowpine::Pooling::PoolFactory::WarmPool(composite.gameObject(), 1);
     SpawnOf(composite).Spawn(nullptr, gun);
-    auto shells = Host::FindObjectsOfType<ShellBullet>();
+    auto shells = Active<ShellBullet>();
     ASSERT_EQ(shells.size(), 5u);
     for (ShellBullet* s : shells) {
         const Host::Vector3 f = s->transform().rotationQuaternion() * Host::Vector3{0.f, 0.f, 1.f};
         EXPECT_NEAR(f.x, 1.f, 1e-4f);
         EXPECT_NEAR(f.z, 0.f, 1e-4f);
     }
-    EXPECT_TRUE(Host::FindObjectsOfType<CompositeBullet>().empty());  // back in the pool
+    EXPECT_TRUE(Active<CompositeBullet>().empty());  // back in the pool
     for (ShellBullet* s : shells) Tallowpine::Pooling::PoolFactory::Despawn(&s->gameObject());
 
     auto& multi = Template<MultiTargetBullet>("Multi");
     multi.Set(2, &child.gameObject(), 0.f, 0.f, false);
     Tallowpine::Pooling::PoolFactory::WarmPool(multi.gameObject(), 2);
     SpawnOf(multi).Spawn(nullptr, gun);  // nobody in range
-    EXPECT_TRUE(Host::FindObjectsOfType<ShellBullet>().empty());
-    EXPECT_TRUE(Host::FindObjectsOfType<MultiTargetBullet>().empty());
+    EXPECT_TRUE(Active<ShellBullet>().empty());
+    EXPECT_TRUE(Active<MultiTargetBullet>().empty());
     for (const char* name : {"A", "B", "C"}) Enemy(name, {2.f, 0.f, 0.f});
     SpawnOf(multi).Spawn(nullptr, gun);
-    EXPECT_EQ(Host::FindObjectsOfType<ShellBullet>().size(), 2u);
+    EXPECT_EQ(Active<ShellBullet>().size(), 2u);
 }
 
 }  // namespace
