@@ -35,6 +35,9 @@ protected:
         bullet->SetEnemyLayer(Host::Physics::LayerBit(kMonsterLayer));
         bullet->DamageDealer()->DamageSource().SetValue(10);
         bullet->SetOwner(hero);
+        // An area: it hits through the periodic dealer only and outlives its contacts.
+        bullet->SetDealDamageOnContact(false);
+        bullet->SetDestroyOnImpact(false);
         dealer = &go.AddComponent<ColliderDamageDealer>();
         dealer->SetPeriod(1.f);
         events.emplace();  // after the reset, which empties the event bus
