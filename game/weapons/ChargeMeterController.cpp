@@ -21,4 +21,20 @@ void ChargeMeterController::GainCharge(float amount) {
     }
 }
 
+void ChargeMeterController::DepleteCharge(float amount) {
+    _chargeAmount = std::clamp(_chargeAmount - amount, 0.f, _maxPoint);
+    const float percentage = ChargePercentage();
+    _lastActiveNode = nullptr;
+    for (std::size_t i = 0; i < _chargeNodes.size(); ++i) {
+        const ChargeNodePtr node = _chargeNodes[i];
+        if (!node->Active()) continue;
+        if (node->Percentage() <= percentage) {
+            _lastActiveNode = node;
+            continue;
+        }
+        node->SetActive(false);
+        OnDeactiveNode.Invoke(*node);
+    }
+}
+
 }  // namespace Framework::Character

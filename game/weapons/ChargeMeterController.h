@@ -1,7 +1,7 @@
 #pragma once
-// The hero's charge meter, as far as hits use it today: hits add charge, and thresholds (one per
-// charge level) switch on as the charge reaches them. The drain after a pause, spending and the
-// hero's reactions come with the weapon moves.
+// The hero's charge meter: hits add charge, thresholds (one per charge level) switch on as the
+// charge reaches them and off when a drain takes it below them. The timed drain after a pause
+// comes with the weapon moves.
 
 #include <memory>
 #include <vector>
@@ -57,6 +57,11 @@ public:
     // Adds `amount` within [0, maximum], then switches on, in order, every node now reached and
     // tells OnActiveNode of each. A gain never switches a node off, not even a negative one.
     void GainCharge(float amount);
+    // Takes `amount` off within [0, maximum]; nodes now above the charge switch off, in order, each
+    // telling OnDeactiveNode; the last node still on becomes LastActiveNode (none when none is).
+    void DepleteCharge(float amount);
+    // The ultimates spend everything.
+    void ConsumeAllCharge() { DepleteCharge(_chargeAmount); }
 
     Host::MulticastEvent<ChargeNode&> OnActiveNode;
     Host::MulticastEvent<ChargeNode&> OnDeactiveNode;
