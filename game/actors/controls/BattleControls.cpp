@@ -4,6 +4,9 @@
 #include "framework/pooling/PoolManager.h"
 #include "game/actors/hero/PlayerActor.h"
 #include "game/actors/input/BaseInputHandler.h"
+#include "game/actors/states/ActionStates.h"
+#include "game/actors/states/GroundStates.h"
+#include "game/weapons/BaseSkillState.h"
 #include "game/boot/GameSceneManager.h"
 #include "game/save/PlayerGameplayData.h"
 #include "game/shop/ShopStandIns.h"
@@ -161,9 +164,45 @@ void ControlViewPresenter::OnExecute() {
     }
 }
 
-// The cooling states come with the character states; until then nothing is watched.
-void ControlViewPresenter::WatchHeroStates(Character::PlayerActor*) {}
-void ControlViewPresenter::ShowCooldown(SkillButtonView&, Tallowpine::StateMachine::StateInterface&) {}
+namespace {
+// The first of the hero's states that is a T (the skill-slot markers), else none.
+template <class T>
+Tallowpine::StateMachine::StateInterface* FindState(Character::PlayerActor& hero) {
+    for (std::type_index type : hero.StateTypes()) {
+        Tallowpine::StateMachine::StateInterface* state = hero.GetState(type);
+        if (dynamic_cast<T*>(state) != nullptr) return state;
+    }
+    return nullptr;
+}
+}  // namespace
+
+void ControlViewPresenter::WatchHeroStates(Character::PlayerActor* hero) {
+    ControlView* view = _controlView.get();
+    if (hero == nullptr || view == nullptr) return;
+    Watch(view->Skill1(), FindState<Character::IFirstSkill>(*hero));
+    Watch(view->Skill2(), FindState<Character::ISecondSkill>(*hero));
+    Watch(view->Skill3(), FindState<Character::IThirdSkill>(*hero));
+    Watch(view->SkillUltimate(), FindState<Character::IFourthSkill>(*hero));
+    Watch(view->Dash(), hero->GetState(typeid(Character::DashState)));
+    Watch(view->SwitchWeapon(), hero->GetState(typeid(Character::SwitchWeaponState)));
+}
+
+void ControlViewPresenter::ShowCooldown(SkillButtonView& button, Tallowpine::StateMachine::StateInterface& state) {
+    if (auto* skill = dynamic_cast<Character::BaseSkillState*>(&state)) {
+        if (skill->IsCooldowning) {
+            button.SetInteractable(false);
+            button.SetCooldownText(skill->CooldownTimer());
+            button.SetCooldownProgress(skill->RemaningCooldownProgress());
+        } else {
+            button.SetInteractable(true);
+        }
+    }
+    if (auto* recast = dynamic_cast<Character::IRecastableSkill*>(&state)) {
+        const bool running = recast->IsRecastCooldowning();
+        button.SetActiveCooldownProgress(running);
+        if (running) button.SetCooldownProgress(recast->RecastTimerPercentage());
+    }
+}
 
 // --- AutoControlView ---
 

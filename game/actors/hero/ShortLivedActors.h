@@ -49,6 +49,9 @@ private:
 // Resets an actor handed out by the pools while it is still dead.
 class ActorPooling : public Host::Behaviour {
 public:
+    ActorPooling() = default;
+    // A copy finds its own actor and subscribes on its own.
+    ActorPooling(const ActorPooling& other) : Behaviour(other) {}
     void Reset();
 
 protected:

@@ -7,6 +7,8 @@
 #include "framework/ui/BaseScenePresenter.h"
 #include "game/actors/hero/PlayerActor.h"
 #include "game/actors/input/BaseInputHandler.h"
+#include "game/actors/states/ActionStates.h"
+#include "host/ui/Text.h"
 #include "game/combat/Teams.h"
 #include "game/save/PlayerGameplayData.h"
 #include "host/core/Engine.h"
@@ -71,12 +73,16 @@ protected:
         padView = &MakeView<ControlView>("ControlView");
         for (auto& slot : padView->_skills) slot = &MakeButton("Skill", padView->transform());
         padView->_jump = &MakeButton("Jump", padView->transform());
+        padView->_dash = &MakeButton("Dash", padView->transform());
+        padView->Dash()->_cooldownText = &padView->Dash()->gameObject().AddComponent<Host::UI::Text>();
         padView->_holdEventTrigger = &Host::GameObject::CreateWithRect("Attack", &padView->transform()).AddComponent<HoldEventTrigger>();
         padView->_joystick = &Host::GameObject::CreateWithRect("Stick", &padView->transform()).AddComponent<HybirdJoystick>();
         toggleView = &MakeView<AutoControlView>("AutoControlView");
 
         Host::GameObject& go = Host::GameObject::Create("Hero");
         go.AddComponent<ActorTestKit::Idle>();
+        dash = &go.AddComponent<Framework::Character::DashState>();
+        dash->Cooldown().SetBaseValue(2.f);
         go.AddComponent<Framework::Character::MultiInputHandler>();
         go.AddComponent<Framework::Character::PlayerInput>();
         go.AddComponent<Framework::Character::BehaviourTreeInput>();
@@ -89,9 +95,9 @@ protected:
         loadout->AddSkillSlotData({Framework::Data::SkillSlotType::Active_1, 11});
         hero->PlayerGameplayData = loadout;
 
+        scene->hero->SetValue(hero);  // the hero exists before the battle's screens open
         Tallowpine::UI::BaseScenePresenter& base = *scene;
         base.Initialize(root->AddComponent<Controller>());
-        scene->hero->SetValue(hero);
     }
     void TearDown() override {
         Host::Engine::Reset();
@@ -113,7 +119,9 @@ protected:
     ControlView* padView = nullptr;
     AutoControlView* toggleView = nullptr;
     PlayerActor* hero = nullptr;
+    Framework::Character::DashState* dash = nullptr;
 };
+
 
 TEST_F(BattleControlsTest, AnAbsentAutoPlayPreferenceReadsManualEvenWithAFreePass) {
     scene->autoControl->FreePass = true;

@@ -16,6 +16,7 @@ namespace {
 
 using namespace Framework::Character;
 using Framework::AI::NpcActor;
+using Framework::ChargeNode;
 using Framework::Combat::TeamModel;
 using Framework::Damage::DamageSource;
 using Framework::Damage::HitResult;
@@ -32,7 +33,7 @@ protected:
     void TearDown() override { Host::Engine::Reset(); }
 
     // A hero with a health, its three input handlers (unless told otherwise) and one idle state.
-    static PlayerActor& MakeHero(bool inputs = true) {
+    static PlayerActor& MakeHero(bool inputs = true, ChargeMeterControllerPtr meter = nullptr) {
         Host::GameObject& go = Host::GameObject::Create("Hero");
         go.AddComponent<ActorTestKit::Idle>();
         auto& health = go.AddComponent<Health>();
@@ -46,6 +47,8 @@ protected:
         hero.Stats().AddStat("CharacterExpGain", 0.f, 0.f, 1e9f);
         hero.Stats().AddStat("MasteryExpGain", 0.f, 0.f, 1e9f);
         hero.Stats().AddStat("HpGainOnKill", 7.f, 0.f, 1e9f);
+        hero.Stats().AddStat("ChargeGainOnHit", 40.f, 0.f, 1e9f);
+        hero.SetChargeController(std::move(meter));
         hero.InitializeActor(TeamModel::NullModel());
         health.SetMaxHealth(100.f);
         health.SetCurrentHealth(50.f);
@@ -163,6 +166,69 @@ TEST_F(PlayerActorTest, RegenerationStopsForGoodOnceItFindsTheHeroDead) {
     hero.SetIsDead(false);  // brought back to life
     Seconds(3);
     EXPECT_FLOAT_EQ(hero.Health().CurrentHealth(), living);
+}
+
+struct Passive : Framework::Skills::IPassive {
+    int applied = 0;
+    void Apply() override { ++applied; }
+    void Remove() override { --applied; }
+};
+struct ChargeEars {
+    static std::vector<int>& Levels() {
+        static std::vector<int> levels;
+        return levels;
+    }
+    static void Up(PlayerActor*, ChargeNode* node) { Levels().push_back(node->Index()); }
+};
+
+TEST_F(PlayerActorTest, EachChargeLevelReachedAppliesItsPassiveAndAnnouncesChup) {
+    auto meter = std::make_shared<ChargeMeterController>(100.f);
+    meter->AddNodePercentageThreshold(std::make_shared<ChargeNode>(ChargeLevel::Level1, 0.3f));
+    meter->AddNodePercentageThreshold(std::make_shared<ChargeNode>(ChargeLevel::Level2, 0.6f));
+    PlayerActor& hero = MakeHero(true, meter);
+    auto first = std::make_shared<Passive>();
+    hero.AddChargeSkill(ChargeLevel::Level1, first);  // none for Level2: the events still come
+    ChargeEars::Levels().clear();
+    Tallowpine::EventSystem::Subscription ears("chup", Host::Callback<PlayerActor*, ChargeNode*>::Bind<&ChargeEars::Up>());
+    Actor& enemy = MakeActor("Enemy");
+    Result(&hero, &enemy, MethodType::REFLECT, Hit());  // reflected damage still charges
+    EXPECT_EQ(ChargeEars::Levels(), std::vector<int>{0});
+    EXPECT_EQ(first->applied, 1);
+    Result(&hero, &enemy, MethodType::MELEE, Hit());
+    EXPECT_EQ(ChargeEars::Levels(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(first->applied, 1);
+}
+
+// Loot that adds one unit of player experience when picked up.
+class ExpOrb : public Framework::Items::BaseDropObject {
+public:
+    void AddToBag(Framework::Items::LootBag& bag) override { bag.AddPlayerExp(1.f); }
+};
+
+TEST_F(PlayerActorTest, LootIsPickedUpByTouchOnlyOnItsLayerAndUnlessDisabled) {
+    struct Case {
+        const char* name;
+        int layer;
+        bool disabled;
+        bool picked;
+    };
+    for (const Case& c : {Case{"loot layer", 15, false, true}, Case{"other layer", 14, false, false},
+                          Case{"pick-up disabled", 15, true, false}}) {
+        SCOPED_TRACE(c.name);
+        Host::Engine::Reset();
+        PlayerActor& hero = MakeHero();
+        hero.DisablePickupLoot = c.disabled;
+        Host::GameObject& orb = Host::GameObject::Create("Orb");
+        orb.AddComponent<ExpOrb>();
+        Host::GameObject& shape = Host::GameObject::Create("Shape", &orb.transform());  // the loot sits on a parent
+        shape.SetLayer(c.layer);
+        Host::Physics::Contact2D contact;
+        contact.otherGameObject = &shape;
+        contact.otherLayer = c.layer;
+        hero.OnTriggerEnter2D(contact);
+        EXPECT_FLOAT_EQ(hero.LootBag()->PlayerExp(), c.picked ? 1.f : 0.f);
+        EXPECT_EQ(orb.activeSelf(), !c.picked);
+    }
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include "framework/events/Messenger.h"
 #include "framework/events/Subscription.h"
+#include "framework/pooling/PoolManager.h"
 #include "game/actors/hero/PlayerActor.h"
+#include "game/ai/NpcActor.h"
 #include "game/actors/movement/SimpleMovementEngine.h"
 #include "game/combat/Teams.h"
 #include "host/core/Engine.h"
@@ -102,6 +104,30 @@ TEST_F(ShortLivedActorsTest, ResetActorLifeTimeRestoresTheConfiguredLifeOnDisabl
     body.SetLifeTime(9.f);  // what a skill set last time
     go.SetActive(false);
     EXPECT_FLOAT_EQ(body.LifeTime(), 3.f);
+}
+
+TEST_F(ShortLivedActorsTest, APooledActorHandedOutDeadIsResetAndALivingOneKeepsItsFlags) {
+    using Tallowpine::Pooling::PoolManager;
+    Host::GameObject::Create("Pools").AddComponent<PoolManager>();
+    Host::GameObject& prefab = Host::GameObject::Create("Boar");
+    prefab.AddComponent<Framework::AI::NpcActor>();
+    prefab.AddComponent<ActorPooling>();
+    PoolManager::WarmPool(prefab, 1);
+
+    Host::GameObject& first = PoolManager::SpawnObject(prefab);
+    auto* boar = first.GetComponent<Framework::AI::NpcActor>();
+    boar->InitializeActor(TeamModel::NullModel());
+    boar->SetIsDead(true);
+    PoolManager::ReleaseObject(first);
+    ASSERT_EQ(&PoolManager::SpawnObject(prefab), &first);
+    EXPECT_FALSE(boar->IsDead());
+
+    boar->SetIsHurt(true);
+    boar->SetEnableAI(false);
+    PoolManager::ReleaseObject(first);
+    PoolManager::SpawnObject(prefab);
+    EXPECT_TRUE(boar->IsHurt());
+    EXPECT_FALSE(boar->EnableAI());
 }
 
 TEST_F(ShortLivedActorsTest, TheHeroIsRescuedBeyondFiveUnitsOutsideTheBoundOrBelowMinusTen) {
