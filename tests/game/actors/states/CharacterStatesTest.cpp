@@ -158,6 +158,17 @@ TEST_F(CharacterStatesTest, ADashOfFourAtSpeedEightEndsOnTheFirstStepPastFourImm
     EXPECT_FALSE(hero.statuses->IsImmune(std::string_view(Tags::CrowdControl)));
     EXPECT_TRUE(hero.body->freezeRotation()) << "the body's own constraints come back";
     EXPECT_FALSE(Host::Physics::HasConstraint(hero.body->constraints(), Host::Physics::RigidbodyConstraints2D::FreezePositionY));
+
+    // Speed modifiers stay within [0, 10].
+    DashState& dash = hero.State<DashState>();
+    using Tallowpine::Stat::StatModifier;
+    using Tallowpine::Stat::StatModType;
+    auto faster = std::make_shared<StatModifier>(100.f, StatModType::Flat, dash.ModSource());
+    dash.AddSpeedModifier(faster);
+    EXPECT_EQ(dash.SpeedStat().Value(), DashState::kMaxSpeed);
+    dash.RemoveSpeedModifier(faster);
+    dash.AddSpeedModifier(std::make_shared<StatModifier>(-100.f, StatModType::Flat, dash.ModSource()));
+    EXPECT_EQ(dash.SpeedStat().Value(), 0.f);
 }
 
 TEST_F(CharacterStatesTest, ADashAgainstTheBoundEndsOnItsFirstStepWithoutMoving) {
@@ -328,6 +339,62 @@ TEST_F(CharacterStatesTest, AHurtingHitEndsTheHurtAndTheNextHurtIsPushedAwayFrom
     hero->ChangeState<HurtState>();  // "hit" pushes 75 animation units (1 unit) along the last hit
     Frames(30);
     EXPECT_NEAR(hero.X() - x, 1.f, 1e-3f);
+}
+
+TEST_F(CharacterStatesTest, AHeldAttackLeavesEveryGroundStateButSheathToIdleForTheBasicAttack) {
+    Hero hero = MakeHero();
+    ToIdle(hero);
+    struct Case {
+        const char* name;
+        void (*enter)(Actor&);
+        bool (*current)(const Hero&);
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"idle", [](Actor& a) { a.ChangeState<IdleState>(); }, [](const Hero& h) { return h.In<IdleState>(); }, true},
+        {"run", [](Actor& a) { a.ChangeState<MoveState>(); }, [](const Hero& h) { return h.In<MoveState>(); }, true},
+        {"quick turn", [](Actor& a) { a.ChangeState<QuickTurnState>(); }, [](const Hero& h) { return h.In<QuickTurnState>(); }, true},
+        {"sheath to run", [](Actor& a) { a.ChangeState<SheathWeaponToRunState>(); },
+         [](const Hero& h) { return h.In<SheathWeaponToRunState>(); }, true},
+        {"sheath to idle", [](Actor& a) { a.ChangeState<SheathWeaponToIdleState>(); },
+         [](const Hero& h) { return h.In<SheathWeaponToIdleState>(); }, false},
+        {"landing to idle", [](Actor& a) { a.ChangeState<LandingToIdleState>(); },
+         [](const Hero& h) { return h.In<LandingToIdleState>(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.enter(*hero);
+        Frames(1);
+        ASSERT_TRUE(c.current(hero));
+        Host::LogCapture log;
+        Messenger::Broadcast("inholdatk");
+        Messenger::Broadcast("inunholdatk");
+        // No weapon gave a basic attack: an accepted press shows as the missing state.
+        EXPECT_EQ(log.Contains("Missing state BasicAttackState on machine Hero"), c.accepted);
+    }
+}
+
+TEST_F(CharacterStatesTest, TheQuickTurnIsShovedByItsMoveEventAndRunsOnWhenItEnds) {
+    Hero hero = MakeHero();
+    ToIdle(hero);
+    const float x = hero.X();
+    hero->ChangeState<QuickTurnState>();
+    int frames = 0;
+    ASSERT_TRUE(StepUntil([&] { return ++frames, hero.In<MoveState>(); }));
+    EXPECT_NEAR(frames * kDt, 0.3333f, 4 * kDt);  // the length of "run-turn", and the steps around it
+    EXPECT_NEAR(hero.X() - x, 45.f / 75.f, 1e-3f);  // its "move" event: 45 units over 12 frames
+}
+
+TEST_F(CharacterStatesTest, SheathToRunWithTheStickReleasedOnTheStepItsAnimationEndsStands) {
+    Hero hero = MakeHero();
+    ToIdle(hero);
+    Stick(1.f);
+    hero->ChangeState<SheathWeaponToRunState>();
+    ASSERT_TRUE(StepUntil([&] { return hero.In<SheathWeaponToRunState>(); }));
+    ASSERT_TRUE(StepUntil([&] { return hero.animation->IsCurrentAnimationComplete(); }));
+    ReleaseStick();  // the next step finds "attack-to-run" complete and the stick released
+    Frames(2);
+    EXPECT_TRUE(hero.In<IdleState>());
 }
 
 }  // namespace
