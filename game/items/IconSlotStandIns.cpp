@@ -1,5 +1,6 @@
 #include "game/items/IconSlotStandIns.h"
 
+#include "framework/ui/DialogShell.h"
 #include "framework/pooling/PoolFactory.h"
 #include "framework/util/EnumNames.h"
 #include "host/core/GameObject.h"
@@ -107,12 +108,7 @@ void GeneralLootReceiveDialog::DeclareFields(Host::TypeBuilder<GeneralLootReceiv
 void GeneralLootReceiveDialog::RegisterTemplate() {
     Host::TemplateRegistry::Register(TemplateKey(), [](Host::GameObject& root) {
         namespace W = Host::UI;
-        auto& canvas = root.AddComponent<W::Canvas>();
-        canvas.overrideSorting = true;
-        canvas.sortingOrder = 100;
-        Host::GameObject& panel = Host::GameObject::CreateWithRect("Panel", &root.transform());
-        panel.AddComponent<W::Image>();
-        auto& group = panel.AddComponent<W::CanvasGroup>();
+        const auto [panel, group] = Tallowpine::UI::BuildDialogShell(root);
         Host::GameObject& content = Host::GameObject::CreateWithRect("RootContent", &panel.transform());
         auto& dialog = root.AddComponent<GeneralLootReceiveDialog>();
         dialog.canvasGroup = Host::Handle<W::CanvasGroup>(group);

@@ -1,5 +1,6 @@
 #include "game/services/LoginModalDialog.h"
 
+#include "framework/ui/DialogShell.h"
 #include "framework/pooling/PoolFactory.h"
 #include "game/items/IconSlotStandIns.h"
 #include "host/core/TypeRegistry.h"
@@ -27,12 +28,7 @@ void LoginModalDialog::DeclareFields(Host::TypeBuilder<LoginModalDialog>& builde
 void LoginModalDialog::RegisterTemplate() {
     Host::TemplateRegistry::Register(TemplateKey(), [](Host::GameObject& root) {
         namespace W = Host::UI;
-        auto& canvas = root.AddComponent<W::Canvas>();
-        canvas.overrideSorting = true;
-        canvas.sortingOrder = 100;
-        Host::GameObject& panel = Host::GameObject::CreateWithRect("Panel", &root.transform());
-        panel.AddComponent<W::Image>();
-        auto& group = panel.AddComponent<W::CanvasGroup>();
+        const auto [panel, group] = Tallowpine::UI::BuildDialogShell(root);
         Host::GameObject& gift = Host::GameObject::CreateWithRect("SignInGift", &panel.transform());
         auto& slot = gift.AddComponent<GeneralItemIconSlot>();
         Host::GameObject& overlay = Host::GameObject::CreateWithRect("Loading", &panel.transform());

@@ -1,5 +1,6 @@
 #include "game/shop/AdsRewardsDialog.h"
 
+#include "framework/ui/DialogShell.h"
 #include "framework/pooling/PoolFactory.h"
 #include "host/core/GameObject.h"
 #include "host/core/TypeRegistry.h"
@@ -14,12 +15,7 @@ void AdsRewardsDialog::OnHideComplete() { Tallowpine::Pooling::PoolFactory::Desp
 void AdsRewardsDialog::RegisterTemplate() {
     Host::TemplateRegistry::Register(TemplateKey(), [](Host::GameObject& root) {
         namespace W = Host::UI;
-        auto& canvas = root.AddComponent<W::Canvas>();
-        canvas.overrideSorting = true;
-        canvas.sortingOrder = 100;
-        Host::GameObject& panel = Host::GameObject::CreateWithRect("Panel", &root.transform());
-        panel.AddComponent<W::Image>();
-        auto& group = panel.AddComponent<W::CanvasGroup>();
+        const auto [panel, group] = Tallowpine::UI::BuildDialogShell(root);
         root.AddComponent<AdsRewardsDialog>().canvasGroup = Host::Handle<W::CanvasGroup>(group);
     });
 }
