@@ -47,7 +47,6 @@ void KeepScreenAwake();  // ScreenAwake.cpp
 
 namespace {
 using Messenger = Tallowpine::EventSystem::Messenger;
-constexpr float kNoUpperBound = std::numeric_limits<float>::infinity();
 
 }  // namespace
 

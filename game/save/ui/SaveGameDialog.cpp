@@ -32,13 +32,29 @@ namespace {
 
 using SaveGameDialogLookups::Localize;
 
-std::string ReplaceArgs(std::string text, const std::vector<std::string>& args) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string key = "{" + std::to_string(i) + "}";
-        for (auto at = text.find(key); at != std::string::npos; at = text.find(key, at + args[i].size()))
-            text.replace(at, key.size(), args[i]);
+// Puts args[i] where "{i}" stands; other braces stay as they are. Built by appending, in one pass.
+std::string ReplaceArgs(const std::string& text, const std::vector<std::string>& args) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t open = text.find('{', at);
+        if (open == std::string::npos) break;
+        const std::size_t close = text.find('}', open);
+        if (close == std::string::npos) break;
+        out.append(text, at, open - at);
+        std::size_t index = 0;
+        bool digits = close > open + 1;
+        for (std::size_t i = open + 1; i < close && digits; ++i) {
+            if (text[i] < '0' || text[i] > '9') digits = false;
+            else index = index * 10 + static_cast<std::size_t>(text[i] - '0');
+        }
+        if (digits && index < args.size()) out += args[index];
+        else out.append(text, open, close + 1 - open);
+        at = close + 1;
     }
-    return text;
+    out.append(text, at, std::string::npos);
+    return out;
 }
 
 std::string Upper(std::string text) {
@@ -401,9 +417,10 @@ std::string SaveGameDialog::FormatSavedTime(const std::string& stored) {
         read = true;
     else if (std::sscanf(stored.c_str(), "%2d/%2d/%4d %2d:%2d:%2d%n", &mo, &d, &y, &h, &mi, &s, &used) == 6)
         read = used == static_cast<int>(stored.size());
-    read = read && mo >= 1 && mo <= 12 && d >= 1 && d <= 31 && h < 24 && mi < 60 && s < 61 && y >= 1;
+    read = read && mo >= 1 && mo <= 12 && d >= 1 && d <= 31 && h >= 0 && h < 24 && mi >= 0 && mi < 60 && s >= 0 &&
+           s < 61 && y >= 1 && y <= 9999;
     if (!read) return stored;
-    char out[32];
+    char out[64];
     std::snprintf(out, sizeof out, "%02d/%02d/%04d %02d:%02d:%02d", mo, d, y, h, mi, s);
     return out;
 }
