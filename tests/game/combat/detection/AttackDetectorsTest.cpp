@@ -155,7 +155,11 @@ TEST_F(AttackDetectorsTest, SetAttackerStrikesWithTheNewAttackerFromThenOn) {
 
 TEST_F(AttackDetectorsTest, ACallAllocatesNothing) {
     GAME_TEST_REQUIRE_ALLOCATION_COUNT();
-    for (int i = 0; i < 4; ++i) Monster(("M" + std::to_string(i)).c_str(), 1.f + static_cast<float>(i), 1e9f);
+    for (int i = 0; i < 4; ++i) {
+        std::string name = "M";
+        name += std::to_string(i);
+        Monster(name.c_str(), 1.f + static_cast<float>(i), 1e9f);
+    }
     AttackOverlapCircle circle(hero, &dealer, 4);
     AttackRaycast2D ray(hero, &dealer, 4);
     int hits = 0;
