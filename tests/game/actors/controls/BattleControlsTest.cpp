@@ -205,3 +205,30 @@ TEST_F(BattleControlsTest, ThePadBroadcastsItsEventsAndDropsStickMovesWhileHidde
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BattleControlsTest, TheDashButtonGreysOutWhileTheDashCoolsDown) {
+    // The scene controller ticks its presenters each frame; this test has none, so it ticks them.
+    Tallowpine::UI::BaseScenePresenter& presenters = *scene;
+    const auto frame = [&presenters] {
+        Host::Engine::Step(0.02f);
+        presenters.Execute();
+    };
+    scene->pad->Show();
+    frame();
+    SkillButtonView& button = *padView->Dash();
+    EXPECT_TRUE(button.Interactable());
+
+    dash->StartCooldowning();
+    frame();
+    EXPECT_TRUE(dash->IsCooldowning);
+    EXPECT_FALSE(button.Interactable());
+
+    for (int i = 0; i < 150 && dash->IsCooldowning; ++i) frame();
+    frame();
+    EXPECT_FALSE(dash->IsCooldowning);
+    EXPECT_TRUE(button.Interactable());
+}
+
+}  // namespace
