@@ -37,6 +37,22 @@ inline std::filesystem::path DataDir() {
     return std::filesystem::path(RPG_SOURCE_DIR) / "data";
 }
 
+// Every character state a hero carries, with the test hero's jump, dash and a death that stays.
+inline void AddCharacterStates(Host::GameObject& go) {
+    go.AddComponent<CharacterStartState>();
+    go.AddComponent<IdleState>();
+    go.AddComponent<MoveState>();
+    go.AddComponent<QuickTurnState>();
+    go.AddComponent<SheathWeaponToIdleState>();
+    go.AddComponent<SheathWeaponToRunState>();
+    go.AddComponent<JumpState>().SetJumpSpeed(3.f, 14.f);
+    go.AddComponent<FallingState>();
+    go.AddComponent<LandingToIdleState>();
+    go.AddComponent<LandingToRunState>();
+    go.AddComponent<DeathState>()._despawnOnDeath = false;
+    go.AddComponent<DashState>().SetDash(4.f, 8.f);
+}
+
 struct Hero {
     Actor* actor = nullptr;
     PlayerInput* input = nullptr;
@@ -89,18 +105,7 @@ protected:
         hero.body->SetFreezeRotation(true);
         auto& collider = go.AddComponent<Host::Physics::BoxCollider2D>();
 
-        go.AddComponent<CharacterStartState>();
-        go.AddComponent<IdleState>();
-        go.AddComponent<MoveState>();
-        go.AddComponent<QuickTurnState>();
-        go.AddComponent<SheathWeaponToIdleState>();
-        go.AddComponent<SheathWeaponToRunState>();
-        go.AddComponent<JumpState>().SetJumpSpeed(3.f, 14.f);
-        go.AddComponent<FallingState>();
-        go.AddComponent<LandingToIdleState>();
-        go.AddComponent<LandingToRunState>();
-        go.AddComponent<DeathState>()._despawnOnDeath = false;
-        go.AddComponent<DashState>().SetDash(4.f, 8.f);
+        AddCharacterStates(go);
 
         hero.actor = &go.AddComponent<Actor>();
         hero.actor->SetStartingStateType(typeid(CharacterStartState));
