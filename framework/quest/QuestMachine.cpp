@@ -14,14 +14,6 @@ using StateMachine::EmptyState;
 using StateMachine::StateInterface;
 using StateMachine::StateRef;
 
-bool QuestMachine::Register(std::type_index type, StateRef ref, StateInterface& state) {
-    if (stateIndex.contains(type)) return false;
-    state.SetMachine(this);
-    stateIndex.emplace(type, states.size());
-    states.emplace_back(type, std::move(ref));
-    return true;
-}
-
 bool QuestMachine::AddState(StateInterface& state) { return AddStateAs(typeid(state), state); }
 
 bool QuestMachine::AddState(std::shared_ptr<StateInterface> state) {
@@ -33,40 +25,31 @@ bool QuestMachine::AddState(std::shared_ptr<StateInterface> state) {
 bool QuestMachine::AddStateAs(std::type_index type, StateInterface& state) {
     const auto* object = dynamic_cast<const Host::Object*>(&state);
     if (!object) throw std::invalid_argument("AddState: a plain state is added as a shared_ptr");
-    return Register(type, StateRef(type, state, *object), state);
+    return states.Register(type, StateRef(type, state, *object), state, *this);
 }
 
 bool QuestMachine::AddStateAs(std::type_index type, std::shared_ptr<StateInterface> state) {
     if (!state) throw std::invalid_argument("AddState: state is null");
     StateInterface& ref = *state;
-    return Register(type, StateRef(type, std::move(state)), ref);
+    return states.Register(type, StateRef(type, std::move(state)), ref, *this);
 }
 
 bool QuestMachine::AddState(std::type_index type) {
-    if (stateIndex.contains(type)) return false;
+    if (states.Contains(type)) return false;
     Host::Component* component = StateMachine::FindOrAddStateComponent(gameObject(), type);
     if (!component) return false;
     return AddStateAs(type, dynamic_cast<StateInterface&>(*component));
 }
 
-void QuestMachine::RemoveState(std::type_index type) {
-    const auto found = stateIndex.find(type);
-    if (found == stateIndex.end()) return;
-    states.erase(states.begin() + static_cast<std::ptrdiff_t>(found->second));
-    stateIndex.clear();
-    for (std::size_t i = 0; i < states.size(); ++i) stateIndex.emplace(states[i].first, i);
-}
+void QuestMachine::RemoveState(std::type_index type) { states.Remove(type); }
 
-bool QuestMachine::HasState(std::type_index type) const { return stateIndex.contains(type); }
+bool QuestMachine::HasState(std::type_index type) const { return states.Contains(type); }
 
-void QuestMachine::RemoveAllStates() {
-    states.clear();
-    stateIndex.clear();
-}
+void QuestMachine::RemoveAllStates() { states.Clear(); }
 
 StateInterface* QuestMachine::GetState(std::type_index type) {
-    const auto found = stateIndex.find(type);
-    return found == stateIndex.end() ? nullptr : states[found->second].second.get();
+    const StateRef* ref = states.Find(type);
+    return ref ? ref->get() : nullptr;
 }
 
 bool QuestMachine::IsCurrentState(std::type_index type) const {
@@ -82,12 +65,12 @@ bool QuestMachine::DirectBaseOfCurrentIs(std::type_index base) const {
 }
 
 void QuestMachine::ChangeState(std::type_index type) {
-    const auto found = stateIndex.find(type);
-    if (found == stateIndex.end()) {
+    const StateRef* ref = states.Find(type);
+    if (!ref) {
         Host::Log::Error("Missing state " + Host::TypeRegistry::ShortName(type) + " on machine " + name());
         return;
     }
-    nextState = states[found->second].second;
+    nextState = *ref;
     onExit = true;
     UpdateState();
 }
@@ -127,10 +110,7 @@ void QuestMachine::InitializeStateMachine() {
     }
     AddStatesManually();
     currentState = StateRef(typeid(EmptyState), null);
-    std::vector<StateRef> registered;
-    registered.reserve(states.size());
-    for (const auto& [type, ref] : states) registered.push_back(ref);
-    for (const StateRef& ref : registered)
+    for (const StateRef& ref : states.Snapshot())
         if (StateInterface* state = ref.get()) state->InitializeStateMachine();
     onEnter = true;
     onExit = false;
@@ -139,10 +119,7 @@ void QuestMachine::InitializeStateMachine() {
 void QuestMachine::Reset() {
     onEnter = true;
     onExit = false;
-    std::vector<StateRef> registered;
-    registered.reserve(states.size());
-    for (const auto& [type, ref] : states) registered.push_back(ref);
-    for (const StateRef& ref : registered)
+    for (const StateRef& ref : states.Snapshot())
         if (StateInterface* state = ref.get()) state->Reset();
 }
 

@@ -10,6 +10,7 @@
 
 #include "framework/state_machine/MachineInterface.h"
 #include "framework/state_machine/StateRef.h"
+#include "framework/state_machine/StateTable.h"
 #include "host/core/Component.h"
 
 namespace Tallowpine::Quest {
@@ -69,11 +70,9 @@ protected:
     bool isInitialized = false;
 
 private:
-    bool Register(std::type_index type, StateMachine::StateRef ref, StateMachine::StateInterface& state);
     bool DirectBaseOfCurrentIs(std::type_index base) const;
 
-    std::vector<std::pair<std::type_index, StateMachine::StateRef>> states;
-    std::unordered_map<std::type_index, std::size_t> stateIndex;
+    StateMachine::StateTable states;
 };
 
 template <class T>

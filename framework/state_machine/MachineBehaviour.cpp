@@ -20,19 +20,6 @@ bool MachineBehaviour::IsInDefaultState() const {
     return current && _startingState && std::type_index(typeid(*current)) == *_startingState;
 }
 
-const StateRef* MachineBehaviour::Find(std::type_index type) const {
-    const auto found = stateIndex.find(type);
-    return found == stateIndex.end() ? nullptr : &states[found->second].second;
-}
-
-bool MachineBehaviour::Register(std::type_index type, StateRef ref, StateInterface& state) {
-    if (stateIndex.contains(type)) return false;
-    state.SetMachine(this);
-    stateIndex.emplace(type, states.size());
-    states.emplace_back(type, std::move(ref));
-    return true;
-}
-
 bool MachineBehaviour::AddState(StateInterface& state) { return AddStateAs(typeid(state), state); }
 
 bool MachineBehaviour::AddState(std::shared_ptr<StateInterface> state) {
@@ -46,62 +33,53 @@ bool MachineBehaviour::AddStateAs(std::type_index type, StateInterface& state) {
     // A state given by reference must be an engine object, so the machine can tell when it dies.
     const auto* object = dynamic_cast<const Host::Object*>(&state);
     if (!object) throw std::invalid_argument("AddState: a plain state is added as a shared_ptr");
-    if (stateIndex.contains(type)) return false;
-    return Register(type, StateRef(type, state, *object), state);
+    if (states.Contains(type)) return false;
+    return states.Register(type, StateRef(type, state, *object), state, *this);
 }
 
 bool MachineBehaviour::AddStateAs(std::type_index type, std::shared_ptr<StateInterface> state) {
     if (!state) throw std::invalid_argument("AddState: state is null");
-    if (stateIndex.contains(type)) return false;
+    if (states.Contains(type)) return false;
     StateInterface& ref = *state;
-    return Register(type, StateRef(type, std::move(state)), ref);
+    return states.Register(type, StateRef(type, std::move(state)), ref, *this);
 }
 
 bool MachineBehaviour::AddState(std::type_index type) {
-    if (stateIndex.contains(type)) return false;
+    if (states.Contains(type)) return false;
     Host::Component* component = FindOrAddStateComponent(gameObject(), type);
     if (!component) return false;
     auto& state = dynamic_cast<StateInterface&>(*component);  // a cast failure, as the engine reports it
     return AddStateAs(type, state);
 }
 
-void MachineBehaviour::RemoveState(std::type_index type) {
-    const auto found = stateIndex.find(type);
-    if (found == stateIndex.end()) return;
-    states.erase(states.begin() + static_cast<std::ptrdiff_t>(found->second));
-    stateIndex.clear();
-    for (std::size_t i = 0; i < states.size(); ++i) stateIndex.emplace(states[i].first, i);
-}
+void MachineBehaviour::RemoveState(std::type_index type) { states.Remove(type); }
 
-bool MachineBehaviour::HasState(std::type_index type) const { return stateIndex.contains(type); }
+bool MachineBehaviour::HasState(std::type_index type) const { return states.Contains(type); }
 
-void MachineBehaviour::RemoveAllStates() {
-    states.clear();
-    stateIndex.clear();
-}
+void MachineBehaviour::RemoveAllStates() { states.Clear(); }
 
 std::vector<std::type_index> MachineBehaviour::StateTypes() const {
     std::vector<std::type_index> types;
     types.reserve(states.size());
-    for (const auto& [type, ref] : states) types.push_back(type);
+    for (const auto& [type, ref] : states.entries()) types.push_back(type);
     return types;
 }
 
 StateInterface* MachineBehaviour::GetState(std::type_index type) {
-    if (const StateRef* ref = Find(type)) return ref->get();
+    if (const StateRef* ref = states.Find(type)) return ref->get();
     Host::Log::Error("Missing State: " + Host::TypeRegistry::FullName(type));
     return nullptr;
 }
 
 void MachineBehaviour::SetInitialState(std::type_index type) {
-    const StateRef* ref = Find(type);
+    const StateRef* ref = states.Find(type);
     if (!ref) throw std::out_of_range("The given key '" + Host::TypeRegistry::FullName(type) +
                                       "' was not present in the dictionary.");
     initialState = *ref;
 }
 
 void MachineBehaviour::ChangeState(std::type_index type) {
-    const StateRef* ref = Find(type);
+    const StateRef* ref = states.Find(type);
     if (!ref) {
         Host::Log::Error("Missing state " + Host::TypeRegistry::ShortName(type) + " on machine " + name());
         return;
@@ -168,10 +146,7 @@ void MachineBehaviour::InitializeStateMachine() {
         throw std::runtime_error("\n" + name() + ".nextState is null on Initialize()!\tDid you forget to call SetInitialState()?\n");
 
     // Copied first: a state's initialization may register or remove states.
-    std::vector<StateRef> registered;
-    registered.reserve(states.size());
-    for (const auto& [type, ref] : states) registered.push_back(ref);
-    for (const StateRef& ref : registered) {
+    for (const StateRef& ref : states.Snapshot()) {
         if (StateInterface* state = ref.get()) state->InitializeStateMachine();
     }
     onEnter = true;
@@ -183,10 +158,7 @@ void MachineBehaviour::Reset() {
     currentState = initialState;
     onEnter = true;
     onExit = false;
-    std::vector<StateRef> registered;
-    registered.reserve(states.size());
-    for (const auto& [type, ref] : states) registered.push_back(ref);
-    for (const StateRef& ref : registered) {
+    for (const StateRef& ref : states.Snapshot()) {
         if (StateInterface* state = ref.get()) state->Reset();
     }
 }

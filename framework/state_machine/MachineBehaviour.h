@@ -12,6 +12,7 @@
 
 #include "framework/state_machine/MachineInterface.h"
 #include "framework/state_machine/StateRef.h"
+#include "framework/state_machine/StateTable.h"
 #include "host/core/Component.h"
 
 namespace Host {
@@ -104,11 +105,7 @@ protected:
     bool isInitialized = false;
 
 private:
-    bool Register(std::type_index type, StateRef ref, StateInterface& state);
-    const StateRef* Find(std::type_index type) const;
-
-    std::vector<std::pair<std::type_index, StateRef>> states;
-    std::unordered_map<std::type_index, std::size_t> stateIndex;
+    StateTable states;
 };
 
 }  // namespace Tallowpine::StateMachine
