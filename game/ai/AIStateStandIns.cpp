@@ -1,0 +1,6 @@
+#include "game/ai/AIStateStandIns.h"
+
+#include "game/actors/Actor.h"
+
+HOST_REGISTER_TYPE(Framework::AI::ActorIdleState, Tallowpine::StateMachine::State);
+HOST_REGISTER_TYPE(Framework::AI::ActorDodgeState, Tallowpine::StateMachine::State);
