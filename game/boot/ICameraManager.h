@@ -17,7 +17,7 @@ public:
     virtual Host::Vector3 CameraViewCenterPosition() const = 0;
     // The preset at that index of the camera's shake presets.
     virtual void Shake(int preset) = 0;
-    virtual void Shake(const Host::Camera::ShakePreset& preset) = 0;
+    virtual void Shake(const Host::CameraKit::ShakePreset& preset) = 0;
     virtual void AddFollowTarget(Host::Transform& target, float targetInfluenceH, float targetInfluenceV, float duration,
                                  Host::Vector2 targetOffset) = 0;
     virtual void RemoveFollowTarget(Host::Transform& target, float duration) = 0;

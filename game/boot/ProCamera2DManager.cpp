@@ -7,7 +7,7 @@
 
 namespace Framework {
 
-using namespace Host::Camera;
+using namespace Host::CameraKit;
 
 ProCamera2DManager::ProCamera2DManager(Camera2D& camera)
     : _camera(camera),

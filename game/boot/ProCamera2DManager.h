@@ -15,11 +15,11 @@ namespace Framework {
 
 class ProCamera2DManager : public ICameraManager {
 public:
-    explicit ProCamera2DManager(Host::Camera::Camera2D& camera);
+    explicit ProCamera2DManager(Host::CameraKit::Camera2D& camera);
 
     Host::Vector3 CameraViewCenterPosition() const override;
     void Shake(int preset) override;
-    void Shake(const Host::Camera::ShakePreset& preset) override;
+    void Shake(const Host::CameraKit::ShakePreset& preset) override;
     void AddFollowTarget(Host::Transform& target, float targetInfluenceH, float targetInfluenceV, float duration,
                          Host::Vector2 targetOffset) override;
     void RemoveFollowTarget(Host::Transform& target, float duration) override;
@@ -43,12 +43,12 @@ public:
 private:
     // The extension, or nullptr with an error log naming the operation.
     template <class E> E* Extension(const Host::Handle<E>& handle, const char* operation) const;
-    const Host::Camera::CameraRooms2D& RoomsFor(const char* operation) const;
+    const Host::CameraKit::CameraRooms2D& RoomsFor(const char* operation) const;
 
-    Host::Handle<Host::Camera::Camera2D> _camera;
-    Host::Handle<Host::Camera::CameraShake2D> _cameraShake;
-    Host::Handle<Host::Camera::CameraRooms2D> _camera2DRooms;
-    Host::Handle<Host::Camera::CameraNumericBoundaries2D> _boundaries;
+    Host::Handle<Host::CameraKit::Camera2D> _camera;
+    Host::Handle<Host::CameraKit::CameraShake2D> _cameraShake;
+    Host::Handle<Host::CameraKit::CameraRooms2D> _camera2DRooms;
+    Host::Handle<Host::CameraKit::CameraNumericBoundaries2D> _boundaries;
     Host::Handle<Host::Transform> _camTransform;
     std::vector<Host::EventSubscription> _roomCallbacks;
 };

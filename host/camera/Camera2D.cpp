@@ -6,7 +6,7 @@
 #include "host/core/TypeRegistry.h"
 #include "host/time/Time.h"
 
-namespace Host::Camera {
+namespace Host::CameraKit {
 
 namespace {
 // A pair of edges narrower than the view centres it between them.
@@ -163,18 +163,18 @@ Vector2 CameraNumericBoundaries2D::Clamp(Vector2 position, float halfWidth, floa
             ClampAxis(position.y, useBottomBoundary, bottomBoundary, useTopBoundary, topBoundary, halfHeight)};
 }
 
-}  // namespace Host::Camera
+}  // namespace Host::CameraKit
 
-HOST_REGISTER_TYPE(Host::Camera::Camera2D, Host::Behaviour)
-    .Field("orthographicSize", &Host::Camera::Camera2D::orthographicSize)
-    .Field("aspect", &Host::Camera::Camera2D::aspect)
-    .Field("useUnscaledTime", &Host::Camera::Camera2D::useUnscaledTime);
-HOST_REGISTER_TYPE(Host::Camera::CameraNumericBoundaries2D, Host::Behaviour)
-    .Field("useLeftBoundary", &Host::Camera::CameraNumericBoundaries2D::useLeftBoundary)
-    .Field("leftBoundary", &Host::Camera::CameraNumericBoundaries2D::leftBoundary)
-    .Field("useRightBoundary", &Host::Camera::CameraNumericBoundaries2D::useRightBoundary)
-    .Field("rightBoundary", &Host::Camera::CameraNumericBoundaries2D::rightBoundary)
-    .Field("useTopBoundary", &Host::Camera::CameraNumericBoundaries2D::useTopBoundary)
-    .Field("topBoundary", &Host::Camera::CameraNumericBoundaries2D::topBoundary)
-    .Field("useBottomBoundary", &Host::Camera::CameraNumericBoundaries2D::useBottomBoundary)
-    .Field("bottomBoundary", &Host::Camera::CameraNumericBoundaries2D::bottomBoundary);
+HOST_REGISTER_TYPE(Host::CameraKit::Camera2D, Host::Behaviour)
+    .Field("orthographicSize", &Host::CameraKit::Camera2D::orthographicSize)
+    .Field("aspect", &Host::CameraKit::Camera2D::aspect)
+    .Field("useUnscaledTime", &Host::CameraKit::Camera2D::useUnscaledTime);
+HOST_REGISTER_TYPE(Host::CameraKit::CameraNumericBoundaries2D, Host::Behaviour)
+    .Field("useLeftBoundary", &Host::CameraKit::CameraNumericBoundaries2D::useLeftBoundary)
+    .Field("leftBoundary", &Host::CameraKit::CameraNumericBoundaries2D::leftBoundary)
+    .Field("useRightBoundary", &Host::CameraKit::CameraNumericBoundaries2D::useRightBoundary)
+    .Field("rightBoundary", &Host::CameraKit::CameraNumericBoundaries2D::rightBoundary)
+    .Field("useTopBoundary", &Host::CameraKit::CameraNumericBoundaries2D::useTopBoundary)
+    .Field("topBoundary", &Host::CameraKit::CameraNumericBoundaries2D::topBoundary)
+    .Field("useBottomBoundary", &Host::CameraKit::CameraNumericBoundaries2D::useBottomBoundary)
+    .Field("bottomBoundary", &Host::CameraKit::CameraNumericBoundaries2D::bottomBoundary);

@@ -15,7 +15,7 @@
 #include "host/math/Ease.h"
 #include "host/math/Vector.h"
 
-namespace Host::Camera {
+namespace Host::CameraKit {
 
 // One followed target. Influences weigh it against the other targets on each axis (0: it does not
 // pull the camera on that axis); `blend` runs from 0 to 1 while it is added and back to 0 while it
@@ -98,4 +98,4 @@ public:
     static void Reset();
 };
 
-}  // namespace Host::Camera
+}  // namespace Host::CameraKit

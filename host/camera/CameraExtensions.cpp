@@ -8,7 +8,7 @@
 #include "host/log/Log.h"
 #include "host/random/Random.h"
 
-namespace Host::Camera {
+namespace Host::CameraKit {
 
 void CameraRooms2D::EnterRoom(int index, bool useTransition) {
     if (index < 0 || index >= static_cast<int>(rooms.size())) {
@@ -128,8 +128,8 @@ void CameraShake2D::StepShake(float deltaTime, float unscaledDeltaTime) {
     if (active_.empty()) OnShakeCompleted.Invoke();
 }
 
-}  // namespace Host::Camera
+}  // namespace Host::CameraKit
 
-HOST_REGISTER_TYPE(Host::Camera::CameraRooms2D, Host::Behaviour)
-    .Field("transitionDuration", &Host::Camera::CameraRooms2D::transitionDuration);
-HOST_REGISTER_TYPE(Host::Camera::CameraShake2D, Host::Behaviour);
+HOST_REGISTER_TYPE(Host::CameraKit::CameraRooms2D, Host::Behaviour)
+    .Field("transitionDuration", &Host::CameraKit::CameraRooms2D::transitionDuration);
+HOST_REGISTER_TYPE(Host::CameraKit::CameraShake2D, Host::Behaviour);

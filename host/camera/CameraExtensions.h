@@ -11,7 +11,7 @@
 #include "host/math/Ease.h"
 #include "host/math/Vector.h"
 
-namespace Host::Camera {
+namespace Host::CameraKit {
 
 class Camera2D;
 
@@ -116,4 +116,4 @@ private:
     Vector2 offset_;
 };
 
-}  // namespace Host::Camera
+}  // namespace Host::CameraKit

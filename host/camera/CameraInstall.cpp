@@ -7,7 +7,7 @@
 #include "host/camera/Camera2D.h"
 #include "host/core/Service.h"
 
-namespace Host::Camera {
+namespace Host::CameraKit {
 namespace {
 
 struct Registry {
@@ -79,4 +79,4 @@ void Cameras::Reset() {
     r.holes = false;
 }
 
-}  // namespace Host::Camera
+}  // namespace Host::CameraKit

@@ -1,7 +1,5 @@
 #pragma once
 // What the dialog facade takes from the service locator: localized texts and the scene manager.
-// Kept apart from the dialog code because the locator's camera interface and the UI toolkit's
-// camera cannot meet in one file.
 
 #include <string>
 #include <string_view>

@@ -15,7 +15,7 @@
 namespace {
 
 using namespace Host;
-using namespace Host::Camera;
+using namespace Host::CameraKit;
 using Framework::ProCamera2DManager;
 
 class ProCamera2DManagerTest : public ::testing::Test {

@@ -1,5 +1,4 @@
-// The screen size for the start-up tests, apart from them: the screen's header and the camera's
-// namespace cannot meet in one file.
+// The screen size for the start-up tests.
 
 #include "host/ui/Screen.h"
 

@@ -14,7 +14,7 @@
 namespace {
 
 using namespace Host;
-using namespace Host::Camera;
+using namespace Host::CameraKit;
 
 constexpr float kFrame = 0.1f;
 

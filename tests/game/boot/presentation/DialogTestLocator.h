@@ -1,6 +1,5 @@
 #pragma once
-// The service locator as the dialog tests fill it, in a file of its own: the locator's camera
-// interface and the UI toolkit's camera cannot meet in one file.
+// The service locator as the dialog tests fill it.
 
 #include <memory>
 
