@@ -158,13 +158,10 @@ void StatStatus::DeclareFields(Host::TypeBuilder<StatStatus>& t) {
     ModifierDataField(t, "_modifierData", &StatStatus::_modifierData);
 }
 
-// ---- Vulnerable
+// ---- Vulnerable and Ghost
 
 namespace {
-const Attributes::StatKey& DmgReductionKey() {
-    static const Attributes::StatKey key("DmgReduction");
-    return key;
-}
+// Not one of the hero's stats: interned on first use.
 const Attributes::StatKey& MagicalDmgMulKey() {
     static const Attributes::StatKey key("MagicalDmgMul");
     return key;
@@ -186,11 +183,11 @@ void Vulnerable::SetReceiveMoreDamagePercentage(float percentage) {
 void Vulnerable::StartStatus() {
     BaseStatus::StartStatus();
     _actor = HandleOf(FindActor(*this));
-    if (auto* actor = _actor.get(); actor && _mod) actor->Stats().AddModifier(DmgReductionKey(), _mod, this);
+    if (auto* actor = _actor.get(); actor && _mod) actor->Stats().AddModifier(Attributes::StatKeys::DmgReduction, _mod, this);
 }
 
 void Vulnerable::End() {
-    if (auto* actor = _actor.get(); actor && _mod) actor->Stats().RemoveModifier(DmgReductionKey(), _mod);
+    if (auto* actor = _actor.get(); actor && _mod) actor->Stats().RemoveModifier(Attributes::StatKeys::DmgReduction, _mod);
 }
 
 void Vulnerable::DeclareFields(Host::TypeBuilder<Vulnerable>& t) {

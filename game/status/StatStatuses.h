@@ -150,9 +150,6 @@ private:
 
 // As TemporaryBuffAttackCount, with a defender-side modifier.
 class TemporaryBuffHitCount : public TemporaryBuffAttackCount {
-public:
-    static void DeclareFields(Host::TypeBuilder<TemporaryBuffHitCount>&) {}
-
 protected:
     void AddTemporaryModifier(Actor& defender) override;
 };
