@@ -20,6 +20,7 @@
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/random/Random.h"
+#include "tests/game/AllocationCount.h"
 #include "tests/game/combat/CombatFixture.h"
 
 namespace DotTest {
@@ -373,6 +374,37 @@ TEST_F(DamageOverTimeStatusesTest, TheOverTimeEffectTopsUpOnlyANewStatusAndTheVa
     auto* next = Add(goblin, &hero, dot);
     ASSERT_NE(next, nullptr);
     EXPECT_FLOAT_EQ(next->DamageDealer().DamageSource().Value(), 44);
+}
+
+TEST_F(DamageOverTimeStatusesTest, WarmHitsHealsAndShieldTicksAllocateNothing) {
+    GAME_TEST_REQUIRE_ALLOCATION_COUNT();
+    Actor& hero = Body("Hero", PlayerTeamId, 1000);
+    Actor& goblin = Body("Goblin", MonsterTeamId, 100000, 1);
+    Stat(hero, Keys::Damage, 10);
+    Stat(hero, Keys::DmgReduction, 0);
+    auto& dot = Template<DamageOvertime>("Dot", 100);
+    dot.SetPeriod(0.1f);
+    dot.SetDamage(1);
+    auto& bleed = Template<Bleeding>("Bleed", 100);
+    bleed._period = 0.1f;
+    auto& regen = Template<PeriodicalHealing>("Regen", 100);
+    regen._period = 0.1f;
+    regen._healingPercentage = 0.001f;
+    auto& aura = Template<DamageOvertimeShield>("Aura", 100);
+    aura._hasDamageDealer = true;
+    aura._dealDamagePeriod = 0.1f;
+    auto& steal = Template<LifeStealOvertime>("Steal", 100);
+    steal._lifeStealPerSec = 1;
+    Add(goblin, &hero, dot);
+    Add(goblin, &hero, bleed);
+    Add(goblin, &hero, steal);
+    Add(hero, &hero, regen);
+    Add(hero, &hero, aura);
+    Frames(12);  // every kind has hit or healed once
+    const long before = GameTest::AllocationCount();
+    Frames(12);
+    EXPECT_EQ(GameTest::AllocationCount(), before);
+    EXPECT_LT(Hp(goblin).CurrentHealth(), 100000);
 }
 
 }  // namespace
