@@ -20,6 +20,7 @@
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/random/Random.h"
+#include "host/templates/TemplateRegistry.h"
 #include "tests/game/AllocationCount.h"
 #include "tests/game/combat/CombatFixture.h"
 
@@ -405,6 +406,24 @@ TEST_F(DamageOverTimeStatusesTest, WarmHitsHealsAndShieldTicksAllocateNothing) {
     Frames(12);
     EXPECT_EQ(GameTest::AllocationCount(), before);
     EXPECT_LT(Hp(goblin).CurrentHealth(), 100000);
+}
+
+TEST_F(DamageOverTimeStatusesTest, TemplatesInDataCarryTheirDealersAndModifiers) {
+    Host::TemplateRegistry::SetFolder(std::string(RPG_SOURCE_DIR) + "/tests/game/status/templates");
+    Actor& hero = Body("Hero", PlayerTeamId, 100);
+    Actor& goblin = Body("Goblin", MonsterTeamId, 1000, 2.5f);
+    Stat(hero, Keys::Damage, 7);
+    Stat(hero, Keys::DmgReduction, 0);
+    const auto dot = Host::TemplateRegistry::Get("DotFromData");
+    const auto aura = Host::TemplateRegistry::Get("AuraFromData");
+    ASSERT_TRUE(dot && aura);
+    goblin.StatusEngine().AddStatus(&hero, *dot, false);
+    hero.StatusEngine().AddStatus(&hero, *aura, false);
+    EXPECT_FLOAT_EQ(hero.Stats().GetValue(Keys::DmgReduction, 0), 0.2f);
+    Frames(1);
+    EXPECT_FLOAT_EQ(Hp(goblin).CurrentHealth(), 995);  // 3 + 2 per hit
+    Frames(5);  // the aura's first hit (7, within its radius of 3), then the next tick of 5
+    EXPECT_FLOAT_EQ(Hp(goblin).CurrentHealth(), 983);
 }
 
 }  // namespace
