@@ -198,8 +198,8 @@ TEST_F(DamageOverTimeStatusesTest, TheProtectionShieldAddsItsAmountStopsOnceUsed
     EXPECT_TRUE(live->IsRunning());  // 10 left
     Hp(hero).Damage(10, DamageType::MAGIC);
     EXPECT_FLOAT_EQ(Hp(hero).CurrentHealth(), 100);
-    Frames(1);
-    EXPECT_TRUE(live->IsExpired());
+    Frames(1);  // stopped, and gone in the late pass
+    EXPECT_EQ(hero.StatusEngine().CountStatus<DamageProtectionShield>(), 0);
 
     // Stopped with shield left: the end takes the rest.
     auto* again = Add(hero, &hero, shield);
@@ -257,7 +257,7 @@ TEST_F(DamageOverTimeStatusesTest, LifeStealHealsItsSourceEachSecondUntilTheTeth
             case Stopper::OwnerDies: Hp(hero).SetCurrentHealth(0); break;
         }
         Frames(10);
-        EXPECT_EQ(live->IsRunning(), stopper == Stopper::None);
+        EXPECT_EQ(goblin.StatusEngine().CountStatus<LifeStealOvertime>(), stopper == Stopper::None ? 1 : 0);
         const float expected = stopper == Stopper::None ? 124 : stopper == Stopper::OwnerDies ? 0 : 112;
         EXPECT_FLOAT_EQ(Hp(hero).CurrentHealth(), expected);
         TearDown();
