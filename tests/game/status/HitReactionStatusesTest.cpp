@@ -78,10 +78,13 @@ TEST_F(HitReactionTest, HurtInTheAirPlaysHitOnAirWithoutMoveBack) {
     auto* hurt = Add(*m, MakeStatus<Hurt>("Hurt", 3.f), hero.actor);
     ASSERT_NE(hurt, nullptr);
     EXPECT_EQ(hurt->Animation(), "hit-on-air");
-    Frames(40);
+    Frames(2);
     EXPECT_TRUE(m.animation->IsPlaying("hit-on-air"));
-    EXPECT_FLOAT_EQ(m.X(), 0.f);
     EXPECT_TRUE(m->IsHurt());
+    // It lasts as long as its animation, well inside its duration.
+    ASSERT_TRUE(StepUntil([&] { return !hurt->IsRunning(); }, 120));
+    EXPECT_GT(hurt->DurationTimer(), 0.f);
+    EXPECT_FLOAT_EQ(m.X(), 0.f);
 }
 
 TEST_F(HitReactionTest, HurtOnTheGroundShovesOneUnitAlongFacingOverTheEventsFrames) {
@@ -102,11 +105,12 @@ TEST_F(HitReactionTest, HurtOnTheGroundShovesOneUnitAlongFacingOverTheEventsFram
     EXPECT_EQ(hurt->Animation(), "hit");
     ASSERT_TRUE(StepUntil([&] { return !std::isnan(startX); }, 120)) << "no move event on \"hit\"";
     EXPECT_TRUE(m.animation->IsPlaying("hit"));
-    EXPECT_TRUE(m->IsInEmptyState());
     const float seconds = m.animation->FrameToSeconds(6);
     const int frames = static_cast<int>(std::ceil(seconds / kDt));
     Frames(frames + 1);
     EXPECT_NEAR(m.X(), startX + Facing(m) * 1.f, 1e-3f);
+    EXPECT_TRUE(m->IsInEmptyState());
+    EXPECT_TRUE(m->IsHurt());
 }
 
 TEST_F(HitReactionTest, HurtWithoutMoveBackStaysPut) {
@@ -153,11 +157,11 @@ TEST_F(HitReactionTest, HurtRefreshedByAnotherAttackerTurnsToItAndReplaysTheHit)
     Hero left = MakeHero({-3.f, 0.f, 0.f});
     Hero right = MakeHero({3.f, 0.f, 0.f});
     auto& hurt = MakeStatus<Hurt>("Hurt", 5.f);
-    hurt.SetOverride(true);
     auto* running = Add(*m, hurt, left.actor);
     Frames(5);
     ASSERT_EQ(Facing(m), -1.f);
-    EXPECT_EQ(Add(*m, hurt, right.actor), running);
+    EXPECT_EQ(Add(*m, hurt, right.actor), nullptr);  // refreshed, not a new one
+    EXPECT_EQ(Running<Hurt>(*m), running);
     EXPECT_EQ(Facing(m), 1.f);
     EXPECT_EQ(m.animation->CurrentAnimationName(), "idle");
     Frames(1);
