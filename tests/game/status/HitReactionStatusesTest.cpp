@@ -45,6 +45,9 @@ protected:
         return go;
     }
     static float Facing(const Monster& m) { return m.movement->FacingDirection().x; }
+    // A status's life is over: stopped, or already given back by the late pass.
+    template <class T> static bool Over(const Host::Handle<T>& status) { return !status.get() || !status->IsRunning(); }
+    template <class T> static Host::Handle<T> Hold(T* status) { return status ? Host::Handle<T>(*status) : Host::Handle<T>(); }
 
     std::vector<std::string> spawned;
     std::vector<std::string> struck;
@@ -82,8 +85,10 @@ TEST_F(HitReactionTest, HurtInTheAirPlaysHitOnAirWithoutMoveBack) {
     EXPECT_TRUE(m.animation->IsPlaying("hit-on-air"));
     EXPECT_TRUE(m->IsHurt());
     // It lasts as long as its animation, well inside its duration.
-    ASSERT_TRUE(StepUntil([&] { return !hurt->IsRunning(); }, 120));
-    EXPECT_GT(hurt->DurationTimer(), 0.f);
+    const auto held = Hold(hurt);
+    int frames = 0;
+    ASSERT_TRUE(StepUntil([&] { return Over(held) || (++frames, false); }, 120));
+    EXPECT_LT(frames * kDt, 3.f);
     EXPECT_FLOAT_EQ(m.X(), 0.f);
 }
 
@@ -142,7 +147,8 @@ TEST_F(HitReactionTest, HurtEndsInTheFallOnlyAboveTheFallHeight) {
         Hero hero = MakeHero({-3.f, 0.f, 0.f});
         auto* hurt = Add(*m, MakeStatus<Hurt>("Hurt", 0.1f), hero.actor);
         ASSERT_NE(hurt, nullptr);
-        ASSERT_TRUE(StepUntil([&] { return !hurt->IsRunning(); }, 30));
+        const auto held = Hold(hurt);
+        ASSERT_TRUE(StepUntil([&] { return Over(held); }, 30));
         EXPECT_FALSE(m->IsHurt());
         ASSERT_NE(m->NextState(), nullptr) << c.height;
         if (c.falls)
@@ -174,12 +180,12 @@ TEST_F(HitReactionTest, AHurtTargetThatDiesGoesToItsDeathAndStaysThere) {
         SetUp();  // a fresh world per case
         Monster m = MakeMonster();
         Hero hero = MakeHero({-3.f, 0.f, 0.f});
-        auto* hurt = Add(*m, MakeStatus<Hurt>("Hurt", 5.f), hero.actor);
+        const auto hurt = Hold(Add(*m, MakeStatus<Hurt>("Hurt", 5.f), hero.actor));
         Frames(3);
         m->SetIsDead(true);
         if (deathFirst) m->ChangeState<DeathState>();
         Frames(3);
-        EXPECT_FALSE(hurt->IsRunning()) << deathFirst;
+        EXPECT_TRUE(Over(hurt)) << deathFirst;
         EXPECT_TRUE(m.In<DeathState>()) << deathFirst;
         EXPECT_FALSE(m->IsHurt()) << deathFirst;
     }
@@ -212,7 +218,8 @@ protected:
 TEST_F(DelayExplodeTest, ExplodesOnceAtItsEndWhileItsSourceLives) {
     auto* running = Add(*monster, *bomb, hero.actor);
     ASSERT_NE(running, nullptr);
-    ASSERT_TRUE(StepUntil([&] { return !running->IsRunning(); }, 30));
+    const auto held = Hold(running);
+    ASSERT_TRUE(StepUntil([&] { return Over(held); }, 30));
     Frames(3);  // the late pass stops it again
     EXPECT_EQ(struck, std::vector<std::string>{"Goblin"});
     EXPECT_LT(monster.health->CurrentHealth(), 100.f);
@@ -221,11 +228,11 @@ TEST_F(DelayExplodeTest, ExplodesOnceAtItsEndWhileItsSourceLives) {
 }
 
 TEST_F(DelayExplodeTest, ASourceThatDiedStopsItWithoutDamageButTheBlastStillShows) {
-    auto* running = Add(*monster, *bomb, hero.actor);
+    const auto running = Hold(Add(*monster, *bomb, hero.actor));
     Host::Destroy(hero->gameObject());
     Frames(1);  // the hero goes at the end of this frame
     Frames(1);
-    EXPECT_FALSE(running->IsRunning());
+    EXPECT_TRUE(Over(running));
     EXPECT_TRUE(struck.empty());
     EXPECT_FLOAT_EQ(monster.health->CurrentHealth(), 100.f);
     EXPECT_EQ(spawned, std::vector<std::string>{"FxBoom"});
@@ -296,7 +303,8 @@ TEST_F(HitReactionTest, EndOfLifeKillsAnInvincibleActorAtItsEnd) {
     auto* running = Add(*m, MakeStatus<EndOfLife>("Doom", 0.1f));
     Frames(2);
     EXPECT_FLOAT_EQ(m.health->CurrentHealth(), 100.f);
-    ASSERT_TRUE(StepUntil([&] { return !running->IsRunning(); }, 30));
+    const auto held = Hold(running);
+    ASSERT_TRUE(StepUntil([&] { return Over(held); }, 30));
     EXPECT_FALSE(m.health->Invincible());
     EXPECT_FLOAT_EQ(m.health->CurrentHealth(), 0.f);
 }
@@ -395,7 +403,8 @@ TEST_F(HitReactionTest, BreakHandsOutItsStatusesAndHoldsTheRunningCooldownsForIt
     EXPECT_TRUE(running->IsRunning());
     EXPECT_FLOAT_EQ(m.Skill(0)->CooldownTimer(), cooled);
 
-    ASSERT_TRUE(StepUntil([&] { return !running->IsRunning(); }, 60));
+    const auto held = Hold(running);
+    ASSERT_TRUE(StepUntil([&] { return Over(held); }, 60));
     Frames(6);
     EXPECT_GT(m.Skill(0)->CooldownTimer(), cooled);
     EXPECT_TRUE(m.Skill(0)->IsCooldownTimerRunning());
