@@ -151,6 +151,29 @@ TEST_F(ControlStatusesTest, AShackleEndingOnAnInactiveHandlerLeavesItsInputLocke
     EXPECT_TRUE(m.input->Lock());
 }
 
+TEST_F(ControlStatusesTest, AShackleClosesItsChainThenIdlesIt) {
+    Monster m = MakeMonster();
+    Shackle& shackle = MakeStatus<Shackle>("Shackle", 5.f);
+    Host::GameObject& chain = Host::GameObject::Create("Chain", &shackle.transform());
+    AnimationTestKit::AddSkeleton(chain, AnimationTestKit::Parse(R"({"bones": [{"name": "root"}],
+        "animations": [{"name": "animation", "duration": 0.667}, {"name": "idle", "duration": 1}]})", "chain"));
+    Shackle* running = Add(*m, shackle);
+    ASSERT_TRUE(running);
+    auto* anim = running->GetComponentInChildren<Host::Skeleton::SkeletonAnimation>();
+    ASSERT_NE(anim, nullptr);
+    ASSERT_NE(anim->state(), nullptr);
+    const auto* entry = anim->state()->GetCurrent(0);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->animationName(), "animation");
+    EXPECT_FALSE(entry->loop);
+    Frames(30);
+    EXPECT_EQ(anim->state()->GetCurrent(0)->animationName(), "animation");
+    Frames(15);
+    entry = anim->state()->GetCurrent(0);
+    EXPECT_EQ(entry->animationName(), "idle");
+    EXPECT_TRUE(entry->loop);
+}
+
 // ---- panic
 
 TEST_F(ControlStatusesTest, APanickingActorRunsAboutStandsStillWhileHurtAndGetsEverythingBack) {
