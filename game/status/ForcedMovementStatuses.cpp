@@ -8,6 +8,7 @@
 #include "game/actors/states/ActionStates.h"
 #include "game/actors/states/AirStates.h"
 #include "game/actors/states/GroundStates.h"
+#include "game/status/ControlStatuses.h"
 #include "game/status/HitReactionStatuses.h"
 #include "host/physics/Rigidbody2D.h"
 #include "host/random/Random.h"
@@ -15,10 +16,6 @@
 #include "host/time/Time.h"
 #include "host/tween/Tween.h"
 
-#if __has_include("game/status/ControlStatuses.h")
-#include "game/status/ControlStatuses.h"
-#define FORCED_HAS_STUN 1
-#endif
 
 namespace Framework::Status {
 
@@ -85,13 +82,7 @@ template <class T> void Clear(Actor& target) { target.StatusEngine().ClearStatus
 
 void ImmuneHurt(Actor& target, bool immune) { Immune<Hurt>(target, immune); }
 void ClearHurt(Actor& target) { Clear<Hurt>(target); }
-void ImmuneStun(Actor& target, bool immune) {
-#ifdef FORCED_HAS_STUN
-    Immune<Stun>(target, immune);
-#else
-    (void)target, (void)immune;
-#endif
-}
+void ImmuneStun(Actor& target, bool immune) { Immune<Stun>(target, immune); }
 
 Actor* ParentActor(const BaseStatus& status) { return status.GetComponentInParent<Actor>(true); }
 

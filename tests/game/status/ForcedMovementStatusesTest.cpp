@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/status/ControlStatuses.h"
 #include "game/status/HitReactionStatuses.h"
 #include "host/core/Objects.h"
 #include "host/skeleton/SkeletonData.h"
@@ -29,6 +30,7 @@ std::vector<std::string> Immunities(const Actor& actor) {
     if (engine.IsImmune(typeid(Knockback))) held.push_back("Knockback");
     if (engine.IsImmune(typeid(Knockdown))) held.push_back("Knockdown");
     if (engine.IsImmune(typeid(Knockout))) held.push_back("Knockout");
+    if (engine.IsImmune(typeid(Stun))) held.push_back("Stun");
     return held;
 }
 
@@ -123,7 +125,7 @@ TEST_F(ForcedMovementTest, AKnockdownFallsLiesStandsUpAndReleasesEverything) {
 
     EXPECT_EQ(status->Animation(), "knock-down-1");
     EXPECT_EQ(Postures(*goblin), (std::vector<std::string>{"OnAir", "Monster"}));
-    EXPECT_EQ(Immunities(*goblin), (std::vector<std::string>{"Hurt", "Knockback", "Knockdown", "Knockout"}));
+    EXPECT_EQ(Immunities(*goblin), (std::vector<std::string>{"Hurt", "Knockback", "Knockdown", "Knockout", "Stun"}));
     EXPECT_EQ(goblin.movement->DirectionSign(), -1.f) << "it faces the source";
 
     ASSERT_TRUE(StepUntil([&] { return status->LayDown(); }));
@@ -131,7 +133,7 @@ TEST_F(ForcedMovementTest, AKnockdownFallsLiesStandsUpAndReleasesEverything) {
     // "knock-down-1"'s "move": 90/75 units along its facing, towards the source.
     EXPECT_NEAR(goblin.X(), -1.2f, 1e-3f);
     EXPECT_EQ(Postures(*goblin), (std::vector<std::string>{"OnGrounded", "Monster"}));
-    EXPECT_EQ(Immunities(*goblin), (std::vector<std::string>{"Hurt", "Knockback", "Knockout"})) << "lying, it can be knocked down again";
+    EXPECT_EQ(Immunities(*goblin), (std::vector<std::string>{"Hurt", "Knockback", "Knockout", "Stun"})) << "lying, it can be knocked down again";
 
     ASSERT_TRUE(StepUntil([&] { return status->IsStandingUp(); }));
     EXPECT_EQ(Postures(*goblin), (std::vector<std::string>{"OnRecovering", "Monster"}));
@@ -172,7 +174,7 @@ TEST_F(ForcedMovementTest, ASecondKnockdownOnALyingTargetFallsAgainAndCancelsThe
     EXPECT_EQ(status->Animation(), "knock-down-2");
     EXPECT_FALSE(status->LayDown());
     EXPECT_EQ(Postures(*goblin), (std::vector<std::string>{"Monster"}));
-    EXPECT_EQ(Immunities(*goblin), (std::vector<std::string>{"Hurt", "Knockback", "Knockdown", "Knockout"}));
+    EXPECT_EQ(Immunities(*goblin), (std::vector<std::string>{"Hurt", "Knockback", "Knockdown", "Knockout", "Stun"}));
 
     Frames(2);
     EXPECT_EQ(goblin->AnimationEngine().CurrentAnimationName(), "knock-down-2");
@@ -191,11 +193,11 @@ TEST_F(ForcedMovementTest, AKnockoutBouncesLiesStandsUpAndReleasesEverything) {
     knockout._layingDuration = 0.3f;
     auto* status = Add(*goblin, knockout);
     ASSERT_NE(status, nullptr);
-    EXPECT_EQ(Immunities(*goblin), (std::vector<std::string>{"Hurt", "Knockback", "Knockdown", "Knockout"}));
+    EXPECT_EQ(Immunities(*goblin), (std::vector<std::string>{"Hurt", "Knockback", "Knockdown", "Knockout", "Stun"}));
 
     ASSERT_TRUE(StepUntil([&] { return status->LayDown(); }));
     EXPECT_EQ(goblin->AnimationEngine().CurrentAnimationName(), "bound");
-    EXPECT_EQ(Immunities(*goblin), (std::vector<std::string>{"Hurt", "Knockback", "Knockout"}));
+    EXPECT_EQ(Immunities(*goblin), (std::vector<std::string>{"Hurt", "Knockback", "Knockout", "Stun"}));
     ASSERT_TRUE(StepUntil([&] { return status->IsStandingUp(); }));
     EXPECT_EQ(Postures(*goblin), (std::vector<std::string>{"OnRecovering", "Monster"}));
     ASSERT_TRUE(StepUntil([&] { return !status->IsRunning(); }));
