@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/actors/hero/PlayerActor.h"
 #include "game/status/ControlStatuses.h"
 #include "game/status/HitReactionStatuses.h"
 #include "host/core/Objects.h"
@@ -120,6 +121,9 @@ TEST_F(ForcedMovementTest, AKnockdownFallsLiesStandsUpAndReleasesEverything) {
     Monster source = MakeMonster({-4.f, 0.f, 0.f}, "Source");
     auto& knockdown = MakeStatus<Knockdown>("Knockdown", 10.f);
     knockdown._layingDuration = 0.5f;
+    goblin.skills->ForceCastSkillById(1);
+    Frames(1);
+    ASSERT_TRUE(goblin.Skill(1)->IsExecuting());
     auto* status = Add(*goblin, knockdown, source.actor);
     ASSERT_NE(status, nullptr);
 
@@ -128,6 +132,8 @@ TEST_F(ForcedMovementTest, AKnockdownFallsLiesStandsUpAndReleasesEverything) {
     EXPECT_EQ(Immunities(*goblin), (std::vector<std::string>{"Hurt", "Knockback", "Knockdown", "Knockout", "Stun"}));
     EXPECT_EQ(goblin.movement->DirectionSign(), -1.f) << "it faces the source";
 
+    Frames(1);
+    EXPECT_FALSE(goblin.Skill(1)->IsExecuting()) << "the cast is cut off";
     ASSERT_TRUE(StepUntil([&] { return status->LayDown(); }));
     EXPECT_TRUE(goblin->IsInEmptyState());
     // "knock-down-1"'s "move": 90/75 units along its facing, towards the source.
@@ -145,6 +151,23 @@ TEST_F(ForcedMovementTest, AKnockdownFallsLiesStandsUpAndReleasesEverything) {
     EXPECT_EQ(Postures(*goblin), (std::vector<std::string>{"OnStanding", "Monster"}));
     EXPECT_TRUE(goblin.In<Framework::AI::ActorIdleState>());
     EXPECT_EQ(goblin.statuses->Statuses().size(), 0u);
+}
+
+TEST_F(ForcedMovementTest, AKnockedDownHeroGetsUpIntoSheathingItsWeapon) {
+    Host::GameObject& go = Host::GameObject::Create("Player");
+    go.AddComponent<StatusEngine>();
+    AddCharacterStates(go);
+    auto& player = go.AddComponent<PlayerActor>();
+    player.SetStartingStateType(typeid(IdleState));
+    player.InitializeActor(Framework::Combat::TeamModel::NullModel());
+    Frames(1);
+    SetPosture(player, {"OnStanding"});
+    auto* status = Add<Knockdown>(player, MakeStatus<Knockdown>("Knockdown", 10.f));
+    ASSERT_NE(status, nullptr);
+    Frames(1);
+    status->Stop();
+    Frames(1);
+    EXPECT_TRUE(player.IsCurrentState(typeid(SheathWeaponToIdleState)));
 }
 
 TEST_F(ForcedMovementTest, AKnockdownCutShortByItsDurationStillReleasesEverything) {
@@ -277,6 +300,13 @@ TEST_F(ForcedMovementTest, AThrowUpLandsBelowGroundEndsThatFrameAndLeavesTheTarg
         ASSERT_TRUE(StepUntil([&] { return goblin.Y() > 0.f; }, 5));
         EXPECT_TRUE(goblin->IsHurt());
         EXPECT_EQ(goblin->AnimationEngine().CurrentAnimationName(), "hit");
+        if (c.hasFallingState) {
+            // A second throw while in the air restarts the flinch but adds no impulse.
+            const Host::Vector2 velocity = goblin.body->velocity();
+            EXPECT_EQ(Add(*goblin, throwUp, source.actor), nullptr);
+            EXPECT_EQ(goblin.body->velocity().y, velocity.y);
+            EXPECT_EQ(goblin->AnimationEngine().CurrentAnimationName(), "idle");
+        }
 
         // It ends in the frame whose step finds it below the ground: put back on it, at rest.
         ASSERT_TRUE(StepUntil([&] { return !status->IsRunning(); }));
