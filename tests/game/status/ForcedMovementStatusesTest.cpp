@@ -378,6 +378,21 @@ TEST_F(ForcedMovementTest, ADragStepsTowardsItsSourceAndStopsAtOnceWhenTheSource
     EXPECT_EQ(goblin.X(), x);
 }
 
+TEST_F(ForcedMovementTest, ASlidePushesAlongTheCurrentDirectionUnlessMovementIsLocked) {
+    for (bool locked : {false, true}) {
+        Monster goblin = MakeMonster();
+        goblin.movement->SyncGraphicRotation({-1.f, 0.f, 0.f});
+        goblin.movement->SetIsMoving(false);  // points the current direction along the facing
+        goblin.movement->SetLockMovement(locked);
+        auto& slide = MakeStatus<Slide>("Slide", 5.f);
+        // The step is scaled by the frame time twice and by the engine's speed (2): 1 unit a second.
+        slide._slideSpeed = 30.f;
+        ASSERT_NE(Add(*goblin, slide), nullptr);
+        Frames(60);
+        EXPECT_NEAR(goblin.X(), locked ? 0.f : -1.f, 0.02f) << "locked " << locked;
+    }
+}
+
 TEST_F(ForcedMovementTest, AFlippedJoystickComesBackUnlessItsHandlerWasSwitchedOff) {
     for (bool switchedOff : {false, true}) {
         Monster goblin = MakeMonster();
