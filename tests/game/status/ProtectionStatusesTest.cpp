@@ -158,12 +158,17 @@ TEST_F(ProtectionStatusesTest, ATagBlocksOnlyStatusesWhoseEveryTagIsImmuneAndCou
     ccAndMore.Tagger().AddTag("CrowdControl");
     ccAndMore.Tagger().AddTag("Fire");
 
+    auto* before = Add(monster, onlyCc);
+    ASSERT_NE(before, nullptr);
     auto* first = Add(monster, immune);
     ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(before->IsRunning());  // refuses new ones, clears none
+    before->Stop();
+    Run(monster, 0.1f);
     EXPECT_EQ(Add(monster, onlyCc), nullptr);
     EXPECT_NE(Add(monster, ccAndMore), nullptr);
 
-    Run(monster, 0.5f);
+    Run(monster, 0.4f);
     ASSERT_NE(Add(monster, immune), nullptr);
     EXPECT_EQ(monster.Entries("CrowdControl"), 2);
     Run(monster, 0.6f);  // the first ends
