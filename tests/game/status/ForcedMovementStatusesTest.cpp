@@ -42,6 +42,13 @@ std::vector<std::string> Postures(const Actor& actor) {
     return held;
 }
 
+// The engine gives a stopped status back at its late pass (destroying it when no pool holds it),
+// so a life's end is read through a handle.
+bool Ended(const Host::Handle<BaseStatus>& status) {
+    const BaseStatus* s = status.get();
+    return !s || !s->IsRunning();
+}
+
 class ForcedMovementTest : public StatusActorTest {};
 
 // ---- who accepts which knock
@@ -126,6 +133,7 @@ TEST_F(ForcedMovementTest, AKnockdownFallsLiesStandsUpAndReleasesEverything) {
     ASSERT_TRUE(goblin.Skill(1)->IsExecuting());
     auto* status = Add(*goblin, knockdown, source.actor);
     ASSERT_NE(status, nullptr);
+    const Host::Handle<BaseStatus> life(status);
 
     EXPECT_EQ(status->Animation(), "knock-down-1");
     EXPECT_EQ(Postures(*goblin), (std::vector<std::string>{"OnAir", "Monster"}));
@@ -143,7 +151,7 @@ TEST_F(ForcedMovementTest, AKnockdownFallsLiesStandsUpAndReleasesEverything) {
 
     ASSERT_TRUE(StepUntil([&] { return status->IsStandingUp(); }));
     EXPECT_EQ(Postures(*goblin), (std::vector<std::string>{"OnRecovering", "Monster"}));
-    ASSERT_TRUE(StepUntil([&] { return !status->IsRunning(); }));
+    ASSERT_TRUE(StepUntil([&] { return Ended(life); }));
     EXPECT_EQ(goblin->AnimationEngine().CurrentAnimationName(), "up");
 
     Frames(1);
@@ -164,7 +172,6 @@ TEST_F(ForcedMovementTest, AKnockedDownHeroGetsUpIntoSheathingItsWeapon) {
     SetPosture(player, {"OnStanding"});
     auto* status = Add<Knockdown>(player, MakeStatus<Knockdown>("Knockdown", 10.f));
     ASSERT_NE(status, nullptr);
-    Frames(1);
     status->Stop();
     Frames(1);
     EXPECT_TRUE(player.IsCurrentState(typeid(SheathWeaponToIdleState)));
@@ -176,8 +183,9 @@ TEST_F(ForcedMovementTest, AKnockdownCutShortByItsDurationStillReleasesEverythin
     knockdown._layingDuration = 5.f;
     auto* status = Add(*goblin, knockdown);
     ASSERT_NE(status, nullptr);
+    const Host::Handle<BaseStatus> life(status);
     Frames(30);
-    EXPECT_FALSE(status->IsRunning());
+    EXPECT_TRUE(Ended(life));
     EXPECT_TRUE(Immunities(*goblin).empty());
     EXPECT_EQ(Postures(*goblin), (std::vector<std::string>{"OnStanding", "Monster"}));
     EXPECT_TRUE(goblin.In<Framework::AI::ActorIdleState>());
@@ -216,6 +224,7 @@ TEST_F(ForcedMovementTest, AKnockoutBouncesLiesStandsUpAndReleasesEverything) {
     knockout._layingDuration = 0.3f;
     auto* status = Add(*goblin, knockout);
     ASSERT_NE(status, nullptr);
+    const Host::Handle<BaseStatus> life(status);
     EXPECT_EQ(Immunities(*goblin), (std::vector<std::string>{"Hurt", "Knockback", "Knockdown", "Knockout", "Stun"}));
 
     ASSERT_TRUE(StepUntil([&] { return status->LayDown(); }));
@@ -223,7 +232,7 @@ TEST_F(ForcedMovementTest, AKnockoutBouncesLiesStandsUpAndReleasesEverything) {
     EXPECT_EQ(Immunities(*goblin), (std::vector<std::string>{"Hurt", "Knockback", "Knockout", "Stun"}));
     ASSERT_TRUE(StepUntil([&] { return status->IsStandingUp(); }));
     EXPECT_EQ(Postures(*goblin), (std::vector<std::string>{"OnRecovering", "Monster"}));
-    ASSERT_TRUE(StepUntil([&] { return !status->IsRunning(); }));
+    ASSERT_TRUE(StepUntil([&] { return Ended(life); }));
     Frames(1);
     EXPECT_TRUE(Immunities(*goblin).empty());
     EXPECT_EQ(Postures(*goblin), (std::vector<std::string>{"OnStanding", "Monster"}));
@@ -238,6 +247,7 @@ TEST_F(ForcedMovementTest, AKnockBackSlidesByItsMoveEventsWhileLockedThenLetsGo)
     auto& knockback = MakeStatus<Knockback>("Knockback", 10.f);
     auto* status = Add(*goblin, knockback, source.actor);
     ASSERT_NE(status, nullptr);
+    const Host::Handle<BaseStatus> life(status);
     EXPECT_FALSE(goblin.Has("OnStanding"));
     EXPECT_EQ(Immunities(*goblin), (std::vector<std::string>{"Hurt"}));
 
@@ -250,7 +260,7 @@ TEST_F(ForcedMovementTest, AKnockBackSlidesByItsMoveEventsWhileLockedThenLetsGo)
     EXPECT_NEAR(goblin.X(), 1.f, 0.12f);
     Frames(12);
     EXPECT_NEAR(goblin.X(), 2.f, 1e-3f);
-    ASSERT_TRUE(StepUntil([&] { return !status->IsRunning(); }, 30)) << "it ends with the animation";
+    ASSERT_TRUE(StepUntil([&] { return Ended(life); }, 30)) << "it ends with the animation";
     Frames(1);
     EXPECT_FALSE(goblin.input->Lock());
     EXPECT_TRUE(Immunities(*goblin).empty());
@@ -294,6 +304,7 @@ TEST_F(ForcedMovementTest, AThrowUpLandsBelowGroundEndsThatFrameAndLeavesTheTarg
         auto& throwUp = MakeStatus<ThrowUp>("ThrowUp", 10.f);
         auto* status = Add(*goblin, throwUp, source.actor);
         ASSERT_NE(status, nullptr);
+        const Host::Handle<BaseStatus> life(status);
         EXPECT_EQ(goblin.body->bodyType(), RigidbodyType2D::Dynamic);
         EXPECT_EQ(goblin.body->gravityScale(), 2.f);
         EXPECT_EQ(goblin.movement->DirectionSign(), 1.f);
@@ -309,7 +320,7 @@ TEST_F(ForcedMovementTest, AThrowUpLandsBelowGroundEndsThatFrameAndLeavesTheTarg
         }
 
         // It ends in the frame whose step finds it below the ground: put back on it, at rest.
-        ASSERT_TRUE(StepUntil([&] { return !status->IsRunning(); }));
+        ASSERT_TRUE(StepUntil([&] { return Ended(life); }));
         EXPECT_FLOAT_EQ(goblin.Y(), 0.f);
         Host::Engine::Step(kDt);
         EXPECT_LT(goblin.X(), 0.f) << "pushed away from the source";
@@ -332,6 +343,7 @@ TEST_F(ForcedMovementTest, ATossUpRisesHangsDropsLandsLiesAndStandsUp) {
     toss._layingDuration = 0.4f;
     auto* status = Add(*goblin, toss);
     ASSERT_NE(status, nullptr);
+    const Host::Handle<BaseStatus> life(status);
     EXPECT_EQ(goblin.body->gravityScale(), 2.f);
 
     ASSERT_TRUE(StepUntil([&] { return status->OnAir(); }, 10));
@@ -350,7 +362,7 @@ TEST_F(ForcedMovementTest, ATossUpRisesHangsDropsLandsLiesAndStandsUp) {
     EXPECT_EQ(goblin->AnimationEngine().CurrentAnimationName(), "knockDown");
     EXPECT_TRUE(goblin->IsInEmptyState());
     ASSERT_TRUE(StepUntil([&] { return status->IsStandUp(); }, 30));
-    ASSERT_TRUE(StepUntil([&] { return !status->IsRunning(); }));
+    ASSERT_TRUE(StepUntil([&] { return Ended(life); }));
     EXPECT_EQ(goblin->AnimationEngine().CurrentAnimationName(), "up");
     Frames(1);
     EXPECT_TRUE(goblin.In<Framework::AI::ActorIdleState>());
@@ -368,13 +380,14 @@ TEST_F(ForcedMovementTest, ADragStepsTowardsItsSourceAndStopsAtOnceWhenTheSource
     drag._speed = 3.f;
     auto* status = Add(*goblin, drag, source.actor);
     ASSERT_NE(status, nullptr);
+    const Host::Handle<BaseStatus> life(status);
     Frames(10);
     EXPECT_NEAR(goblin.X(), 0.5f, 1e-3f);
     Host::Destroy(source->gameObject());  // gone at the end of the frame
     Frames(1);
     const float x = goblin.X();
     Frames(1);
-    EXPECT_FALSE(status->IsRunning());
+    EXPECT_TRUE(Ended(life));
     EXPECT_EQ(goblin.X(), x);
 }
 
