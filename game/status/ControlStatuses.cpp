@@ -4,6 +4,8 @@
 #include "game/actors/Actor.h"
 #include "game/ai/AIStateStandIns.h"
 #include "game/skills/BaseSkill.h"
+#include "game/status/ForcedMovementStatuses.h"
+#include "game/status/HitReactionStatuses.h"
 #include "host/core/GameObject.h"
 #include "host/core/Transform.h"
 #include "host/physics/Rigidbody2D.h"
@@ -44,9 +46,55 @@ bool Stun::ValidateAddingCondition(Actor*, Actor* target) {
     return !(tags.HasTag("OnAir") && tags.HasTag("OnGrounded"));
 }
 
-void Stun::StartStatus() { BaseStatus::StartStatus(); }
-void Stun::Execute() {}
-void Stun::End() {}
+void Stun::StartStatus() {
+    AllowFallStatus::StartStatus();
+    Actor* target = Target();
+    if (!target) return;
+    IStatusEngine& statuses = target->StatusEngine();
+    statuses.ClearStatuses<Knockback>(true);
+    statuses.ClearStatuses<Hurt>(true);
+    statuses.SetImmune<Hurt>(true);
+    statuses.SetImmune<Knockdown>(true);
+    statuses.SetImmune<Knockback>(true);
+    target->SkillEngine().SetIsLocked(true);
+    target->SkillEngine().InterrupAllSkills();
+    if (target->Tags().HasTag("OnAir")) {
+        if (auto* body = target->Rigidbody()) body->SetVelocity({0.f, -2.f});
+    }
+}
+
+void Stun::Execute() {
+    AllowFallStatus::Execute();
+    if (!IsRunning()) return;  // landed below the line: the fall step ended it
+    Actor* target = Target();
+    if (!target) return;
+    if (target->IsDead()) {
+        Stop();
+        return;
+    }
+    target->ChangeToEmptyState();
+    target->AnimationEngine().SetTimeScale(1.f);
+    target->InputHandler().SetLock(true);
+    IMovementEngine& movement = target->MovementEngine();
+    movement.SetIsMoving(false);
+    movement.SetLockMovement(true);
+    target->AnimationEngine().ForceChangeAnimation("stun", true, false);
+    StatusHelper::RestrainAirFlyThroughFloor(*target);
+}
+
+void Stun::End() {
+    AllowFallStatus::End();
+    Actor* target = Target();
+    if (!target) return;
+    IStatusEngine& statuses = target->StatusEngine();
+    statuses.SetImmune<Hurt>(false);
+    statuses.SetImmune<Knockdown>(false);
+    statuses.SetImmune<Knockback>(false);
+    target->MovementEngine().SetLockMovement(false);
+    target->InputHandler().SetLock(false);
+    target->SkillEngine().SetIsLocked(false);
+    target->BackToDefaultState();
+}
 
 // ---- shackle
 
@@ -183,7 +231,8 @@ void Taunt::End() {
     Actor* actor = _actor.get();
     if (!actor) return;
     // A silence keeps the skills locked.
-    ForEachActiveSkillButBasic(*actor, [](BaseSkill& skill) { skill.SetIsLocked(false); });
+    if (!actor->StatusEngine().HasStatus<Silence>())
+        ForEachActiveSkillButBasic(*actor, [](BaseSkill& skill) { skill.SetIsLocked(false); });
     actor->InputHandler().SetLock(false);
     actor->TargetFinder().SetIsUpdatingTargetEnemy(true);
     if (auto* dodge = actor->GetState<AI::ActorDodgeState>()) dodge->Lock = false;
@@ -240,7 +289,7 @@ void Charm::End() {
 
 }  // namespace Framework::Status
 
-HOST_REGISTER_TYPE(Framework::Status::Stun, Framework::Status::BaseStatus);
+HOST_REGISTER_TYPE(Framework::Status::Stun, Framework::Status::AllowFallStatus);
 HOST_REGISTER_TYPE(Framework::Status::Shackle, Framework::Status::BaseStatus);
 HOST_REGISTER_TYPE(Framework::Status::Panic, Framework::Status::BaseStatus);
 HOST_REGISTER_TYPE(Framework::Status::Taunt, Framework::Status::BaseStatus);

@@ -8,6 +8,7 @@
 
 #include "framework/stat/StatModifier.h"
 #include "game/status/BaseStatus.h"
+#include "game/status/ForcedMovementStatuses.h"
 #include "host/core/Handle.h"
 #include "host/math/Vector.h"
 
@@ -18,7 +19,7 @@ class SkeletonAnimation;
 namespace Framework::Status {
 
 // Stands stunned: input, movement and skills locked, "stun" looped; in the air it falls first.
-class Stun : public BaseStatus {
+class Stun : public AllowFallStatus {
 public:
     bool ValidateAddingCondition(Actor* owner, Actor* target) override;
     void StartStatus() override;
