@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,6 +29,8 @@
 #include "host/core/GameObject.h"
 #include "host/random/Random.h"
 #include "host/skeleton/SkeletonAfterImage.h"
+#include "host/skeleton/SkeletonAnimation.h"
+#include "host/skeleton/SkeletonDataCache.h"
 
 namespace {
 
@@ -51,16 +54,17 @@ Host::GameObject& Template(const char* name, const std::function<void(T&)>& conf
     return go;
 }
 
-// A monster as the statuses find it: health, calculator, an animation engine with its stances,
-// a ghost trail, and the status engine.
+// A monster as the statuses find it: health, calculator, the goblin's skeleton under its animation
+// engine, a ghost trail, and the status engine.
 Actor& MakeActor(int index) {
     auto& go = Host::GameObject::Create("Monster" + std::to_string(index));
     go.AddComponent<StatusEngine>();
     auto& health = go.AddComponent<Framework::Character::Health>();
     go.AddComponent<Framework::Damage::DamageCalculator>();
+    auto& graphic = Host::GameObject::Create("Graphic", &go.transform());
+    graphic.AddComponent<Host::Skeleton::SkeletonAnimation>().skeletonDataKey = "monsters/m0_goblin";
     auto& animation = go.AddComponent<Framework::Character::SpineAnimationEngine>();
-    for (const char* key : {"default", "stance", "rage"}) animation.MutableAnimationSets().emplace_back(key);
-    animation.Initialize();
+    animation.Initialize();  // the default set: every animation of the goblin
     Host::GameObject::Create("Ghost", &go.transform()).AddComponent<Host::Skeleton::SkeletonAfterImage>();
     auto& actor = go.AddComponent<Actor>();
     actor.InitializeActor(Framework::Combat::TeamModel::NullModel());
@@ -72,12 +76,14 @@ Actor& MakeActor(int index) {
 
 struct World {
     std::vector<StatusEngine*> engines;
+    bool skeletons = true;  // every actor plays the goblin's animations
 };
 
 // A fresh engine, then the templates `makeTemplates` gives, five per actor.
 World Build(const std::function<std::vector<Host::GameObject*>()>& makeTemplates) {
     Host::Engine::Reset();
     Host::Random::InitState(1234);
+    Host::Skeleton::SkeletonDataCache::SetFolder(std::filesystem::path(RPG_SOURCE_DIR) / "data" / "skeletons");
     Host::GameObject::Create("Pools").AddComponent<Tallowpine::Pooling::PoolManager>();
     const std::vector<Host::GameObject*> templates = makeTemplates();
     auto& source = MakeActor(-1);
@@ -87,6 +93,7 @@ World Build(const std::function<std::vector<Host::GameObject*>()>& makeTemplates
         auto& engine = *actor.GetComponent<StatusEngine>();
         for (auto* t : templates) engine.AddStatus(&source, *t, false);
         world.engines.push_back(&engine);
+        world.skeletons = world.skeletons && actor.AnimationEngine().HasAnimation("kk");
     }
     return world;
 }
@@ -97,6 +104,10 @@ void RunFrames(benchmark::State& state, World& world) {
         for (auto* engine : world.engines) engine->Tick(kFrame);
         for (auto* engine : world.engines) engine->LateTick(kFrame);
     };
+    if (!world.skeletons) {
+        state.SkipWithError("the goblin's skeleton did not load");
+        return;
+    }
     for (int i = 0; i < 4; ++i) frame();  // warm
     std::size_t carried = 0;
     for (auto* engine : world.engines) carried += engine->Statuses().size();
