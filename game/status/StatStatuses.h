@@ -288,6 +288,10 @@ private:
 // Each cast of skill 0, 1 or 2 by the actor is free of cooldown with `_chance`.
 class ResetCooldownChance : public BaseStatus {
 public:
+    ResetCooldownChance() = default;
+    // A copy listens once it is enabled.
+    ResetCooldownChance(const ResetCooldownChance& other) : BaseStatus(other), _chance(other._chance) {}
+
     float Chance() const { return _chance; }
     void SetChance(float chance) { _chance = chance; }
     Actor* GetActor() const { return _actor.get(); }
