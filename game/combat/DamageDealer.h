@@ -75,6 +75,10 @@ public:
     void AddEffect(BaseDamageEffect& effect);  // once
     void RemoveEffect(BaseDamageEffect& effect);
     std::span<const Host::Handle<BaseDamageEffect>> Effects() const { return _damageEffects; }
+    // Effects of a copied template point at the copy's own effects (its owner's RemapHandles).
+    void RemapEffects(const Host::HandleRemap& remap) {
+        for (auto& effect : _damageEffects) remap.Remap(effect);
+    }
 
     // The other's final damage as this base (none of its modifiers), its type, method, health
     // percentage, evade and hurt switches, its owner, and its effects not yet here. Tags and the

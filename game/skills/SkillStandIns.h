@@ -3,14 +3,12 @@
 // charge passives, the summoned minion's master and the area-damage task's two references. They
 // carry exactly what their callers read until the skills land.
 
+#include "game/combat/DamageDealer.h"
 #include "host/core/Component.h"
 #include "host/core/Handle.h"
 
 namespace Framework::Character {
 class Actor;
-}
-namespace Framework::Damage {
-class DamageDealer;
 }
 
 namespace Framework::Skills {
@@ -29,11 +27,12 @@ public:
     Host::Handle<Character::Actor> Master;
 };
 
-// A skill step dealing area damage; a projectile's adapter sets both when it starts.
+// A skill step dealing area damage; a projectile's adapter sets both when it starts. The task owns
+// its dealer (a dealer is no scene object a handle could name).
 class AreaDamageTask : public Host::Behaviour {
 public:
     Host::Handle<Character::Actor> actor;
-    Host::Handle<Damage::DamageDealer> damageDealer;
+    Damage::DamageDealer damageDealer;
 };
 
 }  // namespace Framework::Skills

@@ -338,6 +338,13 @@ void PeriodicalStealAttribute::DeclareFields(Host::TypeBuilder<PeriodicalStealAt
 
 // ---- LifeStealOvertime
 
+LifeStealOvertime::LifeStealOvertime(const LifeStealOvertime& other)
+    : BaseStatus(other),
+      _linkEffect(other._linkEffect),
+      _lifeStealPercentagePerSec(other._lifeStealPercentagePerSec),
+      _lifeStealPerSec(other._lifeStealPerSec),
+      _maxDistance(other._maxDistance) {}
+
 void LifeStealOvertime::OnEnable() {
     _healthZero = Tallowpine::EventSystem::Subscription(
         "hzero", Host::Callback<int>::Bind<&LifeStealOvertime::OnHealthZero>(*this));

@@ -38,6 +38,7 @@ public:
     static void DeclareFields(Host::TypeBuilder<DamageOvertime>& t);
 
 protected:
+    void RemapHandles(const Host::HandleRemap& remap) override { _damageDealer.RemapEffects(remap); }
     void OnEnable() override;
     void Execute() override;
 
@@ -74,6 +75,7 @@ public:
     static void DeclareFields(Host::TypeBuilder<Bleeding>& t);
 
 protected:
+    void RemapHandles(const Host::HandleRemap& remap) override { _damageDealer.RemapEffects(remap); }
     void Execute() override;
     void End() override;
 
@@ -188,6 +190,9 @@ private:
 // while source and target stay within `_maxDistance` and both live. The target loses nothing.
 class LifeStealOvertime : public BaseStatus {
 public:
+    LifeStealOvertime() = default;
+    // A copy has the data and listens once it is enabled.
+    LifeStealOvertime(const LifeStealOvertime& other);
     Host::Handle<Host::GameObject> _linkEffect;  // kept with the data; nothing shows it yet
     float _lifeStealPercentagePerSec = 0.f;
     float _lifeStealPerSec = 0.f;
@@ -229,6 +234,7 @@ public:
     static void DeclareFields(Host::TypeBuilder<DamageOvertimeShield>& t);
 
 protected:
+    void RemapHandles(const Host::HandleRemap& remap) override { _damageDealer.RemapEffects(remap); }
     void Execute() override;
     void End() override;
 

@@ -2,17 +2,23 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "framework/events/Messenger.h"
 #include "game/actors/Actor.h"
 #include "game/actors/stats/StatKey.h"
 #include "game/combat/CombatEvents.h"
+#include "game/combat/DamageDealerData.h"
 #include "game/combat/IDamageCalculator.h"
 #include "game/combat/projectiles/Bullet2D.h"
 #include "game/skills/SkillStandIns.h"
+#include "game/status/DamageOverTimeStatuses.h"
+#include "game/status/StatusEngine.h"
 #include "game/weapons/ChargeMeterController.h"
 #include "host/core/TypeRegistry.h"
 #include "host/core/Transform.h"
 #include "host/random/Random.h"
+#include "host/templates/TemplateRegistry.h"
 
 namespace Framework::Damage {
 
@@ -166,10 +172,12 @@ void DamageOverDistanceEffect::Awake() {
     _mod = std::make_shared<StatModifier>(_buffPercentagePerMeter, StatModType::PercentAdd, this);
 }
 
-void DamageOverDistanceEffect::Apply(Character::Actor&, Character::Actor&) {
-    // Only a projectile has flown a distance; its starting position comes with the projectile
-    // core, which then calls ApplyAtDistance from here.
-    if (GetComponent<Tallowpine::Bullet2D::Bullet2D>() == nullptr) return;
+void DamageOverDistanceEffect::Apply(Character::Actor&, Character::Actor& defender) {
+    // Only a projectile has flown a distance. The modifier goes on the defender's calculator,
+    // which resolves this very hit.
+    const auto* bullet = GetComponent<Tallowpine::Bullet2D::Bullet2D>();
+    if (bullet == nullptr) return;
+    ApplyAtDistance(defender, Host::Vector3::Distance(defender.transform().position(), bullet->StartingPosition));
 }
 
 void DamageOverDistanceEffect::ApplyAtDistance(Character::Actor& defender, float distance) {
@@ -184,8 +192,20 @@ void DamageOvertimeEffect::Apply(Character::Actor& attacker, Character::Actor& d
     if (!Roll(Chance())) return;
     const Host::GameObject* dot = _dotEffect.get();
     if (dot == nullptr) return;
-    defender.StatusEngine().AddStatus(&attacker, *dot, false);
-    // Topping up a DamageOvertime status's dealer comes with that status.
+    // A refresh returns none, so a status already running is not topped up again.
+    auto* status = dynamic_cast<Status::DamageOvertime*>(defender.StatusEngine().AddStatus(&attacker, *dot, false));
+    if (status == nullptr) return;
+    DamageSource& onto = status->DamageDealer().DamageSource();
+    const DamageSource& ours = _damageDealer.DamageSource();
+    onto.SetValue(onto.Value() + ours.Value());
+    onto.DamageHealthPercentage += ours.DamageHealthPercentage;
+}
+
+void DamageOvertimeEffect::DeclareFields(Host::TypeBuilder<DamageOvertimeEffect>& t) {
+    t.Field("_dotEffect", &DamageOvertimeEffect::_dotEffect)
+        .Field(
+            "_damageDealer", [](DamageOvertimeEffect& e, const nlohmann::json& j) { ReadDealerData(e._damageDealer, j); },
+            [](const DamageOvertimeEffect& e) { return DealerData(e._damageDealer); });
 }
 
 void StatusDamageEffect::Apply(Character::Actor& attacker, Character::Actor& defender) {
@@ -196,7 +216,23 @@ void StatusDamageEffect::Apply(Character::Actor& attacker, Character::Actor& def
 }
 
 void SetDamageOvertimeValue::Apply(Character::Actor&, Character::Actor&) {
-    // Needs the DamageOvertime status (its _damagePerSec), which comes with the status families.
+    Status::DamageOvertime* status = _damageOvertime.get();
+    if (status == nullptr || _sourceDamageDealer == nullptr) return;
+    status->SetDamage(_sourceDamageDealer->DamageSource().Value());
+}
+
+void SetDamageOvertimeValue::DeclareFields(Host::TypeBuilder<SetDamageOvertimeValue>& t) {
+    // The status is a template, named by its key.
+    t.Field(
+        "_damageOvertime",
+        [](SetDamageOvertimeValue& e, const nlohmann::json& j) {
+            const auto go = j.is_string() ? Host::TemplateRegistry::Get(j.get<std::string>()) : Host::Handle<Host::GameObject>();
+            e._damageOvertime = go ? go->GetComponent<Status::DamageOvertime>() : nullptr;
+        },
+        [](const SetDamageOvertimeValue& e) {
+            const auto* status = e._damageOvertime.get();
+            return status ? nlohmann::json(status->gameObject().name()) : nlohmann::json();
+        });
 }
 
 // ---- charge, heals, reflection
@@ -243,8 +279,7 @@ HOST_REGISTER_TYPE(Framework::Damage::DamageKnockBackDirection, Framework::Damag
 HOST_REGISTER_TYPE(Framework::Damage::DamageOnDebuffTarget, Framework::Damage::BaseDamageEffect);
 HOST_REGISTER_TYPE(Framework::Damage::DamageOverDistanceEffect, Framework::Damage::BaseDamageEffect)
     .Field("_buffPercentagePerMeter", &DamageOverDistanceEffect::_buffPercentagePerMeter);
-HOST_REGISTER_TYPE(Framework::Damage::DamageOvertimeEffect, Framework::Damage::BaseDamageEffect)
-    .Field("_dotEffect", &DamageOvertimeEffect::_dotEffect);
+HOST_REGISTER_TYPE(Framework::Damage::DamageOvertimeEffect, Framework::Damage::BaseDamageEffect);
 HOST_REGISTER_TYPE(Framework::Damage::GainChargeOnHitEffect, Framework::Damage::BaseDamageEffect)
     .Field("_chargeGainPercentage", &GainChargeOnHitEffect::_chargeGainPercentage);
 HOST_REGISTER_TYPE(Framework::Damage::HealMasterEffect, Framework::Damage::BaseDamageEffect)

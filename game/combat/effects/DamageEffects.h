@@ -16,6 +16,9 @@
 namespace Framework::Skills {
 class Minion;
 }
+namespace Framework::Status {
+class DamageOvertime;
+}
 
 namespace Framework::Damage {
 
@@ -114,8 +117,7 @@ public:
 
 // A projectile's hit grows with the distance flown: attacker "Damage" PercentAdd of
 // `_buffPercentagePerMeter` × the distance from the defender to where the projectile started, on
-// the defender's calculator. Apply acts only on a projectile; until projectiles carry their
-// starting position, callers measure it and use ApplyAtDistance.
+// the defender's calculator (the one resolving this hit). Apply acts only on a projectile.
 class DamageOverDistanceEffect : public BaseDamageEffect {
 public:
     DamageOverDistanceEffect() = default;
@@ -132,9 +134,13 @@ private:
     StatModifierPtr _mod;
 };
 
-// Starts the damage-over-time status on the defender (not forced).
+// Starts the damage-over-time status on the defender (not forced). A new DamageOvertime gets this
+// effect's damage and health share on top of its own; a refresh of one already there gets nothing.
 class DamageOvertimeEffect : public BaseDamageEffect {
 public:
+    DamageOvertimeEffect() = default;
+    DamageOvertimeEffect(const DamageOvertimeEffect& other) = default;
+    static void DeclareFields(Host::TypeBuilder<DamageOvertimeEffect>& t);
     HitEffectApplyOrder ApplyOrder() const override { return HitEffectApplyOrder::BEFORE; }
     void Apply(Character::Actor& attacker, Character::Actor& defender) override;
     DamageDealer _damageDealer;
@@ -184,13 +190,15 @@ public:
     DamageDealer _damageDealer;
 };
 
-// Hands a damage-over-time status the damage per second of a source dealer. Its status comes
-// with the damage-over-time family; until then it has none and does nothing.
+// Hands a damage-over-time status (a template: its later copies start from it) the damage of a
+// source dealer as its damage per second.
 class SetDamageOvertimeValue : public BaseDamageEffect {
 public:
     HitEffectApplyOrder ApplyOrder() const override { return HitEffectApplyOrder::BEFORE; }
     void Apply(Character::Actor& attacker, Character::Actor& defender) override;
+    Host::Handle<Status::DamageOvertime> _damageOvertime;
     DamageDealer* _sourceDamageDealer = nullptr;  // the owner's, which outlives the effect
+    static void DeclareFields(Host::TypeBuilder<SetDamageOvertimeValue>& t);
 };
 
 // Starts a status on the defender.

@@ -144,6 +144,7 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    void RemapHandles(const Host::HandleRemap& remap) override { _ownDealer.RemapEffects(remap); }
     // The per-frame step of the base: the maximum-distance check.
     void BulletStep();
     void SpawnEffect(const Host::Handle<Host::GameObject>& effect, Host::Vector3 position) const;

@@ -8,6 +8,7 @@
 #include "game/actors/movement/SimpleMovementEngine.h"
 #include "game/skills/SkillStandIns.h"
 #include "game/combat/IDamageCalculator.h"
+#include "game/combat/projectiles/Bullet2D.h"
 #include "tests/game/AllocationCount.h"
 #include "tests/game/combat/CombatFixture.h"
 
@@ -168,6 +169,26 @@ TEST_F(DamageEffectsTest, TheDistanceEffectGrowsWithTheDistanceFlown) {
     EXPECT_EQ(Added(defender)[0].name, "Damage");
     EXPECT_NEAR(Added(defender)[0].value, 0.1f, 1e-6f);
     EXPECT_EQ(Added(defender)[0].type, StatModType::PercentAdd);
+}
+
+TEST_F(DamageEffectsTest, TheDistanceEffectOnAProjectileMeasuresFromWhereTheProjectileStarted) {
+    Actor& attacker = Body("A", 0);
+    Actor& defender = Body("D", 6);
+    auto& shot = Host::GameObject::Create("Shot");
+    auto& bullet = shot.AddComponent<Tallowpine::Bullet2D::Bullet2D>();
+    auto& effect = shot.AddComponent<DamageOverDistanceEffect>();
+    effect._buffPercentagePerMeter = 0.02f;
+    bullet.StartingPosition = {1, 0, 0};
+    effect.Apply(attacker, defender);
+    ASSERT_EQ(Added(defender).size(), 1u);
+    EXPECT_EQ(Added(defender)[0].name, "Damage");
+    EXPECT_NEAR(Added(defender)[0].value, 0.1f, 1e-6f);  // 0.02 × the 5 flown
+    EXPECT_EQ(Added(defender)[0].type, StatModType::PercentAdd);
+
+    auto& loose = Effect<DamageOverDistanceEffect>();  // not on a projectile: nothing
+    loose._buffPercentagePerMeter = 0.02f;
+    loose.Apply(attacker, defender);
+    EXPECT_EQ(Added(defender).size(), 1u);
 }
 
 TEST_F(DamageEffectsTest, ALimitedEffectWorksForItsUsesUntilReset) {

@@ -1,10 +1,13 @@
 #include <string>
 #include <vector>
 
+#include "game/combat/effects/DamageEffects.h"
+#include "game/combat/projectiles/AreaDamageAdapter.h"
 #include "game/combat/projectiles/BulletAddOns.h"
 #include "game/combat/projectiles/BulletMovements.h"
 #include "game/combat/projectiles/BulletVariants.h"
 #include "game/actors/stats/StatKey.h"
+#include "game/skills/SkillStandIns.h"
 #include "tests/game/AllocationCount.h"
 #include "tests/game/combat/projectiles/ProjectileFixture.h"
 
@@ -320,6 +323,38 @@ TEST_F(Bullet2DTest, AWarmedFlightAllocatesNothingPerFrame) {
     Frames(20);
     EXPECT_EQ(GameTest::AllocationCount(), before);
     EXPECT_TRUE(Flying(bullet));
+}
+
+TEST_F(Bullet2DTest, ACopyHitsWithItsOwnEffectsAndHandsItsAreaTaskItsOwnerAndDamageAtEachStart) {
+    auto& prefab = Template<Bullet2D>([](Host::GameObject& go, Bullet2D& bullet) {
+        auto& effect = go.AddComponent<Framework::Damage::DamageOverDistanceEffect>();
+        bullet.DamageDealer()->AddEffect(effect);
+        bullet.DamageDealer()->DamageSource().Type = Framework::Damage::DamageType::MAGIC;
+        auto& task = go.AddComponent<Framework::Skills::AreaDamageTask>();
+        auto& adapter = go.AddComponent<Framework::Utils::AreaDamageAdapter>();
+        adapter.SetBullet(&bullet);
+        adapter.SetTask(&task);
+    }, 1);
+    Bullet2D& shot = Spawn(prefab, {1, 0, 0});
+    auto* own = shot.GetComponent<Framework::Damage::DamageOverDistanceEffect>();
+    ASSERT_EQ(shot.DamageDealer()->Effects().size(), 1u);
+    EXPECT_EQ(shot.DamageDealer()->Effects()[0].get(), own);  // not the template's
+
+    shot.StartBullet();
+    auto* task = shot.GetComponent<Framework::Skills::AreaDamageTask>();
+    EXPECT_EQ(task->actor.get(), hero);
+    EXPECT_FLOAT_EQ(task->damageDealer.DamageSource().Value(), 10);
+    EXPECT_EQ(task->damageDealer.DamageSource().Type, Framework::Damage::DamageType::MAGIC);
+    EXPECT_EQ(task->damageDealer.Owner(), hero);
+    ASSERT_EQ(task->damageDealer.Effects().size(), 1u);
+    EXPECT_EQ(task->damageDealer.Effects()[0].get(), own);
+
+    Actor& other = Monster("Other");
+    shot.DamageDealer()->DamageSource().SetValue(25);
+    shot.SetOwner(&other);
+    shot.StartBullet();  // every start hands the task the flight's values
+    EXPECT_EQ(task->actor.get(), &other);
+    EXPECT_FLOAT_EQ(task->damageDealer.DamageSource().Value(), 25);
 }
 
 }  // namespace
