@@ -9,6 +9,7 @@
 #include "game/combat/Health.h"
 #include "game/combat/IDamageCalculator.h"
 #include "game/skills/BaseSkill.h"
+#include "game/status/ControlStatuses.h"
 #include "host/core/GameObject.h"
 #include "host/core/TypeRegistry.h"
 #include "host/log/Log.h"
@@ -137,9 +138,12 @@ void ImmuneStatusTag::DeclareFields(Host::TypeBuilder<ImmuneStatusTag>& t) { t.F
 void Purity::StartStatus() {
     BaseStatus::StartStatus();
     _actor = FindActor(*this);
+    if (auto* actor = _actor.get()) actor->StatusEngine().SetImmune<Taunt>(true);
 }
 
-void Purity::End() {}
+void Purity::End() {
+    if (auto* actor = _actor.get()) actor->StatusEngine().SetImmune<Taunt>(false);
+}
 
 // ---- hurt reaction
 
