@@ -61,6 +61,9 @@ void Stun::StartStatus() {
     if (target->Tags().HasTag("OnAir")) {
         if (auto* body = target->Rigidbody()) body->SetVelocity({0.f, -2.f});
     }
+    // A target already on the line is pinned now: left dynamic until its first step, the physics
+    // step before it would sink it below the line and the fall step would end the stun at once.
+    StatusHelper::RestrainAirFlyThroughFloor(*target);
 }
 
 void Stun::Execute() {

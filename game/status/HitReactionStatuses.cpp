@@ -90,7 +90,8 @@ void Hurt::StartStatus() {
     } else {
         _animation = kHit;
         _moveEventData = target->AnimationEngine().FindEvent(kMoveEvent);
-        if (!_subscribed.get()) {
+        if (_subscribed.get() != target) {
+            Unsubscribe();
             target->AnimationEngine().SubscribeEvent(AnimationEventCallback::Bind<&Hurt::OnAnimationEvent>(*this));
             _subscribed = Host::Handle<Actor>(*target);
         }
@@ -381,7 +382,8 @@ void Break::StartStatus() {
     _paused.clear();
     if (Actor* actor = _actor.get()) {
         for (Skills::BaseSkill* skill : actor->SkillEngine().ActiveSkills()) {
-            if (!skill || !skill->IsCooldowning()) continue;
+            // A timer someone else holds stays theirs to resume.
+            if (!skill || !skill->IsCooldowning() || !skill->IsCooldownTimerRunning()) continue;
             skill->SetActiveCooldownTimer(false);
             _paused.emplace_back(*skill);
         }
