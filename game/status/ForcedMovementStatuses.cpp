@@ -8,20 +8,14 @@
 #include "game/actors/states/ActionStates.h"
 #include "game/actors/states/AirStates.h"
 #include "game/actors/states/GroundStates.h"
+#include "game/status/ControlStatuses.h"
+#include "game/status/HitReactionStatuses.h"
 #include "host/physics/Rigidbody2D.h"
 #include "host/random/Random.h"
 #include "host/skeleton/SkeletonData.h"
 #include "host/time/Time.h"
 #include "host/tween/Tween.h"
 
-#if __has_include("game/status/HitReactionStatuses.h")
-#include "game/status/HitReactionStatuses.h"
-#define FORCED_HAS_HURT 1
-#endif
-#if __has_include("game/status/ControlStatuses.h")
-#include "game/status/ControlStatuses.h"
-#define FORCED_HAS_STUN 1
-#endif
 
 namespace Framework::Status {
 
@@ -86,27 +80,9 @@ void KillTween(int& id) {
 template <class T> void Immune(Actor& target, bool immune) { target.StatusEngine().SetImmune<T>(immune); }
 template <class T> void Clear(Actor& target) { target.StatusEngine().ClearStatuses<T>(true); }
 
-void ImmuneHurt(Actor& target, bool immune) {
-#ifdef FORCED_HAS_HURT
-    Immune<Hurt>(target, immune);
-#else
-    (void)target, (void)immune;
-#endif
-}
-void ClearHurt(Actor& target) {
-#ifdef FORCED_HAS_HURT
-    Clear<Hurt>(target);
-#else
-    (void)target;
-#endif
-}
-void ImmuneStun(Actor& target, bool immune) {
-#ifdef FORCED_HAS_STUN
-    Immune<Stun>(target, immune);
-#else
-    (void)target, (void)immune;
-#endif
-}
+void ImmuneHurt(Actor& target, bool immune) { Immune<Hurt>(target, immune); }
+void ClearHurt(Actor& target) { Clear<Hurt>(target); }
+void ImmuneStun(Actor& target, bool immune) { Immune<Stun>(target, immune); }
 
 Actor* ParentActor(const BaseStatus& status) { return status.GetComponentInParent<Actor>(true); }
 

@@ -57,7 +57,7 @@ protected:
         m.animation = &go.AddComponent<SpineAnimationEngine>();
         m.movement = &go.AddComponent<SimpleMovementEngine>();
         m.movement->SetSpeed(2.f);
-        m.movement->MovementBound().Set(-20.f, 20.f, -1.f, 20.f);
+        m.movement->MovementBound().Set(-20.f, 20.f, 0.f, 20.f);  // the ground line is the bound's floor
         m.movement->SetUsingVerticalBound(false);
         m.health = &go.AddComponent<Health>();
         go.AddComponent<Framework::Damage::DamageCalculator>();
