@@ -139,7 +139,11 @@ void Hurt::End() {
     if (Actor* target = Target()) {
         target->SetIsHurt(false);
         Unsubscribe();
-        if (target->HasState<Character::FallingState>() && target->CachedTransform().position().y > kFallHeight)
+        // A dead target goes to its death, never back to standing: the death's own entry clears
+        // this status, and a hurt target's emptied machine would not notice the death itself.
+        if (target->IsDead() && target->HasState<Character::DeathState>()) {
+            if (!target->IsCurrentState(typeid(Character::DeathState))) target->ChangeState<Character::DeathState>();
+        } else if (target->HasState<Character::FallingState>() && target->CachedTransform().position().y > kFallHeight)
             target->ChangeState<Character::FallingState>();
         else
             target->BackToDefaultState();

@@ -168,6 +168,23 @@ TEST_F(HitReactionTest, HurtRefreshedByAnotherAttackerTurnsToItAndReplaysTheHit)
     EXPECT_TRUE(m.animation->IsPlaying("hit"));
 }
 
+TEST_F(HitReactionTest, AHurtTargetThatDiesGoesToItsDeathAndStaysThere) {
+    // Killed while flinching, or sent to its death by someone else while the hurt still runs.
+    for (const bool deathFirst : {false, true}) {
+        SetUp();  // a fresh world per case
+        Monster m = MakeMonster();
+        Hero hero = MakeHero({-3.f, 0.f, 0.f});
+        auto* hurt = Add(*m, MakeStatus<Hurt>("Hurt", 5.f), hero.actor);
+        Frames(3);
+        m->SetIsDead(true);
+        if (deathFirst) m->ChangeState<DeathState>();
+        Frames(3);
+        EXPECT_FALSE(hurt->IsRunning()) << deathFirst;
+        EXPECT_TRUE(m.In<DeathState>()) << deathFirst;
+        EXPECT_FALSE(m->IsHurt()) << deathFirst;
+    }
+}
+
 // ---- DelayExplode
 
 class DelayExplodeTest : public HitReactionTest {
