@@ -1,9 +1,12 @@
 #include "game/status/StatusPresentation.h"
 
+#include <nlohmann/json.hpp>
+
 #include "framework/pooling/PoolFactory.h"
 #include "game/actors/animation/SpineAnimationEngine.h"
 #include "host/core/RectTransform.h"
 #include "host/skeleton/SkeletonAfterImage.h"
+#include "host/log/Log.h"
 #include "host/templates/TemplateRegistry.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Graphic.h"
@@ -225,6 +228,23 @@ TEST_F(StatusBarTest, FillsFollowExpirableStatusesAndANonExpirableSlotKeepsItsFi
     EXPECT_FLOAT_EQ(fill(0), 0.625f);
     EXPECT_FLOAT_EQ(fill(1), 0.875f);
     EXPECT_FALSE(timed->IsExpired());
+}
+
+TEST_F(StatusBarTest, TheLookupReadsItsClassesByNameFromData) {
+    const auto* field = Host::TypeRegistry::FindField(typeid(StatusImageLookup), "_statusImages");
+    ASSERT_NE(field, nullptr);
+    Host::LogCapture log;
+    field->set(*lookup, nlohmann::json::parse(R"([{"Types": ["StunProbe", "NoSuchStatus"], "Image": "icons/stun"}])"), {});
+    ASSERT_EQ(log.entries().size(), 1u);
+    EXPECT_NE(log.entries()[0].text.find("NoSuchStatus"), std::string::npos);
+    lookup->BuildLookup();
+    auto& target = MakeActor("Target");
+    auto& source = MakeActor("Source");
+    auto* stun = Engine(target).AddStatus(&source, MakeTemplate<StunProbe>("Stun").gameObject(), false);
+    auto* bleed = Engine(target).AddStatus(&source, MakeTemplate<BleedProbe>("Bleed").gameObject(), false);
+    ASSERT_NE(lookup->GetImage(*stun), nullptr);
+    EXPECT_EQ(*lookup->GetImage(*stun), "icons/stun");
+    EXPECT_EQ(lookup->GetImage(*bleed), nullptr) << "the entries read replace those set before";
 }
 
 // ---- surface
