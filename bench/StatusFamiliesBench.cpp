@@ -15,7 +15,6 @@
 #include "game/actors/Actor.h"
 #include "game/actors/animation/SpineAnimationEngine.h"
 #include "game/combat/DamageCalculator.h"
-#include "game/combat/effects/DamageEffects.h"  // StatStatuses.h holds handles to its effects
 #include "game/combat/Health.h"
 #include "game/combat/Teams.h"
 #include "game/status/ControlStatuses.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/tags/Tagger.h"
+#include "game/actors/Actor.h"
 #include "game/actors/stats/IStatGroup.h"
 #include "game/combat/HitRecords.h"
 #include "host/core/Component.h"

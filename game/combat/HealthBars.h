@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "game/actors/Actor.h"
 #include "framework/events/Subscription.h"
 #include "framework/ui/BaseView.h"
 #include "game/actors/engines/IHealth.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/actors/Actor.h"
 #include "game/actors/engines/ActorList.h"
 #include "host/physics/Physics2D.h"
 

@@ -6,6 +6,7 @@
 //   "cast"   caster, skill   the cast is paid (listeners run before the cooldown starts)
 //   "intrr"  caster, skill   the skill was stopped
 
+#include "game/actors/Actor.h"
 #include "framework/stat/Stat.h"
 #include "host/core/Component.h"
 #include "host/core/Handle.h"

@@ -2,6 +2,7 @@
 // Stand-in for the skill subsystem's step base, with its exact name, until the skills land: a
 // task step run for a caster. Paying the cast and starting the cooldown come with the skills.
 
+#include "game/actors/Actor.h"
 #include "framework/tasks/Task.h"
 #include "host/core/Handle.h"
 

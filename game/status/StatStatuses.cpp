@@ -515,6 +515,8 @@ void ResetCooldownChance::DeclareFields(Host::TypeBuilder<ResetCooldownChance>& 
 
 // ---- Blind
 
+Damage::TemporaryAttributeEffect* Blind::TempEffect() const { return _tempEffect.get(); }
+
 void Blind::Awake() {
     auto* effect = gameObject().GetComponent<Damage::TemporaryAttributeEffect>();
     _tempEffect = effect ? Host::Handle<Damage::TemporaryAttributeEffect>(*effect)

@@ -14,6 +14,7 @@
 #include "framework/events/Subscription.h"
 #include "game/actors/stats/StatRecords.h"
 #include "game/combat/HitRecords.h"
+#include "game/actors/Actor.h"
 #include "game/status/BaseStatus.h"
 #include "host/core/Handle.h"
 
@@ -311,7 +312,7 @@ private:
 // while it runs.
 class Blind : public BaseStatus {
 public:
-    Damage::TemporaryAttributeEffect* TempEffect() const { return _tempEffect.get(); }
+    Damage::TemporaryAttributeEffect* TempEffect() const;
 
     void StartStatus() override;
 

@@ -13,6 +13,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "game/actors/Actor.h"
 #include "game/actors/engines/IStatusEngine.h"
 #include "game/status/BaseStatus.h"
 #include "host/core/Component.h"
