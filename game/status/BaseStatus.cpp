@@ -30,9 +30,9 @@ BaseStatus::BaseStatus(const BaseStatus& other)
 BaseStatus::~BaseStatus() = default;
 
 Actor* BaseStatus::Source() const { return _source.get(); }
-void BaseStatus::SetSource(Actor* source) { _source = source ? Host::Handle<Actor>(*source) : Host::Handle<Actor>(); }
+void BaseStatus::SetSource(Actor* source) { _source = source; }
 Actor* BaseStatus::Target() const { return _target.get(); }
-void BaseStatus::SetTarget(Actor* target) { _target = target ? Host::Handle<Actor>(*target) : Host::Handle<Actor>(); }
+void BaseStatus::SetTarget(Actor* target) { _target = target; }
 BaseStatusPlacement* BaseStatus::Placement() const { return _placement.get(); }
 void BaseStatus::SetPlacement(BaseStatusPlacement* placement) {
     _placement = placement ? Host::Handle<BaseStatusPlacement>(*placement) : Host::Handle<BaseStatusPlacement>();
@@ -120,6 +120,13 @@ void BaseStatus::ChangeToDynamicBody() {
         body->SetBodyType(Host::Physics::RigidbodyType2D::Dynamic);
         body->SetGravityScale(2.f);
     }
+}
+
+Actor* BaseStatus::ParentActor() const { return gameObject().GetComponentInParent<Actor>(true); }
+
+void BaseStatus::MoveAboveHead(const Actor& actor) {
+    Host::Transform& t = transform();
+    t.SetPosition(t.position() + Host::Vector3{0.f, actor.Height(), 0.f});
 }
 
 void BaseStatus::DeclareFields(Host::TypeBuilder<BaseStatus>& t) {

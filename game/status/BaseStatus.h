@@ -73,6 +73,8 @@ public:
     void SetExpirable(bool expirable);
     BaseStatusPlacement* Placement() const;
     void SetPlacement(BaseStatusPlacement* placement);
+    // The actor this status object sits under (its target), or none.
+    Actor* ParentActor() const;
     // Moves at every StartStatus: which life of this pooled copy is running.
     std::uint32_t Life() const { return _life; }
 
@@ -93,6 +95,8 @@ public:
     // The target's physics body at rest: kinematic with gravity 1, or dynamic with gravity 2.
     void ChangeToRigidBody();
     void ChangeToDynamicBody();
+    // Up by the actor's height, to sit above its head.
+    void MoveAboveHead(const Actor& actor);
 
     static void DeclareFields(Host::TypeBuilder<BaseStatus>& t);
 

@@ -25,12 +25,6 @@ namespace {
 using Skills::BasicAttackId;
 using Skills::BaseSkill;
 
-// The actor this status object sits under (its target), or none.
-Actor* ParentActor(const BaseStatus& status) {
-    Host::Transform* parent = status.transform().parent();
-    return parent ? parent->gameObject().GetComponentInParent<Actor>(true) : nullptr;
-}
-
 template <class Fn> void ForEachActiveSkillButBasic(Actor& actor, Fn fn) {
     for (BaseSkill* skill : actor.SkillEngine().ActiveSkills())
         if (skill->Id() != BasicAttackId) fn(*skill);
@@ -107,7 +101,7 @@ void Shackle::Awake() { _anim = gameObject().GetComponentInChildren<Host::Skelet
 
 void Shackle::StartStatus() {
     BaseStatus::StartStatus();
-    Actor* actor = ParentActor(*this);
+    Actor* actor = ParentActor();
     _actor = actor;
     if (!actor) return;
     if (auto* anim = _anim.get()) {
@@ -159,7 +153,7 @@ void Shackle::End() {
 
 void Panic::StartStatus() {
     BaseStatus::StartStatus();
-    Actor* actor = ParentActor(*this);
+    Actor* actor = ParentActor();
     _actor = actor;
     if (!actor) return;
     actor->ChangeState<AI::ActorIdleState>();
@@ -198,7 +192,7 @@ void Panic::End() {
 
 void Taunt::StartStatus() {
     BaseStatus::StartStatus();
-    Actor* actor = ParentActor(*this);
+    Actor* actor = ParentActor();
     _actor = actor;
     _target = Source();
     _hasBasicAttack = false;
@@ -261,7 +255,7 @@ Charm::Charm(const Charm& other)
 
 void Charm::StartStatus() {
     BaseStatus::StartStatus();
-    Actor* actor = ParentActor(*this);
+    Actor* actor = ParentActor();
     _actor = actor;
     if (!actor) return;
     IInputHandler& input = actor->InputHandler();

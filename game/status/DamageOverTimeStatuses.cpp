@@ -27,17 +27,9 @@ const Attributes::StatKey kDamage = Attributes::StatKeys::Damage;
 constexpr float kBleedingShare = 0.7f;
 
 // The actor the status was spawned under.
-Actor* FindActor(const BaseStatus& status) { return status.GetComponentInParent<Actor>(); }
-
 int ParentObjectId(const BaseStatus& status) {
     const Host::Transform* parent = status.transform().parent();
     return parent ? parent->gameObject().GetInstanceID() : 0;
-}
-
-void MoveUpByHeight(BaseStatus& status, const Actor& actor) {
-    Host::Transform& trans = status.transform();
-    const Host::Vector3 at = trans.position();
-    trans.SetPosition({at.x, at.y + actor.Height(), at.z});
 }
 
 // Heals travel on the bus; the heal relay applies them to the health of that object.
@@ -120,9 +112,9 @@ void DamageOvertime::OnEnable() {
 
 void DamageOvertime::StartStatus() {
     BaseStatus::StartStatus();
-    Actor* actor = FindActor(*this);
-    _actor = actor ? Host::Handle<Actor>(*actor) : Host::Handle<Actor>();
-    _owner = Source() ? Host::Handle<Actor>(*Source()) : Host::Handle<Actor>();
+    Actor* actor = ParentActor();
+    _actor = actor;
+    _owner = Source();
     if (!actor) return;
     _timer = _period;
     TargetId = ParentObjectId(*this);
@@ -197,10 +189,10 @@ void Bleeding::DeclareFields(Host::TypeBuilder<Bleeding>& t) {
 
 void PeriodicHurt::StartStatus() {
     BaseStatus::StartStatus();
-    Actor* actor = FindActor(*this);
-    _actor = actor ? Host::Handle<Actor>(*actor) : Host::Handle<Actor>();
+    Actor* actor = ParentActor();
+    _actor = actor;
     if (!actor) return;
-    MoveUpByHeight(*this, *actor);
+    MoveAboveHead(*actor);
     _timer = _period;
     actor->SkillEngine().InterrupAllSkills();
 }
@@ -227,8 +219,7 @@ void PeriodicHurt::DeclareFields(Host::TypeBuilder<PeriodicHurt>& t) { t.Field("
 
 void PeriodicalHealing::StartStatus() {
     BaseStatus::StartStatus();
-    Actor* actor = FindActor(*this);
-    _actor = actor ? Host::Handle<Actor>(*actor) : Host::Handle<Actor>();
+    _actor = ParentActor();
     _periodTimer = _period;
 }
 
@@ -249,10 +240,10 @@ void PeriodicalHealing::DeclareFields(Host::TypeBuilder<PeriodicalHealing>& t) {
 
 void Healing::StartStatus() {
     BaseStatus::StartStatus();
-    Actor* actor = FindActor(*this);
-    _actor = actor ? Host::Handle<Actor>(*actor) : Host::Handle<Actor>();
+    Actor* actor = ParentActor();
+    _actor = actor;
     if (actor) {
-        MoveUpByHeight(*this, *actor);
+        MoveAboveHead(*actor);
         _healthBuff = _healthFlat + _healthPercentage * actor->Health().MaxHealth();
     }
     TargetId = ParentObjectId(*this);
@@ -275,8 +266,7 @@ void Healing::DeclareFields(Host::TypeBuilder<Healing>& t) {
 
 void PeriodicalStatus::StartStatus() {
     BaseStatus::StartStatus();
-    Actor* actor = FindActor(*this);
-    _actor = actor ? Host::Handle<Actor>(*actor) : Host::Handle<Actor>();
+    _actor = ParentActor();
     _periodTimer = _period;
 }
 
@@ -304,7 +294,7 @@ void PeriodicalStealAttribute::SetStealEffect(Damage::StealthAttributeEffect* ef
     _stealthAttribute = effect ? Host::Handle<Damage::StealthAttributeEffect>(*effect) : Host::Handle<Damage::StealthAttributeEffect>();
 }
 Actor* PeriodicalStealAttribute::Owner() const { return _owner ? _owner.get() : Source(); }
-void PeriodicalStealAttribute::SetOwner(Actor* owner) { _owner = owner ? Host::Handle<Actor>(*owner) : Host::Handle<Actor>(); }
+void PeriodicalStealAttribute::SetOwner(Actor* owner) { _owner = owner; }
 
 void PeriodicalStealAttribute::OnEnable() {
     // An owner set for an earlier life does not gain from this one.
@@ -313,8 +303,8 @@ void PeriodicalStealAttribute::OnEnable() {
 
 void PeriodicalStealAttribute::StartStatus() {
     BaseStatus::StartStatus();
-    Actor* actor = FindActor(*this);
-    _actor = actor ? Host::Handle<Actor>(*actor) : Host::Handle<Actor>();
+    Actor* actor = ParentActor();
+    _actor = actor;
     if (actor) _timer = _period;
 }
 
@@ -355,8 +345,8 @@ void LifeStealOvertime::OnDisable() { _healthZero.Reset(); }
 void LifeStealOvertime::StartStatus() {
     BaseStatus::StartStatus();
     _timer = 0.f;
-    _target = Target() ? Host::Handle<Actor>(*Target()) : Host::Handle<Actor>();
-    _owner = Source() ? Host::Handle<Actor>(*Source()) : Host::Handle<Actor>();
+    _target = Target();
+    _owner = Source();
     const Actor* owner = _owner.get();
     _stealHP = owner ? owner->Health().MaxHealth() * _lifeStealPercentagePerSec + _lifeStealPerSec : 0.f;
 }
@@ -413,8 +403,8 @@ DamageOvertimeShield::DamageOvertimeShield(const DamageOvertimeShield& other)
 
 void DamageOvertimeShield::StartStatus() {
     BaseStatus::StartStatus();
-    Actor* actor = FindActor(*this);
-    _actor = actor ? Host::Handle<Actor>(*actor) : Host::Handle<Actor>();
+    Actor* actor = ParentActor();
+    _actor = actor;
     if (!actor) return;
     _damageTimer = 0.f;
     if (_hasDamageDealer) {
@@ -474,8 +464,8 @@ void DamageOvertimeShield::DeclareFields(Host::TypeBuilder<DamageOvertimeShield>
 
 void DamageProtectionShield::StartStatus() {
     BaseStatus::StartStatus();
-    Actor* actor = FindActor(*this);
-    _actor = actor ? Host::Handle<Actor>(*actor) : Host::Handle<Actor>();
+    Actor* actor = ParentActor();
+    _actor = actor;
     if (!actor) return;
     const float amount = _shieldBuff + _shieldHpPercentage * actor->Stats().GetValue(kDamage, 0.f);
     if (auto* health = ShieldedHealth(*actor)) health->AddShieldDamageType(_damageType, amount);

@@ -33,18 +33,13 @@ constexpr const char* kMoveEvent = "move";
 // A "move" event's float value is in 1/75 world units.
 constexpr float kMoveUnitsPerWorldUnit = 75.f;
 
-Host::Vector3 Normalized(Host::Vector3 v) {
-    const float length = v.magnitude();
-    return length > 0.f ? v / length : Host::Vector3::zero();
-}
-
 bool Has(Actor& actor, const char* tag) { return actor.Tagger().HasTag(tag); }
 
 // The target turns towards the source (nothing without a source).
 void FaceSource(Actor& target, const Actor* source) {
     if (!source) return;
     target.MovementEngine().SyncGraphicRotation(
-        Normalized(source->CachedTransform().position() - target.CachedTransform().position()));
+        (source->CachedTransform().position() - target.CachedTransform().position()).normalized());
 }
 
 // Requests the animation; true once it was already playing and has completed.
@@ -83,8 +78,6 @@ template <class T> void Clear(Actor& target) { target.StatusEngine().ClearStatus
 void ImmuneHurt(Actor& target, bool immune) { Immune<Hurt>(target, immune); }
 void ClearHurt(Actor& target) { Clear<Hurt>(target); }
 void ImmuneStun(Actor& target, bool immune) { Immune<Stun>(target, immune); }
-
-Actor* ParentActor(const BaseStatus& status) { return status.GetComponentInParent<Actor>(true); }
 
 }  // namespace
 
@@ -137,7 +130,7 @@ void ThrowUp::StartStatus() {
     if (source) {
         const Host::Vector3 toSource = source->CachedTransform().position() - at;
         // Too close to tell a side: face against the way the source looks.
-        const Host::Vector3 turn = toSource.magnitude() >= target->Width() ? Normalized(toSource)
+        const Host::Vector3 turn = toSource.magnitude() >= target->Width() ? toSource.normalized()
                                                                           : -source->MovementEngine().FacingDirection();
         target->MovementEngine().SyncGraphicRotation(turn);
     }
@@ -214,8 +207,8 @@ void TossUp::CancelDelays() {
 
 void TossUp::StartStatus() {
     BaseStatus::StartStatus();
-    Actor* actor = ParentActor(*this);
-    _actor = actor ? Host::Handle<Actor>(*actor) : Host::Handle<Actor>();
+    Actor* actor = ParentActor();
+    _actor = actor;
     if (!actor) return;
     CancelDelays();
     _onAir = _onGround = _layStill = _falling = _isStandUp = false;
@@ -355,7 +348,7 @@ void Knockback::StartStatus() {
     Actor* target = Target();
     if (!target) return;
     const Actor* source = Source();
-    _dir = source ? Normalized(source->CachedTransform().position() - target->CachedTransform().position())
+    _dir = source ? (source->CachedTransform().position() - target->CachedTransform().position()).normalized()
                   : target->MovementEngine().FacingDirection();
     ClearHurt(*target);
     ImmuneHurt(*target, true);
@@ -403,7 +396,7 @@ void Knockback::OnOverride() {
     ImmuneHurt(*target, false);
     KillTween(_tweenId);
     if (const Actor* source = Source())
-        _dir = Normalized(source->CachedTransform().position() - target->CachedTransform().position());
+        _dir = (source->CachedTransform().position() - target->CachedTransform().position()).normalized();
     ClearHurt(*target);
     ImmuneHurt(*target, true);
 }
@@ -650,8 +643,7 @@ void DragToSource::DeclareFields(Host::TypeBuilder<DragToSource>& t) { t.Field("
 
 void Slide::StartStatus() {
     BaseStatus::StartStatus();
-    Actor* actor = ParentActor(*this);
-    _actor = actor ? Host::Handle<Actor>(*actor) : Host::Handle<Actor>();
+    _actor = ParentActor();
 }
 
 void Slide::Execute() {
@@ -668,8 +660,7 @@ void Slide::DeclareFields(Host::TypeBuilder<Slide>& t) { t.Field("_slideSpeed", 
 
 void FlipMovementDirection::StartStatus() {
     BaseStatus::StartStatus();
-    Actor* actor = ParentActor(*this);
-    _actor = actor ? Host::Handle<Actor>(*actor) : Host::Handle<Actor>();
+    _actor = ParentActor();
 }
 
 void FlipMovementDirection::Execute() {

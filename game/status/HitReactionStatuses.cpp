@@ -33,13 +33,6 @@ constexpr const char* kHealthZero = "hzero";
 constexpr float kFallHeight = 0.05f;
 constexpr int kExplodeTargets = 10;
 
-Host::Vector3 Normalized(Host::Vector3 v) {
-    const float length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
-    return length > 0.f ? v / length : Host::Vector3{};
-}
-
-float Length(Host::Vector3 v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
-
 void SpawnAt(const Host::Handle<Host::GameObject>& effect, Host::Vector3 position) {
     if (auto* prefab = effect.get())
         Tallowpine::Pooling::PoolManager::SpawnObject(*prefab, position, Host::Rotation::identity());
@@ -48,17 +41,6 @@ void SpawnAt(const Host::Handle<Host::GameObject>& effect, Host::Vector3 positio
 void Invoke(const StatusCallbacks& callbacks) {
     for (const auto& callback : callbacks)
         if (callback) callback();
-}
-
-Host::Handle<Actor> HandleOf(Actor* actor) { return actor ? Host::Handle<Actor>(*actor) : Host::Handle<Actor>(); }
-
-// The actor a status's object sits under.
-Host::Handle<Actor> FindActor(const BaseStatus& status) { return HandleOf(status.GetComponentInParent<Actor>()); }
-
-// Up by the actor's height, to sit above its head.
-void RaiseBy(BaseStatus& status, const Actor& actor) {
-    Host::Transform& t = status.CachedTransform();
-    t.SetPosition(t.position() + Host::Vector3{0.f, actor.Height(), 0.f});
 }
 
 }  // namespace
@@ -82,7 +64,7 @@ void Hurt::StartStatus() {
     Host::Vector3 direction = target->MovementEngine().FacingDirection();
     if (source) {
         const Host::Vector3 d = source->CachedTransform().position() - target->CachedTransform().position();
-        direction = Length(d) >= target->Width() ? Normalized(d) : source->MovementEngine().FacingDirection() * -1.f;
+        direction = d.magnitude() >= target->Width() ? d.normalized() : source->MovementEngine().FacingDirection() * -1.f;
     }
     _moveEventData = nullptr;
     if (target->CachedTransform().position().y > 0.f) {
@@ -130,7 +112,7 @@ void Hurt::OnOverride() {
     if (!target) return;
     if (Actor* source = Source())
         target->MovementEngine().SyncGraphicRotation(
-            Normalized(source->CachedTransform().position() - target->CachedTransform().position()));
+            (source->CachedTransform().position() - target->CachedTransform().position()).normalized());
     target->AnimationEngine().ForceEnsureSetAnimation("idle", false, false);
     CancelTween();
 }
@@ -172,7 +154,7 @@ DeathMark::~DeathMark() = default;
 
 void DeathMark::StartStatus() {
     BaseStatus::StartStatus();
-    _actor = FindActor(*this);
+    _actor = ParentActor();
     if (Actor* actor = _actor.get())
         if (auto* death = actor->GetState<Character::DeathState>()) death->SetIgnoreDeathAnimation(true);
 }
@@ -271,7 +253,7 @@ Contagion::~Contagion() = default;
 
 void Contagion::StartStatus() {
     BaseStatus::StartStatus();
-    _actor = FindActor(*this);
+    _actor = ParentActor();
 }
 
 void Contagion::Awake() {
@@ -298,8 +280,8 @@ CauseStatusOnHit::~CauseStatusOnHit() = default;
 
 void CauseStatusOnHit::StartStatus() {
     BaseStatus::StartStatus();
-    _actor = FindActor(*this);
-    if (Actor* actor = _actor.get()) RaiseBy(*this, *actor);
+    _actor = ParentActor();
+    if (Actor* actor = _actor.get()) MoveAboveHead(*actor);
 }
 
 void CauseStatusOnHit::End() { _actor.reset(); }
@@ -314,7 +296,7 @@ void CauseStatusOnHit::OnHitTag(Actor* attacker, Actor* defender, int skillId) {
     Actor* actor = _actor.get();
     if (!actor || defender != actor || !attacker) return;
     if (onlyNormalAttack && skillId != Skills::BasicAttackId) return;
-    if (radius > 0.f && Length(attacker->CachedTransform().position() - actor->CachedTransform().position()) > radius)
+    if (radius > 0.f && (attacker->CachedTransform().position() - actor->CachedTransform().position()).magnitude() > radius)
         return;
     if (auto* prefab = status.get()) attacker->StatusEngine().AddStatus(actor, *prefab, false);
 }
@@ -329,7 +311,7 @@ void CauseStatusOnHit::DeclareFields(Host::TypeBuilder<CauseStatusOnHit>& t) {
 
 void EndOfLife::StartStatus() {
     BaseStatus::StartStatus();
-    _actor = FindActor(*this);
+    _actor = ParentActor();
 }
 
 void EndOfLife::End() {
@@ -345,14 +327,14 @@ void EndOfLife::DeclareFields(Host::TypeBuilder<EndOfLife>&) {}
 
 void Silence::StartStatus() {
     BaseStatus::StartStatus();
-    _actor = FindActor(*this);
+    _actor = ParentActor();
 }
 
 void Silence::DeclareFields(Host::TypeBuilder<Silence>&) {}
 
 void Disarm::StartStatus() {
     BaseStatus::StartStatus();
-    _actor = FindActor(*this);
+    _actor = ParentActor();
     if (Actor* actor = _actor.get()) actor->SkillEngine().SetLockSkill(Skills::BasicAttackId, true);
 }
 
@@ -364,7 +346,7 @@ void Disarm::DeclareFields(Host::TypeBuilder<Disarm>&) {}
 
 void Shock::StartStatus() {
     BaseStatus::StartStatus();
-    if (Actor* actor = GetComponentInParent<Actor>()) RaiseBy(*this, *actor);
+    if (Actor* actor = ParentActor()) MoveAboveHead(*actor);
 }
 
 void Shock::DeclareFields(Host::TypeBuilder<Shock>&) {}
@@ -382,7 +364,7 @@ void Break::StartStatus() {
         for (const auto& prefab : statusPrefabs)
             if (auto* go = prefab.get()) engine.AddStatus(Source(), *go, false);
     }
-    _actor = FindActor(*this);
+    _actor = ParentActor();
     _paused.clear();
     if (Actor* actor = _actor.get()) {
         for (Skills::BaseSkill* skill : actor->SkillEngine().ActiveSkills()) {

@@ -26,12 +26,6 @@ constexpr const char* kDmgReduction = "DmgReduction";
 constexpr float kFrontReduction = 10.f;
 constexpr float kInvisibleAlpha = 0.1f;
 
-// The actor the status was spawned under.
-Host::Handle<Actor> FindActor(const BaseStatus& status) {
-    auto* actor = status.gameObject().GetComponentInParent<Actor>(true);
-    return actor ? Host::Handle<Actor>(*actor) : Host::Handle<Actor>();
-}
-
 // A status class named in data by its registered type name; none (logged) when unknown.
 std::type_index ClassNamed(const nlohmann::json& name, const char* owner) {
     const auto text = name.get<std::string>();
@@ -61,7 +55,7 @@ void Rearm(Actor& actor, std::type_index type) {
 
 void ImmuneStatusType::StartStatus() {
     BaseStatus::StartStatus();
-    _actor = FindActor(*this);
+    _actor = ParentActor();
     if (auto* actor = _actor.get(); actor && Known(type)) actor->StatusEngine().SetImmune(type, true);
 }
 
@@ -84,7 +78,7 @@ void ImmuneStatusType::DeclareFields(Host::TypeBuilder<ImmuneStatusType>& t) {
 
 void ImmuneStatusTypes::StartStatus() {
     BaseStatus::StartStatus();
-    _actor = FindActor(*this);
+    _actor = ParentActor();
     auto* actor = _actor.get();
     if (!actor) return;
     for (const auto& type : types) actor->StatusEngine().SetImmune(type, true);
@@ -123,7 +117,7 @@ void ImmuneStatusTypes::DeclareFields(Host::TypeBuilder<ImmuneStatusTypes>& t) {
 
 void ImmuneStatusTag::StartStatus() {
     BaseStatus::StartStatus();
-    _actor = FindActor(*this);
+    _actor = ParentActor();
     if (auto* actor = _actor.get()) actor->StatusEngine().SetImmune(std::string_view(tag), true);
 }
 
@@ -137,7 +131,7 @@ void ImmuneStatusTag::DeclareFields(Host::TypeBuilder<ImmuneStatusTag>& t) { t.F
 
 void Purity::StartStatus() {
     BaseStatus::StartStatus();
-    _actor = FindActor(*this);
+    _actor = ParentActor();
     if (auto* actor = _actor.get()) actor->StatusEngine().SetImmune<Taunt>(true);
 }
 
@@ -149,7 +143,7 @@ void Purity::End() {
 
 void ImmuneHurt::StartStatus() {
     BaseStatus::StartStatus();
-    _actor = FindActor(*this);
+    _actor = ParentActor();
     if (auto* actor = _actor.get()) actor->SetIsHurt(false);
 }
 
@@ -181,7 +175,7 @@ void ImmuneFrontDamage::OnBeginCalculation(Actor* attacker, Actor* defender, Dam
 
 void Invincible::StartStatus() {
     BaseStatus::StartStatus();
-    _actor = FindActor(*this);
+    _actor = ParentActor();
     if (auto* actor = _actor.get()) actor->Health().SetInvincible(true);
 }
 
@@ -212,7 +206,7 @@ void RemoveInvincible::End() {
 
 void Zombie::StartStatus() {
     BaseStatus::StartStatus();
-    _actor = FindActor(*this);
+    _actor = ParentActor();
     auto* actor = _actor.get();
     if (!actor) return;
     actor->Health().SetInvincible(true);
@@ -252,7 +246,7 @@ void Invisible::OnDisable() {
 
 void Invisible::StartStatus() {
     BaseStatus::StartStatus();
-    _actor = FindActor(*this);
+    _actor = ParentActor();
 }
 
 void Invisible::Execute() {

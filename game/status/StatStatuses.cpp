@@ -31,10 +31,6 @@ constexpr std::array<int, 3> kActiveSkillIds{0, 1, 2};
 
 bool IsActiveSkillId(int id) { return id >= 0 && id <= 2; }
 
-Actor* FindActor(const BaseStatus& status) { return status.gameObject().GetComponentInParent<Actor>(true); }
-
-Host::Handle<Actor> HandleOf(Actor* actor) { return actor ? Host::Handle<Actor>(*actor) : Host::Handle<Actor>(); }
-
 
 // Order is kept too: Clone resets it to the type's number.
 StatModifierPtr CopyOf(const StatModifierPtr& mod) {
@@ -145,7 +141,7 @@ void StatStatus::Awake() {
 
 void StatStatus::StartStatus() {
     BaseStatus::StartStatus();
-    _actor = HandleOf(FindActor(*this));
+    _actor = ParentActor();
     if (auto* actor = _actor.get(); actor && _modifierData.Modifier())
         actor->Stats().AddModifier(_modifierData.AttributeKey(), _modifierData.Modifier(), this);
 }
@@ -182,7 +178,7 @@ void Vulnerable::SetReceiveMoreDamagePercentage(float percentage) {
 
 void Vulnerable::StartStatus() {
     BaseStatus::StartStatus();
-    _actor = HandleOf(FindActor(*this));
+    _actor = ParentActor();
     if (auto* actor = _actor.get(); actor && _mod) actor->Stats().AddModifier(Attributes::StatKeys::DmgReduction, _mod, this);
 }
 
@@ -212,7 +208,7 @@ void Ghost::SetImmuneStatus(BaseStatus* status) {
 
 void Ghost::StartStatus() {
     BaseStatus::StartStatus();
-    _actor = HandleOf(FindActor(*this));
+    _actor = ParentActor();
     if (auto* actor = _actor.get(); actor && _magicalReceiveDamageMod)
         actor->Stats().AddModifier(MagicalDmgMulKey(), _magicalReceiveDamageMod, &gameObject());
 }
@@ -243,7 +239,7 @@ void Ghost::DeclareFields(Host::TypeBuilder<Ghost>& t) {
 
 void MagicResistance::StartStatus() {
     BaseStatus::StartStatus();
-    _actor = HandleOf(FindActor(*this));
+    _actor = ParentActor();
 }
 
 // ---- TemporaryBuffAttackCount / TemporaryBuffHitCount
@@ -266,7 +262,7 @@ void TemporaryBuffAttackCount::OnDisable() {
 
 void TemporaryBuffAttackCount::StartStatus() {
     BaseStatus::StartStatus();
-    _actor = HandleOf(FindActor(*this));
+    _actor = ParentActor();
     _hitCounter = 0;
 }
 
@@ -310,7 +306,7 @@ void BuffAttackerOnHit::OnDisable() {
 
 void BuffAttackerOnHit::StartStatus() {
     BaseStatus::StartStatus();
-    _actor = HandleOf(FindActor(*this));
+    _actor = ParentActor();
 }
 
 void BuffAttackerOnHit::OnBeginCalculation(Actor*, Actor* defender, Damage::DamageSource&) {
@@ -341,7 +337,7 @@ void StackableBuffOnHitTarget::OnDestroy() { _hitTag.Reset(); }
 
 void StackableBuffOnHitTarget::StartStatus() {
     BaseStatus::StartStatus();
-    _actor = HandleOf(FindActor(*this));
+    _actor = ParentActor();
     // The template's value on the first life, 0 after an earlier end: stacks build it up again.
     if (auto* actor = _actor.get(); actor && _buffData.Modifier())
         actor->Stats().AddModifier(_buffData.AttributeKey(), _buffData.Modifier(), this);
@@ -399,7 +395,7 @@ void ReflectDamageStatus::OnDisable() {
 
 void ReflectDamageStatus::StartStatus() {
     BaseStatus::StartStatus();
-    _actor = HandleOf(FindActor(*this));
+    _actor = ParentActor();
 }
 
 void ReflectDamageStatus::OnBeginCalculation(Actor* attacker, Actor* defender, Damage::DamageSource& source) {
@@ -434,7 +430,7 @@ void ModifyActiveSkillCooldown::Awake() {
 
 void ModifyActiveSkillCooldown::StartStatus() {
     BaseStatus::StartStatus();
-    _actor = HandleOf(FindActor(*this));
+    _actor = ParentActor();
     _modified.clear();
     auto* actor = _actor.get();
     if (!actor || !_mod) return;
@@ -465,7 +461,7 @@ ModifyActiveSkillDamage::ModifyActiveSkillDamage(const ModifyActiveSkillDamage& 
 
 void ModifyActiveSkillDamage::StartStatus() {
     BaseStatus::StartStatus();
-    _actor = HandleOf(FindActor(*this));
+    _actor = ParentActor();
     _modified.clear();
     auto* actor = _actor.get();
     if (!actor || !_mod) return;
@@ -500,7 +496,7 @@ void ResetCooldownChance::OnDisable() {
 
 void ResetCooldownChance::StartStatus() {
     BaseStatus::StartStatus();
-    _actor = HandleOf(FindActor(*this));
+    _actor = ParentActor();
 }
 
 void ResetCooldownChance::OnCast(Actor* caster, Skills::BaseSkill* skill) {
@@ -525,7 +521,7 @@ void Blind::Awake() {
 
 void Blind::StartStatus() {
     BaseStatus::StartStatus();
-    _actor = HandleOf(FindActor(*this));
+    _actor = ParentActor();
     _damageDealer.reset();
     auto* actor = _actor.get();
     auto* effect = _tempEffect.get();

@@ -324,8 +324,8 @@ Rage::Rage(const Rage& other) : BaseStatus(other) {}
 
 void Rage::StartStatus() {
     BaseStatus::StartStatus();
-    auto* found = GetComponentInParent<Actor>(true);
-    _actor = found ? Host::Handle<Actor>(*found) : Host::Handle<Actor>();
+    Actor* found = ParentActor();
+    _actor = found;
     if (found) found->AnimationEngine().ChangeAnimationSet(RageSet);
 }
 

@@ -70,6 +70,12 @@ struct Vector3 {
     constexpr bool operator==(const Vector3&) const = default;
 
     float magnitude() const { return std::sqrt(x * x + y * y + z * z); }
+    constexpr float sqrMagnitude() const { return x * x + y * y + z * z; }
+    // A zero (or vanishing) vector stays zero instead of turning into NaN.
+    Vector3 normalized() const {
+        const float m = magnitude();
+        return m > 1e-5f ? Vector3{x / m, y / m, z / m} : Vector3{};
+    }
     static float Distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
 };
 constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }

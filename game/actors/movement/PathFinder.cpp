@@ -18,17 +18,10 @@ namespace Framework::Character {
 namespace {
 constexpr float kArrived = 0.0001f;  // squared distance that counts as there
 
-float SqrLength(Host::Vector3 v) { return v.x * v.x + v.y * v.y + v.z * v.z; }
-
-Host::Vector3 Normalized(Host::Vector3 v) {
-    const float length = std::sqrt(SqrLength(v));
-    return length > 1e-5f ? v / length : Host::Vector3{};
-}
-
 // `from` moved towards `to` by at most `step`, never past it.
 Host::Vector3 MoveTowards(Host::Vector3 from, Host::Vector3 to, float step) {
     const Host::Vector3 delta = to - from;
-    const float distance = std::sqrt(SqrLength(delta));
+    const float distance = delta.magnitude();
     if (distance <= step || distance == 0.f) return to;
     return from + delta / distance * step;
 }
@@ -48,7 +41,7 @@ bool PathFinder::MoveTo(Host::Vector3 position, float speed) {
     const Host::Vector3 target = Bound(position);
     _isMoving = true;
     const Host::Vector3 current = CurrentPosition();
-    const Host::Vector3 dir = Normalized({target.x - current.x, target.y - current.y, -current.z});
+    const Host::Vector3 dir = Host::Vector3{target.x - current.x, target.y - current.y, -current.z}.normalized();
     // A refused request is no detour: this call steps straight, the later ones of the frame wait.
     if (!_avoidingObstacle && !StartDetour(target, dir)) return DirectStep(target, dir, speed);
     return FollowPath(speed);
@@ -106,11 +99,11 @@ bool PathFinder::PathRequestQueued() const {
 bool PathFinder::FollowPath(float speed) {
     if (_path && _currentIndex < static_cast<int>(_path->size())) {
         const Host::Vector3 current = CurrentPosition();
-        if (SqrLength(current - _tmpDestination) > kArrived) {
+        if ((current - _tmpDestination).sqrMagnitude() > kArrived) {
             _lastGoodPosition = current;
             const Host::Vector3 next = MoveTowards(current, _tmpDestination, Host::Time::deltaTime() * speed);
             SetPosition(next);
-            _currentDirection = Normalized(next - current);
+            _currentDirection = (next - current).normalized();
             SyncGraphicRotation(_currentDirection);
             Bound();
             return true;
@@ -172,7 +165,7 @@ void PathFinder::OnDisable() {
 bool PathFinder::MoveDirection(Host::Vector3 direction, float speed) {
     if (_lockMovement) return false;
     _isMoving = true;
-    _currentDirection = Normalized({direction.x, direction.y, 0.f});
+    _currentDirection = Host::Vector3{direction.x, direction.y, 0.f}.normalized();
     SyncGraphicRotation(_currentDirection);
     if (!IsOnBlockedCell()) _lastGoodPosition = CurrentPosition();
     transform().Translate(_currentDirection * (Host::Time::deltaTime() * speed));

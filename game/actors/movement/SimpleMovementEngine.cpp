@@ -15,12 +15,6 @@ namespace Framework::Character {
 namespace {
 constexpr float kArrived = 0.0001f;  // squared distance that counts as there
 
-float SqrLength(Host::Vector3 v) { return v.x * v.x + v.y * v.y + v.z * v.z; }
-
-Host::Vector3 Normalized(Host::Vector3 v) {
-    const float length = std::sqrt(SqrLength(v));
-    return length > 1e-5f ? v / length : Host::Vector3{};
-}
 }  // namespace
 
 Host::Vector3 SimpleMovementEngine::CurrentPosition() const { return transform().position(); }
@@ -82,25 +76,25 @@ void SimpleMovementEngine::Bound() { SetPosition(Bound(CurrentPosition())); }
 bool SimpleMovementEngine::MoveTo(Host::Vector3 position, float speed) {
     if (_lockMovement) return false;
     const Host::Vector3 current = CurrentPosition();
-    if (SqrLength(current - position) <= kArrived) return false;
+    if ((current - position).sqrMagnitude() <= kArrived) return false;
     _isMoving = true;
     const Host::Vector3 clamped = Bound(position);
     if (TakesLastGoodPosition()) _lastGoodPos = current;
     const Host::Vector3 goal{clamped.x, clamped.y, 0.f};
     const Host::Vector3 toGoal = goal - current;
-    const float distance = std::sqrt(SqrLength(toGoal));
+    const float distance = toGoal.magnitude();
     const float step = Host::Time::deltaTime() * speed;
     const Host::Vector3 next = distance <= step || distance == 0.f ? goal : current + toGoal / distance * step;
-    _currentDirection = Normalized(next - _lastGoodPos);
+    _currentDirection = (next - _lastGoodPos).normalized();
     SyncGraphicRotation(_currentDirection);
     SetPosition(next);
     return true;
 }
 
 bool SimpleMovementEngine::MoveDirection(Host::Vector3 direction, float speed) {
-    if (_lockMovement || SqrLength(direction) <= kArrived) return false;
+    if (_lockMovement || direction.sqrMagnitude() <= kArrived) return false;
     _isMoving = true;
-    _currentDirection = Normalized({direction.x, direction.y, 0.f});
+    _currentDirection = Host::Vector3{direction.x, direction.y, 0.f}.normalized();
     SyncGraphicRotation(_currentDirection);
     if (TakesLastGoodPosition()) _lastGoodPos = CurrentPosition();
     // Not normalized: the direction's length scales the step.
@@ -114,7 +108,7 @@ int SimpleMovementEngine::MoveTweening(Host::Vector3 position, float duration, s
     if (_static || (checkingObstacle && !CheckingPositionAvailable(position))) return -1;
     _isMoving = true;
     const Host::Vector3 current = CurrentPosition();
-    _currentDirection = Normalized({position.x - current.x, position.y - current.y, 0.f - current.z});
+    _currentDirection = Host::Vector3{position.x - current.x, position.y - current.y, 0.f - current.z}.normalized();
     if (syncGraphicDirection) SyncGraphicRotation(_currentDirection);
     const Host::Handle<SimpleMovementEngine> self(this);
     Host::Tween tween = Host::Tweens::Move(transform(), {position.x, position.y, 0.f}, duration);
@@ -159,7 +153,7 @@ bool IsInFrontOf(const IMovementEngine& movementEngine, const IMovementEngine& t
 bool IsInAngleOf(const IMovementEngine& movementEngine, Host::Vector3 center, float angleMin, float angleMax) {
     const Host::Vector3 facing = movementEngine.FacingDirection();
     const Host::Vector3 to = center - movementEngine.CurrentPosition();
-    const float lengths = std::sqrt(SqrLength(facing) * SqrLength(to));
+    const float lengths = std::sqrt(facing.sqrMagnitude() * to.sqrMagnitude());
     float angle = 0.f;
     if (lengths > 1e-15f) {
         const float cosine = std::clamp((facing.x * to.x + facing.y * to.y + facing.z * to.z) / lengths, -1.f, 1.f);

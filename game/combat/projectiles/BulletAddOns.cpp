@@ -41,7 +41,7 @@ void BulletKnockBack::Update() {
 
 void BulletKnockBack::OnKnockBack(Framework::Character::Actor* target) {
     if (!target || target->gameObject().CompareTag("Obstacle")) return;
-    const Host::Vector3 point = transform().position() + ProjectileMath::Normalized(_vec) * _dist;
+    const Host::Vector3 point = transform().position() + _vec.normalized() * _dist;
     target->MovementEngine().MoveTweening(point, _knockBackDuration, {}, true, false, Host::EaseType::Linear);
 }
 

@@ -79,7 +79,7 @@ void MoveStraightToTarget::StartMovement() {
     Framework::Character::Actor* enemy = owner ? owner->TargetFinder().CurrentTargetEnemy() : nullptr;
     if (enemy) {
         const Host::Vector3 enemyPos = enemy->transform().position();
-        _dir = PM::Normalized(enemyPos - transform().position());
+        _dir = (enemyPos - transform().position()).normalized();
         _targetPos = enemyPos;
     } else {
         // Without an owner there is no facing to take: the projectile keeps the way it was fired.
@@ -132,7 +132,7 @@ void MoveParabolic::StartMovement() {
     _targetPos = bullet ? AimPoint(*bullet) : _startPos;
     const Host::Vector3 offset = _targetPos - _startPos;
     // The squared distance is compared with the distance itself, as the templates were tuned.
-    if (PM::SqrMagnitude(offset) <= _minDistance) _targetPos = _startPos + PM::Normalized(offset) * _minDistance;
+    if (offset.sqrMagnitude() <= _minDistance) _targetPos = _startPos + offset.normalized() * _minDistance;
 }
 
 void MoveParabolic::Update() {
@@ -157,7 +157,7 @@ void MoveParabolic::Update() {
     FaceAlong(transform(), x - current.x, y - current.y);
     const Host::Vector3 next{x, y, current.z};
     transform().SetPosition(next);
-    if (PM::SqrMagnitude(next - t) < 1e-10f) {
+    if ((next - t).sqrMagnitude() < 1e-10f) {
         _reachTarget = true;
         _onReachTarget.Invoke();
     }
@@ -250,7 +250,7 @@ void MoveFollowTarget::Update() {
         const Host::Vector3 goal = target->position();
         const Host::Vector3 next = PM::MoveTowards(transform().position(), goal, Host::Time::deltaTime() * _speed);
         transform().SetPosition(next);
-        if (!_end && PM::SqrMagnitude(goal - next) <= _minDistance) {
+        if (!_end && (goal - next).sqrMagnitude() <= _minDistance) {
             _end = true;
             _onReachTarget.Invoke();
         }
@@ -278,13 +278,13 @@ void FixedTargetMovement::StartMovement() {
 
 void FixedTargetMovement::Update() {
     const Host::Vector3 position = transform().position();
-    if (PM::SqrMagnitude(_dest - position) <= kArrivedSqr) {
+    if ((_dest - position).sqrMagnitude() <= kArrivedSqr) {
         if (Bullet2D* bullet = Bullet()) bullet->SetMaxDistance(0.f);  // the projectile's own step ends it
         return;
     }
     const Host::Vector3 next = PM::MoveTowards(position, _dest, Host::Time::deltaTime() * _speed);
     transform().SetPosition(next);
-    if (PM::SqrMagnitude(_dest - next) <= kArrivedSqr) _onReachDestination.Invoke();
+    if ((_dest - next).sqrMagnitude() <= kArrivedSqr) _onReachDestination.Invoke();
 }
 
 void FixedTargetMovement::DeclareFields(Host::TypeBuilder<FixedTargetMovement>& t) { t.Field("_speed", &FixedTargetMovement::_speed); }
@@ -365,9 +365,9 @@ void BounceMovement::Awake() { _rb = GetComponent<Host::Physics::Rigidbody2D>();
 void BounceMovement::StartMovement() {
     const Bullet2D* bullet = Bullet();
     const Framework::Character::Actor* owner = bullet ? bullet->Owner() : nullptr;
-    Host::Vector3 direction = owner ? PM::Normalized(transform().position() - owner->transform().position()) : Host::Vector3{};
+    Host::Vector3 direction = owner ? (transform().position() - owner->transform().position()).normalized() : Host::Vector3{};
     // No owner, or fired from the owner's own centre: away along the way it was fired.
-    if (PM::SqrMagnitude(direction) == 0.f) direction = transform().right();
+    if (direction.sqrMagnitude() == 0.f) direction = transform().right();
     _initialVelocity = direction * _minVelocity;
     if (Host::Physics::Rigidbody2D* body = _rb.get()) body->SetVelocity(_initialVelocity.xy());
 }

@@ -8,17 +8,10 @@
 
 namespace Tallowpine::Bullet2D::ProjectileMath {
 
-inline float SqrMagnitude(Host::Vector3 v) { return v.x * v.x + v.y * v.y + v.z * v.z; }
-
-inline Host::Vector3 Normalized(Host::Vector3 v) {
-    const float m = v.magnitude();
-    return m > 1e-5f ? v / m : Host::Vector3::zero();
-}
-
 // `current` moved towards `target` by at most `maxDelta`, landing on it exactly when in reach.
 inline Host::Vector3 MoveTowards(Host::Vector3 current, Host::Vector3 target, float maxDelta) {
     const Host::Vector3 d = target - current;
-    const float sqr = SqrMagnitude(d);
+    const float sqr = d.sqrMagnitude();
     if (sqr == 0.f || (maxDelta >= 0.f && sqr <= maxDelta * maxDelta)) return target;
     return current + d / std::sqrt(sqr) * maxDelta;
 }

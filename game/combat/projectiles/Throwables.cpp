@@ -105,15 +105,15 @@ void Throwable2D::Throw(Host::Vector3 targetPosition) {
         _vHorizontal = _vVertical = _flightDuration = 0.f;
     }
     if (_lookAtDestination) {
-        const Host::Vector3 dir = PM::Normalized(targetPosition - position);
+        const Host::Vector3 dir = (targetPosition - position).normalized();
         if (_yZ) {
             // Forward (+z) onto the direction: a turn about the axis both are perpendicular to.
             const Host::Vector3 f{0.f, 0.f, 1.f};
             const Host::Vector3 axis{f.y * dir.z - f.z * dir.y, f.z * dir.x - f.x * dir.z, f.x * dir.y - f.y * dir.x};
             const float cosAngle = std::clamp(dir.z, -1.f, 1.f);
             const float angle = static_cast<float>(std::acos(cosAngle) * 180.0 / 3.14159265358979323846);
-            if (PM::SqrMagnitude(dir) > 0.f)
-                transform().SetLocalQuaternion(PM::SqrMagnitude(axis) > 1e-12f
+            if (dir.sqrMagnitude() > 0.f)
+                transform().SetLocalQuaternion(axis.sqrMagnitude() > 1e-12f
                                                    ? Host::Quaternion::AngleAxis(angle, axis)
                                                    : Host::Quaternion::AngleAxis(angle, {0.f, 1.f, 0.f}));
         } else if (dir.x != 0.f || dir.y != 0.f) {

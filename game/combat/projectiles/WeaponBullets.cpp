@@ -24,11 +24,11 @@ float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z
 
 // The rotation whose forward (+z) runs along `forward` with its up as close to world up as it can.
 Quaternion LookRotation(Vector3 forward) {
-    const Vector3 z = PM::Normalized(forward);
-    if (PM::SqrMagnitude(z) == 0.f) return Quaternion::identity();
+    const Vector3 z = forward.normalized();
+    if (z.sqrMagnitude() == 0.f) return Quaternion::identity();
     Vector3 x = Cross({0.f, 1.f, 0.f}, z);
-    if (PM::SqrMagnitude(x) < 1e-12f) x = {1.f, 0.f, 0.f};  // straight up or down
-    x = PM::Normalized(x);
+    if (x.sqrMagnitude() < 1e-12f) x = {1.f, 0.f, 0.f};  // straight up or down
+    x = x.normalized();
     const Vector3 y = Cross(z, x);
     const float trace = x.x + y.y + z.z;
     Quaternion q;
@@ -147,7 +147,7 @@ float DamageDistanceMod::GetModifier() const {
     const BaseBullet* bullet = GetComponent<BaseBullet>();
     const Host::Transform* gun = bullet ? bullet->GunPoint() : nullptr;
     if (!bullet || !gun || bullet->MaxDistance() == 0.f) return 1.f;
-    const float d2 = PM::SqrMagnitude(transform().position() - gun->position());
+    const float d2 = (transform().position() - gun->position()).sqrMagnitude();
     const float D = bullet->MaxDistance();
     return 1.f - (1.f - _finalPercentage) * d2 / (D * D);
 }
@@ -234,7 +234,7 @@ bool BulletFollowMovement::_MovementMethod() {
         return true;
     }
     const Vector3 v = target->position() - transform().position();
-    if (PM::SqrMagnitude(v) > _sqrIgnoreRotationDistance) {
+    if (v.sqrMagnitude() > _sqrIgnoreRotationDistance) {
         Forward(dt);
         SetWorldRotation(transform(), Slerp(transform().rotationQuaternion(), LookRotation(v), _turningSpeed * dt));
     } else {
@@ -266,7 +266,7 @@ void ShellBullet::Spawn(Host::Transform* target, Host::Transform* gunPoint) {
 }
 
 bool ShellBullet::_CheckReachMaxDistance() {
-    if (PM::SqrMagnitude(transform().position() - _gunPointFiringPosition) > _sqrDis) Despawn();
+    if ((transform().position() - _gunPointFiringPosition).sqrMagnitude() > _sqrDis) Despawn();
     return IsChecking();
 }
 
