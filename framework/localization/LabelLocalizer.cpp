@@ -26,10 +26,6 @@ private:
 
 LabelLocalizer::~LabelLocalizer() = default;
 
-LabelLocalizer::LabelLocalizer(const LabelLocalizer& other)
-    : Host::Behaviour(other), ILocalizable(other), _id(other._id), stringId(other.stringId),
-      _stringProcessor(other._stringProcessor) {}
-
 std::string_view LabelLocalizer::Key() const { return stringId.empty() ? Util::EnumName(_id) : std::string_view(stringId); }
 
 void LabelLocalizer::OnLocalizing(SystemLanguage language) {

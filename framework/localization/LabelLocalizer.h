@@ -11,6 +11,7 @@
 #include "framework/localization/LocalizationId.h"
 #include "framework/localization/StringModifiers.h"
 #include "host/core/Component.h"
+#include "host/core/RuntimeOnly.h"
 #include "host/deferred/RoutineHandle.h"
 
 namespace Host::UI {
@@ -46,8 +47,6 @@ public:
 
 protected:
     LabelLocalizer() = default;
-    // A copy starts unregistered; it registers when it starts, as the original did.
-    LabelLocalizer(const LabelLocalizer& other);
 
     virtual Host::UI::TextLabel* Label() const = 0;
     // The text for `key` from `manager`; `typedKey` tells a stringId key from an _id one.
@@ -75,9 +74,9 @@ private:
 
     // The manager holds listeners weakly and the component belongs to its object, so the manager
     // is given this small forwarder, which lives exactly as long as the component.
-    std::shared_ptr<Listener> listener_;
-    std::weak_ptr<ILocalizationManager> registeredWith_;
-    Host::RoutineHandle waiting_;
+    Host::RuntimeOnly<std::shared_ptr<Listener>> listener_;
+    Host::RuntimeOnly<std::weak_ptr<ILocalizationManager>> registeredWith_;
+    Host::RuntimeOnly<Host::RoutineHandle> waiting_;
 };
 
 }  // namespace Tallowpine::Localization

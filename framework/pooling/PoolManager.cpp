@@ -20,8 +20,6 @@ const bool staticsResetRegistered = [] {
 }();
 }  // namespace
 
-PoolManager::PoolManager(const PoolManager& other) : Singletons::SingletonScenelet<PoolManager>(other), _root(other._root) {}
-
 void PoolManager::ResetStatics() {
     OnWarmingEvent.Clear();
     OnSpawnEvent.Clear();

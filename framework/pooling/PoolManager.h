@@ -10,6 +10,7 @@
 #include "framework/singletons/SingletonScenelet.h"
 #include "framework/util/MulticastEvent.h"
 #include "host/core/Objects.h"
+#include "host/core/RuntimeOnly.h"
 
 namespace Host {
 template <class T> class TypeBuilder;
@@ -24,8 +25,6 @@ using PoolEvent = Util::MulticastEvent<Host::GameObject&>;
 class PoolManager : public Singletons::SingletonScenelet<PoolManager> {
 public:
     PoolManager() = default;
-    // A copied manager starts with no pools of its own.
-    PoolManager(const PoolManager& other);
 
     static PoolEvent OnWarmingEvent;
     static PoolEvent OnSpawnEvent;
@@ -69,12 +68,12 @@ private:
     static PoolManager& Require();
 
     Host::Handle<Host::Transform> _root;
-    std::unordered_map<Host::Handle<Host::GameObject>, std::shared_ptr<GameObjectPool>> prefabLookup;
-    std::vector<Host::Handle<Host::GameObject>> prefabOrder;  // warming order, for the status print
+    Host::RuntimeOnly<std::unordered_map<Host::Handle<Host::GameObject>, std::shared_ptr<GameObjectPool>>> prefabLookup;
+    Host::RuntimeOnly<std::vector<Host::Handle<Host::GameObject>>> prefabOrder;  // warming order, for the status print
     using InstanceLookup = std::unordered_map<Host::Handle<Host::GameObject>, std::shared_ptr<GameObjectPool>>;
-    InstanceLookup instanceLookup;
-    RecycledNodes<InstanceLookup> instanceNodes;
-    bool _dirty = false;
+    Host::RuntimeOnly<InstanceLookup> instanceLookup;
+    Host::RuntimeOnly<RecycledNodes<InstanceLookup>> instanceNodes;
+    Host::RuntimeOnly<bool> _dirty;
 };
 
 }  // namespace Tallowpine::Pooling

@@ -21,14 +21,6 @@ private:
 
 BaseQuestGoal::~BaseQuestGoal() = default;
 
-BaseQuestGoal::BaseQuestGoal(const BaseQuestGoal& other)
-    : Host::Behaviour(other),
-      ILocalizable(other),
-      Success(other.Success),
-      Description(other.Description),
-      GameManager(other.GameManager),
-      _goalDescription(other._goalDescription) {}
-
 void BaseQuestGoal::Activate() {
     if (auto manager = Localization::LocalizationService::Current()) {
         if (!listener_) listener_ = std::make_shared<Listener>(*this);

@@ -11,6 +11,7 @@
 #include "framework/quest/QuestMachine.h"
 #include "framework/quest/QuestParts.h"
 #include "framework/state_machine/GetMachine.h"
+#include "host/core/RuntimeOnly.h"
 
 namespace Tallowpine::Quest {
 
@@ -24,7 +25,7 @@ public:
     std::vector<Host::Handle<BaseQuestRequirement>> _requirements;
     std::vector<Host::Handle<BaseQuestGoal>> _goals;
     std::vector<Host::Handle<BaseQuestReward>> _rewards;  // a slot may be empty
-    Host::MulticastEvent<> QuestLink;                     // for scene wiring; the engine never raises it
+    Host::RuntimeOnly<Host::MulticastEvent<>> QuestLink;  // for scene wiring; the engine never raises it
 
     GameManagerHandle GameSceneManager = nullptr;
     std::string QuestDataId;
@@ -79,26 +80,24 @@ class QuestInactiveState : public TypedQuestState<Quest> {
 public:
     QuestInactiveState() = default;
     // A copy watches nothing until it is entered.
-    QuestInactiveState(const QuestInactiveState& other) : TypedQuestState<Quest>(other) {}
     void Enter() override;
     void Exit() override;
 
 private:
     void OnRequirementPassed();
-    std::vector<Host::EventSubscription> watching_;
+    Host::RuntimeOnly<std::vector<Host::EventSubscription>> watching_;
 };
 
 class QuestActiveState : public TypedQuestState<Quest> {
 public:
     QuestActiveState() = default;
     // A copy watches nothing until it is entered.
-    QuestActiveState(const QuestActiveState& other) : TypedQuestState<Quest>(other) {}
     void Enter() override;
     void Exit() override;
 
 private:
     void OnGoalSucceeded();
-    std::vector<Host::EventSubscription> watching_;
+    Host::RuntimeOnly<std::vector<Host::EventSubscription>> watching_;
 };
 
 class QuestSuccessState : public TypedQuestState<Quest> {

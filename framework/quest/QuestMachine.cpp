@@ -78,7 +78,7 @@ void QuestMachine::ChangeState(std::type_index type) {
 void QuestMachine::UpdateState() {
     if (onExit) {
         if (StateInterface* leaving = currentState.get()) leaving->Exit();
-        currentState = nextState;
+        currentState = nextState.value();
         nextState = StateRef();
         onEnter = true;
         onExit = false;

@@ -12,14 +12,13 @@
 #include "framework/state_machine/StateRef.h"
 #include "framework/state_machine/StateTable.h"
 #include "host/core/Component.h"
+#include "host/core/RuntimeOnly.h"
 
 namespace Tallowpine::Quest {
 
 class QuestMachine : public Host::Behaviour, public StateMachine::MachineInterface {
 public:
     QuestMachine() = default;
-    // A copy starts uninitialized, with no states: its owner initializes it.
-    QuestMachine(const QuestMachine& other) : Host::Behaviour(other), MachineInterface(other) {}
 
     using MachineInterface::AddState;
     using MachineInterface::ChangeState;
@@ -63,16 +62,16 @@ public:
     bool IsInitialized() const { return isInitialized; }
 
 protected:
-    StateMachine::StateRef currentState;
-    StateMachine::StateRef nextState;
-    bool onEnter = false;
-    bool onExit = false;
-    bool isInitialized = false;
+    Host::RuntimeOnly<StateMachine::StateRef> currentState;
+    Host::RuntimeOnly<StateMachine::StateRef> nextState;
+    Host::RuntimeOnly<bool> onEnter;
+    Host::RuntimeOnly<bool> onExit;
+    Host::RuntimeOnly<bool> isInitialized;
 
 private:
     bool DirectBaseOfCurrentIs(std::type_index base) const;
 
-    StateMachine::StateTable states;
+    Host::RuntimeOnly<StateMachine::StateTable> states;
 };
 
 template <class T>

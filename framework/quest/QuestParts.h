@@ -15,6 +15,7 @@
 #include "framework/localization/LocalizationId.h"
 #include "host/core/Component.h"
 #include "host/core/Handle.h"
+#include "host/core/RuntimeOnly.h"
 #include "host/events/MulticastEvent.h"
 
 namespace Framework {
@@ -29,7 +30,7 @@ using GameManagerHandle = Framework::GameSceneManager*;
 class BaseQuestRequirement : public Host::Behaviour {
 public:
     bool Passed = false;
-    Host::MulticastEvent<> OnPassed;
+    Host::RuntimeOnly<Host::MulticastEvent<>> OnPassed;
     GameManagerHandle GameManager = nullptr;
 
     virtual void Activate() = 0;
@@ -37,8 +38,6 @@ public:
 
 protected:
     BaseQuestRequirement() = default;
-    BaseQuestRequirement(const BaseQuestRequirement& other)
-        : Host::Behaviour(other), Passed(other.Passed), GameManager(other.GameManager) {}
 };
 
 class BaseQuestGoal : public Host::Behaviour, public Localization::ILocalizable {
@@ -46,7 +45,7 @@ public:
     ~BaseQuestGoal() override;
 
     bool Success = false;
-    Host::MulticastEvent<> OnSuccess;
+    Host::RuntimeOnly<Host::MulticastEvent<>> OnSuccess;
     std::string Description;
     GameManagerHandle GameManager = nullptr;
     Localization::LocalizationId _goalDescription{};
@@ -67,14 +66,13 @@ public:
 
 protected:
     BaseQuestGoal() = default;
-    BaseQuestGoal(const BaseQuestGoal& other);
     virtual void OnActivate() = 0;
     virtual void OnDeactivate() = 0;
 
 private:
     class Listener;
-    std::shared_ptr<Listener> listener_;
-    std::weak_ptr<Localization::ILocalizationManager> registeredWith_;
+    Host::RuntimeOnly<std::shared_ptr<Listener>> listener_;
+    Host::RuntimeOnly<std::weak_ptr<Localization::ILocalizationManager>> registeredWith_;
 };
 
 class BaseQuestReward : public Host::Behaviour {

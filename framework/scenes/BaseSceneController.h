@@ -15,6 +15,7 @@
 #include "framework/ui/BaseScenePresenter.h"
 #include "host/core/Component.h"
 #include "host/core/Handle.h"
+#include "host/core/RuntimeOnly.h"
 #include "host/deferred/Task.h"
 #include "host/log/Log.h"
 
@@ -41,7 +42,6 @@ public:
 
 protected:
     BaseSceneController() = default;
-    BaseSceneController(const BaseSceneController& other) : Behaviour(other), _scenePresenter(other._scenePresenter) {}
 
     virtual void AfterPresenterInitialization() {}
     virtual void OnEnter() {}
@@ -76,9 +76,9 @@ private:
     // A missing presenter is a faulty scene: said once per call, and the step goes on without it.
     UI::BaseScenePresenter* RequirePresenter(const char* step) const;
 
-    Host::Handle<BaseSceneManager> _sceneManager;
-    bool _isInitialized = false;
-    bool _isEnter = false;
+    Host::RuntimeOnly<Host::Handle<BaseSceneManager>> _sceneManager;
+    Host::RuntimeOnly<bool> _isInitialized;
+    Host::RuntimeOnly<bool> _isEnter;
 };
 
 namespace detail {

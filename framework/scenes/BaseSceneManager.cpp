@@ -32,12 +32,6 @@ const bool kJoinedEngineReset = [] {
 }();
 }  // namespace
 
-BaseSceneManager::BaseSceneManager(const BaseSceneManager& other)
-    : Behaviour(other),
-      _startingScene(other._startingScene),
-      _sceneData(other._sceneData),
-      UseParallelLoadingInEditor(other.UseParallelLoadingInEditor) {}
-
 // ---- Waking, enabling ----
 
 void BaseSceneManager::Awake() {
@@ -266,7 +260,7 @@ Host::Task<void> BaseSceneManager::LoadingRoutine(std::type_index type, Host::As
     co_await Host::NextFrame();
     if (!self) co_return;
 
-    _currentSceneData = _nextSceneData;
+    _currentSceneData = _nextSceneData.value();
     if (ISceneController* current = CurrentSceneController()) current->Enter();
     co_await Host::NextFrame();
     if (!self) co_return;

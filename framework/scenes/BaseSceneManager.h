@@ -21,6 +21,7 @@
 #include "framework/scenes/ShortTermMemory.h"
 #include "host/core/Component.h"
 #include "host/core/Handle.h"
+#include "host/core/RuntimeOnly.h"
 #include "host/deferred/RoutineHandle.h"
 #include "host/deferred/Task.h"
 #include "host/events/MulticastEvent.h"
@@ -42,7 +43,7 @@ public:
     bool UseParallelLoadingInEditor = true;
 
     // The game has been started; cleared by Reset.
-    bool IsInitialized = false;
+    Host::RuntimeOnly<bool> IsInitialized;
 
     // The first manager that woke, while it lives.
     static BaseSceneManager* Instance() { return _instance.get(); }
@@ -96,7 +97,6 @@ public:
 
 protected:
     BaseSceneManager() = default;
-    BaseSceneManager(const BaseSceneManager& other);
 
     void Awake() override;
     void OnEnable() override;
@@ -137,17 +137,17 @@ private:
 
     static inline Host::Handle<BaseSceneManager> _instance;
 
-    std::unordered_map<std::type_index, std::shared_ptr<SceneData>> _sceneLookup;
-    Host::Handle<Host::Component> _currentSceneController;
-    std::shared_ptr<SceneData> _currentSceneData;
-    std::shared_ptr<SceneData> _nextSceneData;
-    std::shared_ptr<AssetPreloader> _assetPreloader;
-    std::shared_ptr<AsyncTaskLoader> _asyncTaskLoader;
-    std::shared_ptr<ShortTermMemory> _shortTermMemory;
-    std::shared_ptr<IAppHelper> _appHelper;
-    bool _isLoading = false;
-    Host::RoutineHandle _resetMessengerCor;
-    Host::EventSubscription _sceneLoaded;
+    Host::RuntimeOnly<std::unordered_map<std::type_index, std::shared_ptr<SceneData>>> _sceneLookup;
+    Host::RuntimeOnly<Host::Handle<Host::Component>> _currentSceneController;
+    Host::RuntimeOnly<std::shared_ptr<SceneData>> _currentSceneData;
+    Host::RuntimeOnly<std::shared_ptr<SceneData>> _nextSceneData;
+    Host::RuntimeOnly<std::shared_ptr<AssetPreloader>> _assetPreloader;
+    Host::RuntimeOnly<std::shared_ptr<AsyncTaskLoader>> _asyncTaskLoader;
+    Host::RuntimeOnly<std::shared_ptr<ShortTermMemory>> _shortTermMemory;
+    Host::RuntimeOnly<std::shared_ptr<IAppHelper>> _appHelper;
+    Host::RuntimeOnly<bool> _isLoading;
+    Host::RuntimeOnly<Host::RoutineHandle> _resetMessengerCor;
+    Host::RuntimeOnly<Host::EventSubscription> _sceneLoaded;
 };
 
 }  // namespace Tallowpine::SceneManagement

@@ -17,15 +17,6 @@ namespace {
 Host::RandomStream& LoadingDraws() { return Host::RandomStreams::Get("loading"); }
 }  // namespace
 
-ImageBarLoadingScene::ImageBarLoadingScene(const ImageBarLoadingScene& other)
-    : BaseLoadingScene(other),
-      _panelImage(other._panelImage),
-      _progressBar(other._progressBar),
-      _tipText(other._tipText),
-      _numberOfTips(other._numberOfTips),
-      _loadingSprites(other._loadingSprites),
-      _lowLoadingSprites(other._lowLoadingSprites) {}
-
 void ImageBarLoadingScene::SetBarShown(bool shown) {
     if (UI::ProgressBar* bar = _progressBar.get()) bar->gameObject().SetActive(shown);
 }

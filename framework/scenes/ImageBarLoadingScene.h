@@ -10,6 +10,7 @@
 #include "framework/ui/ProgressBar.h"
 #include "host/assets/Assets.h"
 #include "host/core/Handle.h"
+#include "host/core/RuntimeOnly.h"
 #include "host/tween/Tween.h"
 #include "host/ui/Graphic.h"
 #include "host/ui/Text.h"
@@ -19,7 +20,6 @@ namespace Tallowpine::SceneManagement {
 class ImageBarLoadingScene : public BaseLoadingScene {
 public:
     ImageBarLoadingScene() = default;
-    ImageBarLoadingScene(const ImageBarLoadingScene& other);
 
     Host::Handle<Host::UI::Image> _panelImage;
     Host::Handle<UI::ProgressBar> _progressBar;
@@ -37,7 +37,7 @@ public:
 
 private:
     void SetBarShown(bool shown);
-    Host::AssetReference* _assetReference = nullptr;  // into one of the lists
+    Host::RuntimeOnly<Host::AssetReference*> _assetReference;  // into one of the lists
 };
 
 enum class FadeMode { FadeIn = 0, FadeOut = 1 };
@@ -45,7 +45,6 @@ enum class FadeMode { FadeIn = 0, FadeOut = 1 };
 class FadeTransition : public BaseSceneTransition {
 public:
     FadeTransition() = default;
-    FadeTransition(const FadeTransition& other) : BaseSceneTransition(other), _duration(other._duration), _fadeMode(other._fadeMode) {}
 
     float _duration = 0.5f;
     FadeMode _fadeMode = FadeMode::FadeOut;
@@ -59,8 +58,8 @@ protected:
     void Awake() override;
 
 private:
-    Host::Handle<Host::UI::Image> _image;
-    Host::Tween _tween;
+    Host::RuntimeOnly<Host::Handle<Host::UI::Image>> _image;
+    Host::RuntimeOnly<Host::Tween> _tween;
 };
 
 }  // namespace Tallowpine::SceneManagement

@@ -42,6 +42,9 @@ public:
     Stat(Stat&& other) noexcept;
     Stat& operator=(Stat&& other) noexcept;
     virtual ~Stat();
+    // The same base and limits, no modifiers: for owners whose modifiers are what a running copy
+    // picked up (a status's duration, a skill's cooldown), never template data.
+    static Stat WithoutModifiers(const Stat& stat) { return Stat(stat._baseValue, stat._minValue, stat._maxValue); }
 
     float BaseValue() const { return _baseValue; }
     // Clamped to the limits; recomputes only when the clamped value really differs from the base.

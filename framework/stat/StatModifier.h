@@ -9,6 +9,7 @@
 
 #include "framework/stat/ModifierSource.h"
 #include "framework/stat/StatModType.h"
+#include "host/core/RuntimeOnly.h"
 
 namespace Tallowpine::Stat {
 
@@ -54,5 +55,13 @@ private:
 };
 
 using StatModifierPtr = std::shared_ptr<StatModifier>;
+
+// A new modifier with the same value, type, order and source (Clone resets the order), unbound.
+inline StatModifierPtr CopyModifier(const StatModifierPtr& mod) {
+    return mod ? std::make_shared<StatModifier>(mod->Value(), mod->Type(), mod->Order, mod->Source) : nullptr;
+}
+// A modifier a component holds for itself: each copy of the component gets its own, so two
+// copies of one template never change one modifier object.
+using OwnModifierPtr = Host::CopiedBy<StatModifierPtr, &CopyModifier>;
 
 }  // namespace Tallowpine::Stat

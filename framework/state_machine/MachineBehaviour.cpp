@@ -12,9 +12,6 @@
 namespace Tallowpine::StateMachine {
 
 
-MachineBehaviour::MachineBehaviour(const MachineBehaviour& other)
-    : Host::Behaviour(other), MachineInterface(other), _startingState(other._startingState) {}
-
 bool MachineBehaviour::IsInDefaultState() const {
     const StateInterface* current = currentState.get();
     return current && _startingState && std::type_index(typeid(*current)) == *_startingState;
@@ -140,8 +137,8 @@ void MachineBehaviour::InitializeStateMachine() {
             initialState = StateRef(typeid(EmptyState), EmptyState::NullState());
         }
     }
-    previousState = initialState;
-    currentState = initialState;
+    previousState = initialState.value();
+    currentState = initialState.value();
     if (!currentState.get())
         throw std::runtime_error("\n" + name() + ".nextState is null on Initialize()!\tDid you forget to call SetInitialState()?\n");
 
@@ -154,8 +151,8 @@ void MachineBehaviour::InitializeStateMachine() {
 }
 
 void MachineBehaviour::Reset() {
-    previousState = initialState;
-    currentState = initialState;
+    previousState = initialState.value();
+    currentState = initialState.value();
     onEnter = true;
     onExit = false;
     for (const StateRef& ref : states.Snapshot()) {
@@ -167,8 +164,8 @@ void MachineBehaviour::UpdateMachine() {
     if (!isInitialized) return;
     if (onExit) {
         if (StateInterface* leaving = currentState.get()) leaving->Exit();
-        previousState = currentState;
-        currentState = nextState;
+        previousState = currentState.value();
+        currentState = nextState.value();
         nextState = StateRef();
         onEnter = true;
         onExit = false;

@@ -14,6 +14,7 @@
 #include "framework/state_machine/StateRef.h"
 #include "framework/state_machine/StateTable.h"
 #include "host/core/Component.h"
+#include "host/core/RuntimeOnly.h"
 
 namespace Host {
 template <class T> class TypeBuilder;
@@ -24,8 +25,6 @@ namespace Tallowpine::StateMachine {
 class MachineBehaviour : public Host::Behaviour, public MachineInterface {
 public:
     MachineBehaviour() = default;
-    // A copy keeps its starting state type and starts uninitialized: its owner initializes it.
-    MachineBehaviour(const MachineBehaviour& other);
 
     // The serialized starting state; set in templates by a registered class name.
     void SetStartingStateType(std::optional<std::type_index> type) { _startingState = type; }
@@ -96,16 +95,16 @@ protected:
     virtual bool IsSelf(const StateInterface& state) const;
 
     std::optional<std::type_index> _startingState;
-    StateRef previousState;
-    StateRef currentState;
-    StateRef nextState;
-    StateRef initialState;
-    bool onEnter = false;
-    bool onExit = false;
-    bool isInitialized = false;
+    Host::RuntimeOnly<StateRef> previousState;
+    Host::RuntimeOnly<StateRef> currentState;
+    Host::RuntimeOnly<StateRef> nextState;
+    Host::RuntimeOnly<StateRef> initialState;
+    Host::RuntimeOnly<bool> onEnter;
+    Host::RuntimeOnly<bool> onExit;
+    Host::RuntimeOnly<bool> isInitialized;
 
 private:
-    StateTable states;
+    Host::RuntimeOnly<StateTable> states;
 };
 
 }  // namespace Tallowpine::StateMachine

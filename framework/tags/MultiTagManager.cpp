@@ -31,8 +31,6 @@ bool MultiTagManager::HasTags(int id, std::span<const std::string_view> tags) co
 
 GameObjectTagger::GameObjectTagger(std::vector<std::string> tags) : _tagger(std::move(tags)) {}
 
-GameObjectTagger::GameObjectTagger(const GameObjectTagger& other) : Host::Behaviour(other), ITagger(other), _tagger(other._tagger) {}
-
 void GameObjectTagger::OnEnable() {
     if (MultiTagManager* manager = MultiTagManager::Instance()) manager->AddMultiTag(*this);
 }

@@ -6,13 +6,13 @@
 
 #include "framework/singletons/SingletonScenelet.h"
 #include "framework/tags/Tagger.h"
+#include "host/core/RuntimeOnly.h"
 
 namespace Tallowpine::Tag {
 
 class MultiTagManager : public Singletons::SingletonScenelet<MultiTagManager> {
 public:
     MultiTagManager() = default;
-    MultiTagManager(const MultiTagManager& other) : Singletons::SingletonScenelet<MultiTagManager>(other) {}
 
     // Throws std::invalid_argument when a tagger with the same id is registered.
     void AddMultiTag(ITagger& tagger);
@@ -25,7 +25,7 @@ protected:
 
 private:
     // The taggers are components that unregister themselves when disabled.
-    std::unordered_map<int, ITagger*> _multiTagLookup;
+    Host::RuntimeOnly<std::unordered_map<int, ITagger*>> _multiTagLookup;
 };
 
 // A tag set on a scene object, registered with the MultiTagManager while it is enabled.
@@ -33,7 +33,6 @@ class GameObjectTagger : public Host::Behaviour, public ITagger {
 public:
     GameObjectTagger() = default;
     explicit GameObjectTagger(std::vector<std::string> tags);
-    GameObjectTagger(const GameObjectTagger& other);
 
     int Id() const override { return gameObject().GetInstanceID(); }
     // The set itself is a plain Tagger; this component adds the registration.

@@ -6,13 +6,6 @@
 
 namespace Tallowpine::TaskManagement {
 
-TaskRunner::TaskRunner(const TaskRunner& other)
-    : Host::Behaviour(other),
-      IObserver(other),
-      _autoStart(other._autoStart),
-      _destroyAfterCompletion(other._destroyAfterCompletion),
-      _deactiveAfterCompletion(other._deactiveAfterCompletion) {}
-
 void TaskRunner::Awake() {
     std::vector<Task*> found;
     gameObject().GetComponentsInChildren(found, false);

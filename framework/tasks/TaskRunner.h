@@ -8,6 +8,7 @@
 
 #include "framework/tasks/Task.h"
 #include "host/core/Handle.h"
+#include "host/core/RuntimeOnly.h"
 #include "host/events/MulticastEvent.h"
 
 namespace Tallowpine::TaskManagement {
@@ -15,8 +16,6 @@ namespace Tallowpine::TaskManagement {
 class TaskRunner : public Host::Behaviour, public IObserver {
 public:
     TaskRunner() = default;
-    // A copy starts idle and sets its chain up on its own first activation.
-    TaskRunner(const TaskRunner& other);
 
     bool AutoStart() const { return _autoStart; }
     void SetAutoStart(bool autoStart) { _autoStart = autoStart; }
@@ -38,7 +37,7 @@ public:
     void Notify() override;
 
     // Each time the chain stops, completed or interrupted.
-    Host::MulticastEvent<> OnComplete;
+    Host::RuntimeOnly<Host::MulticastEvent<>> OnComplete;
 
     static void DeclareFields(Host::TypeBuilder<TaskRunner>& builder);
 
@@ -54,10 +53,10 @@ private:
     bool _autoStart = false;
     bool _destroyAfterCompletion = false;
     bool _deactiveAfterCompletion = false;
-    Host::Handle<Task> _startingTask;
-    Host::Handle<Task> _currentTask;
-    bool _isRunning = false;
-    std::vector<Host::Handle<Task>> _tasks;
+    Host::RuntimeOnly<Host::Handle<Task>> _startingTask;
+    Host::RuntimeOnly<Host::Handle<Task>> _currentTask;
+    Host::RuntimeOnly<bool> _isRunning;
+    Host::RuntimeOnly<std::vector<Host::Handle<Task>>> _tasks;
 };
 
 }  // namespace Tallowpine::TaskManagement

@@ -9,6 +9,7 @@
 
 #include "host/core/Component.h"
 #include "host/core/GameObject.h"
+#include "host/core/RuntimeOnly.h"
 
 namespace Host {
 template <class T> class TypeBuilder;
@@ -41,8 +42,6 @@ public:
     using LoadCompleted = std::function<void(AsyncOperationStatus, Host::GameObject*)>;
 
     AsyncViewLoader() = default;
-    // A copy has the same key, no callback and nothing loaded.
-    AsyncViewLoader(const AsyncViewLoader& other) : Behaviour(other), _viewAssetReference(other._viewAssetReference) {}
 
     std::string _viewAssetReference;  // the key of the view's template
 
@@ -55,8 +54,8 @@ public:
 
 private:
     void Completed(AsyncOperationStatus status, Host::GameObject* loaded);
-    LoadCompleted OnLoadCompleted_;
-    bool isLoaded_ = false;
+    Host::RuntimeOnly<LoadCompleted> OnLoadCompleted_;
+    Host::RuntimeOnly<bool> isLoaded_;
 };
 
 }  // namespace Tallowpine::UI

@@ -6,13 +6,6 @@
 
 namespace Tallowpine::UI {
 
-BaseCardViewCore::BaseCardViewCore(const BaseCardViewCore& other)
-    : Behaviour(other),
-      _canvasGroup(other._canvasGroup),
-      _cardGraphic(other._cardGraphic),
-      _fadeInDuration(other._fadeInDuration),
-      _moveDuration(other._moveDuration) {}
-
 void BaseCardViewCore::Start() {
     rectTransform_ = gameObject().rectTransform();
     Host::Skeleton::SkeletonGraphic* graphic = _cardGraphic.get();

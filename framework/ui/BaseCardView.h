@@ -8,6 +8,7 @@
 #include "host/core/Component.h"
 #include "host/core/Handle.h"
 #include "host/core/RectTransform.h"
+#include "host/core/RuntimeOnly.h"
 #include "host/math/Vector.h"
 #include "host/skeleton/SkeletonAnimation.h"
 #include "host/skeleton/Callbacks.h"
@@ -23,7 +24,7 @@ public:
     float _fadeInDuration = 0.5f;
     float _moveDuration = 0.5f;
     // The skeleton's "Hienanh" event, found at start (nullptr when its data has none).
-    const Host::Skeleton::EventData* _showImageEvent = nullptr;
+    Host::RuntimeOnly<const Host::Skeleton::EventData*> _showImageEvent;
 
     Host::RectTransform* RectTransform() const { return rectTransform_; }
 
@@ -31,8 +32,6 @@ public:
 
 protected:
     BaseCardViewCore() = default;
-    // A copy listens to its own skeleton once it starts.
-    BaseCardViewCore(const BaseCardViewCore& other);
 
     void Start() override;
     void OnDestroy() override;
@@ -42,9 +41,9 @@ protected:
 private:
     void Listen();
 
-    Host::RectTransform* rectTransform_ = nullptr;
-    Host::Skeleton::CallbackSubscription events_;    // the skeleton's events
-    Host::Skeleton::CallbackSubscription rebuilds_;  // a rebuilt skeleton is listened to again
+    Host::RuntimeOnly<Host::RectTransform*> rectTransform_;
+    Host::RuntimeOnly<Host::Skeleton::CallbackSubscription> events_;    // the skeleton's events
+    Host::RuntimeOnly<Host::Skeleton::CallbackSubscription> rebuilds_;  // a rebuilt skeleton is listened to again
 };
 
 template <class T>

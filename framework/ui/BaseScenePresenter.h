@@ -13,6 +13,7 @@
 #include "framework/ui/BaseViewPresenter.h"
 #include "host/core/Component.h"
 #include "host/core/Handle.h"
+#include "host/core/RuntimeOnly.h"
 
 namespace Host::UI {
 class Canvas;
@@ -51,14 +52,12 @@ public:
 
 protected:
     BaseScenePresenter() = default;
-    // A copy is a new scene presenter: nothing registered.
-    BaseScenePresenter(const BaseScenePresenter& other) : Behaviour(other) {}
 
 private:
-    std::vector<std::shared_ptr<BaseViewPresenter>> _presenters;
-    std::unordered_map<std::type_index, std::shared_ptr<BaseViewPresenter>> _viewPresenterLookup;
-    Host::Handle<Host::UI::Canvas> canvas_;
-    Host::Handle<Host::Behaviour> sceneController_;
+    Host::RuntimeOnly<std::vector<std::shared_ptr<BaseViewPresenter>>> _presenters;
+    Host::RuntimeOnly<std::unordered_map<std::type_index, std::shared_ptr<BaseViewPresenter>>> _viewPresenterLookup;
+    Host::RuntimeOnly<Host::Handle<Host::UI::Canvas>> canvas_;
+    Host::RuntimeOnly<Host::Handle<Host::Behaviour>> sceneController_;
 };
 
 // The form the game's scenes use: it knows its controller as the class T.

@@ -8,6 +8,7 @@
 
 #include "host/core/Component.h"
 #include "host/core/Handle.h"
+#include "host/core/RuntimeOnly.h"
 #include "host/events/MulticastEvent.h"
 
 namespace Host::UI {
@@ -31,7 +32,7 @@ public:
     bool Initialized() const { return initialized_; }
     bool IsShowing() const;
     // Raised by Show.
-    Host::MulticastEvent<> OnShowing;
+    Host::RuntimeOnly<Host::MulticastEvent<>> OnShowing;
     // The presenter that added the view; nullptr before that or once it is gone.
     BaseViewPresenter* ViewPresenter() const { return viewPresenter_.lock().get(); }
     void SetViewPresenter(const std::shared_ptr<BaseViewPresenter>& presenter) { viewPresenter_ = presenter; }
@@ -44,17 +45,16 @@ public:
 protected:
     BaseView() = default;
     // A copy is a new view: not initialized, no presenter, no listeners.
-    BaseView(const BaseView& other) : Behaviour(other) {}
     void OnDestroy() override { Dispose(); }
 
 private:
     void SetRaycasters(bool enabled);
 
-    Host::Handle<Host::UI::Canvas> canvas_;
-    std::vector<Host::Handle<Host::UI::GraphicRaycaster>> _graphicRaycasters;
-    Host::Handle<Host::UI::CanvasGroup> _canvasGroup;
-    bool initialized_ = false;
-    std::weak_ptr<BaseViewPresenter> viewPresenter_;
+    Host::RuntimeOnly<Host::Handle<Host::UI::Canvas>> canvas_;
+    Host::RuntimeOnly<std::vector<Host::Handle<Host::UI::GraphicRaycaster>>> _graphicRaycasters;
+    Host::RuntimeOnly<Host::Handle<Host::UI::CanvasGroup>> _canvasGroup;
+    Host::RuntimeOnly<bool> initialized_;
+    Host::RuntimeOnly<std::weak_ptr<BaseViewPresenter>> viewPresenter_;
 };
 
 }  // namespace Tallowpine::UI

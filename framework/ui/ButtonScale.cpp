@@ -5,11 +5,6 @@
 namespace Tallowpine::UI {
 
 // Copies start without the original's running tweens.
-ButtonScale::ButtonScale(const ButtonScale& other)
-    : Host::Behaviour(other),
-      zoomScale(other.zoomScale),
-      _originalScale(other._originalScale),
-      _interactable(other._interactable) {}
 
 void ButtonScale::Awake() { _originalScale = transform().localScale().x; }
 
@@ -43,14 +38,6 @@ void ButtonScale::Up() {
 void ButtonScale::DeclareFields(Host::TypeBuilder<ButtonScale>& builder) {
     builder.Field("_interactable", &ButtonScale::_interactable).Field("zoomScale", &ButtonScale::zoomScale);
 }
-
-ScaleOnTouch::ScaleOnTouch(const ScaleOnTouch& other)
-    : Host::Behaviour(other),
-      targetScale(other.targetScale),
-      time(other.time),
-      ease(other.ease),
-      originalScale(other.originalScale),
-      target(other.target) {}
 
 void ScaleOnTouch::Awake() {
     if (!target) target = &transform();

@@ -3,6 +3,7 @@
 
 #include "host/core/Component.h"
 #include "host/core/Handle.h"
+#include "host/core/RuntimeOnly.h"
 #include "host/core/Transform.h"
 #include "host/math/Ease.h"
 #include "host/tween/Tween.h"
@@ -17,7 +18,6 @@ namespace Tallowpine::UI {
 class ButtonScale : public Host::Behaviour, public Host::UI::IPointerDownHandler, public Host::UI::IPointerUpHandler {
 public:
     ButtonScale() = default;
-    ButtonScale(const ButtonScale& other);
 
     static constexpr float kDuration = 0.1f;
     static constexpr float kReturnOvershoot = 5.f;
@@ -26,12 +26,12 @@ public:
     void SetInteractable(bool interactable) { _interactable = interactable; }
 
     float zoomScale = 1.f;
-    bool isDown = false;
-    float _fromScale = 1.f;  // the last tween's ends
-    float _toScale = 1.f;
+    Host::RuntimeOnly<bool> isDown;
+    Host::RuntimeOnly<float, 1.f> _fromScale;  // the last tween's ends
+    Host::RuntimeOnly<float, 1.f> _toScale;
     float _originalScale = 1.f;  // the local scale's x when first activated
-    Host::Tween _tweenUp;
-    Host::Tween _tweenBack;
+    Host::RuntimeOnly<Host::Tween> _tweenUp;
+    Host::RuntimeOnly<Host::Tween> _tweenBack;
 
     // The pointer reaches these only while interactable; Down and Up always work.
     void OnPointerDown(const Host::UI::PointerEventData& data) override;
@@ -51,13 +51,12 @@ private:
 class ScaleOnTouch : public Host::Behaviour, public Host::UI::IPointerDownHandler, public Host::UI::IPointerUpHandler {
 public:
     ScaleOnTouch() = default;
-    ScaleOnTouch(const ScaleOnTouch& other);
 
     float targetScale = 0.8f;
     float time = 0.2f;
     Host::EaseType ease = Host::EaseType::OutQuad;
     Host::Vector3 originalScale{1.f, 1.f, 1.f};  // as set, not read from the transform
-    Host::Tween tween;
+    Host::RuntimeOnly<Host::Tween> tween;
     Host::Handle<Host::Transform> target;  // own transform when left empty
 
     void OnPointerDown(const Host::UI::PointerEventData& data) override;

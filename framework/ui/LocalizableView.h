@@ -8,6 +8,7 @@
 
 #include "framework/localization/ILocalizationManager.h"
 #include "framework/ui/BaseView.h"
+#include "host/core/RuntimeOnly.h"
 
 namespace Tallowpine::UI {
 
@@ -21,13 +22,12 @@ public:
 
 protected:
     LocalizableView() = default;
-    LocalizableView(const LocalizableView& other) : BaseView(other), Localization::ILocalizable(other) {}
 
 private:
     // The manager holds listeners weakly through shared pointers; a component is not one, so a
     // small relay stands for it and dies with it.
     class Relay;
-    std::shared_ptr<Relay> relay_;
+    Host::RuntimeOnly<std::shared_ptr<Relay>> relay_;
 };
 
 }  // namespace Tallowpine::UI

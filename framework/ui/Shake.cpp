@@ -5,16 +5,6 @@
 namespace Tallowpine::UI {
 
 // A copy starts its own wobble when it awakes; it never shares the original's sequence.
-Shake::Shake(const Shake& other)
-    : Host::Behaviour(other),
-      time(other.time),
-      strength(other.strength),
-      vibrato(other.vibrato),
-      delay(other.delay),
-      ease(other.ease),
-      randomness(other.randomness),
-      fadeout(other.fadeout),
-      target(other.target) {}
 
 void Shake::Awake() {
     if (!target) target = &transform();

@@ -3,6 +3,7 @@
 
 #include "host/core/Component.h"
 #include "host/core/Handle.h"
+#include "host/core/RuntimeOnly.h"
 #include "host/core/Transform.h"
 #include "host/math/Ease.h"
 #include "host/tween/Tween.h"
@@ -12,7 +13,6 @@ namespace Tallowpine::UI {
 class Shake : public Host::Behaviour {
 public:
     Shake() = default;
-    Shake(const Shake& other);
 
     float time = 5.f;
     // Degrees per axis; a side-view object turns about z only, so x and y are not used.
@@ -23,7 +23,7 @@ public:
     float randomness = 90.f;
     bool fadeout = true;
     Host::Handle<Host::Transform> target;  // own transform when left empty
-    Host::Sequence sequence;
+    Host::RuntimeOnly<Host::Sequence> sequence;
 
     // Kills the previous wobble and starts a new one, looping for ever.
     void Play();

@@ -9,6 +9,7 @@
 #include "framework/singletons/SingletonScenelet.h"
 #include "host/core/Component.h"
 #include "host/core/Handle.h"
+#include "host/core/RuntimeOnly.h"
 
 namespace Host {
 template <class T> class TypeBuilder;
@@ -52,7 +53,6 @@ private:
 class SortingLayerUpdater : public Singletons::SingletonScenelet<SortingLayerUpdater> {
 public:
     SortingLayerUpdater() = default;
-    SortingLayerUpdater(const SortingLayerUpdater& other) : Singletons::SingletonScenelet<SortingLayerUpdater>(other) {}
 
     // To the scene's instance; registering twice, or removing one not registered, does nothing.
     static void Add(AutoSortingLayer& layer);
@@ -64,8 +64,8 @@ protected:
     void LateUpdate() override;
 
 private:
-    std::vector<Host::Handle<AutoSortingLayer>> _sortingLayers;  // registration order
-    std::unordered_set<int> _lookup;                             // their instance ids
+    Host::RuntimeOnly<std::vector<Host::Handle<AutoSortingLayer>>> _sortingLayers;  // registration order
+    Host::RuntimeOnly<std::unordered_set<int>> _lookup;                             // their instance ids
 };
 
 }  // namespace Tallowpine::Util

@@ -26,15 +26,6 @@ void RotateInOwnSpace(Host::Transform& t, Vector3 axis, float degrees) {
 
 // ---- AutoFloating ----
 
-// A copy runs loops of its own, never the original's.
-AutoFloating::AutoFloating(const AutoFloating& other)
-    : Host::Behaviour(other),
-      _targetY(other._targetY),
-      _graphic(other._graphic),
-      _shadow(other._shadow),
-      _defaultPos(other._defaultPos),
-      _defaultScale(other._defaultScale) {}
-
 void AutoFloating::Awake() {
     if (Host::Transform* graphic = _graphic.get()) _defaultPos = graphic->localPosition();
     if (Host::Transform* shadow = _shadow.get()) _defaultScale = shadow->localScale();
@@ -43,7 +34,8 @@ void AutoFloating::Awake() {
 void AutoFloating::StartFloating() {
     Tweens::Kill(_floatTween);  // a second call restarts the loops instead of stacking them
     Tweens::Kill(_shadowTween);
-    _floatTween = _shadowTween = 0;
+    _floatTween = 0;
+    _shadowTween = 0;
     if (Host::Transform* graphic = _graphic.get()) {
         graphic->SetLocalPosition(_defaultPos);
         _floatTween = Tweens::LocalMoveY(*graphic, _targetY, 1.f).SetLoops(Host::kLoopForever, Host::LoopType::Yoyo).id();
@@ -60,7 +52,8 @@ void AutoFloating::OnDisable() {
     // Also the loops it started on a graphic or shadow elsewhere: they would float on unseen.
     Tweens::Kill(_floatTween);
     Tweens::Kill(_shadowTween);
-    _floatTween = _shadowTween = 0;
+    _floatTween = 0;
+    _shadowTween = 0;
 }
 
 void AutoFloating::DeclareFields(Host::TypeBuilder<AutoFloating>& builder) {
@@ -95,17 +88,6 @@ void AutoRotate::DeclareFields(Host::TypeBuilder<AutoRotate>& builder) {
 }
 
 // ---- MoveAroundTransform ----
-
-// A copy has no marker and no tween of its own yet.
-MoveAroundTransform::MoveAroundTransform(const MoveAroundTransform& other)
-    : Host::Behaviour(other),
-      trans(other.trans),
-      timeBetweenCorner(other.timeBetweenCorner),
-      targets(other.targets),
-      startIndex(other.startIndex),
-      currentTargetIndex(other.currentTargetIndex),
-      PlayOnStart(other.PlayOnStart),
-      prefab(other.prefab) {}
 
 void MoveAroundTransform::Start() {
     if (PlayOnStart) StartMoveAround();

@@ -10,6 +10,7 @@
 #include "host/core/Handle.h"
 #include "host/core/RectTransform.h"
 #include "host/core/Rotation.h"
+#include "host/core/RuntimeOnly.h"
 #include "host/math/Vector.h"
 #include "host/tween/Tween.h"
 
@@ -28,7 +29,6 @@ void RotateInOwnSpace(Host::Transform& t, Host::Vector3 axis, float degrees);
 class AutoFloating : public Host::Behaviour {
 public:
     AutoFloating() = default;
-    AutoFloating(const AutoFloating& other);
 
     // Called from outside (animation events, other components): back to the recorded place and
     // scale, then both loops for ever, 1 s each way.
@@ -47,8 +47,8 @@ protected:
 private:
     Host::Vector3 _defaultPos{};
     Host::Vector3 _defaultScale{1.f, 1.f, 1.f};
-    Host::TweenId _floatTween = 0;
-    Host::TweenId _shadowTween = 0;
+    Host::RuntimeOnly<Host::TweenId> _floatTween;
+    Host::RuntimeOnly<Host::TweenId> _shadowTween;
 };
 
 // A constant spin about an axis of its own, `_speed` degrees a second.
@@ -90,7 +90,6 @@ private:
 class MoveAroundTransform : public Host::Behaviour {
 public:
     MoveAroundTransform() = default;
-    MoveAroundTransform(const MoveAroundTransform& other);
 
     Host::Handle<Host::RectTransform> trans;
     float timeBetweenCorner = 0.3f;
@@ -99,8 +98,8 @@ public:
     int currentTargetIndex = 0;
     bool PlayOnStart = false;
     Host::Handle<Host::GameObject> prefab;
-    Host::Handle<Host::GameObject> spawned;
-    Host::TweenId tween = 0;
+    Host::RuntimeOnly<Host::Handle<Host::GameObject>> spawned;
+    Host::RuntimeOnly<Host::TweenId> tween;
 
     // Reads the corners once (a rectangle that moves later is followed from the next call).
     void StartMoveAround();

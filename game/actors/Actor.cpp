@@ -38,21 +38,6 @@ const bool kJoinedEngineReset = [] {
 
 Actor::Actor() = default;
 
-Actor::Actor(const Actor& other)
-    : MachineBehaviour(other),
-      ITaggable(other),
-      _teamId(other._teamId),
-      _enemyLayerMask(other._enemyLayerMask),
-      _allyLayerMask(other._allyLayerMask),
-      _width(other._width),
-      _height(other._height),
-      _graphicTrans(other._graphicTrans),
-      _rigidBody(other._rigidBody),
-      _collider(other._collider),
-      _tagger(other._tagger),
-      _centerTrans(other._centerTrans),
-      _enableAI(other._enableAI) {}
-
 Actor::~Actor() = default;
 
 void Actor::RemapHandles(const Host::HandleRemap& remap) {
@@ -61,7 +46,7 @@ void Actor::RemapHandles(const Host::HandleRemap& remap) {
 }
 
 template <class I>
-void Actor::Fill(Slot slot, I*& field) {
+void Actor::Fill(Slot slot, Host::RuntimeOnly<I*>& field) {
     field = gameObject().GetComponent<I>();
     Watch(slot, field);
 }
@@ -71,15 +56,15 @@ void Actor::Watch(Slot slot, void* engine) {
     if (!engine) return;
     Host::Component* component = nullptr;
     switch (slot) {
-        case kGraphic: component = dynamic_cast<Host::Component*>(_graphicEngine); break;
-        case kAnimation: component = dynamic_cast<Host::Component*>(_animationEngine); break;
-        case kMovement: component = dynamic_cast<Host::Component*>(_movementEngine); break;
-        case kSkills: component = dynamic_cast<Host::Component*>(_skillEngine); break;
-        case kStatuses: component = dynamic_cast<Host::Component*>(_statusEngine); break;
-        case kFinder: component = dynamic_cast<Host::Component*>(_targetFinder); break;
-        case kCalculator: component = dynamic_cast<Host::Component*>(_damageCalculator); break;
-        case kHealth: component = dynamic_cast<Host::Component*>(_health); break;
-        case kInput: component = dynamic_cast<Host::Component*>(_inputHandler); break;
+        case kGraphic: component = dynamic_cast<Host::Component*>(_graphicEngine.get()); break;
+        case kAnimation: component = dynamic_cast<Host::Component*>(_animationEngine.get()); break;
+        case kMovement: component = dynamic_cast<Host::Component*>(_movementEngine.get()); break;
+        case kSkills: component = dynamic_cast<Host::Component*>(_skillEngine.get()); break;
+        case kStatuses: component = dynamic_cast<Host::Component*>(_statusEngine.get()); break;
+        case kFinder: component = dynamic_cast<Host::Component*>(_targetFinder.get()); break;
+        case kCalculator: component = dynamic_cast<Host::Component*>(_damageCalculator.get()); break;
+        case kHealth: component = dynamic_cast<Host::Component*>(_health.get()); break;
+        case kInput: component = dynamic_cast<Host::Component*>(_inputHandler.get()); break;
         case kSlots: break;
     }
     // An engine that is a plain object belongs to whoever set it; a component may die before the

@@ -5,6 +5,7 @@
 // machine, then ticks input, target finder, movement, animation, skills and statuses; late in the
 // frame its statuses expire.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -15,6 +16,7 @@
 #include "game/skills/ISkillEngine.h"
 #include "host/core/Handle.h"
 #include "host/physics/Physics2D.h"
+#include "host/core/RuntimeOnly.h"
 
 namespace Host::Physics {
 class Collider2D;
@@ -50,8 +52,6 @@ struct SharedNullEngines {
 class Actor : public Tallowpine::StateMachine::MachineBehaviour, public Tallowpine::Tag::ITaggable {
 public:
     Actor();
-    // A copy keeps the template values (size, tags, references) and looks its engines up anew.
-    Actor(const Actor& other);
     ~Actor() override;
 
     int TeamId() const { return _teamId; }
@@ -142,7 +142,7 @@ protected:
 
 private:
     enum Slot : int { kGraphic, kAnimation, kMovement, kSkills, kStatuses, kFinder, kCalculator, kHealth, kInput, kSlots };
-    template <class I> void Fill(Slot slot, I*& field);
+    template <class I> void Fill(Slot slot, Host::RuntimeOnly<I*>& field);
     void Watch(Slot slot, void* engine);
     void ClearSlot(Slot slot);
     bool CanStep() const { return _initialize && IsInitialized(); }
@@ -152,34 +152,35 @@ private:
     LayerMask _allyLayerMask = 0;
     float _width = 1.f;
     float _height = 1.f;
-    int _id = -1;
+    Host::RuntimeOnly<int, -1> _id;
     Host::Handle<Host::Transform> _graphicTrans;
     Host::Handle<Host::Physics::Rigidbody2D> _rigidBody;
     Host::Handle<Host::Physics::Collider2D> _collider;
     Tallowpine::Tag::Tagger _tagger;
-    Attributes::StatGroup _stat;
+    Host::RuntimeOnly<Attributes::StatGroup> _stat;
 
-    // Components of this object (or a handler set in code); cleared when they die.
-    IGraphicEngine* _graphicEngine = nullptr;
-    IAnimationEngine* _animationEngine = nullptr;
-    IMovementEngine* _movementEngine = nullptr;
-    IInputHandler* _inputHandler = nullptr;
-    IHealth* _health = nullptr;
-    Skills::ISkillEngine* _skillEngine = nullptr;
-    IStatusEngine* _statusEngine = nullptr;
-    ITargetFinder* _targetFinder = nullptr;
-    Damage::IDamageCalculator* _damageCalculator = nullptr;
+    // Components of this object (or a handler set in code); cleared when they die. A copy looks
+    // its own up when it awakes.
+    Host::RuntimeOnly<IGraphicEngine*> _graphicEngine;
+    Host::RuntimeOnly<IAnimationEngine*> _animationEngine;
+    Host::RuntimeOnly<IMovementEngine*> _movementEngine;
+    Host::RuntimeOnly<IInputHandler*> _inputHandler;
+    Host::RuntimeOnly<IHealth*> _health;
+    Host::RuntimeOnly<Skills::ISkillEngine*> _skillEngine;
+    Host::RuntimeOnly<IStatusEngine*> _statusEngine;
+    Host::RuntimeOnly<ITargetFinder*> _targetFinder;
+    Host::RuntimeOnly<Damage::IDamageCalculator*> _damageCalculator;
     // Which engine each slot watches for death, so a stale callback clears nothing newer.
-    void* _watched[kSlots] = {};
+    Host::RuntimeOnly<std::array<void*, kSlots>> _watched;
 
-    Host::Transform* _trans = nullptr;  // its own transform: lives exactly as long as the actor
+    Host::RuntimeOnly<Host::Transform*> _trans;  // its own transform: lives exactly as long as the actor
     Host::Handle<Host::Transform> _centerTrans;
-    bool _initialize = false;
-    std::shared_ptr<Combat::TeamModel> _teamModel;
+    Host::RuntimeOnly<bool> _initialize;
+    Host::RuntimeOnly<std::shared_ptr<Combat::TeamModel>> _teamModel;
     bool _enableAI = true;
-    bool _isDead = false;
-    bool _isHurt = false;
-    bool _win = false;
+    Host::RuntimeOnly<bool> _isDead;
+    Host::RuntimeOnly<bool> _isHurt;
+    Host::RuntimeOnly<bool> _win;
 };
 
 // Links an actor's stats to its engines: "Hp" sets the health's maximum, "MoveSpeed" the movement

@@ -6,14 +6,13 @@
 #include <memory>
 
 #include "game/actors/Actor.h"
+#include "host/core/RuntimeOnly.h"
 
 namespace Framework::AI {
 
 class NpcActor : public Character::Actor {
 public:
     NpcActor() = default;
-    // A copy gets its own bridge when it is initialized.
-    NpcActor(const NpcActor& other) : Character::Actor(other) {}
 
     void InitializeActor(std::shared_ptr<Combat::TeamModel> teamModel) override;
     void Reset() override;
@@ -22,7 +21,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    std::unique_ptr<Character::ActorStatBridge> _statBridge;
+    Host::RuntimeOnly<std::unique_ptr<Character::ActorStatBridge>> _statBridge;
 };
 
 }  // namespace Framework::AI

@@ -16,13 +16,13 @@
 #include "game/boot/ServiceStandIns.h"
 #include "game/boot/tables/GameEnums.h"
 #include "host/core/Handle.h"
+#include "host/core/RuntimeOnly.h"
 
 namespace Framework {
 
 class ServiceLocator : public Tallowpine::Singletons::SingletonScenelet<ServiceLocator> {
 public:
     ServiceLocator() = default;
-    ServiceLocator(const ServiceLocator& other) : Tallowpine::Singletons::SingletonScenelet<ServiceLocator>(other) {}
 
     // Readers return nothing for an empty slot, or when no locator exists.
     static Tallowpine::SceneManagement::BaseSceneManager* SceneManager();
@@ -50,11 +50,11 @@ public:
 private:
     static ServiceLocator& Require();
 
-    std::weak_ptr<IAudioManager> _audioService;
-    Host::Handle<Tallowpine::SceneManagement::BaseSceneManager> _sceneManager;
-    Host::Handle<Tallowpine::SceneManagement::BaseSceneController> _sceneController;
-    std::weak_ptr<Tallowpine::Localization::ILocalizationManager> _localizationManager;
-    std::weak_ptr<ICameraManager> _cameraManager;
+    Host::RuntimeOnly<std::weak_ptr<IAudioManager>> _audioService;
+    Host::RuntimeOnly<Host::Handle<Tallowpine::SceneManagement::BaseSceneManager>> _sceneManager;
+    Host::RuntimeOnly<Host::Handle<Tallowpine::SceneManagement::BaseSceneController>> _sceneController;
+    Host::RuntimeOnly<std::weak_ptr<Tallowpine::Localization::ILocalizationManager>> _localizationManager;
+    Host::RuntimeOnly<std::weak_ptr<ICameraManager>> _cameraManager;
 };
 
 // Shortcuts that translate through the registered localization manager. Without one they give

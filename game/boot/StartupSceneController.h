@@ -12,6 +12,7 @@
 #include "framework/scenes/BaseSceneController.h"
 #include "game/boot/GameSceneManager.h"
 #include "game/boot/StartupScenePresenter.h"
+#include "host/core/RuntimeOnly.h"
 #include "host/deferred/Task.h"
 
 namespace Framework {
@@ -40,15 +41,13 @@ class StartupSceneController
     : public Tallowpine::SceneManagement::BaseSceneControllerOf<GameSceneManager, StartupScenePresenter> {
 public:
     StartupSceneController() = default;
-    StartupSceneController(const StartupSceneController& other)
-        : BaseSceneControllerOf(other), _musicKey(other._musicKey) {}
 
     // The sound played as music once loading is done.
     std::string _musicKey;
     // Whether the tap is taken.
-    bool CanChangeScene = false;
+    Host::RuntimeOnly<bool> CanChangeScene;
     // Set by the scene when its sheet files could not be read: the parse stops with it.
-    std::string _dataReadError;
+    Host::RuntimeOnly<std::string> _dataReadError;
 
     void RequestAssets() override {}
     void AfterLoadingDone();
@@ -71,8 +70,8 @@ private:
     void Mark(StartupStage stage);
     void Fail(const std::string& what);
 
-    std::vector<StartupStageRecord> _stages;
-    std::string _failure;
+    Host::RuntimeOnly<std::vector<StartupStageRecord>> _stages;
+    Host::RuntimeOnly<std::string> _failure;
 };
 
 }  // namespace Framework

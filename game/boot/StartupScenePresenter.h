@@ -6,6 +6,7 @@
 #include "host/core/GameObject.h"
 #include "host/core/Handle.h"
 #include "host/core/RectTransform.h"
+#include "host/core/RuntimeOnly.h"
 #include "host/skeleton/SkeletonAnimation.h"
 #include "host/tween/Tween.h"
 #include "host/ui/Selectable.h"
@@ -18,16 +19,6 @@ class StartupSceneController;
 class StartupScenePresenter : public Tallowpine::UI::BaseScenePresenterOf<StartupSceneController> {
 public:
     StartupScenePresenter() = default;
-    StartupScenePresenter(const StartupScenePresenter& other)
-        : BaseScenePresenterOf(other),
-          _loading(other._loading),
-          _tapToPlay(other._tapToPlay),
-          _spineGraphicTrans(other._spineGraphicTrans),
-          _skeletonGraphic(other._skeletonGraphic),
-          _settingButton(other._settingButton),
-          _saveloadButton(other._saveloadButton),
-          _versionText(other._versionText),
-          _loadingPanel(other._loadingPanel) {}
 
     Host::Handle<Host::GameObject> _loading;
     Host::Handle<Host::GameObject> _tapToPlay;
@@ -48,7 +39,7 @@ public:
     const Host::Tween& TapToPlayPulse() const { return _pulse; }
 
 private:
-    Host::Tween _pulse;
+    Host::RuntimeOnly<Host::Tween> _pulse;
 };
 
 }  // namespace Framework

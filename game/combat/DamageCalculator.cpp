@@ -79,13 +79,6 @@ void DamageCalculator::TemporaryModifier::Clear(IStatGroup& stats) {
 
 DamageCalculator::DamageCalculator() { _reflectDamageDealer.DamageSource().Method = MethodType::REFLECT; }
 
-DamageCalculator::DamageCalculator(const DamageCalculator& other)
-    : Host::Behaviour(other),
-      IDamageCalculator(other),
-      _immuneDict(other._immuneDict),
-      _immuneMethodDict(other._immuneMethodDict),
-      _reflectDamageDealer(other._reflectDamageDealer) {}
-
 void DamageCalculator::Initialize(Actor&) {
     _reflectDamageDealer.DamageSource().Method = MethodType::REFLECT;
     _immuneDict.fill(false);

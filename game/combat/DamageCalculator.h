@@ -13,6 +13,7 @@
 #include "game/combat/DamageDealer.h"
 #include "game/combat/IDamageCalculator.h"
 #include "host/core/Component.h"
+#include "host/core/RuntimeOnly.h"
 
 namespace Framework::Damage {
 
@@ -41,7 +42,6 @@ public:
     };
 
     DamageCalculator();
-    DamageCalculator(const DamageCalculator& other);
 
     // The reflect dealer hits as REFLECT; earlier immune settings are dropped.
     void Initialize(Character::Actor& actor) override;
@@ -75,8 +75,8 @@ private:
 
     std::array<bool, 3> _immuneDict{};        // by DamageType
     std::array<bool, 6> _immuneMethodDict{};  // by MethodType
-    TemporaryModifier _attackerTempMods;
-    TemporaryModifier _defenderTempMods;
+    Host::RuntimeOnly<TemporaryModifier> _attackerTempMods;
+    Host::RuntimeOnly<TemporaryModifier> _defenderTempMods;
     DamageDealer _reflectDamageDealer;
 };
 

@@ -14,9 +14,6 @@ namespace Framework::Character {
 using Damage::DamageType;
 using Tallowpine::EventSystem::Messenger;
 
-BaseHealth::BaseHealth(const BaseHealth& other)
-    : Host::Behaviour(other), IHealth(other), _minHealth(other._minHealth) {}
-
 void BaseHealth::DeclareFields(Host::TypeBuilder<BaseHealth>& t) { t.Field("_minHealth", &BaseHealth::_minHealth); }
 
 void BaseHealth::SubscribeOnValueChanged(const HealthChangedCallback& callback) {
@@ -74,7 +71,7 @@ void BaseHealth::InvokeDamageEvent(float damage, DamageType type) {
 
 void BaseHealth::InvokeChangeValue() {
     if (!_onValueChanged) return;
-    const auto listeners = _onValueChanged;  // the list as it was when raising started
+    const auto listeners = _onValueChanged.value();  // the list as it was when raising started
     for (const auto& callback : *listeners) callback(*this);
 }
 

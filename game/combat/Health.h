@@ -11,6 +11,7 @@
 
 #include "game/actors/engines/IHealth.h"
 #include "host/core/Component.h"
+#include "host/core/RuntimeOnly.h"
 #include "host/core/TypeRegistry.h"
 
 namespace Framework::Character {
@@ -19,8 +20,6 @@ namespace Framework::Character {
 class BaseHealth : public Host::Behaviour, public IHealth {
 public:
     BaseHealth() = default;
-    // A copy (a template's) has the same settings, no subscribers and empty shields.
-    BaseHealth(const BaseHealth& other);
 
     void SubscribeOnValueChanged(const HealthChangedCallback& callback) override;
     void UnsubscribeOnValueChanged(const HealthChangedCallback& callback) override;
@@ -49,14 +48,17 @@ public:
 
 protected:
     // Zero and full marks: each event is sent once per crossing.
-    bool _isZero = false;
-    bool _isFull = false;
+    Host::RuntimeOnly<bool> _isZero;
+    Host::RuntimeOnly<bool> _isFull;
 
     int InstanceId() const;
     // Joins the heal relay ("hchange"), leaves it on death.
     void Awake() override;
     void OnDestroy() override;
-    void ClearMarks() { _isZero = _isFull = false; }
+    void ClearMarks() {
+        _isZero = false;
+        _isFull = false;
+    }
     // After the current health moved: settles it at 0 or the maximum and sends "hzero" or "hfull"
     // once per crossing; in between, the marks clear.
     void MarkEnds(float& current, float max);
@@ -65,13 +67,13 @@ private:
     float& Shield(Damage::DamageType type);
 
     float _minHealth = 0.f;
-    bool _initialized = false;
-    float _runtimeMinHealth = 0.f;
-    std::array<float, 3> _shields{};  // by DamageType: PHYSICAL, MAGIC, RAW
-    float _noShield = 0.f;
+    Host::RuntimeOnly<bool> _initialized;
+    Host::RuntimeOnly<float> _runtimeMinHealth;
+    Host::RuntimeOnly<std::array<float, 3>> _shields;  // by DamageType: PHYSICAL, MAGIC, RAW
+    Host::RuntimeOnly<float> _noShield;
     // Copy-on-write, so a listener may unsubscribe while the event is raised.
-    std::shared_ptr<const std::vector<HealthChangedCallback>> _onValueChanged;
-    std::vector<ReceiveDamageCallback> _onRecieveDamage;
+    Host::RuntimeOnly<std::shared_ptr<const std::vector<HealthChangedCallback>>> _onValueChanged;
+    Host::RuntimeOnly<std::vector<ReceiveDamageCallback>> _onRecieveDamage;
 };
 
 // Ordinary hit points.

@@ -34,9 +34,6 @@ std::string Localized(std::string_view key) {
 
 // ---- HealthBar
 
-HealthBar::HealthBar(const HealthBar& other)
-    : Host::Behaviour(other), canvas(other.canvas), healthBar(other.healthBar), monsterTypeName(other.monsterTypeName) {}
-
 HealthBar::~HealthBar() { Unsubscribe(); }
 
 Host::Camera* HealthBar::MainCamera() { return g_mainCamera.get(); }
@@ -46,7 +43,7 @@ void HealthBar::Awake() {
     if (!g_mainCamera) g_mainCamera = Host::Camera::main();
     _health = GetComponentInParent<Character::IHealth>(true);
     if (_health) {
-        _healthComponent = dynamic_cast<Host::Component*>(_health);
+        _healthComponent = dynamic_cast<Host::Component*>(_health.get());
         _health->SubscribeOnValueChanged(Character::HealthChangedCallback(*this, &HealthBar::OnValueChanged));
     }
     if (auto* c = canvas.get()) c->worldCamera = g_mainCamera;
@@ -87,9 +84,6 @@ void HealthBar::DeclareFields(Host::TypeBuilder<HealthBar>& t) {
 }
 
 // ---- TextHealthBar
-
-TextHealthBar::TextHealthBar(const TextHealthBar& other)
-    : Host::Behaviour(other), currentHP(other.currentHP), maxHP(other.maxHP), hpImage(other.hpImage) {}
 
 TextHealthBar::~TextHealthBar() { StopListening(); }
 
@@ -133,9 +127,6 @@ void TextHealthBar::DeclareFields(Host::TypeBuilder<TextHealthBar>& t) {
 }
 
 // ---- DamageDebugView
-
-DamageDebugView::DamageDebugView(const DamageDebugView& other)
-    : Tallowpine::UI::BaseView(other), dps(other.dps), totalDamage(other.totalDamage), resetTime(other.resetTime) {}
 
 void DamageDebugView::Awake() {
     _results = Tallowpine::EventSystem::Subscription(
@@ -181,7 +172,7 @@ void DamageDebugView::Update() {
     const float now = static_cast<float>(Host::Time::time());
     if (_isTracking && now - _lastHitTime > resetTime) ResetTracking();
     if (std::fabs(_lastHitTime - _lastHitTimeUpdate) > 0.001f) {
-        _lastHitTimeUpdate = _lastHitTime;
+        _lastHitTimeUpdate = _lastHitTime.get();
         Refresh();
     }
 }

@@ -10,6 +10,7 @@
 #include "game/actors/engines/IHealth.h"
 #include "host/core/Component.h"
 #include "host/core/Handle.h"
+#include "host/core/RuntimeOnly.h"
 #include "host/core/TypeRegistry.h"
 
 namespace Host {
@@ -40,7 +41,6 @@ public:
 
     HealthBar() = default;
     // A copy has the same parts and finds its own health when it awakes.
-    HealthBar(const HealthBar& other);
     ~HealthBar() override;
 
     // The camera every bar renders with: the scene's main camera, taken by the first bar.
@@ -61,8 +61,8 @@ protected:
 
 private:
     void Unsubscribe();
-    Character::IHealth* _health = nullptr;  // a component of this object or a parent; cleared when it dies
-    Host::Handle<Host::Component> _healthComponent;
+    Host::RuntimeOnly<Character::IHealth*> _health;  // a component of this object or a parent; cleared when it dies
+    Host::RuntimeOnly<Host::Handle<Host::Component>> _healthComponent;
 };
 
 class TextHealthBar : public Host::Behaviour {
@@ -73,7 +73,6 @@ public:
     Host::Handle<Host::UI::Image> hpImage;
 
     TextHealthBar() = default;
-    TextHealthBar(const TextHealthBar& other);
     ~TextHealthBar() override;
 
     void Initialize(Character::Actor& actor);
@@ -86,9 +85,9 @@ protected:
 
 private:
     void StopListening();
-    Host::Handle<Character::Actor> _actor;
-    float _timer = 0.f;
-    bool _listening = false;
+    Host::RuntimeOnly<Host::Handle<Character::Actor>> _actor;
+    Host::RuntimeOnly<float> _timer;
+    Host::RuntimeOnly<bool> _listening;
 };
 
 // A developer's read-out of one hero's damage per second, reset after a pause in hitting.
@@ -99,7 +98,6 @@ public:
     float resetTime = 5.f;
 
     DamageDebugView() = default;
-    DamageDebugView(const DamageDebugView& other);
 
     void StartTracking(Character::Actor& actor);
     Character::Actor* TrackActor() const { return _trackActor.get(); }
@@ -118,13 +116,13 @@ private:
     void ResetTracking();
     void Refresh();
 
-    Host::Handle<Character::Actor> _trackActor;
-    float _lastHitTime = 0.f;
-    float _startTrackTime = 0.f;
-    bool _isTracking = false;
-    std::vector<float> _allDamage;
-    float _lastHitTimeUpdate = 0.f;
-    Tallowpine::EventSystem::Subscription _results;
+    Host::RuntimeOnly<Host::Handle<Character::Actor>> _trackActor;
+    Host::RuntimeOnly<float> _lastHitTime;
+    Host::RuntimeOnly<float> _startTrackTime;
+    Host::RuntimeOnly<bool> _isTracking;
+    Host::RuntimeOnly<std::vector<float>> _allDamage;
+    Host::RuntimeOnly<float> _lastHitTimeUpdate;
+    Host::RuntimeOnly<Tallowpine::EventSystem::Subscription> _results;
 };
 
 }  // namespace Framework::UI

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "host/core/RuntimeOnly.h"
 #include "host/events/MulticastEvent.h"
 
 namespace Framework {
@@ -23,7 +24,7 @@ public:
     virtual bool TryShowRewardedAd(std::string_view placement) = 0;
 
     // A rewarded ad finished with its reward earned.
-    Host::MulticastEvent<> RewardedAdCompleted;
+    Host::RuntimeOnly<Host::MulticastEvent<>> RewardedAdCompleted;
 };
 
 }  // namespace Framework

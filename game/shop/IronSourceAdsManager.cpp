@@ -28,7 +28,8 @@ void IronSourceAdsManager::Initialize() {
         Settle();
     }));
     subscriptions_.push_back(mediation_->RewardedVideoShowFailed.Subscribe([this](const std::string&) {
-        rewardEarned_ = rewardedClosed_ = false;
+        rewardEarned_ = false;
+        rewardedClosed_ = false;
     }));
     subscriptions_.push_back(mediation_->InterstitialClosed.Subscribe([this] {
         timeSinceInterstitial_ = 0.f;
@@ -52,7 +53,8 @@ bool IronSourceAdsManager::TryShowRewardedAd(std::string_view placement) {
     auto& mediation = Mediation();
     if (mediation.IsRewardedVideoAvailable() && !mediation.IsRewardedVideoPlacementCapped(placement)) {
         Platform::Get<Platform::IAnalytics>().LogEvent(kImpressionEvent, {{"placement", std::string(placement)}});
-        rewardEarned_ = rewardedClosed_ = false;
+        rewardEarned_ = false;
+        rewardedClosed_ = false;
         mediation.ShowRewardedVideo(placement);
         return true;
     }
@@ -63,7 +65,8 @@ bool IronSourceAdsManager::TryShowRewardedAd(std::string_view placement) {
 
 void IronSourceAdsManager::Settle() {
     if (!rewardEarned_ || !rewardedClosed_) return;
-    rewardEarned_ = rewardedClosed_ = false;
+    rewardEarned_ = false;
+    rewardedClosed_ = false;
     RewardedAdCompleted.Invoke();
 }
 

@@ -9,6 +9,7 @@
 
 #include "game/shop/IAdsManager.h"
 #include "host/core/Component.h"
+#include "host/core/RuntimeOnly.h"
 
 namespace Host::Platform {
 class IAdMediation;
@@ -22,7 +23,6 @@ public:
     static constexpr const char* kImpressionEvent = "rewarded_ad_impression";
 
     IronSourceAdsManager() = default;
-    IronSourceAdsManager(const IronSourceAdsManager& other) : Behaviour(other), appKey(other.appKey) {}
 
     std::string appKey = "rpg-ads-app";
 
@@ -45,12 +45,12 @@ private:
     Host::Platform::IAdMediation& Mediation() const;
     void Settle();
 
-    std::shared_ptr<Host::Platform::IAdMediation> mediation_;
-    std::vector<Host::EventSubscription> subscriptions_;
-    bool interstitialEnabled_ = false;
-    bool rewardEarned_ = false;
-    bool rewardedClosed_ = false;
-    float timeSinceInterstitial_ = 0.f;
+    Host::RuntimeOnly<std::shared_ptr<Host::Platform::IAdMediation>> mediation_;
+    Host::RuntimeOnly<std::vector<Host::EventSubscription>> subscriptions_;
+    Host::RuntimeOnly<bool> interstitialEnabled_;
+    Host::RuntimeOnly<bool> rewardEarned_;
+    Host::RuntimeOnly<bool> rewardedClosed_;
+    Host::RuntimeOnly<float> timeSinceInterstitial_;
 };
 
 }  // namespace Framework

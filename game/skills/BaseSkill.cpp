@@ -10,18 +10,6 @@ namespace Framework::Skills {
 
 using Tallowpine::EventSystem::Messenger;
 
-BaseSkill::BaseSkill(const BaseSkill& other)
-    : Host::Behaviour(other),
-      _id(other._id),
-      _isLocked(other._isLocked),
-      _ignore(other._ignore),
-      _autoCast(other._autoCast),
-      _interruptible(other._interruptible),
-      _priority(other._priority),
-      _favour(other._favour),
-      _cooldown(other._cooldown.BaseValue(), other._cooldown.ConstraintMin(), other._cooldown.ConstraintMax()),
-      _lockOtherSkills(other._lockOtherSkills) {}
-
 float BaseSkill::RemainingCooldownTime() const {
     const float cooldown = Cooldown();
     return std::clamp(cooldown - _cooldownTimer, 0.f, std::max(cooldown, 0.f));

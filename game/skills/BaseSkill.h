@@ -12,6 +12,7 @@
 #include "host/core/Handle.h"
 #include "host/core/TypeRegistry.h"
 #include "host/events/Callback.h"
+#include "host/core/RuntimeOnly.h"
 
 namespace Framework::Character {
 class Actor;
@@ -38,7 +39,6 @@ class BaseSkill : public Host::Behaviour {
 public:
     BaseSkill() = default;
     // A copy has the template's data and a fresh cycle: not cooling down, not executing.
-    BaseSkill(const BaseSkill& other);
 
     int Id() const { return _id; }
     void SetId(int id) { _id = id; }
@@ -109,14 +109,14 @@ private:
     bool _interruptible = true;
     int _priority = 0;
     float _favour = 0.f;
-    Tallowpine::Stat::Stat _cooldown{0.f};
+    Host::CopiedBy<Tallowpine::Stat::Stat, &Tallowpine::Stat::Stat::WithoutModifiers> _cooldown{0.f};
     bool _lockOtherSkills = true;
-    Host::Handle<Character::Actor> _caster;
-    float _cooldownTimer = 0.f;
-    bool _isCooldowning = false;
-    bool _isCooldownTimerRunning = true;
-    bool _castNoCooldown = false;
-    bool _isExecuting = false;
+    Host::RuntimeOnly<Host::Handle<Character::Actor>> _caster;
+    Host::RuntimeOnly<float> _cooldownTimer;
+    Host::RuntimeOnly<bool> _isCooldowning;
+    Host::RuntimeOnly<bool, true> _isCooldownTimerRunning;
+    Host::RuntimeOnly<bool> _castNoCooldown;
+    Host::RuntimeOnly<bool> _isExecuting;
 };
 
 }  // namespace Framework::Skills

@@ -12,8 +12,6 @@ namespace Framework::Skills {
 class SkillDamageDealer : public Host::Behaviour {
 public:
     SkillDamageDealer() = default;
-    // A copy has the template's source, effects and tags.
-    SkillDamageDealer(const SkillDamageDealer& other) : Host::Behaviour(other), _damageDealer(other._damageDealer) {}
 
     Damage::DamageDealer& DamageDealer() { return _damageDealer; }
     const Damage::DamageDealer& DamageDealer() const { return _damageDealer; }

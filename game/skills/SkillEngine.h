@@ -9,14 +9,13 @@
 #include "game/skills/BaseSkill.h"
 #include "game/skills/ISkillEngine.h"
 #include "host/core/Component.h"
+#include "host/core/RuntimeOnly.h"
 
 namespace Framework::Skills {
 
 class SkillEngine : public Host::Behaviour, public ISkillEngine {
 public:
     SkillEngine() = default;
-    // A copy holds nothing until it is initialized.
-    SkillEngine(const SkillEngine& other) : Host::Behaviour(other) {}
 
     BaseSkill* CurrentSkill() const override { return _currentSkill; }
     void SetIsLocked(bool locked) override { _isLocked = locked; }
@@ -64,16 +63,16 @@ private:
     bool InQueue(const BaseSkill& skill) const;
 
     // Skills are components of the actor's own tree, so they live as long as the engine does.
-    Character::Actor* _actor = nullptr;
-    std::vector<BaseSkill*> _activeSkills;
-    std::vector<BaseSkill*> _allSkills;
-    BaseSkill* _currentSkill = nullptr;
-    std::vector<Bound> _allSkillDict;
-    std::vector<QueueEntry> _skillQueue;
-    std::vector<BaseSkill*> _availableSkills;
-    std::vector<float> _availableSkillScores;
-    std::uint64_t _queueOrder = 0;
-    bool _isLocked = false;
+    Host::RuntimeOnly<Character::Actor*> _actor;
+    Host::RuntimeOnly<std::vector<BaseSkill*>> _activeSkills;
+    Host::RuntimeOnly<std::vector<BaseSkill*>> _allSkills;
+    Host::RuntimeOnly<BaseSkill*> _currentSkill;
+    Host::RuntimeOnly<std::vector<Bound>> _allSkillDict;
+    Host::RuntimeOnly<std::vector<QueueEntry>> _skillQueue;
+    Host::RuntimeOnly<std::vector<BaseSkill*>> _availableSkills;
+    Host::RuntimeOnly<std::vector<float>> _availableSkillScores;
+    Host::RuntimeOnly<std::uint64_t> _queueOrder;
+    Host::RuntimeOnly<bool> _isLocked;
 };
 
 }  // namespace Framework::Skills

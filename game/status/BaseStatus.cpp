@@ -16,17 +16,6 @@ namespace Framework::Status {
 
 BaseStatus::BaseStatus() = default;
 
-BaseStatus::BaseStatus(const BaseStatus& other)
-    : Host::Behaviour(other),
-      _tagger(other._tagger),
-      _permanent(other._permanent),
-      _expirable(other._expirable),
-      _duration(other._duration.BaseValue()),
-      _override(other._override),
-      _maxLocalStack(other._maxLocalStack),
-      _maxGlobalStack(other._maxGlobalStack),
-      _placement(other._placement) {}
-
 BaseStatus::~BaseStatus() = default;
 
 Actor* BaseStatus::Source() const { return _source.get(); }
@@ -156,9 +145,6 @@ void StatusOnHead::Place(Host::Transform& status, Actor& target) {
     status.SetPosition(status.position() + Host::Vector3{offset.x, target.Height() + offset.y, offset.z});
 }
 void StatusOnHead::DeclareFields(Host::TypeBuilder<StatusOnHead>& t) { t.Field("_offset", &StatusOnHead::offset); }
-
-StatusFollowSpineBone::StatusFollowSpineBone(const StatusFollowSpineBone& other)
-    : BaseStatusPlacement(other), boneName(other.boneName), backupBone(other.backupBone) {}
 
 void StatusFollowSpineBone::Place(Host::Transform& status, Actor& target) {
     _status = Host::Handle<Host::Transform>(status);

@@ -18,6 +18,7 @@
 #include "framework/tags/Tagger.h"
 #include "host/core/Component.h"
 #include "host/core/Handle.h"
+#include "host/core/RuntimeOnly.h"
 #include "host/core/TypeRegistry.h"
 #include "host/math/Vector.h"
 
@@ -40,7 +41,7 @@ public:
     BaseStatus();
     // A copy (a template's) has the template's data and a fresh life: not running, no source,
     // no target, the duration's modifiers left behind.
-    BaseStatus(const BaseStatus& other);
+    BaseStatus(const BaseStatus& other) = default;
     ~BaseStatus() override;
 
     virtual Tallowpine::Tag::ITagger& Tagger() { return _tagger; }
@@ -110,18 +111,18 @@ private:
     Tallowpine::Tag::Tagger _tagger;
     bool _permanent = false;
     bool _expirable = true;
-    Tallowpine::Stat::Stat _duration{0.f};
+    Host::CopiedBy<Tallowpine::Stat::Stat, &Tallowpine::Stat::Stat::WithoutModifiers> _duration{0.f};
     bool _override = false;
     int _maxLocalStack = 0;
     int _maxGlobalStack = 10;
     Host::Handle<BaseStatusPlacement> _placement;
-    bool _isExpired = false;
-    Host::Handle<Actor> _source;
-    Host::Handle<Actor> _target;
-    bool _isRunning = false;
-    float _durationTimer = 0.f;
-    bool _ended = true;  // End ran in this life (or no life has started)
-    std::uint32_t _life = 0;
+    Host::RuntimeOnly<bool> _isExpired;
+    Host::RuntimeOnly<Host::Handle<Actor>> _source;
+    Host::RuntimeOnly<Host::Handle<Actor>> _target;
+    Host::RuntimeOnly<bool> _isRunning;
+    Host::RuntimeOnly<float> _durationTimer;
+    Host::RuntimeOnly<bool, true> _ended;  // End ran in this life (or no life has started)
+    Host::RuntimeOnly<std::uint32_t> _life;
 };
 
 // Puts a status's object on its target when the status starts.
@@ -152,9 +153,6 @@ class StatusFollowSpineBone : public BaseStatusPlacement {
 public:
     std::string boneName;
     std::string backupBone = "Head";
-    // A copy has the names and follows nothing yet.
-    StatusFollowSpineBone() = default;
-    StatusFollowSpineBone(const StatusFollowSpineBone& other);
     void Place(Host::Transform& status, Actor& target) override;
     bool Following() const { return _bone != nullptr; }
     static void DeclareFields(Host::TypeBuilder<StatusFollowSpineBone>& t);
@@ -163,9 +161,10 @@ protected:
     void LateUpdate() override;
 
 private:
-    Host::Handle<Host::Transform> _status;
-    Host::Handle<Actor> _target;
-    Host::Skeleton::Bone* _bone = nullptr;  // owned by the target's skeleton; read while the target lives
+    // A copy follows nothing until it is placed.
+    Host::RuntimeOnly<Host::Handle<Host::Transform>> _status;
+    Host::RuntimeOnly<Host::Handle<Actor>> _target;
+    Host::RuntimeOnly<Host::Skeleton::Bone*> _bone;  // owned by the target's skeleton; read while the target lives
 };
 
 // A status with no behaviour of its own.

@@ -95,8 +95,6 @@ void Stun::End() {
 
 // ---- shackle
 
-Shackle::Shackle(const Shackle& other) : BaseStatus(other) {}
-
 void Shackle::Awake() { _anim = gameObject().GetComponentInChildren<Host::Skeleton::SkeletonAnimation>(true); }
 
 void Shackle::StartStatus() {

@@ -10,6 +10,7 @@
 #include "game/status/BaseStatus.h"
 #include "game/status/ForcedMovementStatuses.h"
 #include "host/core/Handle.h"
+#include "host/core/RuntimeOnly.h"
 #include "host/math/Vector.h"
 
 namespace Host::Skeleton {
@@ -34,7 +35,6 @@ class Shackle : public BaseStatus {
 public:
     Shackle() = default;
     // A copy looks its chain animation up again among its own children.
-    Shackle(const Shackle& other);
     void StartStatus() override;
 
 protected:
@@ -43,10 +43,10 @@ protected:
     void End() override;
 
 private:
-    Host::Handle<Actor> _actor;
-    Host::Handle<Host::Skeleton::SkeletonAnimation> _anim;
-    float _timer = 0.f;
-    int _idleCallId = -1;
+    Host::RuntimeOnly<Host::Handle<Actor>> _actor;
+    Host::RuntimeOnly<Host::Handle<Host::Skeleton::SkeletonAnimation>> _anim;
+    Host::RuntimeOnly<float> _timer;
+    Host::RuntimeOnly<int, -1> _idleCallId;
 };
 
 // Runs to random points of its bound, a new one every second, unless it is hurt.

@@ -51,42 +51,26 @@ nlohmann::json WriteTemplate(const Host::Handle<Host::GameObject>& handle) {
     return handle ? nlohmann::json(handle->name()) : nlohmann::json();
 }
 
-// Each copy gets its own modifier object, so two actors never share one.
-Attributes::ModifierData CloneModifier(const Attributes::ModifierData& data) {
-    return {data.AttributeName(), data.Modifier() ? data.Modifier()->Clone() : nullptr};
-}
 }  // namespace
 
 // ---- DamageOvertime
 
-DamageOvertime::DamageOvertime() {
+DamageOvertime::DamageOvertime() : _self(*this) {
     // A tick of damage never throws the defender into its hurt reaction.
     _damageDealer.DamageSource().CannotHurt = true;
 }
 
-DamageOvertime::DamageOvertime(const DamageOvertime& other)
-    : BaseStatus(other),
-      TargetId(0),
-      _damagePerSec(other._damagePerSec),
-      _healthPercentagePerSec(other._healthPercentagePerSec),
-      _period(other._period),
-      _damageDealer(other._damageDealer) {
-    if (other._template) {
-        _template = other._template;
-        _templateDamagePerSec = other._templateDamagePerSec;
-        _templateHealthPercentagePerSec = other._templateHealthPercentagePerSec;
-        _templatePeriod = other._templatePeriod;
-        _templateDealerDamage = other._templateDealerDamage;
-        _templateDealerHealthShare = other._templateDealerHealthShare;
-    } else {
-        _template = Host::Handle<DamageOvertime>(const_cast<DamageOvertime&>(other));
-        _templateDamagePerSec = other._damagePerSec;
-        _templateHealthPercentagePerSec = other._healthPercentagePerSec;
-        _templatePeriod = other._period;
-        _templateDealerDamage = other._damageDealer.DamageSource().DamageStat().BaseValue();
-        _templateDealerHealthShare = other._damageDealer.DamageSource().DamageHealthPercentage;
+void DamageOvertime::RemapHandles(const Host::HandleRemap& remap) {
+    _damageDealer.RemapEffects(remap);
+    if (!_template) {
+        _template = _self;
+        _templateDamagePerSec = _damagePerSec;
+        _templateHealthPercentagePerSec = _healthPercentagePerSec;
+        _templatePeriod = _period;
+        _templateDealerDamage = _damageDealer.DamageSource().DamageStat().BaseValue();
+        _templateDealerHealthShare = _damageDealer.DamageSource().DamageHealthPercentage;
     }
-    _damageDealer.DamageSource().CannotHurt = true;
+    _self = Host::Handle<DamageOvertime>(*this);
 }
 
 void DamageOvertime::RestoreTemplateValues() {
@@ -149,7 +133,6 @@ void DamageOvertime::DeclareFields(Host::TypeBuilder<DamageOvertime>& t) {
 // ---- Bleeding
 
 Bleeding::Bleeding() = default;
-Bleeding::Bleeding(const Bleeding& other) : BaseStatus(other), _period(other._period), _damageDealer(other._damageDealer) {}
 
 void Bleeding::StartStatus() {
     BaseStatus::StartStatus();
@@ -328,13 +311,6 @@ void PeriodicalStealAttribute::DeclareFields(Host::TypeBuilder<PeriodicalStealAt
 
 // ---- LifeStealOvertime
 
-LifeStealOvertime::LifeStealOvertime(const LifeStealOvertime& other)
-    : BaseStatus(other),
-      _linkEffect(other._linkEffect),
-      _lifeStealPercentagePerSec(other._lifeStealPercentagePerSec),
-      _lifeStealPerSec(other._lifeStealPerSec),
-      _maxDistance(other._maxDistance) {}
-
 void LifeStealOvertime::OnEnable() {
     _healthZero = Tallowpine::EventSystem::Subscription(
         "hzero", Host::Callback<int>::Bind<&LifeStealOvertime::OnHealthZero>(*this));
@@ -390,16 +366,6 @@ void LifeStealOvertime::DeclareFields(Host::TypeBuilder<LifeStealOvertime>& t) {
 // ---- DamageOvertimeShield
 
 DamageOvertimeShield::DamageOvertimeShield() { _damageDealer.DamageSource().CannotHurt = true; }
-
-DamageOvertimeShield::DamageOvertimeShield(const DamageOvertimeShield& other)
-    : BaseStatus(other),
-      _damageReductionMod(CloneModifier(other._damageReductionMod)),
-      _dealDamagePeriod(other._dealDamagePeriod),
-      _radius(other._radius),
-      _hasDamageDealer(other._hasDamageDealer),
-      _damageDealer(other._damageDealer) {
-    _damageDealer.DamageSource().CannotHurt = true;
-}
 
 void DamageOvertimeShield::StartStatus() {
     BaseStatus::StartStatus();

@@ -10,6 +10,7 @@
 #include "game/status/BaseStatus.h"
 #include "host/core/GameObject.h"
 #include "host/core/Handle.h"
+#include "host/core/RuntimeOnly.h"
 
 namespace Framework::Damage {
 class StealthAttributeEffect;
@@ -23,7 +24,6 @@ namespace Framework::Status {
 class DamageOvertime : public BaseStatus {
 public:
     DamageOvertime();
-    DamageOvertime(const DamageOvertime& other);
 
     float Damage() const { return _damagePerSec; }
     void SetDamage(float damage) { _damagePerSec = damage; }
@@ -32,13 +32,15 @@ public:
     float Period() const { return _period; }
     void SetPeriod(float period) { _period = period; }
     Damage::DamageDealer& DamageDealer() { return _damageDealer; }
-    int TargetId = 0;
+    Host::RuntimeOnly<int> TargetId;
 
     void StartStatus() override;
     static void DeclareFields(Host::TypeBuilder<DamageOvertime>& t);
 
 protected:
-    void RemapHandles(const Host::HandleRemap& remap) override { _damageDealer.RemapEffects(remap); }
+    // A copy remembers the object it was copied from (or that one's template) and the values it
+    // copied, so each life starts from them.
+    void RemapHandles(const Host::HandleRemap& remap) override;
     void OnEnable() override;
     void Execute() override;
 
@@ -50,10 +52,12 @@ private:
     float _healthPercentagePerSec = 0.f;
     float _period = 1.f;
     Damage::DamageDealer _damageDealer;
-    float _timer = 0.f;
-    Host::Handle<Actor> _actor;
-    Host::Handle<Actor> _owner;
+    Host::RuntimeOnly<float> _timer;
+    Host::RuntimeOnly<Host::Handle<Actor>> _actor;
+    Host::RuntimeOnly<Host::Handle<Actor>> _owner;
 
+    // Its own id, copied as is: until RemapHandles a copy's names the object it was copied from.
+    Host::Handle<DamageOvertime> _self;
     Host::Handle<DamageOvertime> _template;
     float _templateDamagePerSec = 0.f;
     float _templateHealthPercentagePerSec = 0.f;
@@ -67,7 +71,6 @@ private:
 class Bleeding : public BaseStatus {
 public:
     Bleeding();
-    Bleeding(const Bleeding& other);
     float _period = 1.f;
     Damage::DamageDealer& DamageDealer() { return _damageDealer; }
 
@@ -81,7 +84,7 @@ protected:
 
 private:
     Damage::DamageDealer _damageDealer;
-    float _periodTimer = 0.f;
+    Host::RuntimeOnly<float> _periodTimer;
 };
 
 // Sets its actor hurt every period (while it is not hurt already); interrupts its skills at start.
@@ -191,8 +194,6 @@ private:
 class LifeStealOvertime : public BaseStatus {
 public:
     LifeStealOvertime() = default;
-    // A copy has the data and listens once it is enabled.
-    LifeStealOvertime(const LifeStealOvertime& other);
     Host::Handle<Host::GameObject> _linkEffect;  // kept with the data; nothing shows it yet
     float _lifeStealPercentagePerSec = 0.f;
     float _lifeStealPerSec = 0.f;
@@ -210,11 +211,11 @@ protected:
     void End() override;
 
 private:
-    Host::Handle<Actor> _target;
-    Host::Handle<Actor> _owner;
-    float _timer = 0.f;
-    float _stealHP = 0.f;
-    Tallowpine::EventSystem::Subscription _healthZero;
+    Host::RuntimeOnly<Host::Handle<Actor>> _target;
+    Host::RuntimeOnly<Host::Handle<Actor>> _owner;
+    Host::RuntimeOnly<float> _timer;
+    Host::RuntimeOnly<float> _stealHP;
+    Host::RuntimeOnly<Tallowpine::EventSystem::Subscription> _healthZero;
 };
 
 // Lowers its actor's damage taken ("DmgReduction") and, with a dealer, hits every enemy within
@@ -222,8 +223,7 @@ private:
 class DamageOvertimeShield : public BaseStatus {
 public:
     DamageOvertimeShield();
-    DamageOvertimeShield(const DamageOvertimeShield& other);
-    Attributes::ModifierData _damageReductionMod;
+    Attributes::OwnModifierData _damageReductionMod;
     float _dealDamagePeriod = 1.f;
     float _radius = 2.f;
     Damage::DamageDealer& DamageDealer() { return _damageDealer; }
@@ -240,8 +240,8 @@ protected:
 
 private:
     Damage::DamageDealer _damageDealer;
-    Host::Handle<Actor> _actor;
-    float _damageTimer = 0.f;
+    Host::RuntimeOnly<Host::Handle<Actor>> _actor;
+    Host::RuntimeOnly<float> _damageTimer;
 };
 
 // A shield of one damage type on its actor's health: `_shieldBuff` plus `ShieldPercentage` × the

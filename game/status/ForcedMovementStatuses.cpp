@@ -16,7 +16,6 @@
 #include "host/time/Time.h"
 #include "host/tween/Tween.h"
 
-
 namespace Framework::Status {
 
 namespace {
@@ -192,14 +191,6 @@ void ThrowUp::DeclareFields(Host::TypeBuilder<ThrowUp>& t) {
 
 TossUp::TossUp() { SetExpirable(true); }
 
-TossUp::TossUp(const TossUp& other)
-    : BaseStatus(other),
-      _horizontalForce(other._horizontalForce),
-      _verticalForce(other._verticalForce),
-      _layingDuration(other._layingDuration) {
-    SetExpirable(true);
-}
-
 void TossUp::CancelDelays() {
     KillTween(_delayTweenId);
     KillTween(_delayFallingTweenId);
@@ -211,7 +202,11 @@ void TossUp::StartStatus() {
     _actor = actor;
     if (!actor) return;
     CancelDelays();
-    _onAir = _onGround = _layStill = _falling = _isStandUp = false;
+    _onAir = false;
+    _onGround = false;
+    _layStill = false;
+    _falling = false;
+    _isStandUp = false;
     if (auto* body = actor->Rigidbody()) {
         body->SetBodyType(Host::Physics::RigidbodyType2D::Dynamic);
         body->SetGravityScale(2.f);
@@ -337,8 +332,6 @@ template <class S> void Unsubscribe(Actor& target, S& status, bool& subscribed) 
 }
 }  // namespace
 
-Knockback::Knockback(const Knockback& other) : BaseStatus(other) {}
-
 bool Knockback::ValidateAddingCondition(Actor*, Actor* target) {
     return !(target && Has(*target, Tags::OnAir) && Has(*target, Tags::OnGrounded));
 }
@@ -413,8 +406,6 @@ void Knockback::End() {
 }
 
 // ---- Knockdown
-
-Knockdown::Knockdown(const Knockdown& other) : BaseStatus(other), _layingDuration(other._layingDuration) {}
 
 bool Knockdown::ValidateAddingCondition(Actor*, Actor* target) {
     if (!target) return false;
@@ -539,8 +530,6 @@ void Knockdown::End() {
 void Knockdown::DeclareFields(Host::TypeBuilder<Knockdown>& t) { t.Field("_layingDuration", &Knockdown::_layingDuration); }
 
 // ---- Knockout
-
-Knockout::Knockout(const Knockout& other) : BaseStatus(other), _layingDuration(other._layingDuration) {}
 
 bool Knockout::ValidateAddingCondition(Actor*, Actor* target) {
     if (!target) return false;

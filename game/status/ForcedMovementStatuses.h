@@ -9,6 +9,7 @@
 
 #include "game/status/BaseStatus.h"
 #include "host/core/Handle.h"
+#include "host/core/RuntimeOnly.h"
 #include "host/core/TypeRegistry.h"
 #include "host/math/Vector.h"
 
@@ -58,7 +59,6 @@ protected:
 class TossUp : public BaseStatus {
 public:
     TossUp();
-    TossUp(const TossUp& other);
 
     float _horizontalForce = 0.f;
     float _verticalForce = 0.f;
@@ -82,21 +82,20 @@ protected:
 private:
     void CancelDelays();
 
-    Host::Handle<Actor> _actor;
-    bool _onAir = false;
-    bool _onGround = false;
-    bool _layStill = false;
-    bool _falling = false;
-    bool _isStandUp = false;
-    int _delayTweenId = 0;
-    int _delayFallingTweenId = 0;
+    Host::RuntimeOnly<Host::Handle<Actor>> _actor;
+    Host::RuntimeOnly<bool> _onAir;
+    Host::RuntimeOnly<bool> _onGround;
+    Host::RuntimeOnly<bool> _layStill;
+    Host::RuntimeOnly<bool> _falling;
+    Host::RuntimeOnly<bool> _isStandUp;
+    Host::RuntimeOnly<int> _delayTweenId;
+    Host::RuntimeOnly<int> _delayFallingTweenId;
 };
 
 // A shove driven by the "knock-back" animation's "move" events, facing the source.
 class Knockback : public BaseStatus {
 public:
     Knockback() = default;
-    Knockback(const Knockback& other);
 
     bool ValidateAddingCondition(Actor* owner, Actor* target) override;
     void StartStatus() override;
@@ -109,10 +108,10 @@ protected:
     void End() override;
 
 private:
-    int _tweenId = 0;
-    const Host::Skeleton::EventData* _moveEventData = nullptr;  // owned by the target's skeleton data
-    Host::Vector3 _dir;
-    bool _subscribed = false;
+    Host::RuntimeOnly<int> _tweenId;
+    Host::RuntimeOnly<const Host::Skeleton::EventData*> _moveEventData;  // owned by the target's skeleton data
+    Host::RuntimeOnly<Host::Vector3> _dir;
+    Host::RuntimeOnly<bool> _subscribed;
 };
 
 // Falls ("knock-down-1" standing, "knock-down-2" already down), lies for _layingDuration, stands
@@ -120,7 +119,6 @@ private:
 class Knockdown : public BaseStatus {
 public:
     Knockdown() = default;
-    Knockdown(const Knockdown& other);
 
     float _layingDuration = 0.f;
 
@@ -140,12 +138,12 @@ protected:
     void End() override;
 
 private:
-    bool _isStandingUp = false;
-    bool _layDown = false;
-    int _waitId = 0;
-    std::string _animation;
-    const Host::Skeleton::EventData* _moveEventData = nullptr;  // owned by the target's skeleton data
-    bool _subscribed = false;
+    Host::RuntimeOnly<bool> _isStandingUp;
+    Host::RuntimeOnly<bool> _layDown;
+    Host::RuntimeOnly<int> _waitId;
+    Host::RuntimeOnly<std::string> _animation;
+    Host::RuntimeOnly<const Host::Skeleton::EventData*> _moveEventData;  // owned by the target's skeleton data
+    Host::RuntimeOnly<bool> _subscribed;
 };
 
 // Bounces on the ground ("bound"), lies for _layingDuration, stands up ("up"); only on a target
@@ -153,7 +151,6 @@ private:
 class Knockout : public BaseStatus {
 public:
     Knockout() = default;
-    Knockout(const Knockout& other);
 
     float _layingDuration = 0.f;
 
@@ -170,9 +167,9 @@ protected:
     void End() override;
 
 private:
-    bool _isStandingUp = false;
-    bool _layDown = false;
-    int _waitId = 0;
+    Host::RuntimeOnly<bool> _isStandingUp;
+    Host::RuntimeOnly<bool> _layDown;
+    Host::RuntimeOnly<int> _waitId;
 };
 
 // Pulled towards its source, one movement step a frame, until it reaches it or the source is gone.
@@ -191,7 +188,6 @@ protected:
 class Slide : public BaseStatus {
 public:
     Slide() = default;
-    Slide(const Slide& other) : BaseStatus(other), _slideSpeed(other._slideSpeed) {}
 
     float _slideSpeed = 0.f;
 
@@ -202,14 +198,13 @@ protected:
     void Execute() override;
 
 private:
-    Host::Handle<Actor> _actor;
+    Host::RuntimeOnly<Host::Handle<Actor>> _actor;
 };
 
 // The joystick steers the opposite way while it runs.
 class FlipMovementDirection : public BaseStatus {
 public:
     FlipMovementDirection() = default;
-    FlipMovementDirection(const FlipMovementDirection& other) : BaseStatus(other) {}
 
     void StartStatus() override;
 
@@ -218,7 +213,7 @@ protected:
     void End() override;
 
 private:
-    Host::Handle<Actor> _actor;
+    Host::RuntimeOnly<Host::Handle<Actor>> _actor;
 };
 
 }  // namespace Framework::Status

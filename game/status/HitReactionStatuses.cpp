@@ -47,8 +47,6 @@ void Invoke(const StatusCallbacks& callbacks) {
 
 // ---- Hurt
 
-Hurt::Hurt(const Hurt& other) : BaseStatus(other), allowMoveBack(other.allowMoveBack) {}
-
 Hurt::~Hurt() {
     Unsubscribe();
     CancelTween();
@@ -148,8 +146,6 @@ void Hurt::DeclareFields(Host::TypeBuilder<Hurt>& t) { t.Field("allowMoveBack", 
 
 // ---- DeathMark
 
-DeathMark::DeathMark(const DeathMark& other)
-    : BaseStatus(other), deathEffect(other.deathEffect), onActivateMark(other.onActivateMark) {}
 DeathMark::~DeathMark() = default;
 
 void DeathMark::StartStatus() {
@@ -248,7 +244,6 @@ void DelayExplode::DeclareFields(Host::TypeBuilder<DelayExplode>& t) {
 
 // ---- Contagion
 
-Contagion::Contagion(const Contagion& other) : BaseStatus(other), status(other.status) {}
 Contagion::~Contagion() = default;
 
 void Contagion::StartStatus() {
@@ -274,8 +269,6 @@ void Contagion::DeclareFields(Host::TypeBuilder<Contagion>& t) { t.Field("_statu
 
 // ---- CauseStatusOnHit
 
-CauseStatusOnHit::CauseStatusOnHit(const CauseStatusOnHit& other)
-    : BaseStatus(other), status(other.status), onlyNormalAttack(other.onlyNormalAttack), radius(other.radius) {}
 CauseStatusOnHit::~CauseStatusOnHit() = default;
 
 void CauseStatusOnHit::StartStatus() {
@@ -353,7 +346,6 @@ void Shock::DeclareFields(Host::TypeBuilder<Shock>&) {}
 
 // ---- Break
 
-Break::Break(const Break& other) : CompositeStatus(other) {}
 Break::~Break() = default;
 
 void Break::StartStatus() {

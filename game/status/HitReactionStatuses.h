@@ -12,6 +12,7 @@
 #include "framework/events/Subscription.h"
 #include "game/status/BaseStatus.h"
 #include "host/core/Handle.h"
+#include "host/core/RuntimeOnly.h"
 #include "host/core/TypeRegistry.h"
 
 namespace Host::Skeleton {
@@ -42,7 +43,6 @@ using StatusCallbacks = std::vector<std::function<void()>>;
 class Hurt : public BaseStatus {
 public:
     Hurt() = default;
-    Hurt(const Hurt& other);
     ~Hurt() override;
 
     bool allowMoveBack = true;
@@ -64,10 +64,10 @@ private:
     void CancelTween();
     void Unsubscribe();
 
-    const Host::Skeleton::EventData* _moveEventData = nullptr;  // owned by the target's skeleton data
-    int _tweenId = -1;
-    std::string _animation;
-    Host::Handle<Actor> _subscribed;  // whose animation events we hear
+    Host::RuntimeOnly<const Host::Skeleton::EventData*> _moveEventData;  // owned by the target's skeleton data
+    Host::RuntimeOnly<int, -1> _tweenId;
+    Host::RuntimeOnly<std::string> _animation;
+    Host::RuntimeOnly<Host::Handle<Actor>> _subscribed;  // whose animation events we hear
 };
 
 // Marks the target for death: no death animation while marked, and a kill by the mark's source
@@ -75,7 +75,6 @@ private:
 class DeathMark : public BaseStatus {
 public:
     DeathMark() = default;
-    DeathMark(const DeathMark& other);
     ~DeathMark() override;
 
     Host::Handle<Host::GameObject> deathEffect;
@@ -92,8 +91,9 @@ protected:
 private:
     void OnHealthZero(int identity);
     void OnKilledBy(Actor* attacker, Actor* defender, Damage::DamageSource& source, Damage::HitResult result);
-    Host::Handle<Actor> _actor;
-    Tallowpine::EventSystem::Subscription _hzero, _killby;
+    Host::RuntimeOnly<Host::Handle<Actor>> _actor;
+    Host::RuntimeOnly<Tallowpine::EventSystem::Subscription> _hzero;
+    Host::RuntimeOnly<Tallowpine::EventSystem::Subscription> _killby;
 };
 
 // Explodes at its end: its effect at its position and, while its source lives, area damage around
@@ -129,7 +129,6 @@ private:
 class Contagion : public BaseStatus {
 public:
     Contagion() = default;
-    Contagion(const Contagion& other);
     ~Contagion() override;
 
     Host::Handle<Host::GameObject> status;
@@ -143,8 +142,8 @@ protected:
 
 private:
     void OnDamageResult(Actor* attacker, Actor* defender, Damage::DamageSource& source, Damage::HitResult result);
-    Host::Handle<Actor> _actor;
-    Tallowpine::EventSystem::Subscription _damresult;
+    Host::RuntimeOnly<Host::Handle<Actor>> _actor;
+    Host::RuntimeOnly<Tallowpine::EventSystem::Subscription> _damresult;
 };
 
 // Strikes back: an attacker hitting its actor (with the basic attack only, and from within the
@@ -152,7 +151,6 @@ private:
 class CauseStatusOnHit : public BaseStatus {
 public:
     CauseStatusOnHit() = default;
-    CauseStatusOnHit(const CauseStatusOnHit& other);
     ~CauseStatusOnHit() override;
 
     Host::Handle<Host::GameObject> status;
@@ -169,8 +167,8 @@ protected:
 
 private:
     void OnHitTag(Actor* attacker, Actor* defender, int skillId);
-    Host::Handle<Actor> _actor;
-    Tallowpine::EventSystem::Subscription _hittag;
+    Host::RuntimeOnly<Host::Handle<Actor>> _actor;
+    Host::RuntimeOnly<Tallowpine::EventSystem::Subscription> _hittag;
 };
 
 // Kills its actor at its end, invincible or not.
@@ -221,7 +219,6 @@ public:
 class Break : public CompositeStatus {
 public:
     Break() = default;
-    Break(const Break& other);
     ~Break() override;
 
     void StartStatus() override;
@@ -231,8 +228,8 @@ protected:
     void End() override;
 
 private:
-    Host::Handle<Actor> _actor;
-    std::vector<Host::Handle<Skills::BaseSkill>> _paused;
+    Host::RuntimeOnly<Host::Handle<Actor>> _actor;
+    Host::RuntimeOnly<std::vector<Host::Handle<Skills::BaseSkill>>> _paused;
 };
 
 }  // namespace Framework::Status

@@ -232,8 +232,6 @@ void Zombie::End() {
 
 // ---- invisibility
 
-Invisible::Invisible(const Invisible& other) : BaseStatus(other) {}
-
 void Invisible::OnEnable() {
     _hitTag = Subscription(Skills::Events::HitTag, Skills::HitTagCallback::Bind<&Invisible::OnHitTag>(*this));
     _cast = Subscription(Skills::Events::Cast, Skills::SkillCallback::Bind<&Invisible::OnCast>(*this));

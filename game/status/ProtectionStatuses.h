@@ -13,6 +13,7 @@
 #include "framework/events/Subscription.h"
 #include "framework/stat/StatModifier.h"
 #include "game/status/BaseStatus.h"
+#include "host/core/RuntimeOnly.h"
 
 namespace Framework::Character {
 class BaseHealth;
@@ -160,7 +161,6 @@ class Invisible : public BaseStatus {
 public:
     Invisible() = default;
     // A copy listens once it is enabled.
-    Invisible(const Invisible& other);
     void StartStatus() override;
     void OnHitTag(Actor* attacker, Actor* defender, int skillId);
     void OnCast(Actor* caster, Skills::BaseSkill* skill);
@@ -172,9 +172,9 @@ protected:
     void OnDisable() override;
 
 private:
-    Host::Handle<Actor> _actor;
-    Tallowpine::EventSystem::Subscription _hitTag;
-    Tallowpine::EventSystem::Subscription _cast;
+    Host::RuntimeOnly<Host::Handle<Actor>> _actor;
+    Host::RuntimeOnly<Tallowpine::EventSystem::Subscription> _hitTag;
+    Host::RuntimeOnly<Tallowpine::EventSystem::Subscription> _cast;
 };
 
 }  // namespace Framework::Status

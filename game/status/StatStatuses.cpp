@@ -31,16 +31,6 @@ constexpr std::array<int, 3> kActiveSkillIds{0, 1, 2};
 
 bool IsActiveSkillId(int id) { return id >= 0 && id <= 2; }
 
-
-// Order is kept too: Clone resets it to the type's number.
-StatModifierPtr CopyOf(const StatModifierPtr& mod) {
-    if (!mod) return nullptr;
-    auto copy = std::make_shared<StatModifier>(mod->Value(), mod->Type(), mod->Order, mod->Source);
-    return copy;
-}
-
-ModifierData CopyOf(const ModifierData& data) { return ModifierData(data.AttributeName(), CopyOf(data.Modifier())); }
-
 // ---- data conversions: {"_value": 0.1, "_type": "PercentAdd" or 1, "Order": 1}
 
 StatModType TypeFromJson(const nlohmann::json& j) {
@@ -107,14 +97,14 @@ nlohmann::json DamageSourceToJson(const Damage::DamageSource& source) {
 
 // A field holding a ModifierData member.
 template <class T>
-void ModifierDataField(Host::TypeBuilder<T>& t, const char* name, ModifierData T::*member) {
+void ModifierDataField(Host::TypeBuilder<T>& t, const char* name, Attributes::OwnModifierData T::*member) {
     t.Field(
         name, [member](T& s, const nlohmann::json& j) { s.*member = ModifierDataFromJson(j); },
         [member](const T& s) { return ModifierDataToJson(s.*member); });
 }
 
 template <class T>
-void ModifierField(Host::TypeBuilder<T>& t, const char* name, StatModifierPtr T::*member) {
+void ModifierField(Host::TypeBuilder<T>& t, const char* name, Tallowpine::Stat::OwnModifierPtr T::*member) {
     t.Field(
         name, [member](T& s, const nlohmann::json& j) { s.*member = ModifierFromJson(j); },
         [member](const T& s) { return ModifierToJson(s.*member); });
@@ -132,8 +122,6 @@ Skills::SkillDamageDealer* DealerHolderOf(Skills::BaseSkill* skill) {
 }  // namespace
 
 // ---- StatStatus
-
-StatStatus::StatStatus(const StatStatus& other) : BaseStatus(other), _modifierData(CopyOf(other._modifierData)) {}
 
 void StatStatus::Awake() {
     if (const auto& mod = _modifierData.Modifier()) mod->Source = this;
@@ -164,9 +152,6 @@ const Attributes::StatKey& MagicalDmgMulKey() {
 }
 }  // namespace
 
-Vulnerable::Vulnerable(const Vulnerable& other)
-    : BaseStatus(other), _receiveMoreDamagePercentage(other._receiveMoreDamagePercentage) {}
-
 void Vulnerable::Awake() {
     _mod = std::make_shared<StatModifier>(_receiveMoreDamagePercentage, StatModType::PercentAdd, this);
 }
@@ -191,11 +176,6 @@ void Vulnerable::DeclareFields(Host::TypeBuilder<Vulnerable>& t) {
 }
 
 // ---- Ghost
-
-Ghost::Ghost(const Ghost& other)
-    : BaseStatus(other),
-      _immunePhysicalDamage(other._immunePhysicalDamage),
-      _magicalDamageReceiveModValue(other._magicalDamageReceiveModValue) {}
 
 void Ghost::Awake() {
     _magicalReceiveDamageMod =
@@ -244,9 +224,6 @@ void MagicResistance::StartStatus() {
 
 // ---- TemporaryBuffAttackCount / TemporaryBuffHitCount
 
-TemporaryBuffAttackCount::TemporaryBuffAttackCount(const TemporaryBuffAttackCount& other)
-    : BaseStatus(other), _modData(CopyOf(other._modData)), _hitNumber(other._hitNumber) {}
-
 void TemporaryBuffAttackCount::Awake() { SetExpirable(true); }
 
 void TemporaryBuffAttackCount::OnEnable() {
@@ -291,9 +268,6 @@ void TemporaryBuffAttackCount::DeclareFields(Host::TypeBuilder<TemporaryBuffAtta
 
 // ---- BuffAttackerOnHit
 
-BuffAttackerOnHit::BuffAttackerOnHit(const BuffAttackerOnHit& other)
-    : BaseStatus(other), _modData(CopyOf(other._modData)) {}
-
 void BuffAttackerOnHit::OnEnable() {
     _beginCalculation = Subscription(Damage::Events::BeginCalculation,
                                      Damage::BeginCalculationCallback::Bind<&BuffAttackerOnHit::OnBeginCalculation>(*this));
@@ -320,13 +294,6 @@ void BuffAttackerOnHit::DeclareFields(Host::TypeBuilder<BuffAttackerOnHit>& t) {
 }
 
 // ---- StackableBuffOnHitTarget
-
-StackableBuffOnHitTarget::StackableBuffOnHitTarget(const StackableBuffOnHitTarget& other)
-    : BaseStatus(other),
-      _skillId(other._skillId),
-      _maxBuffStack(other._maxBuffStack),
-      _buffPercentage(other._buffPercentage),
-      _buffData(CopyOf(other._buffData)) {}
 
 void StackableBuffOnHitTarget::Awake() {
     _hitTag = Subscription(Skills::Events::HitTag,
@@ -368,12 +335,6 @@ void StackableBuffOnHitTarget::DeclareFields(Host::TypeBuilder<StackableBuffOnHi
 }
 
 // ---- ReflectDamageStatus
-
-ReflectDamageStatus::ReflectDamageStatus(const ReflectDamageStatus& other)
-    : BaseStatus(other),
-      _reflectPercentage(other._reflectPercentage),
-      _reflectDamageType(other._reflectDamageType),
-      _damageSource(other._damageSource) {}
 
 void ReflectDamageStatus::Awake() {
     _damageSource.CannotEvade = true;
@@ -420,9 +381,6 @@ void ReflectDamageStatus::DeclareFields(Host::TypeBuilder<ReflectDamageStatus>& 
 
 // ---- ModifyActiveSkillCooldown
 
-ModifyActiveSkillCooldown::ModifyActiveSkillCooldown(const ModifyActiveSkillCooldown& other)
-    : BaseStatus(other), _mod(CopyOf(other._mod)) {}
-
 void ModifyActiveSkillCooldown::Awake() {
     if (_mod) _mod->Source = this;
     _modified.reserve(4);
@@ -454,15 +412,11 @@ void ModifyActiveSkillCooldown::DeclareFields(Host::TypeBuilder<ModifyActiveSkil
 
 // ---- ModifyActiveSkillDamage
 
-ModifyActiveSkillDamage::ModifyActiveSkillDamage(const ModifyActiveSkillDamage& other)
-    : BaseStatus(other), _mod(CopyOf(other._mod)) {
-    _modified.reserve(kActiveSkillIds.size());
-}
-
 void ModifyActiveSkillDamage::StartStatus() {
     BaseStatus::StartStatus();
     _actor = ParentActor();
     _modified.clear();
+    _modified.reserve(kActiveSkillIds.size());  // once: later lives reuse it
     auto* actor = _actor.get();
     if (!actor || !_mod) return;
     for (int id : kActiveSkillIds) {

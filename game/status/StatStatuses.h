@@ -17,6 +17,7 @@
 #include "game/actors/Actor.h"
 #include "game/status/BaseStatus.h"
 #include "host/core/Handle.h"
+#include "host/core/RuntimeOnly.h"
 
 namespace Framework::Damage {
 class TemporaryAttributeEffect;
@@ -34,8 +35,6 @@ using Tallowpine::Stat::StatModifierPtr;
 class StatStatus : public BaseStatus {
 public:
     StatStatus() = default;
-    // A copy gets its own modifier (the template's value, type and order).
-    StatStatus(const StatStatus& other);
 
     // An adder may change the modifier's value between a deferred creation and the start.
     Attributes::ModifierData& ModifierData() { return _modifierData; }
@@ -50,15 +49,14 @@ protected:
     void End() override;
 
 private:
-    Attributes::ModifierData _modifierData;
-    Host::Handle<Actor> _actor;
+    Attributes::OwnModifierData _modifierData;
+    Host::RuntimeOnly<Host::Handle<Actor>> _actor;
 };
 
 // "DmgReduction" changed by a share (PercentAdd) while it runs.
 class Vulnerable : public BaseStatus {
 public:
     Vulnerable() = default;
-    Vulnerable(const Vulnerable& other);
 
     float ReceiveMoreDamagePercentage() const { return _receiveMoreDamagePercentage; }
     void SetReceiveMoreDamagePercentage(float percentage);
@@ -73,8 +71,8 @@ protected:
 
 private:
     float _receiveMoreDamagePercentage = 0.f;
-    StatModifierPtr _mod;
-    Host::Handle<Actor> _actor;
+    Host::RuntimeOnly<StatModifierPtr> _mod;
+    Host::RuntimeOnly<Host::Handle<Actor>> _actor;
 };
 
 // "MagicalDmgMul" changed by a share while it runs; at its end it also clears the immunity status
@@ -82,7 +80,6 @@ private:
 class Ghost : public BaseStatus {
 public:
     Ghost() = default;
-    Ghost(const Ghost& other);
 
     float MagicalDamageReceiveModValue() const { return _magicalDamageReceiveModValue; }
     const StatModifierPtr& Modifier() const { return _magicalReceiveDamageMod; }
@@ -100,9 +97,9 @@ protected:
 private:
     Host::Handle<Host::GameObject> _immunePhysicalDamage;  // a status template
     float _magicalDamageReceiveModValue = 0.f;
-    Host::Handle<Actor> _actor;
-    Host::Handle<BaseStatus> _immuneStatus;
-    StatModifierPtr _magicalReceiveDamageMod;
+    Host::RuntimeOnly<Host::Handle<Actor>> _actor;
+    Host::RuntimeOnly<Host::Handle<BaseStatus>> _immuneStatus;
+    Host::RuntimeOnly<StatModifierPtr> _magicalReceiveDamageMod;
 };
 
 // A marker: finds its actor and changes nothing.
@@ -123,7 +120,6 @@ class ChangeAllAttributes : public BaseStatus {};
 class TemporaryBuffAttackCount : public BaseStatus {
 public:
     TemporaryBuffAttackCount() = default;
-    TemporaryBuffAttackCount(const TemporaryBuffAttackCount& other);
 
     Attributes::ModifierData& ModData() { return _modData; }
     int HitNumber() const { return _hitNumber; }
@@ -142,11 +138,11 @@ protected:
     virtual void AddTemporaryModifier(Actor& defender);
 
 private:
-    Attributes::ModifierData _modData;
+    Attributes::OwnModifierData _modData;
     int _hitNumber = 0;
-    Host::Handle<Actor> _actor;
-    int _hitCounter = 0;
-    Tallowpine::EventSystem::Subscription _beginCalculation;
+    Host::RuntimeOnly<Host::Handle<Actor>> _actor;
+    Host::RuntimeOnly<int> _hitCounter;
+    Host::RuntimeOnly<Tallowpine::EventSystem::Subscription> _beginCalculation;
 };
 
 // As TemporaryBuffAttackCount, with a defender-side modifier.
@@ -159,7 +155,6 @@ protected:
 class BuffAttackerOnHit : public BaseStatus {
 public:
     BuffAttackerOnHit() = default;
-    BuffAttackerOnHit(const BuffAttackerOnHit& other);
 
     Attributes::ModifierData& ModData() { return _modData; }
 
@@ -172,9 +167,9 @@ protected:
     void OnDisable() override;
 
 private:
-    Attributes::ModifierData _modData;
-    Host::Handle<Actor> _actor;
-    Tallowpine::EventSystem::Subscription _beginCalculation;
+    Attributes::OwnModifierData _modData;
+    Host::RuntimeOnly<Host::Handle<Actor>> _actor;
+    Host::RuntimeOnly<Tallowpine::EventSystem::Subscription> _beginCalculation;
 };
 
 // Each hit the actor lands with skill `_skillId` raises a stat by one more `_buffPercentage`, up to
@@ -182,7 +177,6 @@ private:
 class StackableBuffOnHitTarget : public BaseStatus {
 public:
     StackableBuffOnHitTarget() = default;
-    StackableBuffOnHitTarget(const StackableBuffOnHitTarget& other);
 
     int SkillId() const { return _skillId; }
     int MaxBuffStack() const { return _maxBuffStack; }
@@ -203,10 +197,10 @@ private:
     int _skillId = 0;
     int _maxBuffStack = 20;
     float _buffPercentage = 0.f;
-    Attributes::ModifierData _buffData;
-    Host::Handle<Actor> _actor;
-    int _currentStack = 0;
-    Tallowpine::EventSystem::Subscription _hitTag;
+    Attributes::OwnModifierData _buffData;
+    Host::RuntimeOnly<Host::Handle<Actor>> _actor;
+    Host::RuntimeOnly<int> _currentStack;
+    Host::RuntimeOnly<Tallowpine::EventSystem::Subscription> _hitTag;
 };
 
 // Prepares a reflect damage source from every matching hit the actor takes: a share of the
@@ -214,7 +208,6 @@ private:
 class ReflectDamageStatus : public BaseStatus {
 public:
     ReflectDamageStatus() = default;
-    ReflectDamageStatus(const ReflectDamageStatus& other);
 
     float ReflectPercentage() const { return _reflectPercentage; }
     void SetReflectPercentage(float percentage) { _reflectPercentage = percentage; }
@@ -236,15 +229,14 @@ private:
     float _reflectPercentage = 0.f;
     Damage::DamageType _reflectDamageType = Damage::DamageType::PHYSICAL;
     Damage::DamageSource _damageSource;
-    Host::Handle<Actor> _actor;
-    Tallowpine::EventSystem::Subscription _beginCalculation;
+    Host::RuntimeOnly<Host::Handle<Actor>> _actor;
+    Host::RuntimeOnly<Tallowpine::EventSystem::Subscription> _beginCalculation;
 };
 
 // One cooldown modifier on every active skill of the actor while it runs.
 class ModifyActiveSkillCooldown : public BaseStatus {
 public:
     ModifyActiveSkillCooldown() = default;
-    ModifyActiveSkillCooldown(const ModifyActiveSkillCooldown& other);
 
     const StatModifierPtr& Modifier() const { return _mod; }
 
@@ -256,10 +248,10 @@ protected:
     void End() override;
 
 private:
-    StatModifierPtr _mod;
-    Host::Handle<Actor> _actor;
+    Tallowpine::Stat::OwnModifierPtr _mod;
+    Host::RuntimeOnly<Host::Handle<Actor>> _actor;
     // The skills it went on, so the end takes it off exactly those.
-    std::vector<Host::Handle<Skills::BaseSkill>> _modified;
+    Host::RuntimeOnly<std::vector<Host::Handle<Skills::BaseSkill>>> _modified;
 };
 
 // One damage modifier on the dealers of the actor's skills 0, 1 and 2 while it runs; a missing
@@ -267,7 +259,6 @@ private:
 class ModifyActiveSkillDamage : public BaseStatus {
 public:
     ModifyActiveSkillDamage() = default;
-    ModifyActiveSkillDamage(const ModifyActiveSkillDamage& other);
 
     const StatModifierPtr& Modifier() const { return _mod; }
 
@@ -278,17 +269,15 @@ protected:
     void End() override;
 
 private:
-    StatModifierPtr _mod;
-    Host::Handle<Actor> _actor;
-    std::vector<Host::Handle<Skills::SkillDamageDealer>> _modified;
+    Tallowpine::Stat::OwnModifierPtr _mod;
+    Host::RuntimeOnly<Host::Handle<Actor>> _actor;
+    Host::RuntimeOnly<std::vector<Host::Handle<Skills::SkillDamageDealer>>> _modified;
 };
 
 // Each cast of skill 0, 1 or 2 by the actor is free of cooldown with `_chance`.
 class ResetCooldownChance : public BaseStatus {
 public:
     ResetCooldownChance() = default;
-    // A copy listens once it is enabled.
-    ResetCooldownChance(const ResetCooldownChance& other) : BaseStatus(other), _chance(other._chance) {}
 
     float Chance() const { return _chance; }
     void SetChance(float chance) { _chance = chance; }
@@ -304,8 +293,8 @@ protected:
 
 private:
     float _chance = 0.f;
-    Host::Handle<Actor> _actor;
-    Tallowpine::EventSystem::Subscription _cast;
+    Host::RuntimeOnly<Host::Handle<Actor>> _actor;
+    Host::RuntimeOnly<Tallowpine::EventSystem::Subscription> _cast;
 };
 
 // The actor's basic attack carries the temporary attribute effect of the status's own object

@@ -69,13 +69,6 @@ void ImmuneStatusTagThreshold::OnActive(float deltaTime) {
 
 // ---- engine
 
-StatusEngine::StatusEngine(const StatusEngine& other)
-    : Host::Behaviour(other),
-      _negativeStatusDurationMul(other._negativeStatusDurationMul),
-      _immuneNegativeStatus(other._immuneNegativeStatus),
-      _immuneStatuses(other._immuneStatuses),
-      _usingStatusThreshold(other._usingStatusThreshold) {}
-
 void StatusEngine::Initialize(Actor& actor) {
     // A reused actor may still carry statuses of its last life: they end and go back to their
     // pools, so none lingers under the actor outside every list.

@@ -18,6 +18,7 @@
 #include "game/status/BaseStatus.h"
 #include "host/core/Component.h"
 #include "host/core/Handle.h"
+#include "host/core/RuntimeOnly.h"
 #include "host/events/Callback.h"
 
 namespace Framework::Status {
@@ -78,8 +79,6 @@ private:
 class StatusEngine : public Host::Behaviour, public Character::IStatusEngine {
 public:
     StatusEngine() = default;
-    // A copy has the template's settings, immune classes and thresholds' places; no statuses.
-    StatusEngine(const StatusEngine& other);
 
     // Stored and exposed; nothing here applies them.
     float NegativeStatusDurationMul() const { return _negativeStatusDurationMul; }
@@ -152,19 +151,19 @@ private:
     float _negativeStatusDurationMul = 1.f;
     bool _immuneNegativeStatus = false;
     std::vector<std::type_index> _immuneStatuses;
-    std::vector<Host::Handle<BaseStatusThreshold>> _statusThresholds;
-    Host::Handle<Actor> _actor;
-    std::vector<std::string> _immuneTags;
+    Host::RuntimeOnly<std::vector<Host::Handle<BaseStatusThreshold>>> _statusThresholds;
+    Host::RuntimeOnly<Host::Handle<Actor>> _actor;
+    Host::RuntimeOnly<std::vector<std::string>> _immuneTags;
     // The statuses in order of creation; the handles beside them tell whether each still exists.
-    std::vector<BaseStatus*> _statuses;
-    std::vector<Host::Handle<BaseStatus>> _handles;
+    Host::RuntimeOnly<std::vector<BaseStatus*>> _statuses;
+    Host::RuntimeOnly<std::vector<Host::Handle<BaseStatus>>> _handles;
     struct TickEntry {
         Host::Handle<BaseStatus> status;
         std::uint32_t life;
     };
-    std::vector<TickEntry> _tickWalk;  // reused: the statuses present when a tick starts
+    Host::RuntimeOnly<std::vector<TickEntry>> _tickWalk;  // reused: the statuses present when a tick starts
     bool _usingStatusThreshold = false;
-    bool _isLocked = false;
+    Host::RuntimeOnly<bool> _isLocked;
 };
 
 }  // namespace Framework::Status

@@ -63,8 +63,6 @@ void StatusGraphic::DeclareFields(Host::TypeBuilder<StatusGraphic>& t) { t.Field
 
 // ---- StatusHeader
 
-StatusHeader::StatusHeader(const StatusHeader& other) : Host::Behaviour(other), image(other.image) {}
-
 void StatusHeader::Awake() {
     if (auto* rect = transform().gameObject().rectTransform()) _rectTransform = Host::Handle<Host::RectTransform>(*rect);
 }
@@ -201,8 +199,6 @@ void StatusIcon::SetDurationPercentage(float percentage) {
 
 // ---- StatusBar
 
-StatusBar::StatusBar(const StatusBar& other) : Host::Behaviour(other), lookup(other.lookup) {}
-
 void StatusBar::Awake() {
     std::vector<StatusIcon*> icons;
     gameObject().GetComponentsInChildren<StatusIcon>(icons, true);
@@ -277,8 +273,6 @@ void GraphicStatus::SetActiveRenderer(bool active) {
     if (trans.childCount() > 0) trans.GetChild(0).gameObject().SetActive(active);
 }
 
-GhostEffectStatus::GhostEffectStatus(const GhostEffectStatus& other) : BaseStatus(other), color(other.color) {}
-
 Host::Skeleton::SkeletonAfterImage* GhostEffectStatus::Ghost() const { return _ghost.get(); }
 
 void GhostEffectStatus::StartStatus() {
@@ -302,9 +296,6 @@ void GhostEffectStatus::End() {
 
 void GhostEffectStatus::DeclareFields(Host::TypeBuilder<GhostEffectStatus>& t) { t.Field("_color", &GhostEffectStatus::color); }
 
-ChangeAnimationSetStatus::ChangeAnimationSetStatus(const ChangeAnimationSetStatus& other)
-    : BaseStatus(other), setKeyword(other.setKeyword) {}
-
 void ChangeAnimationSetStatus::StartStatus() {
     BaseStatus::StartStatus();
     auto* engine = GetComponentInParent<Character::SpineAnimationEngine>(true);
@@ -320,8 +311,6 @@ void ChangeAnimationSetStatus::DeclareFields(Host::TypeBuilder<ChangeAnimationSe
     t.Field("_setKeyword", &ChangeAnimationSetStatus::setKeyword);
 }
 
-Rage::Rage(const Rage& other) : BaseStatus(other) {}
-
 void Rage::StartStatus() {
     BaseStatus::StartStatus();
     Actor* found = ParentActor();
@@ -334,15 +323,6 @@ void Rage::End() {
 }
 
 // ---- StatusSurface
-
-StatusSurface::StatusSurface(const StatusSurface& other)
-    : Host::Behaviour(other),
-      statusPrefab(other.statusPrefab),
-      targetMask(other.targetMask),
-      startAnimation(other.startAnimation),
-      idleAnimation(other.idleAnimation),
-      endAnimation(other.endAnimation),
-      Duration(other.Duration) {}
 
 Host::Skeleton::SkeletonAnimation* StatusSurface::Skeleton() const {
     if (auto* found = _skeletonAnimation.get()) return found;

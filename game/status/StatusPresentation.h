@@ -16,6 +16,7 @@
 #include "game/status/BaseStatus.h"
 #include "host/core/Component.h"
 #include "host/core/Handle.h"
+#include "host/core/RuntimeOnly.h"
 #include "host/core/TypeRegistry.h"
 #include "host/math/Vector.h"
 #include "host/physics/Contact2D.h"
@@ -51,10 +52,9 @@ public:
 class StatusHeader : public Host::Behaviour {
 public:
     Host::Handle<Host::UI::Image> image;
-    int StatusInstanceId = 0;
+    Host::RuntimeOnly<int> StatusInstanceId;
 
     StatusHeader() = default;
-    StatusHeader(const StatusHeader& other);
     Host::RectTransform* RectTransform() const;
     void SetIcon(std::string_view sprite);
     static void DeclareFields(Host::TypeBuilder<StatusHeader>& t);
@@ -63,7 +63,7 @@ protected:
     void Awake() override;
 
 private:
-    Host::Handle<Host::RectTransform> _rectTransform;
+    Host::RuntimeOnly<Host::Handle<Host::RectTransform>> _rectTransform;
 };
 
 // On the actor's world-space canvas: one header per status with a graphic, in order of arrival,
@@ -145,7 +145,6 @@ public:
     Host::Handle<StatusImageLookup> lookup;
 
     StatusBar() = default;
-    StatusBar(const StatusBar& other);
 
     // Nothing calls it by itself: a screen that wants the bar gives it its actor.
     void Initialize(Actor& actor);
@@ -164,11 +163,11 @@ private:
     void Redraw();
     const std::string* SpriteOf(const BaseStatus& status) const;
 
-    std::vector<Host::Handle<StatusIcon>> _statusImages;
-    Host::Handle<Actor> _actor;
-    std::vector<Host::Handle<BaseStatus>> _statuses;
-    Tallowpine::EventSystem::Subscription _added;
-    Tallowpine::EventSystem::Subscription _removed;
+    Host::RuntimeOnly<std::vector<Host::Handle<StatusIcon>>> _statusImages;
+    Host::RuntimeOnly<Host::Handle<Actor>> _actor;
+    Host::RuntimeOnly<std::vector<Host::Handle<BaseStatus>>> _statuses;
+    Host::RuntimeOnly<Tallowpine::EventSystem::Subscription> _added;
+    Host::RuntimeOnly<Tallowpine::EventSystem::Subscription> _removed;
 };
 
 // A status whose look is its object's first child, switched with the engine's renderer switch.
@@ -183,7 +182,6 @@ public:
     Host::Color color = Host::Color::white();
 
     GhostEffectStatus() = default;
-    GhostEffectStatus(const GhostEffectStatus& other);
     void StartStatus() override;
     Host::Skeleton::SkeletonAfterImage* Ghost() const;
     static void DeclareFields(Host::TypeBuilder<GhostEffectStatus>& t);
@@ -192,8 +190,8 @@ protected:
     void End() override;
 
 private:
-    Host::Handle<Host::Skeleton::SkeletonAfterImage> _ghost;
-    Host::Color _defaultColor = Host::Color::white();
+    Host::RuntimeOnly<Host::Handle<Host::Skeleton::SkeletonAfterImage>> _ghost;
+    Host::RuntimeOnly<Host::Color, Host::Color::white()> _defaultColor;
 };
 
 // Puts the actor's animation engine on another set for the status's life.
@@ -202,7 +200,6 @@ public:
     std::string setKeyword;
 
     ChangeAnimationSetStatus() = default;
-    ChangeAnimationSetStatus(const ChangeAnimationSetStatus& other);
     void StartStatus() override;
     static void DeclareFields(Host::TypeBuilder<ChangeAnimationSetStatus>& t);
 
@@ -210,7 +207,7 @@ protected:
     void End() override;
 
 private:
-    Host::Handle<Character::SpineAnimationEngine> _engine;
+    Host::RuntimeOnly<Host::Handle<Character::SpineAnimationEngine>> _engine;
 };
 
 // The "rage" animation set for the status's life.
@@ -219,14 +216,13 @@ public:
     static constexpr const char* RageSet = "rage";
 
     Rage() = default;
-    Rage(const Rage& other);
     void StartStatus() override;
 
 protected:
     void End() override;
 
 private:
-    Host::Handle<Actor> _actor;
+    Host::RuntimeOnly<Host::Handle<Actor>> _actor;
 };
 
 // A pooled ground patch that lasts `Duration` seconds after it became active, then goes back to
@@ -241,7 +237,6 @@ public:
     float Duration = 0.f;
 
     StatusSurface() = default;
-    StatusSurface(const StatusSurface& other);
     float Timer() const { return _timer; }
     std::size_t Recorded() const { return _statusDict.size(); }
 
@@ -258,9 +253,9 @@ protected:
 private:
     Host::Skeleton::SkeletonAnimation* Skeleton() const;
 
-    Host::Handle<Host::Skeleton::SkeletonAnimation> _skeletonAnimation;
-    float _timer = 0.f;
-    std::unordered_map<int, Host::Handle<BaseStatus>> _statusDict;  // collider instance id -> status
+    Host::RuntimeOnly<Host::Handle<Host::Skeleton::SkeletonAnimation>> _skeletonAnimation;
+    Host::RuntimeOnly<float> _timer;
+    Host::RuntimeOnly<std::unordered_map<int, Host::Handle<BaseStatus>>> _statusDict;  // collider instance id -> status
 };
 
 }  // namespace Framework::Status

@@ -21,16 +21,9 @@ constexpr Host::CallbackKey kCdModKey = 1;
 
 BaseSkillState::BaseSkillState() = default;
 
-BaseSkillState::BaseSkillState(const BaseSkillState& other)
-    : BaseCharacterState(other),
-      SkillId(other.SkillId),
-      DisableCooldown(other.DisableCooldown),
-      _tagger(other._tagger),
-      _cooldown(other._cooldown.BaseValue(), other._cooldown.ConstraintMin(), other._cooldown.ConstraintMax()) {}
-
 BaseSkillState::~BaseSkillState() { StopListening(); }
 
-float BaseSkillState::CooldownTimer() const { return std::clamp(_cooldownTimer, 0.f, std::max(0.f, _cooldown.Value())); }
+float BaseSkillState::CooldownTimer() const { return std::clamp(*_cooldownTimer, 0.f, std::max(0.f, _cooldown.Value())); }
 
 float BaseSkillState::RemaningCooldownProgress() const {
     const float cooldown = _cooldown.Value();

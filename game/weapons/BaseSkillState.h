@@ -9,6 +9,7 @@
 #include "framework/tags/Tagger.h"
 #include "game/actors/states/BaseCharacterState.h"
 #include "host/deferred/RoutineHandle.h"
+#include "host/core/RuntimeOnly.h"
 
 namespace Host {
 template <class T> class TypeBuilder;
@@ -20,11 +21,10 @@ class BaseSkillState : public BaseCharacterState {
 public:
     BaseSkillState();
     // A copy keeps the template's cooldown and id; its modifier and timer start fresh.
-    BaseSkillState(const BaseSkillState& other);
     ~BaseSkillState() override;
 
     int SkillId = 0;
-    bool IsCooldowning = false;
+    Host::RuntimeOnly<bool> IsCooldowning;
     bool DisableCooldown = false;
 
     Tallowpine::Stat::Stat& Cooldown() { return _cooldown; }
@@ -50,15 +50,15 @@ protected:
     void OnDestroy() override;
 
     Tallowpine::Tag::Tagger _tagger;
-    Tallowpine::Stat::Stat _cooldown;
-    Tallowpine::Stat::StatModifierPtr _cooldownModifier;
-    float _cooldownTimer = 0.f;
+    Host::CopiedBy<Tallowpine::Stat::Stat, &Tallowpine::Stat::Stat::WithoutModifiers> _cooldown;
+    Host::RuntimeOnly<Tallowpine::Stat::StatModifierPtr> _cooldownModifier;
+    Host::RuntimeOnly<float> _cooldownTimer;
 
 private:
     void OnCooldownReductionChanged(float cdMod);
     void StopListening();
-    Host::RoutineHandle _cooldownRoutine;
-    Host::Handle<Actor> _listenedActor;
+    Host::RuntimeOnly<Host::RoutineHandle> _cooldownRoutine;
+    Host::RuntimeOnly<Host::Handle<Actor>> _listenedActor;
 };
 
 // The base types the weapon moves register under; each move derives from one of them.

@@ -4,8 +4,6 @@
 
 namespace Host::BehaviourTrees {
 
-BehaviourTree::BehaviourTree(const BehaviourTree& other) : Behaviour(other), variables_(other.variables_) {}
-
 void BehaviourTree::SetVariable(std::string_view name, std::any value) {
     const auto it = variables_.find(name);
     if (it != variables_.end()) {

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "host/core/Component.h"
+#include "host/core/RuntimeOnly.h"
 
 namespace Host::BehaviourTrees {
 
@@ -33,7 +34,6 @@ class BehaviourTree : public Behaviour {
 public:
     BehaviourTree() = default;
     // A copy has the same variables and no root: nodes belong to whoever built them.
-    BehaviourTree(const BehaviourTree& other);
 
     // Variables by name. Setting replaces the value (and its type); reading a name that is not
     // there, or holds another type, gives nullptr.
@@ -62,8 +62,8 @@ protected:
 
 private:
     std::map<std::string, std::any, std::less<>> variables_;
-    std::shared_ptr<Task> root_;
-    TaskStatus status_ = TaskStatus::Inactive;
+    Host::RuntimeOnly<std::shared_ptr<Task>> root_;
+    Host::RuntimeOnly<TaskStatus, TaskStatus::Inactive> status_;
 };
 
 }  // namespace Host::BehaviourTrees

@@ -25,7 +25,7 @@ void CameraRooms2D::EnterRoom(int index, bool useTransition) {
         from = camera ? Rect{at.x, at.y, camera->halfWidth() * 2.f, camera->halfHeight() * 2.f}
                       : rooms[static_cast<std::size_t>(index)].dimensions;
     }
-    previous_ = current_;
+    previous_ = current_.get();
     current_ = index;
     from_ = from;
     transitionElapsed_ = 0.f;
@@ -49,7 +49,7 @@ bool CameraRooms2D::ConfiningRect(Rect& rect) const {
 
 void CameraRooms2D::StepRooms(float deltaTime) {
     if (!isTransitioning()) return;
-    transitionElapsed_ = std::min(transitionLength_, transitionElapsed_ + deltaTime);
+    transitionElapsed_ = std::min(transitionLength_.get(), transitionElapsed_ + deltaTime);
     if (!isTransitioning()) OnFinishedTransition.Invoke(current_, previous_);
 }
 

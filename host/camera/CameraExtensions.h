@@ -10,6 +10,7 @@
 #include "host/events/MulticastEvent.h"
 #include "host/math/Ease.h"
 #include "host/math/Vector.h"
+#include "host/core/RuntimeOnly.h"
 
 namespace Host::CameraKit {
 
@@ -54,8 +55,8 @@ public:
     bool isTransitioning() const { return transitionElapsed_ < transitionLength_; }
 
     // (current, previous) when an entry starts and when it has finished.
-    MulticastEvent<int, int> OnStartedTransition;
-    MulticastEvent<int, int> OnFinishedTransition;
+    Host::RuntimeOnly<MulticastEvent<int, int>> OnStartedTransition;
+    Host::RuntimeOnly<MulticastEvent<int, int>> OnFinishedTransition;
 
     // The rectangle that confines the camera now (eased during a transition); false without a room.
     bool ConfiningRect(Rect& rect) const;
@@ -63,11 +64,11 @@ public:
     void StepRooms(float deltaTime);
 
 private:
-    int current_ = -1;
-    int previous_ = -1;
-    Rect from_;
-    float transitionElapsed_ = 0.f;
-    float transitionLength_ = 0.f;
+    Host::RuntimeOnly<int, -1> current_;
+    Host::RuntimeOnly<int, -1> previous_;
+    Host::RuntimeOnly<Rect> from_;
+    Host::RuntimeOnly<float> transitionElapsed_;
+    Host::RuntimeOnly<float> transitionLength_;
 };
 
 struct ShakePreset {

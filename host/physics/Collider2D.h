@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/core/Component.h"
+#include "host/core/RuntimeOnly.h"
 #include "host/math/Vector.h"
 
 namespace Host::Physics {
@@ -48,7 +49,7 @@ public:
 
 protected:
     Collider2D();
-    Collider2D(const Collider2D& other);
+    Collider2D(const Collider2D& other);  // defaulted where the record is complete
 
     void OnEnable() override;
     void OnDisable() override;
@@ -64,7 +65,7 @@ private:
     bool isTrigger_ = false;
     Vector2 offset_;
     PhysicsMaterial2D material_;
-    std::unique_ptr<detail::ColliderRecord> record_;
+    Host::RuntimeOnly<std::unique_ptr<detail::ColliderRecord>> record_;
 };
 
 class BoxCollider2D : public Collider2D {

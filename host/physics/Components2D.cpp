@@ -22,16 +22,7 @@ b2Body* BodyOf(const std::unique_ptr<detail::BodyRecord>& record) {
 // ---- Rigidbody2D ----
 
 Rigidbody2D::Rigidbody2D() = default;
-
-// A copy takes the settings, never the original's body.
-Rigidbody2D::Rigidbody2D(const Rigidbody2D& other)
-    : Behaviour(other),
-      type_(other.type_),
-      gravityScale_(other.gravityScale_),
-      drag_(other.drag_),
-      angularDrag_(other.angularDrag_),
-      mass_(other.mass_),
-      constraints_(other.constraints_) {}
+Rigidbody2D::Rigidbody2D(const Rigidbody2D& other) = default;
 
 Rigidbody2D::~Rigidbody2D() {
     if (World2D::Alive()) World2D::Get().RemoveBody(*this);
@@ -144,9 +135,7 @@ bool Rigidbody2D::IsAwake() const {
 // ---- Collider2D ----
 
 Collider2D::Collider2D() = default;
-
-Collider2D::Collider2D(const Collider2D& other)
-    : Behaviour(other), isTrigger_(other.isTrigger_), offset_(other.offset_), material_(other.material_) {}
+Collider2D::Collider2D(const Collider2D& other) = default;
 
 Collider2D::~Collider2D() {
     // Normally OnDisable has unregistered it already; the object is half gone here, so no exits.

@@ -11,6 +11,7 @@
 
 #include "host/core/Component.h"
 #include "host/core/Handle.h"
+#include "host/core/RuntimeOnly.h"
 #include "host/math/Vector.h"
 #include "host/physics/Physics2D.h"
 
@@ -30,7 +31,6 @@ public:
 
 protected:
     Collider3D() = default;
-    Collider3D(const Collider3D& other) : Behaviour(other), center_(other.center_) {}
     void OnEnable() override;
     void OnDisable() override;
     Vector3 WorldCenter() const;
@@ -39,8 +39,8 @@ protected:
 private:
     friend struct World3DAccess;
     Vector3 center_;
-    std::uint32_t serial_ = 0;
-    bool registered_ = false;
+    Host::RuntimeOnly<std::uint32_t> serial_;
+    Host::RuntimeOnly<bool> registered_;
 };
 
 class BoxCollider3D : public Collider3D {

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "host/core/Component.h"
+#include "host/core/RuntimeOnly.h"
 #include "host/math/Vector.h"
 
 namespace Host::Physics {
@@ -41,7 +42,7 @@ constexpr bool HasConstraint(RigidbodyConstraints2D c, RigidbodyConstraints2D fl
 class Rigidbody2D : public Behaviour {
 public:
     Rigidbody2D();
-    Rigidbody2D(const Rigidbody2D& other);
+    Rigidbody2D(const Rigidbody2D& other);  // defaulted where the record is complete
     ~Rigidbody2D() override;
 
     RigidbodyType2D bodyType() const { return type_; }
@@ -95,9 +96,9 @@ private:
     float angularDrag_ = 0.05f;
     float mass_ = 1.f;
     RigidbodyConstraints2D constraints_ = RigidbodyConstraints2D::None;
-    Vector2 velocity_;  // kept while the body does not exist
-    float angularVelocity_ = 0.f;
-    std::unique_ptr<detail::BodyRecord> record_;
+    Host::RuntimeOnly<Vector2> velocity_;  // kept while the body does not exist
+    Host::RuntimeOnly<float> angularVelocity_;
+    Host::RuntimeOnly<std::unique_ptr<detail::BodyRecord>> record_;
 };
 
 }  // namespace Host::Physics

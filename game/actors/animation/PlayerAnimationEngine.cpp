@@ -12,9 +12,6 @@ namespace Framework::Character {
 namespace Sk = Host::Skeleton;
 using Ext = SkeletonAnimationExtension;
 
-PlayerAnimationEngine::PlayerAnimationEngine(const PlayerAnimationEngine& other)
-    : SpineAnimationEngine(other), _graphicTransform(other._graphicTransform) {}
-
 void PlayerAnimationEngine::Initialize() {
     // Only once: sets built later by the stage (with a mastery prefix) must keep their prefix when
     // the actor initialises its engines again.

@@ -5,6 +5,7 @@
 // one call behind it.
 
 #include "game/actors/animation/SpineAnimationEngine.h"
+#include "host/core/RuntimeOnly.h"
 
 namespace Host {
 class GameObject;
@@ -19,7 +20,6 @@ namespace Framework::Character {
 class PlayerAnimationEngine : public SpineAnimationEngine {
 public:
     PlayerAnimationEngine() = default;
-    PlayerAnimationEngine(const PlayerAnimationEngine& other);  // no effect: each copy spawns its own
 
     Host::Handle<Host::Transform> _graphicTransform;  // the effect goes under it (this object when unset)
 
@@ -50,8 +50,8 @@ public:
 
 private:
     void Normalize(AnimationSet& set, const std::string* prefix);
-    Host::Handle<Host::Skeleton::SkeletonAnimation> _effectSkeletonAnimation;
-    bool _configuredSetsNormalized = false;
+    Host::RuntimeOnly<Host::Handle<Host::Skeleton::SkeletonAnimation>> _effectSkeletonAnimation;
+    Host::RuntimeOnly<bool> _configuredSetsNormalized;
 };
 
 }  // namespace Framework::Character

@@ -21,9 +21,6 @@ int SpineGraphicEngine::FlashAmount() {
     return id;
 }
 
-SpineGraphicEngine::SpineGraphicEngine(const SpineGraphicEngine& other)
-    : Host::Behaviour(other), IGraphicEngine(other), _lockColor(other._lockColor) {}
-
 void SpineGraphicEngine::SetSkeletonAnimation(Sk::SkeletonAnimation* skeleton) {
     _skeletonAnimation = skeleton ? Host::Handle<Sk::SkeletonAnimation>(*skeleton) : Host::Handle<Sk::SkeletonAnimation>();
 }

@@ -7,6 +7,7 @@
 #include "game/actors/engines/IGraphicEngine.h"
 #include "host/core/Component.h"
 #include "host/core/Handle.h"
+#include "host/core/RuntimeOnly.h"
 #include "host/skeleton/Material.h"
 #include "host/tween/Tween.h"
 
@@ -28,7 +29,6 @@ public:
     static int FlashAmount();
 
     SpineGraphicEngine() = default;
-    SpineGraphicEngine(const SpineGraphicEngine& other);  // keeps the lock; finds its own skeleton
 
     // The skeleton drawn (template data; the skeleton below this object when unset).
     void SetSkeletonAnimation(Host::Skeleton::SkeletonAnimation* skeleton);
@@ -59,10 +59,10 @@ private:
     Host::Skeleton::MeshRenderer* Renderer() const;
     template <class Set> void WriteBlock(Set&& set);
 
-    Host::Handle<Host::Skeleton::SkeletonAnimation> _skeletonAnimation;
-    Host::Skeleton::MaterialPropertyBlock _propBlock;
-    bool _hasPropBlock = false;
-    Host::TweenId _flashColorTweenId = 0;
+    Host::RuntimeOnly<Host::Handle<Host::Skeleton::SkeletonAnimation>> _skeletonAnimation;
+    Host::RuntimeOnly<Host::Skeleton::MaterialPropertyBlock> _propBlock;
+    Host::RuntimeOnly<bool> _hasPropBlock;
+    Host::RuntimeOnly<Host::TweenId> _flashColorTweenId;
 };
 
 // The animation engine of a UI skeleton (shop packages, menu figures): the set logic of the world

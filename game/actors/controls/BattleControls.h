@@ -13,6 +13,7 @@
 #include "framework/ui/BaseView.h"
 #include "framework/ui/BaseViewPresenter.h"
 #include "game/actors/controls/PadWidgets.h"
+#include "host/core/RuntimeOnly.h"
 #include "host/ui/Pointer.h"
 
 namespace Host::Skeleton {
@@ -42,16 +43,6 @@ inline constexpr const char* AutoPlayKey = "AutoPlay";          // preference: 0
 class ControlView : public Tallowpine::UI::BaseView {
 public:
     ControlView() = default;
-    // A copy has the template's widgets and none of its callbacks.
-    ControlView(const ControlView& other)
-        : BaseView(other),
-          _cooldownEndEffect(other._cooldownEndEffect),
-          _joystick(other._joystick),
-          _jump(other._jump),
-          _dash(other._dash),
-          _switchWeapon(other._switchWeapon),
-          _skills(other._skills),
-          _holdEventTrigger(other._holdEventTrigger) {}
 
     Host::Handle<Host::GameObject> _cooldownEndEffect;
     Host::Handle<HybirdJoystick> _joystick;
@@ -82,7 +73,7 @@ public:
     void SetActiveSwitchWeapon(bool active);
 
 private:
-    std::vector<Host::EventSubscription> _callbacks;
+    Host::RuntimeOnly<std::vector<Host::EventSubscription>> _callbacks;
 };
 
 class ControlViewPresenter : public Tallowpine::UI::BaseViewPresenter {

@@ -2,10 +2,12 @@
 // The widgets of the battle pad: a skill button with its cooldown display, the attack button's
 // hold trigger, and the joystick made of a fixed and a floating stick.
 
+#include <array>
 #include <string>
 
 #include "host/core/Component.h"
 #include "host/core/Handle.h"
+#include "host/core/RuntimeOnly.h"
 #include "host/events/MulticastEvent.h"
 #include "host/math/Vector.h"
 #include "host/ui/Pointer.h"
@@ -23,18 +25,6 @@ namespace Framework::Controls {
 class SkillButtonView : public Host::Behaviour, public Host::UI::IPointerDownHandler {
 public:
     SkillButtonView() = default;
-    // A copy has the template's parts and flags, no listeners.
-    SkillButtonView(const SkillButtonView& other)
-        : Behaviour(other),
-          _effectTransform(other._effectTransform),
-          _cooldownText(other._cooldownText),
-          _iconImage(other._iconImage),
-          _lockImage(other._lockImage),
-          _cooldownProgressImage(other._cooldownProgressImage),
-          _emptyText(other._emptyText),
-          _interactable(other._interactable),
-          _empty(other._empty),
-          _lock(other._lock) {}
 
     Host::Handle<Host::Transform> _effectTransform;
     Host::Handle<Host::UI::TextLabel> _cooldownText;
@@ -42,7 +32,7 @@ public:
     Host::Handle<Host::UI::Image> _lockImage;
     Host::Handle<Host::UI::Image> _cooldownProgressImage;
     Host::Handle<Host::UI::TextLabel> _emptyText;
-    Host::MulticastEvent<> _onPointerDown;
+    Host::RuntimeOnly<Host::MulticastEvent<>> _onPointerDown;
 
     Host::Transform* EffectTransform() const { return _effectTransform.get(); }
     bool Empty() const { return _empty; }
@@ -75,10 +65,9 @@ class HoldEventTrigger : public Host::Behaviour, public Host::UI::IPointerDownHa
 public:
     static constexpr float kHoldDelay = 0.2f;
     HoldEventTrigger() = default;
-    HoldEventTrigger(const HoldEventTrigger& other) : Behaviour(other) {}
-    Host::MulticastEvent<> OnDown;
-    Host::MulticastEvent<> OnHold;
-    Host::MulticastEvent<> OnUnhold;
+    Host::RuntimeOnly<Host::MulticastEvent<>> OnDown;
+    Host::RuntimeOnly<Host::MulticastEvent<>> OnHold;
+    Host::RuntimeOnly<Host::MulticastEvent<>> OnUnhold;
 
     void OnPointerDown(const Host::UI::PointerEventData& data) override;
     void OnPointerUp(const Host::UI::PointerEventData& data) override;
@@ -89,18 +78,17 @@ protected:
     void Update() override;
 
 private:
-    bool _pressed = false;
-    float _heldFor = 0.f;
+    Host::RuntimeOnly<bool> _pressed;
+    Host::RuntimeOnly<float> _heldFor;
 };
 
 // One touch stick: move start on touch, move with the direction while dragged, move end on release.
 class Joystick : public Host::Behaviour {
 public:
     Joystick() = default;
-    Joystick(const Joystick& other) : Behaviour(other) {}
-    Host::MulticastEvent<> OnMoveStart;
-    Host::MulticastEvent<Host::Vector2> OnMove;
-    Host::MulticastEvent<> OnMoveEnd;
+    Host::RuntimeOnly<Host::MulticastEvent<>> OnMoveStart;
+    Host::RuntimeOnly<Host::MulticastEvent<Host::Vector2>> OnMove;
+    Host::RuntimeOnly<Host::MulticastEvent<>> OnMoveEnd;
 
     void TouchDown();
     void Drag(Host::Vector2 direction);
@@ -108,7 +96,7 @@ public:
     bool Touched() const { return _touched; }
 
 private:
-    bool _touched = false;
+    Host::RuntimeOnly<bool> _touched;
 };
 
 // A fixed stick and one that shows up where the finger lands: touching the floating one hides the
@@ -116,8 +104,6 @@ private:
 class HybirdJoystick : public Joystick {
 public:
     HybirdJoystick() = default;
-    HybirdJoystick(const HybirdJoystick& other)
-        : Joystick(other), _staticJoystick(other._staticJoystick), _dynamicJoystick(other._dynamicJoystick) {}
     Host::Handle<Joystick> _staticJoystick;
     Host::Handle<Joystick> _dynamicJoystick;
 
@@ -127,7 +113,7 @@ protected:
     void Awake() override;
 
 private:
-    Host::EventSubscription _subscriptions[8];
+    Host::RuntimeOnly<std::array<Host::EventSubscription, 8>> _subscriptions;
 };
 
 }  // namespace Framework::Controls

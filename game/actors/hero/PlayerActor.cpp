@@ -46,22 +46,6 @@ void CameraShake(int preset) {
 
 }  // namespace
 
-PlayerActor::PlayerActor(const PlayerActor& other)
-    : Actor(other),
-      IChargeGainable(other),
-      Host::Physics::ITriggerListener2D(other),
-      DisablePickupLoot(other.DisablePickupLoot),
-      hitShake(other.hitShake),
-      knockShake(other.knockShake),
-      chargeUpEffect(other.chargeUpEffect),
-      resetComboDelay(other.resetComboDelay),
-      chargeAnimation(other.chargeAnimation),
-      chargeRenderer(other.chargeRenderer),
-      hitEffects(other.hitEffects),
-      _lastHitSound(other._lastHitSound),
-      _hurtSound(other._hurtSound),
-      _enableAIFlag(other._enableAIFlag) {}
-
 PlayerActor::~PlayerActor() = default;
 
 void PlayerActor::SetEnableAI(bool enable) {
@@ -88,8 +72,8 @@ void PlayerActor::SwitchInputToPlayer() {
 MultiInputHandler* PlayerActor::MultiInput() const {
     return static_cast<MultiInputHandler*>(_multiInputHandler.get());
 }
-IInputHandler* PlayerActor::PlayerInputHandler() const { return _playerInputComponent ? _playerInput : nullptr; }
-IInputHandler* PlayerActor::AutoInputHandler() const { return _autoInputComponent ? _autoInput : nullptr; }
+IInputHandler* PlayerActor::PlayerInputHandler() const { return _playerInputComponent ? _playerInput.get() : nullptr; }
+IInputHandler* PlayerActor::AutoInputHandler() const { return _autoInputComponent ? _autoInput.get() : nullptr; }
 
 void PlayerActor::AddChargeSkill(ChargeLevel level, std::shared_ptr<Skills::IPassive> skill) {
     _chargeSkills[level] = std::move(skill);

@@ -16,6 +16,7 @@
 #include "game/items/LootBag.h"
 #include "game/skills/SkillStandIns.h"
 #include "game/weapons/ChargeMeterController.h"
+#include "host/core/RuntimeOnly.h"
 #include "host/deferred/RoutineHandle.h"
 #include "host/events/MulticastEvent.h"
 #include "host/physics/Contact2D.h"
@@ -56,7 +57,6 @@ class PlayerActor : public Actor, public IChargeGainable, public Host::Physics::
 public:
     PlayerActor() = default;
     // A copy keeps the template's settings; listeners, routines and charge passives start empty.
-    PlayerActor(const PlayerActor& other);
     ~PlayerActor() override;
 
     // Stores the flag and, with a multi-input handler, makes the tree (true) or the pad (false) the
@@ -81,10 +81,10 @@ public:
     bool DisablePickupLoot = false;
     const std::shared_ptr<Items::LootBag>& LootBag() const { return _lootBag; }
     void SetLootBag(std::shared_ptr<Items::LootBag> bag) { _lootBag = std::move(bag); }
-    std::shared_ptr<Progression::WeaponMasteryRuntime> Mastery;
-    std::shared_ptr<Framework::PlayerGameplayData> PlayerGameplayData;
-    std::shared_ptr<Framework::SkinEquipmentMixer> SkinEquipmentMixer;
-    Host::Handle<Progression::PetActor> PetActor;
+    Host::RuntimeOnly<std::shared_ptr<Progression::WeaponMasteryRuntime>> Mastery;
+    Host::RuntimeOnly<std::shared_ptr<Framework::PlayerGameplayData>> PlayerGameplayData;
+    Host::RuntimeOnly<std::shared_ptr<Framework::SkinEquipmentMixer>> SkinEquipmentMixer;
+    Host::RuntimeOnly<Host::Handle<Progression::PetActor>> PetActor;
     const ChargeMeterControllerPtr& ChargeController() const override { return _chargeController; }
     void SetChargeController(ChargeMeterControllerPtr controller) override { _chargeController = std::move(controller); }
 
@@ -118,8 +118,8 @@ protected:
     void OnActiveCharge(ChargeNode& node);
     void OnDeactiveCharge(ChargeNode& node);
 
-    Tallowpine::EventSystem::Subscription _damageResultListener;
-    Tallowpine::EventSystem::Subscription _addStatusListener;
+    Host::RuntimeOnly<Tallowpine::EventSystem::Subscription> _damageResultListener;
+    Host::RuntimeOnly<Tallowpine::EventSystem::Subscription> _addStatusListener;
 
 private:
     void GainCharge(std::string_view stat);
@@ -129,22 +129,22 @@ private:
     std::string _lastHitSound;
     std::string _hurtSound;
     bool _enableAIFlag = true;
-    Host::Handle<Host::Component> _multiInputHandler;
-    IInputHandler* _playerInput = nullptr;
-    Host::Handle<Host::Component> _playerInputComponent;
-    IInputHandler* _autoInput = nullptr;
-    Host::Handle<Host::Component> _autoInputComponent;
-    Host::RoutineHandle _hpRegenCor;
-    Host::RoutineHandle _checkingComboCor;
-    std::unique_ptr<ActorStatBridge> _statBridge;
-    bool _canResetCombo = false;
-    float _comboResetTimer = 0.f;
-    int _currentCombo = 0;
-    std::map<ChargeLevel, std::shared_ptr<Skills::IPassive>> _chargeSkills;
-    std::shared_ptr<Items::LootBag> _lootBag;
-    ChargeMeterControllerPtr _chargeController;
-    Host::EventSubscription _activeChargeSubscription;
-    Host::EventSubscription _deactiveChargeSubscription;
+    Host::RuntimeOnly<Host::Handle<Host::Component>> _multiInputHandler;
+    Host::RuntimeOnly<IInputHandler*> _playerInput;
+    Host::RuntimeOnly<Host::Handle<Host::Component>> _playerInputComponent;
+    Host::RuntimeOnly<IInputHandler*> _autoInput;
+    Host::RuntimeOnly<Host::Handle<Host::Component>> _autoInputComponent;
+    Host::RuntimeOnly<Host::RoutineHandle> _hpRegenCor;
+    Host::RuntimeOnly<Host::RoutineHandle> _checkingComboCor;
+    Host::RuntimeOnly<std::unique_ptr<ActorStatBridge>> _statBridge;
+    Host::RuntimeOnly<bool> _canResetCombo;
+    Host::RuntimeOnly<float> _comboResetTimer;
+    Host::RuntimeOnly<int> _currentCombo;
+    Host::RuntimeOnly<std::map<ChargeLevel, std::shared_ptr<Skills::IPassive>>> _chargeSkills;
+    Host::RuntimeOnly<std::shared_ptr<Items::LootBag>> _lootBag;
+    Host::RuntimeOnly<ChargeMeterControllerPtr> _chargeController;
+    Host::RuntimeOnly<Host::EventSubscription> _activeChargeSubscription;
+    Host::RuntimeOnly<Host::EventSubscription> _deactiveChargeSubscription;
 };
 
 // An AI hero standing in for another player, with a name plate; it never shakes the camera.

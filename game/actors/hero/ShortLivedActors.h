@@ -7,6 +7,7 @@
 #include <typeindex>
 
 #include "game/actors/Actor.h"
+#include "host/core/RuntimeOnly.h"
 #include "host/events/MulticastEvent.h"
 #include "host/physics/Contact2D.h"
 
@@ -22,8 +23,6 @@ inline constexpr const char* EndLifeTime = "endlifetime";  // instance id of the
 class LifeTimeActor : public Actor {
 public:
     LifeTimeActor() = default;
-    LifeTimeActor(const LifeTimeActor& other)
-        : Actor(other), _lifeTime(other._lifeTime), _endLifeTimeState(other._endLifeTimeState) {}
 
     float LifeTime() const { return _lifeTime; }
     void SetLifeTime(float seconds) { _lifeTime = seconds; }
@@ -31,7 +30,7 @@ public:
     void SetEndLifeTimeState(std::optional<std::type_index> state) { _endLifeTimeState = state; }
     float Timer() const { return _timer; }
 
-    Host::MulticastEvent<> OnEndLifeTime;
+    Host::RuntimeOnly<Host::MulticastEvent<>> OnEndLifeTime;
 
     void Reset() override;
     static void DeclareFields(Host::TypeBuilder<LifeTimeActor>& builder);
@@ -43,7 +42,7 @@ protected:
 private:
     float _lifeTime = 0.f;
     std::optional<std::type_index> _endLifeTimeState;
-    float _timer = 0.f;
+    Host::RuntimeOnly<float> _timer;
 };
 
 // Resets an actor handed out by the pools while it is still dead.
@@ -51,7 +50,6 @@ class ActorPooling : public Host::Behaviour {
 public:
     ActorPooling() = default;
     // A copy finds its own actor and subscribes on its own.
-    ActorPooling(const ActorPooling& other) : Behaviour(other) {}
     void Reset();
 
 protected:
@@ -59,8 +57,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    Host::Handle<Actor> _actor;
-    Host::EventSubscription _spawnSubscription;
+    Host::RuntimeOnly<Host::Handle<Actor>> _actor;
+    Host::RuntimeOnly<Host::EventSubscription> _spawnSubscription;
 };
 
 // Kills its actor when a trigger contact begins with a collider of a chosen layer and tag.

@@ -14,6 +14,7 @@
 #include "host/core/Handle.h"
 
 #include "host/behaviour/BehaviourTree.h"
+#include "host/core/RuntimeOnly.h"
 
 namespace Host {
 template <class T> class TypeBuilder;
@@ -72,8 +73,6 @@ private:
 class PlayerInput : public BaseInputHandler {
 public:
     PlayerInput() = default;
-    // A copy starts unsubscribed: its own Initialize registers it.
-    PlayerInput(const PlayerInput& other) : BaseInputHandler(other), _isHolding(other._isHolding) {}
 
     bool IsHoldingAttackButton() const override { return _isHolding; }
     void Initialize(Actor& actor) override;
@@ -102,7 +101,7 @@ private:
     bool _isHolding = false;
     // RAII: a listener the scene already dropped is not removed twice, and a destroyed handler
     // leaves none behind.
-    std::array<Tallowpine::EventSystem::Subscription, 13> _padListeners;
+    Host::RuntimeOnly<std::array<Tallowpine::EventSystem::Subscription, 13>> _padListeners;
 };
 
 // Passes control to one of several handlers; the states subscribe through it to all of them.

@@ -10,6 +10,7 @@
 #include "game/combat/HitRecords.h"
 #include "host/core/Component.h"
 #include "host/core/Handle.h"
+#include "host/core/RuntimeOnly.h"
 
 namespace Framework::Character {
 
@@ -36,7 +37,7 @@ protected:
     void Awake() override;
 
 private:
-    Tallowpine::EventSystem::Subscription _damageResult;
+    Host::RuntimeOnly<Tallowpine::EventSystem::Subscription> _damageResult;
 };
 
 class PlayerSharedSoundController : public Host::Behaviour {

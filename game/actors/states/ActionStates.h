@@ -12,6 +12,7 @@
 #include "host/core/Handle.h"
 #include "host/math/Vector.h"
 #include "host/physics/Rigidbody2D.h"
+#include "host/core/RuntimeOnly.h"
 
 namespace Host {
 class GameObject;
@@ -91,9 +92,9 @@ private:
     void OnDamageResult(Actor* attacker, Actor* defender, Damage::DamageSource& source, Damage::HitResult result);
 
     Host::Vector3 _hurtDir{};
-    const Host::Skeleton::EventData* _moveEventData = nullptr;
-    Tallowpine::EventSystem::Subscription _damageResult;
-    bool _listensToAnimation = false;
+    Host::RuntimeOnly<const Host::Skeleton::EventData*> _moveEventData;
+    Host::RuntimeOnly<Tallowpine::EventSystem::Subscription> _damageResult;
+    Host::RuntimeOnly<bool> _listensToAnimation;
 };
 
 // Announces the death ("acdie"), locks the actor, plays its death or breaks the body apart,

@@ -6,8 +6,6 @@
 
 namespace Framework {
 
-ExpBar::ExpBar(const ExpBar& other) : ExpProgressBar(other), TargetExp(other.TargetExp) {}
-
 void ExpBar::FillBar(const std::shared_ptr<ExpHandler>& expHandler, float gainedExp,
                      std::function<void(float)> onUpdatePercentage, std::function<void()> onComplete,
                      float maxDuration) {

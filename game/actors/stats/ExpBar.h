@@ -8,14 +8,13 @@
 
 #include "game/actors/stats/ExpBarSeam.h"
 #include "game/actors/stats/ExpHandler.h"
+#include "host/core/RuntimeOnly.h"
 
 namespace Framework {
 
 class ExpBar : public ExpBarSeam::ExpProgressBar {
 public:
     ExpBar() = default;
-    // A copy shows the same fill but runs no tween.
-    ExpBar(const ExpBar& other);
 
     // Tweens 0 -> gainedExp linearly over min(0.2 s x the predicted level, maxDuration); each step
     // adds (or takes) its difference through the handler with events, then shows
@@ -27,7 +26,7 @@ public:
     void CancelFillBarOperation();
 
     float TargetExp = 0.f;
-    bool IsTweening = false;
+    Host::RuntimeOnly<bool> IsTweening;
 
 protected:
     void OnDisable() override { CancelFillBarOperation(); }
@@ -43,8 +42,8 @@ private:
     void Step(float value);
     void Complete();
 
-    ExpBarSeam::TweenId _id = 0;
-    std::shared_ptr<Fill> _fill;  // the running fill's state
+    Host::RuntimeOnly<ExpBarSeam::TweenId> _id;
+    Host::RuntimeOnly<std::shared_ptr<Fill>> _fill;  // the running fill's state
 };
 
 }  // namespace Framework

@@ -22,12 +22,19 @@ public:
     const std::string& AttributeName() const { return _attributeName; }
     StatKey AttributeKey() const { return _key; }  // interned with the record, not per use
     const StatModifierPtr& Modifier() const { return _modifier; }
+    // The same attribute with its own copy of the modifier.
+    static ModifierData WithOwnModifier(const ModifierData& data) {
+        return ModifierData(data._attributeName, Tallowpine::Stat::CopyModifier(data._modifier));
+    }
 
 private:
     std::string _attributeName;
     StatKey _key;
     StatModifierPtr _modifier;
 };
+
+// Modifier data a component holds for itself: each copy of the component gets its own modifier.
+using OwnModifierData = Host::CopiedBy<ModifierData, &ModifierData::WithOwnModifier>;
 
 // A map modifier's change to every member of one team; the record itself is its modifier's source.
 class TeamModifier {

@@ -96,9 +96,6 @@ void AttributeDamageEffect::OnDamageResult(Character::Actor* attacker, Character
 
 // ---- BuffDamageByHealth
 
-BuffDamageByHealth::BuffDamageByHealth(const BuffDamageByHealth& other)
-    : BaseDamageEffect(other), _healthPercentToDamage(other._healthPercentToDamage) {}
-
 void BuffDamageByHealth::Awake() { _mod = std::make_shared<StatModifier>(0.f, StatModType::Flat, this); }
 
 void BuffDamageByHealth::Apply(Character::Actor& attacker, Character::Actor& defender) {
@@ -108,8 +105,6 @@ void BuffDamageByHealth::Apply(Character::Actor& attacker, Character::Actor& def
 }
 
 // ---- DamageHurtEffect
-
-DamageHurtEffect::DamageHurtEffect(const DamageHurtEffect& other) : BaseDamageEffect(other) {}
 
 void DamageHurtEffect::Awake() { _mod = std::make_shared<StatModifier>(1.f, StatModType::Flat, this); }
 
@@ -164,9 +159,6 @@ void TempAttributeHealthThreshold::Apply(Character::Actor&, Character::Actor& de
 }
 
 // ---- DamageOverDistanceEffect
-
-DamageOverDistanceEffect::DamageOverDistanceEffect(const DamageOverDistanceEffect& other)
-    : BaseDamageEffect(other), _buffPercentagePerMeter(other._buffPercentagePerMeter) {}
 
 void DamageOverDistanceEffect::Awake() {
     _mod = std::make_shared<StatModifier>(_buffPercentagePerMeter, StatModType::PercentAdd, this);

@@ -12,6 +12,7 @@
 #include "game/combat/DamageDealer.h"
 #include "host/core/GameObject.h"
 #include "host/core/Handle.h"
+#include "host/core/RuntimeOnly.h"
 
 namespace Framework::Skills {
 class Minion;
@@ -62,7 +63,6 @@ private:
 class BuffDamageByHealth : public BaseDamageEffect {
 public:
     BuffDamageByHealth() = default;
-    BuffDamageByHealth(const BuffDamageByHealth& other);
     HitEffectApplyOrder ApplyOrder() const override { return HitEffectApplyOrder::BEFORE; }
     void Apply(Character::Actor& attacker, Character::Actor& defender) override;
     float _healthPercentToDamage = 0.f;
@@ -71,14 +71,13 @@ protected:
     void Awake() override;
 
 private:
-    StatModifierPtr _mod;
+    Host::RuntimeOnly<StatModifierPtr> _mod;
 };
 
 // Makes the hurt roll of this hit succeed ("HurtChance" +1 on the attacker).
 class DamageHurtEffect : public BaseDamageEffect {
 public:
     DamageHurtEffect() = default;
-    DamageHurtEffect(const DamageHurtEffect& other);
     HitEffectApplyOrder ApplyOrder() const override { return HitEffectApplyOrder::BEFORE; }
     void Apply(Character::Actor& attacker, Character::Actor& defender) override;
 
@@ -86,7 +85,7 @@ protected:
     void Awake() override;
 
 private:
-    StatModifierPtr _mod;
+    Host::RuntimeOnly<StatModifierPtr> _mod;
 };
 
 // Shoves the defender along the attacker's facing by `_pushTargetBackDistance` at 20 units a
@@ -121,7 +120,6 @@ public:
 class DamageOverDistanceEffect : public BaseDamageEffect {
 public:
     DamageOverDistanceEffect() = default;
-    DamageOverDistanceEffect(const DamageOverDistanceEffect& other);
     HitEffectApplyOrder ApplyOrder() const override { return HitEffectApplyOrder::BEFORE; }
     void Apply(Character::Actor& attacker, Character::Actor& defender) override;
     void ApplyAtDistance(Character::Actor& defender, float distance);
@@ -131,7 +129,7 @@ protected:
     void Awake() override;
 
 private:
-    StatModifierPtr _mod;
+    Host::RuntimeOnly<StatModifierPtr> _mod;
 };
 
 // Starts the damage-over-time status on the defender (not forced). A new DamageOvertime gets this

@@ -5,6 +5,7 @@
 
 #include "host/core/Component.h"
 #include "host/core/Handle.h"
+#include "host/core/RuntimeOnly.h"
 #include "host/core/TypeRegistry.h"
 #include "host/events/MulticastEvent.h"
 
@@ -20,8 +21,6 @@ namespace Framework::Utils {
 class AreaDamageAdapter : public Host::Behaviour {
 public:
     AreaDamageAdapter() = default;
-    // A copy wires itself to its own projectile when it awakes.
-    AreaDamageAdapter(const AreaDamageAdapter& other) : Host::Behaviour(other), _bullet(other._bullet), _task(other._task) {}
 
     void SetBullet(Tallowpine::Bullet2D::Bullet2D* bullet);
     void SetTask(Skills::AreaDamageTask* task);
@@ -37,7 +36,7 @@ private:
 
     Host::Handle<Tallowpine::Bullet2D::Bullet2D> _bullet;
     Host::Handle<Skills::AreaDamageTask> _task;
-    Host::EventSubscription _started;
+    Host::RuntimeOnly<Host::EventSubscription> _started;
 };
 
 }  // namespace Framework::Utils

@@ -7,6 +7,7 @@
 #include "framework/util/LayerMaskExtension.h"
 #include "game/combat/projectiles/Bullet2D.h"
 #include "host/core/Component.h"
+#include "host/core/RuntimeOnly.h"
 #include "host/events/MulticastEvent.h"
 #include "host/math/Vector.h"
 #include "host/physics/Contact2D.h"
@@ -17,7 +18,6 @@ namespace Tallowpine::Bullet2D {
 class Bullet2DPooling : public Host::Behaviour {
 public:
     Bullet2DPooling() = default;
-    Bullet2DPooling(const Bullet2DPooling& other) : Host::Behaviour(other) {}
 
 protected:
     void Awake() override;
@@ -25,8 +25,8 @@ protected:
     void OnDisable() override;
 
 private:
-    Host::Handle<Bullet2D> _bullet;
-    Host::EventSubscription _spawned;
+    Host::RuntimeOnly<Host::Handle<Bullet2D>> _bullet;
+    Host::RuntimeOnly<Host::EventSubscription> _spawned;
 };
 
 // Gives the projectile back to the pool once it leaves the allowed heights (not through Despawn,

@@ -48,8 +48,6 @@ void SpeedModMovement::RemoveSpeedModifier(const Stat::StatModifierPtr& modifier
 
 // --- straight ---
 
-MoveStraightForward::MoveStraightForward(const MoveStraightForward& other) : SpeedModMovement(other), _speed(other._speed) {}
-
 void MoveStraightForward::SetSpeed(float speed) {
     _speed = speed;
     _speedStat.SetBaseValue(speed);
@@ -168,12 +166,6 @@ void MoveParabolic::DeclareFields(Host::TypeBuilder<MoveParabolic>& t) {
         .Field("arcHeight", &MoveParabolic::arcHeight)
         .Field("_minDistance", &MoveParabolic::_minDistance);
 }
-
-MoveParabolicPhysics::MoveParabolicPhysics(const MoveParabolicPhysics& other)
-    : BaseBulletMovement(other),
-      _movingDuration(other._movingDuration),
-      _stopWhenReachDestination(other._stopWhenReachDestination),
-      _lookAtGraphic(other._lookAtGraphic) {}
 
 void MoveParabolicPhysics::Awake() {
     _rigidbody2D = GetComponent<Host::Physics::Rigidbody2D>();

@@ -4,6 +4,7 @@
 
 #include "framework/stat/Stat.h"
 #include "game/combat/projectiles/Bullet2D.h"
+#include "host/core/RuntimeOnly.h"
 #include "host/physics/Contact2D.h"
 #include "host/tween/Tween.h"
 
@@ -32,7 +33,6 @@ protected:
 class MoveStraightForward : public SpeedModMovement {
 public:
     MoveStraightForward() = default;
-    MoveStraightForward(const MoveStraightForward& other);
     void SetSpeed(float speed);
     static void DeclareFields(Host::TypeBuilder<MoveStraightForward>& t);
 
@@ -120,7 +120,6 @@ class MoveParabolicFixedPosition : public MoveParabolic {};
 class MoveParabolicPhysics : public BaseBulletMovement, public ISpeedMod {
 public:
     MoveParabolicPhysics() = default;
-    MoveParabolicPhysics(const MoveParabolicPhysics& other);
 
     void StartMovement() override;
     Host::GameObject* ModSource() const override;
@@ -144,15 +143,15 @@ private:
     float _movingDuration = 1.f;
     bool _stopWhenReachDestination = true;
     Host::Handle<Host::Transform> _lookAtGraphic;
-    BulletEvent _onReachDestinationEvent;
-    Host::Handle<Host::Physics::Rigidbody2D> _rigidbody2D;
-    Host::Handle<Host::Physics::Collider2D> _collider;
-    Host::Vector2 _dest;
-    float _timer = 0.f;
-    bool _reachTarget = false;
-    Host::Vector3 _lastFramePos;
-    Stat::Stat _speedMod{1.f, 0.f, 1.f};
-    Host::Vector2 _v;
+    Host::RuntimeOnly<BulletEvent> _onReachDestinationEvent;
+    Host::RuntimeOnly<Host::Handle<Host::Physics::Rigidbody2D>> _rigidbody2D;
+    Host::RuntimeOnly<Host::Handle<Host::Physics::Collider2D>> _collider;
+    Host::RuntimeOnly<Host::Vector2> _dest;
+    Host::RuntimeOnly<float> _timer;
+    Host::RuntimeOnly<bool> _reachTarget;
+    Host::RuntimeOnly<Host::Vector3> _lastFramePos;
+    Host::RuntimeOnly<Stat::Stat, 1.f, 0.f, 1.f> _speedMod;
+    Host::RuntimeOnly<Host::Vector2> _v;
 };
 
 class MoveFollowTarget : public BaseBulletMovement {

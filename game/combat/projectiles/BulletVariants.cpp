@@ -8,13 +8,6 @@
 
 namespace Tallowpine::Bullet2D {
 
-StickyBullet2D::StickyBullet2D(const StickyBullet2D& other)
-    : Bullet2D(other),
-      _bulletGraphic(other._bulletGraphic),
-      _markGraphic(other._markGraphic),
-      _duration(other._duration),
-      _defaultPos(other._defaultPos) {}
-
 void StickyBullet2D::SetGraphics(Host::GameObject* bulletGraphic, Host::Transform* markGraphic) {
     _bulletGraphic = bulletGraphic;
     _markGraphic = markGraphic;
@@ -58,7 +51,8 @@ void StickyBullet2D::Update() {
 void StickyBullet2D::Reset() {
     Bullet2D::Reset();
     _timer = 0.f;
-    _startTimer = _end = false;
+    _startTimer = false;
+    _end = false;
     if (Host::GameObject* graphic = _bulletGraphic.get()) graphic->SetActive(true);
     if (Host::Transform* mark = _markGraphic.get()) {
         mark->gameObject().SetActive(false);
@@ -80,13 +74,6 @@ namespace Framework {
 
 namespace PM = Tallowpine::Bullet2D::ProjectileMath;
 
-BoomerangBullet::BoomerangBullet(const BoomerangBullet& other)
-    : Bullet2D(other),
-      _forwardDistance(other._forwardDistance),
-      _speed(other._speed),
-      _turnBackDamageDealer(other._turnBackDamageDealer),
-      _speedStat(other._speedStat) {}
-
 void BoomerangBullet::SetSpeed(float speed) {
     _speed = speed;
     _speedStat.SetBaseValue(speed);
@@ -100,7 +87,7 @@ void BoomerangBullet::Awake() {
 void BoomerangBullet::StartBullet() {
     Bullet2D::StartBullet();
     _originalDamageDealer = DamageDealer();
-    _startingPos = {StartingPosition.x, StartingPosition.y, 0.f};
+    _startingPos = Host::Vector3{StartingPosition.x, StartingPosition.y, 0.f};
     const Host::Vector3 right = transform().right();
     _targetPos = _startingPos + Host::Vector3{right.x, right.y, 0.f} * _forwardDistance;
     _moveForward = true;

@@ -4,13 +4,13 @@
 
 #include "framework/stat/Stat.h"
 #include "game/combat/projectiles/Bullet2D.h"
+#include "host/core/RuntimeOnly.h"
 
 namespace Tallowpine::Bullet2D {
 
 class StickyBullet2D : public Bullet2D {
 public:
     StickyBullet2D() = default;
-    StickyBullet2D(const StickyBullet2D& other);
 
     void OnImpact(Framework::Character::Actor& target) override;
     void Reset() override;
@@ -31,12 +31,12 @@ private:
     Host::Handle<Host::GameObject> _bulletGraphic;
     Host::Handle<Host::Transform> _markGraphic;
     float _duration = 0.f;
-    BulletEvent _onEndDuration;
-    Host::Handle<Framework::Character::Actor> _target;
+    Host::RuntimeOnly<BulletEvent> _onEndDuration;
+    Host::RuntimeOnly<Host::Handle<Framework::Character::Actor>> _target;
     Host::Vector3 _defaultPos;
-    float _timer = 0.f;
-    bool _startTimer = false;
-    bool _end = false;
+    Host::RuntimeOnly<float> _timer;
+    Host::RuntimeOnly<bool> _startTimer;
+    Host::RuntimeOnly<bool> _end;
 };
 
 }  // namespace Tallowpine::Bullet2D
@@ -46,7 +46,6 @@ namespace Framework {
 class BoomerangBullet : public Tallowpine::Bullet2D::Bullet2D, public Tallowpine::Bullet2D::ISpeedMod {
 public:
     BoomerangBullet() = default;
-    BoomerangBullet(const BoomerangBullet& other);
 
     void StartBullet() override;
     void Despawn() override;
@@ -71,10 +70,10 @@ private:
     float _forwardDistance = 0.f;
     float _speed = 0.f;
     Damage::DamageDealer _turnBackDamageDealer;
-    Damage::DamageDealer* _originalDamageDealer = nullptr;
-    Host::Vector3 _targetPos;
-    bool _moveForward = false;
-    Host::Vector3 _startingPos;
+    Host::RuntimeOnly<Damage::DamageDealer*> _originalDamageDealer;
+    Host::RuntimeOnly<Host::Vector3> _targetPos;
+    Host::RuntimeOnly<bool> _moveForward;
+    Host::RuntimeOnly<Host::Vector3> _startingPos;
     Tallowpine::Stat::Stat _speedStat;
 };
 

@@ -86,15 +86,6 @@ Quaternion ConeDraw(Quaternion aim, float coneH, float coneV) {
 
 // --- BaseBullet ---
 
-BaseBullet::BaseBullet(const BaseBullet& other)
-    : Host::Behaviour(other),
-      Pierce(other.Pierce),
-      _mainEffect(other._mainEffect),
-      _muzzleEffect(other._muzzleEffect),
-      _impactEffect(other._impactEffect),
-      _maxDistance(other._maxDistance),
-      _enemyLayer(other._enemyLayer) {}
-
 void BaseBullet::SetEffects(Host::GameObject* main, Host::GameObject* muzzle, Host::GameObject* impact) {
     _mainEffect = main;
     _muzzleEffect = muzzle;

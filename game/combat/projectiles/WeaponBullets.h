@@ -9,6 +9,7 @@
 #include "framework/util/LayerMaskExtension.h"
 #include "host/core/Component.h"
 #include "host/core/Handle.h"
+#include "host/core/RuntimeOnly.h"
 #include "host/math/Quaternion.h"
 #include "host/physics/Physics3D.h"
 
@@ -85,7 +86,6 @@ public:
 
 protected:
     BaseBullet() = default;
-    BaseBullet(const BaseBullet& other);
     void Awake() override;
     void Update() override;
     // One frame of the distance check; false ends it.
@@ -100,11 +100,11 @@ private:
     Host::Handle<Host::GameObject> _impactEffect;
     float _maxDistance = 0.f;
     Util::LayerMask _enemyLayer = 0;
-    Host::Handle<BaseBulletMovement> _movement;
-    Host::Handle<Host::Transform> _target;
-    Host::Handle<Host::Transform> _gunPoint;
-    std::vector<IBulletDamageModifier*> _modifiers;  // components of the same object, for the moment of a hit
-    bool _checking = false;
+    Host::RuntimeOnly<Host::Handle<BaseBulletMovement>> _movement;
+    Host::RuntimeOnly<Host::Handle<Host::Transform>> _target;
+    Host::RuntimeOnly<Host::Handle<Host::Transform>> _gunPoint;
+    Host::RuntimeOnly<std::vector<IBulletDamageModifier*>> _modifiers;  // components of the same object, for the moment of a hit
+    Host::RuntimeOnly<bool> _checking;
 };
 
 class DamageDistanceMod : public Host::Behaviour, public IBulletDamageModifier {
@@ -130,18 +130,17 @@ public:
 
 protected:
     BaseBulletMovement() = default;
-    BaseBulletMovement(const BaseBulletMovement& other) : Host::Behaviour(other), _speed(other._speed) {}
     void Update() override;
     // One frame of the movement; false ends it.
     virtual bool _MovementMethod() = 0;
     void Forward(float dt);
-    int _step = 0;  // frames since Move
+    Host::RuntimeOnly<int> _step;  // frames since Move
 
 private:
     float _speed = 0.f;
-    Host::Handle<Host::Transform> _target;
-    Host::Handle<Host::Transform> _gunPoint;
-    bool _moving = false;
+    Host::RuntimeOnly<Host::Handle<Host::Transform>> _target;
+    Host::RuntimeOnly<Host::Handle<Host::Transform>> _gunPoint;
+    Host::RuntimeOnly<bool> _moving;
 };
 
 class BulletStraightMovement : public BaseBulletMovement {
@@ -204,7 +203,6 @@ private:
 class ShellBullet : public BaseBullet, public Host::Physics::ITriggerListener3D {
 public:
     ShellBullet() = default;
-    ShellBullet(const ShellBullet& other) : BaseBullet(other), _damage(other._damage), _ignoreVerticalAngle(other._ignoreVerticalAngle) {}
     void Spawn(Host::Transform* target, Host::Transform* gunPoint) override;
     void Despawn() override;
     void OnTriggerEnter(const Host::Physics::Contact3D& contact) override;
@@ -217,10 +215,10 @@ protected:
 private:
     float _damage = 0.f;
     bool _ignoreVerticalAngle = false;
-    float _sqrDis = 0.f;
-    Host::Vector3 _gunPointFiringPosition;
-    BasicBulletHitInfo _hitInfo;
-    int _pierceCounter = 0;
+    Host::RuntimeOnly<float> _sqrDis;
+    Host::RuntimeOnly<Host::Vector3> _gunPointFiringPosition;
+    Host::RuntimeOnly<BasicBulletHitInfo> _hitInfo;
+    Host::RuntimeOnly<int> _pierceCounter;
 };
 
 class ContinuousBullet : public BaseBullet, public Host::Physics::ITriggerListener3D {

@@ -41,26 +41,6 @@ float PunchOffset(float t, int vibrato, float elasticity) {
 
 // ---- FloatingText
 
-FloatingText::FloatingText(const FloatingText& other)
-    : Behaviour(other),
-      _moveEaseType(other._moveEaseType),
-      _moveYDuration(other._moveYDuration),
-      _distY(other._distY),
-      _startHeight(other._startHeight),
-      useRandomStartHeight(other.useRandomStartHeight),
-      randomStartHeight(other.randomStartHeight),
-      _fadeEase(other._fadeEase),
-      _fadeDuration(other._fadeDuration),
-      _punchEase(other._punchEase),
-      _punchScale(other._punchScale),
-      _punchDuration(other._punchDuration),
-      _punchVibrato(other._punchVibrato),
-      _punchElas(other._punchElas),
-      DefaultScale(other.DefaultScale),
-      scaleTextWithHealthDmgHitPortion(other.scaleTextWithHealthDmgHitPortion),
-      scaleCurve(other.scaleCurve),
-      autoDespawnOnEnd(other.autoDespawnOnEnd) {}
-
 void FloatingText::Awake() { FindText(); }
 
 void FloatingText::FindText() {
@@ -151,9 +131,6 @@ FloatingText* DamageTextSpawner::Show(Character::Actor& defender, const Damage::
 }
 
 // ---- the combo counter
-
-ComboView::ComboView(const ComboView& other)
-    : BaseView(other), _groupTransform(other._groupTransform), _comboText(other._comboText), _punchDuration(other._punchDuration) {}
 
 void ComboView::SetComboActive(bool active) {
     if (Host::Transform* root = _groupTransform.get()) root->gameObject().SetActive(active);

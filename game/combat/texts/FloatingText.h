@@ -10,6 +10,7 @@
 #include "game/combat/HitRecords.h"
 #include "host/core/Component.h"
 #include "host/core/Handle.h"
+#include "host/core/RuntimeOnly.h"
 #include "host/math/Ease.h"
 #include "host/math/Vector.h"
 #include "host/tween/Tween.h"
@@ -38,7 +39,6 @@ struct ScaleCurve {
 class FloatingText : public Host::Behaviour {
 public:
     FloatingText() = default;
-    FloatingText(const FloatingText& other);  // the settings; its own tweens and text lookup
 
     void SetText(std::string_view text);
     void FindText();
@@ -73,10 +73,12 @@ protected:
 private:
     void KillTweens();
 
-    Host::Handle<Host::UI::Text> _textMesh;
-    Host::Handle<Host::Renderer> _textRenderer;
-    Host::Tween tween, tween2, tween3;
-    Host::Vector3 _punchBase;
+    Host::RuntimeOnly<Host::Handle<Host::UI::Text>> _textMesh;
+    Host::RuntimeOnly<Host::Handle<Host::Renderer>> _textRenderer;
+    Host::RuntimeOnly<Host::Tween> tween;
+    Host::RuntimeOnly<Host::Tween> tween2;
+    Host::RuntimeOnly<Host::Tween> tween3;
+    Host::RuntimeOnly<Host::Vector3> _punchBase;
 };
 
 // The gameplay scene's damage numbers: on each successful "damresult" a text from the pool at the
@@ -99,14 +101,13 @@ protected:
     void OnDisable() override;
 
 private:
-    Tallowpine::EventSystem::Subscription _damageResult;
+    Host::RuntimeOnly<Tallowpine::EventSystem::Subscription> _damageResult;
 };
 
 // The counter's root and number.
 class ComboView : public Tallowpine::UI::BaseView {
 public:
     ComboView() = default;
-    ComboView(const ComboView& other);
 
     Host::Handle<Host::Transform> _groupTransform;
     Host::Handle<Host::UI::Text> _comboText;
@@ -117,7 +118,7 @@ public:
     void SetCombo(int combo);
 
 private:
-    Host::TweenId _tweenId = 0;
+    Host::RuntimeOnly<Host::TweenId> _tweenId;
 };
 
 // Shows the local hero's combo while the presenter shows: hidden below 1, shown when it reaches 1
