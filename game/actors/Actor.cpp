@@ -240,12 +240,11 @@ void Actor::Reset() {
     SetEnableAI(true);
     _isDead = false;
     _isHurt = false;
-    AnimationEngine().SetLock(false);
+    _inactiveHolds.Release();
+    for (LockKind kind :
+         {LockKind::Animation, LockKind::Input, LockKind::Status, LockKind::Skill, LockKind::Movement})
+        Lock(kind).ReleaseAll();
     SetActiveCollider(true);
-    InputHandler().SetLock(false);
-    StatusEngine().SetIsLocked(false);
-    SkillEngine().SetIsLocked(false);
-    MovementEngine().SetLockMovement(false);
     TargetFinder().Reset();
     GraphicEngine().ClearFlashColor();
 }
@@ -253,20 +252,42 @@ void Actor::Reset() {
 void Actor::SetActive(bool active) {
     IInputHandler& input = InputHandler();
     if (active) {
-        SkillEngine().SetIsLocked(false);
-        MovementEngine().SetLockMovement(false);
-        if (input.Active()) input.SetLock(false);
+        _inactiveHolds.Release(SkillEngine().SkillLock());
+        _inactiveHolds.Release(MovementEngine().MovementLock());
+        if (input.Active()) _inactiveHolds.Release(input.InputLock());
         SetActiveCollider(true);
         BackToDefaultState();
     } else {
         ChangeToEmptyState();
         SkillEngine().InteruptCurrentSkill();
-        SkillEngine().SetIsLocked(true);
+        _inactiveHolds.Take(SkillEngine().SkillLock());
         MovementEngine().SetIsMoving(false);
-        MovementEngine().SetLockMovement(true);
+        _inactiveHolds.Take(MovementEngine().MovementLock());
         SetActiveCollider(false);
-        if (input.Active()) input.SetLock(true);
+        if (input.Active()) _inactiveHolds.Take(input.InputLock());
     }
+}
+
+CountedLock& Actor::Lock(LockKind kind) const {
+    switch (kind) {
+        case LockKind::Input: return InputHandler().InputLock();
+        case LockKind::Movement: return MovementEngine().MovementLock();
+        case LockKind::Static: return MovementEngine().StaticLock();
+        case LockKind::Skill: return SkillEngine().SkillLock();
+        case LockKind::Status: return StatusEngine().StatusLock();
+        case LockKind::Animation: return AnimationEngine().AnimationLock();
+        case LockKind::Invincible: return Health().InvincibleLock();
+    }
+    return InputHandler().InputLock();
+}
+
+bool Actor::IsLocked(LockKind kind) const {
+    // The health's answer also weighs what takes invincibility away.
+    return kind == LockKind::Invincible ? Health().Invincible() : Lock(kind).IsLocked();
+}
+
+void Actor::HoldLocks(LockHolds& holds, std::initializer_list<LockKind> kinds) const {
+    for (LockKind kind : kinds) holds.Take(Lock(kind));
 }
 
 void Actor::SetActiveCollider(bool enable) {

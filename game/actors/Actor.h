@@ -6,6 +6,7 @@
 // frame its statuses expire.
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 
 #include "framework/state_machine/MachineBehaviour.h"
@@ -92,6 +93,12 @@ public:
     // Set by the subclass or a caller; nullptr goes back to the shared null handler.
     void SetInputHandler(IInputHandler* handler);
 
+    // The engines' counted locks by kind (the lock of the engine now in the slot), and what the
+    // engine answers for it. A status or state takes its holds here and gives them back in its end.
+    CountedLock& Lock(LockKind kind) const;
+    bool IsLocked(LockKind kind) const;
+    void HoldLocks(LockHolds& holds, std::initializer_list<LockKind> kinds) const;
+
     virtual Host::Transform& CachedTransform() const;
     Host::Transform& CenterTransform() const;
 
@@ -112,9 +119,10 @@ public:
     // Joins the actor to a team and starts its machine. Callers first add it to its team's lists
     // (TeamManager::AddActor) or pass TeamModel::NullModel() for bodies outside every team.
     virtual void InitializeActor(std::shared_ptr<Combat::TeamModel> teamModel);
-    // Back in shape for reuse: initial state pending, AI on, flags cleared, every lock released.
+    // Back in shape for reuse: initial state pending, AI on, flags cleared, every lock released
+    // (every holder's hold too: what held them belongs to the actor's last life).
     void Reset() override;
-    // Pauses or resumes control without disabling the object.
+    // Pauses or resumes control without disabling the object; the pause is the actor's own hold.
     void SetActive(bool active);
     void SetActiveCollider(bool enable);
     void SetColliderTrigger(bool trigger);
@@ -180,6 +188,7 @@ private:
     bool _isDead = false;
     bool _isHurt = false;
     bool _win = false;
+    LockHolds _inactiveHolds;  // taken by SetActive(false)
 };
 
 // Links an actor's stats to its engines: "Hp" sets the health's maximum, "MoveSpeed" the movement

@@ -118,7 +118,7 @@ void Health::Reset() {
 }
 
 void Health::Damage(float damage, DamageType type) {
-    if (_invincible || _currentHealth <= MinHealth()) return;
+    if (Invincible() || _currentHealth <= MinHealth()) return;
     const float left = DamageShieldDamageType(type, damage);
     SetCurrentHealth(std::max(_currentHealth - left, MinHealth()));
     InvokeDamageEvent(damage, type);
@@ -140,7 +140,7 @@ void HealthDuration::Initialize() {
 }
 
 void HealthDuration::Update() {
-    if (!_invincible) SetCurrentHealth(_currentHealth - Host::Time::deltaTime());
+    if (!Invincible()) SetCurrentHealth(_currentHealth - Host::Time::deltaTime());
 }
 
 void HealthDuration::SetCurrentHealth(float value) {
@@ -175,7 +175,7 @@ void HealthHit::SetCurrentHealth(float value) {
 }
 
 void HealthHit::Damage(float, DamageType) {
-    if (_invincible || _currentHealth <= 0.f) return;
+    if (Invincible() || _currentHealth <= 0.f) return;
     SetCurrentHealth(_currentHealth - 1.f);
 }
 

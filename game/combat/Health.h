@@ -45,6 +45,10 @@ public:
     void InvokeDamageEvent(float damage, Damage::DamageType type);
     void InvokeChangeValue();
 
+    // While anyone holds this, the health is not invincible whatever holds its invincibility: a
+    // status takes invincibility away for a while and gives back what the holders had.
+    CountedLock& VulnerableLock() { return _vulnerable; }
+
     static void DeclareFields(Host::TypeBuilder<BaseHealth>& t);
 
 protected:
@@ -60,6 +64,9 @@ protected:
     // After the current health moved: settles it at 0 or the maximum and sends "hzero" or "hfull"
     // once per crossing; in between, the marks clear.
     void MarkEnds(float& current, float max);
+    bool InvincibleUnlessVulnerable(const CountedLock& invincible) const {
+        return invincible.IsLocked() && !_vulnerable.IsLocked();
+    }
 
 private:
     float& Shield(Damage::DamageType type);
@@ -72,6 +79,7 @@ private:
     // Copy-on-write, so a listener may unsubscribe while the event is raised.
     std::shared_ptr<const std::vector<HealthChangedCallback>> _onValueChanged;
     std::vector<ReceiveDamageCallback> _onRecieveDamage;
+    CountedLock _vulnerable;  // runtime-only: a copy starts with no holds
 };
 
 // Ordinary hit points.
@@ -87,8 +95,8 @@ public:
     // A rise lifts the current health by the difference; a drop waits for the next change.
     void SetMaxHealth(float value) override;
     float MaxHealth() const override { return _maxHealth; }
-    void SetInvincible(bool invincible) override { _invincible = invincible; }
-    bool Invincible() const override { return _invincible; }
+    CountedLock& InvincibleLock() override { return _invincible; }
+    bool Invincible() const override { return InvincibleUnlessVulnerable(_invincible); }
     float HealthPercentage() const override { return _currentHealth / _maxHealth; }
     void Reset() override;
     // Shields first, never below MinHealth; the callbacks hear the damage before shields.
@@ -100,7 +108,7 @@ public:
 private:
     float _maxHealth = 0.f;
     float _currentHealth = 0.f;
-    bool _invincible = false;
+    CountedLock _invincible;
 };
 
 // A life span in seconds that drains each frame unless invincible.
@@ -115,8 +123,8 @@ public:
     float CurrentHealth() const override { return _currentHealth; }
     void SetMaxHealth(float value) override { _maxHealth = value; }
     float MaxHealth() const override { return _maxHealth; }
-    void SetInvincible(bool invincible) override { _invincible = invincible; }
-    bool Invincible() const override { return _invincible; }
+    CountedLock& InvincibleLock() override { return _invincible; }
+    bool Invincible() const override { return InvincibleUnlessVulnerable(_invincible); }
     float HealthPercentage() const override { return _currentHealth / _maxHealth; }
     void Reset() override;
     // Also finds the health of the configured class on the same object.
@@ -135,7 +143,7 @@ protected:
 private:
     float _maxHealth = 0.f;
     float _currentHealth = 0.f;
-    bool _invincible = false;
+    CountedLock _invincible;
     Host::Handle<IHealth> _forcedZeroHealth;
 };
 
@@ -150,8 +158,8 @@ public:
     float CurrentHealth() const override { return _currentHealth; }
     void SetMaxHealth(float value) override { _maxHealth = value; }
     float MaxHealth() const override { return _maxHealth; }
-    void SetInvincible(bool invincible) override { _invincible = invincible; }
-    bool Invincible() const override { return _invincible; }
+    CountedLock& InvincibleLock() override { return _invincible; }
+    bool Invincible() const override { return InvincibleUnlessVulnerable(_invincible); }
     float HealthPercentage() const override { return _currentHealth / _maxHealth; }
     void Reset() override;
     void Damage(float damage, Damage::DamageType type) override;
@@ -160,7 +168,7 @@ public:
 private:
     float _maxHealth = 0.f;
     float _currentHealth = 0.f;
-    bool _invincible = false;
+    CountedLock _invincible;
 };
 
 }  // namespace Framework::Character

@@ -4,6 +4,7 @@
 
 #include "framework/events/Messenger.h"
 #include "game/actors/Actor.h"
+#include "game/actors/engines/LockFields.h"
 #include "host/core/GameObject.h"
 
 namespace Framework::Skills {
@@ -97,7 +98,8 @@ void BaseSkill::StagehostAwake() {
 
 void BaseSkill::DeclareFields(Host::TypeBuilder<BaseSkill>& t) {
     t.Field("_id", &BaseSkill::_id)
-        .Field("_isLocked", &BaseSkill::_isLocked)
+        .Field("_isLocked", Character::DirectLockField(&BaseSkill::_isLocked),
+               Character::DirectLockValue(&BaseSkill::_isLocked))
         .Field("_ignore", &BaseSkill::_ignore)
         .Field("_autoCast", &BaseSkill::_autoCast)
         .Field("_interruptible", &BaseSkill::_interruptible)

@@ -44,8 +44,11 @@ public:
     void SetId(int id) { _id = id; }
     int Priority() const { return _priority; }
     void SetPriority(int priority) { _priority = priority; }
-    bool IsLocked() const { return _isLocked; }
-    void SetIsLocked(bool locked) { _isLocked = locked; }
+    // The skill's own lock, counted: the plain form (and the data value) is the direct holder.
+    bool IsLocked() const { return _isLocked.IsLocked(); }
+    void SetIsLocked(bool locked) { _isLocked.Set(locked); }
+    void SetIsLocked(Character::LockHolds& holder, bool locked) { _isLocked.Set(holder, locked); }
+    Character::CountedLock& Lock() { return _isLocked; }
     bool Ignore() const { return _ignore; }
     void SetIgnore(bool ignore) { _ignore = ignore; }
     bool AutoCast() const { return _autoCast; }
@@ -68,7 +71,7 @@ public:
     void SetCastNoCooldown(bool value);
     bool IsExecuting() const { return _isExecuting; }
     void SetIsExecuting(bool executing);
-    bool CanCast() const { return !_isLocked && !_isCooldowning && !_isExecuting; }
+    bool CanCast() const { return !IsLocked() && !_isCooldowning && !_isExecuting; }
     Character::Actor* Caster() const { return _caster.get(); }
 
     void Cast();
@@ -103,7 +106,7 @@ protected:
 
 private:
     int _id = 0;
-    bool _isLocked = false;
+    Character::CountedLock _isLocked;
     bool _ignore = false;
     bool _autoCast = false;
     bool _interruptible = true;

@@ -4,6 +4,8 @@
 
 #include <span>
 
+#include "game/actors/engines/CountedLock.h"
+
 namespace Framework::Character {
 class Actor;
 }
@@ -17,8 +19,12 @@ public:
     virtual ~ISkillEngine() = default;
 
     virtual BaseSkill* CurrentSkill() const = 0;
-    virtual void SetIsLocked(bool locked) = 0;  // while true no new skill starts
-    virtual bool IsLocked() const = 0;
+    // While locked no new skill starts. Counted: the plain form is the shared direct holder.
+    virtual Character::CountedLock& SkillLock() = 0;
+    virtual const Character::CountedLock& SkillLock() const = 0;
+    void SetIsLocked(bool locked) { SkillLock().Set(locked); }
+    void SetIsLocked(Character::LockHolds& holder, bool locked) { SkillLock().Set(holder, locked); }
+    bool IsLocked() const { return SkillLock().IsLocked(); }
     virtual bool HasWaitingSkills() const = 0;
     virtual std::span<BaseSkill* const> ActiveSkills() const = 0;
     virtual std::span<BaseSkill* const> AllSkills() const = 0;
@@ -37,7 +43,9 @@ public:
     virtual void SwapSkillById(int oldSkillId, int newSkillId) = 0;
     virtual bool CastSkillById(int id) = 0;
     virtual void ForceCastSkillById(int id) = 0;
+    // One skill's own lock (warned about when no skill has the id), direct or a holder's own.
     virtual void SetLockSkill(int id, bool isLocked) = 0;
+    virtual void SetLockSkill(int id, Character::LockHolds& holder, bool isLocked) = 0;
     virtual BaseSkill* GetSkillById(int id) const = 0;  // id -1 is the basic attack
     virtual bool HasSkillId(int id) const = 0;
     virtual void InteruptCurrentSkill() = 0;
@@ -50,8 +58,8 @@ public:
 class NullSkillEngine : public ISkillEngine {
 public:
     BaseSkill* CurrentSkill() const override { return nullptr; }
-    void SetIsLocked(bool) override {}
-    bool IsLocked() const override { return false; }
+    Character::CountedLock& SkillLock() override { return _lock; }
+    const Character::CountedLock& SkillLock() const override { return _lock; }
     bool HasWaitingSkills() const override { return false; }
     std::span<BaseSkill* const> ActiveSkills() const override { return {}; }
     std::span<BaseSkill* const> AllSkills() const override { return {}; }
@@ -71,12 +79,16 @@ public:
     bool CastSkillById(int) override { return false; }
     void ForceCastSkillById(int) override {}
     void SetLockSkill(int, bool) override {}
+    void SetLockSkill(int, Character::LockHolds&, bool) override {}
     BaseSkill* GetSkillById(int) const override { return nullptr; }
     bool HasSkillId(int) const override { return false; }
     void InteruptCurrentSkill() override {}
     void InterrupAllSkills() override {}
     void ResetAllSkills() override {}
     bool CastRandomAvailableSkill() override { return false; }
+
+private:
+    Character::CountedLock _lock = Character::CountedLock::NeverLocked();
 };
 
 }  // namespace Framework::Skills

@@ -139,14 +139,20 @@ std::vector<BaseSkill*> SkillEngine::Queue() const {
 }
 
 void SkillEngine::SetLockSkill(int id, bool isLocked) {
-    if (BaseSkill* skill = GetSkillById(id)) {
-        skill->SetIsLocked(isLocked);
-        return;
-    }
+    if (BaseSkill* skill = SkillToLock(id)) skill->SetIsLocked(isLocked);
+}
+
+void SkillEngine::SetLockSkill(int id, Character::LockHolds& holder, bool isLocked) {
+    if (BaseSkill* skill = SkillToLock(id)) skill->SetIsLocked(holder, isLocked);
+}
+
+BaseSkill* SkillEngine::SkillToLock(int id) const {
+    if (BaseSkill* skill = GetSkillById(id)) return skill;
     std::string text = gameObject().name();
     text += " SetLockSkill id does not exists ";
     text += std::to_string(id);
     Host::Log::Warning(text);
+    return nullptr;
 }
 
 BaseSkill* SkillEngine::GetSkillById(int id) const {

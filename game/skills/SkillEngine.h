@@ -19,8 +19,8 @@ public:
     SkillEngine(const SkillEngine& other) : Host::Behaviour(other) {}
 
     BaseSkill* CurrentSkill() const override { return _currentSkill; }
-    void SetIsLocked(bool locked) override { _isLocked = locked; }
-    bool IsLocked() const override { return _isLocked; }
+    Character::CountedLock& SkillLock() override { return _isLocked; }
+    const Character::CountedLock& SkillLock() const override { return _isLocked; }
     bool HasWaitingSkills() const override { return !_skillQueue.empty(); }
     std::span<BaseSkill* const> ActiveSkills() const override { return _activeSkills; }
     std::span<BaseSkill* const> AllSkills() const override { return _allSkills; }
@@ -40,6 +40,7 @@ public:
     bool CastSkillById(int id) override;
     void ForceCastSkillById(int id) override;
     void SetLockSkill(int id, bool isLocked) override;
+    void SetLockSkill(int id, Character::LockHolds& holder, bool isLocked) override;
     BaseSkill* GetSkillById(int id) const override;
     bool HasSkillId(int id) const override { return GetSkillById(id) != nullptr; }
     void InteruptCurrentSkill() override;
@@ -62,6 +63,8 @@ private:
     };
     void Enqueue(BaseSkill& skill);
     bool InQueue(const BaseSkill& skill) const;
+    // The skill of that id, else nullptr and a warning naming the id.
+    BaseSkill* SkillToLock(int id) const;
 
     // Skills are components of the actor's own tree, so they live as long as the engine does.
     Character::Actor* _actor = nullptr;
@@ -73,7 +76,7 @@ private:
     std::vector<BaseSkill*> _availableSkills;
     std::vector<float> _availableSkillScores;
     std::uint64_t _queueOrder = 0;
-    bool _isLocked = false;
+    Character::CountedLock _isLocked;
 };
 
 }  // namespace Framework::Skills

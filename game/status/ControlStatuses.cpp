@@ -16,9 +16,9 @@
 namespace Framework::Status {
 
 using Character::IInputHandler;
-using Character::IMovementEngine;
 using Character::IStatusEngine;
 using Character::ITargetFinder;
+using Character::LockKind;
 
 namespace {
 
@@ -50,7 +50,7 @@ void Stun::StartStatus() {
     statuses.SetImmune<Hurt>(true);
     statuses.SetImmune<Knockdown>(true);
     statuses.SetImmune<Knockback>(true);
-    target->SkillEngine().SetIsLocked(true);
+    target->HoldLocks(_holds, {LockKind::Skill, LockKind::Input, LockKind::Movement});
     target->SkillEngine().InterrupAllSkills();
     if (target->Tags().HasTag("OnAir")) {
         if (auto* body = target->Rigidbody()) body->SetVelocity({0.f, -2.f});
@@ -71,10 +71,7 @@ void Stun::Execute() {
     }
     target->ChangeToEmptyState();
     target->AnimationEngine().SetTimeScale(1.f);
-    target->InputHandler().SetLock(true);
-    IMovementEngine& movement = target->MovementEngine();
-    movement.SetIsMoving(false);
-    movement.SetLockMovement(true);
+    target->MovementEngine().SetIsMoving(false);
     target->AnimationEngine().ForceChangeAnimation("stun", true, false);
     StatusHelper::RestrainAirFlyThroughFloor(*target);
 }
@@ -87,9 +84,7 @@ void Stun::End() {
     statuses.SetImmune<Hurt>(false);
     statuses.SetImmune<Knockdown>(false);
     statuses.SetImmune<Knockback>(false);
-    target->MovementEngine().SetLockMovement(false);
-    target->InputHandler().SetLock(false);
-    target->SkillEngine().SetIsLocked(false);
+    _holds.Release();
     target->BackToDefaultState();
 }
 
@@ -120,7 +115,7 @@ void Shackle::StartStatus() {
     statuses.SetImmune<Taunt>(true);
     statuses.ClearStatuses<Panic>(false);
     statuses.ClearStatuses<Taunt>(false);
-    actor->SkillEngine().SetIsLocked(true);
+    actor->HoldLocks(_holds, {LockKind::Skill, LockKind::Input, LockKind::Static, LockKind::Movement});
     actor->SkillEngine().InterrupAllSkills();
 }
 
@@ -128,22 +123,17 @@ void Shackle::Execute() {
     Actor* actor = _actor.get();
     if (!actor) return;
     actor->AnimationEngine().SetTimeScale(1.f);
-    actor->InputHandler().SetLock(true);
-    IMovementEngine& movement = actor->MovementEngine();
-    movement.SetStatic(true);
-    movement.SetIsMoving(false);
-    movement.SetLockMovement(true);
+    actor->MovementEngine().SetIsMoving(false);
     actor->AnimationEngine().ForceChangeAnimation("kk", true, false);
 }
 
 void Shackle::End() {
     Actor* actor = _actor.get();
     if (!actor) return;
-    IMovementEngine& movement = actor->MovementEngine();
-    movement.SetStatic(false);
-    movement.SetLockMovement(false);
-    if (actor->InputHandler().Active()) actor->InputHandler().SetLock(false);
-    actor->SkillEngine().SetIsLocked(false);
+    // An inactive handler is left locked past the shackle: the direct lock keeps it.
+    IInputHandler& input = actor->InputHandler();
+    if (!input.Active() && _holds.Holds(input.InputLock())) input.SetLock(true);
+    _holds.Release();
     actor->StatusEngine().SetImmune<Panic>(false);
     actor->StatusEngine().SetImmune<Taunt>(false);
     actor->BackToDefaultState();
@@ -156,6 +146,7 @@ void Panic::StartStatus() {
     Actor* actor = ParentActor();
     _actor = actor;
     if (!actor) return;
+    actor->HoldLocks(_holds, {LockKind::Input});
     actor->ChangeState<AI::ActorIdleState>();
     actor->StatusEngine().SetImmune<Taunt>(true);
     actor->StatusEngine().ClearStatuses<Taunt>(false);
@@ -169,7 +160,6 @@ void Panic::Execute() {
     if (!actor || actor->IsHurt()) return;
     actor->TargetFinder().SetIsUpdatingTargetEnemy(false);
     actor->TargetFinder().SetCurrentTargetEnemy(nullptr);
-    actor->InputHandler().SetLock(true);
     _changeDestTimer += Host::Time::deltaTime();
     actor->AnimationEngine().ChangeAnimation("run", true, false);
     actor->MovementEngine().MoveTo(_currentDest);
@@ -183,7 +173,7 @@ void Panic::End() {
     Actor* actor = _actor.get();
     if (!actor) return;
     actor->TargetFinder().SetIsUpdatingTargetEnemy(true);
-    actor->InputHandler().SetLock(false);
+    _holds.Release();
     actor->StatusEngine().SetImmune<Taunt>(false);
     actor->BackToDefaultState();
 }
@@ -199,7 +189,8 @@ void Taunt::StartStatus() {
     if (!actor) return;
     actor->StatusEngine().SetImmune<Panic>(true);
     actor->StatusEngine().ClearStatuses<Panic>(false);
-    if (auto* dodge = actor->GetState<AI::ActorDodgeState>()) dodge->Lock = true;
+    actor->HoldLocks(_holds, {LockKind::Input});
+    if (auto* dodge = actor->GetState<AI::ActorDodgeState>()) _holds.Take(dodge->Lock);
     Skills::ISkillEngine& skills = actor->SkillEngine();
     skills.InterrupAllSkills();
     if (BaseSkill* basic = skills.GetSkillById(BasicAttackId)) {
@@ -208,7 +199,7 @@ void Taunt::StartStatus() {
         _hasBasicAttack = true;
         basic->SetCooldown(0.f);
     }
-    ForEachActiveSkillButBasic(*actor, [](BaseSkill& skill) { skill.SetIsLocked(true); });
+    ForEachActiveSkillButBasic(*actor, [this](BaseSkill& skill) { _holds.Take(skill.Lock()); });
 }
 
 void Taunt::Execute() {
@@ -216,7 +207,6 @@ void Taunt::Execute() {
     if (!actor || actor->IsDead()) return;
     ITargetFinder& finder = actor->TargetFinder();
     finder.SetIsUpdatingTargetEnemy(false);
-    actor->InputHandler().SetLock(true);
     actor->SkillEngine().ForceCastSkillById(BasicAttackId);
     if (Actor* taunter = _target.get()) {
         finder.SetCurrentTargetEnemy(taunter);
@@ -227,12 +217,11 @@ void Taunt::Execute() {
 void Taunt::End() {
     Actor* actor = _actor.get();
     if (!actor) return;
-    // A silence keeps the skills locked.
-    if (!actor->StatusEngine().HasStatus<Silence>())
-        ForEachActiveSkillButBasic(*actor, [](BaseSkill& skill) { skill.SetIsLocked(false); });
-    actor->InputHandler().SetLock(false);
+    // A silence keeps the skills locked: it takes holds of its own on them before the taunt's go.
+    if (auto* silence = actor->StatusEngine().GetStatus<Silence>(); silence && silence->IsRunning())
+        ForEachActiveSkillButBasic(*actor, [silence](BaseSkill& skill) { silence->HoldSkill(skill); });
+    _holds.Release();
     actor->TargetFinder().SetIsUpdatingTargetEnemy(true);
-    if (auto* dodge = actor->GetState<AI::ActorDodgeState>()) dodge->Lock = false;
     actor->StatusEngine().SetImmune<Panic>(false);
     if (_hasBasicAttack) {
         if (BaseSkill* basic = actor->SkillEngine().GetSkillById(BasicAttackId)) basic->SetCooldown(_basicAttackCooldown);

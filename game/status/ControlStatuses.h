@@ -1,12 +1,14 @@
 #pragma once
 // Statuses that take an actor's control away without shoving it: a stun (falling if it was in the
 // air), a shackle (pinned with a chain), panic (running about), a taunt (made to hit the taunter
-// with its basic attack) and a charm (its controller off, its damage crippled). Each locks what it
-// needs and releases it in End.
+// with its basic attack) and a charm (its controller off, its damage crippled). Each takes its own
+// holds on the locks it needs when it starts and gives them back in End, so overlapping statuses
+// leave the actor locked until the last of them ends.
 
 #include <cstdint>
 
 #include "framework/stat/StatModifier.h"
+#include "game/actors/engines/CountedLock.h"
 #include "game/status/BaseStatus.h"
 #include "game/status/ForcedMovementStatuses.h"
 #include "host/core/Handle.h"
@@ -27,6 +29,9 @@ public:
 protected:
     void Execute() override;
     void End() override;
+
+private:
+    Character::LockHolds _holds;
 };
 
 // Pinned in place: static (no shoves), locked, "kk" looped, and the chain graphic closes.
@@ -47,6 +52,7 @@ private:
     Host::Handle<Host::Skeleton::SkeletonAnimation> _anim;
     float _timer = 0.f;
     int _idleCallId = -1;
+    Character::LockHolds _holds;
 };
 
 // Runs to random points of its bound, a new one every second, unless it is hurt.
@@ -64,6 +70,7 @@ private:
     float _changeDestTimer = 0.f;
     Host::Handle<Actor> _actor;
     Host::Vector3 _currentDest;
+    Character::LockHolds _holds;
 };
 
 // Made to attack the taunter with its basic attack every frame; its other skills locked.
@@ -81,6 +88,7 @@ private:
     // The basic attack's cooldown before the taunt zeroed it, given back at the end.
     float _basicAttackCooldown = 0.f;
     bool _hasBasicAttack = false;
+    Character::LockHolds _holds;  // input, the dodge, every active skill but the basic attack
 };
 
 // Its controller switched off, its team swapped, its damage and damage reduction down to a tenth,

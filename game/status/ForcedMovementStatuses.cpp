@@ -352,6 +352,7 @@ void Knockback::StartStatus() {
                   : target->MovementEngine().FacingDirection();
     ClearHurt(*target);
     ImmuneHurt(*target, true);
+    target->HoldLocks(_holds, {Character::LockKind::Input});
     target->Tagger().RemoveTag(Tags::OnStanding);
     _moveEventData = target->AnimationEngine().FindEvent(kMoveEvent);
     Subscribe(*target, *this, _subscribed);
@@ -365,7 +366,6 @@ void Knockback::Execute() {
         Stop();
         return;
     }
-    target->InputHandler().SetLock(true);
     target->MovementEngine().SyncGraphicRotation(_dir);
     HoldStill(*target);
     auto& animation = target->AnimationEngine();
@@ -409,7 +409,7 @@ void Knockback::End() {
     Unsubscribe(*target, *this, _subscribed);
     target->BackToDefaultState();
     KillTween(_tweenId);
-    target->InputHandler().SetLock(false);
+    _holds.Release();
 }
 
 // ---- Knockdown

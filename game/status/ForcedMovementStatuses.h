@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/actors/engines/CountedLock.h"
 #include "game/status/BaseStatus.h"
 #include "host/core/Handle.h"
 #include "host/core/TypeRegistry.h"
@@ -113,6 +114,7 @@ private:
     const Host::Skeleton::EventData* _moveEventData = nullptr;  // owned by the target's skeleton data
     Host::Vector3 _dir;
     bool _subscribed = false;
+    Character::LockHolds _holds;  // the input lock
 };
 
 // Falls ("knock-down-1" standing, "knock-down-2" already down), lies for _layingDuration, stands

@@ -330,17 +330,19 @@ void Silence::StartStatus() {
     _actor = ParentActor();
 }
 
+void Silence::HoldSkill(Skills::BaseSkill& skill) { _holds.Take(skill.Lock()); }
+
+void Silence::End() { _holds.Release(); }
+
 void Silence::DeclareFields(Host::TypeBuilder<Silence>&) {}
 
 void Disarm::StartStatus() {
     BaseStatus::StartStatus();
     _actor = ParentActor();
-    if (Actor* actor = _actor.get()) actor->SkillEngine().SetLockSkill(Skills::BasicAttackId, true);
+    if (Actor* actor = _actor.get()) actor->SkillEngine().SetLockSkill(Skills::BasicAttackId, _holds, true);
 }
 
-void Disarm::End() {
-    if (Actor* actor = _actor.get()) actor->SkillEngine().SetLockSkill(Skills::BasicAttackId, false);
-}
+void Disarm::End() { _holds.Release(); }
 
 void Disarm::DeclareFields(Host::TypeBuilder<Disarm>&) {}
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/events/Subscription.h"
+#include "game/actors/engines/CountedLock.h"
 #include "game/status/BaseStatus.h"
 #include "host/core/Handle.h"
 #include "host/core/TypeRegistry.h"
@@ -186,14 +187,20 @@ private:
     Host::Handle<Actor> _actor;
 };
 
-// A marker: others test for it (a taunt's end leaves a silenced actor's skills locked).
+// A marker: others test for it. A taunt ending under it hands over its skill locks, which the
+// silence then holds until it ends.
 class Silence : public BaseStatus {
 public:
     void StartStatus() override;
+    void HoldSkill(Skills::BaseSkill& skill);
     static void DeclareFields(Host::TypeBuilder<Silence>& t);
+
+protected:
+    void End() override;
 
 private:
     Host::Handle<Actor> _actor;
+    Character::LockHolds _holds;
 };
 
 // Locks the basic attack while it lasts.
@@ -207,6 +214,7 @@ protected:
 
 private:
     Host::Handle<Actor> _actor;
+    Character::LockHolds _holds;
 };
 
 // A marker shown above the head.

@@ -176,31 +176,19 @@ void ImmuneFrontDamage::OnBeginCalculation(Actor* attacker, Actor* defender, Dam
 void Invincible::StartStatus() {
     BaseStatus::StartStatus();
     _actor = ParentActor();
-    if (auto* actor = _actor.get()) actor->Health().SetInvincible(true);
+    if (auto* actor = _actor.get()) actor->HoldLocks(_holds, {Character::LockKind::Invincible});
 }
 
-void Invincible::Execute() {
-    if (auto* actor = _actor.get()) actor->Health().SetInvincible(true);
-}
-
-void Invincible::End() {
-    if (auto* actor = _actor.get()) actor->Health().SetInvincible(false);
-}
+void Invincible::End() { _holds.Release(); }
 
 void RemoveInvincible::StartStatus() {
     BaseStatus::StartStatus();
     auto* health = gameObject().GetComponentInParent<Character::BaseHealth>(true);
     _health = health ? Host::Handle<Character::BaseHealth>(*health) : Host::Handle<Character::BaseHealth>();
-    if (health) health->SetInvincible(false);
+    if (health) _holds.Take(health->VulnerableLock());
 }
 
-void RemoveInvincible::Execute() {
-    if (auto* health = _health.get()) health->SetInvincible(false);
-}
-
-void RemoveInvincible::End() {
-    if (auto* health = _health.get()) health->SetInvincible(true);
-}
+void RemoveInvincible::End() { _holds.Release(); }
 
 // ---- zombie
 
@@ -209,24 +197,19 @@ void Zombie::StartStatus() {
     _actor = ParentActor();
     auto* actor = _actor.get();
     if (!actor) return;
-    actor->Health().SetInvincible(true);
+    actor->HoldLocks(_holds, {Character::LockKind::Invincible, Character::LockKind::Status});
     if (auto* finder = Character::GlobalTargetFinder::Instance()) finder->Remove(*actor);
 }
 
 void Zombie::Execute() {
-    auto* actor = _actor.get();
-    if (!actor) return;
-    actor->Health().SetInvincible(true);
-    actor->SetActiveCollider(false);
-    actor->StatusEngine().SetIsLocked(true);
+    if (auto* actor = _actor.get()) actor->SetActiveCollider(false);
 }
 
 // The actor stays out of the targeting register: it joins again only by entering its area anew.
 void Zombie::End() {
     auto* actor = _actor.get();
     if (!actor) return;
-    actor->Health().SetInvincible(false);
-    actor->StatusEngine().SetIsLocked(false);
+    _holds.Release();
     actor->SetActiveCollider(true);
 }
 

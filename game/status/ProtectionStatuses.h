@@ -12,6 +12,7 @@
 
 #include "framework/events/Subscription.h"
 #include "framework/stat/StatModifier.h"
+#include "game/actors/engines/CountedLock.h"
 #include "game/status/BaseStatus.h"
 
 namespace Framework::Character {
@@ -121,24 +122,25 @@ public:
     void StartStatus() override;
 
 protected:
-    void Execute() override;
     void End() override;
 
 private:
     Host::Handle<Actor> _actor;
+    Character::LockHolds _holds;
 };
 
-// Takes invincibility away from the health above it while it runs, and gives it at its end.
+// Takes invincibility away from the health above it while it runs; at its end the health is
+// invincible again exactly when someone still holds its invincibility.
 class RemoveInvincible : public BaseStatus {
 public:
     void StartStatus() override;
 
 protected:
-    void Execute() override;
     void End() override;
 
 private:
     Host::Handle<Character::BaseHealth> _health;
+    Character::LockHolds _holds;
 };
 
 // Undying and untouchable: invincible, out of the scene's targeting register, no collider and no
@@ -153,6 +155,7 @@ protected:
 
 private:
     Host::Handle<Actor> _actor;
+    Character::LockHolds _holds;  // invincibility and the status lock
 };
 
 // Faded out until the actor takes a hit or casts a skill.

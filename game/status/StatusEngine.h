@@ -92,8 +92,8 @@ public:
     std::span<const std::string> ImmuneList() const { return _immuneTags; }
     Actor* GetActor() const { return _actor.get(); }
 
-    bool IsLocked() const override { return _isLocked; }
-    void SetIsLocked(bool locked) override { _isLocked = locked; }
+    Character::CountedLock& StatusLock() override { return _isLocked; }
+    const Character::CountedLock& StatusLock() const override { return _isLocked; }
     bool UsingStatusThreshold() const override { return _usingStatusThreshold; }
     void SetUsingStatusThreshold(bool on) override { _usingStatusThreshold = on; }
     std::span<BaseStatus* const> Statuses() const override { return _statuses; }
@@ -164,7 +164,7 @@ private:
     };
     std::vector<TickEntry> _tickWalk;  // reused: the statuses present when a tick starts
     bool _usingStatusThreshold = false;
-    bool _isLocked = false;
+    Character::CountedLock _isLocked;
 };
 
 }  // namespace Framework::Status

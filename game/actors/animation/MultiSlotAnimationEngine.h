@@ -103,8 +103,8 @@ public:
 
     // --- IAnimationEngine
     float ObjectRelativeScale() const override { return 1.f; }
-    void SetLock(bool locked) override { _lock = locked; }
-    bool Lock() const override { return _lock; }
+    CountedLock& AnimationLock() override { return _lock; }
+    const CountedLock& AnimationLock() const override { return _lock; }
     bool IsCurrentAnimationComplete() const override;
     const std::string& CurrentAnimationName() const override;
     void SetTimeScale(float scale) override;
@@ -173,7 +173,7 @@ private:
     std::unordered_set<std::string, TransparentStringHash, std::equal_to<>> _animationLookup;
     Host::Skeleton::MaterialPropertyBlock _propBlock;
     std::vector<SkeletonItemSlot> _slots;
-    bool _lock = false;
+    CountedLock _lock;
     struct Subscription {
         AnimationEventCallback callback;
         Host::Skeleton::CallbackSubscription subscription;

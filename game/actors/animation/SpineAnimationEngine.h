@@ -33,8 +33,8 @@ public:
 
     // --- IAnimationEngine
     float ObjectRelativeScale() const override;
-    void SetLock(bool locked) override { _lock = locked; }
-    bool Lock() const override { return _lock; }
+    CountedLock& AnimationLock() override { return _lock; }
+    const CountedLock& AnimationLock() const override { return _lock; }
     bool IsCurrentAnimationComplete() const override;
     const std::string& CurrentAnimationName() const override;
     void SetTimeScale(float scale) override;
@@ -98,7 +98,7 @@ private:
     };
     Host::Handle<Host::Skeleton::SkeletonAnimation> _skeletonAnimation;
     bool _initialized = false;
-    bool _lock = false;
+    CountedLock _lock;
     std::vector<Subscription> _eventSubscriptions;
 };
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/actors/engines/CountedLock.h"
 #include "host/events/Callback.h"
 
 namespace Host::Skeleton {
@@ -30,8 +31,12 @@ public:
     virtual ~IAnimationEngine() = default;
 
     virtual float ObjectRelativeScale() const = 0;
-    virtual void SetLock(bool locked) = 0;
-    virtual bool Lock() const = 0;
+    // Counted: the plain form is the shared direct holder, the other a holder's own hold.
+    virtual CountedLock& AnimationLock() = 0;
+    virtual const CountedLock& AnimationLock() const = 0;
+    void SetLock(bool locked) { AnimationLock().Set(locked); }
+    void SetLock(LockHolds& holder, bool locked) { AnimationLock().Set(holder, locked); }
+    bool Lock() const { return AnimationLock().IsLocked(); }
     virtual bool IsCurrentAnimationComplete() const = 0;
     virtual const std::string& CurrentAnimationName() const = 0;
     virtual void SetTimeScale(float scale) = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // An actor's health: current, maximum and minimum values, invincibility, and who hears changes.
 
+#include "game/actors/engines/CountedLock.h"
 #include "game/combat/HitRecords.h"
 #include "host/events/Callback.h"
 
@@ -24,7 +25,11 @@ public:
     virtual float MaxHealth() const = 0;
     virtual void SetMinHealth(float value) = 0;
     virtual float MinHealth() const = 0;
-    virtual void SetInvincible(bool invincible) = 0;
+    // Counted: the plain form is the shared direct holder, the other a holder's own hold.
+    virtual CountedLock& InvincibleLock() = 0;
+    void SetInvincible(bool invincible) { InvincibleLock().Set(invincible); }
+    void SetInvincible(LockHolds& holder, bool invincible) { InvincibleLock().Set(holder, invincible); }
+    // Held and not suppressed (a health may let holders take its invincibility away for a while).
     virtual bool Invincible() const = 0;
     virtual float HealthPercentage() const = 0;
     virtual void Initialize() = 0;

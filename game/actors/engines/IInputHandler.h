@@ -3,6 +3,7 @@
 // and keeps a few level values (joystick, attack held) that states read on their ticks.
 
 #include "game/actors/engines/ControlCode.h"
+#include "game/actors/engines/CountedLock.h"
 #include "host/events/Callback.h"
 #include "host/math/Vector.h"
 
@@ -17,8 +18,12 @@ public:
 
     virtual void SetActive(bool active) = 0;
     virtual bool Active() const = 0;
-    virtual void SetLock(bool locked) = 0;
-    virtual bool Lock() const = 0;
+    // Counted: the plain form is the shared direct holder, the other a holder's own hold.
+    virtual CountedLock& InputLock() = 0;
+    virtual const CountedLock& InputLock() const = 0;
+    void SetLock(bool locked) { InputLock().Set(locked); }
+    void SetLock(LockHolds& holder, bool locked) { InputLock().Set(holder, locked); }
+    bool Lock() const { return InputLock().IsLocked(); }
     virtual void SetIsHoldingAttackButton(bool holding) = 0;
     virtual bool IsHoldingAttackButton() const = 0;
     virtual void SetIsUsingJoystick(bool using_) = 0;

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "game/actors/engines/CountedLock.h"
 #include "host/math/Bound2D.h"
 #include "host/math/Ease.h"
 #include "host/math/Vector.h"
@@ -20,8 +21,12 @@ public:
     virtual Host::Vector3 FacingDirection() const = 0;  // right times DirectionSign
     virtual void SetSpeed(float speed) = 0;             // world units per second
     virtual float Speed() const = 0;
-    virtual void SetLockMovement(bool locked) = 0;
-    virtual bool LockMovement() const = 0;
+    // Counted, as every engine lock: the plain form is the shared direct holder.
+    virtual CountedLock& MovementLock() = 0;
+    virtual const CountedLock& MovementLock() const = 0;
+    void SetLockMovement(bool locked) { MovementLock().Set(locked); }
+    void SetLockMovement(LockHolds& holder, bool locked) { MovementLock().Set(holder, locked); }
+    bool LockMovement() const { return MovementLock().IsLocked(); }
     // Callers may copy another bound into it (a summon copying its caster's).
     virtual Host::Bound2D& MovementBound() = 0;
     virtual void SetUsingHorizontalBound(bool on) = 0;
@@ -30,8 +35,12 @@ public:
     virtual bool UsingVerticalBound() const = 0;
     virtual void SetIsMoving(bool moving) = 0;
     virtual bool IsMoving() const = 0;
-    virtual void SetStatic(bool isStatic) = 0;  // blocks tweened shoves only
-    virtual bool Static() const = 0;
+    // Blocks tweened shoves only; counted like the movement lock.
+    virtual CountedLock& StaticLock() = 0;
+    virtual const CountedLock& StaticLock() const = 0;
+    void SetStatic(bool isStatic) { StaticLock().Set(isStatic); }
+    void SetStatic(LockHolds& holder, bool isStatic) { StaticLock().Set(holder, isStatic); }
+    bool Static() const { return StaticLock().IsLocked(); }
     virtual bool ReachBoundLeft() const = 0;
     virtual bool ReachBoundRight() const = 0;
     virtual bool ReachBoundTop() const = 0;

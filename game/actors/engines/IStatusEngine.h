@@ -10,6 +10,8 @@
 #include <typeinfo>
 #include <vector>
 
+#include "game/actors/engines/CountedLock.h"
+
 namespace Host {
 class GameObject;
 }
@@ -27,8 +29,12 @@ class IStatusEngine {
 public:
     virtual ~IStatusEngine() = default;
 
-    virtual bool IsLocked() const = 0;
-    virtual void SetIsLocked(bool locked) = 0;
+    // While locked no status is added. Counted: the plain form is the shared direct holder.
+    virtual CountedLock& StatusLock() = 0;
+    virtual const CountedLock& StatusLock() const = 0;
+    bool IsLocked() const { return StatusLock().IsLocked(); }
+    void SetIsLocked(bool locked) { StatusLock().Set(locked); }
+    void SetIsLocked(LockHolds& holder, bool locked) { StatusLock().Set(holder, locked); }
     virtual bool UsingStatusThreshold() const = 0;
     virtual void SetUsingStatusThreshold(bool on) = 0;
     virtual std::span<BaseStatus* const> Statuses() const = 0;  // in order of creation

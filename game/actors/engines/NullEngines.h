@@ -1,8 +1,9 @@
 #pragma once
 // The shared do-nothing engines an actor answers with when its object lacks an engine component:
 // nothing moves, animates, fires, targets, resolves or is added. One instance each serves every
-// actor; Engine::Reset puts back the little state they keep (the animation lock, the stored
-// health values, the status threshold flag).
+// actor; Engine::Reset puts back the little state they keep (the animation lock and its holds,
+// the stored health values, the status threshold flag). The locks they answer with fixed values
+// take no holds.
 
 #include <string>
 #include <vector>
@@ -21,9 +22,9 @@ namespace Framework::Character {
 class NullAnimationEngine : public IAnimationEngine {
 public:
     float ObjectRelativeScale() const override { return 1.f; }
-    // Shared by every actor without an animation engine: the last writer wins.
-    void SetLock(bool locked) override { Lock_ = locked; }
-    bool Lock() const override { return Lock_; }
+    // Shared by every actor without an animation engine: their holds count together.
+    CountedLock& AnimationLock() override { return Lock_; }
+    const CountedLock& AnimationLock() const override { return Lock_; }
     bool IsCurrentAnimationComplete() const override { return true; }
     const std::string& CurrentAnimationName() const override;
     void SetTimeScale(float) override {}
@@ -71,7 +72,7 @@ public:
     void SetTintColorAlpha(float) {}
     void SetWhiteFadingAmount(float) {}
 
-    bool Lock_ = false;
+    CountedLock Lock_;
 };
 
 class NullGraphicEngine : public IGraphicEngine {
@@ -94,8 +95,8 @@ class NullInputHandler : public IInputHandler {
 public:
     void SetActive(bool) override {}
     bool Active() const override { return false; }
-    void SetLock(bool) override {}
-    bool Lock() const override { return true; }
+    CountedLock& InputLock() override { return lock_; }
+    const CountedLock& InputLock() const override { return lock_; }
     void SetIsHoldingAttackButton(bool) override {}
     bool IsHoldingAttackButton() const override { return false; }
     void SetIsUsingJoystick(bool) override {}
@@ -109,6 +110,9 @@ public:
     void SubscribeControl(ControlCode, const ControlAction&) override {}
     void UnsubscribeControl(ControlCode, const ControlAction&) override {}
     void InvokeControl(ControlCode) override {}
+
+private:
+    CountedLock lock_ = CountedLock::AlwaysLocked();
 };
 
 class NullMovementEngine : public IMovementEngine {
@@ -118,8 +122,8 @@ public:
     Host::Vector3 FacingDirection() const override { return {1.f, 0.f, 0.f}; }
     void SetSpeed(float) override {}
     float Speed() const override { return 0.f; }
-    void SetLockMovement(bool) override {}
-    bool LockMovement() const override { return true; }
+    CountedLock& MovementLock() override { return locked_; }
+    const CountedLock& MovementLock() const override { return locked_; }
     // A fresh zero rectangle on every read: a caller that copies a bound into it changes nothing
     // any later reader sees.
     Host::Bound2D& MovementBound() override {
@@ -132,8 +136,8 @@ public:
     bool UsingVerticalBound() const override { return false; }
     void SetIsMoving(bool) override {}
     bool IsMoving() const override { return false; }
-    void SetStatic(bool) override {}
-    bool Static() const override { return true; }
+    CountedLock& StaticLock() override { return locked_; }
+    const CountedLock& StaticLock() const override { return locked_; }
     bool ReachBoundLeft() const override { return false; }
     bool ReachBoundRight() const override { return false; }
     bool ReachBoundTop() const override { return false; }
@@ -160,6 +164,7 @@ public:
 
 private:
     Host::Bound2D scratchBound_;
+    CountedLock locked_ = CountedLock::AlwaysLocked();
 };
 
 class NullTargetFinder : public ITargetFinder {
@@ -192,8 +197,8 @@ public:
     float MaxHealth() const override { return MaxHealth_; }
     void SetMinHealth(float value) override { MinHealth_ = value; }
     float MinHealth() const override { return MinHealth_; }
-    void SetInvincible(bool value) override { Invincible_ = value; }
-    bool Invincible() const override { return Invincible_; }
+    CountedLock& InvincibleLock() override { return Invincible_; }
+    bool Invincible() const override { return Invincible_.IsLocked(); }
     float HealthPercentage() const override { return 0.f; }
     void Initialize() override {}
     void Reset() override {}
@@ -205,7 +210,7 @@ public:
     float CurrentHealth_ = 0.f;
     float MaxHealth_ = 0.f;
     float MinHealth_ = 0.f;
-    bool Invincible_ = false;
+    CountedLock Invincible_;
 };
 
 class NullDamageCalculator : public Damage::IDamageCalculator {
@@ -223,8 +228,9 @@ public:
 
 class NullStatusEngine : public IStatusEngine {
 public:
-    bool IsLocked() const override { return true; }  // always, and not to be changed
-    void SetIsLocked(bool) override {}
+    // Always locked, and not to be changed.
+    CountedLock& StatusLock() override { return lock_; }
+    const CountedLock& StatusLock() const override { return lock_; }
     bool UsingStatusThreshold() const override { return UsingStatusThreshold_; }
     void SetUsingStatusThreshold(bool on) override { UsingStatusThreshold_ = on; }
     std::span<BaseStatus* const> Statuses() const override { return {}; }
@@ -265,6 +271,9 @@ public:
     }
 
     bool UsingStatusThreshold_ = false;
+
+private:
+    CountedLock lock_ = CountedLock::AlwaysLocked();
 };
 
 }  // namespace Framework::Character

@@ -31,8 +31,8 @@ class BaseInputHandler : public Host::Behaviour, public IInputHandler {
 public:
     void SetActive(bool active) override;
     bool Active() const override { return _active; }
-    void SetLock(bool locked) override { _lock = locked; }
-    bool Lock() const override { return _lock; }
+    CountedLock& InputLock() override { return _lock; }
+    const CountedLock& InputLock() const override { return _lock; }
     void SetIsHoldingAttackButton(bool holding) override { _isHoldingAttackButton = holding; }
     bool IsHoldingAttackButton() const override { return _isHoldingAttackButton; }
     void SetIsUsingJoystick(bool on) override { _isUsingJoystick = on; }
@@ -60,7 +60,7 @@ private:
     };
     std::array<Event, kControlCodeCount> _lookup{};
     bool _active = false;
-    bool _lock = false;
+    CountedLock _lock;
     bool _isHoldingAttackButton = false;
     bool _isUsingJoystick = false;
     Host::Vector2 _joystickDirection{0.f, 0.f};

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/actors/Actor.h"
+#include "game/actors/engines/LockFields.h"
 #include "host/core/GameObject.h"
 #include "host/core/Transform.h"
 #include "host/core/TypeRegistry.h"
@@ -120,14 +121,16 @@ int SimpleMovementEngine::MoveTweening(Host::Vector3 position, float duration, s
 }
 
 void SimpleMovementEngine::CopyState(const IMovementEngine& other) {
-    _lockMovement = other.LockMovement();
+    _lockMovement.Set(other.LockMovement());
     _speed = other.Speed();
 }
 
 void SimpleMovementEngine::DeclareFields(Host::TypeBuilder<SimpleMovementEngine>& builder) {
     builder.Field("_speed", &SimpleMovementEngine::_speed)
-        .Field("_lockFacingDirection", &SimpleMovementEngine::_lockFacingDirection)
-        .Field("_lockMovement", &SimpleMovementEngine::_lockMovement)
+        .Field("_lockFacingDirection", DirectLockField(&SimpleMovementEngine::_lockFacingDirection),
+               DirectLockValue(&SimpleMovementEngine::_lockFacingDirection))
+        .Field("_lockMovement", DirectLockField(&SimpleMovementEngine::_lockMovement),
+               DirectLockValue(&SimpleMovementEngine::_lockMovement))
         .Field("_horizontalBound", &SimpleMovementEngine::_horizontalBound)
         .Field("_verticalBound", &SimpleMovementEngine::_verticalBound)
         .Field(

@@ -20,8 +20,8 @@ public:
     Host::Vector3 FacingDirection() const override { return {_directionSign, 0.f, 0.f}; }
     void SetSpeed(float speed) override { _speed = speed; }
     float Speed() const override { return _speed; }
-    void SetLockMovement(bool locked) override { _lockMovement = locked; }
-    bool LockMovement() const override { return _lockMovement; }
+    CountedLock& MovementLock() override { return _lockMovement; }
+    const CountedLock& MovementLock() const override { return _lockMovement; }
     Host::Bound2D& MovementBound() override { return _movementBound; }
     const Host::Bound2D& MovementBound() const { return _movementBound; }
     void SetUsingHorizontalBound(bool on) override { _horizontalBound = on; }
@@ -31,8 +31,8 @@ public:
     // Writing false also points CurrentDirection along the facing.
     void SetIsMoving(bool moving) override;
     bool IsMoving() const override { return _isMoving; }
-    void SetStatic(bool isStatic) override { _static = isStatic; }
-    bool Static() const override { return _static; }
+    CountedLock& StaticLock() override { return _static; }
+    const CountedLock& StaticLock() const override { return _static; }
     // Read the bound whether or not clamping is on.
     bool ReachBoundLeft() const override;
     bool ReachBoundRight() const override;
@@ -58,8 +58,10 @@ public:
     bool MoveDirection(Host::Vector3 direction, float speed) override;
 
     bool CheckingPositionAvailable(Host::Vector3 position) const { return _movementBound.Contains(position); }
-    void SetLockFacingDirection(bool locked) { _lockFacingDirection = locked; }
-    bool LockFacingDirection() const { return _lockFacingDirection; }
+    CountedLock& FacingLock() { return _lockFacingDirection; }
+    void SetLockFacingDirection(bool locked) { _lockFacingDirection.Set(locked); }
+    void SetLockFacingDirection(LockHolds& holder, bool locked) { _lockFacingDirection.Set(holder, locked); }
+    bool LockFacingDirection() const { return _lockFacingDirection.IsLocked(); }
     Host::Vector3 LastGoodPosition() const { return _lastGoodPos; }
 
     static void DeclareFields(Host::TypeBuilder<SimpleMovementEngine>& builder);
@@ -72,8 +74,8 @@ protected:
     virtual bool TakesLastGoodPosition() const { return true; }
 
     float _speed = 0.f;
-    bool _lockFacingDirection = false;
-    bool _lockMovement = false;
+    CountedLock _lockFacingDirection;
+    CountedLock _lockMovement;
     bool _horizontalBound = true;
     bool _verticalBound = true;
     Host::Bound2D _movementBound;
@@ -81,7 +83,7 @@ protected:
     Host::Handle<Host::Transform> _graphicTrans;
     Host::Vector3 _lastGoodPos{};
     float _directionSign = 1.f;
-    bool _static = false;
+    CountedLock _static;
     Host::Vector3 _currentDirection{};
 };
 

@@ -97,9 +97,9 @@ void HurtState::InitializeStateMachine() {
 }
 
 void HurtState::Enter() {
-    Skills::ISkillEngine& skills = Machine()->SkillEngine();
-    skills.SetIsLocked(true);
-    skills.InterrupAllSkills();
+    Actor& actor = *Machine();
+    actor.HoldLocks(_holds, {LockKind::Skill});
+    actor.SkillEngine().InterrupAllSkills();
 }
 
 void HurtState::Execute() {
@@ -114,7 +114,7 @@ void HurtState::Execute() {
 
 void HurtState::Exit() {
     Actor& actor = *Machine();
-    actor.SkillEngine().SetIsLocked(false);
+    _holds.Release();
     actor.SetIsHurt(false);
 }
 
@@ -161,21 +161,19 @@ void DeathState::Enter() {
     _fireEvent = false;
     actor.Health().SetCurrentHealth(0.f);
 
-    actor.AnimationEngine().SetLock(true);
-    IMovementEngine& movement = actor.MovementEngine();
-    movement.SetIsMoving(false);
-    movement.SetLockMovement(true);
+    actor.HoldLocks(_holds, {LockKind::Animation});
+    actor.MovementEngine().SetIsMoving(false);
+    actor.HoldLocks(_holds, {LockKind::Movement});
     actor.SetActiveCollider(false);
-    actor.InputHandler().SetLock(true);
+    actor.HoldLocks(_holds, {LockKind::Input});
 
     Skills::ISkillEngine& skills = actor.SkillEngine();
     skills.InterrupAllSkills();
-    skills.SetIsLocked(true);
+    actor.HoldLocks(_holds, {LockKind::Skill});
     skills.ResetAllSkills();
 
-    IStatusEngine& statuses = actor.StatusEngine();
-    statuses.SetIsLocked(true);
-    statuses.ClearAllStatus(false);
+    actor.HoldLocks(_holds, {LockKind::Status});
+    actor.StatusEngine().ClearAllStatus(false);
 
     if (BoneExploder* exploder = _boneExploder.get(); exploder && !_ignoreDeathAnimation)
         exploder->Explode(actor.CenterPosition());
@@ -225,11 +223,7 @@ void DeathState::Exit() {
     Actor& actor = *Machine();
     actor.SetIsDead(false);
     _fireEvent = false;
-    actor.AnimationEngine().SetLock(false);
-    actor.MovementEngine().SetLockMovement(false);
-    actor.InputHandler().SetLock(false);
-    actor.SkillEngine().SetIsLocked(false);
-    actor.StatusEngine().SetIsLocked(false);
+    _holds.Release();
     actor.SetActiveCollider(true);
 }
 

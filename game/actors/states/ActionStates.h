@@ -94,6 +94,7 @@ private:
     const Host::Skeleton::EventData* _moveEventData = nullptr;
     Tallowpine::EventSystem::Subscription _damageResult;
     bool _listensToAnimation = false;
+    LockHolds _holds;  // the skill lock, from Enter to Exit
 };
 
 // Announces the death ("acdie"), locks the actor, plays its death or breaks the body apart,
@@ -124,6 +125,7 @@ private:
     std::string _deathSound;
     bool _fireEvent = false;
     bool _ignoreDeathAnimation = false;
+    LockHolds _holds;  // every control lock, from Enter to Exit
 };
 
 }  // namespace Framework::Character

@@ -59,9 +59,9 @@ public:
 };
 class RecordingStatuses : public Host::Behaviour, public Framework::Character::NullStatusEngine {
 public:
-    bool locked = false;
-    bool IsLocked() const override { return locked; }
-    void SetIsLocked(bool value) override { locked = value; }
+    Framework::Character::CountedLock locked;
+    Framework::Character::CountedLock& StatusLock() override { return locked; }
+    const Framework::Character::CountedLock& StatusLock() const override { return locked; }
     void Tick(float) override { Log().push_back("statuses"); }
     void LateTick(float) override { Log().push_back("late"); }
 };

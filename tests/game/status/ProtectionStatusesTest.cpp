@@ -240,7 +240,7 @@ TEST_F(ProtectionStatusesTest, InvincibleAndItsRemovalSetAndRestoreTheHealthFlag
     EXPECT_TRUE(monster.health->Invincible());
     monster.health->SetInvincible(false);
     Run(monster, 0.1f);
-    EXPECT_TRUE(monster.health->Invincible());  // set again each frame
+    EXPECT_TRUE(monster.health->Invincible());  // the status's own hold stays
     Run(monster, 1.f);
     EXPECT_FALSE(monster.health->Invincible());
 
@@ -277,7 +277,7 @@ TEST_F(ProtectionStatusesTest, ZombieLocksEvenForcedAddsLeavesTargetingAndUnlock
     EXPECT_TRUE(monster.statuses->IsLocked());
     EXPECT_FALSE(monster.collider->enabled());
     EXPECT_EQ(Add(monster, probe, /*forced=*/true), nullptr);
-    // Someone else's unlock lasts until the next frame.
+    // Someone else's unlock leaves the zombie's own hold.
     monster.statuses->SetIsLocked(false);
     Run(monster, 0.1f);
     EXPECT_TRUE(monster.statuses->IsLocked());
