@@ -39,6 +39,7 @@ protected:
     void TearDown() override {
         Host::Engine::Reset();
         Tallowpine::Singletons::SingletonRegistries::ResetAll();
+        Host::Log::SetEnabled(true);  // one case mutes the log; later suites assert on it
     }
 
     // Records "<id>:<cells>" for every answer.
