@@ -10,10 +10,10 @@
 #include <fstream>
 #include <memory>
 
-#include "game/boot/BareHub.h"
-#include "game/save/ConvertibleSaveManager.h"
-#include "game/save/GameLoaders.h"
-#include "game/save/GameSavers.h"
+#include "game/hub/boot/BareHub.h"
+#include "game/hub/save/ConvertibleSaveManager.h"
+#include "game/hub/save/GameLoaders.h"
+#include "game/hub/save/GameSavers.h"
 #include "host/log/Log.h"
 #include "host/prefs/Preferences.h"
 #include "host/save/SaveGameStore.h"

@@ -1,0 +1,126 @@
+#include "game/hub/save/GameSavers.h"
+
+#include <algorithm>
+#include <set>
+
+#include "game/hub/boot/GameSceneManager.h"
+#include "framework/ui/StockDialogs.h"
+#include "game/hub/presentation/DialogHelper.h"
+#include "game/hub/save/FeatureRecords.h"
+#include "game/hub/save/InventoryRecords.h"
+#include "game/hub/save/PetRecords.h"
+#include "game/hub/save/PlayerInfoRecords.h"
+#include "host/log/Log.h"
+
+namespace Framework::Save {
+
+using Host::SaveGame::SaveStore;
+
+template <class T>
+void BaseGameSaver<T>::AddSaveStrategy(std::shared_ptr<ISaveStrategy<T>> saveStrategy) {
+    if (std::find(_saveStrategies.begin(), _saveStrategies.end(), saveStrategy) != _saveStrategies.end()) {
+        Host::Log::Error("Save strategy has already been added " + saveStrategy->TypeName());
+        return;
+    }
+    _saveStrategies.push_back(std::move(saveStrategy));
+}
+
+template <class T>
+bool BaseGameSaver<T>::Save(const std::string& fileName) {
+    return Write(nullptr, fileName);
+}
+
+template <class T>
+bool BaseGameSaver<T>::Save(const ISaveRoot& saveRoot, const std::string& fileName) {
+    const auto* root = dynamic_cast<const T*>(&saveRoot);
+    if (!root) throw std::invalid_argument("the save root is of another version than this saver's");
+    return Write(root, fileName);
+}
+
+template <class T>
+bool BaseGameSaver<T>::Write(const T* given, const std::string& fileName) {
+    const std::string backup = SaveFileNames::Backup(fileName);
+    bool copyingBackup = false;
+    try {
+        if (SaveStore::Exists(fileName)) {
+            copyingBackup = true;
+            SaveStore::Delete(backup);
+            SaveStore::Copy(fileName, backup);
+            copyingBackup = false;
+        }
+        Json json;
+        if (given) {
+            json = *given;
+        } else {
+            T root;
+            std::set<std::string> saved;
+            for (const auto& strategy : _saveStrategies) {
+                strategy->Save(SaveFileVersion(), root, _gameSceneManager);
+                saved.insert(strategy->RecordName());
+            }
+            // What no feature of this build both loads and saves goes back as it was read.
+            _gameSceneManager.KeptSaveRecords.PutBack(root, saved);
+            json = root;
+        }
+        SaveStore::Write(fileName, json, SaveGameSettings());
+        SaveStore::Delete(backup);
+        return true;
+    } catch (const Host::FileError& error) {
+        Host::Log::Error("Save Failed " + fileName + " " + error.what() + " ");
+        if (auto* dialog = DialogHelper::ShowOkDialog(DiskUtil::IsDiskFull(error)
+                                                          ? "Cannot load data because of full disk. Please clean up storage!"
+                                                          : "Cannot load data. Please contact us for support!")) {
+            (void)dialog;
+        }
+        try {
+            if (copyingBackup) {
+                SaveStore::Delete(backup);
+            } else if (SaveStore::Exists(backup)) {
+                // The atomic write never tore the file; the backup is put back over whatever is there.
+                SaveStore::Copy(backup, fileName);
+                SaveStore::Delete(backup);
+            }
+        } catch (const std::exception& again) {
+            Host::Log::Error(std::string("Save Failed ") + fileName + ": cannot put the backup back: " + again.what());
+        }
+        return false;
+    }
+}
+
+template class BaseGameSaver<SaveRootVer0>;
+
+GameSaverVer0::GameSaverVer0(GameSceneManager& hub) : BaseGameSaver(hub) {
+    // Every feature's strategy in the saver order (the storage after the inventory).
+    AddSaveStrategy(std::make_shared<AccountSaverV0>());
+    AddSaveStrategy(std::make_shared<PlayerInfoSaveVer0>());
+    AddSaveStrategy(std::make_shared<CurrencySaverVer0>());
+    AddSaveStrategy(std::make_shared<AdventureSaverVer0>());
+    AddSaveStrategy(std::make_shared<DailyQuestSaverVer0>());
+    AddSaveStrategy(std::make_shared<InventorySaverVer0>());
+    AddSaveStrategy(std::make_shared<StorageSaverVer0>());
+    AddSaveStrategy(std::make_shared<MaterialSaverVer0>());
+    AddSaveStrategy(std::make_shared<RuneSaverVer0>());
+    AddSaveStrategy(std::make_shared<SettingSaverVer0>());
+    AddSaveStrategy(std::make_shared<TutorialSaverVer0>());
+    AddSaveStrategy(std::make_shared<WeaponMasterySaverVer0>());
+    AddSaveStrategy(std::make_shared<ChargeMasterySaverVer0>());
+    AddSaveStrategy(std::make_shared<DailyRewardSaverVer0>());
+    AddSaveStrategy(std::make_shared<AchievementSaverVer0>());
+    AddSaveStrategy(std::make_shared<StatisticSaverVer0>());
+    AddSaveStrategy(std::make_shared<BoosterSaverVer0>());
+    AddSaveStrategy(std::make_shared<TowerSaverVer0>());
+    AddSaveStrategy(std::make_shared<AdsGiftSaverVer0>());
+    AddSaveStrategy(std::make_shared<EnergySaverVer0>());
+    AddSaveStrategy(std::make_shared<ArenaSaverVer0>());
+    AddSaveStrategy(std::make_shared<ShopSaverV0>());
+    AddSaveStrategy(std::make_shared<UserAnalyticSaverVer0>());
+    AddSaveStrategy(std::make_shared<BlackMarketSaverV0>());
+    AddSaveStrategy(std::make_shared<CostumeSaverVer0>());
+    AddSaveStrategy(std::make_shared<PetSaverVer0>());
+    AddSaveStrategy(std::make_shared<VipSaverVer0>());
+    AddSaveStrategy(std::make_shared<CraftingSaverVer0>());
+    AddSaveStrategy(std::make_shared<RaidModeSaverV0>());
+    AddSaveStrategy(std::make_shared<XmasSaverVer0>());
+}
+
+}  // namespace Framework::Save
