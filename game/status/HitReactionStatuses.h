@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/events/Subscription.h"
+#include "game/combat/HitEvents.h"
 #include "game/status/BaseStatus.h"
 #include "host/core/Handle.h"
 #include "host/core/TypeRegistry.h"
@@ -25,8 +26,6 @@ class AttackOverlapCircle;
 }
 namespace Framework::Damage {
 class DamageDealer;
-class DamageSource;
-class HitResult;
 }  // namespace Framework::Damage
 namespace Framework::Skills {
 class BaseSkill;
@@ -72,7 +71,7 @@ private:
 
 // Marks the target for death: no death animation while marked, and a kill by the mark's source
 // spawns the death effect and runs the mark's callbacks.
-class DeathMark : public BaseStatus {
+class DeathMark : public BaseStatus, public Damage::IHitListener {
 public:
     DeathMark() = default;
     DeathMark(const DeathMark& other);
@@ -91,9 +90,10 @@ protected:
 
 private:
     void OnHealthZero(int identity);
-    void OnKilledBy(Actor* attacker, Actor* defender, Damage::DamageSource& source, Damage::HitResult result);
+    void OnKilledBy(Actor* attacker, Actor* defender, Damage::DamageSource& source,
+                    Damage::HitResult result) override;
     Host::Handle<Actor> _actor;
-    Tallowpine::EventSystem::Subscription _hzero, _killby;
+    Tallowpine::EventSystem::Subscription _hzero;
 };
 
 // Explodes at its end: its effect at its position and, while its source lives, area damage around
@@ -126,7 +126,7 @@ private:
 };
 
 // While running, a finishing blow its actor deals puts the contagion's status on the victim.
-class Contagion : public BaseStatus {
+class Contagion : public BaseStatus, public Damage::IHitListener {
 public:
     Contagion() = default;
     Contagion(const Contagion& other);
@@ -137,19 +137,15 @@ public:
     void StartStatus() override;
     static void DeclareFields(Host::TypeBuilder<Contagion>& t);
 
-protected:
-    void Awake() override;
-    void OnDestroy() override;
-
 private:
-    void OnDamageResult(Actor* attacker, Actor* defender, Damage::DamageSource& source, Damage::HitResult result);
+    void OnDamageResult(Actor* attacker, Actor* defender, Damage::DamageSource& source,
+                        Damage::HitResult result) override;
     Host::Handle<Actor> _actor;
-    Tallowpine::EventSystem::Subscription _damresult;
 };
 
 // Strikes back: an attacker hitting its actor (with the basic attack only, and from within the
 // radius, when so set) gets the status.
-class CauseStatusOnHit : public BaseStatus {
+class CauseStatusOnHit : public BaseStatus, public Damage::IHitListener {
 public:
     CauseStatusOnHit() = default;
     CauseStatusOnHit(const CauseStatusOnHit& other);
@@ -163,14 +159,11 @@ public:
     static void DeclareFields(Host::TypeBuilder<CauseStatusOnHit>& t);
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
     void End() override;
 
 private:
-    void OnHitTag(Actor* attacker, Actor* defender, int skillId);
+    void OnHitTag(Actor* attacker, Actor* defender, int skillId) override;
     Host::Handle<Actor> _actor;
-    Tallowpine::EventSystem::Subscription _hittag;
 };
 
 // Kills its actor at its end, invincible or not.

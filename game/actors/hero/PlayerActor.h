@@ -13,6 +13,7 @@
 #include "framework/events/Subscription.h"
 #include "framework/util/SceneletHelpers.h"
 #include "game/actors/Actor.h"
+#include "game/combat/HitEvents.h"
 #include "game/items/LootBag.h"
 #include "game/skills/SkillStandIns.h"
 #include "game/weapons/ChargeMeterController.h"
@@ -52,7 +53,10 @@ inline constexpr const char* ChargeUp = "chup";      // hero, node: a charge lev
 inline constexpr const char* ChargeDown = "chdown";  // hero, node: a charge level was lost
 }  // namespace HeroEvents
 
-class PlayerActor : public Actor, public IChargeGainable, public Host::Physics::ITriggerListener2D {
+class PlayerActor : public Actor,
+                    public IChargeGainable,
+                    public Host::Physics::ITriggerListener2D,
+                    public Damage::IHitListener {
 public:
     PlayerActor() = default;
     // A copy keeps the template's settings; listeners, routines and charge passives start empty.
@@ -113,12 +117,13 @@ protected:
     void AddStatesManually() override;
     void OnDestroy() override;
 
-    void OnDamageResult(Actor* attacker, Actor* defender, Damage::DamageSource& source, Damage::HitResult result);
+    // Its own hits only, once InitializeActor has run.
+    void OnDamageResult(Actor* attacker, Actor* defender, Damage::DamageSource& source,
+                        Damage::HitResult result) override;
     void OnAddStatus(Actor* source, Actor* target, Status::BaseStatus* status);
     void OnActiveCharge(ChargeNode& node);
     void OnDeactiveCharge(ChargeNode& node);
 
-    Tallowpine::EventSystem::Subscription _damageResultListener;
     Tallowpine::EventSystem::Subscription _addStatusListener;
 
 private:

@@ -5,17 +5,11 @@
 #include "game/actors/states/ActionStates.h"
 #include "game/actors/states/AirStates.h"
 #include "game/actors/states/GroundStates.h"
-#include "game/combat/CombatEvents.h"
 #include "host/core/TypeRegistry.h"
 #include "host/audio/Audio.h"
 #include "host/core/GameObject.h"
 
 namespace Framework::Character {
-
-void ActorHitSound::Awake() {
-    _damageResult = Tallowpine::EventSystem::Subscription(
-        Damage::Events::DamageResult, Damage::DamageResultCallback::Bind<&ActorHitSound::OnDamageResult>(*this));
-}
 
 void ActorHitSound::OnDamageResult(Actor* attacker, Actor* defender, Damage::DamageSource& source, Damage::HitResult) {
     const Actor* hero = PlayerActor.get();  // a PlayerActor is an Actor

@@ -5,9 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/events/Subscription.h"
 #include "game/boot/tables/GameEnums.h"
-#include "game/combat/HitRecords.h"
+#include "game/combat/HitEvents.h"
 #include "host/core/Component.h"
 #include "host/core/Handle.h"
 
@@ -25,18 +24,13 @@ class LandingToIdleState;
 
 // Plays the hero's hit sound for every hit the hero deals to another actor, whatever the result
 // (evaded and refused hits too), except reflected damage.
-class ActorHitSound : public Host::Behaviour {
+class ActorHitSound : public Host::Behaviour, public Damage::IHitListener {
 public:
     Host::Handle<Character::PlayerActor> PlayerActor;
     std::string hitTargetSound = "SFX_Hit";
 
-    void OnDamageResult(Actor* attacker, Actor* defender, Damage::DamageSource& source, Damage::HitResult result);
-
-protected:
-    void Awake() override;
-
-private:
-    Tallowpine::EventSystem::Subscription _damageResult;
+    void OnDamageResult(Actor* attacker, Actor* defender, Damage::DamageSource& source,
+                        Damage::HitResult result) override;
 };
 
 class PlayerSharedSoundController : public Host::Behaviour {

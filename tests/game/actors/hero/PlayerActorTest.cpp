@@ -4,7 +4,7 @@
 
 #include "framework/events/Messenger.h"
 #include "game/ai/NpcActor.h"
-#include "game/combat/CombatEvents.h"
+#include "game/combat/HitEvents.h"
 #include "game/combat/Health.h"
 #include "game/combat/Teams.h"
 #include "game/actors/input/BaseInputHandler.h"
@@ -66,8 +66,7 @@ protected:
     static void Result(Actor* attacker, Actor* defender, MethodType method, HitResult result) {
         DamageSource source;
         source.Method = method;
-        Messenger::Broadcast<Actor*, Actor*, DamageSource&, HitResult>(Framework::Damage::Events::DamageResult, attacker,
-                                                                         defender, source, result);
+        Framework::Damage::SendDamageResult(*attacker, *defender, source, result);
     }
     static void Seconds(int n) {
         for (int i = 0; i < n * 10; ++i) Host::Engine::Step(0.1f);
