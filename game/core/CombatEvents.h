@@ -1,6 +1,7 @@
 #pragma once
 // The argument lists of the hit and health events on the event bus. A listener takes exactly the
-// broadcaster's list, so both sides name these aliases.
+// broadcaster's list, so both sides name these aliases. The hit events reach the two actors' own
+// listeners first (HitEvents.h).
 //
 //   "begincal"  attacker, defender, source            an accepted hit is about to be computed
 //   "damresult" attacker, defender, source, result    every hit a calculator resolved, refused ones too

@@ -5,6 +5,7 @@
 
 #include "framework/events/Messenger.h"
 #include "game/battle/actors/Actor.h"
+#include "game/core/HitEvents.h"
 #include "game/core/CombatEvents.h"
 #include "host/core/GameObject.h"
 #include "host/core/TypeRegistry.h"
@@ -36,11 +37,6 @@ const ExtraKeys& Extra() {
 }
 
 bool Tagged(Actor& actor, std::string_view tag) { return actor.Tagger().HasTag(tag); }
-
-void SendDamageResult(Actor& attacker, Actor& defender, DamageSource& source, const HitResult& result) {
-    Messenger::Broadcast<Actor*, Actor*, DamageSource&, HitResult>(Events::DamageResult, &attacker, &defender, source,
-                                                                   result);
-}
 
 // The factors both the physical and the magic step apply for the monster and player sides.
 float SideFactors(Actor& defender, Actor& attacker, const IStatGroup& a, const IStatGroup& d, float dmg) {
@@ -136,7 +132,7 @@ HitResult DamageCalculator::CalculateDamage(Actor& defender, Actor& attacker, Da
     Flags flags;
     if (IsImmune(source.Type) || IsImmune(source.Method)) return Refuse(defender, attacker, source);
 
-    Messenger::Broadcast<Actor*, Actor*, DamageSource&>(Events::BeginCalculation, &attacker, &defender, source);
+    SendBeginCalculation(attacker, defender, source);
 
     float damage;
     switch (source.Type) {
@@ -162,9 +158,7 @@ HitResult DamageCalculator::CalculateDamage(Actor& defender, Actor& attacker, Da
     const HitResult result(flags.success, false, flags.critical, lastHit, flags.hurt, flags.evade, flags.block, damage,
                            source.Type);
     SendDamageResult(attacker, defender, source, result);
-    if (lastHit)
-        Messenger::Broadcast<Actor*, Actor*, DamageSource&, HitResult>(Events::KilledBy, &attacker, &defender, source,
-                                                                       result);
+    if (lastHit) SendKilledBy(attacker, defender, source, result);
     return result;
 }
 

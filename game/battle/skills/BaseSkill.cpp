@@ -4,12 +4,20 @@
 
 #include "framework/events/Messenger.h"
 #include "game/battle/actors/Actor.h"
+#include "game/core/HitEvents.h"
 #include "game/core/engines/LockFields.h"
 #include "host/core/GameObject.h"
 
 namespace Framework::Skills {
 
 using Tallowpine::EventSystem::Messenger;
+
+void SendHitTag(Character::Actor* attacker, Character::Actor* defender, int skillId) {
+    Damage::NotifyHitListeners(attacker, defender, [&](Damage::IHitListener& listener) {
+        listener.OnHitTag(attacker, defender, skillId);
+    });
+    Messenger::Broadcast<Character::Actor*, Character::Actor*, int>(Events::HitTag, attacker, defender, skillId);
+}
 
 BaseSkill::BaseSkill(const BaseSkill& other)
     : Host::Behaviour(other),

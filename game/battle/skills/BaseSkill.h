@@ -31,6 +31,8 @@ inline constexpr const char* HitTag = "hittag";
 }  // namespace Events
 
 using HitTagCallback = Host::Callback<Character::Actor*, Character::Actor*, int>;
+// Tells both actors' hit listeners, then broadcasts "hittag"; either actor may be absent.
+void SendHitTag(Character::Actor* attacker, Character::Actor* defender, int skillId);
 inline constexpr int NoSkillId = -999;
 inline constexpr int BasicAttackId = -1;
 

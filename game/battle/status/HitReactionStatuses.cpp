@@ -149,7 +149,10 @@ void Hurt::DeclareFields(Host::TypeBuilder<Hurt>& t) { t.Field("allowMoveBack", 
 // ---- DeathMark
 
 DeathMark::DeathMark(const DeathMark& other)
-    : BaseStatus(other), deathEffect(other.deathEffect), onActivateMark(other.onActivateMark) {}
+    : BaseStatus(other),
+      Damage::IHitListener(other),
+      deathEffect(other.deathEffect),
+      onActivateMark(other.onActivateMark) {}
 DeathMark::~DeathMark() = default;
 
 void DeathMark::StartStatus() {
@@ -166,12 +169,10 @@ void DeathMark::End() {
 
 void DeathMark::OnEnable() {
     _hzero = Subscription(kHealthZero, Host::Callback<int>::Bind<&DeathMark::OnHealthZero>(*this));
-    _killby = Subscription(Damage::Events::KilledBy, Damage::DamageResultCallback::Bind<&DeathMark::OnKilledBy>(*this));
 }
 
 void DeathMark::OnDisable() {
     _hzero.Reset();
-    _killby.Reset();
 }
 
 void DeathMark::OnHealthZero(int identity) {
@@ -248,20 +249,14 @@ void DelayExplode::DeclareFields(Host::TypeBuilder<DelayExplode>& t) {
 
 // ---- Contagion
 
-Contagion::Contagion(const Contagion& other) : BaseStatus(other), status(other.status) {}
+Contagion::Contagion(const Contagion& other)
+    : BaseStatus(other), Damage::IHitListener(other), status(other.status) {}
 Contagion::~Contagion() = default;
 
 void Contagion::StartStatus() {
     BaseStatus::StartStatus();
     _actor = ParentActor();
 }
-
-void Contagion::Awake() {
-    _damresult = Subscription(Damage::Events::DamageResult,
-                              Damage::DamageResultCallback::Bind<&Contagion::OnDamageResult>(*this));
-}
-
-void Contagion::OnDestroy() { _damresult.Reset(); }
 
 void Contagion::OnDamageResult(Actor* attacker, Actor* defender, Damage::DamageSource&, Damage::HitResult result) {
     if (!IsRunning() || !attacker || !defender || attacker != _actor.get()) return;
@@ -275,7 +270,11 @@ void Contagion::DeclareFields(Host::TypeBuilder<Contagion>& t) { t.Field("_statu
 // ---- CauseStatusOnHit
 
 CauseStatusOnHit::CauseStatusOnHit(const CauseStatusOnHit& other)
-    : BaseStatus(other), status(other.status), onlyNormalAttack(other.onlyNormalAttack), radius(other.radius) {}
+    : BaseStatus(other),
+      Damage::IHitListener(other),
+      status(other.status),
+      onlyNormalAttack(other.onlyNormalAttack),
+      radius(other.radius) {}
 CauseStatusOnHit::~CauseStatusOnHit() = default;
 
 void CauseStatusOnHit::StartStatus() {
@@ -285,12 +284,6 @@ void CauseStatusOnHit::StartStatus() {
 }
 
 void CauseStatusOnHit::End() { _actor.reset(); }
-
-void CauseStatusOnHit::OnEnable() {
-    _hittag = Subscription(Skills::Events::HitTag, Skills::HitTagCallback::Bind<&CauseStatusOnHit::OnHitTag>(*this));
-}
-
-void CauseStatusOnHit::OnDisable() { _hittag.Reset(); }
 
 void CauseStatusOnHit::OnHitTag(Actor* attacker, Actor* defender, int skillId) {
     Actor* actor = _actor.get();

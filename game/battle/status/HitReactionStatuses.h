@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "framework/events/Subscription.h"
-#include "game/core/engines/CountedLock.h"
+#include "game/core/HitEvents.h"
 #include "game/battle/status/BaseStatus.h"
+#include "game/core/engines/CountedLock.h"
 #include "host/core/Handle.h"
 #include "host/core/TypeRegistry.h"
 
@@ -26,8 +27,6 @@ class AttackOverlapCircle;
 }
 namespace Framework::Damage {
 class DamageDealer;
-class DamageSource;
-class HitResult;
 }  // namespace Framework::Damage
 namespace Framework::Skills {
 class BaseSkill;
@@ -73,7 +72,7 @@ private:
 
 // Marks the target for death: no death animation while marked, and a kill by the mark's source
 // spawns the death effect and runs the mark's callbacks.
-class DeathMark : public BaseStatus {
+class DeathMark : public BaseStatus, public Damage::IHitListener {
 public:
     DeathMark() = default;
     DeathMark(const DeathMark& other);
@@ -92,9 +91,10 @@ protected:
 
 private:
     void OnHealthZero(int identity);
-    void OnKilledBy(Actor* attacker, Actor* defender, Damage::DamageSource& source, Damage::HitResult result);
+    void OnKilledBy(Actor* attacker, Actor* defender, Damage::DamageSource& source,
+                    Damage::HitResult result) override;
     Host::Handle<Actor> _actor;
-    Tallowpine::EventSystem::Subscription _hzero, _killby;
+    Tallowpine::EventSystem::Subscription _hzero;
 };
 
 // Explodes at its end: its effect at its position and, while its source lives, area damage around
@@ -127,7 +127,7 @@ private:
 };
 
 // While running, a finishing blow its actor deals puts the contagion's status on the victim.
-class Contagion : public BaseStatus {
+class Contagion : public BaseStatus, public Damage::IHitListener {
 public:
     Contagion() = default;
     Contagion(const Contagion& other);
@@ -138,19 +138,15 @@ public:
     void StartStatus() override;
     static void DeclareFields(Host::TypeBuilder<Contagion>& t);
 
-protected:
-    void Awake() override;
-    void OnDestroy() override;
-
 private:
-    void OnDamageResult(Actor* attacker, Actor* defender, Damage::DamageSource& source, Damage::HitResult result);
+    void OnDamageResult(Actor* attacker, Actor* defender, Damage::DamageSource& source,
+                        Damage::HitResult result) override;
     Host::Handle<Actor> _actor;
-    Tallowpine::EventSystem::Subscription _damresult;
 };
 
 // Strikes back: an attacker hitting its actor (with the basic attack only, and from within the
 // radius, when so set) gets the status.
-class CauseStatusOnHit : public BaseStatus {
+class CauseStatusOnHit : public BaseStatus, public Damage::IHitListener {
 public:
     CauseStatusOnHit() = default;
     CauseStatusOnHit(const CauseStatusOnHit& other);
@@ -164,14 +160,11 @@ public:
     static void DeclareFields(Host::TypeBuilder<CauseStatusOnHit>& t);
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
     void End() override;
 
 private:
-    void OnHitTag(Actor* attacker, Actor* defender, int skillId);
+    void OnHitTag(Actor* attacker, Actor* defender, int skillId) override;
     Host::Handle<Actor> _actor;
-    Tallowpine::EventSystem::Subscription _hittag;
 };
 
 // Kills its actor at its end, invincible or not.

@@ -156,14 +156,9 @@ void ImmuneHurt::Execute() {
 ImmuneFrontDamage::ImmuneFrontDamage() : _mod(std::make_shared<StatModifier>(kFrontReduction, StatModType::Flat, this)) {}
 
 ImmuneFrontDamage::ImmuneFrontDamage(const ImmuneFrontDamage& other)
-    : BaseStatus(other), _mod(std::make_shared<StatModifier>(kFrontReduction, StatModType::Flat, this)) {}
-
-void ImmuneFrontDamage::OnEnable() {
-    _beginCalculation = Subscription(Damage::Events::BeginCalculation,
-                                     Damage::BeginCalculationCallback::Bind<&ImmuneFrontDamage::OnBeginCalculation>(*this));
-}
-
-void ImmuneFrontDamage::OnDisable() { _beginCalculation.Reset(); }
+    : BaseStatus(other),
+      Damage::IHitListener(other),
+      _mod(std::make_shared<StatModifier>(kFrontReduction, StatModType::Flat, this)) {}
 
 void ImmuneFrontDamage::OnBeginCalculation(Actor* attacker, Actor* defender, Damage::DamageSource&) {
     if (!IsRunning() || attacker == nullptr || defender == nullptr || defender != Target()) return;
@@ -215,15 +210,13 @@ void Zombie::End() {
 
 // ---- invisibility
 
-Invisible::Invisible(const Invisible& other) : BaseStatus(other) {}
+Invisible::Invisible(const Invisible& other) : BaseStatus(other), Damage::IHitListener(other) {}
 
 void Invisible::OnEnable() {
-    _hitTag = Subscription(Skills::Events::HitTag, Skills::HitTagCallback::Bind<&Invisible::OnHitTag>(*this));
     _cast = Subscription(Skills::Events::Cast, Skills::SkillCallback::Bind<&Invisible::OnCast>(*this));
 }
 
 void Invisible::OnDisable() {
-    _hitTag.Reset();
     _cast.Reset();
 }
 

@@ -12,15 +12,12 @@
 
 #include "framework/events/Subscription.h"
 #include "framework/stat/StatModifier.h"
-#include "game/core/engines/CountedLock.h"
+#include "game/core/HitEvents.h"
 #include "game/battle/status/BaseStatus.h"
+#include "game/core/engines/CountedLock.h"
 
 namespace Framework::Character {
 class BaseHealth;
-}
-
-namespace Framework::Damage {
-class DamageSource;
 }
 
 namespace Framework::Skills {
@@ -99,21 +96,16 @@ private:
 };
 
 // Hits from an attacker facing the target get Flat 10 more "DmgReduction", for that hit only.
-class ImmuneFrontDamage : public BaseStatus {
+class ImmuneFrontDamage : public BaseStatus, public Damage::IHitListener {
 public:
     ImmuneFrontDamage();
     // A copy has its own modifier, sourced by itself.
     ImmuneFrontDamage(const ImmuneFrontDamage& other);
     const Tallowpine::Stat::StatModifierPtr& Modifier() const { return _mod; }
-    void OnBeginCalculation(Actor* attacker, Actor* defender, Damage::DamageSource& source);
-
-protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnBeginCalculation(Actor* attacker, Actor* defender, Damage::DamageSource& source) override;
 
 private:
     Tallowpine::Stat::StatModifierPtr _mod;
-    Tallowpine::EventSystem::Subscription _beginCalculation;
 };
 
 // The target's health takes no damage while it runs.
@@ -159,13 +151,13 @@ private:
 };
 
 // Faded out until the actor takes a hit or casts a skill.
-class Invisible : public BaseStatus {
+class Invisible : public BaseStatus, public Damage::IHitListener {
 public:
     Invisible() = default;
     // A copy listens once it is enabled.
     Invisible(const Invisible& other);
     void StartStatus() override;
-    void OnHitTag(Actor* attacker, Actor* defender, int skillId);
+    void OnHitTag(Actor* attacker, Actor* defender, int skillId) override;
     void OnCast(Actor* caster, Skills::BaseSkill* skill);
 
 protected:
@@ -176,7 +168,6 @@ protected:
 
 private:
     Host::Handle<Actor> _actor;
-    Tallowpine::EventSystem::Subscription _hitTag;
     Tallowpine::EventSystem::Subscription _cast;
 };
 

@@ -245,18 +245,14 @@ void MagicResistance::StartStatus() {
 // ---- TemporaryBuffAttackCount / TemporaryBuffHitCount
 
 TemporaryBuffAttackCount::TemporaryBuffAttackCount(const TemporaryBuffAttackCount& other)
-    : BaseStatus(other), _modData(CopyOf(other._modData)), _hitNumber(other._hitNumber) {}
+    : BaseStatus(other),
+      Damage::IHitListener(other),
+      _modData(CopyOf(other._modData)),
+      _hitNumber(other._hitNumber) {}
 
 void TemporaryBuffAttackCount::Awake() { SetExpirable(true); }
 
-void TemporaryBuffAttackCount::OnEnable() {
-    _beginCalculation =
-        Subscription(Damage::Events::BeginCalculation,
-                     Damage::BeginCalculationCallback::Bind<&TemporaryBuffAttackCount::OnBeginCalculation>(*this));
-}
-
 void TemporaryBuffAttackCount::OnDisable() {
-    _beginCalculation.Reset();
     _actor.reset();  // back in the pool: the next life finds its own
 }
 
@@ -292,15 +288,9 @@ void TemporaryBuffAttackCount::DeclareFields(Host::TypeBuilder<TemporaryBuffAtta
 // ---- BuffAttackerOnHit
 
 BuffAttackerOnHit::BuffAttackerOnHit(const BuffAttackerOnHit& other)
-    : BaseStatus(other), _modData(CopyOf(other._modData)) {}
-
-void BuffAttackerOnHit::OnEnable() {
-    _beginCalculation = Subscription(Damage::Events::BeginCalculation,
-                                     Damage::BeginCalculationCallback::Bind<&BuffAttackerOnHit::OnBeginCalculation>(*this));
-}
+    : BaseStatus(other), Damage::IHitListener(other), _modData(CopyOf(other._modData)) {}
 
 void BuffAttackerOnHit::OnDisable() {
-    _beginCalculation.Reset();
     _actor.reset();
 }
 
@@ -323,17 +313,11 @@ void BuffAttackerOnHit::DeclareFields(Host::TypeBuilder<BuffAttackerOnHit>& t) {
 
 StackableBuffOnHitTarget::StackableBuffOnHitTarget(const StackableBuffOnHitTarget& other)
     : BaseStatus(other),
+      Damage::IHitListener(other),
       _skillId(other._skillId),
       _maxBuffStack(other._maxBuffStack),
       _buffPercentage(other._buffPercentage),
       _buffData(CopyOf(other._buffData)) {}
-
-void StackableBuffOnHitTarget::Awake() {
-    _hitTag = Subscription(Skills::Events::HitTag,
-                           Skills::HitTagCallback::Bind<&StackableBuffOnHitTarget::OnHitTag>(*this));
-}
-
-void StackableBuffOnHitTarget::OnDestroy() { _hitTag.Reset(); }
 
 void StackableBuffOnHitTarget::StartStatus() {
     BaseStatus::StartStatus();
@@ -371,6 +355,7 @@ void StackableBuffOnHitTarget::DeclareFields(Host::TypeBuilder<StackableBuffOnHi
 
 ReflectDamageStatus::ReflectDamageStatus(const ReflectDamageStatus& other)
     : BaseStatus(other),
+      Damage::IHitListener(other),
       _reflectPercentage(other._reflectPercentage),
       _reflectDamageType(other._reflectDamageType),
       _damageSource(other._damageSource) {}
@@ -382,14 +367,7 @@ void ReflectDamageStatus::Awake() {
     _damageSource.Type = _reflectDamageType;
 }
 
-void ReflectDamageStatus::OnEnable() {
-    _beginCalculation =
-        Subscription(Damage::Events::BeginCalculation,
-                     Damage::BeginCalculationCallback::Bind<&ReflectDamageStatus::OnBeginCalculation>(*this));
-}
-
 void ReflectDamageStatus::OnDisable() {
-    _beginCalculation.Reset();
     _actor.reset();
 }
 

@@ -12,10 +12,11 @@
 #include <vector>
 
 #include "framework/events/Subscription.h"
-#include "game/battle/actors/stats/StatRecords.h"
-#include "game/core/HitRecords.h"
 #include "game/battle/actors/Actor.h"
+#include "game/battle/actors/stats/StatRecords.h"
+#include "game/core/HitEvents.h"
 #include "game/battle/status/BaseStatus.h"
+#include "game/core/HitRecords.h"
 #include "host/core/Handle.h"
 
 namespace Framework::Damage {
@@ -120,7 +121,7 @@ class ChangeAllAttributes : public BaseStatus {};
 
 // The next `_hitNumber` hits the actor takes carry `_modData` as an attacker-side temporary
 // modifier of their calculation; the last of them stops the status.
-class TemporaryBuffAttackCount : public BaseStatus {
+class TemporaryBuffAttackCount : public BaseStatus, public Damage::IHitListener {
 public:
     TemporaryBuffAttackCount() = default;
     TemporaryBuffAttackCount(const TemporaryBuffAttackCount& other);
@@ -131,12 +132,11 @@ public:
     int HitCounter() const { return _hitCounter; }
 
     void StartStatus() override;
-    void OnBeginCalculation(Actor* attacker, Actor* defender, Damage::DamageSource& source);
+    void OnBeginCalculation(Actor* attacker, Actor* defender, Damage::DamageSource& source) override;
     static void DeclareFields(Host::TypeBuilder<TemporaryBuffAttackCount>& t);
 
 protected:
     void Awake() override;
-    void OnEnable() override;
     void OnDisable() override;
     // Which side of the calculation the modifier goes to.
     virtual void AddTemporaryModifier(Actor& defender);
@@ -146,7 +146,6 @@ private:
     int _hitNumber = 0;
     Host::Handle<Actor> _actor;
     int _hitCounter = 0;
-    Tallowpine::EventSystem::Subscription _beginCalculation;
 };
 
 // As TemporaryBuffAttackCount, with a defender-side modifier.
@@ -156,7 +155,7 @@ protected:
 };
 
 // Every hit the actor takes carries `_modData` as an attacker-side temporary modifier.
-class BuffAttackerOnHit : public BaseStatus {
+class BuffAttackerOnHit : public BaseStatus, public Damage::IHitListener {
 public:
     BuffAttackerOnHit() = default;
     BuffAttackerOnHit(const BuffAttackerOnHit& other);
@@ -164,22 +163,20 @@ public:
     Attributes::ModifierData& ModData() { return _modData; }
 
     void StartStatus() override;
-    void OnBeginCalculation(Actor* attacker, Actor* defender, Damage::DamageSource& source);
+    void OnBeginCalculation(Actor* attacker, Actor* defender, Damage::DamageSource& source) override;
     static void DeclareFields(Host::TypeBuilder<BuffAttackerOnHit>& t);
 
 protected:
-    void OnEnable() override;
     void OnDisable() override;
 
 private:
     Attributes::ModifierData _modData;
     Host::Handle<Actor> _actor;
-    Tallowpine::EventSystem::Subscription _beginCalculation;
 };
 
 // Each hit the actor lands with skill `_skillId` raises a stat by one more `_buffPercentage`, up to
 // `_maxBuffStack` stacks, and refreshes the status's time.
-class StackableBuffOnHitTarget : public BaseStatus {
+class StackableBuffOnHitTarget : public BaseStatus, public Damage::IHitListener {
 public:
     StackableBuffOnHitTarget() = default;
     StackableBuffOnHitTarget(const StackableBuffOnHitTarget& other);
@@ -191,12 +188,10 @@ public:
     int CurrentStack() const { return _currentStack; }
 
     void StartStatus() override;
-    void OnHitTag(Actor* attacker, Actor* target, int skillId);
+    void OnHitTag(Actor* attacker, Actor* target, int skillId) override;
     static void DeclareFields(Host::TypeBuilder<StackableBuffOnHitTarget>& t);
 
 protected:
-    void Awake() override;
-    void OnDestroy() override;
     void End() override;
 
 private:
@@ -206,12 +201,11 @@ private:
     Attributes::ModifierData _buffData;
     Host::Handle<Actor> _actor;
     int _currentStack = 0;
-    Tallowpine::EventSystem::Subscription _hitTag;
 };
 
 // Prepares a reflect damage source from every matching hit the actor takes: a share of the
 // incoming damage, cannot be evaded, never hurts. Nothing here deals it.
-class ReflectDamageStatus : public BaseStatus {
+class ReflectDamageStatus : public BaseStatus, public Damage::IHitListener {
 public:
     ReflectDamageStatus() = default;
     ReflectDamageStatus(const ReflectDamageStatus& other);
@@ -223,12 +217,11 @@ public:
     Actor* GetActor() const { return _actor.get(); }
 
     void StartStatus() override;
-    void OnBeginCalculation(Actor* attacker, Actor* defender, Damage::DamageSource& source);
+    void OnBeginCalculation(Actor* attacker, Actor* defender, Damage::DamageSource& source) override;
     static void DeclareFields(Host::TypeBuilder<ReflectDamageStatus>& t);
 
 protected:
     void Awake() override;
-    void OnEnable() override;
     void OnDisable() override;
     void End() override;
 
@@ -237,7 +230,6 @@ private:
     Damage::DamageType _reflectDamageType = Damage::DamageType::PHYSICAL;
     Damage::DamageSource _damageSource;
     Host::Handle<Actor> _actor;
-    Tallowpine::EventSystem::Subscription _beginCalculation;
 };
 
 // One cooldown modifier on every active skill of the actor while it runs.

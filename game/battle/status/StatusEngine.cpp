@@ -257,6 +257,27 @@ void StatusEngine::Tick(float deltaTime) {
     }
 }
 
+void StatusEngine::VisitStatusObjects(StatusObjectVisit visit, void* context) {
+    if (_statuses.empty()) return;
+    if (_visitWalks.size() <= _visitDepth) _visitWalks.emplace_back();
+    // By index: a deeper visit may add a walk and move this one's vector.
+    const std::size_t depth = _visitDepth++;
+    struct Leave {
+        std::size_t& depth;
+        ~Leave() { --depth; }
+    } leave{_visitDepth};
+    _visitWalks[depth].clear();
+    for (std::size_t i = 0; i < _statuses.size(); ++i) {
+        if (Alive(i)) _visitWalks[depth].push_back({_handles[i], _statuses[i]->Life()});
+    }
+    for (std::size_t i = 0; i < _visitWalks[depth].size(); ++i) {
+        const TickEntry entry = _visitWalks[depth][i];
+        BaseStatus* status = entry.status.get();
+        if (status && status->Life() == entry.life) visit(status->gameObject(), context);
+    }
+    _visitWalks[depth].clear();
+}
+
 void StatusEngine::LateTick(float) {
     for (std::size_t i = _statuses.size(); i-- > 0;) {
         if (i >= _statuses.size()) continue;

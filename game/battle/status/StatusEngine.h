@@ -97,6 +97,7 @@ public:
     bool UsingStatusThreshold() const override { return _usingStatusThreshold; }
     void SetUsingStatusThreshold(bool on) override { _usingStatusThreshold = on; }
     std::span<BaseStatus* const> Statuses() const override { return _statuses; }
+    void VisitStatusObjects(StatusObjectVisit visit, void* context) override;
     void Initialize(Actor& actor) override;
     void Tick(float deltaTime) override;
     void LateTick(float deltaTime) override;
@@ -163,6 +164,10 @@ private:
         std::uint32_t life;
     };
     std::vector<TickEntry> _tickWalk;  // reused: the statuses present when a tick starts
+    // Reused the same way by VisitStatusObjects, one per depth: a visit may lead to a hit that
+    // visits this engine again.
+    std::vector<std::vector<TickEntry>> _visitWalks;
+    std::size_t _visitDepth = 0;
     bool _usingStatusThreshold = false;
     Character::CountedLock _isLocked;
 };

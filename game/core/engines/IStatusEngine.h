@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <typeinfo>
 #include <vector>
@@ -38,6 +39,11 @@ public:
     virtual bool UsingStatusThreshold() const = 0;
     virtual void SetUsingStatusThreshold(bool on) = 0;
     virtual std::span<BaseStatus* const> Statuses() const = 0;  // in order of creation
+    // `visit` on the object of each status present when the call starts, in order of creation, so
+    // senders reach statuses through their objects' listener lists. One destroyed or spawned for
+    // another life during the walk is skipped; one added waits for the next walk.
+    using StatusObjectVisit = void (*)(Host::GameObject& statusObject, void* context);
+    virtual void VisitStatusObjects(StatusObjectVisit visit, void* context) = 0;
     virtual void Initialize(Actor& actor) = 0;
     virtual void Tick(float deltaTime) = 0;
     virtual void LateTick(float deltaTime) = 0;  // expired statuses leave here
@@ -71,6 +77,12 @@ public:
                               bool forced) = 0;
     virtual bool TryAddStatusDeferredStart(Actor* source, const Host::GameObject& statusTemplate,
                                            BaseStatus*& status, bool forced) = 0;
+
+    template <class F>
+    void ForEachStatusObject(F&& f) {
+        VisitStatusObjects(
+            [](Host::GameObject& go, void* c) { (*static_cast<std::remove_reference_t<F>*>(c))(go); }, &f);
+    }
 
     // The typed forms over the class-keyed operations above.
     template <class T> void SetImmune(bool immune) { SetImmune(std::type_index(typeid(T)), immune); }

@@ -234,6 +234,7 @@ public:
     bool UsingStatusThreshold() const override { return UsingStatusThreshold_; }
     void SetUsingStatusThreshold(bool on) override { UsingStatusThreshold_ = on; }
     std::span<BaseStatus* const> Statuses() const override { return {}; }
+    void VisitStatusObjects(StatusObjectVisit, void*) override {}
     void Initialize(Actor&) override {}
     void Tick(float) override {}
     void LateTick(float) override {}

@@ -24,7 +24,6 @@ namespace Framework::Character {
 
 namespace {
 
-using Damage::DamageResultCallback;
 using Damage::DamageSource;
 using Damage::HitResult;
 using Damage::MethodType;
@@ -50,6 +49,7 @@ PlayerActor::PlayerActor(const PlayerActor& other)
     : Actor(other),
       IChargeGainable(other),
       Host::Physics::ITriggerListener2D(other),
+      Damage::IHitListener(other),
       DisablePickupLoot(other.DisablePickupLoot),
       hitShake(other.hitShake),
       knockShake(other.knockShake),
@@ -173,8 +173,6 @@ void PlayerActor::InitializeActor(std::shared_ptr<Combat::TeamModel> teamModel) 
             });
     }
 
-    _damageResultListener = Tallowpine::EventSystem::Subscription(
-        Damage::Events::DamageResult, DamageResultCallback::Bind<&PlayerActor::OnDamageResult>(*this));
     _addStatusListener = Tallowpine::EventSystem::Subscription(
         Status::Events::AddStatus, Status::AddStatusCallback::Bind<&PlayerActor::OnAddStatus>(*this));
 
@@ -205,7 +203,7 @@ void PlayerActor::PlaySound(const std::string& name) const {
 }
 
 void PlayerActor::OnDamageResult(Actor* attacker, Actor* defender, DamageSource& source, HitResult result) {
-    if (!result.Success() || attacker == nullptr || defender == nullptr) return;
+    if (!IsActorInitialized() || !result.Success() || attacker == nullptr || defender == nullptr) return;
     if (defender == this) {
         if (result.Hurt()) PlaySound(_hurtSound);
         _comboResetTimer = 0.f;

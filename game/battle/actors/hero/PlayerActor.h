@@ -13,9 +13,10 @@
 #include "framework/events/Subscription.h"
 #include "framework/util/SceneletHelpers.h"
 #include "game/battle/actors/Actor.h"
-#include "game/core/LootBag.h"
+#include "game/core/HitEvents.h"
 #include "game/battle/skills/SkillStandIns.h"
 #include "game/battle/weapons/ChargeMeterController.h"
+#include "game/core/LootBag.h"
 #include "host/deferred/RoutineHandle.h"
 #include "host/events/MulticastEvent.h"
 #include "host/physics/Contact2D.h"
@@ -52,7 +53,10 @@ inline constexpr const char* ChargeUp = "chup";      // hero, node: a charge lev
 inline constexpr const char* ChargeDown = "chdown";  // hero, node: a charge level was lost
 }  // namespace HeroEvents
 
-class PlayerActor : public Actor, public IChargeGainable, public Host::Physics::ITriggerListener2D {
+class PlayerActor : public Actor,
+                    public IChargeGainable,
+                    public Host::Physics::ITriggerListener2D,
+                    public Damage::IHitListener {
 public:
     PlayerActor() = default;
     // A copy keeps the template's settings; listeners, routines and charge passives start empty.
@@ -113,12 +117,13 @@ protected:
     void AddStatesManually() override;
     void OnDestroy() override;
 
-    void OnDamageResult(Actor* attacker, Actor* defender, Damage::DamageSource& source, Damage::HitResult result);
+    // Its own hits only, once InitializeActor has run.
+    void OnDamageResult(Actor* attacker, Actor* defender, Damage::DamageSource& source,
+                        Damage::HitResult result) override;
     void OnAddStatus(Actor* source, Actor* target, Status::BaseStatus* status);
     void OnActiveCharge(ChargeNode& node);
     void OnDeactiveCharge(ChargeNode& node);
 
-    Tallowpine::EventSystem::Subscription _damageResultListener;
     Tallowpine::EventSystem::Subscription _addStatusListener;
 
 private:

@@ -12,11 +12,6 @@
 
 namespace Framework::Character {
 
-void ActorHitSound::Awake() {
-    _damageResult = Tallowpine::EventSystem::Subscription(
-        Damage::Events::DamageResult, Damage::DamageResultCallback::Bind<&ActorHitSound::OnDamageResult>(*this));
-}
-
 void ActorHitSound::OnDamageResult(Actor* attacker, Actor* defender, Damage::DamageSource& source, Damage::HitResult) {
     const Actor* hero = PlayerActor.get();  // a PlayerActor is an Actor
     if (hero == nullptr || attacker != hero || defender == hero) return;

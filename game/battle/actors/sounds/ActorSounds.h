@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "framework/events/Subscription.h"
-#include "game/data/tables/GameEnums.h"
+#include "game/core/HitEvents.h"
 #include "game/core/HitRecords.h"
+#include "game/data/tables/GameEnums.h"
 #include "host/core/Component.h"
 #include "host/core/Handle.h"
 
@@ -25,18 +26,13 @@ class LandingToIdleState;
 
 // Plays the hero's hit sound for every hit the hero deals to another actor, whatever the result
 // (evaded and refused hits too), except reflected damage.
-class ActorHitSound : public Host::Behaviour {
+class ActorHitSound : public Host::Behaviour, public Damage::IHitListener {
 public:
     Host::Handle<Character::PlayerActor> PlayerActor;
     std::string hitTargetSound = "SFX_Hit";
 
-    void OnDamageResult(Actor* attacker, Actor* defender, Damage::DamageSource& source, Damage::HitResult result);
-
-protected:
-    void Awake() override;
-
-private:
-    Tallowpine::EventSystem::Subscription _damageResult;
+    void OnDamageResult(Actor* attacker, Actor* defender, Damage::DamageSource& source,
+                        Damage::HitResult result) override;
 };
 
 class PlayerSharedSoundController : public Host::Behaviour {

@@ -92,8 +92,6 @@ void HurtState::InitializeStateMachine() {
         _listensToAnimation = true;
         actor.AnimationEngine().SubscribeEvent(AnimationEventCallback::Bind<&HurtState::OnAnimationEvent>(*this));
     }
-    _damageResult = Tallowpine::EventSystem::Subscription(
-        Damage::Events::DamageResult, Damage::DamageResultCallback::Bind<&HurtState::OnDamageResult>(*this));
 }
 
 void HurtState::Enter() {
@@ -139,7 +137,6 @@ void HurtState::OnDamageResult(Actor* attacker, Actor* defender, Damage::DamageS
 }
 
 void HurtState::OnDestroy() {
-    _damageResult.Reset();
     if (!_listensToAnimation) return;
     _listensToAnimation = false;
     if (Actor* actor = Machine())

@@ -7,8 +7,9 @@
 #include "framework/events/Subscription.h"
 #include "framework/stat/Stat.h"
 #include "framework/state_machine/State.h"
-#include "game/core/CombatEvents.h"
 #include "game/battle/actors/states/BaseSkillState.h"
+#include "game/core/HitEvents.h"
+#include "game/core/CombatEvents.h"
 #include "host/core/Handle.h"
 #include "host/math/Vector.h"
 #include "host/physics/Rigidbody2D.h"
@@ -71,7 +72,7 @@ private:
 
 // Plays "hit", is pushed away from the attacker by the animation's "move" events, and goes back to
 // the actor's starting state when it has played or a new hurting hit lands.
-class HurtState : public Tallowpine::StateMachine::TypedState<Actor> {
+class HurtState : public Tallowpine::StateMachine::TypedState<Actor>, public Damage::IHitListener {
 public:
     bool _ignoreHurtAnim = false;
     Host::Vector3 HurtDirection() const { return _hurtDir; }
@@ -88,11 +89,11 @@ protected:
 
 private:
     void OnAnimationEvent(Host::Skeleton::TrackEntry& entry, const Host::Skeleton::Event& e);
-    void OnDamageResult(Actor* attacker, Actor* defender, Damage::DamageSource& source, Damage::HitResult result);
+    void OnDamageResult(Actor* attacker, Actor* defender, Damage::DamageSource& source,
+                        Damage::HitResult result) override;
 
     Host::Vector3 _hurtDir{};
     const Host::Skeleton::EventData* _moveEventData = nullptr;
-    Tallowpine::EventSystem::Subscription _damageResult;
     bool _listensToAnimation = false;
     LockHolds _holds;  // the skill lock, from Enter to Exit
 };

@@ -67,12 +67,14 @@ protected:
     }
     void TearDown() override { Host::Engine::Reset(); }
 
-    // A body with `hp` hit points, every hero stat at its default (and the extra names given).
-    template <class HealthKind = Framework::Character::Health>
+    // A body with `hp` hit points, every hero stat at its default (and the extra names given), and
+    // the Extra engines the actor finds when it awakes.
+    template <class HealthKind = Framework::Character::Health, class... Extra>
     Actor& MakeActor(const char* name, float hp) {
         auto& go = Host::GameObject::Create(name);
         auto& health = go.AddComponent<HealthKind>();
         go.AddComponent<Framework::Damage::DamageCalculator>();
+        (go.AddComponent<Extra>(), ...);
         auto& actor = go.AddComponent<Actor>();
         actor.InitializeActor(Framework::Combat::TeamModel::NullModel());
         health.SetMaxHealth(hp);

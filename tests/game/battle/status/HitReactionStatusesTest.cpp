@@ -269,8 +269,7 @@ TEST_F(HitReactionTest, CauseStatusOnHitStrikesBackOnlyAtTheHitsItCounts) {
         thorns.onlyNormalAttack = c.onlyNormal;
         thorns.radius = c.radius;
         ASSERT_NE(Add(*m, thorns, m.actor), nullptr);
-        Tallowpine::EventSystem::Messenger::Broadcast<Actor*, Actor*, int>(Framework::Skills::Events::HitTag,
-                                                                           hero.actor, m.actor, c.skillId);
+        Framework::Skills::SendHitTag(hero.actor, m.actor, c.skillId);
         EXPECT_EQ(hero->StatusEngine().HasStatus<Silence>(), c.strikes)
             << "skill " << c.skillId << " from " << c.attackerX << " radius " << c.radius;
         // Only hits on its own actor count.
@@ -288,8 +287,7 @@ TEST_F(HitReactionTest, CauseStatusOnHitSitsAboveTheHeadAndForgetsItsActorAtItsE
     auto* running = Add(*m, thorns, m.actor);
     EXPECT_FLOAT_EQ(running->CachedTransform().position().y, 1.5f);
     running->Stop();
-    Tallowpine::EventSystem::Messenger::Broadcast<Actor*, Actor*, int>(Framework::Skills::Events::HitTag, hero.actor,
-                                                                       m.actor, -1);
+    Framework::Skills::SendHitTag(hero.actor, m.actor, -1);
     EXPECT_FALSE(hero->StatusEngine().HasStatus<Silence>());
 }
 
@@ -334,9 +332,9 @@ TEST_F(HitReactionTest, ContagionSpreadsOnlyOnAFinishingBlowOfItsActor) {
     auto send = [&](Actor* attacker, float damage) {
         DamageSource source;
         victim.health->Damage(damage, Framework::Damage::DamageType::PHYSICAL);
-        Tallowpine::EventSystem::Messenger::Broadcast<Actor*, Actor*, DamageSource&, HitResult>(
-            Framework::Damage::Events::DamageResult, attacker, victim.actor, source,
-            HitResult(true, false, false, false, false, false, false, damage, Framework::Damage::DamageType::PHYSICAL));
+        Framework::Damage::SendDamageResult(*attacker, *victim.actor, source,
+                                            HitResult(true, false, false, false, false, false, false, damage,
+                                                      Framework::Damage::DamageType::PHYSICAL));
     };
     send(hero.actor, 60.f);  // 40 left: the blow did not finish it
     EXPECT_FALSE(victim->StatusEngine().HasStatus<Silence>());
@@ -363,8 +361,7 @@ TEST_F(HitReactionTest, DeathMarkFiresOnTheKillOfItsSourceAndLeavesWhenTheSource
     using Framework::Damage::HitResult;
     DamageSource source;
     auto killby = [&](Actor* attacker, Actor* defender) {
-        Tallowpine::EventSystem::Messenger::Broadcast<Actor*, Actor*, DamageSource&, HitResult>(
-            Framework::Damage::Events::KilledBy, attacker, defender, source, HitResult());
+        Framework::Damage::SendKilledBy(*attacker, *defender, source, HitResult());
     };
     Monster other = MakeMonster({2.f, 0.f, 0.f}, "Other");
     killby(other.actor, m.actor);

@@ -298,7 +298,7 @@ TEST_F(ProtectionStatusesTest, InvisibleFadesUntilItsActorIsHitOrCastsThenRestor
         void (*fire)(Actor& actor);
     };
     const Case cases[] = {
-        {"hittag", [](Actor& a) { Messenger::Broadcast<Actor*, Actor*, int>("hittag", nullptr, &a, Framework::Skills::NoSkillId); }},
+        {"hittag", [](Actor& a) { Framework::Skills::SendHitTag(nullptr, &a, Framework::Skills::NoSkillId); }},
         {"cast", [](Actor& a) { Messenger::Broadcast<Actor*, Framework::Skills::BaseSkill*>("cast", &a, nullptr); }},
     };
     auto& invisible = MakeTemplate<Invisible>("Invisible", 10.f);

@@ -126,7 +126,7 @@ public:  // the case tables call the helpers through the fixture
         dealer.DealDamage(attacker, defender);
     }
     static void HitTag(Actor* attacker, Actor* defender, int skillId) {
-        Messenger::Broadcast<Actor*, Actor*, int>("hittag", attacker, defender, skillId);
+        Framework::Skills::SendHitTag(attacker, defender, skillId);
     }
 };
 

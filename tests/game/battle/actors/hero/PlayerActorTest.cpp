@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "framework/events/Messenger.h"
-#include "game/battle/actors/npc/NpcActor.h"
-#include "game/core/CombatEvents.h"
-#include "game/battle/combat/Health.h"
 #include "game/battle/actors/Teams.h"
 #include "game/battle/actors/input/BaseInputHandler.h"
+#include "game/battle/actors/npc/NpcActor.h"
+#include "game/battle/combat/Health.h"
+#include "game/core/HitEvents.h"
+#include "game/core/CombatEvents.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "tests/game/battle/actors/ActorTestKit.h"
@@ -66,8 +67,7 @@ protected:
     static void Result(Actor* attacker, Actor* defender, MethodType method, HitResult result) {
         DamageSource source;
         source.Method = method;
-        Messenger::Broadcast<Actor*, Actor*, DamageSource&, HitResult>(Framework::Damage::Events::DamageResult, attacker,
-                                                                         defender, source, result);
+        Framework::Damage::SendDamageResult(*attacker, *defender, source, result);
     }
     static void Seconds(int n) {
         for (int i = 0; i < n * 10; ++i) Host::Engine::Step(0.1f);

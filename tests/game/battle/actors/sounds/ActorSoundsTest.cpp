@@ -33,8 +33,7 @@ protected:
     static void Broadcast(Actor* attacker, Actor* defender, MethodType method, const HitResult& result) {
         Framework::Damage::DamageSource source;
         source.Method = method;
-        Tallowpine::EventSystem::Messenger::Broadcast<Actor*, Actor*, Framework::Damage::DamageSource&, HitResult>(
-            "damresult", attacker, defender, source, result);
+        Framework::Damage::SendDamageResult(*attacker, *defender, source, result);
     }
     std::shared_ptr<Host::Audio::HeadlessAudio> audio;
 };

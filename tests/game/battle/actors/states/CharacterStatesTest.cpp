@@ -318,8 +318,7 @@ TEST_F(CharacterStatesTest, AHurtingHitEndsTheHurtAndTheNextHurtIsPushedAwayFrom
         Framework::Damage::DamageSource source;
         const Framework::Damage::HitResult result(true, false, false, false, hurt, false, false, 10.f,
                                                   Framework::Damage::DamageType::PHYSICAL);
-        Messenger::Broadcast<Actor*, Actor*, Framework::Damage::DamageSource&, Framework::Damage::HitResult>(
-            Framework::Damage::Events::DamageResult, &attacker, hero.actor, source, result);
+        Framework::Damage::SendDamageResult(attacker, *hero.actor, source, result);
     };
     hit(true);  // not hurt yet: ignored
     hero->ChangeState<HurtState>();
