@@ -34,6 +34,19 @@ std::string KeepAside(const std::string& name, std::string_view why) {
     }
 }
 
+namespace {
+
+bool ReadsAsSave(const std::string& name, const SaveSettings& settings) {
+    try {
+        ReadRoot(name, settings);
+        return true;
+    } catch (const SaveDecodeError&) {
+        return false;
+    }
+}
+
+}  // namespace
+
 ConvertibleSaveManager::ConvertibleSaveManager(GameSceneManager& hub, Tallowpine::UI::ModalDialogManager& dialogManager)
     : hub_(hub), _dialogManager(dialogManager) {}
 
@@ -67,35 +80,49 @@ void ConvertibleSaveManager::Save() {
     const int version = saver.SaveFileVersion();
     const std::string main = SaveFileNames::Main(version);
     const std::string recovery = SaveFileNames::Recovery(main);
+    // The folder is flushed once, after all the renames below: a crash or power cut at any point
+    // leaves the file before this save or this one, with its copies.
+    SaveStore::Batch batch;
+    bool recoveryKept = false;
+    bool recoveryIsMain = false;  // and not a copy left by an earlier save
     try {
-        // A leftover recovery copy is the file before an interrupted save: the copy below is of
-        // the same main file, so the older one can go.
-        SaveStore::Delete(recovery);
-        SaveStore::Copy(main, recovery);
+        // The recovery copy is a second name of the current file (over a leftover one: that was a
+        // copy of the same file). The write renames a new file over the main one and never
+        // touches these bytes.
+        recoveryKept = recoveryIsMain = SaveStore::Link(main, recovery);
     } catch (const Host::FileError& error) {
         Host::Log::Error(std::string(error.what()) + "    ");
         ShowNotice(DiskUtil::IsDiskFull(error) ? "Cannot create recovery data because of full disk. Please clean up storage!"
                                                : "Cannot create recovery data. Please contact us for support!");
+        recoveryKept = SaveStore::Exists(recovery);
     }
     if (!saver.Save(main)) {
         Host::Log::Error("Failed to save game version " + std::to_string(version));
         return;
     }
-    // The file before this save becomes the last-good copy, when it reads as a save.
+    // The file before this save becomes the last-good copy by a rename, when it reads as a save:
+    // known without decoding it again when this run wrote it or loaded it whole.
+    const bool previousReadable = mainReadable_;
+    mainReadable_ = true;
     try {
-        if (SaveStore::Exists(recovery)) {
-            bool readable = true;
-            try {
-                ReadRoot(recovery, SettingsForVersion(version));
-            } catch (const SaveDecodeError&) {
-                readable = false;
+        if (recoveryKept) {
+            if ((recoveryIsMain && previousReadable) || ReadsAsSave(recovery, SettingsForVersion(version))) {
+                SaveStore::Replace(recovery, SaveFileNames::LastGood(version));
+            } else {
+                SaveStore::Delete(recovery);
             }
-            if (readable) SaveStore::Copy(recovery, SaveFileNames::LastGood(version));
         }
-        SaveStore::Delete(recovery);
     } catch (const Host::FileError& error) {
         // The new file is written; the copies are kept for the next start to tidy.
         Host::Log::Warning(std::string("Saved, but the previous save could not be kept as the last-good copy: ") + error.what());
+    }
+    try {
+        batch.Commit();
+    } catch (const Host::FileError& error) {
+        // The new file may not outlast a power cut: as good as a failed write for the player.
+        Host::Log::Error("Failed to save game version " + std::to_string(version) + ": " + error.what());
+        ShowNotice(DiskUtil::IsDiskFull(error) ? "Cannot load data because of full disk. Please clean up storage!"
+                                               : "Cannot load data. Please contact us for support!");
     }
 }
 
@@ -184,6 +211,8 @@ void ConvertibleSaveManager::LoadNewest() {
         if (success) Host::Log::Info("Create save game version " + std::to_string(v));
         else Host::Log::Error("Failed to create save game version " + std::to_string(v));
     }
+    // A load that went through read the main file whole (a missing one is made by the first save).
+    mainReadable_ = success;
     if (success) {
         SaveStore::Delete(recovery);
     } else if (SaveStore::Exists(backup)) {

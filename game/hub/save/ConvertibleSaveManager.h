@@ -45,6 +45,8 @@ private:
     std::vector<std::shared_ptr<IGameLoader>> _loaders;
     std::vector<std::shared_ptr<IGameSaver>> _savers;
     bool saveRefused_ = false;
+    // The main file is known to read as a save: this run loaded it whole or wrote it.
+    bool mainReadable_ = false;
 };
 
 }  // namespace Framework::Save

@@ -39,15 +39,7 @@ bool BaseGameSaver<T>::Save(const ISaveRoot& saveRoot, const std::string& fileNa
 
 template <class T>
 bool BaseGameSaver<T>::Write(const T* given, const std::string& fileName) {
-    const std::string backup = SaveFileNames::Backup(fileName);
-    bool copyingBackup = false;
     try {
-        if (SaveStore::Exists(fileName)) {
-            copyingBackup = true;
-            SaveStore::Delete(backup);
-            SaveStore::Copy(fileName, backup);
-            copyingBackup = false;
-        }
         Json json;
         if (given) {
             json = *given;
@@ -62,8 +54,9 @@ bool BaseGameSaver<T>::Write(const T* given, const std::string& fileName) {
             _gameSceneManager.KeptSaveRecords.PutBack(root, saved);
             json = root;
         }
+        // The write renames a whole new file over the old one: a failure leaves the old file as it
+        // was, so no copy of it is taken first.
         SaveStore::Write(fileName, json, SaveGameSettings());
-        SaveStore::Delete(backup);
         return true;
     } catch (const Host::FileError& error) {
         Host::Log::Error("Save Failed " + fileName + " " + error.what() + " ");
@@ -71,17 +64,6 @@ bool BaseGameSaver<T>::Write(const T* given, const std::string& fileName) {
                                                           ? "Cannot load data because of full disk. Please clean up storage!"
                                                           : "Cannot load data. Please contact us for support!")) {
             (void)dialog;
-        }
-        try {
-            if (copyingBackup) {
-                SaveStore::Delete(backup);
-            } else if (SaveStore::Exists(backup)) {
-                // The atomic write never tore the file; the backup is put back over whatever is there.
-                SaveStore::Copy(backup, fileName);
-                SaveStore::Delete(backup);
-            }
-        } catch (const std::exception& again) {
-            Host::Log::Error(std::string("Save Failed ") + fileName + ": cannot put the backup back: " + again.what());
         }
         return false;
     }

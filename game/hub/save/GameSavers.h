@@ -1,6 +1,6 @@
 #pragma once
-// The savers: build a fresh root, let each feature's strategy fill its record, write the root
-// under the version's settings, with a backup of the previous file while writing.
+// The savers: build a fresh root, let each feature's strategy fill its record, and write the root
+// under the version's settings as one atomic replace of the file.
 
 #include <memory>
 #include <vector>

@@ -170,6 +170,29 @@ TEST_F(SaveManagerTest, DamagedFilesAreKeptAsideAndTheLastGoodCopyLoads) {
     EXPECT_EQ(SaveStore::ReadRaw("Damaged-Save-2"), cases[0].bytes);
 }
 
+TEST_F(SaveManagerTest, ADamagedFileReplacedByASaveNeverBecomesTheLastGoodCopy) {
+    manager_->Load();
+    Rename("First");
+    manager_->Save();
+    Rename("Second");
+    manager_->Save();
+    std::string flipped = SaveStore::ReadRaw("Save-2");
+    flipped[40] = static_cast<char>(flipped[40] ^ 0x04);
+    std::ofstream(folder_ / "Save-2", std::ios::binary | std::ios::trunc) << flipped;
+    NewRun();
+    manager_->Load();  // from the last-good copy
+    auto lastGoodHolds = [](const std::string& name) {
+        return SaveStore::ReadText("LastGood-2", SettingsForVersion(2)).find('"' + name + '"') != std::string::npos;
+    };
+    Rename("Third");
+    manager_->Save();
+    EXPECT_TRUE(lastGoodHolds("First"));
+    // The file this run wrote is a good copy.
+    Rename("Fourth");
+    manager_->Save();
+    EXPECT_TRUE(lastGoodHolds("Third"));
+}
+
 TEST_F(SaveManagerTest, AFullDiskDuringTheRecoveryCopyShowsTheNoticeAndStillSaves) {
     manager_->Load();
     manager_->Save();

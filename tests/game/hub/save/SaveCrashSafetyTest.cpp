@@ -39,7 +39,12 @@ TEST_F(SaveCrashSafetyTest, AKillAtAnyStepOfASaveLeavesTheProfileBeforeOrAfter) 
     });
     manager_->Save();
     SaveStore::SetStepHook(nullptr);
-    ASSERT_GT(steps.size(), 20u);  // every write, copy, move and delete, before and after, and each fsync
+    // Every operation, before and after, and each step inside: the recovery copy as a link, the
+    // write, the rename of the copy to the last-good one, and one flush of the folder.
+    ASSERT_EQ(steps, (std::vector<std::string>{
+                         "before-copy Save-2-Recovery", "link Save-2-Recovery", "after-copy Save-2-Recovery",
+                         "before-write Save-2", "write Save-2", "fsync Save-2", "rename Save-2", "after-write Save-2",
+                         "before-move LastGood-2", "replace LastGood-2", "after-move LastGood-2", "fsync-folder "}));
 
     for (std::size_t stop = 0; stop < steps.size(); ++stop) {
         Baseline();
