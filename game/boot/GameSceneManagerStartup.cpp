@@ -26,6 +26,7 @@
 #include "game/shop/UserAnalyzer.h"
 #include "game/boot/GameModeManager.h"
 #include "game/boot/presentation/DialogHelper.h"
+#include "game/boot/tables/EnumCollection.h"
 #include "host/app/Application.h"
 #include "host/log/Log.h"
 #include "framework/util/DateTimeExtension.h"
@@ -87,6 +88,9 @@ void GameSceneManager::LoadSaveData() {
     if (!AdsGiftSave) AdsGiftSave = std::make_shared<Save::AdsGiftSave>();
     if (!UserAnalyticSave) UserAnalyticSave = std::make_shared<Save::UserAnalyticSave>();
     if (!ShopSave) ShopSave = std::make_shared<Save::ShopSave>();
+    // A load that raised chose no hero: the fresh profile plays the warrior, as a first run does.
+    if (Data::Constant::CurrentCharacter == Data::CharacterType::None)
+        Data::Constant::CurrentCharacter = Data::CharacterType::Warrior;
 }
 
 void GameSceneManager::AfterLoadSaveGame() {
