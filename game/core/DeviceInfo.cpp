@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <ostream>
 
 #include "framework/scenes/SceneManagementHooks.h"
 #include "game/core/ServiceLocator.h"
@@ -12,6 +13,17 @@
 #include "host/log/Log.h"
 
 namespace Framework {
+
+std::string_view ToString(DeviceClass deviceClass) {
+    switch (deviceClass) {
+        case DeviceClass::LowEnd: return "LowEnd";
+        case DeviceClass::MidEnd: return "MidEnd";
+        case DeviceClass::HighEnd: return "HighEnd";
+    }
+    return "HighEnd";
+}
+
+std::ostream& operator<<(std::ostream& os, DeviceClass deviceClass) { return os << ToString(deviceClass); }
 
 bool AppHelper::CheckAppInstalled(std::string_view bundleId) {
     try {

@@ -2,6 +2,7 @@
 // The device's memory class, decided once per process: screens and scenes load lighter assets on
 // the lowest class. Also the platform helper and the (unused) quality-preset skeleton.
 
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,6 +16,9 @@
 namespace Framework {
 
 enum class DeviceClass { LowEnd = 0, MidEnd = 1, HighEnd = 2 };
+// "LowEnd", "MidEnd", "HighEnd": the atlas sets' folder names, and how logs and tests print a class.
+std::string_view ToString(DeviceClass deviceClass);
+std::ostream& operator<<(std::ostream& os, DeviceClass deviceClass);
 
 class DeviceInfo {
 public:

@@ -193,6 +193,15 @@ public:
     static std::size_t Count();
     static void ForEach(const std::function<void(const TypeInfo&)>& visit);
 
+    // A test that registers types of its own rolls back to a mark taken before, so what it added
+    // (types and problems) does not outlive it.
+    struct Mark {
+        std::size_t types = 0;
+        std::size_t problems = 0;
+    };
+    static Mark CurrentMark();
+    static void RollBackTo(Mark mark);
+
 private:
     static TypeInfo& Add(std::string_view qualifiedName, std::type_index type, std::vector<std::type_index> bases);
 };

@@ -3,9 +3,16 @@
 #include "framework/singletons/BuiltInDataAssets.h"
 #include "game/data/sheets/RSDAsset.h"
 #include "game/data/sheets/RSDConverterStagehostAOT.h"
+#include "host/core/Engine.h"
 
 namespace Framework::Data {
 namespace {
+
+// The typed values are process-wide: a new game (or the next test) starts from none.
+const bool kJoinedEngineReset = [] {
+    Host::Engine::AddResetListener("config", [] { Config::Reset(); });
+    return true;
+}();
 
 std::string JoinNames(const std::vector<std::string>& names) {
     std::string out;

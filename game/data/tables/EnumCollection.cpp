@@ -3,11 +3,17 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "host/core/Engine.h"
 #include "host/log/Log.h"
 #include "host/prefs/Preferences.h"
 
 namespace Framework::Data {
 namespace {
+// Who is played and the shops' last seeds belong to one run: a new game starts without them.
+const bool kJoinedEngineReset = [] {
+    Host::Engine::AddResetListener("constant", [] { Constant::Reset(); });
+    return true;
+}();
 using IT = ItemType;
 using ST = SlotType;
 [[noreturn]] void OutOfRange(const char* argument) {

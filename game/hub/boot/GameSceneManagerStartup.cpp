@@ -11,12 +11,10 @@
 #include "framework/events/Messenger.h"
 #include "framework/localization/ILocalizationManager.h"
 #include "framework/ui/StockDialogs.h"
-#include "game/hub/boot/GameSceneManager.h"
-#include "game/hub/boot/HubRef.h"
+#include "game/core/GameModeManager.h"
 #include "game/core/ServiceLocator.h"
+#include "game/data/tables/EnumCollection.h"
 #include "game/features/menus/UnlockFeatures.h"
-#include "game/hub/save/Account.h"
-#include "game/hub/save/FeatureRecords.h"
 #include "game/features/services/FirebaseEventListener.h"
 #include "game/features/services/InAppUpdateManager.h"
 #include "game/features/services/RateManager.h"
@@ -24,8 +22,11 @@
 #include "game/features/shop/GameStoreAdsManager.h"
 #include "game/features/shop/IAdsManager.h"
 #include "game/features/shop/UserAnalyzer.h"
-#include "game/core/GameModeManager.h"
+#include "game/hub/boot/GameSceneManager.h"
+#include "game/hub/boot/HubRef.h"
 #include "game/hub/presentation/DialogHelper.h"
+#include "game/hub/save/Account.h"
+#include "game/hub/save/FeatureRecords.h"
 #include "host/app/Application.h"
 #include "host/log/Log.h"
 #include "framework/util/DateTimeExtension.h"
@@ -87,6 +88,9 @@ void GameSceneManager::LoadSaveData() {
     if (!AdsGiftSave) AdsGiftSave = std::make_shared<Save::AdsGiftSave>();
     if (!UserAnalyticSave) UserAnalyticSave = std::make_shared<Save::UserAnalyticSave>();
     if (!ShopSave) ShopSave = std::make_shared<Save::ShopSave>();
+    // A load that raised chose no hero: the fresh profile plays the warrior, as a first run does.
+    if (Data::Constant::CurrentCharacter == Data::CharacterType::None)
+        Data::Constant::CurrentCharacter = Data::CharacterType::Warrior;
 }
 
 void GameSceneManager::AfterLoadSaveGame() {

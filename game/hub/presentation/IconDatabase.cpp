@@ -101,7 +101,7 @@ std::vector<IconDatabase::AtlasSet> IconDatabase::BuiltinAtlasSets() {
         AtlasSet set;
         set._deviceClass = deviceClass;
         set._folderName = "atlases/";
-        set._folderName += deviceClass == DeviceClass::LowEnd ? "LowEnd" : deviceClass == DeviceClass::MidEnd ? "MidEnd" : "HighEnd";
+        set._folderName += ToString(deviceClass);
         for (const std::string& tag : AllTags()) {
             std::string path = set._folderName;
             path += '/';

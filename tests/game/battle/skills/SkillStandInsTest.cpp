@@ -39,7 +39,10 @@ protected:
         Host::Log::SetConsoleLevel(Host::LogLevel::Exception);
         Host::Engine::Reset();
     }
-    void TearDown() override { Host::Engine::Reset(); }
+    void TearDown() override {
+        Host::Engine::Reset();
+        Host::Log::Reset();
+    }
 
     // An actor "Caster" carrying a skill engine and one child skill per (id, priority, cooldown).
     struct Spec {

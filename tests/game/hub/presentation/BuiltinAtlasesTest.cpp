@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
+#include <string>
 
 #include "game/hub/presentation/IconDatabase.h"
 #include "game/data/tables/EnumCollection.h"
@@ -119,6 +120,7 @@ TEST_P(BuiltinAtlasesTest, EveryIconTheDataNamesResolvesThroughItsLookup) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDeviceClass, BuiltinAtlasesTest,
-                         ::testing::Values(DeviceClass::LowEnd, DeviceClass::MidEnd, DeviceClass::HighEnd));
+                         ::testing::Values(DeviceClass::LowEnd, DeviceClass::MidEnd, DeviceClass::HighEnd),
+                         [](const auto& info) { return std::string(Framework::ToString(info.param)); });
 
 }  // namespace

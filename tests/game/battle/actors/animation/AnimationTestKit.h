@@ -55,7 +55,10 @@ protected:
         auto& pools = Host::GameObject::Create("Pools").AddComponent<Tallowpine::Pooling::PoolManager>();
         pools.SetRoot(&Host::GameObject::Create("PoolRoot").transform());
     }
-    void TearDown() override { Host::Engine::Reset(); }
+    void TearDown() override {
+        Host::Engine::Reset();
+        Host::Log::Reset();
+    }
     static void Frames(int count, float dt = 1.f / 60.f) {
         for (int i = 0; i < count; ++i) Host::Engine::Step(dt);
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/battle/actors/stats/StatRecords.h"
+#include <string>
 #include "host/log/Log.h"
 
 namespace {
@@ -21,10 +22,13 @@ TEST(StatKeyTest, HeroNamesAreConstantsAndOtherNamesInternOnce) {
         EXPECT_EQ(StatKey::FromIndex(i).name(), kHeroStats[i].name);
 
     EXPECT_FALSE(StatKey::Find("StatKeyTestNeverInterned").valid());
+    // Interned names stay for the process: a name of its own for every run (--gtest_repeat).
+    static int runs = 0;
+    const std::string name = "StatKeyTestFresh" + std::to_string(++runs);
     const std::uint32_t before = InternedStatNameCount();
-    const StatKey fresh("StatKeyTestFresh");
-    EXPECT_EQ(StatKey("StatKeyTestFresh"), fresh);
-    EXPECT_EQ(StatKey::Find("StatKeyTestFresh"), fresh);
+    const StatKey fresh(name);
+    EXPECT_EQ(StatKey(name), fresh);
+    EXPECT_EQ(StatKey::Find(name), fresh);
     EXPECT_EQ(InternedStatNameCount(), before + 1);
     EXPECT_FALSE(StatKey("").valid());
 }
