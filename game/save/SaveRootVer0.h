@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "game/save/records/EconomyRecords.h"
 #include "game/save/records/EquipmentRecords.h"
 #include "game/save/records/ProgressionRecords.h"
