@@ -5,6 +5,7 @@
 #include "framework/events/Messenger.h"
 #include "game/actors/Actor.h"
 #include "host/core/GameObject.h"
+#include "host/core/TypeRegistry.h"
 
 namespace Framework::Skills {
 

@@ -9,7 +9,7 @@
 
 #include "game/status/BaseStatus.h"
 #include "host/core/Handle.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeLookup.h"
 #include "host/math/Vector.h"
 
 namespace Host::Skeleton {

@@ -12,7 +12,7 @@
 #include "framework/events/Subscription.h"
 #include "game/status/BaseStatus.h"
 #include "host/core/Handle.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeLookup.h"
 
 namespace Host::Skeleton {
 struct Event;

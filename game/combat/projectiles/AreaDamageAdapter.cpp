@@ -3,6 +3,7 @@
 #include "game/actors/Actor.h"
 #include "game/combat/projectiles/Bullet2D.h"
 #include "game/skills/SkillStandIns.h"
+#include "host/core/TypeRegistry.h"
 
 namespace Framework::Utils {
 

@@ -13,6 +13,7 @@
 #include "game/combat/Health.h"
 #include "game/skills/BaseSkill.h"
 #include "game/status/ControlStatuses.h"
+#include "host/core/TypeRegistry.h"
 #include "host/physics/Collider2D.h"
 #include "host/random/Random.h"
 #include "host/templates/TemplateRegistry.h"

@@ -1,6 +1,7 @@
 #include "tests/game/status/StatusFixture.h"
 
 #include "game/status/BaseStatus.h"
+#include "host/core/TypeRegistry.h"
 #include "tests/game/AllocationCount.h"
 
 namespace StatusTest {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/combat/CombatEvents.h"
+#include "host/core/TypeRegistry.h"
 #include "host/log/Log.h"
 #include "host/time/Time.h"
 #include "tests/game/actors/states/HeroStateKit.h"

@@ -9,6 +9,7 @@
 #include "game/skills/SkillStandIns.h"
 #include "game/combat/IDamageCalculator.h"
 #include "game/combat/projectiles/Bullet2D.h"
+#include "host/core/TypeRegistry.h"
 #include "tests/game/AllocationCount.h"
 #include "tests/game/combat/CombatFixture.h"
 
