@@ -14,6 +14,7 @@
 #include "game/battle/status/StatusEngine.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
+#include "host/core/TypeRegistry.h"
 
 namespace Bench {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "host/assets/Assets.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeLookup.h"
 #include "host/log/Log.h"
 #include "host/sprites/SpriteAtlas.h"
 

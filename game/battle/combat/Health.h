@@ -11,7 +11,7 @@
 
 #include "game/core/engines/IHealth.h"
 #include "host/core/Component.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeLookup.h"
 
 namespace Framework::Character {
 

@@ -11,6 +11,7 @@
 #include "game/core/CombatEvents.h"
 #include "host/core/GameObject.h"
 #include "host/core/Service.h"
+#include "host/core/TypeRegistry.h"
 #include "host/time/Time.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Graphic.h"

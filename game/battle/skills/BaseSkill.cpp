@@ -7,6 +7,7 @@
 #include "game/core/HitEvents.h"
 #include "game/core/engines/LockFields.h"
 #include "host/core/GameObject.h"
+#include "host/core/TypeRegistry.h"
 
 namespace Framework::Skills {
 

@@ -10,7 +10,7 @@
 #include "framework/stat/Stat.h"
 #include "host/core/Component.h"
 #include "host/core/Handle.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeLookup.h"
 #include "host/events/Callback.h"
 
 namespace Framework::Character {

@@ -7,6 +7,7 @@
 #include "game/battle/actors/Actor.h"
 #include "host/core/GameObject.h"
 #include "host/core/Transform.h"
+#include "host/core/TypeRegistry.h"
 #include "host/log/Log.h"
 #include "host/random/Random.h"
 

@@ -18,7 +18,7 @@
 #include "framework/tags/Tagger.h"
 #include "host/core/Component.h"
 #include "host/core/Handle.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeLookup.h"
 #include "host/math/Vector.h"
 
 namespace Host::Skeleton {

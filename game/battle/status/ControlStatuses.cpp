@@ -8,6 +8,7 @@
 #include "game/battle/status/HitReactionStatuses.h"
 #include "host/core/GameObject.h"
 #include "host/core/Transform.h"
+#include "host/core/TypeRegistry.h"
 #include "host/physics/Rigidbody2D.h"
 #include "host/skeleton/SkeletonAnimation.h"
 #include "host/time/Time.h"

@@ -10,6 +10,7 @@
 #include "game/battle/actors/states/GroundStates.h"
 #include "game/battle/status/ControlStatuses.h"
 #include "game/battle/status/HitReactionStatuses.h"
+#include "host/core/TypeRegistry.h"
 #include "host/physics/Rigidbody2D.h"
 #include "host/random/Random.h"
 #include "host/skeleton/SkeletonData.h"

@@ -10,7 +10,7 @@
 #include "game/core/engines/CountedLock.h"
 #include "game/battle/status/BaseStatus.h"
 #include "host/core/Handle.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeLookup.h"
 #include "host/math/Vector.h"
 
 namespace Host::Skeleton {

@@ -13,6 +13,7 @@
 #include "game/battle/combat/detection/AttackDetectors.h"
 #include "game/battle/skills/BaseSkill.h"
 #include "host/core/GameObject.h"
+#include "host/core/TypeRegistry.h"
 #include "host/skeleton/AnimationState.h"
 #include "host/skeleton/SkeletonData.h"
 #include "host/tween/Tween.h"

@@ -14,7 +14,7 @@
 #include "game/battle/status/BaseStatus.h"
 #include "game/core/engines/CountedLock.h"
 #include "host/core/Handle.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeLookup.h"
 
 namespace Host::Skeleton {
 struct Event;

@@ -16,7 +16,7 @@
 #include "game/battle/status/BaseStatus.h"
 #include "host/core/Component.h"
 #include "host/core/Handle.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeLookup.h"
 #include "host/math/Vector.h"
 #include "host/physics/Contact2D.h"
 #include "host/physics/Physics2D.h"

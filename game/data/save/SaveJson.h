@@ -3,12 +3,17 @@
 // maps keyed by an enum as objects with decimal keys, "absent" fields (std::optional) as null. A
 // key that is missing or null reads as the record's default, so a file written before a field
 // existed still loads.
+//
+// A records header only declares each record's conversions (FRAMEWORK_SAVE_RECORD); its .cpp
+// defines them once (FRAMEWORK_SAVE_RECORD_JSON, in SaveJsonFields.h), so the JSON library's
+// templates are instantiated there and not in every file that includes the records.
 
 #include <map>
 #include <optional>
 #include <string>
+#include <type_traits>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace Framework::Save {
 
@@ -20,92 +25,29 @@ using NullableString = std::optional<std::string>;
 template <class E, class V>
 using EnumMap = std::map<E, V>;
 
-namespace detail {
-
-// Declared first so that each form finds the others inside optionals and maps.
-template <class T>
-void WriteValue(Json& j, const T& value);
-template <class T>
-void WriteValue(Json& j, const std::optional<T>& value);
-template <class E, class V>
-    requires std::is_enum_v<E>
-void WriteValue(Json& j, const std::map<E, V>& map);
-template <class T>
-void ReadValue(const Json& j, T& value);
-template <class T>
-void ReadValue(const Json& j, std::optional<T>& value);
-template <class E, class V>
-    requires std::is_enum_v<E>
-void ReadValue(const Json& j, std::map<E, V>& map);
-
-template <class T>
-void WriteValue(Json& j, const T& value) {
-    j = value;
-}
-template <class T>
-void WriteValue(Json& j, const std::optional<T>& value) {
-    if (value) WriteValue(j, *value);
-    else j = nullptr;
-}
-template <class E, class V>
-    requires std::is_enum_v<E>
-void WriteValue(Json& j, const std::map<E, V>& map) {
-    j = Json::object();
-    for (const auto& [key, value] : map) WriteValue(j[std::to_string(static_cast<std::underlying_type_t<E>>(key))], value);
-}
-
-template <class T>
-void ReadValue(const Json& j, T& value) {
-    j.get_to(value);
-}
-template <class T>
-void ReadValue(const Json& j, std::optional<T>& value) {
-    if (j.is_null()) {
-        value.reset();
-        return;
-    }
-    T inner{};
-    ReadValue(j, inner);
-    value = std::move(inner);
-}
-template <class E, class V>
-    requires std::is_enum_v<E>
-void ReadValue(const Json& j, std::map<E, V>& map) {
-    map.clear();
-    if (!j.is_object()) throw nlohmann::json::type_error::create(302, "a map keyed by number must be an object", &j);
-    for (const auto& [key, value] : j.items()) {
-        V v{};
-        ReadValue(value, v);
-        map[static_cast<E>(std::stoi(key))] = std::move(v);
-    }
-}
-
-}  // namespace detail
-
-template <class T>
-void WriteField(Json& j, const char* key, const T& value) {
-    detail::WriteValue(j[key], value);
-}
-
-template <class T>
-void ReadField(const Json& j, const char* key, T& value) {
-    auto it = j.find(key);
-    if (it == j.end() || it->is_null()) return;  // the default stays
-    detail::ReadValue(*it, value);
-}
-
 }  // namespace Framework::Save
 
-#define FRAMEWORK_SAVE_WRITE(field) ::Framework::Save::WriteField(j, #field, r.field);
-#define FRAMEWORK_SAVE_READ(field) ::Framework::Save::ReadField(j, #field, r.field);
+// Calls macro(argument) for each further argument.
+#define FRAMEWORK_SAVE_FOR_EACH(macro, ...) \
+    __VA_OPT__(FRAMEWORK_SAVE_EXPAND(FRAMEWORK_SAVE_FOR_EACH_STEP(macro, __VA_ARGS__)))
+#define FRAMEWORK_SAVE_FOR_EACH_STEP(macro, first, ...) \
+    macro(first) __VA_OPT__(FRAMEWORK_SAVE_FOR_EACH_AGAIN FRAMEWORK_SAVE_PARENS(macro, __VA_ARGS__))
+#define FRAMEWORK_SAVE_FOR_EACH_AGAIN() FRAMEWORK_SAVE_FOR_EACH_STEP
+#define FRAMEWORK_SAVE_PARENS ()
+#define FRAMEWORK_SAVE_EXPAND(...) FRAMEWORK_SAVE_EXPAND3(FRAMEWORK_SAVE_EXPAND3(FRAMEWORK_SAVE_EXPAND3(__VA_ARGS__)))
+#define FRAMEWORK_SAVE_EXPAND3(...) FRAMEWORK_SAVE_EXPAND2(FRAMEWORK_SAVE_EXPAND2(FRAMEWORK_SAVE_EXPAND2(__VA_ARGS__)))
+#define FRAMEWORK_SAVE_EXPAND2(...) FRAMEWORK_SAVE_EXPAND1(FRAMEWORK_SAVE_EXPAND1(FRAMEWORK_SAVE_EXPAND1(__VA_ARGS__)))
+#define FRAMEWORK_SAVE_EXPAND1(...) __VA_ARGS__
 
-// Declares the JSON form of a record: its written fields, in the order given.
-#define FRAMEWORK_SAVE_RECORD(Type, ...)                                                          \
-    inline void to_json(::Framework::Save::Json& j, const Type& r) {                              \
-        j = ::Framework::Save::Json::object();                                                    \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(FRAMEWORK_SAVE_WRITE, __VA_ARGS__))              \
-    }                                                                                             \
-    inline void from_json(const ::Framework::Save::Json& j, Type& r) {                            \
-        if (!j.is_object()) throw nlohmann::json::type_error::create(302, #Type " must be an object", &j); \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(FRAMEWORK_SAVE_READ, __VA_ARGS__))               \
+#define FRAMEWORK_SAVE_VISIT(field) visit(#field, r.field);
+
+// Declares the JSON form of a record: its written fields, in the order given. The field list is a
+// template, so it costs an includer nothing until the records' .cpp defines the conversions.
+#define FRAMEWORK_SAVE_RECORD(Type, ...)                                                \
+    void to_json(::Framework::Save::Json& j, const Type& r);                            \
+    void from_json(const ::Framework::Save::Json& j, Type& r);                          \
+    template <class Record, class Visit>                                                \
+        requires std::is_same_v<std::remove_const_t<Record>, Type>                      \
+    void VisitSaveFields(Record& r, Visit&& visit) {                                    \
+        FRAMEWORK_SAVE_FOR_EACH(FRAMEWORK_SAVE_VISIT, __VA_ARGS__)                      \
     }

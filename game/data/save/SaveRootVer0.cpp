@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/data/save/SaveJsonFields.h"
+
 namespace Framework::Save {
 
 const std::vector<std::string_view>& SaveRootVer0::RecordNames() {

@@ -10,6 +10,7 @@
 #include "game/data/save/EquipmentRecords.h"
 #include "game/data/save/ProgressionRecords.h"
 #include "game/data/save/QuestRecords.h"
+#include <nlohmann/json.hpp>
 
 namespace Framework::Save {
 

@@ -3,6 +3,7 @@
 #include "game/battle/actors/Actor.h"
 #include "game/battle/combat/projectiles/Bullet2D.h"
 #include "game/battle/skills/SkillStandIns.h"
+#include "host/core/TypeRegistry.h"
 
 namespace Framework::Utils {
 

@@ -5,7 +5,7 @@
 
 #include "host/core/Component.h"
 #include "host/core/Handle.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeLookup.h"
 #include "host/events/MulticastEvent.h"
 
 namespace Tallowpine::Bullet2D {

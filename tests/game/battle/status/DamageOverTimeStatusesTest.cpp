@@ -19,6 +19,7 @@
 #include "game/battle/status/StatusEngine.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
+#include "host/core/TypeRegistry.h"
 #include "host/random/Random.h"
 #include "host/templates/TemplateRegistry.h"
 #include "tests/game/AllocationCount.h"

@@ -4,15 +4,16 @@
 #include <string>
 
 #include "framework/events/Messenger.h"
-#include "game/core/engines/IGraphicEngine.h"
 #include "game/battle/actors/movement/SimpleMovementEngine.h"
-#include "game/core/stats/HeroStats.h"
 #include "game/battle/actors/targeting/TargetFinder.h"
 #include "game/battle/combat/DamageCalculator.h"
 #include "game/battle/combat/DamageDealer.h"
 #include "game/battle/combat/Health.h"
 #include "game/battle/skills/BaseSkill.h"
 #include "game/battle/status/ControlStatuses.h"
+#include "game/core/engines/IGraphicEngine.h"
+#include "game/core/stats/HeroStats.h"
+#include "host/core/TypeRegistry.h"
 #include "host/physics/Collider2D.h"
 #include "host/random/Random.h"
 #include "host/templates/TemplateRegistry.h"

@@ -1,6 +1,7 @@
 #include "tests/game/battle/status/StatusFixture.h"
 
 #include "game/battle/status/BaseStatus.h"
+#include "host/core/TypeRegistry.h"
 #include "tests/game/AllocationCount.h"
 
 namespace StatusTest {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/core/CombatEvents.h"
+#include "host/core/TypeRegistry.h"
 #include "host/log/Log.h"
 #include "host/time/Time.h"
 #include "tests/game/battle/actors/states/HeroStateKit.h"

@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "game/battle/actors/movement/SimpleMovementEngine.h"
+#include "game/battle/combat/projectiles/Bullet2D.h"
 #include "game/battle/skills/SkillStandIns.h"
 #include "game/core/IDamageCalculator.h"
-#include "game/battle/combat/projectiles/Bullet2D.h"
+#include "host/core/TypeRegistry.h"
 #include "tests/game/AllocationCount.h"
 #include "tests/game/battle/combat/CombatFixture.h"
 
