@@ -17,9 +17,10 @@ template <class T>
 class LifeHandle {
 public:
     LifeHandle() = default;
-    LifeHandle(std::nullptr_t) {}                            // NOLINT: reads like a null pointer
-    LifeHandle(T* object) : LifeHandle(ObjectOf(object)) {}  // NOLINT: the life running now
-    LifeHandle(T& object) : LifeHandle(&object) {}           // NOLINT
+    LifeHandle(std::nullptr_t) {}  // NOLINT: reads like a null pointer
+    // The life running now.
+    LifeHandle(T* object) : LifeHandle(object ? detail::ObjectOf(object) : nullptr) {}  // NOLINT
+    LifeHandle(T& object) : LifeHandle(&object) {}                                      // NOLINT
 
     template <class U>
         requires std::is_convertible_v<U*, T*>
@@ -27,12 +28,7 @@ public:
 
     T* get() const {
         Object* object = Object::Find(id_);
-        if (!object || object->life() != life_) return nullptr;
-        if constexpr (std::is_base_of_v<Object, T>) {
-            return static_cast<T*>(object);
-        } else {
-            return dynamic_cast<T*>(object);
-        }
+        return object && object->life() == life_ ? detail::As<T>(object) : nullptr;
     }
     explicit operator bool() const { return get() != nullptr; }
     T* operator->() const { return get(); }
@@ -48,7 +44,7 @@ public:
     // Absent reads as null, whether it never named anything, died, or moved on to another life.
     friend bool operator==(const LifeHandle& handle, std::nullptr_t) { return handle.get() == nullptr; }
 
-    // For code that knows the object is a U (a status engine keeps statuses by their base).
+    // From a handle of a base U, for code that knows the object is a T (a typed status lookup).
     template <class U>
         requires std::is_base_of_v<U, T>
     static LifeHandle StaticCast(const LifeHandle<U>& other) {
@@ -61,15 +57,6 @@ public:
 private:
     explicit LifeHandle(const Object* object)
         : id_(object ? object->objectId() : ObjectId{}), life_(object ? object->life() : 0) {}
-
-    template <class U>
-    static const Object* ObjectOf(U* object) {
-        if constexpr (std::is_base_of_v<Object, U>) {
-            return object;
-        } else {
-            return dynamic_cast<const Object*>(object);
-        }
-    }
 
     ObjectId id_;
     std::uint32_t life_ = 0;
