@@ -17,6 +17,7 @@
 #include "game/actors/Actor.h"
 #include "game/status/BaseStatus.h"
 #include "host/core/Handle.h"
+#include "host/core/LifeHandle.h"
 
 namespace Framework::Damage {
 class TemporaryAttributeEffect;
@@ -101,7 +102,7 @@ private:
     Host::Handle<Host::GameObject> _immunePhysicalDamage;  // a status template
     float _magicalDamageReceiveModValue = 0.f;
     Host::Handle<Actor> _actor;
-    Host::Handle<BaseStatus> _immuneStatus;
+    Host::LifeHandle<BaseStatus> _immuneStatus;  // the life it was given: a reused copy is another status
     StatModifierPtr _magicalReceiveDamageMod;
 };
 
