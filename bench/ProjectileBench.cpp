@@ -91,7 +91,8 @@ void BuildGame() {
     Tallowpine::Pooling::PoolFactory::WarmPool(shot, kProjectiles);
     for (int i = 0; i < kProjectiles; ++i) {
         auto* b = Tallowpine::Pooling::PoolFactory::Spawn<TB::Bullet2D>(
-            shot, {-20.f + 40.f * static_cast<float>(i) / kProjectiles, 3.f}, Rotation::identity());
+                      shot, {-20.f + 40.f * static_cast<float>(i) / kProjectiles, 3.f}, Rotation::identity())
+                      .get();
         b->SetEnemyLayer(LayerBit(9));
         b->SetOwner(&hero);
         b->MovementBound = kArena;

@@ -203,7 +203,7 @@ void Ghost::Awake() {
 }
 
 void Ghost::SetImmuneStatus(BaseStatus* status) {
-    _immuneStatus = status ? Host::Handle<BaseStatus>(*status) : Host::Handle<BaseStatus>();
+    _immuneStatus = status;
 }
 
 void Ghost::StartStatus() {

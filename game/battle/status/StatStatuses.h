@@ -18,6 +18,7 @@
 #include "game/battle/status/BaseStatus.h"
 #include "game/core/HitRecords.h"
 #include "host/core/Handle.h"
+#include "host/core/LifeHandle.h"
 
 namespace Framework::Damage {
 class TemporaryAttributeEffect;
@@ -102,7 +103,7 @@ private:
     Host::Handle<Host::GameObject> _immunePhysicalDamage;  // a status template
     float _magicalDamageReceiveModValue = 0.f;
     Host::Handle<Actor> _actor;
-    Host::Handle<BaseStatus> _immuneStatus;
+    Host::LifeHandle<BaseStatus> _immuneStatus;  // the life it was given: a reused copy is another status
     StatModifierPtr _magicalReceiveDamageMod;
 };
 

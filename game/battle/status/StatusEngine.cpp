@@ -149,21 +149,24 @@ bool StatusEngine::HasStatusWithTag(std::string_view tag) const {
     return false;
 }
 
-BaseStatus* StatusEngine::GetStatus(std::type_index statusClass) const {
+Character::StatusHandle StatusEngine::GetStatus(std::type_index statusClass) const {
     for (std::size_t i = 0; i < _statuses.size(); ++i)
-        if (Alive(i) && ClassOf(*_statuses[i]) == statusClass) return _statuses[i];
+        if (Alive(i) && ClassOf(*_statuses[i]) == statusClass) return _handles[i];
     return nullptr;
 }
 
-BaseStatus* StatusEngine::GetStatus(std::type_index statusClass, const Actor* source) const {
+Character::StatusHandle StatusEngine::GetStatus(std::type_index statusClass, const Actor* source) const {
     for (std::size_t i = 0; i < _statuses.size(); ++i)
-        if (Alive(i) && ClassOf(*_statuses[i]) == statusClass && HasSource(*_statuses[i], source)) return _statuses[i];
+        if (Alive(i) && ClassOf(*_statuses[i]) == statusClass && HasSource(*_statuses[i], source))
+            return _handles[i];
     return nullptr;
 }
 
-bool StatusEngine::HasStatus(std::type_index statusClass) const { return GetStatus(statusClass) != nullptr; }
+bool StatusEngine::HasStatus(std::type_index statusClass) const {
+    return GetStatus(statusClass).id().valid();
+}
 bool StatusEngine::HasStatus(std::type_index statusClass, const Actor* source) const {
-    return GetStatus(statusClass, source) != nullptr;
+    return GetStatus(statusClass, source).id().valid();
 }
 bool StatusEngine::HasStatus(const Actor* source) const {
     for (std::size_t i = 0; i < _statuses.size(); ++i)
@@ -244,11 +247,10 @@ void StatusEngine::Tick(float deltaTime) {
     // pooled copy given back and spawned again during the walk is in another life and waits.
     _tickWalk.clear();
     for (std::size_t i = 0; i < _statuses.size(); ++i) {
-        if (Alive(i)) _tickWalk.push_back({_handles[i], _statuses[i]->Life()});
+        if (Alive(i)) _tickWalk.push_back(_handles[i]);
     }
     for (const auto& entry : _tickWalk) {
-        BaseStatus* status = entry.status.get();
-        if (status && status->Life() == entry.life) status->Tick(deltaTime);
+        if (BaseStatus* status = entry.get()) status->Tick(deltaTime);
     }
     _tickWalk.clear();
     if (_usingStatusThreshold) {
@@ -268,12 +270,10 @@ void StatusEngine::VisitStatusObjects(StatusObjectVisit visit, void* context) {
     } leave{_visitDepth};
     _visitWalks[depth].clear();
     for (std::size_t i = 0; i < _statuses.size(); ++i) {
-        if (Alive(i)) _visitWalks[depth].push_back({_handles[i], _statuses[i]->Life()});
+        if (Alive(i)) _visitWalks[depth].push_back(_handles[i]);
     }
     for (std::size_t i = 0; i < _visitWalks[depth].size(); ++i) {
-        const TickEntry entry = _visitWalks[depth][i];
-        BaseStatus* status = entry.status.get();
-        if (status && status->Life() == entry.life) visit(status->gameObject(), context);
+        if (BaseStatus* status = _visitWalks[depth][i].get()) visit(status->gameObject(), context);
     }
     _visitWalks[depth].clear();
 }
@@ -301,13 +301,16 @@ BaseStatus* StatusEngine::NewInstance(const Host::GameObject& statusTemplate, Ac
     Actor* actor = _actor.get();
     // Pools hand out copies of a template; they never change the template itself.
     auto& prefab = const_cast<Host::GameObject&>(statusTemplate);
-    Host::GameObject& copy = Tallowpine::Pooling::PoolFactory::Spawn(prefab, Host::Vector3::zero(), Host::Rotation::identity());
-    copy.transform().SetParent(actor ? &actor->CachedTransform() : nullptr, false);
-    copy.transform().SetLocalPosition(Host::Vector3::zero());
-    copy.transform().SetLocalRotation(Host::Rotation::identity());
-    auto* status = copy.GetComponent<BaseStatus>();
+    Host::GameObject* copy =
+        Tallowpine::Pooling::PoolFactory::Spawn(prefab, Host::Vector3::zero(), Host::Rotation::identity())
+            .get();
+    if (!copy) return nullptr;
+    copy->transform().SetParent(actor ? &actor->CachedTransform() : nullptr, false);
+    copy->transform().SetLocalPosition(Host::Vector3::zero());
+    copy->transform().SetLocalRotation(Host::Rotation::identity());
+    auto* status = copy->GetComponent<BaseStatus>();
     if (!status) {
-        Tallowpine::Pooling::PoolFactory::Despawn(&copy);
+        Tallowpine::Pooling::PoolFactory::Despawn(copy);
         return nullptr;
     }
     status->SetSource(source);
@@ -376,23 +379,27 @@ StatusEngine::Created StatusEngine::Create(Actor* source, const Host::GameObject
     return created;
 }
 
-BaseStatus* StatusEngine::AddStatus(Actor* source, const Host::GameObject& statusTemplate, bool forced) {
+Character::StatusHandle StatusEngine::AddStatus(Actor* source, const Host::GameObject& statusTemplate,
+                                                bool forced) {
     const auto created = Create(source, statusTemplate, forced);
     if (!created.isNew) return nullptr;
+    // Taken before the start: a start that gives its own copy back leaves the caller an absent handle.
+    const Character::StatusHandle status(*created.status);
     created.status->StartStatus();
-    return created.status;
+    return status;
 }
 
-bool StatusEngine::TryAddStatus(Actor* source, const Host::GameObject& statusTemplate, BaseStatus*& status, bool forced) {
+bool StatusEngine::TryAddStatus(Actor* source, const Host::GameObject& statusTemplate,
+                                Character::StatusHandle& status, bool forced) {
     status = AddStatus(source, statusTemplate, forced);
-    return status != nullptr;
+    return status.id().valid();
 }
 
-bool StatusEngine::TryAddStatusDeferredStart(Actor* source, const Host::GameObject& statusTemplate, BaseStatus*& status,
-                                             bool forced) {
+bool StatusEngine::TryAddStatusDeferredStart(Actor* source, const Host::GameObject& statusTemplate,
+                                             Character::StatusHandle& status, bool forced) {
     const auto created = Create(source, statusTemplate, forced);
-    status = created.isNew ? created.status : nullptr;
-    return status != nullptr;
+    status = created.isNew ? Character::StatusHandle(*created.status) : nullptr;
+    return created.isNew;
 }
 
 void StatusEngine::AddStatuses(Actor* source, std::span<const Host::GameObject* const> statusTemplates) {

@@ -18,6 +18,7 @@
 #include "game/battle/status/BaseStatus.h"
 #include "host/core/Component.h"
 #include "host/core/Handle.h"
+#include "host/core/LifeHandle.h"
 #include "host/events/Callback.h"
 
 namespace Framework::Status {
@@ -110,8 +111,8 @@ public:
     int CountStatus(std::type_index statusClass) const override;
     int CountStatus(std::type_index statusClass, const Actor* source) const override;
     bool HasStatusWithTag(std::string_view tag) const override;
-    BaseStatus* GetStatus(std::type_index statusClass) const override;
-    BaseStatus* GetStatus(std::type_index statusClass, const Actor* source) const override;
+    Character::StatusHandle GetStatus(std::type_index statusClass) const override;
+    Character::StatusHandle GetStatus(std::type_index statusClass, const Actor* source) const override;
     bool HasStatus(std::type_index statusClass) const override;
     bool HasStatus(std::type_index statusClass, const Actor* source) const override;
     bool HasStatus(const Actor* source) const override;
@@ -123,10 +124,12 @@ public:
     void ClearStatuses(std::type_index statusClass, const Actor* source, bool forced) override;
     void ClearStatuses(const Actor* source, bool forced) override;
     void AddStatuses(Actor* source, std::span<const Host::GameObject* const> statusTemplates) override;
-    BaseStatus* AddStatus(Actor* source, const Host::GameObject& statusTemplate, bool forced) override;
-    bool TryAddStatus(Actor* source, const Host::GameObject& statusTemplate, BaseStatus*& status, bool forced) override;
-    bool TryAddStatusDeferredStart(Actor* source, const Host::GameObject& statusTemplate, BaseStatus*& status,
-                                   bool forced) override;
+    Character::StatusHandle AddStatus(Actor* source, const Host::GameObject& statusTemplate,
+                                      bool forced) override;
+    bool TryAddStatus(Actor* source, const Host::GameObject& statusTemplate, Character::StatusHandle& status,
+                      bool forced) override;
+    bool TryAddStatusDeferredStart(Actor* source, const Host::GameObject& statusTemplate,
+                                   Character::StatusHandle& status, bool forced) override;
 
     using IStatusEngine::ClearStatuses;
     using IStatusEngine::CountStatus;
@@ -156,17 +159,14 @@ private:
     std::vector<Host::Handle<BaseStatusThreshold>> _statusThresholds;
     Host::Handle<Actor> _actor;
     std::vector<std::string> _immuneTags;
-    // The statuses in order of creation; the handles beside them tell whether each still exists.
+    // The statuses in order of creation; the handles beside them tell whether each is still in the
+    // life it was added in (a copy someone else gave back, or destroyed, is not).
     std::vector<BaseStatus*> _statuses;
-    std::vector<Host::Handle<BaseStatus>> _handles;
-    struct TickEntry {
-        Host::Handle<BaseStatus> status;
-        std::uint32_t life;
-    };
-    std::vector<TickEntry> _tickWalk;  // reused: the statuses present when a tick starts
+    std::vector<Character::StatusHandle> _handles;
+    std::vector<Character::StatusHandle> _tickWalk;  // reused: the statuses present when a tick starts
     // Reused the same way by VisitStatusObjects, one per depth: a visit may lead to a hit that
     // visits this engine again.
-    std::vector<std::vector<TickEntry>> _visitWalks;
+    std::vector<std::vector<Character::StatusHandle>> _visitWalks;
     std::size_t _visitDepth = 0;
     bool _usingStatusThreshold = false;
     Character::CountedLock _isLocked;

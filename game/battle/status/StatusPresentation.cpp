@@ -106,7 +106,7 @@ void StatusHeaderController::OnAddStatus(Actor*, Actor* target, BaseStatus* stat
     auto* prefab = headerPrefab.get();
     auto* root = headerRoot.get();
     if (!graphic || !prefab || !root) return;
-    auto* header = PoolFactory::Spawn(*prefab).GetComponent<StatusHeader>();
+    auto* header = PoolFactory::Spawn<StatusHeader>(*prefab).get();
     if (!header) return;
     header->StatusInstanceId = status->gameObject().GetInstanceID();
     header->SetIcon(graphic->Icon());
@@ -237,14 +237,14 @@ void StatusBar::OnAddStatus(Actor*, Actor* target, BaseStatus* status) {
 void StatusBar::OnRemoveStatus(Actor* target, BaseStatus* status) {
     auto* own = _actor.get();
     if (!own || target != own || !status) return;
-    const Host::Handle<BaseStatus> leaving(*status);
+    const Host::LifeHandle<BaseStatus> leaving(*status);
     std::erase(_statuses, leaving);
     Redraw();
 }
 
 void StatusBar::Redraw() {
     // A status object destroyed outside the engine's late pass sends no "rst": drop it here.
-    std::erase_if(_statuses, [](const Host::Handle<BaseStatus>& s) { return s.get() == nullptr; });
+    std::erase_if(_statuses, [](const Host::LifeHandle<BaseStatus>& s) { return s.get() == nullptr; });
     for (std::size_t i = 0; i < _statusImages.size(); ++i) {
         auto* icon = _statusImages[i].get();
         if (!icon) continue;

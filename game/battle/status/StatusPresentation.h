@@ -16,7 +16,9 @@
 #include "game/battle/status/BaseStatus.h"
 #include "host/core/Component.h"
 #include "host/core/Handle.h"
+#include "host/core/LifeHandle.h"
 #include "host/core/TypeLookup.h"
+#include "host/core/TypeRegistry.h"
 #include "host/math/Vector.h"
 #include "host/physics/Contact2D.h"
 #include "host/physics/Physics2D.h"
@@ -79,7 +81,7 @@ public:
     // A copy has the same set-up and no headers or listeners of its own until it awakes.
     StatusHeaderController(const StatusHeaderController& other);
 
-    const std::vector<Host::Handle<StatusHeader>>& StatusHeaders() const { return _statusHeaders; }
+    const std::vector<Host::LifeHandle<StatusHeader>>& StatusHeaders() const { return _statusHeaders; }
 
     // The camera every controller's canvas renders with: the main camera, taken by the first one.
     static Host::Camera* MainCamera();
@@ -94,7 +96,8 @@ private:
     void OnAddStatus(Actor* source, Actor* target, BaseStatus* status);
     void OnRemoveStatus(Actor* target, BaseStatus* status);
 
-    std::vector<Host::Handle<StatusHeader>> _statusHeaders;
+    std::vector<Host::LifeHandle<StatusHeader>>
+        _statusHeaders;  // pooled copies: a header lent out again is not ours
     Tallowpine::EventSystem::Subscription _added;
     Tallowpine::EventSystem::Subscription _removed;
 };
@@ -150,7 +153,7 @@ public:
     // Nothing calls it by itself: a screen that wants the bar gives it its actor.
     void Initialize(Actor& actor);
     const std::vector<Host::Handle<StatusIcon>>& StatusImages() const { return _statusImages; }
-    const std::vector<Host::Handle<BaseStatus>>& Statuses() const { return _statuses; }
+    const std::vector<Host::LifeHandle<BaseStatus>>& Statuses() const { return _statuses; }
 
     static void DeclareFields(Host::TypeBuilder<StatusBar>& t);
 
@@ -166,7 +169,7 @@ private:
 
     std::vector<Host::Handle<StatusIcon>> _statusImages;
     Host::Handle<Actor> _actor;
-    std::vector<Host::Handle<BaseStatus>> _statuses;
+    std::vector<Host::LifeHandle<BaseStatus>> _statuses;
     Tallowpine::EventSystem::Subscription _added;
     Tallowpine::EventSystem::Subscription _removed;
 };
@@ -260,7 +263,7 @@ private:
 
     Host::Handle<Host::Skeleton::SkeletonAnimation> _skeletonAnimation;
     float _timer = 0.f;
-    std::unordered_map<int, Host::Handle<BaseStatus>> _statusDict;  // collider instance id -> status
+    std::unordered_map<int, Host::LifeHandle<BaseStatus>> _statusDict;  // collider instance id -> status
 };
 
 }  // namespace Framework::Status

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/core/engines/CountedLock.h"
+#include "host/core/LifeHandle.h"
 
 namespace Host {
 class GameObject;
@@ -25,6 +26,9 @@ namespace Framework::Character {
 
 class Actor;
 using Status::BaseStatus;
+// One life of a pooled status copy: absent once the status has left its engine, even when the
+// same copy is running a new status by then.
+using StatusHandle = Host::LifeHandle<BaseStatus>;
 
 class IStatusEngine {
 public:
@@ -57,8 +61,8 @@ public:
     virtual int CountStatus(std::type_index statusClass, const Actor* source) const = 0;
     virtual bool HasStatusWithTag(std::string_view tag) const = 0;
     // The first status of exactly that class (from that source when one is given), or nullptr.
-    virtual BaseStatus* GetStatus(std::type_index statusClass) const = 0;
-    virtual BaseStatus* GetStatus(std::type_index statusClass, const Actor* source) const = 0;
+    virtual StatusHandle GetStatus(std::type_index statusClass) const = 0;
+    virtual StatusHandle GetStatus(std::type_index statusClass, const Actor* source) const = 0;
     virtual bool HasStatus(std::type_index statusClass) const = 0;
     virtual bool HasStatus(std::type_index statusClass, const Actor* source) const = 0;
     virtual bool HasStatus(const Actor* source) const = 0;
@@ -72,11 +76,12 @@ public:
     virtual void ClearStatuses(std::type_index statusClass, const Actor* source, bool forced) = 0;
     virtual void ClearStatuses(const Actor* source, bool forced) = 0;
     virtual void AddStatuses(Actor* source, std::span<const Host::GameObject* const> statusTemplates) = 0;
-    virtual BaseStatus* AddStatus(Actor* source, const Host::GameObject& statusTemplate, bool forced) = 0;
-    virtual bool TryAddStatus(Actor* source, const Host::GameObject& statusTemplate, BaseStatus*& status,
+    // The new status, or absent when it was refused or refreshed a running one.
+    virtual StatusHandle AddStatus(Actor* source, const Host::GameObject& statusTemplate, bool forced) = 0;
+    virtual bool TryAddStatus(Actor* source, const Host::GameObject& statusTemplate, StatusHandle& status,
                               bool forced) = 0;
     virtual bool TryAddStatusDeferredStart(Actor* source, const Host::GameObject& statusTemplate,
-                                           BaseStatus*& status, bool forced) = 0;
+                                           StatusHandle& status, bool forced) = 0;
 
     template <class F>
     void ForEachStatusObject(F&& f) {
@@ -88,9 +93,11 @@ public:
     template <class T> void SetImmune(bool immune) { SetImmune(std::type_index(typeid(T)), immune); }
     template <class T> int CountStatus() const { return CountStatus(std::type_index(typeid(T))); }
     template <class T> int CountStatus(const Actor* source) const { return CountStatus(typeid(T), source); }
-    template <class T> T* GetStatus() const { return static_cast<T*>(GetStatus(std::type_index(typeid(T)))); }
-    template <class T> T* GetStatus(const Actor* source) const {
-        return static_cast<T*>(GetStatus(std::type_index(typeid(T)), source));
+    template <class T> Host::LifeHandle<T> GetStatus() const {
+        return Host::LifeHandle<T>::StaticCast(GetStatus(std::type_index(typeid(T))));
+    }
+    template <class T> Host::LifeHandle<T> GetStatus(const Actor* source) const {
+        return Host::LifeHandle<T>::StaticCast(GetStatus(std::type_index(typeid(T)), source));
     }
     template <class T> bool HasStatus() const { return HasStatus(std::type_index(typeid(T))); }
     template <class T> bool HasStatus(const Actor* source) const { return HasStatus(typeid(T), source); }

@@ -248,8 +248,8 @@ public:
     int CountStatus(std::type_index) const override { return 0; }
     int CountStatus(std::type_index, const Actor*) const override { return 0; }
     bool HasStatusWithTag(std::string_view) const override { return false; }
-    BaseStatus* GetStatus(std::type_index) const override { return nullptr; }
-    BaseStatus* GetStatus(std::type_index, const Actor*) const override { return nullptr; }
+    StatusHandle GetStatus(std::type_index) const override { return nullptr; }
+    StatusHandle GetStatus(std::type_index, const Actor*) const override { return nullptr; }
     bool HasStatus(std::type_index) const override { return false; }
     bool HasStatus(std::type_index, const Actor*) const override { return false; }
     bool HasStatus(const Actor*) const override { return true; }  // as the game answers
@@ -261,12 +261,12 @@ public:
     void ClearStatuses(std::type_index, const Actor*, bool) override {}
     void ClearStatuses(const Actor*, bool) override {}
     void AddStatuses(Actor*, std::span<const Host::GameObject* const>) override {}
-    BaseStatus* AddStatus(Actor*, const Host::GameObject&, bool) override { return nullptr; }
-    bool TryAddStatus(Actor*, const Host::GameObject&, BaseStatus*& status, bool) override {
+    StatusHandle AddStatus(Actor*, const Host::GameObject&, bool) override { return nullptr; }
+    bool TryAddStatus(Actor*, const Host::GameObject&, StatusHandle& status, bool) override {
         status = nullptr;
         return false;
     }
-    bool TryAddStatusDeferredStart(Actor*, const Host::GameObject&, BaseStatus*& status, bool) override {
+    bool TryAddStatusDeferredStart(Actor*, const Host::GameObject&, StatusHandle& status, bool) override {
         status = nullptr;
         return false;
     }

@@ -77,7 +77,8 @@ void BoneExploder::Explode(Host::Vector3 center) {
     for (const ExplodeData& data : _explodeData) {
         for (int i = 0; i < data.Amount(); ++i) {
             BonePart* part = Tallowpine::Pooling::PoolFactory::Spawn<BonePart>(*piece, Host::Vector3::zero(),
-                                                                                Host::Rotation::identity());
+                                                                               Host::Rotation::identity())
+                                 .get();
             if (!part) continue;
             part->SetSprite(data.PartSprite());
             const Host::Vector2 u = PieceRandom().insideUnitCircle();

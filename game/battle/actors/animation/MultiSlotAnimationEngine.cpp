@@ -366,7 +366,7 @@ void MultiSlotAnimationEngine::SetGraphicSlot(ItemSkeleton skeleton, Host::GameO
     Host::Transform* parent = _graphicTransform ? _graphicTransform.get() : &transform();
     // Pooled from the first use on, so a replaced part goes back to be reused.
     Tallowpine::Pooling::PoolFactory::WarmPool(partTemplate, 1);
-    Host::GameObject& copy = Tallowpine::Pooling::PoolFactory::Spawn(partTemplate, parent);
+    Host::GameObject& copy = *Tallowpine::Pooling::PoolFactory::Spawn(partTemplate, parent);
     Sk::SkeletonAnimation* part = copy.GetComponentInChildren<Sk::SkeletonAnimation>(true);
     if (!part) {
         Host::Log::Error("Part template " + partTemplate.name() + " has no skeleton");

@@ -91,7 +91,7 @@ void PlayerAnimationEngine::SpawEffect(Host::GameObject& effectTemplate) {
     Host::Transform* parent = _graphicTransform ? _graphicTransform.get() : &transform();
     // Pooled from the first use on, so a replaced part goes back to be reused.
     Tallowpine::Pooling::PoolFactory::WarmPool(effectTemplate, 1);
-    Host::GameObject& copy = Tallowpine::Pooling::PoolFactory::Spawn(effectTemplate, parent);
+    Host::GameObject& copy = *Tallowpine::Pooling::PoolFactory::Spawn(effectTemplate, parent);
     Sk::SkeletonAnimation* effect = copy.GetComponentInChildren<Sk::SkeletonAnimation>(true);
     if (!effect) {
         Host::Log::Error("Effect template " + effectTemplate.name() + " has no skeleton");

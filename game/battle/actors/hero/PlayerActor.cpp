@@ -255,9 +255,9 @@ void PlayerActor::OnAddStatus(Actor*, Actor* target, Status::BaseStatus* status)
 
 void PlayerActor::OnActiveCharge(ChargeNode& node) {
     if (auto* effect = chargeUpEffect.get()) {
-        Host::GameObject& spawned = Tallowpine::Pooling::PoolManager::SpawnObject(
-            *effect, CachedTransform().position(), Host::Rotation::identity());
-        spawned.transform().SetParent(&CachedTransform(), true);
+        const auto spawned = Tallowpine::Pooling::PoolManager::SpawnObject(*effect, CachedTransform().position(),
+                                                                          Host::Rotation::identity());
+        if (Host::GameObject* copy = spawned.get()) copy->transform().SetParent(&CachedTransform(), true);
     }
     SetActiveChargeEffect(true);
     SetChargeEffect(node.ChargeLevel());

@@ -193,7 +193,8 @@ void DamageOvertimeEffect::Apply(Character::Actor& attacker, Character::Actor& d
     const Host::GameObject* dot = _dotEffect.get();
     if (dot == nullptr) return;
     // A refresh returns none, so a status already running is not topped up again.
-    auto* status = dynamic_cast<Status::DamageOvertime*>(defender.StatusEngine().AddStatus(&attacker, *dot, false));
+    auto* status = dynamic_cast<Status::DamageOvertime*>(
+        defender.StatusEngine().AddStatus(&attacker, *dot, false).get());
     if (status == nullptr) return;
     DamageSource& onto = status->DamageDealer().DamageSource();
     const DamageSource& ours = _damageDealer.DamageSource();

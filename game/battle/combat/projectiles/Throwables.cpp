@@ -63,7 +63,7 @@ void ThrowTask::OnAttack(Host::Skeleton::TrackEntry&, const Host::Skeleton::Even
     for (const Host::Handle<Host::GameObject>& prefab : _throwablePrefabs) {
         Host::GameObject* asset = prefab.get();
         if (!asset) continue;
-        Bullet2D* bullet = Pooling::PoolFactory::Spawn<Bullet2D>(*asset, position, rotation);
+        Bullet2D* bullet = Pooling::PoolFactory::Spawn<Bullet2D>(*asset, position, rotation).get();
         if (!bullet) continue;
         bullet->SetEnemyLayer(caster->EnemyLayerMask());
         bullet->SetOwner(caster);

@@ -82,6 +82,12 @@ Quaternion ConeDraw(Quaternion aim, float coneH, float coneV) {
     return Quaternion::Euler({x, y, e.z});
 }
 
+// A child bullet may go back to its pool inside its own Spawn (a composite child does): aim it
+// only while that life still runs, so a copy lent out again meanwhile is not turned.
+void AimChild(const Host::LifeHandle<BaseBullet>& child, Quaternion rotation) {
+    if (BaseBullet* bullet = child.get()) SetWorldRotation(bullet->transform(), rotation);
+}
+
 }  // namespace
 
 // --- BaseBullet ---
@@ -130,8 +136,9 @@ Quaternion BaseBullet::AimRotation(const Host::Transform& gunPoint, bool level) 
 
 void BaseBullet::SpawnEffect(Host::GameObject* prefab, Vector3 position, Quaternion rotation) const {
     if (!prefab) return;
-    Host::GameObject& effect = Tallowpine::Pooling::PoolFactory::Spawn(*prefab, position, Host::Rotation::identity());
-    SetWorldRotation(effect.transform(), rotation);
+    if (Host::GameObject* effect =
+            Tallowpine::Pooling::PoolFactory::Spawn(*prefab, position, Host::Rotation::identity()).get())
+        SetWorldRotation(effect->transform(), rotation);
 }
 
 void BaseBullet::DeclareFields(Host::TypeBuilder<BaseBullet>& t) {
@@ -389,13 +396,13 @@ void MultiTargetBullet::Spawn(Host::Transform*, Host::Transform* gunPoint) {
         Host::GameObject* prefab = _childBulletPrefab.get();
         for (int i = 0; prefab && i < found; ++i) {
             Host::Physics::Collider3D* enemy = _targetColliders[static_cast<std::size_t>(i)];
-            Host::GameObject& copy = Tallowpine::Pooling::PoolFactory::Spawn(*prefab);
-            BaseBullet* child = copy.GetComponent<BaseBullet>();
+            const auto copy = Tallowpine::Pooling::PoolFactory::Spawn<BaseBullet>(*prefab);
+            BaseBullet* child = copy.get();
             if (!child) continue;
             child->SetMaxDistance(MaxDistance());
             child->SetEnemyLayer(EnemyLayer());
             child->Spawn(enemy ? &enemy->transform() : nullptr, gunPoint);
-            SetWorldRotation(copy.transform(), ConeDraw(aim, _coneAngleHorizontal, _coneAngleVertical));
+            AimChild(copy, ConeDraw(aim, _coneAngleHorizontal, _coneAngleVertical));
         }
     }
     Tallowpine::Pooling::PoolFactory::Despawn(&gameObject());
@@ -424,14 +431,14 @@ void CompositeBullet::Spawn(Host::Transform* target, Host::Transform* gunPoint) 
         const Quaternion aim = AimRotation(*gunPoint, _lockY);
         Host::GameObject* prefab = _childBulletPrefab.get();
         for (int i = 0; prefab && i < _numberOfChildBullet; ++i) {
-            Host::GameObject& copy = Tallowpine::Pooling::PoolFactory::Spawn(*prefab);
-            BaseBullet* child = copy.GetComponent<BaseBullet>();
+            const auto copy = Tallowpine::Pooling::PoolFactory::Spawn<BaseBullet>(*prefab);
+            BaseBullet* child = copy.get();
             if (!child) continue;
             child->SetMaxDistance(MaxDistance());
             child->SetEnemyLayer(EnemyLayer());
             child->Pierce = Pierce;
             child->Spawn(target, gunPoint);
-            SetWorldRotation(copy.transform(), ConeDraw(aim, _coneAngleHorizontal, _coneAngleVertical));
+            AimChild(copy, ConeDraw(aim, _coneAngleHorizontal, _coneAngleVertical));
         }
     }
     Tallowpine::Pooling::PoolFactory::Despawn(&gameObject());

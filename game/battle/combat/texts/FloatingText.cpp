@@ -133,21 +133,23 @@ void DamageTextSpawner::OnDamageResult(Character::Actor*, Character::Actor* defe
     if (defender != nullptr) Show(*defender, result);
 }
 
-FloatingText* DamageTextSpawner::Show(Character::Actor& defender, const Damage::HitResult& result) {
+Host::LifeHandle<FloatingText> DamageTextSpawner::Show(Character::Actor& defender,
+                                                       const Damage::HitResult& result) {
     if (!result.Success()) return nullptr;
     Host::GameObject* prefab = result.Critical()                 ? _criticalDamageText.get()
                                : &defender == _localHero.get() ? _heroDamageText.get()
                                                                 : _normalDamageText.get();
     if (prefab == nullptr) return nullptr;
-    auto* text = Tallowpine::Pooling::PoolFactory::Spawn<FloatingText>(*prefab, defender.TopPosition(),
-                                                                        Host::Rotation::identity());
+    const auto spawned = Tallowpine::Pooling::PoolFactory::Spawn<FloatingText>(
+        *prefab, defender.TopPosition(), Host::Rotation::identity());
+    FloatingText* text = spawned.get();
     if (text == nullptr) return nullptr;
     const float shown = std::ceil(result.Damage());
     text->SetText(Tallowpine::Localization::StringNumber::ToIntText(shown));
     // A kill leaves no health: the hit took all of it.
     const float health = defender.Health().CurrentHealth();
     text->Begin(health > 0.f ? shown / health : 1.f);
-    return text;
+    return spawned;
 }
 
 // ---- the combo counter

@@ -10,6 +10,7 @@
 #include "game/core/HitRecords.h"
 #include "host/core/Component.h"
 #include "host/core/Handle.h"
+#include "host/core/LifeHandle.h"
 #include "host/math/Ease.h"
 #include "host/math/Vector.h"
 #include "host/tween/Tween.h"
@@ -89,8 +90,9 @@ public:
     Host::Handle<Host::GameObject> _heroDamageText;
     Host::Handle<Character::Actor> _localHero;
 
-    // The text spawned for the hit, or nullptr when the hit shows none.
-    FloatingText* Show(Character::Actor& defender, const Damage::HitResult& result);
+    // The text spawned for the hit, or absent when the hit shows none; it goes back to its pool by
+    // itself once faded, and the handle then reads absent.
+    Host::LifeHandle<FloatingText> Show(Character::Actor& defender, const Damage::HitResult& result);
     void OnDamageResult(Character::Actor* attacker, Character::Actor* defender, Damage::DamageSource& source,
                         Damage::HitResult result);
 

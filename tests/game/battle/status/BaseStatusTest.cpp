@@ -17,7 +17,10 @@ class BaseStatusTest : public StatusFixture {};
 
 TEST_F(BaseStatusTest, ZeroDurationEndsInItsFirstTickAfterOneExecute) {
     auto& target = MakeActor("Target");
-    auto* status = static_cast<StunProbe*>(target.StatusEngine().AddStatus(&target, MakeTemplate<StunProbe>("S", 0.f).gameObject(), false));
+    auto* status =
+        static_cast<StunProbe*>(target.StatusEngine()
+                                    .AddStatus(&target, MakeTemplate<StunProbe>("S", 0.f).gameObject(), false)
+                                    .get());
     ASSERT_NE(status, nullptr);
     status->Tick(0.01f);
     EXPECT_EQ(status->executes, 1);
@@ -30,7 +33,10 @@ TEST_F(BaseStatusTest, ZeroDurationEndsInItsFirstTickAfterOneExecute) {
 
 TEST_F(BaseStatusTest, NonExpirableNeverCountsDownAndReadsNoTimeLeft) {
     auto& target = MakeActor("Target");
-    auto* status = static_cast<StunProbe*>(target.StatusEngine().AddStatus(&target, MakeTemplate<StunProbe>("S", 3.f).gameObject(), false));
+    auto* status =
+        static_cast<StunProbe*>(target.StatusEngine()
+                                    .AddStatus(&target, MakeTemplate<StunProbe>("S", 3.f).gameObject(), false)
+                                    .get());
     status->SetExpirable(false);
     EXPECT_EQ(status->RemainingTimePercentage(), 0.f);
     for (int i = 0; i < 100; ++i) status->Tick(0.1f);
@@ -43,7 +49,10 @@ TEST_F(BaseStatusTest, NonExpirableNeverCountsDownAndReadsNoTimeLeft) {
 
 TEST_F(BaseStatusTest, AddDurationTimerStaysWithinZeroAndTheDuration) {
     auto& target = MakeActor("Target");
-    auto* status = static_cast<StunProbe*>(target.StatusEngine().AddStatus(&target, MakeTemplate<StunProbe>("S", 3.f).gameObject(), false));
+    auto* status =
+        static_cast<StunProbe*>(target.StatusEngine()
+                                    .AddStatus(&target, MakeTemplate<StunProbe>("S", 3.f).gameObject(), false)
+                                    .get());
     status->Tick(1.f);
     status->AddDurationTimer(5.f);
     EXPECT_FLOAT_EQ(status->DurationTimer(), 3.f);
@@ -59,7 +68,7 @@ TEST_F(BaseStatusTest, DurationModifiersCountAtStartAndAtResetAndLeaveWithTheLif
     auto& source = MakeActor("Source");
     auto& engine = target.StatusEngine();
     auto& stun = MakeTemplate<StunProbe>("S", 2.f);
-    Framework::Status::BaseStatus* status = nullptr;
+    Framework::Character::StatusHandle status;
     ASSERT_TRUE(engine.TryAddStatusDeferredStart(&source, stun.gameObject(), status, false));
     status->AddDurationModifier(std::make_shared<StatModifier>(0.5f, StatModType::PercentAdd));
     status->StartStatus();
@@ -81,7 +90,7 @@ TEST_F(BaseStatusTest, CompositeHandsOutItsStatusesAndLeavesAtOnce) {
     auto& engine = target.StatusEngine();
     auto& composite = MakeTemplate<CompositeStatus>("Combo", 5.f);
     composite.statusPrefabs = {MakeTemplate<StunProbe>("Stun").gameObject(), MakeTemplate<BleedProbe>("Bleed").gameObject()};
-    auto* status = engine.AddStatus(&source, composite.gameObject(), false);
+    auto* status = engine.AddStatus(&source, composite.gameObject(), false).get();
     ASSERT_NE(status, nullptr);
     EXPECT_TRUE(status->IsExpired());
     ASSERT_NE(engine.GetStatus<StunProbe>(), nullptr);
@@ -100,7 +109,7 @@ TEST_F(BaseStatusTest, OnHeadPlacementLiftsTheStatusByTheTargetsHeight) {
     auto& onHead = marker.gameObject().AddComponent<StatusOnHead>();
     onHead.offset = {0.5f, 0.25f, 0.f};
     marker.SetPlacement(&onHead);
-    auto* status = target.StatusEngine().AddStatus(&target, marker.gameObject(), false);
+    auto* status = target.StatusEngine().AddStatus(&target, marker.gameObject(), false).get();
     ASSERT_NE(status, nullptr);
     ASSERT_NE(status->Placement(), nullptr);
     EXPECT_NE(status->Placement(), &onHead) << "the copy uses its own placement";

@@ -19,6 +19,7 @@
 #include "game/battle/status/StatusEngine.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
+#include "host/core/LifeHandle.h"
 #include "host/core/TypeRegistry.h"
 #include "host/random/Random.h"
 #include "host/templates/TemplateRegistry.h"
@@ -82,7 +83,7 @@ protected:
         return status;
     }
     template <class T> static T* Add(Actor& target, Actor* source, const T& status) {
-        return dynamic_cast<T*>(target.StatusEngine().AddStatus(source, status.gameObject(), false));
+        return dynamic_cast<T*>(target.StatusEngine().AddStatus(source, status.gameObject(), false).get());
     }
     static void Frames(int n, float dt = 0.1f) {
         for (int i = 0; i < n; ++i) Host::Engine::Step(dt);
@@ -191,6 +192,7 @@ TEST_F(DamageOverTimeStatusesTest, TheProtectionShieldAddsItsAmountStopsOnceUsed
     shield.SetShieldPercentage(2);
     auto* live = Add(hero, &hero, shield);
     ASSERT_NE(live, nullptr);
+    const Host::LifeHandle<DamageProtectionShield> held(live);
     EXPECT_FLOAT_EQ(Hp(hero).GetShieldDamageType(DamageType::MAGIC), 110);  // 50 + 2 × 30
     EXPECT_FLOAT_EQ(Hp(hero).GetShieldDamageType(DamageType::PHYSICAL), 0);
 
@@ -200,6 +202,7 @@ TEST_F(DamageOverTimeStatusesTest, TheProtectionShieldAddsItsAmountStopsOnceUsed
     Hp(hero).Damage(10, DamageType::MAGIC);
     EXPECT_FLOAT_EQ(Hp(hero).CurrentHealth(), 100);
     Frames(1);  // stopped, and gone in the late pass
+    EXPECT_FALSE(held);
     EXPECT_EQ(hero.StatusEngine().CountStatus<DamageProtectionShield>(), 0);
 
     // Stopped with shield left: the end takes the rest.
@@ -247,6 +250,7 @@ TEST_F(DamageOverTimeStatusesTest, LifeStealHealsItsSourceEachSecondUntilTheTeth
         steal._maxDistance = 5;
         auto* live = Add(goblin, &hero, steal);
         ASSERT_NE(live, nullptr);
+        const Host::LifeHandle<LifeStealOvertime> held(live);
         EXPECT_FLOAT_EQ(live->StealHP(), 12);
         Frames(10);
         EXPECT_FLOAT_EQ(Hp(hero).CurrentHealth(), 112);
@@ -258,6 +262,7 @@ TEST_F(DamageOverTimeStatusesTest, LifeStealHealsItsSourceEachSecondUntilTheTeth
             case Stopper::OwnerDies: Hp(hero).SetCurrentHealth(0); break;
         }
         Frames(10);
+        EXPECT_EQ(held && held->IsRunning(), stopper == Stopper::None);
         EXPECT_EQ(goblin.StatusEngine().CountStatus<LifeStealOvertime>(), stopper == Stopper::None ? 1 : 0);
         const float expected = stopper == Stopper::None ? 124 : stopper == Stopper::OwnerDies ? 0 : 112;
         EXPECT_FLOAT_EQ(Hp(hero).CurrentHealth(), expected);
@@ -354,7 +359,7 @@ TEST_F(DamageOverTimeStatusesTest, TheOverTimeEffectTopsUpOnlyANewStatusAndTheVa
     effect._damageDealer.DamageSource().DamageHealthPercentage = 0.002f;
 
     effect.Apply(hero, goblin);
-    auto* live = goblin.StatusEngine().GetStatus<DamageOvertime>();
+    auto* live = goblin.StatusEngine().GetStatus<DamageOvertime>().get();
     ASSERT_NE(live, nullptr);
     EXPECT_FLOAT_EQ(live->DamageDealer().DamageSource().Value(), 15);
     EXPECT_FLOAT_EQ(live->DamageDealer().DamageSource().DamageHealthPercentage, 0.002f);

@@ -271,10 +271,10 @@ TEST_F(ForcedMovementTest, AMoveEventOf75And6ShovesOneUnitOverATenthOfASecond) {
     Monster goblin = MakeMonster();
     goblin.movement->SyncGraphicRotation({-1.f, 0.f, 0.f});
     auto& knockback = MakeStatus<Knockback>("Knockback", 10.f);
-    BaseStatus* made = nullptr;
+    Framework::Character::StatusHandle made;
     // Not started, so no animation of its own moves the goblin meanwhile.
     ASSERT_TRUE(goblin.statuses->TryAddStatusDeferredStart(nullptr, knockback.gameObject(), made, false));
-    auto* status = static_cast<Knockback*>(made);
+    auto* status = static_cast<Knockback*>(made.get());
     Host::Skeleton::Event move;
     move.data = goblin.animation->FindEvent("move");
     ASSERT_NE(move.data, nullptr);

@@ -9,8 +9,9 @@
 #include "framework/events/Subscription.h"
 #include "framework/pooling/PoolFactory.h"
 #include "framework/pooling/PoolManager.h"
-#include "game/core/CombatEvents.h"
 #include "game/battle/skills/BaseSkill.h"
+#include "game/core/CombatEvents.h"
+#include "host/core/LifeHandle.h"
 #include "host/core/Objects.h"
 #include "host/skeleton/AnimationState.h"
 #include "host/skeleton/SkeletonData.h"
@@ -46,8 +47,14 @@ protected:
     }
     static float Facing(const Monster& m) { return m.movement->FacingDirection().x; }
     // A status's life is over: stopped, or already given back by the late pass.
-    template <class T> static bool Over(const Host::Handle<T>& status) { return !status.get() || !status->IsRunning(); }
-    template <class T> static Host::Handle<T> Hold(T* status) { return status ? Host::Handle<T>(*status) : Host::Handle<T>(); }
+    template <class T>
+    static bool Over(const Host::LifeHandle<T>& status) {
+        return !status.get() || !status->IsRunning();
+    }
+    template <class T>
+    static Host::LifeHandle<T> Hold(T* status) {
+        return Host::LifeHandle<T>(status);
+    }
 
     std::vector<std::string> spawned;
     std::vector<std::string> struck;

@@ -96,7 +96,7 @@ protected:
     }
 
     template <class T> T* Add(Body& on, T& statusTemplate, bool forced = false) {
-        return static_cast<T*>(on.statuses->AddStatus(hero.actor, statusTemplate.gameObject(), forced));
+        return static_cast<T*>(on.statuses->AddStatus(hero.actor, statusTemplate.gameObject(), forced).get());
     }
     static Host::GameObject& FromData(const char* key) { return *Host::TemplateRegistry::Get(key); }
     // Frames of the target's engine until `seconds` have passed.
@@ -135,7 +135,7 @@ TEST_F(ProtectionStatusesTest, ImmuneToStunHoldsOneEntryForItsLifeAndPutsItBackW
 
 TEST_F(ProtectionStatusesTest, ImmuneToAListTakesOneEntryPerClassAndReleasesEach) {
     auto& immune = FromData("ImmuneToControl");  // _type ["Stun", "Taunt"], 1 s
-    const auto* status = monster.statuses->AddStatus(hero.actor, immune, false);
+    const auto* status = monster.statuses->AddStatus(hero.actor, immune, false).get();
     ASSERT_NE(status, nullptr);
     EXPECT_EQ(static_cast<const ImmuneStatusTypes*>(status)->types.size(), 2u);
     EXPECT_EQ(monster.Entries("Stun"), 1);

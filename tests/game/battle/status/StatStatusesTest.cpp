@@ -110,7 +110,8 @@ public:  // the case tables call the helpers through the fixture
         Tallowpine::Pooling::PoolManager::WarmPool(const_cast<Host::GameObject&>(templ.gameObject()), 1);
     }
     template <class T> static T* Add(Actor& target, const T& templ, Actor* source = nullptr) {
-        return static_cast<T*>(Engine(target).AddStatus(source ? source : &target, templ.gameObject(), false));
+        return static_cast<T*>(
+            Engine(target).AddStatus(source ? source : &target, templ.gameObject(), false).get());
     }
     static void LatePass(Actor& actor) { Engine(actor).LateTick(0.f); }
 
@@ -155,9 +156,9 @@ TEST_F(StatStatusesTest, StatStatusPutsItsModifierOnTheNamedStatWithAValueTheAdd
     auto& templ = MakeTemplate<StatStatus>("Buff", 5.f, {{"_modifierData", Mod("Damage", 0.2f, "PercentAdd")}});
     Warm(templ);
 
-    BaseStatus* started = nullptr;
+    Framework::Character::StatusHandle started;
     ASSERT_TRUE(Engine(target).TryAddStatusDeferredStart(&target, templ.gameObject(), started, false));
-    auto* status = static_cast<StatStatus*>(started);
+    auto* status = static_cast<StatStatus*>(started.get());
     status->ModifierData().Modifier()->SetValue(0.5f);  // a passive scales it by its upgrade
     status->StartStatus();
     EXPECT_FLOAT_EQ(target.Stats().GetValue("Damage", 0.f), 150.f);

@@ -102,10 +102,13 @@ protected:
     }
     // Puts a copy of the template on the target from the source; null when refused.
     template <class T> static T* Add(Actor& target, const T& status, Actor* source = nullptr, bool forced = false) {
-        return static_cast<T*>(target.StatusEngine().AddStatus(source, status.gameObject(), forced));
+        return static_cast<T*>(target.StatusEngine().AddStatus(source, status.gameObject(), forced).get());
     }
     // The copy of class T running on the actor, if any.
-    template <class T> static T* Running(const Actor& actor) { return actor.StatusEngine().GetStatus<T>(); }
+    template <class T>
+    static T* Running(const Actor& actor) {
+        return actor.StatusEngine().GetStatus<T>().get();
+    }
 };
 
 }  // namespace StatusActorKit

@@ -71,7 +71,7 @@ TEST_F(StatusEngineTest, RefreshKeepsOneInstanceTakesTheNewSourceAndResetsTheTim
     auto& b = MakeActor("B");
     auto& stun = MakeTemplate<StunProbe>("StunProbe", 2.f);
     StatusEvents events;
-    auto* first = static_cast<StunProbe*>(Engine(target).AddStatus(&a, stun.gameObject(), false));
+    auto* first = static_cast<StunProbe*>(Engine(target).AddStatus(&a, stun.gameObject(), false).get());
     ASSERT_NE(first, nullptr);
     Frame(Engine(target), 0.5f);
     EXPECT_FLOAT_EQ(first->DurationTimer(), 1.5f);
@@ -92,15 +92,15 @@ TEST_F(StatusEngineTest, OverrideReplacesTheSameSourcesInstanceAndKeepsOthers) {
     auto& burn = MakeTemplate<BurnProbe>("BurnProbe");
     burn.SetOverride(true);
     StatusEvents events;
-    auto* first = static_cast<BurnProbe*>(Engine(target).AddStatus(&a, burn.gameObject(), false));
-    auto* second = static_cast<BurnProbe*>(Engine(target).AddStatus(&a, burn.gameObject(), false));
+    auto* first = static_cast<BurnProbe*>(Engine(target).AddStatus(&a, burn.gameObject(), false).get());
+    auto* second = static_cast<BurnProbe*>(Engine(target).AddStatus(&a, burn.gameObject(), false).get());
     ASSERT_TRUE(first && second);
     EXPECT_NE(first, second);
     EXPECT_TRUE(first->IsExpired());
     EXPECT_EQ(first->ends, 1);
     EXPECT_TRUE(second->IsRunning());
 
-    auto* fromB = Engine(target).AddStatus(&b, burn.gameObject(), false);
+    auto* fromB = Engine(target).AddStatus(&b, burn.gameObject(), false).get();
     ASSERT_NE(fromB, nullptr);
     EXPECT_TRUE(second->IsRunning());
 
@@ -182,7 +182,8 @@ TEST_F(StatusEngineTest, TimedOutOrClearedStatusSendsRstOnceAndEndsOnce) {
     auto& engine = Engine(target);
     StatusEvents events;
 
-    auto* timed = static_cast<StunProbe*>(engine.AddStatus(&source, MakeTemplate<StunProbe>("StunProbe", 0.15f).gameObject(), false));
+    auto* timed = static_cast<StunProbe*>(
+        engine.AddStatus(&source, MakeTemplate<StunProbe>("StunProbe", 0.15f).gameObject(), false).get());
     Frame(engine, 0.1f);
     EXPECT_EQ(events.Count("rst"), 0);
     Frame(engine, 0.1f);
@@ -190,7 +191,8 @@ TEST_F(StatusEngineTest, TimedOutOrClearedStatusSendsRstOnceAndEndsOnce) {
     EXPECT_EQ(timed->ends, 1);
     EXPECT_EQ(events.Count("rst"), 1);
 
-    auto* cleared = static_cast<BleedProbe*>(engine.AddStatus(&source, MakeTemplate<BleedProbe>("BleedProbe", 5.f).gameObject(), false));
+    auto* cleared = static_cast<BleedProbe*>(
+        engine.AddStatus(&source, MakeTemplate<BleedProbe>("BleedProbe", 5.f).gameObject(), false).get());
     engine.ClearStatuses(typeid(BleedProbe), false);
     EXPECT_EQ(engine.CountStatus<BleedProbe>(), 1) << "the class clear waits for the late pass";
     Frame(engine);
@@ -198,7 +200,8 @@ TEST_F(StatusEngineTest, TimedOutOrClearedStatusSendsRstOnceAndEndsOnce) {
     EXPECT_EQ(cleared->ends, 1);
     EXPECT_EQ(events.Count("rst"), 2);
 
-    auto* atOnce = static_cast<BurnProbe*>(engine.AddStatus(&source, MakeTemplate<BurnProbe>("BurnProbe", 5.f).gameObject(), false));
+    auto* atOnce = static_cast<BurnProbe*>(
+        engine.AddStatus(&source, MakeTemplate<BurnProbe>("BurnProbe", 5.f).gameObject(), false).get());
     engine.ClearStatuses<BurnProbe>(false);
     EXPECT_EQ(engine.CountStatus<BurnProbe>(), 0) << "the typed clear takes it out at once";
     EXPECT_EQ(events.Count("rst"), 3);
@@ -208,14 +211,66 @@ TEST_F(StatusEngineTest, TimedOutOrClearedStatusSendsRstOnceAndEndsOnce) {
     EXPECT_EQ(events.Count("rst"), 3);
 }
 
+// Each way a status leaves its engine ends the life its handles name; the pooled copy then runs the
+// next stun, and no handle of the last one reads it.
+TEST_F(StatusEngineTest, AStatusHandleReadsAbsentOnceItsStatusLeftAndWhileItsCopyRunsTheNext) {
+    using Framework::Character::StatusHandle;
+    struct Case {
+        const char* how;
+        void (*leave)(StatusEngine&, Actor&);
+    };
+    const Case cases[] = {
+        {"time-out", [](StatusEngine& e, Actor&) { Frame(e, 1.f); }},
+        {"clear, then the late pass",
+         [](StatusEngine& e, Actor&) {
+             e.ClearAllStatus(false);
+             e.LateTick(0.f);
+         }},
+        {"typed clear at once", [](StatusEngine& e, Actor&) { e.ClearStatuses<StunProbe>(false); }},
+        {"the actor reused", [](StatusEngine& e, Actor& actor) { e.Initialize(actor); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        SetUp();
+        auto& target = MakeActor("Target");
+        auto& source = MakeActor("Source");
+        auto& engine = Engine(target);
+        auto& stun = MakeTemplate<StunProbe>("StunProbe", 0.5f);
+        Tallowpine::Pooling::PoolManager::WarmPool(stun.gameObject(), 1);
+
+        const StatusHandle first = engine.AddStatus(&source, stun.gameObject(), false);
+        ASSERT_TRUE(first);
+        const StatusHandle copied = first;
+        const Host::LifeHandle<StunProbe> typed = engine.GetStatus<StunProbe>();
+        EXPECT_EQ(typed.get(), first.get());
+        BaseStatus* copy = first.get();
+        Frame(engine);
+        EXPECT_TRUE(first);
+        c.leave(engine, target);
+        EXPECT_FALSE(first);
+        EXPECT_FALSE(copied);
+        EXPECT_FALSE(typed);
+
+        StatusHandle next;
+        ASSERT_TRUE(engine.TryAddStatus(&source, stun.gameObject(), next, false));
+        ASSERT_EQ(next.get(), copy) << "the pooled copy runs the next stun";
+        EXPECT_FALSE(first);
+        EXPECT_FALSE(copied);
+        EXPECT_FALSE(typed);
+        EXPECT_EQ(engine.GetStatus<StunProbe>(), next);
+        TearDown();
+    }
+}
+
 TEST_F(StatusEngineTest, ClearsSparePermanentStatusesUnlessForced) {
     auto& target = MakeActor("Target");
     auto& source = MakeActor("Source");
     auto& engine = Engine(target);
     auto& aura = MakeTemplate<StunProbe>("Aura", 5.f);
     aura.SetPermanent(true);
-    auto* permanent = engine.AddStatus(&source, aura.gameObject(), false);
-    auto* plain = engine.AddStatus(&source, MakeTemplate<BleedProbe>("BleedProbe", 5.f).gameObject(), false);
+    auto* permanent = engine.AddStatus(&source, aura.gameObject(), false).get();
+    auto* plain =
+        engine.AddStatus(&source, MakeTemplate<BleedProbe>("BleedProbe", 5.f).gameObject(), false).get();
     engine.ClearAllStatus(false);
     EXPECT_FALSE(permanent->IsExpired());
     EXPECT_TRUE(plain->IsExpired());
@@ -247,9 +302,9 @@ TEST_F(StatusEngineTest, AStatusClearedAndAddedAgainInOneFrameRunsAfresh) {
     auto& source = MakeActor("Source");
     auto& engine = Engine(target);
     auto& stun = MakeTemplate<StunProbe>("StunProbe", 1.f);
-    auto* first = engine.AddStatus(&source, stun.gameObject(), false);
+    auto* first = engine.AddStatus(&source, stun.gameObject(), false).get();
     engine.ClearStatuses(typeid(StunProbe), false);
-    auto* again = engine.AddStatus(&source, stun.gameObject(), false);
+    auto* again = engine.AddStatus(&source, stun.gameObject(), false).get();
     ASSERT_NE(again, nullptr) << "a stopped status waiting for the late pass is not refreshed";
     EXPECT_NE(again, first);
     Frame(engine);
@@ -265,10 +320,11 @@ TEST_F(StatusEngineTest, TickWalkTicksEveryStatusPresentAtItsStartOnce) {
     bleed.SetMaxLocalStack(10);
     auto& meddler = MakeTemplate<Meddler>("Meddler", 5.f);
     meddler.adds = &bleed.gameObject();
-    auto* before = static_cast<BleedProbe*>(engine.AddStatus(&source, bleed.gameObject(), false));
-    auto* m = static_cast<Meddler*>(engine.AddStatus(&source, meddler.gameObject(), false));
-    auto* burn = static_cast<BurnProbe*>(engine.AddStatus(&source, MakeTemplate<BurnProbe>("BurnProbe", 5.f).gameObject(), false));
-    auto* after = static_cast<BleedProbe*>(engine.AddStatus(&source, bleed.gameObject(), false));
+    auto* before = static_cast<BleedProbe*>(engine.AddStatus(&source, bleed.gameObject(), false).get());
+    auto* m = static_cast<Meddler*>(engine.AddStatus(&source, meddler.gameObject(), false).get());
+    auto* burn = static_cast<BurnProbe*>(
+        engine.AddStatus(&source, MakeTemplate<BurnProbe>("BurnProbe", 5.f).gameObject(), false).get());
+    auto* after = static_cast<BleedProbe*>(engine.AddStatus(&source, bleed.gameObject(), false).get());
     engine.Tick(0.1f);
     EXPECT_EQ(before->executes, 1);
     EXPECT_EQ(m->executes, 1);
@@ -316,7 +372,7 @@ TEST_F(StatusEngineTest, MissingStatusComponentIsLoggedAndRefused) {
     auto& target = MakeActor("Target");
     auto& source = MakeActor("Source");
     auto& empty = Host::GameObject::Create("Empty");
-    BaseStatus* status = &MakeTemplate<StunProbe>("Sentinel");
+    Framework::Character::StatusHandle status = &MakeTemplate<StunProbe>("Sentinel");
     EXPECT_FALSE(Engine(target).TryAddStatus(&source, empty, status, false));
     EXPECT_EQ(status, nullptr);
 }
@@ -326,7 +382,7 @@ TEST_F(StatusEngineTest, DeferredStartLeavesTheNewInstanceToTheCaller) {
     auto& source = MakeActor("Source");
     auto& stun = MakeTemplate<StunProbe>("StunProbe", 1.f);
     StatusEvents events;
-    BaseStatus* status = nullptr;
+    Framework::Character::StatusHandle status;
     ASSERT_TRUE(Engine(target).TryAddStatusDeferredStart(&source, stun.gameObject(), status, false));
     EXPECT_EQ(events.Count("ast"), 1);
     EXPECT_FALSE(status->IsRunning());
@@ -353,7 +409,8 @@ TEST_F(StatusEngineTest, InitializingAReusedActorEndsAndGivesBackItsLeftoverStat
     auto& source = MakeActor("Source");
     auto& engine = Engine(target);
     StatusEvents events;
-    auto* left = static_cast<StunProbe*>(engine.AddStatus(&source, MakeTemplate<StunProbe>("Stun", 5.f).gameObject(), false));
+    auto* left = static_cast<StunProbe*>(
+        engine.AddStatus(&source, MakeTemplate<StunProbe>("Stun", 5.f).gameObject(), false).get());
     const Host::Handle<Host::GameObject> object(left->gameObject());
     engine.Initialize(target);
     EXPECT_TRUE(engine.Statuses().empty());

@@ -97,7 +97,7 @@ TEST_F(StatusHeaderTest, OnlyStatusesWithAGraphicOnTheControllersActorGetAHeader
     Engine(other).AddStatus(&target, shown.gameObject(), false);
     EXPECT_TRUE(controller.StatusHeaders().empty()) << "another actor's status";
 
-    auto* status = Engine(target).AddStatus(&other, shown.gameObject(), false);
+    auto* status = Engine(target).AddStatus(&other, shown.gameObject(), false).get();
     ASSERT_EQ(controller.StatusHeaders().size(), 1u);
     auto* header = controller.StatusHeaders()[0].get();
     EXPECT_EQ(header->StatusInstanceId, status->gameObject().GetInstanceID());
@@ -112,8 +112,8 @@ TEST_F(StatusHeaderTest, TwoHeadersOfOneClassAndEachRemovalTakesOnlyItsOwn) {
     auto& controller = MakeController(target);
     auto& stun = WithGraphic(MakeTemplate<StunProbe>("Stun"), "icons/stun");
     stun.SetMaxLocalStack(2);
-    auto* first = Engine(target).AddStatus(&source, stun.gameObject(), false);
-    auto* second = Engine(target).AddStatus(&source, stun.gameObject(), false);
+    auto* first = Engine(target).AddStatus(&source, stun.gameObject(), false).get();
+    auto* second = Engine(target).AddStatus(&source, stun.gameObject(), false).get();
     const int firstId = first->gameObject().GetInstanceID();
     const int secondId = second->gameObject().GetInstanceID();
     EXPECT_EQ(HeaderIds(controller), (std::vector<int>{firstId, secondId}));
@@ -127,7 +127,7 @@ TEST_F(StatusHeaderTest, TwoHeadersOfOneClassAndEachRemovalTakesOnlyItsOwn) {
     EXPECT_FALSE(PoolManager::Instance()->IsLentOut(firstHeader->gameObject()));
 
     // The pooled header serves the next status.
-    auto* third = Engine(target).AddStatus(&source, stun.gameObject(), false);
+    auto* third = Engine(target).AddStatus(&source, stun.gameObject(), false).get();
     EXPECT_EQ(controller.StatusHeaders().back().get(), firstHeader);
     EXPECT_EQ(firstHeader->StatusInstanceId, third->gameObject().GetInstanceID());
 }
@@ -189,12 +189,17 @@ TEST_F(StatusBarTest, ShowsTheFirstStatusesThatFitAndSlidesTheNextIn) {
     EXPECT_FALSE(bar->StatusImages()[0]->FrameImage()->enabled());
 
     std::vector<BaseStatus*> statuses;
-    statuses.push_back(Engine(target).AddStatus(&source, MakeTemplate<StunProbe>("Stun").gameObject(), false));
+    statuses.push_back(
+        Engine(target).AddStatus(&source, MakeTemplate<StunProbe>("Stun").gameObject(), false).get());
     Engine(target).AddStatus(&source, MakeTemplate<Framework::Status::NullStatus>("NoIcon").gameObject(), false);
-    statuses.push_back(Engine(target).AddStatus(&source, MakeTemplate<BleedProbe>("Bleed").gameObject(), false));
-    statuses.push_back(Engine(target).AddStatus(&source, MakeTemplate<BurnProbe>("Burn").gameObject(), false));
-    statuses.push_back(Engine(target).AddStatus(&source, MakeTemplate<FreezeProbe>("Freeze").gameObject(), false));
-    statuses.push_back(Engine(target).AddStatus(&source, MakeTemplate<PoisonProbe>("Poison").gameObject(), false));
+    statuses.push_back(
+        Engine(target).AddStatus(&source, MakeTemplate<BleedProbe>("Bleed").gameObject(), false).get());
+    statuses.push_back(
+        Engine(target).AddStatus(&source, MakeTemplate<BurnProbe>("Burn").gameObject(), false).get());
+    statuses.push_back(
+        Engine(target).AddStatus(&source, MakeTemplate<FreezeProbe>("Freeze").gameObject(), false).get());
+    statuses.push_back(
+        Engine(target).AddStatus(&source, MakeTemplate<PoisonProbe>("Poison").gameObject(), false).get());
     EXPECT_EQ(bar->Statuses().size(), 5u) << "the status without an icon is not listed";
     EXPECT_EQ(Shown(), (std::vector<std::string>{"icons/a", "icons/bleed", "icons/burn"}))
         << "exact class, the later entry wins a class listed twice";
@@ -213,8 +218,10 @@ TEST_F(StatusBarTest, FillsFollowExpirableStatusesAndANonExpirableSlotKeepsItsFi
     auto& source = MakeActor("Source");
     auto& other = MakeActor("Other");
     bar->Initialize(target);
-    auto* timed = Engine(target).AddStatus(&source, MakeTemplate<StunProbe>("Stun", 4.f).gameObject(), false);
-    auto* held = Engine(target).AddStatus(&source, MakeTemplate<BleedProbe>("Bleed", 4.f).gameObject(), false);
+    auto* timed =
+        Engine(target).AddStatus(&source, MakeTemplate<StunProbe>("Stun", 4.f).gameObject(), false).get();
+    auto* held =
+        Engine(target).AddStatus(&source, MakeTemplate<BleedProbe>("Bleed", 4.f).gameObject(), false).get();
     Engine(other).AddStatus(&source, MakeTemplate<BurnProbe>("Burn").gameObject(), false);
     EXPECT_EQ(bar->Statuses().size(), 2u) << "another actor's status is not shown";
 
@@ -241,8 +248,9 @@ TEST_F(StatusBarTest, TheLookupReadsItsClassesByNameFromData) {
     lookup->BuildLookup();
     auto& target = MakeActor("Target");
     auto& source = MakeActor("Source");
-    auto* stun = Engine(target).AddStatus(&source, MakeTemplate<StunProbe>("Stun").gameObject(), false);
-    auto* bleed = Engine(target).AddStatus(&source, MakeTemplate<BleedProbe>("Bleed").gameObject(), false);
+    auto* stun = Engine(target).AddStatus(&source, MakeTemplate<StunProbe>("Stun").gameObject(), false).get();
+    auto* bleed =
+        Engine(target).AddStatus(&source, MakeTemplate<BleedProbe>("Bleed").gameObject(), false).get();
     ASSERT_NE(lookup->GetImage(*stun), nullptr);
     EXPECT_EQ(*lookup->GetImage(*stun), "icons/stun");
     EXPECT_EQ(lookup->GetImage(*bleed), nullptr) << "the entries read replace those set before";
@@ -257,7 +265,7 @@ TEST_F(StatusSurfaceTest, GoesBackToItsPoolAfterItsDurationAndStartsAfreshWhenRe
     auto& prefab = *Host::TemplateRegistry::Get("Puddle");
     PoolFactory::WarmPool(prefab, 1);
 
-    auto& surface = PoolFactory::Spawn(prefab);
+    auto& surface = *PoolFactory::Spawn(prefab);
     auto* pooled = &surface;
     ASSERT_TRUE(surface.activeSelf());
     Step(7);  // 3.5 s
@@ -270,7 +278,7 @@ TEST_F(StatusSurfaceTest, GoesBackToItsPoolAfterItsDurationAndStartsAfreshWhenRe
     // Reused, and once more after an early give-back: a full 4 s each time.
     for (int life = 0; life < 2; ++life) {
         SCOPED_TRACE(life);
-        auto& again = PoolFactory::Spawn(prefab);
+        auto& again = *PoolFactory::Spawn(prefab);
         ASSERT_EQ(&again, pooled);
         if (life == 1) {
             Step(3);
@@ -315,7 +323,7 @@ TEST_F(LookOnlyStatusTest, EachRestoresWhatItChangedAtItsEnd) {
 
     auto& ghostTemplate = MakeTemplate<GhostEffectStatus>("Ghosting", 1.f);
     ghostTemplate.color = red;
-    auto* ghosting = Engine(actor).AddStatus(&source, ghostTemplate.gameObject(), false);
+    auto* ghosting = Engine(actor).AddStatus(&source, ghostTemplate.gameObject(), false).get();
     EXPECT_TRUE(ghost->ghostingEnabled);
     EXPECT_EQ(ghost->color, red);
     Frame(Engine(actor), 1.f);
@@ -325,7 +333,7 @@ TEST_F(LookOnlyStatusTest, EachRestoresWhatItChangedAtItsEnd) {
 
     auto& stanceTemplate = MakeTemplate<ChangeAnimationSetStatus>("Stance", 1.f);
     stanceTemplate.setKeyword = "stance";
-    auto* stance = Engine(actor).AddStatus(&source, stanceTemplate.gameObject(), false);
+    auto* stance = Engine(actor).AddStatus(&source, stanceTemplate.gameObject(), false).get();
     EXPECT_EQ(CurrentSet(actor), "stance");
     Engine(actor).ClearStatus(*stance, false);
     EXPECT_EQ(CurrentSet(actor), "default");
@@ -338,7 +346,7 @@ TEST_F(LookOnlyStatusTest, EachRestoresWhatItChangedAtItsEnd) {
     auto& graphicTemplate = MakeTemplate<GraphicStatus>("Aura", 1.f);
     auto& visual = GameObject::Create("Visual", &graphicTemplate.transform());
     (void)visual;
-    auto* aura = Engine(actor).AddStatus(&source, graphicTemplate.gameObject(), false);
+    auto* aura = Engine(actor).AddStatus(&source, graphicTemplate.gameObject(), false).get();
     auto& child = aura->transform().GetChild(0).gameObject();
     Engine(actor).SetActiveRenderer(false);
     EXPECT_FALSE(child.activeSelf());
@@ -354,7 +362,7 @@ TEST_F(LookOnlyStatusTest, AnActorWithoutTheirEnginesIsLeftAlone) {
     for (GameObject* t : {&MakeTemplate<GhostEffectStatus>("Ghosting").gameObject(), &stanceTemplate.gameObject(),
                           &MakeTemplate<Rage>("Rage").gameObject(), &MakeTemplate<GraphicStatus>("Aura").gameObject()}) {
         SCOPED_TRACE(t->name());
-        auto* status = Engine(bare).AddStatus(&source, *t, false);
+        auto* status = Engine(bare).AddStatus(&source, *t, false).get();
         ASSERT_NE(status, nullptr);
         Engine(bare).SetActiveRenderer(false);
         Frame(Engine(bare), 1.f);

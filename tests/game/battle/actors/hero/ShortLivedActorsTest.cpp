@@ -114,12 +114,12 @@ TEST_F(ShortLivedActorsTest, APooledActorHandedOutDeadIsResetAndALivingOneKeepsI
     prefab.AddComponent<ActorPooling>();
     PoolManager::WarmPool(prefab, 1);
 
-    Host::GameObject& first = PoolManager::SpawnObject(prefab);
+    Host::GameObject& first = *PoolManager::SpawnObject(prefab);
     auto* boar = first.GetComponent<Framework::AI::NpcActor>();
     boar->InitializeActor(TeamModel::NullModel());
     boar->SetIsDead(true);
     PoolManager::ReleaseObject(first);
-    ASSERT_EQ(&PoolManager::SpawnObject(prefab), &first);
+    ASSERT_EQ(PoolManager::SpawnObject(prefab).get(), &first);
     EXPECT_FALSE(boar->IsDead());
 
     boar->SetIsHurt(true);

@@ -51,7 +51,7 @@ protected:
     // Spawned and configured as firing code does, not yet started.
     template <class B = Bullet2D>
     B& Spawn(Host::GameObject& prefab, Host::Vector3 at = {}, Host::Rotation rotation = {}) {
-        B* bullet = Tallowpine::Pooling::PoolFactory::Spawn<B>(prefab, at, rotation);
+        B* bullet = Tallowpine::Pooling::PoolFactory::Spawn<B>(prefab, at, rotation).get();
         bullet->SetEnemyLayer(hero->EnemyLayerMask());
         bullet->SetOwner(hero);
         return *bullet;

@@ -50,7 +50,7 @@ protected:
         return bullet;
     }
     template <class B> B& SpawnOf(B& prefab) {
-        return *Tallowpine::Pooling::PoolFactory::Spawn(prefab.gameObject()).template GetComponent<B>();
+        return *Tallowpine::Pooling::PoolFactory::Spawn(prefab.gameObject())->template GetComponent<B>();
     }
     SphereCollider3D& Enemy(const char* name, Host::Vector3 at) {
         auto& go = Host::GameObject::Create(name);

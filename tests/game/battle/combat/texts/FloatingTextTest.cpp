@@ -41,7 +41,9 @@ protected:
 TEST_F(FloatingTextTest, BeginPopsRisesAndFadesThenTheFadeDespawnsHalfWayUp) {
     auto& prefab = TextTemplate("Normal");
     Tallowpine::Pooling::PoolFactory::WarmPool(prefab, 1);
-    auto* text = Tallowpine::Pooling::PoolFactory::Spawn<FloatingText>(prefab, {2, 3, 0}, Host::Rotation::identity());
+    auto* text =
+        Tallowpine::Pooling::PoolFactory::Spawn<FloatingText>(prefab, {2, 3, 0}, Host::Rotation::identity())
+            .get();
     ASSERT_NE(text, nullptr);
     text->_punchDuration = 0.2f;
     Host::UI::Text& label = *text->TextMesh();
@@ -67,7 +69,9 @@ TEST_F(FloatingTextTest, TheHealthShareScalesTheTextClampedToOne) {
     text.scaleTextWithHealthDmgHitPortion = true;
     text.scaleCurve.keys = {{0, 1}, {1, 3}};
     for (auto [share, factor] : std::vector<std::pair<float, float>>{{0.5f, 2}, {4.f, 3}, {-1.f, 1}}) {
-        auto* spawned = Tallowpine::Pooling::PoolFactory::Spawn<FloatingText>(prefab, {0, 0, 0}, Host::Rotation::identity());
+        auto* spawned = Tallowpine::Pooling::PoolFactory::Spawn<FloatingText>(prefab, {0, 0, 0},
+                                                                              Host::Rotation::identity())
+                            .get();
         spawned->Begin(share);
         EXPECT_FLOAT_EQ(spawned->TextMesh()->transform().localScale().x, 0.04f * factor) << share;
     }
@@ -95,7 +99,7 @@ TEST_F(FloatingTextTest, DamageTextsPickTheirTemplateAndShowTheDamageRaisedToAWh
         {&monster, Hit(5e6f), "Normal", "399999"},  // beyond the number table: its last entry
     };
     for (const Case& c : cases) {
-        FloatingText* text = spawner.Show(*c.defender, c.result);
+        FloatingText* text = spawner.Show(*c.defender, c.result).get();
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(text->gameObject().name().rfind(c.templateName, 0), 0u) << text->gameObject().name();
         EXPECT_EQ(text->TextMesh()->text(), c.shown);
