@@ -11,6 +11,9 @@
 #include <memory>
 
 #include "game/hub/boot/BareHub.h"
+#include "framework/ui/ModalDialogManager.h"
+#include "game/features/items/ItemStandIns.h"
+#include "game/features/profile/PlayerData.h"
 #include "game/hub/save/ConvertibleSaveManager.h"
 #include "game/hub/save/GameLoaders.h"
 #include "game/hub/save/GameSavers.h"

@@ -5,6 +5,11 @@
 
 #include "framework/util/DateTimeExtension.h"
 #include "game/hub/boot/GameSceneManager.h"
+#include "game/data/save/EconomyRecords.h"
+#include "game/features/items/LootStandIns.h"
+#include "game/features/profile/PlayerData.h"
+#include "game/features/shop/AdsGiftManager.h"
+#include "game/features/shop/ShopStandIns.h"
 #include "game/hub/save/FeatureRecords.h"
 #include "host/log/Log.h"
 

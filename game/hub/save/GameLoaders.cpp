@@ -6,6 +6,12 @@
 
 #include "framework/events/Messenger.h"
 #include "game/hub/boot/GameSceneManager.h"
+#include "game/data/save/EconomyRecords.h"
+#include "game/features/items/ItemStandIns.h"
+#include "game/features/items/LootStandIns.h"
+#include "game/features/progression/ProgressionStandIns.h"
+#include "game/hub/presentation/RewardsEffectManager.h"
+#include "game/hub/save/KeptSaveRecords.h"
 #include "framework/ui/StockDialogs.h"
 #include "game/hub/presentation/DialogHelper.h"
 #include "game/features/menus/MenuStandIns.h"
@@ -80,7 +86,7 @@ bool BaseGameLoader<T>::RunStrategies(T& root, bool firstLoad, const Json& read)
     }
     // A record whose loader failed stays as read too: the live state holds only part of it.
     for (const std::string& name : failed) loaded.erase(name);
-    GameSceneManager_.KeptSaveRecords.Keep(firstLoad ? Json() : read, std::move(loaded));
+    GameSceneManager_.KeptSaveRecords().Keep(firstLoad ? Json() : read, std::move(loaded));
     return allLoaded;
 }
 

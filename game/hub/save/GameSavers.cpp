@@ -4,6 +4,7 @@
 #include <set>
 
 #include "game/hub/boot/GameSceneManager.h"
+#include "game/hub/save/KeptSaveRecords.h"
 #include "framework/ui/StockDialogs.h"
 #include "game/hub/presentation/DialogHelper.h"
 #include "game/hub/save/FeatureRecords.h"
@@ -59,7 +60,7 @@ bool BaseGameSaver<T>::Write(const T* given, const std::string& fileName) {
                 saved.insert(strategy->RecordName());
             }
             // What no feature of this build both loads and saves goes back as it was read.
-            _gameSceneManager.KeptSaveRecords.PutBack(root, saved);
+            _gameSceneManager.KeptSaveRecords().PutBack(root, saved);
             json = root;
         }
         SaveStore::Write(fileName, json, SaveGameSettings());

@@ -6,6 +6,10 @@
 
 #include "game/features/arena/ArenaStandIns.h"
 #include "game/hub/boot/GameSceneManager.h"
+#include "game/features/items/ItemStandIns.h"
+#include "game/features/profile/PlayerData.h"
+#include "game/features/progression/MasteryStandIns.h"
+#include "game/features/progression/ProgressionStandIns.h"
 #include "game/hub/save/SaveContracts.h"
 #include "host/core/TypeRegistry.h"
 #include "host/log/Log.h"

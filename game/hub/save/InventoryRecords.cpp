@@ -3,6 +3,9 @@
 #include <stdexcept>
 
 #include "game/hub/boot/GameSceneManager.h"
+#include "game/features/items/ItemStandIns.h"
+#include "game/features/profile/PlayerData.h"
+#include "game/features/progression/ProgressionStandIns.h"
 #include "host/log/Log.h"
 
 namespace Framework::Save {

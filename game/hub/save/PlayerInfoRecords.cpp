@@ -4,10 +4,13 @@
 
 #include "framework/util/DateTimeExtension.h"
 #include "game/hub/boot/GameSceneManager.h"
+#include "game/features/profile/PlayerData.h"
+#include "game/hub/save/GameUpgradeManager.h"
 #include "host/log/Log.h"
 #include "host/prefs/Preferences.h"
 #include "host/random/Random.h"
 #include "host/time/Time.h"
+#include "game/features/quests/StatisticStandIns.h"
 
 namespace Framework::Save {
 

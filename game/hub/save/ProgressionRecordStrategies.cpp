@@ -5,6 +5,10 @@
 
 #include "framework/util/DateTimeExtension.h"
 #include "game/hub/boot/GameSceneManager.h"
+#include "game/features/profile/PlayerData.h"
+#include "game/features/progression/CraftingStandIns.h"
+#include "game/features/progression/MasteryStandIns.h"
+#include "game/features/stages/StageStandIns.h"
 #include "game/hub/save/FeatureRecords.h"
 #include "host/log/Log.h"
 

@@ -3,9 +3,13 @@
 #include "framework/util/CultureDateText.h"
 #include "framework/util/DateTimeExtension.h"
 #include "game/hub/boot/GameSceneManager.h"
+#include "game/data/save/QuestRecords.h"
+#include "game/features/arena/ArenaStandIns.h"
+#include "game/features/quests/QuestStandIns.h"
 #include "game/hub/save/Account.h"
 #include "game/hub/save/FeatureRecords.h"
 #include "host/log/Log.h"
+#include "game/features/quests/StatisticStandIns.h"
 
 namespace Framework::Save {
 

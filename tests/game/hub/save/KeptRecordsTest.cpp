@@ -4,6 +4,7 @@
 #include "game/hub/save/PlayerInfoRecords.h"
 #include "game/data/save/SaveSettings.h"
 #include "tests/game/hub/save/SaveTestFixture.h"
+#include "game/hub/save/KeptSaveRecords.h"
 
 namespace SaveTest {
 namespace {
@@ -175,7 +176,7 @@ TEST_F(KeptRecordsTest, AFirstRunKeepsNothingAndACloudTextReadWithoutLoadersChan
     manager_->Load();
     std::unique_ptr<ISaveRoot> root;
     ASSERT_TRUE(manager_->GetLoader(0)->LoadFromRaw(ProfileWithUnloadedRecords().dump(), root, false));
-    EXPECT_TRUE(hub_->KeptSaveRecords.KeptNames({}).empty());
+    EXPECT_TRUE(hub_->KeptSaveRecords().KeptNames({}).empty());
     manager_->Save();
     const Json written = WrittenSave2();
     EXPECT_EQ(written.at("CurrencySave").at("Gem"), 0);
