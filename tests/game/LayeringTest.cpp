@@ -105,17 +105,8 @@ const std::set<std::pair<std::string, std::string>> kExceptions{
     {"game/hub/presentation/DialogHelper.cpp", "game/hub/save/Account.h"},
     {"game/hub/presentation/DialogHelper.cpp", "game/hub/save/GameUpgradeManager.h"},
     {"game/hub/presentation/DialogHelper.cpp", "game/hub/save/ui/SaveGameDialog.h"},
-    // To remove: the save strategies and dialogs read the whole hub, not the owners they fill.
+    // To remove: the save manager and the cloud-save dialogs read the whole hub.
     {"game/hub/save/ConvertibleSaveManager.cpp", "game/hub/boot/GameSceneManager.h"},
-    {"game/hub/save/EconomyRecordStrategies.cpp", "game/hub/boot/GameSceneManager.h"},
-    {"game/hub/save/GameLoaders.cpp", "game/hub/boot/GameSceneManager.h"},
-    {"game/hub/save/GameSavers.cpp", "game/hub/boot/GameSceneManager.h"},
-    {"game/hub/save/GameUpgradeManager.cpp", "game/hub/boot/GameSceneManager.h"},
-    {"game/hub/save/InventoryRecords.cpp", "game/hub/boot/GameSceneManager.h"},
-    {"game/hub/save/PetRecords.cpp", "game/hub/boot/GameSceneManager.h"},
-    {"game/hub/save/PlayerInfoRecords.cpp", "game/hub/boot/GameSceneManager.h"},
-    {"game/hub/save/ProgressionRecordStrategies.cpp", "game/hub/boot/GameSceneManager.h"},
-    {"game/hub/save/QuestRecordStrategies.cpp", "game/hub/boot/GameSceneManager.h"},
     {"game/hub/save/ui/SaveGameDialog.cpp", "game/hub/boot/GameSceneManager.h"},
     {"game/hub/save/ui/SaveGameDialogLookups.cpp", "game/hub/boot/GameSceneManager.h"},
 };

@@ -120,9 +120,9 @@ inline BareHubPtr MakeBareHub() {
     hub.RaidModeManager = std::make_shared<Stages::RaidModeManager>(*hub.VipManager, noSheets);
     {
         auto manager = std::make_shared<Save::ConvertibleSaveManager>(hub, *hub.DialogManager());
-        manager->AddSaveLoadStrategy(std::make_shared<Save::GameSaverVer0>(hub), std::make_shared<Save::GameLoaderVer0>(hub));
-        manager->AddSaveLoadStrategy(std::make_shared<Save::GameSaverVer1>(hub), std::make_shared<Save::GameLoaderVer1>(hub));
-        manager->AddSaveLoadStrategy(std::make_shared<Save::GameSaverVer2>(hub), std::make_shared<Save::GameLoaderVer2>(hub));
+        manager->AddSaveLoadStrategy(std::make_shared<Save::GameSaverVer0>(hub.RecordOwners()), std::make_shared<Save::GameLoaderVer0>(hub.RecordOwners()));
+        manager->AddSaveLoadStrategy(std::make_shared<Save::GameSaverVer1>(hub.RecordOwners()), std::make_shared<Save::GameLoaderVer1>(hub.RecordOwners()));
+        manager->AddSaveLoadStrategy(std::make_shared<Save::GameSaverVer2>(hub.RecordOwners()), std::make_shared<Save::GameLoaderVer2>(hub.RecordOwners()));
         hub.SaveLoadManager = std::move(manager);
     }
     hub.ArenaManager = std::make_shared<Arena::ArenaManager>(std::vector<std::shared_ptr<ArenaRankData>>{},
@@ -148,7 +148,7 @@ inline BareHubPtr MakeBareHub() {
                                                                             *hub.LootFactory, *hub.LootHandler, *hub.RewardsEffectManager);
     hub.BlackMarketManager = std::make_shared<BlackMarketManager>(std::vector<std::shared_ptr<BlackMarketItemData>>{}, *hub.LootFactory,
                                                                   *hub.ItemFactory, *hub.PlayerData, *hub.SaveLoadManager);
-    hub.GameUpgradeManager = std::make_shared<GameUpgradeManager>(hub);
+    hub.GameUpgradeManager = std::make_shared<GameUpgradeManager>(hub.RecordOwners());
     // The ads manager of the object, never initialized: no ad is ever ready.
     hub._adsManager = &object.AddComponent<IronSourceAdsManager>();
     hub.AdsGiftManager = std::make_shared<AdsGiftManager>(*hub._adsManager, *hub.LootFactory, *hub.LootHandler, *hub.StoreDatabase);

@@ -279,9 +279,9 @@ void GameSceneManager::BuildData() {
     Trace("54 SaveLoadManager");
     {
         auto manager = std::make_shared<Save::ConvertibleSaveManager>(*this, dialogManager);
-        manager->AddSaveLoadStrategy(std::make_shared<Save::GameSaverVer0>(*this), std::make_shared<Save::GameLoaderVer0>(*this));
-        manager->AddSaveLoadStrategy(std::make_shared<Save::GameSaverVer1>(*this), std::make_shared<Save::GameLoaderVer1>(*this));
-        manager->AddSaveLoadStrategy(std::make_shared<Save::GameSaverVer2>(*this), std::make_shared<Save::GameLoaderVer2>(*this));
+        manager->AddSaveLoadStrategy(std::make_shared<Save::GameSaverVer0>(RecordOwners()), std::make_shared<Save::GameLoaderVer0>(RecordOwners()));
+        manager->AddSaveLoadStrategy(std::make_shared<Save::GameSaverVer1>(RecordOwners()), std::make_shared<Save::GameLoaderVer1>(RecordOwners()));
+        manager->AddSaveLoadStrategy(std::make_shared<Save::GameSaverVer2>(RecordOwners()), std::make_shared<Save::GameLoaderVer2>(RecordOwners()));
         SaveLoadManager = std::move(manager);
     }
     Trace("55 ArenaManager");
@@ -337,7 +337,7 @@ void GameSceneManager::BuildData() {
     Trace("71 DialogHelper");
     BuildDialogHelper();
     Trace("72 GameUpgradeManager");
-    GameUpgradeManager = std::make_shared<Framework::GameUpgradeManager>(*this);
+    GameUpgradeManager = std::make_shared<Framework::GameUpgradeManager>(RecordOwners());
     Trace("73 AdsGiftManager");
     AdsGiftManager = std::make_shared<Framework::AdsGiftManager>(*_adsManager, *LootFactory, *LootHandler, *StoreDatabase);
     Trace("74 XmasManager");

@@ -32,6 +32,7 @@
 #include "game/hub/presentation/RewardsEffectManager.h"
 #include "game/hub/save/GameUpgradeManager.h"
 #include "game/hub/save/KeptSaveRecords.h"
+#include "game/hub/save/RecordOwners.h"
 #include "game/hub/save/SaveContracts.h"
 
 #include <limits>
@@ -82,19 +83,61 @@ void KeepScreenAwake();  // ScreenAwake.cpp
 namespace {
 using Messenger = Tallowpine::EventSystem::Messenger;
 
+std::unique_ptr<Save::RecordOwners> MakeRecordOwners(GameSceneManager& hub) {
+    return std::unique_ptr<Save::RecordOwners>(new Save::RecordOwners{
+        .PlayerData = hub.PlayerData,
+        .Storage = hub.Storage,
+        .ItemDatabase = hub.ItemDatabase,
+        .ItemFactory = hub.ItemFactory,
+        .SocketFactory = hub.SocketFactory,
+        .runes = hub.runes,
+        .BoosterDatabase = hub.BoosterDatabase,
+        .CostumeDatabase = hub.CostumeDatabase,
+        .CostumeFactory = hub.CostumeFactory,
+        .PetDatabase = hub.PetDatabase,
+        .PetFactory = hub.PetFactory,
+        .PetManager = hub.PetManager,
+        .EnergyController = hub.EnergyController,
+        .StoreManager = hub.StoreManager,
+        .BlackMarketManager = hub.BlackMarketManager,
+        .VipManager = hub.VipManager,
+        .AdsGiftManager = hub.AdsGiftManager,
+        .WeaponMasteryDatabase = hub.WeaponMasteryDatabase,
+        .ChargeMasteryDatabase = hub.ChargeMasteryDatabase,
+        .CraftingManager = hub.CraftingManager,
+        .RaidModeManager = hub.RaidModeManager,
+        .ArenaManager = hub.ArenaManager,
+        .AchievementDatabase = hub.AchievementDatabase,
+        .DailyQuestManager = hub.DailyQuestManager,
+        .DailyRewardManager = hub.DailyRewardManager,
+        .XmasManager = hub.XmasManager,
+        .RewardsEffectManager = hub.RewardsEffectManager,
+        .ShopSave = hub.ShopSave,
+        .TutorialSave = hub.TutorialSave,
+        .SettingSave = hub.SettingSave,
+        .UserAnalyticSave = hub.UserAnalyticSave,
+        .GameUpgradeManager = hub.GameUpgradeManager,
+        .KeptSaveRecords = hub.KeptSaveRecords(),
+        .NewGameStaminaPending = hub.NewGameStaminaPending,
+        .ApplicationVersion = hub.ApplicationVersion});
+}
+
 }  // namespace
 
 GameSceneManager::GameSceneManager()
-    : iconDatabase_(std::make_unique<Framework::IconDatabase>()), keptSaveRecords_(std::make_unique<Save::KeptSaveRecords>()) {}
+    : iconDatabase_(std::make_unique<Framework::IconDatabase>()), keptSaveRecords_(std::make_unique<Save::KeptSaveRecords>()),
+      recordOwners_(MakeRecordOwners(*this)) {}
 GameSceneManager::GameSceneManager(const GameSceneManager& other)
     : BaseSceneManager(other), _dialogManager(other._dialogManager), RsdAssets(other.RsdAssets), _adsManager(other._adsManager),
-      iconDatabase_(std::make_unique<Framework::IconDatabase>()), keptSaveRecords_(std::make_unique<Save::KeptSaveRecords>()) {}
+      iconDatabase_(std::make_unique<Framework::IconDatabase>()), keptSaveRecords_(std::make_unique<Save::KeptSaveRecords>()),
+      recordOwners_(MakeRecordOwners(*this)) {}
 GameSceneManager::~GameSceneManager() { ReleaseData(); }
 
 Tallowpine::UI::ModalDialogManager* GameSceneManager::DialogManager() const { return _dialogManager.get(); }
 Framework::IconDatabase& GameSceneManager::IconDatabase() { return *iconDatabase_; }
 IronSourceAdsManager* GameSceneManager::AdsManager() const { return _adsManager.get(); }
 Save::KeptSaveRecords& GameSceneManager::KeptSaveRecords() { return *keptSaveRecords_; }
+Save::RecordOwners& GameSceneManager::RecordOwners() { return *recordOwners_; }
 
 void GameSceneManager::DeclareFields(Host::TypeBuilder<GameSceneManager>& builder) {
     builder.Field("_dialogManager", &GameSceneManager::_dialogManager);

@@ -119,6 +119,7 @@ class XmasManager;
 namespace Save {
 class ISaveLoadManager;
 class KeptSaveRecords;
+struct RecordOwners;
 struct AdsGiftSave;
 struct SettingSave;
 struct ShopSave;
@@ -241,6 +242,8 @@ public:
     // ---- The save path ----
     // The records of the last load that go back into every save as they were read.
     Save::KeptSaveRecords& KeptSaveRecords();
+    // The hub's slots that the save strategies fill, made once with the hub.
+    Save::RecordOwners& RecordOwners();
     // Set by the stamina loader on a first load: the after-load step fills the bar once the base
     // capacity comes from the player level (Save::FillNewGameStamina).
     bool NewGameStaminaPending = false;
@@ -310,6 +313,7 @@ private:
 
     std::unique_ptr<Framework::IconDatabase> iconDatabase_;
     std::unique_ptr<Save::KeptSaveRecords> keptSaveRecords_;
+    std::unique_ptr<Save::RecordOwners> recordOwners_;  // after what it refers to
     std::shared_ptr<Tallowpine::Localization::LocalizationManager> localization_;
     std::vector<std::string>* constructionTrace_ = nullptr;
     Host::EventSubscription connectionSubscription_;

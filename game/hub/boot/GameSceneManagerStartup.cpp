@@ -186,7 +186,7 @@ void GameSceneManager::AfterLoadSaveGame() {
         if (auto manager = update.lock()) manager->StartImmediateUpdate(false);
     });
     // A new game's bar, now that the player level has set the base capacity.
-    Save::FillNewGameStamina(*this);
+    Save::FillNewGameStamina(RecordOwners());
 }
 
 std::shared_ptr<Framework::GameModeManager> GameSceneManager::InitGameModes() {

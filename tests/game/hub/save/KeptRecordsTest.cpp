@@ -27,14 +27,14 @@ Json ProfileWithUnloadedRecords() {
 // feature in this build, as a newer build's records have none.
 template <class Loader>
 struct ProfileOnlyLoader : Loader {
-    explicit ProfileOnlyLoader(GameSceneManager& hub) : Loader(hub) {
+    explicit ProfileOnlyLoader(RecordOwners& owners) : Loader(owners) {
         this->LoadStrategies_.clear();
         this->AddLoadStrategy(std::make_shared<PlayerInfoLoaderVer0>());
     }
 };
 template <class Saver>
 struct ProfileOnlySaver : Saver {
-    explicit ProfileOnlySaver(GameSceneManager& hub) : Saver(hub) {
+    explicit ProfileOnlySaver(RecordOwners& owners) : Saver(owners) {
         this->_saveStrategies.clear();
         this->AddSaveStrategy(std::make_shared<PlayerInfoSaveVer0>());
     }
@@ -50,12 +50,12 @@ protected:
     void NewProfileOnlyRun() {
         NewRun();
         auto manager = std::make_unique<ConvertibleSaveManager>(*hub_, *hub_->DialogManager());
-        manager->AddSaveLoadStrategy(std::make_shared<ProfileOnlySaver<GameSaverVer0>>(*hub_),
-                                     std::make_shared<ProfileOnlyLoader<GameLoaderVer0>>(*hub_));
-        manager->AddSaveLoadStrategy(std::make_shared<ProfileOnlySaver<GameSaverVer1>>(*hub_),
-                                     std::make_shared<ProfileOnlyLoader<GameLoaderVer1>>(*hub_));
-        manager->AddSaveLoadStrategy(std::make_shared<ProfileOnlySaver<GameSaverVer2>>(*hub_),
-                                     std::make_shared<ProfileOnlyLoader<GameLoaderVer2>>(*hub_));
+        manager->AddSaveLoadStrategy(std::make_shared<ProfileOnlySaver<GameSaverVer0>>(hub_->RecordOwners()),
+                                     std::make_shared<ProfileOnlyLoader<GameLoaderVer0>>(hub_->RecordOwners()));
+        manager->AddSaveLoadStrategy(std::make_shared<ProfileOnlySaver<GameSaverVer1>>(hub_->RecordOwners()),
+                                     std::make_shared<ProfileOnlyLoader<GameLoaderVer1>>(hub_->RecordOwners()));
+        manager->AddSaveLoadStrategy(std::make_shared<ProfileOnlySaver<GameSaverVer2>>(hub_->RecordOwners()),
+                                     std::make_shared<ProfileOnlyLoader<GameLoaderVer2>>(hub_->RecordOwners()));
         manager_ = manager.get();
         // The bare hub's own manager stays alive: its daily rewards and store refer to it.
         fullManager_ = std::move(hub_->SaveLoadManager);
@@ -128,14 +128,14 @@ TEST_F(KeptRecordsTest, AServerSaveAndAnOldFileKeepTheirRecordsThroughTheSwapAnd
 struct CurrencyProbe {
     struct Loader : ILoadStrategy<SaveRootVer0> {
         bool fail = false;
-        void Load(int, SaveRootVer0&, GameSceneManager&, bool) override {
+        void Load(int, SaveRootVer0&, RecordOwners&, bool) override {
             if (fail) throw std::runtime_error("currency loader broke");
         }
         std::string TypeName() const override { return "CurrencyProbeLoader"; }
         std::string RecordName() const override { return "CurrencySave"; }
     };
     struct Saver : ISaveStrategy<SaveRootVer0> {
-        void Save(int, SaveRootVer0& root, GameSceneManager&) override { root.CurrencySave.Gem = 1; }
+        void Save(int, SaveRootVer0& root, RecordOwners&) override { root.CurrencySave.Gem = 1; }
         std::string TypeName() const override { return "CurrencyProbeSaver"; }
         std::string RecordName() const override { return "CurrencySave"; }
     };
