@@ -39,9 +39,7 @@ struct Profile {
         Host::Preferences::SetFolder(folder / "prefs");
         SaveStore::SetFolder(folder);
         manager = std::make_unique<ConvertibleSaveManager>(*hub, *hub->DialogManager());
-        manager->AddSaveLoadStrategy(std::make_shared<GameSaverVer0>(hub->RecordOwners()), std::make_shared<GameLoaderVer0>(hub->RecordOwners()));
-        manager->AddSaveLoadStrategy(std::make_shared<GameSaverVer1>(hub->RecordOwners()), std::make_shared<GameLoaderVer1>(hub->RecordOwners()));
-        manager->AddSaveLoadStrategy(std::make_shared<GameSaverVer2>(hub->RecordOwners()), std::make_shared<GameLoaderVer2>(hub->RecordOwners()));
+        AddEveryVersion(*manager, hub->RecordOwners());
         manager->Load();
         for (int i = 0; i < 300; ++i) {
             auto item = hub->ItemFactory->CreateEquipment(

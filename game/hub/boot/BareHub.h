@@ -120,9 +120,7 @@ inline BareHubPtr MakeBareHub() {
     hub.RaidModeManager = std::make_shared<Stages::RaidModeManager>(*hub.VipManager, noSheets);
     {
         auto manager = std::make_shared<Save::ConvertibleSaveManager>(hub, *hub.DialogManager());
-        manager->AddSaveLoadStrategy(std::make_shared<Save::GameSaverVer0>(hub.RecordOwners()), std::make_shared<Save::GameLoaderVer0>(hub.RecordOwners()));
-        manager->AddSaveLoadStrategy(std::make_shared<Save::GameSaverVer1>(hub.RecordOwners()), std::make_shared<Save::GameLoaderVer1>(hub.RecordOwners()));
-        manager->AddSaveLoadStrategy(std::make_shared<Save::GameSaverVer2>(hub.RecordOwners()), std::make_shared<Save::GameLoaderVer2>(hub.RecordOwners()));
+        Save::AddEveryVersion(*manager, hub.RecordOwners());
         hub.SaveLoadManager = std::move(manager);
     }
     hub.ArenaManager = std::make_shared<Arena::ArenaManager>(std::vector<std::shared_ptr<ArenaRankData>>{},

@@ -279,9 +279,7 @@ void GameSceneManager::BuildData() {
     Trace("54 SaveLoadManager");
     {
         auto manager = std::make_shared<Save::ConvertibleSaveManager>(*this, dialogManager);
-        manager->AddSaveLoadStrategy(std::make_shared<Save::GameSaverVer0>(RecordOwners()), std::make_shared<Save::GameLoaderVer0>(RecordOwners()));
-        manager->AddSaveLoadStrategy(std::make_shared<Save::GameSaverVer1>(RecordOwners()), std::make_shared<Save::GameLoaderVer1>(RecordOwners()));
-        manager->AddSaveLoadStrategy(std::make_shared<Save::GameSaverVer2>(RecordOwners()), std::make_shared<Save::GameLoaderVer2>(RecordOwners()));
+        Save::AddEveryVersion(*manager, RecordOwners());
         SaveLoadManager = std::move(manager);
     }
     Trace("55 ArenaManager");

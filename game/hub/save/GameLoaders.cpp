@@ -207,6 +207,12 @@ bool GameLoaderVer0::LoadFromRaw(const std::string& rawData, std::unique_ptr<ISa
     return true;
 }
 
+void AddEveryVersion(ISaveLoadManager& manager, RecordOwners& owners) {
+    manager.AddSaveLoadStrategy(std::make_shared<GameSaverVer0>(owners), std::make_shared<GameLoaderVer0>(owners));
+    manager.AddSaveLoadStrategy(std::make_shared<GameSaverVer1>(owners), std::make_shared<GameLoaderVer1>(owners));
+    manager.AddSaveLoadStrategy(std::make_shared<GameSaverVer2>(owners), std::make_shared<GameLoaderVer2>(owners));
+}
+
 // ---- GameLoaderVer2 ----
 
 bool GameLoaderVer2::Load(const std::string& fileName) {

@@ -66,6 +66,10 @@ private:
 
 extern template class BaseGameLoader<SaveRootVer0>;
 
+// Gives the manager every version's saver and loader over the owners, versions 0 to 2 in order:
+// the hub, the bare hub and the benches wire their save managers through this one list.
+void AddEveryVersion(ISaveLoadManager& manager, RecordOwners& owners);
+
 // Reads a root from a file of the store; SaveDecodeError when it is not one. `read` receives the
 // file's root as read.
 SaveRootVer0 ReadRoot(const std::string& name, const SaveSettings& settings, Json* read = nullptr);
