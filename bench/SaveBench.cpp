@@ -13,6 +13,9 @@
 #include <memory>
 
 #include "game/hub/boot/BareHub.h"
+#include "framework/ui/ModalDialogManager.h"
+#include "game/features/items/ItemStandIns.h"
+#include "game/features/profile/PlayerData.h"
 #include "game/hub/save/ConvertibleSaveManager.h"
 #include "game/hub/save/GameLoaders.h"
 #include "game/hub/save/GameSavers.h"
@@ -38,9 +41,7 @@ struct Profile {
         Host::Preferences::SetFolder(folder / "prefs");
         SaveStore::SetFolder(folder);
         manager = std::make_unique<ConvertibleSaveManager>(*hub, *hub->DialogManager());
-        manager->AddSaveLoadStrategy(std::make_shared<GameSaverVer0>(*hub), std::make_shared<GameLoaderVer0>(*hub));
-        manager->AddSaveLoadStrategy(std::make_shared<GameSaverVer1>(*hub), std::make_shared<GameLoaderVer1>(*hub));
-        manager->AddSaveLoadStrategy(std::make_shared<GameSaverVer2>(*hub), std::make_shared<GameLoaderVer2>(*hub));
+        AddEveryVersion(*manager, hub->RecordOwners());
         manager->Load();
         for (int i = 0; i < 300; ++i) {
             auto item = hub->ItemFactory->CreateEquipment(

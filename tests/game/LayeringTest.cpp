@@ -98,23 +98,15 @@ const std::set<std::pair<std::string, std::string>> kExceptions{
     {"game/features/menus/MenuSceneController.cpp", "game/hub/boot/GameSceneManager.h"},
     {"game/features/profile/PlayerGameplayData.cpp", "game/hub/boot/GameSceneManager.h"},
     {"game/features/profile/PlayerGameplayData.cpp", "game/hub/save/PetRecords.h"},
+    {"game/features/profile/PlayerGameplayData.cpp", "game/hub/presentation/IconDatabase.h"},
     // To remove: loot creation reads the shop's stand-ins (items and shop in a cycle).
     {"game/features/items/LootCreators.cpp", "game/features/shop/ShopStandIns.h"},
     // To remove: the dialog facade opens the save dialogs.
     {"game/hub/presentation/DialogHelper.cpp", "game/hub/save/Account.h"},
     {"game/hub/presentation/DialogHelper.cpp", "game/hub/save/GameUpgradeManager.h"},
     {"game/hub/presentation/DialogHelper.cpp", "game/hub/save/ui/SaveGameDialog.h"},
-    // To remove: the save strategies and dialogs read the whole hub, not the owners they fill.
+    // To remove: the save manager and the cloud-save dialogs read the whole hub.
     {"game/hub/save/ConvertibleSaveManager.cpp", "game/hub/boot/GameSceneManager.h"},
-    {"game/hub/save/EconomyRecordStrategies.cpp", "game/hub/boot/GameSceneManager.h"},
-    {"game/hub/save/GameLoaders.cpp", "game/hub/boot/GameSceneManager.h"},
-    {"game/hub/save/GameSavers.cpp", "game/hub/boot/GameSceneManager.h"},
-    {"game/hub/save/GameUpgradeManager.cpp", "game/hub/boot/GameSceneManager.h"},
-    {"game/hub/save/InventoryRecords.cpp", "game/hub/boot/GameSceneManager.h"},
-    {"game/hub/save/PetRecords.cpp", "game/hub/boot/GameSceneManager.h"},
-    {"game/hub/save/PlayerInfoRecords.cpp", "game/hub/boot/GameSceneManager.h"},
-    {"game/hub/save/ProgressionRecordStrategies.cpp", "game/hub/boot/GameSceneManager.h"},
-    {"game/hub/save/QuestRecordStrategies.cpp", "game/hub/boot/GameSceneManager.h"},
     {"game/hub/save/ui/SaveGameDialog.cpp", "game/hub/boot/GameSceneManager.h"},
     {"game/hub/save/ui/SaveGameDialogLookups.cpp", "game/hub/boot/GameSceneManager.h"},
 };

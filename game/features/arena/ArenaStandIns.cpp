@@ -1,6 +1,8 @@
 #include "game/features/arena/ArenaStandIns.h"
 
 #include "game/hub/boot/GameSceneManager.h"
+#include "game/features/items/ItemStandIns.h"
+#include "game/features/progression/ProgressionStandIns.h"
 #include "game/hub/save/InventoryRecords.h"
 
 namespace Framework::Arena {

@@ -12,6 +12,26 @@
 #include <memory>
 
 #include "game/hub/boot/GameSceneManager.h"
+#include "game/battle/actors/stats/PlayerStat.h"
+#include "game/data/save/EconomyRecords.h"
+#include "game/data/save/QuestRecords.h"
+#include "game/data/sheets/RSDAsset.h"
+#include "game/features/arena/ArenaStandIns.h"
+#include "game/features/items/ItemStandIns.h"
+#include "game/features/items/LootStandIns.h"
+#include "game/features/profile/PlayerData.h"
+#include "game/features/progression/CraftingStandIns.h"
+#include "game/features/progression/MasteryStandIns.h"
+#include "game/features/progression/ProgressionStandIns.h"
+#include "game/features/quests/QuestStandIns.h"
+#include "game/features/shop/AdsGiftManager.h"
+#include "game/features/shop/ShopStandIns.h"
+#include "game/features/stages/StageStandIns.h"
+#include "game/hub/presentation/IconDatabase.h"
+#include "game/hub/presentation/IconSlotHandler.h"
+#include "game/hub/presentation/RewardsEffectManager.h"
+#include "game/hub/save/GameUpgradeManager.h"
+#include "game/hub/save/SaveContracts.h"
 #include "framework/pooling/PoolManager.h"
 #include "framework/ui/ModalDialogManager.h"
 #include "framework/ui/StockDialogTemplates.h"
@@ -100,9 +120,7 @@ inline BareHubPtr MakeBareHub() {
     hub.RaidModeManager = std::make_shared<Stages::RaidModeManager>(*hub.VipManager, noSheets);
     {
         auto manager = std::make_shared<Save::ConvertibleSaveManager>(hub, *hub.DialogManager());
-        manager->AddSaveLoadStrategy(std::make_shared<Save::GameSaverVer0>(hub), std::make_shared<Save::GameLoaderVer0>(hub));
-        manager->AddSaveLoadStrategy(std::make_shared<Save::GameSaverVer1>(hub), std::make_shared<Save::GameLoaderVer1>(hub));
-        manager->AddSaveLoadStrategy(std::make_shared<Save::GameSaverVer2>(hub), std::make_shared<Save::GameLoaderVer2>(hub));
+        Save::AddEveryVersion(*manager, hub.RecordOwners());
         hub.SaveLoadManager = std::move(manager);
     }
     hub.ArenaManager = std::make_shared<Arena::ArenaManager>(std::vector<std::shared_ptr<ArenaRankData>>{},
@@ -128,7 +146,7 @@ inline BareHubPtr MakeBareHub() {
                                                                             *hub.LootFactory, *hub.LootHandler, *hub.RewardsEffectManager);
     hub.BlackMarketManager = std::make_shared<BlackMarketManager>(std::vector<std::shared_ptr<BlackMarketItemData>>{}, *hub.LootFactory,
                                                                   *hub.ItemFactory, *hub.PlayerData, *hub.SaveLoadManager);
-    hub.GameUpgradeManager = std::make_shared<GameUpgradeManager>(hub);
+    hub.GameUpgradeManager = std::make_shared<GameUpgradeManager>(hub.RecordOwners());
     // The ads manager of the object, never initialized: no ad is ever ready.
     hub._adsManager = &object.AddComponent<IronSourceAdsManager>();
     hub.AdsGiftManager = std::make_shared<AdsGiftManager>(*hub._adsManager, *hub.LootFactory, *hub.LootHandler, *hub.StoreDatabase);

@@ -8,6 +8,41 @@
 #include "framework/events/Messenger.h"
 #include "game/hub/boot/GameDatabases.h"
 #include "game/hub/boot/GameSceneManager.h"
+#include "framework/localization/LocalizationManager.h"
+#include "framework/ui/ModalDialogManager.h"
+#include "game/battle/actors/stats/PlayerStat.h"
+#include "game/core/AssetCache.h"
+#include "game/core/DeviceInfo.h"
+#include "game/core/GameModeManager.h"
+#include "game/data/save/EconomyRecords.h"
+#include "game/data/save/QuestRecords.h"
+#include "game/data/sheets/RSDAsset.h"
+#include "game/data/tables/Config.h"
+#include "game/features/arena/ArenaStandIns.h"
+#include "game/features/items/ItemStandIns.h"
+#include "game/features/items/LootCreators.h"
+#include "game/features/items/LootStandIns.h"
+#include "game/features/monsters/MonsterStandIns.h"
+#include "game/features/profile/PlayerData.h"
+#include "game/features/progression/CraftingStandIns.h"
+#include "game/features/progression/MasteryStandIns.h"
+#include "game/features/progression/ProgressionStandIns.h"
+#include "game/features/quests/QuestStandIns.h"
+#include "game/features/quests/StatisticStandIns.h"
+#include "game/features/services/InAppUpdateManager.h"
+#include "game/features/services/RateManager.h"
+#include "game/features/services/SnapshotData.h"
+#include "game/features/shop/GameStoreAdsManager.h"
+#include "game/features/shop/IronSourceAdsManager.h"
+#include "game/features/shop/ShopStandIns.h"
+#include "game/features/shop/UserAnalyzer.h"
+#include "game/features/stages/StageStandIns.h"
+#include "game/hub/presentation/IconDatabase.h"
+#include "game/hub/presentation/IconSlotHandler.h"
+#include "game/hub/presentation/RewardsEffectManager.h"
+#include "game/hub/save/GameUpgradeManager.h"
+#include "game/hub/save/KeptSaveRecords.h"
+#include "game/hub/save/SaveContracts.h"
 #include "game/hub/presentation/DialogHelper.h"
 #include "game/features/services/GiftcodeDatabase.h"
 #include "game/features/shop/AdsGiftManager.h"
@@ -39,7 +74,7 @@ void GameSceneManager::BuildData() {
     using Data::LootType;
     ReleaseData();
     Tallowpine::UI::ModalDialogManager& dialogManager = *_dialogManager;  // set in the scene
-    Framework::IconDatabase& iconDatabase = _iconDatabase;
+    Framework::IconDatabase& iconDatabase = *iconDatabase_;
 
     Trace("1 fetch assets");
     const Data::RSDAsset& core = GetSheet(std::string(Data::SheetKey::Core));
@@ -244,9 +279,7 @@ void GameSceneManager::BuildData() {
     Trace("54 SaveLoadManager");
     {
         auto manager = std::make_shared<Save::ConvertibleSaveManager>(*this, dialogManager);
-        manager->AddSaveLoadStrategy(std::make_shared<Save::GameSaverVer0>(*this), std::make_shared<Save::GameLoaderVer0>(*this));
-        manager->AddSaveLoadStrategy(std::make_shared<Save::GameSaverVer1>(*this), std::make_shared<Save::GameLoaderVer1>(*this));
-        manager->AddSaveLoadStrategy(std::make_shared<Save::GameSaverVer2>(*this), std::make_shared<Save::GameLoaderVer2>(*this));
+        Save::AddEveryVersion(*manager, RecordOwners());
         SaveLoadManager = std::move(manager);
     }
     Trace("55 ArenaManager");
@@ -302,7 +335,7 @@ void GameSceneManager::BuildData() {
     Trace("71 DialogHelper");
     BuildDialogHelper();
     Trace("72 GameUpgradeManager");
-    GameUpgradeManager = std::make_shared<Framework::GameUpgradeManager>(*this);
+    GameUpgradeManager = std::make_shared<Framework::GameUpgradeManager>(RecordOwners());
     Trace("73 AdsGiftManager");
     AdsGiftManager = std::make_shared<Framework::AdsGiftManager>(*_adsManager, *LootFactory, *LootHandler, *StoreDatabase);
     Trace("74 XmasManager");

@@ -1,4 +1,39 @@
 #include "game/hub/boot/GameSceneManager.h"
+#include "framework/localization/LocalizationManager.h"
+#include "framework/ui/ModalDialogManager.h"
+#include "game/battle/actors/stats/PlayerStat.h"
+#include "game/core/AssetCache.h"
+#include "game/core/DeviceInfo.h"
+#include "game/data/save/EconomyRecords.h"
+#include "game/data/save/QuestRecords.h"
+#include "game/data/sheets/RSDAsset.h"
+#include "game/data/tables/Config.h"
+#include "game/features/arena/ArenaStandIns.h"
+#include "game/features/items/ItemStandIns.h"
+#include "game/features/items/LootCreators.h"
+#include "game/features/items/LootStandIns.h"
+#include "game/features/monsters/MonsterStandIns.h"
+#include "game/features/profile/PlayerData.h"
+#include "game/features/progression/CraftingStandIns.h"
+#include "game/features/progression/MasteryStandIns.h"
+#include "game/features/progression/ProgressionStandIns.h"
+#include "game/features/quests/QuestStandIns.h"
+#include "game/features/quests/StatisticStandIns.h"
+#include "game/features/services/InAppUpdateManager.h"
+#include "game/features/services/RateManager.h"
+#include "game/features/services/SnapshotData.h"
+#include "game/features/shop/GameStoreAdsManager.h"
+#include "game/features/shop/IronSourceAdsManager.h"
+#include "game/features/shop/ShopStandIns.h"
+#include "game/features/shop/UserAnalyzer.h"
+#include "game/features/stages/StageStandIns.h"
+#include "game/hub/presentation/IconDatabase.h"
+#include "game/hub/presentation/IconSlotHandler.h"
+#include "game/hub/presentation/RewardsEffectManager.h"
+#include "game/hub/save/GameUpgradeManager.h"
+#include "game/hub/save/KeptSaveRecords.h"
+#include "game/hub/save/RecordOwners.h"
+#include "game/hub/save/SaveContracts.h"
 
 #include <limits>
 #include <stdexcept>
@@ -48,12 +83,61 @@ void KeepScreenAwake();  // ScreenAwake.cpp
 namespace {
 using Messenger = Tallowpine::EventSystem::Messenger;
 
+std::unique_ptr<Save::RecordOwners> MakeRecordOwners(GameSceneManager& hub) {
+    return std::unique_ptr<Save::RecordOwners>(new Save::RecordOwners{
+        .PlayerData = hub.PlayerData,
+        .Storage = hub.Storage,
+        .ItemDatabase = hub.ItemDatabase,
+        .ItemFactory = hub.ItemFactory,
+        .SocketFactory = hub.SocketFactory,
+        .runes = hub.runes,
+        .BoosterDatabase = hub.BoosterDatabase,
+        .CostumeDatabase = hub.CostumeDatabase,
+        .CostumeFactory = hub.CostumeFactory,
+        .PetDatabase = hub.PetDatabase,
+        .PetFactory = hub.PetFactory,
+        .PetManager = hub.PetManager,
+        .EnergyController = hub.EnergyController,
+        .StoreManager = hub.StoreManager,
+        .BlackMarketManager = hub.BlackMarketManager,
+        .VipManager = hub.VipManager,
+        .AdsGiftManager = hub.AdsGiftManager,
+        .WeaponMasteryDatabase = hub.WeaponMasteryDatabase,
+        .ChargeMasteryDatabase = hub.ChargeMasteryDatabase,
+        .CraftingManager = hub.CraftingManager,
+        .RaidModeManager = hub.RaidModeManager,
+        .ArenaManager = hub.ArenaManager,
+        .AchievementDatabase = hub.AchievementDatabase,
+        .DailyQuestManager = hub.DailyQuestManager,
+        .DailyRewardManager = hub.DailyRewardManager,
+        .XmasManager = hub.XmasManager,
+        .RewardsEffectManager = hub.RewardsEffectManager,
+        .ShopSave = hub.ShopSave,
+        .TutorialSave = hub.TutorialSave,
+        .SettingSave = hub.SettingSave,
+        .UserAnalyticSave = hub.UserAnalyticSave,
+        .GameUpgradeManager = hub.GameUpgradeManager,
+        .KeptSaveRecords = hub.KeptSaveRecords(),
+        .NewGameStaminaPending = hub.NewGameStaminaPending,
+        .ApplicationVersion = hub.ApplicationVersion});
+}
+
 }  // namespace
 
-GameSceneManager::GameSceneManager() = default;
+GameSceneManager::GameSceneManager()
+    : iconDatabase_(std::make_unique<Framework::IconDatabase>()), keptSaveRecords_(std::make_unique<Save::KeptSaveRecords>()),
+      recordOwners_(MakeRecordOwners(*this)) {}
 GameSceneManager::GameSceneManager(const GameSceneManager& other)
-    : BaseSceneManager(other), _dialogManager(other._dialogManager), RsdAssets(other.RsdAssets), _adsManager(other._adsManager) {}
+    : BaseSceneManager(other), _dialogManager(other._dialogManager), RsdAssets(other.RsdAssets), _adsManager(other._adsManager),
+      iconDatabase_(std::make_unique<Framework::IconDatabase>()), keptSaveRecords_(std::make_unique<Save::KeptSaveRecords>()),
+      recordOwners_(MakeRecordOwners(*this)) {}
 GameSceneManager::~GameSceneManager() { ReleaseData(); }
+
+Tallowpine::UI::ModalDialogManager* GameSceneManager::DialogManager() const { return _dialogManager.get(); }
+Framework::IconDatabase& GameSceneManager::IconDatabase() { return *iconDatabase_; }
+IronSourceAdsManager* GameSceneManager::AdsManager() const { return _adsManager.get(); }
+Save::KeptSaveRecords& GameSceneManager::KeptSaveRecords() { return *keptSaveRecords_; }
+Save::RecordOwners& GameSceneManager::RecordOwners() { return *recordOwners_; }
 
 void GameSceneManager::DeclareFields(Host::TypeBuilder<GameSceneManager>& builder) {
     builder.Field("_dialogManager", &GameSceneManager::_dialogManager);
@@ -182,7 +266,7 @@ void GameSceneManager::PreInitialize() {
     BaseSceneManager::PreInitialize();
     DeviceInfo = std::make_shared<Framework::DeviceInfo>();
     ResourceAssetCache = std::make_shared<Framework::ResourceAssetCache>();
-    _iconDatabase.Initialize(*DeviceInfo, ResourceAssetCache);
+    iconDatabase_->Initialize(*DeviceInfo, ResourceAssetCache);
     FirebaseConfig::config().InitDefaultValue();
     Host::Log::SetEnabled(false);
     Host::Application::SetTargetFrameRate(60);
@@ -264,7 +348,7 @@ void GameSceneManager::OnPause(bool pause) {
 void GameSceneManager::StartChangeScene() {
     BaseSceneManager::StartChangeScene();
     if (ResourceAssetCache) ResourceAssetCache->Clear();
-    _iconDatabase.ReleaseUnusedAtlases();
+    iconDatabase_->ReleaseUnusedAtlases();
 }
 
 void GameSceneManager::OnLoadSceneComplete() {

@@ -5,68 +5,133 @@
 // watches connectivity and releases its listeners and timers on a game reset. Screens and loaders
 // reach the managers through its properties.
 
-#include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "framework/localization/LocalizationManager.h"
 #include "framework/scenes/BaseSceneManager.h"
-#include "framework/ui/ModalDialogManager.h"
 #include "framework/util/DateTimeExtension.h"
-#include "game/battle/actors/stats/PlayerStat.h"
-#include "game/features/arena/ArenaStandIns.h"
-#include "game/core/DeviceInfo.h"
-#include "game/core/AssetCache.h"
-#include "game/hub/presentation/IconDatabase.h"
-#include "game/hub/presentation/IconSlotHandler.h"
-#include "game/hub/presentation/RewardsEffectManager.h"
-#include "game/data/sheets/RSDAsset.h"
-#include "game/data/tables/Config.h"
-#include "game/features/items/ItemStandIns.h"
-#include "game/features/items/LootCreators.h"
-#include "game/features/items/LootStandIns.h"
-#include "game/features/monsters/MonsterStandIns.h"
-#include "game/features/progression/CraftingStandIns.h"
-#include "game/features/progression/MasteryStandIns.h"
-#include "game/features/progression/ProgressionStandIns.h"
-#include "game/features/quests/QuestStandIns.h"
-#include "game/features/quests/StatisticStandIns.h"
-#include "game/hub/save/GameUpgradeManager.h"
-#include "game/hub/save/KeptSaveRecords.h"
-#include "game/features/profile/PlayerData.h"
-#include "game/hub/save/SaveContracts.h"
-#include "game/data/save/EconomyRecords.h"
-#include "game/data/save/QuestRecords.h"
-#include "game/features/services/SnapshotData.h"
-#include "game/features/shop/AdsGiftManager.h"
-#include "game/features/shop/GameStoreAdsManager.h"
-#include "game/features/shop/IronSourceAdsManager.h"
-#include "game/features/shop/ShopStandIns.h"
-#include "game/features/stages/StageStandIns.h"
 #include "host/core/Handle.h"
 #include "host/deferred/Task.h"
 #include "host/events/MulticastEvent.h"
 
+// The hub holds its members behind pointers and declares their types only: a file that uses a
+// member includes that member's own header.
+namespace Tallowpine::Localization {
+class LocalizationManager;
+}
+namespace Tallowpine::UI {
+class ModalDialogManager;
+}
+namespace Host {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Framework {
 
-// Built by the neighbour modules (dialog facade, game modes, platform services, user analysis).
-class DialogHelper;
-class GameModeManager;
-class GameplayDatabase;
-class MapRewardDatabase;
-class TowerDatabase;
-class IAdsManager;
-class FirebaseEventListener;
-class IInternetChecker;
-class RateManager;
-class InAppUpdateManager;
-class GiftcodeDatabase;
-class UserAnalyzer;
-class GameStoreAdsManager;
 class AdsGiftManager;
+class BlackMarketManager;
+class DeviceInfo;
+class DialogHelper;
+class EnergyController;
+class FirebaseEventListener;
+class GameModeManager;
+class GameStoreAdsManager;
+class GameUpgradeManager;
+class GameplayDatabase;
+class GiftcodeDatabase;
+class IAssetCache;
+class IInternetChecker;
+class IconDatabase;
+class IconSlotHandler;
+class InAppUpdateManager;
+class IronSourceAdsManager;
+class LootFactory;
+class LootHandler;
+class MapRewardDatabase;
+class PiggyBankManager;
+class PlayerData;
+class PlayerStat;
+class RateManager;
+class RewardsEffectManager;
+class StoreDatabase;
+class StoreManager;
+class TowerDatabase;
+class UserAnalyzer;
+class VipManager;
+struct SnapshotData;
+
+namespace Arena {
+class ArenaManager;
+}
+namespace Data {
+class Config;
+class RSDAsset;
+}
+namespace Items {
+class AffixFactory;
+class AffixRoller;
+class BoosterDatabase;
+class CurrencyBag;
+class EquipmentBag;
+class ItemDatabase;
+class ItemFactory;
+class ItemSlotFactory;
+class LootTableDatabase;
+class MaterialBag;
+class RuneBag;
+class RuneDatabase;
+class RuneFactory;
+class SetBonusManager;
+class SocketFactory;
+class Storage;
+}  // namespace Items
+namespace Monsters {
+class AIBehaviorDatabase;
+class MonsterDatabase;
+class NewMonsterDatabase;
+}  // namespace Monsters
+namespace Progression {
+class BlacksmithDatabase;
+class ChargeMasteryDatabase;
+class CostumeDatabase;
+class CostumeFactory;
+class CraftingDatabase;
+class CraftingManager;
+class PetDatabase;
+class PetFactory;
+class PetManager;
+class WeaponMasteryDatabase;
+class WeaponSkillRuntime;
+using WeaponSkillPtr = std::shared_ptr<WeaponSkillRuntime>;
+}  // namespace Progression
+namespace Quests {
+class AchievementDatabase;
+class AchievementManager;
+class DailyQuestManager;
+class DailyRewardManager;
+class PointRewardController;
+class StatisticManager;
+class XmasManager;
+}  // namespace Quests
+namespace Save {
+class ISaveLoadManager;
+class KeptSaveRecords;
+struct RecordOwners;
+struct AdsGiftSave;
+struct SettingSave;
+struct ShopSave;
+struct TutorialSave;
+struct UserAnalyticSave;
+}  // namespace Save
+namespace Stages {
+class AdventureMapDatabase;
+class NewAdventureMapDatabase;
+class RaidModeManager;
+class TowerProgression;
+}  // namespace Stages
 
 class GameSceneManager : public Tallowpine::SceneManagement::BaseSceneManager {
 public:
@@ -82,9 +147,9 @@ public:
     // The ads manager on the hub's object (or a child); found at Awake when not set.
     Host::Handle<IronSourceAdsManager> _adsManager;
 
-    Tallowpine::UI::ModalDialogManager* DialogManager() const { return _dialogManager.get(); }
-    Framework::IconDatabase& IconDatabase() { return _iconDatabase; }
-    IronSourceAdsManager* AdsManager() const { return _adsManager.get(); }
+    Tallowpine::UI::ModalDialogManager* DialogManager() const;
+    Framework::IconDatabase& IconDatabase();
+    IronSourceAdsManager* AdsManager() const;
 
     // ---- Set at run time ----
     std::map<std::string, Data::RSDAsset*> Sheets;
@@ -176,7 +241,9 @@ public:
 
     // ---- The save path ----
     // The records of the last load that go back into every save as they were read.
-    Save::KeptSaveRecords KeptSaveRecords;
+    Save::KeptSaveRecords& KeptSaveRecords();
+    // The hub's slots that the save strategies fill, made once with the hub.
+    Save::RecordOwners& RecordOwners();
     // Set by the stamina loader on a first load: the after-load step fills the bar once the base
     // capacity comes from the player level (Save::FillNewGameStamina).
     bool NewGameStaminaPending = false;
@@ -244,7 +311,9 @@ private:
     void BuildMapRewardDatabase(const Data::RSDAsset& core);
     void BuildDialogHelper();
 
-    Framework::IconDatabase _iconDatabase;
+    std::unique_ptr<Framework::IconDatabase> iconDatabase_;
+    std::unique_ptr<Save::KeptSaveRecords> keptSaveRecords_;
+    std::unique_ptr<Save::RecordOwners> recordOwners_;  // after what it refers to
     std::shared_ptr<Tallowpine::Localization::LocalizationManager> localization_;
     std::vector<std::string>* constructionTrace_ = nullptr;
     Host::EventSubscription connectionSubscription_;

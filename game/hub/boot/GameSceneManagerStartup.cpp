@@ -11,7 +11,40 @@
 #include "framework/events/Messenger.h"
 #include "framework/localization/ILocalizationManager.h"
 #include "framework/ui/StockDialogs.h"
+#include "framework/localization/LocalizationManager.h"
+#include "framework/ui/ModalDialogManager.h"
+#include "game/battle/actors/stats/PlayerStat.h"
+#include "game/core/AssetCache.h"
+#include "game/core/DeviceInfo.h"
 #include "game/core/GameModeManager.h"
+#include "game/data/save/EconomyRecords.h"
+#include "game/data/save/QuestRecords.h"
+#include "game/data/sheets/RSDAsset.h"
+#include "game/data/tables/Config.h"
+#include "game/features/arena/ArenaStandIns.h"
+#include "game/features/items/ItemStandIns.h"
+#include "game/features/items/LootCreators.h"
+#include "game/features/items/LootStandIns.h"
+#include "game/features/monsters/MonsterStandIns.h"
+#include "game/features/profile/PlayerData.h"
+#include "game/features/progression/CraftingStandIns.h"
+#include "game/features/progression/MasteryStandIns.h"
+#include "game/features/progression/ProgressionStandIns.h"
+#include "game/features/quests/QuestStandIns.h"
+#include "game/features/services/GiftcodeDatabase.h"
+#include "game/features/services/SnapshotData.h"
+#include "game/features/shop/IronSourceAdsManager.h"
+#include "game/features/shop/ShopStandIns.h"
+#include "game/features/stages/StageStandIns.h"
+#include "game/hub/boot/GameDatabases.h"
+#include "game/hub/boot/GameSceneManager.h"
+#include "game/hub/boot/HubRef.h"
+#include "game/hub/presentation/IconDatabase.h"
+#include "game/hub/presentation/IconSlotHandler.h"
+#include "game/hub/presentation/RewardsEffectManager.h"
+#include "game/hub/save/GameUpgradeManager.h"
+#include "game/hub/save/KeptSaveRecords.h"
+#include "game/hub/save/SaveContracts.h"
 #include "game/core/ServiceLocator.h"
 #include "game/data/tables/EnumCollection.h"
 #include "game/features/menus/UnlockFeatures.h"
@@ -159,7 +192,7 @@ void GameSceneManager::AfterLoadSaveGame() {
         if (auto manager = update.lock()) manager->StartImmediateUpdate(false);
     });
     // A new game's bar, now that the player level has set the base capacity.
-    Save::FillNewGameStamina(*this);
+    Save::FillNewGameStamina(RecordOwners());
 }
 
 std::shared_ptr<Framework::GameModeManager> GameSceneManager::InitGameModes() {

@@ -5,6 +5,7 @@
 #include "framework/ui/ModalDialogManager.h"
 #include "framework/ui/StockDialogTemplates.h"
 #include "game/hub/boot/GameSceneManager.h"
+#include "game/data/sheets/RSDAsset.h"
 #include "game/core/ServiceLocator.h"
 #include "game/features/menus/SettingsPresenter.h"
 #include "host/audio/Audio.h"

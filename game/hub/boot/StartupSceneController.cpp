@@ -5,6 +5,8 @@
 
 #include "framework/localization/ILocalizationManager.h"
 #include "game/hub/boot/GameSceneManager.h"
+#include "game/data/save/QuestRecords.h"
+#include "game/features/shop/ShopStandIns.h"
 #include "game/features/services/FirebaseEventListener.h"
 #include "game/features/services/PlatformServicesStartup.h"
 #include "host/app/Application.h"

@@ -4,7 +4,12 @@
 #include <cmath>
 
 #include "framework/util/DateTimeExtension.h"
-#include "game/hub/boot/GameSceneManager.h"
+#include "game/hub/save/RecordOwners.h"
+#include "game/data/save/EconomyRecords.h"
+#include "game/features/items/LootStandIns.h"
+#include "game/features/profile/PlayerData.h"
+#include "game/features/shop/AdsGiftManager.h"
+#include "game/features/shop/ShopStandIns.h"
 #include "game/hub/save/FeatureRecords.h"
 #include "host/log/Log.h"
 
@@ -22,7 +27,7 @@ DateTime ReadDate(const NullableString& text) { return StringExtension::ToBinary
 
 // ---- wallet ----
 
-void CurrencySaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) {
+void CurrencySaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
     Items::CurrencyBag& wallet = hub.PlayerData->CurrencyBag;
     CurrencySave r;
     // A fraction raises the amount to the next whole number.
@@ -32,7 +37,7 @@ void CurrencySaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) {
     root.CurrencySave = r;
 }
 
-void CurrencyLoaderVer0::Load(int, SaveRootVer0& root, GameSceneManager& hub, bool) {
+void CurrencyLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool) {
     Items::CurrencyBag& wallet = hub.PlayerData->CurrencyBag;
     wallet.SetAmount(CurrencyType::Gold, root.CurrencySave.Gold);
     wallet.SetAmount(CurrencyType::Gem, root.CurrencySave.Gem);
@@ -41,35 +46,35 @@ void CurrencyLoaderVer0::Load(int, SaveRootVer0& root, GameSceneManager& hub, bo
 
 // ---- materials and runes ----
 
-void MaterialSaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) {
+void MaterialSaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
     MaterialBagSave r;
     for (const auto& m : hub.PlayerData->MaterialBag.MaterialItems()) r.MaterialItemSaves.push_back({m.MaterialType, m.Amount});
     root.MaterialBagSave = std::move(r);
 }
 
-void MaterialLoaderVer0::Load(int, SaveRootVer0& root, GameSceneManager& hub, bool) {
+void MaterialLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool) {
     for (const auto& m : root.MaterialBagSave.MaterialItemSaves) hub.PlayerData->MaterialBag.SetMaterialAmount(m.MaterialType, m.Amount);
 }
 
-void RuneSaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) {
+void RuneSaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
     RuneBagSave r;
     for (const auto& rune : hub.PlayerData->RuneBag.Runes) r.RuneItemSaves.push_back({rune->Type, rune->Level, rune->Amount});
     root.RuneBagSave = std::move(r);
 }
 
-void RuneLoaderVer0::Load(int, SaveRootVer0& root, GameSceneManager& hub, bool) {
+void RuneLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool) {
     for (const auto& r : root.RuneBagSave.RuneItemSaves) hub.PlayerData->RuneBag.SetRuneAmount(r.RuneType, r.Level, r.Amount);
 }
 
 // ---- boosters ----
 
-void BoosterSaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) {
+void BoosterSaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
     BoosterDatabaseSave r;
     for (const auto& b : hub.BoosterDatabase->Boosters) r.BoosterSaves.push_back({b->Id, b->Amount, b->IsSelected});
     root.BoosterDatabaseSave = std::move(r);
 }
 
-void BoosterLoaderVer0::Load(int version, SaveRootVer0& root, GameSceneManager& hub, bool) {
+void BoosterLoaderVer0::Load(int version, SaveRootVer0& root, RecordOwners& hub, bool) {
     for (auto& save : root.BoosterDatabaseSave.BoosterSaves) {
         // Files before version 2 named the boosters by number.
         if (version < 2 && save.Id) {
@@ -86,7 +91,7 @@ void BoosterLoaderVer0::Load(int version, SaveRootVer0& root, GameSceneManager& 
 
 // ---- store and black market ----
 
-void ShopSaverV0::Save(int, SaveRootVer0& root, GameSceneManager& hub) {
+void ShopSaverV0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
     ShopSave& r = root.ShopSave;
     if (hub.ShopSave) r.FreeGoldCount = hub.ShopSave->FreeGoldCount;
     for (const auto& [id, item] : hub.StoreManager->StoreItems) {
@@ -95,7 +100,7 @@ void ShopSaverV0::Save(int, SaveRootVer0& root, GameSceneManager& hub) {
     }
 }
 
-void ShopLoaderV0::Load(int, SaveRootVer0& root, GameSceneManager& hub, bool) {
+void ShopLoaderV0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool) {
     const auto& texts = root.ShopSave.ShopItems;
     for (const auto& [id, item] : hub.StoreManager->StoreItems) {
         if (!item) continue;
@@ -105,7 +110,7 @@ void ShopLoaderV0::Load(int, SaveRootVer0& root, GameSceneManager& hub, bool) {
     LoadLiveRecord(hub.ShopSave, root.ShopSave);
 }
 
-void BlackMarketSaverV0::Save(int, SaveRootVer0& root, GameSceneManager& hub) {
+void BlackMarketSaverV0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
     const BlackMarketManager& m = *hub.BlackMarketManager;
     BlackMarketSave& r = root.BlackMarketSave;
     r.purchasedArray = m.PurchasedItemsIndex;
@@ -116,7 +121,7 @@ void BlackMarketSaverV0::Save(int, SaveRootVer0& root, GameSceneManager& hub) {
     r.adRefreshCount = m.AdCounter;
 }
 
-void BlackMarketLoaderV0::Load(int, SaveRootVer0& root, GameSceneManager& hub, bool) {
+void BlackMarketLoaderV0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool) {
     BlackMarketManager& m = *hub.BlackMarketManager;
     const BlackMarketSave& r = root.BlackMarketSave;
     m.PurchasedItemsIndex = r.purchasedArray;
@@ -131,7 +136,7 @@ void BlackMarketLoaderV0::Load(int, SaveRootVer0& root, GameSceneManager& hub, b
 
 // ---- VIP ----
 
-void VipSaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) {
+void VipSaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
     const VipManager& m = *hub.VipManager;
     VipSave& r = root.VipSave;
     r.point = static_cast<int>(m.VipPoints);
@@ -139,7 +144,7 @@ void VipSaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) {
     r.lastDateDailyReward = DateText(m.NextDailyRewardTime);
 }
 
-void VipLoaderVer0::Load(int, SaveRootVer0& root, GameSceneManager& hub, bool) {
+void VipLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool) {
     hub.VipManager->ApplyVipRank(root.VipSave.point, root.VipSave.vipRank);
     hub.VipManager->NextDailyRewardTime = ReadDate(root.VipSave.lastDateDailyReward);
 }
@@ -154,7 +159,7 @@ EnergySave EnergySaverVer0::CreateEnergySave(const EnergyController& controller)
     return r;
 }
 
-void EnergySaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) { root.EnergySave = CreateEnergySave(*hub.EnergyController); }
+void EnergySaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) { root.EnergySave = CreateEnergySave(*hub.EnergyController); }
 
 void EnergyLoaderVer0::LoadEnergy(const EnergySave& r, EnergyController& controller) {
     controller.SetEnergy(r.CurrentEnergy);
@@ -168,7 +173,7 @@ void EnergyLoaderVer0::LoadEnergy(const EnergySave& r, EnergyController& control
     controller.SetEnergy(std::min(controller.FullCapacity(), r.CurrentEnergy + recharged));
 }
 
-void EnergyLoaderVer0::Load(int, SaveRootVer0& root, GameSceneManager& hub, bool firstLoad) {
+void EnergyLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool firstLoad) {
     LoadEnergy(root.EnergySave, *hub.EnergyController);
     if (firstLoad) {
         hub.EnergyController->SetEnergy(hub.EnergyController->FullCapacity());
@@ -178,7 +183,7 @@ void EnergyLoaderVer0::Load(int, SaveRootVer0& root, GameSceneManager& hub, bool
     }
 }
 
-void FillNewGameStamina(GameSceneManager& hub) {
+void FillNewGameStamina(RecordOwners& hub) {
     if (!hub.NewGameStaminaPending) return;
     hub.NewGameStaminaPending = false;
     hub.EnergyController->SetEnergy(hub.EnergyController->FullCapacity());
@@ -186,7 +191,7 @@ void FillNewGameStamina(GameSceneManager& hub) {
 
 // ---- ads gift ----
 
-void AdsGiftSaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) {
+void AdsGiftSaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
     // No gift manager without an ads manager: the record stays as it was read.
     if (!hub.AdsGiftManager) return;
     AdsGiftSave r;
@@ -195,7 +200,7 @@ void AdsGiftSaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) {
     root.AdsGiftSave = std::move(r);
 }
 
-void AdsGiftLoaderVer0::Load(int, SaveRootVer0& root, GameSceneManager& hub, bool) {
+void AdsGiftLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool) {
     if (!hub.AdsGiftManager) return;
     hub.AdsGiftManager->NextRefreshTime = ReadDate(root.AdsGiftSave.NextRefreshTime);
     hub.AdsGiftManager->SetCurrentGiftIndex(root.AdsGiftSave.CurrentGiftIndex);

@@ -1,6 +1,6 @@
 #pragma once
 // The loaders and savers of the economy, progression, quest, reward, event and setting records:
-// each copies one record of the root to or from its feature's live state through the hub.
+// each copies one record of the root to or from its feature's live state through the record owners.
 
 #include <memory>
 
@@ -27,14 +27,14 @@ void SaveLiveRecord(const std::shared_ptr<Record>& live, Record& record) {
 #define FRAMEWORK_SAVE_LOADER(Name, Record)                                                            \
     class Name : public ILoadStrategy<SaveRootVer0> {                                                  \
     public:                                                                                            \
-        void Load(int version, SaveRootVer0& root, GameSceneManager& hub, bool firstLoad) override;    \
+        void Load(int version, SaveRootVer0& root, RecordOwners& hub, bool firstLoad) override;    \
         std::string TypeName() const override { return #Name; }                                        \
         std::string RecordName() const override { return #Record; }                                    \
     };
 #define FRAMEWORK_SAVE_SAVER(Name, Record)                                                             \
     class Name : public ISaveStrategy<SaveRootVer0> {                                                  \
     public:                                                                                            \
-        void Save(int version, SaveRootVer0& root, GameSceneManager& hub) override;                    \
+        void Save(int version, SaveRootVer0& root, RecordOwners& hub) override;                    \
         std::string TypeName() const override { return #Name; }                                        \
         std::string RecordName() const override { return #Record; }                                    \
     };
@@ -61,7 +61,7 @@ class EnergySaverVer0 : public ISaveStrategy<SaveRootVer0> {
 public:
     // One energy controller as a record (also the crafting energy).
     static EnergySave CreateEnergySave(const EnergyController& controller);
-    void Save(int version, SaveRootVer0& root, GameSceneManager& hub) override;
+    void Save(int version, SaveRootVer0& root, RecordOwners& hub) override;
     std::string TypeName() const override { return "EnergySaverVer0"; }
     std::string RecordName() const override { return "EnergySave"; }
 };
@@ -70,7 +70,7 @@ class EnergyLoaderVer0 : public ILoadStrategy<SaveRootVer0> {
 public:
     // One energy controller from a record, with the whole recharge periods since its last recharge.
     static void LoadEnergy(const EnergySave& record, EnergyController& controller);
-    void Load(int version, SaveRootVer0& root, GameSceneManager& hub, bool firstLoad) override;
+    void Load(int version, SaveRootVer0& root, RecordOwners& hub, bool firstLoad) override;
     std::string TypeName() const override { return "EnergyLoaderVer0"; }
     std::string RecordName() const override { return "EnergySave"; }
 };
@@ -78,7 +78,7 @@ public:
 // A new game's stamina bar: the hub's after-load step calls this at its end, once the base
 // capacity has come from the player level. On a first load it fills the bar to that capacity;
 // otherwise, and on any later call, it does nothing.
-void FillNewGameStamina(GameSceneManager& hub);
+void FillNewGameStamina(RecordOwners& hub);
 
 // ---- progression (the profile is in PlayerInfoRecords.h, the pets in PetRecords.h) ----
 FRAMEWORK_SAVE_SAVER(AdventureSaverVer0, AdventureSave)

@@ -5,7 +5,13 @@
 #include <set>
 
 #include "framework/events/Messenger.h"
-#include "game/hub/boot/GameSceneManager.h"
+#include "game/hub/save/RecordOwners.h"
+#include "game/data/save/EconomyRecords.h"
+#include "game/features/items/ItemStandIns.h"
+#include "game/features/items/LootStandIns.h"
+#include "game/features/progression/ProgressionStandIns.h"
+#include "game/hub/presentation/RewardsEffectManager.h"
+#include "game/hub/save/KeptSaveRecords.h"
 #include "framework/ui/StockDialogs.h"
 #include "game/hub/presentation/DialogHelper.h"
 #include "game/features/menus/MenuStandIns.h"
@@ -67,7 +73,7 @@ bool BaseGameLoader<T>::RunStrategies(T& root, bool firstLoad, const Json& read)
     std::set<std::string> loaded, failed;
     for (const auto& strategy : LoadStrategies_) {
         try {
-            strategy->Load(SaveFileVersion(), root, GameSceneManager_, firstLoad);
+            strategy->Load(SaveFileVersion(), root, owners_, firstLoad);
             loaded.insert(strategy->RecordName());
         } catch (const Host::FileError&) {
             throw;
@@ -80,7 +86,7 @@ bool BaseGameLoader<T>::RunStrategies(T& root, bool firstLoad, const Json& read)
     }
     // A record whose loader failed stays as read too: the live state holds only part of it.
     for (const std::string& name : failed) loaded.erase(name);
-    GameSceneManager_.KeptSaveRecords.Keep(firstLoad ? Json() : read, std::move(loaded));
+    owners_.KeptSaveRecords.Keep(firstLoad ? Json() : read, std::move(loaded));
     return allLoaded;
 }
 
@@ -147,7 +153,7 @@ template class BaseGameLoader<SaveRootVer0>;
 
 // ---- GameLoaderVer0 ----
 
-GameLoaderVer0::GameLoaderVer0(GameSceneManager& hub) : BaseGameLoader(hub) {
+GameLoaderVer0::GameLoaderVer0(RecordOwners& owners) : BaseGameLoader(owners) {
     // Every feature's strategy in the loader order (the storage after the inventory).
     AddLoadStrategy(std::make_shared<AccountLoaderV0>());
     AddLoadStrategy(std::make_shared<PlayerInfoLoaderVer0>());
@@ -201,6 +207,12 @@ bool GameLoaderVer0::LoadFromRaw(const std::string& rawData, std::unique_ptr<ISa
     return true;
 }
 
+void AddEveryVersion(ISaveLoadManager& manager, RecordOwners& owners) {
+    manager.AddSaveLoadStrategy(std::make_shared<GameSaverVer0>(owners), std::make_shared<GameLoaderVer0>(owners));
+    manager.AddSaveLoadStrategy(std::make_shared<GameSaverVer1>(owners), std::make_shared<GameLoaderVer1>(owners));
+    manager.AddSaveLoadStrategy(std::make_shared<GameSaverVer2>(owners), std::make_shared<GameLoaderVer2>(owners));
+}
+
 // ---- GameLoaderVer2 ----
 
 bool GameLoaderVer2::Load(const std::string& fileName) {
@@ -240,7 +252,7 @@ void GameLoaderVer2::MergeOldSaveToVer2(int version) {
     }
     // The old files go only once the new file is written: a failed write keeps them, and the
     // load fails rather than starting a new profile.
-    GameSaverVer2 saver(_gameSceneManager);
+    GameSaverVer2 saver(owners_);
     if (!saver.Save(*result, "Save-2"))
         throw std::runtime_error("Failed to write Save-2 from " + main + "; the old save files are kept");
     SaveStore::Delete(main);
@@ -263,7 +275,7 @@ void GameLoaderVer2::UpdateSaveGameWarrior(SaveRootVer0& warrior) {
 
 SaveRootVer0& GameLoaderVer2::MergeSaveGame(SaveRootVer0& warrior, SaveRootVer0& witch) {
     Host::Log::Warning(" start merge save game");
-    RewardsEffectManager& rewards = (*_gameSceneManager.RewardsEffectManager);
+    RewardsEffectManager& rewards = (*owners_.RewardsEffectManager);
 
     // 1. Player info.
     auto& wi = warrior.PlayerInfoSave;
@@ -320,9 +332,9 @@ SaveRootVer0& GameLoaderVer2::MergeSaveGame(SaveRootVer0& warrior, SaveRootVer0&
         if (record.IsEquipped) record.EquippedCharacter = Data::CharacterType::Witch;
         Items::ItemPtr item =
             Data::SlotTypeHelper::IsCostumeType(record.Slot)
-                ? InventoryLoaderVer0::LoadCostumeItem(record, (*_gameSceneManager.ItemDatabase),
-                                                       (*_gameSceneManager.CostumeFactory), (*_gameSceneManager.CostumeDatabase))
-                : InventoryLoaderVer0::LoadItem(record, (*_gameSceneManager.ItemFactory), (*_gameSceneManager.SocketFactory));
+                ? InventoryLoaderVer0::LoadCostumeItem(record, (*owners_.ItemDatabase),
+                                                       (*owners_.CostumeFactory), (*owners_.CostumeDatabase))
+                : InventoryLoaderVer0::LoadItem(record, (*owners_.ItemFactory), (*owners_.SocketFactory));
         if (item) rewards.QueueItem(item);
     }
     warrior.InventorySave.ExpandCount += witch.InventorySave.ExpandCount;
@@ -333,7 +345,7 @@ SaveRootVer0& GameLoaderVer2::MergeSaveGame(SaveRootVer0& warrior, SaveRootVer0&
         warrior.RuneBagSave.RuneItemSaves.push_back(rune);
         if (rune.Amount > 0) {
             RuneRuntime* runtime = nullptr;
-            if (_gameSceneManager.runes->TryGetRuneItem(rune.RuneType, rune.Level, runtime))
+            if (owners_.runes->TryGetRuneItem(rune.RuneType, rune.Level, runtime))
                 rewards.QueueRune(*runtime, rune.Amount);
         }
     }
@@ -354,7 +366,7 @@ SaveRootVer0& GameLoaderVer2::MergeSaveGame(SaveRootVer0& warrior, SaveRootVer0&
         const bool owned = std::any_of(pets.begin(), pets.end(), [&](const PetSave& p) { return p.Id == pet.Id; });
         if (owned) {
             Progression::PetData data;
-            if (_gameSceneManager.PetDatabase->TryGetPetData(pet.Id.value_or(""), data)) {
+            if (owners_.PetDatabase->TryGetPetData(pet.Id.value_or(""), data)) {
                 warrior.CurrencySave.Gem += static_cast<float>(data.Gem);
                 Host::Log::Info("Give Pet " + data.Name + " Price gem  " + std::to_string(data.Gem));
             }
@@ -432,9 +444,9 @@ void MergeNotice::OnMainMenu(Menus::MainMenuPresenter* presenter) {
 }  // namespace
 
 void GameLoaderVer2::ShowCombineSaveGameDialog() {
-    _gameSceneManager.RewardsEffectManager->Locked = true;
+    owners_.RewardsEffectManager->Locked = true;
     MergeNotice& notice = TheMergeNotice();
-    notice.rewards = &(*_gameSceneManager.RewardsEffectManager);
+    notice.rewards = &(*owners_.RewardsEffectManager);
     Tallowpine::EventSystem::Messenger::AddListener("mainmenu", Host::Callback(notice, &MergeNotice::OnMainMenu), true);
 }
 

@@ -13,7 +13,7 @@ namespace Framework::Save {
 template <class T>
 class BaseGameLoader : public IGameLoader {
 public:
-    explicit BaseGameLoader(GameSceneManager& gameSceneManager) : GameSceneManager_(gameSceneManager) {}
+    explicit BaseGameLoader(RecordOwners& owners) : owners_(owners) {}
 
     void AddLoadStrategy(std::shared_ptr<ILoadStrategy<T>> loadStrategy);
     bool Load(const std::string& fileName) override;
@@ -27,13 +27,13 @@ protected:
     // first load) for the next saves.
     bool RunStrategies(T& root, bool firstLoad, const Json& read);
 
-    GameSceneManager& GameSceneManager_;
+    RecordOwners& owners_;
     std::vector<std::shared_ptr<ILoadStrategy<T>>> LoadStrategies_;
 };
 
 class GameLoaderVer0 : public BaseGameLoader<SaveRootVer0> {
 public:
-    explicit GameLoaderVer0(GameSceneManager& hub);
+    explicit GameLoaderVer0(RecordOwners& owners);
     int SaveFileVersion() const override { return 0; }
     SaveSettings SaveGameSettings() const override { return SettingsForVersion(SaveFileVersion()); }
     bool LoadFromRaw(const std::string& rawData, std::unique_ptr<ISaveRoot>& outSaveRoot, bool useLoadStrategy) override;
@@ -48,7 +48,7 @@ public:
 
 class GameLoaderVer2 : public GameLoaderVer1 {
 public:
-    explicit GameLoaderVer2(GameSceneManager& hub) : GameLoaderVer1(hub), _gameSceneManager(hub) {}
+    using GameLoaderVer1::GameLoaderVer1;
     int SaveFileVersion() const override { return 2; }
     SaveSettings SaveGameSettings() const override { return SettingsForVersion(SaveFileVersion()); }
     bool Load(const std::string& fileName) override;
@@ -62,10 +62,13 @@ public:
 
 private:
     void MergeOldSaveToVer2(int version);
-    GameSceneManager& _gameSceneManager;
 };
 
 extern template class BaseGameLoader<SaveRootVer0>;
+
+// Gives the manager every version's saver and loader over the owners, versions 0 to 2 in order:
+// the hub, the bare hub and the benches wire their save managers through this one list.
+void AddEveryVersion(ISaveLoadManager& manager, RecordOwners& owners);
 
 // Reads a root from a file of the store; SaveDecodeError when it is not one. `read` receives the
 // file's root as read.

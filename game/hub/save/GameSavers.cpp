@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <set>
 
-#include "game/hub/boot/GameSceneManager.h"
+#include "game/hub/save/RecordOwners.h"
+#include "game/hub/save/KeptSaveRecords.h"
 #include "framework/ui/StockDialogs.h"
 #include "game/hub/presentation/DialogHelper.h"
 #include "game/hub/save/FeatureRecords.h"
@@ -47,11 +48,11 @@ bool BaseGameSaver<T>::Write(const T* given, const std::string& fileName) {
             T root;
             std::set<std::string> saved;
             for (const auto& strategy : _saveStrategies) {
-                strategy->Save(SaveFileVersion(), root, _gameSceneManager);
+                strategy->Save(SaveFileVersion(), root, owners_);
                 saved.insert(strategy->RecordName());
             }
             // What no feature of this build both loads and saves goes back as it was read.
-            _gameSceneManager.KeptSaveRecords.PutBack(root, saved);
+            owners_.KeptSaveRecords.PutBack(root, saved);
             json = root;
         }
         // The write renames a whole new file over the old one: a failure leaves the old file as it
@@ -71,7 +72,7 @@ bool BaseGameSaver<T>::Write(const T* given, const std::string& fileName) {
 
 template class BaseGameSaver<SaveRootVer0>;
 
-GameSaverVer0::GameSaverVer0(GameSceneManager& hub) : BaseGameSaver(hub) {
+GameSaverVer0::GameSaverVer0(RecordOwners& owners) : BaseGameSaver(owners) {
     // Every feature's strategy in the saver order (the storage after the inventory).
     AddSaveStrategy(std::make_shared<AccountSaverV0>());
     AddSaveStrategy(std::make_shared<PlayerInfoSaveVer0>());

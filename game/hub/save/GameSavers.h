@@ -12,7 +12,7 @@ namespace Framework::Save {
 template <class T>
 class BaseGameSaver : public IGameSaver {
 public:
-    explicit BaseGameSaver(GameSceneManager& gameSceneManager) : _gameSceneManager(gameSceneManager) {}
+    explicit BaseGameSaver(RecordOwners& owners) : owners_(owners) {}
 
     void AddSaveStrategy(std::shared_ptr<ISaveStrategy<T>> saveStrategy);
     bool Save(const std::string& fileName) override;
@@ -21,7 +21,7 @@ public:
     const std::vector<std::shared_ptr<ISaveStrategy<T>>>& Strategies() const { return _saveStrategies; }
 
 protected:
-    GameSceneManager& _gameSceneManager;
+    RecordOwners& owners_;
     std::vector<std::shared_ptr<ISaveStrategy<T>>> _saveStrategies;
 
 private:
@@ -30,7 +30,7 @@ private:
 
 class GameSaverVer0 : public BaseGameSaver<SaveRootVer0> {
 public:
-    explicit GameSaverVer0(GameSceneManager& hub);
+    explicit GameSaverVer0(RecordOwners& owners);
     int SaveFileVersion() const override { return 0; }
     SaveSettings SaveGameSettings() const override { return SettingsForVersion(SaveFileVersion()); }
 };

@@ -5,7 +5,11 @@
 #include <vector>
 
 #include "game/features/arena/ArenaStandIns.h"
-#include "game/hub/boot/GameSceneManager.h"
+#include "game/features/items/ItemStandIns.h"
+#include "game/features/profile/PlayerData.h"
+#include "game/features/progression/MasteryStandIns.h"
+#include "game/features/progression/ProgressionStandIns.h"
+#include "game/hub/save/RecordOwners.h"
 #include "game/hub/save/SaveContracts.h"
 #include "host/core/TypeRegistry.h"
 #include "host/log/Log.h"
@@ -82,7 +86,7 @@ void GameUpgradeManager::TryUpgradeNewVersion(const std::string& currentVersion)
 void GameUpgradeManager::UpgradeCostumeBaseValueToVersion_1_3_3(const AppVersion& previous, const AppVersion&) {
     if (!(previous < Threshold("1.3.3"))) return;
     Host::Log::Warning("Upgrade old costume to new version 1.3.3: Add tier to old costume and change base value");
-    GameSceneManager& hub = _gameSceneManager;
+    Save::RecordOwners& hub = owners_;
     const std::vector<Items::ItemPtr> items = hub.PlayerData->EquipmentBag.InventoryList;
     for (const auto& item : items) {
         if (!item->IsCostumeItem()) continue;
@@ -98,7 +102,7 @@ void GameUpgradeManager::UpgradeCostumeBaseValueToVersion_1_3_3(const AppVersion
 }
 
 void GameUpgradeManager::CleanCurrentHeroName() {
-    Save::PlayerInfo& info = _gameSceneManager.PlayerData->PlayerInfo;
+    Save::PlayerInfo& info = owners_.PlayerData->PlayerInfo;
     if (!info.Players) return;
     // The entry the profile's name reads: the current hero's, else the warrior's.
     auto it = info.Players->find(Data::Constant::CurrentCharacter);
@@ -115,12 +119,12 @@ void GameUpgradeManager::UpgradePlayerName(const AppVersion& previous, const App
 void GameUpgradeManager::ResetPlayTimeWhenUpgradeVersion_1_3_4(const AppVersion& previous, const AppVersion&) {
     if (!(previous < Threshold("1.3.4"))) return;
     Host::Log::Warning("Reset play time 1.3.4");
-    _gameSceneManager.PlayerData->PlayerInfo.TotalHoursPlay = 0;
+    owners_.PlayerData->PlayerInfo.TotalHoursPlay = 0;
 }
 
 void GameUpgradeManager::UpgradePlayerExpVersion_1_7_0(const AppVersion& previous, const AppVersion&) {
     if (!(previous < Threshold("1.7.0"))) return;
-    GameSceneManager& hub = _gameSceneManager;
+    Save::RecordOwners& hub = owners_;
     PlayerData& data = *hub.PlayerData;
     Host::Log::Warning("Upgrade the new exp for player");
     CleanCurrentHeroName();

@@ -13,7 +13,9 @@
 
 namespace Framework {
 
-class GameSceneManager;
+namespace Save {
+struct RecordOwners;
+}
 
 // A dotted version number: major.minor[.build[.revision]], each a decimal number; a missing part
 // counts as lower than any present one.
@@ -26,7 +28,8 @@ struct AppVersion {
 
 class GameUpgradeManager {
 public:
-    explicit GameUpgradeManager(GameSceneManager& gameSceneManager) : _gameSceneManager(gameSceneManager) {}
+    // The migrations reach the profile, items, costumes and masteries through the save's owners.
+    explicit GameUpgradeManager(Save::RecordOwners& owners) : owners_(owners) {}
 
     // Set by the profile loader: the versions that last ran with this save (none for a new player).
     Save::NullableString AndroidPreviousVersion;
@@ -41,7 +44,7 @@ public:
 
 private:
     void CleanCurrentHeroName();
-    GameSceneManager& _gameSceneManager;
+    Save::RecordOwners& owners_;
 };
 
 }  // namespace Framework

@@ -2,7 +2,10 @@
 
 #include <stdexcept>
 
-#include "game/hub/boot/GameSceneManager.h"
+#include "game/hub/save/RecordOwners.h"
+#include "game/features/items/ItemStandIns.h"
+#include "game/features/profile/PlayerData.h"
+#include "game/features/progression/ProgressionStandIns.h"
 #include "host/log/Log.h"
 
 namespace Framework::Save {
@@ -56,7 +59,7 @@ EquipmentSave InventorySaverVer0::CreateEquipmentSave(const Items::EquipableItem
     return r;
 }
 
-void InventorySaverVer0::Save(int version, SaveRootVer0& root, GameSceneManager& hub) {
+void InventorySaverVer0::Save(int version, SaveRootVer0& root, RecordOwners& hub) {
     (void)version;
     InventorySave r;
     r.ExpandCount = hub.PlayerData->EquipmentBag.ExpandCount;
@@ -121,7 +124,7 @@ Items::ItemPtr InventoryLoaderVer0::LoadCostumeItem(const EquipmentSave& r, cons
     return item;
 }
 
-void InventoryLoaderVer0::Load(int version, SaveRootVer0& root, GameSceneManager& hub, bool firstLoad) {
+void InventoryLoaderVer0::Load(int version, SaveRootVer0& root, RecordOwners& hub, bool firstLoad) {
     (void)version;
     PlayerData& data = (*hub.PlayerData);
     for (auto& [hero, handler] : data.EquipmentHandlers) handler->UnequipAll();
@@ -152,12 +155,12 @@ void InventoryLoaderVer0::Load(int version, SaveRootVer0& root, GameSceneManager
     }
 }
 
-void StorageSaverVer0::Save(int version, SaveRootVer0& root, GameSceneManager& hub) {
+void StorageSaverVer0::Save(int version, SaveRootVer0& root, RecordOwners& hub) {
     (void)version;
     root.StorageSave = StorageSave{.ExpandCount = hub.Storage->ExpandCount, .Capacity = hub.Storage->CapacityModifier};
 }
 
-void StorageLoaderVer0::Load(int version, SaveRootVer0& root, GameSceneManager& hub, bool firstLoad) {
+void StorageLoaderVer0::Load(int version, SaveRootVer0& root, RecordOwners& hub, bool firstLoad) {
     (void)version;
     (void)firstLoad;
     hub.Storage->ResetCapacity();

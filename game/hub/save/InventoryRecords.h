@@ -11,7 +11,7 @@ namespace Framework::Save {
 class InventorySaverVer0 : public ISaveStrategy<SaveRootVer0> {
 public:
     static EquipmentSave CreateEquipmentSave(const Items::EquipableItem& item);
-    void Save(int version, SaveRootVer0& root, GameSceneManager& hub) override;
+    void Save(int version, SaveRootVer0& root, RecordOwners& hub) override;
     std::string TypeName() const override { return "InventorySaverVer0"; }
     std::string RecordName() const override { return "InventorySave"; }
 };
@@ -27,7 +27,7 @@ public:
                                           const Progression::CostumeDatabase& costumeDatabase);
     // The filled sockets of a record into an item that has its sockets; shared with the pets.
     static void FillSockets(const EquipmentSave& record, Items::EquipableItem& item, const Items::SocketFactory& sockets);
-    void Load(int version, SaveRootVer0& root, GameSceneManager& hub, bool firstLoad) override;
+    void Load(int version, SaveRootVer0& root, RecordOwners& hub, bool firstLoad) override;
     std::string TypeName() const override { return "InventoryLoaderVer0"; }
     std::string RecordName() const override { return "InventorySave"; }
 };
@@ -35,14 +35,14 @@ public:
 // Storage expansions are kept across runs (the record is written at its place in the root).
 class StorageSaverVer0 : public ISaveStrategy<SaveRootVer0> {
 public:
-    void Save(int version, SaveRootVer0& root, GameSceneManager& hub) override;
+    void Save(int version, SaveRootVer0& root, RecordOwners& hub) override;
     std::string TypeName() const override { return "StorageSaverVer0"; }
     std::string RecordName() const override { return "StorageSave"; }
 };
 
 class StorageLoaderVer0 : public ILoadStrategy<SaveRootVer0> {
 public:
-    void Load(int version, SaveRootVer0& root, GameSceneManager& hub, bool firstLoad) override;
+    void Load(int version, SaveRootVer0& root, RecordOwners& hub, bool firstLoad) override;
     std::string TypeName() const override { return "StorageLoaderVer0"; }
     std::string RecordName() const override { return "StorageSave"; }
 };

@@ -1,6 +1,8 @@
 #include "game/hub/save/PetRecords.h"
 
-#include "game/hub/boot/GameSceneManager.h"
+#include "game/hub/save/RecordOwners.h"
+#include "game/features/items/ItemStandIns.h"
+#include "game/features/progression/ProgressionStandIns.h"
 #include "game/hub/save/InventoryRecords.h"
 #include "host/log/Log.h"
 
@@ -41,7 +43,7 @@ Items::ItemPtr PetLoaderVer0::LoadPetItem(const Progression::PetData& data, Equi
     return item;
 }
 
-void PetSaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) {
+void PetSaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
     const Progression::PetManager& pets = *hub.PetManager;
     PetRootSave r;
     if (pets.CurrentEquipPet) r.EquippedPetId = pets.CurrentEquipPet->Id;
@@ -56,7 +58,7 @@ void PetSaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) {
     root.PetRootSave = std::move(r);
 }
 
-void PetLoaderVer0::Load(int, SaveRootVer0& root, GameSceneManager& hub, bool) {
+void PetLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool) {
     PetRootSave& r = root.PetRootSave;
     r.PetSaves = FixDuplicatedPet(*hub.PetDatabase, r.PetSaves);
     Progression::PetManager& pets = *hub.PetManager;

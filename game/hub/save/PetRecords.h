@@ -12,14 +12,14 @@ namespace Framework::Save {
 
 class PetSaverVer0 : public ISaveStrategy<SaveRootVer0> {
 public:
-    void Save(int version, SaveRootVer0& root, GameSceneManager& hub) override;
+    void Save(int version, SaveRootVer0& root, RecordOwners& hub) override;
     std::string TypeName() const override { return "PetSaverVer0"; }
     std::string RecordName() const override { return "PetRootSave"; }
 };
 
 class PetLoaderVer0 : public ILoadStrategy<SaveRootVer0> {
 public:
-    void Load(int version, SaveRootVer0& root, GameSceneManager& hub, bool firstLoad) override;
+    void Load(int version, SaveRootVer0& root, RecordOwners& hub, bool firstLoad) override;
     std::string TypeName() const override { return "PetLoaderVer0"; }
     std::string RecordName() const override { return "PetRootSave"; }
 

@@ -3,11 +3,14 @@
 #include <cmath>
 
 #include "framework/util/DateTimeExtension.h"
-#include "game/hub/boot/GameSceneManager.h"
+#include "game/hub/save/RecordOwners.h"
+#include "game/features/profile/PlayerData.h"
+#include "game/hub/save/GameUpgradeManager.h"
 #include "host/log/Log.h"
 #include "host/prefs/Preferences.h"
 #include "host/random/Random.h"
 #include "host/time/Time.h"
+#include "game/features/quests/StatisticStandIns.h"
 
 namespace Framework::Save {
 
@@ -15,7 +18,7 @@ using Data::CharacterType;
 using Tallowpine::Util::DateTimeExtension;
 using Tallowpine::Util::StringExtension;
 
-void PlayerInfoSaveVer0::Save(int version, SaveRootVer0& root, GameSceneManager& hub) {
+void PlayerInfoSaveVer0::Save(int version, SaveRootVer0& root, RecordOwners& hub) {
     (void)version;
     PlayerInfo& p = hub.PlayerData->PlayerInfo;
     const auto now = static_cast<float>(Host::Time::unscaledTime());
@@ -60,13 +63,13 @@ void PlayerInfoSaveVer0::Save(int version, SaveRootVer0& root, GameSceneManager&
 
 namespace {
 // Loading sets the total silently: no level-up is earned by reading a file.
-void SetExperience(GameSceneManager& hub, CharacterType hero, float exp) {
+void SetExperience(RecordOwners& hub, CharacterType hero, float exp) {
     auto it = hub.PlayerData->ExpHandlers.find(hero);
     if (it != hub.PlayerData->ExpHandlers.end()) it->second->SetAmount(exp, false);
 }
 }  // namespace
 
-void PlayerInfoLoaderVer0::Load(int version, SaveRootVer0& root, GameSceneManager& hub, bool firstLoad) {
+void PlayerInfoLoaderVer0::Load(int version, SaveRootVer0& root, RecordOwners& hub, bool firstLoad) {
     (void)version;
     PlayerInfo& p = hub.PlayerData->PlayerInfo;
     const PlayerInfoSave& r = root.PlayerInfoSave;

@@ -4,7 +4,11 @@
 #include <cmath>
 
 #include "framework/util/DateTimeExtension.h"
-#include "game/hub/boot/GameSceneManager.h"
+#include "game/hub/save/RecordOwners.h"
+#include "game/features/profile/PlayerData.h"
+#include "game/features/progression/CraftingStandIns.h"
+#include "game/features/progression/MasteryStandIns.h"
+#include "game/features/stages/StageStandIns.h"
 #include "game/hub/save/FeatureRecords.h"
 #include "host/log/Log.h"
 
@@ -25,7 +29,7 @@ constexpr int kStagesPerMap = 12;
 
 // ---- adventure ----
 
-void AdventureSaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) {
+void AdventureSaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
     const Stages::AdventureProgression& p = hub.PlayerData->AdventureProgression;
     AdventureSave r;
     r.CurrentDifficulty = p.CurrentDifficulty;
@@ -54,7 +58,7 @@ void AdventureSaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) {
     root.AdventureSave = std::move(r);
 }
 
-void AdventureLoaderVer0::Load(int version, SaveRootVer0& root, GameSceneManager& hub, bool firstLoad) {
+void AdventureLoaderVer0::Load(int version, SaveRootVer0& root, RecordOwners& hub, bool firstLoad) {
     Stages::AdventureProgression& p = hub.PlayerData->AdventureProgression;
     AdventureSave& r = root.AdventureSave;
     p.ClearMapProgression();
@@ -102,7 +106,7 @@ void AdventureLoaderVer0::Load(int version, SaveRootVer0& root, GameSceneManager
 
 // ---- tower and raid ----
 
-void TowerSaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) {
+void TowerSaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
     const Stages::TowerProgression& t = hub.PlayerData->TowerProgression;
     TowerSave r;
     const auto* current = t.CurrentFloor();
@@ -112,7 +116,7 @@ void TowerSaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) {
     root.TowerSave = std::move(r);
 }
 
-void TowerLoaderVer0::Load(int, SaveRootVer0& root, GameSceneManager& hub, bool) {
+void TowerLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool) {
     Stages::TowerProgression& t = hub.PlayerData->TowerProgression;
     const TowerSave& r = root.TowerSave;
     t.Unlock = r.Unlock;
@@ -121,12 +125,12 @@ void TowerLoaderVer0::Load(int, SaveRootVer0& root, GameSceneManager& hub, bool)
     for (const auto& f : r.FloorSaves) t.SetFloorCompletion(f.FloorId, f.Complete);
 }
 
-void RaidModeSaverV0::Save(int, SaveRootVer0& root, GameSceneManager& hub) {
+void RaidModeSaverV0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
     root.RaidModeSave.LastRefreshDate = DateText(hub.RaidModeManager->LastResetDate);
     root.RaidModeSave.GoldDungeonTicket = hub.RaidModeManager->RaidCounter;
 }
 
-void RaidModeLoaderV0::Load(int, SaveRootVer0& root, GameSceneManager& hub, bool firstLoad) {
+void RaidModeLoaderV0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool firstLoad) {
     Stages::RaidModeManager& m = *hub.RaidModeManager;
     const RaidModeSave& r = root.RaidModeSave;
     if (r.LastRefreshDate) m.LastResetDate = ReadDate(r.LastRefreshDate);
@@ -138,7 +142,7 @@ void RaidModeLoaderV0::Load(int, SaveRootVer0& root, GameSceneManager& hub, bool
 
 // ---- weapon and charge masteries ----
 
-void WeaponMasterySaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) {
+void WeaponMasterySaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
     const Progression::WeaponMasteryDatabase& db = *hub.WeaponMasteryDatabase;
     WeaponMasterySaveRoot r;
     r.RemainingPoint = db.CharacterRemainingPoint;
@@ -161,7 +165,7 @@ void WeaponMasterySaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub
     root.WeaponMasterySaveRoot = std::move(r);
 }
 
-void WeaponMasteryLoaderVer0::Load(int, SaveRootVer0& root, GameSceneManager& hub, bool firstLoad) {
+void WeaponMasteryLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool firstLoad) {
     Progression::WeaponMasteryDatabase& db = *hub.WeaponMasteryDatabase;
     const WeaponMasterySaveRoot& r = root.WeaponMasterySaveRoot;
     for (const auto& s : r.WeaponMasterySaves) {
@@ -202,7 +206,7 @@ void WeaponMasteryLoaderVer0::Load(int, SaveRootVer0& root, GameSceneManager& hu
     }
 }
 
-void ChargeMasterySaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) {
+void ChargeMasterySaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
     ChargeMasterySave r;
     for (Data::ChargeLevel level : Data::EnumCollection::ChargeLevels()) {
         std::shared_ptr<Progression::ChargeMasteryRuntime> mastery;
@@ -216,7 +220,7 @@ void ChargeMasterySaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub
     root.ChargeMasterySave = std::move(r);
 }
 
-void ChargeMasteryLoaderVer0::Load(int, SaveRootVer0& root, GameSceneManager& hub, bool) {
+void ChargeMasteryLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool) {
     for (const auto& s : root.ChargeMasterySave.ChargeLevelSaveData) {
         std::shared_ptr<Progression::ChargeMasteryRuntime> mastery;
         Progression::ChargeSkillPtr selected;
@@ -235,21 +239,21 @@ void ChargeMasteryLoaderVer0::Load(int, SaveRootVer0& root, GameSceneManager& hu
 
 // ---- costumes ----
 
-void CostumeSaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) {
+void CostumeSaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
     const Progression::CostumeHandler& handler = hub.PlayerData->CurrentCostumeHandler();
     CostumeSave r;
     for (const auto& item : handler.Items) r.CostumeSlotSaves.push_back({item->Slot, handler.IsCostumeActive(item->Slot)});
     root.CostumeSave = std::move(r);
 }
 
-void CostumeLoaderVer0::Load(int, SaveRootVer0& root, GameSceneManager& hub, bool) {
+void CostumeLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool) {
     Progression::CostumeHandler& handler = hub.PlayerData->CurrentCostumeHandler();
     for (const auto& s : root.CostumeSave.CostumeSlotSaves) handler.SetActiveCostume(s.SlotType, s.Enable);
 }
 
 // ---- crafting ----
 
-void CraftingSaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) {
+void CraftingSaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
     Progression::CraftingManager& m = *hub.CraftingManager;
     CraftingSave& r = root.CraftingSave;
     r.CraftingEnergySave = EnergySaverVer0::CreateEnergySave(m.CraftEnergy);
@@ -258,7 +262,7 @@ void CraftingSaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) {
     for (const auto& [job, handler] : m.JobExpHandlerTable) (*r.CraftExpTable)[job] = static_cast<int>(std::ceil(handler->TotalAmountFloat()));
 }
 
-void CraftingLoaderVer0::Load(int, SaveRootVer0& root, GameSceneManager& hub, bool) {
+void CraftingLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool) {
     Progression::CraftingManager& m = *hub.CraftingManager;
     const CraftingSave& r = root.CraftingSave;
     if (r.CraftingEnergySave) EnergyLoaderVer0::LoadEnergy(*r.CraftingEnergySave, m.CraftEnergy);

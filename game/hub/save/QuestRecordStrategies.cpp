@@ -2,10 +2,14 @@
 
 #include "framework/util/CultureDateText.h"
 #include "framework/util/DateTimeExtension.h"
-#include "game/hub/boot/GameSceneManager.h"
+#include "game/hub/save/RecordOwners.h"
+#include "game/data/save/QuestRecords.h"
+#include "game/features/arena/ArenaStandIns.h"
+#include "game/features/quests/QuestStandIns.h"
 #include "game/hub/save/Account.h"
 #include "game/hub/save/FeatureRecords.h"
 #include "host/log/Log.h"
+#include "game/features/quests/StatisticStandIns.h"
 
 namespace Framework::Save {
 
@@ -20,7 +24,7 @@ DateTime ReadDate(const NullableString& text) { return StringExtension::ToBinary
 
 // ---- achievements ----
 
-void AchievementSaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) {
+void AchievementSaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
     auto& saves = root.AchievementSave.AchievementSaves;
     const auto& series = hub.AchievementDatabase->SeriesAchievement;
     while (saves.size() < series.size()) saves.emplace_back();
@@ -33,7 +37,7 @@ void AchievementSaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) 
     }
 }
 
-void AchievementLoaderVer0::Load(int, SaveRootVer0& root, GameSceneManager& hub, bool) {
+void AchievementLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool) {
     auto& series = hub.AchievementDatabase->SeriesAchievement;
     for (const auto& save : root.AchievementSave.AchievementSaves) {
         const std::string name = save.SeriesName.value_or("");
@@ -51,7 +55,7 @@ void AchievementLoaderVer0::Load(int, SaveRootVer0& root, GameSceneManager& hub,
 
 // ---- daily quests ----
 
-void DailyQuestSaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) {
+void DailyQuestSaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
     const Quests::DailyQuestManager& m = *hub.DailyQuestManager;
     DailyQuestSave r;
     r.StartQuestTime = DateText(m.StartDateTime);
@@ -62,7 +66,7 @@ void DailyQuestSaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) {
     root.DailyQuestSave = std::move(r);
 }
 
-void DailyQuestLoaderVer0::Load(int, SaveRootVer0& root, GameSceneManager& hub, bool) {
+void DailyQuestLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool) {
     Quests::DailyQuestManager& m = *hub.DailyQuestManager;
     const DailyQuestSave& r = root.DailyQuestSave;
     m.StartDateTime = ReadDate(r.StartQuestTime);
@@ -83,7 +87,7 @@ void DailyQuestLoaderVer0::Load(int, SaveRootVer0& root, GameSceneManager& hub, 
 
 // ---- daily rewards ----
 
-void DailyRewardSaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) {
+void DailyRewardSaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
     const Quests::DailyRewardManager& m = *hub.DailyRewardManager;
     DailyRewardSaveData r;
     r.FirstDayTaken = DateText(m.FirstDay);
@@ -94,7 +98,7 @@ void DailyRewardSaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) 
     root.DailyRewardSaveData = std::move(r);
 }
 
-void DailyRewardLoaderVer0::Load(int, SaveRootVer0& root, GameSceneManager& hub, bool firstLoad) {
+void DailyRewardLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool firstLoad) {
     Quests::DailyRewardManager& m = *hub.DailyRewardManager;
     const DailyRewardSaveData& r = root.DailyRewardSaveData;
     m.FirstDay = ReadDate(r.FirstDayTaken);
@@ -114,30 +118,30 @@ void DailyRewardLoaderVer0::Load(int, SaveRootVer0& root, GameSceneManager& hub,
 
 // ---- statistics and the seasonal event ----
 
-void StatisticSaverVer0::Save(int, SaveRootVer0& root, GameSceneManager&) { Quests::Statistic::SaveAllStatistic(root.StatisticSave); }
+void StatisticSaverVer0::Save(int, SaveRootVer0& root, RecordOwners&) { Quests::Statistic::SaveAllStatistic(root.StatisticSave); }
 
-void StatisticLoaderVer0::Load(int, SaveRootVer0& root, GameSceneManager&, bool) { Quests::Statistic::LoadAllStatistic(root.StatisticSave); }
+void StatisticLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners&, bool) { Quests::Statistic::LoadAllStatistic(root.StatisticSave); }
 
-void XmasSaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) { root.XmasSave = hub.XmasManager->Record; }
+void XmasSaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) { root.XmasSave = hub.XmasManager->Record; }
 
-void XmasLoaderVer0::Load(int, SaveRootVer0& root, GameSceneManager& hub, bool) { hub.XmasManager->Record = root.XmasSave; }
+void XmasLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool) { hub.XmasManager->Record = root.XmasSave; }
 
 // ---- the live records the hub holds ----
 
-void TutorialSaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) { SaveLiveRecord(hub.TutorialSave, root.TutorialSave); }
-void TutorialLoaderVer0::Load(int, SaveRootVer0& root, GameSceneManager& hub, bool) { LoadLiveRecord(hub.TutorialSave, root.TutorialSave); }
-void SettingSaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) { SaveLiveRecord(hub.SettingSave, root.SettingSave); }
-void SettingLoaderVer0::Load(int, SaveRootVer0& root, GameSceneManager& hub, bool) { LoadLiveRecord(hub.SettingSave, root.SettingSave); }
-void UserAnalyticSaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) {
+void TutorialSaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) { SaveLiveRecord(hub.TutorialSave, root.TutorialSave); }
+void TutorialLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool) { LoadLiveRecord(hub.TutorialSave, root.TutorialSave); }
+void SettingSaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) { SaveLiveRecord(hub.SettingSave, root.SettingSave); }
+void SettingLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool) { LoadLiveRecord(hub.SettingSave, root.SettingSave); }
+void UserAnalyticSaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
     SaveLiveRecord(hub.UserAnalyticSave, root.UserAnalyticSave);
 }
-void UserAnalyticLoaderVer0::Load(int, SaveRootVer0& root, GameSceneManager& hub, bool) {
+void UserAnalyticLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool) {
     LoadLiveRecord(hub.UserAnalyticSave, root.UserAnalyticSave);
 }
 
 // ---- arena and account ----
 
-void ArenaSaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) {
+void ArenaSaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
     const Arena::ArenaManager& m = *hub.ArenaManager;
     ArenaSave& r = root.ArenaSave;
     r.DailyRewardReceiveIndex = m.ReceiveRewardIndex;
@@ -146,7 +150,7 @@ void ArenaSaverVer0::Save(int, SaveRootVer0& root, GameSceneManager& hub) {
     r.Unlock = m.Unlock;
 }
 
-void ArenaLoaderVer0::Load(int, SaveRootVer0& root, GameSceneManager& hub, bool) {
+void ArenaLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool) {
     Arena::ArenaManager& m = *hub.ArenaManager;
     const ArenaSave& r = root.ArenaSave;
     m.ReceiveRewardIndex = r.DailyRewardReceiveIndex;
@@ -155,13 +159,13 @@ void ArenaLoaderVer0::Load(int, SaveRootVer0& root, GameSceneManager& hub, bool)
     m.Unlock = r.Unlock;
 }
 
-void AccountSaverV0::Save(int, SaveRootVer0& root, GameSceneManager&) {
+void AccountSaverV0::Save(int, SaveRootVer0& root, RecordOwners&) {
     // The one record kept as the device's culture writes a date (the compare screen shows it).
     Account::Save().LastSaveTime =
         Tallowpine::Util::CultureDateText::Format(DateTimeExtension::UtcNow(), Tallowpine::Util::DeviceCulture::Current());
     root.AccountSave = Account::Save();
 }
 
-void AccountLoaderV0::Load(int, SaveRootVer0& root, GameSceneManager&, bool) { Account::SetSave(root.AccountSave); }
+void AccountLoaderV0::Load(int, SaveRootVer0& root, RecordOwners&, bool) { Account::SetSave(root.AccountSave); }
 
 }  // namespace Framework::Save

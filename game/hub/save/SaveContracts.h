@@ -15,11 +15,13 @@ class GameSceneManager;
 
 namespace Framework::Save {
 
+struct RecordOwners;  // RecordOwners.h
+
 template <class T>
 class ISaveStrategy {
 public:
     virtual ~ISaveStrategy() = default;
-    virtual void Save(int version, T& saveRoot, GameSceneManager& sceneManager) = 0;
+    virtual void Save(int version, T& saveRoot, RecordOwners& owners) = 0;
     virtual std::string TypeName() const = 0;
     // The key of the root's record this strategy writes; a record no saver writes is kept as read.
     virtual std::string RecordName() const = 0;
@@ -29,7 +31,7 @@ template <class T>
 class ILoadStrategy {
 public:
     virtual ~ILoadStrategy() = default;
-    virtual void Load(int version, T& saveRoot, GameSceneManager& sceneManager, bool firstLoad) = 0;
+    virtual void Load(int version, T& saveRoot, RecordOwners& owners, bool firstLoad) = 0;
     virtual std::string TypeName() const = 0;
     // The key of the root's record this strategy reads; a record no loader reads is kept as read.
     virtual std::string RecordName() const = 0;

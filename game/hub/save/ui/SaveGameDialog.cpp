@@ -8,6 +8,8 @@
 #include "framework/ui/ModalDialogManager.h"
 #include "framework/pooling/PoolFactory.h"
 #include "game/hub/boot/GameSceneManager.h"
+#include "game/data/save/EconomyRecords.h"
+#include "game/features/items/ItemStandIns.h"
 #include "game/hub/presentation/DialogHelper.h"
 #include "game/hub/boot/GameSceneManager.h"
 #include "game/hub/presentation/DialogHelper.h"

@@ -8,6 +8,18 @@
 
 #include "framework/events/Messenger.h"
 #include "game/hub/boot/GameSceneManager.h"
+#include "framework/ui/ModalDialogManager.h"
+#include "game/battle/actors/stats/PlayerStat.h"
+#include "game/core/AssetCache.h"
+#include "game/data/save/QuestRecords.h"
+#include "game/data/sheets/RSDAsset.h"
+#include "game/features/items/ItemStandIns.h"
+#include "game/features/items/LootStandIns.h"
+#include "game/features/profile/PlayerData.h"
+#include "game/features/progression/CraftingStandIns.h"
+#include "game/features/progression/MasteryStandIns.h"
+#include "game/features/progression/ProgressionStandIns.h"
+#include "game/features/shop/ShopStandIns.h"
 #include "game/core/ServiceLocator.h"
 #include "game/data/rows/SheetAssetFiles.h"
 #include "game/data/tables/Config.h"
@@ -21,6 +33,8 @@
 #include "host/prefs/Preferences.h"
 #include "host/save/SaveGameStore.h"
 #include "tests/game/data/rows/SheetTestSupport.h"
+#include "game/features/quests/StatisticStandIns.h"
+#include "game/features/services/SnapshotData.h"
 
 namespace {
 

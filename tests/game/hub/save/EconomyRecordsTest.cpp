@@ -74,17 +74,17 @@ TEST_F(SaveFixture, ANewGamesStaminaIsFilledOnceTheAfterLoadStepHasSetTheBaseCap
     // The loader applied the new record: capacity 0, so the bar holds 0 for now.
     EXPECT_EQ(hub_->EnergyController->Energy(), 0);
     hub_->EnergyController->SetCapacity(30);  // the after-load step's base capacity from the level
-    FillNewGameStamina(*hub_);
+    FillNewGameStamina(hub_->RecordOwners());
     EXPECT_EQ(hub_->EnergyController->Energy(), 30);
     // Only once, and never after loading a file.
     hub_->EnergyController->SetEnergy(4);
-    FillNewGameStamina(*hub_);
+    FillNewGameStamina(hub_->RecordOwners());
     EXPECT_EQ(hub_->EnergyController->Energy(), 4);
     manager_->Save();
     NewRun();
     manager_->Load();
     hub_->EnergyController->SetCapacity(30);
-    FillNewGameStamina(*hub_);
+    FillNewGameStamina(hub_->RecordOwners());
     EXPECT_EQ(hub_->EnergyController->Energy(), 4);
 }
 
@@ -105,7 +105,7 @@ TEST_F(SaveFixture, BoostersOfOldFilesAreRenamedAndAmountsAreCutToTheCapacity) {
         for (auto& b : hub_->BoosterDatabase->Boosters) b->Amount = 0, b->IsSelected = false;
         SaveRootVer0 root;
         root.BoosterDatabaseSave.BoosterSaves.push_back({std::string(c.id), 25, true});
-        BoosterLoaderVer0().Load(c.version, root, *hub_, false);
+        BoosterLoaderVer0().Load(c.version, root, hub_->RecordOwners(), false);
         for (auto& b : hub_->BoosterDatabase->Boosters) {
             const bool hit = c.matched && b->Id == c.matched;
             EXPECT_EQ(b->Amount, hit ? 20 : 0) << b->Id;
@@ -115,7 +115,7 @@ TEST_F(SaveFixture, BoostersOfOldFilesAreRenamedAndAmountsAreCutToTheCapacity) {
     Host::LogCapture log;
     SaveRootVer0 root;
     root.BoosterDatabaseSave.BoosterSaves.push_back({std::string("Gold"), -3, false});
-    BoosterLoaderVer0().Load(2, root, *hub_, false);
+    BoosterLoaderVer0().Load(2, root, hub_->RecordOwners(), false);
     EXPECT_TRUE(log.Contains("Cannot add Booster Gold value < 0"));
 }
 
@@ -123,7 +123,7 @@ TEST_F(SaveFixture, TheWalletIsSavedInWholeNumbersRaisedFromAFraction) {
     hub_->PlayerData->CurrencyBag.SetAmount(Data::CurrencyType::Gold, 1234.2f);
     hub_->PlayerData->CurrencyBag.SetAmount(Data::CurrencyType::Gem, 7);
     SaveRootVer0 root;
-    CurrencySaverVer0().Save(2, root, *hub_);
+    CurrencySaverVer0().Save(2, root, hub_->RecordOwners());
     EXPECT_EQ(root.CurrencySave.Gold, 1235);
     EXPECT_EQ(root.CurrencySave.Gem, 7);
 }
@@ -135,8 +135,8 @@ TEST_F(SaveFixture, MaterialsAndRunesTheBagsDoNotHoldAreSkipped) {
     root.MaterialBagSave.MaterialItemSaves = {{Data::MaterialType::Heart, 4}, {Data::MaterialType::Bone, 9}};
     root.RuneBagSave.RuneItemSaves = {{Data::RuneType::Time, 3, 5}, {Data::RuneType::Time, 2, -1}, {Data::RuneType::Time, 2, 6}};
     Host::LogCapture log;
-    MaterialLoaderVer0().Load(2, root, *hub_, false);
-    RuneLoaderVer0().Load(2, root, *hub_, false);
+    MaterialLoaderVer0().Load(2, root, hub_->RecordOwners(), false);
+    RuneLoaderVer0().Load(2, root, hub_->RecordOwners(), false);
     EXPECT_TRUE(log.Contains("Material Type does not exist in database Heart"));
     EXPECT_TRUE(log.Contains("Please add at least 0 rune"));
     EXPECT_EQ(hub_->materials->Materials[0].Amount, 9);
@@ -154,7 +154,7 @@ TEST_F(SaveFixture, TheBlackMarketKeepsItsOwnSeedForZeroAndNeverLowersItsSlots) 
     root.BlackMarketSave.unlockedSlot = 2;
     root.BlackMarketSave.purchasedArray = {1, 3};
     m.RandomSeed = 77;
-    BlackMarketLoaderV0().Load(2, root, *hub_, false);
+    BlackMarketLoaderV0().Load(2, root, hub_->RecordOwners(), false);
     EXPECT_EQ(m.RandomSeed, 77);
     EXPECT_EQ(m.TotalUnlockedSlot, 4);
     EXPECT_EQ(m.RolledItems, offerOf77);  // the same seed shows the same offer
@@ -167,7 +167,7 @@ TEST_F(SaveFixture, TheBlackMarketKeepsItsOwnSeedForZeroAndNeverLowersItsSlots) 
 TEST_F(SaveFixture, AnAdsGiftIndexBeyondTheGiftsLoadsAsAllTaken) {
     SaveRootVer0 root;
     root.AdsGiftSave.CurrentGiftIndex = hub_->AdsGiftManager->GiftCount + 3;
-    AdsGiftLoaderVer0().Load(2, root, *hub_, false);
+    AdsGiftLoaderVer0().Load(2, root, hub_->RecordOwners(), false);
     EXPECT_EQ(hub_->AdsGiftManager->CurrentGiftIndex, hub_->AdsGiftManager->GiftCount);
     EXPECT_TRUE(hub_->AdsGiftManager->AllGiftsTaken());
     EXPECT_EQ(hub_->AdsGiftManager->NextRefreshTime, DateTimeExtension::UtcNow());
@@ -181,12 +181,12 @@ TEST_F(SaveFixture, StoreItemsReadTheirOwnTextsAndTheStoreRecordStaysLive) {
     SaveRootVer0 root;
     root.ShopSave.ShopItems = {{"a.pack", "bought:2"}, {"gone.pack", "x"}};
     root.ShopSave.FreeGoldCount = 3;
-    ShopLoaderV0().Load(2, root, *hub_, false);
+    ShopLoaderV0().Load(2, root, hub_->RecordOwners(), false);
     EXPECT_EQ(withText->Text, "bought:2");
     EXPECT_FALSE(withoutText->Text);  // no saved text: the item starts from its own defaults
     EXPECT_EQ(hub_->ShopSave->FreeGoldCount, 3);
     SaveRootVer0 written;
-    ShopSaverV0().Save(2, written, *hub_);
+    ShopSaverV0().Save(2, written, hub_->RecordOwners());
     EXPECT_EQ(written.ShopSave.ShopItems, (std::map<std::string, std::string>{{"a.pack", "bought:2"}}));
     EXPECT_EQ(written.ShopSave.FreeGoldCount, 3);
 }
@@ -196,12 +196,12 @@ TEST_F(SaveFixture, VipAppliesTheSavedRankAndPoints) {
                           std::make_shared<VipPlayerData>(VipPlayerData{.Rank = 1, .Point = 100, .AutoPlay = true})};
     SaveRootVer0 root;
     root.VipSave = {1, 150, std::nullopt};
-    VipLoaderVer0().Load(2, root, *hub_, false);
+    VipLoaderVer0().Load(2, root, hub_->RecordOwners(), false);
     EXPECT_EQ(hub_->VipManager->VipPoints, 150);
     EXPECT_TRUE(hub_->VipManager->CanAutoPlay());
     EXPECT_EQ(hub_->VipManager->NextDailyRewardTime, DateTimeExtension::UtcNow());
     SaveRootVer0 written;
-    VipSaverVer0().Save(2, written, *hub_);
+    VipSaverVer0().Save(2, written, hub_->RecordOwners());
     EXPECT_EQ(written.VipSave.vipRank, 1);
     EXPECT_EQ(written.VipSave.point, 150);
 }

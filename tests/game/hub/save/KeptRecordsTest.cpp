@@ -4,6 +4,7 @@
 #include "game/hub/save/PlayerInfoRecords.h"
 #include "game/data/save/SaveSettings.h"
 #include "tests/game/hub/save/SaveTestFixture.h"
+#include "game/hub/save/KeptSaveRecords.h"
 
 namespace SaveTest {
 namespace {
@@ -26,14 +27,14 @@ Json ProfileWithUnloadedRecords() {
 // feature in this build, as a newer build's records have none.
 template <class Loader>
 struct ProfileOnlyLoader : Loader {
-    explicit ProfileOnlyLoader(GameSceneManager& hub) : Loader(hub) {
+    explicit ProfileOnlyLoader(RecordOwners& owners) : Loader(owners) {
         this->LoadStrategies_.clear();
         this->AddLoadStrategy(std::make_shared<PlayerInfoLoaderVer0>());
     }
 };
 template <class Saver>
 struct ProfileOnlySaver : Saver {
-    explicit ProfileOnlySaver(GameSceneManager& hub) : Saver(hub) {
+    explicit ProfileOnlySaver(RecordOwners& owners) : Saver(owners) {
         this->_saveStrategies.clear();
         this->AddSaveStrategy(std::make_shared<PlayerInfoSaveVer0>());
     }
@@ -49,12 +50,12 @@ protected:
     void NewProfileOnlyRun() {
         NewRun();
         auto manager = std::make_unique<ConvertibleSaveManager>(*hub_, *hub_->DialogManager());
-        manager->AddSaveLoadStrategy(std::make_shared<ProfileOnlySaver<GameSaverVer0>>(*hub_),
-                                     std::make_shared<ProfileOnlyLoader<GameLoaderVer0>>(*hub_));
-        manager->AddSaveLoadStrategy(std::make_shared<ProfileOnlySaver<GameSaverVer1>>(*hub_),
-                                     std::make_shared<ProfileOnlyLoader<GameLoaderVer1>>(*hub_));
-        manager->AddSaveLoadStrategy(std::make_shared<ProfileOnlySaver<GameSaverVer2>>(*hub_),
-                                     std::make_shared<ProfileOnlyLoader<GameLoaderVer2>>(*hub_));
+        manager->AddSaveLoadStrategy(std::make_shared<ProfileOnlySaver<GameSaverVer0>>(hub_->RecordOwners()),
+                                     std::make_shared<ProfileOnlyLoader<GameLoaderVer0>>(hub_->RecordOwners()));
+        manager->AddSaveLoadStrategy(std::make_shared<ProfileOnlySaver<GameSaverVer1>>(hub_->RecordOwners()),
+                                     std::make_shared<ProfileOnlyLoader<GameLoaderVer1>>(hub_->RecordOwners()));
+        manager->AddSaveLoadStrategy(std::make_shared<ProfileOnlySaver<GameSaverVer2>>(hub_->RecordOwners()),
+                                     std::make_shared<ProfileOnlyLoader<GameLoaderVer2>>(hub_->RecordOwners()));
         manager_ = manager.get();
         // The bare hub's own manager stays alive: its daily rewards and store refer to it.
         fullManager_ = std::move(hub_->SaveLoadManager);
@@ -127,14 +128,14 @@ TEST_F(KeptRecordsTest, AServerSaveAndAnOldFileKeepTheirRecordsThroughTheSwapAnd
 struct CurrencyProbe {
     struct Loader : ILoadStrategy<SaveRootVer0> {
         bool fail = false;
-        void Load(int, SaveRootVer0&, GameSceneManager&, bool) override {
+        void Load(int, SaveRootVer0&, RecordOwners&, bool) override {
             if (fail) throw std::runtime_error("currency loader broke");
         }
         std::string TypeName() const override { return "CurrencyProbeLoader"; }
         std::string RecordName() const override { return "CurrencySave"; }
     };
     struct Saver : ISaveStrategy<SaveRootVer0> {
-        void Save(int, SaveRootVer0& root, GameSceneManager&) override { root.CurrencySave.Gem = 1; }
+        void Save(int, SaveRootVer0& root, RecordOwners&) override { root.CurrencySave.Gem = 1; }
         std::string TypeName() const override { return "CurrencyProbeSaver"; }
         std::string RecordName() const override { return "CurrencySave"; }
     };
@@ -175,7 +176,7 @@ TEST_F(KeptRecordsTest, AFirstRunKeepsNothingAndACloudTextReadWithoutLoadersChan
     manager_->Load();
     std::unique_ptr<ISaveRoot> root;
     ASSERT_TRUE(manager_->GetLoader(0)->LoadFromRaw(ProfileWithUnloadedRecords().dump(), root, false));
-    EXPECT_TRUE(hub_->KeptSaveRecords.KeptNames({}).empty());
+    EXPECT_TRUE(hub_->KeptSaveRecords().KeptNames({}).empty());
     manager_->Save();
     const Json written = WrittenSave2();
     EXPECT_EQ(written.at("CurrencySave").at("Gem"), 0);

@@ -6,6 +6,8 @@
 #include "game/hub/save/PetRecords.h"
 #include "host/random/Random.h"
 #include "tests/game/hub/save/SaveTestFixture.h"
+#include "game/features/quests/StatisticStandIns.h"
+#include "game/hub/save/KeptSaveRecords.h"
 
 namespace SaveTest {
 namespace {
@@ -139,7 +141,7 @@ TEST_F(ProfileRoundTripTest, SavedLoadedByAFreshStartAndSavedAgainGivesTheSameFi
     // Every record is live: none goes back merely as it was read.
     std::set<std::string> all;
     for (auto name : SaveRootVer0::RecordNames()) all.emplace(name);
-    EXPECT_TRUE(hub_->KeptSaveRecords.KeptNames(all).empty());
+    EXPECT_TRUE(hub_->KeptSaveRecords().KeptNames(all).empty());
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ TEST_F(ProgressionRecordsTest, MasteriesLoadSkillsWithinTheirLevelsAndStayLocked
     root.WeaponMasterySaveRoot.WeaponMasterySaves = {bow, hammer, staff};
     root.WeaponMasterySaveRoot.RemainingPoint = EnumMap<Data::CharacterType, int>{{Data::CharacterType::Witch, 6}};
     Host::LogCapture log;
-    WeaponMasteryLoaderVer0().Load(2, root, *hub_, false);
+    WeaponMasteryLoaderVer0().Load(2, root, hub_->RecordOwners(), false);
 
     EXPECT_TRUE(log.Contains("Missing mastery Staff"));
     const auto& b = Of(ItemType::Bow);
@@ -109,13 +109,13 @@ TEST_F(ProgressionRecordsTest, TheTowerCompletesTheFloorsBelowTheCurrentOne) {
     for (int id = 0; id < 6; ++id) hub_->towerProgress->Floors.push_back({id, false});
     SaveRootVer0 root;
     root.TowerSave.CurrentFloorId = 3;
-    TowerLoaderVer0().Load(2, root, *hub_, false);
+    TowerLoaderVer0().Load(2, root, hub_->RecordOwners(), false);
     std::vector<bool> complete;
     for (const auto& f : hub_->towerProgress->Floors) complete.push_back(f.Complete);
     EXPECT_EQ(complete, (std::vector<bool>{true, true, true, false, false, false}));
     // Floor records have the last word.
     root.TowerSave.FloorSaves = {{1, false}, {4, true}};
-    TowerLoaderVer0().Load(2, root, *hub_, false);
+    TowerLoaderVer0().Load(2, root, hub_->RecordOwners(), false);
     EXPECT_FALSE(hub_->towerProgress->Floors[1].Complete);
     EXPECT_TRUE(hub_->towerProgress->Floors[4].Complete);
 }
@@ -136,7 +136,7 @@ TEST_F(ProgressionRecordsTest, AdventureKeepsThreeMapsPerDifficultyAndNumbersOld
         SCOPED_TRACE(version);
         SaveRootVer0 copy = root;
         Host::LogCapture log;
-        AdventureLoaderVer0().Load(version, copy, *hub_, false);
+        AdventureLoaderVer0().Load(version, copy, hub_->RecordOwners(), false);
         EXPECT_TRUE(log.Contains("Fix duplicate adventure map save data"));
         const auto& adventure = hub_->PlayerData->AdventureProgression;
         const auto* normal = adventure.GetMapProgressions(Difficulty::Normal);
@@ -186,7 +186,7 @@ TEST_F(ProgressionRecordsTest, PetsLoadOnePerKnownPetAndTheEquippedOneByItsId) {
     SaveRootVer0 root;
     root.PetRootSave.PetSaves = {pet("Owl", 2, 10), pet("Owl", 1, 50), pet("Ghost", 3, 1), pet("Cat", 0, 5)};
     root.PetRootSave.EquippedPetId = std::string("Owl");
-    PetLoaderVer0().Load(2, root, *hub_, false);
+    PetLoaderVer0().Load(2, root, hub_->RecordOwners(), false);
     ASSERT_EQ(hub_->PetManager->Pets.size(), 2u);
     EXPECT_EQ(hub_->PetManager->Pets[0]->Id, "Cat");
     EXPECT_FLOAT_EQ(hub_->PetManager->Pets[1]->CurrentExp, 50);
@@ -195,7 +195,7 @@ TEST_F(ProgressionRecordsTest, PetsLoadOnePerKnownPetAndTheEquippedOneByItsId) {
 
     root.PetRootSave.EquippedPetId = std::string("Ghost");
     Host::LogCapture log;
-    PetLoaderVer0().Load(2, root, *hub_, false);
+    PetLoaderVer0().Load(2, root, hub_->RecordOwners(), false);
     EXPECT_TRUE(log.Contains("Cannot find equipped pet id Ghost"));
     EXPECT_FALSE(hub_->PetManager->CurrentEquipPet);
 }
@@ -217,7 +217,7 @@ TEST_F(ProgressionRecordsTest, ChargeLevelsLoadOnlyWhenTheirSelectedSkillExists)
     SaveRootVer0 root;
     root.ChargeMasterySave.ChargeLevelSaveData = {{Data::ChargeLevel::Level1, 11, {{11, true, 9}, {10, false, 3}}},
                                                   {Data::ChargeLevel::Level2, 99, {{10, true, 2}}}};
-    ChargeMasteryLoaderVer0().Load(2, root, *hub_, false);
+    ChargeMasteryLoaderVer0().Load(2, root, hub_->RecordOwners(), false);
     const auto& one = *hub_->ChargeMasteryDatabase->ChargeMasteries[0];
     EXPECT_EQ(one.SelectedSkill->Id, 11);
     EXPECT_EQ(one.Skills[1]->CurrentLevel, 4);

@@ -63,7 +63,7 @@ TEST_F(SaveFixture, DailyQuestsMatchPointRewardsByPlaceAndQuestsById) {
     root.DailyQuestSave.PointRewards = {{std::string("other"), true}, {std::string("p40"), false}, {std::string("p60"), true}};
     root.DailyQuestSave.QuestSaves = {{std::string("craft"), true}, {std::string("yesterday"), true}};
     root.DailyQuestSave.CurrentPoint = 35;
-    DailyQuestLoaderVer0().Load(2, root, *hub_, false);
+    DailyQuestLoaderVer0().Load(2, root, hub_->RecordOwners(), false);
     EXPECT_TRUE(m.PointRewards.ActivePointRewards[0].IsTaken);  // by position, whatever its id
     EXPECT_FALSE(m.PointRewards.ActivePointRewards[1].IsTaken);
     EXPECT_FALSE(m.ActiveQuests[0].IsClaim);
@@ -80,8 +80,8 @@ TEST_F(SaveFixture, StatisticsAndAchievementsOfThingsTheGameNoLongerHasAreDroppe
     root.StatisticSave.Statistics = {{"KILLS", "1234.5"}, {"OLD_COUNTER", "3"}};
     root.AchievementSave.AchievementSaves = {{std::string("Hunter"), 2, 1}, {std::string("Retired"), 4, 4}};
     Host::LogCapture log;
-    StatisticLoaderVer0().Load(2, root, *hub_, false);
-    AchievementLoaderVer0().Load(2, root, *hub_, false);
+    StatisticLoaderVer0().Load(2, root, hub_->RecordOwners(), false);
+    AchievementLoaderVer0().Load(2, root, hub_->RecordOwners(), false);
     EXPECT_FLOAT_EQ(Quests::Statistic::GetFloatValueFromTracker("KILLS"), 1234.5f);
     EXPECT_EQ(hub_->AchievementDatabase->SeriesAchievement.at("Hunter").CurrentAchievementCheckIndex, 2);
     EXPECT_EQ(hub_->AchievementDatabase->SeriesAchievement.at("Hunter").AchievementRewardIndex, 1);
@@ -89,8 +89,8 @@ TEST_F(SaveFixture, StatisticsAndAchievementsOfThingsTheGameNoLongerHasAreDroppe
     EXPECT_EQ(hub_->AchievementDatabase->RefreshCount, 1);
 
     SaveRootVer0 written;
-    StatisticSaverVer0().Save(2, written, *hub_);
-    AchievementSaverVer0().Save(2, written, *hub_);
+    StatisticSaverVer0().Save(2, written, hub_->RecordOwners());
+    AchievementSaverVer0().Save(2, written, hub_->RecordOwners());
     EXPECT_EQ(written.StatisticSave.Statistics, (std::map<std::string, std::string>{{"CASH_SPEND", "0"}, {"KILLS", "1234.5"}}));
     ASSERT_EQ(written.AchievementSave.AchievementSaves.size(), 1u);
     EXPECT_EQ(written.AchievementSave.AchievementSaves[0].SeriesName, "Hunter");
@@ -102,7 +102,7 @@ TEST_F(SaveFixture, SurplusDailyRewardFlagsAreSkippedWithALog) {
     root.DailyRewardSaveData.DailyRewardDaysTaken = {true, false, true, true, true};
     root.DailyRewardSaveData.LastDayReceiveDoubleReward = 2;
     Host::LogCapture log;
-    DailyRewardLoaderVer0().Load(2, root, *hub_, false);
+    DailyRewardLoaderVer0().Load(2, root, hub_->RecordOwners(), false);
     EXPECT_TRUE(log.ContainsSubstring("the rest are skipped"));
     std::vector<bool> taken;
     for (const auto& r : hub_->DailyRewardManager->Rewards) taken.push_back(r.Taken);
@@ -117,12 +117,12 @@ TEST_F(SaveFixture, TheArenaRecordRoundTripsThroughItsManager) {
     arena.NeedRefreshNewCompetitor = true;
     arena.LastResetDailyRewardDateTime = DateTimeExtension::UtcNow() - std::chrono::hours(30);
     SaveRootVer0 root;
-    ArenaSaverVer0().Save(2, root, *hub_);
+    ArenaSaverVer0().Save(2, root, hub_->RecordOwners());
     const auto last = arena.LastResetDailyRewardDateTime;
     arena.ReceiveRewardIndex = 0;
     arena.Unlock = arena.NeedRefreshNewCompetitor = false;
     arena.LastResetDailyRewardDateTime = {};
-    ArenaLoaderVer0().Load(2, root, *hub_, false);
+    ArenaLoaderVer0().Load(2, root, hub_->RecordOwners(), false);
     EXPECT_EQ(arena.ReceiveRewardIndex, 3);
     EXPECT_TRUE(arena.Unlock);
     EXPECT_TRUE(arena.NeedRefreshNewCompetitor);

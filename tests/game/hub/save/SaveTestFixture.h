@@ -10,6 +10,8 @@
 #include "framework/events/Messenger.h"
 #include "framework/ui/StockDialogs.h"
 #include "game/hub/boot/BareHub.h"
+#include "game/features/profile/PlayerData.h"
+#include "game/hub/save/SaveContracts.h"
 #include "host/core/Objects.h"
 #include "game/hub/save/ConvertibleSaveManager.h"
 #include "game/hub/save/GameLoaders.h"
@@ -18,6 +20,7 @@
 #include "host/log/Log.h"
 #include "host/prefs/Preferences.h"
 #include "host/save/SaveGameStore.h"
+#include "game/features/quests/StatisticStandIns.h"
 
 namespace SaveTest {
 
