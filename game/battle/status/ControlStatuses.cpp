@@ -219,7 +219,7 @@ void Taunt::End() {
     Actor* actor = _actor.get();
     if (!actor) return;
     // A silence keeps the skills locked: it takes holds of its own on them before the taunt's go.
-    if (auto* silence = actor->StatusEngine().GetStatus<Silence>(); silence && silence->IsRunning())
+    if (auto* silence = actor->StatusEngine().GetStatus<Silence>().get(); silence && silence->IsRunning())
         ForEachActiveSkillButBasic(*actor, [silence](BaseSkill& skill) { silence->HoldSkill(skill); });
     _holds.Release();
     actor->TargetFinder().SetIsUpdatingTargetEnemy(true);

@@ -77,7 +77,7 @@ protected:
         status.label = label;
         status.log = log;
         Tallowpine::Pooling::PoolFactory::WarmPool(go, 2);  // given back, a copy is disabled at once
-        auto* running = actor.StatusEngine().AddStatus(&actor, go, false);
+        auto* running = actor.StatusEngine().AddStatus(&actor, go, false).get();
         EXPECT_NE(running, nullptr) << label;
         return *static_cast<T*>(running);
     }
