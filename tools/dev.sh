@@ -76,7 +76,12 @@ build() {
 # failing order can be repeated.
 shuffled_tests() {
     local preset=$1 seed binary
-    seed=${TEST_SEED:-$(( (RANDOM * 32768 + RANDOM) % 99999 + 1 ))}
+    # The commit picks the order, so a run of the same tree repeats exactly; outside a checkout it is
+    # drawn at random.
+    local commit
+    commit=$(git rev-parse --short=5 HEAD 2>/dev/null || true)
+    if [ -n "$commit" ]; then seed=$(( 16#$commit % 99999 + 1 )); else seed=$(( (RANDOM * 32768 + RANDOM) % 99999 + 1 )); fi
+    seed=${TEST_SEED:-$seed}
     stage "test: each test binary as one shuffled process, preset $preset, seed $seed"
     for binary in host_tests framework_tests game_tests; do
         echo "$binary --gtest_shuffle --gtest_random_seed=$seed"
