@@ -17,8 +17,8 @@
 #include <thread>
 
 #include "framework/scenes/ISceneController.h"
-#include "game/boot/GameScenes.h"
-#include "game/boot/StartupSceneController.h"
+#include "game/hub/boot/GameScenes.h"
+#include "game/hub/boot/StartupSceneController.h"
 #include "host/core/Engine.h"
 #include "host/core/Objects.h"
 #include "host/core/TypeRegistry.h"

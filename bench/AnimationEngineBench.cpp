@@ -10,7 +10,7 @@
 
 #include "bench/AllocationCounter.h"
 #include "framework/pooling/PoolManager.h"
-#include "game/actors/animation/MultiSlotAnimationEngine.h"
+#include "game/battle/actors/animation/MultiSlotAnimationEngine.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/log/Log.h"

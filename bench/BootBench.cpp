@@ -12,9 +12,9 @@
 
 #include "framework/events/Messenger.h"
 #include "framework/singletons/SingletonRegistries.h"
-#include "game/boot/GameScenes.h"
-#include "game/boot/StartupSceneController.h"
-#include "game/boot/tables/Config.h"
+#include "game/hub/boot/GameScenes.h"
+#include "game/hub/boot/StartupSceneController.h"
+#include "game/data/tables/Config.h"
 #include "host/core/Engine.h"
 #include "host/core/Objects.h"
 #include "host/io/Files.h"

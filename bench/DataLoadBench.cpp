@@ -8,10 +8,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/boot/rows/SheetAssetFiles.h"
-#include "game/boot/rows/SheetRowClasses.h"
-#include "game/boot/tables/LocalizationRows.h"
-#include "game/boot/sheets/RSDSerializerDefaultLit.h"
+#include "game/data/rows/SheetAssetFiles.h"
+#include "game/data/rows/SheetRowClasses.h"
+#include "game/data/tables/LocalizationRows.h"
+#include "game/data/sheets/RSDSerializerDefaultLit.h"
 #include "host/log/Log.h"
 
 namespace {

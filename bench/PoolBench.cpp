@@ -31,7 +31,8 @@ void BM_PooledSpawnDespawn(benchmark::State& state) {
     std::size_t allocations = 0;
     for (auto _ : state) {
         const std::size_t before = Bench::AllocationCounter::count();
-        GameObject& copy = Tallowpine::Pooling::PoolFactory::Spawn(prefab, {1.f, 2.f, 0.f}, Host::Rotation::identity());
+        GameObject& copy =
+            *Tallowpine::Pooling::PoolFactory::Spawn(prefab, {1.f, 2.f, 0.f}, Host::Rotation::identity());
         Tallowpine::Pooling::PoolFactory::Despawn(&copy);
         allocations += Bench::AllocationCounter::count() - before;
         Host::Engine::Step(0.016f);

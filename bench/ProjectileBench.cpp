@@ -13,13 +13,13 @@
 
 #include "framework/pooling/PoolFactory.h"
 #include "framework/pooling/PoolManager.h"
-#include "game/actors/Actor.h"
-#include "game/combat/DamageCalculator.h"
-#include "game/combat/Health.h"
-#include "game/combat/Teams.h"
-#include "game/combat/projectiles/Bullet2D.h"
-#include "game/combat/projectiles/BulletAddOns.h"
-#include "game/combat/projectiles/BulletMovements.h"
+#include "game/battle/actors/Actor.h"
+#include "game/battle/combat/DamageCalculator.h"
+#include "game/battle/combat/Health.h"
+#include "game/battle/actors/Teams.h"
+#include "game/battle/combat/projectiles/Bullet2D.h"
+#include "game/battle/combat/projectiles/BulletAddOns.h"
+#include "game/battle/combat/projectiles/BulletMovements.h"
 #include "host/core/Engine.h"
 #include "host/core/Objects.h"
 #include "host/log/Log.h"
@@ -91,7 +91,8 @@ void BuildGame() {
     Tallowpine::Pooling::PoolFactory::WarmPool(shot, kProjectiles);
     for (int i = 0; i < kProjectiles; ++i) {
         auto* b = Tallowpine::Pooling::PoolFactory::Spawn<TB::Bullet2D>(
-            shot, {-20.f + 40.f * static_cast<float>(i) / kProjectiles, 3.f}, Rotation::identity());
+                      shot, {-20.f + 40.f * static_cast<float>(i) / kProjectiles, 3.f}, Rotation::identity())
+                      .get();
         b->SetEnemyLayer(LayerBit(9));
         b->SetOwner(&hero);
         b->MovementBound = kArena;

@@ -1,19 +1,24 @@
-// Saving a full profile (300 items in the bag) through the save manager, against writing the same
-// bytes with write, fsync and rename by hand; loading it, against reading and parsing the same JSON.
+// Saving a full profile (300 items in the bag) through the save manager, against one durable atomic
+// write of the same bytes by hand (write a temporary, fsync, rename, fsync the folder); loading it,
+// against reading and parsing the same JSON.
 
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 
-#include "game/boot/BareHub.h"
-#include "game/save/ConvertibleSaveManager.h"
-#include "game/save/GameLoaders.h"
-#include "game/save/GameSavers.h"
+#include "game/hub/boot/BareHub.h"
+#include "framework/ui/ModalDialogManager.h"
+#include "game/features/items/ItemStandIns.h"
+#include "game/features/profile/PlayerData.h"
+#include "game/hub/save/ConvertibleSaveManager.h"
+#include "game/hub/save/GameLoaders.h"
+#include "game/hub/save/GameSavers.h"
 #include "host/log/Log.h"
 #include "host/prefs/Preferences.h"
 #include "host/save/SaveGameStore.h"
@@ -36,9 +41,7 @@ struct Profile {
         Host::Preferences::SetFolder(folder / "prefs");
         SaveStore::SetFolder(folder);
         manager = std::make_unique<ConvertibleSaveManager>(*hub, *hub->DialogManager());
-        manager->AddSaveLoadStrategy(std::make_shared<GameSaverVer0>(*hub), std::make_shared<GameLoaderVer0>(*hub));
-        manager->AddSaveLoadStrategy(std::make_shared<GameSaverVer1>(*hub), std::make_shared<GameLoaderVer1>(*hub));
-        manager->AddSaveLoadStrategy(std::make_shared<GameSaverVer2>(*hub), std::make_shared<GameLoaderVer2>(*hub));
+        AddEveryVersion(*manager, hub->RecordOwners());
         manager->Load();
         for (int i = 0; i < 300; ++i) {
             auto item = hub->ItemFactory->CreateEquipment(
@@ -64,28 +67,48 @@ Profile& TheProfile() {
     return profile;
 }
 
+// The baseline: what any save that lasts a power cut must pay at least.
+void DurableWrite(const fs::path& folder, const std::string& bytes) {
+    const std::string temp = (folder / "hand.tmp").string(), target = (folder / "hand").string();
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
+    ::fsync(fd);
+    ::close(fd);
+    ::rename(temp.c_str(), target.c_str());
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ::fsync(dir);
+    ::close(dir);
+}
+
+// Each save is followed by one baseline write, untimed, so that both meet the same disk and load:
+// "x_baseline" is the save's time over the baseline's.
 void BM_SaveFullProfile(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
     Profile& p = TheProfile();
-    for (auto _ : state) p.manager->Save();
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
-                            static_cast<std::int64_t>(SaveStore::ReadRaw("Save-2").size()));
+    const std::string bytes = SaveStore::ReadRaw("Save-2");
+    Clock::duration saving{}, baseline{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        p.manager->Save();
+        saving += Clock::now() - start;
+        state.PauseTiming();
+        const auto handStart = Clock::now();
+        DurableWrite(p.folder, bytes);
+        baseline += Clock::now() - handStart;
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes.size()));
+    state.counters["x_baseline"] = std::chrono::duration<double>(saving) / std::chrono::duration<double>(baseline);
 }
 BENCHMARK(BM_SaveFullProfile)->Unit(benchmark::kMillisecond);
 
-void BM_SaveBaselineWriteFsyncRename(benchmark::State& state) {
+void BM_SaveBaselineDurableWrite(benchmark::State& state) {
     Profile& p = TheProfile();
     const std::string bytes = SaveStore::ReadRaw("Save-2");
-    const std::string temp = (p.folder / "hand.tmp").string(), target = (p.folder / "hand").string();
-    for (auto _ : state) {
-        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
-        ::fsync(fd);
-        ::close(fd);
-        ::rename(temp.c_str(), target.c_str());
-    }
+    for (auto _ : state) DurableWrite(p.folder, bytes);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes.size()));
 }
-BENCHMARK(BM_SaveBaselineWriteFsyncRename)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveBaselineDurableWrite)->Unit(benchmark::kMillisecond);
 
 void BM_LoadFullProfile(benchmark::State& state) {
     Profile& p = TheProfile();

@@ -5,9 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/boot/tables/GameEnums.h"
-#include "game/boot/sheets/RSDAsset.h"
-#include "game/boot/sheets/RSDSerializerDefaultLit.h"
+#include "game/data/tables/GameEnums.h"
+#include "game/data/sheets/RSDAsset.h"
+#include "game/data/sheets/RSDSerializerDefaultLit.h"
 
 namespace {
 

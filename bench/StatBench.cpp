@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "bench/AllocationCounter.h"
-#include "game/actors/stats/PlayerStat.h"
+#include "game/battle/actors/stats/PlayerStat.h"
 
 namespace {
 

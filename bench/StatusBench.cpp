@@ -9,11 +9,12 @@
 #include "bench/AllocationCounter.h"
 #include "framework/pooling/PoolFactory.h"
 #include "framework/pooling/PoolManager.h"
-#include "game/actors/Actor.h"
-#include "game/combat/Teams.h"
-#include "game/status/StatusEngine.h"
+#include "game/battle/actors/Actor.h"
+#include "game/battle/actors/Teams.h"
+#include "game/battle/status/StatusEngine.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
+#include "host/core/TypeRegistry.h"
 
 namespace Bench {
 

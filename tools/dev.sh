@@ -2,8 +2,10 @@
 # One entry point for a fresh Debian machine: installs the build's packages, configures, builds,
 # then runs the game or the tests. Each stage prints a heading, so a newcomer sees where it is.
 #   tools/dev.sh run [game options]   build the release preset and run the game's main job
-#   tools/dev.sh test [preset]        build a preset (debug by default, or asan) and run every test
+#   tools/dev.sh test [preset]        build a preset (debug by default, or asan) and run every test,
+#                                     then each test binary once more as one shuffled process
 #   tools/dev.sh fuzz [seconds]       build the fuzz targets with clang and run each for a while (20 s)
+# TEST_SEED=n repeats the shuffled order of an earlier run (its seed is printed).
 # JOBS=n overrides the number of build and test jobs (by default one per core and per 2 GB of
 # available memory, whichever is fewer: a C++ compile can take a gigabyte or two).
 set -euo pipefail
@@ -69,6 +71,28 @@ build() {
     cmake --build --preset "$preset" -j "$jobs"
 }
 
+# ctest gives every test a process of its own, which hides state one test leaves for the next: run
+# each binary once as a single process in a shuffled order too. The seed is printed first, so a
+# failing order can be repeated.
+shuffled_tests() {
+    local preset=$1 seed binary
+    # The commit picks the order, so a run of the same tree repeats exactly; outside a checkout it is
+    # drawn at random.
+    local commit
+    commit=$(git rev-parse --short=5 HEAD 2>/dev/null || true)
+    if [ -n "$commit" ]; then seed=$(( 16#$commit % 99999 + 1 )); else seed=$(( (RANDOM * 32768 + RANDOM) % 99999 + 1 )); fi
+    seed=${TEST_SEED:-$seed}
+    stage "test: each test binary as one shuffled process, preset $preset, seed $seed"
+    for binary in host_tests framework_tests game_tests; do
+        echo "$binary --gtest_shuffle --gtest_random_seed=$seed"
+        if ! RPG_DATA_DIR="$PWD/data" "./build/$preset/tests/$binary" --gtest_shuffle --gtest_random_seed="$seed" \
+                --gtest_brief=1; then
+            echo "$binary failed in this order; repeat it with TEST_SEED=$seed tools/dev.sh test $preset" >&2
+            exit 1
+        fi
+    done
+}
+
 cmd=${1:-}
 shift || true
 case "$cmd" in
@@ -84,6 +108,7 @@ case "$cmd" in
         build "$preset"
         stage "test: preset $preset"
         ctest --preset "$preset" -j "$(build_jobs)"
+        shuffled_tests "$preset"
         ;;
     fuzz)
         seconds=${1:-20}

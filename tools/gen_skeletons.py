@@ -31,6 +31,9 @@ import os
 import sys
 from collections import OrderedDict
 
+sys.dont_write_bytecode = True  # the check runs from the source tree: leave no cache there
+import generated_files  # noqa: E402
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, "data", "skeletons")
 SHEETS = os.path.join(ROOT, "data", "sheets")
@@ -390,31 +393,9 @@ def outputs():
 def main():
     files = outputs()
     if "--check" in sys.argv[1:]:
-        # The committed skeletons must be what the tables here produce, and nothing else may sit
-        # beside them: a hand edit would be lost at the next run.
-        stale = []
-        for name, text in files.items():
-            try:
-                with open(os.path.join(OUT, name), encoding="utf-8") as f:
-                    if f.read() != text:
-                        stale.append(name)
-            except FileNotFoundError:
-                stale.append(name)
-        for dirpath, _, names in os.walk(OUT):
-            for n in names:
-                rel = os.path.relpath(os.path.join(dirpath, n), OUT).replace(os.sep, "/")
-                if rel not in files:
-                    stale.append(rel + " (not written by the generator)")
-        if stale:
-            print("data/skeletons differs from tools/gen_skeletons.py: " + ", ".join(sorted(stale)))
-            return 1
-        print("data/skeletons matches its generator")
-        return 0
-    for name, text in files.items():
-        path = os.path.join(OUT, name)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(text)
+        # A hand edit would be lost at the next run.
+        return generated_files.check(files, OUT, "data/skeletons", "tools/gen_skeletons.py")
+    generated_files.write(files, OUT)
     print("wrote %d skeletons" % len(files))
     return 0
 

@@ -17,7 +17,7 @@ CLASSES = {"LowEnd": 32, "MidEnd": 64, "HighEnd": 128}  # tile size in pixels
 
 
 def enum_names(enum):
-    text = (ROOT / "game/boot/tables/GameEnums.h").read_text()
+    text = (ROOT / "game/data/tables/GameEnums.h").read_text()
     body = re.search(r"enum class %s\s*:\s*int\s*\{(.*?)\};" % enum, text, re.S).group(1)
     return [m.group(1) for m in re.finditer(r"(\w+)\s*=", body)]
 

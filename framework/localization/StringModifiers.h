@@ -10,7 +10,7 @@
 
 #include "host/core/Component.h"
 #include "host/core/Handle.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeLookup.h"
 
 namespace Tallowpine::Localization {
 

@@ -10,35 +10,43 @@ namespace Tallowpine::Pooling {
 namespace {
 // A plain task, not a scheduled routine: like a tween's delayed call, it outlives the scene exit
 // that kills the scheduler's routines, so a copy kept across scenes is still given back.
-Host::Task<void> DespawnAfter(Host::Handle<Host::GameObject> target, double delay) {
+// Only the life it was asked for: a copy given back and lent out again meanwhile is someone else's.
+Host::Task<void> DespawnAfter(Spawned target, double delay) {
     co_await Host::Delay(delay);
     PoolFactory::Despawn(target.get());
 }
+
+// The placing steps after a spawn, on the copy when it is still in the life the spawn began.
+template <class Place>
+Spawned Placed(Spawned copy, Place place) {
+    if (Host::GameObject* go = copy.get()) place(go->transform());
+    return copy;
+}
 }  // namespace
 
-Host::GameObject& PoolFactory::SpawnLocal(Host::GameObject& prefab, Host::Transform* parent, Host::Vector3 localPosition,
-                                          Host::Rotation rotation) {
-    Host::GameObject& copy = Spawn(prefab, parent, Host::Vector3::zero(), rotation);
-    copy.transform().SetLocalPosition(localPosition);
-    copy.transform().SetLocalRotation(rotation);
-    return copy;
+Spawned PoolFactory::SpawnLocal(Host::GameObject& prefab, Host::Transform* parent,
+                                Host::Vector3 localPosition, Host::Rotation rotation) {
+    return Placed(Spawn(prefab, parent, Host::Vector3::zero(), rotation), [&](Host::Transform& t) {
+        t.SetLocalPosition(localPosition);
+        t.SetLocalRotation(rotation);
+    });
 }
 
-Host::GameObject& PoolFactory::Spawn(Host::GameObject& prefab, Host::Transform* parent) {
-    Host::GameObject& copy = Spawn(prefab);
-    copy.transform().SetParent(parent, true);
-    copy.transform().SetLocalPosition(Host::Vector3::zero());
-    copy.transform().SetLocalRotation(Host::Rotation::identity());
-    return copy;
+Spawned PoolFactory::Spawn(Host::GameObject& prefab, Host::Transform* parent) {
+    return Placed(Spawn(prefab), [&](Host::Transform& t) {
+        t.SetParent(parent, true);
+        t.SetLocalPosition(Host::Vector3::zero());
+        t.SetLocalRotation(Host::Rotation::identity());
+    });
 }
 
-Host::GameObject& PoolFactory::SpawnAttached(Host::GameObject& prefab, Host::GameObject& parent, Host::Rotation rotation,
-                                             bool worldPositionStays) {
-    Host::GameObject& copy = Spawn(prefab, Host::Vector3::zero(), rotation);
-    copy.transform().SetParent(&parent.transform(), worldPositionStays);
-    copy.transform().SetLocalPosition(Host::Vector3::zero());
-    copy.transform().SetLocalRotation(Host::Rotation::identity());
-    return copy;
+Spawned PoolFactory::SpawnAttached(Host::GameObject& prefab, Host::GameObject& parent,
+                                   Host::Rotation rotation, bool worldPositionStays) {
+    return Placed(Spawn(prefab, Host::Vector3::zero(), rotation), [&](Host::Transform& t) {
+        t.SetParent(&parent.transform(), worldPositionStays);
+        t.SetLocalPosition(Host::Vector3::zero());
+        t.SetLocalRotation(Host::Rotation::identity());
+    });
 }
 
 void PoolFactory::Despawn(Host::GameObject* go) {
@@ -47,7 +55,7 @@ void PoolFactory::Despawn(Host::GameObject* go) {
 
 void PoolFactory::Despawn(Host::GameObject* go, float delay) {
     if (!go) return;
-    DespawnAfter(go->handle(), delay).Forget();
+    DespawnAfter(Spawned(*go), delay).Forget();
 }
 
 void PoolFactory::DespawnAllChildren(Host::Transform* trans) {
@@ -72,8 +80,8 @@ void PoolFactory::ContinuousSpawn(Host::GameObject& prefab, Host::Vector3 positi
         for (int index = 0;; ++index) {
             Host::GameObject* source = template_.get();
             if (!source) co_return;  // the template is gone: the routine ends quietly
-            Host::GameObject& copy = Spawn(*source, position, rotation);
-            if (spawned) spawned(copy, index);
+            Host::GameObject* copy = Spawn(*source, position, rotation).get();
+            if (copy && spawned) spawned(*copy, index);
             if (index >= amount - 1) break;
             co_await Host::Delay(period);
         }

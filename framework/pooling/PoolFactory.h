@@ -17,43 +17,54 @@ public:
     }
     static void ResetPool() { PoolManager::ResetPool(); }
 
-    static Host::GameObject& Spawn(Host::GameObject& prefab) { return PoolManager::SpawnObject(prefab); }
-    static Host::GameObject& Spawn(Host::GameObject& prefab, Host::Vector3 position, Host::Rotation rotation) {
+    // Each spawn hands out the copy's new life (see Spawned): hold it, not the object, past the
+    // moment. The typed forms read the component of that type on the copy (absent if none).
+    static Spawned Spawn(Host::GameObject& prefab) { return PoolManager::SpawnObject(prefab); }
+    static Spawned Spawn(Host::GameObject& prefab, Host::Vector3 position, Host::Rotation rotation) {
         return PoolManager::SpawnObject(prefab, position, rotation);
     }
     // The parent is used only for a fresh copy; a pooled copy stays under the pool root.
-    static Host::GameObject& Spawn(Host::GameObject& prefab, Host::Transform* parent, Host::Vector3 position,
-                                   Host::Rotation rotation) {
+    static Spawned Spawn(Host::GameObject& prefab, Host::Transform* parent, Host::Vector3 position,
+                         Host::Rotation rotation) {
         return PoolManager::SpawnObject(prefab, parent, position, rotation);
     }
-    static Host::GameObject& Spawn(Host::GameObject& prefab, Host::GameObject& parent, Host::Vector3 position) {
+    static Spawned Spawn(Host::GameObject& prefab, Host::GameObject& parent, Host::Vector3 position) {
         return Spawn(prefab, &parent.transform(), position, Host::Rotation::identity());
     }
-    static Host::GameObject& SpawnLocal(Host::GameObject& prefab, Host::Transform* parent, Host::Vector3 localPosition,
-                                        Host::Rotation rotation);
+    static Spawned SpawnLocal(Host::GameObject& prefab, Host::Transform* parent, Host::Vector3 localPosition,
+                              Host::Rotation rotation);
     // Attached to `parent` (a null one makes it a root) at local zero.
-    static Host::GameObject& Spawn(Host::GameObject& prefab, Host::Transform* parent);
+    static Spawned Spawn(Host::GameObject& prefab, Host::Transform* parent);
 
-    template <class T> static T* Spawn(Host::GameObject& prefab) { return Spawn(prefab).GetComponent<T>(); }
-    template <class T> static T* Spawn(Host::GameObject& prefab, Host::Vector3 position, Host::Rotation rotation) {
-        return Spawn(prefab, position, rotation).GetComponent<T>();
-    }
-    template <class T> static T* Spawn(Host::GameObject& prefab, Host::Transform* parent, Host::Rotation rotation) {
-        return Spawn(prefab, parent, Host::Vector3::zero(), rotation).GetComponent<T>();
+    template <class T>
+    static Host::LifeHandle<T> Spawn(Host::GameObject& prefab) {
+        return ComponentOf<T>(Spawn(prefab));
     }
     template <class T>
-    static T* Spawn(Host::GameObject& prefab, Host::Transform* parent, Host::Vector3 localPosition, Host::Rotation rotation) {
-        return SpawnLocal(prefab, parent, localPosition, rotation).GetComponent<T>();
+    static Host::LifeHandle<T> Spawn(Host::GameObject& prefab, Host::Vector3 position,
+                                     Host::Rotation rotation) {
+        return ComponentOf<T>(Spawn(prefab, position, rotation));
     }
     template <class T>
-    static T* Spawn(Host::GameObject& prefab, Host::GameObject& parent, Host::Rotation rotation, bool worldPositionStays) {
-        return SpawnAttached(prefab, parent, rotation, worldPositionStays).GetComponent<T>();
+    static Host::LifeHandle<T> Spawn(Host::GameObject& prefab, Host::Transform* parent,
+                                     Host::Rotation rotation) {
+        return ComponentOf<T>(Spawn(prefab, parent, Host::Vector3::zero(), rotation));
+    }
+    template <class T>
+    static Host::LifeHandle<T> Spawn(Host::GameObject& prefab, Host::Transform* parent,
+                                     Host::Vector3 localPosition, Host::Rotation rotation) {
+        return ComponentOf<T>(SpawnLocal(prefab, parent, localPosition, rotation));
+    }
+    template <class T>
+    static Host::LifeHandle<T> Spawn(Host::GameObject& prefab, Host::GameObject& parent,
+                                     Host::Rotation rotation, bool worldPositionStays) {
+        return ComponentOf<T>(SpawnAttached(prefab, parent, rotation, worldPositionStays));
     }
 
     // Null (absent) objects are ignored.
     static void Despawn(Host::GameObject* go);
     static void Despawn(Host::Transform* trans) { Despawn(trans ? &trans->gameObject() : nullptr); }
-    // After `delay` seconds, if the object still exists then.
+    // After `delay` seconds, if the copy is still in the life it is in now (not given back meanwhile).
     static void Despawn(Host::GameObject* go, float delay);
     static void Despawn(Host::Transform* trans, float delay) { Despawn(trans ? &trans->gameObject() : nullptr, delay); }
     // Last child first: a given-back copy leaves its parent.
@@ -66,8 +77,13 @@ public:
                                 float period, SpawnedCallback spawnedCallback, std::function<void()> endCallback);
 
 private:
-    static Host::GameObject& SpawnAttached(Host::GameObject& prefab, Host::GameObject& parent, Host::Rotation rotation,
-                                           bool worldPositionStays);
+    static Spawned SpawnAttached(Host::GameObject& prefab, Host::GameObject& parent, Host::Rotation rotation,
+                                 bool worldPositionStays);
+    template <class T>
+    static Host::LifeHandle<T> ComponentOf(const Spawned& copy) {
+        Host::GameObject* go = copy.get();
+        return Host::LifeHandle<T>(go ? go->GetComponent<T>() : nullptr);
+    }
 };
 
 }  // namespace Tallowpine::Pooling

@@ -44,14 +44,14 @@ void PoolManager::WarmPool(Host::GameObject& prefab, int size, GameObjectPool::F
     Require().warmPool(prefab, size, std::move(warmFunc));
 }
 void PoolManager::ResetPool() { Require().Reset(); }
-Host::GameObject& PoolManager::SpawnObject(Host::GameObject& prefab) {
+Spawned PoolManager::SpawnObject(Host::GameObject& prefab) {
     return Require().spawnObject(prefab, nullptr, Host::Vector3::zero(), Host::Rotation::identity());
 }
-Host::GameObject& PoolManager::SpawnObject(Host::GameObject& prefab, Host::Vector3 position, Host::Rotation rotation) {
+Spawned PoolManager::SpawnObject(Host::GameObject& prefab, Host::Vector3 position, Host::Rotation rotation) {
     return Require().spawnObject(prefab, nullptr, position, rotation);
 }
-Host::GameObject& PoolManager::SpawnObject(Host::GameObject& prefab, Host::Transform* parent, Host::Vector3 position,
-                                           Host::Rotation rotation) {
+Spawned PoolManager::SpawnObject(Host::GameObject& prefab, Host::Transform* parent, Host::Vector3 position,
+                                 Host::Rotation rotation) {
     return Require().spawnObject(prefab, parent, position, rotation);
 }
 void PoolManager::ReleaseObject(Host::GameObject& clone) { Require().releaseObject(clone); }
@@ -81,8 +81,8 @@ void PoolManager::Reset() {
     instanceNodes.Clear(instanceLookup);
 }
 
-Host::GameObject& PoolManager::spawnObject(Host::GameObject& prefab, Host::Transform* parent, Host::Vector3 position,
-                                           Host::Rotation rotation) {
+Spawned PoolManager::spawnObject(Host::GameObject& prefab, Host::Transform* parent, Host::Vector3 position,
+                                 Host::Rotation rotation) {
     const auto found = prefabLookup.find(Host::Handle<Host::GameObject>(prefab));
     if (found != prefabLookup.end()) {
         // Held, not looked up again: a copy made to grow the pool wakes up and may warm other pools.
@@ -92,27 +92,34 @@ Host::GameObject& PoolManager::spawnObject(Host::GameObject& prefab, Host::Trans
         // A copy destroyed by other code, or due to go at the end of this frame, can't be lent out:
         // its slot stays used, and a fresh copy stands in.
         if (go && !go->isMarkedForDestroy()) {
+            // A new life before anything wakes, so what its OnEnable hands out is of this life.
+            go->NextLife();
             // A pooled copy stays where it waited (under root); the parent serves fresh copies only.
             go->transform().SetPosition(position);
             go->transform().SetRotation(rotation);
             go->SetActive(true);
             instanceNodes.Put(instanceLookup, copy, pool);
             _dirty = true;
+            const Spawned spawned(*go);
             if (OnSpawnEvent.HasListeners()) OnSpawnEvent.Invoke(*go);
-            return *go;
+            return spawned;
         }
     }
     Host::GameObject& fresh =
         parent ? Host::Instantiate(prefab, position, rotation, *parent) : Host::Instantiate(prefab, position, rotation);
     fresh.SetActive(true);
+    const Spawned spawned(fresh);
     if (OnSpawnEvent.HasListeners()) OnSpawnEvent.Invoke(fresh);
-    return fresh;
+    return spawned;
 }
 
 void PoolManager::releaseObject(Host::GameObject& clone) {
     const Host::Handle<Host::GameObject> key(clone);
     if (!instanceLookup.contains(key)) {
-        Host::Destroy(clone);  // never pooled, given back already, or lent out before a reset
+        // Never pooled, given back already, or lent out before a reset: its one life ends now,
+        // not when the end of the frame frees it.
+        clone.NextLife();
+        Host::Destroy(clone);
         return;
     }
     if (OnDespawnEvent.HasListeners()) {
@@ -127,6 +134,8 @@ void PoolManager::releaseObject(Host::GameObject& clone) {
     if (lent == instanceLookup.end()) return;
     const std::shared_ptr<GameObjectPool> pool = lent->second;
     instanceNodes.Erase(instanceLookup, lent);
+    // Its callbacks ran in the life that ends here; what was handed out for it now reads absent.
+    clone.NextLife();
     pool->ReleaseItem(key);
     _dirty = true;
 }

@@ -9,6 +9,7 @@
 #include "framework/pooling/ObjectPool.h"
 #include "framework/singletons/SingletonScenelet.h"
 #include "framework/util/MulticastEvent.h"
+#include "host/core/LifeHandle.h"
 #include "host/core/Objects.h"
 #include "host/core/RuntimeOnly.h"
 
@@ -21,6 +22,10 @@ namespace Tallowpine::Pooling {
 using GameObjectPool = ObjectPool<Host::Handle<Host::GameObject>>;
 // Told of one copy: warmed, spawned or given back.
 using PoolEvent = Util::MulticastEvent<Host::GameObject&>;
+// What a spawn hands out: the copy's life that the spawn began. It reads absent once the copy is
+// given back, even when the same object is lent out again; a copy that no pool lends out has one
+// life, until it is given back or destroyed. Present on return unless a spawn listener gave it back.
+using Spawned = Host::LifeHandle<Host::GameObject>;
 
 class PoolManager : public Singletons::SingletonScenelet<PoolManager> {
 public:
@@ -34,17 +39,17 @@ public:
     static void WarmPool(Host::GameObject& prefab, int size);
     static void WarmPool(Host::GameObject& prefab, int size, GameObjectPool::Factory warmFunc);
     static void ResetPool();
-    static Host::GameObject& SpawnObject(Host::GameObject& prefab);
-    static Host::GameObject& SpawnObject(Host::GameObject& prefab, Host::Vector3 position, Host::Rotation rotation);
-    static Host::GameObject& SpawnObject(Host::GameObject& prefab, Host::Transform* parent, Host::Vector3 position,
-                                         Host::Rotation rotation);
+    static Spawned SpawnObject(Host::GameObject& prefab);
+    static Spawned SpawnObject(Host::GameObject& prefab, Host::Vector3 position, Host::Rotation rotation);
+    static Spawned SpawnObject(Host::GameObject& prefab, Host::Transform* parent, Host::Vector3 position,
+                               Host::Rotation rotation);
     static void ReleaseObject(Host::GameObject& clone);
 
     void warmPool(Host::GameObject& prefab, int size, GameObjectPool::Factory warmFunc = {});
     // Forgets every pool and lent-out copy; nothing is destroyed or deactivated.
     void Reset();
-    Host::GameObject& spawnObject(Host::GameObject& prefab, Host::Transform* parent, Host::Vector3 position,
-                                  Host::Rotation rotation);
+    Spawned spawnObject(Host::GameObject& prefab, Host::Transform* parent, Host::Vector3 position,
+                        Host::Rotation rotation);
     void releaseObject(Host::GameObject& clone);
     // A pool's default factory: an inactive copy under `root`.
     Host::Handle<Host::GameObject> InstantiatePrefab(Host::GameObject& prefab);

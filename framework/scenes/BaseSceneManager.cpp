@@ -355,7 +355,7 @@ BaseLoadingScene* BaseSceneManager::StartLoadingScene(Host::GameObject* loadingS
         Host::Log::Error("Missing Loading Scene prefab in scene " + CurrentSceneName());
         return nullptr;
     }
-    auto* screen = Pooling::PoolFactory::Spawn(*loadingScenePrefab).GetComponent<BaseLoadingScene>();
+    auto* screen = Pooling::PoolFactory::Spawn<BaseLoadingScene>(*loadingScenePrefab).get();
     if (screen) screen->StartLoading(*this);
     return screen;
 }
@@ -365,7 +365,7 @@ BaseSceneTransition* BaseSceneManager::CreateSceneTransition(Host::GameObject* t
         Host::Log::Error("Missing Loading Transition prefab in scene " + CurrentSceneName());
         return nullptr;
     }
-    return Pooling::PoolFactory::Spawn(*transitionPrefab).GetComponent<BaseSceneTransition>();
+    return Pooling::PoolFactory::Spawn<BaseSceneTransition>(*transitionPrefab).get();
 }
 
 }  // namespace Tallowpine::SceneManagement

@@ -5,7 +5,7 @@
 
 #include "framework/singletons/BuiltInDataAssets.h"
 #include "framework/singletons/SingletonRegistries.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeLookup.h"
 
 namespace Tallowpine::Singletons {
 

@@ -7,7 +7,7 @@
 #include <typeinfo>
 
 #include "framework/singletons/SingletonRegistries.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeLookup.h"
 #include "host/core/Objects.h"
 #include "host/log/Log.h"
 

@@ -7,7 +7,7 @@
 #include <typeinfo>
 
 #include "framework/state_machine/MachineBehaviour.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeLookup.h"
 #include "host/log/Log.h"
 
 namespace Tallowpine::StateMachine {

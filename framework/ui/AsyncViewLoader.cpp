@@ -47,8 +47,8 @@ void AsyncViewLoader::Completed(AsyncOperationStatus status, Host::GameObject* l
     Host::GameObject* copy = nullptr;
     if (status == AsyncOperationStatus::Succeeded && loaded) {
         isLoaded_ = true;
-        copy = &Pooling::PoolFactory::Spawn(*loaded);
-        detail::AttachStretched(copy->transform(), transform());
+        copy = Pooling::PoolFactory::Spawn(*loaded).get();
+        if (copy) detail::AttachStretched(copy->transform(), transform());
     }
     if (OnLoadCompleted_) OnLoadCompleted_(status, copy);
 }

@@ -84,7 +84,7 @@ void BaseScenePresenter::Unfocus() {
 Host::UI::Canvas* BaseScenePresenter::Canvas() const { return canvas_.get(); }
 
 Host::Transform& BaseScenePresenter::AddViewDynamic(Host::GameObject& viewTemplate) {
-    Host::GameObject& copy = Pooling::PoolFactory::Spawn(viewTemplate);
+    Host::GameObject& copy = *Pooling::PoolFactory::Spawn(viewTemplate);
     detail::AttachStretched(copy.transform(), transform());
     copy.transform().SetAsFirstSibling();
     return copy.transform();

@@ -219,7 +219,7 @@ void SelectOptionsDialog::SetChangeValueCallback(std::function<void(float)> acti
 void SelectOptionsDialog::SetNewButton(const std::string& optionText, std::any option) {
     Host::GameObject* buttonTemplate = optionButtonTemplate.get();
     if (!buttonTemplate) return;
-    Host::GameObject& copy = Tallowpine::Pooling::PoolFactory::SpawnLocal(
+    Host::GameObject& copy = *Tallowpine::Pooling::PoolFactory::SpawnLocal(
         *buttonTemplate, _buttonParents.get(), Host::Vector3::zero(), Host::Rotation::identity());
     auto* button = copy.GetComponent<Host::UI::Button>();
     if (!button) return;

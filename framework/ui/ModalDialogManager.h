@@ -54,7 +54,9 @@ public:
         dialog = nullptr;
         Host::GameObject* dialogTemplate = TemplateFor(std::type_index(typeid(T)), dialogId);
         if (!dialogTemplate) return false;
-        dialog = Pooling::PoolFactory::Spawn<T>(*dialogTemplate, Host::Vector3::zero(), Host::Rotation::identity());
+        dialog =
+            Pooling::PoolFactory::Spawn<T>(*dialogTemplate, Host::Vector3::zero(), Host::Rotation::identity())
+                .get();
         return dialog != nullptr;
     }
     // The same, under `parent` at local position zero.
@@ -64,7 +66,8 @@ public:
         Host::GameObject* dialogTemplate = TemplateFor(std::type_index(typeid(T)), dialogId);
         if (!dialogTemplate) return false;
         dialog = Pooling::PoolFactory::Spawn<T>(*dialogTemplate, parent, Host::Vector3::zero(),
-                                                 Host::Rotation::identity());
+                                                Host::Rotation::identity())
+                     .get();
         return dialog != nullptr;
     }
     // Spawned and shown at once; the caller fills it in the same frame.

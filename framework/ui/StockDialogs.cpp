@@ -105,8 +105,9 @@ void NotificationOkConfirmGift::AddOnClickOkAction(DialogEvent::Action action) {
 Host::GameObject* NotificationOkConfirmGift::SpawnIconSlotObject() {
     Host::GameObject* slotTemplate = iconSlotTemplate.get();
     if (!slotTemplate) return nullptr;
-    return &Pooling::PoolFactory::SpawnLocal(*slotTemplate, rootContent.get(), Host::Vector3::zero(),
-                                             Host::Rotation::identity());
+    return Pooling::PoolFactory::SpawnLocal(*slotTemplate, rootContent.get(), Host::Vector3::zero(),
+                                            Host::Rotation::identity())
+        .get();
 }
 
 void NotificationOkConfirmGift::DeclareFields(Host::TypeBuilder<NotificationOkConfirmGift>& builder) {

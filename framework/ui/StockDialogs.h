@@ -98,7 +98,8 @@ public:
         Host::GameObject* slotTemplate = iconSlotTemplate.get();
         if (!slotTemplate) return nullptr;
         return Pooling::PoolFactory::Spawn<Slot>(*slotTemplate, rootContent.get(), Host::Vector3::zero(),
-                                                  Host::Rotation::identity());
+                                                 Host::Rotation::identity())
+            .get();
     }
     Host::GameObject* SpawnIconSlotObject();
 

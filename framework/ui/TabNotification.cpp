@@ -33,7 +33,7 @@ void TabNotification::SetActiveTabNewIcon(int index, bool active) {
         if (badge) continue;
         Host::GameObject* prefab = _tabNewIconPrefab.get();
         if (!prefab) return;
-        Host::GameObject& copy = Pooling::PoolFactory::Spawn(*prefab);
+        Host::GameObject& copy = *Pooling::PoolFactory::Spawn(*prefab);
         Util::TransformExtension::SetParentUI(copy.transform(), button->transform());
         if (Host::RectTransform* rect = copy.rectTransform()) rect->SetAnchoredPosition(kBadgePosition);
     }

@@ -264,6 +264,12 @@ bool Engine::RemoveResetListener(std::string_view name) {
     return std::erase_if(ResetListeners(), [name](const ResetListener& l) { return l.name == name; }) > 0;
 }
 
+std::vector<std::string> Engine::ResetListenerNames() {
+    std::vector<std::string> names;
+    for (const auto& listener : ResetListeners()) names.push_back(listener.name);
+    return names;
+}
+
 void Engine::Reset() {
     if (TheLoop().inFrame) {
         const char* message = "Engine::Reset inside a frame is refused: call it between frames";

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/core/Service.h"
 
@@ -65,6 +66,7 @@ public:
     // that listener in its place. Reset keeps the listeners; an exception in one is logged.
     static void AddResetListener(std::string name, std::function<void()> listener);
     static bool RemoveResetListener(std::string_view name);
+    static std::vector<std::string> ResetListenerNames();  // in the order they run
 };
 
 }  // namespace Host

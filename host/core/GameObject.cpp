@@ -48,6 +48,11 @@ void GameObject::SetLayer(int layer) {
     layer_ = layer;
 }
 
+void GameObject::NextLife() {
+    ++life_;
+    for (const auto& component : components_) ++static_cast<Object&>(*component).life_;
+}
+
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;

@@ -55,6 +55,9 @@ public:
     bool isAsset() const;
     bool isMarkedForDestroy() const { return markedForDestroy_; }
     Handle<GameObject> handle() { return Handle<GameObject>(this); }
+    // Ends the running life of this object and its components, so their LifeHandles read absent;
+    // the object itself lives on. Pools call it when they lend a copy out and take it back.
+    void NextLife();
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {

@@ -11,6 +11,26 @@
 
 namespace Host {
 
+namespace detail {
+// The engine object behind a pointer of any type; interfaces are checked.
+template <class U> const Object* ObjectOf(U* object) {
+    if constexpr (std::is_base_of_v<Object, U>) {
+        return object;
+    } else {
+        return dynamic_cast<const Object*>(object);
+    }
+}
+// An engine object as a T: a plain cast for engine types, a checked one for interfaces.
+template <class T> T* As(Object* object) {
+    if (!object) return nullptr;
+    if constexpr (std::is_base_of_v<Object, T>) {
+        return static_cast<T*>(object);
+    } else {
+        return dynamic_cast<T*>(object);
+    }
+}
+}  // namespace detail
+
 template <class T>
 class Handle {
 public:
@@ -23,15 +43,7 @@ public:
         requires std::is_convertible_v<U*, T*>
     Handle(const Handle<U>& other) : id_(other.id()) {}  // NOLINT: derived-to-base like pointers
 
-    T* get() const {
-        Object* object = Object::Find(id_);
-        if (!object) return nullptr;
-        if constexpr (std::is_base_of_v<Object, T>) {
-            return static_cast<T*>(object);
-        } else {
-            return dynamic_cast<T*>(object);
-        }
-    }
+    T* get() const { return detail::As<T>(Object::Find(id_)); }
     explicit operator bool() const { return get() != nullptr; }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
@@ -57,13 +69,8 @@ public:
 private:
     template <class U>
     static ObjectId IdOf(U* object) {
-        if (!object) return {};
-        if constexpr (std::is_base_of_v<Object, U>) {
-            return object->objectId();
-        } else {
-            const Object* base = dynamic_cast<const Object*>(object);
-            return base ? base->objectId() : ObjectId{};
-        }
+        const Object* base = object ? detail::ObjectOf(object) : nullptr;
+        return base ? base->objectId() : ObjectId{};
     }
 
     ObjectId id_;

@@ -24,6 +24,9 @@ public:
 
     ObjectId objectId() const { return id_; }
     int GetInstanceID() const { return instanceId_; }
+    // Which life of this object runs. An object reused in place (a pooled copy) starts another
+    // life each time it is lent out or taken back; a LifeHandle of an earlier life reads absent.
+    std::uint32_t life() const { return life_; }
 
     // The live object behind an id, or nullptr once it has been destroyed.
     static Object* Find(ObjectId id);
@@ -34,8 +37,11 @@ protected:
     Object(const Object&);
 
 private:
+    friend class GameObject;  // moves its components on with its own life
+
     ObjectId id_;
     int instanceId_ = 0;
+    std::uint32_t life_ = 0;
 };
 
 namespace detail {

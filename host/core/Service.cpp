@@ -70,6 +70,13 @@ bool Services::IsInstalled(std::string_view name) {
     return std::any_of(services.begin(), services.end(), [name](const auto& s) { return s->spec.name == name; });
 }
 
+bool Services::Uninstall(std::string_view name) {
+    Registry& r = TheRegistry();
+    if (std::erase_if(r.services, [name](const auto& s) { return s->spec.name == name; }) == 0) return false;
+    r.RebuildHooks();
+    return true;
+}
+
 std::vector<std::string> Services::Names() {
     std::vector<std::string> names;
     for (const auto& s : TheRegistry().services) names.push_back(s->spec.name);

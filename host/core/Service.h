@@ -56,6 +56,8 @@ public:
     // Installing a name twice is a std::logic_error naming it: two services would fight over it.
     static void Install(ServiceSpec spec);
     static bool IsInstalled(std::string_view name);
+    // Takes a service out again, between frames: for tests that install their own.
+    static bool Uninstall(std::string_view name);
     // Names in reset order, for tests and diagnostics.
     static std::vector<std::string> Names();
 

@@ -97,6 +97,29 @@ void TypeRegistry::CheckAtStartUp() {
 
 std::size_t TypeRegistry::Count() { return TheRegistry().types.size(); }
 
+TypeRegistry::Mark TypeRegistry::CurrentMark() {
+    const Registry& r = TheRegistry();
+    return {r.types.size(), r.problems.size()};
+}
+
+void TypeRegistry::RollBackTo(Mark mark) {
+    Registry& r = TheRegistry();
+    while (r.types.size() > mark.types) {
+        const TypeInfo& last = *r.types.back();
+        r.byType.erase(last.type);
+        if (auto it = r.byFullName.find(last.fullName); it != r.byFullName.end() && it->second == &last)
+            r.byFullName.erase(it);
+        r.types.pop_back();
+    }
+    if (r.problems.size() > mark.problems) r.problems.resize(mark.problems);
+    // A short name the removed types shared may be unique again.
+    r.byShortName.clear();
+    for (const auto& t : r.types) {
+        auto [it, inserted] = r.byShortName.emplace(t->shortName, t.get());
+        if (!inserted) it->second = nullptr;
+    }
+}
+
 void TypeRegistry::ForEach(const std::function<void(const TypeInfo&)>& visit) {
     for (const auto& t : TheRegistry().types) visit(*t);
 }

@@ -1,53 +1,20 @@
 #pragma once
 // Class names as data writes them, mapped to factories, copy functions, base classes, serialized
 // fields and message handlers. C++ has no reflection, so every component type registers itself
-// once, in its .cpp, with HOST_REGISTER_TYPE (see docs/ARCHITECTURE.md).
+// once, in its .cpp, with HOST_REGISTER_TYPE (see docs/ARCHITECTURE.md). Headers include
+// host/core/TypeLookup.h instead: this one brings the JSON library with the field conversions.
 
-#include <functional>
-#include <memory>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <type_traits>
-#include <typeindex>
 #include <utility>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "host/core/Component.h"
-#include "host/core/Handle.h"
 #include "host/core/Serialization.h"
+#include "host/core/TypeLookup.h"
 
 namespace Host {
-
-class GameObject;
-
-// What a field setter sees while a template is read: handle fields name an object of the
-// template by a "Child/Grandchild" path from its root ("" is the root itself).
-struct FieldContext {
-    GameObject* root = nullptr;
-};
-
-struct FieldInfo {
-    std::string name;
-    // Throws (nlohmann::json::exception or std::exception) on a value of the wrong shape.
-    std::function<void(Component&, const nlohmann::json&, const FieldContext&)> set;
-    std::function<nlohmann::json(const Component&)> get;
-    // Set for handle fields: points them into a fresh copy of the tree.
-    std::function<void(Component&, const HandleRemap&)> remap;
-};
-
-struct TypeInfo {
-    std::string shortName;  // "Mover"
-    std::string fullName;   // "Game.Mover": namespaces joined by '.'
-    std::type_index type;
-    std::vector<std::type_index> bases;
-    std::function<std::unique_ptr<Component>()> create;                  // empty for abstract types
-    std::function<std::unique_ptr<Component>(const Component&)> clone;  // copy-constructs
-    std::vector<FieldInfo> fields;                                        // own fields, not the bases'
-    std::vector<std::pair<std::string, std::function<void(Component&)>>> messages;
-};
 
 namespace detail {
 template <class T> struct IsHandle : std::false_type {};
@@ -141,61 +108,23 @@ private:
     TypeInfo* info_;
 };
 
-class TypeRegistry {
-public:
-    // `qualifiedName` as written in C++ ("Game::Mover"). A type with a static
-    // DeclareFields(TypeBuilder<T>&) gets it called here, so private members can be declared.
-    template <class T, class... Bases>
-    static TypeBuilder<T> Register(std::string_view qualifiedName) {
-        TypeInfo& info = Add(qualifiedName, typeid(T), {std::type_index(typeid(Bases))...});
-        if constexpr (std::is_base_of_v<Component, T>) {
-            if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
-                info.create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
-            }
-            if constexpr (std::is_copy_constructible_v<T> && !std::is_abstract_v<T>) {
-                info.clone = [](const Component& c) {
-                    return std::unique_ptr<Component>(std::make_unique<T>(static_cast<const T&>(c)));
-                };
-            }
+template <class T, class... Bases>
+TypeBuilder<T> TypeRegistry::Register(std::string_view qualifiedName) {
+    TypeInfo& info = Add(qualifiedName, typeid(T), {std::type_index(typeid(Bases))...});
+    if constexpr (std::is_base_of_v<Component, T>) {
+        if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
+            info.create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
         }
-        TypeBuilder<T> builder(info);
-        if constexpr (requires(TypeBuilder<T>& b) { T::DeclareFields(b); }) T::DeclareFields(builder);
-        return builder;
+        if constexpr (std::is_copy_constructible_v<T> && !std::is_abstract_v<T>) {
+            info.clone = [](const Component& c) {
+                return std::unique_ptr<Component>(std::make_unique<T>(static_cast<const T&>(c)));
+            };
+        }
     }
-
-    // By short name ("Mover") or full name ("Game.Mover" or "Game::Mover"). A short name two
-    // registered types share finds nothing: data must then use the full name.
-    static const TypeInfo* Find(std::string_view name);
-    static const TypeInfo* Find(std::type_index type);
-    template <class T> static const TypeInfo* Find() { return Find(std::type_index(typeid(T))); }
-
-    // The type itself or any registered base at any depth.
-    static bool IsA(std::type_index type, std::type_index base);
-    static bool IsA(std::string_view type, std::string_view base);
-    template <class T, class Base> static bool IsA() { return IsA(typeid(T), typeid(Base)); }
-
-    // Registered names; an unregistered type gives its demangled C++ name.
-    static std::string ShortName(std::type_index type);
-    static std::string FullName(std::type_index type);
-
-    static std::unique_ptr<Component> Create(std::string_view name);
-    // Own or inherited field by name, most derived first.
-    static const FieldInfo* FindField(std::type_index type, std::string_view field);
-    // Fields of the type and of its bases, bases first.
-    static void ForEachField(std::type_index type, const std::function<void(const FieldInfo&)>& visit);
-    // Calls the most derived handler of `message`; false when the component has none.
-    static bool SendMessage(Component& component, std::string_view message);
-
-    // A type registered twice, or a short name ("Mover") shared by two types, would make data
-    // name the wrong class: registration notes it and start-up refuses to go on with both names.
-    static const std::vector<std::string>& Problems();
-    static void CheckAtStartUp();  // std::logic_error listing every problem
-    static std::size_t Count();
-    static void ForEach(const std::function<void(const TypeInfo&)>& visit);
-
-private:
-    static TypeInfo& Add(std::string_view qualifiedName, std::type_index type, std::vector<std::type_index> bases);
-};
+    TypeBuilder<T> builder(info);
+    if constexpr (requires(TypeBuilder<T>& b) { T::DeclareFields(b); }) T::DeclareFields(builder);
+    return builder;
+}
 
 // Lets HOST_REGISTER_TYPE end in a chain of .Field(...) calls.
 struct TypeRegistration {

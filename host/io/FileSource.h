@@ -42,6 +42,10 @@ private:
 
 enum class EmptyFile { Refused, Allowed };
 
+// Whether a change to a folder (a file replaced, linked or deleted) is flushed to disk before the
+// call returns, or left for one SyncFolder after several changes in the same folder.
+enum class FolderSync { Now, Deferred };
+
 // Paths are relative, '/'-separated and stay under the root. Every call throws FileError.
 class IFileSource {
 public:
@@ -58,12 +62,21 @@ public:
     virtual std::vector<std::string> List(std::string_view folder) const = 0;
 
     // Replaces `path` with `content` so that a crash leaves the old file or the new one, never a
-    // mix, and the new one survives a power cut once this returns. Missing folders are made.
-    virtual void WriteAtomic(std::string_view path, std::string_view content) = 0;
+    // mix, and the new one survives a power cut once this returns (deferred: once the folder is
+    // synced). Missing folders are made.
+    virtual void WriteAtomic(std::string_view path, std::string_view content, FolderSync sync = FolderSync::Now) = 0;
     // Renames a file; never replaces one (FileErrorKind::Exists).
     virtual void Move(std::string_view from, std::string_view to) = 0;
+    // Renames a file over another in one step: `to` is the old file or `from`, never missing.
+    virtual void Replace(std::string_view from, std::string_view to, FolderSync sync = FolderSync::Now) = 0;
+    // Gives the file a second name, sharing its bytes (a copy where the file system has no hard
+    // links); never replaces one (FileErrorKind::Exists). Only for files that are replaced by a
+    // rename and never written in place, so the bytes under both names stay what they were.
+    virtual void Link(std::string_view from, std::string_view to, FolderSync sync = FolderSync::Now) = 0;
     // Removes a file; a missing one is no error. The removal lasts a power cut once this returns.
-    virtual void Delete(std::string_view path) = 0;
+    virtual void Delete(std::string_view path, FolderSync sync = FolderSync::Now) = 0;
+    // Flushes the folder's entries ("" is the root): the deferred changes in it last a power cut.
+    virtual void SyncFolder(std::string_view folder) = 0;
 
     // Where `path` is, for messages (the file on disk for a folder).
     virtual std::string Describe(std::string_view path) const = 0;

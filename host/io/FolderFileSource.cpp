@@ -134,21 +134,27 @@ void FolderFileSource::Step(std::string_view step, std::string_view path) const 
     if (stepHook_) stepHook_(step, path);
 }
 
-void FolderFileSource::WriteAtomic(std::string_view path, std::string_view content) {
+void FolderFileSource::WriteAtomic(std::string_view path, std::string_view content, FolderSync sync) {
     Files::CheckPath(path);
     const std::filesystem::path target = Full(path);
     const std::string where = target.string();
     const std::filesystem::path folder = target.parent_path();
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (ec) throw FileError(FileErrorKind::Io, folder.string(), "cannot make the folder: " + ec.message(), ec.value());
 
     // A unique name in the same folder: two writers never share a temporary, and the rename
     // stays on one file system.
     std::string tempName = ".";
     tempName.append(target.filename().string()).append(".XXXXXX");
     std::string temp = (folder / tempName).string();
-    Fd file(::mkostemp(temp.data(), O_CLOEXEC));
+    int made = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (made < 0 && errno == ENOENT) {
+        // The folder is made only when it is missing: a write into one that exists asks nothing more.
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        if (ec) throw FileError(FileErrorKind::Io, folder.string(), "cannot make the folder: " + ec.message(), ec.value());
+        temp = (folder / tempName).string();
+        made = ::mkostemp(temp.data(), O_CLOEXEC);
+    }
+    Fd file(made);
     if (file.fd < 0) {
         const int error = errno;
         throw FileError(FileErrorKind::Io, where, "cannot make a temporary file: " + ErrnoText(error), error);
@@ -175,12 +181,23 @@ void FolderFileSource::WriteAtomic(std::string_view path, std::string_view conte
         ::unlink(temp.c_str());
         throw;
     }
-    // The rename itself lasts only once the folder's entry is on disk.
-    Step("fsync-folder", path);
-    SyncFolder(folder);
+    AfterChange(path, folder, sync);
 }
 
-void FolderFileSource::SyncFolder(const std::filesystem::path& folder) const {
+// A rename, link or removal lasts only once the folder's entries are on disk.
+void FolderFileSource::AfterChange(std::string_view path, const std::filesystem::path& folder, FolderSync sync) const {
+    if (sync == FolderSync::Deferred) return;
+    Step("fsync-folder", path);
+    FlushFolder(folder);
+}
+
+void FolderFileSource::SyncFolder(std::string_view folder) {
+    Files::CheckPath(folder, true);
+    Step("fsync-folder", folder);
+    FlushFolder(Full(folder));
+}
+
+void FolderFileSource::FlushFolder(const std::filesystem::path& folder) const {
     Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.fd < 0) {
         const int error = errno;
@@ -192,7 +209,7 @@ void FolderFileSource::SyncFolder(const std::filesystem::path& folder) const {
     }
 }
 
-void FolderFileSource::Delete(std::string_view path) {
+void FolderFileSource::Delete(std::string_view path, FolderSync sync) {
     Files::CheckPath(path);
     const std::filesystem::path target = Full(path);
     Step("delete", path);
@@ -201,8 +218,7 @@ void FolderFileSource::Delete(std::string_view path) {
         if (error == ENOENT) return;
         throw FileError(FileErrorKind::Io, target.string(), "cannot delete: " + ErrnoText(error), error);
     }
-    Step("fsync-folder", path);
-    SyncFolder(target.parent_path());
+    AfterChange(path, target.parent_path(), sync);
 }
 
 void FolderFileSource::Move(std::string_view from, std::string_view to) {
@@ -229,9 +245,42 @@ void FolderFileSource::Move(std::string_view from, std::string_view to) {
         throw FileError(error == ENOENT ? FileErrorKind::NotFound : FileErrorKind::Io, source,
                         "cannot move to " + target + ": " + ErrnoText(error), error);
     }
-    // Like a replace, a rename lasts only once the folder is on disk.
-    Step("fsync-folder", to);
-    SyncFolder(std::filesystem::path(target).parent_path());
+    AfterChange(to, std::filesystem::path(target).parent_path(), FolderSync::Now);
+}
+
+void FolderFileSource::Replace(std::string_view from, std::string_view to, FolderSync sync) {
+    Files::CheckPath(from);
+    Files::CheckPath(to);
+    const std::string source = Describe(from);
+    const std::string target = Describe(to);
+    Step("replace", to);
+    if (::rename(source.c_str(), target.c_str()) != 0) {
+        const int error = errno;
+        throw FileError(error == ENOENT ? FileErrorKind::NotFound : FileErrorKind::Io, source,
+                        "cannot move over " + target + ": " + ErrnoText(error), error);
+    }
+    AfterChange(to, std::filesystem::path(target).parent_path(), sync);
+}
+
+void FolderFileSource::Link(std::string_view from, std::string_view to, FolderSync sync) {
+    Files::CheckPath(from);
+    Files::CheckPath(to);
+    const std::string source = Describe(from);
+    const std::string target = Describe(to);
+    Step("link", to);
+    if (::link(source.c_str(), target.c_str()) != 0) {
+        const int error = errno;
+        if (error == EEXIST) throw FileError(FileErrorKind::Exists, target, "is taken; nothing was linked", error);
+        if (error == EPERM || error == EOPNOTSUPP || error == EMLINK || error == EXDEV) {
+            // No hard links here (or the file has all it may have): a copy of the bytes does.
+            if (Exists(to)) throw FileError(FileErrorKind::Exists, target, "is taken; nothing was linked", EEXIST);
+            WriteAtomic(to, ReadText(from, EmptyFile::Allowed), sync);
+            return;
+        }
+        throw FileError(error == ENOENT ? FileErrorKind::NotFound : FileErrorKind::Io, source,
+                        "cannot link to " + target + ": " + ErrnoText(error), error);
+    }
+    AfterChange(to, std::filesystem::path(target).parent_path(), sync);
 }
 
 }  // namespace Host

@@ -21,21 +21,26 @@ public:
     std::string ReadText(std::string_view path, EmptyFile empty = EmptyFile::Refused) const override;
     bool Exists(std::string_view path) const override;
     std::vector<std::string> List(std::string_view folder) const override;
-    void WriteAtomic(std::string_view path, std::string_view content) override;
+    void WriteAtomic(std::string_view path, std::string_view content, FolderSync sync = FolderSync::Now) override;
     void Move(std::string_view from, std::string_view to) override;
-    void Delete(std::string_view path) override;
+    void Replace(std::string_view from, std::string_view to, FolderSync sync = FolderSync::Now) override;
+    void Link(std::string_view from, std::string_view to, FolderSync sync = FolderSync::Now) override;
+    void Delete(std::string_view path, FolderSync sync = FolderSync::Now) override;
+    void SyncFolder(std::string_view folder) override;
     std::string Describe(std::string_view path) const override;
 
-    // Test seam: called before each step of a write, move or delete ("write", "fsync", "rename",
-    // "move", "delete", "fsync-folder") with the path. It may throw (a failing disk) or end the
-    // process (a crash at that point).
+    // Test seam: called before each step of a write, move, replace, link or delete ("write",
+    // "fsync", "rename", "move", "replace", "link", "delete", "fsync-folder") with the path (the
+    // folder's for a deferred flush). It may throw (a failing disk) or end the process (a crash at
+    // that point).
     using StepHook = std::function<void(std::string_view step, std::string_view path)>;
     void SetStepHook(StepHook hook) { stepHook_ = std::move(hook); }
 
 private:
     std::filesystem::path Full(std::string_view path) const;
     void Step(std::string_view step, std::string_view path) const;
-    void SyncFolder(const std::filesystem::path& folder) const;
+    void FlushFolder(const std::filesystem::path& folder) const;
+    void AfterChange(std::string_view path, const std::filesystem::path& folder, FolderSync sync) const;
 
     std::filesystem::path root_;
     std::size_t maxBytes_;

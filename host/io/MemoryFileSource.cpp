@@ -80,26 +80,45 @@ std::vector<std::string> MemoryFileSource::List(std::string_view folder) const {
     return names;  // a sorted map gives them in order
 }
 
-void MemoryFileSource::WriteAtomic(std::string_view path, std::string_view content) {
+void MemoryFileSource::WriteAtomic(std::string_view path, std::string_view content, FolderSync) {
     Files::CheckPath(path);
     ThrowIfFailing(path);
     files_[std::string(path)] = std::string(content);
 }
 
-void MemoryFileSource::Move(std::string_view from, std::string_view to) {
+// The file at `from` for a rename or link to `to`, after the checks both make.
+std::map<std::string, std::string, std::less<>>::iterator MemoryFileSource::Source(std::string_view from,
+                                                                                    std::string_view to) {
     Files::CheckPath(from);
     Files::CheckPath(to);
     ThrowIfFailing(from);
     ThrowIfFailing(to);
     auto it = files_.find(from);
     if (it == files_.end()) throw FileError(FileErrorKind::NotFound, Describe(from), "no such file");
+    return it;
+}
+
+void MemoryFileSource::Move(std::string_view from, std::string_view to) {
+    Source(from, to);
     if (files_.contains(to)) throw FileError(FileErrorKind::Exists, Describe(to), "is taken; nothing was moved");
+    Replace(from, to);
+}
+
+void MemoryFileSource::Replace(std::string_view from, std::string_view to, FolderSync) {
+    auto it = Source(from, to);
+    if (from == to) return;
     std::string content = std::move(it->second);
     files_.erase(it);
     files_[std::string(to)] = std::move(content);
 }
 
-void MemoryFileSource::Delete(std::string_view path) {
+void MemoryFileSource::Link(std::string_view from, std::string_view to, FolderSync) {
+    auto it = Source(from, to);
+    if (files_.contains(to)) throw FileError(FileErrorKind::Exists, Describe(to), "is taken; nothing was linked");
+    files_[std::string(to)] = it->second;
+}
+
+void MemoryFileSource::Delete(std::string_view path, FolderSync) {
     Files::CheckPath(path);
     ThrowIfFailing(path);
     Remove(path);

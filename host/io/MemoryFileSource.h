@@ -20,7 +20,7 @@ public:
     // Asynchronous reads of `path` wait this long before they read; synchronous reads don't wait.
     void SetDelayFrames(std::string path, int frames);
     void SetDelaySeconds(std::string path, double seconds);
-    // Every read, write and move of `path` fails with this error until cleared.
+    // Every read, write, move and link of `path` fails with this error until cleared.
     void SetFailure(std::string path, std::string reason, FileErrorKind kind = FileErrorKind::Io, int code = 0);
     void ClearFailure(std::string_view path);
 
@@ -28,9 +28,12 @@ public:
     Task<std::string> ReadTextAsync(std::string path, EmptyFile empty = EmptyFile::Refused) const override;
     bool Exists(std::string_view path) const override;
     std::vector<std::string> List(std::string_view folder) const override;
-    void WriteAtomic(std::string_view path, std::string_view content) override;
+    void WriteAtomic(std::string_view path, std::string_view content, FolderSync sync = FolderSync::Now) override;
     void Move(std::string_view from, std::string_view to) override;
-    void Delete(std::string_view path) override;
+    void Replace(std::string_view from, std::string_view to, FolderSync sync = FolderSync::Now) override;
+    void Link(std::string_view from, std::string_view to, FolderSync sync = FolderSync::Now) override;
+    void Delete(std::string_view path, FolderSync sync = FolderSync::Now) override;
+    void SyncFolder(std::string_view) override {}
     std::string Describe(std::string_view path) const override;
 
 private:
@@ -44,6 +47,7 @@ private:
         int code = 0;
     };
     void ThrowIfFailing(std::string_view path) const;
+    std::map<std::string, std::string, std::less<>>::iterator Source(std::string_view from, std::string_view to);
 
     std::map<std::string, std::string, std::less<>> files_;
     std::map<std::string, Delay, std::less<>> delays_;

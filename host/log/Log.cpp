@@ -1,5 +1,7 @@
 #include "host/log/Log.h"
 
+#include "host/core/Service.h"
+
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
@@ -67,6 +69,7 @@ void Log::Write(LogLevel level, std::string_view text) {
 void Log::SetEnabled(bool enabled) { State().enabled = enabled; }
 bool Log::Enabled() { return State().enabled; }
 void Log::SetConsoleLevel(LogLevel level) { State().console->threshold = level; }
+LogLevel Log::ConsoleLevel() { return State().console->threshold; }
 
 void Log::AddSink(std::shared_ptr<ILogSink> sink) { State().sinks.push_back(std::move(sink)); }
 
@@ -75,11 +78,23 @@ void Log::RemoveSink(const std::shared_ptr<ILogSink>& sink) {
     sinks.erase(std::remove(sinks.begin(), sinks.end(), sink), sinks.end());
 }
 
+std::size_t Log::SinkCount() { return State().sinks.size(); }
+
 void Log::Reset() {
     auto& state = State();
     state.enabled = true;
+    state.console->threshold = LogLevel::Info;
     state.sinks = {state.console};
 }
+
+namespace {
+// The switch comes back on last, so what the reset itself logs still follows the caller's switch.
+// Sinks stay: a capture may span a reset.
+ServiceSpec LogService() {
+    return {.name = "log", .order = ServiceOrder::Basics + 95, .reset = [] { Log::SetEnabled(true); }};
+}
+HOST_INSTALL_SERVICE(LogService);
+}  // namespace
 
 class LogCapture::Sink final : public ILogSink {
 public:

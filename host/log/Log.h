@@ -2,6 +2,7 @@
 // The host's log: levels, one on/off switch, and sinks. The console sink is installed by default;
 // tests attach a LogCapture to assert the exact texts the game writes.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,17 +35,20 @@ public:
     static void Exception(std::string_view text) { Write(LogLevel::Exception, text); }
     static void Write(LogLevel level, std::string_view text);
 
-    // The game's switch: while off, nothing reaches any sink.
+    // The game's switch: while off, nothing reaches any sink. Engine::Reset turns it back on.
     static void SetEnabled(bool enabled);
     static bool Enabled();
 
-    // The console sink prints at or above this level (Info by default; tests keep it quiet).
+    // The console sink prints at or above this level (Info by default; tests keep it quiet). The
+    // program's choice, so Engine::Reset keeps it; Reset puts Info back.
     static void SetConsoleLevel(LogLevel level);
+    static LogLevel ConsoleLevel();
 
     static void AddSink(std::shared_ptr<ILogSink> sink);
     static void RemoveSink(const std::shared_ptr<ILogSink>& sink);
+    static std::size_t SinkCount();  // the console sink included
 
-    // Back to start-up state: enabled, console sink only.
+    // Back to start-up state: enabled, console sink only, at Info.
     static void Reset();
 };
 

@@ -2,6 +2,7 @@
 
 #include <sodium.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <map>
 #include <optional>
@@ -19,6 +20,8 @@ struct State {
     std::shared_ptr<IFileSource> source;
     std::map<StoreOp, int> failNext;
     SaveStore::StepHook hook;
+    int batches = 0;
+    std::vector<std::string> unsynced;  // folders whose changes wait for the batch's flush
 };
 
 State& TheState() {
@@ -80,11 +83,26 @@ void Run(StoreOp op, std::string_view name, Fn&& fn) {
     Step("after-" + step, name);
 }
 
+// Inside a batch a change leaves the flush of its folder to the batch.
+FolderSync SyncFor(std::string_view name) {
+    State& s = TheState();
+    if (s.batches == 0) return FolderSync::Now;
+    const std::size_t slash = name.rfind('/');
+    std::string folder(slash == std::string_view::npos ? std::string_view() : name.substr(0, slash));
+    if (std::find(s.unsynced.begin(), s.unsynced.end(), folder) == s.unsynced.end()) s.unsynced.push_back(std::move(folder));
+    return FolderSync::Deferred;
+}
+
+void FlushBatch() {
+    const std::vector<std::string> folders = std::exchange(TheState().unsynced, {});
+    for (const std::string& folder : folders) Src().SyncFolder(folder);
+}
+
 void WriteBytes(std::string_view name, std::string_view bytes) {
     IFileSource& source = Src();
     // Without a flush of its own (memory) a planned flush failure fails the write before it lands.
     if (!dynamic_cast<FolderFileSource*>(&source)) ThrowIfToFail(StoreOp::Fsync, name);
-    source.WriteAtomic(name, bytes);
+    source.WriteAtomic(name, bytes, SyncFor(name));
 }
 
 bool IsTemporary(std::string_view name) { return !name.empty() && name.front() == '.'; }
@@ -104,7 +122,7 @@ std::vector<std::string> AllNames() {
 bool SaveStore::Exists(std::string_view name) { return Src().Exists(name); }
 
 void SaveStore::Delete(std::string_view name) {
-    Run(StoreOp::Delete, name, [&] { Src().Delete(name); });
+    Run(StoreOp::Delete, name, [&] { Src().Delete(name, SyncFor(name)); });
 }
 
 void SaveStore::Copy(std::string_view from, std::string_view to) {
@@ -115,6 +133,54 @@ void SaveStore::Copy(std::string_view from, std::string_view to) {
 void SaveStore::Move(std::string_view from, std::string_view to) {
     if (!Src().Exists(from)) return;
     Run(StoreOp::Move, to, [&] { Src().Move(from, to); });
+}
+
+bool SaveStore::Replace(std::string_view from, std::string_view to) {
+    bool moved = false;
+    Run(StoreOp::Move, to, [&] {
+        try {
+            Src().Replace(from, to, SyncFor(to));
+            moved = true;
+        } catch (const FileError& e) {
+            if (e.kind() != FileErrorKind::NotFound) throw;
+        }
+    });
+    return moved;
+}
+
+bool SaveStore::Link(std::string_view from, std::string_view to) {
+    bool linked = false;
+    Run(StoreOp::Copy, to, [&] {
+        IFileSource& source = Src();
+        const FolderSync sync = SyncFor(to);
+        try {
+            source.Link(from, to, sync);
+        } catch (const FileError& e) {
+            if (e.kind() == FileErrorKind::NotFound) return;
+            if (e.kind() != FileErrorKind::Exists) throw;
+            // An older copy under that name: the new one takes its place.
+            source.Delete(to, sync);
+            source.Link(from, to, sync);
+        }
+        linked = true;
+    });
+    return linked;
+}
+
+SaveStore::Batch::Batch() { ++TheState().batches; }
+
+SaveStore::Batch::~Batch() {
+    State& s = TheState();
+    if (s.batches == 0 || --s.batches > 0 || s.unsynced.empty()) return;
+    try {
+        FlushBatch();
+    } catch (...) {
+        // The error that ended the batch early is the one the caller hears of.
+    }
+}
+
+void SaveStore::Batch::Commit() {
+    if (TheState().batches == 1) FlushBatch();
 }
 
 void SaveStore::Write(std::string_view name, const nlohmann::ordered_json& root, const SaveSettings& settings) {

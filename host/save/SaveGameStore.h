@@ -27,8 +27,8 @@ struct SaveSettings {
     int saveVersion = 0;   // what the cipher binds: a file of another version does not decode
 };
 
-// The operations a test can make fail (FailNext): a write, copy or move, a delete, or the flush
-// to disk inside a write.
+// The operations a test can make fail (FailNext): a write, copy (Link is one) or move (Replace
+// is one), a delete, or the flush to disk inside a write.
 enum class StoreOp { Write, Copy, Move, Delete, Fsync };
 
 class SaveStore {
@@ -40,6 +40,27 @@ public:
     static void Copy(std::string_view from, std::string_view to);
     // Renames; nothing when `from` is missing; a taken `to` is a FileError (Exists).
     static void Move(std::string_view from, std::string_view to);
+    // Renames `from` over `to` in one step; false when `from` is missing.
+    static bool Replace(std::string_view from, std::string_view to);
+    // A copy of `from` as `to` without copying the bytes: a second name for them (the file source's
+    // Link), replacing a file there; false when `from` is missing. Only for a copy taken just
+    // before `from` is replaced by a write, which renames a new file over it: the store never
+    // writes a file in place, so the copy keeps the old bytes.
+    static bool Link(std::string_view from, std::string_view to);
+
+    // While one is alive, the writes, copies, replaces and deletes leave the folder's flush to it:
+    // Commit flushes the folder once, so that all of them last a power cut, where each would
+    // flush it on its own. Each step alone leaves the folder whole. A batch that ends without a
+    // commit (an error on the way) flushes what was done, ignoring errors. Batches may nest; the
+    // outermost flushes.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        void Commit();
+    };
 
     // Serializes `root` (keys in their order) and replaces `name` with it, encoded when the
     // settings say so.
@@ -70,8 +91,8 @@ public:
     // number (ENOSPC: a full disk), once.
     static void FailNext(StoreOp op, int errorCode);
     // Test seam: called before and after each operation ("before-write", "after-copy", ...) and
-    // at the steps inside a write ("fsync", "rename", "fsync-folder"), with the file name. It may
-    // end the process, for crash tests.
+    // at the steps inside one ("fsync", "rename", "link", "replace", "fsync-folder"), with the
+    // file name (the folder's for a batch's flush). It may end the process, for crash tests.
     using StepHook = std::function<void(std::string_view step, std::string_view name)>;
     static void SetStepHook(StepHook hook);
 

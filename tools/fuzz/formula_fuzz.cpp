@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/boot/sheets/Formula.h"
+#include "game/data/sheets/Formula.h"
 #include "host/log/Log.h"
 
 using Framework::Data::Formula;

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "game/boot/sheets/RSDConverterStagehostAOT.h"
+#include "game/data/sheets/RSDConverterStagehostAOT.h"
 #include "host/log/Log.h"
 
 using Framework::Data::RSDConverterStagehostAOT;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "host/log/Log.h"
-#include "tests/game/boot/sheets/SheetFuzzRow.h"
+#include "tests/game/data/sheets/SheetFuzzRow.h"
 
 using namespace Framework::Data;
 

@@ -5,9 +5,10 @@
 
 #include "framework/pooling/PoolExtension.h"
 #include "framework/pooling/PoolFactory.h"
-#include "host/deferred/DeferredWork.h"
 #include "framework/singletons/SingletonRegistries.h"
 #include "host/core/Engine.h"
+#include "host/core/LifeHandle.h"
+#include "host/deferred/DeferredWork.h"
 #include "host/templates/TemplateRegistry.h"
 #include "host/time/Time.h"
 
@@ -48,7 +49,8 @@ protected:
 
 TEST_F(PoolFactoryTest, UnwarmedTemplateSpawnsAFreshCopyUnderTheParentAndDespawnDestroysIt) {
     GameObject& parent = GameObject::Create("Parent");
-    GameObject& copy = PoolFactory::Spawn(*prefab, &parent.transform(), {3.f, 4.f, 0.f}, Host::Rotation::identity());
+    GameObject& copy =
+        *PoolFactory::Spawn(*prefab, &parent.transform(), {3.f, 4.f, 0.f}, Host::Rotation::identity());
     EXPECT_TRUE(copy.activeSelf());
     EXPECT_EQ(copy.transform().parent(), &parent.transform());
     EXPECT_EQ(copy.transform().position(), (Host::Vector3{3.f, 4.f, 0.f}));
@@ -66,7 +68,7 @@ TEST_F(PoolFactoryTest, FreshPoolLendsSlotsCircularlyAndGrowsWhenAllAreOut) {
     EXPECT_EQ(manager->PoolOf(*prefab)->Count(), 5u);
     EXPECT_EQ(warmed, 5);
     std::vector<int> slots;
-    for (int i = 0; i < 6; ++i) slots.push_back(SlotOf(PoolFactory::Spawn(*prefab)));
+    for (int i = 0; i < 6; ++i) slots.push_back(SlotOf(*PoolFactory::Spawn(*prefab)));
     EXPECT_EQ(slots, (std::vector<int>{1, 2, 3, 4, 0, 5}));
     EXPECT_EQ(root->childCount(), 6);
 }
@@ -74,7 +76,7 @@ TEST_F(PoolFactoryTest, FreshPoolLendsSlotsCircularlyAndGrowsWhenAllAreOut) {
 TEST_F(PoolFactoryTest, PoolOfZeroMakesItsFirstSlotOnTheFirstSpawn) {
     PoolFactory::WarmPool(*prefab, 0);
     EXPECT_EQ(manager->PoolOf(*prefab)->Count(), 0u);
-    GameObject& copy = PoolFactory::Spawn(*prefab);
+    GameObject& copy = *PoolFactory::Spawn(*prefab);
     EXPECT_EQ(SlotOf(copy), 0);
     EXPECT_TRUE(manager->IsLentOut(copy));
 }
@@ -84,10 +86,12 @@ TEST_F(PoolFactoryTest, PooledCopyStaysUnderRootWhateverParentIsGiven) {
     GameObject& parent = GameObject::Create("Parent");
     parent.transform().SetPosition({10.f, 0.f, 0.f});
     root->SetPosition({1.f, 1.f, 0.f});
-    GameObject& spawned = PoolFactory::Spawn(*prefab, &parent.transform(), {5.f, 5.f, 0.f}, Host::Rotation::identity());
+    GameObject& spawned =
+        *PoolFactory::Spawn(*prefab, &parent.transform(), {5.f, 5.f, 0.f}, Host::Rotation::identity());
     EXPECT_EQ(spawned.transform().parent(), root);
     EXPECT_EQ(spawned.transform().position(), (Host::Vector3{5.f, 5.f, 0.f}));
-    GameObject& local = PoolFactory::SpawnLocal(*prefab, &parent.transform(), {2.f, 0.f, 0.f}, Host::Rotation::identity());
+    GameObject& local =
+        *PoolFactory::SpawnLocal(*prefab, &parent.transform(), {2.f, 0.f, 0.f}, Host::Rotation::identity());
     EXPECT_EQ(local.transform().parent(), root);
     EXPECT_EQ(local.transform().position(), (Host::Vector3{3.f, 1.f, 0.f}));  // relative to root
 }
@@ -96,7 +100,7 @@ TEST_F(PoolFactoryTest, SecondDespawnDestroysAndTheSlotThenServesFreshCopies) {
     PoolFactory::WarmPool(*prefab, 1);
     int despawned = 0;
     auto counting = PoolManager::OnDespawnEvent.Subscribe([&](GameObject&) { ++despawned; });
-    GameObject& copy = PoolFactory::Spawn(*prefab);
+    GameObject& copy = *PoolFactory::Spawn(*prefab);
     const Host::Handle<GameObject> pooled(copy);
     PoolFactory::Despawn(&copy);
     EXPECT_FALSE(copy.activeSelf());
@@ -106,10 +110,10 @@ TEST_F(PoolFactoryTest, SecondDespawnDestroysAndTheSlotThenServesFreshCopies) {
     Tick();
     EXPECT_FALSE(pooled);
 
-    GameObject& fresh = PoolFactory::Spawn(*prefab);
+    GameObject& fresh = *PoolFactory::Spawn(*prefab);
     EXPECT_FALSE(manager->IsLentOut(fresh));
     EXPECT_EQ(manager->PoolOf(*prefab)->CountUsedItems(), 1u);  // the dead slot stays used for good
-    GameObject& again = PoolFactory::Spawn(*prefab);
+    GameObject& again = *PoolFactory::Spawn(*prefab);
     EXPECT_NE(&again, &fresh);
     EXPECT_EQ(manager->PoolOf(*prefab)->Count(), 2u);
 }
@@ -118,10 +122,10 @@ TEST_F(PoolFactoryTest, SecondDespawnDestroysAndTheSlotThenServesFreshCopies) {
 // until the frame ends, but must not be lent out again.
 TEST_F(PoolFactoryTest, CopyDueToBeDestroyedThisFrameIsNotLentOutAgain) {
     PoolFactory::WarmPool(*prefab, 1);
-    GameObject& copy = PoolFactory::Spawn(*prefab);
+    GameObject& copy = *PoolFactory::Spawn(*prefab);
     PoolFactory::Despawn(&copy);
     PoolFactory::Despawn(&copy);
-    GameObject& next = PoolFactory::Spawn(*prefab);
+    GameObject& next = *PoolFactory::Spawn(*prefab);
     EXPECT_NE(&next, &copy);
     EXPECT_TRUE(next.activeSelf());
     EXPECT_FALSE(manager->IsLentOut(next));
@@ -139,10 +143,11 @@ TEST_F(PoolFactoryTest, ListenersMaySpawnAndGiveBackDuringAGiveBack) {
     std::vector<GameObject*> sparks;
     bool again = true;
     auto onDespawn = PoolManager::OnDespawnEvent.Subscribe([&](GameObject& go) {
-        for (int i = 0; i < 40; ++i) sparks.push_back(&PoolFactory::Spawn(*spark));  // grows the lent-out map
+        for (int i = 0; i < 40; ++i)
+            sparks.push_back(PoolFactory::Spawn(*spark).get());  // grows the lent-out map
         if (std::exchange(again, false)) PoolFactory::Despawn(&go);                    // gives itself back
     });
-    GameObject& bullet = PoolFactory::Spawn(*prefab);
+    GameObject& bullet = *PoolFactory::Spawn(*prefab);
     PoolFactory::Despawn(&bullet);
     EXPECT_FALSE(bullet.activeSelf());
     EXPECT_EQ(bullet.transform().parent(), root);
@@ -152,17 +157,17 @@ TEST_F(PoolFactoryTest, ListenersMaySpawnAndGiveBackDuringAGiveBack) {
     for (GameObject* s : sparks) EXPECT_TRUE(manager->IsLentOut(*s));
     Tick();
     EXPECT_TRUE(bullet.handle());
-    EXPECT_EQ(&PoolFactory::Spawn(*prefab), &bullet);
+    EXPECT_EQ(PoolFactory::Spawn(*prefab).get(), &bullet);
 }
 
 TEST_F(PoolFactoryTest, ResetForgetsPoolsWithoutTouchingCopies) {
     PoolFactory::WarmPool(*prefab, 2);
-    GameObject& lent = PoolFactory::Spawn(*prefab);
+    GameObject& lent = *PoolFactory::Spawn(*prefab);
     const Host::Handle<GameObject> lentHandle(lent);
     PoolFactory::ResetPool();
     EXPECT_EQ(manager->PoolOf(*prefab), nullptr);
     EXPECT_EQ(root->childCount(), 2);  // idle and lent-out copies stay as they are
-    GameObject& fresh = PoolFactory::Spawn(*prefab);
+    GameObject& fresh = *PoolFactory::Spawn(*prefab);
     EXPECT_NE(fresh.transform().parent(), root);
     PoolFactory::Despawn(&lent);
     Tick();
@@ -171,7 +176,7 @@ TEST_F(PoolFactoryTest, ResetForgetsPoolsWithoutTouchingCopies) {
 
 TEST_F(PoolFactoryTest, DelayedDespawnOfAnObjectDestroyedMeanwhileDoesNothing) {
     PoolFactory::WarmPool(*prefab, 1);
-    GameObject& pooled = PoolFactory::Spawn(*prefab);
+    GameObject& pooled = *PoolFactory::Spawn(*prefab);
     GameObject& other = GameObject::Create("Other");
     PoolFactory::Despawn(&pooled, 1.0f);
     PoolFactory::Despawn(&other, 1.0f);
@@ -184,10 +189,70 @@ TEST_F(PoolFactoryTest, DelayedDespawnOfAnObjectDestroyedMeanwhileDoesNothing) {
     EXPECT_EQ(Host::Scheduler::Count(), 0u);
 }
 
+// A pooled copy is one object through many lives: what a spawn handed out names only its own life,
+// the copy's components with it, and so does every copy of that handle.
+TEST_F(PoolFactoryTest, ASpawnHandleReadsAbsentOnceGivenBackAndNeverReadsTheNextLife) {
+    PoolFactory::WarmPool(*prefab, 1);
+    const Spawned first = PoolFactory::Spawn(*prefab);
+    ASSERT_TRUE(first);
+    GameObject* object = first.get();
+    const Host::LifeHandle<Host::Transform> part(object->transform());
+    const Spawned copied = first;
+    EXPECT_EQ(copied, first);
+
+    PoolFactory::Despawn(object);
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(copied);
+    EXPECT_FALSE(part);
+    EXPECT_EQ(first, nullptr);
+    EXPECT_EQ(first.object().get(), object) << "the copy itself waits in its pool";
+
+    const auto second = PoolFactory::Spawn<Host::Transform>(*prefab);
+    ASSERT_TRUE(second);
+    ASSERT_EQ(&second->gameObject(), object) << "the same object is lent out again";
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(copied);
+    EXPECT_FALSE(part);
+    EXPECT_NE(part, second);
+    Tick();
+    EXPECT_TRUE(second);
+    EXPECT_FALSE(first);
+}
+
+// A copy no pool lends out has one life: it ends at the give-back, not when the frame frees it.
+TEST_F(PoolFactoryTest, AFreshCopysHandleReadsAbsentFromItsGiveBackOn) {
+    const Spawned fresh = PoolFactory::Spawn(*prefab);
+    const Host::Handle<GameObject> object = fresh.object();
+    PoolFactory::Despawn(fresh.get());
+    EXPECT_FALSE(fresh);
+    EXPECT_TRUE(object);
+    Tick();
+    EXPECT_FALSE(object);
+
+    const Spawned destroyed = PoolFactory::Spawn(*prefab);
+    Host::Destroy(*destroyed);
+    EXPECT_TRUE(destroyed) << "destroyed at the end of the frame";
+    Tick();
+    EXPECT_FALSE(destroyed);
+}
+
+// A delayed give-back is for the life it was asked in: the copy lent out again meanwhile stays out.
+TEST_F(PoolFactoryTest, DelayedDespawnSparesTheCopysNextLife) {
+    PoolFactory::WarmPool(*prefab, 1);
+    GameObject& pooled = *PoolFactory::Spawn(*prefab);
+    PoolFactory::Despawn(&pooled, 0.5f);
+    PoolFactory::Despawn(&pooled);
+    ASSERT_EQ(PoolFactory::Spawn(*prefab).get(), &pooled);
+    Tick(0.5f);
+    Tick(0.5f);
+    EXPECT_TRUE(pooled.activeSelf());
+    EXPECT_TRUE(manager->IsLentOut(pooled));
+}
+
 // A scene exit kills the scheduler's routines; a delayed give-back is not one of them.
 TEST_F(PoolFactoryTest, DelayedDespawnOutlivesTheSchedulersKill) {
     PoolFactory::WarmPool(*prefab, 1);
-    GameObject& pooled = PoolFactory::Spawn(*prefab);
+    GameObject& pooled = *PoolFactory::Spawn(*prefab);
     PoolFactory::Despawn(&pooled, 0.5f);
     Host::Scheduler::KillAll();
     Tick(0.5f);
@@ -198,9 +263,9 @@ TEST_F(PoolFactoryTest, DelayedDespawnOutlivesTheSchedulersKill) {
 TEST_F(PoolFactoryTest, DespawnAllChildrenReturnsPooledOnesAndDestroysTheRest) {
     PoolFactory::WarmPool(*prefab, 2);
     GameObject& parent = GameObject::Create("Parent");
-    GameObject& pooledA = PoolFactory::Spawn(*prefab, &parent.transform());
+    GameObject& pooledA = *PoolFactory::Spawn(*prefab, &parent.transform());
     GameObject& plain = GameObject::Create("Plain", &parent.transform());
-    GameObject& pooledB = PoolFactory::Spawn(*prefab, &parent.transform());
+    GameObject& pooledB = *PoolFactory::Spawn(*prefab, &parent.transform());
     const Host::Handle<GameObject> plainHandle(plain);
     PoolFactory::DespawnAllChildren(&parent.transform());
     Tick();

@@ -9,6 +9,7 @@
 #include "framework/quest/Quest.h"
 #include "framework/singletons/SingletonRegistries.h"
 #include "host/core/Engine.h"
+#include "host/core/TypeRegistry.h"
 #include "host/log/Log.h"
 
 namespace QuestTests {

@@ -311,12 +311,12 @@ TEST_F(TaskChainTest, AOneShotRunnerGoesBackToItsPoolAndRunsAgainWhenSpawned) {
     GameObject& prefab = *Host::TemplateRegistry::Get("Spell").get();
     PoolFactory::WarmPool(prefab, 1);
     Take();
-    GameObject& spell = PoolFactory::Spawn(prefab);
+    GameObject& spell = *PoolFactory::Spawn(prefab);
     EXPECT_EQ(Take(), (Strings{"A.Begin"}));
     manager->NotifyAll();
     EXPECT_EQ(Take(), (Strings{"A.End"}));
     EXPECT_FALSE(spell.activeSelf());
-    EXPECT_EQ(&PoolFactory::Spawn(prefab), &spell);
+    EXPECT_EQ(PoolFactory::Spawn(prefab).get(), &spell);
     EXPECT_EQ(Take(), (Strings{"A.Begin"}));
 }
 

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "host/log/Log.h"
@@ -20,6 +21,9 @@ struct Case {
     FormatArg arg;
     const char* expected;
 };
+
+// The test's name shows the case, not the bytes of a FormatArg (which hold pointers).
+void PrintTo(const Case& c, std::ostream* os) { *os << '"' << c.pattern << "\" gives \"" << c.expected << '"'; }
 
 class TextFormatTest : public ::testing::TestWithParam<Case> {};
 

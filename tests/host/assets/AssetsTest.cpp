@@ -35,7 +35,7 @@ TEST_F(AssetsTest, KeysThatCouldLeaveTheDataFolderOrNameAnUnknownFolderAreRefuse
     for (const Case& c : {Case{"../x", "\"..\" may not leave the data folder"},
                           Case{"maps/../../etc/passwd", "\"..\" may not leave the data folder"},
                           Case{"/etc/passwd", "absolute paths are not keys"},
-                          Case{"C:/game/save", "absolute paths are not keys"},
+                          Case{"C:/game/hub/save", "absolute paths are not keys"},
                           Case{"maps\\forest.json", "keys use '/'"},
                           Case{"cheats/god.json", "unknown prefix \"cheats\" (known: atlases, data,"},
                           Case{"forest.json", "starts with a known folder"},

@@ -38,6 +38,11 @@ protected:
     }
 };
 
+class LogsOnDestroy : public Host::Behaviour {
+protected:
+    void OnDestroy() override { Host::Log::Error("destroyed"); }
+};
+
 }  // namespace HostTest
 
 HOST_REGISTER_TYPE(HostTest::IResettable);
@@ -120,6 +125,22 @@ TEST_F(EngineResetTest, ResetRestoresTheRandomGeneratorsAndTime) {
     EXPECT_EQ(SeedGenerator::Next(), seed);
     EXPECT_EQ(Time::timeScale(), 1.f);
     EXPECT_EQ(Time::frameCount(), 0);
+}
+
+// The switch is the game's and comes back on; the console level is the program's and a capture
+// may span the reset, so both stay. What the reset's own clean-up logs still follows the switch.
+TEST_F(EngineResetTest, ResetTurnsTheLogBackOnAndKeepsSinksAndTheConsoleLevel) {
+    LogCapture log;
+    GameObject::Create("Quiet").AddComponent<HostTest::LogsOnDestroy>();
+    Log::SetEnabled(false);
+    Engine::Reset();
+    EXPECT_TRUE(log.entries().empty());
+    EXPECT_TRUE(Log::Enabled());
+    EXPECT_EQ(Log::ConsoleLevel(), LogLevel::Exception);  // the fixture's
+    Log::Error("after");
+    EXPECT_THAT(log.texts(LogLevel::Error), ElementsAre("after"));
+    Log::Reset();
+    EXPECT_EQ(Log::ConsoleLevel(), LogLevel::Info);
 }
 
 TEST_F(EngineResetTest, AddComponentAtRunTimeByTypeOrDataName) {

@@ -13,29 +13,34 @@ using namespace Host;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-class ServiceTest : public HostTest::HostFixture {};
-
 std::vector<std::string>& Calls() {
     static std::vector<std::string> calls;
     return calls;
 }
 
-// Installed once per process, like every service; the orders sit among the host's own.
+// The orders sit among the host's own. A service stays for the process, so the probes leave with
+// the test that installed them.
 void InstallProbes() {
-    static const bool installed = [] {
-        Services::Install({.name = "probe-late", .order = ServiceOrder::Services + 51, .reset = [] {
-                               Calls().push_back("late");
-                           }});
-        Services::Install({.name = "probe-early",
-                           .order = ServiceOrder::Services + 50,
-                           .reset = [] { Calls().push_back("early"); },
-                           .hooks = {{FramePhase::BeforeUpdate, [](const FrameTime& t) {
-                                          Calls().push_back("hook:" + std::to_string(t.frameCount));
-                                      }}}});
-        return true;
-    }();
-    (void)installed;
+    Services::Install({.name = "probe-late", .order = ServiceOrder::Services + 51, .reset = [] {
+                           Calls().push_back("late");
+                       }});
+    Services::Install({.name = "probe-early",
+                       .order = ServiceOrder::Services + 50,
+                       .reset = [] { Calls().push_back("early"); },
+                       .hooks = {{FramePhase::BeforeUpdate, [](const FrameTime& t) {
+                                      Calls().push_back("hook:" + std::to_string(t.frameCount));
+                                  }}}});
 }
+
+class ServiceTest : public HostTest::HostFixture {
+protected:
+    void TearDown() override {
+        Services::Uninstall("probe-early");
+        Services::Uninstall("probe-late");
+        Calls().clear();
+        HostTest::HostFixture::TearDown();
+    }
+};
 
 TEST_F(ServiceTest, ResetWalksServicesInTheirOrderAndHooksSurviveIt) {
     InstallProbes();
@@ -53,6 +58,14 @@ TEST_F(ServiceTest, ResetWalksServicesInTheirOrderAndHooksSurviveIt) {
     Engine::Step(kFrame);
     EXPECT_THAT(Calls(), ElementsAre("hook:1"));  // the service's hook stays, time starts again
     EXPECT_EQ(adHoc, 0);                          // an ad-hoc hook does not
+
+    // Uninstalled, its hooks and reset go with it.
+    EXPECT_TRUE(Services::Uninstall("probe-early"));
+    EXPECT_FALSE(Services::Uninstall("probe-early"));
+    Calls().clear();
+    Engine::Step(kFrame);
+    Engine::Reset();
+    EXPECT_THAT(Calls(), ElementsAre("late"));
 }
 
 TEST_F(ServiceTest, TheHostsOwnServicesResetInTheDocumentedOrder) {

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "host/core/Engine.h"
 #include "host/deferred/TaskLoop.h"
@@ -141,6 +142,51 @@ TEST_F(FolderFileSourceTest, MoveNeverReplaces) {
     source.Move("a", "c");
     EXPECT_EQ(Entries(), (std::vector<std::string>{"b", "c"}));
     EXPECT_EQ(source.ReadText("c"), "A");
+}
+
+// A link is the cheap copy of a file about to be replaced: the replace renames a new file over
+// the name, so the link keeps the old bytes. Deferred changes flush their folder only when asked.
+TEST_F(FolderFileSourceTest, ALinkKeepsTheBytesAFileHadBeforeItIsReplaced) {
+    FolderFileSource source(root_);
+    std::vector<std::string> steps;
+    source.SetStepHook([&](std::string_view step, std::string_view path) {
+        steps.push_back(std::string(step) + " " + std::string(path));
+    });
+    source.WriteAtomic("main", "old");
+    source.Link("main", "copy", FolderSync::Deferred);
+    source.WriteAtomic("main", "new", FolderSync::Deferred);
+    source.Replace("copy", "kept", FolderSync::Deferred);
+    source.SyncFolder("");
+    EXPECT_EQ(source.ReadText("main"), "new");
+    EXPECT_EQ(source.ReadText("kept"), "old");
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"kept", "main"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"write main", "fsync main", "rename main", "fsync-folder main",
+                                               "link copy", "write main", "fsync main", "rename main", "replace kept",
+                                               "fsync-folder "}));
+
+    // A link never takes a name; a replace does, and either from a missing file says so.
+    Write("other", "other");
+    struct Case {
+        const char* what;
+        std::function<void()> call;
+        FileErrorKind kind;
+    };
+    const Case cases[] = {
+        {"a link over a file", [&] { source.Link("main", "other"); }, FileErrorKind::Exists},
+        {"a link of a missing file", [&] { source.Link("missing", "x"); }, FileErrorKind::NotFound},
+        {"a replace of a missing file", [&] { source.Replace("missing", "main"); }, FileErrorKind::NotFound},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.call();
+            ADD_FAILURE() << c.what << " went through";
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.kind(), c.kind) << c.what;
+        }
+    }
+    source.Replace("other", "main");
+    EXPECT_EQ(source.ReadText("main"), "other");
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"kept", "main"}));
 }
 
 class MemoryFileSourceTest : public ::testing::Test {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -165,6 +166,42 @@ TEST_F(SaveGameStoreTest, StepsAreReportedAroundEveryOperation) {
                          "fsync Save-2-Recovery", "rename Save-2-Recovery", "fsync-folder Save-2-Recovery",
                          "after-copy Save-2-Recovery", "before-delete Save-2-Recovery", "delete Save-2-Recovery",
                          "fsync-folder Save-2-Recovery", "after-delete Save-2-Recovery"}));
+}
+
+TEST_F(SaveGameStoreTest, ABatchFlushesTheFolderOnceAfterAllItsChanges) {
+    SaveStore::Write("Save-2", Root(), Encoded(2));
+    SaveStore::Write("Save-2-Recovery", {{"old", true}}, {});  // left by an interrupted save
+    std::vector<std::string> steps;
+    SaveStore::SetStepHook([&](std::string_view step, std::string_view name) {
+        steps.push_back(std::string(step) + " " + std::string(name));
+    });
+    auto flushes = [&] { return std::count_if(steps.begin(), steps.end(), [](const std::string& s) { return s.starts_with("fsync-folder"); }); };
+    {
+        SaveStore::Batch batch;
+        EXPECT_TRUE(SaveStore::Link("Save-2", "Save-2-Recovery"));  // over the leftover copy
+        EXPECT_FALSE(SaveStore::Link("Save-9", "Save-9-Recovery"));
+        SaveStore::Write("Save-2", {{"new", 1}}, {});
+        EXPECT_TRUE(SaveStore::Replace("Save-2-Recovery", "LastGood-2"));
+        EXPECT_FALSE(SaveStore::Replace("Save-2-Recovery", "LastGood-2"));
+        EXPECT_EQ(flushes(), 0);
+        batch.Commit();
+    }
+    EXPECT_EQ(flushes(), 1);
+    EXPECT_EQ(steps.back(), "fsync-folder ");
+    EXPECT_EQ(SaveStore::Read("Save-2", {}), (nlohmann::ordered_json{{"new", 1}}));
+    EXPECT_EQ(SaveStore::Read("LastGood-2", Encoded(2)), Root());
+    EXPECT_EQ(SaveStore::List(), (std::vector<std::string>{"LastGood-2", "Save-2"}));
+
+    // A batch that an error ends flushes what was done all the same.
+    steps.clear();
+    try {
+        SaveStore::Batch batch;
+        SaveStore::Delete("LastGood-2");
+        throw std::runtime_error("the save failed");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(steps, (std::vector<std::string>{"before-delete LastGood-2", "delete LastGood-2", "after-delete LastGood-2",
+                                               "fsync-folder "}));
 }
 
 TEST_F(SaveGameStoreTest, LeftoverTemporariesAreNotSavesAndCanBeCleared) {

@@ -1,0 +1,27 @@
+#include "game/battle/actors/input/AIVariableWatcher.h"
+
+#include "game/battle/actors/input/BaseInputHandler.h"
+#include "game/features/stages/StageStandIns.h"
+#include "host/core/TypeRegistry.h"
+#include "host/math/Vector.h"
+
+namespace Framework {
+
+void AIVariableWatcher::Update() {
+    Character::BehaviourTreeInput* input = behaviourInput.get();
+    if (!input) return;
+    if (const Stages::MonsterSpawner* spawner = monsterSpawner.get()) input->SetVariableToTree("EndGame", spawner->IsStageClear());
+    if (const Stages::AdventureSceneController* scene = adventureSceneController.get()) {
+        input->SetVariableToTree("WaitingNextWave", scene->IsEnteringWave());
+        input->SetVariableToTree("ExpectedBound", Host::Vector2{scene->MapBound().XLow, scene->MapBound().XHigh});
+    }
+}
+
+}  // namespace Framework
+
+HOST_REGISTER_TYPE(Framework::Stages::MonsterSpawner, Host::Behaviour);
+HOST_REGISTER_TYPE(Framework::Stages::AdventureSceneController, Host::Behaviour);
+HOST_REGISTER_TYPE(Framework::AIVariableWatcher, Host::Behaviour)
+    .Field("behaviourInput", &Framework::AIVariableWatcher::behaviourInput)
+    .Field("monsterSpawner", &Framework::AIVariableWatcher::monsterSpawner)
+    .Field("adventureSceneController", &Framework::AIVariableWatcher::adventureSceneController);

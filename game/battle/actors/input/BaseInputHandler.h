@@ -1,0 +1,164 @@
+#pragma once
+// Input handlers: the base with its listener lookup (no queue: a control fires its subscribers the
+// moment it is invoked), the hero's pad handler, the switch between player and AI control, and the
+// handler a behaviour tree drives.
+
+#include <any>
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "framework/events/Subscription.h"
+#include "game/core/engines/IInputHandler.h"
+#include "host/core/Component.h"
+#include "host/core/Handle.h"
+
+#include "host/behaviour/BehaviourTree.h"
+#include "host/core/RuntimeOnly.h"
+
+namespace Host {
+template <class T> class TypeBuilder;
+}
+namespace Framework {
+class GameSceneManager;
+namespace Stages {
+class AdventureSceneController;
+}
+}  // namespace Framework
+
+namespace Framework::Character {
+
+class BaseInputHandler : public Host::Behaviour, public IInputHandler {
+public:
+    void SetActive(bool active) override;
+    bool Active() const override { return _active; }
+    CountedLock& InputLock() override { return _lock; }
+    const CountedLock& InputLock() const override { return _lock; }
+    void SetIsHoldingAttackButton(bool holding) override { _isHoldingAttackButton = holding; }
+    bool IsHoldingAttackButton() const override { return _isHoldingAttackButton; }
+    void SetIsUsingJoystick(bool on) override { _isUsingJoystick = on; }
+    bool IsUsingJoystick() const override { return _isUsingJoystick; }
+    void SetJoystickDirection(Host::Vector2 direction) override { _joystickDirection = direction; }
+    Host::Vector2 JoystickDirection() const override { return _joystickDirection; }
+    void SetJoystickDirectionScalar(float scalar) override { _joystickDirectionScalar = scalar; }
+    float JoystickDirectionScalar() const override { return _joystickDirectionScalar; }
+    // A fresh, empty lookup: earlier subscriptions are dropped. The actor is not kept.
+    void Initialize(Actor& actor) override;
+    void InvokeControl(ControlCode code) override;
+    void SubscribeControl(ControlCode code, const ControlAction& action) override;
+    void UnsubscribeControl(ControlCode code, const ControlAction& action) override;
+    void Tick() override {}
+    virtual void OnActivate() {}
+    virtual void OnDeactivate() {}
+    virtual void StopMovement();
+
+    int SubscriberCount(ControlCode code) const;
+
+private:
+    struct Event {
+        bool exists = false;
+        std::vector<ControlAction> actions;
+    };
+    std::array<Event, kControlCodeCount> _lookup{};
+    bool _active = false;
+    CountedLock _lock;
+    bool _isHoldingAttackButton = false;
+    bool _isUsingJoystick = false;
+    Host::Vector2 _joystickDirection{0.f, 0.f};
+    float _joystickDirectionScalar = 0.f;
+};
+
+// The hero's handler for the on-screen pad: pad events from the event bus become level values and
+// control codes (the invoking ones only while it is active).
+class PlayerInput : public BaseInputHandler {
+public:
+    PlayerInput() = default;
+
+    bool IsHoldingAttackButton() const override { return _isHolding; }
+    void Initialize(Actor& actor) override;
+    void OnDeactivate() override;
+    void RemoveAllListener();
+
+    void OnJoystickStart();
+    void OnJoystickMove(Host::Vector2 direction);
+    void OnJoystickEnd();
+    void OnJump();
+    void OnAttack();
+    void OnDash();
+    void OnHoldAttack();
+    void OnUnholdAttack();
+    void OnSkill1();
+    void OnSkill2();
+    void OnSkill3();
+    void OnUltimate();
+    void OnSwitchWeapon();
+
+protected:
+    void OnDestroy() override { RemoveAllListener(); }
+
+private:
+    void InvokeWhileActive(ControlCode code);
+    bool _isHolding = false;
+    // RAII: a listener the scene already dropped is not removed twice, and a destroyed handler
+    // leaves none behind.
+    Host::RuntimeOnly<std::array<Tallowpine::EventSystem::Subscription, 13>> _padListeners;
+};
+
+// Passes control to one of several handlers; the states subscribe through it to all of them.
+class MultiInputHandler : public BaseInputHandler {
+public:
+    void SetIsHoldingAttackButton(bool holding) override;
+    bool IsHoldingAttackButton() const override;
+    void SetIsUsingJoystick(bool on) override;
+    bool IsUsingJoystick() const override;
+    void SetJoystickDirection(Host::Vector2 direction) override;
+    Host::Vector2 JoystickDirection() const override;
+    void SetJoystickDirectionScalar(float scalar) override;
+    float JoystickDirectionScalar() const override;
+    void Initialize(Actor& actor) override;
+    void InvokeControl(ControlCode code) override;
+    void SubscribeControl(ControlCode code, const ControlAction& action) override;
+    void UnsubscribeControl(ControlCode code, const ControlAction& action) override;
+    void OnActivate() override;
+    void OnDeactivate() override;
+
+    void AddControl(IInputHandler& control);
+    void RemoveControl(IInputHandler& control);
+    void SetControl(IInputHandler& control);
+    IInputHandler* CurrentControl() const;
+
+private:
+    // A child that is a component may die first; it then drops out of the list.
+    struct Child {
+        IInputHandler* handler = nullptr;
+        Host::Handle<Host::Component> component;
+        bool isComponent = false;
+        IInputHandler* get() const { return !isComponent || component ? handler : nullptr; }
+    };
+    static Child MakeChild(IInputHandler& handler);
+    IInputHandler& Current() const;  // the shared null handler when none is set (or it died)
+    std::vector<Child> _inputHandlers;
+    Child _currentControl;
+};
+
+// The handler through which a behaviour tree on the same object drives the actor.
+class BehaviourTreeInput : public BaseInputHandler {
+public:
+    void Initialize(Actor& actor) override;
+    void OnActivate() override;
+    void OnDeactivate() override;
+
+    void SetSceneManagerToTree(GameSceneManager& sceneManager);
+    void AddAdventureSceneToTree(Stages::AdventureSceneController& scene);
+    void SetVariableToTree(std::string_view id, std::any value);
+
+    Host::BehaviourTrees::BehaviourTree* BehaviorTree() const;
+    void SetBehaviorTree(Host::BehaviourTrees::BehaviourTree* tree) { _behaviorTree = tree; }
+
+    static void DeclareFields(Host::TypeBuilder<BehaviourTreeInput>& builder);
+
+private:
+    Host::Handle<Host::BehaviourTrees::BehaviourTree> _behaviorTree;
+};
+
+}  // namespace Framework::Character

@@ -1,0 +1,95 @@
+#pragma once
+// The hero's states with a cooldown (the dash, the weapon switch and the weapon skills), the base
+// types the weapon moves register under, and the skill-slot markers.
+
+#include <memory>
+
+#include "framework/stat/Stat.h"
+#include "framework/stat/StatModifier.h"
+#include "framework/tags/Tagger.h"
+#include "game/battle/actors/states/BaseCharacterState.h"
+#include "host/deferred/RoutineHandle.h"
+#include "host/core/RuntimeOnly.h"
+
+namespace Host {
+template <class T> class TypeBuilder;
+}
+
+namespace Framework::Character {
+
+class BaseSkillState : public BaseCharacterState {
+public:
+    BaseSkillState();
+    // A copy keeps the template's cooldown and id; its modifier and timer start fresh.
+    ~BaseSkillState() override;
+
+    int SkillId = 0;
+    Host::RuntimeOnly<bool> IsCooldowning;
+    bool DisableCooldown = false;
+
+    Tallowpine::Stat::Stat& Cooldown() { return _cooldown; }
+    const Tallowpine::Stat::Stat& Cooldown() const { return _cooldown; }
+    Tallowpine::Tag::Tagger& SkillTagger() { return _tagger; }
+
+    // Remaining seconds, within [0, the cooldown's value].
+    float CooldownTimer() const;
+    // CooldownTimer over the cooldown's value; 0 for a skill without cooldown.
+    float RemaningCooldownProgress() const;
+
+    // Adds the hero's cooldown reduction ("CdMod") to the cooldown and follows its changes.
+    void InitializeStateMachine() override;
+    // Starts the cooldown (unless disabled) and announces "castskill".
+    void Enter() override;
+    // The full cooldown from now; a running one starts over.
+    void StartCooldowning();
+    virtual void SetUpgradeValue(float value) = 0;
+
+    static void DeclareFields(Host::TypeBuilder<BaseSkillState>& builder);
+
+protected:
+    void OnDestroy() override;
+
+    Tallowpine::Tag::Tagger _tagger;
+    Host::CopiedBy<Tallowpine::Stat::Stat, &Tallowpine::Stat::Stat::WithoutModifiers> _cooldown;
+    Host::RuntimeOnly<Tallowpine::Stat::StatModifierPtr> _cooldownModifier;
+    Host::RuntimeOnly<float> _cooldownTimer;
+
+private:
+    void OnCooldownReductionChanged(float cdMod);
+    void StopListening();
+    Host::RuntimeOnly<Host::RoutineHandle> _cooldownRoutine;
+    Host::RuntimeOnly<Host::Handle<Actor>> _listenedActor;
+};
+
+// The base types the weapon moves register under; each move derives from one of them.
+class BasicAttackState : public BaseCharacterState {};
+class BaseJumpAttackState : public BaseCharacterState {};
+class BaseLandingAttackState : public BaseCharacterState {};
+
+// Skill states that can be cast again within a window.
+class IRecastableSkill {
+public:
+    virtual ~IRecastableSkill() = default;
+    virtual bool IsRecastCooldowning() const = 0;
+    virtual float RecastTimerPercentage() const = 0;  // 0 to 1
+};
+
+// The hero's skill slots 1 to 3 and the ultimate: a skill state is registered under one of these.
+class IFirstSkill {
+public:
+    virtual ~IFirstSkill() = default;
+};
+class ISecondSkill {
+public:
+    virtual ~ISecondSkill() = default;
+};
+class IThirdSkill {
+public:
+    virtual ~IThirdSkill() = default;
+};
+class IFourthSkill {
+public:
+    virtual ~IFourthSkill() = default;
+};
+
+}  // namespace Framework::Character

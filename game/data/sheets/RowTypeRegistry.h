@@ -1,0 +1,114 @@
+#pragma once
+// The row classes a sheet description can name, by full name. The game registers every row class
+// once at start-up with the registry its reader uses; a description naming a class that is not
+// registered cannot be read. Default() is the registry of readers built without one (an asset
+// initialised with no serializer): row classes join it themselves, it starts empty.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "game/data/sheets/RowSchema.h"
+
+namespace Framework::Data {
+
+// One registered row class with its members, type-erased.
+class RowType {
+public:
+    struct Member {
+        std::string name;
+        MemberKind kind;
+        std::function<void(void* row, std::string_view cell, std::string& id)> store;
+        const CellType* type;
+        std::function<void(void* row, std::string_view cell, const IRSDConverter& converter, std::string& id)>
+            storeWith;
+    };
+
+    RowType(std::string fullName, std::string shortName, std::type_index type,
+            std::function<std::shared_ptr<void>()> create, std::vector<Member> members);
+
+    const std::string& FullName() const { return fullName_; }
+    const std::string& ShortName() const { return shortName_; }
+    std::type_index Type() const { return type_; }
+
+    // A new row filled from one row object: properties first, then fields. `id` receives the id
+    // member's text, or stays empty. Throws SheetDataError naming tab, row and column when a cell
+    // cannot be read.
+    std::shared_ptr<void> Process(const nlohmann::ordered_json& rowObject, std::string& id, std::string_view tab,
+                                  int rowIndex) const;
+    // The same with a run-time converter; null means the game's converter. The second form reads
+    // a document whose objects are sorted by name rather than kept in order.
+    std::shared_ptr<void> Process(const nlohmann::ordered_json& rowObject, const IRSDConverter* converter,
+                                  std::string& id, std::string_view tab, int rowIndex) const;
+    std::shared_ptr<void> Process(const nlohmann::json& rowObject, const IRSDConverter* converter, std::string& id,
+                                  std::string_view tab, int rowIndex) const;
+
+private:
+    template <class Json>
+    std::shared_ptr<void> ProcessRow(const Json& rowObject, const IRSDConverter* converter, std::string& id,
+                                     std::string_view tab, int rowIndex) const;
+
+    std::string fullName_;
+    std::string shortName_;
+    std::type_index type_;
+    std::function<std::shared_ptr<void>()> create_;
+    std::vector<Member> members_;
+    // Column name -> indices into members_ (a name may bind a property and a field).
+    std::unordered_map<std::string, std::vector<std::size_t>> byName_;
+};
+
+class RowTypeRegistry {
+public:
+    template <SheetRowClass T>
+    void Register() {
+        Register<T>(T::Describe());
+    }
+
+    // For row classes that live where the schema header cannot be seen (framework types).
+    template <class T>
+    void Register(const RowSchema<T>& schema) {
+        static_assert(std::is_default_constructible_v<T>, "a row class needs a parameterless constructor");
+        std::vector<RowType::Member> members;
+        for (const auto& m : schema.Members()) {
+            members.push_back(RowType::Member{
+                m.name, m.kind,
+                [store = m.store](void* row, std::string_view cell, std::string& id) {
+                    store(*static_cast<T*>(row), cell, id);
+                },
+                m.type,
+                [store = m.storeWith](void* row, std::string_view cell, const IRSDConverter& converter,
+                                      std::string& id) { store(*static_cast<T*>(row), cell, converter, id); }});
+        }
+        Add(std::make_unique<RowType>(schema.FullName(), schema.ShortName(), std::type_index(typeid(T)),
+                                      [] { return std::static_pointer_cast<void>(std::make_shared<T>()); },
+                                      std::move(members)));
+    }
+
+    // The process-wide registry of readers built without one. Shared, so a reader keeps the
+    // registry it was built over (and its rows' classes) even after ResetDefault.
+    static std::shared_ptr<RowTypeRegistry> Default();
+    // A new, empty default registry (tests call it between cases).
+    static void ResetDefault();
+
+    const RowType* Find(std::string_view fullName) const;
+    const RowType* Find(std::type_index type) const;
+    template <class T>
+    const RowType* Find() const {
+        return Find(std::type_index(typeid(T)));
+    }
+
+private:
+    // Registering one name or one type twice is a programming error (std::logic_error).
+    void Add(std::unique_ptr<RowType> type);
+
+    std::vector<std::unique_ptr<RowType>> types_;
+    std::unordered_map<std::string, const RowType*> byName_;
+    std::unordered_map<std::type_index, const RowType*> byType_;
+};
+
+}  // namespace Framework::Data

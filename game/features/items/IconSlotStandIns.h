@@ -1,0 +1,138 @@
+#pragma once
+// Thin stand-ins for the icon-slot side of the items and shop modules: the reward card's icon
+// slot, the three slot fillers the icon-slot handler bundles, and the popup of received rewards.
+// A filled slot records what it shows (kind, icon key, amount), so tests can read a popup's cards.
+// When those modules land, delete this file and include their headers.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/ui/BaseModalDialog.h"
+#include "game/features/items/ItemStandIns.h"
+#include "game/features/items/LootStandIns.h"
+#include "host/core/Component.h"
+#include "host/core/Handle.h"
+#include "host/ui/Selectable.h"
+
+namespace Framework {
+
+class GameSceneManager;
+
+// One reward card's icon slot.
+class GeneralItemIconSlot : public Host::Behaviour {
+public:
+    std::string Kind;  // "Currency", "Material", "Rune", "Booster", "Item", "Costume" or a loot type's name
+    std::string IconKey;
+    int Amount = 0;
+    void ResetSlot() {
+        Kind.clear();
+        IconKey.clear();
+        Amount = 0;
+    }
+};
+
+class InventorySlot;
+
+class GeneralItemIconSlotHandler {
+public:
+    explicit GeneralItemIconSlotHandler(GameSceneManager* gameSceneManager) : hub_(gameSceneManager) {}
+    void SetupIconFromLoot(GeneralItemIconSlot& slot, const ILoot& loot) const;
+    void SetupMaterial(GeneralItemIconSlot& slot, Data::MaterialType type, int lootAmount) const;
+    void SetupRune(GeneralItemIconSlot& slot, const RuneRuntime& rune, int amount) const;
+    void SetupBooster(GeneralItemIconSlot& slot, const BoosterRuntime& booster, int amount) const;
+    void SetupCurrency(GeneralItemIconSlot& slot, Data::CurrencyType type, int lootAmount) const;
+    void SetupItem(GeneralItemIconSlot& slot, const Items::EquipableItem& item, bool showSocket, bool compareBaseValue) const;
+    void SetupCostume(GeneralItemIconSlot& slot, const Items::EquipableItem& item) const;
+    // The item information pop-up (stand-in: remembers the last item asked for).
+    void ShowItemPopupInfo(const Items::ItemPtr& item, bool showSocket) const;
+    void SetupItemToInventorySlot(const Items::ItemPtr& item, bool showSocket, InventorySlot& inventorySlot) const;
+    mutable Items::ItemPtr LastItemPopup;
+
+private:
+    GameSceneManager* hub_;
+};
+
+class BlackMarketIconSlotHandler {
+public:
+    explicit BlackMarketIconSlotHandler(GameSceneManager* gameSceneManager) : hub_(gameSceneManager) {}
+
+private:
+    [[maybe_unused]] GameSceneManager* hub_;
+};
+
+class UIIconSlot;
+template <class Slot>
+class DefaultIconSlotHandler {
+public:
+    explicit DefaultIconSlotHandler(GameSceneManager* gameSceneManager) : hub_(gameSceneManager) {}
+
+private:
+    [[maybe_unused]] GameSceneManager* hub_;
+};
+
+// The popup of received rewards: cards are queued as set-up functions, and Show spawns one card
+// per queued function under rootContent, calling it with the card's slot. With no card queued it
+// closes at once (and goes back to the pools).
+class GeneralLootReceiveDialog : public Tallowpine::UI::SimpleAnimModalDialog {
+public:
+    using SetupIconMethod = std::function<void(GeneralItemIconSlot&)>;
+
+    Host::Handle<Host::Transform> rootContent;
+
+    void QueueLoot(SetupIconMethod setupIconMethod);
+    void Show() override;
+    // The cards of the last Show, in spawn order.
+    std::vector<GeneralItemIconSlot*> Cards() const;
+
+    static void DeclareFields(Host::TypeBuilder<GeneralLootReceiveDialog>& builder);
+    // The template "dialogs/GeneralLootReceiveDialog" (again after an engine reset) and its table row.
+    static void RegisterTemplate();
+    static const char* TemplateKey() { return "dialogs/GeneralLootReceiveDialog"; }
+
+protected:
+    void OnHideComplete() override;
+
+private:
+    std::vector<SetupIconMethod> queued_;
+    std::vector<Host::Handle<GeneralItemIconSlot>> cards_;
+};
+
+// ---- The loot preview and the inventory slot (the dialog facade opens and fills them) ----
+
+// An item slot of the inventory: clicks call its listeners; records the item it shows.
+class InventorySlot : public Host::Behaviour {
+public:
+    using Listener = std::function<void(InventorySlot&)>;
+    Items::ItemPtr Item;
+    bool ShowSocket = false;
+    void AddOnClickListener(Listener listener) { listeners_.push_back(std::move(listener)); }
+    void Click() {
+        const auto listeners = listeners_;
+        for (const auto& l : listeners) l(*this);
+    }
+
+private:
+    std::vector<Listener> listeners_;
+};
+
+// A preview of rewards: the caller copies the icon-slot template under rootContent once per
+// reward, then shows it. The close button hides it; hidden, it goes back to the pools.
+class GeneralLootPreviewDialog : public Tallowpine::UI::SimpleAnimModalDialog {
+public:
+    Host::Handle<Host::Transform> rootContent;
+    Host::Handle<Host::GameObject> iconSlotTemplate;
+    Host::Handle<Host::UI::Button> closeBtn;
+
+    static void DeclareFields(Host::TypeBuilder<GeneralLootPreviewDialog>& builder);
+    // The template "dialogs/GeneralLootPreviewDialog" (content root, one slot template, close
+    // button), again after an engine reset; its table row is ReceiveLootPopup.
+    static void RegisterTemplate();
+    static const char* TemplateKey() { return "dialogs/GeneralLootPreviewDialog"; }
+
+protected:
+    void Awake() override;
+    void OnHideComplete() override;
+};
+
+}  // namespace Framework

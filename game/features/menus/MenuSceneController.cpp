@@ -1,0 +1,16 @@
+#include "game/features/menus/MenuSceneController.h"
+
+#include "game/hub/boot/GameSceneManager.h"
+#include "host/core/TypeRegistry.h"
+
+namespace Framework::Menus {
+
+void MenuSceneController::OnEnter() {
+    BaseSceneController::OnEnter();
+    // Equipment, pets and achievements may have changed elsewhere: the stats are worked out again.
+    if (auto* hub = dynamic_cast<GameSceneManager*>(SceneManager())) hub->RefreshPlayerStat();
+}
+
+}  // namespace Framework::Menus
+
+HOST_REGISTER_TYPE(Framework::Menus::MenuSceneController, Tallowpine::SceneManagement::BaseSceneController);

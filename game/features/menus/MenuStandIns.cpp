@@ -1,0 +1,6 @@
+#include "game/features/menus/MenuStandIns.h"
+
+#include "host/core/TypeRegistry.h"
+
+HOST_REGISTER_TYPE(Framework::Menus::MenuScenePresenter, Tallowpine::UI::BaseScenePresenter);
+HOST_REGISTER_TYPE(Framework::Menus::DialogNotEnoughMoney, Tallowpine::UI::SimpleAnimModalDialog);

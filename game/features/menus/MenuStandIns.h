@@ -1,0 +1,56 @@
+#pragma once
+// Thin stand-ins for the menus module: the main menu screen (showing it broadcasts "mainmenu"
+// with the presenter), the menu's scene presenter, the top bar, the shop record the menu reads
+// after a scene change, and the not-enough-currency dialog. When the module lands, delete this file.
+
+#include <functional>
+
+#include "framework/scenes/ShortTermMemory.h"
+#include "framework/ui/BaseModalDialog.h"
+#include "framework/ui/BaseScenePresenter.h"
+#include "framework/ui/BaseViewPresenter.h"
+#include "game/features/shop/ShopStandIns.h"
+
+namespace Framework::Menus {
+
+class MainMenuPresenter {};
+
+// The menu scene's presenter; the not-enough-currency flow asks whether the scene's presenter is one.
+class MenuScenePresenter : public Tallowpine::UI::BaseScenePresenter {};
+
+// A view presenter, so the menu's scene presenter hands it out by class (GetViewPresenter).
+class TopBarPresenter : public Tallowpine::UI::BaseViewPresenter {
+public:
+    using BaseViewPresenter::BaseViewPresenter;
+    int GoldPackageShown = 0, GemShopShown = 0;
+    void ShowGoldPackage() { ++GoldPackageShown; }
+    void ShowGemShop() { ++GemShopShown; }
+
+protected:
+    void AddViews() override {}
+    void AddChildren() override {}
+};
+
+// Read by the menu after a scene change: it opens the shop screen and applies the action.
+class MemoryOpenShop : public Tallowpine::SceneManagement::ISceneMemory {
+public:
+    explicit MemoryOpenShop(std::function<void(ShopPresenter&)> openShop) : openShop(std::move(openShop)) {}
+    std::function<void(ShopPresenter&)> openShop;
+};
+
+// OK hides it and runs OnOk; the ad button hides it and runs onAdsREward.
+class DialogNotEnoughMoney : public Tallowpine::UI::SimpleAnimModalDialog {
+public:
+    std::function<void()> OnOk, onAdsREward;
+    std::string descText, adsText;
+    void PressOk() {
+        Hide();
+        if (OnOk) OnOk();
+    }
+    void PressAds() {
+        Hide();
+        if (onAdsREward) onAdsREward();
+    }
+};
+
+}  // namespace Framework::Menus

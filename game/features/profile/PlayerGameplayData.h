@@ -1,0 +1,98 @@
+#pragma once
+// The battle loadout: what a gameplay scene needs to put one hero on the field, taken from the
+// profile when a fight starts (or rebuilt from an arena opponent's record). Never saved. Items,
+// pet items and the local form's stat group are the profile's own objects, shared, not copied.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/battle/actors/stats/IStatGroup.h"
+#include "game/features/arena/ArenaStandIns.h"
+#include "game/core/AssetHandles.h"
+#include "game/features/progression/MasteryStandIns.h"
+#include "game/features/progression/ProgressionStandIns.h"
+#include "game/battle/skills/SkillGameplayDataStandIns.h"
+#include "host/deferred/Task.h"
+
+namespace Framework {
+
+class GameSceneManager;
+
+struct SkillSlotGameplayData {
+    SkillSlotGameplayData(Data::SkillSlotType slot, int skillId) : SkillSlotType(slot), SkillId(skillId) {}
+    Data::SkillSlotType SkillSlotType;  // both set once by the constructor
+    int SkillId;
+};
+
+class PlayerGameplayData {
+public:
+    using ActiveSkill = Skills::ActiveSkillGameplayData;
+    using PassiveSkill = Skills::PassiveSkillGameplayData;
+    using ChargeSkill = Progression::ChargeSkillGameplayData;
+    using Pet = Progression::PetGameplayData;
+
+    const std::vector<ActiveSkill>& ActiveSkills() const { return _activeSkills; }
+    const std::vector<PassiveSkill>& PassiveSkills() const { return _passiveSkills; }
+    const std::vector<ChargeSkill>& ChargeSkills() const { return _chargeSkills; }
+    const std::vector<Items::ItemPtr>& Equipments() const { return _equipments; }
+    const std::vector<Items::ItemPtr>& Costumes() const { return _costumes; }
+    const std::vector<SkillSlotGameplayData>& SkillSlots() const { return _skillSlots; }
+    std::vector<Pet>& Pets() { return _pets; }
+
+    void AddActiveSkillData(ActiveSkill data) { _activeSkills.push_back(std::move(data)); }
+    void AddPassiveSkillData(PassiveSkill data) { _passiveSkills.push_back(std::move(data)); }
+    void AddChargeSkillData(ChargeSkill data) { _chargeSkills.push_back(std::move(data)); }
+    void AddEquipmentSkinData(Items::ItemPtr item) { _equipments.push_back(std::move(item)); }
+    void AddCostumeSkinData(Items::ItemPtr item) { _costumes.push_back(std::move(item)); }
+    void AddSkillSlotData(SkillSlotGameplayData data) { _skillSlots.push_back(data); }
+    void AddPetData(Pet data) { _pets.push_back(std::move(data)); }
+    void RemoveEquipmentSkinData(const Items::ItemPtr& item);
+    // Empties the active and passive skills; charge skills and slots stay.
+    void ClearSkills();
+
+    // The first match, else null. Pointers into the lists: valid until the next change.
+    const ActiveSkill* GetActiveSkillData(const std::string& id) const;
+    const ActiveSkill* GetActiveSkillData(int skillId) const;
+    // False, with Active_1, when no slot holds the skill.
+    bool TryGetSkillSlotType(int skillId, Data::SkillSlotType& slot) const;
+    // The skill of the first slot record of that slot (the search stops there).
+    const ActiveSkill* GetSkillBySlot(Data::SkillSlotType slot) const;
+    const Pet* GetPetGameplayData(const std::string& id) const;
+
+    std::optional<Pet> EquippedPetData;
+    ImageHandle Avatar;  // the avatar's sprite key in the icon database
+    std::string PlayerName;
+    int PlayerLevel = 0;
+    Data::ItemType MasteryType = static_cast<Data::ItemType>(0);
+    std::shared_ptr<Attributes::IStatGroup> Stats;
+    SkeletonDataHandle PlayerSkeletonDataAsset;
+    std::string WeaponEffectPrefabPath, BasicAttackPrefabPath, LandingAttackPrefabPath, JumpAttackPrefabPath, DashPrefabPath;
+    std::string AnimationPrefix, WeaponSubAnimationPrefix;
+
+    // Replaces the mastery part: skills, slots, paths and prefixes (charge skills, items and pets stay).
+    static void ApplyMasteryData(PlayerGameplayData& data, const Progression::WeaponMasteryRuntime& mastery);
+    static void ApplyChargeSkill(PlayerGameplayData& data, Progression::ChargeSkillRuntime& skill);
+    // Adds the pet and makes it the equipped one; nothing for none.
+    static void ApplyPet(PlayerGameplayData& data, const Progression::PetDatabase& database, const Progression::PetRuntime* pet);
+
+    static PlayerGameplayData CreateLocalPlayerData(GameSceneManager& hub);
+    // The hero's copy with another mastery (a weapon-switch stage event); completes on the frame
+    // loop once that mastery's skeleton has loaded. An error fails the task.
+    static Host::Task<PlayerGameplayData> CreateLocalPlayerData(GameSceneManager& hub, std::shared_ptr<Progression::WeaponMasteryRuntime> mastery);
+    static PlayerGameplayData CreateArenaPlayerData(GameSceneManager& hub, const Arena::ArenaPlayerCompleteInfo& info);
+
+private:
+    static void CopyMasteryPaths(PlayerGameplayData& data, const Progression::WeaponMasteryRuntime& mastery);
+
+    std::vector<ActiveSkill> _activeSkills;
+    std::vector<PassiveSkill> _passiveSkills;
+    std::vector<ChargeSkill> _chargeSkills;
+    std::vector<Items::ItemPtr> _equipments;
+    std::vector<Items::ItemPtr> _costumes;
+    std::vector<SkillSlotGameplayData> _skillSlots;
+    std::vector<Pet> _pets;
+};
+
+}  // namespace Framework

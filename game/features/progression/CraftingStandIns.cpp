@@ -1,0 +1,90 @@
+#include "game/features/progression/CraftingStandIns.h"
+
+#include <stdexcept>
+
+#include "framework/events/Messenger.h"
+#include "game/data/rows/CostumeRows.h"
+#include "game/data/rows/ItemRows.h"
+#include "game/data/rows/PetRows.h"
+#include "game/data/rows/SkillRows.h"
+#include "host/core/TypeRegistry.h"
+
+namespace Framework::Progression {
+
+WeaponSkillRuntime::WeaponSkillRuntime(const SkillModel& model, ImageHandle icon)
+    : MasteryType(model.MasteryType), RequiredMasteryLevel(model.UnlockLevel), Id(model.SkillId), Name(model.NameKey),
+      PrefabPath(model.PrefabPath), BaseCooldown(model.Cooldown), Icon(std::move(icon)), MaxLevel(model.MaxLevel),
+      SkillSet(model.SkillSet), Tags(model.Tags) {}
+
+WeaponMasteryRuntime::WeaponMasteryRuntime(const WeaponMasteryModel& model, const std::vector<std::shared_ptr<ExpData>>& expRows,
+                                           ImageHandle icon)
+    : Icon(std::move(icon)), ExpRows(expRows), MasteryType(model.MasteryType), AnimationPrefix(model.AnimationPrefix),
+      WeaponSubAnimationPrefix(model.WeaponSubAnimationPrefix), EffectPrefabPath(model.EffectPath),
+      BasicAttack(model.BasicAttack), LandingAttack(model.LandingAttack), JumpAttack(model.JumpAttack), Dash(model.Dash) {
+    // Three active slots, empty, in slot order.
+    for (auto slot : {Data::SkillSlotType::Active_1, Data::SkillSlotType::Active_2, Data::SkillSlotType::Active_3})
+        SlotSkills.emplace(slot, nullptr);
+}
+
+ChargeSkillRuntime::ChargeSkillRuntime(const ChargeSkillModel& model, ImageHandle icon)
+    : LevelRequirement(model.LevelRequirement), Id(model.SkillId), Name(model.NameKey), PrefabPath(model.PrefabPath),
+      ChargeLevel(static_cast<Data::ChargeLevel>(model.ChargeLevel)), MaxLevel(model.MaxLevel), Icon(std::move(icon)) {}
+
+void ChargeMasteryDatabase::ValidateUnlockLevel(int playerLevel) const {
+    for (const auto& mastery : ChargeMasteries)
+        for (const auto& skill : mastery->Skills)
+            if (!skill->Learnt && skill->LevelRequirement <= playerLevel)
+                Tallowpine::EventSystem::Messenger::Broadcast<ChargeSkillRuntime*>("unlchski", skill.get());
+}
+
+CostumeDatabase::CostumeDatabase(const std::vector<std::shared_ptr<Framework::CostumeData>>& costumes,
+                                 const std::vector<std::shared_ptr<Framework::CostumeAffixData>>& affixes,
+                                 const std::vector<std::shared_ptr<Framework::CostumeSystemSetting>>& settings)
+    : Settings(settings) {
+    for (const auto& row : costumes) Costumes.push_back({.SetId = row->SetId, .Slot = row->Slot, .ItemType = row->ItemType});
+    for (const auto& row : affixes) Affixes.push_back({.Id = row->Id});
+}
+
+void PetDatabase::AddPetData(const Framework::PetData& row) {
+    Pets.push_back({.Id = row.Id, .Name = row.Name, .Gem = static_cast<int>(row.Gem), .PrefabPath = row.PrefabPath,
+                    .BaseDamage = row.BaseDamage, .DamagePerLevel = row.DmgPerLevel});
+}
+
+void PetDatabase::AddPetRarity(Data::ItemRarity rarity, const Framework::PetRarityData& row) {
+    Rarities.push_back({.Rarity = rarity, .AtkCooldown = row.AtkCooldown});
+}
+
+void PetManager::RefreshPetModifierToPlayer(Attributes::IStatGroup& playerStats) {
+    playerStats.RemoveModifiersFromSource(this);  // pet affixes come with the module
+}
+
+BlacksmithDatabase::BlacksmithDatabase(const std::vector<std::shared_ptr<UpgradeRarityCostData>>& upgradeRarityCosts,
+                                       const std::vector<std::shared_ptr<BlackSmithLegendSetting>>& legendSettings)
+    : UpgradeRarityCosts(upgradeRarityCosts) {
+    for (const auto& row : legendSettings)
+        if (!LegendSettings.emplace(row->EnhanceLevel, row).second)
+            throw std::invalid_argument("BlackSmithLegendSetting: enhance level " + std::to_string(row->EnhanceLevel) +
+                                        " appears twice");
+}
+
+CraftingDatabase::CraftingDatabase(const std::vector<std::shared_ptr<CraftingRecipeData>>& rows, LootFactory& lootFactory,
+                                   Items::MaterialBag& materialBag)
+    : lootFactory_(lootFactory), materialBag_(materialBag) {
+    for (const auto& row : rows)
+        if (row->Active) Recipes.push_back(row);
+}
+
+CraftingManager::CraftingManager(CraftingDatabase& craftingDatabase, const std::vector<std::shared_ptr<CraftingSettingData>>& rows,
+                                 PlayerStat& playerStat, Items::ItemFactory& itemFactory, LootHandler& lootHandler,
+                                 RewardsEffectManager& rewardsEffectManager, StoreManager& storeManager)
+    : craftingDatabase_(craftingDatabase), Settings(rows), playerStat_(playerStat), itemFactory_(itemFactory),
+      lootHandler_(lootHandler), rewardsEffectManager_(rewardsEffectManager), storeManager_(storeManager) {
+    for (const char* job : {"Blacksmith", "Alchemist", "Jeweller"})
+        JobExpHandlerTable[job] = std::make_unique<ExpHandler>(StandInCraftingExpRows());
+}
+
+}  // namespace Framework::Progression
+
+HOST_REGISTER_TYPE(Framework::Progression::ConfirmCraftItemDialog, Tallowpine::UI::SimpleAnimModalDialog);
+HOST_REGISTER_TYPE(Framework::Progression::EnhanceResultDialog, Tallowpine::UI::SimpleAnimModalDialog)
+    .Field("itemSlot", &Framework::Progression::EnhanceResultDialog::itemSlot);  // a copy points at its own slot

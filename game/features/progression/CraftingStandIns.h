@@ -1,0 +1,147 @@
+#pragma once
+// Thin stand-ins for crafting, the blacksmith and the loot kinds of the crafting, costume, pet and
+// mastery module, with the constructors start-up hands them and the dialogs the dialog facade
+// fills. When the module lands, delete this file and include its headers.
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/ui/BaseModalDialog.h"
+#include "game/battle/actors/stats/ExpHandler.h"
+#include "game/features/items/LootCreators.h"
+#include "game/features/progression/MasteryStandIns.h"
+#include "game/features/progression/ProgressionStandIns.h"
+#include "game/data/save/ProgressionRecords.h"
+#include "game/features/shop/ShopStandIns.h"
+
+namespace Framework {
+struct UpgradeRarityCostData;
+struct BlackSmithLegendSetting;
+struct CraftingRecipeData;
+struct CraftingSettingData;
+}  // namespace Framework
+
+namespace Framework::Progression {
+
+// A job's levels: 100 experience per level up to level 20, until the sheets give the rows.
+inline std::vector<ExpData> StandInCraftingExpRows() {
+    std::vector<ExpData> rows;
+    for (int level = 1; level <= 20; ++level) rows.emplace_back(std::to_string(level), static_cast<std::int64_t>(100) * (level - 1));
+    return rows;
+}
+
+class BlacksmithDatabase {
+public:
+    // A repeated enhance level of the legendary settings fails (std::invalid_argument).
+    BlacksmithDatabase(const std::vector<std::shared_ptr<UpgradeRarityCostData>>& upgradeRarityCosts,
+                       const std::vector<std::shared_ptr<BlackSmithLegendSetting>>& legendSettings);
+    std::vector<std::shared_ptr<UpgradeRarityCostData>> UpgradeRarityCosts;
+    std::map<int, std::shared_ptr<BlackSmithLegendSetting>> LegendSettings;
+};
+
+class CraftingDatabase {
+public:
+    // The active recipes.
+    CraftingDatabase(const std::vector<std::shared_ptr<CraftingRecipeData>>& rows, LootFactory& lootFactory,
+                     Items::MaterialBag& materialBag);
+    std::vector<std::shared_ptr<CraftingRecipeData>> Recipes;
+    LootFactory& lootFactory_;
+    Items::MaterialBag& materialBag_;
+};
+
+class CraftingManager {
+public:
+    CraftingManager(CraftingDatabase& craftingDatabase, const std::vector<std::shared_ptr<CraftingSettingData>>& rows,
+                    PlayerStat& playerStat, Items::ItemFactory& itemFactory, LootHandler& lootHandler,
+                    RewardsEffectManager& rewardsEffectManager, StoreManager& storeManager);
+    CraftingDatabase& craftingDatabase_;
+    std::vector<std::shared_ptr<CraftingSettingData>> Settings;
+    PlayerStat& playerStat_;
+    Items::ItemFactory& itemFactory_;
+    LootHandler& lootHandler_;
+    RewardsEffectManager& rewardsEffectManager_;
+    StoreManager& storeManager_;
+    // The crafting energy; its capacity stat is its own.
+    Tallowpine::Stat::Stat CraftEnergyCapacity{0.f, 0.f, Tallowpine::Stat::Stat::kMaxFloat};
+    EnergyController CraftEnergy{CraftEnergyCapacity, std::chrono::minutes(5)};
+    std::vector<Save::CraftingItemOrder> CraftingQueue;
+    // One experience handler per job ("Blacksmith", "Alchemist", "Jeweller").
+    std::map<std::string, std::unique_ptr<ExpHandler>> JobExpHandlerTable;
+
+    // The sum of the job levels + 50, kept between 0 and 130.
+    void RefreshEnergyCapacity() {
+        int levels = 0;
+        for (const auto& [job, handler] : JobExpHandlerTable) levels += handler->CurrentLevel();
+        CraftEnergy.SetCapacity(std::clamp(levels + 50, 0, 130));
+    }
+};
+
+class PetLootCreator : public TypedLootCreator<Data::LootType::Pet> {
+public:
+    explicit PetLootCreator(PetDatabase& petDatabase) : petDatabase_(petDatabase) {}
+    PetDatabase& petDatabase_;
+};
+class PetLootProcessor : public TypedLootProcessor<Data::LootType::Pet> {
+public:
+    explicit PetLootProcessor(PetManager& petManager) : petManager_(petManager) {}
+    PetManager& petManager_;
+};
+class CostumeLootCreator : public TypedLootCreator<Data::LootType::Costume> {
+public:
+    explicit CostumeLootCreator(CostumeDatabase& costumeDatabase) : costumeDatabase_(costumeDatabase) {}
+    CostumeDatabase& costumeDatabase_;
+};
+class CostumeLootProcessor : public TypedLootProcessor<Data::LootType::Costume> {
+public:
+    CostumeLootProcessor(CostumeFactory& costumeFactory, Items::EquipmentBag& equipmentBag)
+        : costumeFactory_(costumeFactory), equipmentBag_(equipmentBag) {}
+    CostumeFactory& costumeFactory_;
+    Items::EquipmentBag& equipmentBag_;
+};
+class CraftEnergyLootCreator : public TypedLootCreator<Data::LootType::CraftEnergy> {};
+// Adds the loot's amount to the crafting energy.
+class CraftEnergyLootProcessor : public ILootProcessor {
+public:
+    explicit CraftEnergyLootProcessor(EnergyController& energyController) : energyController_(energyController) {}
+    Data::LootType LootType() const override { return Data::LootType::CraftEnergy; }
+    void Process(const ILoot& loot) override { energyController_.Add(static_cast<float>(loot.Amount()), true); }
+    EnergyController& energyController_;
+};
+class CraftItemLootProcessor : public TypedLootProcessor<Data::LootType::CraftItem> {
+public:
+    CraftItemLootProcessor(Items::ItemFactory& itemFactory, Items::EquipmentBag& equipmentBag, Items::ItemDatabase& itemDatabase,
+                           CraftingManager& craftingManager)
+        : itemFactory_(itemFactory), equipmentBag_(equipmentBag), itemDatabase_(itemDatabase), craftingManager_(craftingManager) {}
+    Items::ItemFactory& itemFactory_;
+    Items::EquipmentBag& equipmentBag_;
+    Items::ItemDatabase& itemDatabase_;
+    CraftingManager& craftingManager_;
+};
+
+// The crafting question; its buttons are set by its callers.
+class ConfirmCraftItemDialog : public Tallowpine::UI::SimpleAnimModalDialog {
+public:
+    std::string titleText, descText, itemTitle, timeText;
+};
+
+// The outcome of an enhancement.
+class EnhanceResultDialog : public Tallowpine::UI::SimpleAnimModalDialog {
+public:
+    Host::Handle<Host::Component> itemSlot;  // the inventory slot showing the item
+    bool Success = false;
+    Items::ItemPtr Before, After;
+    void ShowSuccessItem(Items::ItemPtr before, Items::ItemPtr after) { Fill(true, std::move(before), std::move(after)); }
+    void ShowFailItem(Items::ItemPtr before, Items::ItemPtr after) { Fill(false, std::move(before), std::move(after)); }
+
+private:
+    void Fill(bool success, Items::ItemPtr before, Items::ItemPtr after) {
+        Success = success;
+        Before = std::move(before);
+        After = std::move(after);
+    }
+};
+
+}  // namespace Framework::Progression

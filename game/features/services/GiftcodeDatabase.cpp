@@ -1,0 +1,23 @@
+#include "game/features/services/GiftcodeDatabase.h"
+
+#include <stdexcept>
+
+#include "host/log/Log.h"
+
+namespace Framework {
+
+GiftcodeDatabase::GiftcodeDatabase(const std::vector<std::shared_ptr<GiftcodeRewardData>>& rows) {
+    for (const auto& row : rows) {
+        if (!row) continue;
+        if (!rows_.emplace(row->Id, row).second)
+            throw std::invalid_argument("Giftcode reward Id repeated: " + row->Id);
+    }
+}
+
+const GiftcodeRewardData& GiftcodeDatabase::GetGiftcodeReward(std::string_view id) const {
+    if (const auto it = rows_.find(id); it != rows_.end()) return *it->second;
+    Host::Log::Error("Giftcode reward Id does not exist " + std::string(id));
+    return GiftcodeRewardData::Empty();
+}
+
+}  // namespace Framework

@@ -1,0 +1,104 @@
+#include "game/features/shop/ShopStandIns.h"
+
+#include "game/features/items/LootCreators.h"
+#include "host/core/TypeRegistry.h"
+#include "host/log/Log.h"
+
+namespace Framework {
+
+EnergyController::EnergyController(Tallowpine::Stat::Stat& capacity, TimeSpan rechargePeriod)
+    : ResourceValue(Tallowpine::Stat::Stat::kMaxFloat), Capacity(capacity), RechargePeriod(rechargePeriod) {}
+
+void EnergyController::StartUpdate() {
+    updating_ = true;
+    next_ = Tallowpine::Util::DateTimeExtension::UtcNow() + RechargePeriod;
+}
+
+void EnergyController::Update() {
+    if (!updating_) return;
+    const auto now = Tallowpine::Util::DateTimeExtension::UtcNow();
+    while (now >= next_) {
+        if (TotalAmountFloat() < Capacity.Value()) Add(1.f, true);
+        next_ += RechargePeriod;
+    }
+}
+
+void EnergyController::SetCapacity(int capacity) {
+    if (capacity < 0) {
+        Host::Log::Error("Capacity cannot be less than zero");
+        return;
+    }
+    Capacity.SetBaseValue(static_cast<float>(capacity));
+}
+
+StoreDatabase::StoreDatabase(const std::vector<std::shared_ptr<ShopItemData>>& rows, LootFactory& lootFactory,
+                             LootHandler& lootHandler, Save::ISaveLoadManager& saveLoadManager,
+                             RewardsEffectManager& rewardsEffectManager)
+    : Rows(rows), lootFactory_(lootFactory), lootHandler_(lootHandler), saveLoadManager_(saveLoadManager),
+      rewardsEffectManager_(rewardsEffectManager) {}
+
+std::shared_ptr<ShopItemData> StoreDatabase::GetItem(const std::string& id) const {
+    for (const auto& row : Rows)
+        if (row->Id == id) return row;
+    return nullptr;
+}
+
+std::vector<std::shared_ptr<ShopItemData>> StoreDatabase::GetItems(Framework::ShopCategory category) const {
+    std::vector<std::shared_ptr<ShopItemData>> rows;
+    for (const auto& row : Rows)
+        if (row->InCategory(category)) rows.push_back(row);
+    return rows;
+}
+
+StoreManager::StoreManager(GameSceneManager& hub) : hub_(hub) {
+    for (std::shared_ptr<IStoreItem> item :
+         {std::shared_ptr<IStoreItem>(std::make_shared<WitchCharacterStoreItem>()), std::shared_ptr<IStoreItem>(std::make_shared<FighterCharacterStoreItem>()),
+          std::shared_ptr<IStoreItem>(std::make_shared<FreeLoginGift>()), std::shared_ptr<IStoreItem>(std::make_shared<CraftEnergyX10>()),
+          std::shared_ptr<IStoreItem>(std::make_shared<CraftEnergyX50>()), std::shared_ptr<IStoreItem>(std::make_shared<CraftEnergyX100>())})
+        StoreItems.emplace(item->ItemId(), item);
+}
+
+std::vector<LootPtr> StoreManager::GetLoot(const std::string& id) const {
+    (void)id;
+    return {};  // the store rows are reached once the module lands
+}
+
+void StoreManager::TakeItem(IStoreItem& item) {
+    Host::Log::Warning("it is not intended for StoreManager to take item not exist in database: " + item.ItemId());
+    item.OnBuyItem(hub_, nullptr);
+}
+
+VipManager::VipManager(const std::vector<std::shared_ptr<VipPlayerData>>& rows, LootFactory& lootFactory,
+                       LootHandler& lootHandler, PlayerStat& playerStat)
+    : Rows(rows), lootFactory_(lootFactory), lootHandler_(lootHandler), playerStat_(playerStat) {}
+
+int VipManager::CurrentRank() const {
+    int rank = 0;
+    for (const auto& row : Rows)
+        if (static_cast<float>(row->Point) <= VipPoints) rank = row->Rank;
+    return rank;
+}
+
+void VipManager::ApplyVipRank(int point, int rank) {
+    VipPoints = static_cast<float>(point);
+    CurrentVipData = nullptr;
+    for (const auto& row : Rows)
+        if (row->Rank == rank) CurrentVipData = row;
+    AppliedRank = CurrentVipData ? CurrentVipData->Rank : -1;
+}
+
+bool VipManager::CanAutoPlay() const {
+    const VipPlayerData* current = nullptr;
+    for (const auto& row : Rows)
+        if (static_cast<float>(row->Point) <= VipPoints) current = row.get();
+    return current != nullptr && current->AutoPlay;
+}
+
+LootPtr VipPointLootCreator::CreateLoot(const LootParams& params) const {
+    return std::make_shared<SimpleLoot<Data::LootType::VipPoint>>(LootAmountParam(params, 0));
+}
+
+}  // namespace Framework
+
+HOST_REGISTER_TYPE(Framework::DialogPopupBuyShopItem, Tallowpine::UI::SimpleAnimModalDialog);
+HOST_REGISTER_TYPE(Framework::ShopBuyDialog, Tallowpine::UI::YesNoDialog);

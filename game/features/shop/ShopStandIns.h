@@ -1,0 +1,310 @@
+#pragma once
+// Thin stand-ins for the shops, offers and VIP module with the names, constructors and the few
+// behaviours start-up, the hub and the dialogs rely on: the stamina-style energy, the store items
+// the hub asks about, the VIP rank, the ad gifts' refresh timer. The ad mediation lives beside
+// them (IAdsManager, AdsGiftManager, GameStoreAdsManager, AdsRewardsDialog). When the module lands, delete this file and include its headers.
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "framework/stat/Stat.h"
+#include "framework/util/DateTimeExtension.h"
+#include "framework/ui/BaseModalDialog.h"
+#include "framework/ui/StockDialogs.h"
+#include "game/battle/actors/stats/ResourceValue.h"
+#include "game/data/rows/EconomyRows.h"
+#include "game/data/sheets/CellRecords.h"
+#include "game/features/items/LootStandIns.h"
+#include "game/features/shop/AdsGiftManager.h"
+#include "game/features/shop/AdsRewardsDialog.h"
+#include "game/features/shop/GameStoreAdsManager.h"
+#include "host/events/MulticastEvent.h"
+#include "host/random/Random.h"
+
+namespace Framework {
+
+class GameSceneManager;
+class PlayerData;
+class PlayerStat;
+class IAdsManager;
+class RewardsEffectManager;
+struct ShopItemData;
+struct VipPlayerData;
+struct PiggyBankSettingData;
+struct BlackMarketItemData;
+namespace Save {
+class ISaveLoadManager;
+struct TutorialSave;
+}  // namespace Save
+namespace Items {
+class CurrencyBag;
+class ItemFactory;
+}  // namespace Items
+}  // namespace Framework
+
+namespace Tallowpine::SceneManagement {
+class ShortTermMemory;
+}
+
+namespace Framework {
+
+// An amount without upper bound that recharges by one every period up to a capacity that
+// follows a stat (stamina, crafting energy).
+class EnergyController : public ResourceValue {
+public:
+    using TimeSpan = std::chrono::seconds;
+    EnergyController(Tallowpine::Stat::Stat& capacity, TimeSpan rechargePeriod);
+
+    Tallowpine::Stat::Stat& Capacity;
+    TimeSpan RechargePeriod;
+    bool IsUpdating() const { return updating_; }
+    Tallowpine::Util::DateTime NextRechargeTime() const { return next_; }
+
+    void StartUpdate();
+    void StopUpdate() { updating_ = false; }
+    // While recharging and below capacity: one more each time the UTC time reaches the next recharge.
+    void Update();
+    void SetEnergy(int amount) { SetAmount(static_cast<float>(amount), true); }
+    void SetCapacity(int capacity);
+    void SetBaseCapacityBasedOnLevel(int newLevel) { SetCapacity(20 + newLevel / 2); }
+    bool HasEnough(int amount) const { return TotalAmount() >= amount; }
+
+    // ---- the energy record ----
+    int Energy() const { return TotalAmount(); }
+    // The capacity with its modifiers, as a whole number.
+    int FullCapacity() const { return static_cast<int>(Capacity.Value()); }
+    // Whole periods between the two times, truncated toward zero.
+    int CalculateEnergyFromLastTime(Tallowpine::Util::DateTime now, Tallowpine::Util::DateTime last) const {
+        const auto elapsed = std::chrono::duration_cast<std::chrono::seconds>(now - last).count();
+        const auto period = std::max<std::int64_t>(1, RechargePeriod.count());
+        return static_cast<int>(elapsed / period);
+    }
+    // The recharge the saved periods count from.
+    Tallowpine::Util::DateTime LastRechargeTime{};
+
+private:
+    bool updating_ = false;
+    Tallowpine::Util::DateTime next_{};
+};
+
+// Every offer of the store.
+class StoreDatabase {
+public:
+    StoreDatabase(const std::vector<std::shared_ptr<ShopItemData>>& rows, LootFactory& lootFactory, LootHandler& lootHandler,
+                  Save::ISaveLoadManager& saveLoadManager, RewardsEffectManager& rewardsEffectManager);
+    std::vector<std::shared_ptr<ShopItemData>> Rows;
+    std::shared_ptr<ShopItemData> GetItem(const std::string& id) const;
+    // The rows of the category (a flag), in table order.
+    std::vector<std::shared_ptr<ShopItemData>> GetItems(Framework::ShopCategory category) const;
+    // Stops handling completed and failed purchases.
+    void Dispose() { Disposed = true; }
+    bool Disposed = false;
+
+    LootFactory& lootFactory_;
+    LootHandler& lootHandler_;
+    Save::ISaveLoadManager& saveLoadManager_;
+    RewardsEffectManager& rewardsEffectManager_;
+};
+
+// One thing the store sells.
+class IStoreItem {
+public:
+    virtual ~IStoreItem() = default;
+    virtual std::string ItemId() const = 0;
+    virtual bool CanShow() const { return !Owned; }
+    virtual void Init(GameSceneManager& hub) { (void)hub; }
+    virtual void OnBuyItem(GameSceneManager& hub, const std::shared_ptr<ShopItemData>& row) {
+        (void)hub;
+        (void)row;
+        Owned = true;
+    }
+    bool Owned = false;
+    // The item's own state as the store record keeps it (none: nothing is written); the real items
+    // parse theirs.
+    virtual void ReadSave(const std::optional<std::string>& text) { SaveText = text; }
+    virtual std::optional<std::string> WriteSave() const { return SaveText; }
+    std::optional<std::string> SaveText;
+};
+
+// A store item of any id whose whole state is its text.
+class TextStoreItem : public IStoreItem {
+public:
+    explicit TextStoreItem(std::string id = "text_item") : id_(std::move(id)) {}
+    std::string ItemId() const override { return id_; }
+    std::optional<std::string> Text;
+    void ReadSave(const std::optional<std::string>& text) override { Text = text; }
+    std::optional<std::string> WriteSave() const override { return Text; }
+
+private:
+    std::string id_;
+};
+
+template <const char* Id>
+class NamedStoreItem : public IStoreItem {
+public:
+    std::string ItemId() const override { return Id; }
+};
+
+inline constexpr char kWitchCharacterItemId[] = "witch_character";
+inline constexpr char kFighterCharacterItemId[] = "fighter_character";
+inline constexpr char kFreeLoginGiftId[] = "free_login_gift";
+inline constexpr char kCraftEnergyX10Id[] = "craft_energy_10";
+inline constexpr char kCraftEnergyX50Id[] = "craft_energy_50";
+inline constexpr char kCraftEnergyX100Id[] = "craft_energy_100";
+
+class WitchCharacterStoreItem : public NamedStoreItem<kWitchCharacterItemId> {};
+class FighterCharacterStoreItem : public NamedStoreItem<kFighterCharacterItemId> {};
+class FreeLoginGift : public NamedStoreItem<kFreeLoginGiftId> {};
+class CraftEnergyX10 : public NamedStoreItem<kCraftEnergyX10Id> {};
+class CraftEnergyX50 : public NamedStoreItem<kCraftEnergyX50Id> {};
+class CraftEnergyX100 : public NamedStoreItem<kCraftEnergyX100Id> {};
+
+class StoreManager {
+public:
+    explicit StoreManager(GameSceneManager& hub);
+    GameSceneManager& hub_;
+    // By item key, ordered by key.
+    std::map<std::string, std::shared_ptr<IStoreItem>> StoreItems;
+
+    template <class T> T* GetStoreItem() const {
+        for (const auto& [key, item] : StoreItems)
+            if (auto* t = dynamic_cast<T*>(item.get())) return t;
+        return nullptr;
+    }
+    IStoreItem* GetStoreItem(const std::string& id) const {
+        auto it = StoreItems.find(id);
+        return it == StoreItems.end() ? nullptr : it->second.get();
+    }
+    // The first item of class T in id order runs its purchase; false without one.
+    template <class T> bool TakeItem() {
+        T* item = GetStoreItem<T>();
+        if (!item) return false;
+        TakeItem(*item);
+        return true;
+    }
+    // The loots of the reward parameters of the item's store row.
+    template <class T> std::vector<LootPtr> GetLoot() const {
+        const T* item = GetStoreItem<T>();
+        return item ? GetLoot(item->ItemId()) : std::vector<LootPtr>{};
+    }
+    std::vector<LootPtr> GetLoot(const std::string& id) const;
+    static bool Owned(const IStoreItem& item) { return item.Owned; }
+
+private:
+    void TakeItem(IStoreItem& item);
+};
+
+class VipManager {
+public:
+    VipManager(const std::vector<std::shared_ptr<VipPlayerData>>& rows, LootFactory& lootFactory, LootHandler& lootHandler,
+               PlayerStat& playerStat);
+    std::vector<std::shared_ptr<VipPlayerData>> Rows;
+    float VipPoints = 0;
+    // The last row whose Point is at most the points; 0 when none.
+    int CurrentRank() const;
+    // Whether the current rank's row allows auto play; false without a rank.
+    bool CanAutoPlay() const;
+    Host::MulticastEvent<int> OnNewRank;
+
+    // ---- the VIP record ----
+    // The row of the applied rank (none for a rank without a row).
+    std::shared_ptr<VipPlayerData> CurrentVipData;
+    Tallowpine::Util::DateTime NextDailyRewardTime{};
+    int AppliedRank = -1;  // the rank whose perks are on the player
+    // Sets the points without notification and takes and applies the rank's row.
+    void ApplyVipRank(int point, int rank);
+
+    LootFactory& lootFactory_;
+    LootHandler& lootHandler_;
+    PlayerStat& playerStat_;
+};
+
+class VipPointLootCreator : public ILootCreator {
+public:
+    Data::LootType LootType() const override { return Data::LootType::VipPoint; }
+    LootPtr CreateLoot(const LootParams& params) const override;
+};
+class VipPointLootProcessor : public ILootProcessor {
+public:
+    explicit VipPointLootProcessor(VipManager& vipManager) : vipManager_(vipManager) {}
+    Data::LootType LootType() const override { return Data::LootType::VipPoint; }
+    void Process(const ILoot& loot) override { vipManager_.VipPoints += static_cast<float>(loot.Amount()); }
+    VipManager& vipManager_;
+};
+
+class PiggyBankManager {
+public:
+    PiggyBankManager(Items::CurrencyBag& currencyBag, const std::vector<std::shared_ptr<PiggyBankSettingData>>& rows,
+                     RewardsEffectManager& rewardsEffectManager)
+        : currencyBag_(currencyBag), Rows(rows), rewardsEffectManager_(rewardsEffectManager) {}
+    Items::CurrencyBag& currencyBag_;
+    std::vector<std::shared_ptr<PiggyBankSettingData>> Rows;
+    RewardsEffectManager& rewardsEffectManager_;
+};
+
+class BlackMarketManager {
+public:
+    BlackMarketManager(const std::vector<std::shared_ptr<BlackMarketItemData>>& rows, LootFactory& lootFactory,
+                       Items::ItemFactory& itemFactory, PlayerData& playerData, Save::ISaveLoadManager& saveLoadManager)
+        : Rows(rows), lootFactory_(lootFactory), itemFactory_(itemFactory), playerData_(playerData),
+          saveLoadManager_(saveLoadManager) {}
+    std::vector<std::shared_ptr<BlackMarketItemData>> Rows;
+    LootFactory& lootFactory_;
+    Items::ItemFactory& itemFactory_;
+    PlayerData& playerData_;
+    Save::ISaveLoadManager& saveLoadManager_;
+
+    // ---- the black market record ----
+    std::vector<int> PurchasedItemsIndex;
+    int RandomSeed = 0;
+    int TotalUnlockedSlot = 0;
+    int AdCounter = 0;
+    Tallowpine::Util::DateTime LastRefreshTime{};
+    Tallowpine::Util::DateTime NextTimeRefreshAdsCount{};
+    int OfferCount = 6;
+    // The offer of the current roll: an index into the market's table per slot.
+    std::vector<int> RolledItems;
+
+    // Rolls the offer from RandomSeed; the gameplay generator's state is put back afterwards.
+    void InitRollItem() {
+        const Host::RandomState saved = Host::Random::state();
+        Host::Random::InitState(RandomSeed);
+        RolledItems.clear();
+        for (int i = 0; i < OfferCount; ++i) RolledItems.push_back(Host::Random::Range(0, 100));
+        Host::Random::setState(saved);
+    }
+};
+
+// ---- Dialogs and screens the dialog facade opens ----
+
+class DialogPopupBuyShopItem : public Tallowpine::UI::SimpleAnimModalDialog {
+public:
+    std::string title;
+    struct Entry {
+        std::string id, gameLocation, gameProduct;
+    };
+    std::vector<Entry> Entries;
+    void AppendContent(const std::string& id, const std::string& gameLocation, const std::string& gameProduct) {
+        Entries.push_back({id, gameLocation, gameProduct});
+    }
+    template <class T> void AppendContent(const std::string& gameLocation, const std::string& gameProduct) {
+        AppendContent(T().ItemId(), gameLocation, gameProduct);
+    }
+};
+
+// The shop purchase question.
+class ShopBuyDialog : public Tallowpine::UI::YesNoDialog {};
+
+class ShopPresenter {
+public:
+    bool GemPageSelected = false;
+    void SelectGemShop() { GemPageSelected = true; }
+};
+
+}  // namespace Framework

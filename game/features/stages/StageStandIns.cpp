@@ -1,0 +1,6 @@
+#include "game/features/stages/StageStandIns.h"
+
+#include "host/core/TypeRegistry.h"
+
+HOST_REGISTER_TYPE(Framework::Stages::ResurrectDialog, Tallowpine::UI::SimpleAnimModalDialog);
+HOST_REGISTER_TYPE(Framework::Stages::RaidModeDialogPresenter, Tallowpine::UI::SimpleAnimModalDialog);

@@ -1,0 +1,144 @@
+#include "game/hub/boot/GameScenes.h"
+
+#include "framework/pooling/PoolManager.h"
+#include "framework/scenes/BaseLoadingScene.h"
+#include "framework/ui/ModalDialogManager.h"
+#include "framework/ui/StockDialogTemplates.h"
+#include "game/hub/boot/GameSceneManager.h"
+#include "game/data/sheets/RSDAsset.h"
+#include "game/core/ServiceLocator.h"
+#include "game/features/menus/SettingsPresenter.h"
+#include "host/audio/Audio.h"
+#include "game/features/shop/IronSourceAdsManager.h"
+#include "game/data/rows/SheetAssetFiles.h"
+#include "host/io/Files.h"
+#include "host/log/Log.h"
+#include "game/hub/boot/StartupSceneController.h"
+#include "game/hub/boot/StartupScenePresenter.h"
+#include "game/hub/boot/StartupToMenuLoadingScene.h"
+#include "game/features/menus/MenuSceneController.h"
+#include "game/features/menus/MenuStandIns.h"
+#include "game/features/stages/TutorialSceneController.h"
+#include "host/core/GameObject.h"
+#include "host/core/RectTransform.h"
+#include "host/scenes/SceneLoader.h"
+#include "host/skeleton/SkeletonAnimation.h"
+#include "host/templates/TemplateRegistry.h"
+#include "host/ui/Selectable.h"
+#include "host/ui/Text.h"
+
+namespace Framework {
+
+namespace SM = Tallowpine::SceneManagement;
+
+namespace {
+
+constexpr const char* kStartupLoading = "scenes/StartupToMenuLoading";
+constexpr const char* kPlainLoading = "scenes/NullLoading";
+constexpr const char* kNoTransition = "scenes/NullTransition";
+// The title music. The title and loading art have no skeleton data yet: their graphics stay empty.
+constexpr const char* kTitleMusic = "Music_Title";
+
+
+void BuildStartup(Host::Scene& scene) {
+    // The controller and its screen first: the hub enters the first controller among the roots.
+    auto& controllerObject = Host::GameObject::Create("StartupSceneController", scene);
+    auto& controller = controllerObject.AddComponent<StartupSceneController>();
+    controller._musicKey = kTitleMusic;
+
+    auto& ui = Host::GameObject::CreateWithRect("StartupUI", scene);
+    auto& presenter = ui.AddComponent<StartupScenePresenter>();
+    controller._scenePresenter = &presenter;
+
+    auto& loading = Host::GameObject::CreateWithRect("LoadingCircle", &ui.transform());
+    presenter._loading = &loading;
+    auto& tap = Host::GameObject::CreateWithRect("TapToPlay", &ui.transform());
+    tap.SetActive(false);
+    presenter._tapToPlay = &tap;
+    auto& art = Host::GameObject::CreateWithRect("TitleCharacter", &ui.transform());
+    presenter._spineGraphicTrans = art.GetComponent<Host::RectTransform>();
+    auto& graphic = art.AddComponent<Host::Skeleton::SkeletonGraphic>();
+    graphic.animationName = "idle";
+    graphic.loop = true;
+    presenter._skeletonGraphic = &graphic;
+    auto& settings = Host::GameObject::CreateWithRect("SettingButton", &ui.transform());
+    settings.SetActive(false);
+    presenter._settingButton = &settings.AddComponent<Host::UI::Button>();
+    auto& saveload = Host::GameObject::CreateWithRect("SaveLoadButton", &ui.transform());
+    saveload.SetActive(false);
+    presenter._saveloadButton = &saveload.AddComponent<Host::UI::Button>();
+    auto& version = Host::GameObject::CreateWithRect("VersionText", &ui.transform());
+    auto& versionText = version.AddComponent<Host::UI::Text>();
+    versionText.SetEnabled(false);
+    presenter._versionText = &versionText;
+    SettingsView::Create(ui.transform());
+    auto& panel = Host::GameObject::CreateWithRect("LoadingPanel", &ui.transform());
+    panel.SetActive(false);
+    presenter._loadingPanel = &panel;
+
+    // The hub, with the pools and the dialog manager on its object: all kept across scenes.
+    auto& hubObject = Host::GameObject::Create("GameSceneManager", scene);
+    hubObject.AddComponent<Tallowpine::Pooling::PoolManager>();
+    hubObject.AddComponent<ServiceLocator>();
+    auto& dialogs = hubObject.AddComponent<Tallowpine::UI::ModalDialogManager>();
+    dialogs.modalDialogData = Tallowpine::UI::StockDialogTemplates::Table();
+    dialogs.Initialize();
+    auto& ads = hubObject.AddComponent<IronSourceAdsManager>();
+    auto& hub = hubObject.AddComponent<GameSceneManager>();
+    hub._adsManager = &ads;
+    hub._dialogManager = &dialogs;
+    hub._startingScene = typeid(StartupSceneController);
+    hub._sceneData = GameScenes::Table();
+    // The sheet assets the scene holds: read from the data folder as the scene loads. A missing
+    // or broken file stops start-up at the parse, with the file and the reason.
+    try {
+        hub.RsdAssets = ReadSheetAssets(*Host::Files::Source(), "sheets");
+    } catch (const std::exception& error) {
+        controller._dataReadError = std::string("The game data cannot be read: ") + error.what();
+    }
+}
+
+template <class Controller, class Presenter>
+void BuildPlainScene(Host::Scene& scene, const char* name) {
+    auto& root = Host::GameObject::Create(std::string(name) + "SceneController", scene);
+    auto& controller = root.AddComponent<Controller>();
+    auto& ui = Host::GameObject::CreateWithRect(std::string(name) + "UI", scene);
+    controller._scenePresenter = &ui.AddComponent<Presenter>();
+}
+
+}  // namespace
+
+void GameScenes::Register() {
+    Tallowpine::UI::StockDialogTemplates::Register();
+    Host::TemplateRegistry::Register(kStartupLoading, [](Host::GameObject& root) {
+        auto& screen = root.AddComponent<StartupToMenuLoadingScene>();
+        auto& art = Host::GameObject::CreateWithRect("Character", &root.transform());
+        auto& graphic = art.AddComponent<Host::Skeleton::SkeletonGraphic>();
+        screen._skeletonGraphic = &graphic;
+    });
+    Host::TemplateRegistry::Register(kPlainLoading, [](Host::GameObject& root) { root.AddComponent<SM::NullLoadingScene>(); });
+    Host::TemplateRegistry::Register(kNoTransition, [](Host::GameObject& root) { root.AddComponent<SM::NullSceneTransition>(); });
+
+    Host::Audio::Current().DefineGroup({.name = kTitleMusic, .bus = std::string(Host::Audio::kMusicBus), .loop = true});
+    Host::SceneLoader::Register(kStartup, BuildStartup);
+    Host::SceneLoader::Register(kMenu, [](Host::Scene& scene) { BuildPlainScene<MenuSceneController, Menus::MenuScenePresenter>(scene, "Menu"); });
+    Host::SceneLoader::Register(kTutorial, [](Host::Scene& scene) {
+        BuildPlainScene<TutorialSceneController, Stages::TutorialScenePresenter>(scene, "Tutorial");
+    });
+}
+
+std::vector<std::shared_ptr<SM::SceneData>> GameScenes::Table() {
+    const auto startupLoading = Host::TemplateRegistry::Get(kStartupLoading);
+    const auto plainLoading = Host::TemplateRegistry::Get(kPlainLoading);
+    const auto none = Host::TemplateRegistry::Get(kNoTransition);
+    return {std::make_shared<SM::SceneData>(kStartup, typeid(StartupSceneController), startupLoading, none, none),
+            std::make_shared<SM::SceneData>(kMenu, typeid(MenuSceneController), plainLoading, none, none),
+            std::make_shared<SM::SceneData>(kTutorial, typeid(TutorialSceneController), plainLoading, none, none)};
+}
+
+GameSceneManager* GameScenes::LoadStartupScene() {
+    if (!Host::SceneLoader::LoadScene(kStartup)) return nullptr;
+    return dynamic_cast<GameSceneManager*>(SM::BaseSceneManager::Instance());
+}
+
+}  // namespace Framework

@@ -1,0 +1,14 @@
+#pragma once
+// The start-up scene's developer button panel: the shared panel with nothing of its own.
+
+#include "game/features/services/CheatButtons.h"
+
+namespace Framework {
+
+class StartupCheat : public CheatButtons {
+public:
+    StartupCheat() = default;
+    StartupCheat(const StartupCheat&) = default;
+};
+
+}  // namespace Framework

@@ -1,0 +1,160 @@
+#include "game/hub/boot/StartupSceneController.h"
+
+#include <exception>
+#include <stdexcept>
+
+#include "framework/localization/ILocalizationManager.h"
+#include "game/hub/boot/GameSceneManager.h"
+#include "game/data/save/QuestRecords.h"
+#include "game/features/shop/ShopStandIns.h"
+#include "game/features/services/FirebaseEventListener.h"
+#include "game/features/services/PlatformServicesStartup.h"
+#include "host/app/Application.h"
+#include "game/hub/boot/HubRef.h"
+#include "game/core/ServiceLocator.h"
+#include "game/features/menus/MenuSceneController.h"
+#include "game/features/stages/TutorialSceneController.h"
+#include "host/audio/Audio.h"
+#include "host/core/Objects.h"
+#include "host/core/TypeRegistry.h"
+#include "host/log/Log.h"
+#include "host/time/Time.h"
+
+namespace Framework {
+
+using detail::Ref;
+
+namespace {
+// The stamina a first run starts with, and the capacity the tutorial is played with.
+constexpr int kFirstRunStamina = 20;
+constexpr int kTutorialStaminaCapacity = 20;
+}  // namespace
+
+const char* StartupStageName(StartupStage stage) {
+    switch (stage) {
+        case StartupStage::PlatformServices: return "platform services";
+        case StartupStage::ParseData: return "parse";
+        case StartupStage::BuildData: return "construction";
+        case StartupStage::LoadSave: return "save load";
+        case StartupStage::WaitFrame: return "one frame";
+        case StartupStage::AfterLoad: return "after-load";
+        case StartupStage::TapToPlay: return "tap-to-play";
+        case StartupStage::Leaving: return "leaving";
+        case StartupStage::Failed: return "failed";
+    }
+    return "?";
+}
+
+void StartupSceneController::Start() {
+    // After a game reset the kept hub is uninitialized: this starts it again with this scene.
+    if (auto* hub = Host::FindObjectOfType<GameSceneManager>()) hub->InitGame();
+}
+
+void StartupSceneController::OnEnter() {
+    BaseSceneControllerOf::OnEnter();
+    CanChangeScene = false;
+    _stages.clear();
+    _failure.clear();
+    StartCoroutine([this]() { return LoadingRoutine(); });
+}
+
+void StartupSceneController::Mark(StartupStage stage) {
+    _stages.push_back({stage, Host::Time::frameCount(), Host::Time::time()});
+}
+
+void StartupSceneController::Fail(const std::string& what) {
+    _failure = what;
+    Host::Log::Exception(what);
+    Mark(StartupStage::Failed);
+}
+
+Host::Task<void> StartupSceneController::LoadingRoutine() {
+    GameSceneManager* hub = SceneManager();
+    if (!hub) {
+        Fail("The start-up scene has no game hub");
+        co_return;
+    }
+    try {
+        Mark(StartupStage::PlatformServices);
+        const Host::Handle<GameSceneManager> kept(hub);
+        PlatformServicesStartup::InitializeFirebase([kept](std::shared_ptr<FirebaseEventListener> bridge) {
+            if (GameSceneManager* h = kept.get()) h->_firebaseEventListener = std::move(bridge);
+        });
+        PlatformServicesStartup::InitializeFacebook();
+        PlatformServicesStartup::InitializeAdjust();
+        PlatformServicesStartup::InitializeGooglePlayGameServices();
+        Mark(StartupStage::ParseData);
+        if (!_dataReadError.empty()) throw std::runtime_error(_dataReadError);
+        hub->DeserializeData();
+        Mark(StartupStage::BuildData);
+        co_await hub->InitializeData();
+        Mark(StartupStage::LoadSave);
+        // A failed load is answered inside with the recovery notice; start-up goes on.
+        hub->LoadSaveData();
+    } catch (const std::exception& error) {
+        Fail(error.what());
+        co_return;
+    }
+    Mark(StartupStage::WaitFrame);
+    co_await Host::NextFrame();
+    try {
+        AfterLoadingDone();
+    } catch (const std::exception& error) {
+        Fail(error.what());
+    }
+}
+
+void StartupSceneController::AfterLoadingDone() {
+    GameSceneManager& hub = *SceneManager();
+    Mark(StartupStage::AfterLoad);
+    hub.AfterLoadSaveGame();
+
+    auto& settings = Ref(hub.SettingSave);
+    try {
+        Host::Audio::IAudio& audio = Host::Audio::Current();
+        audio.SetBusVolume(Host::Audio::kMusicBus, settings.MusicVolume);
+        audio.SetBusVolume(Host::Audio::kSfxBus, settings.SFXVolume);
+        audio.Play(_musicKey, 1.f);
+    } catch (const std::exception& error) {
+        Host::Log::Exception(error.what());
+    }
+
+    if (!Ref(hub.TutorialSave).CompleteCharacterCreation) {
+        Ref(hub.EnergyController).SetEnergy(kFirstRunStamina);
+        auto localization = ServiceLocator::LocalizationManager();
+        auto language = Tallowpine::Localization::SystemLanguage::English;
+        const auto device = Tallowpine::Util::EnumParse<Tallowpine::Localization::SystemLanguage>(
+            Host::Application::systemLanguage(), true);
+        if (localization && device && localization->SupportLanguage(*device)) language = *device;
+        if (localization) localization->SetLanguage(language);
+        settings.CurrentLanguage = static_cast<Save::SystemLanguage>(language);
+    }
+
+    CanChangeScene = true;
+    hub.DoneLoading = true;
+    if (StartupScenePresenter* presenter = ScenePresenter()) {
+        presenter->InitSettingPresenter();
+        presenter->ShowTapToPlay();
+    }
+    Mark(StartupStage::TapToPlay);
+}
+
+void StartupSceneController::ChangeScene() {
+    if (!CanChangeScene) return;
+    CanChangeScene = false;
+    GameSceneManager* hub = SceneManager();
+    if (!hub) return;
+    Mark(StartupStage::Leaving);
+    if (Ref(hub->TutorialSave).CompleteTutorialStage) {
+        hub->LoadSceneAsync<MenuSceneController>();
+        return;
+    }
+    Ref(hub->EnergyController).SetCapacity(kTutorialStaminaCapacity);
+    hub->LoadSceneAsync<TutorialSceneController>();
+}
+
+}  // namespace Framework
+
+HOST_REGISTER_TYPE(Framework::StartupSceneController, Tallowpine::SceneManagement::BaseSceneController)
+    .Field("_musicKey", &Framework::StartupSceneController::_musicKey)
+    .Message("ChangeScene", &Framework::StartupSceneController::ChangeScene);

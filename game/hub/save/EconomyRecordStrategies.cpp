@@ -1,0 +1,209 @@
+// The economy's records: wallet, materials, runes, boosters, store, black market, VIP, stamina
+// and the ads gift.
+
+#include <cmath>
+
+#include "framework/util/DateTimeExtension.h"
+#include "game/hub/save/RecordOwners.h"
+#include "game/data/save/EconomyRecords.h"
+#include "game/features/items/LootStandIns.h"
+#include "game/features/profile/PlayerData.h"
+#include "game/features/shop/AdsGiftManager.h"
+#include "game/features/shop/ShopStandIns.h"
+#include "game/hub/save/FeatureRecords.h"
+#include "host/log/Log.h"
+
+namespace Framework::Save {
+
+using Data::CurrencyType;
+using Tallowpine::Util::DateTime;
+using Tallowpine::Util::DateTimeExtension;
+using Tallowpine::Util::StringExtension;
+
+namespace {
+std::string DateText(DateTime date) { return DateTimeExtension::ToUniversalBinaryString(date); }
+DateTime ReadDate(const NullableString& text) { return StringExtension::ToBinaryUniversalDateTime(text.value_or("")); }
+}  // namespace
+
+// ---- wallet ----
+
+void CurrencySaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
+    Items::CurrencyBag& wallet = hub.PlayerData->CurrencyBag;
+    CurrencySave r;
+    // A fraction raises the amount to the next whole number.
+    r.Gold = std::ceil(wallet.GetCurrency(CurrencyType::Gold).TotalAmountFloat());
+    r.Gem = std::ceil(wallet.GetCurrency(CurrencyType::Gem).TotalAmountFloat());
+    r.GoldDungeonTicket = std::ceil(wallet.GetCurrency(CurrencyType::GoldDungeonTicket).TotalAmountFloat());
+    root.CurrencySave = r;
+}
+
+void CurrencyLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool) {
+    Items::CurrencyBag& wallet = hub.PlayerData->CurrencyBag;
+    wallet.SetAmount(CurrencyType::Gold, root.CurrencySave.Gold);
+    wallet.SetAmount(CurrencyType::Gem, root.CurrencySave.Gem);
+    wallet.SetAmount(CurrencyType::GoldDungeonTicket, root.CurrencySave.GoldDungeonTicket);
+}
+
+// ---- materials and runes ----
+
+void MaterialSaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
+    MaterialBagSave r;
+    for (const auto& m : hub.PlayerData->MaterialBag.MaterialItems()) r.MaterialItemSaves.push_back({m.MaterialType, m.Amount});
+    root.MaterialBagSave = std::move(r);
+}
+
+void MaterialLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool) {
+    for (const auto& m : root.MaterialBagSave.MaterialItemSaves) hub.PlayerData->MaterialBag.SetMaterialAmount(m.MaterialType, m.Amount);
+}
+
+void RuneSaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
+    RuneBagSave r;
+    for (const auto& rune : hub.PlayerData->RuneBag.Runes) r.RuneItemSaves.push_back({rune->Type, rune->Level, rune->Amount});
+    root.RuneBagSave = std::move(r);
+}
+
+void RuneLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool) {
+    for (const auto& r : root.RuneBagSave.RuneItemSaves) hub.PlayerData->RuneBag.SetRuneAmount(r.RuneType, r.Level, r.Amount);
+}
+
+// ---- boosters ----
+
+void BoosterSaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
+    BoosterDatabaseSave r;
+    for (const auto& b : hub.BoosterDatabase->Boosters) r.BoosterSaves.push_back({b->Id, b->Amount, b->IsSelected});
+    root.BoosterDatabaseSave = std::move(r);
+}
+
+void BoosterLoaderVer0::Load(int version, SaveRootVer0& root, RecordOwners& hub, bool) {
+    for (auto& save : root.BoosterDatabaseSave.BoosterSaves) {
+        // Files before version 2 named the boosters by number.
+        if (version < 2 && save.Id) {
+            if (*save.Id == "0") save.Id = "ExpChar";
+            else if (*save.Id == "1") save.Id = "ExpMastery";
+            else if (*save.Id == "2") save.Id = "Gold";
+        }
+        BoosterRuntime* booster = nullptr;
+        if (!save.Id || !hub.BoosterDatabase->TryGetBoosterInstance(*save.Id, booster)) continue;
+        booster->IsSelected = save.IsSelected;
+        booster->SetAmount(save.Amount);
+    }
+}
+
+// ---- store and black market ----
+
+void ShopSaverV0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
+    ShopSave& r = root.ShopSave;
+    if (hub.ShopSave) r.FreeGoldCount = hub.ShopSave->FreeGoldCount;
+    for (const auto& [id, item] : hub.StoreManager->StoreItems) {
+        if (!item) continue;
+        if (auto text = item->WriteSave()) r.ShopItems[id] = std::move(*text);
+    }
+}
+
+void ShopLoaderV0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool) {
+    const auto& texts = root.ShopSave.ShopItems;
+    for (const auto& [id, item] : hub.StoreManager->StoreItems) {
+        if (!item) continue;
+        auto it = texts.find(id);
+        item->ReadSave(it == texts.end() ? std::nullopt : std::optional<std::string>(it->second));
+    }
+    LoadLiveRecord(hub.ShopSave, root.ShopSave);
+}
+
+void BlackMarketSaverV0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
+    const BlackMarketManager& m = *hub.BlackMarketManager;
+    BlackMarketSave& r = root.BlackMarketSave;
+    r.purchasedArray = m.PurchasedItemsIndex;
+    r.randomSeed = m.RandomSeed;
+    r.unlockedSlot = m.TotalUnlockedSlot;
+    r.lastRefreshTime = DateText(m.LastRefreshTime);
+    r.nextTimeRefreshAdsCount = DateText(m.NextTimeRefreshAdsCount);
+    r.adRefreshCount = m.AdCounter;
+}
+
+void BlackMarketLoaderV0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool) {
+    BlackMarketManager& m = *hub.BlackMarketManager;
+    const BlackMarketSave& r = root.BlackMarketSave;
+    m.PurchasedItemsIndex = r.purchasedArray;
+    if (r.randomSeed != 0) m.RandomSeed = r.randomSeed;
+    if (r.unlockedSlot > m.TotalUnlockedSlot) m.TotalUnlockedSlot = r.unlockedSlot;
+    m.AdCounter = r.adRefreshCount;
+    m.LastRefreshTime = ReadDate(r.lastRefreshTime);
+    m.NextTimeRefreshAdsCount = ReadDate(r.nextTimeRefreshAdsCount);
+    // The same seed shows the same offer.
+    m.InitRollItem();
+}
+
+// ---- VIP ----
+
+void VipSaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
+    const VipManager& m = *hub.VipManager;
+    VipSave& r = root.VipSave;
+    r.point = static_cast<int>(m.VipPoints);
+    r.vipRank = m.CurrentVipData ? m.CurrentVipData->Rank : 0;
+    r.lastDateDailyReward = DateText(m.NextDailyRewardTime);
+}
+
+void VipLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool) {
+    hub.VipManager->ApplyVipRank(root.VipSave.point, root.VipSave.vipRank);
+    hub.VipManager->NextDailyRewardTime = ReadDate(root.VipSave.lastDateDailyReward);
+}
+
+// ---- stamina ----
+
+EnergySave EnergySaverVer0::CreateEnergySave(const EnergyController& controller) {
+    EnergySave r;
+    r.CurrentEnergy = controller.Energy();
+    r.CurrentCapacity = controller.FullCapacity();
+    r.LastRechargeTime = DateText(controller.LastRechargeTime);
+    return r;
+}
+
+void EnergySaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) { root.EnergySave = CreateEnergySave(*hub.EnergyController); }
+
+void EnergyLoaderVer0::LoadEnergy(const EnergySave& r, EnergyController& controller) {
+    controller.SetEnergy(r.CurrentEnergy);
+    controller.SetCapacity(r.CurrentCapacity);
+    // The last recharge comes back too, so the next save does not forget it; the periods counted
+    // now move it on, so a later load does not count them again.
+    controller.LastRechargeTime = ReadDate(r.LastRechargeTime);
+    if (controller.Energy() >= controller.FullCapacity()) return;
+    const int recharged = std::max(0, controller.CalculateEnergyFromLastTime(DateTimeExtension::UtcNow(), controller.LastRechargeTime));
+    controller.LastRechargeTime += std::chrono::duration_cast<Tallowpine::Util::Ticks>(controller.RechargePeriod * recharged);
+    controller.SetEnergy(std::min(controller.FullCapacity(), r.CurrentEnergy + recharged));
+}
+
+void EnergyLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool firstLoad) {
+    LoadEnergy(root.EnergySave, *hub.EnergyController);
+    if (firstLoad) {
+        hub.EnergyController->SetEnergy(hub.EnergyController->FullCapacity());
+        // The capacity is still the new record's 0 here: the after-load step fills the bar again
+        // once the player level has given the base capacity.
+        hub.NewGameStaminaPending = true;
+    }
+}
+
+void FillNewGameStamina(RecordOwners& hub) {
+    if (!hub.NewGameStaminaPending) return;
+    hub.NewGameStaminaPending = false;
+    hub.EnergyController->SetEnergy(hub.EnergyController->FullCapacity());
+}
+
+// ---- ads gift ----
+
+void AdsGiftSaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
+    // No gift manager without an ads manager: the record stays as it was read.
+    if (!hub.AdsGiftManager) return;
+    AdsGiftSave r;
+    r.CurrentGiftIndex = hub.AdsGiftManager->CurrentGiftIndex;
+    r.NextRefreshTime = DateText(hub.AdsGiftManager->NextRefreshTime);
+    root.AdsGiftSave = std::move(r);
+}
+
+void AdsGiftLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool) {
+    if (!hub.AdsGiftManager) return;
+    hub.AdsGiftManager->NextRefreshTime = ReadDate(root.AdsGiftSave.NextRefreshTime);
+    hub.AdsGiftManager->SetCurrentGiftIndex(root.AdsGiftSave.CurrentGiftIndex);
+}
+
+}  // namespace Framework::Save

@@ -1,0 +1,170 @@
+#include "game/hub/save/InventoryRecords.h"
+
+#include <stdexcept>
+
+#include "game/hub/save/RecordOwners.h"
+#include "game/features/items/ItemStandIns.h"
+#include "game/features/profile/PlayerData.h"
+#include "game/features/progression/ProgressionStandIns.h"
+#include "host/log/Log.h"
+
+namespace Framework::Save {
+
+using Data::CharacterType;
+
+namespace {
+
+void WriteAffixes(std::vector<AffixSave>& to, const std::vector<Items::AffixPtr>& from) {
+    for (const auto& a : from) to.push_back({a->Id, a->SerializedValues});
+}
+
+}  // namespace
+
+std::vector<Items::AffixSaveData> ToAffixData(const std::vector<AffixSave>& saves) {
+    std::vector<Items::AffixSaveData> out;
+    for (const auto& s : saves) out.push_back({s.Id.value_or(""), s.SerializedValues});
+    return out;
+}
+
+EquipmentSave InventorySaverVer0::CreateEquipmentSave(const Items::EquipableItem& e) {
+    EquipmentSave r;
+    r.IsEquipped = e.IsEquipped;
+    r.IsLocked = e.IsLocked;
+    r.IsNew = e.IsNew;
+    r.ItemType = e.ItemType;
+    r.ItemLevel = e.ItemLevel;
+    r.Exp = e.Exp;
+    r.Tier = e.DataTier;
+    r.CostumeTier = e.ItemTier;
+    r.Rarity = e.Rarity;
+    r.Slot = e.Slot;
+    r.SetId = e.SetId;
+    r.BaseTypeId = e.BaseTypeId;
+    r.OriginalBaseStatValue = e.OriginalBaseStat;
+    r.BaseStatValue = e.BaseStatValue;
+    r.EnhanceLevel = e.EnhanceLevel;
+    r.EquippedCharacter = e.CurrentEquippedCharacter;
+    WriteAffixes(r.HiddenAffixIds, e.HiddenAffixes);
+    WriteAffixes(r.BaseAffixIds, e.BaseAffixes);
+    WriteAffixes(r.SpecialAffixIds, e.SpecialAffixes);
+    WriteAffixes(r.PrimaryAffixIds, e.PrimaryAffixes);
+    WriteAffixes(r.SecondaryAffixIds, e.SecondaryAffixes);
+    r.Sockets.emplace();
+    for (int i = 0; i < e.SocketNumber(); ++i) {
+        const Items::ItemSocket& socket = e.Sockets[static_cast<std::size_t>(i)];
+        if (!socket.IsUsed()) continue;
+        r.Sockets->push_back({i, socket.Socketable()->SocketType(), socket.Socketable()->SerializedData()});
+    }
+    r.SocketNumber = e.SocketNumber();
+    return r;
+}
+
+void InventorySaverVer0::Save(int version, SaveRootVer0& root, RecordOwners& hub) {
+    (void)version;
+    InventorySave r;
+    r.ExpandCount = hub.PlayerData->EquipmentBag.ExpandCount;
+    for (const auto& item : hub.PlayerData->EquipmentBag.InventoryList) r.Equipments.push_back(CreateEquipmentSave(*item));
+    root.InventorySave = std::move(r);
+}
+
+void InventoryLoaderVer0::FillSockets(const EquipmentSave& record, Items::EquipableItem& item,
+                                      const Items::SocketFactory& sockets) {
+    for (int i = 0; i < record.SocketNumber; ++i) item.AddSocket();
+    if (!record.Sockets) return;  // an absent list: no filled socket
+    for (const SocketSave& s : *record.Sockets) {
+        Items::ItemSocket* socket = nullptr;
+        if (!item.TryGetSocket(s.SocketIndex, socket)) continue;
+        socket->Add(sockets.GetSocketLoader(s.SocketType.value_or(""))->LoadSocket(s.SerializedData));
+    }
+}
+
+Items::ItemPtr InventoryLoaderVer0::LoadItem(EquipmentSave& r, const Items::ItemFactory& itemFactory,
+                                             const Items::SocketFactory& socketFactory) {
+    if (r.OriginalBaseStatValue <= 0) r.OriginalBaseStatValue = r.BaseStatValue;
+    auto item = itemFactory.CreateEquipment(r.ItemType, r.Rarity, r.ItemLevel, r.SetId.value_or(""), r.BaseTypeId.value_or(""),
+                                            r.OriginalBaseStatValue, r.BaseStatValue, r.EnhanceLevel,
+                                            ToAffixData(r.HiddenAffixIds), ToAffixData(r.SpecialAffixIds),
+                                            ToAffixData(r.BaseAffixIds), ToAffixData(r.PrimaryAffixIds),
+                                            ToAffixData(r.SecondaryAffixIds));
+    item->Exp = r.Exp;
+    item->IsLocked = r.IsLocked;
+    item->IsNew = r.IsNew;
+    item->IsEquipped = r.IsEquipped;
+    item->CurrentEquippedCharacter = r.EquippedCharacter;
+    item->ItemTier = r.CostumeTier;
+    FillSockets(r, *item, socketFactory);
+    return item;
+}
+
+Items::ItemPtr InventoryLoaderVer0::LoadCostumeItem(const EquipmentSave& r, const Items::ItemDatabase& itemDatabase,
+                                                    const Progression::CostumeFactory& costumeFactory,
+                                                    const Progression::CostumeDatabase& costumeDatabase) {
+    Items::BaseEquipmentData base;
+    const auto* costume = costumeDatabase.GetCostumeData(r.SetId.value_or(""), r.Slot, r.ItemType);
+    if (!itemDatabase.TryGetBaseEquipmentData(r.ItemType, r.BaseTypeId.value_or(""), base) || !costume) {
+        Json text = r;
+        Host::Log::Error("Failed to find BaseEquipmentData from save " + text.dump());
+        return nullptr;
+    }
+    auto item = costumeFactory.CreateCostumeItem(*costume, base, r.Tier);
+    item->ClearPrimaryAffixes();
+    for (const AffixSave& a : r.PrimaryAffixIds) {
+        Progression::CostumeAffixData data;
+        if (costumeDatabase.FindCostumeAffixData(a.Id.value_or(""), data)) costumeFactory.AddCostumePrimaryAffixToItem(*item, data);
+        else Host::Log::Error("Failed to find costume Affix from affixSave Id:" + a.Id.value_or(""));
+    }
+    item->Exp = r.Exp;
+    item->IsLocked = r.IsLocked;
+    item->IsNew = r.IsNew;
+    item->IsEquipped = r.IsEquipped;
+    item->CurrentEquippedCharacter = r.EquippedCharacter;
+    item->ItemTier = r.CostumeTier;
+    item->EnhanceToLevel(r.EnhanceLevel);
+    costumeFactory.RefreshCostumeInfo(*item);
+    return item;
+}
+
+void InventoryLoaderVer0::Load(int version, SaveRootVer0& root, RecordOwners& hub, bool firstLoad) {
+    (void)version;
+    PlayerData& data = (*hub.PlayerData);
+    for (auto& [hero, handler] : data.EquipmentHandlers) handler->UnequipAll();
+    for (auto& [hero, handler] : data.CostumeHandlers) handler->UnequipAll();
+    data.EquipmentBag.Clear();
+    data.EquipmentBag.ResetCapacity();
+    if (firstLoad) {
+        if (Data::Constant::CurrentCharacter != CharacterType::Warrior)
+            throw std::out_of_range("CurrentCharacter: a new game starts with the Warrior");
+        auto weapon = hub.ItemFactory->CreateEquipmentNoSocket(Data::ItemType::GreatSword, Data::ItemRarity::Normal, 1, 1, "Set5");
+        weapon->AddSocket();
+        weapon->AddHiddenAffix(
+            std::make_shared<Items::ReduceLevelRequireAffix>("ReduceLevelRequirement", "", "Affix_ReduceLevelRequire", 10));
+        data.EquipmentBag.Add(weapon, false);
+        data.GetEquipmentHandler(CharacterType::Warrior).Equip(weapon);
+        return;
+    }
+    for (int i = 0; i < root.InventorySave.ExpandCount; ++i) data.EquipmentBag.Expand();
+    for (EquipmentSave& record : root.InventorySave.Equipments) {
+        const bool costume = Data::SlotTypeHelper::IsCostumeType(record.Slot);
+        Items::ItemPtr item = costume ? LoadCostumeItem(record, (*hub.ItemDatabase), (*hub.CostumeFactory), (*hub.CostumeDatabase))
+                                      : LoadItem(record, (*hub.ItemFactory), (*hub.SocketFactory));
+        if (!item) continue;
+        data.EquipmentBag.Add(item, false);
+        if (!record.IsEquipped) continue;
+        if (costume) data.GetCostumeHandler(record.EquippedCharacter).Equip(item);
+        else data.GetEquipmentHandler(record.EquippedCharacter).Equip(item);
+    }
+}
+
+void StorageSaverVer0::Save(int version, SaveRootVer0& root, RecordOwners& hub) {
+    (void)version;
+    root.StorageSave = StorageSave{.ExpandCount = hub.Storage->ExpandCount, .Capacity = hub.Storage->CapacityModifier};
+}
+
+void StorageLoaderVer0::Load(int version, SaveRootVer0& root, RecordOwners& hub, bool firstLoad) {
+    (void)version;
+    (void)firstLoad;
+    hub.Storage->ResetCapacity();
+    for (int i = 0; i < root.StorageSave.ExpandCount; ++i) hub.Storage->Expand(5);
+}
+
+}  // namespace Framework::Save

@@ -1,0 +1,31 @@
+#include "game/hub/save/KeptSaveRecords.h"
+
+namespace Framework::Save {
+
+void KeptSaveRecords::Keep(const Json& fileRoot, std::set<std::string> loaded) {
+    read_ = fileRoot.is_object() ? fileRoot : Json::object();
+    loaded_ = std::move(loaded);
+}
+
+void KeptSaveRecords::Clear() {
+    read_ = Json::object();
+    loaded_.clear();
+}
+
+std::vector<std::string> KeptSaveRecords::KeptNames(const std::set<std::string>& saved) const {
+    std::vector<std::string> names;
+    for (const auto& [key, value] : read_.items()) {
+        (void)value;
+        // A record both loaded and saved is live state now; anything else was never taken in, so
+        // only what was read can be written.
+        if (loaded_.contains(key) && saved.contains(key)) continue;
+        names.push_back(key);
+    }
+    return names;
+}
+
+void KeptSaveRecords::PutBack(SaveRootVer0& root, const std::set<std::string>& saved) const {
+    for (const std::string& key : KeptNames(saved)) root.KeptRecords[key] = read_.at(key);
+}
+
+}  // namespace Framework::Save

@@ -1,0 +1,283 @@
+// The progression's records: adventure, tower, raid, weapon and charge masteries, costumes and
+// crafting (the profile is in PlayerInfoRecords.cpp, the pets in PetRecords.cpp).
+
+#include <cmath>
+
+#include "framework/util/DateTimeExtension.h"
+#include "game/hub/save/RecordOwners.h"
+#include "game/features/profile/PlayerData.h"
+#include "game/features/progression/CraftingStandIns.h"
+#include "game/features/progression/MasteryStandIns.h"
+#include "game/features/stages/StageStandIns.h"
+#include "game/hub/save/FeatureRecords.h"
+#include "host/log/Log.h"
+
+namespace Framework::Save {
+
+using Data::Difficulty;
+using Tallowpine::Util::DateTime;
+using Tallowpine::Util::DateTimeExtension;
+using Tallowpine::Util::EnumName;
+using Tallowpine::Util::StringExtension;
+
+namespace {
+std::string DateText(DateTime date) { return DateTimeExtension::ToUniversalBinaryString(date); }
+DateTime ReadDate(const NullableString& text) { return StringExtension::ToBinaryUniversalDateTime(text.value_or("")); }
+constexpr std::size_t kMapsPerDifficulty = 3;
+constexpr int kStagesPerMap = 12;
+}  // namespace
+
+// ---- adventure ----
+
+void AdventureSaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
+    const Stages::AdventureProgression& p = hub.PlayerData->AdventureProgression;
+    AdventureSave r;
+    r.CurrentDifficulty = p.CurrentDifficulty;
+    r.CurrentMapId = p.CurrentMapId;
+    r.CurrentStageId = p.CurrentStageId;
+    r.UnlockedDifficulties = p.UnlockedDifficulties;
+    r.XPlayerExpCount = p.XPlayerExpCount;
+    r.XMasteryExpCount = p.XMasteryExpCount;
+    r.XGoldCount = p.XGoldCount;
+    r.XItemCount = p.XItemCount;
+    r.ResetXRewardTime = DateText(p.ResetXRewardTime);
+    for (Difficulty difficulty : p.Difficulties()) {
+        const auto* maps = p.GetMapProgressions(difficulty);
+        if (!maps) continue;
+        AdventureDifficultySave d;
+        d.Difficulty = difficulty;
+        for (const auto& map : *maps) {
+            AdventureMapSave m;
+            m.MapId = map.MapId;
+            m.RewardProgressions = map.RewardProgressions;
+            for (const auto& stage : map.Stages) m.StageSaves.push_back({stage.StarNumber, stage.StageId, stage.Locked});
+            d.AdventureMapSaves.push_back(std::move(m));
+        }
+        r.AdventureDifficultySaves.push_back(std::move(d));
+    }
+    root.AdventureSave = std::move(r);
+}
+
+void AdventureLoaderVer0::Load(int version, SaveRootVer0& root, RecordOwners& hub, bool firstLoad) {
+    Stages::AdventureProgression& p = hub.PlayerData->AdventureProgression;
+    AdventureSave& r = root.AdventureSave;
+    p.ClearMapProgression();
+    if (firstLoad) {
+        p.ResetXRewardTime = DateTimeExtension::UtcNow();
+        for (Difficulty difficulty : p.Difficulties())
+            for (int mapId = 0; mapId < static_cast<int>(kMapsPerDifficulty); ++mapId) {
+                std::vector<Stages::AdventureStageProgression> stages;
+                for (int stageId = 0; stageId < kStagesPerMap; ++stageId) stages.push_back({0, stageId, true, true});
+                p.AddMapProgression(difficulty, Stages::AdventureMapProgression(mapId, std::move(stages), std::vector<bool>(3, false)));
+            }
+        p.UnlockDifficulty(Difficulty::Normal);
+        p.GetMapProgression(Difficulty::Normal, 0)->UnlockStage(0);
+    } else {
+        p.ResetXRewardTime = ReadDate(r.ResetXRewardTime);
+        p.XPlayerExpCount = r.XPlayerExpCount;
+        p.XMasteryExpCount = r.XMasteryExpCount;
+        p.XGoldCount = r.XGoldCount;
+        p.XItemCount = r.XItemCount;
+        if (r.AdventureDifficultySaves.empty())
+            Host::Log::Error("Adventure save is empty. Loader did not detect first Load to init data. Possible change save game in Editor");
+        for (auto& d : r.AdventureDifficultySaves) {
+            if (d.AdventureMapSaves.size() > kMapsPerDifficulty) {
+                Host::Log::Error("Fix duplicate adventure map save data");
+                d.AdventureMapSaves.resize(kMapsPerDifficulty);
+            }
+            for (std::size_t i = 0; i < d.AdventureMapSaves.size(); ++i) {
+                const AdventureMapSave& m = d.AdventureMapSaves[i];
+                std::vector<Stages::AdventureStageProgression> stages;
+                for (const auto& s : m.StageSaves) stages.push_back({s.StarNumber, s.StageId, s.Locked, true});
+                // Files before version 2 numbered the maps by their place.
+                const int mapId = version >= 2 ? m.MapId : static_cast<int>(i);
+                p.AddMapProgression(d.Difficulty, Stages::AdventureMapProgression(mapId, std::move(stages), m.RewardProgressions));
+            }
+        }
+        for (Difficulty difficulty : r.UnlockedDifficulties) p.UnlockDifficulty(difficulty);
+        const Difficulty highest = p.HighestUnlockedDifficulty();
+        const int map = p.GetHighestUnlockedMapId(highest);
+        p.CurrentDifficulty = highest;
+        p.CurrentMapId = map;
+        p.CurrentStageId = p.GetHighestStageUnlockedId(highest, map);
+    }
+    if (DateTimeExtension::UtcNow() >= p.ResetXRewardTime) p.ResetXReward();
+}
+
+// ---- tower and raid ----
+
+void TowerSaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
+    const Stages::TowerProgression& t = hub.PlayerData->TowerProgression;
+    TowerSave r;
+    const auto* current = t.CurrentFloor();
+    r.CurrentFloorId = current ? current->FloorId : 0;
+    r.Unlock = t.Unlock;
+    for (const auto& f : t.Floors) r.FloorSaves.push_back({f.FloorId, f.Complete});
+    root.TowerSave = std::move(r);
+}
+
+void TowerLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool) {
+    Stages::TowerProgression& t = hub.PlayerData->TowerProgression;
+    const TowerSave& r = root.TowerSave;
+    t.Unlock = r.Unlock;
+    // The floors below the current one are complete, whatever floor records the file has.
+    for (int floor = 0; floor < r.CurrentFloorId; ++floor) t.SetFloorCompletion(floor, true);
+    for (const auto& f : r.FloorSaves) t.SetFloorCompletion(f.FloorId, f.Complete);
+}
+
+void RaidModeSaverV0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
+    root.RaidModeSave.LastRefreshDate = DateText(hub.RaidModeManager->LastResetDate);
+    root.RaidModeSave.GoldDungeonTicket = hub.RaidModeManager->RaidCounter;
+}
+
+void RaidModeLoaderV0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool firstLoad) {
+    Stages::RaidModeManager& m = *hub.RaidModeManager;
+    const RaidModeSave& r = root.RaidModeSave;
+    if (r.LastRefreshDate) m.LastResetDate = ReadDate(r.LastRefreshDate);
+    if (r.GoldDungeonTicket)
+        for (const auto& [kind, tickets] : *r.GoldDungeonTicket) m.RaidCounter[kind] = tickets;
+    if (firstLoad)
+        for (auto& [kind, tickets] : m.RaidCounter) tickets = m.MaxRaidCount;
+}
+
+// ---- weapon and charge masteries ----
+
+void WeaponMasterySaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
+    const Progression::WeaponMasteryDatabase& db = *hub.WeaponMasteryDatabase;
+    WeaponMasterySaveRoot r;
+    r.RemainingPoint = db.CharacterRemainingPoint;
+    r.PurchasedSkillPoint = db.CharacterPurchasedSkillPoint;
+    for (const auto& m : db.Masteries) {
+        WeaponMasterySave s;
+        s.MasteryType = m->MasteryType;
+        s.CurrentExp = m->ExpAmount;
+        s.RemainingPoint = m->RemainingPoint;
+        s.Unlock = m->Unlocked;
+        s.PurchasedSkillPoint = m->PurchasedSkillPoint;
+        s.SkillSaves.emplace();
+        for (const auto& [set, skills] : m->SkillSets)
+            for (const auto& skill : skills) s.SkillSaves->push_back({skill->SkillSet, skill->Id, skill->CurrentLevel, skill->Learnt});
+        s.SkillSlotSaves.emplace();
+        for (const auto& [slot, skill] : m->SlotSkills)
+            if (skill) s.SkillSlotSaves->push_back({slot, skill->Id});
+        r.WeaponMasterySaves.push_back(std::move(s));
+    }
+    root.WeaponMasterySaveRoot = std::move(r);
+}
+
+void WeaponMasteryLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool firstLoad) {
+    Progression::WeaponMasteryDatabase& db = *hub.WeaponMasteryDatabase;
+    const WeaponMasterySaveRoot& r = root.WeaponMasterySaveRoot;
+    for (const auto& s : r.WeaponMasterySaves) {
+        Progression::WeaponMasteryRuntime* m = db.GetMastery(s.MasteryType);
+        if (!m) {
+            Host::Log::Error("Missing mastery " + std::string(EnumName(s.MasteryType)));
+            continue;
+        }
+        m->SetExp(s.CurrentExp);
+        m->RemainingPoint = s.RemainingPoint;
+        m->PurchasedSkillPoint = s.PurchasedSkillPoint;
+        if (s.Unlock || m->UnlockCost == 0) m->Unlocked = true;
+        if (s.SkillSaves)
+            for (const auto& k : *s.SkillSaves) {
+                Progression::WeaponSkillPtr skill;
+                if (!k.Learnt || !m->TryGetSkill(k.SkillSet, k.SkillId, skill)) continue;
+                skill->Learn();
+                skill->LevelUp(k.Level);  // kept between 1 and the skill's maximum
+            }
+        if (s.SkillSlotSaves)
+            for (const auto& slot : *s.SkillSlotSaves) {
+                Progression::WeaponSkillPtr skill;
+                if (m->TryGetSkill(MasterySkillSet::Active, slot.SkillId, skill)) m->EquipSkill(slot.SkillSlotType, skill);
+            }
+    }
+    if (r.RemainingPoint)
+        for (const auto& [hero, points] : *r.RemainingPoint) db.CharacterRemainingPoint[hero] = points;
+    if (r.PurchasedSkillPoint)
+        for (const auto& [hero, points] : *r.PurchasedSkillPoint) db.CharacterPurchasedSkillPoint[hero] = points;
+    if (firstLoad) {
+        for (const auto& m : db.Masteries) {
+            if (m->MasteryType == Data::ItemType::GreatSword) m->Unlocked = true;
+            Progression::WeaponSkillPtr skill;
+            if (!m->TryGetSkill(MasterySkillSet::Active, 0, skill)) break;
+            skill->Learn();
+            m->EquipSkill(Data::SkillSlotType::Active_1, skill);
+        }
+    }
+}
+
+void ChargeMasterySaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
+    ChargeMasterySave r;
+    for (Data::ChargeLevel level : Data::EnumCollection::ChargeLevels()) {
+        std::shared_ptr<Progression::ChargeMasteryRuntime> mastery;
+        if (!hub.ChargeMasteryDatabase->TryGetChargeMastery(level, mastery)) continue;
+        ChargeLevelSave s;
+        s.ChargeLevel = level;
+        if (mastery->SelectedSkill) s.SelectSkillId = mastery->SelectedSkill->Id;
+        for (const auto& skill : mastery->Skills) s.SkillSaveData.push_back({skill->Id, skill->Learnt, skill->CurrentLevel});
+        r.ChargeLevelSaveData.push_back(std::move(s));
+    }
+    root.ChargeMasterySave = std::move(r);
+}
+
+void ChargeMasteryLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool) {
+    for (const auto& s : root.ChargeMasterySave.ChargeLevelSaveData) {
+        std::shared_ptr<Progression::ChargeMasteryRuntime> mastery;
+        Progression::ChargeSkillPtr selected;
+        if (!hub.ChargeMasteryDatabase->TryGetChargeMastery(s.ChargeLevel, mastery) || !mastery->TryGetSkill(s.SelectSkillId, selected))
+            continue;
+        mastery->SelectedSkill = selected;
+        for (const auto& k : s.SkillSaveData) {
+            Progression::ChargeSkillPtr skill;
+            if (!k.Unlocked || !mastery->TryGetSkill(k.Id, skill)) continue;
+            skill->Learnt = true;
+            skill->CurrentLevel = 1;
+            skill->LevelUp(k.CurrentLevel);
+        }
+    }
+}
+
+// ---- costumes ----
+
+void CostumeSaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
+    const Progression::CostumeHandler& handler = hub.PlayerData->CurrentCostumeHandler();
+    CostumeSave r;
+    for (const auto& item : handler.Items) r.CostumeSlotSaves.push_back({item->Slot, handler.IsCostumeActive(item->Slot)});
+    root.CostumeSave = std::move(r);
+}
+
+void CostumeLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool) {
+    Progression::CostumeHandler& handler = hub.PlayerData->CurrentCostumeHandler();
+    for (const auto& s : root.CostumeSave.CostumeSlotSaves) handler.SetActiveCostume(s.SlotType, s.Enable);
+}
+
+// ---- crafting ----
+
+void CraftingSaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
+    Progression::CraftingManager& m = *hub.CraftingManager;
+    CraftingSave& r = root.CraftingSave;
+    r.CraftingEnergySave = EnergySaverVer0::CreateEnergySave(m.CraftEnergy);
+    r.QueueItems = m.CraftingQueue;
+    r.CraftExpTable.emplace();
+    for (const auto& [job, handler] : m.JobExpHandlerTable) (*r.CraftExpTable)[job] = static_cast<int>(std::ceil(handler->TotalAmountFloat()));
+}
+
+void CraftingLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool) {
+    Progression::CraftingManager& m = *hub.CraftingManager;
+    const CraftingSave& r = root.CraftingSave;
+    if (r.CraftingEnergySave) EnergyLoaderVer0::LoadEnergy(*r.CraftingEnergySave, m.CraftEnergy);
+    if (r.QueueItems) m.CraftingQueue = *r.QueueItems;
+    if (r.CraftExpTable)
+        for (const auto& [job, exp] : *r.CraftExpTable) {
+            auto it = m.JobExpHandlerTable.find(job);
+            if (it == m.JobExpHandlerTable.end()) {
+                // A job a newer or older build had: the rest of the table and the loaders after this one still run.
+                Host::Log::Warning("Crafting job " + job + " of the save does not exist any more; its experience is skipped");
+                continue;
+            }
+            it->second->SetAmount(static_cast<float>(exp), true);
+        }
+    m.RefreshEnergyCapacity();
+}
+
+}  // namespace Framework::Save

@@ -1,0 +1,171 @@
+// The quest, reward, event and setting records, and the account.
+
+#include "framework/util/CultureDateText.h"
+#include "framework/util/DateTimeExtension.h"
+#include "game/hub/save/RecordOwners.h"
+#include "game/data/save/QuestRecords.h"
+#include "game/features/arena/ArenaStandIns.h"
+#include "game/features/quests/QuestStandIns.h"
+#include "game/hub/save/Account.h"
+#include "game/hub/save/FeatureRecords.h"
+#include "host/log/Log.h"
+#include "game/features/quests/StatisticStandIns.h"
+
+namespace Framework::Save {
+
+using Tallowpine::Util::DateTime;
+using Tallowpine::Util::DateTimeExtension;
+using Tallowpine::Util::StringExtension;
+
+namespace {
+std::string DateText(DateTime date) { return DateTimeExtension::ToUniversalBinaryString(date); }
+DateTime ReadDate(const NullableString& text) { return StringExtension::ToBinaryUniversalDateTime(text.value_or("")); }
+}  // namespace
+
+// ---- achievements ----
+
+void AchievementSaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
+    auto& saves = root.AchievementSave.AchievementSaves;
+    const auto& series = hub.AchievementDatabase->SeriesAchievement;
+    while (saves.size() < series.size()) saves.emplace_back();
+    std::size_t i = 0;
+    for (const auto& [name, s] : series) {
+        saves[i].SeriesName = name;
+        saves[i].CurrentLevelInSeries = s.CurrentAchievementCheckIndex;
+        saves[i].IsTaken = s.AchievementRewardIndex;
+        ++i;
+    }
+}
+
+void AchievementLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool) {
+    auto& series = hub.AchievementDatabase->SeriesAchievement;
+    for (const auto& save : root.AchievementSave.AchievementSaves) {
+        const std::string name = save.SeriesName.value_or("");
+        auto it = series.find(name);
+        if (it == series.end()) {
+            Host::Log::Warning("Save game have save for this achievement series " + name +
+                               " but database does not contain this series name. Maybe database might have been changed");
+            continue;
+        }
+        it->second.CurrentAchievementCheckIndex = save.CurrentLevelInSeries;
+        it->second.AchievementRewardIndex = save.IsTaken;
+    }
+    hub.AchievementDatabase->RefreshAchievementBonusStatToPlayer();
+}
+
+// ---- daily quests ----
+
+void DailyQuestSaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
+    const Quests::DailyQuestManager& m = *hub.DailyQuestManager;
+    DailyQuestSave r;
+    r.StartQuestTime = DateText(m.StartDateTime);
+    r.EndQuestTime = DateText(m.EndDateTime);
+    r.CurrentPoint = m.PointRewards.CurrentPoint;
+    for (const auto& reward : m.PointRewards.ActivePointRewards) r.PointRewards.push_back({reward.Id, reward.IsTaken});
+    for (const auto& quest : m.ActiveQuests) r.QuestSaves.push_back({quest.Id, quest.IsClaim});
+    root.DailyQuestSave = std::move(r);
+}
+
+void DailyQuestLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool) {
+    Quests::DailyQuestManager& m = *hub.DailyQuestManager;
+    const DailyQuestSave& r = root.DailyQuestSave;
+    m.StartDateTime = ReadDate(r.StartQuestTime);
+    m.EndDateTime = ReadDate(r.EndQuestTime);
+    m.ResetDailyQuest();
+    // Point rewards match by position; those beyond today's are ignored.
+    auto& rewards = m.PointRewards.ActivePointRewards;
+    for (std::size_t i = 0; i < r.PointRewards.size() && i < rewards.size(); ++i) rewards[i].IsTaken = r.PointRewards[i].Receive;
+    for (const auto& q : r.QuestSaves)
+        for (auto& quest : m.ActiveQuests)
+            if (q.QuestDataId && quest.Id == *q.QuestDataId) {
+                quest.IsClaim = q.ReceiveReward;
+                break;
+            }
+    m.PointRewards.SetPoint(r.CurrentPoint);
+    m.RefreshDailyQuestTimer();
+}
+
+// ---- daily rewards ----
+
+void DailyRewardSaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
+    const Quests::DailyRewardManager& m = *hub.DailyRewardManager;
+    DailyRewardSaveData r;
+    r.FirstDayTaken = DateText(m.FirstDay);
+    r.ResetDay = DateText(m.ResetDay);
+    for (const auto& reward : m.Rewards) r.DailyRewardDaysTaken.push_back(reward.Taken);
+    r.LastDayReceiveDoubleReward = m.LastDoubledDay;
+    r.SecondMonth = m.IsSecondMonth;
+    root.DailyRewardSaveData = std::move(r);
+}
+
+void DailyRewardLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool firstLoad) {
+    Quests::DailyRewardManager& m = *hub.DailyRewardManager;
+    const DailyRewardSaveData& r = root.DailyRewardSaveData;
+    m.FirstDay = ReadDate(r.FirstDayTaken);
+    m.ResetDay = ReadDate(r.ResetDay);
+    m.IsSecondMonth = r.SecondMonth;
+    m.LastDoubledDay = r.LastDayReceiveDoubleReward;
+    if (firstLoad) {
+        m.LastDoubledDay = -1;
+        m.ResetDay = DateTimeExtension::MinValue();
+    }
+    const std::size_t days = std::min(r.DailyRewardDaysTaken.size(), m.Rewards.size());
+    for (std::size_t i = 0; i < days; ++i) m.Rewards[i].SetTaken(r.DailyRewardDaysTaken[i]);
+    if (r.DailyRewardDaysTaken.size() > m.Rewards.size())
+        Host::Log::Warning("Daily reward save has " + std::to_string(r.DailyRewardDaysTaken.size()) + " days taken but the calendar has " +
+                           std::to_string(m.Rewards.size()) + "; the rest are skipped");
+}
+
+// ---- statistics and the seasonal event ----
+
+void StatisticSaverVer0::Save(int, SaveRootVer0& root, RecordOwners&) { Quests::Statistic::SaveAllStatistic(root.StatisticSave); }
+
+void StatisticLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners&, bool) { Quests::Statistic::LoadAllStatistic(root.StatisticSave); }
+
+void XmasSaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) { root.XmasSave = hub.XmasManager->Record; }
+
+void XmasLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool) { hub.XmasManager->Record = root.XmasSave; }
+
+// ---- the live records the hub holds ----
+
+void TutorialSaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) { SaveLiveRecord(hub.TutorialSave, root.TutorialSave); }
+void TutorialLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool) { LoadLiveRecord(hub.TutorialSave, root.TutorialSave); }
+void SettingSaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) { SaveLiveRecord(hub.SettingSave, root.SettingSave); }
+void SettingLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool) { LoadLiveRecord(hub.SettingSave, root.SettingSave); }
+void UserAnalyticSaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
+    SaveLiveRecord(hub.UserAnalyticSave, root.UserAnalyticSave);
+}
+void UserAnalyticLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool) {
+    LoadLiveRecord(hub.UserAnalyticSave, root.UserAnalyticSave);
+}
+
+// ---- arena and account ----
+
+void ArenaSaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
+    const Arena::ArenaManager& m = *hub.ArenaManager;
+    ArenaSave& r = root.ArenaSave;
+    r.DailyRewardReceiveIndex = m.ReceiveRewardIndex;
+    r.LastDailyRewardDateTime = DateText(m.LastResetDailyRewardDateTime);
+    r.NeedRefreshNewEnemy = m.NeedRefreshNewCompetitor;
+    r.Unlock = m.Unlock;
+}
+
+void ArenaLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool) {
+    Arena::ArenaManager& m = *hub.ArenaManager;
+    const ArenaSave& r = root.ArenaSave;
+    m.ReceiveRewardIndex = r.DailyRewardReceiveIndex;
+    m.LastResetDailyRewardDateTime = ReadDate(r.LastDailyRewardDateTime);
+    m.NeedRefreshNewCompetitor = r.NeedRefreshNewEnemy;
+    m.Unlock = r.Unlock;
+}
+
+void AccountSaverV0::Save(int, SaveRootVer0& root, RecordOwners&) {
+    // The one record kept as the device's culture writes a date (the compare screen shows it).
+    Account::Save().LastSaveTime =
+        Tallowpine::Util::CultureDateText::Format(DateTimeExtension::UtcNow(), Tallowpine::Util::DeviceCulture::Current());
+    root.AccountSave = Account::Save();
+}
+
+void AccountLoaderV0::Load(int, SaveRootVer0& root, RecordOwners&, bool) { Account::SetSave(root.AccountSave); }
+
+}  // namespace Framework::Save

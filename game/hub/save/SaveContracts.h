@@ -1,0 +1,90 @@
+#pragma once
+// The contracts between the save manager, the savers and loaders of each save version, and the
+// per-feature strategies that copy one record to or from the live managers.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "game/data/save/SaveRootVer0.h"
+#include "game/data/save/SaveSettings.h"
+
+namespace Framework {
+class GameSceneManager;
+}
+
+namespace Framework::Save {
+
+struct RecordOwners;  // RecordOwners.h
+
+template <class T>
+class ISaveStrategy {
+public:
+    virtual ~ISaveStrategy() = default;
+    virtual void Save(int version, T& saveRoot, RecordOwners& owners) = 0;
+    virtual std::string TypeName() const = 0;
+    // The key of the root's record this strategy writes; a record no saver writes is kept as read.
+    virtual std::string RecordName() const = 0;
+};
+
+template <class T>
+class ILoadStrategy {
+public:
+    virtual ~ILoadStrategy() = default;
+    virtual void Load(int version, T& saveRoot, RecordOwners& owners, bool firstLoad) = 0;
+    virtual std::string TypeName() const = 0;
+    // The key of the root's record this strategy reads; a record no loader reads is kept as read.
+    virtual std::string RecordName() const = 0;
+};
+
+class IGameSaver {
+public:
+    virtual ~IGameSaver() = default;
+    virtual int SaveFileVersion() const = 0;
+    virtual bool Save(const std::string& fileName) = 0;
+    virtual bool Save(const ISaveRoot& saveRoot, const std::string& fileName) = 0;
+};
+
+class IGameLoader {
+public:
+    virtual ~IGameLoader() = default;
+    virtual int SaveFileVersion() const = 0;
+    virtual bool Load(const std::string& fileName) = 0;
+    virtual bool LoadFromRaw(const std::string& rawData, std::unique_ptr<ISaveRoot>& outSaveRoot, bool useLoadStrategy) = 0;
+    virtual std::string GetRawFileText(const std::string& filename) = 0;
+    virtual SaveSettings SaveGameSettings() const = 0;
+};
+
+class ISaveLoadManager {
+public:
+    virtual ~ISaveLoadManager() = default;
+    virtual bool NeedRecoverFromCorruptedSave() const = 0;
+    virtual void AddSaveLoadStrategy(std::shared_ptr<IGameSaver> gameSaver, std::shared_ptr<IGameLoader> gameLoader) = 0;
+    virtual void Save() = 0;
+    virtual void SaveAsync(std::function<void()> onComplete) = 0;
+    virtual void Load() = 0;
+    virtual void LoadAsync(std::function<void()> onComplete) = 0;
+    virtual IGameSaver* GetSaver(int version) = 0;
+    virtual IGameLoader* GetLoader(int version) = 0;
+    virtual std::string GetRawFileContent() = 0;
+    virtual void ParseRootToSaveFile(const ISaveRoot& saveRoot, int version) = 0;
+};
+
+// Names of the store's files.
+struct SaveFileNames {
+    static constexpr std::string_view DefaultFileSavePrefix = "Save-";
+    static std::string Main(int version) { return "Save-" + std::to_string(version); }
+    static std::string Recovery(const std::string& main) { return main + "-Recovery"; }
+    static std::string Backup(const std::string& main) { return main + "-backup"; }
+    // The file before the latest successful save, kept for a main file damaged later on disk;
+    // no name pattern of the manager matches it.
+    static std::string LastGood(int version) { return "LastGood-" + std::to_string(version); }
+    // Where a file that cannot be read is kept: the first free of "Damaged-<name>", ".1", ".2", ...
+    static std::string FreeDamagedName(const std::string& name);
+};
+
+// Keeps an unreadable file aside under a free damaged name, never over an earlier copy; the log
+// says where. Returns the name, or empty when it could not be kept.
+std::string KeepAside(const std::string& name, std::string_view why);
+
+}  // namespace Framework::Save

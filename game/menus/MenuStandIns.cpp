@@ -1,6 +1,0 @@
-#include "game/menus/MenuStandIns.h"
-
-#include "host/core/TypeRegistry.h"
-
-HOST_REGISTER_TYPE(Framework::Menus::MenuScenePresenter, Tallowpine::UI::BaseScenePresenter);
-HOST_REGISTER_TYPE(Framework::Menus::DialogNotEnoughMoney, Tallowpine::UI::SimpleAnimModalDialog);

@@ -1,6 +1,0 @@
-#include "game/stages/StageStandIns.h"
-
-#include "host/core/TypeRegistry.h"
-
-HOST_REGISTER_TYPE(Framework::Stages::ResurrectDialog, Tallowpine::UI::SimpleAnimModalDialog);
-HOST_REGISTER_TYPE(Framework::Stages::RaidModeDialogPresenter, Tallowpine::UI::SimpleAnimModalDialog);

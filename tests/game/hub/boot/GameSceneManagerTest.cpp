@@ -1,0 +1,251 @@
+// The hub built from the built-in data: the construction order, the stats it adds, the loot
+// registries, the pause snapshot and save, and what a reset releases.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "framework/events/Messenger.h"
+#include "game/hub/boot/GameSceneManager.h"
+#include "framework/ui/ModalDialogManager.h"
+#include "game/battle/actors/stats/PlayerStat.h"
+#include "game/core/AssetCache.h"
+#include "game/data/save/QuestRecords.h"
+#include "game/data/sheets/RSDAsset.h"
+#include "game/features/items/ItemStandIns.h"
+#include "game/features/items/LootStandIns.h"
+#include "game/features/profile/PlayerData.h"
+#include "game/features/progression/CraftingStandIns.h"
+#include "game/features/progression/MasteryStandIns.h"
+#include "game/features/progression/ProgressionStandIns.h"
+#include "game/features/shop/ShopStandIns.h"
+#include "game/core/ServiceLocator.h"
+#include "game/data/rows/SheetAssetFiles.h"
+#include "game/data/tables/Config.h"
+#include "game/data/rows/PetRows.h"
+#include "game/features/shop/AdsGiftManager.h"
+#include "game/features/shop/IronSourceAdsManager.h"
+#include "host/core/Engine.h"
+#include "host/deferred/TaskLoop.h"
+#include "host/core/GameObject.h"
+#include "host/log/Log.h"
+#include "host/prefs/Preferences.h"
+#include "host/save/SaveGameStore.h"
+#include "tests/game/data/rows/SheetTestSupport.h"
+#include "game/features/quests/StatisticStandIns.h"
+#include "game/features/services/SnapshotData.h"
+
+namespace {
+
+using namespace Framework;
+using Tallowpine::EventSystem::Messenger;
+
+class GameSceneManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Host::Log::SetConsoleLevel(Host::LogLevel::Exception);
+        folder_ = std::filesystem::temp_directory_path() / ("hub-test-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder_);
+        Host::Engine::Reset();
+        Host::Preferences::SetFolder(folder_ / "prefs");
+        Host::SaveGame::SaveStore::SetFolder(folder_);
+        Data::Constant::Reset();
+        Data::Constant::CurrentCharacter = Data::CharacterType::Warrior;
+        Host::GameObject::Create("ServiceLocator").AddComponent<ServiceLocator>();
+        Host::GameObject& object = Host::GameObject::Create("GameSceneManager");
+        object.SetActive(false);  // built by hand here: the scene flow is not under test
+        auto& dialogs = object.AddComponent<Tallowpine::UI::ModalDialogManager>();
+        auto& ads = object.AddComponent<IronSourceAdsManager>();
+        hub_ = &object.AddComponent<GameSceneManager>();
+        hub_->_dialogManager = &dialogs;
+        hub_->_adsManager = &ads;
+        hub_->ResourceAssetCache = std::make_shared<ResourceAssetCache>();
+        hub_->RsdAssets = ReadSheetAssets(RowsTest::SheetsDir());
+    }
+    void TearDown() override {
+        Messenger::Reset();
+        Host::Engine::Reset();
+        Data::Constant::Reset();
+        Quests::Statistic::Reset();
+        std::filesystem::remove_all(folder_);
+        Host::Log::Reset();
+    }
+    void Build(std::vector<std::string>* trace = nullptr) {
+        hub_->DeserializeData();
+        hub_->TraceConstruction(trace);
+        auto task = Host::TaskLoop::Run(hub_->InitializeData());
+        ASSERT_TRUE(task.IsDone());
+        task.Result();  // rethrows a failed step
+    }
+
+    std::filesystem::path folder_;
+    GameSceneManager* hub_ = nullptr;
+};
+
+TEST_F(GameSceneManagerTest, TheConstructionRunsTheStepsInTheirOrder) {
+    std::vector<std::string> trace;
+    Build(&trace);
+    const std::vector<std::string> expected = {
+        "1 fetch assets", "2 Config", "3 GameplayDatabase", "4 AdsManager.Initialize", "5 ItemDatabase",
+        "6 GiftcodeDatabase", "7 MonsterDatabase", "8 AdventureMapDatabase", "9 NewMonsterDatabase",
+        "10 NewAdventureMapDatabase", "11 RuneDatabase", "12 LootTableDatabase", "13 TowerDatabase",
+        "14 WeaponMasteryDatabase", "15 ChargeMasteryDatabase", "16 MaterialBag", "17 AffixFactory", "18 RuneFactory",
+        "19 RuneBag", "20 SocketFactory", "21 BoosterDatabase", "22 BlacksmithDatabase", "23 backadtoworld listener",
+        "24 SetBonusManager", "25 stamina", "26 Storage", "27 mastery tables", "28 skill runtimes", "29 weapon masteries",
+        "30 charge masteries", "31 DialogManager.Initialize", "32 CurrencyBag, PlayerInfo", "33 EquipmentBag",
+        "34 TowerProgression", "35 PlayerData", "36 currencies", "37 PetDatabase", "38 pet rows", "39 PetFactory",
+        "40 PetManager", "41 affix rollers", "42 ItemFactory", "43 CostumeDatabase", "44 CostumeFactory",
+        "45 LootFactory", "46 LootHandler", "47 IconSlotHandler", "48 ItemSlotFactory", "49 RewardsEffectManager",
+        "50 VipManager", "51 RaidModeManager", "52 loot creators", "53 loot processors", "54 SaveLoadManager",
+        "55 ArenaManager", "56 MapRewardDatabase", "57 PointRewardController", "58 DailyQuestManager",
+        "59 DailyRewardManager", "60 StoreDatabase", "61 StoreManager", "62 CraftingDatabase", "63 CraftingManager",
+        "64 last loot processors", "65 StatisticManager", "66 PiggyBankManager", "67 AIBehaviorDatabase",
+        "68 AchievementDatabase", "69 BlackMarketManager", "70 IconSlotHandler.Init", "71 DialogHelper",
+        "72 GameUpgradeManager", "73 AdsGiftManager", "74 XmasManager"};
+    EXPECT_EQ(trace, expected);
+    // The player data shares the wallet the three currencies were added to after it was built.
+    EXPECT_NO_THROW(hub_->PlayerData->CurrencyBag.GetCurrency(Data::CurrencyType::GoldDungeonTicket));
+    EXPECT_EQ(&hub_->PlayerData->CurrencyBag, hub_->currencies.get());
+}
+
+TEST_F(GameSceneManagerTest, TheCapacityStatsHaveTheirBasesAndNoUpperBound) {
+    Build();
+    const float bag = static_cast<float>(Data::Config::StartingEquipmentBagCapacity);
+    ASSERT_GT(bag, 0.f);
+    struct Case {
+        const char* name;
+        float base, min;
+    };
+    for (const Case& c : {Case{"StaminaCap", 20.f, 0.f}, Case{"StorageCap", bag, bag}, Case{"InventoryCap", bag, bag}}) {
+        ASSERT_TRUE(hub_->stats->HasStat(c.name)) << c.name;
+        EXPECT_EQ(hub_->stats->GetBaseValue(c.name, -1.f), c.base) << c.name;
+        EXPECT_EQ(hub_->stats->GetMinConstraint(c.name), c.min) << c.name;
+        EXPECT_TRUE(std::isinf(hub_->stats->GetMaxConstraint(c.name))) << c.name;
+    }
+}
+
+TEST_F(GameSceneManagerTest, TheLootRegistriesFollowTheirDuplicateRules) {
+    Build();
+    using Data::LootType;
+    for (LootType t : {LootType::ItemLvOne, LootType::RandomCostume, LootType::CraftItem, LootType::EquipableItemLoot,
+                       LootType::CostumeSet, LootType::MultipleLoots, LootType::Data})
+        EXPECT_FALSE(hub_->LootFactory->HasCreator(t)) << static_cast<int>(t);
+    for (LootType t : {LootType::Currency, LootType::CraftEnergy, LootType::Exp}) EXPECT_TRUE(hub_->LootFactory->HasCreator(t));
+    // A later creator replaces an earlier one; a later processor is refused with a log.
+    auto second = std::make_shared<RangeCurrencyLootCreator>();
+    hub_->LootFactory->AddLootCreator(second);
+    EXPECT_EQ(hub_->LootFactory->CreatorOf(LootType::RangeCurrency), second.get());
+    const std::size_t processors = hub_->LootHandler->Processors().size();
+    EXPECT_EQ(processors, 17u);
+    Host::LogCapture capture;
+    hub_->LootHandler->AddLootProcessor(std::make_shared<CurrencyLootProcessor>(*hub_->currencies));
+    EXPECT_EQ(hub_->LootHandler->Processors().size(), processors);
+    EXPECT_TRUE(capture.Contains("Duplicated loot processor Currency"));
+    // Currency loot from its text reaches the wallet through the handler.
+    auto loot = hub_->LootFactory->CreateLoot(LootParams(LootType::Currency, "Gold", "250"));
+    ASSERT_TRUE(hub_->LootHandler->HandleLoot(*loot));
+    EXPECT_EQ(hub_->currencies->GetCurrency(Data::CurrencyType::Gold).TotalAmount(), 250);
+}
+
+TEST_F(GameSceneManagerTest, OnlyUsablePetsAndTheFirstLevelChargeSkillsAreTaken) {
+    Build();
+    const auto& core = hub_->GetSheet("Core");
+    std::size_t usable = 0;
+    for (const auto& row : core.GetSheet<Framework::PetData>()) usable += row->Usable ? 1 : 0;
+    EXPECT_EQ(hub_->PetDatabase->Pets.size(), usable);
+    for (const auto& mastery : hub_->ChargeMasteryDatabase->ChargeMasteries) {
+        bool hasFirstLevel = false;
+        for (const auto& skill : mastery->Skills) hasFirstLevel |= skill->LevelRequirement == 1;
+        EXPECT_EQ(mastery->SelectedSkill != nullptr, hasFirstLevel);
+        if (mastery->SelectedSkill) {
+            EXPECT_TRUE(mastery->SelectedSkill->Learnt);
+        }
+    }
+}
+
+TEST_F(GameSceneManagerTest, AMissingSheetKeyAndTwoAssetsOfOneNameStopTheBuild) {
+    hub_->DeserializeData();
+    EXPECT_THROW(hub_->GetSheet("Nowhere"), std::out_of_range);
+    hub_->RsdAssets.push_back(hub_->RsdAssets.front());
+    EXPECT_THROW(hub_->DeserializeData(), std::runtime_error);
+}
+
+TEST_F(GameSceneManagerTest, AMissingGeneralConfigKeyStopsTheBuildNamingIt) {
+    for (auto& asset : hub_->RsdAssets) {
+        if (asset.SheetName != "Core") continue;
+        std::string json = asset.CachedJsonData();
+        const auto key = json.find("\"MaxArenaAds\"");
+        ASSERT_NE(key, std::string::npos);
+        const auto open = json.rfind('{', key);
+        const auto close = json.find('}', key);
+        json.erase(open, close - open + 2);  // the row and its comma
+        asset = Data::RSDAsset(asset.SheetName, asset.SheetDescriptions(), json);
+    }
+    hub_->DeserializeData();
+    auto task = Host::TaskLoop::Run(hub_->InitializeData());
+    ASSERT_TRUE(task.IsFailed());
+    try {
+        std::rethrow_exception(task.Exception());
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("MaxArenaAds"), std::string::npos) << e.what();
+    }
+}
+
+struct SnapshotProbe {
+    std::vector<SnapshotData> heard;
+    void OnSnapshot(SnapshotData s) { heard.push_back(std::move(s)); }
+};
+
+TEST_F(GameSceneManagerTest, APauseBeforeLoadingDoesNothingAndAfterItSendsTheSnapshotAndSaves) {
+    Build();
+    SnapshotProbe probe;
+    Messenger::AddListener("snapshpl", Tallowpine::EventSystem::Callback(probe, &SnapshotProbe::OnSnapshot), true);
+    const auto session = hub_->StartSessionTime;
+    hub_->OnPause(true);
+    hub_->OnPause(false);
+    EXPECT_TRUE(probe.heard.empty());
+    EXPECT_EQ(hub_->StartSessionTime, session);
+    EXPECT_TRUE(Host::SaveGame::SaveStore::List().empty());
+
+    hub_->DoneLoading = true;
+    hub_->PlayerData->PlayerInfo.LastPlayedDiff = Data::Difficulty::Hard;
+    hub_->PlayerData->PlayerInfo.LastPlayedMapId = 0;
+    hub_->PlayerData->PlayerInfo.LastPlayedStageId = 11;
+    hub_->PlayerData->AdventureProgression.UnlockStage(Data::Difficulty::Normal, 0, 0);
+    hub_->PlayerData->AdventureProgression.UnlockStage(Data::Difficulty::Normal, 1, 0);
+    hub_->PlayerData->AdventureProgression.UnlockStage(Data::Difficulty::Normal, 2, 6);
+    hub_->PlayerData->AdventureProgression.UnlockStage(Data::Difficulty::Normal, 2, 0);
+    hub_->OnPause(true);
+    ASSERT_EQ(probe.heard.size(), 1u);
+    EXPECT_EQ(probe.heard[0].MaxStage, "1-03-007");
+    EXPECT_EQ(probe.heard[0].LastPlayedStage, "2-01-012");
+    EXPECT_EQ(probe.heard[0].HeroNumber, 1);
+    EXPECT_FALSE(Host::SaveGame::SaveStore::List().empty());
+
+    hub_->StoreManager->GetStoreItem<WitchCharacterStoreItem>()->Owned = true;
+    hub_->StoreManager->GetStoreItem<FighterCharacterStoreItem>()->Owned = true;
+    hub_->OnPause(true);
+    EXPECT_EQ(probe.heard.back().HeroNumber, 3);
+}
+
+TEST_F(GameSceneManagerTest, AResetReleasesTheListenersAndStopsTheTimers) {
+    Build();
+    // Heard before the reset: the listener is there.
+    hub_->TutorialSave = std::make_shared<Save::TutorialSave>();
+    Messenger::Broadcast("backadtoworld");
+    EXPECT_TRUE(hub_->TutorialSave->CompleteFirstPlayAdventure);
+    hub_->EnergyController->StartUpdate();
+    hub_->CraftingManager->CraftEnergy.StartUpdate();
+    hub_->AdsGiftManager->StartUpdate();
+    hub_->TutorialSave = std::make_shared<Save::TutorialSave>();
+    hub_->Reset();
+    Messenger::Broadcast("backadtoworld");
+    EXPECT_FALSE(hub_->TutorialSave->CompleteFirstPlayAdventure);
+    EXPECT_FALSE(hub_->EnergyController->IsUpdating());
+    EXPECT_FALSE(hub_->CraftingManager->CraftEnergy.IsUpdating());
+    EXPECT_FALSE(hub_->AdsGiftManager->Running());
+    EXPECT_TRUE(hub_->StoreDatabase->Disposed);
+}
+
+}  // namespace

@@ -1,0 +1,267 @@
+// The whole start-up on the built-in data: the hub boots the start-up scene, the sequence runs to
+// tap-to-play, and the tap goes on to the tutorial or the menu.
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "framework/events/Messenger.h"
+#include "framework/localization/ILocalizationManager.h"
+#include "framework/singletons/SingletonRegistries.h"
+#include "framework/ui/StockDialogs.h"
+#include "game/core/GameModeManager.h"
+#include "game/hub/boot/GameSceneManager.h"
+#include "game/data/save/QuestRecords.h"
+#include "game/features/profile/PlayerData.h"
+#include "game/features/shop/ShopStandIns.h"
+#include "game/hub/save/SaveContracts.h"
+#include "game/features/shop/UserAnalyzer.h"
+#include "game/hub/boot/GameScenes.h"
+#include "game/core/ServiceLocator.h"
+#include "game/hub/boot/StartupSceneController.h"
+#include "game/hub/boot/StartupToMenuLoadingScene.h"
+#include "game/data/tables/Config.h"
+#include "game/features/menus/MenuSceneController.h"
+#include "game/features/stages/TutorialSceneController.h"
+#include "host/app/Application.h"
+#include "host/core/Engine.h"
+#include "host/core/Objects.h"
+#include "host/io/Files.h"
+#include "host/io/MemoryFileSource.h"
+#include "host/log/Log.h"
+#include "host/prefs/Preferences.h"
+#include "host/save/SaveGameStore.h"
+#include "host/time/Time.h"
+
+namespace Framework {
+namespace StartupTesting {
+void SetScreenSize(int width, int height);
+void ResetScreen();
+}  // namespace StartupTesting
+namespace {
+
+namespace fs = std::filesystem;
+using Host::SaveGame::SaveStore;
+using Tallowpine::Localization::SystemLanguage;
+
+constexpr float kFrame = 1.f / 60.f;
+// Start-up on the built-in data needs a handful of frames; far more means it is stuck.
+constexpr int kFrameBound = 120;
+
+fs::path BuiltinData() { return fs::path(RPG_SOURCE_DIR) / "data"; }
+
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saves_ = std::make_shared<Host::MemoryFileSource>();
+        SaveStore::SetSource(saves_);
+        Host::Preferences::SetSource(std::make_shared<Host::MemoryFileSource>());
+        Host::Files::SetDataRoot(BuiltinData());
+        NewProcess();
+    }
+    void TearDown() override {
+        Clean();
+        SaveStore::Reset();
+        Host::Preferences::Reset();
+        Host::Application::Reset();
+        StartupTesting::ResetScreen();
+        Host::Files::SetDataRoot(BuiltinData());
+        Host::Log::Reset();
+    }
+    static void Clean() {
+        Host::Engine::Reset();
+        Tallowpine::Singletons::SingletonRegistries::ResetAll();
+        Tallowpine::EventSystem::Messenger::Reset();
+        Data::Config::Reset();
+    }
+    // What a new start of the program begins with (the save files stay).
+    void NewProcess() {
+        Clean();
+        SaveStore::SetSource(saves_);
+        GameScenes::Register();
+    }
+    void SetDeviceLanguage(const std::string& language) {
+        Host::ApplicationSettings settings = Host::Application::Settings();
+        settings.systemLanguage = language;
+        Host::Application::Configure(settings);
+    }
+
+    GameSceneManager& Boot() {
+        GameSceneManager* hub = GameScenes::LoadStartupScene();
+        EXPECT_NE(hub, nullptr);
+        Host::Log::SetEnabled(true);
+        return *hub;
+    }
+    static StartupSceneController* Startup() { return Host::FindObjectOfType<StartupSceneController>(); }
+    template <class F>
+    static bool StepUntil(F&& done, int frames = kFrameBound) {
+        for (int i = 0; i < frames && !done(); ++i) Host::Engine::Step(kFrame);
+        return done();
+    }
+    static bool Ready() { return Startup() && Startup()->IsReady(); }
+    template <class Controller>
+    static bool Entered() {
+        auto* manager = Tallowpine::SceneManagement::BaseSceneManager::Instance();
+        auto* current = manager ? manager->CurrentSceneController() : nullptr;
+        return current && current->IsEnter() && dynamic_cast<Controller*>(current);
+    }
+
+    std::shared_ptr<Host::MemoryFileSource> saves_;
+};
+
+TEST_F(StartupTest, TheBootRunsEveryStageInOrderToTapToPlayWithinABoundedNumberOfFrames) {
+    GameSceneManager& hub = Boot();
+    ASSERT_NE(Startup(), nullptr);
+    Startup()->ChangeScene();  // a tap during loading is lost
+    ASSERT_TRUE(StepUntil(Ready)) << "stuck at " << StartupStageName(Startup()->CurrentStage()) << ": "
+                                  << Startup()->FailureMessage();
+    EXPECT_FALSE(hub.IsLoading());
+
+    std::vector<StartupStage> stages;
+    for (const auto& s : Startup()->Stages()) stages.push_back(s.stage);
+    EXPECT_EQ(stages, (std::vector<StartupStage>{StartupStage::PlatformServices, StartupStage::ParseData,
+                                                 StartupStage::BuildData, StartupStage::LoadSave, StartupStage::WaitFrame,
+                                                 StartupStage::AfterLoad, StartupStage::TapToPlay}));
+    // The after-load step waits one frame after the save load.
+    EXPECT_EQ(Startup()->Stages()[5].frame, Startup()->Stages()[4].frame + 1);
+    EXPECT_LE(Host::Time::frameCount(), 10);
+    EXPECT_TRUE(Startup()->CanChangeScene);
+    EXPECT_TRUE(hub.DoneLoading);
+    ASSERT_NE(hub.GameModeManager, nullptr);
+    EXPECT_EQ(hub.GameModeManager->GameModes().size(), 9u);
+    ASSERT_NE(hub.UserAnalyzer, nullptr);
+    EXPECT_EQ(hub.PlayerData->PlayerInfo.UserType, Save::UserType::Minnow);
+    EXPECT_EQ(hub.PlayerData->PlayerInfo.SessionCount, 1);
+
+    // The title screen: the circle gone, the version, the buttons and the pulsing prompt.
+    StartupScenePresenter& screen = *Startup()->ScenePresenter();
+    EXPECT_FALSE(screen._loading->activeSelf());
+    EXPECT_TRUE(screen._tapToPlay->activeSelf());
+    EXPECT_TRUE(screen._settingButton->gameObject().activeSelf());
+    EXPECT_TRUE(screen._saveloadButton->gameObject().activeSelf());
+    EXPECT_EQ(screen._versionText->text(), "Version " + Host::Application::version());
+    EXPECT_TRUE(screen.TapToPlayPulse().IsActive());
+}
+
+TEST_F(StartupTest, AFirstRunsTapGoesToTheTutorialWithAStaminaCapacityOf20AndCountsOnce) {
+    GameSceneManager& hub = Boot();
+    ASSERT_TRUE(StepUntil(Ready));
+    hub.EnergyController->SetCapacity(35);
+    StartupTesting::SetScreenSize(2520, 1080);
+    Startup()->ChangeScene();
+    Startup()->ChangeScene();  // the same frame: ignored
+    EXPECT_FALSE(Startup()->CanChangeScene);
+    EXPECT_EQ(hub.EnergyController->Capacity.BaseValue(), 20.f);
+    EXPECT_TRUE(hub.IsLoading());
+    // The start-up scene's loading screen covers the load (on a 21:9 screen, its art shrunk)...
+    ASSERT_TRUE(StepUntil([] { return Host::FindObjectOfType<StartupToMenuLoadingScene>() != nullptr; }));
+    const auto* screen = Host::FindObjectOfType<StartupToMenuLoadingScene>();
+    ASSERT_NE(screen->_skeletonGraphic.get(), nullptr);
+    EXPECT_FLOAT_EQ(screen->_skeletonGraphic->transform().localScale().x, 0.95f);
+    ASSERT_TRUE(StepUntil(Entered<TutorialSceneController>));
+    EXPECT_EQ(Startup(), nullptr);  // the start-up scene is gone, the hub stays
+    Host::Engine::StepFrames(3, kFrame);
+    EXPECT_EQ(Host::FindObjectOfType<StartupToMenuLoadingScene>(), nullptr);  // ...and goes after the entry
+    EXPECT_EQ(Tallowpine::SceneManagement::BaseSceneManager::Instance(), &hub);
+}
+
+TEST_F(StartupTest, WithTheTutorialStageDoneTheTapGoesToTheMenuAndLeavesTheCapacity) {
+    GameSceneManager& hub = Boot();
+    ASSERT_TRUE(StepUntil(Ready));
+    hub.TutorialSave->CompleteTutorialStage = true;
+    hub.EnergyController->SetCapacity(35);
+    Startup()->ChangeScene();
+    ASSERT_TRUE(StepUntil(Entered<MenuSceneController>));
+    EXPECT_EQ(hub.EnergyController->Capacity.BaseValue(), 35.f);
+}
+
+TEST_F(StartupTest, ALoadThatRaisesShowsTheRecoveryNoticeAndThePlayersFileSurvives) {
+    {
+        GameSceneManager& hub = Boot();
+        ASSERT_TRUE(StepUntil(Ready));
+        hub.PlayerData->PlayerInfo.SetName(Data::CharacterType::Warrior, "Veteran");
+        hub.SaveLoadManager->Save();
+    }
+    ASSERT_TRUE(SaveStore::Exists("Save-2"));
+    const std::string progress = SaveStore::ReadRaw("Save-2");
+    SaveStore::Copy("Save-2", "Save-2-Recovery");  // as an interrupted save leaves it
+
+    NewProcess();
+    SaveStore::FailNext(Host::SaveGame::StoreOp::Copy, EIO);  // the restore of that copy fails
+    GameSceneManager& hub = Boot();
+    ASSERT_TRUE(StepUntil(Ready)) << Startup()->FailureMessage();  // start-up goes on
+
+    auto* notice = Host::FindObjectOfType<Tallowpine::UI::NotificationOkDialog>();
+    ASSERT_NE(notice, nullptr);
+    const auto texts = ServiceLocator::LocalizationManager();
+    EXPECT_EQ(notice->_contentText->text(), texts->GetLocalizedString("Noti_ServerSaveRecovery"));
+    EXPECT_EQ(notice->_buttonText->text(), texts->GetLocalizedString("Load"));
+
+    hub.SaveLoadManager->Save();  // a pause now must not put the fresh profile over the file
+    EXPECT_TRUE(SaveStore::ReadRaw("Save-2") == progress);
+    ASSERT_TRUE(SaveStore::Exists("Damaged-Save-2"));
+    EXPECT_TRUE(SaveStore::ReadRaw("Damaged-Save-2") == progress);
+
+    NewProcess();  // the next start reads the player's file again
+    GameSceneManager& again = Boot();
+    ASSERT_TRUE(StepUntil(Ready));
+    EXPECT_EQ(again.PlayerData->PlayerInfo.Name(), "Veteran");
+    EXPECT_EQ(Host::FindObjectOfType<Tallowpine::UI::NotificationOkDialog>(), nullptr);
+}
+
+// The built-in texts are English only: a copy of the data with a Vietnamese column.
+fs::path DataWithVietnamese() {
+    const fs::path dir = fs::temp_directory_path() / ("startup-data-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::copy(BuiltinData(), dir, fs::copy_options::recursive);
+    const fs::path sheet = dir / "sheets" / "Localize.json";
+    nlohmann::ordered_json doc = nlohmann::ordered_json::parse(std::ifstream(sheet));
+    for (auto& row : doc["Localize"]) row["Vietnamese"] = "vi " + row["English"].get<std::string>();
+    std::ofstream(sheet, std::ios::trunc) << doc.dump();
+    return dir;
+}
+
+TEST_F(StartupTest, AFirstRunTakesTheDeviceLanguageWhenTheTextsHaveItElseEnglish) {
+    const fs::path data = DataWithVietnamese();
+    struct Case {
+        const char* device;
+        SystemLanguage applied;
+    };
+    for (const Case c : {Case{"Vietnamese", SystemLanguage::Vietnamese}, Case{"German", SystemLanguage::English},
+                         Case{"Unknown", SystemLanguage::English}}) {
+        NewProcess();
+        Host::Files::SetDataRoot(data);
+        SetDeviceLanguage(c.device);
+        GameSceneManager& hub = Boot();
+        ASSERT_TRUE(StepUntil(Ready)) << c.device << ": " << Startup()->FailureMessage();
+        EXPECT_EQ(ServiceLocator::LocalizationManager()->CurrentLanguage(), c.applied) << c.device;
+        EXPECT_EQ(static_cast<int>(hub.SettingSave->CurrentLanguage), static_cast<int>(c.applied)) << c.device;
+        EXPECT_EQ(hub.EnergyController->TotalAmount(), 20) << c.device;
+    }
+    fs::remove_all(data);
+}
+
+TEST_F(StartupTest, AReturningPlayerKeepsTheStoredLanguageAndStamina) {
+    SetDeviceLanguage("Vietnamese");
+    GameSceneManager& hub = Boot();
+    // The save load is done and the after-load step waits one frame: what a returning player's
+    // save would hold goes in now.
+    ASSERT_TRUE(StepUntil([] { return Startup() && Startup()->CurrentStage() == StartupStage::WaitFrame; }));
+    hub.TutorialSave->CompleteCharacterCreation = true;
+    hub.SettingSave->CurrentLanguage = Save::SystemLanguage::Thai;
+    hub.EnergyController->SetEnergy(7);
+    hub.NewGameStaminaPending = false;  // a returning player's load asks no new-game fill
+    ASSERT_TRUE(StepUntil(Ready));
+    EXPECT_EQ(hub.SettingSave->CurrentLanguage, Save::SystemLanguage::Thai);
+    EXPECT_EQ(hub.EnergyController->TotalAmount(), 7);
+    EXPECT_EQ(ServiceLocator::LocalizationManager()->CurrentLanguage(), SystemLanguage::English);
+}
+
+}  // namespace
+}  // namespace Framework

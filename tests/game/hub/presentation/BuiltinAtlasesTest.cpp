@@ -1,0 +1,126 @@
+// The icon atlases in data/ against the built-in data: every device class has a full set, sprite
+// keys are unique across the atlases of a set (the icon cache is keyed by the key alone), and
+// every icon the sheets name, or the icon database builds, resolves through its own lookup.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "game/hub/presentation/IconDatabase.h"
+#include "game/data/tables/EnumCollection.h"
+#include "host/assets/Assets.h"
+#include "host/core/Engine.h"
+#include "host/sprites/SpriteAtlas.h"
+#include "tests/game/data/rows/SheetTestSupport.h"
+
+namespace {
+
+using Framework::DeviceClass;
+using Framework::IconDatabase;
+
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::filesystem::path ResourcesDir() { return RowsTest::SheetsDir().parent_path() / "resources"; }
+
+std::vector<std::string> Column(const nlohmann::json& core, const char* tab, const char* column) {
+    std::vector<std::string> out;
+    for (const auto& row : core.at(tab))
+        if (row.contains(column) && row[column].is_string() && !row[column].get<std::string>().empty())
+            out.push_back(row[column].get<std::string>());
+    return out;
+}
+
+class BuiltinAtlasesTest : public ::testing::TestWithParam<DeviceClass> {
+protected:
+    void SetUp() override {
+        Host::Engine::Reset();
+        database._atlasSets = IconDatabase::BuiltinAtlasSets();
+        for (const auto& set : database._atlasSets)
+            for (const auto& loader : set._atlasLoaders) {
+                const auto path = ResourcesDir() / loader->AtlasResourcePath();
+                ASSERT_TRUE(std::filesystem::exists(path)) << path;
+                Host::Assets::RegisterResource(loader->AtlasResourcePath(), ReadText(path));
+            }
+        database.Initialize(GetParam(), std::make_shared<Framework::ResourceAssetCache>());
+    }
+    void TearDown() override { Host::Engine::Reset(); }
+    IconDatabase database;
+};
+
+TEST_P(BuiltinAtlasesTest, TheSetHasEveryTagAndItsSpriteKeysAreUniqueAcrossAtlases) {
+    const IconDatabase::AtlasSet* set = database.ChosenSet();
+    ASSERT_NE(set, nullptr);
+    std::map<std::string, std::string> owner;
+    for (const std::string& tag : IconDatabase::AllTags()) {
+        ASSERT_TRUE(set->HasAtlasLoader(tag)) << tag;
+        const Host::SpriteAtlasPtr& atlas = set->GetSpriteLoader(tag).Atlas();
+        ASSERT_NE(atlas, nullptr) << tag;
+        EXPECT_EQ(atlas->tag(), tag);
+        for (const auto& entry : atlas->entries()) {
+            auto [it, fresh] = owner.emplace(entry.name, tag);
+            EXPECT_TRUE(fresh) << entry.name << " is in " << it->second << " and " << tag;
+        }
+    }
+}
+
+TEST_P(BuiltinAtlasesTest, EveryIconTheDataNamesResolvesThroughItsLookup) {
+    const auto core = nlohmann::json::parse(ReadText(RowsTest::SheetsDir() / "Core.json"));
+    auto expectFound = [](const Host::SpritePtr& sprite, const std::string& key) { EXPECT_NE(sprite, nullptr) << key; };
+    for (const auto& key : Column(core, "ShopItemData", "ShopIconName")) expectFound(database.GetShopIcon(key), key);
+    for (const auto& key : Column(core, "AchievementRankData", "IconName")) expectFound(database.GetAchievementIcon(key), key);
+    for (const auto& key : Column(core, "AchievementSeriesData", "IconName")) expectFound(database.GetAchievementIcon(key), key);
+    for (const auto& key : Column(core, "ArenaRankData", "IconName")) expectFound(database.GetRankIcon(key), key);
+    for (const auto& key : Column(core, "ArenaRankRewardData", "RankIcon")) expectFound(database.GetRankIcon(key), key);
+    for (const auto& key : Column(core, "BoosterData", "IconName")) expectFound(database.GetBoosterIcon(key), key);
+    for (const auto& key : Column(core, "BoosterData", "Id")) expectFound(database.GetBoosterIconByBoosterId(key), key);
+    for (const auto& key : Column(core, "ChargeSkillModel", "IconName")) expectFound(database.GetChargeSkillIcon(key), key);
+    for (const auto& key : Column(core, "DailyQuestData", "QuestIcon")) expectFound(database.GetQuestIcon(key), key);
+    for (const auto& key : Column(core, "DailyReward", "OverrideIcon")) expectFound(database.GetDailyRewardIcon(key), key);
+    for (const auto& key : Column(core, "PetData", "IconName")) expectFound(database.GetPetIcon(key), key);
+    for (const auto& key : Column(core, "PetData", "SkillIcon")) expectFound(database.GetPetSkillIcon(key), key);
+    for (const auto& key : Column(core, "WeaponMasteryModel", "IconName")) expectFound(database.GetMasteryIcon(key), key);
+    for (const auto& key : Column(core, "SkillModel", "IconName")) {
+        const bool passive = key.find("_passive_") != std::string::npos;
+        expectFound(passive ? database.GetPassiveSkillIcon(key) : database.GetActiveSkillIcon(key), key);
+    }
+
+    using namespace Framework::Data;
+    for (CurrencyType type : EnumCollection::CurrencyTypes()) expectFound(database.GetCurrencyIcon(type), "currency");
+    for (RuneType type : {RuneType::Power, RuneType::Reality, RuneType::Space, RuneType::Time}) {
+        expectFound(database.GetRuneIcon(type), "rune");
+        expectFound(database.GetRuneFrameIcon(type), "rune frame");
+    }
+    for (int m = 0; m <= 30; ++m)
+        if (Tallowpine::Util::EnumName(static_cast<MaterialType>(m)) != std::string_view())
+            expectFound(database.GetMaterialIcon(static_cast<MaterialType>(m)), "material " + std::to_string(m));
+    for (ItemRarity rarity : {ItemRarity::Normal, ItemRarity::Magic, ItemRarity::Rare, ItemRarity::Legendary, ItemRarity::Ancient})
+        expectFound(database.GetItemSlotFrame(rarity), "frame");
+    for (CharacterType hero : {CharacterType::Warrior, CharacterType::Witch, CharacterType::Fighter, CharacterType::None})
+        expectFound(database.GetAvatar(hero), IconDatabase::GetAvatarKey(hero));
+    for (ItemType mastery : {ItemType::GreatSword, ItemType::Bow, ItemType::Hammer, ItemType::Orb, ItemType::Fighter})
+        expectFound(database.GetMasteryIcon(mastery), "mastery");
+    expectFound(database.GetVipIcon(), "vip");
+    expectFound(database.GetRandomRuneIcon(), "random rune");
+    expectFound(database.GetGoldTicketIcon(), "gold ticket");
+    expectFound(database.GetStaminaIcon(), "stamina");
+    expectFound(database.GetCraftEnergyIcon(), "craft energy");
+    expectFound(database.GetExpIcon(), "exp");
+    expectFound(database.GetArenaTicketIcon(), "arena ticket");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDeviceClass, BuiltinAtlasesTest,
+                         ::testing::Values(DeviceClass::LowEnd, DeviceClass::MidEnd, DeviceClass::HighEnd),
+                         [](const auto& info) { return std::string(Framework::ToString(info.param)); });
+
+}  // namespace

@@ -1,0 +1,581 @@
+#include "game/hub/presentation/DialogHelper.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/events/Messenger.h"
+#include "framework/ui/FrameworkDialogs.h"
+#include "framework/ui/StockDialogs.h"
+#include "game/hub/presentation/IconDatabase.h"
+#include "game/hub/presentation/IconSlotHandler.h"
+#include "game/hub/presentation/RewardsEffectManager.h"
+#include "game/features/items/IconSlotStandIns.h"
+#include "game/features/items/ItemStandIns.h"
+#include "game/features/menus/MenuStandIns.h"
+#include "game/features/shop/IAdsManager.h"
+#include "game/features/shop/ShopStandIns.h"
+#include "game/features/stages/StageStandIns.h"
+#include "host/app/Application.h"
+#include "host/assets/Assets.h"
+#include "host/core/Objects.h"
+#include "host/log/Log.h"
+#include "host/templates/TemplateRegistry.h"
+#include "host/ui/Text.h"
+#include "host/ui/Widgets.h"
+#include "framework/scenes/BaseSceneManager.h"
+#include "game/features/menus/MenuSceneController.h"
+#include "game/features/progression/CraftingStandIns.h"
+#include "game/features/quests/QuestStandIns.h"
+#include "game/hub/save/Account.h"
+#include "game/hub/boot/BareHub.h"
+#include "game/hub/save/GameUpgradeManager.h"
+#include "game/hub/save/ui/SaveGameDialog.h"
+#include "game/features/services/LoginModalDialog.h"
+#include "tests/framework/ui/DialogFixture.h"
+#include "tests/game/hub/presentation/DialogTestLocator.h"
+
+namespace {
+
+using namespace Framework;
+using Data::CurrencyType;
+using Tallowpine::UI::ModalDialogData;
+
+// Texts by key; "Noti_" keys are formats of one value ("<key> {0}"), every other key reads as itself.
+class KeyLocalization : public Tallowpine::Localization::ILocalizationManager {
+public:
+    std::string GetLocalizedString(std::string_view id) const override {
+        std::string text(id);
+        if (text.starts_with("Noti_")) text += " {0}";
+        return text;
+    }
+    std::string GetLocalizedString(std::string_view id, std::span<const Tallowpine::Util::FormatArg> args) const override {
+        return Tallowpine::Util::Format(GetLocalizedString(id), args);
+    }
+    Tallowpine::Localization::SystemLanguage CurrentLanguage() const override {
+        return Tallowpine::Localization::SystemLanguage::English;
+    }
+    void Register(const std::shared_ptr<Tallowpine::Localization::ILocalizable>&) override {}
+    void Unregister(const std::shared_ptr<Tallowpine::Localization::ILocalizable>&) override {}
+    void SetLanguage(Tallowpine::Localization::SystemLanguage) override {}
+    bool SupportLanguage(Tallowpine::Localization::SystemLanguage) const override { return true; }
+    void ApplyCurrentLanguage() override {}
+    void ClearListeners() override {}
+};
+
+// An ad mediation under the test's control: whether an ad is ready, whether a placement is
+// capped, and every placement asked for.
+class FakeAds : public IAdsManager {
+public:
+    bool ready = true;
+    bool capped = false;
+    std::vector<std::string> shown;
+    void Initialize() override {}
+    void Tick(float) override {}
+    void EnableInterstitialAd(bool) override {}
+    void Dispose() override {}
+    bool IsRewardedAdReady() const override { return ready; }
+    bool TryShowRewardedAd(std::string_view placement) override {
+        shown.emplace_back(placement);
+        return ready && !capped;
+    }
+    void Complete() { RewardedAdCompleted.Invoke(); }
+};
+
+// Counts what the currency processor grants.
+class CountingCurrencyProcessor : public ILootProcessor {
+public:
+    Data::LootType LootType() const override { return Data::LootType::Currency; }
+    void Process(const ILoot& loot) override {
+        const auto& currency = static_cast<const CurrencyLoot&>(loot);
+        granted[currency.currencyType] += currency.amount;
+    }
+    std::map<CurrencyType, int> granted;
+};
+
+class DialogHelperTest : public DialogTesting::DialogFixture {
+protected:
+    void SetUp() override {
+        DialogFixture::SetUp();
+        DialogTesting::InstallLocator(localization);
+
+        AddDialog<Menus::DialogNotEnoughMoney>(DialogId::GenericYesNo);
+        AddDialog<DialogPopupBuyShopItem>(DialogId::GenericOk);
+        AddDialog<Stages::ResurrectDialog>(DialogId::GenericYesNo);
+        AddDialog<Tallowpine::UI::SaveGameDialog>(DialogId::GenericOk);
+        AddPatchNotes();
+        LoginModalDialog::RegisterTemplate();
+        manager->modalDialogData.push_back(
+            ModalDialogData::Of<LoginModalDialog>(DialogId::GenericOk, Host::TemplateRegistry::Get(LoginModalDialog::TemplateKey())));
+        GeneralLootPreviewDialog::RegisterTemplate();
+        manager->modalDialogData.push_back(ModalDialogData::Of<GeneralLootPreviewDialog>(
+            DialogId::ReceiveLootPopup, Host::TemplateRegistry::Get(GeneralLootPreviewDialog::TemplateKey())));
+        manager->Initialize();
+
+        auto gold = std::make_unique<Items::Currency>("Gold", CurrencyType::Gold, 1e9f);
+        auto gem = std::make_unique<Items::Currency>("Gem", CurrencyType::Gem, 1e9f);
+        currencies.AddCurrency(std::move(gold));
+        currencies.AddCurrency(std::move(gem));
+        processor = std::make_shared<CountingCurrencyProcessor>();
+        lootHandler.AddLootProcessor(processor);
+        iconSlots.Init(nullptr);
+
+        DialogHelper::SetUp({.dialogManager = manager,
+                             .currencyBag = &currencies,
+                             .iconSlotHandler = &iconSlots,
+                             .adsManager = &ads,
+                             .lootFactory = &lootFactory,
+                             .lootHandler = &lootHandler,
+                             .rewardsEffectManager = &rewards});
+    }
+    void TearDown() override {
+        DialogHelper::Reset();
+        DialogFixture::TearDown();
+    }
+
+    template <class T> void AddDialog(DialogId id) {
+        const std::string key = "test-dialogs/" + std::to_string(manager->modalDialogData.size());
+        Host::TemplateRegistry::Register(key, [](Host::GameObject& root) { root.AddComponent<T>(); });
+        manager->modalDialogData.push_back(ModalDialogData::Of<T>(id, Host::TemplateRegistry::Get(key)));
+    }
+    void AddPatchNotes() {
+        Host::TemplateRegistry::Register("test-dialogs/PatchNotes", [](Host::GameObject& root) {
+            root.AddComponent<Tallowpine::UI::NotificationOkDialog>();
+            Host::GameObject::CreateWithRect("Body", &root.transform());
+            Host::GameObject& label = Host::GameObject::CreateWithRect("VersionText", &root.transform().GetChild(0));
+            label.AddComponent<Host::UI::RichText>();
+        });
+        manager->modalDialogData.push_back(ModalDialogData::Of<Tallowpine::UI::NotificationOkDialog>(
+            DialogId::PatchNotes, Host::TemplateRegistry::Get("test-dialogs/PatchNotes")));
+    }
+
+    void Wallet(CurrencyType type, float amount) { currencies.GetCurrency(type).SetAmount(amount, false); }
+
+    // The dialogs of a class now open (active), oldest first.
+    template <class T> static std::vector<T*> Open() { return Host::FindObjectsOfType<T>(); }
+    template <class T> static T* Latest() {
+        auto open = Open<T>();
+        return open.empty() ? nullptr : open.back();
+    }
+    static std::vector<std::string> Toasts() {
+        std::vector<std::string> texts;
+        for (auto* toast : Open<AutoHideNotificationDialog>()) texts.push_back(toast->_textUI->text());
+        return texts;
+    }
+    Menus::MenuScenePresenter& MenuScene() {
+        auto& presenter = Host::GameObject::Create("MenuScene").AddComponent<Menus::MenuScenePresenter>();
+        topBar = std::make_shared<Menus::TopBarPresenter>(presenter, Host::GameObject::Create("TopBar").transform());
+        presenter.AddViewPresenter(topBar);
+        return presenter;
+    }
+
+    std::shared_ptr<KeyLocalization> localization = std::make_shared<KeyLocalization>();
+    Items::CurrencyBag currencies;
+    LootFactory lootFactory;
+    LootHandler lootHandler;
+    std::shared_ptr<CountingCurrencyProcessor> processor;
+    IconSlotHandler iconSlots;
+    Items::RuneBag runes;
+    Items::BoosterDatabase boosters;
+    RewardsEffectManager rewards{nullptr, &iconSlots, &lootHandler, &runes, &boosters, &lootFactory};
+    FakeAds ads;
+    std::shared_ptr<Menus::TopBarPresenter> topBar;
+};
+
+// A scene manager that records the scene changes asked of it, with the menu in its table.
+class RecordingHub : public Tallowpine::SceneManagement::BaseSceneManager {
+public:
+    int changes = 0;
+    void Prepare() {
+        _sceneData = {std::make_shared<Tallowpine::SceneManagement::SceneData>(
+            "Menu", typeid(Menus::MenuSceneController), Host::Handle<Host::GameObject>{}, Host::Handle<Host::GameObject>{},
+            Host::Handle<Host::GameObject>{})};
+        Initialize().Forget();
+    }
+
+protected:
+    void StartChangeScene() override { ++changes; }
+};
+
+TEST_F(DialogHelperTest, EnoughCurrencyOpensNothing) {
+    Wallet(CurrencyType::Gem, 30);
+    EXPECT_TRUE(DialogHelper::HasEnoughGem(25));
+    Wallet(CurrencyType::Gold, 2500.9f);
+    EXPECT_TRUE(DialogHelper::HasEnoughGold(2500.9f));
+    EXPECT_TRUE(Toasts().empty());
+    EXPECT_TRUE(Open<Menus::DialogNotEnoughMoney>().empty());
+}
+
+struct ShortCase {
+    CurrencyType currency;
+    float have, asked;
+    const char* toast;
+    const char* dialog;
+    int adAmount;
+    const char* placement;
+};
+
+// The toast names the amount asked for (truncated), the dialog the shortfall, and the ad always
+// offers the same fixed top-up.
+TEST_F(DialogHelperTest, NotEnoughInTheMenuToastsTheAmountAndOffersTheShortfallAndAFixedAd) {
+    const ShortCase cases[] = {
+        {CurrencyType::Gem, 7, 25, "Noti_NotEnoughGem 25", "Noti_NotEnoughGem 18", 10, "need_gem"},
+        {CurrencyType::Gold, 100, 2500.9f, "Noti_NotEnoughGold 2500", "Noti_NotEnoughGold 2400", 2000, "need_gold"},
+    };
+    MenuScene();
+    for (const ShortCase& c : cases) {
+        SCOPED_TRACE(c.placement);
+        Wallet(c.currency, c.have);
+        EXPECT_FALSE(DialogHelper::HasEnough(c.currency, c.asked));
+        ASSERT_EQ(Toasts().size(), 1u);
+        EXPECT_EQ(Toasts()[0], c.toast);
+        auto* dialog = Latest<Menus::DialogNotEnoughMoney>();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->descText, c.dialog);
+        EXPECT_EQ(dialog->adsText, "+" + TextMeshIconKey::ToCurrencyRichText(c.adAmount, c.currency));
+
+        ads.shown.clear();
+        dialog->PressAds();
+        ASSERT_EQ(ads.shown.size(), 1u);
+        EXPECT_EQ(ads.shown[0], c.placement);
+        ads.Complete();
+        ads.Complete();  // a second completion is another ad's: it pays nothing here
+        EXPECT_EQ(processor->granted[c.currency], c.adAmount);
+        ASSERT_EQ(rewards.Batch().loots.size(), 1u);
+        EXPECT_EQ(rewards.Batch().loots[0]->Amount(), c.adAmount);
+
+        Frames(60);  // the toast rises away, the popup batch empties
+        processor->granted.clear();
+    }
+}
+
+TEST_F(DialogHelperTest, TheDialogsOkOpensTheGoldPackageForGoldAndTheGemShopForGems) {
+    MenuScene();
+    Wallet(CurrencyType::Gold, 0);
+    DialogHelper::HasEnoughGold(10);
+    Latest<Menus::DialogNotEnoughMoney>()->PressOk();
+    EXPECT_EQ(topBar->GoldPackageShown, 1);
+    EXPECT_EQ(topBar->GemShopShown, 0);
+    Frames(20);
+
+    Wallet(CurrencyType::Gem, 0);
+    DialogHelper::HasEnoughGem(10);
+    Latest<Menus::DialogNotEnoughMoney>()->PressOk();
+    EXPECT_EQ(topBar->GoldPackageShown, 1);
+    EXPECT_EQ(topBar->GemShopShown, 1);
+}
+
+TEST_F(DialogHelperTest, ARefusedOrMissingAdNeverPaysLater) {
+    MenuScene();
+    Wallet(CurrencyType::Gem, 0);
+
+    ads.ready = false;  // nothing ready: pressing does nothing at all
+    DialogHelper::HasEnoughGem(5);
+    Latest<Menus::DialogNotEnoughMoney>()->PressAds();
+    EXPECT_TRUE(ads.shown.empty());
+    Frames(20);
+
+    ads.ready = true;
+    ads.capped = true;  // ready but capped: refused, and the next ad elsewhere pays nothing here
+    DialogHelper::HasEnoughGem(5);
+    Latest<Menus::DialogNotEnoughMoney>()->PressAds();
+    EXPECT_EQ(ads.shown.size(), 1u);
+    ads.Complete();
+    EXPECT_TRUE(processor->granted.empty());
+    EXPECT_TRUE(rewards.Batch().loots.empty());
+}
+
+TEST_F(DialogHelperTest, OnlyGoldAndGemsCanBeChecked) {
+    try {
+        DialogHelper::HasEnough(CurrencyType::GoldDungeonTicket, 1);
+        FAIL() << "no failure";
+    } catch (const std::out_of_range& e) {
+        EXPECT_NE(std::string(e.what()).find("currencyType"), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(DialogHelperTest, ShowRessurectDialogSetsOnlyTheActionsGiven) {
+    auto* dialog = DialogHelper::ShowRessurectDialog([] {}, nullptr, nullptr, nullptr);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->PayGemCallbacks.size(), 1u);
+    EXPECT_TRUE(dialog->WatchAdsCallbacks.empty());
+    EXPECT_TRUE(dialog->CancelEvents.empty());
+    EXPECT_TRUE(dialog->HideEvents.empty());
+}
+
+TEST_F(DialogHelperTest, PatchNotesShowTheSecondLineOfTheBuildInformationElseTheVersion) {
+    struct Case {
+        const char* buildInfo;
+        const char* shown;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"build 412\nabc123 2026-12-01\nextra", "abc123 2026-12-01", false},
+        {"only one line", "Version: 1.0.0", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.buildInfo);
+        Host::Assets::RegisterResource("BuildInfo", c.buildInfo);
+        Host::LogCapture logs;
+        DialogHelper::ShowPatchNotes();
+        auto open = Open<Tallowpine::UI::NotificationOkDialog>();
+        ASSERT_FALSE(open.empty());
+        auto* label = Host::UI::FindWidget<Host::UI::RichText>(open.back()->gameObject(), "VersionText");
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), c.shown);
+        EXPECT_EQ(!logs.texts(Host::LogLevel::Exception).empty(), c.logged);
+    }
+}
+
+TEST_F(DialogHelperTest, StockQuestionsAndNoticesCarryTheirKeys) {
+    auto* yesNo = DialogHelper::ShowYesNoDialog();
+    ASSERT_NE(yesNo, nullptr);
+    EXPECT_EQ(yesNo->_yestText->text(), "OK");
+    EXPECT_EQ(yesNo->_noText->text(), "Cancel");
+
+    auto* buy = DialogHelper::ShowConfirmBuyUsingGemDialog(120);
+    ASSERT_NE(buy, nullptr);
+    EXPECT_EQ(buy->_yestText->text(), "BUY");
+    EXPECT_EQ(buy->_contentText->text(), "Noti_BuyConfirmGem 120");
+
+    bool more = false;
+    auto* notEnough = DialogHelper::ShowNotEnoughAndBuyMore("Hammer", [&] { more = true; });
+    ASSERT_NE(notEnough, nullptr);
+    EXPECT_EQ(notEnough->_contentText->text(), "Noti_NotEnough Hammer");
+    EXPECT_EQ(notEnough->_yestText->text(), "GetMore");
+    notEnough->OnClickYes();
+    EXPECT_TRUE(more);
+
+    auto* ok = DialogHelper::ShowOkDialog("Saved");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->_contentText->text(), "Saved");
+
+    DialogHelper::ShowLockItem();
+    DialogHelper::ShowAutoHideNotificationDialog("Later", 5.f);
+    EXPECT_EQ(Toasts(), (std::vector<std::string>{"Locked", "Later"}));
+    EXPECT_EQ(Open<AutoHideNotificationDialog>()[1]->Duration(), 5.f);
+}
+
+TEST_F(DialogHelperTest, WithoutTheFacadeSetUpNothingOpensAndTheChecksAnswerFalse) {
+    DialogHelper::Reset();
+    Host::LogCapture logs;
+    EXPECT_EQ(DialogHelper::ShowOkDialog("x"), nullptr);
+    EXPECT_FALSE(DialogHelper::HasEnoughGem(1));
+    EXPECT_FALSE(logs.texts(Host::LogLevel::Error).empty());
+}
+
+TEST_F(DialogHelperTest, NotEnoughAwayFromTheMenuGoesToTheMenusShopOnItsGemPageForGoldAsForGems) {
+    auto& hub = Host::GameObject::Create("Hub").AddComponent<RecordingHub>();
+    hub.Prepare();
+    DialogTesting::RegisterSceneManager(&hub);
+    Wallet(CurrencyType::Gold, 100);
+
+    EXPECT_FALSE(DialogHelper::HasEnoughGold(2500.9f));
+    EXPECT_EQ(Toasts(), (std::vector<std::string>{"Noti_NotEnoughGold 2500"}));
+    EXPECT_TRUE(Open<Menus::DialogNotEnoughMoney>().empty());
+    EXPECT_EQ(hub.changes, 1);
+    ASSERT_NE(hub.NextSceneData(), nullptr);
+    EXPECT_EQ(*hub.NextSceneData()->SceneType(), std::type_index(typeid(Menus::MenuSceneController)));
+    auto record = hub.GetShortTermMemory()->RetrieveMemory<Menus::MemoryOpenShop>();
+    ASSERT_NE(record, nullptr);
+    ShopPresenter shop;
+    record->openShop(shop);
+    EXPECT_TRUE(shop.GemPageSelected);
+}
+
+class NoSaves : public Save::ISaveLoadManager {
+public:
+    bool NeedRecoverFromCorruptedSave() const override { return false; }
+    void AddSaveLoadStrategy(std::shared_ptr<Save::IGameSaver>, std::shared_ptr<Save::IGameLoader>) override {}
+    void Save() override {}
+    void SaveAsync(std::function<void()>) override {}
+    void Load() override {}
+    void LoadAsync(std::function<void()>) override {}
+    Save::IGameSaver* GetSaver(int) override { return nullptr; }
+    Save::IGameLoader* GetLoader(int) override { return nullptr; }
+    std::string GetRawFileContent() override { return {}; }
+    void ParseRootToSaveFile(const Save::ISaveRoot&, int) override {}
+};
+
+class StoreItemOf : public IStoreItem {
+public:
+    StoreItemOf(std::string id, bool showable) : id_(std::move(id)) { Owned = !showable; }
+    std::string ItemId() const override { return id_; }
+
+private:
+    std::string id_;
+};
+
+class DialogHelperStoreTest : public DialogHelperTest {
+protected:
+    void SetUp() override {
+        DialogHelperTest::SetUp();
+        hub = MakeBareHub();
+        store = std::make_unique<StoreManager>(*hub);
+        DialogHelper::SetUp({.dialogManager = manager,
+                             .currencyBag = &currencies,
+                             .storeManager = store.get(),
+                             .iconSlotHandler = &iconSlots,
+                             .storeDatabase = &database,
+                             .lootFactory = &lootFactory,
+                             .lootHandler = &lootHandler,
+                             .rewardsEffectManager = &rewards});
+    }
+    void TearDown() override {
+        store.reset();
+        hub.reset();
+        DialogHelperTest::TearDown();
+    }
+    // A stamina pack in the table (after any other rows), showable or not.
+    void StaminaPack(const std::string& id, bool showable) {
+        auto row = std::make_shared<ShopItemData>();
+        row->Id = id;
+        row->ShopCategory = ShopCategory::Stamina;
+        database.Rows.push_back(row);
+        store->StoreItems.emplace(id, std::make_shared<StoreItemOf>(id, showable));
+    }
+    static std::vector<std::string> Listed(const DialogPopupBuyShopItem& dialog) {
+        std::vector<std::string> ids;
+        for (const auto& e : dialog.Entries) ids.push_back(e.id + "@" + e.gameLocation + "/" + e.gameProduct);
+        return ids;
+    }
+
+    BareHubPtr hub;
+    std::unique_ptr<StoreManager> store;
+    NoSaves saves;
+    StoreDatabase database{{}, lootFactory, lootHandler, saves, rewards};
+};
+
+TEST_F(DialogHelperStoreTest, BuyStaminaListsTheLastThreeShowablePacksInTableOrder) {
+    auto gold = std::make_shared<ShopItemData>();
+    gold->Id = "gold_pack";
+    gold->ShopCategory = ShopCategory::None;
+    database.Rows.push_back(gold);
+    StaminaPack("s1", true);
+    StaminaPack("s2", true);
+    StaminaPack("hidden", false);
+    StaminaPack("s3", true);
+    StaminaPack("s4", true);
+    StaminaPack("s5", true);
+    auto* dialog = DialogHelper::ShowBuyStaminaEnergy();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->title, "Currency_Stamina_Name");
+    EXPECT_EQ(Listed(*dialog), (std::vector<std::string>{"s3@Adventure/Stamina", "s4@Adventure/Stamina", "s5@Adventure/Stamina"}));
+}
+
+TEST_F(DialogHelperStoreTest, BuyStaminaWithTwoPacksListsBoth) {
+    StaminaPack("s1", true);
+    StaminaPack("s2", true);
+    auto* dialog = DialogHelper::ShowBuyStaminaEnergy();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(Listed(*dialog), (std::vector<std::string>{"s1@Adventure/Stamina", "s2@Adventure/Stamina"}));
+
+    auto* energy = DialogHelper::ShowWorkshopBuyCraftEnergy();
+    ASSERT_NE(energy, nullptr);
+    EXPECT_EQ(energy->title, "CraftingEnergy");
+    EXPECT_EQ(Listed(*energy), (std::vector<std::string>{"craft_energy_10@Workshop/CraftingEnergy",
+                                                         "craft_energy_50@Workshop/CraftingEnergy",
+                                                         "craft_energy_100@Workshop/CraftingEnergy"}));
+}
+
+TEST_F(DialogHelperStoreTest, EverySignInAttemptIsPassedOnAnnouncedAndTakesTheGiftOnce) {
+    std::vector<bool> outcomes;
+    auto* dialog = DialogHelper::ShowLoginDialog([&](bool ok) { outcomes.push_back(ok); });
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->signInGift->Kind, "");  // the gift row has no loot here: an empty slot
+    int announced = 0;
+    struct Counter {
+        int* n;
+        void On() { ++*n; }
+    } counter{&announced};
+    Tallowpine::EventSystem::Messenger::AddListener("openGameWithAccount", Host::Callback(counter, &Counter::On), false);
+
+    Host::LogCapture logs;
+    dialog->OnSignInAttempted(false);
+    dialog->OnSignInAttempted(true);
+    EXPECT_EQ(outcomes, (std::vector<bool>{false, true}));
+    EXPECT_EQ(announced, 2);
+    // Taken at the first attempt (the store item grants only while signed in), then owned.
+    EXPECT_TRUE(StoreManager::Owned(*store->GetStoreItem<FreeLoginGift>()));
+    EXPECT_EQ(logs.texts(Host::LogLevel::Warning).size(), 1u);
+    Tallowpine::EventSystem::Messenger::Reset();
+}
+
+TEST_F(DialogHelperTest, TheCloudSaveDialogOpensOnlyForASignedInAccount) {
+    DialogHelper::ShowSaveGameDialog();  // a guest
+    EXPECT_TRUE(Open<Tallowpine::UI::SaveGameDialog>().empty());
+    Save::Account::Save().UserId = "u-77";
+    Save::Account::Save().AccountTypeString = Save::AccountType::Google;
+    DialogHelper::ShowSaveGameDialog();
+    EXPECT_EQ(Open<Tallowpine::UI::SaveGameDialog>().size(), 1u);
+}
+
+TEST_F(DialogHelperTest, APreviewShowsOneFreshSlotPerLootInOrder) {
+    lootFactory.AddLootCreator(Data::LootType::Currency, [](const LootParams& p) -> LootPtr {
+        return std::make_shared<CurrencyLoot>(CurrencyType::Gold, std::stoi(p.Params.at(1)));
+    });
+    for (int pass = 0; pass < 2; ++pass) {
+        auto* preview = pass == 0 ? DialogHelper::ShowPreviewLoots(std::vector<LootPtr>{
+                                        std::make_shared<CurrencyLoot>(CurrencyType::Gem, 5),
+                                        std::make_shared<CurrencyLoot>(CurrencyType::Gold, 70)})
+                                  : DialogHelper::ShowPreviewLoots(std::vector<LootParams>{
+                                        LootParams(Data::LootType::Currency, "Gold", "3"),
+                                        LootParams(Data::LootType::Currency, "Gold", "4")});
+        ASSERT_NE(preview, nullptr);
+        std::vector<int> amounts;
+        Host::Transform& content = *preview->rootContent;
+        for (int i = 0; i < content.childCount(); ++i)
+            amounts.push_back(content.GetChild(i).gameObject().GetComponent<GeneralItemIconSlot>()->Amount);
+        EXPECT_EQ(amounts, pass == 0 ? (std::vector<int>{5, 70}) : (std::vector<int>{3, 4}));
+        Host::UI::Pointer::Click(preview->closeBtn->gameObject());
+        Frames(10);
+    }
+}
+
+TEST_F(DialogHelperTest, EnergyChecksToastTheWholeAmountAskedFor) {
+    Tallowpine::Stat::Stat capacity(20.f);
+    EnergyController stamina(capacity, std::chrono::seconds(60));
+    EnergyController craft(capacity, std::chrono::seconds(60));
+    stamina.SetEnergy(3);
+    craft.SetEnergy(3);
+    DialogHelper::SetUp({.dialogManager = manager, .staminaEnergy = &stamina, .craftEnergy = &craft});
+
+    EXPECT_TRUE(DialogHelper::HasEnoughEnergy(3.9f));
+    EXPECT_TRUE(DialogHelper::HasEnoughCraftEnergy(3));
+    EXPECT_TRUE(Toasts().empty());
+    EXPECT_FALSE(DialogHelper::HasEnoughEnergy(5.7f));
+    EXPECT_FALSE(DialogHelper::HasEnoughCraftEnergy(8));
+    EXPECT_EQ(Toasts(), (std::vector<std::string>{"Noti_NotEnoughStamina 5",
+                                                  "Noti_NotEnough " + TextMeshIconKey::ToCraftEnergyRichText(8)}));
+}
+
+TEST_F(DialogHelperTest, AnEnhanceResultPutsTheItemBeforeInItsSlotWhichOpensThatItemsInformation) {
+    Host::TemplateRegistry::Register("test-dialogs/Enhance", [](Host::GameObject& root) {
+        auto& dialog = root.AddComponent<Progression::EnhanceResultDialog>();
+        auto& slot = Host::GameObject::CreateWithRect("ItemSlot", &root.transform()).AddComponent<InventorySlot>();
+        dialog.itemSlot = Host::Handle<Host::Component>(slot);
+    });
+    manager->modalDialogData.push_back(ModalDialogData::Of<Progression::EnhanceResultDialog>(
+        DialogId::GenericOk, Host::TemplateRegistry::Get("test-dialogs/Enhance")));
+    manager->Initialize();
+    auto before = std::make_shared<Items::EquipableItem>();
+    auto after = std::make_shared<Items::EquipableItem>();
+    after->EnhanceLevel = 1;
+
+    auto* dialog = DialogHelper::ShowEnhanceResultFail(before, after);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->Success);
+    EXPECT_EQ(dialog->After, after);
+    auto* slot = dynamic_cast<InventorySlot*>(dialog->itemSlot.get());
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(&slot->gameObject().transform().parent()->gameObject(), &dialog->gameObject());
+    EXPECT_EQ(slot->Item, before);
+    slot->Click();
+    EXPECT_EQ(iconSlots.General->LastItemPopup, before);
+    EXPECT_TRUE(DialogHelper::ShowEnhanceResultSuccess(before, after)->Success);
+}
+
+}  // namespace

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/hub/presentation/RewardsEffectManager.h"
+#include "host/core/Objects.h"
+#include "host/templates/TemplateRegistry.h"
+#include "host/ui/Selectable.h"
+#include "tests/framework/ui/DialogFixture.h"
+
+namespace {
+
+using Framework::BoosterLoot;
+using Framework::ChestLoot;
+using Framework::CurrencyLoot;
+using Framework::GeneralItemIconSlot;
+using Framework::GeneralLootReceiveDialog;
+using Framework::LootPtr;
+using Framework::MaterialLoot;
+using Framework::RandomRuneLoot;
+using Framework::RuneLoot;
+using Framework::StaminaLoot;
+using Framework::Data::CurrencyType;
+using Framework::Data::MaterialType;
+using Framework::Data::RuneType;
+
+// One card as "Kind IconKey Amount".
+std::string Describe(const GeneralItemIconSlot& slot) {
+    std::string out = slot.Kind;
+    out += ' ';
+    out += slot.IconKey;
+    out += ' ';
+    out += std::to_string(slot.Amount);
+    return out;
+}
+
+class RewardsEffectManagerTest : public DialogTesting::DialogFixture {
+protected:
+    void SetUp() override {
+        DialogFixture::SetUp();
+        GeneralLootReceiveDialog::RegisterTemplate();
+        manager->modalDialogData.push_back(Tallowpine::UI::ModalDialogData::Of<GeneralLootReceiveDialog>(
+            Framework::DialogId::ReceiveLootPopup, Host::TemplateRegistry::Get(GeneralLootReceiveDialog::TemplateKey())));
+        manager->Initialize();
+        materials.Materials = {{MaterialType::Chaos, {"Orb"}}, {MaterialType::Divine, {"Orb"}},
+                               {MaterialType::Bone, {"Monster"}}};
+        lootHandler.AddLootProcessor(std::make_shared<Framework::MaterialLootProcessor>(materials));
+        lootHandler.AddLootProcessor(std::make_shared<Framework::RandomRuneLootProcessor>());
+        slots.Init(nullptr);
+        rewards = std::make_unique<Framework::RewardsEffectManager>(manager, &slots, &lootHandler, &runeBag, &boosters,
+                                                                    &lootFactory);
+    }
+    void TearDown() override {
+        rewards.reset();
+        DialogFixture::TearDown();
+    }
+
+    // Every popup open now, each as its cards.
+    static std::vector<std::vector<std::string>> Popups() {
+        std::vector<std::vector<std::string>> out;
+        for (auto* dialog : Host::FindObjectsOfType<GeneralLootReceiveDialog>()) {
+            std::vector<std::string> cards;
+            for (auto* card : dialog->Cards()) cards.push_back(Describe(*card));
+            out.push_back(cards);
+        }
+        return out;
+    }
+
+    Framework::Items::MaterialBag materials;
+    Framework::Items::RuneBag runeBag;
+    Framework::Items::BoosterDatabase boosters;
+    Framework::LootHandler lootHandler;
+    Framework::LootFactory lootFactory;
+    Framework::IconSlotHandler slots;
+    std::unique_ptr<Framework::RewardsEffectManager> rewards;
+};
+
+TEST_F(RewardsEffectManagerTest, GoldAndAGoldLootInOneFrameGiveOneCardOf150OnTheNextFrame) {
+    rewards->QueueCurrency(CurrencyType::Gold, 100);
+    rewards->QueueLoot(std::make_shared<CurrencyLoot>(CurrencyType::Gold, 50));
+    EXPECT_TRUE(Popups().empty());
+    Frame();
+    EXPECT_EQ(Popups(), (std::vector<std::vector<std::string>>{{"Currency Icon_Currency_Gold 150"}}));
+    EXPECT_FALSE(rewards->IsQueueing());
+    EXPECT_TRUE(rewards->Batch().currencies.empty());
+}
+
+TEST_F(RewardsEffectManagerTest, LockedHoldsThePopupAndKeepsCollectingUntilItClears) {
+    rewards->Locked = true;
+    rewards->QueueCurrency(CurrencyType::Gem, 5);
+    Frames(3);
+    rewards->QueueCurrency(CurrencyType::Gem, 2);
+    rewards->QueueMaterial(MaterialType::Bone, 4);
+    Frames(2);
+    EXPECT_TRUE(Popups().empty());
+    rewards->Locked = false;
+    Frame();
+    EXPECT_EQ(Popups(), (std::vector<std::vector<std::string>>{{"Material Bone 4", "Currency Icon_Currency_Gem 7"}}));
+}
+
+// Hands rewards over from inside the frame loop, as screens do.
+struct Granter : Host::Behaviour {
+    Framework::RewardsEffectManager* rewards = nullptr;
+    int frame = 0;
+    void Update() override {
+        ++frame;
+        if (frame == 1) rewards->QueueCurrency(CurrencyType::Gold, 10);
+        if (frame == 2) rewards->QueueCurrency(CurrencyType::Gem, 3);
+        if (frame == 5) rewards->QueueCurrency(CurrencyType::Gold, 1);
+    }
+};
+
+TEST_F(RewardsEffectManagerTest, RewardsOnConsecutiveFramesBeforeThePopupMergeAndLaterOnesStartANewBatch) {
+    Host::GameObject::Create("Granter").AddComponent<Granter>().rewards = rewards.get();
+    Frames(4);
+    EXPECT_EQ(Popups(), (std::vector<std::vector<std::string>>{
+                            {"Currency Icon_Currency_Gold 10", "Currency Icon_Currency_Gem 3"}}));
+    Frames(3);
+    EXPECT_EQ(Popups().size(), 2u);  // a new batch, a new copy on top
+}
+
+TEST_F(RewardsEffectManagerTest, TheMergeFoldsLootsByKindDropsChestsAndKeepsTheRestAsCards) {
+    runeBag.Add(RuneType::Time, 1);
+    runeBag.Add(RuneType::Power, 2);
+    Framework::BoosterRuntime& exp = boosters.Add("ExpBoost");
+    rewards->QueueMaterial(MaterialType::Heart, 1);  // added directly: ahead of the merged keys
+    rewards->QueueLoot(std::make_shared<MaterialLoot>(std::vector<std::string>{"Orb"}, 2, 7));
+    rewards->QueueLoot(std::make_shared<MaterialLoot>(std::vector<std::string>{"Orb"}, 3, 7));  // same seed, same material
+    rewards->QueueLoot(std::make_shared<MaterialLoot>(std::vector<std::string>{"Monster"}, 1, 7));
+    rewards->QueueLoot(std::make_shared<RuneLoot>(RuneType::Power, 2, 4));
+    rewards->QueueLoot(std::make_shared<RuneLoot>(RuneType::Space, 9, 1));  // not in the bag: still shown
+    rewards->QueueLoot(std::make_shared<BoosterLoot>("ExpBoost", 2));
+    rewards->QueueBooster(exp, 1);
+    rewards->QueueLoot(std::make_shared<StaminaLoot>(5));
+    rewards->QueueLoot(std::make_shared<ChestLoot>(1));
+    rewards->QueueLoot(LootPtr(Framework::NullLoot::Shared()));
+    const Host::RandomState before = Host::Random::state();
+    Frame();
+    EXPECT_TRUE(Host::Random::state() == before);  // the rolls put the generator back
+
+    const Framework::MaterialRuntime* orb = lootHandler.GetLootProcessor<Framework::MaterialLootProcessor>()->RollMaterial(
+        MaterialLoot({"Orb"}, 1, 7));
+    ASSERT_NE(orb, nullptr);
+    const std::string orbCard = "Material " + Tallowpine::Util::EnumToString(orb->MaterialType) + " 5";
+    EXPECT_EQ(Popups(), (std::vector<std::vector<std::string>>{{
+                            "Rune  1", "Stamina  5",  // the loots left, in hand-over order
+                            "Material Heart 1", "Material Bone 1", orbCard, "Rune Power_2 4",
+                            "Booster Icon_Booster_ExpBoost 3"}}));
+}
+
+TEST_F(RewardsEffectManagerTest, ARandomRuneLootAddsOneToEachRolledRune) {
+    std::vector<Framework::RuneRuntime*> candidates = {&runeBag.Add(RuneType::Power, 1), &runeBag.Add(RuneType::Time, 1)};
+    rewards->QueueLoot(std::make_shared<RandomRuneLoot>(candidates, 3, 11));
+    Frame();
+    const auto rolled = Framework::RandomRuneLootProcessor().RollRunes(candidates, 3, 11);
+    int power = 0;
+    for (auto* rune : rolled) power += rune->Type == RuneType::Power ? 1 : 0;
+    std::vector<std::string> expected;
+    for (auto* rune : rolled) {
+        std::string card = "Rune " + Tallowpine::Util::EnumToString(rune->Type) + "_1 ";
+        card += std::to_string(rune->Type == RuneType::Power ? power : 3 - power);
+        if (std::find(expected.begin(), expected.end(), card) == expected.end()) expected.push_back(card);
+    }
+    EXPECT_EQ(Popups(), (std::vector<std::vector<std::string>>{expected}));
+}
+
+TEST_F(RewardsEffectManagerTest, AChestOnlyBatchOpensAnEmptyPopupThatClosesAtOnce) {
+    rewards->QueueLoot(std::make_shared<ChestLoot>(1));
+    Frame();
+    auto* dialog = Host::FindObjectOfType<GeneralLootReceiveDialog>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->Cards().empty());
+    EXPECT_TRUE(dialog->isHiding());
+    EXPECT_FALSE(rewards->IsQueueing());
+}
+
+TEST_F(RewardsEffectManagerTest, WithoutAPopupTheBatchIsDroppedAndTheQueueStaysOpen) {
+    manager->modalDialogData.clear();
+    manager->Initialize();
+    rewards->QueueCurrency(CurrencyType::Gold, 1);
+    rewards->QueueLoot(static_cast<const std::vector<LootPtr>*>(nullptr));  // a missing sequence is ignored
+    Frame();
+    EXPECT_TRUE(Popups().empty());
+    EXPECT_FALSE(rewards->IsQueueing());
+    EXPECT_TRUE(rewards->Batch().currencies.empty());
+    rewards->QueueCurrency(CurrencyType::Gold, 1);
+    EXPECT_TRUE(rewards->IsQueueing());
+}
+
+TEST_F(RewardsEffectManagerTest, ReceiveAndShowLootMakesGrantsAndQueues) {
+    int granted = 0;
+    struct Wallet : Framework::ILootProcessor {
+        int* granted;
+        explicit Wallet(int* g) : granted(g) {}
+        Framework::Data::LootType LootType() const override { return Framework::Data::LootType::Currency; }
+        void Process(const Framework::ILoot& loot) override { *granted += loot.Amount(); }
+    };
+    lootHandler.AddLootProcessor(std::make_shared<Wallet>(&granted));
+    lootFactory.AddLootCreator(Framework::Data::LootType::Currency, [](const Framework::Data::LootParams& p) {
+        return std::make_shared<CurrencyLoot>(CurrencyType::Gem, std::stoi(p.Params.at(0)));
+    });
+    rewards->ReceiveAndShowLoot(Framework::Data::LootParams(Framework::Data::LootType::Currency, "25"));
+    EXPECT_EQ(granted, 25);
+    Frame();
+    EXPECT_EQ(Popups(), (std::vector<std::vector<std::string>>{{"Currency Icon_Currency_Gem 25"}}));
+}
+
+}  // namespace

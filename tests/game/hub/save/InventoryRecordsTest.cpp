@@ -1,0 +1,144 @@
+#include "game/hub/save/InventoryRecords.h"
+
+#include "tests/game/hub/save/SaveTestFixture.h"
+
+namespace SaveTest {
+namespace {
+
+using Data::CharacterType;
+using Data::SlotType;
+
+class InventoryRecordsTest : public SaveFixture {
+protected:
+    // Saves the live state and loads it back in a new run.
+    void RoundTrip() {
+        manager_->Save();
+        NewRun();
+        manager_->Load();
+    }
+};
+
+TEST_F(InventoryRecordsTest, OnlyFilledSocketsAreWrittenAndComeBackInTheirPlace) {
+    Items::EquipableItem item;
+    for (int i = 0; i < 3; ++i) item.AddSocket();
+    item.Sockets[2].Add(std::make_shared<Items::StoredSocketable>("PowerRuneEffect", std::vector<std::string>{"3", "x"}));
+    EquipmentSave record = InventorySaverVer0::CreateEquipmentSave(item);
+    EXPECT_EQ(record.SocketNumber, 3);
+    ASSERT_EQ(record.Sockets->size(), 1u);
+    EXPECT_EQ((*record.Sockets)[0].SocketIndex, 2);
+
+    Items::ItemFactory items;
+    Items::SocketFactory sockets;
+    auto loaded = InventoryLoaderVer0::LoadItem(record, items, sockets);
+    ASSERT_EQ(loaded->SocketNumber(), 3);
+    EXPECT_FALSE(loaded->Sockets[0].IsUsed());
+    EXPECT_FALSE(loaded->Sockets[1].IsUsed());
+    ASSERT_TRUE(loaded->Sockets[2].IsUsed());
+    EXPECT_EQ(loaded->Sockets[2].Socketable()->SocketType(), "PowerRuneEffect");
+    EXPECT_EQ(loaded->Sockets[2].Socketable()->SerializedData(), (std::vector<std::string>{"3", "x"}));
+
+    // An index outside the sockets is ignored; an absent list reads as empty.
+    record.Sockets->push_back({7, "PowerRuneEffect", {}});
+    EXPECT_EQ(InventoryLoaderVer0::LoadItem(record, items, sockets)->SocketNumber(), 3);
+    record.Sockets.reset();
+    auto none = InventoryLoaderVer0::LoadItem(record, items, sockets);
+    EXPECT_EQ(none->SocketNumber(), 3);
+    EXPECT_FALSE(none->Sockets[2].IsUsed());
+    Json json = record;
+    EXPECT_TRUE(json["Sockets"].is_null());
+}
+
+TEST_F(InventoryRecordsTest, AMissingOriginalBaseStatTakesTheBaseStatAndKeepsIt) {
+    EquipmentSave record{.OriginalBaseStatValue = 0, .BaseStatValue = 42};
+    auto item = InventoryLoaderVer0::LoadItem(record, (*hub_->ItemFactory), (*hub_->SocketFactory));
+    EXPECT_EQ(item->OriginalBaseStat, 42);
+    EXPECT_EQ(record.OriginalBaseStatValue, 42);
+}
+
+TEST_F(InventoryRecordsTest, TheBagComesBackWithEachItemOnItsHerosHandler) {
+    manager_->Load();
+    auto& data = (*hub_->PlayerData);
+    data.EquipmentBag.Clear();
+    for (int i = 0; i < 3; ++i) data.EquipmentBag.Expand();
+    auto witchRing = hub_->ItemFactory->CreateEquipment(Data::ItemType::Ring, Data::ItemRarity::Rare, 9, "Set1", "R1", 5, 6, 2,
+                                                       {}, {}, {}, {{"Crit", {"0.5"}}}, {});
+    data.EquipmentBag.Add(witchRing, false);
+    data.GetEquipmentHandler(CharacterType::Witch).Equip(witchRing);
+    hub_->ItemDatabase->Bases.push_back({Data::ItemType::GreatSword, "C1", 2});
+    hub_->CostumeDatabase->Costumes.push_back({"CSet", SlotType::CostumeWeapon, Data::ItemType::GreatSword});
+    hub_->CostumeDatabase->Affixes.push_back({"Glow"});
+    auto costume = hub_->CostumeFactory->CreateCostumeItem(hub_->CostumeDatabase->Costumes[0], hub_->ItemDatabase->Bases[0], 3);
+    costume->PrimaryAffixes = {std::make_shared<Items::BaseAffix>("Glow", std::vector<std::string>{}),
+                               std::make_shared<Items::BaseAffix>("Gone", std::vector<std::string>{})};
+    data.EquipmentBag.Add(costume, true);
+    data.GetCostumeHandler(CharacterType::Warrior).Equip(costume);
+    hub_->Storage->Expand(5);
+    hub_->Storage->Expand(5);
+    manager_->Save();
+
+    NewRun();
+    hub_->ItemDatabase->Bases.push_back({Data::ItemType::GreatSword, "C1", 2});
+    hub_->CostumeDatabase->Costumes.push_back({"CSet", SlotType::CostumeWeapon, Data::ItemType::GreatSword});
+    hub_->CostumeDatabase->Affixes.push_back({"Glow"});
+    Host::LogCapture log;
+    manager_->Load();
+    auto& loaded = (*hub_->PlayerData);
+    EXPECT_EQ(Data::Constant::CurrentCharacter, CharacterType::Warrior);
+    ASSERT_EQ(loaded.EquipmentBag.InventoryList.size(), 2u);
+    EXPECT_EQ(loaded.EquipmentBag.ExpandCount, 3);
+    EXPECT_EQ(loaded.EquipmentBag.CapacityModifier, 3 * loaded.EquipmentBag.ExpandValue);
+    auto ring = loaded.GetEquipmentHandler(CharacterType::Witch).GetItem(SlotType::Ring);
+    ASSERT_NE(ring, nullptr);
+    EXPECT_EQ(ring->PrimaryAffixes[0]->SerializedValues, std::vector<std::string>{"0.5"});
+    EXPECT_EQ(loaded.GetEquipmentHandler(CharacterType::Warrior).Items.size(), 0u);
+    // The costume goes to the costume handler, not the equipment handler, and keeps its new mark.
+    ASSERT_EQ(loaded.GetCostumeHandler(CharacterType::Warrior).Items.size(), 1u);
+    const auto& c = *loaded.GetCostumeHandler(CharacterType::Warrior).Items[0];
+    EXPECT_TRUE(c.IsNew);
+    EXPECT_EQ(c.ItemTier, 3);
+    ASSERT_EQ(c.PrimaryAffixes.size(), 1u);
+    EXPECT_TRUE(log.Contains("Failed to find costume Affix from affixSave Id:Gone"));
+    // Storage expansions last.
+    EXPECT_EQ(hub_->Storage->ExpandCount, 2);
+    EXPECT_EQ(hub_->Storage->CapacityModifier, 10);
+
+    // A costume whose rows are gone is dropped with an error.
+    NewRun();
+    Host::LogCapture again;
+    manager_->Load();
+    EXPECT_EQ(hub_->PlayerData->EquipmentBag.InventoryList.size(), 1u);
+    EXPECT_TRUE(again.ContainsSubstring("Failed to find BaseEquipmentData from save "));
+}
+
+TEST_F(InventoryRecordsTest, TheRootWritesEveryRecordInOrderAndToleratesMissingOnes) {
+    Json json = SaveRootVer0{};
+    std::vector<std::string> keys;
+    for (const auto& [k, v] : json.items()) keys.push_back(k);
+    ASSERT_EQ(keys.size(), 30u);
+    EXPECT_EQ(keys.front(), "AccountSave");
+    EXPECT_EQ(keys[4], "StorageSave");
+    EXPECT_EQ(keys.back(), "XmasSave");
+    // An old file without most records, and with nulls, loads as empty records.
+    SaveRootVer0 root;
+    from_json(Json::parse(R"({"PlayerInfoSave": {"CharacterBasicInfos": {"1": {"Name": "Old", "Exp": 5}}}, "XmasSave": null})"), root);
+    EXPECT_EQ((*root.PlayerInfoSave.CharacterBasicInfos)[CharacterType::Warrior].Name, "Old");
+    EXPECT_EQ(root.SettingSave.MusicVolume, 1);
+    EXPECT_EQ(root.SettingSave.CurrentLanguage, SystemLanguage::English);
+}
+
+TEST_F(InventoryRecordsTest, TheProfileNeverLacksAWarriorName) {
+    SaveRootVer0 root = RootNamed("x");
+    root.PlayerInfoSave.CharacterBasicInfos->clear();
+    (*root.PlayerInfoSave.CharacterBasicInfos)[CharacterType::Witch] = CharacterInfo("Wi");
+    root.PlayerInfoSave.SelectedCharacter = CharacterType::Fighter;
+    SaveStore::Write("Save-2", Json(root), SettingsForVersion(2));
+    Host::LogCapture log;
+    manager_->Load();
+    EXPECT_TRUE(log.Contains("Missing character Fighter in save but this character was chosen. Reset to warrior"));
+    EXPECT_EQ(Data::Constant::CurrentCharacter, CharacterType::Warrior);
+    EXPECT_NO_THROW(HeroName());
+    EXPECT_FALSE(hub_->PlayerData->PlayerInfo.HasCreated(CharacterType::Warrior));
+}
+
+}  // namespace
+}  // namespace SaveTest

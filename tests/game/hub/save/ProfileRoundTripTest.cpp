@@ -1,0 +1,148 @@
+// A whole profile saved, loaded by a fresh start of the game, and saved again gives the same file.
+
+#include "game/data/rows/EconomyRows.h"
+#include "game/hub/save/Account.h"
+#include "game/hub/save/FeatureRecords.h"
+#include "game/hub/save/PetRecords.h"
+#include "host/random/Random.h"
+#include "tests/game/hub/save/SaveTestFixture.h"
+#include "game/features/quests/StatisticStandIns.h"
+#include "game/hub/save/KeptSaveRecords.h"
+
+namespace SaveTest {
+namespace {
+
+using Data::CharacterType;
+using Data::ItemType;
+
+// What the game's data gives every start the same: the masteries, bags, boosters, pets, store,
+// quests and floors the records refer to.
+void BuildGameData(GameSceneManager& hub) {
+    auto mastery = std::make_shared<Progression::WeaponMasteryRuntime>();
+    mastery->MasteryType = ItemType::GreatSword;
+    for (int id : {0, 1}) {
+        auto skill = std::make_shared<Progression::WeaponSkillRuntime>();
+        skill->Id = id;
+        mastery->SkillSets[MasterySkillSet::Active].push_back(skill);
+    }
+    mastery->SkillSets[MasterySkillSet::Passive];
+    mastery->SlotSkills = {{Data::SkillSlotType::Active_1, nullptr}, {Data::SkillSlotType::Active_2, nullptr}};
+    auto bow = std::make_shared<Progression::WeaponMasteryRuntime>();
+    bow->MasteryType = ItemType::Bow;
+    bow->UnlockCost = 300;
+    hub.WeaponMasteryDatabase->Masteries = {mastery, bow};
+    hub.materials->Materials = {{Data::MaterialType::Bone, {}}, {Data::MaterialType::Heart, {}}};
+    hub.runes->Add(Data::RuneType::Power, 1);
+    hub.runes->Add(Data::RuneType::Space, 3);
+    hub.BoosterDatabase->Add("ExpChar");
+    hub.BoosterDatabase->Add("Gold");
+    hub.PetDatabase->Pets = {{.Id = "Cat"}};
+    hub.StoreManager->StoreItems = {{"gem.pack", std::make_shared<TextStoreItem>()}};
+    Quests::Statistic::SetFloatTracker("CASH_SPEND", 0);
+    Quests::Statistic::SetFloatTracker("KILLS", 0);
+    hub.AchievementDatabase->SeriesAchievement = {{"Hunter", {}}, {"Smith", {}}};
+    hub.DailyQuestManager->ActiveQuests = {{"kill", false}, {"craft", false}};
+    hub.DailyQuestManager->PointRewards.ActivePointRewards = {{"p20", false}, {"p40", false}};
+    for (int id = 0; id < 5; ++id) hub.towerProgress->Floors.push_back({id, false});
+    hub.VipManager->Rows = {std::make_shared<VipPlayerData>(VipPlayerData{.Rank = 0, .Point = 0}),
+                         std::make_shared<VipPlayerData>(VipPlayerData{.Rank = 1, .Point = 100, .AutoPlay = true})};
+}
+
+// A player's progress across every feature.
+void Play(GameSceneManager& hub) {
+    PlayerData& data = *hub.PlayerData;
+    data.PlayerInfo.SetName(CharacterType::Warrior, "Rowan");
+    data.ExpHandlers.at(CharacterType::Warrior)->SetAmount(1234, false);
+    data.CurrencyBag.SetAmount(Data::CurrencyType::Gold, 5400.5f);
+    data.CurrencyBag.SetAmount(Data::CurrencyType::Gem, 88);
+    data.MaterialBag.SetMaterialAmount(Data::MaterialType::Heart, 4);
+    data.RuneBag.SetRuneAmount(Data::RuneType::Space, 3, 2);
+    auto ring = hub.ItemFactory->CreateEquipment(ItemType::Ring, Data::ItemRarity::Rare, 12, "Set2", "ring1", 4, 5.5f, 2,
+                                                {{"hp", {"10"}}}, {}, {}, {{"crit", {"0.05"}}}, {});
+    ring->AddSocket();
+    data.EquipmentBag.Add(ring, true);
+    auto& sword = *hub.WeaponMasteryDatabase->Masteries[0];
+    sword.SetExp(300);
+    Progression::WeaponSkillPtr skill;
+    sword.TryGetSkill(MasterySkillSet::Active, 1, skill);
+    skill->Learn();
+    skill->LevelUp(3);
+    sword.EquipSkill(Data::SkillSlotType::Active_2, skill);
+    hub.WeaponMasteryDatabase->CharacterRemainingPoint[CharacterType::Warrior] = 4;
+    hub.BoosterDatabase->Boosters[1]->Amount = 3;
+    hub.BoosterDatabase->Boosters[1]->IsSelected = true;
+    hub.EnergyController->SetCapacity(30);
+    hub.EnergyController->SetEnergy(21);
+    hub.EnergyController->LastRechargeTime = Tallowpine::Util::DateTimeExtension::UtcNow();
+    hub.VipManager->ApplyVipRank(150, 1);
+    hub.BlackMarketManager->RandomSeed = 99;
+    hub.BlackMarketManager->PurchasedItemsIndex = {2};
+    hub.PetManager->LoadPet("Cat", Data::ItemRarity::Magic, 40,
+                           hub.PetFactory->LoadPetEquipment({}, ItemType::Pet, Data::ItemRarity::Magic, 3, "", "collar", 1, 2, 2, {}, {}));
+    hub.PetManager->CurrentEquipPet = hub.PetManager->Pets[0];
+    hub.CraftingManager->CraftingQueue.push_back({std::string("sword.recipe"), 5, std::string("638000000000000000")});
+    hub.CraftingManager->JobExpHandlerTable.at("Blacksmith")->SetAmount(220, false);
+    hub.CraftingManager->RefreshEnergyCapacity();
+    hub.CraftingManager->CraftEnergy.SetEnergy(40);
+    hub.CraftingManager->CraftEnergy.LastRechargeTime = Tallowpine::Util::DateTimeExtension::UtcNow();
+    hub.towerProgress->SetFloorCompletion(0, true);
+    hub.towerProgress->SetFloorCompletion(1, true);
+    hub.RaidModeManager->RaidCounter[RaidModeType::Gold] = 1;
+    std::dynamic_pointer_cast<TextStoreItem>(hub.StoreManager->StoreItems.at("gem.pack"))->Text = "bought:1";
+    Quests::Statistic::SetFloatTracker("KILLS", 17.25f);
+    hub.AchievementDatabase->SeriesAchievement["Smith"] = {2, 1};
+    hub.DailyQuestManager->ActiveQuests[1].IsClaim = true;
+    hub.DailyQuestManager->PointRewards.ActivePointRewards[0].IsTaken = true;
+    hub.DailyQuestManager->PointRewards.CurrentPoint = 25;
+    hub.DailyRewardManager->Rewards[0].SetTaken(true);
+    hub.XmasManager->Record.XmasChargePoint = 6;
+    hub.TutorialSave->CompleteFirstPlayAdventure = true;
+    *hub.SettingSave = {0.3f, 0.6f, SystemLanguage::Korean};
+    hub.UserAnalyticSave->ShowStarterPackCount = 2;
+    hub.ArenaManager->Unlock = true;
+    Account::Save().UserId = std::string("player-1");
+}
+
+class ProfileRoundTripTest : public SaveFixture {
+protected:
+    // A fresh start of the game: nothing of the last run survives but the save folder.
+    void FreshStart() {
+        hub_.reset();
+        Host::Engine::Reset();
+        Host::Preferences::SetFolder(folder_ / "prefs");
+        SaveStore::SetFolder(folder_);
+        NewRun();
+        BuildGameData(*hub_);
+        Host::Random::InitState(20260101);
+    }
+    static std::string SavedText() { return SaveStore::ReadText("Save-2", SettingsForVersion(2)); }
+};
+
+TEST_F(ProfileRoundTripTest, SavedLoadedByAFreshStartAndSavedAgainGivesTheSameFile) {
+    FreshStart();
+    manager_->Load();  // a new game
+    Play(*hub_);
+    manager_->Save();
+    const std::string first = SavedText();
+
+    FreshStart();
+    manager_->Load();
+    EXPECT_EQ(hub_->PlayerData->PlayerName(), "Rowan");
+    EXPECT_EQ(hub_->PlayerData->CurrencyBag.GetCurrency(Data::CurrencyType::Gold).TotalAmount(), 5401);
+    EXPECT_EQ(hub_->PlayerData->EquipmentBag.InventoryList.size(), 2u);
+    EXPECT_EQ(hub_->SettingSave->CurrentLanguage, SystemLanguage::Korean);
+    EXPECT_TRUE(hub_->DailyQuestManager->ActiveQuests[1].IsClaim);
+    manager_->Save();
+    const std::string second = SavedText();
+    // Record by record first, so a difference names its record.
+    const Json a = Json::parse(first), b = Json::parse(second);
+    for (const auto& [key, value] : a.items()) EXPECT_EQ(b.at(key).dump(), value.dump()) << key;
+    EXPECT_TRUE(second == first);
+    // Every record is live: none goes back merely as it was read.
+    std::set<std::string> all;
+    for (auto name : SaveRootVer0::RecordNames()) all.emplace(name);
+    EXPECT_TRUE(hub_->KeptSaveRecords().KeptNames(all).empty());
+}
+
+}  // namespace
+}  // namespace SaveTest

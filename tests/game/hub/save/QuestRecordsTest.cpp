@@ -1,0 +1,134 @@
+// The quest, reward, event and setting records, and the account.
+
+#include "framework/util/CultureDateText.h"
+#include "game/hub/save/Account.h"
+#include "game/hub/save/FeatureRecords.h"
+#include "host/time/Clock.h"
+#include "tests/game/hub/save/SaveTestFixture.h"
+
+namespace SaveTest {
+namespace {
+
+using Tallowpine::Util::DateTimeExtension;
+
+TEST_F(SaveFixture, AFirstLoadGivesDefaultSettingsNoTutorialAndAFreshCalendar) {
+    hub_->SettingSave->MusicVolume = 0.2f;
+    hub_->TutorialSave->CompleteCrafting = true;
+    manager_->Load();
+    EXPECT_EQ(hub_->SettingSave->MusicVolume, 1);
+    EXPECT_EQ(hub_->SettingSave->SFXVolume, 1);
+    EXPECT_EQ(hub_->SettingSave->CurrentLanguage, SystemLanguage::English);
+    EXPECT_FALSE(hub_->TutorialSave->CompleteCrafting);
+    EXPECT_FALSE(hub_->TutorialSave->IsFinishAllTut());
+    EXPECT_EQ(hub_->DailyRewardManager->LastDoubledDay, -1);
+    EXPECT_EQ(hub_->DailyRewardManager->ResetDay, DateTimeExtension::MinValue());
+}
+
+TEST_F(SaveFixture, SavingRightAfterLoadingWritesTheLiveRecordsThatWereLoaded) {
+    SaveRootVer0 root;
+    root.TutorialSave.CompleteFirstPlayAdventure = true;
+    root.TutorialSave.CompleteWeaponSwitch = true;
+    root.SettingSave = {0.25f, 0.5f, SystemLanguage::Vietnamese};
+    root.UserAnalyticSave.ShowBowPackCount = 3;
+    root.UserAnalyticSave.BuyHammerPackFirstTime = true;
+    root.XmasSave.ClaimedXmasDailyGift = {{"day1", true}};
+    root.XmasSave.XmasChargePoint = 40;
+    root.AccountSave.UserId = std::string("u-7");
+    root.AccountSave.AccountName = std::string("Ana");
+    root.AccountSave.AccountTypeString = AccountType::Google;
+    root.AccountSave.LastSaveTime = std::string("01/01/2020 10:00:00");
+    SaveStore::Write("Save-2", Json(root), SettingsForVersion(2));
+    manager_->Load();
+    Host::Clock::Advance(std::chrono::hours(5));
+    manager_->Save();
+
+    const Json file = Json(root);
+    const Json written = SaveStore::Read("Save-2", SettingsForVersion(2));
+    for (const char* key : {"TutorialSave", "SettingSave", "UserAnalyticSave", "XmasSave"})
+        EXPECT_EQ(written.at(key).dump(), file.at(key).dump()) << key;
+    const Json& account = written.at("AccountSave");
+    EXPECT_EQ(account.at("UserId"), "u-7");
+    EXPECT_EQ(account.at("AccountName"), "Ana");
+    EXPECT_EQ(account.at("AccountTypeString"), 2);
+    // The save time is refreshed, in the device's culture (the invariant one here).
+    EXPECT_EQ(account.at("LastSaveTime"), "01/01/2026 05:00:00");
+    EXPECT_EQ(Account::Save().LastSaveTime, "01/01/2026 05:00:00");
+}
+
+TEST_F(SaveFixture, DailyQuestsMatchPointRewardsByPlaceAndQuestsById) {
+    auto& m = *hub_->DailyQuestManager;
+    m.ActiveQuests = {{"kill", false}, {"craft", false}};
+    m.PointRewards.ActivePointRewards = {{"p20", false}, {"p40", false}};
+    SaveRootVer0 root;
+    root.DailyQuestSave.PointRewards = {{std::string("other"), true}, {std::string("p40"), false}, {std::string("p60"), true}};
+    root.DailyQuestSave.QuestSaves = {{std::string("craft"), true}, {std::string("yesterday"), true}};
+    root.DailyQuestSave.CurrentPoint = 35;
+    DailyQuestLoaderVer0().Load(2, root, hub_->RecordOwners(), false);
+    EXPECT_TRUE(m.PointRewards.ActivePointRewards[0].IsTaken);  // by position, whatever its id
+    EXPECT_FALSE(m.PointRewards.ActivePointRewards[1].IsTaken);
+    EXPECT_FALSE(m.ActiveQuests[0].IsClaim);
+    EXPECT_TRUE(m.ActiveQuests[1].IsClaim);
+    EXPECT_EQ(m.PointRewards.CurrentPoint, 35);
+    EXPECT_EQ(m.TimerRefreshes, 1);
+}
+
+TEST_F(SaveFixture, StatisticsAndAchievementsOfThingsTheGameNoLongerHasAreDroppedAtTheNextSave) {
+    Quests::Statistic::SetFloatTracker("CASH_SPEND", 0);
+    Quests::Statistic::SetFloatTracker("KILLS", 0);
+    hub_->AchievementDatabase->SeriesAchievement = {{"Hunter", {}}};
+    SaveRootVer0 root;
+    root.StatisticSave.Statistics = {{"KILLS", "1234.5"}, {"OLD_COUNTER", "3"}};
+    root.AchievementSave.AchievementSaves = {{std::string("Hunter"), 2, 1}, {std::string("Retired"), 4, 4}};
+    Host::LogCapture log;
+    StatisticLoaderVer0().Load(2, root, hub_->RecordOwners(), false);
+    AchievementLoaderVer0().Load(2, root, hub_->RecordOwners(), false);
+    EXPECT_FLOAT_EQ(Quests::Statistic::GetFloatValueFromTracker("KILLS"), 1234.5f);
+    EXPECT_EQ(hub_->AchievementDatabase->SeriesAchievement.at("Hunter").CurrentAchievementCheckIndex, 2);
+    EXPECT_EQ(hub_->AchievementDatabase->SeriesAchievement.at("Hunter").AchievementRewardIndex, 1);
+    EXPECT_TRUE(log.ContainsSubstring("achievement series Retired but database does not contain"));
+    EXPECT_EQ(hub_->AchievementDatabase->RefreshCount, 1);
+
+    SaveRootVer0 written;
+    StatisticSaverVer0().Save(2, written, hub_->RecordOwners());
+    AchievementSaverVer0().Save(2, written, hub_->RecordOwners());
+    EXPECT_EQ(written.StatisticSave.Statistics, (std::map<std::string, std::string>{{"CASH_SPEND", "0"}, {"KILLS", "1234.5"}}));
+    ASSERT_EQ(written.AchievementSave.AchievementSaves.size(), 1u);
+    EXPECT_EQ(written.AchievementSave.AchievementSaves[0].SeriesName, "Hunter");
+}
+
+TEST_F(SaveFixture, SurplusDailyRewardFlagsAreSkippedWithALog) {
+    hub_->DailyRewardManager->Rewards.resize(3);
+    SaveRootVer0 root;
+    root.DailyRewardSaveData.DailyRewardDaysTaken = {true, false, true, true, true};
+    root.DailyRewardSaveData.LastDayReceiveDoubleReward = 2;
+    Host::LogCapture log;
+    DailyRewardLoaderVer0().Load(2, root, hub_->RecordOwners(), false);
+    EXPECT_TRUE(log.ContainsSubstring("the rest are skipped"));
+    std::vector<bool> taken;
+    for (const auto& r : hub_->DailyRewardManager->Rewards) taken.push_back(r.Taken);
+    EXPECT_EQ(taken, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(hub_->DailyRewardManager->LastDoubledDay, 2);
+}
+
+TEST_F(SaveFixture, TheArenaRecordRoundTripsThroughItsManager) {
+    auto& arena = *hub_->ArenaManager;
+    arena.ReceiveRewardIndex = 3;
+    arena.Unlock = true;
+    arena.NeedRefreshNewCompetitor = true;
+    arena.LastResetDailyRewardDateTime = DateTimeExtension::UtcNow() - std::chrono::hours(30);
+    SaveRootVer0 root;
+    ArenaSaverVer0().Save(2, root, hub_->RecordOwners());
+    const auto last = arena.LastResetDailyRewardDateTime;
+    arena.ReceiveRewardIndex = 0;
+    arena.Unlock = arena.NeedRefreshNewCompetitor = false;
+    arena.LastResetDailyRewardDateTime = {};
+    ArenaLoaderVer0().Load(2, root, hub_->RecordOwners(), false);
+    EXPECT_EQ(arena.ReceiveRewardIndex, 3);
+    EXPECT_TRUE(arena.Unlock);
+    EXPECT_TRUE(arena.NeedRefreshNewCompetitor);
+    EXPECT_EQ(arena.LastResetDailyRewardDateTime, last);
+    EXPECT_EQ(root.ArenaSave.LastSeason, 0);
+}
+
+}  // namespace
+}  // namespace SaveTest

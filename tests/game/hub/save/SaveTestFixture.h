@@ -1,0 +1,93 @@
+#pragma once
+// A save folder of its own, a hub with the manager and the three version pairs, and helpers to
+// build a known profile.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "framework/events/Messenger.h"
+#include "framework/ui/StockDialogs.h"
+#include "game/hub/boot/BareHub.h"
+#include "game/features/profile/PlayerData.h"
+#include "game/hub/save/SaveContracts.h"
+#include "host/core/Objects.h"
+#include "game/hub/save/ConvertibleSaveManager.h"
+#include "game/hub/save/GameLoaders.h"
+#include "game/hub/save/GameSavers.h"
+#include "host/core/Engine.h"
+#include "host/log/Log.h"
+#include "host/prefs/Preferences.h"
+#include "host/save/SaveGameStore.h"
+#include "game/features/quests/StatisticStandIns.h"
+
+namespace SaveTest {
+
+namespace fs = std::filesystem;
+using namespace Framework;
+using namespace Framework::Save;
+using Host::SaveGame::SaveStore;
+
+class SaveFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        hub_.reset();  // a test may set up again; the engine reset below destroys every object
+        Host::Log::SetConsoleLevel(Host::LogLevel::Exception);
+        folder_ = fs::temp_directory_path() /
+                  ("save-game-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        Host::Engine::Reset();
+        Host::Preferences::SetFolder(folder_ / "prefs");
+        SaveStore::SetFolder(folder_);
+        Data::Constant::Reset();
+        NewRun();
+    }
+    void TearDown() override {
+        hub_.reset();
+        Quests::Statistic::Reset();
+        Tallowpine::EventSystem::Messenger::Reset();
+        Data::Constant::Reset();
+        Host::Engine::Reset();
+        fs::remove_all(folder_);
+        Host::Log::Reset();
+    }
+
+    // A new start of the game over the same folder.
+    void NewRun() {
+        hub_.reset();
+        Data::Constant::Reset();
+        Quests::Statistic::Reset();
+        hub_ = MakeBareHub();
+        // The bare hub's save manager has the three version pairs.
+        manager_ = &dynamic_cast<ConvertibleSaveManager&>(*hub_->SaveLoadManager);
+    }
+
+    std::string HeroName() { return hub_->PlayerData->PlayerInfo.Name(); }
+    void Rename(const std::string& name) { hub_->PlayerData->PlayerInfo.SetName(Data::CharacterType::Warrior, name); }
+    // A root holding a profile of that name, as a server save or an old file carries it.
+    static SaveRootVer0 RootNamed(const std::string& name) {
+        SaveRootVer0 root;
+        root.PlayerInfoSave.CharacterBasicInfos.emplace();
+        (*root.PlayerInfoSave.CharacterBasicInfos)[Data::CharacterType::Warrior] = CharacterInfo(name);
+        root.PlayerInfoSave.SelectedCharacter = Data::CharacterType::Warrior;
+        return root;
+    }
+    std::vector<std::string> Files() { return SaveStore::List(); }
+    // The OK notices open now (shown and not yet gone), oldest first.
+    static std::vector<Tallowpine::UI::NotificationOkDialog*> OpenNotices() {
+        return Host::FindObjectsOfType<Tallowpine::UI::NotificationOkDialog>();
+    }
+    std::vector<std::string> Notices() {
+        std::vector<std::string> texts;
+        for (const auto* d : OpenNotices()) texts.push_back(d->_contentText->text());
+        return texts;
+    }
+
+    fs::path folder_;
+    BareHubPtr hub_;
+    ConvertibleSaveManager* manager_ = nullptr;
+};
+
+}  // namespace SaveTest
