@@ -28,7 +28,7 @@ void SharedNullEngines::Reset() {
 }
 
 namespace {
-const bool kJoinedEngineReset = [] {
+const bool kActorJoinsEngineReset = [] {
     Host::Engine::AddResetListener("actor-null-engines", [] { SharedNullEngines::Reset(); });
     return true;
 }();
