@@ -39,6 +39,7 @@ void SkillEngine::Initialize(Character::Actor& actor) {
     _availableSkills.reserve(3);
     _availableSkillScores.clear();
     _availableSkillScores.reserve(3);
+    _allSkills.clear();  // the lookup appends
     gameObject().GetComponentsInChildren(_allSkills);
     Host::Transform& root = transform();
     for (int i = 0; i < root.childCount(); ++i) {
