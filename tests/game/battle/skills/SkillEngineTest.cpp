@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "game/battle/status/ControlStatuses.h"
 #include "game/battle/status/StatusEngine.h"
 #include "host/core/TypeRegistry.h"
+#include "tests/game/AllocationCount.h"
 #include "tests/game/battle/skills/SkillTestKit.h"
 
 namespace {
@@ -211,6 +213,26 @@ TEST_F(SkillEngineTest, EverySpawnOfAPooledActorIsOneLifeOfItsSkillsOpenedAfterI
     EXPECT_EQ(Skill(engine, 0).enables, 2);
     EXPECT_EQ(Skill(engine, 0).disables, 1);
     EXPECT_EQ(Skill(engine, 0).awakes, 1);
+}
+
+TEST_F(SkillEngineTest, AFrameOfRequestsTicksAndCastsAllocatesNothingOnceWarmed) {
+    GAME_TEST_REQUIRE_ALLOCATION_COUNT();
+    SkillEngine& engine = MakeCaster({{-1, 0, 0.1f}, {0, 1, 0.3f}, {1, 2, 0.2f}, {2, 3, 0.5f}, {6, 4, 0.4f}, {7, 5, 0.1f}});
+    for (int id : {-1, 0, 1, 2, 6, 7}) Skill(engine, id).runFor = 2;
+    const auto frame = [&](int i) {
+        engine.CastSkillById(std::array{-1, 0, 1, 2, 6, 7}[static_cast<std::size_t>(i % 6)]);
+        engine.CastRandomAvailableSkill();
+        engine.Tick(1.f / 60.f);
+    };
+    for (int i = 0; i < 120; ++i) frame(i);
+    int busyFrames = 0;
+    const long before = GameTest::AllocationCount();
+    for (int i = 120; i < 240; ++i) {
+        frame(i);
+        busyFrames += engine.CurrentSkill() != nullptr;
+    }
+    EXPECT_EQ(GameTest::AllocationCount(), before);
+    EXPECT_GT(busyFrames, 60) << "the frames did cast";
 }
 
 // A taunt force-casts the basic attack every frame with no check for one already waiting, and the
