@@ -3,6 +3,9 @@
 
 #include <chrono>
 
+#include <map>
+
+#include "game/core/ServiceLocator.h"
 #include "game/data/rows/EconomyRows.h"
 #include "game/data/tables/EnumCollection.h"
 #include "game/features/profile/PlayerData.h"
@@ -39,6 +42,27 @@ public:
                         (c.LocationId.empty() ? "" : " at " + c.LocationId + "/" + c.ProductId));
     }
     std::vector<std::string> lines;
+};
+
+// The quest texts in English.
+class QuestTexts : public Tallowpine::Localization::ILocalizationManager {
+public:
+    std::string GetLocalizedString(std::string_view id) const override {
+        static const std::map<std::string, std::string, std::less<>> texts{
+            {"Noti_QuestComplete", "Done: {0} ({1})"}, {"Q_Kill", "Hunter"}, {"Q_Kill_Desc", "Kill {0} monsters on {1}"}, {"Dif_Normal", "Normal"}};
+        const auto it = texts.find(id);
+        return it == texts.end() ? std::string(id) : it->second;
+    }
+    std::string GetLocalizedString(std::string_view id, std::span<const Tallowpine::Util::FormatArg> args) const override {
+        return Tallowpine::Util::Format(GetLocalizedString(id), args);
+    }
+    Tallowpine::Localization::SystemLanguage CurrentLanguage() const override { return Tallowpine::Localization::SystemLanguage::English; }
+    void Register(const std::shared_ptr<Tallowpine::Localization::ILocalizable>&) override {}
+    void Unregister(const std::shared_ptr<Tallowpine::Localization::ILocalizable>&) override {}
+    void SetLanguage(Tallowpine::Localization::SystemLanguage) override {}
+    bool SupportLanguage(Tallowpine::Localization::SystemLanguage) const override { return true; }
+    void ApplyCurrentLanguage() override {}
+    void ClearListeners() override {}
 };
 
 class DailyQuestsTest : public QuestFixture {
@@ -123,14 +147,20 @@ TEST_F(DailyQuestsTest, TheDayRenewsOnTheFirstFrameAfterMidnightOnceHoweverLongI
 }
 
 TEST_F(DailyQuestsTest, TheTargetNotifiesOnceAndAQuestPaysOnce) {
-    Build({KillQuest("kill", 30, {Currency(CurrencyType::Gem, 7)})});
+    auto texts = std::make_shared<QuestTexts>();
+    Host::GameObject::Create("Services").AddComponent<ServiceLocator>();
+    ServiceLocator::RegisterLocalizationManager(texts);
+    auto quest = KillQuest("kill", 30, {Currency(CurrencyType::Gem, 7)});
+    quest.QuestName = "Q_Kill";
+    quest.Description = "Q_Kill_Desc";
+    Build({quest});
     auto& monster = MakeActor({"Monster"});
     for (int i = 0; i < 29; ++i) Die(monster);
     EXPECT_TRUE(notices_.empty());
     EXPECT_FALSE(Quest(0).IsClaimable());
     Die(monster);
     Die(monster);
-    EXPECT_EQ(notices_.size(), 1u);
+    EXPECT_EQ(notices_, std::vector<std::string>{"Done: Hunter (Kill 30 monsters on Normal)"});
     EXPECT_TRUE(Quest(0).IsDone);
     EXPECT_TRUE(manager_->HasClaimableQuest());
     manager_->ClaimQuest(Quest(0));
