@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "game/battle/actors/Actor.h"
+#include "game/battle/actors/states/CharacterEvents.h"
 #include "game/core/ServiceLocator.h"
 #include "game/data/rows/EconomyRows.h"
 #include "game/data/rows/StageRows.h"
@@ -12,7 +13,6 @@
 #include "game/features/items/LootLevelAdjustment.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/quests/StatisticDirector.h"
-#include "game/features/quests/StatisticEvents.h"
 #include "host/log/Log.h"
 
 namespace Framework::Quests {
@@ -105,10 +105,10 @@ const std::vector<std::string>& DailyQuestManager::DailyTrackerNames() {
 
 DailyQuestManager::DailyQuestManager(const std::vector<std::shared_ptr<DailyQuestData>>& dailyQuestDatabase,
                                      Stages::AdventureProgression& progression, PointRewardController& pointController,
-                                     LootFactory& lootFactory, LootHandler& lootHandler, QuestServices rewardsEffectManager,
+                                     LootFactory& lootFactory, LootHandler& lootHandler, QuestServices services,
                                      PlayerData& playerData)
     : _questDatabase(dailyQuestDatabase), _progression(progression), _pointController(pointController), _lootFactory(lootFactory),
-      _lootHandler(lootHandler), _services(std::move(rewardsEffectManager)), _playerData(playerData) {
+      _lootHandler(lootHandler), _services(std::move(services)), _playerData(playerData) {
     _reachListener = _pointController.OnReachReward.Subscribe([this](PointReward& reward) { OnReachPoint(reward); });
     RegisterDailyTrackers();
 }

@@ -100,7 +100,7 @@ public:
     // Registers the nineteen daily trackers: before the other statistics, so it is built first.
     DailyQuestManager(const std::vector<std::shared_ptr<DailyQuestData>>& dailyQuestDatabase, Stages::AdventureProgression& progression,
                       PointRewardController& pointController, LootFactory& lootFactory, LootHandler& lootHandler,
-                      QuestServices rewardsEffectManager, PlayerData& playerData);
+                      QuestServices services, PlayerData& playerData);
     DailyQuestManager(const DailyQuestManager&) = delete;
     DailyQuestManager& operator=(const DailyQuestManager&) = delete;
 

@@ -9,9 +9,9 @@
 #include "game/data/tables/EnumCollection.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/progression/CraftingStandIns.h"
+#include "game/features/items/LootStandIns.h"
 #include "game/features/quests/QuestStandIns.h"
 #include "game/features/quests/StatisticDirector.h"
-#include "game/features/quests/StatisticEvents.h"
 #include "host/core/TypeRegistry.h"
 #include "host/log/Log.h"
 
