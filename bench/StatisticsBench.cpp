@@ -40,7 +40,9 @@ struct WiredGame {
         Host::Log::SetConsoleLevel(Host::LogLevel::Exception);
         Host::Engine::Reset();
         hub = MakeBareHub();
+        // Only this game's counters: the bare hub's own quest manager and its listeners go.
         Statistic::Reset();
+        Tallowpine::EventSystem::Messenger::Reset();
         std::vector<std::shared_ptr<DailyQuestData>> quests{std::make_shared<DailyQuestData>(
             DailyQuestData{.Id = "kill", .Active = true, .TrackerKey = "DAILY_KILL_MONSTER", .TrackerValue = 1e9f})};
         points = std::make_unique<PointRewardController>(*hub->LootFactory, std::vector<std::shared_ptr<PointRewardData>>{});
