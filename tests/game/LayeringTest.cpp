@@ -49,13 +49,16 @@ const std::set<std::pair<std::string, std::string>> kSameFloorArrows{
     {"battle/status", "battle/combat"},
     {"battle/status", "battle/skills"},
     {"battle/status", "battle/ai"},
-    // floor 2: items, shop, progression, arena, quests, services; the profile and menus on top
+    // floor 2: items, shop, progression, arena, services; the profile, then quests and menus on top
     {"features/shop", "features/items"},
     {"features/progression", "features/items"},
     {"features/progression", "features/shop"},
     {"features/arena", "features/items"},
     {"features/arena", "features/progression"},
     {"features/quests", "features/items"},
+    {"features/quests", "features/stages"},
+    {"features/quests", "features/progression"},
+    {"features/quests", "features/profile"},
     {"features/services", "features/items"},
     {"features/profile", "features/items"},
     {"features/profile", "features/progression"},

@@ -19,6 +19,7 @@
 #include "game/data/tables/EnumCollection.h"
 #include "game/data/tables/GameEnums.h"
 #include "game/features/items/LootStandIns.h"
+#include "host/events/MulticastEvent.h"
 
 namespace Framework {
 struct SetBonusData;
@@ -284,8 +285,11 @@ public:
         item->IsEquipped = true;
         item->CurrentEquippedCharacter = Hero;
         std::erase_if(Items, [&](const ItemPtr& i) { return i->Slot == item->Slot; });
-        Items.push_back(std::move(item));
+        Items.push_back(item);
+        OnEquipItem.Invoke(*item);
     }
+    // The item just equipped, already in Items.
+    Host::MulticastEvent<const EquipableItem&> OnEquipItem;
     void UnequipAll() {
         for (auto& i : Items) i->IsEquipped = false;
         Items.clear();
@@ -353,8 +357,11 @@ public:
     }
     void Add(ItemPtr item, bool markNew) {
         item->IsNew = markNew ? true : item->IsNew;
-        InventoryList.push_back(std::move(item));
+        InventoryList.push_back(item);
+        OnAddNewItem.Invoke(*item);
     }
+    // The item just stored.
+    Host::MulticastEvent<const EquipableItem&> OnAddNewItem;
 };
 
 class Storage {

@@ -15,6 +15,7 @@
 #include "game/data/sheets/LootType.h"
 #include "game/data/tables/GameEnums.h"
 #include "framework/util/EnumNames.h"
+#include "game/features/items/StackableItem.h"
 #include "host/log/Log.h"
 #include "host/random/Random.h"
 
@@ -92,13 +93,18 @@ public:
 };
 
 // A player's rune of one type and level; the bag holds one per row.
-class RuneRuntime {
+class RuneRuntime : public BaseStackableItem {
 public:
     RuneRuntime(Data::RuneType type, int level) : Type(type), Level(level) {}
     Data::RuneType Type;
     int Level;
     // The stack's count, as the save records keep it.
     int Amount = 0;
+    float StackAmount() const override { return static_cast<float>(Amount); }
+    void SetAmount(int amount) {
+        Amount = amount;
+        InvokeChangeValue();
+    }
 };
 
 class RandomRuneLoot : public ILoot {
@@ -135,12 +141,17 @@ public:
     }
 };
 
-class MaterialRuntime {
+class MaterialRuntime : public BaseStackableItem {
 public:
     MaterialRuntime(Data::MaterialType type, std::vector<std::string> tags) : MaterialType(type), Tags(std::move(tags)) {}
     Data::MaterialType MaterialType;
     std::vector<std::string> Tags;
     int Amount = 0;  // how many the player holds
+    float StackAmount() const override { return static_cast<float>(Amount); }
+    void SetAmount(int amount) {
+        Amount = amount;
+        InvokeChangeValue();
+    }
 };
 
 struct MaterialData;
@@ -181,7 +192,7 @@ public:
             return;
         }
         RuneRuntime* rune = nullptr;
-        if (TryGetRuneItem(type, level, rune)) rune->Amount = amount;
+        if (TryGetRuneItem(type, level, rune)) rune->SetAmount(amount);
     }
 };
 
@@ -197,7 +208,7 @@ public:
     void SetMaterialAmount(Data::MaterialType type, int amount) {
         for (auto& m : Materials)
             if (m.MaterialType == type) {
-                m.Amount = amount;
+                m.SetAmount(amount);
                 return;
             }
         Host::Log::Error("Material Type does not exist in database " + std::string(Tallowpine::Util::EnumName(type)));

@@ -14,7 +14,10 @@
 #include "game/features/progression/CraftingStandIns.h"
 #include "game/features/progression/MasteryStandIns.h"
 #include "game/features/progression/ProgressionStandIns.h"
+#include "game/features/quests/DailyQuests.h"
+#include "game/features/quests/DailyRewardManager.h"
 #include "game/features/quests/QuestStandIns.h"
+#include "game/hub/boot/QuestHubServices.h"
 #include "game/features/shop/AdsGiftManager.h"
 #include "game/features/shop/IronSourceAdsManager.h"
 #include "game/features/shop/ShopStandIns.h"
@@ -118,9 +121,9 @@ BareHubPtr MakeBareHub() {
     hub.pointRewards = std::make_shared<Quests::PointRewardController>(*hub.LootFactory, std::vector<std::shared_ptr<PointRewardData>>{});
     hub.DailyQuestManager = std::make_shared<Quests::DailyQuestManager>(
         std::vector<std::shared_ptr<DailyQuestData>>{}, hub.PlayerData->AdventureProgression, *hub.pointRewards, *hub.LootFactory,
-        *hub.LootHandler, *hub.RewardsEffectManager, *hub.PlayerData);
+        *hub.LootHandler, MakeQuestServices(hub.RewardsEffectManager, hub.SaveLoadManager, hub.IconDatabase()), *hub.PlayerData);
     hub.DailyRewardManager = std::make_shared<Quests::DailyRewardManager>(
-        *hub.LootHandler, *hub.SaveLoadManager, *hub.RewardsEffectManager, hub.IconDatabase(), *hub.LootFactory,
+        *hub.LootHandler, MakeQuestServices(hub.RewardsEffectManager, hub.SaveLoadManager, hub.IconDatabase()), *hub.LootFactory,
         std::vector<std::shared_ptr<DailyRewardRSData>>{}, std::vector<std::shared_ptr<DailyRewardRSData>>{});
     hub.StoreDatabase = std::make_shared<StoreDatabase>(std::vector<std::shared_ptr<ShopItemData>>{}, *hub.LootFactory,
                                                         *hub.LootHandler, *hub.SaveLoadManager, *hub.RewardsEffectManager);

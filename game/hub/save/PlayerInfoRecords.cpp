@@ -10,7 +10,7 @@
 #include "host/prefs/Preferences.h"
 #include "host/random/Random.h"
 #include "host/time/Time.h"
-#include "game/features/quests/StatisticStandIns.h"
+#include "game/features/quests/Statistic.h"
 
 namespace Framework::Save {
 
