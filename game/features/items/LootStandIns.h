@@ -14,6 +14,7 @@
 #include "game/data/sheets/CellRecords.h"
 #include "game/data/sheets/LootType.h"
 #include "game/data/tables/GameEnums.h"
+#include "game/features/items/Runes.h"
 #include "framework/util/EnumNames.h"
 #include "host/log/Log.h"
 #include "host/random/Random.h"
@@ -91,16 +92,6 @@ public:
     std::string _id;
 };
 
-// A player's rune of one type and level; the bag holds one per row.
-class RuneRuntime {
-public:
-    RuneRuntime(Data::RuneType type, int level) : Type(type), Level(level) {}
-    Data::RuneType Type;
-    int Level;
-    // The stack's count, as the save records keep it.
-    int Amount = 0;
-};
-
 class RandomRuneLoot : public ILoot {
 public:
     RandomRuneLoot(std::vector<RuneRuntime*> candidates, int amount, int seed)
@@ -152,38 +143,6 @@ namespace Items {
 class RuneDatabase;
 class RuneFactory;
 class AffixFactory;
-
-// The player's runes.
-class RuneBag {
-public:
-    RuneBag() = default;
-    // One rune of each row of the database (ItemStandIns.cpp).
-    RuneBag(RuneDatabase& runeDatabase, RuneFactory& runeFactory);
-    std::vector<std::unique_ptr<RuneRuntime>> Runes;
-    RuneRuntime& Add(Data::RuneType type, int level) {
-        Runes.push_back(std::make_unique<RuneRuntime>(type, level));
-        return *Runes.back();
-    }
-    bool TryGetRuneItem(Data::RuneType type, int level, RuneRuntime*& rune) const {
-        rune = nullptr;
-        for (const auto& r : Runes)
-            if (r->Type == type && r->Level == level) {
-                rune = r.get();
-                return true;
-            }
-        return false;
-    }
-
-    // The amount of the first stack of that type and level; none, no change.
-    void SetRuneAmount(Data::RuneType type, int level, int amount) {
-        if (amount < 0) {
-            Host::Log::Error("Please add at least 0 rune");
-            return;
-        }
-        RuneRuntime* rune = nullptr;
-        if (TryGetRuneItem(type, level, rune)) rune->Amount = amount;
-    }
-};
 
 // The player's materials, one per material type.
 class MaterialBag {
