@@ -57,7 +57,8 @@ Data::RSDAsset MakeBareItemSheet() {
         Tab("SetDistributionData", {R"J({"Id":"D","StartItemLevel":"1","EndItemLevel":"100","SetTags":"All"})J"}) + "," +
         Tab("SocketData", {}) + "," + Tab("BaseAffix", {Affix("Hp", "Stat,Hp,Flat,1,2")}) + "," +
         Tab("PrimaryAffix", {Affix("Crit", "Stat,CritChance,Flat,1,2"), Affix("crit", "Stat,CritChance,PercentAdd,1,2"),
-                             Affix("Damage", "Stat,Damage,Flat,1,2")}) +
+                             Affix("Damage", "Stat,Damage,Flat,1,2"),
+                             Affix("ExtraSocket", "Socket,1,1")}) +
         "," + Tab("SecondaryAffix", {Affix("Armor", "Stat,Armor,Flat,1,2")}) + "," +
         Tab("SpecialAffix", {Affix("ReduceLevelRequirement", "ReduceLevelRequire,10,11"), Affix("hp", "Stat,Hp,Flat,1,2")}) +
         "," + Tab("RuneData", {Rune("Power", 1), Rune("Power", 2), Rune("Power", 3), Rune("Space", 3), Rune("Time", 1), Rune("Time", 2)}) + "}";

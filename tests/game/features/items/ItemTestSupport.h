@@ -12,6 +12,7 @@
 #include "game/data/sheets/RSDAsset.h"
 #include "game/data/sheets/RSDSerializerDefaultLit.h"
 #include "game/features/items/Affixes.h"
+#include "game/features/items/ItemFactory.h"
 #include "game/features/items/Runes.h"
 
 namespace ItemsTest {
@@ -108,5 +109,92 @@ inline Framework::Data::RSDAsset MakeSheet(const std::vector<SheetTab>& tabs) {
     asset.Init(std::make_shared<Framework::Data::RSDSerializerDefaultLit>(registry));
     return asset;
 }
+
+// JSON rows of the item tabs, with the columns a test leaves out at quiet defaults.
+inline std::string Row(const std::vector<std::pair<std::string, std::string>>& cells) {
+    std::string s = "{";
+    for (std::size_t i = 0; i < cells.size(); ++i) s += (i ? ",\"" : "\"") + cells[i].first + "\":\"" + cells[i].second + "\"";
+    return s + "}";
+}
+inline std::string TierRow(int tierId, int levelMin, int levelMax, int requirement, float enhanceMul = 0.1f) {
+    const std::string r = std::to_string(requirement);
+    return Row({{"Id", std::to_string(tierId)}, {"TierId", std::to_string(tierId)}, {"Weapon", r}, {"Helm", r}, {"Chest", r},
+                {"Gloves", r}, {"Boots", r}, {"Ring", r}, {"Amulet", r}, {"Costume", r}, {"LevelMin", std::to_string(levelMin)},
+                {"LevelMax", std::to_string(levelMax)}, {"EnhanceMul", std::to_string(enhanceMul)}});
+}
+inline std::string BaseEquipmentRow(const std::string& id, const std::string& type, const std::string& slot, const std::string& levels,
+                           const std::string& tags = "All", const std::string& baseStat = "(10;20)",
+                           const std::string& extra = "") {
+    std::string row = Row({{"Id", id}, {"ItemType", type}, {"Slot", slot}, {"BaseStatName", "Damage"}, {"ModType", "Flat"},
+                           {"ItemLevel", levels}, {"BaseStat", baseStat}, {"BaseName", id}, {"TypeName", type}, {"PriceMul", "1"},
+                           {"Multiply", "(1;1)"}, {"MinEnhanceBase", "8"}, {"Tags", tags}});
+    if (!extra.empty()) row.insert(row.size() - 1, "," + extra);
+    return row;
+}
+inline std::string RarityRow(const std::string& id, const std::string& base, const std::string& primary,
+                             const std::string& secondary, int maxEnhance = 10) {
+    return Row({{"Id", id}, {"BaseAffixNumber", base}, {"PrimaryAffixNumber", primary}, {"SecondaryAffixNumber", secondary},
+                {"BaseStatMul", "(1;1)"}, {"PriceMul", "1"}, {"MaxEnhanceLevel", std::to_string(maxEnhance)}});
+}
+inline std::vector<std::string> FiveRarities(const std::string& base = "(0;0)", const std::string& primary = "(0;0)",
+                                             const std::string& secondary = "(0;0)") {
+    std::vector<std::string> rows;
+    for (const char* id : {"Normal", "Magic", "Rare", "Legendary", "Ancient"}) rows.push_back(RarityRow(id, base, primary, secondary));
+    return rows;
+}
+inline std::string EquipmentSetRow(const std::string& id, const std::string& tags = "All", bool spawnable = true, int spawnTier = 1) {
+    return Row({{"Id", id}, {"Spawnable", spawnable ? "true" : "false"}, {"GraphicSetId", "G" + id}, {"Tags", tags},
+                {"SpawnTier", std::to_string(spawnTier)}, {"FullName", id}});
+}
+inline std::string DistributionRow(int start, int end, const std::string& tags = "All") {
+    return Row({{"Id", "D" + std::to_string(start)}, {"StartItemLevel", std::to_string(start)}, {"EndItemLevel", std::to_string(end)},
+                {"SetTags", tags}});
+}
+inline std::string AffixSheetRow(const std::string& id, const std::string& params, const std::string& rarities = "Normal,Magic,Rare,Legendary",
+                            int start = 1, int end = 0, const std::string& tags = "All", bool spawnable = true) {
+    return Row({{"Id", id}, {"Spawnable", spawnable ? "true" : "false"}, {"StartItemLvl", std::to_string(start)},
+                {"EndItemLvl", std::to_string(end)}, {"Rarities", rarities}, {"ItemTags", tags}, {"Params", params}});
+}
+
+// The tabs of an item sheet, each given as its rows; tabs left empty are present with no rows.
+struct ItemSheetRows {
+    std::vector<std::string> tiers, rarities = FiveRarities(), bases, sets, distributions, sockets;
+    std::vector<std::string> baseAffixes, primaryAffixes, secondaryAffixes, specialAffixes;
+};
+inline Framework::Data::RSDAsset MakeItemSheet(const ItemSheetRows& r) {
+    return MakeSheet({{"TierData", "TierData", r.tiers},
+                      {"RarityData", "RarityData", r.rarities},
+                      {"BaseEquipmentData", "BaseEquipmentData", r.bases},
+                      {"EquipmentSetData", "EquipmentSetData", r.sets},
+                      {"SetDistributionData", "SetDistributionData", r.distributions},
+                      {"SocketData", "SocketData", r.sockets},
+                      {"BaseAffix", "AffixData", r.baseAffixes},
+                      {"PrimaryAffix", "AffixData", r.primaryAffixes},
+                      {"SecondaryAffix", "AffixData", r.secondaryAffixes},
+                      {"SpecialAffix", "AffixData", r.specialAffixes}});
+}
+
+// A factory over a sheet of its own, with a player of a chosen level and legendary enhance
+// values of the row's lowest base stat times (1 + 0.5 per level).
+struct ItemWorld : Framework::Items::IPlayerLevel, Framework::Items::ILegendaryEnhanceBase {
+    explicit ItemWorld(const ItemSheetRows& rows)
+        : sheet(MakeItemSheet(rows)),
+          database(sheet),
+          base(database.MaxItemLevel(), sheet.GetSheet<Framework::AffixData>("BaseAffix"), *affixes),
+          primary(database.MaxItemLevel(), sheet.GetSheet<Framework::AffixData>("PrimaryAffix"), *affixes),
+          secondary(database.MaxItemLevel(), sheet.GetSheet<Framework::AffixData>("SecondaryAffix"), *affixes),
+          special(database.MaxItemLevel(), sheet.GetSheet<Framework::AffixData>("SpecialAffix"), *affixes),
+          factory(*this, database, *affixes, base, primary, secondary, special, *this) {}
+    int PlayerLevel() const override { return playerLevel; }
+    float GetLegendaryEnhanceBase(const Framework::BaseEquipmentData& row, int enhanceLevel) const override {
+        return row.BaseStat.x * (1.f + 0.5f * static_cast<float>(enhanceLevel));
+    }
+    int playerLevel = 1;
+    Framework::Data::RSDAsset sheet;
+    std::shared_ptr<Framework::Items::AffixFactory> affixes = MakeAffixFactory();
+    Framework::Items::ItemDatabase database;
+    Framework::Items::AffixRoller base, primary, secondary, special;
+    Framework::Items::ItemFactory factory;
+};
 
 }  // namespace ItemsTest

@@ -50,6 +50,24 @@ TEST_F(InventoryRecordsTest, OnlyFilledSocketsAreWrittenAndComeBackInTheirPlace)
     EXPECT_TRUE(json["Sockets"].is_null());
 }
 
+TEST_F(InventoryRecordsTest, ASocketAffixAddsNoSocketOnLoadTheSavedCountHasThem) {
+    manager_->Load();
+    Items::AffixRow row;
+    ASSERT_TRUE(hub_->primaryAffixRoller->TryGetAffixData("ExtraSocket", row));
+    auto item = hub_->ItemFactory->CreateEquipmentNoSocket(Data::ItemType::Ring, Data::ItemRarity::Rare, 5, "Set1");
+    item->AddPrimaryAffix(hub_->AffixFactory->CreateAffixInstance(1, *row));  // rolled: one socket
+    item->AddSocket();
+    ASSERT_EQ(item->SocketNumber(), 2);
+    hub_->PlayerData->EquipmentBag.Add(item, false);
+    for (int round = 1; round <= 2; ++round) {
+        RoundTrip();
+        const auto& bag = hub_->PlayerData->EquipmentBag.InventoryList;
+        ASSERT_EQ(bag.size(), 2u);  // the first run's sword and the ring
+        EXPECT_EQ(bag[1]->SocketNumber(), 2) << "round " << round;
+        EXPECT_TRUE(bag[1]->HasPrimaryAffix("ExtraSocket"));
+    }
+}
+
 TEST_F(InventoryRecordsTest, AMissingOriginalBaseStatTakesTheBaseStatAndKeepsIt) {
     EquipmentSave record{.OriginalBaseStatValue = 0, .BaseStatValue = 42};
     auto item = InventoryLoaderVer0::LoadItem(record, (*hub_->ItemFactory), (*hub_->SocketFactory));
