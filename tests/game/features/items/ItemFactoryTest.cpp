@@ -229,6 +229,31 @@ TEST_F(ItemFactoryTest, AnAuthoredItemTakesItsValuesAndItsOwnRequirement) {
     EXPECT_EQ(copy->LevelRequirement(), 5);
 }
 
+TEST_F(ItemFactoryTest, ABlackMarketItemCarriesTheRequiredKindWhenThePoolHasIt) {
+    ItemSheetRows rows = Rows();
+    rows.rarities = FiveRarities("(0;0)", "(2;2)", "(0;0)");
+    rows.primaryAffixes = {AffixSheetRow("P1", "Stat,Hp,Flat,1,5"), AffixSheetRow("P2", "Stat,Damage,Flat,1,5"),
+                           AffixSheetRow("P3", "Stat,CritChance,Flat,1,5")};
+    ItemWorld world(rows);
+    EquipableItemObjectData data;
+    data.itemType = ItemType::Ring;
+    for (const auto& [stat, count] : std::vector<std::pair<const char*, int>>{{"CritChance", 2}, {"Armor", 1}}) {
+        SCOPED_TRACE(stat);
+        data.primaryAffix = {{"x", stat, StatModType::Flat, 1}};
+        for (int i = 0; i < 20; ++i) {
+            auto item = world.factory.CreateEquipmentWithSameTypePrimaryAffixFrom(data, ItemRarity::Rare, 30, {}, 0, 1);
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(item->ItemLevel(), 40);  // a player past every tier gets the top band
+            EXPECT_EQ(item->PrimaryAffixNumber(), count);  // the required one counts, found or not
+            EXPECT_TRUE(count == 1 || item->HasPrimaryAffixType("CritChanceFlat"));
+            EXPECT_EQ(item->SocketNumber(), 0);  // the slot has no socket data
+        }
+    }
+    data.primaryAffix.clear();
+    Host::LogCapture log;
+    EXPECT_EQ(world.factory.CreateEquipmentWithSameTypePrimaryAffixFrom(data, ItemRarity::Rare, 30, {}, 0, 1), nullptr);
+}
+
 TEST_F(ItemFactoryTest, AReforgeKeepsTheKeptObjectsAndValuesRerollOnlyUpwards) {
     ItemSheetRows rows = Rows();
     rows.rarities = FiveRarities("(0;0)", "(1;2)", "(0;0)");
