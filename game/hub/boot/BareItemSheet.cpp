@@ -34,9 +34,14 @@ std::string Rune(const char* type, int level) {
 }
 
 std::string Tab(const char* name, const std::vector<std::string>& rows) {
-    std::string s = std::string("\"") + name + "\":[";
-    for (std::size_t i = 0; i < rows.size(); ++i) s += (i ? "," : "") + rows[i];
-    return s + "]";
+    std::string s = "\"";
+    s.append(name).append("\":[");
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i) s.push_back(',');
+        s.append(rows[i]);
+    }
+    s.push_back(']');
+    return s;
 }
 
 }  // namespace
@@ -50,18 +55,25 @@ Data::RSDAsset MakeBareItemSheet() {
         const std::string id = "Set" + std::to_string(i);
         sets.push_back(R"J({"Id":")J" + id + R"J(","Spawnable":"true","GraphicSetId":")J" + id + R"J(","Tags":"All","SpawnTier":"1","FullName":")J" + id + R"J("})J");
     }
-    const std::string json =
-        "{" + Tab("TierData", {R"J({"Id":"1","TierId":"1","Weapon":"1","Helm":"1","Chest":"1","Gloves":"1","Boots":"1","Ring":"1","Amulet":"1","Costume":"1","LevelMin":"1","LevelMax":"100","EnhanceMul":"0.1"})J"}) +
-        "," + Tab("RarityData", {Rarity("Normal"), Rarity("Magic"), Rarity("Rare"), Rarity("Legendary"), Rarity("Ancient")}) + "," +
-        Tab("BaseEquipmentData", bases) + "," + Tab("EquipmentSetData", sets) + "," +
-        Tab("SetDistributionData", {R"J({"Id":"D","StartItemLevel":"1","EndItemLevel":"100","SetTags":"All"})J"}) + "," +
-        Tab("SocketData", {}) + "," + Tab("BaseAffix", {Affix("Hp", "Stat,Hp,Flat,1,2")}) + "," +
-        Tab("PrimaryAffix", {Affix("Crit", "Stat,CritChance,Flat,1,2"), Affix("crit", "Stat,CritChance,PercentAdd,1,2"),
-                             Affix("Damage", "Stat,Damage,Flat,1,2"),
-                             Affix("ExtraSocket", "Socket,1,1")}) +
-        "," + Tab("SecondaryAffix", {Affix("Armor", "Stat,Armor,Flat,1,2")}) + "," +
-        Tab("SpecialAffix", {Affix("ReduceLevelRequirement", "ReduceLevelRequire,10,11"), Affix("hp", "Stat,Hp,Flat,1,2")}) +
-        "," + Tab("RuneData", {Rune("Power", 1), Rune("Power", 2), Rune("Power", 3), Rune("Space", 3), Rune("Time", 1), Rune("Time", 2)}) + "}";
+    // Appended piece by piece: prepending to a temporary string trips a false -Wrestrict in GCC 12.
+    std::string json = "{";
+    const auto add = [&](std::string tab) {
+        if (json.size() > 1) json.push_back(',');
+        json.append(tab);
+    };
+    add(Tab("TierData", {R"J({"Id":"1","TierId":"1","Weapon":"1","Helm":"1","Chest":"1","Gloves":"1","Boots":"1","Ring":"1","Amulet":"1","Costume":"1","LevelMin":"1","LevelMax":"100","EnhanceMul":"0.1"})J"}));
+    add(Tab("RarityData", {Rarity("Normal"), Rarity("Magic"), Rarity("Rare"), Rarity("Legendary"), Rarity("Ancient")}));
+    add(Tab("BaseEquipmentData", bases));
+    add(Tab("EquipmentSetData", sets));
+    add(Tab("SetDistributionData", {R"J({"Id":"D","StartItemLevel":"1","EndItemLevel":"100","SetTags":"All"})J"}));
+    add(Tab("SocketData", {}));
+    add(Tab("BaseAffix", {Affix("Hp", "Stat,Hp,Flat,1,2")}));
+    add(Tab("PrimaryAffix", {Affix("Crit", "Stat,CritChance,Flat,1,2"), Affix("crit", "Stat,CritChance,PercentAdd,1,2"),
+                             Affix("Damage", "Stat,Damage,Flat,1,2"), Affix("ExtraSocket", "Socket,1,1")}));
+    add(Tab("SecondaryAffix", {Affix("Armor", "Stat,Armor,Flat,1,2")}));
+    add(Tab("SpecialAffix", {Affix("ReduceLevelRequirement", "ReduceLevelRequire,10,11"), Affix("hp", "Stat,Hp,Flat,1,2")}));
+    add(Tab("RuneData", {Rune("Power", 1), Rune("Power", 2), Rune("Power", 3), Rune("Space", 3), Rune("Time", 1), Rune("Time", 2)}));
+    json.push_back('}');
     std::vector<Data::RSDSheetDesc> tabs;
     for (const auto& [tab, cls] : std::vector<std::pair<const char*, const char*>>{
              {"TierData", "TierData"}, {"RarityData", "RarityData"}, {"BaseEquipmentData", "BaseEquipmentData"},
