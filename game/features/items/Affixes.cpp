@@ -116,7 +116,11 @@ void StatAffix::OnEquip(Attributes::IStatGroup& stats) {
 }
 
 void StatAffix::OnUnequip() {
-    if (_stats) _stats->RemoveModifier(_statKey, _modifier);
+    if (!_stats) return;
+    _stats->RemoveModifier(_statKey, _modifier);
+    // Forgotten once off: a second removal would find nothing anyway, and a group that dies after
+    // its wearer took the item off is never reached again.
+    _stats = nullptr;
 }
 
 void StatAffix::OnRemoveFromItem(EquipableItem& item) {

@@ -95,7 +95,7 @@ private:
     std::string _statName;
     Attributes::StatKey _statKey;  // interned once, so equipping hashes nothing
     Tallowpine::Stat::StatModifierPtr _modifier;
-    // The group it was last equipped on (not owned: the wearer outlives what it wears).
+    // The group it is equipped on (not owned: a group outlives what is worn on it).
     Attributes::IStatGroup* _stats = nullptr;
     std::vector<std::string> serializedValue;
 };

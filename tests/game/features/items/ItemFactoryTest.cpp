@@ -147,6 +147,19 @@ TEST_F(ItemFactoryTest, NormalEnhancementAddsTheLargerOfTheTierShareAndTheRowsMi
     EXPECT_FLOAT_EQ(legend->BaseStatValue(), 10.f * 1.5f);
 }
 
+TEST_F(ItemFactoryTest, AnItemLevelInAGapOfTheTiersEnhancesByTheRowsMinimumWithAWarning) {
+    ItemSheetRows rows = Rows();
+    rows.tiers = {TierRow(1, 1, 10, 1, 0.5f), TierRow(2, 21, 40, 1, 0.5f)};
+    ItemWorld world(rows);
+    auto item = world.factory.CreateEquipmentNoSocket(ItemType::Ring, ItemRarity::Normal, 15, "Set1");
+    item->OriginalBaseStat = 100;
+    const float start = item->BaseStatValue();
+    Host::LogCapture log;
+    ASSERT_TRUE(world.factory.EnhanceItem(*item));
+    EXPECT_FLOAT_EQ(item->BaseStatValue(), start + 8);
+    EXPECT_TRUE(log.ContainsSubstring("No item tier holds level 15"));
+}
+
 TEST_F(ItemFactoryTest, ARarityUpgradeKeepsLevelValueAffixObjectsAndRunesInPlace) {
     ItemSheetRows rows = Rows();
     rows.rarities = {RarityRow("Normal", "(0;0)", "(0;0)", "(0;0)"), RarityRow("Magic", "(0;0)", "(0;0)", "(0;0)"),
