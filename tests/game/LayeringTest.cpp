@@ -79,8 +79,6 @@ const std::set<std::pair<std::string, std::string>> kExceptions{
     // To remove: the hero reads its skill and status engines' concrete types.
     {"game/battle/actors/hero/PlayerActor.h", "game/battle/skills/SkillStandIns.h"},
     {"game/battle/actors/hero/PlayerActor.cpp", "game/battle/status/StatusEngine.h"},
-    // To remove: dressing reads the item graphic sets (an interface in core would carry them).
-    {"game/battle/actors/animation/EquipmentMixers.cpp", "game/features/items/ItemStandIns.h"},
     // To remove: the hero and the battle controls read the profile, the shop and the hub.
     {"game/battle/actors/hero/PlayerActor.cpp", "game/features/profile/PlayerGameplayData.h"},
     {"game/battle/actors/controls/BattleControls.cpp", "game/features/profile/PlayerGameplayData.h"},

@@ -90,7 +90,7 @@ void StatisticManager::TrackPlayerMastery(PlayerData&) {
 
 void StatisticManager::TrackMaterials(PlayerData& playerData) {
     auto runes = D::NewTotalBundleItemTracker("TOTAL_RUNE");
-    for (const auto& rune : playerData.RuneBag.Runes) runes->WatchBundle(*rune);
+    for (const auto& rune : playerData.RuneBag.RuneItems()) runes->WatchBundle(*rune);
     auto materials = D::NewTotalBundleItemTracker("TOTAL_MATERIAL");
     materials->WatchBundles(playerData.MaterialBag.Materials);
     for (const Data::MaterialType type : EnumCollection::MaterialTypes())

@@ -156,7 +156,7 @@ void TotalKillTracker::OnActorDie(Character::Actor* actor) {
 
 // ---- stacks ----
 
-TotalBundleItemTracker& TotalBundleItemTracker::WatchBundle(BaseStackableItem& stack) {
+TotalBundleItemTracker& TotalBundleItemTracker::WatchBundle(IWatchedStack& stack) {
     stack.AddChangeValueListener(Host::Callback<float>::Lambda(
         this, 0, [self = shared_from_this(), previous = stack.StackAmount()](float newAmount) mutable {
             const float difference = newAmount - previous;

@@ -100,7 +100,7 @@ private:
 // Sums every rise of every watched stack; each stack keeps its own previous amount.
 class TotalBundleItemTracker : public FloatValueTracker, public std::enable_shared_from_this<TotalBundleItemTracker> {
 public:
-    TotalBundleItemTracker& WatchBundle(BaseStackableItem& stack);
+    TotalBundleItemTracker& WatchBundle(IWatchedStack& stack);
     template <class Stacks>
     TotalBundleItemTracker& WatchBundles(Stacks& stacks) {
         for (auto& stack : stacks) WatchBundle(stack);

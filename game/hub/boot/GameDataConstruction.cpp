@@ -213,7 +213,7 @@ void GameSceneManager::BuildData() {
     Trace("40 PetManager");
     PetManager = std::make_shared<Progression::PetManager>(*PetDatabase, *PetFactory, iconDatabase, *PlayerData);
     Trace("41 affix rollers");
-    const int maxItemLevel = ItemDatabase->MaxItemLevel;
+    const int maxItemLevel = ItemDatabase->MaxItemLevel();
     baseAffixRoller = std::make_shared<AffixRoller>(maxItemLevel, core.GetSheet<AffixData>("BaseAffix"), *AffixFactory);
     primaryAffixRoller = std::make_shared<AffixRoller>(maxItemLevel, core.GetSheet<AffixData>("PrimaryAffix"), *AffixFactory);
     secondaryAffixRoller = std::make_shared<AffixRoller>(maxItemLevel, core.GetSheet<AffixData>("SecondaryAffix"), *AffixFactory);

@@ -11,6 +11,7 @@
 
 #include "framework/events/Messenger.h"
 #include "game/battle/actors/Actor.h"
+#include "game/features/items/EquipableItem.h"
 #include "game/features/quests/Statistic.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
@@ -57,6 +58,12 @@ public:
 private:
     Host::EventSubscription subscription_;
 };
+
+// A plain piece of equipment of that rarity for that slot.
+inline Items::ItemPtr QuestItem(Data::ItemRarity rarity = Data::ItemRarity::Normal, Data::SlotType slot = Data::SlotType::Helm) {
+    return Items::EquipableItem::Create(Data::ItemType::Helm, slot, "icon", "base", nullptr, "", "", 1, 1, 1, rarity, {}, 0.f, 0.f,
+                                        10, Data::CharacterType::None);
+}
 
 // Sets the host clock to a date of the game's calendar.
 inline void SetNow(Tallowpine::Util::DateTime when) {

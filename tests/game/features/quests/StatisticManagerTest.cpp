@@ -88,11 +88,11 @@ TEST_F(StatisticManagerTest, GoldRisesAndFallsSumApartAndLootCountsOnlyGold) {
 }
 
 TEST_F(StatisticManagerTest, EventsReachTheirTrackers) {
-    Items::EquipableItem item;
+    const Items::ItemPtr item = QuestItem();
     CraftingRecipeData alchemy;
     alchemy.Rarity = Data::ItemRarity::Legendary;
     alchemy.TypeId = "Alchemy";
-    Messenger::Broadcast<Items::EquipableItem*>("enhItem", &item);
+    Messenger::Broadcast<Items::EquipableItem*>("enhItem", item.get());
     Messenger::Broadcast<const CraftingRecipeData*>("TakeCraftItem", &alchemy);
     Messenger::Broadcast("winTower", 4);
     Messenger::Broadcast("winTower", 2);

@@ -117,12 +117,7 @@ TEST_F(QuestFixture, StacksAddTheirOwnRisesOnly) {
 
 TEST_F(QuestFixture, TheMostItemsOfARarityWornAtOnceNeverFalls) {
     Items::EquipmentHandler warrior(Data::CharacterType::Warrior);
-    const auto item = [](ItemRarity rarity, Data::SlotType slot) {
-        auto i = std::make_shared<Items::EquipableItem>();
-        i->Rarity = rarity;
-        i->Slot = slot;
-        return i;
-    };
+    const auto item = [](ItemRarity rarity, Data::SlotType slot) { return QuestItem(rarity, slot); };
     auto legendary = D::NewMaxItemSameRankTracker("ITEM_MAX_EQUIP_LEGENDARY");
     legendary->TrackHandler(warrior, ItemRarity::Legendary);
     for (const auto slot : {Data::SlotType::Helm, Data::SlotType::Chest, Data::SlotType::Boots})
@@ -143,9 +138,7 @@ TEST_F(QuestFixture, NewEquipmentCountsAllAndByRarity) {
     auto rare = D::NewTotalEquipableItemTracker("TOTAL_ITEM_RARE");
     rare->WatchBagForRarity(bag, ItemRarity::Rare);
     for (const ItemRarity r : {ItemRarity::Rare, ItemRarity::Normal, ItemRarity::Rare}) {
-        auto i = std::make_shared<Items::EquipableItem>();
-        i->Rarity = r;
-        bag.Add(i, true);
+        bag.Add(QuestItem(r), true);
     }
     EXPECT_EQ(all->Value(), 3.f);
     EXPECT_EQ(rare->Value(), 2.f);

@@ -23,17 +23,17 @@ TEST_F(SaveManagerTest, AFirstRunMakesTheNamelessWarriorWritesNothingThenSavesSa
     const Items::EquipableItem& sword = *bag[0];
     EXPECT_EQ(sword.ItemType, Data::ItemType::GreatSword);
     EXPECT_EQ(sword.Rarity, Data::ItemRarity::Normal);
-    EXPECT_EQ(sword.ItemLevel, 1);
-    EXPECT_EQ(sword.SetId, "Set5");
+    EXPECT_EQ(sword.ItemLevel(), 1);
+    EXPECT_EQ(sword.SetId(), "Set5");
     EXPECT_FALSE(sword.IsNew);
     ASSERT_EQ(sword.SocketNumber(), 1);
-    EXPECT_FALSE(sword.Sockets[0].IsUsed());
-    ASSERT_EQ(sword.HiddenAffixes.size(), 1u);
-    auto* reduce = dynamic_cast<Items::ReduceLevelRequireAffix*>(sword.HiddenAffixes[0].get());
+    EXPECT_FALSE(sword.Sockets()[0]->IsUsed());
+    ASSERT_EQ(sword.HiddenAffixes().size(), 1u);
+    auto* reduce = dynamic_cast<Items::ReduceLevelRequireAffix*>(sword.HiddenAffixes()[0].get());
     ASSERT_NE(reduce, nullptr);
     EXPECT_EQ(reduce->Id, "ReduceLevelRequirement");
-    EXPECT_EQ(reduce->LevelReduction, 10);
-    EXPECT_EQ(reduce->Desc, "Affix_ReduceLevelRequire");
+    EXPECT_EQ(reduce->LevelReduction(), 10);
+    EXPECT_EQ(reduce->DescKey, "Affix_ReduceLevelRequire");
     EXPECT_EQ(hub_->PlayerData->GetEquipmentHandler(CharacterType::Warrior).GetItem(Data::SlotType::Weapon), bag[0]);
 
     manager_->Save();
@@ -81,7 +81,8 @@ TEST_F(SaveManagerTest, OnlyASave0IsConvertedIntoSave2) {
     SaveRootVer0 old = RootNamed("Old");
     old.PlayerInfoSave.SelectedCharacter = CharacterType::None;
     old.InventorySave.Equipments.push_back(EquipmentSave{.IsEquipped = true, .EquippedCharacter = CharacterType::None,
-                                                         .Slot = Data::SlotType::Weapon, .ItemType = Data::ItemType::Bow});
+                                                         .Slot = Data::SlotType::Weapon, .ItemType = Data::ItemType::Bow,
+                                                         .BaseTypeId = std::string("bow1")});
     SaveStore::Write("Save-0", Json(old), SettingsForVersion(0));
     Host::LogCapture log;
     manager_->Load();

@@ -38,8 +38,6 @@ void BuildGameData(GameSceneManager& hub) {
     bow->UnlockCost = 300;
     hub.WeaponMasteryDatabase->Masteries = {mastery, bow};
     hub.materials->Materials = {{Data::MaterialType::Bone, {}}, {Data::MaterialType::Heart, {}}};
-    hub.runes->Add(Data::RuneType::Power, 1);
-    hub.runes->Add(Data::RuneType::Space, 3);
     hub.BoosterDatabase->Add("ExpChar");
     hub.BoosterDatabase->Add("Gold");
     hub.PetDatabase->Pets = {{.Id = "Cat"}};
