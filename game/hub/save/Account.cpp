@@ -2,9 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "framework/events/Messenger.h"
@@ -22,6 +25,7 @@
 #include "host/platform/SocialLogin.h"
 #include "host/platform/Toasts.h"
 #include "host/prefs/Preferences.h"
+#include "host/time/Time.h"
 
 namespace Framework::Save {
 
@@ -65,16 +69,22 @@ Host::HttpFields AuthHeaders() {
 
 std::string DeviceSecretKey(const std::string& userId) { return std::string(Account::kDeviceSecretPreference) + userId; }
 
+CloudFailure StatusFailure(int status) {
+    return {CloudFailureKind::HttpStatus, status,
+            status == 401 || status == 403
+                ? "The game server did not accept this account. Please log in again."
+                : "The game server could not handle the request (HTTP " + std::to_string(status) +
+                      "). Nothing was changed. Please try again later."};
+}
+
 // A failure of the transfer itself, worded for the player.
 CloudFailure FailureOf(const Host::HttpResponse& response) {
     CloudFailure failure;
     if (response.errorKind == Host::HttpErrorKind::Status) {
-        failure.kind = CloudFailureKind::HttpStatus;
-        failure.status = response.status;
-        failure.message = response.status == 401 || response.status == 403
-                              ? "The game server did not accept this account. Please log in again."
-                              : "The game server could not handle the request (HTTP " + std::to_string(response.status) +
-                                    "). Nothing was changed. Please try again later.";
+        failure = StatusFailure(response.status);
+    } else if (response.errorKind == Host::HttpErrorKind::TooLarge) {
+        failure.kind = CloudFailureKind::BadAnswer;
+        failure.message = "The game server sent an answer that is too large. Nothing was changed.";
     } else if (response.errorKind == Host::HttpErrorKind::Timeout) {
         failure.kind = CloudFailureKind::Network;
         failure.message = "The game server did not answer in time. Nothing was changed. Please try again later.";
@@ -84,6 +94,41 @@ CloudFailure FailureOf(const Host::HttpResponse& response) {
     }
     return failure;
 }
+
+// What a server may issue as a device secret: it goes back in a header, so a bounded token of
+// the characters a bearer token may hold, never a line break or anything a header could split on.
+bool IsHeaderSafeSecret(std::string_view secret) {
+    return !secret.empty() && secret.size() <= 256 && std::all_of(secret.begin(), secret.end(), [](unsigned char c) {
+        return std::isalnum(c) || std::string_view("-._~+/=").find(static_cast<char>(c)) != std::string_view::npos;
+    });
+}
+
+// The request's own settings for the game server: a bounded reply, and a deadline that the
+// wait for the main thread counts against too (a reply handed over late is a time-out).
+void Prepare(Host::HttpRequest& request, double timeoutSeconds) {
+    request.headers = AuthHeaders();
+    request.timeoutSeconds = timeoutSeconds;
+    request.maxBodyBytes = Account::Settings().maxReplyBytes;
+}
+
+// A request the HTTP service would refuse (a token holding a line break): the caller hears of
+// it through its failure callback instead of an exception that skips every callback.
+std::optional<CloudFailure> Refusal(const Host::HttpRequest& request, std::string_view what) {
+    try {
+        Host::IHttpClient::Validate(request);
+        return std::nullopt;
+    } catch (const std::invalid_argument& e) {
+        Host::Log::Error(std::string(what) + " refused: " + e.what());
+        return CloudFailure{CloudFailureKind::NoAccount, 0, "The login cannot be sent to the game server. Please log in again."};
+    }
+}
+
+bool PastDeadline(double startedAt, double timeoutSeconds) {
+    return Host::Time::unscaledTime() - startedAt > timeoutSeconds;
+}
+
+const CloudFailure kLateAnswer{CloudFailureKind::Network, 0,
+                               "The game server did not answer in time. Nothing was changed. Please try again later."};
 
 std::string FormatTypeAndName(std::string text) {
     auto replace = [&](std::string_view key, const std::string& value) {
@@ -323,9 +368,15 @@ Host::Task<void> Account::UploadSaveGame(Save::ISaveLoadManager& manager, std::f
     request.method = Host::HttpMethod::Post;
     request.url = ScriptUrl();
     request.form = {{"RegisterNewUser", ""}, {"userID", userId}, {"userData", text}, {"version", "0"}};
-    request.headers = AuthHeaders();
-    request.timeoutSeconds = Settings().uploadTimeoutSeconds;
+    Prepare(request, Settings().uploadTimeoutSeconds);
+    // A redirect would turn the POST into a GET without the save; only the script's own answer counts.
+    request.followRedirects = false;
+    if (auto refused = Refusal(request, "Cloud upload")) {
+        fail(*refused);
+        co_return;
+    }
     Host::Log::Info("Cloud upload: " + Fingerprint(text));
+    const double startedAt = Host::Time::unscaledTime();
     // Held for the whole request, so a client replaced meanwhile still delivers this reply.
     auto client = Host::Http::Client();
     const Host::HttpResponse response = co_await client->Send(std::move(request));
@@ -335,14 +386,30 @@ Host::Task<void> Account::UploadSaveGame(Save::ISaveLoadManager& manager, std::f
         fail(FailureOf(response));
         co_return;
     }
+    if (response.status < 200 || response.status >= 300) {
+        Host::Log::Error("Cloud upload failed: the game server answered HTTP " + std::to_string(response.status));
+        fail(StatusFailure(response.status));
+        co_return;
+    }
     Host::Log::Info("Cloud upload answer: " + Fingerprint(response.body));
     // A device login proves itself with the secret the server hands out at its first upload.
     if (AccountType() == AccountType::DeviceUniqueIdentifier && UserId() == userId) {
         const auto json = nlohmann::json::parse(response.body, nullptr, false);
         if (json.is_object() && json.contains("deviceSecret") && json["deviceSecret"].is_string()) {
-            Host::Preferences::SetString(DeviceSecretKey(userId), json["deviceSecret"].get<std::string>());
-            Host::Preferences::Save();
+            const std::string secret = json["deviceSecret"].get<std::string>();
+            if (IsHeaderSafeSecret(secret)) {
+                Host::Preferences::SetString(DeviceSecretKey(userId), secret);
+                Host::Preferences::Save();
+            } else {
+                Host::Log::Error("Cloud upload: the device secret the server sent is not a header-safe token (" +
+                                 Fingerprint(secret) + "); it is not kept");
+            }
         }
+    }
+    if (PastDeadline(startedAt, Settings().uploadTimeoutSeconds)) {
+        Host::Log::Error("Cloud upload: the answer came after the time-out");
+        fail(kLateAnswer);
+        co_return;
     }
     Host::Log::Info("Save Success!");
     if (onComplete) onComplete();
@@ -372,8 +439,12 @@ Host::Task<void> Account::DownloadSaveGame(std::string userId, Save::ISaveLoadMa
     Host::HttpRequest request;
     request.url = ScriptUrl() + "?GetUserData";
     request.query = {{"userID", userId}};
-    request.headers = AuthHeaders();
-    request.timeoutSeconds = Settings().downloadTimeoutSeconds;
+    Prepare(request, Settings().downloadTimeoutSeconds);
+    if (auto refused = Refusal(request, "Cloud download")) {
+        fail(*refused);
+        co_return;
+    }
+    const double startedAt = Host::Time::unscaledTime();
     auto client = Host::Http::Client();
     const Host::HttpResponse response = co_await client->Send(std::move(request));
     lock.reset();
@@ -414,6 +485,11 @@ Host::Task<void> Account::DownloadSaveGame(std::string userId, Save::ISaveLoadMa
     if (!parsed || !rootVer0) {
         Host::Log::Error("Cloud download: the answer's userData is not a save root (" + Fingerprint(userData) + ")");
         fail(notASave);
+        co_return;
+    }
+    if (PastDeadline(startedAt, Settings().downloadTimeoutSeconds)) {
+        Host::Log::Error("Cloud download: the answer came after the time-out");
+        fail(kLateAnswer);
         co_return;
     }
     if (onComplete) onComplete(userData, *rootVer0);

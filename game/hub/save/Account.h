@@ -60,6 +60,9 @@ public:
         std::string serverUrl = "https://cloud.inkblade-game.invalid/InkbladeMaster/";
         double uploadTimeoutSeconds = 90.0;
         double downloadTimeoutSeconds = 30.0;
+        // The longest reply taken: it is parsed on the main thread, so its size bounds the frame
+        // the parse takes (a save is tens of kilobytes).
+        std::size_t maxReplyBytes = std::size_t{4} << 20;
     };
     static CloudSettings& Settings();
 
