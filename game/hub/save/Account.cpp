@@ -18,6 +18,7 @@
 #include "host/core/Engine.h"
 #include "host/deferred/Task.h"
 #include "host/http/HttpClient.h"
+#include "host/io/JsonText.h"
 #include "host/log/Log.h"
 #include "host/platform/Device.h"
 #include "host/platform/GamesServices.h"
@@ -159,6 +160,44 @@ void Account::Reset() {
 }
 
 bool Account::IsLocked() { return Locked(); }
+
+Account::DownloadAnswer Account::ReadDownloadAnswer(std::string_view body) {
+    DownloadAnswer answer;
+    if (Trimmed(body) == "0") {
+        answer.kind = DownloadAnswer::Kind::NoSave;
+        return answer;
+    }
+    try {
+        const auto json = Host::JsonText::TryParse<nlohmann::json>(body, "the cloud answer");
+        if (!json.is_object() || !json.contains("userData") || !json["userData"].is_string()) return answer;
+        std::string userData = json["userData"].get<std::string>();
+        // A save is an object with records of the root: "{}" or any other JSON would otherwise
+        // read as an empty profile and could replace the player's own.
+        const auto saved = Host::JsonText::TryParse<nlohmann::json>(userData, "the cloud save");
+        if (!saved.is_object()) return answer;
+        for (const auto& item : saved.items()) {
+            if (!Save::SaveRootVer0::IsRecordName(item.key())) continue;
+            answer.kind = DownloadAnswer::Kind::Save;
+            answer.userData = std::move(userData);
+            break;
+        }
+    } catch (const Host::JsonText::TooDeep&) {
+    }
+    return answer;
+}
+
+std::optional<std::string> Account::ReadIssuedSecret(std::string_view body) {
+    try {
+        const auto json = Host::JsonText::TryParse<nlohmann::json>(body, "the upload answer");
+        if (!json.is_object() || !json.contains("deviceSecret") || !json["deviceSecret"].is_string()) return std::nullopt;
+        std::string secret = json["deviceSecret"].get<std::string>();
+        if (IsHeaderSafeSecret(secret)) return secret;
+        Host::Log::Error("Cloud upload: the device secret the server sent is not a header-safe token (" + Fingerprint(secret) +
+                         "); it is not kept");
+    } catch (const Host::JsonText::TooDeep&) {
+    }
+    return std::nullopt;
+}
 
 std::string Account::AccountTypeName(Save::AccountType type) {
     switch (type) {
@@ -394,16 +433,9 @@ Host::Task<void> Account::UploadSaveGame(Save::ISaveLoadManager& manager, std::f
     Host::Log::Info("Cloud upload answer: " + Fingerprint(response.body));
     // A device login proves itself with the secret the server hands out at its first upload.
     if (AccountType() == AccountType::DeviceUniqueIdentifier && UserId() == userId) {
-        const auto json = nlohmann::json::parse(response.body, nullptr, false);
-        if (json.is_object() && json.contains("deviceSecret") && json["deviceSecret"].is_string()) {
-            const std::string secret = json["deviceSecret"].get<std::string>();
-            if (IsHeaderSafeSecret(secret)) {
-                Host::Preferences::SetString(DeviceSecretKey(userId), secret);
-                Host::Preferences::Save();
-            } else {
-                Host::Log::Error("Cloud upload: the device secret the server sent is not a header-safe token (" +
-                                 Fingerprint(secret) + "); it is not kept");
-            }
+        if (const auto secret = ReadIssuedSecret(response.body)) {
+            Host::Preferences::SetString(DeviceSecretKey(userId), *secret);
+            Host::Preferences::Save();
         }
     }
     if (PastDeadline(startedAt, Settings().uploadTimeoutSeconds)) {
@@ -454,30 +486,24 @@ Host::Task<void> Account::DownloadSaveGame(std::string userId, Save::ISaveLoadMa
         co_return;
     }
     Host::Log::Info("Cloud download answer: " + Fingerprint(response.body));
-    if (Trimmed(response.body) == "0") {
+    const DownloadAnswer answer = ReadDownloadAnswer(response.body);
+    if (answer.kind == DownloadAnswer::Kind::NoSave) {
         if (onFoundNoSaveGame) onFoundNoSaveGame();
         co_return;
     }
     const CloudFailure notASave{CloudFailureKind::BadAnswer, response.status,
                                 "The game server sent an answer that is not a save game. Nothing was changed."};
-    const auto json = nlohmann::json::parse(response.body, nullptr, false);
-    if (!json.is_object() || !json.contains("userData") || !json["userData"].is_string()) {
+    if (answer.kind == DownloadAnswer::Kind::NotASave) {
         Host::Log::Error("Cloud download: the answer is not a save record");
         fail(notASave);
         co_return;
     }
-    const std::string userData = json["userData"].get<std::string>();
-    // A save is an object with records of the root: "{}" or any other JSON would otherwise read
-    // as an empty profile and could replace the player's own.
-    const auto saved = nlohmann::json::parse(userData, nullptr, false);
-    bool hasRecords = false;
-    if (saved.is_object())
-        for (const auto& item : saved.items()) hasRecords = hasRecords || Save::SaveRootVer0::IsRecordName(item.key());
+    const std::string& userData = answer.userData;
     std::unique_ptr<Save::ISaveRoot> root;
     Save::IGameLoader* loader = manager.GetLoader(0);
     bool parsed = false;
     try {
-        parsed = hasRecords && loader && loader->LoadFromRaw(userData, root, false);
+        parsed = loader && loader->LoadFromRaw(userData, root, false);
     } catch (const std::exception& e) {
         Host::Log::Error(std::string("Cloud download: the save does not parse: ") + e.what());
     }
