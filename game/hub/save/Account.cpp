@@ -104,8 +104,7 @@ bool IsHeaderSafeSecret(std::string_view secret) {
     });
 }
 
-// The request's own settings for the game server: a bounded reply, and a deadline that the
-// wait for the main thread counts against too (a reply handed over late is a time-out).
+// The request's own settings for the game server: its time-out and a bounded reply.
 void Prepare(Host::HttpRequest& request, double timeoutSeconds) {
     request.headers = AuthHeaders();
     request.timeoutSeconds = timeoutSeconds;
@@ -124,6 +123,8 @@ std::optional<CloudFailure> Refusal(const Host::HttpRequest& request, std::strin
     }
 }
 
+// A download's answer is parsed on the main thread: the wait for the frame that hands it over
+// and the parse count against the time-out too (a reply handed over late is a time-out).
 bool PastDeadline(double startedAt, double timeoutSeconds) {
     return Host::Time::unscaledTime() - startedAt > timeoutSeconds;
 }
@@ -415,7 +416,6 @@ Host::Task<void> Account::UploadSaveGame(Save::ISaveLoadManager& manager, std::f
         co_return;
     }
     Host::Log::Info("Cloud upload: " + Fingerprint(text));
-    const double startedAt = Host::Time::unscaledTime();
     // Held for the whole request, so a client replaced meanwhile still delivers this reply.
     auto client = Host::Http::Client();
     const Host::HttpResponse response = co_await client->Send(std::move(request));
@@ -437,11 +437,6 @@ Host::Task<void> Account::UploadSaveGame(Save::ISaveLoadManager& manager, std::f
             Host::Preferences::SetString(DeviceSecretKey(userId), *secret);
             Host::Preferences::Save();
         }
-    }
-    if (PastDeadline(startedAt, Settings().uploadTimeoutSeconds)) {
-        Host::Log::Error("Cloud upload: the answer came after the time-out");
-        fail(kLateAnswer);
-        co_return;
     }
     Host::Log::Info("Save Success!");
     if (onComplete) onComplete();
