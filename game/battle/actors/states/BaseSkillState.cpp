@@ -126,9 +126,6 @@ void BaseSkillState::DeclareFields(Host::TypeBuilder<BaseSkillState>& builder) {
 HOST_REGISTER_TYPE(Framework::Character::BaseSkillState, Framework::Character::BaseCharacterState);
 HOST_REGISTER_TYPE(Framework::Character::SharedSkillState, Framework::Character::BaseSkillState);
 HOST_REGISTER_TYPE(Framework::Character::FighterSkillState, Framework::Character::SharedSkillState);
-HOST_REGISTER_TYPE(Framework::Character::BasicAttackState, Framework::Character::BaseCharacterState);
-HOST_REGISTER_TYPE(Framework::Character::BaseJumpAttackState, Framework::Character::BaseCharacterState);
-HOST_REGISTER_TYPE(Framework::Character::BaseLandingAttackState, Framework::Character::BaseCharacterState);
 HOST_REGISTER_TYPE(Framework::Character::IRecastableSkill);
 HOST_REGISTER_TYPE(Framework::Character::IFirstSkill);
 HOST_REGISTER_TYPE(Framework::Character::ISecondSkill);

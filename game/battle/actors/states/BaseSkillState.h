@@ -4,6 +4,7 @@
 // skill-slot markers.
 
 #include <memory>
+#include <typeindex>
 
 #include "framework/stat/Stat.h"
 #include "framework/stat/StatModifier.h"
@@ -92,10 +93,16 @@ public:
     static void DeclareFields(Host::TypeBuilder<FighterSkillState>& builder);
 };
 
-// The base types the weapon moves register under; each move derives from one of them.
-class BasicAttackState : public BaseCharacterState {};
-class BaseJumpAttackState : public BaseCharacterState {};
-class BaseLandingAttackState : public BaseCharacterState {};
+// The hero's attack states (each weapon's basic, jump and landing attack) live with the weapon
+// moves in game/battle/moves, which builds on the actors and on the hits. The character states ask
+// for them by these keys, the states' own types, which that area defines.
+class BasicAttackState;
+class BaseJumpAttackState;
+class BaseLandingAttackState;
+template <class AttackState> std::type_index AttackStateKey();
+template <> std::type_index AttackStateKey<BasicAttackState>();
+template <> std::type_index AttackStateKey<BaseJumpAttackState>();
+template <> std::type_index AttackStateKey<BaseLandingAttackState>();
 
 // Skill states that can be cast again within a window.
 class IRecastableSkill {
