@@ -73,12 +73,12 @@ STATUSES = [
 # Projectiles (game/battle/combat/projectiles): a pooled Bullet2D flying straight ahead with a
 # kinematic trigger circle.
 # ---------------------------------------------------------------------------------------------
-def projectile(name, speed, radius, max_distance):
+def projectile(name, speed, radius, max_distance, contact):
     return name, OrderedDict([
         ("name", name),
         ("layer", 10),
         ("components", [
-            component("Bullet2D", _maxDistance=max_distance, _targetNumber=1, _dealDamageOnContact=False),
+            component("Bullet2D", _maxDistance=max_distance, _targetNumber=1, _dealDamageOnContact=contact),
             component("MoveStraightForward", _speed=speed),
             component("Bullet2DPooling"),
             component("Rigidbody2D", bodyType="Kinematic", gravityScale=0),
@@ -87,12 +87,14 @@ def projectile(name, speed, radius, max_distance):
     ])
 
 
-# The hero's shots deal the basic attack's own hit through the state (contact damage off): the
-# damage value is copied from the attack when fired.
+# The basic attacks' shots hit by contact, with the attack's damage copied in when fired; the jump
+# attacks deal their own hit on every touch, so their shots deal none.
 PROJECTILES = [
-    projectile("Arrow", speed=16, radius=0.15, max_distance=9),
-    projectile("StrongArrow", speed=20, radius=0.3, max_distance=11),
-    projectile("OrbShot", speed=10, radius=0.25, max_distance=8),
+    projectile("Arrow", speed=16, radius=0.15, max_distance=9, contact=True),
+    projectile("StrongArrow", speed=20, radius=0.3, max_distance=11, contact=True),
+    projectile("OrbShot", speed=10, radius=0.25, max_distance=8, contact=True),
+    projectile("JumpArrow", speed=16, radius=0.15, max_distance=7, contact=False),
+    projectile("JumpOrbShot", speed=10, radius=0.25, max_distance=6, contact=False),
 ]
 
 
@@ -178,7 +180,7 @@ MOVES = [
                                                               child("Lower", [1, 0], z=-40)])],
              _damageDealer=dealer("RANGE"), _changeDirForceMulX=0, _tagger=["JumpAttack"], _screamSound="bow-jump",
              _attackSound="bow-shot", _chargePointGain=2, _animation="jump-attack", _upForce=5, _backForce=3,
-             _bulletTemplate="projectiles/Arrow", _firePointRoot="FirePoints", _hurtStatus="statuses/Hurt",
+             _bulletTemplate="projectiles/JumpArrow", _firePointRoot="FirePoints", _hurtStatus="statuses/Hurt",
              _boneName="", _firePoints=["FirePoints/Upper", "FirePoints/Middle", "FirePoints/Lower"]),
         move("LandingAttack", "BowLandingAttackState"),
         dash("dash"),
@@ -192,7 +194,7 @@ MOVES = [
              children=[child("FirePoints", [0, 1], children=[child("One", [1, 0], z=-20), child("Two", [1, 0.4], z=-30)])],
              _damageDealer=dealer("RANGE"), _changeDirForceMulX=0, _tagger=["JumpAttack"], _screamSound="orb-jump",
              _attackSound="orb-cast", _chargePointGain=2, _animation="jump-attack", _upForce=5, _backForce=3,
-             _bulletTemplate="projectiles/OrbShot", _firePointRoot="FirePoints", _firePoint1="FirePoints/One",
+             _bulletTemplate="projectiles/JumpOrbShot", _firePointRoot="FirePoints", _firePoint1="FirePoints/One",
              _firePoint2="FirePoints/Two"),
         move("LandingAttack", "OrbLandingAttack"),
         dash("dash"),
