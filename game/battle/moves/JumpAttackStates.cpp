@@ -125,10 +125,7 @@ void MeleeJumpAttack::OnAnimationEvent(Host::Skeleton::TrackEntry&, const Host::
                                     hero.EnemyLayerMask());
 }
 
-void MeleeJumpAttack::OnAttackSuccess(Actor&, Host::Vector3 hitPoint) {
-    SpawnHeroHitEffect(Hero(), hitPoint);
-    GainHeroCharge(Hero(), _chargePointGain);
-}
+void MeleeJumpAttack::OnAttackSuccess(Actor&, Host::Vector3 hitPoint) { ReactToHit(Hero(), hitPoint, _chargePointGain); }
 
 void MeleeJumpAttack::OnLanding() {
     SetPositionOnGround();
@@ -356,10 +353,7 @@ void GroundStrikeLandingAttack::InitializeStateMachine() {
         _dealerFollowsHero = true;
     }
     _attack = std::make_unique<AttackRaycast2D>(&hero, &_damageDealer, kMoveTargets);
-    _attack.value()->OnSuccess = [this](Actor&, Host::Vector3 at, bool, bool) {
-        SpawnHeroHitEffect(Hero(), at);
-        GainHeroCharge(Hero(), _chargePointGain);
-    };
+    _attack.value()->OnSuccess = [this](Actor&, Host::Vector3 at, bool, bool) { ReactToHit(Hero(), at, _chargePointGain); };
     _shakeCamEventData = hero.AnimationEngine().FindEvent("rung");
     if (_shakeCamEventData) SubscribeAnimationEvents();
 }

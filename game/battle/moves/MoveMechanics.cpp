@@ -31,7 +31,22 @@ bool PlayedOnce(Actor& hero, std::string_view animation) {
     return engine.EnsureSetAnimation(animation, false, false) && engine.IsCurrentAnimationComplete();
 }
 
+bool CheckMoveAnimation(const Actor& hero, std::string_view animation, std::string_view move) {
+    if (hero.AnimationEngine().HasAnimation(animation)) return true;
+    Host::Log::Warning("The move " + std::string(move) + " plays " + std::string(animation) +
+                       ", which the hero's animations lack: it ends on its first step");
+    return false;
+}
+
+bool MoveFinished(Actor& hero, std::string_view animation, bool animationFound) {
+    return !animationFound || PlayedOnce(hero, animation);
+}
+
 void ShakeCamera(int preset) {
+    if (auto camera = ServiceLocator::CameraManager()) camera->Shake(preset);
+}
+
+void ShakeCamera(const Host::CameraKit::ShakePreset& preset) {
     if (auto camera = ServiceLocator::CameraManager()) camera->Shake(preset);
 }
 
@@ -44,6 +59,11 @@ void SpawnHeroHitEffect(Actor& hero, Host::Vector3 at) {
 void GainHeroCharge(Actor& hero, float points) {
     auto* gainable = dynamic_cast<IChargeGainable*>(&hero);
     if (const auto& meter = gainable ? gainable->ChargeController() : nullptr) meter->GainCharge(points);
+}
+
+void ReactToHit(Actor& hero, Host::Vector3 at, float chargePoints) {
+    SpawnHeroHitEffect(hero, at);
+    GainHeroCharge(hero, chargePoints);
 }
 
 void ApplyUpgradeValue(Damage::DamageDealer& dealer, Tallowpine::Stat::StatModifierPtr& modifier, float value,

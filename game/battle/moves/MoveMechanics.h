@@ -7,6 +7,7 @@
 
 #include "framework/stat/StatModifier.h"
 #include "game/battle/combat/projectiles/Bullet2D.h"
+#include "host/camera/CameraExtensions.h"
 #include "host/core/Handle.h"
 #include "host/math/Vector.h"
 #include "host/ui/Renderer.h"
@@ -42,14 +43,25 @@ bool IsOwnEvent(const Actor& hero, const Host::Skeleton::Event& e, const Host::S
 // call once it has completed. The frame that starts it never counts as its end.
 bool PlayedOnce(Actor& hero, std::string_view animation);
 
-// The gameplay camera's shake preset of that index; nothing without a camera manager.
+// Set-up of a named move: whether the hero's animation set has the move's animation. A move
+// without it is logged here, once, and leaves on its first tick instead of waiting for ever.
+bool CheckMoveAnimation(const Actor& hero, std::string_view animation, std::string_view move);
+// A named move's one-shot step, after the base character step: true once the move is over (its
+// animation has played through, or it has none to play).
+bool MoveFinished(Actor& hero, std::string_view animation, bool animationFound);
+
+// The gameplay camera's shake preset of that index, or a move's own preset; nothing without a
+// camera manager.
 void ShakeCamera(int preset);
+void ShakeCamera(const Host::CameraKit::ShakePreset& preset);
 
 // The hero's hit effect (one of its templates at random) spawned from its pool at `at`, identity
 // rotation; nothing for a hero without hit effects.
 void SpawnHeroHitEffect(Actor& hero, Host::Vector3 at);
 // The hero's charge meter gains `points`; nothing for a hero without a meter.
 void GainHeroCharge(Actor& hero, float points);
+// A move's reaction to one successful hit: the hit effect at `at`, then the charge.
+void ReactToHit(Actor& hero, Host::Vector3 at, float chargePoints);
 
 // The upgrade value v (hundredths) as one PercentAdd modifier of v/100 - 1 on the dealer's damage,
 // with `source` as its source. A later call replaces the modifier of the earlier one.
