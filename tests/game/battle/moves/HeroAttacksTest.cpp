@@ -434,3 +434,62 @@ TEST_F(AirAttacksTest, TheFighterStrikeCoversBothSidesWhileTheSwordStrikesAhead)
 }
 
 }  // namespace
+
+namespace {
+
+using namespace HeroStateKit;
+
+TEST_F(AirAttacksTest, TheLandingAttackGivesTheControlsBackOnlyOnTouchingTheGround) {
+    Hero hero = MakeAttacker();
+    AddAttack<BaseLandingAttackState, GreatSwordLandingAttack>(hero, {{"_range", 2}});
+    const auto* chamdat = hero->AnimationEngine().FindEvent("chamdat");
+    ASSERT_NE(chamdat, nullptr);
+    bool touched = false;
+    auto* skeleton = hero->GraphicTransform().gameObject().GetComponent<Sk::SkeletonAnimation>();
+    auto sub = skeleton->state()->onEvent.Subscribe([&](Sk::TrackEntry&, const Sk::Event& e) { touched |= e.data == chamdat; });
+    ToIdle(hero);
+    hero->ChangeState(typeid(BaseLandingAttackState));
+    Frames(2);
+    Messenger::Broadcast("injump");  // before "chamdat": no control at all
+    Frames(1);
+    ASSERT_FALSE(touched);
+    EXPECT_TRUE(InA<BaseLandingAttackState>(hero));
+    ASSERT_TRUE(StepUntil([&] { return touched; }, 60));
+    Messenger::Broadcast("injump");
+    Frames(1);
+    EXPECT_TRUE(hero.In<JumpState>());
+}
+
+TEST_F(AirAttacksTest, AirSteeringFollowsTheStickAtTheJumpSpeedUnlessSwitchedOff) {
+    for (const float mul : {1.f, 0.f}) {
+        Hero hero = MakeAttacker();
+        AddAttack<BaseJumpAttackState, GreatSwordJumpAttackState>(hero, {{"_upForce", 0}, {"_changeDirForceMulX", mul}});
+        ToIdle(hero);
+        JumpAttackAt(hero, 2.f);
+        hero.body->SetVelocity({2.f, 0.f});
+        Stick(-1.f);
+        Frames(2);
+        // The kit's jump speed is 3; switched off, the body keeps the horizontal speed it had.
+        EXPECT_NEAR(hero.body->velocity().x, mul > 0.f ? -3.f : 2.f, 1e-3f) << "factor " << mul;
+        ReleaseStick();
+        Host::Engine::Reset();
+        SetUp();
+    }
+}
+
+TEST_F(HeroAttacksTest, AttackSpeedDrivesTheComboOnlyWhileItRuns) {
+    Hero hero = MakeAttacker();
+    SetStat(*hero, Framework::Attributes::StatKeys::AttackSpeed, 1.f);
+    AddAttack<BasicAttackState, GreatSwordBasicAttack>(
+        hero, {{"_animations", {"attack-1"}}, {"_atkSpeedMod", {{"_value", 0.5}, {"_type", "Flat"}}}});
+    ToIdle(hero);
+    Messenger::Broadcast("inatk");
+    Frames(2);
+    ASSERT_TRUE(InA<BasicAttackState>(hero));
+    EXPECT_FLOAT_EQ(hero.animation->TimeScale(), 1.5f);
+    ASSERT_TRUE(StepUntil([&] { return !InA<BasicAttackState>(hero); }, 120));
+    EXPECT_FLOAT_EQ(hero.animation->TimeScale(), 1.f);
+    EXPECT_FLOAT_EQ(hero->Stats().GetValue(Framework::Attributes::StatKeys::AttackSpeed, 0.f), 1.f);
+}
+
+}  // namespace
