@@ -493,3 +493,25 @@ TEST_F(HeroAttacksTest, AttackSpeedDrivesTheComboOnlyWhileItRuns) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace HeroStateKit;
+
+TEST_F(HeroAttacksTest, AListShorterThanTheComboServesItsLastEntryAndIsLoggedOnceAtSetUp) {
+    Hero hero = MakeAttacker();
+    Dummy(2.f, 0.5f, {0.2f, 1.f});
+    Host::LogCapture log;
+    auto& attack = AddAttack<BasicAttackState, GreatSwordBasicAttack>(
+        hero, {{"_animations", {"attack-1", "attack-2", "attack-3"}}, {"_chargePointGain", 5}, {"_hitOriginOffset", {0, 0.5, 0}},
+               {"_radius", 0.2}, {"_ranges", {3}}, {"_attackSounds", json::array()}});
+    EXPECT_EQ(log.entries().size(), 2u);  // "_ranges" and "_attackSounds"
+    ToIdle(hero);
+    LockHolds still;
+    still.Take(hero->Lock(LockKind::Static));
+    RunCombo(hero, attack, 2);
+    EXPECT_FLOAT_EQ(meter->ChargeAmount(), 15.f);  // every animation reached with the one range
+    EXPECT_EQ(log.entries().size(), 2u);
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -107,22 +108,24 @@ protected:
         return dummy;
     }
 
-    // One whole run of the weapon's hero; its trace of frames and events.
-    static std::vector<std::string> Run(ItemType weapon, const char* skeleton, const char* prefix) {
+    // A hero of the weapon built by the scene's set-up from the built-in move templates, and
+    // dummies at `dummyX` in its way.
+    struct Battle {
+        std::shared_ptr<Framework::Combat::TeamManager> teams;
+        PlayerGameplayData loadout;
+        BaseGameplayScene scene;
+        PlayerActor* hero = nullptr;
+        std::vector<Actor*> dummies;
+    };
+    static void Build(Battle& battle, ItemType weapon, const char* skeleton, const char* prefix, std::vector<float> dummyX) {
         Host::Engine::Reset();
         auto& pools = Host::GameObject::Create("Pools").AddComponent<Tallowpine::Pooling::PoolManager>();
         pools.SetRoot(&Host::GameObject::Create("PoolRoot").transform());
         Host::Files::SetDataRoot(DataDir());
         Host::Random::InitState(2026);
-        Recorder events;
-        Tallowpine::EventSystem::Subscription up(
-            "chup", Host::Callback<PlayerActor*, ChargeNode*>::Bind<&Recorder::Up>(events));
-        Tallowpine::EventSystem::Subscription down(
-            "chdown", Host::Callback<PlayerActor*, ChargeNode*>::Bind<&Recorder::Down>(events));
-
-        auto teams = Framework::Combat::TeamManager::MakeGameplayTeams();
+        battle.teams = Framework::Combat::TeamManager::MakeGameplayTeams();
         const std::string name(Tallowpine::Util::EnumName(weapon));
-        PlayerGameplayData loadout;
+        PlayerGameplayData& loadout = battle.loadout;
         loadout.MasteryType = weapon;
         loadout.BasicAttackPrefabPath = "Moves/" + name + "/BasicAttack";
         loadout.JumpAttackPrefabPath = "Moves/" + name + "/JumpAttack";
@@ -130,21 +133,40 @@ protected:
         loadout.DashPrefabPath = "Moves/" + name + "/Dash";
 
         PlayerActor& hero = MakeBody(skeleton, prefix);
-        BaseGameplayScene scene;
-        scene.RequestPlayerResources("local", loadout);
-        scene.InitializeChargeController(hero);
-        scene.InitializePlayerSkills("local", hero, loadout);
-        teams->AddActor(0, hero);
-        hero.InitializeActor(teams->GetTeamModel(0));
+        battle.hero = &hero;
+        battle.scene.RequestPlayerResources("local", loadout);
+        battle.scene.InitializeChargeController(hero);
+        battle.scene.InitializePlayerSkills("local", hero, loadout);
         hero.Stats().AddStat(Framework::Attributes::StatKeys::Damage, 10.f, 0.f, 1e6f);
         hero.Stats().AddStat(Framework::Attributes::StatKeys::ChargeGainOnHit, 6.f, 0.f, 100.f);
+        battle.teams->AddActor(0, hero);
+        hero.InitializeActor(battle.teams->GetTeamModel(0));
         auto& health = *hero.GetComponent<Health>();
         health.SetMaxHealth(100.f);
         health.SetCurrentHealth(100.f);
         hero.GetComponent<PlayerInput>()->SetActive(true);
+        for (float x : dummyX) battle.dummies.push_back(&Dummy(battle.teams, x));
+    }
+    static std::string StateName(const Actor& hero) {
+        const auto* state = hero.CurrentState();
+        return state ? Host::TypeRegistry::ShortName(typeid(*state)) : std::string("-");
+    }
+
+    // One whole run of the weapon's hero; its trace of frames and events.
+    static std::vector<std::string> Run(ItemType weapon, const char* skeleton, const char* prefix) {
+        Recorder events;
+        Battle battle;
         // Out of the hero's way (bodies collide), in reach of its blows or shots.
         const bool melee = weapon == ItemType::GreatSword;
-        std::vector<Actor*> dummies{&Dummy(teams, melee ? 3.f : 5.f), &Dummy(teams, melee ? 3.6f : 6.5f)};
+        Build(battle, weapon, skeleton, prefix, melee ? std::vector<float>{3.f, 3.6f} : std::vector<float>{5.f, 6.5f});
+        Tallowpine::EventSystem::Subscription up(
+            "chup", Host::Callback<PlayerActor*, ChargeNode*>::Bind<&Recorder::Up>(events));
+        Tallowpine::EventSystem::Subscription down(
+            "chdown", Host::Callback<PlayerActor*, ChargeNode*>::Bind<&Recorder::Down>(events));
+        PlayerActor& hero = *battle.hero;
+        BaseGameplayScene& scene = battle.scene;
+        const std::string name(Tallowpine::Util::EnumName(weapon));
+        const std::vector<Actor*>& dummies = battle.dummies;
 
         std::vector<std::string> trace;
         int frame = 0;
@@ -159,10 +181,7 @@ protected:
                 trace.push_back(line.str());
             }
         };
-        auto stateName = [&] {
-            const auto* state = hero.CurrentState();
-            return state ? Host::TypeRegistry::ShortName(typeid(*state)) : std::string("-");
-        };
+        auto stateName = [&] { return StateName(hero); };
         auto until = [&](auto done, int limit) {
             for (int i = 0; i < limit && !done(); ++i) step(1);
             return done();
@@ -218,6 +237,67 @@ TEST_F(HeroAttackSceneTest, ABowHeroShootsItsComboAndJumpShotsAndItsMeterRisesAn
     const auto first = Run(ItemType::Bow, "hero/Bow", "bow/");
     const auto second = Run(ItemType::Bow, "hero/Bow", "bow/");
     EXPECT_EQ(first, second);
+}
+
+// Every weapon's built-in templates: the combo strikes a dummy, and the jump attack goes on as the
+// weapon's does (the heavy weapons plunge on a press high up, the Fighter plunges at once, the
+// shooters fall), back on the ground at the end.
+TEST_F(HeroAttackSceneTest, EveryWeaponsMoveTemplatesComboJumpAttackAndLand) {
+    struct Case {
+        ItemType weapon;
+        const char* skeleton;
+        const char* prefix;
+        float dummyX;
+        const char* basic;
+        const char* jump;
+        const char* after;  // the state the jump attack hands over to
+    };
+    const Case cases[] = {
+        {ItemType::GreatSword, "hero/GreatSword", "sword/", 2.8f, "GreatSwordBasicAttack", "GreatSwordJumpAttackState",
+         "GreatSwordLandingAttack"},
+        {ItemType::Hammer, "hero/Hammer", "hammer/", 2.8f, "HammerBasicAttack", "HammerJumpAttack", "HammerLandingAttack"},
+        {ItemType::Fighter, "hero/Fighter", "fist/", 2.4f, "FighterBasicAttack", "FighterJumpAttack", "FighterLandingAttack"},
+        {ItemType::Bow, "hero/Bow", "bow/", 5.f, "BowBasicAttack", "BowJumpAttackState", "FallingState"},
+        {ItemType::Orb, "hero/Orb", "orb/", 5.f, "OrbBasicAttack", "OrbJumpAttack", "FallingState"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.basic);
+        Battle battle;
+        Build(battle, c.weapon, c.skeleton, c.prefix, {c.dummyX});
+        PlayerActor& hero = *battle.hero;
+        std::vector<std::string> seen;
+        auto step = [&](int frames) {
+            for (int i = 0; i < frames; ++i) {
+                Host::Engine::Step(kDt);
+                if (seen.empty() || seen.back() != StateName(hero)) seen.push_back(StateName(hero));
+            }
+        };
+        auto until = [&](const char* state, int limit) {
+            for (int i = 0; i < limit && StateName(hero) != state; ++i) step(1);
+            return StateName(hero) == state;
+        };
+        auto saw = [&](const char* state) { return std::find(seen.begin(), seen.end(), state) != seen.end(); };
+        ASSERT_TRUE(until("IdleState", 120));
+        for (int i = 0; i < 4; ++i) {
+            Messenger::Broadcast("inatk");
+            step(10);
+        }
+        ASSERT_TRUE(until("IdleState", 300));
+        EXPECT_TRUE(saw(c.basic));
+        EXPECT_LT(battle.dummies[0]->Health().CurrentHealth(), 100000.f) << "the combo reached the dummy";
+
+        seen.clear();
+        Messenger::Broadcast("injump");
+        step(12);  // high enough for a plunge
+        Messenger::Broadcast("inatk");
+        step(4);
+        Messenger::Broadcast("inatk");
+        EXPECT_TRUE(until("IdleState", 400)) << "back on its feet";
+        EXPECT_TRUE(saw(c.jump));
+        EXPECT_TRUE(saw(c.after));
+        EXPECT_FLOAT_EQ(hero.transform().position().y, 0.f);
+        battle.scene.Exit();
+    }
 }
 
 }  // namespace
