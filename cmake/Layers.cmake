@@ -1,3 +1,12 @@
+# Batches a target's sources when RPG_UNITY_BUILD is on (see the top CMakeLists.txt).
+function(rpg_unity target)
+    if(RPG_UNITY_BUILD)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${RPG_UNITY_BATCH})
+        # A file's own anonymous types read as a header's once it is included into a batch.
+        target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+    endif()
+endfunction()
+
 # Links a layer whole: component types register themselves from static initialisers that nothing
 # else references, and a plain static link would drop them.
 function(rpg_link_layer target scope layer)
@@ -24,6 +33,9 @@ function(rpg_add_layer name)
     endif()
     target_include_directories(${name} ${scope} ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} ${scope} rpg_options ${ARG_DEPENDS})
+    if(sources)
+        rpg_unity(${name})
+    endif()
     foreach(layer IN LISTS ARG_LAYERS)
         rpg_link_layer(${name} ${scope} ${layer})
     endforeach()
@@ -44,6 +56,7 @@ function(rpg_add_test_suite name folder layer)
     rpg_link_layer(${name} PRIVATE ${layer})
     target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
     target_compile_definitions(${name} PRIVATE RPG_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    rpg_unity(${name})
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
                          PROPERTIES ENVIRONMENT "RPG_DATA_DIR=${PROJECT_SOURCE_DIR}/data")
 endfunction()

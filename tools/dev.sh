@@ -6,6 +6,8 @@
 #                                     then each test binary once more as one shuffled process
 #   tools/dev.sh fuzz [seconds]       build the fuzz targets with clang and run each for a while (20 s)
 # TEST_SEED=n repeats the shuffled order of an earlier run (its seed is printed).
+# RPG_UNITY_BUILD=ON compiles the files of a folder in batches: a cold build (a fresh clone, CI)
+# takes about half as long, but a one-line change then recompiles its whole batch.
 # JOBS=n overrides the number of build and test jobs (by default one per core and per 2 GB of
 # available memory, whichever is fewer: a C++ compile can take a gigabyte or two).
 set -euo pipefail
@@ -66,7 +68,7 @@ build() {
     local preset=$1 jobs
     jobs=$(build_jobs)
     stage "configure: preset $preset"
-    cmake --preset "$preset" >/dev/null
+    cmake --preset "$preset" -DRPG_UNITY_BUILD="${RPG_UNITY_BUILD:-OFF}" >/dev/null
     stage "build: preset $preset, $jobs jobs"
     cmake --build --preset "$preset" -j "$jobs"
 }

@@ -9,7 +9,7 @@ std::weak_ptr<ILocalizationManager>& Slot() {
     static std::weak_ptr<ILocalizationManager> slot;
     return slot;
 }
-const bool kJoinedEngineReset = [] {
+const bool kLocalizationServiceJoinsEngineReset = [] {
     Host::Engine::AddResetListener("localization-service", [] { LocalizationService::Reset(); });
     return true;
 }();

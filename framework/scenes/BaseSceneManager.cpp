@@ -25,7 +25,7 @@ namespace Tallowpine::SceneManagement {
 namespace {
 const std::string kNoName;
 
-const bool kJoinedEngineReset = [] {
+const bool kBaseSceneManagerJoinsEngineReset = [] {
     // Stale handles read as absent anyway; forgetting them keeps a reset complete.
     Host::Engine::AddResetListener("scene-manager", [] { BaseSceneManager::ForgetInstance(); });
     return true;

@@ -14,7 +14,7 @@ std::vector<std::function<void()>>& Resets() {
 }
 // The framework's globals go back to start-up state with the engine's, so a test that resets the
 // engine starts from a clean framework too.
-const bool kJoinedEngineReset = [] {
+const bool kSingletonRegistriesJoinsEngineReset = [] {
     Host::Engine::AddResetListener("framework", [] {
         SingletonRegistries::ResetAll();
         EventSystem::Messenger::Reset();

@@ -13,7 +13,7 @@ std::shared_ptr<IViewAssetLoader>& Slot() {
     static std::shared_ptr<IViewAssetLoader> slot;
     return slot;
 }
-const bool kJoinedEngineReset = [] {
+const bool kAsyncViewLoaderJoinsEngineReset = [] {
     Host::Engine::AddResetListener("view-assets", [] { ViewAssets::Reset(); });
     return true;
 }();

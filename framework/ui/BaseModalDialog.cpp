@@ -14,7 +14,7 @@ namespace Tallowpine::UI {
 std::int32_t BaseModalDialog::AdditionalSortOrder = 0;
 
 namespace {
-const bool kJoinedEngineReset = [] {
+const bool kBaseModalDialogJoinsEngineReset = [] {
     Host::Engine::AddResetListener("modal-dialogs", [] { BaseModalDialog::ResetStatics(); });
     return true;
 }();

@@ -17,7 +17,7 @@ namespace {
 // Keys of the dialog's own listeners on its buttons: showing again replaces them, never doubles.
 constexpr Host::CallbackKey kCloseKey = 1, kApplyKey = 2, kLanguageKey = 3;
 
-const bool kJoinedEngineReset = [] {
+const bool kLanguageDialogJoinsEngineReset = [] {
     Host::Engine::AddResetListener("language-dialog", [] { LanguageSettingsAccess::Reset(); });
     return true;
 }();

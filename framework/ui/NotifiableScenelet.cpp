@@ -14,7 +14,7 @@ std::vector<Host::Handle<NotifiableScenelet>>& Registered() {
     return list;
 }
 
-const bool kJoinedEngineReset = [] {
+const bool kNotifiableSceneletJoinsEngineReset = [] {
     Host::Engine::AddResetListener("notifiable-badges", [] { Registered().clear(); });
     return true;
 }();

@@ -19,7 +19,7 @@ Slots& S() {
     static Slots slots;
     return slots;
 }
-const bool kJoinedEngineReset = [] {
+const bool kSceneAccessJoinsEngineReset = [] {
     Host::Engine::AddResetListener("scene-access", [] { SceneAccess::Reset(); });
     return true;
 }();

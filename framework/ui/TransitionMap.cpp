@@ -27,7 +27,7 @@ State& S() {
     return state;
 }
 
-const bool kJoinedEngineReset = [] {
+const bool kTransitionMapJoinsEngineReset = [] {
     Host::Engine::AddResetListener("transition-map", [] { TransitionMap::Reset(); });
     return true;
 }();

@@ -30,7 +30,7 @@ const DateCulture*& CurrentCulture() {
     return current;
 }
 
-const bool kJoinedEngineReset = [] {
+const bool kCultureDateTextJoinsEngineReset = [] {
     Host::Engine::AddResetListener("device-culture", [] { DeviceCulture::Reset(); });
     return true;
 }();

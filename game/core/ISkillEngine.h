@@ -1,6 +1,6 @@
 #pragma once
-// Stand-in for the skill subsystem's scheduler interface, with its exact operations, until the
-// skills land: the actor ticks it and its states lock, interrupt and cast through it.
+// The skill scheduler of an actor, as the actor, its states, the AI and the statuses see it: the
+// actor ticks it and forwards its life cycle; the others lock, interrupt and cast through it.
 
 #include <span>
 
@@ -12,7 +12,7 @@ class Actor;
 
 namespace Framework::Skills {
 
-class BaseSkill;  // the skills' own base; not built yet
+class BaseSkill;  // game/battle/skills
 
 class ISkillEngine {
 public:
@@ -31,6 +31,7 @@ public:
     virtual bool HasAvailableSkill() const = 0;
     virtual bool IsBusy() const = 0;
     virtual void Initialize(Character::Actor& actor) = 0;
+    // Once per life of the actor, after Initialize; the disable that ends the life pairs it.
     virtual void StagehostEnable() = 0;
     virtual void StagehostDisable() = 0;
     virtual void StagehostStart() = 0;
@@ -54,9 +55,12 @@ public:
     virtual bool CastRandomAvailableSkill() = 0;
 };
 
-// The do-nothing engine of actors without skills: no skills, never busy, casts fail.
+// The do-nothing engine of actors without skills: no skills, never busy, casts fail, and locked
+// for good (writes are ignored).
 class NullSkillEngine : public ISkillEngine {
 public:
+    float GetDefaultCooldown(int) const { return 0.f; }
+
     BaseSkill* CurrentSkill() const override { return nullptr; }
     Character::CountedLock& SkillLock() override { return _lock; }
     const Character::CountedLock& SkillLock() const override { return _lock; }
@@ -88,7 +92,7 @@ public:
     bool CastRandomAvailableSkill() override { return false; }
 
 private:
-    Character::CountedLock _lock = Character::CountedLock::NeverLocked();
+    Character::CountedLock _lock = Character::CountedLock::AlwaysLocked();
 };
 
 }  // namespace Framework::Skills

@@ -24,7 +24,7 @@ struct HookEntry {
     const FrameHook* fn;
 };
 
-struct Registry {
+struct ServiceTable {
     std::vector<std::unique_ptr<Installed>> services;  // sorted by Before
     std::vector<HookEntry> hooks;                     // in the services' order
     bool shutDown = false;
@@ -37,8 +37,8 @@ struct Registry {
     }
 };
 
-Registry& TheRegistry() {
-    static Registry registry;
+ServiceTable& TheServices() {
+    static ServiceTable registry;
     return registry;
 }
 
@@ -56,7 +56,7 @@ void Guarded(const std::string& service, const char* what, F&& f) {
 }  // namespace
 
 void Services::Install(ServiceSpec spec) {
-    Registry& r = TheRegistry();
+    ServiceTable& r = TheServices();
     if (IsInstalled(spec.name)) throw std::logic_error("The host service \"" + spec.name + "\" is installed twice");
     auto entry = std::make_unique<Installed>(Installed{std::move(spec)});
     const auto at = std::upper_bound(r.services.begin(), r.services.end(), entry,
@@ -66,12 +66,12 @@ void Services::Install(ServiceSpec spec) {
 }
 
 bool Services::IsInstalled(std::string_view name) {
-    const auto& services = TheRegistry().services;
+    const auto& services = TheServices().services;
     return std::any_of(services.begin(), services.end(), [name](const auto& s) { return s->spec.name == name; });
 }
 
 bool Services::Uninstall(std::string_view name) {
-    Registry& r = TheRegistry();
+    ServiceTable& r = TheServices();
     if (std::erase_if(r.services, [name](const auto& s) { return s->spec.name == name; }) == 0) return false;
     r.RebuildHooks();
     return true;
@@ -79,13 +79,13 @@ bool Services::Uninstall(std::string_view name) {
 
 std::vector<std::string> Services::Names() {
     std::vector<std::string> names;
-    for (const auto& s : TheRegistry().services) names.push_back(s->spec.name);
+    for (const auto& s : TheServices().services) names.push_back(s->spec.name);
     return names;
 }
 
 void Services::ResetAll() {
     // Indices: a reset may install nothing, but a late static installer could.
-    auto& services = TheRegistry().services;
+    auto& services = TheServices().services;
     for (std::size_t i = 0; i < services.size(); ++i) {
         const ServiceSpec& spec = services[i]->spec;
         if (spec.reset) Guarded(spec.name, "reset", spec.reset);
@@ -93,7 +93,7 @@ void Services::ResetAll() {
 }
 
 void Services::ShutdownAll() {
-    Registry& r = TheRegistry();
+    ServiceTable& r = TheServices();
     if (r.shutDown) return;
     r.shutDown = true;
     for (auto it = r.services.rbegin(); it != r.services.rend(); ++it) {
@@ -103,7 +103,7 @@ void Services::ShutdownAll() {
 }
 
 void Services::RunHooks(FramePhase phase, const FrameTime& time) {
-    const auto& hooks = TheRegistry().hooks;
+    const auto& hooks = TheServices().hooks;
     for (std::size_t i = 0; i < hooks.size(); ++i) {
         if (hooks[i].phase != phase) continue;
         const FrameHook& fn = *hooks[i].fn;
@@ -118,13 +118,13 @@ void Services::RunHooks(FramePhase phase, const FrameTime& time) {
 }
 
 void Services::SendApplicationPause(bool paused) {
-    for (const auto& s : TheRegistry().services) {
+    for (const auto& s : TheServices().services) {
         if (s->spec.applicationPause) Guarded(s->spec.name, "pause", [&] { s->spec.applicationPause(paused); });
     }
 }
 
 void Services::SendApplicationQuit() {
-    for (const auto& s : TheRegistry().services) {
+    for (const auto& s : TheServices().services) {
         if (s->spec.applicationQuit) Guarded(s->spec.name, "quit", s->spec.applicationQuit);
     }
 }

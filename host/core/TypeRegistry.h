@@ -140,5 +140,5 @@ struct TypeRegistration {
 //   HOST_REGISTER_TYPE(Game::Mover, Host::Behaviour).Field("speed", &Game::Mover::speed);
 #define HOST_REGISTER_TYPE(Type, ...)                                                   \
     [[maybe_unused]] static const ::Host::TypeRegistration HOST_REGISTER_CONCAT(      \
-        hostTypeRegistration_, __LINE__) =                                             \
+        hostTypeRegistration_, __COUNTER__) =                                           \
         ::Host::TypeRegistry::Register<Type __VA_OPT__(, ) __VA_ARGS__>(#Type)

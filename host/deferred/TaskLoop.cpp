@@ -3,7 +3,7 @@
 namespace Host {
 namespace {
 
-detail::Driver& State() {
+detail::Driver& TaskLoopState() {
     static detail::Driver driver;
     return driver;
 }
@@ -11,21 +11,21 @@ detail::Driver& State() {
 }  // namespace
 
 void TaskLoop::Start(detail::PromiseBase* promise, std::unique_ptr<detail::FactoryBase> factory) {
-    State().list->Start(promise, detail::StrandKind::Task, {}, std::move(factory));
+    TaskLoopState().list->Start(promise, detail::StrandKind::Task, {}, std::move(factory));
 }
 
-void TaskLoop::Tick(const FrameTime& time) { State().Tick(time); }
+void TaskLoop::Tick(const FrameTime& time) { TaskLoopState().Tick(time); }
 
-void TaskLoop::EndFrame() { State().EndFrame(); }
+void TaskLoop::EndFrame() { TaskLoopState().EndFrame(); }
 
-void TaskLoop::CancelAll() { State().list->CancelAll(); }
+void TaskLoop::CancelAll() { TaskLoopState().list->CancelAll(); }
 
 void TaskLoop::Reset() {
-    State().list->CancelAll();
-    State().Renew();
+    TaskLoopState().list->CancelAll();
+    TaskLoopState().Renew();
 }
 
-std::size_t TaskLoop::Count() { return State().list->Count(); }
+std::size_t TaskLoop::Count() { return TaskLoopState().list->Count(); }
 
 namespace detail {
 

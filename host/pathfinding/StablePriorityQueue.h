@@ -23,7 +23,10 @@ public:
     bool Empty() const { return heap_.empty(); }
     std::size_t Size() const { return heap_.size(); }
     std::size_t Capacity() const { return heap_.capacity(); }
-    void Reserve(std::size_t count) { heap_.reserve(count); }
+    void Reserve(std::size_t count) {
+        heap_.reserve(count);
+        walk_.reserve(count);
+    }
 
     // Keeps the storage. The arrival counter restarts: nothing queued can be compared with it.
     void Clear() {
@@ -77,6 +80,24 @@ public:
         return removed;
     }
 
+    // Calls `fn(value, priority)` for every queued value in the order Pop would return them,
+    // leaving the queue as it is. Walks a kept copy of the heap, so a warmed walk allocates nothing.
+    template <class Fn>
+    void ForEachInOrder(Fn fn) const {
+        walk_.assign(heap_.begin(), heap_.end());
+        while (!walk_.empty()) {
+            const Entry& top = walk_.front();
+            fn(static_cast<const T&>(top.value), static_cast<const Priority&>(top.priority));
+            if (walk_.size() > 1) {
+                walk_.front() = std::move(walk_.back());
+                walk_.pop_back();
+                SiftDown(walk_, 0);
+            } else {
+                walk_.pop_back();
+            }
+        }
+    }
+
 private:
     struct Entry {
         Priority priority;
@@ -103,19 +124,20 @@ private:
         heap_[i] = std::move(moving);
     }
 
-    void SiftDown(std::size_t i) {
-        const std::size_t n = heap_.size();
-        Entry moving = std::move(heap_[i]);
+    void SiftDown(std::size_t i) { SiftDown(heap_, i); }
+    void SiftDown(std::vector<Entry>& heap, std::size_t i) const {
+        const std::size_t n = heap.size();
+        Entry moving = std::move(heap[i]);
         for (;;) {
             const std::size_t left = 2 * i + 1;
             if (left >= n) break;
             std::size_t best = left;
-            if (left + 1 < n && Before(heap_[left + 1], heap_[left])) best = left + 1;
-            if (!Before(heap_[best], moving)) break;
-            heap_[i] = std::move(heap_[best]);
+            if (left + 1 < n && Before(heap[left + 1], heap[left])) best = left + 1;
+            if (!Before(heap[best], moving)) break;
+            heap[i] = std::move(heap[best]);
             i = best;
         }
-        heap_[i] = std::move(moving);
+        heap[i] = std::move(moving);
     }
 
     void RequireNotEmpty() const {
@@ -123,6 +145,7 @@ private:
     }
 
     std::vector<Entry> heap_;
+    mutable std::vector<Entry> walk_;  // ForEachInOrder's copy, kept for its storage
     std::uint64_t nextSerial_ = 0;
     [[no_unique_address]] Less less_{};
 };

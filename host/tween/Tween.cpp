@@ -109,7 +109,7 @@ struct Record {
     }
 };
 
-struct State {
+struct TweenState {
     std::vector<std::unique_ptr<Record>> pool;
     std::vector<Record*> free;
     std::vector<Record*> active;  // ascending ids: new tweens go to the end
@@ -117,14 +117,14 @@ struct State {
     int busy = 0;  // callbacks may be running: records are released only when this is 0
 };
 
-State& S() {
-    static State state;
+TweenState& TweenPool() {
+    static TweenState state;
     return state;
 }
 
 Record* FindRecord(TweenId id) {
     if (id <= 0) return nullptr;
-    auto& active = S().active;
+    auto& active = TweenPool().active;
     auto it = std::lower_bound(active.begin(), active.end(), id,
                                [](const Record* r, TweenId value) { return r->id < value; });
     if (it == active.end() || (*it)->id != id || (*it)->dead) return nullptr;
@@ -132,7 +132,7 @@ Record* FindRecord(TweenId id) {
 }
 
 Record& NewRecord(Kind kind) {
-    State& s = S();
+    TweenState& s = TweenPool();
     Record* r;
     if (!s.free.empty()) {
         r = s.free.back();
@@ -159,7 +159,7 @@ void BindTarget(Record& r, const Object& target) {
 
 // Drops the records killed since the last compaction, keeping the order (and so the id order).
 void Compact() {
-    State& s = S();
+    TweenState& s = TweenPool();
     auto keep = std::remove_if(s.active.begin(), s.active.end(), [&s](Record* r) {
         if (!r->dead) return false;
         r->Clear();
@@ -689,13 +689,13 @@ Sequence Tweens::MakeSequence() {
 bool Tweens::Kill(TweenId id, bool complete) {
     Record* r = FindRecord(id);
     if (!r) return false;
-    ++S().busy;
+    ++TweenPool().busy;
     if (complete && r->parent == 0 && r->FullDuration() != kForever) {
         Goto(*r, r->delay + r->FullDuration());
         r = FindRecord(id);
     }
     if (r) MarkDead(*r);
-    if (--S().busy == 0) Compact();
+    if (--TweenPool().busy == 0) Compact();
     return true;
 }
 
@@ -728,9 +728,9 @@ template <class F>
 int ForTarget(const Object& target, F&& f) {
     const ObjectId id = target.objectId();
     int count = 0;
-    const std::size_t size = S().active.size();
-    for (std::size_t i = 0; i < size && i < S().active.size(); ++i) {
-        Record* r = S().active[i];
+    const std::size_t size = TweenPool().active.size();
+    for (std::size_t i = 0; i < size && i < TweenPool().active.size(); ++i) {
+        Record* r = TweenPool().active[i];
         if (r->dead || !OfTarget(*r, id)) continue;
         f(r->id);
         ++count;
@@ -740,9 +740,9 @@ int ForTarget(const Object& target, F&& f) {
 }  // namespace
 
 int Tweens::KillTarget(const Object& target, bool complete) {
-    ++S().busy;  // compaction waits until the walk is over
+    ++TweenPool().busy;  // compaction waits until the walk is over
     const int count = ForTarget(target, [complete](TweenId id) { Kill(id, complete); });
-    if (--S().busy == 0) Compact();
+    if (--TweenPool().busy == 0) Compact();
     return count;
 }
 
@@ -750,18 +750,18 @@ int Tweens::PauseTarget(const Object& target) { return ForTarget(target, [](Twee
 int Tweens::PlayTarget(const Object& target) { return ForTarget(target, [](TweenId id) { Play(id); }); }
 
 void Tweens::KillAll() {
-    for (Record* r : S().active) r->dead = true;
-    if (S().busy == 0) Compact();
+    for (Record* r : TweenPool().active) r->dead = true;
+    if (TweenPool().busy == 0) Compact();
 }
 
 int Tweens::activeCount() {
     int count = 0;
-    for (const Record* r : S().active) count += r->dead ? 0 : 1;
+    for (const Record* r : TweenPool().active) count += r->dead ? 0 : 1;
     return count;
 }
 
 void Tweens::Tick(const FrameTime& time) {
-    State& s = S();
+    TweenState& s = TweenPool();
     ++s.busy;
     // Tweens made by callbacks during this walk sit past `size`: they start with the next tick.
     const std::size_t size = s.active.size();
@@ -779,7 +779,7 @@ void Tweens::Tick(const FrameTime& time) {
 }
 
 void Tweens::Reset() {
-    State& s = S();
+    TweenState& s = TweenPool();
     s.active.clear();
     s.free.clear();
     s.pool.clear();

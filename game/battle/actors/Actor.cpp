@@ -28,7 +28,7 @@ void SharedNullEngines::Reset() {
 }
 
 namespace {
-const bool kJoinedEngineReset = [] {
+const bool kActorJoinsEngineReset = [] {
     Host::Engine::AddResetListener("actor-null-engines", [] { SharedNullEngines::Reset(); });
     return true;
 }();
@@ -192,6 +192,8 @@ void Actor::InitializeActor(std::shared_ptr<Combat::TeamModel> teamModel) {
     DamageCalculator().Initialize(*this);
 
     InitializeStateMachine();
+    // Every skill is awake and has its caster: the life of this spawn opens now.
+    SkillEngine().StagehostEnable();
 }
 
 // ---- the frame ----
@@ -211,6 +213,10 @@ void Actor::Update() {
 void Actor::LateUpdate() {
     if (!CanStep()) return;
     StatusEngine().LateTick(Host::Time::deltaTime());
+}
+
+void Actor::OnEnable() {
+    if (_initialize) SkillEngine().StagehostEnable();
 }
 
 void Actor::OnDisable() {

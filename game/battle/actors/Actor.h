@@ -146,6 +146,8 @@ protected:
     // The per-frame step; subclasses extend it.
     void Update() override;
     void LateUpdate() override;
+    // An actor activated again after its initialization starts another life of its skills.
+    void OnEnable() override;
     void OnDisable() override;
 
 private:

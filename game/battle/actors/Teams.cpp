@@ -17,7 +17,7 @@ void RemoveFirst(ActorList& list, const Actor& actor) {
 
 void TeamDoesNotExist(int teamId) { Host::Log::Error("Team does not exist " + std::to_string(teamId)); }
 
-const bool kJoinedEngineReset = [] {
+const bool kTeamsJoinsEngineReset = [] {
     // Bodies outside every team share the null model; nothing may linger in it between runs.
     Host::Engine::AddResetListener("null-team", [] {
         TeamModel& null = *TeamModel::NullModel();

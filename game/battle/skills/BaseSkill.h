@@ -1,21 +1,28 @@
 #pragma once
-// Stand-in for the skills module's skill component, with its exact names, until the skills land:
-// identity, locks, the cooldown stat with its timer, and the cast cycle without costs, scorers or
-// casting events. One component on its own object, a child of the actor carrying the skill engine.
+// The skill of a non-hero actor (monster, boss, summon, pet, arena bot) and of the passive skills:
+// one component on its own object, a child of the actor carrying the skill engine. It owns the
+// skill's identity and scheduling data, its cooldown, its optional cost, its executing state and
+// the cast cycle; subclasses add behaviour through the hooks only.
 //
 //   "cast"   caster, skill   the cast is paid (listeners run before the cooldown starts)
 //   "intrr"  caster, skill   the skill was stopped
 
-#include "game/battle/actors/Actor.h"
+#include <string>
+#include <vector>
+
 #include "framework/stat/Stat.h"
+#include "game/battle/actors/Actor.h"
+#include "game/battle/skills/ISkill.h"
+#include "game/battle/skills/SkillCosts.h"
+#include "game/battle/skills/SkillScores.h"
 #include "host/core/Component.h"
 #include "host/core/Handle.h"
+#include "host/core/RuntimeOnly.h"
 #include "host/core/TypeLookup.h"
 #include "host/events/Callback.h"
-#include "host/core/RuntimeOnly.h"
 
-namespace Framework::Character {
-class Actor;
+namespace Framework::Attributes {
+class IStatGroup;
 }
 
 namespace Framework::Skills {
@@ -37,65 +44,93 @@ void SendHitTag(Character::Actor* attacker, Character::Actor* defender, int skil
 inline constexpr int NoSkillId = -999;
 inline constexpr int BasicAttackId = -1;
 
-class BaseSkill : public Host::Behaviour {
+class BaseSkill : public Host::Behaviour, public ISkill {
 public:
     BaseSkill() = default;
     // A copy has the template's data and a fresh cycle: not cooling down, not executing.
 
-    int Id() const { return _id; }
+    int Id() const final { return _id; }
     void SetId(int id) { _id = id; }
-    int Priority() const { return _priority; }
+    int Priority() const final { return _priority; }
     void SetPriority(int priority) { _priority = priority; }
     // The skill's own lock, counted: the plain form (and the data value) is the direct holder.
-    bool IsLocked() const { return _isLocked.IsLocked(); }
-    void SetIsLocked(bool locked) { _isLocked.Set(locked); }
+    bool IsLocked() const final { return _isLocked.IsLocked(); }
+    void SetIsLocked(bool locked) final { _isLocked.Set(locked); }
     void SetIsLocked(Character::LockHolds& holder, bool locked) { _isLocked.Set(holder, locked); }
     Character::CountedLock& Lock() { return _isLocked; }
     bool Ignore() const { return _ignore; }
     void SetIgnore(bool ignore) { _ignore = ignore; }
-    bool AutoCast() const { return _autoCast; }
-    void SetAutoCast(bool autoCast) { _autoCast = autoCast; }
+    bool IsPassive() const final { return _isPassive; }
+    void SetIsPassive(bool passive) final { _isPassive = passive; }
+    bool AutoCast() const final { return _autoCast; }
+    void SetAutoCast(bool autoCast) final { _autoCast = autoCast; }
     bool Interruptible() const { return _interruptible; }
     void SetInterruptible(bool interruptible) { _interruptible = interruptible; }
-    bool LockOtherSkill() const { return _lockOtherSkills; }
-    float Favour() const { return _favour; }
+    bool LockOtherSkill() const final { return _lockOtherSkills; }
+    void SetLockOtherSkill(bool lock) final { _lockOtherSkills = lock; }
+    bool InvokeCastingSkillManually() const final { return _invokeCastingSkillManually; }
+    void SetInvokeCastingSkillManually(bool manual) final { _invokeCastingSkillManually = manual; }
+    bool StartCooldownManually() const final { return _startCooldownManually; }
+    void SetStartCooldownManually(bool manual) final { _startCooldownManually = manual; }
+    const std::string& CastingAnimation() const final { return _castingAnimation; }
+    void SetCastingAnimation(std::string name) { _castingAnimation = std::move(name); }
+    float CastingRange() const final { return _castingRange; }
+    void SetCastingRange(float range) { _castingRange = range; }
+    BaseSkillCost* SkillCost() const final { return _skillCost.get(); }
+    void SetSkillCost(BaseSkillCost* cost) { _skillCost = cost; }
+    bool HasTag(SkillTag tag) const final;
+    void SetTags(std::vector<SkillTag> tags) { _tags = std::move(tags); }
+    // The base favour plus every scorer's score, in order.
+    float Favour() const final;
+    void SetFavour(float favour) { _favour = favour; }
+    void AddFavourScorer(BaseSkillScore& scorer) { _favourScorers.emplace_back(&scorer); }
 
     // The cooldown stat's final value; writing sets its base value.
-    float Cooldown() const { return _cooldown.Value(); }
-    void SetCooldown(float seconds) { _cooldown.SetBaseValue(seconds); }
+    float Cooldown() const final { return _cooldown.Value(); }
+    void SetCooldown(float seconds) final { _cooldown.SetBaseValue(seconds); }
     const Tallowpine::Stat::Stat& CooldownStat() const { return _cooldown; }
-    bool IsCooldowning() const { return _isCooldowning; }
-    bool IsCooldownTimerRunning() const { return _isCooldownTimerRunning; }
+    bool IsCooldowning() const final { return _isCooldowning; }
+    bool IsCooldownTimerRunning() const final { return _isCooldownTimerRunning; }
     float CooldownTimer() const { return _cooldownTimer; }
-    float RemainingCooldownTime() const;
-    bool CastNoCooldown() const { return _castNoCooldown; }
+    float RemainingCooldownTime() const final;
+    // Share of the cooldown still to run; 0 for a skill without cooldown.
+    float RemainingCooldownPercentage() const;
+    // Starts a cooldown with `remaining` seconds left (clamped to the cooldown).
+    void SetStartingCooldown(float remaining) final;
+    float StartingCooldown() const final { return _startingCooldown; }
+    bool CastNoCooldown() const final { return _castNoCooldown; }
     // True while cooling down ends the cooldown at once (no completion hook).
-    void SetCastNoCooldown(bool value);
-    bool IsExecuting() const { return _isExecuting; }
-    void SetIsExecuting(bool executing);
-    bool CanCast() const { return !IsLocked() && !_isCooldowning && !_isExecuting; }
-    Character::Actor* Caster() const { return _caster.get(); }
+    void SetCastNoCooldown(bool value) final;
+    bool IsExecuting() const final { return _isExecuting; }
+    // Ending the execution runs OnExit first.
+    void SetIsExecuting(bool executing) final;
+    bool CanCast() const final;
+    Character::Actor* Caster() const final { return _caster.get(); }
 
-    void Cast();
-    void InvokeCastingSkill();
-    virtual void StartCooldown();
-    void ResetCooldown();
-    virtual void FasterCooldown(float duration);
-    virtual void SetActiveCooldownTimer(bool active) { _isCooldownTimerRunning = active; }
-    void AddCooldownModifier(Tallowpine::Stat::StatModifierPtr mod) { _cooldown.AddModifier(std::move(mod)); }
-    void RemoveCooldownModifier(const Tallowpine::Stat::StatModifierPtr& mod) { _cooldown.RemoveModifier(mod); }
-    void RemoveCooldownModifierFromSource(const Tallowpine::Stat::ModifierSource& source) {
+    SkillEvent& OnCastingEvent() final { return _onCasting; }
+    SkillEvent& OnExitEvent() final { return _onExit; }
+
+    void Cast() final;
+    void InvokeCastingSkill() final;
+    void StartCooldown() override;
+    void ResetCooldown() final;
+    void FasterCooldown(float duration) override;
+    void SetActiveCooldownTimer(bool active) override { _isCooldownTimerRunning = active; }
+    void AddCooldownModifier(Tallowpine::Stat::StatModifierPtr mod) final { _cooldown.AddModifier(std::move(mod)); }
+    void RemoveCooldownModifier(const Tallowpine::Stat::StatModifierPtr& mod) final { _cooldown.RemoveModifier(mod); }
+    void RemoveCooldownModifierFromSource(const Tallowpine::Stat::ModifierSource& source) final {
         _cooldown.RemoveAllModifiersFromSource(source);
     }
-    void Tick(float deltaTime);
-    virtual void Reset();
-    virtual void Stop();
+    void Tick(float deltaTime) final;
+    void Reset() override;
+    void Stop() override;
 
-    // Life-cycle hooks the skill engine delivers.
-    virtual void StagehostAwake();
-    virtual void StagehostStart() {}
+    // Life-cycle hooks the skill engine delivers: awake at every Initialize, enable once per life
+    // of the actor after it, disable at the disable that ends the life.
     virtual void StagehostEnable() {}
     virtual void StagehostDisable() {}
+    virtual void StagehostAwake();
+    virtual void StagehostStart();
     virtual void StagehostDestroy() {}
 
     static void DeclareFields(Host::TypeBuilder<BaseSkill>& t);
@@ -104,18 +139,35 @@ protected:
     virtual void OnCooldownComplete() {}
     virtual void OnCasting() {}
     virtual void OnExecuting() {}
-    virtual void OnExit() {}
+    virtual void OnSubcribeAttributeUpdater(Attributes::IStatGroup&) {}
+    virtual void OnUpdateAttributes(Attributes::IStatGroup&) {}
+    // Raises the exit event; overrides call it.
+    virtual void OnExit();
+    // Raised by Stop; only the skill's own kind hands it out.
+    SkillEvent& OnInterruptEvent() { return _onInterrupt; }
 
 private:
     int _id = 0;
     Character::CountedLock _isLocked;
     bool _ignore = false;
+    bool _isPassive = false;
     bool _autoCast = false;
     bool _interruptible = true;
     int _priority = 0;
     float _favour = 0.f;
     Host::CopiedBy<Tallowpine::Stat::Stat, &Tallowpine::Stat::Stat::WithoutModifiers> _cooldown{0.f};
+    Host::RuntimeOnly<float> _startingCooldown;
+    std::string _castingAnimation;
     bool _lockOtherSkills = true;
+    bool _invokeCastingSkillManually = false;
+    bool _startCooldownManually = false;
+    float _castingRange = 0.f;
+    Host::Handle<BaseSkillCost> _skillCost;
+    std::vector<SkillTag> _tags;
+    std::vector<Host::Handle<BaseSkillScore>> _favourScorers;
+    Host::RuntimeOnly<SkillEvent> _onCasting;
+    Host::RuntimeOnly<SkillEvent> _onExit;
+    Host::RuntimeOnly<SkillEvent> _onInterrupt;
     Host::RuntimeOnly<Host::Handle<Character::Actor>> _caster;
     Host::RuntimeOnly<float> _cooldownTimer;
     Host::RuntimeOnly<bool> _isCooldowning;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <string>
+#include <typeinfo>
 
 #include "framework/events/Messenger.h"
 #include "game/battle/actors/Actor.h"
+#include "game/battle/skills/MultiTaskSkill.h"
 #include "host/core/GameObject.h"
 #include "host/core/Transform.h"
 #include "host/core/TypeRegistry.h"
@@ -16,7 +18,7 @@ namespace Framework::Skills {
 using Tallowpine::EventSystem::Messenger;
 
 bool SkillEngine::IsBusy() const {
-    if (!_skillQueue.empty()) return true;
+    if (!_skillQueue.Empty()) return true;
     return std::any_of(_allSkills.begin(), _allSkills.end(), [](const BaseSkill* s) {
         return s->IsExecuting() && s->LockOtherSkill() && !s->Interruptible();
     });
@@ -24,14 +26,20 @@ bool SkillEngine::IsBusy() const {
 
 void SkillEngine::Initialize(Character::Actor& actor) {
     _actor = &actor;
-    _skillQueue.clear();
+    _initializedLife = gameObject().life();
+    _skillQueue.Clear();
+    _skillQueue.Reserve(6);
     _allSkillDict.clear();
-    _activeSkills.clear();
-    _availableSkills.clear();
     _allSkillDict.reserve(6);
+    _swappedTempList.clear();
+    _swappedTempList.reserve(6);
+    _activeSkills.clear();
     _activeSkills.reserve(3);
+    _availableSkills.clear();
     _availableSkills.reserve(3);
+    _availableSkillScores.clear();
     _availableSkillScores.reserve(3);
+    _allSkills.clear();  // the lookup appends
     gameObject().GetComponentsInChildren(_allSkills);
     Host::Transform& root = transform();
     for (int i = 0; i < root.childCount(); ++i) {
@@ -40,18 +48,39 @@ void SkillEngine::Initialize(Character::Actor& actor) {
         BaseSkill* skill = child.GetComponent<BaseSkill>();
         if (!skill) continue;
         if (!skill->AutoCast() && !skill->IsLocked()) _activeSkills.push_back(skill);
-        auto bound = std::find_if(_allSkillDict.begin(), _allSkillDict.end(), [&](const Bound& b) { return b.id == skill->Id(); });
-        if (bound != _allSkillDict.end()) bound->skill = skill;
-        else _allSkillDict.push_back({skill->Id(), skill});
+        Bind(*skill);
     }
     for (BaseSkill* skill : _allSkills) skill->StagehostAwake();
 }
 
+void SkillEngine::Bind(BaseSkill& skill) {
+    const int id = skill.Id();
+    const auto bound = std::find_if(_allSkillDict.begin(), _allSkillDict.end(), [&](const Bound& b) { return b.id == id; });
+    if (bound == _allSkillDict.end()) {
+        _allSkillDict.push_back({id, &skill});
+        return;
+    }
+    // A template error: the first keeps the id, so what answers to it does not depend on the last edit.
+    std::string text = gameObject().name();
+    text += " skill id ";
+    text += std::to_string(id);
+    text += " is bound to ";
+    text += bound->skill->gameObject().name();
+    text += " already; ";
+    text += skill.gameObject().name();
+    text += " has no id";
+    Host::Log::Warning(text);
+}
+
 void SkillEngine::StagehostEnable() {
-    if (_actor) for (BaseSkill* skill : _allSkills) skill->StagehostEnable();
+    if (!_actor || _lifeOpen || _initializedLife != gameObject().life()) return;
+    _lifeOpen = true;
+    for (BaseSkill* skill : _allSkills) skill->StagehostEnable();
 }
 void SkillEngine::StagehostDisable() {
-    if (_actor) for (BaseSkill* skill : _allSkills) skill->StagehostDisable();
+    if (!_actor || !_lifeOpen) return;
+    _lifeOpen = false;
+    for (BaseSkill* skill : _allSkills) skill->StagehostDisable();
 }
 void SkillEngine::StagehostStart() {
     if (_actor) for (BaseSkill* skill : _allSkills) skill->StagehostStart();
@@ -61,16 +90,15 @@ void SkillEngine::StagehostDestroy() {
 }
 
 void SkillEngine::Tick(float deltaTime) {
+    // Cooldowns advance even while the engine is locked.
     for (BaseSkill* skill : _allSkills) skill->Tick(deltaTime);
     if (_isLocked) return;
     UpdateAvailableSkillList();
     if (!_currentSkill) {
-        if (!_skillQueue.empty()) {
-            auto next = std::min_element(_skillQueue.begin(), _skillQueue.end(), [](const auto& a, const auto& b) {
-                return a.priority != b.priority ? a.priority < b.priority : a.order < b.order;
-            });
-            _currentSkill = next->skill;
-            _skillQueue.erase(next);
+        // At most one skill leaves the queue per tick; one that cannot cast now stays current
+        // without executing and is dropped on the next tick.
+        if (!_skillQueue.Empty()) {
+            _currentSkill = _skillQueue.Pop();
             _currentSkill->Cast();
         }
     } else if (!_currentSkill->IsExecuting()) {
@@ -96,18 +124,28 @@ void SkillEngine::SwapSkillById(int oldSkillId, int newSkillId) {
     BaseSkill* skillB = b->skill;
     a->skill = skillB;
     b->skill = skillA;
-    std::vector<BaseSkill*> queued = Queue();
-    std::erase_if(queued, [&](const BaseSkill* s) { return s->Id() == skillB->Id(); });
-    for (BaseSkill*& s : queued)
-        if (s->Id() == skillA->Id()) s = skillB;
-    _skillQueue.clear();
-    for (BaseSkill* s : queued) Enqueue(*s);
+    // The queue keeps its order; what waited as A now waits as B, and B's own entries go.
+    _swappedTempList.clear();
+    _skillQueue.ForEachInOrder([&](BaseSkill* queued, int) {
+        if (queued->Id() == skillB->Id()) return;
+        _swappedTempList.push_back(queued->Id() == skillA->Id() ? skillB : queued);
+    });
+    _skillQueue.Clear();
+    for (BaseSkill* skill : _swappedTempList) _skillQueue.Push(skill, skill->Priority());
+    _swappedTempList.clear();
+}
+
+bool SkillEngine::Interrupts(const BaseSkill& current, const BaseSkill& asked) const {
+    if (current.Id() == BasicAttackId && asked.Id() != BasicAttackId) return true;
+    if (typeid(current) != typeid(MultiTaskSkill) || asked.Priority() >= current.Priority()) return false;
+    const Tallowpine::TaskManagement::Task* step = static_cast<const MultiTaskSkill&>(current).CurrentTask();
+    return step && typeid(*step) == typeid(RunningToTargetTask);
 }
 
 bool SkillEngine::CastSkillById(int id) {
     BaseSkill* skill = GetSkillById(id);
     if (!skill || !skill->CanCast() || InQueue(*skill)) return false;
-    if (_currentSkill && _currentSkill->Id() == BasicAttackId && skill->Id() != BasicAttackId) InteruptCurrentSkill();
+    if (_currentSkill && Interrupts(*_currentSkill, *skill)) InteruptCurrentSkill();
     if (IsBusy()) return false;
     Enqueue(*skill);
     return true;
@@ -121,21 +159,17 @@ void SkillEngine::ForceCastSkillById(int id) {
 
 void SkillEngine::Enqueue(BaseSkill& skill) {
     Messenger::Broadcast<int, BaseSkill*>(Events::Recast, gameObject().GetInstanceID(), &skill);
-    _skillQueue.push_back({&skill, skill.Priority(), _queueOrder++});
+    _skillQueue.Push(&skill, skill.Priority());
 }
 
 bool SkillEngine::InQueue(const BaseSkill& skill) const {
-    return std::any_of(_skillQueue.begin(), _skillQueue.end(), [&](const auto& q) { return q.skill == &skill; });
+    return _skillQueue.Contains([&](const BaseSkill* queued) { return queued == &skill; });
 }
 
 std::vector<BaseSkill*> SkillEngine::Queue() const {
-    std::vector<QueueEntry> sorted = _skillQueue;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
-        return a.priority != b.priority ? a.priority < b.priority : a.order < b.order;
-    });
     std::vector<BaseSkill*> skills;
-    skills.reserve(sorted.size());
-    for (const auto& q : sorted) skills.push_back(q.skill);
+    skills.reserve(_skillQueue.Size());
+    _skillQueue.ForEachInOrder([&](BaseSkill* skill, int) { skills.push_back(skill); });
     return skills;
 }
 
@@ -170,7 +204,7 @@ void SkillEngine::InteruptCurrentSkill() {
 }
 
 void SkillEngine::InterrupAllSkills() {
-    _skillQueue.clear();
+    _skillQueue.Clear();
     InteruptCurrentSkill();
 }
 

@@ -27,7 +27,7 @@ namespace {
 
 constexpr const char* kHit = "hit";
 constexpr const char* kHitOnAir = "hit-on-air";
-constexpr const char* kMoveEvent = "move";
+constexpr const char* kKnockMoveEvent = "move";
 constexpr const char* kOnGrounded = "OnGrounded";
 constexpr const char* kHealthZero = "hzero";
 // Above this the target is still in the air when its hurt ends, and falls.
@@ -70,7 +70,7 @@ void Hurt::StartStatus() {
         _animation = kHitOnAir;
     } else {
         _animation = kHit;
-        _moveEventData = target->AnimationEngine().FindEvent(kMoveEvent);
+        _moveEventData = target->AnimationEngine().FindEvent(kKnockMoveEvent);
         if (_subscribed.get() != target) {
             Unsubscribe();
             target->AnimationEngine().SubscribeEvent(AnimationEventCallback::Bind<&Hurt::OnAnimationEvent>(*this));

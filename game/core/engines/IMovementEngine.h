@@ -13,6 +13,9 @@ namespace Framework::Character {
 
 class Actor;
 
+// Squared distance at which a mover counts as arrived.
+inline constexpr float kArrivedSqrDistance = 0.0001f;
+
 class IMovementEngine {
 public:
     virtual ~IMovementEngine() = default;

@@ -51,7 +51,7 @@ std::vector<std::string_view> SplitDroppingLastBlank(std::string_view text) {
 // The record-array rule: the pieces of the cut text, a blank last one dropped, each read by
 // `parse` with its parentheses removed.
 template <class Record, class Parse>
-std::vector<Record> ParseWrappedPieces(std::string_view compact, Parse parse) {
+std::vector<Record> ParseWrappedAotPieces(std::string_view compact, Parse parse) {
     std::vector<Record> out;
     for (auto piece : SplitDroppingLastBlank(compact)) out.push_back(parse(RemoveParentheses(piece)));
     return out;
@@ -187,19 +187,19 @@ std::optional<ConfigData> RSDConverterStagehostAOT::ParseConfigDataParams(std::s
 // --- record arrays ------------------------------------------------------------------------------
 
 std::vector<LootParams> RSDConverterStagehostAOT::ParseLootParamsArray(std::string_view text) {
-    return ParseWrappedPieces<LootParams>(RemoveChar(text, '\n'), [](std::string_view piece) { return ParseLootParams(piece); });
+    return ParseWrappedAotPieces<LootParams>(RemoveChar(text, '\n'), [](std::string_view piece) { return ParseLootParams(piece); });
 }
 
 std::vector<LootDropParams> RSDConverterStagehostAOT::ParseLootDropParamsArray(std::string_view text) {
-    return ParseWrappedPieces<LootDropParams>(RemoveChar(text, '\n'), [](std::string_view piece) { return ParseLootDropParams(piece); });
+    return ParseWrappedAotPieces<LootDropParams>(RemoveChar(text, '\n'), [](std::string_view piece) { return ParseLootDropParams(piece); });
 }
 
 std::vector<AffixParams> RSDConverterStagehostAOT::ParseAffixParamsArray(std::string_view text) {
-    return ParseWrappedPieces<AffixParams>(RemoveChar(RemoveLineBreaks(RemoveChar(text, ' ')), '\n'), [](std::string_view piece) { return ParseAffixParams(piece); });
+    return ParseWrappedAotPieces<AffixParams>(RemoveChar(RemoveLineBreaks(RemoveChar(text, ' ')), '\n'), [](std::string_view piece) { return ParseAffixParams(piece); });
 }
 
 std::vector<IconLootParams> RSDConverterStagehostAOT::ParseIconLootParamsArray(std::string_view text) {
-    return ParseWrappedPieces<IconLootParams>(RemoveChar(RemoveLineBreaks(RemoveChar(text, ' ')), '\n'), [](std::string_view piece) { return ParseIconLootParams(piece); });
+    return ParseWrappedAotPieces<IconLootParams>(RemoveChar(RemoveLineBreaks(RemoveChar(text, ' ')), '\n'), [](std::string_view piece) { return ParseIconLootParams(piece); });
 }
 
 std::vector<StageEventParams> RSDConverterStagehostAOT::ParseStageEventParamsArray(std::string_view text) {

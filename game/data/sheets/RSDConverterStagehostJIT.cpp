@@ -56,7 +56,7 @@ std::any LootDropArray(std::string_view text, const CellType& type) {
 }
 
 template <class N, std::size_t Count>
-std::optional<std::array<N, Count>> VectorParts(std::string_view text) {
+std::optional<std::array<N, Count>> JitVectorParts(std::string_view text) {
     std::string compact;
     for (char c : text)
         if (c != '(' && c != ')' && c != ' ') compact.push_back(c);
@@ -92,13 +92,13 @@ std::any RSDConverterStagehostJIT::Convert(std::string_view text, const CellType
                 return Unreadable(text, type);
             }
         case CellKind::Vector2:
-            if (auto p = VectorParts<float, 2>(text)) return Host::Vector2{(*p)[0], (*p)[1]};
+            if (auto p = JitVectorParts<float, 2>(text)) return Host::Vector2{(*p)[0], (*p)[1]};
             return Unreadable(text, type);
         case CellKind::Vector2Int:
-            if (auto p = VectorParts<int, 2>(text)) return Host::Vector2Int{(*p)[0], (*p)[1]};
+            if (auto p = JitVectorParts<int, 2>(text)) return Host::Vector2Int{(*p)[0], (*p)[1]};
             return Unreadable(text, type);
         case CellKind::Vector3:
-            if (auto p = VectorParts<float, 3>(text)) return Host::Vector3{(*p)[0], (*p)[1], (*p)[2]};
+            if (auto p = JitVectorParts<float, 3>(text)) return Host::Vector3{(*p)[0], (*p)[1], (*p)[2]};
             return Unreadable(text, type);
         case CellKind::Bool:
         case CellKind::Integer:

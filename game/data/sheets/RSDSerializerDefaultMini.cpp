@@ -5,9 +5,9 @@
 namespace Framework::Data {
 namespace {
 
-using Json = nlohmann::json;
+using MiniJson = nlohmann::json;
 
-void UpdateFieldNames(RSDSheetDesc& description, const Json& row) {
+void UpdateMiniFieldNames(RSDSheetDesc& description, const MiniJson& row) {
     auto& names = description.FieldNames();
     names.clear();
     names.reserve(row.size());
@@ -25,7 +25,7 @@ void UpdateFieldNames(RSDSheetDesc& description, const Json& row) {
 
 ParsedSheets RSDSerializerDefaultMini::Deserialize(std::vector<RSDSheetDesc>& descriptions,
                                                    std::string_view json) const {
-    return SheetDocumentReader::Read<Json>(Registry(), RuntimeConverter(), descriptions, json, UpdateFieldNames);
+    return SheetDocumentReader::Read<MiniJson>(Registry(), RuntimeConverter(), descriptions, json, UpdateMiniFieldNames);
 }
 
 }  // namespace Framework::Data

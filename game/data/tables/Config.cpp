@@ -9,7 +9,7 @@ namespace Framework::Data {
 namespace {
 
 // The typed values are process-wide: a new game (or the next test) starts from none.
-const bool kJoinedEngineReset = [] {
+const bool kConfigJoinsEngineReset = [] {
     Host::Engine::AddResetListener("config", [] { Config::Reset(); });
     return true;
 }();

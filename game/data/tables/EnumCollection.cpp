@@ -10,7 +10,7 @@
 namespace Framework::Data {
 namespace {
 // Who is played and the shops' last seeds belong to one run: a new game starts without them.
-const bool kJoinedEngineReset = [] {
+const bool kEnumCollectionJoinsEngineReset = [] {
     Host::Engine::AddResetListener("constant", [] { Constant::Reset(); });
     return true;
 }();

@@ -5,7 +5,7 @@
 namespace Framework {
 namespace {
 // The counters are process-wide, so an engine reset (a test, a new game) forgets them too.
-const bool kJoinedEngineReset = [] {
+const bool kStatisticStandInsJoinsEngineReset = [] {
     Host::Engine::AddResetListener("statistic-counters", [] { Quests::Statistic::Reset(); });
     return true;
 }();

@@ -65,7 +65,7 @@ Host::Handle<ModalDialogManager>& ManagerHandle() {
     return handle;
 }
 
-const bool kJoinedEngineReset = [] {
+const bool kDialogHelperJoinsEngineReset = [] {
     Host::Engine::AddResetListener("dialog-helper", [] { DialogHelper::Reset(); });
     return true;
 }();

@@ -40,7 +40,7 @@ struct LockScope {
     LockScope& operator=(const LockScope&) = delete;
 };
 
-const bool kJoinedEngineReset = [] {
+const bool kAccountJoinsEngineReset = [] {
     Host::Engine::AddResetListener("account-record", [] { Account::Reset(); });
     return true;
 }();

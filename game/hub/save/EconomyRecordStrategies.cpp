@@ -20,11 +20,6 @@ using Tallowpine::Util::DateTime;
 using Tallowpine::Util::DateTimeExtension;
 using Tallowpine::Util::StringExtension;
 
-namespace {
-std::string DateText(DateTime date) { return DateTimeExtension::ToUniversalBinaryString(date); }
-DateTime ReadDate(const NullableString& text) { return StringExtension::ToBinaryUniversalDateTime(text.value_or("")); }
-}  // namespace
-
 // ---- wallet ----
 
 void CurrencySaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
@@ -116,8 +111,8 @@ void BlackMarketSaverV0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
     r.purchasedArray = m.PurchasedItemsIndex;
     r.randomSeed = m.RandomSeed;
     r.unlockedSlot = m.TotalUnlockedSlot;
-    r.lastRefreshTime = DateText(m.LastRefreshTime);
-    r.nextTimeRefreshAdsCount = DateText(m.NextTimeRefreshAdsCount);
+    r.lastRefreshTime = DateTimeExtension::ToUniversalBinaryString(m.LastRefreshTime);
+    r.nextTimeRefreshAdsCount = DateTimeExtension::ToUniversalBinaryString(m.NextTimeRefreshAdsCount);
     r.adRefreshCount = m.AdCounter;
 }
 
@@ -128,8 +123,8 @@ void BlackMarketLoaderV0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool)
     if (r.randomSeed != 0) m.RandomSeed = r.randomSeed;
     if (r.unlockedSlot > m.TotalUnlockedSlot) m.TotalUnlockedSlot = r.unlockedSlot;
     m.AdCounter = r.adRefreshCount;
-    m.LastRefreshTime = ReadDate(r.lastRefreshTime);
-    m.NextTimeRefreshAdsCount = ReadDate(r.nextTimeRefreshAdsCount);
+    m.LastRefreshTime = ReadRecordDate(r.lastRefreshTime);
+    m.NextTimeRefreshAdsCount = ReadRecordDate(r.nextTimeRefreshAdsCount);
     // The same seed shows the same offer.
     m.InitRollItem();
 }
@@ -141,12 +136,12 @@ void VipSaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
     VipSave& r = root.VipSave;
     r.point = static_cast<int>(m.VipPoints);
     r.vipRank = m.CurrentVipData ? m.CurrentVipData->Rank : 0;
-    r.lastDateDailyReward = DateText(m.NextDailyRewardTime);
+    r.lastDateDailyReward = DateTimeExtension::ToUniversalBinaryString(m.NextDailyRewardTime);
 }
 
 void VipLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool) {
     hub.VipManager->ApplyVipRank(root.VipSave.point, root.VipSave.vipRank);
-    hub.VipManager->NextDailyRewardTime = ReadDate(root.VipSave.lastDateDailyReward);
+    hub.VipManager->NextDailyRewardTime = ReadRecordDate(root.VipSave.lastDateDailyReward);
 }
 
 // ---- stamina ----
@@ -155,7 +150,7 @@ EnergySave EnergySaverVer0::CreateEnergySave(const EnergyController& controller)
     EnergySave r;
     r.CurrentEnergy = controller.Energy();
     r.CurrentCapacity = controller.FullCapacity();
-    r.LastRechargeTime = DateText(controller.LastRechargeTime);
+    r.LastRechargeTime = DateTimeExtension::ToUniversalBinaryString(controller.LastRechargeTime);
     return r;
 }
 
@@ -166,7 +161,7 @@ void EnergyLoaderVer0::LoadEnergy(const EnergySave& r, EnergyController& control
     controller.SetCapacity(r.CurrentCapacity);
     // The last recharge comes back too, so the next save does not forget it; the periods counted
     // now move it on, so a later load does not count them again.
-    controller.LastRechargeTime = ReadDate(r.LastRechargeTime);
+    controller.LastRechargeTime = ReadRecordDate(r.LastRechargeTime);
     if (controller.Energy() >= controller.FullCapacity()) return;
     const int recharged = std::max(0, controller.CalculateEnergyFromLastTime(DateTimeExtension::UtcNow(), controller.LastRechargeTime));
     controller.LastRechargeTime += std::chrono::duration_cast<Tallowpine::Util::Ticks>(controller.RechargePeriod * recharged);
@@ -196,13 +191,13 @@ void AdsGiftSaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
     if (!hub.AdsGiftManager) return;
     AdsGiftSave r;
     r.CurrentGiftIndex = hub.AdsGiftManager->CurrentGiftIndex;
-    r.NextRefreshTime = DateText(hub.AdsGiftManager->NextRefreshTime);
+    r.NextRefreshTime = DateTimeExtension::ToUniversalBinaryString(hub.AdsGiftManager->NextRefreshTime);
     root.AdsGiftSave = std::move(r);
 }
 
 void AdsGiftLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool) {
     if (!hub.AdsGiftManager) return;
-    hub.AdsGiftManager->NextRefreshTime = ReadDate(root.AdsGiftSave.NextRefreshTime);
+    hub.AdsGiftManager->NextRefreshTime = ReadRecordDate(root.AdsGiftSave.NextRefreshTime);
     hub.AdsGiftManager->SetCurrentGiftIndex(root.AdsGiftSave.CurrentGiftIndex);
 }
 

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "framework/util/DateTimeExtension.h"
+#include "game/data/save/SaveJson.h"
 #include "game/hub/save/SaveContracts.h"
 
 namespace Framework {
@@ -22,6 +24,11 @@ void LoadLiveRecord(std::shared_ptr<Record>& live, const Record& record) {
 template <class Record>
 void SaveLiveRecord(const std::shared_ptr<Record>& live, Record& record) {
     if (live) record = *live;
+}
+
+// A record's date: its universal binary text, or the earliest date where the record has none.
+inline Tallowpine::Util::DateTime ReadRecordDate(const NullableString& text) {
+    return Tallowpine::Util::StringExtension::ToBinaryUniversalDateTime(text.value_or(""));
 }
 
 #define FRAMEWORK_SAVE_LOADER(Name, Record)                                                            \

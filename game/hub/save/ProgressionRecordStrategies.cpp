@@ -21,8 +21,6 @@ using Tallowpine::Util::EnumName;
 using Tallowpine::Util::StringExtension;
 
 namespace {
-std::string DateText(DateTime date) { return DateTimeExtension::ToUniversalBinaryString(date); }
-DateTime ReadDate(const NullableString& text) { return StringExtension::ToBinaryUniversalDateTime(text.value_or("")); }
 constexpr std::size_t kMapsPerDifficulty = 3;
 constexpr int kStagesPerMap = 12;
 }  // namespace
@@ -40,7 +38,7 @@ void AdventureSaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
     r.XMasteryExpCount = p.XMasteryExpCount;
     r.XGoldCount = p.XGoldCount;
     r.XItemCount = p.XItemCount;
-    r.ResetXRewardTime = DateText(p.ResetXRewardTime);
+    r.ResetXRewardTime = DateTimeExtension::ToUniversalBinaryString(p.ResetXRewardTime);
     for (Difficulty difficulty : p.Difficulties()) {
         const auto* maps = p.GetMapProgressions(difficulty);
         if (!maps) continue;
@@ -73,7 +71,7 @@ void AdventureLoaderVer0::Load(int version, SaveRootVer0& root, RecordOwners& hu
         p.UnlockDifficulty(Difficulty::Normal);
         p.GetMapProgression(Difficulty::Normal, 0)->UnlockStage(0);
     } else {
-        p.ResetXRewardTime = ReadDate(r.ResetXRewardTime);
+        p.ResetXRewardTime = ReadRecordDate(r.ResetXRewardTime);
         p.XPlayerExpCount = r.XPlayerExpCount;
         p.XMasteryExpCount = r.XMasteryExpCount;
         p.XGoldCount = r.XGoldCount;
@@ -126,14 +124,14 @@ void TowerLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool) {
 }
 
 void RaidModeSaverV0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
-    root.RaidModeSave.LastRefreshDate = DateText(hub.RaidModeManager->LastResetDate);
+    root.RaidModeSave.LastRefreshDate = DateTimeExtension::ToUniversalBinaryString(hub.RaidModeManager->LastResetDate);
     root.RaidModeSave.GoldDungeonTicket = hub.RaidModeManager->RaidCounter;
 }
 
 void RaidModeLoaderV0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool firstLoad) {
     Stages::RaidModeManager& m = *hub.RaidModeManager;
     const RaidModeSave& r = root.RaidModeSave;
-    if (r.LastRefreshDate) m.LastResetDate = ReadDate(r.LastRefreshDate);
+    if (r.LastRefreshDate) m.LastResetDate = ReadRecordDate(r.LastRefreshDate);
     if (r.GoldDungeonTicket)
         for (const auto& [kind, tickets] : *r.GoldDungeonTicket) m.RaidCounter[kind] = tickets;
     if (firstLoad)

@@ -17,11 +17,6 @@ using Tallowpine::Util::DateTime;
 using Tallowpine::Util::DateTimeExtension;
 using Tallowpine::Util::StringExtension;
 
-namespace {
-std::string DateText(DateTime date) { return DateTimeExtension::ToUniversalBinaryString(date); }
-DateTime ReadDate(const NullableString& text) { return StringExtension::ToBinaryUniversalDateTime(text.value_or("")); }
-}  // namespace
-
 // ---- achievements ----
 
 void AchievementSaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
@@ -58,8 +53,8 @@ void AchievementLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, boo
 void DailyQuestSaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
     const Quests::DailyQuestManager& m = *hub.DailyQuestManager;
     DailyQuestSave r;
-    r.StartQuestTime = DateText(m.StartDateTime);
-    r.EndQuestTime = DateText(m.EndDateTime);
+    r.StartQuestTime = DateTimeExtension::ToUniversalBinaryString(m.StartDateTime);
+    r.EndQuestTime = DateTimeExtension::ToUniversalBinaryString(m.EndDateTime);
     r.CurrentPoint = m.PointRewards.CurrentPoint;
     for (const auto& reward : m.PointRewards.ActivePointRewards) r.PointRewards.push_back({reward.Id, reward.IsTaken});
     for (const auto& quest : m.ActiveQuests) r.QuestSaves.push_back({quest.Id, quest.IsClaim});
@@ -69,8 +64,8 @@ void DailyQuestSaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
 void DailyQuestLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool) {
     Quests::DailyQuestManager& m = *hub.DailyQuestManager;
     const DailyQuestSave& r = root.DailyQuestSave;
-    m.StartDateTime = ReadDate(r.StartQuestTime);
-    m.EndDateTime = ReadDate(r.EndQuestTime);
+    m.StartDateTime = ReadRecordDate(r.StartQuestTime);
+    m.EndDateTime = ReadRecordDate(r.EndQuestTime);
     m.ResetDailyQuest();
     // Point rewards match by position; those beyond today's are ignored.
     auto& rewards = m.PointRewards.ActivePointRewards;
@@ -90,8 +85,8 @@ void DailyQuestLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool
 void DailyRewardSaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
     const Quests::DailyRewardManager& m = *hub.DailyRewardManager;
     DailyRewardSaveData r;
-    r.FirstDayTaken = DateText(m.FirstDay);
-    r.ResetDay = DateText(m.ResetDay);
+    r.FirstDayTaken = DateTimeExtension::ToUniversalBinaryString(m.FirstDay);
+    r.ResetDay = DateTimeExtension::ToUniversalBinaryString(m.ResetDay);
     for (const auto& reward : m.Rewards) r.DailyRewardDaysTaken.push_back(reward.Taken);
     r.LastDayReceiveDoubleReward = m.LastDoubledDay;
     r.SecondMonth = m.IsSecondMonth;
@@ -101,8 +96,8 @@ void DailyRewardSaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
 void DailyRewardLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool firstLoad) {
     Quests::DailyRewardManager& m = *hub.DailyRewardManager;
     const DailyRewardSaveData& r = root.DailyRewardSaveData;
-    m.FirstDay = ReadDate(r.FirstDayTaken);
-    m.ResetDay = ReadDate(r.ResetDay);
+    m.FirstDay = ReadRecordDate(r.FirstDayTaken);
+    m.ResetDay = ReadRecordDate(r.ResetDay);
     m.IsSecondMonth = r.SecondMonth;
     m.LastDoubledDay = r.LastDayReceiveDoubleReward;
     if (firstLoad) {
@@ -145,7 +140,7 @@ void ArenaSaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
     const Arena::ArenaManager& m = *hub.ArenaManager;
     ArenaSave& r = root.ArenaSave;
     r.DailyRewardReceiveIndex = m.ReceiveRewardIndex;
-    r.LastDailyRewardDateTime = DateText(m.LastResetDailyRewardDateTime);
+    r.LastDailyRewardDateTime = DateTimeExtension::ToUniversalBinaryString(m.LastResetDailyRewardDateTime);
     r.NeedRefreshNewEnemy = m.NeedRefreshNewCompetitor;
     r.Unlock = m.Unlock;
 }
@@ -154,7 +149,7 @@ void ArenaLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool) {
     Arena::ArenaManager& m = *hub.ArenaManager;
     const ArenaSave& r = root.ArenaSave;
     m.ReceiveRewardIndex = r.DailyRewardReceiveIndex;
-    m.LastResetDailyRewardDateTime = ReadDate(r.LastDailyRewardDateTime);
+    m.LastResetDailyRewardDateTime = ReadRecordDate(r.LastDailyRewardDateTime);
     m.NeedRefreshNewCompetitor = r.NeedRefreshNewEnemy;
     m.Unlock = r.Unlock;
 }

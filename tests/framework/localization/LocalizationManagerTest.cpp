@@ -23,7 +23,7 @@ LocalizationSheet Sheet() {
             {{Row("OK", "OK", "Đồng ý"), Row("Gold", "Gold: {0}", "Vàng: {0}", "")}, {Row("OnlyEnglish", "Hi", "")}}};
 }
 
-struct Listener : ILocalizable {
+struct LanguageListener : ILocalizable {
     std::vector<SystemLanguage> heard;
     void OnLocalizing(SystemLanguage language) override { heard.push_back(language); }
 };
@@ -68,8 +68,8 @@ TEST_F(LocalizationManagerTest, ParametersFillThePatternAndBadPatternsNeverThrow
 }
 
 TEST_F(LocalizationManagerTest, ListenersHearAtOnceAndOncePerChange) {
-    auto a = std::make_shared<Listener>();
-    auto b = std::make_shared<Listener>();
+    auto a = std::make_shared<LanguageListener>();
+    auto b = std::make_shared<LanguageListener>();
     auto bad = std::make_shared<Throwing>();
     manager.Register(a);
     manager.Register(bad);

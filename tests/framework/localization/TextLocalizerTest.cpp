@@ -21,7 +21,7 @@ using Host::GameObject;
 using Host::UI::RichText;
 using Host::UI::Text;
 
-std::shared_ptr<const LocalizationData> Row(std::string id, std::string en, std::string vi) {
+std::shared_ptr<const LocalizationData> TextRow(std::string id, std::string en, std::string vi) {
     LocalizationData row;
     row.Id = std::move(id);
     row.English = std::move(en);
@@ -73,7 +73,7 @@ protected:
 
     std::shared_ptr<RecordingManager> manager = std::make_shared<RecordingManager>(LocalizationSheet{
         {"English", "Vietnamese"},
-        {{Row("OK", "OK", "Đồng ý"), Row("Cancel", "Cancel", "Hủy")}, {Row("Greeting", "Hi {0}", "Chào {0}")}}});
+        {{TextRow("OK", "OK", "Đồng ý"), TextRow("Cancel", "Cancel", "Hủy")}, {TextRow("Greeting", "Hi {0}", "Chào {0}")}}});
 };
 
 TEST_F(TextLocalizerTest, ShowsItsKeyOnStartAndAgainOnEveryLanguageChange) {

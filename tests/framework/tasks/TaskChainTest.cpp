@@ -22,7 +22,7 @@ namespace TaskTests {
 using namespace Tallowpine::TaskManagement;
 using Strings = std::vector<std::string>;
 
-inline Strings& Journal() {
+inline Strings& TaskJournal() {
     static Strings journal;
     return journal;
 }
@@ -54,7 +54,7 @@ public:
     }
 
 private:
-    void Note(const char* what) { Journal().push_back(gameObject().name() + "." + what); }
+    void Note(const char* what) { TaskJournal().push_back(gameObject().name() + "." + what); }
 };
 
 }  // namespace TaskTests
@@ -71,7 +71,7 @@ protected:
     void SetUp() override {
         Host::Engine::Reset();
         Tallowpine::Singletons::SingletonRegistries::ResetAll();
-        Journal().clear();
+        TaskJournal().clear();
         manager = &GameObject::Create("Manager").AddComponent<TaskRunnerManager>();
     }
     void TearDown() override {
@@ -86,7 +86,7 @@ protected:
         return go.AddComponent<Step>();
     }
     TaskRunner& Runner(GameObject& chain) { return chain.AddComponent<TaskRunner>(); }
-    Strings Take() { return std::exchange(Journal(), {}); }
+    Strings Take() { return std::exchange(TaskJournal(), {}); }
 
     TaskRunnerManager* manager = nullptr;
 };

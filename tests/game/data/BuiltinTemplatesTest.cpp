@@ -24,14 +24,14 @@ namespace fs = std::filesystem;
 using Framework::Status::StatusOnHead;
 using Framework::Status::Stun;
 
-fs::path DataDir() {
+fs::path TemplatesDataDir() {
     if (const char* dir = std::getenv("RPG_DATA_DIR")) return dir;
     return fs::path(RPG_SOURCE_DIR) / "data";
 }
 
 // Template keys: the paths below data/templates/ without ".json", in a fixed order.
 std::vector<std::string> TemplateKeys() {
-    const fs::path root = DataDir() / "templates";
+    const fs::path root = TemplatesDataDir() / "templates";
     std::vector<std::string> keys;
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
@@ -45,7 +45,7 @@ class BuiltinTemplatesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Host::Engine::Reset();
-        Host::Files::SetDataRoot(DataDir());
+        Host::Files::SetDataRoot(TemplatesDataDir());
     }
     void TearDown() override { Host::Engine::Reset(); }
 };

@@ -9,14 +9,15 @@
 namespace {
 
 using namespace Host::BehaviourTrees;
+namespace bt = Host::BehaviourTrees;  // Host::Task is another Task
 
-class CountingTask : public Task {
+class CountingTask : public bt::Task {
 public:
     int starts = 0, updates = 0, ends = 0;
     int runFor = 2;  // frames running before success
     void OnStart(BehaviourTree&) override { ++starts; }
-    TaskStatus OnUpdate(BehaviourTree&) override {
-        return ++updates % runFor == 0 ? TaskStatus::Success : TaskStatus::Running;
+    bt::TaskStatus OnUpdate(BehaviourTree&) override {
+        return ++updates % runFor == 0 ? bt::TaskStatus::Success : bt::TaskStatus::Running;
     }
     void OnEnd(BehaviourTree&) override { ++ends; }
 };
@@ -46,9 +47,9 @@ TEST_F(BehaviourTreeTest, AnEnabledTreeTicksItsRootAndADisabledOneEndsItAndStops
     auto task = std::make_shared<CountingTask>();
     tree.SetRoot(task);
     Host::Engine::Step(0.1f);
-    EXPECT_EQ(tree.status(), TaskStatus::Running);
+    EXPECT_EQ(tree.status(), bt::TaskStatus::Running);
     Host::Engine::Step(0.1f);
-    EXPECT_EQ(tree.status(), TaskStatus::Success);
+    EXPECT_EQ(tree.status(), bt::TaskStatus::Success);
     EXPECT_EQ(task->starts, 1);
     EXPECT_EQ(task->ends, 1);
     Host::Engine::Step(0.1f);  // starts again

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/pathfinding/StablePriorityQueue.h"
@@ -58,6 +59,22 @@ TEST(StablePriorityQueueTest, RemoveIfKeepsTheOthersInOrder) {
     std::vector<std::string> out;
     while (!queue.Empty()) out.push_back(queue.Pop());
     EXPECT_EQ(out, (std::vector<std::string>{"d", "a", "e"}));
+}
+
+TEST(StablePriorityQueueTest, AWalkInOrderLeavesTheQueueAsItWasAndAllocatesNothingOnceWarmed) {
+    HOST_TEST_REQUIRE_ALLOCATION_COUNT();
+    StablePriorityQueue<int> queue;
+    queue.Reserve(16);
+    const int priorities[] = {2, 0, 2, 1, 0, 2};
+    for (int i = 0; i < 6; ++i) queue.Push(i, priorities[i]);
+    std::vector<std::pair<int, int>> walked;
+    walked.reserve(16);
+    const long before = HostTest::AllocationCount();
+    queue.ForEachInOrder([&](int value, int priority) { walked.emplace_back(value, priority); });
+    EXPECT_EQ(HostTest::AllocationCount(), before);
+    EXPECT_EQ(walked, (std::vector<std::pair<int, int>>{{1, 0}, {4, 0}, {3, 1}, {0, 2}, {2, 2}, {5, 2}}));
+    EXPECT_EQ(queue.Size(), 6u);
+    EXPECT_EQ(Drain(queue), (std::vector<int>{1, 4, 3, 0, 2, 5}));
 }
 
 TEST(StablePriorityQueueTest, EmptyQueueRefusesTopAndPop) {

@@ -12,7 +12,6 @@
 namespace Framework::Character {
 
 namespace {
-constexpr float kArrived = 0.0001f;  // squared distance that counts as there
 
 float SqrDistance(Host::Vector3 a, Host::Vector3 b) {
     const Host::Vector3 d = a - b;
@@ -70,7 +69,7 @@ void ActorPatrolWaypoint::Execute() {
     IMovementEngine& movement = actor->MovementEngine();
     const Host::Vector3 goal = waypoint->position();
     movement.MoveTo(goal);
-    if (SqrDistance(movement.CurrentPosition(), goal) <= kArrived) {
+    if (SqrDistance(movement.CurrentPosition(), goal) <= kArrivedSqrDistance) {
         _reachWaypoint = true;
         _onReachWaypoint.Invoke();
         actor->AnimationEngine().ChangeAnimation(_idleAnimation, true, false);
@@ -164,7 +163,7 @@ void ActorRandomMovement::Execute() {
     actor->AnimationEngine().ChangeAnimation("run", true, false);
     IMovementEngine& movement = actor->MovementEngine();
     movement.MoveTo(_destination);
-    if (SqrDistance(movement.CurrentPosition(), _destination) <= kArrived) ReachTaget = true;
+    if (SqrDistance(movement.CurrentPosition(), _destination) <= kArrivedSqrDistance) ReachTaget = true;
 }
 
 void ActorRandomMovement::Exit() {

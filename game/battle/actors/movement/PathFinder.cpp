@@ -16,7 +16,6 @@
 namespace Framework::Character {
 
 namespace {
-constexpr float kArrived = 0.0001f;  // squared distance that counts as there
 
 // `from` moved towards `to` by at most `step`, never past it.
 Host::Vector3 MoveTowards(Host::Vector3 from, Host::Vector3 to, float step) {
@@ -99,7 +98,7 @@ bool PathFinder::PathRequestQueued() const {
 bool PathFinder::FollowPath(float speed) {
     if (_path && _currentIndex < static_cast<int>(_path->size())) {
         const Host::Vector3 current = CurrentPosition();
-        if ((current - _tmpDestination).sqrMagnitude() > kArrived) {
+        if ((current - _tmpDestination).sqrMagnitude() > kArrivedSqrDistance) {
             _lastGoodPosition = current;
             const Host::Vector3 next = MoveTowards(current, _tmpDestination, Host::Time::deltaTime() * speed);
             SetPosition(next);

@@ -14,7 +14,6 @@
 namespace Framework::Character {
 
 namespace {
-constexpr float kArrived = 0.0001f;  // squared distance that counts as there
 
 }  // namespace
 
@@ -77,7 +76,7 @@ void SimpleMovementEngine::Bound() { SetPosition(Bound(CurrentPosition())); }
 bool SimpleMovementEngine::MoveTo(Host::Vector3 position, float speed) {
     if (_lockMovement) return false;
     const Host::Vector3 current = CurrentPosition();
-    if ((current - position).sqrMagnitude() <= kArrived) return false;
+    if ((current - position).sqrMagnitude() <= kArrivedSqrDistance) return false;
     _isMoving = true;
     const Host::Vector3 clamped = Bound(position);
     if (TakesLastGoodPosition()) _lastGoodPos = current;
@@ -93,7 +92,7 @@ bool SimpleMovementEngine::MoveTo(Host::Vector3 position, float speed) {
 }
 
 bool SimpleMovementEngine::MoveDirection(Host::Vector3 direction, float speed) {
-    if (_lockMovement || direction.sqrMagnitude() <= kArrived) return false;
+    if (_lockMovement || direction.sqrMagnitude() <= kArrivedSqrDistance) return false;
     _isMoving = true;
     _currentDirection = Host::Vector3{direction.x, direction.y, 0.f}.normalized();
     SyncGraphicRotation(_currentDirection);

@@ -6,7 +6,6 @@
 namespace Framework {
 
 using Attributes::StatKeys::Armor;
-using Attributes::StatKeys::Damage;
 using Attributes::StatKeys::Hp;
 using Tallowpine::Stat::StatModType;
 
@@ -32,8 +31,8 @@ std::unique_ptr<PlayerStat> PlayerStat::DefaultPlayerStat() {
     stats->_armorMasteryScaleMod = makeFlat();
     stats->AddModifier(Hp, stats->_lifeLevelScaleMod, self);
     stats->AddModifier(Hp, stats->_lifeMasteryScaleMod, self);
-    stats->AddModifier(Damage, stats->_damageLevelScaleMod, self);
-    stats->AddModifier(Damage, stats->_damageMasteryScaleMod, self);
+    stats->AddModifier(Attributes::StatKeys::Damage, stats->_damageLevelScaleMod, self);
+    stats->AddModifier(Attributes::StatKeys::Damage, stats->_damageMasteryScaleMod, self);
     stats->AddModifier(Armor, stats->_armorMasteryScaleMod, self);
     return stats;
 }
@@ -43,15 +42,15 @@ void PlayerStat::SetCharacterStatBasedLevel(int totalLevel) {
     if (_lifeLevelScaleMod) _lifeLevelScaleMod->SetValue(_lifePerLevel * static_cast<float>(totalLevel));
     if (_damageLevelScaleMod) _damageLevelScaleMod->SetValue(_damagePerLevel * static_cast<float>(totalLevel));
     SetBaseValue(Hp, _baseHp);
-    SetBaseValue(Damage, 0.f);
+    SetBaseValue(Attributes::StatKeys::Damage, 0.f);
     // Copy binds the shared level modifiers to the battle actor's stats, so moving them above no
     // longer recomputes this group: without this its "Hp" and "Damage" would keep the old level.
     if (auto* hp = Find(Hp)) hp->RecalculateValue();
-    if (auto* damage = Find(Damage)) damage->RecalculateValue();
+    if (auto* damage = Find(Attributes::StatKeys::Damage)) damage->RecalculateValue();
 }
 
 int GameCalculator::CalculatePower(const Attributes::IStatGroup& stats) {
-    return CalculatePower(stats.GetValue(Damage, 0.f), stats.GetValue(Attributes::StatKeys::CritDamageMul, 0.f),
+    return CalculatePower(stats.GetValue(Attributes::StatKeys::Damage, 0.f), stats.GetValue(Attributes::StatKeys::CritDamageMul, 0.f),
                           stats.GetValue(Armor, 0.f), stats.GetValue(Hp, 0.f));
 }
 

@@ -155,6 +155,5 @@ void Throwable2D::DeclareFields(Host::TypeBuilder<Throwable2D>& t) {
 
 }  // namespace Tallowpine::Bullet2D
 
-HOST_REGISTER_TYPE(Framework::Skills::SkillTask, Tallowpine::TaskManagement::Task);
 HOST_REGISTER_TYPE(Tallowpine::Bullet2D::ThrowTask, Framework::Skills::SkillTask);
 HOST_REGISTER_TYPE(Tallowpine::Bullet2D::Throwable2D, Host::Behaviour);

@@ -77,7 +77,7 @@ std::string ShowCarried(const std::any& value) {
         return Show(*typed);
 }
 
-struct Case {
+struct ConverterCase {
     std::string cell;
     const CellType* type;
     std::function<std::string(const std::any&)> show;
@@ -86,12 +86,12 @@ struct Case {
 };
 
 template <class T>
-Case Row(std::string cell, std::string aot, std::string byDefault, std::string jit, std::string game) {
-    return Case{std::move(cell), &CellTypeOf<T>(), &ShowCarried<T>, std::move(aot), std::move(byDefault),
+ConverterCase Row(std::string cell, std::string aot, std::string byDefault, std::string jit, std::string game) {
+    return ConverterCase{std::move(cell), &CellTypeOf<T>(), &ShowCarried<T>, std::move(aot), std::move(byDefault),
                 std::move(jit), std::move(game)};
 }
 
-std::string ConvertWith(const IRSDConverter& converter, const Case& c) {
+std::string ConvertWith(const IRSDConverter& converter, const ConverterCase& c) {
     try {
         return c.show(converter.Convert(c.cell, *c.type));
     } catch (const CellFormatError&) {
@@ -107,7 +107,7 @@ TEST(RSDConvertersTest, RulesOfEachConverter) {
     const RSDConverterStagehostJIT jit;
     const RSDConverterStagehostAOT game;
     using Heroes = CharacterType;
-    const std::vector<Case> cases = {
+    const std::vector<ConverterCase> cases = {
         //              cell                     AOT          Default      JIT          game
         Row<int>("", "none", "none", "0", "none"),
         Row<std::string>("", "none", "none", "''", "none"),

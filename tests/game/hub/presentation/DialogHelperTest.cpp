@@ -31,6 +31,7 @@
 #include "game/features/progression/CraftingStandIns.h"
 #include "game/features/quests/QuestStandIns.h"
 #include "game/hub/save/Account.h"
+#include "game/hub/save/SaveContracts.h"
 #include "game/hub/boot/BareHub.h"
 #include "game/hub/save/GameUpgradeManager.h"
 #include "game/hub/save/ui/SaveGameDialog.h"

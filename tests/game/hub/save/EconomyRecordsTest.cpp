@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "game/features/shop/AdsGiftManager.h"
+#include "game/features/shop/ShopStandIns.h"
 #include "game/data/rows/EconomyRows.h"
 #include "game/hub/save/FeatureRecords.h"
 #include "host/time/Clock.h"

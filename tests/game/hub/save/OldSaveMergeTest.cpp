@@ -1,6 +1,7 @@
 // The one-hero era's files: a warrior Save-0 and a witch Save-Witch-0 merge into Save-2 once, and
 // the player hears of it on the main menu.
 
+#include "game/hub/presentation/RewardsEffectManager.h"
 #include "game/features/menus/MenuStandIns.h"
 #include "tests/game/hub/save/SaveTestFixture.h"
 

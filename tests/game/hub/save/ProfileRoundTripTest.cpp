@@ -1,5 +1,9 @@
 // A whole profile saved, loaded by a fresh start of the game, and saved again gives the same file.
 
+#include "game/features/quests/QuestStandIns.h"
+#include "game/features/progression/CraftingStandIns.h"
+#include "game/features/arena/ArenaStandIns.h"
+#include "game/features/shop/ShopStandIns.h"
 #include "game/data/rows/EconomyRows.h"
 #include "game/hub/save/Account.h"
 #include "game/hub/save/FeatureRecords.h"

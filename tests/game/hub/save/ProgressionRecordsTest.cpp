@@ -1,5 +1,7 @@
 // The progression's records: a new game's set-up, and what the loaders make of old or odd records.
 
+#include "game/features/quests/QuestStandIns.h"
+#include "game/features/progression/CraftingStandIns.h"
 #include "game/hub/save/FeatureRecords.h"
 #include "game/hub/save/PetRecords.h"
 #include "tests/game/hub/save/SaveTestFixture.h"

@@ -13,7 +13,7 @@ namespace Sk = Host::Skeleton;
 
 // Skins of the four armour slots in "Set0", a helm in graphic set "G1", and a helm skin named after
 // the set id itself, which the mixer must never use.
-const char* kHeroJson = R"({
+const char* kMixerHeroJson = R"({
   "bones": [{"name": "root"}],
   "slots": [{"name": "head", "bone": "root", "attachment": "head"}, {"name": "torso", "bone": "root", "attachment": "torso"},
             {"name": "hand", "bone": "root", "attachment": "hand"}, {"name": "leg", "bone": "root", "attachment": "leg"}],
@@ -34,7 +34,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         Host::GameObject& hero = Host::GameObject::Create("Hero");
-        skeleton = &AnimationTestKit::AddSkeleton(hero, AnimationTestKit::Parse(kHeroJson, "hero"));
+        skeleton = &AnimationTestKit::AddSkeleton(hero, AnimationTestKit::Parse(kMixerHeroJson, "hero"));
         engine = &hero.AddComponent<SpineAnimationEngine>();
         std::vector<Framework::EquipmentSetData> sets(2);
         sets[0].Id = "S1";
@@ -90,7 +90,7 @@ TEST_F(SkinEquipmentMixerTest, ARecordedSkinThatDisappearedShowsItsDefault) {
     mixer->SetItemSlot("S1", ItemType::Chest, true);
     EXPECT_EQ(Shown("torso"), "G1/torso");
     // The data is replaced by one without the G1 skins.
-    std::string json = kHeroJson;
+    std::string json = kMixerHeroJson;
     json.replace(json.find("G1/Body"), 7, "Gx/Body");
     skeleton->SetSkeletonData(AnimationTestKit::Parse(json, "hero2"));
     skeleton->Initialize(true);

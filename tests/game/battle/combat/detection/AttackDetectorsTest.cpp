@@ -20,8 +20,8 @@ using Framework::AttackRaycast2D;
 using Host::Physics::LayerBit;
 using Host::Physics::Physics2D;
 
-constexpr int kMonsterLayer = 9;
-const Host::Physics::LayerMask kMonsters = LayerBit(kMonsterLayer);
+constexpr int kDetectedLayer = 9;
+const Host::Physics::LayerMask kMonsters = LayerBit(kDetectedLayer);
 
 // A hero striking monsters lined up to its right; every detector reports into `log`.
 class AttackDetectorsTest : public CombatFixture {
@@ -35,7 +35,7 @@ protected:
 
     Actor& Monster(const char* name, float x, float hp = 1000) {
         Actor& monster = MakeActor(name, hp);
-        monster.gameObject().SetLayer(kMonsterLayer);
+        monster.gameObject().SetLayer(kDetectedLayer);
         monster.transform().SetPosition({x, 0.f, 0.f});
         monster.gameObject().AddComponent<Host::Physics::BoxCollider2D>();
         Physics2D::SyncTransforms();
@@ -96,7 +96,7 @@ TEST_F(AttackDetectorsTest, TwoCollidersInRangeHitTwiceAndTheSecondFindsTheBodyD
 
 TEST_F(AttackDetectorsTest, CollidersWithoutAnActorAreSkippedAndRefusedHitsFail) {
     auto& wall = Host::GameObject::Create("Wall");
-    wall.SetLayer(kMonsterLayer);
+    wall.SetLayer(kDetectedLayer);
     wall.transform().SetPosition({1, 0, 0});
     wall.AddComponent<Host::Physics::BoxCollider2D>();
     Actor& guarded = Monster("Guarded", 2);

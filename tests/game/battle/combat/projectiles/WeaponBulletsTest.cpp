@@ -21,7 +21,7 @@ using Host::Physics::Contact3D;
 using Host::Physics::SphereCollider3D;
 
 constexpr int kEnemyLayer = 9;
-constexpr float kFrame = 0.1f;
+constexpr float kBulletFrame = 0.1f;
 
 class WeaponBulletsTest : public ::testing::Test {
 protected:
@@ -131,9 +131,9 @@ TEST_F(WeaponBulletsTest, ABeamReportsEveryEnemyInsideOncePerSecondInOrderOfEntr
     beam.OnTriggerEnter(ContactWith(b));
     beam.OnTriggerEnter(ContactWith(a));
     beam.OnTriggerEnter(ContactWith(c));
-    Host::Engine::StepFrames(9, kFrame);
+    Host::Engine::StepFrames(9, kBulletFrame);
     beam.OnTriggerExit(ContactWith(c));  // gone at 0.9 s: never reported
-    Host::Engine::StepFrames(2, kFrame);
+    Host::Engine::StepFrames(2, kBulletFrame);
     EXPECT_EQ(hits, (std::vector<Hit>{{"B", 7.f}, {"A", 7.f}}));
 }
 
