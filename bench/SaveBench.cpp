@@ -45,12 +45,14 @@ struct Profile {
         manager->Load();
         for (int i = 0; i < 300; ++i) {
             auto item = hub->ItemFactory->CreateEquipment(
-                Data::ItemType::Ring, Data::ItemRarity::Rare, i % 90 + 1, "Set" + std::to_string(i % 7), "Ring" + std::to_string(i),
+                Data::ItemType::Ring, Data::ItemRarity::Rare, i % 90 + 1, "Set" + std::to_string(i % 7), "R1",
                 10.f + i, 12.5f + i, i % 10, {{"ReduceLevelRequirement", {"10"}}}, {}, {{"Hp", {"120"}}},
                 {{"Crit", {"0.05"}}, {"Damage", {"14"}}}, {{"Armor", {"7"}}});
             item->AddSocket();
             item->AddSocket();
-            item->Sockets[1].Add(std::make_shared<Items::StoredSocketable>("PowerRuneEffect", std::vector<std::string>{"3"}));
+            Items::RuneRuntime* rune = nullptr;
+            hub->runes->TryGetRuneItem(Data::RuneType::Power, 3, rune);
+            item->Sockets()[1]->Add(rune->Effect());
             hub->PlayerData->EquipmentBag.Add(item, false);
         }
         manager->Save();

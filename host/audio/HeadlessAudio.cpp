@@ -5,6 +5,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "host/io/JsonText.h"
 #include "host/log/Log.h"
 #include "host/random/Random.h"
 #include "host/time/Time.h"
@@ -108,9 +109,13 @@ int DefineGroupsFromJson(IAudio& audio, std::string_view text, std::string_view 
     where.append(source).append("\": ");
     Json doc;
     try {
-        doc = Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& e) {
+        doc = JsonText::Parse<Json>(text, source);
+    } catch (const Json::exception& e) {
+        // Any fault of the library, a number out of range (1e999) as well as bad syntax.
         Log::Error(where + "not valid JSON (" + e.what() + ")");
+        return 0;
+    } catch (const JsonText::TooDeep&) {
+        Log::Error(where + "nested deeper than " + std::to_string(JsonText::kMaxDepth) + " levels");
         return 0;
     }
     if (!doc.is_array()) {

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <atomic>
 #include <list>
 #include <mutex>
@@ -75,14 +76,16 @@ HttpResponse Perform(const HttpRequest& request, const CurlHttpClient::Options& 
 
     const std::string url = request.FullUrl();
     const std::string form = request.method == HttpMethod::Post ? Http::EncodeFields(request.form) : std::string();
-    Transfer transfer{{}, options.maxBodyBytes, false, &stopping};
+    const std::size_t maxBody =
+        request.maxBodyBytes > 0 ? std::min(request.maxBodyBytes, options.maxBodyBytes) : options.maxBodyBytes;
+    Transfer transfer{{}, maxBody, false, &stopping};
     char errorText[CURL_ERROR_SIZE] = {};
     const auto timeoutMs = static_cast<long>(request.timeoutSeconds * 1000.0 + 0.5);
 
     curl_easy_setopt(h, CURLOPT_URL, url.c_str());
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, Http::RedirectSchemes(url));
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, options.maxRedirects > 0 ? 1L : 0L);
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, options.maxRedirects > 0 && request.followRedirects ? 1L : 0L);
     curl_easy_setopt(h, CURLOPT_MAXREDIRS, options.maxRedirects);
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);  // time-outs without signals: we run on worker threads
     curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, timeoutMs < 1 ? 1L : timeoutMs);
@@ -121,7 +124,10 @@ HttpResponse Perform(const HttpRequest& request, const CurlHttpClient::Options& 
         HttpErrorKind kind = HttpErrorKind::Connection;
         if (code == CURLE_OPERATION_TIMEDOUT) kind = HttpErrorKind::Timeout;
         if (code == CURLE_ABORTED_BY_CALLBACK) kind = HttpErrorKind::Cancelled;
-        if (transfer.tooLarge) text = "reply larger than " + std::to_string(options.maxBodyBytes) + " bytes";
+        if (transfer.tooLarge) {
+            kind = HttpErrorKind::TooLarge;
+            text = "reply larger than " + std::to_string(maxBody) + " bytes";
+        }
         return HttpResponse::Failure(kind, std::move(text));
     }
     long status = 0;

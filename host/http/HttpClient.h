@@ -23,6 +23,7 @@ enum class HttpErrorKind {
     Timeout,     // the whole request took longer than its time-out
     Status,      // a reply with status 400 or above (its body is kept)
     Cancelled,   // the client went away before the reply came
+    TooLarge,    // the reply was longer than the request's or the client's cap
 };
 
 struct HttpRequest {
@@ -34,6 +35,10 @@ struct HttpRequest {
     HttpFields form;         // POST body, sent as application/x-www-form-urlencoded
     HttpFields headers;      // extra request headers, in order (name, value); no CR or LF in either
     double timeoutSeconds = kDefaultTimeoutSeconds;  // the whole request, connection included
+    // A redirect changes a POST into a bodiless GET: a request that must reach its own address
+    // says so, and a 3xx reply is then its answer.
+    bool followRedirects = true;
+    std::size_t maxBodyBytes = 0;  // a longer reply fails as TooLarge; 0: the client's own cap
 
     // The address with its query, as it goes on the wire.
     std::string FullUrl() const;
@@ -65,7 +70,7 @@ public:
     Task<HttpResponse> PostForm(std::string url, HttpFields form,
                                 double timeoutSeconds = HttpRequest::kDefaultTimeoutSeconds);
 
-protected:
+    // What Send refuses, for a caller that must turn a refusal into an answer of its own.
     static void Validate(const HttpRequest& request);
 };
 

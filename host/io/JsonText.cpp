@@ -37,4 +37,14 @@ void CheckDepth(std::string_view text, std::string_view what, std::size_t maxDep
         throw TooDeep(std::string(what) + " is nested deeper than " + std::to_string(maxDepth) + " levels");
 }
 
+std::string DescribeFault(const std::exception& error) {
+    if (const auto* syntax = dynamic_cast<const nlohmann::json::parse_error*>(&error))
+        return "not valid JSON: parse error at byte " + std::to_string(syntax->byte);
+    if (dynamic_cast<const nlohmann::json::out_of_range*>(&error)) return "not valid JSON: a number out of range";
+    if (const auto* other = dynamic_cast<const nlohmann::json::exception*>(&error))
+        return "not valid JSON: error " + std::to_string(other->id);
+    // TooDeep and our own texts name the source only.
+    return error.what();
+}
+
 }  // namespace Host::JsonText

@@ -41,4 +41,9 @@ Json TryParse(std::string_view text, std::string_view what, std::size_t maxDepth
     return Json::parse(text.begin(), text.end(), nullptr, false);
 }
 
+// A log line's account of a parse failure: the kind of fault and the byte where it was found,
+// never the text around it (nlohmann's own messages quote the text read so far, which may hold a
+// secret).
+std::string DescribeFault(const std::exception& error);
+
 }  // namespace Host::JsonText

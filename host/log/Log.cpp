@@ -36,6 +36,7 @@ private:
 
 struct LogState {
     bool enabled = true;
+    bool chatter = true;
     std::shared_ptr<ConsoleSink> console = std::make_shared<ConsoleSink>();
     std::vector<std::shared_ptr<ILogSink>> sinks{console};
 };
@@ -61,6 +62,7 @@ std::string_view ToString(LogLevel level) {
 void Log::Write(LogLevel level, std::string_view text) {
     auto& state = State();
     if (!state.enabled) return;
+    if (!state.chatter && level < LogLevel::Warning) return;
     // A sink may detach itself while writing; walk a snapshot.
     const auto sinks = state.sinks;
     for (const auto& sink : sinks) sink->Write(level, text);
@@ -68,6 +70,8 @@ void Log::Write(LogLevel level, std::string_view text) {
 
 void Log::SetEnabled(bool enabled) { State().enabled = enabled; }
 bool Log::Enabled() { return State().enabled; }
+void Log::SetDebugChatter(bool on) { State().chatter = on; }
+bool Log::DebugChatter() { return State().chatter; }
 void Log::SetConsoleLevel(LogLevel level) { State().console->threshold = level; }
 LogLevel Log::ConsoleLevel() { return State().console->threshold; }
 
@@ -83,6 +87,7 @@ std::size_t Log::SinkCount() { return State().sinks.size(); }
 void Log::Reset() {
     auto& state = State();
     state.enabled = true;
+    state.chatter = true;
     state.console->threshold = LogLevel::Info;
     state.sinks = {state.console};
 }
@@ -91,7 +96,10 @@ namespace {
 // The switch comes back on last, so what the reset itself logs still follows the caller's switch.
 // Sinks stay: a capture may span a reset.
 ServiceSpec LogService() {
-    return {.name = "log", .order = ServiceOrder::Basics + 95, .reset = [] { Log::SetEnabled(true); }};
+    return {.name = "log", .order = ServiceOrder::Basics + 95, .reset = [] {
+                Log::SetDebugChatter(true);
+                Log::SetEnabled(true);
+            }};
 }
 HOST_INSTALL_SERVICE(LogService);
 }  // namespace

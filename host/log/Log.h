@@ -38,6 +38,10 @@ public:
     // The game's switch: while off, nothing reaches any sink. Engine::Reset turns it back on.
     static void SetEnabled(bool enabled);
     static bool Enabled();
+    // The players' switch: while off, Debug and Info entries reach no sink; warnings and errors
+    // always do (the program prints them). Engine::Reset turns it back on.
+    static void SetDebugChatter(bool on);
+    static bool DebugChatter();
 
     // The console sink prints at or above this level (Info by default; tests keep it quiet). The
     // program's choice, so Engine::Reset keeps it; Reset puts Info back.

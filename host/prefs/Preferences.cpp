@@ -88,7 +88,7 @@ void Load(Store& s) {
         if (!parsed.is_object()) throw std::runtime_error("not a JSON object");
         s.values = std::move(parsed);
     } catch (const std::exception& e) {
-        KeepAside(s, source, e.what());
+        KeepAside(s, source, JsonText::DescribeFault(e));
     }
 }
 

@@ -83,6 +83,11 @@ Vector2 RandomStream::insideUnitCircle() {
 }
 
 void Random::InitState(std::int32_t seed) { Shared().InitState(seed); }
+std::int32_t Random::SeedValue() {
+    const RandomState s = Shared().state();
+    return static_cast<std::int32_t>((s.s0 ^ s.s1 ^ s.s2 ^ s.s3) & 0x7FFFFFFFu);
+}
+
 RandomState Random::state() { return Shared().state(); }
 void Random::setState(const RandomState& state) { Shared().setState(state); }
 void Random::Reset() { InitState(kDefaultSeed); }

@@ -39,6 +39,9 @@ public:
     static void InitState(std::int32_t seed);
     static RandomState state();
     static void setState(const RandomState& state);
+    // A non-negative seed read from the current state, drawing nothing: seeding it back gives the
+    // same sequence every time, so a roll can store where the next one starts.
+    static std::int32_t SeedValue();
 
     // Uniform in [0, 1], both ends included. One draw.
     static float value();

@@ -3,6 +3,7 @@
 #include <sodium.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <map>
 #include <optional>
@@ -106,6 +107,26 @@ void WriteBytes(std::string_view name, std::string_view bytes) {
 }
 
 bool IsTemporary(std::string_view name) { return !name.empty() && name.front() == '.'; }
+
+// The names the store writes: the main files and their copies ("Save-2", "Save-2-Recovery",
+// "LastGood-2", "Damaged-Save-2.1", ...).
+bool IsStoreName(std::string_view name) {
+    for (std::string_view prefix : {"Save-", "LastGood-", "Damaged-"})
+        if (name.size() > prefix.size() && name.starts_with(prefix)) return true;
+    return false;
+}
+
+// The store's own write temporary: "." + a store name + "." + the six letters or digits that the
+// temporary-file call puts in. The folder may be shared (a --save-dir): other dot-files are not ours.
+bool IsOwnTemporary(std::string_view name) {
+    constexpr std::size_t kSuffix = 6;
+    if (name.size() < 2 + kSuffix + 1 || name.front() != '.') return false;
+    const std::string_view suffix = name.substr(name.size() - kSuffix);
+    if (name[name.size() - kSuffix - 1] != '.') return false;
+    if (!std::all_of(suffix.begin(), suffix.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+        return false;
+    return IsStoreName(name.substr(1, name.size() - kSuffix - 2));
+}
 
 // A folder not made yet holds no saves (a first run).
 std::vector<std::string> AllNames() {
@@ -225,7 +246,7 @@ std::vector<std::string> SaveStore::List() {
 int SaveStore::RemoveLeftoverTemporaries() {
     int removed = 0;
     for (const std::string& name : AllNames()) {
-        if (!IsTemporary(name)) continue;
+        if (!IsOwnTemporary(name)) continue;
         try {
             Src().Delete(name);
             ++removed;

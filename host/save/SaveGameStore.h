@@ -77,7 +77,8 @@ public:
     // Names of the files in the folder, sorted; the write temporaries (".name.XXXXXX") left by a
     // crash are not listed.
     static std::vector<std::string> List();
-    // Deletes write temporaries a crash left behind; returns how many.
+    // Deletes write temporaries a crash left behind (".Save-2.a1B2c3": a name the store writes and
+    // the temporary's six-character suffix), never another dot-file; returns how many.
     static int RemoveLeftoverTemporaries();
 
     // The game's data folder: $XDG_DATA_HOME/side-view-rpg, else ~/.local/share/side-view-rpg.

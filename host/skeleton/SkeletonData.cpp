@@ -4,6 +4,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "host/io/JsonText.h"
+
 namespace Host::Skeleton {
 
 using Json = nlohmann::json;
@@ -44,9 +46,8 @@ const BoneData* SkeletonData::FindBone(std::string_view name) const {
 }
 
 int SkeletonData::FindBoneIndex(std::string_view name) const {
-    for (const auto& b : bones_)
-        if (b.name == name) return b.index;
-    return -1;
+    auto it = boneIndex_.find(name);
+    return it == boneIndex_.end() ? -1 : it->second;
 }
 
 const SlotData* SkeletonData::FindSlot(std::string_view name) const {
@@ -55,9 +56,8 @@ const SlotData* SkeletonData::FindSlot(std::string_view name) const {
 }
 
 int SkeletonData::FindSlotIndex(std::string_view name) const {
-    for (const auto& s : slots_)
-        if (s.name == name) return s.index;
-    return -1;
+    auto it = slotIndex_.find(name);
+    return it == slotIndex_.end() ? -1 : it->second;
 }
 
 std::shared_ptr<const Skin> SkeletonData::FindSkin(std::string_view name) const {
@@ -88,14 +88,22 @@ public:
     }
 
     void Read(std::string_view text) {
-        Json doc;
+        // Every fault of the JSON library (bad syntax, a number out of range such as 1e999, a
+        // value of another kind) is a fault of this file, never an exception past the loader.
         try {
-            doc = Json::parse(text.begin(), text.end());
-        } catch (const Json::parse_error& e) {
+            ReadDocument(text);
+        } catch (const Json::exception& e) {
             std::string what = "not valid JSON (";
             what.append(e.what()).append(")");
             Fail(what);
+        } catch (const JsonText::TooDeep&) {
+            Fail("nested deeper than " + std::to_string(JsonText::kMaxDepth) + " levels");
         }
+    }
+
+private:
+    void ReadDocument(std::string_view text) {
+        const Json doc = JsonText::Parse<Json>(text, source_);
         if (!doc.is_object()) Fail("the document is not an object");
         out_.scale_ = Number(doc, "scale", 0.01f, "the document");
         if (!(out_.scale_ > 0.f)) Fail("\"scale\" must be a positive number");
@@ -106,7 +114,6 @@ public:
         ReadAnimations(Array(doc, "animations", false, "the document"));
     }
 
-private:
     static const Json& EmptyArray() {
         static const Json empty = Json::array();
         return empty;
@@ -177,6 +184,7 @@ private:
             bone.rotation = Number(b, "rotation", 0.f, where);
             bone.scaleX = Number(b, "scaleX", 1.f, where);
             bone.scaleY = Number(b, "scaleY", 1.f, where);
+            out_.boneIndex_.emplace(bone.name, bone.index);
             out_.bones_.push_back(std::move(bone));
         }
     }
@@ -202,6 +210,7 @@ private:
                 }
                 slot.color = {v[0], v[1], v[2], v[3]};
             }
+            out_.slotIndex_.emplace(slot.name, slot.index);
             out_.slots_.push_back(std::move(slot));
         }
     }

@@ -159,6 +159,10 @@ private:
     float scale_ = 0.01f;
     std::vector<BoneData> bones_;
     std::vector<SlotData> slots_;
+    // By name, filled as they are read: a reader that searched the list for each new bone's
+    // parent took quadratic time in bones.
+    std::map<std::string, int, std::less<>> boneIndex_;
+    std::map<std::string, int, std::less<>> slotIndex_;
     std::vector<std::shared_ptr<const Skin>> skins_;
     std::shared_ptr<const Skin> defaultSkin_;
     std::vector<std::unique_ptr<EventData>> events_;

@@ -53,13 +53,16 @@ const std::set<std::pair<std::string, std::string>> kSameFloorArrows{
     {"battle/moves", "battle/combat"},
     {"battle/moves", "battle/weapons"},
     {"battle/moves", "battle/status"},
-    // floor 2: items, shop, progression, arena, quests, services; the profile and menus on top
+    // floor 2: items, shop, progression, arena, services; the profile, then quests and menus on top
     {"features/shop", "features/items"},
     {"features/progression", "features/items"},
     {"features/progression", "features/shop"},
     {"features/arena", "features/items"},
     {"features/arena", "features/progression"},
     {"features/quests", "features/items"},
+    {"features/quests", "features/stages"},
+    {"features/quests", "features/progression"},
+    {"features/quests", "features/profile"},
     {"features/services", "features/items"},
     {"features/profile", "features/items"},
     {"features/profile", "features/progression"},
@@ -80,8 +83,6 @@ const std::set<std::pair<std::string, std::string>> kExceptions{
     // To remove: the hero reads its skill and status engines' concrete types.
     {"game/battle/actors/hero/PlayerActor.h", "game/battle/skills/SkillStandIns.h"},
     {"game/battle/actors/hero/PlayerActor.cpp", "game/battle/status/StatusEngine.h"},
-    // To remove: dressing reads the item graphic sets (an interface in core would carry them).
-    {"game/battle/actors/animation/EquipmentMixers.cpp", "game/features/items/ItemStandIns.h"},
     // To remove: the hero and the battle controls read the profile, the shop and the hub.
     {"game/battle/actors/hero/PlayerActor.cpp", "game/features/profile/PlayerGameplayData.h"},
     {"game/battle/actors/controls/BattleControls.cpp", "game/features/profile/PlayerGameplayData.h"},

@@ -43,6 +43,7 @@ public:
     // process's own working folder, environment, locales and file mode mask.
     static void AddHostProbes() {
         AddProbe("the log switch", [] { return std::string(Host::Log::Enabled() ? "on" : "off"); });
+        AddProbe("the debug chatter switch", [] { return std::string(Host::Log::DebugChatter() ? "on" : "off"); });
         AddProbe("the console log level", [] { return std::string(Host::ToString(Host::Log::ConsoleLevel())); });
         AddProbe("the log sinks", [] { return std::to_string(Host::Log::SinkCount()); });
         AddProbe("the type registry", [] {

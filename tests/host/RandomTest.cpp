@@ -34,6 +34,22 @@ TEST_F(RandomTest, SameSeedSameSequenceDifferentSeedDiffers) {
     EXPECT_NE(Random::NextUInt(), a);
 }
 
+TEST_F(RandomTest, TheSeedValueIsNonNegativeDrawsNothingAndSeedsARepeatableSequence) {
+    for (std::int32_t seed : {0, 1, 99, -5, 2147483647}) {
+        Random::InitState(seed);
+        for (int i = 0; i < 3; ++i) Random::NextUInt();
+        const auto before = Random::state();
+        const std::int32_t value = Random::SeedValue();
+        EXPECT_GE(value, 0) << seed;
+        EXPECT_TRUE(Random::state() == before);
+        Random::InitState(value);
+        const auto a = Random::NextUInt();
+        Random::setState(before);
+        Random::InitState(Random::SeedValue());
+        EXPECT_EQ(Random::NextUInt(), a) << seed;
+    }
+}
+
 TEST_F(RandomTest, RangesKeepTheirBounds) {
     Random::InitState(99);
     for (int i = 0; i < 5000; ++i) {

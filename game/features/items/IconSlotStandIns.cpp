@@ -34,9 +34,9 @@ void GeneralItemIconSlotHandler::SetupMaterial(GeneralItemIconSlot& slot, Data::
 }
 
 void GeneralItemIconSlotHandler::SetupRune(GeneralItemIconSlot& slot, const RuneRuntime& rune, int amount) const {
-    std::string key = EnumToString(rune.Type);
+    std::string key = EnumToString(rune.Type());
     key += '_';
-    key += std::to_string(rune.Level);
+    key += std::to_string(rune.Level());
     Fill(slot, "Rune", std::move(key), amount);
 }
 

@@ -5,11 +5,6 @@
 
 namespace Framework::Items {
 
-RuneBag::RuneBag(RuneDatabase& runeDatabase, RuneFactory& runeFactory) {
-    (void)runeFactory;
-    for (const auto& row : runeDatabase.Rows) Add(row->Type, row->Level);
-}
-
 MaterialBag::MaterialBag(IconDatabase& iconDatabase, const std::vector<std::shared_ptr<MaterialData>>& rows) {
     (void)iconDatabase;
     for (const auto& row : rows)
@@ -27,22 +22,6 @@ SetBonusManager::SetBonusManager(const std::vector<std::shared_ptr<SetBonusData>
     (void)affixFactory;
     for (const auto& row : rows)
         if (row->Spawnable) Rows.push_back(row);
-}
-
-ItemDatabase::ItemDatabase(const Data::RSDAsset& core) {
-    for (const auto& row : core.GetSheet<Framework::BaseEquipmentData>())
-        Bases.push_back({.ItemType = row->ItemType, .Id = row->Id, .Tier = 0});
-    for (const auto& tier : core.GetSheet<TierData>()) MaxItemLevel = std::max(MaxItemLevel, tier->LevelMax);
-}
-
-AffixRoller::AffixRoller(int maxItemLevel, const std::vector<std::shared_ptr<AffixData>>& rows, AffixFactory& affixFactory)
-    : MaxItemLevel(maxItemLevel), affixFactory_(affixFactory) {
-    for (const auto& row : rows) {
-        if (!row->Spawnable) continue;
-        if (!row->Params.empty())
-            if (const auto* creator = affixFactory.GetCreator(row->Params[0])) row->AffixGroupId = creator->GroupId(row->Params);
-        Rows.push_back(row);
-    }
 }
 
 }  // namespace Framework::Items

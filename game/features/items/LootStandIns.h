@@ -14,7 +14,9 @@
 #include "game/data/sheets/CellRecords.h"
 #include "game/data/sheets/LootType.h"
 #include "game/data/tables/GameEnums.h"
+#include "game/features/items/Runes.h"
 #include "framework/util/EnumNames.h"
+#include "game/features/items/StackableItem.h"
 #include "host/log/Log.h"
 #include "host/random/Random.h"
 
@@ -91,16 +93,6 @@ public:
     std::string _id;
 };
 
-// A player's rune of one type and level; the bag holds one per row.
-class RuneRuntime {
-public:
-    RuneRuntime(Data::RuneType type, int level) : Type(type), Level(level) {}
-    Data::RuneType Type;
-    int Level;
-    // The stack's count, as the save records keep it.
-    int Amount = 0;
-};
-
 class RandomRuneLoot : public ILoot {
 public:
     RandomRuneLoot(std::vector<RuneRuntime*> candidates, int amount, int seed)
@@ -135,12 +127,21 @@ public:
     }
 };
 
-class MaterialRuntime {
+class MaterialRuntime : public IWatchedStack {
 public:
     MaterialRuntime(Data::MaterialType type, std::vector<std::string> tags) : MaterialType(type), Tags(std::move(tags)) {}
     Data::MaterialType MaterialType;
     std::vector<std::string> Tags;
     int Amount = 0;  // how many the player holds
+    float StackAmount() const override { return static_cast<float>(Amount); }
+    void AddChangeValueListener(Host::Callback<float> listener) override { _listeners.push_back(std::move(listener)); }
+    void SetAmount(int amount) {
+        Amount = amount;
+        for (std::size_t i = 0; i < _listeners.size(); ++i) _listeners[i](StackAmount());
+    }
+
+private:
+    std::vector<Host::Callback<float>> _listeners;
 };
 
 struct MaterialData;
@@ -152,38 +153,6 @@ namespace Items {
 class RuneDatabase;
 class RuneFactory;
 class AffixFactory;
-
-// The player's runes.
-class RuneBag {
-public:
-    RuneBag() = default;
-    // One rune of each row of the database (ItemStandIns.cpp).
-    RuneBag(RuneDatabase& runeDatabase, RuneFactory& runeFactory);
-    std::vector<std::unique_ptr<RuneRuntime>> Runes;
-    RuneRuntime& Add(Data::RuneType type, int level) {
-        Runes.push_back(std::make_unique<RuneRuntime>(type, level));
-        return *Runes.back();
-    }
-    bool TryGetRuneItem(Data::RuneType type, int level, RuneRuntime*& rune) const {
-        rune = nullptr;
-        for (const auto& r : Runes)
-            if (r->Type == type && r->Level == level) {
-                rune = r.get();
-                return true;
-            }
-        return false;
-    }
-
-    // The amount of the first stack of that type and level; none, no change.
-    void SetRuneAmount(Data::RuneType type, int level, int amount) {
-        if (amount < 0) {
-            Host::Log::Error("Please add at least 0 rune");
-            return;
-        }
-        RuneRuntime* rune = nullptr;
-        if (TryGetRuneItem(type, level, rune)) rune->Amount = amount;
-    }
-};
 
 // The player's materials, one per material type.
 class MaterialBag {
@@ -197,7 +166,7 @@ public:
     void SetMaterialAmount(Data::MaterialType type, int amount) {
         for (auto& m : Materials)
             if (m.MaterialType == type) {
-                m.Amount = amount;
+                m.SetAmount(amount);
                 return;
             }
         Host::Log::Error("Material Type does not exist in database " + std::string(Tallowpine::Util::EnumName(type)));

@@ -18,7 +18,7 @@
 
 namespace Framework {
 
-class PlayerData {
+class PlayerData : public Items::IPlayerLevel {
 public:
     // The collaborators outlive the player data (the hub owns them); the stat group is shared with
     // the battle loadouts built from it and may be absent.
@@ -50,7 +50,7 @@ public:
 
     // Of the current hero; std::out_of_range (a missing key) for a current hero outside the three.
     ExpHandler& CharacterExpHandler() const;
-    int PlayerLevel() const { return CharacterExpHandler().CurrentLevel(); }
+    int PlayerLevel() const override { return CharacterExpHandler().CurrentLevel(); }
     float ExpProgress() const { return CharacterExpHandler().CurrentLevelProgress(); }
     Items::EquipmentHandler& CurrentEquipmentHandler() const;
     Progression::CostumeHandler& CurrentCostumeHandler() const;

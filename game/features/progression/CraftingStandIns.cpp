@@ -67,6 +67,13 @@ BlacksmithDatabase::BlacksmithDatabase(const std::vector<std::shared_ptr<Upgrade
                                         " appears twice");
 }
 
+float BlacksmithDatabase::GetLegendaryEnhanceBase(const BaseEquipmentData& row, int enhanceLevel) const {
+    float sum = 0.f;
+    for (const auto& [level, setting] : LegendSettings)
+        if (level >= 1 && level <= enhanceLevel) sum += setting->BaseStatMul;
+    return row.BaseStat.x * (1.f + sum);
+}
+
 CraftingDatabase::CraftingDatabase(const std::vector<std::shared_ptr<CraftingRecipeData>>& rows, LootFactory& lootFactory,
                                    Items::MaterialBag& materialBag)
     : lootFactory_(lootFactory), materialBag_(materialBag) {

@@ -33,13 +33,14 @@ inline std::vector<ExpData> StandInCraftingExpRows() {
     return rows;
 }
 
-class BlacksmithDatabase {
+class BlacksmithDatabase : public Items::ILegendaryEnhanceBase {
 public:
     // A repeated enhance level of the legendary settings fails (std::invalid_argument).
     BlacksmithDatabase(const std::vector<std::shared_ptr<UpgradeRarityCostData>>& upgradeRarityCosts,
                        const std::vector<std::shared_ptr<BlackSmithLegendSetting>>& legendSettings);
     std::vector<std::shared_ptr<UpgradeRarityCostData>> UpgradeRarityCosts;
     std::map<int, std::shared_ptr<BlackSmithLegendSetting>> LegendSettings;
+    float GetLegendaryEnhanceBase(const BaseEquipmentData& row, int enhanceLevel) const override;
 };
 
 class CraftingDatabase {

@@ -28,6 +28,27 @@ namespace Framework::Progression {
 using Items::AffixPtr;
 using Items::ItemPtr;
 
+// An affix known only by its id and saved values, until costume and pet affixes have their rows.
+class StoredAffix : public Items::BaseAffix {
+public:
+    StoredAffix(std::string id, std::vector<std::string> values) : BaseAffix(std::move(id), "", ""), values_(std::move(values)) {}
+    std::vector<std::string> SerializedValues() const override { return values_; }
+    AffixPtr Clone() const override { return std::make_shared<StoredAffix>(*this); }
+    void OnLocalizing(Items::SystemLanguage) override {}
+
+private:
+    std::vector<std::string> values_;
+};
+
+// A costume or pet item of a set the item database may not know: a set row of that id alone.
+inline ItemPtr CreateStandInItem(Data::ItemType type, Data::SlotType slot, const std::string& setId, const std::string& baseTypeId,
+                                 Data::ItemRarity rarity, int itemLevel) {
+    auto set = std::make_shared<EquipmentSetData>();
+    set->Id = setId;
+    return Items::EquipableItem::Create(type, slot, "", baseTypeId, std::move(set), "", "", itemLevel, 0, 1, rarity, {}, 0.f, 0.f,
+                                        100, Data::CharacterType::None);
+}
+
 // The costume pieces one hero wears, and which slots are shown.
 class CostumeHandler {
 public:
@@ -37,10 +58,11 @@ public:
     CostumeHandler(const CostumeHandler&) = delete;  // the handler is its affixes' source by address
     CostumeHandler& operator=(const CostumeHandler&) = delete;
     void RemoveAllAffixes() {
-        if (stats_) stats_->RemoveModifiersFromSource(this);
+        for (const auto& item : Items) item->OnUnequip();
     }
     void ApplyAllAffixes() {
-        if (stats_) Items::ApplyItemAffixes(Items, *stats_, this);
+        if (!stats_) return;
+        for (const auto& item : Items) item->OnEquip(*stats_);
     }
     void UpdateSetBonuses() { (void)setBonusManager_; }
     Data::CharacterType Hero;
@@ -118,19 +140,14 @@ public:
     Items::ItemDatabase* itemDatabase_ = nullptr;
     CostumeDatabase* costumeDatabase_ = nullptr;
     Items::AffixFactory* affixFactory_ = nullptr;
-    ItemPtr CreateCostumeItem(const CostumeData& costume, const Items::BaseEquipmentData& base, int tier) const {
-        auto item = std::make_shared<Items::EquipableItem>();
-        item->ItemType = costume.ItemType;
-        item->Slot = costume.Slot;
-        item->SetId = costume.SetId;
-        item->BaseTypeId = base.Id;
-        item->DataTier = base.Tier;
+    ItemPtr CreateCostumeItem(const CostumeData& costume, const BaseEquipmentData& base, int tier) const {
+        auto item = CreateStandInItem(costume.ItemType, costume.Slot, costume.SetId, base.Id, Data::ItemRarity::Normal, 1);
         item->ItemTier = tier;
-        item->PrimaryAffixes.push_back(std::make_shared<Items::BaseAffix>("RolledCostumeAffix", std::vector<std::string>{}));
+        item->AddPrimaryAffix(std::make_shared<StoredAffix>("RolledCostumeAffix", std::vector<std::string>{}));
         return item;
     }
     void AddCostumePrimaryAffixToItem(Items::EquipableItem& item, const CostumeAffixData& affix) const {
-        item.PrimaryAffixes.push_back(std::make_shared<Items::BaseAffix>(affix.Id, std::vector<std::string>{}));
+        item.AddPrimaryAffix(std::make_shared<StoredAffix>(affix.Id, std::vector<std::string>{}));
     }
     void RefreshCostumeInfo(Items::EquipableItem& item) const { (void)item; }
     void ReRollCostumeAffix(Items::EquipableItem& item) const { (void)item; }
@@ -261,12 +278,13 @@ public:
                              float baseStat, const std::vector<Items::AffixSaveData>& hidden,
                              const std::vector<Items::AffixSaveData>& primary) const {
         (void)pet;
-        Items::ItemFactory items;
         // A pet's item has the pet slot whatever its type (the item factory maps only gear types).
-        auto item = items.CreateEquipment(Data::ItemType::Helm, rarity, itemLevel, std::move(setId), std::move(baseTypeId),
-                                          originalBaseStat, baseStat, enhanceLevel, hidden, {}, {}, primary, {});
-        item->ItemType = type;
-        item->Slot = Data::SlotType::Pet;
+        auto item = CreateStandInItem(type, Data::SlotType::Pet, setId, baseTypeId, rarity, itemLevel);
+        item->OriginalBaseStat = originalBaseStat;
+        item->EnhanceToLevel(enhanceLevel);
+        item->SetBaseStat(Items::StatAffix::Create("base", "", "", "", Items::ModType::Flat, baseStat));
+        for (const auto& a : hidden) item->AddHiddenAffix(std::make_shared<StoredAffix>(a.Id, a.SerializedValues));
+        for (const auto& a : primary) item->AddPrimaryAffix(std::make_shared<StoredAffix>(a.Id, a.SerializedValues));
         return item;
     }
 };

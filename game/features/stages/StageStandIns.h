@@ -49,6 +49,11 @@ public:
         for (auto& s : Stages)
             if (s.StageId == stageId) s.Locked = false;
     }
+    int TotalStage() const { return static_cast<int>(Stages.size()); }
+    // Unlocked stages with at least one star.
+    int GetFinishStages() const {
+        return static_cast<int>(std::count_if(Stages.begin(), Stages.end(), [](const auto& s) { return !s.Locked && s.StarNumber > 0; }));
+    }
 };
 
 class AdventureProgression {
@@ -128,6 +133,18 @@ public:
                 for (const auto& s : m.Stages)
                     if (!s.Locked) best = std::max(best, m.MapId);
         return best;
+    }
+    int NumberOfStagesFinish(int mapId, Data::Difficulty difficulty) {
+        const AdventureMapProgression* map = GetMapProgression(difficulty, mapId);
+        return map ? map->GetFinishStages() : 0;
+    }
+    // Stars over every map of every difficulty.
+    int GetTotalStarNumber() const {
+        int stars = 0;
+        for (const auto& [difficulty, maps] : Maps)
+            for (const auto& m : maps)
+                for (const auto& s : m.Stages) stars += s.StarNumber;
+        return stars;
     }
     int GetHighestStageUnlockedId(Data::Difficulty difficulty, int mapId) const {
         int best = 0;

@@ -14,11 +14,15 @@
 #include "game/features/progression/CraftingStandIns.h"
 #include "game/features/progression/MasteryStandIns.h"
 #include "game/features/progression/ProgressionStandIns.h"
+#include "game/features/quests/DailyQuests.h"
+#include "game/features/quests/DailyRewardManager.h"
 #include "game/features/quests/QuestStandIns.h"
 #include "game/features/shop/AdsGiftManager.h"
 #include "game/features/shop/IronSourceAdsManager.h"
 #include "game/features/shop/ShopStandIns.h"
 #include "game/features/stages/StageStandIns.h"
+#include "game/hub/boot/BareItemSheet.h"
+#include "game/hub/boot/QuestHubServices.h"
 #include "game/hub/presentation/DialogHelper.h"
 #include "game/hub/presentation/IconDatabase.h"
 #include "game/hub/presentation/IconSlotHandler.h"
@@ -62,7 +66,19 @@ BareHubPtr MakeBareHub() {
     dialogs.Initialize();
     hub._dialogManager = Host::Handle<Tallowpine::UI::ModalDialogManager>(dialogs);
     DialogHelper::SetUp({.dialogManager = &dialogs});
-    hub.runes = std::make_shared<Items::RuneBag>();
+    // Real items over a few rows of their own (the empty asset after them stands for the rest).
+    hub.RsdAssets.reserve(2);
+    hub.RsdAssets.push_back(MakeBareItemSheet());
+    hub.RsdAssets.emplace_back();
+    const Data::RSDAsset& itemSheet = hub.RsdAssets.front();
+    const Data::RSDAsset& noSheets = hub.RsdAssets.back();
+    hub.AffixFactory = std::make_shared<Items::AffixFactory>();
+    hub.AffixFactory->AddAffixCreator(std::make_shared<Items::StatAffixCreator>());
+    hub.AffixFactory->AddAffixCreator(std::make_shared<Items::ReduceRequireLevelAffixCreator>());
+    hub.AffixFactory->AddAffixCreator(std::make_shared<Items::SocketAffixCreator>());
+    hub.RuneDatabase = std::make_shared<Items::RuneDatabase>(itemSheet.GetSheet<RuneData>());
+    hub.runeFactory = std::make_shared<Items::RuneFactory>(*hub.RuneDatabase, hub.IconDatabase(), *hub.AffixFactory);
+    hub.runes = std::make_shared<Items::RuneBag>(*hub.RuneDatabase, *hub.runeFactory);
     hub.BoosterDatabase = std::make_shared<Items::BoosterDatabase>();
     hub.LootFactory = std::make_shared<LootFactory>();
     hub.LootHandler = std::make_shared<LootHandler>();
@@ -90,9 +106,22 @@ BareHubPtr MakeBareHub() {
     hub.currencies->AddCurrency(
         std::make_unique<Items::Currency>("GoldDungeonTicket", Data::CurrencyType::GoldDungeonTicket, kLargestFloat));
     hub.Storage = std::make_shared<Items::Storage>();
-    hub.ItemFactory = std::make_shared<Items::ItemFactory>();
+    hub.ItemDatabase = std::make_shared<Items::ItemDatabase>(itemSheet);
+    hub.BlacksmithDatabase = std::make_shared<Progression::BlacksmithDatabase>(
+        std::vector<std::shared_ptr<UpgradeRarityCostData>>{}, std::vector<std::shared_ptr<BlackSmithLegendSetting>>{});
+    const int maxItemLevel = hub.ItemDatabase->MaxItemLevel();
+    hub.baseAffixRoller = std::make_shared<Items::AffixRoller>(maxItemLevel, itemSheet.GetSheet<AffixData>("BaseAffix"), *hub.AffixFactory);
+    hub.primaryAffixRoller =
+        std::make_shared<Items::AffixRoller>(maxItemLevel, itemSheet.GetSheet<AffixData>("PrimaryAffix"), *hub.AffixFactory);
+    hub.secondaryAffixRoller =
+        std::make_shared<Items::AffixRoller>(maxItemLevel, itemSheet.GetSheet<AffixData>("SecondaryAffix"), *hub.AffixFactory);
+    hub.specialAffixRoller =
+        std::make_shared<Items::AffixRoller>(maxItemLevel, itemSheet.GetSheet<AffixData>("SpecialAffix"), *hub.AffixFactory);
+    hub.ItemFactory = std::make_shared<Items::ItemFactory>(*hub.PlayerData, *hub.ItemDatabase, *hub.AffixFactory, *hub.baseAffixRoller,
+                                                           *hub.primaryAffixRoller, *hub.secondaryAffixRoller,
+                                                           *hub.specialAffixRoller, *hub.BlacksmithDatabase);
     hub.SocketFactory = std::make_shared<Items::SocketFactory>();
-    hub.ItemDatabase = std::make_shared<Items::ItemDatabase>();
+    hub.SocketFactory->AddSocketLoader(std::make_shared<Items::RuneSocketLoader>(*hub.runes));
     hub.CostumeFactory = std::make_shared<Progression::CostumeFactory>();
     hub.CostumeDatabase = std::make_shared<Progression::CostumeDatabase>();
     hub.PetDatabase = std::make_shared<Progression::PetDatabase>();
@@ -100,9 +129,6 @@ BareHubPtr MakeBareHub() {
     hub.PetManager = std::make_shared<Progression::PetManager>(*hub.PetDatabase);
     // The managers the feature records copy to and from, without their sheets' rows (the one empty
     // asset stands for every sheet asset they keep).
-    hub.AffixFactory = std::make_shared<Items::AffixFactory>();
-    hub.RsdAssets.emplace_back();
-    const Data::RSDAsset& noSheets = hub.RsdAssets.front();
     hub.VipManager = std::make_shared<VipManager>(std::vector<std::shared_ptr<VipPlayerData>>{}, *hub.LootFactory, *hub.LootHandler,
                                                   *hub.stats);
     hub.RaidModeManager = std::make_shared<Stages::RaidModeManager>(*hub.VipManager, noSheets);
@@ -118,9 +144,9 @@ BareHubPtr MakeBareHub() {
     hub.pointRewards = std::make_shared<Quests::PointRewardController>(*hub.LootFactory, std::vector<std::shared_ptr<PointRewardData>>{});
     hub.DailyQuestManager = std::make_shared<Quests::DailyQuestManager>(
         std::vector<std::shared_ptr<DailyQuestData>>{}, hub.PlayerData->AdventureProgression, *hub.pointRewards, *hub.LootFactory,
-        *hub.LootHandler, *hub.RewardsEffectManager, *hub.PlayerData);
+        *hub.LootHandler, MakeQuestServices(hub.RewardsEffectManager, hub.SaveLoadManager, hub.IconDatabase()), *hub.PlayerData);
     hub.DailyRewardManager = std::make_shared<Quests::DailyRewardManager>(
-        *hub.LootHandler, *hub.SaveLoadManager, *hub.RewardsEffectManager, hub.IconDatabase(), *hub.LootFactory,
+        *hub.LootHandler, MakeQuestServices(hub.RewardsEffectManager, hub.SaveLoadManager, hub.IconDatabase()), *hub.LootFactory,
         std::vector<std::shared_ptr<DailyRewardRSData>>{}, std::vector<std::shared_ptr<DailyRewardRSData>>{});
     hub.StoreDatabase = std::make_shared<StoreDatabase>(std::vector<std::shared_ptr<ShopItemData>>{}, *hub.LootFactory,
                                                         *hub.LootHandler, *hub.SaveLoadManager, *hub.RewardsEffectManager);

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/hub/boot/BareItemSheet.h"
 #include "game/hub/boot/GameSceneManager.h"
 
 namespace Framework {

@@ -27,8 +27,11 @@
 #include "game/features/progression/CraftingStandIns.h"
 #include "game/features/progression/MasteryStandIns.h"
 #include "game/features/progression/ProgressionStandIns.h"
+#include "game/features/quests/DailyQuests.h"
+#include "game/features/quests/DailyRewardManager.h"
 #include "game/features/quests/QuestStandIns.h"
-#include "game/features/quests/StatisticStandIns.h"
+#include "game/features/quests/StatisticManager.h"
+#include "game/hub/boot/QuestHubServices.h"
 #include "game/features/services/InAppUpdateManager.h"
 #include "game/features/services/RateManager.h"
 #include "game/features/services/SnapshotData.h"
@@ -210,7 +213,7 @@ void GameSceneManager::BuildData() {
     Trace("40 PetManager");
     PetManager = std::make_shared<Progression::PetManager>(*PetDatabase, *PetFactory, iconDatabase, *PlayerData);
     Trace("41 affix rollers");
-    const int maxItemLevel = ItemDatabase->MaxItemLevel;
+    const int maxItemLevel = ItemDatabase->MaxItemLevel();
     baseAffixRoller = std::make_shared<AffixRoller>(maxItemLevel, core.GetSheet<AffixData>("BaseAffix"), *AffixFactory);
     primaryAffixRoller = std::make_shared<AffixRoller>(maxItemLevel, core.GetSheet<AffixData>("PrimaryAffix"), *AffixFactory);
     secondaryAffixRoller = std::make_shared<AffixRoller>(maxItemLevel, core.GetSheet<AffixData>("SecondaryAffix"), *AffixFactory);
@@ -293,10 +296,11 @@ void GameSceneManager::BuildData() {
     Trace("58 DailyQuestManager");
     DailyQuestManager = std::make_shared<Quests::DailyQuestManager>(core.GetSheet<DailyQuestData>(), PlayerData->AdventureProgression,
                                                                     *pointRewards, *LootFactory, *LootHandler,
-                                                                    *RewardsEffectManager, *PlayerData);
+                                                                    MakeQuestServices(RewardsEffectManager, SaveLoadManager, iconDatabase),
+                                                                    *PlayerData);
     Trace("59 DailyRewardManager");
     DailyRewardManager = std::make_shared<Quests::DailyRewardManager>(
-        *LootHandler, *SaveLoadManager, *RewardsEffectManager, iconDatabase, *LootFactory,
+        *LootHandler, MakeQuestServices(RewardsEffectManager, SaveLoadManager, iconDatabase), *LootFactory,
         core.GetSheet<DailyRewardRSData>("DailyRewardFirstMonth"), core.GetSheet<DailyRewardRSData>("DailyReward"));
     Trace("60 StoreDatabase");
     StoreDatabase = std::make_shared<Framework::StoreDatabase>(core.GetSheet<ShopItemData>(), *LootFactory, *LootHandler,

@@ -17,8 +17,11 @@
 #include "game/features/progression/CraftingStandIns.h"
 #include "game/features/progression/MasteryStandIns.h"
 #include "game/features/progression/ProgressionStandIns.h"
+#include "game/features/quests/DailyQuests.h"
+#include "game/features/quests/DailyRewardManager.h"
 #include "game/features/quests/QuestStandIns.h"
-#include "game/features/quests/StatisticStandIns.h"
+#include "game/features/quests/Statistic.h"
+#include "game/features/quests/StatisticManager.h"
 #include "game/features/services/InAppUpdateManager.h"
 #include "game/features/services/RateManager.h"
 #include "game/features/services/SnapshotData.h"
@@ -268,13 +271,12 @@ void GameSceneManager::PreInitialize() {
     ResourceAssetCache = std::make_shared<Framework::ResourceAssetCache>();
     iconDatabase_->Initialize(*DeviceInfo, ResourceAssetCache);
     FirebaseConfig::config().InitDefaultValue();
-    Host::Log::SetEnabled(false);
     Host::Application::SetTargetFrameRate(60);
-    // Only the exact text switches logging back on.
-    if (Host::Preferences::GetString("ENABLE DEBUG MODE", "FALSE") == "TRUE") {
-        Host::Log::SetEnabled(true);
-        Host::Platform::ShowToast("ENABLE DEBUG MODE. Disable this in setting");
-    }
+    // Only the exact text turns the debug chatter on; warnings and errors are always written (a
+    // damaged save kept aside must be seen).
+    const bool debugMode = Host::Preferences::GetString("ENABLE DEBUG MODE", "FALSE") == "TRUE";
+    Host::Log::SetDebugChatter(debugMode);
+    if (debugMode) Host::Platform::ShowToast("ENABLE DEBUG MODE. Disable this in setting");
     StartSessionTime = Tallowpine::Util::DateTimeExtension::UtcNow();
     KeepScreenAwake();
     // Numbers and dates format and parse the same on every device.

@@ -30,6 +30,8 @@
 #include "game/features/progression/CraftingStandIns.h"
 #include "game/features/progression/MasteryStandIns.h"
 #include "game/features/progression/ProgressionStandIns.h"
+#include "game/features/quests/DailyRewardManager.h"
+#include "game/features/quests/DailyQuests.h"
 #include "game/features/quests/QuestStandIns.h"
 #include "game/features/services/GiftcodeDatabase.h"
 #include "game/features/services/SnapshotData.h"
@@ -63,7 +65,7 @@
 #include "host/app/Application.h"
 #include "host/log/Log.h"
 #include "framework/util/DateTimeExtension.h"
-#include "game/features/quests/StatisticStandIns.h"
+#include "game/features/quests/Statistic.h"
 
 namespace Framework {
 

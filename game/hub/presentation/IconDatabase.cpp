@@ -153,7 +153,7 @@ Host::SpritePtr IconDatabase::GetAchievementIcon(const std::string& iconId) {
 
 Host::SpritePtr IconDatabase::GetItemIcon(const Items::EquipableItem& item) {
     if (auto sprite = GetItemIcon(item.PossibleAlternativeIconId())) return sprite;
-    return GetItemIcon(item._iconId);
+    return GetItemIcon(item.IconId());
 }
 
 Host::SpritePtr IconDatabase::GetItemSlotFrame(Data::ItemRarity rarity) {

@@ -2,9 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "framework/events/Messenger.h"
@@ -15,6 +18,7 @@
 #include "host/core/Engine.h"
 #include "host/deferred/Task.h"
 #include "host/http/HttpClient.h"
+#include "host/io/JsonText.h"
 #include "host/log/Log.h"
 #include "host/platform/Device.h"
 #include "host/platform/GamesServices.h"
@@ -22,6 +26,7 @@
 #include "host/platform/SocialLogin.h"
 #include "host/platform/Toasts.h"
 #include "host/prefs/Preferences.h"
+#include "host/time/Time.h"
 
 namespace Framework::Save {
 
@@ -65,16 +70,22 @@ Host::HttpFields AuthHeaders() {
 
 std::string DeviceSecretKey(const std::string& userId) { return std::string(Account::kDeviceSecretPreference) + userId; }
 
+CloudFailure StatusFailure(int status) {
+    return {CloudFailureKind::HttpStatus, status,
+            status == 401 || status == 403
+                ? "The game server did not accept this account. Please log in again."
+                : "The game server could not handle the request (HTTP " + std::to_string(status) +
+                      "). Nothing was changed. Please try again later."};
+}
+
 // A failure of the transfer itself, worded for the player.
 CloudFailure FailureOf(const Host::HttpResponse& response) {
     CloudFailure failure;
     if (response.errorKind == Host::HttpErrorKind::Status) {
-        failure.kind = CloudFailureKind::HttpStatus;
-        failure.status = response.status;
-        failure.message = response.status == 401 || response.status == 403
-                              ? "The game server did not accept this account. Please log in again."
-                              : "The game server could not handle the request (HTTP " + std::to_string(response.status) +
-                                    "). Nothing was changed. Please try again later.";
+        failure = StatusFailure(response.status);
+    } else if (response.errorKind == Host::HttpErrorKind::TooLarge) {
+        failure.kind = CloudFailureKind::BadAnswer;
+        failure.message = "The game server sent an answer that is too large. Nothing was changed.";
     } else if (response.errorKind == Host::HttpErrorKind::Timeout) {
         failure.kind = CloudFailureKind::Network;
         failure.message = "The game server did not answer in time. Nothing was changed. Please try again later.";
@@ -84,6 +95,42 @@ CloudFailure FailureOf(const Host::HttpResponse& response) {
     }
     return failure;
 }
+
+// What a server may issue as a device secret: it goes back in a header, so a bounded token of
+// the characters a bearer token may hold, never a line break or anything a header could split on.
+bool IsHeaderSafeSecret(std::string_view secret) {
+    return !secret.empty() && secret.size() <= 256 && std::all_of(secret.begin(), secret.end(), [](unsigned char c) {
+        return std::isalnum(c) || std::string_view("-._~+/=").find(static_cast<char>(c)) != std::string_view::npos;
+    });
+}
+
+// The request's own settings for the game server: its time-out and a bounded reply.
+void Prepare(Host::HttpRequest& request, double timeoutSeconds) {
+    request.headers = AuthHeaders();
+    request.timeoutSeconds = timeoutSeconds;
+    request.maxBodyBytes = Account::Settings().maxReplyBytes;
+}
+
+// A request the HTTP service would refuse (a token holding a line break): the caller hears of
+// it through its failure callback instead of an exception that skips every callback.
+std::optional<CloudFailure> Refusal(const Host::HttpRequest& request, std::string_view what) {
+    try {
+        Host::IHttpClient::Validate(request);
+        return std::nullopt;
+    } catch (const std::invalid_argument& e) {
+        Host::Log::Error(std::string(what) + " refused: " + e.what());
+        return CloudFailure{CloudFailureKind::NoAccount, 0, "The login cannot be sent to the game server. Please log in again."};
+    }
+}
+
+// A download's answer is parsed on the main thread: the wait for the frame that hands it over
+// and the parse count against the time-out too (a reply handed over late is a time-out).
+bool PastDeadline(double startedAt, double timeoutSeconds) {
+    return Host::Time::unscaledTime() - startedAt > timeoutSeconds;
+}
+
+const CloudFailure kLateAnswer{CloudFailureKind::Network, 0,
+                               "The game server did not answer in time. Nothing was changed. Please try again later."};
 
 std::string FormatTypeAndName(std::string text) {
     auto replace = [&](std::string_view key, const std::string& value) {
@@ -114,6 +161,44 @@ void Account::Reset() {
 }
 
 bool Account::IsLocked() { return Locked(); }
+
+Account::DownloadAnswer Account::ReadDownloadAnswer(std::string_view body) {
+    DownloadAnswer answer;
+    if (Trimmed(body) == "0") {
+        answer.kind = DownloadAnswer::Kind::NoSave;
+        return answer;
+    }
+    try {
+        const auto json = Host::JsonText::TryParse<nlohmann::json>(body, "the cloud answer");
+        if (!json.is_object() || !json.contains("userData") || !json["userData"].is_string()) return answer;
+        std::string userData = json["userData"].get<std::string>();
+        // A save is an object with records of the root: "{}" or any other JSON would otherwise
+        // read as an empty profile and could replace the player's own.
+        const auto saved = Host::JsonText::TryParse<nlohmann::json>(userData, "the cloud save");
+        if (!saved.is_object()) return answer;
+        for (const auto& item : saved.items()) {
+            if (!Save::SaveRootVer0::IsRecordName(item.key())) continue;
+            answer.kind = DownloadAnswer::Kind::Save;
+            answer.userData = std::move(userData);
+            break;
+        }
+    } catch (const Host::JsonText::TooDeep&) {
+    }
+    return answer;
+}
+
+std::optional<std::string> Account::ReadIssuedSecret(std::string_view body) {
+    try {
+        const auto json = Host::JsonText::TryParse<nlohmann::json>(body, "the upload answer");
+        if (!json.is_object() || !json.contains("deviceSecret") || !json["deviceSecret"].is_string()) return std::nullopt;
+        std::string secret = json["deviceSecret"].get<std::string>();
+        if (IsHeaderSafeSecret(secret)) return secret;
+        Host::Log::Error("Cloud upload: the device secret the server sent is not a header-safe token (" + Fingerprint(secret) +
+                         "); it is not kept");
+    } catch (const Host::JsonText::TooDeep&) {
+    }
+    return std::nullopt;
+}
 
 std::string Account::AccountTypeName(Save::AccountType type) {
     switch (type) {
@@ -323,8 +408,13 @@ Host::Task<void> Account::UploadSaveGame(Save::ISaveLoadManager& manager, std::f
     request.method = Host::HttpMethod::Post;
     request.url = ScriptUrl();
     request.form = {{"RegisterNewUser", ""}, {"userID", userId}, {"userData", text}, {"version", "0"}};
-    request.headers = AuthHeaders();
-    request.timeoutSeconds = Settings().uploadTimeoutSeconds;
+    Prepare(request, Settings().uploadTimeoutSeconds);
+    // A redirect would turn the POST into a GET without the save; only the script's own answer counts.
+    request.followRedirects = false;
+    if (auto refused = Refusal(request, "Cloud upload")) {
+        fail(*refused);
+        co_return;
+    }
     Host::Log::Info("Cloud upload: " + Fingerprint(text));
     // Held for the whole request, so a client replaced meanwhile still delivers this reply.
     auto client = Host::Http::Client();
@@ -335,12 +425,16 @@ Host::Task<void> Account::UploadSaveGame(Save::ISaveLoadManager& manager, std::f
         fail(FailureOf(response));
         co_return;
     }
+    if (response.status < 200 || response.status >= 300) {
+        Host::Log::Error("Cloud upload failed: the game server answered HTTP " + std::to_string(response.status));
+        fail(StatusFailure(response.status));
+        co_return;
+    }
     Host::Log::Info("Cloud upload answer: " + Fingerprint(response.body));
     // A device login proves itself with the secret the server hands out at its first upload.
     if (AccountType() == AccountType::DeviceUniqueIdentifier && UserId() == userId) {
-        const auto json = nlohmann::json::parse(response.body, nullptr, false);
-        if (json.is_object() && json.contains("deviceSecret") && json["deviceSecret"].is_string()) {
-            Host::Preferences::SetString(DeviceSecretKey(userId), json["deviceSecret"].get<std::string>());
+        if (const auto secret = ReadIssuedSecret(response.body)) {
+            Host::Preferences::SetString(DeviceSecretKey(userId), *secret);
             Host::Preferences::Save();
         }
     }
@@ -372,8 +466,12 @@ Host::Task<void> Account::DownloadSaveGame(std::string userId, Save::ISaveLoadMa
     Host::HttpRequest request;
     request.url = ScriptUrl() + "?GetUserData";
     request.query = {{"userID", userId}};
-    request.headers = AuthHeaders();
-    request.timeoutSeconds = Settings().downloadTimeoutSeconds;
+    Prepare(request, Settings().downloadTimeoutSeconds);
+    if (auto refused = Refusal(request, "Cloud download")) {
+        fail(*refused);
+        co_return;
+    }
+    const double startedAt = Host::Time::unscaledTime();
     auto client = Host::Http::Client();
     const Host::HttpResponse response = co_await client->Send(std::move(request));
     lock.reset();
@@ -383,30 +481,24 @@ Host::Task<void> Account::DownloadSaveGame(std::string userId, Save::ISaveLoadMa
         co_return;
     }
     Host::Log::Info("Cloud download answer: " + Fingerprint(response.body));
-    if (Trimmed(response.body) == "0") {
+    const DownloadAnswer answer = ReadDownloadAnswer(response.body);
+    if (answer.kind == DownloadAnswer::Kind::NoSave) {
         if (onFoundNoSaveGame) onFoundNoSaveGame();
         co_return;
     }
     const CloudFailure notASave{CloudFailureKind::BadAnswer, response.status,
                                 "The game server sent an answer that is not a save game. Nothing was changed."};
-    const auto json = nlohmann::json::parse(response.body, nullptr, false);
-    if (!json.is_object() || !json.contains("userData") || !json["userData"].is_string()) {
+    if (answer.kind == DownloadAnswer::Kind::NotASave) {
         Host::Log::Error("Cloud download: the answer is not a save record");
         fail(notASave);
         co_return;
     }
-    const std::string userData = json["userData"].get<std::string>();
-    // A save is an object with records of the root: "{}" or any other JSON would otherwise read
-    // as an empty profile and could replace the player's own.
-    const auto saved = nlohmann::json::parse(userData, nullptr, false);
-    bool hasRecords = false;
-    if (saved.is_object())
-        for (const auto& item : saved.items()) hasRecords = hasRecords || Save::SaveRootVer0::IsRecordName(item.key());
+    const std::string& userData = answer.userData;
     std::unique_ptr<Save::ISaveRoot> root;
     Save::IGameLoader* loader = manager.GetLoader(0);
     bool parsed = false;
     try {
-        parsed = hasRecords && loader && loader->LoadFromRaw(userData, root, false);
+        parsed = loader && loader->LoadFromRaw(userData, root, false);
     } catch (const std::exception& e) {
         Host::Log::Error(std::string("Cloud download: the save does not parse: ") + e.what());
     }
@@ -414,6 +506,11 @@ Host::Task<void> Account::DownloadSaveGame(std::string userId, Save::ISaveLoadMa
     if (!parsed || !rootVer0) {
         Host::Log::Error("Cloud download: the answer's userData is not a save root (" + Fingerprint(userData) + ")");
         fail(notASave);
+        co_return;
+    }
+    if (PastDeadline(startedAt, Settings().downloadTimeoutSeconds)) {
+        Host::Log::Error("Cloud download: the answer came after the time-out");
+        fail(kLateAnswer);
         co_return;
     }
     if (onComplete) onComplete(userData, *rootVer0);

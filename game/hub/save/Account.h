@@ -9,6 +9,7 @@
 // never in the save file). Logs give a body's length and a hash, never the save or the user id.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,6 +61,9 @@ public:
         std::string serverUrl = "https://cloud.inkblade-game.invalid/InkbladeMaster/";
         double uploadTimeoutSeconds = 90.0;
         double downloadTimeoutSeconds = 30.0;
+        // The longest reply taken: it is parsed on the main thread, so its size bounds the frame
+        // the parse takes (a save is tens of kilobytes).
+        std::size_t maxReplyBytes = std::size_t{4} << 20;
     };
     static CloudSettings& Settings();
 
@@ -114,6 +118,17 @@ public:
                                              std::function<void()> onFoundNoSaveGame, FailureCallback onFailure = {});
     static Host::Task<void> UploadSaveGame(Save::ISaveLoadManager& manager, std::function<void()> onComplete,
                                            FailureCallback onFailure = {});
+
+    // What a reply of the game server says, read without the network (the routines use these;
+    // so do the fuzz targets). A download answer: only "0" is no save; a save is a JSON object
+    // whose "userData" text holds at least one record of the root.
+    struct DownloadAnswer {
+        enum class Kind { NoSave, Save, NotASave } kind = Kind::NotASave;
+        std::string userData;
+    };
+    static DownloadAnswer ReadDownloadAnswer(std::string_view body);
+    // The device secret of a first upload's answer, when it is a bounded, header-safe token.
+    static std::optional<std::string> ReadIssuedSecret(std::string_view body);
 
     // True while an upload or download waits for the server.
     static bool IsLocked();

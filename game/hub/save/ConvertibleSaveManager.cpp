@@ -25,7 +25,9 @@ std::string SaveFileNames::FreeDamagedName(const std::string& name) {
 std::string KeepAside(const std::string& name, std::string_view why) {
     try {
         const std::string aside = SaveFileNames::FreeDamagedName(name);
-        SaveStore::Copy(name, aside);
+        // A second name: no byte is read or written, and the store only ever renames new files
+        // over `name`, so these bytes stay as they are.
+        if (!SaveStore::Link(name, aside)) return {};
         Host::Log::Error(name + " is kept as " + aside + " because " + std::string(why));
         return aside;
     } catch (const std::exception& e) {
@@ -42,7 +44,31 @@ bool ReadsAsSave(const std::string& name, const SaveSettings& settings) {
         return true;
     } catch (const SaveDecodeError&) {
         return false;
+    } catch (const Host::FileError&) {
+        return false;
     }
+}
+
+// A recovery copy left beside the main file: the save before an interrupted one, or before one
+// whose last steps failed after the new file was written. Whichever decodes is kept, the main
+// file first (it is never torn: every write renames a whole file over it); the other goes aside,
+// so a damaged copy never replaces a good file and a durable save is never rolled back.
+void SettleRecoveryCopy(const std::string& main, const std::string& recovery, int version) {
+    const SaveSettings settings = SettingsForVersion(version);
+    if (SaveStore::Exists(main) && ReadsAsSave(main, settings)) {
+        if (!ReadsAsSave(recovery, settings)) {
+            KeepAside(recovery, "it cannot be read");
+        } else {
+            // The file before the last save: what the save would have kept as the last-good copy.
+            SaveStore::Link(recovery, SaveFileNames::LastGood(version));
+        }
+        SaveStore::Delete(recovery);
+        return;
+    }
+    if (!ReadsAsSave(recovery, settings)) return;  // the loader tries the other copies
+    if (SaveStore::Exists(main)) KeepAside(main, "it cannot be read");
+    Host::Log::Warning("The save is put back from " + recovery);
+    SaveStore::Replace(recovery, main);
 }
 
 }  // namespace
@@ -143,6 +169,12 @@ void ConvertibleSaveManager::Load() {
     }
     try {
         LoadNewest();
+        if (std::any_of(_loaders.begin(), _loaders.end(), [](const auto& l) { return l->DamagedFileUnkept(); })) {
+            // As after a failed conversion: the unreadable file is all that is left of it.
+            saveRefused_ = true;
+            Host::Log::Error("The damaged save could not be kept aside; saving is off for this run so that the file is kept");
+            ShowNotice("Cannot load data. Please contact us for support!");
+        }
     } catch (...) {
         // Whatever step raised (the recovery copy, the server swap, a loader), the file current
         // before the server swap comes back, a copy of it is kept aside (a copy: the next start
@@ -177,9 +209,7 @@ void ConvertibleSaveManager::LoadNewest() {
     const std::string waiting = "Save-0-new";
 
     SaveStore::RemoveLeftoverTemporaries();
-    // An interrupted save: the file before it comes back (a copy over the main file, atomic, so a
-    // crash here leaves both copies).
-    if (SaveStore::Exists(recovery)) SaveStore::Copy(recovery, main);
+    if (SaveStore::Exists(recovery)) SettleRecoveryCopy(main, recovery, v);
 
     if (SaveStore::Exists(waiting)) {
         Host::Log::Info("server SaveGame: " + waiting + " detected. try use loader version 0");

@@ -53,7 +53,7 @@ void MaterialLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool) 
 
 void RuneSaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
     RuneBagSave r;
-    for (const auto& rune : hub.PlayerData->RuneBag.Runes) r.RuneItemSaves.push_back({rune->Type, rune->Level, rune->Amount});
+    for (const auto& rune : hub.PlayerData->RuneBag.RuneItems()) r.RuneItemSaves.push_back({rune->Type(), rune->Level(), rune->Amount()});
     root.RuneBagSave = std::move(r);
 }
 

@@ -93,6 +93,7 @@ bool BaseGameLoader<T>::RunStrategies(T& root, bool firstLoad, const Json& read)
 template <class T>
 bool BaseGameLoader<T>::Load(const std::string& fileName) {
     const int version = SaveFileVersion();
+    damagedUnkept_ = false;
     // Copies to fall back on when the file cannot be read, newest first.
     const std::string fallbacks[] = {SaveFileNames::Recovery(fileName), SaveFileNames::Backup(fileName),
                                      SaveFileNames::LastGood(version)};
@@ -106,14 +107,26 @@ bool BaseGameLoader<T>::Load(const std::string& fileName) {
                 return true;
             } catch (const SaveDecodeError& e) {
                 Host::Log::Error(std::string("The save copy cannot be read either: ") + e.what());
+            } catch (const Host::FileError& e) {
+                Host::Log::Error(std::string("The save copy cannot be read either: ") + e.what());
             }
         }
         return false;
+    };
+    // A file that cannot be kept aside must not be replaced by this run's saves.
+    auto keepAside = [&](std::string_view why) {
+        if (KeepAside(fileName, why).empty()) damagedUnkept_ = true;
     };
     try {
         T root;
         bool firstLoad = false;
         bool ok = true;
+        auto refuseMain = [&](std::string_view why) {
+            keepAside(why);
+            firstLoad = !tryFallbacks(root);
+            if (firstLoad) Host::Log::Error("No readable copy of the save is left; a new profile starts");
+            ok = false;
+        };
         if (!SaveStore::Exists(fileName)) {
             // A missing file with a copy left is a lost file, not a new player.
             firstLoad = !tryFallbacks(root);
@@ -125,15 +138,17 @@ bool BaseGameLoader<T>::Load(const std::string& fileName) {
                 Host::Log::Error(std::string("Load Save Game Failed ") + fileName + ": " + e.what());
                 const std::string raw = SaveStore::ReadRaw(fileName);
                 Host::Log::Error("The unreadable save is " + Host::SaveGame::DescribeWithoutContent(raw));
-                KeepAside(fileName, "it cannot be read");
-                firstLoad = !tryFallbacks(root);
-                if (firstLoad) Host::Log::Error("No readable copy of the save is left; a new profile starts");
-                ok = false;
+                refuseMain("it cannot be read");
+            } catch (const Host::FileError& e) {
+                // No permission, over the size cap, an I/O error: the error says which (the errno
+                // text, or the size against the cap). The bytes may be good, so they are kept too.
+                Host::Log::Error(std::string("Load Save Game Failed ") + fileName + ": " + e.what());
+                refuseMain("it cannot be read");
             }
         }
         if (!RunStrategies(root, firstLoad, read)) {
             // What the failing loader did not take is still in the file: keep it aside too.
-            if (!firstLoad && SaveStore::Exists(fileName)) KeepAside(fileName, "a loader failed on it");
+            if (!firstLoad && SaveStore::Exists(fileName)) keepAside("a loader failed on it");
             ok = false;
         }
         return ok;

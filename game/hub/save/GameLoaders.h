@@ -20,6 +20,7 @@ public:
     std::string GetRawFileText(const std::string& filename) override;
     SaveSettings SaveGameSettings() const override { return {}; }
     const std::vector<std::shared_ptr<ILoadStrategy<T>>>& LoadStrategies() const { return LoadStrategies_; }
+    bool DamagedFileUnkept() const override { return damagedUnkept_; }
 
 protected:
     // Every strategy in order; one that fails is logged and the next still runs. False when one
@@ -29,6 +30,7 @@ protected:
 
     RecordOwners& owners_;
     std::vector<std::shared_ptr<ILoadStrategy<T>>> LoadStrategies_;
+    bool damagedUnkept_ = false;
 };
 
 class GameLoaderVer0 : public BaseGameLoader<SaveRootVer0> {

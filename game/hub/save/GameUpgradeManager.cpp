@@ -90,9 +90,9 @@ void GameUpgradeManager::UpgradeCostumeBaseValueToVersion_1_3_3(const AppVersion
     const std::vector<Items::ItemPtr> items = hub.PlayerData->EquipmentBag.InventoryList;
     for (const auto& item : items) {
         if (!item->IsCostumeItem()) continue;
-        Items::BaseEquipmentData base;
+        const BaseEquipmentData* base = nullptr;
         if (!hub.ItemDatabase->TryGetBaseEquipmentData(item->ItemType, item->BaseTypeId, base)) {
-            Host::Log::Error("Failed upgrade Costume Item " + item->SetId + "/" + item->BaseTypeId);
+            Host::Log::Error("Failed upgrade Costume Item " + item->SetId() + "/" + item->BaseTypeId);
             return;
         }
         item->ItemTier = item->Rarity == Data::ItemRarity::Rare ? 3 : 1;

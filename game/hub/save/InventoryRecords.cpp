@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "framework/util/RandomStateScope.h"
 #include "game/hub/save/RecordOwners.h"
 #include "game/features/items/ItemStandIns.h"
 #include "game/features/profile/PlayerData.h"
@@ -15,7 +16,7 @@ using Data::CharacterType;
 namespace {
 
 void WriteAffixes(std::vector<AffixSave>& to, const std::vector<Items::AffixPtr>& from) {
-    for (const auto& a : from) to.push_back({a->Id, a->SerializedValues});
+    for (const auto& a : from) to.push_back({a->Id, a->SerializedValues()});
 }
 
 }  // namespace
@@ -32,26 +33,26 @@ EquipmentSave InventorySaverVer0::CreateEquipmentSave(const Items::EquipableItem
     r.IsLocked = e.IsLocked;
     r.IsNew = e.IsNew;
     r.ItemType = e.ItemType;
-    r.ItemLevel = e.ItemLevel;
+    r.ItemLevel = e.ItemLevel();
     r.Exp = e.Exp;
-    r.Tier = e.DataTier;
+    r.Tier = e.DataTier();
     r.CostumeTier = e.ItemTier;
     r.Rarity = e.Rarity;
     r.Slot = e.Slot;
-    r.SetId = e.SetId;
+    r.SetId = e.SetId();
     r.BaseTypeId = e.BaseTypeId;
     r.OriginalBaseStatValue = e.OriginalBaseStat;
-    r.BaseStatValue = e.BaseStatValue;
-    r.EnhanceLevel = e.EnhanceLevel;
+    r.BaseStatValue = e.BaseStatValue();
+    r.EnhanceLevel = e.EnhanceLevel();
     r.EquippedCharacter = e.CurrentEquippedCharacter;
-    WriteAffixes(r.HiddenAffixIds, e.HiddenAffixes);
-    WriteAffixes(r.BaseAffixIds, e.BaseAffixes);
-    WriteAffixes(r.SpecialAffixIds, e.SpecialAffixes);
-    WriteAffixes(r.PrimaryAffixIds, e.PrimaryAffixes);
-    WriteAffixes(r.SecondaryAffixIds, e.SecondaryAffixes);
+    WriteAffixes(r.HiddenAffixIds, e.HiddenAffixes());
+    WriteAffixes(r.BaseAffixIds, e.BaseAffixes());
+    WriteAffixes(r.SpecialAffixIds, e.SpecialAffixes());
+    WriteAffixes(r.PrimaryAffixIds, e.PrimaryAffixes());
+    WriteAffixes(r.SecondaryAffixIds, e.SecondaryAffixes());
     r.Sockets.emplace();
     for (int i = 0; i < e.SocketNumber(); ++i) {
-        const Items::ItemSocket& socket = e.Sockets[static_cast<std::size_t>(i)];
+        const Items::ItemSocket& socket = *e.Sockets()[static_cast<std::size_t>(i)];
         if (!socket.IsUsed()) continue;
         r.Sockets->push_back({i, socket.Socketable()->SocketType(), socket.Socketable()->SerializedData()});
     }
@@ -74,7 +75,10 @@ void InventoryLoaderVer0::FillSockets(const EquipmentSave& record, Items::Equipa
     for (const SocketSave& s : *record.Sockets) {
         Items::ItemSocket* socket = nullptr;
         if (!item.TryGetSocket(s.SocketIndex, socket)) continue;
-        socket->Add(sockets.GetSocketLoader(s.SocketType.value_or(""))->LoadSocket(s.SerializedData));
+        // A socket type without a loader leaves that socket empty.
+        const Items::ISocketLoader* loader = sockets.GetSocketLoader(s.SocketType.value_or(""));
+        if (!loader) continue;
+        if (auto socketable = loader->LoadSocket(s.SerializedData)) socket->Add(std::move(socketable));
     }
 }
 
@@ -99,14 +103,14 @@ Items::ItemPtr InventoryLoaderVer0::LoadItem(EquipmentSave& r, const Items::Item
 Items::ItemPtr InventoryLoaderVer0::LoadCostumeItem(const EquipmentSave& r, const Items::ItemDatabase& itemDatabase,
                                                     const Progression::CostumeFactory& costumeFactory,
                                                     const Progression::CostumeDatabase& costumeDatabase) {
-    Items::BaseEquipmentData base;
+    const BaseEquipmentData* base = nullptr;
     const auto* costume = costumeDatabase.GetCostumeData(r.SetId.value_or(""), r.Slot, r.ItemType);
     if (!itemDatabase.TryGetBaseEquipmentData(r.ItemType, r.BaseTypeId.value_or(""), base) || !costume) {
         Json text = r;
         Host::Log::Error("Failed to find BaseEquipmentData from save " + text.dump());
         return nullptr;
     }
-    auto item = costumeFactory.CreateCostumeItem(*costume, base, r.Tier);
+    auto item = costumeFactory.CreateCostumeItem(*costume, *base, r.Tier);
     item->ClearPrimaryAffixes();
     for (const AffixSave& a : r.PrimaryAffixIds) {
         Progression::CostumeAffixData data;
@@ -134,10 +138,15 @@ void InventoryLoaderVer0::Load(int version, SaveRootVer0& root, RecordOwners& hu
     if (firstLoad) {
         if (Data::Constant::CurrentCharacter != CharacterType::Warrior)
             throw std::out_of_range("CurrentCharacter: a new game starts with the Warrior");
-        auto weapon = hub.ItemFactory->CreateEquipmentNoSocket(Data::ItemType::GreatSword, Data::ItemRarity::Normal, 1, 1, "Set5");
+        // Rolled on a seed of its own: starting a new game draws nothing from the run's generator.
+        Items::ItemPtr weapon;
+        {
+            Tallowpine::Math::RandomStateScope seeded(0);
+            weapon = hub.ItemFactory->CreateEquipmentNoSocket(Data::ItemType::GreatSword, Data::ItemRarity::Normal, 1, 1, "Set5");
+        }
+        if (!weapon) throw std::out_of_range("no GreatSword base row of level 1 to start a new game with");
         weapon->AddSocket();
-        weapon->AddHiddenAffix(
-            std::make_shared<Items::ReduceLevelRequireAffix>("ReduceLevelRequirement", "", "Affix_ReduceLevelRequire", 10));
+        weapon->AddHiddenAffix(Items::ReduceLevelRequireAffix::Create("ReduceLevelRequirement", "", "Affix_ReduceLevelRequire", 10));
         data.EquipmentBag.Add(weapon, false);
         data.GetEquipmentHandler(CharacterType::Warrior).Equip(weapon);
         return;

@@ -10,7 +10,7 @@
 #include "host/prefs/Preferences.h"
 #include "host/random/Random.h"
 #include "host/time/Time.h"
-#include "game/features/quests/StatisticStandIns.h"
+#include "game/features/quests/Statistic.h"
 
 namespace Framework::Save {
 
@@ -45,7 +45,7 @@ void PlayerInfoSaveVer0::Save(int version, SaveRootVer0& root, RecordOwners& hub
     r.LastOpenTime = DateTimeExtension::ToUniversalBinaryString(DateTimeExtension::UtcNow());
     r.SelectedCharacter = Data::Constant::CurrentCharacter;
     r.FirstOpenTime = DateTimeExtension::ToUniversalBinaryString(p.FirstOpenTime);
-    const int seed = static_cast<int>(Host::Random::state().s0);
+    const int seed = Host::Random::SeedValue();
     r.LastShopRandomSeed = r.LastBlacksmithRandomSeed = r.LastPetRandomSeed = seed;
     p.RealTimeToLatestSaveGame = now;
     // Experience raised to the next whole number, for each hero with some.

@@ -5,11 +5,13 @@
 #include "game/hub/save/RecordOwners.h"
 #include "game/data/save/QuestRecords.h"
 #include "game/features/arena/ArenaStandIns.h"
+#include "game/features/quests/DailyQuests.h"
+#include "game/features/quests/DailyRewardManager.h"
 #include "game/features/quests/QuestStandIns.h"
+#include "game/features/quests/StatisticManager.h"
 #include "game/hub/save/Account.h"
 #include "game/hub/save/FeatureRecords.h"
 #include "host/log/Log.h"
-#include "game/features/quests/StatisticStandIns.h"
 
 namespace Framework::Save {
 
@@ -55,9 +57,11 @@ void DailyQuestSaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
     DailyQuestSave r;
     r.StartQuestTime = DateTimeExtension::ToUniversalBinaryString(m.StartDateTime);
     r.EndQuestTime = DateTimeExtension::ToUniversalBinaryString(m.EndDateTime);
-    r.CurrentPoint = m.PointRewards.CurrentPoint;
-    for (const auto& reward : m.PointRewards.ActivePointRewards) r.PointRewards.push_back({reward.Id, reward.IsTaken});
-    for (const auto& quest : m.ActiveQuests) r.QuestSaves.push_back({quest.Id, quest.IsClaim});
+    r.CurrentPoint = m.CurrentPoint();
+    for (const Quests::PointReward* reward : m.PointController().ActivePointRewards())
+        r.PointRewards.push_back({reward->Id(), reward->Receive});
+    for (const auto& quest : m.ActiveQuests()) r.QuestSaves.push_back({quest->Id(), quest->IsClaim});
+    r.LastDifficulty = root.DailyQuestSave.LastDifficulty;  // not the daily quests' to write
     root.DailyQuestSave = std::move(r);
 }
 
@@ -68,15 +72,13 @@ void DailyQuestLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool
     m.EndDateTime = ReadRecordDate(r.EndQuestTime);
     m.ResetDailyQuest();
     // Point rewards match by position; those beyond today's are ignored.
-    auto& rewards = m.PointRewards.ActivePointRewards;
-    for (std::size_t i = 0; i < r.PointRewards.size() && i < rewards.size(); ++i) rewards[i].IsTaken = r.PointRewards[i].Receive;
+    const auto& rewards = m.PointController().ActivePointRewards();
+    for (std::size_t i = 0; i < r.PointRewards.size() && i < rewards.size(); ++i) rewards[i]->Receive = r.PointRewards[i].Receive;
     for (const auto& q : r.QuestSaves)
-        for (auto& quest : m.ActiveQuests)
-            if (q.QuestDataId && quest.Id == *q.QuestDataId) {
-                quest.IsClaim = q.ReceiveReward;
-                break;
-            }
-    m.PointRewards.SetPoint(r.CurrentPoint);
+        if (Quests::DailyQuest* quest = q.QuestDataId ? m.FindQuest(*q.QuestDataId) : nullptr) quest->IsClaim = q.ReceiveReward;
+    // Rewards reached but not marked received are granted now.
+    m.PointController().SetPoint(r.CurrentPoint);
+    // A day that has ended starts today afresh.
     m.RefreshDailyQuestTimer();
 }
 
@@ -85,10 +87,10 @@ void DailyQuestLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool
 void DailyRewardSaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
     const Quests::DailyRewardManager& m = *hub.DailyRewardManager;
     DailyRewardSaveData r;
-    r.FirstDayTaken = DateTimeExtension::ToUniversalBinaryString(m.FirstDay);
-    r.ResetDay = DateTimeExtension::ToUniversalBinaryString(m.ResetDay);
-    for (const auto& reward : m.Rewards) r.DailyRewardDaysTaken.push_back(reward.Taken);
-    r.LastDayReceiveDoubleReward = m.LastDoubledDay;
+    r.FirstDayTaken = DateTimeExtension::ToUniversalBinaryString(m.firstDay);
+    r.ResetDay = DateTimeExtension::ToUniversalBinaryString(m.resetDay);
+    for (const auto& reward : m.rewards) r.DailyRewardDaysTaken.push_back(reward.isTaken);
+    r.LastDayReceiveDoubleReward = m.lastDayReceiveDoubleReward;
     r.SecondMonth = m.IsSecondMonth;
     root.DailyRewardSaveData = std::move(r);
 }
@@ -96,26 +98,28 @@ void DailyRewardSaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
 void DailyRewardLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool firstLoad) {
     Quests::DailyRewardManager& m = *hub.DailyRewardManager;
     const DailyRewardSaveData& r = root.DailyRewardSaveData;
-    m.FirstDay = ReadRecordDate(r.FirstDayTaken);
-    m.ResetDay = ReadRecordDate(r.ResetDay);
+    m.firstDay = ReadRecordDate(r.FirstDayTaken);
+    m.resetDay = ReadRecordDate(r.ResetDay);
     m.IsSecondMonth = r.SecondMonth;
-    m.LastDoubledDay = r.LastDayReceiveDoubleReward;
+    m.lastDayReceiveDoubleReward = r.LastDayReceiveDoubleReward;
     if (firstLoad) {
-        m.LastDoubledDay = -1;
-        m.ResetDay = DateTimeExtension::MinValue();
+        m.lastDayReceiveDoubleReward = -1;
+        m.resetDay = DateTimeExtension::MinValue();
     }
-    const std::size_t days = std::min(r.DailyRewardDaysTaken.size(), m.Rewards.size());
-    for (std::size_t i = 0; i < days; ++i) m.Rewards[i].SetTaken(r.DailyRewardDaysTaken[i]);
-    if (r.DailyRewardDaysTaken.size() > m.Rewards.size())
+    const std::size_t days = std::min(r.DailyRewardDaysTaken.size(), m.rewards.size());
+    for (std::size_t i = 0; i < days; ++i) m.rewards[i].SetTaken(r.DailyRewardDaysTaken[i]);
+    if (r.DailyRewardDaysTaken.size() > m.rewards.size())
         Host::Log::Warning("Daily reward save has " + std::to_string(r.DailyRewardDaysTaken.size()) + " days taken but the calendar has " +
-                           std::to_string(m.Rewards.size()) + "; the rest are skipped");
+                           std::to_string(m.rewards.size()) + "; the rest are skipped");
 }
 
 // ---- statistics and the seasonal event ----
 
-void StatisticSaverVer0::Save(int, SaveRootVer0& root, RecordOwners&) { Quests::Statistic::SaveAllStatistic(root.StatisticSave); }
+void StatisticSaverVer0::Save(int, SaveRootVer0& root, RecordOwners&) { Quests::StatisticManager::SaveAllStatistic(root.StatisticSave); }
 
-void StatisticLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners&, bool) { Quests::Statistic::LoadAllStatistic(root.StatisticSave); }
+void StatisticLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners&, bool) {
+    Quests::StatisticManager::LoadAllStatistic(root.StatisticSave);
+}
 
 void XmasSaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) { root.XmasSave = hub.XmasManager->Record; }
 

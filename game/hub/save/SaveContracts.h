@@ -53,6 +53,9 @@ public:
     virtual bool LoadFromRaw(const std::string& rawData, std::unique_ptr<ISaveRoot>& outSaveRoot, bool useLoadStrategy) = 0;
     virtual std::string GetRawFileText(const std::string& filename) = 0;
     virtual SaveSettings SaveGameSettings() const = 0;
+    // The last load met a file it could not read and could not keep aside either (a full disk):
+    // no save of this run may replace it.
+    virtual bool DamagedFileUnkept() const { return false; }
 };
 
 class ISaveLoadManager {
@@ -83,8 +86,9 @@ struct SaveFileNames {
     static std::string FreeDamagedName(const std::string& name);
 };
 
-// Keeps an unreadable file aside under a free damaged name, never over an earlier copy; the log
-// says where. Returns the name, or empty when it could not be kept.
+// Keeps an unreadable file aside under a free damaged name, never over an earlier copy, as a second
+// name for its bytes (nothing to read, so a file over the cap or without read permission is kept
+// too); the log says where. Returns the name, or empty when it could not be kept.
 std::string KeepAside(const std::string& name, std::string_view why);
 
 }  // namespace Framework::Save

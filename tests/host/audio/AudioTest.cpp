@@ -88,6 +88,12 @@ TEST_F(AudioTest, BadGroupEntriesAreSkippedWithAMessage) {
                                         "Sound groups \"groups.json\": group \"A\" has a value of the wrong type; skipped"}));
     EXPECT_TRUE(Current().HasGroup("B"));
     EXPECT_EQ(DefineGroupsFromJson(Current(), "[{", "broken.json"), 0);
+    // A number the library cannot hold is a bad file too, not an exception out of the reader.
+    LogCapture overflow;
+    EXPECT_EQ(DefineGroupsFromJson(Current(), R"([{"name": "C", "volume": 1e999}])", "huge.json"), 0);
+    ASSERT_EQ(overflow.texts(LogLevel::Error).size(), 1u);
+    EXPECT_EQ(overflow.texts(LogLevel::Error)[0].rfind("Sound groups \"huge.json\": not valid JSON (", 0), 0u);
+    EXPECT_EQ(DefineGroupsFromJson(Current(), std::string(5000, '[') + std::string(5000, ']'), "deep.json"), 0);
 }
 
 TEST_F(AudioTest, ResetGivesAFreshHeadlessImplementation) {

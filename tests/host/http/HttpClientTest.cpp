@@ -99,6 +99,41 @@ TEST_F(HttpClientTest, DestroyingTheCurlClientAbortsWhatIsStillRunning) {
     EXPECT_EQ(hang.Result().errorKind, HttpErrorKind::Cancelled);
 }
 
+TEST_F(HttpClientTest, ARequestCanRefuseRedirectsAndCapItsReply) {
+    LoopbackServer loop;
+    loop.server.Post("/upload", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/elsewhere", 302); });
+    loop.server.Get("/elsewhere", [](const httplib::Request&, httplib::Response& res) { res.set_content("fine", "text/plain"); });
+    loop.server.Get("/big", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(std::string(100000, 'x'), "text/plain");
+    });
+    CurlHttpClient client;
+    auto post = [&](bool follow) {
+        HttpRequest request;
+        request.method = HttpMethod::Post;
+        request.url = loop.Url("/upload");
+        request.form = {{"a", "1"}};
+        request.followRedirects = follow;
+        return client.Send(std::move(request));
+    };
+    auto followed = post(true);
+    auto kept = post(false);
+    HttpRequest big;
+    big.url = loop.Url("/big");
+    big.maxBodyBytes = 1000;
+    auto capped = client.Send(big);
+    big.maxBodyBytes = 0;
+    auto whole = client.Send(big);
+    for (auto* task : {&followed, &kept, &capped, &whole}) ASSERT_TRUE(PumpUntilDone(*task));
+
+    // Followed, the POST became a GET whose answer looks like a success.
+    EXPECT_EQ(followed.Result().body, "fine");
+    EXPECT_EQ(kept.Result().status, 302);
+    EXPECT_EQ(kept.Result().body.find("fine"), std::string::npos);
+    EXPECT_EQ(capped.Result().errorKind, HttpErrorKind::TooLarge);
+    EXPECT_EQ(capped.Result().error, "reply larger than 1000 bytes");
+    EXPECT_EQ(whole.Result().body.size(), 100000u);
+}
+
 TEST_F(HttpClientTest, FakeAnswersFromItsTableWithDelayFailureAndTimeout) {
     FakeHttpClient fake;
     fake.Answer("http://sheets/a?x=1", "A");

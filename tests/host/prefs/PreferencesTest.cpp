@@ -88,6 +88,27 @@ TEST_F(PreferencesTest, UnsavedChangesAreNotWrittenButPauseSavesThem) {
     EXPECT_EQ(Preferences::GetInt("Level"), 4);
 }
 
+TEST_F(PreferencesTest, ADamagedFileIsReportedByPositionAndKindNeverByItsText) {
+    fs::create_directories(folder_);
+    struct Case {
+        const char* text;
+        const char* why;
+    };
+    for (const Case& c : {Case{R"({"CloudDeviceSecret:dev": "s3cr3t-value", "x": })", "parse error at byte "},
+                          Case{R"({"CloudDeviceSecret:dev": "s3cr3t-value", "x": 1e999})", "a number out of range"}}) {
+        std::ofstream(folder_ / "preferences.json", std::ios::trunc) << c.text;
+        fs::remove(folder_ / "preferences.json.bad");
+        Reopen();
+        Host::LogCapture log;
+        EXPECT_EQ(Preferences::GetString("CloudDeviceSecret:dev"), "");
+        ASSERT_EQ(log.texts(Host::LogLevel::Error).size(), 1u) << c.why;
+        const std::string text = log.texts(Host::LogLevel::Error)[0];
+        EXPECT_NE(text.find("preferences.json"), std::string::npos) << text;
+        EXPECT_NE(text.find(c.why), std::string::npos) << text;
+        EXPECT_EQ(text.find("s3cr3t"), std::string::npos) << text;
+    }
+}
+
 TEST_F(PreferencesTest, AnUnreadableFileIsKeptAsideAndReported) {
     fs::create_directories(folder_);
     std::ofstream(folder_ / "preferences.json") << "{ not json";

@@ -212,6 +212,19 @@ TEST_F(SaveGameStoreTest, LeftoverTemporariesAreNotSavesAndCanBeCleared) {
     EXPECT_FALSE(fs::exists(folder_ / ".Save-2.a1b2c3"));
 }
 
+TEST_F(SaveGameStoreTest, OnlyTheStoresOwnTemporariesAreRemovedFromASharedFolder) {
+    // A --save-dir may be a folder the player keeps other things in.
+    const char* theirs[] = {".bashrc", ".gitignore", ".Save-2", ".Save-2.abc", ".Save-2.a1b2c3d", ".notes.a1b2c3",
+                            ".Save-.a1b2c3", ".Save-2.a1-2c3"};
+    const char* ours[] = {".Save-2.Xy09Zq", ".Save-2-Recovery.000000", ".LastGood-2.abcdef", ".Damaged-Save-2.1.QWERTY"};
+    fs::create_directories(folder_);
+    for (const char* name : theirs) std::ofstream(folder_ / name) << "keep me";
+    for (const char* name : ours) std::ofstream(folder_ / name) << "half a save";
+    EXPECT_EQ(SaveStore::RemoveLeftoverTemporaries(), 4);
+    for (const char* name : theirs) EXPECT_TRUE(fs::exists(folder_ / name)) << name;
+    for (const char* name : ours) EXPECT_FALSE(fs::exists(folder_ / name)) << name;
+}
+
 TEST_F(SaveGameStoreTest, TheEnginesResetDropsTheSeamsAndTheFolder) {
     auto memory = std::make_shared<Host::MemoryFileSource>();
     SaveStore::SetSource(memory);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "tests/host/skeleton/SkeletonFixture.h"
 
 namespace {
@@ -100,6 +102,43 @@ TEST_F(SkeletonDataTest, MalformedDocumentsSayWhatIsWrong) {
             EXPECT_EQ(std::string(e.what()), std::string("Skeleton data \"skeletons/test.json\": ") + c.what);
         }
     }
+}
+
+TEST_F(SkeletonDataTest, AnyFaultOfTheJsonLibraryIsAFaultOfTheFile) {
+    struct Case {
+        std::string text;
+        const char* what;
+    };
+    for (const Case& c : {Case{R"({"bones": [{"name": "a", "x": 1e999}]})", "not valid JSON ("},
+                          Case{R"({"bones": [{"name": "a", "x": -1e999}]})", "not valid JSON ("},
+                          Case{std::string(100000, '[') + std::string(100000, ']'), "nested deeper than 256 levels"}}) {
+        SCOPED_TRACE(c.what);
+        try {
+            SkeletonData::Parse(c.text, "skeletons/test.json");
+            ADD_FAILURE() << "accepted";
+        } catch (const SkeletonDataError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(std::string("Skeleton data \"skeletons/test.json\": ") + c.what, 0), 0u)
+                << e.what();
+        }
+    }
+}
+
+TEST_F(SkeletonDataTest, ManyBonesAreReadInLinearTime) {
+    // A chain, each bone the child of the one before: a search of the list per bone took over a
+    // minute for this many.
+    constexpr int kBones = 40000;
+    std::string text = R"({"bones": [{"name": "b0"})";
+    for (int i = 1; i < kBones; ++i)
+        text += R"(, {"name": "b)" + std::to_string(i) + R"(", "parent": "b)" + std::to_string(i - 1) + R"("})";
+    text += R"(], "slots": [{"name": "s", "bone": "b39999"}]})";
+    const auto start = std::chrono::steady_clock::now();
+    const auto data = SkeletonData::Parse(text, "skeletons/long.json");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));
+    ASSERT_EQ(data->bones().size(), static_cast<std::size_t>(kBones));
+    EXPECT_EQ(data->FindBoneIndex("b39999"), kBones - 1);
+    EXPECT_EQ(data->FindBone("b123")->parent, 122);
+    EXPECT_EQ(data->FindSlot("s")->bone, kBones - 1);
+    EXPECT_EQ(data->FindBoneIndex("b40000"), -1);
 }
 
 }  // namespace

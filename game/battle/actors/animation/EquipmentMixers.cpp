@@ -6,7 +6,7 @@
 #include "game/core/AssetCache.h"
 #include "game/data/rows/ItemRows.h"
 #include "game/data/tables/EnumCollection.h"
-#include "game/features/items/ItemStandIns.h"
+#include "game/core/ItemGraphicSets.h"
 #include "host/core/Component.h"
 #include "host/core/GameObject.h"
 #include "host/deferred/Task.h"
@@ -74,7 +74,7 @@ void SkinEquipmentMixer::SetItemSlot(const std::string& setId, ItemType itemType
     const std::string_view* slot = SlotOf(itemType);
     IAnimationEngine* engine = Engine();
     if (!slot || !engine) return;
-    const std::string graphicSetId = Items::ItemDatabase::GetGraphicSetId(setId);
+    const std::string graphicSetId = ItemGraphicSets::Get(setId);
     _mixedSkin->Clear();
 
     std::shared_ptr<const Sk::Skin> skin;

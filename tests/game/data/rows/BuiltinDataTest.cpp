@@ -19,6 +19,7 @@
 #include "game/data/tables/Config.h"
 #include "game/data/tables/LocalizationRows.h"
 #include "game/data/sheets/RSDConverterStagehostAOT.h"
+#include "game/features/quests/DailyQuests.h"
 #include "tests/game/data/rows/SheetTestSupport.h"
 
 namespace {
@@ -227,6 +228,30 @@ TEST_F(BuiltinDataTest, TablesReferToRowsThatExist) {
         affixKey(r->WeaponAffix, r->Id), affixKey(r->ArmorAffix, r->Id), affixKey(r->AccessoryAffix, r->Id);
     for (const auto& a : core.GetSheet<CostumeAffixData>()) affixKey(a->Params, a->Id);
     for (const auto& a : core.GetSheet<PetAffixData>()) affixKey(a->BaseParams, a->Id);
+}
+
+// The daily quests count on the daily trackers, pay currencies the level adjustment takes and
+// give one loot per point reward; each calendar month has exactly 28 days, each with its loot.
+TEST_F(BuiltinDataTest, TheDailyQuestsAndTheCalendarFitTheirManagers) {
+    const RSDAsset& core = Sheet("Core");
+    const auto& daily = Quests::DailyQuestManager::DailyTrackerNames();
+    const auto adjustable = [](const Data::LootParams& loot) {
+        return loot.LootType != Data::LootType::Currency || (!loot.Params.empty() && (loot.Params[0] == "Gold" || loot.Params[0] == "Gem"));
+    };
+    for (const auto& q : core.GetSheet<DailyQuestData>()) {
+        if (!q->Active) continue;
+        EXPECT_NE(std::find(daily.begin(), daily.end(), q->TrackerKey), daily.end()) << q->Id << " counts on " << q->TrackerKey;
+        for (const auto& loot : q->LootParams) EXPECT_TRUE(adjustable(loot)) << q->Id;
+    }
+    for (const auto& r : core.GetSheet<PointRewardData>()) {
+        EXPECT_NE(r->LootParam.LootType, Data::LootType::Null) << r->Id;
+        EXPECT_TRUE(adjustable(r->LootParam)) << r->Id;
+    }
+    for (const char* month : {"DailyRewardFirstMonth", "DailyReward"}) {
+        const auto rows = core.GetSheet<DailyRewardRSData>(month);
+        EXPECT_EQ(rows.size(), 28u) << month;
+        for (const auto& day : rows) EXPECT_FALSE(day->LootParam.empty()) << month << " " << day->Id;
+    }
 }
 
 }  // namespace

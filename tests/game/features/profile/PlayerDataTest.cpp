@@ -13,13 +13,8 @@ using Data::SlotType;
 using Tallowpine::Stat::StatModType;
 
 Items::ItemPtr ItemWithAffix(ItemType type, SlotType slot, float damage) {
-    auto item = std::make_shared<Items::EquipableItem>();
-    item->ItemType = type;
-    item->Slot = slot;
-    auto affix = std::make_shared<Items::BaseAffix>("Dmg", std::vector<std::string>{});
-    affix->Stat = StatKey("Damage");
-    affix->Modifier = std::make_shared<Attributes::StatModifier>(damage, StatModType::Flat);
-    item->PrimaryAffixes.push_back(affix);
+    auto item = Progression::CreateStandInItem(type, slot, "Set1", "", Data::ItemRarity::Normal, 1);
+    item->AddPrimaryAffix(Items::StatAffix::Create("Dmg", "", "", "Damage", StatModType::Flat, damage));
     return item;
 }
 

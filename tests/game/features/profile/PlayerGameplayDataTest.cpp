@@ -66,8 +66,8 @@ protected:
 };
 
 TEST_F(LoadoutTest, TheLocalLoadoutCarriesTheHerosItemsSkillsSlotsChargeSkillsAndSharedStats) {
-    auto costume = std::make_shared<Items::EquipableItem>();
-    costume->Slot = SlotType::CostumeWeapon;
+    auto costume = Progression::CreateStandInItem(Data::ItemType::GreatSword, SlotType::CostumeWeapon, "Set1", "",
+                                                  Data::ItemRarity::Normal, 1);
     auto& costumes = hub_->PlayerData->GetCostumeHandler(CharacterType::Warrior);
     costumes.Equip(costume);
     costumes.Active.erase(SlotType::CostumeWeapon);  // never switched on or off
@@ -118,7 +118,9 @@ TEST_F(LoadoutTest, TheLocalLoadoutCarriesTheHerosItemsSkillsSlotsChargeSkillsAn
 }
 
 TEST_F(LoadoutTest, AnEquippedPetFightsBesideTheHero) {
-    auto pet = hub_->PetManager->CreatePet("Cat", Data::ItemRarity::Rare, 0, std::make_shared<Items::EquipableItem>());
+    auto pet = hub_->PetManager->CreatePet(
+        "Cat", Data::ItemRarity::Rare, 0,
+        Progression::CreateStandInItem(Data::ItemType::Pet, Data::SlotType::Pet, "Set1", "", Data::ItemRarity::Rare, 1));
     pet->CurrentLevel = 4;
     hub_->PetManager->CurrentEquipPet = pet;
     PlayerGameplayData data = PlayerGameplayData::CreateLocalPlayerData(*hub_);

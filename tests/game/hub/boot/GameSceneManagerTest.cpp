@@ -33,7 +33,7 @@
 #include "host/prefs/Preferences.h"
 #include "host/save/SaveGameStore.h"
 #include "tests/game/data/rows/SheetTestSupport.h"
-#include "game/features/quests/StatisticStandIns.h"
+#include "game/features/quests/Statistic.h"
 #include "game/features/services/SnapshotData.h"
 
 namespace {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -213,6 +215,32 @@ TEST_F(StartupTest, ALoadThatRaisesShowsTheRecoveryNoticeAndThePlayersFileSurviv
     ASSERT_TRUE(StepUntil(Ready));
     EXPECT_EQ(again.PlayerData->PlayerInfo.Name(), "Veteran");
     EXPECT_EQ(Host::FindObjectOfType<Tallowpine::UI::NotificationOkDialog>(), nullptr);
+}
+
+TEST_F(StartupTest, TheSaveLoadsWarningsAreWrittenWithoutTheDebugPreference) {
+    {
+        GameSceneManager& hub = Boot();
+        ASSERT_TRUE(StepUntil(Ready));
+        hub.SaveLoadManager->Save();
+    }
+    std::string damaged = SaveStore::ReadRaw("Save-2");
+    damaged[40] = static_cast<char>(damaged[40] ^ 0x04);
+    saves_->WriteAtomic("Save-2", damaged);
+
+    NewProcess();
+    Host::LogCapture log;
+    Boot();
+    ASSERT_TRUE(StepUntil(Ready));
+    const auto errors = log.texts(Host::LogLevel::Error);
+    EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [](const std::string& text) {
+        return text.find("Save-2 is kept as Damaged-Save-2") != std::string::npos;
+    }));
+    // Only the chatter follows the preference.
+    EXPECT_FALSE(Host::Log::DebugChatter());
+    Host::Log::Info("chatter");
+    Host::Log::Warning("warning");
+    EXPECT_FALSE(log.Contains("chatter"));
+    EXPECT_TRUE(log.Contains("warning"));
 }
 
 // The built-in texts are English only: a copy of the data with a Vietnamese column.

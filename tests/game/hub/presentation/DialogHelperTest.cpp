@@ -1,3 +1,4 @@
+#include "tests/game/features/items/ItemTestSupport.h"
 #include "game/hub/presentation/DialogHelper.h"
 
 #include <gtest/gtest.h>
@@ -179,9 +180,9 @@ protected:
     LootHandler lootHandler;
     std::shared_ptr<CountingCurrencyProcessor> processor;
     IconSlotHandler iconSlots;
-    Items::RuneBag runes;
+    ItemsTest::TestRuneBag runes{{}};
     Items::BoosterDatabase boosters;
-    RewardsEffectManager rewards{nullptr, &iconSlots, &lootHandler, &runes, &boosters, &lootFactory};
+    RewardsEffectManager rewards{nullptr, &iconSlots, &lootHandler, runes.bag.get(), &boosters, &lootFactory};
     FakeAds ads;
     std::shared_ptr<Menus::TopBarPresenter> topBar;
 };
@@ -562,9 +563,9 @@ TEST_F(DialogHelperTest, AnEnhanceResultPutsTheItemBeforeInItsSlotWhichOpensThat
     manager->modalDialogData.push_back(ModalDialogData::Of<Progression::EnhanceResultDialog>(
         DialogId::GenericOk, Host::TemplateRegistry::Get("test-dialogs/Enhance")));
     manager->Initialize();
-    auto before = std::make_shared<Items::EquipableItem>();
-    auto after = std::make_shared<Items::EquipableItem>();
-    after->EnhanceLevel = 1;
+    auto before = Progression::CreateStandInItem(Data::ItemType::Helm, Data::SlotType::Helm, "Set1", "", Data::ItemRarity::Normal, 1);
+    auto after = before->DeepCopy();
+    after->EnhanceToLevel(1);
 
     auto* dialog = DialogHelper::ShowEnhanceResultFail(before, after);
     ASSERT_NE(dialog, nullptr);

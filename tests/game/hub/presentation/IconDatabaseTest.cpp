@@ -1,3 +1,4 @@
+#include "game/features/items/EquipableItem.h"
 #include <gtest/gtest.h>
 
 #include "game/hub/presentation/IconDatabase.h"
@@ -123,12 +124,15 @@ TEST_F(IconDatabaseTest, LookupsBuildTheirKeysAndFallBackInTheirOwnOrder) {
     EXPECT_THROW(database.GetCurrencyIcon(static_cast<Framework::Data::CurrencyType>(9)), std::out_of_range);
 
     // An item's set-specific icon wins over its own.
-    Framework::Items::EquipableItem item;
-    item.SetId = "Icon_Helm_01";
-    item._iconId = "Icon_Sword_01";
-    EXPECT_EQ(database.GetItemIcon(item)->name(), "Icon_Helm_01");
-    item.SetId = "Set9";
-    EXPECT_EQ(database.GetItemIcon(item)->name(), "Icon_Sword_01");
+    const auto item = [](const char* setId) {
+        auto set = std::make_shared<Framework::EquipmentSetData>();
+        set->Id = setId;
+        return Framework::Items::EquipableItem::Create(Framework::Data::ItemType::Helm, Framework::Data::SlotType::Helm,
+                                                       "Icon_Sword_01", "", set, "", "", 1, 1, 1, Framework::Data::ItemRarity::Normal,
+                                                       {}, 0.f, 0.f, 0, Framework::Data::CharacterType::None);
+    };
+    EXPECT_EQ(database.GetItemIcon(*item("Icon_Helm_01"))->name(), "Icon_Helm_01");
+    EXPECT_EQ(database.GetItemIcon(*item("Set9"))->name(), "Icon_Sword_01");
 }
 
 TEST(TextMeshIconKeyTest, CurrencyAndEnergyTagsFollowTheAmount) {

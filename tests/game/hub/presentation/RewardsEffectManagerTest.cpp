@@ -1,3 +1,4 @@
+#include "tests/game/features/items/ItemTestSupport.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -70,7 +71,8 @@ protected:
     }
 
     Framework::Items::MaterialBag materials;
-    Framework::Items::RuneBag runeBag;
+    ItemsTest::TestRuneBag runes{{{RuneType::Power, 1}, {RuneType::Time, 1}, {RuneType::Power, 2}}};
+    Framework::Items::RuneBag& runeBag = *runes.bag;
     Framework::Items::BoosterDatabase boosters;
     Framework::LootHandler lootHandler;
     Framework::LootFactory lootFactory;
@@ -123,8 +125,6 @@ TEST_F(RewardsEffectManagerTest, RewardsOnConsecutiveFramesBeforeThePopupMergeAn
 }
 
 TEST_F(RewardsEffectManagerTest, TheMergeFoldsLootsByKindDropsChestsAndKeepsTheRestAsCards) {
-    runeBag.Add(RuneType::Time, 1);
-    runeBag.Add(RuneType::Power, 2);
     Framework::BoosterRuntime& exp = boosters.Add("ExpBoost");
     rewards->QueueMaterial(MaterialType::Heart, 1);  // added directly: ahead of the merged keys
     rewards->QueueLoot(std::make_shared<MaterialLoot>(std::vector<std::string>{"Orb"}, 2, 7));
@@ -152,16 +152,16 @@ TEST_F(RewardsEffectManagerTest, TheMergeFoldsLootsByKindDropsChestsAndKeepsTheR
 }
 
 TEST_F(RewardsEffectManagerTest, ARandomRuneLootAddsOneToEachRolledRune) {
-    std::vector<Framework::RuneRuntime*> candidates = {&runeBag.Add(RuneType::Power, 1), &runeBag.Add(RuneType::Time, 1)};
+    std::vector<Framework::RuneRuntime*> candidates = {&runes.Get(RuneType::Power, 1), &runes.Get(RuneType::Time, 1)};
     rewards->QueueLoot(std::make_shared<RandomRuneLoot>(candidates, 3, 11));
     Frame();
     const auto rolled = Framework::RandomRuneLootProcessor().RollRunes(candidates, 3, 11);
     int power = 0;
-    for (auto* rune : rolled) power += rune->Type == RuneType::Power ? 1 : 0;
+    for (auto* rune : rolled) power += rune->Type() == RuneType::Power ? 1 : 0;
     std::vector<std::string> expected;
     for (auto* rune : rolled) {
-        std::string card = "Rune " + Tallowpine::Util::EnumToString(rune->Type) + "_1 ";
-        card += std::to_string(rune->Type == RuneType::Power ? power : 3 - power);
+        std::string card = "Rune " + Tallowpine::Util::EnumToString(rune->Type()) + "_1 ";
+        card += std::to_string(rune->Type() == RuneType::Power ? power : 3 - power);
         if (std::find(expected.begin(), expected.end(), card) == expected.end()) expected.push_back(card);
     }
     EXPECT_EQ(Popups(), (std::vector<std::vector<std::string>>{expected}));

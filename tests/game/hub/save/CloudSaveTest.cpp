@@ -414,4 +414,55 @@ TEST_F(CloudSaveTest, WithoutAFailureActionADownloadFailureToastsAndReportsNoSav
     EXPECT_TRUE(server_->Uploads().empty());
 }
 
+TEST_F(CloudSaveTest, AnUploadAnsweredWithARedirectIsAFailure) {
+    LoginDevice("dev-7");
+    for (int status : {301, 302, 303, 307}) {
+        server_->RedirectUploads(status);
+        Host::LogCapture log;
+        const Outcome up = Upload();
+        EXPECT_EQ(up.success, 0) << status;
+        ASSERT_TRUE(up.failure) << status;
+        EXPECT_EQ(up.failure->kind, CloudFailureKind::HttpStatus);
+        EXPECT_EQ(up.failure->status, status);
+        EXPECT_FALSE(log.Contains("Save Success!"));
+    }
+    EXPECT_EQ(server_->MovedHits(), 0);
+    EXPECT_EQ(broadcasts_, 0);
+    EXPECT_EQ(server_->Stored("dev-7"), "");
+}
+
+TEST_F(CloudSaveTest, ASecretThatIsNoHeaderSafeTokenIsNotKeptAndARefusedRequestIsAFailure) {
+    int device = 0;
+    for (const std::string& planted : {std::string("s\r\nX-Account-Type: Google"), std::string(300, 'a'), std::string("a b")}) {
+        const std::string id = "dev-8-" + std::to_string(++device);
+        LoginDevice(id);
+        server_->PlantSecret(planted);
+        EXPECT_EQ(Upload().success, 1);  // the save went up; only the secret is refused
+        EXPECT_EQ(Host::Preferences::GetString(std::string(Account::kDeviceSecretPreference) + id), "");
+    }
+    const std::string key = std::string(Account::kDeviceSecretPreference) + "dev-8-1";
+    // A secret stored before this check (or by hand) ends each request through its callback.
+    LoginDevice("dev-8-1");
+    Host::Preferences::SetString(key, "bad\nsecret");
+    const Outcome up = Upload();
+    ASSERT_TRUE(up.failure);
+    EXPECT_EQ(up.failure->kind, CloudFailureKind::NoAccount);
+    const Outcome down = Download();
+    ASSERT_TRUE(down.failure);
+    EXPECT_EQ(down.failure->kind, CloudFailureKind::NoAccount);
+    EXPECT_FALSE(Account::IsLocked());
+}
+
+TEST_F(CloudSaveTest, AReplyOverTheCapIsABadAnswer) {
+    LoginDevice("dev-9");
+    Account::Settings().maxReplyBytes = 64 << 10;
+    server_->Store("dev-9", Json(RootNamed(std::string(200 << 10, 'n'))).dump());
+    const Outcome down = Download();
+    EXPECT_EQ(down.success, 0);
+    ASSERT_TRUE(down.failure);
+    EXPECT_EQ(down.failure->kind, CloudFailureKind::BadAnswer);
+    EXPECT_EQ(down.failure->message, "The game server sent an answer that is too large. Nothing was changed.");
+    EXPECT_FALSE(Account::IsLocked());
+}
+
 }  // namespace

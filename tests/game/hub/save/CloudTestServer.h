@@ -26,6 +26,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace CloudTesting {
@@ -121,6 +122,11 @@ public:
             OnUpload(full, res);
         });
         server_.Get(kPath, [this](const httplib::Request& req, httplib::Response& res) { OnDownload(req, res); });
+        // Where a redirected upload lands: any request here looks like a success and stores nothing.
+        server_.Get(kMovedPath, [this](const httplib::Request&, httplib::Response& res) {
+            ++movedHits_;
+            res.set_content("{\"result\":\"ok\"}", "application/json");
+        });
         port_ = server_.bind_to_any_port("127.0.0.1");
         if (port_ <= 0) throw std::runtime_error("GameServer: cannot bind 127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
@@ -138,6 +144,14 @@ public:
     std::string FolderUrl() const { return "https://127.0.0.1:" + std::to_string(port_) + "/InkbladeMaster/"; }
 
     void SetMode(Mode mode) { mode_ = mode; }
+    // Uploads are answered with this redirect status (0: none).
+    void RedirectUploads(int status) { redirect_ = status; }
+    int MovedHits() const { return movedHits_; }
+    // The next device secret issued, as a hostile server would choose it.
+    void PlantSecret(const std::string& secret) {
+        std::lock_guard lock(mutex_);
+        planted_ = secret;
+    }
     // The token a social or games-services account must send.
     void ExpectToken(const std::string& userId, const std::string& token) {
         std::lock_guard lock(mutex_);
@@ -164,6 +178,7 @@ public:
 
 private:
     static constexpr const char* kPath = "/InkbladeMaster/SaveUserData.php";
+    static constexpr const char* kMovedPath = "/InkbladeMaster/Moved.php";
 
     // The id a token proves: "_witch" and "_fighter" saves belong to the base id.
     static std::string Owner(const std::string& id) {
@@ -187,7 +202,7 @@ private:
         if (secret != secrets_.end()) return !token.empty() && token == secret->second;
         // A device never seen: a download finds nothing, the first upload registers it.
         if (upload) {
-            issuedSecret = "device-secret-" + std::to_string(secrets_.size() + 1);
+            issuedSecret = planted_.empty() ? "device-secret-" + std::to_string(secrets_.size() + 1) : std::exchange(planted_, {});
             secrets_[owner] = issuedSecret;
         }
         return true;
@@ -212,6 +227,10 @@ private:
     }
 
     void OnUpload(const httplib::Request& req, httplib::Response& res) {
+        if (redirect_ != 0) {
+            res.set_redirect(kMovedPath, redirect_);
+            return;
+        }
         if (Misbehave(res)) return;
         Upload upload;
         // The field order as sent: the names between the '&'s of the body.
@@ -238,7 +257,7 @@ private:
             return;
         }
         Store(upload.userId, upload.userData);
-        res.set_content(issued.empty() ? std::string("{\"result\":\"ok\"}") : "{\"deviceSecret\":\"" + issued + "\"}",
+        res.set_content(issued.empty() ? std::string("{\"result\":\"ok\"}") : nlohmann::json{{"deviceSecret", issued}}.dump(),
                         "application/json");
     }
 
@@ -271,6 +290,9 @@ private:
     std::atomic<Mode> mode_{Mode::Normal};
     std::atomic<bool> releaseStall_{false};
     std::atomic<int> refused_{0};
+    std::atomic<int> redirect_{0};
+    std::atomic<int> movedHits_{0};
+    std::string planted_;
     std::mutex mutex_;
     std::map<std::string, std::string> tokens_, secrets_, saves_;
     std::vector<Upload> uploads_;

@@ -1,6 +1,7 @@
 #include <cerrno>
 #include <fstream>
 
+#include "host/io/FolderFileSource.h"
 #include "tests/game/hub/save/SaveTestFixture.h"
 
 namespace SaveTest {
@@ -23,17 +24,17 @@ TEST_F(SaveManagerTest, AFirstRunMakesTheNamelessWarriorWritesNothingThenSavesSa
     const Items::EquipableItem& sword = *bag[0];
     EXPECT_EQ(sword.ItemType, Data::ItemType::GreatSword);
     EXPECT_EQ(sword.Rarity, Data::ItemRarity::Normal);
-    EXPECT_EQ(sword.ItemLevel, 1);
-    EXPECT_EQ(sword.SetId, "Set5");
+    EXPECT_EQ(sword.ItemLevel(), 1);
+    EXPECT_EQ(sword.SetId(), "Set5");
     EXPECT_FALSE(sword.IsNew);
     ASSERT_EQ(sword.SocketNumber(), 1);
-    EXPECT_FALSE(sword.Sockets[0].IsUsed());
-    ASSERT_EQ(sword.HiddenAffixes.size(), 1u);
-    auto* reduce = dynamic_cast<Items::ReduceLevelRequireAffix*>(sword.HiddenAffixes[0].get());
+    EXPECT_FALSE(sword.Sockets()[0]->IsUsed());
+    ASSERT_EQ(sword.HiddenAffixes().size(), 1u);
+    auto* reduce = dynamic_cast<Items::ReduceLevelRequireAffix*>(sword.HiddenAffixes()[0].get());
     ASSERT_NE(reduce, nullptr);
     EXPECT_EQ(reduce->Id, "ReduceLevelRequirement");
-    EXPECT_EQ(reduce->LevelReduction, 10);
-    EXPECT_EQ(reduce->Desc, "Affix_ReduceLevelRequire");
+    EXPECT_EQ(reduce->LevelReduction(), 10);
+    EXPECT_EQ(reduce->DescKey, "Affix_ReduceLevelRequire");
     EXPECT_EQ(hub_->PlayerData->GetEquipmentHandler(CharacterType::Warrior).GetItem(Data::SlotType::Weapon), bag[0]);
 
     manager_->Save();
@@ -51,13 +52,86 @@ TEST_F(SaveManagerTest, ARecoveryFileLeftByAnInterruptedSaveIsRestoredAndRemoved
     manager_->Save();
     SaveStore::Copy("Save-2", "Save-2-Recovery");
     Rename("Torn");
-    manager_->Save();  // as if the save had died before removing its recovery copy
+    manager_->Save();
+    // As if the main file had been torn by a save that died before removing its recovery copy.
     SaveStore::Copy("LastGood-2", "Save-2-Recovery");
+    const std::string torn = SaveStore::ReadRaw("Save-2");
+    std::ofstream(folder_ / "Save-2", std::ios::binary | std::ios::trunc) << torn.substr(0, torn.size() / 2);
     EXPECT_TRUE(manager_->NeedRecoverFromCorruptedSave());
     NewRun();
     manager_->Load();
     EXPECT_EQ(HeroName(), "Before");
     EXPECT_FALSE(SaveStore::Exists("Save-2-Recovery"));
+}
+
+TEST_F(SaveManagerTest, ARecoveryCopyNeverRollsBackAReadableMainFileNorReplacesItUnchecked) {
+    manager_->Load();
+    Rename("Before");
+    manager_->Save();
+    Rename("After");
+    // The new file is written, then renaming the recovery copy over the last-good one fails:
+    // the save is done and the next start must load it.
+    SaveStore::FailNext(Host::SaveGame::StoreOp::Move, EIO);
+    Host::LogCapture log;
+    manager_->Save();
+    EXPECT_TRUE(log.ContainsSubstring("Saved, but"));
+    ASSERT_TRUE(SaveStore::Exists("Save-2-Recovery"));
+    NewRun();
+    manager_->Load();
+    EXPECT_EQ(HeroName(), "After");
+    EXPECT_FALSE(SaveStore::Exists("Save-2-Recovery"));
+    EXPECT_NE(SaveStore::ReadText("LastGood-2", SettingsForVersion(2)).find("\"Before\""), std::string::npos);
+
+    // A damaged recovery copy is kept aside and the good main file stays.
+    const std::string good = SaveStore::ReadRaw("Save-2");
+    std::ofstream(folder_ / "Save-2-Recovery", std::ios::binary) << good.substr(0, good.size() / 2);
+    NewRun();
+    manager_->Load();
+    EXPECT_EQ(HeroName(), "After");
+    EXPECT_EQ(SaveStore::ReadRaw("Save-2"), good);
+    EXPECT_EQ(SaveStore::ReadRaw("Damaged-Save-2-Recovery"), good.substr(0, good.size() / 2));
+    EXPECT_FALSE(SaveStore::Exists("Save-2-Recovery"));
+}
+
+TEST_F(SaveManagerTest, AMainFileThatCannotBeReadFallsBackToItsCopiesAndSaysWhy) {
+    manager_->Load();
+    Rename("First");
+    manager_->Save();
+    Rename("Second");
+    manager_->Save();  // LastGood-2 holds "First"
+    // Over the size cap: a read failure, not a decode failure.
+    const std::size_t cap = fs::file_size(folder_ / "LastGood-2");
+    const std::string huge(cap + 1, 'x');
+    std::ofstream(folder_ / "Save-2", std::ios::binary | std::ios::trunc) << huge;
+    NewRun();
+    SaveStore::SetSource(std::make_shared<Host::FolderFileSource>(folder_, cap));
+    Host::LogCapture log;
+    manager_->Load();
+    EXPECT_EQ(HeroName(), "First");
+    EXPECT_TRUE(log.ContainsSubstring("is " + std::to_string(cap + 1) + " bytes, over the limit of " + std::to_string(cap)));
+    EXPECT_FALSE(manager_->SaveRefused());
+    // Kept aside without being read.
+    EXPECT_EQ(fs::file_size(folder_ / "Damaged-Save-2"), huge.size());
+    EXPECT_NO_THROW(hub_->PlayerData->CharacterExpHandler());  // the after-load step finds a hero
+}
+
+TEST_F(SaveManagerTest, ADamagedFileThatCannotBeKeptAsideIsNeverOverwritten) {
+    manager_->Load();
+    Rename("Lost");
+    manager_->Save();
+    std::string flipped = SaveStore::ReadRaw("Save-2");
+    flipped[40] = static_cast<char>(flipped[40] ^ 0x04);
+    std::ofstream(folder_ / "Save-2", std::ios::binary | std::ios::trunc) << flipped;
+    NewRun();
+    SaveStore::FailNext(Host::SaveGame::StoreOp::Copy, ENOSPC);  // the damaged copy
+    Host::LogCapture log;
+    manager_->Load();
+    EXPECT_EQ(HeroName(), "Nameless");
+    EXPECT_TRUE(manager_->SaveRefused());
+    EXPECT_TRUE(log.ContainsSubstring("saving is off for this run"));
+    EXPECT_FALSE(Notices().empty());
+    manager_->Save();
+    EXPECT_EQ(SaveStore::ReadRaw("Save-2"), flipped);
 }
 
 TEST_F(SaveManagerTest, AWaitingServerSaveIsSwappedInAndConverted) {
@@ -81,7 +155,8 @@ TEST_F(SaveManagerTest, OnlyASave0IsConvertedIntoSave2) {
     SaveRootVer0 old = RootNamed("Old");
     old.PlayerInfoSave.SelectedCharacter = CharacterType::None;
     old.InventorySave.Equipments.push_back(EquipmentSave{.IsEquipped = true, .EquippedCharacter = CharacterType::None,
-                                                         .Slot = Data::SlotType::Weapon, .ItemType = Data::ItemType::Bow});
+                                                         .Slot = Data::SlotType::Weapon, .ItemType = Data::ItemType::Bow,
+                                                         .BaseTypeId = std::string("bow1")});
     SaveStore::Write("Save-0", Json(old), SettingsForVersion(0));
     Host::LogCapture log;
     manager_->Load();

@@ -132,7 +132,6 @@ TEST_F(SaveFixture, TheWalletIsSavedInWholeNumbersRaisedFromAFraction) {
 
 TEST_F(SaveFixture, MaterialsAndRunesTheBagsDoNotHoldAreSkipped) {
     hub_->materials->Materials.emplace_back(Data::MaterialType::Bone, std::vector<std::string>{});
-    hub_->runes->Add(Data::RuneType::Time, 2);
     SaveRootVer0 root;
     root.MaterialBagSave.MaterialItemSaves = {{Data::MaterialType::Heart, 4}, {Data::MaterialType::Bone, 9}};
     root.RuneBagSave.RuneItemSaves = {{Data::RuneType::Time, 3, 5}, {Data::RuneType::Time, 2, -1}, {Data::RuneType::Time, 2, 6}};
@@ -142,7 +141,9 @@ TEST_F(SaveFixture, MaterialsAndRunesTheBagsDoNotHoldAreSkipped) {
     EXPECT_TRUE(log.Contains("Material Type does not exist in database Heart"));
     EXPECT_TRUE(log.Contains("Please add at least 0 rune"));
     EXPECT_EQ(hub_->materials->Materials[0].Amount, 9);
-    EXPECT_EQ(hub_->runes->Runes[0]->Amount, 6);
+    Items::RuneRuntime* time2 = nullptr;
+    ASSERT_TRUE(hub_->runes->TryGetRuneItem(Data::RuneType::Time, 2, time2));
+    EXPECT_EQ(time2->Amount(), 6);
 }
 
 TEST_F(SaveFixture, TheBlackMarketKeepsItsOwnSeedForZeroAndNeverLowersItsSlots) {

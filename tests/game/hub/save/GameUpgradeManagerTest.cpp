@@ -29,12 +29,8 @@ protected:
         info.CreateCharacter(CharacterType::Witch, CharacterInfo("Wi&tch"));
         info.TotalHoursPlay = 12;
         hub_->PlayerData->ExpHandlers.at(CharacterType::Warrior)->SetAmount(950.4f, false);
-        auto costume = std::make_shared<Items::EquipableItem>();
-        costume->Slot = Data::SlotType::CostumeWeapon;
-        costume->ItemType = Data::ItemType::GreatSword;
-        costume->BaseTypeId = "blade";
-        costume->Rarity = Data::ItemRarity::Rare;
-        hub_->ItemDatabase->Bases.push_back({Data::ItemType::GreatSword, "blade", 1});
+        auto costume = Progression::CreateStandInItem(Data::ItemType::GreatSword, Data::SlotType::CostumeWeapon, "Set1", "blade",
+                                                      Data::ItemRarity::Rare, 1);
         hub_->PlayerData->EquipmentBag.InventoryList.push_back(costume);
         costume_ = costume;
         auto mastery = std::make_shared<Progression::WeaponMasteryRuntime>();
@@ -112,14 +108,11 @@ TEST_F(GameUpgradeTest, AStoredVersionThatIsNotANumberRunsNothing) {
 
 TEST_F(GameUpgradeTest, OldCostumesGetTiersByRarityAndOneWithoutBaseDataEndsTheLoop) {
     auto costume = [&](Data::ItemRarity rarity, const char* base) {
-        auto item = std::make_shared<Items::EquipableItem>(*costume_);
-        item->Rarity = rarity;
-        item->BaseTypeId = base;
-        return item;
+        return Progression::CreateStandInItem(Data::ItemType::GreatSword, Data::SlotType::CostumeWeapon, "Set1", base, rarity, 1);
     };
     auto& bag = hub_->PlayerData->EquipmentBag.InventoryList;
     bag = {costume(Data::ItemRarity::Rare, "blade"), costume(Data::ItemRarity::Magic, "blade"),
-           std::make_shared<Items::EquipableItem>(),  // not a costume: skipped
+           Progression::CreateStandInItem(Data::ItemType::Helm, Data::SlotType::Helm, "Set1", "", Data::ItemRarity::Normal, 1),  // not a costume: skipped
            costume(Data::ItemRarity::Legendary, "missing"), costume(Data::ItemRarity::Rare, "blade")};
     Upgrades().AndroidPreviousVersion = std::string("1.3.0");
     Host::LogCapture log;

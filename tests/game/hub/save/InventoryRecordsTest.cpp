@@ -19,33 +19,53 @@ protected:
 };
 
 TEST_F(InventoryRecordsTest, OnlyFilledSocketsAreWrittenAndComeBackInTheirPlace) {
-    Items::EquipableItem item;
-    for (int i = 0; i < 3; ++i) item.AddSocket();
-    item.Sockets[2].Add(std::make_shared<Items::StoredSocketable>("PowerRuneEffect", std::vector<std::string>{"3", "x"}));
-    EquipmentSave record = InventorySaverVer0::CreateEquipmentSave(item);
+    Items::ItemPtr item = hub_->ItemFactory->CreateEquipmentNoSocket(Data::ItemType::GreatSword, Data::ItemRarity::Normal, 1, "Set1");
+    for (int i = 0; i < 3; ++i) item->AddSocket();
+    Items::RuneRuntime* rune = nullptr;
+    ASSERT_TRUE(hub_->runes->TryGetRuneItem(Data::RuneType::Power, 3, rune));
+    item->Sockets()[2]->Add(rune->Effect());
+    EquipmentSave record = InventorySaverVer0::CreateEquipmentSave(*item);
     EXPECT_EQ(record.SocketNumber, 3);
     ASSERT_EQ(record.Sockets->size(), 1u);
     EXPECT_EQ((*record.Sockets)[0].SocketIndex, 2);
 
-    Items::ItemFactory items;
-    Items::SocketFactory sockets;
+    const Items::ItemFactory& items = *hub_->ItemFactory;
+    const Items::SocketFactory& sockets = *hub_->SocketFactory;
     auto loaded = InventoryLoaderVer0::LoadItem(record, items, sockets);
     ASSERT_EQ(loaded->SocketNumber(), 3);
-    EXPECT_FALSE(loaded->Sockets[0].IsUsed());
-    EXPECT_FALSE(loaded->Sockets[1].IsUsed());
-    ASSERT_TRUE(loaded->Sockets[2].IsUsed());
-    EXPECT_EQ(loaded->Sockets[2].Socketable()->SocketType(), "PowerRuneEffect");
-    EXPECT_EQ(loaded->Sockets[2].Socketable()->SerializedData(), (std::vector<std::string>{"3", "x"}));
+    EXPECT_FALSE(loaded->Sockets()[0]->IsUsed());
+    EXPECT_FALSE(loaded->Sockets()[1]->IsUsed());
+    ASSERT_TRUE(loaded->Sockets()[2]->IsUsed());
+    EXPECT_EQ(loaded->Sockets()[2]->Socketable()->SocketType(), "RuneEffect");
+    EXPECT_EQ(loaded->Sockets()[2]->Socketable()->SerializedData(), (std::vector<std::string>{"Power", "3"}));
 
     // An index outside the sockets is ignored; an absent list reads as empty.
-    record.Sockets->push_back({7, "PowerRuneEffect", {}});
+    record.Sockets->push_back({7, "RuneEffect", {}});
     EXPECT_EQ(InventoryLoaderVer0::LoadItem(record, items, sockets)->SocketNumber(), 3);
     record.Sockets.reset();
     auto none = InventoryLoaderVer0::LoadItem(record, items, sockets);
     EXPECT_EQ(none->SocketNumber(), 3);
-    EXPECT_FALSE(none->Sockets[2].IsUsed());
+    EXPECT_FALSE(none->Sockets()[2]->IsUsed());
     Json json = record;
     EXPECT_TRUE(json["Sockets"].is_null());
+}
+
+TEST_F(InventoryRecordsTest, ASocketAffixAddsNoSocketOnLoadTheSavedCountHasThem) {
+    manager_->Load();
+    Items::AffixRow row;
+    ASSERT_TRUE(hub_->primaryAffixRoller->TryGetAffixData("ExtraSocket", row));
+    auto item = hub_->ItemFactory->CreateEquipmentNoSocket(Data::ItemType::Ring, Data::ItemRarity::Rare, 5, "Set1");
+    item->AddPrimaryAffix(hub_->AffixFactory->CreateAffixInstance(1, *row));  // rolled: one socket
+    item->AddSocket();
+    ASSERT_EQ(item->SocketNumber(), 2);
+    hub_->PlayerData->EquipmentBag.Add(item, false);
+    for (int round = 1; round <= 2; ++round) {
+        RoundTrip();
+        const auto& bag = hub_->PlayerData->EquipmentBag.InventoryList;
+        ASSERT_EQ(bag.size(), 2u);  // the first run's sword and the ring
+        EXPECT_EQ(bag[1]->SocketNumber(), 2) << "round " << round;
+        EXPECT_TRUE(bag[1]->HasPrimaryAffix("ExtraSocket"));
+    }
 }
 
 TEST_F(InventoryRecordsTest, AMissingOriginalBaseStatTakesTheBaseStatAndKeepsIt) {
@@ -64,12 +84,14 @@ TEST_F(InventoryRecordsTest, TheBagComesBackWithEachItemOnItsHerosHandler) {
                                                        {}, {}, {}, {{"Crit", {"0.5"}}}, {});
     data.EquipmentBag.Add(witchRing, false);
     data.GetEquipmentHandler(CharacterType::Witch).Equip(witchRing);
-    hub_->ItemDatabase->Bases.push_back({Data::ItemType::GreatSword, "C1", 2});
     hub_->CostumeDatabase->Costumes.push_back({"CSet", SlotType::CostumeWeapon, Data::ItemType::GreatSword});
     hub_->CostumeDatabase->Affixes.push_back({"Glow"});
-    auto costume = hub_->CostumeFactory->CreateCostumeItem(hub_->CostumeDatabase->Costumes[0], hub_->ItemDatabase->Bases[0], 3);
-    costume->PrimaryAffixes = {std::make_shared<Items::BaseAffix>("Glow", std::vector<std::string>{}),
-                               std::make_shared<Items::BaseAffix>("Gone", std::vector<std::string>{})};
+    const BaseEquipmentData* base = nullptr;
+    ASSERT_TRUE(hub_->ItemDatabase->TryGetBaseEquipmentData(Data::ItemType::GreatSword, "C1", base));
+    auto costume = hub_->CostumeFactory->CreateCostumeItem(hub_->CostumeDatabase->Costumes[0], *base, 3);
+    costume->ClearPrimaryAffixes();
+    costume->AddPrimaryAffix(std::make_shared<Progression::StoredAffix>("Glow", std::vector<std::string>{}));
+    costume->AddPrimaryAffix(std::make_shared<Progression::StoredAffix>("Gone", std::vector<std::string>{}));
     data.EquipmentBag.Add(costume, true);
     data.GetCostumeHandler(CharacterType::Warrior).Equip(costume);
     hub_->Storage->Expand(5);
@@ -77,7 +99,6 @@ TEST_F(InventoryRecordsTest, TheBagComesBackWithEachItemOnItsHerosHandler) {
     manager_->Save();
 
     NewRun();
-    hub_->ItemDatabase->Bases.push_back({Data::ItemType::GreatSword, "C1", 2});
     hub_->CostumeDatabase->Costumes.push_back({"CSet", SlotType::CostumeWeapon, Data::ItemType::GreatSword});
     hub_->CostumeDatabase->Affixes.push_back({"Glow"});
     Host::LogCapture log;
@@ -89,14 +110,14 @@ TEST_F(InventoryRecordsTest, TheBagComesBackWithEachItemOnItsHerosHandler) {
     EXPECT_EQ(loaded.EquipmentBag.CapacityModifier, 3 * loaded.EquipmentBag.ExpandValue);
     auto ring = loaded.GetEquipmentHandler(CharacterType::Witch).GetItem(SlotType::Ring);
     ASSERT_NE(ring, nullptr);
-    EXPECT_EQ(ring->PrimaryAffixes[0]->SerializedValues, std::vector<std::string>{"0.5"});
+    EXPECT_EQ(ring->PrimaryAffixes()[0]->SerializedValues(), std::vector<std::string>{"0.5"});
     EXPECT_EQ(loaded.GetEquipmentHandler(CharacterType::Warrior).Items.size(), 0u);
     // The costume goes to the costume handler, not the equipment handler, and keeps its new mark.
     ASSERT_EQ(loaded.GetCostumeHandler(CharacterType::Warrior).Items.size(), 1u);
     const auto& c = *loaded.GetCostumeHandler(CharacterType::Warrior).Items[0];
     EXPECT_TRUE(c.IsNew);
     EXPECT_EQ(c.ItemTier, 3);
-    ASSERT_EQ(c.PrimaryAffixes.size(), 1u);
+    ASSERT_EQ(c.PrimaryAffixes().size(), 1u);
     EXPECT_TRUE(log.Contains("Failed to find costume Affix from affixSave Id:Gone"));
     // Storage expansions last.
     EXPECT_EQ(hub_->Storage->ExpandCount, 2);

@@ -1,5 +1,6 @@
 // One record per pet, and a pet's item rebuilt from its record.
 
+#include "tests/game/features/items/ItemTestSupport.h"
 #include "game/hub/save/PetRecords.h"
 #include "tests/game/hub/save/SaveTestFixture.h"
 
@@ -36,15 +37,17 @@ TEST(PetRecordsTest, APetItemTakesItsBaseStatWhenItHasNoOriginalAndGetsItsSocket
     r.Sockets = std::vector<SocketSave>{{1, std::string("Rune"), {"a"}}};
     r.HiddenAffixIds = {{std::string("H"), {}}};
     r.SpecialAffixIds = {{std::string("S"), {}}};  // pets read only hidden and primary affixes
-    auto item = PetLoaderVer0::LoadPetItem({.Id = "Cat"}, r, Progression::PetFactory{}, Items::SocketFactory{});
+    Items::SocketFactory sockets;
+    sockets.AddSocketLoader(std::make_shared<ItemsTest::StoredSocketLoader>("Rune"));
+    auto item = PetLoaderVer0::LoadPetItem({.Id = "Cat"}, r, Progression::PetFactory{}, sockets);
     EXPECT_FLOAT_EQ(r.OriginalBaseStatValue, 40);
     EXPECT_FLOAT_EQ(item->OriginalBaseStat, 40);
     EXPECT_TRUE(item->IsLocked);
     ASSERT_EQ(item->SocketNumber(), 2);
-    EXPECT_FALSE(item->Sockets[0].IsUsed());
-    EXPECT_EQ(item->Sockets[1].Socketable()->SocketType(), "Rune");
-    EXPECT_EQ(item->HiddenAffixes.size(), 1u);
-    EXPECT_TRUE(item->SpecialAffixes.empty());
+    EXPECT_FALSE(item->Sockets()[0]->IsUsed());
+    EXPECT_EQ(item->Sockets()[1]->Socketable()->SocketType(), "Rune");
+    EXPECT_EQ(item->HiddenAffixes().size(), 1u);
+    EXPECT_TRUE(item->SpecialAffixes().empty());
 }
 
 }  // namespace

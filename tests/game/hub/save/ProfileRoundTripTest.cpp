@@ -1,5 +1,7 @@
 // A whole profile saved, loaded by a fresh start of the game, and saved again gives the same file.
 
+#include "game/features/quests/DailyQuests.h"
+#include "game/features/quests/DailyRewardManager.h"
 #include "game/features/quests/QuestStandIns.h"
 #include "game/features/progression/CraftingStandIns.h"
 #include "game/features/arena/ArenaStandIns.h"
@@ -10,7 +12,7 @@
 #include "game/hub/save/PetRecords.h"
 #include "host/random/Random.h"
 #include "tests/game/hub/save/SaveTestFixture.h"
-#include "game/features/quests/StatisticStandIns.h"
+#include "game/features/quests/Statistic.h"
 #include "game/hub/save/KeptSaveRecords.h"
 
 namespace SaveTest {
@@ -36,17 +38,14 @@ void BuildGameData(GameSceneManager& hub) {
     bow->UnlockCost = 300;
     hub.WeaponMasteryDatabase->Masteries = {mastery, bow};
     hub.materials->Materials = {{Data::MaterialType::Bone, {}}, {Data::MaterialType::Heart, {}}};
-    hub.runes->Add(Data::RuneType::Power, 1);
-    hub.runes->Add(Data::RuneType::Space, 3);
     hub.BoosterDatabase->Add("ExpChar");
     hub.BoosterDatabase->Add("Gold");
     hub.PetDatabase->Pets = {{.Id = "Cat"}};
     hub.StoreManager->StoreItems = {{"gem.pack", std::make_shared<TextStoreItem>()}};
-    Quests::Statistic::SetFloatTracker("CASH_SPEND", 0);
-    Quests::Statistic::SetFloatTracker("KILLS", 0);
+    UseDailyQuests(hub, {"kill", "craft"}, {{"p20", 20}, {"p40", 40}});
+    Quests::StatisticDirector::NewFloatValueTracker("CASH_SPEND");
+    Quests::StatisticDirector::NewFloatValueTracker("KILLS");
     hub.AchievementDatabase->SeriesAchievement = {{"Hunter", {}}, {"Smith", {}}};
-    hub.DailyQuestManager->ActiveQuests = {{"kill", false}, {"craft", false}};
-    hub.DailyQuestManager->PointRewards.ActivePointRewards = {{"p20", false}, {"p40", false}};
     for (int id = 0; id < 5; ++id) hub.towerProgress->Floors.push_back({id, false});
     hub.VipManager->Rows = {std::make_shared<VipPlayerData>(VipPlayerData{.Rank = 0, .Point = 0}),
                          std::make_shared<VipPlayerData>(VipPlayerData{.Rank = 1, .Point = 100, .AutoPlay = true})};
@@ -93,12 +92,12 @@ void Play(GameSceneManager& hub) {
     hub.towerProgress->SetFloorCompletion(1, true);
     hub.RaidModeManager->RaidCounter[RaidModeType::Gold] = 1;
     std::dynamic_pointer_cast<TextStoreItem>(hub.StoreManager->StoreItems.at("gem.pack"))->Text = "bought:1";
-    Quests::Statistic::SetFloatTracker("KILLS", 17.25f);
+    Quests::Statistic::SetFloatValueToTracker("KILLS", 17.25f, false);
     hub.AchievementDatabase->SeriesAchievement["Smith"] = {2, 1};
-    hub.DailyQuestManager->ActiveQuests[1].IsClaim = true;
-    hub.DailyQuestManager->PointRewards.ActivePointRewards[0].IsTaken = true;
-    hub.DailyQuestManager->PointRewards.CurrentPoint = 25;
-    hub.DailyRewardManager->Rewards[0].SetTaken(true);
+    hub.DailyQuestManager->ActiveQuests()[1]->IsClaim = true;
+    hub.DailyQuestManager->PointController().ActivePointRewards()[0]->Receive = true;
+    hub.DailyQuestManager->PointController().SetPoint(25);
+    hub.DailyRewardManager->rewards[0].SetTaken(true);
     hub.XmasManager->Record.XmasChargePoint = 6;
     hub.TutorialSave->CompleteFirstPlayAdventure = true;
     *hub.SettingSave = {0.3f, 0.6f, SystemLanguage::Korean};
@@ -135,7 +134,7 @@ TEST_F(ProfileRoundTripTest, SavedLoadedByAFreshStartAndSavedAgainGivesTheSameFi
     EXPECT_EQ(hub_->PlayerData->CurrencyBag.GetCurrency(Data::CurrencyType::Gold).TotalAmount(), 5401);
     EXPECT_EQ(hub_->PlayerData->EquipmentBag.InventoryList.size(), 2u);
     EXPECT_EQ(hub_->SettingSave->CurrentLanguage, SystemLanguage::Korean);
-    EXPECT_TRUE(hub_->DailyQuestManager->ActiveQuests[1].IsClaim);
+    EXPECT_TRUE(hub_->DailyQuestManager->ActiveQuests()[1]->IsClaim);
     manager_->Save();
     const std::string second = SavedText();
     // Record by record first, so a difference names its record.

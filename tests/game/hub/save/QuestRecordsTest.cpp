@@ -3,6 +3,7 @@
 #include "game/features/quests/QuestStandIns.h"
 #include "game/features/arena/ArenaStandIns.h"
 #include "framework/util/CultureDateText.h"
+#include "game/features/quests/DailyRewardManager.h"
 #include "game/hub/save/Account.h"
 #include "game/hub/save/FeatureRecords.h"
 #include "host/time/Clock.h"
@@ -22,8 +23,8 @@ TEST_F(SaveFixture, AFirstLoadGivesDefaultSettingsNoTutorialAndAFreshCalendar) {
     EXPECT_EQ(hub_->SettingSave->CurrentLanguage, SystemLanguage::English);
     EXPECT_FALSE(hub_->TutorialSave->CompleteCrafting);
     EXPECT_FALSE(hub_->TutorialSave->IsFinishAllTut());
-    EXPECT_EQ(hub_->DailyRewardManager->LastDoubledDay, -1);
-    EXPECT_EQ(hub_->DailyRewardManager->ResetDay, DateTimeExtension::MinValue());
+    EXPECT_EQ(hub_->DailyRewardManager->lastDayReceiveDoubleReward, -1);
+    EXPECT_EQ(hub_->DailyRewardManager->resetDay, DateTimeExtension::MinValue());
 }
 
 TEST_F(SaveFixture, SavingRightAfterLoadingWritesTheLiveRecordsThatWereLoaded) {
@@ -58,25 +59,33 @@ TEST_F(SaveFixture, SavingRightAfterLoadingWritesTheLiveRecordsThatWereLoaded) {
 }
 
 TEST_F(SaveFixture, DailyQuestsMatchPointRewardsByPlaceAndQuestsById) {
+    UseDailyQuests(*hub_, {"kill", "craft"}, {{"p20", 20}, {"p40", 40}});
     auto& m = *hub_->DailyQuestManager;
-    m.ActiveQuests = {{"kill", false}, {"craft", false}};
-    m.PointRewards.ActivePointRewards = {{"p20", false}, {"p40", false}};
     SaveRootVer0 root;
     root.DailyQuestSave.PointRewards = {{std::string("other"), true}, {std::string("p40"), false}, {std::string("p60"), true}};
     root.DailyQuestSave.QuestSaves = {{std::string("craft"), true}, {std::string("yesterday"), true}};
     root.DailyQuestSave.CurrentPoint = 35;
+    // A day that has not ended: the loaded state stands.
+    root.DailyQuestSave.EndQuestTime = DateTimeExtension::ToUniversalBinaryString(DateTimeExtension::UtcNow() + std::chrono::hours(3));
     DailyQuestLoaderVer0().Load(2, root, hub_->RecordOwners(), false);
-    EXPECT_TRUE(m.PointRewards.ActivePointRewards[0].IsTaken);  // by position, whatever its id
-    EXPECT_FALSE(m.PointRewards.ActivePointRewards[1].IsTaken);
-    EXPECT_FALSE(m.ActiveQuests[0].IsClaim);
-    EXPECT_TRUE(m.ActiveQuests[1].IsClaim);
-    EXPECT_EQ(m.PointRewards.CurrentPoint, 35);
-    EXPECT_EQ(m.TimerRefreshes, 1);
+    const auto& rewards = m.PointController().ActivePointRewards();
+    EXPECT_TRUE(rewards[0]->Receive);  // by position, whatever its id
+    EXPECT_FALSE(rewards[1]->Receive);
+    EXPECT_FALSE(m.ActiveQuests()[0]->IsClaim);
+    EXPECT_TRUE(m.ActiveQuests()[1]->IsClaim);
+    EXPECT_EQ(m.CurrentPoint(), 35);
+
+    // The loader asks for the day's refresh: once the saved day has ended, the load starts today afresh.
+    root.DailyQuestSave.EndQuestTime = DateTimeExtension::ToUniversalBinaryString(DateTimeExtension::UtcNow() - std::chrono::hours(1));
+    DailyQuestLoaderVer0().Load(2, root, hub_->RecordOwners(), false);
+    EXPECT_FALSE(m.ActiveQuests()[1]->IsClaim);
+    EXPECT_EQ(m.CurrentPoint(), 0);
 }
 
 TEST_F(SaveFixture, StatisticsAndAchievementsOfThingsTheGameNoLongerHasAreDroppedAtTheNextSave) {
-    Quests::Statistic::SetFloatTracker("CASH_SPEND", 0);
-    Quests::Statistic::SetFloatTracker("KILLS", 0);
+    Quests::Statistic::Reset();  // just these two counters
+    Quests::StatisticDirector::NewFloatValueTracker("CASH_SPEND");
+    Quests::StatisticDirector::NewFloatValueTracker("KILLS");
     hub_->AchievementDatabase->SeriesAchievement = {{"Hunter", {}}};
     SaveRootVer0 root;
     root.StatisticSave.Statistics = {{"KILLS", "1234.5"}, {"OLD_COUNTER", "3"}};
@@ -99,7 +108,7 @@ TEST_F(SaveFixture, StatisticsAndAchievementsOfThingsTheGameNoLongerHasAreDroppe
 }
 
 TEST_F(SaveFixture, SurplusDailyRewardFlagsAreSkippedWithALog) {
-    hub_->DailyRewardManager->Rewards.resize(3);
+    hub_->DailyRewardManager->rewards.resize(3, Quests::RewardDataRuntime(0));
     SaveRootVer0 root;
     root.DailyRewardSaveData.DailyRewardDaysTaken = {true, false, true, true, true};
     root.DailyRewardSaveData.LastDayReceiveDoubleReward = 2;
@@ -107,9 +116,9 @@ TEST_F(SaveFixture, SurplusDailyRewardFlagsAreSkippedWithALog) {
     DailyRewardLoaderVer0().Load(2, root, hub_->RecordOwners(), false);
     EXPECT_TRUE(log.ContainsSubstring("the rest are skipped"));
     std::vector<bool> taken;
-    for (const auto& r : hub_->DailyRewardManager->Rewards) taken.push_back(r.Taken);
+    for (const auto& r : hub_->DailyRewardManager->rewards) taken.push_back(r.isTaken);
     EXPECT_EQ(taken, (std::vector<bool>{true, false, true}));
-    EXPECT_EQ(hub_->DailyRewardManager->LastDoubledDay, 2);
+    EXPECT_EQ(hub_->DailyRewardManager->lastDayReceiveDoubleReward, 2);
 }
 
 TEST_F(SaveFixture, TheArenaRecordRoundTripsThroughItsManager) {

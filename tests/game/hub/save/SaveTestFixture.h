@@ -20,7 +20,11 @@
 #include "host/log/Log.h"
 #include "host/prefs/Preferences.h"
 #include "host/save/SaveGameStore.h"
-#include "game/features/quests/StatisticStandIns.h"
+#include "game/data/rows/EconomyRows.h"
+#include "game/features/quests/DailyQuests.h"
+#include "game/features/quests/Statistic.h"
+#include "game/features/quests/StatisticDirector.h"
+#include "game/hub/boot/QuestHubServices.h"
 
 namespace SaveTest {
 
@@ -28,6 +32,26 @@ namespace fs = std::filesystem;
 using namespace Framework;
 using namespace Framework::Save;
 using Host::SaveGame::SaveStore;
+
+// The hub's daily quests rebuilt over quest rows of these ids (each on "DAILY_KILL_MONSTER") and
+// point rewards of these ids and points, as the sheets would give them, on a fresh day. The
+// statistics start again empty, since the new manager registers the daily trackers anew.
+inline void UseDailyQuests(GameSceneManager& hub, const std::vector<std::string>& questIds,
+                           const std::vector<std::pair<std::string, int>>& pointRewards) {
+    Quests::Statistic::Reset();
+    std::vector<std::shared_ptr<DailyQuestData>> quests;
+    for (const auto& id : questIds)
+        quests.push_back(std::make_shared<DailyQuestData>(
+            DailyQuestData{.Id = id, .Active = true, .TrackerKey = "DAILY_KILL_MONSTER", .TrackerValue = 30}));
+    std::vector<std::shared_ptr<PointRewardData>> rewards;
+    for (const auto& [id, point] : pointRewards) rewards.push_back(std::make_shared<PointRewardData>(PointRewardData{.Id = id, .Point = point}));
+    hub.DailyQuestManager.reset();
+    hub.pointRewards = std::make_shared<Quests::PointRewardController>(*hub.LootFactory, rewards);
+    hub.DailyQuestManager = std::make_shared<Quests::DailyQuestManager>(
+        quests, hub.PlayerData->AdventureProgression, *hub.pointRewards, *hub.LootFactory, *hub.LootHandler,
+        MakeQuestServices(hub.RewardsEffectManager, hub.SaveLoadManager, hub.IconDatabase()), *hub.PlayerData);
+    hub.DailyQuestManager->ResetDailyQuest();
+}
 
 class SaveFixture : public ::testing::Test {
 protected:

@@ -1,0 +1,181 @@
+// Item creation on the built-in data: the kill-drop path (TryCreateEquipment of mixed rarities
+// and levels with the "All" tag) against constructing bare items, seeded against unseeded
+// creation, and the equip-unequip cycle of a worn item with five affixes and two runes.
+// Measured (release, one run): about 7.6 us and 61 allocations per kill-drop item against 0.5 us
+// and 11 for a bare item; seeded creation costs the same; a warm equip-unequip cycle allocates 0.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "bench/AllocationCounter.h"
+#include "game/battle/actors/stats/StatGroup.h"
+#include "game/data/rows/SheetAssetFiles.h"
+#include "game/data/rows/SheetRowClasses.h"
+#include "game/data/sheets/RSDSerializerDefaultLit.h"
+#include "game/data/tables/LocalizationRows.h"
+#include "game/features/items/ItemFactory.h"
+#include "game/features/items/Runes.h"
+#include "host/log/Log.h"
+#include "host/random/Random.h"
+
+namespace {
+
+using namespace Framework;
+using namespace Framework::Items;
+
+constexpr int kItems = 10000;
+
+std::filesystem::path SheetsDir() {
+    if (const char* dir = std::getenv("RPG_DATA_DIR")) return std::filesystem::path(dir) / "sheets";
+    for (auto dir = std::filesystem::current_path(); !dir.empty(); dir = dir.parent_path()) {
+        if (std::filesystem::exists(dir / "data" / "sheets" / "sheets.json")) return dir / "data" / "sheets";
+        if (dir == dir.parent_path()) break;
+    }
+    return "data/sheets";
+}
+
+// The hub's item pieces over the built-in "Core" asset.
+struct BuiltinItems : IPlayerLevel, ILegendaryEnhanceBase {
+    BuiltinItems() : core(LoadCore()), database(core) {
+        affixes.AddAffixCreator(std::make_shared<StatAffixCreator>());
+        affixes.AddAffixCreator(std::make_shared<ReduceRequireLevelAffixCreator>());
+        affixes.AddAffixCreator(std::make_shared<SocketAffixCreator>());
+        const int top = database.MaxItemLevel();
+        base = std::make_unique<AffixRoller>(top, core.GetSheet<AffixData>("BaseAffix"), affixes);
+        primary = std::make_unique<AffixRoller>(top, core.GetSheet<AffixData>("PrimaryAffix"), affixes);
+        secondary = std::make_unique<AffixRoller>(top, core.GetSheet<AffixData>("SecondaryAffix"), affixes);
+        special = std::make_unique<AffixRoller>(top, core.GetSheet<AffixData>("SpecialAffix"), affixes);
+        factory = std::make_unique<ItemFactory>(*this, database, affixes, *base, *primary, *secondary, *special, *this);
+        runeDatabase = std::make_unique<RuneDatabase>(core.GetSheet<RuneData>());
+        runeFactory = std::make_unique<RuneFactory>(*runeDatabase, affixes);
+        runes = std::make_unique<RuneBag>(*runeDatabase, *runeFactory);
+    }
+    static Data::RSDAsset LoadCore() {
+        auto registry = std::make_shared<Data::RowTypeRegistry>();
+        RegisterSheetRowClasses(*registry);
+        Data::RegisterLocalizationRows(*registry);
+        for (auto& asset : ReadSheetAssets(SheetsDir()))
+            if (asset.SheetName == "Core") {
+                asset.Init(std::make_shared<Data::RSDSerializerDefaultLit>(registry));
+                return asset;
+            }
+        return {};
+    }
+    int PlayerLevel() const override { return 100; }
+    float GetLegendaryEnhanceBase(const BaseEquipmentData& row, int) const override { return row.BaseStat.x; }
+
+    Data::RSDAsset core;
+    ItemDatabase database;
+    AffixFactory affixes;
+    std::unique_ptr<AffixRoller> base, primary, secondary, special;
+    std::unique_ptr<ItemFactory> factory;
+    std::unique_ptr<RuneDatabase> runeDatabase;
+    std::unique_ptr<RuneFactory> runeFactory;
+    std::unique_ptr<RuneBag> runes;
+};
+
+BuiltinItems& Items() {
+    static BuiltinItems items;
+    return items;
+}
+
+const std::vector<std::string> kAll{"All"};
+
+ItemRarity RarityOf(int i) { return static_cast<ItemRarity>(i % 4); }  // Normal to Legendary
+int LevelOf(int i, int top) { return i % top + 1; }
+
+void Report(benchmark::State& state, std::size_t allocations) {
+    const double items = static_cast<double>(state.iterations()) * kItems;
+    state.counters["allocs/item"] = static_cast<double>(allocations) / items;
+    state.counters["items/s"] = benchmark::Counter(items, benchmark::Counter::kIsRate);
+}
+
+void BM_KillDropCreation(benchmark::State& state) {
+    BuiltinItems& items = Items();
+    Host::Log::SetEnabled(false);
+    const int top = items.database.MaxItemLevel();
+    std::size_t allocations = 0;
+    for (auto _ : state) {
+        const std::size_t before = Bench::AllocationCounter::count();
+        for (int i = 0; i < kItems; ++i) {
+            ItemPtr item;
+            benchmark::DoNotOptimize(items.factory->TryCreateEquipment(RarityOf(i), LevelOf(i, top), kAll, item));
+        }
+        allocations += Bench::AllocationCounter::count() - before;
+    }
+    Host::Log::SetEnabled(true);
+    Report(state, allocations);
+}
+BENCHMARK(BM_KillDropCreation)->Unit(benchmark::kMillisecond);
+
+void BM_SeededKillDropCreation(benchmark::State& state) {
+    BuiltinItems& items = Items();
+    Host::Log::SetEnabled(false);
+    const int top = items.database.MaxItemLevel();
+    std::size_t allocations = 0;
+    for (auto _ : state) {
+        const std::size_t before = Bench::AllocationCounter::count();
+        for (int i = 0; i < kItems; ++i) {
+            ItemPtr item;
+            const ItemLootParams loot{RarityOf(i), LevelOf(i, top), kAll, i};
+            benchmark::DoNotOptimize(items.factory->TryCreateEquipment(loot, item));
+        }
+        allocations += Bench::AllocationCounter::count() - before;
+    }
+    Host::Log::SetEnabled(true);
+    Report(state, allocations);
+}
+BENCHMARK(BM_SeededKillDropCreation)->Unit(benchmark::kMillisecond);
+
+// The baseline: the raw item alone, nothing rolled.
+void BM_BareItemConstruction(benchmark::State& state) {
+    BuiltinItems& items = Items();
+    const auto& rows = items.database.GetBaseEquipmentData(Data::ItemType::GreatSword);
+    const SetRow set = items.database.GetSetById("Set5");
+    std::size_t allocations = 0;
+    for (auto _ : state) {
+        const std::size_t before = Bench::AllocationCounter::count();
+        for (int i = 0; i < kItems; ++i)
+            benchmark::DoNotOptimize(items.factory->CreateRawItem(Data::ItemType::GreatSword, RarityOf(i), 10, *rows.front(), set));
+        allocations += Bench::AllocationCounter::count() - before;
+    }
+    Report(state, allocations);
+}
+BENCHMARK(BM_BareItemConstruction)->Unit(benchmark::kMillisecond);
+
+// A worn weapon with five affixes and two runes, equipped and unequipped once warm.
+void BM_EquipUnequipCycle(benchmark::State& state) {
+    BuiltinItems& items = Items();
+    Attributes::StatGroup stats;
+    for (const char* name : {"Damage", "Hp", "Armor", "CritChance", "CritDamageMul"}) stats.AddStat(name, 10, 0, 1e9f);
+    const auto& rows = items.database.GetBaseEquipmentData(Data::ItemType::GreatSword);
+    ItemPtr item = items.factory->CreateRawItem(Data::ItemType::GreatSword, ItemRarity::Rare, 10, *rows.front(),
+                                                items.database.GetSetById("Set5"));
+    item->SetBaseStat(StatAffix::Create("base", "", "", "Damage", ModType::Flat, 20));
+    item->AddBaseAffix(StatAffix::Create("b", "", "", "Hp", ModType::Flat, 5));
+    item->AddPrimaryAffix(StatAffix::Create("p1", "", "", "Damage", ModType::PercentAdd, 0.1f));
+    item->AddPrimaryAffix(StatAffix::Create("p2", "", "", "CritChance", ModType::Flat, 2));
+    item->AddSecondaryAffix(StatAffix::Create("s1", "", "", "Armor", ModType::Flat, 3));
+    item->AddSecondaryAffix(StatAffix::Create("s2", "", "", "CritDamageMul", ModType::Flat, 0.2f));
+    for (const auto& rune : items.runes->RuneItems()) {
+        if (item->SocketNumber() == 2) break;
+        item->AddSocket(rune->Effect());
+    }
+    for (int i = 0; i < 4; ++i) {  // warm: every list has its room
+        item->OnEquip(stats);
+        item->OnUnequip();
+    }
+    std::size_t allocations = 0;
+    for (auto _ : state) {
+        const std::size_t before = Bench::AllocationCounter::count();
+        item->OnEquip(stats);
+        item->OnUnequip();
+        allocations += Bench::AllocationCounter::count() - before;
+    }
+    state.counters["allocs/cycle"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_EquipUnequipCycle);
+
+}  // namespace

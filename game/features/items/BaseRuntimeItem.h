@@ -1,0 +1,47 @@
+#pragma once
+// The bases of the game's runtime items: every item has a name and tags; runes and materials are
+// also held as a count.
+
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/battle/actors/stats/ResourceValue.h"
+#include "game/features/items/StackableItem.h"
+
+namespace Framework::Items {
+
+class BaseRuntimeItem {
+public:
+    BaseRuntimeItem(std::string name, std::vector<std::string> tags) : _name(std::move(name)), _tags(std::move(tags)) {}
+    virtual ~BaseRuntimeItem() = default;
+    virtual std::string Name() const { return _name; }
+    const std::vector<std::string>& Tags() const { return _tags; }
+    virtual std::string ToString() const;
+
+protected:
+    std::string _name;
+    std::vector<std::string> _tags;
+};
+
+class BaseStackableItem : public BaseRuntimeItem, public IWatchedStack {
+public:
+    BaseStackableItem(std::string name, std::vector<std::string> tags, int capacity)
+        : BaseRuntimeItem(std::move(name), std::move(tags)), _capacity(capacity) {}
+    int Capacity() const { return _capacity; }
+    int Amount() const { return _amount.TotalAmount(); }
+    float StackAmount() const override { return static_cast<float>(Amount()); }
+    bool Empty() const { return Amount() == 0; }
+    void SetAmount(int amount) { _amount.SetAmount(static_cast<float>(amount), true); }
+    void AddAmount(int amount, bool invokeEvent) { _amount.Add(static_cast<float>(amount), invokeEvent); }
+    void Use(int amount) { _amount.Substract(static_cast<float>(amount), true); }
+    void AddChangeValueListener(Tallowpine::Stat::StatListener action) override { _amount.AddListener(std::move(action)); }
+    void RemoveChangeValueListener(const Tallowpine::Stat::StatListener& action) { _amount.RemoveListenter(action); }
+
+private:
+    int _capacity;
+    ResourceValue _amount{std::numeric_limits<float>::max()};
+};
+
+}  // namespace Framework::Items

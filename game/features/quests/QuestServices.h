@@ -1,0 +1,32 @@
+#pragma once
+// What the daily quests and the daily-reward calendar ask of the hub's floor, which a feature
+// cannot include: the reward popup, the auto-hide notice, a save of the game and the calendar's
+// icons. The hub fills it; an empty one does nothing.
+
+#include <functional>
+#include <string>
+
+#include "game/features/items/LootStandIns.h"
+#include "host/sprites/SpriteAtlas.h"
+
+namespace Framework::Quests {
+
+struct QuestServices {
+    std::function<void(const LootPtr&)> QueueLoot;              // the reward popup queue
+    std::function<void(const std::string&)> ShowNotice;         // the auto-hide notice
+    std::function<void()> SaveGame;                             // the save manager's save
+    std::function<Host::SpritePtr(const std::string&)> DailyRewardIcon;  // the icon database's package icons
+
+    void Queue(const LootPtr& loot) const {
+        if (QueueLoot) QueueLoot(loot);
+    }
+    void Notice(const std::string& text) const {
+        if (ShowNotice) ShowNotice(text);
+    }
+    void Save() const {
+        if (SaveGame) SaveGame();
+    }
+    Host::SpritePtr Icon(const std::string& key) const { return DailyRewardIcon ? DailyRewardIcon(key) : nullptr; }
+};
+
+}  // namespace Framework::Quests
