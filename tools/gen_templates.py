@@ -55,10 +55,177 @@ STATUSES = [
     # renews the timer; an actor stunned in the air falls first, kept inside its bound.
     status("Stun", "Stun", duration=1.5, tags=["CrowdControl", "Stun"], max_global_stack=1,
            placement=component("StatusOnHead", _offset=[0, 0.25, 0]), boundHorizontal=True),
+    # What the hero's basic attacks leave on a monster: a short flinch, by chance a bleed (its
+    # length is the hero's "BleedingDuration"), a knockdown or a knockback.
+    status("Hurt", "Hurt", duration=0.3, tags=["Hurt"], max_global_stack=1,
+           placement=component("StatusAtCenter", _offset=[0, 0, 0]), allowMoveBack=True),
+    status("Bleeding", "Bleeding", duration=5, tags=["Bleeding", "Debuff"], max_global_stack=1,
+           placement=component("StatusAtCenter", _offset=[0, 0, 0]), _period=1,
+           _damageDealer=OrderedDict([("Type", "PHYSICAL"), ("Method", "OVERTIME"), ("CannotEvade", True)])),
+    status("Knockdown", "Knockdown", duration=1.2, tags=["CrowdControl", "Knockdown"], max_global_stack=1,
+           placement=component("StatusAtCenter", _offset=[0, 0, 0]), _layingDuration=0.8),
+    status("Knockback", "Knockback", duration=0.3, tags=["CrowdControl", "Knockback"], max_global_stack=1,
+           placement=component("StatusAtCenter", _offset=[0, 0, 0])),
 ]
+
+
+# ---------------------------------------------------------------------------------------------
+# Projectiles (game/battle/combat/projectiles): a pooled Bullet2D flying straight ahead with a
+# kinematic trigger circle.
+# ---------------------------------------------------------------------------------------------
+def projectile(name, speed, radius, max_distance, contact):
+    return name, OrderedDict([
+        ("name", name),
+        ("layer", 10),
+        ("components", [
+            component("Bullet2D", _maxDistance=max_distance, _targetNumber=1, _dealDamageOnContact=contact),
+            component("MoveStraightForward", _speed=speed),
+            component("Bullet2DPooling"),
+            component("Rigidbody2D", bodyType="Kinematic", gravityScale=0),
+            component("CircleCollider2D", isTrigger=True, radius=radius),
+        ]),
+    ])
+
+
+# The basic attacks' shots hit by contact, with the attack's damage copied in when fired; the jump
+# attacks deal their own hit on every touch, so their shots deal none.
+PROJECTILES = [
+    projectile("Arrow", speed=16, radius=0.15, max_distance=9, contact=True),
+    projectile("StrongArrow", speed=20, radius=0.3, max_distance=11, contact=True),
+    projectile("OrbShot", speed=10, radius=0.25, max_distance=8, contact=True),
+    projectile("JumpArrow", speed=16, radius=0.15, max_distance=7, contact=False),
+    projectile("JumpOrbShot", speed=10, radius=0.25, max_distance=6, contact=False),
+]
+
+
+# ---------------------------------------------------------------------------------------------
+# The hero's weapon moves (game/battle/moves), at the paths the mastery rows name:
+# Moves/<weapon>/BasicAttack, JumpAttack, LandingAttack and Dash. The root carries the state; a
+# muzzle is a child the state puts under the hero's graphic.
+# ---------------------------------------------------------------------------------------------
+HIT_STATUSES = OrderedDict([("_hurtStatus", "statuses/Hurt"), ("_bleedingStatus", "statuses/Bleeding"),
+                            ("_knockbackStatus", "statuses/Knockback"), ("_knockdownStatus", "statuses/Knockdown")])
+
+
+def dealer(method):
+    return OrderedDict([("Type", "PHYSICAL"), ("Method", method)])
+
+
+def combo(n):
+    return ["attack-%d" % i for i in range(1, n + 1)]
+
+
+def move(name, state, children=None, **fields):
+    t = OrderedDict([("name", name), ("components", [component(state, **fields)])])
+    if children:
+        t["children"] = children
+    return name, t
+
+
+def child(name, position, z=0, children=None):
+    c = OrderedDict([("name", name), ("position", position)])
+    if z:
+        c["rotation"] = OrderedDict([("z", z), ("flipped", False)])
+    if children:
+        c["children"] = children
+    return c
+
+
+def basic(n, gain, **fields):
+    base = OrderedDict([("_chargePointGain", gain), ("_animations", combo(n)), ("_shakePreset", 0)])
+    base.update(HIT_STATUSES)
+    base.update([("_damageDealer", dealer("MELEE")), ("_tagger", ["BasicAttack"])])
+    base.update(fields)
+    return base
+
+
+def dash(sound):
+    return move("Dash", "DashState", SkillId=0, DisableCooldown=False, _cooldown=1.2, _dashSound=sound,
+                _distance=4, _speed=8)
+
+
+MOVES = [
+    # GreatSword: four sweeping blows, the last reaching furthest; a leap strike and a plunge.
+    ("GreatSword", [
+        move("BasicAttack", "GreatSwordBasicAttack", **basic(
+            4, 4, _hitOriginOffset=[0.3, 0.9, 0], _radius=0.6,
+            _ranges=[1.2, 1.2, 1.4, 1.8], _attackSounds=["sword-swing-1", "sword-swing-2", "sword-swing-1", "sword-heavy"])),
+        move("JumpAttack", "GreatSwordJumpAttackState", _damageDealer=dealer("MELEE"), _changeDirForceMulX=1,
+             _tagger=["JumpAttack"], _animation="jump-attack", _areaSize=[2.4, 1.6], _upForce=4,
+             _attackSound="sword-jump", _chargePointGain=3),
+        move("LandingAttack", "GreatSwordLandingAttack", _attackSound="sword-slam", _range=2.2,
+             _damageDealer=dealer("AOE"), _chargePointGain=5),
+        dash("dash"),
+    ]),
+    # Hammer: three slow, wide blows.
+    ("Hammer", [
+        move("BasicAttack", "HammerBasicAttack", **basic(
+            3, 5, _hitOriginOffset=[0.4, 0.8, 0], _hitRadius=0.8,
+            _ranges=[1.2, 1.4, 1.8], _attackSounds=["hammer-swing-1", "hammer-swing-2", "hammer-heavy"])),
+        move("JumpAttack", "HammerJumpAttack", _damageDealer=dealer("MELEE"), _changeDirForceMulX=1,
+             _tagger=["JumpAttack"], _animation="jump-attack", _areaSize=[2.6, 1.6], _upForce=4,
+             _screamSound="hammer-shout", _chargeGainPercentage=3, _hitEffects=[]),
+        move("LandingAttack", "HammerLandingAttack", _attackSound="hammer-slam", _range=2.6,
+             _damageDealer=dealer("AOE"), _screamSound="hammer-shout", _chargeGainPercentage=6),
+        dash("dash"),
+    ]),
+    # Bow: five shots, the fourth a strong one; three arrows a jump-attack event.
+    ("Bow", [
+        move("BasicAttack", "BowBasicAttack", children=[child("FirePoint", [1, 1])], **basic(
+            5, 3, _attackSounds=["bow-shot"] * 5, _bulletTemplate="projectiles/Arrow",
+            _strongBulletTemplate="projectiles/StrongArrow", _firePoint="FirePoint", _boneName="front-arm",
+            _effectAttack1=None, _effectAttack2=None, _effectAttack3=None, _effectAttack4=None)),
+        move("JumpAttack", "BowJumpAttackState",
+             children=[child("FirePoints", [0, 1], children=[child("Upper", [1, 0], z=-10), child("Middle", [1, 0], z=-25),
+                                                              child("Lower", [1, 0], z=-40)])],
+             _damageDealer=dealer("RANGE"), _changeDirForceMulX=0, _tagger=["JumpAttack"], _screamSound="bow-jump",
+             _attackSound="bow-shot", _chargePointGain=2, _animation="jump-attack", _upForce=5, _backForce=3,
+             _bulletTemplate="projectiles/JumpArrow", _firePointRoot="FirePoints", _hurtStatus="statuses/Hurt",
+             _boneName="", _firePoints=["FirePoints/Upper", "FirePoints/Middle", "FirePoints/Lower"]),
+        move("LandingAttack", "BowLandingAttackState"),
+        dash("dash"),
+    ]),
+    # Orb: four bolts from two points in turn.
+    ("Orb", [
+        move("BasicAttack", "OrbBasicAttack", children=[child("FirePoint1", [1, 1]), child("FirePoint2", [1, 1.4])], **basic(
+            4, 3, _attackSounds=["orb-cast"] * 4, _bulletTemplate="projectiles/OrbShot",
+            _firePoint1="FirePoint1", _firePoint2="FirePoint2")),
+        move("JumpAttack", "OrbJumpAttack",
+             children=[child("FirePoints", [0, 1], children=[child("One", [1, 0], z=-20), child("Two", [1, 0.4], z=-30)])],
+             _damageDealer=dealer("RANGE"), _changeDirForceMulX=0, _tagger=["JumpAttack"], _screamSound="orb-jump",
+             _attackSound="orb-cast", _chargePointGain=2, _animation="jump-attack", _upForce=5, _backForce=3,
+             _bulletTemplate="projectiles/JumpOrbShot", _firePointRoot="FirePoints", _firePoint1="FirePoints/One",
+             _firePoint2="FirePoints/Two"),
+        move("LandingAttack", "OrbLandingAttack"),
+        dash("dash"),
+    ]),
+    # Fighter: two jabs an animation, each with its own reach; the plunge strikes both sides.
+    ("Fighter", [
+        move("BasicAttack", "FighterBasicAttack", **basic(
+            4, 2, _attackSounds=["fist-%d" % (i % 4 + 1) for i in range(8)],
+            _hitOriginOffset=[0, 0.9, 0],
+            _ranges=[[0.2, 1.2], [0.2, 1.2], [0.2, 1.3], [0.2, 1.3], [0.2, 1.4], [0.2, 1.4], [0.2, 1.6], [0.2, 1.8]])),
+        move("JumpAttack", "FighterJumpAttack", _damageDealer=dealer("MELEE"), _changeDirForceMulX=1,
+             _tagger=["JumpAttack"]),
+        move("LandingAttack", "FighterLandingAttack", _attackSound="fist-slam", _range=2.4,
+             _damageDealer=dealer("AOE"), _chargePointGain=5, landingTimer=0.3),
+        dash("dash"),
+    ]),
+]
+
+
+def move_templates():
+    out = []
+    for weapon, templates in MOVES:
+        for name, template in templates:
+            out.append(("%s/%s" % (weapon, name), template))
+    return out
+
 
 KINDS = OrderedDict([
     ("statuses", STATUSES),
+    ("projectiles", PROJECTILES),
+    ("Moves", move_templates()),
 ])
 
 

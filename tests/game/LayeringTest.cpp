@@ -49,6 +49,10 @@ const std::set<std::pair<std::string, std::string>> kSameFloorArrows{
     {"battle/status", "battle/combat"},
     {"battle/status", "battle/skills"},
     {"battle/status", "battle/ai"},
+    {"battle/moves", "battle/actors"},
+    {"battle/moves", "battle/combat"},
+    {"battle/moves", "battle/weapons"},
+    {"battle/moves", "battle/status"},
     // floor 2: items, shop, progression, arena, services; the profile, then quests and menus on top
     {"features/shop", "features/items"},
     {"features/progression", "features/items"},

@@ -13,7 +13,7 @@
 #include "game/core/AssetHandles.h"
 #include "game/features/progression/MasteryStandIns.h"
 #include "game/features/progression/ProgressionStandIns.h"
-#include "game/battle/skills/SkillGameplayDataStandIns.h"
+#include "game/battle/skills/SkillGameplayData.h"
 #include "host/deferred/Task.h"
 
 namespace Framework {

@@ -156,8 +156,26 @@ void FallingState::Exit() {
     UnsubscribeControl(ControlCode::Skill4, Action<&BaseCharacterState::ToFourthSkillState>(*this));
 }
 
+namespace {
+// Whether the registered class `type` is `base` or derives from it, through the registry's bases.
+bool IsOrDerivesFrom(std::type_index type, std::type_index base) {
+    if (type == base) return true;
+    const Host::TypeInfo* info = Host::TypeRegistry::Find(type);
+    if (!info) return false;
+    for (const std::type_index& b : info->bases)
+        if (IsOrDerivesFrom(b, base)) return true;
+    return false;
+}
+
+// A weapon's jump attack came before (its class lives with the weapon moves, known here by key).
+bool CameFromJumpAttack(const Actor& hero) {
+    const auto* previous = hero.PreviousState();
+    return previous && IsOrDerivesFrom(std::type_index(typeid(*previous)), AttackStateKey<BaseJumpAttackState>());
+}
+}  // namespace
+
 void FallingState::AttackCheck() {
-    if (Hero().IsPreviousState<BaseJumpAttackState>(true)) {
+    if (CameFromJumpAttack(Hero())) {
         ToLandingAttackState();
     } else {
         ToJumpAttackState();

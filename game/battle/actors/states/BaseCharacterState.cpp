@@ -163,9 +163,9 @@ void BaseCharacterState::ToLandingToIdleState() { Hero().ChangeState<LandingToId
 void BaseCharacterState::ToLandingToRunState() { Hero().ChangeState<LandingToRunState>(); }
 void BaseCharacterState::ToHurtState() { Hero().ChangeState<HurtState>(); }
 void BaseCharacterState::ToDeathState() { Hero().ChangeState<DeathState>(); }
-void BaseCharacterState::ToBasicAttackState() { Hero().ChangeState<BasicAttackState>(); }
-void BaseCharacterState::ToJumpAttackState() { Hero().ChangeState<BaseJumpAttackState>(); }
-void BaseCharacterState::ToLandingAttackState() { Hero().ChangeState<BaseLandingAttackState>(); }
+void BaseCharacterState::ToBasicAttackState() { Hero().ChangeState(AttackStateKey<BasicAttackState>()); }
+void BaseCharacterState::ToJumpAttackState() { Hero().ChangeState(AttackStateKey<BaseJumpAttackState>()); }
+void BaseCharacterState::ToLandingAttackState() { Hero().ChangeState(AttackStateKey<BaseLandingAttackState>()); }
 
 void BaseCharacterState::ToDashState() {
     Actor& hero = Hero();

@@ -6,6 +6,7 @@
 #include "game/battle/actors/Actor.h"
 #include "game/battle/actors/states/CharacterEvents.h"
 #include "game/core/stats/StatKey.h"
+#include "game/data/tables/EnumCollection.h"
 #include "host/core/TypeRegistry.h"
 #include "host/deferred/Task.h"
 #include "host/time/Time.h"
@@ -77,6 +78,41 @@ void BaseSkillState::StartCooldowning() {
     });
 }
 
+void SharedSkillState::Enter() {
+    BaseSkillState::Enter();
+    ApplySelfStatuses();
+    Actor& hero = Hero();
+    IStatusEngine& statuses = hero.StatusEngine();
+    statuses.SetImmune(std::string_view(Tags::CrowdControl), true);
+    statuses.SetIsLocked(_holds, true);
+    if (!Data::Constant::IsArenaMode) hero.Health().SetInvincible(_holds, true);
+}
+
+void SharedSkillState::Exit() {
+    BaseSkillState::Exit();
+    Actor& hero = Hero();
+    IStatusEngine& statuses = hero.StatusEngine();
+    statuses.SetImmune(std::string_view(Tags::CrowdControl), false);
+    statuses.SetIsLocked(_holds, false);
+    statuses.SetIsLocked(false);
+    if (!Data::Constant::IsArenaMode) {
+        hero.Health().SetInvincible(_holds, false);
+        hero.Health().SetInvincible(false);
+    }
+    _holds.Release();  // an arena move took no invincibility; nothing else is left to give back
+}
+
+void FighterSkillState::Enter() {
+    IHealth& health = Hero().Health();
+    const float cost = std::min(health.CurrentHealth() - 2.f, HealthCostPercentage * health.MaxHealth());
+    if (cost >= 1.f) health.Damage(cost, Damage::DamageType::RAW);
+    SharedSkillState::Enter();
+}
+
+void FighterSkillState::DeclareFields(Host::TypeBuilder<FighterSkillState>& builder) {
+    builder.Field("HealthCostPercentage", &FighterSkillState::HealthCostPercentage);
+}
+
 void BaseSkillState::DeclareFields(Host::TypeBuilder<BaseSkillState>& builder) {
     builder.Field("SkillId", &BaseSkillState::SkillId)
         .Field("DisableCooldown", &BaseSkillState::DisableCooldown)
@@ -88,9 +124,8 @@ void BaseSkillState::DeclareFields(Host::TypeBuilder<BaseSkillState>& builder) {
 }  // namespace Framework::Character
 
 HOST_REGISTER_TYPE(Framework::Character::BaseSkillState, Framework::Character::BaseCharacterState);
-HOST_REGISTER_TYPE(Framework::Character::BasicAttackState, Framework::Character::BaseCharacterState);
-HOST_REGISTER_TYPE(Framework::Character::BaseJumpAttackState, Framework::Character::BaseCharacterState);
-HOST_REGISTER_TYPE(Framework::Character::BaseLandingAttackState, Framework::Character::BaseCharacterState);
+HOST_REGISTER_TYPE(Framework::Character::SharedSkillState, Framework::Character::BaseSkillState);
+HOST_REGISTER_TYPE(Framework::Character::FighterSkillState, Framework::Character::SharedSkillState);
 HOST_REGISTER_TYPE(Framework::Character::IRecastableSkill);
 HOST_REGISTER_TYPE(Framework::Character::IFirstSkill);
 HOST_REGISTER_TYPE(Framework::Character::ISecondSkill);

@@ -1,13 +1,16 @@
 #pragma once
-// The hero's states with a cooldown (the dash, the weapon switch and the weapon skills), the base
-// types the weapon moves register under, and the skill-slot markers.
+// The hero's states with a cooldown (the dash, the weapon switch and the weapon skills), the bases
+// every named move is built on, the base types the attack states register under, and the
+// skill-slot markers.
 
 #include <memory>
+#include <typeindex>
 
 #include "framework/stat/Stat.h"
 #include "framework/stat/StatModifier.h"
 #include "framework/tags/Tagger.h"
 #include "game/battle/actors/states/BaseCharacterState.h"
+#include "game/core/engines/CountedLock.h"
 #include "host/deferred/RoutineHandle.h"
 #include "host/core/RuntimeOnly.h"
 
@@ -29,6 +32,8 @@ public:
 
     Tallowpine::Stat::Stat& Cooldown() { return _cooldown; }
     const Tallowpine::Stat::Stat& Cooldown() const { return _cooldown; }
+    // The scene writes the skill's base cooldown here before the hero initializes its states.
+    void SetCooldown(float seconds) { _cooldown.SetBaseValue(seconds); }
     Tallowpine::Tag::Tagger& SkillTagger() { return _tagger; }
 
     // Remaining seconds, within [0, the cooldown's value].
@@ -61,10 +66,43 @@ private:
     Host::RuntimeOnly<Host::Handle<Actor>> _listenedActor;
 };
 
-// The base types the weapon moves register under; each move derives from one of them.
-class BasicAttackState : public BaseCharacterState {};
-class BaseJumpAttackState : public BaseCharacterState {};
-class BaseLandingAttackState : public BaseCharacterState {};
+// What every named move does while it runs: the hero is immune to crowd control, takes no new
+// status and, outside the arena, no damage. Leaving writes those off rather than restoring them,
+// so a move also ends an invincibility or a status lock set directly by someone else; holds that
+// other holders took on the counted locks stay theirs.
+class SharedSkillState : public BaseSkillState {
+public:
+    void Enter() override;
+    void Exit() override;
+
+protected:
+    // Runs after the cooldown and "castskill" and before the lock: a move gives itself its own
+    // statuses here, while the status engine still takes them.
+    virtual void ApplySelfStatuses() {}
+
+private:
+    LockHolds _holds;  // the status lock and the invincibility, from Enter to Exit
+};
+
+// The Fighter's moves cost health when they start, paid before the move's invincibility and never
+// below 2 health points.
+class FighterSkillState : public SharedSkillState {
+public:
+    float HealthCostPercentage = 0.05f;
+    void Enter() override;
+    static void DeclareFields(Host::TypeBuilder<FighterSkillState>& builder);
+};
+
+// The hero's attack states (each weapon's basic, jump and landing attack) live with the weapon
+// moves in game/battle/moves, which builds on the actors and on the hits. The character states ask
+// for them by these keys, the states' own types, which that area defines.
+class BasicAttackState;
+class BaseJumpAttackState;
+class BaseLandingAttackState;
+template <class AttackState> std::type_index AttackStateKey();
+template <> std::type_index AttackStateKey<BasicAttackState>();
+template <> std::type_index AttackStateKey<BaseJumpAttackState>();
+template <> std::type_index AttackStateKey<BaseLandingAttackState>();
 
 // Skill states that can be cast again within a window.
 class IRecastableSkill {
@@ -90,6 +128,8 @@ public:
 class IFourthSkill {
 public:
     virtual ~IFourthSkill() = default;
+    // The arena starts both heroes' ultimates cooling down.
+    virtual void ForceStartingCooldown() = 0;
 };
 
 }  // namespace Framework::Character

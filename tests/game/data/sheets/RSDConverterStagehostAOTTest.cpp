@@ -12,7 +12,7 @@ namespace {
 using namespace Framework::Data;
 using C = RSDConverterStagehostAOT;
 
-struct Case {
+struct CellCase {
     const char* cell;
     const char* expectation;
     std::function<void(std::string_view)> check;
@@ -25,7 +25,7 @@ auto Fails() {
 
 // Every example cell of the converter's rules, each converted or failed as the rules say.
 TEST(RSDConverterStagehostAOTTest, ConvertsEveryDocumentedCell) {
-    const std::vector<Case> cases = {
+    const std::vector<CellCase> cases = {
         {"Currency;Gold;100", "LootParams", [](auto cell) {
              EXPECT_EQ(*C::Convert<LootParams>(cell), LootParams(LootType::Currency, "Gold", "100"));
          }},

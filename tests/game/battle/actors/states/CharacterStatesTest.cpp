@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/battle/moves/JumpAttackStates.h"
 #include "game/core/CombatEvents.h"
 #include "host/core/TypeRegistry.h"
 #include "host/log/Log.h"

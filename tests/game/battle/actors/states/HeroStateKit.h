@@ -53,6 +53,12 @@ inline void AddCharacterStates(Host::GameObject& go) {
     go.AddComponent<DashState>().SetDash(4.f, 8.f);
 }
 
+// A weapon's hero skeleton and its animation prefix.
+struct Weapon {
+    const char* skeleton = "hero/GreatSword";
+    const char* prefix = "sword/";
+};
+
 struct Hero {
     Actor* actor = nullptr;
     PlayerInput* input = nullptr;
@@ -79,8 +85,10 @@ protected:
         Sk::SkeletonDataCache::SetFolder(DataDir() / "skeletons");
     }
 
-    // The hero at x, y, facing right, its entrance requested; the pad is active.
-    static Hero MakeHero(Host::Vector3 at = {0.f, 0.f, 0.f}) {
+    // The hero at x, y, facing right, its entrance requested; the pad is active. ActorType is the
+    // hero's actor class (an Actor that also carries a charge meter, say).
+    template <class ActorType = Actor>
+    static Hero MakeHero(Host::Vector3 at = {0.f, 0.f, 0.f}, Weapon weapon = {}) {
         Hero hero;
         Host::GameObject& go = Host::GameObject::Create("Hero");
         go.transform().SetPosition(at);
@@ -88,10 +96,10 @@ protected:
         graphic.AddComponent<Sk::SkeletonAnimation>();
         hero.animation = &go.AddComponent<PlayerAnimationEngine>();
         hero.animation->_graphicTransform = Host::Handle<Host::Transform>(graphic.transform());
-        hero.animation->SetSkeletonDataAsset(Sk::SkeletonDataCache::Load("hero/GreatSword"));
+        hero.animation->SetSkeletonDataAsset(Sk::SkeletonDataCache::Load(weapon.skeleton));
         hero.animation->CleanAnimationSet();
-        hero.animation->AddNewAnimationSet("GreatSword", "sword/");
-        hero.animation->ChangeAnimationSet("GreatSword");
+        hero.animation->AddNewAnimationSet("Weapon", weapon.prefix);
+        hero.animation->ChangeAnimationSet("Weapon");
         hero.movement = &go.AddComponent<SimpleMovementEngine>();
         hero.movement->SetSpeed(5.f);
         hero.movement->MovementBound().Set(-20.f, 20.f, -1.f, 20.f);
@@ -107,7 +115,7 @@ protected:
 
         AddCharacterStates(go);
 
-        hero.actor = &go.AddComponent<Actor>();
+        hero.actor = &go.AddComponent<ActorType>();
         hero.actor->SetStartingStateType(typeid(CharacterStartState));
         hero.actor->SetRigidbody(hero.body);
         hero.actor->SetCollider(&collider);

@@ -1,0 +1,52 @@
+#pragma once
+// Template data of the hero's moves as their .cpp files declare it: other templates by key (shots,
+// effects, statuses), modifiers and lists. Only for the registering .cpp files: it parses JSON.
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "framework/stat/StatModifier.h"
+#include "host/core/GameObject.h"
+#include "host/core/Handle.h"
+#include "host/templates/TemplateRegistry.h"
+
+namespace Framework::Character::MoveFields {
+
+// A template named by its key ("statuses/Stun"); null or anything else leaves none.
+inline void ReadTemplate(Host::Handle<Host::GameObject>& handle, const nlohmann::json& j) {
+    handle = j.is_string() ? Host::TemplateRegistry::Get(j.get<std::string>()) : Host::Handle<Host::GameObject>();
+}
+inline nlohmann::json WriteTemplate(const Host::Handle<Host::GameObject>& handle) {
+    return handle ? nlohmann::json(handle->name()) : nlohmann::json();
+}
+
+inline void ReadTemplates(std::vector<Host::Handle<Host::GameObject>>& list, const nlohmann::json& j) {
+    list.clear();
+    if (!j.is_array()) return;
+    for (const auto& item : j) ReadTemplate(list.emplace_back(), item);
+}
+inline nlohmann::json WriteTemplates(const std::vector<Host::Handle<Host::GameObject>>& list) {
+    nlohmann::json out = nlohmann::json::array();
+    for (const auto& h : list) out.push_back(WriteTemplate(h));
+    return out;
+}
+
+// {"_value": 0.2, "_type": "PercentAdd" or 1}; null for none.
+inline Tallowpine::Stat::StatModifierPtr ReadModifier(const nlohmann::json& j) {
+    using Tallowpine::Stat::StatModType;
+    if (!j.is_object()) return nullptr;
+    StatModType type = StatModType::Flat;
+    if (const auto t = j.find("_type"); t != j.end()) {
+        if (t->is_string()) type = Tallowpine::Stat::StatModifier::StringToType(t->get<std::string>());
+        else if (t->is_number_integer() && t->get<int>() >= 0 && t->get<int>() <= 2) type = static_cast<StatModType>(t->get<int>());
+    }
+    return std::make_shared<Tallowpine::Stat::StatModifier>(j.value("_value", 0.f), type);
+}
+inline nlohmann::json WriteModifier(const Tallowpine::Stat::StatModifierPtr& mod) {
+    if (!mod) return nullptr;
+    return {{"_value", mod->Value()}, {"_type", static_cast<int>(mod->Type())}};
+}
+
+}  // namespace Framework::Character::MoveFields
