@@ -27,8 +27,8 @@ public:
 
     float zoomScale = 1.f;
     Host::RuntimeOnly<bool> isDown;
-    Host::RuntimeOnly<float, 1.f> _fromScale;  // the last tween's ends
-    Host::RuntimeOnly<float, 1.f> _toScale;
+    Host::RuntimeOnly<float, 1> _fromScale;  // the last tween's ends (a whole 1: clang takes no float template argument)
+    Host::RuntimeOnly<float, 1> _toScale;
     float _originalScale = 1.f;  // the local scale's x when first activated
     Host::RuntimeOnly<Host::Tween> _tweenUp;
     Host::RuntimeOnly<Host::Tween> _tweenBack;

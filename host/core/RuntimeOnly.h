@@ -8,7 +8,8 @@
 //   Host::RuntimeOnly<Actor*> _owner;                    // _owner->Hit() reaches the actor
 //   Host::RuntimeOnly<int, -1> _slot;                    // starts at -1, in the original and in copies
 //
-// A copy holds a freshly made value, T(Initial...). The starting value is part of the type, never
+// A copy holds a freshly made value, T(Initial...) (a float starts from a whole number: clang 14
+// takes no floating-point template argument). The starting value is part of the type, never
 // a member initialiser: a defaulted copy constructor skips initialisers, so a copy would start
 // elsewhere than the original. Copy assignment between two wrappers is refused: keeping the
 // target turned `_next = _initial` into a silent no-op, and components are never assigned anyway,

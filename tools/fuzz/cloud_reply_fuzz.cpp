@@ -9,6 +9,7 @@
 
 #include "game/hub/boot/BareHub.h"
 #include "game/hub/save/Account.h"
+#include "game/hub/save/SaveContracts.h"
 #include "host/log/Log.h"
 
 using namespace Framework;

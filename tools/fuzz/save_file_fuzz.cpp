@@ -9,7 +9,7 @@
 #include "framework/events/Messenger.h"
 #include "game/data/save/SaveSettings.h"
 #include "game/data/tables/EnumCollection.h"
-#include "game/features/quests/StatisticStandIns.h"
+#include "game/features/quests/Statistic.h"
 #include "game/hub/boot/BareHub.h"
 #include "game/hub/save/ConvertibleSaveManager.h"
 #include "host/core/Engine.h"

@@ -73,8 +73,9 @@ void SettleRecoveryCopy(const std::string& main, const std::string& recovery, in
 
 }  // namespace
 
-ConvertibleSaveManager::ConvertibleSaveManager(GameSceneManager& hub, Tallowpine::UI::ModalDialogManager& dialogManager)
-    : hub_(hub), _dialogManager(dialogManager) {}
+// The hub stays in the signature: the strategies reach it through their record owners now.
+ConvertibleSaveManager::ConvertibleSaveManager(GameSceneManager&, Tallowpine::UI::ModalDialogManager& dialogManager)
+    : _dialogManager(dialogManager) {}
 
 void ConvertibleSaveManager::ShowNotice(const std::string& text) {
     Tallowpine::UI::NotificationOkDialog* dialog = nullptr;

@@ -40,7 +40,6 @@ private:
     bool ConvertSaveFileToVer2(int startLoaderIndex, const std::string& savePrefix);
     void ShowNotice(const std::string& text);
 
-    GameSceneManager& hub_;
     Tallowpine::UI::ModalDialogManager& _dialogManager;
     std::vector<std::shared_ptr<IGameLoader>> _loaders;
     std::vector<std::shared_ptr<IGameSaver>> _savers;

@@ -150,7 +150,7 @@ private:
     Host::RuntimeOnly<float> _timer;
     Host::RuntimeOnly<bool> _reachTarget;
     Host::RuntimeOnly<Host::Vector3> _lastFramePos;
-    Host::RuntimeOnly<Stat::Stat, 1.f, 0.f, 1.f> _speedMod;
+    Host::RuntimeOnly<Stat::Stat, 1, 0, 1> _speedMod;
     Host::RuntimeOnly<Host::Vector2> _v;
 };
 
