@@ -95,7 +95,7 @@ const std::set<std::pair<std::string, std::string>> kExceptions{
     {"game/battle/combat/effects/DamageEffects.cpp", "game/battle/skills/SkillStandIns.h"},
     {"game/battle/combat/effects/DamageEffects.cpp", "game/battle/status/DamageOverTimeStatuses.h"},
     {"game/battle/combat/effects/DamageEffects.cpp", "game/battle/status/StatusEngine.h"},
-    {"game/battle/combat/projectiles/AreaDamageAdapter.cpp", "game/battle/skills/SkillStandIns.h"},
+    {"game/battle/combat/projectiles/AreaDamageAdapter.cpp", "game/battle/skills/steps/AreaDamageTask.h"},
     {"game/battle/combat/projectiles/Throwables.h", "game/battle/skills/SkillTask.h"},
     // To remove: features that read the hub or the save strategies' record owners.
     {"game/features/arena/ArenaStandIns.cpp", "game/hub/boot/GameSceneManager.h"},

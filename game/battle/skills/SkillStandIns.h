@@ -1,6 +1,6 @@
 #pragma once
 // Thin stand-ins for the pieces of the skill subsystem the hero and the on-hit effects touch: the
-// charge passives, the summoned minion's master and the area-damage task's two references. They
+// charge passives, and the summoned minion's master. They
 // carry exactly what their callers read until the skills land.
 
 #include "game/battle/combat/DamageDealer.h"
@@ -25,14 +25,6 @@ public:
 class Minion : public Host::Behaviour {
 public:
     Host::Handle<Character::Actor> Master;
-};
-
-// A skill step dealing area damage; a projectile's adapter sets both when it starts. The task owns
-// its dealer (a dealer is no scene object a handle could name).
-class AreaDamageTask : public Host::Behaviour {
-public:
-    Host::Handle<Character::Actor> actor;
-    Damage::DamageDealer damageDealer;
 };
 
 }  // namespace Framework::Skills

@@ -2,7 +2,7 @@
 
 #include "game/battle/actors/Actor.h"
 #include "game/battle/combat/projectiles/Bullet2D.h"
-#include "game/battle/skills/SkillStandIns.h"
+#include "game/battle/skills/steps/AreaDamageTask.h"
 #include "host/core/TypeRegistry.h"
 
 namespace Framework::Utils {
@@ -30,8 +30,8 @@ void AreaDamageAdapter::OnBulletStart() {
     auto* bullet = _bullet.get();
     auto* task = _task.get();
     if (bullet == nullptr || task == nullptr) return;
-    task->actor = bullet->Owner();
-    if (const auto* dealer = bullet->DamageDealer()) task->damageDealer.CopyData(*dealer);
+    task->SetCaster(bullet->Owner());
+    if (const auto* dealer = bullet->DamageDealer()) task->DamageDealer().CopyData(*dealer);
 }
 
 void AreaDamageAdapter::DeclareFields(Host::TypeBuilder<AreaDamageAdapter>& t) {

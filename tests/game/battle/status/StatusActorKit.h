@@ -48,12 +48,15 @@ struct Monster {
 class StatusActorTest : public HeroStatesTest {
 protected:
     // A goblin at `at`, facing right, in its idle state, with 100 health.
-    static Monster MakeMonster(Host::Vector3 at = {0.f, 0.f, 0.f}, const char* name = "Goblin") {
+    // A skeleton built in code (`skeleton`) replaces the goblin's.
+    static Monster MakeMonster(Host::Vector3 at = {0.f, 0.f, 0.f}, const char* name = "Goblin",
+                               std::shared_ptr<const Sk::SkeletonData> skeleton = nullptr) {
         Monster m;
         Host::GameObject& go = Host::GameObject::Create(name);
         go.transform().SetPosition(at);
-        Host::GameObject::Create("Graphic", &go.transform()).AddComponent<Sk::SkeletonAnimation>().skeletonDataKey =
-            "monsters/m0_goblin";
+        auto& graphic = Host::GameObject::Create("Graphic", &go.transform()).AddComponent<Sk::SkeletonAnimation>();
+        if (skeleton) graphic.SetSkeletonData(std::move(skeleton));
+        else graphic.skeletonDataKey = "monsters/m0_goblin";
         m.animation = &go.AddComponent<SpineAnimationEngine>();
         m.movement = &go.AddComponent<SimpleMovementEngine>();
         m.movement->SetSpeed(2.f);

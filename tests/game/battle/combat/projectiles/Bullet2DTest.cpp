@@ -7,7 +7,7 @@
 #include "game/battle/combat/projectiles/BulletMovements.h"
 #include "game/battle/combat/projectiles/BulletVariants.h"
 #include "game/core/stats/StatKey.h"
-#include "game/battle/skills/SkillStandIns.h"
+#include "game/battle/skills/steps/AreaDamageTask.h"
 #include "tests/game/AllocationCount.h"
 #include "tests/game/battle/combat/projectiles/ProjectileFixture.h"
 
@@ -342,19 +342,19 @@ TEST_F(Bullet2DTest, ACopyHitsWithItsOwnEffectsAndHandsItsAreaTaskItsOwnerAndDam
 
     shot.StartBullet();
     auto* task = shot.GetComponent<Framework::Skills::AreaDamageTask>();
-    EXPECT_EQ(task->actor.get(), hero);
-    EXPECT_FLOAT_EQ(task->damageDealer.DamageSource().Value(), 10);
-    EXPECT_EQ(task->damageDealer.DamageSource().Type, Framework::Damage::DamageType::MAGIC);
-    EXPECT_EQ(task->damageDealer.Owner(), hero);
-    ASSERT_EQ(task->damageDealer.Effects().size(), 1u);
-    EXPECT_EQ(task->damageDealer.Effects()[0].get(), own);
+    EXPECT_EQ(task->Caster(), hero);
+    EXPECT_FLOAT_EQ(task->DamageDealer().DamageSource().Value(), 10);
+    EXPECT_EQ(task->DamageDealer().DamageSource().Type, Framework::Damage::DamageType::MAGIC);
+    EXPECT_EQ(task->DamageDealer().Owner(), hero);
+    ASSERT_EQ(task->DamageDealer().Effects().size(), 1u);
+    EXPECT_EQ(task->DamageDealer().Effects()[0].get(), own);
 
     Actor& other = Monster("Other");
     shot.DamageDealer()->DamageSource().SetValue(25);
     shot.SetOwner(&other);
     shot.StartBullet();  // every start hands the task the flight's values
-    EXPECT_EQ(task->actor.get(), &other);
-    EXPECT_FLOAT_EQ(task->damageDealer.DamageSource().Value(), 25);
+    EXPECT_EQ(task->Caster(), &other);
+    EXPECT_FLOAT_EQ(task->DamageDealer().DamageSource().Value(), 25);
 }
 
 }  // namespace
