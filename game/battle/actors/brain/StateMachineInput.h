@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "game/battle/actors/input/BaseInputHandler.h"
-#include "game/battle/ai/brain/MachineBrain.h"
+#include "game/battle/actors/brain/MachineBrain.h"
 #include "host/core/Handle.h"
 
 namespace Framework::Character {

@@ -1,4 +1,4 @@
-#include "game/battle/ai/brain/StateMachineInput.h"
+#include "game/battle/actors/brain/StateMachineInput.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/battle/ai/brain/BrainDecision.h"
+#include "game/battle/actors/brain/BrainDecision.h"
 
 #include "host/core/TypeRegistry.h"
 

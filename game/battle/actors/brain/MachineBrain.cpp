@@ -1,4 +1,4 @@
-#include "game/battle/ai/brain/MachineBrain.h"
+#include "game/battle/actors/brain/MachineBrain.h"
 
 #include <fstream>
 #include <stdexcept>

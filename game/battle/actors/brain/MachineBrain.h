@@ -20,7 +20,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "game/battle/ai/brain/BrainDecision.h"
+#include "game/battle/actors/brain/BrainDecision.h"
 
 namespace Tallowpine::AI {
 
