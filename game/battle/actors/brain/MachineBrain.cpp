@@ -1,12 +1,14 @@
 #include "game/battle/actors/brain/MachineBrain.h"
 
-#include <fstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "framework/state_machine/State.h"
 #include "host/core/TypeLookup.h"
+#include "host/io/FileSource.h"
+#include "host/io/Files.h"
+#include "host/io/JsonText.h"
 #include "host/log/Log.h"
 
 namespace Tallowpine::AI {
@@ -86,17 +88,18 @@ std::shared_ptr<const MachineBrain> MachineBrain::FromJson(const nlohmann::json&
 }
 
 std::shared_ptr<const MachineBrain> MachineBrain::Load(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
-        Host::Log::Error("Brain " + path + " not found");
+    try {
+        const std::string text = Host::Files::Source()->ReadText(path);
+        const nlohmann::json json = Host::JsonText::TryParse<nlohmann::json>(text, path);
+        if (json.is_discarded()) {
+            Host::Log::Error("Brain " + path + " refused: not JSON");
+            return nullptr;
+        }
+        return FromJson(json, path);
+    } catch (const std::exception& e) {
+        Host::Log::Error("Brain " + path + " refused: " + e.what());
         return nullptr;
     }
-    nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-    if (json.is_discarded()) {
-        Host::Log::Error("Brain " + path + " refused: not JSON");
-        return nullptr;
-    }
-    return FromJson(json, path);
 }
 
 }  // namespace Tallowpine::AI

@@ -43,6 +43,7 @@ struct MachineBrain {
     // Refuses (nullptr, with an error naming the file and the class) a brain that names a class
     // the registry does not know, or a decision or state of the wrong kind.
     static std::shared_ptr<const MachineBrain> FromJson(const nlohmann::json& json, std::string_view fileName);
+    // A file of the data root ("brains/Melee.json").
     static std::shared_ptr<const MachineBrain> Load(const std::string& path);
 };
 

@@ -59,6 +59,18 @@ void StateMachineInput::RunFullList(const std::vector<BrainTransition>& transiti
     }
 }
 
+void StateMachineInput::SetBrainFile(std::string path) {
+    _brainFile = std::move(path);
+    _brain = _brainFile.empty() ? nullptr : Tallowpine::AI::MachineBrain::Load(_brainFile);
+}
+
+void StateMachineInput::DeclareFields(Host::TypeBuilder<StateMachineInput>& builder) {
+    builder.Field(
+        "_brain", std::function<void(StateMachineInput&, const nlohmann::json&)>(
+                      [](StateMachineInput& input, const nlohmann::json& j) { input.SetBrainFile(j.get<std::string>()); }),
+        std::function<nlohmann::json(const StateMachineInput&)>([](const StateMachineInput& input) { return input._brainFile; }));
+}
+
 }  // namespace Framework::Character
 
 HOST_REGISTER_TYPE(Framework::Character::StateMachineInput, Framework::Character::BaseInputHandler);

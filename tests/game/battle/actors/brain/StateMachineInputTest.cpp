@@ -9,6 +9,9 @@
 #include "game/battle/ai/AIStateStandIns.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
+#include "host/core/TypeLookup.h"
+#include "host/io/Files.h"
+#include "host/io/MemoryFileSource.h"
 #include "host/log/Log.h"
 #include "tests/game/battle/actors/ActorTestKit.h"
 
@@ -207,6 +210,32 @@ TEST(MachineBrainTest, ReadsRegisteredClassesAndRefusesUnknownNamesWithTheFile) 
         EXPECT_EQ(MachineBrain::FromJson(nlohmann::json::parse(c.json), "Bad.json"), nullptr) << c.json;
         EXPECT_TRUE(log.Contains(c.message)) << c.json;
     }
+}
+
+TEST(MachineBrainTest, ATemplateNamesItsBrainFileAndItsCopiesShareTheBrainReadOnce) {
+    Host::Engine::Reset();
+    auto files = std::make_shared<Host::MemoryFileSource>();
+    files->Add("brains/Melee.json", R"({"Global": [{"Decision": {"Type": "BrainDecisionGroup"}, "False": "ActorIdleState"}]})");
+    files->Add("brains/Broken.json", "{");
+    Host::Files::SetSource(files);
+    Host::GameObject& go = Host::GameObject::Create("Template");
+    auto& input = go.AddComponent<StateMachineInput>();
+    const Host::FieldInfo* field = Host::TypeRegistry::FindField(typeid(StateMachineInput), "_brain");
+    ASSERT_NE(field, nullptr);
+    field->set(input, "brains/Melee.json", {});
+    ASSERT_NE(input.Brain(), nullptr);
+    EXPECT_EQ(input.Brain()->GlobalTransitions->size(), 1u);
+    StateMachineInput copy(input);
+    EXPECT_EQ(copy.Brain(), input.Brain());
+    {
+        Host::LogCapture log;
+        field->set(input, "brains/Broken.json", {});
+        EXPECT_EQ(input.Brain(), nullptr);
+        EXPECT_TRUE(log.Contains("Brain brains/Broken.json refused: not JSON"));
+        field->set(input, "brains/Missing.json", {});
+        EXPECT_TRUE(log.ContainsSubstring("Brain brains/Missing.json refused: "));
+    }
+    Host::Engine::Reset();
 }
 
 }  // namespace
