@@ -8,6 +8,7 @@
 #include "framework/events/Subscription.h"
 #include "framework/ui/BaseView.h"
 #include "game/core/engines/IHealth.h"
+#include "game/core/engines/IRarityLabel.h"
 #include "host/core/Component.h"
 #include "host/core/Handle.h"
 #include "host/core/RuntimeOnly.h"
@@ -34,7 +35,7 @@ namespace Framework::UI {
 
 enum class MonsterRarity : int { Normal = 0, Magic = 1, Rare = 2, Legendary = 3 };
 
-class HealthBar : public Host::Behaviour {
+class HealthBar : public Host::Behaviour, public Character::IRarityLabel {
 public:
     Host::Handle<Host::UI::Canvas> canvas;
     Host::Handle<Host::UI::Image> healthBar;
@@ -50,6 +51,7 @@ public:
 
     // "Elite" for rare monsters, "MiniElite" for magic ones, nothing for the rest.
     void SetName(MonsterRarity rarity);
+    void ShowRarity(Framework::MonsterRarity rarity) override { SetName(static_cast<MonsterRarity>(rarity)); }
     void OnValueChanged(Character::IHealth& health);
     Character::IHealth* Health() const { return _health; }
 

@@ -7,7 +7,6 @@ namespace Framework {
 
 using Attributes::StatKeys::Armor;
 using Attributes::StatKeys::Hp;
-using Tallowpine::Stat::StatModType;
 
 PlayerStat::PlayerStat() {
     (void)_armorPerMasteryLevel;
@@ -23,7 +22,7 @@ std::unique_ptr<PlayerStat> PlayerStat::DefaultPlayerStat() {
         stats->AddStat(Attributes::StatKey::FromIndex(static_cast<std::uint32_t>(i)), base, row.min, row.max);
     }
     const PlayerStat* self = stats.get();
-    auto makeFlat = [self] { return std::make_shared<Attributes::StatModifier>(0.f, StatModType::Flat, 0, self); };
+    auto makeFlat = [self] { return std::make_shared<Attributes::StatModifier>(0.f, Tallowpine::Stat::StatModType::Flat, 0, self); };
     stats->_lifeLevelScaleMod = makeFlat();
     stats->_lifeMasteryScaleMod = makeFlat();
     stats->_damageLevelScaleMod = makeFlat();

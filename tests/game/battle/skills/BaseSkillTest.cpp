@@ -13,6 +13,7 @@
 #include "game/battle/skills/SkillCosts.h"
 #include "game/battle/skills/SkillScores.h"
 #include "game/core/AreaManager.h"
+#include "host/physics/Collider2D.h"
 #include "tests/game/battle/skills/SkillTestKit.h"
 
 namespace {
@@ -189,7 +190,11 @@ TEST_F(BaseSkillTest, FavourAddsEveryScorerAndAnAllyLessHealerScoresNothing) {
     EXPECT_EQ(skill.Favour(), 1.f) << "and no area manager: nothing is negative";
 
     auto& areas = Host::GameObject::Create("Areas").AddComponent<Framework::Stages::AreaManager>();
-    areas.AddNegativeArea({-1.f, 1.f, -1.f, 1.f});
+    Host::GameObject& danger = Host::GameObject::Create("Danger");
+    danger.AddComponent<Host::Physics::BoxCollider2D>().SetSize({2.f, 2.f});
+    auto& area = danger.AddComponent<Framework::Stages::BoxArea>();
+    area.SetScore(-1.f);
+    areas.AddArea(area);
     EXPECT_EQ(skill.Favour(), 3.f);
     actor->transform().SetPosition({5.f, 0.f, 0.f});
     EXPECT_EQ(skill.Favour(), 1.f) << "the skill's object left the area with its actor";

@@ -6,7 +6,6 @@
 #include "framework/events/Subscription.h"
 #include "framework/pooling/PoolManager.h"
 #include "game/battle/actors/hero/PlayerActor.h"
-#include "game/battle/actors/npc/NpcActor.h"
 #include "game/battle/actors/movement/SimpleMovementEngine.h"
 #include "game/battle/actors/Teams.h"
 #include "host/core/Engine.h"
@@ -110,12 +109,13 @@ TEST_F(ShortLivedActorsTest, APooledActorHandedOutDeadIsResetAndALivingOneKeepsI
     using Tallowpine::Pooling::PoolManager;
     Host::GameObject::Create("Pools").AddComponent<PoolManager>();
     Host::GameObject& prefab = Host::GameObject::Create("Boar");
-    prefab.AddComponent<Framework::AI::NpcActor>();
+    // A plain actor: a monster ignores the AI switch, which is the flag watched here.
+    prefab.AddComponent<Framework::Character::Actor>();
     prefab.AddComponent<ActorPooling>();
     PoolManager::WarmPool(prefab, 1);
 
     Host::GameObject& first = *PoolManager::SpawnObject(prefab);
-    auto* boar = first.GetComponent<Framework::AI::NpcActor>();
+    auto* boar = first.GetComponent<Framework::Character::Actor>();
     boar->InitializeActor(TeamModel::NullModel());
     boar->SetIsDead(true);
     PoolManager::ReleaseObject(first);
