@@ -1,7 +1,7 @@
 #pragma once
 // Thin stand-ins for the rest of the items module (set bonuses, equipment handler, wallet, bag,
 // storage, loot tables, slot factory) with the names and operations the save records use; the
-// item, affix, socket, rune, database and factory headers it includes are the real ones.
+// item, affix, socket, rune, wallet, database and factory headers it includes are the real ones.
 
 #include <algorithm>
 #include <array>
@@ -19,6 +19,7 @@
 #include "game/data/tables/EnumCollection.h"
 #include "game/data/tables/GameEnums.h"
 #include "game/features/items/AffixRoller.h"
+#include "game/features/items/CurrencyBag.h"
 #include "game/features/items/EquipableItem.h"
 #include "game/features/items/ItemDatabase.h"
 #include "game/features/items/ItemFactory.h"
@@ -102,37 +103,6 @@ public:
 private:
     SetBonusManager* setBonusManager_;
     Attributes::IStatGroup* stats_;
-};
-
-// One currency of the wallet: an amount whose gains pass through a gain stat.
-class Currency : public ResourceValue {
-public:
-    Currency(std::string name, Data::CurrencyType type, float maxValue) : ResourceValue(maxValue), Name(std::move(name)), Type(type) {}
-    std::string Name;
-    Data::CurrencyType Type;
-};
-
-// The wallet (the rune and material bags are in LootStandIns.h).
-class CurrencyBag {
-public:
-    CurrencyBag() = default;
-    CurrencyBag(const CurrencyBag&) = delete;
-    CurrencyBag& operator=(const CurrencyBag&) = delete;
-    void AddCurrency(std::unique_ptr<Currency> currency) { currencies_.push_back(std::move(currency)); }
-    // A type the bag does not hold is a programming error.
-    Currency& GetCurrency(Data::CurrencyType type) const {
-        for (const auto& c : currencies_)
-            if (c->Type == type) return *c;
-        throw std::out_of_range("CurrencyBag holds no currency " + std::string(Tallowpine::Util::EnumName(type)));
-    }
-    bool HasEnough(Data::CurrencyType type, float amount) const {
-        return amount <= static_cast<float>(GetCurrency(type).TotalAmount());
-    }
-    const std::vector<std::unique_ptr<Currency>>& Currencies() const { return currencies_; }
-    void SetAmount(Data::CurrencyType type, float amount) const { GetCurrency(type).SetAmount(amount, true); }
-
-private:
-    std::vector<std::unique_ptr<Currency>> currencies_;
 };
 
 class EquipmentBag {

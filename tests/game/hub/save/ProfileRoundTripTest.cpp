@@ -1,6 +1,7 @@
 // A whole profile saved, loaded by a fresh start of the game, and saved again gives the same file.
 
 #include "game/features/quests/DailyQuests.h"
+#include "tests/game/features/items/ItemTestSupport.h"
 #include "game/features/quests/DailyRewardManager.h"
 #include "game/features/quests/QuestStandIns.h"
 #include "game/features/progression/CraftingStandIns.h"
@@ -37,7 +38,7 @@ void BuildGameData(GameSceneManager& hub) {
     bow->MasteryType = ItemType::Bow;
     bow->UnlockCost = 300;
     hub.WeaponMasteryDatabase->Masteries = {mastery, bow};
-    hub.materials->Materials = {{Data::MaterialType::Bone, {}}, {Data::MaterialType::Heart, {}}};
+    *hub.materials = Items::MaterialBag(ItemsTest::MaterialRows({{Data::MaterialType::Bone, {}}, {Data::MaterialType::Heart, {}}}));
     hub.BoosterDatabase->Add("ExpChar");
     hub.BoosterDatabase->Add("Gold");
     hub.PetDatabase->Pets = {{.Id = "Cat"}};
