@@ -1,7 +1,7 @@
 #pragma once
 // Thin stand-ins for the rest of the items module (set bonuses, equipment handler, wallet, bag,
 // storage, loot tables, slot factory) with the names and operations the save records use; the
-// item, affix, socket, rune, wallet, database and factory headers it includes are the real ones.
+// item, affix, socket, rune, wallet, bag, database and factory headers it includes are the real ones.
 
 #include <algorithm>
 #include <array>
@@ -20,6 +20,7 @@
 #include "game/data/tables/GameEnums.h"
 #include "game/features/items/AffixRoller.h"
 #include "game/features/items/CurrencyBag.h"
+#include "game/features/items/EquipmentBag.h"
 #include "game/features/items/EquipableItem.h"
 #include "game/features/items/ItemDatabase.h"
 #include "game/features/items/ItemFactory.h"
@@ -103,50 +104,6 @@ public:
 private:
     SetBonusManager* setBonusManager_;
     Attributes::IStatGroup* stats_;
-};
-
-class EquipmentBag {
-public:
-    EquipmentBag() = default;
-    // A bag whose capacity follows the stat.
-    EquipmentBag(Tallowpine::Stat::Stat& bagCapacity, RuneBag& runeBag, MaterialBag& materialBag)
-        : BagCapacity(&bagCapacity), runeBag_(&runeBag), materialBag_(&materialBag) {}
-    Tallowpine::Stat::Stat* BagCapacity = nullptr;
-    RuneBag* runeBag_ = nullptr;
-    MaterialBag* materialBag_ = nullptr;
-    std::vector<ItemPtr> InventoryList;
-    int ExpandCount = 0;
-    int CapacityModifier = 0;
-    int ExpandValue = 5;  // the tuning value EquipmentBagExpandValue
-    void Clear() { InventoryList.clear(); }
-    void ResetCapacity() { ExpandCount = CapacityModifier = 0; }
-    void Expand() {
-        ++ExpandCount;
-        CapacityModifier = ExpandCount * ExpandValue;
-    }
-    void Add(ItemPtr item, bool markNew) {
-        item->IsNew = markNew ? true : item->IsNew;
-        InventoryList.push_back(item);
-        OnAddNewItem.Invoke(*item);
-    }
-    // The item just stored.
-    Host::MulticastEvent<const EquipableItem&> OnAddNewItem;
-};
-
-class Storage {
-public:
-    Storage() = default;
-    Storage(Tallowpine::Stat::Stat& storageCapacityStat, RuneBag& runeBag, MaterialBag& materialBag)
-        : StorageCapacity(&storageCapacityStat), runeBag_(&runeBag), materialBag_(&materialBag) {}
-    Tallowpine::Stat::Stat* StorageCapacity = nullptr;
-    RuneBag* runeBag_ = nullptr;
-    MaterialBag* materialBag_ = nullptr;
-    int ExpandCount = 0, CapacityModifier = 0;
-    void ResetCapacity() { ExpandCount = CapacityModifier = 0; }
-    void Expand(int amount) {
-        ++ExpandCount;
-        CapacityModifier += amount;
-    }
 };
 
 class LootTableDatabase {

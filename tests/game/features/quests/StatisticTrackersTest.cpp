@@ -140,7 +140,7 @@ TEST_F(QuestFixture, NewEquipmentCountsAllAndByRarity) {
     auto rare = D::NewTotalEquipableItemTracker("TOTAL_ITEM_RARE");
     rare->WatchBagForRarity(bag, ItemRarity::Rare);
     for (const ItemRarity r : {ItemRarity::Rare, ItemRarity::Normal, ItemRarity::Rare}) {
-        bag.Add(QuestItem(r), true);
+        bag.AddItemToInventory(QuestItem(r), true);
     }
     EXPECT_EQ(all->Value(), 3.f);
     EXPECT_EQ(rare->Value(), 2.f);
