@@ -53,7 +53,7 @@ struct Profile {
             Items::RuneRuntime* rune = nullptr;
             hub->runes->TryGetRuneItem(Data::RuneType::Power, 3, rune);
             item->Sockets()[1]->Add(rune->Effect());
-            hub->PlayerData->EquipmentBag.Add(item, false);
+            hub->PlayerData->EquipmentBag.AddItemToInventory(item, false);
         }
         manager->Save();
     }
@@ -115,7 +115,7 @@ BENCHMARK(BM_SaveBaselineDurableWrite)->Unit(benchmark::kMillisecond);
 void BM_LoadFullProfile(benchmark::State& state) {
     Profile& p = TheProfile();
     for (auto _ : state) p.manager->Load();
-    if (p.hub->PlayerData->EquipmentBag.InventoryList.size() != 301) state.SkipWithError("the profile did not load whole");
+    if (p.hub->PlayerData->EquipmentBag.Inventory().size() != 301) state.SkipWithError("the profile did not load whole");
 }
 BENCHMARK(BM_LoadFullProfile)->Unit(benchmark::kMillisecond);
 

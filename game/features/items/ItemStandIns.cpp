@@ -5,12 +5,6 @@
 
 namespace Framework::Items {
 
-MaterialBag::MaterialBag(IconDatabase& iconDatabase, const std::vector<std::shared_ptr<MaterialData>>& rows) {
-    (void)iconDatabase;
-    for (const auto& row : rows)
-        if (row->Spawnable) Materials.emplace_back(row->MaterialType, row->Tags);
-}
-
 BoosterDatabase::BoosterDatabase(const std::vector<std::shared_ptr<BoosterData>>& rows, IconDatabase& iconDatabase,
                                  AffixFactory& affixFactory) {
     (void)iconDatabase;

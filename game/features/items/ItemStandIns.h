@@ -1,7 +1,7 @@
 #pragma once
 // Thin stand-ins for the rest of the items module (set bonuses, equipment handler, wallet, bag,
 // storage, loot tables, slot factory) with the names and operations the save records use; the
-// item, affix, socket, rune, database and factory headers it includes are the real ones.
+// item, affix, socket, rune, wallet, bag, database and factory headers it includes are the real ones.
 
 #include <algorithm>
 #include <array>
@@ -19,6 +19,8 @@
 #include "game/data/tables/EnumCollection.h"
 #include "game/data/tables/GameEnums.h"
 #include "game/features/items/AffixRoller.h"
+#include "game/features/items/CurrencyBag.h"
+#include "game/features/items/EquipmentBag.h"
 #include "game/features/items/EquipableItem.h"
 #include "game/features/items/ItemDatabase.h"
 #include "game/features/items/ItemFactory.h"
@@ -102,81 +104,6 @@ public:
 private:
     SetBonusManager* setBonusManager_;
     Attributes::IStatGroup* stats_;
-};
-
-// One currency of the wallet: an amount whose gains pass through a gain stat.
-class Currency : public ResourceValue {
-public:
-    Currency(std::string name, Data::CurrencyType type, float maxValue) : ResourceValue(maxValue), Name(std::move(name)), Type(type) {}
-    std::string Name;
-    Data::CurrencyType Type;
-};
-
-// The wallet (the rune and material bags are in LootStandIns.h).
-class CurrencyBag {
-public:
-    CurrencyBag() = default;
-    CurrencyBag(const CurrencyBag&) = delete;
-    CurrencyBag& operator=(const CurrencyBag&) = delete;
-    void AddCurrency(std::unique_ptr<Currency> currency) { currencies_.push_back(std::move(currency)); }
-    // A type the bag does not hold is a programming error.
-    Currency& GetCurrency(Data::CurrencyType type) const {
-        for (const auto& c : currencies_)
-            if (c->Type == type) return *c;
-        throw std::out_of_range("CurrencyBag holds no currency " + std::string(Tallowpine::Util::EnumName(type)));
-    }
-    bool HasEnough(Data::CurrencyType type, float amount) const {
-        return amount <= static_cast<float>(GetCurrency(type).TotalAmount());
-    }
-    const std::vector<std::unique_ptr<Currency>>& Currencies() const { return currencies_; }
-    void SetAmount(Data::CurrencyType type, float amount) const { GetCurrency(type).SetAmount(amount, true); }
-
-private:
-    std::vector<std::unique_ptr<Currency>> currencies_;
-};
-
-class EquipmentBag {
-public:
-    EquipmentBag() = default;
-    // A bag whose capacity follows the stat.
-    EquipmentBag(Tallowpine::Stat::Stat& bagCapacity, RuneBag& runeBag, MaterialBag& materialBag)
-        : BagCapacity(&bagCapacity), runeBag_(&runeBag), materialBag_(&materialBag) {}
-    Tallowpine::Stat::Stat* BagCapacity = nullptr;
-    RuneBag* runeBag_ = nullptr;
-    MaterialBag* materialBag_ = nullptr;
-    std::vector<ItemPtr> InventoryList;
-    int ExpandCount = 0;
-    int CapacityModifier = 0;
-    int ExpandValue = 5;  // the tuning value EquipmentBagExpandValue
-    void Clear() { InventoryList.clear(); }
-    void ResetCapacity() { ExpandCount = CapacityModifier = 0; }
-    void Expand() {
-        ++ExpandCount;
-        CapacityModifier = ExpandCount * ExpandValue;
-    }
-    void Add(ItemPtr item, bool markNew) {
-        item->IsNew = markNew ? true : item->IsNew;
-        InventoryList.push_back(item);
-        OnAddNewItem.Invoke(*item);
-    }
-    // The item just stored.
-    Host::MulticastEvent<const EquipableItem&> OnAddNewItem;
-};
-
-class Storage {
-public:
-    Storage() = default;
-    Storage(Tallowpine::Stat::Stat& storageCapacityStat, RuneBag& runeBag, MaterialBag& materialBag)
-        : StorageCapacity(&storageCapacityStat), runeBag_(&runeBag), materialBag_(&materialBag) {}
-    Tallowpine::Stat::Stat* StorageCapacity = nullptr;
-    RuneBag* runeBag_ = nullptr;
-    MaterialBag* materialBag_ = nullptr;
-    int ExpandCount = 0, CapacityModifier = 0;
-    void ResetCapacity() { ExpandCount = CapacityModifier = 0; }
-    void Expand(int amount) {
-        ++ExpandCount;
-        CapacityModifier += amount;
-    }
 };
 
 class LootTableDatabase {

@@ -14,6 +14,7 @@
 #include "game/data/sheets/CellRecords.h"
 #include "game/data/sheets/LootType.h"
 #include "game/data/tables/GameEnums.h"
+#include "game/features/items/MaterialBag.h"
 #include "game/features/items/Runes.h"
 #include "framework/util/EnumNames.h"
 #include "game/features/items/StackableItem.h"
@@ -127,23 +128,6 @@ public:
     }
 };
 
-class MaterialRuntime : public IWatchedStack {
-public:
-    MaterialRuntime(Data::MaterialType type, std::vector<std::string> tags) : MaterialType(type), Tags(std::move(tags)) {}
-    Data::MaterialType MaterialType;
-    std::vector<std::string> Tags;
-    int Amount = 0;  // how many the player holds
-    float StackAmount() const override { return static_cast<float>(Amount); }
-    void AddChangeValueListener(Host::Callback<float> listener) override { _listeners.push_back(std::move(listener)); }
-    void SetAmount(int amount) {
-        Amount = amount;
-        for (std::size_t i = 0; i < _listeners.size(); ++i) _listeners[i](StackAmount());
-    }
-
-private:
-    std::vector<Host::Callback<float>> _listeners;
-};
-
 struct MaterialData;
 struct BoosterData;
 class IconDatabase;
@@ -153,25 +137,6 @@ namespace Items {
 class RuneDatabase;
 class RuneFactory;
 class AffixFactory;
-
-// The player's materials, one per material type.
-class MaterialBag {
-public:
-    MaterialBag() = default;
-    // One material per spawnable row, by its material type.
-    MaterialBag(IconDatabase& iconDatabase, const std::vector<std::shared_ptr<MaterialData>>& rows);
-    std::vector<MaterialRuntime> Materials;
-
-    const std::vector<MaterialRuntime>& MaterialItems() const { return Materials; }
-    void SetMaterialAmount(Data::MaterialType type, int amount) {
-        for (auto& m : Materials)
-            if (m.MaterialType == type) {
-                m.SetAmount(amount);
-                return;
-            }
-        Host::Log::Error("Material Type does not exist in database " + std::string(Tallowpine::Util::EnumName(type)));
-    }
-};
 
 class BoosterDatabase {
 public:
@@ -211,12 +176,7 @@ public:
     Data::LootType LootType() const override { return Data::LootType::Material; }
     void Process(const ILoot&) override {}
     const MaterialRuntime* RollMaterial(const MaterialLoot& loot) const {
-        std::vector<const MaterialRuntime*> matching;
-        for (const auto& m : bag_.Materials)
-            if (std::any_of(loot.tags.begin(), loot.tags.end(), [&](const std::string& tag) {
-                    return std::find(m.Tags.begin(), m.Tags.end(), tag) != m.Tags.end();
-                }))
-                matching.push_back(&m);
+        const std::vector<MaterialRuntime*> matching = bag_.GetMaterials(loot.tags);
         if (matching.empty()) return nullptr;
         const Host::RandomState saved = Host::Random::state();
         Host::Random::InitState(loot.Seed);

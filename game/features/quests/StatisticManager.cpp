@@ -92,11 +92,11 @@ void StatisticManager::TrackMaterials(PlayerData& playerData) {
     auto runes = D::NewTotalBundleItemTracker("TOTAL_RUNE");
     for (const auto& rune : playerData.RuneBag.RuneItems()) runes->WatchBundle(*rune);
     auto materials = D::NewTotalBundleItemTracker("TOTAL_MATERIAL");
-    materials->WatchBundles(playerData.MaterialBag.Materials);
+    for (const auto& stack : playerData.MaterialBag.MaterialItems()) materials->WatchBundle(*stack);
     for (const Data::MaterialType type : EnumCollection::MaterialTypes())
-        for (auto& stack : playerData.MaterialBag.Materials)
-            if (stack.MaterialType == type) {
-                D::NewTotalBundleItemTracker(TrackerNameWithSuffix("MATERIAL", EnumName(type)))->WatchBundle(stack);
+        for (const auto& stack : playerData.MaterialBag.MaterialItems())
+            if (stack->MaterialType == type) {
+                D::NewTotalBundleItemTracker(TrackerNameWithSuffix("MATERIAL", EnumName(type)))->WatchBundle(*stack);
                 break;
             }
 }

@@ -43,7 +43,7 @@ void CurrencyLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool) 
 
 void MaterialSaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
     MaterialBagSave r;
-    for (const auto& m : hub.PlayerData->MaterialBag.MaterialItems()) r.MaterialItemSaves.push_back({m.MaterialType, m.Amount});
+    for (const auto& m : hub.PlayerData->MaterialBag.MaterialItems()) r.MaterialItemSaves.push_back({m->MaterialType, m->Amount()});
     root.MaterialBagSave = std::move(r);
 }
 

@@ -87,7 +87,7 @@ void GameUpgradeManager::UpgradeCostumeBaseValueToVersion_1_3_3(const AppVersion
     if (!(previous < Threshold("1.3.3"))) return;
     Host::Log::Warning("Upgrade old costume to new version 1.3.3: Add tier to old costume and change base value");
     Save::RecordOwners& hub = owners_;
-    const std::vector<Items::ItemPtr> items = hub.PlayerData->EquipmentBag.InventoryList;
+    const std::vector<Items::ItemPtr> items = hub.PlayerData->EquipmentBag.Inventory();
     for (const auto& item : items) {
         if (!item->IsCostumeItem()) continue;
         const BaseEquipmentData* base = nullptr;

@@ -64,7 +64,7 @@ void InventorySaverVer0::Save(int version, SaveRootVer0& root, RecordOwners& hub
     (void)version;
     InventorySave r;
     r.ExpandCount = hub.PlayerData->EquipmentBag.ExpandCount;
-    for (const auto& item : hub.PlayerData->EquipmentBag.InventoryList) r.Equipments.push_back(CreateEquipmentSave(*item));
+    for (const auto& item : hub.PlayerData->EquipmentBag.Inventory()) r.Equipments.push_back(CreateEquipmentSave(*item));
     root.InventorySave = std::move(r);
 }
 
@@ -133,7 +133,7 @@ void InventoryLoaderVer0::Load(int version, SaveRootVer0& root, RecordOwners& hu
     PlayerData& data = (*hub.PlayerData);
     for (auto& [hero, handler] : data.EquipmentHandlers) handler->UnequipAll();
     for (auto& [hero, handler] : data.CostumeHandlers) handler->UnequipAll();
-    data.EquipmentBag.Clear();
+    data.EquipmentBag.ClearInventory();
     data.EquipmentBag.ResetCapacity();
     if (firstLoad) {
         if (Data::Constant::CurrentCharacter != CharacterType::Warrior)
@@ -147,17 +147,17 @@ void InventoryLoaderVer0::Load(int version, SaveRootVer0& root, RecordOwners& hu
         if (!weapon) throw std::out_of_range("no GreatSword base row of level 1 to start a new game with");
         weapon->AddSocket();
         weapon->AddHiddenAffix(Items::ReduceLevelRequireAffix::Create("ReduceLevelRequirement", "", "Affix_ReduceLevelRequire", 10));
-        data.EquipmentBag.Add(weapon, false);
+        data.EquipmentBag.AddItemToInventory(weapon, false);
         data.GetEquipmentHandler(CharacterType::Warrior).Equip(weapon);
         return;
     }
-    for (int i = 0; i < root.InventorySave.ExpandCount; ++i) data.EquipmentBag.Expand();
+    for (int i = 0; i < root.InventorySave.ExpandCount; ++i) data.EquipmentBag.ExpandSlots();
     for (EquipmentSave& record : root.InventorySave.Equipments) {
         const bool costume = Data::SlotTypeHelper::IsCostumeType(record.Slot);
         Items::ItemPtr item = costume ? LoadCostumeItem(record, (*hub.ItemDatabase), (*hub.CostumeFactory), (*hub.CostumeDatabase))
                                       : LoadItem(record, (*hub.ItemFactory), (*hub.SocketFactory));
         if (!item) continue;
-        data.EquipmentBag.Add(item, false);
+        data.EquipmentBag.AddItemToInventory(item, item->IsNew);  // the saved new flag
         if (!record.IsEquipped) continue;
         if (costume) data.GetCostumeHandler(record.EquippedCharacter).Equip(item);
         else data.GetEquipmentHandler(record.EquippedCharacter).Equip(item);
@@ -166,7 +166,7 @@ void InventoryLoaderVer0::Load(int version, SaveRootVer0& root, RecordOwners& hu
 
 void StorageSaverVer0::Save(int version, SaveRootVer0& root, RecordOwners& hub) {
     (void)version;
-    root.StorageSave = StorageSave{.ExpandCount = hub.Storage->ExpandCount, .Capacity = hub.Storage->CapacityModifier};
+    root.StorageSave = StorageSave{.ExpandCount = hub.Storage->ExpandCount, .Capacity = static_cast<int>(hub.Storage->CapacityModifierValue())};
 }
 
 void StorageLoaderVer0::Load(int version, SaveRootVer0& root, RecordOwners& hub, bool firstLoad) {

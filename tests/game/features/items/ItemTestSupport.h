@@ -13,6 +13,7 @@
 #include "game/data/sheets/RSDSerializerDefaultLit.h"
 #include "game/features/items/Affixes.h"
 #include "game/features/items/ItemFactory.h"
+#include "game/features/items/MaterialBag.h"
 #include "game/features/items/Runes.h"
 
 namespace ItemsTest {
@@ -196,5 +197,21 @@ struct ItemWorld : Framework::Items::IPlayerLevel, Framework::Items::ILegendaryE
     Framework::Items::AffixRoller base, primary, secondary, special;
     Framework::Items::ItemFactory factory;
 };
+
+// Spawnable material rows of the given types and tags, in order, with no capacity limit.
+inline std::vector<std::shared_ptr<Framework::MaterialData>> MaterialRows(
+    std::vector<std::pair<Framework::Data::MaterialType, std::vector<std::string>>> kinds) {
+    std::vector<std::shared_ptr<Framework::MaterialData>> rows;
+    for (auto& [type, tags] : kinds) {
+        auto row = std::make_shared<Framework::MaterialData>();
+        row->Id = std::string(Tallowpine::Util::EnumName(type));
+        row->Spawnable = true;
+        row->MaterialType = type;
+        row->Tags = std::move(tags);
+        row->Capacity = 9999;
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
 
 }  // namespace ItemsTest

@@ -77,7 +77,7 @@ TEST_F(LoadoutTest, TheLocalLoadoutCarriesTheHerosItemsSkillsSlotsChargeSkillsAn
     EXPECT_EQ(data.PlayerLevel, 1);
     EXPECT_EQ(data.Stats.get(), hub_->PlayerData->Stat());
     ASSERT_EQ(data.Equipments().size(), 1u);
-    EXPECT_EQ(data.Equipments()[0], hub_->PlayerData->EquipmentBag.InventoryList[0]);
+    EXPECT_EQ(data.Equipments()[0], hub_->PlayerData->EquipmentBag.Inventory()[0]);
     EXPECT_TRUE(data.Costumes().empty());
     EXPECT_EQ(data.Avatar, "Icon_Avatar_Warrior");
     EXPECT_EQ(data.MasteryType, ItemType::GreatSword);

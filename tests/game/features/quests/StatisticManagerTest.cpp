@@ -1,6 +1,7 @@
 // The game's trackers as start-up registers them over a bare hub, and their save copy.
 
 #include "game/data/rows/CostumeRows.h"
+#include "tests/game/features/items/ItemTestSupport.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/progression/CraftingStandIns.h"
 #include "game/features/quests/StatisticDirector.h"
@@ -20,7 +21,8 @@ protected:
         QuestFixture::SetUp();
         hub_ = MakeBareHub();  // its daily quests have registered their trackers, as at start-up
         // Listed out of the material list's order, to show that the list orders the trackers.
-        hub_->PlayerData->MaterialBag.Materials = {{Data::MaterialType::Heart, {}}, {Data::MaterialType::Bone, {}}};
+        hub_->PlayerData->MaterialBag =
+            Items::MaterialBag(ItemsTest::MaterialRows({{Data::MaterialType::Heart, {}}, {Data::MaterialType::Bone, {}}}));
         StartUp();
     }
     void TearDown() override {

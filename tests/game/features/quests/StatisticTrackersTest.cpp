@@ -2,6 +2,7 @@
 // crafting, counted and computed events, levels and amounts.
 
 #include <tuple>
+#include "tests/game/features/items/ItemTestSupport.h"
 
 #include "game/battle/actors/stats/ExpHandler.h"
 #include "game/data/rows/CostumeRows.h"
@@ -102,7 +103,8 @@ TEST_F(KillGroup, AResetDropsTheKillTrackerSoTheNextStartUpCountsIntoRegisteredT
 }
 
 TEST_F(QuestFixture, StacksAddTheirOwnRisesOnly) {
-    MaterialRuntime bone(Data::MaterialType::Bone, {}), heart(Data::MaterialType::Heart, {});
+    const auto rows = ItemsTest::MaterialRows({{Data::MaterialType::Bone, {}}, {Data::MaterialType::Heart, {}}});
+    MaterialRuntime bone(*rows[0]), heart(*rows[1]);
     bone.SetAmount(5);
     heart.SetAmount(10);
     auto total = D::NewTotalBundleItemTracker("TOTAL_MATERIAL");
@@ -138,7 +140,7 @@ TEST_F(QuestFixture, NewEquipmentCountsAllAndByRarity) {
     auto rare = D::NewTotalEquipableItemTracker("TOTAL_ITEM_RARE");
     rare->WatchBagForRarity(bag, ItemRarity::Rare);
     for (const ItemRarity r : {ItemRarity::Rare, ItemRarity::Normal, ItemRarity::Rare}) {
-        bag.Add(QuestItem(r), true);
+        bag.AddItemToInventory(QuestItem(r), true);
     }
     EXPECT_EQ(all->Value(), 3.f);
     EXPECT_EQ(rare->Value(), 2.f);

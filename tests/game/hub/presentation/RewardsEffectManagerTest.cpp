@@ -46,8 +46,8 @@ protected:
         manager->modalDialogData.push_back(Tallowpine::UI::ModalDialogData::Of<GeneralLootReceiveDialog>(
             Framework::DialogId::ReceiveLootPopup, Host::TemplateRegistry::Get(GeneralLootReceiveDialog::TemplateKey())));
         manager->Initialize();
-        materials.Materials = {{MaterialType::Chaos, {"Orb"}}, {MaterialType::Divine, {"Orb"}},
-                               {MaterialType::Bone, {"Monster"}}};
+        materials = Framework::Items::MaterialBag(ItemsTest::MaterialRows(
+            {{MaterialType::Chaos, {"Orb"}}, {MaterialType::Divine, {"Orb"}}, {MaterialType::Bone, {"Monster"}}}));
         lootHandler.AddLootProcessor(std::make_shared<Framework::MaterialLootProcessor>(materials));
         lootHandler.AddLootProcessor(std::make_shared<Framework::RandomRuneLootProcessor>());
         slots.Init(nullptr);

@@ -19,7 +19,7 @@ TEST_F(SaveManagerTest, AFirstRunMakesTheNamelessWarriorWritesNothingThenSavesSa
     EXPECT_EQ(HeroName(), "Nameless");
     EXPECT_EQ(Data::Constant::CurrentCharacter, CharacterType::Warrior);
 
-    const auto& bag = hub_->PlayerData->EquipmentBag.InventoryList;
+    const auto& bag = hub_->PlayerData->EquipmentBag.Inventory();
     ASSERT_EQ(bag.size(), 1u);
     const Items::EquipableItem& sword = *bag[0];
     EXPECT_EQ(sword.ItemType, Data::ItemType::GreatSword);
@@ -43,7 +43,7 @@ TEST_F(SaveManagerTest, AFirstRunMakesTheNamelessWarriorWritesNothingThenSavesSa
     NewRun();
     manager_->Load();
     EXPECT_EQ(HeroName(), "Nameless");
-    EXPECT_EQ(hub_->PlayerData->EquipmentBag.InventoryList.size(), 1u);
+    EXPECT_EQ(hub_->PlayerData->EquipmentBag.Inventory().size(), 1u);
 }
 
 TEST_F(SaveManagerTest, ARecoveryFileLeftByAnInterruptedSaveIsRestoredAndRemoved) {

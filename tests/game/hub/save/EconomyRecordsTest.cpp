@@ -1,6 +1,7 @@
 // The economy's records: what each loader makes of a record, and the savers' rounding.
 
 #include <chrono>
+#include "tests/game/features/items/ItemTestSupport.h"
 
 #include "game/features/shop/AdsGiftManager.h"
 #include "game/features/shop/ShopStandIns.h"
@@ -131,7 +132,7 @@ TEST_F(SaveFixture, TheWalletIsSavedInWholeNumbersRaisedFromAFraction) {
 }
 
 TEST_F(SaveFixture, MaterialsAndRunesTheBagsDoNotHoldAreSkipped) {
-    hub_->materials->Materials.emplace_back(Data::MaterialType::Bone, std::vector<std::string>{});
+    *hub_->materials = Items::MaterialBag(ItemsTest::MaterialRows({{Data::MaterialType::Bone, {}}}));
     SaveRootVer0 root;
     root.MaterialBagSave.MaterialItemSaves = {{Data::MaterialType::Heart, 4}, {Data::MaterialType::Bone, 9}};
     root.RuneBagSave.RuneItemSaves = {{Data::RuneType::Time, 3, 5}, {Data::RuneType::Time, 2, -1}, {Data::RuneType::Time, 2, 6}};
@@ -140,7 +141,7 @@ TEST_F(SaveFixture, MaterialsAndRunesTheBagsDoNotHoldAreSkipped) {
     RuneLoaderVer0().Load(2, root, hub_->RecordOwners(), false);
     EXPECT_TRUE(log.Contains("Material Type does not exist in database Heart"));
     EXPECT_TRUE(log.Contains("Please add at least 0 rune"));
-    EXPECT_EQ(hub_->materials->Materials[0].Amount, 9);
+    EXPECT_EQ(hub_->materials->MaterialItems()[0]->Amount(), 9);
     Items::RuneRuntime* time2 = nullptr;
     ASSERT_TRUE(hub_->runes->TryGetRuneItem(Data::RuneType::Time, 2, time2));
     EXPECT_EQ(time2->Amount(), 6);

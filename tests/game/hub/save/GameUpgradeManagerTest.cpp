@@ -31,7 +31,7 @@ protected:
         hub_->PlayerData->ExpHandlers.at(CharacterType::Warrior)->SetAmount(950.4f, false);
         auto costume = Progression::CreateStandInItem(Data::ItemType::GreatSword, Data::SlotType::CostumeWeapon, "Set1", "blade",
                                                       Data::ItemRarity::Rare, 1);
-        hub_->PlayerData->EquipmentBag.InventoryList.push_back(costume);
+        hub_->PlayerData->EquipmentBag.AddItemToInventory(costume, costume->IsNew);
         costume_ = costume;
         auto mastery = std::make_shared<Progression::WeaponMasteryRuntime>();
         hub_->WeaponMasteryDatabase->Masteries = {mastery};
@@ -110,10 +110,13 @@ TEST_F(GameUpgradeTest, OldCostumesGetTiersByRarityAndOneWithoutBaseDataEndsTheL
     auto costume = [&](Data::ItemRarity rarity, const char* base) {
         return Progression::CreateStandInItem(Data::ItemType::GreatSword, Data::SlotType::CostumeWeapon, "Set1", base, rarity, 1);
     };
-    auto& bag = hub_->PlayerData->EquipmentBag.InventoryList;
-    bag = {costume(Data::ItemRarity::Rare, "blade"), costume(Data::ItemRarity::Magic, "blade"),
+    auto& bagOwner = hub_->PlayerData->EquipmentBag;
+    bagOwner.ClearInventory();
+    for (const auto& item : std::vector<Items::ItemPtr>{costume(Data::ItemRarity::Rare, "blade"), costume(Data::ItemRarity::Magic, "blade"),
            Progression::CreateStandInItem(Data::ItemType::Helm, Data::SlotType::Helm, "Set1", "", Data::ItemRarity::Normal, 1),  // not a costume: skipped
-           costume(Data::ItemRarity::Legendary, "missing"), costume(Data::ItemRarity::Rare, "blade")};
+           costume(Data::ItemRarity::Legendary, "missing"), costume(Data::ItemRarity::Rare, "blade")})
+        bagOwner.AddItemToInventory(item, item->IsNew);
+    const auto& bag = bagOwner.Inventory();
     Upgrades().AndroidPreviousVersion = std::string("1.3.0");
     Host::LogCapture log;
     Upgrades().TryUpgradeNewVersion("1.7.0");

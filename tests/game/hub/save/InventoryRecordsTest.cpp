@@ -1,4 +1,5 @@
 #include "game/hub/save/InventoryRecords.h"
+#include "game/data/tables/Config.h"
 
 #include "tests/game/hub/save/SaveTestFixture.h"
 
@@ -58,10 +59,10 @@ TEST_F(InventoryRecordsTest, ASocketAffixAddsNoSocketOnLoadTheSavedCountHasThem)
     item->AddPrimaryAffix(hub_->AffixFactory->CreateAffixInstance(1, *row));  // rolled: one socket
     item->AddSocket();
     ASSERT_EQ(item->SocketNumber(), 2);
-    hub_->PlayerData->EquipmentBag.Add(item, false);
+    hub_->PlayerData->EquipmentBag.AddItemToInventory(item, false);
     for (int round = 1; round <= 2; ++round) {
         RoundTrip();
-        const auto& bag = hub_->PlayerData->EquipmentBag.InventoryList;
+        const auto& bag = hub_->PlayerData->EquipmentBag.Inventory();
         ASSERT_EQ(bag.size(), 2u);  // the first run's sword and the ring
         EXPECT_EQ(bag[1]->SocketNumber(), 2) << "round " << round;
         EXPECT_TRUE(bag[1]->HasPrimaryAffix("ExtraSocket"));
@@ -78,11 +79,11 @@ TEST_F(InventoryRecordsTest, AMissingOriginalBaseStatTakesTheBaseStatAndKeepsIt)
 TEST_F(InventoryRecordsTest, TheBagComesBackWithEachItemOnItsHerosHandler) {
     manager_->Load();
     auto& data = (*hub_->PlayerData);
-    data.EquipmentBag.Clear();
-    for (int i = 0; i < 3; ++i) data.EquipmentBag.Expand();
+    data.EquipmentBag.ClearInventory();
+    for (int i = 0; i < 3; ++i) data.EquipmentBag.ExpandSlots();
     auto witchRing = hub_->ItemFactory->CreateEquipment(Data::ItemType::Ring, Data::ItemRarity::Rare, 9, "Set1", "R1", 5, 6, 2,
                                                        {}, {}, {}, {{"Crit", {"0.5"}}}, {});
-    data.EquipmentBag.Add(witchRing, false);
+    data.EquipmentBag.AddItemToInventory(witchRing, false);
     data.GetEquipmentHandler(CharacterType::Witch).Equip(witchRing);
     hub_->CostumeDatabase->Costumes.push_back({"CSet", SlotType::CostumeWeapon, Data::ItemType::GreatSword});
     hub_->CostumeDatabase->Affixes.push_back({"Glow"});
@@ -92,7 +93,7 @@ TEST_F(InventoryRecordsTest, TheBagComesBackWithEachItemOnItsHerosHandler) {
     costume->ClearPrimaryAffixes();
     costume->AddPrimaryAffix(std::make_shared<Progression::StoredAffix>("Glow", std::vector<std::string>{}));
     costume->AddPrimaryAffix(std::make_shared<Progression::StoredAffix>("Gone", std::vector<std::string>{}));
-    data.EquipmentBag.Add(costume, true);
+    data.EquipmentBag.AddItemToInventory(costume, true);
     data.GetCostumeHandler(CharacterType::Warrior).Equip(costume);
     hub_->Storage->Expand(5);
     hub_->Storage->Expand(5);
@@ -105,9 +106,9 @@ TEST_F(InventoryRecordsTest, TheBagComesBackWithEachItemOnItsHerosHandler) {
     manager_->Load();
     auto& loaded = (*hub_->PlayerData);
     EXPECT_EQ(Data::Constant::CurrentCharacter, CharacterType::Warrior);
-    ASSERT_EQ(loaded.EquipmentBag.InventoryList.size(), 2u);
+    ASSERT_EQ(loaded.EquipmentBag.Inventory().size(), 2u);
     EXPECT_EQ(loaded.EquipmentBag.ExpandCount, 3);
-    EXPECT_EQ(loaded.EquipmentBag.CapacityModifier, 3 * loaded.EquipmentBag.ExpandValue);
+    EXPECT_EQ(loaded.EquipmentBag.CapacityModifierValue(), 3.f * static_cast<float>(Data::Config::EquipmentBagExpandValue));
     auto ring = loaded.GetEquipmentHandler(CharacterType::Witch).GetItem(SlotType::Ring);
     ASSERT_NE(ring, nullptr);
     EXPECT_EQ(ring->PrimaryAffixes()[0]->SerializedValues(), std::vector<std::string>{"0.5"});
@@ -121,13 +122,13 @@ TEST_F(InventoryRecordsTest, TheBagComesBackWithEachItemOnItsHerosHandler) {
     EXPECT_TRUE(log.Contains("Failed to find costume Affix from affixSave Id:Gone"));
     // Storage expansions last.
     EXPECT_EQ(hub_->Storage->ExpandCount, 2);
-    EXPECT_EQ(hub_->Storage->CapacityModifier, 10);
+    EXPECT_EQ(hub_->Storage->CapacityModifierValue(), 10.f);
 
     // A costume whose rows are gone is dropped with an error.
     NewRun();
     Host::LogCapture again;
     manager_->Load();
-    EXPECT_EQ(hub_->PlayerData->EquipmentBag.InventoryList.size(), 1u);
+    EXPECT_EQ(hub_->PlayerData->EquipmentBag.Inventory().size(), 1u);
     EXPECT_TRUE(again.ContainsSubstring("Failed to find BaseEquipmentData from save "));
 }
 

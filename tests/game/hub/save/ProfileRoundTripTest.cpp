@@ -1,6 +1,7 @@
 // A whole profile saved, loaded by a fresh start of the game, and saved again gives the same file.
 
 #include "game/features/quests/DailyQuests.h"
+#include "tests/game/features/items/ItemTestSupport.h"
 #include "game/features/quests/DailyRewardManager.h"
 #include "game/features/quests/QuestStandIns.h"
 #include "game/features/progression/CraftingStandIns.h"
@@ -37,7 +38,7 @@ void BuildGameData(GameSceneManager& hub) {
     bow->MasteryType = ItemType::Bow;
     bow->UnlockCost = 300;
     hub.WeaponMasteryDatabase->Masteries = {mastery, bow};
-    hub.materials->Materials = {{Data::MaterialType::Bone, {}}, {Data::MaterialType::Heart, {}}};
+    *hub.materials = Items::MaterialBag(ItemsTest::MaterialRows({{Data::MaterialType::Bone, {}}, {Data::MaterialType::Heart, {}}}));
     hub.BoosterDatabase->Add("ExpChar");
     hub.BoosterDatabase->Add("Gold");
     hub.PetDatabase->Pets = {{.Id = "Cat"}};
@@ -63,7 +64,7 @@ void Play(GameSceneManager& hub) {
     auto ring = hub.ItemFactory->CreateEquipment(ItemType::Ring, Data::ItemRarity::Rare, 12, "Set2", "ring1", 4, 5.5f, 2,
                                                 {{"hp", {"10"}}}, {}, {}, {{"crit", {"0.05"}}}, {});
     ring->AddSocket();
-    data.EquipmentBag.Add(ring, true);
+    data.EquipmentBag.AddItemToInventory(ring, true);
     auto& sword = *hub.WeaponMasteryDatabase->Masteries[0];
     sword.SetExp(300);
     Progression::WeaponSkillPtr skill;
@@ -132,7 +133,7 @@ TEST_F(ProfileRoundTripTest, SavedLoadedByAFreshStartAndSavedAgainGivesTheSameFi
     manager_->Load();
     EXPECT_EQ(hub_->PlayerData->PlayerName(), "Rowan");
     EXPECT_EQ(hub_->PlayerData->CurrencyBag.GetCurrency(Data::CurrencyType::Gold).TotalAmount(), 5401);
-    EXPECT_EQ(hub_->PlayerData->EquipmentBag.InventoryList.size(), 2u);
+    EXPECT_EQ(hub_->PlayerData->EquipmentBag.Inventory().size(), 2u);
     EXPECT_EQ(hub_->SettingSave->CurrentLanguage, SystemLanguage::Korean);
     EXPECT_TRUE(hub_->DailyQuestManager->ActiveQuests()[1]->IsClaim);
     manager_->Save();
