@@ -49,6 +49,8 @@ class StatusActorTest : public HeroStatesTest {
 protected:
     // A goblin at `at`, facing right, in its idle state, with 100 health.
     // A skeleton built in code (`skeleton`) replaces the goblin's.
+    // ActorType: the monster's actor class (an NpcActor or one derived from it).
+    template <class ActorType = Framework::AI::NpcActor>
     static Monster MakeMonster(Host::Vector3 at = {0.f, 0.f, 0.f}, const char* name = "Goblin",
                                std::shared_ptr<const Sk::SkeletonData> skeleton = nullptr) {
         Monster m;
@@ -81,7 +83,7 @@ protected:
         go.AddComponent<FallingState>();
         go.AddComponent<DeathState>()._despawnOnDeath = false;
 
-        m.actor = &go.AddComponent<Framework::AI::NpcActor>();
+        m.actor = &go.AddComponent<ActorType>();
         m.actor->SetStartingStateType(typeid(Framework::AI::ActorIdleState));
         m.actor->SetRigidbody(m.body);
         m.actor->SetCollider(&collider);

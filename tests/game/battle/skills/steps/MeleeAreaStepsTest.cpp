@@ -33,6 +33,16 @@ std::shared_ptr<const Sk::SkeletonData> ComboSkeleton() {
         "events": [{"name": "attack"}, {"name": "chuyen"}, {"name": "move"}], "animations": [)" + anims + "]}", "combo");
 }
 
+// A monster driven by its input like a player: monsters always think for themselves.
+class InputDrivenMonster : public Framework::AI::NpcActor {
+public:
+    void SetEnableAI(bool enable) override { _ai = enable; }
+    bool EnableAI() const override { return _ai; }
+
+private:
+    bool _ai = true;
+};
+
 class MeleeAreaStepsTest : public StatusActorTest {
 protected:
     // An enemy box on the enemy layer with 1000 health at (x, y).
@@ -45,7 +55,7 @@ protected:
         return *m;
     }
     Monster MakeCaster(bool ai) {
-        Monster m = MakeMonster({}, "Caster", ComboSkeleton());
+        Monster m = ai ? MakeMonster({}, "Caster", ComboSkeleton()) : MakeMonster<InputDrivenMonster>({}, "Caster", ComboSkeleton());
         m->SetEnemyLayerMask(Host::Physics::LayerBit(kEnemyLayer));
         m->SetEnableAI(ai);
         m->SetHeight(1.f);
