@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/stat/StatModifier.h"
+#include "host/camera/CameraExtensions.h"
 #include "host/core/GameObject.h"
 #include "host/core/Handle.h"
 #include "host/templates/TemplateRegistry.h"
@@ -47,6 +48,24 @@ inline Tallowpine::Stat::StatModifierPtr ReadModifier(const nlohmann::json& j) {
 inline nlohmann::json WriteModifier(const Tallowpine::Stat::StatModifierPtr& mod) {
     if (!mod) return nullptr;
     return {{"_value", mod->Value()}, {"_type", static_cast<int>(mod->Type())}};
+}
+
+// A move's own camera shake: {"name", "strength": [x, y], "duration", "vibrato"}; a preset index
+// (a number) or anything else leaves the defaults.
+inline void ReadShakePreset(Host::CameraKit::ShakePreset& preset, const nlohmann::json& j) {
+    preset = {};
+    if (!j.is_object()) return;
+    preset.name = j.value("name", std::string());
+    if (const auto s = j.find("strength"); s != j.end() && s->is_array() && s->size() == 2)
+        preset.strength = {(*s)[0].get<float>(), (*s)[1].get<float>()};
+    preset.duration = j.value("duration", preset.duration);
+    preset.vibrato = j.value("vibrato", preset.vibrato);
+}
+inline nlohmann::json WriteShakePreset(const Host::CameraKit::ShakePreset& preset) {
+    return {{"name", preset.name},
+            {"strength", {preset.strength.x, preset.strength.y}},
+            {"duration", preset.duration},
+            {"vibrato", preset.vibrato}};
 }
 
 }  // namespace Framework::Character::MoveFields

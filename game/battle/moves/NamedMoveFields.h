@@ -1,0 +1,28 @@
+#pragma once
+// The template fields of NamedMove, for the .cpp files that register the moves.
+
+#include <string>
+
+#include "game/battle/combat/DamageDealerData.h"
+#include "game/battle/moves/MoveFields.h"
+#include "game/battle/moves/NamedMove.h"
+#include "host/core/TypeRegistry.h"
+
+namespace Framework::Character {
+
+template <class Base>
+template <class T>
+void NamedMove<Base>::DeclareMoveFields(Host::TypeBuilder<T>& t) {
+    using Move = NamedMove<Base>;
+    t.Field("_animation", static_cast<std::string T::*>(&Move::_animation))
+        .Field("_screamSound", static_cast<std::string T::*>(&Move::_screamSound))
+        .Field("_attackSound", static_cast<std::string T::*>(&Move::_attackSound))
+        .Field(
+            "_shakePreset", [](T& s, const nlohmann::json& j) { MoveFields::ReadShakePreset(s._shakePreset, j); },
+            [](const T& s) { return MoveFields::WriteShakePreset(s._shakePreset); })
+        .Field(
+            "_damageDealer", [](T& s, const nlohmann::json& j) { Damage::ReadDealerData(s._damageDealer, j); },
+            [](const T& s) { return Damage::DealerData(s._damageDealer); });
+}
+
+}  // namespace Framework::Character
