@@ -109,7 +109,9 @@ HERO_EVENTS = ["move", "foot-step", "attack", "attack1", "attack2", "rung", "voi
 COMBO_LENGTH = {"GreatSword": 4, "Bow": 5, "Hammer": 3, "Orb": 4, "Fighter": 4}
 HEAVY = ("GreatSword", "Hammer")  # the last combo blow shakes the camera
 SKILL_EXTRAS = {  # mastery -> skill number -> extra events
-    "GreatSword": {2: [at("attack2", 30)], 6: [at("attack", 28), at("attack", 36), at("rung", 36)]},
+    # GreatSword 3: the flurry, eight strikes with the base blow at 20.
+    "GreatSword": {2: [at("attack2", 30)], 3: [at("attack", f) for f in (8, 12, 16, 24, 28, 32, 36)],
+                   6: [at("attack", 28), at("attack", 36), at("rung", 36)]},
     "Hammer": {1: [at("attack1", 14), at("attack1", 24), at("attack2", 32), at("attack2", 36)],
                3: [at("hut", 10)], 4: [at("sound", 8)], 6: [at("sound", 12), at("rung", 34)]},
     "Bow": {2: [at("sound", 6)], 6: [at("attack", 30), at("attack", 40)]},

@@ -11,6 +11,7 @@
 #include "host/camera/CameraExtensions.h"
 #include "host/core/GameObject.h"
 #include "host/core/Handle.h"
+#include "host/core/TypeRegistry.h"
 #include "host/templates/TemplateRegistry.h"
 
 namespace Framework::Character::MoveFields {
@@ -32,6 +33,14 @@ inline nlohmann::json WriteTemplates(const std::vector<Host::Handle<Host::GameOb
     nlohmann::json out = nlohmann::json::array();
     for (const auto& h : list) out.push_back(WriteTemplate(h));
     return out;
+}
+
+// A field naming another template by key.
+template <class T>
+void TemplateField(Host::TypeBuilder<T>& t, const char* name, Host::Handle<Host::GameObject> T::*member) {
+    t.Field(
+        name, [member](T& s, const nlohmann::json& j) { ReadTemplate(s.*member, j); },
+        [member](const T& s) { return WriteTemplate(s.*member); });
 }
 
 // {"_value": 0.2, "_type": "PercentAdd" or 1}; null for none.

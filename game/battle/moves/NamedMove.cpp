@@ -23,7 +23,7 @@ void NamedMove<Base>::InitializeStateMachine() {
     _shakeEventData = animation.FindEvent("rung");
     _attackEventData = animation.FindEvent("attack");
     _animationFound = CheckMoveAnimation(hero, _animation, this->gameObject().name());
-    this->SubscribeAnimationEvents();
+    if (HearsEventsForLife()) this->SubscribeAnimationEvents();
 }
 
 template <class Base>

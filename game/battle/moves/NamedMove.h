@@ -35,8 +35,15 @@ public:
     Damage::DamageDealer& DamageDealer() { return _damageDealer; }
     const std::string& Animation() const { return _animation; }
 
-    // The template fields every move has ("_animation", "_screamSound", "_attackSound",
-    // "_shakePreset", "_damageDealer"), declared by each move's DeclareFields (NamedMoveFields.h).
+    // The names a move's template gives the shared fields; a null name leaves the field out.
+    struct FieldNames {
+        const char* scream = "_screamSound";
+        const char* attack = "_attackSound";
+        const char* dealer = "_damageDealer";
+    };
+    // The shared template fields ("_animation", "_shakePreset", the sounds and the dealer),
+    // declared by each move's DeclareFields (NamedMoveFields.h).
+    template <class T> static void DeclareMoveFields(Host::TypeBuilder<T>& t, FieldNames names);
     template <class T> static void DeclareMoveFields(Host::TypeBuilder<T>& t);
 
 protected:
@@ -52,6 +59,9 @@ protected:
     virtual void OnAttack(const Host::Skeleton::Event&) {}
     // Any event of the skeleton, after the three above were checked; for a move's own extras.
     virtual void OnOtherEvent(const Host::Skeleton::Event&) {}
+    // Most moves hear the hero's skeleton for its whole life and filter by their animation; a
+    // move that hears it only while it runs subscribes in Enter and leaves in Exit itself.
+    virtual bool HearsEventsForLife() const { return true; }
     void OnAnimationEvent(Host::Skeleton::TrackEntry& entry, const Host::Skeleton::Event& e) override;
     void OnDestroy() override;
 
@@ -65,6 +75,14 @@ protected:
     Host::Vector3 CentreAhead(float forward, float up = 0.f) const;
     // A hit query of the move's dealer for at most kMoveTargets, whose hits give the hit reaction
     // with `chargePoints` at the hit point.
+    // One strike through `strike()`; when `carries`, `effect` rides on the dealer for that strike
+    // only, so the strikes after it hit plainly.
+    template <class Strike> void StrikeCarrying(Damage::BaseDamageEffect* effect, bool carries, Strike&& strike) {
+        const bool add = carries && effect;
+        if (add) _damageDealer.AddEffect(*effect);
+        strike();
+        if (add) _damageDealer.RemoveEffect(*effect);
+    }
     template <class Detector> std::unique_ptr<Detector> MakeQuery(float chargePoints) {
         Actor* hero = this->Machine();
         auto query = std::make_unique<Detector>(hero, &_damageDealer, kMoveTargets);

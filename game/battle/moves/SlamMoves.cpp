@@ -49,10 +49,8 @@ void GroundSlam::Exit() {
 void GroundSlam::DeclareFields(Host::TypeBuilder<GroundSlam>& t) {
     DeclareMoveFields(t);
     t.Field("_chargePointGain", &GroundSlam::_chargePointGain)
-        .Field("_range", &GroundSlam::_range)
-        .Field(
-            "_buffStatus", [](GroundSlam& s, const nlohmann::json& j) { MoveFields::ReadTemplate(s._buffStatus, j); },
-            [](const GroundSlam& s) { return MoveFields::WriteTemplate(s._buffStatus); });
+        .Field("_range", &GroundSlam::_range);
+    MoveFields::TemplateField(t, "_buffStatus", &GroundSlam::_buffStatus);
 }
 
 // ---- LeapSlam ----
