@@ -37,6 +37,7 @@ public:
 
     // The names a move's template gives the shared fields; a null name leaves the field out.
     struct FieldNames {
+        const char* animation = "_animation";
         const char* scream = "_screamSound";
         const char* attack = "_attackSound";
         const char* dealer = "_damageDealer";

@@ -14,7 +14,7 @@ template <class Base>
 template <class T>
 void NamedMove<Base>::DeclareMoveFields(Host::TypeBuilder<T>& t, FieldNames names) {
     using Move = NamedMove<Base>;
-    t.Field("_animation", static_cast<std::string T::*>(&Move::_animation))
+    t.Field(names.animation, static_cast<std::string T::*>(&Move::_animation))
         .Field(
             "_shakePreset", [](T& s, const nlohmann::json& j) { MoveFields::ReadShakePreset(s._shakePreset, j); },
             [](const T& s) { return MoveFields::WriteShakePreset(s._shakePreset); });
