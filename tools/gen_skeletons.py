@@ -141,6 +141,8 @@ def hero_moves(mastery):
     for k in range(1, 7):
         events = [move(4, 60, 10), at("attack", 20), at("rung", 20)] + SKILL_EXTRAS[mastery].get(k, [])
         moves.append(("skill-%d" % k, 48, events))
+    if mastery in HEAVY:  # the charged blow's hold loop
+        moves.append(("skill-hold", 30, []))
     return moves
 
 
