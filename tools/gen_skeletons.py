@@ -116,7 +116,9 @@ SKILL_EXTRAS = {  # mastery -> skill number -> extra events
                3: [at("hut", 10)], 4: [at("sound", 8)], 6: [at("sound", 12), at("rung", 34)]},
     "Bow": {2: [at("sound", 6)], 6: [at("attack", 30), at("attack", 40)]},
     "Orb": {4: [at("Summon_Turret", 14)], 5: [at("sound", 8)], 6: [at("attack", 34)]},
-    "Fighter": {k: [at("voice", 18)] for k in range(1, 7)},
+    # Fighter 2: four kicks; 3: three punches.
+    "Fighter": {k: [at("voice", 18)] + {2: [at("attack", f) for f in (26, 32, 38)],
+                                         3: [at("attack", f) for f in (28, 36)]}.get(k, []) for k in range(1, 7)},
 }
 
 

@@ -291,6 +291,29 @@ SKILLS = [
         named("Active5", "LeapSlam", _animation="skill-6", _screamSound="hammer-shout", _attackSound="hammer-heavy",
               _shakePreset=shake(0.5, 0.6), _damageDealer=dealer("AOE"), _chargePointGain=7, _radius=1.3, _range=2.8),
     ]),
+    # Fighter: each strike costs 5 % of the hero's maximum health.
+    ("Fighter", [
+        named("Active0", "FighterSlam", _animation="skill-1", _screamSound="fist-shout", _attackSound="fist-slam",
+              _shakePreset=shake(0.4, 0.5), _damageDealer=dealer("AOE"), _chargePointGain=6, _range=2,
+              HealthCostPercentage=0.05),
+        named("Active1", "FuryKick", _animation="skill-2", _sound="fist-kick", _shakePreset=shake(0.2, 0.3),
+              _damageDealer=dealer("MELEE"), _chargeGainPercentage=3, offsetX=1, radius=1, _numberOfAttackEvent=4,
+              _statusDamageEffect="Knock", children=[status_effect("Knock", "Knockback", 1)], HealthCostPercentage=0.05),
+        named("Active2", "FistOfFury", _animation="skill-3", screamSound="fist-shout", _shakePreset=shake(0.2, 0.3),
+              _damageDealer=dealer("MELEE"), _chargeGainPercentage=3,
+              attacks=[OrderedDict([("_attackSound", "SFX_Fighter_Normal Attack Free hit"), ("_range", r)])
+                       for r in (1.2, 1.6, 2.2)],
+              _statusDamageEffect="Stun", children=[status_effect("Stun", "Stun", 0.5)], HealthCostPercentage=0.05),
+        named("Active3", "FighterAirWavePunch", _animation="skill-4", _screamSound="fist-shout",
+              _attackSound="fist-wave", _damageDealer=dealer("RANGE"), _chargePointGain=5, attackRange=[0.5, 5],
+              HealthCostPercentage=0.05),
+        named("Active4", "FighterSlam", _animation="skill-5", _screamSound="fist-shout", _attackSound="fist-slam",
+              _shakePreset=shake(0.5, 0.6), _damageDealer=dealer("AOE"), _chargePointGain=7, _range=2.6,
+              HealthCostPercentage=0.05),
+        named("Active5", "FuryKick", _animation="skill-6", _sound="fist-kick", _shakePreset=shake(0.3, 0.4),
+              _damageDealer=dealer("MELEE"), _chargeGainPercentage=5, offsetX=1.2, radius=1.4, _numberOfAttackEvent=1,
+              _statusDamageEffect="Down", children=[status_effect("Down", "Knockdown", 1)], HealthCostPercentage=0.05),
+    ]),
 ]
 
 

@@ -83,6 +83,11 @@ Host::Vector3 NamedMove<Base>::CentreAhead(float forward, float up) const {
     return c;
 }
 
+template <class Base>
+Host::Vector3 NamedMove<Base>::CentreOf(const Actor& actor) {
+    return actor.CenterPosition();
+}
+
 template class NamedMove<SharedSkillState>;
 template class NamedMove<FighterSkillState>;
 

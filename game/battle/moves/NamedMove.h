@@ -40,6 +40,7 @@ public:
         const char* animation = "_animation";
         const char* scream = "_screamSound";
         const char* attack = "_attackSound";
+        const char* shake = "_shakePreset";
         const char* dealer = "_damageDealer";
     };
     // The shared template fields ("_animation", "_shakePreset", the sounds and the dealer),
@@ -70,6 +71,7 @@ protected:
     // The motion that Exit cancels: a later "move" overwrites the id of an earlier one.
     void KeepMoveTween(const Host::Skeleton::Event& e) { _moveTweenId = this->AnimateMovement(e); }
     void CancelMoveTween();
+    static Host::Vector3 CentreOf(const Actor& actor);
     // The counted "CrowdControl" immunity a move holds on top of the base's, one entry a call.
     void HoldCrowdControlImmunity(bool immune);
     // The hero's centre moved `forward` along its facing and `up` upward.
@@ -84,10 +86,12 @@ protected:
         strike();
         if (add) _damageDealer.RemoveEffect(*effect);
     }
-    template <class Detector> std::unique_ptr<Detector> MakeQuery(float chargePoints) {
+    template <class Detector> std::unique_ptr<Detector> MakeQuery(float chargePoints, bool atTargetCentre = false) {
         Actor* hero = this->Machine();
         auto query = std::make_unique<Detector>(hero, &_damageDealer, kMoveTargets);
-        query->OnSuccess = [hero, chargePoints](Actor&, Host::Vector3 at, bool, bool) { ReactToHit(*hero, at, chargePoints); };
+        query->OnSuccess = [hero, chargePoints, atTargetCentre](Actor& target, Host::Vector3 at, bool, bool) {
+            ReactToHit(*hero, atTargetCentre ? CentreOf(target) : at, chargePoints);
+        };
         return query;
     }
 

@@ -14,9 +14,10 @@ template <class Base>
 template <class T>
 void NamedMove<Base>::DeclareMoveFields(Host::TypeBuilder<T>& t, FieldNames names) {
     using Move = NamedMove<Base>;
-    t.Field(names.animation, static_cast<std::string T::*>(&Move::_animation))
-        .Field(
-            "_shakePreset", [](T& s, const nlohmann::json& j) { MoveFields::ReadShakePreset(s._shakePreset, j); },
+    t.Field(names.animation, static_cast<std::string T::*>(&Move::_animation));
+    if (names.shake)
+        t.Field(
+            names.shake, [](T& s, const nlohmann::json& j) { MoveFields::ReadShakePreset(s._shakePreset, j); },
             [](const T& s) { return MoveFields::WriteShakePreset(s._shakePreset); });
     if (names.scream) t.Field(names.scream, static_cast<std::string T::*>(&Move::_screamSound));
     if (names.attack) t.Field(names.attack, static_cast<std::string T::*>(&Move::_attackSound));

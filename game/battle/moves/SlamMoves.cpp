@@ -109,7 +109,7 @@ void SkySlash::OnAttack(const Host::Skeleton::Event&) {
 }
 
 void SkySlash::DeclareFields(Host::TypeBuilder<SkySlash>& t) {
-    DeclareMoveFields(t);
+    DeclareMoveFields(t, {.shake = nullptr});  // it shakes with the camera's first preset
     t.Field("_chargePointGain", &SkySlash::_chargePointGain).Field("_areaSize", &SkySlash::_areaSize);
 }
 
