@@ -291,7 +291,7 @@ SKILLS = [
         named("Active5", "LeapSlam", _animation="skill-6", _screamSound="hammer-shout", _attackSound="hammer-heavy",
               _shakePreset=shake(0.5, 0.6), _damageDealer=dealer("AOE"), _chargePointGain=7, _radius=1.3, _range=2.8),
     ]),
-    # Fighter: each strike costs 5 % of the hero's maximum health.
+    # Fighter: each strike costs 5 % of the hero's maximum health; the rage costs it over time.
     ("Fighter", [
         named("Active0", "FighterSlam", _animation="skill-1", _screamSound="fist-shout", _attackSound="fist-slam",
               _shakePreset=shake(0.4, 0.5), _damageDealer=dealer("AOE"), _chargePointGain=6, _range=2,
@@ -307,9 +307,11 @@ SKILLS = [
         named("Active3", "FighterAirWavePunch", _animation="skill-4", _screamSound="fist-shout",
               _attackSound="fist-wave", _damageDealer=dealer("RANGE"), _chargePointGain=5, attackRange=[0.5, 5],
               HealthCostPercentage=0.05),
-        named("Active4", "FighterSlam", _animation="skill-5", _screamSound="fist-shout", _attackSound="fist-slam",
-              _shakePreset=shake(0.5, 0.6), _damageDealer=dealer("AOE"), _chargePointGain=7, _range=2.6,
-              HealthCostPercentage=0.05),
+        named("Active4", "FighterRage", _animation="skill-5", _screamSound="SFX_Fighter_War Cry Voice",
+              _voiceSound="fist-shout", _shakePreset=shake(0.3, 0.5), damageOverTime=dealer("OVERTIME"),
+              atkSpeedBuff=OrderedDict([("_value", 0.15), ("_type", "PercentAdd")]),
+              atkDamageBuff=OrderedDict([("_value", 0.1), ("_type", "PercentAdd")]),
+              hpLostPerSecond=0.01, stopHpLostAtPercent=0.1, buffTime=8, healthTick=1),
         named("Active5", "FuryKick", _animation="skill-6", _sound="fist-kick", _shakePreset=shake(0.3, 0.4),
               _damageDealer=dealer("MELEE"), _chargeGainPercentage=5, offsetX=1.2, radius=1.4, _numberOfAttackEvent=1,
               _statusDamageEffect="Down", children=[status_effect("Down", "Knockdown", 1)], HealthCostPercentage=0.05),
