@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "bench/HeroBenchKit.h"
 #include "framework/pooling/PoolManager.h"
 #include "game/battle/actors/Actor.h"
 #include "game/battle/actors/animation/PlayerAnimationEngine.h"
@@ -38,33 +39,16 @@ namespace {
 
 using namespace Framework::Character;
 namespace Sk = Host::Skeleton;
-constexpr int kMonsterLayer = 9;
-constexpr float kHealth = 1e7f;  // whole points still show at this size
+using HeroBenchKit::Dummies;
+using HeroBenchKit::kHealth;
+using HeroBenchKit::kMonsterLayer;
+using HeroBenchKit::Refill;
+using HeroBenchKit::ResetWorld;
 constexpr int kSweepsPerRefill = 4096;
-
-void ResetWorld() {
-    Host::Engine::Reset();
-    Host::Random::InitState(7);
-    Sk::SkeletonDataCache::SetFolder(std::filesystem::path(RPG_SOURCE_DIR) / "data" / "skeletons");
-    auto& pools = Host::GameObject::Create("Pools").AddComponent<Tallowpine::Pooling::PoolManager>();
-    pools.SetRoot(&Host::GameObject::Create("PoolRoot").transform());
-}
 
 // A GreatSword hero standing in its first combo animation; `attack` is its basic attack.
 Actor& MakeHero(GreatSwordBasicAttack*& attack) {
-    auto& go = Host::GameObject::Create("Hero");
-    auto& graphic = Host::GameObject::Create("Graphic", &go.transform());
-    graphic.AddComponent<Sk::SkeletonAnimation>();
-    auto& animation = go.AddComponent<PlayerAnimationEngine>();
-    animation._graphicTransform = Host::Handle<Host::Transform>(graphic.transform());
-    animation.SetSkeletonDataAsset(Sk::SkeletonDataCache::Load("hero/GreatSword"));
-    animation.CleanAnimationSet();
-    animation.AddNewAnimationSet("GreatSword", "sword/");
-    animation.ChangeAnimationSet("GreatSword");
-    go.AddComponent<SimpleMovementEngine>();
-    go.AddComponent<Health>();
-    go.AddComponent<IdleState>();
-    go.AddComponent<SheathWeaponToIdleState>();
+    auto& go = HeroBenchKit::HeroBody("GreatSword", "sword/");
     attack = &go.AddComponent<GreatSwordBasicAttack>();
     auto& actor = go.AddComponent<Actor>();
     actor.SetStartingStateType(typeid(IdleState));
@@ -131,31 +115,6 @@ BENCHMARK(BM_HeroAttackEvent_OneState)->Unit(benchmark::kNanosecond);
 void BM_HeroAttackEvent_TenStates(benchmark::State& state) { MeasureEvent(state, true); }
 BENCHMARK(BM_HeroAttackEvent_TenStates)->Unit(benchmark::kNanosecond);
 
-std::vector<Actor*> Dummies() {
-    std::vector<Actor*> dummies;
-    for (int i = 0; i < 10; ++i) {
-        auto& go = Host::GameObject::Create("Dummy");
-        go.SetLayer(kMonsterLayer);
-        go.transform().SetPosition({1.f + 0.3f * static_cast<float>(i), 0.5f, 0.f});
-        auto& health = go.AddComponent<Health>();
-        go.AddComponent<Framework::Damage::DamageCalculator>();
-        go.AddComponent<Framework::Status::StatusEngine>();
-        go.AddComponent<Host::Physics::BoxCollider2D>().SetSize({0.2f, 1.f});
-        auto& actor = go.AddComponent<Actor>();
-        actor.InitializeActor(Framework::Combat::TeamModel::NullModel());
-        health.SetMaxHealth(kHealth);
-        health.SetCurrentHealth(kHealth);
-        health.SetInitialized(true);
-        dummies.push_back(&actor);
-    }
-    Host::Physics::Physics2D::SyncTransforms();
-    return dummies;
-}
-
-void Refill(const std::vector<Actor*>& dummies) {
-    for (Actor* dummy : dummies) dummy->Health().SetCurrentHealth(kHealth);
-}
-
 // The state's "attack": the sweep, ten hits through the dealer, HitTarget for each.
 void BM_HeroAttackSweep_State(benchmark::State& state) {
     ResetWorld();
@@ -164,7 +123,7 @@ void BM_HeroAttackSweep_State(benchmark::State& state) {
     SetField(*attack, typeid(GreatSwordBasicAttack), "_radius", 0.3);
     SetField(*attack, typeid(GreatSwordBasicAttack), "_ranges", {4});
     SetField(*attack, typeid(GreatSwordBasicAttack), "_hitOriginOffset", {0, 0.5, 0});
-    const auto dummies = Dummies();
+    const auto dummies = Dummies(1.f);
     const Sk::Event e = EnterCombo(hero, *attack, "attack");
     if (!e.data) state.SkipWithError("the combo never started");
     attack->DamageDealer().DamageSource().SetValue(10.f);  // the bare dealer's damage
@@ -193,7 +152,7 @@ void BM_HeroAttackSweep_Bare(benchmark::State& state) {
     GreatSwordBasicAttack* attack = nullptr;
     Actor& hero = MakeHero(attack);
     hero.InitializeActor(Framework::Combat::TeamModel::NullModel());
-    const auto dummies = Dummies();
+    const auto dummies = Dummies(1.f);
     Framework::Damage::DamageDealer dealer;
     dealer.DamageSource().SetValue(10.f);
     std::array<Host::Physics::RaycastHit2D, 10> buffer{};

@@ -109,12 +109,16 @@ HERO_EVENTS = ["move", "foot-step", "attack", "attack1", "attack2", "rung", "voi
 COMBO_LENGTH = {"GreatSword": 4, "Bow": 5, "Hammer": 3, "Orb": 4, "Fighter": 4}
 HEAVY = ("GreatSword", "Hammer")  # the last combo blow shakes the camera
 SKILL_EXTRAS = {  # mastery -> skill number -> extra events
-    "GreatSword": {2: [at("attack2", 30)], 6: [at("attack", 28), at("attack", 36), at("rung", 36)]},
+    # GreatSword 3: the flurry, eight strikes with the base blow at 20.
+    "GreatSword": {2: [at("attack2", 30)], 3: [at("attack", f) for f in (8, 12, 16, 24, 28, 32, 36)],
+                   6: [at("attack", 28), at("attack", 36), at("rung", 36)]},
     "Hammer": {1: [at("attack1", 14), at("attack1", 24), at("attack2", 32), at("attack2", 36)],
                3: [at("hut", 10)], 4: [at("sound", 8)], 6: [at("sound", 12), at("rung", 34)]},
     "Bow": {2: [at("sound", 6)], 6: [at("attack", 30), at("attack", 40)]},
     "Orb": {4: [at("Summon_Turret", 14)], 5: [at("sound", 8)], 6: [at("attack", 34)]},
-    "Fighter": {k: [at("voice", 18)] for k in range(1, 7)},
+    # Fighter 2: four kicks; 3: three punches.
+    "Fighter": {k: [at("voice", 18)] + {2: [at("attack", f) for f in (26, 32, 38)],
+                                         3: [at("attack", f) for f in (28, 36)]}.get(k, []) for k in range(1, 7)},
 }
 
 
@@ -139,6 +143,8 @@ def hero_moves(mastery):
     for k in range(1, 7):
         events = [move(4, 60, 10), at("attack", 20), at("rung", 20)] + SKILL_EXTRAS[mastery].get(k, [])
         moves.append(("skill-%d" % k, 48, events))
+    if mastery in HEAVY:  # the charged blow's hold loop
+        moves.append(("skill-hold", 30, []))
     return moves
 
 

@@ -11,6 +11,7 @@ A template is the format the template registry reads from templates/<key>.json o
 named as data/templates/README.md lists; a kind gets its folder with its first template.
 """
 
+import copy
 import json
 import os
 import sys
@@ -66,6 +67,14 @@ STATUSES = [
            placement=component("StatusAtCenter", _offset=[0, 0, 0]), _layingDuration=0.8),
     status("Knockback", "Knockback", duration=0.3, tags=["CrowdControl", "Knockback"], max_global_stack=1,
            placement=component("StatusAtCenter", _offset=[0, 0, 0])),
+    # The named moves' own: the ground slam's armour (+20 % "Defense" for 5 s) and the provoking
+    # cry's pull toward the hero.
+    status("SlamArmor", "StatStatus", duration=5, tags=["Buff"], max_global_stack=1,
+           placement=component("StatusAtCenter", _offset=[0, 0, 0]),
+           _modifierData=OrderedDict([("_attributeName", "Defense"),
+                                      ("_modifier", OrderedDict([("_value", 0.2), ("_type", "PercentAdd")]))])),
+    status("ProvokePull", "DragToSource", duration=1.5, tags=["CrowdControl", "Pull"], max_global_stack=1,
+           placement=component("StatusAtCenter", _offset=[0, 0, 0]), _speed=6),
 ]
 
 
@@ -214,6 +223,102 @@ MOVES = [
 ]
 
 
+# ---------------------------------------------------------------------------------------------
+# The hero's named moves (game/battle/moves), at the paths the skill rows name:
+# Skills/<weapon>/Active0..Active5. The animation is the weapon's "skill-<n>"; a weapon with fewer
+# moves than rows repeats one with other values.
+# ---------------------------------------------------------------------------------------------
+def shake(strength, duration):
+    return OrderedDict([("name", "move"), ("strength", [strength, strength]), ("duration", duration), ("vibrato", 12)])
+
+
+def named(name, state, children=None, **fields):
+    t = OrderedDict([("name", name), ("components", [component(state, SkillId=0, DisableCooldown=False, _cooldown=6,
+                                                                **fields)])])
+    if children:
+        t["children"] = children
+    return name, t
+
+
+def status_effect(name, status_name, chance):
+    """A child carrying a StatusDamageEffect whose status is an inactive copy of a status template
+    below it (the effect names its status by its path in the move's template)."""
+    components = copy.deepcopy(dict(STATUSES)[status_name]["components"])
+    path = "%s/%s" % (name, status_name)
+    components[0]["fields"]["_placement"] = path  # paths inside a template start at its root
+    held = OrderedDict([("name", status_name), ("active", False), ("components", components)])
+    effect = component("StatusDamageEffect", _chance=chance, _statusPrefab=path)
+    return OrderedDict([("name", name), ("components", [effect]), ("children", [held])])
+
+
+SKILLS = [
+    ("GreatSword", [
+        named("Active0", "GroundSlam", _animation="skill-1", _screamSound="sword-shout", _attackSound="sword-slam",
+              _shakePreset=shake(0.3, 0.4), _damageDealer=dealer("AOE"), _chargePointGain=6, _range=2,
+              _buffStatus="statuses/SlamArmor"),
+        named("Active1", "RollingSmash", _animation="skill-2", _screamSound="sword-shout", _attackSound="sword-roll",
+              _shakePreset=shake(0.3, 0.4), _damageDealer=dealer("MELEE"), _screamLandingSound="sword-shout",
+              _landingSound="sword-slam", _chargeGainPercentage=4, _radius=1.8, _healingPercentagePerCrit=0.02),
+        named("Active2", "Multistrike", _animation="skill-3", _sound="sword-swing-1", _shakePreset=shake(0.2, 0.3),
+              _damageDealer=dealer("MELEE"), _chargeGainPercentage=2, _range=2, _numberOfAttackEvent=8,
+              _statusDamageEffect="Bleed", children=[status_effect("Bleed", "Bleeding", 0.6)]),
+        named("Active3", "LeapSlam", _animation="skill-4", _screamSound="sword-shout", _attackSound="sword-heavy",
+              _shakePreset=shake(0.4, 0.5), _damageDealer=dealer("AOE"), _chargePointGain=6, _radius=1, _range=2.4),
+        named("Active4", "SkySlash", _animation="skill-5", _screamSound="sword-shout", _attackSound="sword-heavy",
+              _damageDealer=dealer("MELEE"), _chargePointGain=5, _areaSize=[4, 3]),
+        named("Active5", "ChargedBlow", _releaseAnimation="skill-6", _attackSound="sword-heavy",
+              _screamSounds=["sword-shout", "sword-charge", "sword-charge"], _holdAnimations=["skill-hold"] * 3,
+              _shakePreset=shake(0.4, 0.5), _damageDealer=dealer("MELEE"), _chargePointGain=8, _numberOfCharges=3,
+              _perChargeDuration=0.6, _range=2.4, _radius=1.2, _buffs=[0, 0.5, 1.2],
+              _criticalChanceModifier=OrderedDict([("_value", 0.2), ("_type", "Flat")])),
+    ]),
+    ("Hammer", [
+        named("Active0", "Sunder", _animation="skill-1", _screamSound="hammer-shout", _earthquakeSound="hammer-slam",
+              _roarSound="hammer-roar", _shakePreset=shake(0.4, 0.5), _chargePointGain=4, _earthquakeRadius=1.4,
+              _earthquakeRange=1.6, _roarRadius=2.6, _hurtStatus="statuses/Hurt",
+              _roarDamageDealer=dealer("AOE"), _earthquakeDamageDealer=dealer("AOE")),
+        named("Active1", "BladeVortex", _animation="skill-2", _screamSound="hammer-shout", _attackSound="hammer-spin",
+              _shakePreset=shake(0.2, 0.3), _damageDealer=dealer("AOE"), _chargePointGain=2, _duration=3,
+              _damagePeriod=0.4, _radius=1.8, _damageTakenReduction=0.3),
+        named("Active2", "Provoke", _animation="skill-3", _screamPullSound="hammer-roar",
+              _screamExplodeSound="hammer-shout", _explodeSound="hammer-slam", _shakePreset=shake(0.4, 0.5),
+              _damageDealer=dealer("AOE"), _chargePointGain=5, _radius=2.4, _range=6, _pullStatus="statuses/ProvokePull"),
+        named("Active3", "BlitzAttack", _animation="skill-4", _attackSound="hammer-heavy", _dashSound="dash",
+              _damageDealer=dealer("MELEE"), _chargePointGain=5, _areaSize=[3, 2], _knockdown="statuses/Knockdown"),
+        named("Active4", "GroundSlam", _animation="skill-5", _screamSound="hammer-shout", _attackSound="hammer-slam",
+              _shakePreset=shake(0.5, 0.5), _damageDealer=dealer("AOE"), _chargePointGain=7, _range=2.6,
+              _buffStatus="statuses/SlamArmor"),
+        named("Active5", "LeapSlam", _animation="skill-6", _screamSound="hammer-shout", _attackSound="hammer-heavy",
+              _shakePreset=shake(0.5, 0.6), _damageDealer=dealer("AOE"), _chargePointGain=7, _radius=1.3, _range=2.8),
+    ]),
+    # Fighter: each strike costs 5 % of the hero's maximum health; the rage costs it over time.
+    ("Fighter", [
+        named("Active0", "FighterSlam", _animation="skill-1", _screamSound="fist-shout", _attackSound="fist-slam",
+              _shakePreset=shake(0.4, 0.5), _damageDealer=dealer("AOE"), _chargePointGain=6, _range=2,
+              HealthCostPercentage=0.05),
+        named("Active1", "FuryKick", _animation="skill-2", _sound="fist-kick", _shakePreset=shake(0.2, 0.3),
+              _damageDealer=dealer("MELEE"), _chargeGainPercentage=3, offsetX=1, radius=1, _numberOfAttackEvent=4,
+              _statusDamageEffect="Knock", children=[status_effect("Knock", "Knockback", 1)], HealthCostPercentage=0.05),
+        named("Active2", "FistOfFury", _animation="skill-3", screamSound="fist-shout", _shakePreset=shake(0.2, 0.3),
+              _damageDealer=dealer("MELEE"), _chargeGainPercentage=3,
+              attacks=[OrderedDict([("_attackSound", "SFX_Fighter_Normal Attack Free hit"), ("_range", r)])
+                       for r in (1.2, 1.6, 2.2)],
+              _statusDamageEffect="Stun", children=[status_effect("Stun", "Stun", 0.5)], HealthCostPercentage=0.05),
+        named("Active3", "FighterAirWavePunch", _animation="skill-4", _screamSound="fist-shout",
+              _attackSound="fist-wave", _damageDealer=dealer("RANGE"), _chargePointGain=5, attackRange=[0.5, 5],
+              HealthCostPercentage=0.05),
+        named("Active4", "FighterRage", _animation="skill-5", _screamSound="SFX_Fighter_War Cry Voice",
+              _voiceSound="fist-shout", _shakePreset=shake(0.3, 0.5), damageOverTime=dealer("OVERTIME"),
+              atkSpeedBuff=OrderedDict([("_value", 0.15), ("_type", "PercentAdd")]),
+              atkDamageBuff=OrderedDict([("_value", 0.1), ("_type", "PercentAdd")]),
+              hpLostPerSecond=0.01, stopHpLostAtPercent=0.1, buffTime=8, healthTick=1),
+        named("Active5", "FuryKick", _animation="skill-6", _sound="fist-kick", _shakePreset=shake(0.3, 0.4),
+              _damageDealer=dealer("MELEE"), _chargeGainPercentage=5, offsetX=1.2, radius=1.4, _numberOfAttackEvent=1,
+              _statusDamageEffect="Down", children=[status_effect("Down", "Knockdown", 1)], HealthCostPercentage=0.05),
+    ]),
+]
+
+
 def move_templates():
     out = []
     for weapon, templates in MOVES:
@@ -222,10 +327,15 @@ def move_templates():
     return out
 
 
+def skill_templates():
+    return [("%s/%s" % (weapon, name), template) for weapon, templates in SKILLS for name, template in templates]
+
+
 KINDS = OrderedDict([
     ("statuses", STATUSES),
     ("projectiles", PROJECTILES),
     ("Moves", move_templates()),
+    ("Skills", skill_templates()),
 ])
 
 

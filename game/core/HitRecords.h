@@ -33,9 +33,10 @@ public:
     MethodType Method = MethodType::MELEE;
     bool CannotEvade = false;  // the hit skips the evasion roll
     bool CannotHurt = false;   // the hit never makes the defender hurt
-    // The skill whose move deals this damage (-1: none); set by the skill that owns the dealer, so
-    // effects that watch the hit events can tell their own skill's hits apart.
-    int SkillId = -1;
+    // The skill whose move deals this damage; set by the skill or move that owns the dealer, so
+    // effects that watch the hit events can tell their own skill's hits apart. Unstamped damage
+    // (a status's, a trap's) reads as no skill (-999), never as the basic attack (-1).
+    int SkillId = -999;
 
     void AddModifier(Tallowpine::Stat::StatModifierPtr mod) { _damage.AddModifier(std::move(mod)); }
     void RemoveModifier(const Tallowpine::Stat::StatModifierPtr& mod) { _damage.RemoveModifier(mod); }

@@ -21,6 +21,7 @@ template <> std::type_index AttackStateKey<BasicAttackState>() { return typeid(B
 
 namespace {
 namespace Keys = Attributes::StatKeys;
+constexpr int kBasicAttackSkillId = -1;  // what perks watching basic attacks look for
 
 // One roll of a uniform number in [0, 1] against the chance; a chance of 0 never passes.
 bool Roll(float chance) {
@@ -55,6 +56,7 @@ void BasicAttackState::InitializeStateMachine() {
         _damageDealer.Initialize(hero.Stats());
         _dealerFollowsHero = true;
     }
+    _damageDealer.DamageSource().SkillId = kBasicAttackSkillId;
     IAnimationEngine& animation = hero.AnimationEngine();
     _attackEventData = animation.FindEvent("attack");
     _moveEventData = animation.FindEvent("move");

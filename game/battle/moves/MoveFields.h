@@ -8,8 +8,10 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/stat/StatModifier.h"
+#include "host/camera/CameraExtensions.h"
 #include "host/core/GameObject.h"
 #include "host/core/Handle.h"
+#include "host/core/TypeRegistry.h"
 #include "host/templates/TemplateRegistry.h"
 
 namespace Framework::Character::MoveFields {
@@ -33,6 +35,14 @@ inline nlohmann::json WriteTemplates(const std::vector<Host::Handle<Host::GameOb
     return out;
 }
 
+// A field naming another template by key.
+template <class T>
+void TemplateField(Host::TypeBuilder<T>& t, const char* name, Host::Handle<Host::GameObject> T::*member) {
+    t.Field(
+        name, [member](T& s, const nlohmann::json& j) { ReadTemplate(s.*member, j); },
+        [member](const T& s) { return WriteTemplate(s.*member); });
+}
+
 // {"_value": 0.2, "_type": "PercentAdd" or 1}; null for none.
 inline Tallowpine::Stat::StatModifierPtr ReadModifier(const nlohmann::json& j) {
     using Tallowpine::Stat::StatModType;
@@ -47,6 +57,24 @@ inline Tallowpine::Stat::StatModifierPtr ReadModifier(const nlohmann::json& j) {
 inline nlohmann::json WriteModifier(const Tallowpine::Stat::StatModifierPtr& mod) {
     if (!mod) return nullptr;
     return {{"_value", mod->Value()}, {"_type", static_cast<int>(mod->Type())}};
+}
+
+// A move's own camera shake: {"name", "strength": [x, y], "duration", "vibrato"}; a preset index
+// (a number) or anything else leaves the defaults.
+inline void ReadShakePreset(Host::CameraKit::ShakePreset& preset, const nlohmann::json& j) {
+    preset = {};
+    if (!j.is_object()) return;
+    preset.name = j.value("name", std::string());
+    if (const auto s = j.find("strength"); s != j.end() && s->is_array() && s->size() == 2)
+        preset.strength = {(*s)[0].get<float>(), (*s)[1].get<float>()};
+    preset.duration = j.value("duration", preset.duration);
+    preset.vibrato = j.value("vibrato", preset.vibrato);
+}
+inline nlohmann::json WriteShakePreset(const Host::CameraKit::ShakePreset& preset) {
+    return {{"name", preset.name},
+            {"strength", {preset.strength.x, preset.strength.y}},
+            {"duration", preset.duration},
+            {"vibrato", preset.vibrato}};
 }
 
 }  // namespace Framework::Character::MoveFields

@@ -82,7 +82,7 @@ void DamageSourceFromJson(Damage::DamageSource& source, const nlohmann::json& j)
     }
     source.CannotEvade = j.value("CannotEvade", false);
     source.CannotHurt = j.value("CannotHurt", false);
-    source.SkillId = j.value("SkillId", -1);
+    source.SkillId = j.value("SkillId", -999);
 }
 
 nlohmann::json DamageSourceToJson(const Damage::DamageSource& source) {

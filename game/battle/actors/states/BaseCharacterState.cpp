@@ -145,12 +145,14 @@ void BaseCharacterState::SubscribeAnimationEvents() {
 
 void BaseCharacterState::OnAnimationEvent(Host::Skeleton::TrackEntry&, const Host::Skeleton::Event&) {}
 
-void BaseCharacterState::OnDestroy() {
+void BaseCharacterState::UnsubscribeAnimationEvents() {
     if (!_listensToAnimation) return;
     _listensToAnimation = false;
     if (Actor* hero = Machine())
         hero->AnimationEngine().UnsubcribeEvent(AnimationEventCallback::Bind<&BaseCharacterState::OnAnimationEvent>(*this));
 }
+
+void BaseCharacterState::OnDestroy() { UnsubscribeAnimationEvents(); }
 
 // ---- requests ----
 

@@ -81,6 +81,7 @@ protected:
 
     // The animation-event subscription of states that listen to them; dropped when the state dies.
     void SubscribeAnimationEvents();
+    void UnsubscribeAnimationEvents();
     virtual void OnAnimationEvent(Host::Skeleton::TrackEntry& entry, const Host::Skeleton::Event& e);
     void OnDestroy() override;
 
