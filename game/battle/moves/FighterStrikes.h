@@ -36,7 +36,7 @@ protected:
     float _chargePointGain = 0.f;
     float _range = 1.f;
     Host::RuntimeOnly<std::unique_ptr<AttackOverlapCircle>> _areaDamage;
-    Host::RuntimeOnly<DamageGuard, 10.f> _damageReductionMod;
+    Host::RuntimeOnly<DamageGuard, 10> _damageReductionMod;
 };
 
 // A kick per "attack" event in a circle `offsetX` ahead; the kick numbered `_numberOfAttackEvent`

@@ -34,7 +34,7 @@ protected:
     float _range = 1.f;
     Host::Handle<Host::GameObject> _buffStatus;
     Host::RuntimeOnly<std::unique_ptr<AttackOverlapCircle>> _areaDamage;
-    Host::RuntimeOnly<DamageGuard, 10.f> _damageReductionMod;
+    Host::RuntimeOnly<DamageGuard, 10> _damageReductionMod;
 };
 
 // A forward leap ending in a circle swept ahead; the hero's critical chance is raised by 1 while

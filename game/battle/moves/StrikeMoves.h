@@ -65,7 +65,7 @@ protected:
     Host::Vector2 _areaSize{2.f, 2.f};
     Host::Handle<Host::GameObject> _knockdown;
     Host::RuntimeOnly<std::unique_ptr<AttackOverlapArea>> _areaDamage;
-    Host::RuntimeOnly<DamageGuard, 10.f> _damageReductionMod;
+    Host::RuntimeOnly<DamageGuard, 10> _damageReductionMod;
 };
 
 // An earthquake strike ahead ("attack1", its own unscaled dealer), then a roar around the hero
