@@ -9,7 +9,8 @@
 #   tools/dev.sh fuzz [seconds]       build the fuzz targets with clang and run each for a while (20 s)
 # TEST_SEED=n repeats the shuffled order of an earlier run (its seed is printed).
 # RPG_UNITY_BUILD=ON compiles the files of a folder in batches: a cold build (a fresh clone, CI)
-# takes about half as long, but a one-line change then recompiles its whole batch.
+# takes a fraction of the time (the README has measurements), but a one-line change then
+# recompiles its whole batch.
 # JOBS=n overrides the number of build and test jobs (by default one per core and per 2 GB of
 # available memory, whichever is fewer: a C++ compile can take a gigabyte or two).
 # Outside a terminal (CI, a redirected log) a build prints a progress line every tenth of its steps
