@@ -111,7 +111,6 @@ const std::set<std::pair<std::string, std::string>> kExceptions{
     {"game/hub/presentation/DialogHelper.cpp", "game/hub/save/GameUpgradeManager.h"},
     {"game/hub/presentation/DialogHelper.cpp", "game/hub/save/ui/SaveGameDialog.h"},
     // To remove: the save manager and the cloud-save dialogs read the whole hub.
-    {"game/hub/save/ConvertibleSaveManager.cpp", "game/hub/boot/GameSceneManager.h"},
     {"game/hub/save/ui/SaveGameDialog.cpp", "game/hub/boot/GameSceneManager.h"},
     {"game/hub/save/ui/SaveGameDialogLookups.cpp", "game/hub/boot/GameSceneManager.h"},
 };
