@@ -17,15 +17,6 @@ using Passive::StatModifierPtr;
 using Passive::IsOwnHit;
 using Passive::Subscription;
 
-// The actions on the direct children of `self`, once.
-void GatherActions(Host::Component& self, std::vector<Host::Handle<ActorAction>>& actions, bool& gathered) {
-    if (gathered) return;
-    gathered = true;
-    const Host::Transform& t = self.transform();
-    for (int i = 0; i < t.childCount(); ++i)
-        if (auto* action = t.GetChild(i).gameObject().GetComponent<ActorAction>()) actions.emplace_back(*action);
-}
-
 void ActionsBegin(const std::vector<Host::Handle<ActorAction>>& actions, Actor* owner) {
     for (const auto& action : actions)
         if (ActorAction* a = action.get()) a->Begin(owner);
@@ -52,6 +43,33 @@ nlohmann::json ActionModifierDataToJson(const Attributes::ModifierData& data) {
     return {{"_attributeName", data.AttributeName()}, {"_modifier", Character::MoveFields::WriteModifier(data.Modifier())}};
 }
 
+// An authored list of actions, each named by its path in the template.
+template <class T>
+void ActionListField(Host::TypeBuilder<T>& t, std::vector<Host::Handle<ActorAction>> T::*member) {
+    t.Field(
+        "_actions",
+        [member](T& s, const nlohmann::json& j, const Host::FieldContext& context) {
+            auto& list = s.*member;
+            list.clear();
+            if (!j.is_array()) return;
+            for (const auto& path : j) {
+                if (!path.is_string()) continue;
+                Host::Transform& at = Host::detail::ResolveTemplatePath(context, path.get<std::string>());
+                auto* action = at.gameObject().GetComponent<ActorAction>();
+                if (action == nullptr) throw std::runtime_error("no action at \"" + path.get<std::string>() + "\"");
+                list.emplace_back(*action);
+            }
+        },
+        [member](const T& s) {
+            nlohmann::json out = nlohmann::json::array();
+            for (const auto& action : s.*member) out.push_back(Host::detail::PathFromRoot(s, action.id()));
+            return out;
+        },
+        [member](T& s, const Host::HandleRemap& remap) {
+            for (auto& action : s.*member) remap.Remap(action);
+        });
+}
+
 template <class T>
 void ActionModifierDataField(Host::TypeBuilder<T>& t, const char* name, Attributes::OwnModifierData T::*member) {
     t.Field(
@@ -65,18 +83,17 @@ void ActionModifierDataField(Host::TypeBuilder<T>& t, const char* name, Attribut
 
 void ActorActionRoot::Begin(Actor* owner) {
     _owner = HandleOf(owner);
-    GatherActions(*this, _actions, _gathered.get());
     ActionsBegin(_actions, owner);
 }
 
 void ActorActionRoot::End(Actor* owner) { ActionsEnd(_actions, owner); }
 
+void ActorActionRoot::DeclareFields(Host::TypeBuilder<ActorActionRoot>& t) { ActionListField(t, &ActorActionRoot::_actions); }
 
-void ActorTrigger::BeginChildren() {
-    GatherActions(*this, _actions, _gathered.get());
-    ActionsBegin(_actions, Owner());
-}
+
+void ActorTrigger::BeginChildren() { ActionsBegin(_actions, Owner()); }
 void ActorTrigger::EndChildren() { ActionsEnd(_actions, Owner()); }
+void ActorTrigger::DeclareFields(Host::TypeBuilder<ActorTrigger>& t) { ActionListField(t, &ActorTrigger::_actions); }
 
 // ---- triggers
 

@@ -2,8 +2,7 @@
 // A small kit for passive effects composed in templates: an action is begun and ended for an
 // owner; a trigger is an action that, once begun, listens to one event and begins its children
 // each time the event meets its condition (the health-threshold trigger also ends them after that
-// hit). A root holds an owner's top-level actions. A root's or trigger's actions are the actions
-// on its object's direct children, in sibling order, gathered at its first Begin. Roots are begun and ended with their owner by
+// hit). A root holds an owner's top-level actions. Roots are begun and ended with their owner by
 // events bound in templates; nothing in code starts one.
 
 #include <string>
@@ -39,10 +38,10 @@ public:
     Character::Actor* Owner() const override { return _owner.get(); }
     void Begin(Character::Actor* owner) override;
     void End(Character::Actor* owner) override;
+    static void DeclareFields(Host::TypeBuilder<ActorActionRoot>& t);
 
 private:
-    Host::RuntimeOnly<std::vector<Host::Handle<ActorAction>>> _actions;
-    Host::RuntimeOnly<bool> _gathered;
+    std::vector<Host::Handle<ActorAction>> _actions;  // authored, by path in the template
     Host::RuntimeOnly<Host::Handle<Character::Actor>> _owner;
 };
 
@@ -54,6 +53,7 @@ using ActionListeners = Host::RuntimeOnly<std::vector<Passive::Subscription>>;
 class ActorTrigger : public ActorAction {
 public:
     Character::Actor* Owner() const { return _owner.get(); }
+    static void DeclareFields(Host::TypeBuilder<ActorTrigger>& t);
 
 protected:
     void KeepOwner(Character::Actor* owner) { _owner = owner ? Host::Handle<Character::Actor>(*owner) : Host::Handle<Character::Actor>(); }
@@ -62,8 +62,7 @@ protected:
     ActionListeners _listeners;
 
 private:
-    Host::RuntimeOnly<std::vector<Host::Handle<ActorAction>>> _actions;
-    Host::RuntimeOnly<bool> _gathered;
+    std::vector<Host::Handle<ActorAction>> _actions;  // authored, by path in the template
     Host::RuntimeOnly<Host::Handle<Character::Actor>> _owner;
 };
 
