@@ -1,6 +1,7 @@
 #include "game/battle/passives/StandalonePerks.h"
 
 #include <cmath>
+#include <typeindex>
 
 #include "framework/pooling/PoolManager.h"
 #include "framework/util/MathUtils.h"
@@ -366,7 +367,9 @@ void PassiveFighterAddStunRate::SetUpgradeValues(std::span<const float> values) 
 void PassiveFighterAddStunRate::Apply() {
     Actor* owner = Owner();
     if (owner == nullptr) return;
-    auto* state = dynamic_cast<Character::FighterBasicAttack*>(owner->GetState(Character::AttackStateKey<Character::BasicAttackState>()));
+    const std::type_index key = Character::AttackStateKey<Character::BasicAttackState>();
+    if (!owner->HasState(key)) return;
+    auto* state = dynamic_cast<Character::FighterBasicAttack*>(owner->GetState(key));
     if (state == nullptr) return;
     _atkState = Host::Handle<Host::Component>(*state);
     if (auto* effect = _effect.get()) state->DamageDealer().AddEffect(*effect);

@@ -6,6 +6,8 @@
 #include "game/battle/actors/states/ActionStates.h"
 #include "game/battle/actors/states/CharacterEvents.h"
 #include "game/battle/actors/states/GroundStates.h"
+#include "game/battle/combat/effects/DamageEffects.h"
+#include "game/battle/moves/WeaponBasicAttacks.h"
 #include "game/battle/passives/PolledPassives.h"
 #include "game/battle/passives/StandalonePerks.h"
 #include "game/battle/passives/StatPassives.h"
@@ -359,6 +361,27 @@ TEST_F(HeroPerksTest, CritRatePerLostHealthUpdatesOnTheNextThirtiethFrameApplied
     Frames(1);
     EXPECT_FLOAT_EQ(perk.Modifier()->Value(), 0.2f);
     EXPECT_EQ(Count(hero, "CritChance"), 0u);  // not applied: the stat itself is untouched
+}
+
+TEST_F(HeroPerksTest, TheStunRatePerkLendsItsEffectToTheFightersBasicAttackWhileApplied) {
+    PlayerActor& hero = MakeHero();
+    auto& perk = Host::GameObject::Create("Perk").AddComponent<PassiveFighterAddStunRate>();
+    Host::GameObject& child = Host::GameObject::Create("Stun");
+    child.transform().SetParent(&perk.transform(), false);
+    auto& effect = child.AddComponent<Damage::StatusDamageEffect>();
+    SetFields(perk, {{"_effect", "Stun"}});
+    perk.Initialize(hero);
+    const float upgrade[] = {35.f};
+    perk.SetUpgradeValues(upgrade);
+    EXPECT_FLOAT_EQ(effect.Chance(), 0.35f);
+    perk.Apply();  // no basic attack state: nothing to lend to
+    auto& attack = Host::GameObject::Create("Fist").AddComponent<Character::FighterBasicAttack>();
+    hero.AddStateAs(Character::AttackStateKey<Character::BasicAttackState>(), attack);
+    perk.Apply();
+    ASSERT_EQ(attack.DamageDealer().Effects().size(), 1u);
+    EXPECT_EQ(attack.DamageDealer().Effects()[0].get(), &effect);
+    perk.Remove();
+    EXPECT_TRUE(attack.DamageDealer().Effects().empty());
 }
 
 }  // namespace
