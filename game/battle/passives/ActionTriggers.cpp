@@ -232,7 +232,7 @@ void ApllyStackableStatOnKill::OnKilled(Actor* attacker, Actor* defender, Damage
     _timer = 0.f;
     _currentStack = _currentStack + 1;
     const Attributes::ModifierData& data = _buffData;
-    if (data.Modifier()) data.Modifier()->SetValue(_buffPercentage * static_cast<float>(_currentStack));
+    Passive::SetValueOf(data.Modifier(), _buffPercentage * static_cast<float>(_currentStack));
 }
 
 double ApllyStackableStatOnKill::Tick() {
@@ -243,7 +243,7 @@ double ApllyStackableStatOnKill::Tick() {
         _timer = 0.f;
         _currentStack = 0;
         const Attributes::ModifierData& data = _buffData;
-        if (data.Modifier()) data.Modifier()->SetValue(0.f);
+        Passive::SetValueOf(data.Modifier(), 0.f);
     }
     return 0.0;
 }

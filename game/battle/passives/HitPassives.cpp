@@ -116,7 +116,7 @@ void HitDamageBonus<Base>::Initialize(Actor& owner) {
 
 template <class Base>
 void HitDamageBonus<Base>::SetUpgradeValues(std::span<const float> values) {
-    if (_statModifier) _statModifier->SetValue(UpgradeShare(values));
+    SetValueOf(_statModifier, UpgradeShare(values));
 }
 
 template <class Base>

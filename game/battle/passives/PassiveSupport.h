@@ -54,6 +54,11 @@ inline void BoostThisHit(Actor& defender, const StatModifierPtr& modifier) {
     if (modifier) defender.DamageCalculator().AddAttackerTemporaryModifier("Damage", modifier);
 }
 
+// Perks build some modifiers at Initialize and leave others to the template: none, nothing to set.
+inline void SetValueOf(const StatModifierPtr& modifier, float value) {
+    if (modifier) modifier->SetValue(value);
+}
+
 template <class Source>
 StatModifierPtr NewPercentAdd(const Source* source) {
     return std::make_shared<StatModifier>(0.f, StatModType::PercentAdd, source);

@@ -32,7 +32,7 @@ void ApplyOnChargeThreshold::Initialize(Actor& owner) {
 }
 
 void ApplyOnChargeThreshold::SetUpgradeValues(std::span<const float> values) {
-    _statModifier->SetValue(UpgradeShare(values));
+    SetValueOf(_statModifier, UpgradeShare(values));
 }
 
 void ApplyOnChargeThreshold::Apply() {
@@ -63,7 +63,7 @@ void ApplyOnChargeThreshold::DeclareFields(Host::TypeBuilder<ApplyOnChargeThresh
 // ---- enemies around
 
 void ApplyOnEnemyAround::SetUpgradeValues(std::span<const float> values) {
-    if (_modifier.value()) _modifier.value()->SetValue(UpgradeShare(values));
+    SetValueOf(_modifier.value(), UpgradeShare(values));
 }
 
 void ApplyOnEnemyAround::Apply() {
@@ -234,10 +234,10 @@ void Fortify::Remove() {
 }
 
 void Fortify::OnKill(int currentStack, Passive::Actor*, Passive::Actor*, Damage::DamageSource&, Damage::HitResult) {
-    _modifier->SetValue(_buffPercentage * static_cast<float>(currentStack));
+    Passive::SetValueOf(_modifier, _buffPercentage * static_cast<float>(currentStack));
 }
 
-void Fortify::OnExpire() { _modifier->SetValue(0.f); }
+void Fortify::OnExpire() { Passive::SetValueOf(_modifier, 0.f); }
 
 void Fortify::DeclareFields(Host::TypeBuilder<Fortify>& t) { t.Field("_buffPercentage", &Fortify::_buffPercentage); }
 

@@ -45,10 +45,6 @@ void StandaloneModifierField(Host::TypeBuilder<T>& t, const char* name, Tallowpi
         [member](const T& s) { return WriteModifier((s.*member).value()); });
 }
 
-void SetShare(const Tallowpine::Stat::OwnModifierPtr& mod, float value) {
-    if (mod.value()) mod.value()->SetValue(value);
-}
-
 Character::ChargeMeterController* MeterOf(Actor* owner) {
     auto* hero = dynamic_cast<Character::IChargeGainable*>(owner);
     return hero ? hero->ChargeController().get() : nullptr;
@@ -104,11 +100,11 @@ void SerialKiller::Initialize(Actor& owner) {
 }
 
 void SerialKiller::SetUpgradeValues(std::span<const float> values) {
-    SetShare(_debuffCritDamageModifier, values.empty() ? 0.f : values[0] / -100.f);
+    Passive::SetValueOf(_debuffCritDamageModifier.value(), values.empty() ? 0.f : values[0] / -100.f);
 }
 
 void SerialKiller::Apply() {
-    _critDamageModifier->SetValue(0.f);
+    Passive::SetValueOf(_critDamageModifier, 0.f);
     _updateCor = Passive::StartPerkRoutine<SerialKiller, &SerialKiller::CheckEnemies>(*this);
     if (Actor* owner = Owner()) {
         if (_critChanceModifier.value()) owner->Stats().AddModifier("CritChance", _critChanceModifier.value(), this);
@@ -141,7 +137,7 @@ double SerialKiller::CheckEnemies() {
             }
         }
     }
-    _critDamageModifier->SetValue(std::min(1.f, _critDamagePercentagePerEnemy * static_cast<float>(count)));
+    Passive::SetValueOf(_critDamageModifier, std::min(1.f, _critDamagePercentagePerEnemy * static_cast<float>(count)));
     return kSerialKillerPeriod;
 }
 
@@ -188,9 +184,9 @@ double Frenzy::FollowCharge() {
     const auto* meter = MeterOf(Owner());
     if (meter == nullptr || _chargeGap <= 0.f) return 0.0;
     const float n = std::floor(meter->ChargeAmount() / _chargeGap);
-    _damageModifier->SetValue(n * _damagePerCharge);
-    _moveSpeedModifier->SetValue(n * _movementSpeedPerCharge);
-    _atkSpeedModifier->SetValue(n * _attackSpeedPerCharge);
+    Passive::SetValueOf(_damageModifier, n * _damagePerCharge);
+    Passive::SetValueOf(_moveSpeedModifier, n * _movementSpeedPerCharge);
+    Passive::SetValueOf(_atkSpeedModifier, n * _attackSpeedPerCharge);
     return 0.0;
 }
 
@@ -203,7 +199,7 @@ void IronGrip::Initialize(Actor& owner) {
     if (Host::GameObject* buff = _buffStatus.get()) Tallowpine::Pooling::PoolManager::WarmPool(*buff, 1);
 }
 
-void IronGrip::SetUpgradeValues(std::span<const float> values) { SetShare(_damageModifier, Passive::UpgradeShare(values)); }
+void IronGrip::SetUpgradeValues(std::span<const float> values) { Passive::SetValueOf(_damageModifier.value(), Passive::UpgradeShare(values)); }
 
 void IronGrip::Apply() {
     _active = false;
@@ -291,7 +287,7 @@ void ColdHeart::DeclareFields(Host::TypeBuilder<ColdHeart>& t) {
 
 // ---- Lucidity
 
-void Lucidity::SetUpgradeValues(std::span<const float> values) { SetShare(_damageModifier, Passive::UpgradeShare(values)); }
+void Lucidity::SetUpgradeValues(std::span<const float> values) { Passive::SetValueOf(_damageModifier.value(), Passive::UpgradeShare(values)); }
 
 void Lucidity::Apply() {
     if (Actor* owner = Owner()) owner->DamageCalculator().SetImmuneDamageMethod(Damage::MethodType::REFLECT, true);
@@ -316,7 +312,7 @@ void Lucidity::DeclareFields(Host::TypeBuilder<Lucidity>& t) {
 // ---- Heartbreaker
 
 void Heartbreaker::SetUpgradeValues(std::span<const float> values) {
-    SetShare(_damageModifier, Passive::UpgradeShare(values));
+    Passive::SetValueOf(_damageModifier.value(), Passive::UpgradeShare(values));
 }
 
 void Heartbreaker::Apply() {
@@ -346,7 +342,9 @@ void Headhunter::Initialize(Actor& owner) {
     _damReductionModifier = Passive::NewPercentAdd(this);
 }
 
-void Headhunter::SetUpgradeValues(std::span<const float> values) { _damReductionModifier->SetValue(Passive::UpgradeShare(values)); }
+void Headhunter::SetUpgradeValues(std::span<const float> values) {
+    Passive::SetValueOf(_damReductionModifier, Passive::UpgradeShare(values));
+}
 
 void Headhunter::Apply() {
     if (Actor* owner = Owner())
@@ -401,8 +399,8 @@ void PassiveFighterCritRatePerLossHp::Update() {
     Actor* owner = Owner();
     if (owner == nullptr) return;
     const float health = owner->Health().CurrentHealth();
-    if (std::abs(lastHealth - health) > 1.f && _statModifier.value() && PerHpLoss > 0.f)
-        _statModifier.value()->SetValue((1.f - Passive::HealthShare(*owner)) / PerHpLoss * critRatePerHpDrop);
+    if (std::abs(lastHealth - health) > 1.f && PerHpLoss > 0.f)
+        Passive::SetValueOf(_statModifier.value(), (1.f - Passive::HealthShare(*owner)) / PerHpLoss * critRatePerHpDrop);
     lastHealth = health;
 }
 

@@ -10,7 +10,7 @@ namespace Framework::Passive {
 void ApplyStatPassive::Initialize(Character::Actor& owner) { _owner = Host::Handle<Character::Actor>(owner); }
 
 void ApplyStatPassive::SetUpgradeValues(std::span<const float> values) {
-    if (_statModifier.value()) _statModifier.value()->SetValue(UpgradeShare(values));
+    SetValueOf(_statModifier.value(), UpgradeShare(values));
 }
 
 void ApplyStatPassive::Apply() {
