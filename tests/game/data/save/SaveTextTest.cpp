@@ -9,13 +9,20 @@
 #include "game/data/save/SaveRootVer0.h"
 #include "game/data/save/SaveText.h"
 
-namespace {
+namespace SaveTextTests {
 
-using namespace Framework::Save;
+using Framework::Save::AffixSave;
+using Framework::Save::CharacterInfo;
+using Framework::Save::EnumMap;
+using Framework::Save::EquipmentSave;
+using Framework::Save::ItemRarity;
+using Framework::Save::SaveRootVer0;
+using Framework::Save::SaveTextWriter;
+using SaveJson = Framework::Save::Json;
 
 std::string TreeText(const SaveRootVer0& root) {
-    Json tree = root;
-    return tree.dump(-1, ' ', false, Json::error_handler_t::replace);
+    SaveJson tree = root;
+    return tree.dump(-1, ' ', false, SaveJson::error_handler_t::replace);
 }
 
 std::string DirectText(const SaveRootVer0& root) {
@@ -68,12 +75,12 @@ TEST(SaveTextTest, NumbersWriteAsTheTree) {
 TEST(SaveTextTest, KeptRecordsTakeTheirPlaceAndUnknownOnesComeLast) {
     SaveRootVer0 root;
     root.ShopSave.FreeGoldCount = 3;
-    root.KeptRecords["ShopSave"] = Json{{"FreeGoldCount", 9}, {"Extra", {1, 2.5, nullptr, "t\u00e9"}}};
-    root.KeptRecords["FromANewerBuild"] = Json{{"b", true}, {"a", Json::array()}};
+    root.KeptRecords["ShopSave"] = SaveJson{{"FreeGoldCount", 9}, {"Extra", {1, 2.5, nullptr, "t\u00e9"}}};
+    root.KeptRecords["FromANewerBuild"] = SaveJson{{"b", true}, {"a", SaveJson::array()}};
     const std::string text = DirectText(root);
     EXPECT_EQ(text, TreeText(root));
     EXPECT_NE(text.find(R"("ShopSave":{"FreeGoldCount":9,"Extra")"), std::string::npos);
     EXPECT_TRUE(text.ends_with(R"(,"FromANewerBuild":{"b":true,"a":[]}})")) << text;
 }
 
-}  // namespace
+}  // namespace SaveTextTests
