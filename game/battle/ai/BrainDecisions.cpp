@@ -181,7 +181,11 @@ RPG_REGISTER_DECISION(AIHasCurrentTarget);
 RPG_REGISTER_DECISION(NeedToPursuitTarget);
 RPG_REGISTER_DECISION(AISafeDistance);
 RPG_REGISTER_DECISION(AIKeepDistanceCooldown);
-RPG_REGISTER_DECISION(InsideNegativeArea);
+// The skills' position score of the same short name came first: brains name this one
+// "InsideNegativeAreaDecision".
+[[maybe_unused]] static const Host::TypeRegistration insideNegativeAreaDecisionRegistration =
+    Host::TypeRegistry::Register<Framework::AI::InsideNegativeArea, Tallowpine::AI::BrainDecision>(
+        "Framework::AI::InsideNegativeAreaDecision");
 RPG_REGISTER_DECISION(IsHomeInDanger);
 RPG_REGISTER_DECISION(AIReachHome);
 RPG_REGISTER_DECISION(AIReachMovementBound);
