@@ -3,6 +3,7 @@
 #include "framework/tasks/TaskRunner.h"
 #include "game/core/ISkillEngine.h"
 #include "host/core/Transform.h"
+#include "host/physics/Rigidbody2D.h"
 #include "host/time/Time.h"
 
 namespace Framework::AI {
@@ -230,6 +231,29 @@ void ActorWinState::Exit() {
 
 void ActorWinState::DeclareFields(Host::TypeBuilder<ActorWinState>& t) { t.Field("_animation", &ActorWinState::_animation); }
 
+// ---- fall ----
+
+void ActorFallState::Enter() {
+    Animation().ChangeAnimation(_animation, false, false);
+    if (Host::Physics::Rigidbody2D* body = Self().Rigidbody()) body->SetBodyType(Host::Physics::RigidbodyType2D::Dynamic);
+}
+
+void ActorFallState::Execute() {
+    // Still coming down: the body falls under gravity until it reaches the bound's floor.
+    if (Self().Rigidbody() && Position().y > Movement().MovementBound().YLow + 1e-3f) return;
+    Movement().Teleport(Movement().Bound(Position()));
+    BackToDefaultState();
+}
+
+void ActorFallState::Exit() {
+    if (Host::Physics::Rigidbody2D* body = Self().Rigidbody()) {
+        body->SetBodyType(Host::Physics::RigidbodyType2D::Kinematic);
+        body->SetVelocity({0.f, 0.f});
+    }
+}
+
+void ActorFallState::DeclareFields(Host::TypeBuilder<ActorFallState>& t) { t.Field("_animation", &ActorFallState::_animation); }
+
 }  // namespace Framework::AI
 
 HOST_REGISTER_TYPE(Framework::AI::ActorIdleState, Tallowpine::StateMachine::State);
@@ -241,4 +265,5 @@ HOST_REGISTER_TYPE(Framework::AI::ActorAutoLootState, Framework::AI::ActorLootSt
 HOST_REGISTER_TYPE(Framework::AI::ActorRunAnimationState, Tallowpine::StateMachine::State);
 HOST_REGISTER_TYPE(Framework::AI::ActorFaintState, Tallowpine::StateMachine::State);
 HOST_REGISTER_TYPE(Framework::AI::ActorWinState, Tallowpine::StateMachine::State);
+HOST_REGISTER_TYPE(Framework::AI::ActorFallState, Tallowpine::StateMachine::State);
 HOST_REGISTER_TYPE(Framework::AI::ActorCastSkillState, Tallowpine::StateMachine::State);

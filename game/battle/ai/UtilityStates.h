@@ -170,6 +170,18 @@ private:
     Character::LockHolds _holds;
 };
 
+// A monster thrown into the air comes down under gravity and, on its bound's floor, goes back to
+// its default state (the hero's falling state would hand it to landing states it lacks).
+class ActorFallState : public AIState {
+public:
+    std::string _animation = "X2";
+
+    void Enter() override;
+    void Execute() override;
+    void Exit() override;
+    static void DeclareFields(Host::TypeBuilder<ActorFallState>& t);
+};
+
 // Held while another system (a skill) drives the actor; no behaviour of its own.
 class ActorCastSkillState : public AIState {};
 
