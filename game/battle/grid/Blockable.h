@@ -11,12 +11,10 @@
 #include "host/core/RuntimeOnly.h"
 #include "host/math/Bound2D.h"
 #include "host/math/Vector.h"
+#include "host/physics/Collider2D.h"
 
 namespace Host {
 template <class T> class TypeBuilder;
-}
-namespace Host::Physics {
-class BoxCollider2D;
 }
 
 namespace Framework::Stages {
