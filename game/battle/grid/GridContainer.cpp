@@ -32,7 +32,9 @@ void GridContainer::SetGrid(Host::Pathfinding::PathGrid grid) {
 }
 
 bool GridContainer::IsOnBorder(GridPos cell) const {
-    return grid_.Contains(cell) && border_[static_cast<std::size_t>(grid_.Index(cell))] != 0;
+    if (!grid_.Contains(cell)) return false;
+    const auto index = static_cast<std::size_t>(grid_.Index(cell));
+    return index < border_.size() && border_[index] != 0;
 }
 
 GridPos GridContainer::GetNeighbourDirection(GridPos cell, Host::Vector3 direction) {
@@ -70,7 +72,10 @@ void GridContainer::SetMovableGroup(GridPos topRight, GridPos bottomLeft, bool w
 }
 
 void GridContainer::AddObstacleBorderCell(GridPos cell) {
-    if (IsCellAvailable(cell)) border_[static_cast<std::size_t>(grid_.Index(cell))] = 1;
+    if (!IsCellAvailable(cell)) return;
+    // A copy of a grid given its cells starts without a border set.
+    if (border_.size() != static_cast<std::size_t>(grid_.cellCount())) border_.assign(static_cast<std::size_t>(grid_.cellCount()), 0);
+    border_[static_cast<std::size_t>(grid_.Index(cell))] = 1;
 }
 
 }  // namespace Framework::Stages

@@ -9,6 +9,7 @@
 
 #include "game/battle/grid/AgentLayer.h"
 #include "host/core/Component.h"
+#include "host/core/RuntimeOnly.h"
 #include "host/math/Vector.h"
 #include "host/pathfinding/PathGrid.h"
 
@@ -64,7 +65,7 @@ public:
 
 private:
     Host::Pathfinding::PathGrid grid_;
-    std::vector<std::uint8_t> border_;  // per cell: in the border set
+    Host::RuntimeOnly<std::vector<std::uint8_t>> border_;  // per cell: in the border set
 };
 
 }  // namespace Framework::Stages

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/core/Transform.h"
+#include "host/log/Log.h"
 #include "host/physics/Collider2D.h"
 
 namespace {
@@ -160,6 +162,15 @@ TEST_F(GridManagerTest, ASecondRequestUnderAQueuedIdIsAcceptedAndDroppedEvenFrom
     manager->CancelRequest(2);
     Host::Engine::Step(0.1f);
     EXPECT_EQ(answers, 1);
+}
+
+TEST_F(GridManagerTest, AThrowingCallbackIsLoggedAndTheOthersAreAnswered) {
+    Host::LogCapture log;
+    manager->RequestPath(1, AgentLayer::SMALL, {0, 1}, {1, 1}, [](GridPath&) { throw std::runtime_error("requester failed"); });
+    manager->RequestPath(2, AgentLayer::SMALL, {0, 1}, {2, 1}, Recorder(2));
+    Host::Engine::Step(0.02f);
+    EXPECT_EQ(served, (std::vector<int>{2}));
+    EXPECT_TRUE(log.ContainsSubstring("requester failed"));
 }
 
 TEST(PathCacheTest, KeepsPathsOfFiveCellsOrMoreBothWaysAndHandsOutTheStoredList) {
