@@ -38,9 +38,9 @@ namespace {
 
 using Framework::Character::Actor;
 constexpr float kMindsFrame = 1.f / 60.f;
-constexpr int kMonsters = 50;
-constexpr int kHeroes = 5;
-constexpr int kRequests = 100;
+constexpr int kMindsMonsters = 50;
+constexpr int kMindsHeroes = 5;
+constexpr int kMindsRequests = 100;
 
 // A state that stands still: the heroes only need to be there.
 class MindsHeroStill : public Tallowpine::StateMachine::TypedState<Actor> {};
@@ -67,7 +67,7 @@ MindsBattle MakeMindsBattle(bool brains) {
         area.SetGroupId(0);
         area.SetScore(-5.f);  // asked about every tenth of a second, fled only by the badly hurt
     }
-    for (int i = 0; i < kHeroes; ++i) {
+    for (int i = 0; i < kMindsHeroes; ++i) {
         Host::GameObject& go = Host::GameObject::Create("Hero");
         go.SetLayer(8);
         go.transform().SetPosition({-30.f + 15.f * static_cast<float>(i), 0.f, 0.f});
@@ -82,7 +82,7 @@ MindsBattle MakeMindsBattle(bool brains) {
     }
     Host::GameObject& melee = *Host::TemplateRegistry::Get("monsters/MeleeGoblin");
     Host::GameObject& ranged = *Host::TemplateRegistry::Get("monsters/RangedArcher");
-    for (int i = 0; i < kMonsters; ++i) {
+    for (int i = 0; i < kMindsMonsters; ++i) {
         Host::GameObject& copy = Host::Instantiate(i % 2 ? ranged : melee, {-40.f + 1.6f * static_cast<float>(i), 0.f, 0.f},
                                                    Host::Rotation::identity());
         copy.SetActive(true);
@@ -121,7 +121,7 @@ void BM_PathRequestsThroughTheGridManager(benchmark::State& state) {
     int answered = 0;
     const auto onComplete = [&answered](Framework::Stages::GridPath&) { ++answered; };
     const auto serveAll = [&] {
-        for (int id = 0; id < kRequests; ++id)
+        for (int id = 0; id < kMindsRequests; ++id)
             grids.RequestPath(id, Framework::Stages::AgentLayer::SMALL, {0, id % 8}, {id % 97, 0}, onComplete);
         while (grids.Provider().HasPendingRequest()) grids.Provider().Run();
     };
@@ -137,10 +137,10 @@ void BM_PathRequestsThroughTheGridManager(benchmark::State& state) {
 
 void BM_PathRequestsOnTheBareQueue(benchmark::State& state) {
     Host::Pathfinding::StablePriorityQueue<int, float> queue;
-    queue.Reserve(kRequests);
+    queue.Reserve(kMindsRequests);
     int answered = 0;
     for (auto _ : state) {
-        for (int id = 0; id < kRequests; ++id) queue.Push(id, static_cast<float>(id % 8 + id % 97));
+        for (int id = 0; id < kMindsRequests; ++id) queue.Push(id, static_cast<float>(id % 8 + id % 97));
         while (!queue.Empty()) answered += queue.Pop() >= 0;
     }
     benchmark::DoNotOptimize(answered);
