@@ -338,6 +338,7 @@ KINDS = OrderedDict([
     ("Moves", move_templates()),
     ("Skills", skill_templates()),
 ])
+KINDS.update(__import__("templates_minds").KINDS)  # the monsters' bodies and minds
 
 
 def outputs():

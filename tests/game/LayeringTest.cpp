@@ -45,6 +45,7 @@ const std::set<std::pair<std::string, std::string>> kSameFloorArrows{
     {"battle/skills", "battle/actors"},
     {"battle/skills", "battle/combat"},
     {"battle/ai", "battle/actors"},
+    {"battle/ai", "battle/skills"},
     {"battle/status", "battle/actors"},
     {"battle/status", "battle/combat"},
     {"battle/status", "battle/skills"},
