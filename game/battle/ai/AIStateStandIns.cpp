@@ -4,3 +4,4 @@
 
 HOST_REGISTER_TYPE(Framework::AI::ActorIdleState, Tallowpine::StateMachine::State);
 HOST_REGISTER_TYPE(Framework::AI::ActorDodgeState, Tallowpine::StateMachine::State);
+HOST_REGISTER_TYPE(Framework::AI::ActorCastSkillState, Tallowpine::StateMachine::State);

@@ -26,4 +26,8 @@ public:
     }
 };
 
+// The monster's state while it casts a skill; a shooting step of a player-driven caster ends
+// when its machine leaves it.
+class ActorCastSkillState : public Tallowpine::StateMachine::TypedState<Character::Actor> {};
+
 }  // namespace Framework::AI
