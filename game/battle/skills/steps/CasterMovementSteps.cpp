@@ -6,7 +6,6 @@
 #include "framework/stat/StatModifier.h"
 #include "framework/util/MathUtils.h"
 #include "game/battle/actors/movement/BaseGridMovementEngine.h"
-#include "game/battle/grid/GridContainer.h"
 #include "game/core/stats/StatKey.h"
 #include "host/core/GameObject.h"
 #include "host/core/Transform.h"
@@ -200,10 +199,9 @@ void ChargeToTargetTask::Begin() {
 
 bool ChargeToTargetTask::NextStepBlocked(Character::Actor& caster) const {
     const auto* gridMover = caster.gameObject().GetComponent<Character::BaseGridMovementEngine>();
-    const Stages::GridContainer* grid = gridMover ? gridMover->Grid() : nullptr;
-    if (!grid) return false;
-    const Host::Vector3 next = caster.CachedTransform().position() + static_cast<const Host::Vector3&>(_chargeDir) * (_speed * Host::Time::deltaTime());
-    return !grid->IsCellAvailable(grid->WorldToCell(next));
+    if (!gridMover) return false;
+    const Host::Vector3 step = static_cast<const Host::Vector3&>(_chargeDir) * (_speed * Host::Time::deltaTime());
+    return gridMover->IsBlockedAt(caster.CachedTransform().position() + step);
 }
 
 void ChargeToTargetTask::Run() {

@@ -210,7 +210,7 @@ void RangeMultipleFirePoints::End() {
 }
 
 void RangeMultipleFirePoints::DeclareFields(Host::TypeBuilder<RangeMultipleFirePoints>& t) {
-    StepRules::PointListField(t, "_firePoints", &RangeMultipleFirePoints::_firePoints);
+    StepRules::HandleListField(t, "_firePoints", &RangeMultipleFirePoints::_firePoints);
 }
 
 // ---- RangeRandomPosition

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "game/battle/actors/Actor.h"
@@ -65,10 +66,10 @@ void StartBullet(Tallowpine::Bullet2D::Bullet2D& bullet, const Damage::DamageDea
 // The dealer the step names, if any, without making one (steps that use their dealer as authored).
 Damage::DamageDealer* NamedDealer(const Host::Handle<SkillDamageDealer>& named);
 
-// A template field holding scene points by their paths from the template's root, pointed into
-// each copy.
-template <class T>
-void PointListField(Host::TypeBuilder<T>& t, const char* name, std::vector<Host::Handle<Host::Transform>> T::*member) {
+// A template field holding objects (scene points, templates, components) by their paths from the
+// template's root, pointed into each copy.
+template <class T, class U>
+void HandleListField(Host::TypeBuilder<T>& t, const char* name, std::vector<Host::Handle<U>> T::*member) {
     using Set = std::function<void(T&, const nlohmann::json&, const Host::FieldContext&)>;
     using Get = std::function<nlohmann::json(const T&)>;
     using Remap = std::function<void(T&, const Host::HandleRemap&)>;
@@ -77,16 +78,21 @@ void PointListField(Host::TypeBuilder<T>& t, const char* name, std::vector<Host:
         Set([member](T& step, const nlohmann::json& paths, const Host::FieldContext& context) {
             (step.*member).clear();
             if (!paths.is_array()) return;
-            for (const nlohmann::json& path : paths)
-                if (path.is_string()) (step.*member).emplace_back(Host::detail::ResolveTemplatePath(context, path.get<std::string>()));
+            for (const nlohmann::json& path : paths) {
+                if (!path.is_string()) continue;
+                Host::Transform& at = Host::detail::ResolveTemplatePath(context, path.get<std::string>());
+                if constexpr (std::is_same_v<U, Host::Transform>) (step.*member).emplace_back(&at);
+                else if constexpr (std::is_same_v<U, Host::GameObject>) (step.*member).emplace_back(&at.gameObject());
+                else (step.*member).emplace_back(at.gameObject().template GetComponent<U>());
+            }
         }),
         Get([member](const T& step) {
             nlohmann::json paths = nlohmann::json::array();
-            for (const Host::Handle<Host::Transform>& point : step.*member) paths.push_back(Host::detail::PathFromRoot(step, point.id()));
+            for (const Host::Handle<U>& entry : step.*member) paths.push_back(Host::detail::PathFromRoot(step, entry.id()));
             return paths;
         }),
         Remap([member](T& step, const Host::HandleRemap& remap) {
-            for (Host::Handle<Host::Transform>& point : step.*member) remap.Remap(point);
+            for (Host::Handle<U>& entry : step.*member) remap.Remap(entry);
         }));
 }
 
