@@ -23,7 +23,8 @@ constexpr int kEnemyLayer = 9;
 constexpr float kStepFrame = 1.f / 64.f;
 
 // Three blows of 0.5 s: the hit at 0.125 s, the next blow at 0.375 s. "shoot" lasts 0.5 s with six
-// "attack" events from 0.0625 s, 0.0625 apart.
+// "attack" events from 0.0625 s, 0.0625 apart. "charge" strides 1 over 0.5 s at 0.0625 s, then 2
+// over 0.1 s at 0.125 s.
 inline std::shared_ptr<const Sk::SkeletonData> ComboSkeleton() {
     std::string anims = R"({"name": "idle", "duration": 1}, {"name": "run", "duration": 1})";
     for (int i = 1; i <= 3; ++i)
@@ -32,6 +33,8 @@ inline std::shared_ptr<const Sk::SkeletonData> ComboSkeleton() {
     anims += R"(, {"name": "shoot", "duration": 0.5, "events": [)";
     for (int i = 1; i <= 6; ++i) anims += (i > 1 ? ", " : "") + std::string(R"({"time": )") + std::to_string(0.0625 * i) + R"(, "name": "attack"})";
     anims += "]}";
+    anims += R"(, {"name": "charge", "duration": 0.5, "events": [{"time": 0.0625, "name": "move", "float": 75, "int": 30},
+                                                             {"time": 0.125, "name": "move", "float": 150, "int": 6}]})";
     return AnimationTestKit::Parse(R"({"bones": [{"name": "root"}], "slots": [],
         "events": [{"name": "attack"}, {"name": "chuyen"}, {"name": "move"}], "animations": [)" + anims + "]}", "combo");
 }
@@ -62,6 +65,8 @@ protected:
         caster->TargetFinder().SetIsUpdatingTargetEnemy(false);
         caster->TargetFinder().SetCurrentTargetEnemy(&target);
     }
+    // One of the caster's enemies from now on (the null team's list, which the engine reset empties).
+    static void Foe(Actor& enemy) { Framework::Combat::TeamModel::NullModel()->AddEnemy(enemy); }
     Monster MakeCaster(bool ai) {
         Monster m = ai ? MakeMonster({}, "Caster", ComboSkeleton()) : MakeMonster<InputDrivenMonster>({}, "Caster", ComboSkeleton());
         m->SetEnemyLayerMask(Host::Physics::LayerBit(kEnemyLayer));
