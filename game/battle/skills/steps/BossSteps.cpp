@@ -117,8 +117,8 @@ void GoblinFallRock::Volley() {
 }
 
 void GoblinFallRock::DeclareFields(Host::TypeBuilder<GoblinFallRock>& t) {
+    StepRules::PrefabField(t, "bulletTemplate", &GoblinFallRock::bulletTemplate);
     t.Field("skillAnimation", &GoblinFallRock::skillAnimation)
-        .Field("bulletTemplate", &GoblinFallRock::bulletTemplate)
         .Field("fallRockOnPlayer", &GoblinFallRock::fallRockOnPlayer)
         .Field("extraRandomFallRock", &GoblinFallRock::extraRandomFallRock)
         .Field("randomFallRange", &GoblinFallRock::randomFallRange)

@@ -88,8 +88,8 @@ void RangeAOE::Fire() {
 }
 
 void RangeAOE::DeclareFields(Host::TypeBuilder<RangeAOE>& t) {
-    t.Field("_bulletTemplate", &RangeAOE::_bulletTemplate)
-        .Field("_global", &RangeAOE::_global)
+    StepRules::PrefabField(t, "_bulletTemplate", &RangeAOE::_bulletTemplate);
+    t.Field("_global", &RangeAOE::_global)
         .Field("_centerAOE", &RangeAOE::_centerAOE)
         .Field("_radius", &RangeAOE::_radius)
         .Field("_duration", &RangeAOE::_duration)

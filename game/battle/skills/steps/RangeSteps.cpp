@@ -90,9 +90,9 @@ Bullet2D* EventShotStep::Launch(Character::Actor& caster, Host::Vector3 at, Host
 }
 
 void EventShotStep::DeclareFields(Host::TypeBuilder<EventShotStep>& t) {
+    StepRules::PrefabField(t, "_bulletTemplate", &EventShotStep::_bulletTemplate);
     t.Field("_animation", &EventShotStep::_animation)
         .Field("_eventName", &EventShotStep::_eventName)
-        .Field("_bulletTemplate", &EventShotStep::_bulletTemplate)
         .Field("_damageDealer", &EventShotStep::_damageDealer)
         .Field("_syncTimeScale", &EventShotStep::_syncTimeScale)
         .Field("_poolingBullet", &EventShotStep::_poolingBullet)
@@ -452,10 +452,10 @@ void RangeComboTask::Interrupt() {
 }
 
 void RangeComboTask::DeclareFields(Host::TypeBuilder<RangeComboTask>& t) {
+    StepRules::PrefabField(t, "_bulletTemplate", &RangeComboTask::_bulletTemplate);
     t.Field("_animations", &RangeComboTask::_animations)
         .Field("_moveForwardDistance", &RangeComboTask::_moveForwardDistance)
         .Field("_firePoint", &RangeComboTask::_firePoint)
-        .Field("_bulletTemplate", &RangeComboTask::_bulletTemplate)
         .Field("_eventName", &RangeComboTask::_eventName)
         .Field("_damageDealer", &RangeComboTask::_damageDealer)
         .Field("_syncTimeScale", &RangeComboTask::_syncTimeScale)

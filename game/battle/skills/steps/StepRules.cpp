@@ -9,6 +9,7 @@
 #include "host/core/GameObject.h"
 #include "host/core/Rotation.h"
 #include "host/skeleton/SkeletonData.h"
+#include "host/templates/TemplateRegistry.h"
 #include "host/tween/Tween.h"
 
 namespace Framework::Skills::StepRules {
@@ -106,6 +107,14 @@ Tallowpine::Bullet2D::Bullet2D* SpawnBullet(Host::GameObject* bulletTemplate, Ch
 void StartBullet(Tallowpine::Bullet2D::Bullet2D& bullet, const Damage::DamageDealer* dealer) {
     if (dealer && bullet.DamageDealer()) bullet.DamageDealer()->CopyData(*dealer);
     bullet.StartBullet();
+}
+
+Host::Handle<Host::GameObject> PrefabFromJson(const nlohmann::json& j, const Host::FieldContext& context) {
+    if (!j.is_string()) return {};
+    const std::string key = j.get<std::string>();
+    if (context.root)
+        if (Host::Transform* inTree = context.root->transform().Find(key)) return Host::Handle<Host::GameObject>(&inTree->gameObject());
+    return Host::TemplateRegistry::Get(key);
 }
 
 Damage::DamageDealer* NamedDealer(const Host::Handle<SkillDamageDealer>& named) {

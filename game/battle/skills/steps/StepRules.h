@@ -66,6 +66,24 @@ void StartBullet(Tallowpine::Bullet2D::Bullet2D& bullet, const Damage::DamageDea
 // The dealer the step names, if any, without making one (steps that use their dealer as authored).
 Damage::DamageDealer* NamedDealer(const Host::Handle<SkillDamageDealer>& named);
 
+// A template field naming an object the step spawns: a template by its key ("projectiles/Rock"),
+// or an object of the step's own template by its path.
+Host::Handle<Host::GameObject> PrefabFromJson(const nlohmann::json& j, const Host::FieldContext& context);
+template <class T>
+void PrefabField(Host::TypeBuilder<T>& t, const char* name, Host::Handle<Host::GameObject> T::*member) {
+    t.Field(
+        name,
+        std::function<void(T&, const nlohmann::json&, const Host::FieldContext&)>(
+            [member](T& step, const nlohmann::json& j, const Host::FieldContext& context) { step.*member = PrefabFromJson(j, context); }),
+        std::function<nlohmann::json(const T&)>([member](const T& step) {
+            const Host::GameObject* prefab = (step.*member).get();
+            if (!prefab) return nlohmann::json();
+            const nlohmann::json path = Host::detail::PathFromRoot(step, (step.*member).id());
+            return path.is_null() ? nlohmann::json(prefab->name()) : path;
+        }),
+        std::function<void(T&, const Host::HandleRemap&)>([member](T& step, const Host::HandleRemap& remap) { remap.Remap(step.*member); }));
+}
+
 // A template field holding objects (scene points, templates, components) by their paths from the
 // template's root, pointed into each copy.
 template <class T, class U>
