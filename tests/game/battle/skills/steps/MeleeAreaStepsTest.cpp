@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "framework/pooling/PoolFactory.h"
+#include "framework/pooling/PoolManager.h"
 #include "game/battle/skills/steps/AreaDamageTask.h"
 #include "game/battle/skills/steps/MeleeTask.h"
+#include "game/battle/status/StatStatuses.h"
 #include "tests/game/battle/skills/steps/StepTestKit.h"
 
 namespace {
@@ -77,6 +80,75 @@ TEST_F(MeleeAreaStepsTest, APeriodicAreaPassesEveryPeriodAndCompletesAtItsDurati
     EXPECT_EQ(passFrames, (std::vector<int>{18, 36, 54}));
     EXPECT_NEAR(frame, 60, 1);
     EXPECT_LT(enemy.Health().CurrentHealth(), 1000.f);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace StepTestKit;
+using Framework::Skills::AreaDamageTask;
+using Framework::Skills::MeleeTask;
+
+using MeleeAreaEdgesTest = StepTest;
+
+TEST_F(MeleeAreaEdgesTest, APlayersBasicAttackPushedAgainstItsFacingCompletesInThatFrame) {
+    Monster caster = MakeCaster(false);
+    Framework::Skills::BaseSkill& basic = *caster.Skill(-1);
+    auto& melee = basic.gameObject().AddComponent<MeleeTask>();
+    SetFields(melee, {{"_animations", {"combo-1", "combo-2"}}});
+    melee.StagehostAwake();
+    melee.StagehostStart();
+    melee.Begin();
+    EXPECT_EQ(RunStep(melee, 3), 4);  // the stick at rest: it goes on
+    caster.input->SetJoystickDirection({-1.f, 0.f});
+    EXPECT_EQ(RunStep(melee, 3), 1);
+}
+
+TEST_F(MeleeAreaEdgesTest, AnAISweepThatTouchedNothingEndsTheComboAtTheNextChuyen) {
+    Monster caster = MakeCaster(true);
+    auto& melee = AddStep<MeleeTask>(caster, {{"_animations", {"combo-1", "combo-2", "combo-3"}}});
+    melee.Begin();
+    const int frames = RunStep(melee, 200);
+    EXPECT_EQ(melee.CurrentAnimation(), "combo-1");
+    EXPECT_NEAR(frames, 33, 1);  // the end of the first 0.5 s blow
+}
+
+TEST_F(MeleeAreaEdgesTest, AKillingAreaHitSpawnsTheLastHitEffectAndNotTheOrdinaryOne) {
+    Monster caster = MakeCaster(true);
+    Actor& enemy = Enemy(0.2f, 0.f);
+    enemy.Health().SetCurrentHealth(1.f);
+    Host::GameObject& hit = Host::GameObject::Create("Hit", &caster.Skill(0)->transform());
+    Host::GameObject& last = Host::GameObject::Create("Last", &caster.Skill(0)->transform());
+    Tallowpine::Pooling::PoolFactory::WarmPool(hit, 1);
+    Tallowpine::Pooling::PoolFactory::WarmPool(last, 1);
+    std::vector<std::string> spawned;
+    Host::EventSubscription spawns = Tallowpine::Pooling::PoolManager::OnSpawnEvent.Subscribe(
+        [&](Host::GameObject& go) { spawned.push_back(go.name().substr(0, go.name().find('('))); });
+    auto& area = AddStep<AreaDamageTask>(caster, {{"_radius", 1.f}, {"_hitEffect", "Hit"}, {"_lastHitEffect", "Last"}});
+    area.Begin();
+    EXPECT_TRUE(area.IsCompleted());
+    EXPECT_TRUE(enemy.IsDead());
+    EXPECT_EQ(spawned, (std::vector<std::string>{"Last"}));
+}
+
+TEST_F(MeleeAreaEdgesTest, AStatusRaisingActiveSkillDamageRaisesTheChainsMeleeHit) {
+    Monster caster = MakeCaster(true);
+    Actor& enemy = Enemy(0.8f);
+    auto& melee = AddStep<MeleeTask>(caster, {{"_hitRange", 2.f}});
+    std::vector<float> dealt;
+    for (bool raised : {false, true}) {
+        if (raised) {
+            auto& status = MakeStatus<Framework::Status::ModifyActiveSkillDamage>("Raise", 10.f);
+            SetFields(status, {{"_mod", {{"_value", 1.f}, {"_type", "PercentAdd"}}}});
+            ASSERT_NE(Add(*caster, status), nullptr);
+        }
+        const float before = enemy.Health().CurrentHealth();
+        melee.Begin();
+        dealt.push_back(before - enemy.Health().CurrentHealth());
+    }
+    ASSERT_GT(dealt[0], 0.f);
+    EXPECT_NEAR(dealt[1], dealt[0] * 2.f, dealt[0] * 0.05f);
 }
 
 }  // namespace
