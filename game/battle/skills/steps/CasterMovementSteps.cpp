@@ -41,7 +41,7 @@ nlohmann::json RunningSpeedModToJson(const Attributes::ModifierData& data) {
     return out;
 }
 
-bool SameHeight(float a, float b) { return std::fabs(a - b) <= 1e-6f * std::max(std::fabs(a), std::fabs(b)); }
+bool RunnerLinedUpAt(float a, float b) { return std::fabs(a - b) <= 1e-6f * std::max(std::fabs(a), std::fabs(b)); }
 
 }  // namespace
 
@@ -138,7 +138,7 @@ bool RunningToTargetTask::LineUp(Character::Actor& caster, const Character::Acto
         dest.y = to.y + _offsetY;
     _dest = dest;
     movement.MoveTo(dest);
-    return !_follow && SameHeight(caster.CachedTransform().position().y, dest.y);
+    return !_follow && RunnerLinedUpAt(caster.CachedTransform().position().y, dest.y);
 }
 
 void RunningToTargetTask::StopRunning() {

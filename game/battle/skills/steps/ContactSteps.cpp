@@ -15,13 +15,13 @@ namespace Framework::Skills {
 
 namespace {
 
-bool IsEnemyOfCaster(const Character::Actor& caster, const Character::Actor& actor) {
+bool ContactStepIsCastersEnemy(const Character::Actor& caster, const Character::Actor& actor) {
     for (const Character::ActorHandle& enemy : caster.TargetFinder().Enemies())
         if (enemy.get() == &actor) return true;
     return false;
 }
 
-Character::Actor* ContactActor(const Host::Physics::Contact2D& contact) {
+Character::Actor* ContactStepActor(const Host::Physics::Contact2D& contact) {
     Host::GameObject* other = contact.otherGameObject.get();
     return other ? other->GetComponent<Character::Actor>() : nullptr;
 }
@@ -44,8 +44,8 @@ void TriggerDamage::OnDestroy() {
 
 void TriggerDamage::OnTriggerEnter2D(const Host::Physics::Contact2D& contact) {
     Character::Actor* caster = Caster();
-    Character::Actor* actor = ContactActor(contact);
-    if (!IsRunning || !caster || !actor || !IsEnemyOfCaster(*caster, *actor)) return;
+    Character::Actor* actor = ContactStepActor(contact);
+    if (!IsRunning || !caster || !actor || !ContactStepIsCastersEnemy(*caster, *actor)) return;
     OwnDealer().DamageSource().SkillId = SkillId();
     OwnDealer().DealDamage(*caster, *actor);
 }
@@ -226,7 +226,7 @@ void AnimatedCharge::OnAnimationEvent(Host::Skeleton::TrackEntry&, const Host::S
 
 void AnimatedCharge::OnTriggerEnter2D(const Host::Physics::Contact2D& contact) {
     Character::Actor* caster = Caster();
-    Character::Actor* actor = ContactActor(contact);
+    Character::Actor* actor = ContactStepActor(contact);
     if (!caster || !actor || !Host::Physics::MaskContains(caster->EnemyLayerMask(), contact.otherLayer)) return;
     if (Host::GameObject* effect = _hitEffect.get())
         Tallowpine::Pooling::PoolFactory::Spawn(*effect, actor->CenterPosition(), Host::Rotation::identity());

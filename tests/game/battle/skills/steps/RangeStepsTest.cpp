@@ -22,6 +22,7 @@ using Framework::Skills::RangeAOE;
 using Framework::Skills::RangeComboTask;
 using Framework::Skills::RangeMultipleFirePoints;
 using Framework::Skills::RangePatternTask;
+using Framework::Skills::RangeRandomPosition;
 using Framework::Skills::RangeSpawnAtPattern;
 using Framework::Skills::RangeTask;
 using Tallowpine::Bullet2D::Bullet2D;
@@ -235,6 +236,25 @@ TEST_F(RangeStepsTest, APatternStepReadiesEveryKitBulletForItsCasterAndStopsTheK
     for (int i = 0; i < 32; ++i) Host::Engine::Step(kStepFrame);
     EXPECT_EQ(laid.size(), 9u);
     step.StagehostDisable();
+}
+
+TEST_F(RangeStepsTest, RandomShotsAimInsideTheBoundAndAPlayerOutOfItsCastStateStopsShooting) {
+    Monster caster = MakeCaster(false);
+    caster.movement->MovementBound().Set(-4.f, 4.f, 0.f, 3.f);
+    auto& rain = AddStep<RangeRandomPosition>(caster, {{"_animation", ""}, {"_bulletPerAttack", 4}}, WithShot<RangeRandomPosition>());
+    rain.Begin();
+    ASSERT_EQ(fired.size(), 4u);
+    for (Bullet2D* bullet : fired) {
+        EXPECT_EQ(bullet->Target.get(), nullptr);
+        EXPECT_GE(bullet->TargetPosition.x, -4.f);
+        EXPECT_LE(bullet->TargetPosition.x, 4.f);
+        EXPECT_GE(bullet->TargetPosition.y, 0.f);
+        EXPECT_LE(bullet->TargetPosition.y, 3.f);
+    }
+    // In its idle state, not the cast-skill state: the next run ends the shot mid-animation.
+    auto& timed = AddStep<RangeRandomPosition>(caster, {{"_animation", "shoot"}}, WithShot<RangeRandomPosition>());
+    timed.Begin();
+    EXPECT_EQ(RunStep(timed, 30), 1);
 }
 
 }  // namespace
