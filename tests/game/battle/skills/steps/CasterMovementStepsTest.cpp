@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "game/battle/actors/movement/BaseGridMovementEngine.h"
+#include "game/battle/grid/Blockable.h"
+#include "game/battle/grid/GridContainer.h"
+#include "game/battle/grid/GridManager.h"
 #include "game/battle/skills/steps/CasterMovementSteps.h"
 #include "tests/game/battle/skills/steps/StepTestKit.h"
 
@@ -158,6 +162,54 @@ TEST_F(CasterMovementStepsTest, FacingOnceCompletesAtBeginAndFacingAlwaysNeverCo
     enemy.transform().SetPosition({3.f, 0.f, 0.f});
     EXPECT_EQ(RunStep(always, 30), 31);
     EXPECT_GT(caster.movement->DirectionSign(), 0.f);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace StepTestKit;
+using Framework::Skills::ChargeToTargetTask;
+
+// A charge that checks obstacles on a grid of unit cells with a crate on cells 7 and 8.
+TEST_F(CasterMovementStepsTest, AChargeCheckingObstaclesStopsBeforeABlockedCellAndPlaysItsHitAnimation) {
+    constexpr int kCrateLayer = 12;
+    Host::GameObject& crate = Host::GameObject::Create("Crate");
+    crate.SetLayer(kCrateLayer);
+    crate.transform().SetPosition({8.f, 1.f, 0.f});
+    crate.AddComponent<Host::Physics::BoxCollider2D>().SetSize({2.f, 2.f});
+    crate.AddComponent<Framework::Stages::Blockable>();
+    Host::GameObject& stage = Host::GameObject::Create("Stage");
+    stage.AddComponent<Framework::Stages::GridManager>();
+    auto& grid = stage.AddComponent<Framework::Stages::GridContainer>();
+    grid.layout = Host::Pathfinding::GridLayout{{0.f, 0.f}, 1.f, 20, 6};
+    grid.obstacleMask = Host::Physics::LayerBit(kCrateLayer);
+    grid.Bake();
+
+    Host::GameObject& go = Host::GameObject::Create("Charger");
+    go.transform().SetPosition({5.f, 0.5f, 0.f});
+    Host::GameObject::Create("Graphic", &go.transform()).AddComponent<Sk::SkeletonAnimation>().SetSkeletonData(ComboSkeleton());
+    go.AddComponent<SpineAnimationEngine>();
+    auto& movement = go.AddComponent<Framework::Character::GridMovementEngine>();
+    movement.MovementBound().Set(0.f, 20.f, 0.f, 6.f);
+    go.AddComponent<TargetFinder>();
+    Host::GameObject::Create("Skill", &go.transform());
+    Actor& charger = go.AddComponent<Framework::AI::NpcActor>();
+    charger.InitializeActor(Framework::Combat::TeamModel::NullModel());
+    Actor& enemy = Enemy(11.f, 0.5f);
+    charger.TargetFinder().SetIsUpdatingTargetEnemy(false);
+    charger.TargetFinder().SetCurrentTargetEnemy(&enemy);
+
+    auto& charge = go.transform().GetChild(1).gameObject().AddComponent<ChargeToTargetTask>();
+    SetFields(charge, {{"_speed", 1.f}, {"_checkingObstacle", true}, {"_hitAnimation", "combo-1"}});
+    charge.StagehostAwake();
+    charge.Begin();
+    const int frames = RunStep(charge, 200);
+    EXPECT_TRUE(charge.BlockByObstacle());
+    EXPECT_LT(charger.CachedTransform().position().x, 7.f);
+    EXPECT_GT(charger.CachedTransform().position().x, 6.8f);
+    // About 2 units at 6 a second, then the half-second hit animation.
+    EXPECT_NEAR(frames, 22 + 33, 3);
 }
 
 }  // namespace
