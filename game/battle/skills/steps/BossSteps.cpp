@@ -248,15 +248,20 @@ void TentacleWhip::StagehostStart() {
         caster->AnimationEngine().SubscribeEvent(Character::AnimationEventCallback::Bind<&TentacleWhip::OnBossEvent>(*this));
         _listening = true;
     }
-    if (Host::Skeleton::SkeletonAnimation* tentacle = _bulletSkeleton.get()) {
-        if (Host::Skeleton::AnimationState* state = tentacle->state()) {
-            _dealDamageEventData = state->data().FindEvent("attack");
-            _tentacleEvents = state->onEvent.Subscribe(
-                [this](Host::Skeleton::TrackEntry& entry, const Host::Skeleton::Event& e) { OnTentacleEvent(entry, e); });
-        }
-    }
+    ListenToTentacle();
     StepRules::FollowCasterDamage(*caster, OwnDealer(), _dealerFollowsCaster.get());
     _attackOverlapArea = std::make_unique<AttackOverlapArea>(caster, &OwnDealer(), 3);
+}
+
+// The tentacle's state is made when it first wakes (a hidden tentacle wakes at its first begin).
+void TentacleWhip::ListenToTentacle() {
+    Host::Skeleton::SkeletonAnimation* tentacle = _bulletSkeleton.get();
+    Host::Skeleton::AnimationState* state = tentacle ? tentacle->state() : nullptr;
+    if (!state || state == _tentacleState.get()) return;
+    _tentacleState = state;
+    _dealDamageEventData = state->data().FindEvent("attack");
+    _tentacleEvents = state->onEvent.Subscribe(
+        [this](Host::Skeleton::TrackEntry& entry, const Host::Skeleton::Event& e) { OnTentacleEvent(entry, e); });
 }
 
 void TentacleWhip::OnDestroy() {
@@ -283,6 +288,7 @@ void TentacleWhip::Begin() {
     if (!target) return;
     PlaceUnder(*target);
     if (Host::Transform* tentacle = _bulletTransform.get()) tentacle->gameObject().SetActive(true);
+    ListenToTentacle();
     if (Host::Skeleton::SkeletonAnimation* skeleton = _bulletSkeleton.get()) skeleton->SetAnimation("prepare", true);
     caster->AnimationEngine().ChangeAnimation(_animation, false, false);
 }

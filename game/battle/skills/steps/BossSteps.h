@@ -19,6 +19,7 @@ namespace Host::Physics {
 class Collider2D;
 }
 namespace Host::Skeleton {
+class AnimationState;
 class SkeletonAnimation;
 class TrackEntry;
 struct Event;
@@ -132,6 +133,7 @@ private:
     void OnBossEvent(Host::Skeleton::TrackEntry& entry, const Host::Skeleton::Event& e);
     void OnTentacleEvent(Host::Skeleton::TrackEntry& entry, const Host::Skeleton::Event& e);
     void PlaceUnder(const Character::Actor& target);
+    void ListenToTentacle();
 
     std::string _animation = "attack";
     int _shakePreset = -1;
@@ -151,6 +153,7 @@ private:
     Host::RuntimeOnly<bool> _listening;
     Host::RuntimeOnly<bool> _dealerFollowsCaster;
     Host::RuntimeOnly<Host::Skeleton::CallbackSubscription> _tentacleEvents;
+    Host::RuntimeOnly<const Host::Skeleton::AnimationState*> _tentacleState;
 };
 
 }  // namespace Framework::Skills

@@ -102,8 +102,9 @@ void RunningToTargetTask::Run() {
     if (dx > _range) {
         if (!_movingAnimation.empty()) {
             caster->AnimationEngine().ChangeAnimation(_movingAnimation, _loopAnimation, false);
+            // A caster without a "MoveSpeed" runs its animation at its own pace.
             const float base = caster->Stats().GetBaseValue(Keys::MoveSpeed, 0.f);
-            caster->AnimationEngine().SetTimeScale(base != 0.f ? caster->Stats().GetValue(Keys::MoveSpeed, 0.f) / base : 0.f);
+            caster->AnimationEngine().SetTimeScale(base != 0.f ? caster->Stats().GetValue(Keys::MoveSpeed, 0.f) / base : 1.f);
         }
         movement.MoveTo(to);
         return;

@@ -129,11 +129,11 @@ TEST_F(BossStepsTest, TheTentacleWaitsItsDelayAfterTheBossAttacksThenRisesAndThe
     Monster boss = MakeBoss();
     Actor& hero = Enemy(2.f, 0.f);
     Aim(boss, hero);
+    // Hidden as its template keeps it: its state is made when the step first shows it.
     Host::GameObject& tentacleObject = Host::GameObject::Create("Tentacle", &boss.Skill(0)->transform());
+    tentacleObject.SetActive(false);
     auto& tentacle = tentacleObject.AddComponent<Sk::SkeletonAnimation>();
     tentacle.SetSkeletonData(TentacleSkeleton());
-    tentacle.Initialize(true);
-    tentacleObject.SetActive(false);
     auto& whip = AddStep<TentacleWhip>(boss, {{"_bulletSkeleton", "Tentacle"}, {"_bulletTransform", "Tentacle"},
                                               {"_delayTentacleUp", 0.5f}, {"_damageAreaSize", {{"x", 1.f}, {"y", 2.f}}}});
     whip.Begin();
