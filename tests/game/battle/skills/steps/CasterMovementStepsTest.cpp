@@ -173,18 +173,16 @@ using Framework::Skills::ChargeToTargetTask;
 
 // A charge that checks obstacles on a grid of unit cells with a crate on cells 7 and 8.
 TEST_F(CasterMovementStepsTest, AChargeCheckingObstaclesStopsBeforeABlockedCellAndPlaysItsHitAnimation) {
-    constexpr int kCrateLayer = 12;
-    Host::GameObject& crate = Host::GameObject::Create("Crate");
-    crate.SetLayer(kCrateLayer);
-    crate.transform().SetPosition({8.f, 1.f, 0.f});
-    crate.AddComponent<Host::Physics::BoxCollider2D>().SetSize({2.f, 2.f});
-    crate.AddComponent<Framework::Stages::Blockable>();
     Host::GameObject& stage = Host::GameObject::Create("Stage");
-    stage.AddComponent<Framework::Stages::GridManager>();
     auto& grid = stage.AddComponent<Framework::Stages::GridContainer>();
     grid.layout = Host::Pathfinding::GridLayout{{0.f, 0.f}, 1.f, 20, 6};
-    grid.obstacleMask = Host::Physics::LayerBit(kCrateLayer);
-    grid.Bake();
+    auto& manager = stage.AddComponent<Framework::Stages::GridManager>();
+    Host::GameObject& crate = Host::GameObject::Create("Crate");
+    crate.transform().SetPosition({8.f, 1.f, 0.f});
+    // Just inside the lines of cells 7 and 8.
+    crate.AddComponent<Host::Physics::BoxCollider2D>().SetSize({1.98f, 1.98f});
+    manager.AddObstacle(crate.AddComponent<Framework::Stages::Blockable>());
+    manager.InitializeObstacles();
 
     Host::GameObject& go = Host::GameObject::Create("Charger");
     go.transform().SetPosition({5.f, 0.5f, 0.f});
