@@ -14,6 +14,7 @@
 #include "game/data/sheets/CellRecords.h"
 #include "game/data/sheets/LootType.h"
 #include "game/data/tables/GameEnums.h"
+#include "game/features/items/Boosters.h"
 #include "game/features/items/MaterialBag.h"
 #include "game/features/items/Runes.h"
 #include "framework/util/EnumNames.h"
@@ -109,25 +110,6 @@ public:
     int Seed;
 };
 
-class BoosterRuntime {
-public:
-    explicit BoosterRuntime(std::string id) : Id(std::move(id)) {}
-    std::string Id;
-
-    // What the player owns and has chosen for the next stage, as the save records keep it.
-    std::string Name;
-    int Amount = 0;
-    int Capacity = 99;
-    bool IsSelected = false;
-    void SetAmount(int amount) {
-        if (amount < 0) {
-            Host::Log::Error("Cannot add Booster " + Name + " value < 0");
-            return;
-        }
-        Amount = std::min(amount, Capacity);
-    }
-};
-
 struct MaterialData;
 struct BoosterData;
 class IconDatabase;
@@ -137,27 +119,6 @@ namespace Items {
 class RuneDatabase;
 class RuneFactory;
 class AffixFactory;
-
-class BoosterDatabase {
-public:
-    BoosterDatabase() = default;
-    // One booster per row.
-    BoosterDatabase(const std::vector<std::shared_ptr<BoosterData>>& rows, IconDatabase& iconDatabase, AffixFactory& affixFactory);
-    std::vector<std::unique_ptr<BoosterRuntime>> Boosters;
-    BoosterRuntime& Add(std::string id) {
-        Boosters.push_back(std::make_unique<BoosterRuntime>(std::move(id)));
-        return *Boosters.back();
-    }
-    bool TryGetBoosterInstance(const std::string& id, BoosterRuntime*& booster) const {
-        booster = nullptr;
-        for (const auto& b : Boosters)
-            if (b->Id == id) {
-                booster = b.get();
-                return true;
-            }
-        return false;
-    }
-};
 
 }  // namespace Items
 
