@@ -53,6 +53,7 @@ const std::set<std::pair<std::string, std::string>> kSameFloorArrows{
     {"battle/moves", "battle/combat"},
     {"battle/moves", "battle/weapons"},
     {"battle/moves", "battle/status"},
+    {"battle/moves", "battle/skills"},
     // floor 2: items, shop, progression, arena, services; the profile, then quests and menus on top
     {"features/shop", "features/items"},
     {"features/progression", "features/items"},
