@@ -262,8 +262,13 @@ void FighterEarthQuake::InitializeStateMachine() {
     _areaDamage.value()->OnSuccess = [hero = &hero](Actor&, Host::Vector3 at, bool, bool) { SpawnHeroHitEffect(*hero, at); };
     _soundEventData = hero.AnimationEngine().FindEvent("voice");
     // The last blow is the one that reaches the count of "attack" events in the animation's data.
+    IAnimationEngine& animations = hero.AnimationEngine();
+    const Host::Skeleton::Animation* animation = animations.FindAnimation(_animation);
+    if (!animation)  // a logical name: the set's animation ends in "/<name>"
+        for (const std::string& name : animations.GetAnimationNamesContainString(_animation))
+            if (name.size() > _animation.size() && name.ends_with("/" + _animation)) animation = animations.FindAnimation(name);
     int events = 0;
-    if (const Host::Skeleton::Animation* animation = hero.AnimationEngine().FindAnimation(_animation))
+    if (animation)
         for (const Host::Skeleton::Event& e : animation->events()) events += e.data == _attackEventData.get();
     _attackEvents = events;
 }
