@@ -19,6 +19,7 @@ from collections import OrderedDict
 
 sys.dont_write_bytecode = True  # the check runs from the source tree: leave no cache there
 import generated_files  # noqa: E402
+import templates_ultimates  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, "data", "templates")
@@ -337,6 +338,7 @@ KINDS = OrderedDict([
     ("Moves", move_templates()),
     ("Skills", skill_templates()),
 ])
+for _kind, _name, _template in templates_ultimates.TEMPLATES: KINDS.setdefault(_kind, []).append((_name, _template))  # noqa: E701
 
 
 def outputs():
