@@ -25,7 +25,7 @@ namespace Framework::Character {
 class PinballBullet : public Host::Behaviour, public Host::Physics::ITriggerListener2D {
 public:
     static constexpr int kLayer = 19;  // the balls' own layer
-    static constexpr int kHitTargets = 16;
+    static constexpr int kHitTargets = 64;  // room enough that a crowded lane never grows it
 
     void Fire(Actor& owner, Host::Vector3 direction, Host::Bound2D& bound, Damage::DamageDealer& dealer);
     void CheckCollisionMax();
