@@ -57,7 +57,7 @@ void StopFollowingCaster(Damage::DamageDealer& dealer, Host::Handle<Actor>& foll
     follows = {};
 }
 
-float SquaredDistance(Host::Vector3 a, Host::Vector3 b) {
+float LightningSquaredDistance(Host::Vector3 a, Host::Vector3 b) {
     const Host::Vector3 d = a - b;
     return d.x * d.x + d.y * d.y + d.z * d.z;
 }
@@ -111,7 +111,7 @@ void OrbTurretAttack::Strike(Actor& caster) {
     const Character::ActorList& enemies = caster.TargetFinder().Enemies();
     const Host::Vector3 at = caster.CachedTransform().position();
     const float reach = _range * _range;
-    auto inRange = [&](const Actor& enemy) { return SquaredDistance(enemy.CachedTransform().position(), at) <= reach; };
+    auto inRange = [&](const Actor& enemy) { return LightningSquaredDistance(enemy.CachedTransform().position(), at) <= reach; };
     Actor* first = nullptr;
     for (const Character::ActorHandle& handle : enemies)
         if (Actor* enemy = handle.get(); enemy && inRange(*enemy)) {

@@ -4,13 +4,13 @@
 #include "game/battle/actors/states/ActionStates.h"
 #include "game/battle/actors/states/BaseCharacterState.h"
 #include "game/battle/combat/DamageDealerData.h"
+#include "game/battle/moves/MoveFields.h"
 #include "game/core/ICameraManager.h"
 #include "game/core/ServiceLocator.h"
 #include "host/core/GameObject.h"
 #include "host/core/Transform.h"
 #include "host/core/TypeRegistry.h"
 #include "host/skeleton/SkeletonData.h"
-#include "host/templates/TemplateRegistry.h"
 
 namespace Framework::Skills {
 
@@ -84,16 +84,15 @@ void OneAttackSkill::OnAnimationEvent(Host::Skeleton::TrackEntry&, const Host::S
 }
 
 void OneAttackSkill::DeclareFields(Host::TypeBuilder<OneAttackSkill>& t) {
-    t.Field(
-         "_hitEffect",
-         [](OneAttackSkill& s, const nlohmann::json& j) {
-             s._hitEffect = j.is_string() ? Host::TemplateRegistry::Get(j.get<std::string>()) : Host::Handle<Host::GameObject>();
-         },
-         [](const OneAttackSkill& s) { return s._hitEffect ? nlohmann::json(s._hitEffect->name()) : nlohmann::json(); })
-        .Field("_screamSound", &OneAttackSkill::_screamSound)
+    Character::MoveFields::TemplateField(t, "_hitEffect", &OneAttackSkill::_hitEffect);
+    t.Field("_screamSound", &OneAttackSkill::_screamSound)
         .Field("_roarSound", &OneAttackSkill::_roarSound)
         .Field("_animation", &OneAttackSkill::_animation)
         .Field("_radius", &OneAttackSkill::_radius)
+        .Field(
+            "_shakePreset",
+            [](OneAttackSkill& s, const nlohmann::json& j) { Character::MoveFields::ReadShakePreset(s._shakePreset, j); },
+            [](const OneAttackSkill& s) { return Character::MoveFields::WriteShakePreset(s._shakePreset); })
         .Field(
             "_damageDealer", [](OneAttackSkill& s, const nlohmann::json& j) { Damage::ReadDealerData(s._damageDealer, j); },
             [](const OneAttackSkill& s) { return Damage::DealerData(s._damageDealer); });

@@ -161,6 +161,34 @@ TEST_F(OrbMovesTest, WithNoEnemyInRangeTheTowerStillWaitsAWholePeriodBeforeItsNe
     ASSERT_TRUE(StepUntil([&] { return !hits.values.empty(); }, 20));
 }
 
+TEST_F(OrbMovesTest, TheDemonHandSweepsFromHalfItsReachAheadAndLeavingStopsItsStep) {
+    Hero hero = MakeAttacker(Weapons::Orb);
+    // The orb's skill-3: a "move" of 0.8 at 4 over 10 frames, then "attack" at 20, so the sweep
+    // starts at x 3.8 and reaches back to 1.8.
+    AddAttack<IFirstSkill, DemonHand>(hero, {{"_animation", "skill-3"}, {"_range", 6}});
+    Actor& touching = Dummy(1.3f, 1.f, {0.1f, 0.1f});
+    Actor& inReach = Dummy(2.3f, 1.f, {0.1f, 0.1f});
+    Actor& atTheEnd = Dummy(10.5f, 1.f, {0.1f, 0.1f});
+    ToIdle(hero);
+    Cast(hero);
+    ASSERT_TRUE(RunOut(hero));
+    EXPECT_FALSE(WasHit(touching)) << "behind the sweep's start, beyond its radius";
+    EXPECT_TRUE(WasHit(inReach));
+    EXPECT_TRUE(WasHit(atTheEnd));
+    // Left during its step, the hero stops where it is.
+    ToIdle(hero);
+    hero.State<DemonHand>().Cooldown().SetBaseValue(0.f);
+    hero.State<DemonHand>().StartCooldowning();
+    Frames(2);
+    Cast(hero);
+    Frames(6);
+    hero->ChangeState(typeid(IdleState));
+    Frames(1);
+    const float x = hero.X();
+    Frames(12);
+    EXPECT_FLOAT_EQ(hero.X(), x);
+}
+
 class GravityFieldTest : public OrbMovesTest {
 protected:
     static void Touch(GravityAncessionTask& field, Host::GameObject& other, bool enter) {

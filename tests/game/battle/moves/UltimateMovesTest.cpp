@@ -175,6 +175,20 @@ TEST_F(UltimateMovesTest, BladefallSoundsOncePerCastAndHitsOnEveryAttackOfItsBox
     EXPECT_FALSE(WasHit(aside));
 }
 
+TEST_F(UltimateMovesTest, TheCryRoarsOnEveryAttackAndHammersOnEverySound) {
+    DefineSounds({"roar", "hammer"});
+    Hero hero = MakeAttacker(Weapons::Hammer);  // the hammer's ultimate: three "attack" events and one "sound"
+    AddUltimate<AbyssalCry>(hero, {{"_animation", "ultimate"}, {"_roarSound", "roar"}, {"_hammerSound", "hammer"}, {"_radius", 3}});
+    Actor& behind = Dummy(-2.5f, 1.f, {0.1f, 0.1f});
+    HitLog hits(behind);
+    ToIdle(hero);
+    CastUltimate(hero);
+    ASSERT_TRUE(RunOutUltimate(hero));
+    EXPECT_EQ(Plays("roar"), 3);
+    EXPECT_EQ(Plays("hammer"), 1);
+    EXPECT_EQ(hits.values.size(), 3u) << "the blast reaches all round the hero";
+}
+
 TEST_F(UltimateMovesTest, FallingForEvilSummonsACreatureAnAttackThatStrikesOnceWithTheMovesDamageAndDies) {
     std::vector<Actor*> creatures;
     auto spawned = Tallowpine::Pooling::PoolManager::OnSpawnEvent.Subscribe([&](Host::GameObject& go) {

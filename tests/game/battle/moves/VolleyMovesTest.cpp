@@ -105,6 +105,32 @@ TEST_F(VolleyMovesTest, TheRetreatsBuffIsOnTheHeroRightAfterEntry) {
     EXPECT_TRUE(hero->StatusEngine().HasStatus<StatusTest::RecordingStatus>());
 }
 
+TEST_F(VolleyMovesTest, ABarrageWithoutNoiseShootsFlatFromTheMuzzlesHeight) {
+    std::vector<Host::GameObject*> shots;
+    auto spawned = Tallowpine::Pooling::PoolManager::OnSpawnEvent.Subscribe([&](Host::GameObject& go) {
+        if (go.GetComponent<Tallowpine::Bullet2D::Bullet2D>()) shots.push_back(&go);
+    });
+    Host::TemplateRegistry::Register("test/Arrow", [](Host::GameObject& root) { root.AddComponent<Tallowpine::Bullet2D::Bullet2D>(); });
+    Hero hero = MakeAttacker(Weapons::Bow, {0.f, 2.f, 0.f});
+    Host::GameObject::Create("Muzzle", &hero->transform()).transform().SetLocalPosition({1.f, 1.f, 0.f});
+    // The bow's skill-6 raises three "attack" events.
+    AddAttack<IFirstSkill, Barrage>(hero, {{"_animation", "skill-6"}, {"_bulletTemplate", "test/Arrow"}, {"_firePoint", "Muzzle"},
+                                           {"_angleNoiseRange", {0, 0}}, {"_yNoiseRange", {0, 0}}});
+    ToIdle(hero);
+    Cast(hero);
+    std::vector<float> heights, angles;
+    ASSERT_TRUE(StepUntil([&] {
+        for (Host::GameObject* shot : shots) {
+            heights.push_back(shot->transform().position().y - hero.Y());
+            angles.push_back(shot->transform().rotation().z);
+        }
+        shots.clear();
+        return !InA<IFirstSkill>(hero);
+    }));
+    EXPECT_EQ(heights, (std::vector<float>{1.f, 1.f, 1.f}));
+    EXPECT_EQ(angles, (std::vector<float>{0.f, 0.f, 0.f}));
+}
+
 // ---- the pinball ----
 
 class PinballTest : public VolleyMovesTest {
