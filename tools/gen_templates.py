@@ -19,6 +19,7 @@ from collections import OrderedDict
 
 sys.dont_write_bytecode = True  # the check runs from the source tree: leave no cache there
 import generated_files  # noqa: E402
+from templates_perks import TEMPLATES as PERKS  # noqa: E402
 import templates_ultimates  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -329,7 +330,7 @@ def move_templates():
 
 
 def skill_templates():
-    return [("%s/%s" % (weapon, name), template) for weapon, templates in SKILLS for name, template in templates]
+    return [("%s/%s" % (weapon, name), template) for weapon, templates in SKILLS for name, template in templates] + PERKS
 
 
 KINDS = OrderedDict([
