@@ -21,6 +21,7 @@ Skeleton keys (the path under data/skeletons/ without ".json"):
   parts/OHSword/sword1|effect the one-handed sword and its effect for the multi-slot figure
   monsters/<Id>               one skeleton per monster of the sheets
   monsters/elite-effect       the rarity aura over elite monsters
+  summons/<Id>                the orb's summoned attackers (creature, trident, tower)
   props/loot-chest            the monster chest of the chest event
   props/tentacle              the boss's whipping tentacle
   effects/arrow-rain          the rain of arrows effect
@@ -146,6 +147,10 @@ def hero_moves(mastery):
         moves.append(("skill-%d" % k, 48, events))
     if mastery in HEAVY:  # the charged blow's hold loop
         moves.append(("skill-hold", 30, []))
+    # The ultimate: three blows, the first and last shaking; the Fighter's voice, the others' sound.
+    cry = at("voice", 14) if mastery == "Fighter" else at("sound", 14)
+    moves.append(("ultimate", 72, [move(4, 30, 10), cry, at("attack", 24), at("rung", 24), at("attack", 36),
+                                   at("attack", 48), at("rung", 48)]))
     return moves
 
 
@@ -164,6 +169,13 @@ BOSS_ANIMATIONS = [("attack2", 48, [at("attack", 18), at("rung", 18), at("attack
 MONSTER_EVENTS = ["move", "foot-step", "attack", "rung", "sound", "chuyen", "end"]
 # The boss's tentacle: it waits under its target, rises and whips the ground on "attack".
 TENTACLE = [("prepare", 30, []), ("start", 24, [at("attack", 12)])]
+# The orb's summoned attackers: the ultimate's creature (a hammer sound, then its blast), the
+# trident's single blast, and the lightning tower, which only stands while its step strikes.
+SUMMONS = OrderedDict([
+    ("orb-creature", [("attack", 40, [at("sound", 8), at("attack", 20), at("rung", 20)])]),
+    ("orb-trident", [("attack", 36, [at("attack", 18), at("rung", 18)])]),
+    ("orb-tower", []),
+])
 
 # Other skeletons: their animations by the feature that plays them.
 CHARGE_AURA = [("charge-%d" % i, 40, []) for i in (1, 2, 3)]  # the hero's charge levels
@@ -390,6 +402,10 @@ def outputs():
         anims = [animation_json(n, fr, ev, monster_bone_names) for n, fr, ev in table]
         files["monsters/%s.json" % mid] = dump(document(MONSTER_BONES, MONSTER_SLOTS, MONSTER_EVENTS, skins, anims))
     files["monsters/elite-effect.json"] = dump(simple("aura", ELITE_EFFECT))
+    for sid, own in SUMMONS.items():
+        skins = [skin("default", OrderedDict((s, [(a, "%s/%s" % (sid, a))]) for s, _, a in MONSTER_SLOTS))]
+        anims = [animation_json(n, fr, ev, monster_bone_names) for n, fr, ev in ACTOR_ANIMATIONS + own]
+        files["summons/%s.json" % sid] = dump(document(MONSTER_BONES, MONSTER_SLOTS, MONSTER_EVENTS, skins, anims))
 
     chest_skins = [skin("default", {"chest": [("chest", "chest")]})] + [
         skin(c, {"chest": [("chest", "chest_" + c.lower())]}) for c in CHEST_SKINS]

@@ -54,6 +54,7 @@ const std::set<std::pair<std::string, std::string>> kSameFloorArrows{
     {"battle/moves", "battle/combat"},
     {"battle/moves", "battle/weapons"},
     {"battle/moves", "battle/status"},
+    {"battle/moves", "battle/skills"},
     {"battle/passives", "battle/actors"},
     {"battle/passives", "battle/combat"},
     {"battle/passives", "battle/weapons"},
