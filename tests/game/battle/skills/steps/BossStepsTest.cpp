@@ -42,6 +42,7 @@ protected:
         Monster m = MakeMonster({}, "Boss", BossSkeleton());
         m->SetEnemyLayerMask(Host::Physics::LayerBit(kEnemyLayer));
         m->Stats().AddStat(Framework::Attributes::StatKeys::Damage, 10.f, 0.f, 1e9f);
+        HoldCastState(m);
         return m;
     }
 };

@@ -73,7 +73,14 @@ protected:
         m->SetEnableAI(ai);
         m->SetHeight(1.f);
         m->Stats().AddStat(Framework::Attributes::StatKeys::Damage, 10.f, 0.f, 1e9f);
+        if (ai) HoldCastState(m);
         return m;
+    }
+    // A monster casts from its cast-skill state: its idle state would play over the step's
+    // animation.
+    static void HoldCastState(Monster& m) {
+        m->AddState<Framework::AI::ActorCastSkillState>();
+        m->ChangeState(typeid(Framework::AI::ActorCastSkillState));
     }
     // Template fields of `component` set by name.
     template <class T>
