@@ -6,7 +6,7 @@
 #include "game/data/rows/ItemRows.h"
 #include "tests/game/features/items/ItemTestSupport.h"
 
-namespace {
+namespace EquipmentHandlerTests {
 
 using Framework::Data::CharacterType;
 using Framework::Data::ItemRarity;
@@ -157,4 +157,4 @@ TEST_F(HandlerTest, AnUnusableSlotsItemCountsOnceWhateverTheOrder) {
     EXPECT_FLOAT_EQ(Damage(), 3);
 }
 
-}  // namespace
+}  // namespace EquipmentHandlerTests
