@@ -1,9 +1,10 @@
 #pragma once
 // Thin stand-ins for the pieces of the skill subsystem the hero and the on-hit effects touch: the
-// charge passives, and the summoned minion's master. They
+// charge passives (the summoned minion's master now lives in active/Minion.h). They
 // carry exactly what their callers read until the skills land.
 
 #include "game/battle/combat/DamageDealer.h"
+#include "game/battle/skills/active/Minion.h"
 #include "host/core/Component.h"
 #include "host/core/Handle.h"
 
@@ -19,12 +20,6 @@ public:
     virtual ~IPassive() = default;
     virtual void Apply() = 0;
     virtual void Remove() = 0;
-};
-
-// A summoned unit; its summoner (or none).
-class Minion : public Host::Behaviour {
-public:
-    Host::Handle<Character::Actor> Master;
 };
 
 }  // namespace Framework::Skills
