@@ -11,11 +11,14 @@
 
 #include "framework/singletons/SingletonScenelet.h"
 #include "game/battle/grid/AgentLayer.h"
+#include "host/core/Handle.h"
+#include "host/core/RuntimeOnly.h"
 #include "host/pathfinding/PathSearch.h"
 #include "host/pathfinding/StablePriorityQueue.h"
 
 namespace Framework::Stages {
 
+class Blockable;
 class GridContainer;
 
 class GridManager : public Tallowpine::Singletons::SingletonScenelet<GridManager> {
@@ -42,6 +45,13 @@ public:
     void CancelRequest(int requestId);
     int queuedCount() const;
 
+    // The stage's obstacles: each registers once. InitializeObstacles rebuilds every grid's
+    // blocked and border cells from the obstacles standing now (GridObstacles.cpp).
+    void AddObstacle(Blockable& obstacle);
+    void RemoveObstacle(Blockable& obstacle);
+    void InitializeObstacles();
+    bool HasObstacle(const Blockable& obstacle) const;
+
 protected:
     void Update() override;
 
@@ -60,6 +70,7 @@ private:
     Host::Pathfinding::PathSearch search_;
     std::vector<GridPos> path_;
     mutable std::vector<GridContainer*> grids_;  // GetGrid's scratch
+    Host::RuntimeOnly<std::vector<Host::Handle<Blockable>>> obstacles_;
 };
 
 }  // namespace Framework::Stages
