@@ -33,8 +33,9 @@ void ChainLockHolds::Set(Character::CountedLock& lock, bool locked) {
 
 ChainLockHolds& ChainLockHolds::Of(Tallowpine::TaskManagement::Task& step) {
     Host::GameObject* root = &step.gameObject();
-    if (auto* skillStep = dynamic_cast<SkillTask*>(&step); skillStep && skillStep->Skill()) {
-        root = &skillStep->Skill()->gameObject();
+    const auto* skillStep = dynamic_cast<SkillTask*>(&step);
+    if (BaseSkill* skill = skillStep ? skillStep->Skill() : step.gameObject().GetComponentInParent<BaseSkill>(true)) {
+        root = &skill->gameObject();
     } else if (auto* runner = step.gameObject().GetComponentInParent<Tallowpine::TaskManagement::TaskRunner>(true)) {
         root = &runner->gameObject();
     }

@@ -40,7 +40,8 @@ private:
     Host::RuntimeOnly<Host::Handle<Character::Actor>> _listened;
 };
 
-// The holds of one chain: on its skill's object, else on its runner's, made where missing.
+// The holds of one chain: on its skill's object, else on its runner's (else the step's own),
+// made where missing.
 class ChainLockHolds : public Host::Behaviour {
 public:
     ChainLockHolds() = default;
