@@ -337,6 +337,7 @@ KINDS = OrderedDict([
     ("Moves", move_templates()),
     ("Skills", skill_templates()),
 ])
+KINDS.update(__import__("templates_rigsteps").KINDS)
 
 
 def outputs():
