@@ -358,4 +358,57 @@ TEST_F(SummonTest, SummonByIdSpawnsTableMonstersThroughTheSpawnerAndResetsItsLas
     EXPECT_TRUE(lost.Minions().empty());
 }
 
+// The enhancement hears each spawn before the setter runs, so it reaches the stats a minion has
+// at that moment.
+TEST_F(SummonTest, AnEnhancementBuffsEachSpawnedMinionAsTheModifiersSource) {
+    Monster caster = Summoner();
+    Host::GameObject& enhancer = Host::GameObject::Create("Enhance", &caster->transform());
+    auto& enhance = enhancer.AddComponent<Framework::Skills::EnhanceSummon>();
+    enhance.SetId(4);
+    auto& summon = AddTo<Summon>(caster, {{"_monsterTemplates", {Entry("test/Wolf", 2)}}});
+    Host::TypeRegistry::FindField(typeid(Framework::Skills::EnhanceSummon), "_summonSkill")
+        ->set(enhance, "Skill3", Host::FieldContext{&caster->gameObject()});
+    SetFields(enhance, {{"_minionBuff", {{{"_attributeName", "Damage"}, {"_modifier", {{"_value", 5.f}, {"_type", "Flat"}}}}}}});
+    enhance.StagehostDisable();
+    enhance.StagehostEnable();
+    std::vector<Actor*> heard;
+    Host::EventSubscription count = summon.OnSummonMinionEvent().Subscribe([&](Actor& m) { heard.push_back(&m); });
+    summon.Cast();
+    ASSERT_EQ(heard.size(), 2u);
+    // A fresh copy carries no stats when it is heard; one that has them takes the buff.
+    Actor& other = *MinionPrefab("Loose").GetComponent<Actor>();
+    enhance.OnSummon(other);
+    EXPECT_EQ(other.Stats().CountModifierFromSource(Keys::Damage, &enhance), 1);
+    EXPECT_FLOAT_EQ(other.Stats().GetValue(Keys::Damage, 0.f), 15.f);
+}
+
+TEST_F(SummonTest, AMinionWalksIntoItsMastersNewBoundAndGoesBackToDefaultAfterAWhileThere) {
+    Monster master = Summoner();
+    Host::TemplateRegistry::Register("test/Follower", [](Host::GameObject& go) {
+        BuildMinion(go);
+        go.AddComponent<Framework::AI::ActorIdleState>();
+        go.AddComponent<Framework::Skills::MinionMoveNextWaveState>();
+        go.GetComponent<Framework::AI::NpcActor>()->SetStartingStateType(typeid(Framework::AI::ActorIdleState));
+    });
+    auto& summon = AddTo<Summon>(master, {{"_monsterTemplates", {Entry("test/Follower", 1)}}, {"_localBound", {0.f, 0.f, 0.f, 0.f}}});
+    summon.Cast();
+    Actor& minion = *summon.Minions()[0].get();
+    minion.MovementEngine().SetSpeed(20.f);
+    auto* walk = minion.GetComponent<Framework::Skills::MinionMoveNextWaveState>();
+    Monster stranger = MakeMonster({}, "Stranger");
+    walk->OnStartMovingNextWave(stranger.actor);
+    EXPECT_FALSE(walk->IsMovingNextWave());
+    master.movement->MovementBound().Set(20.f, 30.f, 0.f, 0.f);  // the next room
+    walk->OnStartMovingNextWave(master.actor);
+    ASSERT_TRUE(walk->IsMovingNextWave());
+    EXPECT_EQ(walk->Destination(), (Host::Vector3{25.f, 0.f, 0.f}));
+    minion.ChangeState(typeid(Framework::Skills::MinionMoveNextWaveState));  // the brain's switch
+    Host::Engine::StepFrames(90, kFrame);
+    EXPECT_GE(minion.transform().position().x, 20.f);
+    EXPECT_TRUE(walk->IsMovingNextWave());
+    Host::Engine::StepFrames(120, kFrame);
+    EXPECT_FALSE(walk->IsMovingNextWave());
+    EXPECT_TRUE(minion.IsCurrentState(typeid(Framework::AI::ActorIdleState)));
+}
+
 }  // namespace

@@ -20,7 +20,7 @@ using namespace RigStepKit;
 using namespace Framework::Skills;
 
 // "cast" is a half-second animation without events; "summon" is an event of the skeleton only.
-std::shared_ptr<const Sk::SkeletonData> CastSkeleton() {
+std::shared_ptr<const Sk::SkeletonData> PullSkeleton() {
     return AnimationTestKit::Parse(R"({"bones": [{"name": "root"}], "slots": [], "events": [{"name": "hut"}],
         "animations": [{"name": "idle", "duration": 1}, {"name": "cast", "duration": 0.5}]})", "caster");
 }
@@ -60,7 +60,7 @@ TEST_F(RigMotionStepsTest, APullWithAHalfTurnWindowTakesEveryEnemyInItsRadiusOnB
 
 TEST_F(RigMotionStepsTest, APullWithAnAnimationButNoEventPlaysItNeverArmsAndEndsWithIt) {
     Monster caster = Caster();
-    caster.animation->gameObject().GetComponentInChildren<Sk::SkeletonAnimation>()->SetSkeletonData(CastSkeleton());
+    caster.animation->gameObject().GetComponentInChildren<Sk::SkeletonAnimation>()->SetSkeletonData(PullSkeleton());
     caster.animation->gameObject().GetComponentInChildren<Sk::SkeletonAnimation>()->Initialize(true);
     Point(caster, "PullPoint");
     Monster near = Enemy({1.f, 0.f, 0.f});

@@ -44,7 +44,7 @@ public:
     void Zoom(float, float) override {}
 };
 
-std::shared_ptr<const Sk::SkeletonData> CastSkeleton() {
+std::shared_ptr<const Sk::SkeletonData> PresentationSkeleton() {
     return AnimationTestKit::Parse(R"({"bones": [{"name": "root"}], "slots": [], "events": [{"name": "hit"}],
         "animations": [{"name": "idle", "duration": 1}, {"name": "slow", "duration": 1},
                        {"name": "cast", "duration": 0.5, "events": [{"time": 0.2, "name": "hit"}]}]})", "rig");
@@ -123,7 +123,7 @@ TEST_F(RigObjectStepsTest, ADelayedDespawnCompletesAfterItsDelayAndSkipsAnObject
 }
 
 TEST_F(RigObjectStepsTest, ACasterAnimationThatDoesNotWaitEndsAtBeginAndOneThatWaitsEndsOnItsEvent) {
-    Monster caster = MakeMonster({}, "Caster", CastSkeleton());
+    Monster caster = MakeMonster({}, "Caster", PresentationSkeleton());
     auto& quick = AddStep<PlayActorAnimation>(caster, {{"_animation", "slow"}, {"_waitingForCompletion", false}});
     quick.Begin();
     EXPECT_TRUE(quick.IsCompleted());
