@@ -1,0 +1,188 @@
+// The one-line rig steps in groups: a vortex that catches nothing or an obstacle, modifiers on
+// named stats and their removal by source, the placements and tweens of rig objects, skeleton
+// switches and the plain on/off switches.
+
+#include <gtest/gtest.h>
+
+#include "game/battle/actors/hero/ShortLivedActors.h"
+#include "game/battle/combat/projectiles/Bullet2D.h"
+#include "game/battle/skills/steps/ActorStateSetters.h"
+#include "game/battle/skills/steps/PlacementSteps.h"
+#include "game/battle/skills/steps/PresentationSteps.h"
+#include "game/battle/skills/steps/PullPushSteps.h"
+#include "game/battle/skills/steps/SpawnEffectSteps.h"
+#include "game/battle/skills/steps/StatusBuffSteps.h"
+#include "game/battle/skills/steps/SwitchSteps.h"
+#include "host/core/Objects.h"
+#include "host/ui/Renderer.h"
+#include "tests/game/battle/skills/steps/RigStepKit.h"
+
+namespace {
+
+using namespace RigStepKit;
+using namespace Framework::Skills;
+namespace Keys = Framework::Attributes::StatKeys;
+
+class RigSmallStepsTest : public RigStepTest {};
+
+TEST_F(RigSmallStepsTest, AVortexFindingNothingEndsAtBeginAndOneCatchingDrawsItsPreyInUntilEnded) {
+    Host::GameObject& hole = Host::GameObject::Create("Hole");
+    Host::GameObject::Create("Eye", &hole.transform());
+    auto& vortex = hole.AddComponent<BlackHoleLegacy>();
+    SetFields(vortex, {{"_targetMask", Host::Physics::LayerBit(PlayerTeamLayer)}, {"_radius", 3.f}, {"_pullPoint", "Eye"}, {"_pullSpeed", 6.f}});
+    vortex.StagehostAwake();
+    vortex.Begin();
+    EXPECT_TRUE(vortex.IsCompleted());
+    Monster prey = Enemy({2.f, 0.f, 0.f});
+    Monster rock = Enemy({-2.f, 0.f, 0.f}, "Rock");
+    rock->gameObject().SetTag("Obstacle");
+    vortex.Begin();
+    EXPECT_FALSE(vortex.IsCompleted());
+    Host::Engine::Step(kFrame);
+    vortex.Run();
+    EXPECT_NEAR(prey.X(), 2.f - 2.f * 0.1f, 1e-4f);  // its offset times the speed, one frame
+    EXPECT_FLOAT_EQ(rock.X(), -2.f);
+    prey.movement->SetLockMovement(true);
+    vortex.End();
+    EXPECT_FALSE(prey.movement->LockMovement());
+}
+
+TEST_F(RigSmallStepsTest, ModifiersGoOnNamedStatsAndComeOffBySource) {
+    Monster caster = Caster();
+    caster->Stats().AddStat(Keys::MoveSpeed, 2.f, 0.f, 100.f);
+    caster->Stats().AddStat(Keys::Damage, 10.f, 0.f, 1e9f);
+    auto& speed = AddStep<SetBuffSpeed>(caster, {{"_mod", {{"_value", 1.f}, {"_type", "PercentAdd"}}}});
+    speed.Begin();
+    EXPECT_FLOAT_EQ(caster->Stats().GetValue(Keys::MoveSpeed, 0.f), 4.f);
+    EXPECT_TRUE(Host::TypeRegistry::SendMessage(speed, "RemoveBuff"));
+    EXPECT_FLOAT_EQ(caster->Stats().GetValue(Keys::MoveSpeed, 0.f), 2.f);
+
+    auto& add = AddStep<AddAttributeMod>(caster, {{"statGroup", ""}, {"_mod", {{"_attributeName", "Damage"}, {"_modifier", {{"_value", 5.f}}}}}});
+    auto& unknown = AddStep<AddAttributeMod>(caster, {{"statGroup", ""}, {"_mod", {{"_attributeName", "Luck"}, {"_modifier", {{"_value", 5.f}}}}}});
+    add.gameObject().SetName("Add");
+    add.Begin();
+    add.Begin();
+    unknown.Begin();
+    EXPECT_FLOAT_EQ(caster->Stats().GetValue(Keys::Damage, 0.f), 20.f);
+    EXPECT_FALSE(caster->Stats().HasStat(Framework::Attributes::StatKey("Luck")));
+    auto& remove = AddStep<RemoveAttributeMod>(caster, {{"statGroup", ""}, {"_addAttributeTask", "Skill0/Add"}});
+    remove.Begin();
+    EXPECT_FLOAT_EQ(caster->Stats().GetValue(Keys::Damage, 0.f), 10.f);
+}
+
+TEST_F(RigSmallStepsTest, PlacementsFollowTheTargetTurnToItAndTweensEndAsTheyShould) {
+    Monster caster = Caster();
+    Host::Transform& mark = Host::GameObject::Create("Mark", &caster->transform()).transform();
+    auto& stick = AddStep<SetPositionAtTarget>(caster, {{"_trans", "Mark"}, {"_offset", {0.f, 1.f, 0.f}}});
+    auto& aim = AddStep<LookAtTarget2D>(caster, {{"_transform", "Mark"}});
+    stick.Begin();
+    aim.Begin();
+    EXPECT_TRUE(stick.IsCompleted() && aim.IsCompleted());
+    EXPECT_EQ(mark.position(), (Host::Vector3{0.f, 0.f, 0.f}));  // no target: unchanged
+    Monster target = Enemy({3.f, 4.f, 0.f});
+    caster->TargetFinder().SetCurrentTargetEnemy(target.actor);
+    stick.Begin();
+    EXPECT_EQ(mark.position(), (Host::Vector3{3.f, 5.f, 0.f}));
+    mark.SetPosition({0.f, 1.f, 0.f});
+    aim.Begin();
+    EXPECT_NEAR(mark.rotation().z, 45.f, 1e-3f);
+    target->transform().SetPosition({6.f, 0.f, 0.f});
+    stick.Run();
+    EXPECT_EQ(mark.position(), (Host::Vector3{6.f, 1.f, 0.f}));
+
+    Host::GameObject& rig = Host::GameObject::Create("Rig");
+    Host::Transform& part = Host::GameObject::Create("Part", &rig.transform()).transform();
+    part.SetLocalPosition({3.f, 3.f, 0.f});
+    auto& scale = rig.AddComponent<SetScaleTask>();
+    SetFields(scale, {{"_transform", "Part"}, {"_scale", {2.f, 2.f, 2.f}}, {"_duration", 0.5f}});
+    scale.Begin();
+    EXPECT_FALSE(scale.IsCompleted());
+    Host::Engine::StepFrames(31, kFrame);
+    EXPECT_TRUE(scale.IsCompleted());
+    EXPECT_EQ(part.localScale(), (Host::Vector3{2.f, 2.f, 2.f}));
+    auto& unit = rig.AddComponent<SetScaleTask>();
+    SetFields(unit, {{"_transform", "Part"}});
+    unit.Begin();
+    EXPECT_EQ(part.localScale(), (Host::Vector3{1.f, 1.f, 1.f}));
+    auto& move = rig.AddComponent<MoveLocalTask>();
+    SetFields(move, {{"transform", "Part"}, {"startLocalPosition", {0.f, 0.f, 0.f}}, {"endLocalPosition", {1.f, 0.f, 0.f}}});
+    move.Begin();
+    EXPECT_EQ(part.localPosition(), (Host::Vector3{0.f, 0.f, 0.f}));
+    Host::Engine::StepFrames(19, kFrame);
+    EXPECT_TRUE(move.IsCompleted());
+    EXPECT_EQ(part.localPosition(), (Host::Vector3{1.f, 0.f, 0.f}));
+    auto& bounce = rig.AddComponent<BounceGroundTask>();
+    SetFields(bounce, {{"_transform", "Part"}, {"_bounceHeight", 1.f}, {"_bounceDuration", 0.25f}});
+    bounce.Begin();
+    Host::Engine::StepFrames(100, kFrame);
+    EXPECT_FALSE(bounce.IsCompleted());
+    bounce.End();
+    EXPECT_EQ(part.localPosition(), (Host::Vector3{0.f, 0.f, 0.f}));
+    Host::Engine::StepFrames(5, kFrame);
+    EXPECT_EQ(part.localPosition(), (Host::Vector3{0.f, 0.f, 0.f}));
+    auto& offset = rig.AddComponent<RandomOffsetInBound>();
+    SetFields(offset, {{"_trans", "Part"}, {"_offsetBound", {1.f, 2.f, 3.f, 4.f}}});
+    part.SetLocalPosition({9.f, 9.f, 9.f});
+    offset.Begin();
+    EXPECT_GE(part.localPosition().x, 1.f);
+    EXPECT_LE(part.localPosition().x, 2.f);
+    EXPECT_GE(part.localPosition().y, 3.f);
+    EXPECT_LE(part.localPosition().y, 4.f);
+    auto& turn = rig.AddComponent<SetRotationTask>();
+    SetFields(turn, {{"_trans", "Part"}, {"_angle", {0.f, 180.f, 30.f}}});
+    turn.Begin();
+    EXPECT_EQ(part.rotation(), Host::Rotation::Flip(30.f));
+}
+
+TEST_F(RigSmallStepsTest, SwitchesSetTheOnePropertyTheyName) {
+    Host::GameObject& rig = Host::GameObject::Create("Rig");
+    Host::GameObject& box = Host::GameObject::Create("Box", &rig.transform());
+    auto& collider = box.AddComponent<Host::Physics::BoxCollider2D>();
+    auto& sprite = box.AddComponent<Host::SpriteRenderer>();
+    auto& life = Host::GameObject::Create("Life", &rig.transform()).AddComponent<Framework::Character::LifeTimeActor>();
+    auto& bullet = Host::GameObject::Create("Bullet", &rig.transform()).AddComponent<Tallowpine::Bullet2D::Bullet2D>();
+    const auto run = [&](auto& step, const nlohmann::json& fields) {
+        SetFields(step, fields, &rig);
+        step.Begin();
+        EXPECT_TRUE(step.IsCompleted());
+    };
+    run(rig.AddComponent<SetActiveCollider>(), {{"_collider", "Box"}, {"_active", false}});
+    EXPECT_FALSE(collider.enabled());
+    run(rig.AddComponent<SetActiveRenderer>(), {{"_renderer", "Box"}, {"_active", false}});
+    EXPECT_FALSE(sprite.enabled());
+    run(rig.AddComponent<ChangeSpriteTask>(), {{"_renderer", "Box"}, {"_sprite", "flame"}});
+    EXPECT_EQ(sprite.sprite, "flame");
+    run(rig.AddComponent<SetActorLifeTime>(), {{"_actor", "Life"}, {"_lifeTime", 4.f}});
+    EXPECT_FLOAT_EQ(life.LifeTime(), 4.f);
+    run(rig.AddComponent<SetBulletEnemyMask>(), {{"_bullet", "Bullet"}, {"_layerMask", 512}});
+    EXPECT_EQ(bullet.EnemyLayer(), 512u);
+    run(rig.AddComponent<SetActiveComponent>(), {{"_component", "Bullet"}, {"_active", false}});
+    EXPECT_FALSE(bullet.enabled());
+    run(rig.AddComponent<SetActiveSceneObject>(), {{"_sceneObject", "Box"}, {"_active", false}});
+    EXPECT_FALSE(box.activeSelf());
+}
+
+TEST_F(RigSmallStepsTest, ALockedSkillStaysLockedWhileTheStepLivesAndACaptureRecordsTheTarget) {
+    Monster caster = Caster();
+    Host::GameObject& rig = Host::GameObject::Create("Rig", &caster->transform());
+    auto& lock = rig.AddComponent<LockSkillTask>();
+    SetFields(lock, {{"baseSkill", "Skill1"}}, &caster->gameObject());
+    lock.Begin();
+    EXPECT_TRUE(caster.Skill(1)->IsLocked());
+    Host::Destroy(rig);
+    Host::Engine::Step(kFrame);
+    EXPECT_FALSE(caster.Skill(1)->IsLocked());
+
+    auto& capture = AddStep<CaptureTargetTask>(caster);
+    capture.Begin();
+    EXPECT_EQ(capture.Target(), nullptr);
+    Monster target = Enemy({1.f, 0.f, 0.f});
+    caster->TargetFinder().SetCurrentTargetEnemy(target.actor);
+    capture.Begin();
+    EXPECT_EQ(capture.Target(), target.actor);
+    auto& allies = AddStep<SpawnEffectToAllies>(caster, {{"_bulletTemplate", nullptr}});
+    allies.Begin();
+    EXPECT_TRUE(allies.IsCompleted());
+}
+
+}  // namespace
