@@ -13,7 +13,10 @@
 #include "game/battle/skills/steps/SpawnEffectSteps.h"
 #include "game/battle/skills/steps/StatusBuffSteps.h"
 #include "game/battle/skills/steps/SwitchSteps.h"
+#include "game/battle/actors/animation/SkeletonAnimationExtension.h"
+#include "game/battle/status/BaseStatus.h"
 #include "host/core/Objects.h"
+#include "host/templates/TemplateRegistry.h"
 #include "host/ui/Renderer.h"
 #include "tests/game/battle/skills/steps/RigStepKit.h"
 
@@ -183,6 +186,89 @@ TEST_F(RigSmallStepsTest, ALockedSkillStaysLockedWhileTheStepLivesAndACaptureRec
     auto& allies = AddStep<SpawnEffectToAllies>(caster, {{"_bulletTemplate", nullptr}});
     allies.Begin();
     EXPECT_TRUE(allies.IsCompleted());
+}
+
+TEST_F(RigSmallStepsTest, SkeletonStepsWaitForTheSlowestAndATimeScaleHoldsThroughAStop) {
+    const auto data = AnimationTestKit::Parse(R"({"bones": [{"name": "root"}], "slots": [],
+        "animations": [{"name": "idle", "duration": 1}, {"name": "burst", "duration": 0.25}]})", "burst");
+    Host::GameObject& rig = Host::GameObject::Create("Rig");
+    std::vector<Sk::SkeletonAnimation*> skeletons;
+    for (const char* name : {"A", "B", "C"}) {
+        auto& s = Host::GameObject::Create(name, &rig.transform()).AddComponent<Sk::SkeletonAnimation>();
+        s.SetSkeletonData(data);
+        s.Initialize(true);
+        skeletons.push_back(&s);
+    }
+    skeletons[2]->timeScale = 0.5f;  // the slowest
+    auto& all = rig.AddComponent<PlayAnimationMultipleSkeletons>();
+    SetFields(all, {{"_skeletons", {"A", "B", "C"}}, {"_animation", "burst"}});
+    all.StagehostAwake();
+    all.Begin();
+    int frames = 0;
+    while (!all.IsCompleted() && frames < 120) {
+        Host::Engine::Step(kFrame);
+        all.Run();
+        ++frames;
+    }
+    EXPECT_NEAR(frames, 31, 2);  // half speed: 0.5 s
+
+    auto& scale = rig.AddComponent<SetAnimationTimeScale>();
+    SetFields(scale, {{"_skeletonAnimation", "A"}, {"_timeScale", 2.f}});
+    scale.Begin();
+    skeletons[0]->timeScale = 1.f;
+    scale.OnStop();
+    EXPECT_FLOAT_EQ(skeletons[0]->timeScale, 2.f);
+    auto& clear = rig.AddComponent<NullAnimationTask>();
+    SetFields(clear, {{"_skeleton", "B"}});
+    clear.Begin();
+    EXPECT_TRUE(clear.IsCompleted());
+    Host::Engine::Step(kFrame);
+    EXPECT_EQ(Framework::Character::SkeletonAnimationExtension::CurrentAnimationName(skeletons[1]), "<empty>");
+}
+
+TEST_F(RigSmallStepsTest, ATagClearCleansAtMostThreeAndScatteredShotsGoToTheCentreWithoutARadius) {
+    Monster caster = Caster();
+    Host::GameObject& rig = Host::GameObject::Create("Rig");
+    Host::TemplateRegistry::Register("test/Mark", [](Host::GameObject& root) {
+        root.AddComponent<Framework::Status::BaseStatus>().SetDuration(10.f);
+    });
+    std::vector<Monster> marked;
+    for (float x : {0.5f, 1.f, -0.5f, -1.f}) {
+        marked.push_back(Enemy({x, 0.f, 0.f}, "Marked"));
+        marked.back()->gameObject().SetTag("Cursed");
+        marked.back()->StatusEngine().AddStatus(nullptr, *Host::TemplateRegistry::Get("test/Mark"), false);
+    }
+    auto& clean = rig.AddComponent<ClearAllStatusOfTag>();
+    SetFields(clean, {{"_tag", "Cursed"}, {"_layerMask", Host::Physics::LayerBit(PlayerTeamLayer)}, {"_radius", 3.f}});
+    clean.StagehostAwake();
+    clean.Begin();
+    Host::Engine::Step(kFrame);
+    int cleaned = 0;
+    for (const Monster& m : marked) cleaned += m->StatusEngine().Statuses().empty();
+    EXPECT_EQ(cleaned, 3);
+
+    Host::TemplateRegistry::Register("test/Shard", [](Host::GameObject& root) { root.AddComponent<Tallowpine::Bullet2D::Bullet2D>(); });
+    Host::GameObject& carrierObject = Host::GameObject::Create("Carrier");
+    carrierObject.transform().SetPosition({2.f, 1.f, 0.f});
+    auto& carrier = carrierObject.AddComponent<Tallowpine::Bullet2D::Bullet2D>();
+    carrier.SetEnemyLayer(Host::Physics::LayerBit(PlayerTeamLayer));
+    carrier.SetOwner(caster.actor);
+    auto& scatter = carrierObject.AddComponent<SpawnBulletAround>();
+    SetFields(scatter, {{"_bulletTemplate", "test/Shard"}, {"_numberOfBullet", 3}, {"_bullet", ""}});
+    std::vector<Tallowpine::Bullet2D::Bullet2D*> shots;
+    scatter.Begin();
+    EXPECT_TRUE(scatter.IsCompleted());
+    for (auto* shot : Host::FindObjectsOfType<Tallowpine::Bullet2D::Bullet2D>())
+        if (shot != &carrier) shots.push_back(shot);
+    ASSERT_EQ(shots.size(), 3u);
+    for (auto* shot : shots) {
+        EXPECT_EQ(shot->TargetPosition, (Host::Vector3{2.f, 1.f, 0.f}));
+        EXPECT_EQ(shot->Owner(), caster.actor);
+        EXPECT_EQ(shot->EnemyLayer(), carrier.EnemyLayer());
+    }
+    SetFields(scatter, {{"_numberOfBullet", 0}});
+    scatter.Begin();
+    EXPECT_EQ(Host::FindObjectsOfType<Tallowpine::Bullet2D::Bullet2D>().size(), 4u);
 }
 
 }  // namespace
