@@ -271,4 +271,23 @@ TEST_F(RigSmallStepsTest, ATagClearCleansAtMostThreeAndScatteredShotsGoToTheCent
     EXPECT_EQ(Host::FindObjectsOfType<Tallowpine::Bullet2D::Bullet2D>().size(), 4u);
 }
 
+TEST_F(RigSmallStepsTest, AKnockBackZoneShovesWhatEntersWhileRunningAndHoldsItUntilItLeaves) {
+    Monster victim = Enemy({0.5f, 0.f, 0.f});
+    Host::GameObject& zone = Host::GameObject::Create("Zone");
+    auto& trigger = zone.AddComponent<Host::Physics::BoxCollider2D>();
+    trigger.SetIsTrigger(true);
+    trigger.SetSize({2.f, 2.f});
+    auto& push = zone.AddComponent<TriggerPushBack>();
+    SetFields(push, {{"_enemyLayerMask", Host::Physics::LayerBit(PlayerTeamLayer)}});
+    push.StagehostAwake();
+    EXPECT_FALSE(trigger.enabled());
+    push.Begin();
+    Host::Engine::StepFrames(12, kFrame);
+    EXPECT_NEAR(victim.X(), 1.5f, 1e-3f);  // one unit away from the zone's centre in 0.1 s
+    EXPECT_TRUE(victim.movement->LockMovement());
+    push.End();  // the switched-off trigger lets it go
+    Host::Engine::StepFrames(3, kFrame);
+    EXPECT_FALSE(victim.movement->LockMovement());
+}
+
 }  // namespace
