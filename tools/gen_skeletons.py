@@ -176,6 +176,9 @@ SUMMONS = OrderedDict([
     ("orb-trident", [("attack", 36, [at("attack", 18), at("rung", 18)])]),
     ("orb-tower", []),
 ])
+# Summoning bosses: "summon" brings a set of minions (twice a cast), "hut" is the pull's moment.
+BOSS_ANIMATIONS += [("summon", 48, [at("summon", 16), at("summon", 32)]), ("pull", 40, [at("hut", 12)])]
+MONSTER_EVENTS += ["summon", "hut"]
 
 # Other skeletons: their animations by the feature that plays them.
 CHARGE_AURA = [("charge-%d" % i, 40, []) for i in (1, 2, 3)]  # the hero's charge levels

@@ -26,6 +26,7 @@ enum class Kind : unsigned char {
     RotateWorld,
     RotateLocal,
     Jump,
+    Path,
     ShakePosition,
     ShakeRotation,
     Wait,  // delayed calls: nothing moves, the completion is the point
@@ -75,6 +76,8 @@ struct Record {
     int shakeStep = -1;
     float shakeAngle = 0.f;
     Vector3 shakeFrom{}, shakeTo{};
+    // Paths
+    std::vector<Vector3> path;
     // Sequences
     std::vector<TimelineItem> items;
     std::vector<std::function<void()>> callbacks;
@@ -91,11 +94,14 @@ struct Record {
     void Clear() {
         std::vector<TimelineItem> keptItems = std::move(items);
         std::vector<std::function<void()>> keptCallbacks = std::move(callbacks);
+        std::vector<Vector3> keptPath = std::move(path);
         keptItems.clear();
         keptCallbacks.clear();
+        keptPath.clear();
         *this = Record{};
         items = std::move(keptItems);
         callbacks = std::move(keptCallbacks);
+        path = std::move(keptPath);
     }
 
     double FullDuration() const {
@@ -272,6 +278,28 @@ Vector3 ShakeOffset(Record& r, float fraction) {
     return Mix(r.shakeFrom, r.shakeTo, position - static_cast<float>(step));
 }
 
+Vector3 CatmullRom(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3, float u) {
+    const float u2 = u * u, u3 = u2 * u;
+    return (p1 * 2.f + (p2 - p0) * u + (p0 * 2.f - p1 * 5.f + p2 * 4.f - p3) * u2 + (p1 * 3.f - p0 - p2 * 3.f + p3) * u3) *
+           0.5f;
+}
+
+// The point at `eased` (0 to 1) of a path: equal time for every segment between inner points.
+Vector3 PathPoint(const std::vector<Vector3>& path, float eased) {
+    const std::size_t n = path.size();
+    if (n == 0) return {};
+    if (n == 1) return path[0];
+    const bool curved = n >= 4;
+    const std::size_t first = curved ? 1 : 0;
+    const std::size_t segments = curved ? n - 3 : n - 1;
+    const float along = std::clamp(eased, 0.f, 1.f) * static_cast<float>(segments);
+    const std::size_t seg = std::min(static_cast<std::size_t>(along), segments - 1);
+    const float u = along - static_cast<float>(seg);
+    const std::size_t i = first + seg;
+    if (!curved) return Mix(path[i], path[i + 1], u);
+    return CatmullRom(path[i - 1], path[i], path[i + 1], path[i + 2], u);
+}
+
 void Apply(Record& r, float fraction) {
     const float eased = Ease(r.ease, fraction, r.overshoot);
     Transform* t = nullptr;
@@ -316,6 +344,7 @@ void Apply(Record& r, float fraction) {
             t->SetPosition(p);
             break;
         }
+        case Kind::Path: t->SetPosition(PathPoint(r.path, eased)); break;
         case Kind::ShakePosition: t->SetLocalPosition(r.from + ShakeOffset(r, fraction)); break;
         case Kind::ShakeRotation:
             t->SetLocalRotation({t->localRotation().flipped, r.from.x + ShakeOffset(r, fraction).x});
@@ -638,6 +667,12 @@ Tween Tweens::Jump(Transform& t, Vector3 to, float power, int jumps, float durat
     Record& r = MakeTransformTween(Kind::Jump, t, to, duration);
     r.power = power;
     r.jumps = std::max(jumps, 1);
+    return Tween(r.id);
+}
+
+Tween Tweens::Path(Transform& t, std::span<const Vector3> points, float duration) {
+    Record& r = MakeTransformTween(Kind::Path, t, points.empty() ? Vector3{} : points.back(), duration);
+    r.path.assign(points.begin(), points.end());
     return Tween(r.id);
 }
 

@@ -6,6 +6,7 @@
 
 #include <concepts>
 #include <functional>
+#include <span>
 #include <string_view>
 
 #include "host/core/Handle.h"
@@ -104,6 +105,10 @@ public:
     static Tween LocalRotate(Transform& t, float zDegrees, float duration, RotateMode mode = RotateMode::Fast);
     // Hops to `to` (world) in `jumps` arcs `power` high; the ease shapes the travel.
     static Tween Jump(Transform& t, Vector3 to, float power, int jumps, float duration);
+    // World move along a smooth curve (Catmull-Rom, equal time per segment): the first and last
+    // points only shape the ends, so the object runs from points[1] through each inner point to
+    // points[n-2]. With fewer than four points it runs straight through all of them.
+    static Tween Path(Transform& t, std::span<const Vector3> points, float duration);
     // Shakes the local position (x, y; z too when strength.z is set) round where it started and
     // settles back there. vibrato: direction changes per second; randomness: degrees (0..180) a
     // new direction may stray from straight back; fadeOut shrinks the swings to nothing.

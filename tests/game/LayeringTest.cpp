@@ -44,6 +44,7 @@ const std::set<std::pair<std::string, std::string>> kSameFloorArrows{
     {"battle/combat", "battle/weapons"},
     {"battle/skills", "battle/actors"},
     {"battle/skills", "battle/combat"},
+    {"battle/skills", "battle/grid"},
     {"battle/ai", "battle/actors"},
     {"battle/ai", "battle/skills"},
     {"battle/status", "battle/actors"},

@@ -80,6 +80,11 @@ void GridManager::AddObstacle(Blockable& obstacle) {
         _obstacles.emplace_back(&obstacle);
 }
 
+bool GridManager::HasObstacle(const Blockable& obstacle) const {
+    return std::any_of(_obstacles.begin(), _obstacles.end(),
+                       [&](const Host::Handle<Blockable>& handle) { return handle.get() == &obstacle; });
+}
+
 void GridManager::RemoveObstacle(Blockable& obstacle) {
     const auto it = std::find(_obstacles.begin(), _obstacles.end(), Host::Handle<Blockable>(&obstacle));
     if (it != _obstacles.end()) _obstacles.erase(it);

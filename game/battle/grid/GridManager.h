@@ -45,6 +45,7 @@ public:
     // This object's and its children's grids, in tree order.
     const std::vector<GridContainer*>& GridContainers() const { return _grids; }
     int ObstacleCount() const { return static_cast<int>(_obstacles.size()); }
+    bool HasObstacle(const Blockable& obstacle) const;
 
     // True when queued or already queued under the id; false when the provider refuses. A
     // layer no grid serves is answered with an empty path on the next serve.

@@ -3,7 +3,10 @@
 // module), with the constructors start-up hands them. When the module lands, delete this file.
 
 #include <memory>
+#include <string_view>
 #include <vector>
+
+#include "game/core/IMonsterDatabase.h"
 
 namespace Framework {
 struct MonsterData;
@@ -17,12 +20,14 @@ class RSDAsset;
 
 namespace Framework::Monsters {
 
-class MonsterDatabase {
+class MonsterDatabase : public IMonsterDatabase {
 public:
     MonsterDatabase(const std::vector<std::shared_ptr<MonsterData>>& monsters,
                     const std::vector<std::shared_ptr<MonsterAffixData>>& affixes,
                     const std::vector<std::shared_ptr<MonsterExpData>>& experience)
         : Monsters(monsters), Affixes(affixes), Experience(experience) {}
+    // "Monster Id does not exist <id>" and none when no row has the id.
+    std::shared_ptr<MonsterData> GetMonsterData(std::string_view id) const override;
     std::vector<std::shared_ptr<MonsterData>> Monsters;
     std::vector<std::shared_ptr<MonsterAffixData>> Affixes;
     // By position: position = monster level.

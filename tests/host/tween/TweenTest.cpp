@@ -418,4 +418,29 @@ TEST_F(TweenTest, WarmedTicksAllocateNothing) {
     EXPECT_EQ(Tweens::activeCount(), 0);
 }
 
+// A path passes every inner point at its share of the time and ends on the last inner one; the
+// outer points only bend the ends. Killed by id it stays where it was.
+TEST_F(TweenTest, APathRunsThroughItsInnerPointsAndStopsWhereAKillFindsIt) {
+    Transform& t = MakeObject();
+    const std::vector<Vector3> arc{{0.f, 0.f, 0.f}, {0.f, 0.f, 0.f}, {1.f, 1.f, 0.f}, {2.f, 0.f, 0.f}, {2.f, 0.f, 0.f}};
+    bool done = false;
+    Tweens::Path(t, arc, 1.f).SetEase(EaseType::Linear).OnComplete([&] { done = true; });
+    Engine::StepFrames(2, 0.25f);
+    EXPECT_NEAR(t.position().x, 1.f, 1e-5f);
+    EXPECT_NEAR(t.position().y, 1.f, 1e-5f);
+    Engine::StepFrames(2, 0.25f);
+    EXPECT_EQ(t.position(), (Vector3{2.f, 0.f, 0.f}));
+    EXPECT_TRUE(done);
+
+    // Two points are a straight move; a kill mid-way leaves the object there.
+    Transform& line = MakeObject();
+    const std::vector<Vector3> two{{0.f, 0.f, 0.f}, {4.f, 0.f, 0.f}};
+    const TweenId id = Tweens::Path(line, two, 1.f).SetEase(EaseType::Linear).id();
+    Engine::Step(0.25f);
+    EXPECT_NEAR(line.position().x, 1.f, 1e-5f);
+    EXPECT_TRUE(Tweens::Kill(id));
+    Engine::Step(0.25f);
+    EXPECT_NEAR(line.position().x, 1.f, 1e-5f);
+}
+
 }  // namespace

@@ -38,6 +38,9 @@ public:
 
     BaseMonsterSpawner* Spawner() const { return _spawner.get(); }
     void SetSpawner(BaseMonsterSpawner* spawner) { _spawner = spawner; }
+    // The monster table, for a monster that summons by id (its spawner hands it over).
+    const Monsters::IMonsterDatabase* MonsterDatabase() const { return _monsterDatabase.get(); }
+    void SetMonsterDatabase(const Monsters::IMonsterDatabase* database) { _monsterDatabase = database; }
     NewBaseMonsterSpawner* NewSpawner() const { return _newSpawner.get(); }
     void SetNewSpawner(NewBaseMonsterSpawner* spawner) { _newSpawner = spawner; }
 
@@ -67,6 +70,7 @@ private:
     Framework::MonsterRarity _monsterRarity = Framework::MonsterRarity::Normal;
     Host::Handle<BaseMonsterSpawner> _spawner;
     Host::Handle<NewBaseMonsterSpawner> _newSpawner;
+    Host::RuntimeOnly<const Monsters::IMonsterDatabase*> _monsterDatabase;
     Host::RuntimeOnly<std::unique_ptr<Character::ActorStatBridge>> _statBridge;
     Host::RuntimeOnly<Host::EventSubscription> _poolSpawnListener;
     // Replaced at each team initialization, so a monster holds one across its lives.
