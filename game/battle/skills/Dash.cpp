@@ -33,4 +33,3 @@ void Dash::DeclareFields(Host::TypeBuilder<Dash>& t) { t.Field("Distance", &Dash
 }  // namespace Framework::Skills
 
 HOST_REGISTER_TYPE(Framework::Skills::Dash, Framework::Skills::BaseSkill);
-HOST_REGISTER_TYPE(Framework::Skills::MinionMoveNextWaveState, Tallowpine::StateMachine::State);

@@ -6,6 +6,7 @@
 
 #include "framework/state_machine/State.h"
 #include "game/battle/skills/BaseSkill.h"
+#include "game/battle/skills/active/Minion.h"  // the minion states the brain reads
 #include "game/core/engines/CountedLock.h"
 
 namespace Framework::Skills {
@@ -23,17 +24,6 @@ protected:
 
 private:
     Character::LockHolds _inputHold;
-};
-
-// Stand-in for the summoned minion's walk to the next wave, with its exact names, until the
-// summons land: whether the minion is on that walk.
-class MinionMoveNextWaveState : public Tallowpine::StateMachine::TypedState<Character::Actor> {
-public:
-    bool IsMovingNextWave() const { return _isMovingNextWave; }
-    void SetIsMovingNextWave(bool moving) { _isMovingNextWave = moving; }
-
-private:
-    Host::RuntimeOnly<bool> _isMovingNextWave;
 };
 
 }  // namespace Framework::Skills

@@ -186,16 +186,16 @@ TEST_F(RigObjectStepsTest, SoundsPlayAndStopByGroupAndShakesGoThroughTheCameraMa
 
 TEST_F(RigObjectStepsTest, AnObstacleSwitchedOffFreesItsCellsAfterTheRebuild) {
     Host::GameObject& stage = Host::GameObject::Create("Stage");
-    auto& grids = stage.AddComponent<Framework::Stages::GridManager>();
     auto& grid = stage.AddComponent<Framework::Stages::GridContainer>();
     grid.layout = Host::Pathfinding::GridLayout{{0.f, 0.f}, 1.f, 10, 4};
-    grid.obstacleMask = Host::Physics::LayerBit(12);
+    auto& grids = stage.AddComponent<Framework::Stages::GridManager>();
     Host::GameObject& gate = Host::GameObject::Create("Gate", &stage.transform());
-    gate.SetLayer(12);
     gate.transform().SetPosition({5.f, 1.f, 0.f});
-    gate.AddComponent<Host::Physics::BoxCollider2D>().SetSize({2.f, 2.f});
+    // Just inside the lines of cells 4 and 5.
+    gate.AddComponent<Host::Physics::BoxCollider2D>().SetSize({1.98f, 1.98f});
     auto& obstacle = gate.AddComponent<Framework::Stages::Blockable>();
-    Host::Engine::Step(0.02f);  // the grid bakes
+    grids.AddObstacle(obstacle);
+    grids.InitializeObstacles();
     ASSERT_FALSE(grid.IsCellAvailable({4, 0}));
     auto& off = Host::GameObject::Create("Off", &stage.transform()).AddComponent<SetActiveObstacle>();
     SetFields(off, {{"_obstacle", "Gate"}, {"_active", false}}, &stage);
