@@ -24,14 +24,15 @@ Host::GameObject* BaseGameplayScene::RequestedTemplate(std::string_view key) con
 }
 
 void BaseGameplayScene::InitializeChargeController(PlayerActor& playerActor) {
-    _chargeMeter = std::make_shared<ChargeMeterController>(100.f);
-    _chargeMeter->DelayDepletionDuration = 4.f;
-    _chargeMeter->SetDepletePerSec(6.f);
-    _chargeMeter->AddNodePercentageThreshold(std::make_shared<ChargeNode>(Data::ChargeLevel::Level1, 0.3f));
-    _chargeMeter->AddNodePercentageThreshold(std::make_shared<ChargeNode>(Data::ChargeLevel::Level2, 0.6f));
-    _chargeMeter->AddNodePercentageThreshold(std::make_shared<ChargeNode>(Data::ChargeLevel::Level3, 0.9f));
-    playerActor.SetChargeController(_chargeMeter);
-    _chargeMeter->Start();
+    auto meter = std::make_shared<ChargeMeterController>(100.f);
+    meter->DelayDepletionDuration = 4.f;
+    meter->SetDepletePerSec(6.f);
+    meter->AddNodePercentageThreshold(std::make_shared<ChargeNode>(Data::ChargeLevel::Level1, 0.3f));
+    meter->AddNodePercentageThreshold(std::make_shared<ChargeNode>(Data::ChargeLevel::Level2, 0.6f));
+    meter->AddNodePercentageThreshold(std::make_shared<ChargeNode>(Data::ChargeLevel::Level3, 0.9f));
+    _chargeMeter = meter;
+    playerActor.SetChargeController(meter);
+    meter->Start();
 }
 
 void BaseGameplayScene::Exit() {
@@ -56,7 +57,7 @@ template <class S> S* SpawnedState(Host::GameObject& spawned, std::string_view k
 
 void BaseGameplayScene::SpawnState(Host::Transform& holder, std::string_view key, KeyOf as) {
     Host::GameObject* asset = RequestedTemplate(key);
-    if (!asset || !_hero) return;
+    if (!asset || !_hero.get()) return;
     Host::GameObject& spawned = Host::Instantiate(*asset, holder);
     auto* state = SpawnedState<BaseCharacterState>(spawned, key);
     if (!state) return;
@@ -71,7 +72,7 @@ void BaseGameplayScene::SpawnState(Host::Transform& holder, std::string_view key
 
 void BaseGameplayScene::SpawnSkill(Host::Transform& holder, std::string_view key, int slot, float cooldown, float upgradeValue) {
     Host::GameObject* asset = RequestedTemplate(key);
-    if (!asset || !_hero) return;
+    if (!asset || !_hero.get()) return;
     Host::GameObject& spawned = Host::Instantiate(*asset, holder);
     auto* skill = SpawnedState<BaseSkillState>(spawned, key);
     if (!skill) return;

@@ -16,6 +16,7 @@
 #include "game/battle/weapons/ChargeMeterController.h"
 #include "game/data/tables/GameEnums.h"
 #include "host/core/Handle.h"
+#include "host/core/RuntimeOnly.h"
 
 namespace Host {
 class GameObject;
@@ -34,21 +35,34 @@ public:
     // The name "Actor States" of the object the hero's spawned states live under.
     static constexpr const char* kActorStates = "Actor States";
 
-    // Requests the template at `templatePath` (a template key) under `key`; an empty path or an
-    // unknown template requests nothing.
-    void RequestTemplate(std::string key, std::string_view templatePath);
-    Host::GameObject* RequestedTemplate(std::string_view key) const;
+    virtual ~BaseGameplayScene() = default;
 
-    // The hero's states and skills, by player id + state name + weapon, and player id + record id.
+    // Requests the template at `templatePath` (a template key) under `key`; an empty path or an
+    // unknown template requests nothing. Standing alone the set-up loads the template at once; a
+    // scene controller sends it to the scene's preload instead.
+    virtual void RequestTemplate(std::string key, std::string_view templatePath);
+    virtual Host::GameObject* RequestedTemplate(std::string_view key) const;
+
+    // The template path every hero's weapon switch is requested from, under kSwitchWeaponState.
+    static constexpr const char* kSwitchWeaponState = "SwitchWeaponState";
+    static constexpr const char* kSwitchWeaponPath = "Skill_SwitchWeapon";
+
+    // The hero's moves by player id + move + weapon (basic, landing, jump attack, dash, weapon
+    // effect), the weapon switch, then player id + skill id for each active, passive and charge
+    // skill, then player id + "Pet" for an equipped pet.
     template <class Loadout>
     void RequestPlayerResources(const std::string& playerId, const Loadout& data) {
         const std::string weapon = WeaponName(data.MasteryType);
-        RequestTemplate(playerId + "Dash" + weapon, data.DashPrefabPath);
-        RequestTemplate(playerId + "LandingAttack" + weapon, data.LandingAttackPrefabPath);
         RequestTemplate(playerId + "BasicAttack" + weapon, data.BasicAttackPrefabPath);
+        RequestTemplate(playerId + "LandingAttack" + weapon, data.LandingAttackPrefabPath);
         RequestTemplate(playerId + "JumpAttack" + weapon, data.JumpAttackPrefabPath);
+        RequestTemplate(playerId + "Dash" + weapon, data.DashPrefabPath);
+        RequestTemplate(playerId + "WeaponEffect" + weapon, data.WeaponEffectPrefabPath);
+        RequestTemplate(kSwitchWeaponState, kSwitchWeaponPath);
         for (const auto& skill : data.ActiveSkills()) RequestTemplate(playerId + skill.Id, skill.TemplatePath);
         for (const auto& skill : data.PassiveSkills()) RequestTemplate(playerId + skill.Id, skill.TemplatePath);
+        for (const auto& skill : data.ChargeSkills()) RequestTemplate(playerId + skill.Id, skill.PrefabPath);
+        if (data.EquippedPetData) RequestTemplate(playerId + "Pet", data.EquippedPetData->PrefabPath);
     }
 
     // A meter of 100 points, 4 s of delay, 6 points a second, levels at 30, 60 and 90 %, given to
@@ -68,7 +82,7 @@ public:
         SpawnState(holder, playerId + "LandingAttack" + weapon, KeyOf::LandingAttack);
         SpawnState(holder, playerId + "BasicAttack" + weapon, KeyOf::BasicAttack);
         SpawnState(holder, playerId + "JumpAttack" + weapon, KeyOf::JumpAttack);
-        SpawnState(holder, "SwitchWeaponState", KeyOf::SwitchWeapon);
+        SpawnState(holder, kSwitchWeaponState, KeyOf::SwitchWeapon);
         const char* slots[] = {"Active_1", "Active_2", "Active_3", "Ultimate"};
         for (int slot = 0; slot < 4; ++slot) {
             const std::string key = slots[slot] + weapon;
@@ -84,16 +98,18 @@ public:
     // The scene's exit stops the meter.
     void Exit();
 
+protected:
+    Host::RuntimeOnly<Character::ChargeMeterControllerPtr> _chargeMeter;
+
 private:
     enum class KeyOf { Dash, LandingAttack, BasicAttack, JumpAttack, SwitchWeapon };
     template <class E> static std::string WeaponName(E type) { return std::string(Tallowpine::Util::EnumName(type)); }
     Host::Transform& MakeStateHolder(Character::PlayerActor& playerActor);
     void SpawnState(Host::Transform& holder, std::string_view key, KeyOf as);
     void SpawnSkill(Host::Transform& holder, std::string_view key, int slot, float cooldown, float upgradeValue);
-    Character::Actor* _hero = nullptr;
+    Host::RuntimeOnly<Character::Actor*> _hero;
 
-    std::map<std::string, Host::Handle<Host::GameObject>, std::less<>> _requested;
-    Character::ChargeMeterControllerPtr _chargeMeter;
+    Host::RuntimeOnly<std::map<std::string, Host::Handle<Host::GameObject>, std::less<>>> _requested;
 };
 
 }  // namespace Framework::Stages
