@@ -19,6 +19,7 @@
 #include "game/data/tables/EnumCollection.h"
 #include "game/features/items/Affixes.h"
 #include "game/features/items/EquipableItem.h"
+#include "game/data/rows/ItemRows.h"
 #include "game/features/scenes/BattleHud.h"
 #include "host/audio/Audio.h"
 #include "host/camera/Camera2D.h"
@@ -154,7 +155,7 @@ void GameplayScene::SetupPlayerActor(Character::PlayerActor& player, const std::
         auto mixer = std::make_shared<Character::SkinEquipmentMixer>(*animation);
         for (const auto& item : data.Equipments()) mixer->SetItemSlot(item->SetId(), item->ItemType, true);
         for (const auto& item : data.Costumes()) mixer->SetItemSlot(item->SetId(), item->ItemType, true);
-        _skinMixer = mixer;
+        player.SkinEquipmentMixer = mixer;
     }
     player.InitializeActor(team);
     if (auto* sounds = player.GetComponent<PlayerSharedSoundController>())
@@ -217,6 +218,26 @@ Progression::PetActor* GameplayScene::InitPet(const PlayerGameplayData& data, Ch
     for (const auto& other : const_cast<PlayerGameplayData&>(data).Pets())
         if (!other.IsEquipped) addAffixes(other.PetItem, kPetAffixShareOfOthers);
     return &pet;
+}
+
+std::shared_ptr<Items::LootDropFactory> GameplayScene::MakeLootDropFactory(
+    const Items::DropCreatorSources& sources, const std::vector<std::shared_ptr<LootTableData>>& rows, int monsterLevel) const {
+    using namespace Items;
+    const auto drop = [this](const char* id) { return Host::Handle<Host::GameObject>(RequestedTemplate(id)); };
+    auto factory = std::make_shared<LootDropFactory>();
+    factory->AddDropCreator(std::make_shared<CurrencyDropCreator>(sources, drop("currency")));
+    factory->AddDropCreator(std::make_shared<ItemDropCreator>(sources, drop("item")));
+    factory->AddDropCreator(std::make_shared<RuneDropCreator>(sources, drop("rune")));
+    factory->AddDropCreator(std::make_shared<MaterialDropCreator>(sources, drop("material")));
+    factory->AddDropCreator(std::make_shared<RangeCurrencyDropCreator>(sources, drop("currency")));
+    factory->AddDropCreator(std::make_shared<RangeMaterialDropCreator>(sources, drop("material")));
+    factory->AddDropCreator(std::make_shared<NullDropCreator>(sources, Host::Handle<Host::GameObject>()));
+    // The rows whose monster level range holds this level.
+    std::vector<std::shared_ptr<LootTableData>> ofLevel;
+    for (const auto& row : rows)
+        if (row && row->MonsterLevel.x <= monsterLevel && monsterLevel <= row->MonsterLevel.y) ofLevel.push_back(row);
+    factory->Initialize(std::move(ofLevel));
+    return factory;
 }
 
 // ---- developer operations

@@ -14,6 +14,7 @@
 #include "framework/scenes/ShortTermMemory.h"
 #include "game/battle/actors/hero/PlayerActor.h"
 #include "game/core/engines/CountedLock.h"
+#include "game/features/items/LootDropFactory.h"
 #include "game/features/profile/PlayerGameplayData.h"
 #include "game/features/progression/PetActor.h"
 #include "game/features/stages/GameplaySceneSetUp.h"
@@ -27,9 +28,6 @@ namespace Framework {
 class GameSceneManager;
 class ICameraManager;
 }  // namespace Framework
-namespace Framework::Character {
-class SkinEquipmentMixer;
-}
 namespace Framework::Combat {
 class TeamManager;
 class TeamModel;
@@ -135,6 +133,11 @@ protected:
     // Hands the skeleton load to the scene manager as a blocking loading task.
     virtual void AddBlockingTask(Host::Task<void> task) = 0;
     Host::Task<void> LoadSkeleton(std::shared_ptr<Progression::WeaponMasteryRuntime> mastery);
+    // Currency, item, rune, material, range-currency, range-material and null drops from this
+    // scene's drop templates, with the loot table rows of the monster level.
+    std::shared_ptr<Items::LootDropFactory> MakeLootDropFactory(const Items::DropCreatorSources& sources,
+                                                                const std::vector<std::shared_ptr<LootTableData>>& rows,
+                                                                int monsterLevel) const;
 
 private:
     Host::RuntimeOnly<bool> _checkingResult;
@@ -145,8 +148,6 @@ private:
     Host::RuntimeOnly<BossViewPresenter*> _bossViewPresenter;
     Host::RuntimeOnly<Tallowpine::EventSystem::Subscription> _damageResult;
     Host::RuntimeOnly<Character::LockHolds> _invincibleHold;
-    // The local hero's skins; the hero's own slot holds the profile's mixer type.
-    Host::RuntimeOnly<std::shared_ptr<Character::SkinEquipmentMixer>> _skinMixer;
 };
 
 template <class TPresenter, class TManager = GameSceneManager>
@@ -160,6 +161,20 @@ public:
         RequestPlayerResources("local", LocalPlayerData());
         // The weapon's skeleton loads in the background; the scene waits for it before entering.
         if (auto mastery = MasteryOf(LocalPlayerData().MasteryType)) AddBlockingTask(LoadSkeleton(std::move(mastery)));
+    }
+    // The loot drops of a monster level, for the modes that drop loot.
+    std::shared_ptr<Items::LootDropFactory> CreateLootDropFactory(int monsterLevel) {
+        TManager* hub = this->SceneManager();
+        if (!hub) return MakeLootDropFactory({}, {}, monsterLevel);
+        Items::DropCreatorSources sources{hub->LootFactory.get(), hub->ItemFactory.get(), hub->RuneDatabase.get(),
+                                          nullptr, nullptr, hub->IconSlotHandler.get()};
+        if (hub->PlayerData) {
+            sources.runeBag = &hub->PlayerData->RuneBag;
+            sources.materialBag = &hub->PlayerData->MaterialBag;
+        }
+        return MakeLootDropFactory(
+            sources, hub->LootTableDatabase ? hub->LootTableDatabase->Rows : std::vector<std::shared_ptr<LootTableData>>{},
+            monsterLevel);
     }
     void Execute() override {
         Controller::Execute();

@@ -3,6 +3,8 @@
 #include "game/battle/actors/hero/PlayerActor.h"
 #include "game/battle/actors/states/ActionStates.h"
 #include "game/battle/actors/states/GroundStates.h"
+#include "game/battle/skills/SkillStandIns.h"
+#include "framework/pooling/PoolFactory.h"
 #include "host/core/GameObject.h"
 #include "host/core/Objects.h"
 #include "host/core/Transform.h"
@@ -55,11 +57,17 @@ template <class S> S* SpawnedState(Host::GameObject& spawned, std::string_view k
 }
 }  // namespace
 
-void BaseGameplayScene::SpawnState(Host::Transform& holder, std::string_view key, KeyOf as) {
+Host::GameObject* BaseGameplayScene::SpawnUnder(Host::Transform& holder, std::string_view key) const {
     Host::GameObject* asset = RequestedTemplate(key);
-    if (!asset || !_hero.get()) return;
-    Host::GameObject& spawned = Host::Instantiate(*asset, holder);
-    auto* state = SpawnedState<BaseCharacterState>(spawned, key);
+    if (!asset || !_hero.get()) return nullptr;
+    return Tallowpine::Pooling::PoolFactory::SpawnLocal(*asset, &holder, Host::Vector3::zero(), Host::Rotation::identity())
+        .get();
+}
+
+void BaseGameplayScene::SpawnState(Host::Transform& holder, std::string_view key, KeyOf as) {
+    Host::GameObject* spawned = SpawnUnder(holder, key);
+    if (!spawned) return;
+    auto* state = SpawnedState<BaseCharacterState>(*spawned, key);
     if (!state) return;
     switch (as) {
         case KeyOf::Dash: _hero->AddStateAs(typeid(DashState), *state); break;
@@ -71,16 +79,31 @@ void BaseGameplayScene::SpawnState(Host::Transform& holder, std::string_view key
 }
 
 void BaseGameplayScene::SpawnSkill(Host::Transform& holder, std::string_view key, int slot, float cooldown, float upgradeValue) {
-    Host::GameObject* asset = RequestedTemplate(key);
-    if (!asset || !_hero.get()) return;
-    Host::GameObject& spawned = Host::Instantiate(*asset, holder);
-    auto* skill = SpawnedState<BaseSkillState>(spawned, key);
+    Host::GameObject* spawned = SpawnUnder(holder, key);
+    if (!spawned) return;
+    auto* skill = SpawnedState<BaseSkillState>(*spawned, key);
     if (!skill) return;
     const std::type_index keys[] = {typeid(IFirstSkill), typeid(ISecondSkill), typeid(IThirdSkill), typeid(IFourthSkill)};
     _hero->AddStateAs(keys[slot], *skill);
     skill->SkillId = slot + 1;
     skill->SetCooldown(cooldown);
     skill->SetUpgradeValue(upgradeValue);
+}
+
+void BaseGameplayScene::SpawnChargePerk(Host::Transform& holder, std::string_view key, Data::ChargeLevel level) {
+    Host::GameObject* spawned = SpawnUnder(holder, key);
+    if (!spawned) return;
+    auto* perk = SpawnedState<Skills::IPassive>(*spawned, key);
+    if (!perk) return;
+    // The perk lives on the hero's "Actor States" as long as the hero: the hero's record of it
+    // owns nothing.
+    _hero->AddChargeSkill(level, std::shared_ptr<Skills::IPassive>(std::shared_ptr<void>(), perk));
+}
+
+void BaseGameplayScene::SpawnPassivePerk(Host::Transform& holder, std::string_view key) {
+    Host::GameObject* spawned = SpawnUnder(holder, key);
+    if (!spawned) return;
+    if (auto* perk = SpawnedState<Skills::IPassive>(*spawned, key)) perk->Apply();
 }
 
 }  // namespace Framework::Stages

@@ -92,7 +92,10 @@ public:
                 break;
             }
         }
-        // The charge and passive perks come with the hero passives; their records are skipped here.
+        // Perks: a charge skill answers its charge level, a passive applies at once. Their values
+        // reach them once the perks take them; a perk whose template was not loaded is skipped.
+        for (const auto& skill : data.ChargeSkills()) SpawnChargePerk(holder, playerId + skill.Id, skill.ChargeLevel);
+        for (const auto& skill : data.PassiveSkills()) SpawnPassivePerk(holder, playerId + skill.Id);
     }
 
     // The scene's exit stops the meter.
@@ -107,7 +110,11 @@ private:
     Host::Transform& MakeStateHolder(Character::PlayerActor& playerActor);
     void SpawnState(Host::Transform& holder, std::string_view key, KeyOf as);
     void SpawnSkill(Host::Transform& holder, std::string_view key, int slot, float cooldown, float upgradeValue);
-    Host::RuntimeOnly<Character::Actor*> _hero;
+    void SpawnChargePerk(Host::Transform& holder, std::string_view key, Data::ChargeLevel level);
+    void SpawnPassivePerk(Host::Transform& holder, std::string_view key);
+    // A copy of the requested template from its pool, under the hero's "Actor States".
+    Host::GameObject* SpawnUnder(Host::Transform& holder, std::string_view key) const;
+    Host::RuntimeOnly<Character::PlayerActor*> _hero;
 
     Host::RuntimeOnly<std::map<std::string, Host::Handle<Host::GameObject>, std::less<>>> _requested;
 };
