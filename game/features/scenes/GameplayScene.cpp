@@ -45,6 +45,11 @@ std::shared_ptr<Progression::WeaponMasteryRuntime> GameplayScene::MasteryOf(Data
     return nullptr;
 }
 
+const std::shared_ptr<Character::PlayerActorReference>& GameplayScene::LocalPlayerRef() {
+    if (!_localPlayerRef.get()) _localPlayerRef = std::make_shared<Character::PlayerActorReference>();
+    return _localPlayerRef;
+}
+
 Host::GameObject* GameplayScene::DamageTextTemplate(std::string_view id) const { return RequestedTemplate(id); }
 
 void GameplayScene::RequestSharedAssets(Tallowpine::SceneManagement::ShortTermMemory* memory) {
@@ -85,10 +90,9 @@ void GameplayScene::EnterScene(Tallowpine::SceneManagement::ShortTermMemory* mem
 
     const auto record = memory ? memory->RetrieveMemory<LocalPlayerMemory>() : nullptr;
     if (record && !_localPlayerData.get()) _localPlayerData = std::make_shared<PlayerGameplayData>(record->LocalPlayerData());
-    if (!_localPlayerRef) _localPlayerRef = std::make_shared<Character::PlayerActorReference>();
     Character::PlayerActor* player = SpawnPlayerActor();
     if (!player) return;
-    _localPlayerRef->SetValue(Host::Handle<Character::PlayerActor>(player));
+    LocalPlayerRef()->SetValue(Host::Handle<Character::PlayerActor>(player));
     SetupPlayerActor(*player, "local", *_localPlayerData, _teamManager->GetTeamModel(kHeroTeam));
     SetCameraFollowActor(*player);
 }

@@ -74,8 +74,9 @@ public:
     Host::Handle<Host::GameObject> _playerTemplate;
     Host::Handle<Progression::PetActor> _defaultPet;
 
-    Character::PlayerActorReference& LocalPlayerRef() { return *_localPlayerRef; }
-    Character::PlayerActor* LocalPlayer() const { return _localPlayerRef->Get(); }
+    // Made on first use and shared with the screens, which read the hero through it.
+    const std::shared_ptr<Character::PlayerActorReference>& LocalPlayerRef();
+    Character::PlayerActor* LocalPlayer() const { return _localPlayerRef.get() ? _localPlayerRef->Get() : nullptr; }
     const std::shared_ptr<Combat::TeamManager>& TeamManager() const { return _teamManager; }
     const Character::ChargeMeterControllerPtr& ChargeMeterController() const { return ChargeMeter(); }
     const std::shared_ptr<ICameraManager>& GameplayCamera() const { return _gameplayCamera; }

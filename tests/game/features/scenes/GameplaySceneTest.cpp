@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,19 @@
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/log/Log.h"
+#include "framework/pooling/PoolManager.h"
+#include "framework/ui/BaseScenePresenter.h"
+#include "game/battle/actors/Teams.h"
+#include "game/battle/actors/npc/NpcActor.h"
+#include "game/battle/combat/DamageCalculator.h"
+#include "game/battle/combat/Health.h"
+#include "game/battle/combat/texts/FloatingText.h"
+#include "game/core/HitRecords.h"
+#include "game/features/scenes/BattleHud.h"
+#include "host/core/Objects.h"
+#include "host/core/Scene.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/Text.h"
 
 namespace {
 
@@ -31,6 +45,13 @@ public:
         GameplayScene::OnEndGame();
     }
     void RequestTemplate(std::string key, std::string_view) override { requested.push_back(std::move(key)); }
+    // Templates handed in by the test, by request id.
+    std::map<std::string, Host::GameObject*, std::less<>> loaded;
+    Host::GameObject* RequestedTemplate(std::string_view key) const override {
+        const auto found = loaded.find(key);
+        return found == loaded.end() ? nullptr : found->second;
+    }
+    using GameplayScene::KeepBossView;
     using GameplayScene::PollResult;
 
 protected:
@@ -38,11 +59,92 @@ protected:
     void AddBlockingTask(Host::Task<void>) override {}
 };
 
+class ScreenController : public Host::Behaviour {};
+class BossScreen : public Tallowpine::UI::BaseScenePresenterOf<ScreenController> {
+public:
+    std::shared_ptr<Framework::Stages::BossViewPresenter> boss;
+
+protected:
+    void Initialize(ScreenController&) override {
+        boss = std::make_shared<Framework::Stages::BossViewPresenter>(*this, transform());
+        AddViewPresenter(boss);
+    }
+};
+
 class GameplaySceneTest : public ::testing::Test {
 protected:
-    void SetUp() override { Host::Engine::Reset(); }
-    void TearDown() override { Host::Engine::Reset(); }
+    void SetUp() override {
+        Host::Log::SetConsoleLevel(Host::LogLevel::Exception);
+        Host::Engine::Reset();
+        Host::GameObject::Create("Pools").AddComponent<Tallowpine::Pooling::PoolManager>();
+    }
+    void TearDown() override {
+        Host::Engine::Reset();
+        Host::Log::Reset();
+    }
+    // A damage text template as the built-in ones are: the text on the root, the label below.
+    static Host::GameObject& TextTemplate(const char* name) {
+        auto& root = Host::GameObject::Create(name, Host::Scenes::Assets());
+        root.AddComponent<Framework::Combat::FloatingText>();
+        Host::GameObject::Create("Label", &root.transform()).AddComponent<Host::UI::Text>();
+        return root;
+    }
+    static Framework::AI::NpcActor& MakeDefender(const char* name, float hp) {
+        auto& go = Host::GameObject::Create(name);
+        auto& health = go.AddComponent<Framework::Character::Health>();
+        go.AddComponent<Framework::Damage::DamageCalculator>();
+        auto& actor = go.AddComponent<Framework::AI::NpcActor>();
+        actor.InitializeActor(Framework::Combat::TeamModel::NullModel());
+        health.SetMaxHealth(hp);
+        health.SetCurrentHealth(hp);
+        health.SetInitialized(true);
+        return actor;
+    }
+    static Framework::Damage::HitResult Hit(float damage, bool success = true, bool critical = false) {
+        return {success, false, critical, false, false, false, false, damage, Framework::Damage::DamageType::PHYSICAL};
+    }
+    // The damage texts shown now, as "template:text".
+    static std::vector<std::string> Shown() {
+        std::vector<std::string> out;
+        for (auto* text : Host::FindObjectsOfType<Framework::Combat::FloatingText>())
+            out.push_back(text->gameObject().name().substr(0, text->gameObject().name().find('(')) + ":" +
+                          text->TextMesh()->text());
+        return out;
+    }
 };
+
+TEST_F(GameplaySceneTest, DamageNumbersRoundUpPickTheirTemplateAndEveryHitReachesTheBossView) {
+    ProbeScene scene;
+    scene.loaded = {{"damageNormal", &TextTemplate("Normal")},
+                    {"damageCrit", &TextTemplate("Crit")},
+                    {"damagePlayer", &TextTemplate("Player")}};
+    auto& ui = Host::GameObject::CreateWithRect("UI");
+    Host::GameObject& barObject = Host::GameObject::CreateWithRect("Boss", &ui.transform());
+    barObject.AddComponent<Host::UI::Canvas>();
+    barObject.AddComponent<Framework::Stages::BossView>();
+    auto& screen = ui.AddComponent<BossScreen>();
+    static_cast<Tallowpine::UI::BaseScenePresenter&>(screen).Initialize(ui.AddComponent<ScreenController>());
+    scene.KeepBossView(screen.boss.get());
+
+    auto& hero = Host::GameObject::Create("Hero").AddComponent<Framework::Character::PlayerActor>();
+    scene.LocalPlayerRef()->SetValue(Host::Handle<Framework::Character::PlayerActor>(&hero));
+    auto& monster = MakeDefender("Monster", 100.f);
+    auto& elite = MakeDefender("Elite", 100.f);
+    elite.Tagger().AddTag("Elite");
+    elite.SetMonsterRarity(Framework::MonsterRarity::Rare);
+    Framework::Damage::DamageSource source;
+
+    scene.OnHitResult(&hero, &monster, source, Hit(12.1f));
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"Normal:13"}));
+    scene.OnHitResult(&monster, &hero, source, Hit(5.f, true, true));
+    scene.OnHitResult(&monster, &hero, source, Hit(5.f));
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"Normal:13", "Crit:5", "Player:5"}));
+
+    // A failed hit shows nothing but still shows the elite's bar.
+    scene.OnHitResult(&hero, &elite, source, Hit(30.f, false));
+    EXPECT_EQ(Shown().size(), 3u);
+    EXPECT_EQ(screen.boss->TargetActor(), &elite);
+}
 
 TEST_F(GameplaySceneTest, AResultEndsTheGameOnceAndARevivedBattleEndsAgain) {
     ProbeScene scene;
