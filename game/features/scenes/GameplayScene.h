@@ -186,7 +186,9 @@ public:
         ExitScene();
     }
 
+    // As standing alone: a loadout without a path (no weapon effect) requests nothing.
     void RequestTemplate(std::string key, std::string_view path) override {
+        if (path.empty()) return;
         this->template RequestAsset<Host::GameObject>(key, std::string(path));
     }
     Host::GameObject* RequestedTemplate(std::string_view key) const override {
