@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -244,6 +245,7 @@ protected:
         mastery->MasteryType = Data::ItemType::GreatSword;
         mastery->SkeletonLoader = [this, skeletonFrames]() -> Host::Task<SkeletonDataHandle> {
             for (int i = 0; i < skeletonFrames; ++i) co_await Host::NextFrame();
+            if (failSkeleton) throw std::runtime_error("the skeleton download broke");
             skeletonLoaded = true;
             co_return Host::Skeleton::SkeletonDataCache::Load("hero/GreatSword");
         };
@@ -280,6 +282,7 @@ protected:
     std::vector<std::string> Run();
 
     bool skeletonLoaded = false;
+    bool failSkeleton = false;
 };
 
 std::vector<std::string> BattleSceneTest::Run() {
@@ -415,6 +418,32 @@ TEST_F(BattleSceneTest, TheHeroEntersEquippedAfterItsSkeletonAndCutsAnEliteDownW
     EXPECT_EQ(pet->gameObject().layer(), 17);
     EXPECT_FLOAT_EQ(pet->Stats().GetValue(Attributes::StatKeys::Damage, 0.f), 7.f);
     EXPECT_FLOAT_EQ(hero.Stats().GetValue(Attributes::StatKeys::Damage, 0.f), 40.f);
+}
+
+TEST_F(BattleSceneTest, AFailedSkeletonLoadStillEntersTheBattleAndSaysTheHeroHasNoSkeleton) {
+    failSkeleton = true;
+    Host::LogCapture log;
+    BattleHub& hub = Boot(2);
+    hub.GetShortTermMemory()->Remember(std::make_shared<Stages::LocalPlayerMemory>(Loadout()));
+    hub.LoadSceneAsync<TestBattleScene>();
+    for (int i = 0; i < 200 && !(Battle() && Battle()->IsEnter()); ++i) Host::Engine::Step(0.25f);
+    ASSERT_TRUE(Battle() && Battle()->IsEnter());
+    EXPECT_TRUE(log.Contains("Try to create character with null asset. This is not suppose to happen"));
+    EXPECT_NE(Battle()->LocalPlayer(), nullptr);
+}
+
+TEST_F(BattleSceneTest, WithoutAnEquippedPetTheHeroGetsTheScenesPetAndNoPetIsRequested) {
+    BattleHub& hub = Boot(1);
+    PlayerGameplayData loadout = Loadout();
+    loadout.EquippedPetData.reset();
+    hub.GetShortTermMemory()->Remember(std::make_shared<Stages::LocalPlayerMemory>(loadout));
+    hub.LoadSceneAsync<TestBattleScene>();
+    for (int i = 0; i < 200 && !(Battle() && Battle()->IsEnter()); ++i) Host::Engine::Step(0.25f);
+    ASSERT_TRUE(Battle() && Battle()->IsEnter());
+    PlayerActor& hero = *Battle()->LocalPlayer();
+    EXPECT_EQ(hero.PetActor.get(), Battle()->_defaultPet.get());
+    EXPECT_EQ(Battle()->_defaultPet->Master.get(), &hero);
+    EXPECT_EQ(Battle()->RequestedTemplate("localPet"), nullptr);
 }
 
 TEST_F(BattleSceneTest, ABattleRunsToItsWinOnceAndTheSameSeedRepeatsItExactly) {

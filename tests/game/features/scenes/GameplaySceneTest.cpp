@@ -20,6 +20,10 @@
 #include "game/battle/combat/texts/FloatingText.h"
 #include "game/core/HitRecords.h"
 #include "game/features/scenes/BattleHud.h"
+#include "game/data/rows/ItemRows.h"
+#include "game/features/items/Affixes.h"
+#include "game/features/items/EquipableItem.h"
+#include "game/core/stats/StatKey.h"
 #include "host/core/Objects.h"
 #include "host/core/Scene.h"
 #include "host/ui/Canvas.h"
@@ -208,6 +212,34 @@ TEST_F(GameplaySceneTest, AnEquippedPetWithoutItsAssetFallsBackToTheScenePet) {
     EXPECT_EQ(chosen, &pet);
     EXPECT_EQ(pet.Master.get(), &hero);
     EXPECT_TRUE(log.Contains("not found localPet resource in loading. Ignore pet"));
+}
+
+TEST_F(GameplaySceneTest, APetAddsItsAffixesToTheHeroAndEveryOtherPetThirtyPercentOfTheirsSignKept) {
+    ProbeScene scene;
+    auto& hero = Host::GameObject::Create("Hero").AddComponent<Framework::Character::PlayerActor>();
+    hero.Stats().AddStat(Framework::Attributes::StatKeys::Damage, 100.f, -1e9f, 1e9f);
+    auto& pet = Host::GameObject::Create("Pet").AddComponent<Framework::Progression::PetActor>();
+    const auto petItem = [](float damage) {
+        auto item = Framework::Items::EquipableItem::Create(
+            Framework::Data::ItemType::Helm, Framework::Data::SlotType::Helm, "", "", std::make_shared<Framework::EquipmentSetData>(),
+            "", "", 1, 1, 1, Framework::Data::ItemRarity::Normal, {}, 0, 0, 5, Framework::Data::CharacterType::None);
+        item->AddPrimaryAffix(std::make_shared<Framework::Items::StatAffix>("PetDamage", "Stat", "", "Damage",
+                                                                             Tallowpine::Stat::StatModType::Flat, damage));
+        return item;
+    };
+    PlayerGameplayData loadout;
+    loadout.EquippedPetData.emplace("Wolf", "Pets/Wolf", 12.f, 1.5f, true, petItem(5.f));
+    loadout.AddPetData({"Wolf", "Pets/Wolf", 12.f, 1.5f, true, loadout.EquippedPetData->PetItem});
+    loadout.AddPetData({"Bat", "Pets/Bat", 3.f, 1.f, false, petItem(-10.f)});
+    scene.InitPet(loadout, hero, Framework::Combat::TeamModel::NullModel(), pet);
+
+    // 100 + 5 from the pet that fights, -10 x 30 % from the one that stays home.
+    EXPECT_FLOAT_EQ(hero.Stats().GetValue(Framework::Attributes::StatKeys::Damage, 0.f), 102.f);
+    EXPECT_EQ(pet.Master.get(), &hero);
+    EXPECT_EQ(pet.gameObject().layer(), 17);
+    EXPECT_FLOAT_EQ(pet.Stats().GetValue(Framework::Attributes::StatKeys::Damage, 0.f), 12.f);
+    EXPECT_FLOAT_EQ(pet.Stats().GetValue(Framework::Attributes::StatKeys::MoveSpeed, 0.f), 4.f);
+    EXPECT_FLOAT_EQ(pet.Stats().GetValue(Framework::Attributes::StatKeys::AttackSpeed, 0.f), 1.f);
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "framework/pooling/PoolManager.h"
+#include "game/features/scenes/SceneDialogHooks.h"
 #include "host/core/Engine.h"
+#include "host/deferred/TaskLoop.h"
+#include "host/templates/TemplateRegistry.h"
 #include "host/core/GameObject.h"
 #include "host/core/RectTransform.h"
 #include "host/log/Log.h"
@@ -138,6 +141,49 @@ TEST_F(TutorialOverlayTest, FindTutListsTheStepsInHierarchyOrder) {
     EXPECT_EQ(controller->Order[0].get(), &a);
     EXPECT_EQ(controller->Order[1].get(), &nested);
     EXPECT_EQ(controller->Order[2].get(), &b);
+}
+
+// The loading dialog as the overlay's spawn shows and hides it.
+struct LoadingDialogProbe {
+    static int& Shown() {
+        static int shown = 0;
+        return shown;
+    }
+    static int& Hidden() {
+        static int hidden = 0;
+        return hidden;
+    }
+    static std::function<void()> Show() {
+        ++Shown();
+        return [] { ++Hidden(); };
+    }
+};
+
+TEST_F(TutorialOverlayTest, SpawnTutLoadsTheOverlayUnderTheScreenOrFailsWithTheLoadingDialogHidden) {
+    const Framework::Stages::SceneDialogHooks saved = Framework::Stages::DialogHooks();
+    Framework::Stages::DialogHooks().showLoadingDialog = &LoadingDialogProbe::Show;
+    LoadingDialogProbe::Shown() = LoadingDialogProbe::Hidden() = 0;
+    Host::TemplateRegistry::Register("Tutorial_Test", [](Host::GameObject& root) {
+        root.AddComponent<TutorialController>();
+    });
+
+    auto spawned = Host::TaskLoop::Run(TutorialController::SpawnTut("Tutorial_Test", screen->transform()));
+    for (int i = 0; i < 5 && !spawned.IsDone(); ++i) Host::Engine::Step(0.02f);
+    ASSERT_TRUE(spawned.IsCompleted());
+    TutorialController* overlay = spawned.Result().get();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->transform().parent(), &screen->transform());
+    EXPECT_EQ(overlay->parentObject.get(), &screen->transform());
+    EXPECT_EQ(LoadingDialogProbe::Hidden(), 1);
+
+    Host::LogCapture log;
+    auto missing = Host::TaskLoop::Run(TutorialController::SpawnTut("Tutorial_Nowhere", screen->transform()));
+    for (int i = 0; i < 5 && !missing.IsDone(); ++i) Host::Engine::Step(0.02f);
+    EXPECT_TRUE(missing.IsFailed());
+    EXPECT_TRUE(log.ContainsSubstring("Tutorial_Nowhere"));
+    EXPECT_EQ(LoadingDialogProbe::Shown(), 2);
+    EXPECT_EQ(LoadingDialogProbe::Hidden(), 2);
+    Framework::Stages::DialogHooks() = saved;
 }
 
 }  // namespace
