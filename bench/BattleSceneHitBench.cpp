@@ -36,7 +36,7 @@
 
 namespace {
 
-constexpr int kHits = 1000;
+constexpr int kBattleSceneHits = 1000;
 using Framework::Combat::FloatingText;
 
 // A battle scene standing alone: its templates handed in, its conditions never met.
@@ -74,7 +74,7 @@ Host::GameObject& BenchTextTemplate(const char* name) {
     auto& root = Host::GameObject::Create(name, Host::Scenes::Assets());
     root.AddComponent<FloatingText>();
     Host::GameObject::Create("Label", &root.transform()).AddComponent<Host::UI::Text>();
-    Tallowpine::Pooling::PoolFactory::WarmPool(root, kHits);
+    Tallowpine::Pooling::PoolFactory::WarmPool(root, kBattleSceneHits);
     return root;
 }
 
@@ -137,19 +137,19 @@ void BM_BattleScene_DamageResultHits(benchmark::State& state) {
     const Framework::Damage::HitResult hit{true, false, false, false, false, false, false, 12.1f,
                                            Framework::Damage::DamageType::PHYSICAL};
     std::vector<FloatingText*> live;
-    live.reserve(kHits * 3);
+    live.reserve(kBattleSceneHits * 3);
     std::size_t allocations = 0;
     for (auto _ : state) {
         const std::size_t before = Bench::AllocationCounter::count();
-        for (int i = 0; i < kHits; ++i)
+        for (int i = 0; i < kBattleSceneHits; ++i)
             Tallowpine::EventSystem::Messenger::Broadcast<Framework::Character::Actor*, Framework::Character::Actor*,
                                                           Framework::Damage::DamageSource&, Framework::Damage::HitResult>(
                 Framework::Damage::Events::DamageResult, battle.attacker, battle.monster, source, hit);
         allocations += Bench::AllocationCounter::count() - before;
         GiveTextsBack(live);
     }
-    state.counters["hits"] = kHits;
-    state.counters["allocs/hit"] = static_cast<double>(allocations) / (static_cast<double>(state.iterations()) * kHits);
+    state.counters["hits"] = kBattleSceneHits;
+    state.counters["allocs/hit"] = static_cast<double>(allocations) / (static_cast<double>(state.iterations()) * kBattleSceneHits);
 }
 BENCHMARK(BM_BattleScene_DamageResultHits)->Unit(benchmark::kMicrosecond);
 
@@ -157,11 +157,11 @@ BENCHMARK(BM_BattleScene_DamageResultHits)->Unit(benchmark::kMicrosecond);
 void BM_BattleScene_TextsByHand(benchmark::State& state) {
     BenchBattle battle;
     std::vector<FloatingText*> live;
-    live.reserve(kHits * 3);
+    live.reserve(kBattleSceneHits * 3);
     std::size_t allocations = 0;
     for (auto _ : state) {
         const std::size_t before = Bench::AllocationCounter::count();
-        for (int i = 0; i < kHits; ++i) {
+        for (int i = 0; i < kBattleSceneHits; ++i) {
             const int shown = static_cast<int>(std::ceil(12.1f));
             FloatingText* text = Tallowpine::Pooling::PoolFactory::Spawn<FloatingText>(
                                      *battle.normal, battle.monster->TopPosition(), Host::Rotation::identity())
@@ -172,8 +172,8 @@ void BM_BattleScene_TextsByHand(benchmark::State& state) {
         allocations += Bench::AllocationCounter::count() - before;
         GiveTextsBack(live);
     }
-    state.counters["hits"] = kHits;
-    state.counters["allocs/hit"] = static_cast<double>(allocations) / (static_cast<double>(state.iterations()) * kHits);
+    state.counters["hits"] = kBattleSceneHits;
+    state.counters["allocs/hit"] = static_cast<double>(allocations) / (static_cast<double>(state.iterations()) * kBattleSceneHits);
 }
 BENCHMARK(BM_BattleScene_TextsByHand)->Unit(benchmark::kMicrosecond);
 

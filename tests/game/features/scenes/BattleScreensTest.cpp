@@ -22,6 +22,10 @@
 #include "host/ui/Canvas.h"
 #include "host/ui/Graphic.h"
 #include "game/battle/actors/Teams.h"
+#include "game/battle/weapons/ChargeMeterController.h"
+#include "game/features/profile/PlayerGameplayData.h"
+#include "framework/events/Messenger.h"
+#include "host/core/Scene.h"
 #include "game/battle/actors/npc/NpcActor.h"
 #include "game/battle/combat/DamageCalculator.h"
 #include "game/battle/combat/Health.h"
@@ -262,6 +266,75 @@ TEST_F(BattleScreensTest, LeavingTheAppOpensThePauseMenuButNeverClosesIt) {
     scene->timer->OnWinLose();
     Host::Engine::SendApplicationPause(true);
     EXPECT_FALSE(pauseView->IsShowing());
+}
+
+TEST_F(BattleScreensTest, TheCharacterBarLightsChargeNodesAndDropsToZeroWhenTheHeroDies) {
+    // The hero exists before the screens are built, as the scene base makes sure.
+    auto& heroObject = Host::GameObject::Create("Hero");
+    auto& health = heroObject.AddComponent<Framework::Character::Health>();
+    heroObject.AddComponent<Framework::Damage::DamageCalculator>();
+    auto& hero = heroObject.AddComponent<Framework::Character::PlayerActor>();
+    hero.InitializeActor(Framework::Combat::TeamModel::NullModel());
+    health.SetMaxHealth(200.f);
+    health.SetCurrentHealth(100.f);
+    health.SetInitialized(true);
+    auto loadout = std::make_shared<Framework::PlayerGameplayData>();
+    loadout->PlayerLevel = 12;
+    loadout->PlayerName = "Aria";
+    loadout->AddChargeSkillData({"Charge1", "perks/c1", Framework::Data::ChargeLevel::Level1, {}, "icons/c1"});
+    hero.PlayerGameplayData = loadout;
+    auto meter = std::make_shared<Framework::Character::ChargeMeterController>(100.f);
+    meter->AddNodePercentageThreshold(std::make_shared<Framework::ChargeNode>(Framework::Data::ChargeLevel::Level1, 0.3f));
+    hero.SetChargeController(meter);
+
+    root = &Host::GameObject::CreateWithRect("UIRoot");
+    root->AddComponent<Host::UI::Canvas>();
+    scene = &root->AddComponent<HudScene>();
+    scene->hero->SetValue(Host::Handle<Framework::Character::PlayerActor>(&hero));
+    barView = &MakeView<CharacterBarView>("CharacterBar", &root->transform());
+    barView->_healthBarImg = &Host::GameObject::CreateWithRect("Hp", &barView->transform()).AddComponent<Host::UI::Image>();
+    barView->_chargeBarImg = &Host::GameObject::CreateWithRect("Charge", &barView->transform()).AddComponent<Host::UI::Image>();
+    barView->_chargeBarImg->SetFillAmount(0.f);  // an empty meter, as the layout starts it
+    barView->_healthPercentageText = &MakeLabel("HpText", barView->transform());
+    barView->_characterLevelText = &MakeLabel("Level", barView->transform());
+    Host::Transform& anchor = Host::GameObject::CreateWithRect("Node0", &barView->transform()).transform();
+    barView->_chargeNodeRoots = {Host::Handle<Host::Transform>(anchor)};
+    barView->_chargeNodes = {Host::Handle<Host::UI::Image>(&anchor.gameObject().AddComponent<Host::UI::Image>())};
+    auto& glow = Host::GameObject::CreateWithRect("Glow", &anchor).AddComponent<Host::Skeleton::SkeletonGraphic>();
+    glow.SetEnabled(false);
+    barView->_chargeNodeEffects = {Host::Handle<Host::Skeleton::SkeletonGraphic>(&glow)};
+    auto& effect = Host::GameObject::CreateWithRect("ChargeEffect", Host::Scenes::Assets());
+    barView->_chargeEffect = &effect;
+    for (Host::GameObject* go : {&barView->gameObject()}) go->SetActive(true);
+    Tallowpine::UI::BaseScenePresenter& base = *scene;
+    base.Initialize(root->AddComponent<HudController>());
+    scene->bar->Show();
+
+    EXPECT_EQ(static_cast<Host::UI::Text*>(barView->_characterLevelText.get())->text(), "12");
+    EXPECT_EQ(barView->_chargeNodes[0]->sprite, "icons/c1");
+    EXPECT_FLOAT_EQ(barView->CurrentHpBarPercentage(), 0.5f);
+    EXPECT_NE(barView->_chargeNodes[0]->color, Host::Color::white());  // grey until lit
+
+    meter->GainCharge(35.f);
+    EXPECT_EQ(barView->_chargeNodes[0]->color, Host::Color::white());
+    EXPECT_TRUE(glow.enabled());
+    EXPECT_EQ(anchor.childCount(), 2);  // the glow and the spawned charge effect
+    // The fills ease towards the hero's values frame by frame.
+    Host::Engine::Step(0.02f);
+    scene->bar->Execute();
+    EXPECT_GT(barView->CurrentChargeBarPercentage(), 0.f);
+    EXPECT_LT(barView->CurrentChargeBarPercentage(), 0.35f);
+    meter->DepleteCharge(35.f);
+    EXPECT_FALSE(glow.enabled());
+
+    Tallowpine::EventSystem::Messenger::Broadcast<Framework::Character::Actor*>("acdie", &hero);
+    EXPECT_FLOAT_EQ(barView->CurrentHpBarPercentage(), 0.f);
+    EXPECT_EQ(static_cast<Host::UI::Text*>(barView->_healthPercentageText.get())->text(), "0");
+    // Hidden, the bar hears no more deaths.
+    scene->bar->Hide();
+    barView->SetHealthPercentage(0.5f);
+    Tallowpine::EventSystem::Messenger::Broadcast<Framework::Character::Actor*>("acdie", &hero);
+    EXPECT_FLOAT_EQ(barView->CurrentHpBarPercentage(), 0.5f);
 }
 
 // ---- boss and elite bar
