@@ -26,6 +26,8 @@
 #include "game/features/profile/PlayerGameplayData.h"
 #include "framework/events/Messenger.h"
 #include "host/core/Scene.h"
+#include "host/app/Application.h"
+#include "host/input/Input.h"
 #include "game/battle/actors/npc/NpcActor.h"
 #include "game/battle/combat/DamageCalculator.h"
 #include "game/battle/combat/Health.h"
@@ -247,6 +249,22 @@ TEST_F(BattleScreensTest, TheTimerShowsWholeMinutesAndSecondsAndIgnoresNegativeT
 
     scene->timer->SetWaveText(0);
     EXPECT_EQ(static_cast<Host::UI::Text*>(timerView->_waveText.get())->text(), "1/5");
+}
+
+TEST_F(BattleScreensTest, TheBackKeyOnAPhoneOpensThePauseMenuAndThenClosesIt) {
+    Host::ApplicationSettings phone;
+    phone.platform = Host::RuntimePlatform::Android;
+    Host::Application::Configure(phone);
+    BuildHud();
+    scene->timer->Show();
+    Host::Input::TapBackKey();
+    Host::Engine::Step(0.02f);
+    EXPECT_TRUE(pauseView->IsShowing());
+    EXPECT_EQ(Host::Time::timeScale(), 0.f);
+    Host::Input::TapBackKey();
+    Host::Engine::Step(0.02f);
+    EXPECT_FALSE(pauseView->IsShowing());
+    EXPECT_EQ(Host::Time::timeScale(), 1.f);
 }
 
 TEST_F(BattleScreensTest, LeavingTheAppOpensThePauseMenuButNeverClosesIt) {
