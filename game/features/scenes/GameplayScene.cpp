@@ -56,7 +56,7 @@ void GameplayScene::RequestSharedAssets(Tallowpine::SceneManagement::ShortTermMe
     for (const auto& [id, path] : kSharedAssets) RequestTemplate(id, path);
     const auto record = memory ? memory->RetrieveMemory<LocalPlayerMemory>() : nullptr;
     if (!record) throw std::logic_error("A battle scene needs a LocalPlayerMemory before it requests its assets");
-    _localPlayerData = std::make_shared<PlayerGameplayData>(record->LocalPlayerData());
+    _localPlayerData = record->SharedLocalPlayerData();
 }
 
 Host::Task<void> GameplayScene::LoadSkeleton(std::shared_ptr<Progression::WeaponMasteryRuntime> mastery) {
@@ -89,7 +89,7 @@ void GameplayScene::EnterScene(Tallowpine::SceneManagement::ShortTermMemory* mem
     _teamManager = Combat::TeamManager::MakeGameplayTeams();
 
     const auto record = memory ? memory->RetrieveMemory<LocalPlayerMemory>() : nullptr;
-    if (record && !_localPlayerData.get()) _localPlayerData = std::make_shared<PlayerGameplayData>(record->LocalPlayerData());
+    if (record) _localPlayerData = record->SharedLocalPlayerData();
     Character::PlayerActor* player = SpawnPlayerActor();
     if (!player) return;
     LocalPlayerRef()->SetValue(Host::Handle<Character::PlayerActor>(player));

@@ -45,11 +45,13 @@ class BossViewPresenter;
 // forgotten by the battle, so it stays until the next one replaces it.
 class LocalPlayerMemory : public Tallowpine::SceneManagement::ISceneMemory {
 public:
-    explicit LocalPlayerMemory(PlayerGameplayData data) : _data(std::move(data)) {}
-    const PlayerGameplayData& LocalPlayerData() const { return _data; }
+    explicit LocalPlayerMemory(PlayerGameplayData data) : _data(std::make_shared<PlayerGameplayData>(std::move(data))) {}
+    const PlayerGameplayData& LocalPlayerData() const { return *_data; }
+    // The one loadout every read gives: what the battle adds to it (the loaded skeleton) stays.
+    const std::shared_ptr<PlayerGameplayData>& SharedLocalPlayerData() const { return _data; }
 
 private:
-    PlayerGameplayData _data;
+    std::shared_ptr<PlayerGameplayData> _data;
 };
 
 // Makes the camera manager of a scene's 2D camera; the hub installs the real one.

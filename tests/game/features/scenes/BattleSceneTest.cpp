@@ -382,7 +382,10 @@ TEST_F(BattleSceneTest, TheHeroEntersEquippedAfterItsSkeletonAndCutsAnEliteDownW
     EXPECT_NE(battle->GameplayCamera(), nullptr);
     EXPECT_EQ(ServiceLocator::CameraManager(), battle->GameplayCamera());
     // The record stays for the next battle.
-    EXPECT_NE(hub.GetShortTermMemory()->RetrieveMemory<Stages::LocalPlayerMemory>(), nullptr);
+    const auto record = hub.GetShortTermMemory()->RetrieveMemory<Stages::LocalPlayerMemory>();
+    ASSERT_NE(record, nullptr);
+    // Read on request and again on enter, it is one loadout: the skeleton the scene loaded is in it.
+    EXPECT_NE(record->LocalPlayerData().PlayerSkeletonDataAsset, nullptr);
 
     PlayerActor& hero = *battle->LocalPlayer();
     EXPECT_EQ(hero.gameObject().layer(), 8);
