@@ -378,6 +378,15 @@ TEST_F(BattleSceneTest, TheHeroEntersEquippedAfterItsSkeletonAndCutsAnEliteDownW
     TestBattleScene* battle = Battle();
     ASSERT_TRUE(battle && battle->IsEnter());
     EXPECT_FALSE(enteredEarly);
+    // The shared assets come from the built-in templates.
+    for (const auto& [id, path] : Stages::GameplayScene::kSharedAssets) {
+        SCOPED_TRACE(path);
+        Host::GameObject* asset = battle->RequestedTemplate(id);
+        ASSERT_NE(asset, nullptr);
+        EXPECT_EQ(asset->GetComponent<Combat::FloatingText>() != nullptr, std::string(path).rfind("Text3D_", 0) == 0);
+    }
+    ASSERT_NE(battle->RequestedTemplate("SwitchWeaponState"), nullptr);
+    EXPECT_NE(battle->RequestedTemplate("SwitchWeaponState")->GetComponent<Character::SwitchWeaponState>(), nullptr);
     // The scene's camera, wrapped and handed out, follows the hero.
     EXPECT_NE(battle->GameplayCamera(), nullptr);
     EXPECT_EQ(ServiceLocator::CameraManager(), battle->GameplayCamera());
