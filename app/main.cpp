@@ -1,12 +1,14 @@
 // The game's program: boots the host and the game on the built-in data (or another data folder),
 // steps frames at 60 per second of game time, taps when the title screen is ready and ends once
-// the next scene is entered. It prints each start-up stage with its frame and game time, every
-// warning, and where it ended; a headless run prints the same on every run.
+// the next scene is entered. It prints each start-up stage with its frame and game time and what
+// it read or built, every warning, and where it ended; a headless run prints the same on every run.
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -14,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "framework/scenes/ISceneController.h"
@@ -36,7 +39,11 @@ constexpr float kFrame = 1.f / 60.f;
 // A boot that has not reached the next scene after ten minutes of game time is stuck.
 constexpr int kDefaultFrameBound = 36000;
 
-enum Exit { kOk = 0, kStartupFailed = 1, kBadDataFolder = 2, kStuck = 3, kBadSaveFolder = 4 };
+enum Exit { kOk = 0, kStartupFailed = 1, kBadDataFolder = 2, kStuck = 3, kBadSaveFolder = 4, kBadCommandLine = 5 };
+
+constexpr const char* kExitStatuses =
+    "Exit status: 0 done, 1 start-up stopped (the message names the cause), 2 no usable data folder,\n"
+    "3 stuck (no next scene within ten minutes of game time), 4 no usable save folder, 5 a wrong command line.";
 
 // Prints warnings and errors as they are written, between the stage lines.
 class WarningPrinter : public Host::ILogSink {
@@ -58,6 +65,26 @@ public:
 // The save folder: --save-dir, else "saves" in the game's folder of the XDG data directory.
 fs::path DefaultSaveFolder() { return Host::SaveGame::SaveStore::Folder() / "saves"; }
 
+// A frame count: a whole number of at least 1, with nothing after it.
+std::optional<std::int64_t> ParseFrames(const std::string& text) {
+    std::int64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [at, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || at != end || value < 1) return std::nullopt;
+    return value;
+}
+
+// Makes the save folder; the reason it cannot, else nothing.
+std::optional<std::string> MakeSaveFolder(const fs::path& dir) {
+    std::error_code ec;
+    if (fs::exists(dir, ec) && !fs::is_directory(dir, ec))
+        return "the save folder " + dir.string() + " is a file, not a folder";
+    fs::create_directories(dir, ec);
+    if (ec || !fs::is_directory(dir, ec))
+        return "the save folder " + dir.string() + " cannot be made" + (ec ? ": " + ec.message() : std::string());
+    return std::nullopt;
+}
+
 // A data folder the game can start from: a directory holding the sheet index.
 std::optional<std::string> CheckDataFolder(const fs::path& dir) {
     std::error_code ec;
@@ -78,26 +105,57 @@ int main(int argc, char** argv) {
     CLI::App app{"Side-view action RPG: boots the game headless to its title screen and into the next scene"};
     std::string dataDir = RPG_DEFAULT_DATA_DIR;
     std::string saveDir;
-    std::optional<int> frames;
+    std::optional<std::string> framesText;
     bool realtime = false;
     bool noTap = false;
+    // What each option's value must be, said the same way whatever the fault.
+    constexpr const char* kDataNeeds = "--data needs a folder name";
+    constexpr const char* kSaveDirNeeds = "--save-dir needs a folder name";
+    constexpr const char* kFramesNeeds = "--frames needs a whole number of at least 1";
     app.add_option("--data", dataDir, "The game's data folder: sheets, templates and every other file of data/")
-        ->envname("RPG_DATA_DIR");
-    app.add_option("--save-dir", saveDir, "Where saves and preferences are kept (default: the XDG data directory)");
-    app.add_option("--frames", frames, "Stop after this many frames")->check(CLI::PositiveNumber);
+        ->envname("RPG_DATA_DIR")
+        ->type_name("DIR");
+    app.add_option("--save-dir", saveDir,
+                   "Where saves and preferences are kept (default: saves in the game's folder of the XDG data directory)")
+        ->type_name("DIR");
+    app.add_option("--frames", framesText, "Stop after this many frames (a whole number of at least 1)")->type_name("N");
     app.add_flag("--realtime", realtime, "Step frames in real time instead of as fast as possible");
     app.add_flag("--no-tap", noTap, "Stop at the title screen instead of tapping to play");
-    CLI11_PARSE(app, argc, argv);
+    app.footer(kExitStatuses);
+    // One exit status for every wrong command line (the parser's own codes differ by kind of fault).
+    const auto badCommandLine = [](const std::string& message) {
+        std::cerr << "error: " << message << "\nrun with --help for the options\n";
+        return kBadCommandLine;
+    };
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << app.help();
+        return kOk;
+    } catch (const CLI::ParseError& error) {
+        // The parser names the option first ("--frames: 1 required N missing").
+        const std::string text = error.what();
+        for (const char* needs : {kDataNeeds, kSaveDirNeeds, kFramesNeeds}) {
+            const std::string_view option(needs, std::string_view(needs).find(' '));
+            if (text.rfind(std::string(option) + ":", 0) == 0) return badCommandLine(needs);
+        }
+        return badCommandLine(text);
+    }
+    std::optional<std::int64_t> frames;
+    if (framesText) {
+        frames = ParseFrames(*framesText);
+        if (!frames) return badCommandLine(std::string(kFramesNeeds) + ", not \"" + *framesText + "\"");
+    }
+    if (dataDir.empty()) return badCommandLine(kDataNeeds);
+    if (app.count("--save-dir") && saveDir.empty()) return badCommandLine(kSaveDirNeeds);
 
     if (const auto problem = CheckDataFolder(dataDir)) {
         std::cerr << "error: " << *problem << "; pass the game's data with --data DIR\n";
         return kBadDataFolder;
     }
     const fs::path saves = saveDir.empty() ? DefaultSaveFolder() : fs::path(saveDir);
-    std::error_code ec;
-    fs::create_directories(saves, ec);
-    if (!fs::is_directory(saves, ec)) {
-        std::cerr << "error: the save folder " << saves.string() << " cannot be made\n";
+    if (const auto problem = MakeSaveFolder(saves)) {
+        std::cerr << "error: " << *problem << "\n";
         return kBadSaveFolder;
     }
 
@@ -122,8 +180,17 @@ int main(int argc, char** argv) {
     // The hub switches logging off for players; this program is for the people who build it.
     Host::Log::SetEnabled(true);
 
-    const int bound = frames.value_or(kDefaultFrameBound);
+    const std::int64_t bound = frames.value_or(kDefaultFrameBound);
     std::size_t printedStages = 0;
+    const auto printStages = [&printedStages](const Framework::StartupSceneController& startup, bool withCurrent) {
+        const auto& stages = startup.Stages();
+        const std::size_t ended = withCurrent ? stages.size() : (stages.empty() ? 0 : stages.size() - 1);
+        for (; printedStages < ended; ++printedStages) {
+            const auto& s = stages[printedStages];
+            std::cout << fmt::format("[{:5}] {:>8.3f} s  {} {}{}{}\n", s.frame, s.gameTime, printedStages + 1,
+                                     Framework::StartupStageName(s.stage), s.detail.empty() ? "" : ": ", s.detail);
+        }
+    };
     bool tapped = false;
     int status = -1;
     std::string ending;
@@ -141,11 +208,9 @@ int main(int argc, char** argv) {
         }
 
         if (auto* startup = Host::FindObjectOfType<Framework::StartupSceneController>()) {
-            const auto& stages = startup->Stages();
-            for (; printedStages < stages.size(); ++printedStages) {
-                const auto& s = stages[printedStages];
-                std::cout << fmt::format("[{:5}] {:>8.3f} s  {}\n", s.frame, s.gameTime, Framework::StartupStageName(s.stage));
-            }
+            // A stage's detail is known once it has ended, or when the sequence rests in it.
+            const bool resting = startup->IsReady() || startup->CurrentStage() == Framework::StartupStage::Failed;
+            printStages(*startup, resting);
             printer->Flush();
             if (startup->CurrentStage() == Framework::StartupStage::Failed) {
                 ending = "start-up stopped: " + startup->FailureMessage();
@@ -162,6 +227,7 @@ int main(int argc, char** argv) {
                     tapped = true;
                     std::cout << fmt::format("[{:5}] tap\n", Host::Time::frameCount());
                     startup->ChangeScene();
+                    printStages(*startup, true);
                 }
             }
         }
@@ -173,6 +239,7 @@ int main(int argc, char** argv) {
             status = kOk;
         }
     }
+    if (auto* startup = Host::FindObjectOfType<Framework::StartupSceneController>()) printStages(*startup, true);
     printer->Flush();
     const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
     std::cout << fmt::format("[{:5}] {}; {} warnings\n", Host::Time::frameCount(), ending, printer->count);

@@ -30,9 +30,9 @@ std::vector<IMovementEngine*> MakeWalkers() {
     Tallowpine::Singletons::SingletonRegistries::ResetAll();
     Host::Log::SetEnabled(false);
     Host::GameObject& stage = Host::GameObject::Create("Stage");
-    stage.AddComponent<Framework::Stages::GridManager>();
     stage.AddComponent<Framework::Stages::GridContainer>().SetGrid(
         Host::Pathfinding::PathGrid(Host::Pathfinding::GridLayout{{0.f, 0.f}, 1.f, 200, 40}));
+    stage.AddComponent<Framework::Stages::GridManager>();
     std::vector<IMovementEngine*> walkers;
     for (int i = 0; i < kWalkers; ++i) {
         Host::GameObject& go = Host::GameObject::Create("Walker");

@@ -92,7 +92,9 @@ void Report(benchmark::State& state, std::size_t allocations) {
     state.counters["items/s"] = benchmark::Counter(items, benchmark::Counter::kIsRate);
 }
 
-void BM_KillDropCreation(benchmark::State& state) {
+// Creates kItems drops a round through `create(i, level top, item)`, counting what they allocate.
+template <class Create>
+void RunKillDrops(benchmark::State& state, Create create) {
     BuiltinItems& items = Items();
     Host::Log::SetEnabled(false);
     const int top = items.database.MaxItemLevel();
@@ -101,31 +103,25 @@ void BM_KillDropCreation(benchmark::State& state) {
         const std::size_t before = Bench::AllocationCounter::count();
         for (int i = 0; i < kItems; ++i) {
             ItemPtr item;
-            benchmark::DoNotOptimize(items.factory->TryCreateEquipment(RarityOf(i), LevelOf(i, top), kAll, item));
+            benchmark::DoNotOptimize(create(*items.factory, i, top, item));
         }
         allocations += Bench::AllocationCounter::count() - before;
     }
     Host::Log::SetEnabled(true);
     Report(state, allocations);
 }
+
+void BM_KillDropCreation(benchmark::State& state) {
+    RunKillDrops(state, [](auto& factory, int i, int top, ItemPtr& item) {
+        return factory.TryCreateEquipment(RarityOf(i), LevelOf(i, top), kAll, item);
+    });
+}
 BENCHMARK(BM_KillDropCreation)->Unit(benchmark::kMillisecond);
 
 void BM_SeededKillDropCreation(benchmark::State& state) {
-    BuiltinItems& items = Items();
-    Host::Log::SetEnabled(false);
-    const int top = items.database.MaxItemLevel();
-    std::size_t allocations = 0;
-    for (auto _ : state) {
-        const std::size_t before = Bench::AllocationCounter::count();
-        for (int i = 0; i < kItems; ++i) {
-            ItemPtr item;
-            const ItemLootParams loot{RarityOf(i), LevelOf(i, top), kAll, i};
-            benchmark::DoNotOptimize(items.factory->TryCreateEquipment(loot, item));
-        }
-        allocations += Bench::AllocationCounter::count() - before;
-    }
-    Host::Log::SetEnabled(true);
-    Report(state, allocations);
+    RunKillDrops(state, [](auto& factory, int i, int top, ItemPtr& item) {
+        return factory.TryCreateEquipment(ItemLootParams{RarityOf(i), LevelOf(i, top), kAll, i}, item);
+    });
 }
 BENCHMARK(BM_SeededKillDropCreation)->Unit(benchmark::kMillisecond);
 

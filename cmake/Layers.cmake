@@ -18,7 +18,7 @@ function(rpg_link_layer target scope layer)
     endif()
 endfunction()
 
-# A layer is one static library made of every source under its folder, so adding a file needs no
+# A layer is one library (static, or shared with RPG_SHARED_LAYERS) made of every source under its folder, so adding a file needs no
 # CMake edit. Extra build steps of a layer (generated code) live in <layer>/*.cmake beside it.
 #   rpg_add_layer(name [LAYERS lower layers...] [DEPENDS external libraries...])
 function(rpg_add_layer name)
@@ -26,7 +26,11 @@ function(rpg_add_layer name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     if(sources)
         set(scope PUBLIC)
-        add_library(${name} STATIC ${sources})
+        if(RPG_SHARED_LAYERS)
+            add_library(${name} SHARED ${sources})
+        else()
+            add_library(${name} STATIC ${sources})
+        endif()
     else()
         set(scope INTERFACE)
         add_library(${name} INTERFACE)

@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
 # One entry point for a fresh Debian machine: installs the build's packages, configures, builds,
 # then runs the game or the tests. Each stage prints a heading, so a newcomer sees where it is.
-#   tools/dev.sh run [game options]   build the release preset and run the game's main job
-#   tools/dev.sh test [preset]        build a preset (debug by default, or asan) and run every test,
-#                                     then each test binary once more as one shuffled process
+#   tools/dev.sh run [game options]   build the game (release) and what it links, and run its main job
+#   tools/dev.sh test [preset]        build the tests of a preset (debug by default, or asan) and run
+#                                     every test, then each test binary once more as one shuffled process
+#   tools/dev.sh bench [options]      build the benchmarks (release) and run them; options go to the
+#                                     benchmark program (e.g. --benchmark_filter=Stat)
 #   tools/dev.sh fuzz [seconds]       build the fuzz targets with clang and run each for a while (20 s)
 # TEST_SEED=n repeats the shuffled order of an earlier run (its seed is printed).
 # RPG_UNITY_BUILD=ON compiles the files of a folder in batches: a cold build (a fresh clone, CI)
-# takes about half as long, but a one-line change then recompiles its whole batch.
+# takes a fraction of the time (the README has measurements), but a one-line change then
+# recompiles its whole batch.
 # JOBS=n overrides the number of build and test jobs (by default one per core and per 2 GB of
 # available memory, whichever is fewer: a C++ compile can take a gigabyte or two).
+# Outside a terminal (CI, a redirected log) a build prints a progress line every tenth of its steps
+# and the compiler's messages in full; every step's line is kept in build/<preset>/build.log.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -66,11 +71,44 @@ install_packages() {
 
 build() {
     local preset=$1 jobs
+    shift
     jobs=$(build_jobs)
     stage "configure: preset $preset"
     cmake --preset "$preset" -DRPG_UNITY_BUILD="${RPG_UNITY_BUILD:-OFF}" >/dev/null
-    stage "build: preset $preset, $jobs jobs"
-    cmake --build --preset "$preset" -j "$jobs"
+    stage "build: preset $preset, $jobs jobs${*:+, targets $*}"
+    local targets=()
+    [ $# -gt 0 ] && targets=(--target "$@")
+    if [ -t 1 ]; then
+        # Ninja keeps its progress on one line of a terminal.
+        cmake --build --preset "$preset" -j "$jobs" "${targets[@]}"
+        return
+    fi
+    local log="build/$preset/build.log" status
+    set +o pipefail
+    cmake --build --preset "$preset" -j "$jobs" "${targets[@]}" 2>&1 | quiet_build_log "$log"
+    status=${PIPESTATUS[0]}
+    set -o pipefail
+    [ "$status" -eq 0 ] || { echo "the build failed; every step is in $log" >&2; exit "$status"; }
+    echo "built; every step is in $log"
+}
+
+# Keeps every line in the log, shows ninja's step lines ("[12/585] Building ...") only at each tenth
+# of the steps, and every other line (errors, the compiler's text, ninja's own notes) in full.
+quiet_build_log() {
+    local log=$1 line shown=0 tenth start=$SECONDS
+    while IFS= read -r line; do
+        printf '%s\n' "$line" >&3
+        if [[ $line =~ ^\[([0-9]+)/([0-9]+)\]\  ]]; then
+            tenth=$(( BASH_REMATCH[1] * 10 / BASH_REMATCH[2] ))
+            if [ "$tenth" -gt "$shown" ]; then
+                shown=$tenth
+                printf 'build: %d of %d steps, %d %%, %d:%02d\n' "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" \
+                    $(( tenth * 10 )) $(( (SECONDS - start) / 60 )) $(( (SECONDS - start) % 60 ))
+            fi
+        else
+            printf '%s\n' "$line"
+        fi
+    done 3>"$log"
 }
 
 # ctest gives every test a process of its own, which hides state one test leaves for the next: run
@@ -100,17 +138,23 @@ shift || true
 case "$cmd" in
     run)
         install_packages
-        build release
+        build release game
         stage "run: build/release/app/game $*"
         exec ./build/release/app/game "$@"
         ;;
     test)
         preset=${1:-debug}
         install_packages
-        build "$preset"
+        build "$preset" rpg_tests
         stage "test: preset $preset"
         ctest --preset "$preset" -j "$(build_jobs)"
         shuffled_tests "$preset"
+        ;;
+    bench)
+        install_packages
+        build release rpg_bench
+        stage "bench: build/release/bench/rpg_bench $*"
+        exec ./build/release/bench/rpg_bench "$@"
         ;;
     fuzz)
         seconds=${1:-20}
@@ -130,7 +174,7 @@ case "$cmd" in
         done
         ;;
     *)
-        echo "usage: tools/dev.sh run [game options] | tools/dev.sh test [debug|asan] | tools/dev.sh fuzz [seconds]" >&2
+        echo "usage: tools/dev.sh run [game options] | tools/dev.sh test [debug|asan] | tools/dev.sh bench [options] | tools/dev.sh fuzz [seconds]" >&2
         exit 2
         ;;
 esac

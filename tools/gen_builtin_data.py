@@ -14,6 +14,9 @@ import os
 import sys
 from collections import OrderedDict
 
+sys.dont_write_bytecode = True  # leave no cache in tools/
+from templates_perks import passive_path  # noqa: E402
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, "data", "sheets")
 
@@ -891,7 +894,7 @@ for w, (english, anim, names) in MASTERY.items():
             ("SkillId", 6 + i), ("Equipable", False), ("MaxLevel", 10),
             ("NameKey", loc("%s_Passive_Name_%d" % (w, i), STAT_TEXT[stat] + " training")),
             ("DescKey", loc("%s_Passive_Desc_%d" % (w, i), "Raises %s by {0}." % STAT_TEXT[stat].lower())),
-            ("IconName", "%s_passive_%d" % (w.lower(), i)), ("PrefabPath", ""),
+            ("IconName", "%s_passive_%d" % (w.lower(), i)), ("PrefabPath", passive_path(stat)),
             ("Tags", ["Passive", stat]), ("Cooldown", 0), ("UnlockLevel", 2 + 3 * i),
             ("UnlockCost", 1), ("BaseValue", 0), ("UpgradePerLevel", 0.02 if mod != "Flat" else 0.05),
             ("BaseUpgradePrice", 5), ("UpgradeCurrency", "Gem"), ("RequirePoint", 1)))

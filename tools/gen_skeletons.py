@@ -21,7 +21,9 @@ Skeleton keys (the path under data/skeletons/ without ".json"):
   parts/OHSword/sword1|effect the one-handed sword and its effect for the multi-slot figure
   monsters/<Id>               one skeleton per monster of the sheets
   monsters/elite-effect       the rarity aura over elite monsters
+  summons/<Id>                the orb's summoned attackers (creature, trident, tower)
   props/loot-chest            the monster chest of the chest event
+  props/tentacle              the boss's whipping tentacle
   effects/arrow-rain          the rain of arrows effect
   ui/wave-announcer, ui/auto-toggle, ui/boss-warning   skeletons drawn on the battle HUD
 """
@@ -145,20 +147,35 @@ def hero_moves(mastery):
         moves.append(("skill-%d" % k, 48, events))
     if mastery in HEAVY:  # the charged blow's hold loop
         moves.append(("skill-hold", 30, []))
+    # The ultimate: three blows, the first and last shaking; the Fighter's voice, the others' sound.
+    cry = at("voice", 14) if mastery == "Fighter" else at("sound", 14)
+    moves.append(("ultimate", 72, [move(4, 30, 10), cry, at("attack", 24), at("rung", 24), at("attack", 36),
+                                   at("attack", 48), at("rung", 48)]))
     return moves
 
 
-# Monsters: the AI's states and skill steps play "attack" and "cast" (hits on "attack"), the
-# goblin's jump states "jump", the storm step returns to "idle-1" between strikes; bosses add a
-# second attack that shakes the camera.
+# Monsters: the AI's states and skill steps play "attack" and "cast" (hits on "attack"; a combo of
+# the two moves on at "chuyen"), the goblin's jump states "jump", the storm step returns to
+# "idle-1" between strikes; bosses add a second attack that shakes the camera and the hand sweeps
+# ("attack2" right, "attack3" left: a slam, then the hand hurts until "end").
 MONSTER_ANIMATIONS = [
-    ("attack", 36, [move(2, 20, 6), at("attack", 14)]),
-    ("cast", 40, [at("attack", 20)]),
+    ("attack", 36, [move(2, 20, 6), at("attack", 14), at("chuyen", 28)]),
+    ("cast", 40, [at("attack", 20), at("chuyen", 32)]),
     ("jump", 30, []),
     ("idle-1", 60, []),
 ]
-BOSS_ANIMATIONS = [("attack2", 48, [at("attack", 18), at("rung", 18), at("attack", 30)])]
-MONSTER_EVENTS = ["move", "foot-step", "attack", "rung", "sound"]
+BOSS_ANIMATIONS = [("attack2", 48, [at("attack", 18), at("rung", 18), at("attack", 30), at("end", 40)]),
+                   ("attack3", 48, [at("attack", 18), at("rung", 18), at("attack", 30), at("end", 40)])]
+MONSTER_EVENTS = ["move", "foot-step", "attack", "rung", "sound", "chuyen", "end"]
+# The boss's tentacle: it waits under its target, rises and whips the ground on "attack".
+TENTACLE = [("prepare", 30, []), ("start", 24, [at("attack", 12)])]
+# The orb's summoned attackers: the ultimate's creature (a hammer sound, then its blast), the
+# trident's single blast, and the lightning tower, which only stands while its step strikes.
+SUMMONS = OrderedDict([
+    ("orb-creature", [("attack", 40, [at("sound", 8), at("attack", 20), at("rung", 20)])]),
+    ("orb-trident", [("attack", 36, [at("attack", 18), at("rung", 18)])]),
+    ("orb-tower", []),
+])
 
 # Other skeletons: their animations by the feature that plays them.
 CHARGE_AURA = [("charge-%d" % i, 40, []) for i in (1, 2, 3)]  # the hero's charge levels
@@ -385,11 +402,16 @@ def outputs():
         anims = [animation_json(n, fr, ev, monster_bone_names) for n, fr, ev in table]
         files["monsters/%s.json" % mid] = dump(document(MONSTER_BONES, MONSTER_SLOTS, MONSTER_EVENTS, skins, anims))
     files["monsters/elite-effect.json"] = dump(simple("aura", ELITE_EFFECT))
+    for sid, own in SUMMONS.items():
+        skins = [skin("default", OrderedDict((s, [(a, "%s/%s" % (sid, a))]) for s, _, a in MONSTER_SLOTS))]
+        anims = [animation_json(n, fr, ev, monster_bone_names) for n, fr, ev in ACTOR_ANIMATIONS + own]
+        files["summons/%s.json" % sid] = dump(document(MONSTER_BONES, MONSTER_SLOTS, MONSTER_EVENTS, skins, anims))
 
     chest_skins = [skin("default", {"chest": [("chest", "chest")]})] + [
         skin(c, {"chest": [("chest", "chest_" + c.lower())]}) for c in CHEST_SKINS]
     files["props/loot-chest.json"] = dump(simple("chest", LOOT_CHEST, event_names(LOOT_CHEST), chest_skins))
     files["effects/arrow-rain.json"] = dump(simple("rain", ARROW_RAIN, event_names(ARROW_RAIN)))
+    files["props/tentacle.json"] = dump(simple("tentacle", TENTACLE, event_names(TENTACLE)))
     files["ui/wave-announcer.json"] = dump(simple("banner", WAVE_ANNOUNCER))
     files["ui/auto-toggle.json"] = dump(simple("toggle", AUTO_TOGGLE))
     files["ui/boss-warning.json"] = dump(simple("warning", BOSS_WARNING))

@@ -19,6 +19,9 @@ from collections import OrderedDict
 
 sys.dont_write_bytecode = True  # the check runs from the source tree: leave no cache there
 import generated_files  # noqa: E402
+from templates_perks import TEMPLATES as PERKS  # noqa: E402
+import templates_chains  # noqa: E402
+import templates_ultimates  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, "data", "templates")
@@ -328,7 +331,7 @@ def move_templates():
 
 
 def skill_templates():
-    return [("%s/%s" % (weapon, name), template) for weapon, templates in SKILLS for name, template in templates]
+    return [("%s/%s" % (weapon, name), template) for weapon, templates in SKILLS for name, template in templates] + PERKS
 
 
 KINDS = OrderedDict([
@@ -337,6 +340,9 @@ KINDS = OrderedDict([
     ("Moves", move_templates()),
     ("Skills", skill_templates()),
 ])
+KINDS.update(__import__("templates_minds").KINDS)  # the monsters' bodies and minds
+for _kind, _more in templates_chains.TEMPLATES: KINDS[_kind] = list(KINDS.get(_kind, [])) + _more  # noqa: E701
+for _kind, _name, _template in templates_ultimates.TEMPLATES: KINDS.setdefault(_kind, []).append((_name, _template))  # noqa: E701
 
 
 def outputs():

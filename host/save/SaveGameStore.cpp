@@ -206,9 +206,15 @@ void SaveStore::Batch::Commit() {
 
 void SaveStore::Write(std::string_view name, const nlohmann::ordered_json& root, const SaveSettings& settings) {
     // Text that is not UTF-8 (a name typed on an odd keyboard) is replaced rather than failing the save.
-    const std::string text = root.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-    const std::string bytes =
-        settings.encode ? SaveCipher::Encode(text, settings.password, settings.saveVersion) : text;
+    WriteText(name, root.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace), settings);
+}
+
+void SaveStore::WriteText(std::string_view name, std::string_view text, const SaveSettings& settings) {
+    if (!settings.encode) {
+        Run(StoreOp::Write, name, [&] { WriteBytes(name, text); });
+        return;
+    }
+    const std::string bytes = SaveCipher::Encode(text, settings.password, settings.saveVersion);
     Run(StoreOp::Write, name, [&] { WriteBytes(name, bytes); });
 }
 

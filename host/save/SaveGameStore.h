@@ -65,6 +65,8 @@ public:
     // Serializes `root` (keys in their order) and replaces `name` with it, encoded when the
     // settings say so.
     static void Write(std::string_view name, const nlohmann::ordered_json& root, const SaveSettings& settings);
+    // The same with the JSON text already written (compact, as `Write` dumps it).
+    static void WriteText(std::string_view name, std::string_view text, const SaveSettings& settings);
     // FileError for I/O; SaveDecodeError when the bytes are not a save of these settings (bad
     // cipher text, bad JSON, nested too deep): the message names the file, never its content.
     static nlohmann::ordered_json Read(std::string_view name, const SaveSettings& settings);

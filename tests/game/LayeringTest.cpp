@@ -45,6 +45,7 @@ const std::set<std::pair<std::string, std::string>> kSameFloorArrows{
     {"battle/skills", "battle/actors"},
     {"battle/skills", "battle/combat"},
     {"battle/ai", "battle/actors"},
+    {"battle/ai", "battle/skills"},
     {"battle/status", "battle/actors"},
     {"battle/status", "battle/combat"},
     {"battle/status", "battle/skills"},
@@ -53,6 +54,13 @@ const std::set<std::pair<std::string, std::string>> kSameFloorArrows{
     {"battle/moves", "battle/combat"},
     {"battle/moves", "battle/weapons"},
     {"battle/moves", "battle/status"},
+    {"battle/moves", "battle/skills"},
+    {"battle/passives", "battle/actors"},
+    {"battle/passives", "battle/combat"},
+    {"battle/passives", "battle/weapons"},
+    {"battle/passives", "battle/skills"},
+    {"battle/passives", "battle/status"},
+    {"battle/passives", "battle/moves"},
     // floor 2: items, shop, progression, arena, services; the profile, then quests and menus on top
     {"features/shop", "features/items"},
     {"features/progression", "features/items"},
@@ -84,8 +92,6 @@ const std::set<std::pair<std::string, std::string>> kSameFloorArrows{
 // Today's remaining includes against the floors, file by file: each is to remove, and the list
 // only shrinks (a fixed one fails EveryExceptionIsStillNeeded until it is taken out here).
 const std::set<std::pair<std::string, std::string>> kExceptions{
-    // To remove: the hero reads its skill and status engines' concrete types.
-    {"game/battle/actors/hero/PlayerActor.h", "game/battle/skills/SkillStandIns.h"},
     {"game/battle/actors/hero/PlayerActor.cpp", "game/battle/status/StatusEngine.h"},
     // To remove: the hero and the battle controls read the profile, the shop and the hub.
     {"game/battle/actors/hero/PlayerActor.cpp", "game/features/profile/PlayerGameplayData.h"},
@@ -115,7 +121,6 @@ const std::set<std::pair<std::string, std::string>> kExceptions{
     {"game/hub/presentation/DialogHelper.cpp", "game/hub/save/GameUpgradeManager.h"},
     {"game/hub/presentation/DialogHelper.cpp", "game/hub/save/ui/SaveGameDialog.h"},
     // To remove: the save manager and the cloud-save dialogs read the whole hub.
-    {"game/hub/save/ConvertibleSaveManager.cpp", "game/hub/boot/GameSceneManager.h"},
     {"game/hub/save/ui/SaveGameDialog.cpp", "game/hub/boot/GameSceneManager.h"},
     {"game/hub/save/ui/SaveGameDialogLookups.cpp", "game/hub/boot/GameSceneManager.h"},
 };

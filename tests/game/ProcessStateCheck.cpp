@@ -8,6 +8,7 @@
 #include "game/data/tables/Config.h"
 #include "game/data/tables/EnumCollection.h"
 #include "tests/framework/FrameworkState.h"
+#include "tests/host/CheckoutData.h"
 
 namespace {
 
@@ -36,6 +37,8 @@ std::string ConfigValues() {
 
 [[maybe_unused]] const bool kChecked = [] {
     using HostTest::ProcessState;
+    // Before any test reads the environment, so the probes see it as it stays.
+    HostTest::UseCheckoutDataUnlessNamed();
     ProcessState::AddHostProbes();
     FrameworkTest::AddFrameworkProbes();
     ProcessState::AddProbe("Config", ConfigValues);

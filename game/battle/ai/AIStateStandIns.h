@@ -1,29 +1,7 @@
 #pragma once
-// Stand-ins for the monster brain's states that statuses reach for, with their exact names, until
-// the monsters and AI land: the idle state a panic asks for and the dodge a taunt holds shut.
+// The monster brain's states that statuses and skills reach for (the idle state a panic asks for,
+// the dodge a taunt holds shut, the state a caster holds while a skill drives it), kept under this
+// name for the files that include it.
 
-#include "framework/state_machine/State.h"
-#include "game/core/engines/LockFields.h"
-#include "host/core/TypeRegistry.h"
-
-namespace Framework::Character {
-class Actor;
-}
-
-namespace Framework::AI {
-
-// The AI actors' idle state.
-class ActorIdleState : public Tallowpine::StateMachine::TypedState<Character::Actor> {};
-
-// The dodge out of a dangerous area; while Lock holds, the brain never decides to dodge. Counted:
-// a holder takes its own hold, the plain Set (and the data value) is the direct holder.
-class ActorDodgeState : public Tallowpine::StateMachine::TypedState<Character::Actor> {
-public:
-    Character::CountedLock Lock;
-    static void DeclareFields(Host::TypeBuilder<ActorDodgeState>& t) {
-        t.Field("Lock", Character::DirectLockField(&ActorDodgeState::Lock),
-                Character::DirectLockValue(&ActorDodgeState::Lock));
-    }
-};
-
-}  // namespace Framework::AI
+#include "game/battle/ai/CombatMovementStates.h"
+#include "game/battle/ai/UtilityStates.h"

@@ -48,6 +48,8 @@ public:
     // While anyone holds this, the health is not invincible whatever holds its invincibility: a
     // status takes invincibility away for a while and gives back what the holders had.
     CountedLock& VulnerableLock() { return _vulnerable; }
+    CountedLock& InvincibleLock() override { return _invincible; }
+    bool Invincible() const override { return _invincible.IsLocked() && !_vulnerable.IsLocked(); }
 
     static void DeclareFields(Host::TypeBuilder<BaseHealth>& t);
 
@@ -67,9 +69,6 @@ protected:
     // After the current health moved: settles it at 0 or the maximum and sends "hzero" or "hfull"
     // once per crossing; in between, the marks clear.
     void MarkEnds(float& current, float max);
-    bool InvincibleUnlessVulnerable(const CountedLock& invincible) const {
-        return invincible.IsLocked() && !_vulnerable.IsLocked();
-    }
 
 private:
     float& Shield(Damage::DamageType type);
@@ -82,7 +81,9 @@ private:
     // Copy-on-write, so a listener may unsubscribe while the event is raised.
     Host::RuntimeOnly<std::shared_ptr<const std::vector<HealthChangedCallback>>> _onValueChanged;
     Host::RuntimeOnly<std::vector<ReceiveDamageCallback>> _onRecieveDamage;
-    CountedLock _vulnerable;  // runtime-only: a copy starts with no holds
+    // Runtime-only: a copy starts with no holds.
+    CountedLock _invincible;
+    CountedLock _vulnerable;
 };
 
 // Ordinary hit points.
@@ -98,8 +99,6 @@ public:
     // A rise lifts the current health by the difference; a drop waits for the next change.
     void SetMaxHealth(float value) override;
     float MaxHealth() const override { return _maxHealth; }
-    CountedLock& InvincibleLock() override { return _invincible; }
-    bool Invincible() const override { return InvincibleUnlessVulnerable(_invincible); }
     float HealthPercentage() const override { return _currentHealth / _maxHealth; }
     void Reset() override;
     // Shields first, never below MinHealth; the callbacks hear the damage before shields.
@@ -111,7 +110,6 @@ public:
 private:
     float _maxHealth = 0.f;
     float _currentHealth = 0.f;
-    CountedLock _invincible;
 };
 
 // A life span in seconds that drains each frame unless invincible.
@@ -126,8 +124,6 @@ public:
     float CurrentHealth() const override { return _currentHealth; }
     void SetMaxHealth(float value) override { _maxHealth = value; }
     float MaxHealth() const override { return _maxHealth; }
-    CountedLock& InvincibleLock() override { return _invincible; }
-    bool Invincible() const override { return InvincibleUnlessVulnerable(_invincible); }
     float HealthPercentage() const override { return _currentHealth / _maxHealth; }
     void Reset() override;
     // Also finds the health of the configured class on the same object.
@@ -146,7 +142,6 @@ protected:
 private:
     float _maxHealth = 0.f;
     float _currentHealth = 0.f;
-    CountedLock _invincible;
     Host::Handle<IHealth> _forcedZeroHealth;
 };
 
@@ -161,8 +156,6 @@ public:
     float CurrentHealth() const override { return _currentHealth; }
     void SetMaxHealth(float value) override { _maxHealth = value; }
     float MaxHealth() const override { return _maxHealth; }
-    CountedLock& InvincibleLock() override { return _invincible; }
-    bool Invincible() const override { return InvincibleUnlessVulnerable(_invincible); }
     float HealthPercentage() const override { return _currentHealth / _maxHealth; }
     void Reset() override;
     void Damage(float damage, Damage::DamageType type) override;
@@ -171,7 +164,6 @@ public:
 private:
     float _maxHealth = 0.f;
     float _currentHealth = 0.f;
-    CountedLock _invincible;
 };
 
 }  // namespace Framework::Character

@@ -1,64 +1,71 @@
 #pragma once
-// One path-finding grid of a stage, for the agent sizes it serves. Its cells are baked from the
-// colliders on the obstacle layers (a cell is blocked when a collider overlaps it), grown by the
-// clearance its agents need; each blocked cell remembers which Blockable blocked it, so an obstacle
-// can tell its border and its way out.
-// Stand-in of the stage subsystem's grid until that subsystem lands; the names are its own.
+// One path-finding grid of a stage, for the agent sizes it serves: a walkability map of square
+// cells laid out from the grid object's origin, the cells under each obstacle's box blocked, and
+// the set of border cells (the ring one cell round each obstacle) that walkers leave an obstacle
+// by. The border set only grows; walkability changes when obstacles mark and free their cells.
 
 #include <cstdint>
 #include <vector>
 
 #include "game/battle/grid/AgentLayer.h"
 #include "host/core/Component.h"
-#include "host/core/Handle.h"
+#include "host/core/RuntimeOnly.h"
 #include "host/math/Vector.h"
 #include "host/pathfinding/PathGrid.h"
-#include "host/physics/Physics2D.h"
 
 namespace Framework::Stages {
 
-class Blockable;
-
 class GridContainer : public Host::Behaviour {
 public:
-    // Settings (kept with the stage's template).
+    // Settings (kept with the stage's template): the layout's origin is the grid's offset.
     Host::Pathfinding::GridLayout layout{{0.f, 0.f}, 0.5f, 0, 0};
     std::vector<AgentLayer> agentLayers{AgentLayer::SMALL};
-    int clearanceCells = 0;
-    Host::Physics::LayerMask obstacleMask = Host::Physics::kAllLayers;
 
     bool ServesLayer(AgentLayer layer) const;
+    const std::vector<AgentLayer>& AgentLayers() const { return agentLayers; }
 
-    // Reads the obstacles from the physics world (colliders enabled so far count). Start bakes a
-    // grid that was neither baked nor given.
-    void Bake();
-    // A grid given as it is (tools and tests); no cell has an owner.
+    // Every cell walkable, no border cell. The grid manager does it when it is created.
+    void Initialize();
+    // A grid given as it is (tools and tests); the border set starts empty.
     void SetGrid(Host::Pathfinding::PathGrid grid);
-    bool baked() const { return baked_; }
 
     const Host::Pathfinding::PathGrid& grid() const { return grid_; }
+    const Host::Pathfinding::PathGrid& Grid() const { return grid_; }
     float cellSize() const { return grid_.cellSize(); }
+    float CellSize() const { return grid_.cellSize(); }
+    int WithCellNumber() const { return grid_.width(); }
+    int HeightCellNumber() const { return grid_.height(); }
+    Host::Vector2 Offset() const { return layout.origin; }
+
     GridPos WorldToCell(Host::Vector3 position) const { return grid_.WorldToCell(position); }
     Host::Vector3 CellToWorld(GridPos cell) const { return grid_.CellToWorld(cell); }
-    // Walkable (cells outside the grid are not).
+    // Walkable; a cell outside the grid is not.
     bool IsCellAvailable(GridPos cell) const { return grid_.IsWalkable(cell); }
-    // Whether the neighbour of `cell` in `direction` is walkable.
-    bool IsWalkableCellDirection(GridPos cell, Host::Vector3 direction) const;
-    // The neighbour a direction points at: each axis rounds the unit direction, so 30 to 60
-    // degrees off an axis is the diagonal. A zero direction is the cell itself.
-    static GridPos NeighbourInDirection(GridPos cell, Host::Vector3 direction);
+    bool IsCellLocationAvailable(GridPos cell) const { return grid_.IsWalkable(cell); }
+    bool IsWorldPositionAvailable(Host::Vector3 position) const { return grid_.IsWalkable(WorldToCell(position)); }
+    bool IsOnBorder(GridPos cell) const;
 
-    // The obstacle that blocked the cell, or nullptr (walkable, another collider, or gone).
-    Blockable* ObstacleAt(GridPos cell) const;
+    // The neighbour a direction points at, by the nearest multiple of 45 degrees turning
+    // counter-clockwise from up (a half goes to the even one); a vanishing direction is up.
+    static GridPos GetNeighbourDirection(GridPos cell, Host::Vector3 direction);
+    bool IsWalkableCellDirection(GridPos cell, Host::Vector3 direction) const {
+        return IsCellAvailable(GetNeighbourDirection(cell, direction));
+    }
+    static bool IsNeighbour(GridPos a, GridPos b);
+    // Walks at most `maxPathLength` cells along the direction: the last border cell passed before
+    // a walkable cell off every border, or the start when none was passed.
+    GridPos GetFirstWalkableCellDirection(GridPos startCell, Host::Vector3 direction, int maxPathLength) const;
 
-protected:
-    void Start() override;
+    // Cells from bottomLeft to topRight, both inclusive; cells outside the grid are left alone.
+    void SetMovableGroup(GridPos topRight, GridPos bottomLeft, bool walkable);
+    // Added when walkable and not there yet.
+    void AddObstacleBorderCell(GridPos cell);
+    // The search keeps its own state (the host's search), so there is nothing per cell to reset.
+    void Clear() {}
 
 private:
     Host::Pathfinding::PathGrid grid_;
-    std::vector<Host::Handle<Blockable>> obstacles_;
-    std::vector<std::int32_t> owners_;  // per cell: index in obstacles_, or -1
-    bool baked_ = false;
+    Host::RuntimeOnly<std::vector<std::uint8_t>> border_;  // per cell: in the border set
 };
 
 }  // namespace Framework::Stages

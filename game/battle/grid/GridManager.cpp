@@ -1,84 +1,163 @@
 #include "game/battle/grid/GridManager.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <exception>
-#include <string>
 
+#include "game/battle/grid/Blockable.h"
 #include "game/battle/grid/GridContainer.h"
 #include "host/core/GameObject.h"
+#include "host/core/Transform.h"
 #include "host/core/TypeRegistry.h"
 #include "host/log/Log.h"
-#include "host/time/Time.h"
+#include "host/physics/Collider2D.h"
 
 namespace Framework::Stages {
 
-GridManager::GridManager(const GridManager& other)
-    : Tallowpine::Singletons::SingletonScenelet<GridManager>(other),
-      maxRequestsPerFrame(other.maxRequestsPerFrame),
-      maxQueuedRequests(other.maxQueuedRequests),
-      search_(other.search_.connectivity()) {}
+void GridManager::Awake() {
+    Tallowpine::Singletons::SingletonScenelet<GridManager>::Awake();
+    _provider = std::make_unique<PathProvider>(_maxPathPerFrame);
+    _callbacks.reserve(static_cast<std::size_t>(std::max(_maxPathPerFrame, 1)) * 4);
+    for (int i = 0; i < _maxPathPerFrame; ++i) _pool.push_back(TakeRequest());
+    _obstacles.reserve(5);
+    CollectGrids();
+    if (isActiveAndEnabled()) OnEnable();
+}
 
-GridContainer* GridManager::GetGrid(AgentLayer layer) const {
-    grids_.clear();
-    gameObject().GetComponentsInChildren(grids_);
-    for (GridContainer* grid : grids_)
-        if (grid->ServesLayer(layer)) return grid;
+// A grid given its cells already (tools, tests) keeps them.
+void GridManager::CollectGrids() {
+    _grids.clear();
+    gameObject().GetComponentsInChildren(_grids);
+    for (GridContainer* grid : _grids)
+        if (grid->grid().cellCount() == 0) grid->Initialize();
+}
+
+// At scene start, so obstacles made after the manager in the same load are found too.
+void GridManager::Start() {
+    CollectGrids();  // grids added after the manager
+    if (Host::Transform* root = _obstacleRoot.get()) {
+        for (int i = 0; i < root->childCount(); ++i) {
+            Host::GameObject& child = root->GetChild(i).gameObject();
+            if (!child.activeInHierarchy()) continue;
+            if (Blockable* obstacle = child.GetComponentInChildren<Blockable>()) AddObstacle(*obstacle);
+        }
+    }
+    InitializeObstacles();
+}
+
+void GridManager::OnEnable() {
+    if (!_provider) return;
+    _completion = _provider->OnFindingPathComplete.Subscribe(
+        [this](PathRequest& request, GridPath& path) { OnPathComplete(request, path); });
+}
+
+void GridManager::OnDisable() { _completion = {}; }
+
+void GridManager::SetPathProvider(std::unique_ptr<PathProvider> provider) {
+    _provider = std::move(provider);
+    if (isActiveAndEnabled()) OnEnable();
+}
+
+GridContainer* GridManager::GetGrid(AgentLayer agentLayer) const {
+    for (GridContainer* grid : _grids)
+        if (grid->ServesLayer(agentLayer)) return grid;
     return nullptr;
 }
 
-int GridManager::queuedCount() const {
-    return static_cast<int>(incoming_.size() + queue_.Size());
+bool GridManager::IsCellAvailableAt(AgentLayer agentLayer, Host::Vector3 position) const {
+    const GridContainer* grid = GetGrid(agentLayer);
+    return grid && grid->IsWorldPositionAvailable(position);
 }
 
-bool GridManager::IsQueued(int requestId) const {
-    const auto sameId = [requestId](const Request& r) { return r.id == requestId; };
-    return std::any_of(incoming_.begin(), incoming_.end(), sameId) || queue_.Contains(sameId);
+bool GridManager::IsInsideObstacle(Host::Vector3 position) const {
+    for (const Host::Handle<Blockable>& handle : _obstacles)
+        if (const Blockable* obstacle = handle.get(); obstacle && obstacle->IsInside(position)) return true;
+    return false;
 }
 
-bool GridManager::RequestPath(int requestId, AgentLayer layer, GridPos start, GridPos end, PathCallback callback) {
-    if (IsQueued(requestId)) return true;
-    if (queuedCount() >= maxQueuedRequests) return false;
-    if (incoming_.capacity() == 0) incoming_.reserve(static_cast<std::size_t>(std::max(maxQueuedRequests, 1)));
-    incoming_.push_back(Request{requestId, layer, start, end, std::move(callback), Host::Time::frameCount()});
+void GridManager::AddObstacle(Blockable& obstacle) {
+    if (std::find(_obstacles.begin(), _obstacles.end(), Host::Handle<Blockable>(&obstacle)) == _obstacles.end())
+        _obstacles.emplace_back(&obstacle);
+}
+
+void GridManager::RemoveObstacle(Blockable& obstacle) {
+    const auto it = std::find(_obstacles.begin(), _obstacles.end(), Host::Handle<Blockable>(&obstacle));
+    if (it != _obstacles.end()) _obstacles.erase(it);
+}
+
+void GridManager::InitializeObstacles() {
+    for (GridContainer* grid : _grids) grid->Clear();
+    for (const Host::Handle<Blockable>& handle : _obstacles)
+        if (Blockable* obstacle = handle.get()) obstacle->InitializeBlockedCells();
+    for (const Host::Handle<Blockable>& handle : _obstacles)
+        if (Blockable* obstacle = handle.get()) obstacle->InitializeBorderCells();
+}
+
+PathRequest* GridManager::TakeRequest() {
+    if (!_pool.empty()) {
+        PathRequest* request = _pool.back();
+        _pool.pop_back();
+        return request;
+    }
+    _requests.push_back(std::make_unique<PathRequest>());
+    return _requests.back().get();
+}
+
+bool GridManager::RequestPath(int requestId, AgentLayer agentLayer, GridPos startCell, GridPos endCell,
+                              PathCallback onComplete) {
+    if (_provider->AlreadyInQueue(requestId)) return true;
+    const GridContainer* grid = GetGrid(agentLayer);
+    const float priority = static_cast<float>(std::abs(startCell.x - endCell.x) + std::abs(startCell.y - endCell.y));
+    PathRequest* request = TakeRequest();
+    request->Set(requestId, grid ? &grid->grid() : nullptr, startCell, endCell, priority);
+    if (!_provider->RequestPath(*request)) {
+        _pool.push_back(request);
+        return false;
+    }
+    _callbacks.emplace_back(requestId, std::move(onComplete));
     return true;
 }
 
-void GridManager::CancelRequest(int requestId) {
-    const auto sameId = [requestId](const Request& r) { return r.id == requestId; };
-    incoming_.erase(std::remove_if(incoming_.begin(), incoming_.end(), sameId), incoming_.end());
-    queue_.RemoveIf(sameId);
+void GridManager::OnPathComplete(PathRequest& request, GridPath& path) {
+    const auto it = std::find_if(_callbacks.begin(), _callbacks.end(), [&](const auto& c) { return c.first == request.RequestId; });
+    if (it == _callbacks.end()) return;
+    PathCallback callback = std::move(it->second);
+    _callbacks.erase(it);
+    _pool.push_back(&request);
+    if (!callback) return;
+    try {
+        callback(path);
+    } catch (const std::exception& e) {
+        Host::Log::Exception(e.what());
+    }
 }
 
-void GridManager::Update() {
-    // Requests of earlier frames join the queue in the order they came; this frame's wait, so an
-    // answer never arrives in the frame that asked, whoever updates first.
-    const std::int64_t frame = Host::Time::frameCount();
-    std::size_t moved = 0;
-    while (moved < incoming_.size() && incoming_[moved].frame < frame) {
-        Request& r = incoming_[moved++];
-        const int priority = Host::Pathfinding::ManhattanDistance(r.start, r.end);
-        queue_.Push(std::move(r), priority);
-    }
-    incoming_.erase(incoming_.begin(), incoming_.begin() + static_cast<std::ptrdiff_t>(moved));
+bool GridManager::IsQueued(int requestId) const { return _provider && _provider->AlreadyInQueue(requestId); }
 
-    for (int answered = 0; answered < maxRequestsPerFrame && !queue_.Empty(); ++answered) {
-        Request request = queue_.Pop();
-        if (GridContainer* grid = GetGrid(request.layer)) {
-            search_.FindPath(grid->grid(), request.start, request.end, path_);
-        } else {
-            path_.clear();
-        }
-        if (!request.callback) continue;
-        try {
-            request.callback(path_);
-        } catch (const std::exception& e) {
-            Host::Log::Exception(e.what());
-        }
-    }
+void GridManager::CancelRequest(int requestId) {
+    if (!_provider) return;
+    PathRequest* request = _provider->Cancel(requestId);
+    if (!request) return;
+    _pool.push_back(request);
+    const auto it = std::find_if(_callbacks.begin(), _callbacks.end(), [&](const auto& c) { return c.first == requestId; });
+    if (it != _callbacks.end()) _callbacks.erase(it);
+}
+
+int GridManager::queuedCount() const { return _provider ? _provider->QueuedCount() : 0; }
+
+void GridManager::Update() {
+    if (_provider) _provider->Run();
+}
+
+void GridManager::RemapHandles(const Host::HandleRemap& remap) {
+    Tallowpine::Singletons::SingletonScenelet<GridManager>::RemapHandles(remap);
+    remap.Remap(_obstacleRoot);
+}
+
+void GridManager::DeclareFields(Host::TypeBuilder<GridManager>& t) {
+    t.Field("_maxPathPerFrame", &GridManager::_maxPathPerFrame).Field("_obstacleRoot", &GridManager::_obstacleRoot);
 }
 
 }  // namespace Framework::Stages
 
-HOST_REGISTER_TYPE(Framework::Stages::GridManager, Host::Behaviour)
-    .Field("maxRequestsPerFrame", &Framework::Stages::GridManager::maxRequestsPerFrame)
-    .Field("maxQueuedRequests", &Framework::Stages::GridManager::maxQueuedRequests);
+HOST_REGISTER_TYPE(Framework::Stages::GridManager, Host::Behaviour);

@@ -1,6 +1,7 @@
 #include "game/battle/moves/MoveMechanics.h"
 
 #include "framework/pooling/PoolFactory.h"
+#include "framework/util/GraphicExtensions.h"
 #include "game/battle/actors/Actor.h"
 #include "game/battle/actors/hero/PlayerActor.h"
 #include "game/battle/combat/DamageDealer.h"
@@ -126,16 +127,20 @@ void UltimateBackdrop::Show(Host::GameObject& backdropTemplate) {
         _renderer = Host::Handle<Host::SpriteRenderer>(backdrop->GetComponent<Host::SpriteRenderer>());
     }
     _transform->SetPosition(centre);
-    if (Host::SpriteRenderer* renderer = _renderer.get()) renderer->color.a = kAlpha;
+    if (Host::SpriteRenderer* renderer = _renderer.get()) Tallowpine::Util::SpriteRendererExtension::SetAlpha(*renderer, kAlpha);
 }
 
 void UltimateBackdrop::Hide(float duration) {
     Host::SpriteRenderer* renderer = _renderer.get();
     if (!renderer) return;
     auto handle = _renderer;
-    _fadeTween = Host::Tweens::To(renderer->color.a, 0.f, duration, [handle](float a) {
-                     if (Host::SpriteRenderer* r = handle.get()) r->color.a = a;
-                 }).id();
+    _fadeTween = Host::Tweens::FadeAlpha(
+                     *renderer, [handle] { return handle ? handle->color.a : 0.f; },
+                     [handle](float a) {
+                         if (Host::SpriteRenderer* r = handle.get()) Tallowpine::Util::SpriteRendererExtension::SetAlpha(*r, a);
+                     },
+                     0.f, duration)
+                     .id();
 }
 
 }  // namespace Framework::Character

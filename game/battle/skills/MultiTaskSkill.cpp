@@ -68,4 +68,3 @@ void MultiTaskSkill::StopRunner() {
 }  // namespace Framework::Skills
 
 HOST_REGISTER_TYPE(Framework::Skills::MultiTaskSkill, Framework::Skills::BaseSkill);
-HOST_REGISTER_TYPE(Framework::Skills::RunningToTargetTask, Framework::Skills::SkillTask);

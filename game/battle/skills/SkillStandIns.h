@@ -1,7 +1,6 @@
 #pragma once
-// Thin stand-ins for the pieces of the skill subsystem the hero and the on-hit effects touch: the
-// charge passives, and the summoned minion's master. They
-// carry exactly what their callers read until the skills land.
+// Thin stand-ins for the pieces of the skill subsystem the on-hit effects touch: the summoned
+// minion's master. It carries exactly what its callers read until the summons land.
 
 #include "game/battle/combat/DamageDealer.h"
 #include "host/core/Component.h"
@@ -12,14 +11,6 @@ class Actor;
 }
 
 namespace Framework::Skills {
-
-// A passive perk of the hero that is switched on and off (the charge passives).
-class IPassive {
-public:
-    virtual ~IPassive() = default;
-    virtual void Apply() = 0;
-    virtual void Remove() = 0;
-};
 
 // A summoned unit; its summoner (or none).
 class Minion : public Host::Behaviour {

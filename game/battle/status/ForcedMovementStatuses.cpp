@@ -8,6 +8,7 @@
 #include "game/battle/actors/states/ActionStates.h"
 #include "game/battle/actors/states/AirStates.h"
 #include "game/battle/actors/states/GroundStates.h"
+#include "game/battle/ai/UtilityStates.h"
 #include "game/battle/status/ControlStatuses.h"
 #include "game/battle/status/HitReactionStatuses.h"
 #include "host/core/TypeRegistry.h"
@@ -176,7 +177,9 @@ void ThrowUp::End() {
     Actor* target = Target();
     if (!target) return;
     target->SetIsHurt(false);
-    if (target->HasState(typeid(Character::FallingState)))
+    if (target->HasState<AI::ActorFallState>())  // a monster lands through its own fall
+        target->ChangeState<AI::ActorFallState>();
+    else if (target->HasState(typeid(Character::FallingState)))
         target->ChangeState(typeid(Character::FallingState));
     else
         target->BackToDefaultState();

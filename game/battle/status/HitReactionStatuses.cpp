@@ -8,6 +8,7 @@
 #include "game/battle/actors/animation/SpineAnimationEngine.h"
 #include "game/battle/actors/states/ActionStates.h"
 #include "game/battle/actors/states/AirStates.h"
+#include "game/battle/ai/UtilityStates.h"
 #include "game/core/CombatEvents.h"
 #include "game/battle/combat/DamageDealer.h"
 #include "game/battle/combat/detection/AttackDetectors.h"
@@ -124,6 +125,8 @@ void Hurt::End() {
         // this status, and a hurt target's emptied machine would not notice the death itself.
         if (target->IsDead() && target->HasState<Character::DeathState>()) {
             if (!target->IsCurrentState(typeid(Character::DeathState))) target->ChangeState<Character::DeathState>();
+        } else if (target->HasState<AI::ActorFallState>() && target->CachedTransform().position().y > kFallHeight) {
+            target->ChangeState<AI::ActorFallState>();
         } else if (target->HasState<Character::FallingState>() && target->CachedTransform().position().y > kFallHeight)
             target->ChangeState<Character::FallingState>();
         else

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/data/save/SaveJsonFields.h"
+#include "game/data/save/SaveText.h"
 
 namespace Framework::Save {
 
@@ -30,6 +31,26 @@ void to_json(Json& j, const SaveRootVer0& root) {
 #undef FRAMEWORK_SAVE_ROOT_WRITE
     for (const auto& [key, value] : kept.items())
         if (!SaveRootVer0::IsRecordName(key)) j[key] = value;
+}
+
+void WriteText(SaveTextWriter& writer, const SaveRootVer0& root) {
+    const Json& kept = root.KeptRecords;
+    bool first = true;
+    writer.OpenObject();
+    auto write = [&](const char* key, const auto& record) {
+        writer.Key(key, first);
+        if (auto it = kept.find(key); it != kept.end()) writer.Dump(*it);
+        else writer.WriteField(record);
+    };
+#define FRAMEWORK_SAVE_ROOT_WRITE(name) write(#name, root.name);
+    FRAMEWORK_SAVE_ROOT_RECORDS(FRAMEWORK_SAVE_ROOT_WRITE)
+#undef FRAMEWORK_SAVE_ROOT_WRITE
+    for (const auto& [key, value] : kept.items()) {
+        if (SaveRootVer0::IsRecordName(key)) continue;
+        writer.Key(key, first);
+        writer.Dump(value);
+    }
+    writer.CloseObject();
 }
 
 void from_json(const Json& j, SaveRootVer0& root) {

@@ -55,5 +55,8 @@ public:
 // bought storage expansions last.
 void to_json(Json& j, const SaveRootVer0& root);
 void from_json(const Json& j, SaveRootVer0& root);
+// The same text as to_json's tree dumps to, written without the tree (SaveText.h).
+class SaveTextWriter;
+void WriteText(SaveTextWriter& writer, const SaveRootVer0& root);
 
 }  // namespace Framework::Save

@@ -14,6 +14,13 @@ bool RSDAsset::Init(std::shared_ptr<const IRSDSerializer> serializer) {
     return DeserializeData(cachedJsonData_);
 }
 
+std::size_t RSDAsset::RowCount() const {
+    std::size_t rows = 0;
+    if (cachedData_)
+        for (const auto& [tab, tabRows] : *cachedData_) rows += tabRows.size();
+    return rows;
+}
+
 bool RSDAsset::DeserializeData(std::string_view json) {
     if (json.empty()) return false;
     if (!serializer_) {

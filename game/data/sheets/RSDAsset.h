@@ -41,6 +41,8 @@ public:
     const std::string& CachedJsonData() const { return cachedJsonData_; }
     const std::vector<RSDSheetDesc>& SheetDescriptions() const { return sheets_; }
     bool HasData() const { return cachedData_ != nullptr; }
+    // Rows parsed, over every tab (0 before Init).
+    std::size_t RowCount() const;
 
     // Every row of the tab bound to T (the first description whose class is T), in row order.
     template <class T>

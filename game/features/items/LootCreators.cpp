@@ -14,18 +14,18 @@ int LootAmountParam(const LootParams& params, std::size_t index) {
     return error == std::errc() ? value : 0;
 }
 
-LootPtr CurrencyLootCreator::CreateLoot(const LootParams& params) const {
+LootPtr CurrencyLootCreator::ParseLootData(const LootParams& params) const {
     const auto type = params.Params.empty() ? std::nullopt
                                             : Tallowpine::Util::EnumParse<Data::CurrencyType>(params.Params[0], true);
-    if (!type) return NullLoot::Shared();
+    if (!type) return NullLoot::Instance();
     return std::make_shared<CurrencyLoot>(*type, LootAmountParam(params, 1));
 }
 
-void CurrencyLootProcessor::Process(const ILoot& loot) {
+void CurrencyLootProcessor::ProcessingLoot(const ILoot& loot) {
     const auto& currency = static_cast<const CurrencyLoot&>(loot);
     currencyBag_.GetCurrency(currency.currencyType).Add(static_cast<float>(currency.amount), true);
 }
 
-void StaminaLootProcessor::Process(const ILoot& loot) { energyController_.Add(static_cast<float>(loot.Amount()), true); }
+void StaminaLootProcessor::ProcessingLoot(const ILoot& loot) { energyController_.Add(static_cast<float>(loot.Amount()), true); }
 
 }  // namespace Framework

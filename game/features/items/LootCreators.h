@@ -33,7 +33,7 @@ template <Data::LootType Type>
 class TypedLootCreator : public ILootCreator {
 public:
     Data::LootType LootType() const override { return Type; }
-    LootPtr CreateLoot(const LootParams& params) const override {
+    LootPtr ParseLootData(const LootParams& params) const override {
         return std::make_shared<SimpleLoot<Type>>(LootAmountParam(params, 0));
     }
 };
@@ -43,14 +43,14 @@ template <Data::LootType Type>
 class TypedLootProcessor : public ILootProcessor {
 public:
     Data::LootType LootType() const override { return Type; }
-    void Process(const ILoot&) override {}
+    void ProcessingLoot(const ILoot&) override {}
 };
 
 // "Gold;100": a currency loot of that type and amount.
 class CurrencyLootCreator : public ILootCreator {
 public:
     Data::LootType LootType() const override { return Data::LootType::Currency; }
-    LootPtr CreateLoot(const LootParams& params) const override;
+    LootPtr ParseLootData(const LootParams& params) const override;
 };
 class ItemLootCreator : public TypedLootCreator<Data::LootType::Item> {
 public:
@@ -76,7 +76,7 @@ class BoosterLootCreator : public TypedLootCreator<Data::LootType::Booster> {};
 class StaminaLootCreator : public ILootCreator {
 public:
     Data::LootType LootType() const override { return Data::LootType::Stamina; }
-    LootPtr CreateLoot(const LootParams& params) const override {
+    LootPtr ParseLootData(const LootParams& params) const override {
         return std::make_shared<StaminaLoot>(LootAmountParam(params, 0));
     }
 };
@@ -97,7 +97,7 @@ class CurrencyLootProcessor : public ILootProcessor {
 public:
     explicit CurrencyLootProcessor(Items::CurrencyBag& currencyBag) : currencyBag_(currencyBag) {}
     Data::LootType LootType() const override { return Data::LootType::Currency; }
-    void Process(const ILoot& loot) override;
+    void ProcessingLoot(const ILoot& loot) override;
     Items::CurrencyBag& currencyBag_;
 };
 class ItemLootProcessor : public TypedLootProcessor<Data::LootType::Item> {
@@ -131,7 +131,7 @@ class StaminaLootProcessor : public ILootProcessor {
 public:
     explicit StaminaLootProcessor(EnergyController& energyController) : energyController_(energyController) {}
     Data::LootType LootType() const override { return Data::LootType::Stamina; }
-    void Process(const ILoot& loot) override;
+    void ProcessingLoot(const ILoot& loot) override;
     EnergyController& energyController_;
 };
 class ChestLootProcessor : public TypedLootProcessor<Data::LootType::Chest> {
@@ -152,11 +152,4 @@ public:
     explicit ExpLootProcessor(PlayerData& playerData) : playerData_(playerData) {}
     PlayerData& playerData_;
 };
-// Hands each inner loot back to the handler.
-class MultipleLootProcessor : public TypedLootProcessor<Data::LootType::MultipleLoots> {
-public:
-    explicit MultipleLootProcessor(LootHandler& lootHandler) : lootHandler_(lootHandler) {}
-    LootHandler& lootHandler_;
-};
-
 }  // namespace Framework

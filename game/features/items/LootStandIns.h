@@ -14,6 +14,8 @@
 #include "game/data/sheets/CellRecords.h"
 #include "game/data/sheets/LootType.h"
 #include "game/data/tables/GameEnums.h"
+#include "game/features/items/Boosters.h"
+#include "game/features/items/Loot.h"
 #include "game/features/items/MaterialBag.h"
 #include "game/features/items/Runes.h"
 #include "framework/util/EnumNames.h"
@@ -22,18 +24,6 @@
 #include "host/random/Random.h"
 
 namespace Framework {
-
-using Data::LootParams;
-
-// Every reward.
-class ILoot {
-public:
-    virtual ~ILoot() = default;
-    virtual Data::LootType LootType() const = 0;
-    virtual int Amount() const = 0;
-    std::string Description, LocationId, ProductId;
-};
-using LootPtr = std::shared_ptr<ILoot>;
 
 template <Data::LootType Type>
 class SimpleLoot : public ILoot {
@@ -47,14 +37,6 @@ using StaminaLoot = SimpleLoot<Data::LootType::Stamina>;
 using ChestLoot = SimpleLoot<Data::LootType::Chest>;
 using DataLoot = SimpleLoot<Data::LootType::Data>;
 using ExpLoot = SimpleLoot<Data::LootType::Exp>;
-
-class NullLoot : public SimpleLoot<Data::LootType::Null> {
-public:
-    static const std::shared_ptr<NullLoot>& Shared() {
-        static const auto shared = std::make_shared<NullLoot>();
-        return shared;
-    }
-};
 
 class CurrencyLoot : public ILoot {
 public:
@@ -109,25 +91,6 @@ public:
     int Seed;
 };
 
-class BoosterRuntime {
-public:
-    explicit BoosterRuntime(std::string id) : Id(std::move(id)) {}
-    std::string Id;
-
-    // What the player owns and has chosen for the next stage, as the save records keep it.
-    std::string Name;
-    int Amount = 0;
-    int Capacity = 99;
-    bool IsSelected = false;
-    void SetAmount(int amount) {
-        if (amount < 0) {
-            Host::Log::Error("Cannot add Booster " + Name + " value < 0");
-            return;
-        }
-        Amount = std::min(amount, Capacity);
-    }
-};
-
 struct MaterialData;
 struct BoosterData;
 class IconDatabase;
@@ -138,35 +101,7 @@ class RuneDatabase;
 class RuneFactory;
 class AffixFactory;
 
-class BoosterDatabase {
-public:
-    BoosterDatabase() = default;
-    // One booster per row.
-    BoosterDatabase(const std::vector<std::shared_ptr<BoosterData>>& rows, IconDatabase& iconDatabase, AffixFactory& affixFactory);
-    std::vector<std::unique_ptr<BoosterRuntime>> Boosters;
-    BoosterRuntime& Add(std::string id) {
-        Boosters.push_back(std::make_unique<BoosterRuntime>(std::move(id)));
-        return *Boosters.back();
-    }
-    bool TryGetBoosterInstance(const std::string& id, BoosterRuntime*& booster) const {
-        booster = nullptr;
-        for (const auto& b : Boosters)
-            if (b->Id == id) {
-                booster = b.get();
-                return true;
-            }
-        return false;
-    }
-};
-
 }  // namespace Items
-
-class ILootProcessor {
-public:
-    virtual ~ILootProcessor() = default;
-    virtual Data::LootType LootType() const = 0;
-    virtual void Process(const ILoot& loot) = 0;
-};
 
 // Picks the material a material loot stands for with the loot's own seed, so the same loot
 // always gives the same material; the gameplay generator's state is put back afterwards.
@@ -174,7 +109,7 @@ class MaterialLootProcessor : public ILootProcessor {
 public:
     explicit MaterialLootProcessor(Items::MaterialBag& bag) : bag_(bag) {}
     Data::LootType LootType() const override { return Data::LootType::Material; }
-    void Process(const ILoot&) override {}
+    void ProcessingLoot(const ILoot&) override {}
     const MaterialRuntime* RollMaterial(const MaterialLoot& loot) const {
         const std::vector<MaterialRuntime*> matching = bag_.GetMaterials(loot.tags);
         if (matching.empty()) return nullptr;
@@ -195,7 +130,7 @@ public:
     explicit RandomRuneLootProcessor(Items::RuneBag& runeBag) : runeBag_(&runeBag) {}
     Items::RuneBag* runeBag_ = nullptr;
     Data::LootType LootType() const override { return Data::LootType::RandomRune; }
-    void Process(const ILoot&) override {}
+    void ProcessingLoot(const ILoot&) override {}
     std::vector<RuneRuntime*> RollRunes(const std::vector<RuneRuntime*>& possibleRunes, int totalAmount, int seed) const {
         std::vector<RuneRuntime*> rolled;
         if (possibleRunes.empty()) return rolled;
@@ -206,85 +141,6 @@ public:
         Host::Random::setState(saved);
         return rolled;
     }
-};
-
-class LootHandler {
-public:
-    LootHandler() = default;
-    LootHandler(const LootHandler&) = delete;
-    LootHandler& operator=(const LootHandler&) = delete;
-    LootHandler(LootHandler&&) = default;
-    LootHandler& operator=(LootHandler&&) = default;
-    // The first processor of a loot type wins; a later one is refused with a log.
-    void AddLootProcessor(std::shared_ptr<ILootProcessor> processor) {
-        if (ProcessorOf(processor->LootType())) {
-            Host::Log::Warning("Duplicated loot processor " + std::string(Tallowpine::Util::EnumName(processor->LootType())));
-            return;
-        }
-        processors_.push_back(std::move(processor));
-    }
-    bool HandleLoot(const ILoot& loot) {
-        ILootProcessor* processor = ProcessorOf(loot.LootType());
-        if (!processor) return false;
-        processor->Process(loot);
-        return true;
-    }
-    template <class T> T* GetLootProcessor() const {
-        for (const auto& p : processors_)
-            if (auto* t = dynamic_cast<T*>(p.get())) return t;
-        return nullptr;
-    }
-    ILootProcessor* ProcessorOf(Data::LootType type) const {
-        for (const auto& p : processors_)
-            if (p->LootType() == type) return p.get();
-        return nullptr;
-    }
-    const std::vector<std::shared_ptr<ILootProcessor>>& Processors() const { return processors_; }
-
-private:
-    std::vector<std::shared_ptr<ILootProcessor>> processors_;
-};
-
-// Makes the loot of one loot type from its parameters.
-class ILootCreator {
-public:
-    virtual ~ILootCreator() = default;
-    virtual Data::LootType LootType() const = 0;
-    virtual LootPtr CreateLoot(const LootParams& params) const = 0;
-};
-
-class LootFactory {
-public:
-    using Creator = std::function<LootPtr(const LootParams&)>;
-    LootFactory() = default;
-    LootFactory(const LootFactory&) = delete;
-    LootFactory& operator=(const LootFactory&) = delete;
-    LootFactory(LootFactory&&) = default;
-    LootFactory& operator=(LootFactory&&) = default;
-    // One creator per loot type: a later one replaces an earlier one.
-    void AddLootCreator(std::shared_ptr<ILootCreator> creator) {
-        const Data::LootType type = creator->LootType();
-        AddLootCreator(type, [creator](const LootParams& params) { return creator->CreateLoot(params); });
-        typed_[type] = std::move(creator);
-    }
-    void AddLootCreator(Data::LootType type, Creator creator) {
-        creators_[type] = std::move(creator);
-        typed_.erase(type);
-    }
-    LootPtr CreateLoot(const LootParams& params) const {
-        auto it = creators_.find(params.LootType);
-        return it == creators_.end() ? LootPtr(NullLoot::Shared()) : it->second(params);
-    }
-    bool HasCreator(Data::LootType type) const { return creators_.contains(type); }
-    // The creator object registered for the type; null for none or a plain function.
-    ILootCreator* CreatorOf(Data::LootType type) const {
-        auto it = typed_.find(type);
-        return it == typed_.end() ? nullptr : it->second.get();
-    }
-
-private:
-    std::map<Data::LootType, Creator> creators_;
-    std::map<Data::LootType, std::shared_ptr<ILootCreator>> typed_;
 };
 
 }  // namespace Framework

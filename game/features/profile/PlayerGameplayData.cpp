@@ -108,7 +108,7 @@ PlayerGameplayData PlayerGameplayData::CreateLocalPlayerData(GameSceneManager& h
     data.PlayerName = d.PlayerName();
     data.PlayerLevel = d.PlayerLevel();
     data.Stats = d.SharedStat();
-    for (const auto& item : d.CurrentEquipmentHandler().Items) data.AddEquipmentSkinData(item);
+    for (const auto& item : d.CurrentEquipmentHandler().EquipedItems()) data.AddEquipmentSkinData(item);
     const Progression::CostumeHandler& costumes = d.CurrentCostumeHandler();
     for (const auto& item : costumes.Items)
         if (costumes.IsCostumeActive(item->Slot)) data.AddCostumeSkinData(item);
@@ -145,7 +145,7 @@ PlayerGameplayData PlayerGameplayData::CreateArenaPlayerData(GameSceneManager& h
     if (info.StatGroupSave.StatDictionary)
         for (const auto& [name, value] : *info.StatGroupSave.StatDictionary) stats->SetBaseValue(name, value, true);
     data.Stats = std::move(stats);
-    for (const auto& item : rebuilt.Equipment->Items) data.AddEquipmentSkinData(item);
+    for (const auto& item : rebuilt.Equipment->EquipedItems()) data.AddEquipmentSkinData(item);
     for (const auto& item : rebuilt.Costumes->Items)
         if (rebuilt.Costumes->IsCostumeActive(item->Slot)) data.AddCostumeSkinData(item);
 

@@ -108,7 +108,7 @@ class CraftEnergyLootProcessor : public ILootProcessor {
 public:
     explicit CraftEnergyLootProcessor(EnergyController& energyController) : energyController_(energyController) {}
     Data::LootType LootType() const override { return Data::LootType::CraftEnergy; }
-    void Process(const ILoot& loot) override { energyController_.Add(static_cast<float>(loot.Amount()), true); }
+    void ProcessingLoot(const ILoot& loot) override { energyController_.Add(static_cast<float>(loot.Amount()), true); }
     EnergyController& energyController_;
 };
 class CraftItemLootProcessor : public TypedLootProcessor<Data::LootType::CraftItem> {

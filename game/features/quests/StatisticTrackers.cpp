@@ -217,7 +217,7 @@ MaxItemSameRankTracker& MaxItemSameRankTracker::TrackHandler(Items::EquipmentHan
 void MaxItemSameRankTracker::CheckIfWearMoreItemsThanLastTime(const Items::EquipableItem& item) {
     if (item.Rarity != _trackRarity || !_handler) return;
     const auto worn = static_cast<float>(
-        std::count_if(_handler->Items.begin(), _handler->Items.end(), [&](const Items::ItemPtr& i) { return i->Rarity == _trackRarity; }));
+        std::count_if(_handler->EquipedItems().begin(), _handler->EquipedItems().end(), [&](const Items::ItemPtr& i) { return i->Rarity == _trackRarity; }));
     if (Value() < worn) ChangeToAmount(worn);
 }
 

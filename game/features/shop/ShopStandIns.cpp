@@ -94,7 +94,7 @@ bool VipManager::CanAutoPlay() const {
     return current != nullptr && current->AutoPlay;
 }
 
-LootPtr VipPointLootCreator::CreateLoot(const LootParams& params) const {
+LootPtr VipPointLootCreator::ParseLootData(const LootParams& params) const {
     return std::make_shared<SimpleLoot<Data::LootType::VipPoint>>(LootAmountParam(params, 0));
 }
 

@@ -228,13 +228,13 @@ public:
 class VipPointLootCreator : public ILootCreator {
 public:
     Data::LootType LootType() const override { return Data::LootType::VipPoint; }
-    LootPtr CreateLoot(const LootParams& params) const override;
+    LootPtr ParseLootData(const LootParams& params) const override;
 };
 class VipPointLootProcessor : public ILootProcessor {
 public:
     explicit VipPointLootProcessor(VipManager& vipManager) : vipManager_(vipManager) {}
     Data::LootType LootType() const override { return Data::LootType::VipPoint; }
-    void Process(const ILoot& loot) override { vipManager_.VipPoints += static_cast<float>(loot.Amount()); }
+    void ProcessingLoot(const ILoot& loot) override { vipManager_.VipPoints += static_cast<float>(loot.Amount()); }
     VipManager& vipManager_;
 };
 

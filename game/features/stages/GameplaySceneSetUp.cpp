@@ -3,7 +3,7 @@
 #include "game/battle/actors/hero/PlayerActor.h"
 #include "game/battle/actors/states/ActionStates.h"
 #include "game/battle/actors/states/GroundStates.h"
-#include "game/battle/skills/SkillStandIns.h"
+#include "game/core/IPassive.h"
 #include "framework/pooling/PoolFactory.h"
 #include "host/core/GameObject.h"
 #include "host/core/Objects.h"
@@ -90,20 +90,26 @@ void BaseGameplayScene::SpawnSkill(Host::Transform& holder, std::string_view key
     skill->SetUpgradeValue(upgradeValue);
 }
 
-void BaseGameplayScene::SpawnChargePerk(Host::Transform& holder, std::string_view key, Data::ChargeLevel level) {
+void BaseGameplayScene::SpawnChargePerk(Host::Transform& holder, std::string_view key, Data::ChargeLevel level,
+                                        std::span<const float> values) {
     Host::GameObject* spawned = SpawnUnder(holder, key);
     if (!spawned) return;
-    auto* perk = SpawnedState<Skills::IPassive>(*spawned, key);
+    auto* perk = SpawnedState<IPassive>(*spawned, key);
     if (!perk) return;
-    // The perk lives on the hero's "Actor States" as long as the hero: the hero's record of it
-    // owns nothing.
-    _hero->AddChargeSkill(level, std::shared_ptr<Skills::IPassive>(std::shared_ptr<void>(), perk));
+    perk->Initialize(*_hero);
+    perk->SetUpgradeValues(values);
+    _hero->AddChargeSkill(level, *perk);
 }
 
-void BaseGameplayScene::SpawnPassivePerk(Host::Transform& holder, std::string_view key) {
+void BaseGameplayScene::SpawnPassivePerk(Host::Transform& holder, std::string_view key, float upgradeValue) {
     Host::GameObject* spawned = SpawnUnder(holder, key);
     if (!spawned) return;
-    if (auto* perk = SpawnedState<Skills::IPassive>(*spawned, key)) perk->Apply();
+    auto* perk = SpawnedState<IPassive>(*spawned, key);
+    if (!perk) return;
+    perk->Initialize(*_hero);
+    const float values[] = {upgradeValue};
+    perk->SetUpgradeValues(values);
+    perk->Apply();
 }
 
 }  // namespace Framework::Stages

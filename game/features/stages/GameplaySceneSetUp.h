@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -92,10 +93,11 @@ public:
                 break;
             }
         }
-        // Perks: a charge skill answers its charge level, a passive applies at once. Their values
-        // reach them once the perks take them; a perk whose template was not loaded is skipped.
-        for (const auto& skill : data.ChargeSkills()) SpawnChargePerk(holder, playerId + skill.Id, skill.ChargeLevel);
-        for (const auto& skill : data.PassiveSkills()) SpawnPassivePerk(holder, playerId + skill.Id);
+        // Perks: a charge skill answers its charge level with its record's values, a passive
+        // applies at once with its upgrade value; a perk whose template was not loaded is skipped.
+        for (const auto& skill : data.ChargeSkills())
+            SpawnChargePerk(holder, playerId + skill.Id, skill.ChargeLevel, skill.CurrentValues);
+        for (const auto& skill : data.PassiveSkills()) SpawnPassivePerk(holder, playerId + skill.Id, skill.UpgradeValue);
     }
 
     // The scene's exit stops the meter.
@@ -110,8 +112,9 @@ private:
     Host::Transform& MakeStateHolder(Character::PlayerActor& playerActor);
     void SpawnState(Host::Transform& holder, std::string_view key, KeyOf as);
     void SpawnSkill(Host::Transform& holder, std::string_view key, int slot, float cooldown, float upgradeValue);
-    void SpawnChargePerk(Host::Transform& holder, std::string_view key, Data::ChargeLevel level);
-    void SpawnPassivePerk(Host::Transform& holder, std::string_view key);
+    void SpawnChargePerk(Host::Transform& holder, std::string_view key, Data::ChargeLevel level,
+                         std::span<const float> values);
+    void SpawnPassivePerk(Host::Transform& holder, std::string_view key, float upgradeValue);
     // A copy of the requested template from its pool, under the hero's "Actor States".
     Host::GameObject* SpawnUnder(Host::Transform& holder, std::string_view key) const;
     Host::RuntimeOnly<Character::PlayerActor*> _hero;

@@ -6,18 +6,23 @@
 #include "framework/localization/ILocalizationManager.h"
 #include "game/hub/boot/GameSceneManager.h"
 #include "game/data/save/QuestRecords.h"
+#include "game/data/sheets/RSDAsset.h"
 #include "game/features/shop/ShopStandIns.h"
 #include "game/features/services/FirebaseEventListener.h"
 #include "game/features/services/PlatformServicesStartup.h"
 #include "host/app/Application.h"
 #include "game/hub/boot/HubRef.h"
+#include "game/hub/save/ConvertibleSaveManager.h"
+#include "game/hub/save/SaveContracts.h"
 #include "game/core/ServiceLocator.h"
 #include "game/features/menus/MenuSceneController.h"
+#include "game/features/profile/PlayerData.h"
 #include "game/features/stages/TutorialSceneController.h"
 #include "host/audio/Audio.h"
 #include "host/core/Objects.h"
 #include "host/core/TypeRegistry.h"
 #include "host/log/Log.h"
+#include "host/save/SaveGameStore.h"
 #include "host/time/Time.h"
 
 namespace Framework {
@@ -28,6 +33,39 @@ namespace {
 // The stamina a first run starts with, and the capacity the tutorial is played with.
 constexpr int kFirstRunStamina = 20;
 constexpr int kTutorialStaminaCapacity = 20;
+// The save versions the loaders read, oldest first.
+constexpr int kStartupSaveVersions[] = {0, 1, 2};
+
+// The newest save file there is before the load, or empty on a first run.
+std::string StartupNewestSaveFile() {
+    std::string newest;
+    for (int version : kStartupSaveVersions) {
+        const std::string name = Save::SaveFileNames::Main(version);
+        if (Host::SaveGame::SaveStore::Exists(name)) newest = name;
+    }
+    return newest;
+}
+
+std::string StartupParseDetail(const GameSceneManager& hub) {
+    std::size_t rows = 0;
+    for (const auto& [name, asset] : hub.Sheets) rows += asset->RowCount();
+    return std::to_string(hub.Sheets.size()) + " sheets, " + std::to_string(rows) + " rows";
+}
+
+// "74 steps, the last XmasManager": the trace's names begin with their number.
+std::string StartupConstructionDetail(const std::vector<std::string>& steps) {
+    if (steps.empty()) return "no steps";
+    const std::string& last = steps.back();
+    const auto space = last.find(' ');
+    return std::to_string(steps.size()) + " steps, the last " + (space == std::string::npos ? last : last.substr(space + 1));
+}
+
+std::string StartupSaveDetail(const GameSceneManager& hub, const std::string& fileBefore) {
+    const auto* manager = dynamic_cast<const Save::ConvertibleSaveManager*>(hub.SaveLoadManager.get());
+    if (manager && manager->SaveRefused()) return "the save could not be read: kept aside, no saving this run";
+    if (fileBefore.empty()) return "no save yet: a new profile";
+    return "loaded " + fileBefore;
+}
 }  // namespace
 
 const char* StartupStageName(StartupStage stage) {
@@ -62,6 +100,10 @@ void StartupSceneController::Mark(StartupStage stage) {
     _stages.push_back({stage, Host::Time::frameCount(), Host::Time::time()});
 }
 
+void StartupSceneController::Note(std::string detail) {
+    if (!_stages.empty()) _stages.back().detail = std::move(detail);
+}
+
 void StartupSceneController::Fail(const std::string& what) {
     _failure = what;
     Host::Log::Exception(what);
@@ -83,14 +125,27 @@ Host::Task<void> StartupSceneController::LoadingRoutine() {
         PlatformServicesStartup::InitializeFacebook();
         PlatformServicesStartup::InitializeAdjust();
         PlatformServicesStartup::InitializeGooglePlayGameServices();
+        Note("analytics, social login, attribution, games services");
         Mark(StartupStage::ParseData);
         if (!_dataReadError.empty()) throw std::runtime_error(_dataReadError);
         hub->DeserializeData();
+        Note(StartupParseDetail(*hub));
         Mark(StartupStage::BuildData);
-        co_await hub->InitializeData();
+        std::vector<std::string> steps;
+        hub->TraceConstruction(&steps);
+        try {
+            co_await hub->InitializeData();
+        } catch (...) {
+            hub->TraceConstruction(nullptr);
+            throw;
+        }
+        hub->TraceConstruction(nullptr);
+        Note(StartupConstructionDetail(steps));
         Mark(StartupStage::LoadSave);
+        const std::string saveFile = StartupNewestSaveFile();
         // A failed load is answered inside with the recovery notice; start-up goes on.
         hub->LoadSaveData();
+        Note(StartupSaveDetail(*hub, saveFile));
     } catch (const std::exception& error) {
         Fail(error.what());
         co_return;
@@ -108,6 +163,7 @@ void StartupSceneController::AfterLoadingDone() {
     GameSceneManager& hub = *SceneManager();
     Mark(StartupStage::AfterLoad);
     hub.AfterLoadSaveGame();
+    Note("session " + std::to_string(Ref(hub.PlayerData).PlayerInfo.SessionCount));
 
     auto& settings = Ref(hub.SettingSave);
     try {
@@ -128,6 +184,8 @@ void StartupSceneController::AfterLoadingDone() {
         if (localization && device && localization->SupportLanguage(*device)) language = *device;
         if (localization) localization->SetLanguage(language);
         settings.CurrentLanguage = static_cast<Save::SystemLanguage>(language);
+        Note("a first run: stamina " + std::to_string(kFirstRunStamina) + ", language " +
+             Tallowpine::Util::EnumToString(language));
     }
 
     CanChangeScene = true;
@@ -146,9 +204,11 @@ void StartupSceneController::ChangeScene() {
     if (!hub) return;
     Mark(StartupStage::Leaving);
     if (Ref(hub->TutorialSave).CompleteTutorialStage) {
+        Note("to the menu");
         hub->LoadSceneAsync<MenuSceneController>();
         return;
     }
+    Note("to the tutorial");
     Ref(hub->EnergyController).SetCapacity(kTutorialStaminaCapacity);
     hub->LoadSceneAsync<TutorialSceneController>();
 }

@@ -35,6 +35,9 @@ struct StartupStageRecord {
     StartupStage stage;
     std::int64_t frame;  // Host::Time::frameCount() when it began
     double gameTime;     // Host::Time::time() then
+    // What it read, built or decided, once it is known ("14 sheets, 2130 rows", "no save yet: a
+    // new profile"): the early stages share a frame, so this is what tells them apart.
+    std::string detail;
 };
 
 class StartupSceneController
@@ -68,6 +71,8 @@ protected:
 private:
     Host::Task<void> LoadingRoutine();
     void Mark(StartupStage stage);
+    // Sets the current stage's detail.
+    void Note(std::string detail);
     void Fail(const std::string& what);
 
     Host::RuntimeOnly<std::vector<StartupStageRecord>> _stages;

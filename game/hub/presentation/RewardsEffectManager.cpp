@@ -23,7 +23,7 @@ RewardsEffectManager::RewardsEffectManager(Tallowpine::UI::ModalDialogManager* d
 RewardsEffectManager::~RewardsEffectManager() { *alive_ = false; }
 
 void RewardsEffectManager::ReceiveAndShowLoot(const LootParams& lootParams) {
-    LootPtr loot = _lootFactory ? _lootFactory->CreateLoot(lootParams) : LootPtr(NullLoot::Shared());
+    LootPtr loot = _lootFactory ? _lootFactory->CreateLoot(lootParams) : LootPtr(NullLoot::Instance());
     if (_lootHandler) _lootHandler->HandleLoot(*loot);
     QueueLoot(std::move(loot));
 }

@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "framework/ui/StockDialogs.h"
-#include "game/hub/boot/GameSceneManager.h"
 #include "game/hub/save/GameLoaders.h"
 #include "host/log/Log.h"
 

@@ -65,7 +65,7 @@ void RuneLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool) {
 
 void BoosterSaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
     BoosterDatabaseSave r;
-    for (const auto& b : hub.BoosterDatabase->Boosters) r.BoosterSaves.push_back({b->Id, b->Amount, b->IsSelected});
+    for (const auto& b : hub.BoosterDatabase->BoosterRuntimes()) r.BoosterSaves.push_back({b->Id, b->Amount(), b->IsSelected});
     root.BoosterDatabaseSave = std::move(r);
 }
 

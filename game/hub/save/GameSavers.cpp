@@ -4,6 +4,7 @@
 #include <set>
 
 #include "game/hub/save/RecordOwners.h"
+#include "game/data/save/SaveText.h"
 #include "game/hub/save/KeptSaveRecords.h"
 #include "framework/ui/StockDialogs.h"
 #include "game/hub/presentation/DialogHelper.h"
@@ -41,9 +42,10 @@ bool BaseGameSaver<T>::Save(const ISaveRoot& saveRoot, const std::string& fileNa
 template <class T>
 bool BaseGameSaver<T>::Write(const T* given, const std::string& fileName) {
     try {
-        Json json;
+        // Straight to text: the tree a save would otherwise build costs more than the write.
+        SaveTextWriter text;
         if (given) {
-            json = *given;
+            WriteText(text, *given);
         } else {
             T root;
             std::set<std::string> saved;
@@ -53,11 +55,11 @@ bool BaseGameSaver<T>::Write(const T* given, const std::string& fileName) {
             }
             // What no feature of this build both loads and saves goes back as it was read.
             owners_.KeptSaveRecords.PutBack(root, saved);
-            json = root;
+            WriteText(text, root);
         }
         // The write renames a whole new file over the old one: a failure leaves the old file as it
         // was, so no copy of it is taken first.
-        SaveStore::Write(fileName, json, SaveGameSettings());
+        SaveStore::WriteText(fileName, text.Text(), SaveGameSettings());
         return true;
     } catch (const Host::FileError& error) {
         Host::Log::Error("Save Failed " + fileName + " " + error.what() + " ");

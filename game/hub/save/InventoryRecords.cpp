@@ -16,6 +16,7 @@ using Data::CharacterType;
 namespace {
 
 void WriteAffixes(std::vector<AffixSave>& to, const std::vector<Items::AffixPtr>& from) {
+    to.reserve(to.size() + from.size());
     for (const auto& a : from) to.push_back({a->Id, a->SerializedValues()});
 }
 

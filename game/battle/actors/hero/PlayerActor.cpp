@@ -14,6 +14,7 @@
 #include "game/battle/status/StatusEngine.h"
 #include "host/audio/Audio.h"
 #include "host/core/TypeRegistry.h"
+#include "host/log/Log.h"
 #include "host/deferred/Scheduler.h"
 #include "host/deferred/Task.h"
 #include "host/random/Random.h"
@@ -74,8 +75,18 @@ MultiInputHandler* PlayerActor::MultiInput() const {
 IInputHandler* PlayerActor::PlayerInputHandler() const { return _playerInputComponent ? _playerInput.get() : nullptr; }
 IInputHandler* PlayerActor::AutoInputHandler() const { return _autoInputComponent ? _autoInput.get() : nullptr; }
 
-void PlayerActor::AddChargeSkill(ChargeLevel level, std::shared_ptr<Skills::IPassive> skill) {
-    _chargeSkills[level] = std::move(skill);
+void PlayerActor::AddChargeSkill(ChargeLevel level, IPassive& skill) {
+    auto* component = dynamic_cast<Host::Component*>(&skill);
+    if (component == nullptr) {
+        Host::Log::Error("A charge skill must be a component of its template");
+        return;
+    }
+    _chargeSkills[level] = Host::Handle<Host::Component>(*component);
+}
+
+IPassive* PlayerActor::ChargeSkill(ChargeLevel level) const {
+    const auto it = _chargeSkills.find(level);
+    return it == _chargeSkills.end() ? nullptr : dynamic_cast<IPassive*>(it->second.get());
 }
 
 Host::GameObject* PlayerActor::HitEffect() const {
@@ -244,7 +255,7 @@ void PlayerActor::OnActiveCharge(ChargeNode& node) {
     }
     SetActiveChargeEffect(true);
     SetChargeEffect(node.ChargeLevel());
-    if (auto it = _chargeSkills.find(node.ChargeLevel()); it != _chargeSkills.end() && it->second) it->second->Apply();
+    if (IPassive* skill = ChargeSkill(node.ChargeLevel())) skill->Apply();
     Tallowpine::EventSystem::Messenger::Broadcast<PlayerActor*, ChargeNode*>(HeroEvents::ChargeUp, this, &node);
 }
 
@@ -254,7 +265,7 @@ void PlayerActor::OnDeactiveCharge(ChargeNode& node) {
     } else {
         SetActiveChargeEffect(false);
     }
-    if (auto it = _chargeSkills.find(node.ChargeLevel()); it != _chargeSkills.end() && it->second) it->second->Remove();
+    if (IPassive* skill = ChargeSkill(node.ChargeLevel())) skill->Remove();
     Tallowpine::EventSystem::Messenger::Broadcast<PlayerActor*, ChargeNode*>(HeroEvents::ChargeDown, this, &node);
 }
 

@@ -13,9 +13,9 @@
 #include "framework/events/Subscription.h"
 #include "framework/util/SceneletHelpers.h"
 #include "game/battle/actors/Actor.h"
-#include "game/battle/skills/SkillStandIns.h"
 #include "game/battle/weapons/ChargeMeterController.h"
 #include "game/core/HitEvents.h"
+#include "game/core/IPassive.h"
 #include "game/core/LootBag.h"
 #include "host/core/RuntimeOnly.h"
 #include "host/deferred/RoutineHandle.h"
@@ -73,7 +73,9 @@ public:
     void SwitchInputToAI();
     void SwitchInputToPlayer();
 
-    void AddChargeSkill(ChargeLevel level, std::shared_ptr<Skills::IPassive> skill);
+    // The perk a charge level applies and removes, replacing an earlier one. A perk is a component
+    // of its template's copy, kept by handle: one that is gone is skipped.
+    void AddChargeSkill(ChargeLevel level, IPassive& skill);
     // One of the hit effects at random; nullptr without any.
     Host::GameObject* HitEffect() const;
     void SetActiveChargeEffect(bool active);
@@ -147,7 +149,8 @@ private:
     Host::RuntimeOnly<bool> _canResetCombo;
     Host::RuntimeOnly<float> _comboResetTimer;
     Host::RuntimeOnly<int> _currentCombo;
-    Host::RuntimeOnly<std::map<ChargeLevel, std::shared_ptr<Skills::IPassive>>> _chargeSkills;
+    Host::RuntimeOnly<std::map<ChargeLevel, Host::Handle<Host::Component>>> _chargeSkills;
+    IPassive* ChargeSkill(ChargeLevel level) const;
     Host::RuntimeOnly<std::shared_ptr<Items::LootBag>> _lootBag;
     Host::RuntimeOnly<ChargeMeterControllerPtr> _chargeController;
     Host::RuntimeOnly<Host::EventSubscription> _activeChargeSubscription;

@@ -18,9 +18,11 @@ Stages::GridPos BaseGridMovementEngine::CurrentCell() const {
     return grid ? grid->WorldToCell(CurrentPosition()) : Stages::GridPos{};
 }
 
-bool BaseGridMovementEngine::IsOnBlockedCell() const {
+bool BaseGridMovementEngine::IsOnBlockedCell() const { return IsBlockedAt(CurrentPosition()); }
+
+bool BaseGridMovementEngine::IsBlockedAt(Host::Vector3 position) const {
     const Stages::GridContainer* grid = _grid.get();
-    return grid && !grid->IsCellAvailable(grid->WorldToCell(CurrentPosition()));
+    return grid && !grid->IsCellAvailable(grid->WorldToCell(position));
 }
 
 void BaseGridMovementEngine::Tick() {

@@ -32,6 +32,8 @@ public:
     Stages::GridPos CurrentCell() const;
     // False without a grid.
     bool IsOnBlockedCell() const;
+    // The cell under `position` holds an obstacle (false without a grid).
+    bool IsBlockedAt(Host::Vector3 position) const;
 
     Stages::AgentLayer AgentLayer() const { return _agentLayer; }
     void SetAgentLayer(Stages::AgentLayer layer) { _agentLayer = layer; }

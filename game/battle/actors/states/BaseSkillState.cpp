@@ -102,6 +102,8 @@ void SharedSkillState::Exit() {
     _holds.Release();  // an arena move took no invincibility; nothing else is left to give back
 }
 
+void SharedSkillState::EndInvincibility() { Hero().Health().SetInvincible(_holds, false); }
+
 void FighterSkillState::Enter() {
     IHealth& health = Hero().Health();
     const float cost = std::min(health.CurrentHealth() - 2.f, HealthCostPercentage * health.MaxHealth());

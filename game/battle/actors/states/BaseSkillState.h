@@ -79,6 +79,8 @@ protected:
     // Runs after the cooldown and "castskill" and before the lock: a move gives itself its own
     // statuses here, while the status engine still takes them.
     virtual void ApplySelfStatuses() {}
+    // Gives back the entry's invincibility before the move ends (a shot's hit moment).
+    void EndInvincibility();
 
 private:
     LockHolds _holds;  // the status lock and the invincibility, from Enter to Exit

@@ -1,10 +1,15 @@
 #include "game/battle/skills/steps/StepRules.h"
 
+#include "framework/pooling/PoolFactory.h"
+#include "game/battle/combat/projectiles/Bullet2D.h"
+#include "game/battle/combat/projectiles/BulletAddOns.h"
 #include "game/battle/skills/BaseSkill.h"
+#include "game/core/stats/StatKey.h"
 #include "game/battle/skills/SkillTask.h"
 #include "host/core/GameObject.h"
 #include "host/core/Rotation.h"
 #include "host/skeleton/SkeletonData.h"
+#include "host/templates/TemplateRegistry.h"
 #include "host/tween/Tween.h"
 
 namespace Framework::Skills::StepRules {
@@ -57,6 +62,64 @@ Damage::DamageDealer& StepDealer(SkillTask& step, Host::Handle<SkillDamageDealer
 
 Host::Rotation FacingRotation(float from, float to) {
     return from <= to ? Host::Rotation::identity() : Host::Rotation::Flip();
+}
+
+void ApplyAttackSpeed(Character::Actor& caster, bool overBase) {
+    namespace Keys = Attributes::StatKeys;
+    const float speed = caster.Stats().GetValue(Keys::AttackSpeed, 1.f);
+    if (!overBase) {
+        caster.AnimationEngine().SetTimeScale(speed);
+        return;
+    }
+    const float base = caster.Stats().GetBaseValue(Keys::AttackSpeed, 1.f);
+    caster.AnimationEngine().SetTimeScale(base != 0.f ? speed / base : 1.f);
+}
+
+void FollowCasterDamage(Character::Actor& caster, Damage::DamageDealer& dealer, bool& following) {
+    if (following) return;
+    dealer.Initialize(caster.Stats());
+    following = true;
+}
+
+void ReleaseCasterDamage(Character::Actor* caster, Damage::DamageDealer& dealer, bool& following) {
+    if (!following || !caster) return;
+    dealer.Release(caster->Stats());
+    following = false;
+}
+
+void PrepareBulletPool(Host::GameObject* bulletTemplate, int size) {
+    if (!bulletTemplate) return;
+    if (!bulletTemplate->GetComponent<Tallowpine::Bullet2D::Bullet2DPooling>())
+        bulletTemplate->AddComponent<Tallowpine::Bullet2D::Bullet2DPooling>();
+    Tallowpine::Pooling::PoolFactory::WarmPool(*bulletTemplate, size);
+}
+
+Tallowpine::Bullet2D::Bullet2D* SpawnBullet(Host::GameObject* bulletTemplate, Character::Actor& caster, Host::Vector3 at,
+                                            Host::Rotation rotation) {
+    if (!bulletTemplate) return nullptr;
+    auto* bullet = Tallowpine::Pooling::PoolFactory::Spawn<Tallowpine::Bullet2D::Bullet2D>(*bulletTemplate, at, rotation).get();
+    if (!bullet) return nullptr;
+    bullet->SetEnemyLayer(caster.EnemyLayerMask());
+    bullet->SetOwner(&caster);
+    return bullet;
+}
+
+void StartBullet(Tallowpine::Bullet2D::Bullet2D& bullet, const Damage::DamageDealer* dealer) {
+    if (dealer && bullet.DamageDealer()) bullet.DamageDealer()->CopyData(*dealer);
+    bullet.StartBullet();
+}
+
+Host::Handle<Host::GameObject> PrefabFromJson(const nlohmann::json& j, const Host::FieldContext& context) {
+    if (!j.is_string()) return {};
+    const std::string key = j.get<std::string>();
+    if (context.root)
+        if (Host::Transform* inTree = context.root->transform().Find(key)) return Host::Handle<Host::GameObject>(&inTree->gameObject());
+    return Host::TemplateRegistry::Get(key);
+}
+
+Damage::DamageDealer* NamedDealer(const Host::Handle<SkillDamageDealer>& named) {
+    SkillDamageDealer* dealer = named.get();
+    return dealer ? &dealer->DamageDealer() : nullptr;
 }
 
 }  // namespace Framework::Skills::StepRules

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "framework/singletons/SingletonRegistries.h"
 #include "game/battle/actors/Actor.h"
 #include "game/battle/actors/Teams.h"
@@ -14,6 +16,7 @@
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/core/Transform.h"
+#include "host/pathfinding/PathSearch.h"
 #include "host/physics/Collider2D.h"
 
 namespace {
@@ -25,23 +28,45 @@ using Host::Vector3;
 
 constexpr int kCrateLayer = 12;
 
+// The grid's own search answers every request empty; this one walks the grid, so the walkers'
+// detours can be seen. It can also refuse what it is asked.
+class CellAnsweringProvider : public Framework::Stages::PathProvider {
+public:
+    bool refuse = false;
+    bool RequestPath(Framework::Stages::PathRequest& request) override {
+        return !refuse && PathProvider::RequestPath(request);
+    }
+
+protected:
+    void Search(const Framework::Stages::PathRequest& request, Framework::Stages::GridPath& path) override {
+        path.clear();
+        if (request.Param.Grid) search.FindPath(*request.Param.Grid, request.StartCell, request.EndCell, path);
+    }
+
+private:
+    Host::Pathfinding::PathSearch search;
+};
+
 // A 20 x 6 grid of unit cells with a 2 x 2 crate on cells (7..8, 0..1).
 class GridMovementTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Host::Engine::Reset();
         Tallowpine::Singletons::SingletonRegistries::ResetAll();
+        Host::GameObject& stage = Host::GameObject::Create("Stage");
+        grid = &stage.AddComponent<Framework::Stages::GridContainer>();
+        grid->layout = Host::Pathfinding::GridLayout{{0.f, 0.f}, 1.f, 20, 6};
+        manager = &stage.AddComponent<Framework::Stages::GridManager>();
+        provider = new CellAnsweringProvider();
+        manager->SetPathProvider(std::unique_ptr<Framework::Stages::PathProvider>(provider));
         Host::GameObject& crateObject = Host::GameObject::Create("Crate");
         crateObject.SetLayer(kCrateLayer);
         crateObject.transform().SetPosition({8.f, 1.f, 0.f});
-        crateObject.AddComponent<Host::Physics::BoxCollider2D>().SetSize({2.f, 2.f});
+        // Just inside the cell lines: a box edge on a line would take the next cell too.
+        crateObject.AddComponent<Host::Physics::BoxCollider2D>().SetSize({1.98f, 1.98f});
         crate = &crateObject.AddComponent<Framework::Stages::Blockable>();
-        Host::GameObject& stage = Host::GameObject::Create("Stage");
-        manager = &stage.AddComponent<Framework::Stages::GridManager>();
-        grid = &stage.AddComponent<Framework::Stages::GridContainer>();
-        grid->layout = Host::Pathfinding::GridLayout{{0.f, 0.f}, 1.f, 20, 6};
-        grid->obstacleMask = Host::Physics::LayerBit(kCrateLayer);
-        grid->Bake();
+        manager->AddObstacle(*crate);
+        manager->InitializeObstacles();
     }
     void TearDown() override {
         Host::Engine::Reset();
@@ -73,6 +98,7 @@ protected:
     Framework::Stages::Blockable* crate = nullptr;
     Framework::Stages::GridManager* manager = nullptr;
     Framework::Stages::GridContainer* grid = nullptr;
+    CellAnsweringProvider* provider = nullptr;
 };
 
 TEST_F(GridMovementTest, TheCellUnderTheActorAndAStepsDirectionOffBlockedCells) {
@@ -170,7 +196,7 @@ TEST_F(GridMovementTest, DisablingTakesTheRequestBack) {
 
 TEST_F(GridMovementTest, ARefusedRequestHoldsTheWalkerForTheFrameThenItAsksAgain) {
     auto& finder = MakeWalker<PathFinder>("Finder", {6.5f, 0.5f, 0.f});
-    manager->maxQueuedRequests = 0;
+    provider->refuse = true;
     EXPECT_TRUE(Frame(finder, {14.5f, 0.5f, 0.f}));  // no detour: a straight step
     EXPECT_TRUE(finder.WaitPath());
     EXPECT_FALSE(finder.AvoidingObstacle());
@@ -178,7 +204,7 @@ TEST_F(GridMovementTest, ARefusedRequestHoldsTheWalkerForTheFrameThenItAsksAgain
     EXPECT_FLOAT_EQ(held.x, 6.7f);
     EXPECT_FALSE(finder.MoveTo({14.5f, 0.5f, 0.f}));
     EXPECT_EQ(finder.CurrentPosition(), held);
-    manager->maxQueuedRequests = 4;
+    provider->refuse = false;
     EXPECT_TRUE(Frame(finder, {14.5f, 0.5f, 0.f}));
     EXPECT_FALSE(finder.WaitPath());
     EXPECT_TRUE(manager->IsQueued(finder.GetInstanceID()));

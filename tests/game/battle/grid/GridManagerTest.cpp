@@ -1,10 +1,11 @@
-// The stage's path service: answers on a later frame, the shortest request first with ties in
-// the order they came, a few per frame; one entry per requester; grids baked from obstacles.
-
+// The stage grid: cells marked from the obstacles' boxes with their border rings, the neighbour
+// and exit walks, and the path requests served a few a frame, nearest first, answered empty.
 #include "game/battle/grid/GridManager.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,191 +14,179 @@
 #include "game/battle/grid/GridContainer.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
+#include "host/core/Transform.h"
 #include "host/log/Log.h"
 #include "host/physics/Collider2D.h"
-#include "host/time/Time.h"
 
 namespace {
 
 using namespace Framework::Stages;
-using Host::Pathfinding::GridLayout;
-using Host::Pathfinding::PathGrid;
+using Host::Vector3;
 
 class GridManagerTest : public ::testing::Test {
 protected:
+    // A 10 x 8 grid of unit cells from the origin, for the small agents.
     void SetUp() override {
         Host::Engine::Reset();
         Tallowpine::Singletons::SingletonRegistries::ResetAll();
-        Host::GameObject& go = Host::GameObject::Create("Grids");
-        manager = &go.AddComponent<GridManager>();
-        small = &go.AddComponent<GridContainer>();
-        small->agentLayers = {AgentLayer::SMALL, AgentLayer::MEDIUM};
-        PathGrid grid(GridLayout{{0.f, 0.f}, 1.f, 20, 6});
-        grid.SetWalkable({5, 0}, false);
-        small->SetGrid(grid);
+        Host::GameObject& stage = Host::GameObject::Create("Stage");
+        grid = &stage.AddComponent<GridContainer>();
+        grid->layout = Host::Pathfinding::GridLayout{{0.f, 0.f}, 1.f, 10, 8};
+        manager = &stage.AddComponent<GridManager>();
     }
     void TearDown() override {
         Host::Engine::Reset();
         Tallowpine::Singletons::SingletonRegistries::ResetAll();
-        Host::Log::SetEnabled(true);  // one case mutes the log; later suites assert on it
     }
 
-    // Records "<id>:<cells>" for every answer.
+    // An obstacle whose box covers cells x0..x1, y0..y1 (just inside their lines), registered.
+    Blockable& Obstacle(int x0, int x1, int y0, int y1) {
+        Host::GameObject& go = Host::GameObject::Create("Obstacle");
+        go.transform().SetPosition({(x0 + x1 + 1) * 0.5f, (y0 + y1 + 1) * 0.5f, 0.f});
+        go.AddComponent<Host::Physics::BoxCollider2D>().SetSize({x1 - x0 + 0.98f, y1 - y0 + 0.98f});
+        Blockable& obstacle = go.AddComponent<Blockable>();
+        manager->AddObstacle(obstacle);
+        manager->InitializeObstacles();
+        return obstacle;
+    }
+    // Rows from the top: '#' blocked, 'b' border, '.' free.
+    std::vector<std::string> Map() const {
+        std::vector<std::string> rows;
+        for (int y = grid->HeightCellNumber() - 1; y >= 0; --y) {
+            std::string row;
+            for (int x = 0; x < grid->WithCellNumber(); ++x)
+                row += !grid->IsCellAvailable({x, y}) ? '#' : grid->IsOnBorder({x, y}) ? 'b' : '.';
+            rows.push_back(row);
+        }
+        return rows;
+    }
     GridManager::PathCallback Recorder(int id) {
-        return [this, id](const std::vector<GridPos>& path) {
-            answers.push_back(std::to_string(id) + ":" + std::to_string(path.size()));
+        return [this, id](GridPath& path) {
+            served.push_back(id);
+            EXPECT_TRUE(path.empty());
         };
     }
 
     GridManager* manager = nullptr;
-    GridContainer* small = nullptr;
-    std::vector<std::string> answers;
+    GridContainer* grid = nullptr;
+    std::vector<int> served;
 };
 
-// Asks for a path in its Update, which runs before the manager's (it was made first).
-class EarlyAsker : public Host::Behaviour {
-public:
-    GridManager* manager = nullptr;
-    std::vector<std::int64_t> answeredIn;
-    std::int64_t askedIn = -1;
-
-protected:
-    void Update() override {
-        if (askedIn >= 0) return;
-        askedIn = Host::Time::frameCount();
-        manager->RequestPath(7, AgentLayer::SMALL, {0, 0}, {9, 0}, [this](const std::vector<GridPos>& path) {
-            answeredIn.push_back(Host::Time::frameCount());
-            EXPECT_EQ(path.size(), 10u);
-        });
-    }
-};
-
-TEST_F(GridManagerTest, AnAnswerComesOnALaterFrameWhoeverUpdatesFirst) {
-    Host::Engine::Reset();
-    Tallowpine::Singletons::SingletonRegistries::ResetAll();
-    EarlyAsker& asker = Host::GameObject::Create("Asker").AddComponent<EarlyAsker>();
-    Host::GameObject& go = Host::GameObject::Create("Grids");
-    asker.manager = &go.AddComponent<GridManager>();
-    go.AddComponent<GridContainer>().SetGrid(PathGrid(GridLayout{{0.f, 0.f}, 1.f, 20, 6}));
-    Host::Engine::Step(0.02f);
-    EXPECT_TRUE(asker.answeredIn.empty());
-    EXPECT_TRUE(asker.manager->IsQueued(7));
-    Host::Engine::Step(0.02f);
-    ASSERT_EQ(asker.answeredIn.size(), 1u);
-    EXPECT_EQ(asker.answeredIn[0], asker.askedIn + 1);
-    EXPECT_FALSE(asker.manager->IsQueued(7));
+TEST_F(GridManagerTest, AnObstacleBlocksItsCellsAndRingsThemWithBorderCellsClampedIntoTheGrid) {
+    Obstacle(3, 5, 2, 4);
+    EXPECT_EQ(Map(), (std::vector<std::string>{
+                         "..........",
+                         "..........",
+                         "..bbbbb...",
+                         "..b###b...",
+                         "..b###b...",
+                         "..b###b...",
+                         "..bbbbb...",
+                         "..........",
+                     }));
+    // Against the left edge: the clamped ring's left column is blocked, its rows start at 0.
+    Blockable& wall = Obstacle(0, 0, 6, 6);
+    EXPECT_EQ(Map()[0], "bb........");
+    EXPECT_EQ(Map()[1], "#b........");
+    EXPECT_EQ(Map()[2], "bbbbbbb...");
+    EXPECT_EQ(wall.Bounds()[0].BottomLeftSafe, (GridPos{0, 5}));
+    EXPECT_TRUE(wall.IsOnBorder(*grid, {1, 6}));
+    EXPECT_FALSE(wall.IsOnBorder(*grid, {2, 6}));
+    // Disabled, it frees its cells at once; its border cells stay.
+    wall.SetEnabled(false);
+    EXPECT_EQ(Map()[1], ".b........");
+    EXPECT_TRUE(manager->IsCellAvailableAt(AgentLayer::SMALL, {0.5f, 6.5f, 0.f}));
+    EXPECT_FALSE(manager->IsCellAvailableAt(AgentLayer::LARGE, {0.5f, 6.5f, 0.f}));
 }
 
-TEST_F(GridManagerTest, ShortestFirstTiesInOrderAFewPerFrame) {
-    manager->maxRequestsPerFrame = 2;
-    // priorities: 1 -> 9, 2 -> 3, 3 -> 9, 4 -> 3, 5 -> 1
-    EXPECT_TRUE(manager->RequestPath(1, AgentLayer::SMALL, {0, 1}, {9, 1}, Recorder(1)));
-    EXPECT_TRUE(manager->RequestPath(2, AgentLayer::SMALL, {0, 1}, {3, 1}, Recorder(2)));
-    EXPECT_TRUE(manager->RequestPath(3, AgentLayer::MEDIUM, {9, 1}, {0, 1}, Recorder(3)));
-    EXPECT_TRUE(manager->RequestPath(4, AgentLayer::SMALL, {4, 1}, {4, 4}, Recorder(4)));
-    EXPECT_TRUE(manager->RequestPath(5, AgentLayer::SMALL, {4, 1}, {5, 1}, Recorder(5)));
-    EXPECT_EQ(manager->queuedCount(), 5);
-    Host::Engine::Step(0.02f);
-    EXPECT_EQ(answers, (std::vector<std::string>{"5:2", "2:4"}));
-    Host::Engine::Step(0.02f);
-    EXPECT_EQ(answers, (std::vector<std::string>{"5:2", "2:4", "4:4", "1:10"}));
-    Host::Engine::Step(0.02f);
-    EXPECT_EQ(answers.back(), "3:10");
-    EXPECT_EQ(manager->queuedCount(), 0);
+TEST_F(GridManagerTest, TheNeighbourOfADirectionIsTheNearestEighthTurningFromUp) {
+    const GridPos c{4, 4};
+    const auto rotated = [](float degreesRightOfUp) {
+        const float r = degreesRightOfUp * 3.14159265f / 180.f;
+        return Vector3{std::sin(r), std::cos(r), 0.f};
+    };
+    EXPECT_EQ(GridContainer::GetNeighbourDirection(c, {1.f, 0.f, 0.f}), (GridPos{5, 4}));
+    EXPECT_EQ(GridContainer::GetNeighbourDirection(c, {0.f, 1.f, 0.f}), (GridPos{4, 5}));
+    EXPECT_EQ(GridContainer::GetNeighbourDirection(c, rotated(10.f)), (GridPos{4, 5}));
+    EXPECT_EQ(GridContainer::GetNeighbourDirection(c, rotated(45.f)), (GridPos{5, 5}));
+    EXPECT_EQ(GridContainer::GetNeighbourDirection(c, {-1.f, -1.f, 0.f}), (GridPos{3, 3}));
+    EXPECT_EQ(GridContainer::GetNeighbourDirection(c, {0.f, 0.f, 0.f}), (GridPos{4, 5}));  // no direction: up
+    EXPECT_TRUE(GridContainer::IsNeighbour(c, {5, 5}));
+    EXPECT_FALSE(GridContainer::IsNeighbour(c, c));
+    EXPECT_FALSE(GridContainer::IsNeighbour(c, {6, 4}));
 }
 
-TEST_F(GridManagerTest, OneEntryPerRequesterAndAFullQueueRefuses) {
-    manager->maxQueuedRequests = 2;
-    EXPECT_TRUE(manager->RequestPath(1, AgentLayer::SMALL, {0, 1}, {9, 1}, Recorder(1)));
-    EXPECT_TRUE(manager->RequestPath(1, AgentLayer::SMALL, {0, 1}, {2, 1}, Recorder(100)));  // kept as first asked
-    EXPECT_TRUE(manager->RequestPath(2, AgentLayer::SMALL, {0, 1}, {3, 1}, Recorder(2)));
-    EXPECT_FALSE(manager->RequestPath(3, AgentLayer::SMALL, {0, 1}, {3, 1}, Recorder(3)));
-    EXPECT_TRUE(manager->RequestPath(2, AgentLayer::SMALL, {0, 1}, {3, 1}, Recorder(2)));  // queued already
+TEST_F(GridManagerTest, TheExitWalkGivesTheRingCellPastTheObstacleOrTheStartOutsideTheBound) {
+    Blockable& crate = Obstacle(3, 5, 2, 4);
+    const Vector3 right{1.f, 0.f, 0.f};
+    EXPECT_EQ(crate.GetExitBorderCell(*grid, {4, 3}, right, nullptr), (GridPos{6, 3}));
+    EXPECT_EQ(crate.GetExitBorderCell(*grid, {4, 3}, right, Host::Bound2D(0.f, 6.f, 0.f, 8.f)), (GridPos{4, 3}));
+    EXPECT_EQ(crate.GetExitBorderCell(*grid, {4, 3}, right, Host::Bound2D(0.f, 10.f, 0.f, 8.f)), (GridPos{6, 3}));
+    EXPECT_EQ(grid->GetFirstWalkableCellDirection({4, 3}, right, 6), (GridPos{6, 3}));
+    EXPECT_EQ(grid->GetFirstWalkableCellDirection({4, 3}, right, 0), (GridPos{4, 3}));
+    EXPECT_TRUE(manager->IsInsideObstacle({4.5f, 3.5f, 0.f}));
+    EXPECT_FALSE(manager->IsInsideObstacle({6.5f, 3.5f, 0.f}));
+}
+
+TEST_F(GridManagerTest, RequestsAreServedNearestFirstFiveAFrameTiesInQueueOrderAllEmpty) {
+    const int distances[] = {9, 3, 3, 7, 1, 5, 2};
+    for (int id = 0; id < 7; ++id) ASSERT_TRUE(manager->RequestPath(id, AgentLayer::SMALL, {0, 0}, {distances[id], 0}, Recorder(id)));
+    EXPECT_EQ(manager->queuedCount(), 7);
+    Host::Engine::Step(0.1f);
+    EXPECT_EQ(served, (std::vector<int>{4, 6, 1, 2, 5}));
+    Host::Engine::Step(0.1f);
+    EXPECT_EQ(served, (std::vector<int>{4, 6, 1, 2, 5, 3, 0}));
+    EXPECT_EQ(manager->Provider().Cache().PathCount(), 0);
+    EXPECT_EQ(manager->PooledRequestCount(), 7);  // every served request is back in the pool
+    // No grid serves the large agents: an empty answer all the same.
+    ASSERT_TRUE(manager->RequestPath(9, AgentLayer::LARGE, {0, 0}, {3, 0}, Recorder(9)));
+    Host::Engine::Step(0.1f);
+    EXPECT_EQ(served.back(), 9);
+}
+
+TEST_F(GridManagerTest, ASecondRequestUnderAQueuedIdIsAcceptedAndDroppedEvenFromItsOwnCallback) {
+    int answers = 0;
+    bool again = false;
+    ASSERT_TRUE(manager->RequestPath(1, AgentLayer::SMALL, {0, 0}, {4, 0}, [&](GridPath&) {
+        ++answers;
+        again = manager->RequestPath(1, AgentLayer::SMALL, {0, 0}, {2, 0}, [&](GridPath&) { ++answers; });
+    }));
+    EXPECT_TRUE(manager->RequestPath(1, AgentLayer::SMALL, {0, 0}, {1, 0}, [&](GridPath&) { answers += 100; }));
+    Host::Engine::Step(0.1f);
+    Host::Engine::Step(0.1f);
+    EXPECT_TRUE(again);
+    EXPECT_EQ(answers, 1);
+    EXPECT_FALSE(manager->IsQueued(1));
+    // A requester that goes away takes its request back.
+    ASSERT_TRUE(manager->RequestPath(2, AgentLayer::SMALL, {0, 0}, {4, 0}, [&](GridPath&) { ++answers; }));
     manager->CancelRequest(2);
-    Host::Engine::Step(0.02f);
-    EXPECT_EQ(answers, (std::vector<std::string>{"1:10"}));
-}
-
-TEST_F(GridManagerTest, NoPathOrNoGridAnswersAnEmptyList) {
-    manager->RequestPath(1, AgentLayer::SMALL, {0, 1}, {5, 0}, Recorder(1));  // end blocked
-    manager->RequestPath(2, AgentLayer::LARGE, {0, 1}, {9, 1}, Recorder(2));  // nobody serves LARGE
-    EXPECT_EQ(manager->GetGrid(AgentLayer::LARGE), nullptr);
-    EXPECT_EQ(manager->GetGrid(AgentLayer::MEDIUM), small);
-    Host::Engine::Step(0.02f);
-    EXPECT_EQ(answers, (std::vector<std::string>{"1:0", "2:0"}));
+    Host::Engine::Step(0.1f);
+    EXPECT_EQ(answers, 1);
 }
 
 TEST_F(GridManagerTest, AThrowingCallbackIsLoggedAndTheOthersAreAnswered) {
-    Host::Log::SetEnabled(false);
-    manager->RequestPath(1, AgentLayer::SMALL, {0, 1}, {1, 1},
-                         [](const std::vector<GridPos>&) { throw std::runtime_error("requester failed"); });
+    Host::LogCapture log;
+    manager->RequestPath(1, AgentLayer::SMALL, {0, 1}, {1, 1}, [](GridPath&) { throw std::runtime_error("requester failed"); });
     manager->RequestPath(2, AgentLayer::SMALL, {0, 1}, {2, 1}, Recorder(2));
     Host::Engine::Step(0.02f);
-    EXPECT_EQ(answers, (std::vector<std::string>{"2:3"}));
+    EXPECT_EQ(served, (std::vector<int>{2}));
+    EXPECT_TRUE(log.ContainsSubstring("requester failed"));
 }
 
-// A 2 x 2 crate on cells (4..5, 0..1) of a 10 x 4 grid, and a collider on a layer that is no obstacle.
-class BakedGridTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Host::Engine::Reset();
-        Tallowpine::Singletons::SingletonRegistries::ResetAll();
-        Host::GameObject& crateObject = Host::GameObject::Create("Crate");
-        crateObject.SetLayer(12);
-        crateObject.transform().SetPosition({5.f, 1.f, 0.f});
-        crateObject.AddComponent<Host::Physics::BoxCollider2D>().SetSize({2.f, 2.f});
-        crate = &crateObject.AddComponent<Blockable>();
-        Host::GameObject::Create("Pebble").AddComponent<Host::Physics::BoxCollider2D>();  // layer 0: no obstacle
-        grid = &Host::GameObject::Create("Grid").AddComponent<GridContainer>();
-        grid->layout = GridLayout{{0.f, 0.f}, 1.f, 10, 4};
-        grid->obstacleMask = Host::Physics::LayerBit(12);
-    }
-    void TearDown() override { Host::Engine::Reset(); }
-
-    std::string Picture() const {
-        std::string out;
-        for (int y = grid->grid().height() - 1; y >= 0; --y) {
-            for (int x = 0; x < grid->grid().width(); ++x) {
-                const GridPos cell{x, y};
-                out += grid->ObstacleAt(cell) == crate ? 'C' : grid->IsCellAvailable(cell) ? (crate->IsOnBorder(*grid, cell) ? 'b' : '.') : '#';
-            }
-            out += '\n';
-        }
-        return out;
-    }
-
-    Blockable* crate = nullptr;
-    GridContainer* grid = nullptr;
-};
-
-TEST_F(BakedGridTest, ObstaclesBlockTheirCellsAndKnowTheirBorder) {
-    Host::Engine::Step(0.02f);  // Start bakes
-    ASSERT_TRUE(grid->baked());
-    EXPECT_EQ(Picture(),
-              "..........\n"
-              "...bbbb...\n"
-              "...bCCb...\n"
-              "...bCCb...\n");
-    EXPECT_TRUE(crate->IsInside({5.f, 1.f, 0.f}));
-    EXPECT_FALSE(crate->IsInside({6.5f, 1.f, 0.f}));
-    EXPECT_FALSE(grid->IsWalkableCellDirection({3, 0}, {1.f, 0.f, 0.f}));
-    EXPECT_TRUE(grid->IsWalkableCellDirection({3, 0}, {1.f, 2.f, 0.f}));  // up, mostly
-    EXPECT_FALSE(grid->IsWalkableCellDirection({3, 0}, {0.7f, 0.7f, 0.f}));  // the diagonal (4, 1)
-    EXPECT_TRUE(grid->IsWalkableCellDirection({3, 1}, {0.7f, 0.7f, 0.f}));   // (4, 2), the border
-    // Through the crate to the other side; a bound that stops the walk first gives the start back.
-    EXPECT_EQ(crate->GetExitBorderCell(*grid, {3, 0}, {1.f, 0.f, 0.f}, Host::Bound2D(0.f, 10.f, 0.f, 4.f)), (GridPos{6, 0}));
-    EXPECT_EQ(crate->GetExitBorderCell(*grid, {3, 0}, {1.f, 0.f, 0.f}, Host::Bound2D(0.f, 5.5f, 0.f, 4.f)), (GridPos{3, 0}));
-    EXPECT_EQ(crate->GetExitBorderCell(*grid, {3, 0}, {-1.f, 0.f, 0.f}, Host::Bound2D(0.f, 10.f, 0.f, 4.f)), (GridPos{3, 0}));
-}
-
-TEST_F(BakedGridTest, ALargerAgentsGridGrowsTheObstacle) {
-    grid->clearanceCells = 1;
-    grid->Bake();
-    EXPECT_EQ(Picture(),
-              "..bbbbbb..\n"
-              "..bCCCCb..\n"
-              "..bCCCCb..\n"
-              "..bCCCCb..\n");
+TEST(PathCacheTest, KeepsPathsOfFiveCellsOrMoreBothWaysAndHandsOutTheStoredList) {
+    PathCache cache;
+    cache.Cache({{0, 0}, {1, 0}, {2, 0}, {3, 0}});
+    EXPECT_EQ(cache.PathCount(), 0);
+    cache.Cache({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 1}});
+    EXPECT_EQ(cache.PathCount(), 2);
+    ASSERT_TRUE(cache.HasPath({4, 1}, {0, 0}));
+    EXPECT_EQ(cache.GetPath({4, 1}, {0, 0})->front(), (GridPos{4, 1}));
+    EXPECT_EQ(cache.GetPath({4, 1}, {0, 0})->back(), (GridPos{0, 0}));
+    cache.GetPath({0, 0}, {4, 1})->push_back({9, 9});  // a requester that changes it changes the cache
+    EXPECT_EQ(cache.GetPath({0, 0}, {4, 1})->size(), 6u);
+    cache.Cache({{0, 0}, {5, 5}, {5, 6}, {5, 7}, {4, 1}});  // the pair is known: kept as it was
+    EXPECT_EQ(cache.GetPath({0, 0}, {4, 1})->size(), 6u);
+    EXPECT_FALSE(cache.HasPath({0, 0}, {3, 0}));
 }
 
 }  // namespace

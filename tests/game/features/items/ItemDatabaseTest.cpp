@@ -17,14 +17,7 @@ using Data::ItemRarity;
 using Data::ItemType;
 using Data::SlotType;
 
-class ItemDatabaseTest : public ::testing::Test {
-protected:
-    void SetUp() override { Host::Random::InitState(3); }
-    void TearDown() override {
-        Host::Random::Reset();
-        ItemDatabase::ClearGraphicSetIds();
-    }
-};
+using ItemDatabaseTest = SeededItemTest<3>;
 
 TEST_F(ItemDatabaseTest, TiersAreKeyedByPositionAndAnswerTheirOwnIds) {
     ItemSheetRows rows;

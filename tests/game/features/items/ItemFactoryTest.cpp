@@ -19,13 +19,8 @@ using Data::ItemRarity;
 using Data::ItemType;
 using Data::SlotType;
 
-class ItemFactoryTest : public ::testing::Test {
+class ItemFactoryTest : public SeededItemTest<11> {
 protected:
-    void SetUp() override { Host::Random::InitState(11); }
-    void TearDown() override {
-        Host::Random::Reset();
-        ItemDatabase::ClearGraphicSetIds();
-    }
     // One tier band 1-40 (requirement 20), a ring and a sword row, one set, and the given pools.
     static ItemSheetRows Rows() {
         ItemSheetRows rows;

@@ -2,6 +2,8 @@
 // Small item fixtures: a rune bag over hand-made rows, and a sheet asset of item tabs written as
 // JSON rows, for the item tests and the screens that show runes.
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <utility>
@@ -15,6 +17,7 @@
 #include "game/features/items/ItemFactory.h"
 #include "game/features/items/MaterialBag.h"
 #include "game/features/items/Runes.h"
+#include "host/random/Random.h"
 
 namespace ItemsTest {
 
@@ -213,5 +216,17 @@ inline std::vector<std::shared_ptr<Framework::MaterialData>> MaterialRows(
     }
     return rows;
 }
+
+// A test over item sheets: the shared random generator starts from `Seed`, and the generator and
+// the catalogue's graphic set ids are left as they were found.
+template <int Seed>
+class SeededItemTest : public ::testing::Test {
+protected:
+    void SetUp() override { Host::Random::InitState(Seed); }
+    void TearDown() override {
+        Host::Random::Reset();
+        Framework::Items::ItemDatabase::ClearGraphicSetIds();
+    }
+};
 
 }  // namespace ItemsTest

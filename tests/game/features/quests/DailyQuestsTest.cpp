@@ -33,7 +33,7 @@ LootParams Currency(CurrencyType type, int amount) { return {LootType::Currency,
 class Journal : public ILootProcessor {
 public:
     Data::LootType LootType() const override { return Data::LootType::Currency; }
-    void Process(const ILoot& loot) override {
+    void ProcessingLoot(const ILoot& loot) override {
         const auto& c = static_cast<const CurrencyLoot&>(loot);
         lines.push_back("grant " + std::to_string(static_cast<int>(c.currencyType)) + ":" + std::to_string(c.amount) +
                         (c.LocationId.empty() ? "" : " at " + c.LocationId + "/" + c.ProductId));

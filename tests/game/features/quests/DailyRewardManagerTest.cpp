@@ -27,7 +27,7 @@ std::vector<std::shared_ptr<DailyRewardRSData>> Month(int base, int days) {
 class Granted : public ILootProcessor {
 public:
     Data::LootType LootType() const override { return Data::LootType::Stamina; }
-    void Process(const ILoot& loot) override { amounts.push_back(loot.Amount()); }
+    void ProcessingLoot(const ILoot& loot) override { amounts.push_back(loot.Amount()); }
     std::vector<int> amounts;
 };
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <span>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -31,7 +32,7 @@
 #include "game/battle/combat/texts/FloatingText.h"
 #include "game/battle/moves/BasicAttackState.h"
 #include "game/battle/moves/JumpAttackStates.h"
-#include "game/battle/skills/SkillStandIns.h"
+#include "game/core/IPassive.h"
 #include "game/battle/status/StatusEngine.h"
 #include "game/battle/actors/stats/StatGroup.h"
 #include "game/core/stats/StatKey.h"
@@ -59,11 +60,15 @@ using namespace Framework;
 using Character::PlayerActor;
 
 // Perks whose templates the loadout names; they only count what the set-up does with them.
-class RecordingChargePerk : public Host::Behaviour, public Skills::IPassive {
+class RecordingChargePerk : public Host::Behaviour, public IPassive {
 public:
     int applied = 0;
+    Character::Actor* owner = nullptr;
+    std::vector<float> values;
+    void Initialize(Character::Actor& actor) override { owner = &actor; }
     void Apply() override { ++applied; }
     void Remove() override {}
+    void SetUpgradeValues(std::span<const float> given) override { values.assign(given.begin(), given.end()); }
 };
 class RecordingPassivePerk : public RecordingChargePerk {};
 
@@ -414,8 +419,18 @@ TEST_F(BattleSceneTest, TheHeroEntersEquippedAfterItsSkeletonAndCutsAnEliteDownW
     EXPECT_EQ(first->SkillId, 1);
     EXPECT_EQ(fourth->SkillId, 4);
     EXPECT_EQ(hero.GetState(typeid(Character::ISecondSkill)), nullptr);
-    EXPECT_NE(states.gameObject().GetComponentInChildren<RecordingChargePerk>(true), nullptr);
-    EXPECT_EQ(states.gameObject().GetComponentInChildren<RecordingPassivePerk>(true)->applied, 1);
+    // The charge perk waits for its level with its record's values; the passive is on at once.
+    std::vector<RecordingChargePerk*> perks;
+    for (auto* perk : states.gameObject().GetComponentsInChildren<RecordingChargePerk>(true))
+        if (!dynamic_cast<RecordingPassivePerk*>(perk)) perks.push_back(perk);
+    ASSERT_EQ(perks.size(), 1u);
+    EXPECT_EQ(perks[0]->owner, &hero);
+    EXPECT_EQ(perks[0]->values, (std::vector<float>{1.f}));
+    EXPECT_EQ(perks[0]->applied, 0);
+    auto* passive = states.gameObject().GetComponentInChildren<RecordingPassivePerk>(true);
+    ASSERT_NE(passive, nullptr);
+    EXPECT_EQ(passive->applied, 1);
+    EXPECT_EQ(passive->values, (std::vector<float>{5.f}));
     // The charge meter's three nodes, the mixer and the pet with its master.
     ASSERT_NE(battle->ChargeMeterController(), nullptr);
     EXPECT_FLOAT_EQ(battle->ChargeMeterController()->MaxPoint(), 100.f);

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -132,6 +133,21 @@ TEST_F(StartupTest, TheBootRunsEveryStageInOrderToTapToPlayWithinABoundedNumberO
                                                  StartupStage::AfterLoad, StartupStage::TapToPlay}));
     // The after-load step waits one frame after the save load.
     EXPECT_EQ(Startup()->Stages()[5].frame, Startup()->Stages()[4].frame + 1);
+    // The first five share frame 0: what each read, built or found tells them apart.
+    const auto& records = Startup()->Stages();
+    EXPECT_EQ(records[0].detail, "analytics, social login, attribution, games services");
+    std::size_t sheets = 0, rows = 0;
+    ASSERT_EQ(std::sscanf(records[1].detail.c_str(), "%zu sheets, %zu rows", &sheets, &rows), 2) << records[1].detail;
+    EXPECT_EQ(sheets, hub.Sheets.size());
+    EXPECT_GT(rows, sheets);
+    int steps = 0;
+    char last[64] = {};
+    ASSERT_EQ(std::sscanf(records[2].detail.c_str(), "%d steps, the last %63s", &steps, last), 2) << records[2].detail;
+    EXPECT_GT(steps, 50);
+    EXPECT_STREQ(last, "XmasManager");
+    EXPECT_EQ(records[3].detail, "no save yet: a new profile");
+    EXPECT_EQ(records[4].detail, "");
+    EXPECT_EQ(records[5].detail, "a first run: stamina 20, language English");
     EXPECT_LE(Host::Time::frameCount(), 10);
     EXPECT_TRUE(Startup()->CanChangeScene);
     EXPECT_TRUE(hub.DoneLoading);
@@ -159,6 +175,9 @@ TEST_F(StartupTest, AFirstRunsTapGoesToTheTutorialWithAStaminaCapacityOf20AndCou
     Startup()->ChangeScene();
     Startup()->ChangeScene();  // the same frame: ignored
     EXPECT_FALSE(Startup()->CanChangeScene);
+    EXPECT_EQ(Startup()->Stages().back().stage, StartupStage::Leaving);
+    EXPECT_EQ(Startup()->Stages().back().detail, "to the tutorial");
+    EXPECT_EQ(Startup()->Stages().size(), 8u);
     EXPECT_EQ(hub.EnergyController->Capacity.BaseValue(), 20.f);
     EXPECT_TRUE(hub.IsLoading());
     // The start-up scene's loading screen covers the load (on a 21:9 screen, its art shrunk)...
@@ -179,6 +198,7 @@ TEST_F(StartupTest, WithTheTutorialStageDoneTheTapGoesToTheMenuAndLeavesTheCapac
     hub.TutorialSave->CompleteTutorialStage = true;
     hub.EnergyController->SetCapacity(35);
     Startup()->ChangeScene();
+    EXPECT_EQ(Startup()->Stages().back().detail, "to the menu");
     ASSERT_TRUE(StepUntil(Entered<MenuSceneController>));
     EXPECT_EQ(hub.EnergyController->Capacity.BaseValue(), 35.f);
 }
@@ -198,6 +218,7 @@ TEST_F(StartupTest, ALoadThatRaisesShowsTheRecoveryNoticeAndThePlayersFileSurviv
     SaveStore::FailNext(Host::SaveGame::StoreOp::Copy, EIO);  // the restore of that copy fails
     GameSceneManager& hub = Boot();
     ASSERT_TRUE(StepUntil(Ready)) << Startup()->FailureMessage();  // start-up goes on
+    EXPECT_EQ(Startup()->Stages()[3].detail, "the save could not be read: kept aside, no saving this run");
 
     auto* notice = Host::FindObjectOfType<Tallowpine::UI::NotificationOkDialog>();
     ASSERT_NE(notice, nullptr);
@@ -214,6 +235,7 @@ TEST_F(StartupTest, ALoadThatRaisesShowsTheRecoveryNoticeAndThePlayersFileSurviv
     GameSceneManager& again = Boot();
     ASSERT_TRUE(StepUntil(Ready));
     EXPECT_EQ(again.PlayerData->PlayerInfo.Name(), "Veteran");
+    EXPECT_EQ(Startup()->Stages()[3].detail, "loaded Save-2");
     EXPECT_EQ(Host::FindObjectOfType<Tallowpine::UI::NotificationOkDialog>(), nullptr);
 }
 
@@ -288,6 +310,7 @@ TEST_F(StartupTest, AReturningPlayerKeepsTheStoredLanguageAndStamina) {
     ASSERT_TRUE(StepUntil(Ready));
     EXPECT_EQ(hub.SettingSave->CurrentLanguage, Save::SystemLanguage::Thai);
     EXPECT_EQ(hub.EnergyController->TotalAmount(), 7);
+    EXPECT_EQ(Startup()->Stages()[5].detail, "session 1");
     EXPECT_EQ(ServiceLocator::LocalizationManager()->CurrentLanguage(), SystemLanguage::English);
 }
 

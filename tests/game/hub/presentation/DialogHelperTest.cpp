@@ -92,7 +92,7 @@ public:
 class CountingCurrencyProcessor : public ILootProcessor {
 public:
     Data::LootType LootType() const override { return Data::LootType::Currency; }
-    void Process(const ILoot& loot) override {
+    void ProcessingLoot(const ILoot& loot) override {
         const auto& currency = static_cast<const CurrencyLoot&>(loot);
         granted[currency.currencyType] += currency.amount;
     }

@@ -136,7 +136,7 @@ TEST_F(RewardsEffectManagerTest, TheMergeFoldsLootsByKindDropsChestsAndKeepsTheR
     rewards->QueueBooster(exp, 1);
     rewards->QueueLoot(std::make_shared<StaminaLoot>(5));
     rewards->QueueLoot(std::make_shared<ChestLoot>(1));
-    rewards->QueueLoot(LootPtr(Framework::NullLoot::Shared()));
+    rewards->QueueLoot(LootPtr(Framework::NullLoot::Instance()));
     const Host::RandomState before = Host::Random::state();
     Frame();
     EXPECT_TRUE(Host::Random::state() == before);  // the rolls put the generator back
@@ -196,7 +196,7 @@ TEST_F(RewardsEffectManagerTest, ReceiveAndShowLootMakesGrantsAndQueues) {
         int* granted;
         explicit Wallet(int* g) : granted(g) {}
         Framework::Data::LootType LootType() const override { return Framework::Data::LootType::Currency; }
-        void Process(const Framework::ILoot& loot) override { *granted += loot.Amount(); }
+        void ProcessingLoot(const Framework::ILoot& loot) override { *granted += loot.Amount(); }
     };
     lootHandler.AddLootProcessor(std::make_shared<Wallet>(&granted));
     lootFactory.AddLootCreator(Framework::Data::LootType::Currency, [](const Framework::Data::LootParams& p) {

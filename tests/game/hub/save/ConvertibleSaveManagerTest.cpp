@@ -35,7 +35,7 @@ TEST_F(SaveManagerTest, AFirstRunMakesTheNamelessWarriorWritesNothingThenSavesSa
     EXPECT_EQ(reduce->Id, "ReduceLevelRequirement");
     EXPECT_EQ(reduce->LevelReduction(), 10);
     EXPECT_EQ(reduce->DescKey, "Affix_ReduceLevelRequire");
-    EXPECT_EQ(hub_->PlayerData->GetEquipmentHandler(CharacterType::Warrior).GetItem(Data::SlotType::Weapon), bag[0]);
+    EXPECT_EQ(hub_->PlayerData->GetEquipmentHandler(CharacterType::Warrior).GetEquipableItem(Data::SlotType::Weapon), bag[0]);
 
     manager_->Save();
     EXPECT_EQ(Files(), std::vector<std::string>{"Save-2"});
@@ -164,7 +164,7 @@ TEST_F(SaveManagerTest, OnlyASave0IsConvertedIntoSave2) {
     EXPECT_EQ(Files(), std::vector<std::string>{"Save-2"});
     EXPECT_EQ(HeroName(), "Old");
     // The one-hero era's equipped item goes to the Warrior.
-    EXPECT_NE(hub_->PlayerData->GetEquipmentHandler(CharacterType::Warrior).GetItem(Data::SlotType::Weapon), nullptr);
+    EXPECT_NE(hub_->PlayerData->GetEquipmentHandler(CharacterType::Warrior).GetEquipableItem(Data::SlotType::Weapon), nullptr);
     EXPECT_TRUE(Notices().empty());
 }
 

@@ -92,11 +92,7 @@ TEST_F(SaveFixture, ANewGamesStaminaIsFilledOnceTheAfterLoadStepHasSetTheBaseCap
 }
 
 TEST_F(SaveFixture, BoostersOfOldFilesAreRenamedAndAmountsAreCutToTheCapacity) {
-    for (const char* id : {"ExpChar", "ExpMastery", "Gold"}) {
-        auto& b = hub_->BoosterDatabase->Add(id);
-        b.Name = id;
-        b.Capacity = 20;
-    }
+    for (const char* id : {"ExpChar", "ExpMastery", "Gold"}) hub_->BoosterDatabase->Add(id, 20);
     struct Case {
         int version;
         const char* id;
@@ -105,13 +101,13 @@ TEST_F(SaveFixture, BoostersOfOldFilesAreRenamedAndAmountsAreCutToTheCapacity) {
     const Case cases[] = {{0, "0", "ExpChar"}, {1, "1", "ExpMastery"}, {1, "2", "Gold"}, {2, "0", nullptr}, {2, "Gold", "Gold"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.version) + " " + c.id);
-        for (auto& b : hub_->BoosterDatabase->Boosters) b->Amount = 0, b->IsSelected = false;
+        for (auto& b : hub_->BoosterDatabase->BoosterRuntimes()) b->SetAmount(0), b->IsSelected = false;
         SaveRootVer0 root;
         root.BoosterDatabaseSave.BoosterSaves.push_back({std::string(c.id), 25, true});
         BoosterLoaderVer0().Load(c.version, root, hub_->RecordOwners(), false);
-        for (auto& b : hub_->BoosterDatabase->Boosters) {
+        for (auto& b : hub_->BoosterDatabase->BoosterRuntimes()) {
             const bool hit = c.matched && b->Id == c.matched;
-            EXPECT_EQ(b->Amount, hit ? 20 : 0) << b->Id;
+            EXPECT_EQ(b->Amount(), hit ? 20 : 0) << b->Id;
             EXPECT_EQ(b->IsSelected, hit) << b->Id;
         }
     }

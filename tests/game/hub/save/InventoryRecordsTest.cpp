@@ -109,10 +109,10 @@ TEST_F(InventoryRecordsTest, TheBagComesBackWithEachItemOnItsHerosHandler) {
     ASSERT_EQ(loaded.EquipmentBag.Inventory().size(), 2u);
     EXPECT_EQ(loaded.EquipmentBag.ExpandCount, 3);
     EXPECT_EQ(loaded.EquipmentBag.CapacityModifierValue(), 3.f * static_cast<float>(Data::Config::EquipmentBagExpandValue));
-    auto ring = loaded.GetEquipmentHandler(CharacterType::Witch).GetItem(SlotType::Ring);
+    auto ring = loaded.GetEquipmentHandler(CharacterType::Witch).GetEquipableItem(SlotType::Ring);
     ASSERT_NE(ring, nullptr);
     EXPECT_EQ(ring->PrimaryAffixes()[0]->SerializedValues(), std::vector<std::string>{"0.5"});
-    EXPECT_EQ(loaded.GetEquipmentHandler(CharacterType::Warrior).Items.size(), 0u);
+    EXPECT_EQ(loaded.GetEquipmentHandler(CharacterType::Warrior).EquipedItems().size(), 0u);
     // The costume goes to the costume handler, not the equipment handler, and keeps its new mark.
     ASSERT_EQ(loaded.GetCostumeHandler(CharacterType::Warrior).Items.size(), 1u);
     const auto& c = *loaded.GetCostumeHandler(CharacterType::Warrior).Items[0];

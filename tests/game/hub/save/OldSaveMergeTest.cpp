@@ -45,7 +45,7 @@ TEST_F(SaveFixture, ASave0AndASaveWitch0MergeIntoSave2AndTheNoticeWaitsForTheMai
     ASSERT_EQ(merged.InventorySave.Equipments.size(), 2u);
     EXPECT_EQ(merged.InventorySave.Equipments[0].EquippedCharacter, CharacterType::Warrior);
     EXPECT_EQ(merged.InventorySave.Equipments[1].EquippedCharacter, CharacterType::Witch);
-    EXPECT_EQ(hub_->PlayerData->GetEquipmentHandler(CharacterType::Witch).Items.size(), 1u);
+    EXPECT_EQ(hub_->PlayerData->GetEquipmentHandler(CharacterType::Witch).EquipedItems().size(), 1u);
 
     // The witch's rewards wait behind the locked popup queue until the notice on the main menu closes.
     RewardsEffectManager& rewards = (*hub_->RewardsEffectManager);

@@ -73,8 +73,8 @@ void Play(GameSceneManager& hub) {
     skill->LevelUp(3);
     sword.EquipSkill(Data::SkillSlotType::Active_2, skill);
     hub.WeaponMasteryDatabase->CharacterRemainingPoint[CharacterType::Warrior] = 4;
-    hub.BoosterDatabase->Boosters[1]->Amount = 3;
-    hub.BoosterDatabase->Boosters[1]->IsSelected = true;
+    hub.BoosterDatabase->BoosterRuntimes()[1]->SetAmount(3);
+    hub.BoosterDatabase->BoosterRuntimes()[1]->IsSelected = true;
     hub.EnergyController->SetCapacity(30);
     hub.EnergyController->SetEnergy(21);
     hub.EnergyController->LastRechargeTime = Tallowpine::Util::DateTimeExtension::UtcNow();

@@ -168,10 +168,12 @@ TEST_F(PlayerActorTest, RegenerationStopsForGoodOnceItFindsTheHeroDead) {
     EXPECT_FLOAT_EQ(hero.Health().CurrentHealth(), living);
 }
 
-struct Passive : Framework::Skills::IPassive {
+struct Passive : Host::Behaviour, Framework::IPassive {
     int applied = 0;
+    void Initialize(Actor&) override {}
     void Apply() override { ++applied; }
     void Remove() override { --applied; }
+    void SetUpgradeValues(std::span<const float>) override {}
 };
 struct ChargeEars {
     static std::vector<int>& Levels() {
@@ -186,8 +188,8 @@ TEST_F(PlayerActorTest, EachChargeLevelReachedAppliesItsPassiveAndAnnouncesChup)
     meter->AddNodePercentageThreshold(std::make_shared<ChargeNode>(ChargeLevel::Level1, 0.3f));
     meter->AddNodePercentageThreshold(std::make_shared<ChargeNode>(ChargeLevel::Level2, 0.6f));
     PlayerActor& hero = MakeHero(true, meter);
-    auto first = std::make_shared<Passive>();
-    hero.AddChargeSkill(ChargeLevel::Level1, first);  // none for Level2: the events still come
+    auto* first = &Host::GameObject::Create("Perk").AddComponent<Passive>();
+    hero.AddChargeSkill(ChargeLevel::Level1, *first);  // none for Level2: the events still come
     ChargeEars::Levels().clear();
     Tallowpine::EventSystem::Subscription ears("chup", Host::Callback<PlayerActor*, ChargeNode*>::Bind<&ChargeEars::Up>());
     Actor& enemy = MakeActor("Enemy");

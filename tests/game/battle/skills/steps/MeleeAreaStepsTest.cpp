@@ -6,86 +6,20 @@
 #include <string>
 #include <vector>
 
-#include "framework/events/Messenger.h"
-#include "framework/events/Subscription.h"
-#include "game/battle/skills/SkillDamageDealer.h"
+#include "framework/pooling/PoolFactory.h"
+#include "framework/pooling/PoolManager.h"
 #include "game/battle/skills/steps/AreaDamageTask.h"
 #include "game/battle/skills/steps/MeleeTask.h"
-#include "host/core/TypeRegistry.h"
-#include "tests/game/battle/status/StatusActorKit.h"
+#include "game/battle/status/StatStatuses.h"
+#include "tests/game/battle/skills/steps/StepTestKit.h"
 
 namespace {
 
-using namespace StatusActorKit;
+using namespace StepTestKit;
 using Framework::Skills::AreaDamageTask;
 using Framework::Skills::MeleeTask;
 
-constexpr int kEnemyLayer = 9;
-constexpr float kStepFrame = 1.f / 64.f;
-
-// Three blows of 0.5 s: the hit at 0.125 s, the next blow at 0.375 s.
-std::shared_ptr<const Sk::SkeletonData> ComboSkeleton() {
-    std::string anims = R"({"name": "idle", "duration": 1}, {"name": "run", "duration": 1})";
-    for (int i = 1; i <= 3; ++i)
-        anims += R"(, {"name": "combo-)" + std::to_string(i) +
-                 R"(", "duration": 0.5, "events": [{"time": 0.125, "name": "attack"}, {"time": 0.375, "name": "chuyen"}]})";
-    return AnimationTestKit::Parse(R"({"bones": [{"name": "root"}], "slots": [],
-        "events": [{"name": "attack"}, {"name": "chuyen"}, {"name": "move"}], "animations": [)" + anims + "]}", "combo");
-}
-
-// A monster driven by its input like a player: monsters always think for themselves.
-class InputDrivenMonster : public Framework::AI::NpcActor {
-public:
-    void SetEnableAI(bool enable) override { _ai = enable; }
-    bool EnableAI() const override { return _ai; }
-
-private:
-    bool _ai = true;
-};
-
-class MeleeAreaStepsTest : public StatusActorTest {
-protected:
-    // An enemy box on the enemy layer with 1000 health at (x, y).
-    static Actor& Enemy(float x, float y = 0.5f) {
-        Monster m = MakeMonster({x, y, 0.f}, "Enemy");
-        m->gameObject().SetLayer(kEnemyLayer);
-        m.health->SetMaxHealth(1000.f);
-        m.health->SetCurrentHealth(1000.f);
-        Host::Physics::Physics2D::SyncTransforms();
-        return *m;
-    }
-    Monster MakeCaster(bool ai) {
-        Monster m = ai ? MakeMonster({}, "Caster", ComboSkeleton()) : MakeMonster<InputDrivenMonster>({}, "Caster", ComboSkeleton());
-        m->SetEnemyLayerMask(Host::Physics::LayerBit(kEnemyLayer));
-        m->SetEnableAI(ai);
-        m->SetHeight(1.f);
-        m->Stats().AddStat(Framework::Attributes::StatKeys::Damage, 10.f, 0.f, 1e9f);
-        return m;
-    }
-    // A step of class T on the caster's skill 0, its template fields set by name, woken and started.
-    template <class T>
-    static T& AddStep(Monster& m, const nlohmann::json& fields) {
-        T& step = m.Skill(0)->gameObject().AddComponent<T>();
-        for (const auto& [name, value] : fields.items()) {
-            const Host::FieldInfo* field = Host::TypeRegistry::FindField(typeid(T), name);
-            EXPECT_NE(field, nullptr) << name;
-            if (field) field->set(step, value, Host::FieldContext{&step.gameObject()});
-        }
-        step.StagehostAwake();
-        step.StagehostStart();
-        return step;
-    }
-    // Frames of the engine, each followed by the step's run, until it completes (frames run).
-    template <class T>
-    static int RunStep(T& step, int limit, float dt = kStepFrame) {
-        for (int i = 1; i <= limit; ++i) {
-            Host::Engine::Step(dt);
-            step.Run();
-            if (step.IsCompleted()) return i;
-        }
-        return limit + 1;
-    }
-};
+using MeleeAreaStepsTest = StepTest;
 
 TEST_F(MeleeAreaStepsTest, AnAISweepWithOneTargetHitsTheNearerEnemyReportsItAndEndsAtTheLastBlow) {
     Monster caster = MakeCaster(true);
@@ -146,6 +80,75 @@ TEST_F(MeleeAreaStepsTest, APeriodicAreaPassesEveryPeriodAndCompletesAtItsDurati
     EXPECT_EQ(passFrames, (std::vector<int>{18, 36, 54}));
     EXPECT_NEAR(frame, 60, 1);
     EXPECT_LT(enemy.Health().CurrentHealth(), 1000.f);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace StepTestKit;
+using Framework::Skills::AreaDamageTask;
+using Framework::Skills::MeleeTask;
+
+using MeleeAreaEdgesTest = StepTest;
+
+TEST_F(MeleeAreaEdgesTest, APlayersBasicAttackPushedAgainstItsFacingCompletesInThatFrame) {
+    Monster caster = MakeCaster(false);
+    Framework::Skills::BaseSkill& basic = *caster.Skill(-1);
+    auto& melee = basic.gameObject().AddComponent<MeleeTask>();
+    SetFields(melee, {{"_animations", {"combo-1", "combo-2"}}});
+    melee.StagehostAwake();
+    melee.StagehostStart();
+    melee.Begin();
+    EXPECT_EQ(RunStep(melee, 3), 4);  // the stick at rest: it goes on
+    caster.input->SetJoystickDirection({-1.f, 0.f});
+    EXPECT_EQ(RunStep(melee, 3), 1);
+}
+
+TEST_F(MeleeAreaEdgesTest, AnAISweepThatTouchedNothingEndsTheComboAtTheNextChuyen) {
+    Monster caster = MakeCaster(true);
+    auto& melee = AddStep<MeleeTask>(caster, {{"_animations", {"combo-1", "combo-2", "combo-3"}}});
+    melee.Begin();
+    const int frames = RunStep(melee, 200);
+    EXPECT_EQ(melee.CurrentAnimation(), "combo-1");
+    EXPECT_NEAR(frames, 33, 1);  // the end of the first 0.5 s blow
+}
+
+TEST_F(MeleeAreaEdgesTest, AKillingAreaHitSpawnsTheLastHitEffectAndNotTheOrdinaryOne) {
+    Monster caster = MakeCaster(true);
+    Actor& enemy = Enemy(0.2f, 0.f);
+    enemy.Health().SetCurrentHealth(1.f);
+    Host::GameObject& hit = Host::GameObject::Create("Hit", &caster.Skill(0)->transform());
+    Host::GameObject& last = Host::GameObject::Create("Last", &caster.Skill(0)->transform());
+    Tallowpine::Pooling::PoolFactory::WarmPool(hit, 1);
+    Tallowpine::Pooling::PoolFactory::WarmPool(last, 1);
+    std::vector<std::string> spawned;
+    Host::EventSubscription spawns = Tallowpine::Pooling::PoolManager::OnSpawnEvent.Subscribe(
+        [&](Host::GameObject& go) { spawned.push_back(go.name().substr(0, go.name().find('('))); });
+    auto& area = AddStep<AreaDamageTask>(caster, {{"_radius", 1.f}, {"_hitEffect", "Hit"}, {"_lastHitEffect", "Last"}});
+    area.Begin();
+    EXPECT_TRUE(area.IsCompleted());
+    EXPECT_TRUE(enemy.IsDead());
+    EXPECT_EQ(spawned, (std::vector<std::string>{"Last"}));
+}
+
+TEST_F(MeleeAreaEdgesTest, AStatusRaisingActiveSkillDamageRaisesTheChainsMeleeHit) {
+    Monster caster = MakeCaster(true);
+    Actor& enemy = Enemy(0.8f);
+    auto& melee = AddStep<MeleeTask>(caster, {{"_hitRange", 2.f}});
+    std::vector<float> dealt;
+    for (bool raised : {false, true}) {
+        if (raised) {
+            auto& status = MakeStatus<Framework::Status::ModifyActiveSkillDamage>("Raise", 10.f);
+            SetFields(status, {{"_mod", {{"_value", 1.f}, {"_type", "PercentAdd"}}}});
+            ASSERT_NE(Add(*caster, status), nullptr);
+        }
+        const float before = enemy.Health().CurrentHealth();
+        melee.Begin();
+        dealt.push_back(before - enemy.Health().CurrentHealth());
+    }
+    ASSERT_GT(dealt[0], 0.f);
+    EXPECT_NEAR(dealt[1], dealt[0] * 2.f, dealt[0] * 0.05f);
 }
 
 }  // namespace

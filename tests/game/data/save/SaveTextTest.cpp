@@ -1,0 +1,86 @@
+// The save's text written straight from the records is byte for byte what their JSON tree dumps
+// to, for the values where a hand-written writer could go wrong.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "game/data/save/SaveRootVer0.h"
+#include "game/data/save/SaveText.h"
+
+namespace SaveTextTests {
+
+using Framework::Save::AffixSave;
+using Framework::Save::CharacterInfo;
+using Framework::Save::EnumMap;
+using Framework::Save::EquipmentSave;
+using Framework::Save::ItemRarity;
+using Framework::Save::SaveRootVer0;
+using Framework::Save::SaveTextWriter;
+using SaveJson = Framework::Save::Json;
+
+std::string TreeText(const SaveRootVer0& root) {
+    SaveJson tree = root;
+    return tree.dump(-1, ' ', false, SaveJson::error_handler_t::replace);
+}
+
+std::string DirectText(const SaveRootVer0& root) {
+    SaveTextWriter writer;
+    WriteText(writer, root);
+    return writer.Text();
+}
+
+TEST(SaveTextTest, AFreshRootWritesAsItsTree) {
+    const SaveRootVer0 root;
+    EXPECT_EQ(DirectText(root), TreeText(root));
+}
+
+TEST(SaveTextTest, TextsNeedingEscapesOrReplacementWriteAsTheTree) {
+    const std::vector<std::string> texts{
+        "", "plain", "quote \" and backslash \\", "tab\tnew\nline\r", std::string("nul\0in", 6), "\x01\x1f\x7f",
+        "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80", "cut \xc3", "bad \xff\xfe bytes", "/slash/",
+    };
+    for (const auto& text : texts) {
+        SaveRootVer0 root;
+        root.PlayerInfoSave.PatchCode = text;
+        root.PlayerInfoSave.ClientVersion = text;
+        root.StatisticSave.Statistics[text] = text;
+        EquipmentSave item;
+        item.PrimaryAffixIds.push_back({.Id = text, .SerializedValues = {text, "x"}});
+        root.InventorySave.Equipments.push_back(item);
+        EXPECT_EQ(DirectText(root), TreeText(root)) << "text: " << text;
+    }
+}
+
+TEST(SaveTextTest, NumbersWriteAsTheTree) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::vector<float> floats{0.f, -0.f, 1.f, 12.f, 0.1f, 5400.5f, 1e20f, 1e-7f, -3.25e-5f, 16777217.f,
+                                    std::numeric_limits<float>::max(), std::numeric_limits<float>::denorm_min(),
+                                    inf, -inf, std::nanf("")};
+    for (float value : floats) {
+        SaveRootVer0 root;
+        root.PlayerInfoSave.Exp = value;
+        root.PlayerInfoSave.LastShopRandomSeed = std::numeric_limits<int>::min();
+        root.PlayerInfoSave.CharacterBasicInfos = EnumMap<Framework::Data::CharacterType, CharacterInfo>{};
+        (*root.PlayerInfoSave.CharacterBasicInfos)[Framework::Data::CharacterType::Warrior].Exp = value;
+        EquipmentSave item;
+        item.Exp = value;
+        item.Rarity = ItemRarity::Rare;
+        root.InventorySave.Equipments.push_back(item);
+        EXPECT_EQ(DirectText(root), TreeText(root)) << "value: " << value;
+    }
+}
+
+TEST(SaveTextTest, KeptRecordsTakeTheirPlaceAndUnknownOnesComeLast) {
+    SaveRootVer0 root;
+    root.ShopSave.FreeGoldCount = 3;
+    root.KeptRecords["ShopSave"] = SaveJson{{"FreeGoldCount", 9}, {"Extra", {1, 2.5, nullptr, "t\u00e9"}}};
+    root.KeptRecords["FromANewerBuild"] = SaveJson{{"b", true}, {"a", SaveJson::array()}};
+    const std::string text = DirectText(root);
+    EXPECT_EQ(text, TreeText(root));
+    EXPECT_NE(text.find(R"("ShopSave":{"FreeGoldCount":9,"Extra")"), std::string::npos);
+    EXPECT_TRUE(text.ends_with(R"(,"FromANewerBuild":{"b":true,"a":[]}})")) << text;
+}
+
+}  // namespace SaveTextTests
