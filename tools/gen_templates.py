@@ -354,6 +354,7 @@ def outputs():
             path = "%s/%s.json" % (kind, name)
             assert path not in files, path
             files[path] = json.dumps(template, indent=2) + "\n"
+    files.update(__import__("templates_scenes").files(lambda t: json.dumps(t, indent=2) + "\n"))
     return files
 
 

@@ -80,6 +80,10 @@ const std::set<std::pair<std::string, std::string>> kSameFloorArrows{
     {"features/menus", "features/shop"},
     {"features/menus", "features/stages"},
     {"features/menus", "features/profile"},
+    {"features/scenes", "features/items"},
+    {"features/scenes", "features/progression"},
+    {"features/scenes", "features/profile"},
+    {"features/scenes", "features/stages"},
     // floor 3: presentation, the save strategies, the hub and start-up
     {"hub/save", "hub/presentation"},
     {"hub/boot", "hub/presentation"},

@@ -3,6 +3,8 @@
 #include "game/battle/actors/hero/PlayerActor.h"
 #include "game/battle/actors/states/ActionStates.h"
 #include "game/battle/actors/states/GroundStates.h"
+#include "game/core/IPassive.h"
+#include "framework/pooling/PoolFactory.h"
 #include "host/core/GameObject.h"
 #include "host/core/Objects.h"
 #include "host/core/Transform.h"
@@ -24,14 +26,15 @@ Host::GameObject* BaseGameplayScene::RequestedTemplate(std::string_view key) con
 }
 
 void BaseGameplayScene::InitializeChargeController(PlayerActor& playerActor) {
-    _chargeMeter = std::make_shared<ChargeMeterController>(100.f);
-    _chargeMeter->DelayDepletionDuration = 4.f;
-    _chargeMeter->SetDepletePerSec(6.f);
-    _chargeMeter->AddNodePercentageThreshold(std::make_shared<ChargeNode>(Data::ChargeLevel::Level1, 0.3f));
-    _chargeMeter->AddNodePercentageThreshold(std::make_shared<ChargeNode>(Data::ChargeLevel::Level2, 0.6f));
-    _chargeMeter->AddNodePercentageThreshold(std::make_shared<ChargeNode>(Data::ChargeLevel::Level3, 0.9f));
-    playerActor.SetChargeController(_chargeMeter);
-    _chargeMeter->Start();
+    auto meter = std::make_shared<ChargeMeterController>(100.f);
+    meter->DelayDepletionDuration = 4.f;
+    meter->SetDepletePerSec(6.f);
+    meter->AddNodePercentageThreshold(std::make_shared<ChargeNode>(Data::ChargeLevel::Level1, 0.3f));
+    meter->AddNodePercentageThreshold(std::make_shared<ChargeNode>(Data::ChargeLevel::Level2, 0.6f));
+    meter->AddNodePercentageThreshold(std::make_shared<ChargeNode>(Data::ChargeLevel::Level3, 0.9f));
+    _chargeMeter = meter;
+    playerActor.SetChargeController(meter);
+    meter->Start();
 }
 
 void BaseGameplayScene::Exit() {
@@ -54,11 +57,17 @@ template <class S> S* SpawnedState(Host::GameObject& spawned, std::string_view k
 }
 }  // namespace
 
-void BaseGameplayScene::SpawnState(Host::Transform& holder, std::string_view key, KeyOf as) {
+Host::GameObject* BaseGameplayScene::SpawnUnder(Host::Transform& holder, std::string_view key) const {
     Host::GameObject* asset = RequestedTemplate(key);
-    if (!asset || !_hero) return;
-    Host::GameObject& spawned = Host::Instantiate(*asset, holder);
-    auto* state = SpawnedState<BaseCharacterState>(spawned, key);
+    if (!asset || !_hero.get()) return nullptr;
+    return Tallowpine::Pooling::PoolFactory::SpawnLocal(*asset, &holder, Host::Vector3::zero(), Host::Rotation::identity())
+        .get();
+}
+
+void BaseGameplayScene::SpawnState(Host::Transform& holder, std::string_view key, KeyOf as) {
+    Host::GameObject* spawned = SpawnUnder(holder, key);
+    if (!spawned) return;
+    auto* state = SpawnedState<BaseCharacterState>(*spawned, key);
     if (!state) return;
     switch (as) {
         case KeyOf::Dash: _hero->AddStateAs(typeid(DashState), *state); break;
@@ -70,16 +79,37 @@ void BaseGameplayScene::SpawnState(Host::Transform& holder, std::string_view key
 }
 
 void BaseGameplayScene::SpawnSkill(Host::Transform& holder, std::string_view key, int slot, float cooldown, float upgradeValue) {
-    Host::GameObject* asset = RequestedTemplate(key);
-    if (!asset || !_hero) return;
-    Host::GameObject& spawned = Host::Instantiate(*asset, holder);
-    auto* skill = SpawnedState<BaseSkillState>(spawned, key);
+    Host::GameObject* spawned = SpawnUnder(holder, key);
+    if (!spawned) return;
+    auto* skill = SpawnedState<BaseSkillState>(*spawned, key);
     if (!skill) return;
     const std::type_index keys[] = {typeid(IFirstSkill), typeid(ISecondSkill), typeid(IThirdSkill), typeid(IFourthSkill)};
     _hero->AddStateAs(keys[slot], *skill);
     skill->SkillId = slot + 1;
     skill->SetCooldown(cooldown);
     skill->SetUpgradeValue(upgradeValue);
+}
+
+void BaseGameplayScene::SpawnChargePerk(Host::Transform& holder, std::string_view key, Data::ChargeLevel level,
+                                        std::span<const float> values) {
+    Host::GameObject* spawned = SpawnUnder(holder, key);
+    if (!spawned) return;
+    auto* perk = SpawnedState<IPassive>(*spawned, key);
+    if (!perk) return;
+    perk->Initialize(*_hero);
+    perk->SetUpgradeValues(values);
+    _hero->AddChargeSkill(level, *perk);
+}
+
+void BaseGameplayScene::SpawnPassivePerk(Host::Transform& holder, std::string_view key, float upgradeValue) {
+    Host::GameObject* spawned = SpawnUnder(holder, key);
+    if (!spawned) return;
+    auto* perk = SpawnedState<IPassive>(*spawned, key);
+    if (!perk) return;
+    perk->Initialize(*_hero);
+    const float values[] = {upgradeValue};
+    perk->SetUpgradeValues(values);
+    perk->Apply();
 }
 
 }  // namespace Framework::Stages

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,7 @@
 #include "game/battle/weapons/ChargeMeterController.h"
 #include "game/data/tables/GameEnums.h"
 #include "host/core/Handle.h"
+#include "host/core/RuntimeOnly.h"
 
 namespace Host {
 class GameObject;
@@ -34,21 +36,34 @@ public:
     // The name "Actor States" of the object the hero's spawned states live under.
     static constexpr const char* kActorStates = "Actor States";
 
-    // Requests the template at `templatePath` (a template key) under `key`; an empty path or an
-    // unknown template requests nothing.
-    void RequestTemplate(std::string key, std::string_view templatePath);
-    Host::GameObject* RequestedTemplate(std::string_view key) const;
+    virtual ~BaseGameplayScene() = default;
 
-    // The hero's states and skills, by player id + state name + weapon, and player id + record id.
+    // Requests the template at `templatePath` (a template key) under `key`; an empty path or an
+    // unknown template requests nothing. Standing alone the set-up loads the template at once; a
+    // scene controller sends it to the scene's preload instead.
+    virtual void RequestTemplate(std::string key, std::string_view templatePath);
+    virtual Host::GameObject* RequestedTemplate(std::string_view key) const;
+
+    // The template path every hero's weapon switch is requested from, under kSwitchWeaponState.
+    static constexpr const char* kSwitchWeaponState = "SwitchWeaponState";
+    static constexpr const char* kSwitchWeaponPath = "Skill_SwitchWeapon";
+
+    // The hero's moves by player id + move + weapon (basic, landing, jump attack, dash, weapon
+    // effect), the weapon switch, then player id + skill id for each active, passive and charge
+    // skill, then player id + "Pet" for an equipped pet.
     template <class Loadout>
     void RequestPlayerResources(const std::string& playerId, const Loadout& data) {
         const std::string weapon = WeaponName(data.MasteryType);
-        RequestTemplate(playerId + "Dash" + weapon, data.DashPrefabPath);
-        RequestTemplate(playerId + "LandingAttack" + weapon, data.LandingAttackPrefabPath);
         RequestTemplate(playerId + "BasicAttack" + weapon, data.BasicAttackPrefabPath);
+        RequestTemplate(playerId + "LandingAttack" + weapon, data.LandingAttackPrefabPath);
         RequestTemplate(playerId + "JumpAttack" + weapon, data.JumpAttackPrefabPath);
+        RequestTemplate(playerId + "Dash" + weapon, data.DashPrefabPath);
+        RequestTemplate(playerId + "WeaponEffect" + weapon, data.WeaponEffectPrefabPath);
+        RequestTemplate(kSwitchWeaponState, kSwitchWeaponPath);
         for (const auto& skill : data.ActiveSkills()) RequestTemplate(playerId + skill.Id, skill.TemplatePath);
         for (const auto& skill : data.PassiveSkills()) RequestTemplate(playerId + skill.Id, skill.TemplatePath);
+        for (const auto& skill : data.ChargeSkills()) RequestTemplate(playerId + skill.Id, skill.PrefabPath);
+        if (data.EquippedPetData) RequestTemplate(playerId + "Pet", data.EquippedPetData->PrefabPath);
     }
 
     // A meter of 100 points, 4 s of delay, 6 points a second, levels at 30, 60 and 90 %, given to
@@ -68,7 +83,7 @@ public:
         SpawnState(holder, playerId + "LandingAttack" + weapon, KeyOf::LandingAttack);
         SpawnState(holder, playerId + "BasicAttack" + weapon, KeyOf::BasicAttack);
         SpawnState(holder, playerId + "JumpAttack" + weapon, KeyOf::JumpAttack);
-        SpawnState(holder, "SwitchWeaponState", KeyOf::SwitchWeapon);
+        SpawnState(holder, kSwitchWeaponState, KeyOf::SwitchWeapon);
         const char* slots[] = {"Active_1", "Active_2", "Active_3", "Ultimate"};
         for (int slot = 0; slot < 4; ++slot) {
             const std::string key = slots[slot] + weapon;
@@ -78,11 +93,18 @@ public:
                 break;
             }
         }
-        // The charge and passive perks come with the hero passives; their records are skipped here.
+        // Perks: a charge skill answers its charge level with its record's values, a passive
+        // applies at once with its upgrade value; a perk whose template was not loaded is skipped.
+        for (const auto& skill : data.ChargeSkills())
+            SpawnChargePerk(holder, playerId + skill.Id, skill.ChargeLevel, skill.CurrentValues);
+        for (const auto& skill : data.PassiveSkills()) SpawnPassivePerk(holder, playerId + skill.Id, skill.UpgradeValue);
     }
 
     // The scene's exit stops the meter.
     void Exit();
+
+protected:
+    Host::RuntimeOnly<Character::ChargeMeterControllerPtr> _chargeMeter;
 
 private:
     enum class KeyOf { Dash, LandingAttack, BasicAttack, JumpAttack, SwitchWeapon };
@@ -90,10 +112,14 @@ private:
     Host::Transform& MakeStateHolder(Character::PlayerActor& playerActor);
     void SpawnState(Host::Transform& holder, std::string_view key, KeyOf as);
     void SpawnSkill(Host::Transform& holder, std::string_view key, int slot, float cooldown, float upgradeValue);
-    Character::Actor* _hero = nullptr;
+    void SpawnChargePerk(Host::Transform& holder, std::string_view key, Data::ChargeLevel level,
+                         std::span<const float> values);
+    void SpawnPassivePerk(Host::Transform& holder, std::string_view key, float upgradeValue);
+    // A copy of the requested template from its pool, under the hero's "Actor States".
+    Host::GameObject* SpawnUnder(Host::Transform& holder, std::string_view key) const;
+    Host::RuntimeOnly<Character::PlayerActor*> _hero;
 
-    std::map<std::string, Host::Handle<Host::GameObject>, std::less<>> _requested;
-    Character::ChargeMeterControllerPtr _chargeMeter;
+    Host::RuntimeOnly<std::map<std::string, Host::Handle<Host::GameObject>, std::less<>>> _requested;
 };
 
 }  // namespace Framework::Stages

@@ -2,5 +2,4 @@
 
 #include "host/core/TypeRegistry.h"
 
-HOST_REGISTER_TYPE(Framework::Stages::ResurrectDialog, Tallowpine::UI::SimpleAnimModalDialog);
 HOST_REGISTER_TYPE(Framework::Stages::RaidModeDialogPresenter, Tallowpine::UI::SimpleAnimModalDialog);

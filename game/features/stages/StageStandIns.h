@@ -248,15 +248,6 @@ public:
 
 // ---- Dialogs the dialog facade opens ----
 
-class ResurrectDialog : public Tallowpine::UI::SimpleAnimModalDialog {
-public:
-    void SetHideEvent(std::function<void()> action) { HideEvents.push_back(std::move(action)); }
-    void SetPayGemCallback(std::function<void()> action) { PayGemCallbacks.push_back(std::move(action)); }
-    void SetWatchAdsCallback(std::function<void()> action) { WatchAdsCallbacks.push_back(std::move(action)); }
-    void SetCancelEvent(std::function<void()> action) { CancelEvents.push_back(std::move(action)); }
-    std::vector<std::function<void()>> HideEvents, PayGemCallbacks, WatchAdsCallbacks, CancelEvents;
-};
-
 class RaidModeDialogPresenter : public Tallowpine::UI::SimpleAnimModalDialog {
 public:
     IconSlotHandler* iconSlotHandler = nullptr;

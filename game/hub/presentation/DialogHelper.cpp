@@ -26,6 +26,7 @@
 #include "game/features/services/LoginModalDialog.h"
 #include "game/features/shop/IAdsManager.h"
 #include "game/features/shop/ShopStandIns.h"
+#include "game/features/scenes/PauseDialogs.h"
 #include "game/features/stages/StageStandIns.h"
 #include "host/app/Application.h"
 #include "host/assets/Assets.h"

@@ -30,8 +30,10 @@ class SkeletonAnimation;
 }
 namespace Framework {
 class PlayerGameplayData;
-class SkinEquipmentMixer;
 }  // namespace Framework
+namespace Framework::Character {
+class SkinEquipmentMixer;
+}  // namespace Framework::Character
 namespace Framework::Progression {
 class WeaponMasteryRuntime;
 class PetActor;
@@ -89,7 +91,7 @@ public:
     void SetLootBag(std::shared_ptr<Items::LootBag> bag) { _lootBag = std::move(bag); }
     Host::RuntimeOnly<std::shared_ptr<Progression::WeaponMasteryRuntime>> Mastery;
     Host::RuntimeOnly<std::shared_ptr<Framework::PlayerGameplayData>> PlayerGameplayData;
-    Host::RuntimeOnly<std::shared_ptr<Framework::SkinEquipmentMixer>> SkinEquipmentMixer;
+    Host::RuntimeOnly<std::shared_ptr<Framework::Character::SkinEquipmentMixer>> SkinEquipmentMixer;
     Host::RuntimeOnly<Host::Handle<Progression::PetActor>> PetActor;
     const ChargeMeterControllerPtr& ChargeController() const override { return _chargeController; }
     void SetChargeController(ChargeMeterControllerPtr controller) override { _chargeController = std::move(controller); }

@@ -115,10 +115,15 @@ void DamageTextSpawner::OnDamageResult(Character::Actor*, Character::Actor* defe
 
 Host::LifeHandle<FloatingText> DamageTextSpawner::Show(Character::Actor& defender,
                                                        const Damage::HitResult& result) {
+    return Show(_normalDamageText.get(), _criticalDamageText.get(), _heroDamageText.get(), _localHero.get(), defender,
+                result);
+}
+
+Host::LifeHandle<FloatingText> DamageTextSpawner::Show(Host::GameObject* normal, Host::GameObject* critical,
+                                                       Host::GameObject* hero, const Character::Actor* localHero,
+                                                       Character::Actor& defender, const Damage::HitResult& result) {
     if (!result.Success()) return nullptr;
-    Host::GameObject* prefab = result.Critical()                 ? _criticalDamageText.get()
-                               : &defender == _localHero.get() ? _heroDamageText.get()
-                                                                : _normalDamageText.get();
+    Host::GameObject* prefab = result.Critical() ? critical : &defender == localHero ? hero : normal;
     if (prefab == nullptr) return nullptr;
     const auto spawned = Tallowpine::Pooling::PoolFactory::Spawn<FloatingText>(
         *prefab, defender.TopPosition(), Host::Rotation::identity());

@@ -95,6 +95,10 @@ public:
     // The text spawned for the hit, or absent when the hit shows none; it goes back to its pool by
     // itself once faded, and the handle then reads absent.
     Host::LifeHandle<FloatingText> Show(Character::Actor& defender, const Damage::HitResult& result);
+    // The same choice and number for any owner of the three templates (the gameplay scenes).
+    static Host::LifeHandle<FloatingText> Show(Host::GameObject* normal, Host::GameObject* critical,
+                                               Host::GameObject* hero, const Character::Actor* localHero,
+                                               Character::Actor& defender, const Damage::HitResult& result);
     void OnDamageResult(Character::Actor* attacker, Character::Actor* defender, Damage::DamageSource& source,
                         Damage::HitResult result);
 

@@ -19,6 +19,7 @@
 #include "game/features/menus/MenuStandIns.h"
 #include "game/features/shop/IAdsManager.h"
 #include "game/features/shop/ShopStandIns.h"
+#include "game/features/scenes/PauseDialogs.h"
 #include "game/features/stages/StageStandIns.h"
 #include "host/app/Application.h"
 #include "host/assets/Assets.h"
@@ -302,10 +303,10 @@ TEST_F(DialogHelperTest, OnlyGoldAndGemsCanBeChecked) {
 TEST_F(DialogHelperTest, ShowRessurectDialogSetsOnlyTheActionsGiven) {
     auto* dialog = DialogHelper::ShowRessurectDialog([] {}, nullptr, nullptr, nullptr);
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->PayGemCallbacks.size(), 1u);
-    EXPECT_TRUE(dialog->WatchAdsCallbacks.empty());
-    EXPECT_TRUE(dialog->CancelEvents.empty());
-    EXPECT_TRUE(dialog->HideEvents.empty());
+    EXPECT_EQ(dialog->PayGemCallbacks().count(), 1);
+    EXPECT_EQ(dialog->WatchAdsCallbacks().count(), 0);
+    EXPECT_EQ(dialog->CancelEvents().count(), 0);
+    EXPECT_EQ(dialog->HideEvents().count(), 0);
 }
 
 TEST_F(DialogHelperTest, PatchNotesShowTheSecondLineOfTheBuildInformationElseTheVersion) {
