@@ -1,6 +1,7 @@
 // A broadcast to N handlers against the loops a game programmer would write without the bus over
 // the same listeners and functions: plain member-function calls, and calls through a listener
-// interface. Every broadcast case fails if the broadcasts allocated.
+// interface. Each bus case broadcasts by name and by a held EventKey ("/key" cases). Every
+// broadcast case fails if the broadcasts allocated.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,7 @@
 namespace {
 
 using Tallowpine::EventSystem::Callback;
+using Tallowpine::EventSystem::EventKey;
 using Tallowpine::EventSystem::Messenger;
 
 struct GoldTotal {
@@ -55,12 +57,18 @@ void FillOtherEvents() {
     Messenger::AddListener("snapshpl", Callback<>::Lambda(nullptr, 0, [] {}), true);
 }
 
+// Broadcasts by name when range(1) is 0, by a held key otherwise.
 void MeasureBroadcasts(benchmark::State& state) {
     int gold = 1;
+    const EventKey key("addgold");
+    const bool byKey = state.range(1) != 0;
     const std::size_t before = Bench::AllocationCounter::count();
     for (auto _ : state) {
         benchmark::DoNotOptimize(gold);
-        Messenger::Broadcast("addgold", gold);
+        if (byKey)
+            Messenger::Broadcast(key, gold);
+        else
+            Messenger::Broadcast("addgold", gold);
         benchmark::ClobberMemory();
     }
     const std::size_t allocations = Bench::AllocationCounter::count() - before;
@@ -110,8 +118,8 @@ void BroadcastToInterfaces(benchmark::State& state) {
 }
 
 BENCHMARK(DirectMemberCalls)->Arg(1)->Arg(8)->Arg(64);
-BENCHMARK(BroadcastToMembers)->Arg(1)->Arg(8)->Arg(64);
+BENCHMARK(BroadcastToMembers)->ArgsProduct({{1, 8, 64}, {0, 1}})->ArgNames({"", "key"});
 BENCHMARK(DirectInterfaceCalls)->Arg(1)->Arg(8)->Arg(64);
-BENCHMARK(BroadcastToInterfaces)->Arg(1)->Arg(8)->Arg(64);
+BENCHMARK(BroadcastToInterfaces)->ArgsProduct({{1, 8, 64}, {0, 1}})->ArgNames({"", "key"});
 
 }  // namespace

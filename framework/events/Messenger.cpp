@@ -57,7 +57,7 @@ void Messenger::OnListenerRemoved(std::string_view eventType) {
     const auto found = bus.slots.find(eventType);
     if (found == bus.slots.end() || found->second.entries[kOrdinary] || found->second.entries[kPermanent]) return;
     bus.slots.erase(found);
-    ++bus.erasures;
+    ++bus.layout;
 }
 
 void Messenger::CreateBroadcastSignatureException(std::string_view eventType) {
@@ -77,7 +77,7 @@ void Messenger::Cleanup(bool includePermanent) {
         }
     }
     ++bus.generations[kOrdinary];
-    ++bus.erasures;
+    ++bus.layout;
 }
 
 void Messenger::PrintEventTable() {

@@ -2,6 +2,8 @@
 // `Messenger`: the process-wide event bus. Handlers are registered under short event names in the
 // ordinary table (scene-lifetime, dropped by every scene exit) or the permanent one (dropped only
 // by a game reset); a broadcast calls them synchronously, ordinary ones first. Main thread only.
+// A hot sender may hold an `EventKey` instead of the name: it remembers the name's slot, so its
+// broadcasts skip hashing and comparing the name while the table keeps the same slots.
 
 #include <cstddef>
 #include <cstdint>
@@ -18,6 +20,7 @@
 namespace Tallowpine::EventSystem {
 
 class Subscription;
+class EventKey;
 
 class Messenger {
 public:
@@ -53,6 +56,9 @@ public:
     // A handler's failure ends the broadcast and reaches the caller.
     template <class... Args>
     static void Broadcast(std::string_view eventType, Args... args);
+    // The same broadcast, to the key's event.
+    template <class... Args>
+    static void Broadcast(const EventKey& event, Args... args);
 
     // Empties the ordinary table and, when asked, the permanent one.
     static void Cleanup(bool includePermanent = false);
@@ -65,6 +71,7 @@ public:
 
 private:
     friend class Subscription;
+    friend class EventKey;
 
     static constexpr int kOrdinary = 0;
     static constexpr int kPermanent = 1;
@@ -81,8 +88,9 @@ private:
     using Table = std::unordered_map<std::string, Slot, NameHash, std::equal_to<>>;
     struct State {
         Table slots;
-        // Bumped whenever a slot is erased: a broadcast's slot pointer is stale only then.
-        std::uint64_t erasures = 0;
+        // Bumped whenever a slot is made or erased: a broadcast's slot pointer is stale only after
+        // an erasure, a key's remembered absence only after a slot was made.
+        std::uint64_t layout = 0;
         // Bumped by every clean-up of that table, so a Subscription can tell its entry went away.
         std::uint64_t generations[2] = {0, 0};
     };
@@ -105,6 +113,16 @@ private:
     template <class... Args>
     static void InvokeCallback(const detail::HandlerListRef& entry, std::string_view eventType,
                                Host::CallbackArg<Args>... args);
+
+    // Both tables' entries of the event from `slot` on (the slot looked up under that name).
+    template <class... Args>
+    static void BroadcastFrom(const Slot* slot, std::string_view eventType, Host::CallbackArg<Args>... args);
+
+    static const Slot* FindSlot(std::string_view eventType) {
+        auto& slots = state().slots;
+        const auto found = slots.find(eventType);
+        return found == slots.end() ? nullptr : &found->second;
+    }
 
     static detail::HandlerListRef* FindEntry(std::string_view eventType, bool permanent) {
         auto& slots = state().slots;
@@ -134,8 +152,10 @@ void Messenger::AddListener(std::string_view eventType, const Callback<Args...>&
     }
     handlers.push_back(handler);
     auto replacement = detail::HandlerListRef::Make(std::move(handlers));
-    if (entry == nullptr)
+    if (entry == nullptr) {
         entry = &state().slots[std::string(eventType)].entries[permanent ? kPermanent : kOrdinary];
+        ++state().layout;
+    }
     *entry = std::move(replacement);
 }
 
@@ -172,20 +192,59 @@ void Messenger::RemoveLastOccurrence(std::string_view eventType, detail::Handler
     entry = detail::HandlerListRef::Make(std::move(handlers));
 }
 
+// An event name held by a sender that broadcasts it often. Copies share nothing; a key is for the
+// main thread, like the bus.
+class EventKey {
+public:
+    explicit EventKey(std::string name) : name_(std::move(name)) {}
+    EventKey(const EventKey& other) : name_(other.name_) {}
+    EventKey& operator=(const EventKey& other) {
+        name_ = other.name_;
+        slot_ = nullptr;
+        layout_ = ~std::uint64_t{0};
+        return *this;
+    }
+
+    const std::string& name() const { return name_; }
+
+private:
+    friend class Messenger;
+    // The name's slot (null: none) as of the table's layout `layout_`; looked up again once the
+    // layout moved.
+    const Messenger::Slot* Resolve() const {
+        const std::uint64_t layout = Messenger::state().layout;
+        if (layout != layout_) {
+            slot_ = Messenger::FindSlot(name_);
+            layout_ = layout;
+        }
+        return slot_;
+    }
+
+    std::string name_;
+    mutable const Messenger::Slot* slot_ = nullptr;
+    mutable std::uint64_t layout_ = ~std::uint64_t{0};
+};
+
 template <class... Args>
 void Messenger::Broadcast(std::string_view eventType, Args... args) {
+    if (const Slot* slot = FindSlot(eventType)) BroadcastFrom<Args...>(slot, eventType, args...);
+}
+
+template <class... Args>
+void Messenger::Broadcast(const EventKey& event, Args... args) {
+    if (const Slot* slot = event.Resolve()) BroadcastFrom<Args...>(slot, event.name(), args...);
+}
+
+template <class... Args>
+void Messenger::BroadcastFrom(const Slot* slot, std::string_view eventType, Host::CallbackArg<Args>... args) {
     State& bus = state();
-    auto found = bus.slots.find(eventType);
-    if (found == bus.slots.end()) return;
-    const Slot* slot = &found->second;  // stays valid across inserts, unlike the iterator
-    const std::uint64_t erasures = bus.erasures;
+    const std::uint64_t layout = bus.layout;
     InvokeCallback<Args...>(slot->entries[kOrdinary], eventType, args...);
 
     // The permanent entry is read only now, so an ordinary handler's changes to it count already.
-    if (bus.erasures != erasures) {
-        found = bus.slots.find(eventType);
-        if (found == bus.slots.end()) return;
-        slot = &found->second;
+    if (bus.layout != layout) {
+        slot = FindSlot(eventType);
+        if (slot == nullptr) return;
     }
     InvokeCallback<Args...>(slot->entries[kPermanent], eventType, args...);
 }

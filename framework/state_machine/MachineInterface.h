@@ -65,6 +65,29 @@ M* MachineAs(MachineInterface* machine) {
     if (auto* typed = dynamic_cast<M*>(machine)) return typed;
     throw std::bad_cast();
 }
+
+// A typed state's machine, cast once per machine it is set to: the dynamic_cast compares type
+// names, too dear for every call of Machine() in a frame. The owner forgets it whenever it is
+// given another machine; between two sets the handle names one object, so the pointer it reads
+// is that object or null.
+template <class M>
+class TypedMachine {
+public:
+    M* Resolve(MachineInterface* machine) {
+        if (!machine) return nullptr;
+        if (machine != from_) {
+            typed_ = dynamic_cast<M*>(machine);
+            from_ = machine;
+        }
+        if (!typed_) throw std::bad_cast();
+        return typed_;
+    }
+    void Forget() { from_ = nullptr, typed_ = nullptr; }
+
+private:
+    MachineInterface* from_ = nullptr;
+    M* typed_ = nullptr;
+};
 }  // namespace detail
 
 }  // namespace Tallowpine::StateMachine

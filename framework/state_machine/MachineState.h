@@ -6,6 +6,7 @@
 
 #include "framework/state_machine/MachineBehaviour.h"
 #include "framework/state_machine/StateInterface.h"
+#include "host/core/RuntimeOnly.h"
 
 namespace Tallowpine::StateMachine {
 
@@ -30,7 +31,18 @@ private:
 template <class M>
 class TypedMachineState : public MachineState {
 public:
-    M* Machine() const { return detail::MachineAs<M>(machine()); }
+    M* Machine() const { return _typedMachine.Resolve(machine()); }
+    void SetMachine(MachineInterface* machine) override {
+        MachineState::SetMachine(machine);
+        _typedMachine.Forget();
+    }
+    void RemapHandles(const Host::HandleRemap& remap) override {
+        MachineState::RemapHandles(remap);
+        _typedMachine.Forget();
+    }
+
+private:
+    mutable Host::RuntimeOnly<detail::TypedMachine<M>> _typedMachine;
 };
 
 }  // namespace Tallowpine::StateMachine

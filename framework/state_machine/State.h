@@ -6,6 +6,7 @@
 #include "framework/state_machine/GetMachine.h"
 #include "framework/state_machine/MachineInterface.h"
 #include "host/core/Component.h"
+#include "host/core/RuntimeOnly.h"
 
 namespace Tallowpine::StateMachine {
 
@@ -31,7 +32,18 @@ private:
 template <class M>
 class TypedState : public State {
 public:
-    M* Machine() const { return detail::MachineAs<M>(machine()); }
+    M* Machine() const { return _typedMachine.Resolve(machine()); }
+    void SetMachine(MachineInterface* machine) override {
+        State::SetMachine(machine);
+        _typedMachine.Forget();
+    }
+    void RemapHandles(const Host::HandleRemap& remap) override {
+        State::RemapHandles(remap);
+        _typedMachine.Forget();
+    }
+
+private:
+    mutable Host::RuntimeOnly<detail::TypedMachine<M>> _typedMachine;
 };
 
 }  // namespace Tallowpine::StateMachine

@@ -842,8 +842,20 @@ bool ByDistance(const Candidate& x, const Candidate& y) {
     return x.record->serial < y.record->serial;
 }
 
-// One entry per collider (its nearest), nearest first.
-void Order(std::vector<Candidate>& candidates) {
+// One entry per collider (its nearest), nearest first, as many as `wanted`. One wanted (the
+// single-hit queries) is the least by distance then serial, which is what the sort would put first,
+// found without sorting.
+void Order(std::vector<Candidate>& candidates, std::size_t wanted) {
+    if (wanted == 0) {
+        candidates.clear();
+        return;
+    }
+    if (wanted == 1 && !candidates.empty()) {
+        const auto nearest = std::min_element(candidates.begin(), candidates.end(), ByDistance);
+        if (nearest != candidates.begin()) std::swap(*nearest, candidates.front());
+        candidates.resize(1);
+        return;
+    }
     std::sort(candidates.begin(), candidates.end(), [](const Candidate& x, const Candidate& y) {
         if (x.record != y.record) return x.record->serial < y.record->serial;
         return x.distance < y.distance;
@@ -879,7 +891,7 @@ int World2D::OverlapPoint(Vector2 point, std::span<Collider2D*> results, LayerMa
         ColliderRecord* r = DataOf(f)->record;
         if (Accept(*r, mask, hitTriggers) && f->TestPoint(p)) candidates_.push_back({r, 0.f, {}});
     });
-    Order(candidates_);
+    Order(candidates_, results.size());
     return CopyColliders(candidates_, results);
 }
 
@@ -899,7 +911,7 @@ int World2D::OverlapCircle(Vector2 center, float radius, std::span<Collider2D*> 
             }
         }
     });
-    Order(candidates_);
+    Order(candidates_, results.size());
     return CopyColliders(candidates_, results);
 }
 
@@ -937,7 +949,7 @@ int World2D::OverlapArea(Vector2 a, Vector2 b, std::span<Collider2D*> results, L
             }
         }
     });
-    Order(candidates_);
+    Order(candidates_, results.size());
     return CopyColliders(candidates_, results);
 }
 
@@ -973,7 +985,7 @@ int World2D::Raycast(Vector2 origin, Vector2 direction, float distance, std::spa
         RayAdapter<decltype(report)> adapter(report);
         world_->RayCast(&adapter, o, o + length * B2(dir));
     }
-    Order(candidates_);
+    Order(candidates_, results.size());
     return CopyHits(candidates_, results);
 }
 
@@ -1024,7 +1036,7 @@ int World2D::CircleCast(Vector2 origin, float radius, Vector2 direction, float d
             candidates_.push_back({rec, hit.distance, hit});
         }
     });
-    Order(candidates_);
+    Order(candidates_, results.size());
     return CopyHits(candidates_, results);
 }
 

@@ -361,3 +361,34 @@ TEST(CallbackTypeTest, FullNamesSpellEveryArgumentType) {
 }
 
 }  // namespace
+
+namespace {
+
+using Tallowpine::EventSystem::EventKey;
+
+// A held key must hear exactly what the name hears, across every change of the table's slots: the
+// event made after the key's first broadcast, emptied and made again, other events coming and
+// going (rehashing the table), a clean-up, and a mismatched signature.
+TEST_F(MessengerTest, AnEventKeyReachesWhatItsNameReachesAcrossTableChanges) {
+    const EventKey gold("addgold");
+    Messenger::Broadcast(gold, 1);  // remembered as absent
+    Messenger::AddListener("addgold", Callback<int>::Bind<&Listener::OnGold>(a));
+    Messenger::Broadcast(gold, 2);
+    Messenger::RemoveListener("addgold", Callback<int>::Bind<&Listener::OnGold>(a));
+    Messenger::Broadcast(gold, 3);
+    Messenger::AddListener("addgold", Callback<int>::Bind<&Listener::OnGold>(b), true);
+    for (int i = 0; i < 64; ++i) Messenger::AddListener("other" + std::to_string(i), Callback<>(&OnReset));
+    const EventKey copy = gold;
+    Messenger::Broadcast(copy, 4);
+    Messenger::Cleanup();
+    Messenger::Broadcast(gold, 5);
+    Messenger::Cleanup(true);
+    Messenger::Broadcast(gold, 6);
+    EXPECT_THAT(calls, ElementsAre("a:2", "b:4", "b:5"));
+
+    Messenger::AddListener("addgold", Callback<float>::Bind<&Listener::OnGoldF>(a));
+    EXPECT_EQ(MessageOf<Messenger::BroadcastException>([&] { Messenger::Broadcast(gold, 7); }),
+              "Broadcasting message \"addgold\" but listeners have a different signature than the broadcaster.");
+}
+
+}  // namespace

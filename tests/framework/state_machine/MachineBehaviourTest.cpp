@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "framework/singletons/SingletonRegistries.h"
@@ -9,6 +10,7 @@
 #include "framework/state_machine/SingletonMachineBehaviour.h"
 #include "framework/state_machine/State.h"
 #include "host/core/Engine.h"
+#include "host/core/Objects.h"
 #include "host/core/TypeRegistry.h"
 #include "host/log/Log.h"
 
@@ -44,6 +46,7 @@ class Unlisted : public Jog {};  // never registered with the type registry
 class Machine : public MachineBehaviour {};
 class Nested : public MachineState {};
 class Boss : public SingletonMachineBehaviour<Boss> {};
+class Watcher : public TypedState<Machine> {};
 
 }  // namespace MachineTests
 
@@ -56,6 +59,7 @@ HOST_REGISTER_TYPE(MachineTests::Dash, MachineTests::Sprint);
 HOST_REGISTER_TYPE(MachineTests::Machine, Tallowpine::StateMachine::MachineBehaviour);
 HOST_REGISTER_TYPE(MachineTests::Nested, Tallowpine::StateMachine::MachineState);
 HOST_REGISTER_TYPE(MachineTests::Boss, Tallowpine::StateMachine::MachineBehaviour);  // via its singleton base
+HOST_REGISTER_TYPE(MachineTests::Watcher, Tallowpine::StateMachine::State);
 
 namespace {
 
@@ -294,6 +298,36 @@ TEST_F(MachineBehaviourTest, SingletonMachineRegistersWhileItLives) {
     Tick();
     EXPECT_EQ(Boss::Registry::GlobalInstanceCount(), 0);
     EXPECT_EQ(Boss::DoesInstanceExist(), nullptr);
+}
+
+// Machine() keeps the cast it made; whatever the state is given next (another machine, a machine
+// of another type, none, a copy's own machine, a machine that died) must still be what it answers.
+TEST_F(MachineBehaviourTest, ATypedStateAnswersTheMachineItIsGivenNow) {
+    Machine& first = Make<Watcher>();
+    auto& watcher = *first.gameObject().GetComponent<Watcher>();
+    EXPECT_EQ(watcher.Machine(), nullptr);
+    watcher.SetMachine(&first);
+    EXPECT_EQ(watcher.Machine(), &first);
+
+    Machine& second = Make<>();
+    watcher.SetMachine(&second);
+    EXPECT_EQ(watcher.Machine(), &second);
+    Boss& boss = Host::GameObject::Create("Boss").AddComponent<Boss>();
+    watcher.SetMachine(&boss);
+    EXPECT_THROW(watcher.Machine(), std::bad_cast);
+    watcher.SetMachine(nullptr);
+    EXPECT_EQ(watcher.Machine(), nullptr);
+
+    watcher.SetMachine(&first);
+    EXPECT_EQ(watcher.Machine(), &first);
+    Host::GameObject& copy = Host::Instantiate(first.gameObject());
+    EXPECT_EQ(copy.GetComponent<Watcher>()->Machine(), copy.GetComponent<Machine>());
+
+    watcher.SetMachine(&second);
+    EXPECT_EQ(watcher.Machine(), &second);
+    Host::Destroy(second.gameObject());
+    Tick();
+    EXPECT_EQ(watcher.Machine(), nullptr);
 }
 
 }  // namespace
