@@ -197,7 +197,7 @@ void ApplyStatusDurationModifier::End(Actor*) { DropLastListener(_listeners); }
 
 void ApplyStatusDurationModifier::OnAddStatus(Actor* source, Actor*, Status::BaseStatus* status) {
     if (source == nullptr || source != _owner.get() || status == nullptr || !_modifier.value()) return;
-    const std::string_view type = Host::TypeRegistry::ShortName(typeid(*status));
+    const std::string type = Host::TypeRegistry::ShortName(typeid(*status));
     for (const auto& kept : _statusTypes)
         if (kept == type) return;
     status->AddDurationModifier(_modifier.value());
