@@ -12,7 +12,7 @@ namespace Framework::AI {
 
 namespace {
 
-constexpr int kMonsterTeam = 1;
+constexpr int kSpawnedMonsterTeam = 1;
 
 // Monsters walk the whole width of their spawner's bound, on the ground line.
 void HoldToSpawnBound(NpcActor& monster, const Host::Bound2D& bound) {
@@ -20,8 +20,8 @@ void HoldToSpawnBound(NpcActor& monster, const Host::Bound2D& bound) {
 }
 
 void JoinMonsterTeam(NpcActor& monster, Combat::TeamManager& teams) {
-    monster.InitializeActor(teams.GetTeamModel(kMonsterTeam));
-    teams.AddActor(kMonsterTeam, monster);
+    monster.InitializeActor(teams.GetTeamModel(kSpawnedMonsterTeam));
+    teams.AddActor(kSpawnedMonsterTeam, monster);
 }
 
 }  // namespace
