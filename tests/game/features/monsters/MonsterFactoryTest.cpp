@@ -181,3 +181,40 @@ TEST_F(NewMonsterFactoryTest, AMissingRowLogsTheFailureAndLeavesTheBaseStats) {
 }
 
 }  // namespace
+
+namespace {
+
+// The second generation's base with a loop of nothing: what the base does on its own.
+class BareNewSpawner : public Framework::AI::NewBaseMonsterSpawner {
+public:
+    using NewBaseMonsterSpawner::NewBaseMonsterSpawner;
+    void StartSpawn(float) override {}
+};
+
+TEST_F(NewMonsterFactoryTest, TheSecondGenerationsSpawnerPlacesBoundsEnlistsAndForgetsItsMonsters) {
+    Host::Bound2D room;
+    room.Set(4.f, 14.f, 0.f, 10.f);
+    auto spawner = std::make_shared<BareNewSpawner>(teams, *newFactory, room, "Hard");
+    spawner->AddMonsterTemplate("m1_mob", Goblin());
+    NpcActor* m = nullptr;
+    EXPECT_FALSE(spawner->TrySpawnMonster({6.f, 0.f, 0.f}, "m1_boss", 4, 0, m));
+    EXPECT_EQ(m, nullptr);
+    EXPECT_TRUE(log.Contains("Monster id not found m1_boss"));
+    ASSERT_TRUE(spawner->TrySpawnMonster({6.f, 0.f, 0.f}, "m1_mob", 4, 0, m));
+    EXPECT_EQ(m->transform().position(), (Host::Vector3{6.f, 0.f, 0.f}));
+    EXPECT_EQ(Base(*m, Keys::Hp), 400.f);  // the map's difficulty
+    const Host::Bound2D& b = m->MovementEngine().MovementBound();
+    EXPECT_EQ((std::vector<float>{b.XLow, b.XHigh, b.YLow, b.YHigh}), (std::vector<float>{4.f, 14.f, 0.f, 0.f}));
+    EXPECT_EQ(m->TeamModel(), teams->GetTeamModel(1));
+    ASSERT_EQ(spawner->ActiveMonsters().size(), 1u);
+    spawner->PauseSpawn();
+    EXPECT_TRUE(spawner->IsPaused());
+    m->SetNewSpawner(spawner.get());
+    EXPECT_EQ(m->NewSpawner(), spawner.get());
+    Tallowpine::EventSystem::Messenger::Broadcast<Framework::Character::Actor*>("acdie", m);
+    EXPECT_TRUE(spawner->ActiveMonsters().empty());
+    spawner.reset();
+    EXPECT_EQ(m->NewSpawner(), nullptr);  // held weakly
+}
+
+}  // namespace
