@@ -1,9 +1,9 @@
 #pragma once
-// The monster table as the battle floor reads it: a summoning monster looks its minions up by id.
-// The monster database of the features implements it.
+// The monster table as a summoning monster reads it: its minions by id. The first generation's
+// monster table (game/battle/actors/npc/MonsterDatabase.h) implements it.
 
 #include <memory>
-#include <string_view>
+#include <string>
 
 namespace Framework {
 struct MonsterData;
@@ -15,7 +15,7 @@ class IMonsterDatabase {
 public:
     virtual ~IMonsterDatabase() = default;
     // The row of that id; none (with a log naming the id) when the table lacks it.
-    virtual std::shared_ptr<MonsterData> GetMonsterData(std::string_view id) const = 0;
+    virtual std::shared_ptr<MonsterData> GetMonsterData(const std::string& id) const = 0;
 };
 
 }  // namespace Framework::Monsters

@@ -21,6 +21,9 @@
 #include "host/math/Bound2D.h"
 
 namespace Framework {
+namespace AI {
+class BaseMonsterSpawner;
+}
 class VipManager;
 class IconSlotHandler;
 class PlayerData;
@@ -199,21 +202,14 @@ public:
 };
 
 // The raid: tickets left per raid kind, refilled daily.
-// A stage's monster spawner: whether every wave of its stage has been cleared.
-class MonsterSpawner : public Host::Behaviour {
-public:
-    bool IsStageClear() const { return stageClear; }
-    bool stageClear = false;  // set by the stage flow (tests set it directly)
-};
-
 // The adventure scene's controller: its spawner, whether a wave is being entered, the map bound.
 class AdventureSceneController : public Host::Behaviour {
 public:
-    MonsterSpawner* Spawner() const { return spawner.get(); }
+    AI::BaseMonsterSpawner* Spawner() const { return spawner.get(); }
     bool IsEnteringWave() const { return enteringWave; }
     const Host::Bound2D& MapBound() const { return mapBound; }
 
-    Host::Handle<MonsterSpawner> spawner;
+    std::shared_ptr<AI::BaseMonsterSpawner> spawner;  // the scene owns its spawner
     bool enteringWave = false;
     Host::Bound2D mapBound;
 };

@@ -12,6 +12,7 @@
 #include "game/features/items/ItemStandIns.h"
 #include "game/features/items/LootCreators.h"
 #include "game/features/items/LootStandIns.h"
+#include "game/battle/actors/npc/MonsterDatabase.h"
 #include "game/features/monsters/MonsterStandIns.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/progression/CraftingStandIns.h"

@@ -1,6 +1,7 @@
 #include "game/battle/actors/input/AIVariableWatcher.h"
 
 #include "game/battle/actors/input/BaseInputHandler.h"
+#include "game/battle/actors/npc/MonsterSpawners.h"
 #include "game/features/stages/StageStandIns.h"
 #include "host/core/TypeRegistry.h"
 #include "host/math/Vector.h"
@@ -10,7 +11,8 @@ namespace Framework {
 void AIVariableWatcher::Update() {
     Character::BehaviourTreeInput* input = behaviourInput.get();
     if (!input) return;
-    if (const Stages::MonsterSpawner* spawner = monsterSpawner.get()) input->SetVariableToTree("EndGame", spawner->IsStageClear());
+    if (const std::shared_ptr<AI::BaseMonsterSpawner> spawner = monsterSpawner.lock())
+        input->SetVariableToTree("EndGame", spawner->IsStageClear());
     if (const Stages::AdventureSceneController* scene = adventureSceneController.get()) {
         input->SetVariableToTree("WaitingNextWave", scene->IsEnteringWave());
         input->SetVariableToTree("ExpectedBound", Host::Vector2{scene->MapBound().XLow, scene->MapBound().XHigh});
@@ -19,9 +21,7 @@ void AIVariableWatcher::Update() {
 
 }  // namespace Framework
 
-HOST_REGISTER_TYPE(Framework::Stages::MonsterSpawner, Host::Behaviour);
 HOST_REGISTER_TYPE(Framework::Stages::AdventureSceneController, Host::Behaviour);
 HOST_REGISTER_TYPE(Framework::AIVariableWatcher, Host::Behaviour)
     .Field("behaviourInput", &Framework::AIVariableWatcher::behaviourInput)
-    .Field("monsterSpawner", &Framework::AIVariableWatcher::monsterSpawner)
     .Field("adventureSceneController", &Framework::AIVariableWatcher::adventureSceneController);

@@ -6,9 +6,15 @@
 #include "host/core/Component.h"
 #include "host/core/Handle.h"
 
+#include <memory>
+
+#include "host/core/RuntimeOnly.h"
+
 namespace Framework {
+namespace AI {
+class BaseMonsterSpawner;
+}
 namespace Stages {
-class MonsterSpawner;
 class AdventureSceneController;
 }  // namespace Stages
 namespace Character {
@@ -18,7 +24,8 @@ class BehaviourTreeInput;
 class AIVariableWatcher : public Host::Behaviour {
 public:
     Host::Handle<Character::BehaviourTreeInput> behaviourInput;
-    Host::Handle<Stages::MonsterSpawner> monsterSpawner;
+    // The scene owns its spawner (a plain object), so the watcher holds it weakly.
+    Host::RuntimeOnly<std::weak_ptr<AI::BaseMonsterSpawner>> monsterSpawner;
     Host::Handle<Stages::AdventureSceneController> adventureSceneController;
 
 protected:

@@ -219,7 +219,7 @@ void BehaviourTreeInput::AddAdventureSceneToTree(Stages::AdventureSceneControlle
     auto* watcher = gameObject().GetComponent<AIVariableWatcher>();
     if (!watcher) watcher = &gameObject().AddComponent<AIVariableWatcher>();
     watcher->behaviourInput = this;
-    watcher->monsterSpawner = scene.Spawner();
+    watcher->monsterSpawner = scene.spawner;
     watcher->adventureSceneController = &scene;
 }
 

@@ -4,7 +4,7 @@
 
 #include "framework/pooling/PoolManager.h"
 #include "game/battle/actors/brain/StateMachineInput.h"
-#include "game/battle/actors/npc/MonsterSpawnerStandIns.h"
+#include "game/battle/actors/npc/MonsterSpawners.h"
 #include "game/core/engines/IRarityLabel.h"
 #include "host/core/GameObject.h"
 #include "host/core/Transform.h"
@@ -26,8 +26,20 @@ void NpcActor::Awake() {
 }
 
 void NpcActor::OnPoolSpawn(Host::GameObject& object) {
-    // A living monster handed out again keeps its life as it is.
-    if (&object == &gameObject() && IsDead()) Reset();
+    // A living monster handed out again keeps its life as it is. A dead one starts bare: the
+    // factory and its team add this life's affixes and team modifiers again, so none of an
+    // earlier life may stay behind.
+    if (&object != &gameObject() || !IsDead()) return;
+    Reset();
+    Stats().ClearAllModifiers();
+}
+
+void NpcActor::SetSpawner(BaseMonsterSpawner* spawner) {
+    _spawner = spawner ? spawner->weak_from_this() : std::weak_ptr<BaseMonsterSpawner>();
+}
+
+void NpcActor::SetNewSpawner(NewBaseMonsterSpawner* spawner) {
+    _newSpawner = spawner ? spawner->weak_from_this() : std::weak_ptr<NewBaseMonsterSpawner>();
 }
 
 void NpcActor::InitializeActor(std::shared_ptr<Combat::TeamModel> teamModel) {

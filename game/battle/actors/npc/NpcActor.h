@@ -13,8 +13,12 @@
 #include "host/core/Handle.h"
 #include "host/core/RuntimeOnly.h"
 
-#include "game/battle/actors/npc/MonsterSpawnerStandIns.h"
+#include "game/battle/actors/npc/MonsterSpawners.h"
 #include "host/skeleton/SkeletonAnimation.h"
+
+namespace Framework::Monsters {
+class IMonsterDatabase;
+}
 
 namespace Framework::AI {
 
@@ -36,13 +40,16 @@ public:
     // First generation: Rare "animation", Magic "animation2" (the opposite pairing of SetEliteId).
     void SetMonsterRarity(Framework::MonsterRarity rarity);
 
-    BaseMonsterSpawner* Spawner() const { return _spawner.get(); }
-    void SetSpawner(BaseMonsterSpawner* spawner) { _spawner = spawner; }
+    // The spawner deaths are reported to, set by the caller of SpawnMonster; held weakly (the scene
+    // owns it), so it reads as none once the spawner is gone. A spawner not made with
+    // std::make_shared cannot be linked.
+    BaseMonsterSpawner* Spawner() const { return _spawner.lock().get(); }
+    void SetSpawner(BaseMonsterSpawner* spawner);
+    NewBaseMonsterSpawner* NewSpawner() const { return _newSpawner.lock().get(); }
+    void SetNewSpawner(NewBaseMonsterSpawner* spawner);
     // The monster table, for a monster that summons by id (its spawner hands it over).
     const Monsters::IMonsterDatabase* MonsterDatabase() const { return _monsterDatabase.get(); }
     void SetMonsterDatabase(const Monsters::IMonsterDatabase* database) { _monsterDatabase = database; }
-    NewBaseMonsterSpawner* NewSpawner() const { return _newSpawner.get(); }
-    void SetNewSpawner(NewBaseMonsterSpawner* spawner) { _newSpawner = spawner; }
 
     Host::Skeleton::SkeletonAnimation* EliteEffect() const { return _eliteEffect.get(); }
     // The effect's renderer, or none without an effect.
@@ -68,8 +75,8 @@ private:
     int _eliteId = 0;
     int _monsterLevel = 0;
     Framework::MonsterRarity _monsterRarity = Framework::MonsterRarity::Normal;
-    Host::Handle<BaseMonsterSpawner> _spawner;
-    Host::Handle<NewBaseMonsterSpawner> _newSpawner;
+    Host::RuntimeOnly<std::weak_ptr<BaseMonsterSpawner>> _spawner;
+    Host::RuntimeOnly<std::weak_ptr<NewBaseMonsterSpawner>> _newSpawner;
     Host::RuntimeOnly<const Monsters::IMonsterDatabase*> _monsterDatabase;
     Host::RuntimeOnly<std::unique_ptr<Character::ActorStatBridge>> _statBridge;
     Host::RuntimeOnly<Host::EventSubscription> _poolSpawnListener;

@@ -5,6 +5,7 @@
 #include "framework/events/Messenger.h"
 #include "game/battle/actors/Actor.h"
 #include "game/battle/actors/input/AIVariableWatcher.h"
+#include "game/battle/actors/npc/MonsterSpawners.h"
 #include "game/hub/boot/BareHub.h"
 #include "game/hub/save/SaveContracts.h"
 #include "game/features/stages/StageStandIns.h"
@@ -203,6 +204,31 @@ TEST_F(InputHandlerTest, SetControlWithTheCurrentOneDeactivatesAndReactivatesIt)
     EXPECT_EQ(child.calls, (std::vector<std::string>{"on", "off", "on"}));
 }
 
+class NoMonsters : public Framework::AI::IMonsterFactory {
+public:
+    Framework::AI::NpcActor* CreateMonster(const Framework::MonsterData&, Host::GameObject&, int, Framework::MonsterRarity,
+                                           Host::Vector3) override {
+        return nullptr;
+    }
+    Framework::AI::NpcActor* CreateMonster(const std::string&, Host::GameObject&, int, Framework::MonsterRarity,
+                                           Host::Vector3) override {
+        return nullptr;
+    }
+};
+
+// A spawner whose stage the test declares clear.
+class ClearableSpawner : public Framework::AI::BaseMonsterSpawner {
+public:
+    explicit ClearableSpawner(Framework::AI::IMonsterFactory& factory) : BaseMonsterSpawner(nullptr, factory, room, 1) {}
+    static inline const Host::Bound2D room{};
+    bool IsStageClear() const override { return stageClear; }
+    void AddToSpawnedActor(Framework::Character::Actor&) override {}
+    bool stageClear = false;
+
+protected:
+    Host::Task<void> _Spawn(float) override { co_return; }
+};
+
 TEST_F(InputHandlerTest, TheTreeHandlerFillsTheTreeVariablesAndItsWatcherRefreshesThem) {
     Hero hero = MakeHero();
     EXPECT_EQ(*hero.behaviour->GetVariableValue<Actor*>("Actor"), hero.actor);
@@ -212,9 +238,10 @@ TEST_F(InputHandlerTest, TheTreeHandlerFillsTheTreeVariablesAndItsWatcherRefresh
     EXPECT_EQ(*hero.behaviour->GetVariableValue<Framework::GameSceneManager*>("GameSceneManager"), &hub);
 
     Host::GameObject& stage = Host::GameObject::Create("Stage");
-    auto& spawner = stage.AddComponent<Framework::Stages::MonsterSpawner>();
+    NoMonsters factory;
+    auto spawner = std::make_shared<ClearableSpawner>(factory);
     auto& scene = stage.AddComponent<Framework::Stages::AdventureSceneController>();
-    scene.spawner = &spawner;
+    scene.spawner = spawner;
     scene.mapBound.Set(-4.f, 30.f, 0.f, 10.f);
     scene.enteringWave = true;
     hero.tree->AddAdventureSceneToTree(scene);
@@ -224,7 +251,7 @@ TEST_F(InputHandlerTest, TheTreeHandlerFillsTheTreeVariablesAndItsWatcherRefresh
     EXPECT_FALSE(*hero.behaviour->GetVariableValue<bool>("EndGame"));
     EXPECT_TRUE(*hero.behaviour->GetVariableValue<bool>("WaitingNextWave"));
     EXPECT_EQ(*hero.behaviour->GetVariableValue<Host::Vector2>("ExpectedBound"), (Host::Vector2{-4.f, 30.f}));
-    spawner.stageClear = true;
+    spawner->stageClear = true;
     Host::Engine::Step(0.1f);
     EXPECT_TRUE(*hero.behaviour->GetVariableValue<bool>("EndGame"));
 }

@@ -8,7 +8,7 @@
 #include "framework/pooling/PoolManager.h"
 #include "game/battle/actors/Teams.h"
 #include "game/battle/actors/brain/StateMachineInput.h"
-#include "game/battle/actors/npc/MonsterSpawnerStandIns.h"
+#include "game/battle/actors/npc/MonsterSpawners.h"
 #include "game/core/engines/IRarityLabel.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
@@ -33,9 +33,20 @@ public:
     void ShowRarity(MonsterRarity rarity) override { shown = rarity; }
 };
 
+class NoMonsters : public Framework::AI::INewMonsterFactory {
+public:
+    NpcActor* CreateMonster(Host::GameObject&, const std::string&, int, const std::string&, int) override { return nullptr; }
+};
+
 class CountingSpawner : public Framework::AI::NewBaseMonsterSpawner {
 public:
+    explicit CountingSpawner(Framework::AI::INewMonsterFactory& factory)
+        : NewBaseMonsterSpawner(nullptr, factory, room, "0") {}
+    static inline const Host::Bound2D room{};
+    void AddActiveMonster(NpcActor& monster) { MutableActiveMonsters().emplace_back(monster); }
+    int ActiveMonsterCount() const { return static_cast<int>(ActiveMonsters().size()); }
     int removed = 0;
+    void StartSpawn(float) override {}
     void RemoveActiveMonster(NpcActor& monster) override {
         ++removed;
         NewBaseMonsterSpawner::RemoveActiveMonster(monster);
@@ -134,7 +145,9 @@ TEST_F(NpcActorTest, AMonsterWithoutAnEffectOnlyStoresItsGrade) {
 TEST_F(NpcActorTest, ItsOwnDeathHidesTheEffectAndLeavesTheSpawnerOnceAcrossLives) {
     NpcActor& monster = Make(true);
     NpcActor& other = Make(false);
-    auto& spawner = Host::GameObject::Create("Spawner").AddComponent<CountingSpawner>();
+    NoMonsters factory;
+    auto owner = std::make_shared<CountingSpawner>(factory);
+    CountingSpawner& spawner = *owner;
     spawner.AddActiveMonster(monster);
     monster.SetNewSpawner(&spawner);
     for (int life = 0; life < 3; ++life) monster.InitializeActor(TeamModel::NullModel());

@@ -14,7 +14,9 @@
 #include "game/battle/skills/active/Summon.h"
 #include "game/battle/status/ControlStatuses.h"
 #include "game/data/rows/MonsterRows.h"
-#include "game/features/monsters/MonsterStandIns.h"
+#include "framework/pooling/PoolFactory.h"
+#include "game/battle/actors/npc/MonsterDatabase.h"
+#include "game/battle/actors/npc/MonsterSpawners.h"
 #include "host/core/TypeRegistry.h"
 #include "host/log/Log.h"
 #include "host/templates/TemplateRegistry.h"
@@ -307,17 +309,45 @@ TEST_F(SummonTest, ASkilllessSummonTaskLeavesTheSummonIdAndDestroyMinionsKillsIt
     EXPECT_EQ(allDead, 1);
 }
 
+// What a spawner asks of its factory, at its least: a pooled copy of the template at the point.
+class PooledMonsterFactory : public Framework::AI::IMonsterFactory {
+public:
+    Framework::AI::NpcActor* CreateMonster(const Framework::MonsterData&, Host::GameObject& monsterTemplate, int,
+                                           Framework::MonsterRarity, Host::Vector3 position) override {
+        Host::GameObject* copy = Tallowpine::Pooling::PoolFactory::Spawn(monsterTemplate, position, Host::Rotation::identity()).get();
+        return copy ? copy->GetComponent<Framework::AI::NpcActor>() : nullptr;
+    }
+    Framework::AI::NpcActor* CreateMonster(const std::string&, Host::GameObject&, int, Framework::MonsterRarity,
+                                           Host::Vector3) override {
+        return nullptr;
+    }
+};
+
+// A spawner with no waves of its own that keeps what it registered.
+class CountingSpawner : public Framework::AI::BaseMonsterSpawner {
+public:
+    CountingSpawner(std::shared_ptr<TeamManager> teams, Framework::AI::IMonsterFactory& factory, const Host::Bound2D& room)
+        : BaseMonsterSpawner(std::move(teams), factory, room, 1) {}
+    bool IsStageClear() const override { return false; }
+    void AddToSpawnedActor(Actor& actor) override { spawned.push_back(&actor); }
+    std::vector<Actor*> spawned;
+
+protected:
+    Host::Task<void> _Spawn(float) override { co_return; }
+};
+
 TEST_F(SummonTest, SummonByIdSpawnsTableMonstersThroughTheSpawnerAndResetsItsLastSet) {
     auto wolf = std::make_shared<Framework::MonsterData>();
     wolf->Id = "m_wolf";
     wolf->Hp = 50.f;
     Framework::Monsters::MonsterDatabase database({wolf}, {}, {});
-    auto& spawner = Host::GameObject::Create("Spawner").AddComponent<Framework::AI::BaseMonsterSpawner>();
-    spawner.SetTeamManager(teams);
-    spawner.SetMonsterDatabase(&database);
-    spawner.spawnBound.Set(-8.f, 8.f, 0.f, 0.f);
+    PooledMonsterFactory factory;
+    Host::Bound2D room;
+    room.Set(-8.f, 8.f, 0.f, 0.f);
+    auto spawner = std::make_shared<CountingSpawner>(teams, factory, room);
+    spawner->SetMonsterDatabase(&database);
     Monster caster = Summoner();
-    caster.actor->SetSpawner(&spawner);
+    caster.actor->SetSpawner(spawner.get());
     caster.actor->SetMonsterDatabase(&database);
     Host::TemplateRegistry::Register("test/WolfBody", [](Host::GameObject& prefab) {
         auto& health = prefab.AddComponent<Health>();
@@ -335,7 +365,7 @@ TEST_F(SummonTest, SummonByIdSpawnsTableMonstersThroughTheSpawnerAndResetsItsLas
     step.Begin();
     EXPECT_TRUE(log.Contains("Monster Id does not exist m_none"));
     ASSERT_EQ(step.Minions().size(), 2u);
-    EXPECT_EQ(spawner.SpawnedMonsters().size(), 2u);
+    EXPECT_EQ(spawner->spawned.size(), 2u);
     std::vector<Actor*> first{step.Minions()[0].get(), step.Minions()[1].get()};
     for (Actor* m : first) {
         EXPECT_EQ(m->TeamId(), MonsterTeamId);
