@@ -79,6 +79,7 @@ const std::set<std::pair<std::string, std::string>> kSameFloorArrows{
     {"features/menus", "features/shop"},
     {"features/menus", "features/stages"},
     {"features/menus", "features/profile"},
+    {"features/menus", "features/progression"},
     // floor 3: presentation, the save strategies, the hub and start-up
     {"hub/save", "hub/presentation"},
     {"hub/boot", "hub/presentation"},
