@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "framework/events/Messenger.h"
+#include "game/data/tables/EnumCollection.h"
+#include "game/features/progression/ChargeMasteryNode.h"
+#include "host/core/GameObject.h"
 #include "host/core/Engine.h"
 #include "host/log/Log.h"
 
@@ -132,6 +135,18 @@ TEST_F(ChargeMasteryTest, TheBuildFilesRowsByLevelAndAppliesTheLastStartingSkill
     EXPECT_EQ(level1.Skills[2]->Icon, "Icons/icon3");
     EXPECT_EQ(db.ChargeMasteries[1]->SelectedSkill->Id, 0);
     EXPECT_EQ(db.ChargeMasteries[2]->SelectedSkill, nullptr);  // no row for the third level
+}
+
+TEST_F(ChargeMasteryTest, ANodeShowsItsIconLitWhiteOrGray) {
+    Host::GameObject& go = Host::GameObject::CreateWithRect("Node");
+    auto& node = go.AddComponent<ChargeMasteryNode>();
+    node.iconImage = &go.AddComponent<Host::UI::Image>();
+    node.SetIconImage("Icons/Charge");
+    node.SetHighlight(false);
+    EXPECT_EQ(node.iconImage->sprite, "Icons/Charge");
+    EXPECT_EQ(node.iconImage->color, Framework::Data::ColorValue::Gray);
+    node.SetHighlight(true);
+    EXPECT_EQ(node.iconImage->color, Framework::Data::ColorValue::White);
 }
 
 }  // namespace
