@@ -80,6 +80,7 @@ const std::set<std::pair<std::string, std::string>> kSameFloorArrows{
     {"features/menus", "features/stages"},
     {"features/menus", "features/profile"},
     {"features/menus", "features/progression"},
+    {"features/menus", "features/items"},
     // floor 3: presentation, the save strategies, the hub and start-up
     {"hub/save", "hub/presentation"},
     {"hub/boot", "hub/presentation"},
