@@ -162,8 +162,7 @@ bool WeaponMasteryPresenter::AskBuyMore(CurrencyType currency, float amount) {
     return false;
 }
 
-void WeaponMasteryPresenter::OnClickMasteryItem(WeaponMasteryListItem& entry) {
-    if (_chargePresenter && _chargePresenter->IsShowing()) _chargePresenter->Hide();
+void WeaponMasteryPresenter::MakeCurrent(WeaponMasteryListItem& entry) {
     if (_current) {
         _current->SetColorIcon(Data::ColorValue::Gray);
         _current->SetActiveSelectOverlay(false);
@@ -171,6 +170,11 @@ void WeaponMasteryPresenter::OnClickMasteryItem(WeaponMasteryListItem& entry) {
     entry.SetColorIcon(Data::ColorValue::White);
     entry.SetActiveSelectOverlay(true);
     _current = &entry;
+}
+
+void WeaponMasteryPresenter::OnClickMasteryItem(WeaponMasteryListItem& entry) {
+    if (_chargePresenter && _chargePresenter->IsShowing()) _chargePresenter->Hide();
+    MakeCurrent(entry);
     WeaponMasteryRuntime* mastery = entry.MasteryData;
     if (!mastery || !_view) return;
     Progression::WeaponMasteryDatabase::CheckAndCompensateSkillPointsFromOldVersion(*mastery, _playerData.PlayerLevel());
@@ -189,13 +193,7 @@ void WeaponMasteryPresenter::OnClickMasteryItem(WeaponMasteryListItem& entry) {
 
 void WeaponMasteryPresenter::OnClickChargeTab(WeaponMasteryListItem& entry) {
     if (_chargePresenter) _chargePresenter->Show();
-    if (_current) {
-        _current->SetColorIcon(Data::ColorValue::Gray);
-        _current->SetActiveSelectOverlay(false);
-    }
-    entry.SetColorIcon(Data::ColorValue::White);
-    entry.SetActiveSelectOverlay(true);
-    _current = &entry;
+    MakeCurrent(entry);
     if (_view) MasteryShow(_view->lockPanel, false);
 }
 

@@ -123,6 +123,8 @@ private:
     void UpdatePageSkillCollection(const std::vector<Host::Handle<WeaponMasterySkillButton>>& buttons,
                                    const std::vector<Progression::WeaponSkillPtr>& skills, const Progression::WeaponMasteryRuntime& mastery);
     Progression::WeaponSkillPtr SelectedSkill() const;
+    // The previous entry grays out, the new one lights up with its overlay.
+    void MakeCurrent(WeaponMasteryListItem& entry);
 
     PlayerData& _playerData;
     std::shared_ptr<ChargeMasteryPresenter> _chargePresenter;
