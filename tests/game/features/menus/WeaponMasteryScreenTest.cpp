@@ -208,4 +208,26 @@ TEST_F(WeaponMasteryScreenTest, TheChargeEntryHidesTheLockPanelAndUnlockingTakes
     EXPECT_FALSE(view->lockPanel->activeSelf());
 }
 
+TEST_F(WeaponMasteryScreenTest, ALearnShortOfPointsOpensTheSliderOrWithNothingLeftToBuyTheNotice) {
+    int sliders = 0;
+    std::vector<std::string> notices;
+    presenter->OpenPriceSlider = [&](float, float, float, std::function<void(float)>, std::function<void(float)>) { return ++sliders > 0; };
+    presenter->AutoHideNotice = [&](const std::string& text) { notices.push_back(text); };
+    hub->currencies->SetAmount(CurrencyType::Gem, 1000);
+    presenter->Show();
+    auto& sword = Sword();
+    sword.RemainingPoint = 0;
+    Select(1);
+    presenter->OnLearnSkill();
+    EXPECT_EQ(sliders, 1);
+    sword.PurchasedSkillPoint = 10;  // the most that can be bought
+    sword.RemainingPoint = -100;     // and well short of every skill, whatever the top-up gives
+    presenter->OnLevelUpSkill();
+    presenter->OnLearnSkill();
+    EXPECT_EQ(sliders, 1);
+    EXPECT_EQ(notices.size(), 2u);
+    EXPECT_FALSE(sword.Skills[1]->Learnt);
+    EXPECT_FLOAT_EQ(Amount(CurrencyType::Gem), 1000);
+}
+
 }  // namespace
