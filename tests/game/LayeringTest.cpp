@@ -85,6 +85,8 @@ const std::set<std::pair<std::string, std::string>> kSameFloorArrows{
     {"features/scenes", "features/profile"},
     {"features/scenes", "features/stages"},
     {"features/monsters", "features/items"},
+    {"features/menus", "features/progression"},
+    {"features/menus", "features/items"},
     // floor 3: presentation, the save strategies, the hub and start-up
     {"hub/save", "hub/presentation"},
     {"hub/boot", "hub/presentation"},

@@ -87,11 +87,11 @@ void PlayerGameplayData::ApplyMasteryData(PlayerGameplayData& data, const Progre
                                  ultimate->BaseCooldown, ultimate->Icon});
     if (const auto* passives = m.GetSkillSet(MasterySkillSet::Passive))
         for (const auto& skill : *passives)
-            if (skill->Learnt) data.AddPassiveSkillData({skill->Name, skill->PrefabPath, skill->GetUpgradeValue(skill->CurrentLevel)});
+            if (skill->Learnt) data.AddPassiveSkillData({skill->LocalizedName(), skill->PrefabPath, skill->GetUpgradeValue(skill->CurrentLevel)});
 }
 
 void PlayerGameplayData::ApplyChargeSkill(PlayerGameplayData& data, Progression::ChargeSkillRuntime& c) {
-    data.AddChargeSkillData({c.Name, c.PrefabPath, c.ChargeLevel, c.GetCurrentUpgradableValues(c.CurrentLevel), c.Icon});
+    data.AddChargeSkillData({c.LocalizedName(), c.PrefabPath, c.ChargeLevel, c.GetCurrentUpgradableValues(c.CurrentLevel), c.Icon});
 }
 
 void PlayerGameplayData::ApplyPet(PlayerGameplayData& data, const Progression::PetDatabase& database, const Progression::PetRuntime* pet) {
@@ -185,7 +185,7 @@ PlayerGameplayData PlayerGameplayData::CreateArenaPlayerData(GameSceneManager& h
             Progression::WeaponSkillPtr skill;
             if (saved.SkillSet != MasterySkillSet::Passive || !saved.Learnt) continue;
             if (!m->GetSkillSet(MasterySkillSet::Passive) || !m->TryGetSkill(MasterySkillSet::Passive, saved.SkillId, skill)) continue;
-            data.AddPassiveSkillData({skill->Name, skill->PrefabPath, skill->GetUpgradeValue(saved.Level)});
+            data.AddPassiveSkillData({skill->LocalizedName(), skill->PrefabPath, skill->GetUpgradeValue(saved.Level)});
         }
     }
     for (const Save::ChargeLevelSave& level : info.ChargeMasterySave.ChargeLevelSaveData) {
@@ -198,7 +198,7 @@ PlayerGameplayData PlayerGameplayData::CreateArenaPlayerData(GameSceneManager& h
         int skillLevel = skill->CurrentLevel;
         for (const Save::SkillSave& saved : level.SkillSaveData)
             if (saved.Id == skill->Id) skillLevel = std::max(1, saved.CurrentLevel);
-        data.AddChargeSkillData({skill->Name, skill->PrefabPath, skill->ChargeLevel, skill->GetCurrentUpgradableValues(skillLevel), skill->Icon});
+        data.AddChargeSkillData({skill->LocalizedName(), skill->PrefabPath, skill->ChargeLevel, skill->GetCurrentUpgradableValues(skillLevel), skill->Icon});
     }
     return data;
 }

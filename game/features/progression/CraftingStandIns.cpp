@@ -11,32 +11,6 @@
 
 namespace Framework::Progression {
 
-WeaponSkillRuntime::WeaponSkillRuntime(const SkillModel& model, ImageHandle icon)
-    : MasteryType(model.MasteryType), RequiredMasteryLevel(model.UnlockLevel), Id(model.SkillId), Name(model.NameKey),
-      PrefabPath(model.PrefabPath), BaseCooldown(model.Cooldown), Icon(std::move(icon)), MaxLevel(model.MaxLevel),
-      SkillSet(model.SkillSet), Tags(model.Tags) {}
-
-WeaponMasteryRuntime::WeaponMasteryRuntime(const WeaponMasteryModel& model, const std::vector<std::shared_ptr<ExpData>>& expRows,
-                                           ImageHandle icon)
-    : Icon(std::move(icon)), ExpRows(expRows), MasteryType(model.MasteryType), AnimationPrefix(model.AnimationPrefix),
-      WeaponSubAnimationPrefix(model.WeaponSubAnimationPrefix), EffectPrefabPath(model.EffectPath),
-      BasicAttack(model.BasicAttack), LandingAttack(model.LandingAttack), JumpAttack(model.JumpAttack), Dash(model.Dash) {
-    // Three active slots, empty, in slot order.
-    for (auto slot : {Data::SkillSlotType::Active_1, Data::SkillSlotType::Active_2, Data::SkillSlotType::Active_3})
-        SlotSkills.emplace(slot, nullptr);
-}
-
-ChargeSkillRuntime::ChargeSkillRuntime(const ChargeSkillModel& model, ImageHandle icon)
-    : LevelRequirement(model.LevelRequirement), Id(model.SkillId), Name(model.NameKey), PrefabPath(model.PrefabPath),
-      ChargeLevel(static_cast<Data::ChargeLevel>(model.ChargeLevel)), MaxLevel(model.MaxLevel), Icon(std::move(icon)) {}
-
-void ChargeMasteryDatabase::ValidateUnlockLevel(int playerLevel) const {
-    for (const auto& mastery : ChargeMasteries)
-        for (const auto& skill : mastery->Skills)
-            if (!skill->Learnt && skill->LevelRequirement <= playerLevel)
-                Tallowpine::EventSystem::Messenger::Broadcast<ChargeSkillRuntime*>("unlchski", skill.get());
-}
-
 CostumeDatabase::CostumeDatabase(const std::vector<std::shared_ptr<Framework::CostumeData>>& costumes,
                                  const std::vector<std::shared_ptr<Framework::CostumeAffixData>>& affixes,
                                  const std::vector<std::shared_ptr<Framework::CostumeSystemSetting>>& settings)

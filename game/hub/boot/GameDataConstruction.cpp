@@ -154,33 +154,14 @@ void GameSceneManager::BuildData() {
     const auto masteryRows = core.GetSheet<WeaponMasteryModel>();
     const auto skillRows = core.GetSheet<SkillModel>();
     Trace("28 skill runtimes");
-    for (const auto& row : skillRows) {
-        auto icon = row->SkillSet == MasterySkillSet::Passive ? iconDatabase.GetPassiveSkillIcon(row->IconName)
-                                                              : iconDatabase.GetActiveSkillIcon(row->IconName);
-        skillRuntimes.push_back(std::make_shared<WeaponSkillRuntime>(*row, IconKey(icon)));
-    }
     Trace("29 weapon masteries");
-    for (const auto& row : masteryRows) {
-        auto mastery = std::make_shared<WeaponMasteryRuntime>(*row, masteryExp, IconKey(iconDatabase.GetMasteryIcon(row->IconName)));
-        WeaponMasteryDatabase->AddMastery(mastery);
-        for (const auto& skill : skillRuntimes)
-            if (skill->MasteryType == row->MasteryType) mastery->AddSkill(skill);
-    }
+    WeaponMasteryDatabase->Build(
+        masteryExp, masteryRows, skillRows, [&](const std::string& name) { return IconKey(iconDatabase.GetMasteryIcon(name)); },
+        [&](const std::string& name) { return IconKey(iconDatabase.GetActiveSkillIcon(name)); },
+        [&](const std::string& name) { return IconKey(iconDatabase.GetPassiveSkillIcon(name)); });
     Trace("30 charge masteries");
-    const auto chargeRows = core.GetSheet<ChargeSkillModel>();
-    for (const Data::ChargeLevel level : Data::EnumCollection::ChargeLevels()) {
-        auto runtime = std::make_shared<ChargeMasteryRuntime>(level);
-        ChargeMasteryDatabase->AddChargeMastery(level, runtime);
-        for (const auto& row : chargeRows) {
-            if (static_cast<Data::ChargeLevel>(row->ChargeLevel) != level) continue;
-            auto skill = std::make_shared<ChargeSkillRuntime>(*row, IconKey(iconDatabase.GetChargeSkillIcon(row->IconName)));
-            runtime->AddSkill(skill);
-            if (row->LevelRequirement == 1) {
-                runtime->SelectedSkill = skill;
-                skill->Learn();
-            }
-        }
-    }
+    ChargeMasteryDatabase->Build(core.GetSheet<ChargeSkillModel>(),
+                                 [&](const std::string& name) { return IconKey(iconDatabase.GetChargeSkillIcon(name)); });
     Trace("31 DialogManager.Initialize");
     dialogManager.Initialize();
     Trace("32 CurrencyBag, PlayerInfo");

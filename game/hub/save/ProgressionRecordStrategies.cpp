@@ -153,8 +153,7 @@ void WeaponMasterySaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
         s.Unlock = m->Unlocked;
         s.PurchasedSkillPoint = m->PurchasedSkillPoint;
         s.SkillSaves.emplace();
-        for (const auto& [set, skills] : m->SkillSets)
-            for (const auto& skill : skills) s.SkillSaves->push_back({skill->SkillSet, skill->Id, skill->CurrentLevel, skill->Learnt});
+        for (const auto& skill : m->Skills) s.SkillSaves->push_back({skill->SkillSet, skill->Id, skill->CurrentLevel, skill->Learnt});
         s.SkillSlotSaves.emplace();
         for (const auto& [slot, skill] : m->SlotSkills)
             if (skill) s.SkillSlotSaves->push_back({slot, skill->Id});
@@ -175,7 +174,7 @@ void WeaponMasteryLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, b
         m->SetExp(s.CurrentExp);
         m->RemainingPoint = s.RemainingPoint;
         m->PurchasedSkillPoint = s.PurchasedSkillPoint;
-        if (s.Unlock || m->UnlockCost == 0) m->Unlocked = true;
+        if (s.Unlock || m->UnlockCost == 0) m->Unlock();
         if (s.SkillSaves)
             for (const auto& k : *s.SkillSaves) {
                 Progression::WeaponSkillPtr skill;
@@ -195,7 +194,7 @@ void WeaponMasteryLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, b
         for (const auto& [hero, points] : *r.PurchasedSkillPoint) db.CharacterPurchasedSkillPoint[hero] = points;
     if (firstLoad) {
         for (const auto& m : db.Masteries) {
-            if (m->MasteryType == Data::ItemType::GreatSword) m->Unlocked = true;
+            if (m->MasteryType == Data::ItemType::GreatSword) m->Unlock();
             Progression::WeaponSkillPtr skill;
             if (!m->TryGetSkill(MasterySkillSet::Active, 0, skill)) break;
             skill->Learn();
@@ -228,8 +227,7 @@ void ChargeMasteryLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, b
         for (const auto& k : s.SkillSaveData) {
             Progression::ChargeSkillPtr skill;
             if (!k.Unlocked || !mastery->TryGetSkill(k.Id, skill)) continue;
-            skill->Learnt = true;
-            skill->CurrentLevel = 1;
+            skill->Learn();
             skill->LevelUp(k.CurrentLevel);
         }
     }

@@ -25,9 +25,9 @@ Progression::WeaponMasteryPtr MasteryWithPassive(ItemType type, float armor) {
     auto passive = std::make_shared<Progression::WeaponSkillRuntime>();
     passive->SkillSet = MasterySkillSet::Passive;
     passive->Learnt = true;
-    passive->PassiveStat = StatKey("Armor");
-    passive->PassiveModifier = std::make_shared<Attributes::StatModifier>(armor, StatModType::Flat);
-    mastery->SkillSets[MasterySkillSet::Passive] = {passive};
+    passive->Tags = {"Stat", "Armor", "Flat"};
+    passive->BaseValue = armor * 100;  // a passive's value is in hundredths
+    mastery->AddSkill(passive);
     return mastery;
 }
 

@@ -23,7 +23,7 @@ WeaponSkillPtr Skill(int id, MasterySkillSet set, const std::string& name, bool 
     s->SkillSet = set;
     s->Learnt = learnt;
     s->CurrentLevel = learnt ? 2 : 0;
-    s->UpgradeValues = {10, 20, 30};
+    s->UpgradePerLevel = 10;  // 10 a level
     s->Tags = std::move(tags);
     return s;
 }

@@ -17,6 +17,7 @@
 #include "game/features/items/LootStandIns.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/progression/CraftingStandIns.h"
+#include "game/data/tables/EnumCollection.h"
 #include "game/features/progression/MasteryStandIns.h"
 #include "game/features/progression/ProgressionStandIns.h"
 #include "game/features/shop/ShopStandIns.h"
@@ -161,6 +162,22 @@ TEST_F(GameSceneManagerTest, OnlyUsablePetsAndTheFirstLevelChargeSkillsAreTaken)
         if (mastery->SelectedSkill) {
             EXPECT_TRUE(mastery->SelectedSkill->Learnt);
         }
+    }
+}
+
+TEST_F(GameSceneManagerTest, TheBuiltInRowsGiveEveryWeaponAMasteryAndEveryChargeLevelAStartingSkill) {
+    Build();
+    for (Data::ItemType weapon : Data::EnumCollection::WeaponTypes()) {
+        const auto* mastery = hub_->WeaponMasteryDatabase->GetMastery(weapon);
+        ASSERT_NE(mastery, nullptr) << Tallowpine::Util::EnumToString(weapon);
+        EXPECT_FALSE(mastery->GetSkillSet(Framework::MasterySkillSet::Active)->empty());
+        EXPECT_EQ(mastery->EquippedSlotTypes().size(), 3u);
+        EXPECT_EQ(mastery->CurrentLevel, 1);
+    }
+    ASSERT_EQ(hub_->ChargeMasteryDatabase->ChargeMasteries.size(), 3u);
+    for (const auto& level : hub_->ChargeMasteryDatabase->ChargeMasteries) {
+        ASSERT_NE(level->SelectedSkill, nullptr);
+        EXPECT_EQ(level->SelectedSkill->LevelRequirement, 1);
     }
 }
 

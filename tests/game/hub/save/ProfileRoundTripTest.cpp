@@ -30,7 +30,7 @@ void BuildGameData(GameSceneManager& hub) {
     for (int id : {0, 1}) {
         auto skill = std::make_shared<Progression::WeaponSkillRuntime>();
         skill->Id = id;
-        mastery->SkillSets[MasterySkillSet::Active].push_back(skill);
+        mastery->AddSkill(skill);
     }
     mastery->SkillSets[MasterySkillSet::Passive];
     mastery->SlotSkills = {{Data::SkillSlotType::Active_1, nullptr}, {Data::SkillSlotType::Active_2, nullptr}};

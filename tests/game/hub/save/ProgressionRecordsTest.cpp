@@ -21,7 +21,7 @@ Progression::WeaponMasteryPtr Mastery(ItemType type, int unlockCost, std::vector
         auto skill = std::make_shared<Progression::WeaponSkillRuntime>();
         skill->Id = id;
         skill->MaxLevel = 5;
-        m->SkillSets[MasterySkillSet::Active].push_back(skill);
+        m->AddSkill(skill);
     }
     m->SkillSets[MasterySkillSet::Passive];
     for (SkillSlotType slot : {SkillSlotType::Active_1, SkillSlotType::Active_2, SkillSlotType::Active_3}) m->SlotSkills[slot] = nullptr;

@@ -1,0 +1,362 @@
+#include "game/features/menus/ChargeMasteryPresenter.h"
+
+#include "framework/events/Messenger.h"
+#include "framework/pooling/PoolFactory.h"
+#include "framework/util/TextFormat.h"
+#include "game/features/items/CurrencyBag.h"
+#include "game/features/profile/PlayerData.h"
+#include "host/audio/Audio.h"
+#include "host/core/TypeRegistry.h"
+
+namespace Framework {
+
+using Progression::ChargeSkillRuntime;
+
+namespace {
+
+std::string ChargeColored(bool met, int value) {
+    return Tallowpine::Util::Format("<color={0}>{1}</color>", met ? kChargeMetColor : kChargeUnmetColor, value);
+}
+void ChargeShow(const Host::Handle<Host::GameObject>& object, bool on) {
+    if (object) object->SetActive(on);
+}
+void ChargeShowButton(const Host::Handle<Host::UI::Button>& button, bool on) {
+    if (button) button->gameObject().SetActive(on);
+}
+void ChargeSetText(Host::UI::TextLabel* label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+
+}  // namespace
+
+// ---- skill button ----
+
+void ChargeMasterySkillButton::Awake() {
+    if (button) button->onClick.AddListener([this] { OnClickEvent.Invoke(*this); });
+}
+
+void ChargeMasterySkillButton::SetData(const ImageHandle& picture, const std::string& name, int level) {
+    if (icon) icon->sprite = picture;
+    ChargeSetText(nameText.get(), name);
+    ChargeShow(levelGroup, level != 0);
+    if (level != 0) ChargeSetText(levelText.get(), "Lv " + std::to_string(level));
+}
+
+void ChargeMasterySkillButton::SetLock(bool locked) {
+    _lock = locked;
+    ChargeShow(lockEffect, locked);
+}
+
+void ChargeMasterySkillButton::SetActiveNotiImage(bool on) { ChargeShow(notiImage, on); }
+void ChargeMasterySkillButton::SetActiveSelectOverlay(bool on) { ChargeShow(selectOverlay, on); }
+void ChargeMasterySkillButton::SetActiveApplyOverlayImage(bool on) { ChargeShow(applyOverlay, on); }
+
+void ChargeMasterySkillButton::DeclareFields(Host::TypeBuilder<ChargeMasterySkillButton>& builder) {
+    builder.Field("button", &ChargeMasterySkillButton::button)
+        .Field("icon", &ChargeMasterySkillButton::icon)
+        .Field("nameText", &ChargeMasterySkillButton::nameText)
+        .Field("levelText", &ChargeMasterySkillButton::levelText)
+        .Field("levelGroup", &ChargeMasterySkillButton::levelGroup)
+        .Field("selectOverlay", &ChargeMasterySkillButton::selectOverlay)
+        .Field("applyOverlay", &ChargeMasterySkillButton::applyOverlay)
+        .Field("notiImage", &ChargeMasterySkillButton::notiImage)
+        .Field("lockEffect", &ChargeMasterySkillButton::lockEffect);
+}
+
+// ---- detail panel ----
+
+void ChargeMasterySkillInfoPage::CleanUpSkillInfo() {
+    ChargeSetText(skillName.get(), "");
+    ChargeSetText(description.get(), "");
+    ChargeShowButton(levelUpButton, false);
+}
+
+void ChargeMasterySkillInfoPage::SetRequireLevel(int level, bool met) { ChargeSetText(requireLevelText.get(), ChargeColored(met, level)); }
+void ChargeMasterySkillInfoPage::SetUnlockCost(int cost, bool met) { ChargeSetText(unlockCostText.get(), ChargeColored(met, cost)); }
+
+void ChargeMasterySkillInfoPage::SetCost(int cost, CurrencyType currency, bool met) {
+    ChargeSetText(costText.get(), ChargeColored(met, cost));
+    if (currency == CurrencyType::Gem) ChargeSetText(currencyUnit.get(), "<sprite=1>");
+    if (currency == CurrencyType::Gold) ChargeSetText(currencyUnit.get(), "<sprite=0>");
+}
+
+void ChargeMasterySkillInfoPage::DeclareFields(Host::TypeBuilder<ChargeMasterySkillInfoPage>& builder) {
+    builder.Field("skillName", &ChargeMasterySkillInfoPage::skillName)
+        .Field("requireLevelText", &ChargeMasterySkillInfoPage::requireLevelText)
+        .Field("costText", &ChargeMasterySkillInfoPage::costText)
+        .Field("currencyUnit", &ChargeMasterySkillInfoPage::currencyUnit)
+        .Field("description", &ChargeMasterySkillInfoPage::description)
+        .Field("requireLevelHeader", &ChargeMasterySkillInfoPage::requireLevelHeader)
+        .Field("unlockCostText", &ChargeMasterySkillInfoPage::unlockCostText)
+        .Field("requireLevelGroup", &ChargeMasterySkillInfoPage::requireLevelGroup)
+        .Field("costGroup", &ChargeMasterySkillInfoPage::costGroup)
+        .Field("unlockCostGroup", &ChargeMasterySkillInfoPage::unlockCostGroup)
+        .Field("reachLevelText", &ChargeMasterySkillInfoPage::reachLevelText)
+        .Field("levelUpButton", &ChargeMasterySkillInfoPage::levelUpButton)
+        .Field("applyButton", &ChargeMasterySkillInfoPage::applyButton)
+        .Field("learnButton", &ChargeMasterySkillInfoPage::learnButton);
+}
+
+void ChargeBonusInfoView::DeclareFields(Host::TypeBuilder<ChargeBonusInfoView>& builder) {
+    builder.Field("skillName", &ChargeBonusInfoView::skillName)
+        .Field("skillDesc", &ChargeBonusInfoView::skillDesc)
+        .Field("skillIcon", &ChargeBonusInfoView::skillIcon);
+}
+
+// ---- page ----
+
+ChargeMasterySkillButton* ChargeMasterySkillPage::GetSkillButton(const ChargeSkillRuntime* skill) const {
+    for (const auto& button : buttons)
+        if (button && skill && button->ChargeSkill.get() == skill) return button.get();
+    return nullptr;
+}
+
+ChargeMasterySkillButton* ChargeMasterySkillPage::ApplyButton() const {
+    return ChargeMasteryData ? GetSkillButton(ChargeMasteryData->SelectedSkill.get()) : nullptr;
+}
+
+void ChargeMasterySkillPage::SetChargeBonusInfo(const std::string& name, const ImageHandle& icon, const std::string& description) {
+    if (!bonus) return;
+    ChargeSetText(bonus->skillName.get(), name);
+    ChargeSetText(bonus->skillDesc.get(), description);
+    if (bonus->skillIcon) bonus->skillIcon->sprite = icon;
+}
+
+void ChargeMasterySkillPage::UpdatePageSkills(const std::vector<Progression::ChargeSkillPtr>& skills, int playerLevel,
+                                              const Items::CurrencyBag& wallet) {
+    for (std::size_t i = 0; i < skills.size() && i < buttons.size(); ++i) {
+        ChargeMasterySkillButton* button = buttons[i].get();
+        ChargeSkillRuntime& skill = *skills[i];
+        if (!button) continue;
+        button->SetData(skill.Icon, skill.LocalizedName(), skill.CurrentLevel);
+        button->SetLock(!skill.Learnt);
+        button->ChargeSkill = &skill;
+        const bool canLevel = skill.Learnt && wallet.HasEnough(skill.Currency, static_cast<float>(skill.NextLevelUpCost())) &&
+                              skill.CurrentLevel < playerLevel && skill.CurrentLevel != skill.MaxLevel;
+        button->SetActiveNotiImage(canLevel || (!skill.Learnt && playerLevel >= skill.LevelRequirement));
+    }
+}
+
+void ChargeMasterySkillPage::DeclareFields(Host::TypeBuilder<ChargeMasterySkillPage>& builder) {
+    builder.Field("chargeLevel", &ChargeMasterySkillPage::chargeLevel)
+        .Field("bonus", &ChargeMasterySkillPage::bonus)
+        .Field("info", &ChargeMasterySkillPage::info);
+}
+
+// ---- view ----
+
+void ChargeMasteryView::Initialize() {
+    BaseView::Initialize();
+    if (tabBar) tabBar->onTabSelected.AddListener([this](int index) { OnSelectTab(index); });
+    _current = pages[0].get();
+}
+
+void ChargeMasteryView::OnSelectTab(int index) {
+    if (index < 0 || index >= static_cast<int>(pages.size())) return;
+    _current = pages[static_cast<std::size_t>(index)].get();
+    BonusScrollValue = index == 0 ? 1.f : index == 1 ? 0.5f : 0.f;
+    if (_current) SelectTabEvent.Invoke(*_current);
+}
+
+void ChargeMasteryView::SetActiveTabNewIcon(int index, bool on) {
+    if (index >= 0 && index < static_cast<int>(tabNewIcons.size())) ChargeShow(tabNewIcons[static_cast<std::size_t>(index)], on);
+}
+
+void ChargeMasteryView::PlayApplySound() const {
+    if (!applySound.empty()) Host::Audio::Current().Play(applySound, 1.f);
+}
+
+void ChargeMasteryView::PlayUnlockSound() const {
+    if (!unlockSound.empty()) Host::Audio::Current().Play(unlockSound, 1.f);
+}
+
+void ChargeMasteryView::DeclareFields(Host::TypeBuilder<ChargeMasteryView>& builder) {
+    builder.Field("unlockSound", &ChargeMasteryView::unlockSound)
+        .Field("applySound", &ChargeMasteryView::applySound)
+        .Field("unlockEffect", &ChargeMasteryView::unlockEffect)
+        .Field("bonusInfoGroup", &ChargeMasteryView::bonusInfoGroup)
+        .Field("bookGroup", &ChargeMasteryView::bookGroup)
+        .Field("rightPageGroup", &ChargeMasteryView::rightPageGroup)
+        .Field("tabBar", &ChargeMasteryView::tabBar);
+}
+
+// ---- presenter ----
+
+ChargeMasteryPresenter::ChargeMasteryPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform,
+                                               PlayerData& playerData, Progression::ChargeMasteryDatabase& database)
+    : BaseViewPresenter(scenePresenter, transform), _playerData(playerData), _database(database) {}
+
+void ChargeMasteryPresenter::AddViews() {
+    _view = AddView<ChargeMasteryView>(false);
+    if (!_view) return;
+    if (_view->unlockEffect) Tallowpine::Pooling::PoolFactory::WarmPool(*_view->unlockEffect, 1);
+    _subscriptions.push_back(_view->SelectTabEvent.Subscribe([this](ChargeMasterySkillPage& page) {
+        if (page.SelectedButton) OnClickSkill(*page.SelectedButton);
+    }));
+    for (const auto& page : _view->pages) {
+        std::shared_ptr<Progression::ChargeMasteryRuntime> runtime;
+        if (!page || !_database.TryGetChargeMastery(page->chargeLevel, runtime)) continue;
+        page->ChargeMasteryData = runtime.get();
+        for (const auto& button : page->buttons)
+            if (button) _subscriptions.push_back(button->OnClickEvent.Subscribe([this](ChargeMasterySkillButton& b) { OnClickSkill(b); }));
+        if (ChargeMasterySkillInfoPage* info = page->info.get()) {
+            if (info->applyButton) info->applyButton->onClick.AddListener([this] { OnApplySkill(); });
+            if (info->levelUpButton) info->levelUpButton->onClick.AddListener([this] { OnLevelUpChargeSkill(); });
+            if (info->learnButton) info->learnButton->onClick.AddListener([this] { OnLearnSkill(); });
+        }
+    }
+}
+
+void ChargeMasteryPresenter::OnShow() {
+    if (!_view) return;
+    ChargeShow(_view->bonusInfoGroup, true);
+    UpdateSkillPages();
+    for (const auto& page : _view->pages) {
+        if (!page || !page->ChargeMasteryData) continue;
+        ChargeSkillRuntime* applied = page->ChargeMasteryData->SelectedSkill.get();
+        ChargeMasterySkillButton* button = page->GetSkillButton(applied);
+        if (!applied || !button) continue;
+        page->SelectedButton = button;
+        button->SetActiveApplyOverlayImage(true);
+        page->SetChargeBonusInfo(applied->LocalizedName(), applied->Icon, applied->GetDescriptionByLevel(applied->CurrentLevel));
+        if (page->info) UpdateSkillInfoPage(*page->info, *page->ChargeMasteryData, *applied);
+    }
+    if (ChargeMasterySkillPage* page = _view->CurrentSkillPage(); page && page->SelectedButton) OnClickSkill(*page->SelectedButton);
+    UpdateTabNewNotificationIcon();
+}
+
+void ChargeMasteryPresenter::OnHide() {
+    if (SaveGame) SaveGame();
+    if (_view) ChargeShow(_view->bonusInfoGroup, false);
+}
+
+bool ChargeMasteryPresenter::AskBuyMore(CurrencyType currency, float amount) {
+    if (_playerData.CurrencyBag.HasEnough(currency, amount)) return true;
+    if (NotEnoughNotice) NotEnoughNotice(currency, amount);
+    return false;
+}
+
+void ChargeMasteryPresenter::UpdateSkillPages() {
+    for (const auto& page : _view->pages)
+        if (page && page->ChargeMasteryData)
+            page->UpdatePageSkills(page->ChargeMasteryData->Skills, _playerData.PlayerLevel(), _playerData.CurrencyBag);
+}
+
+void ChargeMasteryPresenter::OnClickSkill(ChargeMasterySkillButton& button) {
+    ChargeMasterySkillPage* page = _view ? _view->CurrentSkillPage() : nullptr;
+    if (!page || !page->ChargeMasteryData) return;
+    if (_currentButton) _currentButton->SetActiveSelectOverlay(false);
+    page->SelectedButton = &button;
+    button.SetActiveSelectOverlay(true);
+    _currentButton = &button;
+    if (page->info && button.ChargeSkill) UpdateSkillInfoPage(*page->info, *page->ChargeMasteryData, *button.ChargeSkill);
+}
+
+void ChargeMasteryPresenter::UpdateSkillInfoPage(ChargeMasterySkillInfoPage& panel, const Progression::ChargeMasteryRuntime& runtime,
+                                                 ChargeSkillRuntime& skill) {
+    const int playerLevel = _playerData.PlayerLevel();
+    panel.CleanUpSkillInfo();
+    ChargeSetText(panel.skillName.get(),
+                  skill.Learnt ? Tallowpine::Util::Format("{0} Lv {1}", skill.LocalizedName(), skill.CurrentLevel) : skill.LocalizedName());
+    ChargeSetText(panel.description.get(), skill.GetDescriptionByLevel(skill.CurrentLevel));
+    if (skill.Learnt) {
+        ChargeShowButton(panel.applyButton, runtime.SelectedSkill.get() != &skill);
+        ChargeShowButton(panel.learnButton, false);
+        ChargeShow(panel.unlockCostGroup, false);
+        if (skill.ReachMaxLevel()) {
+            ChargeShow(panel.requireLevelGroup, false);
+            ChargeShow(panel.costGroup, false);
+            ChargeShowButton(panel.levelUpButton, false);
+            ChargeShow(panel.reachLevelText, true);
+            return;
+        }
+        ChargeShow(panel.reachLevelText, false);
+        ChargeSetText(panel.requireLevelHeader.get(), GetLocalizedString("MaxLevel"));
+        panel.SetRequireLevel(playerLevel, skill.CurrentLevel < playerLevel);
+        ChargeShow(panel.requireLevelGroup, true);
+        ChargeShow(panel.costGroup, true);
+        ChargeShowButton(panel.levelUpButton, true);
+        panel.SetCost(skill.NextLevelUpCost(), skill.Currency,
+                      _playerData.CurrencyBag.HasEnough(skill.Currency, static_cast<float>(skill.NextLevelUpCost())));
+        if (panel.levelUpButton) panel.levelUpButton->SetInteractable(skill.CurrentLevel < playerLevel);
+        return;
+    }
+    ChargeShow(panel.reachLevelText, false);
+    ChargeSetText(panel.requireLevelHeader.get(), GetLocalizedString("UnlockAtLevel"));
+    panel.SetRequireLevel(skill.LevelRequirement, playerLevel >= skill.LevelRequirement);
+    ChargeShow(panel.requireLevelGroup, true);
+    ChargeShow(panel.costGroup, false);
+    ChargeShowButton(panel.levelUpButton, false);
+    ChargeShowButton(panel.applyButton, false);
+    ChargeShowButton(panel.learnButton, true);
+    ChargeShow(panel.unlockCostGroup, true);
+    panel.SetUnlockCost(skill.UnlockCost, _playerData.CurrencyBag.HasEnough(CurrencyType::Gem, static_cast<float>(skill.UnlockCost)));
+    if (panel.learnButton) panel.learnButton->SetInteractable(playerLevel >= skill.LevelRequirement);
+}
+
+ChargeSkillRuntime* ChargeMasteryPresenter::SelectedSkill() const {
+    ChargeMasterySkillPage* page = _view ? _view->CurrentSkillPage() : nullptr;
+    return page && page->SelectedButton ? page->SelectedButton->ChargeSkill.get() : nullptr;
+}
+
+void ChargeMasteryPresenter::OnLearnSkill() {
+    ChargeSkillRuntime* skill = SelectedSkill();
+    if (!skill || !AskBuyMore(CurrencyType::Gem, static_cast<float>(skill->UnlockCost))) return;
+    _playerData.CurrencyBag.SubstractAmount(CurrencyType::Gem, static_cast<float>(skill->UnlockCost), "ChargeMastery", "UnlockSkill");
+    skill->Learn();
+    AfterChange(*skill);
+}
+
+void ChargeMasteryPresenter::OnLevelUpChargeSkill() {
+    ChargeSkillRuntime* skill = SelectedSkill();
+    if (!skill) return;
+    const auto price = static_cast<float>(skill->NextLevelUpCost());
+    if (!AskBuyMore(skill->Currency, price)) return;
+    _playerData.CurrencyBag.SubstractAmount(skill->Currency, price, "ChargeMastery", "LevelUp");
+    skill->LevelUp();
+    AfterChange(*skill);
+}
+
+void ChargeMasteryPresenter::AfterChange(ChargeSkillRuntime& skill) {
+    ChargeMasterySkillPage& page = *_view->CurrentSkillPage();
+    UpdateSkillPages();
+    if (page.info) UpdateSkillInfoPage(*page.info, *page.ChargeMasteryData, skill);
+    page.SetChargeBonusInfo(skill.LocalizedName(), skill.Icon, skill.GetDescriptionByLevel(skill.CurrentLevel));
+    UpdateTabNewNotificationIcon();
+    if (_view->unlockEffect && _currentButton)
+        Tallowpine::Pooling::PoolFactory::Spawn(*_view->unlockEffect, &_currentButton->transform());
+    _view->PlayUnlockSound();
+    Tallowpine::EventSystem::Messenger::Broadcast<ChargeSkillRuntime*>("leupcharge", &skill);
+}
+
+void ChargeMasteryPresenter::OnApplySkill() {
+    ChargeMasterySkillPage* page = _view ? _view->CurrentSkillPage() : nullptr;
+    if (!page || !page->ChargeMasteryData || !page->SelectedButton || !page->SelectedButton->ChargeSkill) return;
+    ChargeSkillRuntime& skill = *page->SelectedButton->ChargeSkill;
+    if (!skill.Learnt) return;  // only a learnt skill is applied
+    if (ChargeMasterySkillButton* previous = page->ApplyButton()) previous->SetActiveApplyOverlayImage(false);
+    page->SetChargeBonusInfo(skill.LocalizedName(), skill.Icon, skill.GetDescriptionByLevel(skill.CurrentLevel));
+    for (const auto& s : page->ChargeMasteryData->Skills)
+        if (s.get() == &skill) page->ChargeMasteryData->SelectedSkill = s;
+    page->SelectedButton->SetActiveApplyOverlayImage(true);
+    if (page->info) ChargeShowButton(page->info->applyButton, false);
+    _view->PlayApplySound();
+    Tallowpine::EventSystem::Messenger::Broadcast<ChargeSkillRuntime*>("applycharge", &skill);
+}
+
+void ChargeMasteryPresenter::UpdateTabNewNotificationIcon() {
+    for (std::size_t i = 0; i < _view->pages.size(); ++i) {
+        bool any = false;
+        if (const auto& page = _view->pages[i]; page && page->ChargeMasteryData)
+            for (const auto& button : page->buttons) any |= button && button->IsNew();
+        _view->SetActiveTabNewIcon(static_cast<int>(i), any);
+    }
+}
+
+}  // namespace Framework
+
+HOST_REGISTER_TYPE(Framework::ChargeMasterySkillButton, Host::Behaviour);
+HOST_REGISTER_TYPE(Framework::ChargeMasterySkillInfoPage, Host::Behaviour);
+HOST_REGISTER_TYPE(Framework::ChargeBonusInfoView, Host::Behaviour);
+HOST_REGISTER_TYPE(Framework::ChargeMasterySkillPage, Host::Behaviour);
+HOST_REGISTER_TYPE(Framework::ChargeMasteryView, Tallowpine::UI::BaseView);

@@ -1,0 +1,233 @@
+// The weapon mastery screen: the entries a hero sees, learning into slots, resets and their
+// refunds, buying points and unlocking.
+
+#include "game/features/menus/WeaponMasteryPresenter.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/events/Messenger.h"
+#include "framework/pooling/PoolManager.h"
+#include "framework/ui/BaseScenePresenter.h"
+#include "game/data/tables/Config.h"
+#include "game/data/tables/EnumCollection.h"
+#include "game/features/items/CurrencyBag.h"
+#include "game/features/menus/ChargeMasteryPresenter.h"
+#include "game/features/profile/PlayerData.h"
+#include "game/hub/boot/BareHub.h"
+#include "host/core/Engine.h"
+#include "host/core/GameObject.h"
+#include "host/log/Log.h"
+#include "host/ui/Canvas.h"
+
+namespace {
+
+using namespace Framework;
+using Data::CurrencyType;
+using Data::ItemType;
+using Data::SkillSlotType;
+using Progression::WeaponSkillPtr;
+
+class ScreenController : public Host::Behaviour {};
+class ScreenScene : public Tallowpine::UI::BaseScenePresenterOf<ScreenController> {
+protected:
+    void Initialize(ScreenController&) override {}
+};
+
+class WeaponMasteryScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Host::Log::SetConsoleLevel(Host::LogLevel::Exception);
+        Host::Engine::Reset();
+        Host::GameObject::Create("Pools").AddComponent<Tallowpine::Pooling::PoolManager>();
+        Data::Config::MasteryPointPrice = 20;
+        Data::Config::MaxMasteryBuyPoints = 10;
+        hub = MakeBareHub();
+        Data::Constant::CurrentCharacter = Data::CharacterType::Warrior;
+        hub->WeaponMasteryDatabase->Masteries.clear();
+        for (ItemType type : Data::EnumCollection::WeaponTypes()) {
+            auto mastery = std::make_shared<Progression::WeaponMasteryRuntime>();
+            mastery->MasteryType = type;
+            mastery->Unlock();
+            for (int id = 0; id < 4; ++id) {
+                auto skill = std::make_shared<Progression::WeaponSkillRuntime>();
+                skill->Id = id;
+                skill->Equipable = true;
+                skill->MaxLevel = 10;
+                skill->RequirePoint = 1;
+                skill->BaseUpgradePrice = 200;
+                mastery->AddSkill(skill);
+            }
+            hub->WeaponMasteryDatabase->AddMastery(mastery);
+        }
+        root = &Host::GameObject::CreateWithRect("UIRoot");
+        root->AddComponent<Host::UI::Canvas>();
+        scene = &root->AddComponent<ScreenScene>();
+        Host::GameObject& viewObject = Host::GameObject::CreateWithRect("Mastery", &root->transform());
+        view = &viewObject.AddComponent<WeaponMasteryView>();
+        view->lockPanel = &Host::GameObject::CreateWithRect("Lock", &viewObject.transform());
+        view->listRoot = &Host::GameObject::CreateWithRect("List", &viewObject.transform()).transform();
+        Host::GameObject& entry = Host::GameObject::CreateWithRect("EntryTemplate");
+        entry.AddComponent<WeaponMasteryListItem>();
+        view->entryTemplate = &entry;
+        view->chargeEntry = &Host::GameObject::CreateWithRect("Charge", &viewObject.transform()).AddComponent<WeaponMasteryListItem>();
+        for (int i = 0; i < 4; ++i)
+            view->activeButtons.emplace_back(
+                &Host::GameObject::CreateWithRect("Skill", &viewObject.transform()).AddComponent<WeaponMasterySkillButton>());
+        Tallowpine::UI::BaseScenePresenter& base = *scene;
+        base.Initialize(root->AddComponent<ScreenController>());
+        presenter = std::make_shared<WeaponMasteryPresenter>(*scene, root->transform(), *hub->PlayerData, nullptr, *hub->WeaponMasteryDatabase);
+        presenter->ShowYesNo = [](const std::string&, const std::string&, std::function<void()> yes) {
+            yes();
+            return true;
+        };
+        scene->AddViewPresenter(presenter);
+    }
+    void TearDown() override {
+        presenter.reset();
+        hub.reset();
+        Tallowpine::EventSystem::Messenger::Reset();
+        Data::Config::Reset();
+        Data::Constant::Reset();
+        Host::Engine::Reset();
+        Host::Log::Reset();
+    }
+    Progression::WeaponMasteryRuntime& Sword() { return *hub->WeaponMasteryDatabase->GetMastery(ItemType::GreatSword); }
+    void Select(int button) { presenter->OnClickSkill(*view->activeButtons[static_cast<std::size_t>(button)]); }
+    float Amount(CurrencyType type) { return hub->currencies->GetCurrency(type).TotalAmount(); }
+
+    BareHubPtr hub;
+    Host::GameObject* root = nullptr;
+    ScreenScene* scene = nullptr;
+    WeaponMasteryView* view = nullptr;
+    std::shared_ptr<WeaponMasteryPresenter> presenter;
+};
+
+TEST_F(WeaponMasteryScreenTest, AWitchSeesOnlyTheOrbAndTheChargeEntry) {
+    Data::Constant::CurrentCharacter = Data::CharacterType::Witch;
+    presenter->Show();
+    std::vector<bool> shown;
+    for (WeaponMasteryListItem* e : presenter->Entries()) shown.push_back(e->gameObject().activeSelf());
+    EXPECT_EQ(shown, (std::vector<bool>{false, false, false, true, false, true}));
+}
+
+TEST_F(WeaponMasteryScreenTest, LearningFillsTheFirstEmptySlotAndLeavesFullSlotsAlone) {
+    hub->currencies->SetAmount(CurrencyType::Gem, 100);
+    presenter->Show();
+    auto& sword = Sword();
+    sword.RemainingPoint = 10;
+    Select(1);
+    presenter->OnLearnSkill();
+    EXPECT_TRUE(sword.Skills[1]->Learnt);
+    EXPECT_EQ(sword.GetEquippedSkill(SkillSlotType::Active_1), sword.Skills[1]);
+    for (int slot = 2; slot <= 3; ++slot) sword.EquipSkill(static_cast<SkillSlotType>(slot), sword.Skills[0]);
+    Select(2);
+    presenter->OnLearnSkill();
+    EXPECT_TRUE(sword.Skills[2]->Learnt);
+    EXPECT_EQ(sword.GetEquippedSkill(SkillSlotType::Active_1), sword.Skills[1]);
+    EXPECT_EQ(sword.GetEquippedSkill(SkillSlotType::Active_3), sword.Skills[0]);
+}
+
+TEST_F(WeaponMasteryScreenTest, AResetOfAFreeSkillKeepsLevelOneAndItsSlotAndRefundsHalfTheLevels) {
+    hub->currencies->SetAmount(CurrencyType::Gold, 0);
+    presenter->Show();
+    auto& sword = Sword();
+    WeaponSkillPtr skill = sword.Skills[0];
+    skill->Learn();
+    skill->LevelUp(4);
+    sword.EquipSkill(SkillSlotType::Active_2, skill);
+    const int before = sword.RemainingPoint;
+    Select(0);
+    presenter->OnResetSkillPoints();
+    EXPECT_EQ(sword.RemainingPoint - before, 3);
+    EXPECT_TRUE(skill->Learnt);
+    EXPECT_EQ(skill->CurrentLevel, 1);
+    EXPECT_EQ(sword.GetEquippedSkill(SkillSlotType::Active_2), skill);
+    EXPECT_FLOAT_EQ(Amount(CurrencyType::Gold), (250 + 300 + 350) * 0.5f);
+}
+
+TEST_F(WeaponMasteryScreenTest, AResetOfABoughtSkillRefundsHalfItsGemsAndRefillsTheFirstSlot) {
+    hub->currencies->SetAmount(CurrencyType::Gem, 0);
+    presenter->Show();
+    auto& sword = Sword();
+    WeaponSkillPtr bought = sword.Skills[1];
+    bought->UnlockCost = 100;
+    bought->Learn();
+    sword.Skills[3]->Learn();  // learnt, not slotted
+    sword.EquipSkill(SkillSlotType::Active_1, bought);
+    const int before = sword.RemainingPoint;
+    Select(1);
+    presenter->OnResetSkillPoints();
+    EXPECT_FALSE(bought->Learnt);
+    EXPECT_EQ(sword.RemainingPoint - before, 1);
+    EXPECT_FLOAT_EQ(Amount(CurrencyType::Gem), 50);
+    EXPECT_EQ(presenter->ResetRefundText, " +50<sprite=1> ");  // the gem part only
+    EXPECT_EQ(sword.GetEquippedSkill(SkillSlotType::Active_1), sword.Skills[3]);  // the first learnt skill
+}
+
+TEST_F(WeaponMasteryScreenTest, BoughtPointsAreChargedForTheWholePointsGiven) {
+    float shownMax = 0;
+    std::function<void(float)> changed, yes;
+    presenter->OpenPriceSlider = [&](float, float max, float, std::function<void(float)> c, std::function<void(float)> y) {
+        shownMax = max;
+        changed = std::move(c);
+        yes = std::move(y);
+        return true;
+    };
+    hub->currencies->SetAmount(CurrencyType::Gem, 1000);
+    presenter->Show();
+    auto& sword = Sword();
+    const int before = sword.RemainingPoint;
+    presenter->OnClickBuyPoint();
+    EXPECT_EQ(shownMax, 10);
+    changed(3);
+    EXPECT_EQ(presenter->SliderContent, WeaponMasteryPresenter::BuyPointContent("Noti_BuySkillPoint", 3, 60, 0, 10));
+    yes(3);
+    EXPECT_FLOAT_EQ(Amount(CurrencyType::Gem), 940);
+    EXPECT_EQ(sword.RemainingPoint - before, 3);
+    EXPECT_EQ(sword.PurchasedSkillPoint, 3);
+    presenter->OnClickBuyPoint();
+    yes(2.6f);
+    EXPECT_FLOAT_EQ(Amount(CurrencyType::Gem), 900);
+    EXPECT_EQ(sword.PurchasedSkillPoint, 5);
+}
+
+TEST_F(WeaponMasteryScreenTest, TheChargeEntryHidesTheLockPanelAndUnlockingTakesGems) {
+    auto& bow = *hub->WeaponMasteryDatabase->GetMastery(ItemType::Bow);
+    bow.Unlocked = false;
+    bow.UnlockCost = 300;
+    hub->currencies->SetAmount(CurrencyType::Gem, 500);
+    presenter->Show();
+    presenter->OnClickMasteryItem(*presenter->GetMasteryListItem(ItemType::Bow));
+    EXPECT_TRUE(view->lockPanel->activeSelf());
+    presenter->OnClickChargeTab(*view->chargeEntry);
+    EXPECT_FALSE(view->lockPanel->activeSelf());
+    presenter->OnClickMasteryItem(*presenter->GetMasteryListItem(ItemType::Bow));
+    presenter->OnUnlockMastery();
+    EXPECT_TRUE(bow.Unlocked);
+    EXPECT_FLOAT_EQ(Amount(CurrencyType::Gem), 200);
+    EXPECT_FALSE(view->lockPanel->activeSelf());
+}
+
+TEST_F(WeaponMasteryScreenTest, ALearnShortOfPointsOpensTheSliderOrWithNothingLeftToBuyTheNotice) {
+    int sliders = 0;
+    std::vector<std::string> notices;
+    presenter->OpenPriceSlider = [&](float, float, float, std::function<void(float)>, std::function<void(float)>) { return ++sliders > 0; };
+    presenter->AutoHideNotice = [&](const std::string& text) { notices.push_back(text); };
+    hub->currencies->SetAmount(CurrencyType::Gem, 1000);
+    presenter->Show();
+    auto& sword = Sword();
+    sword.RemainingPoint = 0;
+    Select(1);
+    presenter->OnLearnSkill();
+    EXPECT_EQ(sliders, 1);
+    sword.PurchasedSkillPoint = 10;  // the most that can be bought
+    sword.RemainingPoint = -100;     // and well short of every skill, whatever the top-up gives
+    presenter->OnLevelUpSkill();
+    presenter->OnLearnSkill();
+    EXPECT_EQ(sliders, 1);
+    EXPECT_EQ(notices.size(), 2u);
+    EXPECT_FALSE(sword.Skills[1]->Learnt);
+    EXPECT_FLOAT_EQ(Amount(CurrencyType::Gem), 1000);
+}
+
+}  // namespace
