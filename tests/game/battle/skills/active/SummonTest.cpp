@@ -309,13 +309,16 @@ TEST_F(SummonTest, ASkilllessSummonTaskLeavesTheSummonIdAndDestroyMinionsKillsIt
     EXPECT_EQ(allDead, 1);
 }
 
-// What a spawner asks of its factory, at its least: a pooled copy of the template at the point.
+// What a spawner asks of its factory, at its least: a pooled copy of the template at the point,
+// with its row's health at the level (a copy starts without stats).
 class PooledMonsterFactory : public Framework::AI::IMonsterFactory {
 public:
-    Framework::AI::NpcActor* CreateMonster(const Framework::MonsterData&, Host::GameObject& monsterTemplate, int,
+    Framework::AI::NpcActor* CreateMonster(const Framework::MonsterData& data, Host::GameObject& monsterTemplate, int level,
                                            Framework::MonsterRarity, Host::Vector3 position) override {
         Host::GameObject* copy = Tallowpine::Pooling::PoolFactory::Spawn(monsterTemplate, position, Host::Rotation::identity()).get();
-        return copy ? copy->GetComponent<Framework::AI::NpcActor>() : nullptr;
+        auto* monster = copy ? copy->GetComponent<Framework::AI::NpcActor>() : nullptr;
+        if (monster) monster->Stats().AddStat(Keys::Hp, data.HpAt(level), 0.f, 1e9f);
+        return monster;
     }
     Framework::AI::NpcActor* CreateMonster(const std::string&, Host::GameObject&, int, Framework::MonsterRarity,
                                            Host::Vector3) override {
@@ -326,7 +329,7 @@ public:
 // A spawner with no waves of its own that keeps what it registered.
 class CountingSpawner : public Framework::AI::BaseMonsterSpawner {
 public:
-    CountingSpawner(std::shared_ptr<TeamManager> teams, Framework::AI::IMonsterFactory& factory, const Host::Bound2D& room)
+    CountingSpawner(std::shared_ptr<Framework::Combat::TeamManager> teams, Framework::AI::IMonsterFactory& factory, const Host::Bound2D& room)
         : BaseMonsterSpawner(std::move(teams), factory, room, 1) {}
     bool IsStageClear() const override { return false; }
     void AddToSpawnedActor(Actor& actor) override { spawned.push_back(&actor); }
