@@ -6,7 +6,6 @@ namespace {
 
 using namespace Framework::Damage;
 using Tallowpine::Stat::StatModifier;
-using Tallowpine::Stat::StatModType;
 
 TEST(DamageSourceTest, DefaultsAndTheDamageStat) {
     DamageSource source;
@@ -16,7 +15,7 @@ TEST(DamageSourceTest, DefaultsAndTheDamageStat) {
     source.SetValue(-4);
     EXPECT_EQ(source.Value(), 0);
     source.SetValue(10);
-    auto buff = std::make_shared<StatModifier>(0.5f, StatModType::PercentAdd);
+    auto buff = std::make_shared<StatModifier>(0.5f, Tallowpine::Stat::StatModType::PercentAdd);
     source.AddModifier(buff);
     EXPECT_EQ(source.Value(), 15);
     DamageSource copy = source;  // a dealer copied from its template
