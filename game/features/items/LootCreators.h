@@ -178,15 +178,6 @@ public:
     Items::ItemFactory& itemFactory_;
     Items::EquipmentBag& equipmentBag_;
 };
-class CustomItemLootProcessor : public TypedLootProcessor<Data::LootType::CustomItem> {
-public:
-    CustomItemLootProcessor(Items::ItemFactory& itemFactory, Progression::CostumeFactory& costumeFactory,
-                            Items::EquipmentBag& equipmentBag)
-        : itemFactory_(itemFactory), costumeFactory_(costumeFactory), equipmentBag_(equipmentBag) {}
-    Items::ItemFactory& itemFactory_;
-    Progression::CostumeFactory& costumeFactory_;
-    Items::EquipmentBag& equipmentBag_;
-};
 class RuneLootProcessor : public ILootProcessor {
 public:
     explicit RuneLootProcessor(Items::RuneBag& runeBag) : runeBag_(runeBag) {}

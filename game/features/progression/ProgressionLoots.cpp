@@ -2,9 +2,12 @@
 
 #include "framework/util/MathUtils.h"
 #include "framework/util/RandomStateScope.h"
+#include "game/features/items/ItemObjectJson.h"
 #include "game/features/items/LootCreators.h"
 #include "game/features/progression/CraftingStandIns.h"
 #include "game/features/progression/ProgressionStandIns.h"
+#include "host/assets/Assets.h"
+#include "host/log/Log.h"
 #include "host/random/Random.h"
 
 namespace Framework::Progression {
@@ -24,6 +27,32 @@ void CostumeLootProcessor::ProcessingLoot(const ILoot& loot) {
     const auto& costume = static_cast<const CostumeLoot&>(loot);
     if (Items::ItemPtr item = costumeFactory_.CreateCostumeItem(*costume.Costume, costume.Tier, true))
         equipmentBag_.AddItemToInventory(item, true);
+}
+
+CustomItemLootProcessor::CustomItemLootProcessor(Items::ItemFactory& itemFactory, CostumeFactory& costumeFactory,
+                                                 Items::EquipmentBag& equipmentBag)
+    : itemFactory_(itemFactory), costumeFactory_(costumeFactory), equipmentBag_(equipmentBag) {
+    Host::Assets::AddPrefix(std::string(kItemTemplateFolder));
+}
+
+void CustomItemLootProcessor::ProcessingLoot(const ILoot& loot) {
+    const auto& custom = static_cast<const CustomItemLoot&>(loot);
+    const std::string& key = custom.ItemDataPath;
+    const std::string folder = std::string(kItemTemplateFolder) + "/";
+    if (key.rfind(folder, 0) != 0 || Host::Assets::Resolve(key).empty()) {
+        Host::Log::Error("Custom item loot refused: " + key + " is not an item template key");
+        return;
+    }
+    Host::Assets::Load(key).OnDone([this, key, amount = custom.amount](const Host::AssetRequest& request) {
+        Items::EquipableItemObjectData data;
+        if (const Host::AssetPtr asset = request.asset(); !asset || !Items::ReadEquipableItemObjectData(asset->text, data))
+            Host::Log::Error("Custom item loot " + key + " did not load: " + request.error());
+        else
+            for (int i = 0; i < amount; ++i)
+                if (Items::ItemPtr item = data.isCostume ? costumeFactory_.CreateCostumeItem(data) : itemFactory_.CreateEquipment(data))
+                    equipmentBag_.AddItemToInventory(item, true);
+        Host::Assets::Release(key);
+    });
 }
 
 LootPtr CraftEnergyLootCreator::ParseLootData(const LootParams& params) const {

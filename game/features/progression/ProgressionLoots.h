@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/battle/actors/stats/ResourceValue.h"
@@ -45,6 +46,20 @@ public:
         : costumeFactory_(costumeFactory), equipmentBag_(equipmentBag) {}
     Data::LootType LootType() const override { return Data::LootType::Costume; }
     void ProcessingLoot(const ILoot& loot) override;
+    CostumeFactory& costumeFactory_;
+    Items::EquipmentBag& equipmentBag_;
+};
+
+// "CustomItem;amount;key": Amount separate items built from an authored item template once it has
+// loaded, on a later frame. Keys can come from server replies, so only keys under the item
+// template folder ("items/") are loaded; any other is refused with a log and grants nothing.
+class CustomItemLootProcessor : public ILootProcessor {
+public:
+    static constexpr std::string_view kItemTemplateFolder = "items";
+    CustomItemLootProcessor(Items::ItemFactory& itemFactory, CostumeFactory& costumeFactory, Items::EquipmentBag& equipmentBag);
+    Data::LootType LootType() const override { return Data::LootType::CustomItem; }
+    void ProcessingLoot(const ILoot& loot) override;
+    Items::ItemFactory& itemFactory_;
     CostumeFactory& costumeFactory_;
     Items::EquipmentBag& equipmentBag_;
 };

@@ -161,6 +161,13 @@ public:
         if (rollAffix) item->AddPrimaryAffix(std::make_shared<StoredAffix>("RolledCostumeAffix", std::vector<std::string>{}));
         return item;
     }
+    // A costume built from an authored template.
+    ItemPtr CreateCostumeItem(const Items::EquipableItemObjectData& data) const {
+        auto item = CreateStandInItem(data.itemType, Data::EnumCollection::ToCostumeSlotType(data.itemType), data.setId, data.name,
+                                      data.rarity, data.itemLevel);
+        item->ItemTier = data.tierLevel;
+        return item;
+    }
     void AddCostumePrimaryAffixToItem(Items::EquipableItem& item, const CostumeAffixData& affix) const {
         item.AddPrimaryAffix(std::make_shared<StoredAffix>(affix.Id, std::vector<std::string>{}));
     }
