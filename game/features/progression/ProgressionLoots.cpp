@@ -31,13 +31,12 @@ void CostumeLootProcessor::ProcessingLoot(const ILoot& loot) {
 
 CustomItemLootProcessor::CustomItemLootProcessor(Items::ItemFactory& itemFactory, CostumeFactory& costumeFactory,
                                                  Items::EquipmentBag& equipmentBag)
-    : itemFactory_(itemFactory), costumeFactory_(costumeFactory), equipmentBag_(equipmentBag) {
-    Host::Assets::AddPrefix(std::string(kItemTemplateFolder));
-}
+    : itemFactory_(itemFactory), costumeFactory_(costumeFactory), equipmentBag_(equipmentBag) {}
 
 void CustomItemLootProcessor::ProcessingLoot(const ILoot& loot) {
     const auto& custom = static_cast<const CustomItemLoot&>(loot);
     const std::string& key = custom.ItemDataPath;
+    Host::Assets::AddPrefix(std::string(kItemTemplateFolder));  // again after an engine reset: kept once
     const std::string folder = std::string(kItemTemplateFolder) + "/";
     if (key.rfind(folder, 0) != 0 || Host::Assets::Resolve(key).empty()) {
         Host::Log::Error("Custom item loot refused: " + key + " is not an item template key");
