@@ -118,8 +118,6 @@ const std::set<std::pair<std::string, std::string>> kExceptions{
     {"game/features/profile/PlayerGameplayData.cpp", "game/hub/boot/GameSceneManager.h"},
     {"game/features/profile/PlayerGameplayData.cpp", "game/hub/save/PetRecords.h"},
     {"game/features/profile/PlayerGameplayData.cpp", "game/hub/presentation/IconDatabase.h"},
-    // To remove: loot creation reads the shop's stand-ins (items and shop in a cycle).
-    {"game/features/items/LootCreators.cpp", "game/features/shop/ShopStandIns.h"},
     // To remove: the dialog facade opens the save dialogs.
     {"game/hub/presentation/DialogHelper.cpp", "game/hub/save/Account.h"},
     {"game/hub/presentation/DialogHelper.cpp", "game/hub/save/GameUpgradeManager.h"},

@@ -55,9 +55,6 @@ struct ArenaUtils {
 
 // ---- What start-up builds ----
 
-class ArenaLootCreator : public TypedLootCreator<Data::LootType::Arena> {};
-class ArenaLootProcessor : public TypedLootProcessor<Data::LootType::Arena> {};
-
 class ArenaManager {
 public:
     ArenaManager(const std::vector<std::shared_ptr<ArenaRankData>>& ranks, const std::vector<std::shared_ptr<ArenaDailyReward>>& dailyRewards,

@@ -102,7 +102,11 @@ void ItemFactory::SetSocketNumber(EquipableItem& item, int expectSocketNumber) c
 ItemPtr ItemFactory::CreateEquipment(const EquipableItemObjectData& itemData) const {
     const SetRow set = _itemDatabase.GetSetById(itemData.setId);
     const BaseEquipmentData* row = nullptr;
-    _itemDatabase.TryGetBaseEquipmentData(itemData.itemType, itemData.baseEquipmentData.id, row);
+    if (!_itemDatabase.TryGetBaseEquipmentData(itemData.itemType, itemData.baseEquipmentData.id, row) || !row) {
+        // Templates can arrive by key from a server reply: a wrong base row makes nothing.
+        Host::Log::Error("No base equipment " + itemData.baseEquipmentData.id + " for item template " + itemData.name);
+        return nullptr;
+    }
     ItemPtr item = CreateRawItem(itemData.itemType, itemData.rarity, itemData.itemLevel, *row, set);
     item->OriginalBaseStat = itemData.baseEquipmentData.modValue;
     SetSocketNumber(*item, itemData.socketNumber);

@@ -1,15 +1,23 @@
 #pragma once
-// Thin stand-ins for the loot creators and processors of the items module, one per loot type,
-// with the collaborators the start-up hands them. Currency and stamina loots are made and granted
-// for real (the wallet and the stamina are what start-up and the dialogs look at); the others make
-// a plain loot of their type with the first number of their parameters and grant nothing yet.
-// When the module lands, delete this file and include its headers.
+// The creators and processors of the items module's loot kinds, one per loot type, with the
+// stores the start-up hands them. A creator reads a loot text's parameters by position and throws
+// LootParseError on a malformed one (the factory logs it and gives the null loot); a processor
+// puts the loot into its store.
 
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
-#include "game/features/items/ItemStandIns.h"
-#include "game/features/items/LootStandIns.h"
+#include "game/battle/actors/stats/ResourceValue.h"
+#include "game/features/items/Boosters.h"
+#include "game/features/items/CurrencyBag.h"
+#include "game/features/items/EquipmentBag.h"
+#include "game/features/items/ItemDatabase.h"
+#include "game/features/items/ItemFactory.h"
+#include "game/features/items/LootKinds.h"
+#include "game/features/items/MaterialBag.h"
+#include "game/features/items/Runes.h"
 
 namespace Tallowpine::UI {
 class ModalDialogManager;
@@ -19,16 +27,33 @@ namespace Framework {
 
 class PlayerData;
 class IconSlotHandler;
-class EnergyController;
 namespace Progression {
 class CostumeDatabase;
 class CostumeFactory;
 }  // namespace Progression
 
-// The first parameter read as a whole number; 0 when absent or not a number.
-int LootAmountParam(const LootParams& params, std::size_t index);
+class LootParseError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
-// A creator of one loot type making a plain loot of that type.
+// The parameter at the index read as a whole number; 0 when absent or not a number (lenient, for
+// the stand-in kinds of other modules).
+int LootAmountParam(const LootParams& params, std::size_t index);
+// Strict readers: a missing position, a number that does not parse or a name that is not a value
+// of the enumeration throws LootParseError.
+int LootIntParam(const LootParams& params, std::size_t index);
+const std::string& LootTextParam(const LootParams& params, std::size_t index);
+std::vector<std::string> LootTagParams(const LootParams& params, std::size_t from);
+template <class E>
+E LootEnumParam(const LootParams& params, std::size_t index) {
+    const std::string& text = LootTextParam(params, index);
+    if (const auto value = Tallowpine::Util::EnumParse<E>(text, false)) return *value;
+    throw LootParseError("not a known name at position " + std::to_string(index) + ": " + text);
+}
+
+// A creator of one loot type making a plain loot of that type from its first number (kinds whose
+// module is not built yet).
 template <Data::LootType Type>
 class TypedLootCreator : public ILootCreator {
 public:
@@ -46,53 +71,94 @@ public:
     void ProcessingLoot(const ILoot&) override {}
 };
 
-// "Gold;100": a currency loot of that type and amount.
+// "Currency;Gold;100"
 class CurrencyLootCreator : public ILootCreator {
 public:
     Data::LootType LootType() const override { return Data::LootType::Currency; }
     LootPtr ParseLootData(const LootParams& params) const override;
 };
-class ItemLootCreator : public TypedLootCreator<Data::LootType::Item> {
+// "Item;amount;itemLevel;rarity;tag..."
+class ItemLootCreator : public ILootCreator {
 public:
     ItemLootCreator(Items::ItemFactory& itemFactory, Items::EquipmentBag& equipmentBag)
         : itemFactory_(itemFactory), equipmentBag_(equipmentBag) {}
+    Data::LootType LootType() const override { return Data::LootType::Item; }
+    LootPtr ParseLootData(const LootParams& params) const override;
     Items::ItemFactory& itemFactory_;
     Items::EquipmentBag& equipmentBag_;
 };
-class CustomItemLootCreator : public TypedLootCreator<Data::LootType::CustomItem> {};
-class RuneLootCreator : public TypedLootCreator<Data::LootType::Rune> {
+// "CustomItem;amount;itemTemplateKey"
+class CustomItemLootCreator : public ILootCreator {
+public:
+    Data::LootType LootType() const override { return Data::LootType::CustomItem; }
+    LootPtr ParseLootData(const LootParams& params) const override;
+};
+// "Rune;amount;level;tag...": the rune type is picked among the bag's stacks when made.
+class RuneLootCreator : public ILootCreator {
 public:
     explicit RuneLootCreator(Items::RuneBag& runeBag) : runeBag_(runeBag) {}
+    Data::LootType LootType() const override { return Data::LootType::Rune; }
+    LootPtr ParseLootData(const LootParams& params) const override;
     Items::RuneBag& runeBag_;
 };
-class RandomRuneLootCreator : public TypedLootCreator<Data::LootType::RandomRune> {
+// "RandomRune;amount;level;tag...": the candidates are kept, the picks made at the grant.
+class RandomRuneLootCreator : public ILootCreator {
 public:
     explicit RandomRuneLootCreator(Items::RuneBag& runeBag) : runeBag_(runeBag) {}
+    Data::LootType LootType() const override { return Data::LootType::RandomRune; }
+    LootPtr ParseLootData(const LootParams& params) const override;
     Items::RuneBag& runeBag_;
 };
-class MaterialLootCreator : public TypedLootCreator<Data::LootType::Material> {};
-class BoosterLootCreator : public TypedLootCreator<Data::LootType::Booster> {};
-// "20": a stamina loot of that amount.
+// "Material;amount;tag..."
+class MaterialLootCreator : public ILootCreator {
+public:
+    Data::LootType LootType() const override { return Data::LootType::Material; }
+    LootPtr ParseLootData(const LootParams& params) const override;
+};
+// "Booster;amount;id"
+class BoosterLootCreator : public ILootCreator {
+public:
+    Data::LootType LootType() const override { return Data::LootType::Booster; }
+    LootPtr ParseLootData(const LootParams& params) const override;
+};
+// "Stamina;amount"
 class StaminaLootCreator : public ILootCreator {
 public:
     Data::LootType LootType() const override { return Data::LootType::Stamina; }
-    LootPtr ParseLootData(const LootParams& params) const override {
-        return std::make_shared<StaminaLoot>(LootAmountParam(params, 0));
-    }
+    LootPtr ParseLootData(const LootParams& params) const override;
 };
-class ChestLootCreator : public TypedLootCreator<Data::LootType::Chest> {
+class ChestLootCreator : public ILootCreator {
 public:
     ChestLootCreator(PlayerData& playerData, Items::ItemDatabase& itemDatabase, Progression::CostumeDatabase& costumeDatabase)
         : playerData_(playerData), itemDatabase_(itemDatabase), costumeDatabase_(costumeDatabase) {}
+    Data::LootType LootType() const override { return Data::LootType::Chest; }
+    LootPtr ParseLootData(const LootParams& params) const override {
+        return std::make_shared<ChestLoot>(LootAmountParam(params, 0));
+    }
     PlayerData& playerData_;
     Items::ItemDatabase& itemDatabase_;
     Progression::CostumeDatabase& costumeDatabase_;
 };
-class RangeCurrencyLootCreator : public TypedLootCreator<Data::LootType::RangeCurrency> {};
-class RangeMaterialCreator : public TypedLootCreator<Data::LootType::RangeMaterial> {};
-class ExpLootCreator : public TypedLootCreator<Data::LootType::Exp> {};
+// "RangeCurrency;Gold;min;max"
+class RangeCurrencyLootCreator : public ILootCreator {
+public:
+    Data::LootType LootType() const override { return Data::LootType::RangeCurrency; }
+    LootPtr ParseLootData(const LootParams& params) const override;
+};
+// "RangeMaterial;min;max;tag..."
+class RangeMaterialCreator : public ILootCreator {
+public:
+    Data::LootType LootType() const override { return Data::LootType::RangeMaterial; }
+    LootPtr ParseLootData(const LootParams& params) const override;
+};
+// "Exp;amount"
+class ExpLootCreator : public ILootCreator {
+public:
+    Data::LootType LootType() const override { return Data::LootType::Exp; }
+    LootPtr ParseLootData(const LootParams& params) const override;
+};
 
-// Adds a currency loot's amount to the wallet.
+// Silent without both a location and a product; with both, logged and broadcast for analytics.
 class CurrencyLootProcessor : public ILootProcessor {
 public:
     explicit CurrencyLootProcessor(Items::CurrencyBag& currencyBag) : currencyBag_(currencyBag) {}
@@ -100,39 +166,66 @@ public:
     void ProcessingLoot(const ILoot& loot) override;
     Items::CurrencyBag& currencyBag_;
 };
-class ItemLootProcessor : public TypedLootProcessor<Data::LootType::Item> {
+class ItemLootProcessor : public ILootProcessor {
 public:
     ItemLootProcessor(Items::ItemFactory& itemFactory, Items::EquipmentBag& equipmentBag)
         : itemFactory_(itemFactory), equipmentBag_(equipmentBag) {}
+    Data::LootType LootType() const override { return Data::LootType::Item; }
+    void ProcessingLoot(const ILoot& loot) override;
+    // The item the loot grants, made under its seed; null when no base row or set fits.
+    Items::ItemPtr CreateItem(const ItemLoot& loot) const;
+    void ProcessingItem(const Items::ItemPtr& item) { equipmentBag_.AddItemToInventory(item, true); }
     Items::ItemFactory& itemFactory_;
     Items::EquipmentBag& equipmentBag_;
 };
-class CustomItemLootProcessor : public TypedLootProcessor<Data::LootType::CustomItem> {
-public:
-    CustomItemLootProcessor(Items::ItemFactory& itemFactory, Progression::CostumeFactory& costumeFactory,
-                            Items::EquipmentBag& equipmentBag)
-        : itemFactory_(itemFactory), costumeFactory_(costumeFactory), equipmentBag_(equipmentBag) {}
-    Items::ItemFactory& itemFactory_;
-    Progression::CostumeFactory& costumeFactory_;
-    Items::EquipmentBag& equipmentBag_;
-};
-class RuneLootProcessor : public TypedLootProcessor<Data::LootType::Rune> {
+class RuneLootProcessor : public ILootProcessor {
 public:
     explicit RuneLootProcessor(Items::RuneBag& runeBag) : runeBag_(runeBag) {}
+    Data::LootType LootType() const override { return Data::LootType::Rune; }
+    void ProcessingLoot(const ILoot& loot) override { ProcessingRune(static_cast<const RuneLoot&>(loot)); }
+    // A type and level the bag does not hold grants nothing.
+    void ProcessingRune(const RuneLoot& loot);
     Items::RuneBag& runeBag_;
 };
-class BoosterLootProcessor : public TypedLootProcessor<Data::LootType::Booster> {
+// Picks the material a material loot stands for under the loot's own seed, so a preview and the
+// grant agree; the gameplay generator's state is put back afterwards.
+class MaterialLootProcessor : public ILootProcessor {
+public:
+    explicit MaterialLootProcessor(Items::MaterialBag& bag) : bag_(bag) {}
+    Data::LootType LootType() const override { return Data::LootType::Material; }
+    void ProcessingLoot(const ILoot& loot) override;
+    const MaterialRuntime* RollMaterial(const MaterialLoot& loot) const;
+    void ProcessMaterialLoot(const MaterialRuntime& material, int amount) { bag_.AddMaterial(material.MaterialType, amount, true); }
+
+private:
+    Items::MaterialBag& bag_;
+};
+class BoosterLootProcessor : public ILootProcessor {
 public:
     explicit BoosterLootProcessor(Items::BoosterDatabase& boosterDatabase) : boosterDatabase_(boosterDatabase) {}
+    Data::LootType LootType() const override { return Data::LootType::Booster; }
+    void ProcessingLoot(const ILoot& loot) override { ProcessingBooster(static_cast<const BoosterLoot&>(loot)); }
+    // An id the database does not hold grants nothing.
+    void ProcessingBooster(const BoosterLoot& loot);
     Items::BoosterDatabase& boosterDatabase_;
 };
-// Adds a stamina loot's amount to the stamina.
+class RandomRuneLootProcessor : public ILootProcessor {
+public:
+    RandomRuneLootProcessor() = default;
+    explicit RandomRuneLootProcessor(Items::RuneBag& runeBag) : runeBag_(&runeBag) {}
+    Items::RuneBag* runeBag_ = nullptr;
+    Data::LootType LootType() const override { return Data::LootType::RandomRune; }
+    void ProcessingLoot(const ILoot& loot) override;
+    // `totalAmount` picks under the seed, repeats allowed; none from no candidates.
+    std::vector<RuneRuntime*> RollRunes(const std::vector<RuneRuntime*>& possibleRunes, int totalAmount, int seed) const;
+};
+// The stamina energy (any resource value) gains the amount.
 class StaminaLootProcessor : public ILootProcessor {
 public:
-    explicit StaminaLootProcessor(EnergyController& energyController) : energyController_(energyController) {}
+    explicit StaminaLootProcessor(ResourceValue& energyController) : energyController_(energyController) {}
     Data::LootType LootType() const override { return Data::LootType::Stamina; }
-    void ProcessingLoot(const ILoot& loot) override;
-    EnergyController& energyController_;
+    void ProcessingLoot(const ILoot& loot) override { energyController_.Add(static_cast<float>(loot.Amount()), true); }
+    ResourceValue& energyController_;
 };
 class ChestLootProcessor : public TypedLootProcessor<Data::LootType::Chest> {
 public:
@@ -147,9 +240,5 @@ public:
     Items::EquipmentBag& equipmentBag_;
     IconSlotHandler& iconSlotHandler_;
 };
-class ExpLootProcessor : public TypedLootProcessor<Data::LootType::Exp> {
-public:
-    explicit ExpLootProcessor(PlayerData& playerData) : playerData_(playerData) {}
-    PlayerData& playerData_;
-};
+
 }  // namespace Framework

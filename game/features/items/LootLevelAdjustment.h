@@ -1,31 +1,23 @@
 #pragma once
-// Thin stand-in for the tuning table's loot adjustment to the player's level (Config holds it in
-// the hub module, which the data floor cannot reach with loot): stamina, gold and gems grow by
-// level x bonus. When it lands in Config, delete this file.
+// The tuning table's loot forms: the arena ad reward and rewards that grow with the player's
+// level. The tuning table itself sits on the data floor, below loot, so these live here over its
+// integer helpers.
 
 #include <memory>
-#include <stdexcept>
-#include <string>
 
-#include "game/features/items/LootStandIns.h"
+#include "game/features/items/LootKinds.h"
 
 namespace Framework {
 
-// A stamina loot becomes one of amount + level x bonus; a gold or gem loot a new currency loot of
-// amount + level x bonus truncated, without location or product id; other loot is returned as it
-// is. Another currency throws std::out_of_range.
-inline LootPtr ModifyLootToPlayerLevel(const LootPtr& loot, float bonusAmount, int playerLevel) {
-    if (!loot) return loot;
-    const float bonus = static_cast<float>(playerLevel) * bonusAmount;
-    if (loot->LootType() == Data::LootType::Stamina)
-        return std::make_shared<StaminaLoot>(static_cast<int>(static_cast<float>(loot->Amount()) + bonus));
-    if (const auto* currency = dynamic_cast<const CurrencyLoot*>(loot.get())) {
-        if (currency->currencyType != Data::CurrencyType::Gold && currency->currencyType != Data::CurrencyType::Gem)
-            throw std::out_of_range("The level adjustment takes gold or gems, not " +
-                                    std::string(Tallowpine::Util::EnumName(currency->currencyType)));
-        return std::make_shared<CurrencyLoot>(currency->currencyType, static_cast<int>(static_cast<float>(currency->amount) + bonus));
-    }
-    return loot;
-}
+// A gem loot of the base arena ad reward plus half the player level, truncated.
+std::shared_ptr<CurrencyLoot> GetArenaAdsLoots();
+// A stamina loot, or a gold or gem loot, grown by the configured gain per level, as a new loot
+// without location or product id; any other loot returned unchanged. Another currency throws
+// std::out_of_range.
+LootPtr ModifyLootToPlayerLevel(const LootPtr& loot);
+// The same with the given gain per level for all three.
+LootPtr ModifyLootToPlayerLevel(const LootPtr& loot, float bonusAmount);
+// The same at the given level.
+LootPtr ModifyLootToPlayerLevel(const LootPtr& loot, float bonusAmount, int playerLevel);
 
 }  // namespace Framework

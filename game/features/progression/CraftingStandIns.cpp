@@ -15,7 +15,8 @@ CostumeDatabase::CostumeDatabase(const std::vector<std::shared_ptr<Framework::Co
                                  const std::vector<std::shared_ptr<Framework::CostumeAffixData>>& affixes,
                                  const std::vector<std::shared_ptr<Framework::CostumeSystemSetting>>& settings)
     : Settings(settings) {
-    for (const auto& row : costumes) Costumes.push_back({.SetId = row->SetId, .Slot = row->Slot, .ItemType = row->ItemType});
+    for (const auto& row : costumes) Costumes.push_back({.SetId = row->SetId, .Slot = row->Slot, .ItemType = row->ItemType, .Id = row->Id, .Rarity = row->Rarity,
+                            .TierRatio = std::vector<int>(row->TierRatio.begin(), row->TierRatio.end())});
     for (const auto& row : affixes) Affixes.push_back({.Id = row->Id});
 }
 

@@ -5,14 +5,17 @@
 
 #include <algorithm>
 #include <map>
+#include <span>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/ui/BaseModalDialog.h"
+#include "framework/util/MathUtils.h"
 #include "game/battle/actors/stats/ExpHandler.h"
 #include "game/features/items/LootCreators.h"
 #include "game/features/progression/MasteryStandIns.h"
+#include "game/features/progression/ProgressionLoots.h"
 #include "game/features/progression/ProgressionStandIns.h"
 #include "game/data/save/ProgressionRecords.h"
 #include "game/features/shop/ShopStandIns.h"
@@ -72,6 +75,15 @@ public:
     // One experience handler per job ("Blacksmith", "Alchemist", "Jeweller").
     std::map<std::string, std::unique_ptr<ExpHandler>> JobExpHandlerTable;
 
+    // Weights of legendary tiers 1, 2, 3...; of sockets 0, 1, 2... per slot.
+    std::vector<int> LegendaryTierWeights;
+    std::map<Data::SlotType, std::vector<float>> SocketChance;
+    // A tier drawn by the legendary tier weights; 1 without weights.
+    int GetRandomLegendaryCraftingTier() const {
+        if (LegendaryTierWeights.empty()) return 1;
+        return Tallowpine::Math::MathUtils::RandomIndexWeighted(std::span<const int>(LegendaryTierWeights)) + 1;
+    }
+
     // The sum of the job levels + 50, kept between 0 and 130.
     void RefreshEnergyCapacity() {
         int levels = 0;
@@ -90,38 +102,6 @@ public:
     explicit PetLootProcessor(PetManager& petManager) : petManager_(petManager) {}
     PetManager& petManager_;
 };
-class CostumeLootCreator : public TypedLootCreator<Data::LootType::Costume> {
-public:
-    explicit CostumeLootCreator(CostumeDatabase& costumeDatabase) : costumeDatabase_(costumeDatabase) {}
-    CostumeDatabase& costumeDatabase_;
-};
-class CostumeLootProcessor : public TypedLootProcessor<Data::LootType::Costume> {
-public:
-    CostumeLootProcessor(CostumeFactory& costumeFactory, Items::EquipmentBag& equipmentBag)
-        : costumeFactory_(costumeFactory), equipmentBag_(equipmentBag) {}
-    CostumeFactory& costumeFactory_;
-    Items::EquipmentBag& equipmentBag_;
-};
-class CraftEnergyLootCreator : public TypedLootCreator<Data::LootType::CraftEnergy> {};
-// Adds the loot's amount to the crafting energy.
-class CraftEnergyLootProcessor : public ILootProcessor {
-public:
-    explicit CraftEnergyLootProcessor(EnergyController& energyController) : energyController_(energyController) {}
-    Data::LootType LootType() const override { return Data::LootType::CraftEnergy; }
-    void ProcessingLoot(const ILoot& loot) override { energyController_.Add(static_cast<float>(loot.Amount()), true); }
-    EnergyController& energyController_;
-};
-class CraftItemLootProcessor : public TypedLootProcessor<Data::LootType::CraftItem> {
-public:
-    CraftItemLootProcessor(Items::ItemFactory& itemFactory, Items::EquipmentBag& equipmentBag, Items::ItemDatabase& itemDatabase,
-                           CraftingManager& craftingManager)
-        : itemFactory_(itemFactory), equipmentBag_(equipmentBag), itemDatabase_(itemDatabase), craftingManager_(craftingManager) {}
-    Items::ItemFactory& itemFactory_;
-    Items::EquipmentBag& equipmentBag_;
-    Items::ItemDatabase& itemDatabase_;
-    CraftingManager& craftingManager_;
-};
-
 // The crafting question; its buttons are set by its callers.
 class ConfirmCraftItemDialog : public Tallowpine::UI::SimpleAnimModalDialog {
 public:

@@ -102,6 +102,9 @@ struct CostumeData {
     std::string SetId;
     Data::SlotType Slot = Data::SlotType::CostumeWeapon;
     Data::ItemType ItemType = Data::ItemType::GreatSword;
+    std::string Id;
+    Data::ItemRarity Rarity = Data::ItemRarity::Normal;
+    std::vector<int> TierRatio;  // the weight of tier 1, 2, 3...; empty: none
 };
 struct CostumeAffixData {
     std::string Id;
@@ -117,6 +120,11 @@ public:
     std::vector<std::shared_ptr<Framework::CostumeSystemSetting>> Settings;
     std::vector<CostumeData> Costumes;
     std::vector<CostumeAffixData> Affixes;
+    const CostumeData* GetCostumeData(const std::string& id) const {
+        for (const auto& c : Costumes)
+            if (c.Id == id) return &c;
+        return nullptr;
+    }
     const CostumeData* GetCostumeData(const std::string& setId, Data::SlotType slot, Data::ItemType type) const {
         for (const auto& c : Costumes)
             if (c.SetId == setId && c.Slot == slot && c.ItemType == type) return &c;
@@ -144,6 +152,20 @@ public:
         auto item = CreateStandInItem(costume.ItemType, costume.Slot, costume.SetId, base.Id, Data::ItemRarity::Normal, 1);
         item->ItemTier = tier;
         item->AddPrimaryAffix(std::make_shared<StoredAffix>("RolledCostumeAffix", std::vector<std::string>{}));
+        return item;
+    }
+    // A costume of the tier; its affix rolled when asked.
+    ItemPtr CreateCostumeItem(const CostumeData& costume, int tier, bool rollAffix) const {
+        auto item = CreateStandInItem(costume.ItemType, costume.Slot, costume.SetId, costume.Id, costume.Rarity, 1);
+        item->ItemTier = tier;
+        if (rollAffix) item->AddPrimaryAffix(std::make_shared<StoredAffix>("RolledCostumeAffix", std::vector<std::string>{}));
+        return item;
+    }
+    // A costume built from an authored template.
+    ItemPtr CreateCostumeItem(const Items::EquipableItemObjectData& data) const {
+        auto item = CreateStandInItem(data.itemType, Data::EnumCollection::ToCostumeSlotType(data.itemType), data.setId, data.name,
+                                      data.rarity, data.itemLevel);
+        item->ItemTier = data.tierLevel;
         return item;
     }
     void AddCostumePrimaryAffixToItem(Items::EquipableItem& item, const CostumeAffixData& affix) const {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "framework/util/EnumNames.h"
+#include "game/features/items/LootKinds.h"
 #include "game/data/tables/EnumCollection.h"
 #include "host/log/Log.h"
 
@@ -193,13 +194,7 @@ Host::SpritePtr IconDatabase::GetCurrencyIcon(Data::CurrencyType type) {
     return GetIcon(_currencyKeyLookup.at(type), CurrencyTag, false);
 }
 
-std::string TextMeshIconKey::GetCurrencyIconKey(Data::CurrencyType currencyType) {
-    switch (currencyType) {
-        case Data::CurrencyType::Gem: return "<sprite=1>";
-        case Data::CurrencyType::GoldDungeonTicket: return "<sprite=5>";
-        default: return "<sprite=0>";
-    }
-}
+std::string TextMeshIconKey::GetCurrencyIconKey(Data::CurrencyType currencyType) { return CurrencyInlineIconKey(currencyType); }
 
 std::string TextMeshIconKey::ToCurrencyRichText(const std::string& text, Data::CurrencyType currencyType) {
     std::string out = text;

@@ -17,7 +17,6 @@ using Framework::Items::EquipmentHandler;
 using Framework::Items::ItemPtr;
 using Framework::Items::SetBonusManager;
 using Framework::Items::StatAffix;
-using Tallowpine::Stat::StatModType;
 
 std::shared_ptr<Framework::SetBonusData> BonusRow(const std::string& id, const std::string& setId, int pieces, int hp) {
     auto row = std::make_shared<Framework::SetBonusData>();
@@ -35,7 +34,7 @@ ItemPtr Piece(ItemType type, SlotType slot, const std::string& setId, float dama
     set->Id = setId;
     auto item = EquipableItem::Create(type, slot, "", "base", setId.empty() ? nullptr : std::move(set), "", "", 1, 0, 1,
                                       ItemRarity::Normal, {}, 0.f, 0.f, 0, CharacterType::None);
-    item->AddPrimaryAffix(StatAffix::Create("Dmg", "", "", "Damage", StatModType::Flat, damage));
+    item->AddPrimaryAffix(StatAffix::Create("Dmg", "", "", "Damage", Tallowpine::Stat::StatModType::Flat, damage));
     return item;
 }
 

@@ -35,6 +35,8 @@
 #include "host/save/SaveGameStore.h"
 #include "tests/game/data/rows/SheetTestSupport.h"
 #include "game/features/quests/Statistic.h"
+#include "game/features/quests/StatisticDirector.h"
+#include "game/data/sheets/RSDConverterStagehostAOT.h"
 #include "game/features/services/SnapshotData.h"
 
 namespace {
@@ -124,6 +126,64 @@ TEST_F(GameSceneManagerTest, TheCapacityStatsHaveTheirBasesAndNoUpperBound) {
         EXPECT_EQ(hub_->stats->GetMinConstraint(c.name), c.min) << c.name;
         EXPECT_TRUE(std::isinf(hub_->stats->GetMaxConstraint(c.name))) << c.name;
     }
+}
+
+TEST_F(GameSceneManagerTest, TheLootProcessorsComeInTheirOrderAndTheHubKindsReachTheirStores) {
+    Build();
+    using Data::LootType;
+    std::vector<LootType> order;
+    for (const auto& p : hub_->LootHandler->Processors()) order.push_back(p->LootType());
+    EXPECT_EQ(order, (std::vector<LootType>{LootType::Currency, LootType::Item, LootType::CustomItem, LootType::Rune,
+                                            LootType::Material, LootType::Booster, LootType::RandomRune, LootType::Stamina,
+                                            LootType::Chest, LootType::Costume, LootType::Pet, LootType::Arena, LootType::VipPoint,
+                                            LootType::Exp, LootType::MultipleLoots, LootType::CraftEnergy, LootType::CraftItem}));
+    for (LootType t : {LootType::RangeCurrency, LootType::RangeMaterial, LootType::Arena, LootType::Costume, LootType::Pet})
+        EXPECT_TRUE(hub_->LootFactory->HasCreator(t)) << static_cast<int>(t);
+    const auto make = [this](std::string_view text) {
+        return hub_->LootFactory->CreateLoot(Data::RSDConverterStagehostAOT::ParseLootParams(text));
+    };
+
+    // Experience: the hero's handler gains it and "gainExp" is heard once, with the location.
+    struct ExpEars {
+        std::vector<std::pair<float, std::string>> heard;
+        void OnGain(float amount, const std::string& location) { heard.emplace_back(amount, location); }
+    } ears;
+    Messenger::AddListener("gainExp", Tallowpine::EventSystem::Callback(ears, &ExpEars::OnGain));
+    const float exp = hub_->PlayerData->CharacterExpHandler().TotalAmount();
+    const LootPtr expLoot = make("Exp;40");
+    expLoot->LocationId = "Quest";
+    ASSERT_TRUE(hub_->LootHandler->HandleLoot(*expLoot));
+    EXPECT_EQ(hub_->PlayerData->CharacterExpHandler().TotalAmount(), exp + 40);
+    EXPECT_EQ(ears.heard, (std::vector<std::pair<float, std::string>>{{40.f, "Quest"}}));
+
+    // Arena tickets wait in their tracker; other arena tags are refused with a log.
+    std::shared_ptr<Quests::FloatValueTracker> tickets;
+    if (!Quests::Statistic::TryGetTracker("ARENA_TICKET_NOT_SEND", tickets))
+        Quests::StatisticDirector::NewFloatValueTracker("ARENA_TICKET_NOT_SEND");
+    Quests::Statistic::SetFloatValueToTracker("ARENA_TICKET_NOT_SEND", 3.6f, false);
+    hub_->LootHandler->HandleLoot(*make("Arena;2;Ticket"));
+    EXPECT_EQ(Quests::Statistic::GetFloatValueFromTracker("ARENA_TICKET_NOT_SEND"), 5.f);
+    {
+        Host::LogCapture log;
+        hub_->LootHandler->HandleLoot(*make("Arena;2;Gem"));
+        EXPECT_TRUE(log.Contains("arena loot not support: Gem"));
+    }
+
+    // A costume without a tier draws it by its weights; the grant adds that costume item.
+    hub_->CostumeDatabase->Costumes.push_back(
+        {.SetId = "S", .Slot = Data::SlotType::CostumeHelm, .ItemType = Data::ItemType::Helm, .Id = "TierTest", .TierRatio = {0, 0, 5}});
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(static_cast<const Progression::CostumeLoot&>(*make("Costume;TierTest")).Tier, 3);
+    EXPECT_EQ(static_cast<const Progression::CostumeLoot&>(*make("Costume;TierTest;2")).Tier, 2);
+    EXPECT_EQ(make("Costume;Nowhere"), NullLoot::Instance());
+    const std::size_t items = hub_->equipment->Inventory().size();
+    hub_->LootHandler->HandleLoot(*make("Costume;TierTest"));
+    ASSERT_EQ(hub_->equipment->Inventory().size(), items + 1);
+    EXPECT_EQ(hub_->equipment->Inventory().back()->ItemTier, 3);
+
+    // Craft energy reaches the crafting manager's counter.
+    const float energy = hub_->CraftingManager->CraftEnergy.TotalAmount();
+    hub_->LootHandler->HandleLoot(*make("CraftEnergy;7"));
+    EXPECT_EQ(hub_->CraftingManager->CraftEnergy.TotalAmount(), energy + 7);
 }
 
 TEST_F(GameSceneManagerTest, TheLootRegistriesFollowTheirDuplicateRules) {
