@@ -16,10 +16,6 @@ using Tallowpine::Pooling::PoolManager;
 
 namespace {
 
-Host::Handle<Character::Actor> ActorAbove(const Host::Component& addon) {
-    return Host::Handle<Character::Actor>(addon.gameObject().GetComponentInParent<Character::Actor>(true));
-}
-
 void SpawnEach(const std::vector<Host::Handle<Host::GameObject>>& templates, Host::Vector3 at) {
     for (const auto& prefab : templates)
         if (Host::GameObject* p = prefab.get()) PoolManager::SpawnObject(*p, at, Host::Rotation());
@@ -47,7 +43,7 @@ void BuffOnHit::DeclareFields(Host::TypeBuilder<BuffOnHit>& t) { AddonFields::Te
 // ---- BuffUsingSacrificeHealth
 
 void BuffUsingSacrificeHealth::Awake() {
-    _actor = ActorAbove(*this);
+    ActorAbove(_actor, *this);
     _mod = std::make_shared<Tallowpine::Stat::StatModifier>(0.f, Tallowpine::Stat::StatModType::Flat, this);
 }
 
@@ -59,7 +55,7 @@ void BuffUsingSacrificeHealth::OnEnable() {
 // The same modifier goes on again at every sacrifice, as the sheet's designers tuned it.
 void BuffUsingSacrificeHealth::OnSacrificeHealth(int objectId, float amount) {
     SkillDamageDealer* dealer = _damageDealer.get();
-    if (!dealer || !IsActorObject(_actor.get(), objectId)) return;
+    if (!dealer || !IsActorObject(ActorAbove(_actor, *this), objectId)) return;
     _mod.value()->SetValue(_percentage * amount);
     dealer->DamageDealer().DamageSource().AddModifier(_mod.value());
 }
@@ -70,10 +66,10 @@ void BuffUsingSacrificeHealth::DeclareFields(Host::TypeBuilder<BuffUsingSacrific
 
 // ---- StatusOnHealthBelow
 
-void StatusOnHealthBelow::Awake() { _actor = ActorAbove(*this); }
+void StatusOnHealthBelow::Awake() { ActorAbove(_actor, *this); }
 
 void StatusOnHealthBelow::Update() {
-    Character::Actor* actor = _actor.get();
+    Character::Actor* actor = ActorAbove(_actor, *this);
     if (_active || !actor || actor->Health().HealthPercentage() > _threshold) return;
     _active = true;
     for (const auto& status : _statuses)
@@ -87,14 +83,14 @@ void StatusOnHealthBelow::DeclareFields(Host::TypeBuilder<StatusOnHealthBelow>& 
 
 // ---- CastOnDeath
 
-void CastOnDeath::Awake() { _actor = ActorAbove(*this); }
+void CastOnDeath::Awake() { ActorAbove(_actor, *this); }
 
 void CastOnDeath::OnEnable() {
     _zeroListener = Subscription(Events::HealthZero, ObjectIdCallback::Bind<&CastOnDeath::OnHealthZero>(*this));
 }
 
 void CastOnDeath::OnHealthZero(int objectId) {
-    Character::Actor* actor = _actor.get();
+    Character::Actor* actor = ActorAbove(_actor, *this);
     if (!IsActorObject(actor, objectId)) return;
     if (BaseSkill* skill = _skill.get()) skill->Cast();
     const Host::Vector3 at = actor->CachedTransform().position();
@@ -120,14 +116,14 @@ void CastOnDeath::DeclareFields(Host::TypeBuilder<CastOnDeath>& t) {
 
 // ---- CastOnEndDuration
 
-void CastOnEndDuration::Awake() { _actor = ActorAbove(*this); }
+void CastOnEndDuration::Awake() { ActorAbove(_actor, *this); }
 
 void CastOnEndDuration::OnEnable() {
     _endListener = Subscription(Events::HealthDurationEnd, ObjectIdCallback::Bind<&CastOnEndDuration::OnDurationEnd>(*this));
 }
 
 void CastOnEndDuration::OnDurationEnd(int objectId) {
-    Character::Actor* actor = _actor.get();
+    Character::Actor* actor = ActorAbove(_actor, *this);
     if (!IsActorObject(actor, objectId)) return;
     Messenger::Broadcast<Host::GameObject*>(Events::EndDuration, &actor->gameObject());
     SpawnEach(_templates, transform().position());
@@ -141,7 +137,7 @@ void CastOnEndDuration::DeclareFields(Host::TypeBuilder<CastOnEndDuration>& t) {
 
 void TogetherDie::Awake() {
     _zeroListener = Subscription(Events::HealthZero, ObjectIdCallback::Bind<&TogetherDie::OnHealthZero>(*this));
-    _actor = gameObject().GetComponent<Character::Actor>();
+    ActorAbove(_actor, *this);
     _linkedActors.clear();
     _ids.clear();
 }
@@ -152,7 +148,7 @@ void TogetherDie::AddLinkedActor(Character::Actor& actor) {
 }
 
 void TogetherDie::OnHealthZero(int objectId) {
-    Character::Actor* self = _actor.get();
+    Character::Actor* self = ActorAbove(_actor, *this);
     if (!self) return;
     if (self->gameObject().GetInstanceID() == objectId) {
         auto& linked = _linkedActors.value();

@@ -61,6 +61,13 @@ inline bool IsActorObject(const Character::Actor* mine, int objectId) {
     return mine && mine->gameObject().GetInstanceID() == objectId;
 }
 
+// The nearest actor on the add-on's object or among its parents, looked up again while there was
+// none (an add-on may wake before its actor is added).
+inline Character::Actor* ActorAbove(Host::RuntimeOnly<Host::Handle<Character::Actor>>& cache, const Host::Component& addon) {
+    if (!cache) cache = Host::Handle<Character::Actor>(addon.gameObject().GetComponentInParent<Character::Actor>(true));
+    return cache.get();
+}
+
 // The nearest skill engine on the component's object or among its parents.
 Host::Handle<ISkillEngine> NearestSkillEngine(const Host::Component& from);
 // The caster's engine, or none without a caster.

@@ -394,13 +394,13 @@ void CastOnUsingSkill::DeclareFields(Host::TypeBuilder<CastOnUsingSkill>& t) {
 // ---- CastOnHealthThreshold
 
 void CastOnHealthThreshold::Awake() {
-    _actor = gameObject().GetComponentInParent<Character::Actor>(true);
+    ActorAbove(_actor, *this);
     if (!_skill) _skill = OwnSkill(*this);
     if (BaseSkill* skill = _skill.get()) skill->SetAutoCast(true);
 }
 
 void CastOnHealthThreshold::Update() {
-    Character::Actor* actor = _actor.get();
+    Character::Actor* actor = ActorAbove(_actor, *this);
     BaseSkill* skill = _skill.get();
     if (!actor || !skill || actor->Health().HealthPercentage() > _percentage) return;
     if (skill->IsExecuting() || skill->IsCooldowning() || skill->IsLocked()) return;
