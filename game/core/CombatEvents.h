@@ -6,6 +6,7 @@
 //   "begincal"  attacker, defender, source            an accepted hit is about to be computed
 //   "damresult" attacker, defender, source, result    every hit a calculator resolved, refused ones too
 //   "killby"    the same four                         right after "damresult" when the hit killed
+//   "dtd"       attacker, defender, damage, source    right after "damresult" of a hit that hurt health
 //   "hurt"      instance id of the defender's object, a zero vector
 //   "hchange"   instance id of a health's object, amount to heal (the one way heals travel)
 //   "hzero", "hfull", "hduend"  instance id of the health's object
@@ -22,6 +23,7 @@ namespace Framework::Damage {
 
 using BeginCalculationCallback = Host::Callback<Character::Actor*, Character::Actor*, DamageSource&>;
 using DamageResultCallback = Host::Callback<Character::Actor*, Character::Actor*, DamageSource&, HitResult>;
+using DamageToDefenderCallback = Host::Callback<Character::Actor*, Character::Actor*, float, DamageSource&>;
 using HurtCallback = Host::Callback<int, Host::Vector3>;
 using HealthChangeCallback = Host::Callback<int, float>;
 
@@ -29,6 +31,7 @@ namespace Events {
 inline constexpr const char* BeginCalculation = "begincal";
 inline constexpr const char* DamageResult = "damresult";
 inline constexpr const char* KilledBy = "killby";
+inline constexpr const char* DamageToDefender = "dtd";
 inline constexpr const char* Hurt = "hurt";
 inline constexpr const char* HealthChange = "hchange";
 }  // namespace Events

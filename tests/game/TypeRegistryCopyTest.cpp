@@ -41,6 +41,9 @@ const std::map<std::string, json>& KnownValues() {
         {"Rigidbody2D.bodyType", "Kinematic"},
         {"CapsuleCollider2D.direction", "Horizontal"},
         {"DamageProtectionShield._damageType", "MAGIC"},
+        {"CastOnHit._triggerStatus", "Stun"},
+        {"CastOnStatus._statusType", "Stun"},
+        {"IgnoreTaskOnStatus._statusType", "Stun"},
     };
     return values;
 }

@@ -151,6 +151,10 @@ HitResult DamageCalculator::CalculateDamage(Actor& defender, Actor& attacker, Da
     const HitResult result(flags.success, false, flags.critical, lastHit, flags.hurt, flags.evade, flags.block, damage,
                            source.Type);
     SendDamageResult(attacker, defender, source, result);
+    // Damage that reached health restarts quiet-time buffs ("dtd").
+    if (flags.success && damage > 0.f)
+        Messenger::Broadcast<Actor*, Actor*, float, DamageSource&>(Events::DamageToDefender, &attacker, &defender, damage,
+                                                                    source);
     if (lastHit) SendKilledBy(attacker, defender, source, result);
     return result;
 }

@@ -1,5 +1,6 @@
 #include "game/battle/skills/SkillCosts.h"
 
+#include "framework/events/Messenger.h"
 #include "framework/util/TextFormat.h"
 #include "game/battle/actors/Actor.h"
 #include "game/battle/skills/BaseSkill.h"
@@ -25,7 +26,11 @@ bool BloodMagicCost::Consume() {
     Framework::Character::IHealth* health = Health();
     const float amount = Price();
     Host::Log::Info("Consume " + Tallowpine::Util::Format("{0}", amount));
-    if (health) health->SetCurrentHealth(health->CurrentHealth() - amount);
+    if (!health) return true;
+    health->SetCurrentHealth(health->CurrentHealth() - amount);
+    // Sacrifice-fed buffs hear what was paid ("sachealth").
+    if (const Framework::Character::Actor* payer = _health.get())
+        Tallowpine::EventSystem::Messenger::Broadcast<int, float>("sachealth", payer->gameObject().GetInstanceID(), amount);
     return true;
 }
 

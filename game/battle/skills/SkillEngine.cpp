@@ -25,6 +25,21 @@ bool SkillEngine::IsBusy() const {
 }
 
 void SkillEngine::Initialize(Character::Actor& actor) {
+    BeginInitialize(actor);
+    gameObject().GetComponentsInChildren(_allSkills);
+    Host::Transform& root = transform();
+    for (int i = 0; i < root.childCount(); ++i) {
+        Host::GameObject& child = root.GetChild(i).gameObject();
+        if (!child.activeInHierarchy()) continue;
+        BaseSkill* skill = child.GetComponent<BaseSkill>();
+        if (!skill) continue;
+        if (!skill->AutoCast() && !skill->IsLocked()) _activeSkills.push_back(skill);
+        Bind(*skill);
+    }
+    for (BaseSkill* skill : _allSkills) skill->StagehostAwake();
+}
+
+void SkillEngine::BeginInitialize(Character::Actor& actor) {
     _actor = &actor;
     _initializedLife = gameObject().life();
     _skillQueue.Clear();
@@ -40,17 +55,6 @@ void SkillEngine::Initialize(Character::Actor& actor) {
     _availableSkillScores.clear();
     _availableSkillScores.reserve(3);
     _allSkills.clear();  // the lookup appends
-    gameObject().GetComponentsInChildren(_allSkills);
-    Host::Transform& root = transform();
-    for (int i = 0; i < root.childCount(); ++i) {
-        Host::GameObject& child = root.GetChild(i).gameObject();
-        if (!child.activeInHierarchy()) continue;
-        BaseSkill* skill = child.GetComponent<BaseSkill>();
-        if (!skill) continue;
-        if (!skill->AutoCast() && !skill->IsLocked()) _activeSkills.push_back(skill);
-        Bind(*skill);
-    }
-    for (BaseSkill* skill : _allSkills) skill->StagehostAwake();
 }
 
 void SkillEngine::Bind(BaseSkill& skill) {

@@ -57,13 +57,15 @@ public:
 protected:
     void OnDestroy() override { StagehostDestroy(); }
 
-private:
+    // What a variation engine (VariationSkillEngine.h) builds on.
     struct Bound {
         int id;
         BaseSkill* skill;
     };
     using SkillQueue = Host::Pathfinding::StablePriorityQueue<BaseSkill*, int>;
 
+    // Initialize's first step: the actor and life, every list emptied.
+    void BeginInitialize(Character::Actor& actor);
     void Bind(BaseSkill& skill);
     void Enqueue(BaseSkill& skill);
     bool InQueue(const BaseSkill& skill) const;

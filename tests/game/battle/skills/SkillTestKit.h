@@ -71,6 +71,17 @@ struct Spec {
     float cooldown = 1.f;
 };
 
+// One child probe skill "Skill<id>" of `root` per (id, priority, cooldown).
+inline void AddProbeSkills(Host::GameObject& root, std::initializer_list<Spec> specs) {
+    for (const Spec& spec : specs) {
+        Host::GameObject& child = Host::GameObject::Create("Skill" + std::to_string(spec.id), &root.transform());
+        auto& skill = child.AddComponent<ProbeSkill>();
+        skill.SetId(spec.id);
+        skill.SetPriority(spec.priority);
+        skill.SetCooldown(spec.cooldown);
+    }
+}
+
 class SkillTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -90,13 +101,7 @@ protected:
     SkillEngine& MakeCaster(std::initializer_list<Spec> specs, Before before) {
         Host::GameObject& go = Host::GameObject::Create("Caster");
         SkillEngine& engine = go.AddComponent<SkillEngine>();
-        for (const Spec& spec : specs) {
-            Host::GameObject& child = Host::GameObject::Create("Skill" + std::to_string(spec.id), &go.transform());
-            auto& skill = child.AddComponent<ProbeSkill>();
-            skill.SetId(spec.id);
-            skill.SetPriority(spec.priority);
-            skill.SetCooldown(spec.cooldown);
-        }
+        AddProbeSkills(go, specs);
         before(go);
         actor = &go.AddComponent<Actor>();
         actor->InitializeActor(Framework::Combat::TeamModel::NullModel());
