@@ -7,6 +7,7 @@
 #include "game/battle/actors/Actor.h"
 #include "game/core/HitEvents.h"
 #include "game/core/CombatEvents.h"
+#include "game/core/CritEvent.h"
 #include "host/core/GameObject.h"
 #include "host/core/TypeRegistry.h"
 #include "host/random/Random.h"
@@ -151,6 +152,8 @@ HitResult DamageCalculator::CalculateDamage(Actor& defender, Actor& attacker, Da
     const HitResult result(flags.success, false, flags.critical, lastHit, flags.hurt, flags.evade, flags.block, damage,
                            source.Type);
     SendDamageResult(attacker, defender, source, result);
+    if (flags.success && flags.critical)
+        Messenger::Broadcast<Actor*, Actor*>(Events::Crit, &attacker, &defender);
     // Damage that reached health restarts quiet-time buffs ("dtd").
     if (flags.success && damage > 0.f)
         Messenger::Broadcast<Actor*, Actor*, float, DamageSource&>(Events::DamageToDefender, &attacker, &defender, damage,

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "framework/stat/StatModifier.h"
+#include "game/core/CritEvent.h"
 
 namespace {
 
@@ -177,6 +178,26 @@ TEST_F(DamageCalculatorTest, AHitCounterAttackerGainsOneOnEveryPhysicalHit) {
     Hit(10, counter, *monster);
     Hit(10, counter, *monster);
     EXPECT_EQ(Hp(counter), 4);
+}
+
+TEST_F(DamageCalculatorTest, OnlyASuccessfulCriticalHitSendsCritRightAfterItsResult) {
+    HitEvents events;
+    std::vector<std::pair<Actor*, Actor*>> crits;
+    Tallowpine::EventSystem::Subscription onCrit(Events::Crit, CritCallback::Lambda(this, 0, [&](Actor* a, Actor* d) {
+        crits.emplace_back(a, d);
+        events.seen.push_back({"crit", a, d});
+    }));
+    Hit(10, *hero, *monster);
+    EXPECT_TRUE(crits.empty());
+    Stat(*hero, Keys::CritChance, 1.f);
+    EXPECT_TRUE(Hit(10, *hero, *monster).Critical());
+    ASSERT_EQ(crits.size(), 1u);
+    EXPECT_EQ(crits[0], std::make_pair(hero, monster));
+    const std::vector<std::string> names = events.Names();
+    EXPECT_EQ(std::vector<std::string>(names.end() - 3, names.end()), (std::vector<std::string>{"begincal", "damresult", "crit"}));
+    monster->Health().SetInvincible(true);
+    Hit(10, *hero, *monster);
+    EXPECT_EQ(crits.size(), 1u);  // refused hits roll nothing
 }
 
 TEST_F(DamageCalculatorTest, TheSameSeedRepeatsTheSameHits) {
