@@ -1,7 +1,8 @@
 #pragma once
 // The defender's damage calculator: refuses hits while the defender is invincible or immune, rolls
 // evasion, block, piercing, critical and hurt, applies armor and the stat multipliers of both sides,
-// lowers the defender's health, marks a kill and announces "begincal", "damresult" and "killby".
+// lowers the defender's health, marks a kill and announces "begincal", "damresult", "crit" (a critical
+// hit), "dtd" (damage that reached health) and "killby".
 // Damage effects add temporary modifiers for exactly one calculation.
 
 #include <array>
