@@ -293,7 +293,10 @@ std::shared_ptr<WeaponMasteryRuntime> WeaponMasteryRuntime::DeepCopy() const {
 Host::Task<SkeletonDataHandle> WeaponMasteryRuntime::LoadSkeleton(std::shared_ptr<SkeletonLoad> state,
                                                                   std::function<Host::Task<SkeletonDataHandle>()> loader) {
     if (state->loading) {
-        co_await Host::WaitWhile([state] { return state->loading; });
+        // The frame keeps `state` alive; the condition holds a plain pointer, since a temporary in
+        // a co_await with an owning capture is destroyed twice by this compiler.
+        const SkeletonLoad* load = state.get();
+        co_await Host::WaitWhile([load] { return load->loading; });
         if (state->failure) std::rethrow_exception(state->failure);
         co_return state->asset;
     }
