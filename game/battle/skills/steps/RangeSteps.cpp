@@ -74,6 +74,12 @@ void EventShotStep::OnShotEvent() {
     Attack();
 }
 
+void EventShotStep::End() {
+    SkillTask::End();
+    RestoreSpeed();
+    if (Character::Actor* caster = Caster()) caster->AnimationEngine().ChangeAnimation("idle", true, false);
+}
+
 void EventShotStep::RestoreSpeed() {
     if (Character::Actor* caster = Caster(); caster && _syncTimeScale) caster->AnimationEngine().SetTimeScale(1.f);
 }
@@ -154,12 +160,6 @@ void RangeTask::Run() {
         SetIsCompleted(true);
 }
 
-void RangeTask::End() {
-    SkillTask::End();
-    RestoreSpeed();
-    if (Character::Actor* caster = Caster()) caster->AnimationEngine().ChangeAnimation("idle", true, false);
-}
-
 void RangeTask::DeclareFields(Host::TypeBuilder<RangeTask>& t) {
     t.Field("_firePoint", &RangeTask::_firePoint)
         .Field("_aimTrans", &RangeTask::_aimTrans)
@@ -201,12 +201,6 @@ void RangeMultipleFirePoints::Run() {
     if (_syncTimeScale) StepRules::ApplyAttackSpeed(*caster, true);
     if ((!_animation.empty() && StepRules::PlayedToEnd(*caster, _animation)) || LostItsShot(*caster, false))
         SetIsCompleted(true);
-}
-
-void RangeMultipleFirePoints::End() {
-    SkillTask::End();
-    RestoreSpeed();
-    if (Character::Actor* caster = Caster()) caster->AnimationEngine().ChangeAnimation("idle", true, false);
 }
 
 void RangeMultipleFirePoints::DeclareFields(Host::TypeBuilder<RangeMultipleFirePoints>& t) {
@@ -257,12 +251,6 @@ void RangeRandomPosition::Run() {
     if (_syncTimeScale) StepRules::ApplyAttackSpeed(*caster, true);
     if ((!_animation.empty() && StepRules::PlayedToEnd(*caster, _animation)) || LostItsShot(*caster, true))
         SetIsCompleted(true);
-}
-
-void RangeRandomPosition::End() {
-    SkillTask::End();
-    RestoreSpeed();
-    if (Character::Actor* caster = Caster()) caster->AnimationEngine().ChangeAnimation("idle", true, false);
 }
 
 void RangeRandomPosition::DeclareFields(Host::TypeBuilder<RangeRandomPosition>& t) {

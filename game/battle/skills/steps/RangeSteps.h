@@ -50,6 +50,8 @@ public:
 
     void StagehostAwake() override;
     void StagehostStart() override;
+    // Gives the animation speed back and plays "idle".
+    void End() override;
 
     Host::GameObject* BulletTemplate() const { return _bulletTemplate.get(); }
     void SetBulletTemplate(Host::GameObject* bullet) { _bulletTemplate = bullet; }
@@ -96,7 +98,6 @@ public:
     RangeTask() = default;
 
     void Begin() override;
-    void End() override;
     void Run() override;
 
     static void DeclareFields(Host::TypeBuilder<RangeTask>& t);
@@ -120,7 +121,6 @@ public:
     RangeMultipleFirePoints() = default;
 
     void Begin() override;
-    void End() override;
     void Run() override;
 
     static void DeclareFields(Host::TypeBuilder<RangeMultipleFirePoints>& t);
@@ -138,7 +138,6 @@ public:
     RangeRandomPosition() = default;
 
     void Begin() override;
-    void End() override;
     void Run() override;
 
     static void DeclareFields(Host::TypeBuilder<RangeRandomPosition>& t);
