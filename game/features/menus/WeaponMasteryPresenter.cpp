@@ -1,15 +1,20 @@
 #include "game/features/menus/WeaponMasteryPresenter.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "framework/events/Messenger.h"
 #include "framework/localization/LocalizationService.h"
 #include "framework/pooling/PoolFactory.h"
+#include "framework/util/TextCase.h"
 #include "framework/util/TextFormat.h"
 #include "game/data/tables/EnumCollection.h"
 #include "game/features/items/CurrencyBag.h"
 #include "game/features/menus/ChargeMasteryPresenter.h"
+#include "game/features/menus/MenuStandIns.h"
 #include "game/features/profile/PlayerData.h"
+#include "game/features/progression/SwapSkillPresenter.h"
+#include "host/audio/Audio.h"
 #include "host/core/TypeRegistry.h"
 
 namespace Framework {
@@ -25,6 +30,18 @@ constexpr const char* kMasteryLocation = "WeaponMastery";
 
 void MasteryShow(const Host::Handle<Host::GameObject>& object, bool on) {
     if (object) object->SetActive(on);
+}
+template <class W> void MasteryShowWidget(const Host::Handle<W>& widget, bool on) {
+    if (widget) widget->gameObject().SetActive(on);
+}
+void MasterySetText(Host::UI::TextLabel* label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+void MasteryAddClick(const Host::Handle<Host::UI::Button>& button, std::function<void()> callback) {
+    if (button && callback) button->onClick.AddListener(std::move(callback));
+}
+std::string MasteryColored(bool met, const std::string& value) {
+    return Tallowpine::Util::Format("<color={0}>{1}</color>", met ? kMasteryMetColor : kMasteryUnmetColor, value);
 }
 
 std::string MasteryFormat(const std::string& key, std::span<const Tallowpine::Util::FormatArg> args) {
@@ -52,9 +69,7 @@ bool MasteryEntryVisible(ItemType type, Data::CharacterType hero) {
 void WeaponMasteryListItem::SetData(WeaponMasteryRuntime& mastery) {
     if (icon) icon->sprite = mastery.Icon;
     if (nameText) {
-        std::string name = mastery.MasteryName();
-        for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        nameText->SetText(name);
+        nameText->SetText(Tallowpine::Util::TextCase::ToUpper(mastery.MasteryName()));
     }
     MasteryData = &mastery;
 }
@@ -89,32 +104,252 @@ void WeaponMasteryListItem::DeclareFields(Host::TypeBuilder<WeaponMasteryListIte
         .Field("selectOverlay", &WeaponMasteryListItem::selectOverlay);
 }
 
-void WeaponMasterySkillButton::DeclareFields(Host::TypeBuilder<WeaponMasterySkillButton>& builder) {
-    builder.Field("notiIcon", &WeaponMasterySkillButton::notiIcon)
-        .Field("selectOverlay", &WeaponMasterySkillButton::selectOverlay)
-        .Field("lockEffect", &WeaponMasterySkillButton::lockEffect);
+void WeaponMasteryListItem::SetName(const std::string& text) { MasterySetText(nameText.get(), text); }
+
+void WeaponMasterySkillButton::Awake() {
+    if (button) button->onClick.AddListener([this] { OnClickEvent.Invoke(*this); });
 }
 
+void WeaponMasterySkillButton::SetData(const ImageHandle& picture, const std::string& name, int level) {
+    if (icon) icon->sprite = picture;
+    MasterySetText(nameText.get(), name);
+    MasteryShow(levelPanel, level > 0);
+    if (levelText) {
+        levelText->gameObject().SetActive(level > 0);
+        if (level > 0) levelText->SetText("Lv " + std::to_string(level));
+    }
+}
+
+void WeaponMasterySkillButton::SetLock(bool locked) {
+    _lock = locked;
+    MasteryShow(lockEffect, locked);
+}
+
+void WeaponMasterySkillButton::SetActiveNotiIcon(bool on) { MasteryShow(notiIcon, on); }
+void WeaponMasterySkillButton::SetActiveSelectOverlay(bool on) { MasteryShow(selectOverlay, on); }
+
+void WeaponMasterySkillButton::DeclareFields(Host::TypeBuilder<WeaponMasterySkillButton>& builder) {
+    builder.Field("button", &WeaponMasterySkillButton::button)
+        .Field("icon", &WeaponMasterySkillButton::icon)
+        .Field("nameText", &WeaponMasterySkillButton::nameText)
+        .Field("levelText", &WeaponMasterySkillButton::levelText)
+        .Field("notiIcon", &WeaponMasterySkillButton::notiIcon)
+        .Field("selectOverlay", &WeaponMasterySkillButton::selectOverlay)
+        .Field("lockEffect", &WeaponMasterySkillButton::lockEffect)
+        .Field("levelPanel", &WeaponMasterySkillButton::levelPanel);
+}
+
+// ---- skill panel ----
+
+void WeaponSkillInfoView::CleanUpSkillInfo() {
+    SetSkillName("");
+    SetDescription("");
+    MasterySetText(currentLevelText.get(), "");
+    MasterySetText(nextLevelText.get(), "");
+    MasteryShow(nextLevelLabel, false);
+    SetActiveLevelUpButton(false);
+    SetActiveLearnButton(false);
+    SetActiveRequireLevelText(false);
+}
+
+void WeaponSkillInfoView::SetSkillName(const std::string& text) { MasterySetText(skillName.get(), text); }
+void WeaponSkillInfoView::SetDescription(const std::string& text) { MasterySetText(description.get(), text); }
+void WeaponSkillInfoView::SetCurrentLevelText(int level) { MasterySetText(currentLevelText.get(), "Lv " + std::to_string(level)); }
+
+void WeaponSkillInfoView::SetNextLevelStatText(float value) {
+    // Hundredths, a tie to the even one (the default rounding mode), then the shortest digits.
+    const double rounded = std::nearbyint(static_cast<double>(value) * 100.0) / 100.0;
+    char digits[48];
+    std::snprintf(digits, sizeof digits, "%.2f", rounded);
+    std::string text = digits;
+    while (!text.empty() && text.back() == '0') text.pop_back();
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    if (text == "-0") text = "0";
+    MasterySetText(nextLevelText.get(), text + "%");
+}
+
+void WeaponSkillInfoView::SetActiveNextLevelText(bool on) {
+    MasteryShowWidget(nextLevelText, on);
+    MasteryShow(nextLevelLabel, on);
+}
+
+void WeaponSkillInfoView::SetUpgradeCost(float cost, CurrencyType currency, bool met) {
+    MasterySetText(upgradeCostText.get(), MasteryColored(met, std::to_string(static_cast<long long>(cost))));
+    if (currency == CurrencyType::Gem) MasterySetText(currencyUnit.get(), "<sprite=1>");
+    if (currency == CurrencyType::Gold) MasterySetText(currencyUnit.get(), "<sprite=0>");
+}
+
+void WeaponSkillInfoView::SetUnlockCost(int cost, bool met) { MasterySetText(unlockCostText.get(), MasteryColored(met, std::to_string(cost))); }
+void WeaponSkillInfoView::SetRequirePointText(int points, bool met) {
+    MasterySetText(requirePointText.get(), MasteryColored(met, std::to_string(points)));
+}
+
+void WeaponSkillInfoView::SetRequireLevelText(const std::string& requireLvl, int level, bool met) {
+    MasterySetText(requireLevelText.get(), requireLvl + ": <color=" + (met ? kMasteryMetColor : kMasteryUnmetColor) + ">" +
+                                               std::to_string(level) + "</color>");
+}
+
+void WeaponSkillInfoView::SetActiveLevelUpButton(bool on) { MasteryShowWidget(levelUpButton, on); }
+void WeaponSkillInfoView::SetActiveLearnButton(bool on) { MasteryShowWidget(learnButton, on); }
+void WeaponSkillInfoView::SetActiveUnlockCostGroup(bool on) { MasteryShow(unlockCostGroup, on); }
+void WeaponSkillInfoView::SetActiveUpgradeCostGroup(bool on) { MasteryShow(upgradeCostGroup, on); }
+void WeaponSkillInfoView::SetActiveRequirePointGroup(bool on) { MasteryShow(requirePointGroup, on); }
+void WeaponSkillInfoView::SetActiveRequireLevelText(bool on) { MasteryShowWidget(requireLevelText, on); }
+void WeaponSkillInfoView::SetActiveMaxLevelText(bool on) { MasteryShow(maxLevelText, on); }
+void WeaponSkillInfoView::SetActiveCurrentLevelText(bool on) { MasteryShowWidget(currentLevelText, on); }
+
+void WeaponSkillInfoView::SetInteractableLevelUpButton(bool on) {
+    if (levelUpButton) levelUpButton->SetInteractable(on);
+}
+void WeaponSkillInfoView::SetInteractableLearnButton(bool on) {
+    if (learnButton) learnButton->SetInteractable(on);
+}
+void WeaponSkillInfoView::SetLevelUpButtonCallback(std::function<void()> callback) { MasteryAddClick(levelUpButton, std::move(callback)); }
+void WeaponSkillInfoView::SetLearnButtonCallback(std::function<void()> callback) { MasteryAddClick(learnButton, std::move(callback)); }
+
+void WeaponSkillInfoView::DeclareFields(Host::TypeBuilder<WeaponSkillInfoView>& builder) {
+    builder.Field("skillName", &WeaponSkillInfoView::skillName)
+        .Field("currentLevelText", &WeaponSkillInfoView::currentLevelText)
+        .Field("description", &WeaponSkillInfoView::description)
+        .Field("nextLevelText", &WeaponSkillInfoView::nextLevelText)
+        .Field("requireLevelText", &WeaponSkillInfoView::requireLevelText)
+        .Field("unlockCostText", &WeaponSkillInfoView::unlockCostText)
+        .Field("upgradeCostText", &WeaponSkillInfoView::upgradeCostText)
+        .Field("currencyUnit", &WeaponSkillInfoView::currencyUnit)
+        .Field("requirePointText", &WeaponSkillInfoView::requirePointText)
+        .Field("nextLevelLabel", &WeaponSkillInfoView::nextLevelLabel)
+        .Field("maxLevelText", &WeaponSkillInfoView::maxLevelText)
+        .Field("unlockCostGroup", &WeaponSkillInfoView::unlockCostGroup)
+        .Field("upgradeCostGroup", &WeaponSkillInfoView::upgradeCostGroup)
+        .Field("requirePointGroup", &WeaponSkillInfoView::requirePointGroup)
+        .Field("levelUpButton", &WeaponSkillInfoView::levelUpButton)
+        .Field("learnButton", &WeaponSkillInfoView::learnButton);
+}
+
+// ---- view ----
+
+void WeaponMasteryView::Initialize() {
+    BaseView::Initialize();
+    if (tabBar) tabBar->onTabSelected.AddListener([this](int index) { OnSelectTab(index); });
+}
+
+void WeaponMasteryView::OnSelectTab(int index) {
+    CurrentTabIndex = index;
+    SelectTabEvent.Invoke(index);
+}
+
+void WeaponMasteryView::SelectTab(int index) {
+    // The bar tells its listeners only of a change; without a bar the selection is made here.
+    if (tabBar && tabBar->tabCount() > index) return tabBar->Select(index);
+    OnSelectTab(index);
+}
+
+void WeaponMasteryView::SetActiveTabNewIcon(int index, bool on) {
+    if (index >= 0 && index < static_cast<int>(tabNewIcons.size())) MasteryShow(tabNewIcons[static_cast<std::size_t>(index)], on);
+}
+
+void WeaponMasteryView::SetTabName(int index, const std::string& text) {
+    if (index >= 0 && index < static_cast<int>(tabNames.size())) MasterySetText(tabNames[static_cast<std::size_t>(index)].get(), text);
+}
+
+void WeaponMasteryView::SetWeaponInfo(const std::string& text) { MasterySetText(weaponInfoText.get(), text); }
+void WeaponMasteryView::SetActiveMasteryLockPanel(bool on) { MasteryShow(lockPanel, on); }
+void WeaponMasteryView::SetUnlockMasteryPriceText(int cost) { MasterySetText(unlockPriceText.get(), std::to_string(cost)); }
+
+void WeaponMasteryView::SetLevelText(const std::string& level, int value) {
+    MasterySetText(levelText.get(), Tallowpine::Util::Format("{0}: {1}", level, value));
+}
+
+void WeaponMasteryView::SetLevelProgressBar(float fraction) {
+    if (levelProgressBar) levelProgressBar->SetFillAmount(fraction);
+}
+
+void WeaponMasteryView::SetRemainingPointText(const std::string& point, int points) {
+    if (!remainingPointText) return;
+    remainingPointText->SetText(Tallowpine::Util::Format("{0}: {1}", point, points));
+    remainingPointText->color = points < 1 ? Data::ColorValue::Red : Data::ColorValue::Green;
+}
+
+void WeaponMasteryView::SetActiveBuyPointButton(bool on) { MasteryShowWidget(buyPointButton, on); }
+
+void WeaponMasteryView::SetHpBonus(float value) { MasterySetText(hpBonusText.get(), "+" + std::to_string(static_cast<long long>(std::ceil(value)))); }
+void WeaponMasteryView::SetDamageBonus(float value) {
+    MasterySetText(damageBonusText.get(), "+" + std::to_string(static_cast<long long>(std::ceil(value))));
+}
+void WeaponMasteryView::SetArmorBonus(float value) {
+    MasterySetText(armorBonusText.get(), "+" + std::to_string(static_cast<long long>(std::ceil(value))));
+}
+
+void WeaponMasteryView::PlayLearnSkillSound() const {
+    if (!learnSound.empty()) Host::Audio::Current().Play(learnSound, 1.f);
+}
+
+WeaponSkillInfoView* WeaponMasteryView::GetSkillInfoView(MasterySkillSet set) const {
+    return set == MasterySkillSet::Passive ? passivePanel.get() : activePanel.get();
+}
+
+void WeaponMasteryView::SetSwapSkillCallback(std::function<void()> callback) { MasteryAddClick(swapSkillButton, std::move(callback)); }
+void WeaponMasteryView::SetResetCallback(std::function<void()> callback) {
+    MasteryAddClick(resetButton, callback);
+    MasteryAddClick(passiveResetButton, std::move(callback));
+}
+void WeaponMasteryView::SetUnlockCallback(std::function<void()> callback) { MasteryAddClick(unlockButton, std::move(callback)); }
+void WeaponMasteryView::SetBuyPointCallback(std::function<void()> callback) { MasteryAddClick(buyPointButton, std::move(callback)); }
+
 void WeaponMasteryView::DeclareFields(Host::TypeBuilder<WeaponMasteryView>& builder) {
-    builder.Field("lockPanel", &WeaponMasteryView::lockPanel)
-        .Field("buyPointButton", &WeaponMasteryView::buyPointButton)
+    builder.Field("learnSound", &WeaponMasteryView::learnSound)
+        .Field("lockPanel", &WeaponMasteryView::lockPanel)
         .Field("entryTemplate", &WeaponMasteryView::entryTemplate)
+        .Field("learnEffect", &WeaponMasteryView::learnEffect)
+        .Field("buyPointButton", &WeaponMasteryView::buyPointButton)
+        .Field("swapSkillButton", &WeaponMasteryView::swapSkillButton)
+        .Field("resetButton", &WeaponMasteryView::resetButton)
+        .Field("passiveResetButton", &WeaponMasteryView::passiveResetButton)
+        .Field("unlockButton", &WeaponMasteryView::unlockButton)
         .Field("listRoot", &WeaponMasteryView::listRoot)
         .Field("unlockPriceText", &WeaponMasteryView::unlockPriceText)
+        .Field("weaponInfoText", &WeaponMasteryView::weaponInfoText)
+        .Field("levelText", &WeaponMasteryView::levelText)
+        .Field("hpBonusText", &WeaponMasteryView::hpBonusText)
+        .Field("damageBonusText", &WeaponMasteryView::damageBonusText)
+        .Field("armorBonusText", &WeaponMasteryView::armorBonusText)
+        .Field("levelProgressBar", &WeaponMasteryView::levelProgressBar)
         .Field("remainingPointText", &WeaponMasteryView::remainingPointText)
+        .Field("tabBar", &WeaponMasteryView::tabBar)
+        .Field("masteryListGroup", &WeaponMasteryView::masteryListGroup)
+        .Field("experienceGroup", &WeaponMasteryView::experienceGroup)
+        .Field("tabHeaderGroup", &WeaponMasteryView::tabHeaderGroup)
+        .Field("skillGroup", &WeaponMasteryView::skillGroup)
+        .Field("swapSkillGroup", &WeaponMasteryView::swapSkillGroup)
+        .Field("activePanel", &WeaponMasteryView::activePanel)
+        .Field("passivePanel", &WeaponMasteryView::passivePanel)
         .Field("chargeEntry", &WeaponMasteryView::chargeEntry);
 }
 
 // ---- presenter ----
 
 WeaponMasteryPresenter::WeaponMasteryPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform,
-                                               PlayerData& playerData, std::shared_ptr<ChargeMasteryPresenter> chargePresenter,
+                                               PlayerData& playerData, std::shared_ptr<Progression::SwapSkillPresenter> swapSkillPresenter,
+                                               std::shared_ptr<ChargeMasteryPresenter> chargePresenter,
                                                Progression::WeaponMasteryDatabase& database)
-    : BaseViewPresenter(scenePresenter, transform), _playerData(playerData), _chargePresenter(std::move(chargePresenter)), _database(database) {}
+    : BaseViewPresenter(scenePresenter, transform),
+      _playerData(playerData),
+      _swapSkillPresenter(std::move(swapSkillPresenter)),
+      _chargePresenter(std::move(chargePresenter)),
+      _database(database) {
+    if (_swapSkillPresenter) {
+        _swapSkillPresenter->AllowBackTransition();
+        _swapSkillPresenter->MasterySource = [this] { return CurrentMastery(); };
+    }
+}
 
 void WeaponMasteryPresenter::AddViews() {
     _view = AddView<WeaponMasteryView>(false);
     if (!_view) return;
+    _view->SetSwapSkillCallback([this] { OnOpenSwapSkillPanel(); });
+    _view->SetResetCallback([this] { OnResetSkillPoints(); });
+    _subscriptions.push_back(_view->SelectTabEvent.Subscribe([this](int index) { OnSelectTab(index); }));
+    _view->SetUnlockCallback([this] { OnUnlockMastery(); });
     for (ItemType type : Data::EnumCollection::WeaponTypes()) {
         WeaponMasteryRuntime* mastery = _database.GetMastery(type);
         if (!mastery || !_view->entryTemplate) continue;  // every weapon type is expected to have one
@@ -131,23 +366,66 @@ void WeaponMasteryPresenter::AddViews() {
         _subscriptions.push_back(charge->OnClick.Subscribe([this](WeaponMasteryListItem& e) { OnClickChargeTab(e); }));
         _entries.push_back(charge);
     }
+    for (const auto& button : _view->activeButtons)
+        if (button) _subscriptions.push_back(button->OnClickEvent.Subscribe([this](WeaponMasterySkillButton& b) { OnClickActiveSkill(b); }));
+    for (const auto& button : _view->passiveButtons)
+        if (button) _subscriptions.push_back(button->OnClickEvent.Subscribe([this](WeaponMasterySkillButton& b) { OnClickPassiveSkill(b); }));
+    for (const auto& panel : {_view->activePanel, _view->passivePanel}) {
+        if (!panel) continue;
+        panel->SetLevelUpButtonCallback([this] { OnLevelUpSkill(); });
+        panel->SetLearnButtonCallback([this] { OnLearnSkill(); });
+    }
+    _view->SetBuyPointCallback([this] { OnClickBuyPoint(); });
+    if (!_view->activeButtons.empty()) _selectedActive = _view->activeButtons.front().get();
+    if (!_view->passiveButtons.empty()) _selectedPassive = _view->passiveButtons.front().get();
 }
 
 void WeaponMasteryPresenter::AddChildren() {
+    if (_swapSkillPresenter) AddChild(_swapSkillPresenter, false);
     if (_chargePresenter) AddChild(_chargePresenter, false);
 }
 
+void WeaponMasteryPresenter::ShowMenuFrame() {
+    auto* menu = dynamic_cast<Menus::MenuScenePresenter*>(ScenePresenter());
+    if (!menu) return;
+    if (auto topBar = menu->GetViewPresenter<Menus::TopBarPresenter>()) topBar->SetActiveBackControl(true, true, false);
+    menu->SetActivePlayerGraphic(false);
+    menu->SetActiveHomeBackground(true);
+}
+
 void WeaponMasteryPresenter::OnShow() {
+    ShowMenuFrame();
     WeaponMasteryListItem* entry = GetMasteryListItem(_playerData.CurrentMasteryType());
     if (!entry && !_entries.empty()) entry = _entries.front();
     if (entry) OnClickMasteryItem(*entry);
     const Data::CharacterType hero = Data::Constant::CurrentCharacter;
     for (WeaponMasteryListItem* e : _entries)
         e->gameObject().SetActive(!e->MasteryData || MasteryEntryVisible(e->MasteryData->MasteryType, hero));
+    if (_view) RefreshNewTabIcon(*_view);
 }
 
 void WeaponMasteryPresenter::OnHide() {
     if (SaveGame) SaveGame();
+}
+
+void WeaponMasteryPresenter::SetWeaponInfoText(const WeaponMasteryRuntime& mastery) {
+    if (_view) _view->SetWeaponInfo(GetLocalizedString("WeaponInfo_" + Tallowpine::Util::EnumToString(mastery.MasteryType)));
+}
+
+void WeaponMasteryPresenter::OnLocalizing(Tallowpine::Localization::SystemLanguage) {
+    if (!_view) return;
+    if (auto* menu = dynamic_cast<Menus::MenuScenePresenter*>(ScenePresenter()))
+        if (auto topBar = menu->GetViewPresenter<Menus::TopBarPresenter>()) topBar->SetViewName(GetLocalizedString("WeaponMastery"));
+    _view->SetTabName(0, GetLocalizedString("ActiveSkill"));
+    _view->SetTabName(1, GetLocalizedString("PassiveSkill"));
+    if (WeaponMasteryRuntime* mastery = CurrentMastery()) SetWeaponInfoText(*mastery);
+    WeaponMasteryListItem* entry = GetMasteryListItem(_playerData.CurrentMasteryType());
+    if (!entry && !_entries.empty()) entry = _entries.front();
+    if (entry) OnClickMasteryItem(*entry);
+    if (_view->chargeEntry) _view->chargeEntry->SetName(GetLocalizedString("ChargeMastery"));
+    for (WeaponMasteryListItem* e : _entries)
+        if (e->MasteryData)
+            if (WeaponMasteryRuntime* mastery = _database.GetMastery(e->MasteryData->MasteryType)) e->SetData(*mastery);
 }
 
 WeaponMasteryListItem* WeaponMasteryPresenter::GetMasteryListItem(ItemType type) const {
@@ -160,6 +438,10 @@ bool WeaponMasteryPresenter::AskBuyMore(CurrencyType currency, float amount) {
     if (_playerData.CurrencyBag.HasEnough(currency, amount)) return true;
     if (NotEnoughNotice) NotEnoughNotice(currency, amount);
     return false;
+}
+
+void WeaponMasteryPresenter::ForceCaculateMasteryPoint(WeaponMasteryRuntime& mastery) {
+    Progression::WeaponMasteryDatabase::CheckAndCompensateSkillPointsFromOldVersion(mastery, _playerData.PlayerLevel());
 }
 
 void WeaponMasteryPresenter::MakeCurrent(WeaponMasteryListItem& entry) {
@@ -177,24 +459,53 @@ void WeaponMasteryPresenter::OnClickMasteryItem(WeaponMasteryListItem& entry) {
     MakeCurrent(entry);
     WeaponMasteryRuntime* mastery = entry.MasteryData;
     if (!mastery || !_view) return;
-    Progression::WeaponMasteryDatabase::CheckAndCompensateSkillPointsFromOldVersion(*mastery, _playerData.PlayerLevel());
-    MasteryShow(_view->lockPanel, !mastery->Unlocked);
-    if (_view->unlockPriceText) _view->unlockPriceText->SetText(std::to_string(mastery->UnlockCost));
-    if (_view->remainingPointText) {
-        const Host::Color color = mastery->RemainingPoint < 1 ? Data::ColorValue::Red : Data::ColorValue::Green;
-        _view->remainingPointText->SetText(GetLocalizedString("Point") + ": " + std::to_string(mastery->RemainingPoint));
-        _view->remainingPointText->color = color;
-    }
-    MasteryShow(_view->buyPointButton, mastery->MaxBuyPoint() - mastery->PurchasedSkillPoint > 0);
+    ForceCaculateMasteryPoint(*mastery);
+    _view->SetActiveMasteryLockPanel(!mastery->Unlocked);
+    _view->SetUnlockMasteryPriceText(mastery->UnlockCost);
+    UpdateMasteryInfo(*mastery);
     UpdatePagesInfo(*mastery);
-    const auto& page = _view->CurrentTabIndex != 0 ? _view->passiveButtons : _view->activeButtons;
-    if (!page.empty() && page[0]) OnClickSkill(*page[0]);
+    RefreshNewTabIcon(*_view);
+    const bool passive = _view->CurrentTabIndex != 0;
+    const auto& page = passive ? _view->passiveButtons : _view->activeButtons;
+    if (page.empty() || !page[0]) return;
+    if (passive)
+        OnClickPassiveSkill(*page[0]);
+    else
+        OnClickActiveSkill(*page[0]);
+}
+
+void WeaponMasteryPresenter::UpdateMasteryInfo(WeaponMasteryRuntime& mastery) {
+    SetWeaponInfoText(mastery);
+    _view->SetLevelText(GetLocalizedString("Level"), _playerData.PlayerLevel());
+    _view->SetLevelProgressBar(_playerData.ExpProgress());
+    _view->SetRemainingPointText(GetLocalizedString("Point"), mastery.RemainingPoint);
+    _view->SetActiveBuyPointButton(mastery.MaxBuyPoint() - mastery.PurchasedSkillPoint > 0);
 }
 
 void WeaponMasteryPresenter::OnClickChargeTab(WeaponMasteryListItem& entry) {
     if (_chargePresenter) _chargePresenter->Show();
     MakeCurrent(entry);
-    if (_view) MasteryShow(_view->lockPanel, false);
+    if (_view) _view->SetActiveMasteryLockPanel(false);
+}
+
+void WeaponMasteryPresenter::OnSelectTab(int index) {
+    if (index == 0) {
+        if (_selectedActive) OnClickActiveSkill(*_selectedActive);
+    } else if (_selectedPassive) {
+        OnClickPassiveSkill(*_selectedPassive);
+    }
+}
+
+void WeaponMasteryPresenter::SelectActiveSkillTab() {
+    if (_view) _view->SelectTab(0);
+}
+
+void WeaponMasteryPresenter::SelectFirstWeaponTab() {
+    if (!_entries.empty()) OnClickMasteryItem(*_entries.front());
+}
+
+void WeaponMasteryPresenter::OnOpenSwapSkillPanel() {
+    if (_swapSkillPresenter) _swapSkillPresenter->Show();
 }
 
 void WeaponMasteryPresenter::UpdatePagesInfo(WeaponMasteryRuntime& mastery) {
@@ -208,22 +519,94 @@ void WeaponMasteryPresenter::UpdatePageSkillCollection(const std::vector<Host::H
     const Items::CurrencyBag& wallet = _playerData.CurrencyBag;
     for (std::size_t i = 0; i < buttons.size() && i < skills.size(); ++i) {
         WeaponMasterySkillButton* button = buttons[i].get();
-        const auto& skill = *skills[i];
+        auto& skill = *skills[i];
         if (!button) continue;
         const bool shortOfPoints = mastery.RemainingPoint < skill.RequirePoint;
         const bool noti = skill.Learnt ? !shortOfPoints && wallet.HasEnough(skill.UpgradeCurrency, skill.NextUpgradeCost()) && !skill.ReachMaxLevel()
                                        : !shortOfPoints && playerLevel >= skill.RequiredMasteryLevel &&
                                              wallet.HasEnough(CurrencyType::Gem, static_cast<float>(skill.UnlockCost));
-        MasteryShow(button->notiIcon, noti);
-        MasteryShow(button->lockEffect, !skill.Learnt);
-        button->WeaponSkillData = skills[i].get();
+        button->SetActiveNotiIcon(noti);
+        button->SetData(skill.Icon, skill.LocalizedName(), skill.CurrentLevel);
+        button->SetLock(!skill.Learnt);
+        button->WeaponSkillData = &skill;
     }
 }
 
-void WeaponMasteryPresenter::OnClickSkill(WeaponMasterySkillButton& button) {
-    if (_selected) MasteryShow(_selected->selectOverlay, false);
-    MasteryShow(button.selectOverlay, true);
+void WeaponMasteryPresenter::RefreshNewTabIcon(WeaponMasteryView& view) {
+    auto anyNew = [](const std::vector<Host::Handle<WeaponMasterySkillButton>>& buttons) {
+        for (const auto& button : buttons)
+            if (button && button->HasNotification()) return true;
+        return false;
+    };
+    view.SetActiveTabNewIcon(0, anyNew(view.activeButtons));
+    view.SetActiveTabNewIcon(1, anyNew(view.passiveButtons));
+}
+
+void WeaponMasteryPresenter::SelectSkill(WeaponMasterySkillButton& button, WeaponMasterySkillButton*& pageSelected, WeaponSkillInfoView* panel) {
+    if (pageSelected) pageSelected->SetActiveSelectOverlay(false);
+    button.SetActiveSelectOverlay(true);
+    pageSelected = &button;
     _selected = &button;
+    _currentPanel = panel;
+    if (panel && button.WeaponSkillData) UpdateSkillInfo(*button.WeaponSkillData, *panel);
+}
+
+void WeaponMasteryPresenter::OnClickActiveSkill(WeaponMasterySkillButton& button) {
+    SelectSkill(button, _selectedActive, _view ? _view->activePanel.get() : nullptr);
+}
+
+void WeaponMasteryPresenter::OnClickPassiveSkill(WeaponMasterySkillButton& button) {
+    SelectSkill(button, _selectedPassive, _view ? _view->passivePanel.get() : nullptr);
+}
+
+void WeaponMasteryPresenter::UpdateSkillInfo(Progression::WeaponSkillRuntime& skill, WeaponSkillInfoView& panel) {
+    WeaponMasteryRuntime* mastery = CurrentMastery();
+    const int remaining = mastery ? mastery->RemainingPoint : 0;
+    const bool points = remaining >= skill.RequirePoint;
+    const int playerLevel = _playerData.PlayerLevel();
+    panel.CleanUpSkillInfo();
+    panel.SetSkillName(skill.LocalizedName());
+    panel.SetCurrentLevelText(skill.CurrentLevel);
+    panel.SetRequirePointText(skill.RequirePoint, points);
+    if (skill.Learnt) {
+        panel.SetDescription(skill.Description());
+        panel.SetActiveLearnButton(false);
+        panel.SetActiveUnlockCostGroup(false);
+        panel.SetActiveRequireLevelText(false);
+        panel.SetActiveCurrentLevelText(true);
+        panel.SetActiveRequirePointGroup(true);
+        if (skill.ReachMaxLevel()) {
+            panel.SetActiveLevelUpButton(false);
+            panel.SetActiveNextLevelText(false);
+            panel.SetActiveUpgradeCostGroup(false);
+            panel.SetActiveRequirePointGroup(false);
+            panel.SetActiveMaxLevelText(true);
+            return;
+        }
+        panel.SetActiveUpgradeCostGroup(true);
+        panel.SetActiveLevelUpButton(true);
+        panel.SetActiveNextLevelText(true);
+        panel.SetActiveMaxLevelText(false);
+        panel.SetInteractableLevelUpButton(points);
+        const float cost = std::ceil(skill.NextUpgradeCost());
+        panel.SetUpgradeCost(cost, skill.UpgradeCurrency, _playerData.CurrencyBag.HasEnough(skill.UpgradeCurrency, cost));
+        panel.SetNextLevelStatText(skill.GetUpgradeValue(skill.NextLevel()));
+        return;
+    }
+    const bool levelMet = playerLevel >= skill.RequiredMasteryLevel;
+    panel.SetDescription(skill.GetDescriptionByLevel(1));
+    panel.SetActiveCurrentLevelText(false);
+    panel.SetActiveMaxLevelText(false);
+    panel.SetActiveLevelUpButton(false);
+    panel.SetActiveRequirePointGroup(true);
+    panel.SetActiveUnlockCostGroup(true);
+    panel.SetUnlockCost(skill.UnlockCost, _playerData.CurrencyBag.HasEnough(CurrencyType::Gem, static_cast<float>(skill.UnlockCost)));
+    panel.SetActiveUpgradeCostGroup(false);
+    panel.SetActiveRequireLevelText(true);
+    panel.SetRequireLevelText(GetLocalizedString("RequireLvl"), skill.RequiredMasteryLevel, levelMet);
+    panel.SetActiveLearnButton(true);
+    panel.SetInteractableLearnButton(levelMet && points);
+    panel.SetNextLevelStatText(skill.GetUpgradeValue(2));
 }
 
 WeaponSkillPtr WeaponMasteryPresenter::SelectedSkill() const {
@@ -234,16 +617,30 @@ WeaponSkillPtr WeaponMasteryPresenter::SelectedSkill() const {
     return nullptr;
 }
 
+void WeaponMasteryPresenter::PlayLearnFeedback() {
+    if (!_view) return;
+    _view->PlayLearnSkillSound();
+    if (_view->learnEffect && _selected) Tallowpine::Pooling::PoolFactory::Spawn(*_view->learnEffect, &_selected->transform());
+}
+
+void WeaponMasteryPresenter::RefreshAfterChange(WeaponMasteryRuntime& mastery, Progression::WeaponSkillRuntime& skill) {
+    UpdateMasteryInfo(mastery);
+    UpdatePagesInfo(mastery);
+    if (WeaponSkillInfoView* panel = _view->GetSkillInfoView(skill.SkillSet)) UpdateSkillInfo(skill, *panel);
+    RefreshNewTabIcon(*_view);
+}
+
 void WeaponMasteryPresenter::OnLearnSkill() {
     WeaponMasteryRuntime* mastery = CurrentMastery();
     WeaponSkillPtr skill = SelectedSkill();
-    if (!mastery || !skill) return;
+    if (!mastery || !skill || !_view) return;
     if (!mastery->EnoughPoint(skill->RequirePoint)) return OnClickBuyPoint();
     if (!AskBuyMore(CurrencyType::Gem, static_cast<float>(skill->UnlockCost))) return;
     _playerData.CurrencyBag.SubstractAmount(CurrencyType::Gem, static_cast<float>(skill->UnlockCost), kMasteryLocation, "UnlockSkill");
     mastery->ConsumePoint(skill->RequirePoint);
     skill->Learn();
-    OnClickMasteryItem(*_current);
+    PlayLearnFeedback();
+    RefreshAfterChange(*mastery, *skill);
     if (!skill->Equipable) return;
     for (SkillSlotType slot : mastery->EquippedSlotTypes())
         if (!mastery->HasEquippedSkill(slot)) {
@@ -255,15 +652,17 @@ void WeaponMasteryPresenter::OnLearnSkill() {
 void WeaponMasteryPresenter::OnLevelUpSkill() {
     WeaponMasteryRuntime* mastery = CurrentMastery();
     WeaponSkillPtr skill = SelectedSkill();
-    if (!mastery || !skill) return;
+    if (!mastery || !skill || !_view) return;
     if (!mastery->EnoughPoint(skill->RequirePoint)) return OnClickBuyPoint();
     const float price = skill->NextUpgradeCost();
     if (!AskBuyMore(skill->UpgradeCurrency, price)) return;
     _playerData.CurrencyBag.SubstractAmount(skill->UpgradeCurrency, price, kMasteryLocation, "LevelUp");
     mastery->ConsumePoint(skill->RequirePoint);
     skill->LevelUp();
+    _view->PlayLearnSkillSound();
     Tallowpine::EventSystem::Messenger::Broadcast<Progression::WeaponSkillRuntime*>("levelupSkill", skill.get());
-    OnClickMasteryItem(*_current);
+    if (_view->learnEffect && _selected) Tallowpine::Pooling::PoolFactory::Spawn(*_view->learnEffect, &_selected->transform());
+    RefreshAfterChange(*mastery, *skill);
 }
 
 std::string WeaponMasteryPresenter::BuyPointContent(const std::string& pattern, float points, float price, int purchased, int maxBuy) {
@@ -365,4 +764,5 @@ void WeaponMasteryPresenter::OnUnlockMastery() {
 
 HOST_REGISTER_TYPE(Framework::WeaponMasteryListItem, Host::Behaviour);
 HOST_REGISTER_TYPE(Framework::WeaponMasterySkillButton, Host::Behaviour);
+HOST_REGISTER_TYPE(Framework::WeaponSkillInfoView, Host::Behaviour);
 HOST_REGISTER_TYPE(Framework::WeaponMasteryView, Tallowpine::UI::BaseView);

@@ -17,12 +17,16 @@
 #include "host/events/MulticastEvent.h"
 #include "host/ui/Graphic.h"
 #include "host/ui/Selectable.h"
+#include "host/ui/TabBar.h"
 #include "host/ui/Text.h"
 
 namespace Framework {
 
 class PlayerData;
 class ChargeMasteryPresenter;
+namespace Progression {
+class SwapSkillPresenter;
+}
 
 class WeaponMasteryListItem : public Host::Behaviour {
 public:
@@ -40,6 +44,7 @@ public:
     void SetLock(bool locked);
     void SetActiveSelectOverlay(bool on);
     void SetColorIcon(const Host::Color& color);
+    void SetName(const std::string& text);
     // A press, unless the entry is locked.
     void Press();
     static void DeclareFields(Host::TypeBuilder<WeaponMasteryListItem>& builder);
@@ -53,10 +58,68 @@ public:
     WeaponMasterySkillButton() = default;
     WeaponMasterySkillButton(const WeaponMasterySkillButton&) = default;
 
-    Host::Handle<Host::GameObject> notiIcon, selectOverlay, lockEffect;
+    Host::Handle<Host::UI::Button> button;
+    Host::Handle<Host::UI::Image> icon;
+    Host::Handle<Host::UI::Text> nameText, levelText;
+    Host::Handle<Host::GameObject> notiIcon, selectOverlay, lockEffect, levelPanel;
     Host::RuntimeOnly<Progression::WeaponSkillRuntime*> WeaponSkillData;
+    Host::RuntimeOnly<Host::MulticastEvent<WeaponMasterySkillButton&>> OnClickEvent;
+
+    void Awake() override;
+    // Level 0 hides the level panel.
+    void SetData(const ImageHandle& picture, const std::string& name, int level);
+    bool Lock() const { return _lock; }
+    void SetLock(bool locked);
     bool HasNotification() const { return notiIcon && notiIcon->activeSelf(); }
+    void SetActiveNotiIcon(bool on);
+    void SetActiveSelectOverlay(bool on);
     static void DeclareFields(Host::TypeBuilder<WeaponMasterySkillButton>& builder);
+
+private:
+    Host::RuntimeOnly<bool> _lock;
+};
+
+// Met and unmet requirement colours of the skill panels.
+inline constexpr const char* kMasteryMetColor = "#36EE57";
+inline constexpr const char* kMasteryUnmetColor = "red";
+
+// One skill panel of the screen (one for active, one for passive skills): the selected skill's
+// texts, its costs and requirements, and the learn and level-up buttons.
+class WeaponSkillInfoView : public Host::Behaviour {
+public:
+    WeaponSkillInfoView() = default;
+    WeaponSkillInfoView(const WeaponSkillInfoView&) = default;
+
+    Host::Handle<Host::UI::Text> skillName, currentLevelText, description, nextLevelText;
+    Host::Handle<Host::UI::RichText> requireLevelText, unlockCostText, upgradeCostText, currencyUnit, requirePointText;
+    Host::Handle<Host::GameObject> nextLevelLabel, maxLevelText, unlockCostGroup, upgradeCostGroup, requirePointGroup;
+    Host::Handle<Host::UI::Button> levelUpButton, learnButton;
+
+    void CleanUpSkillInfo();
+    void SetSkillName(const std::string& text);
+    void SetDescription(const std::string& text);
+    void SetCurrentLevelText(int level);
+    // Two decimals, a tie to the even digit, then "%".
+    void SetNextLevelStatText(float value);
+    void SetActiveNextLevelText(bool on);
+    void SetUpgradeCost(float cost, CurrencyType currency, bool met);
+    void SetUnlockCost(int cost, bool met);
+    void SetRequirePointText(int points, bool met);
+    // `requireLvl` is the localized "RequireLvl".
+    void SetRequireLevelText(const std::string& requireLvl, int level, bool met);
+    void SetActiveLevelUpButton(bool on);
+    void SetActiveLearnButton(bool on);
+    void SetActiveUnlockCostGroup(bool on);
+    void SetActiveUpgradeCostGroup(bool on);
+    void SetActiveRequirePointGroup(bool on);
+    void SetActiveRequireLevelText(bool on);
+    void SetActiveMaxLevelText(bool on);
+    void SetActiveCurrentLevelText(bool on);
+    void SetInteractableLevelUpButton(bool on);
+    void SetInteractableLearnButton(bool on);
+    void SetLevelUpButtonCallback(std::function<void()> callback);
+    void SetLearnButtonCallback(std::function<void()> callback);
+    static void DeclareFields(Host::TypeBuilder<WeaponSkillInfoView>& builder);
 };
 
 class WeaponMasteryView : public Tallowpine::UI::BaseView {
@@ -64,14 +127,47 @@ public:
     WeaponMasteryView() = default;
     WeaponMasteryView(const WeaponMasteryView&) = default;
 
-    Host::Handle<Host::GameObject> lockPanel, buyPointButton, entryTemplate;
+    std::string learnSound;
+    Host::Handle<Host::GameObject> lockPanel, entryTemplate, learnEffect;
+    Host::Handle<Host::UI::Button> buyPointButton, swapSkillButton, resetButton, passiveResetButton, unlockButton;
     Host::Handle<Host::Transform> listRoot;
-    Host::Handle<Host::UI::Text> unlockPriceText;
+    Host::Handle<Host::UI::Text> unlockPriceText, weaponInfoText, levelText, hpBonusText, damageBonusText, armorBonusText;
+    Host::Handle<Host::UI::Image> levelProgressBar;
     Host::Handle<Host::UI::RichText> remainingPointText;
+    Host::Handle<Host::UI::TabBar> tabBar;
+    // Highlight targets of the tutorial.
+    Host::Handle<Host::GameObject> masteryListGroup, experienceGroup, tabHeaderGroup, skillGroup, swapSkillGroup;
+    Host::Handle<WeaponSkillInfoView> activePanel, passivePanel;
     Host::Handle<WeaponMasteryListItem> chargeEntry;
     std::vector<Host::Handle<WeaponMasterySkillButton>> activeButtons, passiveButtons;
+    std::vector<Host::Handle<Host::GameObject>> tabNewIcons;
+    std::vector<Host::Handle<Host::UI::Text>> tabNames;
     Host::RuntimeOnly<int> CurrentTabIndex;
+    Host::RuntimeOnly<Host::MulticastEvent<int>> SelectTabEvent;
 
+    void Initialize() override;
+    void OnSelectTab(int index);
+    void SelectTab(int index);
+    void SetActiveTabNewIcon(int index, bool on);
+    void SetTabName(int index, const std::string& text);
+    void SetWeaponInfo(const std::string& text);
+    void SetActiveMasteryLockPanel(bool on);
+    void SetUnlockMasteryPriceText(int cost);
+    // `level` and `point` are the localized "Level" and "Point".
+    void SetLevelText(const std::string& level, int value);
+    void SetLevelProgressBar(float fraction);
+    void SetRemainingPointText(const std::string& point, int points);
+    void SetActiveBuyPointButton(bool on);
+    void SetHpBonus(float value);
+    void SetDamageBonus(float value);
+    void SetArmorBonus(float value);
+    void PlayLearnSkillSound() const;
+    WeaponSkillInfoView* GetSkillInfoView(MasterySkillSet set) const;
+    void SetSwapSkillCallback(std::function<void()> callback);
+    // Both reset buttons.
+    void SetResetCallback(std::function<void()> callback);
+    void SetUnlockCallback(std::function<void()> callback);
+    void SetBuyPointCallback(std::function<void()> callback);
     static void DeclareFields(Host::TypeBuilder<WeaponMasteryView>& builder);
 };
 
@@ -84,6 +180,7 @@ public:
     using YesNo = std::function<bool(const std::string& content, const std::string& yesText, std::function<void()> yes)>;
 
     WeaponMasteryPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform, PlayerData& playerData,
+                           std::shared_ptr<Progression::SwapSkillPresenter> swapSkillPresenter,
                            std::shared_ptr<ChargeMasteryPresenter> chargePresenter, Progression::WeaponMasteryDatabase& database);
 
     std::function<void(CurrencyType, float)> NotEnoughNotice;
@@ -99,17 +196,30 @@ public:
     const std::vector<WeaponMasteryListItem*>& Entries() const { return _entries; }
     WeaponMasteryListItem* CurrentMasteryItem() const { return _current; }
     WeaponMasteryListItem* GetMasteryListItem(Data::ItemType type) const;
+    WeaponMasteryView* View() const { return _view; }
+    WeaponSkillInfoView* CurrentPanel() const { return _currentPanel; }
     bool AskBuyMore(CurrencyType currency, float amount);
+    void ForceCaculateMasteryPoint(Progression::WeaponMasteryRuntime& mastery);
 
     void OnClickMasteryItem(WeaponMasteryListItem& entry);
     void OnClickChargeTab(WeaponMasteryListItem& entry);
-    void OnClickSkill(WeaponMasterySkillButton& button);
+    void OnSelectTab(int index);
+    void OnClickActiveSkill(WeaponMasterySkillButton& button);
+    void OnClickPassiveSkill(WeaponMasterySkillButton& button);
     void OnLearnSkill();
     void OnLevelUpSkill();
     void OnClickBuyPoint();
     void OnResetSkillPoints();
     void OnUnlockMastery();
+    void OnOpenSwapSkillPanel();
+    // For the tutorial.
+    void SelectActiveSkillTab();
+    void SelectFirstWeaponTab();
+    void UpdateMasteryInfo(Progression::WeaponMasteryRuntime& mastery);
     void UpdatePagesInfo(Progression::WeaponMasteryRuntime& mastery);
+    void UpdateSkillInfo(Progression::WeaponSkillRuntime& skill, WeaponSkillInfoView& panel);
+    void RefreshNewTabIcon(WeaponMasteryView& view);
+    void OnLocalizing(Tallowpine::Localization::SystemLanguage language) override;
     static std::string BuyPointContent(const std::string& pattern, float points, float price, int purchased, int maxBuy);
 
 protected:
@@ -125,14 +235,25 @@ private:
     Progression::WeaponSkillPtr SelectedSkill() const;
     // The previous entry grays out, the new one lights up with its overlay.
     void MakeCurrent(WeaponMasteryListItem& entry);
+    void SelectSkill(WeaponMasterySkillButton& button, WeaponMasterySkillButton*& pageSelected, WeaponSkillInfoView* panel);
+    // The learn sound and effect on the selected button.
+    void PlayLearnFeedback();
+    void RefreshAfterChange(Progression::WeaponMasteryRuntime& mastery, Progression::WeaponSkillRuntime& skill);
+    void SetWeaponInfoText(const Progression::WeaponMasteryRuntime& mastery);
+    // The menu's top bar and scene figures, when the screen sits in the menu scene.
+    void ShowMenuFrame();
 
     PlayerData& _playerData;
+    std::shared_ptr<Progression::SwapSkillPresenter> _swapSkillPresenter;
     std::shared_ptr<ChargeMasteryPresenter> _chargePresenter;
     Progression::WeaponMasteryDatabase& _database;
     WeaponMasteryView* _view = nullptr;
     std::vector<WeaponMasteryListItem*> _entries;
     WeaponMasteryListItem* _current = nullptr;
+    WeaponMasterySkillButton* _selectedActive = nullptr;
+    WeaponMasterySkillButton* _selectedPassive = nullptr;
     WeaponMasterySkillButton* _selected = nullptr;
+    WeaponSkillInfoView* _currentPanel = nullptr;
     std::vector<Host::EventSubscription> _subscriptions;
 };
 

@@ -57,6 +57,13 @@ protected:
                 skill->BaseUpgradePrice = 200;
                 mastery->AddSkill(skill);
             }
+            for (int id = 10; id < 12; ++id) {
+                auto skill = std::make_shared<Progression::WeaponSkillRuntime>();
+                skill->Id = id;
+                skill->SkillSet = MasterySkillSet::Passive;
+                skill->RequirePoint = 1;
+                mastery->AddSkill(skill);
+            }
             hub->WeaponMasteryDatabase->AddMastery(mastery);
         }
         root = &Host::GameObject::CreateWithRect("UIRoot");
@@ -70,12 +77,19 @@ protected:
         entry.AddComponent<WeaponMasteryListItem>();
         view->entryTemplate = &entry;
         view->chargeEntry = &Host::GameObject::CreateWithRect("Charge", &viewObject.transform()).AddComponent<WeaponMasteryListItem>();
-        for (int i = 0; i < 4; ++i)
-            view->activeButtons.emplace_back(
-                &Host::GameObject::CreateWithRect("Skill", &viewObject.transform()).AddComponent<WeaponMasterySkillButton>());
+        for (int i = 0; i < 4; ++i) view->activeButtons.emplace_back(&MakeButton(viewObject));
+        for (int i = 0; i < 2; ++i) view->passiveButtons.emplace_back(&MakeButton(viewObject));
+        view->activePanel = &MakePanel(viewObject);
+        view->passivePanel = &MakePanel(viewObject);
+        for (int i = 0; i < 2; ++i) {
+            view->tabNewIcons.emplace_back(&Host::GameObject::CreateWithRect("New", &viewObject.transform()));
+            view->tabNames.emplace_back(&Host::GameObject::CreateWithRect("TabName", &viewObject.transform()).AddComponent<Host::UI::Text>());
+        }
+        Host::GameObject& effect = Host::GameObject::CreateWithRect("LearnEffect");
+        view->learnEffect = &effect;
         Tallowpine::UI::BaseScenePresenter& base = *scene;
         base.Initialize(root->AddComponent<ScreenController>());
-        presenter = std::make_shared<WeaponMasteryPresenter>(*scene, root->transform(), *hub->PlayerData, nullptr, *hub->WeaponMasteryDatabase);
+        presenter = std::make_shared<WeaponMasteryPresenter>(*scene, root->transform(), *hub->PlayerData, nullptr, nullptr, *hub->WeaponMasteryDatabase);
         presenter->ShowYesNo = [](const std::string&, const std::string&, std::function<void()> yes) {
             yes();
             return true;
@@ -91,8 +105,43 @@ protected:
         Host::Engine::Reset();
         Host::Log::Reset();
     }
+    static WeaponMasterySkillButton& MakeButton(Host::GameObject& parent) {
+        auto& button = Host::GameObject::CreateWithRect("Skill", &parent.transform()).AddComponent<WeaponMasterySkillButton>();
+        button.notiIcon = &Host::GameObject::CreateWithRect("Noti", &button.transform());
+        button.selectOverlay = &Host::GameObject::CreateWithRect("Select", &button.transform());
+        return button;
+    }
+    template <class T> static Host::Handle<T> PanelPart(Host::GameObject& panel, const char* name) {
+        return &Host::GameObject::CreateWithRect(name, &panel.transform()).AddComponent<T>();
+    }
+    static Host::Handle<Host::GameObject> PanelGroup(Host::GameObject& panel, const char* name) {
+        return &Host::GameObject::CreateWithRect(name, &panel.transform());
+    }
+    static WeaponSkillInfoView& MakePanel(Host::GameObject& parent) {
+        Host::GameObject& object = Host::GameObject::CreateWithRect("Panel", &parent.transform());
+        auto& panel = object.AddComponent<WeaponSkillInfoView>();
+        panel.skillName = PanelPart<Host::UI::Text>(object, "Name");
+        panel.currentLevelText = PanelPart<Host::UI::Text>(object, "Level");
+        panel.description = PanelPart<Host::UI::Text>(object, "Desc");
+        panel.nextLevelText = PanelPart<Host::UI::Text>(object, "Next");
+        panel.requireLevelText = PanelPart<Host::UI::RichText>(object, "RequireLevel");
+        panel.unlockCostText = PanelPart<Host::UI::RichText>(object, "UnlockCost");
+        panel.upgradeCostText = PanelPart<Host::UI::RichText>(object, "UpgradeCost");
+        panel.currencyUnit = PanelPart<Host::UI::RichText>(object, "Unit");
+        panel.requirePointText = PanelPart<Host::UI::RichText>(object, "RequirePoint");
+        panel.nextLevelLabel = PanelGroup(object, "NextLabel");
+        panel.maxLevelText = PanelGroup(object, "Max");
+        panel.unlockCostGroup = PanelGroup(object, "UnlockGroup");
+        panel.upgradeCostGroup = PanelGroup(object, "UpgradeGroup");
+        panel.requirePointGroup = PanelGroup(object, "PointGroup");
+        panel.levelUpButton = PanelPart<Host::UI::Button>(object, "LevelUp");
+        panel.learnButton = PanelPart<Host::UI::Button>(object, "Learn");
+        return panel;
+    }
+    static bool Shown(const Host::Component* part) { return part && part->gameObject().activeSelf(); }
+    static bool Shown(const Host::Handle<Host::GameObject>& group) { return group && group->activeSelf(); }
     Progression::WeaponMasteryRuntime& Sword() { return *hub->WeaponMasteryDatabase->GetMastery(ItemType::GreatSword); }
-    void Select(int button) { presenter->OnClickSkill(*view->activeButtons[static_cast<std::size_t>(button)]); }
+    void Select(int button) { presenter->OnClickActiveSkill(*view->activeButtons[static_cast<std::size_t>(button)]); }
     float Amount(CurrencyType type) { return hub->currencies->GetCurrency(type).TotalAmount(); }
 
     BareHubPtr hub;
@@ -228,6 +277,92 @@ TEST_F(WeaponMasteryScreenTest, ALearnShortOfPointsOpensTheSliderOrWithNothingLe
     EXPECT_EQ(notices.size(), 2u);
     EXPECT_FALSE(sword.Skills[1]->Learnt);
     EXPECT_FLOAT_EQ(Amount(CurrencyType::Gem), 1000);
+}
+
+TEST_F(WeaponMasteryScreenTest, TheSkillPanelShowsWhatALearntAMaxedAndALockedSkillNeed) {
+    hub->currencies->SetAmount(CurrencyType::Gold, 0);
+    hub->currencies->SetAmount(CurrencyType::Gem, 0);
+    auto& sword = Sword();
+    sword.Skills[0]->Learn();
+    sword.Skills[1]->RequiredMasteryLevel = 5;
+    sword.Skills[1]->UnlockCost = 30;
+    sword.Skills[2]->Learn();
+    sword.Skills[2]->LevelUp(10);
+    presenter->Show();
+    sword.RemainingPoint = 0;
+    WeaponSkillInfoView& panel = *view->activePanel;
+
+    Select(0);  // learnt at level 1, no point left, no gold
+    EXPECT_EQ(presenter->CurrentPanel(), &panel);
+    EXPECT_EQ(panel.currentLevelText->text(), "Lv 1");
+    EXPECT_TRUE(Shown(panel.levelUpButton.get()));
+    EXPECT_FALSE(panel.levelUpButton->interactable());
+    EXPECT_EQ(panel.upgradeCostText->text(), "<color=red>250</color>");
+    EXPECT_EQ(panel.currencyUnit->text(), "<sprite=0>");
+    EXPECT_EQ(panel.requirePointText->text(), "<color=red>1</color>");
+    EXPECT_FALSE(Shown(panel.learnButton.get()));
+    EXPECT_FALSE(Shown(panel.maxLevelText));
+
+    Select(1);  // not learnt, above the player's level
+    EXPECT_EQ(panel.requireLevelText->text(), "RequireLvl: <color=red>5</color>");
+    EXPECT_EQ(panel.unlockCostText->text(), "<color=red>30</color>");
+    EXPECT_TRUE(Shown(panel.learnButton.get()));
+    EXPECT_FALSE(panel.learnButton->interactable());
+    EXPECT_FALSE(Shown(panel.currentLevelText.get()));
+    EXPECT_FALSE(Shown(panel.upgradeCostGroup));
+
+    Select(2);  // at its highest level
+    EXPECT_TRUE(Shown(panel.maxLevelText));
+    EXPECT_FALSE(Shown(panel.levelUpButton.get()));
+    EXPECT_FALSE(Shown(panel.requirePointGroup));
+    EXPECT_FALSE(Shown(panel.nextLevelLabel));
+}
+
+TEST_F(WeaponMasteryScreenTest, TheNextLevelValueRoundsToHundredthsWithTiesToEven) {
+    WeaponSkillInfoView& panel = *view->activePanel;
+    const std::pair<float, const char*> cases[] = {{0.08f, "0.08%"}, {1.f, "1%"}, {2.5f, "2.5%"}, {0.125f, "0.12%"}, {0.375f, "0.38%"}, {12.3456f, "12.35%"}};
+    for (const auto& [value, text] : cases) {
+        panel.SetNextLevelStatText(value);
+        EXPECT_EQ(panel.nextLevelText->text(), text) << value;
+    }
+}
+
+TEST_F(WeaponMasteryScreenTest, ThePassiveTabIsMarkedAloneAndItsPageLearnsWithTheEffect) {
+    hub->currencies->SetAmount(CurrencyType::Gem, 0);
+    auto& sword = Sword();
+    for (const auto& skill : *sword.GetSkillSet(MasterySkillSet::Active)) skill->UnlockCost = 100;
+    presenter->Show();
+    sword.RemainingPoint = 1;
+    presenter->OnClickMasteryItem(*presenter->GetMasteryListItem(ItemType::GreatSword));
+    EXPECT_FALSE(view->tabNewIcons[0]->activeSelf());
+    EXPECT_TRUE(view->tabNewIcons[1]->activeSelf());
+
+    view->SelectTab(1);
+    EXPECT_EQ(view->CurrentTabIndex, 1);
+    EXPECT_EQ(presenter->CurrentPanel(), view->passivePanel.get());
+    WeaponMasterySkillButton& first = *view->passiveButtons[0];
+    const int children = first.transform().childCount();
+    const int points = sword.RemainingPoint;
+    presenter->OnLearnSkill();
+    EXPECT_TRUE(sword.GetSkillSet(MasterySkillSet::Passive)->front()->Learnt);
+    EXPECT_EQ(first.transform().childCount(), children + 1);  // the learn effect on the button
+    EXPECT_TRUE(view->passivePanel->currentLevelText->gameObject().activeSelf());
+    EXPECT_EQ(sword.RemainingPoint, points - 1);
+    // Another mastery re-selects the first button of the page now shown.
+    presenter->OnClickMasteryItem(*presenter->GetMasteryListItem(ItemType::Bow));
+    EXPECT_EQ(presenter->CurrentPanel(), view->passivePanel.get());
+}
+
+TEST_F(WeaponMasteryScreenTest, ALanguageChangeRenamesTheTabsTheChargeEntryAndTheWeaponInfo) {
+    Host::GameObject& info = Host::GameObject::CreateWithRect("Info", &view->transform());
+    view->weaponInfoText = &info.AddComponent<Host::UI::Text>();
+    view->chargeEntry->nameText = &Host::GameObject::CreateWithRect("Name", &view->chargeEntry->transform()).AddComponent<Host::UI::Text>();
+    presenter->Show();
+    presenter->OnLocalizing(Tallowpine::Localization::SystemLanguage::English);
+    EXPECT_EQ(view->tabNames[0]->text(), "ActiveSkill");
+    EXPECT_EQ(view->tabNames[1]->text(), "PassiveSkill");
+    EXPECT_EQ(view->weaponInfoText->text(), "WeaponInfo_GreatSword");
+    EXPECT_EQ(view->chargeEntry->nameText->text(), "ChargeMastery");
 }
 
 }  // namespace
