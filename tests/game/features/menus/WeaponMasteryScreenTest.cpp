@@ -8,10 +8,13 @@
 #include "framework/events/Messenger.h"
 #include "framework/pooling/PoolManager.h"
 #include "framework/ui/BaseScenePresenter.h"
+#include "game/data/save/QuestRecords.h"
 #include "game/data/tables/Config.h"
 #include "game/data/tables/EnumCollection.h"
 #include "game/features/items/CurrencyBag.h"
 #include "game/features/menus/ChargeMasteryPresenter.h"
+#include "game/features/menus/WeaponMasteryTutorialPresenter.h"
+#include "game/features/stages/WeaponMasteryTutorialView.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/hub/boot/BareHub.h"
 #include "host/core/Engine.h"
@@ -363,6 +366,53 @@ TEST_F(WeaponMasteryScreenTest, ALanguageChangeRenamesTheTabsTheChargeEntryAndTh
     EXPECT_EQ(view->tabNames[1]->text(), "PassiveSkill");
     EXPECT_EQ(view->weaponInfoText->text(), "WeaponInfo_GreatSword");
     EXPECT_EQ(view->chargeEntry->nameText->text(), "ChargeMastery");
+}
+
+TEST_F(WeaponMasteryScreenTest, TheTutorialWalksItsBoxesMarksItselfDoneAtTheSwapBoxAndLeavesAtTheEnd) {
+    using Stages::WeaponMasteryTutorialView;
+    for (auto* group : {&view->masteryListGroup, &view->experienceGroup, &view->skillGroup, &view->tabHeaderGroup, &view->swapSkillGroup})
+        *group = &Host::GameObject::CreateWithRect("Group", &view->transform());
+    Host::GameObject& tutorialRoot = Host::GameObject::CreateWithRect("TutorialRoot", &root->transform());
+    Host::GameObject& tutorialObject = Host::GameObject::CreateWithRect("Tutorial", &tutorialRoot.transform());
+    auto& tutorialView = tutorialObject.AddComponent<WeaponMasteryTutorialView>();
+    for (auto& box : tutorialView.boxes)
+        box = &Host::GameObject::CreateWithRect("Box", &tutorialObject.transform()).AddComponent<Stages::WeaponMasteryTutorialBox>();
+    Save::TutorialSave record;
+    int saves = 0;
+    auto tutorial = std::make_shared<WeaponMasteryTutorialPresenter>(*scene, tutorialRoot.transform(), record, [&] { ++saves; }, *presenter);
+    bool exited = false;
+    auto exit = tutorial->OnExiting.Subscribe([&] { exited = true; });
+    scene->AddViewPresenter(tutorial);
+    EXPECT_EQ(tutorialView.GetBox(WeaponMasteryTutorialView::Intro)->transform().parent(), &view->masteryListGroup->transform());
+    tutorial->OnClickTutorialView();  // nothing shows yet: nothing happens
+    EXPECT_FALSE(record.CompleteWeaponMastery);
+
+    presenter->Show();
+    presenter->OnClickMasteryItem(*presenter->GetMasteryListItem(ItemType::Hammer));
+    tutorial->Show();
+    auto showing = [&] {
+        std::vector<int> shown;
+        for (int i = 0; i < 6; ++i)
+            if (tutorialView.boxes[static_cast<std::size_t>(i)]->IsShowing()) shown.push_back(i);
+        return shown;
+    };
+    EXPECT_EQ(showing(), std::vector<int>{WeaponMasteryTutorialView::Intro});
+    EXPECT_EQ(view->masteryListGroup->GetComponent<Host::UI::Canvas>()->sortingOrder, Stages::WeaponMasteryTutorialBox::kHighlightOrder);
+    for (int press = 0; press < 3; ++press) tutorialView.Press();
+    EXPECT_EQ(showing(), std::vector<int>{WeaponMasteryTutorialView::ActivePassive});
+    EXPECT_EQ(presenter->CurrentMasteryItem(), presenter->Entries().front());
+    EXPECT_EQ(view->masteryListGroup->GetComponent<Host::UI::Canvas>()->sortingOrder, 0);
+    tutorialView.Press();
+    EXPECT_EQ(showing(), std::vector<int>{WeaponMasteryTutorialView::SwapSkill});
+    EXPECT_FALSE(record.CompleteWeaponMastery);
+    tutorialView.Press();
+    EXPECT_EQ(showing(), std::vector<int>{WeaponMasteryTutorialView::End});
+    EXPECT_TRUE(record.CompleteWeaponMastery);
+    EXPECT_EQ(saves, 1);
+    tutorialView.Press();
+    EXPECT_TRUE(exited);
+    for (const auto& box : tutorialView.boxes) EXPECT_EQ(box->transform().parent(), &tutorialRoot.transform());
+    EXPECT_EQ(saves, 1);
 }
 
 }  // namespace

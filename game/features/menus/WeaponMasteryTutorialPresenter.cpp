@@ -1,0 +1,87 @@
+#include "game/features/menus/WeaponMasteryTutorialPresenter.h"
+
+#include "game/data/save/QuestRecords.h"
+#include "game/features/menus/WeaponMasteryPresenter.h"
+#include "game/features/stages/WeaponMasteryTutorialView.h"
+
+namespace Framework {
+
+using Stages::WeaponMasteryTutorialBox;
+using Stages::WeaponMasteryTutorialView;
+
+WeaponMasteryTutorialPresenter::WeaponMasteryTutorialPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter,
+                                                               Host::Transform& transform, Save::TutorialSave& tutorialSave,
+                                                               std::function<void()> saveGame, WeaponMasteryPresenter& masteryPresenter)
+    : BaseViewPresenter(scenePresenter, transform), _tutorialSave(tutorialSave), _saveGame(std::move(saveGame)), _masteryPresenter(masteryPresenter) {}
+
+void WeaponMasteryTutorialPresenter::AddViews() {
+    _view = AddView<WeaponMasteryTutorialView>(false);
+    if (!_view) return;
+    _press = _view->OnClick.Subscribe([this] { OnClickTutorialView(); });
+    WeaponMasteryView* screen = _masteryPresenter.View();
+    if (!screen) return;
+    const std::pair<WeaponMasteryTutorialView::Box, Host::GameObject*> targets[] = {
+        {WeaponMasteryTutorialView::Intro, screen->masteryListGroup.get()},
+        {WeaponMasteryTutorialView::MasteryExp, screen->experienceGroup.get()},
+        {WeaponMasteryTutorialView::SkillInfo, screen->skillGroup.get()},
+        {WeaponMasteryTutorialView::ActivePassive, screen->tabHeaderGroup.get()},
+        {WeaponMasteryTutorialView::SwapSkill, screen->swapSkillGroup.get()},
+    };
+    for (const auto& [box, target] : targets) {
+        WeaponMasteryTutorialBox* shown = _view->GetBox(box);
+        if (!shown || !target) continue;
+        shown->BindHighlight(target);
+        shown->PositionAt(target->transform());
+    }
+}
+
+void WeaponMasteryTutorialPresenter::OnShow() {
+    if (!_view) return;
+    for (const auto& box : _view->boxes)
+        if (box) box->gameObject().SetActive(false);
+    if (WeaponMasteryTutorialBox* intro = _view->GetBox(WeaponMasteryTutorialView::Intro)) intro->Show();
+    if (_view->panelCanvas) {
+        _view->panelCanvas->overrideSorting = true;
+        _view->panelCanvas->sortingOrder = WeaponMasteryTutorialView::kPanelOrder;
+    }
+}
+
+void WeaponMasteryTutorialPresenter::OnClickTutorialView() {
+    if (!_view) return;
+    int showing = -1;
+    for (std::size_t i = 0; i < _view->boxes.size() && showing < 0; ++i)
+        if (_view->boxes[i] && _view->boxes[i]->IsShowing()) showing = static_cast<int>(i);
+    if (showing < 0) return;
+    auto box = [this](int index) { return _view->GetBox(static_cast<WeaponMasteryTutorialView::Box>(index)); };
+    switch (showing) {
+        case WeaponMasteryTutorialView::Intro:
+        case WeaponMasteryTutorialView::MasteryExp:
+        case WeaponMasteryTutorialView::SkillInfo:
+            box(showing)->Hide();
+            if (auto* next = box(showing + 1)) next->Show();
+            _masteryPresenter.SelectFirstWeaponTab();
+            return;
+        case WeaponMasteryTutorialView::ActivePassive:
+            _masteryPresenter.SelectActiveSkillTab();
+            box(showing)->Hide();
+            if (auto* next = box(WeaponMasteryTutorialView::SwapSkill)) next->Show();
+            return;
+        case WeaponMasteryTutorialView::SwapSkill:
+            box(showing)->Hide();
+            if (auto* next = box(WeaponMasteryTutorialView::End)) next->Show();
+            _tutorialSave.CompleteWeaponMastery = true;
+            if (_saveGame) _saveGame();
+            return;
+        default: {
+            box(showing)->Hide();
+            // The boxes lent to the screen's groups come home before the tutorial goes.
+            Host::Transform* own = Transform();
+            for (const auto& b : _view->boxes)
+                if (b && own) b->transform().SetParent(own, false);
+            DestroyPresenter();
+            return;
+        }
+    }
+}
+
+}  // namespace Framework
