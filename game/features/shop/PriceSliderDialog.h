@@ -1,0 +1,27 @@
+#pragma once
+// Thin stand-in for the slider dialog with a price (dialog id GenericSliderValue): the slider
+// dialog with a settable price and rich-text content.
+
+#include <string>
+
+#include "framework/ui/FrameworkDialogs.h"
+#include "host/core/RuntimeOnly.h"
+#include "host/ui/Text.h"
+
+namespace Framework {
+
+class PriceSliderDialog : public SliderSelectValueDialog {
+public:
+    PriceSliderDialog() = default;
+    PriceSliderDialog(const PriceSliderDialog&) = default;
+
+    // The price of one unit, set by whoever opens it.
+    Host::RuntimeOnly<int> Price;
+    Host::Handle<Host::UI::RichText> _richContentText;
+
+    // Into the rich-text content when the layout has one, else the plain content.
+    void SetContentText(const std::string& text) override;
+    static void DeclareFields(Host::TypeBuilder<PriceSliderDialog>& builder);
+};
+
+}  // namespace Framework
