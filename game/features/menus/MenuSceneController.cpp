@@ -1,5 +1,7 @@
 #include "game/features/menus/MenuSceneController.h"
 
+#include "game/features/menus/MasteryScreenServices.h"
+#include "game/features/menus/MenuStandIns.h"
 #include "game/hub/boot/GameSceneManager.h"
 #include "host/core/TypeRegistry.h"
 
@@ -9,6 +11,12 @@ void MenuSceneController::OnEnter() {
     BaseSceneController::OnEnter();
     // Equipment, pets and achievements may have changed elsewhere: the stats are worked out again.
     if (auto* hub = dynamic_cast<GameSceneManager*>(SceneManager())) hub->RefreshPlayerStat();
+}
+
+void MenuSceneController::AfterPresenterInitialization() {
+    auto* menu = dynamic_cast<MenuScenePresenter*>(ScenePresenter());
+    MasteryScreenServices services;
+    if (menu && MasteryScreenHooks() && MasteryScreenHooks()(services)) menu->InitializeWeaponMasteryView(services);
 }
 
 }  // namespace Framework::Menus

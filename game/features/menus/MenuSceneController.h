@@ -18,6 +18,8 @@ public:
 
 protected:
     void OnEnter() override;
+    // The screens built from the hub's services once the scene's presenter is set up.
+    void AfterPresenterInitialization() override;
 };
 
 }  // namespace Framework::Menus

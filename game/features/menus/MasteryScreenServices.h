@@ -1,0 +1,39 @@
+#pragma once
+// What the menu's mastery screens take from the hub: the player, both registries, the tutorial
+// record, and the dialogs and save that sit a floor above. The hub fills them
+// (game/hub/boot/MenuSceneHooks.cpp); a test fills what it exercises.
+
+#include <functional>
+#include <string>
+
+#include "game/features/menus/WeaponMasteryPresenter.h"
+
+namespace Framework {
+namespace Progression {
+class ChargeMasteryDatabase;
+}
+namespace Save {
+struct TutorialSave;
+}
+}  // namespace Framework
+
+namespace Framework::Menus {
+
+struct MasteryScreenServices {
+    PlayerData* playerData = nullptr;
+    Progression::WeaponMasteryDatabase* weaponMasteries = nullptr;
+    Progression::ChargeMasteryDatabase* chargeMasteries = nullptr;
+    Save::TutorialSave* tutorialSave = nullptr;
+    std::function<void(CurrencyType, float)> notEnoughNotice;
+    std::function<void(const std::string&)> autoHideNotice;
+    WeaponMasteryPresenter::OpenSlider openPriceSlider;
+    WeaponMasteryPresenter::YesNo showYesNo;
+    std::function<void()> saveGame;
+    // Lays the charge mastery tutorial over the charge screen (`parent`); `done` runs once it completes.
+    std::function<void(Host::Transform& parent, std::function<void()> done)> openChargeTutorial;
+};
+
+// Set by the hub once: fills the services from the running hub, false without one.
+std::function<bool(MasteryScreenServices&)>& MasteryScreenHooks();
+
+}  // namespace Framework::Menus

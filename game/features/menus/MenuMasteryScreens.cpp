@@ -1,0 +1,78 @@
+// The menu's part of the mastery screens: it builds them from the hub's services and opens their
+// one-time tutorials.
+#include "framework/ui/TransitionMap.h"
+#include "game/data/save/QuestRecords.h"
+#include "game/features/menus/ChargeMasteryPresenter.h"
+#include "game/features/menus/MasteryScreenServices.h"
+#include "game/features/menus/MenuStandIns.h"
+#include "game/features/menus/WeaponMasteryTutorialPresenter.h"
+#include "game/features/progression/SwapSkillPresenter.h"
+#include "game/features/stages/WeaponMasteryTutorialView.h"
+
+namespace Framework::Menus {
+
+std::function<bool(MasteryScreenServices&)>& MasteryScreenHooks() {
+    static std::function<bool(MasteryScreenServices&)> hooks;
+    return hooks;
+}
+
+std::shared_ptr<WeaponMasteryPresenter> MenuScenePresenter::InitializeWeaponMasteryView(const MasteryScreenServices& services) {
+    Host::GameObject& root = gameObject();
+    if (!services.playerData || !services.weaponMasteries || !services.chargeMasteries || !services.tutorialSave) return nullptr;
+    if (!root.GetComponentInChildren<WeaponMasteryView>(true)) return nullptr;
+    auto swap = std::make_shared<Progression::SwapSkillPresenter>(*this, root.transform());
+    swap->SaveGame = services.saveGame;
+    auto charge = std::make_shared<ChargeMasteryPresenter>(*this, root.transform(), *services.playerData, *services.chargeMasteries);
+    charge->NotEnoughNotice = services.notEnoughNotice;
+    charge->SaveGame = services.saveGame;
+    auto weapon = std::make_shared<WeaponMasteryPresenter>(*this, root.transform(), *services.playerData, swap, charge,
+                                                           *services.weaponMasteries);
+    weapon->NotEnoughNotice = services.notEnoughNotice;
+    weapon->AutoHideNotice = services.autoHideNotice;
+    weapon->OpenPriceSlider = services.openPriceSlider;
+    weapon->ShowYesNo = services.showYesNo;
+    weapon->SaveGame = services.saveGame;
+    weapon->AllowBackTransition();
+    AddViewPresenter(weapon);
+
+    Save::TutorialSave& tutorial = *services.tutorialSave;
+    auto& hooks = _masteryTutorialHooks.value();
+    hooks.clear();
+    if (!tutorial.CompleteWeaponMastery && root.GetComponentInChildren<Stages::WeaponMasteryTutorialView>(true)) {
+        std::weak_ptr<WeaponMasteryPresenter> weakWeapon = weapon;
+        hooks.push_back(weapon->OnShowing.Subscribe([this, weakWeapon, &tutorial, save = services.saveGame] {
+            auto shown = weakWeapon.lock();
+            if (!shown || _weaponTutorialOpen) return;
+            _weaponTutorialOpen = true;
+            auto walk = std::make_shared<WeaponMasteryTutorialPresenter>(*this, gameObject().transform(), tutorial, save, *shown);
+            // Off the back stack: the walk is left only by its own last press.
+            Tallowpine::UI::TransitionMap::Disable();
+            _masteryTutorialExit = walk->OnExiting.Subscribe([this] {
+                Tallowpine::UI::TransitionMap::Enable();
+                _weaponTutorialOpen = false;
+                if (!_masteryTutorialHooks.empty()) _masteryTutorialHooks.front().Unsubscribe();
+            });
+            AddViewPresenter(walk);
+            walk->Show();
+        }));
+    } else {
+        hooks.emplace_back();  // the weapon tutorial's place stays first
+    }
+    if (!tutorial.CompleteChargeMastery && services.openChargeTutorial) {
+        std::weak_ptr<ChargeMasteryPresenter> weakCharge = charge;
+        hooks.push_back(charge->OnShowing.Subscribe([this, weakCharge, &tutorial, open = services.openChargeTutorial, save = services.saveGame] {
+            auto shown = weakCharge.lock();
+            Host::Transform* parent = shown ? shown->Transform() : nullptr;
+            if (!parent || _chargeTutorialOpen) return;
+            _chargeTutorialOpen = true;
+            open(*parent, [this, &tutorial, save] {
+                tutorial.CompleteChargeMastery = true;
+                if (save) save();
+                if (_masteryTutorialHooks.size() > 1) _masteryTutorialHooks[1].Unsubscribe();
+            });
+        }));
+    }
+    return weapon;
+}
+
+}  // namespace Framework::Menus

@@ -1,0 +1,89 @@
+// The menu's mastery screens reach the hub through this: the player, the registries, the tutorial
+// record, the shared dialogs and the save.
+#include "framework/localization/LocalizationService.h"
+#include "framework/ui/FrameworkDialogs.h"
+#include "framework/ui/ModalDialogManager.h"
+#include "framework/ui/StockDialogs.h"
+#include "game/core/ServiceLocator.h"
+#include "game/features/menus/MasteryScreenServices.h"
+#include "game/features/scenes/TutorialOverlay.h"
+#include "game/features/shop/PriceSliderDialog.h"
+#include "game/hub/boot/GameSceneManager.h"
+#include "game/hub/presentation/DialogHelper.h"
+#include "game/hub/save/SaveContracts.h"
+
+namespace {
+
+using Framework::Menus::MasteryScreenServices;
+
+Host::Task<void> OpenChargeMasteryTutorial(Host::Handle<Host::Transform> parent, std::function<void()> done) {
+    Host::Transform* under = parent.get();
+    if (!under) co_return;
+    Host::Handle<Framework::Stages::TutorialController> controller;
+    try {
+        controller = co_await Framework::Stages::TutorialController::SpawnTut("Tutorial_ChargeMastery", *under);
+    } catch (const std::exception&) {
+        co_return;  // logged by the spawn; the screen works without its walk
+    }
+    auto* shown = controller.get();
+    if (!shown) co_return;
+    auto completed = std::make_shared<Host::EventSubscription>();
+    *completed = shown->OnCompleteTutorial.Subscribe([done, completed] {
+        if (done) done();
+        completed->Unsubscribe();
+    });
+    shown->StartTutorial();
+}
+
+bool OpenMasteryPriceSlider(float min, float max, float price, std::function<void(float)> changed, std::function<void(float)> yes) {
+    auto* hub = dynamic_cast<Framework::GameSceneManager*>(Framework::ServiceLocator::SceneManager());
+    Tallowpine::UI::ModalDialogManager* manager = hub ? hub->DialogManager() : nullptr;
+    Framework::SliderSelectValueDialog* dialog = nullptr;
+    if (!manager || !manager->TryShowModalDialog<Framework::SliderSelectValueDialog>(Framework::DialogId::GenericSliderValue, dialog) || !dialog)
+        return false;
+    if (auto* priced = dynamic_cast<Framework::PriceSliderDialog*>(dialog)) priced->Price = static_cast<int>(price);
+    dialog->SetSliderRange(min, max);
+    dialog->SetChangeValueCallback(std::move(changed));
+    Host::Handle<Framework::SliderSelectValueDialog> shown(dialog);
+    dialog->SetYesCallback([shown, yes = std::move(yes)] {
+        if (auto* open = shown.get(); open && yes) yes(open->Value());
+    });
+    if (auto localization = Tallowpine::Localization::LocalizationService::Current())
+        dialog->SetYesButtonText(localization->GetLocalizedString("BUY"));
+    return true;
+}
+
+bool FillMasteryScreenServices(MasteryScreenServices& services) {
+    auto* hub = dynamic_cast<Framework::GameSceneManager*>(Framework::ServiceLocator::SceneManager());
+    if (!hub || !hub->PlayerData || !hub->WeaponMasteryDatabase || !hub->ChargeMasteryDatabase || !hub->TutorialSave) return false;
+    services.playerData = hub->PlayerData.get();
+    services.weaponMasteries = hub->WeaponMasteryDatabase.get();
+    services.chargeMasteries = hub->ChargeMasteryDatabase.get();
+    services.tutorialSave = hub->TutorialSave.get();
+    // The facade's check shows the not-enough notice when the wallet is short.
+    services.notEnoughNotice = [](Framework::Data::CurrencyType currency, float amount) { Framework::DialogHelper::HasEnough(currency, amount); };
+    services.autoHideNotice = [](const std::string& text) { Framework::DialogHelper::ShowAutoHideNotificationDialog(text); };
+    services.showYesNo = [](const std::string& content, const std::string& yesText, std::function<void()> yes) {
+        auto* dialog = Framework::DialogHelper::ShowYesNoDialog();
+        if (!dialog) return false;
+        dialog->SetContentText(content);
+        dialog->SetYesText(yesText);
+        dialog->SetYesCallback(std::move(yes));
+        return true;
+    };
+    services.openPriceSlider = &OpenMasteryPriceSlider;
+    services.saveGame = [weak = std::weak_ptr(hub->SaveLoadManager)] {
+        if (auto manager = weak.lock()) manager->SaveAsync(nullptr);
+    };
+    services.openChargeTutorial = [](Host::Transform& parent, std::function<void()> done) {
+        OpenChargeMasteryTutorial(Host::Handle<Host::Transform>(&parent), std::move(done)).Forget();
+    };
+    return true;
+}
+
+const bool kMenuSceneHooksInstalled = [] {
+    Framework::Menus::MasteryScreenHooks() = &FillMasteryScreenServices;
+    return true;
+}();
+
+}  // namespace

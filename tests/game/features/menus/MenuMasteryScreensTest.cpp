@@ -1,0 +1,183 @@
+// The menu's mastery screens: built from the hub's services, framed by the top bar, and their
+// one-time tutorials opened while they are not done.
+
+#include <gtest/gtest.h>
+
+#include "framework/events/Messenger.h"
+#include "framework/pooling/PoolManager.h"
+#include "framework/ui/TransitionMap.h"
+#include "game/data/save/QuestRecords.h"
+#include "game/data/tables/EnumCollection.h"
+#include "game/features/menus/ChargeMasteryPresenter.h"
+#include "game/features/menus/MasteryScreenServices.h"
+#include "game/features/menus/MenuStandIns.h"
+#include "game/features/menus/WeaponMasteryTutorialPresenter.h"
+#include "game/features/progression/SwapSkillPresenter.h"
+#include "game/features/stages/WeaponMasteryTutorialView.h"
+#include "game/hub/boot/BareHub.h"
+#include "host/core/Engine.h"
+#include "host/core/GameObject.h"
+#include "host/log/Log.h"
+#include "host/ui/Canvas.h"
+
+namespace {
+
+using namespace Framework;
+using Stages::WeaponMasteryTutorialView;
+
+class MenuController : public Host::Behaviour {};
+
+struct SwapEars {
+    std::vector<Data::ItemType> heard;
+    void Swapped(Data::ItemType type) { heard.push_back(type); }
+};
+
+class MenuMasteryScreensTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Host::Log::SetConsoleLevel(Host::LogLevel::Exception);
+        Host::Engine::Reset();
+        Host::GameObject::Create("Pools").AddComponent<Tallowpine::Pooling::PoolManager>();
+        hub = MakeBareHub();
+        Data::Constant::CurrentCharacter = Data::CharacterType::Warrior;
+        root = &Host::GameObject::CreateWithRect("MenuUI");
+        root->AddComponent<Host::UI::Canvas>();
+        menu = &root->AddComponent<Menus::MenuScenePresenter>();
+        Host::GameObject& weaponObject = Host::GameObject::CreateWithRect("Mastery", &root->transform());
+        weaponView = &weaponObject.AddComponent<WeaponMasteryView>();
+        weaponView->chargeEntry = &Host::GameObject::CreateWithRect("Charge", &weaponObject.transform()).AddComponent<WeaponMasteryListItem>();
+        Host::GameObject::CreateWithRect("Book", &root->transform()).AddComponent<ChargeMasteryView>();
+        Host::GameObject& tutorialObject = Host::GameObject::CreateWithRect("Tutorial", &root->transform());
+        tutorialView = &tutorialObject.AddComponent<WeaponMasteryTutorialView>();
+        for (auto& box : tutorialView->boxes)
+            box = &Host::GameObject::CreateWithRect("Box", &tutorialObject.transform()).AddComponent<Stages::WeaponMasteryTutorialBox>();
+        Tallowpine::UI::BaseScenePresenter& base = *menu;
+        base.Initialize(root->AddComponent<MenuController>());
+        topBar = std::make_shared<Menus::TopBarPresenter>(*menu, root->transform());
+        menu->AddViewPresenter(topBar);
+
+        services.playerData = hub->PlayerData.get();
+        services.weaponMasteries = hub->WeaponMasteryDatabase.get();
+        services.chargeMasteries = hub->ChargeMasteryDatabase.get();
+        services.tutorialSave = &record;
+        services.saveGame = [this] { ++saves; };
+        services.openChargeTutorial = [this](Host::Transform& parent, std::function<void()> done) {
+            chargeTutorialParent = &parent;
+            chargeTutorialDone = std::move(done);
+        };
+    }
+    void TearDown() override {
+        topBar.reset();
+        hub.reset();
+        Tallowpine::EventSystem::Messenger::Reset();
+        Data::Constant::Reset();
+        Host::Engine::Reset();
+        Host::Log::Reset();
+    }
+
+    BareHubPtr hub;
+    Host::GameObject* root = nullptr;
+    Menus::MenuScenePresenter* menu = nullptr;
+    WeaponMasteryView* weaponView = nullptr;
+    WeaponMasteryTutorialView* tutorialView = nullptr;
+    std::shared_ptr<Menus::TopBarPresenter> topBar;
+    Save::TutorialSave record;
+    Menus::MasteryScreenServices services;
+    int saves = 0;
+    Host::Transform* chargeTutorialParent = nullptr;
+    std::function<void()> chargeTutorialDone;
+};
+
+TEST_F(MenuMasteryScreensTest, TheScreenShowsInTheMenuFrameAndItsTutorialRunsOnceWithBackNavigationOff) {
+    auto weapon = menu->InitializeWeaponMasteryView(services);
+    ASSERT_TRUE(weapon);
+    EXPECT_TRUE(weapon->registerTransition());
+    weapon->Show();
+    EXPECT_TRUE(topBar->BackControlShown);
+    EXPECT_TRUE(topBar->BackBackgroundShown);
+    EXPECT_FALSE(topBar->BackBlur);
+    EXPECT_FALSE(menu->PlayerGraphicShown);
+    EXPECT_TRUE(menu->HomeBackgroundShown);
+    EXPECT_FALSE(Tallowpine::UI::TransitionMap::IsEnable());
+    EXPECT_TRUE(tutorialView->GetBox(WeaponMasteryTutorialView::Intro)->IsShowing());
+    for (int press = 0; press < 6; ++press) tutorialView->Press();
+    EXPECT_TRUE(record.CompleteWeaponMastery);
+    EXPECT_EQ(saves, 1);
+    EXPECT_TRUE(Tallowpine::UI::TransitionMap::IsEnable());
+    weapon->Hide();
+    EXPECT_EQ(saves, 2);  // the screen saves when it hides
+    weapon->Show();
+    EXPECT_TRUE(Tallowpine::UI::TransitionMap::IsEnable());  // the walk does not come back
+}
+
+TEST_F(MenuMasteryScreensTest, TheChargeTutorialOpensOverTheChargeScreenUntilItIsDone) {
+    record.CompleteWeaponMastery = true;
+    auto weapon = menu->InitializeWeaponMasteryView(services);
+    ASSERT_TRUE(weapon);
+    weapon->Show();
+    EXPECT_TRUE(Tallowpine::UI::TransitionMap::IsEnable());  // no weapon walk
+    EXPECT_EQ(chargeTutorialParent, nullptr);
+    weapon->OnClickChargeTab(*weaponView->chargeEntry);
+    ASSERT_NE(chargeTutorialParent, nullptr);
+    ASSERT_TRUE(chargeTutorialDone);
+    chargeTutorialDone();
+    EXPECT_TRUE(record.CompleteChargeMastery);
+    chargeTutorialParent = nullptr;
+    weapon->OnClickMasteryItem(*weaponView->chargeEntry);  // hides the charge screen
+    weapon->OnClickChargeTab(*weaponView->chargeEntry);
+    EXPECT_EQ(chargeTutorialParent, nullptr);
+}
+
+TEST_F(MenuMasteryScreensTest, AMenuWithoutTheScreenOrWithoutTheHubBuildsNothing) {
+    Menus::MasteryScreenServices none;
+    EXPECT_EQ(menu->InitializeWeaponMasteryView(none), nullptr);
+    Host::GameObject& bare = Host::GameObject::CreateWithRect("BareMenuUI");
+    auto& bareMenu = bare.AddComponent<Menus::MenuScenePresenter>();
+    EXPECT_EQ(bareMenu.InitializeWeaponMasteryView(services), nullptr);
+}
+
+TEST_F(MenuMasteryScreensTest, TheSwapEditorOffersUnslottedLearntSkillsAndWritesTheThreeSlots) {
+    using Data::SkillSlotType;
+    record.CompleteWeaponMastery = record.CompleteChargeMastery = true;
+    hub->WeaponMasteryDatabase->Masteries.clear();
+    auto sword = std::make_shared<Progression::WeaponMasteryRuntime>();
+    sword->MasteryType = Data::ItemType::GreatSword;
+    sword->Unlock();
+    for (int id = 0; id < 5; ++id) {
+        auto skill = std::make_shared<Progression::WeaponSkillRuntime>();
+        skill->Id = id;
+        skill->Equipable = id != 3;
+        if (id != 4) skill->Learn();
+        sword->AddSkill(skill);
+    }
+    sword->EquipSkill(SkillSlotType::Active_1, sword->Skills[0]);
+    hub->WeaponMasteryDatabase->AddMastery(sword);
+    Host::GameObject& entry = Host::GameObject::CreateWithRect("EntryTemplate");
+    entry.AddComponent<WeaponMasteryListItem>();
+    weaponView->entryTemplate = &entry;
+    weaponView->listRoot = &Host::GameObject::CreateWithRect("List", &weaponView->transform()).transform();
+    SwapEars ears;
+    Tallowpine::EventSystem::Messenger::AddListener("applyswaski", Tallowpine::EventSystem::Callback<Data::ItemType>::Bind<&SwapEars::Swapped>(ears));
+
+    auto weapon = menu->InitializeWeaponMasteryView(services);
+    ASSERT_TRUE(weapon);
+    std::shared_ptr<Progression::SwapSkillPresenter> swap;
+    ASSERT_TRUE(weapon->TryGetChild(swap));
+    weapon->Show();
+    weapon->OnClickMasteryItem(*weapon->GetMasteryListItem(Data::ItemType::GreatSword));
+    weapon->OnOpenSwapSkillPanel();
+    ASSERT_TRUE(swap->IsShowing());
+    // Learnt and equipable, in no slot: not the slotted one, the unequipable one or the unlearnt one.
+    EXPECT_EQ(swap->Candidates(), (std::vector<Progression::WeaponSkillPtr>{sword->Skills[1], sword->Skills[2]}));
+    swap->SetSlot(1, sword->Skills[0]);  // moves from the first slot
+    swap->SetSlot(2, sword->Skills[2]);
+    EXPECT_EQ(swap->Slots()[0], nullptr);
+    swap->Confirm();
+    EXPECT_EQ(sword->GetEquippedSkill(SkillSlotType::Active_1), nullptr);
+    EXPECT_EQ(sword->GetEquippedSkill(SkillSlotType::Active_2), sword->Skills[0]);
+    EXPECT_EQ(sword->GetEquippedSkill(SkillSlotType::Active_3), sword->Skills[2]);
+    EXPECT_EQ(ears.heard, std::vector<Data::ItemType>{Data::ItemType::GreatSword});
+    EXPECT_FALSE(swap->IsShowing());
+}
+
+}  // namespace
