@@ -4,6 +4,7 @@
 #include "framework/pooling/PoolFactory.h"
 #include "framework/util/TextFormat.h"
 #include "game/features/items/CurrencyBag.h"
+#include "game/features/menus/MenuStandIns.h"
 #include "game/features/profile/PlayerData.h"
 #include "host/audio/Audio.h"
 #include "host/core/TypeRegistry.h"
@@ -162,6 +163,10 @@ void ChargeMasteryView::SetActiveTabNewIcon(int index, bool on) {
     if (index >= 0 && index < static_cast<int>(tabNewIcons.size())) ChargeShow(tabNewIcons[static_cast<std::size_t>(index)], on);
 }
 
+void ChargeMasteryView::SetTabName(int index, const std::string& text) {
+    if (index >= 0 && index < static_cast<int>(tabNames.size())) ChargeSetText(tabNames[static_cast<std::size_t>(index)].get(), text);
+}
+
 void ChargeMasteryView::PlayApplySound() const {
     if (!applySound.empty()) Host::Audio::Current().Play(applySound, 1.f);
 }
@@ -210,6 +215,10 @@ void ChargeMasteryPresenter::AddViews() {
 void ChargeMasteryPresenter::OnShow() {
     if (!_view) return;
     ChargeShow(_view->bonusInfoGroup, true);
+    if (auto* menu = dynamic_cast<Menus::MenuScenePresenter*>(ScenePresenter())) {
+        menu->SetActivePlayerGraphic(false);
+        menu->SetActiveHomeBackground(true);
+    }
     UpdateSkillPages();
     for (const auto& page : _view->pages) {
         if (!page || !page->ChargeMasteryData) continue;
@@ -223,6 +232,13 @@ void ChargeMasteryPresenter::OnShow() {
     }
     if (ChargeMasterySkillPage* page = _view->CurrentSkillPage(); page && page->SelectedButton) OnClickSkill(*page->SelectedButton);
     UpdateTabNewNotificationIcon();
+}
+
+void ChargeMasteryPresenter::OnLocalizing(Tallowpine::Localization::SystemLanguage) { UpdateTabHeaderName(); }
+
+void ChargeMasteryPresenter::UpdateTabHeaderName() {
+    if (!_view) return;
+    for (int i = 0; i < 3; ++i) _view->SetTabName(i, GetLocalizedString("ChargeLvl" + std::to_string(i + 1)));
 }
 
 void ChargeMasteryPresenter::OnHide() {

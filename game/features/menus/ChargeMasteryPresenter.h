@@ -116,6 +116,7 @@ public:
     Host::Handle<Host::GameObject> unlockEffect, bonusInfoGroup, bookGroup, rightPageGroup;
     Host::Handle<Host::UI::TabBar> tabBar;
     std::vector<Host::Handle<Host::GameObject>> tabNewIcons;
+    std::vector<Host::Handle<Host::UI::Text>> tabNames;
     std::array<Host::Handle<ChargeMasterySkillPage>, 3> pages;
     // The bonus panel's scroll position, when the layout has one (1 first page, 0.5 second, 0 else).
     Host::RuntimeOnly<float> BonusScrollValue;
@@ -127,6 +128,7 @@ public:
     ChargeMasterySkillPage* CurrentSkillPage() const { return _current; }
     ChargeMasterySkillInfoPage* CurrentInfoPage() const { return _current ? _current->info.get() : nullptr; }
     void SetActiveTabNewIcon(int index, bool on);
+    void SetTabName(int index, const std::string& text);
     void PlayApplySound() const;
     void PlayUnlockSound() const;
     static void DeclareFields(Host::TypeBuilder<ChargeMasteryView>& builder);
@@ -154,6 +156,9 @@ public:
     void UpdateSkillInfoPage(ChargeMasterySkillInfoPage& panel, const Progression::ChargeMasteryRuntime& runtime,
                              Progression::ChargeSkillRuntime& skill);
     void UpdateTabNewNotificationIcon();
+    // The tabs named "ChargeLvl1" to "ChargeLvl3" in the current language.
+    void UpdateTabHeaderName();
+    void OnLocalizing(Tallowpine::Localization::SystemLanguage language) override;
     ChargeMasteryView* View() const { return _view; }
 
 protected:

@@ -195,4 +195,11 @@ TEST_F(ChargeMasteryScreenTest, SelectingATabScrollsTheBonusPanel) {
     }
 }
 
+TEST_F(ChargeMasteryScreenTest, ALanguageChangeNamesTheThreeTabs) {
+    for (int i = 0; i < 3; ++i)
+        view->tabNames.emplace_back(&Host::GameObject::CreateWithRect("TabName", &view->transform()).AddComponent<Host::UI::Text>());
+    presenter->OnLocalizing(Tallowpine::Localization::SystemLanguage::English);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(view->tabNames[static_cast<std::size_t>(i)]->text(), "ChargeLvl" + std::to_string(i + 1));
+}
+
 }  // namespace
