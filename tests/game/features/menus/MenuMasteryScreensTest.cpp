@@ -25,7 +25,7 @@ namespace {
 using namespace Framework;
 using Stages::WeaponMasteryTutorialView;
 
-class MenuController : public Host::Behaviour {};
+class MasteryMenuController : public Host::Behaviour {};
 
 struct SwapEars {
     std::vector<Data::ItemType> heard;
@@ -52,7 +52,7 @@ protected:
         for (auto& box : tutorialView->boxes)
             box = &Host::GameObject::CreateWithRect("Box", &tutorialObject.transform()).AddComponent<Stages::WeaponMasteryTutorialBox>();
         Tallowpine::UI::BaseScenePresenter& base = *menu;
-        base.Initialize(root->AddComponent<MenuController>());
+        base.Initialize(root->AddComponent<MasteryMenuController>());
         topBar = std::make_shared<Menus::TopBarPresenter>(*menu, root->transform());
         menu->AddViewPresenter(topBar);
 
