@@ -685,6 +685,7 @@ void WeaponMasteryPresenter::OnClickBuyPoint() {
         const int n = static_cast<int>(value);
         SliderContent = BuyPointContent("Noti_BuySkillPoint", static_cast<float>(n), std::ceil(unit * static_cast<float>(n)),
                                         mastery->PurchasedSkillPoint, mastery->MaxBuyPoint());
+        return SliderContent;
     };
     auto yes = [this, mastery, unit](float value) {
         // Charged for the whole points given, not for the slider's raw value.
@@ -696,7 +697,7 @@ void WeaponMasteryPresenter::OnClickBuyPoint() {
         mastery->IncreasePurchaseSkillPoint(n);
         if (_current) OnClickMasteryItem(*_current);
     };
-    OpenPriceSlider(1.f, static_cast<float>(mastery->RemainingPurchasePoint()), unit, changed, yes);
+    OpenPriceSlider(1.f, static_cast<float>(mastery->RemainingPurchasePoint()), unit, SliderContent, changed, yes);
 }
 
 void WeaponMasteryPresenter::OnResetSkillPoints() {

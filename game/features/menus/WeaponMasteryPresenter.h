@@ -173,10 +173,11 @@ public:
 
 class WeaponMasteryPresenter : public Tallowpine::UI::BaseViewPresenter {
 public:
-    // Opens the price slider (range, price per point); it calls `changed` with each value and
-    // `yes` with the final one. False when the dialog cannot be shown.
-    using OpenSlider = std::function<bool(float min, float max, float price, std::function<void(float)> changed,
-                                          std::function<void(float)> yes)>;
+    // Opens the price slider (range, price per point, content); it calls `changed` with each value
+    // and shows the content it returns, and `yes` with the final value. False when the dialog
+    // cannot be shown.
+    using OpenSlider = std::function<bool(float min, float max, float price, const std::string& content,
+                                          std::function<std::string(float)> changed, std::function<void(float)> yes)>;
     using YesNo = std::function<bool(const std::string& content, const std::string& yesText, std::function<void()> yes)>;
 
     WeaponMasteryPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform, PlayerData& playerData,

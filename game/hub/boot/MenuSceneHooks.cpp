@@ -35,7 +35,8 @@ Host::Task<void> OpenChargeMasteryTutorial(Host::Handle<Host::Transform> parent,
     shown->StartTutorial();
 }
 
-bool OpenMasteryPriceSlider(float min, float max, float price, std::function<void(float)> changed, std::function<void(float)> yes) {
+bool OpenMasteryPriceSlider(float min, float max, float price, const std::string& content, std::function<std::string(float)> changed,
+                            std::function<void(float)> yes) {
     auto* hub = dynamic_cast<Framework::GameSceneManager*>(Framework::ServiceLocator::SceneManager());
     Tallowpine::UI::ModalDialogManager* manager = hub ? hub->DialogManager() : nullptr;
     Framework::SliderSelectValueDialog* dialog = nullptr;
@@ -43,8 +44,11 @@ bool OpenMasteryPriceSlider(float min, float max, float price, std::function<voi
         return false;
     if (auto* priced = dynamic_cast<Framework::PriceSliderDialog*>(dialog)) priced->Price = static_cast<int>(price);
     dialog->SetSliderRange(min, max);
-    dialog->SetChangeValueCallback(std::move(changed));
+    dialog->SetContentText(content);
     Host::Handle<Framework::SliderSelectValueDialog> shown(dialog);
+    dialog->SetChangeValueCallback([shown, changed = std::move(changed)](float value) {
+        if (auto* open = shown.get(); open && changed) open->SetContentText(changed(value));
+    });
     dialog->SetYesCallback([shown, yes = std::move(yes)] {
         if (auto* open = shown.get(); open && yes) yes(open->Value());
     });

@@ -218,8 +218,10 @@ TEST_F(WeaponMasteryScreenTest, AResetOfABoughtSkillRefundsHalfItsGemsAndRefills
 
 TEST_F(WeaponMasteryScreenTest, BoughtPointsAreChargedForTheWholePointsGiven) {
     float shownMax = 0;
-    std::function<void(float)> changed, yes;
-    presenter->OpenPriceSlider = [&](float, float max, float, std::function<void(float)> c, std::function<void(float)> y) {
+    std::function<std::string(float)> changed;
+    std::function<void(float)> yes;
+    presenter->OpenPriceSlider = [&](float, float max, float, const std::string&, std::function<std::string(float)> c,
+                                     std::function<void(float)> y) {
         shownMax = max;
         changed = std::move(c);
         yes = std::move(y);
@@ -263,7 +265,9 @@ TEST_F(WeaponMasteryScreenTest, TheChargeEntryHidesTheLockPanelAndUnlockingTakes
 TEST_F(WeaponMasteryScreenTest, ALearnShortOfPointsOpensTheSliderOrWithNothingLeftToBuyTheNotice) {
     int sliders = 0;
     std::vector<std::string> notices;
-    presenter->OpenPriceSlider = [&](float, float, float, std::function<void(float)>, std::function<void(float)>) { return ++sliders > 0; };
+    presenter->OpenPriceSlider = [&](float, float, float, const std::string&, std::function<std::string(float)>, std::function<void(float)>) {
+        return ++sliders > 0;
+    };
     presenter->AutoHideNotice = [&](const std::string& text) { notices.push_back(text); };
     hub->currencies->SetAmount(CurrencyType::Gem, 1000);
     presenter->Show();

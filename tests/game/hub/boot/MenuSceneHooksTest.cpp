@@ -1,0 +1,65 @@
+// The hub's side of the menu's mastery screens: its services, and the price slider it opens.
+
+#include <gtest/gtest.h>
+
+#include "framework/events/Messenger.h"
+#include "framework/ui/FrameworkDialogs.h"
+#include "framework/ui/UISlider.h"
+#include "game/core/ServiceLocator.h"
+#include "game/features/menus/MasteryScreenServices.h"
+#include "game/hub/boot/BareHub.h"
+#include "host/core/Engine.h"
+#include "host/core/Objects.h"
+#include "host/log/Log.h"
+#include "host/ui/Pointer.h"
+#include "host/ui/Widgets.h"
+
+namespace {
+
+using namespace Framework;
+
+class MenuSceneHooksTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Host::Log::SetConsoleLevel(Host::LogLevel::Exception);
+        Host::Engine::Reset();
+        Host::GameObject::Create("ServiceLocator").AddComponent<ServiceLocator>();
+        hub = MakeBareHub();
+    }
+    void TearDown() override {
+        hub.reset();
+        Tallowpine::EventSystem::Messenger::Reset();
+        Host::Engine::Reset();
+        Host::Log::Reset();
+    }
+    BareHubPtr hub;
+};
+
+TEST_F(MenuSceneHooksTest, TheHubFillsTheServicesAndItsSliderShowsTheContentForEachValue) {
+    Menus::MasteryScreenServices services;
+    ASSERT_TRUE(Menus::MasteryScreenHooks());
+    EXPECT_FALSE(Menus::MasteryScreenHooks()(services));  // no hub registered yet
+    ServiceLocator::RegisterSceneManager(hub.get());
+    ASSERT_TRUE(Menus::MasteryScreenHooks()(services));
+    EXPECT_EQ(services.playerData, hub->PlayerData.get());
+    EXPECT_EQ(services.weaponMasteries, hub->WeaponMasteryDatabase.get());
+    EXPECT_EQ(services.chargeMasteries, hub->ChargeMasteryDatabase.get());
+    EXPECT_EQ(services.tutorialSave, hub->TutorialSave.get());
+    ASSERT_TRUE(services.openPriceSlider && services.showYesNo && services.saveGame && services.openChargeTutorial);
+
+    float bought = 0;
+    ASSERT_TRUE(services.openPriceSlider(
+        1.f, 5.f, 20.f, "Buy 1", [](float v) { return "Buy " + std::to_string(static_cast<int>(v)); }, [&](float v) { bought = v; }));
+    auto dialogs = Host::FindObjectsOfType<SliderSelectValueDialog>();
+    ASSERT_EQ(dialogs.size(), 1u);
+    SliderSelectValueDialog& dialog = *dialogs.front();
+    EXPECT_EQ(dialog._contentText->text(), "Buy 1");
+    dialog._slider->SetValue(3.f);
+    EXPECT_EQ(dialog._contentText->text(), "Buy 3");
+    auto* yes = Host::UI::FindWidget<Host::UI::Button>(dialog.gameObject(), "YesButton");
+    ASSERT_NE(yes, nullptr);
+    Host::UI::Pointer::Click(yes->gameObject());
+    EXPECT_FLOAT_EQ(bought, 3.f);
+}
+
+}  // namespace
