@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/ui/FrameworkDialogs.h"
+#include "framework/ui/ModalDialogManager.h"
 #include "host/core/RuntimeOnly.h"
 #include "host/ui/Text.h"
 
@@ -21,6 +22,12 @@ public:
 
     // Into the rich-text content when the layout has one, else the plain content.
     void SetContentText(const std::string& text) override;
+
+    static constexpr const char* kTemplateKey = "dialogs/PriceSliderDialog";
+    // Its template, laid out as the stock slider dialog with a rich-text content (again after an
+    // engine reset), and the dialog table row that serves it.
+    static void RegisterTemplate();
+    static Tallowpine::UI::ModalDialogData DialogData();
     static void DeclareFields(Host::TypeBuilder<PriceSliderDialog>& builder);
 };
 

@@ -18,6 +18,7 @@
 #include "game/hub/boot/StartupToMenuLoadingScene.h"
 #include "game/features/menus/MenuSceneController.h"
 #include "game/features/menus/MenuStandIns.h"
+#include "game/features/shop/PriceSliderDialog.h"
 #include "game/features/stages/TutorialSceneController.h"
 #include "host/core/GameObject.h"
 #include "host/core/RectTransform.h"
@@ -82,6 +83,7 @@ void BuildStartup(Host::Scene& scene) {
     hubObject.AddComponent<ServiceLocator>();
     auto& dialogs = hubObject.AddComponent<Tallowpine::UI::ModalDialogManager>();
     dialogs.modalDialogData = Tallowpine::UI::StockDialogTemplates::Table();
+    dialogs.modalDialogData.push_back(PriceSliderDialog::DialogData());
     dialogs.Initialize();
     auto& ads = hubObject.AddComponent<IronSourceAdsManager>();
     auto& hub = hubObject.AddComponent<GameSceneManager>();
@@ -110,6 +112,7 @@ void BuildPlainScene(Host::Scene& scene, const char* name) {
 
 void GameScenes::Register() {
     Tallowpine::UI::StockDialogTemplates::Register();
+    PriceSliderDialog::RegisterTemplate();
     Host::TemplateRegistry::Register(kStartupLoading, [](Host::GameObject& root) {
         auto& screen = root.AddComponent<StartupToMenuLoadingScene>();
         auto& art = Host::GameObject::CreateWithRect("Character", &root.transform());

@@ -39,13 +39,13 @@ bool OpenMasteryPriceSlider(float min, float max, float price, const std::string
                             std::function<void(float)> yes) {
     auto* hub = dynamic_cast<Framework::GameSceneManager*>(Framework::ServiceLocator::SceneManager());
     Tallowpine::UI::ModalDialogManager* manager = hub ? hub->DialogManager() : nullptr;
-    Framework::SliderSelectValueDialog* dialog = nullptr;
-    if (!manager || !manager->TryShowModalDialog<Framework::SliderSelectValueDialog>(Framework::DialogId::GenericSliderValue, dialog) || !dialog)
+    Framework::PriceSliderDialog* dialog = nullptr;
+    if (!manager || !manager->TryShowModalDialog<Framework::PriceSliderDialog>(Framework::DialogId::GenericSliderValue, dialog) || !dialog)
         return false;
-    if (auto* priced = dynamic_cast<Framework::PriceSliderDialog*>(dialog)) priced->Price = static_cast<int>(price);
+    dialog->Price = static_cast<int>(price);
     dialog->SetSliderRange(min, max);
     dialog->SetContentText(content);
-    Host::Handle<Framework::SliderSelectValueDialog> shown(dialog);
+    Host::Handle<Framework::PriceSliderDialog> shown(dialog);
     dialog->SetChangeValueCallback([shown, changed = std::move(changed)](float value) {
         if (auto* open = shown.get(); open && changed) open->SetContentText(changed(value));
     });

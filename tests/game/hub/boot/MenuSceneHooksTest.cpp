@@ -7,6 +7,7 @@
 #include "framework/ui/UISlider.h"
 #include "game/core/ServiceLocator.h"
 #include "game/features/menus/MasteryScreenServices.h"
+#include "game/features/shop/PriceSliderDialog.h"
 #include "game/hub/boot/BareHub.h"
 #include "host/core/Engine.h"
 #include "host/core/Objects.h"
@@ -25,6 +26,10 @@ protected:
         Host::Engine::Reset();
         Host::GameObject::Create("ServiceLocator").AddComponent<ServiceLocator>();
         hub = MakeBareHub();
+        // The bare hub's table has the stock dialogs only; the real hub's has the price slider too.
+        PriceSliderDialog::RegisterTemplate();
+        hub->DialogManager()->modalDialogData.push_back(PriceSliderDialog::DialogData());
+        hub->DialogManager()->Initialize();
     }
     void TearDown() override {
         hub.reset();
@@ -50,12 +55,13 @@ TEST_F(MenuSceneHooksTest, TheHubFillsTheServicesAndItsSliderShowsTheContentForE
     float bought = 0;
     ASSERT_TRUE(services.openPriceSlider(
         1.f, 5.f, 20.f, "Buy 1", [](float v) { return "Buy " + std::to_string(static_cast<int>(v)); }, [&](float v) { bought = v; }));
-    auto dialogs = Host::FindObjectsOfType<SliderSelectValueDialog>();
+    auto dialogs = Host::FindObjectsOfType<PriceSliderDialog>();
     ASSERT_EQ(dialogs.size(), 1u);
-    SliderSelectValueDialog& dialog = *dialogs.front();
-    EXPECT_EQ(dialog._contentText->text(), "Buy 1");
+    PriceSliderDialog& dialog = *dialogs.front();
+    EXPECT_EQ(dialog.Price, 20);
+    EXPECT_EQ(dialog._richContentText->text(), "Buy 1");
     dialog._slider->SetValue(3.f);
-    EXPECT_EQ(dialog._contentText->text(), "Buy 3");
+    EXPECT_EQ(dialog._richContentText->text(), "Buy 3");
     auto* yes = Host::UI::FindWidget<Host::UI::Button>(dialog.gameObject(), "YesButton");
     ASSERT_NE(yes, nullptr);
     Host::UI::Pointer::Click(yes->gameObject());
