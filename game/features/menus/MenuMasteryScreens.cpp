@@ -21,7 +21,6 @@ std::shared_ptr<WeaponMasteryPresenter> MenuScenePresenter::InitializeWeaponMast
     if (!services.playerData || !services.weaponMasteries || !services.chargeMasteries || !services.tutorialSave) return nullptr;
     if (!root.GetComponentInChildren<WeaponMasteryView>(true)) return nullptr;
     auto swap = std::make_shared<Progression::SwapSkillPresenter>(*this, root.transform());
-    swap->SaveGame = services.saveGame;
     auto charge = std::make_shared<ChargeMasteryPresenter>(*this, root.transform(), *services.playerData, *services.chargeMasteries);
     charge->NotEnoughNotice = services.notEnoughNotice;
     charge->SaveGame = services.saveGame;

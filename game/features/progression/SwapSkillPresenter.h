@@ -1,8 +1,8 @@
 #pragma once
 // Thin stand-in for the skill-slot editor of the weapon mastery screen: it works on the mastery its
 // parent names, offers the learnt `Equipable` active skills that sit in no slot, and on confirm
-// writes the three slots back and broadcasts "applyswaski" with the mastery's weapon type. The
-// save sits a floor above; the menu hands it in as `SaveGame`.
+// writes the three slots back and broadcasts "applyswaski" with the mastery's weapon type (the
+// weapon mastery screen saves when it hides).
 
 #include <array>
 #include <functional>
@@ -19,7 +19,6 @@ public:
 
     // The mastery being edited (the parent's current entry's); set by the parent.
     std::function<WeaponMasteryRuntime*()> MasterySource;
-    std::function<void()> SaveGame;
 
     // The slots as edited, in the order `Active_1`, `Active_2`, `Active_3`.
     const std::array<WeaponSkillPtr, 3>& Slots() const { return _slots; }
