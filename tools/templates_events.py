@@ -50,3 +50,24 @@ TEMPLATES = [
     ("Effect", [_effect("Effect_Spawn_ChestMonster"), _effect("Effect_Ghost"), _effect("Effect_StarExplosion"),
                 _effect("Effect_EliteSpawn")]),
 ]
+
+# The weapon lying in the map: a trigger the heroes' layer (8) picks up, the weapon's icon on top.
+WEAPON_DROP = OrderedDict([
+    ("name", "WeaponSwitchDrop"),
+    ("components", [_component("BoxCollider2D", isTrigger=True, size=[1, 1]),
+                    _component("WeaponSwitchDropObject", itemIcon="Icon", detectLayer=256)]),
+    ("children", [OrderedDict([("name", "Icon"), ("components", [_component("SpriteRenderer")])])]),
+])
+TEMPLATES[0][1].append(("WeaponSwitchDrop", WEAPON_DROP))
+
+# The in-stage tutorial of the switch button, at the root: the scenes load it by this key. The
+# hint beside the button is a screen object the scene's canvas gives it.
+ROOT_TEMPLATES = [
+    ("Tutorial_SwitchWeapon", OrderedDict([("name", "Tutorial_SwitchWeapon"),
+                                           ("components", [_component("WeaponSwitchTutorial")])])),
+]
+
+
+def files(dumps):
+    """The root templates by their paths below data/templates/, each text made by `dumps`."""
+    return OrderedDict(("%s.json" % name, dumps(template)) for name, template in ROOT_TEMPLATES)
