@@ -20,6 +20,7 @@
 #include "host/core/Engine.h"
 #include "host/random/Random.h"
 #include "tests/game/features/monsters/MonsterKit.h"
+#include "tests/game/features/scenes/events/StageEventKit.h"
 
 namespace {
 
@@ -33,35 +34,7 @@ using Framework::Data::LootParams;
 using Framework::Data::LootType;
 using Tallowpine::EventSystem::Messenger;
 
-// Rooms 20 wide side by side; counts the shakes.
-class ChestRoomCamera : public Framework::ICameraManager {
-public:
-    int shakes = 0;
-    Host::Vector3 CameraViewCenterPosition() const override { return {}; }
-    void Shake(int) override { ++shakes; }
-    void Shake(const Host::CameraKit::ShakePreset&) override { ++shakes; }
-    void AddFollowTarget(Host::Transform&, float, float, float, Host::Vector2) override {}
-    void RemoveFollowTarget(Host::Transform&, float) override {}
-    void EnterRoom(int, bool) override {}
-    Host::Rect GetRoomRect(int) const override { return {}; }
-    void SetActiveRoom(bool) override {}
-    void CalculateRoomBound(int index, Host::Bound2D& bound) const override {
-        bound.Set(20.f * static_cast<float>(index), 20.f * static_cast<float>(index) + 20.f, -3.f, 6.f);
-    }
-    void Zoom(float, float) override {}
-};
-
-std::shared_ptr<ChestGameplayData> ChestRow(std::string id, ItemRarity rarity, float weight, float mul, std::string gold) {
-    auto row = std::make_shared<ChestGameplayData>();
-    row->Id = std::move(id);
-    row->Rarity = rarity;
-    row->Weight = weight;
-    row->MonsterStatMul = mul;
-    row->RollType = Framework::LootRollType::Any;
-    row->LootWeights = {1.f};
-    row->LootParams = {LootParams(LootType::Currency, {"Gold", std::move(gold)})};
-    return row;
-}
+using StageEventKit::ChestRow;
 
 class SpawnMonsterChestEventTest : public MonsterTest {
 protected:
@@ -71,7 +44,7 @@ protected:
         auto captain = Row("captain", 300.f, 1.f, {"Monster", "M2", "MiniElite"});
         captain->PrefabPath = "monsters/MeleeGoblin";
         Factory({Row("goblin", 100.f, 1.f), captain});
-        camera = std::make_shared<ChestRoomCamera>();
+        camera = std::make_shared<StageEventKit::RoomCamera>();
         Host::GameObject::Create("Services").AddComponent<Framework::ServiceLocator>();
         Framework::ServiceLocator::RegisterCameraManager(camera);
         loot = std::make_shared<Framework::Items::LootDropFactory>();
@@ -123,7 +96,7 @@ protected:
         while (s.SpawnedCount() > 0) Messenger::Broadcast<Actor*>("acdie", s.SpawnedMonsters().front().get());
     }
 
-    std::shared_ptr<ChestRoomCamera> camera;
+    std::shared_ptr<StageEventKit::RoomCamera> camera;
     std::shared_ptr<Framework::Items::LootDropFactory> loot;
     AdventureLevelData stage;
     Host::Bound2D room, mapBound;
