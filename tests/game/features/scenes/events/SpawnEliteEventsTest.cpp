@@ -8,6 +8,8 @@
 
 #include "game/features/stages/TurnListSpawners.h"
 #include "host/core/Engine.h"
+#include "host/core/Objects.h"
+#include "host/ui/Renderer.h"
 #include "tests/game/features/monsters/MonsterKit.h"
 
 namespace {
@@ -41,8 +43,8 @@ protected:
         return event;
     }
     template <class C>
-    std::shared_ptr<IEventCreator> Creator() {
-        return std::make_shared<C>(*database, *spawner, EliteSpawnSettings{});
+    std::shared_ptr<IEventCreator> Creator(EliteSpawnSettings settings = {}) {
+        return std::make_shared<C>(*database, *spawner, std::move(settings));
     }
     static void Frames(int n) {
         for (int i = 0; i < n; ++i) Host::Engine::Step(1.f / 60.f);
@@ -56,7 +58,9 @@ protected:
 };
 
 TEST_F(SpawnEliteEventsTest, AnEliteJoinsItsTurnAtTheRoomsCentreWithItsLevelRaisedAndEndsAtItsEndTurn) {
-    auto event = Make(Creator<SpawnEliteEventCreator>(), {"1", "1", "0", "Rare", "Elite"});
+    auto effect = Host::TemplateRegistry::Get("Effect/Effect_EliteSpawn");
+    ASSERT_TRUE(effect);
+    auto event = Make(Creator<SpawnEliteEventCreator>({effect, "SFX_EliteSpawn"}), {"1", "1", "0", "Rare", "Elite"});
     ASSERT_EQ(std::static_pointer_cast<BaseEliteSpawnEvent>(event)->Row().Id, "chief");
     event->StartTurn(0, 0);
     event->StartTurn(1, 1);
@@ -66,6 +70,11 @@ TEST_F(SpawnEliteEventsTest, AnEliteJoinsItsTurnAtTheRoomsCentreWithItsLevelRais
     ASSERT_EQ(spawned.size(), 1u);
     NpcActor& elite = *spawned[0];
     EXPECT_EQ(elite.CachedTransform().position(), (Host::Vector3{5.f, 0.f, 0.f}));
+    bool effectAtTheCentre = false;
+    for (auto* renderer : Host::FindObjectsOfType<Host::SpriteRenderer>())
+        effectAtTheCentre = effectAtTheCentre || (renderer->gameObject().name().rfind("Effect_EliteSpawn", 0) == 0 &&
+                                                  renderer->transform().position() == Host::Vector3{5.f, 0.f, 0.f});
+    EXPECT_TRUE(effectAtTheCentre);
     EXPECT_EQ(elite.MonsterLevel(), 5);  // the spawner's 3 + Rare's 2
     EXPECT_EQ(elite.MonsterRarity(), MonsterRarity::Rare);
     EXPECT_EQ(Base(elite, Keys::Hp), 400.f);  // stats of the spawner's level

@@ -13,6 +13,8 @@
 #include "framework/singletons/SingletonRegistries.h"
 #include "game/core/ICameraManager.h"
 #include "game/core/ServiceLocator.h"
+#include "game/battle/actors/hero/PlayerActor.h"
+#include "game/battle/actors/movement/SimpleMovementEngine.h"
 #include "game/features/items/ItemDatabase.h"
 #include "game/features/items/LootDropFactory.h"
 #include "game/features/stages/TurnListSpawners.h"
@@ -67,6 +69,16 @@ protected:
         spawner->AddMonsterTemplate("goblin", Goblin());
         return spawner;
     }
+    // A hero standing in the map: its movement bound is what the chest closes and opens.
+    Framework::Character::PlayerActor& Hero() {
+        Host::GameObject& go = Host::GameObject::Create("Hero");
+        go.SetLayer(ChestActor::kPlayerLayer);
+        go.AddComponent<Framework::Character::SimpleMovementEngine>().MovementBound().Set(0.f, 60.f, 0.f, 0.f);
+        auto& hero = go.AddComponent<Framework::Character::PlayerActor>();
+        hero.Tagger().AddTag("Player");
+        heroRef->SetValue(Host::Handle<Framework::Character::PlayerActor>(&hero));
+        return hero;
+    }
     std::shared_ptr<SpawnMonsterChestCreator> Creator(AdventureSpawner& spawner, std::vector<std::shared_ptr<ChestGameplayData>> rows) {
         MonsterChestSources sources;
         sources.spawner = &spawner;
@@ -76,6 +88,7 @@ protected:
         sources.stage = &stage;
         sources.currentMapBound = &mapBound;
         sources.chestRows = std::move(rows);
+        sources.localPlayer = heroRef;
         return std::make_shared<SpawnMonsterChestCreator>(std::move(sources));
     }
     std::vector<std::shared_ptr<ChestGameplayData>> Rows() {
@@ -100,6 +113,7 @@ protected:
     std::shared_ptr<Framework::Items::LootDropFactory> loot;
     AdventureLevelData stage;
     Host::Bound2D room, mapBound;
+    std::shared_ptr<Framework::Character::PlayerActorReference> heroRef = std::make_shared<Framework::Character::PlayerActorReference>();
 };
 
 TEST_F(SpawnMonsterChestEventTest, TheChestStandsInARoomBeforeTheBossRoomAtItsCentre) {
@@ -165,8 +179,13 @@ TEST_F(SpawnMonsterChestEventTest, TheGuardedFightHoldsTheRoomAndTheWaveThenBoth
     EXPECT_FALSE(chest.Interacted());
     other.reset();  // its fight ends with it
 
+    auto& hero = Hero();
+    mapBound.Set(0.f, 60.f, 0.f, 0.f);
     chest.Interact();
     EXPECT_EQ(event->EventState(), StageEventState::Executing);
+    const Host::Bound2D& held = hero.MovementEngine().MovementBound();
+    EXPECT_EQ((std::vector<float>{held.XLow, held.XHigh, held.YLow, held.YHigh}),
+              (std::vector<float>{event->RoomBound().XLow, event->RoomBound().XHigh, 0.f, 0.f}));
     EXPECT_TRUE(controller.BlockingWaveTransition());
     Frames(60);
     EXPECT_TRUE(spawner->HaveExternalMonsterOverride);
@@ -205,9 +224,33 @@ TEST_F(SpawnMonsterChestEventTest, TheGuardedFightHoldsTheRoomAndTheWaveThenBoth
     EXPECT_FALSE(spawner->HaveExternalMonsterOverride);
     Frames(120);  // "open-2" reaches "open"
     ASSERT_EQ(loot->RolledDrops().size(), 2u);  // the base row, then the drawn one
+    EXPECT_EQ(hero.MovementEngine().MovementBound().XLow, event->RoomBound().XLow);
+    EXPECT_EQ(hero.MovementEngine().MovementBound().XHigh, 60.f);  // the way on is open again
     EXPECT_EQ(loot->RolledDrops()[0].Loot.Params[1], "20");
     EXPECT_EQ(loot->RolledDrops()[1].Loot.Params[1], "300");
     EXPECT_EQ(loot->RolledDrops()[0].Level, 7);
+}
+
+TEST_F(SpawnMonsterChestEventTest, TheButtonShowsToAHeroAtTheChestUntilItIsOpenedOrTheGameEnds) {
+    auto spawner = MakeSpawner(2);
+    auto event = std::dynamic_pointer_cast<SpawnMonsterChestEvent>(Creator(*spawner, Rows())->Create({"1"}));
+    ChestActor& chest = *event->Chest();
+    auto& hero = Hero();
+    Host::Physics::Contact2D contact;
+    contact.otherGameObject = &hero.gameObject();
+    contact.otherLayer = ChestActor::kPlayerLayer;
+    EXPECT_FALSE(chest.interactCanvas->activeSelf());
+    chest.OnTriggerEnter2D(contact);
+    EXPECT_TRUE(chest.interactCanvas->activeSelf());
+    chest.OnTriggerExit2D(contact);
+    EXPECT_FALSE(chest.interactCanvas->activeSelf());
+    contact.otherLayer = 3;  // not the heroes' layer
+    chest.OnTriggerEnter2D(contact);
+    EXPECT_FALSE(chest.interactCanvas->activeSelf());
+    contact.otherLayer = ChestActor::kPlayerLayer;
+    chest.OnTriggerEnter2D(contact);
+    Messenger::Broadcast("EndGame");
+    EXPECT_FALSE(chest.interactCanvas->activeSelf());
 }
 
 }  // namespace
