@@ -19,6 +19,7 @@
 #include "game/features/scenes/events/ChestActor.h"
 #include "game/features/scenes/events/SpawnEliteEvents.h"
 #include "game/features/scenes/events/SpawnMonsterChestEvent.h"
+#include "game/features/scenes/events/StageEventSetUp.h"
 #include "game/features/stages/TurnListSpawners.h"
 #include "host/core/Engine.h"
 #include "host/random/Random.h"
@@ -49,7 +50,7 @@ class EventStageController {
 public:
     EventStageController(std::shared_ptr<AdventureSpawner> spawner, StageEventFactory& factory, const AdventureLevelData& stage)
         : _spawner(std::move(spawner)) {
-        for (const auto& params : stage.Events()) controller.AddStageEvent(factory.CreateStageEvent(params));
+        AddStageEvents(controller, factory, stage.Events());
         _subs.push_back(_spawner->OnStartWave.Subscribe([this](int w, bool last) { controller.StartWave(w, last); }));
         _subs.push_back(_spawner->OnEndWave.Subscribe([this](int w, bool last) { controller.EndWave(w, last); }));
         _subs.push_back(_spawner->OnStartTurn.Subscribe([this](int w, int t) { controller.StartTurn(w, t); }));
@@ -110,18 +111,24 @@ protected:
         auto loot = std::make_shared<Framework::Items::LootDropFactory>();
         loot->AddDropCreator(std::make_shared<Framework::Items::CurrencyDropCreator>(Framework::Items::DropCreatorSources{},
                                                                                       Host::Handle<Host::GameObject>{}));
+        StageEventSources sources;
+        sources.monsterDatabase = database.get();
+        sources.spawner = spawner.get();
+        sources.chest.spawner = spawner.get();
+        sources.chest.lootDropFactory = loot;
+        sources.chest.monsterDatabase = database.get();
+        sources.chest.gameplayCamera = camera.get();
+        sources.chest.stage = &stage;
+        sources.chest.currentMapBound = &mapBound;
+        sources.chest.chestRows = {StageEventKit::ChestRow("-1", ItemRarity::Normal, 0.f, 1.f, "5"),
+                                   StageEventKit::ChestRow("0", ItemRarity::Normal, 3.f, 1.5f, "50")};
         StageEventFactory factory;
-        factory.AddCreator(std::make_shared<SpawnEliteEventCreator>(*database, *spawner, EliteSpawnSettings{}));
-        MonsterChestSources chestSources;
-        chestSources.spawner = spawner.get();
-        chestSources.lootDropFactory = loot;
-        chestSources.monsterDatabase = database.get();
-        chestSources.gameplayCamera = camera.get();
-        chestSources.stage = &stage;
-        chestSources.currentMapBound = &mapBound;
-        chestSources.chestRows = {StageEventKit::ChestRow("-1", ItemRarity::Normal, 0.f, 1.f, "5"),
-                                  StageEventKit::ChestRow("0", ItemRarity::Normal, 3.f, 1.5f, "50")};
-        factory.AddCreator(std::make_shared<SpawnMonsterChestCreator>(chestSources));
+        AddAdventureEventCreators(factory, sources);
+        for (const char* id : {"Elite", "MiniEliteRandWave", "LootChest", "WeaponSwitch"}) EXPECT_TRUE(factory.EventCreators().count(id)) << id;
+        // A tower has no chest: the same cell's chest is a null event there.
+        StageEventFactory tower;
+        AddTowerEventCreators(tower, sources);
+        EXPECT_EQ(tower.CreateStageEvent(stage.Events()[1]), NullStageEvent::Instance());
         EventStageController scene(spawner, factory, stage);
         auto* chest = dynamic_cast<SpawnMonsterChestEvent*>(scene.controller.StageEvents()[1].get());
         EXPECT_TRUE(chest);
