@@ -111,6 +111,15 @@ Host::Task<void> SpawnWeaponSwitchEvent::PreloadResources() {
     if (_secondaryActor.get()) co_return;
     Character::PlayerActor* second = co_await CreateCopyPlayerActor(_secondarySkillMastery);
     _secondaryActor = second;
+    if (_pickedUp) ShowSwitchButton();
+}
+
+void SpawnWeaponSwitchEvent::ShowSwitchButton() {
+    // Only once there is a hero to switch to.
+    if (!_secondaryActor.get()) return;
+    if (Controls::ControlView* view = _sources.controlPad ? _sources.controlPad->View() : nullptr)
+        view->SetActiveSwitchWeapon(true);
+    ShowButtonIcon(_secondarySkillMastery.get());
 }
 
 Host::Task<Character::PlayerActor*> SpawnWeaponSwitchEvent::CreateCopyPlayerActor(
@@ -171,9 +180,8 @@ void SpawnWeaponSwitchEvent::ShowButtonIcon(const Progression::WeaponMasteryRunt
 
 void SpawnWeaponSwitchEvent::OnPickupWeaponSwitch(WeaponSwitchDropObject* drop) {
     if (!drop || drop != _drop.get()) return;
-    if (Controls::ControlView* view = _sources.controlPad ? _sources.controlPad->View() : nullptr)
-        view->SetActiveSwitchWeapon(true);
-    ShowButtonIcon(_secondarySkillMastery.get());
+    _pickedUp = true;
+    ShowSwitchButton();
 }
 
 void SpawnWeaponSwitchEvent::OnPlayerPickupWeapon() {

@@ -121,12 +121,14 @@ private:
     void EndTutorial();
     Character::PlayerActor* LocalPlayer() const;
     void ShowButtonIcon(const Progression::WeaponMasteryRuntime* mastery) const;
+    void ShowSwitchButton();
 
     WeaponSwitchSources _sources;
     std::shared_ptr<Progression::WeaponMasteryRuntime> _secondarySkillMastery;
     Host::Handle<Character::PlayerActor> _primaryActor, _secondaryActor;
     Host::LifeHandle<WeaponSwitchDropObject> _drop;
     bool _isUsingAlterWeapon = false;
+    bool _pickedUp = false;
     std::int64_t _lastToggleFrame = -1;
     Tallowpine::EventSystem::Subscription _pickupListener, _switchListener;
     Host::RoutineHandle _preload, _resume;

@@ -219,7 +219,8 @@ protected:
             iconsAsked.push_back(name);
             return "items/" + name;
         };
-        sources.createLocalPlayerData = [](std::shared_ptr<Progression::WeaponMasteryRuntime> mastery) -> Host::Task<PlayerGameplayData> {
+        sources.createLocalPlayerData = [this](std::shared_ptr<Progression::WeaponMasteryRuntime> mastery) -> Host::Task<PlayerGameplayData> {
+            for (int i = 0; i < dataDelayFrames; ++i) co_await Host::NextFrame();
             co_return LoadoutOf(mastery->MasteryType);
         };
         return sources;
@@ -245,6 +246,7 @@ protected:
     Items::ItemPtr weapon;
     Save::TutorialSave tutorial;
     std::vector<std::string> iconsAsked;
+    int dataDelayFrames = 0;  // the second hero's battle data arrives this many frames late
     Host::LogCapture log;
 };
 
@@ -369,6 +371,23 @@ TEST_F(SpawnWeaponSwitchEventTest, TheTutorialHoldsTheSpawnerUntilTheButtonIsPre
     again->Drop()->PickUp();
     EXPECT_TRUE(padView->SwitchWeapon()->gameObject().activeSelf());
     EXPECT_EQ(again->EventState(), StageEventState::Ready);
+}
+
+TEST_F(SpawnWeaponSwitchEventTest, BeforeTheSecondHeroIsReadyAPressIsIgnoredAndTheButtonWaitsForIt) {
+    tutorial.CompleteTutorialStage = true;
+    dataDelayFrames = 20;
+    auto event = std::dynamic_pointer_cast<SpawnWeaponSwitchEvent>(SpawnWeaponSwitchCreator(Sources()).Create({"1"}));
+    ASSERT_TRUE(event);
+    event->StartStage();
+    Frames(2);
+    EXPECT_EQ(event->SecondaryActor(), nullptr);
+    Tallowpine::EventSystem::Messenger::Broadcast("inputSwitchWeapon");
+    EXPECT_FALSE(event->IsUsingAlterWeapon());
+    event->Drop()->PickUp();
+    EXPECT_FALSE(padView->SwitchWeapon()->gameObject().activeSelf());
+    Frames(25);
+    ASSERT_NE(event->SecondaryActor(), nullptr);
+    EXPECT_TRUE(padView->SwitchWeapon()->gameObject().activeSelf());
 }
 
 TEST_F(SpawnWeaponSwitchEventTest, TheButtonLocksAndThePressIsIgnoredUnderCrowdControl) {
