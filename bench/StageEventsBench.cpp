@@ -109,7 +109,7 @@ std::unique_ptr<StageEventsBenchStage> MakeStageEventsBenchStage() {
     return stage;
 }
 
-std::vector<std::shared_ptr<Framework::Stages::IStageEvent>> BuildStageEvents(StageEventsBenchStage& stage) {
+std::vector<std::shared_ptr<Framework::Stages::IStageEvent>> BuildBenchStageEvents(StageEventsBenchStage& stage) {
     using namespace Framework::Stages;
     const auto cell = Framework::Data::RSDConverterStagehostAOT::ParseStageEventParamsArray(kStageEventsBenchCell);
     StageEventFactory factory;
@@ -140,7 +140,7 @@ void BM_StageEventsFromATenEntryCell(benchmark::State& state) {
     auto stage = MakeStageEventsBenchStage();
     std::size_t chests = 0;
     for (auto _ : state) {
-        auto events = BuildStageEvents(*stage);
+        auto events = BuildBenchStageEvents(*stage);
         state.PauseTiming();
         for (const auto& event : events) {
             if (auto* chest = dynamic_cast<Framework::Stages::SpawnMonsterChestEvent*>(event.get())) {

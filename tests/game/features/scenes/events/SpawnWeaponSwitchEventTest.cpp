@@ -78,12 +78,12 @@ protected:
 };
 
 // A spawner whose routine only counts its frames.
-class NoMonsters : public AI::IMonsterFactory {
+class SwitchTestMonsterFactory : public AI::IMonsterFactory {
 public:
     AI::NpcActor* CreateMonster(const MonsterData&, Host::GameObject&, int, MonsterRarity, Host::Vector3) override { return nullptr; }
     AI::NpcActor* CreateMonster(const std::string&, Host::GameObject&, int, MonsterRarity, Host::Vector3) override { return nullptr; }
 };
-class CountingSpawner : public AI::BaseMonsterSpawner {
+class SwitchTestSpawner : public AI::BaseMonsterSpawner {
 public:
     using BaseMonsterSpawner::BaseMonsterSpawner;
     int ticks = 0;
@@ -125,7 +125,7 @@ void MakeSwitchHeroBody(Host::GameObject& go) {
     hero.SetEnableAI(false);
 }
 
-std::shared_ptr<Progression::WeaponMasteryRuntime> Mastery(ItemType type, bool unlocked) {
+std::shared_ptr<Progression::WeaponMasteryRuntime> SwitchTestMastery(ItemType type, bool unlocked) {
     auto mastery = std::make_shared<Progression::WeaponMasteryRuntime>();
     mastery->MasteryType = type;
     mastery->Unlocked = unlocked;
@@ -138,7 +138,7 @@ std::shared_ptr<Progression::WeaponMasteryRuntime> Mastery(ItemType type, bool u
     return mastery;
 }
 
-PlayerGameplayData LoadoutOf(ItemType type) {
+PlayerGameplayData SwitchTestLoadout(ItemType type) {
     const std::string weapon(Tallowpine::Util::EnumName(type));
     PlayerGameplayData loadout;
     loadout.MasteryType = type;
@@ -168,21 +168,21 @@ protected:
         Host::TemplateRegistry::Register("test/SwitchHero", [](Host::GameObject& go) { MakeSwitchHeroBody(go); });
 
         for (ItemType type : {ItemType::GreatSword, ItemType::Bow, ItemType::Hammer})
-            masteries.AddMastery(Mastery(type, type == ItemType::GreatSword));
+            masteries.AddMastery(SwitchTestMastery(type, type == ItemType::GreatSword));
         scene = &Host::GameObject::Create("Battle").AddComponent<SwitchScene>();
         scene->masteries = &masteries;
         scene->_playerTemplate = Host::TemplateRegistry::Get("test/SwitchHero");
         teams = std::make_shared<Combat::TeamManager>();
         PlayerActor* hero = scene->SpawnPlayerActor();
-        scene->RequestPlayerResources("local", LoadoutOf(ItemType::GreatSword));
-        scene->SetupPlayerActor(*hero, "local", LoadoutOf(ItemType::GreatSword), teams->GetTeamModel(0));
+        scene->RequestPlayerResources("local", SwitchTestLoadout(ItemType::GreatSword));
+        scene->SetupPlayerActor(*hero, "local", SwitchTestLoadout(ItemType::GreatSword), teams->GetTeamModel(0));
         scene->LocalPlayerRef()->SetValue(Host::Handle<PlayerActor>(hero));
         pet = &Host::GameObject::Create("Pet").AddComponent<Progression::PetActor>();
         pet->Master = Host::Handle<Character::Actor>(hero);
         hero->PetActor = Host::Handle<Progression::PetActor>(pet);
 
         BuildPad();
-        spawner = std::make_shared<CountingSpawner>(teams, noMonsters, room, 1);
+        spawner = std::make_shared<SwitchTestSpawner>(teams, noMonsters, room, 1);
         spawner->StartSpawn(0.f);
         weapon = Items::EquipableItem::Create(ItemType::GreatSword, Data::SlotType::Weapon, "icon", "base",
                                               std::make_shared<EquipmentSetData>(EquipmentSetData{.Id = "Set3"}), "Sword",
@@ -221,7 +221,7 @@ protected:
         };
         sources.createLocalPlayerData = [this](std::shared_ptr<Progression::WeaponMasteryRuntime> mastery) -> Host::Task<PlayerGameplayData> {
             for (int i = 0; i < dataDelayFrames; ++i) co_await Host::NextFrame();
-            co_return LoadoutOf(mastery->MasteryType);
+            co_return SwitchTestLoadout(mastery->MasteryType);
         };
         return sources;
     }
@@ -240,9 +240,9 @@ protected:
     Progression::PetActor* pet = nullptr;
     PadScreen* screen = nullptr;
     Controls::ControlView* padView = nullptr;
-    NoMonsters noMonsters;
+    SwitchTestMonsterFactory noMonsters;
     Host::Bound2D room;
-    std::shared_ptr<CountingSpawner> spawner;
+    std::shared_ptr<SwitchTestSpawner> spawner;
     Items::ItemPtr weapon;
     Save::TutorialSave tutorial;
     std::vector<std::string> iconsAsked;
