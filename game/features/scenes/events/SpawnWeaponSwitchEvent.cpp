@@ -231,16 +231,17 @@ void SpawnWeaponSwitchEvent::ToggleWeapon() {
     _lastToggleFrame = Host::Time::frameCount();
     _isUsingAlterWeapon = !_isUsingAlterWeapon;
     if (_isUsingAlterWeapon) {
-        SyncPlayerState(_sources.scene, *primary, *secondary);
+        SyncPlayerState(_sources.scene, *primary, *secondary, &_carriedInvincibility);
         ShowButtonIcon(primary->Mastery.get());
     } else {
-        SyncPlayerState(_sources.scene, *secondary, *primary);
+        SyncPlayerState(_sources.scene, *secondary, *primary, &_carriedInvincibility);
         ShowButtonIcon(_secondarySkillMastery.get());
     }
     if (_sources.controlPad) _sources.controlPad->ResetView();
 }
 
-void SpawnWeaponSwitchEvent::SyncPlayerState(GameplayScene* scene, Character::PlayerActor& source, Character::PlayerActor& dest) {
+void SpawnWeaponSwitchEvent::SyncPlayerState(GameplayScene* scene, Character::PlayerActor& source, Character::PlayerActor& dest,
+                                             Character::LockHolds* invincibility) {
     using namespace Character;
     // 1. Input.
     IInputHandler& from = source.InputHandler();
@@ -288,6 +289,11 @@ void SpawnWeaponSwitchEvent::SyncPlayerState(GameplayScene* scene, Character::Pl
     dest.Stats().Copy(source.Stats(), 1.f);
     dest.Health().SetMaxHealth(source.Health().MaxHealth());
     dest.Health().SetCurrentHealth(source.Health().CurrentHealth());
+    if (invincibility) {
+        // What was carried over last time goes back first, so a carry never outlives its cause.
+        source.Health().SetInvincible(*invincibility, false);
+        dest.Health().SetInvincible(*invincibility, source.Health().Invincible());
+    }
     // 6. The switch's cooldown and effect.
     if (SwitchWeaponState* state = SwitchStateOf(dest)) {
         state->RestartCooldown();

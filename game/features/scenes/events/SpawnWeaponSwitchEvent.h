@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "framework/events/Subscription.h"
+#include "game/core/engines/CountedLock.h"
 #include "game/data/tables/GameEnums.h"
 #include "game/features/items/EquipableItem.h"
 #include "game/features/profile/PlayerGameplayData.h"
@@ -109,8 +110,11 @@ public:
 
     // Swaps the visible hero; a press before the second hero exists is ignored.
     void ToggleWeapon();
-    // Moves control, placement, motion, pet, camera, stats, health and action from one hero to the other.
-    static void SyncPlayerState(GameplayScene* scene, Character::PlayerActor& source, Character::PlayerActor& dest);
+    // Moves control, placement, motion, pet, camera, stats, health and action from one hero to the
+    // other. An invincible source makes the dest invincible through a hold of `invincibility`'s,
+    // which first gives back the one it put on the source at the switch before.
+    static void SyncPlayerState(GameplayScene* scene, Character::PlayerActor& source, Character::PlayerActor& dest,
+                                Character::LockHolds* invincibility = nullptr);
 
 private:
     Host::Task<void> PreloadResources();
@@ -130,6 +134,7 @@ private:
     bool _isUsingAlterWeapon = false;
     bool _pickedUp = false;
     std::int64_t _lastToggleFrame = -1;
+    Character::LockHolds _carriedInvincibility;
     Tallowpine::EventSystem::Subscription _pickupListener, _switchListener;
     Host::RoutineHandle _preload, _resume;
 };

@@ -291,6 +291,8 @@ TEST_F(SpawnWeaponSwitchEventTest, TheSwitchCarriesHealthStatsPetAndTheFallWithI
     EXPECT_EQ(second->PlayerGameplayData.get()->EquippedPetData, std::nullopt);
 
     first->Health().SetCurrentHealth(321.f);
+    Character::LockHolds godMode;  // a status's or a cheat's own hold on the first hero
+    first->Health().SetInvincible(godMode, true);
     first->transform().SetPosition({2.f, 3.f, 0.f});
     first->ChangeState(typeid(Character::FallingState));
     first->InputHandler().SetIsUsingJoystick(true);
@@ -306,6 +308,8 @@ TEST_F(SpawnWeaponSwitchEventTest, TheSwitchCarriesHealthStatsPetAndTheFallWithI
     EXPECT_FALSE(first->gameObject().activeSelf());
     EXPECT_EQ(second->Health().CurrentHealth(), 321.f);
     EXPECT_EQ(second->Health().MaxHealth(), first->Health().MaxHealth());
+    EXPECT_TRUE(second->Health().Invincible());
+    first->Health().SetInvincible(godMode, false);
     EXPECT_EQ(second->Stats().GetValue(Attributes::StatKeys::Damage, 0.f), 40.f);
     EXPECT_EQ(pet->Master.get(), second);
     EXPECT_EQ(second->PetActor.get(), pet);
@@ -329,6 +333,8 @@ TEST_F(SpawnWeaponSwitchEventTest, TheSwitchCarriesHealthStatsPetAndTheFallWithI
     Frames(1);
     EXPECT_TRUE(dynamic_cast<Character::BasicAttackState*>(first->CurrentState()));
     EXPECT_EQ(pet->Master.get(), first);
+    EXPECT_FALSE(first->Health().Invincible());  // its own hold went with the status that held it
+    EXPECT_FALSE(second->Health().Invincible());  // the carried one was given back
 }
 
 TEST_F(SpawnWeaponSwitchEventTest, TheTutorialHoldsTheSpawnerUntilTheButtonIsPressedAndACompletedOneShowsItAtOnce) {
