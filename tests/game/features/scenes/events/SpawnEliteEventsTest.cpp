@@ -60,13 +60,13 @@ protected:
 TEST_F(SpawnEliteEventsTest, AnEliteJoinsItsTurnAtTheRoomsCentreWithItsLevelRaisedAndEndsAtItsEndTurn) {
     auto effect = Host::TemplateRegistry::Get("Effect/Effect_EliteSpawn");
     ASSERT_TRUE(effect);
-    auto event = Make(Creator<SpawnEliteEventCreator>({effect, "SFX_EliteSpawn"}), {"1", "1", "0", "Rare", "Elite"});
+    auto event = Make(Creator<SpawnEliteEventCreator>({effect, "SFX_EliteSpawn"}), {"1", "0", "0", "Rare", "Elite"});
     ASSERT_EQ(std::static_pointer_cast<BaseEliteSpawnEvent>(event)->Row().Id, "chief");
-    event->StartTurn(0, 0);
-    event->StartTurn(1, 1);
+    event->StartTurn(0, 1);
+    event->StartTurn(1, 0);
     EXPECT_TRUE(spawned.empty());  // only the matching turn
     EXPECT_EQ(event->EventState(), StageEventState::Ready);
-    event->StartTurn(1, 0);
+    event->StartTurn(0, 0);
     ASSERT_EQ(spawned.size(), 1u);
     NpcActor& elite = *spawned[0];
     EXPECT_EQ(elite.CachedTransform().position(), (Host::Vector3{5.f, 0.f, 0.f}));
@@ -82,7 +82,9 @@ TEST_F(SpawnEliteEventsTest, AnEliteJoinsItsTurnAtTheRoomsCentreWithItsLevelRais
     EXPECT_EQ(spawner->SpawnedCount(), 1);
     EXPECT_EQ(event->EventState(), StageEventState::Executing);
     EXPECT_FALSE(event->BlockingWaveTransition());
-    event->EndTurn(1, 0);
+    event->EndTurn(0, 1);
+    EXPECT_EQ(event->EventState(), StageEventState::Executing);
+    event->EndTurn(0, 0);
     EXPECT_EQ(event->EventState(), StageEventState::Completed);
 }
 
