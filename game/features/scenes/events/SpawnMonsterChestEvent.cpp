@@ -12,6 +12,7 @@
 #include "game/core/ICameraManager.h"
 #include "game/core/ServiceLocator.h"
 #include "game/core/stats/StatKey.h"
+#include "game/data/sheets/RSDConverterStagehostAOT.h"
 #include "game/data/tables/EnumCollection.h"
 #include "game/features/items/LootDropFactory.h"
 #include "game/features/stages/TurnListSpawners.h"
@@ -84,7 +85,8 @@ void SpawnMonsterChestEvent::Build() {
         if (auto event = self.lock()) event->OnChestOpening();
     });
     chest->WaveId = _waveId;
-    chest->SetupChestSkin(std::stoi(_drawnRow->Id));
+    if (auto skin = Data::RSDConverterStagehostAOT::ParseStrict<int>(_drawnRow->Id)) chest->SetupChestSkin(*skin);
+    else Host::Log::Error("LootChest: chest id " + _drawnRow->Id + " is not a skin index");
 }
 
 void SpawnMonsterChestEvent::OnOpenChest(ChestActor* chest) {
