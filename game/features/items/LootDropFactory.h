@@ -1,13 +1,19 @@
 #pragma once
 // Stand-in for the battle loot drops until they land: the factory a battle builds for a monster
 // level, with its drop creators in order and the loot table rows it rolls from. The drops
-// themselves (SpawnLoot, Roll, CreateDropObject) come with the loot drops.
+// themselves (SpawnLoot, CreateDropObject) come with the loot drops; Roll only records what it
+// would drop, for the chest event.
 
 #include <memory>
 #include <vector>
 
+#include "framework/util/Weighting.h"
+#include "game/data/rows/RowEnums.h"
+#include "game/data/sheets/CellRecords.h"
 #include "game/data/sheets/LootType.h"
 #include "host/core/Handle.h"
+#include "host/math/Vector.h"
+#include "host/random/Random.h"
 
 namespace Host {
 class GameObject;
@@ -69,8 +75,64 @@ class RangeMaterialDropCreator : public TypedDropCreator<Data::LootType::RangeMa
 };
 class NullDropCreator : public TypedDropCreator<Data::LootType::Null> { using TypedDropCreator::TypedDropCreator; };
 
+// A weighted entry of a loot roll's list of weights.
+class FloatWeight : public Tallowpine::Math::IWeightable {
+public:
+    explicit FloatWeight(float weight) : _weight(weight) {}
+    float Weight() const override { return _weight; }
+
+private:
+    float _weight;
+};
+
+// One option of a roll: loot that has a drop creator, with its weight.
+struct LootDropData {
+    Data::LootParams Loot;
+    float Weight = 0.f;
+};
+
+// What a roll dropped where, until the drop objects land.
+struct RolledLootDrop {
+    Data::LootParams Loot;
+    Host::Vector3 Position;
+    int Level = 0;
+    MonsterRarity Rarity = MonsterRarity::Normal;
+};
+
 class LootDropFactory {
 public:
+    // One option per entry whose loot type has a drop creator, with that entry's weight.
+    std::vector<LootDropData> CreateLootDropData(const std::vector<Data::LootParams>& loot,
+                                                 const std::vector<FloatWeight>& weights) const {
+        std::vector<LootDropData> options;
+        for (std::size_t i = 0; i < loot.size(); ++i)
+            if (GetDropCreator(loot[i].LootType))
+                options.push_back({loot[i], i < weights.size() ? weights[i].Weight() : 0.f});
+        return options;
+    }
+    // OneOf: one option by the weights; Any: every option. The results drop at the position.
+    void Roll(Host::Vector3 position, int level, MonsterRarity rarity, LootRollType rollType,
+              const std::vector<FloatWeight>& weights, const std::vector<LootDropData>& options) {
+        (void)weights;  // the options carry their own
+        if (rollType == LootRollType::Any) {
+            for (const auto& option : options) _rolled.push_back({option.Loot, position, level, rarity});
+            return;
+        }
+        float total = 0.f;
+        for (const auto& option : options) total += option.Weight > 0.f ? option.Weight : 0.f;
+        if (options.empty() || total <= 0.f) return;
+        float r = Host::Random::Range(0.f, total);
+        for (const auto& option : options) {
+            if (option.Weight <= 0.f) continue;
+            if (r <= option.Weight) {
+                _rolled.push_back({option.Loot, position, level, rarity});
+                return;
+            }
+            r -= option.Weight;
+        }
+    }
+    const std::vector<RolledLootDrop>& RolledDrops() const { return _rolled; }
+
     void AddDropCreator(std::shared_ptr<IDropCreator> creator) { _creators.push_back(std::move(creator)); }
     void Initialize(std::vector<std::shared_ptr<LootTableData>> rows) { _rows = std::move(rows); }
     // The first creator of that loot type, or none.
@@ -85,6 +147,7 @@ public:
 private:
     std::vector<std::shared_ptr<IDropCreator>> _creators;
     std::vector<std::shared_ptr<LootTableData>> _rows;
+    std::vector<RolledLootDrop> _rolled;
 };
 
 }  // namespace Framework::Items
