@@ -55,9 +55,7 @@ void BuffOnAttack::DeclareFields(Host::TypeBuilder<BuffOnAttack>& t) {
         .Field("_healthThreshold", &BuffOnAttack::_healthThreshold)
         .Field("_aboveThreshold", &BuffOnAttack::_aboveThreshold)
         .Field("_requiredStatus", &BuffOnAttack::_requiredStatus);
-    t.Field(
-        "_buff", [](BuffOnAttack& s, const nlohmann::json& j) { s._buff = MonsterFields::ReadModifierData(j); },
-        [](const BuffOnAttack& s) { return MonsterFields::WriteModifierData(s._buff); });
+    MonsterFields::ModifierDataField(t, "_buff", &BuffOnAttack::_buff);
 }
 
 // ---- DebuffOnAttack

@@ -21,4 +21,12 @@ inline nlohmann::json WriteModifierData(const Attributes::ModifierData& d) {
     return {{"_attributeName", d.AttributeName()}, {"_modifier", StepFields::WriteModifier(d.Modifier())}};
 }
 
+// A component's own modifier data, each copy with its own modifier.
+template <class T>
+void ModifierDataField(Host::TypeBuilder<T>& t, const char* name, Attributes::OwnModifierData T::*member) {
+    t.Field(
+        name, [member](T& s, const nlohmann::json& j) { s.*member = ReadModifierData(j); },
+        [member](const T& s) { return WriteModifierData(s.*member); });
+}
+
 }  // namespace Framework::Skills::MonsterFields

@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "game/battle/actors/Actor.h"
+#include "game/battle/actors/stats/StatRecords.h"
+#include "game/battle/skills/BaseSkill.h"
 #include "host/core/GameObject.h"
 #include "host/core/Transform.h"
+#include "host/core/TypeRegistry.h"
 
 namespace Framework::Skills {
 
@@ -32,6 +35,38 @@ bool ListedIn(const Character::ActorList& list, const Actor& actor) {
 bool IsListedEnemy(const Actor& caster, const Actor& actor) { return ListedIn(caster.TargetFinder().Enemies(), actor); }
 bool IsListedAlly(const Actor& caster, const Actor& actor) { return ListedIn(caster.TargetFinder().Allies(), actor); }
 
+void PutOnCaster(Actor* caster, const Attributes::ModifierData& data, const BaseSkill* source) {
+    if (caster && data.Modifier() && caster->Stats().HasStat(data.AttributeKey()))
+        caster->Stats().AddModifier(data.AttributeKey(), data.Modifier(), source);
+}
+
+void TakeOffCaster(Actor* caster, const Attributes::ModifierData& data) {
+    if (caster && data.Modifier()) caster->Stats().RemoveModifier(data.AttributeKey(), data.Modifier());
+}
+
+bool AnimationPlayedOut(Actor& caster, std::string_view animation) {
+    Character::IAnimationEngine& engine = caster.AnimationEngine();
+    return engine.EnsureSetAnimation(animation, false, false) && engine.IsCurrentAnimationComplete();
+}
+
+void ChangeToCastSkillState(Actor& caster) {
+    if (const Host::TypeInfo* castState = Host::TypeRegistry::Find("Framework::AI::ActorCastSkillState")) caster.ChangeState(castState->type);
+}
+
 }  // namespace MonsterSkillRules
+
+bool CasterEventListener::Listen(Actor& caster, const Character::AnimationEventCallback& callback) {
+    if (_caster) return false;
+    caster.AnimationEngine().SubscribeEvent(callback);
+    _caster = Host::Handle<Actor>(&caster);
+    _callback = callback;
+    return true;
+}
+
+void CasterEventListener::Stop() {
+    if (Actor* caster = _caster.get(); caster && _callback) caster->AnimationEngine().UnsubcribeEvent(*_callback);
+    _caster = Host::Handle<Actor>();
+    _callback.reset();
+}
 
 }  // namespace Framework::Skills

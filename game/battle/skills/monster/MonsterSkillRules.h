@@ -1,12 +1,20 @@
 #pragma once
-// Small rules the monster skills share: status template lists, reach and side tests.
+// Small rules the monster skills share: status template lists, reach and side tests, a modifier
+// on the caster's stats, the casting-animation wait, the cast-skill state and the caster's
+// animation events.
 
+#include <optional>
+#include <string_view>
 #include <vector>
 
+#include "game/core/engines/IAnimationEngine.h"
 #include "host/core/Handle.h"
 
 namespace Host {
 class GameObject;
+}
+namespace Framework::Attributes {
+class ModifierData;
 }
 namespace Framework::Character {
 class Actor;
@@ -14,6 +22,7 @@ class Actor;
 
 namespace Framework::Skills {
 
+class BaseSkill;
 using MonsterStatusTemplates = std::vector<Host::Handle<Host::GameObject>>;
 
 namespace MonsterSkillRules {
@@ -24,6 +33,31 @@ bool WithinReach(const Character::Actor& a, const Character::Actor& b, float rea
 // Whether `actor` is listed among the caster's enemies (or allies).
 bool IsListedEnemy(const Character::Actor& caster, const Character::Actor& actor);
 bool IsListedAlly(const Character::Actor& caster, const Character::Actor& actor);
+
+// The modifier on the caster's stat, with the skill as its source; nothing when the caster lacks
+// the stat or the data has no modifier.
+void PutOnCaster(Character::Actor* caster, const Attributes::ModifierData& data, const BaseSkill* source);
+void TakeOffCaster(Character::Actor* caster, const Attributes::ModifierData& data);
+
+// The casting-animation wait: starts `animation` (no loop) and answers true once it plays and
+// is complete, never on the call that starts it.
+bool AnimationPlayedOut(Character::Actor& caster, std::string_view animation);
+// The monster's cast-skill state, by its registered name (the AI floor above defines it).
+void ChangeToCastSkillState(Character::Actor& caster);
 }  // namespace MonsterSkillRules
+
+// A skill's subscription to its caster's animation events, from its start until it dies: one
+// subscription however often the skill starts.
+class CasterEventListener {
+public:
+    // False when already listening.
+    bool Listen(Character::Actor& caster, const Character::AnimationEventCallback& callback);
+    void Stop();
+    bool Listening() const { return static_cast<bool>(_caster); }
+
+private:
+    Host::Handle<Character::Actor> _caster;
+    std::optional<Character::AnimationEventCallback> _callback;
+};
 
 }  // namespace Framework::Skills

@@ -30,21 +30,14 @@ void Buff::StagehostAwake() {
 void Buff::StagehostStart() {
     BaseSkill::StagehostStart();
     Actor* caster = Caster();
-    if (!caster || _listenedCaster.get() || _eventName.empty()) return;
+    if (!caster || _casterEvents.Listening() || _eventName.empty()) return;
     _eventData = caster->AnimationEngine().FindEvent(_eventName);
     if (!_eventData.get()) return;
-    caster->AnimationEngine().SubscribeEvent(Character::AnimationEventCallback::Bind<&Buff::OnBuffEvent>(*this));
-    _listenedCaster = Host::Handle<Actor>(caster);
-}
-
-void Buff::RemoveAnimationListener() {
-    if (Actor* caster = _listenedCaster.get())
-        caster->AnimationEngine().UnsubcribeEvent(Character::AnimationEventCallback::Bind<&Buff::OnBuffEvent>(*this));
-    _listenedCaster = Host::Handle<Actor>();
+    _casterEvents.Listen(*caster, Character::AnimationEventCallback::Bind<&Buff::OnBuffEvent>(*this));
 }
 
 void Buff::OnDestroy() {
-    RemoveAnimationListener();
+    _casterEvents.Stop();
     BaseSkill::OnDestroy();
 }
 
@@ -62,9 +55,7 @@ void Buff::OnCasting() {
 void Buff::OnExecuting() {
     Actor* caster = Caster();
     if (!caster || CastingAnimation().empty()) return;
-    Character::IAnimationEngine& animation = caster->AnimationEngine();
-    if (animation.EnsureSetAnimation(CastingAnimation(), false, false) && animation.IsCurrentAnimationComplete())
-        SetIsExecuting(false);
+    if (MonsterSkillRules::AnimationPlayedOut(*caster, CastingAnimation())) SetIsExecuting(false);
 }
 
 // The caster walks again once the buff is over.
@@ -165,9 +156,7 @@ void Aura::OnExecuting() {
     if (IsLocked() || _selfCastOnly || CastingAnimation().empty() || _casterHolds.Empty()) return;
     Actor* caster = Caster();
     if (!caster) return;
-    Character::IAnimationEngine& animation = caster->AnimationEngine();
-    if (animation.EnsureSetAnimation(CastingAnimation(), false, false) && animation.IsCurrentAnimationComplete())
-        ReleaseCasting();
+    if (MonsterSkillRules::AnimationPlayedOut(*caster, CastingAnimation())) ReleaseCasting();
 }
 
 void Aura::ReleaseCasting() {

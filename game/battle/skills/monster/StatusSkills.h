@@ -44,7 +44,6 @@ protected:
 private:
     void OnBuffEvent(Host::Skeleton::TrackEntry& entry, const Host::Skeleton::Event& e);
     void Buffing();
-    void RemoveAnimationListener();
 
     std::string _eventName;
     Host::Handle<Host::GameObject> _effect;
@@ -58,7 +57,7 @@ private:
     MonsterStatusTemplates _statuses;
 
     Host::RuntimeOnly<const Host::Skeleton::EventData*> _eventData;
-    Host::RuntimeOnly<Host::Handle<Character::Actor>> _listenedCaster;
+    Host::RuntimeOnly<CasterEventListener> _casterEvents;
     Host::RuntimeOnly<std::vector<const Host::GameObject*>> _templates;
     Character::LockHolds _casterHolds;
 };

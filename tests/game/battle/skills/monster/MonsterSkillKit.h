@@ -59,9 +59,9 @@ protected:
         StatusActorTest::TearDown();
     }
 
-    // A monster at `at` on team `teamId`.
-    Monster Member(int teamId, Host::Vector3 at, const char* name) {
-        Monster m = MakeMonster(at, name, CasterSkeleton());
+    // A monster at `at` on team `teamId`, on the caster skeleton unless given another.
+    Monster Member(int teamId, Host::Vector3 at, const char* name, std::shared_ptr<const Sk::SkeletonData> skeleton = nullptr) {
+        Monster m = MakeMonster(at, name, skeleton ? std::move(skeleton) : CasterSkeleton());
         m.skills->StagehostDisable();
         teams->AddActor(teamId, *m);
         m->InitializeActor(teams->GetTeamModel(teamId));
