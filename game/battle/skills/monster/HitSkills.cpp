@@ -133,10 +133,8 @@ void ReflectDamage::OnBeginCalculation(Actor* attacker, Actor* defender, Damage:
 }
 
 void ReflectDamage::DeclareFields(Host::TypeBuilder<ReflectDamage>& t) {
-    t.Field(
-         "_damageDealer", [](ReflectDamage& s, const nlohmann::json& j) { Damage::ReadDealerData(s._damageDealer, j); },
-         [](const ReflectDamage& s) { return Damage::DealerData(s._damageDealer); })
-        .Field("_reflectAround", &ReflectDamage::_reflectAround)
+    MonsterFields::DealerField(t, "_damageDealer", &ReflectDamage::_damageDealer);
+    t.Field("_reflectAround", &ReflectDamage::_reflectAround)
         .Field("_radius", &ReflectDamage::_radius)
         .Field("_reflectPercentage", &ReflectDamage::_reflectPercentage)
         .Field(
