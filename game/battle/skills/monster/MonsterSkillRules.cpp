@@ -53,6 +53,26 @@ void ChangeToCastSkillState(Actor& caster) {
     if (const Host::TypeInfo* castState = Host::TypeRegistry::Find("Framework::AI::ActorCastSkillState")) caster.ChangeState(castState->type);
 }
 
+namespace {
+void IgnoreEvery(const std::vector<Host::Handle<BaseSkill>>& skills, bool ignore) {
+    for (const auto& skill : skills)
+        if (BaseSkill* s = skill.get()) s->SetIgnore(ignore);
+}
+}  // namespace
+
+void SwapSkillSets(std::string& current, const std::string& set1, const std::string& set2,
+                   const std::vector<Host::Handle<BaseSkill>>& skills1, const std::vector<Host::Handle<BaseSkill>>& skills2) {
+    if (current == set1) {
+        current = set2;
+        IgnoreEvery(skills1, true);
+        IgnoreEvery(skills2, false);
+    } else if (current == set2) {
+        current = set1;
+        IgnoreEvery(skills1, false);
+        IgnoreEvery(skills2, true);
+    }
+}
+
 }  // namespace MonsterSkillRules
 
 bool CasterEventListener::Listen(Actor& caster, const Character::AnimationEventCallback& callback) {

@@ -4,6 +4,7 @@
 // animation events.
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -44,6 +45,10 @@ void TakeOffCaster(Character::Actor* caster, const Attributes::ModifierData& dat
 bool AnimationPlayedOut(Character::Actor& caster, std::string_view animation);
 // The monster's cast-skill state, by its registered name (the AI floor above defines it).
 void ChangeToCastSkillState(Character::Actor& caster);
+// Two faces of a monster: from `set1` to `set2` (the first skills ignored, the second eligible)
+// or back; a current name matching neither changes no skill.
+void SwapSkillSets(std::string& current, const std::string& set1, const std::string& set2,
+                   const std::vector<Host::Handle<BaseSkill>>& skills1, const std::vector<Host::Handle<BaseSkill>>& skills2);
 }  // namespace MonsterSkillRules
 
 // A skill's subscription to its caster's animation events, from its start until it dies: one
