@@ -37,6 +37,7 @@ void LassoSkill::StagehostAwake() {
     BaseSkill::StagehostAwake();
     _pts = std::array<Host::Vector3, 5>{};
     if (const Host::Effects::LineRenderer* rope = _lineRenderer.get()) _lassoSortingLayer = rope->sortingOrder;
+    ShowRope(false);  // drawn only from a throw to the end of the cast
 }
 
 void LassoSkill::StagehostStart() {
