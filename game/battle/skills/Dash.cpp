@@ -11,11 +11,8 @@ using Character::Actor;
 
 void Dash::StagehostStart() {
     BaseSkill::StagehostStart();
-    Actor* caster = Caster();
-    if (!caster || _casterEvents.Listening() || _eventName.empty()) return;
-    _dashEventData = caster->AnimationEngine().FindEvent(_eventName);
-    if (_dashEventData.get())
-        _casterEvents.Listen(*caster, Character::AnimationEventCallback::Bind<&Dash::OnDashEvent>(*this));
+    if (Actor* caster = Caster())
+        _casterEvents.Listen(*caster, _eventName, Character::AnimationEventCallback::Bind<&Dash::OnDashEvent>(*this));
 }
 
 void Dash::OnDestroy() {
@@ -71,8 +68,7 @@ void Dash::OnExecuting() {
 
 void Dash::OnDashEvent(Host::Skeleton::TrackEntry&, const Host::Skeleton::Event& e) {
     Actor* caster = Caster();
-    if (!caster || !IsExecuting() || IsLocked() || e.data != _dashEventData.get()) return;
-    if (!caster->AnimationEngine().IsPlaying(CastingAnimation())) return;
+    if (!caster || IsLocked() || !_casterEvents.IsCastEvent(*this, e)) return;
     if (_blink) Teleport(*caster);
     else _startDash = true;
 }

@@ -20,7 +20,6 @@ namespace Host::Skeleton {
 class SkeletonAfterImage;
 class TrackEntry;
 struct Event;
-struct EventData;
 }  // namespace Host::Skeleton
 
 namespace Framework::Skills {
@@ -57,7 +56,6 @@ private:
     Host::RuntimeOnly<Host::Vector3> _startingPos;
     Host::RuntimeOnly<bool> _startDash;
     Host::RuntimeOnly<bool> _blinked;
-    Host::RuntimeOnly<const Host::Skeleton::EventData*> _dashEventData;
     Host::RuntimeOnly<CasterEventListener> _casterEvents;
     Character::LockHolds _inputHold;
 };

@@ -25,9 +25,9 @@ using Character::Actor;
 namespace {
 
 // Unity-style equality of two points: within 0.00001 of each other.
-bool SamePoint(Host::Vector3 a, Host::Vector3 b) { return (a - b).sqrMagnitude() <= 1e-10f; }
+bool LassoSamePoint(Host::Vector3 a, Host::Vector3 b) { return (a - b).sqrMagnitude() <= 1e-10f; }
 
-void SetShown(const Host::Handle<Host::Transform>& part, bool shown) {
+void ShowLassoPart(const Host::Handle<Host::Transform>& part, bool shown) {
     if (Host::Transform* t = part.get()) t->gameObject().SetActive(shown);
 }
 
@@ -42,11 +42,8 @@ void LassoSkill::StagehostAwake() {
 
 void LassoSkill::StagehostStart() {
     BaseSkill::StagehostStart();
-    Actor* caster = Caster();
-    if (!caster || _casterEvents.Listening()) return;
-    _throwEventData = caster->AnimationEngine().FindEvent(_eventThrowName);
-    if (_throwEventData.get())
-        _casterEvents.Listen(*caster, Character::AnimationEventCallback::Bind<&LassoSkill::OnThrow>(*this));
+    if (Actor* caster = Caster())
+        _casterEvents.Listen(*caster, _eventThrowName, Character::AnimationEventCallback::Bind<&LassoSkill::OnThrow>(*this));
 }
 
 void LassoSkill::OnDestroy() {
@@ -71,10 +68,7 @@ void LassoSkill::OnCasting() {
 }
 
 void LassoSkill::OnThrow(Host::Skeleton::TrackEntry&, const Host::Skeleton::Event& e) {
-    Actor* caster = Caster();
-    if (!caster || !IsExecuting() || e.data != _throwEventData.get()) return;
-    if (!caster->AnimationEngine().IsPlaying(CastingAnimation())) return;
-    Throw();
+    if (_casterEvents.IsCastEvent(*this, e)) Throw();
 }
 
 void LassoSkill::Throw() {
@@ -135,7 +129,7 @@ void LassoSkill::OnExecuting() {
     if (_isPullingStringBack) {
         const Host::Vector3 back = loop ? Tallowpine::Bullet2D::ProjectileMath::MoveTowards(loop->position(), hand, _pullingBackSpeed * Host::Time::deltaTime()) : hand;
         if (loop) loop->SetPosition(back);
-        if (SamePoint(back, hand)) {
+        if (LassoSamePoint(back, hand)) {
             _isPullingStringBack = false;
             SetIsExecuting(false);
             return;
@@ -156,8 +150,8 @@ void LassoSkill::Land(Actor& caster, Actor& target) {
         _success = true;
         _isMoving = true;
         _currentMoveDest = Tallowpine::Math::MathUtils::RandomPointInBound2D(caster.MovementEngine().MovementBound());
-        SetShown(_bulletLasso, false);
-        SetShown(_successLasso, true);
+        ShowLassoPart(_bulletLasso, false);
+        ShowLassoPart(_successLasso, true);
         if (Host::Transform* caught = _successLasso.get()) caught->SetLocalScale(Host::Vector3{1.f, 1.f, 1.f} * target.Width());
         caster.AnimationEngine().ChangeAnimation("run", true, false);
         MonsterSkillRules::PutOnCaster(&caster, _modData, this);
@@ -184,7 +178,7 @@ bool LassoSkill::Drag(Actor& caster, Actor& target) {
     Character::IMovementEngine& movement = caster.MovementEngine();
     if (_isMoving) {
         movement.MoveTo(_currentMoveDest);
-        if (SamePoint(caster.CachedTransform().position(), _currentMoveDest)) {
+        if (LassoSamePoint(caster.CachedTransform().position(), _currentMoveDest)) {
             _isMoving = false;
             caster.AnimationEngine().ChangeAnimation("idle", true, false);
         }
@@ -207,8 +201,8 @@ void LassoSkill::OnExit() {
     _tweenId = 0;
     _timer = 0.f;
     _restTimer = 0.f;
-    SetShown(_bulletLasso, false);
-    SetShown(_successLasso, false);
+    ShowLassoPart(_bulletLasso, false);
+    ShowLassoPart(_successLasso, false);
     ShowRope(false);
     _isThrowing = false;
     _success = false;

@@ -25,7 +25,6 @@ namespace Host::Skeleton {
 class SkeletonAnimation;
 class TrackEntry;
 struct Event;
-struct EventData;
 }  // namespace Host::Skeleton
 
 namespace Framework::Skills {
@@ -81,7 +80,6 @@ private:
 
     Host::RuntimeOnly<Host::Handle<Character::Actor>> _target;
     Host::RuntimeOnly<Host::Vector3> _destination;
-    Host::RuntimeOnly<const Host::Skeleton::EventData*> _throwEventData;
     Host::RuntimeOnly<bool> _isThrowing;
     Host::RuntimeOnly<bool> _success;
     Host::RuntimeOnly<bool> _isPullingStringBack;

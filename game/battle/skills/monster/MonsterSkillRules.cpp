@@ -8,6 +8,7 @@
 #include "host/core/GameObject.h"
 #include "host/core/Transform.h"
 #include "host/core/TypeRegistry.h"
+#include "host/skeleton/SkeletonData.h"
 
 namespace Framework::Skills {
 
@@ -75,12 +76,19 @@ void SwapSkillSets(std::string& current, const std::string& set1, const std::str
 
 }  // namespace MonsterSkillRules
 
-bool CasterEventListener::Listen(Actor& caster, const Character::AnimationEventCallback& callback) {
-    if (_caster) return false;
+void CasterEventListener::Listen(Actor& caster, std::string_view eventName, const Character::AnimationEventCallback& callback) {
+    if (_caster || eventName.empty()) return;
+    _event = caster.AnimationEngine().FindEvent(eventName);
+    if (!_event) return;
     caster.AnimationEngine().SubscribeEvent(callback);
     _caster = Host::Handle<Actor>(&caster);
     _callback = callback;
-    return true;
+}
+
+bool CasterEventListener::IsCastEvent(const BaseSkill& skill, const Host::Skeleton::Event& e) const {
+    const Actor* caster = skill.Caster();
+    return caster && skill.IsExecuting() && _event && e.data == _event &&
+           caster->AnimationEngine().IsPlaying(skill.CastingAnimation());
 }
 
 void CasterEventListener::Stop() {

@@ -14,6 +14,10 @@
 namespace Host {
 class GameObject;
 }
+namespace Host::Skeleton {
+struct Event;
+struct EventData;
+}  // namespace Host::Skeleton
 namespace Framework::Attributes {
 class ModifierData;
 }
@@ -51,18 +55,23 @@ void SwapSkillSets(std::string& current, const std::string& set1, const std::str
                    const std::vector<Host::Handle<BaseSkill>>& skills1, const std::vector<Host::Handle<BaseSkill>>& skills2);
 }  // namespace MonsterSkillRules
 
-// A skill's subscription to its caster's animation events, from its start until it dies: one
-// subscription however often the skill starts.
+// A skill's subscription to its caster's animation events for one named event, from its start
+// until it dies: one subscription however often the skill starts.
 class CasterEventListener {
 public:
-    // False when already listening.
-    bool Listen(Character::Actor& caster, const Character::AnimationEventCallback& callback);
+    // Finds the event on the caster's skeleton and, when it is there, hears the caster's events;
+    // nothing when already listening or the name is empty or unknown.
+    void Listen(Character::Actor& caster, std::string_view eventName, const Character::AnimationEventCallback& callback);
     void Stop();
     bool Listening() const { return static_cast<bool>(_caster); }
+    const Host::Skeleton::EventData* Event() const { return _event; }
+    // Whether `e` is the event heard while `skill` executes and its caster plays its casting animation.
+    bool IsCastEvent(const BaseSkill& skill, const Host::Skeleton::Event& e) const;
 
 private:
     Host::Handle<Character::Actor> _caster;
     std::optional<Character::AnimationEventCallback> _callback;
+    const Host::Skeleton::EventData* _event = nullptr;
 };
 
 }  // namespace Framework::Skills

@@ -29,11 +29,8 @@ void Buff::StagehostAwake() {
 
 void Buff::StagehostStart() {
     BaseSkill::StagehostStart();
-    Actor* caster = Caster();
-    if (!caster || _casterEvents.Listening() || _eventName.empty()) return;
-    _eventData = caster->AnimationEngine().FindEvent(_eventName);
-    if (!_eventData.get()) return;
-    _casterEvents.Listen(*caster, Character::AnimationEventCallback::Bind<&Buff::OnBuffEvent>(*this));
+    if (Actor* caster = Caster())
+        _casterEvents.Listen(*caster, _eventName, Character::AnimationEventCallback::Bind<&Buff::OnBuffEvent>(*this));
 }
 
 void Buff::OnDestroy() {
@@ -65,10 +62,7 @@ void Buff::OnExit() {
 }
 
 void Buff::OnBuffEvent(Host::Skeleton::TrackEntry&, const Host::Skeleton::Event& e) {
-    Actor* caster = Caster();
-    if (!caster || !IsExecuting() || !_eventData.get() || e.data != _eventData.get()) return;
-    if (!caster->AnimationEngine().IsPlaying(CastingAnimation())) return;
-    Buffing();
+    if (_casterEvents.IsCastEvent(*this, e)) Buffing();
 }
 
 void Buff::Buffing() {

@@ -18,7 +18,6 @@
 namespace Host::Skeleton {
 class TrackEntry;
 struct Event;
-struct EventData;
 }  // namespace Host::Skeleton
 
 namespace Framework::Skills {
@@ -56,7 +55,6 @@ private:
     int _targetId = 0;
     MonsterStatusTemplates _statuses;
 
-    Host::RuntimeOnly<const Host::Skeleton::EventData*> _eventData;
     Host::RuntimeOnly<CasterEventListener> _casterEvents;
     Host::RuntimeOnly<std::vector<const Host::GameObject*>> _templates;
     Character::LockHolds _casterHolds;

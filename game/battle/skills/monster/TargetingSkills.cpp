@@ -32,14 +32,14 @@ constexpr int kMultiTargetCapacity = 10;
 constexpr int kExplosionTargets = 5;
 
 // A list refilled from the caster's enemies; the storage stays.
-void CopyPresent(const Character::ActorList& from, Character::ActorList& to) {
+void CopyPresentEnemies(const Character::ActorList& from, Character::ActorList& to) {
     to.clear();
     for (const Character::ActorHandle& h : from)
         if (h.get()) to.push_back(h);
 }
 
 // Draws one entry uniformly and takes it out of the list; none when it is empty.
-Actor* TakeRandom(Character::ActorList& list) {
+Actor* TakeRandomEnemy(Character::ActorList& list) {
     while (!list.empty()) {
         const int at = Host::Random::Range(0, static_cast<int>(list.size()));
         Actor* actor = list[static_cast<std::size_t>(at)].get();
@@ -64,11 +64,9 @@ void MarkingTarget::StagehostAwake() {
 void MarkingTarget::StagehostStart() {
     BaseSkill::StagehostStart();
     Actor* caster = Caster();
-    if (!caster || _casterEvents.Listening()) return;
+    if (!caster) return;
     _damageDealer.SetOwner(caster);
-    _eventData = caster->AnimationEngine().FindEvent(_eventName);
-    if (_eventData.get())
-        _casterEvents.Listen(*caster, Character::AnimationEventCallback::Bind<&MarkingTarget::OnMarkEvent>(*this));
+    _casterEvents.Listen(*caster, _eventName, Character::AnimationEventCallback::Bind<&MarkingTarget::OnMarkEvent>(*this));
 }
 
 void MarkingTarget::OnDestroy() {
@@ -83,7 +81,7 @@ void MarkingTarget::OnCasting() {
     caster->MovementEngine().SetIsMoving(false);
     caster->MovementEngine().SetLockMovement(true);
     _selectedList.clear();
-    CopyPresent(caster->TargetFinder().Enemies(), _domainList);
+    CopyPresentEnemies(caster->TargetFinder().Enemies(), _domainList);
     // With replacement: one enemy may be picked more than once.
     for (int i = 0; i < _targetNumber && i < static_cast<int>(_domainList.size()); ++i)
         _selectedList.push_back(_domainList[static_cast<std::size_t>(Host::Random::Range(0, static_cast<int>(_domainList.size())))]);
@@ -100,10 +98,7 @@ void MarkingTarget::OnExit() {
 }
 
 void MarkingTarget::OnMarkEvent(Host::Skeleton::TrackEntry&, const Host::Skeleton::Event& e) {
-    Actor* caster = Caster();
-    if (!caster || !IsExecuting() || e.data != _eventData.get()) return;
-    if (!caster->AnimationEngine().IsPlaying(CastingAnimation())) return;
-    Mark();
+    if (_casterEvents.IsCastEvent(*this, e)) Mark();
 }
 
 void MarkingTarget::Mark() {
@@ -155,7 +150,7 @@ void MultiTargetSkill::OnCasting() {
     BaseSkill::OnCasting();
     _executeCount = 0;
     _passPending = false;
-    if (Actor* caster = Caster()) CopyPresent(caster->TargetFinder().Enemies(), _possibleTargets);
+    if (Actor* caster = Caster()) CopyPresentEnemies(caster->TargetFinder().Enemies(), _possibleTargets);
     auto* runner = _taskRunner.get();
     if (runner && !runner->IsRunning()) runner->RunTask();
 }
@@ -168,7 +163,7 @@ void MultiTargetSkill::OnPassEnd() {
     Actor* target = nullptr;
     if (_executeCount != _executeTime) {
         _executeCount = _executeCount + 1;
-        target = TakeRandom(_possibleTargets);
+        target = TakeRandomEnemy(_possibleTargets);
     }
     if (!target) {
         SetIsExecuting(false);

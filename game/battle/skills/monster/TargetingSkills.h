@@ -25,7 +25,6 @@ class TextLabel;
 namespace Host::Skeleton {
 class TrackEntry;
 struct Event;
-struct EventData;
 }  // namespace Host::Skeleton
 namespace Tallowpine::TaskManagement {
 class TaskRunner;
@@ -63,7 +62,6 @@ private:
 
     Host::RuntimeOnly<Character::ActorList> _domainList;
     Host::RuntimeOnly<Character::ActorList> _selectedList;
-    Host::RuntimeOnly<const Host::Skeleton::EventData*> _eventData;
     Host::RuntimeOnly<CasterEventListener> _casterEvents;
 };
 

@@ -22,15 +22,7 @@ using Framework::Skills::Dash;
 using Framework::Skills::FaceSwap;
 using Framework::Skills::SpawnSkill;
 
-class FaceAndChanceSkillsTest : public MonsterSkillTest {
-protected:
-    // Frames while `going` holds, at most `limit`; how many ran.
-    template <class Going> static int FramesWhile(Going going, int limit = 600) {
-        int frames = 0;
-        for (; frames < limit && going(); ++frames) Frames(1);
-        return frames;
-    }
-};
+class FaceAndChanceSkillsTest : public MonsterSkillTest {};
 
 TEST_F(FaceAndChanceSkillsTest, AStandingDashFacingLeftStopsAtTheBoundsLeftEdgeAndOneAgainstItEndsAtOnce) {
     struct Case {

@@ -48,11 +48,6 @@ protected:
                                                {"_modData", {{"_attributeName", "Damage"}, {"_modifier", {{"_value", 1.f}, {"_type", "PercentAdd"}}}}}});
         lasso->SetCastingAnimation("throw");
     }
-    // Frames until `done` holds, at most `limit`; false when it never did.
-    template <class Done> static bool FramesUntil(Done done, int limit = 600) {
-        for (int i = 0; i < limit && !done(); ++i) Frames(1);
-        return done();
-    }
     void Throw() {
         caster->TargetFinder().SetCurrentTargetEnemy(foe.actor);
         lasso->Cast();

@@ -79,6 +79,17 @@ protected:
         Host::Engine::Step(kFrame);  // the skills' start
         return component;
     }
+    // Frames until `done` holds, at most `limit`; whether it did.
+    template <class Done> static bool FramesUntil(Done done, int limit = 600) {
+        for (int i = 0; i < limit && !done(); ++i) Frames(1);
+        return done();
+    }
+    // Frames while `going` holds, at most `limit`; how many ran.
+    template <class Going> static int FramesWhile(Going going, int limit = 600) {
+        int frames = 0;
+        for (; frames < limit && going(); ++frames) Frames(1);
+        return frames;
+    }
     static int Marks(const Actor& target, const Actor* source) {
         return target.StatusEngine().CountStatus(typeid(Framework::Status::NullStatus), source);
     }

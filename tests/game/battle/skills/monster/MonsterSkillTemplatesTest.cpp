@@ -52,10 +52,6 @@ protected:
         hero->gameObject().SetLayer(8);
         return hero;
     }
-    template <class Done> static bool FramesUntil(Done done, int limit = 600) {
-        for (int i = 0; i < limit && !done(); ++i) Frames(1);
-        return done();
-    }
 };
 
 TEST_F(MonsterSkillTemplatesTest, TheWarCryHastensAlliesInReachAndTheAuraAndThornsCarryTheirValues) {

@@ -51,10 +51,6 @@ protected:
 
 class TargetingSkillsTest : public MonsterSkillTest {
 protected:
-    template <class Done> static bool FramesUntil(Done done, int limit = 600) {
-        for (int i = 0; i < limit && !done(); ++i) Frames(1);
-        return done();
-    }
     // A multi-target skill of `m` whose chain is one counted pass.
     MultiTargetSkill& AddMultiTarget(Monster& m, int executeTime, CountedPass*& pass) {
         Host::GameObject& skill = Host::GameObject::Create("Skill3", &m->transform());
