@@ -6,6 +6,7 @@
 #include "game/battle/ai/UtilityStates.h"
 #include "game/battle/skills/monster/LassoSkill.h"
 #include "host/effects/LineRenderer.h"
+#include "tests/game/AllocationCount.h"
 #include "tests/game/battle/skills/monster/MonsterSkillKit.h"
 
 namespace {
@@ -111,7 +112,11 @@ TEST_F(LassoSkillTest, ACaughtTargetIsPulledAlongTheLineToTheMaximumDistanceAndA
     EXPECT_NEAR(pulled.x, 2.4f, 1e-4f);
     EXPECT_NEAR(pulled.y, 1.8f, 1e-4f);
     foe->transform().SetPosition(at + Host::Vector3{1.2f, 1.6f, 0.f});
+    const long before = GameTest::AllocationCount();
     Frames(30);
+    if (GameTest::CanCountAllocations()) {
+        EXPECT_EQ(GameTest::AllocationCount() - before, 0);  // dragging allocates nothing
+    }
     EXPECT_NEAR((foe->transform().position() - at).magnitude(), 2.f, 1e-4f);
     EXPECT_EQ(caster->transform().position(), at);
     EXPECT_TRUE(lasso->IsRunning());

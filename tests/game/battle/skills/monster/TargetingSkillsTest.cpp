@@ -13,6 +13,7 @@
 #include "game/battle/status/StatusPresentation.h"
 #include "host/random/Random.h"
 #include "host/ui/Text.h"
+#include "tests/game/AllocationCount.h"
 #include "tests/game/battle/skills/monster/MonsterSkillKit.h"
 
 namespace {
@@ -220,7 +221,16 @@ TEST_F(TargetingSkillsTest, ACountdownShowsWholeSecondsAndExplodesOnTheTickItRea
         bomb.Cast();
         EXPECT_TRUE(text.gameObject().activeSelf());
         std::vector<std::string> shown{text.text()};
-        int frames = 0;
+        shown.reserve(10);
+        // The first second of ticks, the count drawn from cached texts: nothing allocated.
+        Frames(1);
+        const long before = GameTest::AllocationCount();
+        Frames(59);
+        if (GameTest::CanCountAllocations()) {
+            EXPECT_EQ(GameTest::AllocationCount() - before, 0);
+        }
+        EXPECT_EQ(text.text(), "3");
+        int frames = 60;
         while (bomb.IsExecuting() && frames < 400) {
             Frames(1);
             ++frames;
@@ -233,6 +243,20 @@ TEST_F(TargetingSkillsTest, ACountdownShowsWholeSecondsAndExplodesOnTheTickItRea
         EXPECT_EQ(far.health->CurrentHealth(), 100.f);
         EXPECT_EQ(caster.health->CurrentHealth(), c.healthAfter) << c.minHealth;
     }
+}
+
+TEST_F(TargetingSkillsTest, AFocusedQueryMakesTheFinderAnswerTheTargetItWasGivenOverANearerEnemy) {
+    Monster caster = Member(MonsterTeamId, {}, "Caster");
+    Member(PlayerTeamId, {1.f, 0.f, 0.f}, "Near");
+    Monster far = Member(PlayerTeamId, {9.f, 0.f, 0.f}, "Far");
+    auto& query = caster->gameObject().AddComponent<Framework::Skills::FocusSingleTargetQuery>();
+    caster.skills->StagehostDisable();
+    caster->InitializeActor(teams->GetTeamModel(MonsterTeamId));  // the finder takes the query
+    caster->TargetFinder().UpdateTarget();
+    EXPECT_EQ(caster->TargetFinder().CurrentTargetEnemy(), nullptr);  // nobody given yet
+    query.SetTarget(far.actor);
+    caster->TargetFinder().UpdateTarget();
+    EXPECT_EQ(caster->TargetFinder().CurrentTargetEnemy(), far.actor);
 }
 
 }  // namespace
