@@ -10,6 +10,7 @@
 #include "game/battle/skills/monster/FaceAndChanceSkills.h"
 #include "host/core/Objects.h"
 #include "host/effects/Effects.h"
+#include "host/log/Log.h"
 #include "host/random/Random.h"
 #include "tests/game/battle/skills/monster/MonsterSkillKit.h"
 
@@ -135,6 +136,29 @@ TEST_F(FaceAndChanceSkillsTest, SpawnedCopiesLandInTheAreaAndOnlyTheSecondOnAnEn
         EXPECT_EQ(onEnemy, c.onEnemy) << c.copies;
         EXPECT_EQ(inArea, c.copies - c.onEnemy) << c.copies;
     }
+}
+
+TEST_F(FaceAndChanceSkillsTest, AFaceSwapWithoutThresholdsKeepsNoFloorAndASpawnWithoutEntriesSpawnsNothingEachSaidOnce) {
+    Host::LogCapture log;
+    Monster boss = Member(MonsterTeamId, {}, "Boss");
+    auto& swap = AddSkill<FaceSwap>(boss, {{"_swapAnimation", "cast"}, {"_set2", "angry"}});
+    EXPECT_EQ(log.texts(Host::LogLevel::Warning),
+              (std::vector<std::string>{"FaceSwap on Skill3 has no health thresholds: the boss keeps no floor"}));
+    swap.Cast();
+    FramesWhile([&] { return swap.IsExecuting(); });
+    boss.health->Damage(1000.f, Framework::Damage::DamageType::PHYSICAL);
+    EXPECT_FLOAT_EQ(boss.health->CurrentHealth(), 0.f);
+
+    log.Clear();
+    Monster spawner = Member(MonsterTeamId, {}, "Spawner");
+    auto& spawn = AddSkill<SpawnSkill>(spawner, {{"_targetNumber", 3}});
+    for (int i = 0; i < 2; ++i) {
+        spawn.ResetCooldown();
+        spawn.Cast();
+        EXPECT_FALSE(spawn.IsExecuting());
+    }
+    EXPECT_EQ(log.texts(Host::LogLevel::Warning),
+              (std::vector<std::string>{"SpawnSkill on Skill3 has no spawn entries: it spawns nothing"}));
 }
 
 }  // namespace
