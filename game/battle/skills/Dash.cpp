@@ -2,33 +2,96 @@
 
 #include "host/core/Transform.h"
 #include "host/core/TypeRegistry.h"
+#include "host/skeleton/SkeletonAfterImage.h"
+#include "host/skeleton/SkeletonData.h"
 
 namespace Framework::Skills {
 
+using Character::Actor;
+
+void Dash::StagehostStart() {
+    BaseSkill::StagehostStart();
+    if (Actor* caster = Caster())
+        _casterEvents.Listen(*caster, _eventName, Character::AnimationEventCallback::Bind<&Dash::OnDashEvent>(*this));
+}
+
+void Dash::OnDestroy() {
+    _casterEvents.Stop();
+    BaseSkill::OnDestroy();
+}
+
 void Dash::OnCasting() {
-    Character::Actor* caster = Caster();
+    BaseSkill::OnCasting();
+    Actor* caster = Caster();
     if (!caster) return;
+    _startDash = false;
+    _blinked = false;
     _inputHold.Take(caster->Lock(Character::LockKind::Input));
+    _startingPos = caster->CachedTransform().position();
     Character::IMovementEngine& movement = caster->MovementEngine();
     Host::Vector3 direction = movement.IsMoving() ? movement.CurrentDirection() : movement.FacingDirection();
     direction.z = 0.f;
-    const Host::Vector3 from = caster->CachedTransform().position();
-    movement.Teleport(movement.Bound(from + direction.normalized() * Distance));
+    movement.SetIsMoving(false);
+    _destination = movement.Bound(static_cast<Host::Vector3>(_startingPos) + direction.normalized() * Distance);
+    if (auto* ghost = _ghostEffect.get()) ghost->SetGhosting(true);
+    if (!_eventName.empty()) return;
+    // Without an event the dash starts at once; a blink lands at its cast.
+    _startDash = true;
+    if (_blink) Teleport(*caster);
 }
 
-// The move is one step: the dash is over on the skill's next tick.
-void Dash::OnExecuting() { SetIsExecuting(false); }
+void Dash::Teleport(Actor& caster) {
+    caster.MovementEngine().Teleport(_destination);
+    _blinked = true;
+}
+
+void Dash::OnExecuting() {
+    Actor* caster = Caster();
+    if (!caster) {
+        SetIsExecuting(false);
+        return;
+    }
+    Character::IAnimationEngine& animation = caster->AnimationEngine();
+    animation.ChangeAnimation(CastingAnimation(), true, false);
+    if (_blink) {
+        // A blink is over once its casting animation has played out after the teleport.
+        if (_blinked && (CastingAnimation().empty() ||
+                         (animation.IsPlaying(CastingAnimation()) && animation.IsCurrentAnimationComplete())))
+            SetIsExecuting(false);
+        return;
+    }
+    if (!_startDash) return;
+    const bool moving = caster->MovementEngine().MoveTo(_destination, _speed);
+    if (!moving || (caster->CachedTransform().position() - _destination).sqrMagnitude() <= Character::kArrivedSqrDistance)
+        SetIsExecuting(false);
+}
+
+void Dash::OnDashEvent(Host::Skeleton::TrackEntry&, const Host::Skeleton::Event& e) {
+    Actor* caster = Caster();
+    if (!caster || IsLocked() || !_casterEvents.IsCastEvent(*this, e)) return;
+    if (_blink) Teleport(*caster);
+    else _startDash = true;
+}
 
 void Dash::OnExit() {
+    if (auto* ghost = _ghostEffect.get()) ghost->SetGhosting(false);
     _inputHold.Release();
-    if (Character::Actor* caster = Caster()) {
+    if (Actor* caster = Caster()) {
         caster->AnimationEngine().ChangeAnimation("idle", true, false);
         caster->BackToDefaultState();
     }
     BaseSkill::OnExit();
 }
 
-void Dash::DeclareFields(Host::TypeBuilder<Dash>& t) { t.Field("Distance", &Dash::Distance); }
+void Dash::DeclareFields(Host::TypeBuilder<Dash>& t) {
+    // The built-in monsters name the distance as the dodge and pursuit states read it.
+    t.Field("_distance", &Dash::Distance)
+        .Field("Distance", &Dash::Distance)
+        .Field("_blink", &Dash::_blink)
+        .Field("_speed", &Dash::_speed)
+        .Field("_eventName", &Dash::_eventName)
+        .Field("_ghostEffect", &Dash::_ghostEffect);
+}
 
 }  // namespace Framework::Skills
 

@@ -8,6 +8,7 @@
 #include "game/core/CritEvent.h"
 #include "game/core/stats/StatKey.h"
 #include "game/battle/skills/monster/MonsterFields.h"
+#include "game/battle/skills/monster/MonsterSkillRules.h"
 #include "game/battle/skills/steps/StepFields.h"
 #include "host/core/GameObject.h"
 #include "host/core/TypeRegistry.h"
@@ -20,27 +21,8 @@ using Character::Actor;
 
 namespace {
 
-bool CanCarry(const Actor& caster, const Attributes::ModifierData& data) {
-    return data.Modifier() && caster.Stats().HasStat(data.AttributeKey());
-}
-
-void PutOn(Actor* caster, const Attributes::ModifierData& data, const BaseSkill* source) {
-    if (caster && CanCarry(*caster, data)) caster->Stats().AddModifier(data.AttributeKey(), data.Modifier(), source);
-}
-
-void TakeOffCaster(Actor* caster, const Attributes::ModifierData& data) {
-    if (caster && data.Modifier()) caster->Stats().RemoveModifier(data.AttributeKey(), data.Modifier());
-}
-
 void SetModifierValue(const Attributes::ModifierData& data, float value) {
     if (data.Modifier()) data.Modifier()->SetValue(value);
-}
-
-template <class T>
-void ConditionalModifierField(Host::TypeBuilder<T>& t, const char* name, Attributes::OwnModifierData T::*member) {
-    t.Field(
-        name, [member](T& s, const nlohmann::json& j) { s.*member = MonsterFields::ReadModifierData(j); },
-        [member](const T& s) { return MonsterFields::WriteModifierData(s.*member); });
 }
 
 }  // namespace
@@ -57,7 +39,7 @@ void BuffByHealthLost::OnCasting() {
     BaseSkill::OnCasting();
     _currentStep = -1;
     _prevStep = -1;
-    PutOn(Caster(), _mod, this);
+    MonsterSkillRules::PutOnCaster(Caster(), _mod, this);
 }
 
 void BuffByHealthLost::OnExecuting() {
@@ -77,11 +59,11 @@ void BuffByHealthLost::OnExecuting() {
 
 void BuffByHealthLost::OnExit() {
     BaseSkill::OnExit();
-    TakeOffCaster(Caster(), _mod);
+    MonsterSkillRules::TakeOffCaster(Caster(), _mod);
 }
 
 void BuffByHealthLost::DeclareFields(Host::TypeBuilder<BuffByHealthLost>& t) {
-    ConditionalModifierField(t, "_mod", &BuffByHealthLost::_mod);
+    MonsterFields::ModifierDataField(t, "_mod", &BuffByHealthLost::_mod);
     t.Field("_percentBuffAdd", &BuffByHealthLost::_percentBuffAdd).Field("_healthPercentStep", &BuffByHealthLost::_healthPercentStep);
 }
 
@@ -93,11 +75,11 @@ void BuffOnHealthThreshold::OnExecuting() {
     for (BuffThreshold& entry : _buffThresholds) {
         if (caster->Health().HealthPercentage() <= entry._healthThreshold && !entry.Active) {
             entry.Active = true;
-            PutOn(caster, entry._modData, this);
+            MonsterSkillRules::PutOnCaster(caster, entry._modData, this);
         }
         if (caster->Health().HealthPercentage() > entry._healthThreshold && entry.Active) {
             entry.Active = false;
-            TakeOffCaster(caster, entry._modData);
+            MonsterSkillRules::TakeOffCaster(caster, entry._modData);
         }
     }
 }
@@ -148,7 +130,7 @@ void BuffOnAlliesHealthThreshold::OnExecuting() {
     if (low > 0 && low != _currentBuffStack) {
         _currentBuffStack = low;
         for (std::size_t j = 0; j < _modData.size() && j < _baseModValues.size(); ++j) {
-            if (!_active) PutOn(caster, _modData[j], this);
+            if (!_active) MonsterSkillRules::PutOnCaster(caster, _modData[j], this);
             SetModifierValue(_modData[j], _baseModValues[j] * static_cast<float>(low));
         }
         _active = true;
@@ -161,7 +143,7 @@ void BuffOnAlliesHealthThreshold::TakeOff() {
     _active = false;
     _currentBuffStack = 0;
     Actor* caster = Caster();
-    for (const Attributes::ModifierData& data : _modData) TakeOffCaster(caster, data);
+    for (const Attributes::ModifierData& data : _modData) MonsterSkillRules::TakeOffCaster(caster, data);
 }
 
 // The template values come back with the stop, so a recast scales from them again.
@@ -249,7 +231,7 @@ void StackableBuffOnKill::StagehostDisable() {
 
 void StackableBuffOnKill::OnCasting() {
     BaseSkill::OnCasting();
-    PutOn(Caster(), _buffData, this);
+    MonsterSkillRules::PutOnCaster(Caster(), _buffData, this);
 }
 
 void StackableBuffOnKill::SetStacks(int stacks) {
@@ -280,14 +262,14 @@ void StackableBuffOnKill::OnExit() {
     _active = false;
     _timer = 0.f;
     SetStacks(0);
-    TakeOffCaster(Caster(), _buffData);
+    MonsterSkillRules::TakeOffCaster(Caster(), _buffData);
 }
 
 void StackableBuffOnKill::DeclareFields(Host::TypeBuilder<StackableBuffOnKill>& t) {
     t.Field("_duration", &StackableBuffOnKill::_duration)
         .Field("_maxStack", &StackableBuffOnKill::_maxStack)
         .Field("_buffPercentage", &StackableBuffOnKill::_buffPercentage);
-    ConditionalModifierField(t, "_buffData", &StackableBuffOnKill::_buffData);
+    MonsterFields::ModifierDataField(t, "_buffData", &StackableBuffOnKill::_buffData);
 }
 
 // ---- ReduceCooldownOnKill

@@ -55,9 +55,7 @@ void BuffOnAttack::DeclareFields(Host::TypeBuilder<BuffOnAttack>& t) {
         .Field("_healthThreshold", &BuffOnAttack::_healthThreshold)
         .Field("_aboveThreshold", &BuffOnAttack::_aboveThreshold)
         .Field("_requiredStatus", &BuffOnAttack::_requiredStatus);
-    t.Field(
-        "_buff", [](BuffOnAttack& s, const nlohmann::json& j) { s._buff = MonsterFields::ReadModifierData(j); },
-        [](const BuffOnAttack& s) { return MonsterFields::WriteModifierData(s._buff); });
+    MonsterFields::ModifierDataField(t, "_buff", &BuffOnAttack::_buff);
 }
 
 // ---- DebuffOnAttack
@@ -135,10 +133,8 @@ void ReflectDamage::OnBeginCalculation(Actor* attacker, Actor* defender, Damage:
 }
 
 void ReflectDamage::DeclareFields(Host::TypeBuilder<ReflectDamage>& t) {
-    t.Field(
-         "_damageDealer", [](ReflectDamage& s, const nlohmann::json& j) { Damage::ReadDealerData(s._damageDealer, j); },
-         [](const ReflectDamage& s) { return Damage::DealerData(s._damageDealer); })
-        .Field("_reflectAround", &ReflectDamage::_reflectAround)
+    MonsterFields::DealerField(t, "_damageDealer", &ReflectDamage::_damageDealer);
+    t.Field("_reflectAround", &ReflectDamage::_reflectAround)
         .Field("_radius", &ReflectDamage::_radius)
         .Field("_reflectPercentage", &ReflectDamage::_reflectPercentage)
         .Field(

@@ -29,22 +29,12 @@ void Buff::StagehostAwake() {
 
 void Buff::StagehostStart() {
     BaseSkill::StagehostStart();
-    Actor* caster = Caster();
-    if (!caster || _listenedCaster.get() || _eventName.empty()) return;
-    _eventData = caster->AnimationEngine().FindEvent(_eventName);
-    if (!_eventData.get()) return;
-    caster->AnimationEngine().SubscribeEvent(Character::AnimationEventCallback::Bind<&Buff::OnBuffEvent>(*this));
-    _listenedCaster = Host::Handle<Actor>(caster);
-}
-
-void Buff::RemoveAnimationListener() {
-    if (Actor* caster = _listenedCaster.get())
-        caster->AnimationEngine().UnsubcribeEvent(Character::AnimationEventCallback::Bind<&Buff::OnBuffEvent>(*this));
-    _listenedCaster = Host::Handle<Actor>();
+    if (Actor* caster = Caster())
+        _casterEvents.Listen(*caster, _eventName, Character::AnimationEventCallback::Bind<&Buff::OnBuffEvent>(*this));
 }
 
 void Buff::OnDestroy() {
-    RemoveAnimationListener();
+    _casterEvents.Stop();
     BaseSkill::OnDestroy();
 }
 
@@ -62,9 +52,7 @@ void Buff::OnCasting() {
 void Buff::OnExecuting() {
     Actor* caster = Caster();
     if (!caster || CastingAnimation().empty()) return;
-    Character::IAnimationEngine& animation = caster->AnimationEngine();
-    if (animation.EnsureSetAnimation(CastingAnimation(), false, false) && animation.IsCurrentAnimationComplete())
-        SetIsExecuting(false);
+    if (MonsterSkillRules::AnimationPlayedOut(*caster, CastingAnimation())) SetIsExecuting(false);
 }
 
 // The caster walks again once the buff is over.
@@ -74,10 +62,7 @@ void Buff::OnExit() {
 }
 
 void Buff::OnBuffEvent(Host::Skeleton::TrackEntry&, const Host::Skeleton::Event& e) {
-    Actor* caster = Caster();
-    if (!caster || !IsExecuting() || !_eventData.get() || e.data != _eventData.get()) return;
-    if (!caster->AnimationEngine().IsPlaying(CastingAnimation())) return;
-    Buffing();
+    if (_casterEvents.IsCastEvent(*this, e)) Buffing();
 }
 
 void Buff::Buffing() {
@@ -165,9 +150,7 @@ void Aura::OnExecuting() {
     if (IsLocked() || _selfCastOnly || CastingAnimation().empty() || _casterHolds.Empty()) return;
     Actor* caster = Caster();
     if (!caster) return;
-    Character::IAnimationEngine& animation = caster->AnimationEngine();
-    if (animation.EnsureSetAnimation(CastingAnimation(), false, false) && animation.IsCurrentAnimationComplete())
-        ReleaseCasting();
+    if (MonsterSkillRules::AnimationPlayedOut(*caster, CastingAnimation())) ReleaseCasting();
 }
 
 void Aura::ReleaseCasting() {

@@ -18,7 +18,6 @@
 namespace Host::Skeleton {
 class TrackEntry;
 struct Event;
-struct EventData;
 }  // namespace Host::Skeleton
 
 namespace Framework::Skills {
@@ -44,7 +43,6 @@ protected:
 private:
     void OnBuffEvent(Host::Skeleton::TrackEntry& entry, const Host::Skeleton::Event& e);
     void Buffing();
-    void RemoveAnimationListener();
 
     std::string _eventName;
     Host::Handle<Host::GameObject> _effect;
@@ -57,8 +55,7 @@ private:
     int _targetId = 0;
     MonsterStatusTemplates _statuses;
 
-    Host::RuntimeOnly<const Host::Skeleton::EventData*> _eventData;
-    Host::RuntimeOnly<Host::Handle<Character::Actor>> _listenedCaster;
+    Host::RuntimeOnly<CasterEventListener> _casterEvents;
     Host::RuntimeOnly<std::vector<const Host::GameObject*>> _templates;
     Character::LockHolds _casterHolds;
 };

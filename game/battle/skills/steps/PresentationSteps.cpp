@@ -1,6 +1,7 @@
 #include "game/battle/skills/steps/PresentationSteps.h"
 
 #include "game/battle/actors/animation/SkeletonAnimationExtension.h"
+#include "game/battle/skills/monster/MonsterSkillRules.h"
 #include "game/battle/skills/steps/StepFields.h"
 #include "game/core/ICameraManager.h"
 #include "game/core/ServiceLocator.h"
@@ -153,10 +154,6 @@ Character::IAnimationEngine* EngineOn(const Host::Handle<Host::GameObject>& hold
     Host::GameObject* go = holder.get();
     return go ? go->GetComponent<Character::IAnimationEngine>() : nullptr;
 }
-void IgnoreAll(const std::vector<Host::Handle<BaseSkill>>& skills, bool ignore) {
-    for (const auto& skill : skills)
-        if (BaseSkill* s = skill.get()) s->SetIgnore(ignore);
-}
 }  // namespace
 
 void ChangeAnimationSet::Begin() {
@@ -171,15 +168,7 @@ void ChangeAnimationSet::DeclareFields(Host::TypeBuilder<ChangeAnimationSet>& t)
 
 void SwapAnimationSet::Begin() {
     Task::Begin();
-    if (_currentSet == _set1) {
-        _currentSet = _set2;
-        IgnoreAll(_skillSet1, true);
-        IgnoreAll(_skillSet2, false);
-    } else if (_currentSet == _set2) {
-        _currentSet = _set1;
-        IgnoreAll(_skillSet1, false);
-        IgnoreAll(_skillSet2, true);
-    }
+    MonsterSkillRules::SwapSkillSets(_currentSet, _set1, _set2, _skillSet1, _skillSet2);
     if (Character::IAnimationEngine* engine = EngineOn(_animationEngine)) engine->ChangeAnimationSet(_currentSet);
     SetIsCompleted(true);
 }

@@ -82,6 +82,7 @@ protected:
             dash.SetId(id);
             dash.SetCooldown(4.f);
             dash.Distance = 3.f;
+            dash.SetBlink(true);  // lands at its cast and is over on the next tick, so a state ends in frames
         }
         go.AddComponent<ActorIdleState>();
         (go.AddComponent<S>(), ...);

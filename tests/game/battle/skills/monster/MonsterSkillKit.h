@@ -59,9 +59,9 @@ protected:
         StatusActorTest::TearDown();
     }
 
-    // A monster at `at` on team `teamId`.
-    Monster Member(int teamId, Host::Vector3 at, const char* name) {
-        Monster m = MakeMonster(at, name, CasterSkeleton());
+    // A monster at `at` on team `teamId`, on the caster skeleton unless given another.
+    Monster Member(int teamId, Host::Vector3 at, const char* name, std::shared_ptr<const Sk::SkeletonData> skeleton = nullptr) {
+        Monster m = MakeMonster(at, name, skeleton ? std::move(skeleton) : CasterSkeleton());
         m.skills->StagehostDisable();
         teams->AddActor(teamId, *m);
         m->InitializeActor(teams->GetTeamModel(teamId));
@@ -78,6 +78,17 @@ protected:
         m->InitializeActor(teams->GetTeamModel(teamId));
         Host::Engine::Step(kFrame);  // the skills' start
         return component;
+    }
+    // Frames until `done` holds, at most `limit`; whether it did.
+    template <class Done> static bool FramesUntil(Done done, int limit = 600) {
+        for (int i = 0; i < limit && !done(); ++i) Frames(1);
+        return done();
+    }
+    // Frames while `going` holds, at most `limit`; how many ran.
+    template <class Going> static int FramesWhile(Going going, int limit = 600) {
+        int frames = 0;
+        for (; frames < limit && going(); ++frames) Frames(1);
+        return frames;
     }
     static int Marks(const Actor& target, const Actor* source) {
         return target.StatusEngine().CountStatus(typeid(Framework::Status::NullStatus), source);
