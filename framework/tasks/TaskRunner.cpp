@@ -115,6 +115,9 @@ void TaskRunner::StopTask() {
         task->ForceInterruptTask = false;
     }
     OnComplete.Invoke();
+    // A handler that ran the chain again owns the runner now: it stays subscribed and active, or the
+    // restarted chain would never advance.
+    if (_isRunning) return;
     if (TaskRunnerManager* manager = TaskRunnerManager::DoesInstanceExist()) manager->Unsubscribe(*this);
     if (!wasActive || isMarkedForDestroy()) return;
     if (_deactiveAfterCompletion) gameObject().SetActive(false);

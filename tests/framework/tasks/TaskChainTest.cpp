@@ -284,6 +284,25 @@ TEST_F(TaskChainTest, TheManagerPassFollowsTheListAsItChanges) {
     EXPECT_EQ(manager->count(), 2u);
 }
 
+TEST_F(TaskChainTest, AChainRunAgainFromItsCompletionKeepsAdvancing) {
+    // A runner restarted by its own completion must not be dropped or deactivated by that stop.
+    GameObject& chain = Chain();
+    AddStep(chain, "A");
+    AddStep(chain, "B");
+    TaskRunner& runner = Runner(chain);
+    runner.SetDeactiveAfterCompletion(true);
+    int restarts = 1;
+    auto sub = runner.OnComplete.Subscribe([&] {
+        if (restarts-- > 0) runner.RunTask();
+    });
+    runner.RunTask();
+    for (int pass = 0; pass < 4; ++pass) manager->NotifyAll();
+    EXPECT_EQ(Take(), (Strings{"A.Begin", "A.End", "B.Begin", "B.End", "A.Begin", "A.End", "B.Begin", "B.End"}));
+    EXPECT_FALSE(runner.IsRunning());
+    EXPECT_FALSE(manager->IsSubscribed(runner));
+    EXPECT_FALSE(chain.activeSelf());  // the last stop, not the restarted one, deactivated it
+}
+
 TEST_F(TaskChainTest, AChainStartedWithoutAManagerAdvancesWithTheFrames) {
     Host::Engine::Reset();
     Tallowpine::Singletons::SingletonRegistries::ResetAll();
