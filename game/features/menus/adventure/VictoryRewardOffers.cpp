@@ -144,7 +144,7 @@ void VictoryRewardOffers::GrantAndShow(const LootPtr& loot) {
 void VictoryRewardOffers::CheckShowAdsInterstitial() {
     if (!_showInterstitialAd) return;
     const int count = Host::Preferences::GetInt(kCountAdShowingKey, 0);
-    if (count % 3 == 0) _adsManager.TryShowInterstitialAd("AdventureVictory");
+    if (count % 3 == 0) _adsManager.ShowInterstitialAd("AdventureVictory");
     Host::Preferences::SetInt(kCountAdShowingKey, count + 1);
     Host::Preferences::Save();
 }
