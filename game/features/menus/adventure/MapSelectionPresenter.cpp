@@ -66,6 +66,18 @@ void LevelSelectionSlot::Awake() {
     if (button) button->onClick.AddListener([this] { OnClick.Invoke(*this); });
 }
 
+void LevelSelectionSlot::OnPointerDown(const Host::UI::PointerEventData&) {
+    _pressTween.Kill();
+    Host::Log::Debug("Down");
+    _pressTween = Host::Tweens::Scale(Scaled(), Host::Vector3{1.f, 1.f, 1.f} * targetScale, time).SetEase(Host::EaseType::OutQuad).SetTarget(*this);
+}
+
+void LevelSelectionSlot::OnPointerUp(const Host::UI::PointerEventData&) {
+    _pressTween.Kill();
+    Host::Log::Debug("Up");
+    _pressTween = Host::Tweens::Scale(Scaled(), Host::Vector3{1.f, 1.f, 1.f}, time * 0.5f).SetTarget(*this);
+}
+
 void LevelSelectionSlot::SetData(int mapId, int stageId, int starCount) {
     ShowWorldMapObject(unlockBadge, false);
     _mapId = mapId;
@@ -399,7 +411,10 @@ void DifficultySelectionView::DeclareFields(Host::TypeBuilder<DifficultySelectio
     (void)b;  // the buttons are laid out by the screen
 }
 void LevelSelectionSlot::DeclareFields(Host::TypeBuilder<LevelSelectionSlot>& b) {
-    b.Field("button", &LevelSelectionSlot::button)
+    b.Field("targetScale", &LevelSelectionSlot::targetScale)
+        .Field("time", &LevelSelectionSlot::time)
+        .Field("scaledTransform", &LevelSelectionSlot::scaledTransform)
+        .Field("button", &LevelSelectionSlot::button)
         .Field("levelNameText", &LevelSelectionSlot::levelNameText)
         .Field("unlockBadgeText", &LevelSelectionSlot::unlockBadgeText)
         .Field("lockIcon", &LevelSelectionSlot::lockIcon)

@@ -22,7 +22,9 @@
 #include "host/core/RuntimeOnly.h"
 #include "host/events/MulticastEvent.h"
 #include "host/math/Vector.h"
+#include "host/tween/Tween.h"
 #include "host/ui/Graphic.h"
+#include "host/ui/Pointer.h"
 #include "host/ui/Selectable.h"
 #include "host/ui/Text.h"
 
@@ -71,10 +73,16 @@ private:
     Host::RuntimeOnly<std::vector<Host::EventSubscription>> _listening;
 };
 
-class LevelSelectionSlot : public Host::Behaviour {
+class LevelSelectionSlot : public Host::Behaviour, public Host::UI::IPointerDownHandler, public Host::UI::IPointerUpHandler {
 public:
     LevelSelectionSlot() = default;
     LevelSelectionSlot(const LevelSelectionSlot&) = default;
+    // Press feedback: scaled to rest x targetScale over `time` (out-quad), back in half of it.
+    float targetScale = 0.8f;
+    float time = 0.2f;
+    Host::Handle<Host::Transform> scaledTransform;  // itself when not set
+    void OnPointerDown(const Host::UI::PointerEventData& data) override;
+    void OnPointerUp(const Host::UI::PointerEventData& data) override;
     Host::Handle<Host::UI::Button> button;
     Host::Handle<Host::UI::Text> levelNameText, unlockBadgeText;
     Host::Handle<Host::GameObject> lockIcon, unlockBadge;
@@ -94,8 +102,10 @@ public:
     static void DeclareFields(Host::TypeBuilder<LevelSelectionSlot>& builder);
 
 private:
+    Host::Transform& Scaled() { return scaledTransform ? *scaledTransform : transform(); }
     Host::RuntimeOnly<int> _mapId, _stageId, _starNumber;
     Host::RuntimeOnly<bool, true> _locked;
+    Host::RuntimeOnly<Host::Tween> _pressTween;
 };
 
 class StagePathView : public Host::Behaviour {

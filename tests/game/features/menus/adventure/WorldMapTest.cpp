@@ -186,6 +186,16 @@ TEST_F(WorldMapTest, TwelveStarsOpenTheFirstChestOnce) {
     EXPECT_FALSE(slots[1]->claimedOverlay->activeSelf());
 }
 
+TEST_F(WorldMapTest, APressedSlotShrinksAndComesBack) {
+    LevelSelectionSlot& slot = Slot(0);
+    slot.OnPointerDown({});
+    Host::Engine::StepFrames(15, 0.02f);
+    EXPECT_NEAR(slot.transform().localScale().x, 0.8f, 1e-4f);
+    slot.OnPointerUp({});
+    Host::Engine::StepFrames(10, 0.02f);
+    EXPECT_NEAR(slot.transform().localScale().x, 1.f, 1e-4f);
+}
+
 TEST_F(WorldMapTest, AStageOpensOnlyWhenOpenAndTheBagsHaveRoom) {
     worldMap->Show();
     Slot(1).button->onClick.Invoke();
