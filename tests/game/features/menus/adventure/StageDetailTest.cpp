@@ -16,7 +16,14 @@
 #include "game/features/shop/ShopStandIns.h"
 #include "game/features/stages/StageStandIns.h"
 #include "game/hub/boot/BareHub.h"
+#include <filesystem>
+
+#include "game/features/menus/MenuStandIns.h"
+#include "game/features/menus/adventure/FeatureTutorials.h"
 #include "host/core/Engine.h"
+#include "host/core/Objects.h"
+#include "host/io/Files.h"
+#include "host/templates/TemplateRegistry.h"
 #include "host/log/Log.h"
 #include "tests/game/features/menus/adventure/AdventureScreenSupport.h"
 
@@ -211,6 +218,39 @@ TEST_F(StageDetailTest, StaminaEqualToTheCostStartsTheStageAndWritesTheRecords) 
     EXPECT_EQ(buyStamina, 1);
     EXPECT_FALSE(memory.HasMemory<Stages::MapSelectionMemory>());
     EXPECT_EQ(loads.asked.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// The built-in screens come out wired: every handle the screens read names its object.
+TEST(AdventureTemplatesTest, TheBuiltInScreensAreWired) {
+    Host::Engine::Reset();
+    Host::Files::SetDataRoot(std::filesystem::path(RPG_SOURCE_DIR) / "data");
+    {
+        const auto detailAsset = Host::TemplateRegistry::Get("ui/StageDetailView");
+        ASSERT_TRUE(detailAsset);
+        auto* view = Host::Instantiate(*detailAsset).GetComponent<Framework::StageDetailView>();
+        ASSERT_TRUE(view);
+        EXPECT_TRUE(view->playButton && view->autoNextButton && view->autoRepeatButton && view->closeButton);
+        EXPECT_TRUE(view->stageNameText && view->difficultyText && view->staminaText && view->fightButtonGroup);
+        EXPECT_TRUE(view->boosterRoot && view->boosterInfoRoot && view->rewardRoot);
+        ASSERT_TRUE(view->boosterButtonTemplate);
+        auto* booster = view->boosterButtonTemplate->GetComponent<Framework::BoosterButton>();
+        ASSERT_TRUE(booster);
+        EXPECT_TRUE(booster->useButton && booster->addMoreButton && booster->icon && booster->amountText && booster->highlight);
+
+        const auto overlayAsset = Host::TemplateRegistry::Get("ui/Tutorial_SelectStageView");
+        ASSERT_TRUE(overlayAsset);
+        const auto* overlay = overlayAsset->GetComponent<Framework::SelectStageTutorialView>();
+        ASSERT_TRUE(overlay);
+        EXPECT_TRUE(overlay->panel && overlay->clickAdventureTut && overlay->clickStageTut && overlay->clickFightTut);
+        const auto mainAsset = Host::TemplateRegistry::Get("ui/MainView");
+        ASSERT_TRUE(mainAsset);
+        EXPECT_TRUE(mainAsset->GetComponent<Framework::Menus::MainView>()->adventureButton);
+    }
+    Host::Engine::Reset();
 }
 
 }  // namespace
