@@ -4,15 +4,11 @@
 // after a scene change, and the not-enough-currency dialog. When the module lands, delete this file.
 
 #include <functional>
-#include <string>
-#include <typeindex>
 
 #include "framework/scenes/ShortTermMemory.h"
 #include "framework/ui/BaseModalDialog.h"
 #include "framework/ui/BaseScenePresenter.h"
-#include "framework/ui/BaseView.h"
 #include "framework/ui/BaseViewPresenter.h"
-#include "host/ui/Selectable.h"
 #include "game/features/shop/ShopStandIns.h"
 
 namespace Framework::Menus {
@@ -22,27 +18,6 @@ class MainMenuPresenter {};
 // The menu scene's presenter; the not-enough-currency flow asks whether the scene's presenter is one.
 class MenuScenePresenter : public Tallowpine::UI::BaseScenePresenter {};
 
-// The main menu's page: its adventure button group opens the world map.
-class MainView : public Tallowpine::UI::BaseView {
-public:
-    MainView() = default;
-    MainView(const MainView&) = default;
-    Host::Handle<Host::GameObject> adventureButtonGroup;
-    Host::Handle<Host::UI::Button> adventureButton;
-    // Adds a click callback.
-    void SetAdventureButtonCallback(std::function<void()> callback) {
-        if (adventureButton) adventureButton->onClick.AddListener(std::move(callback));
-    }
-    static void DeclareFields(Host::TypeBuilder<MainView>& builder);
-};
-
-// The menu opens on the screen of this presenter class when it comes back.
-class MainShowViewMemory : public Tallowpine::SceneManagement::ISceneMemory {
-public:
-    explicit MainShowViewMemory(std::type_index presenter) : Presenter(presenter) {}
-    std::type_index Presenter;
-};
-
 // A view presenter, so the menu's scene presenter hands it out by class (GetViewPresenter).
 class TopBarPresenter : public Tallowpine::UI::BaseViewPresenter {
 public:
@@ -50,14 +25,6 @@ public:
     int GoldPackageShown = 0, GemShopShown = 0;
     void ShowGoldPackage() { ++GoldPackageShown; }
     void ShowGemShop() { ++GemShopShown; }
-    bool BackControlActive = false, BackBackground = false, BackBlurred = false;
-    std::string ViewName;  // shown upper-cased
-    void SetActiveBackControl(bool active, bool withBackground = true, bool blurredBackground = false) {
-        BackControlActive = active;
-        BackBackground = withBackground;
-        BackBlurred = blurredBackground;
-    }
-    void SetViewName(const std::string& text);
 
 protected:
     void AddViews() override {}

@@ -3,7 +3,7 @@
 #include "framework/ui/TransitionMap.h"
 #include "game/data/save/QuestRecords.h"
 #include "game/features/menus/ChargeMasteryPresenter.h"
-#include "game/features/menus/MenuStandIns.h"
+#include "game/features/menus/MainViewStandIns.h"
 #include "game/features/menus/adventure/MapSelectionPresenter.h"
 #include "game/features/menus/adventure/StageDetailPresenter.h"
 #include "host/core/GameObject.h"

@@ -10,6 +10,7 @@
 #include "game/data/save/QuestRecords.h"
 #include "game/features/items/Boosters.h"
 #include "game/features/menus/ChargeMasteryPresenter.h"
+#include "game/features/menus/MainViewStandIns.h"
 #include "game/features/menus/MenuStandIns.h"
 #include "game/features/menus/adventure/AdventureMenu.h"
 #include "game/features/menus/adventure/FeatureTutorials.h"

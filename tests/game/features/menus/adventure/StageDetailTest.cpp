@@ -18,7 +18,7 @@
 #include "game/hub/boot/BareHub.h"
 #include <filesystem>
 
-#include "game/features/menus/MenuStandIns.h"
+#include "game/features/menus/MainViewStandIns.h"
 #include "game/features/menus/adventure/FeatureTutorials.h"
 #include "host/core/Engine.h"
 #include "host/core/Objects.h"
