@@ -340,6 +340,7 @@ KINDS = OrderedDict([
     ("Moves", move_templates()),
     ("Skills", skill_templates()),
 ])
+for _kind, _more in __import__("templates_advmap").TEMPLATES: KINDS[_kind] = list(KINDS.get(_kind, [])) + _more  # noqa: E701
 KINDS.update(__import__("templates_minds").KINDS)  # the monsters' bodies and minds
 for _kind, _more in templates_chains.TEMPLATES: KINDS[_kind] = list(KINDS.get(_kind, [])) + _more  # noqa: E701
 for _kind, _more in __import__("templates_addons").TEMPLATES: KINDS[_kind] = list(KINDS.get(_kind, [])) + _more  # noqa: E701

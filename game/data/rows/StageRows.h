@@ -17,7 +17,9 @@
 
 namespace Framework {
 
-struct TeamModifier;  // a stat modifier of one team (the stat model's type)
+namespace Attributes {
+class TeamModifier;  // a stat modifier of one team (the stat model's type)
+}
 
 // The monsters and turns a stage or floor spawns, shared by stages and tower floors.
 struct WaveColumns {
@@ -54,7 +56,7 @@ struct AdventureLevelData : WaveColumns {
     int StageId = 0;
     int Stamina = 0;
     // Filled by the adventure map database, one modifier per MapMods entry.
-    std::vector<std::shared_ptr<const TeamModifier>> MapModifiers;
+    std::vector<std::shared_ptr<const Attributes::TeamModifier>> MapModifiers;
 
     const std::vector<std::string>& MapMods() const { return mapMods_; }
     void SetMapMods(Data::List<std::string> mods) { mapMods_.assign(mods.begin(), mods.end()); }

@@ -32,7 +32,8 @@ void BaseUnlockFeature::InitGameMode() {
     const int index = count > 0 ? count - 1 : 0;
     _mapId = index / kStagesPerMap;
     _stageId = index % kStagesPerMap;
-    _unlocked = _adventureProgression.IsStageUnlocked(Data::Difficulty::Normal, _mapId, _stageId);
+    const auto* unlockMap = _adventureProgression.GetMapProgression(Data::Difficulty::Normal, _mapId);
+    _unlocked = unlockMap && !unlockMap->IsStageLocked(_stageId);
     Messenger::AddListener("cadstage", Callback<int, int, int>::Bind<&BaseUnlockFeature::OnCompleteStage>(*this), true);
     _listening = true;
 }

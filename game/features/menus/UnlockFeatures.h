@@ -29,6 +29,8 @@ public:
     // The stage that unlocks the mode, as (map, stage) of Normal, 0-based; none when not set.
     int UnlockMapId() const { return _mapId; }
     int UnlockStageId() const { return _stageId; }
+    // The badge text the world map shows on the unlock stage; none by default.
+    virtual std::string GameModeDesc() const { return {}; }
 
 private:
     void OnCompleteStage(int difficulty, int mapId, int stageId);

@@ -11,6 +11,7 @@
 #include "game/data/tables/GameEnums.h"
 #include "game/features/items/ItemStandIns.h"
 #include "game/features/items/LootStandIns.h"
+#include "game/features/profile/PlayerGameplayData.h"
 
 namespace Framework {
 
@@ -23,6 +24,23 @@ public:
 private:
     std::vector<BoosterRuntime*> _usedBoosters;
 };
+
+namespace Stages {
+
+// The battle loadout the screen that starts a battle writes just before the load; never
+// forgotten by the battle, so it stays until the next one replaces it.
+class LocalPlayerMemory : public Tallowpine::SceneManagement::ISceneMemory {
+public:
+    explicit LocalPlayerMemory(PlayerGameplayData data) : _data(std::make_shared<PlayerGameplayData>(std::move(data))) {}
+    const PlayerGameplayData& LocalPlayerData() const { return *_data; }
+    // The one loadout every read gives: what the battle adds to it (the loaded skeleton) stays.
+    const std::shared_ptr<PlayerGameplayData>& SharedLocalPlayerData() const { return _data; }
+
+private:
+    std::shared_ptr<PlayerGameplayData> _data;
+};
+
+}  // namespace Stages
 
 class UnlockGameModeMemory : public Tallowpine::SceneManagement::ISceneMemory {
 public:

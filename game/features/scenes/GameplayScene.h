@@ -16,6 +16,7 @@
 #include "game/core/engines/CountedLock.h"
 #include "game/features/items/LootDropFactory.h"
 #include "game/features/profile/PlayerGameplayData.h"
+#include "game/features/profile/SceneMemories.h"
 #include "game/features/progression/PetActor.h"
 #include "game/features/stages/GameplaySceneSetUp.h"
 #include "host/core/Handle.h"
@@ -40,19 +41,6 @@ class HitResult;
 namespace Framework::Stages {
 
 class BossViewPresenter;
-
-// The battle loadout the screen that starts a battle writes just before the load; never
-// forgotten by the battle, so it stays until the next one replaces it.
-class LocalPlayerMemory : public Tallowpine::SceneManagement::ISceneMemory {
-public:
-    explicit LocalPlayerMemory(PlayerGameplayData data) : _data(std::make_shared<PlayerGameplayData>(std::move(data))) {}
-    const PlayerGameplayData& LocalPlayerData() const { return *_data; }
-    // The one loadout every read gives: what the battle adds to it (the loaded skeleton) stays.
-    const std::shared_ptr<PlayerGameplayData>& SharedLocalPlayerData() const { return _data; }
-
-private:
-    std::shared_ptr<PlayerGameplayData> _data;
-};
 
 // Makes the camera manager of a scene's 2D camera; the hub installs the real one.
 using CameraManagerMaker = std::shared_ptr<ICameraManager> (*)(Host::CameraKit::Camera2D&);

@@ -23,8 +23,16 @@ public:
     // starts the ad and returns true. Otherwise the toast "Noti_AdsFailedToShow" and false.
     virtual bool TryShowRewardedAd(std::string_view placement) = 0;
 
+    // Interstitials: asked ahead, shown at a placement (or asked for when none is ready); a
+    // mediation without them does nothing.
+    virtual void RequestInterstitialAd() {}
+    virtual void ShowInterstitialAd(std::string_view placement) { (void)placement; }
+    // The world map's stage-selection interstitial: an empty operation.
+    virtual void ShowFullSelectStageInterstitial() {}
+
     // A rewarded ad finished with its reward earned.
     Host::RuntimeOnly<Host::MulticastEvent<>> RewardedAdCompleted;
+    Host::RuntimeOnly<Host::MulticastEvent<>> InterstitialAdCompleted;
 };
 
 }  // namespace Framework

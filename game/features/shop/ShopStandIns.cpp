@@ -1,5 +1,6 @@
 #include "game/features/shop/ShopStandIns.h"
 
+#include "framework/events/Messenger.h"
 #include "game/features/items/LootCreators.h"
 #include "host/core/TypeRegistry.h"
 #include "host/log/Log.h"
@@ -21,6 +22,11 @@ void EnergyController::Update() {
         if (TotalAmountFloat() < Capacity.Value()) Add(1.f, true);
         next_ += RechargePeriod;
     }
+}
+
+void EnergyController::UseEnergy(int amount) {
+    Substract(static_cast<float>(amount), true);
+    Tallowpine::EventSystem::Messenger::Broadcast("consumeStamina", amount);
 }
 
 void EnergyController::SetCapacity(int capacity) {
@@ -87,11 +93,28 @@ void VipManager::ApplyVipRank(int point, int rank) {
     AppliedRank = CurrentVipData ? CurrentVipData->Rank : -1;
 }
 
-bool VipManager::CanAutoPlay() const {
+namespace {
+const VipPlayerData* CurrentVipRow(const std::vector<std::shared_ptr<VipPlayerData>>& rows, float points) {
     const VipPlayerData* current = nullptr;
-    for (const auto& row : Rows)
-        if (static_cast<float>(row->Point) <= VipPoints) current = row.get();
+    for (const auto& row : rows)
+        if (static_cast<float>(row->Point) <= points) current = row.get();
+    return current;
+}
+}  // namespace
+
+bool VipManager::CanAutoPlay() const {
+    const VipPlayerData* current = CurrentVipRow(Rows, VipPoints);
     return current != nullptr && current->AutoPlay;
+}
+
+bool VipManager::CanAutoRetry() const {
+    const VipPlayerData* current = CurrentVipRow(Rows, VipPoints);
+    return current != nullptr && current->AutoRepeat;
+}
+
+bool VipManager::CanAutoNextRound() const {
+    const VipPlayerData* current = CurrentVipRow(Rows, VipPoints);
+    return current != nullptr && current->AutoNextStage;
 }
 
 LootPtr VipPointLootCreator::ParseLootData(const LootParams& params) const {

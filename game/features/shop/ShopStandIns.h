@@ -71,6 +71,8 @@ public:
     // While recharging and below capacity: one more each time the UTC time reaches the next recharge.
     void Update();
     void SetEnergy(int amount) { SetAmount(static_cast<float>(amount), true); }
+    // Spends the amount and broadcasts "consumeStamina" with it.
+    void UseEnergy(int amount);
     void SetCapacity(int capacity);
     void SetBaseCapacityBasedOnLevel(int newLevel) { SetCapacity(20 + newLevel / 2); }
     bool HasEnough(int amount) const { return TotalAmount() >= amount; }
@@ -208,8 +210,10 @@ public:
     float VipPoints = 0;
     // The last row whose Point is at most the points; 0 when none.
     int CurrentRank() const;
-    // Whether the current rank's row allows auto play; false without a rank.
+    // Whether the current rank's row allows auto play, auto retry, auto next stage; false without a rank.
     bool CanAutoPlay() const;
+    bool CanAutoRetry() const;
+    bool CanAutoNextRound() const;
     Host::MulticastEvent<int> OnNewRank;
 
     // ---- the VIP record ----

@@ -10,6 +10,7 @@
 #include "game/data/rows/StageRows.h"
 #include "game/data/sheets/RSDAsset.h"
 #include "game/features/items/LootStandIns.h"
+#include "game/features/items/MapRewardInstance.h"
 
 namespace Framework {
 
@@ -19,14 +20,6 @@ public:
     explicit GameplayDatabase(std::vector<std::shared_ptr<ChestGameplayData>> chestData)
         : ChestData(std::move(chestData)) {}
     std::vector<std::shared_ptr<ChestGameplayData>> ChestData;
-};
-
-// One star reward of a map: the loot and how many stars of the map it needs.
-class MapRewardInstance {
-public:
-    MapRewardInstance(int requireStarNumber, LootPtr loot) : RequireStarNumber(requireStarNumber), Loot(std::move(loot)) {}
-    int RequireStarNumber;
-    LootPtr Loot;
 };
 
 class MapRewardDatabase {

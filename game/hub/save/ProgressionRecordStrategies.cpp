@@ -22,7 +22,6 @@ using Tallowpine::Util::StringExtension;
 
 namespace {
 constexpr std::size_t kMapsPerDifficulty = 3;
-constexpr int kStagesPerMap = 12;
 }  // namespace
 
 // ---- adventure ----
@@ -33,22 +32,20 @@ void AdventureSaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
     r.CurrentDifficulty = p.CurrentDifficulty;
     r.CurrentMapId = p.CurrentMapId;
     r.CurrentStageId = p.CurrentStageId;
-    r.UnlockedDifficulties = p.UnlockedDifficulties;
+    r.UnlockedDifficulties = p.UnlockedDifficulties();
     r.XPlayerExpCount = p.XPlayerExpCount;
     r.XMasteryExpCount = p.XMasteryExpCount;
     r.XGoldCount = p.XGoldCount;
     r.XItemCount = p.XItemCount;
     r.ResetXRewardTime = DateTimeExtension::ToUniversalBinaryString(p.ResetXRewardTime);
     for (Difficulty difficulty : p.Difficulties()) {
-        const auto* maps = p.GetMapProgressions(difficulty);
-        if (!maps) continue;
         AdventureDifficultySave d;
         d.Difficulty = difficulty;
-        for (const auto& map : *maps) {
+        for (const auto& map : p.GetMapProgressions(difficulty)) {
             AdventureMapSave m;
             m.MapId = map.MapId;
             m.RewardProgressions = map.RewardProgressions;
-            for (const auto& stage : map.Stages) m.StageSaves.push_back({stage.StarNumber, stage.StageId, stage.Locked});
+            for (const auto& stage : map.StageProgressions) m.StageSaves.push_back({stage.StarNumber, stage.StageId, stage.Locked});
             d.AdventureMapSaves.push_back(std::move(m));
         }
         r.AdventureDifficultySaves.push_back(std::move(d));
@@ -62,22 +59,19 @@ void AdventureLoaderVer0::Load(int version, SaveRootVer0& root, RecordOwners& hu
     p.ClearMapProgression();
     if (firstLoad) {
         p.ResetXRewardTime = DateTimeExtension::UtcNow();
-        for (Difficulty difficulty : p.Difficulties())
-            for (int mapId = 0; mapId < static_cast<int>(kMapsPerDifficulty); ++mapId) {
-                std::vector<Stages::AdventureStageProgression> stages;
-                for (int stageId = 0; stageId < kStagesPerMap; ++stageId) stages.push_back({0, stageId, true, true});
-                p.AddMapProgression(difficulty, Stages::AdventureMapProgression(mapId, std::move(stages), std::vector<bool>(3, false)));
-            }
-        p.UnlockDifficulty(Difficulty::Normal);
-        p.GetMapProgression(Difficulty::Normal, 0)->UnlockStage(0);
+        p.SetUpNewAdventure();
     } else {
         p.ResetXRewardTime = ReadRecordDate(r.ResetXRewardTime);
         p.XPlayerExpCount = r.XPlayerExpCount;
         p.XMasteryExpCount = r.XMasteryExpCount;
         p.XGoldCount = r.XGoldCount;
         p.XItemCount = r.XItemCount;
-        if (r.AdventureDifficultySaves.empty())
+        // A damaged or hand-edited record holds no maps: start them as a new game does, so the
+        // adventure stays playable; nothing of the record is lost.
+        if (r.AdventureDifficultySaves.empty()) {
             Host::Log::Error("Adventure save is empty. Loader did not detect first Load to init data. Possible change save game in Editor");
+            p.SetUpNewAdventure();
+        }
         for (auto& d : r.AdventureDifficultySaves) {
             if (d.AdventureMapSaves.size() > kMapsPerDifficulty) {
                 Host::Log::Error("Fix duplicate adventure map save data");

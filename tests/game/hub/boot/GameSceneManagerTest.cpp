@@ -289,10 +289,12 @@ TEST_F(GameSceneManagerTest, APauseBeforeLoadingDoesNothingAndAfterItSendsTheSna
     hub_->PlayerData->PlayerInfo.LastPlayedDiff = Data::Difficulty::Hard;
     hub_->PlayerData->PlayerInfo.LastPlayedMapId = 0;
     hub_->PlayerData->PlayerInfo.LastPlayedStageId = 11;
-    hub_->PlayerData->AdventureProgression.UnlockStage(Data::Difficulty::Normal, 0, 0);
-    hub_->PlayerData->AdventureProgression.UnlockStage(Data::Difficulty::Normal, 1, 0);
-    hub_->PlayerData->AdventureProgression.UnlockStage(Data::Difficulty::Normal, 2, 6);
-    hub_->PlayerData->AdventureProgression.UnlockStage(Data::Difficulty::Normal, 2, 0);
+    auto& adventure = hub_->PlayerData->AdventureProgression;
+    adventure.ClearMapProgression();
+    adventure.SetUpNewAdventure();
+    adventure.GetMapProgression(Data::Difficulty::Normal, 1)->UnlockStage(0);
+    adventure.GetMapProgression(Data::Difficulty::Normal, 2)->UnlockStage(6);
+    adventure.GetMapProgression(Data::Difficulty::Normal, 2)->UnlockStage(0);
     hub_->OnPause(true);
     ASSERT_EQ(probe.heard.size(), 1u);
     EXPECT_EQ(probe.heard[0].MaxStage, "1-03-007");

@@ -45,15 +45,15 @@ TEST_F(ProgressionRecordsTest, AFirstLoadSetsUpANewGame) {
     EXPECT_EQ(info.Name(), "Nameless");
     // Adventure: every difficulty has maps 0-2 of 12 locked stages; only stage 0 of Normal's map 0 is open.
     const auto& adventure = hub_->PlayerData->AdventureProgression;
-    EXPECT_EQ(adventure.UnlockedDifficulties, std::vector<Difficulty>{Difficulty::Normal});
+    EXPECT_EQ(adventure.UnlockedDifficulties(), std::vector<Difficulty>{Difficulty::Normal});
     for (Difficulty d : Data::EnumCollection::Difficulties()) {
-        const auto* maps = adventure.GetMapProgressions(d);
+        const auto* maps = &adventure.GetMapProgressions(d);
         ASSERT_TRUE(maps);
         ASSERT_EQ(maps->size(), 3u);
         for (const auto& map : *maps) {
-            ASSERT_EQ(map.Stages.size(), 12u);
+            ASSERT_EQ(map.StageProgressions.size(), 12u);
             EXPECT_EQ(map.RewardProgressions, std::vector<bool>(3, false));
-            for (const auto& s : map.Stages) EXPECT_EQ(s.Locked, !(d == Difficulty::Normal && map.MapId == 0 && s.StageId == 0));
+            for (const auto& s : map.StageProgressions) EXPECT_EQ(s.Locked, !(d == Difficulty::Normal && map.MapId == 0 && s.StageId == 0));
         }
     }
     // Masteries: the great sword is open; active skill 0 of each is learnt and in the first slot.
@@ -141,7 +141,7 @@ TEST_F(ProgressionRecordsTest, AdventureKeepsThreeMapsPerDifficultyAndNumbersOld
         AdventureLoaderVer0().Load(version, copy, hub_->RecordOwners(), false);
         EXPECT_TRUE(log.Contains("Fix duplicate adventure map save data"));
         const auto& adventure = hub_->PlayerData->AdventureProgression;
-        const auto* normal = adventure.GetMapProgressions(Difficulty::Normal);
+        const auto* normal = &adventure.GetMapProgressions(Difficulty::Normal);
         ASSERT_EQ(normal->size(), 3u);
         std::vector<int> ids;
         for (const auto& m : *normal) ids.push_back(m.MapId);
@@ -150,8 +150,28 @@ TEST_F(ProgressionRecordsTest, AdventureKeepsThreeMapsPerDifficultyAndNumbersOld
         EXPECT_EQ(adventure.CurrentDifficulty, Difficulty::Hard);
         EXPECT_EQ(adventure.CurrentMapId, 0);
         EXPECT_EQ(adventure.CurrentStageId, 1);
-        EXPECT_EQ(adventure.UnlockedDifficulties, (std::vector<Difficulty>{Difficulty::Normal, Difficulty::Hard}));
+        EXPECT_EQ(adventure.UnlockedDifficulties(), (std::vector<Difficulty>{Difficulty::Normal, Difficulty::Hard}));
     }
+}
+
+TEST_F(ProgressionRecordsTest, ALaterRecordWithoutMapsStartsTheMapsAfreshAndKeepsItsCounters) {
+    SaveRootVer0 root;
+    root.AdventureSave.UnlockedDifficulties = {Difficulty::Normal};
+    root.AdventureSave.XGoldCount = 2;
+    root.AdventureSave.ResetXRewardTime = Tallowpine::Util::DateTimeExtension::ToUniversalBinaryString(
+        Tallowpine::Util::DateTimeExtension::UtcNow() + std::chrono::hours(5));
+    Host::LogCapture log;
+    AdventureLoaderVer0().Load(2, root, hub_->RecordOwners(), false);
+    EXPECT_TRUE(log.Contains("Adventure save is empty. Loader did not detect first Load to init data. Possible change save game in Editor"));
+    const auto& adventure = hub_->PlayerData->AdventureProgression;
+    EXPECT_EQ(adventure.GetMapProgressions(Difficulty::Master).size(), 3u);
+    EXPECT_FALSE(adventure.IsStageLocked(Difficulty::Normal, 0, 0));
+    EXPECT_TRUE(adventure.IsStageLocked(Difficulty::Normal, 0, 1));
+    EXPECT_EQ(adventure.UnlockedDifficulties(), std::vector<Difficulty>{Difficulty::Normal});
+    EXPECT_EQ(adventure.XGoldCount, 2);
+    // The next save writes the maps back.
+    AdventureSaverVer0().Save(2, root, hub_->RecordOwners());
+    EXPECT_EQ(root.AdventureSave.AdventureDifficultySaves.size(), 4u);
 }
 
 TEST_F(ProgressionRecordsTest, AnUnknownCraftingJobIsSkippedAndTheLoadersAfterItStillRun) {

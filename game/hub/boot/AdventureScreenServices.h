@@ -1,0 +1,18 @@
+#pragma once
+// What the adventure's menu screens reach on the hub's floor, bound to one hub: the shared
+// dialogs, the item icons, the save, the reward popup and the battle loadout.
+
+#include "game/features/menus/adventure/MapSelectionPresenter.h"
+#include "game/features/menus/adventure/StageDetailPresenter.h"
+
+namespace Framework {
+
+class GameSceneManager;
+
+// `openItemShop` and `openMenuScreen` belong to the menu scene that shows the screens.
+StageDetailServices MakeStageDetailServices(GameSceneManager& hub, std::function<void(bool)> openItemShop);
+MapSelectionServices MakeMapSelectionServices(GameSceneManager& hub, std::function<void(const std::string&)> openMenuScreen);
+// The hub's map-reward database.
+MapRewardLookup MakeMapRewardLookup(GameSceneManager& hub);
+
+}  // namespace Framework

@@ -1,0 +1,58 @@
+// The adventure screens' services bound to a hub: the stage detail's battle loadout is the
+// profile's, and the world map's rewards are the hub's map-reward database.
+
+#include "game/hub/boot/AdventureScreenServices.h"
+
+#include <gtest/gtest.h>
+
+#include "framework/events/Messenger.h"
+#include "game/features/items/LootKinds.h"
+#include "game/features/profile/PlayerData.h"
+#include "game/features/profile/PlayerGameplayData.h"
+#include "game/hub/boot/BareHub.h"
+#include "game/hub/boot/GameDatabases.h"
+#include "host/core/Engine.h"
+#include "host/log/Log.h"
+
+namespace {
+
+using namespace Framework;
+
+class AdventureScreenServicesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Host::Log::SetConsoleLevel(Host::LogLevel::Exception);
+        Host::Engine::Reset();
+        hub = MakeBareHub();
+        Data::Constant::CurrentCharacter = Data::CharacterType::Warrior;
+        hub->PlayerData->PlayerInfo.CreateCharacter(Data::CharacterType::Warrior, Save::CharacterInfo("Hero"));
+    }
+    void TearDown() override {
+        hub.reset();
+        Tallowpine::EventSystem::Messenger::Reset();
+        Data::Constant::Reset();
+        Host::Engine::Reset();
+        Host::Log::Reset();
+    }
+    BareHubPtr hub;
+};
+
+TEST_F(AdventureScreenServicesTest, TheyReachTheHubsProfileAndRewards) {
+    const StageDetailServices detail = MakeStageDetailServices(*hub, {});
+    const PlayerGameplayData loadout = detail.CreateLocalPlayerData();
+    EXPECT_EQ(loadout.PlayerLevel, hub->PlayerData->PlayerLevel());
+
+    const MapRewardLookup rewards = MakeMapRewardLookup(*hub);
+    hub->MapRewardDatabase.reset();
+    EXPECT_TRUE(rewards(Data::Difficulty::Normal, 0).empty());
+    AdventureRewardData row;
+    row.Difficulty = Data::Difficulty::Hard;
+    row.MapId = 1;
+    row.Rewards = {Data::LootParams{}};
+    hub->MapRewardDatabase = std::make_shared<MapRewardDatabase>(
+        12, *hub->LootFactory, std::vector<std::shared_ptr<AdventureRewardData>>{std::make_shared<AdventureRewardData>(row)});
+    ASSERT_EQ(rewards(Data::Difficulty::Hard, 1).size(), 1u);
+    EXPECT_EQ(rewards(Data::Difficulty::Hard, 1)[0].RequireStarNumber, 12);
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+"""The adventure's menu screens for tools/gen_templates.py: the stage detail popup, the menu's main
+page with its adventure button, and the select-stage and charge-mastery overlays. Handle fields
+name objects by their path from the template's root. TEMPLATES lists (kind, [(name, template)])
+as gen_templates' tables do. The world map's slot, path and chest lists are laid out by the menu
+scene, since a template field holds no list of handles."""
+
+from collections import OrderedDict
+
+
+def _component(type_name, **fields):
+    c = OrderedDict([("type", type_name)])
+    if fields:
+        c["fields"] = OrderedDict(fields)
+    return c
+
+
+def _node(name, components=None, children=None, active=True):
+    n = OrderedDict([("name", name)])
+    if not active:
+        n["active"] = False
+    n["components"] = components or []
+    if children:
+        n["children"] = children
+    return n
+
+
+def _button(name, children=None):
+    return _node(name, [_component("Image"), _component("Button")], children)
+
+
+def _text(name):
+    return _node(name, [_component("Text")])
+
+
+def _box(name):
+    # One instruction box: its pointer and text, hidden until its step.
+    return _node(name, [_component("InstructionView")], [_node("Pointer", [_component("Image")]), _text("Text")], active=False)
+
+
+STAGE_DETAIL = ("StageDetailView", OrderedDict([
+    ("name", "StageDetailView"),
+    ("components", [_component("Canvas"), _component("GraphicRaycaster"),
+                    _component("StageDetailView",
+                               fightButtonGroup="Fight", playButton="Fight/Play", autoNextButton="Fight/AutoNext",
+                               autoRepeatButton="Fight/AutoRepeat", closeButton="Close", stageNameText="StageName",
+                               difficultyText="Difficulty", staminaText="Fight/Stamina", boosterRoot="Boosters",
+                               boosterInfoRoot="BoosterInfos", rewardRoot="Rewards", goldDungeonTicketMarker="GoldDungeonTicket",
+                               boosterButtonTemplate="Templates/BoosterButton", boosterInfoTemplate="Templates/BoosterInfo",
+                               rewardSlotTemplate="Templates/RewardSlot")]),
+    ("children", [
+        _node("Fight", [], [_button("Play"), _button("AutoNext"), _button("AutoRepeat"), _text("Stamina")]),
+        _button("Close"), _text("StageName"), _text("Difficulty"),
+        _node("Boosters"), _node("BoosterInfos"), _node("Rewards"),
+        _node("GoldDungeonTicket", [_component("Image")], active=False),
+        _node("Templates", [], [
+            _node("BoosterButton", [_component("Image"), _component("Button"),
+                                    _component("BoosterButton", useButton="Templates/BoosterButton",
+                                               addMoreButton="Templates/BoosterButton/AddMore",
+                                               icon="Templates/BoosterButton/Icon", amountText="Templates/BoosterButton/Amount",
+                                               highlight="Templates/BoosterButton/Highlight")],
+                  [_button("AddMore"), _node("Icon", [_component("Image")]), _text("Amount"),
+                   _node("Highlight", [_component("Image")], active=False)]),
+            _node("BoosterInfo", [_component("Image")], [_text("Text")]),
+            _node("RewardSlot", [_component("Image")], [_node("Icon", [_component("Image")])]),
+        ], active=False),
+    ]),
+]))
+
+MAIN_VIEW = ("MainView", OrderedDict([
+    ("name", "MainView"),
+    ("components", [_component("Canvas"), _component("GraphicRaycaster"),
+                    _component("MainView", adventureButtonGroup="Adventure", adventureButton="Adventure/Button")]),
+    ("children", [_node("Adventure", [], [_button("Button")])]),
+]))
+
+SELECT_STAGE_TUTORIAL = ("Tutorial_SelectStageView", OrderedDict([
+    ("name", "Tutorial_SelectStageView"),
+    ("components", [_component("Canvas"),
+                    _component("SelectStageTutorialView", panel="Panel",
+                               clickAdventureTut="ClickAdventure", clickStageTut="ClickStage", clickFightTut="ClickFight")]),
+    ("children", [_node("Panel", [_component("Canvas"), _component("Image")]),
+                  _box("ClickAdventure"), _box("ClickStage"), _box("ClickFight")]),
+]))
+
+CHARGE_MASTERY_TUTORIAL = ("Tutorial_ChargeMastery", OrderedDict([
+    ("name", "Tutorial_ChargeMastery"),
+    ("components", [_component("Canvas"), _component("GraphicRaycaster"),
+                    _component("ChargeMasteryTutorialView", panel="Panel", introTut="Intro",
+                               bonusInfoTut="BonusInfo", bookTut="Book", changePageTut="ChangePage", endTut="End")]),
+    ("children", [_node("Panel", [_component("Canvas"), _component("Image")]),
+                  _box("Intro"), _box("BonusInfo"), _box("Book"), _box("ChangePage"), _box("End")]),
+]))
+
+TEMPLATES = [("ui", [STAGE_DETAIL, MAIN_VIEW, SELECT_STAGE_TUTORIAL, CHARGE_MASTERY_TUTORIAL])]
