@@ -91,4 +91,12 @@ CHARGE_MASTERY_TUTORIAL = ("Tutorial_ChargeMastery", OrderedDict([
                   _box("Intro"), _box("BonusInfo"), _box("Book"), _box("ChangePage"), _box("End")]),
 ]))
 
-TEMPLATES = [("ui", [STAGE_DETAIL, MAIN_VIEW, SELECT_STAGE_TUTORIAL, CHARGE_MASTERY_TUTORIAL])]
+TEMPLATES = [("ui", [STAGE_DETAIL, MAIN_VIEW])]
+
+# The overlays sit at the root: the menu loads them by these asset keys.
+ROOT_TEMPLATES = [SELECT_STAGE_TUTORIAL, CHARGE_MASTERY_TUTORIAL]
+
+
+def files(dumps):
+    """The root templates by their paths below data/templates/, each text made by `dumps`."""
+    return OrderedDict(("%s.json" % name, dumps(template)) for name, template in ROOT_TEMPLATES)

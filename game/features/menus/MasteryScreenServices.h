@@ -9,6 +9,10 @@
 #include "game/features/menus/WeaponMasteryPresenter.h"
 
 namespace Framework {
+class ChargeMasteryView;
+namespace Menus {
+class MenuScenePresenter;
+}
 namespace Progression {
 class ChargeMasteryDatabase;
 }
@@ -29,8 +33,8 @@ struct MasteryScreenServices {
     WeaponMasteryPresenter::OpenSlider openPriceSlider;
     WeaponMasteryPresenter::YesNo showYesNo;
     std::function<void()> saveGame;
-    // Lays the charge mastery tutorial over the charge screen (`parent`); `done` runs once it completes.
-    std::function<void(Host::Transform& parent, std::function<void()> done)> openChargeTutorial;
+    // Lays the charge mastery overlay over the charge screen's view; `done` runs once it exits.
+    std::function<void(MenuScenePresenter& scene, ChargeMasteryView& view, std::function<void()> done)> openChargeTutorial;
 };
 
 // Set by the hub once: fills the services from the running hub, false without one.

@@ -61,12 +61,16 @@ std::shared_ptr<WeaponMasteryPresenter> MenuScenePresenter::InitializeWeaponMast
         std::weak_ptr<ChargeMasteryPresenter> weakCharge = charge;
         hooks.push_back(charge->OnShowing.Subscribe([this, weakCharge, &tutorial, open = services.openChargeTutorial, save = services.saveGame] {
             auto shown = weakCharge.lock();
-            Host::Transform* parent = shown ? shown->Transform() : nullptr;
-            if (!parent || _chargeTutorialOpen) return;
+            ChargeMasteryView* view = shown ? shown->View() : nullptr;
+            // The charge walk follows the weapon one, and only once.
+            if (!view || _chargeTutorialOpen || !tutorial.CompleteWeaponMastery || tutorial.CompleteChargeMastery) return;
             _chargeTutorialOpen = true;
-            open(*parent, [this, &tutorial, save] {
-                tutorial.CompleteChargeMastery = true;
-                if (save) save();
+            open(*this, *view, [this, &tutorial, save] {
+                // The overlay saves its own flag at its last page; one that ended short of it still counts.
+                if (!tutorial.CompleteChargeMastery) {
+                    tutorial.CompleteChargeMastery = true;
+                    if (save) save();
+                }
                 if (_masteryTutorialHooks.size() > 1) _masteryTutorialHooks[1].Unsubscribe();
             });
         }));

@@ -5,8 +5,13 @@
 #include "framework/ui/ModalDialogManager.h"
 #include "framework/ui/StockDialogs.h"
 #include "game/core/ServiceLocator.h"
+#include "game/features/menus/ChargeMasteryPresenter.h"
 #include "game/features/menus/MasteryScreenServices.h"
-#include "game/features/scenes/TutorialOverlay.h"
+#include "game/features/menus/MenuStandIns.h"
+#include "game/features/menus/adventure/AdventureMenu.h"
+#include "game/features/menus/adventure/FeatureTutorials.h"
+#include "host/log/Log.h"
+#include "host/templates/TemplateRegistry.h"
 #include "game/features/shop/PriceSliderDialog.h"
 #include "game/hub/boot/GameSceneManager.h"
 #include "game/hub/presentation/DialogHelper.h"
@@ -16,23 +21,23 @@ namespace {
 
 using Framework::Menus::MasteryScreenServices;
 
-Host::Task<void> OpenChargeMasteryTutorial(Host::Handle<Host::Transform> parent, std::function<void()> done) {
-    Host::Transform* under = parent.get();
-    if (!under) co_return;
-    Host::Handle<Framework::Stages::TutorialController> controller;
-    try {
-        controller = co_await Framework::Stages::TutorialController::SpawnTut("Tutorial_ChargeMastery", *under);
-    } catch (const std::exception&) {
-        co_return;  // logged by the spawn; the screen works without its walk
+// The charge book's overlay: its view template, then the overlay presenter over the book.
+Host::Task<void> OpenChargeMasteryTutorial(Host::Handle<Framework::Menus::MenuScenePresenter> scene, Host::Handle<Framework::ChargeMasteryView> view,
+                                           Framework::Save::TutorialSave* tutorialSave, std::function<void()> save, std::function<void()> done) {
+    Host::Handle<Host::GameObject> asset = co_await Host::TemplateRegistry::LoadAsync(Framework::ChargeMasteryTutorialPresenter::kViewAsset);
+    auto* menu = scene.get();
+    auto* book = view.get();
+    if (!asset || !menu || !book || !tutorialSave) {
+        if (!asset) Host::Log::Error(std::string("Cannot load the tutorial overlay ") + Framework::ChargeMasteryTutorialPresenter::kViewAsset);
+        co_return;  // the book works without its walk
     }
-    auto* shown = controller.get();
-    if (!shown) co_return;
-    auto completed = std::make_shared<Host::EventSubscription>();
-    *completed = shown->OnCompleteTutorial.Subscribe([done, completed] {
+    auto overlay = Framework::StartChargeMasteryTutorial(*menu, *asset, *tutorialSave, std::move(save), *book);
+    if (!overlay) co_return;
+    auto exited = std::make_shared<Host::EventSubscription>();
+    *exited = overlay->OnExiting.Subscribe([done, exited] {
         if (done) done();
-        completed->Unsubscribe();
+        exited->Unsubscribe();
     });
-    shown->StartTutorial();
 }
 
 bool OpenMasteryPriceSlider(float min, float max, float price, const std::string& content, std::function<std::string(float)> changed,
@@ -79,8 +84,11 @@ bool FillMasteryScreenServices(MasteryScreenServices& services) {
     services.saveGame = [weak = std::weak_ptr(hub->SaveLoadManager)] {
         if (auto manager = weak.lock()) manager->SaveAsync(nullptr);
     };
-    services.openChargeTutorial = [](Host::Transform& parent, std::function<void()> done) {
-        OpenChargeMasteryTutorial(Host::Handle<Host::Transform>(&parent), std::move(done)).Forget();
+    services.openChargeTutorial = [tutorialSave = services.tutorialSave, save = services.saveGame](
+                                      Framework::Menus::MenuScenePresenter& scene, Framework::ChargeMasteryView& view, std::function<void()> done) {
+        OpenChargeMasteryTutorial(Host::Handle<Framework::Menus::MenuScenePresenter>(&scene), Host::Handle<Framework::ChargeMasteryView>(&view),
+                                  tutorialSave, save, std::move(done))
+            .Forget();
     };
     return true;
 }

@@ -61,8 +61,8 @@ protected:
         services.chargeMasteries = hub->ChargeMasteryDatabase.get();
         services.tutorialSave = &record;
         services.saveGame = [this] { ++saves; };
-        services.openChargeTutorial = [this](Host::Transform& parent, std::function<void()> done) {
-            chargeTutorialParent = &parent;
+        services.openChargeTutorial = [this](Menus::MenuScenePresenter&, ChargeMasteryView& view, std::function<void()> done) {
+            chargeTutorialParent = &view;
             chargeTutorialDone = std::move(done);
         };
     }
@@ -84,7 +84,7 @@ protected:
     Save::TutorialSave record;
     Menus::MasteryScreenServices services;
     int saves = 0;
-    Host::Transform* chargeTutorialParent = nullptr;
+    ChargeMasteryView* chargeTutorialParent = nullptr;
     std::function<void()> chargeTutorialDone;
 };
 

@@ -1,17 +1,28 @@
 // The hub's side of the menu's mastery screens: its services, and the price slider it opens.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "framework/events/Messenger.h"
 #include "framework/ui/FrameworkDialogs.h"
+#include "framework/ui/TransitionMap.h"
 #include "framework/ui/UISlider.h"
 #include "game/core/ServiceLocator.h"
+#include "game/data/save/QuestRecords.h"
+#include "game/data/tables/EnumCollection.h"
+#include "game/features/menus/ChargeMasteryPresenter.h"
 #include "game/features/menus/MasteryScreenServices.h"
+#include "game/features/menus/MenuStandIns.h"
+#include "game/features/menus/adventure/FeatureTutorials.h"
 #include "game/features/shop/PriceSliderDialog.h"
 #include "game/hub/boot/BareHub.h"
 #include "host/core/Engine.h"
 #include "host/core/Objects.h"
 #include "host/log/Log.h"
+#include "host/save/SaveGameStore.h"
+#include "host/templates/TemplateRegistry.h"
 #include "host/ui/Pointer.h"
 #include "host/ui/Widgets.h"
 
@@ -66,6 +77,43 @@ TEST_F(MenuSceneHooksTest, TheHubFillsTheServicesAndItsSliderShowsTheContentForE
     ASSERT_NE(yes, nullptr);
     Host::UI::Pointer::Click(yes->gameObject());
     EXPECT_FLOAT_EQ(bought, 3.f);
+}
+
+class ChargeBookMenu : public Host::Behaviour {};
+
+TEST_F(MenuSceneHooksTest, TheChargeOverlayIsTheBuiltInTutorialOverTheBookAndReportsItsExit) {
+    Host::TemplateRegistry::SetFolder(std::filesystem::path(RPG_SOURCE_DIR) / "data" / "templates");
+    const auto saves = std::filesystem::temp_directory_path() / ("charge-overlay-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(saves);
+    Host::SaveGame::SaveStore::SetFolder(saves);
+    ServiceLocator::RegisterSceneManager(hub.get());
+    Menus::MasteryScreenServices services;
+    ASSERT_TRUE(Menus::MasteryScreenHooks()(services));
+    hub->TutorialSave->CompleteWeaponMastery = true;
+    Data::Constant::CurrentCharacter = Data::CharacterType::Warrior;  // the save writes the hero's costumes
+    Host::GameObject& root = Host::GameObject::CreateWithRect("MenuUI");
+    root.AddComponent<Host::UI::Canvas>();
+    auto& menu = root.AddComponent<Menus::MenuScenePresenter>();
+    Tallowpine::UI::BaseScenePresenter& base = menu;
+    base.Initialize(root.AddComponent<ChargeBookMenu>());
+    auto& book = Host::GameObject::CreateWithRect("Book", &root.transform()).AddComponent<ChargeMasteryView>();
+
+    int exits = 0;
+    services.openChargeTutorial(menu, book, [&] { ++exits; });
+    Host::Engine::StepFrames(3, 1.f / 60.f);
+    ASSERT_TRUE(menu.HasViewPresenter<ChargeMasteryTutorialPresenter>());
+    EXPECT_FALSE(Tallowpine::UI::TransitionMap::IsEnable());
+    auto* overlay = Host::FindObjectsOfType<ChargeMasteryTutorialView>().front();
+    Host::UI::PointerEventData press{};
+    for (int page = 0; page < 4; ++page) overlay->OnPointerClick(press);
+    EXPECT_TRUE(hub->TutorialSave->CompleteChargeMastery);
+    EXPECT_FALSE(menu.HasViewPresenter<ChargeMasteryTutorialPresenter>());
+    EXPECT_TRUE(Tallowpine::UI::TransitionMap::IsEnable());
+    EXPECT_EQ(exits, 1);
+    Host::TemplateRegistry::Reset();
+    Host::SaveGame::SaveStore::Reset();
+    Data::Constant::Reset();
+    std::filesystem::remove_all(saves);
 }
 
 }  // namespace

@@ -241,7 +241,7 @@ TEST(AdventureTemplatesTest, TheBuiltInScreensAreWired) {
         ASSERT_TRUE(booster);
         EXPECT_TRUE(booster->useButton && booster->addMoreButton && booster->icon && booster->amountText && booster->highlight);
 
-        const auto overlayAsset = Host::TemplateRegistry::Get("ui/Tutorial_SelectStageView");
+        const auto overlayAsset = Host::TemplateRegistry::Get("Tutorial_SelectStageView");
         ASSERT_TRUE(overlayAsset);
         const auto* overlay = overlayAsset->GetComponent<Framework::SelectStageTutorialView>();
         ASSERT_TRUE(overlay);
