@@ -118,13 +118,6 @@ const std::set<std::pair<std::string, std::string>> kExceptions{
     {"game/features/profile/PlayerGameplayData.cpp", "game/hub/boot/GameSceneManager.h"},
     {"game/features/profile/PlayerGameplayData.cpp", "game/hub/save/PetRecords.h"},
     {"game/features/profile/PlayerGameplayData.cpp", "game/hub/presentation/IconDatabase.h"},
-    // To remove: the dialog facade opens the save dialogs.
-    {"game/hub/presentation/DialogHelper.cpp", "game/hub/save/Account.h"},
-    {"game/hub/presentation/DialogHelper.cpp", "game/hub/save/GameUpgradeManager.h"},
-    {"game/hub/presentation/DialogHelper.cpp", "game/hub/save/ui/SaveGameDialog.h"},
-    // To remove: the save manager and the cloud-save dialogs read the whole hub.
-    {"game/hub/save/ui/SaveGameDialog.cpp", "game/hub/boot/GameSceneManager.h"},
-    {"game/hub/save/ui/SaveGameDialogLookups.cpp", "game/hub/boot/GameSceneManager.h"},
 };
 
 // "core" is one area; elsewhere an area is a floor folder and its first subfolder

@@ -12,6 +12,7 @@
 
 #include "framework/scenes/BaseSceneManager.h"
 #include "framework/util/DateTimeExtension.h"
+#include "game/hub/save/SaveDialogHub.h"
 #include "host/core/Handle.h"
 #include "host/deferred/Task.h"
 #include "host/events/MulticastEvent.h"
@@ -133,7 +134,7 @@ class RaidModeManager;
 class TowerProgression;
 }  // namespace Stages
 
-class GameSceneManager : public Tallowpine::SceneManagement::BaseSceneManager {
+class GameSceneManager : public Tallowpine::SceneManagement::BaseSceneManager, public Save::ISaveDialogHub {
 public:
     GameSceneManager();
     GameSceneManager(const GameSceneManager& other);
@@ -148,6 +149,12 @@ public:
     Host::Handle<IronSourceAdsManager> _adsManager;
 
     Tallowpine::UI::ModalDialogManager* DialogManager() const;
+    // What the cloud-save dialog reads of the hub.
+    const std::string& SaveDialogVersion() const override { return ApplicationVersion; }
+    Save::ISaveLoadManager* SaveDialogSaveManager() const override { return SaveLoadManager.get(); }
+    Tallowpine::UI::ModalDialogManager* SaveDialogDialogs() const override { return DialogManager(); }
+    Framework::PlayerData* SaveDialogPlayer() const override { return PlayerData.get(); }
+    Items::CurrencyBag* SaveDialogCurrencies() const override { return currencies.get(); }
     Framework::IconDatabase& IconDatabase();
     IronSourceAdsManager* AdsManager() const;
 
