@@ -106,9 +106,6 @@ const std::set<std::pair<std::string, std::string>> kExceptions{
     {"game/battle/actors/input/BaseInputHandler.cpp", "game/features/stages/StageStandIns.h"},
     {"game/battle/actors/input/AIVariableWatcher.cpp", "game/features/stages/StageStandIns.h"},
     // To remove: damage effects and area damage reach skills and statuses from combat.
-    {"game/battle/combat/effects/DamageEffects.cpp", "game/battle/skills/SkillStandIns.h"},
-    {"game/battle/combat/effects/DamageEffects.cpp", "game/battle/status/DamageOverTimeStatuses.h"},
-    {"game/battle/combat/effects/DamageEffects.cpp", "game/battle/status/StatusEngine.h"},
     {"game/battle/combat/projectiles/AreaDamageAdapter.cpp", "game/battle/skills/steps/AreaDamageTask.h"},
     {"game/battle/combat/projectiles/Throwables.h", "game/battle/skills/SkillTask.h"},
     // To remove: features that read the hub or the save strategies' record owners.
