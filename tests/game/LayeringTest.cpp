@@ -105,9 +105,6 @@ const std::set<std::pair<std::string, std::string>> kExceptions{
     // To remove: behaviour-tree input reads the adventure scene and the monster spawner.
     {"game/battle/actors/input/BaseInputHandler.cpp", "game/features/stages/StageStandIns.h"},
     {"game/battle/actors/input/AIVariableWatcher.cpp", "game/features/stages/StageStandIns.h"},
-    // To remove: damage effects and area damage reach skills and statuses from combat.
-    {"game/battle/combat/projectiles/AreaDamageAdapter.cpp", "game/battle/skills/steps/AreaDamageTask.h"},
-    {"game/battle/combat/projectiles/Throwables.h", "game/battle/skills/SkillTask.h"},
     // To remove: features that read the hub or the save strategies' record owners.
     {"game/features/arena/ArenaStandIns.cpp", "game/hub/boot/GameSceneManager.h"},
     {"game/features/arena/ArenaStandIns.cpp", "game/hub/save/InventoryRecords.h"},
