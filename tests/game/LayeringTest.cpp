@@ -105,12 +105,6 @@ const std::set<std::pair<std::string, std::string>> kExceptions{
     // To remove: behaviour-tree input reads the adventure scene and the monster spawner.
     {"game/battle/actors/input/BaseInputHandler.cpp", "game/features/stages/StageStandIns.h"},
     {"game/battle/actors/input/AIVariableWatcher.cpp", "game/features/stages/StageStandIns.h"},
-    // To remove: damage effects and area damage reach skills and statuses from combat.
-    {"game/battle/combat/effects/DamageEffects.cpp", "game/battle/skills/SkillStandIns.h"},
-    {"game/battle/combat/effects/DamageEffects.cpp", "game/battle/status/DamageOverTimeStatuses.h"},
-    {"game/battle/combat/effects/DamageEffects.cpp", "game/battle/status/StatusEngine.h"},
-    {"game/battle/combat/projectiles/AreaDamageAdapter.cpp", "game/battle/skills/steps/AreaDamageTask.h"},
-    {"game/battle/combat/projectiles/Throwables.h", "game/battle/skills/SkillTask.h"},
     // To remove: features that read the hub or the save strategies' record owners.
     {"game/features/arena/ArenaStandIns.cpp", "game/hub/boot/GameSceneManager.h"},
     {"game/features/arena/ArenaStandIns.cpp", "game/hub/save/InventoryRecords.h"},
@@ -118,13 +112,6 @@ const std::set<std::pair<std::string, std::string>> kExceptions{
     {"game/features/profile/PlayerGameplayData.cpp", "game/hub/boot/GameSceneManager.h"},
     {"game/features/profile/PlayerGameplayData.cpp", "game/hub/save/PetRecords.h"},
     {"game/features/profile/PlayerGameplayData.cpp", "game/hub/presentation/IconDatabase.h"},
-    // To remove: the dialog facade opens the save dialogs.
-    {"game/hub/presentation/DialogHelper.cpp", "game/hub/save/Account.h"},
-    {"game/hub/presentation/DialogHelper.cpp", "game/hub/save/GameUpgradeManager.h"},
-    {"game/hub/presentation/DialogHelper.cpp", "game/hub/save/ui/SaveGameDialog.h"},
-    // To remove: the save manager and the cloud-save dialogs read the whole hub.
-    {"game/hub/save/ui/SaveGameDialog.cpp", "game/hub/boot/GameSceneManager.h"},
-    {"game/hub/save/ui/SaveGameDialogLookups.cpp", "game/hub/boot/GameSceneManager.h"},
 };
 
 // "core" is one area; elsewhere an area is a floor folder and its first subfolder

@@ -7,6 +7,7 @@
 #include "framework/events/Subscription.h"
 #include "game/battle/actors/stats/StatRecords.h"
 #include "game/battle/combat/DamageDealer.h"
+#include "game/battle/combat/effects/HitEffectTargets.h"
 #include "game/battle/status/BaseStatus.h"
 #include "host/core/GameObject.h"
 #include "host/core/Handle.h"
@@ -21,17 +22,17 @@ namespace Framework::Status {
 // The family's model: hits its target every `_period` seconds for the template's damage plus
 // `_damagePerSec` (and a share of the defender's maximum health), credited to its source.
 // A pooled copy starts each life from its template's values, so reuse never compounds them.
-class DamageOvertime : public BaseStatus {
+class DamageOvertime : public BaseStatus, public Damage::IDamageOvertimeStatus {
 public:
     DamageOvertime();
 
     float Damage() const { return _damagePerSec; }
-    void SetDamage(float damage) { _damagePerSec = damage; }
+    void SetDamage(float damage) override { _damagePerSec = damage; }
     float DamagePercentage() const { return _healthPercentagePerSec; }
     void SetDamagePercentage(float share) { _healthPercentagePerSec = share; }
     float Period() const { return _period; }
     void SetPeriod(float period) { _period = period; }
-    Damage::DamageDealer& DamageDealer() { return _damageDealer; }
+    Damage::DamageDealer& DamageDealer() override { return _damageDealer; }
     Host::RuntimeOnly<int> TargetId;
 
     void StartStatus() override;

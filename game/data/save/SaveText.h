@@ -30,6 +30,8 @@ public:
     SaveTextWriter& operator=(const SaveTextWriter&) = delete;
 
     const std::string& Text() const { return _text; }
+    // Starts a new text in the same buffer.
+    void Clear() { _text.clear(); }
 
     // A record declared with FRAMEWORK_SAVE_RECORD, as its to_json writes it.
     template <class Record>
@@ -37,7 +39,7 @@ public:
         _text += '{';
         bool first = true;
         VisitSaveFields(record, [&](const char* key, const auto& value) {
-            Key(key, first);
+            FieldKey(key, first);
             WriteField(value);
         });
         _text += '}';
@@ -51,6 +53,15 @@ public:
         first = false;
         String(key);
         _text += ':';
+    }
+
+    // A record field's name: an identifier, so nothing in it needs escaping.
+    void FieldKey(std::string_view key, bool& first) {
+        if (!first) _text += ',';
+        first = false;
+        _text += '"';
+        _text.append(key);
+        _text.append("\":", 2);
     }
 
     // A value as a record field holds it (detail::WriteValue's rules).

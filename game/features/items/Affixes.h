@@ -51,6 +51,8 @@ public:
     virtual void SetAffixDescription(std::string description) { _description = std::move(description); }
     virtual const std::string& AffixDescription() const { return _description; }
     virtual std::vector<std::string> SerializedValues() const = 0;
+    // The same values into a list the caller keeps: a save refills last save's strings in place.
+    virtual void CopySerializedValues(std::vector<std::string>& into) const { into = SerializedValues(); }
     // Every field copied, references shared.
     virtual AffixPtr Clone() const = 0;
     // A copy with a modifier of its own, for one socket: a shared rune kind must not share the
@@ -83,6 +85,7 @@ public:
     const Tallowpine::Stat::StatModifierPtr& Modifier() const { return _modifier; }
 
     std::vector<std::string> SerializedValues() const override { return serializedValue; }
+    void CopySerializedValues(std::vector<std::string>& into) const override { into = serializedValue; }
     AffixPtr Clone() const override;
     AffixPtr CopyForSocket() const override;
     void OnEquip(Attributes::IStatGroup& stats) override;
@@ -109,6 +112,7 @@ public:
     ~ReduceLevelRequireAffix() override;
     int LevelReduction() const { return _levelReduction; }
     std::vector<std::string> SerializedValues() const override { return _serializedValues; }
+    void CopySerializedValues(std::vector<std::string>& into) const override { into = _serializedValues; }
     AffixPtr Clone() const override { return std::make_shared<ReduceLevelRequireAffix>(*this); }
     void OnAddToItem(EquipableItem& item) override;
     void OnRemoveFromItem(EquipableItem& item) override;
@@ -127,6 +131,7 @@ public:
     SocketAffix(std::string id, std::string groupId, std::string desc, int socketNumber, bool addsSockets = true);
     int SocketNumber;
     std::vector<std::string> SerializedValues() const override { return _serizlizedValues; }
+    void CopySerializedValues(std::vector<std::string>& into) const override { into = _serizlizedValues; }
     AffixPtr Clone() const override { return std::make_shared<SocketAffix>(*this); }
     void OnAddToItem(EquipableItem& item) override;
     void OnLocalizing(SystemLanguage) override {}
@@ -145,6 +150,7 @@ public:
     void SetAffixDescription(std::string) override {}
     const std::string& AffixDescription() const override;
     std::vector<std::string> SerializedValues() const override { return {}; }
+    void CopySerializedValues(std::vector<std::string>& into) const override { into.clear(); }
     AffixPtr Clone() const override { return std::make_shared<NullAffix>(*this); }
     void OnLocalizing(SystemLanguage) override {}
 };

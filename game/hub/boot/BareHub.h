@@ -11,6 +11,7 @@
 // construction again.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/hub/boot/BareItemSheet.h"
@@ -27,6 +28,8 @@ using BareHubPtr = std::unique_ptr<GameSceneManager, BareHubDeleter>;
 
 // Levels 1 to 100, each needing 100 * (level - 1)^2 experience.
 std::vector<ExpData> BarePlayerExpRows();
-BareHubPtr MakeBareHub();
+// Built by the game's construction steps (GameDataConstruction.cpp), less those it skips; `trace`
+// lists them as TraceConstruction does.
+BareHubPtr MakeBareHub(std::vector<std::string>* trace = nullptr);
 
 }  // namespace Framework

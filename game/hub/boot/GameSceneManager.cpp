@@ -132,7 +132,7 @@ GameSceneManager::GameSceneManager()
     : iconDatabase_(std::make_unique<Framework::IconDatabase>()), keptSaveRecords_(std::make_unique<Save::KeptSaveRecords>()),
       recordOwners_(MakeRecordOwners(*this)) {}
 GameSceneManager::GameSceneManager(const GameSceneManager& other)
-    : BaseSceneManager(other), _dialogManager(other._dialogManager), RsdAssets(other.RsdAssets), _adsManager(other._adsManager),
+    : BaseSceneManager(other), Save::ISaveDialogHub(other), _dialogManager(other._dialogManager), RsdAssets(other.RsdAssets), _adsManager(other._adsManager),
       iconDatabase_(std::make_unique<Framework::IconDatabase>()), keptSaveRecords_(std::make_unique<Save::KeptSaveRecords>()),
       recordOwners_(MakeRecordOwners(*this)) {}
 GameSceneManager::~GameSceneManager() { ReleaseData(); }

@@ -12,6 +12,7 @@
 
 #include "framework/scenes/BaseSceneManager.h"
 #include "framework/util/DateTimeExtension.h"
+#include "game/hub/save/SaveDialogHub.h"
 #include "host/core/Handle.h"
 #include "host/deferred/Task.h"
 #include "host/events/MulticastEvent.h"
@@ -133,7 +134,7 @@ class RaidModeManager;
 class TowerProgression;
 }  // namespace Stages
 
-class GameSceneManager : public Tallowpine::SceneManagement::BaseSceneManager {
+class GameSceneManager : public Tallowpine::SceneManagement::BaseSceneManager, public Save::ISaveDialogHub {
 public:
     GameSceneManager();
     GameSceneManager(const GameSceneManager& other);
@@ -148,6 +149,12 @@ public:
     Host::Handle<IronSourceAdsManager> _adsManager;
 
     Tallowpine::UI::ModalDialogManager* DialogManager() const;
+    // What the cloud-save dialog reads of the hub.
+    const std::string& SaveDialogVersion() const override { return ApplicationVersion; }
+    Save::ISaveLoadManager* SaveDialogSaveManager() const override { return SaveLoadManager.get(); }
+    Tallowpine::UI::ModalDialogManager* SaveDialogDialogs() const override { return DialogManager(); }
+    Framework::PlayerData* SaveDialogPlayer() const override { return PlayerData.get(); }
+    Items::CurrencyBag* SaveDialogCurrencies() const override { return currencies.get(); }
     Framework::IconDatabase& IconDatabase();
     IronSourceAdsManager* AdsManager() const;
 
@@ -282,8 +289,12 @@ public:
     // "{0}-{1:00}-{2:000}".
     static std::string FormatStage(int difficulty, int map, int stage);
 
-    // Test hook: while set, InitializeData appends the name of each step to the list as it runs.
+    // Test hook: while set, InitializeData appends the name of each step to the list as it runs
+    // (a step the bare hub skips, while it builds, with kBareSkipMark after the name).
     void TraceConstruction(std::vector<std::string>* trace) { constructionTrace_ = trace; }
+    static constexpr const char* kBareSkipMark = " (bare hub skips)";
+    // The construction's steps over a bare hub (BareHub.h): its own item rows, no other rows.
+    void BuildBareData() { BuildData(ConstructionKind::Bare); }
 
     static void DeclareFields(Host::TypeBuilder<GameSceneManager>& builder);
 
@@ -296,13 +307,14 @@ protected:
     void OnLoadSceneComplete() override;
 
 private:
-    void Trace(const char* step) {
-        if (constructionTrace_) constructionTrace_->emplace_back(step);
-    }
     // Drops what start-up built, latest first, so nothing outlives what it refers to.
     void ReleaseData();
-    // The construction steps, in order (GameDataConstruction.cpp).
+    // The construction steps, in order (GameDataConstruction.cpp), for the game or the bare hub.
+    enum class ConstructionKind { Real, Bare };
     void BuildData();
+    void BuildData(ConstructionKind kind);
+    // Traces a step; false when this kind of hub skips it.
+    bool Step(const char* step, ConstructionKind kind, bool bareSkips);
     // The steps whose objects the dialog-facade, game-mode and platform modules own.
     void BuildGameplayDatabase(const Data::RSDAsset& core);
     void InitializeAdsManager();

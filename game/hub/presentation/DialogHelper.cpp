@@ -19,9 +19,6 @@
 #include "game/features/menus/MenuStandIns.h"
 #include "game/features/progression/CraftingStandIns.h"
 #include "game/features/quests/QuestStandIns.h"
-#include "game/hub/save/Account.h"
-#include "game/hub/save/GameUpgradeManager.h"
-#include "game/hub/save/ui/SaveGameDialog.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/services/LoginModalDialog.h"
 #include "game/features/shop/IAdsManager.h"
@@ -154,6 +151,19 @@ void DialogHelper::Reset() {
 }
 
 bool DialogHelper::IsSetUp() { return ManagerHandle().get() != nullptr; }
+
+ModalDialogManager* DialogHelper::Dialogs() { return Manager(); }
+
+namespace {
+// Set once by the save floor's dialog as the program starts; kept across engine resets, like a
+// type registration.
+DialogHelper::Opener& SaveGameDialogOpener() {
+    static DialogHelper::Opener open = nullptr;
+    return open;
+}
+}  // namespace
+
+void DialogHelper::SetSaveGameDialogOpener(Opener open) { SaveGameDialogOpener() = open; }
 
 // ---- Notices and questions ----
 
@@ -482,8 +492,7 @@ Stages::ResurrectDialog* DialogHelper::ShowRessurectDialog(Action payGem, Action
 }
 
 void DialogHelper::ShowSaveGameDialog() {
-    if (!Save::Account::IsLogin()) return;
-    OpenNow<Tallowpine::UI::SaveGameDialog>(DialogId::GenericOk);
+    if (Opener open = SaveGameDialogOpener()) open();
 }
 
 DialogPopupBuyShopItem* DialogHelper::ShowWorkshopBuyCraftEnergy() {

@@ -109,6 +109,12 @@ public:
     static void Reset();
     // A dialog manager is set and alive.
     static bool IsSetUp();
+    // The dialog manager the facade opens with (an error when it is not set up): for dialogs of
+    // the floor above, opened through their openers.
+    static Tallowpine::UI::ModalDialogManager* Dialogs();
+    // Opens the cloud-save dialog; the save floor above registers it as its file starts.
+    using Opener = void (*)();
+    static void SetSaveGameDialogOpener(Opener open);
 
     // ---- Notices and questions ----
     static Tallowpine::UI::NotificationOkDialog* ShowOkDialog(const std::string& contentText);

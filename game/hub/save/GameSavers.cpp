@@ -19,6 +19,12 @@ namespace Framework::Save {
 using Host::SaveGame::SaveStore;
 
 template <class T>
+BaseGameSaver<T>::BaseGameSaver(RecordOwners& owners) : owners_(owners), _text(std::make_unique<SaveTextWriter>()) {}
+
+template <class T>
+BaseGameSaver<T>::~BaseGameSaver() = default;
+
+template <class T>
 void BaseGameSaver<T>::AddSaveStrategy(std::shared_ptr<ISaveStrategy<T>> saveStrategy) {
     if (std::find(_saveStrategies.begin(), _saveStrategies.end(), saveStrategy) != _saveStrategies.end()) {
         Host::Log::Error("Save strategy has already been added " + saveStrategy->TypeName());
@@ -43,7 +49,8 @@ template <class T>
 bool BaseGameSaver<T>::Write(const T* given, const std::string& fileName) {
     try {
         // Straight to text: the tree a save would otherwise build costs more than the write.
-        SaveTextWriter text;
+        SaveTextWriter& text = *_text;
+        text.Clear();
         if (given) {
             WriteText(text, *given);
         } else {
@@ -56,6 +63,7 @@ bool BaseGameSaver<T>::Write(const T* given, const std::string& fileName) {
             // What no feature of this build both loads and saves goes back as it was read.
             owners_.KeptSaveRecords.PutBack(root, saved);
             WriteText(text, root);
+            for (const auto& strategy : _saveStrategies) strategy->Written(root);
         }
         // The write renames a whole new file over the old one: a failure leaves the old file as it
         // was, so no copy of it is taken first.

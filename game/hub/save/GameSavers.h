@@ -9,10 +9,13 @@
 
 namespace Framework::Save {
 
+class SaveTextWriter;
+
 template <class T>
 class BaseGameSaver : public IGameSaver {
 public:
-    explicit BaseGameSaver(RecordOwners& owners) : owners_(owners) {}
+    explicit BaseGameSaver(RecordOwners& owners);
+    ~BaseGameSaver() override;
 
     void AddSaveStrategy(std::shared_ptr<ISaveStrategy<T>> saveStrategy);
     bool Save(const std::string& fileName) override;
@@ -26,6 +29,8 @@ protected:
 
 private:
     bool Write(const T* given, const std::string& fileName);
+    // Kept from save to save: its text's buffer is as large as a save already.
+    std::unique_ptr<SaveTextWriter> _text;
 };
 
 class GameSaverVer0 : public BaseGameSaver<SaveRootVer0> {

@@ -15,9 +15,14 @@ using Data::CharacterType;
 
 namespace {
 
+// Refills a list of last save's records in place: the strings keep their buffers, so a save of a
+// full bag allocates almost nothing.
 void WriteAffixes(std::vector<AffixSave>& to, const std::vector<Items::AffixPtr>& from) {
-    to.reserve(to.size() + from.size());
-    for (const auto& a : from) to.push_back({a->Id, a->SerializedValues()});
+    to.resize(from.size());
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        to[i].Id = from[i]->Id;
+        from[i]->CopySerializedValues(to[i].SerializedValues);
+    }
 }
 
 }  // namespace
@@ -30,6 +35,11 @@ std::vector<Items::AffixSaveData> ToAffixData(const std::vector<AffixSave>& save
 
 EquipmentSave InventorySaverVer0::CreateEquipmentSave(const Items::EquipableItem& e) {
     EquipmentSave r;
+    FillEquipmentSave(e, r);
+    return r;
+}
+
+void InventorySaverVer0::FillEquipmentSave(const Items::EquipableItem& e, EquipmentSave& r) {
     r.IsEquipped = e.IsEquipped;
     r.IsLocked = e.IsLocked;
     r.IsNew = e.IsNew;
@@ -51,23 +61,33 @@ EquipmentSave InventorySaverVer0::CreateEquipmentSave(const Items::EquipableItem
     WriteAffixes(r.SpecialAffixIds, e.SpecialAffixes());
     WriteAffixes(r.PrimaryAffixIds, e.PrimaryAffixes());
     WriteAffixes(r.SecondaryAffixIds, e.SecondaryAffixes());
-    r.Sockets.emplace();
+    if (!r.Sockets) r.Sockets.emplace();
+    std::size_t filled = 0;
     for (int i = 0; i < e.SocketNumber(); ++i) {
         const Items::ItemSocket& socket = *e.Sockets()[static_cast<std::size_t>(i)];
         if (!socket.IsUsed()) continue;
-        r.Sockets->push_back({i, socket.Socketable()->SocketType(), socket.Socketable()->SerializedData()});
+        if (filled == r.Sockets->size()) r.Sockets->emplace_back();
+        SocketSave& s = (*r.Sockets)[filled++];
+        s.SocketIndex = i;
+        s.SocketType = socket.Socketable()->SocketType();
+        s.SerializedData = socket.Socketable()->SerializedData();
     }
+    r.Sockets->resize(filled);
     r.SocketNumber = e.SocketNumber();
-    return r;
 }
 
 void InventorySaverVer0::Save(int version, SaveRootVer0& root, RecordOwners& hub) {
     (void)version;
     InventorySave r;
     r.ExpandCount = hub.PlayerData->EquipmentBag.ExpandCount;
-    for (const auto& item : hub.PlayerData->EquipmentBag.Inventory()) r.Equipments.push_back(CreateEquipmentSave(*item));
+    r.Equipments = std::move(_lastEquipments);
+    const auto& items = hub.PlayerData->EquipmentBag.Inventory();
+    r.Equipments.resize(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) FillEquipmentSave(*items[i], r.Equipments[i]);
     root.InventorySave = std::move(r);
 }
+
+void InventorySaverVer0::Written(SaveRootVer0& root) { _lastEquipments = std::move(root.InventorySave.Equipments); }
 
 void InventoryLoaderVer0::FillSockets(const EquipmentSave& record, Items::EquipableItem& item,
                                       const Items::SocketFactory& sockets) {

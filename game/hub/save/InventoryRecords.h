@@ -11,9 +11,16 @@ namespace Framework::Save {
 class InventorySaverVer0 : public ISaveStrategy<SaveRootVer0> {
 public:
     static EquipmentSave CreateEquipmentSave(const Items::EquipableItem& item);
+    // Overwrites every field of `record`, reusing the storage its lists and texts already have.
+    static void FillEquipmentSave(const Items::EquipableItem& item, EquipmentSave& record);
     void Save(int version, SaveRootVer0& root, RecordOwners& hub) override;
+    // Keeps the written records, whose buffers the next save refills.
+    void Written(SaveRootVer0& root) override;
     std::string TypeName() const override { return "InventorySaverVer0"; }
     std::string RecordName() const override { return "InventorySave"; }
+
+private:
+    std::vector<EquipmentSave> _lastEquipments;
 };
 
 class InventoryLoaderVer0 : public ILoadStrategy<SaveRootVer0> {

@@ -25,6 +25,8 @@ public:
     virtual std::string TypeName() const = 0;
     // The key of the root's record this strategy writes; a record no saver writes is kept as read.
     virtual std::string RecordName() const = 0;
+    // Once the root is written: a strategy may take back what it put there, to refill next time.
+    virtual void Written(T& saveRoot) { (void)saveRoot; }
 };
 
 template <class T>

@@ -10,10 +10,8 @@
 #include "game/core/CombatEvents.h"
 #include "game/battle/combat/DamageDealerData.h"
 #include "game/core/IDamageCalculator.h"
+#include "game/core/engines/IStatusEngine.h"
 #include "game/battle/combat/projectiles/Bullet2D.h"
-#include "game/battle/skills/SkillStandIns.h"
-#include "game/battle/status/DamageOverTimeStatuses.h"
-#include "game/battle/status/StatusEngine.h"
 #include "game/battle/weapons/ChargeMeterController.h"
 #include "host/core/TypeRegistry.h"
 #include "host/core/Transform.h"
@@ -185,8 +183,9 @@ void DamageOvertimeEffect::Apply(Character::Actor& attacker, Character::Actor& d
     const Host::GameObject* dot = _dotEffect.get();
     if (dot == nullptr) return;
     // A refresh returns none, so a status already running is not topped up again.
-    auto* status = dynamic_cast<Status::DamageOvertime*>(
-        defender.StatusEngine().AddStatus(&attacker, *dot, false).get());
+    const Character::StatusHandle added = defender.StatusEngine().AddStatus(&attacker, *dot, false);
+    Host::Object* object = Host::Object::Find(added.id());
+    auto* status = object && object->life() == added.life() ? dynamic_cast<IDamageOvertimeStatus*>(object) : nullptr;
     if (status == nullptr) return;
     DamageSource& onto = status->DamageDealer().DamageSource();
     const DamageSource& ours = _damageDealer.DamageSource();
@@ -209,7 +208,7 @@ void StatusDamageEffect::Apply(Character::Actor& attacker, Character::Actor& def
 }
 
 void SetDamageOvertimeValue::Apply(Character::Actor&, Character::Actor&) {
-    Status::DamageOvertime* status = _damageOvertime.get();
+    IDamageOvertimeStatus* status = _damageOvertime.get();
     if (status == nullptr || _sourceDamageDealer == nullptr) return;
     status->SetDamage(_sourceDamageDealer->DamageSource().Value());
 }
@@ -220,10 +219,10 @@ void SetDamageOvertimeValue::DeclareFields(Host::TypeBuilder<SetDamageOvertimeVa
         "_damageOvertime",
         [](SetDamageOvertimeValue& e, const nlohmann::json& j) {
             const auto go = j.is_string() ? Host::TemplateRegistry::Get(j.get<std::string>()) : Host::Handle<Host::GameObject>();
-            e._damageOvertime = go ? go->GetComponent<Status::DamageOvertime>() : nullptr;
+            e._damageOvertime = go ? go->GetComponent<IDamageOvertimeStatus>() : nullptr;
         },
         [](const SetDamageOvertimeValue& e) {
-            const auto* status = e._damageOvertime.get();
+            const auto* status = dynamic_cast<const Host::Component*>(e._damageOvertime.get());
             return status ? nlohmann::json(status->gameObject().name()) : nlohmann::json();
         });
 }
@@ -238,8 +237,8 @@ void GainChargeOnHitEffect::Apply(Character::Actor& attacker, Character::Actor&)
 
 void HealMasterEffect::Apply(Character::Actor&, Character::Actor&) {
     if (!Roll(Chance())) return;
-    const Skills::Minion* minion = _minion.get();
-    Character::Actor* master = minion ? minion->Master.get() : nullptr;
+    const ISummonedUnit* minion = _minion.get();
+    Character::Actor* master = minion ? minion->SummonMaster() : nullptr;
     if (master == nullptr) return;
     const float amount = master->Health().MaxHealth() * _percentage;
     if (amount > 0.f)

@@ -10,16 +10,10 @@
 #include "framework/events/Subscription.h"
 #include "game/battle/actors/stats/StatRecords.h"
 #include "game/battle/combat/DamageDealer.h"
+#include "game/battle/combat/effects/HitEffectTargets.h"
 #include "host/core/GameObject.h"
 #include "host/core/Handle.h"
 #include "host/core/RuntimeOnly.h"
-
-namespace Framework::Skills {
-class Minion;
-}
-namespace Framework::Status {
-class DamageOvertime;
-}
 
 namespace Framework::Damage {
 
@@ -159,7 +153,7 @@ class HealMasterEffect : public BaseDamageEffect {
 public:
     HitEffectApplyOrder ApplyOrder() const override { return HitEffectApplyOrder::BEFORE; }
     void Apply(Character::Actor& attacker, Character::Actor& defender) override;
-    Host::Handle<Skills::Minion> _minion;
+    Host::Handle<ISummonedUnit> _minion;
     float _percentage = 0.f;
 };
 
@@ -194,7 +188,7 @@ class SetDamageOvertimeValue : public BaseDamageEffect {
 public:
     HitEffectApplyOrder ApplyOrder() const override { return HitEffectApplyOrder::BEFORE; }
     void Apply(Character::Actor& attacker, Character::Actor& defender) override;
-    Host::Handle<Status::DamageOvertime> _damageOvertime;
+    Host::Handle<IDamageOvertimeStatus> _damageOvertime;
     DamageDealer* _sourceDamageDealer = nullptr;  // the owner's, which outlives the effect
     static void DeclareFields(Host::TypeBuilder<SetDamageOvertimeValue>& t);
 };

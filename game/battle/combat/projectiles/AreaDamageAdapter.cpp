@@ -2,7 +2,6 @@
 
 #include "game/battle/actors/Actor.h"
 #include "game/battle/combat/projectiles/Bullet2D.h"
-#include "game/battle/skills/steps/AreaDamageTask.h"
 #include "host/core/TypeRegistry.h"
 
 namespace Framework::Utils {
@@ -14,7 +13,7 @@ void AreaDamageAdapter::SetBullet(Tallowpine::Bullet2D::Bullet2D* bullet) {
     Subscribe();
 }
 
-void AreaDamageAdapter::SetTask(Skills::AreaDamageTask* task) { _task = task; }
+void AreaDamageAdapter::SetTask(Damage::IAreaDamageStep* task) { _task = task; }
 
 void AreaDamageAdapter::Subscribe() {
     _started = {};
@@ -30,8 +29,8 @@ void AreaDamageAdapter::OnBulletStart() {
     auto* bullet = _bullet.get();
     auto* task = _task.get();
     if (bullet == nullptr || task == nullptr) return;
-    task->SetCaster(bullet->Owner());
-    if (const auto* dealer = bullet->DamageDealer()) task->DamageDealer().CopyData(*dealer);
+    task->SetStepCaster(bullet->Owner());
+    if (const auto* dealer = bullet->DamageDealer()) task->StepDamageDealer().CopyData(*dealer);
 }
 
 void AreaDamageAdapter::DeclareFields(Host::TypeBuilder<AreaDamageAdapter>& t) {

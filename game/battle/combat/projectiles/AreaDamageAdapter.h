@@ -3,6 +3,7 @@
 // takes the projectile's owner as its attacker and a copy of the projectile's damage (value, type,
 // method, health share, switches, owner and effects).
 
+#include "game/battle/combat/projectiles/IAreaDamageStep.h"
 #include "host/core/Component.h"
 #include "host/core/Handle.h"
 #include "host/core/RuntimeOnly.h"
@@ -13,9 +14,6 @@
 namespace Tallowpine::Bullet2D {
 class Bullet2D;
 }
-namespace Framework::Skills {
-class AreaDamageTask;
-}
 
 namespace Framework::Utils {
 
@@ -24,7 +22,7 @@ public:
     AreaDamageAdapter() = default;
 
     void SetBullet(Tallowpine::Bullet2D::Bullet2D* bullet);
-    void SetTask(Skills::AreaDamageTask* task);
+    void SetTask(Damage::IAreaDamageStep* task);
     void OnBulletStart();
 
     static void DeclareFields(Host::TypeBuilder<AreaDamageAdapter>& t);
@@ -36,7 +34,7 @@ private:
     void Subscribe();
 
     Host::Handle<Tallowpine::Bullet2D::Bullet2D> _bullet;
-    Host::Handle<Skills::AreaDamageTask> _task;
+    Host::Handle<Damage::IAreaDamageStep> _task;
     Host::RuntimeOnly<Host::EventSubscription> _started;
 };
 

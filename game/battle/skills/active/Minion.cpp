@@ -12,6 +12,8 @@ namespace Framework::Skills {
 
 // ---- Minion
 
+Character::Actor* Minion::SummonMaster() const { return Master.get(); }
+
 void Minion::OnEnable() {
     _zeroListener = Tallowpine::EventSystem::Subscription("hzero", Host::Callback<int>::Bind<&Minion::OnHealthZero>(*this));
 }

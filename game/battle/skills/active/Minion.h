@@ -11,6 +11,7 @@
 #include "framework/stat/Stat.h"
 #include "framework/state_machine/State.h"
 #include "game/battle/actors/stats/LevelUpgraders.h"
+#include "game/battle/combat/effects/HitEffectTargets.h"
 #include "host/core/Component.h"
 #include "host/core/Handle.h"
 #include "host/core/RuntimeOnly.h"
@@ -26,11 +27,12 @@ namespace Framework::Skills {
 
 inline constexpr int kNoSummonSkillId = -999;
 
-class Minion : public Host::Behaviour {
+class Minion : public Host::Behaviour, public Damage::ISummonedUnit {
 public:
     Minion() = default;
 
     Host::Handle<Character::Actor> Master;      // none until a summon sets it
+    Character::Actor* SummonMaster() const override;
     int SummonSkillId = kNoSummonSkillId;       // the id of the skill that summoned it
     Host::MulticastEvent<>& OnMasterDie() { return _onMasterDie; }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "game/battle/combat/projectiles/IAreaDamageStep.h"
 #include "game/battle/combat/projectiles/Bullet2D.h"
 #include "game/battle/skills/SkillDamageDealer.h"
 #include "game/battle/skills/SkillTask.h"
@@ -19,7 +20,7 @@ struct EventData;
 
 namespace Framework::Skills {
 
-class AreaDamageTask : public SkillTask {
+class AreaDamageTask : public SkillTask, public Damage::IAreaDamageStep {
 public:
     AreaDamageTask() = default;
 
@@ -33,6 +34,9 @@ public:
     int TargetNumber() const { return _targetNumber; }
     void SetTargetNumber(int number) { _targetNumber = number; }
     Damage::DamageDealer& DamageDealer() { return StepRulesDealer(); }
+    // Armed by a projectile's adapter: its owner hits with its damage.
+    void SetStepCaster(Character::Actor* caster) override { SetCaster(caster); }
+    Damage::DamageDealer& StepDamageDealer() override { return StepRulesDealer(); }
     Host::MulticastEvent<>& OnAttack() { return _onAttack; }
     Host::MulticastEvent<>& OnHit() { return _onHit; }
 

@@ -7,11 +7,8 @@
 #include "framework/ui/FrameworkDialogs.h"
 #include "framework/ui/ModalDialogManager.h"
 #include "framework/pooling/PoolFactory.h"
-#include "game/hub/boot/GameSceneManager.h"
 #include "game/data/save/EconomyRecords.h"
 #include "game/features/items/ItemStandIns.h"
-#include "game/hub/presentation/DialogHelper.h"
-#include "game/hub/boot/GameSceneManager.h"
 #include "game/hub/presentation/DialogHelper.h"
 #include "game/hub/save/ui/SaveGameDialogLookups.h"
 #include "game/hub/presentation/IconDatabase.h"
@@ -26,7 +23,7 @@
 namespace Tallowpine::UI {
 
 using Framework::Account;
-using Framework::GameSceneManager;
+using Framework::Save::ISaveDialogHub;
 using Framework::Save::SaveRootVer0;
 using Host::SaveGame::SaveStore;
 
@@ -211,9 +208,19 @@ void SaveGameDialog::DeclareFields(Host::TypeBuilder<SaveGameDialog>& builder) {
         .Field("firebaseDebugText", &SaveGameDialog::firebaseDebugText);
 }
 
-std::function<void(GameSceneManager&)>& SaveGameDialog::RestartGame() {
-    static std::function<void(GameSceneManager&)> restart = [](GameSceneManager& hub) { hub.Reset(); };
+std::function<void(ISaveDialogHub&)>& SaveGameDialog::RestartGame() {
+    static std::function<void(ISaveDialogHub&)> restart = [](ISaveDialogHub& hub) { hub.Reset(); };
     return restart;
+}
+
+// The dialog facade sits a floor below and opens the dialog through this opener.
+[[maybe_unused]] const bool kSaveGameDialogOpenerSet = (Framework::DialogHelper::SetSaveGameDialogOpener(&SaveGameDialog::ShowForSignedInAccount), true);
+
+void SaveGameDialog::ShowForSignedInAccount() {
+    if (!Account::IsLogin()) return;
+    SaveGameDialog* dialog = nullptr;
+    if (ModalDialogManager* manager = Framework::DialogHelper::Dialogs())
+        manager->TryShowModalDialog(Framework::DialogId::GenericOk, dialog);
 }
 
 void SaveGameDialog::Setup() {
@@ -227,23 +234,23 @@ void SaveGameDialog::Setup() {
     if (closeBtn) closeBtn->onClick.AddListener([this] { Hide(); });
     if (saveBtn) saveBtn->onClick.AddListener([this] { OnClickSaveGame(); });
     if (loadBtn) loadBtn->onClick.AddListener([this] { OnClickLoadGame(); });
-    if (GameSceneManager* hub = Hub()) SetLabel(versionText, "Version: " + hub->ApplicationVersion);
+    if (ISaveDialogHub* hub = Hub()) SetLabel(versionText, "Version: " + hub->SaveDialogVersion());
     SetLabel(idText, Account::UserId());
     if (firebaseDebugText) firebaseDebugText->gameObject().SetActive(false);
 }
 
-GameSceneManager* SaveGameDialog::Hub() const { return gsm.get(); }
+ISaveDialogHub* SaveGameDialog::Hub() const { return gsm.get(); }
 
 Framework::Save::ISaveLoadManager* SaveGameDialog::Manager() const {
-    GameSceneManager* hub = Hub();
-    return hub ? hub->SaveLoadManager.get() : nullptr;
+    ISaveDialogHub* hub = Hub();
+    return hub ? hub->SaveDialogSaveManager() : nullptr;
 }
 
 void SaveGameDialog::ShowLoading() {
     HideLoading();
-    GameSceneManager* hub = Hub();
+    ISaveDialogHub* hub = Hub();
     Framework::UI::LoadingDialog* dialog = nullptr;
-    if (hub && hub->DialogManager() && hub->DialogManager()->TryShowModalDialog(Framework::DialogId::GenericOk, dialog))
+    if (hub && hub->SaveDialogDialogs() && hub->SaveDialogDialogs()->TryShowModalDialog(Framework::DialogId::GenericOk, dialog))
         loading = dialog;
 }
 
@@ -329,7 +336,7 @@ void SaveGameDialog::OnClickLoadGame() {
                 // The root lives only for this answer: the confirm keeps its own copy.
                 _saveView->SetOnConfirmButton([this, root = SaveRootVer0(root)] {
                     Hide();
-                    if (GameSceneManager* hub = Hub()) RestoreServerSave(*hub, root);
+                    if (ISaveDialogHub* hub = Hub()) RestoreServerSave(*hub, root);
                 });
             }
         },
@@ -345,11 +352,12 @@ void SaveGameDialog::OnClickLoadGame() {
         });
 }
 
-void SaveGameDialog::RestoreServerSave(GameSceneManager& hub, const SaveRootVer0& serverRoot) {
-    if (!hub.SaveLoadManager) return;
+void SaveGameDialog::RestoreServerSave(ISaveDialogHub& hub, const SaveRootVer0& serverRoot) {
+    Framework::Save::ISaveLoadManager* manager = hub.SaveDialogSaveManager();
+    if (!manager) return;
     SaveRootVer0 root = serverRoot;
     Account::MoveExtraDataToNewSave(root);
-    hub.SaveLoadManager->ParseRootToSaveFile(root, 0);
+    manager->ParseRootToSaveFile(root, 0);
     if (auto& restart = RestartGame()) restart(hub);
 }
 
@@ -384,7 +392,7 @@ void SaveGameDialog::RestoreOldSave(std::string serverRaw) {
             return;
         }
         HideLoading();
-        if (GameSceneManager* hub = Hub())
+        if (ISaveDialogHub* hub = Hub())
             if (auto& restart = RestartGame()) restart(*hub);
         HideAll();
     };
@@ -429,14 +437,14 @@ std::string SaveGameDialog::FormatSavedTime(const std::string& stored) {
 
 SavePreview SaveGameDialog::ShowPreviewLocalSavegame() const {
     SavePreview preview;
-    GameSceneManager* hub = Hub();
-    if (!hub || !hub->PlayerData) return preview;
-    const Framework::PlayerData& player = *hub->PlayerData;
+    ISaveDialogHub* hub = Hub();
+    if (!hub || !hub->SaveDialogPlayer()) return preview;
+    const Framework::PlayerData& player = *hub->SaveDialogPlayer();
     preview.playerInfo = PlayerInfoText(player.PlayerLevel(), player.PlayerName());
     preview.icon = Framework::IconDatabase::GetAvatarKey(Framework::Data::Constant::CurrentCharacter);
     preview.power = static_cast<float>(player.Power());
-    if (hub->currencies) {
-        for (const auto& currency : hub->currencies->Currencies()) {
+    if (Framework::Items::CurrencyBag* currencies = hub->SaveDialogCurrencies()) {
+        for (const auto& currency : currencies->Currencies()) {
             const float amount = std::ceil(static_cast<float>(currency->TotalAmount()));
             if (currency->Type == Framework::Data::CurrencyType::Gem) preview.gem = amount;
             if (currency->Type == Framework::Data::CurrencyType::Gold) preview.gold = amount;
@@ -450,8 +458,8 @@ SavePreview SaveGameDialog::ShowPreviewServerSavegame(const SaveRootVer0& root) 
     SavePreview preview;
     const auto& info = root.PlayerInfoSave;
     int level = 1;
-    if (GameSceneManager* hub = Hub(); hub && hub->PlayerData)
-        level = hub->PlayerData->CharacterExpHandler().CalculateLevel(info.Exp);
+    if (ISaveDialogHub* hub = Hub(); hub && hub->SaveDialogPlayer())
+        level = hub->SaveDialogPlayer()->CharacterExpHandler().CalculateLevel(info.Exp);
     std::string name = info.Name.value_or("");
     std::string icon = info.AvatarName.value_or("");
     if (info.CharacterBasicInfos) {

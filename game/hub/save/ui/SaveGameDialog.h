@@ -12,6 +12,7 @@
 #include "framework/ui/BaseModalDialog.h"
 #include "framework/ui/BaseView.h"
 #include "game/hub/save/Account.h"
+#include "game/hub/save/SaveDialogHub.h"
 #include "host/core/Handle.h"
 #include "host/ui/Graphic.h"
 #include "host/ui/Selectable.h"
@@ -23,7 +24,6 @@ class TypeBuilder;
 }
 
 namespace Framework {
-class GameSceneManager;
 namespace UI {
 class LoadingDialog;
 }
@@ -88,17 +88,19 @@ public:
     Host::Handle<Host::UI::Button> closeBtn, saveBtn, loadBtn;
     Host::Handle<SaveSettingView> _saveView;
     Host::Handle<Host::UI::Text> versionText, idText, firebaseDebugText;
-    Host::Handle<Framework::GameSceneManager> gsm;
+    Host::Handle<Framework::Save::ISaveDialogHub> gsm;
     Host::Handle<Framework::UI::LoadingDialog> loading;
 
     // The restart after a restore: resets the hub and loads the start-up scene. The app sets it;
     // the default only resets the hub.
-    static std::function<void(Framework::GameSceneManager&)>& RestartGame();
+    static std::function<void(Framework::Save::ISaveDialogHub&)>& RestartGame();
 
     static void DeclareFields(Host::TypeBuilder<SaveGameDialog>& builder);
 
     // Wires the buttons and labels; the hub is found through the service locator unless set.
     void Setup();
+    // Opens the dialog when an account is signed in (the dialog facade's ShowSaveGameDialog).
+    static void ShowForSignedInAccount();
 
     void OnClickSaveGame();
     void OnClickLoadGame();
@@ -115,7 +117,7 @@ public:
 
     // The normal restore: fills the server root's missing account data, makes it the waiting
     // file and restarts.
-    static void RestoreServerSave(Framework::GameSceneManager& hub, const Framework::Save::SaveRootVer0& root);
+    static void RestoreServerSave(Framework::Save::ISaveDialogHub& hub, const Framework::Save::SaveRootVer0& root);
     // The one-hero era's restore: keeps Save-2 as "Save-2-backup" (the next load puts it back if
     // the old files do not convert, and removes it when they do), writes the server's text as
     // Save-0 and the witch's, when there is one, as Save-Witch-0, with the version-0 settings.
@@ -126,7 +128,7 @@ protected:
     void OnHideComplete() override;
 
 private:
-    Framework::GameSceneManager* Hub() const;
+    Framework::Save::ISaveDialogHub* Hub() const;
     Framework::Save::ISaveLoadManager* Manager() const;
     void ShowLoading();
     void HideLoading();

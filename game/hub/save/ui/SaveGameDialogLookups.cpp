@@ -1,7 +1,8 @@
 #include "game/hub/save/ui/SaveGameDialogLookups.h"
 
-#include "game/hub/boot/GameSceneManager.h"
+#include "framework/scenes/BaseSceneManager.h"
 #include "game/core/ServiceLocator.h"
+#include "game/hub/save/SaveDialogHub.h"
 
 namespace Tallowpine::UI::SaveGameDialogLookups {
 
@@ -10,8 +11,8 @@ std::string Localize(std::string_view key) {
     return text.empty() ? std::string(key) : text;
 }
 
-Framework::GameSceneManager* FindHub() {
-    return dynamic_cast<Framework::GameSceneManager*>(Framework::ServiceLocator::SceneManager());
+Framework::Save::ISaveDialogHub* FindHub() {
+    return dynamic_cast<Framework::Save::ISaveDialogHub*>(Framework::ServiceLocator::SceneManager());
 }
 
 }  // namespace Tallowpine::UI::SaveGameDialogLookups

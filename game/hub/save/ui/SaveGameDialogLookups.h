@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-namespace Framework {
-class GameSceneManager;
+namespace Framework::Save {
+class ISaveDialogHub;
 }
 
 namespace Tallowpine::UI::SaveGameDialogLookups {
@@ -14,6 +14,6 @@ namespace Tallowpine::UI::SaveGameDialogLookups {
 // The key's text from the localization table; the key itself when there is none.
 std::string Localize(std::string_view key);
 // The hub registered with the service locator, if any.
-Framework::GameSceneManager* FindHub();
+Framework::Save::ISaveDialogHub* FindHub();
 
 }  // namespace Tallowpine::UI::SaveGameDialogLookups

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "framework/events/Messenger.h"
+#include "game/hub/boot/BareHub.h"
 #include "game/hub/boot/GameSceneManager.h"
 #include "framework/ui/ModalDialogManager.h"
 #include "game/battle/actors/stats/PlayerStat.h"
@@ -110,6 +111,31 @@ TEST_F(GameSceneManagerTest, TheConstructionRunsTheStepsInTheirOrder) {
     // The player data shares the wallet the three currencies were added to after it was built.
     EXPECT_NO_THROW(hub_->PlayerData->CurrencyBag.GetCurrency(Data::CurrencyType::GoldDungeonTicket));
     EXPECT_EQ(&hub_->PlayerData->CurrencyBag, hub_->currencies.get());
+}
+
+// The tests' bare hub is built by the same steps in the same order; only the steps it is listed to
+// skip (sheets it has no rows of, scene wiring, listeners) are left out.
+TEST_F(GameSceneManagerTest, TheBareHubTakesTheSameStepsLessItsListedSkips) {
+    std::vector<std::string> bare;
+    MakeBareHub(&bare);  // destroyed at once
+    Quests::Statistic::Reset();  // the bare hub's trackers, which the real one registers again
+    std::vector<std::string> real;
+    Build(&real);
+    std::vector<std::string> steps, skipped;
+    for (const std::string& step : bare) {
+        const auto mark = step.find(GameSceneManager::kBareSkipMark);
+        steps.push_back(step.substr(0, mark));
+        if (mark != std::string::npos) skipped.push_back(step.substr(0, mark));
+    }
+    EXPECT_EQ(steps, real);
+    const std::vector<std::string> expectedSkips = {
+        "1 fetch assets", "2 Config", "3 GameplayDatabase", "4 AdsManager.Initialize", "6 GiftcodeDatabase",
+        "7 MonsterDatabase", "8 AdventureMapDatabase", "9 NewMonsterDatabase", "10 NewAdventureMapDatabase",
+        "12 LootTableDatabase", "13 TowerDatabase", "23 backadtoworld listener", "27 mastery tables", "28 skill runtimes",
+        "29 weapon masteries", "30 charge masteries", "31 DialogManager.Initialize", "38 pet rows", "48 ItemSlotFactory",
+        "52 loot creators", "53 loot processors", "56 MapRewardDatabase", "64 last loot processors", "65 StatisticManager",
+        "66 PiggyBankManager", "67 AIBehaviorDatabase", "71 DialogHelper"};
+    EXPECT_EQ(skipped, expectedSkips);
 }
 
 TEST_F(GameSceneManagerTest, TheCapacityStatsHaveTheirBasesAndNoUpperBound) {

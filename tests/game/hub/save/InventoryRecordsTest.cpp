@@ -69,6 +69,37 @@ TEST_F(InventoryRecordsTest, ASocketAffixAddsNoSocketOnLoadTheSavedCountHasThem)
     }
 }
 
+// A saver refills the previous save's records in place: what a richer item left in a record (more
+// affixes, values, filled sockets) must not reach the next file, nor a poorer one's absence.
+TEST_F(InventoryRecordsTest, ASecondSaveWritesWhatAFreshSaverWould) {
+    manager_->Load();
+    auto& bag = hub_->PlayerData->EquipmentBag;
+    auto rich = hub_->ItemFactory->CreateEquipment(Data::ItemType::Ring, Data::ItemRarity::Rare, 9, "Set1", "R1", 5, 6, 2,
+                                                  {{"ReduceLevelRequirement", {"10"}}}, {}, {{"Hp", {"120"}}},
+                                                  {{"Crit", {"0.5"}}, {"Damage", {"14"}}}, {{"Armor", {"7"}}});
+    rich->AddSocket();
+    rich->AddSocket();
+    Items::RuneRuntime* rune = nullptr;
+    ASSERT_TRUE(hub_->runes->TryGetRuneItem(Data::RuneType::Power, 3, rune));
+    rich->Sockets()[1]->Add(rune->Effect());
+    bag.ClearInventory();
+    bag.AddItemToInventory(rich, false);
+    bag.AddItemToInventory(hub_->ItemFactory->CreateEquipmentNoSocket(Data::ItemType::GreatSword, Data::ItemRarity::Normal, 1, "Set1"), false);
+    manager_->Save();
+
+    // The plain sword now fills the rich ring's record, and a ring with a few affixes the sword's.
+    bag.RemoveItemFromInventory(rich);
+    bag.AddItemToInventory(hub_->ItemFactory->CreateEquipment(Data::ItemType::Ring, Data::ItemRarity::Rare, 4, "Set2", "R1", 3, 4,
+                                                              0, {}, {}, {}, {{"Crit", {"0.25"}}, {"Crit", {"0.75"}}}, {}),
+                           false);
+    manager_->Save();
+    const std::string refilled = Host::SaveGame::SaveStore::ReadText("Save-2", SettingsForVersion(2));
+
+    GameSaverVer2 fresh(hub_->RecordOwners());
+    ASSERT_TRUE(fresh.Save("Save-2"));
+    EXPECT_EQ(refilled, Host::SaveGame::SaveStore::ReadText("Save-2", SettingsForVersion(2)));
+}
+
 TEST_F(InventoryRecordsTest, AMissingOriginalBaseStatTakesTheBaseStatAndKeepsIt) {
     EquipmentSave record{.OriginalBaseStatValue = 0, .BaseStatValue = 42};
     auto item = InventoryLoaderVer0::LoadItem(record, (*hub_->ItemFactory), (*hub_->SocketFactory));

@@ -43,7 +43,7 @@ protected:
         options.caBundle = certificates_->caFile.string();
         Host::Http::SetClient(std::make_shared<Host::CurlHttpClient>(options));
         Account::Settings().serverUrl = server_->FolderUrl();
-        SaveGameDialog::RestartGame() = [this](Framework::GameSceneManager&) { ++restarts_; };
+        SaveGameDialog::RestartGame() = [this](Framework::Save::ISaveDialogHub&) { ++restarts_; };
         manager_->Load();
         auto device = std::make_shared<Platform::OfflineDeviceIdentifier>();
         device->identifier = "dev-d";
@@ -53,7 +53,7 @@ protected:
         BuildDialog();
     }
     void TearDown() override {
-        SaveGameDialog::RestartGame() = [](Framework::GameSceneManager& hub) { hub.Reset(); };
+        SaveGameDialog::RestartGame() = [](Framework::Save::ISaveDialogHub& hub) { hub.Reset(); };
         Host::Http::SetClient(nullptr);
         server_.reset();
         SaveFixture::TearDown();

@@ -1,4 +1,5 @@
 #include "game/battle/combat/projectiles/Throwables.h"
+#include "game/battle/skills/steps/ThrowTask.h"
 
 #include <string>
 #include <vector>
