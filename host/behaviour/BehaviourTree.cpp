@@ -54,6 +54,7 @@ void BehaviourTree::RemoveVariable(std::string_view name) {
 
 namespace {
 void LoadTaskAndChildren(Task& task, BehaviourTree& tree) {
+    task.OnReset(tree);
     task.OnLoad(tree);
     if (auto* parent = dynamic_cast<ParentTask*>(&task))
         for (const auto& child : parent->children)

@@ -23,7 +23,8 @@ struct TreeAsset;
 
 // One node of a tree. Load runs once when the tree is built, Start when the node is entered, Update
 // each tick while it runs, End once it has answered success or failure (or its parent or the tree
-// stopped it). Reset puts the node's settings back to their defaults.
+// stopped it). Reset puts the node back to its starting state; it runs just before the load step,
+// and the settings a tree file gave stay.
 class Task {
 public:
     virtual ~Task() = default;
@@ -31,7 +32,7 @@ public:
     virtual void OnStart(BehaviourTree& tree) { (void)tree; }
     virtual TaskStatus OnUpdate(BehaviourTree& tree) = 0;
     virtual void OnEnd(BehaviourTree& tree) { (void)tree; }
-    virtual void OnReset() {}
+    virtual void OnReset(BehaviourTree& tree) { (void)tree; }
     // Composites that order their children by priority read it at each start.
     virtual float Priority() const { return 0.f; }
     // A stop from above: running children first, then this node's End.

@@ -102,9 +102,11 @@ public:
 template <class T> class TaskBuilder {
 public:
     explicit TaskBuilder(TaskRegistry::TaskInfo& info) : info_(&info) {}
-    template <class V> TaskBuilder& Field(std::string name, V T::*member) {
+    // A member of the node's class or of one of its bases.
+    template <class V, class Owner> TaskBuilder& Field(std::string name, V Owner::*member) {
+        static_assert(std::is_base_of_v<Owner, T>);
         info_->fields[std::move(name)] = [member](Task& task, const nlohmann::json& j) {
-            static_cast<T&>(task).*member = FieldReader<V>::Read(j);
+            static_cast<Owner&>(static_cast<T&>(task)).*member = FieldReader<V>::Read(j);
         };
         return *this;
     }

@@ -225,6 +225,11 @@ void BehaviourTreeInput::SetSceneManager(Tallowpine::SceneManagement::BaseSceneM
 
 Tallowpine::SceneManagement::BaseSceneManager* BehaviourTreeInput::SceneManager() const { return _sceneManager.get(); }
 
+Tallowpine::SceneManagement::AssetPreloader* BehaviourTreeInput::TreePreloader() const {
+    if (auto* manager = _sceneManager.get()) return manager->Preloader();
+    return _treePreloader;
+}
+
 // The tree ticks in the hero's input step, once a frame, not in its own Update.
 void BehaviourTreeInput::Tick() {
     if (auto* tree = _behaviorTree.get()) {

@@ -20,6 +20,7 @@ namespace Host {
 template <class T> class TypeBuilder;
 }
 namespace Tallowpine::SceneManagement {
+class AssetPreloader;
 class BaseSceneManager;
 }
 namespace Framework {
@@ -166,6 +167,10 @@ public:
     const Monsters::AIBehaviorDatabase* BehaviorDatabase() const { return _behaviorDatabase; }
     void SetSceneManager(Tallowpine::SceneManagement::BaseSceneManager* sceneManager);
     Tallowpine::SceneManagement::BaseSceneManager* SceneManager() const;
+    // Where the tree's references find preloaded trees: the scene manager's preloader, else the
+    // one set here (a scene without the hub, as in tests).
+    void SetTreePreloader(Tallowpine::SceneManagement::AssetPreloader* preloader) { _treePreloader = preloader; }
+    Tallowpine::SceneManagement::AssetPreloader* TreePreloader() const;
     // The adventure scene (its controller) and its spawner, through the hero's one watcher.
     void AddAdventureSceneToTree(WatchedAdventureScene& scene);
     void SetVariableToTree(std::string_view id, std::any value);
@@ -181,6 +186,7 @@ private:
     Host::Handle<Host::BehaviourTrees::BehaviourTree> _behaviorTree;
     Host::RuntimeOnly<Host::Handle<Tallowpine::SceneManagement::BaseSceneManager>> _sceneManager;
     Host::RuntimeOnly<const Monsters::AIBehaviorDatabase*> _behaviorDatabase;
+    Host::RuntimeOnly<Tallowpine::SceneManagement::AssetPreloader*> _treePreloader;
 };
 
 }  // namespace Framework::Character

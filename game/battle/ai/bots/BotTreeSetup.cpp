@@ -1,6 +1,6 @@
 #include "game/battle/ai/bots/BotTreeSetup.h"
 
-#include "framework/scenes/BaseSceneManager.h"
+#include "framework/scenes/AssetPreloader.h"
 #include "framework/scenes/PreloadableTree.h"
 #include "framework/util/EnumNames.h"
 #include "game/battle/ai/bots/AIBehaviorDatabase.h"
@@ -48,9 +48,9 @@ Character::BehaviourTreeInput* FindTreeInput(Actor& actor) {
 }
 
 TreeAssetPtr PreloadedTree(const Character::BehaviourTreeInput* input, const std::string& path) {
-    Tallowpine::SceneManagement::BaseSceneManager* manager = input ? input->SceneManager() : nullptr;
-    if (!manager || path.empty() || !manager->HasRequestedAsset<bt::TreeAsset>(path)) return nullptr;
-    return manager->GetRequestedAsset<bt::TreeAsset>(path);
+    Tallowpine::SceneManagement::AssetPreloader* preloader = input ? input->TreePreloader() : nullptr;
+    if (!preloader || !preloader->HasRequest<bt::TreeAsset>(path)) return nullptr;
+    return preloader->GetAsset<bt::TreeAsset>(path);
 }
 
 namespace {
