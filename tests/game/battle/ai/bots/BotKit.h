@@ -18,6 +18,7 @@
 #include "game/features/profile/PlayerGameplayData.h"
 #include "host/behaviour/BehaviourTree.h"
 #include "host/deferred/Task.h"
+#include "host/deferred/TaskLoop.h"
 #include "tests/game/battle/ai/AIKit.h"
 
 namespace BotKit {
@@ -153,7 +154,7 @@ protected:
             preloader->Request<bt::TreeAsset>(path, path);
         }
         Host::Assets::SetSource(source);
-        Host::Task<void> loading = preloader->ManuallyLoadNewRequestAsset();
+        Host::Task<void> loading = Host::TaskLoop::Run(preloader->ManuallyLoadNewRequestAsset());
         ASSERT_TRUE(StepUntil([&] { return loading.IsDone(); }, 60));
     }
 
