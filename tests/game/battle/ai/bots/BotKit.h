@@ -146,7 +146,7 @@ protected:
 
     void Target(const Bot& bot, Actor& target) { bot.hero->TargetFinder().SetCurrentTargetEnemy(&target); }
 
-    // Trees in the preloader, as a scene requests them.
+    // Trees in the preloader, as a scene requests them: given texts, or the built-in files.
     void Preload(std::initializer_list<std::pair<std::string, std::string>> trees) {
         auto source = std::make_shared<Host::FakeAssetSource>();
         for (const auto& [path, text] : trees) {
@@ -154,6 +154,13 @@ protected:
             preloader->Request<bt::TreeAsset>(path, path);
         }
         Host::Assets::SetSource(source);
+        LoadRequests();
+    }
+    void PreloadBuiltIn(const std::vector<std::string>& paths) {
+        for (const auto& path : paths) preloader->Request<bt::TreeAsset>(path, path);
+        LoadRequests();
+    }
+    void LoadRequests() {
         Host::Task<void> loading = Host::TaskLoop::Run(preloader->ManuallyLoadNewRequestAsset());
         ASSERT_TRUE(StepUntil([&] { return loading.IsDone(); }, 60));
     }
