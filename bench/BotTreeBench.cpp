@@ -43,13 +43,13 @@ struct BotStage {
         Host::Engine::Reset();
         Host::GameObject& target = Host::GameObject::Create("Dummy");
         target.AddComponent<SimpleMovementEngine>();
-        target.AddComponent<Framework::Combat::Health>();
+        target.AddComponent<Framework::Character::Health>();
         dummy = &target.AddComponent<Actor>();
         for (int i = 0; i < kBots; ++i) {
             Host::GameObject& go = Host::GameObject::Create("Bot");
             go.transform().SetPosition({static_cast<float>(i % 5) * 0.5f - 1.f, 0.f, 0.f});
             go.AddComponent<SimpleMovementEngine>();
-            go.AddComponent<Framework::Combat::Health>();
+            go.AddComponent<Framework::Character::Health>();
             go.AddComponent<TargetFinder>();
             auto& tree = go.AddComponent<bt::BehaviourTree>();
             auto& input = go.AddComponent<BehaviourTreeInput>();
@@ -85,10 +85,10 @@ void BM_TwentyBotsTickTheirTrees(benchmark::State& state) {
     BotStage stage;
     for (auto* tree : stage.trees) tree->SetRoot(BotStage::AttackTree());
     for (auto* tree : stage.trees) tree->Tick();  // the first starts allocate nothing later
-    const std::size_t before = AllocationCounter::count();
+    const std::size_t before = Bench::AllocationCounter::count();
     for (auto _ : state)
         for (auto* tree : stage.trees) tree->Tick();
-    state.counters["allocs/frame"] = static_cast<double>(AllocationCounter::count() - before) / static_cast<double>(state.iterations());
+    state.counters["allocs/frame"] = static_cast<double>(Bench::AllocationCounter::count() - before) / static_cast<double>(state.iterations());
     state.counters["presses/frame"] = static_cast<double>(stage.presses) / static_cast<double>(state.iterations() + 1);
 }
 BENCHMARK(BM_TwentyBotsTickTheirTrees);
