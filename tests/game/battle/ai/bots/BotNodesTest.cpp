@@ -264,4 +264,42 @@ TEST_F(BotNodesTest, WaitingForAJumpTheHeroIgnoredGivesTheOutOfTimeStatusAfterTw
     EXPECT_EQ(bot.tree->status(), TaskStatus::Failure);
 }
 
+TEST_F(BotNodesTest, SmallAnswersOfTheAttackAndConditionNodes) {
+    Bot bot = MakeBot();
+    // The blade vortex pressed while it cools down ends on its first tick.
+    auto& vortex = bot.hero->gameObject().AddComponent<Framework::Character::BladeVortex>();
+    vortex.IsCooldowning = true;
+    auto& spin = Root(bot, std::make_shared<BladeVortexAction>());
+    spin.skillBladeVortex = static_cast<Framework::Character::BaseSkillState*>(&vortex);
+    spin.ButtonCode = ControlCode::Skill1;
+    bot.tree->Tick();
+    EXPECT_EQ(bot.tree->status(), TaskStatus::Success);
+
+    // The chasing fighter without a target: the stick points right, nothing is pressed.
+    presses.codes.clear();
+    Root(bot, std::make_shared<FighterChaseAttack>());
+    bot.tree->Tick();
+    EXPECT_EQ(bot.tree->status(), TaskStatus::Running);
+    EXPECT_EQ(bot.input->JoystickDirection(), (Host::Vector2{1.f, 0.f}));
+    EXPECT_TRUE(presses.codes.empty());
+
+    // A status class nobody registered never holds; the facing test takes "straight above" as ahead.
+    auto status = std::make_shared<HasStatus>();
+    status->statusType = "NoSuchStatus";  // resolved at load
+    status->m_actor = static_cast<Actor*>(bot.hero);
+    Root(bot, status);
+    bot.tree->Tick();
+    EXPECT_EQ(bot.tree->status(), TaskStatus::Failure);
+    Actor& above = MakeDummy({0.f, 2.f, 0.f}, 1);
+    Target(bot, above);
+    for (float facing : {1.f, -1.f}) {
+        bot.movement->SyncGraphicRotation({facing, 0.f, 0.f});
+        Root(bot, std::make_shared<IsFacingActorTarget>());
+        bot.tree->Tick();
+        EXPECT_EQ(bot.tree->status(), facing > 0.f ? TaskStatus::Success : TaskStatus::Failure) << facing;
+    }
+
+    EXPECT_EQ(Bots::Failure().Priority(), -999.f);  // last in a priority selector
+}
+
 }  // namespace
