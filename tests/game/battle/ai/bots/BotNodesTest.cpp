@@ -302,4 +302,46 @@ TEST_F(BotNodesTest, SmallAnswersOfTheAttackAndConditionNodes) {
     EXPECT_EQ(Bots::Failure().Priority(), -999.f);  // last in a priority selector
 }
 
+TEST_F(BotNodesTest, MovementGoalsAndTheGuardingDecorators) {
+    Bot bot = MakeBot();
+    Actor& dummy = MakeDummy({3.f, 0.f, 0.f}, 1);
+    Target(bot, dummy);
+    // No rage on the target: done at once, nothing pressed.
+    Root(bot, std::make_shared<RunAwayFromRage>());
+    bot.tree->Tick();
+    EXPECT_EQ(bot.tree->status(), TaskStatus::Success);
+    EXPECT_TRUE(presses.codes.empty());
+
+    // Behind a target facing right is 1 to its left; already 0.2 behind it is done.
+    dummy.MovementEngine().SyncGraphicRotation({1.f, 0.f, 0.f});
+    auto& behind = Root(bot, std::make_shared<JumpAndDashBehindTarget>());
+    bot.tree->Tick();
+    EXPECT_FLOAT_EQ(behind.GoalX(), 2.f);
+    EXPECT_EQ(bot.tree->status(), TaskStatus::Running);
+    EXPECT_EQ(bot.input->JoystickDirection(), (Host::Vector2{1.f, 0.f}));
+    bot.hero->transform().SetPosition({2.85f, 0.f, 0.f});
+    Root(bot, std::make_shared<JumpAndDashBehindTarget>());
+    bot.tree->Tick();
+    EXPECT_EQ(bot.tree->status(), TaskStatus::Success);
+
+    // A guard whose child succeeds reports its ReturnStatus once, without rerunning the child.
+    bot.hero->transform().SetPosition({0.f, 0.f, 0.f});
+    bot.tree->SetVariable("Me", static_cast<Actor*>(bot.hero));
+    auto close = std::make_shared<TargetClose>();
+    close->myActor.name = "Me";
+    close->distanceFromTarget = 5.f;
+    close->ReturnStatus = TaskStatus::Failure;
+    close->children.push_back(std::make_shared<ActorJump>());
+    Root(bot, close);
+    presses.codes.clear();
+    bot.tree->Tick();
+    EXPECT_EQ(bot.tree->status(), TaskStatus::Failure);
+    EXPECT_EQ(presses.Count(ControlCode::Jump), 1);
+    close->distanceFromTarget = 1.f;  // out of reach: the child does not run
+    presses.codes.clear();
+    bot.tree->Tick();
+    EXPECT_EQ(bot.tree->status(), TaskStatus::Failure);
+    EXPECT_TRUE(presses.codes.empty());
+}
+
 }  // namespace
