@@ -344,4 +344,43 @@ TEST_F(BotNodesTest, MovementGoalsAndTheGuardingDecorators) {
     EXPECT_TRUE(presses.codes.empty());
 }
 
+TEST_F(BotNodesTest, WeaponTagAndTargetQuestions) {
+    Bot bot = MakeBot();
+    Bot bow = MakeBot({2.f, 0.f, 0.f}, Framework::Data::ItemType::Bow);
+    bot.tree->SetVariable("Other", static_cast<Actor*>(bow.hero));
+    const auto answer = [&](std::shared_ptr<bt::Task> node) {
+        Root(bot, std::move(node));
+        bot.tree->Tick();
+        return bot.tree->status();
+    };
+    auto has = std::make_shared<HasWeapon>();
+    has->itemTypes = {Framework::Data::ItemType::Bow, Framework::Data::ItemType::GreatSword};
+    EXPECT_EQ(answer(has), TaskStatus::Success);
+    EXPECT_EQ(answer(std::make_shared<HasWeapon>()), TaskStatus::Failure) << "an empty list";
+    auto theirs = std::make_shared<TargetUseWeapon>();
+    theirs->targetActor.name = "Other";
+    theirs->itemType = Framework::Data::ItemType::Bow;
+    theirs->children.push_back(std::make_shared<StopMoving>());
+    EXPECT_EQ(answer(theirs), TaskStatus::Success);
+    auto mine = std::make_shared<NotHaveThisWeapon>();
+    mine->itemType = Framework::Data::ItemType::GreatSword;
+    mine->children.push_back(std::make_shared<StopMoving>());
+    EXPECT_EQ(answer(mine), TaskStatus::Failure) << "the child never ran";
+
+    // Without a target the waiting node holds the stick still; a target ends it.
+    bot.input->SetJoystickDirection({1.f, 0.f});
+    EXPECT_EQ(answer(std::make_shared<WaitForNextTarget>()), TaskStatus::Running);
+    EXPECT_EQ(bot.input->JoystickDirection(), (Host::Vector2{0.f, 0.f}));
+    Actor& dummy = MakeDummy({1.f, 0.f, 0.f}, 1);
+    Target(bot, dummy);
+    bot.tree->Tick();
+    EXPECT_EQ(bot.tree->status(), TaskStatus::Success);
+    auto tagged = std::make_shared<TargetHasTag>();
+    tagged->tag = "FighterRage";
+    EXPECT_EQ(answer(tagged), TaskStatus::Failure);
+    dummy.Tagger().AddTag("FighterRage");
+    bot.tree->Tick();
+    EXPECT_EQ(bot.tree->status(), TaskStatus::Success);
+}
+
 }  // namespace
