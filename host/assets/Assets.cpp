@@ -25,7 +25,7 @@ struct AssetRequest::State {
 namespace {
 
 const std::vector<std::string> kDefaultPrefixes = {"atlases",   "data",     "localization", "maps", "resources",
-                                                   "sheets",    "skeletons", "templates",    "text"};
+                                                   "sheets",    "skeletons", "templates",    "text",  "trees"};
 
 // Every data file comes through the data root's file source.
 bool ReadDataFile(const std::string& path, std::string& text, std::string& error) {

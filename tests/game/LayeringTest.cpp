@@ -47,6 +47,7 @@ const std::set<std::pair<std::string, std::string>> kSameFloorArrows{
     {"battle/skills", "battle/grid"},
     {"battle/ai", "battle/actors"},
     {"battle/ai", "battle/skills"},
+    {"battle/ai", "battle/moves"},  // the bots read the held moves and the attack states
     {"battle/status", "battle/actors"},
     {"battle/status", "battle/combat"},
     {"battle/status", "battle/skills"},
@@ -102,9 +103,6 @@ const std::set<std::pair<std::string, std::string>> kExceptions{
     {"game/battle/actors/controls/BattleControls.cpp", "game/features/profile/PlayerGameplayData.h"},
     {"game/battle/actors/controls/BattleControls.cpp", "game/features/shop/ShopStandIns.h"},
     {"game/battle/actors/controls/BattleControls.cpp", "game/hub/boot/GameSceneManager.h"},
-    // To remove: behaviour-tree input reads the adventure scene and the monster spawner.
-    {"game/battle/actors/input/BaseInputHandler.cpp", "game/features/stages/StageStandIns.h"},
-    {"game/battle/actors/input/AIVariableWatcher.cpp", "game/features/stages/StageStandIns.h"},
     // To remove: features that read the hub or the save strategies' record owners.
     {"game/features/arena/ArenaStandIns.cpp", "game/hub/boot/GameSceneManager.h"},
     {"game/features/arena/ArenaStandIns.cpp", "game/hub/save/InventoryRecords.h"},

@@ -12,6 +12,7 @@
 
 #include "framework/ui/BaseModalDialog.h"
 #include "framework/util/DateTimeExtension.h"
+#include "game/battle/actors/input/AIVariableWatcher.h"
 #include "game/data/rows/RowEnums.h"
 #include "game/features/stages/adventure/AdventureMapDatabase.h"
 #include "game/features/stages/adventure/AdventureProgression.h"
@@ -66,7 +67,7 @@ public:
 
 // The raid: tickets left per raid kind, refilled daily.
 // The adventure scene's controller: its spawner, whether a wave is being entered, the map bound.
-class AdventureSceneController : public Host::Behaviour {
+class AdventureSceneController : public WatchedAdventureScene {
 public:
     AI::BaseMonsterSpawner* Spawner() const { return spawner.get(); }
     bool IsEnteringWave() const { return enteringWave; }

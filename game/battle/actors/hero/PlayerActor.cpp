@@ -313,6 +313,29 @@ void NpcPlayerActor::OnActorDie(Actor* actor) {
     if (actor == this) playerNameVisible = false;
 }
 
+std::optional<Data::ItemType> PlayerActor::LoadoutWeapon() const {
+    if (!PlayerGameplayData) return std::nullopt;
+    return PlayerGameplayData->MasteryType;
+}
+
+bool PlayerActor::TryGetLoadoutSkillSlot(int skillId, Data::SkillSlotType& slot) const {
+    return PlayerGameplayData && PlayerGameplayData->TryGetSkillSlotType(skillId, slot);
+}
+
+std::optional<int> PlayerActor::LoadoutSkillIdInSlot(Data::SkillSlotType slot) const {
+    if (!PlayerGameplayData) return std::nullopt;
+    const auto* skill = PlayerGameplayData->GetSkillBySlot(slot);
+    if (!skill) return std::nullopt;
+    return skill->SkillId;
+}
+
+std::optional<int> PlayerActor::LoadoutActiveSkillId(const std::string& id) const {
+    if (!PlayerGameplayData) return std::nullopt;
+    const auto* skill = PlayerGameplayData->GetActiveSkillData(id);
+    if (!skill) return std::nullopt;
+    return skill->SkillId;
+}
+
 }  // namespace Framework::Character
 
 HOST_REGISTER_TYPE(Framework::Character::PlayerActor, Framework::Character::Actor);

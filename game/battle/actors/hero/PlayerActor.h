@@ -7,6 +7,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "game/core/HitEvents.h"
 #include "game/core/IPassive.h"
 #include "game/core/LootBag.h"
+#include "game/data/tables/GameEnums.h"
 #include "host/core/RuntimeOnly.h"
 #include "host/deferred/RoutineHandle.h"
 #include "host/events/MulticastEvent.h"
@@ -91,6 +93,12 @@ public:
     void SetLootBag(std::shared_ptr<Items::LootBag> bag) { _lootBag = std::move(bag); }
     Host::RuntimeOnly<std::shared_ptr<Progression::WeaponMasteryRuntime>> Mastery;
     Host::RuntimeOnly<std::shared_ptr<Framework::PlayerGameplayData>> PlayerGameplayData;
+    // What a bot's tree reads of the battle loadout, whose type sits a floor up: the weapon, the
+    // slot of a skill, the skill of a slot and a skill by its id text (nothing without a loadout).
+    std::optional<Data::ItemType> LoadoutWeapon() const;
+    bool TryGetLoadoutSkillSlot(int skillId, Data::SkillSlotType& slot) const;
+    std::optional<int> LoadoutSkillIdInSlot(Data::SkillSlotType slot) const;
+    std::optional<int> LoadoutActiveSkillId(const std::string& id) const;
     Host::RuntimeOnly<std::shared_ptr<Framework::Character::SkinEquipmentMixer>> SkinEquipmentMixer;
     Host::RuntimeOnly<Host::Handle<Progression::PetActor>> PetActor;
     const ChargeMeterControllerPtr& ChargeController() const override { return _chargeController; }

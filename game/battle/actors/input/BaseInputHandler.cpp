@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "framework/events/Messenger.h"
+#include "framework/scenes/BaseSceneManager.h"
 #include "game/battle/actors/Actor.h"
 #include "game/battle/actors/input/AIVariableWatcher.h"
-#include "game/features/stages/StageStandIns.h"
 #include "host/behaviour/BehaviourTree.h"
 #include "host/core/GameObject.h"
 #include "host/core/TypeRegistry.h"
@@ -185,6 +185,8 @@ void MultiInputHandler::UnsubscribeControl(ControlCode code, const ControlAction
     }
 }
 
+void MultiInputHandler::Tick() { Current().Tick(); }
+
 void MultiInputHandler::OnActivate() { Current().SetActive(true); }
 void MultiInputHandler::OnDeactivate() { Current().SetActive(false); }
 
@@ -206,21 +208,42 @@ void MultiInputHandler::SetControl(IInputHandler& control) {
 
 Host::BehaviourTrees::BehaviourTree* BehaviourTreeInput::BehaviorTree() const { return _behaviorTree.get(); }
 
+void BehaviourTreeInput::SetBehaviorTree(Host::BehaviourTrees::BehaviourTree* tree) {
+    _behaviorTree = tree;
+    if (tree) tree->SetTickedByOwner(true);
+}
+
 void BehaviourTreeInput::Initialize(Actor& actor) {
     BaseInputHandler::Initialize(actor);
+    if (auto* tree = _behaviorTree.get()) tree->SetTickedByOwner(true);
     SetVariableToTree("Actor", &actor);
 }
 
-void BehaviourTreeInput::SetSceneManagerToTree(GameSceneManager& sceneManager) {
-    SetVariableToTree("GameSceneManager", &sceneManager);
+void BehaviourTreeInput::SetSceneManager(Tallowpine::SceneManagement::BaseSceneManager* sceneManager) {
+    _sceneManager = sceneManager;
 }
 
-void BehaviourTreeInput::AddAdventureSceneToTree(Stages::AdventureSceneController& scene) {
+Tallowpine::SceneManagement::BaseSceneManager* BehaviourTreeInput::SceneManager() const { return _sceneManager.get(); }
+
+Tallowpine::SceneManagement::AssetPreloader* BehaviourTreeInput::TreePreloader() const {
+    if (auto* manager = _sceneManager.get()) return manager->Preloader();
+    return _treePreloader;
+}
+
+// The tree ticks in the hero's input step, once a frame, not in its own Update.
+void BehaviourTreeInput::Tick() {
+    if (auto* tree = _behaviorTree.get()) {
+        tree->SetTickedByOwner(true);
+        if (tree->isActiveAndEnabled()) tree->Tick();
+    }
+}
+
+void BehaviourTreeInput::AddAdventureSceneToTree(WatchedAdventureScene& scene) {
     auto* watcher = gameObject().GetComponent<AIVariableWatcher>();
     if (!watcher) watcher = &gameObject().AddComponent<AIVariableWatcher>();
     watcher->behaviourInput = this;
-    watcher->monsterSpawner = scene.spawner;
-    watcher->adventureSceneController = &scene;
+    watcher->WatchMonsterSpawner(scene.Spawner());
+    watcher->WatchAdventureScene(scene);
 }
 
 void BehaviourTreeInput::SetVariableToTree(std::string_view id, std::any value) {

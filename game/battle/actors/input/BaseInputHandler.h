@@ -19,10 +19,15 @@
 namespace Host {
 template <class T> class TypeBuilder;
 }
+namespace Tallowpine::SceneManagement {
+class AssetPreloader;
+class BaseSceneManager;
+}
 namespace Framework {
 class GameSceneManager;
-namespace Stages {
-class AdventureSceneController;
+class WatchedAdventureScene;
+namespace Monsters {
+class AIBehaviorDatabase;
 }
 }  // namespace Framework
 
@@ -121,6 +126,7 @@ public:
     void UnsubscribeControl(ControlCode code, const ControlAction& action) override;
     void OnActivate() override;
     void OnDeactivate() override;
+    void Tick() override;  // the current control's
 
     void AddControl(IInputHandler& control);
     void RemoveControl(IInputHandler& control);
@@ -148,17 +154,39 @@ public:
     void OnActivate() override;
     void OnDeactivate() override;
 
-    void SetSceneManagerToTree(GameSceneManager& sceneManager);
-    void AddAdventureSceneToTree(Stages::AdventureSceneController& scene);
+    // The hub under "GameSceneManager"; its scene's preloaded assets (the trees) are reached
+    // through SceneManager(), since the hub's own type sits floors above.
+    template <class Hub> void SetSceneManagerToTree(Hub& sceneManager) {
+        SetVariableToTree("GameSceneManager", &sceneManager);
+        SetSceneManager(&static_cast<Tallowpine::SceneManagement::BaseSceneManager&>(sceneManager));
+        if constexpr (requires { sceneManager.AIBehaviorDatabase.get(); })
+            SetBehaviorDatabase(sceneManager.AIBehaviorDatabase.get());
+    }
+    // The bot trees' paths, which the tree's reference nodes read when it loads.
+    void SetBehaviorDatabase(const Monsters::AIBehaviorDatabase* database) { _behaviorDatabase = database; }
+    const Monsters::AIBehaviorDatabase* BehaviorDatabase() const { return _behaviorDatabase; }
+    void SetSceneManager(Tallowpine::SceneManagement::BaseSceneManager* sceneManager);
+    Tallowpine::SceneManagement::BaseSceneManager* SceneManager() const;
+    // Where the tree's references find preloaded trees: the scene manager's preloader, else the
+    // one set here (a scene without the hub, as in tests).
+    void SetTreePreloader(Tallowpine::SceneManagement::AssetPreloader* preloader) { _treePreloader = preloader; }
+    Tallowpine::SceneManagement::AssetPreloader* TreePreloader() const;
+    // The adventure scene (its controller) and its spawner, through the hero's one watcher.
+    void AddAdventureSceneToTree(WatchedAdventureScene& scene);
     void SetVariableToTree(std::string_view id, std::any value);
 
     Host::BehaviourTrees::BehaviourTree* BehaviorTree() const;
-    void SetBehaviorTree(Host::BehaviourTrees::BehaviourTree* tree) { _behaviorTree = tree; }
+    void SetBehaviorTree(Host::BehaviourTrees::BehaviourTree* tree);
+    // The tree's one tick a frame, in the hero's input step.
+    void Tick() override;
 
     static void DeclareFields(Host::TypeBuilder<BehaviourTreeInput>& builder);
 
 private:
     Host::Handle<Host::BehaviourTrees::BehaviourTree> _behaviorTree;
+    Host::RuntimeOnly<Host::Handle<Tallowpine::SceneManagement::BaseSceneManager>> _sceneManager;
+    Host::RuntimeOnly<const Monsters::AIBehaviorDatabase*> _behaviorDatabase;
+    Host::RuntimeOnly<Tallowpine::SceneManagement::AssetPreloader*> _treePreloader;
 };
 
 }  // namespace Framework::Character
