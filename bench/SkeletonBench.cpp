@@ -5,10 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <string>
 #include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "bench/SkeletonBenchData.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/log/Log.h"
@@ -21,37 +21,18 @@ using namespace Host::Skeleton;
 
 constexpr float kFrame = 1.f / 60.f;
 
-// A chain of 20 bones, each turning back and forth over a 1 s loop that keys one event.
-std::shared_ptr<const SkeletonData> BenchData() {
-    std::string bones = R"({"name": "b0"})";
-    std::string keys;
-    for (int i = 1; i < 20; ++i) {
-        bones += R"(, {"name": "b)" + std::to_string(i) + R"(", "parent": "b)" + std::to_string(i - 1) + R"(", "x": 10})";
-        keys += std::string(i > 1 ? ", " : "") + R"({"bone": "b)" + std::to_string(i) +
-                R"(", "rotate": [[0, 0], [0.5, 15], [1, 0]]})";
-    }
-    const std::string text = R"({"bones": [)" + bones + R"(], "events": [{"name": "step"}], "animations": [{"name": "walk",
-        "duration": 1, "bones": [)" + keys + R"(], "events": [{"time": 0.5, "name": "step"}]}]})";
-    return SkeletonData::Parse(text, "bench");
-}
-
-struct Counter : Host::Behaviour, ISkeletonListener {
-    long long events = 0;
-    void OnAnimationEvent(SkeletonAnimation&, TrackEntry&, const Event&) override { ++events; }
-};
-
 void BM_SkeletonUpdaterFrame(benchmark::State& state) {
     Host::Engine::Reset();
     Host::Log::SetEnabled(false);
-    auto data = BenchData();
-    std::vector<Counter*> counters;
+    auto data = Bench::WalkingChainSkeleton();
+    std::vector<Bench::SkeletonEventCounter*> counters;
     for (int i = 0; i < state.range(0); ++i) {
         auto& go = Host::GameObject::Create("S");
         auto& sk = go.AddComponent<SkeletonAnimation>();
         sk.SetSkeletonData(data);
         sk.Initialize(true);
         sk.state()->SetAnimation(0, "walk", true)->SetTrackTime(static_cast<float>(i % 60) / 60.f);
-        counters.push_back(&go.AddComponent<Counter>());
+        counters.push_back(&go.AddComponent<Bench::SkeletonEventCounter>());
     }
     for (int i = 0; i < 120; ++i) SkeletonUpdater::Step(kFrame, kFrame);  // warm
     const std::size_t before = Bench::AllocationCounter::count();
@@ -65,7 +46,7 @@ BENCHMARK(BM_SkeletonUpdaterFrame)->Arg(10)->Arg(100)->Arg(1000);
 
 // The bare timing: each track time advances and its event list is scanned for crossings.
 void BM_PlainTrackTimesAndEventScan(benchmark::State& state) {
-    auto data = BenchData();
+    auto data = Bench::WalkingChainSkeleton();
     const Animation& walk = *data->FindAnimation("walk");
     struct Track {
         float time;

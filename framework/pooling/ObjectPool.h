@@ -99,6 +99,14 @@ public:
     }
 
     T GetItem() {
+        const std::size_t taken = TakeSlot();
+        _nodes.Put(_lookup, _list[taken].Item(), taken);
+        return _list[taken].Item();
+    }
+
+    // GetItem for a caller that keeps the slot index itself (the pool manager keeps it on its record
+    // of the copy) and gives it back by ReleaseSlot: no lookup of the item either way.
+    std::size_t TakeSlot() {
         const std::size_t count = _list.size();
         std::size_t taken = count;  // none yet
         for (std::size_t i = 0; i < count; ++i) {
@@ -111,11 +119,11 @@ public:
         }
         // Every slot is out: grow by one, and keep the search position where it was.
         if (taken == count) taken = CreateConatiner();
-        auto& slot = _list[taken];
-        slot.Consume();
-        _nodes.Put(_lookup, slot.Item(), taken);
-        return slot.Item();
+        _list[taken].Consume();
+        ++_usedCount;
+        return taken;
     }
+    const T& ItemAt(std::size_t slot) const { return _list[slot].Item(); }
 
     void ReleaseItem(const T& item) {
         const auto found = _lookup.find(item);
@@ -123,13 +131,19 @@ public:
             Host::Log::Warning("This object pool does not contain the item provided: " + PoolItemText(item));
             return;
         }
-        _list[found->second].Release();
+        const std::size_t slot = found->second;
         _nodes.Erase(_lookup, found);
+        ReleaseSlot(slot);
+    }
+    void ReleaseSlot(std::size_t slot) {
+        if (!_list[slot].Used()) return;
+        _list[slot].Release();
+        --_usedCount;
     }
 
     std::size_t Capacity() const { return _list.capacity(); }
     std::size_t Count() const { return _list.size(); }
-    std::size_t CountUsedItems() const { return _lookup.size(); }
+    std::size_t CountUsedItems() const { return _usedCount; }
 
     // Read access for tools and tests: the slots in creation order.
     const std::vector<ObjectPoolContainer<T>>& Slots() const { return _list; }
@@ -141,6 +155,7 @@ private:
     RecycledNodes<std::unordered_map<T, std::size_t, Hash, Eq>> _nodes;
     Factory _factoryFunc;
     std::size_t _lastIndex = 0;
+    std::size_t _usedCount = 0;
 };
 
 }  // namespace Tallowpine::Pooling

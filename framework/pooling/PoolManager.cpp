@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "framework/singletons/SingletonRegistries.h"
 #include "host/core/TypeRegistry.h"
@@ -28,9 +29,7 @@ void PoolManager::ResetStatics() {
 
 void PoolManager::Awake() {
     Singletons::SingletonScenelet<PoolManager>::Awake();
-    prefabLookup.clear();
-    instanceNodes.Clear(instanceLookup);
-    prefabOrder.clear();
+    ForgetPools();
 }
 
 PoolManager& PoolManager::Require() {
@@ -57,12 +56,13 @@ Spawned PoolManager::SpawnObject(Host::GameObject& prefab, Host::Transform* pare
 void PoolManager::ReleaseObject(Host::GameObject& clone) { Require().releaseObject(clone); }
 
 void PoolManager::warmPool(Host::GameObject& prefab, int size, GameObjectPool::Factory warmFunc) {
+    if (FindPool(prefab)) return;  // the first size stands
     const Host::Handle<Host::GameObject> key(prefab);
-    if (prefabLookup.contains(key)) return;  // the first size stands
     prefab.SetActive(false);
     if (!warmFunc) warmFunc = [this, key] { return InstantiatePrefab(*key.get()); };
-    prefabLookup.emplace(key, std::make_shared<GameObjectPool>(std::move(warmFunc), size));
-    prefabOrder.push_back(key);
+    auto pool = std::make_unique<GameObjectPool>(std::move(warmFunc), size);
+    poolOfPrefab.Put(prefab.objectId(), pool.get());
+    pools.push_back({key, std::move(pool)});
     _dirty = true;
 }
 
@@ -75,20 +75,28 @@ Host::Handle<Host::GameObject> PoolManager::InstantiatePrefab(Host::GameObject& 
     return copy.handle();
 }
 
-void PoolManager::Reset() {
-    prefabLookup.clear();
-    prefabOrder.clear();
-    instanceNodes.Clear(instanceLookup);
+void PoolManager::Reset() { ForgetPools(); }
+
+void PoolManager::ForgetPools() {
+    // Every record of a lent-out copy goes, so no copy reaches the pools forgotten last time.
+    lentCopies.Clear();
+    poolOfPrefab.Clear();
+    forgottenPools.clear();
+    forgottenPools.swap(pools);
+}
+
+GameObjectPool* PoolManager::FindPool(const Host::GameObject& prefab) const {
+    GameObjectPool* const* pool = poolOfPrefab.Find(prefab.objectId());
+    return pool ? *pool : nullptr;
 }
 
 Spawned PoolManager::spawnObject(Host::GameObject& prefab, Host::Transform* parent, Host::Vector3 position,
                                  Host::Rotation rotation) {
-    const auto found = prefabLookup.find(Host::Handle<Host::GameObject>(prefab));
-    if (found != prefabLookup.end()) {
-        // Held, not looked up again: a copy made to grow the pool wakes up and may warm other pools.
-        const std::shared_ptr<GameObjectPool> pool = found->second;
-        const Host::Handle<Host::GameObject> copy = pool->GetItem();
-        Host::GameObject* go = copy.get();
+    // Not looked up again: a copy made to grow the pool wakes up and may warm other pools, or
+    // reset them (a forgotten pool lives on until the next reset).
+    if (GameObjectPool* pool = FindPool(prefab)) {
+        const std::size_t slot = pool->TakeSlot();
+        Host::GameObject* go = pool->ItemAt(slot).get();
         // A copy destroyed by other code, or due to go at the end of this frame, can't be lent out:
         // its slot stays used, and a fresh copy stands in.
         if (go && !go->isMarkedForDestroy()) {
@@ -98,7 +106,7 @@ Spawned PoolManager::spawnObject(Host::GameObject& prefab, Host::Transform* pare
             go->transform().SetPosition(position);
             go->transform().SetRotation(rotation);
             go->SetActive(true);
-            instanceNodes.Put(instanceLookup, copy, pool);
+            lentCopies.Put(go->objectId(), {pool, slot});
             _dirty = true;
             const Spawned spawned(*go);
             if (OnSpawnEvent.HasListeners()) OnSpawnEvent.Invoke(*go);
@@ -114,8 +122,8 @@ Spawned PoolManager::spawnObject(Host::GameObject& prefab, Host::Transform* pare
 }
 
 void PoolManager::releaseObject(Host::GameObject& clone) {
-    const Host::Handle<Host::GameObject> key(clone);
-    if (!instanceLookup.contains(key)) {
+    const Host::ObjectId id = clone.objectId();
+    if (!lentCopies.Find(id)) {
         // Never pooled, given back already, or lent out before a reset: its one life ends now,
         // not when the end of the frame frees it.
         clone.NextLife();
@@ -124,38 +132,37 @@ void PoolManager::releaseObject(Host::GameObject& clone) {
     }
     if (OnDespawnEvent.HasListeners()) {
         OnDespawnEvent.Invoke(clone);
-        // A listener may spawn (changing the map) or give this very copy back itself.
-        if (!instanceLookup.contains(key)) return;
+        // A listener may spawn (changing the records) or give this very copy back itself.
+        if (!lentCopies.Find(id)) return;
     }
     clone.SetActive(false);
     clone.transform().SetParent(_root.get(), true);
     // Looked up only now: deactivating runs the copy's own callbacks, which may spawn too.
-    const auto lent = instanceLookup.find(key);
-    if (lent == instanceLookup.end()) return;
-    const std::shared_ptr<GameObjectPool> pool = lent->second;
-    instanceNodes.Erase(instanceLookup, lent);
+    const LentCopy* found = lentCopies.Find(id);
+    if (!found) return;
+    const LentCopy lent = *found;
+    lentCopies.Erase(id);
     // Its callbacks ran in the life that ends here; what was handed out for it now reads absent.
     clone.NextLife();
-    pool->ReleaseItem(key);
+    lent.pool->ReleaseSlot(lent.slot);
     _dirty = true;
 }
 
 void PoolManager::PrintStatus() const {
-    for (const auto& key : prefabOrder) {
-        const auto& pool = prefabLookup.at(key);
-        const Host::GameObject* prefab = key.get();
+    for (const WarmedPool& warmed : pools) {
+        const GameObjectPool* pool = warmed.pool.get();
+        const Host::GameObject* prefab = warmed.prefab.get();
         Host::Log::Info("Object Pool for Prefab: " + (prefab ? prefab->name() : std::string("null")) +
                         " In Use: " + std::to_string(pool->CountUsedItems()) + " Total " + std::to_string(pool->Count()));
     }
 }
 
 const GameObjectPool* PoolManager::PoolOf(const Host::GameObject& prefab) const {
-    const auto found = prefabLookup.find(Host::Handle<Host::GameObject>::FromIdUnchecked(prefab.objectId()));
-    return found == prefabLookup.end() ? nullptr : found->second.get();
+    return FindPool(prefab);
 }
 
 bool PoolManager::IsLentOut(const Host::GameObject& clone) const {
-    return instanceLookup.contains(Host::Handle<Host::GameObject>::FromIdUnchecked(clone.objectId()));
+    return lentCopies.Find(clone.objectId()) != nullptr;
 }
 
 void PoolManager::DeclareFields(Host::TypeBuilder<PoolManager>& builder) { builder.Field("root", &PoolManager::_root); }

@@ -2,8 +2,9 @@
 // The registry of object pools: one pool of idle copies per warmed template, and every copy now lent
 // out with the pool it came from. Reached through PoolFactory; idle copies wait under `root`.
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "framework/pooling/ObjectPool.h"
@@ -72,12 +73,52 @@ protected:
 private:
     static PoolManager& Require();
 
+    // Values kept by an object's slot, found without hashing; the generation tells a reused slot
+    // from the object its value was kept for. Grows only, so warm spawns don't allocate.
+    template <class V>
+    class BySlot {
+    public:
+        const V* Find(Host::ObjectId id) const {
+            if (id.index >= entries_.size() || entries_[id.index].generation != id.generation) return nullptr;
+            return &entries_[id.index].value;
+        }
+        void Put(Host::ObjectId id, V value) {
+            if (id.index >= entries_.size()) entries_.resize(id.index + 1);
+            entries_[id.index] = {id.generation, std::move(value)};
+        }
+        void Erase(Host::ObjectId id) {
+            if (Find(id)) entries_[id.index] = {};
+        }
+        void Clear() {
+            for (Entry& entry : entries_) entry = {};
+        }
+
+    private:
+        struct Entry {
+            std::uint32_t generation = 0;  // never issued: empty
+            V value{};
+        };
+        std::vector<Entry> entries_;
+    };
+    struct WarmedPool {
+        Host::Handle<Host::GameObject> prefab;
+        std::unique_ptr<GameObjectPool> pool;
+    };
+    // A lent-out copy's pool and slot, kept on the copy's object slot.
+    struct LentCopy {
+        GameObjectPool* pool = nullptr;
+        std::size_t slot = 0;
+    };
+    GameObjectPool* FindPool(const Host::GameObject& prefab) const;
+    void ForgetPools();
+
     Host::Handle<Host::Transform> _root;
-    Host::RuntimeOnly<std::unordered_map<Host::Handle<Host::GameObject>, std::shared_ptr<GameObjectPool>>> prefabLookup;
-    Host::RuntimeOnly<std::vector<Host::Handle<Host::GameObject>>> prefabOrder;  // warming order, for the status print
-    using InstanceLookup = std::unordered_map<Host::Handle<Host::GameObject>, std::shared_ptr<GameObjectPool>>;
-    Host::RuntimeOnly<InstanceLookup> instanceLookup;
-    Host::RuntimeOnly<RecycledNodes<InstanceLookup>> instanceNodes;
+    Host::RuntimeOnly<std::vector<WarmedPool>> pools;  // warming order, for the status print
+    Host::RuntimeOnly<BySlot<GameObjectPool*>> poolOfPrefab;
+    Host::RuntimeOnly<BySlot<LentCopy>> lentCopies;
+    // The pools a reset forgot, kept until the next one: a spawn under way when its copy's
+    // callbacks reset the pools still lends the copy out from the pool it took it from.
+    Host::RuntimeOnly<std::vector<WarmedPool>> forgottenPools;
     Host::RuntimeOnly<bool> _dirty;
 };
 

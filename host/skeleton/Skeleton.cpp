@@ -14,23 +14,39 @@ float Lerp(float from, float to, float alpha) { return from + (to - from) * alph
 
 // The shorter way round, so a blend from 350 to 10 degrees passes 0.
 float LerpAngle(float from, float to, float alpha) {
-    float delta = std::fmod(to - from, 360.f);
+    float delta = to - from;
+    // fmod leaves a value inside a turn exactly as it is; most blends never leave one.
+    if (!(delta > -360.f && delta < 360.f)) delta = std::fmod(delta, 360.f);
     if (delta > 180.f) delta -= 360.f;
     if (delta < -180.f) delta += 360.f;
     return from + delta * alpha;
 }
 
-// Sampled value of a timeline at `time`: held before the first key and after the last.
-TimelineKey Sample(const std::vector<TimelineKey>& keys, float time) {
-    if (time <= keys.front().time) return keys.front();
-    if (time >= keys.back().time) return keys.back();
-    auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                                 [](float t, const TimelineKey& k) { return t < k.time; });
+// Where a timeline is at `time`: held at a key before the first and after the last, else `t`
+// of the way from `lo` to `hi`. Each property reads only the values it uses.
+struct SampledKeys {
+    const TimelineKey* lo;
+    const TimelineKey* hi;  // null: held at lo
+    float t;
+    float A() const { return hi ? Lerp(lo->a, hi->a, t) : lo->a; }
+    float B() const { return hi ? Lerp(lo->b, hi->b, t) : lo->b; }
+};
+
+SampledKeys Sample(const std::vector<TimelineKey>& keys, float time) {
+    if (time <= keys.front().time) return {&keys.front(), nullptr, 0.f};
+    if (time >= keys.back().time) return {&keys.back(), nullptr, 0.f};
+    // The first key after `time`; a short timeline is walked, a long one halved.
+    auto next = keys.begin() + 1;
+    if (keys.size() <= 8) {
+        while (next + 1 != keys.end() && !(time < next->time)) ++next;
+    } else {
+        next = std::upper_bound(keys.begin(), keys.end(), time,
+                                [](float t, const TimelineKey& k) { return t < k.time; });
+    }
     const TimelineKey& hi = *next;
     const TimelineKey& lo = *(next - 1);
     const float span = hi.time - lo.time;
-    const float t = span > 0.f ? (time - lo.time) / span : 1.f;
-    return {time, Lerp(lo.a, hi.a, t), Lerp(lo.b, hi.b, t)};
+    return {&lo, &hi, span > 0.f ? (time - lo.time) / span : 1.f};
 }
 }  // namespace
 
@@ -52,18 +68,18 @@ void Animation::Apply(Skeleton& skeleton, float time, float alpha) const {
     for (const BoneTimeline& timeline : timelines_) {
         Bone& bone = bones[static_cast<std::size_t>(timeline.bone)];
         const BoneData& setup = bone.data();
-        const TimelineKey v = Sample(timeline.keys, time);
+        const SampledKeys v = Sample(timeline.keys, time);
         switch (timeline.kind) {
         case TimelineKind::Rotate:
-            bone.rotation = LerpAngle(bone.rotation, setup.rotation + v.a, alpha);
+            bone.rotation = LerpAngle(bone.rotation, setup.rotation + v.A(), alpha);
             break;
         case TimelineKind::Translate:
-            bone.x = Lerp(bone.x, setup.x + v.a, alpha);
-            bone.y = Lerp(bone.y, setup.y + v.b, alpha);
+            bone.x = Lerp(bone.x, setup.x + v.A(), alpha);
+            bone.y = Lerp(bone.y, setup.y + v.B(), alpha);
             break;
         case TimelineKind::Scale:
-            bone.scaleX = Lerp(bone.scaleX, setup.scaleX * v.a, alpha);
-            bone.scaleY = Lerp(bone.scaleY, setup.scaleY * v.b, alpha);
+            bone.scaleX = Lerp(bone.scaleX, setup.scaleX * v.A(), alpha);
+            bone.scaleY = Lerp(bone.scaleY, setup.scaleY * v.B(), alpha);
             break;
         }
     }
@@ -158,7 +174,9 @@ void Skeleton::SetSlotsToSetupPose() {
 void Skeleton::UpdateWorldTransform() {
     for (Bone& bone : bones_) {
         const float rad = bone.rotation * kDegToRad;
-        const float cs = std::cos(rad), sn = std::sin(rad);
+        // An unturned bone skips the trigonometry: cos(±0) is 1 and sin(±0) is the same zero.
+        const float cs = rad == 0.f ? 1.f : std::cos(rad);
+        const float sn = rad == 0.f ? rad : std::sin(rad);
         const float la = cs * bone.scaleX, lb = -sn * bone.scaleY;
         const float lc = sn * bone.scaleX, ld = cs * bone.scaleY;
         if (const Bone* p = bone.parent_) {

@@ -83,13 +83,14 @@ void SkeletonAnimation::StepAnimation(float delta) {
     state_->Update(delta * timeScale);
     skeleton_->SetBonesToSetupPose();
     state_->Apply(*skeleton_);
-    UpdateLocal.Invoke(*this);
+    // Most skeletons have no per-frame listeners: an empty list is not walked.
+    if (!UpdateLocal.empty()) UpdateLocal.Invoke(*this);
     if (!skeleton_) return;  // a callback cleared the data
     skeleton_->UpdateWorldTransform();
-    UpdateWorld.Invoke(*this);
+    if (!UpdateWorld.empty()) UpdateWorld.Invoke(*this);
     if (!state_) return;
     state_->DeliverEvents();
-    UpdateComplete.Invoke(*this);
+    if (!UpdateComplete.empty()) UpdateComplete.Invoke(*this);
 }
 
 void SkeletonAnimation::Awake() { Initialize(false); }

@@ -8,9 +8,27 @@
 #include "framework/singletons/SingletonRegistries.h"
 #include "host/core/Engine.h"
 #include "host/core/LifeHandle.h"
+#include "host/core/TypeRegistry.h"
 #include "host/deferred/DeferredWork.h"
 #include "host/templates/TemplateRegistry.h"
 #include "host/time/Time.h"
+
+namespace PoolTests {
+// Resets the pools the first time its copy wakes up, from inside the spawn that lends it out.
+class ResetsPoolsOnEnable : public Host::Behaviour {
+protected:
+    void OnEnable() override {
+        if (inWarming) return;
+        if (!std::exchange(done, true)) Tallowpine::Pooling::PoolFactory::ResetPool();
+    }
+
+public:
+    static inline bool inWarming = true;
+    static inline bool done = false;
+};
+}  // namespace PoolTests
+
+HOST_REGISTER_TYPE(PoolTests::ResetsPoolsOnEnable, Host::Behaviour);
 
 namespace {
 
@@ -172,6 +190,28 @@ TEST_F(PoolFactoryTest, ResetForgetsPoolsWithoutTouchingCopies) {
     PoolFactory::Despawn(&lent);
     Tick();
     EXPECT_FALSE(lentHandle);
+}
+
+// The copy's own wake-up resets the pools mid-spawn: it is still lent out, and goes back to the
+// pool it came from, which no later spawn reaches.
+TEST_F(PoolFactoryTest, ResetFromTheSpawnedCopysOwnWakeUpStillLendsItOut) {
+    Host::TemplateRegistry::Register("Resetter", [](GameObject& root) { root.AddComponent<PoolTests::ResetsPoolsOnEnable>(); });
+    GameObject* resetter = Host::TemplateRegistry::Get("Resetter").get();
+    PoolTests::ResetsPoolsOnEnable::inWarming = true;
+    PoolTests::ResetsPoolsOnEnable::done = false;
+    PoolFactory::WarmPool(*resetter, 1);
+    const GameObjectPool* pool = manager->PoolOf(*resetter);
+    PoolTests::ResetsPoolsOnEnable::inWarming = false;
+    GameObject& copy = *PoolFactory::Spawn(*resetter);
+    EXPECT_TRUE(PoolTests::ResetsPoolsOnEnable::done);
+    EXPECT_EQ(manager->PoolOf(*resetter), nullptr);
+    EXPECT_TRUE(manager->IsLentOut(copy));
+    EXPECT_EQ(pool->CountUsedItems(), 1u);
+    PoolFactory::Despawn(&copy);
+    EXPECT_FALSE(copy.activeSelf());
+    EXPECT_EQ(pool->CountUsedItems(), 0u);
+    Tick();
+    EXPECT_TRUE(copy.handle());
 }
 
 TEST_F(PoolFactoryTest, DelayedDespawnOfAnObjectDestroyedMeanwhileDoesNothing) {
