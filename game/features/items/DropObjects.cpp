@@ -103,6 +103,7 @@ void BodyDropObject::StopBob() {
 }
 
 void BodyDropObject::Despawn() {
+    if (PlaysPickupSound()) PlaySound(pickupSound);
     StopBob();
     _launched = false;
     _resting = false;
@@ -135,7 +136,6 @@ void CurrencyDropObject::AddToBag(LootBag& bag) {
 }
 
 void CurrencyDropObject::Despawn() {
-    PlaySound(pickupSound);
     if (auto* effect = lootEffect.get(); effect && Tallowpine::Pooling::PoolManager::DoesInstanceExist())
         Tallowpine::Pooling::PoolFactory::Spawn(*effect, transform().position(), Host::Rotation::identity());
     BodyDropObject::Despawn();
@@ -229,13 +229,6 @@ void RuneDropObject::AddToBag(LootBag& bag) {
     const RuneData* rune = _rune.get();
     Messenger::Broadcast<Host::SpritePtr, Host::SpritePtr, Data::RuneType, int>(
         "pikrune", Icon(), _frameIcon, rune ? rune->Type : Data::RuneType{}, rune ? rune->Level : 0);
-}
-
-void RuneDropObject::Despawn() {
-    const std::string sound = std::move(pickupSound);
-    pickupSound.clear();
-    BodyDropObject::Despawn();
-    pickupSound = sound;
 }
 
 void RuneDropObject::DeclareFields(Host::TypeBuilder<RuneDropObject>& t) { t.Field("particle", &RuneDropObject::particle); }

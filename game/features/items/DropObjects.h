@@ -50,10 +50,12 @@ public:
 class BodyDropObject : public BaseDropObject {
 public:
     Host::Physics::Rigidbody2D* Body() const;
+    // Plays the pick-up sound (not for runes), stops the bob and goes back to the pool.
     void Despawn() override;
     bool IsResting() const { return _resting; }
 
 protected:
+    virtual bool PlaysPickupSound() const { return true; }
     void Awake() override;
     // Collider off, still, gravity 2, then the burst impulse.
     void Launch(float xRange, float yMin, float yMax);
@@ -132,9 +134,10 @@ public:
     void SetEffectColor(Host::Color color);
     void Spawn(Host::SpritePtr icon) override;
     void AddToBag(LootBag& bag) override;
-    // No pick-up sound for runes.
-    void Despawn() override;
     static void DeclareFields(Host::TypeBuilder<RuneDropObject>& t);
+
+protected:
+    bool PlaysPickupSound() const override { return false; }
 
 private:
     Host::RuntimeOnly<std::shared_ptr<const RuneData>> _rune;

@@ -6,6 +6,7 @@
 
 #include "framework/pooling/PoolManager.h"
 #include "game/features/items/DropObjects.h"
+#include "game/features/items/EquipableItem.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/core/Scene.h"
@@ -23,7 +24,8 @@ inline constexpr float kFrame = 0.02f;
 template <class Drop>
 Drop& AddDropParts(Host::GameObject& root, Drop& drop) {
     root.SetLayer(kLootLayer);
-    root.AddComponent<Host::Physics::Rigidbody2D>().SetFreezeRotation(false);
+    // Only coins spin: a rolling drop would never come to rest.
+    root.AddComponent<Host::Physics::Rigidbody2D>().SetFreezeRotation(!std::is_same_v<Drop, CurrencyDropObject>);
     root.AddComponent<Host::Physics::CircleCollider2D>().SetRadius(0.2f);
     Host::GameObject& pickup = Host::GameObject::Create("Pickup", &root.transform());
     pickup.SetLayer(kLootLayer);
@@ -76,5 +78,14 @@ struct DropWorld {
     Host::GameObject& material = Host::GameObject::Create("MaterialDrop", Host::Scenes::Assets());
     Host::GameObject& rune = Host::GameObject::Create("RuneDrop", Host::Scenes::Assets());
 };
+
+// A weapon of that rarity whose name key is `name`.
+inline ItemPtr MakeDropItem(Framework::Data::ItemRarity rarity, int levelRequirement = 1, std::string name = "Blade") {
+    auto set = std::make_shared<Framework::EquipmentSetData>();
+    set->Id = "Set1";
+    return EquipableItem::Create(Framework::Data::ItemType::GreatSword, Framework::Data::SlotType::Weapon, "", "GS", std::move(set),
+                                 std::move(name), "GreatSword", 1, 1, levelRequirement, rarity, {}, 0.f, 0.f, 10,
+                                 Framework::Data::CharacterType::None);
+}
 
 }  // namespace DropTest
