@@ -34,7 +34,8 @@ public:
     void SetPosition(Host::Vector3) override {}
 };
 
-// The icons the drops and their notices show; the hub's icon database answers through it.
+// The icons the drops, their notices and the booster strip show; the hub's icon database answers
+// through it.
 class IDropIcons {
 public:
     virtual ~IDropIcons() = default;
@@ -44,6 +45,7 @@ public:
     virtual Host::SpritePtr RuneFrame(const std::string& frameKey) = 0;
     virtual Host::SpritePtr MaterialIcon(const MaterialRuntime& material) = 0;
     virtual Host::SpritePtr ItemFrame(Data::ItemRarity rarity) = 0;
+    virtual Host::SpritePtr BoosterIcon(const std::string& iconName) = 0;
 };
 
 // A drop with a body that falls, comes to rest and then bobs.
