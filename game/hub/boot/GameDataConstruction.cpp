@@ -196,6 +196,7 @@ void GameSceneManager::BuildData() {
     PetFactory = std::make_shared<Progression::PetFactory>(*PetDatabase, *ItemDatabase, *AffixFactory);
     Trace("40 PetManager");
     PetManager = std::make_shared<Progression::PetManager>(*PetDatabase, *PetFactory, iconDatabase, *PlayerData);
+    PetManager->Wallet = currencies.get();
     Trace("41 affix rollers");
     const int maxItemLevel = ItemDatabase->MaxItemLevel();
     baseAffixRoller = std::make_shared<AffixRoller>(maxItemLevel, core.GetSheet<AffixData>("BaseAffix"), *AffixFactory);
