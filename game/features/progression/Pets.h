@@ -125,6 +125,9 @@ public:
     PetFactory() = default;
     PetFactory(PetDatabase& petDatabase, Items::ItemDatabase& itemDatabase, Items::AffixFactory& affixFactory)
         : petDatabase_(&petDatabase), itemDatabase_(&itemDatabase), affixFactory_(&affixFactory) {}
+    // Without an item database the item has no base row or set.
+    PetFactory(PetDatabase& petDatabase, Items::ItemDatabase* itemDatabase, Items::AffixFactory& affixFactory)
+        : petDatabase_(&petDatabase), itemDatabase_(itemDatabase), affixFactory_(&affixFactory) {}
 
     ItemPtr CreateRawPetItem(const PetData& pet, Data::ItemRarity rarity, int level) const;
     ItemPtr CreatePetItem(const PetData& pet, int level) const { return CreatePetItem(pet, pet.Rarity, level); }
