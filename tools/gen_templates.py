@@ -357,6 +357,7 @@ def outputs():
             assert path not in files, path
             files[path] = json.dumps(template, indent=2) + "\n"
     files.update(__import__("templates_scenes").files(lambda t: json.dumps(t, indent=2) + "\n"))
+    files.update(__import__("templates_pets").files(lambda t: json.dumps(t, indent=2) + "\n"))
     return files
 
 
