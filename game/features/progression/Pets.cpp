@@ -237,7 +237,7 @@ PetPtr PetManager::CreatePet(const std::string& id, Data::ItemRarity rarity, flo
     if (!database_.TryGetPetData(id, row)) return nullptr;
     auto counter = std::make_unique<ExpHandler>(database_.PetExpTable());
     counter->SetAmount(exp, true);
-    auto pet = std::make_shared<PetRuntime>(*row, std::move(counter), nullptr);
+    auto pet = std::make_shared<PetRuntime>(*row, std::move(counter), IconLookup ? IconLookup(row->IconName) : nullptr);
     pet->SetItem(std::move(item));
     if (const PetRarityData* rarityRow = database_.GetPetRarityData(rarity)) pet->SetRarity(rarity, *rarityRow);
     else Host::Log::Error("No pet rarity row for " + EnumToString(rarity) + ": pet " + id + " keeps no level cap");
@@ -255,7 +255,8 @@ PetPtr PetManager::AddNewPet(const PetData& row) {
         if (Wallet) Wallet->AddAmount(Data::CurrencyType::Gem, 300.f, true);
         return nullptr;
     }
-    auto pet = std::make_shared<PetRuntime>(row, std::make_unique<ExpHandler>(database_.PetExpTable()), nullptr);
+    auto pet = std::make_shared<PetRuntime>(row, std::make_unique<ExpHandler>(database_.PetExpTable()),
+                                            IconLookup ? IconLookup(row.IconName) : nullptr);
     _pets.push_back(pet);
     Host::Random::InitState(Data::Constant::LastPetRandomSeed);
     ItemPtr item = petFactory_ ? petFactory_->CreatePetItem(row, 1) : nullptr;

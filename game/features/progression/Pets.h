@@ -3,6 +3,7 @@
 // base stat is the pet's damage and whose primary affixes are the player's bonuses), the owned
 // pets and their modifiers on the player, the pet loot, and the battle copy of the equipped pet.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -180,6 +181,8 @@ public:
 
     // Where granted duplicates' gems go; none: not paid.
     Items::CurrencyBag* Wallet = nullptr;
+    // The pet icon of an IconName (the hub's icon database); none: pets have no icon.
+    std::function<Host::SpritePtr(const std::string&)> IconLookup;
 
 private:
     const PetDatabase& database_;

@@ -197,6 +197,7 @@ void GameSceneManager::BuildData() {
     Trace("40 PetManager");
     PetManager = std::make_shared<Progression::PetManager>(*PetDatabase, *PetFactory, iconDatabase, *PlayerData);
     PetManager->Wallet = currencies.get();
+    PetManager->IconLookup = [&iconDatabase](const std::string& id) { return iconDatabase.GetPetIcon(id); };
     Trace("41 affix rollers");
     const int maxItemLevel = ItemDatabase->MaxItemLevel();
     baseAffixRoller = std::make_shared<AffixRoller>(maxItemLevel, core.GetSheet<AffixData>("BaseAffix"), *AffixFactory);
