@@ -188,6 +188,7 @@ BOSS_WARNING = [("start", 30, []), ("idle", 60, []), ("end", 30, [])]  # the bos
 ARROW_RAIN = [("animation", 90, [at("attack", 20), at("rung", 20), at("attack", 40), at("attack", 60),
                                  at("end", 84)])]  # the bow's rain move: hits, shakes, then ends
 ELITE_EFFECT = [("animation", 60, []), ("animation2", 60, [])]  # rarity auras of elite monsters
+PET_ANIMATIONS = [("idle", 60, []), ("run", 40, []), ("attack", 30, [at("attack", 12)])]  # a pet's battle body
 LOOT_CHEST = [("idle", 60, []), ("open-1", 40, []), ("open-2", 60, [at("open", 40)]), ("idle-2", 60, [])]
 CHEST_SKINS = ["Normal", "Magic", "Rare", "Legendary"]
 
@@ -418,6 +419,8 @@ def outputs():
     files["ui/wave-announcer.json"] = dump(simple("banner", WAVE_ANNOUNCER))
     files["ui/auto-toggle.json"] = dump(simple("toggle", AUTO_TOGGLE))
     files["ui/boss-warning.json"] = dump(simple("warning", BOSS_WARNING))
+    for r in core["PetData"]:  # the battle bodies of data/templates/Pets/
+        files["pets/%s.json" % r["Id"]] = dump(simple("pet", PET_ANIMATIONS, event_names(PET_ANIMATIONS)))
     return files
 
 

@@ -361,6 +361,7 @@ def outputs():
     files.update(__import__("templates_scenes").files(lambda t: json.dumps(t, indent=2) + "\n"))
     files.update(__import__("templates_events").files(lambda t: json.dumps(t, indent=2) + "\n"))
     files.update(__import__("templates_advmap").files(lambda t: json.dumps(t, indent=2) + "\n"))
+    files.update(__import__("templates_pets").files(lambda t: json.dumps(t, indent=2) + "\n"))
     return files
 
 

@@ -24,23 +24,11 @@ def _damage_text(name, font_size, punch_scale):
     ])
 
 
-def _drop(name, sprite):
-    # What a killed monster leaves on the ground until the loot drops give it its pick-up.
-    return name, OrderedDict([
-        ("name", name),
-        ("tag", "Drop"),
-        ("components", [_component("SpriteRenderer", sprite=sprite)]),
-    ])
-
-
 TEMPLATES = [
     _damage_text("Text3D_DamagePlayer", 36, 0.3),
     _damage_text("Text3D_DamageCrit", 48, 0.6),
     _damage_text("Text3D_DamageNormal", 36, 0.3),
-    _drop("Drop_Currency", "drops/currency"),
-    _drop("Drop_Item", "drops/item"),
-    _drop("Drop_Rune", "drops/rune"),
-    _drop("Drop_Material", "drops/material"),
+] + __import__("templates_pets").DROPS + [
     # The hero's weapon switch: no cooldown of its own, the switch event decides when.
     ("Skill_SwitchWeapon", OrderedDict([
         ("name", "Skill_SwitchWeapon"),

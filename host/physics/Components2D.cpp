@@ -117,6 +117,17 @@ void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
     }
 }
 
+void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
+    if (type_ != RigidbodyType2D::Dynamic) return;
+    if (b2Body* body = BodyOf(record_)) {
+        if (mode == ForceMode2D::Impulse) {
+            body->ApplyAngularImpulse(torque, true);
+        } else {
+            body->ApplyTorque(torque, true);
+        }
+    }
+}
+
 Vector2 Rigidbody2D::position() const {
     if (b2Body* body = BodyOf(record_)) return {body->GetPosition().x, body->GetPosition().y};
     return transform().position().xy();

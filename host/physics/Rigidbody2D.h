@@ -76,6 +76,9 @@ public:
     void SetFreezeRotation(bool freeze);
 
     void AddForce(Vector2 force, ForceMode2D mode = ForceMode2D::Force);
+    // Spin about the body's centre: a torque, or an angular impulse (mode Impulse). Dynamic bodies
+    // in the world only: the turn an impulse makes depends on the shapes' inertia.
+    void AddTorque(float torque, ForceMode2D mode = ForceMode2D::Force);
 
     // Where the body is in the physics world (its transform's x, y after a step).
     Vector2 position() const;

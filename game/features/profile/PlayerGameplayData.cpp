@@ -96,8 +96,9 @@ void PlayerGameplayData::ApplyChargeSkill(PlayerGameplayData& data, Progression:
 
 void PlayerGameplayData::ApplyPet(PlayerGameplayData& data, const Progression::PetDatabase& database, const Progression::PetRuntime* pet) {
     if (!pet) return;
-    const auto* rarity = database.GetPetRarityData(pet->Rarity);
-    Pet record(pet->Id, pet->PrefabPath, pet->GetDamageByLevel(pet->CurrentLevel), rarity ? rarity->AtkCooldown : 0.f, true, pet->Item);
+    const auto* rarity = database.GetPetRarityData(pet->Rarity());
+    Pet record(pet->Id(), pet->PrefabPath(), pet->GetDamageByLevel(pet->CurrentLevel()), rarity ? rarity->AtkCooldown : 0.f, true,
+               pet->Item());
     data.AddPetData(record);
     data.EquippedPetData = std::move(record);
 }

@@ -20,19 +20,6 @@ CostumeDatabase::CostumeDatabase(const std::vector<std::shared_ptr<Framework::Co
     for (const auto& row : affixes) Affixes.push_back({.Id = row->Id});
 }
 
-void PetDatabase::AddPetData(const Framework::PetData& row) {
-    Pets.push_back({.Id = row.Id, .Name = row.Name, .Gem = static_cast<int>(row.Gem), .PrefabPath = row.PrefabPath,
-                    .BaseDamage = row.BaseDamage, .DamagePerLevel = row.DmgPerLevel});
-}
-
-void PetDatabase::AddPetRarity(Data::ItemRarity rarity, const Framework::PetRarityData& row) {
-    Rarities.push_back({.Rarity = rarity, .AtkCooldown = row.AtkCooldown});
-}
-
-void PetManager::RefreshPetModifierToPlayer(Attributes::IStatGroup& playerStats) {
-    playerStats.RemoveModifiersFromSource(this);  // pet affixes come with the module
-}
-
 BlacksmithDatabase::BlacksmithDatabase(const std::vector<std::shared_ptr<UpgradeRarityCostData>>& upgradeRarityCosts,
                                        const std::vector<std::shared_ptr<BlackSmithLegendSetting>>& legendSettings)
     : UpgradeRarityCosts(upgradeRarityCosts) {

@@ -92,16 +92,6 @@ public:
     }
 };
 
-class PetLootCreator : public TypedLootCreator<Data::LootType::Pet> {
-public:
-    explicit PetLootCreator(PetDatabase& petDatabase) : petDatabase_(petDatabase) {}
-    PetDatabase& petDatabase_;
-};
-class PetLootProcessor : public TypedLootProcessor<Data::LootType::Pet> {
-public:
-    explicit PetLootProcessor(PetManager& petManager) : petManager_(petManager) {}
-    PetManager& petManager_;
-};
 // The crafting question; its buttons are set by its callers.
 class ConfirmCraftItemDialog : public Tallowpine::UI::SimpleAnimModalDialog {
 public:

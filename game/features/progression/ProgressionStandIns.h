@@ -1,6 +1,6 @@
 #pragma once
-// Thin stand-ins for costumes and pets (the crafting, costume, pet and mastery module) with the
-// names and operations the save records use. When the module lands, delete this file.
+// Thin stand-ins for costumes (the crafting and costume module) with the names and operations the
+// save records use; pets are real (Pets.h). When the module lands, delete this file.
 
 #include <map>
 #include <memory>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/features/items/ItemStandIns.h"
+#include "game/features/progression/Pets.h"
 #include "host/log/Log.h"
 
 namespace Framework {
@@ -173,142 +174,6 @@ public:
     }
     void RefreshCostumeInfo(Items::EquipableItem& item) const { (void)item; }
     void ReRollCostumeAffix(Items::EquipableItem& item) const { (void)item; }
-};
-
-struct PetData {
-    std::string Id, Name;
-    int Gem = 0;
-    std::string PrefabPath;
-    float BaseDamage = 0, DamagePerLevel = 0;
-};
-
-struct PetRarityData {
-    Data::ItemRarity Rarity = Data::ItemRarity::Normal;
-    float AtkCooldown = 0;
-};
-
-class PetDatabase {
-public:
-    PetDatabase() = default;
-    // Empty pet, rarity and affix tables over the pet experience rows.
-    explicit PetDatabase(const std::vector<std::shared_ptr<ExpData>>& expRows) : ExpRows(expRows) {}
-    std::vector<std::shared_ptr<ExpData>> ExpRows;
-    std::vector<std::shared_ptr<Framework::PetAffixData>> AffixRows;
-    void AddPetData(const Framework::PetData& row);
-    void AddPetRarity(Data::ItemRarity rarity, const Framework::PetRarityData& row);
-    void AddPetAffixData(std::shared_ptr<Framework::PetAffixData> row) { AffixRows.push_back(std::move(row)); }
-    std::vector<PetData> Pets;
-    std::vector<PetRarityData> Rarities;
-    bool TryGetPetData(const std::string& id, PetData& out) const {
-        for (const auto& p : Pets)
-            if (p.Id == id) {
-                out = p;
-                return true;
-            }
-        return false;
-    }
-    const PetRarityData* GetPetRarityData(Data::ItemRarity rarity) const {
-        for (const auto& r : Rarities)
-            if (r.Rarity == rarity) return &r;
-        return nullptr;
-    }
-};
-
-class PetRuntime {
-public:
-    std::string Id, PrefabPath;
-    Data::ItemRarity Rarity = Data::ItemRarity::Normal;
-    ItemPtr Item;
-    int CurrentLevel = 1;
-    float CurrentExp = 0;
-    PetData Row;
-    float GetDamageByLevel(int level) const { return Row.BaseDamage + Row.DamagePerLevel * static_cast<float>(level - 1); }
-};
-using PetPtr = std::shared_ptr<PetRuntime>;
-
-class PetFactory;
-
-class PetManager {
-public:
-    explicit PetManager(const PetDatabase& database) : database_(database) {}
-    PetManager(const PetDatabase& database, PetFactory& petFactory, IconDatabase& iconDatabase, PlayerData& playerData)
-        : database_(database), petFactory_(&petFactory), iconDatabase_(&iconDatabase), playerData_(&playerData) {}
-    // Takes the pets' modifiers off the stats and puts every owned pet's stat affixes back: the
-    // equipped pet's at full value, the others' at 0.3.
-    void RefreshPetModifierToPlayer(Attributes::IStatGroup& playerStats);
-    PetPtr CurrentEquipPet;
-    std::vector<PetPtr> Pets;
-    void Clear() {
-        Pets.clear();
-        CurrentEquipPet.reset();
-    }
-    // None for an id the pet database does not hold.
-    PetPtr CreatePet(const std::string& id, Data::ItemRarity rarity, float exp, ItemPtr item) const {
-        PetData row;
-        if (!database_.TryGetPetData(id, row)) return nullptr;
-        auto pet = std::make_shared<PetRuntime>();
-        pet->Id = id;
-        pet->PrefabPath = row.PrefabPath;
-        pet->Rarity = rarity;
-        pet->CurrentExp = exp;
-        pet->Item = std::move(item);
-        pet->Row = std::move(row);
-        return pet;
-    }
-    void LoadPet(const std::string& id, Data::ItemRarity rarity, float exp, ItemPtr item) {
-        if (auto pet = CreatePet(id, rarity, exp, std::move(item))) Pets.push_back(std::move(pet));
-    }
-    bool TryFindPetRuntime(const std::string& id, PetPtr& out) const {
-        for (const auto& p : Pets)
-            if (p->Id == id) {
-                out = p;
-                return true;
-            }
-        return false;
-    }
-
-private:
-    const PetDatabase& database_;
-
-public:
-    PetFactory* petFactory_ = nullptr;
-    IconDatabase* iconDatabase_ = nullptr;
-    PlayerData* playerData_ = nullptr;
-};
-
-// A pet brought into battle, as the loadout carries it.
-struct PetGameplayData {
-    PetGameplayData(std::string id, std::string assetPath, float baseDamage, float attackTime, bool isEquipped, ItemPtr item)
-        : Id(std::move(id)), PrefabPath(std::move(assetPath)), BaseDamage(baseDamage), AttackTime(attackTime),
-          IsEquipped(isEquipped), PetItem(std::move(item)) {}
-    std::string Id, PrefabPath;
-    float BaseDamage, AttackTime;
-    bool IsEquipped;
-    ItemPtr PetItem;
-};
-
-class PetFactory {
-public:
-    PetFactory() = default;
-    PetFactory(PetDatabase& petDatabase, Items::ItemDatabase& itemDatabase, Items::AffixFactory& affixFactory)
-        : petDatabase_(&petDatabase), itemDatabase_(&itemDatabase), affixFactory_(&affixFactory) {}
-    PetDatabase* petDatabase_ = nullptr;
-    Items::ItemDatabase* itemDatabase_ = nullptr;
-    Items::AffixFactory* affixFactory_ = nullptr;
-    ItemPtr LoadPetEquipment(const PetData& pet, Data::ItemType type, Data::ItemRarity rarity, int itemLevel,
-                             std::string setId, std::string baseTypeId, int enhanceLevel, float originalBaseStat,
-                             float baseStat, const std::vector<Items::AffixSaveData>& hidden,
-                             const std::vector<Items::AffixSaveData>& primary) const {
-        (void)pet;
-        // A pet's item has the pet slot whatever its type (the item factory maps only gear types).
-        auto item = CreateStandInItem(type, Data::SlotType::Pet, setId, baseTypeId, rarity, itemLevel);
-        item->OriginalBaseStat = originalBaseStat;
-        item->EnhanceToLevel(enhanceLevel);
-        item->SetBaseStat(Items::StatAffix::Create("base", "", "", "", Items::ModType::Flat, baseStat));
-        for (const auto& a : hidden) item->AddHiddenAffix(std::make_shared<StoredAffix>(a.Id, a.SerializedValues));
-        for (const auto& a : primary) item->AddPrimaryAffix(std::make_shared<StoredAffix>(a.Id, a.SerializedValues));
-        return item;
-    }
 };
 
 }  // namespace Framework::Progression

@@ -14,7 +14,9 @@
 #include "framework/scenes/ShortTermMemory.h"
 #include "game/battle/actors/hero/PlayerActor.h"
 #include "game/core/engines/CountedLock.h"
+#include "game/features/items/DropObjects.h"
 #include "game/features/items/LootDropFactory.h"
+#include "game/features/items/MaterialBag.h"
 #include "game/features/profile/PlayerGameplayData.h"
 #include "game/features/profile/SceneMemories.h"
 #include "game/features/progression/PetActor.h"
@@ -141,6 +143,23 @@ private:
     Host::RuntimeOnly<Character::LockHolds> _invincibleHold;
 };
 
+// The hub's icon database as the drops and their notices ask for icons.
+template <class IconDb>
+class IconDatabaseDropIcons final : public Items::IDropIcons {
+public:
+    explicit IconDatabaseDropIcons(IconDb& icons) : _icons(icons) {}
+    Host::SpritePtr GoldInGameIcon() override { return _icons.GetGoldInGameIcon(); }
+    Host::SpritePtr ItemIcon(const Items::EquipableItem& item) override { return _icons.GetItemIcon(item); }
+    Host::SpritePtr RuneIcon(Data::RuneType type) override { return _icons.GetRuneIcon(type); }
+    Host::SpritePtr RuneFrame(const std::string& key) override { return _icons.GetIcon(key, IconDb::RuneTag, false); }
+    Host::SpritePtr MaterialIcon(const MaterialRuntime& material) override { return _icons.GetMaterialIcon(material.MaterialType); }
+    Host::SpritePtr ItemFrame(Data::ItemRarity rarity) override { return _icons.GetItemSlotFrame(rarity); }
+    Host::SpritePtr BoosterIcon(const std::string& iconName) override { return _icons.GetBoosterIcon(iconName); }
+
+private:
+    IconDb& _icons;
+};
+
 template <class TPresenter, class TManager = GameSceneManager>
 class BaseGameplaySceneOf : public Tallowpine::SceneManagement::BaseSceneControllerOf<TManager, TPresenter>,
                             public GameplayScene {
@@ -163,6 +182,9 @@ public:
             sources.runeBag = &hub->PlayerData->RuneBag;
             sources.materialBag = &hub->PlayerData->MaterialBag;
         }
+        using Icons = IconDatabaseDropIcons<std::remove_reference_t<decltype(hub->IconDatabase())>>;
+        if (!_dropIcons) _dropIcons = std::make_shared<Icons>(hub->IconDatabase());
+        sources.icons = _dropIcons.get();
         return MakeLootDropFactory(
             sources, hub->LootTableDatabase ? hub->LootTableDatabase->Rows : std::vector<std::shared_ptr<LootTableData>>{},
             monsterLevel);
@@ -176,6 +198,10 @@ public:
         ExitScene();
     }
 
+private:
+    Host::RuntimeOnly<std::shared_ptr<Items::IDropIcons>> _dropIcons;  // made with the first drop factory
+
+public:
     // As standing alone: a loadout without a path (no weapon effect) requests nothing.
     void RequestTemplate(std::string key, std::string_view path) override {
         if (path.empty()) return;

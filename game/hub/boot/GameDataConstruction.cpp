@@ -228,9 +228,12 @@ void GameSceneManager::BuildData(ConstructionKind kind) {
     if (Step("39 PetFactory", kind, kBareBuilds))
         PetFactory = bare ? std::make_shared<Progression::PetFactory>()
                           : std::make_shared<Progression::PetFactory>(*PetDatabase, *ItemDatabase, *AffixFactory);
-    if (Step("40 PetManager", kind, kBareBuilds))
+    if (Step("40 PetManager", kind, kBareBuilds)) {
         PetManager = bare ? std::make_shared<Progression::PetManager>(*PetDatabase)
                           : std::make_shared<Progression::PetManager>(*PetDatabase, *PetFactory, iconDatabase, *PlayerData);
+        PetManager->Wallet = currencies.get();
+        PetManager->IconLookup = [&iconDatabase](const std::string& id) { return iconDatabase.GetPetIcon(id); };
+    }
     if (Step("41 affix rollers", kind, kBareBuilds)) {
         const int maxItemLevel = ItemDatabase->MaxItemLevel();
         baseAffixRoller = std::make_shared<AffixRoller>(maxItemLevel, items.GetSheet<AffixData>("BaseAffix"), *AffixFactory);

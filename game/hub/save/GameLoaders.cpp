@@ -383,7 +383,7 @@ SaveRootVer0& GameLoaderVer2::MergeSaveGame(SaveRootVer0& warrior, SaveRootVer0&
             Progression::PetData data;
             if (owners_.PetDatabase->TryGetPetData(pet.Id.value_or(""), data)) {
                 warrior.CurrencySave.Gem += static_cast<float>(data.Gem);
-                Host::Log::Info("Give Pet " + data.Name + " Price gem  " + std::to_string(data.Gem));
+                Host::Log::Info("Give Pet " + data.Name + " Price gem  " + std::to_string(static_cast<int>(data.Gem)));
             }
         } else {
             pets.push_back(pet);

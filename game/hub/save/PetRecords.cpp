@@ -10,7 +10,7 @@ namespace Framework::Save {
 
 std::vector<PetSave> PetLoaderVer0::FixDuplicatedPet(const Progression::PetDatabase& database, const std::vector<PetSave>& saves) {
     std::vector<PetSave> result;
-    for (const Progression::PetData& pet : database.Pets) {
+    for (const Progression::PetData& pet : database.AllPetData()) {
         const PetSave* pick = nullptr;
         int bestRarity = 0;
         float bestExp = 0;
@@ -46,13 +46,13 @@ Items::ItemPtr PetLoaderVer0::LoadPetItem(const Progression::PetData& data, Equi
 void PetSaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
     const Progression::PetManager& pets = *hub.PetManager;
     PetRootSave r;
-    if (pets.CurrentEquipPet) r.EquippedPetId = pets.CurrentEquipPet->Id;
-    for (const auto& pet : pets.Pets) {
+    if (pets.CurrentEquipPet) r.EquippedPetId = pets.CurrentEquipPet->Id();
+    for (const auto& pet : pets.PetRuntimes()) {
         PetSave s;
-        s.Id = pet->Id;
-        s.Rarity = pet->Rarity;
-        s.Exp = pet->CurrentExp;
-        if (pet->Item) s.PetItem = InventorySaverVer0::CreateEquipmentSave(*pet->Item);
+        s.Id = pet->Id();
+        s.Rarity = pet->Rarity();
+        s.Exp = pet->CurrentExp();
+        if (pet->Item()) s.PetItem = InventorySaverVer0::CreateEquipmentSave(*pet->Item());
         r.PetSaves.push_back(std::move(s));
     }
     root.PetRootSave = std::move(r);

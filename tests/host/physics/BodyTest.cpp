@@ -181,5 +181,32 @@ TEST_F(BodyTest, CapsuleAndEdgeShapes) {
     EXPECT_NEAR(ball.transform().position().y, -4.75f, 0.05f);  // resting on the line
 }
 
+TEST_F(BodyTest, TorqueSpinsOnlyFreeDynamicBodies) {
+    GameObject& coin = Make("Coin", {0.f, 0.f});
+    Circle(coin, 0.25f);
+    Rigidbody2D& spinning = Body(coin);
+    spinning.SetGravityScale(0.f);
+    GameObject& fixedCoin = Make("Fixed", {3.f, 0.f});
+    Circle(fixedCoin, 0.25f);
+    Rigidbody2D& frozen = Body(fixedCoin);
+    frozen.SetGravityScale(0.f);
+    frozen.SetFreezeRotation(true);
+    GameObject& slab = Make("Slab", {6.f, 0.f});
+    Circle(slab, 0.25f);
+    Rigidbody2D& kinematic = Body(slab, RigidbodyType2D::Kinematic);
+    Steps(1);
+    for (Rigidbody2D* rb : {&spinning, &frozen, &kinematic}) rb->AddTorque(20.f, ForceMode2D::Impulse);
+    Steps(5);
+    EXPECT_GT(spinning.angularVelocity(), 0.f);
+    EXPECT_GT(coin.transform().rotation().z, 0.f);
+    EXPECT_FLOAT_EQ(frozen.angularVelocity(), 0.f);
+    EXPECT_FLOAT_EQ(kinematic.angularVelocity(), 0.f);
+    // A torque (not an impulse) keeps turning it faster while applied.
+    const float before = spinning.angularVelocity();
+    spinning.AddTorque(-40.f);
+    Steps(1);
+    EXPECT_LT(spinning.angularVelocity(), before);
+}
+
 }  // namespace
 }  // namespace PhysicsTest

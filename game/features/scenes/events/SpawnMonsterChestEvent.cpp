@@ -179,11 +179,8 @@ void SpawnMonsterChestEvent::OnChestOpening() {
 
 void SpawnMonsterChestEvent::RollLoot(const ChestGameplayData& row, Host::Vector3 at) {
     if (!_sources.lootDropFactory) return;
-    std::vector<Items::FloatWeight> weights;
-    weights.reserve(row.LootWeights.size());
-    for (float w : row.LootWeights) weights.emplace_back(w);
-    const auto options = _sources.lootDropFactory->CreateLootDropData(row.LootParams, weights);
-    _sources.lootDropFactory->Roll(at, _sources.stage->MonsterLevel, MonsterRarity::Normal, row.RollType, weights, options);
+    const auto options = _sources.lootDropFactory->CreateLootDropData(row.LootParams, row.LootWeights);
+    _sources.lootDropFactory->Roll(at, _sources.stage->MonsterLevel, MonsterRarity::Normal, row.RollType, row.LootWeights, options);
 }
 
 // ---- creator ----

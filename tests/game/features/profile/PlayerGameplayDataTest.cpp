@@ -5,6 +5,7 @@
 #include "host/deferred/TaskCompletionSource.h"
 #include "host/deferred/TaskLoop.h"
 #include "tests/game/hub/save/SaveTestFixture.h"
+#include "tests/game/features/progression/PetTestSupport.h"
 
 namespace SaveTest {
 namespace {
@@ -60,8 +61,9 @@ protected:
         charge->Skills = {skill};
         charge->SelectedSkill = skill;
         hub_->ChargeMasteryDatabase->ChargeMasteries = {charge};
-        hub_->PetDatabase->Pets = {{.Id = "Cat", .Name = "Cat", .Gem = 5, .PrefabPath = "Pets/Cat", .BaseDamage = 10, .DamagePerLevel = 2}};
-        hub_->PetDatabase->Rarities = {{Data::ItemRarity::Rare, 1.5f}};
+        *hub_->PetDatabase = Progression::PetDatabase(PetTest::PetExpRows());
+        hub_->PetDatabase->AddPetData(PetTest::PetRow("Cat", 10, 2));
+        hub_->PetDatabase->AddPetRarity(Data::ItemRarity::Rare, PetTest::RarityRow(Data::ItemRarity::Rare, 0, 50, 1.5f));
     }
 };
 
@@ -119,15 +121,14 @@ TEST_F(LoadoutTest, TheLocalLoadoutCarriesTheHerosItemsSkillsSlotsChargeSkillsAn
 
 TEST_F(LoadoutTest, AnEquippedPetFightsBesideTheHero) {
     auto pet = hub_->PetManager->CreatePet(
-        "Cat", Data::ItemRarity::Rare, 0,
+        "Cat", Data::ItemRarity::Rare, PetTest::ExpOfLevel(4),
         Progression::CreateStandInItem(Data::ItemType::Pet, Data::SlotType::Pet, "Set1", "", Data::ItemRarity::Rare, 1));
-    pet->CurrentLevel = 4;
     hub_->PetManager->CurrentEquipPet = pet;
     PlayerGameplayData data = PlayerGameplayData::CreateLocalPlayerData(*hub_);
     ASSERT_TRUE(data.EquippedPetData);
     EXPECT_FLOAT_EQ(data.EquippedPetData->BaseDamage, 16);
     EXPECT_FLOAT_EQ(data.EquippedPetData->AttackTime, 1.5f);
-    EXPECT_EQ(data.EquippedPetData->PetItem, pet->Item);
+    EXPECT_EQ(data.EquippedPetData->PetItem, pet->Item());
     EXPECT_NE(data.GetPetGameplayData("Cat"), nullptr);
 }
 

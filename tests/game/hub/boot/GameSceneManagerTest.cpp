@@ -240,7 +240,7 @@ TEST_F(GameSceneManagerTest, OnlyUsablePetsAndTheFirstLevelChargeSkillsAreTaken)
     const auto& core = hub_->GetSheet("Core");
     std::size_t usable = 0;
     for (const auto& row : core.GetSheet<Framework::PetData>()) usable += row->Usable ? 1 : 0;
-    EXPECT_EQ(hub_->PetDatabase->Pets.size(), usable);
+    EXPECT_EQ(hub_->PetDatabase->AllPetData().size(), usable);
     for (const auto& mastery : hub_->ChargeMasteryDatabase->ChargeMasteries) {
         bool hasFirstLevel = false;
         for (const auto& skill : mastery->Skills) hasFirstLevel |= skill->LevelRequirement == 1;

@@ -3,6 +3,7 @@
 #include "tests/game/features/items/ItemTestSupport.h"
 #include "game/hub/save/PetRecords.h"
 #include "tests/game/hub/save/SaveTestFixture.h"
+#include "tests/game/features/progression/PetTestSupport.h"
 
 namespace SaveTest {
 namespace {
@@ -18,7 +19,8 @@ PetSave Pet(const char* id, int rarity, float exp, int enhance = 0) {
 
 TEST(PetRecordsTest, DuplicatedPetsKeepTheBestScannedFromTheLastInTheDatabasesOrder) {
     Progression::PetDatabase database;
-    database.Pets = {{.Id = "Dog"}, {.Id = "Cat"}};
+    database.AddPetData(PetTest::PetRow("Dog"));
+    database.AddPetData(PetTest::PetRow("Cat"));
     // Scanning from the last: (1, 50) is picked first; (2, 10) fails on experience.
     auto fixed = PetLoaderVer0::FixDuplicatedPet(database, {Pet("Cat", 2, 10), Pet("Cat", 1, 50), Pet("Ghost", 3, 1), Pet("Dog", 0, 0, 1),
                                                             Pet("Dog", 0, 0, 2)});

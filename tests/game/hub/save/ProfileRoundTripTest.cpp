@@ -15,6 +15,7 @@
 #include "tests/game/hub/save/SaveTestFixture.h"
 #include "game/features/quests/Statistic.h"
 #include "game/hub/save/KeptSaveRecords.h"
+#include "tests/game/features/progression/PetTestSupport.h"
 
 namespace SaveTest {
 namespace {
@@ -41,7 +42,9 @@ void BuildGameData(GameSceneManager& hub) {
     *hub.materials = Items::MaterialBag(ItemsTest::MaterialRows({{Data::MaterialType::Bone, {}}, {Data::MaterialType::Heart, {}}}));
     hub.BoosterDatabase->Add("ExpChar");
     hub.BoosterDatabase->Add("Gold");
-    hub.PetDatabase->Pets = {{.Id = "Cat"}};
+    *hub.PetDatabase = Progression::PetDatabase(PetTest::PetExpRows());
+    hub.PetDatabase->AddPetData(PetTest::PetRow("Cat"));
+    hub.PetDatabase->AddPetRarity(Data::ItemRarity::Magic, PetTest::RarityRow(Data::ItemRarity::Magic, 0));
     hub.StoreManager->StoreItems = {{"gem.pack", std::make_shared<TextStoreItem>()}};
     UseDailyQuests(hub, {"kill", "craft"}, {{"p20", 20}, {"p40", 40}});
     Quests::StatisticDirector::NewFloatValueTracker("CASH_SPEND");
@@ -83,7 +86,7 @@ void Play(GameSceneManager& hub) {
     hub.BlackMarketManager->PurchasedItemsIndex = {2};
     hub.PetManager->LoadPet("Cat", Data::ItemRarity::Magic, 40,
                            hub.PetFactory->LoadPetEquipment({}, ItemType::Pet, Data::ItemRarity::Magic, 3, "", "collar", 1, 2, 2, {}, {}));
-    hub.PetManager->CurrentEquipPet = hub.PetManager->Pets[0];
+    hub.PetManager->CurrentEquipPet = hub.PetManager->PetRuntimes()[0];
     hub.CraftingManager->CraftingQueue.push_back({std::string("sword.recipe"), 5, std::string("638000000000000000")});
     hub.CraftingManager->JobExpHandlerTable.at("Blacksmith")->SetAmount(220, false);
     hub.CraftingManager->RefreshEnergyCapacity();

@@ -5,6 +5,7 @@
 #include "game/hub/save/FeatureRecords.h"
 #include "game/hub/save/PetRecords.h"
 #include "tests/game/hub/save/SaveTestFixture.h"
+#include "tests/game/features/progression/PetTestSupport.h"
 
 namespace SaveTest {
 namespace {
@@ -197,7 +198,11 @@ TEST_F(ProgressionRecordsTest, AnUnknownCraftingJobIsSkippedAndTheLoadersAfterIt
 }
 
 TEST_F(ProgressionRecordsTest, PetsLoadOnePerKnownPetAndTheEquippedOneByItsId) {
-    hub_->PetDatabase->Pets = {{.Id = "Cat"}, {.Id = "Owl"}};
+    *hub_->PetDatabase = Progression::PetDatabase(PetTest::PetExpRows());
+    hub_->PetDatabase->AddPetData(PetTest::PetRow("Cat"));
+    hub_->PetDatabase->AddPetData(PetTest::PetRow("Owl"));
+    for (int r = 0; r <= 3; ++r)
+        hub_->PetDatabase->AddPetRarity(static_cast<Data::ItemRarity>(r), PetTest::RarityRow(static_cast<Data::ItemRarity>(r), 0));
     auto pet = [](const char* id, int rarity, float exp) {
         PetSave p;
         p.Id = std::string(id);
@@ -209,11 +214,11 @@ TEST_F(ProgressionRecordsTest, PetsLoadOnePerKnownPetAndTheEquippedOneByItsId) {
     root.PetRootSave.PetSaves = {pet("Owl", 2, 10), pet("Owl", 1, 50), pet("Ghost", 3, 1), pet("Cat", 0, 5)};
     root.PetRootSave.EquippedPetId = std::string("Owl");
     PetLoaderVer0().Load(2, root, hub_->RecordOwners(), false);
-    ASSERT_EQ(hub_->PetManager->Pets.size(), 2u);
-    EXPECT_EQ(hub_->PetManager->Pets[0]->Id, "Cat");
-    EXPECT_FLOAT_EQ(hub_->PetManager->Pets[1]->CurrentExp, 50);
+    ASSERT_EQ(hub_->PetManager->PetRuntimes().size(), 2u);
+    EXPECT_EQ(hub_->PetManager->PetRuntimes()[0]->Id(), "Cat");
+    EXPECT_FLOAT_EQ(hub_->PetManager->PetRuntimes()[1]->CurrentExp(), 50);
     ASSERT_TRUE(hub_->PetManager->CurrentEquipPet);
-    EXPECT_EQ(hub_->PetManager->CurrentEquipPet->Id, "Owl");
+    EXPECT_EQ(hub_->PetManager->CurrentEquipPet->Id(), "Owl");
 
     root.PetRootSave.EquippedPetId = std::string("Ghost");
     Host::LogCapture log;

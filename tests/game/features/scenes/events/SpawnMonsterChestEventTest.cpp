@@ -49,9 +49,7 @@ protected:
         camera = std::make_shared<StageEventKit::RoomCamera>();
         Host::GameObject::Create("Services").AddComponent<Framework::ServiceLocator>();
         Framework::ServiceLocator::RegisterCameraManager(camera);
-        loot = std::make_shared<Framework::Items::LootDropFactory>();
-        loot->AddDropCreator(std::make_shared<Framework::Items::CurrencyDropCreator>(Framework::Items::DropCreatorSources{},
-                                                                                      Host::Handle<Host::GameObject>{}));
+        loot = StageEventKit::RecordingLootFactory(rolled);
         stage.MapId = 2;
         stage.MonsterLevel = 7;
         stage.MonsterIds = {"goblin"};
@@ -110,6 +108,7 @@ protected:
     }
 
     std::shared_ptr<StageEventKit::RoomCamera> camera;
+    std::shared_ptr<std::vector<StageEventKit::RolledDrop>> rolled = std::make_shared<std::vector<StageEventKit::RolledDrop>>();
     std::shared_ptr<Framework::Items::LootDropFactory> loot;
     AdventureLevelData stage;
     Host::Bound2D room, mapBound;
@@ -216,19 +215,19 @@ TEST_F(SpawnMonsterChestEventTest, TheGuardedFightHoldsTheRoomAndTheWaveThenBoth
     EXPECT_EQ(captains, 1);
     EXPECT_TRUE(controller.BlockingWaveTransition());
 
-    EXPECT_TRUE(loot->RolledDrops().empty());
+    EXPECT_TRUE((*rolled).empty());
     KillAll(*spawner);
     Frames(2);
     EXPECT_EQ(event->EventState(), StageEventState::Completed);
     EXPECT_FALSE(controller.BlockingWaveTransition());
     EXPECT_FALSE(spawner->HaveExternalMonsterOverride);
     Frames(120);  // "open-2" reaches "open"
-    ASSERT_EQ(loot->RolledDrops().size(), 2u);  // the base row, then the drawn one
+    ASSERT_EQ((*rolled).size(), 2u);  // the base row, then the drawn one
     EXPECT_EQ(hero.MovementEngine().MovementBound().XLow, event->RoomBound().XLow);
     EXPECT_EQ(hero.MovementEngine().MovementBound().XHigh, 60.f);  // the way on is open again
-    EXPECT_EQ(loot->RolledDrops()[0].Loot.Params[1], "20");
-    EXPECT_EQ(loot->RolledDrops()[1].Loot.Params[1], "300");
-    EXPECT_EQ(loot->RolledDrops()[0].Level, 7);
+    EXPECT_EQ((*rolled)[0].Loot.Params[1], "20");
+    EXPECT_EQ((*rolled)[1].Loot.Params[1], "300");
+    EXPECT_EQ((*rolled)[0].Level, 7);
 }
 
 TEST_F(SpawnMonsterChestEventTest, TheButtonShowsToAHeroAtTheChestUntilItIsOpenedOrTheGameEnds) {

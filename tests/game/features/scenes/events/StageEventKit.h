@@ -4,9 +4,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/core/ICameraManager.h"
 #include "game/data/rows/ItemRows.h"
+#include "game/features/items/LootDropFactory.h"
 
 namespace StageEventKit {
 
@@ -38,6 +40,41 @@ inline std::shared_ptr<Framework::ChestGameplayData> ChestRow(std::string id, Fr
     row->LootWeights = {1.f};
     row->LootParams = {Framework::Data::LootParams(Framework::Data::LootType::Currency, {"Gold", std::move(gold)})};
     return row;
+}
+
+// A drop as the loot factory spawned it: the option's loot cell and the level it dropped at.
+struct RolledDrop {
+    Framework::Data::LootParams Loot;
+    int Level = 0;
+};
+
+// Gold drops that only write down what the factory spawns, so a test reads each row's loot.
+class RecordingDropCreator : public Framework::Items::TypedDropCreator<Framework::Data::LootType::Currency> {
+public:
+    explicit RecordingDropCreator(std::shared_ptr<std::vector<RolledDrop>> rolled)
+        : TypedDropCreator(Framework::Items::DropCreatorSources{}, Host::Handle<Host::GameObject>{}), _rolled(std::move(rolled)) {}
+    std::shared_ptr<Framework::Items::LootDropData> CreateDropData(float weight, const Framework::Data::LootParams& params) const override {
+        return std::make_shared<Framework::Items::LootDropData>(weight, std::make_shared<CellLoot>(params));
+    }
+    void CreateDropObject(const Framework::ILoot& loot, int monsterLevel, Framework::Items::MonsterRarity, Host::Vector3) const override {
+        _rolled->push_back({static_cast<const CellLoot&>(loot).params, monsterLevel});
+    }
+
+private:
+    struct CellLoot : Framework::ILoot {
+        explicit CellLoot(Framework::Data::LootParams cell) : params(std::move(cell)) {}
+        Framework::Data::LootType LootType() const override { return Framework::Data::LootType::Currency; }
+        int Amount() const override { return 1; }
+        Framework::Data::LootParams params;
+    };
+    std::shared_ptr<std::vector<RolledDrop>> _rolled;
+};
+
+// A loot factory whose gold drops land in `rolled`.
+inline std::shared_ptr<Framework::Items::LootDropFactory> RecordingLootFactory(const std::shared_ptr<std::vector<RolledDrop>>& rolled) {
+    auto factory = std::make_shared<Framework::Items::LootDropFactory>();
+    factory->AddDropCreator(std::make_shared<RecordingDropCreator>(rolled));
+    return factory;
 }
 
 }  // namespace StageEventKit

@@ -108,9 +108,8 @@ protected:
         auto spawner = std::make_shared<AdventureSpawner>(teams, *factory, stage, room, 4, nullptr);
         spawner->SetMonsterDatabase(database.get());
         spawner->AddMonsterTemplate("goblin", *Host::TemplateRegistry::Get("monsters/MeleeGoblin"));
-        auto loot = std::make_shared<Framework::Items::LootDropFactory>();
-        loot->AddDropCreator(std::make_shared<Framework::Items::CurrencyDropCreator>(Framework::Items::DropCreatorSources{},
-                                                                                      Host::Handle<Host::GameObject>{}));
+        auto rolled = std::make_shared<std::vector<StageEventKit::RolledDrop>>();
+        auto loot = StageEventKit::RecordingLootFactory(rolled);
         StageEventSources sources;
         sources.monsterDatabase = database.get();
         sources.spawner = spawner.get();
@@ -166,8 +165,8 @@ protected:
                 last = chest->EventState();
                 line(last == StageEventState::Executing ? "chest Executing" : "chest Completed");
             }
-            if (static_cast<int>(loot->RolledDrops().size()) != r.drops) {
-                r.drops = static_cast<int>(loot->RolledDrops().size());
+            if (static_cast<int>(rolled->size()) != r.drops) {
+                r.drops = static_cast<int>(rolled->size());
                 line("drops " + std::to_string(r.drops));
             }
             // The hero opens the chest of its room once its last turn is out, the wave still fighting.
