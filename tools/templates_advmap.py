@@ -54,10 +54,10 @@ STAGE_DETAIL = ("StageDetailView", OrderedDict([
         _node("GoldDungeonTicket", [_component("Image")], active=False),
         _node("Templates", [], [
             _node("BoosterButton", [_component("Image"), _component("Button"),
-                                    _component("BoosterButton", useButton="Templates/BoosterButton",
+                                    _component("BoosterButton", mainButton="Templates/BoosterButton",
                                                addMoreButton="Templates/BoosterButton/AddMore",
-                                               icon="Templates/BoosterButton/Icon", amountText="Templates/BoosterButton/Amount",
-                                               highlight="Templates/BoosterButton/Highlight")],
+                                               iconImage="Templates/BoosterButton/Icon", amountText="Templates/BoosterButton/Amount",
+                                               highlightImage="Templates/BoosterButton/Highlight")],
                   [_button("AddMore"), _node("Icon", [_component("Image")]), _text("Amount"),
                    _node("Highlight", [_component("Image")], active=False)]),
             _node("BoosterInfo", [_component("Image")], [_text("Text")]),

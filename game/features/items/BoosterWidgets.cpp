@@ -24,8 +24,10 @@ void BoosterButton::SetIsUsed(bool used) {
     SetActiveHighlight(used);
 }
 
-void BoosterButton::SetIcon(const Host::SpritePtr& sprite) {
-    if (auto* image = iconImage.get()) image->sprite = SpriteKeyOf(sprite);
+void BoosterButton::SetIcon(const Host::SpritePtr& sprite) { SetIcon(SpriteKeyOf(sprite)); }
+
+void BoosterButton::SetIcon(const std::string& spriteKey) {
+    if (auto* image = iconImage.get()) image->sprite = spriteKey;
 }
 
 void BoosterButton::SetAmountText(int amount) {

@@ -9,6 +9,7 @@
 #include "host/core/Handle.h"
 #include "host/core/RuntimeOnly.h"
 #include "host/core/TypeLookup.h"
+#include "host/events/MulticastEvent.h"
 #include "host/sprites/SpriteAtlas.h"
 #include "host/ui/WidgetEvent.h"
 
@@ -34,8 +35,8 @@ public:
     Host::Handle<Host::UI::Button> addMoreButton;
 
     // Raised with the button itself; nothing happens while no one listens.
-    Host::RuntimeOnly<Host::UI::WidgetEvent<BoosterButton&>> OnClickUse;
-    Host::RuntimeOnly<Host::UI::WidgetEvent<BoosterButton&>> OnClickAddMore;
+    Host::RuntimeOnly<Host::MulticastEvent<BoosterButton&>> OnClickUse;
+    Host::RuntimeOnly<Host::MulticastEvent<BoosterButton&>> OnClickAddMore;
     // The booster kind it stands for, and the info line shown while it is picked.
     Host::RuntimeOnly<Framework::BoosterRuntime*, nullptr> BoosterRuntime;
     Host::RuntimeOnly<Host::Handle<Host::GameObject>> BoosterInfoGO;
@@ -44,6 +45,8 @@ public:
     // Shows the highlight while picked.
     void SetIsUsed(bool used);
     void SetIcon(const Host::SpritePtr& sprite);
+    // By the sprite's key ("atlas/name"), as the boosters name their icons.
+    void SetIcon(const std::string& spriteKey);
     void SetAmountText(int amount);
     void SetActiveHighlight(bool on);
     // The info line back to its pool, then not picked.

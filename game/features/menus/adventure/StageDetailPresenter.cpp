@@ -136,8 +136,8 @@ void StageDetailPresenter::OnShow() {
     _view->SetDifficultyName(TextCase::ToUpper(GetLocalizedString("Dif_" + Tallowpine::Util::EnumToString(Difficulty))));
 
     for (const auto& button : _boosterButtons) {
-        if (!button || !button->Booster.get()) continue;
-        BoosterRuntime& booster = *button->Booster.get();
+        if (!button || !button->BoosterRuntime.get()) continue;
+        BoosterRuntime& booster = *button->BoosterRuntime.get();
         button->SetAmountText(booster.Amount());
         if (booster.Amount() <= 0)
             booster.IsSelected = false;
@@ -185,7 +185,7 @@ void StageDetailPresenter::BuildBoosterButtons() {
         if (runtime->Id == kNoBoosterButtonId) continue;
         auto button = PoolFactory::Spawn<BoosterButton>(*_view->boosterButtonTemplate);
         if (!button) continue;
-        button->Booster = runtime.get();
+        button->BoosterRuntime = runtime.get();
         button->SetIcon(runtime->Icon());
         button->SetAmountText(runtime->Amount());
         _subscriptions.push_back(button->OnClickAddMore.Subscribe([this](BoosterButton& b) { GetMoreBooster(b, true); }));
@@ -197,7 +197,7 @@ void StageDetailPresenter::BuildBoosterButtons() {
 }
 
 void StageDetailPresenter::OnClickBooster(BoosterButton& button) {
-    BoosterRuntime* booster = button.Booster.get();
+    BoosterRuntime* booster = button.BoosterRuntime.get();
     if (!booster) return;
     if (!booster->Available()) {
         if (_services.ShowNotEnough) {
@@ -209,7 +209,7 @@ void StageDetailPresenter::OnClickBooster(BoosterButton& button) {
         return;
     }
     const bool used = !button.IsUsed();
-    button.SetUsed(used);
+    button.SetIsUsed(used);
     booster->IsSelected = used;
     if (used) {
         if (!_view->boosterInfoTemplate) return;
@@ -225,7 +225,7 @@ void StageDetailPresenter::OnClickBooster(BoosterButton& button) {
 }
 
 void StageDetailPresenter::GetMoreBooster(BoosterButton& button, bool fromAddMore) {
-    BoosterRuntime* booster = button.Booster.get();
+    BoosterRuntime* booster = button.BoosterRuntime.get();
     if (booster && booster->HasTag(kAutoFightTag)) {
         if (_services.ShowRewardedAdsOffer) _services.ShowRewardedAdsOffer();
         return;
@@ -269,9 +269,9 @@ void StageDetailPresenter::PlayLevel(const AdventureLevelData& levelData) {
     if (!CanPlay(levelData.Stamina)) return;
     std::vector<BoosterRuntime*> used;
     for (const auto& button : _boosterButtons) {
-        if (!button || !button->IsUsed() || !button->Booster.get()) continue;
-        used.push_back(button->Booster.get());
-        Messenger::Broadcast("usebooster", button->Booster.get()->Id);
+        if (!button || !button->IsUsed() || !button->BoosterRuntime.get()) continue;
+        used.push_back(button->BoosterRuntime.get());
+        Messenger::Broadcast("usebooster", button->BoosterRuntime.get()->Id);
     }
     _shortTermMemory.Remember(UseBoosterMemory(std::move(used)));
     _progression.SetLastPlayedMapStage(levelData.Difficulty, levelData.MapId, levelData.StageId);

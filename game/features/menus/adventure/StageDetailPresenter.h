@@ -15,7 +15,7 @@
 #include "framework/ui/BaseView.h"
 #include "framework/ui/BaseViewPresenter.h"
 #include "game/data/tables/GameEnums.h"
-#include "game/features/items/BoosterButton.h"
+#include "game/features/items/BoosterWidgets.h"
 #include "host/core/Handle.h"
 #include "host/core/RuntimeOnly.h"
 #include "host/core/LifeHandle.h"

@@ -39,7 +39,7 @@ public:
 #include "framework/ui/BaseScenePresenter.h"
 #include "framework/ui/SceneAccess.h"
 #include "game/data/sheets/RSDAsset.h"
-#include "game/features/items/BoosterButton.h"
+#include "game/features/items/BoosterWidgets.h"
 #include "game/features/menus/adventure/MapSelectionPresenter.h"
 #include "game/features/menus/adventure/StageDetailPresenter.h"
 #include "game/features/items/EquipmentBag.h"
@@ -81,11 +81,11 @@ inline Framework::StageDetailView& BuildStageDetailView(Host::GameObject& parent
     Host::GameObject& templates = Child(root, "Templates");
     Host::GameObject& booster = Child(templates, "BoosterButton");
     auto& button = booster.AddComponent<Framework::BoosterButton>();
-    button.useButton = &booster.AddComponent<Button>();
+    button.mainButton = &booster.AddComponent<Button>();
     button.addMoreButton = &ChildWith<Button>(booster, "AddMore");
     button.amountText = &ChildWith<Text>(booster, "Amount");
-    button.icon = &ChildWith<Image>(booster, "Icon");
-    button.highlight = &Child(booster, "Highlight");
+    button.iconImage = &ChildWith<Image>(booster, "Icon");
+    button.highlightImage = &ChildWith<Image>(booster, "Highlight");
     view.boosterButtonTemplate = &booster;
     Host::GameObject& info = Child(templates, "BoosterInfo");
     info.AddComponent<Text>();

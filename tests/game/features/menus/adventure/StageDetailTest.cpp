@@ -131,11 +131,11 @@ TEST_F(StageDetailTest, AStageWithoutARowShowsNoPlayButtons) {
 TEST_F(StageDetailTest, BoostersSkipExpMasteryAndKeepTheirSelectionWhileTheyLast) {
     Open(Difficulty::Normal, 0, 0);
     ASSERT_EQ(detail->BoosterButtons().size(), 2u);
-    EXPECT_EQ(Booster(0).Booster.get()->Id, "Gold");
-    EXPECT_EQ(Booster(1).Booster.get()->Id, "ExpChar");
+    EXPECT_EQ(Booster(0).BoosterRuntime.get()->Id, "Gold");
+    EXPECT_EQ(Booster(1).BoosterRuntime.get()->Id, "ExpChar");
     EXPECT_EQ(Booster(0).amountText->text(), "2");
 
-    Booster(0).useButton->onClick.Invoke();
+    Booster(0).mainButton->onClick.Invoke();
     EXPECT_TRUE(Booster(0).IsUsed());
     EXPECT_EQ(ActiveChildren(*view->boosterInfoRoot), 1);
     detail->Hide();
@@ -145,13 +145,13 @@ TEST_F(StageDetailTest, BoostersSkipExpMasteryAndKeepTheirSelectionWhileTheyLast
     Open(Difficulty::Normal, 0, 0);
     EXPECT_TRUE(Booster(0).IsUsed());  // remembered on the runtime
     detail->Hide();
-    Booster(0).Booster.get()->SetAmount(0);
+    Booster(0).BoosterRuntime.get()->SetAmount(0);
     Open(Difficulty::Normal, 0, 0);
     EXPECT_FALSE(Booster(0).IsUsed());
-    EXPECT_FALSE(Booster(0).Booster.get()->IsSelected);
+    EXPECT_FALSE(Booster(0).BoosterRuntime.get()->IsSelected);
 
     // None left: the not-enough dialog, whose get-more opens the shop.
-    Booster(1).useButton->onClick.Invoke();
+    Booster(1).mainButton->onClick.Invoke();
     EXPECT_FALSE(Booster(1).IsUsed());
     ASSERT_EQ(notEnough.size(), 1u);
     getMore();
@@ -187,7 +187,7 @@ TEST_F(StageDetailTest, StaminaEqualToTheCostStartsTheStageAndWritesTheRecords) 
     bool beforePlay = false;
     detail->BeforePlay = [&] { beforePlay = true; };
     Open(Difficulty::Hard, 1, 4);
-    Booster(0).useButton->onClick.Invoke();
+    Booster(0).mainButton->onClick.Invoke();
     detail->PlayAutoNext();
 
     EXPECT_EQ(hub->EnergyController->Energy(), 0);
@@ -239,7 +239,7 @@ TEST(AdventureTemplatesTest, TheBuiltInScreensAreWired) {
         ASSERT_TRUE(view->boosterButtonTemplate);
         auto* booster = view->boosterButtonTemplate->GetComponent<Framework::BoosterButton>();
         ASSERT_TRUE(booster);
-        EXPECT_TRUE(booster->useButton && booster->addMoreButton && booster->icon && booster->amountText && booster->highlight);
+        EXPECT_TRUE(booster->mainButton && booster->addMoreButton && booster->iconImage && booster->amountText && booster->highlightImage);
 
         const auto overlayAsset = Host::TemplateRegistry::Get("Tutorial_SelectStageView");
         ASSERT_TRUE(overlayAsset);

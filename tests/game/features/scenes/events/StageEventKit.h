@@ -56,7 +56,7 @@ public:
     std::shared_ptr<Framework::Items::LootDropData> CreateDropData(float weight, const Framework::Data::LootParams& params) const override {
         return std::make_shared<Framework::Items::LootDropData>(weight, std::make_shared<CellLoot>(params));
     }
-    void CreateDropObject(const Framework::ILoot& loot, int monsterLevel, Framework::Items::MonsterRarity, Host::Vector3) const override {
+    void CreateDropObject(const Framework::ILoot& loot, int monsterLevel, Framework::MonsterRarity, Host::Vector3) const override {
         _rolled->push_back({static_cast<const CellLoot&>(loot).params, monsterLevel});
     }
 
