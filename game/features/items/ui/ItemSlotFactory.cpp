@@ -1,7 +1,6 @@
 #include "game/features/items/ui/ItemSlotFactory.h"
 
 #include "framework/pooling/PoolFactory.h"
-#include "framework/pooling/PoolManager.h"
 #include "game/core/AssetCache.h"
 #include "game/features/items/EquipableItem.h"
 #include "game/features/items/ui/ItemSlots.h"
@@ -42,7 +41,9 @@ void BuildBaseItemSlot(Host::GameObject& root, UIBaseItemSlot& slot) {
     slot._enhanceLevelText = SlotPart<Host::UI::Text>(root, "EnhanceLevel", false);
 }
 
-void BuildInventorySlot(Host::GameObject& root) {
+}  // namespace
+
+void ItemSlotTemplates::BuildInventorySlot(Host::GameObject& root) {
     auto& slot = root.AddComponent<InventorySlot>();
     BuildBaseItemSlot(root, slot);
     slot._socketTemplate = Host::TemplateRegistry::Get(ItemSlotTemplates::SocketIconPath);
@@ -64,6 +65,8 @@ void BuildInventorySlot(Host::GameObject& root) {
     slot.costumeIndicatorImage = SlotMarker(root, "CostumeIndicator");
 }
 
+namespace {
+
 void BuildStackSlot(Host::GameObject& root, StackableSlot& slot) {
     slot._icon = SlotPart<Host::UI::Image>(root, "Icon");
     slot._stackNumberText = SlotPart<Host::UI::Text>(root, "StackNumber");
@@ -82,7 +85,7 @@ void ItemSlotTemplates::Register() {
         auto& view = root.AddComponent<SocketAffixView>();
         view._socketableIcon = SlotPart<Host::UI::Image>(root, "SocketableIcon");
     });
-    Host::TemplateRegistry::Register(ItemSlotFactory::InventorySlotPath, &BuildInventorySlot);
+    Host::TemplateRegistry::Register(ItemSlotFactory::InventorySlotPath, &ItemSlotTemplates::BuildInventorySlot);
     Host::TemplateRegistry::Register(ItemSlotFactory::PetSlotPath, [](Host::GameObject& root) {
         BuildBaseItemSlot(root, root.AddComponent<UIBaseItemSlot>());
     });
@@ -110,12 +113,7 @@ Host::GameObject* ItemSlotFactory::Template(const char* cacheId, const char* pat
     const Host::Handle<Host::GameObject> loaded = Host::TemplateRegistry::Get(path);
     if (!loaded) return nullptr;
     assetCache_.CacheAsset(cacheId, std::make_shared<SlotTemplateAsset>(SlotTemplateAsset{loaded}), /*permanent=*/false);
-    if (std::string_view(cacheId) == InventorySlotId) {
-        Tallowpine::Pooling::PoolFactory::WarmPool(*loaded, InventorySlotWarmCount);
-        // Socket icons come and go with every fill: pooled too, so a refill makes no new objects.
-        if (const auto* slot = loaded->GetComponent<InventorySlot>(); slot && slot->_socketTemplate)
-            Tallowpine::Pooling::PoolFactory::WarmPool(*slot->_socketTemplate.get(), 0);
-    }
+    if (std::string_view(cacheId) == InventorySlotId) Tallowpine::Pooling::PoolFactory::WarmPool(*loaded, InventorySlotWarmCount);
     return loaded.get();
 }
 

@@ -72,6 +72,8 @@ private:
 struct ItemSlotTemplates {
     static constexpr const char* SocketIconPath = "UI/UI_Socket_Icon";
     static void Register();
+    // The equipment cell on `root`, for templates that embed one.
+    static void BuildInventorySlot(Host::GameObject& root);
 };
 
 }  // namespace Framework::Items

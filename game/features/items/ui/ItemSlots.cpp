@@ -4,6 +4,7 @@
 
 #include "framework/localization/StringNumber.h"
 #include "framework/pooling/PoolFactory.h"
+#include "framework/pooling/PoolManager.h"
 #include "framework/util/FormatExtensions.h"
 #include "game/features/items/ItemDatabase.h"
 #include "game/features/items/MaterialBag.h"
@@ -136,6 +137,9 @@ void SocketAffixView::DeclareFields(Host::TypeBuilder<SocketAffixView>& builder)
 
 void InventorySlot::Awake() {
     UIBaseItemSlot::Awake();
+    // Socket icons come and go with every fill: pooled, so a refill makes no new objects.
+    if (Host::GameObject* socketTemplate = _socketTemplate.get(); socketTemplate && Tallowpine::Pooling::PoolManager::DoesInstanceExist())
+        Tallowpine::Pooling::PoolFactory::WarmPool(*socketTemplate, 0);
     if (_compareArrowImage) SetActiveCompare(false);
 }
 
