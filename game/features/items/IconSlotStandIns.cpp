@@ -62,8 +62,7 @@ void GeneralItemIconSlotHandler::ShowItemPopupInfo(const Items::ItemPtr& item, b
 
 void GeneralItemIconSlotHandler::SetupItemToInventorySlot(const Items::ItemPtr& item, bool showSocket,
                                                           InventorySlot& inventorySlot) const {
-    inventorySlot.Item = item;
-    inventorySlot.ShowSocket = showSocket;
+    inventorySlot.SetItem(item, showSocket);
 }
 
 void GeneralItemIconSlotHandler::SetupCostume(GeneralItemIconSlot& slot, const Items::EquipableItem& item) const {
@@ -150,7 +149,6 @@ void GeneralLootPreviewDialog::RegisterTemplate() {
 
 }  // namespace Framework
 
-HOST_REGISTER_TYPE(Framework::InventorySlot, Host::Behaviour);
 HOST_REGISTER_TYPE(Framework::GeneralLootPreviewDialog, Tallowpine::UI::SimpleAnimModalDialog);
 HOST_REGISTER_TYPE(Framework::GeneralItemIconSlot, Host::Behaviour);
 HOST_REGISTER_TYPE(Framework::GeneralLootReceiveDialog, Tallowpine::UI::SimpleAnimModalDialog);

@@ -11,6 +11,7 @@
 #include "framework/ui/BaseModalDialog.h"
 #include "game/features/items/ItemStandIns.h"
 #include "game/features/items/LootStandIns.h"
+#include "game/features/items/ui/ItemSlots.h"
 #include "host/core/Component.h"
 #include "host/core/Handle.h"
 #include "host/ui/Selectable.h"
@@ -31,8 +32,6 @@ public:
         Amount = 0;
     }
 };
-
-class InventorySlot;
 
 class GeneralItemIconSlotHandler {
 public:
@@ -98,23 +97,7 @@ private:
     std::vector<Host::Handle<GeneralItemIconSlot>> cards_;
 };
 
-// ---- The loot preview and the inventory slot (the dialog facade opens and fills them) ----
-
-// An item slot of the inventory: clicks call its listeners; records the item it shows.
-class InventorySlot : public Host::Behaviour {
-public:
-    using Listener = std::function<void(InventorySlot&)>;
-    Items::ItemPtr Item;
-    bool ShowSocket = false;
-    void AddOnClickListener(Listener listener) { listeners_.push_back(std::move(listener)); }
-    void Click() {
-        const auto listeners = listeners_;
-        for (const auto& l : listeners) l(*this);
-    }
-
-private:
-    std::vector<Listener> listeners_;
-};
+// ---- The loot preview (the dialog facade opens and fills it) ----
 
 // A preview of rewards: the caller copies the icon-slot template under rootContent once per
 // reward, then shows it. The close button hides it; hidden, it goes back to the pools.

@@ -1,5 +1,5 @@
 #pragma once
-// Thin stand-ins for the rest of the items module (loot tables, slot factory) with the names and
+// Thin stand-ins for the rest of the items module (loot tables) with the names and
 // operations the save records use; the item, affix, socket, rune, wallet, bag, database and factory headers it includes are the real ones.
 
 #include <algorithm>
@@ -27,6 +27,7 @@
 #include "game/features/items/LootStandIns.h"
 #include "game/features/items/Runes.h"
 #include "game/features/items/SetBonusManager.h"
+#include "game/features/items/ui/ItemSlotFactory.h"
 #include "host/events/MulticastEvent.h"
 
 namespace Framework {
@@ -58,15 +59,6 @@ class LootTableDatabase {
 public:
     explicit LootTableDatabase(const std::vector<std::shared_ptr<LootTableData>>& rows) : Rows(rows) {}
     std::vector<std::shared_ptr<LootTableData>> Rows;
-};
-
-class ItemSlotFactory {
-public:
-    ItemSlotFactory(IAssetCache& assetCache, IconDatabase& iconDatabase, IconSlotHandler& iconSlotHandler)
-        : assetCache_(assetCache), iconDatabase_(iconDatabase), iconSlotHandler_(iconSlotHandler) {}
-    IAssetCache& assetCache_;
-    IconDatabase& iconDatabase_;
-    IconSlotHandler& iconSlotHandler_;
 };
 
 }  // namespace Framework::Items

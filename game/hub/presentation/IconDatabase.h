@@ -15,10 +15,11 @@
 #include "game/core/AssetCache.h"
 #include "game/data/tables/GameEnums.h"
 #include "game/features/items/ItemStandIns.h"
+#include "game/features/items/ui/SlotIconSource.h"
 
 namespace Framework {
 
-class IconDatabase {
+class IconDatabase : public Items::ISlotIconSource {
 public:
     static constexpr const char* CurrencyTag = "SpriteAt_Currency";
     static constexpr const char* CostumeItemTag = "SpriteAt_ItemCostume";

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -17,9 +18,34 @@
 #include "game/features/items/ItemFactory.h"
 #include "game/features/items/MaterialBag.h"
 #include "game/features/items/Runes.h"
+#include "framework/localization/ILocalizationManager.h"
+#include "framework/util/TextFormat.h"
 #include "host/random/Random.h"
 
 namespace ItemsTest {
+
+// Texts from a table; a key the table lacks reads as itself.
+class TableTexts : public Tallowpine::Localization::ILocalizationManager {
+public:
+    explicit TableTexts(std::map<std::string, std::string, std::less<>> texts) : texts_(std::move(texts)) {}
+    std::string GetLocalizedString(std::string_view id) const override {
+        const auto it = texts_.find(id);
+        return it == texts_.end() ? std::string(id) : it->second;
+    }
+    std::string GetLocalizedString(std::string_view id, std::span<const Tallowpine::Util::FormatArg> args) const override {
+        return Tallowpine::Util::Format(GetLocalizedString(id), args);
+    }
+    Tallowpine::Localization::SystemLanguage CurrentLanguage() const override { return Tallowpine::Localization::SystemLanguage::English; }
+    void Register(const std::shared_ptr<Tallowpine::Localization::ILocalizable>&) override {}
+    void Unregister(const std::shared_ptr<Tallowpine::Localization::ILocalizable>&) override {}
+    void SetLanguage(Tallowpine::Localization::SystemLanguage) override {}
+    bool SupportLanguage(Tallowpine::Localization::SystemLanguage) const override { return true; }
+    void ApplyCurrentLanguage() override {}
+    void ClearListeners() override {}
+
+private:
+    std::map<std::string, std::string, std::less<>> texts_;
+};
 
 using Framework::Data::RuneType;
 

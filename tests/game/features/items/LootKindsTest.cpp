@@ -28,27 +28,13 @@ using Data::MaterialType;
 using Data::RuneType;
 using Tallowpine::EventSystem::Messenger;
 
-class LootTexts : public Tallowpine::Localization::ILocalizationManager {
+class LootTexts : public ItemsTest::TableTexts {
 public:
-    std::string GetLocalizedString(std::string_view id) const override {
-        static const std::map<std::string, std::string, std::less<>> texts{
-            {"Noti_ReceiveCurrency", "+{0}{1}"},  {"Noti_ReceiveItem", "<{0}>{1} {2} Lv{3}"},
-            {"Noti_ReceiveRune", "+{0} {1} Lv{2}"}, {"Noti_ReceiveMaterial", "+{0} {1}"},
-            {"Noti_ReceiveRunes", "+{0} runes"},  {"Noti_ReceiveStamina", "+{0} stamina"},
-            {"IR_Rare", "Rare"},                  {"RuneName_Power", "Power"}};
-        const auto it = texts.find(id);
-        return it == texts.end() ? std::string(id) : it->second;
-    }
-    std::string GetLocalizedString(std::string_view id, std::span<const Tallowpine::Util::FormatArg> args) const override {
-        return Tallowpine::Util::Format(GetLocalizedString(id), args);
-    }
-    Tallowpine::Localization::SystemLanguage CurrentLanguage() const override { return Tallowpine::Localization::SystemLanguage::English; }
-    void Register(const std::shared_ptr<Tallowpine::Localization::ILocalizable>&) override {}
-    void Unregister(const std::shared_ptr<Tallowpine::Localization::ILocalizable>&) override {}
-    void SetLanguage(Tallowpine::Localization::SystemLanguage) override {}
-    bool SupportLanguage(Tallowpine::Localization::SystemLanguage) const override { return true; }
-    void ApplyCurrentLanguage() override {}
-    void ClearListeners() override {}
+    LootTexts()
+        : TableTexts({{"Noti_ReceiveCurrency", "+{0}{1}"},  {"Noti_ReceiveItem", "<{0}>{1} {2} Lv{3}"},
+                      {"Noti_ReceiveRune", "+{0} {1} Lv{2}"}, {"Noti_ReceiveMaterial", "+{0} {1}"},
+                      {"Noti_ReceiveRunes", "+{0} runes"},  {"Noti_ReceiveStamina", "+{0} stamina"},
+                      {"IR_Rare", "Rare"},                  {"RuneName_Power", "Power"}}) {}
 };
 
 struct AddGoldEars {
