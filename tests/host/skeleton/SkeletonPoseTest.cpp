@@ -41,7 +41,7 @@ TEST(SkeletonPoseTest, BlendsAndSamplesMatchTheLongWayBitForBit) {
         {"bone": "few", "rotate": [[0.2, 0], [0.5, 30], [0.8, -10]]}, {"bone": "many", "rotate": [)" + many + R"(]}]}]})",
                                           "pose");
     const Animation& turn = *data->FindAnimation("turn");
-    Skeleton skeleton(data);
+    Host::Skeleton::Skeleton skeleton(data);
     const float froms[] = {0.f, 10.f, -170.f, 355.f, 725.f, -1100.f};
     for (float time : {0.f, 0.1f, 0.2f, 0.35f, 0.5f, 0.65f, 0.8f, 0.95f, 1.f})
         for (float alpha : {1.f, 0.5f, 0.25f})

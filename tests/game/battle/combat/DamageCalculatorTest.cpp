@@ -183,7 +183,7 @@ TEST_F(DamageCalculatorTest, AHitCounterAttackerGainsOneOnEveryPhysicalHit) {
 TEST_F(DamageCalculatorTest, OnlyASuccessfulCriticalHitSendsCritRightAfterItsResult) {
     HitEvents events;
     std::vector<std::pair<Actor*, Actor*>> crits;
-    Tallowpine::EventSystem::Subscription onCrit(Events::Crit, CritCallback::Lambda(this, 0, [&](Actor* a, Actor* d) {
+    Tallowpine::EventSystem::Subscription onCrit(Framework::Damage::Events::Crit, CritCallback::Lambda(this, 0, [&](Actor* a, Actor* d) {
         crits.emplace_back(a, d);
         events.seen.push_back({"crit", a, d});
     }));
