@@ -8,11 +8,19 @@
 
 #include "game/data/sheets/LootType.h"
 #include "host/core/Handle.h"
+#include "host/math/Vector.h"
 
 namespace Host {
 class GameObject;
 }
+namespace Tallowpine::Tag {
+class Tagger;
+}
+namespace Framework::Attributes {
+class IStatGroup;
+}
 namespace Framework {
+enum class MonsterRarity : int;
 class LootFactory;
 class IconSlotHandler;
 struct LootTableData;
@@ -81,6 +89,13 @@ public:
     }
     const std::vector<std::shared_ptr<IDropCreator>>& DropCreators() const { return _creators; }
     const std::vector<std::shared_ptr<LootTableData>>& LootTableRows() const { return _rows; }
+    // A kill's loot at the position; the drops themselves come with the loot drops. Counted.
+    void SpawnLoot(Host::Vector3 position, int monsterLevel, MonsterRarity rarity, const Tallowpine::Tag::Tagger& tags,
+                   const Attributes::IStatGroup* attackerStats, const Attributes::IStatGroup* defenderStats) {
+        (void)position, (void)monsterLevel, (void)rarity, (void)tags, (void)attackerStats, (void)defenderStats;
+        ++SpawnLootCalls;
+    }
+    int SpawnLootCalls = 0;
 
 private:
     std::vector<std::shared_ptr<IDropCreator>> _creators;

@@ -15,6 +15,7 @@
 #include "game/data/rows/RowEnums.h"
 #include "game/data/tables/EnumCollection.h"
 #include "game/data/tables/GameEnums.h"
+#include "game/features/stages/AdventureSceneController.h"
 #include "host/log/Log.h"
 #include "host/core/Component.h"
 #include "host/core/Handle.h"
@@ -24,6 +25,7 @@ namespace Framework {
 namespace AI {
 class BaseMonsterSpawner;
 }
+struct AdventureLevelData;
 class VipManager;
 class IconSlotHandler;
 class PlayerData;
@@ -202,24 +204,14 @@ public:
 };
 
 // The raid: tickets left per raid kind, refilled daily.
-// The adventure scene's controller: its spawner, whether a wave is being entered, the map bound.
-class AdventureSceneController : public Host::Behaviour {
-public:
-    AI::BaseMonsterSpawner* Spawner() const { return spawner.get(); }
-    bool IsEnteringWave() const { return enteringWave; }
-    const Host::Bound2D& MapBound() const { return mapBound; }
-
-    std::shared_ptr<AI::BaseMonsterSpawner> spawner;  // the scene owns its spawner
-    bool enteringWave = false;
-    Host::Bound2D mapBound;
-};
-
 // ---- Databases and managers start-up builds ----
 
 class AdventureMapDatabase {
 public:
     explicit AdventureMapDatabase(const Data::RSDAsset& core) : core_(core) {}
     static int NumberOfStagesPerMap() { return 12; }
+    // The stage row; null (and an error naming it) when there is none.
+    std::shared_ptr<AdventureLevelData> GetLevelData(Data::Difficulty difficulty, int mapId, int stageId) const;
     const Data::RSDAsset& core_;
 };
 

@@ -21,7 +21,6 @@ void AIVariableWatcher::Update() {
 
 }  // namespace Framework
 
-HOST_REGISTER_TYPE(Framework::Stages::AdventureSceneController, Host::Behaviour);
 HOST_REGISTER_TYPE(Framework::AIVariableWatcher, Host::Behaviour)
     .Field("behaviourInput", &Framework::AIVariableWatcher::behaviourInput)
     .Field("adventureSceneController", &Framework::AIVariableWatcher::adventureSceneController);
