@@ -340,6 +340,7 @@ Host::Task<void> AdventureStage::SuckNearbyItemBeforeShowUI(Host::CancellationTo
 
 void AdventureStage::LoseStage() {
     AdventureScenePresenter* presenter = StagePresenter();
+    if (presenter) presenter->PrepareDefeat();
     if (presenter)
         if (TimerViewPresenter* timer = presenter->Timer()) timer->OnWinLose();
     if (const AdventureLevelData* row = _levelData.get())

@@ -27,7 +27,11 @@
 #include "host/deferred/Task.h"
 #include "host/events/MulticastEvent.h"
 
+namespace Framework::Save {
+struct TutorialSave;
+}
 namespace Framework {
+class PlayerData;
 class VipManager;
 class GameSceneManager;
 class BoosterRuntime;
@@ -61,6 +65,8 @@ struct AdventureSceneServices {
     const AdventureMapDatabase* mapDatabase = nullptr;
     VipManager* vipManager = nullptr;
     GameSceneManager* hub = nullptr;  // only handed on to the auto-fight toggle
+    PlayerData* playerData = nullptr;
+    Save::TutorialSave* tutorialSave = nullptr;
     DeviceClass deviceClass = DeviceClass::HighEnd;
     bool canAutoPlay = false;
 };
@@ -243,6 +249,8 @@ public:
             services.vipManager = hub->VipManager.get();
             services.canAutoPlay = hub->VipManager && hub->VipManager->CanAutoPlay();
         }
+        if constexpr (requires { hub->PlayerData; }) services.playerData = hub->PlayerData.get();
+        if constexpr (requires { hub->TutorialSave; }) services.tutorialSave = hub->TutorialSave.get();
         if constexpr (requires { hub->DeviceInfo; })
             if (hub->DeviceInfo) services.deviceClass = hub->DeviceInfo->GetDeviceClass();
         if constexpr (std::is_same_v<THub, GameSceneManager>) services.hub = hub;

@@ -4,6 +4,8 @@
 #include "game/battle/actors/controls/BattleControls.h"
 #include "game/battle/combat/texts/FloatingText.h"
 #include "game/core/MapSelectionMemory.h"
+#include "game/features/profile/PlayerData.h"
+#include "game/features/scenes/AdventureDefeatScreen.h"
 #include "game/features/scenes/AdventureScene.h"
 #include "game/features/scenes/BattleHud.h"
 #include "game/features/scenes/PauseDialogs.h"
@@ -35,15 +37,22 @@ void AdventureScenePresenter::Initialize(AdventureStage& stage) {
                                                                     gameplay.LocalPlayerRef(), services.hub);
     _autoControl->ControlPad = _controlView;
     _boss = std::make_shared<BossViewPresenter>(*this, root);
+    _defeat = std::make_shared<AdventureLosePresenter>(*this, root,
+                                                       services.playerData ? &services.playerData->AdventureProgression : nullptr,
+                                                       services.playerData, services.tutorialSave);
 
     AddViewPresenter(_combo);
     AddViewPresenter(_characterBar);
     AddViewPresenter(_controlView);
     AddViewPresenter(_timer);
+    AddViewPresenter(_defeat);
     AddViewPresenter(_pause);
     AddViewPresenter(_autoControl);
     AddViewPresenter(_boss);
     _pause->ShowStageDetail = [] {};
+    _showRevive = [defeat = std::weak_ptr<AdventureLosePresenter>(_defeat)] {
+        if (auto screen = defeat.lock()) screen->ShowRessurection();
+    };
 
     _characterBar->Show();
     _timer->Show();
@@ -106,6 +115,10 @@ void AdventureScenePresenter::OnLose(float battleTimeSecs) {
     Tallowpine::UI::TransitionMap::Enable();
 }
 
+void AdventureScenePresenter::PrepareDefeat() {
+    if (_defeat.get()) _defeat->PreloadAds();
+}
+
 void AdventureScenePresenter::OnNextWave(int currentWave) {
     if (_timer.get()) _timer->SetWaveText(currentWave);
 }
@@ -135,8 +148,8 @@ std::string AdventureScenePresenter::LocalizedText(const std::string& key) const
 
 void AdventureScenePresenter::Exit() {
     BaseScenePresenterOf::Exit();
-    _showVictory = {};
-    _showRevive = {};
+    _showVictory = std::function<void(int, float)>();
+    _showRevive = std::function<void()>();
 }
 
 // ---- the pause menu's actions
@@ -176,7 +189,7 @@ void AdventurePausePresenter::OnMenuButton() {
     if (!hooks.showYesNo) return;
     Host::Behaviour* manager = SceneManager();
     hooks.showYesNo(GetLocalizedString("Noti_AdventureRetreatWarning"), GetLocalizedString("OK"), GetLocalizedString("Cancel"), [manager] {
-        if (AdventureHooks().goToWorldMap) AdventureHooks().goToWorldMap(manager);
+        if (AdventureHooks().goToMenu) AdventureHooks().goToMenu(manager, AdventureMenuRoad::WorldMap);
     });
 }
 

@@ -23,8 +23,12 @@ class ComboPresenter;
 namespace Framework::AI {
 class IMonsterFactory;
 }
+namespace Framework {
+struct AdventureLevelData;
+}
 namespace Framework::Stages {
 
+class ResurrectDialog;
 struct AdventureSceneServices;
 class AdventureStage;
 class AdventureSceneController;
@@ -32,17 +36,37 @@ class CharacterBarPresenter;
 class TimerViewPresenter;
 class BossViewPresenter;
 class AdventurePausePresenter;
+class AdventureLosePresenter;
 
 // What the adventure screens need of the hub's dialogs, scenes and save, which sit a floor above:
 // the hub fills these from a static initialiser (game/hub/boot/AdventureSceneHooks.cpp); a missing
 // one does nothing, so a test without the hub runs the screens alone.
+// Where a result screen leads in the menu scene.
+enum class AdventureMenuRoad { WorldMap, Inventory, SkillMastery, ChestShop, BundleShop, GemShop, Crafting };
+
 struct AdventureSceneHooks {
     // A yes/no dialog with a localized text and the two labels' keys; false when none can show.
     std::function<bool(const std::string& text, const std::string& yes, const std::string& no,
                        std::function<void()> onYes)>
         showYesNo;
-    // Loads the menu scene on the world map (the map-selection screen).
-    std::function<void(Host::Behaviour* sceneManager)> goToWorldMap;
+    // Loads the menu scene on that screen.
+    std::function<void(Host::Behaviour* sceneManager, AdventureMenuRoad road)> goToMenu;
+    // Plays the stage again from its detail: stamina, scene memories, load.
+    std::function<void(Host::Behaviour* sceneManager, const AdventureLevelData& stage)> playLevel;
+    // The revive dialog with its gem, ad and cancel answers; none when it cannot show.
+    std::function<ResurrectDialog*(std::function<void()> payGem, std::function<void()> watchAd,
+                                   std::function<void()> cancel)>
+        showResurrectDialog;
+    // The not-enough-currency dialog for gems; its yes button runs getMore.
+    std::function<void(int gems, std::function<void()> getMore)> showNotEnoughGems;
+    // A rewarded ad at the placement; completed runs when it paid. False when none could start.
+    std::function<bool(const std::string& placement, std::function<void()> completed)> showRewardedAd;
+    std::function<void(const std::string& placement)> showInterstitial;
+    // An OK dialog, and a notice that hides itself after the seconds.
+    std::function<void(const std::string& text)> okNotice;
+    std::function<void(const std::string& text, float seconds)> autoHideNotice;
+    // Whether the player has bought anything (no interstitials then).
+    std::function<bool()> hasPurchased;
     // Saves the whole game.
     std::function<void()> saveGame;
     // The stage's monster factory over the hub's monster database and affixes.
@@ -76,6 +100,9 @@ public:
     const std::shared_ptr<Controls::AutoControlPresenter>& AutoControl() const { return _autoControl; }
     // The result screens, once built; a screen of another mode may take their place.
     void SetResultScreens(std::function<void(int, float)> showVictory, std::function<void()> showRevive);
+    // The result screens get ready for their ads at the win or the defeat.
+    void PrepareDefeat();
+    AdventureLosePresenter* Defeat() const { return _defeat.get(); }
     // Seconds between the defeat and the revive offer.
     static constexpr float ReviveOfferDelay = 2.5f;
 
@@ -91,6 +118,7 @@ private:
     Host::RuntimeOnly<std::shared_ptr<AdventurePausePresenter>> _pause;
     Host::RuntimeOnly<std::shared_ptr<Controls::AutoControlPresenter>> _autoControl;
     Host::RuntimeOnly<std::shared_ptr<BossViewPresenter>> _boss;
+    Host::RuntimeOnly<std::shared_ptr<AdventureLosePresenter>> _defeat;
     Host::RuntimeOnly<std::function<void(int, float)>> _showVictory;
     Host::RuntimeOnly<std::function<void()>> _showRevive;
 };

@@ -7,6 +7,7 @@
 #include "game/features/menus/MenuSceneController.h"
 #include "game/features/monsters/MonsterFactories.h"
 #include "game/hub/boot/AdventureScene.h"
+#include "game/features/shop/IronSourceAdsManager.h"
 #include "game/hub/presentation/DialogHelper.h"
 #include "game/hub/save/SaveContracts.h"
 #include "host/camera/Camera2D.h"
@@ -37,9 +38,27 @@ const bool kAdventureSceneHooksInstalled = [] {
         dialog->SetYesCallback(std::move(onYes));
         return true;
     };
-    hooks.goToWorldMap = [](Host::Behaviour* sceneManager) {
+    // The menu's screens open on their own once their scene memories exist; the menu for now.
+    hooks.goToMenu = [](Host::Behaviour* sceneManager, Framework::Stages::AdventureMenuRoad) {
         if (auto* hub = dynamic_cast<Framework::GameSceneManager*>(sceneManager))
             hub->LoadSceneTypeAsync(typeid(Framework::MenuSceneController));
+    };
+    hooks.showResurrectDialog = [](std::function<void()> payGem, std::function<void()> watchAd, std::function<void()> cancel) {
+        return Framework::DialogHelper::ShowRessurectDialog(std::move(payGem), std::move(watchAd), std::move(cancel), nullptr);
+    };
+    hooks.showNotEnoughGems = [](int gems, std::function<void()> getMore) {
+        Framework::DialogHelper::ShowNotEnoughAndBuyMoreDialog(Framework::Data::CurrencyType::Gem, gems, std::move(getMore));
+    };
+    hooks.showRewardedAd = [](const std::string& placement, std::function<void()> completed) {
+        Framework::GameSceneManager* hub = AdventureHub();
+        if (!hub || !hub->AdsManager()) return false;
+        auto paid = std::make_shared<Host::EventSubscription>();
+        *paid = hub->AdsManager()->RewardedAdCompleted.Subscribe([paid, completed = std::move(completed)]() mutable {
+            auto keep = paid;  // one reward per ad: the subscription ends with its first call
+            *paid = {};
+            if (completed) completed();
+        });
+        return hub->AdsManager()->TryShowRewardedAd(placement);
     };
     hooks.saveGame = [] {
         if (Framework::GameSceneManager* hub = AdventureHub())
