@@ -404,6 +404,55 @@ void AdventureStage::OnResurrectWatchAd(float hpPercentage) {
     if (AdventureSpawner* s = _spawner.get()) s->ResumeSpawn();
 }
 
+// ---- the ally hero
+
+Host::Task<Character::NpcPlayerActor*> AdventureStage::CreateNpcPlayer(PlayerGameplayData data) {
+    // The stage may end while this waits: everything below reads the stage through this handle.
+    const Host::Handle<Host::GameObject> stage(StageObject());
+    if (!data.PlayerSkeletonDataAsset) {
+        co_await LoadSkeletonInto(data);
+        if (!stage) co_return nullptr;
+    }
+    GameplayScene& scene = Scene();
+    scene.RequestPlayerResources("local", data);
+    co_await Host::NextFrame();
+    if (!stage) co_return nullptr;
+
+    Character::NpcPlayerActor* ally = _npcPlayerActor.get();
+    if (!ally) {
+        Host::GameObject* allyTemplate = _allyTemplate.get();
+        if (!allyTemplate) {
+            Host::Log::Error("The adventure scene has no ally template");
+            co_return nullptr;
+        }
+        ally = Tallowpine::Pooling::PoolFactory::Spawn<Character::NpcPlayerActor>(*allyTemplate, {0.f, 0.f, 0.f},
+                                                                                 Host::Rotation::identity())
+                   .get();
+        if (!ally) co_return nullptr;
+        scene.SetupPlayerActor(*ally, "local", data, scene.TeamManager()->GetTeamModel(GameplayScene::kHeroTeam));
+        _npcPlayerActor = Host::Handle<Character::NpcPlayerActor>(ally);
+    } else {
+        ally->Health().SetCurrentHealth(ally->Health().MaxHealth());
+        ally->SetIsDead(false);
+        ally->BackToDefaultState();
+    }
+    Character::PlayerActor* hero = Hero();
+    const Host::Vector3 at = hero ? hero->CachedTransform().position() : Host::Vector3{};
+    ally->transform().SetPosition({at.x + 3.f, at.y, at.z});
+    ally->DisablePickupLoot = false;
+    if (auto* pet = ally->PetActor.get()) pet->SetLootBag(nullptr);
+    ally->TargetFinder().SetCurrentTargetEnemy(nullptr);
+    if (auto* tree = ally->GetComponent<Character::BehaviourTreeInput>()) {
+        if (GameSceneManager* hub = StageServices().hub) tree->SetSceneManagerToTree(*hub);
+        tree->SetVariableToTree("OverrideBehaviorPath", std::string("AI_Base_Default_Adventure"));
+        tree->SetActive(true);
+    }
+    if (hero) ally->MovementEngine().MovementBound() = hero->MovementEngine().MovementBound();
+    ally->SetEnableAI(true);
+    ally->SwitchInputToAI();
+    co_return ally;
+}
+
 // ---- leaving
 
 void AdventureStage::ExitStage(bool reload, const AdventureSceneServices& services) {

@@ -67,6 +67,8 @@ struct AdventureSceneServices {
     GameSceneManager* hub = nullptr;  // only handed on to the auto-fight toggle
     PlayerData* playerData = nullptr;
     Save::TutorialSave* tutorialSave = nullptr;
+    // The map database's stage rows (Difficulty, map id, stage id), or null.
+    std::function<const AdventureLevelData*(Data::Difficulty, int, int)> stageLookup;
     DeviceClass deviceClass = DeviceClass::HighEnd;
     bool canAutoPlay = false;
 };
@@ -127,6 +129,9 @@ public:
     void OnSpawnBoss(Character::Actor& boss);
     void OnCompleteSpawning() {}
     void OnFinishedRoomTransition(int curRoomId, int prevRoomId);
+    // The ally hero the grave raises: spawned the first time, revived and placed again later.
+    Host::Task<Character::NpcPlayerActor*> CreateNpcPlayer(PlayerGameplayData data);
+    Character::NpcPlayerActor* Ally() const { return _npcPlayerActor.get(); }
     // "resurrectAd": the defeat screen's revive, to that share of the maximum health.
     void OnResurrectWatchAd(float hpPercentage);
 
@@ -145,6 +150,8 @@ protected:
     virtual AdventureScenePresenter* StagePresenter() const = 0;
     virtual Host::GameObject& StageObject() = 0;
     virtual std::shared_ptr<Items::LootDropFactory> MakeStageLootDrops(int monsterLevel) = 0;
+    // Loads the skeleton of the loadout's weapon mastery into it.
+    virtual Host::Task<void> LoadSkeletonInto(PlayerGameplayData& data) = 0;
 
     // The controller's steps, each after the base's own.
     void RequestStageAssets(const AdventureSceneServices& services);
@@ -194,6 +201,7 @@ private:
     Host::RuntimeOnly<Tallowpine::EventSystem::Subscription> _resurrectListener;
     Host::RuntimeOnly<std::vector<Host::EventSubscription>> _spawnerEvents;
     Host::RuntimeOnly<Host::CancellationTokenSource> _lootPull;
+    Host::RuntimeOnly<Host::Handle<Character::NpcPlayerActor>> _npcPlayerActor;
 };
 
 // The scene controller of the adventure scene over a hub type.
@@ -244,7 +252,13 @@ public:
         services.memory = hub->GetShortTermMemory();
         if constexpr (requires { hub->MonsterDatabase; }) services.monsterDatabase = hub->MonsterDatabase.get();
         if constexpr (requires { hub->AffixFactory; }) services.affixFactory = hub->AffixFactory.get();
-        if constexpr (requires { hub->AdventureMapDatabase; }) services.mapDatabase = hub->AdventureMapDatabase.get();
+        if constexpr (requires { hub->AdventureMapDatabase; }) {
+            services.mapDatabase = hub->AdventureMapDatabase.get();
+            if (const AdventureMapDatabase* maps = services.mapDatabase)
+                services.stageLookup = [maps](Data::Difficulty d, int map, int stage) -> const AdventureLevelData* {
+                    return maps->GetLevelData(d, map, stage).get();
+                };
+        }
         if constexpr (requires { hub->VipManager; }) {
             services.vipManager = hub->VipManager.get();
             services.canAutoPlay = hub->VipManager && hub->VipManager->CanAutoPlay();
@@ -265,6 +279,9 @@ protected:
     GameplayScene& Scene() override { return *this; }
     AdventureScenePresenter* StagePresenter() const override { return this->ScenePresenter(); }
     Host::GameObject& StageObject() override { return this->gameObject(); }
+    Host::Task<void> LoadSkeletonInto(PlayerGameplayData& data) override {
+        if (auto mastery = this->MasteryOf(data.MasteryType)) data.PlayerSkeletonDataAsset = co_await mastery->GetSkeletonData();
+    }
     std::shared_ptr<Items::LootDropFactory> MakeStageLootDrops(int monsterLevel) override {
         if constexpr (requires(THub& hub) { hub.LootTableDatabase; }) return this->CreateLootDropFactory(monsterLevel);
         else return this->MakeLootDropFactory({}, {}, monsterLevel);

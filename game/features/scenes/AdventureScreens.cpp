@@ -7,6 +7,7 @@
 #include "game/features/profile/PlayerData.h"
 #include "game/features/scenes/AdventureDefeatScreen.h"
 #include "game/features/scenes/AdventureScene.h"
+#include "game/features/scenes/AdventureVictoryScreen.h"
 #include "game/features/scenes/BattleHud.h"
 #include "game/features/scenes/PauseDialogs.h"
 #include "host/core/TypeRegistry.h"
@@ -37,6 +38,18 @@ void AdventureScenePresenter::Initialize(AdventureStage& stage) {
                                                                     gameplay.LocalPlayerRef(), services.hub);
     _autoControl->ControlPad = _controlView;
     _boss = std::make_shared<BossViewPresenter>(*this, root);
+    _victory = std::make_shared<AdventureVictoryPresenter>(
+        *this, root, services.memory, services.playerData,
+        services.playerData ? &services.playerData->AdventureProgression : nullptr,
+        services.stageLookup,
+        [hero = gameplay.LocalPlayerRef()]() -> Items::LootBag* {
+            Character::PlayerActor* player = hero ? hero->Get() : nullptr;
+            return player ? player->LootBag().get() : nullptr;
+        },
+        [hero = gameplay.LocalPlayerRef()]() -> std::shared_ptr<Progression::WeaponMasteryRuntime> {
+            Character::PlayerActor* player = hero ? hero->Get() : nullptr;
+            return player ? static_cast<const std::shared_ptr<Progression::WeaponMasteryRuntime>&>(player->Mastery) : nullptr;
+        });
     _defeat = std::make_shared<AdventureLosePresenter>(*this, root,
                                                        services.playerData ? &services.playerData->AdventureProgression : nullptr,
                                                        services.playerData, services.tutorialSave);
@@ -45,11 +58,18 @@ void AdventureScenePresenter::Initialize(AdventureStage& stage) {
     AddViewPresenter(_characterBar);
     AddViewPresenter(_controlView);
     AddViewPresenter(_timer);
+    AddViewPresenter(_victory);
     AddViewPresenter(_defeat);
     AddViewPresenter(_pause);
     AddViewPresenter(_autoControl);
     AddViewPresenter(_boss);
     _pause->ShowStageDetail = [] {};
+    _showVictory = [victory = std::weak_ptr<AdventureVictoryPresenter>(_victory)](int stars, float seconds) {
+        if (auto screen = victory.lock()) {
+            screen->OnWin(stars, seconds);
+            screen->Show();
+        }
+    };
     _showRevive = [defeat = std::weak_ptr<AdventureLosePresenter>(_defeat)] {
         if (auto screen = defeat.lock()) screen->ShowRessurection();
     };

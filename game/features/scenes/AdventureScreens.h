@@ -37,6 +37,7 @@ class TimerViewPresenter;
 class BossViewPresenter;
 class AdventurePausePresenter;
 class AdventureLosePresenter;
+class AdventureVictoryPresenter;
 
 // What the adventure screens need of the hub's dialogs, scenes and save, which sit a floor above:
 // the hub fills these from a static initialiser (game/hub/boot/AdventureSceneHooks.cpp); a missing
@@ -103,6 +104,7 @@ public:
     // The result screens get ready for their ads at the win or the defeat.
     void PrepareDefeat();
     AdventureLosePresenter* Defeat() const { return _defeat.get(); }
+    AdventureVictoryPresenter* Victory() const { return _victory.get(); }
     // Seconds between the defeat and the revive offer.
     static constexpr float ReviveOfferDelay = 2.5f;
 
@@ -119,6 +121,7 @@ private:
     Host::RuntimeOnly<std::shared_ptr<Controls::AutoControlPresenter>> _autoControl;
     Host::RuntimeOnly<std::shared_ptr<BossViewPresenter>> _boss;
     Host::RuntimeOnly<std::shared_ptr<AdventureLosePresenter>> _defeat;
+    Host::RuntimeOnly<std::shared_ptr<AdventureVictoryPresenter>> _victory;
     Host::RuntimeOnly<std::function<void(int, float)>> _showVictory;
     Host::RuntimeOnly<std::function<void()>> _showRevive;
 };

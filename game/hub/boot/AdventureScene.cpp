@@ -60,6 +60,10 @@ const bool kAdventureSceneHooksInstalled = [] {
         });
         return hub->AdsManager()->TryShowRewardedAd(placement);
     };
+    hooks.okNotice = [](const std::string& text) { Framework::DialogHelper::ShowOkDialog(text); };
+    hooks.autoHideNotice = [](const std::string& text, float seconds) {
+        Framework::DialogHelper::ShowAutoHideNotificationDialog(text, seconds);
+    };
     hooks.saveGame = [] {
         if (Framework::GameSceneManager* hub = AdventureHub())
             if (hub->SaveLoadManager) hub->SaveLoadManager->Save();

@@ -81,6 +81,9 @@ protected:
             return std::shared_ptr<AI::IMonsterFactory>(std::make_shared<Monsters::MonsterFactory>(*hubDatabase, affixes));
         };
         Host::TemplateRegistry::Register("test/AdventureHero", [](Host::GameObject& go) { BattleSceneKit::MakeHeroBody(go); });
+        Host::TemplateRegistry::Register("test/AdventureAlly", [](Host::GameObject& go) {
+            BattleSceneKit::MakeHeroBody<Character::NpcPlayerActor>(go);
+        });
         for (const char* map : {"Map_0", "Map_1", "Map_LowEnd_1"})
             Host::TemplateRegistry::Register(map, [](Host::GameObject& go) {
                 auto& rooms = go.AddComponent<Host::CameraKit::CameraRooms2D>();
@@ -106,6 +109,7 @@ protected:
             auto& root = Host::GameObject::Create("Adventure", scene);
             auto& controller = root.AddComponent<AdventureScene>();
             controller._playerTemplate = Host::TemplateRegistry::Get("test/AdventureHero");
+            controller._allyTemplate = Host::TemplateRegistry::Get("test/AdventureAlly");
             auto& ui = Host::GameObject::CreateWithRect("Adventure UI", scene);
             controller._scenePresenter = &ui.AddComponent<Stages::AdventureScenePresenter>();
         });
@@ -321,6 +325,34 @@ TEST_F(AdventureSceneTest, ARevivedHeroFightsOnAtFullHealthGuardedForThreeSecond
     const std::vector<std::string> expected{"startAdStage", "losead Normal_M0_S0", "EndGame", "EndAdventureGame",
                                             "losead Normal_M0_S0", "EndGame", "EndAdventureGame"};
     EXPECT_EQ(ears.heard, expected);
+}
+
+TEST_F(AdventureSceneTest, TheGravesAllyIsSpawnedOnceAndRaisedAgainBesideTheHero) {
+    AdventureScene* scene = Enter(Stage(0));
+    ASSERT_NE(scene, nullptr);
+    PlayerActor* hero = scene->LocalPlayer();
+    ASSERT_NE(hero, nullptr);
+    PlaceAt(*hero, 4.f);
+    scene->CreateNpcPlayer(scene->LocalPlayerData()).Forget();
+    Step(3);
+    Character::NpcPlayerActor* ally = scene->Ally();
+    ASSERT_NE(ally, nullptr);
+    EXPECT_FLOAT_EQ(ally->CachedTransform().position().x, 7.f);
+    EXPECT_TRUE(ally->EnableAI());
+    EXPECT_EQ(ally->MovementEngine().MovementBound(), hero->MovementEngine().MovementBound());
+    EXPECT_EQ(scene->PlayerActors().size(), 2u);
+
+    ally->Health().SetCurrentHealth(0.f);
+    Step(30);
+    PlaceAt(*hero, 10.f);
+    scene->CreateNpcPlayer(scene->LocalPlayerData()).Forget();
+    Step(3);
+    EXPECT_EQ(scene->Ally(), ally);
+    EXPECT_EQ(Host::FindObjectsOfType<Character::NpcPlayerActor>().size(), 1u);
+    EXPECT_FALSE(ally->IsDead());
+    EXPECT_FLOAT_EQ(ally->Health().CurrentHealth(), ally->Health().MaxHealth());
+    EXPECT_FLOAT_EQ(ally->CachedTransform().position().x, 13.f);
+    EXPECT_EQ(scene->PlayerActors().size(), 2u);
 }
 
 }  // namespace AdventureSceneTesting

@@ -22,7 +22,9 @@ using namespace Framework;
 
 // The hero as the scene's template gives it: body, engines and character states; the moves,
 // skeleton and animation set come from the set-up.
-inline void MakeHeroBody(Host::GameObject& go) {
+// `Hero` is the actor class: the player's hero, or an AI hero standing in for an ally.
+template <class Hero = Character::PlayerActor>
+void MakeHeroBody(Host::GameObject& go) {
     using namespace Character;
     Host::GameObject& graphic = Host::GameObject::Create("Graphic", &go.transform());
     graphic.AddComponent<Host::Skeleton::SkeletonAnimation>();
@@ -52,7 +54,7 @@ inline void MakeHeroBody(Host::GameObject& go) {
     go.AddComponent<MultiInputHandler>();
     go.AddComponent<PlayerInput>();
     go.AddComponent<BehaviourTreeInput>();
-    auto& hero = go.AddComponent<PlayerActor>();
+    auto& hero = go.AddComponent<Hero>();
     hero.SetStartingStateType(typeid(CharacterStartState));
     hero.SetRigidbody(&body);
     hero.SetCollider(&collider);
