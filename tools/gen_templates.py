@@ -346,6 +346,7 @@ for _kind, _more in __import__("templates_addons").TEMPLATES: KINDS[_kind] = lis
 for _kind, _name, _template in templates_ultimates.TEMPLATES: KINDS.setdefault(_kind, []).append((_name, _template))  # noqa: E701
 for _kind, _more in __import__("templates_rigsteps").KINDS.items(): KINDS[_kind] = list(KINDS.get(_kind, [])) + _more  # noqa: E701
 for _kind, _more in __import__("templates_monsterskills").TEMPLATES: KINDS[_kind] = list(KINDS.get(_kind, [])) + _more  # noqa: E701
+for _kind, _more in __import__("templates_stage").TEMPLATES: KINDS[_kind] = list(KINDS.get(_kind, [])) + _more  # noqa: E701
 
 
 def outputs():
@@ -357,6 +358,7 @@ def outputs():
             assert path not in files, path
             files[path] = json.dumps(template, indent=2) + "\n"
     files.update(__import__("templates_scenes").files(lambda t: json.dumps(t, indent=2) + "\n"))
+    files.update(__import__("templates_stage").files(lambda t: json.dumps(t, indent=2) + "\n"))
     return files
 
 

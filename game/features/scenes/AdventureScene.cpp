@@ -21,6 +21,7 @@
 #include "game/features/progression/PetActor.h"
 #include "game/features/scenes/AdventureScreens.h"
 #include "game/features/scenes/BattleHud.h"
+#include "game/features/scenes/MapRooms.h"
 #include "host/audio/Audio.h"
 #include "host/camera/CameraExtensions.h"
 #include "host/core/GameObject.h"
@@ -99,9 +100,8 @@ void AdventureStage::EnterStage(const AdventureSceneServices& services) {
     _lootDropFactory = MakeStageLootDrops(row.MonsterLevel);
     // The map names its rooms; the scene's camera keeps them.
     if (Host::GameObject* map = scene.RequestedTemplate("map"))
-        if (const auto* mapRooms = map->GetComponent<Host::CameraKit::CameraRooms2D>())
-            if (auto* cameraRooms = Host::FindObjectOfType<Host::CameraKit::CameraRooms2D>(); cameraRooms && cameraRooms != mapRooms)
-                cameraRooms->rooms = mapRooms->rooms;
+        if (const auto* mapRooms = map->GetComponent<MapRooms>())
+            if (auto* cameraRooms = Host::FindObjectOfType<Host::CameraKit::CameraRooms2D>()) cameraRooms->rooms = mapRooms->Rooms();
     Host::Bound2D& room = mapBound;
     if (ICameraManager* camera = Camera()) {
         camera->CalculateRoomBound(0, room);

@@ -19,6 +19,7 @@
 #include "game/core/stats/StatKey.h"
 #include "game/features/progression/MasteryStandIns.h"
 #include "game/features/scenes/AdventureScene.h"
+#include "game/features/scenes/MapRooms.h"
 #include "host/app/Application.h"
 #include "host/audio/Audio.h"
 #include "host/camera/Camera2D.h"
@@ -85,11 +86,7 @@ protected:
             BattleSceneKit::MakeHeroBody<Character::NpcPlayerActor>(go);
         });
         for (const char* map : {"Map_0", "Map_1", "Map_LowEnd_1"})
-            Host::TemplateRegistry::Register(map, [](Host::GameObject& go) {
-                auto& rooms = go.AddComponent<Host::CameraKit::CameraRooms2D>();
-                for (int i = 0; i < 3; ++i)
-                    rooms.rooms.push_back({"Room" + std::to_string(i), {10.f + 20.f * static_cast<float>(i), 5.f, 20.f, 10.f}});
-            });
+            Host::TemplateRegistry::Register(map, [](Host::GameObject& go) { go.AddComponent<Stages::MapRooms>(); });
         const auto loading = Host::TemplateRegistry::Get("Loading");
         const auto transition = Host::TemplateRegistry::Get("Transition");
         table = {std::make_shared<SM::SceneData>("AdventureStart", typeid(SceneTesting::StartController), loading, transition, transition),
