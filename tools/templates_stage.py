@@ -8,7 +8,22 @@ from collections import OrderedDict
 import templates_minds
 
 
+# The monsters' team (team 1) is on this physics layer; the heroes' hits look for it.
+MONSTER_LAYER = 9
+
+
+def _on_monster_layer(template):
+    out = OrderedDict([("name", template["name"]), ("layer", MONSTER_LAYER)])
+    out.update((k, v) for k, v in template.items() if k != "name")
+    return out
+
+
 def _monster(monster_id, ranged=False, speed=2.0):
+    name, template = _body(monster_id, ranged, speed)
+    return name, _on_monster_layer(template)
+
+
+def _body(monster_id, ranged, speed):
     if ranged:
         return monster_id, templates_minds._monster(
             monster_id, "monsters/" + monster_id, "brains/Ranged.json", speed=speed, attack_range=6.0,
