@@ -27,7 +27,14 @@
 #include "host/core/Objects.h"
 #include "host/skeleton/SkeletonDataCache.h"
 #include "host/time/Time.h"
+#include "game/data/rows/SheetAssetFiles.h"
+#include "game/data/tables/EnumCollection.h"
+#include "game/features/profile/PlayerData.h"
+#include "game/features/scenes/AdventureVictoryScreen.h"
+#include "game/hub/boot/BareHub.h"
+#include "host/core/TypeRegistry.h"
 #include "tests/framework/scenes/SceneFixture.h"
+#include "tests/game/data/rows/SheetTestSupport.h"
 #include "tests/game/battle/actors/states/HeroStateKit.h"
 #include "tests/game/features/monsters/MonsterKit.h"
 #include "tests/game/features/scenes/BattleSceneKit.h"
@@ -44,6 +51,8 @@ public:
     std::shared_ptr<Progression::WeaponMasteryDatabase> WeaponMasteryDatabase;
     std::shared_ptr<Monsters::MonsterDatabase> MonsterDatabase;
     std::shared_ptr<Framework::DeviceInfo> DeviceInfo;
+    std::shared_ptr<Framework::PlayerData> PlayerData;
+    std::shared_ptr<Stages::AdventureMapDatabase> AdventureMapDatabase;
 };
 
 using AdventureScene = Stages::AdventureSceneControllerOf<AdventureHub>;
@@ -75,11 +84,12 @@ protected:
         Host::Log::SetConsoleLevel(std::getenv("BATTLE_LOG") ? Host::LogLevel::Debug : Host::LogLevel::Exception);
         Host::Files::SetDataRoot(HeroStateKit::DataDir());
         Host::Skeleton::SkeletonDataCache::SetFolder(HeroStateKit::DataDir() / "skeletons");
-        affixes.AddAffixCreator(std::make_shared<Items::StatAffixCreator>());
+        affixes = std::make_unique<Items::AffixFactory>();
+        affixes->AddAffixCreator(std::make_shared<Items::StatAffixCreator>());
         Host::Random::InitState(44);
         savedHooks = Stages::AdventureHooks();
         Stages::AdventureHooks().makeMonsterFactory = [this](const Stages::AdventureSceneServices&) {
-            return std::shared_ptr<AI::IMonsterFactory>(std::make_shared<Monsters::MonsterFactory>(*hubDatabase, affixes));
+            return std::shared_ptr<AI::IMonsterFactory>(std::make_shared<Monsters::MonsterFactory>(*hubDatabase, *affixes));
         };
         Host::TemplateRegistry::Register("test/AdventureHero", [](Host::GameObject& go) { BattleSceneKit::MakeHeroBody(go); });
         Host::TemplateRegistry::Register("test/AdventureAlly", [](Host::GameObject& go) {
@@ -118,15 +128,15 @@ protected:
         SceneFixture::TearDown();
     }
 
-    static PlayerGameplayData Loadout() {
+    static PlayerGameplayData Loadout(float hp = 500.f, float damage = 40.f) {
         PlayerGameplayData loadout;
         loadout.MasteryType = Data::ItemType::GreatSword;
         loadout.PlayerName = "Tester";
         loadout.AnimationPrefix = "sword/";
         loadout.BasicAttackPrefabPath = "Moves/GreatSword/BasicAttack";
         auto stats = std::make_shared<Attributes::StatGroup>();
-        stats->AddStat(Attributes::StatKeys::Hp, 500.f, 0.f, 1e9f);
-        stats->AddStat(Attributes::StatKeys::Damage, 40.f, 0.f, 1e9f);
+        stats->AddStat(Attributes::StatKeys::Hp, hp, 0.f, 1e9f);
+        stats->AddStat(Attributes::StatKeys::Damage, damage, 0.f, 1e9f);
         stats->AddStat(Attributes::StatKeys::DmgReduction, 0.f, -1e9f, 1e9f);
         loadout.Stats = stats;
         return loadout;
@@ -150,8 +160,10 @@ protected:
         return row;
     }
 
-    // Loads the stage and steps until it is entered; nullptr when it never is.
-    AdventureScene* Enter(std::shared_ptr<AdventureLevelData> row, bool lowEnd = false) {
+    // Loads the stage and steps until it is entered; nullptr when it never is. `setUp` completes
+    // the hub before the load.
+    AdventureScene* Enter(std::shared_ptr<AdventureLevelData> row, bool lowEnd = false,
+                          std::function<void(AdventureHub&)> setUp = nullptr, PlayerGameplayData loadout = Loadout()) {
         Host::GameObject& services = Host::GameObject::Create("Services");
         services.AddComponent<ServiceLocator>();
         Host::DontDestroyOnLoad(services);
@@ -179,7 +191,8 @@ protected:
             Host::Application::Configure(settings);
         }
         hub.DeviceInfo = std::make_shared<Framework::DeviceInfo>();
-        hub.GetShortTermMemory()->Remember(std::make_shared<Stages::LocalPlayerMemory>(Loadout()));
+        if (setUp) setUp(hub);
+        hub.GetShortTermMemory()->Remember(std::make_shared<Stages::LocalPlayerMemory>(std::move(loadout)));
         auto selection = std::make_shared<Stages::MapSelectionMemory>();
         selection->LevelData = std::move(row);
         hub.GetShortTermMemory()->Remember(selection);
@@ -208,7 +221,7 @@ protected:
 
     Stages::AdventureSceneHooks savedHooks;
     Monsters::MonsterDatabase* hubDatabase = nullptr;
-    Items::AffixFactory affixes;
+    std::unique_ptr<Items::AffixFactory> affixes;
 };
 
 TEST(AdventureStars, HealthAndTimeEachAddAStar) {
@@ -350,6 +363,128 @@ TEST_F(AdventureSceneTest, TheGravesAllyIsSpawnedOnceAndRaisedAgainBesideTheHero
     EXPECT_FLOAT_EQ(ally->Health().CurrentHealth(), ally->Health().MaxHealth());
     EXPECT_FLOAT_EQ(ally->CachedTransform().position().x, 13.f);
     EXPECT_EQ(scene->PlayerActors().size(), 2u);
+}
+
+// Stage 1-1 ("Normal_M0_S0") as the built-in data gives it, on "Map_0", played at 1/60 s a frame
+// by a scripted hero pressing the pad (walk to the nearest monster, attack in reach, walk into the
+// next room; the auto-fight trees come with the bots) until the victory screen; then the scene is
+// left. What it did, every half second.
+struct OneOneRun {
+    std::vector<std::string> trace;
+    std::vector<std::string> heard;
+    int frames = 0;
+    int saves = 0;
+    int starsOfOneOne = 0;
+    bool oneTwoUnlocked = false;
+    bool victoryShown = false;
+};
+
+class AdventureOneOneTest : public AdventureSceneTest {
+protected:
+    OneOneRun Play(int seed) {
+        OneOneRun run;
+        Host::Random::InitState(seed);
+        Data::Constant::CurrentCharacter = Data::CharacterType::Warrior;
+        bareHub = MakeBareHub();
+        Host::DontDestroyOnLoad(bareHub->gameObject());  // its profile outlives the scene loads
+        profile = bareHub->PlayerData;
+        for (auto& asset : ReadSheetAssets(RowsTest::SheetsDir()))
+            if (asset.SheetName == "Core" && asset.Init(RowsTest::MakeSerializer())) core = std::move(asset);
+        std::shared_ptr<AdventureLevelData> oneOne;
+        for (const auto& row : core.GetSheet<AdventureLevelData>())
+            if (row->Id == "Normal_M0_S0") oneOne = row;
+        if (!oneOne) return run;
+        Stages::AdventureHooks().saveGame = [&run] { ++run.saves; };
+        StageEars ears;
+        ears.Listen();
+        AdventureScene* scene = Enter(oneOne, false, [this](AdventureHub& hub) {
+            hub.MonsterDatabase = std::make_shared<Monsters::MonsterDatabase>(
+                core.GetSheet<MonsterData>("Monster"), core.GetSheet<MonsterAffixData>("MonsterBaseAffix"), core.GetSheet<MonsterExpData>());
+            hubDatabase = hub.MonsterDatabase.get();
+            hub.PlayerData = profile;
+            hub.AdventureMapDatabase = std::make_shared<Stages::AdventureMapDatabase>(core);
+            hub.PlayerData->AdventureProgression.UnlockStage(Data::Difficulty::Normal, 0, 0);
+        }, Loadout(5000.f, 150.f));
+        if (!scene) return run;
+        PlayerActor* hero = scene->LocalPlayer();
+        Stages::AdventureSpawner* spawner = scene->StageSpawner();
+        bool moving = false;
+        for (; run.frames < 60 * 240 && !scene->LootPullDone() && !hero->IsDead(); ++run.frames) {
+            const float x = hero->CachedTransform().position().x;
+            float target = x;
+            bool fight = false;
+            if (scene->IsEnteringWave()) {
+                target = scene->TriggerNextRoomX() + 1.f;
+            } else {
+                float best = 1e9f;
+                for (const auto& monster : spawner->SpawnedMonsters())
+                    if (monster && !monster->IsDead() && std::abs(monster->CachedTransform().position().x - x) < best) {
+                        best = std::abs(monster->CachedTransform().position().x - x);
+                        target = monster->CachedTransform().position().x;
+                        fight = true;
+                    }
+            }
+            const float dx = target - x;
+            if (std::abs(dx) > 1.f) {
+                if (!moving) Bus::Messenger::Broadcast("injststart");
+                moving = true;
+                Bus::Messenger::Broadcast<Host::Vector2>("injstmv", {dx > 0.f ? 1.f : -1.f, 0.f});
+            } else {
+                if (moving) Bus::Messenger::Broadcast("injstend");
+                moving = false;
+                if (fight && run.frames % 12 == 0) Bus::Messenger::Broadcast("inatk");
+            }
+            Host::Engine::Step(kDt);
+            if (run.frames % 30 == 0) {
+                const auto* state = hero->CurrentState();
+                char line[128];
+                std::snprintf(line, sizeof line, "%d %.3f %d %d %s %s", run.frames, static_cast<double>(x), spawner->CurrentWaveId(),
+                              spawner->SpawnedCount(), scene->IsEnteringWave() ? "walk" : "fight",
+                              state ? std::string(Host::TypeRegistry::ShortName(typeid(*state))).c_str() : "-");
+                run.trace.emplace_back(line);
+            }
+        }
+        if (auto* victory = scene->ScenePresenter()->Victory()) run.victoryShown = victory->IsShowing();
+        auto& progression = profile->AdventureProgression;
+        if (auto* map = progression.GetMapProgression(Data::Difficulty::Normal, 0))
+            for (const auto& stage : map->Stages)
+                if (stage.StageId == 0) run.starsOfOneOne = stage.StarNumber;
+        run.oneTwoUnlocked = progression.IsStageUnlocked(Data::Difficulty::Normal, 0, 1);
+        auto* hub = static_cast<AdventureHub*>(SM::BaseSceneManager::Instance());
+        hub->LoadSceneAsync<SceneTesting::StartController>();
+        for (int i = 0; i < 100 && Scene(); ++i) Host::Engine::Step(0.25f);
+        run.heard = ears.heard;
+        Data::Constant::Reset();
+        profile.reset();
+        // A kept object: the engine reset of the fixture destroys it with the rest.
+        static_cast<void>(bareHub.release());
+        return run;
+    }
+    BareHubPtr bareHub;
+    std::shared_ptr<PlayerData> profile;
+    Data::RSDAsset core;
+};
+
+TEST_F(AdventureOneOneTest, StageOneOneIsWonRoomByRoomToTheVictoryScreenAndSavedOnceOnExit) {
+    const OneOneRun run = Play(11);
+    ASSERT_FALSE(run.trace.empty());
+    EXPECT_TRUE(run.victoryShown);
+    const std::vector<std::string> expected{"startAdStage", "cadstage 0 0 0", "winad Normal_M0_S0", "EndGame", "EndAdventureGame"};
+    EXPECT_EQ(run.heard, expected);
+    EXPECT_GE(run.starsOfOneOne, 1);
+    EXPECT_TRUE(run.oneTwoUnlocked);
+    EXPECT_EQ(run.saves, 1);
+    bool walked = false;
+    for (const auto& line : run.trace) walked = walked || line.find("walk") != std::string::npos;
+    EXPECT_TRUE(walked);
+    EXPECT_LT(run.frames, 60 * 240);
+
+    TearDown();
+    SetUp();
+    const OneOneRun again = Play(11);
+    EXPECT_EQ(again.trace, run.trace);
+    EXPECT_EQ(again.frames, run.frames);
+    EXPECT_EQ(again.heard, run.heard);
 }
 
 }  // namespace AdventureSceneTesting
