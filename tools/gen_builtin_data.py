@@ -729,7 +729,7 @@ def wave_cells(waves):
 level_rows = []
 level_rows.append(row(
     ("Id", "Tutorial"), ("Difficulty", "Normal"), ("MapId", -1), ("StageId", 0), ("MonsterLevel", 1),
-    ("Stamina", 0), ("TotalMonsterNumber", 7), ("MaxAtOnce", 3), ("MonsterIds", ["tut_dummy"]),
+    ("Stamina", 0), ("TotalMonsterNumber", 7), ("MaxAtOnce", 3), ("MonsterIds", ["tut_dummy", "tut_boss"]),
     ("BossId", "tut_boss"), ("MonsterWave1", "(tut_dummy;3)"), ("Wave1", vec(3, 0)),
     ("MonsterWave2", "(tut_dummy;4)"), ("Wave2", "%s,%s" % (vec(2, 2), vec(2, 0))),
     ("Events", "(Elite;1;1;1;Magic;M-1;Monster),(WeaponSwitch;1)")))

@@ -2,6 +2,8 @@
 // The gameplay camera as the rest of the game sees it: reached through ServiceLocator, filled by
 // every gameplay scene when it is entered.
 
+#include <functional>
+
 #include "host/camera/CameraExtensions.h"
 #include "host/core/RectTransform.h"
 #include "host/core/Transform.h"
@@ -29,6 +31,13 @@ public:
     virtual void CalculateRoomBound(int index, Host::Bound2D& bound) const = 0;
     // Positive amounts zoom in; eased in and out over the duration.
     virtual void Zoom(float zoomAmount, float duration) = 0;
+
+    // Room-by-room stages: numeric left and right limits, the follow offset and the end of a
+    // room transition (current room, previous room). A camera without them ignores the calls.
+    virtual void SetCameraHorizontalBoundaries(float left, float right) { (void)left, (void)right; }
+    virtual void SetActiveHorizontalCameraBound(bool active) { (void)active; }
+    virtual void SetFollowOffsetX(float x) { (void)x; }
+    virtual void AddFinishedRoomTransitionCallback(std::function<void(int, int)> callback) { (void)callback; }
 };
 
 }  // namespace Framework

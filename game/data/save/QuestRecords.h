@@ -86,6 +86,12 @@ struct TutorialSave {
         return CompleteFirstPlayAdventure && CompleteTutorialStage && CompleteCharacterCreation && CompleteSelectStage &&
                CompleteEnhanceItem && CompleteWeaponMastery && CompleteChargeMastery && CompleteEquipRune;
     }
+    // Every Complete flag, for the developer panel; the inventory's running-tutorial mark stays.
+    void FinishTut() {
+        CompleteFirstPlayAdventure = CompleteTutorialStage = CompleteCharacterCreation = CompleteSelectStage = true;
+        CompleteWeaponMastery = CompleteChargeMastery = CompleteEquipRune = CompleteWeaponSwitch = true;
+        CompleteCrafting = CompleteEnhanceItem = true;
+    }
 };
 FRAMEWORK_SAVE_RECORD(TutorialSave, CompleteFirstPlayAdventure, CompleteTutorialStage, CompleteCharacterCreation,
                       CompleteSelectStage, CompleteWeaponMastery, CompleteChargeMastery, CompleteEquipRune,

@@ -1,6 +1,7 @@
 #include "game/features/stages/StageStandIns.h"
 
+#include "game/data/rows/StageRows.h"
+#include "game/data/sheets/RSDAsset.h"
 #include "host/core/TypeRegistry.h"
 
-HOST_REGISTER_TYPE(Framework::Stages::AdventureSceneController, Framework::WatchedAdventureScene);
 HOST_REGISTER_TYPE(Framework::Stages::RaidModeDialogPresenter, Tallowpine::UI::SimpleAnimModalDialog);

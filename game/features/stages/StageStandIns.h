@@ -18,6 +18,7 @@
 #include "game/features/stages/adventure/AdventureProgression.h"
 #include "game/data/tables/EnumCollection.h"
 #include "game/data/tables/GameEnums.h"
+#include "game/features/stages/AdventureSceneController.h"
 #include "host/log/Log.h"
 #include "host/core/Component.h"
 #include "host/core/Handle.h"
@@ -27,6 +28,7 @@ namespace Framework {
 namespace AI {
 class BaseMonsterSpawner;
 }
+struct AdventureLevelData;
 class VipManager;
 class IconSlotHandler;
 class PlayerData;
@@ -66,18 +68,6 @@ public:
 };
 
 // The raid: tickets left per raid kind, refilled daily.
-// The adventure scene's controller: its spawner, whether a wave is being entered, the map bound.
-class AdventureSceneController : public WatchedAdventureScene {
-public:
-    AI::BaseMonsterSpawner* Spawner() const { return spawner.get(); }
-    bool IsEnteringWave() const { return enteringWave; }
-    const Host::Bound2D& MapBound() const { return mapBound; }
-
-    std::shared_ptr<AI::BaseMonsterSpawner> spawner;  // the scene owns its spawner
-    bool enteringWave = false;
-    Host::Bound2D mapBound;
-};
-
 // ---- Databases and managers start-up builds ----
 
 class RaidModeManager {

@@ -20,6 +20,7 @@
 #include "game/features/menus/MenuStandIns.h"
 #include "game/features/shop/PriceSliderDialog.h"
 #include "game/features/stages/TutorialSceneController.h"
+#include "game/hub/boot/AdventureScene.h"
 #include "host/core/GameObject.h"
 #include "host/core/RectTransform.h"
 #include "host/scenes/SceneLoader.h"
@@ -128,6 +129,7 @@ void GameScenes::Register() {
     Host::SceneLoader::Register(kTutorial, [](Host::Scene& scene) {
         BuildPlainScene<TutorialSceneController, Stages::TutorialScenePresenter>(scene, "Tutorial");
     });
+    Host::SceneLoader::Register(kAdventure, &Stages::BuildAdventureScene);
 }
 
 std::vector<std::shared_ptr<SM::SceneData>> GameScenes::Table() {
@@ -136,7 +138,8 @@ std::vector<std::shared_ptr<SM::SceneData>> GameScenes::Table() {
     const auto none = Host::TemplateRegistry::Get(kNoTransition);
     return {std::make_shared<SM::SceneData>(kStartup, typeid(StartupSceneController), startupLoading, none, none),
             std::make_shared<SM::SceneData>(kMenu, typeid(MenuSceneController), plainLoading, none, none),
-            std::make_shared<SM::SceneData>(kTutorial, typeid(TutorialSceneController), plainLoading, none, none)};
+            std::make_shared<SM::SceneData>(kTutorial, typeid(TutorialSceneController), plainLoading, none, none),
+            std::make_shared<SM::SceneData>(kAdventure, typeid(Stages::AdventureSceneControllerGame), plainLoading, none, none)};
 }
 
 GameSceneManager* GameScenes::LoadStartupScene() {

@@ -1,6 +1,6 @@
 #pragma once
 // The game's scenes as the host loads them: "Startup" (the hub, the start-up controller and its
-// title screen), "Menu" and "Tutorial", with the scene table that maps each controller class to
+// title screen), "Menu", "Tutorial" and "Adventure", with the scene table that maps each controller class to
 // its scene, loading screen and transitions.
 
 #include <memory>
@@ -17,6 +17,7 @@ public:
     static constexpr const char* kStartup = "Startup";
     static constexpr const char* kMenu = "Menu";
     static constexpr const char* kTutorial = "Tutorial";
+    static constexpr const char* kAdventure = "Adventure";
 
     // Registers the scenes and their templates (again after every engine reset).
     static void Register();

@@ -31,14 +31,14 @@ public:
 
     // Called with (room now current, previous room) each time a room entry finishes. The
     // subscription lasts as long as this manager.
-    void AddFinishedRoomTransitionCallback(std::function<void(int, int)> callback);
+    void AddFinishedRoomTransitionCallback(std::function<void(int, int)> callback) override;
     void SetActiveCameraBound(bool active);
     // Both horizontal use flags; the edge positions stay as they are.
-    void SetActiveHorizontalCameraBound(bool active);
-    void SetCameraHorizontalBoundaries(float left, float right);
+    void SetActiveHorizontalCameraBound(bool active) override;
+    void SetCameraHorizontalBoundaries(float left, float right) override;
     // The first room, in list order, whose open horizontal span holds position.x; -1 for none.
     int GetRoomIndex(Host::Vector3 position) const;
-    void SetFollowOffsetX(float x);
+    void SetFollowOffsetX(float x) override;
 
 private:
     // The extension, or nullptr with an error log naming the operation.

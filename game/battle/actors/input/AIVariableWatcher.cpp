@@ -27,7 +27,6 @@ void AIVariableWatcher::Update() {
 
 }  // namespace Framework
 
-HOST_REGISTER_TYPE(Framework::WatchedAdventureScene, Host::Behaviour);
 HOST_REGISTER_TYPE(Framework::AIVariableWatcher, Host::Behaviour)
     .Field("behaviourInput", &Framework::AIVariableWatcher::behaviourInput)
     .Field("adventureSceneController", &Framework::AIVariableWatcher::adventureSceneController);

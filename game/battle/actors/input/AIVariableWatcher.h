@@ -18,9 +18,11 @@ namespace Character {
 class BehaviourTreeInput;
 }
 
-// What the watcher reads of an adventure scene; the scene's controller, a floor up, is one.
-class WatchedAdventureScene : public Host::Behaviour {
+// What the watcher reads of an adventure scene; the scene's controller, a floor up, is one (the
+// watcher holds it by handle, through the scene component that is it).
+class WatchedAdventureScene {
 public:
+    virtual ~WatchedAdventureScene() = default;
     virtual AI::BaseMonsterSpawner* Spawner() const = 0;
     virtual bool IsEnteringWave() const = 0;
     virtual const Host::Bound2D& MapBound() const = 0;

@@ -217,6 +217,9 @@ public:
 };
 
 // A spawner whose stage the test declares clear.
+// A scene component that is an adventure stage, as the adventure scene is.
+class AdventureStageComponent : public Host::Behaviour, public Framework::Stages::AdventureSceneController {};
+
 class ClearableSpawner : public Framework::AI::BaseMonsterSpawner {
 public:
     explicit ClearableSpawner(Framework::AI::IMonsterFactory& factory) : BaseMonsterSpawner(nullptr, factory, room, 1) {}
@@ -240,7 +243,7 @@ TEST_F(InputHandlerTest, TheTreeHandlerFillsTheTreeVariablesAndItsWatcherRefresh
     Host::GameObject& stage = Host::GameObject::Create("Stage");
     NoMonsters factory;
     auto spawner = std::make_shared<ClearableSpawner>(factory);
-    auto& scene = stage.AddComponent<Framework::Stages::AdventureSceneController>();
+    auto& scene = stage.AddComponent<AdventureStageComponent>();
     scene.spawner = spawner;
     scene.mapBound.Set(-4.f, 30.f, 0.f, 10.f);
     scene.enteringWave = true;

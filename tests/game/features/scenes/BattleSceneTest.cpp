@@ -51,6 +51,7 @@
 #include "host/skeleton/SkeletonAnimation.h"
 #include "host/skeleton/SkeletonDataCache.h"
 #include "tests/framework/scenes/SceneFixture.h"
+#include "tests/game/features/scenes/BattleSceneKit.h"
 #include "tests/game/battle/actors/states/HeroStateKit.h"
 
 namespace BattleSceneTesting {
@@ -155,49 +156,10 @@ protected:
     }
 
     static void RegisterTemplates() {
-        Host::TemplateRegistry::Register("test/BattleHero", [](Host::GameObject& go) { MakeHeroBody(go); });
+        Host::TemplateRegistry::Register("test/BattleHero", [](Host::GameObject& go) { BattleSceneKit::MakeHeroBody(go); });
         Host::TemplateRegistry::Register("test/Pet", [](Host::GameObject& go) { go.AddComponent<Progression::PetActor>(); });
         Host::TemplateRegistry::Register("test/ChargePerk", [](Host::GameObject& go) { go.AddComponent<RecordingChargePerk>(); });
         Host::TemplateRegistry::Register("test/PassivePerk", [](Host::GameObject& go) { go.AddComponent<RecordingPassivePerk>(); });
-    }
-
-    // The hero as the scene's template gives it: body, engines and character states; the moves,
-    // skeleton and animation set come from the set-up.
-    static void MakeHeroBody(Host::GameObject& go) {
-        using namespace Character;
-        Host::GameObject& graphic = Host::GameObject::Create("Graphic", &go.transform());
-        graphic.AddComponent<Host::Skeleton::SkeletonAnimation>();
-        go.AddComponent<PlayerAnimationEngine>()._graphicTransform = Host::Handle<Host::Transform>(graphic.transform());
-        auto& movement = go.AddComponent<SimpleMovementEngine>();
-        movement.SetSpeed(5.f);
-        movement.MovementBound().Set(-20.f, 20.f, -1.f, 20.f);
-        movement.SetUsingVerticalBound(false);
-        go.AddComponent<Health>();
-        go.AddComponent<Status::StatusEngine>();
-        go.AddComponent<Damage::DamageCalculator>();
-        auto& body = go.AddComponent<Host::Physics::Rigidbody2D>();
-        body.SetBodyType(Host::Physics::RigidbodyType2D::Kinematic);
-        body.SetFreezeRotation(true);
-        auto& collider = go.AddComponent<Host::Physics::BoxCollider2D>();
-        go.AddComponent<CharacterStartState>();
-        go.AddComponent<IdleState>();
-        go.AddComponent<MoveState>();
-        go.AddComponent<QuickTurnState>();
-        go.AddComponent<SheathWeaponToIdleState>();
-        go.AddComponent<SheathWeaponToRunState>();
-        go.AddComponent<JumpState>().SetJumpSpeed(3.f, 14.f);
-        go.AddComponent<FallingState>();
-        go.AddComponent<LandingToIdleState>();
-        go.AddComponent<LandingToRunState>();
-        go.AddComponent<DeathState>()._despawnOnDeath = false;
-        go.AddComponent<MultiInputHandler>();
-        go.AddComponent<PlayerInput>();
-        go.AddComponent<BehaviourTreeInput>();
-        auto& hero = go.AddComponent<PlayerActor>();
-        hero.SetStartingStateType(typeid(CharacterStartState));
-        hero.SetRigidbody(&body);
-        hero.SetCollider(&collider);
-        hero.SetEnableAI(false);
     }
 
     static void BuildBattleScene(Host::Scene& scene) {

@@ -1,0 +1,189 @@
+#include "game/features/scenes/AdventureDefeatScreen.h"
+
+#include "framework/events/Messenger.h"
+#include "game/core/MapSelectionMemory.h"
+#include "game/data/save/QuestRecords.h"
+#include "game/features/items/CurrencyBag.h"
+#include "game/features/profile/PlayerData.h"
+#include "game/features/scenes/AdventureScreens.h"
+#include "game/features/scenes/PauseDialogs.h"
+#include "framework/scenes/BaseSceneManager.h"
+#include "host/core/Objects.h"
+#include "host/core/TypeRegistry.h"
+#include "host/prefs/Preferences.h"
+#include "host/random/Random.h"
+#include "host/deferred/Scheduler.h"
+#include "host/ui/Selectable.h"
+#include "host/ui/Text.h"
+
+namespace Framework::Stages {
+
+namespace {
+std::shared_ptr<MapSelectionMemory> DefeatSelection(Host::Behaviour* sceneManager) {
+    auto* manager = dynamic_cast<Tallowpine::SceneManagement::BaseSceneManager*>(sceneManager);
+    return manager && manager->GetShortTermMemory() ? manager->GetShortTermMemory()->RetrieveMemory<MapSelectionMemory>() : nullptr;
+}
+}  // namespace
+
+void AdventureLoseView::SetRetryCost(int stamina) {
+    if (auto* text = _retryCostText.get()) text->SetText(std::to_string(stamina));
+}
+void AdventureLoseView::SetTip(const std::string& tip) {
+    if (auto* text = _tipText.get()) text->SetText(tip);
+}
+void AdventureLoseView::DeclareFields(Host::TypeBuilder<AdventureLoseView>& builder) {
+    builder.Field("_retryButton", &AdventureLoseView::_retryButton)
+        .Field("_exitButton", &AdventureLoseView::_exitButton)
+        .Field("_retryCostText", &AdventureLoseView::_retryCostText)
+        .Field("_tipText", &AdventureLoseView::_tipText)
+        .Field("_inventoryButton", &AdventureLoseView::_inventoryButton)
+        .Field("_skillMasteryButton", &AdventureLoseView::_skillMasteryButton)
+        .Field("_chestShopButton", &AdventureLoseView::_chestShopButton)
+        .Field("_bundleShopButton", &AdventureLoseView::_bundleShopButton);
+}
+
+AdventureLosePresenter::AdventureLosePresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform,
+                                               AdventureProgression* progression, PlayerData* playerData,
+                                               Save::TutorialSave* tutorialSave)
+    : BaseViewPresenter(scenePresenter, transform),
+      _progression(progression),
+      _playerData(playerData),
+      _tutorialSave(tutorialSave) {}
+
+void AdventureLosePresenter::AddViews() {
+    _view = AddView<AdventureLoseView>(true);
+    if (!_view) return;
+    const auto bind = [](const Host::Handle<Host::UI::Button>& button, std::function<void()> action) {
+        if (auto* b = button.get()) b->onClick.AddListener(std::move(action));
+    };
+    bind(_view->_exitButton, [this] { OnClickExit(); });
+    bind(_view->_retryButton, [this] { OnClickRetry(); });
+    const auto road = [this](AdventureMenuRoad to) {
+        return [this, to] {
+            if (AdventureHooks().goToMenu) AdventureHooks().goToMenu(SceneManager(), to);
+        };
+    };
+    bind(_view->_inventoryButton, road(AdventureMenuRoad::Inventory));
+    bind(_view->_skillMasteryButton, road(AdventureMenuRoad::SkillMastery));
+    bind(_view->_chestShopButton, road(AdventureMenuRoad::ChestShop));
+    bind(_view->_bundleShopButton, road(AdventureMenuRoad::BundleShop));
+}
+
+void AdventureLosePresenter::PreloadAds() {
+    const bool purchased = AdventureHooks().hasPurchased && AdventureHooks().hasPurchased();
+    _showInterstitialAd = !purchased && _progression &&
+                          _progression->GetHighestStageUnlockedId(Data::Difficulty::Normal, 0) > 1;
+}
+
+void AdventureLosePresenter::ShowRessurection() {
+    if (_rebornCount != 0) {
+        Show();
+        return;
+    }
+    if (AdventureHooks().showResurrectDialog) {
+        if (ResurrectDialog* dialog = AdventureHooks().showResurrectDialog([this] { OnPayGems(); }, [this] { OnWatchAd(); },
+                                                                           [this] { OnCancelRevive(); }))
+            dialog->SetPrice(std::to_string(RebornCost));
+    } else {
+        Show();  // no dialog to offer it in: the defeat screen
+    }
+    if (_progression && _progression->HighestUnlockedDifficulty() == Data::Difficulty::Normal) CountDefeatBeforeFirstWin();
+}
+
+namespace {
+void HideResurrectDialog() {
+    if (auto* dialog = Host::FindObjectOfType<ResurrectDialog>()) dialog->Hide();
+}
+}  // namespace
+
+void AdventureLosePresenter::OnPayGems() {
+    if (_playerData && _playerData->CurrencyBag.HasEnough(Data::CurrencyType::Gem, static_cast<float>(RebornCost))) {
+        _playerData->CurrencyBag.SubstractAmount(Data::CurrencyType::Gem, static_cast<float>(RebornCost), "Adventure", "Reborn");
+        ++_rebornCount;
+        Tallowpine::EventSystem::Messenger::Broadcast<float>("resurrectAd", RebornGemHpPercentage);
+        HideResurrectDialog();
+        return;
+    }
+    if (AdventureHooks().showNotEnoughGems)
+        AdventureHooks().showNotEnoughGems(RebornCost, [manager = SceneManager()] {
+            Tallowpine::EventSystem::Messenger::Broadcast<std::string>("ShowGemPkg", "NotEnoughGemInAdventure");
+            if (AdventureHooks().goToMenu) AdventureHooks().goToMenu(manager, AdventureMenuRoad::GemShop);
+        });
+}
+
+void AdventureLosePresenter::OnWatchAd() {
+    HideResurrectDialog();
+    Show();
+    if (!AdventureHooks().showRewardedAd) return;
+    AdventureHooks().showRewardedAd("AdventureRevive", [this] {
+        // Two frames later, as the ad's own screen closes first.
+        Host::Scheduler::RunRoutine([this]() -> Host::Task<void> {
+            co_await Host::NextFrame();
+            co_await Host::NextFrame();
+            ++_rebornCount;
+            Tallowpine::EventSystem::Messenger::Broadcast<float>("resurrectAd", RebornAdHpPercentage);
+            Tallowpine::EventSystem::Messenger::Broadcast<std::string, std::string>("ad_reward_claim", "Adventure", "Reborn");
+            Hide();
+        });
+    });
+}
+
+void AdventureLosePresenter::OnCancelRevive() {
+    ++_rebornCount;
+    Show();
+    HideResurrectDialog();
+}
+
+void AdventureLosePresenter::OnShow() {
+    if (_view)
+        if (const auto selection = DefeatSelection(SceneManager()); selection && selection->LevelData)
+            _view->SetRetryCost(selection->LevelData->Stamina);
+    ChooseTip();
+}
+
+void AdventureLosePresenter::OnHide() {}
+
+void AdventureLosePresenter::ChooseTip() {
+    const int tip = Host::Random::Range(0, 10);
+    _tip = GetLocalizedString("Tip_" + std::to_string(tip));
+    if (_tip.empty()) _tip = GetLocalizedString("Tip_8");
+    if (_view) _view->SetTip(_tip);
+}
+
+void AdventureLosePresenter::CheckShowAdsInterstitial(bool eligible, const std::string& placement) {
+    if (!eligible) return;
+    const int count = Host::Preferences::GetInt(kInterstitialCounter, 0);
+    if (count % 3 == 0 && AdventureHooks().showInterstitial) AdventureHooks().showInterstitial(placement);
+    Host::Preferences::SetInt(kInterstitialCounter, count + 1);
+    Host::Preferences::Save();
+}
+
+void AdventureLosePresenter::OnClickExit() {
+    CheckShowAdsInterstitial(_showInterstitialAd, "lose");
+    if (AdventureHooks().goToMenu) AdventureHooks().goToMenu(SceneManager(), AdventureMenuRoad::WorldMap);
+}
+
+void AdventureLosePresenter::OnClickRetry() {
+    CheckShowAdsInterstitial(_showInterstitialAd, "lose");
+    const auto selection = DefeatSelection(SceneManager());
+    if (selection && selection->LevelData && AdventureHooks().playLevel)
+        AdventureHooks().playLevel(SceneManager(), *selection->LevelData);
+}
+
+// A defeat before the first Normal win of a stage counts for that stage while it is not behind
+// the highest stage unlocked on the stage's own map.
+void AdventureLosePresenter::CountDefeatBeforeFirstWin() {
+    if (!_playerData || !_progression) return;
+    const auto selection = DefeatSelection(SceneManager());
+    if (!selection || !selection->LevelData) return;
+    const AdventureLevelData& stage = *selection->LevelData;
+    auto& counts = _playerData->PlayerInfo.PlayCountFirstWinNormal;
+    if (!counts) counts.emplace(12, 0);
+    if (stage.StageId < 0 || stage.StageId >= static_cast<int>(counts->size())) return;
+    if (stage.StageId < _progression->GetHighestStageUnlockedId(Data::Difficulty::Normal, stage.MapId)) return;
+    ++(*counts)[static_cast<std::size_t>(stage.StageId)];
+}
+
+}  // namespace Framework::Stages
+
+HOST_REGISTER_TYPE(Framework::Stages::AdventureLoseView, Tallowpine::UI::BaseView);

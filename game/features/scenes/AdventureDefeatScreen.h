@@ -1,0 +1,87 @@
+#pragma once
+// The defeat of an adventure stage: 2.5 s after the hero falls, one revive per run is offered
+// (100 gems or a rewarded ad, each to full health); declined, spent or fallen again, the defeat
+// screen shows a tip, the retry's stamina, Retry, Exit and shortcuts into the menu's screens.
+
+#include <string>
+
+#include "framework/ui/BaseView.h"
+#include "framework/ui/BaseViewPresenter.h"
+#include "host/core/Handle.h"
+#include "host/core/TypeLookup.h"
+
+namespace Host::UI {
+class Button;
+class TextLabel;
+}  // namespace Host::UI
+namespace Framework::Save {
+struct TutorialSave;
+}
+namespace Framework {
+class PlayerData;
+}
+namespace Framework::Stages {
+
+class AdventureProgression;
+
+class AdventureLoseView : public Tallowpine::UI::BaseView {
+public:
+    Host::Handle<Host::UI::Button> _retryButton;
+    Host::Handle<Host::UI::Button> _exitButton;
+    Host::Handle<Host::UI::TextLabel> _retryCostText;
+    Host::Handle<Host::UI::TextLabel> _tipText;
+    Host::Handle<Host::UI::Button> _inventoryButton;
+    Host::Handle<Host::UI::Button> _skillMasteryButton;
+    Host::Handle<Host::UI::Button> _chestShopButton;
+    Host::Handle<Host::UI::Button> _bundleShopButton;
+
+    void SetRetryCost(int stamina);
+    void SetTip(const std::string& tip);
+    static void DeclareFields(Host::TypeBuilder<AdventureLoseView>& builder);
+};
+
+class AdventureLosePresenter : public Tallowpine::UI::BaseViewPresenter {
+public:
+    static constexpr int RebornCost = 100;
+    static constexpr float RebornGemHpPercentage = 100.f;
+    static constexpr float RebornAdHpPercentage = 100.f;
+    static constexpr const char* kInterstitialCounter = "CountAdShowing";
+
+    AdventureLosePresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform,
+                           AdventureProgression* progression, PlayerData* playerData, Save::TutorialSave* tutorialSave);
+
+    void PreloadAds();
+    // The revive offer (the first defeat of the run), else the defeat screen.
+    void ShowRessurection();
+    // The dialog's three answers.
+    void OnPayGems();
+    void OnWatchAd();
+    void OnCancelRevive();
+    void OnClickExit();
+    void OnClickRetry();
+    // Every third exit or retry of an eligible player shows an interstitial (shared with the win).
+    static void CheckShowAdsInterstitial(bool eligible, const std::string& placement);
+
+    int RebornCount() const { return _rebornCount; }
+    const std::string& Tip() const { return _tip; }
+
+protected:
+    void AddViews() override;
+    void AddChildren() override {}
+    void OnShow() override;
+    void OnHide() override;
+
+private:
+    void ChooseTip();
+    void CountDefeatBeforeFirstWin();
+
+    AdventureProgression* _progression;
+    PlayerData* _playerData;
+    Save::TutorialSave* _tutorialSave;
+    AdventureLoseView* _view = nullptr;
+    bool _showInterstitialAd = false;
+    int _rebornCount = 0;
+    std::string _tip;
+};
+
+}  // namespace Framework::Stages

@@ -1,0 +1,496 @@
+#include "game/features/scenes/AdventureScene.h"
+
+#include "framework/events/Messenger.h"
+#include "framework/pooling/PoolFactory.h"
+#include "framework/stat/StatModifier.h"
+#include "game/battle/actors/Teams.h"
+#include "game/battle/actors/controls/BattleControls.h"
+#include "game/battle/actors/stats/StatRecords.h"
+#include "game/battle/actors/hero/PlayerActor.h"
+#include "game/battle/actors/input/BaseInputHandler.h"
+#include "game/battle/actors/npc/MonsterDatabase.h"
+#include "game/battle/actors/npc/NpcActor.h"
+#include "game/battle/actors/states/GroundStates.h"
+#include "game/core/ICameraManager.h"
+#include "game/core/LootBag.h"
+#include "game/core/engines/IHealth.h"
+#include "game/core/stats/StatKey.h"
+#include "game/data/tables/EnumCollection.h"
+#include "game/features/items/Boosters.h"
+#include "game/features/profile/SceneMemories.h"
+#include "game/features/progression/PetActor.h"
+#include "game/features/scenes/AdventureScreens.h"
+#include "game/features/scenes/BattleHud.h"
+#include "game/features/scenes/MapRooms.h"
+#include "host/audio/Audio.h"
+#include "host/camera/CameraExtensions.h"
+#include "host/core/GameObject.h"
+#include "host/core/Objects.h"
+#include "host/core/TypeRegistry.h"
+#include "host/log/Log.h"
+#include "host/time/Time.h"
+#include "host/tween/Tween.h"
+
+namespace Framework::Stages {
+
+namespace Bus = Tallowpine::EventSystem;
+
+int AdventureStage::StarsFor(float healthFraction, float battleTimeSecs) {
+    return 1 + (healthFraction >= 0.6f ? 1 : 0) + (battleTimeSecs <= 120.f ? 1 : 0);
+}
+
+std::vector<BoosterRuntime*> AdventureStage::UsedBoosters(const AdventureSceneServices& services) const {
+    if (!services.memory) return {};
+    const auto record = services.memory->RetrieveMemory<UseBoosterMemory>();
+    return record ? record->UsedBoosters() : std::vector<BoosterRuntime*>{};
+}
+
+// ---- assets
+
+void AdventureStage::RequestStageAssets(const AdventureSceneServices& services) {
+    GameplayScene& scene = Scene();
+    _freeAutoFight = false;
+    for (const BoosterRuntime* booster : UsedBoosters(services))
+        if (booster && booster->Id == "AutoFight") _freeAutoFight = true;
+
+    std::shared_ptr<MapSelectionMemory> selection =
+        services.memory ? services.memory->RetrieveMemory<MapSelectionMemory>() : nullptr;
+    if (!selection) {
+        selection = std::make_shared<MapSelectionMemory>();
+        selection->Difficulty = Data::Difficulty::Normal;
+        if (services.mapDatabase) selection->LevelData = services.mapDatabase->GetLevelData(Data::Difficulty::Normal, 0, 0);
+        if (services.memory) services.memory->Remember(selection);
+    }
+    _levelData = selection->LevelData;
+    _difficulty = selection->Difficulty;
+    if (!_levelData.get()) {
+        Host::Log::Error("The adventure scene has no stage row to play");
+        return;
+    }
+    const AdventureLevelData& row = *_levelData.get();
+
+    _requestedBoss = false;
+    _musicSound = std::string("Music_Map");
+    if (!row.BossId.empty() && services.monsterDatabase)
+        if (const auto boss = services.monsterDatabase->GetMonsterData(row.BossId)) {
+            scene.RequestTemplate("boss", boss->PrefabPath);
+            _requestedBoss = true;
+            _musicSound = std::string("Music_BossFight");
+        }
+    if (services.monsterDatabase)
+        for (const std::string& id : row.MonsterIds)
+            if (const auto monster = services.monsterDatabase->GetMonsterData(id)) scene.RequestTemplate(id, monster->PrefabPath);
+    _mapPath = std::string(services.deviceClass == DeviceClass::LowEnd ? "Map_LowEnd_" : "Map_") + std::to_string(row.MapId);
+    scene.RequestTemplate("map", _mapPath);
+
+    if (Host::GameObject* effect = _spawnEffect.get()) Tallowpine::Pooling::PoolFactory::WarmPool(*effect, 3);
+    if (Host::GameObject* portal = _portalTemplate.get()) Tallowpine::Pooling::PoolFactory::WarmPool(*portal, 2);
+}
+
+// ---- entering
+
+void AdventureStage::EnterStage(const AdventureSceneServices& services) {
+    GameplayScene& scene = Scene();
+    _resurrectListener = Bus::Subscription("resurrectAd", Bus::Callback<float>::Bind<&AdventureStage::OnResurrectWatchAd>(*this));
+    Host::Audio::Current().PlayLooping(_musicSound);
+    if (!_levelData.get()) return;
+    const AdventureLevelData& row = *_levelData.get();
+    Character::PlayerActor* hero = Hero();
+
+    _lootDropFactory = MakeStageLootDrops(row.MonsterLevel);
+    // The map names its rooms; the scene's camera keeps them.
+    if (Host::GameObject* map = scene.RequestedTemplate("map"))
+        if (const auto* mapRooms = map->GetComponent<MapRooms>())
+            if (auto* cameraRooms = Host::FindObjectOfType<Host::CameraKit::CameraRooms2D>()) cameraRooms->rooms = mapRooms->Rooms();
+    Host::Bound2D& room = mapBound;
+    if (ICameraManager* camera = Camera()) {
+        camera->CalculateRoomBound(0, room);
+        camera->SetCameraHorizontalBoundaries(room.XLow - CameraBoundHorizontalOffset, room.XHigh + CameraBoundHorizontalOffset);
+        camera->AddFinishedRoomTransitionCallback([handle = Host::Handle<Host::GameObject>(StageObject()), this](int cur, int prev) {
+            if (handle) OnFinishedRoomTransition(cur, prev);
+        });
+    }
+    if (hero) {
+        hero->MovementEngine().MovementBound().Set(room.XLow, room.XHigh, MapMinY, MapMaxY);
+        if (auto* pet = hero->PetActor.get()) pet->MovementEngine().MovementBound().Set(room.XLow, room.XHigh, 0.f, 0.f);
+    }
+
+    _monsterFactory = AdventureHooks().makeMonsterFactory ? AdventureHooks().makeMonsterFactory(services) : nullptr;
+    if (!_monsterFactory.get()) {
+        Host::Log::Error("The adventure scene has no monster factory");
+        return;
+    }
+    auto adventureSpawner = std::make_shared<AdventureSpawner>(scene.TeamManager(), *_monsterFactory.get(), row, room,
+                                                               row.MonsterLevel, _spawnEffect.get());
+    _spawner = adventureSpawner;
+    spawner = adventureSpawner;
+    auto& events = _spawnerEvents;
+    events.clear();
+    events.push_back(adventureSpawner->OnStartWave.Subscribe([this](int wave, bool last) { OnStartWave(wave, last); }));
+    events.push_back(adventureSpawner->OnEndWave.Subscribe([this](int wave, bool last) { OnEndWave(wave, last); }));
+    events.push_back(adventureSpawner->OnStartTurn.Subscribe([this](int wave, int turn) { OnStartTurn(wave, turn); }));
+    events.push_back(adventureSpawner->OnEndTurn.Subscribe([this](int wave, int turn) { OnEndTurn(wave, turn); }));
+    events.push_back(adventureSpawner->OnSpawnBoss.Subscribe([this](Character::Actor& boss) { OnSpawnBoss(boss); }));
+    events.push_back(adventureSpawner->OnCompleteSpawning.Subscribe([this] { OnCompleteSpawning(); }));
+
+    if (Host::GameObject* map = scene.RequestedTemplate("map"))
+        Tallowpine::Pooling::PoolFactory::Spawn(*map, {0.f, 0.f, 0.f}, Host::Rotation::identity());
+    CreatePortals();
+
+    // The map's team modifiers (row.MapModifiers) join the teams once the map database makes them.
+
+    if (_requestedBoss.get())
+        if (Host::GameObject* boss = scene.RequestedTemplate("boss")) adventureSpawner->AddMonsterTemplate(row.BossId, *boss);
+    for (const std::string& id : row.MonsterIds)
+        if (Host::GameObject* monster = scene.RequestedTemplate(id)) {
+            Tallowpine::Pooling::PoolFactory::WarmPool(*monster, 1);
+            adventureSpawner->AddMonsterTemplate(id, *monster);
+        }
+
+    _usedBoosters = UsedBoosters(services);
+    if (hero)
+        for (BoosterRuntime* booster : _usedBoosters)
+            if (booster) {
+                booster->Use();
+                booster->Apply(hero->Stats());
+            }
+
+    adventureSpawner->StartSpawn(DelaySpawnMonsterWave);
+    DelayedOnStage(1.f, [this] {
+        if (auto autoControl = _autoControl.lock()) {
+            if (_freeAutoFight.get()) autoControl->OpenFreeAutoFight();
+            autoControl->RefreshControl();
+        }
+    });
+    Bus::Messenger::Broadcast("startAdStage");
+}
+
+// ---- per frame
+
+void AdventureStage::ExecuteStage() {
+    GameplayScene& scene = Scene();
+    if (scene.EndGame()) return;
+    _timer = _timer.get() + Host::Time::deltaTime();
+    if (AdventureScenePresenter* presenter = StagePresenter()) presenter->UpdateTimer(_timer.get());
+    if (!Hero() || !enteringWave.get()) return;
+    for (const auto& handle : _playerActors) {
+        Character::PlayerActor* player = handle.get();
+        if (!player || !player->gameObject().activeInHierarchy() || player->IsDead()) continue;
+        if (!(player->CachedTransform().position().x > _triggerNextRoomX.get())) return;
+    }
+    OpenNextRoom();
+}
+
+void AdventureStage::OpenNextRoom() {
+    enteringWave = false;
+    AdventureSpawner* adventureSpawner = _spawner.get();
+    if (!adventureSpawner) return;
+    if (ICameraManager* camera = Camera()) camera->EnterRoom(adventureSpawner->NextWaveId(), true);
+    if (AdventureScenePresenter* presenter = StagePresenter()) {
+        presenter->HideLetGoText();
+        presenter->OnNextWave(adventureSpawner->CurrentWaveId() + 1);
+    }
+    CreatePortals();
+    DelayedOnStage(DelaySpawnMonsterWave, [this] {
+        if (AdventureSpawner* s = _spawner.get()) s->StartNextWave();
+    });
+    SetPlayersBoundEdge(true, mapBound.XLow);
+}
+
+void AdventureStage::SetPlayersBoundEdge(bool left, float value) {
+    for (const auto& handle : _playerActors) {
+        Character::PlayerActor* player = handle.get();
+        if (!player) continue;
+        Host::Bound2D& bound = player->MovementEngine().MovementBound();
+        (left ? bound.XLow : bound.XHigh) = value;
+        if (auto* pet = player->PetActor.get()) {
+            Host::Bound2D& petBound = pet->MovementEngine().MovementBound();
+            (left ? petBound.XLow : petBound.XHigh) = value;
+        }
+    }
+}
+
+// ---- spawner and camera events
+
+void AdventureStage::OnStartWave(int, bool) {}
+
+void AdventureStage::OnEndWave(int currentWave, bool lastWave) {
+    if (lastWave) return;
+    ICameraManager* camera = Camera();
+    if (!camera) return;
+    enteringWave = true;
+    if (AdventureScenePresenter* presenter = StagePresenter()) presenter->ShowLetGoText();
+    Host::Bound2D previous;
+    camera->CalculateRoomBound(currentWave, previous);
+    Host::Bound2D& room = mapBound;
+    camera->CalculateRoomBound(currentWave + 1, room);
+    _triggerNextRoomX = room.XLow + TriggerWaveOffsetX;
+    camera->SetCameraHorizontalBoundaries(previous.XLow, room.XHigh);
+    SetPlayersBoundEdge(false, room.XHigh);
+    DespawnPortals();
+}
+
+void AdventureStage::OnStartTurn(int, int) {
+    Host::Audio::Current().Play(_spawnSound);
+    if (ICameraManager* camera = Camera()) camera->Shake(_spawnShakePreset);
+}
+
+void AdventureStage::OnEndTurn(int, int) {}
+
+void AdventureStage::OnSpawnBoss(Character::Actor& boss) {
+    AdventureScenePresenter* presenter = StagePresenter();
+    if (!presenter || !_levelData.get()) return;
+    const AdventureSceneServices services = StageServices();
+    std::string name = _levelData.get()->BossId;
+    if (services.monsterDatabase)
+        if (const auto data = services.monsterDatabase->GetMonsterData(_levelData.get()->BossId)) name = data->NameKey;
+    presenter->ShowBossUI(boss.Health(), presenter->LocalizedText(name));
+}
+
+void AdventureStage::OnFinishedRoomTransition(int, int) {
+    if (ICameraManager* camera = Camera())
+        camera->SetCameraHorizontalBoundaries(mapBound.XLow - CameraBoundHorizontalOffset,
+                                              mapBound.XHigh + CameraBoundHorizontalOffset);
+}
+
+void AdventureStage::CreatePortals() {
+    Host::GameObject* portal = _portalTemplate.get();
+    if (!portal) return;
+    const Host::Bound2D& room = mapBound;
+    _portalLeft = Tallowpine::Pooling::PoolFactory::Spawn(*portal, {room.XLow, 0.f, 0.f}, Host::Rotation::identity());
+    _portalRight = Tallowpine::Pooling::PoolFactory::Spawn(*portal, {room.XHigh, 0.f, 0.f}, Host::Rotation::Flip());
+}
+
+void AdventureStage::DespawnPortals() {
+    for (auto* portal : {&_portalLeft, &_portalRight}) {
+        if (Host::GameObject* object = portal->get()) Tallowpine::Pooling::PoolFactory::Despawn(object);
+        *portal = Host::LifeHandle<Host::GameObject>();
+    }
+}
+
+void AdventureStage::DelayedOnStage(float seconds, std::function<void()> call) {
+    Host::Tweens::DelayedCall(seconds, std::move(call)).SetTarget(StageObject());
+}
+
+// ---- results
+
+bool AdventureStage::StageClear() const {
+    const AdventureSpawner* s = _spawner.get();
+    return s && s->IsStageClear();
+}
+
+bool AdventureStage::LocalHeroDead() const {
+    const Character::PlayerActor* hero = Hero();
+    return hero && hero->IsDead();
+}
+
+void AdventureStage::WinStage() {
+    if (AdventureScenePresenter* presenter = StagePresenter())
+        if (TimerViewPresenter* timer = presenter->Timer()) timer->OnWinLose();
+    if (ICameraManager* camera = Camera()) camera->Zoom(-0.5f, 0.3f);
+    Host::Time::setTimeScale(0.3f);
+    DelayedOnStage(0.5f, [this] {
+        Host::Time::setTimeScale(1.f);
+        if (ICameraManager* camera = Camera()) camera->Zoom(0.5f, 0.3f);
+    });
+    _lootPull = Host::CancellationTokenSource();
+    SuckNearbyItemBeforeShowUI(_lootPull.Token()).Forget();
+    if (const AdventureLevelData* row = _levelData.get()) {
+        Bus::Messenger::Broadcast<int, int, int>("cadstage", static_cast<int>(_difficulty.get()), row->MapId, row->StageId);
+        Bus::Messenger::Broadcast<int, const AdventureLevelData*, float>(
+            "winad", static_cast<int>(Data::Constant::CurrentCharacter), row, _timer.get());
+    }
+}
+
+Host::Task<void> AdventureStage::SuckNearbyItemBeforeShowUI(Host::CancellationToken token) {
+    _lootPullDone = false;
+    const double deadline = Host::Time::time() + LootPullDeadline;
+    co_await Host::Delay(LootCollectableDelay);
+    if (token.IsCancellationRequested()) co_return;
+    // What still lies in the world is pulled in; the stage waits for it, at most until the deadline.
+    co_await Host::WaitUntil([&] {
+        if (token.IsCancellationRequested() || Host::Time::time() >= deadline) return true;
+        for (const auto* drop : Host::FindObjectsOfType<Items::BaseDropObject>())
+            if (drop->gameObject().activeInHierarchy()) return false;
+        return true;
+    });
+    if (token.IsCancellationRequested()) co_return;
+
+    Character::PlayerActor* hero = Hero();
+    const float health = hero && hero->Health().MaxHealth() > 0.f ? hero->Health().CurrentHealth() / hero->Health().MaxHealth() : 0.f;
+    _stars = StarsFor(health, _timer.get());
+
+    Host::Audio::Current().StopGroup(_musicSound);
+    Host::Audio::Current().Play(_winSound);
+    AdventureScenePresenter* presenter = StagePresenter();
+    if (presenter) presenter->HideBattleUI();
+    if (hero) {
+        hero->InputHandler().SetActive(false);
+        hero->ChangeState<Character::IdleState>();
+    }
+    if (ICameraManager* camera = Camera()) {
+        camera->SetActiveRoom(false);
+        camera->SetActiveHorizontalCameraBound(false);
+        camera->Zoom(-1.f, 0.3f);
+        camera->SetFollowOffsetX(2.5f);
+    }
+    _lootPullDone = true;
+    if (presenter) presenter->OnWin(_stars.get(), _timer.get());
+}
+
+void AdventureStage::LoseStage() {
+    AdventureScenePresenter* presenter = StagePresenter();
+    if (presenter) presenter->PrepareDefeat();
+    if (presenter)
+        if (TimerViewPresenter* timer = presenter->Timer()) timer->OnWinLose();
+    if (const AdventureLevelData* row = _levelData.get())
+        Bus::Messenger::Broadcast<int, const AdventureLevelData*, float>(
+            "losead", static_cast<int>(Data::Constant::CurrentCharacter), row, _timer.get());
+    if (AdventureSpawner* s = _spawner.get()) s->PauseSpawn();
+    Host::Audio::Current().StopGroup(_musicSound);
+    Host::Audio::Current().Play(_loseSound);
+    if (presenter) presenter->OnLose(_timer.get());
+}
+
+void AdventureStage::EndStage() { Bus::Messenger::Broadcast("EndAdventureGame"); }
+
+// ---- heroes and hits
+
+void AdventureStage::SetupStagePlayer(Character::PlayerActor& player) {
+    _playerActors.push_back(Host::Handle<Character::PlayerActor>(&player));
+    if (auto* tree = player.GetComponent<Character::BehaviourTreeInput>()) tree->AddAdventureSceneToTree(*this);
+    if (&player == Hero() && player.EnableAI()) {
+        player.SetEnableAI(false);
+        player.ChangeState<Character::IdleState>();
+    }
+}
+
+void AdventureStage::StageHitResult(Character::Actor* attacker, Character::Actor* defender, Damage::HitResult result) {
+    if (!result.Success() || !result.LastHit() || !defender) return;
+    auto* monster = dynamic_cast<AI::NpcActor*>(defender);
+    if (!monster || monster->Tags().HasTag("NoLoot")) return;
+    const Host::Vector3 at = monster->CenterPosition();
+    if (Items::LootDropFactory* drops = _lootDropFactory.get())
+        drops->SpawnLoot(at, monster->MonsterLevel(), monster->MonsterRarity(), monster->Tags(),
+                         attacker ? attacker->Stats() : monster->Stats(), monster->Stats());
+    _lastKillPosition = at;
+}
+
+// ---- the revive
+
+void AdventureStage::OnResurrectWatchAd(float hpPercentage) {
+    Host::Audio::Current().StopGroup(_loseSound);
+    Host::Audio::Current().PlayLooping(_musicSound);
+    Character::PlayerActor* hero = Hero();
+    if (hero) {
+        hero->Health().SetCurrentHealth(hero->Health().MaxHealth() * hpPercentage / 100.f);
+        auto modifier = std::make_shared<Tallowpine::Stat::StatModifier>(10.f, Tallowpine::Stat::StatModType::Flat, this);
+        hero->Stats().AddModifier(Attributes::StatKeys::DmgReduction, modifier, this);
+        // Not bound to the scene: the removal comes 3 s later even when the scene has been left.
+        Host::Tweens::DelayedCall(3.f, [handle = Host::Handle<Character::PlayerActor>(hero), modifier] {
+            if (Character::PlayerActor* revived = handle.get())
+                revived->Stats().RemoveModifier(Attributes::StatKeys::DmgReduction, modifier);
+        });
+        hero->SetIsDead(false);
+        hero->BackToDefaultState();
+    }
+    if (AdventureScenePresenter* presenter = StagePresenter()) presenter->ShowCoreUI();
+    if (hero)
+        if (auto autoControl = _autoControl.lock()) {
+            if (autoControl->IsAutoPlay()) hero->SwitchInputToAI();
+            else hero->SwitchInputToPlayer();
+        }
+    Scene().ResetCheckingResult();
+    if (AdventureSpawner* s = _spawner.get()) s->ResumeSpawn();
+}
+
+// ---- the ally hero
+
+Host::Task<Character::NpcPlayerActor*> AdventureStage::CreateNpcPlayer(PlayerGameplayData data) {
+    // The stage may end while this waits: everything below reads the stage through this handle.
+    const Host::Handle<Host::GameObject> stage(StageObject());
+    if (!data.PlayerSkeletonDataAsset) {
+        co_await LoadSkeletonInto(data);
+        if (!stage) co_return nullptr;
+    }
+    GameplayScene& scene = Scene();
+    scene.RequestPlayerResources("local", data);
+    co_await Host::NextFrame();
+    if (!stage) co_return nullptr;
+
+    Character::NpcPlayerActor* ally = _npcPlayerActor.get();
+    if (!ally) {
+        Host::GameObject* allyTemplate = _allyTemplate.get();
+        if (!allyTemplate) {
+            Host::Log::Error("The adventure scene has no ally template");
+            co_return nullptr;
+        }
+        ally = Tallowpine::Pooling::PoolFactory::Spawn<Character::NpcPlayerActor>(*allyTemplate, {0.f, 0.f, 0.f},
+                                                                                 Host::Rotation::identity())
+                   .get();
+        if (!ally) co_return nullptr;
+        scene.SetupPlayerActor(*ally, "local", data, scene.TeamManager()->GetTeamModel(GameplayScene::kHeroTeam));
+        _npcPlayerActor = Host::Handle<Character::NpcPlayerActor>(ally);
+    } else {
+        ally->Health().SetCurrentHealth(ally->Health().MaxHealth());
+        ally->SetIsDead(false);
+        ally->BackToDefaultState();
+    }
+    Character::PlayerActor* hero = Hero();
+    const Host::Vector3 at = hero ? hero->CachedTransform().position() : Host::Vector3{};
+    ally->transform().SetPosition({at.x + 3.f, at.y, at.z});
+    ally->DisablePickupLoot = false;
+    if (auto* pet = ally->PetActor.get()) pet->SetLootBag(nullptr);
+    ally->TargetFinder().SetCurrentTargetEnemy(nullptr);
+    if (auto* tree = ally->GetComponent<Character::BehaviourTreeInput>()) {
+        if (const auto& give = StageServices().giveTreeTheHub) give(*tree);
+        tree->SetVariableToTree("OverrideBehaviorPath", std::string("AI_Base_Default_Adventure"));
+        tree->SetActive(true);
+    }
+    if (hero) ally->MovementEngine().MovementBound() = hero->MovementEngine().MovementBound();
+    ally->SetEnableAI(true);
+    ally->SwitchInputToAI();
+    co_return ally;
+}
+
+// ---- leaving
+
+void AdventureStage::ExitStage(bool reload, const AdventureSceneServices& services) {
+    if (Character::PlayerActor* hero = Hero())
+        for (BoosterRuntime* booster : _usedBoosters)
+            if (booster) booster->Remove(hero->Stats());
+    _usedBoosters.clear();
+    _spawnerEvents.clear();
+    if (!reload && services.memory) {
+        services.memory->Forget<MapSelectionMemory>();
+        services.memory->Forget<UseBoosterMemory>();
+    }
+    _lootPull.Cancel();
+    _resurrectListener = Bus::Subscription();
+    Host::Tweens::KillTarget(StageObject());
+    _playerActors.clear();
+}
+
+// ---- developer operations
+
+void AdventureStage::CheatHp() {
+    Character::PlayerActor* hero = Hero();
+    if (!hero) return;
+    hero->Stats().SetBaseValue(Attributes::StatKeys::Hp, 1e10f);
+    hero->Health().SetCurrentHealth(hero->Health().MaxHealth());
+}
+
+void AdventureStage::CheatDamage(float damage) {
+    if (Character::PlayerActor* hero = Hero()) hero->Stats().SetBaseValue(Attributes::StatKeys::Damage, damage);
+}
+
+void AdventureStage::Reflection_EndSpawn() {
+    Scene().KillAllEnemy();
+    if (AdventureSpawner* s = _spawner.get()) s->PauseSpawn();
+}
+
+void AdventureStage::Reflection_StartSpawn() {
+    if (AdventureSpawner* s = _spawner.get()) s->StartSpawn(0.f);
+}
+
+}  // namespace Framework::Stages

@@ -1,0 +1,218 @@
+#include "game/features/scenes/AdventureScreens.h"
+
+#include "framework/ui/TransitionMap.h"
+#include "game/battle/actors/controls/BattleControls.h"
+#include "game/battle/combat/texts/FloatingText.h"
+#include "game/core/MapSelectionMemory.h"
+#include "game/features/profile/PlayerData.h"
+#include "game/features/scenes/AdventureDefeatScreen.h"
+#include "game/features/scenes/AdventureScene.h"
+#include "game/features/scenes/AdventureVictoryScreen.h"
+#include "game/features/scenes/BattleHud.h"
+#include "game/features/scenes/PauseDialogs.h"
+#include "host/core/TypeRegistry.h"
+#include "host/time/Time.h"
+#include "host/tween/Tween.h"
+
+namespace Framework::Stages {
+
+AdventureSceneHooks& AdventureHooks() {
+    static AdventureSceneHooks hooks;
+    return hooks;
+}
+
+// ---- the scene presenter
+
+void AdventureScenePresenter::Initialize(AdventureStage& stage) {
+    using Tallowpine::UI::TransitionMap;
+    TransitionMap::Disable();
+    auto& gameplay = dynamic_cast<GameplayScene&>(stage);
+    Host::Transform& root = transform();
+    _characterBar = std::make_shared<CharacterBarPresenter>(*this, root, gameplay.LocalPlayerRef());
+    _controlView = std::make_shared<Controls::ControlViewPresenter>(*this, root, gameplay.LocalPlayerRef());
+    _timer = std::make_shared<TimerViewPresenter>(*this, root, stage.NumberOfWaves());
+    _combo = std::make_shared<Combat::ComboPresenter>(*this, root, gameplay.LocalPlayer());
+    _pause = std::make_shared<AdventurePausePresenter>(*this, root, *_timer.get());
+    const AdventureSceneServices services = stage.StageServices();
+    _autoControl = std::make_shared<Controls::AutoControlPresenter>(*this, root, services.vipManager,
+                                                                    gameplay.LocalPlayerRef(), services.hub);
+    _autoControl->ControlPad = _controlView;
+    _boss = std::make_shared<BossViewPresenter>(*this, root);
+    _victory = std::make_shared<AdventureVictoryPresenter>(
+        *this, root, services.memory, services.playerData,
+        services.playerData ? &services.playerData->AdventureProgression : nullptr,
+        services.stageLookup,
+        [hero = gameplay.LocalPlayerRef()]() -> Items::LootBag* {
+            Character::PlayerActor* player = hero ? hero->Get() : nullptr;
+            return player ? player->LootBag().get() : nullptr;
+        },
+        [hero = gameplay.LocalPlayerRef()]() -> std::shared_ptr<Progression::WeaponMasteryRuntime> {
+            Character::PlayerActor* player = hero ? hero->Get() : nullptr;
+            return player ? static_cast<const std::shared_ptr<Progression::WeaponMasteryRuntime>&>(player->Mastery) : nullptr;
+        });
+    _defeat = std::make_shared<AdventureLosePresenter>(*this, root,
+                                                       services.playerData ? &services.playerData->AdventureProgression : nullptr,
+                                                       services.playerData, services.tutorialSave);
+
+    AddViewPresenter(_combo);
+    AddViewPresenter(_characterBar);
+    AddViewPresenter(_controlView);
+    AddViewPresenter(_timer);
+    AddViewPresenter(_victory);
+    AddViewPresenter(_defeat);
+    AddViewPresenter(_pause);
+    AddViewPresenter(_autoControl);
+    AddViewPresenter(_boss);
+    _pause->ShowStageDetail = [] {};
+    _showVictory = [victory = std::weak_ptr<AdventureVictoryPresenter>(_victory)](int stars, float seconds) {
+        if (auto screen = victory.lock()) {
+            screen->OnWin(stars, seconds);
+            screen->Show();
+        }
+    };
+    _showRevive = [defeat = std::weak_ptr<AdventureLosePresenter>(_defeat)] {
+        if (auto screen = defeat.lock()) screen->ShowRessurection();
+    };
+
+    _characterBar->Show();
+    _timer->Show();
+    _controlView->Show();
+    _autoControl->Show();
+    _combo->Show();
+    stage.SetAutoControl(_autoControl);
+}
+
+void AdventureScenePresenter::Show() {
+    BaseScenePresenterOf::Show();
+    if (!_timer.get()) return;
+    if (auto* controller = SceneControllerBase())
+        if (auto* stage = dynamic_cast<AdventureStage*>(controller); stage && stage->LevelData()) {
+            const AdventureLevelData& row = *stage->LevelData();
+            _timer->SetStageText(stage->StageDifficulty(), row.MapId, row.StageId);
+        }
+    _timer->SetWaveText(0);
+}
+
+void AdventureScenePresenter::ShowCoreUI() {
+    if (_boss.get() && _boss->IsShowingBoss()) _boss->Show();
+    for (Tallowpine::UI::BaseViewPresenter* presenter : {static_cast<Tallowpine::UI::BaseViewPresenter*>(_controlView.get()),
+                                  static_cast<Tallowpine::UI::BaseViewPresenter*>(_characterBar.get()),
+                                  static_cast<Tallowpine::UI::BaseViewPresenter*>(_timer.get()),
+                                  static_cast<Tallowpine::UI::BaseViewPresenter*>(_autoControl.get())})
+        if (presenter) presenter->Show();
+}
+
+void AdventureScenePresenter::HideBattleUI() {
+    for (Tallowpine::UI::BaseViewPresenter* presenter : {static_cast<Tallowpine::UI::BaseViewPresenter*>(_boss.get()),
+                                  static_cast<Tallowpine::UI::BaseViewPresenter*>(_controlView.get()),
+                                  static_cast<Tallowpine::UI::BaseViewPresenter*>(_characterBar.get()),
+                                  static_cast<Tallowpine::UI::BaseViewPresenter*>(_timer.get()),
+                                  static_cast<Tallowpine::UI::BaseViewPresenter*>(_autoControl.get()),
+                                  static_cast<Tallowpine::UI::BaseViewPresenter*>(_combo.get())})
+        if (presenter && presenter->IsShowing()) presenter->Hide();
+}
+
+void AdventureScenePresenter::SetResultScreens(std::function<void(int, float)> showVictory,
+                                               std::function<void()> showRevive) {
+    _showVictory = std::move(showVictory);
+    _showRevive = std::move(showRevive);
+}
+
+void AdventureScenePresenter::OnWin(int starNumber, float battleTimeSecs) {
+    if (_showVictory) _showVictory(starNumber, battleTimeSecs);
+    Tallowpine::UI::TransitionMap::Enable();
+}
+
+void AdventureScenePresenter::OnLose(float battleTimeSecs) {
+    (void)battleTimeSecs;
+    HideBattleUI();
+    // Not bound to a scene object: the offer comes even while the scene's own calls are cancelled.
+    const std::function<void()>& offer = _showRevive;
+    std::function<void()> showRevive = offer;
+    Host::Tweens::DelayedCall(ReviveOfferDelay, [showRevive] {
+        if (showRevive) showRevive();
+    });
+    Tallowpine::UI::TransitionMap::Enable();
+}
+
+void AdventureScenePresenter::PrepareDefeat() {
+    if (_defeat.get()) _defeat->PreloadAds();
+}
+
+void AdventureScenePresenter::OnNextWave(int currentWave) {
+    if (_timer.get()) _timer->SetWaveText(currentWave);
+}
+void AdventureScenePresenter::UpdateTimer(float time) {
+    if (_timer.get()) _timer->OnUpdateTimer(time);
+}
+void AdventureScenePresenter::ShowLetGoText() {
+    if (_timer.get()) _timer->ShowLetGoText();
+}
+void AdventureScenePresenter::HideLetGoText() {
+    if (_timer.get()) _timer->HideLetGoText();
+}
+void AdventureScenePresenter::ShowBossUI(Character::IHealth& bossHealth, const std::string& bossName) {
+    if (!_boss.get()) return;
+    _boss->Show();
+    _boss->ShowBossHealth(bossHealth, bossName);
+}
+void AdventureScenePresenter::ShowWarningText() {
+    if (!_boss.get()) return;
+    _boss->Show();
+    if (Stages::BossView* view = _boss->View()) view->ShowWarning();
+}
+
+std::string AdventureScenePresenter::LocalizedText(const std::string& key) const {
+    return _timer.get() ? _timer->GetLocalizedString(key) : key;
+}
+
+void AdventureScenePresenter::Exit() {
+    BaseScenePresenterOf::Exit();
+    _showVictory = std::function<void(int, float)>();
+    _showRevive = std::function<void()>();
+}
+
+// ---- the pause menu's actions
+
+AdventurePausePresenter::AdventurePausePresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter,
+                                                 Host::Transform& transform, TimerViewPresenter& timer)
+    : BaseViewPresenter(scenePresenter, transform), _timer(timer) {}
+
+void AdventurePausePresenter::AddViews() {
+    Continue = [this] { OnContinue(); };
+    Home = [this] { OnMenuButton(); };
+    Reset = [this] { Replay(); };
+    PauseMenuView* menu = _timer.PauseMenu();
+    if (!menu) return;
+    if (auto* button = menu->continueButton.get()) button->onClick.AddListener([this] { if (Continue) Continue(); });
+    if (auto* button = menu->homeButton.get()) button->onClick.AddListener([this] { if (Home) Home(); });
+    if (auto* button = menu->replayButton.get()) button->onClick.AddListener([this] { if (Reset) Reset(); });
+    if (auto* button = menu->closeButton.get()) button->onClick.AddListener([this] { ClosePauseMenu(); });
+}
+
+void AdventurePausePresenter::OnContinue() {
+    Host::Time::setTimeScale(1.f);
+    if (PauseMenuView* menu = _timer.PauseMenu()) menu->Hide();
+}
+
+void AdventurePausePresenter::ClosePauseMenu() {
+    Hide();
+    OnContinue();
+}
+
+void AdventurePausePresenter::Replay() {
+    if (ShowStageDetail) ShowStageDetail();
+}
+
+void AdventurePausePresenter::OnMenuButton() {
+    const AdventureSceneHooks& hooks = AdventureHooks();
+    if (!hooks.showYesNo) return;
+    Host::Behaviour* manager = SceneManager();
+    hooks.showYesNo(GetLocalizedString("Noti_AdventureRetreatWarning"), GetLocalizedString("OK"), GetLocalizedString("Cancel"), [manager] {
+        if (AdventureHooks().goToMenu) AdventureHooks().goToMenu(manager, AdventureMenuRoad::WorldMap);
+    });
+}
+
+}  // namespace Framework::Stages
+
+HOST_REGISTER_TYPE(Framework::Stages::AdventureScenePresenter, Tallowpine::UI::BaseScenePresenter);

@@ -1,0 +1,154 @@
+#pragma once
+// The adventure scene's screens: the battle HUD while the stage runs, the result screens when it
+// ends, and the pause menu's adventure actions (continue, replay, retreat to the world map).
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "framework/ui/BaseScenePresenter.h"
+#include "framework/ui/BaseViewPresenter.h"
+#include "host/core/RuntimeOnly.h"
+
+namespace Framework::Character {
+class IHealth;
+}
+namespace Framework::Controls {
+class ControlViewPresenter;
+class AutoControlPresenter;
+}  // namespace Framework::Controls
+namespace Framework::Combat {
+class ComboPresenter;
+}
+namespace Framework::AI {
+class IMonsterFactory;
+}
+namespace Framework {
+struct AdventureLevelData;
+}
+namespace Framework::Stages {
+
+class ResurrectDialog;
+struct AdventureSceneServices;
+class AdventureStage;
+class AdventureSceneController;
+class CharacterBarPresenter;
+class TimerViewPresenter;
+class BossViewPresenter;
+class AdventurePausePresenter;
+class AdventureLosePresenter;
+class AdventureVictoryPresenter;
+
+// What the adventure screens need of the hub's dialogs, scenes and save, which sit a floor above:
+// the hub fills these from a static initialiser (game/hub/boot/AdventureSceneHooks.cpp); a missing
+// one does nothing, so a test without the hub runs the screens alone.
+// Where a result screen leads in the menu scene.
+enum class AdventureMenuRoad { WorldMap, Inventory, SkillMastery, ChestShop, BundleShop, GemShop, Crafting };
+
+struct AdventureSceneHooks {
+    // A yes/no dialog with a localized text and the two labels' keys; false when none can show.
+    std::function<bool(const std::string& text, const std::string& yes, const std::string& no,
+                       std::function<void()> onYes)>
+        showYesNo;
+    // Loads the menu scene on that screen.
+    std::function<void(Host::Behaviour* sceneManager, AdventureMenuRoad road)> goToMenu;
+    // Plays the stage again from its detail: stamina, scene memories, load.
+    std::function<void(Host::Behaviour* sceneManager, const AdventureLevelData& stage)> playLevel;
+    // The revive dialog with its gem, ad and cancel answers; none when it cannot show.
+    std::function<ResurrectDialog*(std::function<void()> payGem, std::function<void()> watchAd,
+                                   std::function<void()> cancel)>
+        showResurrectDialog;
+    // The not-enough-currency dialog for gems; its yes button runs getMore.
+    std::function<void(int gems, std::function<void()> getMore)> showNotEnoughGems;
+    // A rewarded ad at the placement; completed runs when it paid. False when none could start.
+    std::function<bool(const std::string& placement, std::function<void()> completed)> showRewardedAd;
+    std::function<void(const std::string& placement)> showInterstitial;
+    // An OK dialog, and a notice that hides itself after the seconds.
+    std::function<void(const std::string& text)> okNotice;
+    std::function<void(const std::string& text, float seconds)> autoHideNotice;
+    // Whether the player has bought anything (no interstitials then).
+    std::function<bool()> hasPurchased;
+    // Saves the whole game.
+    std::function<void()> saveGame;
+    // The stage's monster factory over the hub's monster database and affixes.
+    std::function<std::shared_ptr<AI::IMonsterFactory>(const AdventureSceneServices& services)> makeMonsterFactory;
+};
+AdventureSceneHooks& AdventureHooks();
+
+class AdventureScenePresenter : public Tallowpine::UI::BaseScenePresenterOf<AdventureStage> {
+public:
+    AdventureScenePresenter() = default;
+    AdventureScenePresenter(const AdventureScenePresenter&) = default;
+
+    void Show() override;
+    // The HUD again after a revive (the booster panel stays hidden).
+    void ShowCoreUI();
+    // The HUD off, then the result: the victory screen at once, the revive offer 2.5 s later.
+    void OnWin(int starNumber, float battleTimeSecs);
+    void OnLose(float battleTimeSecs);
+    void OnNextWave(int currentWave);
+    void UpdateTimer(float time);
+    void ShowLetGoText();
+    void HideLetGoText();
+    void ShowBossUI(Character::IHealth& bossHealth, const std::string& bossName);
+    void ShowWarningText();
+    std::string LocalizedText(const std::string& key) const;
+    // The whole battle HUD off (the win, after the loot pull).
+    void HideBattleUI();
+
+    BossViewPresenter* BossView() const { return _boss.get(); }
+    TimerViewPresenter* Timer() const { return _timer.get(); }
+    const std::shared_ptr<Controls::AutoControlPresenter>& AutoControl() const { return _autoControl; }
+    // The result screens, once built; a screen of another mode may take their place.
+    void SetResultScreens(std::function<void(int, float)> showVictory, std::function<void()> showRevive);
+    // The result screens get ready for their ads at the win or the defeat.
+    void PrepareDefeat();
+    AdventureLosePresenter* Defeat() const { return _defeat.get(); }
+    AdventureVictoryPresenter* Victory() const { return _victory.get(); }
+    // Seconds between the defeat and the revive offer.
+    static constexpr float ReviveOfferDelay = 2.5f;
+
+protected:
+    void Initialize(AdventureStage& stage) override;
+    void Exit() override;
+
+private:
+    Host::RuntimeOnly<std::shared_ptr<CharacterBarPresenter>> _characterBar;
+    Host::RuntimeOnly<std::shared_ptr<Controls::ControlViewPresenter>> _controlView;
+    Host::RuntimeOnly<std::shared_ptr<TimerViewPresenter>> _timer;
+    Host::RuntimeOnly<std::shared_ptr<Combat::ComboPresenter>> _combo;
+    Host::RuntimeOnly<std::shared_ptr<AdventurePausePresenter>> _pause;
+    Host::RuntimeOnly<std::shared_ptr<Controls::AutoControlPresenter>> _autoControl;
+    Host::RuntimeOnly<std::shared_ptr<BossViewPresenter>> _boss;
+    Host::RuntimeOnly<std::shared_ptr<AdventureLosePresenter>> _defeat;
+    Host::RuntimeOnly<std::shared_ptr<AdventureVictoryPresenter>> _victory;
+    Host::RuntimeOnly<std::function<void(int, float)>> _showVictory;
+    Host::RuntimeOnly<std::function<void()>> _showRevive;
+};
+
+// The pause menu's adventure actions. The menu view itself is opened and closed by the timer.
+class AdventurePausePresenter : public Tallowpine::UI::BaseViewPresenter {
+public:
+    AdventurePausePresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform,
+                            TimerViewPresenter& timer);
+
+    std::function<void()> Continue, Home, Reset;
+    // Replay opens the stage detail of the stage being played; until it is there, nothing.
+    std::function<void()> ShowStageDetail;
+
+    void OnContinue();
+    // Asks first; yes loads the menu on the world map, the stage abandoned.
+    void OnMenuButton();
+    void Replay();
+    // The close button: the pause menu goes as Continue makes it go.
+    void ClosePauseMenu();
+
+protected:
+    void AddViews() override;
+    void AddChildren() override {}
+
+private:
+    TimerViewPresenter& _timer;
+};
+
+}  // namespace Framework::Stages

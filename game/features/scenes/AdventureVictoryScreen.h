@@ -1,0 +1,121 @@
+#pragma once
+// The result screen of a won adventure stage: it keeps the better star count, unlocks what comes
+// next (the next stage, the next map's first stage or the next difficulty), hands the stage's loot
+// and experience to the player, offers Retry, Next and the world map, runs the VIP players'
+// automatic next and repeat, and saves the whole game once when it hides (at the scene's exit).
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "framework/ui/BaseView.h"
+#include "framework/ui/BaseViewPresenter.h"
+#include "game/data/tables/GameEnums.h"
+#include "host/core/Handle.h"
+#include "host/core/TypeLookup.h"
+#include "host/deferred/Task.h"
+
+namespace Host::UI {
+class Button;
+class TextLabel;
+}  // namespace Host::UI
+namespace Framework {
+class PlayerData;
+struct AdventureLevelData;
+}  // namespace Framework
+namespace Framework::Items {
+class LootBag;
+}
+namespace Framework::Progression {
+class WeaponMasteryRuntime;
+}
+namespace Tallowpine::SceneManagement {
+class ShortTermMemory;
+}
+namespace Framework::Stages {
+
+class AdventureProgression;
+
+class AdventureVictoryView : public Tallowpine::UI::BaseView {
+public:
+    Host::Handle<Host::UI::Button> _replayBut;
+    Host::Handle<Host::UI::Button> _exitBut;
+    Host::Handle<Host::UI::Button> _nextStageBut;
+    Host::Handle<Host::UI::TextLabel> _battleTimeText;
+    Host::Handle<Host::UI::TextLabel> _goldText;
+    Host::Handle<Host::UI::TextLabel> _playerNameText;
+    Host::Handle<Host::UI::TextLabel> _masteryNameText;
+    Host::Handle<Host::UI::TextLabel> _playerLevelText;
+    Host::Handle<Host::UI::TextLabel> _masteryLevelText;
+    Host::Handle<Host::GameObject> _pointingHand;
+
+    static void SetShown(const Host::Handle<Host::UI::Button>& button, bool shown);
+    static bool IsShown(const Host::Handle<Host::UI::Button>& button);
+    static void DeclareFields(Host::TypeBuilder<AdventureVictoryView>& builder);
+};
+
+class AdventureVictoryPresenter : public Tallowpine::UI::BaseViewPresenter {
+public:
+    // The stage row of (difficulty, map, stage), or null when the map database has none.
+    using StageLookup = std::function<const AdventureLevelData*(Data::Difficulty, int mapId, int stageId)>;
+    static constexpr int LastStageId = 11;
+    static constexpr int LastMapId = 2;
+    static constexpr float AutoNextDelay = 1.f;
+    static constexpr float AutoRepeatDelay = 2.5f;
+
+    AdventureVictoryPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform,
+                              Tallowpine::SceneManagement::ShortTermMemory* memory, PlayerData* playerData,
+                              AdventureProgression* progression, StageLookup stages,
+                              std::function<Items::LootBag*()> lootBag,
+                              std::function<std::shared_ptr<Progression::WeaponMasteryRuntime>()> mastery);
+
+    void PreloadAds() {}
+    void OnWin(int starNumber, float battleTimeSecs);
+    void OnReplay();
+    void OnNextStage();
+    void OnBackToWorldMap();
+
+    bool CanGoNextStage() const { return _canGoNextStage; }
+    Data::Difficulty NextDifficulty() const { return _nextDifficulty; }
+    int NextMapId() const { return _nextMapId; }
+    int NextStageId() const { return _nextStageId; }
+    bool EndStepDone() const { return _endStepDone; }
+    AdventureVictoryView* View() const { return _view; }
+    // Opens the stage detail on a stage (Retry, Next); until the detail screen is there, plays it.
+    std::function<void(Data::Difficulty, int mapId, int stageId)> ShowStageDetail;
+
+protected:
+    void AddViews() override;
+    void AddChildren() override {}
+    void OnShow() override;
+    void OnHide() override;
+
+private:
+    void ProcessStars();
+    void ProcessUnlockMap();
+    // The next stage (difficulty, map, stage), unlocked when it exists and is usable.
+    void UnlockNext(Data::Difficulty difficulty, int mapId, int stageId);
+    void ProcessLoots();
+    void ProcessExp();
+    void OnDoneTweeningExp();
+    void ActOnUnlockedGameMode();
+    Host::Task<void> WatchAuto(float delay, bool next, Host::CancellationToken token);
+
+    Tallowpine::SceneManagement::ShortTermMemory* _memory;
+    PlayerData* _playerData;
+    AdventureProgression* _progression;
+    StageLookup _stages;
+    std::function<Items::LootBag*()> _lootBag;
+    std::function<std::shared_ptr<Progression::WeaponMasteryRuntime>()> _mastery;
+    AdventureVictoryView* _view = nullptr;
+    const AdventureLevelData* _currentLevelData = nullptr;  // the map database's row
+    int _starNumber = 1;
+    float _battleTime = 0.f;
+    Data::Difficulty _nextDifficulty = Data::Difficulty::Normal;
+    int _nextMapId = 0, _nextStageId = 0;
+    bool _canGoNextStage = true;
+    bool _showInterstitialAd = false;
+    bool _endStepDone = false;
+};
+
+}  // namespace Framework::Stages

@@ -1,0 +1,96 @@
+// The adventure scene reaches the hub through these: its monster factory, the retreat's yes/no
+// dialog, the way back to the world map and the save.
+#include "framework/ui/FrameworkDialogs.h"
+#include "game/core/ServiceLocator.h"
+#include "game/features/profile/PlayerData.h"
+#include "game/features/shop/ShopStandIns.h"
+#include "game/features/menus/MenuSceneController.h"
+#include "game/features/monsters/MonsterFactories.h"
+#include "game/hub/boot/AdventureScene.h"
+#include "game/hub/presentation/IconDatabase.h"
+#include "game/features/shop/IronSourceAdsManager.h"
+#include "game/hub/presentation/DialogHelper.h"
+#include "game/hub/save/SaveContracts.h"
+#include "host/camera/Camera2D.h"
+#include "host/camera/CameraExtensions.h"
+#include "host/core/GameObject.h"
+#include "host/core/TypeRegistry.h"
+#include "host/templates/TemplateRegistry.h"
+
+namespace {
+
+Framework::GameSceneManager* AdventureHub() {
+    return dynamic_cast<Framework::GameSceneManager*>(Framework::ServiceLocator::SceneManager());
+}
+
+const bool kAdventureSceneHooksInstalled = [] {
+    auto& hooks = Framework::Stages::AdventureHooks();
+    hooks.makeMonsterFactory = [](const Framework::Stages::AdventureSceneServices&) -> std::shared_ptr<Framework::AI::IMonsterFactory> {
+        Framework::GameSceneManager* hub = AdventureHub();
+        if (!hub || !hub->MonsterDatabase || !hub->AffixFactory) return nullptr;
+        return std::make_shared<Framework::Monsters::MonsterFactory>(*hub->MonsterDatabase, *hub->AffixFactory);
+    };
+    hooks.showYesNo = [](const std::string& text, const std::string& yes, const std::string& no, std::function<void()> onYes) {
+        auto* dialog = Framework::DialogHelper::ShowYesNoDialog();
+        if (!dialog) return false;
+        dialog->SetContentText(text);
+        dialog->SetYesText(yes);
+        dialog->SetNoText(no);
+        dialog->SetYesCallback(std::move(onYes));
+        return true;
+    };
+    // The menu's screens open on their own once their scene memories exist; the menu for now.
+    hooks.goToMenu = [](Host::Behaviour* sceneManager, Framework::Stages::AdventureMenuRoad) {
+        if (auto* hub = dynamic_cast<Framework::GameSceneManager*>(sceneManager))
+            hub->LoadSceneTypeAsync(typeid(Framework::MenuSceneController));
+    };
+    hooks.showResurrectDialog = [](std::function<void()> payGem, std::function<void()> watchAd, std::function<void()> cancel) {
+        return Framework::DialogHelper::ShowRessurectDialog(std::move(payGem), std::move(watchAd), std::move(cancel), nullptr);
+    };
+    hooks.showNotEnoughGems = [](int gems, std::function<void()> getMore) {
+        Framework::DialogHelper::ShowNotEnoughAndBuyMoreDialog(Framework::Data::CurrencyType::Gem, gems, std::move(getMore));
+    };
+    hooks.showRewardedAd = [](const std::string& placement, std::function<void()> completed) {
+        Framework::GameSceneManager* hub = AdventureHub();
+        if (!hub || !hub->AdsManager()) return false;
+        auto paid = std::make_shared<Host::EventSubscription>();
+        *paid = hub->AdsManager()->RewardedAdCompleted.Subscribe([paid, completed = std::move(completed)]() mutable {
+            auto keep = paid;  // one reward per ad: the subscription ends with its first call
+            *paid = {};
+            if (completed) completed();
+        });
+        return hub->AdsManager()->TryShowRewardedAd(placement);
+    };
+    hooks.okNotice = [](const std::string& text) { Framework::DialogHelper::ShowOkDialog(text); };
+    hooks.autoHideNotice = [](const std::string& text, float seconds) {
+        Framework::DialogHelper::ShowAutoHideNotificationDialog(text, seconds);
+    };
+    hooks.saveGame = [] {
+        if (Framework::GameSceneManager* hub = AdventureHub())
+            if (hub->SaveLoadManager) hub->SaveLoadManager->Save();
+    };
+    return true;
+}();
+
+}  // namespace
+
+namespace Framework::Stages {
+
+void BuildAdventureScene(Host::Scene& scene) {
+    auto& camera = Host::GameObject::Create("Camera", scene);
+    camera.AddComponent<Host::CameraKit::Camera2D>();
+    camera.AddComponent<Host::CameraKit::CameraRooms2D>();
+    camera.AddComponent<Host::CameraKit::CameraNumericBoundaries2D>();
+    camera.AddComponent<Host::CameraKit::CameraShake2D>().shakePresets.push_back({.name = "Spawn"});
+    auto& root = Host::GameObject::Create("AdventureSceneController", scene);
+    auto& controller = root.AddComponent<AdventureSceneControllerGame>();
+    if (auto hero = Host::TemplateRegistry::Get(kAdventureHeroTemplate)) controller._playerTemplate = hero.get();
+    if (auto portal = Host::TemplateRegistry::Get("Gameplay/Portal")) controller._portalTemplate = portal.get();
+    auto& ui = Host::GameObject::CreateWithRect("AdventureUI", scene);
+    controller._scenePresenter = &ui.AddComponent<AdventureScenePresenter>();
+}
+
+}  // namespace Framework::Stages
+
+HOST_REGISTER_TYPE(Framework::Stages::AdventureSceneControllerGame, Tallowpine::SceneManagement::BaseSceneController,
+                   Framework::Stages::AdventureSceneController);

@@ -1,0 +1,24 @@
+#pragma once
+// The game's adventure scene: the adventure stage over the hub (game/features/scenes/AdventureScene.h).
+
+#include "game/features/scenes/AdventureScene.h"
+#include "game/hub/boot/GameSceneManager.h"
+
+namespace Host {
+class Scene;
+}
+
+namespace Framework::Stages {
+
+// The scene's objects: the controller, its screens and the camera whose rooms the map fills.
+void BuildAdventureScene(Host::Scene& scene);
+// The hero every battle of the game spawns.
+inline constexpr const char* kAdventureHeroTemplate = "Gameplay/Hero";
+
+class AdventureSceneControllerGame final : public AdventureSceneControllerOf<GameSceneManager> {
+public:
+    AdventureSceneControllerGame() = default;
+    AdventureSceneControllerGame(const AdventureSceneControllerGame&) = default;
+};
+
+}  // namespace Framework::Stages

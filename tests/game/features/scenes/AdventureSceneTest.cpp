@@ -1,0 +1,493 @@
+// An adventure stage headless through the scene manager: a greatsword hero on a map of three
+// rooms fights two waves of goblins. Between the waves the heroes walk right; the next room opens
+// only once every living hero stands past its trigger. The stage ends in a win with its stars, its
+// events and the pull of the drops, or in a defeat that a revive takes back once.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "framework/events/Messenger.h"
+#include "framework/events/Subscription.h"
+#include "game/battle/actors/Teams.h"
+#include "game/battle/actors/hero/PlayerActor.h"
+#include "game/core/DeviceInfo.h"
+#include "game/core/MapSelectionMemory.h"
+#include "game/core/ServiceLocator.h"
+#include "game/core/stats/StatKey.h"
+#include "game/features/progression/MasteryStandIns.h"
+#include "game/features/scenes/AdventureScene.h"
+#include "game/features/scenes/MapRooms.h"
+#include "host/app/Application.h"
+#include "host/audio/Audio.h"
+#include "host/camera/Camera2D.h"
+#include "host/camera/CameraExtensions.h"
+#include "host/core/Objects.h"
+#include "host/skeleton/SkeletonDataCache.h"
+#include "host/time/Time.h"
+#include "game/data/rows/SheetAssetFiles.h"
+#include "game/data/tables/EnumCollection.h"
+#include "game/features/profile/PlayerData.h"
+#include "game/features/scenes/AdventureVictoryScreen.h"
+#include "game/hub/boot/BareHub.h"
+#include "host/core/TypeRegistry.h"
+#include "tests/framework/scenes/SceneFixture.h"
+#include "tests/game/data/rows/SheetTestSupport.h"
+#include "tests/game/battle/actors/states/HeroStateKit.h"
+#include "tests/game/features/monsters/MonsterKit.h"
+#include "tests/game/features/scenes/BattleSceneKit.h"
+
+namespace AdventureSceneTesting {
+
+namespace SM = Tallowpine::SceneManagement;
+namespace Bus = Tallowpine::EventSystem;
+using namespace Framework;
+using Character::PlayerActor;
+
+class AdventureHub : public SM::BaseSceneManager {
+public:
+    std::shared_ptr<Progression::WeaponMasteryDatabase> WeaponMasteryDatabase;
+    std::shared_ptr<Monsters::MonsterDatabase> MonsterDatabase;
+    std::shared_ptr<Framework::DeviceInfo> DeviceInfo;
+    std::shared_ptr<Framework::PlayerData> PlayerData;
+    std::shared_ptr<Stages::AdventureMapDatabase> AdventureMapDatabase;
+};
+
+using AdventureScene = Stages::AdventureSceneControllerOf<AdventureHub>;
+
+// What the bus carries out of the stage, in order (permanent listeners: the scene loads drop the others).
+struct StageEars {
+    std::vector<std::string> heard;
+    std::vector<Bus::Subscription> subscriptions;
+    void Listen() {
+        subscriptions.emplace_back("cadstage", Host::Callback<int, int, int>::Lambda(this, 1, [this](int d, int m, int s) {
+                                       heard.push_back("cadstage " + std::to_string(d) + " " + std::to_string(m) + " " + std::to_string(s));
+                                   }), true);
+        subscriptions.emplace_back("winad", Host::Callback<int, const AdventureLevelData*, float>::Lambda(
+                                                this, 2, [this](int, const AdventureLevelData* row, float) { heard.push_back("winad " + row->Id); }), true);
+        subscriptions.emplace_back("losead", Host::Callback<int, const AdventureLevelData*, float>::Lambda(
+                                                 this, 3, [this](int, const AdventureLevelData* row, float) { heard.push_back("losead " + row->Id); }), true);
+        for (const char* name : {"startAdStage", "EndGame", "EndAdventureGame"})
+            subscriptions.emplace_back(name, Host::Callback<>::Lambda(this, 10 + static_cast<int>(subscriptions.size()),
+                                                                        [this, name] { heard.emplace_back(name); }), true);
+    }
+};
+
+class AdventureSceneTest : public SceneTesting::SceneFixture {
+protected:
+    static constexpr float kDt = 1.f / 60.f;
+
+    void SetUp() override {
+        SceneFixture::SetUp();
+        Host::Log::SetConsoleLevel(std::getenv("BATTLE_LOG") ? Host::LogLevel::Debug : Host::LogLevel::Exception);
+        Host::Files::SetDataRoot(HeroStateKit::DataDir());
+        Host::Skeleton::SkeletonDataCache::SetFolder(HeroStateKit::DataDir() / "skeletons");
+        affixes = std::make_unique<Items::AffixFactory>();
+        affixes->AddAffixCreator(std::make_shared<Items::StatAffixCreator>());
+        Host::Random::InitState(44);
+        savedHooks = Stages::AdventureHooks();
+        Stages::AdventureHooks().makeMonsterFactory = [this](const Stages::AdventureSceneServices&) {
+            return std::shared_ptr<AI::IMonsterFactory>(std::make_shared<Monsters::MonsterFactory>(*hubDatabase, *affixes));
+        };
+        Host::TemplateRegistry::Register("test/AdventureHero", [](Host::GameObject& go) { BattleSceneKit::MakeHeroBody(go); });
+        Host::TemplateRegistry::Register("test/AdventureAlly", [](Host::GameObject& go) {
+            BattleSceneKit::MakeHeroBody<Character::NpcPlayerActor>(go);
+        });
+        for (const char* map : {"Map_0", "Map_1", "Map_LowEnd_1"})
+            Host::TemplateRegistry::Register(map, [](Host::GameObject& go) { go.AddComponent<Stages::MapRooms>(); });
+        const auto loading = Host::TemplateRegistry::Get("Loading");
+        const auto transition = Host::TemplateRegistry::Get("Transition");
+        table = {std::make_shared<SM::SceneData>("AdventureStart", typeid(SceneTesting::StartController), loading, transition, transition),
+                 std::make_shared<SM::SceneData>("Adventure", typeid(AdventureScene), loading, transition, transition)};
+        Host::SceneLoader::Register("AdventureStart", [this](Host::Scene& scene) {
+            SceneTesting::BuildControllerScene<SceneTesting::StartController>(scene, "AdventureStart");
+            auto& hub = Host::GameObject::Create("Hub", scene).AddComponent<AdventureHub>();
+            hub._startingScene = typeid(SceneTesting::StartController);
+            hub._sceneData = table;
+        });
+        Host::SceneLoader::Register("Adventure", [](Host::Scene& scene) {
+            auto& camera = Host::GameObject::Create("Camera", scene);
+            camera.AddComponent<Host::CameraKit::Camera2D>();
+            camera.AddComponent<Host::CameraKit::CameraRooms2D>().transitionDuration = 0.2f;
+            camera.AddComponent<Host::CameraKit::CameraNumericBoundaries2D>();
+            camera.AddComponent<Host::CameraKit::CameraShake2D>().shakePresets.push_back({.name = "Spawn"});
+            auto& root = Host::GameObject::Create("Adventure", scene);
+            auto& controller = root.AddComponent<AdventureScene>();
+            controller._playerTemplate = Host::TemplateRegistry::Get("test/AdventureHero");
+            controller._allyTemplate = Host::TemplateRegistry::Get("test/AdventureAlly");
+            auto& ui = Host::GameObject::CreateWithRect("Adventure UI", scene);
+            controller._scenePresenter = &ui.AddComponent<Stages::AdventureScenePresenter>();
+        });
+    }
+    void TearDown() override {
+        Stages::AdventureHooks() = savedHooks;
+        Host::Time::setTimeScale(1.f);
+        Host::Log::Reset();
+        SceneFixture::TearDown();
+    }
+
+    static PlayerGameplayData Loadout(float hp = 500.f, float damage = 40.f) {
+        PlayerGameplayData loadout;
+        loadout.MasteryType = Data::ItemType::GreatSword;
+        loadout.PlayerName = "Tester";
+        loadout.AnimationPrefix = "sword/";
+        loadout.BasicAttackPrefabPath = "Moves/GreatSword/BasicAttack";
+        auto stats = std::make_shared<Attributes::StatGroup>();
+        stats->AddStat(Attributes::StatKeys::Hp, hp, 0.f, 1e9f);
+        stats->AddStat(Attributes::StatKeys::Damage, damage, 0.f, 1e9f);
+        stats->AddStat(Attributes::StatKeys::DmgReduction, 0.f, -1e9f, 1e9f);
+        loadout.Stats = stats;
+        return loadout;
+    }
+
+    // Wave 1: two goblins; wave 2: one goblin and, when asked, the boss.
+    static std::shared_ptr<AdventureLevelData> Stage(int mapId, std::string boss = "") {
+        auto row = std::make_shared<AdventureLevelData>();
+        row->Id = "Normal_M" + std::to_string(mapId) + "_S0";
+        row->MapId = mapId;
+        row->MonsterLevel = 1;
+        row->MaxAtOnce = 3;
+        row->TotalMonsterNumber = 3;
+        row->MonsterIds = {"goblin"};
+        row->BossId = std::move(boss);
+        row->MonsterWave1 = {{"goblin", 2}};
+        row->Wave1 = {{2.f, 0.f}};
+        row->MonsterWave2 = {{"goblin", 1}};
+        row->Wave2 = {{1.f, 0.f}};
+        row->HasWave1 = row->HasWave2 = true;
+        return row;
+    }
+
+    // Loads the stage and steps until it is entered; nullptr when it never is. `setUp` completes
+    // the hub before the load.
+    std::shared_ptr<AdventureLevelData> enteredRow;
+    AdventureScene* Enter(std::shared_ptr<AdventureLevelData> row, bool lowEnd = false,
+                          std::function<void(AdventureHub&)> setUp = nullptr, PlayerGameplayData loadout = Loadout()) {
+        Host::GameObject& services = Host::GameObject::Create("Services");
+        services.AddComponent<ServiceLocator>();
+        Host::DontDestroyOnLoad(services);
+        Host::SceneLoader::LoadScene("AdventureStart");
+        auto& hub = *static_cast<AdventureHub*>(SM::BaseSceneManager::Instance());
+        auto mastery = std::make_shared<Progression::WeaponMasteryRuntime>();
+        mastery->MasteryType = Data::ItemType::GreatSword;
+        mastery->SkeletonLoader = []() -> Host::Task<SkeletonDataHandle> {
+            co_return Host::Skeleton::SkeletonDataCache::Load("hero/GreatSword");
+        };
+        hub.WeaponMasteryDatabase = std::make_shared<Progression::WeaponMasteryDatabase>();
+        hub.WeaponMasteryDatabase->AddMastery(mastery);
+        auto goblin = MonsterKit::Row("goblin", 60.f, 1.1f);
+        goblin->PrefabPath = "monsters/MeleeGoblin";
+        auto chief = MonsterKit::Row("chief", 200.f, 1.1f, {"Monster", "Boss"});
+        chief->PrefabPath = "monsters/MeleeGoblin";
+        chief->NameKey = "GoblinChief";
+        hub.MonsterDatabase = std::make_shared<Monsters::MonsterDatabase>(std::vector{goblin, chief},
+                                                                          std::vector<std::shared_ptr<MonsterAffixData>>{},
+                                                                          MonsterKit::ExperienceRows(5));
+        hubDatabase = hub.MonsterDatabase.get();
+        if (lowEnd) {
+            Host::ApplicationSettings settings = Host::Application::Settings();
+            settings.systemMemoryMb = 1024;
+            Host::Application::Configure(settings);
+        }
+        hub.DeviceInfo = std::make_shared<Framework::DeviceInfo>();
+        if (setUp) setUp(hub);
+        hub.GetShortTermMemory()->Remember(std::make_shared<Stages::LocalPlayerMemory>(std::move(loadout)));
+        auto selection = std::make_shared<Stages::MapSelectionMemory>();
+        enteredRow = std::move(row);  // the memory points at the row, as at the map database's
+        selection->LevelData = enteredRow.get();
+        hub.GetShortTermMemory()->Remember(selection);
+        hub.LoadSceneAsync<AdventureScene>();
+        for (int i = 0; i < 200 && !(Scene() && Scene()->IsEnter()); ++i) Host::Engine::Step(0.25f);
+        AdventureScene* scene = Scene();
+        return scene && scene->IsEnter() ? scene : nullptr;
+    }
+
+    static AdventureScene* Scene() { return Host::FindObjectOfType<AdventureScene>(); }
+
+    static void Step(int frames) {
+        for (int i = 0; i < frames; ++i) Host::Engine::Step(kDt);
+    }
+    // Steps until the wave's monsters are out, then strikes each down; returns false on a time-out.
+    static bool ClearWave(AdventureScene& scene, int expected) {
+        Stages::AdventureSpawner* spawner = scene.StageSpawner();
+        for (int i = 0; i < 600 && spawner->SpawnedCount() < expected; ++i) Step(1);
+        if (spawner->SpawnedCount() < expected) return false;
+        for (const auto& monster : spawner->SpawnedMonsters())
+            if (monster) monster->Health().SetCurrentHealth(0.f);
+        for (int i = 0; i < 120 && spawner->SpawnedCount() > 0; ++i) Step(1);
+        return spawner->SpawnedCount() == 0;
+    }
+    static void PlaceAt(PlayerActor& hero, float x) { hero.transform().SetPosition({x, 0.f, 0.f}); }
+
+    Stages::AdventureSceneHooks savedHooks;
+    Monsters::MonsterDatabase* hubDatabase = nullptr;
+    std::unique_ptr<Items::AffixFactory> affixes;
+};
+
+TEST(AdventureStars, HealthAndTimeEachAddAStar) {
+    struct Case {
+        float health, seconds;
+        int stars;
+    };
+    for (const Case& c : {Case{0.6f, 120.f, 3}, Case{0.59f, 120.1f, 1}, Case{1.f, 200.f, 2}, Case{0.1f, 30.f, 2}})
+        EXPECT_EQ(Stages::AdventureStage::StarsFor(c.health, c.seconds), c.stars) << c.health << " " << c.seconds;
+}
+
+TEST_F(AdventureSceneTest, AStageWithABossPlaysTheBossMusicAndALowEndDeviceItsLightMap) {
+    AdventureScene* scene = Enter(Stage(1, "chief"), true);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->MusicSound(), "Music_BossFight");
+    EXPECT_NE(scene->RequestedTemplate("boss"), nullptr);
+    EXPECT_EQ(scene->MapAssetPath(), "Map_LowEnd_1");
+}
+
+TEST_F(AdventureSceneTest, RoomByRoomTheLivingHeroesOpenTheNextRoomAndTheWinCountsStars) {
+    StageEars ears;
+    ears.Listen();
+    AdventureScene* scene = Enter(Stage(0));
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->MusicSound(), "Music_Map");
+    EXPECT_EQ(scene->RequestedTemplate("boss"), nullptr);
+    EXPECT_EQ(scene->MapAssetPath(), "Map_0");
+    PlayerActor* hero = scene->LocalPlayer();
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(scene->MapBound(), Host::Bound2D(0.f, 20.f, 0.f, 10.f));
+    EXPECT_EQ(hero->MovementEngine().MovementBound(), Host::Bound2D(0.f, 20.f, 0.f, 10.f));
+    EXPECT_EQ(scene->NumberOfWaves(), 2);
+    auto* limits = Host::FindObjectOfType<Host::CameraKit::CameraNumericBoundaries2D>();
+    ASSERT_NE(limits, nullptr);
+    EXPECT_FLOAT_EQ(limits->leftBoundary, -0.5f);
+    EXPECT_FLOAT_EQ(limits->rightBoundary, 20.5f);
+
+    // An ally hero joins the stage's heroes as the grave's ally does.
+    Host::GameObject* allyTemplate = scene->_playerTemplate.get();
+    ASSERT_NE(allyTemplate, nullptr);
+    auto* ally = Tallowpine::Pooling::PoolFactory::Spawn<PlayerActor>(*allyTemplate, {5.f, 0.f, 0.f}, Host::Rotation::identity()).get();
+    ASSERT_NE(ally, nullptr);
+    scene->SetupPlayerActor(*ally, "local", scene->LocalPlayerData(), scene->TeamManager()->GetTeamModel(0));
+    ASSERT_EQ(scene->PlayerActors().size(), 2u);
+
+    ASSERT_TRUE(ClearWave(*scene, 2));
+    Step(2);
+    EXPECT_TRUE(scene->IsEnteringWave());
+    EXPECT_EQ(scene->MapBound(), Host::Bound2D(20.f, 40.f, 0.f, 10.f));
+    EXPECT_FLOAT_EQ(scene->TriggerNextRoomX(), 22.f);
+    EXPECT_EQ(hero->MovementEngine().MovementBound(), Host::Bound2D(0.f, 40.f, 0.f, 10.f));
+    EXPECT_FLOAT_EQ(limits->leftBoundary, 0.f);  // the camera spans both rooms
+    EXPECT_FLOAT_EQ(limits->rightBoundary, 40.f);
+
+    PlaceAt(*ally, 30.f);
+    PlaceAt(*hero, 22.f);  // exactly at the trigger: not past it
+    Step(3);
+    EXPECT_TRUE(scene->IsEnteringWave());
+    PlaceAt(*hero, 23.f);
+    PlaceAt(*ally, 10.f);  // a living ally behind holds the room
+    Step(3);
+    EXPECT_TRUE(scene->IsEnteringWave());
+    ally->SetIsDead(true);  // a dead one does not
+    Step(2);
+    EXPECT_FALSE(scene->IsEnteringWave());
+    EXPECT_FLOAT_EQ(hero->MovementEngine().MovementBound().XLow, 20.f);
+    EXPECT_FLOAT_EQ(hero->MovementEngine().MovementBound().XHigh, 40.f);
+    Step(30);  // the room transition ends
+    EXPECT_FLOAT_EQ(limits->leftBoundary, 19.5f);
+    EXPECT_FLOAT_EQ(limits->rightBoundary, 40.5f);
+
+    ASSERT_TRUE(ClearWave(*scene, 1));
+    Step(2);
+    EXPECT_FALSE(scene->IsEnteringWave());  // the last wave: no prompt, no bounds moved
+    EXPECT_EQ(scene->MapBound(), Host::Bound2D(20.f, 40.f, 0.f, 10.f));
+    EXPECT_TRUE(scene->EndGame());
+    EXPECT_FLOAT_EQ(Host::Time::timeScale(), 0.3f);
+    for (int i = 0; i < 400 && !scene->LootPullDone(); ++i) Step(1);
+    EXPECT_TRUE(scene->LootPullDone());
+    EXPECT_FLOAT_EQ(Host::Time::timeScale(), 1.f);
+    EXPECT_EQ(scene->Stars(), 3);
+    const std::vector<std::string> expected{"startAdStage", "cadstage 0 0 0", "winad Normal_M0_S0", "EndGame", "EndAdventureGame"};
+    EXPECT_EQ(ears.heard, expected);
+}
+
+TEST_F(AdventureSceneTest, ARevivedHeroFightsOnAtFullHealthGuardedForThreeSecondsAndCanFallAgain) {
+    StageEars ears;
+    ears.Listen();
+    AdventureScene* scene = Enter(Stage(0));
+    ASSERT_NE(scene, nullptr);
+    PlayerActor* hero = scene->LocalPlayer();
+    ASSERT_NE(hero, nullptr);
+    Step(5);
+    hero->Health().SetCurrentHealth(0.f);
+    for (int i = 0; i < 60 && !scene->EndGame(); ++i) Step(1);
+    ASSERT_TRUE(scene->EndGame());
+    EXPECT_TRUE(hero->IsDead());
+    const float reduction = hero->Stats().GetValue(Attributes::StatKeys::DmgReduction, -1.f);
+
+    Bus::Messenger::Broadcast<float>("resurrectAd", 100.f);
+    EXPECT_FALSE(scene->EndGame());
+    EXPECT_FALSE(hero->IsDead());
+    EXPECT_FLOAT_EQ(hero->Health().CurrentHealth(), hero->Health().MaxHealth());
+    EXPECT_FLOAT_EQ(hero->Stats().GetValue(Attributes::StatKeys::DmgReduction, -1.f), reduction + 10.f);
+    Step(60 * 3 + 5);
+    EXPECT_FLOAT_EQ(hero->Stats().GetValue(Attributes::StatKeys::DmgReduction, -1.f), reduction);
+
+    hero->Health().SetCurrentHealth(0.f);
+    for (int i = 0; i < 60 && !scene->EndGame(); ++i) Step(1);
+    EXPECT_TRUE(scene->EndGame());
+    const std::vector<std::string> expected{"startAdStage", "losead Normal_M0_S0", "EndGame", "EndAdventureGame",
+                                            "losead Normal_M0_S0", "EndGame", "EndAdventureGame"};
+    EXPECT_EQ(ears.heard, expected);
+}
+
+TEST_F(AdventureSceneTest, TheGravesAllyIsSpawnedOnceAndRaisedAgainBesideTheHero) {
+    AdventureScene* scene = Enter(Stage(0));
+    ASSERT_NE(scene, nullptr);
+    PlayerActor* hero = scene->LocalPlayer();
+    ASSERT_NE(hero, nullptr);
+    PlaceAt(*hero, 4.f);
+    scene->CreateNpcPlayer(scene->LocalPlayerData()).Forget();
+    Step(3);
+    Character::NpcPlayerActor* ally = scene->Ally();
+    ASSERT_NE(ally, nullptr);
+    EXPECT_FLOAT_EQ(ally->CachedTransform().position().x, 7.f);
+    EXPECT_TRUE(ally->EnableAI());
+    EXPECT_EQ(ally->MovementEngine().MovementBound(), hero->MovementEngine().MovementBound());
+    EXPECT_EQ(scene->PlayerActors().size(), 2u);
+
+    ally->Health().SetCurrentHealth(0.f);
+    Step(30);
+    PlaceAt(*hero, 10.f);
+    scene->CreateNpcPlayer(scene->LocalPlayerData()).Forget();
+    Step(3);
+    EXPECT_EQ(scene->Ally(), ally);
+    EXPECT_EQ(Host::FindObjectsOfType<Character::NpcPlayerActor>().size(), 1u);
+    EXPECT_FALSE(ally->IsDead());
+    EXPECT_FLOAT_EQ(ally->Health().CurrentHealth(), ally->Health().MaxHealth());
+    EXPECT_FLOAT_EQ(ally->CachedTransform().position().x, 13.f);
+    EXPECT_EQ(scene->PlayerActors().size(), 2u);
+}
+
+// Stage 1-1 ("Normal_M0_S0") as the built-in data gives it, on "Map_0", played at 1/60 s a frame
+// by a scripted hero pressing the pad (walk to the nearest monster, attack in reach, walk into the
+// next room; the auto-fight trees come with the bots) until the victory screen; then the scene is
+// left. What it did, every half second.
+struct OneOneRun {
+    std::vector<std::string> trace;
+    std::vector<std::string> heard;
+    int frames = 0;
+    int saves = 0;
+    int starsOfOneOne = 0;
+    bool oneTwoUnlocked = false;
+    bool victoryShown = false;
+};
+
+class AdventureOneOneTest : public AdventureSceneTest {
+protected:
+    OneOneRun Play(int seed) {
+        OneOneRun run;
+        Host::Random::InitState(seed);
+        Data::Constant::CurrentCharacter = Data::CharacterType::Warrior;
+        bareHub = MakeBareHub();
+        Host::DontDestroyOnLoad(bareHub->gameObject());  // its profile outlives the scene loads
+        profile = bareHub->PlayerData;
+        for (auto& asset : ReadSheetAssets(RowsTest::SheetsDir()))
+            if (asset.SheetName == "Core" && asset.Init(RowsTest::MakeSerializer())) core = std::move(asset);
+        std::shared_ptr<AdventureLevelData> oneOne;
+        for (const auto& row : core.GetSheet<AdventureLevelData>())
+            if (row->Id == "Normal_M0_S0") oneOne = row;
+        if (!oneOne) return run;
+        Stages::AdventureHooks().saveGame = [&run] { ++run.saves; };
+        StageEars ears;
+        ears.Listen();
+        AdventureScene* scene = Enter(oneOne, false, [this](AdventureHub& hub) {
+            hub.MonsterDatabase = std::make_shared<Monsters::MonsterDatabase>(
+                core.GetSheet<MonsterData>("Monster"), core.GetSheet<MonsterAffixData>("MonsterBaseAffix"), core.GetSheet<MonsterExpData>());
+            hubDatabase = hub.MonsterDatabase.get();
+            hub.PlayerData = profile;
+            hub.AdventureMapDatabase = std::make_shared<Stages::AdventureMapDatabase>(core);
+            auto& progression = hub.PlayerData->AdventureProgression;
+            if (!progression.GetMapProgression(Data::Difficulty::Normal, 0)) progression.SetUpNewAdventure();  // 1-1 open
+        }, Loadout(5000.f, 150.f));
+        if (!scene) return run;
+        PlayerActor* hero = scene->LocalPlayer();
+        Stages::AdventureSpawner* spawner = scene->StageSpawner();
+        bool moving = false;
+        for (; run.frames < 60 * 240 && !scene->LootPullDone() && !hero->IsDead(); ++run.frames) {
+            const float x = hero->CachedTransform().position().x;
+            float target = x;
+            bool fight = false;
+            if (scene->IsEnteringWave()) {
+                target = scene->TriggerNextRoomX() + 1.f;
+            } else {
+                float best = 1e9f;
+                for (const auto& monster : spawner->SpawnedMonsters())
+                    if (monster && !monster->IsDead() && std::abs(monster->CachedTransform().position().x - x) < best) {
+                        best = std::abs(monster->CachedTransform().position().x - x);
+                        target = monster->CachedTransform().position().x;
+                        fight = true;
+                    }
+            }
+            const float dx = target - x;
+            if (std::abs(dx) > 1.f) {
+                if (!moving) Bus::Messenger::Broadcast("injststart");
+                moving = true;
+                Bus::Messenger::Broadcast<Host::Vector2>("injstmv", {dx > 0.f ? 1.f : -1.f, 0.f});
+            } else {
+                if (moving) Bus::Messenger::Broadcast("injstend");
+                moving = false;
+                if (fight && run.frames % 12 == 0) Bus::Messenger::Broadcast("inatk");
+            }
+            Host::Engine::Step(kDt);
+            if (run.frames % 30 == 0) {
+                const auto* state = hero->CurrentState();
+                char line[128];
+                std::snprintf(line, sizeof line, "%d %.3f %d %d %s %s", run.frames, static_cast<double>(x), spawner->CurrentWaveId(),
+                              spawner->SpawnedCount(), scene->IsEnteringWave() ? "walk" : "fight",
+                              state ? std::string(Host::TypeRegistry::ShortName(typeid(*state))).c_str() : "-");
+                run.trace.emplace_back(line);
+            }
+        }
+        if (auto* victory = scene->ScenePresenter()->Victory()) run.victoryShown = victory->IsShowing();
+        auto& progression = profile->AdventureProgression;
+        if (auto* map = progression.GetMapProgression(Data::Difficulty::Normal, 0))
+            for (const auto& stage : map->StageProgressions)
+                if (stage.StageId == 0) run.starsOfOneOne = stage.StarNumber;
+        run.oneTwoUnlocked = !progression.IsStageLocked(Data::Difficulty::Normal, 0, 1);
+        auto* hub = static_cast<AdventureHub*>(SM::BaseSceneManager::Instance());
+        hub->LoadSceneAsync<SceneTesting::StartController>();
+        for (int i = 0; i < 100 && Scene(); ++i) Host::Engine::Step(0.25f);
+        run.heard = ears.heard;
+        Data::Constant::Reset();
+        profile.reset();
+        // A kept object: the engine reset of the fixture destroys it with the rest.
+        static_cast<void>(bareHub.release());
+        return run;
+    }
+    BareHubPtr bareHub;
+    std::shared_ptr<PlayerData> profile;
+    Data::RSDAsset core;
+};
+
+TEST_F(AdventureOneOneTest, StageOneOneIsWonRoomByRoomToTheVictoryScreenAndSavedOnceOnExit) {
+    const OneOneRun run = Play(11);
+    ASSERT_FALSE(run.trace.empty());
+    EXPECT_TRUE(run.victoryShown);
+    const std::vector<std::string> expected{"startAdStage", "cadstage 0 0 0", "winad Normal_M0_S0", "EndGame", "EndAdventureGame"};
+    EXPECT_EQ(run.heard, expected);
+    EXPECT_GE(run.starsOfOneOne, 1);
+    EXPECT_TRUE(run.oneTwoUnlocked);
+    EXPECT_EQ(run.saves, 1);
+    bool walked = false;
+    for (const auto& line : run.trace) walked = walked || line.find("walk") != std::string::npos;
+    EXPECT_TRUE(walked);
+    EXPECT_LT(run.frames, 60 * 240);
+
+    TearDown();
+    SetUp();
+    const OneOneRun again = Play(11);
+    EXPECT_EQ(again.trace, run.trace);
+    EXPECT_EQ(again.frames, run.frames);
+    EXPECT_EQ(again.heard, run.heard);
+}
+
+}  // namespace AdventureSceneTesting

@@ -1,0 +1,171 @@
+// The adventure victory screen: the better star count stays, the next stage, map or difficulty
+// opens, the buttons follow what can be played next, and hiding the screen saves once.
+
+#include "game/features/scenes/AdventureVictoryScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "framework/pooling/PoolManager.h"
+#include "framework/scenes/ShortTermMemory.h"
+#include "framework/ui/BaseScenePresenter.h"
+#include "game/core/MapSelectionMemory.h"
+#include "game/data/tables/EnumCollection.h"
+#include "game/features/profile/PlayerData.h"
+#include "game/features/scenes/AdventureScreens.h"
+#include "game/hub/boot/BareHub.h"
+#include "host/core/Engine.h"
+#include "host/core/GameObject.h"
+#include "host/io/MemoryFileSource.h"
+#include "host/log/Log.h"
+#include "host/prefs/Preferences.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/Selectable.h"
+
+namespace {
+
+using namespace Framework;
+using Data::Difficulty;
+using Stages::AdventureVictoryPresenter;
+
+class VictoryController : public Host::Behaviour {};
+class VictoryScene : public Tallowpine::UI::BaseScenePresenterOf<VictoryController> {
+protected:
+    void Initialize(VictoryController&) override {}
+};
+
+class AdventureVictoryScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Host::Log::SetConsoleLevel(Host::LogLevel::Exception);
+        Host::Engine::Reset();
+        Host::Preferences::SetSource(std::make_shared<Host::MemoryFileSource>());
+        Host::GameObject::Create("Pools").AddComponent<Tallowpine::Pooling::PoolManager>();
+        hub = MakeBareHub();
+        hub->PlayerData->AdventureProgression.SetUpNewAdventure();  // a first run's maps, 1-1 open
+        Data::Constant::CurrentCharacter = Data::CharacterType::Warrior;
+        savedHooks = Stages::AdventureHooks();
+        Stages::AdventureHooks().saveGame = [this] { ++saves; };
+        Stages::AdventureHooks().autoHideNotice = [this](const std::string& text, float seconds) {
+            notices.push_back(text + " " + std::to_string(static_cast<int>(seconds)));
+        };
+        // Every difficulty has three maps of twelve stages.
+        for (Difficulty d : {Difficulty::Normal, Difficulty::Hard, Difficulty::Expert, Difficulty::Master})
+            for (int map = 0; map < 3; ++map)
+                for (int stage = 0; stage < 12; ++stage) {
+                    auto row = std::make_shared<AdventureLevelData>();
+                    row->Difficulty = d;
+                    row->MapId = map;
+                    row->StageId = stage;
+                    rows[{d, map, stage}] = row;
+                }
+        root = &Host::GameObject::CreateWithRect("UIRoot");
+        root->AddComponent<Host::UI::Canvas>();
+        scene = &root->AddComponent<VictoryScene>();
+        Host::GameObject& viewObject = Host::GameObject::CreateWithRect("Victory", &root->transform());
+        viewObject.AddComponent<Host::UI::Canvas>();
+        auto& view = viewObject.AddComponent<Stages::AdventureVictoryView>();
+        view._nextStageBut = &Host::GameObject::CreateWithRect("Next", &viewObject.transform()).AddComponent<Host::UI::Button>();
+        view._replayBut = &Host::GameObject::CreateWithRect("Retry", &viewObject.transform()).AddComponent<Host::UI::Button>();
+        view._exitBut = &Host::GameObject::CreateWithRect("WorldMap", &viewObject.transform()).AddComponent<Host::UI::Button>();
+        Tallowpine::UI::BaseScenePresenter& base = *scene;
+        base.Initialize(root->AddComponent<VictoryController>());
+        presenter = std::make_shared<AdventureVictoryPresenter>(
+            *scene, root->transform(), &memory, hub->PlayerData.get(), &Progression(),
+            [this](Difficulty d, int map, int stage) -> const AdventureLevelData* {
+                const auto it = rows.find({d, map, stage});
+                return it == rows.end() ? nullptr : it->second.get();
+            },
+            nullptr, nullptr);
+        scene->AddViewPresenter(presenter);
+    }
+    void TearDown() override {
+        presenter.reset();
+        Stages::AdventureHooks() = savedHooks;
+        hub.reset();
+        Data::Constant::Reset();
+        Host::Engine::Reset();
+        Host::Log::Reset();
+    }
+    Stages::AdventureProgression& Progression() { return hub->PlayerData->AdventureProgression; }
+    void Win(Difficulty d, int map, int stage, int stars) {
+        auto selection = std::make_shared<Stages::MapSelectionMemory>();
+        selection->Difficulty = d;
+        selection->LevelData = rows.at({d, map, stage}).get();
+        memory.Remember(selection);
+        Progression().GetMapProgression(d, map)->UnlockStage(stage);
+        Progression().CurrentDifficulty = d;
+        presenter->OnWin(stars, 75.f);
+        presenter->Show();
+    }
+    int StarsOf(Difficulty d, int map, int stage) {
+        for (const auto& s : Progression().GetMapProgression(d, map)->StageProgressions)
+            if (s.StageId == stage) return s.StarNumber;
+        return -1;
+    }
+    bool Shown(const Host::Handle<Host::UI::Button>& button) const { return Stages::AdventureVictoryView::IsShown(button); }
+
+    BareHubPtr hub;
+    Tallowpine::SceneManagement::ShortTermMemory memory;
+    std::map<std::tuple<Difficulty, int, int>, std::shared_ptr<AdventureLevelData>> rows;
+    Stages::AdventureSceneHooks savedHooks;
+    Host::GameObject* root = nullptr;
+    VictoryScene* scene = nullptr;
+    std::shared_ptr<AdventureVictoryPresenter> presenter;
+    int saves = 0;
+    std::vector<std::string> notices;
+};
+
+TEST_F(AdventureVictoryScreenTest, TheBetterStarCountStaysAndTheNextStageOpens) {
+    Win(Difficulty::Normal, 0, 3, 3);
+    EXPECT_EQ(StarsOf(Difficulty::Normal, 0, 3), 3);
+    EXPECT_TRUE(!Progression().IsStageLocked(Difficulty::Normal, 0, 4));
+    EXPECT_TRUE(presenter->CanGoNextStage());
+    EXPECT_EQ(presenter->NextStageId(), 4);
+    EXPECT_TRUE(presenter->EndStepDone());
+    EXPECT_TRUE(Shown(presenter->View()->_nextStageBut));
+    EXPECT_TRUE(Shown(presenter->View()->_replayBut));
+    EXPECT_TRUE(Shown(presenter->View()->_exitBut));
+    presenter->Hide();
+    EXPECT_EQ(saves, 1);
+
+    Win(Difficulty::Normal, 0, 3, 2);  // a worse replay keeps the stored count
+    EXPECT_EQ(StarsOf(Difficulty::Normal, 0, 3), 3);
+    presenter->Hide();
+    EXPECT_EQ(saves, 2);
+}
+
+TEST_F(AdventureVictoryScreenTest, TheLastStageOfHardOpensExpertOnceAndMastersHidesNext) {
+    Win(Difficulty::Hard, 2, 11, 1);
+    EXPECT_TRUE(!Progression().IsStageLocked(Difficulty::Expert, 0, 0));
+    EXPECT_EQ(presenter->NextDifficulty(), Difficulty::Expert);
+    EXPECT_EQ(presenter->NextMapId(), 0);
+    EXPECT_EQ(presenter->NextStageId(), 0);
+    EXPECT_EQ(notices, std::vector<std::string>{"Noti_UnlockDifficulty 6"});
+    presenter->Hide();
+    Win(Difficulty::Hard, 2, 11, 1);  // Expert is open already: no notice again
+    EXPECT_EQ(notices.size(), 1u);
+    presenter->Hide();
+
+    Win(Difficulty::Master, 2, 11, 3);
+    EXPECT_FALSE(presenter->CanGoNextStage());
+    EXPECT_FALSE(Shown(presenter->View()->_nextStageBut));
+    EXPECT_TRUE(Shown(presenter->View()->_exitBut));
+}
+
+TEST_F(AdventureVictoryScreenTest, AMapsLastStageOpensTheNextMapAndAMissingRowHidesNext) {
+    Win(Difficulty::Normal, 0, 11, 2);
+    EXPECT_TRUE(!Progression().IsStageLocked(Difficulty::Normal, 1, 0));
+    EXPECT_EQ(presenter->NextMapId(), 1);
+    presenter->Hide();
+    rows.erase({Difficulty::Normal, 1, 1});
+    Win(Difficulty::Normal, 1, 0, 2);
+    EXPECT_FALSE(presenter->CanGoNextStage());
+    EXPECT_FALSE(Shown(presenter->View()->_nextStageBut));
+}
+
+}  // namespace
