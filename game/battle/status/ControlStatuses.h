@@ -105,11 +105,6 @@ protected:
     void End() override;
 
 private:
-    int _newLayer = 0;
-    std::uint32_t _newEnemyMask = 0;
-    int _newTeamId = 0;
-    int _originalLayer = 0;
-    std::uint32_t _originalEnemyMask = 0;
     int _originalTeamId = 0;
     Host::Handle<Actor> _actor;
     bool _playerInputActive = false;
