@@ -25,7 +25,7 @@ using ItemsUiTest::ViewPart;
 
 class PetMenuController : public Host::Behaviour {};
 
-Items::ItemPtr PetItem(const std::vector<std::pair<std::string, float>>& affixes) {
+Items::ItemPtr PetScreenItem(const std::vector<std::pair<std::string, float>>& affixes) {
     auto item = Items::EquipableItem::Create(Data::ItemType::Pet, Data::SlotType::Pet, "PetIcon", "pet", nullptr, "", "Pet", 1, 1, 1,
                                              ItemRarity::Normal, {}, 0.f, 0.f, 0, Data::CharacterType::All);
     for (const auto& [id, value] : affixes)
@@ -102,7 +102,7 @@ protected:
         Host::Log::Reset();
     }
     PetPtr Own(const std::string& id, ItemRarity rarity, const std::vector<std::pair<std::string, float>>& affixes = {}) {
-        manager.LoadPet(id, rarity, 0.f, PetItem(affixes));
+        manager.LoadPet(id, rarity, 0.f, PetScreenItem(affixes));
         PetPtr pet;
         manager.TryFindPetRuntime(id, pet);
         return pet;
