@@ -72,10 +72,13 @@ inline std::shared_ptr<Framework::RuneData> RuneRow(RuneType type, int level) {
     return row;
 }
 
-// A rune bag with one rune per kind given, in that order.
+// A rune bag with one rune per kind given, in that order; `named` runes take their id as name key.
 struct TestRuneBag {
-    explicit TestRuneBag(const std::vector<std::pair<RuneType, int>>& kinds) {
-        for (const auto& [type, level] : kinds) rows.push_back(RuneRow(type, level));
+    explicit TestRuneBag(const std::vector<std::pair<RuneType, int>>& kinds, bool named = false) {
+        for (const auto& [type, level] : kinds) {
+            rows.push_back(RuneRow(type, level));
+            if (named) rows.back()->NameKey = rows.back()->Id;
+        }
         database = std::make_unique<Framework::Items::RuneDatabase>(rows);
         factory = std::make_unique<Framework::Items::RuneFactory>(*database, *affixes);
         bag = std::make_unique<Framework::Items::RuneBag>(*database, *factory);

@@ -15,6 +15,7 @@
 #include "host/core/GameObject.h"
 #include "host/log/Log.h"
 #include "tests/game/features/items/ItemTestSupport.h"
+#include "tests/game/features/items/ui/SlotTestSupport.h"
 
 namespace {
 
@@ -22,21 +23,7 @@ using namespace Framework;
 using Framework::Items::EquipableItem;
 using Framework::Items::ItemPtr;
 
-// Answers every icon with a sprite named after what was asked.
-class NamedSlotIcons : public Items::ISlotIconSource {
-public:
-    Host::SpritePtr GetItemIcon(const EquipableItem& item) override { return Named(item.IconId()); }
-    Host::SpritePtr GetItemSlotFrame(Data::ItemRarity r) override { return Named("Frame" + std::to_string(int(r))); }
-    Host::SpritePtr GetCostumeSlotFrame(Data::ItemRarity r) override { return Named("CostumeFrame" + std::to_string(int(r))); }
-    Host::SpritePtr GetRuneIcon(Data::RuneType t) override { return Named("Rune" + std::to_string(int(t))); }
-    Host::SpritePtr GetRuneFrameIcon(Data::RuneType t) override { return Named("RuneFrame" + std::to_string(int(t))); }
-    Host::SpritePtr GetMaterialIcon(Data::MaterialType t) override { return Named("Mat" + std::to_string(int(t))); }
-    Host::SpritePtr GetCurrencyIcon(Data::CurrencyType t) override { return Named("Cur" + std::to_string(int(t))); }
-    Host::SpritePtr GetBoosterIconByBoosterId(const std::string& id) override { return Named("Boost" + id); }
-
-private:
-    static Host::SpritePtr Named(const std::string& name) { return std::make_shared<Host::Sprite>(name, "T", "", Host::SpriteRect{}); }
-};
+using ItemsUiTest::NamedSlotIcons;
 
 class RuneIconSocketable : public Items::ISocketable {
 public:
