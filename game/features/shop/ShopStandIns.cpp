@@ -56,22 +56,11 @@ std::vector<std::shared_ptr<ShopItemData>> StoreDatabase::GetItems(Framework::Sh
     return rows;
 }
 
-StoreManager::StoreManager(GameSceneManager& hub) : hub_(hub) {
-    for (std::shared_ptr<IStoreItem> item :
-         {std::shared_ptr<IStoreItem>(std::make_shared<WitchCharacterStoreItem>()), std::shared_ptr<IStoreItem>(std::make_shared<FighterCharacterStoreItem>()),
-          std::shared_ptr<IStoreItem>(std::make_shared<FreeLoginGift>()), std::shared_ptr<IStoreItem>(std::make_shared<CraftEnergyX10>()),
-          std::shared_ptr<IStoreItem>(std::make_shared<CraftEnergyX50>()), std::shared_ptr<IStoreItem>(std::make_shared<CraftEnergyX100>())})
-        StoreItems.emplace(item->ItemId(), item);
-}
-
-std::vector<LootPtr> StoreManager::GetLoot(const std::string& id) const {
-    (void)id;
-    return {};  // the store rows are reached once the module lands
-}
-
-void StoreManager::TakeItem(IStoreItem& item) {
-    Host::Log::Warning("it is not intended for StoreManager to take item not exist in database: " + item.ItemId());
-    item.OnBuyItem(hub_, nullptr);
+std::vector<std::shared_ptr<ShopItemData>> StoreDatabase::FindRelatedItemTag(const std::string& tag) const {
+    std::vector<std::shared_ptr<ShopItemData>> rows;
+    for (const auto& row : Rows)
+        if (row && !tag.empty() && row->GroupTag == tag) rows.push_back(row);
+    return rows;
 }
 
 VipManager::VipManager(const std::vector<std::shared_ptr<VipPlayerData>>& rows, LootFactory& lootFactory,

@@ -328,7 +328,7 @@ void GameSceneManager::BuildData(ConstructionKind kind) {
     if (Step("60 StoreDatabase", kind, kBareBuilds))
         StoreDatabase = std::make_shared<Framework::StoreDatabase>(core.GetSheet<ShopItemData>(), *LootFactory, *LootHandler,
                                                                    *SaveLoadManager, *RewardsEffectManager);
-    if (Step("61 StoreManager", kind, kBareBuilds)) StoreManager = std::make_shared<Framework::StoreManager>(*this);
+    if (Step("61 StoreManager", kind, kBareBuilds)) StoreManager = std::make_shared<Framework::StoreManager>(*this, *StoreDatabase, DialogManager(), *LootFactory);
     if (Step("62 CraftingDatabase", kind, kBareBuilds))
         CraftingDatabase =
             std::make_shared<Progression::CraftingDatabase>(core.GetSheet<CraftingRecipeData>(), *LootFactory, *materials);
