@@ -13,7 +13,7 @@ std::string_view TrimStoreText(std::string_view text) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
     return text;
 }
-bool SameLetters(std::string_view a, std::string_view b) {
+bool StoreTextSameLetters(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
            });
@@ -22,8 +22,8 @@ bool SameLetters(std::string_view a, std::string_view b) {
 
 bool ParseStoreFlag(std::string_view text) {
     const std::string_view t = TrimStoreText(text);
-    if (SameLetters(t, "true")) return true;
-    if (SameLetters(t, "false")) return false;
+    if (StoreTextSameLetters(t, "true")) return true;
+    if (StoreTextSameLetters(t, "false")) return false;
     throw std::invalid_argument("String '" + std::string(text) + "' was not recognized as a valid Boolean.");
 }
 
