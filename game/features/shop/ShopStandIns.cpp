@@ -37,32 +37,6 @@ void EnergyController::SetCapacity(int capacity) {
     Capacity.SetBaseValue(static_cast<float>(capacity));
 }
 
-StoreDatabase::StoreDatabase(const std::vector<std::shared_ptr<ShopItemData>>& rows, LootFactory& lootFactory,
-                             LootHandler& lootHandler, Save::ISaveLoadManager& saveLoadManager,
-                             RewardsEffectManager& rewardsEffectManager)
-    : Rows(rows), lootFactory_(lootFactory), lootHandler_(lootHandler), saveLoadManager_(saveLoadManager),
-      rewardsEffectManager_(rewardsEffectManager) {}
-
-std::shared_ptr<ShopItemData> StoreDatabase::GetItem(const std::string& id) const {
-    for (const auto& row : Rows)
-        if (row->Id == id) return row;
-    return nullptr;
-}
-
-std::vector<std::shared_ptr<ShopItemData>> StoreDatabase::GetItems(Framework::ShopCategory category) const {
-    std::vector<std::shared_ptr<ShopItemData>> rows;
-    for (const auto& row : Rows)
-        if (row->InCategory(category)) rows.push_back(row);
-    return rows;
-}
-
-std::vector<std::shared_ptr<ShopItemData>> StoreDatabase::FindRelatedItemTag(const std::string& tag) const {
-    std::vector<std::shared_ptr<ShopItemData>> rows;
-    for (const auto& row : Rows)
-        if (row && !tag.empty() && row->GroupTag == tag) rows.push_back(row);
-    return rows;
-}
-
 VipManager::VipManager(const std::vector<std::shared_ptr<VipPlayerData>>& rows, LootFactory& lootFactory,
                        LootHandler& lootHandler, PlayerStat& playerStat)
     : Rows(rows), lootFactory_(lootFactory), lootHandler_(lootHandler), playerStat_(playerStat) {}

@@ -1,7 +1,7 @@
 #pragma once
 // Thin stand-ins for the shops, offers and VIP module with the names, constructors and the few
-// behaviours start-up, the hub and the dialogs rely on: the stamina-style energy, the store database
-// the store manager reads, the VIP rank, the ad gifts' refresh timer. The ad mediation lives beside
+// behaviours start-up, the hub and the dialogs rely on: the stamina-style energy, the store items
+// kept thin, the VIP rank, the ad gifts' refresh timer. The ad mediation lives beside
 // them (IAdsManager, AdsGiftManager, GameStoreAdsManager, AdsRewardsDialog). When the module lands, delete this file and include its headers.
 
 #include <chrono>
@@ -24,6 +24,7 @@
 #include "game/features/shop/AdsGiftManager.h"
 #include "game/features/shop/AdsRewardsDialog.h"
 #include "game/features/shop/GameStoreAdsManager.h"
+#include "game/features/shop/store/StoreDatabase.h"
 #include "game/features/shop/store/StoreManager.h"
 #include "game/features/shop/store/ThinStoreItems.h"
 #include "host/events/MulticastEvent.h"
@@ -97,28 +98,6 @@ private:
     Tallowpine::Util::DateTime next_{};
 };
 
-// Every offer of the store.
-class StoreDatabase {
-public:
-    StoreDatabase(const std::vector<std::shared_ptr<ShopItemData>>& rows, LootFactory& lootFactory, LootHandler& lootHandler,
-                  Save::ISaveLoadManager& saveLoadManager, RewardsEffectManager& rewardsEffectManager);
-    std::vector<std::shared_ptr<ShopItemData>> Rows;
-    std::shared_ptr<ShopItemData> GetItem(const std::string& id) const;
-    // The rows of the category (a flag), in table order.
-    std::vector<std::shared_ptr<ShopItemData>> GetItems(Framework::ShopCategory category) const;
-    // The rows whose group tag is `tag`, in table order.
-    std::vector<std::shared_ptr<ShopItemData>> FindRelatedItemTag(const std::string& tag) const;
-    // After a purchase or a forced grant has been granted; the store manager listens first.
-    Host::MulticastEvent<std::shared_ptr<ShopItemData>> OnPurchaseSuccess;
-    // Stops handling completed and failed purchases.
-    void Dispose() { Disposed = true; }
-    bool Disposed = false;
-
-    LootFactory& lootFactory_;
-    LootHandler& lootHandler_;
-    Save::ISaveLoadManager& saveLoadManager_;
-    RewardsEffectManager& rewardsEffectManager_;
-};
 
 class VipManager {
 public:

@@ -449,7 +449,7 @@ protected:
     BareHubPtr hub;
     std::unique_ptr<StoreManager> store;
     NoSaves saves;
-    StoreDatabase database{{}, lootFactory, lootHandler, saves, rewards};
+    StoreDatabase database{{}, lootFactory, lootHandler, {}};
 };
 
 TEST_F(DialogHelperStoreTest, BuyStaminaListsTheLastThreeShowablePacksInTableOrder) {
