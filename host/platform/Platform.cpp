@@ -12,6 +12,7 @@
 #include "host/platform/GamesServices.h"
 #include "host/platform/RemoteConfig.h"
 #include "host/platform/SocialLogin.h"
+#include "host/platform/StorePurchases.h"
 #include "host/platform/StoreServices.h"
 #include "host/platform/Toasts.h"
 
@@ -28,6 +29,8 @@ template <> struct Default<IGamesServices> { using Type = OfflineGamesServices; 
 template <> struct Default<IAdMediation> { using Type = OfflineAdMediation; };
 template <> struct Default<IInAppUpdate> { using Type = OfflineInAppUpdate; };
 template <> struct Default<IStoreReview> { using Type = OfflineStoreReview; };
+template <> struct Default<IStorePurchases> { using Type = OfflineStorePurchases; };
+template <> struct Default<IPurchaseVerifier> { using Type = OfflinePurchaseVerifier; };
 template <> struct Default<IToasts> { using Type = OfflineToasts; };
 template <> struct Default<IDeviceIdentifier> { using Type = OfflineDeviceIdentifier; };
 template <> struct Default<IConnectivity> { using Type = OfflineConnectivity; };
@@ -47,6 +50,8 @@ template ServiceSlot<IGamesServices>& SlotOf<IGamesServices>();
 template ServiceSlot<IAdMediation>& SlotOf<IAdMediation>();
 template ServiceSlot<IInAppUpdate>& SlotOf<IInAppUpdate>();
 template ServiceSlot<IStoreReview>& SlotOf<IStoreReview>();
+template ServiceSlot<IStorePurchases>& SlotOf<IStorePurchases>();
+template ServiceSlot<IPurchaseVerifier>& SlotOf<IPurchaseVerifier>();
 template ServiceSlot<IToasts>& SlotOf<IToasts>();
 template ServiceSlot<IDeviceIdentifier>& SlotOf<IDeviceIdentifier>();
 template ServiceSlot<IConnectivity>& SlotOf<IConnectivity>();
@@ -61,6 +66,8 @@ void ResetAll() {
     detail::SlotOf<IAdMediation>().Reset();
     detail::SlotOf<IInAppUpdate>().Reset();
     detail::SlotOf<IStoreReview>().Reset();
+    detail::SlotOf<IStorePurchases>().Reset();
+    detail::SlotOf<IPurchaseVerifier>().Reset();
     detail::SlotOf<IToasts>().Reset();
     detail::SlotOf<IDeviceIdentifier>().Reset();
     detail::SlotOf<IConnectivity>().Reset();
@@ -197,6 +204,37 @@ bool OfflineInAppUpdate::StartImmediateUpdate(bool allowAssetPackDeletion) {
     if (!answer || !answer->updateAvailable || !answer->immediateAllowed) return false;
     ++started_;
     return true;
+}
+
+// Store purchases.
+
+void OfflineStorePurchases::StartPurchase(std::string_view productId) {
+    started_.emplace_back(productId);
+    if (answerStartedPurchases) Failed.Invoke(StorePurchase{std::string(productId), std::string(productId), {}, {}});
+}
+
+std::optional<StoreProduct> OfflineStorePurchases::Product(std::string_view productId) const {
+    auto it = catalogue.find(productId);
+    if (it == catalogue.end()) return std::nullopt;
+    return it->second;
+}
+
+void OfflineStorePurchases::FinishTransaction(std::string_view transactionId) {
+    std::erase_if(unfinished_, [&](const StorePurchase& p) { return p.transactionId == transactionId; });
+}
+
+void OfflineStorePurchases::DeliverUnfinished() {
+    const std::vector<StorePurchase> pending = unfinished_;  // finishing during delivery edits the list
+    for (const StorePurchase& p : pending) Completed.Invoke(p);
+}
+
+void OfflineStorePurchases::Complete(const StorePurchase& purchase) {
+    unfinished_.push_back(purchase);
+    Completed.Invoke(purchase);
+}
+
+bool OfflinePurchaseVerifier::Verify(const StorePurchase& purchase) {
+    return std::find(acceptedReceipts.begin(), acceptedReceipts.end(), purchase.receipt) != acceptedReceipts.end();
 }
 
 void OfflineStoreReview::RequestReviewFlow(std::function<void(bool ready)> done) {

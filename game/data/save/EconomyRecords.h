@@ -57,8 +57,10 @@ FRAMEWORK_SAVE_RECORD(BoosterDatabaseSave, BoosterSaves)
 struct ShopSave {
     std::map<std::string, std::string> ShopItems;
     int FreeGoldCount = 0;
+    // The store transactions already granted, so a delivery again grants nothing (older saves: none).
+    std::optional<std::vector<std::string>> GrantedTransactions;
 };
-FRAMEWORK_SAVE_RECORD(ShopSave, ShopItems, FreeGoldCount)
+FRAMEWORK_SAVE_RECORD(ShopSave, ShopItems, FreeGoldCount, GrantedTransactions)
 
 struct BlackMarketSave {
     int adRefreshCount = 0;

@@ -37,43 +37,6 @@ void EnergyController::SetCapacity(int capacity) {
     Capacity.SetBaseValue(static_cast<float>(capacity));
 }
 
-StoreDatabase::StoreDatabase(const std::vector<std::shared_ptr<ShopItemData>>& rows, LootFactory& lootFactory,
-                             LootHandler& lootHandler, Save::ISaveLoadManager& saveLoadManager,
-                             RewardsEffectManager& rewardsEffectManager)
-    : Rows(rows), lootFactory_(lootFactory), lootHandler_(lootHandler), saveLoadManager_(saveLoadManager),
-      rewardsEffectManager_(rewardsEffectManager) {}
-
-std::shared_ptr<ShopItemData> StoreDatabase::GetItem(const std::string& id) const {
-    for (const auto& row : Rows)
-        if (row->Id == id) return row;
-    return nullptr;
-}
-
-std::vector<std::shared_ptr<ShopItemData>> StoreDatabase::GetItems(Framework::ShopCategory category) const {
-    std::vector<std::shared_ptr<ShopItemData>> rows;
-    for (const auto& row : Rows)
-        if (row->InCategory(category)) rows.push_back(row);
-    return rows;
-}
-
-StoreManager::StoreManager(GameSceneManager& hub) : hub_(hub) {
-    for (std::shared_ptr<IStoreItem> item :
-         {std::shared_ptr<IStoreItem>(std::make_shared<WitchCharacterStoreItem>()), std::shared_ptr<IStoreItem>(std::make_shared<FighterCharacterStoreItem>()),
-          std::shared_ptr<IStoreItem>(std::make_shared<FreeLoginGift>()), std::shared_ptr<IStoreItem>(std::make_shared<CraftEnergyX10>()),
-          std::shared_ptr<IStoreItem>(std::make_shared<CraftEnergyX50>()), std::shared_ptr<IStoreItem>(std::make_shared<CraftEnergyX100>())})
-        StoreItems.emplace(item->ItemId(), item);
-}
-
-std::vector<LootPtr> StoreManager::GetLoot(const std::string& id) const {
-    (void)id;
-    return {};  // the store rows are reached once the module lands
-}
-
-void StoreManager::TakeItem(IStoreItem& item) {
-    Host::Log::Warning("it is not intended for StoreManager to take item not exist in database: " + item.ItemId());
-    item.OnBuyItem(hub_, nullptr);
-}
-
 VipManager::VipManager(const std::vector<std::shared_ptr<VipPlayerData>>& rows, LootFactory& lootFactory,
                        LootHandler& lootHandler, PlayerStat& playerStat)
     : Rows(rows), lootFactory_(lootFactory), lootHandler_(lootHandler), playerStat_(playerStat) {}

@@ -1,7 +1,7 @@
 #pragma once
 // Thin stand-ins for the shops, offers and VIP module with the names, constructors and the few
 // behaviours start-up, the hub and the dialogs rely on: the stamina-style energy, the store items
-// the hub asks about, the VIP rank, the ad gifts' refresh timer. The ad mediation lives beside
+// kept thin, the VIP rank, the ad gifts' refresh timer. The ad mediation lives beside
 // them (IAdsManager, AdsGiftManager, GameStoreAdsManager, AdsRewardsDialog). When the module lands, delete this file and include its headers.
 
 #include <chrono>
@@ -24,6 +24,9 @@
 #include "game/features/shop/AdsGiftManager.h"
 #include "game/features/shop/AdsRewardsDialog.h"
 #include "game/features/shop/GameStoreAdsManager.h"
+#include "game/features/shop/store/StoreDatabase.h"
+#include "game/features/shop/store/StoreManager.h"
+#include "game/features/shop/store/ThinStoreItems.h"
 #include "host/events/MulticastEvent.h"
 #include "host/random/Random.h"
 
@@ -95,112 +98,6 @@ private:
     Tallowpine::Util::DateTime next_{};
 };
 
-// Every offer of the store.
-class StoreDatabase {
-public:
-    StoreDatabase(const std::vector<std::shared_ptr<ShopItemData>>& rows, LootFactory& lootFactory, LootHandler& lootHandler,
-                  Save::ISaveLoadManager& saveLoadManager, RewardsEffectManager& rewardsEffectManager);
-    std::vector<std::shared_ptr<ShopItemData>> Rows;
-    std::shared_ptr<ShopItemData> GetItem(const std::string& id) const;
-    // The rows of the category (a flag), in table order.
-    std::vector<std::shared_ptr<ShopItemData>> GetItems(Framework::ShopCategory category) const;
-    // Stops handling completed and failed purchases.
-    void Dispose() { Disposed = true; }
-    bool Disposed = false;
-
-    LootFactory& lootFactory_;
-    LootHandler& lootHandler_;
-    Save::ISaveLoadManager& saveLoadManager_;
-    RewardsEffectManager& rewardsEffectManager_;
-};
-
-// One thing the store sells.
-class IStoreItem {
-public:
-    virtual ~IStoreItem() = default;
-    virtual std::string ItemId() const = 0;
-    virtual bool CanShow() const { return !Owned; }
-    virtual void Init(GameSceneManager& hub) { (void)hub; }
-    virtual void OnBuyItem(GameSceneManager& hub, const std::shared_ptr<ShopItemData>& row) {
-        (void)hub;
-        (void)row;
-        Owned = true;
-    }
-    bool Owned = false;
-    // The item's own state as the store record keeps it (none: nothing is written); the real items
-    // parse theirs.
-    virtual void ReadSave(const std::optional<std::string>& text) { SaveText = text; }
-    virtual std::optional<std::string> WriteSave() const { return SaveText; }
-    std::optional<std::string> SaveText;
-};
-
-// A store item of any id whose whole state is its text.
-class TextStoreItem : public IStoreItem {
-public:
-    explicit TextStoreItem(std::string id = "text_item") : id_(std::move(id)) {}
-    std::string ItemId() const override { return id_; }
-    std::optional<std::string> Text;
-    void ReadSave(const std::optional<std::string>& text) override { Text = text; }
-    std::optional<std::string> WriteSave() const override { return Text; }
-
-private:
-    std::string id_;
-};
-
-template <const char* Id>
-class NamedStoreItem : public IStoreItem {
-public:
-    std::string ItemId() const override { return Id; }
-};
-
-inline constexpr char kWitchCharacterItemId[] = "witch_character";
-inline constexpr char kFighterCharacterItemId[] = "fighter_character";
-inline constexpr char kFreeLoginGiftId[] = "free_login_gift";
-inline constexpr char kCraftEnergyX10Id[] = "craft_energy_10";
-inline constexpr char kCraftEnergyX50Id[] = "craft_energy_50";
-inline constexpr char kCraftEnergyX100Id[] = "craft_energy_100";
-
-class WitchCharacterStoreItem : public NamedStoreItem<kWitchCharacterItemId> {};
-class FighterCharacterStoreItem : public NamedStoreItem<kFighterCharacterItemId> {};
-class FreeLoginGift : public NamedStoreItem<kFreeLoginGiftId> {};
-class CraftEnergyX10 : public NamedStoreItem<kCraftEnergyX10Id> {};
-class CraftEnergyX50 : public NamedStoreItem<kCraftEnergyX50Id> {};
-class CraftEnergyX100 : public NamedStoreItem<kCraftEnergyX100Id> {};
-
-class StoreManager {
-public:
-    explicit StoreManager(GameSceneManager& hub);
-    GameSceneManager& hub_;
-    // By item key, ordered by key.
-    std::map<std::string, std::shared_ptr<IStoreItem>> StoreItems;
-
-    template <class T> T* GetStoreItem() const {
-        for (const auto& [key, item] : StoreItems)
-            if (auto* t = dynamic_cast<T*>(item.get())) return t;
-        return nullptr;
-    }
-    IStoreItem* GetStoreItem(const std::string& id) const {
-        auto it = StoreItems.find(id);
-        return it == StoreItems.end() ? nullptr : it->second.get();
-    }
-    // The first item of class T in id order runs its purchase; false without one.
-    template <class T> bool TakeItem() {
-        T* item = GetStoreItem<T>();
-        if (!item) return false;
-        TakeItem(*item);
-        return true;
-    }
-    // The loots of the reward parameters of the item's store row.
-    template <class T> std::vector<LootPtr> GetLoot() const {
-        const T* item = GetStoreItem<T>();
-        return item ? GetLoot(item->ItemId()) : std::vector<LootPtr>{};
-    }
-    std::vector<LootPtr> GetLoot(const std::string& id) const;
-    static bool Owned(const IStoreItem& item) { return item.Owned; }
-
-private:
-    void TakeItem(IStoreItem& item);
-};
 
 class VipManager {
 public:

@@ -34,6 +34,7 @@
 #include "game/features/quests/DailyQuests.h"
 #include "game/features/quests/DailyRewardManager.h"
 #include "game/features/quests/QuestStandIns.h"
+#include "game/features/quests/Statistic.h"
 #include "game/features/quests/StatisticManager.h"
 #include "game/hub/boot/QuestHubServices.h"
 #include "game/features/services/InAppUpdateManager.h"
@@ -326,9 +327,18 @@ void GameSceneManager::BuildData(ConstructionKind kind) {
             *LootHandler, MakeQuestServices(RewardsEffectManager, SaveLoadManager, iconDatabase), *LootFactory,
             core.GetSheet<DailyRewardRSData>("DailyRewardFirstMonth"), core.GetSheet<DailyRewardRSData>("DailyReward"));
     if (Step("60 StoreDatabase", kind, kBareBuilds))
-        StoreDatabase = std::make_shared<Framework::StoreDatabase>(core.GetSheet<ShopItemData>(), *LootFactory, *LootHandler,
-                                                                   *SaveLoadManager, *RewardsEffectManager);
-    if (Step("61 StoreManager", kind, kBareBuilds)) StoreManager = std::make_shared<Framework::StoreManager>(*this);
+        StoreDatabase = std::make_shared<Framework::StoreDatabase>(
+            core.GetSheet<ShopItemData>(), *LootFactory, *LootHandler,
+            Framework::StoreDatabase::Services{
+                .queueLoot = [rewards = RewardsEffectManager](const LootPtr& loot) { rewards->QueueLoot(loot); },
+                .addCashSpend =
+                    [](float price) { Quests::Statistic::AddFloatValueToTracker("CASH_SPEND", price, true); },
+                .save = [saves = SaveLoadManager] { saves->Save(); },
+                .shopRecord = [this] {
+                    if (!ShopSave) ShopSave = std::make_shared<Save::ShopSave>();
+                    return ShopSave.get();
+                }});
+    if (Step("61 StoreManager", kind, kBareBuilds)) StoreManager = std::make_shared<Framework::StoreManager>(*this, *StoreDatabase, DialogManager(), *LootFactory);
     if (Step("62 CraftingDatabase", kind, kBareBuilds))
         CraftingDatabase =
             std::make_shared<Progression::CraftingDatabase>(core.GetSheet<CraftingRecipeData>(), *LootFactory, *materials);

@@ -320,8 +320,8 @@ SnapshotData GameSceneManager::TakeSnapshot() const {
     snapshot.CurrentLevel = PlayerData->PlayerLevel();
     snapshot.FirstOpen = info.FirstOpenTime;
     snapshot.HeroNumber = 1;
-    if (const auto* witch = StoreManager->GetStoreItem<WitchCharacterStoreItem>(); witch && witch->Owned) ++snapshot.HeroNumber;
-    if (const auto* fighter = StoreManager->GetStoreItem<FighterCharacterStoreItem>(); fighter && fighter->Owned) ++snapshot.HeroNumber;
+    if (const auto* witch = StoreManager->GetStoreItem<Shop::WitchCharacterStoreItem>(); witch && witch->Owned()) ++snapshot.HeroNumber;
+    if (const auto* fighter = StoreManager->GetStoreItem<Shop::FighterCharacterStoreItem>(); fighter && fighter->Owned()) ++snapshot.HeroNumber;
     snapshot.InterstitialCount = info.InterstitialCount;
     snapshot.RewardedAdCount = info.RewardAdCount;
     const Stages::AdventureProgression& progress = PlayerData->AdventureProgression;

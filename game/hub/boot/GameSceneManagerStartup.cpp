@@ -64,6 +64,8 @@
 #include "game/hub/save/FeatureRecords.h"
 #include "host/app/Application.h"
 #include "host/log/Log.h"
+#include "host/platform/Platform.h"
+#include "host/platform/StorePurchases.h"
 #include "framework/util/DateTimeExtension.h"
 #include "game/features/quests/Statistic.h"
 
@@ -131,6 +133,8 @@ void GameSceneManager::LoadSaveData() {
 void GameSceneManager::AfterLoadSaveGame() {
     auto& storeManager = BUILT(StoreManager);
     for (auto& [key, item] : storeManager.StoreItems) Ref(item).Init(*this);
+    // Purchases paid for but not finished last time (the granted ones are only finished now).
+    Host::Platform::Get<Host::Platform::IStorePurchases>().DeliverUnfinished();
 
     auto& playerData = BUILT(PlayerData);
     auto& info = playerData.PlayerInfo;

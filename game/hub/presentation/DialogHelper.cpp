@@ -410,13 +410,13 @@ LoginModalDialog* DialogHelper::ShowLoginDialog(std::function<void(bool)> onLogi
         StoreManager* storeNow = Services().storeManager;
         if (!storeNow) return;
         // The gift is granted only while an account is signed in (the store item checks).
-        if (auto* gift = storeNow->GetStoreItem<FreeLoginGift>(); gift && !StoreManager::Owned(*gift))
-            storeNow->TakeItem<FreeLoginGift>();
+        if (auto* gift = storeNow->GetStoreItem<Shop::FreeLoginGift>(); gift && !gift->Owned())
+            storeNow->TakeItem<Shop::FreeLoginGift>();
     };
     GeneralItemIconSlot* slot = dialog->signInGift.get();
     IconSlotHandler* slots = Services().iconSlotHandler;
     if (slot && store) {
-        const std::vector<LootPtr> loots = store->GetLoot<FreeLoginGift>();
+        const std::vector<LootPtr> loots = store->GetLoot<Shop::FreeLoginGift>();
         if (!loots.empty() && loots.front() && slots && slots->General)
             slots->General->SetupIconFromLoot(*slot, *loots.front());
         else
@@ -500,9 +500,9 @@ DialogPopupBuyShopItem* DialogHelper::ShowWorkshopBuyCraftEnergy() {
     if (!dialog) return nullptr;
     SetLabel(dialog->title, L("CraftingEnergy"));
     // Location and product are analytics tags, passed as they are.
-    dialog->AppendContent<CraftEnergyX10>("Workshop", "CraftingEnergy");
-    dialog->AppendContent<CraftEnergyX50>("Workshop", "CraftingEnergy");
-    dialog->AppendContent<CraftEnergyX100>("Workshop", "CraftingEnergy");
+    dialog->AppendContent<Shop::CraftEnergyX10>("Workshop", "CraftingEnergy");
+    dialog->AppendContent<Shop::CraftEnergyX50>("Workshop", "CraftingEnergy");
+    dialog->AppendContent<Shop::CraftEnergyX100>("Workshop", "CraftingEnergy");
     return dialog;
 }
 
@@ -513,7 +513,7 @@ DialogPopupBuyShopItem* DialogHelper::ShowBuyStaminaEnergy() {
     if (database && store)
         for (const auto& row : database->GetItems(Data::ShopCategory::Stamina)) {
             if (!row) continue;
-            const IStoreItem* item = store->GetStoreItem(row->Id);
+            const Shop::IStoreItem* item = store->GetStoreItem(row->Id);
             if (item && item->CanShow()) shown.push_back(row->Id);
         }
     // The last three showable packs, in table order.

@@ -88,7 +88,10 @@ void BoosterLoaderVer0::Load(int version, SaveRootVer0& root, RecordOwners& hub,
 
 void ShopSaverV0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
     ShopSave& r = root.ShopSave;
-    if (hub.ShopSave) r.FreeGoldCount = hub.ShopSave->FreeGoldCount;
+    if (hub.ShopSave) {
+        r.FreeGoldCount = hub.ShopSave->FreeGoldCount;
+        r.GrantedTransactions = hub.ShopSave->GrantedTransactions;
+    }
     for (const auto& [id, item] : hub.StoreManager->StoreItems) {
         if (!item) continue;
         if (auto text = item->WriteSave()) r.ShopItems[id] = std::move(*text);

@@ -328,8 +328,8 @@ TEST_F(GameSceneManagerTest, APauseBeforeLoadingDoesNothingAndAfterItSendsTheSna
     EXPECT_EQ(probe.heard[0].HeroNumber, 1);
     EXPECT_FALSE(Host::SaveGame::SaveStore::List().empty());
 
-    hub_->StoreManager->GetStoreItem<WitchCharacterStoreItem>()->Owned = true;
-    hub_->StoreManager->GetStoreItem<FighterCharacterStoreItem>()->Owned = true;
+    hub_->StoreManager->GetStoreItem<Shop::WitchCharacterStoreItem>()->ReadSave("True");
+    hub_->StoreManager->GetStoreItem<Shop::FighterCharacterStoreItem>()->ReadSave("True");
     hub_->OnPause(true);
     EXPECT_EQ(probe.heard.back().HeroNumber, 3);
 }

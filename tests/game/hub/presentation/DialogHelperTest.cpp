@@ -403,9 +403,9 @@ public:
     void ParseRootToSaveFile(const Save::ISaveRoot&, int) override {}
 };
 
-class StoreItemOf : public IStoreItem {
+class StoreItemOf : public Shop::ThinOwnedStoreItem {
 public:
-    StoreItemOf(std::string id, bool showable) : id_(std::move(id)) { Owned = !showable; }
+    StoreItemOf(std::string id, bool showable) : id_(std::move(id)) { isOwned = !showable; }
     std::string ItemId() const override { return id_; }
 
 private:
@@ -417,7 +417,7 @@ protected:
     void SetUp() override {
         DialogHelperTest::SetUp();
         hub = MakeBareHub();
-        store = std::make_unique<StoreManager>(*hub);
+        store = std::make_unique<StoreManager>(*hub, database, manager, lootFactory);
         DialogHelper::SetUp({.dialogManager = manager,
                              .currencyBag = &currencies,
                              .storeManager = store.get(),
@@ -449,7 +449,7 @@ protected:
     BareHubPtr hub;
     std::unique_ptr<StoreManager> store;
     NoSaves saves;
-    StoreDatabase database{{}, lootFactory, lootHandler, saves, rewards};
+    StoreDatabase database{{}, lootFactory, lootHandler, {}};
 };
 
 TEST_F(DialogHelperStoreTest, BuyStaminaListsTheLastThreeShowablePacksInTableOrder) {
@@ -479,9 +479,9 @@ TEST_F(DialogHelperStoreTest, BuyStaminaWithTwoPacksListsBoth) {
     auto* energy = DialogHelper::ShowWorkshopBuyCraftEnergy();
     ASSERT_NE(energy, nullptr);
     EXPECT_EQ(energy->title, "CraftingEnergy");
-    EXPECT_EQ(Listed(*energy), (std::vector<std::string>{"craft_energy_10@Workshop/CraftingEnergy",
-                                                         "craft_energy_50@Workshop/CraftingEnergy",
-                                                         "craft_energy_100@Workshop/CraftingEnergy"}));
+    EXPECT_EQ(Listed(*energy), (std::vector<std::string>{"craft_energy_x10@Workshop/CraftingEnergy",
+                                                         "craft_energy_x50@Workshop/CraftingEnergy",
+                                                         "craft_energy_x100@Workshop/CraftingEnergy"}));
 }
 
 TEST_F(DialogHelperStoreTest, EverySignInAttemptIsPassedOnAnnouncedAndTakesTheGiftOnce) {
@@ -502,7 +502,7 @@ TEST_F(DialogHelperStoreTest, EverySignInAttemptIsPassedOnAnnouncedAndTakesTheGi
     EXPECT_EQ(outcomes, (std::vector<bool>{false, true}));
     EXPECT_EQ(announced, 2);
     // Taken at the first attempt (the store item grants only while signed in), then owned.
-    EXPECT_TRUE(StoreManager::Owned(*store->GetStoreItem<FreeLoginGift>()));
+    EXPECT_TRUE(store->GetStoreItem<Shop::FreeLoginGift>()->Owned());
     EXPECT_EQ(logs.texts(Host::LogLevel::Warning).size(), 1u);
     Tallowpine::EventSystem::Messenger::Reset();
 }

@@ -9,6 +9,7 @@
 #include "game/hub/save/FeatureRecords.h"
 #include "host/time/Clock.h"
 #include "tests/game/hub/save/SaveTestFixture.h"
+#include "tests/game/hub/save/TextStoreItem.h"
 
 namespace SaveTest {
 namespace {

@@ -16,6 +16,7 @@
 #include "game/features/quests/Statistic.h"
 #include "game/hub/save/KeptSaveRecords.h"
 #include "tests/game/features/progression/PetTestSupport.h"
+#include "tests/game/hub/save/TextStoreItem.h"
 
 namespace SaveTest {
 namespace {

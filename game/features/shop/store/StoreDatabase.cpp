@@ -1,0 +1,140 @@
+#include "game/features/shop/store/StoreDatabase.h"
+
+#include <algorithm>
+#include <set>
+#include <stdexcept>
+
+#include "framework/events/Messenger.h"
+#include "game/data/save/EconomyRecords.h"
+#include "host/log/Log.h"
+#include "host/platform/Platform.h"
+#include "host/platform/Toasts.h"
+
+namespace Framework {
+
+StoreDatabase::StoreDatabase(std::vector<std::shared_ptr<ShopItemData>> rows, LootFactory& lootFactory,
+                             LootHandler& lootHandler, Services services)
+    : Rows(std::move(rows)), lootFactory_(lootFactory), lootHandler_(lootHandler), services_(std::move(services)) {
+    std::set<std::string> ids;
+    for (const auto& row : Rows)
+        if (row && !ids.insert(row->Id).second) throw std::logic_error("The store table repeats the id \"" + row->Id + "\"");
+    auto& store = Host::Platform::Get<Host::Platform::IStorePurchases>();
+    completed_ = store.Completed.Subscribe([this](const Host::Platform::StorePurchase& p) { PurchaseCompletedHandler(p); });
+    failed_ = store.Failed.Subscribe([this](const Host::Platform::StorePurchase& p) { PurchaseFailedHandler(p); });
+}
+
+void StoreDatabase::Dispose() {
+    completed_.Unsubscribe();
+    failed_.Unsubscribe();
+    Disposed = true;
+}
+
+std::shared_ptr<ShopItemData> StoreDatabase::GetItem(const std::string& id) const {
+    for (const auto& row : Rows)
+        if (row && row->Id == id) return row;
+    return nullptr;
+}
+
+std::vector<std::shared_ptr<ShopItemData>> StoreDatabase::GetItems(ShopCategory category) const {
+    std::vector<std::shared_ptr<ShopItemData>> rows;
+    for (const auto& row : Rows)
+        if (row && row->InCategory(category)) rows.push_back(row);
+    return rows;
+}
+
+std::vector<std::shared_ptr<ShopItemData>> StoreDatabase::FindRelatedItemTag(const std::string& tag) const {
+    std::vector<std::shared_ptr<ShopItemData>> rows;
+    for (const auto& row : Rows)
+        if (row && !tag.empty() && row->GroupTag == tag) rows.push_back(row);
+    return rows;
+}
+
+bool StoreDatabase::AlreadyGranted(const std::string& transactionId) const {
+    const Save::ShopSave* record = services_.shopRecord ? services_.shopRecord() : nullptr;
+    if (!record || !record->GrantedTransactions) return false;
+    const auto& granted = *record->GrantedTransactions;
+    return std::find(granted.begin(), granted.end(), transactionId) != granted.end();
+}
+
+void StoreDatabase::GrantAndQueue(const LootPtr& loot) {
+    if (!loot) return;
+    lootHandler_.HandleLoot(*loot);
+    if (services_.queueLoot) services_.queueLoot(loot);
+}
+
+void StoreDatabase::PurchaseCompletedHandler(const Host::Platform::StorePurchase& purchase) {
+    auto& store = Host::Platform::Get<Host::Platform::IStorePurchases>();
+    // Delivered again after its grant was saved (cut off before the finish): finish it only.
+    if (!purchase.transactionId.empty() && AlreadyGranted(purchase.transactionId)) {
+        store.FinishTransaction(purchase.transactionId);
+        return;
+    }
+    if (!Host::Platform::Get<Host::Platform::IPurchaseVerifier>().Verify(purchase)) {
+        Host::Log::Error("Purchase " + purchase.productId + " not verified: nothing granted");
+        return;
+    }
+    const auto row = GetItem(purchase.productId);
+    if (!row) {
+        // Paid for: kept unfinished so that a table with the row grants it later.
+        Host::Log::Error("No store row for the purchased product " + purchase.productId);
+        return;
+    }
+    std::vector<LootPtr> loots;
+    loots.reserve(row->RewardParams.size());
+    for (const auto& params : row->RewardParams) {
+        if (params.LootType == Data::LootType::Data) continue;
+        LootPtr loot = lootFactory_.CreateLoot(params);
+        if (loot && loot->LootType() == Data::LootType::Currency) {
+            loot->LocationId = "Shop";
+            loot->ProductId = purchase.productId;
+        }
+        loots.push_back(std::move(loot));
+    }
+    if (auto hook = std::move(BeforeGivePurchasedItemToPlayer)) {
+        BeforeGivePurchasedItemToPlayer = nullptr;
+        Host::Log::Info("Have override function change loots before purchase");
+        std::vector<LootPtr> replaced = hook(loots);
+        // No paid purchase may vanish: without the hook's loots the row's own are granted.
+        if (replaced.empty()) Host::Log::Error("Purchased failed. No loots created");
+        else loots = std::move(replaced);
+    }
+    for (const auto& loot : loots) GrantAndQueue(loot);
+    Tallowpine::EventSystem::Messenger::Broadcast("bsucbbeca", purchase);
+    if (services_.addCashSpend) services_.addCashSpend(row->Price);
+    OnPurchaseSuccess.Invoke(row);
+    Tallowpine::EventSystem::Messenger::Broadcast("buycashitem", row);
+    Tallowpine::EventSystem::Messenger::Broadcast("buinshop");
+    if (!purchase.transactionId.empty())
+        if (Save::ShopSave* record = services_.shopRecord ? services_.shopRecord() : nullptr) {
+            if (!record->GrantedTransactions) record->GrantedTransactions.emplace();
+            record->GrantedTransactions->push_back(purchase.transactionId);
+        }
+    if (services_.save) services_.save();
+    // Only now: a run cut off before this point gets the purchase delivered again at its next start.
+    store.FinishTransaction(purchase.transactionId);
+}
+
+void StoreDatabase::PurchaseFailedHandler(const Host::Platform::StorePurchase& purchase) {
+    OnPurchaseFailure.Invoke(GetItem(purchase.productId));
+    Host::Platform::ShowToast("Purchase " + purchase.displayName + " failed");
+}
+
+void StoreDatabase::ForceRetrievePurchaseItem(const std::string& id) {
+    const auto row = GetItem(id);
+    if (!row) {
+        Host::Log::Error("ForceRetrievePurchaseItem: no store row " + id);
+        return;
+    }
+    for (const auto& params : row->RewardParams) {
+        LootPtr loot = lootFactory_.CreateLoot(params);
+        if (loot && loot->LootType() == Data::LootType::Currency) {
+            loot->LocationId = "Menu";
+            loot->ProductId = "LoginReward";
+        }
+        GrantAndQueue(loot);
+    }
+    OnPurchaseSuccess.Invoke(row);
+    if (services_.save) services_.save();
+}
+
+}  // namespace Framework

@@ -1,0 +1,73 @@
+#pragma once
+// The shop rows, and where a sale lands: a verified store purchase, or the forced grant of a row
+// paid with gems, an ad or a sign-in, grants the row's rewards, tells the store items (through
+// OnPurchaseSuccess) and saves. Only a store purchase counts its price and is broadcast.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/data/rows/EconomyRows.h"
+#include "game/features/items/Loot.h"
+#include "host/events/MulticastEvent.h"
+#include "host/platform/StorePurchases.h"
+
+namespace Framework {
+
+namespace Save {
+struct ShopSave;
+}
+
+class StoreDatabase {
+public:
+    // What the database needs of the floors above it; the hub fills it.
+    struct Services {
+        std::function<void(const LootPtr&)> queueLoot;  // the reward popup
+        std::function<void(float)> addCashSpend;        // "CASH_SPEND", with notification
+        std::function<void()> save;
+        std::function<Save::ShopSave*()> shopRecord;    // the live record (granted transactions)
+    };
+
+    // A repeated id throws std::logic_error. Listens to the platform store until Dispose.
+    StoreDatabase(std::vector<std::shared_ptr<ShopItemData>> rows, LootFactory& lootFactory, LootHandler& lootHandler,
+                  Services services);
+    StoreDatabase(const StoreDatabase&) = delete;
+    StoreDatabase& operator=(const StoreDatabase&) = delete;
+
+    // Every row in sheet order: the order of every query.
+    std::vector<std::shared_ptr<ShopItemData>> Rows;
+
+    std::shared_ptr<ShopItemData> GetItem(const std::string& id) const;
+    // The rows sharing a flag with the category, in table order; None gives none.
+    std::vector<std::shared_ptr<ShopItemData>> GetItems(ShopCategory category) const;
+    // The rows whose group tag is `tag`, in table order; an empty tag matches none.
+    std::vector<std::shared_ptr<ShopItemData>> FindRelatedItemTag(const std::string& tag) const;
+
+    Host::MulticastEvent<std::shared_ptr<ShopItemData>> OnPurchaseSuccess;
+    Host::MulticastEvent<std::shared_ptr<ShopItemData>> OnPurchaseFailure;  // none for an unknown product
+    // Replaces the loots of the next completed purchase, once.
+    std::function<std::vector<LootPtr>(std::vector<LootPtr>)> BeforeGivePurchasedItemToPlayer;
+
+    // The platform store's notices (subscribed at construction).
+    void PurchaseCompletedHandler(const Host::Platform::StorePurchase& purchase);
+    void PurchaseFailedHandler(const Host::Platform::StorePurchase& purchase);
+    // Grants the row without a store purchase: the caller has taken the price itself.
+    void ForceRetrievePurchaseItem(const std::string& id);
+
+    // Stops handling the platform store's notices.
+    void Dispose();
+    bool Disposed = false;
+
+    LootFactory& lootFactory_;
+    LootHandler& lootHandler_;
+
+private:
+    bool AlreadyGranted(const std::string& transactionId) const;
+    void GrantAndQueue(const LootPtr& loot);
+
+    Services services_;
+    Host::EventSubscription completed_, failed_;
+};
+
+}  // namespace Framework
