@@ -257,7 +257,6 @@ private:
     std::shared_ptr<StageDetailPresenter> _stageDetail;
     std::shared_ptr<MapRewardPresenter> _mapReward;
     PlayerData& _playerData;
-    const Stages::AdventureMapDatabase& _mapDatabase;
     Stages::AdventureProgression& _progression;
     MapRewardLookup _mapRewards;
     LootHandler& _lootHandler;
