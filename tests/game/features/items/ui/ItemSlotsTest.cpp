@@ -225,6 +225,7 @@ TEST_F(ItemSlotsTest, ARuneCellFollowsTheAmountOfItsCurrentRuneOnly) {
     EXPECT_EQ(slot->_stackNumberText->text(), "6");
     Host::DestroyImmediate(slot->gameObject());
     time->AddAmount(1, true);  // no listener left behind on a dead cell
+    Host::Engine::Reset();     // every cell goes before the bag whose runes it listens to
 }
 
 }  // namespace
