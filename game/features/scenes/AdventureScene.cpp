@@ -22,6 +22,7 @@
 #include "game/features/scenes/AdventureScreens.h"
 #include "game/features/scenes/BattleHud.h"
 #include "game/features/scenes/MapRooms.h"
+#include "game/features/scenes/StageRooms.h"
 #include "host/audio/Audio.h"
 #include "host/camera/CameraExtensions.h"
 #include "host/core/GameObject.h"
@@ -197,18 +198,7 @@ void AdventureStage::OpenNextRoom() {
     SetPlayersBoundEdge(true, mapBound.XLow);
 }
 
-void AdventureStage::SetPlayersBoundEdge(bool left, float value) {
-    for (const auto& handle : _playerActors) {
-        Character::PlayerActor* player = handle.get();
-        if (!player) continue;
-        Host::Bound2D& bound = player->MovementEngine().MovementBound();
-        (left ? bound.XLow : bound.XHigh) = value;
-        if (auto* pet = player->PetActor.get()) {
-            Host::Bound2D& petBound = pet->MovementEngine().MovementBound();
-            (left ? petBound.XLow : petBound.XHigh) = value;
-        }
-    }
-}
+void AdventureStage::SetPlayersBoundEdge(bool left, float value) { StageRooms::SetHeroesBoundEdge(_playerActors, left, value); }
 
 // ---- spawner and camera events
 
@@ -247,26 +237,11 @@ void AdventureStage::OnSpawnBoss(Character::Actor& boss) {
     presenter->ShowBossUI(boss.Health(), presenter->LocalizedText(name));
 }
 
-void AdventureStage::OnFinishedRoomTransition(int, int) {
-    if (ICameraManager* camera = Camera())
-        camera->SetCameraHorizontalBoundaries(mapBound.XLow - CameraBoundHorizontalOffset,
-                                              mapBound.XHigh + CameraBoundHorizontalOffset);
-}
+void AdventureStage::OnFinishedRoomTransition(int, int) { StageRooms::FitCameraToRoom(Camera(), mapBound); }
 
-void AdventureStage::CreatePortals() {
-    Host::GameObject* portal = _portalTemplate.get();
-    if (!portal) return;
-    const Host::Bound2D& room = mapBound;
-    _portalLeft = Tallowpine::Pooling::PoolFactory::Spawn(*portal, {room.XLow, 0.f, 0.f}, Host::Rotation::identity());
-    _portalRight = Tallowpine::Pooling::PoolFactory::Spawn(*portal, {room.XHigh, 0.f, 0.f}, Host::Rotation::Flip());
-}
+void AdventureStage::CreatePortals() { StageRooms::SpawnPortals(_portalTemplate.get(), mapBound, _portalLeft, _portalRight); }
 
-void AdventureStage::DespawnPortals() {
-    for (auto* portal : {&_portalLeft, &_portalRight}) {
-        if (Host::GameObject* object = portal->get()) Tallowpine::Pooling::PoolFactory::Despawn(object);
-        *portal = Host::LifeHandle<Host::GameObject>();
-    }
-}
+void AdventureStage::DespawnPortals() { StageRooms::DespawnPortals(_portalLeft, _portalRight); }
 
 void AdventureStage::DelayedOnStage(float seconds, std::function<void()> call) {
     Host::Tweens::DelayedCall(seconds, std::move(call)).SetTarget(StageObject());
@@ -366,14 +341,8 @@ void AdventureStage::SetupStagePlayer(Character::PlayerActor& player) {
 }
 
 void AdventureStage::StageHitResult(Character::Actor* attacker, Character::Actor* defender, Damage::HitResult result) {
-    if (!result.Success() || !result.LastHit() || !defender) return;
-    auto* monster = dynamic_cast<AI::NpcActor*>(defender);
-    if (!monster || monster->Tags().HasTag("NoLoot")) return;
-    const Host::Vector3 at = monster->CenterPosition();
-    if (Items::LootDropFactory* drops = _lootDropFactory.get())
-        drops->SpawnLoot(at, monster->MonsterLevel(), monster->MonsterRarity(), monster->Tags(),
-                         attacker ? attacker->Stats() : monster->Stats(), monster->Stats());
-    _lastKillPosition = at;
+    if (AI::NpcActor* monster = StageRooms::SpawnKillLoot(_lootDropFactory.get(), attacker, defender, result))
+        _lastKillPosition = monster->CenterPosition();
 }
 
 // ---- the revive

@@ -19,7 +19,7 @@
 #include "game/features/menus/MenuSceneController.h"
 #include "game/features/menus/MenuStandIns.h"
 #include "game/features/shop/PriceSliderDialog.h"
-#include "game/features/stages/TutorialSceneController.h"
+#include "game/hub/boot/TutorialScene.h"
 #include "game/hub/boot/AdventureScene.h"
 #include "host/core/GameObject.h"
 #include "host/core/RectTransform.h"
@@ -126,9 +126,7 @@ void GameScenes::Register() {
     Host::Audio::Current().DefineGroup({.name = kTitleMusic, .bus = std::string(Host::Audio::kMusicBus), .loop = true});
     Host::SceneLoader::Register(kStartup, BuildStartup);
     Host::SceneLoader::Register(kMenu, [](Host::Scene& scene) { BuildPlainScene<MenuSceneController, Menus::MenuScenePresenter>(scene, "Menu"); });
-    Host::SceneLoader::Register(kTutorial, [](Host::Scene& scene) {
-        BuildPlainScene<TutorialSceneController, Stages::TutorialScenePresenter>(scene, "Tutorial");
-    });
+    Host::SceneLoader::Register(kTutorial, &Stages::BuildTutorialScene);
     Host::SceneLoader::Register(kAdventure, &Stages::BuildAdventureScene);
 }
 

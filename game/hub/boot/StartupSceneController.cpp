@@ -17,7 +17,7 @@
 #include "game/core/ServiceLocator.h"
 #include "game/features/menus/MenuSceneController.h"
 #include "game/features/profile/PlayerData.h"
-#include "game/features/stages/TutorialSceneController.h"
+#include "game/hub/boot/TutorialScene.h"
 #include "host/audio/Audio.h"
 #include "host/core/Objects.h"
 #include "host/core/TypeRegistry.h"

@@ -31,7 +31,7 @@
 #include "game/hub/boot/StartupToMenuLoadingScene.h"
 #include "game/data/tables/Config.h"
 #include "game/features/menus/MenuSceneController.h"
-#include "game/features/stages/TutorialSceneController.h"
+#include "game/hub/boot/TutorialScene.h"
 #include "host/app/Application.h"
 #include "host/core/Engine.h"
 #include "host/core/Objects.h"

@@ -1,0 +1,57 @@
+#include "game/features/scenes/StageRooms.h"
+
+#include "framework/pooling/PoolFactory.h"
+#include "game/battle/actors/hero/PlayerActor.h"
+#include "game/battle/actors/npc/NpcActor.h"
+#include "game/core/HitRecords.h"
+#include "game/core/ICameraManager.h"
+#include "game/features/items/LootDropFactory.h"
+#include "game/features/progression/PetActor.h"
+#include "host/core/GameObject.h"
+
+namespace Framework::Stages {
+
+void StageRooms::SpawnPortals(Host::GameObject* portal, const Host::Bound2D& room, Host::LifeHandle<Host::GameObject>& left,
+                              Host::LifeHandle<Host::GameObject>& right) {
+    if (!portal) return;
+    left = Tallowpine::Pooling::PoolFactory::Spawn(*portal, {room.XLow, 0.f, 0.f}, Host::Rotation::identity());
+    right = Tallowpine::Pooling::PoolFactory::Spawn(*portal, {room.XHigh, 0.f, 0.f}, Host::Rotation::Flip());
+}
+
+void StageRooms::DespawnPortals(Host::LifeHandle<Host::GameObject>& left, Host::LifeHandle<Host::GameObject>& right) {
+    for (auto* portal : {&left, &right}) {
+        if (Host::GameObject* object = portal->get()) Tallowpine::Pooling::PoolFactory::Despawn(object);
+        *portal = Host::LifeHandle<Host::GameObject>();
+    }
+}
+
+void StageRooms::SetHeroesBoundEdge(const std::vector<Host::Handle<Character::PlayerActor>>& heroes, bool left, float value) {
+    for (const auto& handle : heroes) {
+        Character::PlayerActor* player = handle.get();
+        if (!player) continue;
+        Host::Bound2D& bound = player->MovementEngine().MovementBound();
+        (left ? bound.XLow : bound.XHigh) = value;
+        if (auto* pet = player->PetActor.get()) {
+            Host::Bound2D& petBound = pet->MovementEngine().MovementBound();
+            (left ? petBound.XLow : petBound.XHigh) = value;
+        }
+    }
+}
+
+void StageRooms::FitCameraToRoom(ICameraManager* camera, const Host::Bound2D& room) {
+    if (camera)
+        camera->SetCameraHorizontalBoundaries(room.XLow - CameraBoundHorizontalOffset, room.XHigh + CameraBoundHorizontalOffset);
+}
+
+AI::NpcActor* StageRooms::SpawnKillLoot(Items::LootDropFactory* drops, Character::Actor* attacker, Character::Actor* defender,
+                                        const Damage::HitResult& result) {
+    if (!result.Success() || !result.LastHit() || !defender) return nullptr;
+    auto* monster = dynamic_cast<AI::NpcActor*>(defender);
+    if (!monster || monster->Tags().HasTag("NoLoot")) return nullptr;
+    if (drops)
+        drops->SpawnLoot(monster->CenterPosition(), monster->MonsterLevel(), monster->MonsterRarity(), monster->Tags(),
+                         attacker ? attacker->Stats() : monster->Stats(), monster->Stats());
+    return monster;
+}
+
+}  // namespace Framework::Stages

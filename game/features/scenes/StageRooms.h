@@ -1,0 +1,51 @@
+#pragma once
+// The room-by-room walk that the adventure, tutorial and try stages share: the portals at the
+// current room's edges, the heroes' movement bounds moved one edge at a time, the camera held to a
+// room widened by half a unit on each side, and the loot a kill drops.
+
+#include <vector>
+
+#include "host/core/Handle.h"
+#include "host/core/LifeHandle.h"
+#include "host/math/Bound2D.h"
+
+namespace Host {
+class GameObject;
+}
+namespace Framework {
+class ICameraManager;
+}
+namespace Framework::Character {
+class Actor;
+class PlayerActor;
+}  // namespace Framework::Character
+namespace Framework::AI {
+class NpcActor;
+}
+namespace Framework::Damage {
+class HitResult;
+}
+namespace Framework::Items {
+class LootDropFactory;
+}
+
+namespace Framework::Stages {
+
+struct StageRooms {
+    static constexpr float CameraBoundHorizontalOffset = 0.5f;
+
+    // A portal from the template's pool at each edge of the room, the right one turned about.
+    static void SpawnPortals(Host::GameObject* portalTemplate, const Host::Bound2D& room,
+                             Host::LifeHandle<Host::GameObject>& left, Host::LifeHandle<Host::GameObject>& right);
+    static void DespawnPortals(Host::LifeHandle<Host::GameObject>& left, Host::LifeHandle<Host::GameObject>& right);
+    // Sets one edge of every hero's movement bound and of its pet's.
+    static void SetHeroesBoundEdge(const std::vector<Host::Handle<Character::PlayerActor>>& heroes, bool left, float value);
+    // The camera's horizontal bounds: the room and half a unit on each side.
+    static void FitCameraToRoom(ICameraManager* camera, const Host::Bound2D& room);
+    // A killing hit on a monster (one without the "NoLoot" tag) drops its loot at the monster's
+    // centre; returns that monster, or null for any other hit.
+    static AI::NpcActor* SpawnKillLoot(Items::LootDropFactory* drops, Character::Actor* attacker, Character::Actor* defender,
+                                       const Damage::HitResult& result);
+};
+
+}  // namespace Framework::Stages

@@ -1,0 +1,298 @@
+#pragma once
+// The tutorial stage: a first run's short scripted battle on "Map_Tutorial" with a ready-made hero
+// (the remote configuration's character and costume set, the default weapon with every skill
+// learnt, the play-test stats). It cannot be lost: the hero's health stops at 1000 and there is no
+// lose condition. No monster comes before the control instructions are closed ("ectut"); then the
+// waves come room by room, and the last one cleared shows the result screen. Entering grants the
+// starting resources; leaving in any way marks the tutorial stage done.
+//
+// `TutorialStage` is the hub-free work, written so the try stages can take its room-by-room flow;
+// `TutorialSceneControllerOf<Hub>` is the scene controller over it, and its screens are
+// `TutorialScenePresenter` (TutorialScreens.h).
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/events/Subscription.h"
+#include "game/core/MapSelectionMemory.h"
+#include "game/features/scenes/GameplayScene.h"
+#include "game/features/scenes/events/StageEvents.h"
+#include "game/features/stages/AdventureSceneController.h"
+#include "game/features/stages/StageStandIns.h"
+#include "game/features/stages/TurnListSpawners.h"
+#include "host/core/Handle.h"
+#include "host/core/LifeHandle.h"
+#include "host/core/RuntimeOnly.h"
+#include "host/deferred/Task.h"
+#include "host/events/MulticastEvent.h"
+
+namespace Framework::Save {
+struct TutorialSave;
+}
+namespace Framework {
+class PlayerData;
+}
+namespace Framework::Items {
+class AffixFactory;
+class ItemFactory;
+}  // namespace Framework::Items
+namespace Framework::Monsters {
+class MonsterDatabase;
+class AIBehaviorDatabase;
+}  // namespace Framework::Monsters
+namespace Framework::Controls {
+class ControlViewPresenter;
+}
+namespace Framework::Progression {
+class CostumeDatabase;
+class CostumeFactory;
+}  // namespace Framework::Progression
+namespace Tallowpine::Stat {
+class StatModifier;
+}
+
+namespace Framework::Stages {
+
+class TutorialScenePresenter;
+
+// What the tutorial needs of the hub; the controller fills it from its hub at each step.
+struct TutorialSceneServices {
+    Tallowpine::SceneManagement::ShortTermMemory* memory = nullptr;
+    const Monsters::MonsterDatabase* monsterDatabase = nullptr;
+    const Items::AffixFactory* affixFactory = nullptr;
+    const Progression::WeaponMasteryDatabase* masteryDatabase = nullptr;
+    const Progression::CostumeDatabase* costumeDatabase = nullptr;
+    const Progression::CostumeFactory* costumeFactory = nullptr;
+    Items::ItemFactory* itemFactory = nullptr;
+    const Monsters::AIBehaviorDatabase* aiBehaviorDatabase = nullptr;
+    PlayerData* playerData = nullptr;
+    Save::TutorialSave* tutorialSave = nullptr;
+    // The map database's stage rows (difficulty, map id, stage id), or null.
+    std::function<const AdventureLevelData*(Data::Difficulty, int, int)> stageLookup;
+    // The profile's own battle loadout; none standing alone (an empty loadout then).
+    std::function<PlayerGameplayData()> createLocalPlayerData;
+    // The profile's loadout for another mastery (the weapon-switch lesson's second hero).
+    std::function<Host::Task<PlayerGameplayData>(std::shared_ptr<Progression::WeaponMasteryRuntime>)> createMasteryPlayerData;
+    // The icon database's avatar key of a hero, and an item icon by name.
+    std::function<ImageHandle(Data::CharacterType)> avatarOf;
+    std::function<std::string(const std::string&)> itemIcon;
+    bool canAutoPlay = false;
+};
+
+// The hero and costume set the remote configuration names for the tutorial.
+struct TutorialHeroChoice {
+    Data::CharacterType character = Data::CharacterType::Warrior;
+    std::string costumeSetId = "Set6";
+    // "tutorial_character" (default "Warrior", and Warrior for a value that is no hero) and
+    // "tutorial_costume_id" (default "Set6").
+    static TutorialHeroChoice FromRemoteConfig();
+};
+
+class TutorialStage : public AdventureSceneController {
+public:
+    static constexpr float TriggerWaveOffsetX = 2.f;
+    static constexpr float CameraBoundHorizontalOffset = 0.5f;
+    static constexpr float DelaySpawnMonsterWave = 1.f;
+    static constexpr float MapMaxY = 10.f;
+    static constexpr float MapMinY = 0.f;
+    static constexpr float MinHeroHealth = 1000.f;
+    // After entering, the instructions; after the win, the result screen.
+    static constexpr float StartTutorialDelay = 2.f;
+    static constexpr float ResultDelay = 5.f;
+    static constexpr float LoseResultDelay = 2.f;
+
+    // The starting resources every visit grants.
+    static constexpr float StartingGold = 700.f;
+    static constexpr float StartingGems = 100.f;
+
+    // Set in the scene.
+    std::string _musicSound = "Music_Tutorial";
+    std::string _spawnSound = "Sound_Spawn";
+    std::string _winSound = "Sound_Win";
+    std::string _spawnEliteSound = "Sound_SpawnElite";
+    Host::Handle<Host::GameObject> _portalTemplate;
+    Host::Handle<Host::GameObject> _spawnEffect;
+    int _spawnShakePreset = 0;  // index into the camera's shake presets
+    Host::Handle<Host::GameObject> _spawnEliteEffect;
+
+    TutorialStage() = default;
+    TutorialStage(const TutorialStage&) = default;
+
+    // The loadout of the tutorial hero, built from the profile's own (its masteries untouched).
+    static PlayerGameplayData BuildTutorialLoadout(const TutorialSceneServices& services, const TutorialHeroChoice& choice);
+    // Gold, gems, a transmutation and an alteration, a level 1 power rune; silent changes.
+    static void GrantStartingResources(PlayerData& profile);
+
+    int NumberOfWaves() const { return _spawner ? _spawner->TotalNumberOfWaves() : 0; }
+    AdventureSpawner* StageSpawner() const { return _spawner.get(); }
+    const AdventureLevelData* LevelData() const { return _levelData; }
+    StageEventController* StageEvents() const { return _stageEventController.get(); }
+    float BattleTime() const { return _timer; }
+    float TriggerNextRoomX() const { return _triggerNextRoomX; }
+    // True once the instructions were closed and the battle has started.
+    bool ControlTutorialDone() const { return _controlTutorialDone; }
+    // True once the result screen was asked for.
+    bool ResultShown() const { return _resultShown; }
+    virtual TutorialSceneServices StageServices() const = 0;
+
+    // ---- spawner and camera events
+    void OnStartWave(int waveId, bool lastWave);
+    void OnEndWave(int waveId, bool lastWave);
+    void OnStartTurn(int waveId, int turnId);
+    void OnEndTurn(int waveId, int turnId);
+    void OnFinishedRoomTransition(int curRoomId, int prevRoomId);
+    // "ectut": the instructions were closed.
+    void OnCompleteControlTutorial();
+
+protected:
+    virtual GameplayScene& Scene() = 0;
+    const GameplayScene& Scene() const { return const_cast<TutorialStage*>(this)->Scene(); }
+    virtual TutorialScenePresenter* StagePresenter() const = 0;
+    virtual Host::GameObject& StageObject() = 0;
+    virtual std::shared_ptr<Items::LootDropFactory> MakeStageLootDrops(int monsterLevel) = 0;
+    virtual Controls::ControlViewPresenter* ControlPad() const = 0;
+
+    // The controller's steps, each after the base's own (the loadout before it).
+    void PrepareLoadout(const TutorialSceneServices& services);
+    void RequestStageAssets(const TutorialSceneServices& services);
+    void EnterStage(const TutorialSceneServices& services);
+    // The row's events, once the screens (the pad the weapon switch needs) are built.
+    void AddStageEvents(const TutorialSceneServices& services);
+    void ExecuteStage();
+    bool StageClear() const;
+    void WinStage();
+    void LoseStage();
+    void SetupStagePlayer(Character::PlayerActor& player);
+    void StageHitResult(Character::Actor* attacker, Character::Actor* defender, Damage::HitResult result);
+    void ExitStage(const TutorialSceneServices& services);
+
+private:
+    Character::PlayerActor* Hero() const { return Scene().LocalPlayer(); }
+    ICameraManager* Camera() const { return Scene().GameplayCamera().get(); }
+    void OpenNextRoom();
+    void DelayedOnStage(float seconds, std::function<void()> call);
+    void ShowResult();
+
+    Host::RuntimeOnly<const AdventureLevelData*> _levelData;  // the map database's row
+    Host::RuntimeOnly<std::shared_ptr<AdventureSpawner>> _spawner;
+    Host::RuntimeOnly<std::shared_ptr<AI::IMonsterFactory>> _monsterFactory;
+    Host::RuntimeOnly<std::shared_ptr<Items::LootDropFactory>> _lootDropFactory;
+    Host::RuntimeOnly<std::shared_ptr<StageEventFactory>> _stageEventFactory;
+    Host::RuntimeOnly<std::shared_ptr<StageEventController>> _stageEventController;
+    Host::RuntimeOnly<float> _timer;
+    Host::RuntimeOnly<float> _triggerNextRoomX;
+    Host::RuntimeOnly<bool> _controlTutorialDone;
+    Host::RuntimeOnly<bool> _resultShown;
+    Host::RuntimeOnly<Host::LifeHandle<Host::GameObject>> _portalLeft;
+    Host::RuntimeOnly<Host::LifeHandle<Host::GameObject>> _portalRight;
+    Host::RuntimeOnly<std::vector<Host::Handle<Character::PlayerActor>>> _playerActors;
+    Host::RuntimeOnly<std::shared_ptr<Tallowpine::Stat::StatModifier>> _damageReductionMod;
+    Host::RuntimeOnly<std::shared_ptr<Tallowpine::Stat::StatModifier>> _damageMod;
+    Host::RuntimeOnly<Tallowpine::EventSystem::Subscription> _controlTutorialListener;
+    Host::RuntimeOnly<std::vector<Host::EventSubscription>> _spawnerEvents;
+};
+
+// The scene controller of the tutorial scene over a hub type.
+template <class THub>
+class TutorialSceneControllerOf : public BaseGameplaySceneOf<TutorialScenePresenter, THub>, public TutorialStage {
+    using Base = BaseGameplaySceneOf<TutorialScenePresenter, THub>;
+
+public:
+    TutorialSceneControllerOf() = default;
+    TutorialSceneControllerOf(const TutorialSceneControllerOf&) = default;
+
+    void RequestAssets() override {
+        const TutorialSceneServices services = Services();
+        PrepareLoadout(services);
+        Base::RequestAssets();
+        RequestStageAssets(services);
+    }
+    void Execute() override {
+        Base::Execute();
+        ExecuteStage();
+    }
+    void Exit(bool reload) override {
+        Base::Exit(reload);
+        ExitStage(Services());
+    }
+    bool CheckWinCondition() override { return StageClear(); }
+    bool CheckLoseCondition() override { return false; }
+    void OnWin() override { WinStage(); }
+    void OnLose() override { LoseStage(); }
+    void SetupPlayerActor(Character::PlayerActor& player, const std::string& playerId, const PlayerGameplayData& data,
+                          const std::shared_ptr<Combat::TeamModel>& team) override {
+        GameplayScene::SetupPlayerActor(player, playerId, data, team);
+        SetupStagePlayer(player);
+    }
+    void OnHitResult(Character::Actor* attacker, Character::Actor* defender, Damage::DamageSource& source,
+                     Damage::HitResult result) override {
+        GameplayScene::OnHitResult(attacker, defender, source, result);
+        StageHitResult(attacker, defender, result);
+    }
+
+    TutorialSceneServices StageServices() const override { return Services(); }
+    TutorialSceneServices Services() const {
+        TutorialSceneServices services;
+        THub* hub = this->SceneManager();
+        if (!hub) return services;
+        services.memory = hub->GetShortTermMemory();
+        if constexpr (requires { hub->MonsterDatabase; }) services.monsterDatabase = hub->MonsterDatabase.get();
+        if constexpr (requires { hub->AffixFactory; }) services.affixFactory = hub->AffixFactory.get();
+        if constexpr (requires { hub->WeaponMasteryDatabase; }) services.masteryDatabase = hub->WeaponMasteryDatabase.get();
+        if constexpr (requires { hub->CostumeDatabase; }) services.costumeDatabase = hub->CostumeDatabase.get();
+        if constexpr (requires { hub->CostumeFactory; }) services.costumeFactory = hub->CostumeFactory.get();
+        if constexpr (requires { hub->ItemFactory; }) services.itemFactory = hub->ItemFactory.get();
+        if constexpr (requires { hub->AIBehaviorDatabase; }) services.aiBehaviorDatabase = hub->AIBehaviorDatabase.get();
+        if constexpr (requires { hub->PlayerData; }) services.playerData = hub->PlayerData.get();
+        if constexpr (requires { hub->TutorialSave; }) services.tutorialSave = hub->TutorialSave.get();
+        if constexpr (requires { hub->VipManager; }) services.canAutoPlay = hub->VipManager && hub->VipManager->CanAutoPlay();
+        if constexpr (requires { hub->AdventureMapDatabase; })
+            if (const AdventureMapDatabase* maps = hub->AdventureMapDatabase.get())
+                services.stageLookup = [maps](Data::Difficulty d, int map, int stage) { return maps->GetLevelData(d, map, stage); };
+        if constexpr (requires { hub->CreateLocalPlayerData(); }) {
+            services.createLocalPlayerData = [hub] { return hub->CreateLocalPlayerData(); };
+        } else if constexpr (std::is_same_v<THub, GameSceneManager>) {
+            services.createLocalPlayerData = [hub] { return PlayerGameplayData::CreateLocalPlayerData(*hub); };
+            services.createMasteryPlayerData = [hub](std::shared_ptr<Progression::WeaponMasteryRuntime> mastery) {
+                return PlayerGameplayData::CreateLocalPlayerData(*hub, std::move(mastery));
+            };
+        }
+        if constexpr (requires { hub->IconDatabase(); }) {
+            services.avatarOf = [hub](Data::CharacterType hero) { return hub->IconDatabase().GetAvatarKey(hero); };
+            services.itemIcon = [hub](const std::string& name) -> std::string {
+                return hub->IconDatabase().GetItemIcon(name) ? name : std::string();
+            };
+        }
+        return services;
+    }
+
+protected:
+    void OnEnter() override {
+        Base::OnEnter();
+        EnterStage(Services());
+    }
+    void AfterPresenterInitialization() override {
+        Base::AfterPresenterInitialization();
+        AddStageEvents(Services());
+    }
+    GameplayScene& Scene() override { return *this; }
+    TutorialScenePresenter* StagePresenter() const override { return this->ScenePresenter(); }
+    Host::GameObject& StageObject() override { return this->gameObject(); }
+    std::shared_ptr<Items::LootDropFactory> MakeStageLootDrops(int monsterLevel) override {
+        if constexpr (requires(THub& hub) { hub.LootTableDatabase; }) return this->CreateLootDropFactory(monsterLevel);
+        else return this->MakeLootDropFactory({}, {}, monsterLevel);
+    }
+    Controls::ControlViewPresenter* ControlPad() const override;
+};
+
+}  // namespace Framework::Stages
+
+#include "game/features/scenes/TutorialScreens.h"
+
+template <class THub>
+Framework::Controls::ControlViewPresenter* Framework::Stages::TutorialSceneControllerOf<THub>::ControlPad() const {
+    TutorialScenePresenter* presenter = this->ScenePresenter();
+    return presenter ? presenter->ControlPad() : nullptr;
+}

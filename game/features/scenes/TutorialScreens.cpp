@@ -1,0 +1,76 @@
+#include "game/features/scenes/TutorialScreens.h"
+
+#include "framework/ui/TransitionMap.h"
+#include "game/battle/actors/controls/BattleControls.h"
+#include "game/battle/combat/texts/FloatingText.h"
+#include "game/core/MapSelectionMemory.h"
+#include "game/data/rows/StageRows.h"
+#include "game/features/scenes/AdventureScreens.h"
+#include "game/features/scenes/BattleHud.h"
+#include "game/features/scenes/PauseDialogs.h"
+#include "game/features/scenes/TutorialScene.h"
+#include "host/core/GameObject.h"
+#include "host/core/TypeRegistry.h"
+
+namespace Framework::Stages {
+
+namespace UI = Tallowpine::UI;
+
+// ---- the scene presenter
+
+void TutorialScenePresenter::Initialize(TutorialStage& stage) {
+    UI::TransitionMap::Disable();
+    auto& gameplay = dynamic_cast<GameplayScene&>(stage);
+    Host::Transform& root = transform();
+    _characterBar = std::make_shared<CharacterBarPresenter>(*this, root, gameplay.LocalPlayerRef());
+    _controlView = std::make_shared<Controls::ControlViewPresenter>(*this, root, gameplay.LocalPlayerRef());
+    _timer = std::make_shared<TimerViewPresenter>(*this, root, stage.NumberOfWaves());
+    _combo = std::make_shared<Combat::ComboPresenter>(*this, root, gameplay.LocalPlayer());
+    _pause = std::make_shared<AdventurePausePresenter>(*this, root, *_timer.get());
+    _boss = std::make_shared<BossViewPresenter>(*this, root);
+
+    AddViewPresenter(_boss);
+    AddViewPresenter(_combo);
+    AddViewPresenter(_characterBar);
+    AddViewPresenter(_controlView);
+    AddViewPresenter(_timer);
+    AddViewPresenter(_pause);
+
+    if (const auto services = stage.StageServices(); services.memory)
+        if (const auto selection = services.memory->RetrieveMemory<MapSelectionMemory>(); selection && selection->LevelData)
+            _timer->SetStageText(selection->Difficulty, selection->LevelData->MapId, selection->LevelData->StageId);
+    // The tutorial has no stage detail to replay from: the pause menu offers no replay.
+    _pause->Reset = [] {};
+    if (PauseMenuView* menu = _timer->PauseMenu())
+        if (auto* replay = menu->replayButton.get()) replay->gameObject().SetActive(false);
+}
+
+void TutorialScenePresenter::StartTutorial() {
+    for (UI::BaseViewPresenter* presenter : {static_cast<UI::BaseViewPresenter*>(_characterBar.get()),
+                                             static_cast<UI::BaseViewPresenter*>(_timer.get()),
+                                             static_cast<UI::BaseViewPresenter*>(_controlView.get()),
+                                             static_cast<UI::BaseViewPresenter*>(_combo.get())})
+        if (presenter) presenter->Show();
+}
+
+void TutorialScenePresenter::UpdateTimer(float seconds) {
+    if (_timer.get()) _timer->OnUpdateTimer(seconds);
+}
+void TutorialScenePresenter::ShowLetGoText() {
+    if (_timer.get()) _timer->ShowLetGoText();
+}
+void TutorialScenePresenter::HideLetGoText() {
+    if (_timer.get()) _timer->HideLetGoText();
+}
+void TutorialScenePresenter::OnNextWave(int waveIndex) {
+    if (_timer.get()) _timer->SetWaveText(waveIndex);
+}
+
+void TutorialScenePresenter::OnWin(int stars, float battleTimeSecs) {
+    (void)stars;
+    (void)battleTimeSecs;
+}
+
+}  // namespace Framework::Stages
+
+HOST_REGISTER_TYPE(Framework::Stages::TutorialScenePresenter, Tallowpine::UI::BaseScenePresenter);

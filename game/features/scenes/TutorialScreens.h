@@ -1,0 +1,58 @@
+#pragma once
+// The tutorial scene's screens: the battle HUD, the control instructions shown before the first
+// monster comes, and the result screen, whose Continue leads to the menu. Nothing shows until the
+// controller calls StartTutorial, 2 s after the scene was entered.
+
+#include <memory>
+
+#include "framework/ui/BaseScenePresenter.h"
+#include "host/core/RuntimeOnly.h"
+
+namespace Framework::Controls {
+class ControlViewPresenter;
+}
+namespace Framework::Combat {
+class ComboPresenter;
+}
+
+namespace Framework::Stages {
+
+class TutorialStage;
+class CharacterBarPresenter;
+class TimerViewPresenter;
+class BossViewPresenter;
+class AdventurePausePresenter;
+
+class TutorialScenePresenter : public Tallowpine::UI::BaseScenePresenterOf<TutorialStage> {
+public:
+    TutorialScenePresenter() = default;
+    TutorialScenePresenter(const TutorialScenePresenter&) = default;
+
+    // The instructions, the character bar, the timer, the pad and the combo counter.
+    void StartTutorial();
+    void UpdateTimer(float seconds);
+    void ShowLetGoText();
+    void HideLetGoText();
+    // The 0-based index of the wave to come.
+    void OnNextWave(int waveIndex);
+    // The result screen with the stars and the battle time.
+    void OnWin(int stars, float battleTimeSecs);
+
+    Controls::ControlViewPresenter* ControlPad() const { return _controlView.get(); }
+    TimerViewPresenter* Timer() const { return _timer.get(); }
+    BossViewPresenter* BossView() const { return _boss.get(); }
+    AdventurePausePresenter* PauseMenu() const { return _pause.get(); }
+
+protected:
+    void Initialize(TutorialStage& stage) override;
+
+private:
+    Host::RuntimeOnly<std::shared_ptr<BossViewPresenter>> _boss;
+    Host::RuntimeOnly<std::shared_ptr<Combat::ComboPresenter>> _combo;
+    Host::RuntimeOnly<std::shared_ptr<CharacterBarPresenter>> _characterBar;
+    Host::RuntimeOnly<std::shared_ptr<Controls::ControlViewPresenter>> _controlView;
+    Host::RuntimeOnly<std::shared_ptr<TimerViewPresenter>> _timer;
+    Host::RuntimeOnly<std::shared_ptr<AdventurePausePresenter>> _pause;
+};
+
+}  // namespace Framework::Stages

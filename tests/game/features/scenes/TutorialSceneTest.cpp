@@ -1,0 +1,395 @@
+// The tutorial stage headless through the scene manager, on the built-in tutorial row and
+// "Map_Tutorial": a greatsword hero that cannot fall below 1000 health waits for the instructions
+// to close, then fights the two waves room by room with scripted pad codes to the result screen.
+// Entering grants the starting resources; leaving in any way marks the tutorial stage done.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "framework/events/Messenger.h"
+#include "framework/singletons/BuiltInDataAssets.h"
+#include "game/battle/actors/Teams.h"
+#include "game/battle/actors/hero/PlayerActor.h"
+#include "game/core/MapSelectionMemory.h"
+#include "game/core/ServiceLocator.h"
+#include "game/core/stats/StatKey.h"
+#include "game/data/rows/SheetAssetFiles.h"
+#include "game/data/save/QuestRecords.h"
+#include "game/data/tables/EnumCollection.h"
+#include "game/data/tables/PlayTestStat.h"
+#include "game/features/items/CurrencyBag.h"
+#include "game/features/items/MaterialBag.h"
+#include "game/features/items/Runes.h"
+#include "game/features/profile/PlayerData.h"
+#include "game/features/progression/ProgressionStandIns.h"
+#include "game/features/progression/WeaponMastery.h"
+#include "game/features/scenes/AdventureScene.h"
+#include "game/features/scenes/TutorialScene.h"
+#include "game/hub/boot/BareHub.h"
+#include "host/camera/Camera2D.h"
+#include "host/camera/CameraExtensions.h"
+#include "host/core/Objects.h"
+#include "host/platform/Platform.h"
+#include "host/platform/RemoteConfig.h"
+#include "host/skeleton/SkeletonDataCache.h"
+#include "host/time/Time.h"
+#include "tests/framework/scenes/SceneFixture.h"
+#include "tests/game/battle/actors/states/HeroStateKit.h"
+#include "tests/game/data/rows/SheetTestSupport.h"
+#include "tests/game/features/monsters/MonsterKit.h"
+#include "tests/game/features/scenes/BattleSceneKit.h"
+
+namespace TutorialSceneTesting {
+
+namespace SM = Tallowpine::SceneManagement;
+namespace Bus = Tallowpine::EventSystem;
+using namespace Framework;
+using Character::PlayerActor;
+
+// Masteries of the three default weapons, each with active skills 0, 1, 2 and 4.
+std::shared_ptr<Progression::WeaponMasteryDatabase> ThreeMasteries() {
+    auto database = std::make_shared<Progression::WeaponMasteryDatabase>();
+    for (Data::ItemType type : {Data::ItemType::GreatSword, Data::ItemType::Orb, Data::ItemType::Fighter}) {
+        auto mastery = std::make_shared<Progression::WeaponMasteryRuntime>();
+        mastery->MasteryType = type;
+        mastery->AnimationPrefix = "sword/";
+        mastery->BasicAttack = "Moves/GreatSword/BasicAttack";
+        mastery->SkeletonLoader = []() -> Host::Task<SkeletonDataHandle> {
+            co_return Host::Skeleton::SkeletonDataCache::Load("hero/GreatSword");
+        };
+        for (int id : {0, 1, 2, 4}) {
+            auto skill = std::make_shared<Progression::WeaponSkillRuntime>();
+            skill->MasteryType = type;
+            skill->Id = id;
+            mastery->AddSkill(skill);
+        }
+        database->AddMastery(mastery);
+    }
+    return database;
+}
+
+class TutorialHub : public SM::BaseSceneManager {
+public:
+    std::shared_ptr<Progression::WeaponMasteryDatabase> WeaponMasteryDatabase;
+    std::shared_ptr<Monsters::MonsterDatabase> MonsterDatabase;
+    std::shared_ptr<Framework::PlayerData> PlayerData;
+    std::shared_ptr<Save::TutorialSave> TutorialSave;
+    std::shared_ptr<Stages::AdventureMapDatabase> AdventureMapDatabase;
+    std::function<PlayerGameplayData()> loadout;
+    PlayerGameplayData CreateLocalPlayerData() { return loadout ? loadout() : PlayerGameplayData(); }
+};
+
+using TutorialScene = Stages::TutorialSceneControllerOf<TutorialHub>;
+
+TEST(TutorialLoadout, TheRemoteHeroGetsItsDefaultWeaponWithEverySkillLearntOnACopyAndItsCostumeSet) {
+    Host::Engine::Reset();
+    const auto masteries = ThreeMasteries();
+    Progression::CostumeDatabase costumes;
+    for (Data::ItemType type : {Data::ItemType::Chest, Data::ItemType::Helm, Data::ItemType::Orb})
+        costumes.Costumes.push_back({"Set2", Data::EnumCollection::ToCostumeSlotType(type), type, "costume" + std::to_string(static_cast<int>(type))});
+    costumes.Costumes.back().Slot = Data::SlotType::CostumeWeapon;
+    Progression::CostumeFactory factory;
+    Stages::TutorialSceneServices services;
+    services.masteryDatabase = masteries.get();
+    services.costumeDatabase = &costumes;
+    services.costumeFactory = &factory;
+    services.avatarOf = [](Data::CharacterType hero) { return "avatar" + std::to_string(static_cast<int>(hero)); };
+
+    struct Case {
+        const char* remoteHero;
+        Data::CharacterType hero;
+        Data::ItemType weapon;
+        int firstSkill;
+        std::size_t costumes;  // Set2 dresses the witch's chest, helm and orb; no boots or gloves
+    };
+    for (const Case& c : {Case{"Warrior", Data::CharacterType::Warrior, Data::ItemType::GreatSword, 0, 2},
+                          Case{"Witch", Data::CharacterType::Witch, Data::ItemType::Orb, 0, 3},
+                          Case{"Fighter", Data::CharacterType::Fighter, Data::ItemType::Fighter, 4, 2},
+                          Case{"Knight", Data::CharacterType::Warrior, Data::ItemType::GreatSword, 0, 2}}) {
+        Host::Platform::Get<Host::Platform::IRemoteConfig>().SetDefaults({{"tutorial_character", c.remoteHero},
+                                                                           {"tutorial_costume_id", "Set2"}});
+        const Stages::TutorialHeroChoice choice = Stages::TutorialHeroChoice::FromRemoteConfig();
+        EXPECT_EQ(choice.character, c.hero) << c.remoteHero;
+        EXPECT_EQ(choice.costumeSetId, "Set2");
+        const PlayerGameplayData data = Stages::TutorialStage::BuildTutorialLoadout(services, choice);
+        EXPECT_EQ(data.MasteryType, c.weapon) << c.remoteHero;
+        EXPECT_EQ(data.Avatar, "avatar" + std::to_string(static_cast<int>(c.hero)));
+        ASSERT_EQ(data.SkillSlots().size(), 3u) << c.remoteHero;
+        EXPECT_EQ(data.SkillSlots()[0].SkillId, c.firstSkill) << c.remoteHero;
+        EXPECT_EQ(data.SkillSlots()[1].SkillId, 1);
+        EXPECT_EQ(data.SkillSlots()[2].SkillId, 2);
+        EXPECT_EQ(data.Costumes().size(), c.costumes) << c.remoteHero;
+    }
+    // The profile's masteries learnt nothing.
+    for (const auto& mastery : masteries->Masteries) {
+        for (const auto& equipped : mastery->EquippedSkills()) EXPECT_EQ(equipped, nullptr);
+        for (const auto& skill : mastery->Skills) EXPECT_FALSE(skill->Learnt);
+    }
+    Host::Engine::Reset();
+}
+
+// What the bus carries out of the stage, in order (permanent listeners: the scene loads drop the others).
+struct TutorialEars {
+    std::vector<std::string> heard;
+    std::vector<Bus::Subscription> subscriptions;
+    void Listen() {
+        for (const char* name : {"EndGame", "ectut", "comptutstage", "cadstage"})
+            subscriptions.emplace_back(name, Host::Callback<>::Lambda(this, static_cast<int>(subscriptions.size()),
+                                                                    [this, name] { heard.emplace_back(name); }), true);
+    }
+};
+
+class TutorialSceneTest : public SceneTesting::SceneFixture {
+protected:
+    static constexpr float kDt = 1.f / 60.f;
+
+    void SetUp() override {
+        SceneFixture::SetUp();
+        Host::Log::SetConsoleLevel(std::getenv("BATTLE_LOG") ? Host::LogLevel::Debug : Host::LogLevel::Exception);
+        Host::Files::SetDataRoot(HeroStateKit::DataDir());
+        Host::Skeleton::SkeletonDataCache::SetFolder(HeroStateKit::DataDir() / "skeletons");
+        affixes = std::make_unique<Items::AffixFactory>();
+        affixes->AddAffixCreator(std::make_shared<Items::StatAffixCreator>());
+        Host::Random::InitState(45);
+        Data::Constant::CurrentCharacter = Data::CharacterType::Warrior;
+        savedHooks = Stages::AdventureHooks();
+        Stages::AdventureHooks().makeMonsterFactory = [this](const Stages::AdventureSceneServices&) {
+            return std::shared_ptr<AI::IMonsterFactory>(std::make_shared<Monsters::MonsterFactory>(*hubDatabase, *affixes));
+        };
+        Host::TemplateRegistry::Register("test/TutorialHero", [](Host::GameObject& go) { BattleSceneKit::MakeHeroBody(go); });
+        Host::TemplateRegistry::Register("test/TutorialPortal", [](Host::GameObject&) {});
+        const auto loading = Host::TemplateRegistry::Get("Loading");
+        const auto transition = Host::TemplateRegistry::Get("Transition");
+        table = {std::make_shared<SM::SceneData>("TutorialStart", typeid(SceneTesting::StartController), loading, transition, transition),
+                 std::make_shared<SM::SceneData>("Tutorial", typeid(TutorialScene), loading, transition, transition)};
+        Host::SceneLoader::Register("TutorialStart", [this](Host::Scene& scene) {
+            SceneTesting::BuildControllerScene<SceneTesting::StartController>(scene, "TutorialStart");
+            auto& hub = Host::GameObject::Create("Hub", scene).AddComponent<TutorialHub>();
+            hub._startingScene = typeid(SceneTesting::StartController);
+            hub._sceneData = table;
+        });
+        Host::SceneLoader::Register("Tutorial", [](Host::Scene& scene) {
+            auto& camera = Host::GameObject::Create("Camera", scene);
+            camera.AddComponent<Host::CameraKit::Camera2D>();
+            camera.AddComponent<Host::CameraKit::CameraRooms2D>().transitionDuration = 0.2f;
+            camera.AddComponent<Host::CameraKit::CameraNumericBoundaries2D>();
+            camera.AddComponent<Host::CameraKit::CameraShake2D>().shakePresets.push_back({.name = "Spawn"});
+            auto& root = Host::GameObject::Create("Tutorial", scene);
+            auto& controller = root.AddComponent<TutorialScene>();
+            controller._playerTemplate = Host::TemplateRegistry::Get("test/TutorialHero");
+            controller._portalTemplate = Host::TemplateRegistry::Get("test/TutorialPortal");
+            auto& ui = Host::GameObject::CreateWithRect("Tutorial UI", scene);
+            controller._scenePresenter = &ui.AddComponent<Stages::TutorialScenePresenter>();
+        });
+        Host::GameObject& services = Host::GameObject::Create("Services");
+        services.AddComponent<ServiceLocator>();
+        Host::DontDestroyOnLoad(services);
+        Host::SceneLoader::LoadScene("TutorialStart");
+        hub = static_cast<TutorialHub*>(SM::BaseSceneManager::Instance());
+
+        for (auto& asset : ReadSheetAssets(RowsTest::SheetsDir()))
+            if (asset.SheetName == "Core" && asset.Init(RowsTest::MakeSerializer())) core = std::move(asset);
+        bareHub = MakeBareHub();
+        Host::DontDestroyOnLoad(bareHub->gameObject());  // its profile outlives the scene loads
+        hub->PlayerData = bareHub->PlayerData;
+        hub->TutorialSave = std::make_shared<Save::TutorialSave>();
+        hub->WeaponMasteryDatabase = ThreeMasteries();
+        hub->MonsterDatabase = std::make_shared<Monsters::MonsterDatabase>(
+            core.GetSheet<MonsterData>("Monster"), core.GetSheet<MonsterAffixData>("MonsterBaseAffix"), core.GetSheet<MonsterExpData>());
+        hubDatabase = hub->MonsterDatabase.get();
+        hub->AdventureMapDatabase = std::make_shared<Stages::AdventureMapDatabase>(core);
+        hub->loadout = [] {
+            PlayerGameplayData loadout;
+            loadout.PlayerName = "Tester";
+            auto stats = std::make_shared<Attributes::StatGroup>();
+            stats->AddStat(Attributes::StatKeys::Hp, 5000.f, 0.f, 1e9f);
+            stats->AddStat(Attributes::StatKeys::Damage, 60.f, 0.f, 1e9f);
+            stats->AddStat(Attributes::StatKeys::DmgReduction, 0.f, -1e9f, 1e9f);
+            loadout.Stats = stats;
+            return loadout;
+        };
+    }
+    void TearDown() override {
+        Stages::AdventureHooks() = savedHooks;
+        Host::Time::setTimeScale(1.f);
+        Data::Constant::Reset();
+        Tallowpine::Singletons::BuiltInDataAssets::Reset();
+        hub = nullptr;
+        // Kept objects: the engine reset of the fixture destroys them with the rest.
+        static_cast<void>(bareHub.release());
+        Host::Log::Reset();
+        SceneFixture::TearDown();
+    }
+
+    TutorialScene* Enter() {
+        hub->LoadSceneAsync<TutorialScene>();
+        for (int i = 0; i < 200 && !(Scene() && Scene()->IsEnter()); ++i) Host::Engine::Step(0.25f);
+        TutorialScene* scene = Scene();
+        return scene && scene->IsEnter() ? scene : nullptr;
+    }
+    void Leave() {
+        hub->LoadSceneAsync<SceneTesting::StartController>();
+        const auto started = [] {
+            const auto* start = Host::FindObjectOfType<SceneTesting::StartController>();
+            return start && start->IsEnter();
+        };
+        for (int i = 0; i < 100 && !(started() && !Scene()); ++i) Host::Engine::Step(0.25f);
+    }
+    static TutorialScene* Scene() { return Host::FindObjectOfType<TutorialScene>(); }
+    static void Step(int frames) {
+        for (int i = 0; i < frames; ++i) Host::Engine::Step(kDt);
+    }
+    static void PlaceAt(PlayerActor& hero, float x) { hero.transform().SetPosition({x, 0.f, 0.f}); }
+    float Gold() const { return hub->PlayerData->CurrencyBag.GetCurrency(Data::CurrencyType::Gold).TotalAmountFloat(); }
+
+    // The hero walks to the nearest monster and attacks in reach, or walks into the next room,
+    // pressing the pad as the touch controls do; false when the result never comes.
+    static bool PlayToResult(TutorialScene& scene, int* frames = nullptr) {
+        PlayerActor* hero = scene.LocalPlayer();
+        Stages::AdventureSpawner* spawner = scene.StageSpawner();
+        bool moving = false;
+        int frame = 0;
+        for (; frame < 60 * 240 && !scene.ResultShown(); ++frame) {
+            const float x = hero->CachedTransform().position().x;
+            float target = x;
+            bool fight = false;
+            if (scene.IsEnteringWave()) {
+                target = scene.TriggerNextRoomX() + 1.f;
+            } else {
+                float best = 1e9f;
+                for (const auto& monster : spawner->SpawnedMonsters())
+                    if (monster && !monster->IsDead() && std::abs(monster->CachedTransform().position().x - x) < best) {
+                        best = std::abs(monster->CachedTransform().position().x - x);
+                        target = monster->CachedTransform().position().x;
+                        fight = true;
+                    }
+            }
+            const float dx = target - x;
+            if (std::abs(dx) > 1.f) {
+                if (!moving) Bus::Messenger::Broadcast("injststart");
+                moving = true;
+                Bus::Messenger::Broadcast<Host::Vector2>("injstmv", {dx > 0.f ? 1.f : -1.f, 0.f});
+            } else {
+                if (moving) Bus::Messenger::Broadcast("injstend");
+                moving = false;
+                if (fight && frame % 12 == 0) Bus::Messenger::Broadcast("inatk");
+            }
+            Host::Engine::Step(kDt);
+            if (hero->IsDead()) return false;
+        }
+        if (frames) *frames = frame;
+        return scene.ResultShown();
+    }
+
+    TutorialHub* hub = nullptr;
+    Stages::AdventureSceneHooks savedHooks;
+    Monsters::MonsterDatabase* hubDatabase = nullptr;
+    std::unique_ptr<Items::AffixFactory> affixes;
+    BareHubPtr bareHub;
+    Data::RSDAsset core;
+};
+
+TEST_F(TutorialSceneTest, NoMonsterComesBeforeTheInstructionsCloseThenTheWavesComeRoomByRoomToTheResult) {
+    TutorialEars ears;
+    ears.Listen();
+    const float gold = Gold();
+    Tallowpine::Singletons::BuiltInDataAssets::Register<Data::PlayTestStat>("ScriptableObjects/PlayTestStat_Warrior", [] {
+        return std::make_shared<Data::PlayTestStat>(Data::PlayTestStat{{{"Hp", 4000.f}, {"Damage", 80.f}}});
+    });
+    TutorialScene* scene = Enter();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_FLOAT_EQ(Gold(), gold + 700.f);
+    const auto selection = hub->GetShortTermMemory()->RetrieveMemory<Stages::MapSelectionMemory>();
+    ASSERT_TRUE(selection && selection->LevelData);
+    EXPECT_EQ(selection->LevelData->Id, "Tutorial");
+    EXPECT_EQ(scene->NumberOfWaves(), 2);
+    PlayerActor* hero = scene->LocalPlayer();
+    ASSERT_NE(hero, nullptr);
+    // The play-test stats, then the scene's +20 damage and +10 damage reduction on the hero alone.
+    EXPECT_FLOAT_EQ(hero->Stats().GetValue(Attributes::StatKeys::Hp, 0.f), 4000.f);
+    EXPECT_FLOAT_EQ(hero->Stats().GetValue(Attributes::StatKeys::Damage, 0.f), 100.f);
+    EXPECT_FLOAT_EQ(hero->Stats().GetValue(Attributes::StatKeys::DmgReduction, 0.f), 10.f);
+    EXPECT_EQ(scene->MapBound(), Host::Bound2D(0.f, 20.f, 0.f, 10.f));
+    EXPECT_EQ(hero->MovementEngine().MovementBound(), Host::Bound2D(0.f, 20.f, 0.f, 10.f));
+
+    // The hero's health stops at 1000.
+    hero->Health().Damage(1e6f, Damage::DamageType::RAW);
+    EXPECT_FLOAT_EQ(hero->Health().CurrentHealth(), 1000.f);
+    EXPECT_FALSE(hero->IsDead());
+
+    Step(60 * 4);
+    EXPECT_EQ(scene->StageSpawner()->SpawnedCount(), 0);
+    EXPECT_FALSE(scene->ControlTutorialDone());
+    EXPECT_GT(scene->BattleTime(), 3.9f);  // the timer counts already
+    Bus::Messenger::Broadcast("ectut");
+    Step(30);
+    EXPECT_FALSE(scene->ControlTutorialDone());  // 1 s after the instructions
+    Step(35);
+    EXPECT_TRUE(scene->ControlTutorialDone());
+
+    // The first wave cleared: the trigger is 2 beyond the cleared room's right edge.
+    Stages::AdventureSpawner* spawner = scene->StageSpawner();
+    for (int i = 0; i < 600 && !(scene->IsEnteringWave()); ++i) {
+        for (const auto& monster : spawner->SpawnedMonsters())
+            if (monster) monster->Health().SetCurrentHealth(0.f);
+        Step(1);
+    }
+    ASSERT_TRUE(scene->IsEnteringWave());
+    EXPECT_FLOAT_EQ(scene->TriggerNextRoomX(), 22.f);
+    EXPECT_EQ(hero->MovementEngine().MovementBound(), Host::Bound2D(0.f, 40.f, 0.f, 10.f));
+    PlaceAt(*hero, 21.9f);
+    Step(2);
+    EXPECT_TRUE(scene->IsEnteringWave());
+    PlaceAt(*hero, 22.f);  // at the trigger is far enough
+    Step(2);
+    EXPECT_FALSE(scene->IsEnteringWave());
+    EXPECT_EQ(hero->MovementEngine().MovementBound(), Host::Bound2D(20.f, 40.f, 0.f, 10.f));
+    // Walking back left is stopped at the new room's left edge.
+    for (int i = 0; i < 60; ++i) {
+        Bus::Messenger::Broadcast<Host::Vector2>("injstmv", {-1.f, 0.f});
+        Step(1);
+    }
+    Bus::Messenger::Broadcast("injstend");
+    EXPECT_GE(hero->CachedTransform().position().x, 20.f);
+
+    int frames = 0;
+    ASSERT_TRUE(PlayToResult(*scene, &frames));
+    EXPECT_FALSE(hero->IsDead());
+    EXPECT_FLOAT_EQ(Host::Time::timeScale(), 1.f);
+    EXPECT_FALSE(hub->TutorialSave->CompleteTutorialStage);
+    Leave();
+    EXPECT_TRUE(hub->TutorialSave->CompleteTutorialStage);
+    EXPECT_FLOAT_EQ(Gold(), gold + 700.f);  // granted once, on entering
+    // The scene's modifiers never reached the profile.
+    EXPECT_FLOAT_EQ(hub->PlayerData->Stat()->GetValue(Attributes::StatKeys::Damage, 0.f),
+                    hub->PlayerData->Stat()->GetBaseValue(Attributes::StatKeys::Damage, 0.f));
+    const std::vector<std::string> expected{"ectut", "EndGame"};
+    EXPECT_EQ(ears.heard, expected);
+}
+
+TEST_F(TutorialSceneTest, LeavingBeforeTheStageIsClearMarksItDoneAndEachVisitBeforeTheSaveGrantsAgain) {
+    const float gold = Gold();
+    const int gems = static_cast<int>(hub->PlayerData->CurrencyBag.GetCurrency(Data::CurrencyType::Gem).TotalAmountFloat());
+    ASSERT_NE(Enter(), nullptr);
+    EXPECT_FLOAT_EQ(Gold(), gold + 700.f);
+    Step(10);
+    Leave();
+    EXPECT_FLOAT_EQ(Gold(), gold + 700.f);
+    EXPECT_TRUE(hub->TutorialSave->CompleteTutorialStage);
+    hub->TutorialSave->CompleteTutorialStage = false;  // the flag never reached a save
+    TutorialScene* again = Enter();
+    ASSERT_NE(again, nullptr);
+    EXPECT_FLOAT_EQ(Gold(), gold + 1400.f);
+    EXPECT_EQ(static_cast<int>(hub->PlayerData->CurrencyBag.GetCurrency(Data::CurrencyType::Gem).TotalAmountFloat()), gems + 200);
+    // A timed call of the first visit (its 2 s start) did nothing after it was left.
+    Step(5);
+    Leave();
+    EXPECT_TRUE(hub->TutorialSave->CompleteTutorialStage);
+}
+
+}  // namespace TutorialSceneTesting
