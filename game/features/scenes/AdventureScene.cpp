@@ -100,21 +100,12 @@ void AdventureStage::EnterStage(const AdventureSceneServices& services) {
 
     _lootDropFactory = MakeStageLootDrops(row.MonsterLevel);
     // The map names its rooms; the scene's camera keeps them.
-    if (Host::GameObject* map = scene.RequestedTemplate("map"))
-        if (const auto* mapRooms = map->GetComponent<MapRooms>())
-            if (auto* cameraRooms = Host::FindObjectOfType<Host::CameraKit::CameraRooms2D>()) cameraRooms->rooms = mapRooms->Rooms();
     Host::Bound2D& room = mapBound;
-    if (ICameraManager* camera = Camera()) {
-        camera->CalculateRoomBound(0, room);
-        camera->SetCameraHorizontalBoundaries(room.XLow - CameraBoundHorizontalOffset, room.XHigh + CameraBoundHorizontalOffset);
+    StageRooms::EnterFirstRoom(scene.RequestedTemplate("map"), Camera(), room, hero, MapMinY, MapMaxY);
+    if (ICameraManager* camera = Camera())
         camera->AddFinishedRoomTransitionCallback([handle = Host::Handle<Host::GameObject>(StageObject()), this](int cur, int prev) {
             if (handle) OnFinishedRoomTransition(cur, prev);
         });
-    }
-    if (hero) {
-        hero->MovementEngine().MovementBound().Set(room.XLow, room.XHigh, MapMinY, MapMaxY);
-        if (auto* pet = hero->PetActor.get()) pet->MovementEngine().MovementBound().Set(room.XLow, room.XHigh, 0.f, 0.f);
-    }
 
     _monsterFactory = AdventureHooks().makeMonsterFactory ? AdventureHooks().makeMonsterFactory(services) : nullptr;
     if (!_monsterFactory.get()) {
@@ -142,11 +133,7 @@ void AdventureStage::EnterStage(const AdventureSceneServices& services) {
 
     if (_requestedBoss.get())
         if (Host::GameObject* boss = scene.RequestedTemplate("boss")) adventureSpawner->AddMonsterTemplate(row.BossId, *boss);
-    for (const std::string& id : row.MonsterIds)
-        if (Host::GameObject* monster = scene.RequestedTemplate(id)) {
-            Tallowpine::Pooling::PoolFactory::WarmPool(*monster, 1);
-            adventureSpawner->AddMonsterTemplate(id, *monster);
-        }
+    StageRooms::AddMonsterTemplates(scene, *adventureSpawner, row.MonsterIds);
 
     _usedBoosters = UsedBoosters(services);
     if (hero)

@@ -7,6 +7,11 @@
 #include "game/core/ICameraManager.h"
 #include "game/features/items/LootDropFactory.h"
 #include "game/features/progression/PetActor.h"
+#include "game/features/scenes/GameplayScene.h"
+#include "game/features/scenes/MapRooms.h"
+#include "game/features/stages/TurnListSpawners.h"
+#include "host/camera/CameraExtensions.h"
+#include "host/core/Objects.h"
 #include "host/core/GameObject.h"
 
 namespace Framework::Stages {
@@ -36,6 +41,28 @@ void StageRooms::SetHeroesBoundEdge(const std::vector<Host::Handle<Character::Pl
             (left ? petBound.XLow : petBound.XHigh) = value;
         }
     }
+}
+
+void StageRooms::EnterFirstRoom(Host::GameObject* map, ICameraManager* camera, Host::Bound2D& room, Character::PlayerActor* hero,
+                                float minY, float maxY) {
+    if (map)
+        if (const auto* mapRooms = map->GetComponent<MapRooms>())
+            if (auto* cameraRooms = Host::FindObjectOfType<Host::CameraKit::CameraRooms2D>()) cameraRooms->rooms = mapRooms->Rooms();
+    if (camera) {
+        camera->CalculateRoomBound(0, room);
+        FitCameraToRoom(camera, room);
+    }
+    if (!hero) return;
+    hero->MovementEngine().MovementBound().Set(room.XLow, room.XHigh, minY, maxY);
+    if (auto* pet = hero->PetActor.get()) pet->MovementEngine().MovementBound().Set(room.XLow, room.XHigh, 0.f, 0.f);
+}
+
+void StageRooms::AddMonsterTemplates(const GameplayScene& scene, AdventureSpawner& spawner, const std::vector<std::string>& ids) {
+    for (const std::string& id : ids)
+        if (Host::GameObject* monster = scene.RequestedTemplate(id)) {
+            Tallowpine::Pooling::PoolFactory::WarmPool(*monster, 1);
+            spawner.AddMonsterTemplate(id, *monster);
+        }
 }
 
 void StageRooms::FitCameraToRoom(ICameraManager* camera, const Host::Bound2D& room) {

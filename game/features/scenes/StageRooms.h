@@ -3,6 +3,7 @@
 // current room's edges, the heroes' movement bounds moved one edge at a time, the camera held to a
 // room widened by half a unit on each side, and the loot a kill drops.
 
+#include <string>
 #include <vector>
 
 #include "host/core/Handle.h"
@@ -28,6 +29,10 @@ class HitResult;
 namespace Framework::Items {
 class LootDropFactory;
 }
+namespace Framework::Stages {
+class AdventureSpawner;
+class GameplayScene;
+}  // namespace Framework::Stages
 
 namespace Framework::Stages {
 
@@ -40,6 +45,12 @@ struct StageRooms {
     static void DespawnPortals(Host::LifeHandle<Host::GameObject>& left, Host::LifeHandle<Host::GameObject>& right);
     // Sets one edge of every hero's movement bound and of its pet's.
     static void SetHeroesBoundEdge(const std::vector<Host::Handle<Character::PlayerActor>>& heroes, bool left, float value);
+    // The map's rooms become the camera's; `room` takes room 0, which holds the camera, the hero
+    // (between minY and maxY) and its pet (on the floor).
+    static void EnterFirstRoom(Host::GameObject* map, ICameraManager* camera, Host::Bound2D& room, Character::PlayerActor* hero,
+                               float minY, float maxY);
+    // Each monster the scene loaded, its pool warmed with one and its template given to the spawner.
+    static void AddMonsterTemplates(const GameplayScene& scene, AdventureSpawner& spawner, const std::vector<std::string>& ids);
     // The camera's horizontal bounds: the room and half a unit on each side.
     static void FitCameraToRoom(ICameraManager* camera, const Host::Bound2D& room);
     // A killing hit on a monster (one without the "NoLoot" tag) drops its loot at the monster's

@@ -23,12 +23,10 @@
 #include "game/features/progression/WeaponMastery.h"
 #include "game/features/scenes/AdventureScene.h"
 #include "game/features/scenes/AdventureScreens.h"
-#include "game/features/scenes/MapRooms.h"
 #include "game/features/scenes/StageRooms.h"
 #include "game/features/scenes/TutorialScreens.h"
 #include "game/features/scenes/events/StageEventSetUp.h"
 #include "host/audio/Audio.h"
-#include "host/camera/CameraExtensions.h"
 #include "host/core/GameObject.h"
 #include "host/core/Objects.h"
 #include "host/core/TypeRegistry.h"
@@ -170,21 +168,12 @@ void TutorialStage::EnterStage(const TutorialSceneServices& services) {
     _lootDropFactory = MakeStageLootDrops(row.MonsterLevel);
 
     Host::GameObject* map = scene.RequestedTemplate("map");
-    if (map)
-        if (const auto* mapRooms = map->GetComponent<MapRooms>())
-            if (auto* cameraRooms = Host::FindObjectOfType<Host::CameraKit::CameraRooms2D>()) cameraRooms->rooms = mapRooms->Rooms();
     Host::Bound2D& room = mapBound;
-    if (ICameraManager* camera = Camera()) {
-        camera->CalculateRoomBound(0, room);
-        StageRooms::FitCameraToRoom(camera, room);
+    StageRooms::EnterFirstRoom(map, Camera(), room, hero, MapMinY, MapMaxY);
+    if (ICameraManager* camera = Camera())
         camera->AddFinishedRoomTransitionCallback([handle = Host::Handle<Host::GameObject>(StageObject()), this](int cur, int prev) {
             if (handle) OnFinishedRoomTransition(cur, prev);
         });
-    }
-    if (hero) {
-        hero->MovementEngine().MovementBound().Set(room.XLow, room.XHigh, MapMinY, MapMaxY);
-        if (auto* pet = hero->PetActor.get()) pet->MovementEngine().MovementBound().Set(room.XLow, room.XHigh, 0.f, 0.f);
-    }
 
     AdventureSceneServices monsterSources;
     monsterSources.monsterDatabase = services.monsterDatabase;
@@ -208,11 +197,7 @@ void TutorialStage::EnterStage(const TutorialSceneServices& services) {
     if (map) Tallowpine::Pooling::PoolFactory::Spawn(*map, {0.f, 0.f, 0.f}, Host::Rotation::identity());
     StageRooms::SpawnPortals(_portalTemplate.get(), room, _portalLeft, _portalRight);
     // The row's team modifiers join the teams once the map database makes them (as in the adventure).
-    for (const std::string& id : row.MonsterIds)
-        if (Host::GameObject* monster = scene.RequestedTemplate(id)) {
-            Tallowpine::Pooling::PoolFactory::WarmPool(*monster, 1);
-            stageSpawner->AddMonsterTemplate(id, *monster);
-        }
+    StageRooms::AddMonsterTemplates(scene, *stageSpawner, row.MonsterIds);
     // No monster before the instructions: the spawner starts on "ectut".
     DelayedOnStage(StartTutorialDelay, [this] {
         if (TutorialScenePresenter* presenter = StagePresenter()) presenter->StartTutorial();

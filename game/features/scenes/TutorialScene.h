@@ -37,6 +37,7 @@ class PlayerData;
 namespace Framework::Items {
 class AffixFactory;
 class ItemFactory;
+class ItemSlotFactory;
 }  // namespace Framework::Items
 namespace Framework::Monsters {
 class MonsterDatabase;
@@ -66,6 +67,7 @@ struct TutorialSceneServices {
     const Progression::CostumeDatabase* costumeDatabase = nullptr;
     const Progression::CostumeFactory* costumeFactory = nullptr;
     Items::ItemFactory* itemFactory = nullptr;
+    Items::ItemSlotFactory* itemSlotFactory = nullptr;
     const Monsters::AIBehaviorDatabase* aiBehaviorDatabase = nullptr;
     PlayerData* playerData = nullptr;
     Save::TutorialSave* tutorialSave = nullptr;
@@ -244,6 +246,7 @@ public:
         if constexpr (requires { hub->CostumeDatabase; }) services.costumeDatabase = hub->CostumeDatabase.get();
         if constexpr (requires { hub->CostumeFactory; }) services.costumeFactory = hub->CostumeFactory.get();
         if constexpr (requires { hub->ItemFactory; }) services.itemFactory = hub->ItemFactory.get();
+        if constexpr (requires { hub->ItemSlotFactory; }) services.itemSlotFactory = hub->ItemSlotFactory.get();
         if constexpr (requires { hub->AIBehaviorDatabase; }) services.aiBehaviorDatabase = hub->AIBehaviorDatabase.get();
         if constexpr (requires { hub->PlayerData; }) services.playerData = hub->PlayerData.get();
         if constexpr (requires { hub->TutorialSave; }) services.tutorialSave = hub->TutorialSave.get();

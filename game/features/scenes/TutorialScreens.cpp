@@ -5,9 +5,11 @@
 #include "game/battle/combat/texts/FloatingText.h"
 #include "game/core/MapSelectionMemory.h"
 #include "game/data/rows/StageRows.h"
+#include "game/features/profile/PlayerData.h"
 #include "game/features/scenes/AdventureScreens.h"
 #include "game/features/scenes/BattleHud.h"
 #include "game/features/scenes/PauseDialogs.h"
+#include "game/features/scenes/TutorialResultScreen.h"
 #include "game/features/scenes/TutorialScene.h"
 #include "host/core/GameObject.h"
 #include "host/core/TypeRegistry.h"
@@ -22,31 +24,48 @@ void TutorialScenePresenter::Initialize(TutorialStage& stage) {
     UI::TransitionMap::Disable();
     auto& gameplay = dynamic_cast<GameplayScene&>(stage);
     Host::Transform& root = transform();
+    const TutorialSceneServices services = stage.StageServices();
+    _instructions = std::make_shared<FirstTutorialPresenter>(*this, root);
     _characterBar = std::make_shared<CharacterBarPresenter>(*this, root, gameplay.LocalPlayerRef());
     _controlView = std::make_shared<Controls::ControlViewPresenter>(*this, root, gameplay.LocalPlayerRef());
     _timer = std::make_shared<TimerViewPresenter>(*this, root, stage.NumberOfWaves());
     _combo = std::make_shared<Combat::ComboPresenter>(*this, root, gameplay.LocalPlayer());
     _pause = std::make_shared<AdventurePausePresenter>(*this, root, *_timer.get());
+    _result = std::make_shared<TutorialResultPresenter>(
+        *this, root, services.playerData,
+        [hero = gameplay.LocalPlayerRef()]() -> Items::LootBag* {
+            Character::PlayerActor* player = hero ? hero->Get() : nullptr;
+            return player ? player->LootBag().get() : nullptr;
+        },
+        services.itemSlotFactory);
     _boss = std::make_shared<BossViewPresenter>(*this, root);
 
+    // The damage overlay and the pick-up notices join with their presenters.
     AddViewPresenter(_boss);
     AddViewPresenter(_combo);
+    AddViewPresenter(_instructions);
     AddViewPresenter(_characterBar);
     AddViewPresenter(_controlView);
     AddViewPresenter(_timer);
     AddViewPresenter(_pause);
+    AddViewPresenter(_result);
 
-    if (const auto services = stage.StageServices(); services.memory)
+    if (services.memory)
         if (const auto selection = services.memory->RetrieveMemory<MapSelectionMemory>(); selection && selection->LevelData)
             _timer->SetStageText(selection->Difficulty, selection->LevelData->MapId, selection->LevelData->StageId);
-    // The tutorial has no stage detail to replay from: the pause menu offers no replay.
+    // Home ends the tutorial as Continue does; there is no stage detail to replay from.
+    const std::shared_ptr<TutorialResultPresenter>& resultScreen = _result;
+    _pause->Home = [result = std::weak_ptr<TutorialResultPresenter>(resultScreen)] {
+        if (auto screen = result.lock()) screen->OnEndTutorial();
+    };
     _pause->Reset = [] {};
     if (PauseMenuView* menu = _timer->PauseMenu())
         if (auto* replay = menu->replayButton.get()) replay->gameObject().SetActive(false);
 }
 
 void TutorialScenePresenter::StartTutorial() {
-    for (UI::BaseViewPresenter* presenter : {static_cast<UI::BaseViewPresenter*>(_characterBar.get()),
+    for (UI::BaseViewPresenter* presenter : {static_cast<UI::BaseViewPresenter*>(_instructions.get()),
+                                             static_cast<UI::BaseViewPresenter*>(_characterBar.get()),
                                              static_cast<UI::BaseViewPresenter*>(_timer.get()),
                                              static_cast<UI::BaseViewPresenter*>(_controlView.get()),
                                              static_cast<UI::BaseViewPresenter*>(_combo.get())})
@@ -67,8 +86,9 @@ void TutorialScenePresenter::OnNextWave(int waveIndex) {
 }
 
 void TutorialScenePresenter::OnWin(int stars, float battleTimeSecs) {
-    (void)stars;
-    (void)battleTimeSecs;
+    if (!_result.get()) return;
+    _result->OnWin(stars, battleTimeSecs);
+    _result->Show();
 }
 
 }  // namespace Framework::Stages

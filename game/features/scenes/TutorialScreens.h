@@ -22,6 +22,8 @@ class CharacterBarPresenter;
 class TimerViewPresenter;
 class BossViewPresenter;
 class AdventurePausePresenter;
+class FirstTutorialPresenter;
+class TutorialResultPresenter;
 
 class TutorialScenePresenter : public Tallowpine::UI::BaseScenePresenterOf<TutorialStage> {
 public:
@@ -42,6 +44,8 @@ public:
     TimerViewPresenter* Timer() const { return _timer.get(); }
     BossViewPresenter* BossView() const { return _boss.get(); }
     AdventurePausePresenter* PauseMenu() const { return _pause.get(); }
+    FirstTutorialPresenter* Instructions() const { return _instructions.get(); }
+    TutorialResultPresenter* Result() const { return _result.get(); }
 
 protected:
     void Initialize(TutorialStage& stage) override;
@@ -49,10 +53,12 @@ protected:
 private:
     Host::RuntimeOnly<std::shared_ptr<BossViewPresenter>> _boss;
     Host::RuntimeOnly<std::shared_ptr<Combat::ComboPresenter>> _combo;
+    Host::RuntimeOnly<std::shared_ptr<FirstTutorialPresenter>> _instructions;
     Host::RuntimeOnly<std::shared_ptr<CharacterBarPresenter>> _characterBar;
     Host::RuntimeOnly<std::shared_ptr<Controls::ControlViewPresenter>> _controlView;
     Host::RuntimeOnly<std::shared_ptr<TimerViewPresenter>> _timer;
     Host::RuntimeOnly<std::shared_ptr<AdventurePausePresenter>> _pause;
+    Host::RuntimeOnly<std::shared_ptr<TutorialResultPresenter>> _result;
 };
 
 }  // namespace Framework::Stages

@@ -1,15 +1,35 @@
-// The tutorial scene over the hub: its objects, and the icon and shop headers its services read.
+// The tutorial scene over the hub: its objects, the way to the menu, the developer panel, and the
+// icon and shop headers its services read.
 #include "game/hub/boot/TutorialScene.h"
 
+#include "game/core/ServiceLocator.h"
+#include "game/data/save/QuestRecords.h"
+#include "game/features/menus/MenuSceneController.h"
 #include "game/features/profile/PlayerData.h"
+#include "game/features/scenes/TutorialResultScreen.h"
 #include "game/features/shop/ShopStandIns.h"
 #include "game/hub/boot/AdventureScene.h"
 #include "game/hub/presentation/IconDatabase.h"
 #include "host/camera/Camera2D.h"
 #include "host/camera/CameraExtensions.h"
 #include "host/core/GameObject.h"
+#include "host/core/Objects.h"
 #include "host/core/TypeRegistry.h"
 #include "host/templates/TemplateRegistry.h"
+#include "host/ui/Selectable.h"
+#include "host/ui/Text.h"
+
+namespace {
+
+const bool kTutorialSceneHooksInstalled = [] {
+    Framework::Stages::TutorialHooks().loadMenu = [](Host::Behaviour* sceneManager) {
+        if (auto* hub = dynamic_cast<Framework::GameSceneManager*>(sceneManager))
+            hub->LoadSceneTypeAsync(typeid(Framework::MenuSceneController));
+    };
+    return true;
+}();
+
+}  // namespace
 
 namespace Framework::Stages {
 
@@ -24,10 +44,62 @@ void BuildTutorialScene(Host::Scene& scene) {
     if (auto hero = Host::TemplateRegistry::Get(kAdventureHeroTemplate)) controller._playerTemplate = hero.get();
     if (auto portal = Host::TemplateRegistry::Get("Gameplay/Portal")) controller._portalTemplate = portal.get();
     auto& ui = Host::GameObject::CreateWithRect("TutorialUI", scene);
+    for (const char* view : {"ui/TutorialStageView", "ui/TutorialResultView"})
+        if (auto screen = Host::TemplateRegistry::Get(view)) Host::Instantiate(*screen, ui.transform());
     controller._scenePresenter = &ui.AddComponent<TutorialScenePresenter>();
+}
+
+// ---- the developer panel
+
+void TutorialCheat::Start() {
+    g = Host::Handle<GameSceneManager>(dynamic_cast<GameSceneManager*>(ServiceLocator::SceneManager()));
+    Host::GameObject* button = buttonTemplate.get();
+    Host::Transform* parent = content.get();
+    if (!button || !parent) return;
+    const std::pair<const char*, void (TutorialCheat::*)()> buttons[] = {{"Skip All", &TutorialCheat::SkipAll},
+                                                                        {"Skip Current Tut", &TutorialCheat::SkipCurrentTut}};
+    for (const auto& [label, action] : buttons) {
+        Host::GameObject& made = Host::Instantiate(*button, *parent);
+        made.SetActive(true);
+        if (auto* text = made.GetComponentInChildren<Host::UI::TextLabel>(true)) text->SetText(label);
+        if (auto* click = made.GetComponent<Host::UI::Button>())
+            click->onClick.AddListener([self = Host::Handle<TutorialCheat>(this), action] {
+                if (TutorialCheat* cheat = self.get()) (cheat->*action)();
+            });
+    }
+}
+
+Save::TutorialSave* TutorialCheat::Record() const {
+    GameSceneManager* hub = g.get();
+    return hub ? hub->TutorialSave.get() : nullptr;
+}
+
+void TutorialCheat::SkipAll() {
+    if (Save::TutorialSave* record = Record()) record->FinishTut();
+    LoadMenu();
+}
+
+void TutorialCheat::SkipCurrentTut() {
+    if (Save::TutorialSave* record = Record()) record->CompleteTutorialStage = true;
+    LoadMenu();
+}
+
+void TutorialCheat::SkipToAdventure() {
+    if (Save::TutorialSave* record = Record())
+        record->CompleteTutorialStage = record->CompleteFirstPlayAdventure = record->CompleteSelectStage = true;
+    LoadMenu();
+}
+
+void TutorialCheat::LoadMenu() {
+    if (GameSceneManager* hub = g.get()) hub->LoadSceneTypeAsync(typeid(MenuSceneController));
+}
+
+void TutorialCheat::DeclareFields(Host::TypeBuilder<TutorialCheat>& builder) {
+    builder.Field("content", &TutorialCheat::content).Field("buttonTemplate", &TutorialCheat::buttonTemplate);
 }
 
 }  // namespace Framework::Stages
 
 HOST_REGISTER_TYPE(Framework::Stages::TutorialSceneController, Tallowpine::SceneManagement::BaseSceneController,
                    Framework::Stages::AdventureSceneController);
+HOST_REGISTER_TYPE(Framework::Stages::TutorialCheat, Host::Behaviour);

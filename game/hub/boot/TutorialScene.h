@@ -20,6 +20,34 @@ public:
     TutorialSceneController(const TutorialSceneController&) = default;
 };
 
+// The developer panel that skips tutorials: two buttons made from its template under `content`.
+class TutorialCheat : public Host::Behaviour {
+public:
+    TutorialCheat() = default;
+    TutorialCheat(const TutorialCheat&) = default;
+
+    Host::Handle<Host::Transform> content;
+    Host::Handle<Host::GameObject> buttonTemplate;
+
+    // "Skip All": every tutorial done, then the menu.
+    void SkipAll();
+    // "Skip Current Tut": the tutorial stage done, then the menu.
+    void SkipCurrentTut();
+    // The tutorial stage, the first adventure and the stage choice done, then the menu.
+    void SkipToAdventure();
+
+    static void DeclareFields(Host::TypeBuilder<TutorialCheat>& builder);
+
+protected:
+    void Start() override;
+
+private:
+    Save::TutorialSave* Record() const;
+    void LoadMenu();
+
+    Host::RuntimeOnly<Host::Handle<GameSceneManager>> g;
+};
+
 }  // namespace Framework::Stages
 
 namespace Framework {

@@ -29,6 +29,10 @@
 #include "game/features/progression/ProgressionStandIns.h"
 #include "game/features/progression/WeaponMastery.h"
 #include "game/features/scenes/AdventureScene.h"
+#include "game/features/scenes/BattleHud.h"
+#include "game/features/scenes/PauseDialogs.h"
+#include "game/features/scenes/StageRooms.h"
+#include "game/features/scenes/TutorialResultScreen.h"
 #include "game/features/scenes/TutorialScene.h"
 #include "game/hub/boot/BareHub.h"
 #include "host/camera/Camera2D.h"
@@ -38,6 +42,10 @@
 #include "host/platform/RemoteConfig.h"
 #include "host/skeleton/SkeletonDataCache.h"
 #include "host/time/Time.h"
+#include "host/ui/Selectable.h"
+#include "host/ui/Text.h"
+#include "framework/localization/StringNumber.h"
+#include "game/core/LootBag.h"
 #include "tests/framework/scenes/SceneFixture.h"
 #include "tests/game/battle/actors/states/HeroStateKit.h"
 #include "tests/game/data/rows/SheetTestSupport.h"
@@ -158,6 +166,11 @@ protected:
         Host::Random::InitState(45);
         Data::Constant::CurrentCharacter = Data::CharacterType::Warrior;
         savedHooks = Stages::AdventureHooks();
+        savedTutorialHooks = Stages::TutorialHooks();
+        Stages::TutorialHooks().loadMenu = [this](Host::Behaviour*) {
+            ++menuLoads;
+            hub->LoadSceneAsync<SceneTesting::StartController>();
+        };
         Stages::AdventureHooks().makeMonsterFactory = [this](const Stages::AdventureSceneServices&) {
             return std::shared_ptr<AI::IMonsterFactory>(std::make_shared<Monsters::MonsterFactory>(*hubDatabase, *affixes));
         };
@@ -184,6 +197,8 @@ protected:
             controller._playerTemplate = Host::TemplateRegistry::Get("test/TutorialHero");
             controller._portalTemplate = Host::TemplateRegistry::Get("test/TutorialPortal");
             auto& ui = Host::GameObject::CreateWithRect("Tutorial UI", scene);
+            for (const char* view : {"ui/TutorialStageView", "ui/TutorialResultView"})
+                Host::Instantiate(*Host::TemplateRegistry::Get(view), ui.transform());
             controller._scenePresenter = &ui.AddComponent<Stages::TutorialScenePresenter>();
         });
         Host::GameObject& services = Host::GameObject::Create("Services");
@@ -216,6 +231,7 @@ protected:
     }
     void TearDown() override {
         Stages::AdventureHooks() = savedHooks;
+        Stages::TutorialHooks() = savedTutorialHooks;
         Host::Time::setTimeScale(1.f);
         Data::Constant::Reset();
         Tallowpine::Singletons::BuiltInDataAssets::Reset();
@@ -232,8 +248,8 @@ protected:
         TutorialScene* scene = Scene();
         return scene && scene->IsEnter() ? scene : nullptr;
     }
-    void Leave() {
-        hub->LoadSceneAsync<SceneTesting::StartController>();
+    void Leave(bool loadStart = true) {
+        if (loadStart) hub->LoadSceneAsync<SceneTesting::StartController>();
         const auto started = [] {
             const auto* start = Host::FindObjectOfType<SceneTesting::StartController>();
             return start && start->IsEnter();
@@ -288,6 +304,8 @@ protected:
 
     TutorialHub* hub = nullptr;
     Stages::AdventureSceneHooks savedHooks;
+    Stages::TutorialSceneHooks savedTutorialHooks;
+    int menuLoads = 0;
     Monsters::MonsterDatabase* hubDatabase = nullptr;
     std::unique_ptr<Items::AffixFactory> affixes;
     BareHubPtr bareHub;
@@ -322,11 +340,27 @@ TEST_F(TutorialSceneTest, NoMonsterComesBeforeTheInstructionsCloseThenTheWavesCo
     EXPECT_FLOAT_EQ(hero->Health().CurrentHealth(), 1000.f);
     EXPECT_FALSE(hero->IsDead());
 
-    Step(60 * 4);
+    // 2 s after entering, the instructions: one tap a box, the last tap closes them.
+    Stages::FirstTutorialPresenter* instructions = scene->ScenePresenter()->Instructions();
+    ASSERT_NE(instructions, nullptr);
+    Stages::TutorialStageView* view = instructions->View();
+    ASSERT_NE(view, nullptr);
+    Step(60 * 2 - 10);
+    EXPECT_FALSE(instructions->IsShowing());
+    Step(12);
+    ASSERT_TRUE(instructions->IsShowing());
+    ASSERT_EQ(view->InstructionCount(), 5);
+    Step(60 * 2);
     EXPECT_EQ(scene->StageSpawner()->SpawnedCount(), 0);
     EXPECT_FALSE(scene->ControlTutorialDone());
     EXPECT_GT(scene->BattleTime(), 3.9f);  // the timer counts already
-    Bus::Messenger::Broadcast("ectut");
+    for (int tap = 0; tap < 5; ++tap) {
+        EXPECT_EQ(view->CurrentInstructionIndex(), tap);
+        ASSERT_NE(view->CurrentInstruction(), nullptr);
+        EXPECT_TRUE(view->CurrentInstruction()->activeSelf());
+        view->OnPointerDown({});
+    }
+    EXPECT_FALSE(instructions->IsShowing());
     Step(30);
     EXPECT_FALSE(scene->ControlTutorialDone());  // 1 s after the instructions
     Step(35);
@@ -357,29 +391,63 @@ TEST_F(TutorialSceneTest, NoMonsterComesBeforeTheInstructionsCloseThenTheWavesCo
     Bus::Messenger::Broadcast("injstend");
     EXPECT_GE(hero->CachedTransform().position().x, 20.f);
 
+    hero->LootBag()->PickupCurrency(Data::CurrencyType::Gold, 12.2f);  // what the hero picked up
     int frames = 0;
     ASSERT_TRUE(PlayToResult(*scene, &frames));
     EXPECT_FALSE(hero->IsDead());
     EXPECT_FLOAT_EQ(Host::Time::timeScale(), 1.f);
     EXPECT_FALSE(hub->TutorialSave->CompleteTutorialStage);
-    Leave();
+
+    // The result: the HUD gone, three stars half a second apart, the time, the loot applied.
+    Stages::TutorialResultPresenter* result = scene->ScenePresenter()->Result();
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(result->IsShowing());
+    EXPECT_FALSE(scene->ScenePresenter()->Timer()->IsShowing());
+    Stages::TutorialResultView* screen = result->View();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->_battleTimeText->text(),
+              Tallowpine::Localization::StringNumber::SecondsToMinuteText(static_cast<int>(scene->BattleTime())));
+    Step(1);
+    EXPECT_EQ(screen->ShownStars(), 1);
+    Step(60 - 4);
+    EXPECT_EQ(screen->ShownStars(), 2);
+    Step(4);
+    EXPECT_EQ(screen->ShownStars(), 3);  // the third 1 s after the first
+    const float pickedUp = hero->LootBag()->GetCurrency(Data::CurrencyType::Gold);
+    EXPECT_GE(pickedUp, 13.f);
+    EXPECT_NEAR(Gold(), gold + 700.f + pickedUp, 1.f);
+    EXPECT_EQ(screen->_goldText->text(), Tallowpine::Localization::StringNumber::IntToText(static_cast<int>(std::ceil(pickedUp))));
+
+    screen->_continuteBut->onClick.Invoke();
+    Leave(false);
+    EXPECT_EQ(menuLoads, 1);
     EXPECT_TRUE(hub->TutorialSave->CompleteTutorialStage);
-    EXPECT_FLOAT_EQ(Gold(), gold + 700.f);  // granted once, on entering
+    EXPECT_NEAR(Gold(), gold + 700.f + pickedUp, 1.f);  // granted once, on entering
     // The scene's modifiers never reached the profile.
     EXPECT_FLOAT_EQ(hub->PlayerData->Stat()->GetValue(Attributes::StatKeys::Damage, 0.f),
                     hub->PlayerData->Stat()->GetBaseValue(Attributes::StatKeys::Damage, 0.f));
-    const std::vector<std::string> expected{"ectut", "EndGame"};
+    const std::vector<std::string> expected{"ectut", "EndGame", "comptutstage"};
     EXPECT_EQ(ears.heard, expected);
 }
 
 TEST_F(TutorialSceneTest, LeavingBeforeTheStageIsClearMarksItDoneAndEachVisitBeforeTheSaveGrantsAgain) {
     const float gold = Gold();
     const int gems = static_cast<int>(hub->PlayerData->CurrencyBag.GetCurrency(Data::CurrencyType::Gem).TotalAmountFloat());
-    ASSERT_NE(Enter(), nullptr);
+    TutorialEars ears;
+    ears.Listen();
+    TutorialScene* first = Enter();
+    ASSERT_NE(first, nullptr);
     EXPECT_FLOAT_EQ(Gold(), gold + 700.f);
     Step(10);
-    Leave();
+    // The pause menu's home ends the tutorial as Continue does, without the result screen.
+    Stages::AdventurePausePresenter* pause = first->ScenePresenter()->PauseMenu();
+    ASSERT_NE(pause, nullptr);
+    ASSERT_TRUE(pause->Home);
+    pause->Home();
+    Leave(false);
+    EXPECT_EQ(menuLoads, 1);
     EXPECT_FLOAT_EQ(Gold(), gold + 700.f);
+    EXPECT_EQ(ears.heard, std::vector<std::string>{"comptutstage"});
     EXPECT_TRUE(hub->TutorialSave->CompleteTutorialStage);
     hub->TutorialSave->CompleteTutorialStage = false;  // the flag never reached a save
     TutorialScene* again = Enter();
@@ -390,6 +458,85 @@ TEST_F(TutorialSceneTest, LeavingBeforeTheStageIsClearMarksItDoneAndEachVisitBef
     Step(5);
     Leave();
     EXPECT_TRUE(hub->TutorialSave->CompleteTutorialStage);
+}
+
+}  // namespace TutorialSceneTesting
+
+namespace TutorialSceneTesting {
+
+TEST_F(TutorialSceneTest, SkippingOrTappingThroughNoBoxesStartsTheBattleJustOnce) {
+    struct Case {
+        const char* name;
+        bool removeBoxes;  // else skip while the first box shows
+    };
+    for (const Case& c : {Case{"skip on the first box", false}, Case{"no boxes, one tap", true}}) {
+        TutorialEars ears;
+        ears.Listen();
+        TutorialScene* scene = Enter();
+        ASSERT_NE(scene, nullptr) << c.name;
+        Stages::FirstTutorialPresenter* instructions = scene->ScenePresenter()->Instructions();
+        Stages::TutorialStageView* view = instructions->View();
+        if (c.removeBoxes)
+            while (view->_instructionTexts->childCount() > 0) view->_instructionTexts->GetChild(0).SetParent(nullptr);
+        Step(60 * 2 + 2);
+        ASSERT_TRUE(instructions->IsShowing()) << c.name;
+        if (c.removeBoxes) {
+            EXPECT_EQ(view->CurrentInstruction(), nullptr);
+            view->OnPointerDown({});
+        } else {
+            EXPECT_EQ(view->CurrentInstructionIndex(), 0);
+            view->_skipButton->onClick.Invoke();
+        }
+        EXPECT_FALSE(instructions->IsShowing()) << c.name;
+        instructions->Hide();  // hidden already: no second "ectut"
+        scene->ScenePresenter()->Hide();
+        Step(62);
+        EXPECT_TRUE(scene->ControlTutorialDone()) << c.name;
+        EXPECT_EQ(ears.heard, std::vector<std::string>{"ectut"}) << c.name;
+        Leave();
+    }
+}
+
+TEST_F(TutorialSceneTest, TheResultWritesGoldRoundedUpAndTheTimeInMinutesAndSeconds) {
+    TutorialScene* scene = Enter();
+    ASSERT_NE(scene, nullptr);
+    Stages::TutorialResultView* view = scene->ScenePresenter()->Result()->View();
+    ASSERT_NE(view, nullptr);
+    view->SetGoldText(12.2f);
+    EXPECT_EQ(view->_goldText->text(), "13");
+    view->SetGoldText(0.f);
+    EXPECT_EQ(view->_goldText->text(), "0");
+    struct Case {
+        float seconds;
+        std::string text;
+    };
+    for (const Case& c : {Case{75.9f, "1m 15s"}, Case{59.99f, "0m 59s"}, Case{3600.f, "60m 0s"}}) {
+        view->SetBattleTimeText(c.seconds);
+        EXPECT_EQ(view->_battleTimeText->text(), c.text) << c.seconds;
+    }
+}
+
+}  // namespace TutorialSceneTesting
+
+namespace TutorialSceneTesting {
+
+TEST_F(TutorialSceneTest, OnlyAKillingHitOnAMonsterDropsLoot) {
+    TutorialScene* scene = Enter();
+    ASSERT_NE(scene, nullptr);
+    Bus::Messenger::Broadcast("ectut");
+    Stages::AdventureSpawner* spawner = scene->StageSpawner();
+    for (int i = 0; i < 600 && spawner->SpawnedCount() == 0; ++i) Step(1);
+    ASSERT_GT(spawner->SpawnedCount(), 0);
+    auto* monster = dynamic_cast<AI::NpcActor*>(spawner->SpawnedMonsters()[0].get());
+    ASSERT_NE(monster, nullptr);
+    PlayerActor* hero = scene->LocalPlayer();
+    const auto hit = [](bool success, bool lastHit) {
+        return Damage::HitResult(success, false, false, lastHit, true, false, false, 10.f, Damage::DamageType::PHYSICAL);
+    };
+    EXPECT_EQ(Stages::StageRooms::SpawnKillLoot(nullptr, hero, monster, hit(true, true)), monster);
+    EXPECT_EQ(Stages::StageRooms::SpawnKillLoot(nullptr, hero, monster, hit(true, false)), nullptr);
+    EXPECT_EQ(Stages::StageRooms::SpawnKillLoot(nullptr, hero, monster, hit(false, true)), nullptr);
+    EXPECT_EQ(Stages::StageRooms::SpawnKillLoot(nullptr, monster, hero, hit(true, true)), nullptr);
 }
 
 }  // namespace TutorialSceneTesting
