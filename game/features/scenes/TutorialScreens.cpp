@@ -16,12 +16,10 @@
 
 namespace Framework::Stages {
 
-namespace UI = Tallowpine::UI;
-
 // ---- the scene presenter
 
 void TutorialScenePresenter::Initialize(TutorialStage& stage) {
-    UI::TransitionMap::Disable();
+    Tallowpine::UI::TransitionMap::Disable();
     auto& gameplay = dynamic_cast<GameplayScene&>(stage);
     Host::Transform& root = transform();
     const TutorialSceneServices services = stage.StageServices();
@@ -64,11 +62,11 @@ void TutorialScenePresenter::Initialize(TutorialStage& stage) {
 }
 
 void TutorialScenePresenter::StartTutorial() {
-    for (UI::BaseViewPresenter* presenter : {static_cast<UI::BaseViewPresenter*>(_instructions.get()),
-                                             static_cast<UI::BaseViewPresenter*>(_characterBar.get()),
-                                             static_cast<UI::BaseViewPresenter*>(_timer.get()),
-                                             static_cast<UI::BaseViewPresenter*>(_controlView.get()),
-                                             static_cast<UI::BaseViewPresenter*>(_combo.get())})
+    for (Tallowpine::UI::BaseViewPresenter* presenter : {static_cast<Tallowpine::UI::BaseViewPresenter*>(_instructions.get()),
+                                             static_cast<Tallowpine::UI::BaseViewPresenter*>(_characterBar.get()),
+                                             static_cast<Tallowpine::UI::BaseViewPresenter*>(_timer.get()),
+                                             static_cast<Tallowpine::UI::BaseViewPresenter*>(_controlView.get()),
+                                             static_cast<Tallowpine::UI::BaseViewPresenter*>(_combo.get())})
         if (presenter) presenter->Show();
 }
 

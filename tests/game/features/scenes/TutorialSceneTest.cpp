@@ -540,3 +540,33 @@ TEST_F(TutorialSceneTest, OnlyAKillingHitOnAMonsterDropsLoot) {
 }
 
 }  // namespace TutorialSceneTesting
+
+namespace TutorialSceneTesting {
+
+// A lesson that holds the spawner from the stage start, as the weapon switch does before the
+// tutorial stage is done.
+class HoldingLesson : public Stages::BaseStageEvent {
+public:
+    explicit HoldingLesson(AI::BaseMonsterSpawner& spawner) : _spawner(spawner) {}
+    void StartStage() override { _spawner.PauseSpawn(); }
+
+private:
+    AI::BaseMonsterSpawner& _spawner;
+};
+
+TEST_F(TutorialSceneTest, TheSpawnerStartsBeforeTheStageEventsSoALessonCanHoldTheMonsters) {
+    TutorialScene* scene = Enter();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(scene->StageEvents(), nullptr);
+    Stages::AdventureSpawner* spawner = scene->StageSpawner();
+    scene->StageEvents()->AddStageEvent(std::make_shared<HoldingLesson>(*spawner));
+    Bus::Messenger::Broadcast("ectut");
+    Step(60 * 5);
+    EXPECT_TRUE(scene->ControlTutorialDone());
+    EXPECT_EQ(spawner->SpawnedCount(), 0);  // held by the lesson
+    spawner->ResumeSpawn();
+    for (int i = 0; i < 600 && spawner->SpawnedCount() == 0; ++i) Step(1);
+    EXPECT_GT(spawner->SpawnedCount(), 0);
+}
+
+}  // namespace TutorialSceneTesting
