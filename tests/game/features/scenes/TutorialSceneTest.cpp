@@ -394,6 +394,8 @@ TEST_F(TutorialSceneTest, NoMonsterComesBeforeTheInstructionsCloseThenTheWavesCo
     hero->LootBag()->PickupCurrency(Data::CurrencyType::Gold, 12.2f);  // what the hero picked up
     int frames = 0;
     ASSERT_TRUE(PlayToResult(*scene, &frames));
+    RecordProperty("frames", frames);
+    RecordProperty("battleMs", static_cast<int>(scene->BattleTime() * 1000.f));
     EXPECT_FALSE(hero->IsDead());
     EXPECT_FLOAT_EQ(Host::Time::timeScale(), 1.f);
     EXPECT_FALSE(hub->TutorialSave->CompleteTutorialStage);
