@@ -233,12 +233,14 @@ void TutorialStage::AddStageEvents(const TutorialSceneServices& services) {
 // ---- the gate and the rooms
 
 void TutorialStage::OnCompleteControlTutorial() {
-    DelayedOnStage(DelaySpawnMonsterWave, [this] {
-        _controlTutorialDone = true;
-        // The spawner first: the weapon-switch lesson's stage start then holds it until the lesson ends.
-        if (AdventureSpawner* s = _spawner.get()) s->StartSpawn(0.f);
-        if (StageEventController* events = _stageEventController.get()) events->StartStage();
-    });
+    DelayedOnStage(DelaySpawnMonsterWave, [this] { StartBattle(); });
+}
+
+void TutorialStage::StartBattle() {
+    _controlTutorialDone = true;
+    // The spawner first: the weapon-switch lesson's stage start then holds it until the lesson ends.
+    if (AdventureSpawner* s = _spawner.get()) s->StartSpawn(0.f);
+    if (StageEventController* events = _stageEventController.get()) events->StartStage();
 }
 
 void TutorialStage::ExecuteStage() {
@@ -374,6 +376,11 @@ void TutorialStage::ExitStage(const TutorialSceneServices& services) {
     if (StageEventController* events = _stageEventController.get()) events->Dispose();
     if (StageEventFactory* factory = _stageEventFactory.get()) factory->Dispose();
     _playerActors.clear();
+    MarkStageDone(services);
+}
+
+void TutorialStage::MarkStageDone(const TutorialSceneServices& services) {
+    // Saved with the profile's next save; the scene saves nothing.
     if (services.tutorialSave) services.tutorialSave->CompleteTutorialStage = true;
 }
 

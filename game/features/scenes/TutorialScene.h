@@ -145,8 +145,10 @@ public:
     void OnStartTurn(int waveId, int turnId);
     void OnEndTurn(int waveId, int turnId);
     void OnFinishedRoomTransition(int curRoomId, int prevRoomId);
-    // "ectut": the instructions were closed.
+    // "ectut": the instructions were closed; the battle starts 1 s later.
     void OnCompleteControlTutorial();
+    // The spawner, then the stage events' stage start (a lesson may hold the spawner there).
+    void StartBattle();
 
 protected:
     virtual GameplayScene& Scene() = 0;
@@ -156,8 +158,10 @@ protected:
     virtual std::shared_ptr<Items::LootDropFactory> MakeStageLootDrops(int monsterLevel) = 0;
     virtual Controls::ControlViewPresenter* ControlPad() const = 0;
 
-    // The controller's steps, each after the base's own (the loadout before it).
-    void PrepareLoadout(const TutorialSceneServices& services);
+    // The controller's steps, each after the base's own (the loadout before it). A try stage
+    // lends its own loadout and leaves no mark: it overrides these two.
+    virtual void PrepareLoadout(const TutorialSceneServices& services);
+    virtual void MarkStageDone(const TutorialSceneServices& services);
     void RequestStageAssets(const TutorialSceneServices& services);
     void EnterStage(const TutorialSceneServices& services);
     // The row's events, once the screens (the pad the weapon switch needs) are built.
