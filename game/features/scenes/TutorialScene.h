@@ -53,6 +53,9 @@ class CostumeFactory;
 namespace Tallowpine::Stat {
 class StatModifier;
 }
+namespace Tallowpine::UI {
+class ModalDialogManager;
+}
 
 namespace Framework::Stages {
 
@@ -81,6 +84,9 @@ struct TutorialSceneServices {
     std::function<ImageHandle(Data::CharacterType)> avatarOf;
     std::function<std::string(const std::string&)> itemIcon;
     bool canAutoPlay = false;
+    // The pick-up notices' dialogs and icons; none standing alone (no notices then).
+    Tallowpine::UI::ModalDialogManager* dialogManager = nullptr;
+    std::shared_ptr<Items::IDropIcons> dropIcons;
 };
 
 // The hero and costume set the remote configuration names for the tutorial.
@@ -265,6 +271,11 @@ public:
             services.createMasteryPlayerData = [hub](std::shared_ptr<Progression::WeaponMasteryRuntime> mastery) {
                 return PlayerGameplayData::CreateLocalPlayerData(*hub, std::move(mastery));
             };
+        }
+        if constexpr (requires { hub->DialogManager(); hub->IconDatabase(); }) {
+            services.dialogManager = hub->DialogManager();
+            services.dropIcons = std::make_shared<IconDatabaseDropIcons<std::remove_reference_t<decltype(hub->IconDatabase())>>>(
+                hub->IconDatabase());
         }
         if constexpr (requires { hub->IconDatabase(); }) {
             services.avatarOf = [hub](Data::CharacterType hero) { return hub->IconDatabase().GetAvatarKey(hero); };

@@ -8,6 +8,7 @@
 #include "game/features/profile/PlayerData.h"
 #include "game/features/scenes/AdventureScreens.h"
 #include "game/features/scenes/BattleHud.h"
+#include "game/features/scenes/BattleLootScreens.h"
 #include "game/features/scenes/PauseDialogs.h"
 #include "game/features/scenes/TutorialResultScreen.h"
 #include "game/features/scenes/TutorialScene.h"
@@ -38,7 +39,11 @@ void TutorialScenePresenter::Initialize(TutorialStage& stage) {
         services.itemSlotFactory);
     _boss = std::make_shared<BossViewPresenter>(*this, root);
 
-    // The damage overlay and the pick-up notices join with their presenters.
+    // The pick-up notices need the hub's dialogs; the damage overlay joins with its presenter.
+    if (services.dialogManager) {
+        _pickupIcons = services.dropIcons;
+        _pickupNotification = std::make_shared<PickupNotificationPresenter>(*this, root, *services.dialogManager, _pickupIcons.get());
+    }
     AddViewPresenter(_boss);
     AddViewPresenter(_combo);
     AddViewPresenter(_instructions);
@@ -47,6 +52,7 @@ void TutorialScenePresenter::Initialize(TutorialStage& stage) {
     AddViewPresenter(_timer);
     AddViewPresenter(_pause);
     AddViewPresenter(_result);
+    if (_pickupNotification.get()) AddViewPresenter(_pickupNotification);
 
     if (services.memory)
         if (const auto selection = services.memory->RetrieveMemory<MapSelectionMemory>(); selection && selection->LevelData)

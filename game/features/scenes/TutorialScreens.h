@@ -14,6 +14,9 @@ class ControlViewPresenter;
 namespace Framework::Combat {
 class ComboPresenter;
 }
+namespace Framework::Items {
+class IDropIcons;
+}
 
 namespace Framework::Stages {
 
@@ -24,6 +27,7 @@ class BossViewPresenter;
 class AdventurePausePresenter;
 class FirstTutorialPresenter;
 class TutorialResultPresenter;
+class PickupNotificationPresenter;
 
 class TutorialScenePresenter : public Tallowpine::UI::BaseScenePresenterOf<TutorialStage> {
 public:
@@ -59,6 +63,8 @@ private:
     Host::RuntimeOnly<std::shared_ptr<TimerViewPresenter>> _timer;
     Host::RuntimeOnly<std::shared_ptr<AdventurePausePresenter>> _pause;
     Host::RuntimeOnly<std::shared_ptr<TutorialResultPresenter>> _result;
+    Host::RuntimeOnly<std::shared_ptr<PickupNotificationPresenter>> _pickupNotification;
+    Host::RuntimeOnly<std::shared_ptr<Items::IDropIcons>> _pickupIcons;  // the notices read it
 };
 
 }  // namespace Framework::Stages
