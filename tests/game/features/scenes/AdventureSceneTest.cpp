@@ -13,14 +13,29 @@
 #include "framework/events/Subscription.h"
 #include "game/battle/actors/Teams.h"
 #include "game/battle/actors/hero/PlayerActor.h"
+#include "game/battle/actors/targeting/TargetFinder.h"
 #include "game/core/DeviceInfo.h"
 #include "game/core/MapSelectionMemory.h"
 #include "game/core/ServiceLocator.h"
 #include "game/core/stats/StatKey.h"
+#include "game/battle/actors/controls/BattleControls.h"
+#include "game/battle/actors/input/BaseInputHandler.h"
+#include "game/battle/ai/bots/AIBehaviorDatabase.h"
+#include "game/battle/actors/npc/NpcActor.h"
+#include "game/data/rows/MonsterRows.h"
+#include "game/data/sheets/RSDConverterStagehostAOT.h"
+#include "game/features/items/Boosters.h"
+#include "game/features/profile/SceneMemories.h"
 #include "game/features/progression/MasteryStandIns.h"
+#include "game/features/scenes/events/StageEvents.h"
+#include "framework/scenes/AssetPreloader.h"
+#include "framework/scenes/PreloadableTree.h"
+#include "host/behaviour/BehaviourTree.h"
+#include "host/prefs/Preferences.h"
 #include "game/features/scenes/AdventureScene.h"
 #include "game/features/scenes/MapRooms.h"
 #include "host/app/Application.h"
+#include "host/assets/Assets.h"
 #include "host/audio/Audio.h"
 #include "host/camera/Camera2D.h"
 #include "host/camera/CameraExtensions.h"
@@ -53,6 +68,7 @@ public:
     std::shared_ptr<Framework::DeviceInfo> DeviceInfo;
     std::shared_ptr<Framework::PlayerData> PlayerData;
     std::shared_ptr<Stages::AdventureMapDatabase> AdventureMapDatabase;
+    std::shared_ptr<Monsters::AIBehaviorDatabase> AIBehaviorDatabase;
 };
 
 using AdventureScene = Stages::AdventureSceneControllerOf<AdventureHub>;
@@ -83,6 +99,7 @@ protected:
         SceneFixture::SetUp();
         Host::Log::SetConsoleLevel(std::getenv("BATTLE_LOG") ? Host::LogLevel::Debug : Host::LogLevel::Exception);
         Host::Files::SetDataRoot(HeroStateKit::DataDir());
+        Host::Assets::Reset();  // the bots' trees are read from the data folder
         Host::Skeleton::SkeletonDataCache::SetFolder(HeroStateKit::DataDir() / "skeletons");
         affixes = std::make_unique<Items::AffixFactory>();
         affixes->AddAffixCreator(std::make_shared<Items::StatAffixCreator>());
@@ -92,6 +109,17 @@ protected:
             return std::shared_ptr<AI::IMonsterFactory>(std::make_shared<Monsters::MonsterFactory>(*hubDatabase, *affixes));
         };
         Host::TemplateRegistry::Register("test/AdventureHero", [](Host::GameObject& go) { BattleSceneKit::MakeHeroBody(go); });
+        // The same hero with a bot: its main tree comes from the scene's preloaded trees.
+        Host::TemplateRegistry::Register("test/AdventureBotHero", [](Host::GameObject& go) {
+            BattleSceneKit::MakeHeroBody(go);
+            go.AddComponent<Character::TargetFinder>();
+            go.AddComponent<Character::ClosestTargetQuery>();
+            auto& tree = go.AddComponent<Host::BehaviourTrees::BehaviourTree>();
+            tree.DisableBehavior();
+            auto* input = go.GetComponent<Character::BehaviourTreeInput>();
+            input->SetBehaviorTree(&tree);
+            input->mainTreePath = "AI/Main";
+        });
         Host::TemplateRegistry::Register("test/AdventureAlly", [](Host::GameObject& go) {
             BattleSceneKit::MakeHeroBody<Character::NpcPlayerActor>(go);
         });
@@ -107,7 +135,7 @@ protected:
             hub._startingScene = typeid(SceneTesting::StartController);
             hub._sceneData = table;
         });
-        Host::SceneLoader::Register("Adventure", [](Host::Scene& scene) {
+        Host::SceneLoader::Register("Adventure", [this](Host::Scene& scene) {
             auto& camera = Host::GameObject::Create("Camera", scene);
             camera.AddComponent<Host::CameraKit::Camera2D>();
             camera.AddComponent<Host::CameraKit::CameraRooms2D>().transitionDuration = 0.2f;
@@ -115,7 +143,7 @@ protected:
             camera.AddComponent<Host::CameraKit::CameraShake2D>().shakePresets.push_back({.name = "Spawn"});
             auto& root = Host::GameObject::Create("Adventure", scene);
             auto& controller = root.AddComponent<AdventureScene>();
-            controller._playerTemplate = Host::TemplateRegistry::Get("test/AdventureHero");
+            controller._playerTemplate = Host::TemplateRegistry::Get(heroTemplate);
             controller._allyTemplate = Host::TemplateRegistry::Get("test/AdventureAlly");
             auto& ui = Host::GameObject::CreateWithRect("Adventure UI", scene);
             controller._scenePresenter = &ui.AddComponent<Stages::AdventureScenePresenter>();
@@ -123,6 +151,7 @@ protected:
     }
     void TearDown() override {
         Stages::AdventureHooks() = savedHooks;
+        Host::Preferences::DeleteKey(Controls::PadEvents::AutoPlayKey);
         Host::Time::setTimeScale(1.f);
         Host::Log::Reset();
         SceneFixture::TearDown();
@@ -222,6 +251,7 @@ protected:
     static void PlaceAt(PlayerActor& hero, float x) { hero.transform().SetPosition({x, 0.f, 0.f}); }
 
     Stages::AdventureSceneHooks savedHooks;
+    std::string heroTemplate = "test/AdventureHero";
     Monsters::MonsterDatabase* hubDatabase = nullptr;
     std::unique_ptr<Items::AffixFactory> affixes;
 };
@@ -367,10 +397,91 @@ TEST_F(AdventureSceneTest, TheGravesAllyIsSpawnedOnceAndRaisedAgainBesideTheHero
     EXPECT_EQ(scene->PlayerActors().size(), 2u);
 }
 
-// Stage 1-1 ("Normal_M0_S0") as the built-in data gives it, on "Map_0", played at 1/60 s a frame
-// by a scripted hero pressing the pad (walk to the nearest monster, attack in reach, walk into the
-// next room; the auto-fight trees come with the bots) until the victory screen; then the scene is
-// left. What it did, every half second.
+// The row's events are built at enter and started a second after it, ahead of the first wave: a
+// mini-elite drawn for wave 0 of a one-wave stage joins it. An id this scene has no creator for
+// ("MiniElite" is the tower's) becomes the null event.
+TEST_F(AdventureSceneTest, TheRowsEventsStartAheadOfTheFirstWaveAndHearTheSpawner) {
+    auto row = Stage(0);
+    row->HasWave2 = false;
+    row->MonsterWave2.clear();
+    row->Wave2.clear();
+    row->TotalMonsterNumber = 2;
+    row->SetEvents(Data::List<Data::StageEventParams>(
+        Data::RSDConverterStagehostAOT::ParseStageEventParamsArray("(MiniEliteRandWave;1;Rare;Monster),(MiniElite;1;0;0;Magic;Monster)")));
+    AdventureScene* scene = Enter(row);
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(scene->StageEvents(), nullptr);
+    const auto& events = scene->StageEvents()->StageEvents();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[1], Stages::NullStageEvent::Instance());
+    EXPECT_EQ(events[0]->EventState(), Stages::StageEventState::Ready);
+    const AI::NpcActor* elite = nullptr;
+    for (int i = 0; i < 180 && !elite; ++i) {
+        Step(1);
+        for (const auto& monster : scene->StageSpawner()->SpawnedMonsters())
+            if (const auto* npc = dynamic_cast<const AI::NpcActor*>(monster.get()); npc && npc->MonsterRarity() == MonsterRarity::Rare)
+                elite = npc;
+    }
+    ASSERT_NE(elite, nullptr);
+    EXPECT_EQ(elite->MonsterLevel(), 1 + static_cast<int>(MonsterRarity::Rare));
+    EXPECT_EQ(events[0]->EventState(), Stages::StageEventState::Executing);
+    ASSERT_TRUE(ClearWave(*scene, 3));
+    Step(2);
+    EXPECT_TRUE(scene->EndGame());
+    EXPECT_EQ(events[0]->EventState(), Stages::StageEventState::Completed);  // its wave has ended
+}
+
+// An "AutoFight" booster asks for the hero's trees with the assets and, at the stage start, hands
+// the hero to its bot; the booster is spent once. Without it, and without the VIP right, no tree
+// is asked for and the pad keeps the hero.
+TEST_F(AdventureSceneTest, AnAutoFightBoosterBringsTheHerosTreesAndGivesTheHeroToItsBot) {
+    heroTemplate = "test/AdventureBotHero";
+    const auto treeRow = [](std::string id, Data::ItemType weapon, BehaviorType type, std::string path) {
+        auto r = std::make_shared<AIBehaviorData>();
+        r->Id = std::move(id);
+        r->ItemType = weapon;
+        r->BehaviorType = type;
+        r->BehaviorPath = std::move(path);
+        return r;
+    };
+    const std::vector<std::shared_ptr<AIBehaviorData>> rows{
+        treeRow("-1", Data::ItemType::Helm, BehaviorType::None, "AI/Empty"),
+        treeRow("gsBase", Data::ItemType::GreatSword, BehaviorType::BaseBehavior, "AI/GreatSword/Base"),
+        treeRow("gsAttack", Data::ItemType::GreatSword, BehaviorType::BasicAttack, "AI/GreatSword/BasicAttack")};
+    for (const bool booster : {true, false}) {
+        BoosterRuntime autoFight(BoosterId::AutoFight);
+        autoFight.SetAmount(2);
+        AdventureScene* scene = Enter(Stage(0), false, [&](AdventureHub& hub) {
+            hub.AIBehaviorDatabase = std::make_shared<Monsters::AIBehaviorDatabase>(rows);
+            if (booster) hub.GetShortTermMemory()->Remember(std::make_shared<UseBoosterMemory>(std::vector<BoosterRuntime*>{&autoFight}));
+        });
+        ASSERT_NE(scene, nullptr);
+        EXPECT_EQ(scene->FreeAutoFight(), booster);
+        auto* preloader = SM::BaseSceneManager::Instance()->Preloader();
+        for (const char* path : {"AI/Main", "AI/Empty", "AI/GreatSword/Base", "AI/GreatSword/BasicAttack"})
+            EXPECT_EQ(preloader->HasRequest<Host::BehaviourTrees::TreeAsset>(path), booster) << path;
+        PlayerActor* hero = scene->LocalPlayer();
+        ASSERT_NE(hero, nullptr);
+        auto* tree = hero->GetComponent<Character::BehaviourTreeInput>();
+        Step(70);  // past the stage start
+        EXPECT_EQ(hero->EnableAI(), booster);
+        EXPECT_EQ(tree->Active(), booster);
+        EXPECT_EQ(tree->BehaviorTree()->ExternalBehavior() != nullptr, booster);
+        EXPECT_EQ(autoFight.Amount(), booster ? 1 : 2);
+        auto* hub = static_cast<AdventureHub*>(SM::BaseSceneManager::Instance());
+        hub->LoadSceneAsync<SceneTesting::StartController>();
+        for (int i = 0; i < 100 && Scene(); ++i) Host::Engine::Step(0.25f);
+        TearDown();
+        SetUp();
+        heroTemplate = "test/AdventureBotHero";
+    }
+}
+
+// Stage 1-1 ("Normal_M0_S0") as the built-in data gives it, on "Map_0", with its events, played at
+// 1/60 s a frame until the victory screen, then left. The hero fights under its auto-fight tree
+// (an "AutoFight" booster taken in), or scripted through the pad (walk to the nearest monster,
+// attack in reach, walk into the next room), which keeps the touch controls' road covered. What
+// it did, every half second.
 struct OneOneRun {
     std::vector<std::string> trace;
     std::vector<std::string> heard;
@@ -383,8 +494,11 @@ struct OneOneRun {
 
 class AdventureOneOneTest : public AdventureSceneTest {
 protected:
-    OneOneRun Play(int seed) {
+    OneOneRun Play(int seed, bool autoFight) {
         OneOneRun run;
+        heroTemplate = autoFight ? "test/AdventureBotHero" : "test/AdventureHero";
+        BoosterRuntime autoFightBooster(BoosterId::AutoFight);
+        autoFightBooster.SetAmount(1);
         Host::Random::InitState(seed);
         Data::Constant::CurrentCharacter = Data::CharacterType::Warrior;
         bareHub = MakeBareHub();
@@ -399,12 +513,15 @@ protected:
         Stages::AdventureHooks().saveGame = [&run] { ++run.saves; };
         StageEars ears;
         ears.Listen();
-        AdventureScene* scene = Enter(oneOne, false, [this](AdventureHub& hub) {
+        AdventureScene* scene = Enter(oneOne, false, [this, autoFight, &autoFightBooster](AdventureHub& hub) {
             hub.MonsterDatabase = std::make_shared<Monsters::MonsterDatabase>(
                 core.GetSheet<MonsterData>("Monster"), core.GetSheet<MonsterAffixData>("MonsterBaseAffix"), core.GetSheet<MonsterExpData>());
             hubDatabase = hub.MonsterDatabase.get();
             hub.PlayerData = profile;
             hub.AdventureMapDatabase = std::make_shared<Stages::AdventureMapDatabase>(core);
+            hub.AIBehaviorDatabase = std::make_shared<Monsters::AIBehaviorDatabase>(core.GetSheet<AIBehaviorData>());
+            if (autoFight)
+                hub.GetShortTermMemory()->Remember(std::make_shared<UseBoosterMemory>(std::vector<BoosterRuntime*>{&autoFightBooster}));
             auto& progression = hub.PlayerData->AdventureProgression;
             if (!progression.GetMapProgression(Data::Difficulty::Normal, 0)) progression.SetUpNewAdventure();  // 1-1 open
         }, Loadout(5000.f, 150.f));
@@ -414,6 +531,11 @@ protected:
         bool moving = false;
         for (; run.frames < 60 * 240 && !scene->LootPullDone() && !hero->IsDead(); ++run.frames) {
             const float x = hero->CachedTransform().position().x;
+            if (autoFight) {
+                Host::Engine::Step(kDt);
+                Trace(run, *scene, *hero, x);
+                continue;
+            }
             float target = x;
             bool fight = false;
             if (scene->IsEnteringWave()) {
@@ -438,14 +560,7 @@ protected:
                 if (fight && run.frames % 12 == 0) Bus::Messenger::Broadcast("inatk");
             }
             Host::Engine::Step(kDt);
-            if (run.frames % 30 == 0) {
-                const auto* state = hero->CurrentState();
-                char line[128];
-                std::snprintf(line, sizeof line, "%d %.3f %d %d %s %s", run.frames, static_cast<double>(x), spawner->CurrentWaveId(),
-                              spawner->SpawnedCount(), scene->IsEnteringWave() ? "walk" : "fight",
-                              state ? std::string(Host::TypeRegistry::ShortName(typeid(*state))).c_str() : "-");
-                run.trace.emplace_back(line);
-            }
+            Trace(run, *scene, *hero, x);
         }
         if (auto* victory = scene->ScenePresenter()->Victory()) run.victoryShown = victory->IsShowing();
         auto& progression = profile->AdventureProgression;
@@ -463,31 +578,46 @@ protected:
         static_cast<void>(bareHub.release());
         return run;
     }
+    static void Trace(OneOneRun& run, AdventureScene& scene, PlayerActor& hero, float x) {
+        if (run.frames % 30 != 0) return;
+        const Stages::AdventureSpawner* spawner = scene.StageSpawner();
+        const auto* state = hero.CurrentState();
+        char line[128];
+        std::snprintf(line, sizeof line, "%d %.3f %d %d %s %s", run.frames, static_cast<double>(x), spawner->CurrentWaveId(),
+                      spawner->SpawnedCount(), scene.IsEnteringWave() ? "walk" : "fight",
+                      state ? std::string(Host::TypeRegistry::ShortName(typeid(*state))).c_str() : "-");
+        run.trace.emplace_back(line);
+    }
     BareHubPtr bareHub;
     std::shared_ptr<PlayerData> profile;
     Data::RSDAsset core;
 };
 
 TEST_F(AdventureOneOneTest, StageOneOneIsWonRoomByRoomToTheVictoryScreenAndSavedOnceOnExit) {
-    const OneOneRun run = Play(11);
-    ASSERT_FALSE(run.trace.empty());
-    EXPECT_TRUE(run.victoryShown);
-    const std::vector<std::string> expected{"startAdStage", "cadstage 0 0 0", "winad Normal_M0_S0", "EndGame", "EndAdventureGame"};
-    EXPECT_EQ(run.heard, expected);
-    EXPECT_GE(run.starsOfOneOne, 1);
-    EXPECT_TRUE(run.oneTwoUnlocked);
-    EXPECT_EQ(run.saves, 1);
-    bool walked = false;
-    for (const auto& line : run.trace) walked = walked || line.find("walk") != std::string::npos;
-    EXPECT_TRUE(walked);
-    EXPECT_LT(run.frames, 60 * 240);
+    for (const bool autoFight : {true, false}) {
+        SCOPED_TRACE(autoFight ? "auto-fight" : "scripted");
+        const OneOneRun run = Play(11, autoFight);
+        ASSERT_FALSE(run.trace.empty());
+        EXPECT_TRUE(run.victoryShown);
+        const std::vector<std::string> expected{"startAdStage", "cadstage 0 0 0", "winad Normal_M0_S0", "EndGame", "EndAdventureGame"};
+        EXPECT_EQ(run.heard, expected);
+        EXPECT_GE(run.starsOfOneOne, 1);
+        EXPECT_TRUE(run.oneTwoUnlocked);
+        EXPECT_EQ(run.saves, 1);
+        bool walked = false;
+        for (const auto& line : run.trace) walked = walked || line.find("walk") != std::string::npos;
+        EXPECT_TRUE(walked);
+        EXPECT_LT(run.frames, 60 * 240);
 
-    TearDown();
-    SetUp();
-    const OneOneRun again = Play(11);
-    EXPECT_EQ(again.trace, run.trace);
-    EXPECT_EQ(again.frames, run.frames);
-    EXPECT_EQ(again.heard, run.heard);
+        TearDown();
+        SetUp();
+        const OneOneRun again = Play(11, autoFight);
+        EXPECT_EQ(again.trace, run.trace);
+        EXPECT_EQ(again.frames, run.frames);
+        EXPECT_EQ(again.heard, run.heard);
+        TearDown();
+        SetUp();
+    }
 }
 
 }  // namespace AdventureSceneTesting
