@@ -52,6 +52,7 @@
 #include "tests/game/data/rows/SheetTestSupport.h"
 #include "tests/game/battle/actors/states/HeroStateKit.h"
 #include "tests/game/features/monsters/MonsterKit.h"
+#include "tests/game/features/scenes/AdventureStageKit.h"
 #include "tests/game/features/scenes/BattleSceneKit.h"
 
 namespace AdventureSceneTesting {
@@ -61,17 +62,8 @@ namespace Bus = Tallowpine::EventSystem;
 using namespace Framework;
 using Character::PlayerActor;
 
-class AdventureHub : public SM::BaseSceneManager {
-public:
-    std::shared_ptr<Progression::WeaponMasteryDatabase> WeaponMasteryDatabase;
-    std::shared_ptr<Monsters::MonsterDatabase> MonsterDatabase;
-    std::shared_ptr<Framework::DeviceInfo> DeviceInfo;
-    std::shared_ptr<Framework::PlayerData> PlayerData;
-    std::shared_ptr<Stages::AdventureMapDatabase> AdventureMapDatabase;
-    std::shared_ptr<Monsters::AIBehaviorDatabase> AIBehaviorDatabase;
-};
-
-using AdventureScene = Stages::AdventureSceneControllerOf<AdventureHub>;
+using AdventureHub = AdventureStageKit::Hub;
+using AdventureScene = AdventureStageKit::Scene;
 
 // What the bus carries out of the stage, in order (permanent listeners: the scene loads drop the others).
 struct StageEars {
@@ -109,17 +101,7 @@ protected:
             return std::shared_ptr<AI::IMonsterFactory>(std::make_shared<Monsters::MonsterFactory>(*hubDatabase, *affixes));
         };
         Host::TemplateRegistry::Register("test/AdventureHero", [](Host::GameObject& go) { BattleSceneKit::MakeHeroBody(go); });
-        // The same hero with a bot: its main tree comes from the scene's preloaded trees.
-        Host::TemplateRegistry::Register("test/AdventureBotHero", [](Host::GameObject& go) {
-            BattleSceneKit::MakeHeroBody(go);
-            go.AddComponent<Character::TargetFinder>();
-            go.AddComponent<Character::ClosestTargetQuery>();
-            auto& tree = go.AddComponent<Host::BehaviourTrees::BehaviourTree>();
-            tree.DisableBehavior();
-            auto* input = go.GetComponent<Character::BehaviourTreeInput>();
-            input->SetBehaviorTree(&tree);
-            input->mainTreePath = "AI/Main";
-        });
+        Host::TemplateRegistry::Register("test/AdventureBotHero", &AdventureStageKit::MakeBotHero);
         Host::TemplateRegistry::Register("test/AdventureAlly", [](Host::GameObject& go) {
             BattleSceneKit::MakeHeroBody<Character::NpcPlayerActor>(go);
         });
@@ -136,17 +118,7 @@ protected:
             hub._sceneData = table;
         });
         Host::SceneLoader::Register("Adventure", [this](Host::Scene& scene) {
-            auto& camera = Host::GameObject::Create("Camera", scene);
-            camera.AddComponent<Host::CameraKit::Camera2D>();
-            camera.AddComponent<Host::CameraKit::CameraRooms2D>().transitionDuration = 0.2f;
-            camera.AddComponent<Host::CameraKit::CameraNumericBoundaries2D>();
-            camera.AddComponent<Host::CameraKit::CameraShake2D>().shakePresets.push_back({.name = "Spawn"});
-            auto& root = Host::GameObject::Create("Adventure", scene);
-            auto& controller = root.AddComponent<AdventureScene>();
-            controller._playerTemplate = Host::TemplateRegistry::Get(heroTemplate);
-            controller._allyTemplate = Host::TemplateRegistry::Get("test/AdventureAlly");
-            auto& ui = Host::GameObject::CreateWithRect("Adventure UI", scene);
-            controller._scenePresenter = &ui.AddComponent<Stages::AdventureScenePresenter>();
+            AdventureStageKit::BuildScene(scene, heroTemplate)._allyTemplate = Host::TemplateRegistry::Get("test/AdventureAlly");
         });
     }
     void TearDown() override {
@@ -157,19 +129,7 @@ protected:
         SceneFixture::TearDown();
     }
 
-    static PlayerGameplayData Loadout(float hp = 500.f, float damage = 40.f) {
-        PlayerGameplayData loadout;
-        loadout.MasteryType = Data::ItemType::GreatSword;
-        loadout.PlayerName = "Tester";
-        loadout.AnimationPrefix = "sword/";
-        loadout.BasicAttackPrefabPath = "Moves/GreatSword/BasicAttack";
-        auto stats = std::make_shared<Attributes::StatGroup>();
-        stats->AddStat(Attributes::StatKeys::Hp, hp, 0.f, 1e9f);
-        stats->AddStat(Attributes::StatKeys::Damage, damage, 0.f, 1e9f);
-        stats->AddStat(Attributes::StatKeys::DmgReduction, 0.f, -1e9f, 1e9f);
-        loadout.Stats = stats;
-        return loadout;
-    }
+    static PlayerGameplayData Loadout(float hp = 500.f, float damage = 40.f) { return AdventureStageKit::Loadout(hp, damage); }
 
     // Wave 1: two goblins; wave 2: one goblin and, when asked, the boss.
     static std::shared_ptr<AdventureLevelData> Stage(int mapId, std::string boss = "") {
@@ -199,13 +159,7 @@ protected:
         Host::DontDestroyOnLoad(services);
         Host::SceneLoader::LoadScene("AdventureStart");
         auto& hub = *static_cast<AdventureHub*>(SM::BaseSceneManager::Instance());
-        auto mastery = std::make_shared<Progression::WeaponMasteryRuntime>();
-        mastery->MasteryType = Data::ItemType::GreatSword;
-        mastery->SkeletonLoader = []() -> Host::Task<SkeletonDataHandle> {
-            co_return Host::Skeleton::SkeletonDataCache::Load("hero/GreatSword");
-        };
-        hub.WeaponMasteryDatabase = std::make_shared<Progression::WeaponMasteryDatabase>();
-        hub.WeaponMasteryDatabase->AddMastery(mastery);
+        AdventureStageKit::AddGreatSwordMastery(hub);
         auto goblin = MonsterKit::Row("goblin", 60.f, 1.1f);
         goblin->PrefabPath = "monsters/MeleeGoblin";
         auto chief = MonsterKit::Row("chief", 200.f, 1.1f, {"Monster", "Boss"});
@@ -514,16 +468,10 @@ protected:
         StageEars ears;
         ears.Listen();
         AdventureScene* scene = Enter(oneOne, false, [this, autoFight, &autoFightBooster](AdventureHub& hub) {
-            hub.MonsterDatabase = std::make_shared<Monsters::MonsterDatabase>(
-                core.GetSheet<MonsterData>("Monster"), core.GetSheet<MonsterAffixData>("MonsterBaseAffix"), core.GetSheet<MonsterExpData>());
+            AdventureStageKit::UseBuiltInData(hub, core, profile);
             hubDatabase = hub.MonsterDatabase.get();
-            hub.PlayerData = profile;
-            hub.AdventureMapDatabase = std::make_shared<Stages::AdventureMapDatabase>(core);
-            hub.AIBehaviorDatabase = std::make_shared<Monsters::AIBehaviorDatabase>(core.GetSheet<AIBehaviorData>());
             if (autoFight)
                 hub.GetShortTermMemory()->Remember(std::make_shared<UseBoosterMemory>(std::vector<BoosterRuntime*>{&autoFightBooster}));
-            auto& progression = hub.PlayerData->AdventureProgression;
-            if (!progression.GetMapProgression(Data::Difficulty::Normal, 0)) progression.SetUpNewAdventure();  // 1-1 open
         }, Loadout(5000.f, 150.f));
         if (!scene) return run;
         PlayerActor* hero = scene->LocalPlayer();
