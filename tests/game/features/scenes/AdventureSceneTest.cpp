@@ -25,6 +25,8 @@
 #include "game/data/rows/MonsterRows.h"
 #include "game/data/sheets/RSDConverterStagehostAOT.h"
 #include "game/features/items/Boosters.h"
+#include "game/features/items/DropObjects.h"
+#include "game/features/scenes/BattleLootScreens.h"
 #include "game/features/profile/SceneMemories.h"
 #include "game/features/progression/MasteryStandIns.h"
 #include "game/features/scenes/events/StageEvents.h"
@@ -240,6 +242,9 @@ TEST_F(AdventureSceneTest, RoomByRoomTheLivingHeroesOpenTheNextRoomAndTheWinCoun
     EXPECT_EQ(scene->MapBound(), Host::Bound2D(0.f, 20.f, 0.f, 10.f));
     EXPECT_EQ(hero->MovementEngine().MovementBound(), Host::Bound2D(0.f, 20.f, 0.f, 10.f));
     EXPECT_EQ(scene->NumberOfWaves(), 2);
+    Stages::BoosterBuffPresenter* strip = scene->ScenePresenter()->BoosterStrip();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_TRUE(strip->IsShowing());
     auto* limits = Host::FindObjectOfType<Host::CameraKit::CameraNumericBoundaries2D>();
     ASSERT_NE(limits, nullptr);
     EXPECT_FLOAT_EQ(limits->leftBoundary, -0.5f);
@@ -289,6 +294,11 @@ TEST_F(AdventureSceneTest, RoomByRoomTheLivingHeroesOpenTheNextRoomAndTheWinCoun
     EXPECT_TRUE(scene->LootPullDone());
     EXPECT_FLOAT_EQ(Host::Time::timeScale(), 1.f);
     EXPECT_EQ(scene->Stars(), 3);
+    // The drops were pulled by the hero's own magnet; the HUD, booster strip included, is off.
+    const auto* magnet = hero->gameObject().GetComponentInChildren<Items::LootMagnetPlayer>();
+    ASSERT_NE(magnet, nullptr);
+    EXPECT_EQ(magnet->hero.get(), hero);
+    EXPECT_FALSE(strip->IsShowing());
     const std::vector<std::string> expected{"startAdStage", "cadstage 0 0 0", "winad Normal_M0_S0", "EndGame", "EndAdventureGame"};
     EXPECT_EQ(ears.heard, expected);
 }
