@@ -187,6 +187,14 @@ void AdventureStage::EnterStage(const AdventureSceneServices& services) {
     });
     adventureSpawner->StartSpawn(DelaySpawnMonsterWave);
     Bus::Messenger::Broadcast("startAdStage");
+    // The find multipliers' modifiers (a gold booster's among them) scale the stage's pick-ups.
+    if (hero)
+        if (const auto& bag = hero->LootBag()) {
+            const auto gold = hero->Stats().GetModifiers(Attributes::StatKeys::GoldFindMul);
+            bag->AddCurrencyModifiers(Data::CurrencyType::Gold, {gold.begin(), gold.end()});
+            const auto gem = hero->Stats().GetModifiers(Attributes::StatKeys::GemFindMul);
+            bag->AddCurrencyModifiers(Data::CurrencyType::Gem, {gem.begin(), gem.end()});
+        }
 }
 
 void AdventureStage::BuildStageEvents(const AdventureSceneServices& services, AdventureSpawner& adventureSpawner) {

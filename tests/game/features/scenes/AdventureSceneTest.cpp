@@ -24,6 +24,7 @@
 #include "game/battle/actors/npc/NpcActor.h"
 #include "game/data/rows/MonsterRows.h"
 #include "game/data/sheets/RSDConverterStagehostAOT.h"
+#include "game/data/rows/ItemRows.h"
 #include "game/features/items/Boosters.h"
 #include "game/features/items/DropObjects.h"
 #include "game/features/scenes/BattleLootScreens.h"
@@ -439,6 +440,35 @@ TEST_F(AdventureSceneTest, AnAutoFightBoosterBringsTheHerosTreesAndGivesTheHeroT
         SetUp();
         heroTemplate = "test/AdventureBotHero";
     }
+}
+
+// A booster taken in is spent and its affix put on the hero; a gold booster's find multiplier then
+// scales the stage's gold pick-ups, and gems stay as they drop.
+TEST_F(AdventureSceneTest, AGoldBoosterIsSpentAndScalesTheStagesGoldPickUps) {
+    auto row = std::make_shared<BoosterData>();
+    row->Id = "Gold";
+    row->Capacity = 5;
+    row->AffixParams = {"Stat", "GoldFindMul", "PercentAdd", "0.5", "0.5"};
+    Items::BoosterDatabase boosters({row}, *affixes);
+    BoosterRuntime* gold = nullptr;
+    ASSERT_TRUE(boosters.TryGetBoosterInstance("Gold", gold));
+    gold->SetAmount(1);
+    PlayerGameplayData loadout = Loadout();
+    std::static_pointer_cast<Attributes::StatGroup>(loadout.Stats)->AddStat(Attributes::StatKeys::GoldFindMul, 1.f, 0.f, 1e9f);
+    AdventureScene* scene = Enter(Stage(0), false, [&](AdventureHub& hub) {
+        hub.GetShortTermMemory()->Remember(std::make_shared<UseBoosterMemory>(std::vector<BoosterRuntime*>{gold}));
+    }, loadout);
+    ASSERT_NE(scene, nullptr);
+    PlayerActor* hero = scene->LocalPlayer();
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(gold->Amount(), 0);
+    EXPECT_EQ(hero->Stats().GetModifiers(Attributes::StatKeys::GoldFindMul).size(), 1u);
+    auto bag = hero->LootBag();
+    ASSERT_NE(bag, nullptr);
+    bag->PickupCurrency(Data::CurrencyType::Gold, 10.f);
+    bag->PickupCurrency(Data::CurrencyType::Gem, 10.f);
+    EXPECT_FLOAT_EQ(bag->GetCurrency(Data::CurrencyType::Gold), 15.f);
+    EXPECT_FLOAT_EQ(bag->GetCurrency(Data::CurrencyType::Gem), 10.f);
 }
 
 // Stage 1-1 ("Normal_M0_S0") as the built-in data gives it, on "Map_0", with its events, played at
