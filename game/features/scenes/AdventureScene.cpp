@@ -162,7 +162,17 @@ void AdventureStage::EnterStage(const AdventureSceneServices& services) {
         Tallowpine::Pooling::PoolFactory::Spawn(*map, {0.f, 0.f, 0.f}, Host::Rotation::identity());
     CreatePortals();
 
-    // The map's team modifiers (row.MapModifiers) join the teams once the map database makes them.
+    // The map's team modifiers: the row's records are shared by every visit, so each stage joins
+    // its teams with records of its own.
+    _mapModifiers.clear();
+    if (const auto& teams = scene.TeamManager())
+        for (const auto& modifier : row.MapModifiers) {
+            if (!modifier || !modifier->Modifier()) continue;
+            auto& own = _mapModifiers.emplace_back(std::make_shared<Attributes::TeamModifier>(
+                modifier->MapModId(), modifier->TeamId(), modifier->AttributeName(), modifier->Modifier()->Type(),
+                modifier->Modifier()->Value()));
+            teams->AddTeamModifiers(*own);
+        }
 
     if (_requestedBoss.get())
         if (Host::GameObject* boss = scene.RequestedTemplate("boss")) adventureSpawner->AddMonsterTemplate(row.BossId, *boss);
@@ -586,6 +596,9 @@ void AdventureStage::ExitStage(bool reload, const AdventureSceneServices& servic
     _resurrectListener = Bus::Subscription();
     Host::Tweens::KillTarget(StageObject());
     _playerActors.clear();
+    if (const auto& teams = Scene().TeamManager())
+        for (const auto& modifier : _mapModifiers) teams->RemoveTeamModifiers(*modifier);
+    _mapModifiers.clear();
 }
 
 // ---- developer operations

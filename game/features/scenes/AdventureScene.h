@@ -56,6 +56,9 @@ class AssetPreloader;
 namespace Tallowpine::Stat {
 class StatModifier;
 }
+namespace Framework::Attributes {
+class TeamModifier;
+}
 
 namespace Framework::Stages {
 
@@ -230,6 +233,8 @@ private:
     Host::RuntimeOnly<std::shared_ptr<StageEventFactory>> _stageEventFactory;
     Host::RuntimeOnly<std::shared_ptr<StageEventController>> _stageEventController;
     Host::RuntimeOnly<Host::RoutineHandle> _stageStart;
+    // The row's map modifiers as this stage's teams hold them (a record per stay, by address).
+    Host::RuntimeOnly<std::vector<std::shared_ptr<Attributes::TeamModifier>>> _mapModifiers;
 };
 
 // The scene controller of the adventure scene over a hub type.

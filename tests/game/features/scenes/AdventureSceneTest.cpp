@@ -12,6 +12,7 @@
 #include "framework/events/Messenger.h"
 #include "framework/events/Subscription.h"
 #include "game/battle/actors/Teams.h"
+#include "game/battle/actors/stats/StatRecords.h"
 #include "game/battle/actors/hero/PlayerActor.h"
 #include "game/battle/actors/targeting/TargetFinder.h"
 #include "game/core/DeviceInfo.h"
@@ -469,6 +470,27 @@ TEST_F(AdventureSceneTest, AGoldBoosterIsSpentAndScalesTheStagesGoldPickUps) {
     bag->PickupCurrency(Data::CurrencyType::Gem, 10.f);
     EXPECT_FLOAT_EQ(bag->GetCurrency(Data::CurrencyType::Gold), 15.f);
     EXPECT_FLOAT_EQ(bag->GetCurrency(Data::CurrencyType::Gem), 10.f);
+}
+
+// The row's map modifiers join the stage's teams: the heroes' one on the hero, the monsters' one
+// on every monster the spawner makes.
+TEST_F(AdventureSceneTest, TheRowsMapModifiersHoldForTheStagesTeams) {
+    auto row = Stage(0);
+    row->MapModifiers = {
+        std::make_shared<const Attributes::TeamModifier>("Mod_HeroDamage", 0, "Damage", Tallowpine::Stat::StatModType::Flat, 5.f),
+        std::make_shared<const Attributes::TeamModifier>("Mod_MonsterHp", 1, "Hp", Tallowpine::Stat::StatModType::PercentAdd, 1.f)};
+    AdventureScene* scene = Enter(row);
+    ASSERT_NE(scene, nullptr);
+    PlayerActor* hero = scene->LocalPlayer();
+    ASSERT_NE(hero, nullptr);
+    EXPECT_FLOAT_EQ(hero->Stats().GetValue(Attributes::StatKeys::Damage, 0.f), 45.f);
+    Stages::AdventureSpawner* spawner = scene->StageSpawner();
+    for (int i = 0; i < 300 && spawner->SpawnedCount() == 0; ++i) Step(1);
+    ASSERT_GT(spawner->SpawnedCount(), 0);
+    for (const auto& monster : spawner->SpawnedMonsters()) {
+        ASSERT_NE(monster.get(), nullptr);
+        EXPECT_EQ(monster->Stats().GetModifiers(Attributes::StatKeys::Hp).size(), 1u);
+    }
 }
 
 // Stage 1-1 ("Normal_M0_S0") as the built-in data gives it, on "Map_0", with its events, played at
