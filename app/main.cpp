@@ -2,6 +2,7 @@
 // steps frames at 60 per second of game time, taps when the title screen is ready and ends once
 // the next scene is entered. It prints each start-up stage with its frame and game time and what
 // it read or built, every warning, and where it ended; a headless run prints the same on every run.
+// With --play it plays the milestone run instead (game/hub/boot/PlayThrough.h) and prints its steps.
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -21,6 +22,7 @@
 
 #include "framework/scenes/ISceneController.h"
 #include "game/hub/boot/GameScenes.h"
+#include "game/hub/boot/PlayThrough.h"
 #include "game/hub/boot/StartupSceneController.h"
 #include "host/core/Engine.h"
 #include "host/core/Objects.h"
@@ -39,11 +41,12 @@ constexpr float kFrame = 1.f / 60.f;
 // A boot that has not reached the next scene after ten minutes of game time is stuck.
 constexpr int kDefaultFrameBound = 36000;
 
-enum Exit { kOk = 0, kStartupFailed = 1, kBadDataFolder = 2, kStuck = 3, kBadSaveFolder = 4, kBadCommandLine = 5 };
+enum Exit { kOk = 0, kStartupFailed = 1, kBadDataFolder = 2, kStuck = 3, kBadSaveFolder = 4, kBadCommandLine = 5, kPlayStopped = 6 };
 
 constexpr const char* kExitStatuses =
     "Exit status: 0 done, 1 start-up stopped (the message names the cause), 2 no usable data folder,\n"
-    "3 stuck (no next scene within ten minutes of game time), 4 no usable save folder, 5 a wrong command line.";
+    "3 stuck (no next scene within ten minutes of game time), 4 no usable save folder, 5 a wrong command line,\n"
+    "6 --play stopped before its end (the message names the cause).";
 
 // Prints warnings and errors as they are written, between the stage lines.
 class WarningPrinter : public Host::ILogSink {
@@ -108,6 +111,8 @@ int main(int argc, char** argv) {
     std::optional<std::string> framesText;
     bool realtime = false;
     bool noTap = false;
+    bool play = false;
+    std::uint32_t seed = 1;
     // What each option's value must be, said the same way whatever the fault.
     constexpr const char* kDataNeeds = "--data needs a folder name";
     constexpr const char* kSaveDirNeeds = "--save-dir needs a folder name";
@@ -121,6 +126,12 @@ int main(int argc, char** argv) {
     app.add_option("--frames", framesText, "Stop after this many frames (a whole number of at least 1)")->type_name("N");
     app.add_flag("--realtime", realtime, "Step frames in real time instead of as fast as possible");
     app.add_flag("--no-tap", noTap, "Stop at the title screen instead of tapping to play");
+    CLI::Option* playOption = app.add_flag(
+        "--play", play,
+        "Play on: the tutorial on a first run, then the world map and, while it has no stars, stage 1-1 under the "
+        "auto-fight AI with an AutoFight booster, back to the world map by the victory screen");
+    app.add_option("--seed", seed, "The random seed of --play (default 1)")->type_name("N")->needs(playOption);
+    playOption->excludes("--no-tap")->excludes("--realtime");
     app.footer(kExitStatuses);
     // One exit status for every wrong command line (the parser's own codes differ by kind of fault).
     const auto badCommandLine = [](const std::string& message) {
@@ -175,6 +186,27 @@ int main(int argc, char** argv) {
     const auto wallStart = std::chrono::steady_clock::now();
 
     std::cout << fmt::format("booting on {}\n", dataDir);
+    // Where every road ends: the last line, the wall-clock time apart, and the engine's shutdown.
+    const auto finish = [&printer, wallStart](int status, const std::string& ending) {
+        printer->Flush();
+        const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
+        std::cout << fmt::format("[{:5}] {}; {} warnings\n", Host::Time::frameCount(), ending, printer->count);
+        // Wall-clock time differs between runs: on the error stream, apart from the repeatable report.
+        std::cerr << fmt::format("{:.1f} ms of wall-clock time\n", wallMs);
+        Host::Engine::SendApplicationQuit();
+        Host::Log::RemoveSink(printer);
+        Host::Engine::Reset();
+        Host::Engine::Shutdown();
+        return status;
+    };
+    if (play) {
+        const Framework::PlayRun run = Framework::PlayThrough(
+            seed, frames.value_or(kDefaultFrameBound), [&printer](const Framework::PlayStep& step) {
+                printer->Flush();
+                std::cout << fmt::format("[{:5}] {}\n", step.frame, step.text);
+            });
+        return finish(run.ok ? kOk : kPlayStopped, run.ok ? "played" : "play stopped: " + run.failure);
+    }
     Framework::GameScenes::Register();
     Framework::GameScenes::LoadStartupScene();
     // The hub switches logging off for players; this program is for the people who build it.
@@ -240,15 +272,5 @@ int main(int argc, char** argv) {
         }
     }
     if (auto* startup = Host::FindObjectOfType<Framework::StartupSceneController>()) printStages(*startup, true);
-    printer->Flush();
-    const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
-    std::cout << fmt::format("[{:5}] {}; {} warnings\n", Host::Time::frameCount(), ending, printer->count);
-    // Wall-clock time differs between runs: on the error stream, apart from the repeatable report.
-    std::cerr << fmt::format("{:.1f} ms of wall-clock time\n", wallMs);
-
-    Host::Engine::SendApplicationQuit();
-    Host::Log::RemoveSink(printer);
-    Host::Engine::Reset();
-    Host::Engine::Shutdown();
-    return status;
+    return finish(status, ending);
 }

@@ -1,6 +1,6 @@
 """The stages' built-in content for tools/gen_templates.py: the monsters the stage rows name
-("Monsters/<id>", on their skeletons and the built-in minds), the stage maps with their rooms and
-the room-edge portal. TEMPLATES lists (kind, [(name, template)]) as gen_templates' tables do;
+("Monsters/<id>", on their skeletons and the built-in minds), the stage maps with their rooms, the
+room-edge portal and the battle hero. TEMPLATES lists (kind, [(name, template)]) as gen_templates' tables do;
 ROOT lists the maps, which sit at the root as the scenes request them by name."""
 
 from collections import OrderedDict
@@ -55,8 +55,54 @@ MONSTERS = [
     _monster("tut_boss", speed=1.4),
 ]
 
+# The heroes' team (team 0) is on this physics layer.
+HERO_LAYER = 8
+
+
+def _hero():
+    """The battle hero every stage spawns: its skeleton under "Graphic", movement, health, statuses,
+    damage, a body, the standing, moving, jumping and falling states, the pad's and the bot's inputs
+    (the bot runs the tree "AI/Main", preloaded by the scene) and the actor."""
+    c = templates_minds._component
+    return OrderedDict([
+        ("name", "Hero"),
+        ("layer", HERO_LAYER),
+        ("tag", "Player"),
+        ("components", [
+            c("PlayerAnimationEngine", graphicTransform="Graphic"),
+            c("SimpleMovementEngine", _speed=5.0),
+            c("Health"),
+            c("StatusEngine"),
+            c("DamageCalculator"),
+            c("TargetFinder"),
+            c("ClosestTargetQuery"),
+            c("Rigidbody2D", bodyType="Kinematic", constraints=4),
+            c("BoxCollider2D", size=[0.8, 1.6], offset=[0.0, 0.8]),
+            c("CharacterStartState"),
+            c("IdleState"),
+            c("MoveState"),
+            c("QuickTurnState"),
+            c("SheathWeaponToIdleState"),
+            c("SheathWeaponToRunState"),
+            c("JumpState", _jumpSpeedX=3.0, _jumpSpeedY=14.0),
+            c("FallingState"),
+            c("LandingToIdleState"),
+            c("LandingToRunState"),
+            c("DeathState", _despawnOnDeath=False),
+            c("BehaviourTree"),
+            c("MultiInputHandler"),
+            c("PlayerInput"),
+            c("BehaviourTreeInput", _behaviorTree="", mainTreePath="AI/Main"),
+            c("PlayerActor", _startingState="CharacterStartState", _width=0.8, _height=1.6, _graphicTrans="Graphic",
+              _rigidBody="", _collider="", _enableAI=False),
+        ]),
+        ("children", [OrderedDict([("name", "Graphic"), ("components", [c("SkeletonAnimation")])])]),
+    ])
+
+
 GAMEPLAY = [
     ("Portal", OrderedDict([("name", "Portal"), ("components", [])])),
+    ("Hero", _hero()),
 ]
 
 TEMPLATES = [("Monsters", MONSTERS), ("Gameplay", GAMEPLAY)]

@@ -320,7 +320,7 @@ Host::Task<SkeletonDataHandle> WeaponMasteryRuntime::GetSkeletonData() {
     if (!loader)
         loader = [key = SkeletonAsset]() -> Host::Task<SkeletonDataHandle> {
             // The loader counts and caches the file; the skeleton cache reads it into bones.
-            (void)co_await Host::Assets::LoadAsync(key);
+            (void)co_await Host::Assets::LoadAsync("skeletons/" + key + ".json");
             SkeletonDataHandle data = Host::Skeleton::SkeletonDataCache::Load(key);
             if (!data) throw Host::AssetLoadError("no skeleton in " + key);
             co_return data;

@@ -2,6 +2,8 @@
 
 #include "framework/events/Messenger.h"
 #include "framework/pooling/PoolFactory.h"
+#include "framework/scenes/AssetPreloader.h"
+#include "framework/scenes/PreloadableTree.h"
 #include "framework/stat/StatModifier.h"
 #include "game/battle/actors/Teams.h"
 #include "game/battle/actors/controls/BattleControls.h"
@@ -17,9 +19,12 @@
 #include "game/core/stats/StatKey.h"
 #include "game/data/tables/EnumCollection.h"
 #include "game/features/items/Boosters.h"
+#include "game/features/items/DropObjects.h"
 #include "game/features/profile/SceneMemories.h"
 #include "game/features/progression/PetActor.h"
 #include "game/features/scenes/AdventureScreens.h"
+#include "game/features/scenes/AutoFightTrees.h"
+#include "game/features/scenes/events/StageEventSetUp.h"
 #include "game/features/scenes/BattleHud.h"
 #include "game/features/scenes/MapRooms.h"
 #include "game/features/scenes/StageRooms.h"
@@ -28,6 +33,8 @@
 #include "host/core/GameObject.h"
 #include "host/core/Objects.h"
 #include "host/core/TypeRegistry.h"
+#include "host/deferred/Scheduler.h"
+#include "host/templates/TemplateRegistry.h"
 #include "host/log/Log.h"
 #include "host/time/Time.h"
 #include "host/tween/Tween.h"
@@ -35,6 +42,10 @@
 namespace Framework::Stages {
 
 namespace Bus = Tallowpine::EventSystem;
+
+namespace {
+constexpr const char* kLootMagnet = "Gameplay/LootMagnet";
+}  // namespace
 
 int AdventureStage::StarsFor(float healthFraction, float battleTimeSecs) {
     return 1 + (healthFraction >= 0.6f ? 1 : 0) + (battleTimeSecs <= 120.f ? 1 : 0);
@@ -52,7 +63,8 @@ void AdventureStage::RequestStageAssets(const AdventureSceneServices& services) 
     GameplayScene& scene = Scene();
     _freeAutoFight = false;
     for (const BoosterRuntime* booster : UsedBoosters(services))
-        if (booster && booster->Id == "AutoFight") _freeAutoFight = true;
+        if (booster && booster->Id == BoosterId::AutoFight) _freeAutoFight = true;
+    if (services.canAutoPlay || _freeAutoFight.get()) RequestBehaviours(services);
 
     std::shared_ptr<MapSelectionMemory> selection =
         services.memory ? services.memory->RetrieveMemory<MapSelectionMemory>() : nullptr;
@@ -86,6 +98,18 @@ void AdventureStage::RequestStageAssets(const AdventureSceneServices& services) 
 
     if (Host::GameObject* effect = _spawnEffect.get()) Tallowpine::Pooling::PoolFactory::WarmPool(*effect, 3);
     if (Host::GameObject* portal = _portalTemplate.get()) Tallowpine::Pooling::PoolFactory::WarmPool(*portal, 2);
+}
+
+void AdventureStage::RequestBehaviours(const AdventureSceneServices& services) {
+    Tallowpine::SceneManagement::AssetPreloader* preloader = services.preloader ? services.preloader() : nullptr;
+    if (!preloader || !services.aiBehaviorDatabase) return;
+    GameplayScene& scene = Scene();
+    RequestAutoFightTrees(*preloader, *services.aiBehaviorDatabase, scene.LocalPlayerData());
+    // The hero's own tree, which the base, attack and skill trees are spliced into.
+    if (Host::GameObject* hero = scene._playerTemplate.get())
+        if (const auto* input = hero->GetComponent<Character::BehaviourTreeInput>(); input && !input->mainTreePath.empty())
+            if (!preloader->HasRequest<Host::BehaviourTrees::TreeAsset>(input->mainTreePath))
+                preloader->Request<Host::BehaviourTrees::TreeAsset>(input->mainTreePath, input->mainTreePath);
 }
 
 // ---- entering
@@ -124,12 +148,23 @@ void AdventureStage::EnterStage(const AdventureSceneServices& services) {
     events.push_back(adventureSpawner->OnEndTurn.Subscribe([this](int wave, int turn) { OnEndTurn(wave, turn); }));
     events.push_back(adventureSpawner->OnSpawnBoss.Subscribe([this](Character::Actor& boss) { OnSpawnBoss(boss); }));
     events.push_back(adventureSpawner->OnCompleteSpawning.Subscribe([this] { OnCompleteSpawning(); }));
+    BuildStageEvents(services, *adventureSpawner);
 
     if (Host::GameObject* map = scene.RequestedTemplate("map"))
         Tallowpine::Pooling::PoolFactory::Spawn(*map, {0.f, 0.f, 0.f}, Host::Rotation::identity());
     CreatePortals();
 
-    // The map's team modifiers (row.MapModifiers) join the teams once the map database makes them.
+    // The map's team modifiers: the row's records are shared by every visit, so each stage joins
+    // its teams with records of its own.
+    _mapModifiers.clear();
+    if (const auto& teams = scene.TeamManager())
+        for (const auto& modifier : row.MapModifiers) {
+            if (!modifier || !modifier->Modifier()) continue;
+            auto& own = _mapModifiers.emplace_back(std::make_shared<Attributes::TeamModifier>(
+                modifier->MapModId(), modifier->TeamId(), modifier->AttributeName(), modifier->Modifier()->Type(),
+                modifier->Modifier()->Value()));
+            teams->AddTeamModifiers(*own);
+        }
 
     if (_requestedBoss.get())
         if (Host::GameObject* boss = scene.RequestedTemplate("boss")) adventureSpawner->AddMonsterTemplate(row.BossId, *boss);
@@ -143,24 +178,88 @@ void AdventureStage::EnterStage(const AdventureSceneServices& services) {
                 booster->Apply(hero->Stats());
             }
 
-    adventureSpawner->StartSpawn(DelaySpawnMonsterWave);
-    DelayedOnStage(1.f, [this] {
-        if (auto autoControl = _autoControl.lock()) {
-            if (_freeAutoFight.get()) autoControl->OpenFreeAutoFight();
-            autoControl->RefreshControl();
-        }
+    // Started before the spawner, the stage start runs ahead of the first wave in the frame both
+    // wake in: an event's draw of wave 0 or the tutorial's pause of the spawner is not too late.
+    _stageStart = Host::Scheduler::CallDelayed(DelaySpawnMonsterWave, [this, stage = Host::Handle<Host::GameObject>(StageObject())] {
+        if (stage) StartStageEvents();
     });
+    adventureSpawner->StartSpawn(DelaySpawnMonsterWave);
     Bus::Messenger::Broadcast("startAdStage");
+    // The find multipliers' modifiers (a gold booster's among them) scale the stage's pick-ups.
+    if (hero)
+        if (const auto& bag = hero->LootBag()) {
+            const auto gold = hero->Stats().GetModifiers(Attributes::StatKeys::GoldFindMul);
+            bag->AddCurrencyModifiers(Data::CurrencyType::Gold, {gold.begin(), gold.end()});
+            const auto gem = hero->Stats().GetModifiers(Attributes::StatKeys::GemFindMul);
+            bag->AddCurrencyModifiers(Data::CurrencyType::Gem, {gem.begin(), gem.end()});
+        }
+}
+
+void AdventureStage::BuildStageEvents(const AdventureSceneServices& services, AdventureSpawner& adventureSpawner) {
+    GameplayScene& scene = Scene();
+    const AdventureLevelData& row = *_levelData.get();
+    StageEventSources sources;
+    sources.monsterDatabase = services.monsterDatabase;
+    sources.spawner = &adventureSpawner;
+    sources.elite.spawnEffect = _spawnEliteEffect;
+    sources.elite.spawnSound = _spawnEliteSound;
+    MonsterChestSources& chest = sources.chest;
+    chest.spawner = &adventureSpawner;
+    chest.lootDropFactory = _lootDropFactory;
+    chest.monsterDatabase = services.monsterDatabase;
+    chest.gameplayCamera = Camera();
+    chest.portalTemplate = _portalTemplate;
+    chest.stage = &row;
+    chest.currentMapBound = &mapBound;
+    chest.shakePreset = _spawnShakePreset;
+    chest.localPlayer = scene.LocalPlayerRef();
+    WeaponSwitchSources& weapon = sources.weaponSwitch;
+    weapon.scene = &scene;
+    weapon.masteryDatabase = services.masteryDatabase;
+    weapon.spawner = &adventureSpawner;
+    // The screens are built after enter: the pad is looked up when the event needs it.
+    weapon.findControlPad = [this]() -> Controls::ControlViewPresenter* {
+        AdventureScenePresenter* presenter = StagePresenter();
+        return presenter ? presenter->ControlPad() : nullptr;
+    };
+    weapon.tutorialSave = services.tutorialSave;
+    weapon.aiBehaviorDatabase = services.aiBehaviorDatabase;
+    weapon.canAutoPlay = services.canAutoPlay;
+    weapon.preloader = services.preloader;
+    weapon.currentEquipment = scene.LocalPlayerData().Equipments();
+    weapon.loadNewRequestedAssets = [this] { return LoadNewRequestedAssets(); };
+    if (AdventureHooks().fillStageEventSources) AdventureHooks().fillStageEventSources(sources);
+
+    _stageEventFactory = std::make_shared<StageEventFactory>();
+    _stageEventController = std::make_shared<StageEventController>();
+    if (!services.monsterDatabase) {
+        Host::Log::Error("The adventure scene has no monster database: the stage runs without its events");
+        return;
+    }
+    AddAdventureEventCreators(*_stageEventFactory, sources);
+    AddStageEvents(*_stageEventController, *_stageEventFactory, row.Events());
+}
+
+void AdventureStage::StartStageEvents() {
+    if (StageEventController* events = _stageEventController.get()) events->StartStage();
+    if (auto autoControl = _autoControl.lock()) {
+        if (_freeAutoFight.get()) autoControl->OpenFreeAutoFight();
+        autoControl->RefreshControl();
+    }
 }
 
 // ---- per frame
 
 void AdventureStage::ExecuteStage() {
     GameplayScene& scene = Scene();
+    StageEventController* events = _stageEventController.get();
+    // The events run on after the stage has ended (a chest's loot, a switch's tutorial).
+    if (events)
+        if (const AdventureSpawner* s = _spawner.get()) events->Execute(s->CurrentWaveId(), s->CurrentTurnId());
     if (scene.EndGame()) return;
     _timer = _timer.get() + Host::Time::deltaTime();
     if (AdventureScenePresenter* presenter = StagePresenter()) presenter->UpdateTimer(_timer.get());
-    if (!Hero() || !enteringWave.get()) return;
+    if (!Hero() || !enteringWave.get() || (events && events->BlockingWaveTransition())) return;
     for (const auto& handle : _playerActors) {
         Character::PlayerActor* player = handle.get();
         if (!player || !player->gameObject().activeInHierarchy() || player->IsDead()) continue;
@@ -189,9 +288,12 @@ void AdventureStage::SetPlayersBoundEdge(bool left, float value) { StageRooms::S
 
 // ---- spawner and camera events
 
-void AdventureStage::OnStartWave(int, bool) {}
+void AdventureStage::OnStartWave(int waveId, bool lastWave) {
+    if (StageEventController* events = _stageEventController.get()) events->StartWave(waveId, lastWave);
+}
 
 void AdventureStage::OnEndWave(int currentWave, bool lastWave) {
+    if (StageEventController* events = _stageEventController.get()) events->EndWave(currentWave, lastWave);
     if (lastWave) return;
     ICameraManager* camera = Camera();
     if (!camera) return;
@@ -207,12 +309,15 @@ void AdventureStage::OnEndWave(int currentWave, bool lastWave) {
     DespawnPortals();
 }
 
-void AdventureStage::OnStartTurn(int, int) {
+void AdventureStage::OnStartTurn(int waveId, int turnId) {
     Host::Audio::Current().Play(_spawnSound);
+    if (StageEventController* events = _stageEventController.get()) events->StartTurn(waveId, turnId);
     if (ICameraManager* camera = Camera()) camera->Shake(_spawnShakePreset);
 }
 
-void AdventureStage::OnEndTurn(int, int) {}
+void AdventureStage::OnEndTurn(int waveId, int turnId) {
+    if (StageEventController* events = _stageEventController.get()) events->EndTurn(waveId, turnId);
+}
 
 void AdventureStage::OnSpawnBoss(Character::Actor& boss) {
     AdventureScenePresenter* presenter = StagePresenter();
@@ -266,15 +371,27 @@ void AdventureStage::WinStage() {
 
 Host::Task<void> AdventureStage::SuckNearbyItemBeforeShowUI(Host::CancellationToken token) {
     _lootPullDone = false;
+    Host::LifeHandle<Items::LootMagnetPlayer> magnet;
+    if (Character::PlayerActor* puller = Hero()) {
+        if (const auto magnetTemplate = Host::TemplateRegistry::Get(kLootMagnet)) {
+            magnet = Host::LifeHandle<Items::LootMagnetPlayer>(
+                Host::Instantiate(*magnetTemplate.get(), puller->transform()).GetComponent<Items::LootMagnetPlayer>());
+            if (Items::LootMagnetPlayer* m = magnet.get()) m->hero = Host::Handle<Character::PlayerActor>(puller);
+        } else {
+            Host::Log::Error(std::string("The adventure scene has no loot magnet at ") + kLootMagnet);
+        }
+    }
     const double deadline = Host::Time::time() + LootPullDeadline;
     co_await Host::Delay(LootCollectableDelay);
     if (token.IsCancellationRequested()) co_return;
-    // What still lies in the world is pulled in; the stage waits for it, at most until the deadline.
+    for (const auto& handle : Items::BaseDropObject::AllDropObjects())
+        if (Items::BaseDropObject* drop = handle.get(); drop && drop->gameObject().activeInHierarchy()) drop->ForceCollectable();
+    // The magnet catches what is now collectable in the next physics step.
+    co_await Host::NextFrame();
     co_await Host::WaitUntil([&] {
         if (token.IsCancellationRequested() || Host::Time::time() >= deadline) return true;
-        for (const auto* drop : Host::FindObjectsOfType<Items::BaseDropObject>())
-            if (drop->gameObject().activeInHierarchy()) return false;
-        return true;
+        const Items::LootMagnetPlayer* m = magnet.get();
+        return !m || m->IsLootDone();
     });
     if (token.IsCancellationRequested()) co_return;
 
@@ -320,7 +437,11 @@ void AdventureStage::EndStage() { Bus::Messenger::Broadcast("EndAdventureGame");
 
 void AdventureStage::SetupStagePlayer(Character::PlayerActor& player) {
     _playerActors.push_back(Host::Handle<Character::PlayerActor>(&player));
-    if (auto* tree = player.GetComponent<Character::BehaviourTreeInput>()) tree->AddAdventureSceneToTree(*this);
+    if (auto* tree = player.GetComponent<Character::BehaviourTreeInput>()) {
+        tree->AddAdventureSceneToTree(*this);
+        // The trees and their paths come through the hub, whoever switches the bot on later.
+        if (const auto& give = StageServices().giveTreeTheHub) give(*tree);
+    }
     if (&player == Hero() && player.EnableAI()) {
         player.SetEnableAI(false);
         player.ChangeState<Character::IdleState>();
@@ -421,10 +542,19 @@ void AdventureStage::ExitStage(bool reload, const AdventureSceneServices& servic
         services.memory->Forget<MapSelectionMemory>();
         services.memory->Forget<UseBoosterMemory>();
     }
+    if (!reload)
+        if (StageEventController* events = _stageEventController.get()) events->Dispose();
+    if (StageEventFactory* factory = _stageEventFactory.get()) factory->Dispose();
+    _stageEventController = nullptr;
+    _stageEventFactory = nullptr;
+    _stageStart.Kill();
     _lootPull.Cancel();
     _resurrectListener = Bus::Subscription();
     Host::Tweens::KillTarget(StageObject());
     _playerActors.clear();
+    if (const auto& teams = Scene().TeamManager())
+        for (const auto& modifier : _mapModifiers) teams->RemoveTeamModifiers(*modifier);
+    _mapModifiers.clear();
 }
 
 // ---- developer operations

@@ -19,12 +19,14 @@
 #include "game/core/MapSelectionMemory.h"
 #include "game/features/scenes/AdventureScreens.h"
 #include "game/features/scenes/GameplayScene.h"
+#include "game/features/scenes/events/StageEvents.h"
 #include "game/features/stages/AdventureSceneController.h"
 #include "game/features/stages/StageStandIns.h"
 #include "game/features/stages/TurnListSpawners.h"
 #include "host/core/Handle.h"
 #include "host/core/RuntimeOnly.h"
 #include "host/deferred/CancellationToken.h"
+#include "host/deferred/RoutineHandle.h"
 #include "host/deferred/Task.h"
 #include "host/events/MulticastEvent.h"
 
@@ -41,11 +43,21 @@ namespace Framework::Items {
 class AffixFactory;
 }
 namespace Framework::Monsters {
+class AIBehaviorDatabase;
 class MonsterDatabase;
 class MonsterFactory;
 }  // namespace Framework::Monsters
+namespace Framework::Progression {
+class WeaponMasteryDatabase;
+}
+namespace Tallowpine::SceneManagement {
+class AssetPreloader;
+}
 namespace Tallowpine::Stat {
 class StatModifier;
+}
+namespace Framework::Attributes {
+class TeamModifier;
 }
 
 namespace Framework::Stages {
@@ -74,6 +86,12 @@ struct AdventureSceneServices {
     std::function<const AdventureLevelData*(Data::Difficulty, int, int)> stageLookup;
     DeviceClass deviceClass = DeviceClass::HighEnd;
     bool canAutoPlay = false;
+    const Monsters::AIBehaviorDatabase* aiBehaviorDatabase = nullptr;
+    const Progression::WeaponMasteryDatabase* masteryDatabase = nullptr;
+    // The scene's preloader as it is when asked (one per scene load): the bots' trees go through it.
+    std::function<Tallowpine::SceneManagement::AssetPreloader*()> preloader;
+    // The icons of the drops and the booster strip; none before the first drop factory.
+    Items::IDropIcons* dropIcons = nullptr;
 };
 
 class AdventureStage : public AdventureSceneController {
@@ -123,6 +141,8 @@ public:
     virtual AdventureSceneServices StageServices() const = 0;
     // The auto-fight toggle of the screens; none before they are built.
     void SetAutoControl(std::weak_ptr<AutoControlPresenter> autoControl) { _autoControl = std::move(autoControl); }
+    // The stage row's events, built at enter; none before.
+    StageEventController* StageEvents() const { return _stageEventController.get(); }
 
     // ---- spawner and camera events
     void OnStartWave(int waveId, bool lastWave);
@@ -155,6 +175,8 @@ protected:
     virtual std::shared_ptr<Items::LootDropFactory> MakeStageLootDrops(int monsterLevel) = 0;
     // Loads the skeleton of the loadout's weapon mastery into it.
     virtual Host::Task<void> LoadSkeletonInto(PlayerGameplayData& data) = 0;
+    // Loads what was requested since the scene was entered.
+    virtual Host::Task<void> LoadNewRequestedAssets() = 0;
 
     // The controller's steps, each after the base's own.
     void RequestStageAssets(const AdventureSceneServices& services);
@@ -173,6 +195,9 @@ private:
     Character::PlayerActor* Hero() const { return Scene().LocalPlayer(); }
     ICameraManager* Camera() const { return Scene().GameplayCamera().get(); }
     void RequestBehaviours(const AdventureSceneServices& services);
+    void BuildStageEvents(const AdventureSceneServices& services, AdventureSpawner& adventureSpawner);
+    // One second after enter: the events' stage start, then the auto-fight toggle.
+    void StartStageEvents();
     void CreatePortals();
     void DespawnPortals();
     void OpenNextRoom();
@@ -205,6 +230,11 @@ private:
     Host::RuntimeOnly<std::vector<Host::EventSubscription>> _spawnerEvents;
     Host::RuntimeOnly<Host::CancellationTokenSource> _lootPull;
     Host::RuntimeOnly<Host::Handle<Character::NpcPlayerActor>> _npcPlayerActor;
+    Host::RuntimeOnly<std::shared_ptr<StageEventFactory>> _stageEventFactory;
+    Host::RuntimeOnly<std::shared_ptr<StageEventController>> _stageEventController;
+    Host::RuntimeOnly<Host::RoutineHandle> _stageStart;
+    // The row's map modifiers as this stage's teams hold them (a record per stay, by address).
+    Host::RuntimeOnly<std::vector<std::shared_ptr<Attributes::TeamModifier>>> _mapModifiers;
 };
 
 // The scene controller of the adventure scene over a hub type.
@@ -271,6 +301,12 @@ public:
         if constexpr (requires { hub->DeviceInfo; })
             if (hub->DeviceInfo) services.deviceClass = hub->DeviceInfo->GetDeviceClass();
         if constexpr (std::is_same_v<THub, GameSceneManager>) services.hub = hub;
+        if constexpr (requires { hub->AIBehaviorDatabase; }) services.aiBehaviorDatabase = hub->AIBehaviorDatabase.get();
+        if constexpr (requires { hub->WeaponMasteryDatabase; }) services.masteryDatabase = hub->WeaponMasteryDatabase.get();
+        services.preloader = [manager = Host::Handle<Tallowpine::SceneManagement::BaseSceneManager>(hub)] {
+            return manager ? manager->Preloader() : nullptr;
+        };
+        services.dropIcons = this->DropIcons();
         services.giveTreeTheHub = [hub](Character::BehaviourTreeInput& tree) { tree.SetSceneManagerToTree(*hub); };
         return services;
     }
@@ -286,6 +322,7 @@ protected:
     Host::Task<void> LoadSkeletonInto(PlayerGameplayData& data) override {
         if (auto mastery = this->MasteryOf(data.MasteryType)) data.PlayerSkeletonDataAsset = co_await mastery->GetSkeletonData();
     }
+    Host::Task<void> LoadNewRequestedAssets() override { return this->ManuallyLoadNewRequestedAssets(); }
     std::shared_ptr<Items::LootDropFactory> MakeStageLootDrops(int monsterLevel) override {
         if constexpr (requires(THub& hub) { hub.LootTableDatabase; }) return this->CreateLootDropFactory(monsterLevel);
         else return this->MakeLootDropFactory({}, {}, monsterLevel);

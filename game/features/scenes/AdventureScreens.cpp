@@ -8,6 +8,7 @@
 #include "game/features/scenes/AdventureDefeatScreen.h"
 #include "game/features/scenes/AdventureScene.h"
 #include "game/features/scenes/AdventureVictoryScreen.h"
+#include "game/features/scenes/BattleLootScreens.h"
 #include "game/features/scenes/BattleHud.h"
 #include "game/features/scenes/PauseDialogs.h"
 #include "host/core/TypeRegistry.h"
@@ -37,6 +38,7 @@ void AdventureScenePresenter::Initialize(AdventureStage& stage) {
     _autoControl = std::make_shared<Controls::AutoControlPresenter>(*this, root, services.vipManager,
                                                                     gameplay.LocalPlayerRef(), services.hub);
     _autoControl->ControlPad = _controlView;
+    _boosterBuff = std::make_shared<BoosterBuffPresenter>(*this, root, services.dropIcons);
     _boss = std::make_shared<BossViewPresenter>(*this, root);
     _victory = std::make_shared<AdventureVictoryPresenter>(
         *this, root, services.memory, services.playerData,
@@ -60,6 +62,7 @@ void AdventureScenePresenter::Initialize(AdventureStage& stage) {
     AddViewPresenter(_timer);
     AddViewPresenter(_victory);
     AddViewPresenter(_defeat);
+    AddViewPresenter(_boosterBuff);
     AddViewPresenter(_pause);
     AddViewPresenter(_autoControl);
     AddViewPresenter(_boss);
@@ -77,6 +80,7 @@ void AdventureScenePresenter::Initialize(AdventureStage& stage) {
     _characterBar->Show();
     _timer->Show();
     _controlView->Show();
+    _boosterBuff->Show();
     _autoControl->Show();
     _combo->Show();
     stage.SetAutoControl(_autoControl);
@@ -108,7 +112,8 @@ void AdventureScenePresenter::HideBattleUI() {
                                   static_cast<Tallowpine::UI::BaseViewPresenter*>(_characterBar.get()),
                                   static_cast<Tallowpine::UI::BaseViewPresenter*>(_timer.get()),
                                   static_cast<Tallowpine::UI::BaseViewPresenter*>(_autoControl.get()),
-                                  static_cast<Tallowpine::UI::BaseViewPresenter*>(_combo.get())})
+                                  static_cast<Tallowpine::UI::BaseViewPresenter*>(_combo.get()),
+                                  static_cast<Tallowpine::UI::BaseViewPresenter*>(_boosterBuff.get())})
         if (presenter && presenter->IsShowing()) presenter->Hide();
 }
 

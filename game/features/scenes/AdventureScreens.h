@@ -38,6 +38,8 @@ class BossViewPresenter;
 class AdventurePausePresenter;
 class AdventureLosePresenter;
 class AdventureVictoryPresenter;
+class BoosterBuffPresenter;
+struct StageEventSources;
 
 // What the adventure screens need of the hub's dialogs, scenes and save, which sit a floor above:
 // the hub fills these from a static initialiser (game/hub/boot/AdventureSceneHooks.cpp); a missing
@@ -72,6 +74,9 @@ struct AdventureSceneHooks {
     std::function<void()> saveGame;
     // The stage's monster factory over the hub's monster database and affixes.
     std::function<std::shared_ptr<AI::IMonsterFactory>(const AdventureSceneServices& services)> makeMonsterFactory;
+    // Fills what the stage events need of the hub: the chest rows, the item factory and icons,
+    // the hero's battle data for another mastery.
+    std::function<void(StageEventSources& sources)> fillStageEventSources;
 };
 AdventureSceneHooks& AdventureHooks();
 
@@ -99,6 +104,8 @@ public:
     BossViewPresenter* BossView() const { return _boss.get(); }
     TimerViewPresenter* Timer() const { return _timer.get(); }
     const std::shared_ptr<Controls::AutoControlPresenter>& AutoControl() const { return _autoControl; }
+    Controls::ControlViewPresenter* ControlPad() const { return _controlView.get(); }
+    BoosterBuffPresenter* BoosterStrip() const { return _boosterBuff.get(); }
     // The result screens, once built; a screen of another mode may take their place.
     void SetResultScreens(std::function<void(int, float)> showVictory, std::function<void()> showRevive);
     // The result screens get ready for their ads at the win or the defeat.
@@ -115,6 +122,7 @@ protected:
 private:
     Host::RuntimeOnly<std::shared_ptr<CharacterBarPresenter>> _characterBar;
     Host::RuntimeOnly<std::shared_ptr<Controls::ControlViewPresenter>> _controlView;
+    Host::RuntimeOnly<std::shared_ptr<BoosterBuffPresenter>> _boosterBuff;
     Host::RuntimeOnly<std::shared_ptr<TimerViewPresenter>> _timer;
     Host::RuntimeOnly<std::shared_ptr<Combat::ComboPresenter>> _combo;
     Host::RuntimeOnly<std::shared_ptr<AdventurePausePresenter>> _pause;

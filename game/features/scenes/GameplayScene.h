@@ -198,6 +198,9 @@ public:
         ExitScene();
     }
 
+    // The hub's icons as the drops ask for them; none before the first drop factory.
+    Items::IDropIcons* DropIcons() const { return _dropIcons.get(); }
+
 private:
     Host::RuntimeOnly<std::shared_ptr<Items::IDropIcons>> _dropIcons;  // made with the first drop factory
 

@@ -6,7 +6,11 @@
 #include "game/features/shop/ShopStandIns.h"
 #include "game/features/menus/MenuSceneController.h"
 #include "game/features/monsters/MonsterFactories.h"
+#include "game/features/items/BoosterWidgets.h"
+#include "game/features/items/ItemFactory.h"
+#include "game/features/scenes/events/StageEventSetUp.h"
 #include "game/hub/boot/AdventureScene.h"
+#include "game/hub/boot/GameDatabases.h"
 #include "game/hub/presentation/IconDatabase.h"
 #include "game/features/shop/IronSourceAdsManager.h"
 #include "game/hub/presentation/DialogHelper.h"
@@ -29,6 +33,22 @@ const bool kAdventureSceneHooksInstalled = [] {
         Framework::GameSceneManager* hub = AdventureHub();
         if (!hub || !hub->MonsterDatabase || !hub->AffixFactory) return nullptr;
         return std::make_shared<Framework::Monsters::MonsterFactory>(*hub->MonsterDatabase, *hub->AffixFactory);
+    };
+    hooks.fillStageEventSources = [](Framework::Stages::StageEventSources& sources) {
+        Framework::GameSceneManager* hub = AdventureHub();
+        if (!hub) return;
+        if (hub->GameplayDatabase) sources.chest.chestRows = hub->GameplayDatabase->ChestData;
+        sources.weaponSwitch.itemFactory = hub->ItemFactory.get();
+        sources.weaponSwitch.itemIcon = [](const std::string& name) {
+            Framework::GameSceneManager* current = AdventureHub();
+            return current ? Framework::SpriteKeyOf(current->IconDatabase().GetItemIcon(name)) : std::string();
+        };
+        sources.weaponSwitch.createLocalPlayerData = [](std::shared_ptr<Framework::Progression::WeaponMasteryRuntime> mastery)
+            -> Host::Task<Framework::PlayerGameplayData> {
+            Framework::GameSceneManager* current = AdventureHub();
+            if (!current) co_return Framework::PlayerGameplayData{};
+            co_return co_await Framework::PlayerGameplayData::CreateLocalPlayerData(*current, std::move(mastery));
+        };
     };
     hooks.showYesNo = [](const std::string& text, const std::string& yes, const std::string& no, std::function<void()> onYes) {
         auto* dialog = Framework::DialogHelper::ShowYesNoDialog();

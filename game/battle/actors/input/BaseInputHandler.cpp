@@ -4,6 +4,7 @@
 
 #include "framework/events/Messenger.h"
 #include "framework/scenes/BaseSceneManager.h"
+#include "framework/scenes/PreloadableTree.h"
 #include "game/battle/actors/Actor.h"
 #include "game/battle/actors/input/AIVariableWatcher.h"
 #include "host/behaviour/BehaviourTree.h"
@@ -251,7 +252,13 @@ void BehaviourTreeInput::SetVariableToTree(std::string_view id, std::any value) 
 }
 
 void BehaviourTreeInput::OnActivate() {
-    if (auto* tree = _behaviorTree.get()) tree->EnableBehavior();
+    auto* tree = _behaviorTree.get();
+    if (!tree) return;
+    if (!tree->ExternalBehavior() && !mainTreePath.empty())
+        if (Tallowpine::SceneManagement::AssetPreloader* preloader = TreePreloader();
+            preloader && preloader->HasRequest<Host::BehaviourTrees::TreeAsset>(mainTreePath))
+            tree->SetExternalBehavior(preloader->GetAsset<Host::BehaviourTrees::TreeAsset>(mainTreePath));
+    tree->EnableBehavior();
 }
 
 void BehaviourTreeInput::OnDeactivate() {
@@ -259,7 +266,7 @@ void BehaviourTreeInput::OnDeactivate() {
 }
 
 void BehaviourTreeInput::DeclareFields(Host::TypeBuilder<BehaviourTreeInput>& builder) {
-    builder.Field("_behaviorTree", &BehaviourTreeInput::_behaviorTree);
+    builder.Field("_behaviorTree", &BehaviourTreeInput::_behaviorTree).Field("mainTreePath", &BehaviourTreeInput::mainTreePath);
 }
 
 }  // namespace Framework::Character

@@ -5,6 +5,7 @@
 
 #include <any>
 #include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -177,6 +178,9 @@ public:
 
     Host::BehaviourTrees::BehaviourTree* BehaviorTree() const;
     void SetBehaviorTree(Host::BehaviourTrees::BehaviourTree* tree);
+    // The path of the tree the bot runs (its main tree), taken from the scene's preloaded trees the
+    // first time the bot is switched on; empty: the tree keeps what it was given in code.
+    std::string mainTreePath;
     // The tree's one tick a frame, in the hero's input step.
     void Tick() override;
 

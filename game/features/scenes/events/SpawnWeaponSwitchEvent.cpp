@@ -20,6 +20,7 @@
 #include "game/features/items/ItemFactory.h"
 #include "game/features/progression/PetActor.h"
 #include "game/features/progression/WeaponMastery.h"
+#include "game/features/scenes/AutoFightTrees.h"
 #include "game/features/scenes/GameplayScene.h"
 #include "game/features/scenes/events/WeaponSwitchTutorial.h"
 #include "host/core/TypeRegistry.h"
@@ -84,6 +85,10 @@ SpawnWeaponSwitchEvent::~SpawnWeaponSwitchEvent() {
 
 Character::PlayerActor* SpawnWeaponSwitchEvent::PrimaryActor() const { return _primaryActor.get(); }
 Character::PlayerActor* SpawnWeaponSwitchEvent::SecondaryActor() const { return _secondaryActor.get(); }
+Controls::ControlViewPresenter* SpawnWeaponSwitchEvent::ControlPad() const {
+    if (_sources.controlPad) return _sources.controlPad;
+    return _sources.findControlPad ? _sources.findControlPad() : nullptr;
+}
 Character::PlayerActor* SpawnWeaponSwitchEvent::LocalPlayer() const {
     return _sources.scene ? _sources.scene->LocalPlayer() : nullptr;
 }
@@ -117,7 +122,7 @@ Host::Task<void> SpawnWeaponSwitchEvent::PreloadResources() {
 void SpawnWeaponSwitchEvent::ShowSwitchButton() {
     // Only once there is a hero to switch to.
     if (!_secondaryActor.get()) return;
-    if (Controls::ControlView* view = _sources.controlPad ? _sources.controlPad->View() : nullptr)
+    if (Controls::ControlView* view = ControlPad() ? ControlPad()->View() : nullptr)
         view->SetActiveSwitchWeapon(true);
     ShowButtonIcon(_secondarySkillMastery.get());
 }
@@ -152,9 +157,12 @@ Host::Task<Character::PlayerActor*> SpawnWeaponSwitchEvent::CreateCopyPlayerActo
 }
 
 Host::Task<void> SpawnWeaponSwitchEvent::LoadNewWeaponResources(const std::string& playerId, const PlayerGameplayData& data) {
-    // Moves and skills by the same keys as the first hero's; the behaviour trees wait for the
-    // real behaviour table.
+    // Moves and skills by the same keys as the first hero's; with auto-fight allowed, the trees
+    // the bot needs to fight with this weapon.
     _sources.scene->RequestPlayerResources(playerId, data);
+    if (_sources.canAutoPlay && _sources.aiBehaviorDatabase && _sources.preloader)
+        if (Tallowpine::SceneManagement::AssetPreloader* preloader = _sources.preloader())
+            RequestAutoFightTrees(*preloader, *_sources.aiBehaviorDatabase, data);
     if (_sources.loadNewRequestedAssets) co_await _sources.loadNewRequestedAssets();
 }
 
@@ -165,7 +173,7 @@ void SpawnWeaponSwitchEvent::StartStage() {
 
 void SpawnWeaponSwitchEvent::Execute(int, int) {
     Character::PlayerActor* player = LocalPlayer();
-    Controls::ControlView* view = _sources.controlPad ? _sources.controlPad->View() : nullptr;
+    Controls::ControlView* view = ControlPad() ? ControlPad()->View() : nullptr;
     Controls::SkillButtonView* button = view ? view->SwitchWeapon() : nullptr;
     if (!player || !button) return;
     const bool locked = IsInSkillState(*player) || player->StatusEngine().HasStatusWithTag("CrowdControl");
@@ -173,7 +181,7 @@ void SpawnWeaponSwitchEvent::Execute(int, int) {
 }
 
 void SpawnWeaponSwitchEvent::ShowButtonIcon(const Progression::WeaponMasteryRuntime* mastery) const {
-    Controls::ControlView* view = _sources.controlPad ? _sources.controlPad->View() : nullptr;
+    Controls::ControlView* view = ControlPad() ? ControlPad()->View() : nullptr;
     Controls::SkillButtonView* button = view ? view->SwitchWeapon() : nullptr;
     if (button && mastery) button->SetIcon(mastery->Icon);
 }
@@ -191,7 +199,7 @@ void SpawnWeaponSwitchEvent::OnPlayerPickupWeapon() {
     }
     _sources.tutorialSave->CompleteWeaponSwitch = true;
     SetEventState(StageEventState::Completed);
-    Controls::ControlView* view = _sources.controlPad ? _sources.controlPad->View() : nullptr;
+    Controls::ControlView* view = ControlPad() ? ControlPad()->View() : nullptr;
     auto tutorialTemplate = Host::TemplateRegistry::Get(kWeaponSwitchTutorial);
     if (!view || !tutorialTemplate) {
         EndTutorial();
@@ -237,7 +245,7 @@ void SpawnWeaponSwitchEvent::ToggleWeapon() {
         SyncPlayerState(_sources.scene, *secondary, *primary, &_carriedInvincibility);
         ShowButtonIcon(_secondarySkillMastery.get());
     }
-    if (_sources.controlPad) _sources.controlPad->ResetView();
+    if (Controls::ControlViewPresenter* pad = ControlPad()) pad->ResetView();
 }
 
 void SpawnWeaponSwitchEvent::SyncPlayerState(GameplayScene* scene, Character::PlayerActor& source, Character::PlayerActor& dest,

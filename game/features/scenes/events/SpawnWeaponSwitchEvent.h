@@ -49,6 +49,9 @@ class WeaponMasteryRuntime;
 namespace Framework::Save {
 struct TutorialSave;
 }
+namespace Tallowpine::SceneManagement {
+class AssetPreloader;
+}
 
 namespace Framework::Stages {
 
@@ -74,10 +77,15 @@ struct WeaponSwitchSources {
     const Progression::WeaponMasteryDatabase* masteryDatabase = nullptr;
     AI::BaseMonsterSpawner* spawner = nullptr;
     Controls::ControlViewPresenter* controlPad = nullptr;
+    // Where the pad is found when none was given: a scene builds its screens after its events.
+    std::function<Controls::ControlViewPresenter*()> findControlPad;
     Items::ItemFactory* itemFactory = nullptr;
     Save::TutorialSave* tutorialSave = nullptr;
     const Monsters::AIBehaviorDatabase* aiBehaviorDatabase = nullptr;
     bool canAutoPlay = false;  // the VIP level's auto-fight
+    // The scene's preloader as it is when asked (the scene manager makes one per scene load); the
+    // second hero's auto-fight trees go through it.
+    std::function<Tallowpine::SceneManagement::AssetPreloader*()> preloader;
     // The profile's current equipment (the local battle data's list at creation).
     std::vector<Items::ItemPtr> currentEquipment;
     // The icon database's item icon by name, as a sprite key; empty when there is none.
@@ -124,6 +132,7 @@ private:
     void OnPlayerPickupWeapon();
     void EndTutorial();
     Character::PlayerActor* LocalPlayer() const;
+    Controls::ControlViewPresenter* ControlPad() const;
     void ShowButtonIcon(const Progression::WeaponMasteryRuntime* mastery) const;
     void ShowSwitchButton();
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "framework/events/Messenger.h"
 #include "game/battle/actors/stats/PlayerStat.h"
 #include "game/data/tables/Config.h"
@@ -12,7 +14,9 @@
 #include "host/core/Engine.h"
 #include "host/deferred/TaskCompletionSource.h"
 #include "host/deferred/TaskLoop.h"
+#include "host/io/Files.h"
 #include "host/log/Log.h"
+#include "host/skeleton/SkeletonDataCache.h"
 
 namespace {
 
@@ -251,6 +255,19 @@ TEST_F(WeaponMasteryTest, SkeletonRequestsDuringALoadShareItAndTheAssetIsKept) {
     Host::Engine::Step(0.02f);
     EXPECT_TRUE(third.IsCompleted());
     EXPECT_EQ(loads, 1);
+}
+
+// Without a loader of its own a mastery reads its row's skeleton ("hero/GreatSword") from the data
+// folder's skeletons, as a battle's hero needs it.
+TEST_F(WeaponMasteryTest, TheRowsSkeletonLoadsFromTheDataFoldersSkeletons) {
+    Host::Files::SetDataRoot(std::filesystem::path(RPG_SOURCE_DIR) / "data");
+    Host::Skeleton::SkeletonDataCache::SetFolder(std::filesystem::path(RPG_SOURCE_DIR) / "data" / "skeletons");
+    WeaponMasteryRuntime mastery;
+    mastery.SkeletonAsset = "hero/GreatSword";
+    auto load = Host::TaskLoop::Run(mastery.GetSkeletonData());
+    for (int i = 0; i < 10 && !load.IsDone(); ++i) Host::Engine::Step(0.02f);
+    ASSERT_TRUE(load.IsCompleted());
+    EXPECT_NE(load.Result(), nullptr);
 }
 
 TEST_F(WeaponMasteryTest, TheRegistryKeepsTheFirstMasteryOfATypeAndSumsTheirLevels) {

@@ -12,15 +12,34 @@
 #include "framework/events/Messenger.h"
 #include "framework/events/Subscription.h"
 #include "game/battle/actors/Teams.h"
+#include "game/battle/actors/stats/StatRecords.h"
 #include "game/battle/actors/hero/PlayerActor.h"
+#include "game/battle/actors/targeting/TargetFinder.h"
 #include "game/core/DeviceInfo.h"
 #include "game/core/MapSelectionMemory.h"
 #include "game/core/ServiceLocator.h"
 #include "game/core/stats/StatKey.h"
+#include "game/battle/actors/controls/BattleControls.h"
+#include "game/battle/actors/input/BaseInputHandler.h"
+#include "game/battle/ai/bots/AIBehaviorDatabase.h"
+#include "game/battle/actors/npc/NpcActor.h"
+#include "game/data/rows/MonsterRows.h"
+#include "game/data/sheets/RSDConverterStagehostAOT.h"
+#include "game/data/rows/ItemRows.h"
+#include "game/features/items/Boosters.h"
+#include "game/features/items/DropObjects.h"
+#include "game/features/scenes/BattleLootScreens.h"
+#include "game/features/profile/SceneMemories.h"
 #include "game/features/progression/MasteryStandIns.h"
+#include "game/features/scenes/events/StageEvents.h"
+#include "framework/scenes/AssetPreloader.h"
+#include "framework/scenes/PreloadableTree.h"
+#include "host/behaviour/BehaviourTree.h"
+#include "host/prefs/Preferences.h"
 #include "game/features/scenes/AdventureScene.h"
 #include "game/features/scenes/MapRooms.h"
 #include "host/app/Application.h"
+#include "host/assets/Assets.h"
 #include "host/audio/Audio.h"
 #include "host/camera/Camera2D.h"
 #include "host/camera/CameraExtensions.h"
@@ -37,6 +56,7 @@
 #include "tests/game/data/rows/SheetTestSupport.h"
 #include "tests/game/battle/actors/states/HeroStateKit.h"
 #include "tests/game/features/monsters/MonsterKit.h"
+#include "tests/game/features/scenes/AdventureStageKit.h"
 #include "tests/game/features/scenes/BattleSceneKit.h"
 
 namespace AdventureSceneTesting {
@@ -46,16 +66,8 @@ namespace Bus = Tallowpine::EventSystem;
 using namespace Framework;
 using Character::PlayerActor;
 
-class AdventureHub : public SM::BaseSceneManager {
-public:
-    std::shared_ptr<Progression::WeaponMasteryDatabase> WeaponMasteryDatabase;
-    std::shared_ptr<Monsters::MonsterDatabase> MonsterDatabase;
-    std::shared_ptr<Framework::DeviceInfo> DeviceInfo;
-    std::shared_ptr<Framework::PlayerData> PlayerData;
-    std::shared_ptr<Stages::AdventureMapDatabase> AdventureMapDatabase;
-};
-
-using AdventureScene = Stages::AdventureSceneControllerOf<AdventureHub>;
+using AdventureHub = AdventureStageKit::Hub;
+using AdventureScene = AdventureStageKit::Scene;
 
 // What the bus carries out of the stage, in order (permanent listeners: the scene loads drop the others).
 struct StageEars {
@@ -83,6 +95,7 @@ protected:
         SceneFixture::SetUp();
         Host::Log::SetConsoleLevel(std::getenv("BATTLE_LOG") ? Host::LogLevel::Debug : Host::LogLevel::Exception);
         Host::Files::SetDataRoot(HeroStateKit::DataDir());
+        Host::Assets::Reset();  // the bots' trees are read from the data folder
         Host::Skeleton::SkeletonDataCache::SetFolder(HeroStateKit::DataDir() / "skeletons");
         affixes = std::make_unique<Items::AffixFactory>();
         affixes->AddAffixCreator(std::make_shared<Items::StatAffixCreator>());
@@ -92,6 +105,7 @@ protected:
             return std::shared_ptr<AI::IMonsterFactory>(std::make_shared<Monsters::MonsterFactory>(*hubDatabase, *affixes));
         };
         Host::TemplateRegistry::Register("test/AdventureHero", [](Host::GameObject& go) { BattleSceneKit::MakeHeroBody(go); });
+        Host::TemplateRegistry::Register("test/AdventureBotHero", &AdventureStageKit::MakeBotHero);
         Host::TemplateRegistry::Register("test/AdventureAlly", [](Host::GameObject& go) {
             BattleSceneKit::MakeHeroBody<Character::NpcPlayerActor>(go);
         });
@@ -107,40 +121,19 @@ protected:
             hub._startingScene = typeid(SceneTesting::StartController);
             hub._sceneData = table;
         });
-        Host::SceneLoader::Register("Adventure", [](Host::Scene& scene) {
-            auto& camera = Host::GameObject::Create("Camera", scene);
-            camera.AddComponent<Host::CameraKit::Camera2D>();
-            camera.AddComponent<Host::CameraKit::CameraRooms2D>().transitionDuration = 0.2f;
-            camera.AddComponent<Host::CameraKit::CameraNumericBoundaries2D>();
-            camera.AddComponent<Host::CameraKit::CameraShake2D>().shakePresets.push_back({.name = "Spawn"});
-            auto& root = Host::GameObject::Create("Adventure", scene);
-            auto& controller = root.AddComponent<AdventureScene>();
-            controller._playerTemplate = Host::TemplateRegistry::Get("test/AdventureHero");
-            controller._allyTemplate = Host::TemplateRegistry::Get("test/AdventureAlly");
-            auto& ui = Host::GameObject::CreateWithRect("Adventure UI", scene);
-            controller._scenePresenter = &ui.AddComponent<Stages::AdventureScenePresenter>();
+        Host::SceneLoader::Register("Adventure", [this](Host::Scene& scene) {
+            AdventureStageKit::BuildScene(scene, heroTemplate)._allyTemplate = Host::TemplateRegistry::Get("test/AdventureAlly");
         });
     }
     void TearDown() override {
         Stages::AdventureHooks() = savedHooks;
+        Host::Preferences::DeleteKey(Controls::PadEvents::AutoPlayKey);
         Host::Time::setTimeScale(1.f);
         Host::Log::Reset();
         SceneFixture::TearDown();
     }
 
-    static PlayerGameplayData Loadout(float hp = 500.f, float damage = 40.f) {
-        PlayerGameplayData loadout;
-        loadout.MasteryType = Data::ItemType::GreatSword;
-        loadout.PlayerName = "Tester";
-        loadout.AnimationPrefix = "sword/";
-        loadout.BasicAttackPrefabPath = "Moves/GreatSword/BasicAttack";
-        auto stats = std::make_shared<Attributes::StatGroup>();
-        stats->AddStat(Attributes::StatKeys::Hp, hp, 0.f, 1e9f);
-        stats->AddStat(Attributes::StatKeys::Damage, damage, 0.f, 1e9f);
-        stats->AddStat(Attributes::StatKeys::DmgReduction, 0.f, -1e9f, 1e9f);
-        loadout.Stats = stats;
-        return loadout;
-    }
+    static PlayerGameplayData Loadout(float hp = 500.f, float damage = 40.f) { return AdventureStageKit::Loadout(hp, damage); }
 
     // Wave 1: two goblins; wave 2: one goblin and, when asked, the boss.
     static std::shared_ptr<AdventureLevelData> Stage(int mapId, std::string boss = "") {
@@ -170,13 +163,7 @@ protected:
         Host::DontDestroyOnLoad(services);
         Host::SceneLoader::LoadScene("AdventureStart");
         auto& hub = *static_cast<AdventureHub*>(SM::BaseSceneManager::Instance());
-        auto mastery = std::make_shared<Progression::WeaponMasteryRuntime>();
-        mastery->MasteryType = Data::ItemType::GreatSword;
-        mastery->SkeletonLoader = []() -> Host::Task<SkeletonDataHandle> {
-            co_return Host::Skeleton::SkeletonDataCache::Load("hero/GreatSword");
-        };
-        hub.WeaponMasteryDatabase = std::make_shared<Progression::WeaponMasteryDatabase>();
-        hub.WeaponMasteryDatabase->AddMastery(mastery);
+        AdventureStageKit::AddGreatSwordMastery(hub);
         auto goblin = MonsterKit::Row("goblin", 60.f, 1.1f);
         goblin->PrefabPath = "monsters/MeleeGoblin";
         auto chief = MonsterKit::Row("chief", 200.f, 1.1f, {"Monster", "Boss"});
@@ -222,6 +209,7 @@ protected:
     static void PlaceAt(PlayerActor& hero, float x) { hero.transform().SetPosition({x, 0.f, 0.f}); }
 
     Stages::AdventureSceneHooks savedHooks;
+    std::string heroTemplate = "test/AdventureHero";
     Monsters::MonsterDatabase* hubDatabase = nullptr;
     std::unique_ptr<Items::AffixFactory> affixes;
 };
@@ -256,6 +244,9 @@ TEST_F(AdventureSceneTest, RoomByRoomTheLivingHeroesOpenTheNextRoomAndTheWinCoun
     EXPECT_EQ(scene->MapBound(), Host::Bound2D(0.f, 20.f, 0.f, 10.f));
     EXPECT_EQ(hero->MovementEngine().MovementBound(), Host::Bound2D(0.f, 20.f, 0.f, 10.f));
     EXPECT_EQ(scene->NumberOfWaves(), 2);
+    Stages::BoosterBuffPresenter* strip = scene->ScenePresenter()->BoosterStrip();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_TRUE(strip->IsShowing());
     auto* limits = Host::FindObjectOfType<Host::CameraKit::CameraNumericBoundaries2D>();
     ASSERT_NE(limits, nullptr);
     EXPECT_FLOAT_EQ(limits->leftBoundary, -0.5f);
@@ -305,6 +296,11 @@ TEST_F(AdventureSceneTest, RoomByRoomTheLivingHeroesOpenTheNextRoomAndTheWinCoun
     EXPECT_TRUE(scene->LootPullDone());
     EXPECT_FLOAT_EQ(Host::Time::timeScale(), 1.f);
     EXPECT_EQ(scene->Stars(), 3);
+    // The drops were pulled by the hero's own magnet; the HUD, booster strip included, is off.
+    const auto* magnet = hero->gameObject().GetComponentInChildren<Items::LootMagnetPlayer>();
+    ASSERT_NE(magnet, nullptr);
+    EXPECT_EQ(magnet->hero.get(), hero);
+    EXPECT_FALSE(strip->IsShowing());
     const std::vector<std::string> expected{"startAdStage", "cadstage 0 0 0", "winad Normal_M0_S0", "EndGame", "EndAdventureGame"};
     EXPECT_EQ(ears.heard, expected);
 }
@@ -367,10 +363,141 @@ TEST_F(AdventureSceneTest, TheGravesAllyIsSpawnedOnceAndRaisedAgainBesideTheHero
     EXPECT_EQ(scene->PlayerActors().size(), 2u);
 }
 
-// Stage 1-1 ("Normal_M0_S0") as the built-in data gives it, on "Map_0", played at 1/60 s a frame
-// by a scripted hero pressing the pad (walk to the nearest monster, attack in reach, walk into the
-// next room; the auto-fight trees come with the bots) until the victory screen; then the scene is
-// left. What it did, every half second.
+// The row's events are built at enter and started a second after it, ahead of the first wave: a
+// mini-elite drawn for wave 0 of a one-wave stage joins it. An id this scene has no creator for
+// ("MiniElite" is the tower's) becomes the null event.
+TEST_F(AdventureSceneTest, TheRowsEventsStartAheadOfTheFirstWaveAndHearTheSpawner) {
+    auto row = Stage(0);
+    row->HasWave2 = false;
+    row->MonsterWave2.clear();
+    row->Wave2.clear();
+    row->TotalMonsterNumber = 2;
+    row->SetEvents(Data::List<Data::StageEventParams>(
+        Data::RSDConverterStagehostAOT::ParseStageEventParamsArray("(MiniEliteRandWave;1;Rare;Monster),(MiniElite;1;0;0;Magic;Monster)")));
+    AdventureScene* scene = Enter(row);
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(scene->StageEvents(), nullptr);
+    const auto& events = scene->StageEvents()->StageEvents();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[1], Stages::NullStageEvent::Instance());
+    EXPECT_EQ(events[0]->EventState(), Stages::StageEventState::Ready);
+    const AI::NpcActor* elite = nullptr;
+    for (int i = 0; i < 180 && !elite; ++i) {
+        Step(1);
+        for (const auto& monster : scene->StageSpawner()->SpawnedMonsters())
+            if (const auto* npc = dynamic_cast<const AI::NpcActor*>(monster.get()); npc && npc->MonsterRarity() == MonsterRarity::Rare)
+                elite = npc;
+    }
+    ASSERT_NE(elite, nullptr);
+    EXPECT_EQ(elite->MonsterLevel(), 1 + static_cast<int>(MonsterRarity::Rare));
+    EXPECT_EQ(events[0]->EventState(), Stages::StageEventState::Executing);
+    ASSERT_TRUE(ClearWave(*scene, 3));
+    Step(2);
+    EXPECT_TRUE(scene->EndGame());
+    EXPECT_EQ(events[0]->EventState(), Stages::StageEventState::Completed);  // its wave has ended
+}
+
+// An "AutoFight" booster asks for the hero's trees with the assets and, at the stage start, hands
+// the hero to its bot; the booster is spent once. Without it, and without the VIP right, no tree
+// is asked for and the pad keeps the hero.
+TEST_F(AdventureSceneTest, AnAutoFightBoosterBringsTheHerosTreesAndGivesTheHeroToItsBot) {
+    heroTemplate = "test/AdventureBotHero";
+    const auto treeRow = [](std::string id, Data::ItemType weapon, BehaviorType type, std::string path) {
+        auto r = std::make_shared<AIBehaviorData>();
+        r->Id = std::move(id);
+        r->ItemType = weapon;
+        r->BehaviorType = type;
+        r->BehaviorPath = std::move(path);
+        return r;
+    };
+    const std::vector<std::shared_ptr<AIBehaviorData>> rows{
+        treeRow("-1", Data::ItemType::Helm, BehaviorType::None, "AI/Empty"),
+        treeRow("gsBase", Data::ItemType::GreatSword, BehaviorType::BaseBehavior, "AI/GreatSword/Base"),
+        treeRow("gsAttack", Data::ItemType::GreatSword, BehaviorType::BasicAttack, "AI/GreatSword/BasicAttack")};
+    for (const bool booster : {true, false}) {
+        BoosterRuntime autoFight(BoosterId::AutoFight);
+        autoFight.SetAmount(2);
+        AdventureScene* scene = Enter(Stage(0), false, [&](AdventureHub& hub) {
+            hub.AIBehaviorDatabase = std::make_shared<Monsters::AIBehaviorDatabase>(rows);
+            if (booster) hub.GetShortTermMemory()->Remember(std::make_shared<UseBoosterMemory>(std::vector<BoosterRuntime*>{&autoFight}));
+        });
+        ASSERT_NE(scene, nullptr);
+        EXPECT_EQ(scene->FreeAutoFight(), booster);
+        auto* preloader = SM::BaseSceneManager::Instance()->Preloader();
+        for (const char* path : {"AI/Main", "AI/Empty", "AI/GreatSword/Base", "AI/GreatSword/BasicAttack"})
+            EXPECT_EQ(preloader->HasRequest<Host::BehaviourTrees::TreeAsset>(path), booster) << path;
+        PlayerActor* hero = scene->LocalPlayer();
+        ASSERT_NE(hero, nullptr);
+        auto* tree = hero->GetComponent<Character::BehaviourTreeInput>();
+        Step(70);  // past the stage start
+        EXPECT_EQ(hero->EnableAI(), booster);
+        EXPECT_EQ(tree->Active(), booster);
+        EXPECT_EQ(tree->BehaviorTree()->ExternalBehavior() != nullptr, booster);
+        EXPECT_EQ(autoFight.Amount(), booster ? 1 : 2);
+        auto* hub = static_cast<AdventureHub*>(SM::BaseSceneManager::Instance());
+        hub->LoadSceneAsync<SceneTesting::StartController>();
+        for (int i = 0; i < 100 && Scene(); ++i) Host::Engine::Step(0.25f);
+        TearDown();
+        SetUp();
+        heroTemplate = "test/AdventureBotHero";
+    }
+}
+
+// A booster taken in is spent and its affix put on the hero; a gold booster's find multiplier then
+// scales the stage's gold pick-ups, and gems stay as they drop.
+TEST_F(AdventureSceneTest, AGoldBoosterIsSpentAndScalesTheStagesGoldPickUps) {
+    auto row = std::make_shared<BoosterData>();
+    row->Id = "Gold";
+    row->Capacity = 5;
+    row->AffixParams = {"Stat", "GoldFindMul", "PercentAdd", "0.5", "0.5"};
+    Items::BoosterDatabase boosters({row}, *affixes);
+    BoosterRuntime* gold = nullptr;
+    ASSERT_TRUE(boosters.TryGetBoosterInstance("Gold", gold));
+    gold->SetAmount(1);
+    PlayerGameplayData loadout = Loadout();
+    std::static_pointer_cast<Attributes::StatGroup>(loadout.Stats)->AddStat(Attributes::StatKeys::GoldFindMul, 1.f, 0.f, 1e9f);
+    AdventureScene* scene = Enter(Stage(0), false, [&](AdventureHub& hub) {
+        hub.GetShortTermMemory()->Remember(std::make_shared<UseBoosterMemory>(std::vector<BoosterRuntime*>{gold}));
+    }, loadout);
+    ASSERT_NE(scene, nullptr);
+    PlayerActor* hero = scene->LocalPlayer();
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(gold->Amount(), 0);
+    EXPECT_EQ(hero->Stats().GetModifiers(Attributes::StatKeys::GoldFindMul).size(), 1u);
+    auto bag = hero->LootBag();
+    ASSERT_NE(bag, nullptr);
+    bag->PickupCurrency(Data::CurrencyType::Gold, 10.f);
+    bag->PickupCurrency(Data::CurrencyType::Gem, 10.f);
+    EXPECT_FLOAT_EQ(bag->GetCurrency(Data::CurrencyType::Gold), 15.f);
+    EXPECT_FLOAT_EQ(bag->GetCurrency(Data::CurrencyType::Gem), 10.f);
+}
+
+// The row's map modifiers join the stage's teams: the heroes' one on the hero, the monsters' one
+// on every monster the spawner makes.
+TEST_F(AdventureSceneTest, TheRowsMapModifiersHoldForTheStagesTeams) {
+    auto row = Stage(0);
+    row->MapModifiers = {
+        std::make_shared<const Attributes::TeamModifier>("Mod_HeroDamage", 0, "Damage", Tallowpine::Stat::StatModType::Flat, 5.f),
+        std::make_shared<const Attributes::TeamModifier>("Mod_MonsterHp", 1, "Hp", Tallowpine::Stat::StatModType::PercentAdd, 1.f)};
+    AdventureScene* scene = Enter(row);
+    ASSERT_NE(scene, nullptr);
+    PlayerActor* hero = scene->LocalPlayer();
+    ASSERT_NE(hero, nullptr);
+    EXPECT_FLOAT_EQ(hero->Stats().GetValue(Attributes::StatKeys::Damage, 0.f), 45.f);
+    Stages::AdventureSpawner* spawner = scene->StageSpawner();
+    for (int i = 0; i < 300 && spawner->SpawnedCount() == 0; ++i) Step(1);
+    ASSERT_GT(spawner->SpawnedCount(), 0);
+    for (const auto& monster : spawner->SpawnedMonsters()) {
+        ASSERT_NE(monster.get(), nullptr);
+        EXPECT_EQ(monster->Stats().GetModifiers(Attributes::StatKeys::Hp).size(), 1u);
+    }
+}
+
+// Stage 1-1 ("Normal_M0_S0") as the built-in data gives it, on "Map_0", with its events, played at
+// 1/60 s a frame until the victory screen, then left. The hero fights under its auto-fight tree
+// (an "AutoFight" booster taken in), or scripted through the pad (walk to the nearest monster,
+// attack in reach, walk into the next room), which keeps the touch controls' road covered. What
+// it did, every half second.
 struct OneOneRun {
     std::vector<std::string> trace;
     std::vector<std::string> heard;
@@ -383,8 +510,11 @@ struct OneOneRun {
 
 class AdventureOneOneTest : public AdventureSceneTest {
 protected:
-    OneOneRun Play(int seed) {
+    OneOneRun Play(int seed, bool autoFight) {
         OneOneRun run;
+        heroTemplate = autoFight ? "test/AdventureBotHero" : "test/AdventureHero";
+        BoosterRuntime autoFightBooster(BoosterId::AutoFight);
+        autoFightBooster.SetAmount(1);
         Host::Random::InitState(seed);
         Data::Constant::CurrentCharacter = Data::CharacterType::Warrior;
         bareHub = MakeBareHub();
@@ -399,14 +529,11 @@ protected:
         Stages::AdventureHooks().saveGame = [&run] { ++run.saves; };
         StageEars ears;
         ears.Listen();
-        AdventureScene* scene = Enter(oneOne, false, [this](AdventureHub& hub) {
-            hub.MonsterDatabase = std::make_shared<Monsters::MonsterDatabase>(
-                core.GetSheet<MonsterData>("Monster"), core.GetSheet<MonsterAffixData>("MonsterBaseAffix"), core.GetSheet<MonsterExpData>());
+        AdventureScene* scene = Enter(oneOne, false, [this, autoFight, &autoFightBooster](AdventureHub& hub) {
+            AdventureStageKit::UseBuiltInData(hub, core, profile);
             hubDatabase = hub.MonsterDatabase.get();
-            hub.PlayerData = profile;
-            hub.AdventureMapDatabase = std::make_shared<Stages::AdventureMapDatabase>(core);
-            auto& progression = hub.PlayerData->AdventureProgression;
-            if (!progression.GetMapProgression(Data::Difficulty::Normal, 0)) progression.SetUpNewAdventure();  // 1-1 open
+            if (autoFight)
+                hub.GetShortTermMemory()->Remember(std::make_shared<UseBoosterMemory>(std::vector<BoosterRuntime*>{&autoFightBooster}));
         }, Loadout(5000.f, 150.f));
         if (!scene) return run;
         PlayerActor* hero = scene->LocalPlayer();
@@ -414,6 +541,11 @@ protected:
         bool moving = false;
         for (; run.frames < 60 * 240 && !scene->LootPullDone() && !hero->IsDead(); ++run.frames) {
             const float x = hero->CachedTransform().position().x;
+            if (autoFight) {
+                Host::Engine::Step(kDt);
+                Trace(run, *scene, *hero, x);
+                continue;
+            }
             float target = x;
             bool fight = false;
             if (scene->IsEnteringWave()) {
@@ -438,14 +570,7 @@ protected:
                 if (fight && run.frames % 12 == 0) Bus::Messenger::Broadcast("inatk");
             }
             Host::Engine::Step(kDt);
-            if (run.frames % 30 == 0) {
-                const auto* state = hero->CurrentState();
-                char line[128];
-                std::snprintf(line, sizeof line, "%d %.3f %d %d %s %s", run.frames, static_cast<double>(x), spawner->CurrentWaveId(),
-                              spawner->SpawnedCount(), scene->IsEnteringWave() ? "walk" : "fight",
-                              state ? std::string(Host::TypeRegistry::ShortName(typeid(*state))).c_str() : "-");
-                run.trace.emplace_back(line);
-            }
+            Trace(run, *scene, *hero, x);
         }
         if (auto* victory = scene->ScenePresenter()->Victory()) run.victoryShown = victory->IsShowing();
         auto& progression = profile->AdventureProgression;
@@ -463,31 +588,46 @@ protected:
         static_cast<void>(bareHub.release());
         return run;
     }
+    static void Trace(OneOneRun& run, AdventureScene& scene, PlayerActor& hero, float x) {
+        if (run.frames % 30 != 0) return;
+        const Stages::AdventureSpawner* spawner = scene.StageSpawner();
+        const auto* state = hero.CurrentState();
+        char line[128];
+        std::snprintf(line, sizeof line, "%d %.3f %d %d %s %s", run.frames, static_cast<double>(x), spawner->CurrentWaveId(),
+                      spawner->SpawnedCount(), scene.IsEnteringWave() ? "walk" : "fight",
+                      state ? std::string(Host::TypeRegistry::ShortName(typeid(*state))).c_str() : "-");
+        run.trace.emplace_back(line);
+    }
     BareHubPtr bareHub;
     std::shared_ptr<PlayerData> profile;
     Data::RSDAsset core;
 };
 
 TEST_F(AdventureOneOneTest, StageOneOneIsWonRoomByRoomToTheVictoryScreenAndSavedOnceOnExit) {
-    const OneOneRun run = Play(11);
-    ASSERT_FALSE(run.trace.empty());
-    EXPECT_TRUE(run.victoryShown);
-    const std::vector<std::string> expected{"startAdStage", "cadstage 0 0 0", "winad Normal_M0_S0", "EndGame", "EndAdventureGame"};
-    EXPECT_EQ(run.heard, expected);
-    EXPECT_GE(run.starsOfOneOne, 1);
-    EXPECT_TRUE(run.oneTwoUnlocked);
-    EXPECT_EQ(run.saves, 1);
-    bool walked = false;
-    for (const auto& line : run.trace) walked = walked || line.find("walk") != std::string::npos;
-    EXPECT_TRUE(walked);
-    EXPECT_LT(run.frames, 60 * 240);
+    for (const bool autoFight : {true, false}) {
+        SCOPED_TRACE(autoFight ? "auto-fight" : "scripted");
+        const OneOneRun run = Play(11, autoFight);
+        ASSERT_FALSE(run.trace.empty());
+        EXPECT_TRUE(run.victoryShown);
+        const std::vector<std::string> expected{"startAdStage", "cadstage 0 0 0", "winad Normal_M0_S0", "EndGame", "EndAdventureGame"};
+        EXPECT_EQ(run.heard, expected);
+        EXPECT_GE(run.starsOfOneOne, 1);
+        EXPECT_TRUE(run.oneTwoUnlocked);
+        EXPECT_EQ(run.saves, 1);
+        bool walked = false;
+        for (const auto& line : run.trace) walked = walked || line.find("walk") != std::string::npos;
+        EXPECT_TRUE(walked);
+        EXPECT_LT(run.frames, 60 * 240);
 
-    TearDown();
-    SetUp();
-    const OneOneRun again = Play(11);
-    EXPECT_EQ(again.trace, run.trace);
-    EXPECT_EQ(again.frames, run.frames);
-    EXPECT_EQ(again.heard, run.heard);
+        TearDown();
+        SetUp();
+        const OneOneRun again = Play(11, autoFight);
+        EXPECT_EQ(again.trace, run.trace);
+        EXPECT_EQ(again.frames, run.frames);
+        EXPECT_EQ(again.heard, run.heard);
+        TearDown();
+        SetUp();
+    }
 }
 
 }  // namespace AdventureSceneTesting

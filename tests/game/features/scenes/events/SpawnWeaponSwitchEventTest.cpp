@@ -7,6 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "framework/pooling/PoolManager.h"
+#include "framework/scenes/AssetPreloader.h"
+#include "framework/scenes/PreloadableTree.h"
+#include "game/battle/ai/bots/AIBehaviorDatabase.h"
+#include "game/data/rows/MonsterRows.h"
 #include "framework/ui/BaseScenePresenter.h"
 #include "game/battle/actors/Teams.h"
 #include "game/battle/actors/animation/PlayerAnimationEngine.h"
@@ -377,6 +381,69 @@ TEST_F(SpawnWeaponSwitchEventTest, TheTutorialHoldsTheSpawnerUntilTheButtonIsPre
     again->Drop()->PickUp();
     EXPECT_TRUE(padView->SwitchWeapon()->gameObject().activeSelf());
     EXPECT_EQ(again->EventState(), StageEventState::Ready);
+}
+
+// With auto-fight allowed the second hero's trees are asked for with its moves: the null tree
+// (unless the scene holds it already), its weapon's base and basic-attack trees and one tree per
+// active skill the table knows; without it, none.
+TEST_F(SpawnWeaponSwitchEventTest, WithAutoPlayTheSecondHerosTreesGoThroughTheScenesPreloader) {
+    const auto row = [](std::string id, ItemType weapon, BehaviorType type, int skill, std::string path) {
+        auto r = std::make_shared<AIBehaviorData>();
+        r->Id = std::move(id);
+        r->ItemType = weapon;
+        r->BehaviorType = type;
+        r->SkillId = skill;
+        r->BehaviorPath = std::move(path);
+        return r;
+    };
+    std::vector<std::shared_ptr<AIBehaviorData>> rows{row("-1", ItemType::Helm, BehaviorType::None, 0, "AI/Empty")};
+    for (ItemType type : {ItemType::GreatSword, ItemType::Bow, ItemType::Hammer}) {
+        const std::string weapon(Tallowpine::Util::EnumName(type));
+        rows.push_back(row("b" + weapon, type, BehaviorType::BaseBehavior, 0, "AI/" + weapon + "/Base"));
+        rows.push_back(row("a" + weapon, type, BehaviorType::BasicAttack, 0, "AI/" + weapon + "/Basic"));
+        rows.push_back(row("s" + weapon, type, BehaviorType::Skill, 4, "AI/" + weapon + "/Skill4"));
+    }
+    const Monsters::AIBehaviorDatabase database(rows);
+    struct Case {
+        bool canAutoPlay, nullTreeHeld;
+    };
+    for (const Case c : {Case{true, false}, Case{true, true}, Case{false, false}}) {
+        Host::Random::InitState(3);
+        Tallowpine::SceneManagement::AssetPreloader preloader;
+        if (c.nullTreeHeld) {
+            preloader.Request<Host::BehaviourTrees::TreeAsset>("AI/Empty", "AI/Empty");
+            Host::TaskLoop::Run(preloader.ManuallyLoadNewRequestAsset()).Forget();
+            Frames(2);
+        }
+        std::vector<std::string> requested;
+        WeaponSwitchSources sources = Sources();
+        sources.canAutoPlay = c.canAutoPlay;
+        sources.aiBehaviorDatabase = &database;
+        sources.preloader = [&preloader] { return &preloader; };
+        sources.createLocalPlayerData = [](std::shared_ptr<Progression::WeaponMasteryRuntime> mastery) -> Host::Task<PlayerGameplayData> {
+            PlayerGameplayData data = SwitchTestLoadout(mastery->MasteryType);
+            for (int id : {0, 4}) data.AddActiveSkillData({"Skill" + std::to_string(id), id, "", 100.f, 5.f, {}});
+            co_return data;
+        };
+        sources.loadNewRequestedAssets = [&preloader, &requested]() -> Host::Task<void> {
+            for (const auto& request : preloader.Requests()) requested.push_back(request.Path);
+            co_return;
+        };
+        auto event = std::dynamic_pointer_cast<SpawnWeaponSwitchEvent>(SpawnWeaponSwitchCreator(sources).Create({"1"}));
+        ASSERT_TRUE(event);
+        Frames(2);
+        ASSERT_NE(event->SecondaryActor(), nullptr);
+        const std::string weapon(Tallowpine::Util::EnumName(event->SecondaryMastery()->MasteryType));
+        std::vector<std::string> expected;
+        if (c.canAutoPlay) {
+            if (!c.nullTreeHeld) expected.push_back("AI/Empty");
+            // Skill 0 has no row: no tree for it.
+            for (const char* tree : {"/Base", "/Basic", "/Skill4"}) expected.push_back("AI/" + weapon + tree);
+        }
+        EXPECT_EQ(requested, expected) << c.canAutoPlay << " " << c.nullTreeHeld;
+        event->Drop()->gameObject().SetActive(false);
+        event->SecondaryActor()->gameObject().SetActive(false);
+    }
 }
 
 TEST_F(SpawnWeaponSwitchEventTest, BeforeTheSecondHeroIsReadyAPressIsIgnoredAndTheButtonWaitsForIt) {

@@ -1,0 +1,109 @@
+// The main program's milestone run on the built-in data, as the program runs it but without the
+// binary: a first run on an empty save folder plays the tutorial and stage 1-1 to its victory; a
+// second run on the folder loads it and finds 1-1's stars and 1-2 open; a run on a fresh folder
+// repeats the first one's steps at the same frames.
+
+#include "game/hub/boot/PlayThrough.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "framework/events/Messenger.h"
+#include "framework/singletons/SingletonRegistries.h"
+#include "game/data/tables/Config.h"
+#include "host/core/Engine.h"
+#include "host/io/Files.h"
+#include "host/log/Log.h"
+#include "host/prefs/Preferences.h"
+#include "host/save/SaveGameStore.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Framework::PlayRun;
+
+constexpr std::int64_t kPlayBound = 60 * 600;
+
+void CleanPlayProcess() {
+    Host::Engine::Reset();
+    Tallowpine::Singletons::SingletonRegistries::ResetAll();
+    Tallowpine::EventSystem::Messenger::Reset();
+    Framework::Data::Config::Reset();
+}
+
+// One start of the program on the folder.
+PlayRun PlayOn(const fs::path& saves) {
+    CleanPlayProcess();
+    Host::Log::SetConsoleLevel(std::getenv("PLAY_LOG") ? Host::LogLevel::Warning : Host::LogLevel::Exception);
+    Host::Files::SetDataRoot(fs::path(RPG_SOURCE_DIR) / "data");
+    Host::SaveGame::SaveStore::SetFolder(saves);
+    Host::Preferences::SetFolder(saves);
+    PlayRun run = Framework::PlayThrough(44, kPlayBound);
+    CleanPlayProcess();
+    return run;
+}
+
+std::string Listed(const PlayRun& run) {
+    std::string out;
+    for (const auto& step : run.steps) out += "\n[" + std::to_string(step.frame) + "] " + step.text;
+    return out;
+}
+
+std::vector<std::string> Texts(const PlayRun& run) {
+    std::vector<std::string> texts;
+    for (const auto& step : run.steps) texts.push_back(step.text);
+    return texts;
+}
+
+bool Has(const PlayRun& run, const std::string& prefix) {
+    return std::any_of(run.steps.begin(), run.steps.end(), [&](const auto& s) { return s.text.rfind(prefix, 0) == 0; });
+}
+
+class PlayThroughTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        CleanPlayProcess();
+        Host::SaveGame::SaveStore::Reset();
+        Host::Preferences::Reset();
+        Host::Files::SetDataRoot(fs::path(RPG_SOURCE_DIR) / "data");
+        Host::Log::Reset();
+    }
+};
+
+TEST_F(PlayThroughTest, AFirstRunWinsOneOneTheNextLoadsItAndAFreshFolderRepeatsTheFirst) {
+    const fs::path saves = fs::temp_directory_path() / ("rpg_play_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    fs::remove_all(saves);
+    fs::create_directories(saves);
+
+    const PlayRun first = PlayOn(saves);
+    if (std::getenv("PLAY_LOG")) std::fprintf(stderr, "%s\n", Listed(first).c_str());
+    ASSERT_TRUE(first.ok) << first.failure << Listed(first);
+    EXPECT_TRUE(Has(first, "tutorial entered"));
+    EXPECT_TRUE(Has(first, "stage 1-1 entered"));
+    EXPECT_TRUE(Has(first, "let go"));
+    EXPECT_TRUE(Has(first, "victory: "));
+    ASSERT_FALSE(first.steps.empty());
+    const std::string last = first.steps.back().text;
+    EXPECT_EQ(last.rfind("world map: 1-1 ", 0), 0u) << last;
+    EXPECT_NE(last.find("1-2 open"), std::string::npos) << last;
+    EXPECT_EQ(last.find("1-1 0 stars"), std::string::npos) << last;
+
+    const PlayRun second = PlayOn(saves);
+    ASSERT_TRUE(second.ok) << second.failure << Listed(second);
+    const std::vector<std::string> loaded{"tap", "menu entered", last};
+    EXPECT_EQ(Texts(second), loaded);
+
+    fs::remove_all(saves);
+    fs::create_directories(saves);
+    const PlayRun again = PlayOn(saves);
+    EXPECT_EQ(again.steps, first.steps);
+
+    fs::remove_all(saves);
+}
+
+}  // namespace
