@@ -20,6 +20,7 @@
 #include "game/features/menus/MenuStandIns.h"
 #include "game/features/shop/PriceSliderDialog.h"
 #include "game/features/items/ui/RewardDialogs.h"
+#include "game/features/shop/ChestRewardDialogs.h"
 #include "game/features/stages/TutorialSceneController.h"
 #include "game/hub/boot/AdventureScene.h"
 #include "host/core/GameObject.h"
@@ -87,6 +88,7 @@ void BuildStartup(Host::Scene& scene) {
     dialogs.modalDialogData = Tallowpine::UI::StockDialogTemplates::Table();
     dialogs.modalDialogData.push_back(PriceSliderDialog::DialogData());
     for (auto& row : RewardDialogsData()) dialogs.modalDialogData.push_back(std::move(row));
+    for (auto& row : ChestRewardDialog::DialogData()) dialogs.modalDialogData.push_back(std::move(row));
     dialogs.Initialize();
     auto& ads = hubObject.AddComponent<IronSourceAdsManager>();
     auto& hub = hubObject.AddComponent<GameSceneManager>();
