@@ -168,6 +168,9 @@ void GeneralLootReceiveDialog::Hide() {
     DropCards();
     Tallowpine::Pooling::PoolFactory::Despawn(&gameObject());
     OnHide.Invoke();
+    // The listeners were this use's: the pool hands the copy to another caller next.
+    OnHide.Clear();
+    OnSpawnCard.clear();
 }
 
 void GeneralLootReceiveDialog::DropCards() {
@@ -230,6 +233,8 @@ void BaseMultipleReceiveDialog<T, V>::Hide() {
         if (V* view = card.get()) Tallowpine::Pooling::PoolFactory::Despawn(&view->gameObject());
     _cardViews.clear();
     HideOnClickButtonDialog::Hide();
+    OnHide.Clear();
+    OnEndAnimation.Clear();
 }
 
 template <class T, class V>

@@ -98,6 +98,8 @@ TEST_F(RewardDialogsTest, AnEmptyPopupHidesAtOnceAndAReusedOneStartsWithoutTheOl
     // A used popup back in the pool: its next use shows only its own cards.
     auto* first = Take<GeneralLootReceiveDialog>();
     ASSERT_NE(first, nullptr);
+    int firstHidden = 0;
+    first->OnHide.Add([&] { ++firstHidden; });
     first->QueueLoot(Named("Old"));
     first->Show();
     RunFor(6.0, [&] { return !first->locked.get(); });
@@ -110,6 +112,9 @@ TEST_F(RewardDialogsTest, AnEmptyPopupHidesAtOnceAndAReusedOneStartsWithoutTheOl
     ASSERT_EQ(second->Cards().size(), 1u);
     EXPECT_EQ(second->Cards()[0]->Kind, "New");
     EXPECT_EQ(second->rootContent->childCount(), 1);
+    second->locked = false;
+    second->Hide();
+    EXPECT_EQ(firstHidden, 1);  // the earlier use's listener went with it
 }
 
 TEST_F(RewardDialogsTest, ACardShowsItsIconFromTheSkeletonsEventAndDropsTheSkeletonOnceItHasPlayed) {
