@@ -50,9 +50,13 @@ std::vector<Data::ItemRarity> ChestRandomDatabase::BalanceChestRoll(int amount, 
     return Tallowpine::Math::SpotifyRandom::ReturnRandomList(openShopChest, amount, clusterRange);
 }
 
-Data::ItemRarity ChestRandomDatabase::RollChestRarity() const { return RollChestRatio(openShopChest); }
+Data::ItemRarity ChestRandomDatabase::RollChestRarity() const {
+    return RollChestRatio(openShopChest);
+}
 
-Data::ItemRarity ChestRandomDatabase::RollFreeChest() const { return RollChestRatio(freeShopChest); }
+Data::ItemRarity ChestRandomDatabase::RollFreeChest() const {
+    return RollChestRatio(freeShopChest);
+}
 
 void ChestRandomDatabase::RollNormalTestChest(int n) const {
     std::vector<Data::ItemRarity> rolled;
@@ -83,8 +87,10 @@ void RandomDatabase::DeclareFields(Host::TypeBuilder<RandomDatabase>& builder) {
     builder.Field(
         "ShopChest",
         [](RandomDatabase& d, const nlohmann::json& j) {
-            d.shopChest.openShopChest = ChestRatioFromJson(j.value("openShopChest", nlohmann::json::object()));
-            d.shopChest.freeShopChest = ChestRatioFromJson(j.value("freeShopChest", nlohmann::json::object()));
+            d.shopChest.openShopChest =
+                ChestRatioFromJson(j.value("openShopChest", nlohmann::json::object()));
+            d.shopChest.freeShopChest =
+                ChestRatioFromJson(j.value("freeShopChest", nlohmann::json::object()));
         },
         [](const RandomDatabase& d) {
             return nlohmann::json{{"openShopChest", ChestRatioJson(d.shopChest.openShopChest)},

@@ -52,8 +52,10 @@ private:
     LootPtr WeaponLoot(Data::ItemRarity rarity) const;
     LootPtr ArmorLoot(Data::ItemRarity rarity) const;
     LootPtr AccessoryLoot(Data::ItemRarity rarity) const;
-    std::vector<LootPtr> BalancedLoots(int count, LootPtr (ChestLootCreator::*make)(Data::ItemRarity) const) const;
-    std::vector<const Progression::CostumeData*> CostumeCandidates(const std::vector<std::string>& chestTags) const;
+    std::vector<LootPtr> BalancedLoots(int count,
+                                       LootPtr (ChestLootCreator::*make)(Data::ItemRarity) const) const;
+    std::vector<const Progression::CostumeData*> CostumeCandidates(
+        const std::vector<std::string>& chestTags) const;
 
     Items::IPlayerLevel& playerData_;
     Items::ItemDatabase& itemDatabase_;

@@ -32,7 +32,8 @@ template <class D>
 Tallowpine::UI::ModalDialogData ChestRewardDialogRow(const char* name) {
     const std::string key = std::string("dialogs/") + name;
     if (!Host::TemplateRegistry::Has(key)) Host::TemplateRegistry::Register(key, &BuildChestRewardDialog<D>);
-    return Tallowpine::UI::ModalDialogData::Of<D>(DialogId::ReceiveLootPopup, Host::TemplateRegistry::Get(key));
+    return Tallowpine::UI::ModalDialogData::Of<D>(DialogId::ReceiveLootPopup,
+                                                  Host::TemplateRegistry::Get(key));
 }
 
 }  // namespace

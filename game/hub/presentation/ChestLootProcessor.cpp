@@ -11,11 +11,15 @@
 
 namespace Framework {
 
-ChestLootProcessor::ChestLootProcessor(Tallowpine::UI::ModalDialogManager& dialogManager, Items::ItemFactory& itemFactory,
-                                       Progression::CostumeFactory& costumeFactory, Items::EquipmentBag& equipmentBag,
-                                       IconSlotHandler& iconSlotHandler)
-    : dialogManager_(dialogManager), itemFactory_(itemFactory), costumeFactory_(costumeFactory),
-      equipmentBag_(equipmentBag), iconSlotHandler_(iconSlotHandler) {}
+ChestLootProcessor::ChestLootProcessor(Tallowpine::UI::ModalDialogManager& dialogManager,
+                                       Items::ItemFactory& itemFactory,
+                                       Progression::CostumeFactory& costumeFactory,
+                                       Items::EquipmentBag& equipmentBag, IconSlotHandler& iconSlotHandler)
+    : dialogManager_(dialogManager),
+      itemFactory_(itemFactory),
+      costumeFactory_(costumeFactory),
+      equipmentBag_(equipmentBag),
+      iconSlotHandler_(iconSlotHandler) {}
 
 Items::ItemPtr ChestLootProcessor::ProcessLootIntoEquipableItem(const ILoot& loot) const {
     if (const auto* item = dynamic_cast<const ItemLoot*>(&loot)) {
@@ -24,7 +28,8 @@ Items::ItemPtr ChestLootProcessor::ProcessLootIntoEquipableItem(const ILoot& loo
         return nullptr;
     }
     if (const auto* costume = dynamic_cast<const Progression::CostumeLoot*>(&loot))
-        return costume->Costume ? costumeFactory_.CreateCostumeItem(*costume->Costume, costume->Tier, true) : nullptr;
+        return costume->Costume ? costumeFactory_.CreateCostumeItem(*costume->Costume, costume->Tier, true)
+                                : nullptr;
     return nullptr;
 }
 
@@ -57,7 +62,8 @@ void ChestLootProcessor::ProcessingLoot(const ILoot& loot) {
 ChestRewardDialog* ChestLootProcessor::OpenChestDialog(const std::string& chestKey) const {
     const auto take = [this]<class D>(D*) -> ChestRewardDialog* {
         D* dialog = nullptr;
-        return dialogManager_.TryShowModalDialogDelayShow<D>(DialogId::ReceiveLootPopup, dialog) ? dialog : nullptr;
+        return dialogManager_.TryShowModalDialogDelayShow<D>(DialogId::ReceiveLootPopup, dialog) ? dialog
+                                                                                                 : nullptr;
     };
     if (chestKey == "Weapon") return take(static_cast<WeaponChestRewardDialog*>(nullptr));
     if (chestKey == "Armor") return take(static_cast<ArmorChestRewardDialog*>(nullptr));
@@ -67,14 +73,16 @@ ChestRewardDialog* ChestLootProcessor::OpenChestDialog(const std::string& chestK
 
 void ChestLootProcessor::ShowChestResult(Tallowpine::UI::ModalDialogManager& dialogManager,
                                          const std::shared_ptr<GeneralItemIconSlotHandler>& general,
-                                         ChestRewardDialog& chestDialog, const std::vector<Items::ItemPtr>& items) {
+                                         ChestRewardDialog& chestDialog,
+                                         const std::vector<Items::ItemPtr>& items) {
     std::vector<CardSetup> setups;
     for (const Items::ItemPtr& item : items)
         setups.push_back([general, item](GeneralItemIconSlot& slot) {
             if (general) general->SetupItem(slot, *item, true, false);
         });
     MultipleEquipmentReceiveDialog* result = nullptr;
-    if (!dialogManager.TryShowModalDialogDelayShow<MultipleEquipmentReceiveDialog>(DialogId::ReceiveLootPopup, result))
+    if (!dialogManager.TryShowModalDialogDelayShow<MultipleEquipmentReceiveDialog>(DialogId::ReceiveLootPopup,
+                                                                                   result))
         return;
     const Host::LifeHandle<ChestRewardDialog> chest(chestDialog);
     result->OnHide.Add([chest] {
@@ -82,8 +90,10 @@ void ChestLootProcessor::ShowChestResult(Tallowpine::UI::ModalDialogManager& dia
     });
     result->Show();
     // A chest that made nothing still shows its (empty) result, which the player closes.
-    if (!setups.empty()) result->AddSlots(std::move(setups));
-    else result->LockInput = false;
+    if (!setups.empty())
+        result->AddSlots(std::move(setups));
+    else
+        result->LockInput = false;
 }
 
 }  // namespace Framework

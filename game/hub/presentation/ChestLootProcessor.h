@@ -42,8 +42,8 @@ public:
 private:
     ChestRewardDialog* OpenChestDialog(const std::string& chestKey) const;
     static void ShowChestResult(Tallowpine::UI::ModalDialogManager& dialogManager,
-                                const std::shared_ptr<GeneralItemIconSlotHandler>& general, ChestRewardDialog& chestDialog,
-                                const std::vector<Items::ItemPtr>& items);
+                                const std::shared_ptr<GeneralItemIconSlotHandler>& general,
+                                ChestRewardDialog& chestDialog, const std::vector<Items::ItemPtr>& items);
 
     Tallowpine::UI::ModalDialogManager& dialogManager_;
     Items::ItemFactory& itemFactory_;

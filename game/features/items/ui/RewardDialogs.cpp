@@ -45,17 +45,21 @@ void RegisterRewardCardTemplates() {
     Host::TemplateRegistry::Register(GeneralLootReceiveDialog::CardTemplateKey, [](Host::GameObject& root) {
         auto& card = root.AddComponent<LootReceiveCard>();
         card.iconSlot = Host::Handle<GeneralItemIconSlot>(AddRewardCardIcon(root, card.iconCanvasGroup));
-        card.cardGraphic = Host::Handle<Host::Skeleton::SkeletonGraphic>(AddRewardCardSkeleton(root, "start"));
+        card.cardGraphic =
+            Host::Handle<Host::Skeleton::SkeletonGraphic>(AddRewardCardSkeleton(root, "start"));
     });
-    Host::TemplateRegistry::Register(MultipleEquipmentReceiveDialog::CardTemplateKey, [](Host::GameObject& root) {
-        auto& card = root.AddComponent<ItemCardView>();
-        card.itemIconSlot = Host::Handle<GeneralItemIconSlot>(AddRewardCardIcon(root, card._canvasGroup));
-        card._cardGraphic = Host::Handle<Host::Skeleton::SkeletonGraphic>(AddRewardCardSkeleton(root, nullptr));
-    });
+    Host::TemplateRegistry::Register(
+        MultipleEquipmentReceiveDialog::CardTemplateKey, [](Host::GameObject& root) {
+            auto& card = root.AddComponent<ItemCardView>();
+            card.itemIconSlot = Host::Handle<GeneralItemIconSlot>(AddRewardCardIcon(root, card._canvasGroup));
+            card._cardGraphic =
+                Host::Handle<Host::Skeleton::SkeletonGraphic>(AddRewardCardSkeleton(root, nullptr));
+        });
     Host::TemplateRegistry::Register(MultipleRuneReceiveDialog::CardTemplateKey, [](Host::GameObject& root) {
         auto& card = root.AddComponent<RuneCardView>();
         card.runeIconSlot = Host::Handle<GeneralItemIconSlot>(AddRewardCardIcon(root, card._canvasGroup));
-        card._cardGraphic = Host::Handle<Host::Skeleton::SkeletonGraphic>(AddRewardCardSkeleton(root, nullptr));
+        card._cardGraphic =
+            Host::Handle<Host::Skeleton::SkeletonGraphic>(AddRewardCardSkeleton(root, nullptr));
     });
 }
 
@@ -67,13 +71,15 @@ Host::UI::Button& AddRewardDialogButton(Host::Transform& parent, const char* nam
 
 // A chest result: the card root in the middle, the circle's radius given by a marker 300 units to
 // its right, and the hide button over the whole panel.
-void BuildMultipleReceiveDialog(Host::GameObject& root, MultipleReceiveDialogCore& dialog, const char* cardKey) {
+void BuildMultipleReceiveDialog(Host::GameObject& root, MultipleReceiveDialogCore& dialog,
+                                const char* cardKey) {
     const auto [panel, group] = Tallowpine::UI::BuildDialogShell(root);
     (void)group;
     Host::GameObject& center = Host::GameObject::CreateWithRect("Root", &panel.transform());
     Host::GameObject& start = Host::GameObject::CreateWithRect("StartingPosition", &panel.transform());
     start.transform().SetLocalPosition({300.f, 0.f, 0.f});
-    dialog.HideButton = Host::Handle<Host::UI::Button>(AddRewardDialogButton(panel.transform(), "HideButton"));
+    dialog.HideButton =
+        Host::Handle<Host::UI::Button>(AddRewardDialogButton(panel.transform(), "HideButton"));
     dialog._root = Host::Handle<Host::Transform>(center.transform());
     dialog._startingPosition = Host::Handle<Host::Transform>(start.transform());
     RegisterRewardCardTemplates();
@@ -89,10 +95,11 @@ void LootReceiveCard::Start() {
     Host::Skeleton::SkeletonGraphic* graphic = cardGraphic.get();
     if (!graphic || !graphic->state()) return;
     if (const auto& data = graphic->skeletonData()) showIconEvent = data->FindEvent(kShowIconEvent);
-    events_ = graphic->state()->onEvent.Subscribe([this](Host::Skeleton::TrackEntry&, const Host::Skeleton::Event& e) {
-        if (!showIconEvent.get() || e.data != showIconEvent.get()) return;
-        if (auto* group = iconCanvasGroup.get()) Host::Tweens::Fade(*group, 1.f, kIconFadeTime);
-    });
+    events_ = graphic->state()->onEvent.Subscribe(
+        [this](Host::Skeleton::TrackEntry&, const Host::Skeleton::Event& e) {
+            if (!showIconEvent.get() || e.data != showIconEvent.get()) return;
+            if (auto* group = iconCanvasGroup.get()) Host::Tweens::Fade(*group, 1.f, kIconFadeTime);
+        });
     // The card animation plays once; when it has run its course only the icon remains.
     completions_ = graphic->state()->onComplete.Subscribe([this](Host::Skeleton::TrackEntry&) {
         if (auto* g = cardGraphic.get()) g->SetEnabled(false);
@@ -113,12 +120,15 @@ void LootReceiveCard::DeclareFields(Host::TypeBuilder<LootReceiveCard>& builder)
 // ---- GeneralLootReceiveDialog ----
 
 void GeneralLootReceiveDialog::Awake() {
-    if (auto* close = closeBtn.get()) close->onClick.AddListener([this] {
-        if (!locked.get()) Hide();
-    });
+    if (auto* close = closeBtn.get())
+        close->onClick.AddListener([this] {
+            if (!locked.get()) Hide();
+        });
 }
 
-void GeneralLootReceiveDialog::QueueLoot(SetupIconMethod setupIconMethod) { itemQueueList.push_back(std::move(setupIconMethod)); }
+void GeneralLootReceiveDialog::QueueLoot(SetupIconMethod setupIconMethod) {
+    itemQueueList.push_back(std::move(setupIconMethod));
+}
 
 void GeneralLootReceiveDialog::Show() {
     BaseModalDialog::Show();
@@ -203,7 +213,8 @@ void GeneralLootReceiveDialog::RegisterTemplate() {
         auto& dialog = root.AddComponent<GeneralLootReceiveDialog>();
         dialog.backgroundGroup = Host::Handle<Host::UI::CanvasGroup>(group);
         dialog.rootContent = Host::Handle<Host::Transform>(content.transform());
-        dialog.closeBtn = Host::Handle<Host::UI::Button>(AddRewardDialogButton(panel.transform(), "CloseButton"));
+        dialog.closeBtn =
+            Host::Handle<Host::UI::Button>(AddRewardDialogButton(panel.transform(), "CloseButton"));
         RegisterRewardCardTemplates();
         dialog.cardTemplate = Host::TemplateRegistry::Get(CardTemplateKey);
     });
@@ -244,8 +255,8 @@ void BaseMultipleReceiveDialog<T, V>::AddSlots(std::vector<T> slotData) {
     const float radius = _startingPosition ? (_startingPosition->position() - center).magnitude() : 0.f;
     auto destinations = Tallowpine::Math::MathUtils::GetPositionsInCircle(
         center, radius, static_cast<int>(slotData.size()) - 1);
-    Host::Scheduler::RunRoutine(Reveal(Host::LifeHandle<MultipleReceiveDialogCore>(*this), std::move(slotData),
-                                       std::move(destinations), center));
+    Host::Scheduler::RunRoutine(Reveal(Host::LifeHandle<MultipleReceiveDialogCore>(*this),
+                                       std::move(slotData), std::move(destinations), center));
 }
 
 template <class T, class V>
@@ -266,7 +277,8 @@ V* BaseMultipleReceiveDialog<T, V>::SpawnCard() {
 
 template <class T, class V>
 Host::Task<void> BaseMultipleReceiveDialog<T, V>::Reveal(Host::LifeHandle<MultipleReceiveDialogCore> self,
-                                                         std::vector<T> data, std::vector<Host::Vector3> destinations,
+                                                         std::vector<T> data,
+                                                         std::vector<Host::Vector3> destinations,
                                                          Host::Vector3 center) {
     const std::size_t last = data.size() - 1;
     for (std::size_t k = 0; k < last; ++k) {
@@ -288,18 +300,21 @@ Host::Task<void> BaseMultipleReceiveDialog<T, V>::Reveal(Host::LifeHandle<Multip
 template class BaseMultipleReceiveDialog<CardSetup, ItemCardView>;
 template class BaseMultipleReceiveDialog<CardSetup, RuneCardView>;
 
-void MultipleEquipmentReceiveDialog::OnCreateSlot(ItemCardView& cardView, Host::Vector3 destination, CardSetup data) {
+void MultipleEquipmentReceiveDialog::OnCreateSlot(ItemCardView& cardView, Host::Vector3 destination,
+                                                  CardSetup data) {
     cardView.StartTransition(destination, std::move(data));
 }
 
-void MultipleRuneReceiveDialog::OnCreateSlot(RuneCardView& cardView, Host::Vector3 destination, CardSetup data) {
+void MultipleRuneReceiveDialog::OnCreateSlot(RuneCardView& cardView, Host::Vector3 destination,
+                                             CardSetup data) {
     cardView.StartTransition(destination, std::move(data));
 }
 
 void MultipleEquipmentReceiveDialog::RegisterTemplate() {
     RegisterRewardCardTemplates();
     Host::TemplateRegistry::Register(TemplateKey, [](Host::GameObject& root) {
-        BuildMultipleReceiveDialog(root, root.AddComponent<MultipleEquipmentReceiveDialog>(), CardTemplateKey);
+        BuildMultipleReceiveDialog(root, root.AddComponent<MultipleEquipmentReceiveDialog>(),
+                                   CardTemplateKey);
     });
 }
 
@@ -354,10 +369,14 @@ std::vector<Tallowpine::UI::ModalDialogData> RewardDialogsData() {
     MultipleRuneReceiveDialog::RegisterTemplate();
     const auto id = DialogId::ReceiveLootPopup;
     using Host::TemplateRegistry;
-    return {ModalDialogData::Of<GeneralLootReceiveDialog>(id, TemplateRegistry::Get(GeneralLootReceiveDialog::TemplateKey())),
-            ModalDialogData::Of<GeneralLootPreviewDialog>(id, TemplateRegistry::Get(GeneralLootPreviewDialog::TemplateKey())),
-            ModalDialogData::Of<MultipleEquipmentReceiveDialog>(id, TemplateRegistry::Get(MultipleEquipmentReceiveDialog::TemplateKey)),
-            ModalDialogData::Of<MultipleRuneReceiveDialog>(id, TemplateRegistry::Get(MultipleRuneReceiveDialog::TemplateKey))};
+    return {ModalDialogData::Of<GeneralLootReceiveDialog>(
+                id, TemplateRegistry::Get(GeneralLootReceiveDialog::TemplateKey())),
+            ModalDialogData::Of<GeneralLootPreviewDialog>(
+                id, TemplateRegistry::Get(GeneralLootPreviewDialog::TemplateKey())),
+            ModalDialogData::Of<MultipleEquipmentReceiveDialog>(
+                id, TemplateRegistry::Get(MultipleEquipmentReceiveDialog::TemplateKey)),
+            ModalDialogData::Of<MultipleRuneReceiveDialog>(
+                id, TemplateRegistry::Get(MultipleRuneReceiveDialog::TemplateKey))};
 }
 
 }  // namespace Framework

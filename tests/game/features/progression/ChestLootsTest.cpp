@@ -26,9 +26,11 @@ protected:
     static ItemsTest::ItemSheetRows Rows() {
         ItemsTest::ItemSheetRows rows;
         rows.tiers = {ItemsTest::TierRow(1, 1, 10, 1), ItemsTest::TierRow(2, 11, 20, 10)};
-        for (const char* type : {"GreatSword", "Bow", "Hammer", "Orb", "Fighter", "Helm", "Chest", "Gloves", "Boots", "Ring", "Amulet"}) {
+        for (const char* type : {"GreatSword", "Bow", "Hammer", "Orb", "Fighter", "Helm", "Chest", "Gloves",
+                                 "Boots", "Ring", "Amulet"}) {
             const std::string name = type;
-            const bool weapon = name == "GreatSword" || name == "Bow" || name == "Hammer" || name == "Orb" || name == "Fighter";
+            const bool weapon = name == "GreatSword" || name == "Bow" || name == "Hammer" || name == "Orb" ||
+                                name == "Fighter";
             const std::string slot = weapon ? "Weapon" : name;
             rows.bases.push_back(ItemsTest::BaseEquipmentRow(std::string(type) + "1", type, slot, "(1;10)"));
             rows.bases.push_back(ItemsTest::BaseEquipmentRow(std::string(type) + "2", type, slot, "(11;20)"));
@@ -39,18 +41,33 @@ protected:
     }
     void SetUp() override {
         SeededItemTest::SetUp();
-        weights.openShopChest = {{ItemRarity::Normal, 50.f}, {ItemRarity::Magic, 30.f}, {ItemRarity::Rare, 20.f}};
+        weights.openShopChest = {
+            {ItemRarity::Normal, 50.f}, {ItemRarity::Magic, 30.f}, {ItemRarity::Rare, 20.f}};
         creator.randomDatabase = &weights;
-        Progression::CostumeData sword{.SetId = "SetA", .Slot = Data::SlotType::CostumeWeapon, .ItemType = ItemType::GreatSword,
-                                       .Id = "SetA_Sword", .Rarity = ItemRarity::Rare, .TierRatio = {0, 0, 1}};
-        Progression::CostumeData bow{.SetId = "SetA", .Slot = Data::SlotType::CostumeWeapon, .ItemType = ItemType::Bow,
-                                     .Id = "SetA_Bow", .Rarity = ItemRarity::Legendary, .TierRatio = {}};
-        Progression::CostumeData helm{.SetId = "SetB", .Slot = Data::SlotType::CostumeHelm, .ItemType = ItemType::Helm,
-                                      .Id = "SetB_Helm", .Rarity = ItemRarity::Rare, .TierRatio = {1}};
+        Progression::CostumeData sword{.SetId = "SetA",
+                                       .Slot = Data::SlotType::CostumeWeapon,
+                                       .ItemType = ItemType::GreatSword,
+                                       .Id = "SetA_Sword",
+                                       .Rarity = ItemRarity::Rare,
+                                       .TierRatio = {0, 0, 1}};
+        Progression::CostumeData bow{.SetId = "SetA",
+                                     .Slot = Data::SlotType::CostumeWeapon,
+                                     .ItemType = ItemType::Bow,
+                                     .Id = "SetA_Bow",
+                                     .Rarity = ItemRarity::Legendary,
+                                     .TierRatio = {}};
+        Progression::CostumeData helm{.SetId = "SetB",
+                                      .Slot = Data::SlotType::CostumeHelm,
+                                      .ItemType = ItemType::Helm,
+                                      .Id = "SetB_Helm",
+                                      .Rarity = ItemRarity::Rare,
+                                      .TierRatio = {1}};
         costumes.Costumes = {sword, bow, helm};
         factory.AddLootCreator(creatorPtr);
     }
-    LootPtr Make(std::vector<std::string> params) const { return factory.CreateLoot(LootParams(LootType::Chest, std::move(params))); }
+    LootPtr Make(std::vector<std::string> params) const {
+        return factory.CreateLoot(LootParams(LootType::Chest, std::move(params)));
+    }
     // Kept as a pointer: the chest outlives the expression that made it.
     static std::shared_ptr<const ChestLoot> Chest(const LootPtr& loot) {
         auto chest = std::dynamic_pointer_cast<const ChestLoot>(loot);
@@ -61,7 +78,8 @@ protected:
     ItemsTest::ItemWorld world{Rows()};
     Progression::CostumeDatabase costumes;
     Items::ChestRandomDatabase weights;
-    std::shared_ptr<ChestLootCreator> creatorPtr = std::make_shared<ChestLootCreator>(world, world.database, costumes);
+    std::shared_ptr<ChestLootCreator> creatorPtr =
+        std::make_shared<ChestLootCreator>(world, world.database, costumes);
     ChestLootCreator& creator = *creatorPtr;
     LootFactory factory;
 };
@@ -93,9 +111,10 @@ TEST_F(ChestLootsTest, ARarityMakesOneLootOfThatRarityAndEachKindKeepsToItsTypes
         const char* key;
         std::vector<std::string> types;
     };
-    for (const Case& c : {Case{"SameLevelArmor", "Armor", {"Boots", "Chest", "Gloves", "Helm"}},
-                          Case{"SameLevelAccessory", "Accessory", {"Ring", "Amulet"}},
-                          Case{"SameLevelWeapon", "Weapon", {"GreatSword", "Bow", "Hammer", "Orb", "Fighter"}}}) {
+    for (const Case& c :
+         {Case{"SameLevelArmor", "Armor", {"Boots", "Chest", "Gloves", "Helm"}},
+          Case{"SameLevelAccessory", "Accessory", {"Ring", "Amulet"}},
+          Case{"SameLevelWeapon", "Weapon", {"GreatSword", "Bow", "Hammer", "Orb", "Fighter"}}}) {
         for (int round = 0; round < 10; ++round) {
             const auto chest = Chest(Make({c.kind, "Rare"}));
             EXPECT_EQ(chest->ChestKey, c.key);
@@ -103,7 +122,8 @@ TEST_F(ChestLootsTest, ARarityMakesOneLootOfThatRarityAndEachKindKeepsToItsTypes
             ASSERT_EQ(chest->Loots.size(), 1u);
             const auto& item = dynamic_cast<const ItemLoot&>(*chest->Loots[0]);
             EXPECT_EQ(item.Rarity, ItemRarity::Rare);
-            EXPECT_NE(std::find(c.types.begin(), c.types.end(), item.Tags.at(0)), c.types.end()) << c.kind << " " << item.Tags[0];
+            EXPECT_NE(std::find(c.types.begin(), c.types.end(), item.Tags.at(0)), c.types.end())
+                << c.kind << " " << item.Tags[0];
         }
     }
 }
@@ -137,7 +157,8 @@ TEST_F(ChestLootsTest, CostumeEntriesComeFromTheirSetSlotAndType) {
     // Counts roll among the sets the tags name; a rarity picks a costume of that rarity.
     const auto two = Chest(Make({"Costume", "2", "SetB"}));
     ASSERT_EQ(two->Loots.size(), 2u);
-    for (const LootPtr& loot : two->Loots) EXPECT_EQ(dynamic_cast<const Progression::CostumeLoot&>(*loot).Costume->Id, "SetB_Helm");
+    for (const LootPtr& loot : two->Loots)
+        EXPECT_EQ(dynamic_cast<const Progression::CostumeLoot&>(*loot).Costume->Id, "SetB_Helm");
     const auto legendary = Chest(Make({"Costume", "Legendary"}));
     ASSERT_EQ(legendary->Loots.size(), 1u);
     EXPECT_EQ(dynamic_cast<const Progression::CostumeLoot&>(*legendary->Loots[0]).Costume->Id, "SetA_Bow");
@@ -149,12 +170,13 @@ TEST_F(ChestLootsTest, UnknownKindsAndMalformedCostumesLogAndGiveTheNullLoot) {
         std::vector<std::string> params;
         std::string error;
     };
-    for (const Case& c : {Case{{"SameLevelBoots", "1"}, "Not implement this chest type SameLevelBoots"},
-                          Case{{"SameLevelBoots", "Rare"}, "Not implement this chest type SameLevelBoots"},
-                          Case{{"SameLevelWeapon", "SetA"}, "Not implement this chest type SameLevelWeapon"},
-                          Case{{"Costume", "SetA", "Ring2"}, "Costume data in wrong format Ring2"},
-                          Case{{"Costume", "SetA"}, "Costume data in wrong format "},
-                          Case{{"Costume", "SetB", "Bow"}, "Random Costume Creator not found costume data SetBBow"}}) {
+    for (const Case& c :
+         {Case{{"SameLevelBoots", "1"}, "Not implement this chest type SameLevelBoots"},
+          Case{{"SameLevelBoots", "Rare"}, "Not implement this chest type SameLevelBoots"},
+          Case{{"SameLevelWeapon", "SetA"}, "Not implement this chest type SameLevelWeapon"},
+          Case{{"Costume", "SetA", "Ring2"}, "Costume data in wrong format Ring2"},
+          Case{{"Costume", "SetA"}, "Costume data in wrong format "},
+          Case{{"Costume", "SetB", "Bow"}, "Random Costume Creator not found costume data SetBBow"}}) {
         Host::LogCapture log;
         const LootPtr loot = Make(c.params);
         EXPECT_EQ(loot->LootType(), LootType::Null) << c.error;

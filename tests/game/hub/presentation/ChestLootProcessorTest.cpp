@@ -29,8 +29,9 @@ protected:
         ItemsTest::ItemSheetRows rows;
         rows.tiers = {ItemsTest::TierRow(1, 1, 20, 1)};
         // Tagged with their type, as the game's rows are: a chest's item loot names its type.
-        rows.bases = {ItemsTest::BaseEquipmentRow("Sword", "GreatSword", "Weapon", "(1;20)", "All,GreatSword"),
-                      ItemsTest::BaseEquipmentRow("Ring", "Ring", "Ring", "(1;20)", "All,Ring")};
+        rows.bases = {
+            ItemsTest::BaseEquipmentRow("Sword", "GreatSword", "Weapon", "(1;20)", "All,GreatSword"),
+            ItemsTest::BaseEquipmentRow("Ring", "Ring", "Ring", "(1;20)", "All,Ring")};
         rows.sets = {ItemsTest::EquipmentSetRow("Set1")};
         rows.distributions = {ItemsTest::DistributionRow(1, 20)};
         return rows;
@@ -56,7 +57,9 @@ protected:
     }
     static std::shared_ptr<ChestLoot> Chest(std::string key, std::vector<std::string> types) {
         std::vector<LootPtr> loots;
-        for (auto& type : types) loots.push_back(std::make_shared<ItemLoot>(1, ItemRarity::Rare, 5, std::vector<std::string>{type}));
+        for (auto& type : types)
+            loots.push_back(
+                std::make_shared<ItemLoot>(1, ItemRarity::Rare, 5, std::vector<std::string>{type}));
         loots.push_back(NullLoot::Instance());  // makes no item: no slot, nothing in the bag
         const int n = static_cast<int>(types.size());
         return std::make_shared<ChestLoot>(n, std::move(loots), std::move(key));
@@ -73,7 +76,8 @@ protected:
     ChestLootProcessor& processor() { return *processorPtr; }
 };
 
-TEST_F(ChestLootProcessorTest, TheItemsAreInTheBagAtOnceAndTheTapRevealsThemInOrderUntilTheResultClosesTheChest) {
+TEST_F(ChestLootProcessorTest,
+       TheItemsAreInTheBagAtOnceAndTheTapRevealsThemInOrderUntilTheResultClosesTheChest) {
     processor().ProcessingLoot(*Chest("Weapon", {"GreatSword", "Ring", "GreatSword"}));
     ASSERT_EQ(bag.Inventory().size(), 3u);
     for (const auto& item : bag.Inventory()) EXPECT_TRUE(item->IsNew);
@@ -83,7 +87,8 @@ TEST_F(ChestLootProcessorTest, TheItemsAreInTheBagAtOnceAndTheTapRevealsThemInOr
 
     ASSERT_TRUE(Press(*chest, "OpenButton"));
     Wait(0.3);
-    EXPECT_EQ(Host::FindObjectOfType<MultipleEquipmentReceiveDialog>(), nullptr);  // opens 0.4 s after the tap
+    EXPECT_EQ(Host::FindObjectOfType<MultipleEquipmentReceiveDialog>(),
+              nullptr);  // opens 0.4 s after the tap
     Wait(0.2);
     auto* result = Host::FindObjectOfType<MultipleEquipmentReceiveDialog>();
     ASSERT_NE(result, nullptr);
@@ -113,8 +118,9 @@ TEST_F(ChestLootProcessorTest, TheChestKeyPicksTheDialogAndCreateItemsFromChestG
         const char* key;
         const std::type_info& dialog;
     };
-    for (const Case& c : {Case{"Weapon", typeid(WeaponChestRewardDialog)}, Case{"Armor", typeid(ArmorChestRewardDialog)},
-                          Case{"Accessory", typeid(JewelChestRewardDialog)}, Case{"Costume", typeid(ChestRewardDialog)}}) {
+    for (const Case& c :
+         {Case{"Weapon", typeid(WeaponChestRewardDialog)}, Case{"Armor", typeid(ArmorChestRewardDialog)},
+          Case{"Accessory", typeid(JewelChestRewardDialog)}, Case{"Costume", typeid(ChestRewardDialog)}}) {
         processor().ProcessingLoot(*Chest(c.key, {"Ring"}));
         auto* shown = Host::FindObjectOfType<ChestRewardDialog>();
         ASSERT_NE(shown, nullptr) << c.key;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -55,7 +56,8 @@ protected:
     }
 };
 
-TEST_F(RewardDialogsTest, ThreeRewardsComeAbout1_67sApartAndTheCloseButtonWorksOnlyAfterThePauseBehindTheLast) {
+TEST_F(RewardDialogsTest,
+       ThreeRewardsComeAbout1_67sApartAndTheCloseButtonWorksOnlyAfterThePauseBehindTheLast) {
     auto* dialog = Take<GeneralLootReceiveDialog>();
     ASSERT_NE(dialog, nullptr);
     std::vector<double> spawned;
@@ -150,6 +152,9 @@ struct ChestCase {
     int cards;
     std::vector<float> degrees;  // of the cards on the circle, then the centre
 };
+void PrintTo(const ChestCase& c, std::ostream* os) {
+    *os << c.cards << " cards";
+}
 
 class ChestResultTest : public RewardDialogsTest, public ::testing::WithParamInterface<ChestCase> {};
 
