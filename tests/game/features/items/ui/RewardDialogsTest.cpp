@@ -223,4 +223,18 @@ TEST_F(RewardDialogsTest, AChestResultKeepsItsHideButtonLockedUntilASecondAfterT
     EXPECT_EQ(hidden, 1);
 }
 
+TEST_F(RewardDialogsTest, AHiddenPreviewDropsItsSlotsSoItsNextUseShowsOnlyItsOwn) {
+    auto* preview = Take<Framework::GeneralLootPreviewDialog>();
+    ASSERT_NE(preview, nullptr);
+    for (int i = 0; i < 2; ++i)
+        Host::Instantiate(*preview->iconSlotTemplate, *preview->rootContent).SetActive(true);
+    preview->Show();
+    ASSERT_TRUE(Press(*preview, "CloseButton"));
+    RunFor(0.5, [] { return false; });  // the hide animation, then back to the pool
+    auto* again = Take<Framework::GeneralLootPreviewDialog>();
+    ASSERT_EQ(again, preview);
+    Frame();
+    EXPECT_EQ(again->rootContent->childCount(), 0);
+}
+
 }  // namespace
