@@ -82,8 +82,11 @@ void ChestLootProcessor::ShowChestResult(Tallowpine::UI::ModalDialogManager& dia
         });
     MultipleEquipmentReceiveDialog* result = nullptr;
     if (!dialogManager.TryShowModalDialogDelayShow<MultipleEquipmentReceiveDialog>(DialogId::ReceiveLootPopup,
-                                                                                   result))
+                                                                                   result)) {
+        // Nothing to reveal the items in (they are in the bag already): the opened chest goes.
+        chestDialog.Hide();
         return;
+    }
     const Host::LifeHandle<ChestRewardDialog> chest(chestDialog);
     result->OnHide.Add([chest] {
         if (ChestRewardDialog* open = chest.get()) open->Hide();

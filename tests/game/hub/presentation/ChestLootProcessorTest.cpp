@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <typeindex>
 #include <typeinfo>
 
 #include "framework/pooling/PoolFactory.h"
@@ -111,6 +112,20 @@ TEST_F(ChestLootProcessorTest, WithoutAChestDialogTheChestStillPutsItsItemsIntoT
     processor().ProcessingLoot(*Chest("Armor", {"Ring", "Ring"}));
     EXPECT_EQ(bag.Inventory().size(), 2u);
     EXPECT_EQ(Host::FindObjectOfType<ChestRewardDialog>(), nullptr);
+}
+
+TEST_F(ChestLootProcessorTest, WithoutAChestResultTheOpenedChestClosesAndItsItemsStayInTheBag) {
+    std::erase_if(manager->modalDialogData, [](const auto& row) {
+        return row.ModelType() == std::type_index(typeid(MultipleEquipmentReceiveDialog));
+    });
+    manager->Initialize();
+    processor().ProcessingLoot(*Chest("Armor", {"Ring"}));
+    auto* chest = Host::FindObjectOfType<ArmorChestRewardDialog>();
+    ASSERT_NE(chest, nullptr);
+    ASSERT_TRUE(Press(*chest, "OpenButton"));
+    Wait(0.5);
+    EXPECT_FALSE(chest->gameObject().activeSelf());
+    EXPECT_EQ(bag.Inventory().size(), 1u);
 }
 
 TEST_F(ChestLootProcessorTest, TheChestKeyPicksTheDialogAndCreateItemsFromChestGrantsNothing) {
