@@ -26,6 +26,7 @@ Skeleton keys (the path under data/skeletons/ without ".json"):
   props/tentacle              the boss's whipping tentacle
   effects/arrow-rain          the rain of arrows effect
   ui/wave-announcer, ui/auto-toggle, ui/boss-warning   skeletons drawn on the battle HUD
+  ui/reward-card              the reward and chest cards: "start" shows the icon at "Hienanh"
 """
 
 import json
@@ -184,6 +185,8 @@ MONSTER_EVENTS += ["summon", "hut"]
 CHARGE_AURA = [("charge-%d" % i, 40, []) for i in (1, 2, 3)]  # the hero's charge levels
 WAVE_ANNOUNCER = [("start", 60, [])] + [("wave-%d" % i, 90, []) for i in range(1, 11)]
 AUTO_TOGGLE = [("on", 30, []), ("off", 30, [])]  # the auto-fight toggle of the control pad
+# The reward card turns over in "start" and shows its icon half-way ("Hienanh"), then idles.
+REWARD_CARD = [("start", 60, [at("Hienanh", 30)]), ("idle", 60, [])]
 BOSS_WARNING = [("start", 30, []), ("idle", 60, []), ("end", 30, [])]  # the boss view's warning
 ARROW_RAIN = [("animation", 90, [at("attack", 20), at("rung", 20), at("attack", 40), at("attack", 60),
                                  at("end", 84)])]  # the bow's rain move: hits, shakes, then ends
@@ -419,6 +422,7 @@ def outputs():
     files["ui/wave-announcer.json"] = dump(simple("banner", WAVE_ANNOUNCER))
     files["ui/auto-toggle.json"] = dump(simple("toggle", AUTO_TOGGLE))
     files["ui/boss-warning.json"] = dump(simple("warning", BOSS_WARNING))
+    files["ui/reward-card.json"] = dump(simple("card", REWARD_CARD, event_names(REWARD_CARD)))
     for r in core["PetData"]:  # the battle bodies of data/templates/Pets/
         files["pets/%s.json" % r["Id"]] = dump(simple("pet", PET_ANIMATIONS, event_names(PET_ANIMATIONS)))
     return files

@@ -44,6 +44,7 @@ const std::map<std::string, json>& KnownValues() {
         {"CastOnHit._triggerStatus", "Stun"},
         {"CastOnStatus._statusType", "Stun"},
         {"IgnoreTaskOnStatus._statusType", "Stun"},
+        {"RandomDatabase.ShopChest", {{"openShopChest", {{"Rare", 2.5}}}, {"freeShopChest", {{"Normal", 1.0}}}}},
     };
     return values;
 }

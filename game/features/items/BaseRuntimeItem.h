@@ -3,6 +3,7 @@
 // also held as a count.
 
 #include <limits>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +26,33 @@ protected:
     std::vector<std::string> _tags;
 };
 
+// A stack's life: shared with the handles to it, and new for a copy (a copy is another stack).
+class StackLife {
+public:
+    StackLife() = default;
+    StackLife(const StackLife&) {}
+    StackLife& operator=(const StackLife&) { return *this; }
+    std::weak_ptr<const bool> Token() const { return token_; }
+
+private:
+    std::shared_ptr<const bool> token_ = std::make_shared<const bool>(true);
+};
+
+// What a screen keeps of a stack it shows (a rune, a material): it reads absent once the bag
+// that owns the stack has let it go, so the screen never reaches into a freed stack.
+template <class T>
+class StackHandle {
+public:
+    StackHandle() = default;
+    StackHandle(T* stack) : stack_(stack), life_(stack ? stack->Life() : std::weak_ptr<const bool>()) {}  // NOLINT
+    T* get() const { return life_.expired() ? nullptr : stack_; }
+    explicit operator bool() const { return get() != nullptr; }
+
+private:
+    T* stack_ = nullptr;
+    std::weak_ptr<const bool> life_;
+};
+
 class BaseStackableItem : public BaseRuntimeItem, public IWatchedStack {
 public:
     BaseStackableItem(std::string name, std::vector<std::string> tags, int capacity)
@@ -38,8 +66,10 @@ public:
     void Use(int amount) { _amount.Substract(static_cast<float>(amount), true); }
     void AddChangeValueListener(Tallowpine::Stat::StatListener action) override { _amount.AddListener(std::move(action)); }
     void RemoveChangeValueListener(const Tallowpine::Stat::StatListener& action) { _amount.RemoveListenter(action); }
+    std::weak_ptr<const bool> Life() const { return _life.Token(); }
 
 private:
+    StackLife _life;
     int _capacity;
     ResourceValue _amount{std::numeric_limits<float>::max()};
 };

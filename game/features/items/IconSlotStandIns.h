@@ -1,6 +1,6 @@
 #pragma once
 // Thin stand-ins for the icon-slot side of the items and shop modules: the reward card's icon
-// slot, the three slot fillers the icon-slot handler bundles, and the popup of received rewards.
+// slot and the three slot fillers the icon-slot handler bundles.
 // A filled slot records what it shows (kind, icon key, amount), so tests can read a popup's cards.
 // When those modules land, delete this file and include their headers.
 
@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "framework/ui/BaseModalDialog.h"
 #include "game/features/items/ItemStandIns.h"
 #include "game/features/items/LootStandIns.h"
 #include "game/features/items/ui/ItemSlots.h"
@@ -68,54 +67,6 @@ public:
 
 private:
     [[maybe_unused]] GameSceneManager* hub_;
-};
-
-// The popup of received rewards: cards are queued as set-up functions, and Show spawns one card
-// per queued function under rootContent, calling it with the card's slot. With no card queued it
-// closes at once (and goes back to the pools).
-class GeneralLootReceiveDialog : public Tallowpine::UI::SimpleAnimModalDialog {
-public:
-    using SetupIconMethod = std::function<void(GeneralItemIconSlot&)>;
-
-    Host::Handle<Host::Transform> rootContent;
-
-    void QueueLoot(SetupIconMethod setupIconMethod);
-    void Show() override;
-    // The cards of the last Show, in spawn order.
-    std::vector<GeneralItemIconSlot*> Cards() const;
-
-    static void DeclareFields(Host::TypeBuilder<GeneralLootReceiveDialog>& builder);
-    // The template "dialogs/GeneralLootReceiveDialog" (again after an engine reset) and its table row.
-    static void RegisterTemplate();
-    static const char* TemplateKey() { return "dialogs/GeneralLootReceiveDialog"; }
-
-protected:
-    void OnHideComplete() override;
-
-private:
-    std::vector<SetupIconMethod> queued_;
-    std::vector<Host::Handle<GeneralItemIconSlot>> cards_;
-};
-
-// ---- The loot preview (the dialog facade opens and fills it) ----
-
-// A preview of rewards: the caller copies the icon-slot template under rootContent once per
-// reward, then shows it. The close button hides it; hidden, it goes back to the pools.
-class GeneralLootPreviewDialog : public Tallowpine::UI::SimpleAnimModalDialog {
-public:
-    Host::Handle<Host::Transform> rootContent;
-    Host::Handle<Host::GameObject> iconSlotTemplate;
-    Host::Handle<Host::UI::Button> closeBtn;
-
-    static void DeclareFields(Host::TypeBuilder<GeneralLootPreviewDialog>& builder);
-    // The template "dialogs/GeneralLootPreviewDialog" (content root, one slot template, close
-    // button), again after an engine reset; its table row is ReceiveLootPopup.
-    static void RegisterTemplate();
-    static const char* TemplateKey() { return "dialogs/GeneralLootPreviewDialog"; }
-
-protected:
-    void Awake() override;
-    void OnHideComplete() override;
 };
 
 }  // namespace Framework

@@ -127,18 +127,6 @@ public:
     Data::LootType LootType() const override { return Data::LootType::Stamina; }
     LootPtr ParseLootData(const LootParams& params) const override;
 };
-class ChestLootCreator : public ILootCreator {
-public:
-    ChestLootCreator(PlayerData& playerData, Items::ItemDatabase& itemDatabase, Progression::CostumeDatabase& costumeDatabase)
-        : playerData_(playerData), itemDatabase_(itemDatabase), costumeDatabase_(costumeDatabase) {}
-    Data::LootType LootType() const override { return Data::LootType::Chest; }
-    LootPtr ParseLootData(const LootParams& params) const override {
-        return std::make_shared<ChestLoot>(LootAmountParam(params, 0));
-    }
-    PlayerData& playerData_;
-    Items::ItemDatabase& itemDatabase_;
-    Progression::CostumeDatabase& costumeDatabase_;
-};
 // "RangeCurrency;Gold;min;max"
 class RangeCurrencyLootCreator : public ILootCreator {
 public:
@@ -226,19 +214,6 @@ public:
     Data::LootType LootType() const override { return Data::LootType::Stamina; }
     void ProcessingLoot(const ILoot& loot) override { energyController_.Add(static_cast<float>(loot.Amount()), true); }
     ResourceValue& energyController_;
-};
-class ChestLootProcessor : public TypedLootProcessor<Data::LootType::Chest> {
-public:
-    ChestLootProcessor(Tallowpine::UI::ModalDialogManager& dialogManager, Items::ItemFactory& itemFactory,
-                       Progression::CostumeFactory& costumeFactory, Items::EquipmentBag& equipmentBag,
-                       IconSlotHandler& iconSlotHandler)
-        : dialogManager_(dialogManager), itemFactory_(itemFactory), costumeFactory_(costumeFactory),
-          equipmentBag_(equipmentBag), iconSlotHandler_(iconSlotHandler) {}
-    Tallowpine::UI::ModalDialogManager& dialogManager_;
-    Items::ItemFactory& itemFactory_;
-    Progression::CostumeFactory& costumeFactory_;
-    Items::EquipmentBag& equipmentBag_;
-    IconSlotHandler& iconSlotHandler_;
 };
 
 }  // namespace Framework

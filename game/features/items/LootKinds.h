@@ -34,10 +34,16 @@ public:
     std::optional<std::string> Description() const override;
 };
 
+// Several equipment or costume loots fixed when the chest loot is made; the items themselves are
+// rolled when it is granted. ChestKey is the kind: "Weapon", "Armor", "Accessory" or "Costume".
 class ChestLoot : public SimpleLoot<Data::LootType::Chest> {
 public:
     using SimpleLoot::SimpleLoot;
+    ChestLoot(int amount, std::vector<LootPtr> loots, std::string chestKey)
+        : SimpleLoot(amount), Loots(std::move(loots)), ChestKey(std::move(chestKey)) {}
     std::optional<std::string> Description() const override { return std::string("Chest"); }
+    std::vector<LootPtr> Loots;
+    std::string ChestKey;
 };
 
 class ExpLoot : public SimpleLoot<Data::LootType::Exp> {

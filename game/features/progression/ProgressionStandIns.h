@@ -131,6 +131,10 @@ public:
             if (c.SetId == setId && c.Slot == slot && c.ItemType == type) return &c;
         return nullptr;
     }
+    // The chests' costume rolls (stand-ins, ChestLoots.cpp): `amount` costume loots spread evenly
+    // over the candidates with the cluster range; one costume loot of the rarity, or none.
+    std::vector<LootPtr> RollCostume(const std::vector<const CostumeData*>& candidates, int amount, float clusterNumber) const;
+    LootPtr RollCostume(const std::vector<const CostumeData*>& candidates, Data::ItemRarity rarity) const;
     bool FindCostumeAffixData(const std::string& id, CostumeAffixData& out) const {
         for (const auto& a : Affixes)
             if (a.Id == id) {

@@ -10,6 +10,8 @@
 #include "game/features/menus/SettingsPresenter.h"
 #include "host/audio/Audio.h"
 #include "game/features/shop/IronSourceAdsManager.h"
+#include "game/features/items/ui/RewardDialogs.h"
+#include "game/features/shop/ChestRewardDialogs.h"
 #include "game/data/rows/SheetAssetFiles.h"
 #include "host/io/Files.h"
 #include "host/log/Log.h"
@@ -85,6 +87,8 @@ void BuildStartup(Host::Scene& scene) {
     auto& dialogs = hubObject.AddComponent<Tallowpine::UI::ModalDialogManager>();
     dialogs.modalDialogData = Tallowpine::UI::StockDialogTemplates::Table();
     dialogs.modalDialogData.push_back(PriceSliderDialog::DialogData());
+    for (auto& row : RewardDialogsData()) dialogs.modalDialogData.push_back(std::move(row));
+    for (auto& row : ChestRewardDialog::DialogData()) dialogs.modalDialogData.push_back(std::move(row));
     dialogs.Initialize();
     auto& ads = hubObject.AddComponent<IronSourceAdsManager>();
     auto& hub = hubObject.AddComponent<GameSceneManager>();

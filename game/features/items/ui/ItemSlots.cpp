@@ -341,8 +341,8 @@ void MaterialSlot::DeclareFields(Host::TypeBuilder<MaterialSlot>& builder) {
 
 void RuneInventorySlot::SetRune(RuneRuntime* rune) {
     const Host::Callback<float> listener(*this, &RuneInventorySlot::OnRuneAmountChanged);
-    if (RuneRuntime* previous = _rune) previous->RemoveChangeValueListener(listener);
-    _rune = rune;
+    if (RuneRuntime* previous = _rune.get()) previous->RemoveChangeValueListener(listener);
+    _rune = Items::StackHandle<RuneRuntime>(rune);
     if (rune) rune->AddChangeValueListener(listener);
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/features/items/BaseRuntimeItem.h"
 #include "game/features/items/EquipableItem.h"
 #include "host/core/Component.h"
 #include "host/core/Handle.h"
@@ -213,7 +214,8 @@ public:
     Host::RuntimeOnly<int> StackNumber;
     Host::RuntimeOnly<std::function<void(RuneInventorySlot&)>> OnClick;
 
-    RuneRuntime* Rune() const { return _rune; }
+    // None once the bag has let the rune go.
+    RuneRuntime* Rune() const { return _rune.get(); }
     // Follows the rune's amount from now on (and no longer the previous rune's).
     void SetRune(RuneRuntime* rune);
     void SetLevel(int level);
@@ -227,7 +229,7 @@ protected:
 
 private:
     void OnRuneAmountChanged(float amount);
-    Host::RuntimeOnly<RuneRuntime*> _rune;
+    Host::RuntimeOnly<Items::StackHandle<RuneRuntime>> _rune;
 };
 
 }  // namespace Framework

@@ -15,6 +15,7 @@
 #include "game/hub/presentation/IconSlotHandler.h"
 #include "game/hub/presentation/RewardsEffectManager.h"
 #include "game/features/items/IconSlotStandIns.h"
+#include "game/features/items/ui/RewardDialogs.h"
 #include "game/features/items/ItemStandIns.h"
 #include "game/features/menus/MenuStandIns.h"
 #include "game/features/shop/IAdsManager.h"

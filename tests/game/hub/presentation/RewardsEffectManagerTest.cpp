@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "game/features/items/ui/RewardDialogs.h"
 #include "game/hub/presentation/RewardsEffectManager.h"
+#include "framework/pooling/PoolFactory.h"
 #include "host/core/Objects.h"
 #include "host/templates/TemplateRegistry.h"
 #include "host/ui/Selectable.h"
@@ -43,6 +45,8 @@ protected:
     void SetUp() override {
         DialogFixture::SetUp();
         GeneralLootReceiveDialog::RegisterTemplate();
+        // Pooled, as the game's dialogs are: a closed popup waits in the pool.
+        Tallowpine::Pooling::PoolFactory::WarmPool(*Host::TemplateRegistry::Get(GeneralLootReceiveDialog::TemplateKey()), 1);
         manager->modalDialogData.push_back(Tallowpine::UI::ModalDialogData::Of<GeneralLootReceiveDialog>(
             Framework::DialogId::ReceiveLootPopup, Host::TemplateRegistry::Get(GeneralLootReceiveDialog::TemplateKey())));
         manager->Initialize();
@@ -59,8 +63,10 @@ protected:
         DialogFixture::TearDown();
     }
 
-    // Every popup open now, each as its cards.
+    // Every popup open now, each as its cards once it has revealed all it was given (cards come
+    // one every 1.67 s, so this steps long frames until no open popup has any left to make).
     static std::vector<std::vector<std::string>> Popups() {
+        for (int guard = 0; guard < 20 && Pending(); ++guard) Frame(2.f);
         std::vector<std::vector<std::string>> out;
         for (auto* dialog : Host::FindObjectsOfType<GeneralLootReceiveDialog>()) {
             std::vector<std::string> cards;
@@ -68,6 +74,12 @@ protected:
             out.push_back(cards);
         }
         return out;
+    }
+
+    static bool Pending() {
+        for (auto* dialog : Host::FindObjectsOfType<GeneralLootReceiveDialog>())
+            if (dialog->QueuedCount() > 0) return true;
+        return false;
     }
 
     Framework::Items::MaterialBag materials;
@@ -170,10 +182,11 @@ TEST_F(RewardsEffectManagerTest, ARandomRuneLootAddsOneToEachRolledRune) {
 TEST_F(RewardsEffectManagerTest, AChestOnlyBatchOpensAnEmptyPopupThatClosesAtOnce) {
     rewards->QueueLoot(std::make_shared<ChestLoot>(1));
     Frame();
-    auto* dialog = Host::FindObjectOfType<GeneralLootReceiveDialog>();
+    // Closed at once: back in the pools, no longer active.
+    EXPECT_EQ(Host::FindObjectOfType<GeneralLootReceiveDialog>(), nullptr);
+    auto* dialog = Host::FindObjectOfType<GeneralLootReceiveDialog>(true);
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->Cards().empty());
-    EXPECT_TRUE(dialog->isHiding());
     EXPECT_FALSE(rewards->IsQueueing());
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "framework/pooling/PoolManager.h"
 #include "game/core/AssetCache.h"
 #include "game/features/items/Runes.h"
@@ -226,6 +228,16 @@ TEST_F(ItemSlotsTest, ARuneCellFollowsTheAmountOfItsCurrentRuneOnly) {
     Host::DestroyImmediate(slot->gameObject());
     time->AddAmount(1, true);  // no listener left behind on a dead cell
     Host::Engine::Reset();     // every cell goes before the bag whose runes it listens to
+}
+
+TEST_F(ItemSlotsTest, ARuneCellThatOutlivesItsBagLetsTheRuneGoUntouched) {
+    auto runes = std::make_unique<ItemsTest::TestRuneBag>(std::vector<std::pair<Data::RuneType, int>>{{Data::RuneType::Power, 1}});
+    RuneInventorySlot* slot = factory->CreateRuneSlot(Data::RuneType::Power, 1, 2).get();
+    slot->SetRune(&runes->Get(Data::RuneType::Power, 1));
+    EXPECT_EQ(slot->Rune(), &runes->Get(Data::RuneType::Power, 1));
+    runes.reset();
+    EXPECT_EQ(slot->Rune(), nullptr);
+    Host::DestroyImmediate(slot->gameObject());  // leaves nothing to reach into (the sanitizer run checks)
 }
 
 }  // namespace

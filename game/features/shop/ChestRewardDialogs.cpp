@@ -1,0 +1,91 @@
+#include "game/features/shop/ChestRewardDialogs.h"
+
+#include <string>
+
+#include "framework/pooling/PoolFactory.h"
+#include "framework/ui/DialogShell.h"
+#include "framework/ui/TransitionMap.h"
+#include "host/core/GameObject.h"
+#include "host/core/LifeHandle.h"
+#include "host/core/TypeRegistry.h"
+#include "host/deferred/Scheduler.h"
+#include "host/skeleton/SkeletonAnimation.h"
+#include "host/templates/TemplateRegistry.h"
+#include "host/ui/Graphic.h"
+#include "host/ui/Selectable.h"
+
+namespace Framework {
+
+namespace {
+
+template <class D>
+void BuildChestRewardDialog(Host::GameObject& root) {
+    const auto [panel, group] = Tallowpine::UI::BuildDialogShell(root);
+    (void)group;
+    auto& dialog = root.AddComponent<D>();
+    Host::GameObject& chest = Host::GameObject::CreateWithRect("OpenButton", &panel.transform());
+    chest.AddComponent<Host::UI::Image>();
+    dialog.openButton = Host::Handle<Host::UI::Button>(chest.AddComponent<Host::UI::Button>());
+}
+
+template <class D>
+Tallowpine::UI::ModalDialogData ChestRewardDialogRow(const char* name) {
+    const std::string key = std::string("dialogs/") + name;
+    if (!Host::TemplateRegistry::Has(key)) Host::TemplateRegistry::Register(key, &BuildChestRewardDialog<D>);
+    return Tallowpine::UI::ModalDialogData::Of<D>(DialogId::ReceiveLootPopup,
+                                                  Host::TemplateRegistry::Get(key));
+}
+
+}  // namespace
+
+void ChestRewardDialog::Awake() {
+    if (auto* button = openButton.get()) button->onClick.AddListener([this] { OpenChest(); });
+}
+
+void ChestRewardDialog::Show() {
+    BaseModalDialog::Show();
+    Tallowpine::UI::TransitionMap::Disable();
+    opening_ = false;
+    if (auto* graphic = skeletonGraphic.get(); graphic && graphic->state()) {
+        graphic->SetAnimation("start", false);
+        graphic->state()->AddAnimation(0, "idle", true, 0.f);
+    }
+}
+
+void ChestRewardDialog::OpenChest() {
+    if (opening_.get()) return;
+    opening_ = true;
+    if (auto* graphic = skeletonGraphic.get()) graphic->SetAnimation("open", false);
+    // This life only: a copy given back to the pools in the meantime does not open.
+    const Host::LifeHandle<ChestRewardDialog> self(*this);
+    Host::Scheduler::CallDelayed(FireOpenChestEventAfter, [self] {
+        if (ChestRewardDialog* dialog = self.get()) dialog->OnAfterChestOpen.Invoke();
+    });
+}
+
+void ChestRewardDialog::Hide() {
+    if (!BeginHide()) return;
+    Tallowpine::UI::TransitionMap::Enable();
+    OnAfterChestOpen.Clear();
+    Tallowpine::Pooling::PoolFactory::Despawn(&gameObject());
+}
+
+void ChestRewardDialog::DeclareFields(Host::TypeBuilder<ChestRewardDialog>& builder) {
+    builder.Field("skeletonGraphic", &ChestRewardDialog::skeletonGraphic)
+        .Field("openButton", &ChestRewardDialog::openButton)
+        .Field("FireOpenChestEventAfter", &ChestRewardDialog::FireOpenChestEventAfter);
+}
+
+std::vector<Tallowpine::UI::ModalDialogData> ChestRewardDialog::DialogData() {
+    return {ChestRewardDialogRow<ChestRewardDialog>("ChestRewardDialog"),
+            ChestRewardDialogRow<WeaponChestRewardDialog>("WeaponChestRewardDialog"),
+            ChestRewardDialogRow<ArmorChestRewardDialog>("ArmorChestRewardDialog"),
+            ChestRewardDialogRow<JewelChestRewardDialog>("JewelChestRewardDialog")};
+}
+
+}  // namespace Framework
+
+HOST_REGISTER_TYPE(Framework::ChestRewardDialog, Tallowpine::UI::BaseModalDialog);
+HOST_REGISTER_TYPE(Framework::WeaponChestRewardDialog, Framework::ChestRewardDialog);
+HOST_REGISTER_TYPE(Framework::ArmorChestRewardDialog, Framework::ChestRewardDialog);
+HOST_REGISTER_TYPE(Framework::JewelChestRewardDialog, Framework::ChestRewardDialog);
