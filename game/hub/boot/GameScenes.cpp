@@ -21,6 +21,7 @@
 #include "game/features/shop/PriceSliderDialog.h"
 #include "game/features/stages/TutorialSceneController.h"
 #include "game/hub/boot/AdventureScene.h"
+#include "game/hub/boot/TowerScene.h"
 #include "host/core/GameObject.h"
 #include "host/core/RectTransform.h"
 #include "host/scenes/SceneLoader.h"
@@ -130,6 +131,7 @@ void GameScenes::Register() {
         BuildPlainScene<TutorialSceneController, Stages::TutorialScenePresenter>(scene, "Tutorial");
     });
     Host::SceneLoader::Register(kAdventure, &Stages::BuildAdventureScene);
+    Host::SceneLoader::Register(Stages::kTowerScene, &Stages::BuildTowerScene);
 }
 
 std::vector<std::shared_ptr<SM::SceneData>> GameScenes::Table() {
@@ -139,7 +141,8 @@ std::vector<std::shared_ptr<SM::SceneData>> GameScenes::Table() {
     return {std::make_shared<SM::SceneData>(kStartup, typeid(StartupSceneController), startupLoading, none, none),
             std::make_shared<SM::SceneData>(kMenu, typeid(MenuSceneController), plainLoading, none, none),
             std::make_shared<SM::SceneData>(kTutorial, typeid(TutorialSceneController), plainLoading, none, none),
-            std::make_shared<SM::SceneData>(kAdventure, typeid(Stages::AdventureSceneControllerGame), plainLoading, none, none)};
+            std::make_shared<SM::SceneData>(kAdventure, typeid(Stages::AdventureSceneControllerGame), plainLoading, none, none),
+            std::make_shared<SM::SceneData>(Stages::kTowerScene, typeid(Stages::TowerSceneControllerGame), plainLoading, none, none)};
 }
 
 GameSceneManager* GameScenes::LoadStartupScene() {

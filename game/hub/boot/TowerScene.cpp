@@ -1,0 +1,80 @@
+// The tower scene reaches the hub through these: its monster factory, the save, the reward
+// popup, the interstitial and the roads to the menu and back into the tower.
+#include "game/hub/boot/TowerScene.h"
+
+#include "game/core/ServiceLocator.h"
+#include "game/features/menus/MenuSceneController.h"
+#include "game/features/monsters/MonsterFactories.h"
+#include "game/features/profile/PlayerGameplayData.h"
+#include "game/features/scenes/TowerSceneHooks.h"
+#include "game/features/shop/IronSourceAdsManager.h"
+#include "game/hub/boot/AdventureScene.h"
+#include "game/hub/presentation/RewardsEffectManager.h"
+#include "game/hub/save/SaveContracts.h"
+#include "host/camera/Camera2D.h"
+#include "host/camera/CameraExtensions.h"
+#include "host/core/GameObject.h"
+#include "host/core/TypeRegistry.h"
+#include "host/templates/TemplateRegistry.h"
+
+namespace {
+
+Framework::GameSceneManager* TowerHub() {
+    return dynamic_cast<Framework::GameSceneManager*>(Framework::ServiceLocator::SceneManager());
+}
+
+const bool kTowerSceneHooksInstalled = [] {
+    auto& hooks = Framework::Stages::TowerHooks();
+    hooks.makeMonsterFactory = []() -> std::shared_ptr<Framework::AI::IMonsterFactory> {
+        Framework::GameSceneManager* hub = TowerHub();
+        if (!hub || !hub->MonsterDatabase || !hub->AffixFactory) return nullptr;
+        return std::make_shared<Framework::Monsters::MonsterFactory>(*hub->MonsterDatabase, *hub->AffixFactory);
+    };
+    hooks.saveGame = [] {
+        if (Framework::GameSceneManager* hub = TowerHub())
+            if (hub->SaveLoadManager) hub->SaveLoadManager->Save();
+    };
+    hooks.showInterstitial = [](const std::string& placement) {
+        if (Framework::GameSceneManager* hub = TowerHub())
+            if (hub->AdsManager()) hub->AdsManager()->ShowInterstitialAd(placement);
+    };
+    hooks.queueRewardPopup = [](std::shared_ptr<Framework::ILoot> loot) {
+        if (Framework::GameSceneManager* hub = TowerHub())
+            if (hub->RewardsEffectManager) hub->RewardsEffectManager->QueueLoot(std::move(loot));
+    };
+    hooks.loadMenu = [](Host::Behaviour* sceneManager) {
+        if (auto* hub = dynamic_cast<Framework::GameSceneManager*>(sceneManager))
+            hub->LoadSceneTypeAsync(typeid(Framework::MenuSceneController));
+    };
+    hooks.loadTowerScene = [](Host::Behaviour* sceneManager) {
+        if (auto* hub = dynamic_cast<Framework::GameSceneManager*>(sceneManager))
+            hub->LoadSceneTypeAsync(typeid(Framework::Stages::TowerSceneControllerGame));
+    };
+    hooks.createLocalPlayerData = [] {
+        Framework::GameSceneManager* hub = TowerHub();
+        return hub ? Framework::PlayerGameplayData::CreateLocalPlayerData(*hub) : Framework::PlayerGameplayData();
+    };
+    return true;
+}();
+
+}  // namespace
+
+namespace Framework::Stages {
+
+void BuildTowerScene(Host::Scene& scene) {
+    auto& camera = Host::GameObject::Create("Camera", scene);
+    camera.AddComponent<Host::CameraKit::Camera2D>();
+    camera.AddComponent<Host::CameraKit::CameraRooms2D>();
+    camera.AddComponent<Host::CameraKit::CameraNumericBoundaries2D>();
+    camera.AddComponent<Host::CameraKit::CameraShake2D>().shakePresets.push_back({.name = "Spawn"});
+    auto& root = Host::GameObject::Create("TowerSceneController", scene);
+    auto& controller = root.AddComponent<TowerSceneControllerGame>();
+    if (auto hero = Host::TemplateRegistry::Get(kAdventureHeroTemplate)) controller._playerTemplate = hero.get();
+    auto& ui = Host::GameObject::CreateWithRect("TowerUI", scene);
+    controller._scenePresenter = &ui.AddComponent<TowerScenePresenter>();
+    TowerScenePresenter::BuildViews(ui.transform());
+}
+
+}  // namespace Framework::Stages
+
+HOST_REGISTER_TYPE(Framework::Stages::TowerSceneControllerGame, Tallowpine::SceneManagement::BaseSceneController);

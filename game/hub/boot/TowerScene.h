@@ -1,0 +1,24 @@
+#pragma once
+// The game's tower scene: the tower floor battle over the hub (game/features/scenes/TowerScene.h).
+
+#include "game/features/scenes/TowerScene.h"
+#include "game/hub/boot/GameSceneManager.h"
+
+namespace Host {
+class Scene;
+}
+
+namespace Framework::Stages {
+
+inline constexpr const char* kTowerScene = "Tower";
+
+// The scene's objects: the camera whose room the map fills, the controller and its screens.
+void BuildTowerScene(Host::Scene& scene);
+
+class TowerSceneControllerGame final : public TowerSceneControllerOf<GameSceneManager> {
+public:
+    TowerSceneControllerGame() = default;
+    TowerSceneControllerGame(const TowerSceneControllerGame&) = default;
+};
+
+}  // namespace Framework::Stages
