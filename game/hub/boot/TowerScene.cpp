@@ -6,7 +6,12 @@
 #include "game/features/menus/MenuSceneController.h"
 #include "game/features/monsters/MonsterFactories.h"
 #include "game/features/profile/PlayerGameplayData.h"
+#include "game/features/scenes/TowerFloorDetail.h"
 #include "game/features/scenes/TowerSceneHooks.h"
+#include "game/features/scenes/TowerSelection.h"
+#include "game/hub/presentation/IconSlotHandler.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/Screen.h"
 #include "game/features/shop/IronSourceAdsManager.h"
 #include "game/hub/boot/AdventureScene.h"
 #include "game/hub/presentation/RewardsEffectManager.h"
@@ -54,12 +59,40 @@ const bool kTowerSceneHooksInstalled = [] {
         Framework::GameSceneManager* hub = TowerHub();
         return hub ? Framework::PlayerGameplayData::CreateLocalPlayerData(*hub) : Framework::PlayerGameplayData();
     };
+    Framework::Menus::SetOpenTowerScreen(&Framework::Stages::OpenTowerScreenOverMenu);
     return true;
 }();
 
 }  // namespace
 
 namespace Framework::Stages {
+
+void OpenTowerScreenOverMenu(MenuSceneController& menu) {
+    auto* hub = dynamic_cast<GameSceneManager*>(menu.SceneManager());
+    Tallowpine::UI::BaseScenePresenter* presenter = menu.ScenePresenter();
+    if (!hub || !presenter) return;
+    if (presenter->HasViewPresenter<TowerSelectionPresenter>()) {
+        presenter->GetViewPresenter<TowerSelectionPresenter>()->Show();
+        return;
+    }
+    // The menu's scene carries no tower views yet: they are added under its screens' root.
+    Host::Transform& root = presenter->transform();
+    if (!root.gameObject().GetComponentInChildren<TowerSelectionView>(true)) {
+        auto& object = Host::GameObject::CreateWithRect("TowerSelectionView", &root);
+        object.AddComponent<Host::UI::Canvas>();
+        auto& view = object.AddComponent<TowerSelectionView>();
+        view.floorClickLayers = Host::Physics::LayerBit(kTowerFloorClickLayer);
+        view.towerTemplate = Host::TemplateRegistry::Get(kTowerTemplate);
+        view.markEffectTemplate = Host::TemplateRegistry::Get(kTowerMarkTemplate);
+        BuildFloorDetailView(root);
+    }
+    const GeneralItemIconSlotHandler* icons = hub->IconSlotHandler ? hub->IconSlotHandler->General.get() : nullptr;
+    auto detail = std::make_shared<FloorDetailPresenter>(*presenter, root, hub->TowerDatabase.get(), hub->LootFactory.get(), icons);
+    auto selection = std::make_shared<TowerSelectionPresenter>(*presenter, root, detail, hub->TowerDatabase.get(),
+                                                               hub->towerProgress.get());
+    presenter->AddViewPresenter(selection);
+    selection->Show();
+}
 
 void BuildTowerScene(Host::Scene& scene) {
     auto& camera = Host::GameObject::Create("Camera", scene);

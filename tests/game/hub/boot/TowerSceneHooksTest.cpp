@@ -1,0 +1,77 @@
+// The hub's side of the tower: the tower screen it opens over the menu's screens when the menu
+// finds the tower's marker, built from the hub's tower table and progress and the built-in tower.
+
+#include <gtest/gtest.h>
+
+#include "framework/events/Messenger.h"
+#include "game/core/ServiceLocator.h"
+#include "game/features/menus/MenuSceneController.h"
+#include "game/features/menus/MenuStandIns.h"
+#include "game/features/scenes/TowerFloorDetail.h"
+#include "game/features/scenes/TowerSelection.h"
+#include "game/features/stages/tower/TowerDatabase.h"
+#include "game/hub/boot/BareHub.h"
+#include "game/hub/boot/TowerScene.h"
+#include "host/core/Engine.h"
+#include "host/core/Objects.h"
+#include "host/log/Log.h"
+
+namespace {
+
+using namespace Framework;
+
+class TowerSceneHooksTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Host::Log::SetConsoleLevel(Host::LogLevel::Exception);
+        Host::Engine::Reset();
+        Host::GameObject::Create("ServiceLocator").AddComponent<ServiceLocator>();
+        hub = MakeBareHub();
+        std::vector<std::shared_ptr<TowerFloorData>> rows;
+        for (int id = 0; id < 4; ++id) {
+            rows.push_back(std::make_shared<TowerFloorData>());
+            rows.back()->FloorId = id;
+            rows.back()->Usable = true;
+        }
+        hub->TowerDatabase = std::make_shared<TowerDatabase>(rows);
+        *hub->towerProgress = Stages::TowerProgression(*hub->TowerDatabase);
+        hub->towerProgress->SetFloorCompletion(0, true);
+    }
+    void TearDown() override {
+        hub.reset();
+        Tallowpine::EventSystem::Messenger::Reset();
+        Host::Engine::Reset();
+        Host::Log::Reset();
+    }
+    // The menu scene's controller and its screens over the hub (the bare hub keeps no scene
+    // memory, so the marker's road is the menu's own: the opener is called as it calls it).
+    MenuSceneController& Menu() {
+        auto& menu = Host::GameObject::Create("MenuSceneController").AddComponent<MenuSceneController>();
+        auto& ui = Host::GameObject::CreateWithRect("MenuUI");
+        menu._scenePresenter = &ui.AddComponent<Menus::MenuScenePresenter>();
+        menu.Initialize(*hub);
+        return menu;
+    }
+    BareHubPtr hub;
+};
+
+TEST_F(TowerSceneHooksTest, TheTowerScreenOpensOverTheMenuOnTheCurrentFloorAndOpensAgainAsItWas) {
+    MenuSceneController& menu = Menu();
+    Stages::OpenTowerScreenOverMenu(menu);
+    auto* screens = menu.ScenePresenter();
+    ASSERT_TRUE(screens->HasViewPresenter<Stages::TowerSelectionPresenter>());
+    auto selection = screens->GetViewPresenter<Stages::TowerSelectionPresenter>();
+    EXPECT_TRUE(selection->IsShowing());
+    ASSERT_NE(selection->Tower(), nullptr);  // the built-in tower template
+    Stages::TowerBuildController* tower = selection->Tower();
+    EXPECT_EQ(tower->Floors().size(), 4u);
+    ASSERT_NE(selection->CurrentFloor(), nullptr);
+    EXPECT_EQ(selection->CurrentFloor()->Id, 1);
+
+    selection->Hide();
+    Stages::OpenTowerScreenOverMenu(menu);
+    EXPECT_TRUE(selection->IsShowing());
+    EXPECT_EQ(selection->Tower(), tower);
+}
+
+}  // namespace
