@@ -10,6 +10,7 @@
 #include "game/features/scenes/TowerFloorDetail.h"
 #include "game/features/scenes/TowerSelection.h"
 #include "game/features/stages/tower/TowerDatabase.h"
+#include "game/features/stages/tower/TowerMemories.h"
 #include "game/hub/boot/BareHub.h"
 #include "game/hub/boot/TowerScene.h"
 #include "host/core/Engine.h"
@@ -72,6 +73,37 @@ TEST_F(TowerSceneHooksTest, TheTowerScreenOpensOverTheMenuOnTheCurrentFloorAndOp
     Stages::OpenTowerScreenOverMenu(menu);
     EXPECT_TRUE(selection->IsShowing());
     EXPECT_EQ(selection->Tower(), tower);
+}
+
+// A scene manager with its scene memory, and nothing else.
+class MarkerHub : public Tallowpine::SceneManagement::BaseSceneManager {
+public:
+    void Prepare() { Initialize().Forget(); }
+};
+
+int gTowerScreenOpens = 0;
+
+// The menu, entered with and without the tower's marker, asks the opener once and forgets the marker.
+TEST_F(TowerSceneHooksTest, TheMenuOpensTheTowerScreenOnlyForTheMarkerAndForgetsIt) {
+    auto& markerHub = Host::GameObject::Create("MarkerHub").AddComponent<MarkerHub>();
+    markerHub.Prepare();
+    ASSERT_NE(markerHub.GetShortTermMemory(), nullptr);
+    gTowerScreenOpens = 0;
+    // The hub's opener, as it set it at start, comes back however the test ends.
+    struct HubOpenerBack {
+        ~HubOpenerBack() { Menus::SetOpenTowerScreen(&Stages::OpenTowerScreenOverMenu); }
+    } hubOpenerBack;
+    Menus::SetOpenTowerScreen([](MenuSceneController&) { ++gTowerScreenOpens; });
+    for (const bool marker : {true, false}) {
+        SCOPED_TRACE(marker);
+        if (marker) markerHub.GetShortTermMemory()->Remember(std::make_shared<Stages::OpenTowerMemory>());
+        auto& menu = Host::GameObject::Create("MenuSceneController").AddComponent<MenuSceneController>();
+        menu._scenePresenter = &Host::GameObject::CreateWithRect("MenuUI").AddComponent<Menus::MenuScenePresenter>();
+        menu.Initialize(markerHub);
+        menu.Enter();
+        EXPECT_FALSE(markerHub.GetShortTermMemory()->HasMemory<Stages::OpenTowerMemory>());
+    }
+    EXPECT_EQ(gTowerScreenOpens, 1);
 }
 
 }  // namespace
