@@ -1,7 +1,7 @@
 #pragma once
 // Thin stand-ins for the game modes and stages module, with the names the rest of the game uses:
-// the spawner and adventure scene a
-// bot's tree reads. When the module lands, delete this file.
+// the spawner and adventure scene a bot's tree reads (the tower's progress, which the player data
+// holds, is in stages/tower). When the module lands, delete this file.
 
 #include <algorithm>
 #include <map>

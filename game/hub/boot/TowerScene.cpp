@@ -88,8 +88,14 @@ void OpenTowerScreenOverMenu(MenuSceneController& menu) {
     }
     const GeneralItemIconSlotHandler* icons = hub->IconSlotHandler ? hub->IconSlotHandler->General.get() : nullptr;
     auto detail = std::make_shared<FloorDetailPresenter>(*presenter, root, hub->TowerDatabase.get(), hub->LootFactory.get(), icons);
+    // The menu's top bar is the menu's own; its canvas shows over the tower while the tower shows.
+    TowerTopBar topBar;
+    topBar.setOverlayCanvas = [canvas = Host::Handle<Host::UI::Canvas>(root.gameObject().GetComponent<Host::UI::Canvas>())](bool overlay) {
+        if (Host::UI::Canvas* c = canvas.get())
+            c->renderMode = overlay ? Host::UI::RenderMode::ScreenSpaceOverlay : Host::UI::RenderMode::ScreenSpaceCamera;
+    };
     auto selection = std::make_shared<TowerSelectionPresenter>(*presenter, root, detail, hub->TowerDatabase.get(),
-                                                               hub->towerProgress.get());
+                                                               hub->towerProgress.get(), std::move(topBar));
     presenter->AddViewPresenter(selection);
     selection->Show();
 }

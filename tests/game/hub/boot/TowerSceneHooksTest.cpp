@@ -16,6 +16,7 @@
 #include "host/core/Engine.h"
 #include "host/core/Objects.h"
 #include "host/log/Log.h"
+#include "host/ui/Canvas.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ protected:
     MenuSceneController& Menu() {
         auto& menu = Host::GameObject::Create("MenuSceneController").AddComponent<MenuSceneController>();
         auto& ui = Host::GameObject::CreateWithRect("MenuUI");
+        ui.AddComponent<Host::UI::Canvas>().renderMode = Host::UI::RenderMode::ScreenSpaceCamera;
         menu._scenePresenter = &ui.AddComponent<Menus::MenuScenePresenter>();
         menu.Initialize(*hub);
         return menu;
@@ -68,8 +70,11 @@ TEST_F(TowerSceneHooksTest, TheTowerScreenOpensOverTheMenuOnTheCurrentFloorAndOp
     EXPECT_EQ(tower->Floors().size(), 4u);
     ASSERT_NE(selection->CurrentFloor(), nullptr);
     EXPECT_EQ(selection->CurrentFloor()->Id, 1);
+    auto* canvas = screens->gameObject().GetComponent<Host::UI::Canvas>();
+    EXPECT_EQ(canvas->renderMode, Host::UI::RenderMode::ScreenSpaceOverlay);
 
     selection->Hide();
+    EXPECT_EQ(canvas->renderMode, Host::UI::RenderMode::ScreenSpaceCamera);
     Stages::OpenTowerScreenOverMenu(menu);
     EXPECT_TRUE(selection->IsShowing());
     EXPECT_EQ(selection->Tower(), tower);
