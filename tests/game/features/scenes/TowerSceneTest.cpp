@@ -18,6 +18,7 @@
 #include "game/data/tables/EnumCollection.h"
 #include "game/features/items/Loot.h"
 #include "game/features/progression/MasteryStandIns.h"
+#include "game/features/scenes/BattleHud.h"
 #include "game/features/scenes/MapRooms.h"
 #include "game/features/scenes/PauseDialogs.h"
 #include "game/features/scenes/TowerFloorDetail.h"
@@ -211,7 +212,10 @@ protected:
         hub.WeaponMasteryDatabase->AddMastery(mastery);
         auto goblin = MonsterKit::Row("goblin", 60.f, 1.1f);
         goblin->PrefabPath = "monsters/MeleeGoblin";
-        hub.MonsterDatabase = std::make_shared<Monsters::MonsterDatabase>(std::vector{goblin},
+        auto chief = MonsterKit::Row("chief", 200.f, 1.1f, {"Monster", "Boss"});
+        chief->PrefabPath = "monsters/MeleeGoblin";
+        chief->NameKey = "GoblinChief";
+        hub.MonsterDatabase = std::make_shared<Monsters::MonsterDatabase>(std::vector{goblin, chief},
                                                                           std::vector<std::shared_ptr<MonsterAffixData>>{},
                                                                           MonsterKit::ExperienceRows(5));
         hubDatabase = hub.MonsterDatabase.get();
@@ -365,6 +369,26 @@ TEST_F(TowerSceneTest, TheVictoryOffersTheNextFloorOnlyWhenItExistsAndIsUsable) 
         // The floor detail the victory screen opens can be closed again.
         EXPECT_TRUE(scene->ScenePresenter()->FloorDetail()->View()->IsCloseButtonShown());
     }
+}
+
+TEST_F(TowerSceneTest, ABossFloorPlaysTheBossMusicAndAnUnknownBossIsLeftOutOfTheFight) {
+    {
+        TowerScene* scene = Enter({{.boss = "chief"}});
+        ASSERT_NE(scene, nullptr);
+        EXPECT_EQ(scene->MusicSound(), "Music_BossFight");
+        // The boss comes before the last wave's first turn, with its bar.
+        for (int i = 0; i < 600 && !scene->ScenePresenter()->BossView()->IsShowingBoss(); ++i) Step(1);
+        EXPECT_TRUE(scene->ScenePresenter()->BossView()->IsShowingBoss());
+    }
+    TearDown();
+    SetUp();
+    Host::LogCapture log;
+    TowerScene* scene = Enter({{.boss = "ghost"}});
+    ASSERT_NE(scene, nullptr);
+    EXPECT_TRUE(log.Contains("Tower floor 0 names the unknown boss ghost"));
+    EXPECT_EQ(scene->MusicSound(), "Music_Map");
+    ASSERT_TRUE(WinByStrikes(*scene));
+    EXPECT_TRUE(Hub().towerProgress->IsFloorCompleted(0));
 }
 
 // Floor 0 of three waves, fought by a scripted hero (it walks to the nearest goblin with the pad
