@@ -26,6 +26,7 @@
 #include "game/features/scenes/TowerSceneHooks.h"
 #include "game/features/stages/tower/TowerDatabase.h"
 #include "game/features/stages/tower/TowerMemories.h"
+#include "host/app/Application.h"
 #include "host/audio/Audio.h"
 #include "host/camera/Camera2D.h"
 #include "host/camera/CameraExtensions.h"
@@ -346,6 +347,22 @@ TEST_F(TowerSceneTest, DyingAsTheTimeRunsOutIsOneLossAndAClearStageWithTheTimeUp
         EXPECT_EQ(ears.heard, (std::vector<std::string>{"winTower 0", "wintofir 0 0", "EndGame"}));
         EXPECT_TRUE(Hub().towerProgress->IsFloorCompleted(0));
     }
+}
+
+TEST_F(TowerSceneTest, TheTimeUpCountsFromTheNextFramesChecksAndALowEndDeviceGetsTheLightMap) {
+    Host::ApplicationSettings settings = Host::Application::Settings();
+    settings.systemMemoryMb = 1024;
+    Host::Application::Configure(settings);
+    TowerEars ears;
+    ears.Listen();
+    TowerScene* scene = Enter({{}});
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->MapAssetPath(), "Map_LowEnd_Tower");
+    Step(1, 185.f);  // the countdown passes 0 after this frame's checks
+    EXPECT_TRUE(scene->TimeUp());
+    EXPECT_TRUE(ears.heard.empty());
+    Step(1);
+    EXPECT_EQ(ears.heard, (std::vector<std::string>{"losetofir 0 0", "EndGame"}));
 }
 
 TEST_F(TowerSceneTest, TheVictoryOffersTheNextFloorOnlyWhenItExistsAndIsUsable) {
