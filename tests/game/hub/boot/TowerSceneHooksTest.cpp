@@ -12,10 +12,12 @@
 #include "game/features/stages/tower/TowerDatabase.h"
 #include "game/features/stages/tower/TowerMemories.h"
 #include "game/hub/boot/BareHub.h"
+#include "game/hub/boot/GameScenes.h"
 #include "game/hub/boot/TowerScene.h"
 #include "host/core/Engine.h"
 #include "host/core/Objects.h"
 #include "host/log/Log.h"
+#include "host/scenes/SceneLoader.h"
 #include "host/ui/Canvas.h"
 
 namespace {
@@ -78,6 +80,24 @@ TEST_F(TowerSceneHooksTest, TheTowerScreenOpensOverTheMenuOnTheCurrentFloorAndOp
     Stages::OpenTowerScreenOverMenu(menu);
     EXPECT_TRUE(selection->IsShowing());
     EXPECT_EQ(selection->Tower(), tower);
+}
+
+// The game's "Tower" scene: the controller and its screens with the tower's views, in the game's
+// scene table. (Its hero is the adventure's "Gameplay/Hero", which has no template yet.)
+TEST_F(TowerSceneHooksTest, TheTowerSceneHoldsItsControllerAndScreens) {
+    GameScenes::Register();
+    ASSERT_TRUE(Host::SceneLoader::LoadScene(Stages::kTowerScene));
+    auto* controller = Host::FindObjectOfType<Stages::TowerSceneControllerGame>();
+    ASSERT_NE(controller, nullptr);
+    ASSERT_TRUE(controller->_scenePresenter);
+    Host::GameObject& ui = controller->_scenePresenter->gameObject();
+    EXPECT_NE(ui.GetComponentInChildren<Stages::FloorProgressView>(true), nullptr);
+    EXPECT_NE(ui.GetComponentInChildren<Stages::TowerVictoryView>(true), nullptr);
+    EXPECT_NE(ui.GetComponentInChildren<Stages::TowerLoseView>(true), nullptr);
+    EXPECT_NE(ui.GetComponentInChildren<Stages::FloorDetailView>(true), nullptr);
+    bool listed = false;
+    for (const auto& entry : GameScenes::Table()) listed = listed || *entry->SceneType() == typeid(Stages::TowerSceneControllerGame);
+    EXPECT_TRUE(listed);
 }
 
 // A scene manager with its scene memory, and nothing else.
