@@ -14,9 +14,11 @@
 #include "game/features/scenes/TowerSelection.h"
 #include "game/features/stages/tower/TowerDatabase.h"
 #include "game/features/stages/tower/TowerProgression.h"
+#include "host/app/Application.h"
 #include "host/camera/CameraExtensions.h"
 #include "host/core/Engine.h"
 #include "host/core/Objects.h"
+#include "host/input/Input.h"
 #include "host/log/Log.h"
 #include "host/physics/Collider2D.h"
 #include "host/random/Random.h"
@@ -260,6 +262,17 @@ TEST_F(TowerSelectionTest, ATapOnAFloorSelectsIt) {
     const Host::Vector3 other = camera->WorldToScreenPoint(Floor(1).transform().position());
     selection->OnFingerTap({other.x, other.y});
     EXPECT_EQ(detail->FloorId(), 4);
+}
+
+TEST_F(TowerSelectionTest, TheBackKeyOnAPhoneClosesTheFloorDetail) {
+    Host::ApplicationSettings phone;
+    phone.platform = Host::RuntimePlatform::Android;
+    Host::Application::Configure(phone);
+    Open(2, 0);
+    ASSERT_TRUE(detail->IsShowing());
+    Host::Input::TapBackKey();
+    Host::Engine::Step(0.02f);
+    EXPECT_FALSE(detail->IsShowing());
 }
 
 TEST_F(TowerSelectionTest, ThePreviewIsTheSameLootEveryTimeAndLeavesTheGeneratorAlone) {
