@@ -814,10 +814,11 @@ adventure.tabs.move_to_end("AdventureMapData", last=False)
 floors = []
 for f in range(1, 31):
     n = 6 + f // 3
-    # Waves and turns count from 0: the floor's one wave has two turns.
+    # Waves and turns count from 0: the floor's one wave has two turns. Floor ids count from 0 too
+    # (shown as id + 1), as the tower's save and screens do.
     events = "(Elite;1;0;1;Rare;M0;Elite)" if f % 5 == 0 else "(MiniElite;0.5;0;1;Magic;M0;MiniElite)"
     floors.append(row(
-        ("Id", "Floor_%d" % f), ("Usable", f <= 30), ("FloorId", f), ("MonsterLevel", 3 + 2 * f),
+        ("Id", "Floor_%d" % f), ("Usable", f <= 30), ("FloorId", f - 1), ("MonsterLevel", 3 + 2 * f),
         ("TotalMonsterNumber", n), ("MaxAtOnce", 4 + f // 10), ("MonsterIds", MOBS),
         ("BossId", "m0_boss" if f % 10 == 0 else ""),
         ("MonsterWave1", "(%s;%d),(%s;%d)" % (MOBS[f % 4], n - n // 2, MOBS[(f + 1) % 4], n // 2)),

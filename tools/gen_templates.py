@@ -351,6 +351,7 @@ for _kind, _more in __import__("templates_monsterskills").TEMPLATES: KINDS[_kind
 for _kind, _more in __import__("templates_events").TEMPLATES: KINDS[_kind] = list(KINDS.get(_kind, [])) + _more  # noqa: E701
 for _kind, _more in __import__("templates_stage").TEMPLATES: KINDS[_kind] = list(KINDS.get(_kind, [])) + _more  # noqa: E701
 for _kind, _more in __import__("templates_tutorial").TEMPLATES: KINDS[_kind] = list(KINDS.get(_kind, [])) + _more  # noqa: E701
+for _kind, _more in __import__("templates_tower").TEMPLATES: KINDS[_kind] = list(KINDS.get(_kind, [])) + _more  # noqa: E701
 
 
 def outputs():
@@ -366,6 +367,7 @@ def outputs():
     files.update(__import__("templates_advmap").files(lambda t: json.dumps(t, indent=2) + "\n"))
     files.update(__import__("templates_pets").files(lambda t: json.dumps(t, indent=2) + "\n"))
     files.update(__import__("templates_stage").files(lambda t: json.dumps(t, indent=2) + "\n"))
+    files.update(__import__("templates_tower").files(lambda t: json.dumps(t, indent=2) + "\n"))
     return files
 
 

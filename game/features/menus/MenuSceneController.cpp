@@ -2,10 +2,17 @@
 
 #include "game/features/menus/MasteryScreenServices.h"
 #include "game/features/menus/MenuStandIns.h"
+#include "game/features/stages/tower/TowerMemories.h"
 #include "game/hub/boot/GameSceneManager.h"
 #include "host/core/TypeRegistry.h"
 
 namespace Framework::Menus {
+
+namespace {
+OpenTowerScreen gOpenTowerScreen = nullptr;  // code, set once by the hub: nothing to reset
+}
+
+void SetOpenTowerScreen(OpenTowerScreen open) { gOpenTowerScreen = open; }
 
 void MenuSceneController::OnEnter() {
     BaseSceneController::OnEnter();
@@ -17,6 +24,11 @@ void MenuSceneController::AfterPresenterInitialization() {
     auto* menu = dynamic_cast<MenuScenePresenter*>(ScenePresenter());
     MasteryScreenServices services;
     if (menu && MasteryScreenHooks() && MasteryScreenHooks()(services)) menu->InitializeWeaponMasteryView(services);
+    auto* memory = SceneManager() ? SceneManager()->GetShortTermMemory() : nullptr;
+    if (memory && memory->HasMemory<Stages::OpenTowerMemory>() && gOpenTowerScreen) {
+        gOpenTowerScreen(*this);
+        memory->Forget<Stages::OpenTowerMemory>();
+    }
 }
 
 }  // namespace Framework::Menus

@@ -10,6 +10,7 @@
 #include "framework/events/Messenger.h"
 #include "framework/scenes/ShortTermMemory.h"
 #include "game/core/GameModeManager.h"
+#include "game/core/ServiceLocator.h"
 #include "game/data/tables/Config.h"
 #include "game/features/stages/StageStandIns.h"
 
@@ -70,8 +71,14 @@ class SecretShopUnlockMode : public UnlockMode<GameMode::SecretShop> {
 };
 
 namespace Stages {
+// The tower's entry among the unlockable modes; the locked tower button shows its condition.
 class TowerMode : public UnlockMode<GameMode::TowerOfLust> {
+public:
     using UnlockMode::UnlockMode;
+    std::string GameModeDesc() const override {
+        const auto localization = ServiceLocator::LocalizationManager();
+        return localization ? localization->GetLocalizedString("TowerConditionButton") : std::string("TowerConditionButton");
+    }
 };
 class RaidModeUnlockMode : public UnlockMode<GameMode::RaidMode> {
     using UnlockMode::UnlockMode;

@@ -1,7 +1,7 @@
 #pragma once
 // Thin stand-ins for the game modes and stages module, with the names the rest of the game uses:
-// the tower progress the player data holds, and the spawner and adventure scene a
-// bot's tree reads. When the module lands, delete this file.
+// the spawner and adventure scene a bot's tree reads (the tower's progress, which the player data
+// holds, is in stages/tower). When the module lands, delete this file.
 
 #include <algorithm>
 #include <map>
@@ -19,6 +19,7 @@
 #include "game/data/tables/EnumCollection.h"
 #include "game/data/tables/GameEnums.h"
 #include "game/features/stages/AdventureSceneController.h"
+#include "game/features/stages/tower/TowerProgression.h"
 #include "host/log/Log.h"
 #include "host/core/Component.h"
 #include "host/core/Handle.h"
@@ -38,34 +39,6 @@ class RSDAsset;
 }  // namespace Framework
 
 namespace Framework::Stages {
-
-struct TowerFloorProgression {
-    int FloorId = 0;
-    bool Complete = false;
-};
-
-class TowerProgression {
-public:
-    TowerProgression() = default;
-    // One floor progression per floor of the database, sorted.
-    template <class TowerDatabaseT>
-    explicit TowerProgression(const TowerDatabaseT& towerDatabase) {
-        for (const auto& floor : towerDatabase.Floors()) Floors.push_back({.FloorId = floor->FloorId, .Complete = false});
-        std::sort(Floors.begin(), Floors.end(), [](const auto& a, const auto& b) { return a.FloorId < b.FloorId; });
-    }
-    bool Unlock = false;
-    std::vector<TowerFloorProgression> Floors;
-    void SetFloorCompletion(int floorId, bool complete) {
-        for (auto& f : Floors)
-            if (f.FloorId == floorId) f.Complete = complete;
-    }
-    // The first floor not complete, else the last; null without floors.
-    const TowerFloorProgression* CurrentFloor() const {
-        for (const auto& f : Floors)
-            if (!f.Complete) return &f;
-        return Floors.empty() ? nullptr : &Floors.back();
-    }
-};
 
 // The raid: tickets left per raid kind, refilled daily.
 // ---- Databases and managers start-up builds ----

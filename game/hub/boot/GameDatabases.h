@@ -1,6 +1,6 @@
 #pragma once
-// Three small databases the hub builds from the sheets: the chest settings of gameplay, the star
-// rewards of each adventure map, and the tower floors by floor id.
+// Small databases the hub builds from the sheets: the chest settings of gameplay, the star
+// rewards of each adventure map, and the tower floors by floor id (with the tower).
 
 #include <map>
 #include <memory>
@@ -11,6 +11,7 @@
 #include "game/data/sheets/RSDAsset.h"
 #include "game/features/items/LootStandIns.h"
 #include "game/features/items/MapRewardInstance.h"
+#include "game/features/stages/tower/TowerDatabase.h"
 
 namespace Framework {
 
@@ -36,22 +37,6 @@ public:
 
 private:
     std::map<Difficulty, std::map<int, std::vector<MapRewardInstance>>> _rewardLookup;
-};
-
-class TowerDatabase {
-public:
-    // A repeated FloorId is a std::invalid_argument naming it.
-    explicit TowerDatabase(const std::vector<std::shared_ptr<TowerFloorData>>& floors);
-
-    // False, no row and the error "Floor data does not exist FloorId: <id>" for a floor not stored.
-    bool TryGetFloorData(int floorId, std::shared_ptr<TowerFloorData>& floorData) const;
-    // Every floor, in the order given.
-    const std::vector<std::shared_ptr<TowerFloorData>>& Floors() const { return _floors; }
-    int NumberOfFloors() const { return static_cast<int>(_floors.size()); }
-
-private:
-    std::map<int, std::shared_ptr<TowerFloorData>> _floorDataLookup;
-    std::vector<std::shared_ptr<TowerFloorData>> _floors;
 };
 
 }  // namespace Framework

@@ -23,6 +23,7 @@
 #include "game/features/shop/PriceSliderDialog.h"
 #include "game/hub/boot/TutorialScene.h"
 #include "game/hub/boot/AdventureScene.h"
+#include "game/hub/boot/TowerScene.h"
 #include "host/core/GameObject.h"
 #include "host/core/RectTransform.h"
 #include "host/scenes/SceneLoader.h"
@@ -132,6 +133,7 @@ void GameScenes::Register() {
     Host::SceneLoader::Register(kMenu, [](Host::Scene& scene) { BuildPlainScene<MenuSceneController, Menus::MenuScenePresenter>(scene, "Menu"); });
     Host::SceneLoader::Register(kTutorial, &Stages::BuildTutorialScene);
     Host::SceneLoader::Register(kAdventure, &Stages::BuildAdventureScene);
+    Host::SceneLoader::Register(Stages::kTowerScene, &Stages::BuildTowerScene);
 }
 
 std::vector<std::shared_ptr<SM::SceneData>> GameScenes::Table() {
@@ -141,7 +143,8 @@ std::vector<std::shared_ptr<SM::SceneData>> GameScenes::Table() {
     return {std::make_shared<SM::SceneData>(kStartup, typeid(StartupSceneController), startupLoading, none, none),
             std::make_shared<SM::SceneData>(kMenu, typeid(MenuSceneController), plainLoading, none, none),
             std::make_shared<SM::SceneData>(kTutorial, typeid(TutorialSceneController), plainLoading, none, none),
-            std::make_shared<SM::SceneData>(kAdventure, typeid(Stages::AdventureSceneControllerGame), plainLoading, none, none)};
+            std::make_shared<SM::SceneData>(kAdventure, typeid(Stages::AdventureSceneControllerGame), plainLoading, none, none),
+            std::make_shared<SM::SceneData>(Stages::kTowerScene, typeid(Stages::TowerSceneControllerGame), plainLoading, none, none)};
 }
 
 GameSceneManager* GameScenes::LoadStartupScene() {

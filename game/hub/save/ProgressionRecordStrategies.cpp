@@ -99,22 +99,11 @@ void AdventureLoaderVer0::Load(int version, SaveRootVer0& root, RecordOwners& hu
 // ---- tower and raid ----
 
 void TowerSaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
-    const Stages::TowerProgression& t = hub.PlayerData->TowerProgression;
-    TowerSave r;
-    const auto* current = t.CurrentFloor();
-    r.CurrentFloorId = current ? current->FloorId : 0;
-    r.Unlock = t.Unlock;
-    for (const auto& f : t.Floors) r.FloorSaves.push_back({f.FloorId, f.Complete});
-    root.TowerSave = std::move(r);
+    root.TowerSave = hub.PlayerData->TowerProgression.ToSave();
 }
 
 void TowerLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool) {
-    Stages::TowerProgression& t = hub.PlayerData->TowerProgression;
-    const TowerSave& r = root.TowerSave;
-    t.Unlock = r.Unlock;
-    // The floors below the current one are complete, whatever floor records the file has.
-    for (int floor = 0; floor < r.CurrentFloorId; ++floor) t.SetFloorCompletion(floor, true);
-    for (const auto& f : r.FloorSaves) t.SetFloorCompletion(f.FloorId, f.Complete);
+    hub.PlayerData->TowerProgression.Load(root.TowerSave);
 }
 
 void RaidModeSaverV0::Save(int, SaveRootVer0& root, RecordOwners& hub) {

@@ -51,7 +51,12 @@ void BuildGameData(GameSceneManager& hub) {
     Quests::StatisticDirector::NewFloatValueTracker("CASH_SPEND");
     Quests::StatisticDirector::NewFloatValueTracker("KILLS");
     hub.AchievementDatabase->SeriesAchievement = {{"Hunter", {}}, {"Smith", {}}};
-    for (int id = 0; id < 5; ++id) hub.towerProgress->Floors.push_back({id, false});
+    std::vector<std::shared_ptr<TowerFloorData>> floors;
+    for (int id = 0; id < 5; ++id) {
+        floors.push_back(std::make_shared<TowerFloorData>());
+        floors.back()->FloorId = id;
+    }
+    *hub.towerProgress = Stages::TowerProgression(floors);
     hub.VipManager->Rows = {std::make_shared<VipPlayerData>(VipPlayerData{.Rank = 0, .Point = 0}),
                          std::make_shared<VipPlayerData>(VipPlayerData{.Rank = 1, .Point = 100, .AutoPlay = true})};
 }

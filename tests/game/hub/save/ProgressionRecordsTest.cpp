@@ -109,18 +109,23 @@ TEST_F(ProgressionRecordsTest, MasteriesLoadSkillsWithinTheirLevelsAndStayLocked
 }
 
 TEST_F(ProgressionRecordsTest, TheTowerCompletesTheFloorsBelowTheCurrentOne) {
-    for (int id = 0; id < 6; ++id) hub_->towerProgress->Floors.push_back({id, false});
+    std::vector<std::shared_ptr<TowerFloorData>> rows;
+    for (int id = 0; id < 6; ++id) {
+        rows.push_back(std::make_shared<TowerFloorData>());
+        rows.back()->FloorId = id;
+    }
+    *hub_->towerProgress = Stages::TowerProgression(rows);
     SaveRootVer0 root;
     root.TowerSave.CurrentFloorId = 3;
     TowerLoaderVer0().Load(2, root, hub_->RecordOwners(), false);
     std::vector<bool> complete;
-    for (const auto& f : hub_->towerProgress->Floors) complete.push_back(f.Complete);
+    for (const auto& f : hub_->towerProgress->FloorProgressions()) complete.push_back(f.Complete);
     EXPECT_EQ(complete, (std::vector<bool>{true, true, true, false, false, false}));
     // Floor records have the last word.
     root.TowerSave.FloorSaves = {{1, false}, {4, true}};
     TowerLoaderVer0().Load(2, root, hub_->RecordOwners(), false);
-    EXPECT_FALSE(hub_->towerProgress->Floors[1].Complete);
-    EXPECT_TRUE(hub_->towerProgress->Floors[4].Complete);
+    EXPECT_FALSE(hub_->towerProgress->IsFloorCompleted(1));
+    EXPECT_TRUE(hub_->towerProgress->IsFloorCompleted(4));
 }
 
 TEST_F(ProgressionRecordsTest, AdventureKeepsThreeMapsPerDifficultyAndNumbersOldFilesByPlace) {

@@ -1,0 +1,119 @@
+// The tower scene reaches the hub through these: its monster factory, the save, the reward
+// popup, the interstitial and the roads to the menu and back into the tower.
+#include "game/hub/boot/TowerScene.h"
+
+#include "game/core/ServiceLocator.h"
+#include "game/features/menus/MenuSceneController.h"
+#include "game/features/monsters/MonsterFactories.h"
+#include "game/features/profile/PlayerGameplayData.h"
+#include "game/features/scenes/TowerFloorDetail.h"
+#include "game/features/scenes/TowerSceneHooks.h"
+#include "game/features/scenes/TowerSelection.h"
+#include "game/hub/presentation/IconSlotHandler.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/Screen.h"
+#include "game/features/shop/IronSourceAdsManager.h"
+#include "game/hub/boot/AdventureScene.h"
+#include "game/hub/presentation/RewardsEffectManager.h"
+#include "game/hub/save/SaveContracts.h"
+#include "host/camera/Camera2D.h"
+#include "host/camera/CameraExtensions.h"
+#include "host/core/GameObject.h"
+#include "host/core/TypeRegistry.h"
+#include "host/templates/TemplateRegistry.h"
+
+namespace {
+
+Framework::GameSceneManager* TowerHub() {
+    return dynamic_cast<Framework::GameSceneManager*>(Framework::ServiceLocator::SceneManager());
+}
+
+const bool kTowerSceneHooksInstalled = [] {
+    auto& hooks = Framework::Stages::TowerHooks();
+    hooks.makeMonsterFactory = []() -> std::shared_ptr<Framework::AI::IMonsterFactory> {
+        Framework::GameSceneManager* hub = TowerHub();
+        if (!hub || !hub->MonsterDatabase || !hub->AffixFactory) return nullptr;
+        return std::make_shared<Framework::Monsters::MonsterFactory>(*hub->MonsterDatabase, *hub->AffixFactory);
+    };
+    hooks.saveGame = [] {
+        if (Framework::GameSceneManager* hub = TowerHub())
+            if (hub->SaveLoadManager) hub->SaveLoadManager->Save();
+    };
+    hooks.showInterstitial = [](const std::string& placement) {
+        if (Framework::GameSceneManager* hub = TowerHub())
+            if (hub->AdsManager()) hub->AdsManager()->ShowInterstitialAd(placement);
+    };
+    hooks.queueRewardPopup = [](std::shared_ptr<Framework::ILoot> loot) {
+        if (Framework::GameSceneManager* hub = TowerHub())
+            if (hub->RewardsEffectManager) hub->RewardsEffectManager->QueueLoot(std::move(loot));
+    };
+    hooks.loadMenu = [](Host::Behaviour* sceneManager) {
+        if (auto* hub = dynamic_cast<Framework::GameSceneManager*>(sceneManager))
+            hub->LoadSceneTypeAsync(typeid(Framework::MenuSceneController));
+    };
+    hooks.loadTowerScene = [](Host::Behaviour* sceneManager) {
+        if (auto* hub = dynamic_cast<Framework::GameSceneManager*>(sceneManager))
+            hub->LoadSceneTypeAsync(typeid(Framework::Stages::TowerSceneControllerGame));
+    };
+    hooks.createLocalPlayerData = [] {
+        Framework::GameSceneManager* hub = TowerHub();
+        return hub ? Framework::PlayerGameplayData::CreateLocalPlayerData(*hub) : Framework::PlayerGameplayData();
+    };
+    Framework::Menus::SetOpenTowerScreen(&Framework::Stages::OpenTowerScreenOverMenu);
+    return true;
+}();
+
+}  // namespace
+
+namespace Framework::Stages {
+
+void OpenTowerScreenOverMenu(MenuSceneController& menu) {
+    auto* hub = dynamic_cast<GameSceneManager*>(menu.SceneManager());
+    Tallowpine::UI::BaseScenePresenter* presenter = menu.ScenePresenter();
+    if (!hub || !presenter) return;
+    if (presenter->HasViewPresenter<TowerSelectionPresenter>()) {
+        presenter->GetViewPresenter<TowerSelectionPresenter>()->Show();
+        return;
+    }
+    // The menu's scene carries no tower views yet: they are added under its screens' root.
+    Host::Transform& root = presenter->transform();
+    if (!root.gameObject().GetComponentInChildren<TowerSelectionView>(true)) {
+        auto& object = Host::GameObject::CreateWithRect("TowerSelectionView", &root);
+        object.AddComponent<Host::UI::Canvas>();
+        auto& view = object.AddComponent<TowerSelectionView>();
+        view.floorClickLayers = Host::Physics::LayerBit(kTowerFloorClickLayer);
+        view.towerTemplate = Host::TemplateRegistry::Get(kTowerTemplate);
+        view.markEffectTemplate = Host::TemplateRegistry::Get(kTowerMarkTemplate);
+        BuildFloorDetailView(root);
+    }
+    const GeneralItemIconSlotHandler* icons = hub->IconSlotHandler ? hub->IconSlotHandler->General.get() : nullptr;
+    auto detail = std::make_shared<FloorDetailPresenter>(*presenter, root, hub->TowerDatabase.get(), hub->LootFactory.get(), icons);
+    // The menu's top bar is the menu's own; its canvas shows over the tower while the tower shows.
+    TowerTopBar topBar;
+    topBar.setOverlayCanvas = [canvas = Host::Handle<Host::UI::Canvas>(root.gameObject().GetComponent<Host::UI::Canvas>())](bool overlay) {
+        if (Host::UI::Canvas* c = canvas.get())
+            c->renderMode = overlay ? Host::UI::RenderMode::ScreenSpaceOverlay : Host::UI::RenderMode::ScreenSpaceCamera;
+    };
+    auto selection = std::make_shared<TowerSelectionPresenter>(*presenter, root, detail, hub->TowerDatabase.get(),
+                                                               hub->towerProgress.get(), std::move(topBar));
+    presenter->AddViewPresenter(selection);
+    selection->Show();
+}
+
+void BuildTowerScene(Host::Scene& scene) {
+    auto& camera = Host::GameObject::Create("Camera", scene);
+    camera.AddComponent<Host::CameraKit::Camera2D>();
+    camera.AddComponent<Host::CameraKit::CameraRooms2D>();
+    camera.AddComponent<Host::CameraKit::CameraNumericBoundaries2D>();
+    camera.AddComponent<Host::CameraKit::CameraShake2D>().shakePresets.push_back({.name = "Spawn"});
+    auto& root = Host::GameObject::Create("TowerSceneController", scene);
+    auto& controller = root.AddComponent<TowerSceneControllerGame>();
+    if (auto hero = Host::TemplateRegistry::Get(kAdventureHeroTemplate)) controller._playerTemplate = hero.get();
+    auto& ui = Host::GameObject::CreateWithRect("TowerUI", scene);
+    controller._scenePresenter = &ui.AddComponent<TowerScenePresenter>();
+    TowerScenePresenter::BuildViews(ui.transform());
+}
+
+}  // namespace Framework::Stages
+
+HOST_REGISTER_TYPE(Framework::Stages::TowerSceneControllerGame, Tallowpine::SceneManagement::BaseSceneController);
