@@ -26,6 +26,9 @@ struct ApplicationSettings {
     // The deployment's prefix of store product ids ("com.example.game."); products are the prefix
     // followed by each store item's suffix. Empty: the suffixes alone.
     std::string storeProductPrefix;
+    // The deployment's https address that checks store receipts; empty: none is checked, so no
+    // store purchase is granted.
+    std::string purchaseVerifierUrl;
 };
 
 // The operating system's side of the platform operations.

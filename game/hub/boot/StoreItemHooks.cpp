@@ -7,6 +7,7 @@
 #include "game/features/progression/Pets.h"
 #include "game/features/progression/WeaponMastery.h"
 #include "game/features/shop/ShopStandIns.h"
+#include "game/features/shop/store/ServerPurchaseVerifier.h"
 #include "game/hub/boot/GameSceneManager.h"
 #include "game/hub/presentation/DialogHelper.h"
 #include "game/hub/presentation/DialogTexts.h"
@@ -16,6 +17,7 @@
 namespace Framework {
 
 void FillStoreItemServices(GameSceneManager& hub) {
+    Shop::InstallDeploymentPurchaseVerifier();
     if (!hub.StoreManager) return;
     Shop::StoreItemServices& services = hub.StoreManager->ItemServices;
     services.totalStagesFinished = [&hub] { return hub.PlayerData ? hub.PlayerData->AdventureProgression.GetTotalStagesFinished() : 0; };
