@@ -22,7 +22,8 @@ void FillStoreItemServices(GameSceneManager& hub) {
     Shop::StoreItemServices& services = hub.StoreManager->ItemServices;
     services.totalStagesFinished = [&hub] { return hub.PlayerData ? hub.PlayerData->AdventureProgression.GetTotalStagesFinished() : 0; };
     services.playerLevel = [&hub] { return hub.PlayerData ? hub.PlayerData->PlayerLevel() : 0; };
-    services.ownsPet = [&hub](const std::string& id) { return hub.PetManager && hub.PetManager->OwnedPet(id); };
+    // The pet table names its pets "pet<N>", as the store's pet products do.
+    services.ownsPet = [&hub](const std::string& id) { return hub.PetManager && hub.PetManager->OwnedPet("pet" + id); };
     services.unlockGameMode = [&hub](GameMode mode) {
         if (IGameMode* gameMode = hub.GameModeManager ? hub.GameModeManager->GetGameMode(mode) : nullptr) gameMode->SetUnlock(true);
     };
