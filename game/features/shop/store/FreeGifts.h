@@ -13,7 +13,6 @@ class FreeLoginGift : public BaseDefaultStoreItem {
 public:
     std::string ItemID() const override { return "free_login_gift"; }
     void OnBuyItem(GameSceneManager& hub, const std::shared_ptr<ShopItemData>& row) override;
-    bool Granting() const { return granting_; }
 
 private:
     bool granting_ = false;  // the dialog is open: its hide grants

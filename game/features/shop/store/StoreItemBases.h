@@ -37,8 +37,6 @@ public:
     // None without "UnlockCondition"; a bad value throws std::invalid_argument naming the row.
     std::optional<Conditional> CreateSpecialCondition(const Data::ConfigData& configs, GameSceneManager& hub) const;
 
-    const std::optional<Conditional>& Condition() const { return conditional; }
-
 protected:
     std::optional<Conditional> conditional;
     bool isOwned = false;
