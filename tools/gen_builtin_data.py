@@ -1002,9 +1002,10 @@ def offer(oid, cat, name, desc, rewards, price, icon, original=0, sale=0, popup=
                     ("GroupTag", group)))
 
 
+# Gem packs pay VIP points with their gems: as many as the pack's early buyers are owed.
 for gems, price in [(100, 0.99), (300, 2.99), (500, 4.99), (1000, 9.99), (2000, 19.99)]:
     offer("gem%d" % gems, "Cash", "%d Gems" % gems, "A pouch of %d gems" % gems,
-          loots("Currency;Gem;%d" % gems), price, "shop_gem_%d" % gems, group="Gems")
+          loots("Currency;Gem;%d" % gems, "VipPoint;%d" % gems), price, "shop_gem_%d" % gems, group="Gems")
 offer("starterpack", "Bundle,Hot", "Starter Pack", "Gems, gold and a rare weapon chest",
       loots("Currency;Gem;300", "Currency;Gold;5000", "Chest;SameLevelWeapon;Rare"), 1.99,
       "shop_starterpack", 4.99, 60, "Popups/StarterPack", configs="UnlockCondition=All,UnlockLevel=3")
@@ -1024,12 +1025,12 @@ for kind, key in [("Weapon", "weapon"), ("Armor", "armor"), ("Accessory", "acces
 offer("chest_costume_x1", "Chest,Costume", "Costume Chest", "One costume piece",
       loots("Chest;Costume;1;Set6;Set9"), 0, "shop_chest_costume", gem="300", group="ChestCostume")
 for p in PETS[1:]:
-    offer("%s_offer" % p[0], "Pet", p[1], "Adopt %s" % p[1], loots("Pet;" + p[0]), p[6] or 0,
+    offer(p[0], "Pet", p[1], "Adopt %s" % p[1], loots("Pet;" + p[0]), p[6] or 0,
           "shop_" + p[0], gem=str(p[5]), group="Pets")
-offer("stamina_small", "Stamina", "Stamina x30", "A quick meal", loots("Stamina;30"), 0,
-      "shop_stamina", gem="30")
-offer("stamina_large", "Stamina", "Stamina x100", "A hearty feast", loots("Stamina;100"), 0,
-      "shop_stamina_large", gem="90")
+# Daily stamina packs, one sale each per UTC day, priced in gems.
+for amount, gems in [(10, 10), (20, 20), (40, 35), (100, 80), (200, 150), (500, 350), (1000, 650), (1500, 900)]:
+    offer("Stamina%d" % amount, "Stamina", "Stamina x%d" % amount, "%d stamina" % amount,
+          loots("Stamina;%d" % amount), gems, "shop_stamina" if amount < 100 else "shop_stamina_large", gem=str(gems))
 offer("craft_energy_x10", "Items", "Crafting Energy x10", "Energy for the workshop",
       loots("CraftEnergy;10"), 0, "shop_craft_energy", gem="50")
 offer("ticket_gold_dungeon_x10", "Items", "Gold Dungeon Tickets x10", "Ten tickets for the gold dungeon",
@@ -1043,6 +1044,26 @@ offer("WitchPackage", "Bundle,Hot", "The Witch", "Unlock the Witch and her start
 offer("FighterPackage", "Bundle", "The Fighter", "Unlock the Fighter and her gauntlets",
       loots("Currency;Gem;500", "Costume;Set10_Fighter;1"), 9.99, "shop_fighter", popup="Popups/Fighter",
       characters="Fighter")
+# Free gifts: the sign-in gift, the free chests, the rows granted after an ad, the ad-gift chain
+# (each entry names the row of one gift) and the first purchase's reward.
+offer("free_login_gift", "None", "Sign-in Gift", "A gift for signing in",
+      loots("Currency;Gem;100", "Currency;Gold;5000"), 0, "shop_gem_100")
+for kind, key in [("Weapon", "weapon"), ("Armor", "armor"), ("Accessory", "accessory")]:
+    offer("free_chest_" + key, "None", "Free %s Chest" % kind, "A free %s" % key,
+          loots("Chest;SameLevel%s;1" % kind), 0, "shop_chest_" + key)
+offer("freegoldpackage", "None", "Free Gold", "Gold for watching an ad", loots("Currency;Gold;3000"), 0,
+      "shop_beginnerpack")
+offer("freegem", "None", "Free Gems", "Gems for watching an ad", loots("Currency;Gem;10"), 0, "shop_gem_100")
+offer("freestamina", "None", "Free Stamina", "Stamina for watching an ad", loots("Stamina;10"), 0,
+      "shop_stamina")
+ADS_GIFTS = [("ads_gift_1", "Currency;Gold;2000"), ("ads_gift_2", "Currency;Gem;10"), ("ads_gift_3", "Stamina;20")]
+offer("watch_ads_gift", "None", "Ad Gifts", "A gift for each ad watched",
+      loots(*["Data;" + g[0] for g in ADS_GIFTS]), 0, "shop_starterpack")
+for i, (gid, reward) in enumerate(ADS_GIFTS):
+    offer(gid, "None", "Ad Gift %d" % (i + 1), "Gift %d of the ad chain" % (i + 1), loots(reward), 0,
+          "shop_starterpack")
+offer("first_purchase", "None", "First Purchase Reward", "A thank-you for the first purchase",
+      loots("Currency;Gem;300", "Chest;SameLevelWeapon;Rare"), 0, "shop_starterpack")
 core.tab("ShopItemData", "Framework.ShopItemData", shop)
 
 core.tab("PiggyBankSettingData", "Framework.PiggyBankSettingData", [

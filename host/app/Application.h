@@ -23,6 +23,12 @@ struct ApplicationSettings {
     // The device's system language by its English name ("English", "Vietnamese"...), as the
     // framework's language list names it; "Unknown" when the system has none the list knows.
     std::string systemLanguage = "English";
+    // The deployment's prefix of store product ids ("com.example.game."); products are the prefix
+    // followed by each store item's suffix. Empty: the suffixes alone.
+    std::string storeProductPrefix;
+    // The deployment's https address that checks store receipts; empty: none is checked, so no
+    // store purchase is granted.
+    std::string purchaseVerifierUrl;
 };
 
 // The operating system's side of the platform operations.

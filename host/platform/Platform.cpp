@@ -233,6 +233,8 @@ void OfflineStorePurchases::Complete(const StorePurchase& purchase) {
     Completed.Invoke(purchase);
 }
 
+Task<bool> IPurchaseVerifier::VerifyAsync(StorePurchase purchase) { co_return Verify(purchase); }
+
 bool OfflinePurchaseVerifier::Verify(const StorePurchase& purchase) {
     return std::find(acceptedReceipts.begin(), acceptedReceipts.end(), purchase.receipt) != acceptedReceipts.end();
 }

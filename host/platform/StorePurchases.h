@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/deferred/Task.h"
 #include "host/events/MulticastEvent.h"
 
 namespace Host::Platform {
@@ -73,6 +74,8 @@ public:
     virtual ~IPurchaseVerifier() = default;
     // Whether the receipt proves the purchase of that product in that transaction.
     virtual bool Verify(const StorePurchase& purchase) = 0;
+    // The same answer when it needs a server; by default at once from Verify.
+    virtual Task<bool> VerifyAsync(StorePurchase purchase);
 };
 
 class OfflinePurchaseVerifier : public IPurchaseVerifier {

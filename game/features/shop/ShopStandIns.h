@@ -26,6 +26,8 @@
 #include "game/features/shop/GameStoreAdsManager.h"
 #include "game/features/shop/store/StoreDatabase.h"
 #include "game/features/shop/store/StoreManager.h"
+#include "game/features/shop/store/FreeGifts.h"
+#include "game/features/shop/store/StoreItemFamilies.h"
 #include "game/features/shop/store/ThinStoreItems.h"
 #include "host/events/MulticastEvent.h"
 #include "host/random/Random.h"
@@ -112,6 +114,10 @@ public:
     bool CanAutoRetry() const;
     bool CanAutoNextRound() const;
     Host::MulticastEvent<int> OnNewRank;
+    // Points owed to players who bought before purchases paid VIP points; the store items add
+    // them after the load, the menu pays them once it is set up.
+    int TotalPointCompensatedForOldPlayer = 0;
+    bool CompensatedVipPointsForOldPlayer = false;
 
     // ---- the VIP record ----
     // The row of the applied rank (none for a rank without a row).

@@ -42,6 +42,7 @@
 #include "game/features/services/RateManager.h"
 #include "game/features/services/SnapshotData.h"
 #include "game/features/shop/GameStoreAdsManager.h"
+#include "game/hub/boot/StoreItemHooks.h"
 #include "game/features/shop/IronSourceAdsManager.h"
 #include "game/features/shop/ShopStandIns.h"
 #include "game/features/shop/UserAnalyzer.h"
@@ -340,7 +341,10 @@ void GameSceneManager::BuildData(ConstructionKind kind) {
                     if (!ShopSave) ShopSave = std::make_shared<Save::ShopSave>();
                     return ShopSave.get();
                 }});
-    if (Step("61 StoreManager", kind, kBareBuilds)) StoreManager = std::make_shared<Framework::StoreManager>(*this, *StoreDatabase, DialogManager(), *LootFactory);
+    if (Step("61 StoreManager", kind, kBareBuilds)) {
+        StoreManager = std::make_shared<Framework::StoreManager>(*this, *StoreDatabase, DialogManager(), *LootFactory);
+        FillStoreItemServices(*this);
+    }
     if (Step("62 CraftingDatabase", kind, kBareBuilds))
         CraftingDatabase =
             std::make_shared<Progression::CraftingDatabase>(core.GetSheet<CraftingRecipeData>(), *LootFactory, *materials);

@@ -69,10 +69,39 @@ void StoreDatabase::PurchaseCompletedHandler(const Host::Platform::StorePurchase
         store.FinishTransaction(purchase.transactionId);
         return;
     }
-    if (!Host::Platform::Get<Host::Platform::IPurchaseVerifier>().Verify(purchase)) {
-        Host::Log::Error("Purchase " + purchase.productId + " not verified: nothing granted");
-        return;
+    // Reported again while its receipt is being checked: the running check decides.
+    if (!purchase.transactionId.empty() && Verifying(purchase.transactionId)) return;
+    VerifyThenGrant(purchase).Forget();
+}
+
+Host::Task<> StoreDatabase::VerifyThenGrant(Host::Platform::StorePurchase purchase) {
+    const std::shared_ptr<bool> alive = alive_;
+    const std::string transaction = purchase.transactionId;
+    if (!transaction.empty()) verifying_.insert(transaction);
+    bool verified = false;
+    try {
+        verified = co_await Host::Platform::Get<Host::Platform::IPurchaseVerifier>().VerifyAsync(purchase);
+    } catch (const Host::OperationCanceled&) {
+        throw;
+    } catch (const std::exception& error) {
+        Host::Log::Error(std::string("Purchase verification failed: ") + error.what());
     }
+    if (!*alive) co_return;  // a game reset: the next start delivers it again
+    verifying_.erase(transaction);
+    if (Disposed) co_return;
+    if (!verified) {
+        Host::Log::Error("Purchase " + purchase.productId + " not verified: nothing granted");
+        co_return;
+    }
+    if (!transaction.empty() && AlreadyGranted(transaction)) {
+        Host::Platform::Get<Host::Platform::IStorePurchases>().FinishTransaction(transaction);
+        co_return;
+    }
+    GrantVerified(purchase);
+}
+
+void StoreDatabase::GrantVerified(const Host::Platform::StorePurchase& purchase) {
+    auto& store = Host::Platform::Get<Host::Platform::IStorePurchases>();
     const auto row = GetItem(purchase.productId);
     if (!row) {
         // Paid for: kept unfinished so that a table with the row grants it later.

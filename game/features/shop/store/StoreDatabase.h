@@ -5,11 +5,13 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "game/data/rows/EconomyRows.h"
 #include "game/features/items/Loot.h"
+#include "host/deferred/Task.h"
 #include "host/events/MulticastEvent.h"
 #include "host/platform/StorePurchases.h"
 
@@ -62,12 +64,23 @@ public:
     LootFactory& lootFactory_;
     LootHandler& lootHandler_;
 
+    // Completions whose receipt is still being checked, by transaction id.
+    bool Verifying(const std::string& transactionId) const { return verifying_.contains(transactionId); }
+
 private:
+    Host::Task<> VerifyThenGrant(Host::Platform::StorePurchase purchase);
+    void GrantVerified(const Host::Platform::StorePurchase& purchase);
     bool AlreadyGranted(const std::string& transactionId) const;
     void GrantAndQueue(const LootPtr& loot);
 
     Services services_;
     Host::EventSubscription completed_, failed_;
+    std::set<std::string> verifying_;
+    // Read by a check still running when the database goes (a game reset).
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+
+public:
+    ~StoreDatabase() { *alive_ = false; }
 };
 
 }  // namespace Framework

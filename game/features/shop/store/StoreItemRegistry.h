@@ -36,8 +36,10 @@ template <class T> StoreItemClass StoreItemClassOf(std::string name) {
 
 #define STORE_ITEM_REGISTER_CONCAT_(a, b) a##b
 #define STORE_ITEM_REGISTER_CONCAT(a, b) STORE_ITEM_REGISTER_CONCAT_(a, b)
-// At namespace scope of the class's .cpp, with the fully qualified name.
-#define REGISTER_STORE_ITEM(Type)                                                                           \
-    HOST_REGISTER_TYPE(Type, ::Framework::Shop::IStoreItem);                                                \
+// At namespace scope of the class's .cpp, with the fully qualified name (and its base, when that
+// is not IStoreItem itself).
+#define REGISTER_STORE_ITEM(Type) REGISTER_STORE_ITEM_OF(Type, ::Framework::Shop::IStoreItem)
+#define REGISTER_STORE_ITEM_OF(Type, Base)                                                                  \
+    HOST_REGISTER_TYPE(Type, Base);                                                                         \
     [[maybe_unused]] static const bool STORE_ITEM_REGISTER_CONCAT(storeItemRegistration_, __COUNTER__) =   \
         ::Framework::Shop::StoreItemRegistry::Add(::Framework::Shop::StoreItemClassOf<Type>(#Type))

@@ -22,6 +22,7 @@ StoreManager::StoreManager(GameSceneManager& hub, StoreDatabase& storeDatabase,
                            Tallowpine::UI::ModalDialogManager* dialogManager, LootFactory& lootFactory,
                            const std::vector<Shop::StoreItemClass>& classes)
     : _storeDatabase(storeDatabase), _gameSceneManager(hub), _modalDialogManager(dialogManager), _lootFactory(lootFactory) {
+    ItemServices.storeDatabase = &_storeDatabase;
     Register(classes);
     _purchaseSuccess = _storeDatabase.OnPurchaseSuccess.Subscribe(
         [this](std::shared_ptr<ShopItemData> row) { StoreDatabaseOnOnPurchaseSuccess(row); });
@@ -37,6 +38,7 @@ void StoreManager::Register(const std::vector<Shop::StoreItemClass>& classes) {
         if (id.empty()) continue;
         if (auto [it, added] = classOfId.emplace(id, entry.name); !added)
             throw std::logic_error("The store items " + it->second + " and " + entry.name + " share the id \"" + id + "\"");
+        if (auto* user = dynamic_cast<Shop::UsesStoreItemServices*>(item.get())) user->UseServices(&ItemServices);
         StoreItems.emplace(id, item);
         _typeStoreItems.emplace(entry.type, item);
     }

@@ -13,6 +13,7 @@
 #include "game/features/items/Loot.h"
 #include "game/features/shop/store/IStoreItem.h"
 #include "game/features/shop/store/StoreItemRegistry.h"
+#include "game/features/shop/store/StoreItemServices.h"
 #include "host/core/Handle.h"
 #include "host/core/TypeLookup.h"
 #include "host/deferred/CancellationToken.h"
@@ -48,6 +49,9 @@ public:
                  LootFactory& lootFactory, const std::vector<Shop::StoreItemClass>& classes);
     StoreManager(const StoreManager&) = delete;
     StoreManager& operator=(const StoreManager&) = delete;
+
+    // What the items need of the game; the hub fills the hooks after construction.
+    Shop::StoreItemServices ItemServices;
 
     // Every item by id, ascending; every walk over the items goes in this order.
     std::map<std::string, std::shared_ptr<IStoreItem>> StoreItems;

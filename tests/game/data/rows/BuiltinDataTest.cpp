@@ -360,6 +360,9 @@ TEST_F(BuiltinDataTest, EveryRewardNamesSomethingTheGameCanGrant) {
                 }
                 break;
             }
+            case LootType::Data:  // a store row's reference to another row (the ad-gift chain): nothing to grant
+                EXPECT_FALSE(at(0).empty());
+                break;
             default:
                 ADD_FAILURE() << "no creator grants loot type " << static_cast<int>(l.LootType);
         }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -265,6 +266,23 @@ TEST_F(GameSceneManagerTest, TheBuiltInRowsGiveEveryWeaponAMasteryAndEveryCharge
         ASSERT_NE(level->SelectedSkill, nullptr);
         EXPECT_EQ(level->SelectedSkill->LevelRequirement, 1);
     }
+}
+
+TEST_F(GameSceneManagerTest, TheBuiltInStoreRowsReachTheirItemsAndEveryItemInitializes) {
+    Build();
+    StoreManager& store = *hub_->StoreManager;
+    for (auto& [id, item] : store.StoreItems) item->Init(*hub_);  // a bad unlock setting throws here
+    for (const char* id : {"gem100", "Stamina10", "Stamina1500", "chest_weapon_x10", "pet1", "free_login_gift",
+                           "free_chest_weapon", "freegem", "freestamina", "freegoldpackage", "watch_ads_gift"}) {
+        EXPECT_NE(store.GetStoreItem(id), nullptr) << id;
+        EXPECT_NE(hub_->StoreDatabase->GetItem(id), nullptr) << id;
+    }
+    // Each gift of the ad chain is a row of its own.
+    for (const auto& entry : hub_->StoreDatabase->GetItem("watch_ads_gift")->RewardParams)
+        EXPECT_NE(hub_->StoreDatabase->GetItem(entry.Params.at(0)), nullptr) << entry.Params.at(0);
+    EXPECT_NE(hub_->StoreDatabase->GetItem("first_purchase"), nullptr);
+    const auto& gems = hub_->StoreDatabase->GetItem("gem500")->RewardParams;
+    EXPECT_TRUE(std::any_of(gems.begin(), gems.end(), [](const LootParams& p) { return p.LootType == Data::LootType::VipPoint; }));
 }
 
 TEST_F(GameSceneManagerTest, AMissingSheetKeyAndTwoAssetsOfOneNameStopTheBuild) {

@@ -497,6 +497,7 @@ TEST_F(DialogHelperStoreTest, EverySignInAttemptIsPassedOnAnnouncedAndTakesTheGi
     } counter{&announced};
     Tallowpine::EventSystem::Messenger::AddListener("openGameWithAccount", Host::Callback(counter, &Counter::On), false);
 
+    store->ItemServices.isLoggedIn = [] { return true; };  // the gift is granted only while signed in
     Host::LogCapture logs;
     dialog->OnSignInAttempted(false);
     dialog->OnSignInAttempted(true);

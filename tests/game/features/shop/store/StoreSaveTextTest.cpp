@@ -6,7 +6,8 @@
 
 #include <stdexcept>
 
-#include "game/features/shop/store/ThinStoreItems.h"
+#include "game/features/shop/store/FreeGifts.h"
+#include "game/features/shop/store/StoreItemFamilies.h"
 
 namespace Framework::Shop {
 namespace {
