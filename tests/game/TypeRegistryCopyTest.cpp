@@ -44,6 +44,7 @@ const std::map<std::string, json>& KnownValues() {
         {"CastOnHit._triggerStatus", "Stun"},
         {"CastOnStatus._statusType", "Stun"},
         {"IgnoreTaskOnStatus._statusType", "Stun"},
+        {"MenuActorReposition.Profiles", json::array({{{"Character", 2}, {"LocalPos", {1.5, 0, 0}}}})},
     };
     return values;
 }
