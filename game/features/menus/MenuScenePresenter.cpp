@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/pooling/PoolFactory.h"
+#include "framework/ui/AsyncViewLoader.h"
 #include "game/battle/actors/Actor.h"
 #include "game/battle/actors/Teams.h"
 #include "game/battle/actors/animation/EquipmentMixers.h"
@@ -41,6 +42,11 @@ void ApplyReposition(Character::Actor& figure, Data::ItemType masteryType) {
 }
 
 }  // namespace
+
+std::function<bool(MenuSceneServices&)>& MenuSceneServiceHooks() {
+    static std::function<bool(MenuSceneServices&)> hooks;
+    return hooks;
+}
 
 // ---- home background ----
 
@@ -169,7 +175,24 @@ void MenuScenePresenter::SetActivePetGraphic(bool active) {
 }
 
 void MenuScenePresenter::DeclareFields(Host::TypeBuilder<MenuScenePresenter>& t) {
-    t.Field("playerFigureTemplate", &MenuScenePresenter::playerFigureTemplate).Field("petFigureTemplate", &MenuScenePresenter::petFigureTemplate);
+    using P = MenuScenePresenter;
+    t.Field("playerFigureTemplate", &P::playerFigureTemplate)
+        .Field("petFigureTemplate", &P::petFigureTemplate)
+        .Field("_loadingPanel", &P::_loadingPanel)
+        .Field("_inventoryLoader", &P::_inventoryLoader)
+        .Field("_weaponMasteryLoader", &P::_weaponMasteryLoader)
+        .Field("_blacksmithLoader", &P::_blacksmithLoader)
+        .Field("_shopLoader", &P::_shopLoader)
+        .Field("_secretShopLoader", &P::_secretShopLoader)
+        .Field("_storageLoader", &P::_storageLoader)
+        .Field("_towerLoader", &P::_towerLoader)
+        .Field("_arenaLoader", &P::_arenaLoader)
+        .Field("_petLoader", &P::_petLoader)
+        .Field("_vipLoader", &P::_vipLoader)
+        .Field("craftingViewLoader", &P::craftingViewLoader)
+        .Field("characterSelectionLoader", &P::characterSelectionLoader)
+        .Field("specialEventLoader", &P::specialEventLoader)
+        .Field("missionViewLoader", &P::missionViewLoader);
 }
 
 }  // namespace Framework::Menus
