@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "framework/pooling/PoolManager.h"
 #include "game/battle/actors/Actor.h"
 #include "game/battle/actors/animation/EquipmentMixers.h"
@@ -25,6 +28,7 @@
 #include "host/deferred/TaskLoop.h"
 #include "host/log/Log.h"
 #include "host/skeleton/SkeletonAnimation.h"
+#include "host/skeleton/SkeletonDataCache.h"
 #include "host/templates/TemplateRegistry.h"
 #include "tests/game/battle/actors/animation/AnimationTestKit.h"
 #include "tests/game/features/progression/PetTestSupport.h"
@@ -217,6 +221,29 @@ TEST_F(MenuFiguresTest, ThePetFigureTakesTheEquippedPetsLookAndHidesWithoutOne) 
     EXPECT_FALSE(menu->PetUI()->gameObject().activeSelf());
     EXPECT_TRUE(menu->PlayerUI()->gameObject().activeSelf());
     EXPECT_EQ(menu->PetUI()->transform().position().x, 4.f);
+}
+
+TEST_F(MenuFiguresTest, TheBuiltInFiguresStandOnTheirSkeletonsWithAProfilePerHero) {
+    const auto data = std::filesystem::path(RPG_SOURCE_DIR) / "data";
+    Host::TemplateRegistry::SetFolder(data / "templates");
+    Sk::SkeletonDataCache::SetFolder(data / "skeletons");
+    menu->playerFigureTemplate = Host::TemplateRegistry::Get("ui/MenuPlayerFigure");
+    menu->petFigureTemplate = Host::TemplateRegistry::Get("ui/MenuPetFigure");
+    ASSERT_TRUE(menu->playerFigureTemplate && menu->petFigureTemplate);
+    auto* sword = hub->PlayerData->MasteryDatabase.GetMastery(ItemType::GreatSword);
+    sword->AnimationPrefix = "sword/";
+    sword->SkeletonLoader = []() -> Host::Task<SkeletonDataHandle> { co_return Sk::SkeletonDataCache::Load("hero/GreatSword"); };
+    Run(menu->LoadPlayerUI());
+    ASSERT_NE(menu->PlayerUI(), nullptr);
+    EXPECT_EQ(Playing(*menu->PlayerUI()), "sword/idle");
+    const auto* profiles = menu->PlayerUI()->GetComponent<Menus::MenuActorReposition>();
+    ASSERT_NE(profiles, nullptr);
+    for (CharacterType hero : {CharacterType::Warrior, CharacterType::Witch, CharacterType::Fighter})
+        EXPECT_TRUE(std::any_of(profiles->Profiles.begin(), profiles->Profiles.end(), [&](const auto& p) { return p.Character == hero; }));
+    menu->LoadPetUI(nullptr);
+    ASSERT_NE(menu->PetUI(), nullptr);
+    EXPECT_NE(menu->PetUI()->GetComponent<Character::SpineGraphicEngine>(), nullptr);
+    Sk::SkeletonDataCache::Reset();
 }
 
 }  // namespace
