@@ -10,6 +10,7 @@
 
 #include "framework/ui/BaseScenePresenter.h"
 #include "game/core/AssetHandles.h"
+#include "game/features/menus/TopBarPresenter.h"
 #include "host/core/Handle.h"
 #include "host/core/LifeHandle.h"
 #include "host/core/RuntimeOnly.h"
@@ -85,6 +86,8 @@ struct MenuSceneServices {
     // mastery, InitializeWeaponMasteryView with masteryServices).
     std::array<MenuScreenBuilder, kMenuScreenCount> screenBuilders;
     std::function<bool(MasteryScreenServices&)> masteryServices;
+    // What the top bar opens on the hub's floor.
+    TopBarServices topBar;
 };
 
 // Set by the hub once: fills the menu's services from the running hub, false without one.

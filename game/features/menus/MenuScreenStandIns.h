@@ -3,6 +3,8 @@
 // each is the screen's class, registered by the menu's lazy loading on the loaded view, with the
 // scene presenter and its transform. Replace each by the screen's own presenter when it lands.
 
+#include <string>
+
 #include "framework/ui/BaseViewPresenter.h"
 
 namespace Framework::Menus {
@@ -27,6 +29,12 @@ public:
 class SecretShopPresenter : public MenuScreenStandIn {
 public:
     using MenuScreenStandIn::MenuScreenStandIn;
+    std::string SelectedTab;  // the tab last selected, by its selector's name
+    void SelectWeaponChestShop() { SelectedTab = "WeaponChest"; }
+    void SelectArmorChestShop() { SelectedTab = "ArmorChest"; }
+    void SelectAccessoryChestShop() { SelectedTab = "AccessoryChest"; }
+    void SelectCostumeChestShop() { SelectedTab = "CostumeChest"; }
+    void SelectRuneShop() { SelectedTab = "Rune"; }
 };
 class StoragePresenter : public MenuScreenStandIn {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 // Thin stand-ins for the menus module: the main menu screen (showing it broadcasts "mainmenu"
-// with the presenter), the top bar, the shop record the menu reads
+// with the presenter), the shop record the menu reads
 // after a scene change, and the not-enough-currency dialog. When the module lands, delete this file.
 
 #include <functional>
@@ -12,6 +12,7 @@
 #include "framework/ui/BaseViewPresenter.h"
 #include "framework/util/TextCase.h"
 #include "game/features/menus/MenuScenePresenter.h"
+#include "game/features/menus/TopBarPresenter.h"
 #include "game/features/shop/ShopStandIns.h"
 #include "host/core/RuntimeOnly.h"
 #include "host/events/MulticastEvent.h"
@@ -19,29 +20,6 @@
 namespace Framework::Menus {
 
 class MainMenuPresenter {};
-
-// A view presenter, so the menu's scene presenter hands it out by class (GetViewPresenter).
-class TopBarPresenter : public Tallowpine::UI::BaseViewPresenter {
-public:
-    using BaseViewPresenter::BaseViewPresenter;
-    int GoldPackageShown = 0, GemShopShown = 0;
-    void ShowGoldPackage() { ++GoldPackageShown; }
-    void ShowGemShop() { ++GemShopShown; }
-
-    bool BackControlShown = false, BackBackgroundShown = false, BackBlur = false;
-    std::string ViewName;
-    void SetActiveBackControl(bool active, bool withBackground, bool blur) {
-        BackControlShown = active;
-        BackBackgroundShown = withBackground;
-        BackBlur = blur;
-    }
-    // The title, in upper case.
-    void SetViewName(const std::string& text) { ViewName = Tallowpine::Util::TextCase::ToUpper(text); }
-
-protected:
-    void AddViews() override {}
-    void AddChildren() override {}
-};
 
 // Read by the menu after a scene change: it opens the shop screen and applies the action.
 class MemoryOpenShop : public Tallowpine::SceneManagement::ISceneMemory {

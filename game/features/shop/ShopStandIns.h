@@ -208,7 +208,15 @@ class ShopPresenter : public Tallowpine::UI::BaseViewPresenter {
 public:
     using BaseViewPresenter::BaseViewPresenter;
     bool GemPageSelected = false;
-    void SelectGemShop() { GemPageSelected = true; }
+    std::string SelectedTab;  // the tab last selected, by its selector's name
+    void SelectGemShop() {
+        GemPageSelected = true;
+        SelectedTab = "Gem";
+    }
+    void SelectStaminaShop() { SelectedTab = "Stamina"; }
+    void SelectOtherMiscShop() { SelectedTab = "OtherMisc"; }
+    void SelectCostumeShop() { SelectedTab = "Costume"; }
+    void SelectBundleShop() { SelectedTab = "Bundle"; }
 
 protected:
     void AddViews() override {}

@@ -17,6 +17,7 @@
 #include "game/hub/boot/GameSceneManager.h"
 #include "game/hub/presentation/DialogHelper.h"
 #include "game/hub/presentation/IconDatabase.h"
+#include "game/hub/save/Account.h"
 #include "game/hub/save/SaveContracts.h"
 
 namespace {
@@ -123,6 +124,12 @@ bool FillMenuSceneServices(Framework::Menus::MenuSceneServices& services) {
     services.tutorialSave = hub->TutorialSave.get();
     services.masteryServices = &FillMasteryScreenServices;
     services.screenBuilders[static_cast<std::size_t>(Framework::Menus::MenuScreen::Pet)] = &BuildMenuPetScreen;
+    services.topBar.buyCraftEnergy = [] { Framework::DialogHelper::ShowWorkshopBuyCraftEnergy(); };
+    // Signed in: the cloud save; the sign-in dialog is not built yet, so signed out only logs.
+    services.topBar.openSaveLoadGame = [] {
+        if (Framework::Save::Account::IsLogin()) Framework::DialogHelper::ShowSaveGameDialog();
+        else Host::Log::Warning("The top bar's save button needs the sign-in dialog");
+    };
     return true;
 }
 

@@ -16,6 +16,7 @@
 #include "host/core/Scene.h"
 #include "host/log/Log.h"
 #include "host/ui/Canvas.h"
+#include "tests/game/features/menus/MenuTestSupport.h"
 
 namespace {
 
@@ -23,15 +24,7 @@ using namespace Framework;
 using Menus::MenuScenePresenter;
 using Tallowpine::UI::AsyncOperationStatus;
 
-class FakeViewAssets : public Tallowpine::UI::IViewAssetLoader {
-public:
-    std::vector<std::pair<std::string, std::function<void(AsyncOperationStatus, Host::GameObject*)>>> pending;
-    std::vector<std::string> released;
-    void LoadTemplateAsync(const std::string& key, std::function<void(AsyncOperationStatus, Host::GameObject*)> done) override {
-        pending.emplace_back(key, std::move(done));
-    }
-    void Release(const std::string& key) override { released.push_back(key); }
-};
+using MenuTest::FakeViewAssets;
 
 class MenuController : public Host::Behaviour {};
 
