@@ -54,7 +54,7 @@ const char* kFigureJson = R"({
   ],
   "animations": [{"name": "GS/idle", "duration": 1}, {"name": "Orb/idle", "duration": 1}, {"name": "idle", "duration": 1}]})";
 
-Items::ItemPtr Piece(ItemType type, SlotType slot, const std::string& set) {
+Items::ItemPtr FigurePiece(ItemType type, SlotType slot, const std::string& set) {
     auto data = std::make_shared<EquipmentSetData>();
     data->Id = set;
     data->GraphicSetId = set;
@@ -166,10 +166,10 @@ TEST_F(MenuFiguresTest, LoadingTwiceSpawnsOneFigureWithANewMixerDressedForTheHer
 
 TEST_F(MenuFiguresTest, AnActiveCostumeShowsOverTheEquipmentOfItsType) {
     auto& equipment = hub->PlayerData->GetEquipmentHandler(CharacterType::Warrior);
-    equipment.Equip(Piece(ItemType::Helm, SlotType::Helm, "Iron"));
-    equipment.Equip(Piece(ItemType::Chest, SlotType::Chest, "Iron"));
+    equipment.Equip(FigurePiece(ItemType::Helm, SlotType::Helm, "Iron"));
+    equipment.Equip(FigurePiece(ItemType::Chest, SlotType::Chest, "Iron"));
     auto& costumes = hub->PlayerData->GetCostumeHandler(CharacterType::Warrior);
-    costumes.Equip(Piece(ItemType::Helm, SlotType::Helm, "Party"));
+    costumes.Equip(FigurePiece(ItemType::Helm, SlotType::Helm, "Party"));
     Run(menu->LoadPlayerUI());
     EXPECT_EQ(Shown("head"), "Party/head");
     EXPECT_EQ(Shown("torso"), "Iron/torso");
@@ -184,7 +184,7 @@ TEST_F(MenuFiguresTest, AnotherHerosMasteryRedressesAndMovesTheFigureButOnlyOnce
     EXPECT_EQ(menu->PlayerUI(), nullptr);
 
     Run(menu->LoadPlayerUI());
-    hub->PlayerData->GetEquipmentHandler(CharacterType::Witch).Equip(Piece(ItemType::Chest, SlotType::Chest, "Iron"));
+    hub->PlayerData->GetEquipmentHandler(CharacterType::Witch).Equip(FigurePiece(ItemType::Chest, SlotType::Chest, "Iron"));
     Run(menu->ReloadPlayerSkinMenu(*orb));
     Character::Actor* figure = menu->PlayerUI();
     EXPECT_EQ(Playing(*figure), "Orb/idle");

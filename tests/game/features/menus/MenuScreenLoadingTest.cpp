@@ -26,7 +26,7 @@ using Tallowpine::UI::AsyncOperationStatus;
 
 using MenuTest::FakeViewAssets;
 
-class MenuController : public Host::Behaviour {};
+class ScreenLoadingMenu : public Host::Behaviour {};
 
 class MenuScreenLoadingTest : public ::testing::Test {
 protected:
@@ -47,7 +47,7 @@ protected:
         Menus::MenuSceneServices services;
         services.tutorialSave = &tutorial;
         menu->SetServices(std::move(services));
-        static_cast<Tallowpine::UI::BaseScenePresenter&>(*menu).Initialize(root->AddComponent<MenuController>());
+        static_cast<Tallowpine::UI::BaseScenePresenter&>(*menu).Initialize(root->AddComponent<ScreenLoadingMenu>());
         screenTemplate = &Host::GameObject::CreateWithRect("Screen", Host::Scenes::Assets());
     }
     void TearDown() override {

@@ -25,7 +25,7 @@ using Data::Difficulty;
 using Tallowpine::EventSystem::Messenger;
 
 // Every key the configuration insists on, then the gate keys under test.
-Data::Config MakeConfig(const std::vector<std::pair<std::string, std::string>>& gates) {
+Data::Config GateConfig(const std::vector<std::pair<std::string, std::string>>& gates) {
     static const char* const kRequired[] = {
         "ArenaAdsReward", "MaxArenaAds", "StaringBagCapacity", "ExpandBagValue", "MaximumBagCapacity", "ExpandBagGemCost",
         "GoldRewardGainPerLevel", "GemRewardGainPerLevel", "StaminaRewardGainPerLevel", "MaxMasteryBuyPoints",
@@ -39,7 +39,7 @@ Data::Config MakeConfig(const std::vector<std::pair<std::string, std::string>>& 
     return Data::Config(sheets, [] { return 1; });
 }
 
-void Win(Difficulty difficulty, int map, int stage) { Messenger::Broadcast<int, int, int>("cadstage", static_cast<int>(difficulty), map, stage); }
+void WinAdventureStage(Difficulty difficulty, int map, int stage) { Messenger::Broadcast<int, int, int>("cadstage", static_cast<int>(difficulty), map, stage); }
 
 class UnlockFeaturesTest : public ::testing::Test {
 protected:
@@ -81,7 +81,7 @@ TEST_F(UnlockFeaturesTest, TheStageCountIsZeroBasedOverEveryDifficultyMapAndStag
     const Case cases[] = {{"0", Difficulty::Normal, 0, 0},   {"4", Difficulty::Normal, 0, 4}, {"12", Difficulty::Normal, 1, 0},
                           {"36", Difficulty::Hard, 0, 0},    {"500", Difficulty::Normal, 0, 0}, {"-3", Difficulty::Normal, 0, 0}};
     for (const auto& c : cases) {
-        const auto config = MakeConfig({{"WorkshopUnlockStage", c.value}});
+        const auto config = GateConfig({{"WorkshopUnlockStage", c.value}});
         const auto gate = Load<WorkshopUnlockMode>(config);
         EXPECT_EQ(gate->UnlockedDifficulty(), c.difficulty) << c.value;
         EXPECT_EQ(gate->UnlockedMapId(), c.map) << c.value;
@@ -94,11 +94,11 @@ TEST_F(UnlockFeaturesTest, TheStageCountIsZeroBasedOverEveryDifficultyMapAndStag
 }
 
 TEST_F(UnlockFeaturesTest, TheStageBeforeTheGateOpensItOnlyAtTheNextLoad) {
-    const auto config = MakeConfig({{"HeroesUnlockStage", "4"}});
+    const auto config = GateConfig({{"HeroesUnlockStage", "4"}});
     auto gate = Load<WitchCharacterUnlockMode>(config);
     EXPECT_FALSE(gate->Unlocked());
     WinFirstStages(4);
-    Win(Difficulty::Normal, 0, 3);
+    WinAdventureStage(Difficulty::Normal, 0, 3);
     EXPECT_FALSE(gate->Unlocked());
     EXPECT_FALSE(memory.HasMemory<UnlockGameModeMemory>());
     gate.reset();
@@ -107,24 +107,24 @@ TEST_F(UnlockFeaturesTest, TheStageBeforeTheGateOpensItOnlyAtTheNextLoad) {
 }
 
 TEST_F(UnlockFeaturesTest, WinningTheGateStageOpensItOnceAndLeavesTheVictoryRecord) {
-    const auto config = MakeConfig({{"FighterUnlockStage", "13"}, {"PetUnlockStage", "13"}});
+    const auto config = GateConfig({{"FighterUnlockStage", "13"}, {"PetUnlockStage", "13"}});
     const auto fighter = Load<FighterUnlockMode>(config);
     const auto pet = Load<PetUnlockMode>(config);
-    Win(Difficulty::Hard, 1, 1);  // the same map and stage of another difficulty
+    WinAdventureStage(Difficulty::Hard, 1, 1);  // the same map and stage of another difficulty
     EXPECT_FALSE(fighter->Unlocked());
-    Win(Difficulty::Normal, 1, 1);
+    WinAdventureStage(Difficulty::Normal, 1, 1);
     EXPECT_TRUE(fighter->Unlocked());
     EXPECT_TRUE(pet->Unlocked());
     // Two gates opened by one win: only the last one is announced.
     ASSERT_TRUE(memory.HasMemory<UnlockGameModeMemory>());
     EXPECT_EQ(memory.RetrieveMemory<UnlockGameModeMemory>()->GameModeId(), GameMode::Pet);
     memory.Forget<UnlockGameModeMemory>();
-    Win(Difficulty::Normal, 1, 1);
+    WinAdventureStage(Difficulty::Normal, 1, 1);
     EXPECT_FALSE(memory.HasMemory<UnlockGameModeMemory>());
 }
 
 TEST_F(UnlockFeaturesTest, SetUnlockLastsUntilTheNextLoad) {
-    const auto config = MakeConfig({{"PetUnlockStage", "9"}});
+    const auto config = GateConfig({{"PetUnlockStage", "9"}});
     auto gate = Load<PetUnlockMode>(config);
     gate->SetUnlock(true);
     EXPECT_TRUE(gate->Unlocked());
@@ -135,19 +135,19 @@ TEST_F(UnlockFeaturesTest, SetUnlockLastsUntilTheNextLoad) {
 
 TEST_F(UnlockFeaturesTest, AMissingOrBadKeyIsRaisedOutOfInit) {
     for (const char* value : {"", "twelve", "4.5"}) {
-        const auto config = MakeConfig({{"TowerOfLustUnlockStage", value}});
+        const auto config = GateConfig({{"TowerOfLustUnlockStage", value}});
         Stages::TowerMode tower(progression, memory, config);
         EXPECT_THROW(tower.InitGameMode(), std::runtime_error) << value;
         Data::Config::Reset();
     }
-    const auto config = MakeConfig({});
+    const auto config = GateConfig({});
     Stages::RaidModeUnlockMode raid(progression, memory, config);
     EXPECT_EQ(raid.UnlockConfigKey(), "RaidModeUnlockStage");
     EXPECT_THROW(raid.InitGameMode(), std::runtime_error);
 }
 
 TEST_F(UnlockFeaturesTest, TheLockedTextFollowsTheLanguageAndNamesTheGate) {
-    const auto config = MakeConfig({{"ArenaUnlockStage", "18"}, {"WorkshopUnlockStage", "6"}});
+    const auto config = GateConfig({{"ArenaUnlockStage", "18"}, {"WorkshopUnlockStage", "6"}});
     using Texts = ItemsTest::TableTexts;
     using Table = std::map<std::string, std::string, std::less<>>;
     // The service holds its manager weakly: the test keeps both languages.
