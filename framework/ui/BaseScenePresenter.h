@@ -40,6 +40,7 @@ public:
         return std::dynamic_pointer_cast<T>(GetViewPresenter(typeid(T)));
     }
     template <class T> bool HasViewPresenter() const { return _viewPresenterLookup.count(typeid(T)) > 0; }
+    bool HasViewPresenter(std::type_index type) const { return _viewPresenterLookup.count(type) > 0; }
     // The registered presenters that are showing, in registration order: a new list.
     std::vector<std::shared_ptr<BaseViewPresenter>> ActivePresenter() const;
     // Places a copy of a view template under this presenter, first among its children and

@@ -22,6 +22,7 @@ void MenuSceneController::OnEnter() {
 
 void MenuSceneController::AfterPresenterInitialization() {
     auto* menu = dynamic_cast<MenuScenePresenter*>(ScenePresenter());
+    if (MenuSceneServices scene; menu && MenuSceneServiceHooks() && MenuSceneServiceHooks()(scene)) menu->SetServices(std::move(scene));
     MasteryScreenServices services;
     if (menu && MasteryScreenHooks() && MasteryScreenHooks()(services)) menu->InitializeWeaponMasteryView(services);
     auto* memory = SceneManager() ? SceneManager()->GetShortTermMemory() : nullptr;

@@ -2,5 +2,4 @@
 
 #include "host/core/TypeRegistry.h"
 
-HOST_REGISTER_TYPE(Framework::Menus::MenuScenePresenter, Tallowpine::UI::BaseScenePresenter);
 HOST_REGISTER_TYPE(Framework::Menus::DialogNotEnoughMoney, Tallowpine::UI::SimpleAnimModalDialog);

@@ -1,47 +1,47 @@
 #include "game/features/menus/UnlockFeatures.h"
 
-#include <charconv>
+#include <stdexcept>
 
+#include "framework/localization/LocalizationService.h"
+#include "game/data/sheets/RSDConverterStagehostAOT.h"
 #include "game/features/profile/SceneMemories.h"
-#include "game/features/stages/StageStandIns.h"
-#include "host/log/Log.h"
 
 namespace Framework {
 
-namespace {
-using Tallowpine::EventSystem::Callback;
-using Tallowpine::EventSystem::Messenger;
-constexpr int kStagesPerMap = 12;
-}  // namespace
-
-BaseUnlockFeature::~BaseUnlockFeature() {
-    if (_listening)
-        Messenger::RemoveListener("cadstage",
-                                  Callback<int, int, int>::Bind<&BaseUnlockFeature::OnCompleteStage>(*this), true);
+std::string BaseUnlockFeature::UnlockConfigKey() const {
+    return std::string(Tallowpine::Util::EnumName(GameModeId())) + "UnlockStage";
 }
 
 void BaseUnlockFeature::InitGameMode() {
-    const std::string key = std::string(Tallowpine::Util::EnumName(GameModeId())) + "UnlockStage";
+    // Permanent, so a win in the adventure scene still reaches the gate after the scene change;
+    // made afresh on each load, so a gate listens once.
+    _completeStage = Tallowpine::EventSystem::Subscription(
+            "cadstage", Tallowpine::EventSystem::Callback<int, int, int>::Bind<&BaseUnlockFeature::OnCompleteAdventureStage>(*this), true);
+    const std::string key = UnlockConfigKey();
     const auto text = _config.GetConfigValue(key);
-    int count = 0;
-    if (!text || std::from_chars(text->data(), text->data() + text->size(), count).ec != std::errc{}) {
-        Host::Log::Error("Missing unlock stage " + key);
-        return;
-    }
-    // A count of stages: the first stage of the first map is 1.
-    const int index = count > 0 ? count - 1 : 0;
-    _mapId = index / kStagesPerMap;
-    _stageId = index % kStagesPerMap;
-    const auto* unlockMap = _adventureProgression.GetMapProgression(Data::Difficulty::Normal, _mapId);
-    _unlocked = unlockMap && !unlockMap->IsStageLocked(_stageId);
-    Messenger::AddListener("cadstage", Callback<int, int, int>::Bind<&BaseUnlockFeature::OnCompleteStage>(*this), true);
-    _listening = true;
+    if (!text) throw std::runtime_error("Missing configuration value " + key);
+    const auto count = Data::RSDConverterStagehostAOT::ParseStrict<int>(*text);
+    if (!count) throw std::runtime_error("Configuration value " + key + " is not a whole number: " + *text);
+
+    const auto stage = _adventureProgression.ConvertStageCountToIndex(*count);
+    _unlockedDifficulty = stage.Difficulty;
+    _unlockedMapId = stage.MapId;
+    _unlockedStageId = stage.StageId;
+    const auto* map = _adventureProgression.GetMapProgression(_unlockedDifficulty, _unlockedMapId);
+    _unlocked = map && !map->IsStageLocked(_unlockedStageId);
 }
 
-void BaseUnlockFeature::OnCompleteStage(int difficulty, int mapId, int stageId) {
-    if (_unlocked || difficulty != static_cast<int>(Data::Difficulty::Normal) || mapId != _mapId || stageId != _stageId) return;
+void BaseUnlockFeature::OnCompleteAdventureStage(int difficulty, int mapId, int stageId) {
+    if (_unlocked || difficulty != static_cast<int>(_unlockedDifficulty) || mapId != _unlockedMapId || stageId != _unlockedStageId)
+        return;
     _unlocked = true;
+    // Replaces a record already there: after one win only the last gate it opened is announced.
     _shortTermMemory.Remember(UnlockGameModeMemory(GameModeId()));
+}
+
+std::string BaseNormalGameMode::LocalizedText(const char* key) {
+    if (auto manager = Tallowpine::Localization::LocalizationService::Current()) return manager->GetLocalizedString(key);
+    return key;
 }
 
 }  // namespace Framework

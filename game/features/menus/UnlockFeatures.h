@@ -1,13 +1,13 @@
 #pragma once
-// Thin stand-ins for the menus module's unlockable features until it lands: each mode reads its
-// unlock stage from the tuning constants ("<Mode>UnlockStage", a count of Normal stages), is
-// unlocked when that stage already is, and unlocks when the player completes exactly that stage
-// (the "cadstage" event), leaving a note for the victory screen.
+// The gates of the features that open as the player wins adventure stages. A gate reads its gate
+// stage from the tuning constants ("<GameMode>UnlockStage", a 0-based count over every
+// difficulty, map and stage), counts as open once that stage is playable, and opens during play
+// when exactly that stage is won ("cadstage"), leaving UnlockGameModeMemory for the victory screen.
+// Nothing of a gate is saved: every load of the save works it out again.
 
-#include <memory>
 #include <string>
 
-#include "framework/events/Messenger.h"
+#include "framework/events/Subscription.h"
 #include "framework/scenes/ShortTermMemory.h"
 #include "game/core/GameModeManager.h"
 #include "game/core/ServiceLocator.h"
@@ -18,76 +18,108 @@ namespace Framework {
 
 class BaseUnlockFeature : public IGameMode {
 public:
+    // Only keeps the three; nothing happens until InitGameMode.
     BaseUnlockFeature(Stages::AdventureProgression& adventureProgression,
                       Tallowpine::SceneManagement::ShortTermMemory& shortTermMemory, const Data::Config& config)
         : _adventureProgression(adventureProgression), _shortTermMemory(shortTermMemory), _config(config) {}
-    ~BaseUnlockFeature() override;
+    BaseUnlockFeature(const BaseUnlockFeature&) = delete;
+    BaseUnlockFeature& operator=(const BaseUnlockFeature&) = delete;
+    ~BaseUnlockFeature() override = default;
 
     bool Unlocked() const override { return _unlocked; }
-    void SetUnlock(bool unlock) override { _unlocked = unlock; }
+    // A missing or non-decimal configuration value is a std::runtime_error naming the key: the
+    // after-load step stops there rather than guess where a feature opens.
     void InitGameMode() override;
+    // Until the next load only: no memory, no event, no save.
+    void SetUnlock(bool unlock) override { _unlocked = unlock; }
+    // The GameMode member name followed by "UnlockStage".
+    virtual std::string UnlockConfigKey() const;
 
-    // The stage that unlocks the mode, as (map, stage) of Normal, 0-based; none when not set.
-    int UnlockMapId() const { return _mapId; }
-    int UnlockStageId() const { return _stageId; }
-    // The badge text the world map shows on the unlock stage; none by default.
-    virtual std::string GameModeDesc() const { return {}; }
+    // The gate stage; written only by InitGameMode.
+    Data::Difficulty UnlockedDifficulty() const { return _unlockedDifficulty; }
+    int UnlockedMapId() const { return _unlockedMapId; }
+    int UnlockedStageId() const { return _unlockedStageId; }
 
 private:
-    void OnCompleteStage(int difficulty, int mapId, int stageId);
+    void OnCompleteAdventureStage(int difficulty, int mapId, int stageId);
 
     Stages::AdventureProgression& _adventureProgression;
     Tallowpine::SceneManagement::ShortTermMemory& _shortTermMemory;
     const Data::Config& _config;
+    Data::Difficulty _unlockedDifficulty = Data::Difficulty::Normal;
+    int _unlockedMapId = 0, _unlockedStageId = 0;
     bool _unlocked = false;
-    int _mapId = -1, _stageId = -1;
-    bool _listening = false;
+    Tallowpine::EventSystem::Subscription _completeStage;
+};
+
+// A gate whose locked feature is offered with a text telling what opens it (the map's gate slot,
+// the hero selection).
+class BaseNormalGameMode : public BaseUnlockFeature {
+public:
+    using BaseUnlockFeature::BaseUnlockFeature;
+    // Looked up at every read, so it follows the current language.
+    virtual std::string GameModeDesc() const = 0;
+
+protected:
+    static std::string LocalizedText(const char* key);
 };
 
 template <GameMode Id>
-class UnlockMode : public BaseUnlockFeature {
+class UnlockFeatureGate : public BaseUnlockFeature {
 public:
     using BaseUnlockFeature::BaseUnlockFeature;
     GameMode GameModeId() const override { return Id; }
 };
 
-class BlackMarketUnlockMode : public UnlockMode<GameMode::BlackMarket> {
-    using UnlockMode::UnlockMode;
+template <GameMode Id, const char* DescKey>
+class NormalGameModeGate : public BaseNormalGameMode {
+public:
+    using BaseNormalGameMode::BaseNormalGameMode;
+    GameMode GameModeId() const override { return Id; }
+    std::string GameModeDesc() const override { return LocalizedText(DescKey); }
 };
-class WitchCharacterUnlockMode : public UnlockMode<GameMode::Heroes> {
-    using UnlockMode::UnlockMode;
+
+namespace UnlockTextKeys {
+inline constexpr char kWorkshop[] = "WorkshopConditionButton";
+inline constexpr char kWitch[] = "WitchCharacterConditionButton";
+inline constexpr char kFighter[] = "FighterCharacterConditionButton";
+inline constexpr char kTower[] = "TowerConditionButton";
+inline constexpr char kRaid[] = "RaidConditionButton";
+inline constexpr char kArena[] = "ArenaConditionButton";
+}  // namespace UnlockTextKeys
+
+class WorkshopUnlockMode : public NormalGameModeGate<GameMode::Workshop, UnlockTextKeys::kWorkshop> {
+    using NormalGameModeGate::NormalGameModeGate;
 };
-class FighterUnlockMode : public UnlockMode<GameMode::Fighter> {
-    using UnlockMode::UnlockMode;
+class PetUnlockMode : public UnlockFeatureGate<GameMode::Pet> {
+    using UnlockFeatureGate::UnlockFeatureGate;
 };
-class PetUnlockMode : public UnlockMode<GameMode::Pet> {
-    using UnlockMode::UnlockMode;
+class BlackMarketUnlockMode : public UnlockFeatureGate<GameMode::BlackMarket> {
+    using UnlockFeatureGate::UnlockFeatureGate;
 };
-class WorkshopUnlockMode : public UnlockMode<GameMode::Workshop> {
-    using UnlockMode::UnlockMode;
+// Carries the id Heroes: it opens the Witch and, with her, the hero selection.
+class WitchCharacterUnlockMode : public NormalGameModeGate<GameMode::Heroes, UnlockTextKeys::kWitch> {
+    using NormalGameModeGate::NormalGameModeGate;
 };
-class SecretShopUnlockMode : public UnlockMode<GameMode::SecretShop> {
-    using UnlockMode::UnlockMode;
+class SecretShopUnlockMode : public UnlockFeatureGate<GameMode::SecretShop> {
+    using UnlockFeatureGate::UnlockFeatureGate;
+};
+class FighterUnlockMode : public NormalGameModeGate<GameMode::Fighter, UnlockTextKeys::kFighter> {
+    using NormalGameModeGate::NormalGameModeGate;
 };
 
 namespace Stages {
-// The tower's entry among the unlockable modes; the locked tower button shows its condition.
-class TowerMode : public UnlockMode<GameMode::TowerOfLust> {
-public:
-    using UnlockMode::UnlockMode;
-    std::string GameModeDesc() const override {
-        const auto localization = ServiceLocator::LocalizationManager();
-        return localization ? localization->GetLocalizedString("TowerConditionButton") : std::string("TowerConditionButton");
-    }
+class TowerMode : public NormalGameModeGate<GameMode::TowerOfLust, UnlockTextKeys::kTower> {
+    using NormalGameModeGate::NormalGameModeGate;
 };
-class RaidModeUnlockMode : public UnlockMode<GameMode::RaidMode> {
-    using UnlockMode::UnlockMode;
+class RaidModeUnlockMode : public NormalGameModeGate<GameMode::RaidMode, UnlockTextKeys::kRaid> {
+    using NormalGameModeGate::NormalGameModeGate;
 };
 }  // namespace Stages
 
 namespace Arena {
-class ArenaMode : public UnlockMode<GameMode::Arena> {
-    using UnlockMode::UnlockMode;
+class ArenaMode : public NormalGameModeGate<GameMode::Arena, UnlockTextKeys::kArena> {
+    using NormalGameModeGate::NormalGameModeGate;
 };
 }  // namespace Arena
 

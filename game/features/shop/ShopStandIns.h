@@ -16,6 +16,7 @@
 #include "framework/stat/Stat.h"
 #include "framework/util/DateTimeExtension.h"
 #include "framework/ui/BaseModalDialog.h"
+#include "framework/ui/BaseViewPresenter.h"
 #include "framework/ui/StockDialogs.h"
 #include "game/battle/actors/stats/ResourceValue.h"
 #include "game/data/rows/EconomyRows.h"
@@ -208,10 +209,24 @@ public:
 // The shop purchase question.
 class ShopBuyDialog : public Tallowpine::UI::YesNoDialog {};
 
-class ShopPresenter {
+// The shop screen; the menu loads it on first use and registers it by class.
+class ShopPresenter : public Tallowpine::UI::BaseViewPresenter {
 public:
+    using BaseViewPresenter::BaseViewPresenter;
     bool GemPageSelected = false;
-    void SelectGemShop() { GemPageSelected = true; }
+    std::string SelectedTab;  // the tab last selected, by its selector's name
+    void SelectGemShop() {
+        GemPageSelected = true;
+        SelectedTab = "Gem";
+    }
+    void SelectStaminaShop() { SelectedTab = "Stamina"; }
+    void SelectOtherMiscShop() { SelectedTab = "OtherMisc"; }
+    void SelectCostumeShop() { SelectedTab = "Costume"; }
+    void SelectBundleShop() { SelectedTab = "Bundle"; }
+
+protected:
+    void AddViews() override {}
+    void AddChildren() override {}
 };
 
 }  // namespace Framework

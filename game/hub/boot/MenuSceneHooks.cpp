@@ -8,6 +8,7 @@
 #include "game/features/menus/ChargeMasteryPresenter.h"
 #include "game/features/menus/MasteryScreenServices.h"
 #include "game/features/menus/MenuStandIns.h"
+#include "game/features/menus/PetScreen.h"
 #include "game/features/menus/adventure/AdventureMenu.h"
 #include "game/features/menus/adventure/FeatureTutorials.h"
 #include "host/log/Log.h"
@@ -15,6 +16,8 @@
 #include "game/features/shop/PriceSliderDialog.h"
 #include "game/hub/boot/GameSceneManager.h"
 #include "game/hub/presentation/DialogHelper.h"
+#include "game/hub/presentation/IconDatabase.h"
+#include "game/hub/save/Account.h"
 #include "game/hub/save/SaveContracts.h"
 
 namespace {
@@ -93,8 +96,46 @@ bool FillMasteryScreenServices(MasteryScreenServices& services) {
     return true;
 }
 
+// The pet screen: its main page and bonus page over the pet manager, and the tab stand-ins.
+void BuildMenuPetScreen(Framework::Menus::MenuScenePresenter& scene, Host::Transform& view) {
+    using namespace Framework;
+    auto* hub = dynamic_cast<Framework::GameSceneManager*>(Framework::ServiceLocator::SceneManager());
+    if (!hub || !hub->PetManager) {
+        Host::Log::Error("The pet screen needs the hub's pet manager");
+        return;
+    }
+    auto main = std::make_shared<PetMainPresenter>(scene, view, *hub->PetManager, hub->IconDatabase());
+    auto bonus = std::make_shared<PetBonusPresenter>(scene, view, *hub->PetManager);
+    auto pets = std::make_shared<PetPresenter>(scene, view, main, std::make_shared<PetLevelUpPresenter>(scene, view),
+                                               std::make_shared<PetItemTabPresenter>(scene, view), std::make_shared<PetReforgePresenter>(scene, view),
+                                               std::make_shared<PetUpgradeRarityPresenter>(scene, view), bonus);
+    pets->SaveGame = [weak = std::weak_ptr(hub->SaveLoadManager)] {
+        if (auto manager = weak.lock()) manager->SaveAsync(nullptr);
+    };
+    pets->AllowBackTransition();
+    scene.AddViewPresenter(pets);
+}
+
+bool FillMenuSceneServices(Framework::Menus::MenuSceneServices& services) {
+    auto* hub = dynamic_cast<Framework::GameSceneManager*>(Framework::ServiceLocator::SceneManager());
+    if (!hub || !hub->PlayerData) return false;
+    services.playerData = hub->PlayerData.get();
+    services.petManager = hub->PetManager.get();
+    services.tutorialSave = hub->TutorialSave.get();
+    services.masteryServices = &FillMasteryScreenServices;
+    services.screenBuilders[static_cast<std::size_t>(Framework::Menus::MenuScreen::Pet)] = &BuildMenuPetScreen;
+    services.topBar.buyCraftEnergy = [] { Framework::DialogHelper::ShowWorkshopBuyCraftEnergy(); };
+    // Signed in: the cloud save; the sign-in dialog is not built yet, so signed out only logs.
+    services.topBar.openSaveLoadGame = [] {
+        if (Framework::Save::Account::IsLogin()) Framework::DialogHelper::ShowSaveGameDialog();
+        else Host::Log::Warning("The top bar's save button needs the sign-in dialog");
+    };
+    return true;
+}
+
 const bool kMenuSceneHooksInstalled = [] {
     Framework::Menus::MasteryScreenHooks() = &FillMasteryScreenServices;
+    Framework::Menus::MenuSceneServiceHooks() = &FillMenuSceneServices;
     return true;
 }();
 

@@ -302,9 +302,9 @@ void MapSelectionPresenter::UpdateMapLevelData(Difficulty difficulty, int mapId)
     }
 
     for (const auto& mode : _gameModes.GameModes()) {
-        const auto* feature = dynamic_cast<const BaseUnlockFeature*>(mode.get());
-        if (!feature || difficulty != Difficulty::Normal || feature->UnlockMapId() != mapId) continue;
-        const int stage = feature->UnlockStageId();
+        const auto* feature = dynamic_cast<const BaseNormalGameMode*>(mode.get());
+        if (!feature || difficulty != feature->UnlockedDifficulty() || feature->UnlockedMapId() != mapId) continue;
+        const int stage = feature->UnlockedStageId();
         if (stage < 0 || stage >= static_cast<int>(view.stageSlots.size()) || !view.stageSlots[static_cast<std::size_t>(stage)]) continue;
         if (map && map->GetStarNumber(stage) > 0) continue;
         const std::string text = feature->GameModeDesc();

@@ -1,4 +1,5 @@
-// The hub's side of the menu's mastery screens: its services, and the price slider it opens.
+// The hub's side of the menu: its services, the pet screen it builds, the mastery screens' services
+// and the price slider they open.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -15,6 +16,7 @@
 #include "game/features/menus/ChargeMasteryPresenter.h"
 #include "game/features/menus/MasteryScreenServices.h"
 #include "game/features/menus/MenuStandIns.h"
+#include "game/features/menus/PetScreen.h"
 #include "game/features/menus/adventure/FeatureTutorials.h"
 #include "game/features/shop/PriceSliderDialog.h"
 #include "game/hub/boot/BareHub.h"
@@ -80,6 +82,30 @@ TEST_F(MenuSceneHooksTest, TheHubFillsTheServicesAndItsSliderShowsTheContentForE
 }
 
 class ChargeBookMenu : public Host::Behaviour {};
+
+TEST_F(MenuSceneHooksTest, TheMenuServicesComeFromTheHubAndItBuildsThePetScreen) {
+    Menus::MenuSceneServices services;
+    ASSERT_TRUE(Menus::MenuSceneServiceHooks());
+    EXPECT_FALSE(Menus::MenuSceneServiceHooks()(services));
+    ServiceLocator::RegisterSceneManager(hub.get());
+    ASSERT_TRUE(Menus::MenuSceneServiceHooks()(services));
+    EXPECT_EQ(services.playerData, hub->PlayerData.get());
+    EXPECT_EQ(services.petManager, hub->PetManager.get());
+    EXPECT_EQ(services.tutorialSave, hub->TutorialSave.get());
+    ASSERT_TRUE(services.masteryServices);
+    const auto& build = services.screenBuilders[static_cast<std::size_t>(Menus::MenuScreen::Pet)];
+    ASSERT_TRUE(build);
+
+    Host::GameObject& root = Host::GameObject::CreateWithRect("MenuUI");
+    root.AddComponent<Host::UI::Canvas>();
+    auto& menu = root.AddComponent<Menus::MenuScenePresenter>();
+    Tallowpine::UI::BaseScenePresenter& base = menu;
+    base.Initialize(root.AddComponent<ChargeBookMenu>());
+    build(menu, Host::GameObject::CreateWithRect("PetScreen", &root.transform()).transform());
+    const auto pets = menu.GetViewPresenter<PetPresenter>();
+    ASSERT_TRUE(pets);
+    EXPECT_TRUE(pets->registerTransition());
+}
 
 TEST_F(MenuSceneHooksTest, TheChargeOverlayIsTheBuiltInTutorialOverTheBookAndReportsItsExit) {
     Host::TemplateRegistry::SetFolder(std::filesystem::path(RPG_SOURCE_DIR) / "data" / "templates");

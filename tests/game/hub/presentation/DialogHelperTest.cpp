@@ -385,7 +385,8 @@ TEST_F(DialogHelperTest, NotEnoughAwayFromTheMenuGoesToTheMenusShopOnItsGemPageF
     EXPECT_EQ(*hub.NextSceneData()->SceneType(), std::type_index(typeid(Menus::MenuSceneController)));
     auto record = hub.GetShortTermMemory()->RetrieveMemory<Menus::MemoryOpenShop>();
     ASSERT_NE(record, nullptr);
-    ShopPresenter shop;
+    Host::GameObject& shopRoot = Host::GameObject::CreateWithRect("ShopScreen");
+    ShopPresenter shop(shopRoot.AddComponent<Menus::MenuScenePresenter>(), shopRoot.transform());
     record->openShop(shop);
     EXPECT_TRUE(shop.GemPageSelected);
 }

@@ -1,0 +1,198 @@
+#pragma once
+// The menu scene's presenter: the hub between battles. Every menu screen reaches it for the home
+// background and the hero and pet figures standing on it, and for the mastery screens it builds.
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+#include "framework/ui/BaseScenePresenter.h"
+#include "game/core/AssetHandles.h"
+#include "game/features/menus/TopBarPresenter.h"
+#include "host/core/Handle.h"
+#include "host/core/LifeHandle.h"
+#include "host/core/RuntimeOnly.h"
+#include "host/core/TypeLookup.h"
+#include "host/deferred/Task.h"
+#include "host/events/MulticastEvent.h"
+
+namespace Host {
+class GameObject;
+class Transform;
+}  // namespace Host
+namespace Tallowpine::UI {
+class AsyncViewLoader;
+class BaseViewPresenter;
+}  // namespace Tallowpine::UI
+
+namespace Framework {
+class PlayerData;
+class WeaponMasteryPresenter;
+namespace Character {
+class Actor;
+class SkinEquipmentMixer;
+}  // namespace Character
+namespace Items {
+class EquipmentHandler;
+}
+namespace Save {
+struct TutorialSave;
+}
+namespace Progression {
+class CostumeHandler;
+class PetManager;
+class PetRuntime;
+class WeaponMasteryRuntime;
+}  // namespace Progression
+}  // namespace Framework
+
+namespace Framework::Menus {
+
+struct MasteryScreenServices;
+
+// The big screens the menu loads on first use, one loader each.
+enum class MenuScreen {
+    Inventory,
+    WeaponMastery,
+    Blacksmith,
+    Shop,
+    SecretShop,
+    Storage,
+    Tower,
+    Arena,
+    Pet,
+    VIP,
+    Crafting,
+    CharacterSelection,
+    SpecialEvent,
+    Mission,
+};
+inline constexpr int kMenuScreenCount = 14;
+
+class MenuScenePresenter;
+// Builds a loaded screen's presenters on its view (children first) and registers the main one.
+using MenuScreenBuilder = std::function<void(MenuScenePresenter& scene, Host::Transform& view)>;
+
+// What the menu scene takes from the hub; the hub fills it (game/hub/boot/MenuSceneHooks.cpp).
+struct MenuSceneServices {
+    PlayerData* playerData = nullptr;
+    Progression::PetManager* petManager = nullptr;
+    // The equipped pet's skeleton; by default its skeleton file through the asset loader.
+    std::function<Host::Task<SkeletonDataHandle>(const Progression::PetRuntime&)> loadPetSkeleton;
+    Save::TutorialSave* tutorialSave = nullptr;
+    // The hub's builder per screen; a screen without one gets its stand-in (or, for the weapon
+    // mastery, InitializeWeaponMasteryView with masteryServices).
+    std::array<MenuScreenBuilder, kMenuScreenCount> screenBuilders;
+    std::function<bool(MasteryScreenServices&)> masteryServices;
+    // What the top bar opens on the hub's floor.
+    TopBarServices topBar;
+};
+
+// Set by the hub once: fills the menu's services from the running hub, false without one.
+std::function<bool(MenuSceneServices&)>& MenuSceneServiceHooks();
+
+class MenuScenePresenter : public Tallowpine::UI::BaseScenePresenter {
+public:
+    MenuScenePresenter() = default;
+    MenuScenePresenter(const MenuScenePresenter&) = default;
+
+    // The figure templates: the hero with a player animation engine (and, where wanted, a
+    // MenuActorReposition), the pet with a spine graphic engine.
+    Host::Handle<Host::GameObject> playerFigureTemplate;
+    Host::Handle<Host::GameObject> petFigureTemplate;
+
+    void SetServices(MenuSceneServices services) { _services = std::move(services); }
+    const MenuSceneServices& Services() const { return _services; }
+
+    // The weapon mastery screen with its swap-skill and charge children and their tutorials, built
+    // from the views under this presenter; none when the scene holds no weapon mastery view.
+    std::shared_ptr<WeaponMasteryPresenter> InitializeWeaponMasteryView(const MasteryScreenServices& services);
+
+    // ---- home background ----
+    // The two markers where the figures stand: the background's first and second child.
+    void SetHomeBackground(Host::GameObject* background);
+    void SetActiveHomeBackground(bool active);
+    Host::RuntimeOnly<bool> HomeBackgroundShown;
+
+    // ---- hero and pet figures ----
+    // Spawns the hero figure on first need and dresses it for the current hero and weapon.
+    Host::Task<void> LoadPlayerUI();
+    // Dresses the figure for that mastery's hero and weapon; only a warning before the figure
+    // exists (the first run names the hero before it loads).
+    Host::Task<void> ReloadPlayerSkinMenu(Progression::WeaponMasteryRuntime& mastery);
+    // Default skins, then the worn items, then the active costumes over them.
+    void RefreshCostumes(const Items::EquipmentHandler& equipment, const Progression::CostumeHandler& costumes);
+    // Spawns the pet figure on first need and gives it the equipped pet's look; with no pet
+    // equipped the figure is switched off and onComplete is not called.
+    void LoadPetUI(std::function<void()> onComplete);
+    // Both figures, each only if it exists; the pet only while one is equipped, so an unequipped
+    // pet never shows its old look.
+    void SetActivePlayerGraphic(bool active);
+    void SetActivePetGraphic(bool active);
+    Character::Actor* PlayerUI() const;
+    Character::Actor* PetUI() const;
+    Character::SkinEquipmentMixer* EquipmentMixer() const { return _equipmentMixer.get(); }
+    Host::RuntimeOnly<bool, true> PlayerGraphicShown;
+
+    // ---- loading panel and the big screens ----
+    // Shown while a screen loads or a server request runs; back navigation is off while it shows.
+    void SetActiveLoadingPanel(bool active);
+    bool IsLoadingPanelActive() const;
+
+    // Called with the screen's main presenter; firstLoad is true when this call loaded it. A
+    // failed load calls nothing. A request while the screen is loading waits for that load.
+    using LoadCompleted = std::function<void(Tallowpine::UI::BaseViewPresenter& presenter, bool firstLoad)>;
+    void LoadInventoryView(LoadCompleted onComplete) { LoadScreen(MenuScreen::Inventory, std::move(onComplete)); }
+    void LoadWeaponMasteryView(LoadCompleted onComplete) { LoadScreen(MenuScreen::WeaponMastery, std::move(onComplete)); }
+    void LoadBlacksmithView(LoadCompleted onComplete) { LoadScreen(MenuScreen::Blacksmith, std::move(onComplete)); }
+    void LoadShopView(LoadCompleted onComplete) { LoadScreen(MenuScreen::Shop, std::move(onComplete)); }
+    void LoadSecretShopView(LoadCompleted onComplete) { LoadScreen(MenuScreen::SecretShop, std::move(onComplete)); }
+    void LoadStorageView(LoadCompleted onComplete) { LoadScreen(MenuScreen::Storage, std::move(onComplete)); }
+    void LoadTowerView(LoadCompleted onComplete) { LoadScreen(MenuScreen::Tower, std::move(onComplete)); }
+    void LoadArenaView(LoadCompleted onComplete) { LoadScreen(MenuScreen::Arena, std::move(onComplete)); }
+    void LoadPetView(LoadCompleted onComplete) { LoadScreen(MenuScreen::Pet, std::move(onComplete)); }
+    void LoadVIPView(LoadCompleted onComplete) { LoadScreen(MenuScreen::VIP, std::move(onComplete)); }
+    void LoadCraftingView(LoadCompleted onComplete) { LoadScreen(MenuScreen::Crafting, std::move(onComplete)); }
+    void LoadCharacterSelectionView(LoadCompleted onComplete) { LoadScreen(MenuScreen::CharacterSelection, std::move(onComplete)); }
+    void LoadCharacterSpecialEventView(LoadCompleted onComplete) { LoadScreen(MenuScreen::SpecialEvent, std::move(onComplete)); }
+    void LoadMissionView(LoadCompleted onComplete) { LoadScreen(MenuScreen::Mission, std::move(onComplete)); }
+    void LoadScreen(MenuScreen screen, LoadCompleted onComplete);
+    // The registered main presenter class of each screen.
+    static std::type_index ScreenPresenterType(MenuScreen screen);
+    // At scene exit, after the presenters have exited: every loader, the VIP one last.
+    void ReleaseScreenLoaders();
+
+    Host::Handle<Host::GameObject> _loadingPanel;
+    Host::Handle<Tallowpine::UI::AsyncViewLoader> _inventoryLoader, _weaponMasteryLoader, _blacksmithLoader, _shopLoader, _secretShopLoader,
+        _storageLoader, _towerLoader, _arenaLoader, _petLoader, _vipLoader, craftingViewLoader, characterSelectionLoader, specialEventLoader,
+        missionViewLoader;
+    Tallowpine::UI::AsyncViewLoader* ScreenLoader(MenuScreen screen) const;
+
+    static void DeclareFields(Host::TypeBuilder<MenuScenePresenter>& t);
+
+private:
+    void OnScreenLoaded(MenuScreen screen, Host::GameObject* view);
+    void BuildScreen(MenuScreen screen, Host::Transform& view);
+
+    Character::Actor* SpawnFigure(Host::GameObject* figureTemplate, const Host::Handle<Host::Transform>& marker, const char* what);
+    Host::Task<void> LoadPetSkeleton(std::shared_ptr<Progression::PetRuntime> pet, std::function<void()> onComplete);
+    bool PetEquipped() const;
+
+    Host::RuntimeOnly<MenuSceneServices> _services;
+    Host::RuntimeOnly<Host::Handle<Host::GameObject>> _homeBackground;
+    Host::RuntimeOnly<Host::Handle<Host::Transform>> _playerPositionTrans, _petPositionTrans;
+    Host::RuntimeOnly<Host::LifeHandle<Character::Actor>> _playerUI, _petUI;
+    Host::RuntimeOnly<std::shared_ptr<Character::SkinEquipmentMixer>> _equipmentMixer;
+
+    // The mastery tutorials' show hooks (weapon first, then charge) and the weapon walk's exit.
+    Host::RuntimeOnly<std::vector<Host::EventSubscription>> _masteryTutorialHooks;
+    Host::RuntimeOnly<Host::EventSubscription> _masteryTutorialExit;
+    Host::RuntimeOnly<bool> _weaponTutorialOpen, _chargeTutorialOpen;
+    // The callbacks waiting for each screen's load; empty while it is not loading.
+    Host::RuntimeOnly<std::array<std::vector<LoadCompleted>, kMenuScreenCount>> _pendingLoads;
+    Host::RuntimeOnly<std::array<bool, kMenuScreenCount>> _loadingScreens;
+};
+
+}  // namespace Framework::Menus

@@ -1,0 +1,166 @@
+// The menu's lazy loading of its big screens: a screen's view is loaded the first time it is
+// asked for, its presenters are built on it and the main one registered, and every later request
+// finds that presenter at once.
+#include <stdexcept>
+#include <string>
+
+#include "framework/ui/AsyncViewLoader.h"
+#include "framework/ui/TransitionMap.h"
+#include "game/data/save/QuestRecords.h"
+#include "game/features/menus/MasteryScreenServices.h"
+#include "game/features/menus/MenuScenePresenter.h"
+#include "game/features/menus/MenuScreenStandIns.h"
+#include "game/features/menus/PetScreen.h"
+#include "game/features/menus/WeaponMasteryPresenter.h"
+#include "game/features/shop/ShopStandIns.h"
+#include "host/core/GameObject.h"
+#include "host/log/Log.h"
+
+namespace Framework::Menus {
+
+namespace {
+
+std::size_t ScreenSlot(MenuScreen screen) { return static_cast<std::size_t>(screen); }
+
+// A stand-in screen: its main presenter alone, over the loaded view.
+template <class Presenter>
+void RegisterStandInScreen(MenuScenePresenter& scene, Host::Transform& view) {
+    auto presenter = std::make_shared<Presenter>(scene, view);
+    presenter->AllowBackTransition();
+    scene.AddViewPresenter(presenter);
+}
+
+}  // namespace
+
+std::type_index MenuScenePresenter::ScreenPresenterType(MenuScreen screen) {
+    switch (screen) {
+        case MenuScreen::Inventory: return typeid(InventoryPresenter);
+        case MenuScreen::WeaponMastery: return typeid(WeaponMasteryPresenter);
+        case MenuScreen::Blacksmith: return typeid(BlacksmithPresenter);
+        case MenuScreen::Shop: return typeid(ShopPresenter);
+        case MenuScreen::SecretShop: return typeid(SecretShopPresenter);
+        case MenuScreen::Storage: return typeid(StoragePresenter);
+        case MenuScreen::Tower: return typeid(TowerSelectionPresenter);
+        case MenuScreen::Arena: return typeid(ArenaPresenter);
+        case MenuScreen::Pet: return typeid(PetPresenter);
+        case MenuScreen::VIP: return typeid(VipPresenter);
+        case MenuScreen::Crafting: return typeid(CraftingPresenter);
+        case MenuScreen::CharacterSelection: return typeid(CharacterSelectionPresenter);
+        case MenuScreen::SpecialEvent: return typeid(SpecialEventPresenter);
+        case MenuScreen::Mission: return typeid(MissionPresenter);
+    }
+    throw std::out_of_range("Unknown menu screen " + std::to_string(static_cast<int>(screen)));
+}
+
+Tallowpine::UI::AsyncViewLoader* MenuScenePresenter::ScreenLoader(MenuScreen screen) const {
+    switch (screen) {
+        case MenuScreen::Inventory: return _inventoryLoader.get();
+        case MenuScreen::WeaponMastery: return _weaponMasteryLoader.get();
+        case MenuScreen::Blacksmith: return _blacksmithLoader.get();
+        case MenuScreen::Shop: return _shopLoader.get();
+        case MenuScreen::SecretShop: return _secretShopLoader.get();
+        case MenuScreen::Storage: return _storageLoader.get();
+        case MenuScreen::Tower: return _towerLoader.get();
+        case MenuScreen::Arena: return _arenaLoader.get();
+        case MenuScreen::Pet: return _petLoader.get();
+        case MenuScreen::VIP: return _vipLoader.get();
+        case MenuScreen::Crafting: return craftingViewLoader.get();
+        case MenuScreen::CharacterSelection: return characterSelectionLoader.get();
+        case MenuScreen::SpecialEvent: return specialEventLoader.get();
+        case MenuScreen::Mission: return missionViewLoader.get();
+    }
+    return nullptr;
+}
+
+void MenuScenePresenter::SetActiveLoadingPanel(bool active) {
+    if (auto* panel = _loadingPanel.get()) panel->SetActive(active);
+    // The panel and back navigation move together: nothing goes back under a load.
+    if (active) Tallowpine::UI::TransitionMap::Disable();
+    else Tallowpine::UI::TransitionMap::Enable();
+}
+
+bool MenuScenePresenter::IsLoadingPanelActive() const {
+    const auto* panel = _loadingPanel.get();
+    return panel && panel->activeInHierarchy();
+}
+
+void MenuScenePresenter::LoadScreen(MenuScreen screen, LoadCompleted onComplete) {
+    if (HasViewPresenter(ScreenPresenterType(screen))) {
+        if (onComplete) onComplete(*GetViewPresenter(ScreenPresenterType(screen)), false);
+        return;
+    }
+    const std::size_t slot = ScreenSlot(screen);
+    _pendingLoads[slot].push_back(std::move(onComplete));
+    if (_loadingScreens[slot]) return;  // the load under way answers this request too
+    Tallowpine::UI::AsyncViewLoader* loader = ScreenLoader(screen);
+    if (!loader) {
+        Host::Log::Error("The menu scene has no loader for screen " + std::to_string(static_cast<int>(screen)));
+        _pendingLoads[slot].clear();
+        return;
+    }
+    _loadingScreens[slot] = true;
+    SetActiveLoadingPanel(true);
+    loader->SetLoadAction([self = Host::Handle<MenuScenePresenter>(this), screen](Tallowpine::UI::AsyncOperationStatus, Host::GameObject* view) {
+        if (MenuScenePresenter* scene = self.get()) scene->OnScreenLoaded(screen, view);
+    });
+    loader->Load();
+}
+
+void MenuScenePresenter::OnScreenLoaded(MenuScreen screen, Host::GameObject* view) {
+    const std::size_t slot = ScreenSlot(screen);
+    _loadingScreens[slot] = false;
+    std::vector<LoadCompleted> waiting = std::move(_pendingLoads[slot]);
+    _pendingLoads[slot].clear();
+    SetActiveLoadingPanel(false);
+    if (!view) return;  // back to not loaded: the next request loads again
+    BuildScreen(screen, view->transform());
+    const auto presenter = GetViewPresenter(ScreenPresenterType(screen));  // logs when the build registered none
+    if (!presenter) return;
+    bool first = true;
+    for (auto& callback : waiting) {
+        if (callback) callback(*presenter, first);
+        first = false;
+    }
+    if (auto* loader = ScreenLoader(screen)) loader->Unload();
+}
+
+void MenuScenePresenter::BuildScreen(MenuScreen screen, Host::Transform& view) {
+    if (const auto& builder = _services.screenBuilders[ScreenSlot(screen)]) {
+        builder(*this, view);
+    } else {
+        switch (screen) {
+            case MenuScreen::Inventory: RegisterStandInScreen<InventoryPresenter>(*this, view); break;
+            case MenuScreen::WeaponMastery: {
+                MasteryScreenServices services;
+                if (_services.masteryServices && _services.masteryServices(services)) InitializeWeaponMasteryView(services);
+                break;
+            }
+            case MenuScreen::Blacksmith: RegisterStandInScreen<BlacksmithPresenter>(*this, view); break;
+            case MenuScreen::Shop: RegisterStandInScreen<ShopPresenter>(*this, view); break;
+            case MenuScreen::SecretShop: RegisterStandInScreen<SecretShopPresenter>(*this, view); break;
+            case MenuScreen::Storage: RegisterStandInScreen<StoragePresenter>(*this, view); break;
+            case MenuScreen::Tower: RegisterStandInScreen<TowerSelectionPresenter>(*this, view); break;
+            case MenuScreen::Arena: RegisterStandInScreen<ArenaPresenter>(*this, view); break;
+            case MenuScreen::Pet: Host::Log::Error("The pet screen is built by the hub's builder"); break;
+            case MenuScreen::VIP: RegisterStandInScreen<VipPresenter>(*this, view); break;
+            case MenuScreen::Crafting: RegisterStandInScreen<CraftingPresenter>(*this, view); break;
+            case MenuScreen::CharacterSelection: RegisterStandInScreen<CharacterSelectionPresenter>(*this, view); break;
+            case MenuScreen::SpecialEvent: RegisterStandInScreen<SpecialEventPresenter>(*this, view); break;
+            case MenuScreen::Mission: RegisterStandInScreen<MissionPresenter>(*this, view); break;
+        }
+    }
+    // Opening the inventory counts as the rune-equip walk's end, rune or not.
+    if (screen == MenuScreen::Inventory && _services.tutorialSave && !_services.tutorialSave->CompleteEquipRune)
+        _services.tutorialSave->CompleteEquipRune = true;
+}
+
+void MenuScenePresenter::ReleaseScreenLoaders() {
+    for (int i = 0; i < kMenuScreenCount; ++i) {
+        const auto screen = static_cast<MenuScreen>(i);
+        if (screen == MenuScreen::VIP) continue;
+        if (auto* loader = ScreenLoader(screen)) loader->Unload();
+    }
+    if (auto* loader = ScreenLoader(MenuScreen::VIP)) loader->Unload();
+}
+
+}  // namespace Framework::Menus

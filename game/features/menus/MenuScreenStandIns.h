@@ -1,0 +1,74 @@
+#pragma once
+// Thin stand-ins for the main presenters of the menu's big screens whose modules have not landed:
+// each is the screen's class, registered by the menu's lazy loading on the loaded view, with the
+// scene presenter and its transform. Replace each by the screen's own presenter when it lands.
+
+#include <string>
+
+#include "framework/ui/BaseViewPresenter.h"
+
+namespace Framework::Menus {
+
+class MenuScreenStandIn : public Tallowpine::UI::BaseViewPresenter {
+public:
+    using BaseViewPresenter::BaseViewPresenter;
+
+protected:
+    void AddViews() override {}
+    void AddChildren() override {}
+};
+
+class InventoryPresenter : public MenuScreenStandIn {
+public:
+    using MenuScreenStandIn::MenuScreenStandIn;
+};
+class BlacksmithPresenter : public MenuScreenStandIn {
+public:
+    using MenuScreenStandIn::MenuScreenStandIn;
+};
+class SecretShopPresenter : public MenuScreenStandIn {
+public:
+    using MenuScreenStandIn::MenuScreenStandIn;
+    std::string SelectedTab;  // the tab last selected, by its selector's name
+    void SelectWeaponChestShop() { SelectedTab = "WeaponChest"; }
+    void SelectArmorChestShop() { SelectedTab = "ArmorChest"; }
+    void SelectAccessoryChestShop() { SelectedTab = "AccessoryChest"; }
+    void SelectCostumeChestShop() { SelectedTab = "CostumeChest"; }
+    void SelectRuneShop() { SelectedTab = "Rune"; }
+};
+class StoragePresenter : public MenuScreenStandIn {
+public:
+    using MenuScreenStandIn::MenuScreenStandIn;
+};
+class TowerSelectionPresenter : public MenuScreenStandIn {
+public:
+    using MenuScreenStandIn::MenuScreenStandIn;
+};
+class ArenaPresenter : public MenuScreenStandIn {
+public:
+    using MenuScreenStandIn::MenuScreenStandIn;
+};
+class VipPresenter : public MenuScreenStandIn {
+public:
+    using MenuScreenStandIn::MenuScreenStandIn;
+};
+class CraftingPresenter : public MenuScreenStandIn {
+public:
+    using MenuScreenStandIn::MenuScreenStandIn;
+};
+class CharacterSelectionPresenter : public MenuScreenStandIn {
+public:
+    using MenuScreenStandIn::MenuScreenStandIn;
+    // Set for the first naming of the hero; cleared when the screen hides.
+    bool IsTutorialMode = false;
+};
+class SpecialEventPresenter : public MenuScreenStandIn {
+public:
+    using MenuScreenStandIn::MenuScreenStandIn;
+};
+class MissionPresenter : public MenuScreenStandIn {
+public:
+    using MenuScreenStandIn::MenuScreenStandIn;
+};
+
+}  // namespace Framework::Menus
