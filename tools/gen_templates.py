@@ -349,6 +349,7 @@ for _kind, _more in __import__("templates_rigsteps").KINDS.items(): KINDS[_kind]
 for _kind, _more in __import__("templates_monsterskills").TEMPLATES: KINDS[_kind] = list(KINDS.get(_kind, [])) + _more  # noqa: E701
 for _kind, _more in __import__("templates_events").TEMPLATES: KINDS[_kind] = list(KINDS.get(_kind, [])) + _more  # noqa: E701
 for _kind, _more in __import__("templates_stage").TEMPLATES: KINDS[_kind] = list(KINDS.get(_kind, [])) + _more  # noqa: E701
+for _kind, _more in __import__("templates_raid").TEMPLATES: KINDS[_kind] = list(KINDS.get(_kind, [])) + _more  # noqa: E701
 
 
 def outputs():
@@ -364,6 +365,7 @@ def outputs():
     files.update(__import__("templates_advmap").files(lambda t: json.dumps(t, indent=2) + "\n"))
     files.update(__import__("templates_pets").files(lambda t: json.dumps(t, indent=2) + "\n"))
     files.update(__import__("templates_stage").files(lambda t: json.dumps(t, indent=2) + "\n"))
+    files.update(__import__("templates_raid").files(lambda t: json.dumps(t, indent=2) + "\n"))
     return files
 
 

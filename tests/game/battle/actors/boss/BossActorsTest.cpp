@@ -6,9 +6,13 @@
 
 #include "game/battle/actors/boss/BossActors.h"
 #include "game/battle/actors/boss/BossStates.h"
+#include "game/battle/skills/steps/MonsterSkillSteps.h"
 #include "host/core/Scene.h"
+#include "host/io/Files.h"
+#include "host/templates/TemplateRegistry.h"
 #include "host/random/Random.h"
 #include "host/skeleton/Skeleton.h"
+#include "tests/game/battle/ai/AIKit.h"
 #include "tests/game/battle/status/StatusActorKit.h"
 
 namespace {
@@ -141,6 +145,27 @@ TEST_F(BossActorsTest, RunningAroundABoundFromMinusTenToTenPicksTargetsInItsOute
     const Host::Vector3 first = run.CurrentTarget();
     for (int i = 0; i < 64 * 12 && run.CurrentTarget().x == first.x; ++i) Host::Engine::Step(kFrame);
     EXPECT_NE(run.CurrentTarget().x, first.x);
+}
+
+TEST_F(BossActorsTest, TheBuiltInRaidBossesCarryTheirHandTheirStatesAndTheirThreeAttacks) {
+    Host::Files::SetDataRoot(AIKit::DataDir());
+    Host::GameObject* goblinBoss = Host::TemplateRegistry::Get("NewMonsters/raid_boss").get();
+    ASSERT_NE(goblinBoss, nullptr);
+    auto* boss = goblinBoss->GetComponent<Framework::GoblinBossActor>();
+    ASSERT_NE(boss, nullptr);
+    ASSERT_TRUE(boss->handTarget);
+    EXPECT_EQ(boss->handTarget->name(), "Hand");
+    EXPECT_NE(goblinBoss->GetComponent<RunningAroundBoundary>(), nullptr);
+    EXPECT_NE(goblinBoss->GetComponent<GoblinJumpState>(), nullptr);
+    for (const char* grade : {"NewMonsters/raid_boss_wild", "NewMonsters/m1_mob_elite", "NewMonsters/m1_archer"})
+        EXPECT_TRUE(Host::TemplateRegistry::Get(grade)) << grade;
+
+    Host::GameObject* shiva = Host::TemplateRegistry::Get("monsters/RaidShiva").get();
+    ASSERT_NE(shiva, nullptr);
+    EXPECT_NE(shiva->GetComponent<Framework::ShivaActor>(), nullptr);
+    EXPECT_NE(shiva->GetComponentInChildren<Framework::Skills::LaserAimRange>(true), nullptr);
+    EXPECT_NE(shiva->GetComponentInChildren<Framework::Skills::StormCall>(true), nullptr);
+    EXPECT_NE(shiva->GetComponentInChildren<Framework::Skill::DoubleFireWave>(true), nullptr);
 }
 
 }  // namespace
