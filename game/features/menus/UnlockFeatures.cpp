@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "game/core/ServiceLocator.h"
 #include "game/features/profile/SceneMemories.h"
 #include "game/features/stages/StageStandIns.h"
 #include "host/log/Log.h"
@@ -43,5 +44,7 @@ void BaseUnlockFeature::OnCompleteStage(int difficulty, int mapId, int stageId) 
     _unlocked = true;
     _shortTermMemory.Remember(UnlockGameModeMemory(GameModeId()));
 }
+
+std::string Stages::RaidModeUnlockMode::GameModeDesc() const { return ServiceLocatorUtils::Localize("RaidConditionButton"); }
 
 }  // namespace Framework

@@ -74,7 +74,10 @@ class TowerMode : public UnlockMode<GameMode::TowerOfLust> {
     using UnlockMode::UnlockMode;
 };
 class RaidModeUnlockMode : public UnlockMode<GameMode::RaidMode> {
+public:
     using UnlockMode::UnlockMode;
+    // The localized "RaidConditionButton".
+    std::string GameModeDesc() const override;
 };
 }  // namespace Stages
 
