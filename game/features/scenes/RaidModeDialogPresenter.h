@@ -122,11 +122,11 @@ public:
     Host::Handle<RaidModeSelectionView> optionView;
     Host::Handle<Host::GameObject> cheatPanel;  // the developer cheat buttons
 
-    // Set by whoever opens the dialog, before Show.
-    IconSlotHandler* iconSlotHandler = nullptr;
-    RaidModeManager* raidModeManager = nullptr;
-    PlayerData* playerData = nullptr;
-    RaidDialogServices services;
+    // Set by whoever opens the dialog, before Show; a pooled copy starts without them.
+    Host::RuntimeOnly<IconSlotHandler*> iconSlotHandler;
+    Host::RuntimeOnly<RaidModeManager*> raidModeManager;
+    Host::RuntimeOnly<PlayerData*> playerData;
+    Host::RuntimeOnly<RaidDialogServices> services;
 
     void Show() override;
     void ShowRaidMap(RaidModeType type);
