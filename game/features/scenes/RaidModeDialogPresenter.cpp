@@ -163,6 +163,11 @@ void RaidModeDialogPresenter::RefreshRaidLevelView(RaidModeType type) {
 
 void RaidModeDialogPresenter::ChallengeMap(const RaidModeData& row) {
     if (!raidModeManager) return;
+    // Without a raid scene to go to, a ticket would be spent for nothing.
+    if (!services.LoadRaidScene) {
+        Host::Log::Error("RaidModeDialogPresenter: no raid scene to load");
+        return;
+    }
     if (!raidModeManager->CanChallenge(row)) {
         if (services.ShowAutoHideNotice)
             services.ShowAutoHideNotice(ServiceLocatorUtils::LocalizeFormat("Noti_NotEnough", ServiceLocatorUtils::Localize("Ticket")));
@@ -177,8 +182,7 @@ void RaidModeDialogPresenter::ChallengeMap(const RaidModeData& row) {
         for (const auto& kept : raidModeManager->Rows())
             if (kept.get() == &row) memory->Remember(RaidDungeonMemory(kept));
     }
-    if (services.LoadRaidScene) services.LoadRaidScene();
-    else Host::Log::Error("RaidModeDialogPresenter: no raid scene to load");
+    services.LoadRaidScene();
 }
 
 void RaidModeDialogPresenter::Update() {

@@ -134,6 +134,13 @@ TEST_F(RaidModeDialogTest, AChallengeSpendsATicketAndHandsTheLevelOverAndWithout
     EXPECT_EQ(raid->Tickets(RaidModeType::Gold), 0);
     EXPECT_EQ(notices, 1);
     EXPECT_EQ(loads, 1);
+    // Nowhere to go: the exp ticket stays.
+    Host::LogCapture log;
+    dialog->services.LoadRaidScene = nullptr;
+    dialog->ShowRaidMap(RaidModeType::Exp);
+    Levels()[0]->challengeButton->onClick.Invoke();
+    EXPECT_EQ(raid->Tickets(RaidModeType::Exp), 1);
+    EXPECT_TRUE(log.Contains("RaidModeDialogPresenter: no raid scene to load"));
 }
 
 TEST_F(RaidModeDialogTest, TheOpenDialogRefillsAfterMidnightWithoutRedrawingTheTickets) {
