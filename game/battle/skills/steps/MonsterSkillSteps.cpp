@@ -57,7 +57,7 @@ void Subscribe(Character::Actor& caster, const Character::AnimationEventCallback
 
 }  // namespace MonsterStepHelpers
 
-namespace H = MonsterStepHelpers;
+namespace MonsterStep = MonsterStepHelpers;
 
 // ---- LaserAimRange
 
@@ -73,13 +73,13 @@ void LaserAimRange::StagehostStart() {
     Character::Actor* caster = Caster();
     if (!caster) return;
     _attackEventData = caster->AnimationEngine().FindEvent("attack");
-    H::Subscribe(*caster, Character::AnimationEventCallback::Bind<&LaserAimRange::OnAnimationEvent>(*this), true, _listening.get());
+    MonsterStep::Subscribe(*caster, Character::AnimationEventCallback::Bind<&LaserAimRange::OnAnimationEvent>(*this), true, _listening.get());
     StepRules::FollowCasterDamage(*caster, OwnDealer(), _dealerFollowsCaster.get());
 }
 
 void LaserAimRange::OnDestroy() {
     if (Character::Actor* caster = Caster())
-        H::Subscribe(*caster, Character::AnimationEventCallback::Bind<&LaserAimRange::OnAnimationEvent>(*this), false, _listening.get());
+        MonsterStep::Subscribe(*caster, Character::AnimationEventCallback::Bind<&LaserAimRange::OnAnimationEvent>(*this), false, _listening.get());
     StepRules::ReleaseCasterDamage(Caster(), OwnDealer(), _dealerFollowsCaster.get());
     SkillTask::OnDestroy();
 }
@@ -108,7 +108,7 @@ void LaserAimRange::Begin() {
     }
     if (AimLaser* laser = _laser.get()) {
         laser->SetRootPosition(muzzle);
-        laser->SetAimPosition(H::GroundUnder(target->CachedTransform().position()));
+        laser->SetAimPosition(MonsterStep::GroundUnder(target->CachedTransform().position()));
         laser->SetActiveEffect(true);
     }
     RestartAttack();
@@ -131,8 +131,8 @@ void LaserAimRange::Run() {
             const float dt = Host::Time::deltaTime();
             _aimTimer = _aimTimer + dt;
             if (AimLaser* laser = _laser.get(); laser && _aimTimer < _aimDuration) {
-                laser->SetAimTargetPosition(H::GroundUnder(target->CenterPosition()));
-                laser->SetAimPosition(H::MoveTowards(laser->CurrentAimPosition(), laser->AimTargetPosition(), _aimSpeed * dt));
+                laser->SetAimTargetPosition(MonsterStep::GroundUnder(target->CenterPosition()));
+                laser->SetAimPosition(MonsterStep::MoveTowards(laser->CurrentAimPosition(), laser->AimTargetPosition(), _aimSpeed * dt));
             }
         }
     } else if (!_doneAttack && StepRules::PlayedToEnd(*caster, _attackAnimation)) {
@@ -142,7 +142,7 @@ void LaserAimRange::Run() {
     if (_doneAttack) {
         _attackCount = _attackCount + 1;
         RestartAttack();
-        if (AimLaser* laser = _laser.get()) laser->SetAimPosition(H::GroundUnder(target->CachedTransform().position()));
+        if (AimLaser* laser = _laser.get()) laser->SetAimPosition(MonsterStep::GroundUnder(target->CachedTransform().position()));
     }
     if (_attackCount >= _attackNumber) SetIsCompleted(true);
 }
@@ -156,8 +156,8 @@ void LaserAimRange::Fire() {
     Character::Actor* caster = Caster();
     AimLaser* laser = _laser.get();
     if (laser) laser->SetActiveEffect(false);
-    H::PlayOnce(_fireSound);
-    H::Shake(_cameraShakePreset);
+    MonsterStep::PlayOnce(_fireSound);
+    MonsterStep::Shake(_cameraShakePreset);
     Host::Transform* firePoint = _firePoint.get();
     if (firePoint && laser) {
         const Host::Vector3 d = laser->AimDirection();
@@ -215,14 +215,14 @@ void StormCall::StagehostStart() {
     StepRules::FollowCasterDamage(*caster, OwnDealer(), _dealerFollowsCaster.get());
     _attackOverlapArea = std::make_unique<AttackOverlapArea>(caster, &OwnDealer(), 3);
     _attackEventData = caster->AnimationEngine().FindEvent("attack");
-    H::Subscribe(*caster, Character::AnimationEventCallback::Bind<&StormCall::OnAnimationEvent>(*this), true, _listening.get());
-    H::WarmEffect(_staffEffect, 1);
-    H::WarmEffect(_strikeEffect, static_cast<int>(_aimMarks.size()));
+    MonsterStep::Subscribe(*caster, Character::AnimationEventCallback::Bind<&StormCall::OnAnimationEvent>(*this), true, _listening.get());
+    MonsterStep::WarmEffect(_staffEffect, 1);
+    MonsterStep::WarmEffect(_strikeEffect, static_cast<int>(_aimMarks.size()));
 }
 
 void StormCall::OnDestroy() {
     if (Character::Actor* caster = Caster())
-        H::Subscribe(*caster, Character::AnimationEventCallback::Bind<&StormCall::OnAnimationEvent>(*this), false, _listening.get());
+        MonsterStep::Subscribe(*caster, Character::AnimationEventCallback::Bind<&StormCall::OnAnimationEvent>(*this), false, _listening.get());
     StepRules::ReleaseCasterDamage(Caster(), OwnDealer(), _dealerFollowsCaster.get());
     SkillTask::OnDestroy();
 }
@@ -253,7 +253,7 @@ void StormCall::Run() {
             if (_markTargetTimer >= _markTargetPeriod && _currentMarkIndex < marks) {
                 _markTargetTimer = 0.f;
                 if (Host::Transform* mark = _aimMarks[static_cast<std::size_t>(_currentMarkIndex.get())].get()) {
-                    mark->SetPosition(H::GroundUnder(target->CachedTransform().position()));
+                    mark->SetPosition(MonsterStep::GroundUnder(target->CachedTransform().position()));
                     mark->gameObject().SetActive(true);
                 }
                 _currentMarkIndex = _currentMarkIndex + 1;
@@ -277,14 +277,14 @@ void StormCall::Strike(int index) {
     Character::Actor* caster = Caster();
     if (!caster || index < 0 || index >= static_cast<int>(_aimMarks.size())) return;
     _strikesMade = std::max(_strikesMade.get(), index + 1);
-    H::PlayOnce(_fireSound);
-    H::Shake(_cameraShakePreset);
+    MonsterStep::PlayOnce(_fireSound);
+    MonsterStep::Shake(_cameraShakePreset);
     Host::Transform* mark = _aimMarks[static_cast<std::size_t>(index)].get();
     const Host::Vector3 at = mark ? mark->position() : caster->CachedTransform().position();
     if (mark) mark->gameObject().SetActive(false);
     const Host::Transform* firePoint = _firePoint.get();
-    H::SpawnEffectAt(_staffEffect, firePoint ? firePoint->position() : caster->CenterPosition());
-    H::SpawnEffectAt(_strikeEffect, at);
+    MonsterStep::SpawnEffectAt(_staffEffect, firePoint ? firePoint->position() : caster->CenterPosition());
+    MonsterStep::SpawnEffectAt(_strikeEffect, at);
     if (AttackOverlapArea* area = _attackOverlapArea.get()) {
         OwnDealer().DamageSource().SkillId = SkillId();
         area->DealDamage({at.x - _damageAreaSize.x * 0.5f, 0.f, 0.f}, {at.x + _damageAreaSize.x * 0.5f, _damageAreaSize.y, 0.f},
@@ -320,7 +320,7 @@ void StormCall::DeclareFields(Host::TypeBuilder<StormCall>& t) {
 
 namespace Framework::Skill {
 
-namespace H = Skills::MonsterStepHelpers;
+namespace MonsterStep = Skills::MonsterStepHelpers;
 namespace StepRules = Skills::StepRules;
 
 // ---- DoubleFireWave
@@ -343,7 +343,7 @@ void DoubleFireWave::StagehostStart() {
 
 void DoubleFireWave::Listen(bool on) {
     if (Character::Actor* caster = Caster())
-        H::Subscribe(*caster, Character::AnimationEventCallback::Bind<&DoubleFireWave::OnAnimationEvent>(*this), on, _listening.get());
+        MonsterStep::Subscribe(*caster, Character::AnimationEventCallback::Bind<&DoubleFireWave::OnAnimationEvent>(*this), on, _listening.get());
 }
 
 void DoubleFireWave::OnDestroy() {
@@ -375,7 +375,7 @@ void DoubleFireWave::End() {
 void DoubleFireWave::OnAnimationEvent(Host::Skeleton::TrackEntry&, const Host::Skeleton::Event& e) {
     Character::Actor* caster = Caster();
     if (!caster) return;
-    if (StepRules::IsStepEvent(*caster, e, _rungEventData, _animation)) H::Shake(_cameraShakePreset);
+    if (StepRules::IsStepEvent(*caster, e, _rungEventData, _animation)) MonsterStep::Shake(_cameraShakePreset);
     else if (StepRules::IsStepEvent(*caster, e, _attackEventData, _animation)) FireWave();
 }
 
