@@ -6,8 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "framework/pooling/PoolFactory.h"
+#include "game/battle/actors/boss/BossActors.h"
+#include "game/battle/actors/npc/MonsterDatabase.h"
+#include "game/data/rows/SheetAssetFiles.h"
 #include "game/data/tables/Config.h"
+#include "game/features/monsters/MonsterFactories.h"
 #include "host/core/Engine.h"
 #include "host/random/Random.h"
 #include "host/time/Time.h"
@@ -209,6 +215,41 @@ TEST_F(RaidDungeonSpawnerTest, TerminatingEndsTheLoopSilentlyAndPausingStopsNoth
     EXPECT_FALSE(s.IsSpawning());
     EXPECT_LE(s.RaidTime(), time + 1.f / 32.f);
     EXPECT_FALSE(log.ContainsSubstring("RaidDungeonSpawner"));
+}
+
+// The built-in "Raid" and "Monster" sheets with the built-in second-generation templates: the
+// gold raid's goldbags, archers and goblin boss come as the sheets say.
+TEST_F(RaidDungeonSpawnerTest, TheBuiltInGoldRaidSpawnsItsKindsFromTheirTemplatesAndItsGoblinBoss) {
+    std::map<std::string, Framework::Data::RSDAsset> sheets;
+    for (auto& asset : Framework::ReadSheetAssets(RowsTest::SheetsDir())) {
+        ASSERT_TRUE(asset.Init(RowsTest::MakeSerializer())) << asset.SheetName;
+        sheets.emplace(asset.SheetName, std::move(asset));
+    }
+    Framework::Monsters::NewMonsterDatabase monsters(sheets.at("Monster"));
+    Framework::Monsters::NewMonsterFactory newFactory(monsters, affixes);
+    Framework::Stages::RaidModeManager builtIn(*hub->VipManager, sheets.at("Raid"));
+    const auto gold = builtIn.GetRaidList(Framework::RaidModeType::Gold);
+    ASSERT_FALSE(gold.empty());
+    auto s = std::make_shared<RaidDungeonSpawner>(builtIn, gold.front(), teams, newFactory, bound, "0");
+    std::set<std::string> added;
+    for (const auto& row : builtIn.GetRaidMapData(*gold.front())) {
+        Host::GameObject* body = Host::TemplateRegistry::Get(monsters.GetDefaultMonsterPrefab(row->MonsterId)).get();
+        ASSERT_NE(body, nullptr) << row->MonsterId;
+        if (added.insert(row->MonsterId).second) s->AddMonsterTemplate(row->MonsterId, *body);
+    }
+    s->SpawnBossMonster();
+    ASSERT_EQ(s->BossActiveMonsters().size(), 1u);
+    EXPECT_NE(dynamic_cast<Framework::GoblinBossActor*>(s->BossActiveMonsters()[0].get()), nullptr);
+    s->StartSpawn(0.f);
+    for (int i = 0; i < 64 * 4; ++i) Host::Engine::Step(1.f / 64.f);
+    EXPECT_GE(s->AliveMonsterCount(), 3);
+    for (const auto& m : s->ActiveMonsters()) {
+        if (!m) continue;
+        EXPECT_GT(m->Stats().GetValue(Keys::Hp, 0.f), 0.f);
+    }
+    EXPECT_FALSE(log.ContainsSubstring("RaidDungeonSpawner"));
+    s->TerminateSpawner();
+    Host::Engine::Step(1.f / 64.f);
 }
 
 }  // namespace
