@@ -1,8 +1,8 @@
 """The raid's built-in content for tools/gen_templates.py: the second generation's monsters as the
 "Monster" sheet names them ("NewMonsters/<id>" with its "_wild" and "_elite" grades, which glow
 through their "Effect_Elite" child), the raid's goblin boss on its hand with its edge run and jump,
-a boss that stands at the arena's centre with the laser, storm and fire-wave attacks, and the
-gold-dungeon map of one room. TEMPLATES and files() as templates_stage's."""
+a boss that stands at the arena's centre with the laser, storm and fire-wave attacks, the raid
+dialog's screen ("ui/RaidModeDialog") and the gold-dungeon map of one room. TEMPLATES and files() as templates_stage's."""
 
 import copy
 from collections import OrderedDict
@@ -99,7 +99,48 @@ def _centre_boss():
 
 BOSSES = [("RaidShiva", _centre_boss())]
 
-TEMPLATES = [("NewMonsters", NEW_MONSTERS), ("monsters", BOSSES)]
+
+def _button(name):
+    return _node(name, [_c("Image"), _c("Button")])
+
+
+def _text(name):
+    return _node(name, [_c("Text")])
+
+
+def _raid_dialog():
+    """The raid dialog: the three types with their tickets, then the chosen type's levels, each
+    entry spawned from the hidden level template with its reward icons from the icon template."""
+    level = "Option/Templates/Level"
+    return OrderedDict([
+        ("name", "RaidModeDialog"),
+        ("components", [_c("Canvas"), _c("GraphicRaycaster"), _c("CanvasGroup"),
+                        _c("RaidModeDialogPresenter", canvasGroup="", mainView="Main", optionView="Option", cheatPanel="Cheat")]),
+        ("children", [
+            _node("Main", [_c("RaidMainView", closeButton="Main/Close", expButton="Main/Exp", goldButton="Main/Gold",
+                               materialButton="Main/Material", expTicketText="Main/ExpTickets",
+                               goldTicketText="Main/GoldTickets", materialTicketText="Main/MaterialTickets",
+                               descriptionText="Main/Description")],
+                  [_button("Close"), _button("Exp"), _button("Gold"), _button("Material"), _text("ExpTickets"),
+                   _text("GoldTickets"), _text("MaterialTickets"), _text("Description")]),
+            _node("Option", [_c("RaidModeSelectionView", levelRoot="Option/Levels", levelTemplate=level,
+                                 refreshText="Option/Refresh", ticketText="Option/Tickets")],
+                  [_node("Levels"), _text("Refresh"), _text("Tickets"),
+                   _node("Templates", [], [
+                       _node("Level", [_c("RaidLevelDetail", rewardRoot=level + "/Rewards", iconSlotTemplate=level + "/Icon",
+                                           powerText=level + "/Power", challengeGroup=level + "/Challenge",
+                                           challengeButton=level + "/Challenge/Go")],
+                             [_node("Rewards"), _node("Icon", [_c("GeneralItemIconSlot")], active=False), _text("Power"),
+                              _node("Challenge", [], [_button("Go")])], active=False)])],
+                  active=False),
+            _node("Cheat", active=False),
+        ]),
+    ])
+
+
+UI = [("RaidModeDialog", _raid_dialog())]
+
+TEMPLATES = [("NewMonsters", NEW_MONSTERS), ("monsters", BOSSES), ("ui", UI)]
 
 # The gold dungeon is one arena.
 ROOT = [templates_stage._map("Map_GoldDungeon", 1)]

@@ -1,6 +1,7 @@
 #include "game/features/scenes/RaidModeDialogPresenter.h"
 
 #include "framework/scenes/ShortTermMemory.h"
+#include "framework/ui/ModalDialogManager.h"
 #include "framework/util/DateTimeExtension.h"
 #include "framework/util/EnumNames.h"
 #include "framework/util/TextFormat.h"
@@ -15,6 +16,7 @@
 #include "host/core/Transform.h"
 #include "host/core/TypeRegistry.h"
 #include "host/log/Log.h"
+#include "host/templates/TemplateRegistry.h"
 
 namespace Framework::Stages {
 
@@ -201,6 +203,10 @@ void RaidModeDialogPresenter::RefreshCountdown() {
     _shownSeconds = left.count();
     SetRaidLabel(option->refreshText,
                  ServiceLocatorUtils::LocalizeFormat("RefreshAfter", Tallowpine::Util::DateTimeExtension::ToReadablePositiveTimeFormat(left)));
+}
+
+Tallowpine::UI::ModalDialogData RaidModeDialogPresenter::DialogData() {
+    return Tallowpine::UI::ModalDialogData::Of<RaidModeDialogPresenter>(DialogId::GenericOk, Host::TemplateRegistry::Get(kTemplateKey));
 }
 
 void RaidModeDialogPresenter::OnHideComplete() { Tallowpine::Pooling::PoolFactory::Despawn(&gameObject()); }

@@ -21,6 +21,9 @@
 namespace Tallowpine::SceneManagement {
 class ShortTermMemory;
 }
+namespace Tallowpine::UI {
+class ModalDialogData;
+}
 
 namespace Framework {
 class IconSlotHandler;
@@ -117,6 +120,10 @@ class RaidModeDialogPresenter : public Tallowpine::UI::SimpleAnimModalDialog {
 public:
     RaidModeDialogPresenter() = default;
     RaidModeDialogPresenter(const RaidModeDialogPresenter&) = default;
+
+    static constexpr const char* kTemplateKey = "ui/RaidModeDialog";
+    // The dialog manager's entry: the `GenericOk` of this class, on the built-in screen.
+    static Tallowpine::UI::ModalDialogData DialogData();
 
     Host::Handle<RaidMainView> mainView;
     Host::Handle<RaidModeSelectionView> optionView;

@@ -18,6 +18,7 @@
 #include "game/hub/boot/StartupToMenuLoadingScene.h"
 #include "game/features/menus/MenuSceneController.h"
 #include "game/features/menus/MenuStandIns.h"
+#include "game/features/scenes/RaidModeDialogPresenter.h"
 #include "game/features/shop/PriceSliderDialog.h"
 #include "game/features/stages/TutorialSceneController.h"
 #include "game/hub/boot/AdventureScene.h"
@@ -85,6 +86,7 @@ void BuildStartup(Host::Scene& scene) {
     auto& dialogs = hubObject.AddComponent<Tallowpine::UI::ModalDialogManager>();
     dialogs.modalDialogData = Tallowpine::UI::StockDialogTemplates::Table();
     dialogs.modalDialogData.push_back(PriceSliderDialog::DialogData());
+    dialogs.modalDialogData.push_back(Stages::RaidModeDialogPresenter::DialogData());
     dialogs.Initialize();
     auto& ads = hubObject.AddComponent<IronSourceAdsManager>();
     auto& hub = hubObject.AddComponent<GameSceneManager>();

@@ -11,6 +11,9 @@
 #include "game/features/profile/PlayerData.h"
 #include "game/features/profile/PlayerGameplayData.h"
 #include "game/features/profile/SceneMemories.h"
+#include "framework/pooling/PoolFactory.h"
+#include "host/io/Files.h"
+#include "host/templates/TemplateRegistry.h"
 #include "host/ui/Canvas.h"
 #include "tests/game/features/stages/raid/RaidTestSupport.h"
 
@@ -153,6 +156,24 @@ TEST_F(RaidModeDialogTest, TheOpenDialogRefillsAfterMidnightWithoutRedrawingTheT
     EXPECT_EQ(raid->Tickets(RaidModeType::Gold), 1);
     EXPECT_EQ(Label(dialog->mainView->goldTicketText), "0/1");  // shown anew at the next opening
     EXPECT_EQ(raid->lastResetDate, At(2026y / December / 29));
+}
+
+TEST_F(RaidModeDialogTest, TheBuiltInScreenOpensWithItsTicketsAndLevelEntries) {
+    Host::Files::SetDataRoot(RowsTest::SheetsDir().parent_path());
+    Host::GameObject* screen = Host::TemplateRegistry::Get(RaidModeDialogPresenter::kTemplateKey).get();
+    ASSERT_NE(screen, nullptr);
+    RaidModeDialogPresenter* built = Tallowpine::Pooling::PoolFactory::Spawn<RaidModeDialogPresenter>(*screen).get();
+    ASSERT_NE(built, nullptr);
+    built->raidModeManager = raid.get();
+    built->playerData = hub->PlayerData.get();
+    built->Show();
+    EXPECT_EQ(built->mainView->goldTicketText->text(), "1/1");
+    built->mainView->goldButton->onClick.Invoke();
+    ASSERT_EQ(built->optionView->Levels().size(), 2u);
+    RaidLevelDetail& first = *built->optionView->Levels()[0];
+    EXPECT_TRUE(first.challengeGroup->activeSelf());
+    EXPECT_EQ(first.rewardRoot->childCount(), 2);
+    EXPECT_EQ(&first.transform().parent()->gameObject(), &built->optionView->levelRoot->gameObject());
 }
 
 }  // namespace
