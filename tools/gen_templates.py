@@ -353,6 +353,7 @@ for _kind, _more in __import__("templates_stage").TEMPLATES: KINDS[_kind] = list
 for _kind, _more in __import__("templates_tutorial").TEMPLATES: KINDS[_kind] = list(KINDS.get(_kind, [])) + _more  # noqa: E701
 for _kind, _more in __import__("templates_tower").TEMPLATES: KINDS[_kind] = list(KINDS.get(_kind, [])) + _more  # noqa: E701
 for _kind, _more in __import__("templates_menu").TEMPLATES: KINDS[_kind] = list(KINDS.get(_kind, [])) + _more  # noqa: E701
+for _kind, _more in __import__("templates_raid").TEMPLATES: KINDS[_kind] = list(KINDS.get(_kind, [])) + _more  # noqa: E701
 
 
 def outputs():
@@ -369,6 +370,7 @@ def outputs():
     files.update(__import__("templates_pets").files(lambda t: json.dumps(t, indent=2) + "\n"))
     files.update(__import__("templates_stage").files(lambda t: json.dumps(t, indent=2) + "\n"))
     files.update(__import__("templates_tower").files(lambda t: json.dumps(t, indent=2) + "\n"))
+    files.update(__import__("templates_raid").files(lambda t: json.dumps(t, indent=2) + "\n"))
     return files
 
 

@@ -86,6 +86,7 @@ const std::set<std::pair<std::string, std::string>> kSameFloorArrows{
     {"features/scenes", "features/profile"},
     {"features/scenes", "features/stages"},
     {"features/monsters", "features/items"},
+    {"features/stages", "features/shop"},  // the raid's daily tickets grow with the VIP rank
     {"features/menus", "features/progression"},
     {"features/menus", "features/items"},
     // floor 3: presentation, the save strategies, the hub and start-up

@@ -70,6 +70,18 @@ bool VipManager::CanAutoPlay() const {
     return current != nullptr && current->AutoPlay;
 }
 
+int VipManager::RaidBonusTicket() const {
+    const VipPlayerData* current = CurrentVipRow(Rows, VipPoints);
+    return current ? current->RaidBonusTicket : 0;
+}
+
+void VipManager::AddVipPoints(float points) {
+    const VipPlayerData* before = CurrentVipRow(Rows, VipPoints);
+    VipPoints += points;
+    const VipPlayerData* after = CurrentVipRow(Rows, VipPoints);
+    if (after && after != before && (!before || after->Rank > before->Rank)) OnReceivingNewRank.Invoke(before, after);
+}
+
 bool VipManager::CanAutoRetry() const {
     const VipPlayerData* current = CurrentVipRow(Rows, VipPoints);
     return current != nullptr && current->AutoRepeat;

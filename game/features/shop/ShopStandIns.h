@@ -119,6 +119,11 @@ public:
     // them after the load, the menu pays them once it is set up.
     int TotalPointCompensatedForOldPlayer = 0;
     bool CompensatedVipPointsForOldPlayer = false;
+    // The current rank's raid bonus tickets; 0 without a rank.
+    int RaidBonusTicket() const;
+    // Points that reach a higher rank raise OnReceivingNewRank (the old rank's row or none, the new one's).
+    void AddVipPoints(float points);
+    Host::MulticastEvent<const VipPlayerData*, const VipPlayerData*> OnReceivingNewRank;
 
     // ---- the VIP record ----
     // The row of the applied rank (none for a rank without a row).
@@ -142,7 +147,7 @@ class VipPointLootProcessor : public ILootProcessor {
 public:
     explicit VipPointLootProcessor(VipManager& vipManager) : vipManager_(vipManager) {}
     Data::LootType LootType() const override { return Data::LootType::VipPoint; }
-    void ProcessingLoot(const ILoot& loot) override { vipManager_.VipPoints += static_cast<float>(loot.Amount()); }
+    void ProcessingLoot(const ILoot& loot) override { vipManager_.AddVipPoints(static_cast<float>(loot.Amount())); }
     VipManager& vipManager_;
 };
 

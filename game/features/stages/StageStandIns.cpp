@@ -3,5 +3,3 @@
 #include "game/data/rows/StageRows.h"
 #include "game/data/sheets/RSDAsset.h"
 #include "host/core/TypeRegistry.h"
-
-HOST_REGISTER_TYPE(Framework::Stages::RaidModeDialogPresenter, Tallowpine::UI::SimpleAnimModalDialog);

@@ -19,6 +19,7 @@
 #include "game/data/tables/EnumCollection.h"
 #include "game/data/tables/GameEnums.h"
 #include "game/features/stages/AdventureSceneController.h"
+#include "game/features/stages/raid/RaidModeManager.h"
 #include "game/features/stages/tower/TowerProgression.h"
 #include "host/log/Log.h"
 #include "host/core/Component.h"
@@ -39,34 +40,5 @@ class RSDAsset;
 }  // namespace Framework
 
 namespace Framework::Stages {
-
-// The raid: tickets left per raid kind, refilled daily.
-// ---- Databases and managers start-up builds ----
-
-class RaidModeManager {
-public:
-    RaidModeManager(VipManager& vipManager, const Data::RSDAsset& raid) : vipManager_(vipManager), asset_(raid) {}
-    void ResetRaidTimer() { ++TimerResets; }
-    int TimerResets = 0;
-    // The raid record's state: the day of the last reset and the runs of each mode since.
-    Tallowpine::Util::DateTime LastResetDate{};
-    std::map<RaidModeType, int> RaidCounter{{RaidModeType::Exp, 0}, {RaidModeType::Gold, 0}, {RaidModeType::Material, 0}};
-    int MaxRaidCount = 3;
-    VipManager& vipManager_;
-    const Data::RSDAsset& asset_;
-};
-
-// ---- Dialogs the dialog facade opens ----
-
-class RaidModeDialogPresenter : public Tallowpine::UI::SimpleAnimModalDialog {
-public:
-    IconSlotHandler* iconSlotHandler = nullptr;
-    RaidModeManager* raidModeManager = nullptr;
-    PlayerData* playerData = nullptr;
-    void Show() override {
-        if (raidModeManager) raidModeManager->ResetRaidTimer();
-        Tallowpine::UI::SimpleAnimModalDialog::Show();
-    }
-};
 
 }  // namespace Framework::Stages

@@ -9,6 +9,7 @@
 #include "game/hub/boot/BareHub.h"
 #include "game/hub/boot/GameDatabases.h"
 #include "game/hub/boot/GameSceneManager.h"
+#include "game/hub/boot/RaidSceneHooks.h"
 #include "framework/localization/LocalizationManager.h"
 #include "framework/ui/ModalDialogManager.h"
 #include "game/battle/actors/stats/PlayerStat.h"
@@ -412,7 +413,8 @@ void GameSceneManager::BuildDialogHelper() {
                                                                         .adsManager = _adsManager.get(),
                                                                         .lootFactory = LootFactory.get(),
                                                                         .lootHandler = LootHandler.get(),
-                                                                        .rewardsEffectManager = RewardsEffectManager.get()});
+                                                                        .rewardsEffectManager = RewardsEffectManager.get(),
+                                                                        .raidDialog = MakeRaidDialogHooks(*this)});
 }
 
 }  // namespace Framework

@@ -20,6 +20,7 @@
 #include "game/hub/boot/StartupToMenuLoadingScene.h"
 #include "game/features/menus/MenuSceneController.h"
 #include "game/features/menus/MenuStandIns.h"
+#include "game/features/scenes/RaidModeDialogPresenter.h"
 #include "game/features/shop/PriceSliderDialog.h"
 #include "game/hub/boot/TutorialScene.h"
 #include "game/hub/boot/AdventureScene.h"
@@ -90,6 +91,7 @@ void BuildStartup(Host::Scene& scene) {
     dialogs.modalDialogData.push_back(PriceSliderDialog::DialogData());
     for (auto& row : RewardDialogsData()) dialogs.modalDialogData.push_back(std::move(row));
     for (auto& row : ChestRewardDialog::DialogData()) dialogs.modalDialogData.push_back(std::move(row));
+    dialogs.modalDialogData.push_back(Stages::RaidModeDialogPresenter::DialogData());
     dialogs.Initialize();
     auto& ads = hubObject.AddComponent<IronSourceAdsManager>();
     auto& hub = hubObject.AddComponent<GameSceneManager>();

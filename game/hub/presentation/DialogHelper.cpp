@@ -535,6 +535,14 @@ void DialogHelper::ShowRaidMode() {
     dialog->raidModeManager = Services().raidModeManager;
     dialog->iconSlotHandler = Services().iconSlotHandler;
     dialog->playerData = Services().playerData;
+    dialog->services = Services().raidDialog;
+    dialog->services.ShowAutoHideNotice = [](const std::string& text) { ShowAutoHideNotificationDialog(text); };
+    dialog->services.FillRewardIcon = [](GeneralItemIconSlot& slot, const Data::LootParams& reward) {
+        LootFactory* loot = Services().lootFactory;
+        IconSlotHandler* icons = Services().iconSlotHandler;
+        if (!loot || !icons || !icons->General) return;
+        if (LootPtr created = loot->CreateLoot(reward)) icons->General->SetupIconFromLoot(slot, *created);
+    };
     dialog->Show();
 }
 

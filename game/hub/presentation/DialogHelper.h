@@ -15,6 +15,7 @@
 #include "game/data/sheets/CellRecords.h"
 #include "game/data/tables/GameEnums.h"
 #include "game/features/items/LootStandIns.h"
+#include "game/features/scenes/RaidModeDialogPresenter.h"
 #include "host/core/Handle.h"
 
 namespace Tallowpine::UI {
@@ -84,6 +85,8 @@ struct DialogHelperServices {
     LootFactory* lootFactory = nullptr;
     LootHandler* lootHandler = nullptr;
     RewardsEffectManager* rewardsEffectManager = nullptr;
+    // The raid dialog's loadout and scene load; the notice and the reward icons come from here.
+    Stages::RaidDialogServices raidDialog;
 };
 
 class DialogHelper {

@@ -107,18 +107,18 @@ void TowerLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool) {
 }
 
 void RaidModeSaverV0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
-    root.RaidModeSave.LastRefreshDate = DateTimeExtension::ToUniversalBinaryString(hub.RaidModeManager->LastResetDate);
+    root.RaidModeSave.LastRefreshDate = DateTimeExtension::ToUniversalBinaryString(hub.RaidModeManager->lastResetDate);
     root.RaidModeSave.GoldDungeonTicket = hub.RaidModeManager->RaidCounter;
 }
 
 void RaidModeLoaderV0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool firstLoad) {
     Stages::RaidModeManager& m = *hub.RaidModeManager;
     const RaidModeSave& r = root.RaidModeSave;
-    if (r.LastRefreshDate) m.LastResetDate = ReadRecordDate(r.LastRefreshDate);
+    if (r.LastRefreshDate) m.lastResetDate = ReadRecordDate(r.LastRefreshDate);
     if (r.GoldDungeonTicket)
         for (const auto& [kind, tickets] : *r.GoldDungeonTicket) m.RaidCounter[kind] = tickets;
     if (firstLoad)
-        for (auto& [kind, tickets] : m.RaidCounter) tickets = m.MaxRaidCount;
+        for (auto& [kind, tickets] : m.RaidCounter) tickets = m.MaxRaidCount();
 }
 
 // ---- weapon and charge masteries ----

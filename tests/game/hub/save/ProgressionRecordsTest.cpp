@@ -68,7 +68,7 @@ TEST_F(ProgressionRecordsTest, AFirstLoadSetsUpANewGame) {
         EXPECT_EQ(skill->CurrentLevel, 1);
     }
     // Raid: every kind starts with the most tickets.
-    for (const auto& [kind, tickets] : hub_->RaidModeManager->RaidCounter) EXPECT_EQ(tickets, hub_->RaidModeManager->MaxRaidCount);
+    for (const auto& [kind, tickets] : hub_->RaidModeManager->RaidCounter) EXPECT_EQ(tickets, hub_->RaidModeManager->MaxRaidCount());
 }
 
 TEST_F(ProgressionRecordsTest, MasteriesLoadSkillsWithinTheirLevelsAndStayLockedWhenTheyCost) {

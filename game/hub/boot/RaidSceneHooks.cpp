@@ -1,0 +1,15 @@
+#include "game/hub/boot/RaidSceneHooks.h"
+
+#include "game/features/profile/PlayerGameplayData.h"
+#include "game/hub/boot/GameSceneManager.h"
+
+namespace Framework {
+
+Stages::RaidDialogServices MakeRaidDialogHooks(GameSceneManager& hub) {
+    Stages::RaidDialogServices services;
+    services.CreateLocalPlayerData = [&hub] { return PlayerGameplayData::CreateLocalPlayerData(hub); };
+    services.Memory = hub.GetShortTermMemory();
+    return services;
+}
+
+}  // namespace Framework
