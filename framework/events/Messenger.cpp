@@ -29,12 +29,6 @@ std::string InconsistentSignature(std::string_view what, std::string_view eventT
 
 }  // namespace
 
-Messenger::State& Messenger::state() {
-    // Made on first use, never replaced, only cleared.
-    static State bus;
-    return bus;
-}
-
 void Messenger::OnListenerAdding(std::string_view eventType, const detail::HandlerListRef* entry,
                                  const CallbackType& adding) {
     if (entry == nullptr || !*entry || &(**entry).type() == &adding) return;

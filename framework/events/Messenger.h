@@ -98,7 +98,11 @@ private:
     template <class... Args>
     using List = std::vector<Callback<Args...>>;
 
-    static State& state();
+    // Made on first use, never replaced, only cleared. Inline: every broadcast reads it.
+    static State& state() {
+        static State bus;
+        return bus;
+    }
     static std::uint64_t Generation(bool permanent) { return state().generations[permanent ? kPermanent : kOrdinary]; }
 
     static void OnListenerAdding(std::string_view eventType, const detail::HandlerListRef* entry,
@@ -239,20 +243,20 @@ template <class... Args>
 void Messenger::BroadcastFrom(const Slot* slot, std::string_view eventType, Host::CallbackArg<Args>... args) {
     State& bus = state();
     const std::uint64_t layout = bus.layout;
-    InvokeCallback<Args...>(slot->entries[kOrdinary], eventType, args...);
+    // Empty entries are skipped here, so the walk below is entered only for handlers.
+    if (slot->entries[kOrdinary]) InvokeCallback<Args...>(slot->entries[kOrdinary], eventType, args...);
 
     // The permanent entry is read only now, so an ordinary handler's changes to it count already.
     if (bus.layout != layout) {
         slot = FindSlot(eventType);
         if (slot == nullptr) return;
     }
-    InvokeCallback<Args...>(slot->entries[kPermanent], eventType, args...);
+    if (slot->entries[kPermanent]) InvokeCallback<Args...>(slot->entries[kPermanent], eventType, args...);
 }
 
 template <class... Args>
 void Messenger::InvokeCallback(const detail::HandlerListRef& entry, std::string_view eventType,
                                Host::CallbackArg<Args>... args) {
-    if (!entry) return;
     if (&(*entry).type() != &Callback<Args...>::kType) CreateBroadcastSignatureException(eventType);
     // Hold the list as looked up: handlers may replace or drop the entry while we walk it.
     const detail::HandlerListRef held = entry;

@@ -103,8 +103,7 @@ Spawned PoolManager::spawnObject(Host::GameObject& prefab, Host::Transform* pare
             // A new life before anything wakes, so what its OnEnable hands out is of this life.
             go->NextLife();
             // A pooled copy stays where it waited (under root); the parent serves fresh copies only.
-            go->transform().SetPosition(position);
-            go->transform().SetRotation(rotation);
+            go->transform().SetPositionAndRotation(position, rotation);
             go->SetActive(true);
             lentCopies.Put(go->objectId(), {pool, slot});
             _dirty = true;

@@ -46,6 +46,7 @@ void GameObject::SetLayer(int layer) {
         return;
     }
     layer_ = layer;
+    ++identityCount_;
 }
 
 void GameObject::NextLife() {

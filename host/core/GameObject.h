@@ -2,6 +2,7 @@
 // A scene object: name, layer, tag, active flag, a Transform, its components and its children.
 // Roots are owned by their scene, children by their parent, components by their object.
 
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <string>
@@ -41,8 +42,14 @@ public:
     int layer() const { return layer_; }
     void SetLayer(int layer);  // 0..31; anything else is refused with an error log
     const std::string& tag() const { return tag_; }
-    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    void SetTag(std::string tag) {
+        tag_ = std::move(tag);
+        ++identityCount_;
+    }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+    // Moves with every SetLayer and SetTag, so a reader keeping either (physics) compares a number
+    // each step instead of the tag's text.
+    std::uint32_t identityCount() const { return identityCount_; }
 
     bool activeSelf() const { return activeSelf_; }
     // Own flag and every parent's. Template assets report their own flags but never run callbacks.
@@ -120,6 +127,7 @@ private:
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
+    std::uint32_t identityCount_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool markedForDestroy_ = false;

@@ -97,6 +97,20 @@ void Transform::SetRotation(Rotation r) {
     SetLocalRotation(up ? up->rotation().inverse() * r : r);
 }
 
+void Transform::SetPositionAndRotation(Vector3 p, Rotation r) {
+    // The same locals SetPosition then SetRotation give: the position's local never reads this
+    // transform's own rotation.
+    if (const Transform* up = parent()) {
+        localPosition_ = up->InverseTransformPoint(p);
+        localRotation_ = up->rotation().inverse() * r;
+    } else {
+        localPosition_ = p;
+        localRotation_ = r;
+    }
+    has3d_ = false;
+    MarkChanged();
+}
+
 Vector3 Transform::lossyScale() const {
     const Transform* up = parent();
     return up ? Mul(up->lossyScale(), localScale_) : localScale_;

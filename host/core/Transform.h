@@ -54,7 +54,8 @@ public:
     void SetRotation(Rotation r);
     // Product of the scales up the chain (rotations ignored, as the engine's lossy scale).
     Vector3 lossyScale() const;
-    void SetPositionAndRotation(Vector3 p, Rotation r) { SetPosition(p); SetRotation(r); }
+    // Both at once: the subtree is marked once, not once per write (a pooled spawn does this).
+    void SetPositionAndRotation(Vector3 p, Rotation r);
 
     Vector3 right() const { return rotation() * Vector3{1.f, 0.f, 0.f}; }
     Vector3 up() const { return rotation() * Vector3{0.f, 1.f, 0.f}; }

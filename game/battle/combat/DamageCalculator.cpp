@@ -152,11 +152,12 @@ HitResult DamageCalculator::CalculateDamage(Actor& defender, Actor& attacker, Da
     const HitResult result(flags.success, false, flags.critical, lastHit, flags.hurt, flags.evade, flags.block, damage,
                            source.Type);
     SendDamageResult(attacker, defender, source, result);
-    if (flags.success && flags.critical)
-        Messenger::Broadcast<Actor*, Actor*>(Events::Crit, &attacker, &defender);
+    static const Tallowpine::EventSystem::EventKey crit(Events::Crit);
+    static const Tallowpine::EventSystem::EventKey damageToDefender(Events::DamageToDefender);
+    if (flags.success && flags.critical) Messenger::Broadcast<Actor*, Actor*>(crit, &attacker, &defender);
     // Damage that reached health restarts quiet-time buffs ("dtd").
     if (flags.success && damage > 0.f)
-        Messenger::Broadcast<Actor*, Actor*, float, DamageSource&>(Events::DamageToDefender, &attacker, &defender, damage,
+        Messenger::Broadcast<Actor*, Actor*, float, DamageSource&>(damageToDefender, &attacker, &defender, damage,
                                                                     source);
     if (lastHit) SendKilledBy(attacker, defender, source, result);
     return result;
@@ -165,7 +166,8 @@ HitResult DamageCalculator::CalculateDamage(Actor& defender, Actor& attacker, Da
 void DamageCalculator::RollHurt(Actor& defender, float chance) {
     const bool hurt = Roll(chance);
     defender.SetIsHurt(hurt);
-    if (hurt) Messenger::Broadcast<int, Host::Vector3>(Events::Hurt, defender.gameObject().GetInstanceID(), Host::Vector3{});
+    static const Tallowpine::EventSystem::EventKey hurtKey(Events::Hurt);
+    if (hurt) Messenger::Broadcast<int, Host::Vector3>(hurtKey, defender.gameObject().GetInstanceID(), Host::Vector3{});
 }
 
 float DamageCalculator::PhysicalStep(Actor& defender, Actor& attacker, DamageSource& source,

@@ -38,24 +38,24 @@ void SendBeginCalculation(Actor& attacker, Actor& defender, DamageSource& source
     NotifyHitListeners(&attacker, &defender, [&](IHitListener& listener) {
         listener.OnBeginCalculation(&attacker, &defender, source);
     });
-    Messenger::Broadcast<Actor*, Actor*, DamageSource&>(Events::BeginCalculation, &attacker, &defender,
-                                                        source);
+    static const Tallowpine::EventSystem::EventKey beginCalculation(Events::BeginCalculation);
+    Messenger::Broadcast<Actor*, Actor*, DamageSource&>(beginCalculation, &attacker, &defender, source);
 }
 
 void SendDamageResult(Actor& attacker, Actor& defender, DamageSource& source, const HitResult& result) {
     NotifyHitListeners(&attacker, &defender, [&](IHitListener& listener) {
         listener.OnDamageResult(&attacker, &defender, source, result);
     });
-    Messenger::Broadcast<Actor*, Actor*, DamageSource&, HitResult>(Events::DamageResult, &attacker, &defender,
-                                                                   source, result);
+    static const Tallowpine::EventSystem::EventKey damageResult(Events::DamageResult);
+    Messenger::Broadcast<Actor*, Actor*, DamageSource&, HitResult>(damageResult, &attacker, &defender, source, result);
 }
 
 void SendKilledBy(Actor& attacker, Actor& defender, DamageSource& source, const HitResult& result) {
     NotifyHitListeners(&attacker, &defender, [&](IHitListener& listener) {
         listener.OnKilledBy(&attacker, &defender, source, result);
     });
-    Messenger::Broadcast<Actor*, Actor*, DamageSource&, HitResult>(Events::KilledBy, &attacker, &defender,
-                                                                   source, result);
+    static const Tallowpine::EventSystem::EventKey killedBy(Events::KilledBy);
+    Messenger::Broadcast<Actor*, Actor*, DamageSource&, HitResult>(killedBy, &attacker, &defender, source, result);
 }
 
 }  // namespace Framework::Damage

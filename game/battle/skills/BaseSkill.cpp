@@ -19,7 +19,8 @@ void SendHitTag(Character::Actor* attacker, Character::Actor* defender, int skil
     Damage::NotifyHitListeners(attacker, defender, [&](Damage::IHitListener& listener) {
         listener.OnHitTag(attacker, defender, skillId);
     });
-    Messenger::Broadcast<Character::Actor*, Character::Actor*, int>(Events::HitTag, attacker, defender, skillId);
+    static const Tallowpine::EventSystem::EventKey hitTag(Events::HitTag);
+    Messenger::Broadcast<Character::Actor*, Character::Actor*, int>(hitTag, attacker, defender, skillId);
 }
 
 bool BaseSkill::HasTag(SkillTag tag) const { return std::find(_tags.begin(), _tags.end(), tag) != _tags.end(); }

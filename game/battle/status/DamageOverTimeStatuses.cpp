@@ -34,7 +34,8 @@ int ParentObjectId(const BaseStatus& status) {
 
 // Heals travel on the bus; the heal relay applies them to the health of that object.
 void AnnounceHeal(int objectId, float amount) {
-    Tallowpine::EventSystem::Messenger::Broadcast<int, float>(Damage::Events::HealthChange, objectId, amount);
+    static const Tallowpine::EventSystem::EventKey healthChange(Damage::Events::HealthChange);
+    Tallowpine::EventSystem::Messenger::Broadcast<int, float>(healthChange, objectId, amount);
 }
 
 float Distance(const Actor& a, const Actor& b) {

@@ -223,7 +223,8 @@ void StatusEngine::RemoveAt(std::size_t index) {
 
 void StatusEngine::GiveBack(BaseStatus& status) {
     const Host::Handle<Host::GameObject> object(status.gameObject());
-    Tallowpine::EventSystem::Messenger::Broadcast<Actor*, BaseStatus*>(Events::RemoveStatus, _actor.get(), &status);
+    static const Tallowpine::EventSystem::EventKey removeStatus(Events::RemoveStatus);
+    Tallowpine::EventSystem::Messenger::Broadcast<Actor*, BaseStatus*>(removeStatus, _actor.get(), &status);
     // A listener may have destroyed it meanwhile.
     Tallowpine::Pooling::PoolFactory::Despawn(object.get());
 }
@@ -310,7 +311,8 @@ BaseStatus* StatusEngine::NewInstance(const Host::GameObject& statusTemplate, Ac
     status->SetTarget(actor);
     _statuses.push_back(status);
     _handles.emplace_back(*status);
-    Tallowpine::EventSystem::Messenger::Broadcast<Actor*, Actor*, BaseStatus*>(Events::AddStatus, source, actor, status);
+    static const Tallowpine::EventSystem::EventKey addStatus(Events::AddStatus);
+    Tallowpine::EventSystem::Messenger::Broadcast<Actor*, Actor*, BaseStatus*>(addStatus, source, actor, status);
     return status;
 }
 

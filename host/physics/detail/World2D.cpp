@@ -321,6 +321,8 @@ int World2D::InternTag(const std::string& tag) {
 
 void World2D::RefreshIdentity(ColliderRecord& record) {
     const GameObject& go = record.collider->gameObject();
+    if (go.identityCount() == record.identityStamp) return;
+    record.identityStamp = go.identityCount();
     if (go.layer() != record.data.layer) {
         record.data.layer = go.layer();
         record.side.layer = go.layer();
@@ -424,6 +426,7 @@ void World2D::AddCollider(Collider2D& collider) {
     record.data.record = &record;
     record.data.layer = collider.gameObject().layer();
     record.tagId = InternTag(collider.gameObject().tag());
+    record.identityStamp = collider.gameObject().identityCount();
     record.serial = nextSerial_++;
     record.registered = true;
     colliders_.push_back(&record);

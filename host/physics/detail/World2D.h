@@ -67,6 +67,7 @@ struct ColliderRecord {
     std::uint32_t stamp = 0;            // its transform's change count when placement was checked
     std::uint32_t serial = 0;
     int tagId = 0;
+    std::uint32_t identityStamp = 0;  // its object's identity count when layer and tag were read
     Side side;  // refreshed when it attaches and when its layer or tag change
     bool registered = false;
     bool dirty = false;

@@ -68,6 +68,35 @@ TEST_F(TransformTest, ReparentingKeepsWorldPlacementUnlessAskedNotTo) {
     EXPECT_EQ(Scenes::Active().rootCount(), 2);
 }
 
+TEST_F(TransformTest, PositionAndRotationAtOnceMatchTwoWritesAndMarkTheTreeOnce) {
+    GameObject& parent = GameObject::Create("Parent");
+    parent.transform().SetPosition({10, 5, 0});
+    parent.transform().SetRotation(Rotation::Flip(90));
+    parent.transform().SetLocalScale({2, 0.5f, 1});
+    GameObject& both = GameObject::Create("Both");
+    GameObject& inTurn = GameObject::Create("InTurn");
+    GameObject& grandchild = GameObject::Create("Grandchild");
+    both.transform().SetParent(&parent.transform());
+    inTurn.transform().SetParent(&parent.transform());
+    grandchild.transform().SetParent(&both.transform());
+    // A full 3D rotation before is dropped by either way of writing.
+    both.transform().SetLocalEulerAngles3D({20, 10, 5});
+    inTurn.transform().SetLocalEulerAngles3D({20, 10, 5});
+
+    const std::uint32_t own = both.transform().changeCount();
+    const std::uint32_t below = grandchild.transform().changeCount();
+    both.transform().SetPositionAndRotation({3, -4, 1}, Rotation::Flip(30));
+    inTurn.transform().SetPosition({3, -4, 1});
+    inTurn.transform().SetRotation(Rotation::Flip(30));
+    EXPECT_EQ(both.transform().localPosition(), inTurn.transform().localPosition());
+    EXPECT_EQ(both.transform().localRotation(), inTurn.transform().localRotation());
+    EXPECT_FALSE(both.transform().hasRotation3D());
+    EXPECT_EQ(both.transform().changeCount(), own + 1);
+    EXPECT_EQ(grandchild.transform().changeCount(), below + 1);
+    ExpectNear(both.transform().position(), {3, -4, 1});
+    EXPECT_EQ(both.transform().rotation(), Rotation::Flip(30));
+}
+
 TEST_F(TransformTest, SiblingOrderAndRefusedCycles) {
     LogCapture log;
     GameObject& root = GameObject::Create("Root");

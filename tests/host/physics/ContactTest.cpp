@@ -73,13 +73,16 @@ TEST_F(ContactTest, AFallingBodyCrossesAStaticTriggerOnce) {
     EXPECT_LT(ball.transform().position().y, -1.f);  // a trigger stops nothing
 }
 
+// Keeps the latest trigger contact its object was told of.
+struct SeenContact : Behaviour, ITriggerListener2D {
+    Contact2D last;
+    void OnTriggerEnter2D(const Contact2D& c) override { last = c; }
+    void OnTriggerStay2D(const Contact2D& c) override { last = c; }
+};
+
 TEST_F(ContactTest, ContactCarriesTheOtherSidesLayerTagAndCollider) {
     Scene s = Overlapping(3, 9);
-    struct Seen : Behaviour, ITriggerListener2D {
-        Contact2D last;
-        void OnTriggerEnter2D(const Contact2D& c) override { last = c; }
-    };
-    auto& seen = s.bullet->AddComponent<Seen>();
+    auto& seen = s.bullet->AddComponent<SeenContact>();
     Steps();
     EXPECT_EQ(seen.last.otherLayer, 9);
     EXPECT_TRUE(seen.last.CompareTag("Monster"));
@@ -87,6 +90,28 @@ TEST_F(ContactTest, ContactCarriesTheOtherSidesLayerTagAndCollider) {
     EXPECT_EQ(seen.last.collider.get(), s.bullet->GetComponent<CircleCollider2D>());
     EXPECT_EQ(seen.last.otherRigidbody.get(), s.actor->GetComponent<Rigidbody2D>());
     EXPECT_EQ(seen.last.otherInstanceId, s.actor->GetComponent<BoxCollider2D>()->GetInstanceID());
+}
+
+TEST_F(ContactTest, ALayerOrTagSetLaterReachesTheNextContact) {
+    Scene s = Overlapping(3, 9);
+    auto& seen = s.bullet->AddComponent<SeenContact>();
+    Steps(2);
+    EXPECT_TRUE(seen.last.CompareTag("Monster"));
+    s.actor->SetTag("Boss");
+    Steps();
+    EXPECT_TRUE(seen.last.CompareTag("Boss"));
+    EXPECT_EQ(seen.last.otherLayer, 9);
+    // The same tag again changes nothing; a new layer both shows and filters.
+    s.actor->SetTag("Boss");
+    s.actor->SetLayer(10);
+    Steps();
+    EXPECT_TRUE(seen.last.CompareTag("Boss"));
+    EXPECT_EQ(seen.last.otherLayer, 10);
+    Physics2D::IgnoreLayerCollision(3, 11);
+    s.actor->SetLayer(11);
+    TakeLog();
+    Steps();
+    EXPECT_EQ(TakeLog(), (Strings{"Bullet:TriggerExit:Actor", "Actor:TriggerExit:Bullet"}));
 }
 
 TEST_F(ContactTest, DisablingEitherSideSendsTheExits) {

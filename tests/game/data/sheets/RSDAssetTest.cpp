@@ -244,6 +244,40 @@ TEST_F(RowRulesTest, DataErrorsNameAssetTabRowAndColumn) {
     }
 }
 
+TEST_F(RowRulesTest, ReadingAsAStreamKeepsWhatTheWholeDocumentSays) {
+    // Bad syntax anywhere wins over a fault in an earlier row, as when the document was read whole.
+    RSDAsset broken("Monster", {{"A", "Framework.MonsterRow"}}, R"({"A":[{"Id":"x","Level":null}],"B":[)");
+    try {
+        broken.Init(serializer);
+        ADD_FAILURE() << "expected a SheetDataError";
+    } catch (const SheetDataError& e) {
+        EXPECT_EQ(e.rowIndex(), -1);
+        EXPECT_NE(std::string(e.what()).find("not valid JSON"), std::string::npos) << e.what();
+    }
+
+    struct Case {
+        const char* json;
+        std::vector<std::pair<std::string, int>> rows;  // id, level
+    };
+    for (const Case& c : std::vector<Case>{
+             // Tabs nobody described are passed over whatever they hold.
+             {R"({"Skip":[{"a":[1,{"b":[2,3]}]},7],"A":[{"Id":"x","Level":"3"}],"Z":{"A":[]}})", {{"x", 3}}},
+             // A column named twice keeps its place and its last value.
+             {R"({"A":[{"Id":"x","Level":"2","Level":"5"},{"Id":"y"}]})", {{"x", 5}, {"y", 1}}},
+             // A tab named twice is read from its last array.
+             {R"({"A":[{"Id":"x"}],"A":[{"Id":"y","Level":"4"}]})", {{"y", 4}}},
+         }) {
+        SCOPED_TRACE(c.json);
+        auto asset = Parse({{"A", "Framework.MonsterRow"}}, c.json);
+        const auto rows = asset.GetSheet<MonsterRow>();
+        ASSERT_EQ(rows.size(), c.rows.size());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(rows[i]->Id, c.rows[i].first);
+            EXPECT_EQ(rows[i]->Level, c.rows[i].second);
+        }
+    }
+}
+
 TEST_F(RowRulesTest, UnknownClassIsLoggedAndFailsOnlyWhenItHasRows) {
     auto asset = Parse({{"A", "Framework.MonsterRow"}, {"Ghost", "Framework.Nowhere"}}, R"({"A":[{"Id":"x"}]})");
     EXPECT_TRUE(log.Contains("Error    Ghost Framework.Nowhere"));
