@@ -151,7 +151,7 @@ TowerVictoryPresenter::TowerVictoryPresenter(Tallowpine::UI::BaseScenePresenter&
 void TowerVictoryPresenter::AddViews() {
     _view = AddView<TowerVictoryView>(true);
     if (!_view) return;
-    OnTowerClick(_view->exitButton, [this] { OnExit(); });
+    OnTowerClick(_view->exitButton, [this] { OnExitButton(); });
     OnTowerClick(_view->nextFloorButton, [this] { OnNextFloor(); });
 }
 
@@ -192,7 +192,7 @@ void TowerVictoryPresenter::OnShow() {
     if (TowerHooks().showInterstitial) TowerHooks().showInterstitial("TowerVictory");
 }
 
-void TowerVictoryPresenter::OnExit() { LeaveTowerToMenu(*this, true); }
+void TowerVictoryPresenter::OnExitButton() { LeaveTowerToMenu(*this, true); }
 
 void TowerVictoryPresenter::OnNextFloor() {
     const FloorProgression* next = _progression ? _progression->CurrentFloor() : nullptr;
@@ -215,10 +215,10 @@ void TowerLosePresenter::AddViews() {
     _view = AddView<TowerLoseView>(true);
     if (!_view) return;
     OnTowerClick(_view->retryButton, [this] { OnRetry(); });
-    OnTowerClick(_view->exitButton, [this] { OnExit(); });
+    OnTowerClick(_view->exitButton, [this] { OnExitButton(); });
 }
 
-void TowerLosePresenter::OnExit() { LeaveTowerToMenu(*this, true); }
+void TowerLosePresenter::OnExitButton() { LeaveTowerToMenu(*this, true); }
 
 void TowerLosePresenter::OnRetry() {
     const auto* memory = TowerScreenMemory(*this);

@@ -109,7 +109,7 @@ public:
     // "2m 5s" for 125.7 seconds.
     static std::string BattleTimeText(float seconds);
     void SetBattleTime(float seconds);
-    void OnExit();
+    void OnExitButton();
     void OnNextFloor();
     TowerVictoryView* View() const { return _view; }
     bool RewardGranted() const { return _rewardGranted; }
@@ -140,7 +140,7 @@ class TowerLosePresenter : public Tallowpine::UI::BaseViewPresenter {
 public:
     TowerLosePresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform,
                        std::shared_ptr<FloorDetailPresenter> floorDetail);
-    void OnExit();
+    void OnExitButton();
     void OnRetry();
     TowerLoseView* View() const { return _view; }
 

@@ -58,7 +58,8 @@ void TutorialCheat::Start() {
     if (!button || !parent) return;
     const std::pair<const char*, void (TutorialCheat::*)()> buttons[] = {{"Skip All", &TutorialCheat::SkipAll},
                                                                         {"Skip Current Tut", &TutorialCheat::SkipCurrentTut}};
-    for (const auto& [label, action] : buttons) {
+    for (const auto& [label, buttonAction] : buttons) {
+        const auto action = buttonAction;  // a lambda cannot capture a structured binding before C++23
         Host::GameObject& made = Host::Instantiate(*button, *parent);
         made.SetActive(true);
         if (auto* text = made.GetComponentInChildren<Host::UI::TextLabel>(true)) text->SetText(label);

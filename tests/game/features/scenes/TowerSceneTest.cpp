@@ -388,6 +388,16 @@ TEST_F(TowerSceneTest, TheVictoryOffersTheNextFloorOnlyWhenItExistsAndIsUsable) 
     }
 }
 
+// The result screens' exit buttons lead to the menu; the scene's own exit must not.
+TEST_F(TowerSceneTest, LeavingTheSceneWithTheVictoryShownDoesNotLoadTheMenu) {
+    TowerScene* scene = Enter({{}});
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(WinByStrikes(*scene));
+    Hub().LoadSceneAsync<TowerScene>();
+    Step(120);
+    EXPECT_EQ(menuLoads, 0);
+}
+
 TEST_F(TowerSceneTest, ABossFloorPlaysTheBossMusicAndAnUnknownBossIsLeftOutOfTheFight) {
     {
         TowerScene* scene = Enter({{.boss = "chief"}});
