@@ -17,6 +17,11 @@
 #include "game/features/menus/MainMenuPresenter.h"
 #include "game/features/menus/MenuSceneController.h"
 #include "game/features/menus/MenuStandIns.h"
+#include "game/features/menus/adventure/FeatureTutorials.h"
+#include "game/features/menus/adventure/MapSelectionPresenter.h"
+#include "game/features/menus/adventure/StageDetailPresenter.h"
+#include "game/core/GameModeManager.h"
+#include "game/features/items/Boosters.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/shop/ShopStandIns.h"
 #include "game/hub/boot/BareHub.h"
@@ -27,6 +32,7 @@
 #include "host/core/Scene.h"
 #include "host/templates/TemplateRegistry.h"
 #include "tests/game/features/menus/MenuTestSupport.h"
+#include "tests/game/features/menus/adventure/AdventureScreenSupport.h"
 
 namespace {
 
@@ -70,6 +76,8 @@ protected:
         Tallowpine::Singletons::SingletonRegistries::ResetAll();
         Host::Log::Reset();
     }
+    // Called with the scene's UI root before the scene starts.
+    std::function<void(Host::GameObject& ui, Menus::MenuSceneServices& services)> layOut;
     Menus::MenuScenePresenter& Enter(DeviceClass device = DeviceClass::HighEnd) {
         controller = &Host::GameObject::Create("MenuSceneController").AddComponent<MenuSceneController>();
         Host::GameObject& ui = Host::GameObject::CreateWithRect("MenuUI");
@@ -91,6 +99,7 @@ protected:
         services.deviceClass = device;
         services.saveGame = [this] { events.push_back("save"); };
         services.quit = [this] { events.push_back("quit"); };
+        if (layOut) layOut(ui, services);
         menu.SetServices(std::move(services));
         controller->Initialize(*memoryHub);
         controller->Enter();
@@ -208,6 +217,42 @@ TEST_F(MenuSceneSetupTest, EscapeAsksToCloseTheGameUnlessTheLoadingPanelIsUp) {
     ASSERT_NE(dialog, nullptr);
     dialog->OnClickYes();
     EXPECT_EQ(events, (std::vector<std::string>{"save", "quit"}));
+}
+
+// The stage-selection walk opens over the main page (from the built-in overlay) while the hero is made
+// and the stage selection is not, and stays away once it is.
+TEST_F(MenuSceneSetupTest, TheStageSelectionWalkOpensOverTheMainPageUntilItIsDone) {
+    Host::TemplateRegistry::SetFolder(std::filesystem::path(RPG_SOURCE_DIR) / "data" / "templates");
+    const Data::RSDAsset core = AdventureScreens::AdventureCoreSheet();
+    const Stages::AdventureMapDatabase maps(core);
+    hub->BoosterDatabase = std::make_shared<Items::BoosterDatabase>();
+    GameModeManager modes;
+    AdventureScreens::FakeAds ads;
+    layOut = [&](Host::GameObject& ui, Menus::MenuSceneServices& services) {
+        AdventureScreens::BuildWorldMapViews(ui);
+        AdventureScreens::BuildStageDetailView(ui);
+        services.buildMapSelection = [&](Menus::MenuScenePresenter& scene) {
+            auto detail = std::make_shared<StageDetailPresenter>(scene, scene.transform(), *hub->PlayerData, *hub->BoosterDatabase, maps,
+                                                                 hub->PlayerData->AdventureProgression, *hub->EnergyController,
+                                                                 *hub->ItemDatabase, *hub->VipManager, Memory(), StageDetailServices{});
+            return std::make_shared<MapSelectionPresenter>(scene, scene.transform(), detail, nullptr, *hub->PlayerData, maps,
+                                                           hub->PlayerData->AdventureProgression, nullptr, *hub->LootHandler, *hub->Storage,
+                                                           modes, ads, MapSelectionServices{});
+        };
+    };
+    tutorial.CompleteCharacterCreation = true;
+    Menus::MenuScenePresenter& menu = Enter();
+    for (int frame = 0; frame < 5; ++frame) Frame();
+    ASSERT_TRUE(menu.HasViewPresenter<SelectStageTutorialPresenter>());
+    EXPECT_TRUE(menu.MainMenu()->IsShowing());
+    EXPECT_FALSE(TransitionMap::IsEnable());
+    EXPECT_TRUE(TransitionMap::IsBlacklisted(typeid(SelectStageTutorialPresenter)));
+
+    tutorial.CompleteSelectStage = true;
+    Menus::MenuScenePresenter& later = Enter();
+    for (int frame = 0; frame < 5; ++frame) Frame();
+    EXPECT_FALSE(later.HasViewPresenter<SelectStageTutorialPresenter>());
+    EXPECT_TRUE(TransitionMap::IsEnable());
 }
 
 }  // namespace
