@@ -22,7 +22,11 @@
 #include "game/features/menus/adventure/StageDetailPresenter.h"
 #include "game/core/GameModeManager.h"
 #include "game/features/items/Boosters.h"
+#include "game/battle/actors/Actor.h"
+#include "game/battle/actors/animation/PlayerAnimationEngine.h"
+#include "game/features/menus/MenuScreenStandIns.h"
 #include "game/features/profile/PlayerData.h"
+#include "game/features/progression/WeaponMastery.h"
 #include "game/features/shop/ShopStandIns.h"
 #include "game/hub/boot/BareHub.h"
 #include "host/core/Engine.h"
@@ -31,6 +35,7 @@
 #include "host/log/Log.h"
 #include "host/core/Scene.h"
 #include "host/templates/TemplateRegistry.h"
+#include "tests/game/battle/actors/animation/AnimationTestKit.h"
 #include "tests/game/features/menus/MenuTestSupport.h"
 #include "tests/game/features/menus/adventure/AdventureScreenSupport.h"
 
@@ -71,6 +76,7 @@ protected:
         Tallowpine::UI::ViewAssets::Reset();
         TransitionMap::Enable();
         Tallowpine::EventSystem::Messenger::Reset();
+        Data::Constant::Reset();
         Host::Input::Reset();
         Host::Engine::Reset();
         Tallowpine::Singletons::SingletonRegistries::ResetAll();
@@ -253,6 +259,57 @@ TEST_F(MenuSceneSetupTest, TheStageSelectionWalkOpensOverTheMainPageUntilItIsDon
     for (int frame = 0; frame < 5; ++frame) Frame();
     EXPECT_FALSE(later.HasViewPresenter<SelectStageTutorialPresenter>());
     EXPECT_TRUE(TransitionMap::IsEnable());
+}
+
+// A first run: the hero figure loads, the hero screen opens in its tutorial mode with back navigation
+// off, and each of its hidings in this visit turns back navigation on again.
+TEST_F(MenuSceneSetupTest, AFirstRunOpensTheHeroScreenAndEveryHidingBringsBackNavigation) {
+    Data::Constant::CurrentCharacter = Data::CharacterType::Warrior;
+    const SkeletonDataHandle skeleton = AnimationTestKit::Parse(
+        R"({"bones": [{"name": "root"}], "slots": [], "skins": [{"name": "default", "attachments": {}}],
+            "animations": [{"name": "GS/idle", "duration": 1}, {"name": "idle", "duration": 1}]})",
+        "figure");
+    auto mastery = std::make_shared<Progression::WeaponMasteryRuntime>();
+    mastery->MasteryType = Data::ItemType::GreatSword;
+    mastery->AnimationPrefix = "GS/";
+    mastery->SkeletonLoader = [skeleton]() -> Host::Task<SkeletonDataHandle> { co_return skeleton; };
+    hub->PlayerData->MasteryDatabase.AddMastery(mastery);
+    Host::TemplateRegistry::Register("menu-hero", [skeleton](Host::GameObject& root) {
+        Host::GameObject& graphic = Host::GameObject::Create("Graphic", &root.transform());
+        AnimationTestKit::AddSkeleton(graphic, skeleton);
+        root.AddComponent<Character::PlayerAnimationEngine>()._graphicTransform = Host::Handle<Host::Transform>(graphic.transform());
+        root.AddComponent<Character::Actor>();
+    });
+    layOut = [](Host::GameObject& ui, Menus::MenuSceneServices&) {
+        auto& menu = *ui.GetComponent<Menus::MenuScenePresenter>();
+        menu.playerFigureTemplate = Host::TemplateRegistry::Get("menu-hero");
+        auto& loader = Host::GameObject::CreateWithRect("HeroLoader", &ui.transform()).AddComponent<Tallowpine::UI::AsyncViewLoader>();
+        loader._viewAssetReference = "ui/CharacterSelection";
+        menu.characterSelectionLoader = &loader;
+    };
+    Menus::MenuScenePresenter& menu = Enter();
+    Frame();
+    EXPECT_NE(menu.PlayerUI(), nullptr);
+    EXPECT_FALSE(menu.MainMenu()->IsShowing());
+    ASSERT_EQ(assets->pending.size(), 1u);
+    EXPECT_EQ(assets->pending[0].first, "ui/CharacterSelection");
+    Host::GameObject& screen = Host::GameObject::CreateWithRect("Screen", Host::Scenes::Assets());
+    assets->pending[0].second(Tallowpine::UI::AsyncOperationStatus::Succeeded, &screen);
+    auto heroes = menu.GetViewPresenter<Menus::CharacterSelectionPresenter>();
+    ASSERT_TRUE(heroes);
+    EXPECT_TRUE(heroes->IsShowing());
+    EXPECT_TRUE(heroes->IsTutorialMode);
+    EXPECT_FALSE(TransitionMap::IsEnable());
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        if (round > 0) {
+            heroes->Show();
+            TransitionMap::Disable();
+        }
+        heroes->Hide();
+        EXPECT_TRUE(TransitionMap::IsEnable());
+    }
 }
 
 }  // namespace
