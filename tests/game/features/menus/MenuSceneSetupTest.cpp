@@ -312,4 +312,19 @@ TEST_F(MenuSceneSetupTest, AFirstRunOpensTheHeroScreenAndEveryHidingBringsBackNa
     }
 }
 
+// The built-in backgrounds, one per device class, each with the hero's marker first and the pet's second.
+TEST(MenuHomeBackgroundTest, BothBuiltInBackgroundsHoldTheFigureMarkersInOrder) {
+    Host::Engine::Reset();
+    Host::TemplateRegistry::SetFolder(std::filesystem::path(RPG_SOURCE_DIR) / "data" / "templates");
+    for (const DeviceClass device : {DeviceClass::LowEnd, DeviceClass::HighEnd}) {
+        SCOPED_TRACE(Menus::MenuScenePresenter::HomeBackgroundPath(device));
+        const Host::Handle<Host::GameObject> background = Host::TemplateRegistry::Get(Menus::MenuScenePresenter::HomeBackgroundPath(device));
+        ASSERT_TRUE(background);
+        ASSERT_EQ(background->transform().childCount(), 2);
+        EXPECT_EQ(background->transform().GetChild(0).gameObject().name(), "PlayerPosition");
+        EXPECT_EQ(background->transform().GetChild(1).gameObject().name(), "PetPosition");
+    }
+    Host::Engine::Reset();
+}
+
 }  // namespace
