@@ -4,7 +4,11 @@
 #include "game/features/menus/MenuStandIns.h"
 #include "game/features/stages/tower/TowerMemories.h"
 #include "game/hub/boot/GameSceneManager.h"
+#include "host/audio/Audio.h"
 #include "host/core/TypeRegistry.h"
+#include "host/log/Log.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/Screen.h"
 
 namespace Framework::Menus {
 
@@ -16,13 +20,26 @@ void SetOpenTowerScreen(OpenTowerScreen open) { gOpenTowerScreen = open; }
 
 void MenuSceneController::OnEnter() {
     BaseSceneController::OnEnter();
+    try {
+        Host::Audio::IAudio& audio = Host::Audio::Current();
+        if (!audio.IsGroupPlaying(kHomeMusic)) audio.Play(kHomeMusic, 1.f);
+    } catch (const std::exception& error) {
+        Host::Log::Exception(error.what());
+    }
     // Equipment, pets and achievements may have changed elsewhere: the stats are worked out again.
     if (auto* hub = dynamic_cast<GameSceneManager*>(SceneManager())) hub->RefreshPlayerStat();
 }
 
 void MenuSceneController::AfterPresenterInitialization() {
     auto* menu = dynamic_cast<MenuScenePresenter*>(ScenePresenter());
-    if (MenuSceneServices scene; menu && MenuSceneServiceHooks() && MenuSceneServiceHooks()(scene)) menu->SetServices(std::move(scene));
+    // The menu's canvas draws through the main camera, so the figures can stand in front of it.
+    if (auto* canvas = menu ? menu->Canvas() : nullptr) {
+        canvas->renderMode = Host::UI::RenderMode::ScreenSpaceCamera;
+        canvas->worldCamera = Host::Camera::main();
+    }
+    // Initialize filled them already unless the scene ran without the hub.
+    if (MenuSceneServices scene; menu && !menu->Services().playerData && MenuSceneServiceHooks() && MenuSceneServiceHooks()(scene))
+        menu->SetServices(std::move(scene));
     MasteryScreenServices services;
     if (menu && MasteryScreenHooks() && MasteryScreenHooks()(services)) menu->InitializeWeaponMasteryView(services);
     auto* memory = SceneManager() ? SceneManager()->GetShortTermMemory() : nullptr;

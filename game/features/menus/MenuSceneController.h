@@ -1,6 +1,6 @@
 #pragma once
-// The menu scene's controller, thin until the menus module lands: the tap-to-play goes here once
-// the tutorial stage is done. Entering it refreshes the player's stats through the hub.
+// The menu scene's controller: the tap-to-play goes here once the tutorial stage is done. Entering
+// it starts the home music and refreshes the player's stats through the hub.
 
 #include "framework/scenes/BaseSceneController.h"
 
@@ -14,6 +14,7 @@ class MenuSceneController : public Tallowpine::SceneManagement::BaseSceneControl
 public:
     MenuSceneController() = default;
     MenuSceneController(const MenuSceneController&) = default;
+    static constexpr const char* kHomeMusic = "Music_Home";
     void RequestAssets() override {}
 
 protected:

@@ -10,6 +10,7 @@
 
 #include "framework/ui/BaseScenePresenter.h"
 #include "game/core/AssetHandles.h"
+#include "game/core/DeviceInfo.h"
 #include "game/features/menus/TopBarPresenter.h"
 #include "host/core/Handle.h"
 #include "host/core/LifeHandle.h"
@@ -25,11 +26,18 @@ class Transform;
 namespace Tallowpine::UI {
 class AsyncViewLoader;
 class BaseViewPresenter;
+class ModalDialogManager;
 }  // namespace Tallowpine::UI
+namespace Tallowpine::SceneManagement {
+class ShortTermMemory;
+}
 
 namespace Framework {
 class PlayerData;
+class VipManager;
 class WeaponMasteryPresenter;
+class MapSelectionPresenter;
+class SelectStageTutorialPresenter;
 namespace Character {
 class Actor;
 class SkinEquipmentMixer;
@@ -51,6 +59,7 @@ class WeaponMasteryRuntime;
 namespace Framework::Menus {
 
 struct MasteryScreenServices;
+class MainMenuPresenter;
 
 // The big screens the menu loads on first use, one loader each.
 enum class MenuScreen {
@@ -88,6 +97,21 @@ struct MenuSceneServices {
     std::function<bool(MasteryScreenServices&)> masteryServices;
     // What the top bar opens on the hub's floor.
     TopBarServices topBar;
+
+    // ---- the scene's set-up ----
+    DeviceClass deviceClass = DeviceClass::MidEnd;
+    VipManager* vipManager = nullptr;
+    Tallowpine::UI::ModalDialogManager* dialogManager = nullptr;
+    // Quitting: the save first, then the platform's quit.
+    std::function<void()> saveGame;
+    std::function<void()> quit;
+    // The permanent presenters that need the hub: the settings (handed to the top bar and the
+    // main page), the world map with its stage detail and map reward, and the top bar. A missing
+    // builder leaves its presenter out (a scene tested on its own).
+    std::function<std::shared_ptr<Tallowpine::UI::BaseViewPresenter>(MenuScenePresenter&)> buildSettings;
+    std::function<std::shared_ptr<MapSelectionPresenter>(MenuScenePresenter&)> buildMapSelection;
+    std::function<std::shared_ptr<TopBarPresenter>(MenuScenePresenter&, std::shared_ptr<Tallowpine::UI::BaseViewPresenter> settings)>
+        buildTopBar;
 };
 
 // Set by the hub once: fills the menu's services from the running hub, false without one.
@@ -103,12 +127,31 @@ public:
     Host::Handle<Host::GameObject> playerFigureTemplate;
     Host::Handle<Host::GameObject> petFigureTemplate;
 
+    // Set before the scene starts; otherwise Initialize fills them through MenuSceneServiceHooks.
     void SetServices(MenuSceneServices services) { _services = std::move(services); }
     const MenuSceneServices& Services() const { return _services; }
 
     // The weapon mastery screen with its swap-skill and charge children and their tutorials, built
     // from the views under this presenter; none when the scene holds no weapon mastery view.
     std::shared_ptr<WeaponMasteryPresenter> InitializeWeaponMasteryView(const MasteryScreenServices& services);
+
+    // ---- the scene's life ----
+    // Builds the permanent presenters, shows the first screen (the hero's naming on a first run),
+    // reopens what the scene memories ask for, then the patch code and the VIP compensation.
+    void Initialize(Host::Behaviour& sceneController) override;
+    // The presenters' frame, then Escape with nothing to go back to asks to close the game.
+    void Execute() override;
+    // The presenters exit, then the screen loaders are released.
+    void Exit() override;
+    static const char* HomeBackgroundPath(DeviceClass deviceClass);
+    std::shared_ptr<TopBarPresenter> TopBar() const { return _topBar; }
+    std::shared_ptr<MainMenuPresenter> MainMenu() const { return _mainMenu; }
+    std::shared_ptr<MapSelectionPresenter> MapSelection() const { return _mapSelection; }
+    // The memories other scenes left, in their fixed order; each found hides pageToHide first.
+    void ProcessSceneMemories(Tallowpine::UI::BaseViewPresenter* pageToHide);
+    void ShowCloseGameDialog();
+    // The overlay leading a new player from the adventure button into stage 1-1.
+    void StartSelectStageTutorial();
 
     // ---- home background ----
     // The two markers where the figures stand: the background's first and second child.
@@ -173,6 +216,19 @@ public:
     static void DeclareFields(Host::TypeBuilder<MenuScenePresenter>& t);
 
 private:
+    Tallowpine::SceneManagement::ShortTermMemory* Memory() const;
+    Host::Task<void> NameHero();
+    Host::Task<void> OpenSelectStageTutorial();
+    void CompensateOldPlayerVip();
+    void UpdatePatchCode();
+
+    Host::RuntimeOnly<std::shared_ptr<TopBarPresenter>> _topBar;
+    Host::RuntimeOnly<std::shared_ptr<MainMenuPresenter>> _mainMenu;
+    Host::RuntimeOnly<std::shared_ptr<MapSelectionPresenter>> _mapSelection;
+    Host::RuntimeOnly<std::shared_ptr<SelectStageTutorialPresenter>> _selectStageTutorial;
+    // The hero screen's hiding during this visit; kept until the scene goes.
+    Host::RuntimeOnly<Host::EventSubscription> _characterSelectionHidden;
+
     void OnScreenLoaded(MenuScreen screen, Host::GameObject* view);
     void BuildScreen(MenuScreen screen, Host::Transform& view);
 

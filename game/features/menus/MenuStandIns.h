@@ -1,7 +1,6 @@
 #pragma once
-// Thin stand-ins for the menus module: the main menu screen (showing it broadcasts "mainmenu"
-// with the presenter), the shop record the menu reads
-// after a scene change, and the not-enough-currency dialog. When the module lands, delete this file.
+// The menu's scene memories and the not-enough-currency dialog (a thin stand-in until the shop
+// module takes it): the records other scenes leave for the menu scene, read when it starts.
 
 #include <functional>
 #include <memory>
@@ -11,6 +10,7 @@
 #include "framework/ui/BaseModalDialog.h"
 #include "framework/ui/BaseViewPresenter.h"
 #include "framework/util/TextCase.h"
+#include "game/features/menus/MainMenuPresenter.h"
 #include "game/features/menus/MenuScenePresenter.h"
 #include "game/features/menus/TopBarPresenter.h"
 #include "game/features/shop/ShopStandIns.h"
@@ -19,7 +19,20 @@
 
 namespace Framework::Menus {
 
-class MainMenuPresenter {};
+// Reopens the arena screen; left by the arena battle's pause and result screens.
+class OpenArenaMemory : public Tallowpine::SceneManagement::ISceneMemory {};
+// Reopen the weapon mastery, the inventory, the chest shop; left by the lose screens.
+class MemoryOpenSkillMastery : public Tallowpine::SceneManagement::ISceneMemory {};
+class MemoryOpenInventory : public Tallowpine::SceneManagement::ISceneMemory {};
+class MemoryOpenChestShop : public Tallowpine::SceneManagement::ISceneMemory {};
+// Run by the main page the next time it shows.
+class DoActionMainMenuMemory : public Tallowpine::SceneManagement::ISceneMemory {
+public:
+    explicit DoActionMainMenuMemory(std::function<void(MainMenuPresenter&)> onOpenMenuScene) : OnOpenMenuScene(std::move(onOpenMenuScene)) {}
+    std::function<void(MainMenuPresenter&)> OnOpenMenuScene;
+};
+// The daily quests were renewed while away: the main page says so once.
+class RefreshDailyQuestMemory : public Tallowpine::SceneManagement::ISceneMemory {};
 
 // Read by the menu after a scene change: it opens the shop screen and applies the action.
 class MemoryOpenShop : public Tallowpine::SceneManagement::ISceneMemory {

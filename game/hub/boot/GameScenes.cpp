@@ -131,6 +131,7 @@ void GameScenes::Register() {
     Host::TemplateRegistry::Register(kNoTransition, [](Host::GameObject& root) { root.AddComponent<SM::NullSceneTransition>(); });
 
     Host::Audio::Current().DefineGroup({.name = kTitleMusic, .bus = std::string(Host::Audio::kMusicBus), .loop = true});
+    Host::Audio::Current().DefineGroup({.name = MenuSceneController::kHomeMusic, .bus = std::string(Host::Audio::kMusicBus), .loop = true});
     Host::SceneLoader::Register(kStartup, BuildStartup);
     Host::SceneLoader::Register(kMenu, [](Host::Scene& scene) { BuildPlainScene<MenuSceneController, Menus::MenuScenePresenter>(scene, "Menu"); });
     Host::SceneLoader::Register(kTutorial, &Stages::BuildTutorialScene);

@@ -14,6 +14,13 @@
 #include "host/log/Log.h"
 #include "host/templates/TemplateRegistry.h"
 #include "game/features/shop/PriceSliderDialog.h"
+#include "game/core/DeviceInfo.h"
+#include "game/features/menus/SettingsPresenter.h"
+#include "game/features/profile/PlayerData.h"
+#include "game/features/menus/TopBarPresenter.h"
+#include "game/features/progression/CraftingStandIns.h"
+#include "game/features/shop/IronSourceAdsManager.h"
+#include "game/hub/boot/AdventureScreenServices.h"
 #include "game/hub/boot/GameSceneManager.h"
 #include "game/hub/presentation/DialogHelper.h"
 #include "game/hub/presentation/IconDatabase.h"
@@ -116,6 +123,63 @@ void BuildMenuPetScreen(Framework::Menus::MenuScenePresenter& scene, Host::Trans
     scene.AddViewPresenter(pets);
 }
 
+// The menu's permanent presenters, each only when the scene holds its view (the menu's content
+// lays them out).
+template <class TView>
+bool MenuSceneHolds(Framework::Menus::MenuScenePresenter& scene) {
+    return scene.gameObject().GetComponentInChildren<TView>(true) != nullptr;
+}
+
+std::shared_ptr<Tallowpine::UI::BaseViewPresenter> BuildMenuSettings(Framework::Menus::MenuScenePresenter& scene) {
+    auto* hub = dynamic_cast<Framework::GameSceneManager*>(Framework::ServiceLocator::SceneManager());
+    if (!hub || !MenuSceneHolds<Framework::SettingsView>(scene) || !hub->SettingSave || !hub->LootFactory || !hub->LootHandler ||
+        !hub->RewardsEffectManager)
+        return nullptr;
+    return std::make_shared<Framework::SettingsPresenter>(scene, scene.transform(), *hub->SettingSave, hub->PlayerData->PlayerInfo,
+                                                          *hub->LootFactory, *hub->LootHandler, *hub->RewardsEffectManager);
+}
+
+std::shared_ptr<Framework::MapSelectionPresenter> BuildMenuWorldMap(Framework::Menus::MenuScenePresenter& scene) {
+    using namespace Framework;
+    auto* hub = dynamic_cast<GameSceneManager*>(ServiceLocator::SceneManager());
+    if (!hub || !MenuSceneHolds<MapSelectionView>(scene) || !hub->BoosterDatabase || !hub->AdventureMapDatabase || !hub->EnergyController ||
+        !hub->ItemDatabase || !hub->VipManager || !hub->LootHandler || !hub->Storage || !hub->GameModeManager || !hub->AdsManager() ||
+        !hub->GetShortTermMemory())
+        return nullptr;
+    const Host::Handle<Menus::MenuScenePresenter> menu(&scene);
+    // The booster shortcut opens the shop over the menu; the inventory, mastery and storage links
+    // open their screens.
+    auto detail = std::make_shared<StageDetailPresenter>(
+        scene, scene.transform(), *hub->PlayerData, *hub->BoosterDatabase, *hub->AdventureMapDatabase, hub->PlayerData->AdventureProgression,
+        *hub->EnergyController, *hub->ItemDatabase, *hub->VipManager, *hub->GetShortTermMemory(), MakeStageDetailServices(*hub, [menu](bool) {
+            if (auto* open = menu.get()) open->LoadShopView([](Tallowpine::UI::BaseViewPresenter& shop, bool) { shop.Show(); });
+        }));
+    const MapRewardLookup rewards = MakeMapRewardLookup(*hub);
+    std::shared_ptr<MapRewardPresenter> reward;
+    if (MenuSceneHolds<MapRewardView>(scene))
+        reward = std::make_shared<MapRewardPresenter>(scene, scene.transform(), rewards, [](const ILoot&) { return std::string(); },
+                                                      hub->PlayerData->AdventureProgression);
+    return std::make_shared<MapSelectionPresenter>(
+        scene, scene.transform(), detail, reward, *hub->PlayerData, *hub->AdventureMapDatabase, hub->PlayerData->AdventureProgression, rewards,
+        *hub->LootHandler, *hub->Storage, *hub->GameModeManager, *hub->AdsManager(), MakeMapSelectionServices(*hub, [menu](const std::string& name) {
+            auto* open = menu.get();
+            if (!open) return;
+            const auto show = [](Tallowpine::UI::BaseViewPresenter& screen, bool) { screen.Show(); };
+            if (name == "Inventory") open->LoadInventoryView(show);
+            else if (name == "WeaponMastery") open->LoadWeaponMasteryView(show);
+            else if (name == "Storage") open->LoadStorageView(show);
+        }));
+}
+
+std::shared_ptr<Framework::Menus::TopBarPresenter> BuildMenuTopBar(Framework::Menus::MenuScenePresenter& scene,
+                                                            std::shared_ptr<Tallowpine::UI::BaseViewPresenter> settings) {
+    using namespace Framework;
+    auto* hub = dynamic_cast<GameSceneManager*>(ServiceLocator::SceneManager());
+    if (!hub || !MenuSceneHolds<Menus::TopBarView>(scene) || !hub->EnergyController || !hub->CraftingManager) return nullptr;
+    return std::make_shared<Menus::TopBarPresenter>(scene, scene.transform(), *hub->PlayerData, *hub->EnergyController, std::move(settings),
+                                             hub->CraftingManager->CraftEnergy, scene.Services().topBar);
+}
+
 bool FillMenuSceneServices(Framework::Menus::MenuSceneServices& services) {
     auto* hub = dynamic_cast<Framework::GameSceneManager*>(Framework::ServiceLocator::SceneManager());
     if (!hub || !hub->PlayerData) return false;
@@ -124,6 +188,16 @@ bool FillMenuSceneServices(Framework::Menus::MenuSceneServices& services) {
     services.tutorialSave = hub->TutorialSave.get();
     services.masteryServices = &FillMasteryScreenServices;
     services.screenBuilders[static_cast<std::size_t>(Framework::Menus::MenuScreen::Pet)] = &BuildMenuPetScreen;
+    if (hub->DeviceInfo) services.deviceClass = hub->DeviceInfo->GetDeviceClass();
+    services.vipManager = hub->VipManager.get();
+    services.dialogManager = hub->DialogManager();
+    services.saveGame = [weak = std::weak_ptr(hub->SaveLoadManager)] {
+        if (auto manager = weak.lock()) manager->Save();
+    };
+    services.quit = [] { Framework::AppHelper().Quit(); };
+    services.buildSettings = &BuildMenuSettings;
+    services.buildMapSelection = &BuildMenuWorldMap;
+    services.buildTopBar = &BuildMenuTopBar;
     services.topBar.buyCraftEnergy = [] { Framework::DialogHelper::ShowWorkshopBuyCraftEnergy(); };
     // Signed in: the cloud save; the sign-in dialog is not built yet, so signed out only logs.
     services.topBar.openSaveLoadGame = [] {

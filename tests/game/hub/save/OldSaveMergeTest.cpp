@@ -60,15 +60,15 @@ TEST_F(SaveFixture, ASave0AndASaveWitch0MergeIntoSave2AndTheNoticeWaitsForTheMai
     EXPECT_EQ(batch.items[0]->BaseTypeId, "WandaRing");
     EXPECT_EQ(batch.materials.Get(static_cast<Framework::Data::MaterialType>(1)), 3);
     EXPECT_TRUE(Notices().empty());
-    Menus::MainMenuPresenter menu;
-    Tallowpine::EventSystem::Messenger::Broadcast("mainmenu", &menu);
+    Menus::MainMenuPresenter* menu = nullptr;  // the notice does not read the page
+    Tallowpine::EventSystem::Messenger::Broadcast("mainmenu", menu);
     ASSERT_EQ(Notices().size(), 1u);
     EXPECT_EQ(Notices()[0],
               "Your character Witch progress and items and have been merged with Warrior Character.\nNon-merge Items will be refunded.");
     EXPECT_TRUE(rewards.Locked);
     OpenNotices()[0]->Hide();
     EXPECT_FALSE(rewards.Locked);
-    Tallowpine::EventSystem::Messenger::Broadcast("mainmenu", &menu);  // heard once only
+    Tallowpine::EventSystem::Messenger::Broadcast("mainmenu", menu);  // heard once only
     EXPECT_EQ(Notices().size(), 1u);
 
     NewRun();
