@@ -13,15 +13,14 @@
 
 namespace Framework::Stages {
 
-namespace {
-
-// The spawn effect goes back to its pool once its animation has played.
 void ReturnSpawnEffectAfterItsAnimation(Host::GameObject& effect) {
     auto* skeleton = effect.GetComponentInChildren<Host::Skeleton::SkeletonAnimation>();
     const Host::Skeleton::AnimationState* state = skeleton ? skeleton->state() : nullptr;
     const Host::Skeleton::TrackEntry* entry = state ? state->GetCurrent(0) : nullptr;
     if (entry) Tallowpine::Pooling::PoolFactory::Despawn(&effect, entry->duration());
 }
+
+namespace {
 
 int PresentTurnLists(const WaveColumns& row) {
     return static_cast<int>(row.HasWave1) + static_cast<int>(row.HasWave2) + static_cast<int>(row.HasWave3);

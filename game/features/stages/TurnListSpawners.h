@@ -16,6 +16,9 @@
 
 namespace Framework::Stages {
 
+// The spawn effect goes back to its pool once its animation has played (every spawner's effect).
+void ReturnSpawnEffectAfterItsAnimation(Host::GameObject& effect);
+
 // What the two twins share: the spawn order, the routine, the list of monsters alive, the events.
 class TurnListSpawner : public AI::BaseMonsterSpawner {
 public:
