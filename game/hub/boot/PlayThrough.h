@@ -55,7 +55,7 @@ private:
     bool _instructionsSeen = false, _instructionsClosed = false, _battle = false;
     bool _dropSeen = false, _dropGone = false;
     std::int64_t _lessonSeen = -1;
-    bool _lessonPressed = false;
+    bool _lessonPressed = false, _switchedBack = false;
     int _wave = -1;
     bool _walking = false;
     bool _result = false;

@@ -95,7 +95,8 @@ TEST_F(PlayThroughTest, AFirstRunWinsOneOneTheNextLoadsItAndAFreshFolderRepeatsT
     // The tutorial as a player plays it, then the menu.
     EXPECT_TRUE(InOrder(first, {"tap", "tutorial entered", "a weapon lies at x 4.0", "instructions: 5 boxes",
                                 "instructions closed after 5 taps", "tutorial battle started", "tutorial wave 1 of 2",
-                                "weapon picked up", "let go", "tutorial wave 2 of 2", "tutorial result: 3 stars",
+                                "weapon picked up", "the lesson points at the switch button", "switch button pressed",
+                                "switched back to the first weapon", "let go", "tutorial wave 2 of 2", "tutorial result: 3 stars",
                                 "tutorial result: Continue", "menu entered", "world map: 1-1 0 stars, 1-2 locked",
                                 "stage detail 1-1"}));
     EXPECT_TRUE(Has(first, "stage 1-1 entered"));
