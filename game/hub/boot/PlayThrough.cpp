@@ -129,20 +129,20 @@ bool PlayThroughTutorial::Step(Stages::TutorialSceneController& scene, const std
             _lessonPressed = true;
             note("switch button pressed");
             Host::UI::Pointer::Click(target->gameObject());
-            _nextTap = frame + kReadFrames;
+            _nextSwitch = frame + kReadFrames;
         }
     }
     // The second weapon has no basic attack in the built-in content yet, so the player switches
     // back to the first one to fight on (the button takes a press once its cooldown is over).
     if (const Stages::SpawnWeaponSwitchEvent* weaponSwitch = Stages::WeaponSwitchOf(scene);
-        _lessonPressed && !_switchedBack && weaponSwitch && frame >= _nextTap) {
+        _lessonPressed && !_switchedBack && weaponSwitch && frame >= _nextSwitch) {
         Controls::ControlViewPresenter* pad = screens->ControlPad();
         Controls::SkillButtonView* button = pad && pad->View() ? pad->View()->SwitchWeapon() : nullptr;
         if (!weaponSwitch->IsUsingAlterWeapon()) {
             _switchedBack = true;
             note("switched back to the first weapon");
         } else if (button) {
-            _nextTap = frame + kReadFrames;
+            _nextSwitch = frame + kReadFrames;
             Host::UI::Pointer::Click(button->gameObject());
         }
     }

@@ -54,7 +54,7 @@ private:
     std::int64_t _nextTap = -1;
     bool _instructionsSeen = false, _instructionsClosed = false, _battle = false;
     bool _dropSeen = false, _dropGone = false;
-    std::int64_t _lessonSeen = -1;
+    std::int64_t _lessonSeen = -1, _nextSwitch = -1;
     bool _lessonPressed = false, _switchedBack = false;
     int _wave = -1;
     bool _walking = false;
