@@ -132,8 +132,8 @@ bool PlayThroughTutorial::Step(Stages::TutorialSceneController& scene, const std
             _nextSwitch = frame + kReadFrames;
         }
     }
-    // The second weapon has no basic attack in the built-in content yet, so the player switches
-    // back to the first one to fight on (the button takes a press once its cooldown is over).
+    // The second weapon's hero does not clear a wave under this pad yet (its hits kill nothing),
+    // so the player switches back to the first one to fight on (a press once the cooldown is over).
     if (const Stages::SpawnWeaponSwitchEvent* weaponSwitch = Stages::WeaponSwitchOf(scene);
         _lessonPressed && !_switchedBack && weaponSwitch && frame >= _nextSwitch) {
         Controls::ControlViewPresenter* pad = screens->ControlPad();
