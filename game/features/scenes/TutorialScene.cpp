@@ -222,6 +222,7 @@ void TutorialStage::AddStageEvents(const TutorialSceneServices& services) {
     weaponSwitch.currentEquipment = Scene().LocalPlayerData().Equipments();
     weaponSwitch.itemIcon = services.itemIcon;
     weaponSwitch.createLocalPlayerData = services.createMasteryPlayerData;
+    weaponSwitch.loadNewRequestedAssets = [this] { return LoadNewRequestedAssets(); };
     auto factory = std::make_shared<StageEventFactory>();
     AddTutorialEventCreators(*factory, sources);
     auto controller = std::make_shared<StageEventController>();

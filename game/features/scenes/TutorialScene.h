@@ -163,6 +163,8 @@ protected:
     virtual Host::GameObject& StageObject() = 0;
     virtual std::shared_ptr<Items::LootDropFactory> MakeStageLootDrops(int monsterLevel) = 0;
     virtual Controls::ControlViewPresenter* ControlPad() const = 0;
+    // Loads what was requested since the scene entered (the second hero's moves and skills).
+    virtual Host::Task<void> LoadNewRequestedAssets() = 0;
 
     // The controller's steps, each after the base's own (the loadout before it). A try stage
     // lends its own loadout and leaves no mark: it overrides these two.
@@ -303,6 +305,7 @@ protected:
         else return this->MakeLootDropFactory({}, {}, monsterLevel);
     }
     Controls::ControlViewPresenter* ControlPad() const override;
+    Host::Task<void> LoadNewRequestedAssets() override { return this->ManuallyLoadNewRequestedAssets(); }
 };
 
 }  // namespace Framework::Stages

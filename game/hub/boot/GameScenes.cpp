@@ -132,6 +132,9 @@ void GameScenes::Register() {
 
     Host::Audio::Current().DefineGroup({.name = kTitleMusic, .bus = std::string(Host::Audio::kMusicBus), .loop = true});
     Host::Audio::Current().DefineGroup({.name = MenuSceneController::kHomeMusic, .bus = std::string(Host::Audio::kMusicBus), .loop = true});
+    // The stages' music and sounds (tools/gen_sound_groups.py); a data folder without them plays none.
+    if (const auto files = Host::Files::Source(); files && files->Exists("audio/SoundGroups.json"))
+        Host::Audio::DefineGroupsFromJson(Host::Audio::Current(), files->ReadText("audio/SoundGroups.json"), "audio/SoundGroups.json");
     Host::SceneLoader::Register(kStartup, BuildStartup);
     Host::SceneLoader::Register(kMenu, [](Host::Scene& scene) { BuildPlainScene<MenuSceneController, Menus::MenuScenePresenter>(scene, "Menu"); });
     Host::SceneLoader::Register(kTutorial, &Stages::BuildTutorialScene);

@@ -2,16 +2,22 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+
+#include "game/battle/actors/controls/BattleControls.h"
 #include "game/battle/actors/hero/PlayerActor.h"
 #include "game/core/MapSelectionMemory.h"
 #include "game/core/engines/IHealth.h"
-#include "game/data/save/QuestRecords.h"
 #include "game/features/items/Boosters.h"
 #include "game/features/menus/MenuSceneController.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/profile/PlayerGameplayData.h"
 #include "game/features/profile/SceneMemories.h"
 #include "game/features/scenes/AdventureVictoryScreen.h"
+#include "game/features/scenes/TutorialResultScreen.h"
+#include "game/features/scenes/TutorialScreens.h"
+#include "game/features/scenes/events/SpawnWeaponSwitchEvent.h"
+#include "game/features/scenes/events/WeaponSwitchTutorial.h"
 #include "game/features/shop/ShopStandIns.h"
 #include "game/features/stages/adventure/AdventureMapDatabase.h"
 #include "game/features/stages/adventure/AdventureProgression.h"
@@ -22,6 +28,9 @@
 #include "game/hub/boot/TutorialScene.h"
 #include "host/core/Engine.h"
 #include "host/core/Objects.h"
+#include "host/core/RectTransform.h"
+#include "host/ui/Pointer.h"
+#include "host/ui/Selectable.h"
 #include "host/log/Log.h"
 #include "host/random/Random.h"
 #include "host/time/Time.h"
@@ -68,14 +77,101 @@ bool PlayThroughStartOneOne(GameSceneManager& hub) {
     return true;
 }
 
-enum class PlayPhase { Boot, Leaving, Stage, Victory, Done };
+enum class PlayPhase { Boot, Leaving, Tutorial, Stage, Victory, Done };
 
 }  // namespace
 
-void PlayThroughTutorial(GameSceneManager& hub, const std::function<void(const std::string&)>& note) {
-    if (hub.TutorialSave) hub.TutorialSave->CompleteTutorialStage = true;
-    note("tutorial: no stage to play yet, marked done");
-    hub.LoadSceneAsync<MenuSceneController>();
+bool PlayThroughTutorial::Step(Stages::TutorialSceneController& scene, const std::function<void(const std::string&)>& note) {
+    const std::int64_t frame = Host::Time::frameCount();
+    Stages::TutorialScenePresenter* screens = scene.ScenePresenter();
+    Character::PlayerActor* hero = scene.LocalPlayer();  // the switch hands the pad to another hero
+    if (!screens || !hero) return false;
+
+    // The instructions: one tap a box, as a player reads them.
+    if (Stages::FirstTutorialPresenter* instructions = screens->Instructions(); instructions && !_instructionsClosed) {
+        Stages::TutorialStageView* view = instructions->View();
+        if (instructions->IsShowing() && view) {
+            if (!_instructionsSeen) {
+                _instructionsSeen = true;
+                _nextTap = frame + kReadFrames;
+                note(fmt::format("instructions: {} boxes", view->InstructionCount()));
+            } else if (frame >= _nextTap) {
+                ++_taps;
+                _nextTap = frame + kReadFrames;
+                Host::UI::Pointer::Click(view->gameObject());
+            }
+        } else if (_instructionsSeen) {
+            _instructionsClosed = true;
+            note(fmt::format("instructions closed after {} taps", _taps));
+        }
+    }
+    if (!_battle && scene.ControlTutorialDone()) {
+        _battle = true;
+        note("tutorial battle started");
+    }
+
+    // The weapon on the way, then the lesson on the switch button it brings.
+    const Stages::WeaponSwitchDropObject* drop = Stages::LyingWeapon(scene);
+    if (drop && !_dropSeen) {
+        _dropSeen = true;
+        note(fmt::format("a weapon lies at x {:.1f}", drop->transform().position().x));
+    } else if (!drop && _dropSeen && !_dropGone) {
+        _dropGone = true;
+        note("weapon picked up");
+    }
+    if (_dropGone && !_lessonPressed) {
+        auto* lesson = Host::FindObjectOfType<Stages::WeaponSwitchTutorial>();
+        Host::RectTransform* target = lesson ? lesson->LastTarget() : nullptr;
+        if (target && _lessonSeen < 0) {
+            _lessonSeen = frame;
+            note("the lesson points at the switch button");
+        } else if (target && frame >= _lessonSeen + kReadFrames) {
+            _lessonPressed = true;
+            note("switch button pressed");
+            Host::UI::Pointer::Click(target->gameObject());
+            _nextSwitch = frame + kReadFrames;
+        }
+    }
+    // The second weapon's hero does not clear a wave under this pad yet (its hits kill nothing),
+    // so the player switches back to the first one to fight on (a press once the cooldown is over).
+    if (const Stages::SpawnWeaponSwitchEvent* weaponSwitch = Stages::WeaponSwitchOf(scene);
+        _lessonPressed && !_switchedBack && weaponSwitch && frame >= _nextSwitch) {
+        Controls::ControlViewPresenter* pad = screens->ControlPad();
+        Controls::SkillButtonView* button = pad && pad->View() ? pad->View()->SwitchWeapon() : nullptr;
+        if (!weaponSwitch->IsUsingAlterWeapon()) {
+            _switchedBack = true;
+            note("switched back to the first weapon");
+        } else if (button) {
+            _nextSwitch = frame + kReadFrames;
+            Host::UI::Pointer::Click(button->gameObject());
+        }
+    }
+
+    if (const Stages::AdventureSpawner* spawner = scene.StageSpawner(); spawner && _battle && spawner->CurrentWaveId() != _wave) {
+        _wave = spawner->CurrentWaveId();
+        note(fmt::format("tutorial wave {} of {}", _wave + 1, scene.NumberOfWaves()));
+    }
+    if (scene.IsEnteringWave() != _walking) {
+        _walking = scene.IsEnteringWave();
+        if (_walking) note(fmt::format("let go: walk past x {:.1f}", scene.TriggerNextRoomX()));
+    }
+
+    Stages::TutorialResultPresenter* result = screens->Result();
+    if (!scene.ResultShown() || !result || !result->IsShowing()) {
+        if (_battle) _pad.Drive(hero->CachedTransform().position().x, Stages::TutorialPadGoal(scene, *hero), frame);
+        return false;
+    }
+    _pad.Release();
+    Stages::TutorialResultView* view = result->View();
+    if (!_result) {
+        _result = true;
+        note(fmt::format("tutorial result: 3 stars in {:.1f} s", scene.BattleTime()));
+    }
+    // Continue once every star is up.
+    if (!view || view->ShownStars() < 3 || !view->_continuteBut) return false;
+    note("tutorial result: Continue");
+    Host::UI::Pointer::Click(view->_continuteBut->gameObject());
+    return true;
 }
 
 PlayRun PlayThrough(std::uint32_t seed, std::int64_t frameBound, const std::function<void(const PlayStep&)>& onStep) {
@@ -98,6 +194,7 @@ PlayRun PlayThrough(std::uint32_t seed, std::int64_t frameBound, const std::func
     int wave = -1;
     bool walking = false;
     bool entered = false;
+    std::optional<PlayThroughTutorial> tutorial;
     while (phase != PlayPhase::Done) {
         if (Host::Time::frameCount() >= frameBound) {
             run.failure = fmt::format("stopped after {} frames", frameBound);
@@ -119,9 +216,10 @@ PlayRun PlayThrough(std::uint32_t seed, std::int64_t frameBound, const std::func
                 break;
             }
             case PlayPhase::Leaving:
-                if (PlayThroughEntered<TutorialSceneController>()) {
+                if (!tutorial && PlayThroughEntered<TutorialSceneController>()) {
                     note("tutorial entered");
-                    PlayThroughTutorial(*hub, note);
+                    tutorial.emplace();
+                    phase = PlayPhase::Tutorial;
                 } else if (PlayThroughEntered<MenuSceneController>()) {
                     note("menu entered");
                     note(PlayThroughWorldMap(*hub));
@@ -138,6 +236,10 @@ PlayRun PlayThrough(std::uint32_t seed, std::int64_t frameBound, const std::func
                         phase = PlayPhase::Stage;
                     }
                 }
+                break;
+            case PlayPhase::Tutorial:
+                if (auto* scene = PlayThroughEntered<TutorialSceneController>(); scene && tutorial->Step(*scene, note))
+                    phase = PlayPhase::Leaving;
                 break;
             case PlayPhase::Stage: {
                 auto* scene = PlayThroughEntered<Stages::AdventureSceneControllerGame>();

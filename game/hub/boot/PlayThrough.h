@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "game/features/scenes/ScriptedPad.h"
+
 namespace Framework {
 
 class GameSceneManager;
@@ -31,8 +33,32 @@ struct PlayRun {
 // has pointed the data, save and preference folders and resets the engine afterwards.
 PlayRun PlayThrough(std::uint32_t seed, std::int64_t frameBound, const std::function<void(const PlayStep&)>& onStep = {});
 
-// The tutorial scene as it stands: the thin controller has no stage, so its step marks the
-// tutorial stage done, as leaving it does, and goes on to the menu. Replaced with the tutorial stage.
-void PlayThroughTutorial(GameSceneManager& hub, const std::function<void(const std::string&)>& note);
+namespace Stages {
+class TutorialSceneController;
+}
+
+// The tutorial as a first-time player plays it, a frame at a time: taps through the instructions,
+// walks right, attacks what is in reach, picks up the weapon lying on the way, presses what the
+// in-stage tutorial points at, and presses Continue on the result screen; each step is noted.
+class PlayThroughTutorial {
+public:
+    // Frames between two taps on the instructions, and before pressing what a lesson points at.
+    static constexpr std::int64_t kReadFrames = 30;
+
+    // One frame of the entered tutorial; true once Continue was pressed (the menu loads next).
+    bool Step(Stages::TutorialSceneController& scene, const std::function<void(const std::string&)>& note);
+
+private:
+    Stages::ScriptedPad _pad;
+    int _taps = 0;
+    std::int64_t _nextTap = -1;
+    bool _instructionsSeen = false, _instructionsClosed = false, _battle = false;
+    bool _dropSeen = false, _dropGone = false;
+    std::int64_t _lessonSeen = -1, _nextSwitch = -1;
+    bool _lessonPressed = false, _switchedBack = false;
+    int _wave = -1;
+    bool _walking = false;
+    bool _result = false;
+};
 
 }  // namespace Framework

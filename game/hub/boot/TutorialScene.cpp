@@ -2,6 +2,7 @@
 // icon and shop headers its services read.
 #include "game/hub/boot/TutorialScene.h"
 
+#include "game/battle/actors/controls/BattleControls.h"
 #include "game/core/ServiceLocator.h"
 #include "game/data/save/QuestRecords.h"
 #include "game/features/menus/MenuSceneController.h"
@@ -16,6 +17,8 @@
 #include "host/core/Objects.h"
 #include "host/core/TypeRegistry.h"
 #include "host/templates/TemplateRegistry.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/Graphic.h"
 #include "host/ui/Selectable.h"
 #include "host/ui/Text.h"
 
@@ -46,7 +49,20 @@ void BuildTutorialScene(Host::Scene& scene) {
     auto& ui = Host::GameObject::CreateWithRect("TutorialUI", scene);
     for (const char* view : {"ui/TutorialStageView", "ui/TutorialResultView"})
         if (auto screen = Host::TemplateRegistry::Get(view)) Host::Instantiate(*screen, ui.transform());
+    BuildTutorialPad(ui.transform());
     controller._scenePresenter = &ui.AddComponent<TutorialScenePresenter>();
+}
+
+// The pad's view with its switch-weapon button, which the weapon lesson points at. Built here, not
+// from a template: the lesson raises the button by its rect, and templates build plain transforms.
+void BuildTutorialPad(Host::Transform& ui) {
+    auto& view = Host::GameObject::CreateWithRect("ControlView", &ui);
+    view.AddComponent<Host::UI::Canvas>();
+    view.AddComponent<Host::UI::GraphicRaycaster>();
+    auto& pad = view.AddComponent<Controls::ControlView>();
+    auto& button = Host::GameObject::CreateWithRect("SwitchWeapon", &view.transform()).AddComponent<Controls::SkillButtonView>();
+    button._iconImage = &Host::GameObject::CreateWithRect("Icon", &button.transform()).AddComponent<Host::UI::Image>();
+    pad._switchWeapon = &button;
 }
 
 // ---- the developer panel

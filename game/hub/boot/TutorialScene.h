@@ -7,12 +7,15 @@
 
 namespace Host {
 class Scene;
+class Transform;
 }
 
 namespace Framework::Stages {
 
 // The scene's objects: the camera whose rooms the map fills, the controller and its screens.
 void BuildTutorialScene(Host::Scene& scene);
+// The pad's view under the scene's screens: the switch-weapon button the weapon lesson points at.
+void BuildTutorialPad(Host::Transform& ui);
 
 class TutorialSceneController final : public TutorialSceneControllerOf<GameSceneManager> {
 public:

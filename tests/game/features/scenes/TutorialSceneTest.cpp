@@ -31,6 +31,7 @@
 #include "game/features/scenes/AdventureScene.h"
 #include "game/features/scenes/BattleHud.h"
 #include "game/features/scenes/PauseDialogs.h"
+#include "game/features/scenes/ScriptedPad.h"
 #include "game/features/scenes/StageRooms.h"
 #include "game/features/scenes/TutorialResultScreen.h"
 #include "game/features/scenes/TutorialScene.h"
@@ -264,40 +265,18 @@ protected:
     float Gold() const { return hub->PlayerData->CurrencyBag.GetCurrency(Data::CurrencyType::Gold).TotalAmountFloat(); }
 
     // The hero walks to the nearest monster and attacks in reach, or walks into the next room,
-    // pressing the pad as the touch controls do; false when the result never comes.
+    // pressing the pad as the touch controls do (the --play run's pad); false when the result
+    // never comes.
     static bool PlayToResult(TutorialScene& scene, int* frames = nullptr) {
         PlayerActor* hero = scene.LocalPlayer();
-        Stages::AdventureSpawner* spawner = scene.StageSpawner();
-        bool moving = false;
+        Stages::ScriptedPad pad;
         int frame = 0;
         for (; frame < 60 * 240 && !scene.ResultShown(); ++frame) {
-            const float x = hero->CachedTransform().position().x;
-            float target = x;
-            bool fight = false;
-            if (scene.IsEnteringWave()) {
-                target = scene.TriggerNextRoomX() + 1.f;
-            } else {
-                float best = 1e9f;
-                for (const auto& monster : spawner->SpawnedMonsters())
-                    if (monster && !monster->IsDead() && std::abs(monster->CachedTransform().position().x - x) < best) {
-                        best = std::abs(monster->CachedTransform().position().x - x);
-                        target = monster->CachedTransform().position().x;
-                        fight = true;
-                    }
-            }
-            const float dx = target - x;
-            if (std::abs(dx) > 1.f) {
-                if (!moving) Bus::Messenger::Broadcast("injststart");
-                moving = true;
-                Bus::Messenger::Broadcast<Host::Vector2>("injstmv", {dx > 0.f ? 1.f : -1.f, 0.f});
-            } else {
-                if (moving) Bus::Messenger::Broadcast("injstend");
-                moving = false;
-                if (fight && frame % 12 == 0) Bus::Messenger::Broadcast("inatk");
-            }
+            pad.Drive(hero->CachedTransform().position().x, Stages::TutorialPadGoal(scene, *hero), frame);
             Host::Engine::Step(kDt);
             if (hero->IsDead()) return false;
         }
+        pad.Release();
         if (frames) *frames = frame;
         return scene.ResultShown();
     }

@@ -64,6 +64,15 @@ bool Has(const PlayRun& run, const std::string& prefix) {
     return std::any_of(run.steps.begin(), run.steps.end(), [&](const auto& s) { return s.text.rfind(prefix, 0) == 0; });
 }
 
+// The steps whose texts start with these, in this order (others may come between).
+::testing::AssertionResult InOrder(const PlayRun& run, const std::vector<std::string>& prefixes) {
+    std::size_t next = 0;
+    for (const auto& step : run.steps)
+        if (next < prefixes.size() && step.text.rfind(prefixes[next], 0) == 0) ++next;
+    if (next == prefixes.size()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "no \"" << prefixes[next] << "\" in its place" << Listed(run);
+}
+
 class PlayThroughTest : public ::testing::Test {
 protected:
     void TearDown() override {
@@ -83,7 +92,13 @@ TEST_F(PlayThroughTest, AFirstRunWinsOneOneTheNextLoadsItAndAFreshFolderRepeatsT
     const PlayRun first = PlayOn(saves);
     if (std::getenv("PLAY_LOG")) std::fprintf(stderr, "%s\n", Listed(first).c_str());
     ASSERT_TRUE(first.ok) << first.failure << Listed(first);
-    EXPECT_TRUE(Has(first, "tutorial entered"));
+    // The tutorial as a player plays it, then the menu.
+    EXPECT_TRUE(InOrder(first, {"tap", "tutorial entered", "a weapon lies at x 4.0", "instructions: 5 boxes",
+                                "instructions closed after 5 taps", "tutorial battle started", "tutorial wave 1 of 2",
+                                "weapon picked up", "the lesson points at the switch button", "switch button pressed",
+                                "switched back to the first weapon", "let go", "tutorial wave 2 of 2", "tutorial result: 3 stars",
+                                "tutorial result: Continue", "menu entered", "world map: 1-1 0 stars, 1-2 locked",
+                                "stage detail 1-1"}));
     EXPECT_TRUE(Has(first, "stage 1-1 entered"));
     EXPECT_TRUE(Has(first, "let go"));
     EXPECT_TRUE(Has(first, "victory: "));
