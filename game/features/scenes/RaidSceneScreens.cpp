@@ -28,19 +28,19 @@ namespace Framework::Stages {
 
 namespace {
 
-void SetRaidLabel(const Host::Handle<Host::UI::TextLabel>& label, std::string_view text) {
+void SetRaidSceneLabel(const Host::Handle<Host::UI::TextLabel>& label, std::string_view text) {
     if (auto* l = label.get()) l->SetText(text);
 }
 
-void OnRaidClick(const Host::Handle<Host::UI::Button>& button, std::function<void()> action) {
+void OnRaidSceneClick(const Host::Handle<Host::UI::Button>& button, std::function<void()> action) {
     if (auto* b = button.get()) b->onClick.AddListener(std::move(action));
 }
 
-void ShowRaidRetry(const Host::Handle<Host::UI::Button>& button, bool shown) {
+void ShowRaidSceneRetry(const Host::Handle<Host::UI::Button>& button, bool shown) {
     if (auto* b = button.get()) b->gameObject().SetActive(shown);
 }
 
-Host::Color LerpRaidColor(const Host::Color& a, const Host::Color& b, float t) {
+Host::Color LerpRaidSceneColor(const Host::Color& a, const Host::Color& b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
@@ -54,20 +54,20 @@ bool RaidRetryAllowed(const RaidModeManager* raidManager, const RaidModeData* ro
 
 void RaidMonsterText::SetMax(int max) {
     _max = max;
-    SetRaidLabel(maxText, Tallowpine::Util::Format("/{0}", max));
+    SetRaidSceneLabel(maxText, Tallowpine::Util::Format("/{0}", max));
 }
 
 void RaidMonsterText::UpdateCount(int count) {
     if (count == _current.get()) return;
     _current = count;
-    SetRaidLabel(currentText, std::to_string(count));
+    SetRaidSceneLabel(currentText, std::to_string(count));
     if (auto* label = currentText.get())
         label->color = ColorAt(_max.get() > 0 ? static_cast<float>(count) / static_cast<float>(_max.get()) : 0.f);
 }
 
 Host::Color RaidMonsterText::ColorAt(float fraction) const {
     const float t = std::clamp(fraction, 0.f, 1.f);
-    return t <= 0.5f ? LerpRaidColor(lowColor, middleColor, t * 2.f) : LerpRaidColor(middleColor, highColor, (t - 0.5f) * 2.f);
+    return t <= 0.5f ? LerpRaidSceneColor(lowColor, middleColor, t * 2.f) : LerpRaidSceneColor(middleColor, highColor, (t - 0.5f) * 2.f);
 }
 
 void RaidMonsterText::DeclareFields(Host::TypeBuilder<RaidMonsterText>& builder) {
@@ -127,8 +127,8 @@ RaidDungeonVictoryPresenter::RaidDungeonVictoryPresenter(Tallowpine::UI::BaseSce
 void RaidDungeonVictoryPresenter::AddViews() {
     _view = AddView<RaidDungeonResultView>(true);
     if (!_view) return;
-    OnRaidClick(_view->goBackButton, [this] { ReturnHome(); });
-    OnRaidClick(_view->retryButton, [this] { RetryDungeon(); });
+    OnRaidSceneClick(_view->goBackButton, [this] { ReturnHome(); });
+    OnRaidSceneClick(_view->retryButton, [this] { RetryDungeon(); });
 }
 
 void RaidDungeonVictoryPresenter::ApplyBattleResult(std::shared_ptr<RaidModeData> row) {
@@ -148,7 +148,7 @@ void RaidDungeonVictoryPresenter::ApplyBattleResult(std::shared_ptr<RaidModeData
 void RaidDungeonVictoryPresenter::ShowWin() {
     Show();
     if (!_view) return;
-    SetRaidLabel(_view->titleText, GetLocalizedString("Victory"));
+    SetRaidSceneLabel(_view->titleText, GetLocalizedString("Victory"));
     const auto& icons = _view->ResizeRewards(static_cast<int>(_rewards.size()));
     for (std::size_t i = 0; i < _rewards.size() && i < icons.size(); ++i)
         if (GeneralItemIconSlot* icon = icons[i].get(); icon && _iconSlotHandler) _iconSlotHandler->SetupIconFromLoot(*icon, *_rewards[i]);
@@ -156,9 +156,9 @@ void RaidDungeonVictoryPresenter::ShowWin() {
 
 void RaidDungeonVictoryPresenter::OnShow() {
     if (!_view || !_row || !_raidManager) return;
-    SetRaidLabel(_view->ticketText, Tallowpine::Util::Format("{0}: {1}/{2}", GetLocalizedString("Ticket"),
+    SetRaidSceneLabel(_view->ticketText, Tallowpine::Util::Format("{0}: {1}/{2}", GetLocalizedString("Ticket"),
                                                              _raidManager->Tickets(_row->RaidType), _raidManager->MaxRaidCount()));
-    ShowRaidRetry(_view->retryButton, RaidRetryAllowed(_raidManager, _row.get()));
+    ShowRaidSceneRetry(_view->retryButton, RaidRetryAllowed(_raidManager, _row.get()));
 }
 
 void RaidDungeonVictoryPresenter::RetryDungeon() {
@@ -183,17 +183,17 @@ RaidDungeonLosePresenter::RaidDungeonLosePresenter(Tallowpine::UI::BaseScenePres
 void RaidDungeonLosePresenter::AddViews() {
     _view = AddView<AdventureLoseView>(true);
     if (!_view) return;
-    OnRaidClick(_view->_retryButton, [this] { OnClickRetry(); });
-    OnRaidClick(_view->_exitButton, [this] { OnClickExit(); });
+    OnRaidSceneClick(_view->_retryButton, [this] { OnClickRetry(); });
+    OnRaidSceneClick(_view->_exitButton, [this] { OnClickExit(); });
     const auto road = [this](AdventureMenuRoad to) {
         return [this, to] {
             if (AdventureHooks().goToMenu) AdventureHooks().goToMenu(SceneManager(), to);
         };
     };
-    OnRaidClick(_view->_inventoryButton, road(AdventureMenuRoad::Inventory));
-    OnRaidClick(_view->_skillMasteryButton, road(AdventureMenuRoad::SkillMastery));
-    OnRaidClick(_view->_chestShopButton, road(AdventureMenuRoad::ChestShop));
-    OnRaidClick(_view->_bundleShopButton, road(AdventureMenuRoad::BundleShop));
+    OnRaidSceneClick(_view->_inventoryButton, road(AdventureMenuRoad::Inventory));
+    OnRaidSceneClick(_view->_skillMasteryButton, road(AdventureMenuRoad::SkillMastery));
+    OnRaidSceneClick(_view->_chestShopButton, road(AdventureMenuRoad::ChestShop));
+    OnRaidSceneClick(_view->_bundleShopButton, road(AdventureMenuRoad::BundleShop));
 }
 
 void RaidDungeonLosePresenter::ShowLose(std::shared_ptr<RaidModeData> row) {
@@ -211,7 +211,7 @@ void RaidDungeonLosePresenter::OnShow() {
     }
     if (!_view) return;
     _view->SetTip(_tip);
-    ShowRaidRetry(_view->_retryButton, RaidRetryAllowed(_raidManager, _row.get()));
+    ShowRaidSceneRetry(_view->_retryButton, RaidRetryAllowed(_raidManager, _row.get()));
 }
 
 void RaidDungeonLosePresenter::OnHide() { SetSceneCanvasOverlay(true); }
