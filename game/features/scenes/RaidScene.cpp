@@ -1,6 +1,7 @@
 #include "game/features/scenes/RaidScene.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "framework/events/Messenger.h"
 #include "framework/pooling/PoolFactory.h"
@@ -38,6 +39,16 @@ void RaidActorToIdle(Character::Actor& actor) {
     else if (actor.HasState<Character::IdleState>()) actor.ChangeState<Character::IdleState>();
 }
 
+// The kind's default template name; empty for a kind the monster table lacks.
+std::string RaidKindTemplate(const Monsters::NewMonsterDatabase* monsters, const std::string& monsterId) {
+    if (!monsters) return {};
+    try {
+        return monsters->GetDefaultMonsterPrefab(monsterId);
+    } catch (const std::out_of_range&) {
+        return {};
+    }
+}
+
 }  // namespace
 
 // ---- assets
@@ -56,7 +67,7 @@ void RaidStage::RequestStageAssets(const RaidSceneServices& services) {
     for (const auto& row : services.raidManager->GetRaidMapData(*_raidData.get())) {
         if (!row || std::any_of(preload.begin(), preload.end(), [&](const auto& entry) { return entry.first == row->MonsterId; }))
             continue;
-        const std::string name = services.monsterDatabase ? services.monsterDatabase->GetDefaultMonsterPrefab(row->MonsterId) : std::string();
+        const std::string name = RaidKindTemplate(services.monsterDatabase, row->MonsterId);
         if (name.empty()) {
             Host::Log::Error("The raid has no default template for monster " + row->MonsterId);
             continue;

@@ -49,6 +49,7 @@
 #include "tests/game/battle/actors/states/HeroStateKit.h"
 #include "tests/game/data/rows/SheetTestSupport.h"
 #include "tests/game/features/scenes/BattleSceneKit.h"
+#include "tests/game/features/stages/raid/RaidTestSupport.h"
 
 namespace RaidSceneTesting {
 
@@ -196,7 +197,7 @@ protected:
 
     // Loads the raid scene on the built-in first gold level with this many gold tickets left
     // after the raid dialog's challenge, and steps until it is entered; nullptr when it never is.
-    RaidScene* Enter(int ticketsLeft, float hp = 1e6f) {
+    RaidScene* Enter(int ticketsLeft, float hp = 1e6f, const Data::RSDAsset* raidTable = nullptr) {
         Host::GameObject& services = Host::GameObject::Create("Services");
         services.AddComponent<ServiceLocator>();
         Host::DontDestroyOnLoad(services);
@@ -218,7 +219,7 @@ protected:
         currency = std::make_shared<RaidCurrencyProcessor>();
         hub.LootHandler->AddLootProcessor(currency);
         vip = std::make_unique<VipManager>(std::vector<std::shared_ptr<VipPlayerData>>{}, *hub.LootFactory, *hub.LootHandler, playerStat);
-        hub.RaidModeManager = std::make_shared<Stages::RaidModeManager>(*vip, sheets.at("Raid"));
+        hub.RaidModeManager = std::make_shared<Stages::RaidModeManager>(*vip, raidTable ? *raidTable : sheets.at("Raid"));
         hub.RaidModeManager->RaidCounter[RaidModeType::Gold] = ticketsLeft;
         gold = hub.RaidModeManager->GetRaidList(RaidModeType::Gold).front();
         hub.GetShortTermMemory()->Remember(std::make_shared<Stages::LocalPlayerMemory>(Loadout(hp)));
@@ -469,6 +470,21 @@ TEST_F(RaidSceneTest, HomeFromThePauseMenuAsksThenLeavesForTheMenuAndLeavingForg
     Hub().LoadSceneAsync<SceneTesting::StartController>();
     for (int i = 0; i < 200 && Scene(); ++i) Host::Engine::Step(0.25f);
     EXPECT_EQ(Hub().GetShortTermMemory()->RetrieveMemory<Stages::RaidDungeonMemory>(), nullptr);
+}
+
+// Kinds the monster table lacks are named in the log and left out; the raid runs without them.
+TEST_F(RaidSceneTest, AKindWithoutADefaultTemplateIsLoggedAndLeftOut) {
+    const Data::RSDAsset table = RaidTest::RaidTable();
+    Host::LogCapture log;
+    RaidScene* scene = Enter(1, 1e6f, &table);
+    ASSERT_NE(scene, nullptr);
+    for (const char* id : {"mob", "archer", "boss"}) EXPECT_TRUE(log.Contains(std::string("The raid has no default template for monster ") + id)) << id;
+    EXPECT_TRUE(scene->PreloadTable().empty());
+    Step(60 * 5);
+    EXPECT_TRUE(scene->Started());
+    EXPECT_EQ(scene->MonstersAlive(), 0);
+    EXPECT_TRUE(scene->Spawner()->BossActiveMonsters().empty());
+    EXPECT_FALSE(scene->EndGame());
 }
 
 TEST(RaidMonsterTextTest, TheCountRedrawsOnChangeInTheGradientsColourAtItsShareOfTheCap) {
