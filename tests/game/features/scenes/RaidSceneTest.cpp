@@ -379,6 +379,10 @@ TEST_F(RaidSceneTest, TheTimerShowsTheWinTimeUntilTheStageStartsAndTheRaidIsWonO
     RaidScene* scene = Enter(0);
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->ScenePresenter()->Timer()->View()->_modeText->text(), "Dungeon Gold");
+    // The arena is the map's one room; the hero keeps to it, from the floor up to 10.
+    EXPECT_EQ(scene->MapBound(), (Host::Bound2D{0.f, 20.f, 0.f, 10.f}));
+    const Host::Bound2D& heroBound = scene->LocalPlayer()->MovementEngine().MovementBound();
+    EXPECT_EQ(heroBound, (Host::Bound2D{0.f, 20.f, 0.f, 10.f}));
     EXPECT_EQ(ears.heard, (std::vector<std::string>{"playraid Gold_1"}));
     Step(170);  // under the 3 s before the stage starts
     EXPECT_FALSE(scene->Started());
