@@ -9,7 +9,12 @@
 
 namespace Host {
 class Behaviour;
+class Transform;
 }
+namespace Tallowpine::UI {
+class BaseScenePresenter;
+class BaseViewPresenter;
+}  // namespace Tallowpine::UI
 namespace Framework::AI {
 class INewMonsterFactory;
 }
@@ -25,6 +30,10 @@ struct RaidSceneHooks {
     // Loads the menu scene, and the raid scene again.
     std::function<void(Host::Behaviour* sceneManager)> loadMenu;
     std::function<void(Host::Behaviour* sceneManager)> loadRaidScene;
+    // The menus' settings screen over the hub's settings and profile (the menus sit beside the
+    // scenes, out of their reach); none without them.
+    std::function<std::shared_ptr<Tallowpine::UI::BaseViewPresenter>(Tallowpine::UI::BaseScenePresenter&, Host::Transform&)>
+        makeSettings;
 };
 RaidSceneHooks& RaidHooks();
 

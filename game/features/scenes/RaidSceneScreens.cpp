@@ -250,7 +250,9 @@ void RaidScenePresenter::Initialize(RaidStage& stage) {
     _autoControl = std::make_shared<Controls::AutoControlPresenter>(*this, root, services.vipManager, gameplay.LocalPlayerRef(),
                                                                     services.hub);
     _autoControl->ControlPad = _controlView;
+    _settings = RaidHooks().makeSettings ? RaidHooks().makeSettings(*this, root) : nullptr;
 
+    if (_settings.get()) AddViewPresenter(_settings);
     AddViewPresenter(_combo);
     AddViewPresenter(_characterBar);
     AddViewPresenter(_controlView);

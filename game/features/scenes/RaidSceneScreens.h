@@ -187,6 +187,7 @@ public:
     RaidDungeonVictoryPresenter* Victory() const { return _victory.get(); }
     RaidDungeonLosePresenter* Defeat() const { return _defeat.get(); }
     Controls::AutoControlPresenter* AutoControl() const { return _autoControl.get(); }
+    Tallowpine::UI::BaseViewPresenter* Settings() const { return _settings.get(); }
 
     // The views the screens look for under the scene's UI root, each on its own object.
     static void BuildViews(Host::Transform& uiRoot);
@@ -195,6 +196,7 @@ protected:
     void Initialize(RaidStage& stage) override;
 
 private:
+    Host::RuntimeOnly<std::shared_ptr<Tallowpine::UI::BaseViewPresenter>> _settings;
     Host::RuntimeOnly<std::shared_ptr<CharacterBarPresenter>> _characterBar;
     Host::RuntimeOnly<std::shared_ptr<Controls::ControlViewPresenter>> _controlView;
     Host::RuntimeOnly<std::shared_ptr<Combat::ComboPresenter>> _combo;

@@ -4,9 +4,11 @@
 
 #include "game/core/ServiceLocator.h"
 #include "game/features/menus/MenuSceneController.h"
+#include "game/features/menus/SettingsPresenter.h"
 #include "game/features/monsters/MonsterFactories.h"
 #include "game/features/scenes/RaidSceneHooks.h"
 #include "game/hub/boot/AdventureScene.h"
+#include "game/hub/presentation/RewardsEffectManager.h"
 #include "game/hub/save/SaveContracts.h"
 #include "host/camera/Camera2D.h"
 #include "host/camera/CameraExtensions.h"
@@ -43,6 +45,14 @@ const bool kRaidSceneHooksInstalled = [] {
         if (auto* hub = dynamic_cast<Framework::GameSceneManager*>(sceneManager))
             hub->LoadSceneTypeAsync(typeid(Framework::Stages::RaidSceneController));
     };
+    hooks.makeSettings = [](Tallowpine::UI::BaseScenePresenter& screens,
+                            Host::Transform& root) -> std::shared_ptr<Tallowpine::UI::BaseViewPresenter> {
+        Framework::GameSceneManager* hub = RaidHub();
+        if (!hub || !hub->SettingSave || !hub->PlayerData || !hub->LootFactory || !hub->LootHandler || !hub->RewardsEffectManager)
+            return nullptr;
+        return std::make_shared<Framework::SettingsPresenter>(screens, root, *hub->SettingSave, hub->PlayerData->PlayerInfo,
+                                                              *hub->LootFactory, *hub->LootHandler, *hub->RewardsEffectManager);
+    };
     return true;
 }();
 
@@ -62,6 +72,7 @@ void BuildRaidScene(Host::Scene& scene) {
     auto& ui = Host::GameObject::CreateWithRect("RaidUI", scene);
     controller._scenePresenter = &ui.AddComponent<RaidScenePresenter>();
     RaidScenePresenter::BuildViews(ui.transform());
+    SettingsView::Create(ui.transform());
 }
 
 }  // namespace Framework::Stages

@@ -5,6 +5,8 @@
 
 #include "framework/events/Messenger.h"
 #include "game/core/ServiceLocator.h"
+#include "game/features/menus/SettingsPresenter.h"
+#include "game/features/scenes/RaidSceneHooks.h"
 #include "game/features/scenes/AdventureDefeatScreen.h"
 #include "game/features/scenes/BattleHud.h"
 #include "game/hub/boot/BareHub.h"
@@ -46,6 +48,8 @@ TEST_F(RaidSceneHooksTest, TheRaidSceneHoldsItsControllerAndScreensAndTheDialogL
     EXPECT_NE(ui.GetComponentInChildren<Stages::TimerView>(true), nullptr);
     EXPECT_NE(ui.GetComponentInChildren<Stages::RaidDungeonResultView>(true), nullptr);
     EXPECT_NE(ui.GetComponentInChildren<Stages::AdventureLoseView>(true), nullptr);
+    EXPECT_NE(ui.GetComponentInChildren<SettingsView>(true), nullptr);
+    EXPECT_TRUE(Stages::RaidHooks().makeSettings);
     bool listed = false;
     for (const auto& entry : GameScenes::Table()) listed = listed || *entry->SceneType() == typeid(Stages::RaidSceneController);
     EXPECT_TRUE(listed);
