@@ -115,7 +115,10 @@ void RaidStage::EnterStage(const RaidSceneServices& services) {
     if (Host::GameObject* map = scene.RequestedTemplate("map"))
         Tallowpine::Pooling::PoolFactory::Spawn(*map, {0.f, 0.f, 0.f}, Host::Rotation::identity());
     RaidBus::Messenger::Broadcast<const RaidModeData*>("playraid", _raidData.get());
-    DelayedOnStage(DelaySpawnMonsterWave, [this] { OnStartStage(); });
+    // A raid already lost (the hero down in the pause) never starts.
+    DelayedOnStage(DelaySpawnMonsterWave, [this] {
+        if (!Scene().EndGame()) OnStartStage();
+    });
 }
 
 void RaidStage::OnStartStage() {

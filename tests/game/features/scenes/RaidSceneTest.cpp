@@ -462,6 +462,19 @@ TEST_F(RaidSceneTest, ReachingTheCapLosesAtOnceTheHeroFallsAndTheDefeatRetriesFo
     EXPECT_NE(StepUntilEntered(), nullptr);
 }
 
+TEST_F(RaidSceneTest, AHeroDownBeforeTheStartLosesAndTheSpawnerNeverStarts) {
+    RaidScene* scene = Enter(1);
+    ASSERT_NE(scene, nullptr);
+    scene->LocalPlayer()->Health().SetCurrentHealth(0.f);
+    for (int i = 0; i < 10 && !scene->EndGame(); ++i) Step(1);
+    ASSERT_TRUE(scene->EndGame());
+    Step(60 * 4);
+    EXPECT_FALSE(scene->Started());
+    EXPECT_FALSE(scene->Spawner()->IsSpawning());
+    EXPECT_EQ(scene->MonstersAlive(), 0);
+    EXPECT_TRUE(scene->ScenePresenter()->Defeat()->IsShowing());
+}
+
 TEST_F(RaidSceneTest, HomeFromThePauseMenuAsksThenLeavesForTheMenuAndLeavingForgetsTheRaid) {
     RaidScene* scene = Enter(1);
     ASSERT_NE(scene, nullptr);
