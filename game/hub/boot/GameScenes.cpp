@@ -25,6 +25,7 @@
 #include "game/hub/boot/TutorialScene.h"
 #include "game/hub/boot/AdventureScene.h"
 #include "game/hub/boot/TowerScene.h"
+#include "game/hub/boot/RaidScene.h"
 #include "host/core/GameObject.h"
 #include "host/core/RectTransform.h"
 #include "host/scenes/SceneLoader.h"
@@ -140,6 +141,7 @@ void GameScenes::Register() {
     Host::SceneLoader::Register(kTutorial, &Stages::BuildTutorialScene);
     Host::SceneLoader::Register(kAdventure, &Stages::BuildAdventureScene);
     Host::SceneLoader::Register(Stages::kTowerScene, &Stages::BuildTowerScene);
+    Host::SceneLoader::Register(Stages::kRaidScene, &Stages::BuildRaidScene);
 }
 
 std::vector<std::shared_ptr<SM::SceneData>> GameScenes::Table() {
@@ -150,7 +152,8 @@ std::vector<std::shared_ptr<SM::SceneData>> GameScenes::Table() {
             std::make_shared<SM::SceneData>(kMenu, typeid(MenuSceneController), plainLoading, none, none),
             std::make_shared<SM::SceneData>(kTutorial, typeid(TutorialSceneController), plainLoading, none, none),
             std::make_shared<SM::SceneData>(kAdventure, typeid(Stages::AdventureSceneControllerGame), plainLoading, none, none),
-            std::make_shared<SM::SceneData>(Stages::kTowerScene, typeid(Stages::TowerSceneControllerGame), plainLoading, none, none)};
+            std::make_shared<SM::SceneData>(Stages::kTowerScene, typeid(Stages::TowerSceneControllerGame), plainLoading, none, none),
+            std::make_shared<SM::SceneData>(Stages::kRaidScene, typeid(Stages::RaidSceneController), plainLoading, none, none)};
 }
 
 GameSceneManager* GameScenes::LoadStartupScene() {

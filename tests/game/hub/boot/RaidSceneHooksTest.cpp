@@ -1,0 +1,61 @@
+// The hub's side of the raid: the game's "Raid" scene with its controller and screens, in the
+// game's scene table, and the raid dialog's road into it.
+
+#include <gtest/gtest.h>
+
+#include "framework/events/Messenger.h"
+#include "game/core/ServiceLocator.h"
+#include "game/features/menus/SettingsPresenter.h"
+#include "game/features/scenes/RaidSceneHooks.h"
+#include "game/features/scenes/AdventureDefeatScreen.h"
+#include "game/features/scenes/BattleHud.h"
+#include "game/hub/boot/BareHub.h"
+#include "game/hub/boot/GameScenes.h"
+#include "game/hub/boot/RaidScene.h"
+#include "game/hub/boot/RaidSceneHooks.h"
+#include "host/core/Engine.h"
+#include "host/core/Objects.h"
+#include "host/log/Log.h"
+#include "host/scenes/SceneLoader.h"
+
+namespace {
+
+using namespace Framework;
+
+class RaidSceneHooksTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Host::Log::SetConsoleLevel(Host::LogLevel::Exception);
+        Host::Engine::Reset();
+        Host::GameObject::Create("ServiceLocator").AddComponent<ServiceLocator>();
+    }
+    void TearDown() override {
+        Tallowpine::EventSystem::Messenger::Reset();
+        Host::Engine::Reset();
+        Host::Log::Reset();
+    }
+};
+
+TEST_F(RaidSceneHooksTest, TheRaidSceneHoldsItsControllerAndScreensAndTheDialogLoadsIt) {
+    GameScenes::Register();
+    ASSERT_TRUE(Host::SceneLoader::LoadScene(Stages::kRaidScene));
+    auto* controller = Host::FindObjectOfType<Stages::RaidSceneController>();
+    ASSERT_NE(controller, nullptr);
+    ASSERT_TRUE(controller->_scenePresenter);
+    ASSERT_NE(controller->ScenePresenter(), nullptr);
+    EXPECT_TRUE(controller->ScenePresenter()->monsterCountText);
+    Host::GameObject& ui = controller->_scenePresenter->gameObject();
+    EXPECT_NE(ui.GetComponentInChildren<Stages::TimerView>(true), nullptr);
+    EXPECT_NE(ui.GetComponentInChildren<Stages::RaidDungeonResultView>(true), nullptr);
+    EXPECT_NE(ui.GetComponentInChildren<Stages::AdventureLoseView>(true), nullptr);
+    EXPECT_NE(ui.GetComponentInChildren<SettingsView>(true), nullptr);
+    EXPECT_TRUE(Stages::RaidHooks().makeSettings);
+    bool listed = false;
+    for (const auto& entry : GameScenes::Table()) listed = listed || *entry->SceneType() == typeid(Stages::RaidSceneController);
+    EXPECT_TRUE(listed);
+
+    BareHubPtr hub = MakeBareHub();
+    EXPECT_TRUE(MakeRaidDialogHooks(*hub).LoadRaidScene);
+}
+
+}  // namespace
