@@ -60,7 +60,11 @@ TaskStatus IsFriendlyPlayerClose::OnUpdate(BehaviourTree& tree) {
 
 // ---- mirroring ----
 
-template <ControlCode Code> void ObserveAndMirrorActionPlayer::Record() { presses_.push_back({recordTicks_, Code}); }
+// Presses while the node is idle would be cleared at its next start: they are not kept at all, so
+// a long fight of the player's never grows the record.
+template <ControlCode Code> void ObserveAndMirrorActionPlayer::Record() {
+    if (running_.get()) presses_.push_back({recordTicks_, Code});
+}
 
 void ObserveAndMirrorActionPlayer::OnLoad(BehaviourTree& tree) {
     BotAction::OnLoad(tree);
@@ -89,6 +93,7 @@ void ObserveAndMirrorActionPlayer::OnStart(BehaviourTree&) {
     readIndex_ = 0;
     recordTicks_ = 0;
     replayTicks_ = 0;
+    running_ = true;
 }
 
 TaskStatus ObserveAndMirrorActionPlayer::OnUpdate(BehaviourTree&) {
@@ -124,6 +129,7 @@ void ObserveAndMirrorActionPlayer::Replay(IInputHandler& input) {
 }
 
 void ObserveAndMirrorActionPlayer::OnEnd(BehaviourTree&) {
+    running_ = false;
     if (Actor* hero = Hero()) ReleaseJoystick(hero->InputHandler());
 }
 

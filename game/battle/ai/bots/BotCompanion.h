@@ -76,6 +76,7 @@ private:
     Host::RuntimeOnly<int> readIndex_;
     Host::RuntimeOnly<int> recordTicks_;
     Host::RuntimeOnly<int> replayTicks_;
+    Host::RuntimeOnly<bool> running_;
 };
 
 }  // namespace Framework::Bots

@@ -120,6 +120,10 @@ TEST_F(BotCompanionTest, EveryWatchedEventIsRecordedAsItsCode) {
     for (const auto& press : mirror->PendingPresses()) codes.push_back(press.code);
     EXPECT_EQ(codes, (Codes{ControlCode::Jump, ControlCode::Attack, ControlCode::Dash, ControlCode::HoldingAttack,
                             ControlCode::Skill1, ControlCode::Skill2, ControlCode::Skill3, ControlCode::Skill4}));
+    // Idle, the node keeps nothing.
+    Root(ally, mirror);
+    Messenger::Broadcast("inatk");
+    EXPECT_EQ(mirror->PendingPresses().size(), 8u);
     // A node the tree dropped stops listening.
     Root(ally, std::make_shared<MoveCloseToFriendlyUnit>());
     mirror.reset();
