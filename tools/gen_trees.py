@@ -74,10 +74,22 @@ def base_tree():
     ]))
 
 
+def companion():
+    """With nothing to fight the ally walks back to its friend, then copies what the friend does;
+    without a friend it walks on as a hero bot does."""
+    return node("Sequence", [node("IsTargetDead"), node("Selector", [
+        node("Sequence", [node("Inverter", [node("IsFriendlyPlayerClose", closeDistance=5)]),
+                          node("MoveCloseToFriendlyUnit", closeDisntance=2)]),
+        node("ObserveAndMirrorActionPlayer", ObserveTime=2),
+    ])])
+
+
 def adventure_base_tree():
-    """The adventure ally: stays in the room while the stage moves on, then fights as the base tree."""
+    """The adventure ally: stays in the room while the stage moves on, keeps to its friend between
+    fights, then fights as the base tree."""
     base = base_tree()["root"]
     base["children"].insert(1, node("StayInsideBound", ExpectedXBound=var("ExpectedBound"), OnAlreadyInBound="Failure"))
+    base["children"].insert(2, companion())
     return tree(base, OrderedDict([("ExpectedBound", OrderedDict([("type", "Vector2"), ("value", [-1000, 1000])]))]))
 
 

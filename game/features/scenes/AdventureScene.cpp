@@ -228,6 +228,13 @@ void AdventureStage::BuildStageEvents(const AdventureSceneServices& services, Ad
     weapon.preloader = services.preloader;
     weapon.currentEquipment = scene.LocalPlayerData().Equipments();
     weapon.loadNewRequestedAssets = [this] { return LoadNewRequestedAssets(); };
+    GraveSources& grave = sources.grave;
+    grave.spawnAlly = [this](PlayerGameplayData data) { return CreateNpcPlayer(std::move(data)); };
+    grave.hub = services.hub;
+    grave.localPlayer = &scene.LocalPlayerData();
+    grave.gameplayCamera = Camera();
+    grave.shakePreset = _spawnShakePreset;
+    grave.spawner = &adventureSpawner;
     if (AdventureHooks().fillStageEventSources) AdventureHooks().fillStageEventSources(sources);
 
     _stageEventFactory = std::make_shared<StageEventFactory>();

@@ -77,7 +77,7 @@ struct AdventureSceneServices {
     const Items::AffixFactory* affixFactory = nullptr;
     const AdventureMapDatabase* mapDatabase = nullptr;
     VipManager* vipManager = nullptr;
-    GameSceneManager* hub = nullptr;  // only handed on to the auto-fight toggle
+    GameSceneManager* hub = nullptr;  // only handed on to the auto-fight toggle and the graves
     // Hands the hub to a bot's tree (its type is complete only where the hub is).
     std::function<void(Character::BehaviourTreeInput&)> giveTreeTheHub;
     PlayerData* playerData = nullptr;

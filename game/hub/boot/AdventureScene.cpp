@@ -106,6 +106,7 @@ void BuildAdventureScene(Host::Scene& scene) {
     auto& controller = root.AddComponent<AdventureSceneControllerGame>();
     if (auto hero = Host::TemplateRegistry::Get(kAdventureHeroTemplate)) controller._playerTemplate = hero.get();
     if (auto portal = Host::TemplateRegistry::Get("Gameplay/Portal")) controller._portalTemplate = portal.get();
+    if (auto ally = Host::TemplateRegistry::Get(kAdventureAllyTemplate)) controller._allyTemplate = ally.get();
     auto& ui = Host::GameObject::CreateWithRect("AdventureUI", scene);
     controller._scenePresenter = &ui.AddComponent<AdventureScenePresenter>();
 }

@@ -14,6 +14,8 @@ namespace Framework::Stages {
 void BuildAdventureScene(Host::Scene& scene);
 // The hero every battle of the game spawns.
 inline constexpr const char* kAdventureHeroTemplate = "Gameplay/Hero";
+// The hero a grave raises beside the player.
+inline constexpr const char* kAdventureAllyTemplate = "Gameplay/Hero_Ally";
 
 class AdventureSceneControllerGame final : public AdventureSceneControllerOf<GameSceneManager> {
 public:

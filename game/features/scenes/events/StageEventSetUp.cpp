@@ -13,6 +13,7 @@ void AddAdventureEventCreators(StageEventFactory& factory, const StageEventSourc
     factory.AddCreator(std::make_shared<SpawnMiniEliteRandomWaveEventCreator>(*s.monsterDatabase, *s.spawner, s.elite));
     factory.AddCreator(std::make_shared<SpawnMonsterChestCreator>(s.chest));
     factory.AddCreator(std::make_shared<SpawnWeaponSwitchCreator>(s.weaponSwitch));
+    factory.AddCreator(std::make_shared<GraveResurrectionCreator>(s.grave));
 }
 
 void AddTowerEventCreators(StageEventFactory& factory, const StageEventSources& s) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/data/sheets/CellRecords.h"
+#include "game/features/scenes/events/GraveResurrectionEvent.h"
 #include "game/features/scenes/events/SpawnEliteEvents.h"
 #include "game/features/scenes/events/SpawnMonsterChestEvent.h"
 #include "game/features/scenes/events/SpawnWeaponSwitchEvent.h"
@@ -19,9 +20,10 @@ struct StageEventSources {
     EliteSpawnSettings elite;
     MonsterChestSources chest;           // the adventure scene's
     WeaponSwitchSources weaponSwitch;    // the adventure scene's and the tutorial stage's
+    GraveSources grave;                  // the adventure scene's
 };
 
-// "Elite", "MiniEliteRandWave", "LootChest", "WeaponSwitch" (the grave comes with its event).
+// "Elite", "MiniEliteRandWave", "LootChest", "WeaponSwitch", "GraveResurrection".
 void AddAdventureEventCreators(StageEventFactory& factory, const StageEventSources& sources);
 // "Elite", "MiniElite".
 void AddTowerEventCreators(StageEventFactory& factory, const StageEventSources& sources);

@@ -31,6 +31,8 @@
 #include "game/features/scenes/BattleLootScreens.h"
 #include "game/features/profile/SceneMemories.h"
 #include "game/features/progression/MasteryStandIns.h"
+#include "game/features/scenes/events/GraveActor.h"
+#include "game/features/scenes/events/GraveResurrectionEvent.h"
 #include "game/features/scenes/events/StageEvents.h"
 #include "framework/scenes/AssetPreloader.h"
 #include "framework/scenes/PreloadableTree.h"
@@ -628,6 +630,72 @@ TEST_F(AdventureOneOneTest, StageOneOneIsWonRoomByRoomToTheVictoryScreenAndSaved
         TearDown();
         SetUp();
     }
+}
+
+// A chance-1 grave in room 0: the hero raises its ally, the ally falls, the grave stands where it
+// fell and raises the same ally again; a second run from the same seed repeats it frame by frame.
+class AdventureGraveTest : public AdventureSceneTest {
+protected:
+    // Each frame's grave and ally places, written to `trace`.
+    void RaiseTwice(std::vector<std::string>& trace) {
+        Stages::GraveResurrectionCreator::ResetGraveSpawnedForTests();
+        auto row = Stage(0);
+        row->SetEvents(Data::List<Data::StageEventParams>(
+            Data::RSDConverterStagehostAOT::ParseStageEventParamsArray("(GraveResurrection;1;0)")));
+        AdventureScene* scene = Enter(row);
+        ASSERT_NE(scene, nullptr);
+        auto event = std::dynamic_pointer_cast<Stages::GraveEvent>(scene->StageEvents()->StageEvents().at(0));
+        ASSERT_TRUE(event);
+        Stages::GraveActor* grave = event->Grave();
+        ASSERT_NE(grave, nullptr);
+        PlayerActor* hero = scene->LocalPlayer();
+        ASSERT_NE(hero, nullptr);
+        hero->Tagger().AddTag("Player");  // as the built-in hero template has it
+        Host::Physics::Contact2D contact;
+        contact.otherGameObject = &hero->gameObject();
+        contact.otherLayer = Stages::GraveActor::kPlayerLayer;
+        for (int raise = 1; raise <= 2; ++raise) {
+            const float graveX = grave->CachedTransform().position().x;
+            grave->OnTriggerEnter2D(contact);
+            grave->Interact();
+            for (int i = 0; i < 240 && grave->gameObject().activeSelf(); ++i) {
+                Step(1);
+                trace.push_back(Frame(*grave, scene->Ally()));
+            }
+            Character::NpcPlayerActor* ally = scene->Ally();
+            ASSERT_NE(ally, nullptr) << raise;
+            EXPECT_FALSE(grave->gameObject().activeSelf()) << raise;
+            EXPECT_NEAR(ally->CachedTransform().position().x, graveX, 0.5f) << raise;
+            EXPECT_EQ(event->EventState(), Stages::StageEventState::Completed);
+            EXPECT_FALSE(hero->Health().Invincible());
+            ally->Health().SetCurrentHealth(0.f);
+            for (int i = 0; i < 240 && !grave->gameObject().activeSelf(); ++i) {
+                Step(1);
+                trace.push_back(Frame(*grave, scene->Ally()));
+            }
+            ASSERT_TRUE(grave->gameObject().activeSelf()) << raise;
+            EXPECT_EQ(grave->DeadCount(), raise);
+            EXPECT_NEAR(grave->CachedTransform().position().x, ally->CachedTransform().position().x, 0.01f);
+            grave->OnTriggerExit2D(contact);
+        }
+        EXPECT_EQ(Host::FindObjectsOfType<Character::NpcPlayerActor>().size(), 1u);
+    }
+    static std::string Frame(const Stages::GraveActor& grave, const Character::NpcPlayerActor* ally) {
+        std::string line = std::to_string(grave.CachedTransform().position().x) + (grave.gameObject().activeSelf() ? " up" : " down");
+        if (ally) line += " ally " + std::to_string(ally->CachedTransform().position().x) + (ally->IsDead() ? " dead" : "");
+        return line;
+    }
+};
+
+TEST_F(AdventureGraveTest, AGraveRaisesTheAllyStandsAgainWhereItFellAndRaisesItAgain) {
+    std::vector<std::string> first, second;
+    RaiseTwice(first);
+    if (HasFatalFailure()) return;
+    TearDown();
+    SetUp();
+    RaiseTwice(second);
+    EXPECT_EQ(second, first);
+    EXPECT_FALSE(first.empty());
 }
 
 }  // namespace AdventureSceneTesting
