@@ -14,6 +14,7 @@
 #include "game/features/profile/FakePlayerGenerator.h"
 #include "game/features/scenes/events/GraveActor.h"
 #include "game/features/stages/TurnListSpawners.h"
+#include "host/core/Engine.h"
 #include "host/deferred/Scheduler.h"
 #include "host/log/Log.h"
 #include "host/random/Random.h"
@@ -27,7 +28,12 @@ using Tallowpine::EventSystem::Subscription;
 
 namespace {
 constexpr const char* kCrowdControlTag = "CrowdControl";
-int graveSpawned = 0;  // never reset: the limit holds for the whole run of the program
+// The limit holds for a whole session; an engine reset starts a new one.
+int graveSpawned = 0;
+const bool kGraveCountJoinsEngineReset = [] {
+    Host::Engine::AddResetListener("grave-count", [] { graveSpawned = 0; });
+    return true;
+}();
 
 void SetMovieMode(bool on) { Messenger::Broadcast<bool>("SetActiveMovieMode", on); }
 }  // namespace

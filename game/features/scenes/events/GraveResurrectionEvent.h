@@ -84,10 +84,10 @@ public:
     const std::string& Id() const override;
     std::shared_ptr<IStageEvent> Create(const std::vector<std::string>& parameters) override;
 
-    // Grave events whose chance passed since the program started: never reset, not even by a
-    // game reset, so a long session meets at most three graves.
+    // Grave events whose chance passed this session (since the engine last reset), so a long
+    // session meets at most three graves.
     static int GraveSpawned();
-    // For tests, which each start from a fresh program.
+    // Lets a test start a session again within one case.
     static void ResetGraveSpawnedForTests();
 
 private:
