@@ -296,6 +296,8 @@ void SpawnWeaponSwitchEvent::SyncPlayerState(GameplayScene* scene, Character::Pl
     dest.Stats().ClearAllModifiers();
     dest.Stats().Copy(source.Stats(), 1.f);
     dest.Health().SetMaxHealth(source.Health().MaxHealth());
+    // A stage's floor on health (the tutorial cannot be lost) holds for whichever hero is out.
+    dest.Health().SetMinHealth(source.Health().MinHealth());
     dest.Health().SetCurrentHealth(source.Health().CurrentHealth());
     if (invincibility) {
         // What was carried over last time goes back first, so a carry never outlives its cause.

@@ -294,6 +294,7 @@ TEST_F(SpawnWeaponSwitchEventTest, TheSwitchCarriesHealthStatsPetAndTheFallWithI
     EXPECT_EQ(second->ChargeController(), first->ChargeController());
     EXPECT_EQ(second->PlayerGameplayData.get()->EquippedPetData, std::nullopt);
 
+    first->Health().SetMinHealth(300.f);  // the tutorial's floor
     first->Health().SetCurrentHealth(321.f);
     Character::LockHolds godMode;  // a status's or a cheat's own hold on the first hero
     first->Health().SetInvincible(godMode, true);
@@ -312,6 +313,7 @@ TEST_F(SpawnWeaponSwitchEventTest, TheSwitchCarriesHealthStatsPetAndTheFallWithI
     EXPECT_FALSE(first->gameObject().activeSelf());
     EXPECT_EQ(second->Health().CurrentHealth(), 321.f);
     EXPECT_EQ(second->Health().MaxHealth(), first->Health().MaxHealth());
+    EXPECT_EQ(second->Health().MinHealth(), 300.f);
     EXPECT_TRUE(second->Health().Invincible());
     first->Health().SetInvincible(godMode, false);
     EXPECT_EQ(second->Stats().GetValue(Attributes::StatKeys::Damage, 0.f), 40.f);
