@@ -36,9 +36,10 @@ TEST_F(ChestRandomDatabaseTest, TheBuiltInAssetWeighsEveryRarityOfABoughtChestAn
         EXPECT_GT(weight, 0.f) << static_cast<int>(rarity);
     EXPECT_FALSE(chest.freeShopChest.empty());
     EXPECT_FALSE(chest.freeShopChest.contains(ItemRarity::Ancient));
-    // Read again after a reset: nothing of the asset outlives it.
+    // Read again after a reset, which ends the asset `chest` refers to: the same weights load again.
+    const auto weights = chest.openShopChest;
     Host::Engine::Reset();
-    EXPECT_EQ(RandomDatabase::ShopChest().openShopChest, chest.openShopChest);
+    EXPECT_EQ(RandomDatabase::ShopChest().openShopChest, weights);
 }
 
 TEST_F(ChestRandomDatabaseTest, ABalancedRollGivesEachRarityItsShareAndTheChecksLogWhatTheyRolled) {
