@@ -26,6 +26,7 @@
 #include "host/core/TypeRegistry.h"
 #include "host/log/Log.h"
 #include "host/tween/Tween.h"
+#include "host/ui/Canvas.h"
 #include "host/ui/Selectable.h"
 
 namespace Framework::Stages {
@@ -33,14 +34,21 @@ namespace Framework::Stages {
 // ---- the monster list and the hero
 
 std::vector<std::shared_ptr<NewData::MonsterMapData>> TestStage::MonsterList(const Monsters::NewMonsterDatabase* monsters) {
+    std::vector<std::string> kinds;
+    if (monsters)
+        for (const auto& entry : monsters->MonsterTypeDatabase()) kinds.push_back(entry.first);
+    return MonsterList(kinds);
+}
+
+std::vector<std::shared_ptr<NewData::MonsterMapData>> TestStage::MonsterList(const std::vector<std::string>& kinds) {
     std::vector<std::shared_ptr<NewData::MonsterMapData>> rows;
-    if (!monsters) return rows;
     for (int grade = 0; grade <= 2; ++grade)
-        for (const auto& [id, kind] : monsters->MonsterTypeDatabase()) {
+        for (const std::string& id : kinds) {
             if (id.find("g_boss") != std::string::npos) continue;
             auto row = std::make_shared<NewData::MonsterMapData>();
             row->EnemyId = id;
             row->EliteId = grade;
+            row->Level = 1;  // the lowest level every kind's tab has
             rows.push_back(std::move(row));
         }
     return rows;
@@ -172,6 +180,20 @@ void TestScenePresenter::Initialize(WaveStage& stage) {
                                                         static_cast<Tallowpine::UI::BaseViewPresenter*>(_combo.get()),
                                                         static_cast<Tallowpine::UI::BaseViewPresenter*>(_characterBar.get())})
         if (presenter) presenter->Show();
+}
+
+void TestScenePresenter::BuildPauseMenu(Host::Transform& ui) {
+    if (ui.gameObject().GetComponentInChildren<PauseMenuView>(true)) return;
+    auto& pause = Host::GameObject::CreateWithRect("PauseMenuView", &ui);
+    pause.AddComponent<Host::UI::Canvas>();
+    auto& menu = pause.AddComponent<PauseMenuView>();
+    const auto button = [&pause](const char* name) {
+        return &Host::GameObject::CreateWithRect(name, &pause.transform()).AddComponent<Host::UI::Button>();
+    };
+    menu.continueButton = button("Continue");
+    menu.homeButton = button("Home");
+    menu.replayButton = button("Replay");
+    menu.closeButton = button("Close");
 }
 
 void TestScenePresenter::OnNextWave(int currentWave) {

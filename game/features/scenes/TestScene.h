@@ -39,6 +39,9 @@ public:
     TestScenePresenter() = default;
     TestScenePresenter(const TestScenePresenter&) = default;
 
+    // The pause menu's view under the screens (no template holds one): continue, home, replay, close.
+    static void BuildPauseMenu(Host::Transform& ui);
+
     // The wave counter shows the wave id + 1.
     void OnNextWave(int currentWave);
     void UpdateTimer(float time);
@@ -75,8 +78,9 @@ public:
     static constexpr const char* kKillTracker = "TOTAL_KILL";
 
     // Every kind of the monster table in grade 0, then every kind in grade 1, then in 2, in the
-    // table's order; the "g_boss" kinds left out. Every other value of a row is 0.
+    // table's order; the "g_boss" kinds left out. Every row stands in wave 0, turn 0, at level 1.
     static std::vector<std::shared_ptr<NewData::MonsterMapData>> MonsterList(const Monsters::NewMonsterDatabase* monsters);
+    static std::vector<std::shared_ptr<NewData::MonsterMapData>> MonsterList(const std::vector<std::string>& kinds);
     // The play-test stats of the loadout's hero: every modifier off, the listed bases set.
     static void ApplyPlayTestStats(Character::PlayerActor& hero, Data::ItemType masteryType);
     // The used boosters of the scene memory, or none.

@@ -69,6 +69,7 @@ void BuildTestScene(Host::Scene& scene) {
     auto& ui = Host::GameObject::CreateWithRect("TestUI", scene);
     if (auto screen = Host::TemplateRegistry::Get("ui/TutorialStageView")) Host::Instantiate(*screen, ui.transform());
     if (auto screen = Host::TemplateRegistry::Get("ui/TutorialResultView")) Host::Instantiate(*screen, ui.transform());
+    TestScenePresenter::BuildPauseMenu(ui.transform());
     controller._scenePresenter = &ui.AddComponent<TestScenePresenter>();
 }
 
