@@ -307,27 +307,8 @@ void WaveStage::WinStage() {
 
 Host::Task<void> WaveStage::SuckNearbyItems(Host::CancellationToken token) {
     _lootPullDone = false;
-    Host::LifeHandle<Items::LootMagnetPlayer> magnet;
-    if (Character::PlayerActor* puller = Hero()) {
-        if (const auto magnetTemplate = Host::TemplateRegistry::Get(kLootMagnet)) {
-            magnet = Host::LifeHandle<Items::LootMagnetPlayer>(
-                Host::Instantiate(*magnetTemplate.get(), puller->transform()).GetComponent<Items::LootMagnetPlayer>());
-            if (Items::LootMagnetPlayer* m = magnet.get()) m->hero = Host::Handle<Character::PlayerActor>(puller);
-        } else {
-            Host::Log::Error(std::string("The wave scene has no loot magnet at ") + kLootMagnet);
-        }
-    }
-    const double deadline = Host::Time::time() + LootPullDeadline;
-    co_await Host::Delay(LootCollectableDelay);
-    if (token.IsCancellationRequested()) co_return;
-    for (const auto& handle : Items::BaseDropObject::AllDropObjects())
-        if (Items::BaseDropObject* drop = handle.get(); drop && drop->gameObject().activeInHierarchy()) drop->ForceCollectable();
-    co_await Host::WaitUntil([&] {
-        if (token.IsCancellationRequested() || Host::Time::time() >= deadline) return true;
-        const Items::LootMagnetPlayer* m = magnet.get();
-        return !m || m->IsLootDone();
-    });
-    if (token.IsCancellationRequested()) co_return;
+    const bool pulled = co_await StageRooms::PullDropsToHero(Hero(), LootCollectableDelay, LootPullDeadline, token, "wave");
+    if (!pulled) co_return;
     AfterEndGameLoot();
 }
 
@@ -398,19 +379,7 @@ Host::Task<Character::NpcPlayerActor*> WaveStage::CreateNpcPlayer(PlayerGameplay
         ally->BackToDefaultState();
     }
     Character::PlayerActor* hero = Hero();
-    const Host::Vector3 at = hero ? hero->CachedTransform().position() : Host::Vector3{};
-    ally->transform().SetPosition({at.x + 3.f, at.y, at.z});
-    ally->DisablePickupLoot = false;
-    if (auto* pet = ally->PetActor.get()) pet->SetLootBag(nullptr);
-    if (auto* tree = ally->GetComponent<Character::BehaviourTreeInput>()) {
-        ally->TargetFinder().SetCurrentTargetEnemy(nullptr);
-        if (services.giveTreeTheHub) services.giveTreeTheHub(*tree);
-        tree->SetVariableToTree("OverrideBehaviorPath", std::string(kAllyTree));
-        tree->SetActive(true);
-    }
-    if (hero) ally->MovementEngine().MovementBound() = hero->MovementEngine().MovementBound();
-    ally->SetEnableAI(true);
-    ally->SwitchInputToAI();
+    StageRooms::PlaceAllyHero(*ally, hero, services.giveTreeTheHub, kAllyTree);
     co_return ally;
 }
 

@@ -110,7 +110,6 @@ public:
     // The pull of the drops after a win: collectable after 1 s, at most 3 s in all.
     static constexpr float LootCollectableDelay = 1.f;
     static constexpr float LootPullDeadline = 3.f;
-    static constexpr const char* kLootMagnet = "Gameplay/LootMagnet";
     static constexpr const char* kAllyTree = "AI_Base_Default_Adventure";
 
     // Set in the scene.

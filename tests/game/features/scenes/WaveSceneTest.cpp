@@ -13,6 +13,7 @@
 
 #include "framework/events/Messenger.h"
 #include "framework/events/Subscription.h"
+#include "framework/singletons/BuiltInDataAssets.h"
 #include "game/battle/actors/hero/PlayerActor.h"
 #include "game/battle/actors/npc/MonsterDatabase.h"
 #include "game/battle/actors/npc/NpcActor.h"
@@ -23,6 +24,7 @@
 #include "game/data/rows/SheetAssetFiles.h"
 #include "game/data/tables/Config.h"
 #include "game/data/tables/EnumCollection.h"
+#include "game/data/tables/PlayTestStat.h"
 #include "game/features/items/Affixes.h"
 #include "game/features/monsters/MonsterFactories.h"
 #include "game/features/progression/MasteryStandIns.h"
@@ -194,6 +196,7 @@ protected:
         Data::Config::Reset();
         Data::Constant::Reset();
         Host::Time::setTimeScale(1.f);
+        Tallowpine::Singletons::BuiltInDataAssets::Reset();
         Host::Log::Reset();
         SceneFixture::TearDown();
     }
@@ -416,6 +419,9 @@ TEST_F(WaveSceneTest, AReloadKeepsTheMapMemoryAndTheEventsAndLeavingForgetsAndDi
 
 TEST_F(WaveSceneTest, TheTestSceneBuildsItsLoadoutFightsEveryKindButGBossesAndHoldsTheHeroUp) {
     Start(false);
+    Tallowpine::Singletons::BuiltInDataAssets::Register<Data::PlayTestStat>("ScriptableObjects/PlayTestStat_Warrior", [] {
+        return std::make_shared<Data::PlayTestStat>(Data::PlayTestStat{{{"Damage", 80.f}}});
+    });
     std::vector<std::string> bus;
     Bus::Subscription started("startAdStage", Host::Callback<>::Lambda(this, 2, [&bus] { bus.emplace_back("startAdStage"); }), true);
     TestScene* scene = Enter<TestScene>();
@@ -435,9 +441,16 @@ TEST_F(WaveSceneTest, TheTestSceneBuildsItsLoadoutFightsEveryKindButGBossesAndHo
 
     PlayerActor* hero = scene->LocalPlayer();
     ASSERT_NE(hero, nullptr);
+    // The play-test stats in place of the loadout's, then free play's +10 and the scene's own.
+    EXPECT_FLOAT_EQ(hero->Stats().GetValue(Attributes::StatKeys::Damage, 0.f), 80.f);
     EXPECT_EQ(FlatTens(*hero), 2);
+    EXPECT_FLOAT_EQ(hero->Stats().GetValue(Attributes::StatKeys::DmgReduction, 0.f), 20.f);
     EXPECT_FLOAT_EQ(hero->Health().MinHealth(), 1000.f);
     EXPECT_FLOAT_EQ(hero->Health().MaxHealth(), 2147483648.f);
+    hero->Health().SetCurrentHealth(5000.f);
+    hero->Health().Damage(1e6f, Damage::DamageType::RAW);
+    EXPECT_FLOAT_EQ(hero->Health().CurrentHealth(), 1000.f);
+    EXPECT_FALSE(hero->IsDead());
     // The revive: half the health back and a third +10 for 3 s.
     hero->Health().SetCurrentHealth(0.f);
     Bus::Messenger::Broadcast<float>("resurrectAd", 50.f);
