@@ -803,6 +803,12 @@ for di, d in enumerate(DIFFICULTIES):
             spawns.append(row(("SpawnPoint", 1), ("Wave", waves), ("Turn", t + 2), ("EnemyId", "m1_boss"),
                               ("EliteId", 0), ("Level", 2 + s + 15 * di)))
         adventure.tab(name, "Framework.NewData.MonsterMapData", spawns)
+# Free play's practice map (Normal, -1, 0) on "Map_Tutorial": two rooms of the plainer kinds.
+map_rows.append(row(("MapName", "Normal_Practice_01"), ("Difficulty", "Normal"), ("MapId", -1), ("StageId", 0),
+                    ("Stamina", 0), ("MaxAtOnce", 4), ("ItemRewardPlayerLevel", 1)))
+adventure.tab("Normal_Practice_01", "Framework.NewData.MonsterMapData", [
+    row(("SpawnPoint", t % 2), ("Wave", w), ("Turn", t), ("EnemyId", kind), ("EliteId", 0), ("Level", 1))
+    for w in (1, 2) for t in (1, 2) for kind in ("m1_mob", "m1_archer")])
 adventure.tab("AdventureMapData", "Framework.NewData.AdventureMapData", map_rows)
 # The map rows first: the spawn tabs are read by name.
 adventure.desc.insert(0, adventure.desc.pop())

@@ -43,10 +43,6 @@ namespace Framework::Stages {
 
 namespace Bus = Tallowpine::EventSystem;
 
-namespace {
-constexpr const char* kLootMagnet = "Gameplay/LootMagnet";
-}  // namespace
-
 int AdventureStage::StarsFor(float healthFraction, float battleTimeSecs) {
     return 1 + (healthFraction >= 0.6f ? 1 : 0) + (battleTimeSecs <= 120.f ? 1 : 0);
 }
@@ -378,29 +374,8 @@ void AdventureStage::WinStage() {
 
 Host::Task<void> AdventureStage::SuckNearbyItemBeforeShowUI(Host::CancellationToken token) {
     _lootPullDone = false;
-    Host::LifeHandle<Items::LootMagnetPlayer> magnet;
-    if (Character::PlayerActor* puller = Hero()) {
-        if (const auto magnetTemplate = Host::TemplateRegistry::Get(kLootMagnet)) {
-            magnet = Host::LifeHandle<Items::LootMagnetPlayer>(
-                Host::Instantiate(*magnetTemplate.get(), puller->transform()).GetComponent<Items::LootMagnetPlayer>());
-            if (Items::LootMagnetPlayer* m = magnet.get()) m->hero = Host::Handle<Character::PlayerActor>(puller);
-        } else {
-            Host::Log::Error(std::string("The adventure scene has no loot magnet at ") + kLootMagnet);
-        }
-    }
-    const double deadline = Host::Time::time() + LootPullDeadline;
-    co_await Host::Delay(LootCollectableDelay);
-    if (token.IsCancellationRequested()) co_return;
-    for (const auto& handle : Items::BaseDropObject::AllDropObjects())
-        if (Items::BaseDropObject* drop = handle.get(); drop && drop->gameObject().activeInHierarchy()) drop->ForceCollectable();
-    // The magnet catches what is now collectable in the next physics step.
-    co_await Host::NextFrame();
-    co_await Host::WaitUntil([&] {
-        if (token.IsCancellationRequested() || Host::Time::time() >= deadline) return true;
-        const Items::LootMagnetPlayer* m = magnet.get();
-        return !m || m->IsLootDone();
-    });
-    if (token.IsCancellationRequested()) co_return;
+    const bool pulled = co_await StageRooms::PullDropsToHero(Hero(), LootCollectableDelay, LootPullDeadline, token, "adventure");
+    if (!pulled) co_return;
 
     Character::PlayerActor* hero = Hero();
     const float health = hero && hero->Health().MaxHealth() > 0.f ? hero->Health().CurrentHealth() / hero->Health().MaxHealth() : 0.f;
@@ -521,19 +496,7 @@ Host::Task<Character::NpcPlayerActor*> AdventureStage::CreateNpcPlayer(PlayerGam
         ally->BackToDefaultState();
     }
     Character::PlayerActor* hero = Hero();
-    const Host::Vector3 at = hero ? hero->CachedTransform().position() : Host::Vector3{};
-    ally->transform().SetPosition({at.x + 3.f, at.y, at.z});
-    ally->DisablePickupLoot = false;
-    if (auto* pet = ally->PetActor.get()) pet->SetLootBag(nullptr);
-    ally->TargetFinder().SetCurrentTargetEnemy(nullptr);
-    if (auto* tree = ally->GetComponent<Character::BehaviourTreeInput>()) {
-        if (const auto& give = StageServices().giveTreeTheHub) give(*tree);
-        tree->SetVariableToTree("OverrideBehaviorPath", std::string("AI_Base_Default_Adventure"));
-        tree->SetActive(true);
-    }
-    if (hero) ally->MovementEngine().MovementBound() = hero->MovementEngine().MovementBound();
-    ally->SetEnableAI(true);
-    ally->SwitchInputToAI();
+    StageRooms::PlaceAllyHero(*ally, hero, StageServices().giveTreeTheHub, "AI_Base_Default_Adventure");
     co_return ally;
 }
 

@@ -2,9 +2,11 @@
 
 #include "framework/pooling/PoolFactory.h"
 #include "game/battle/actors/hero/PlayerActor.h"
+#include "game/battle/actors/input/BaseInputHandler.h"
 #include "game/battle/actors/npc/NpcActor.h"
 #include "game/core/HitRecords.h"
 #include "game/core/ICameraManager.h"
+#include "game/features/items/DropObjects.h"
 #include "game/features/items/LootDropFactory.h"
 #include "game/features/progression/PetActor.h"
 #include "game/features/scenes/GameplayScene.h"
@@ -13,6 +15,9 @@
 #include "host/camera/CameraExtensions.h"
 #include "host/core/Objects.h"
 #include "host/core/GameObject.h"
+#include "host/log/Log.h"
+#include "host/templates/TemplateRegistry.h"
+#include "host/time/Time.h"
 
 namespace Framework::Stages {
 
@@ -68,6 +73,51 @@ void StageRooms::AddMonsterTemplates(const GameplayScene& scene, AdventureSpawne
 void StageRooms::FitCameraToRoom(ICameraManager* camera, const Host::Bound2D& room) {
     if (camera)
         camera->SetCameraHorizontalBoundaries(room.XLow - CameraBoundHorizontalOffset, room.XHigh + CameraBoundHorizontalOffset);
+}
+
+Host::Task<bool> StageRooms::PullDropsToHero(Character::PlayerActor* hero, float collectableDelay, float deadline,
+                                             Host::CancellationToken token, const char* sceneName) {
+    static constexpr const char* kLootMagnet = "Gameplay/LootMagnet";
+    Host::LifeHandle<Items::LootMagnetPlayer> magnet;
+    if (hero) {
+        if (const auto magnetTemplate = Host::TemplateRegistry::Get(kLootMagnet)) {
+            magnet = Host::LifeHandle<Items::LootMagnetPlayer>(
+                Host::Instantiate(*magnetTemplate.get(), hero->transform()).GetComponent<Items::LootMagnetPlayer>());
+            if (Items::LootMagnetPlayer* m = magnet.get()) m->hero = Host::Handle<Character::PlayerActor>(hero);
+        } else {
+            Host::Log::Error(std::string("The ") + sceneName + " scene has no loot magnet at " + kLootMagnet);
+        }
+    }
+    const double until = Host::Time::time() + deadline;
+    co_await Host::Delay(collectableDelay);
+    if (token.IsCancellationRequested()) co_return false;
+    for (const auto& handle : Items::BaseDropObject::AllDropObjects())
+        if (Items::BaseDropObject* drop = handle.get(); drop && drop->gameObject().activeInHierarchy()) drop->ForceCollectable();
+    // The magnet catches what is now collectable in the next physics step.
+    co_await Host::NextFrame();
+    co_await Host::WaitUntil([&] {
+        if (token.IsCancellationRequested() || Host::Time::time() >= until) return true;
+        const Items::LootMagnetPlayer* m = magnet.get();
+        return !m || m->IsLootDone();
+    });
+    co_return !token.IsCancellationRequested();
+}
+
+void StageRooms::PlaceAllyHero(Character::NpcPlayerActor& ally, Character::PlayerActor* hero,
+                               const std::function<void(Character::BehaviourTreeInput&)>& giveTreeTheHub, const char* treePath) {
+    const Host::Vector3 at = hero ? hero->CachedTransform().position() : Host::Vector3{};
+    ally.transform().SetPosition({at.x + 3.f, at.y, at.z});
+    ally.DisablePickupLoot = false;
+    if (auto* pet = ally.PetActor.get()) pet->SetLootBag(nullptr);
+    ally.TargetFinder().SetCurrentTargetEnemy(nullptr);
+    if (auto* tree = ally.GetComponent<Character::BehaviourTreeInput>()) {
+        if (giveTreeTheHub) giveTreeTheHub(*tree);
+        tree->SetVariableToTree("OverrideBehaviorPath", std::string(treePath));
+        tree->SetActive(true);
+    }
+    if (hero) ally.MovementEngine().MovementBound() = hero->MovementEngine().MovementBound();
+    ally.SetEnableAI(true);
+    ally.SwitchInputToAI();
 }
 
 AI::NpcActor* StageRooms::SpawnKillLoot(Items::LootDropFactory* drops, Character::Actor* attacker, Character::Actor* defender,

@@ -3,11 +3,14 @@
 // current room's edges, the heroes' movement bounds moved one edge at a time, the camera held to a
 // room widened by half a unit on each side, and the loot a kill drops.
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "host/core/Handle.h"
 #include "host/core/LifeHandle.h"
+#include "host/deferred/CancellationToken.h"
+#include "host/deferred/Task.h"
 #include "host/math/Bound2D.h"
 
 namespace Host {
@@ -18,6 +21,8 @@ class ICameraManager;
 }
 namespace Framework::Character {
 class Actor;
+class BehaviourTreeInput;
+class NpcPlayerActor;
 class PlayerActor;
 }  // namespace Framework::Character
 namespace Framework::AI {
@@ -55,6 +60,15 @@ struct StageRooms {
     static void FitCameraToRoom(ICameraManager* camera, const Host::Bound2D& room);
     // A killing hit on a monster (one without the "NoLoot" tag) drops its loot at the monster's
     // centre; returns that monster, or null for any other hit.
+    // The win's pull of the drops: the "Gameplay/LootMagnet" child on the hero, every live drop
+    // made collectable after `collectableDelay`, then a wait until the magnet has nothing in flight
+    // or `deadline` seconds from the start have passed (game time). False when cancelled.
+    static Host::Task<bool> PullDropsToHero(Character::PlayerActor* hero, float collectableDelay, float deadline,
+                                            Host::CancellationToken token, const char* sceneName);
+    // An ally hero beside the local one (3 to its right), picking up loot (its pet not), its tree
+    // handed the hub and told to play `treePath`, held to the hero's bound and driven by its AI.
+    static void PlaceAllyHero(Character::NpcPlayerActor& ally, Character::PlayerActor* hero,
+                              const std::function<void(Character::BehaviourTreeInput&)>& giveTreeTheHub, const char* treePath);
     static AI::NpcActor* SpawnKillLoot(Items::LootDropFactory* drops, Character::Actor* attacker, Character::Actor* defender,
                                        const Damage::HitResult& result);
 };

@@ -26,6 +26,7 @@
 #include "game/hub/boot/AdventureScene.h"
 #include "game/hub/boot/TowerScene.h"
 #include "game/hub/boot/RaidScene.h"
+#include "game/hub/boot/TestScene.h"
 #include "host/core/GameObject.h"
 #include "host/core/RectTransform.h"
 #include "host/scenes/SceneLoader.h"
@@ -142,6 +143,7 @@ void GameScenes::Register() {
     Host::SceneLoader::Register(kAdventure, &Stages::BuildAdventureScene);
     Host::SceneLoader::Register(Stages::kTowerScene, &Stages::BuildTowerScene);
     Host::SceneLoader::Register(Stages::kRaidScene, &Stages::BuildRaidScene);
+    Host::SceneLoader::Register(Stages::kTestScene, &Stages::BuildTestScene);
 }
 
 std::vector<std::shared_ptr<SM::SceneData>> GameScenes::Table() {
@@ -153,7 +155,8 @@ std::vector<std::shared_ptr<SM::SceneData>> GameScenes::Table() {
             std::make_shared<SM::SceneData>(kTutorial, typeid(TutorialSceneController), plainLoading, none, none),
             std::make_shared<SM::SceneData>(kAdventure, typeid(Stages::AdventureSceneControllerGame), plainLoading, none, none),
             std::make_shared<SM::SceneData>(Stages::kTowerScene, typeid(Stages::TowerSceneControllerGame), plainLoading, none, none),
-            std::make_shared<SM::SceneData>(Stages::kRaidScene, typeid(Stages::RaidSceneController), plainLoading, none, none)};
+            std::make_shared<SM::SceneData>(Stages::kRaidScene, typeid(Stages::RaidSceneController), plainLoading, none, none),
+            std::make_shared<SM::SceneData>(Stages::kTestScene, typeid(Stages::TestSceneController), plainLoading, none, none)};
 }
 
 GameSceneManager* GameScenes::LoadStartupScene() {
