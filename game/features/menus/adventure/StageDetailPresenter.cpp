@@ -282,7 +282,8 @@ void StageDetailPresenter::PlayLevel(const AdventureLevelData& levelData) {
     _shortTermMemory.Remember(Stages::MapSelectionMemory(levelData.Difficulty, &levelData));
     if (_services.CreateLocalPlayerData) _shortTermMemory.Remember(Stages::LocalPlayerMemory(_services.CreateLocalPlayerData()));
     if (BeforePlay) BeforePlay();
-    LoadScene<Stages::AdventureSceneController>();
+    if (_services.LoadAdventureScene) _services.LoadAdventureScene();
+    else LoadScene<Stages::AdventureSceneController>();
 }
 
 }  // namespace Framework

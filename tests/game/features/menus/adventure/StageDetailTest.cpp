@@ -18,7 +18,7 @@
 #include "game/hub/boot/BareHub.h"
 #include <filesystem>
 
-#include "game/features/menus/MainViewStandIns.h"
+#include "game/features/menus/MainView.h"
 #include "game/features/menus/adventure/FeatureTutorials.h"
 #include "host/core/Engine.h"
 #include "host/core/Objects.h"
@@ -248,7 +248,9 @@ TEST(AdventureTemplatesTest, TheBuiltInScreensAreWired) {
         EXPECT_TRUE(overlay->panel && overlay->clickAdventureTut && overlay->clickStageTut && overlay->clickFightTut);
         const auto mainAsset = Host::TemplateRegistry::Get("ui/MainView");
         ASSERT_TRUE(mainAsset);
-        EXPECT_TRUE(mainAsset->GetComponent<Framework::Menus::MainView>()->adventureButton);
+        const auto* page = mainAsset->GetComponent<Framework::Menus::MainView>();
+        ASSERT_TRUE(page && page->_adventureButton);
+        EXPECT_TRUE(page->_adventureButton->_button);
     }
     Host::Engine::Reset();
 }
