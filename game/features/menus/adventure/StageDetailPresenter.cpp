@@ -118,7 +118,7 @@ StageDetailPresenter::StageDetailPresenter(Tallowpine::UI::BaseScenePresenter& s
       _services(std::move(services)) {}
 
 void StageDetailPresenter::AddViews() {
-    _view = AddView<StageDetailView>(false);
+    _view = AddView<StageDetailView>(true);  // shown with the presenter, so its buttons take presses
     if (!_view) return;
     _view->SetCloseCallback([this] { Hide(); });
     _view->SetPlayCallback([this] { Play(); });

@@ -119,6 +119,10 @@ TEST_F(StageDetailTest, TheTitleNamesTheMapAndTheStageOneBased) {
     // No VIP rank: neither auto button.
     EXPECT_FALSE(view->autoNextButton->gameObject().activeSelf());
     EXPECT_FALSE(view->autoRepeatButton->gameObject().activeSelf());
+    // The popup shows with its presenter: its buttons take a player's presses.
+    EXPECT_TRUE(view->playButton->IsInteractable());
+    detail->Hide();
+    EXPECT_FALSE(view->playButton->IsInteractable());
 }
 
 TEST_F(StageDetailTest, AStageWithoutARowShowsNoPlayButtons) {
