@@ -34,11 +34,6 @@ using namespace Framework;
 using Menus::MainView;
 using Tallowpine::UI::MenuButton;
 
-class MainPageHub : public Tallowpine::SceneManagement::BaseSceneManager {
-public:
-    void Prepare() { Initialize().Forget(); }
-};
-
 class MainPageGate : public IGameMode {
 public:
     MainPageGate(GameMode id, bool unlocked) : _id(id), _unlocked(unlocked) {}
@@ -77,19 +72,8 @@ MenuButton& MainPageButton(Host::GameObject& page, const char* name, int* valida
 class MainMenuTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Host::Log::SetConsoleLevel(Host::LogLevel::Exception);
-        Host::Engine::Reset();
-        Host::GameObject& pools = Host::GameObject::Create("Pools");
-        pools.AddComponent<Tallowpine::Pooling::PoolManager>().SetRoot(&Host::GameObject::Create("PoolRoot").transform());
-        Tallowpine::UI::ViewAssets::SetCurrent(assets);
+        memoryHub = &MenuTest::StartMenuWorld(assets);
         hub = MakeBareHub();
-        memoryHub = &Host::GameObject::Create("MemoryHub").AddComponent<MainPageHub>();
-        memoryHub->Prepare();
-        for (const char* path : {"UI/UI_Menu_Background", "UI/UI_Menu_Background_LowEnd"})
-            Host::TemplateRegistry::Register(path, [](Host::GameObject& root) {
-                Host::GameObject::Create("PlayerMarker", &root.transform());
-                Host::GameObject::Create("PetMarker", &root.transform());
-            });
         for (GameMode mode : {GameMode::TowerOfLust, GameMode::Arena, GameMode::Workshop, GameMode::Pet, GameMode::BlackMarket, GameMode::Heroes,
                               GameMode::SecretShop, GameMode::RaidMode})
             modes.AddGameMode(std::make_shared<MainPageGate>(mode, false));
@@ -177,7 +161,7 @@ protected:
     Tallowpine::SceneManagement::ShortTermMemory& Memory() { return *memoryHub->GetShortTermMemory(); }
 
     BareHubPtr hub;
-    MainPageHub* memoryHub = nullptr;
+    MenuTest::MemoryHub* memoryHub = nullptr;
     MenuSceneController* controller = nullptr;
     MainView* view = nullptr;
     GameModeManager modes;
