@@ -29,24 +29,6 @@ Framework::GameSceneManager* AdventureHub() {
     return dynamic_cast<Framework::GameSceneManager*>(Framework::ServiceLocator::SceneManager());
 }
 
-// What the menu opens when a stage's screens lead back to it.
-void RememberAdventureMenuRoad(Tallowpine::SceneManagement::ShortTermMemory& memory, Framework::Stages::AdventureMenuRoad road) {
-    using Framework::Stages::AdventureMenuRoad;
-    namespace Menus = Framework::Menus;
-    switch (road) {
-        case AdventureMenuRoad::WorldMap: memory.Remember(Menus::MainShowViewMemory(typeid(Framework::MapSelectionPresenter))); break;
-        case AdventureMenuRoad::Inventory: memory.Remember(Menus::MemoryOpenInventory()); break;
-        case AdventureMenuRoad::SkillMastery: memory.Remember(Menus::MemoryOpenSkillMastery()); break;
-        case AdventureMenuRoad::ChestShop: memory.Remember(Menus::MemoryOpenChestShop()); break;
-        case AdventureMenuRoad::BundleShop:
-            memory.Remember(Menus::MemoryOpenShop([](Framework::ShopPresenter& shop) { shop.SelectBundleShop(); }));
-            break;
-        case AdventureMenuRoad::GemShop: memory.Remember(Menus::MemoryOpenShop([](Framework::ShopPresenter& shop) { shop.SelectGemShop(); })); break;
-        case AdventureMenuRoad::Crafting:
-            memory.Remember(Menus::DoActionMainMenuMemory([](Menus::MainMenuPresenter& page) { page.OnClickCrafting(); }));
-            break;
-    }
-}
 
 const bool kAdventureSceneHooksInstalled = [] {
     auto& hooks = Framework::Stages::AdventureHooks();
@@ -84,7 +66,7 @@ const bool kAdventureSceneHooksInstalled = [] {
     hooks.goToMenu = [](Host::Behaviour* sceneManager, Framework::Stages::AdventureMenuRoad road) {
         auto* hub = dynamic_cast<Framework::GameSceneManager*>(sceneManager);
         if (!hub) return;
-        if (auto* memory = hub->GetShortTermMemory()) RememberAdventureMenuRoad(*memory, road);
+        if (auto* memory = hub->GetShortTermMemory()) Framework::Stages::RememberAdventureMenuRoad(*memory, road);
         hub->LoadSceneTypeAsync(typeid(Framework::MenuSceneController));
     };
     hooks.showResurrectDialog = [](std::function<void()> payGem, std::function<void()> watchAd, std::function<void()> cancel) {
@@ -118,6 +100,23 @@ const bool kAdventureSceneHooksInstalled = [] {
 }  // namespace
 
 namespace Framework::Stages {
+
+void RememberAdventureMenuRoad(Tallowpine::SceneManagement::ShortTermMemory& memory, AdventureMenuRoad road) {
+    namespace Menus = Framework::Menus;
+    switch (road) {
+        case AdventureMenuRoad::WorldMap: memory.Remember(Menus::MainShowViewMemory(typeid(Framework::MapSelectionPresenter))); break;
+        case AdventureMenuRoad::Inventory: memory.Remember(Menus::MemoryOpenInventory()); break;
+        case AdventureMenuRoad::SkillMastery: memory.Remember(Menus::MemoryOpenSkillMastery()); break;
+        case AdventureMenuRoad::ChestShop: memory.Remember(Menus::MemoryOpenChestShop()); break;
+        case AdventureMenuRoad::BundleShop:
+            memory.Remember(Menus::MemoryOpenShop([](Framework::ShopPresenter& shop) { shop.SelectBundleShop(); }));
+            break;
+        case AdventureMenuRoad::GemShop: memory.Remember(Menus::MemoryOpenShop([](Framework::ShopPresenter& shop) { shop.SelectGemShop(); })); break;
+        case AdventureMenuRoad::Crafting:
+            memory.Remember(Menus::DoActionMainMenuMemory([](Menus::MainMenuPresenter& page) { page.OnClickCrafting(); }));
+            break;
+    }
+}
 
 void BuildAdventureScene(Host::Scene& scene) {
     auto& camera = Host::GameObject::Create("Camera", scene);
