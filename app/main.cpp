@@ -128,8 +128,9 @@ int main(int argc, char** argv) {
     app.add_flag("--no-tap", noTap, "Stop at the title screen instead of tapping to play");
     CLI::Option* playOption = app.add_flag(
         "--play", play,
-        "Play on: the tutorial on a first run, then the world map and, while it has no stars, stage 1-1 under the "
-        "auto-fight AI with an AutoFight booster, back to the world map by the victory screen");
+        "Play on: the tutorial on a first run, the hero's naming in the menu and, while it has no stars, stage 1-1 "
+        "from the main page through the world map under the auto-fight AI with an AutoFight booster, back to the "
+        "world map by the victory screen, then back to the main page, where Escape and yes close the game");
     app.add_option("--seed", seed, "The random seed of --play (default 1)")->type_name("N")->needs(playOption);
     playOption->excludes("--no-tap")->excludes("--realtime");
     app.footer(kExitStatuses);

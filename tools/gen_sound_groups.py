@@ -29,8 +29,9 @@ def _sfx(name, length, volume=1.0, variation=0.0):
 
 
 GROUPS = [
-    # Stage music (the title's is defined with the start-up scene).
+    # Stage and menu music (the title's is defined with the start-up scene).
     _music("Music_Tutorial"),
+    _music("Music_Home"),
     _music("Music_Map"),
     _music("Music_BossFight"),
     # A spawn turn, an elite's arrival, a won stage.

@@ -1,5 +1,5 @@
-"""The adventure's menu screens for tools/gen_templates.py: the stage detail popup, the menu's main
-page with its adventure button, and the select-stage and charge-mastery overlays. Handle fields
+"""The adventure's menu screens for tools/gen_templates.py: the stage detail popup and the
+select-stage and charge-mastery overlays (the main page is in templates_menuscene.py). Handle fields
 name objects by their path from the template's root. TEMPLATES lists (kind, [(name, template)])
 as gen_templates' tables do. The world map's slot, path and chest lists are laid out by the menu
 scene, since a template field holds no list of handles."""
@@ -66,13 +66,6 @@ STAGE_DETAIL = ("StageDetailView", OrderedDict([
     ]),
 ]))
 
-MAIN_VIEW = ("MainView", OrderedDict([
-    ("name", "MainView"),
-    ("components", [_component("Canvas"), _component("GraphicRaycaster"),
-                    _component("MainView", adventureButtonGroup="Adventure", adventureButton="Adventure/Button")]),
-    ("children", [_node("Adventure", [], [_button("Button")])]),
-]))
-
 SELECT_STAGE_TUTORIAL = ("Tutorial_SelectStageView", OrderedDict([
     ("name", "Tutorial_SelectStageView"),
     ("components", [_component("Canvas"),
@@ -91,7 +84,7 @@ CHARGE_MASTERY_TUTORIAL = ("Tutorial_ChargeMastery", OrderedDict([
                   _box("Intro"), _box("BonusInfo"), _box("Book"), _box("ChangePage"), _box("End")]),
 ]))
 
-TEMPLATES = [("ui", [STAGE_DETAIL, MAIN_VIEW])]
+TEMPLATES = [("ui", [STAGE_DETAIL])]
 
 # The overlays sit at the root: the menu loads them by these asset keys.
 ROOT_TEMPLATES = [SELECT_STAGE_TUTORIAL, CHARGE_MASTERY_TUTORIAL]

@@ -1,18 +1,347 @@
 #include "game/features/menus/MainMenuPresenter.h"
 
 #include "framework/events/Messenger.h"
+#include "framework/scenes/BaseSceneController.h"
+#include "framework/scenes/BaseSceneManager.h"
+#include "framework/ui/DialogId.h"
+#include "framework/ui/ModalDialogManager.h"
+#include "framework/ui/NotifiableScenelet.h"
+#include "game/data/save/QuestRecords.h"
+#include "game/features/menus/MainMenuStandIns.h"
 #include "game/features/menus/MenuScenePresenter.h"
+#include "game/features/menus/MenuStandIns.h"
+#include "game/features/menus/adventure/MapSelectionPresenter.h"
+#include "game/features/profile/PlayerData.h"
+#include "game/features/shop/GameStoreAdsManager.h"
+#include "game/features/shop/IAdsManager.h"
+#include "game/features/shop/ShopStandIns.h"
+#include "game/features/shop/store/FreeGifts.h"
+#include "host/log/Log.h"
+#include "host/time/Time.h"
 
 namespace Framework::Menus {
 
-MainMenuPresenter::MainMenuPresenter(MenuScenePresenter& scenePresenter, Host::Transform& parent)
-    : BaseViewPresenter(scenePresenter, parent), _scenePresenter(scenePresenter) {}
+using Tallowpine::EventSystem::Messenger;
+using Tallowpine::UI::BaseViewPresenter;
 
-void MainMenuPresenter::AddViews() { _view = AddView<MainView>(true); }
+namespace {
+
+// What each "open the screen" of the page does once the screen is there.
+void MainPageShowScreen(BaseViewPresenter& screen, bool) { screen.Show(); }
+
+void MainPageInterstitial(IAdsManager* ads, std::string_view placement) {
+    if (ads) ads->ShowInterstitialAd(placement);
+}
+
+}  // namespace
+
+MainMenuPresenter::MainMenuPresenter(MenuScenePresenter& scenePresenter, Host::Transform& parent, MainMenuServices services,
+                                     std::shared_ptr<BaseViewPresenter> settingsPresenter,
+                                     std::shared_ptr<TopMenuRewardPresenter> topMenuRewardPresenter)
+    : BaseViewPresenter(scenePresenter, parent),
+      _scenePresenter(scenePresenter),
+      _services(std::move(services)),
+      _settingsPresenter(std::move(settingsPresenter)),
+      _topMenuRewardPresenter(std::move(topMenuRewardPresenter)) {
+    if (_settingsPresenter) _settingsPresenter->AllowBackTransition();
+}
+
+void MainMenuPresenter::AddChildren() {
+    if (_topMenuRewardPresenter) AddChild(_topMenuRewardPresenter, true);
+    if (_settingsPresenter) AddChild(_settingsPresenter, false);
+}
+
+void MainMenuPresenter::AddViews() {
+    _view = AddView<MainView>(true);
+    if (_view) {
+        MainView& view = *_view;
+        view.SetAdventureButtonCallback([this] { OnClickAdventureBut(); });
+        view.SetInventoryButtonCallback([this] { OnClickInventoryBut(); });
+        view.SetWeaponMasteryButtonCallback([this] { OnClickWeaponMastery(); });
+        view.SetStorageButtonCallback([this] { OnClickStorage(); });
+        view.SetPvPButtonCallback([this] { OnClickArena(); });
+        view.SetDailyRewardButton([this] { OnClickDailyReward(); });
+        view.SetShopButtonCallback([this] { OnClickShop(); });
+        view.SetHotButtonCallback([this] { OnHotShop(); });
+        view.SetChestShopButtonCallback([this] { OnClickChestShop(); });
+        view.SetFreeGiftButtonCallback([this] {
+            if (_services.showAdsRewards) _services.showAdsRewards();
+        });
+        view.SetTowerCallback([this] { OnClickTower(); });
+        view.SetBlackMarketCallback([this] { OnClickBlackMarket(); });
+        view.SetMissionButtonCallback([this] { OnClickMission(); });
+        view.SetPetButtonCallback([this] { OnClickPet(); });
+        view.SetVIPButtonCallback([this] { OnClickVIP(); });
+        view.SetCraftingButtonCallback([this] { OnClickCrafting(); });
+        view.SetCharacterSelectionButton([this] { OnClickCharacterSelection(); });
+        view.SetAchievementButton({});
+        view.SetChargeMasteryButtonCallback({});
+        view.SetDailyQuestButtonCallback({});
+        // The raid and seasonal buttons have no setter of their own.
+        if (auto* raid = view.raidButton.get(); raid && raid->_button) raid->_button->onClick.AddListener([this] { OnClickRaidMode(); });
+        if (auto* xmas = view.chrismasButton.get(); xmas && xmas->_button) xmas->_button->onClick.AddListener([this] { OnClickXmasMode(); });
+    }
+    if (_services.gameStoreAdsManager) _services.gameStoreAdsManager->SetStartMenuAdsTimer(static_cast<float>(Host::Time::time()) + kMenuAdsDelay);
+}
+
+bool MainMenuPresenter::ModeUnlocked(GameMode mode) const {
+    const IGameMode* gate = _services.gameModeManager ? _services.gameModeManager->GetGameMode(mode) : nullptr;
+    return gate && gate->Unlocked();
+}
+
+void MainMenuPresenter::ShowLockedNotice(const char* key) const {
+    if (_services.autoHideNotice) _services.autoHideNotice(GetLocalizedString(key), 0.f);
+}
+
+void MainMenuPresenter::ValidateAllRedDots() const {
+    Tallowpine::UI::NotifiableScenelet::ValidateAllNotifies(dynamic_cast<Tallowpine::SceneManagement::BaseSceneManager*>(SceneManager()));
+}
+
+// ---- showing ----
 
 void MainMenuPresenter::OnShow() {
     ++OpenTimes;
-    Tallowpine::EventSystem::Messenger::Broadcast<MainMenuPresenter*>("mainmenu", this);
+    if (auto bar = _scenePresenter.TopBar()) bar->SetActiveBackControl(false, true, false);
+
+    _scenePresenter.SetActiveHomeBackground(true);
+    _scenePresenter.SetActivePlayerGraphic(true);
+    if (_services.playerData) LoadFigures().Forget();
+
+    auto* sceneManager = dynamic_cast<Tallowpine::SceneManagement::BaseSceneManager*>(SceneManager());
+    Tallowpine::SceneManagement::ShortTermMemory* memory = sceneManager ? sceneManager->GetShortTermMemory() : nullptr;
+    if (_view) {
+        _view->ValidateNotifiableButtons(sceneManager);
+        if (PlayerData* player = _services.playerData) {
+            _view->SetPlayerName(player->PlayerName());
+            _view->SetPlayerLevel(player->PlayerLevel());
+            _view->SetExpBarPercentage(player->ExpProgress());
+        }
+    }
+    if (memory && memory->HasMemory<RefreshDailyQuestMemory>()) {
+        if (_services.autoHideNotice) _services.autoHideNotice(GetLocalizedString("Noti_DailyQuestUpdate"), kDailyQuestNoticeSeconds);
+        memory->Forget<RefreshDailyQuestMemory>();
+    }
+    if (_view) {
+        MainView::SetButtonActive(_view->_towerButton, ModeUnlocked(GameMode::TowerOfLust));
+        MainView::SetButtonActive(_view->_pvpButton, ModeUnlocked(GameMode::Arena));
+    }
+    if (VipManager* vip = _services.vipManager) {
+        vip->RecalculateRank();
+        if (_view) _view->SetVIPButtonText("Level " + std::to_string(vip->CurrentRank()));
+    }
+
+    Messenger::Broadcast<MainMenuPresenter*>("mainmenu", this);
+
+    if (memory) {
+        if (const auto action = memory->RetrieveMemory<DoActionMainMenuMemory>()) {
+            memory->Forget<DoActionMainMenuMemory>();
+            if (action->OnOpenMenuScene) action->OnOpenMenuScene(*this);
+        }
+    }
+    if (_services.takeTryCharacterMemory && _services.takeTryCharacterMemory()) OnClickCharacterSelection();
+
+    if (const Save::TutorialSave* tutorial = _services.tutorialSave;
+        tutorial && tutorial->CompleteCharacterCreation && tutorial->CompleteSelectStage && tutorial->CompleteFirstPlayAdventure)
+        ShowNewVipRewards();
+
+    if (_view) {
+        _view->SetHotButtonActive(_services.storeManager && _services.storeManager->CanShowHotDeal());
+        MainView::SetButtonActive(_view->_petButton, ModeUnlocked(GameMode::Pet));
+        MainView::SetButtonActive(_view->_blackMarket, ModeUnlocked(GameMode::BlackMarket));
+        MainView::SetButtonActive(_view->characterSelectionButton, ModeUnlocked(GameMode::Heroes));
+        MainView::SetButtonActive(_view->craftingButton, ModeUnlocked(GameMode::Workshop));
+        MainView::SetButtonActive(_view->_chestShopButton, ModeUnlocked(GameMode::SecretShop));
+        MainView::SetButtonActive(_view->raidButton, ModeUnlocked(GameMode::RaidMode));
+        MainView::SetButtonActive(_view->chrismasButton, _services.xmasEventEnabled && _services.xmasEventEnabled());
+    }
+    if (_services.isSignedIn && _services.isSignedIn()) Messenger::Broadcast("openGameWithAccount");
+}
+
+Host::Task<void> MainMenuPresenter::LoadFigures() {
+    const Host::Handle<MenuScenePresenter> scene(&_scenePresenter);
+    co_await _scenePresenter.LoadPlayerUI();
+    if (!scene) co_return;
+    scene->LoadPetUI({});
+    scene->SetActivePlayerGraphic(true);
+}
+
+void MainMenuPresenter::ShowNewVipRewards() {
+    VipManager* vip = _services.vipManager;
+    if (!vip || vip->CacheVipRewardsForShow.empty() || !_services.showOkDialog) return;
+    const Tallowpine::Util::FormatArg args[] = {vip->CurrentRank()};
+    std::weak_ptr<BaseViewPresenter> self = weak_from_this();
+    _services.showOkDialog(GetLocalizedString("Noti_NewVipRank", args), [this, self, vip] {
+        if (self.expired()) return;
+        if (_services.queueRewards) _services.queueRewards(vip->CacheVipRewardsForShow);
+        vip->CacheVipRewardsForShow.clear();
+        ValidateAllRedDots();
+    });
+}
+
+void MainMenuPresenter::OnExecute() {
+    if (Host::Time::frameCount() % kRedDotFrames == 0) ValidateAllRedDots();
+}
+
+// ---- buttons ----
+
+void MainMenuPresenter::OnClickAdventureBut() {
+    Hide();
+    if (auto map = _scenePresenter.MapSelection()) map->Show();
+    else Host::Log::Error("The menu has no world map to open");
+}
+
+void MainMenuPresenter::OnClickInventoryBut() {
+    MainPageInterstitial(_services.adsManager, "FullInventory");
+    Hide();
+    _scenePresenter.LoadInventoryView(&MainPageShowScreen);
+}
+
+void MainMenuPresenter::OnClickWeaponMastery() {
+    MainPageInterstitial(_services.adsManager, "FullSkill");
+    Hide();
+    _scenePresenter.LoadWeaponMasteryView(&MainPageShowScreen);
+}
+
+void MainMenuPresenter::OnClickStorage() {
+    Hide();
+    _scenePresenter.LoadStorageView(&MainPageShowScreen);
+}
+
+void MainMenuPresenter::OnClickArena() {
+    if (!ModeUnlocked(GameMode::Arena)) {
+        ShowLockedNotice("Noti_CannotUnlockArena");
+        return;
+    }
+    if (!_services.isSignedIn || !_services.isSignedIn()) {
+        if (_services.openSignIn) _services.openSignIn();
+        return;
+    }
+    if (!_services.userId || _services.userId().empty()) return;
+    Messenger::Broadcast("arena_click");
+    Hide();
+    _scenePresenter.LoadArenaView(&MainPageShowScreen);
+}
+
+void MainMenuPresenter::OnClickDailyReward() {
+    if (_view) _view->SetActiveMissionPanelCanvas(false);
+    DailyRewardModalDialogV2* dialog = nullptr;
+    if (_services.dialogManager) _services.dialogManager->TryShowModalDialog(DialogId::GenericOk, dialog);
+}
+
+void MainMenuPresenter::OnClickShop() {
+    MainPageInterstitial(_services.adsManager, "FullShop");
+    Hide();
+    std::weak_ptr<BaseViewPresenter> self = weak_from_this();
+    _scenePresenter.LoadShopView([this, self](BaseViewPresenter& shop, bool) {
+        if (!self.expired() && _view) _view->SetActiveShopCanvas(false);
+        shop.Show();
+    });
+}
+
+void MainMenuPresenter::OnHotShop() {
+    if (_services.storeManager) _services.storeManager->ShowHotDeal(CancelToken());
+}
+
+void MainMenuPresenter::OnClickChestShop() {
+    Hide();
+    if (_view) _view->SetActiveShopCanvas(false);
+    _scenePresenter.LoadSecretShopView(&MainPageShowScreen);
+}
+
+void MainMenuPresenter::OnClickTower() {
+    if (!ModeUnlocked(GameMode::TowerOfLust)) {
+        ShowLockedNotice("Noti_CannotUnlockTower");
+        return;
+    }
+    Messenger::Broadcast("tower_click");
+    Hide();
+    _scenePresenter.LoadTowerView(&MainPageShowScreen);
+}
+
+void MainMenuPresenter::OnClickBlackMarket() {
+    Messenger::Broadcast("openBlackMarket");
+    BlackMarketModalDialog* dialog = nullptr;
+    if (_services.dialogManager) _services.dialogManager->TryShowModalDialog(DialogId::GenericOk, dialog);
+}
+
+void MainMenuPresenter::OnClickMission() {
+    MainPageInterstitial(_services.adsManager, "FullMission");
+    Hide();
+    _scenePresenter.LoadMissionView(&MainPageShowScreen);
+}
+
+void MainMenuPresenter::OnClickPet() {
+    Hide();
+    _scenePresenter.LoadPetView(&MainPageShowScreen);
+}
+
+void MainMenuPresenter::OnClickVIP() {
+    Hide();
+    _scenePresenter.LoadVIPView(&MainPageShowScreen);
+}
+
+void MainMenuPresenter::OnClickCrafting() {
+    if (!ModeUnlocked(GameMode::Workshop)) {
+        ShowLockedNotice("Noti_CannotUnlockCrafting");
+        return;
+    }
+    Hide();
+    _scenePresenter.LoadCraftingView(&MainPageShowScreen);
+}
+
+void MainMenuPresenter::OnClickCharacterSelection() {
+    Hide();
+    _scenePresenter.LoadCharacterSelectionView(&MainPageShowScreen);
+}
+
+void MainMenuPresenter::OnClickRaidMode() {
+    if (_services.showRaidMode) _services.showRaidMode();
+}
+
+void MainMenuPresenter::OnClickXmasMode() {
+    Hide();
+    _scenePresenter.LoadCharacterSpecialEventView(&MainPageShowScreen);
+}
+
+void MainMenuPresenter::ConfirmLogin() {
+    if (!_services.showSignInGift) return;
+    std::weak_ptr<BaseViewPresenter> self = weak_from_this();
+    _services.showSignInGift(GetLocalizedString("Noti_SignInGift"), GetLocalizedString("signin"), [this, self] {
+        if (self.expired()) return;
+        if (_services.isSignedIn && _services.isSignedIn()) {
+            if (_services.storeManager) _services.storeManager->TakeItem<Shop::FreeLoginGift>();
+        } else if (_services.openSignIn) {
+            _services.openSignIn();
+        }
+    });
+}
+
+void MainMenuPresenter::OnClickShopPanel() {
+    if (_view) _view->SetActiveShopCanvas(true);
+    ValidateAllRedDots();
+}
+
+// ---- settings ----
+
+MainMenuSettingsPresenter::MainMenuSettingsPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform,
+                                                     Save::SettingSave& settingSave, Save::PlayerInfo& playerInfo, LootFactory& lootFactory,
+                                                     LootHandler& lootHandler, RewardsEffectManager& rewardsEffectManager,
+                                                     std::function<void(const std::string&)> openUrl)
+    : SettingsPresenter(scenePresenter, transform, settingSave, playerInfo, lootFactory, lootHandler, rewardsEffectManager),
+      _communityPresenter(std::make_shared<CommunityPresenter>(scenePresenter, transform)),
+      _openUrl(std::move(openUrl)) {}
+
+void MainMenuSettingsPresenter::AddChildren() {
+    SettingsPresenter::AddChildren();
+    AddChild(_communityPresenter, false);
+}
+
+void MainMenuSettingsPresenter::AddViews() {
+    SettingsPresenter::AddViews();
+    if (auto* view = GetView<SettingsView>(); view && view->communityButton)
+        view->communityButton->onClick.AddListener([open = _openUrl] {
+            if (open) open(kPrivacyPolicyAddress);
+        });
 }
 
 }  // namespace Framework::Menus

@@ -11,6 +11,7 @@
 #include "framework/ui/BaseScenePresenter.h"
 #include "game/core/AssetHandles.h"
 #include "game/core/DeviceInfo.h"
+#include "game/features/menus/MainMenuPresenter.h"
 #include "game/features/menus/TopBarPresenter.h"
 #include "host/core/Handle.h"
 #include "host/core/LifeHandle.h"
@@ -59,7 +60,6 @@ class WeaponMasteryRuntime;
 namespace Framework::Menus {
 
 struct MasteryScreenServices;
-class MainMenuPresenter;
 
 // The big screens the menu loads on first use, one loader each.
 enum class MenuScreen {
@@ -97,6 +97,8 @@ struct MenuSceneServices {
     std::function<bool(MasteryScreenServices&)> masteryServices;
     // What the top bar opens on the hub's floor.
     TopBarServices topBar;
+    // What the main page reads and opens.
+    MainMenuServices mainMenu;
 
     // ---- the scene's set-up ----
     DeviceClass deviceClass = DeviceClass::MidEnd;

@@ -10,6 +10,7 @@
 #include "framework/ui/TransitionMap.h"
 #include "game/data/save/QuestRecords.h"
 #include "game/features/menus/MainMenuPresenter.h"
+#include "game/features/menus/MainMenuStandIns.h"
 #include "game/features/menus/MenuSceneController.h"
 #include "game/features/menus/MenuScenePresenter.h"
 #include "game/features/menus/MenuScreenStandIns.h"
@@ -89,18 +90,13 @@ void MenuScenePresenter::Initialize(Host::Behaviour& sceneController) {
     _mapSelection = services.buildMapSelection ? services.buildMapSelection(*this) : nullptr;
     if (_mapSelection.get()) _mapSelection->AllowBackTransition();
     _topBar = services.buildTopBar ? services.buildTopBar(*this, settings) : nullptr;
-    _mainMenu = std::make_shared<MainMenuPresenter>(*this, root);
+    _mainMenu = std::make_shared<MainMenuPresenter>(*this, root, services.mainMenu, settings, std::make_shared<TopMenuRewardPresenter>(*this, root));
     _mainMenu->AllowBackTransition();
     TransitionMap::SetBaseActivePresenter(*_mainMenu.get());
 
     if (_topBar.get()) AddViewPresenter(_topBar);
     AddViewPresenter(_mainMenu);
     if (_mapSelection.get()) AddViewPresenter(_mapSelection);
-    if (auto* view = _mainMenu->View(); view && _mapSelection.get())
-        view->SetAdventureButtonCallback([page = std::weak_ptr<MainMenuPresenter>(_mainMenu), map = std::weak_ptr<MapSelectionPresenter>(_mapSelection)] {
-            if (auto shown = page.lock()) shown->Hide();
-            if (auto world = map.lock()) world->Show();
-        });
 
     Save::TutorialSave* tutorial = services.tutorialSave;
     if (tutorial && tutorial->CompleteCharacterCreation) {

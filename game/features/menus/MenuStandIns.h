@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <typeindex>
 #include <vector>
 
 #include "framework/scenes/ShortTermMemory.h"
@@ -18,6 +19,13 @@
 #include "host/events/MulticastEvent.h"
 
 namespace Framework::Menus {
+
+// The menu opens on the screen of this presenter class when it comes back.
+class MainShowViewMemory : public Tallowpine::SceneManagement::ISceneMemory {
+public:
+    explicit MainShowViewMemory(std::type_index presenter) : Presenter(presenter) {}
+    std::type_index Presenter;
+};
 
 // Reopens the arena screen; left by the arena battle's pause and result screens.
 class OpenArenaMemory : public Tallowpine::SceneManagement::ISceneMemory {};

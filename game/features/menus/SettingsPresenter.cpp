@@ -15,4 +15,5 @@ SettingsView& SettingsView::Create(Host::Transform& parent) {
 }  // namespace Framework
 
 HOST_REGISTER_TYPE(Framework::SettingsView, Tallowpine::UI::BaseView)
-    .Field("loadingPanel", &Framework::SettingsView::loadingPanel);
+    .Field("loadingPanel", &Framework::SettingsView::loadingPanel)
+    .Field("communityButton", &Framework::SettingsView::communityButton);

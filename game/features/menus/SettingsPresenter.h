@@ -7,6 +7,7 @@
 #include "framework/ui/BaseViewPresenter.h"
 #include "host/core/GameObject.h"
 #include "host/core/Handle.h"
+#include "host/ui/Selectable.h"
 
 namespace Framework {
 
@@ -24,6 +25,7 @@ public:
     SettingsView() = default;
     SettingsView(const SettingsView&) = default;
     Host::Handle<Host::GameObject> loadingPanel;
+    Host::Handle<Host::UI::Button> communityButton;  // the main menu's settings open the community page with it
 
     // A hidden settings view with its canvas under `parent`, as a scene builds it.
     static SettingsView& Create(Host::Transform& parent);

@@ -29,6 +29,8 @@ class FirebaseConfig {
 public:
     static SOFirebaseRemoteConfig& config();
     static bool TestAutoLearnBasicSwordSkill();
+    // The seasonal event's switch; off until the event's remote keys are read.
+    static bool XmasEventEnabled() { return false; }
 };
 
 }  // namespace Framework

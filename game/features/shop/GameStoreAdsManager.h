@@ -28,6 +28,9 @@ public:
     StoreDatabase& Offers() const { return storeDatabase_; }
     Save::TutorialSave& Tutorial() const { return tutorialSave_; }
     Tallowpine::SceneManagement::ShortTermMemory& Memory() const { return shortTermMemory_; }
+    // The game time from which the menu's ad offers may show; set by the main page.
+    void SetStartMenuAdsTimer(float time) { startMenuAdsTime_ = time; }
+    float StartMenuAdsTime() const { return startMenuAdsTime_; }
 
 private:
     StoreManager& storeManager_;
@@ -35,6 +38,7 @@ private:
     StoreDatabase& storeDatabase_;
     Save::TutorialSave& tutorialSave_;
     Tallowpine::SceneManagement::ShortTermMemory& shortTermMemory_;
+    float startMenuAdsTime_ = 0.f;
 };
 
 }  // namespace Framework

@@ -56,6 +56,11 @@ void VipManager::ApplyVipRank(int point, int rank) {
     AppliedRank = CurrentVipData ? CurrentVipData->Rank : -1;
 }
 
+void VipManager::RecalculateRank() {
+    const int rank = CurrentRank();
+    if (rank != AppliedRank) ApplyVipRank(static_cast<int>(VipPoints), rank);
+}
+
 namespace {
 const VipPlayerData* CurrentVipRow(const std::vector<std::shared_ptr<VipPlayerData>>& rows, float points) {
     const VipPlayerData* current = nullptr;

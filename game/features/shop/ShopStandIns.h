@@ -132,6 +132,10 @@ public:
     int AppliedRank = -1;  // the rank whose perks are on the player
     // Sets the points without notification and takes and applies the rank's row.
     void ApplyVipRank(int point, int rank);
+    // Applies the rank the points reach when it is not the applied one.
+    void RecalculateRank();
+    // The rewards of newly reached ranks, kept until the main page shows them; empty when none.
+    std::vector<LootPtr> CacheVipRewardsForShow;
 
     LootFactory& lootFactory_;
     LootHandler& lootHandler_;

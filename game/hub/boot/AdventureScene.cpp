@@ -5,6 +5,8 @@
 #include "game/features/profile/PlayerData.h"
 #include "game/features/shop/ShopStandIns.h"
 #include "game/features/menus/MenuSceneController.h"
+#include "game/features/menus/MenuStandIns.h"
+#include "game/features/menus/adventure/MapSelectionPresenter.h"
 #include "game/features/monsters/MonsterFactories.h"
 #include "game/features/items/BoosterWidgets.h"
 #include "game/features/items/ItemFactory.h"
@@ -26,6 +28,7 @@ namespace {
 Framework::GameSceneManager* AdventureHub() {
     return dynamic_cast<Framework::GameSceneManager*>(Framework::ServiceLocator::SceneManager());
 }
+
 
 const bool kAdventureSceneHooksInstalled = [] {
     auto& hooks = Framework::Stages::AdventureHooks();
@@ -60,9 +63,11 @@ const bool kAdventureSceneHooksInstalled = [] {
         return true;
     };
     // The menu's screens open on their own once their scene memories exist; the menu for now.
-    hooks.goToMenu = [](Host::Behaviour* sceneManager, Framework::Stages::AdventureMenuRoad) {
-        if (auto* hub = dynamic_cast<Framework::GameSceneManager*>(sceneManager))
-            hub->LoadSceneTypeAsync(typeid(Framework::MenuSceneController));
+    hooks.goToMenu = [](Host::Behaviour* sceneManager, Framework::Stages::AdventureMenuRoad road) {
+        auto* hub = dynamic_cast<Framework::GameSceneManager*>(sceneManager);
+        if (!hub) return;
+        if (auto* memory = hub->GetShortTermMemory()) Framework::Stages::RememberAdventureMenuRoad(*memory, road);
+        hub->LoadSceneTypeAsync(typeid(Framework::MenuSceneController));
     };
     hooks.showResurrectDialog = [](std::function<void()> payGem, std::function<void()> watchAd, std::function<void()> cancel) {
         return Framework::DialogHelper::ShowRessurectDialog(std::move(payGem), std::move(watchAd), std::move(cancel), nullptr);
@@ -95,6 +100,23 @@ const bool kAdventureSceneHooksInstalled = [] {
 }  // namespace
 
 namespace Framework::Stages {
+
+void RememberAdventureMenuRoad(Tallowpine::SceneManagement::ShortTermMemory& memory, AdventureMenuRoad road) {
+    namespace Menus = Framework::Menus;
+    switch (road) {
+        case AdventureMenuRoad::WorldMap: memory.Remember(Menus::MainShowViewMemory(typeid(Framework::MapSelectionPresenter))); break;
+        case AdventureMenuRoad::Inventory: memory.Remember(Menus::MemoryOpenInventory()); break;
+        case AdventureMenuRoad::SkillMastery: memory.Remember(Menus::MemoryOpenSkillMastery()); break;
+        case AdventureMenuRoad::ChestShop: memory.Remember(Menus::MemoryOpenChestShop()); break;
+        case AdventureMenuRoad::BundleShop:
+            memory.Remember(Menus::MemoryOpenShop([](Framework::ShopPresenter& shop) { shop.SelectBundleShop(); }));
+            break;
+        case AdventureMenuRoad::GemShop: memory.Remember(Menus::MemoryOpenShop([](Framework::ShopPresenter& shop) { shop.SelectGemShop(); })); break;
+        case AdventureMenuRoad::Crafting:
+            memory.Remember(Menus::DoActionMainMenuMemory([](Menus::MainMenuPresenter& page) { page.OnClickCrafting(); }));
+            break;
+    }
+}
 
 void BuildAdventureScene(Host::Scene& scene) {
     auto& camera = Host::GameObject::Create("Camera", scene);

@@ -1,7 +1,9 @@
 #pragma once
 // The game's adventure scene: the adventure stage over the hub (game/features/scenes/AdventureScene.h).
 
+#include "framework/scenes/ShortTermMemory.h"
 #include "game/features/scenes/AdventureScene.h"
+#include "game/features/scenes/AdventureScreens.h"
 #include "game/hub/boot/GameSceneManager.h"
 
 namespace Host {
@@ -12,6 +14,8 @@ namespace Framework::Stages {
 
 // The scene's objects: the controller, its screens and the camera whose rooms the map fills.
 void BuildAdventureScene(Host::Scene& scene);
+// What the menu opens when a stage's screens lead back to it by that road.
+void RememberAdventureMenuRoad(Tallowpine::SceneManagement::ShortTermMemory& memory, AdventureMenuRoad road);
 // The hero every battle of the game spawns.
 inline constexpr const char* kAdventureHeroTemplate = "Gameplay/Hero";
 // The hero a grave raises beside the player.

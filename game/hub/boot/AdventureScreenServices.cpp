@@ -1,6 +1,7 @@
 #include "game/hub/boot/AdventureScreenServices.h"
 
 #include "game/features/profile/PlayerGameplayData.h"
+#include "game/hub/boot/AdventureScene.h"
 #include "game/hub/boot/GameDatabases.h"
 #include "game/hub/boot/GameSceneManager.h"
 #include "game/hub/presentation/DialogHelper.h"
@@ -22,6 +23,8 @@ StageDetailServices MakeStageDetailServices(GameSceneManager& hub, std::function
         return hub.IconDatabase().GetIcon(key, IconDatabase::ItemTag, false) ? key : std::string();
     };
     services.CreateLocalPlayerData = [&hub] { return PlayerGameplayData::CreateLocalPlayerData(hub); };
+    // The scene table knows the game's controller class, not the stage controller's base.
+    services.LoadAdventureScene = [&hub] { hub.LoadSceneAsync<Stages::AdventureSceneControllerGame>(); };
     return services;
 }
 

@@ -23,6 +23,7 @@
 #include "game/features/scenes/RaidModeDialogPresenter.h"
 #include "game/features/shop/PriceSliderDialog.h"
 #include "game/hub/boot/TutorialScene.h"
+#include "game/hub/boot/MenuScene.h"
 #include "game/hub/boot/AdventureScene.h"
 #include "game/hub/boot/TowerScene.h"
 #include "game/hub/boot/RaidScene.h"
@@ -110,14 +111,6 @@ void BuildStartup(Host::Scene& scene) {
     }
 }
 
-template <class Controller, class Presenter>
-void BuildPlainScene(Host::Scene& scene, const char* name) {
-    auto& root = Host::GameObject::Create(std::string(name) + "SceneController", scene);
-    auto& controller = root.AddComponent<Controller>();
-    auto& ui = Host::GameObject::CreateWithRect(std::string(name) + "UI", scene);
-    controller._scenePresenter = &ui.AddComponent<Presenter>();
-}
-
 }  // namespace
 
 void GameScenes::Register() {
@@ -133,12 +126,11 @@ void GameScenes::Register() {
     Host::TemplateRegistry::Register(kNoTransition, [](Host::GameObject& root) { root.AddComponent<SM::NullSceneTransition>(); });
 
     Host::Audio::Current().DefineGroup({.name = kTitleMusic, .bus = std::string(Host::Audio::kMusicBus), .loop = true});
-    Host::Audio::Current().DefineGroup({.name = MenuSceneController::kHomeMusic, .bus = std::string(Host::Audio::kMusicBus), .loop = true});
     // The stages' music and sounds (tools/gen_sound_groups.py); a data folder without them plays none.
     if (const auto files = Host::Files::Source(); files && files->Exists("audio/SoundGroups.json"))
         Host::Audio::DefineGroupsFromJson(Host::Audio::Current(), files->ReadText("audio/SoundGroups.json"), "audio/SoundGroups.json");
     Host::SceneLoader::Register(kStartup, BuildStartup);
-    Host::SceneLoader::Register(kMenu, [](Host::Scene& scene) { BuildPlainScene<MenuSceneController, Menus::MenuScenePresenter>(scene, "Menu"); });
+    Host::SceneLoader::Register(kMenu, &BuildMenuScene);
     Host::SceneLoader::Register(kTutorial, &Stages::BuildTutorialScene);
     Host::SceneLoader::Register(kAdventure, &Stages::BuildAdventureScene);
     Host::SceneLoader::Register(Stages::kTowerScene, &Stages::BuildTowerScene);

@@ -26,6 +26,13 @@
 #include "game/hub/presentation/IconDatabase.h"
 #include "game/hub/save/Account.h"
 #include "game/hub/save/SaveContracts.h"
+#include "game/features/items/IconSlotStandIns.h"
+#include "game/features/menus/MainMenuPresenter.h"
+#include "game/features/services/FirebaseConfig.h"
+#include "game/features/shop/store/FreeGifts.h"
+#include "game/hub/presentation/IconSlotHandler.h"
+#include "game/hub/presentation/RewardsEffectManager.h"
+#include "framework/ui/StockDialogs.h"
 
 namespace {
 
@@ -130,13 +137,57 @@ bool MenuSceneHolds(Framework::Menus::MenuScenePresenter& scene) {
     return scene.gameObject().GetComponentInChildren<TView>(true) != nullptr;
 }
 
+// The headless host has no browser: the address is logged.
+void OpenMenuWebPage(const std::string& address) { Host::Log::Info("Open the web page " + address); }
+
 std::shared_ptr<Tallowpine::UI::BaseViewPresenter> BuildMenuSettings(Framework::Menus::MenuScenePresenter& scene) {
     auto* hub = dynamic_cast<Framework::GameSceneManager*>(Framework::ServiceLocator::SceneManager());
     if (!hub || !MenuSceneHolds<Framework::SettingsView>(scene) || !hub->SettingSave || !hub->LootFactory || !hub->LootHandler ||
         !hub->RewardsEffectManager)
         return nullptr;
-    return std::make_shared<Framework::SettingsPresenter>(scene, scene.transform(), *hub->SettingSave, hub->PlayerData->PlayerInfo,
-                                                          *hub->LootFactory, *hub->LootHandler, *hub->RewardsEffectManager);
+    return std::make_shared<Framework::Menus::MainMenuSettingsPresenter>(scene, scene.transform(), *hub->SettingSave, hub->PlayerData->PlayerInfo,
+                                                                  *hub->LootFactory, *hub->LootHandler, *hub->RewardsEffectManager,
+                                                                  &OpenMenuWebPage);
+}
+
+// The main page's managers from the hub, and the hub-floor dialogs it opens.
+void FillMainMenuServices(Framework::GameSceneManager& hub, Framework::Menus::MainMenuServices& page) {
+    using namespace Framework;
+    page.playerData = hub.PlayerData.get();
+    page.gameModeManager = hub.GameModeManager.get();
+    page.vipManager = hub.VipManager.get();
+    page.storeManager = hub.StoreManager.get();
+    page.gameStoreAdsManager = hub.GameStoreAdsManager.get();
+    page.adsManager = hub.AdsManager();
+    page.tutorialSave = hub.TutorialSave.get();
+    page.dialogManager = hub.DialogManager();
+    page.autoHideNotice = [](const std::string& text, float duration) {
+        if (duration > 0.f) DialogHelper::ShowAutoHideNotificationDialog(text, duration);
+        else DialogHelper::ShowAutoHideNotificationDialog(text);
+    };
+    page.isSignedIn = [] { return Save::Account::IsLogin(); };
+    page.userId = [] { return Save::Account::UserId(); };
+    page.openSignIn = [] { DialogHelper::ShowLoginDialog({}); };
+    page.showAdsRewards = [] { DialogHelper::ShowAdsRewards(); };
+    page.showRaidMode = [] { DialogHelper::ShowRaidMode(); };
+    page.showOkDialog = [](const std::string& content, std::function<void()> onHidden) {
+        auto* dialog = DialogHelper::ShowOkDialog(content);
+        if (dialog && onHidden) dialog->AddOnHideAction(std::move(onHidden));
+    };
+    page.showSignInGift = [&hub](const std::string& content, const std::string& okText, std::function<void()> onOk) {
+        auto* dialog = DialogHelper::ShowTrickOkGiftDialog(content, std::move(onOk));
+        if (!dialog) return;
+        dialog->SetOkButtonText(okText);
+        const GeneralItemIconSlotHandler* slots = hub.IconSlotHandler ? hub.IconSlotHandler->General.get() : nullptr;
+        if (!hub.StoreManager) return;
+        for (const auto& loot : hub.StoreManager->GetLoot<Shop::FreeLoginGift>())
+            if (auto* slot = dialog->SpawnIconSlot<GeneralItemIconSlot>(); slot && loot && slots) slots->SetupIconFromLoot(*slot, *loot);
+    };
+    page.queueRewards = [weak = std::weak_ptr(hub.RewardsEffectManager)](const std::vector<LootPtr>& rewards) {
+        if (auto effects = weak.lock()) effects->QueueLoot(&rewards);
+    };
+    page.xmasEventEnabled = &FirebaseConfig::XmasEventEnabled;
+    page.openUrl = &OpenMenuWebPage;
 }
 
 std::shared_ptr<Framework::MapSelectionPresenter> BuildMenuWorldMap(Framework::Menus::MenuScenePresenter& scene) {
@@ -195,6 +246,7 @@ bool FillMenuSceneServices(Framework::Menus::MenuSceneServices& services) {
         if (auto manager = weak.lock()) manager->Save();
     };
     services.quit = [] { Framework::AppHelper().Quit(); };
+    FillMainMenuServices(*hub, services.mainMenu);
     services.buildSettings = &BuildMenuSettings;
     services.buildMapSelection = &BuildMenuWorldMap;
     services.buildTopBar = &BuildMenuTopBar;

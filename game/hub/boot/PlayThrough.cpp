@@ -9,7 +9,17 @@
 #include "game/core/MapSelectionMemory.h"
 #include "game/core/engines/IHealth.h"
 #include "game/features/items/Boosters.h"
+#include "framework/ui/StockDialogs.h"
+#include "game/features/menus/MainMenuPresenter.h"
 #include "game/features/menus/MenuSceneController.h"
+#include "game/features/menus/MenuScenePresenter.h"
+#include "game/features/menus/MenuScreenStandIns.h"
+#include "game/features/menus/adventure/FeatureTutorials.h"
+#include "game/features/menus/adventure/MapSelectionPresenter.h"
+#include "game/features/menus/adventure/StageDetailPresenter.h"
+#include "game/data/save/QuestRecords.h"
+#include "host/app/Application.h"
+#include "host/input/Input.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/profile/PlayerGameplayData.h"
 #include "game/features/profile/SceneMemories.h"
@@ -60,24 +70,21 @@ std::string PlayThroughWorldMap(const GameSceneManager& hub) {
     return fmt::format("world map: 1-1 {} stars, 1-2 {}", PlayThroughStars(hub, 0), open ? "open" : "locked");
 }
 
-// What the stage detail's Play does for 1-1, with the granted booster taken in.
-bool PlayThroughStartOneOne(GameSceneManager& hub) {
-    const AdventureLevelData* row = hub.AdventureMapDatabase ? hub.AdventureMapDatabase->GetLevelData(Data::Difficulty::Normal, 0, 0) : nullptr;
-    if (!row || !hub.BoosterDatabase) return false;
+// An "AutoFight" booster for the stage, chosen before the stage detail opens (its buttons take
+// the boosters already chosen).
+void PlayThroughGrantAutoFight(GameSceneManager& hub) {
+    if (!hub.BoosterDatabase) return;
     BoosterRuntime* booster = nullptr;
     if (!hub.BoosterDatabase->TryGetBoosterInstance(BoosterId::AutoFight, booster)) booster = &hub.BoosterDatabase->Add(BoosterId::AutoFight);
     booster->Add(1);
-    auto& memory = *hub.GetShortTermMemory();
-    memory.Remember(UseBoosterMemory({booster}));
-    hub.PlayerData->AdventureProgression.SetLastPlayedMapStage(row->Difficulty, row->MapId, row->StageId);
-    if (hub.EnergyController) hub.EnergyController->UseEnergy(row->Stamina);
-    memory.Remember(Stages::MapSelectionMemory(row->Difficulty, row));
-    memory.Remember(Stages::LocalPlayerMemory(PlayerGameplayData::CreateLocalPlayerData(hub)));
-    hub.LoadSceneAsync<Stages::AdventureSceneControllerGame>();
-    return true;
+    booster->IsSelected = true;
 }
 
-enum class PlayPhase { Boot, Leaving, Tutorial, Stage, Victory, Done };
+void PlayThroughClick(const Host::Handle<Host::UI::Button>& button) {
+    if (Host::UI::Button* pressed = button.get()) Host::UI::Pointer::Click(pressed->gameObject());
+}
+
+enum class PlayPhase { Boot, Leaving, Tutorial, Menu, Stage, Victory, Done };
 
 }  // namespace
 
@@ -174,6 +181,111 @@ bool PlayThroughTutorial::Step(Stages::TutorialSceneController& scene, const std
     return true;
 }
 
+bool PlayThroughMenu::Ready(std::int64_t frame) {
+    if (_next < 0) _next = frame + kReadFrames;
+    if (frame < _next) return false;
+    _next = -1;
+    return true;
+}
+
+PlayThroughMenu::Outcome PlayThroughMenu::Step(GameSceneManager& hub, Menus::MenuScenePresenter& menu,
+                                               const std::function<void(const std::string&)>& note) {
+    const std::int64_t frame = Host::Time::frameCount();
+    if (!_entered) {
+        _entered = true;
+        note("menu entered");
+        note(PlayThroughWorldMap(hub));
+    }
+    if (_yes) {
+        const Host::HeadlessApplicationPlatform* platform = Host::Application::Headless();
+        if (!platform || !platform->finished()) return Outcome::Busy;
+        note("the game closed");
+        return Outcome::Closed;
+    }
+    if (menu.IsLoadingPanelActive()) return Outcome::Busy;
+    const std::shared_ptr<Menus::MainMenuPresenter> page = menu.MainMenu();
+    const std::shared_ptr<MapSelectionPresenter> map = menu.MapSelection();
+    if (!page || !map) return Outcome::Busy;
+
+    // A first run: the hero screen opens for the naming; the name given, the page comes back.
+    if (menu.HasViewPresenter<Menus::CharacterSelectionPresenter>()) {
+        auto heroes = menu.GetViewPresenter<Menus::CharacterSelectionPresenter>();
+        if (heroes && heroes->IsShowing() && !_named) {
+            if (!Ready(frame)) return Outcome::Busy;
+            _named = true;
+            hub.PlayerData->PlayerInfo.PreventNullCharacter(Data::Constant::CurrentCharacter);
+            hub.PlayerData->PlayerInfo.SetName(Data::Constant::CurrentCharacter, kHeroName);
+            if (hub.TutorialSave) hub.TutorialSave->CompleteCharacterCreation = true;
+            note(fmt::format("hero screen: named the hero {}", kHeroName));
+            heroes->Hide();
+            page->Show();
+            return Outcome::Busy;
+        }
+    }
+
+    if (PlayThroughStars(hub, 0) == 0) {
+        StageDetailPresenter* detail = map->StageDetail().get();
+        if (detail && detail->IsShowing() && detail->View()) {
+            if (!_detailSeen) {
+                _detailSeen = true;
+                note("stage detail 1-1");
+            }
+            if (!Ready(frame)) return Outcome::Busy;
+            note("stage detail 1-1: Play with an AutoFight booster");
+            PlayThroughClick(detail->View()->playButton);
+            return Outcome::StageLoading;
+        }
+        if (map->IsShowing() && map->MapView() && !map->MapView()->stageSlots.empty() && map->MapView()->stageSlots[0]) {
+            if (!_mapSeen) {
+                _mapSeen = true;
+                note("world map shown");
+            }
+            if (!Ready(frame)) return Outcome::Busy;
+            PlayThroughGrantAutoFight(hub);
+            note("world map: stage 1-1");
+            PlayThroughClick(map->MapView()->stageSlots[0]->button);
+            return Outcome::Busy;
+        }
+        if (page->IsShowing() && page->View()) {
+            if (!Ready(frame)) return Outcome::Busy;
+            const bool walk = menu.HasViewPresenter<SelectStageTutorialPresenter>();
+            note(walk ? "main page: Adventure, as the stage-selection walk points" : "main page: Adventure");
+            if (const auto* adventure = page->View()->_adventureButton.get()) PlayThroughClick(adventure->_button);
+        }
+        return Outcome::Busy;
+    }
+
+    // 1-1 is won: back to the main page, then Escape and yes close the game.
+    if (auto* question = Host::FindObjectOfType<Tallowpine::UI::YesNoDialog>(); question && _asked) {
+        if (!Ready(frame)) return Outcome::Busy;
+        _yes = true;
+        note("close the game: yes");
+        question->OnClickYes();
+        return Outcome::Busy;
+    }
+    if (map->IsShowing()) {
+        if (!_mapSeen) {
+            _mapSeen = true;
+            note("world map shown");
+        }
+        if (!Ready(frame)) return Outcome::Busy;
+        note("Escape: back");
+        Host::Input::TapBackKey();
+        return Outcome::Busy;
+    }
+    if (page->IsShowing() && !_asked) {
+        if (!_pageSeen) {
+            _pageSeen = true;
+            note(fmt::format("main page: {}, Lv {}", hub.PlayerData->PlayerName(), hub.PlayerData->PlayerLevel()));
+        }
+        if (!Ready(frame)) return Outcome::Busy;
+        _asked = true;
+        note("Escape: close the game?");
+        Host::Input::TapBackKey();
+    }
+    return Outcome::Busy;
+}
+
 PlayRun PlayThrough(std::uint32_t seed, std::int64_t frameBound, const std::function<void(const PlayStep&)>& onStep) {
     PlayRun run;
     const auto note = [&run, &onStep](const std::string& text) {
@@ -195,6 +307,7 @@ PlayRun PlayThrough(std::uint32_t seed, std::int64_t frameBound, const std::func
     bool walking = false;
     bool entered = false;
     std::optional<PlayThroughTutorial> tutorial;
+    std::optional<PlayThroughMenu> menu;
     while (phase != PlayPhase::Done) {
         if (Host::Time::frameCount() >= frameBound) {
             run.failure = fmt::format("stopped after {} frames", frameBound);
@@ -221,22 +334,25 @@ PlayRun PlayThrough(std::uint32_t seed, std::int64_t frameBound, const std::func
                     tutorial.emplace();
                     phase = PlayPhase::Tutorial;
                 } else if (PlayThroughEntered<MenuSceneController>()) {
-                    note("menu entered");
-                    note(PlayThroughWorldMap(*hub));
-                    if (PlayThroughStars(*hub, 0) > 0) {
-                        phase = PlayPhase::Done;
-                    } else {
-                        note("stage detail 1-1: play with an AutoFight booster");
-                        // The stage's draws repeat from the seed, whatever the menu drew before.
-                        Host::Random::InitState(seed);
-                        if (!PlayThroughStartOneOne(*hub)) {
-                            run.failure = "stage 1-1 cannot be started";
-                            return run;
-                        }
-                        phase = PlayPhase::Stage;
-                    }
+                    menu.emplace();
+                    phase = PlayPhase::Menu;
                 }
                 break;
+            case PlayPhase::Menu: {
+                auto* controller = PlayThroughEntered<MenuSceneController>();
+                auto* scene = controller ? dynamic_cast<Menus::MenuScenePresenter*>(controller->ScenePresenter()) : nullptr;
+                if (!scene) break;
+                const PlayThroughMenu::Outcome outcome = menu->Step(*hub, *scene, note);
+                if (outcome == PlayThroughMenu::Outcome::Closed) {
+                    phase = PlayPhase::Done;
+                } else if (outcome == PlayThroughMenu::Outcome::StageLoading) {
+                    // The stage's draws repeat from the seed, whatever the menu drew before.
+                    Host::Random::InitState(seed);
+                    entered = false;
+                    phase = PlayPhase::Stage;
+                }
+                break;
+            }
             case PlayPhase::Tutorial:
                 if (auto* scene = PlayThroughEntered<TutorialSceneController>(); scene && tutorial->Step(*scene, note))
                     phase = PlayPhase::Leaving;

@@ -1,8 +1,9 @@
 #pragma once
 // The main program's milestone run (--play): boots the game on the set data and save folders,
-// taps to play, goes through the tutorial on a first run, opens the world map and, while 1-1 has
-// no stars, plays it under the auto-fight AI with an "AutoFight" booster it grants itself and
-// leaves the victory screen by World map; each step is noted with its frame. Headless and
+// taps to play, goes through the tutorial on a first run, names the hero in the menu and follows
+// the stage-selection walk into 1-1, plays it under the auto-fight AI with an "AutoFight" booster
+// it grants itself and leaves the victory screen by World map; back on the main page Escape asks
+// to close the game and yes saves and quits. Each step is noted with its frame. Headless and
 // repeatable: the same seed and save folder give the same steps at the same frames.
 
 #include <cstdint>
@@ -36,6 +37,9 @@ PlayRun PlayThrough(std::uint32_t seed, std::int64_t frameBound, const std::func
 namespace Stages {
 class TutorialSceneController;
 }
+namespace Menus {
+class MenuScenePresenter;
+}
 
 // The tutorial as a first-time player plays it, a frame at a time: taps through the instructions,
 // walks right, attacks what is in reach, picks up the weapon lying on the way, presses what the
@@ -59,6 +63,24 @@ private:
     int _wave = -1;
     bool _walking = false;
     bool _result = false;
+};
+
+// The menu as that player uses it, a frame at a time: names the hero on a first run, goes from
+// the adventure button through the world map and the stage detail into 1-1 while it has no
+// stars, and otherwise goes back to the main page and closes the game with Escape and yes.
+class PlayThroughMenu {
+public:
+    static constexpr std::int64_t kReadFrames = 30;
+    static constexpr const char* kHeroName = "Hero";
+    enum class Outcome { Busy, StageLoading, Closed };
+
+    // One frame of the entered menu.
+    Outcome Step(GameSceneManager& hub, Menus::MenuScenePresenter& menu, const std::function<void(const std::string&)>& note);
+
+private:
+    bool Ready(std::int64_t frame);
+    std::int64_t _next = -1;
+    bool _entered = false, _named = false, _mapSeen = false, _detailSeen = false, _pageSeen = false, _asked = false, _yes = false;
 };
 
 }  // namespace Framework

@@ -5,7 +5,7 @@
 #include "framework/scenes/ShortTermMemory.h"
 #include "framework/ui/TransitionMap.h"
 #include "game/data/save/QuestRecords.h"
-#include "game/features/menus/MainViewStandIns.h"
+#include "game/features/menus/MainView.h"
 #include "game/features/menus/MenuStandIns.h"
 #include "game/features/menus/adventure/FeatureTutorials.h"
 #include "game/features/menus/adventure/MapSelectionPresenter.h"

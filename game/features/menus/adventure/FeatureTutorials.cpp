@@ -3,7 +3,7 @@
 #include "framework/ui/TransitionMap.h"
 #include "game/data/save/QuestRecords.h"
 #include "game/features/menus/ChargeMasteryPresenter.h"
-#include "game/features/menus/MainViewStandIns.h"
+#include "game/features/menus/MainView.h"
 #include "game/features/menus/adventure/MapSelectionPresenter.h"
 #include "game/features/menus/adventure/StageDetailPresenter.h"
 #include "host/core/GameObject.h"
@@ -95,7 +95,7 @@ void SelectStageTutorialPresenter::OnShow() {
         if (box) box->SetActive(false);
     if (_view->clickAdventureTut) _view->clickAdventureTut->SetActive(true);
     ShowPanel(_view->panel);
-    if (Host::GameObject* group = _mainView.adventureButtonGroup.get()) {
+    if (Host::GameObject* group = _mainView.AdventureButtonGroup()) {
         const bool hadCanvas = group->GetComponent<Host::UI::Canvas>() != nullptr;
         Host::UI::Canvas& canvas = TutorialCanvasOf(*group);
         canvas.overrideSorting = true;

@@ -118,7 +118,7 @@ StageDetailPresenter::StageDetailPresenter(Tallowpine::UI::BaseScenePresenter& s
       _services(std::move(services)) {}
 
 void StageDetailPresenter::AddViews() {
-    _view = AddView<StageDetailView>(false);
+    _view = AddView<StageDetailView>(true);  // shown with the presenter, so its buttons take presses
     if (!_view) return;
     _view->SetCloseCallback([this] { Hide(); });
     _view->SetPlayCallback([this] { Play(); });
@@ -282,7 +282,8 @@ void StageDetailPresenter::PlayLevel(const AdventureLevelData& levelData) {
     _shortTermMemory.Remember(Stages::MapSelectionMemory(levelData.Difficulty, &levelData));
     if (_services.CreateLocalPlayerData) _shortTermMemory.Remember(Stages::LocalPlayerMemory(_services.CreateLocalPlayerData()));
     if (BeforePlay) BeforePlay();
-    LoadScene<Stages::AdventureSceneController>();
+    if (_services.LoadAdventureScene) _services.LoadAdventureScene();
+    else LoadScene<Stages::AdventureSceneController>();
 }
 
 }  // namespace Framework

@@ -90,6 +90,9 @@ struct StageDetailServices {
     std::function<std::string(const std::string& key)> ItemIcon;
     // The battle loadout of the current profile.
     std::function<PlayerGameplayData()> CreateLocalPlayerData;
+    // Loads the game's adventure scene; without it the scene is asked for by the stage
+    // controller's base class.
+    std::function<void()> LoadAdventureScene;
 };
 
 class StageDetailPresenter : public Tallowpine::UI::BaseViewPresenter {

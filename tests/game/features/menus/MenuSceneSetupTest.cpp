@@ -44,31 +44,15 @@ namespace {
 using namespace Framework;
 using Tallowpine::UI::TransitionMap;
 
-class MemoryHub : public Tallowpine::SceneManagement::BaseSceneManager {
-public:
-    void Prepare() { Initialize().Forget(); }
-};
-
 class MenuSceneSetupTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Host::Log::SetConsoleLevel(Host::LogLevel::Exception);
-        Host::Engine::Reset();
-        Host::GameObject& pools = Host::GameObject::Create("Pools");
-        pools.AddComponent<Tallowpine::Pooling::PoolManager>().SetRoot(&Host::GameObject::Create("PoolRoot").transform());
-        Tallowpine::UI::ViewAssets::SetCurrent(assets);
+        memoryHub = &MenuTest::StartMenuWorld(assets);
         hub = MakeBareHub();
         Tallowpine::UI::StockDialogTemplates::Register();
         dialogs = &Host::GameObject::Create("Dialogs").AddComponent<Tallowpine::UI::ModalDialogManager>();
         dialogs->modalDialogData = Tallowpine::UI::StockDialogTemplates::Table();
         dialogs->Initialize();
-        memoryHub = &Host::GameObject::Create("MemoryHub").AddComponent<MemoryHub>();
-        memoryHub->Prepare();
-        for (const char* path : {"UI/UI_Menu_Background", "UI/UI_Menu_Background_LowEnd"})
-            Host::TemplateRegistry::Register(path, [](Host::GameObject& root) {
-                Host::GameObject::Create("PlayerMarker", &root.transform());
-                Host::GameObject::Create("PetMarker", &root.transform());
-            });
         Tallowpine::EventSystem::Messenger::AddListener("mainmenu", Host::Callback(*this, &MenuSceneSetupTest::OnMainMenu));
     }
     void TearDown() override {
@@ -122,7 +106,7 @@ protected:
     }
 
     BareHubPtr hub;
-    MemoryHub* memoryHub = nullptr;
+    MenuTest::MemoryHub* memoryHub = nullptr;
     Tallowpine::UI::ModalDialogManager* dialogs = nullptr;
     MenuSceneController* controller = nullptr;
     Save::TutorialSave tutorial;

@@ -11,6 +11,10 @@
 #include "game/features/profile/PlayerGameplayData.h"
 #include "game/hub/boot/BareHub.h"
 #include "game/hub/boot/GameDatabases.h"
+#include "game/features/menus/MainMenuPresenter.h"
+#include "game/features/menus/MenuStandIns.h"
+#include "game/features/menus/adventure/MapSelectionPresenter.h"
+#include "game/hub/boot/AdventureScene.h"
 #include "host/core/Engine.h"
 #include "host/log/Log.h"
 
@@ -53,6 +57,30 @@ TEST_F(AdventureScreenServicesTest, TheyReachTheHubsProfileAndRewards) {
         12, *hub->LootFactory, std::vector<std::shared_ptr<AdventureRewardData>>{std::make_shared<AdventureRewardData>(row)});
     ASSERT_EQ(rewards(Data::Difficulty::Hard, 1).size(), 1u);
     EXPECT_EQ(rewards(Data::Difficulty::Hard, 1)[0].RequireStarNumber, 12);
+}
+
+// The roads from a stage's screens back to the menu leave the record of the screen to reopen.
+TEST_F(AdventureScreenServicesTest, EachRoadBackToTheMenuLeavesItsRecord) {
+    using Stages::AdventureMenuRoad;
+    Tallowpine::SceneManagement::ShortTermMemory memory;
+    const auto goBack = [&](AdventureMenuRoad road) { Stages::RememberAdventureMenuRoad(memory, road); };
+
+    goBack(AdventureMenuRoad::WorldMap);
+    const auto reopen = memory.RetrieveMemory<Menus::MainShowViewMemory>();
+    ASSERT_TRUE(reopen);
+    EXPECT_EQ(reopen->Presenter, std::type_index(typeid(MapSelectionPresenter)));
+    goBack(AdventureMenuRoad::Inventory);
+    goBack(AdventureMenuRoad::SkillMastery);
+    goBack(AdventureMenuRoad::ChestShop);
+    EXPECT_TRUE(memory.HasMemory<Menus::MemoryOpenInventory>());
+    EXPECT_TRUE(memory.HasMemory<Menus::MemoryOpenSkillMastery>());
+    EXPECT_TRUE(memory.HasMemory<Menus::MemoryOpenChestShop>());
+    goBack(AdventureMenuRoad::GemShop);
+    const auto shop = memory.RetrieveMemory<Menus::MemoryOpenShop>();
+    ASSERT_TRUE(shop && shop->openShop);
+    goBack(AdventureMenuRoad::Crafting);
+    const auto action = memory.RetrieveMemory<Menus::DoActionMainMenuMemory>();
+    ASSERT_TRUE(action && action->OnOpenMenuScene);
 }
 
 }  // namespace

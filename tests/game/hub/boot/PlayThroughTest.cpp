@@ -1,6 +1,7 @@
 // The main program's milestone run on the built-in data, as the program runs it but without the
-// binary: a first run on an empty save folder plays the tutorial and stage 1-1 to its victory; a
-// second run on the folder loads it and finds 1-1's stars and 1-2 open; a run on a fresh folder
+// binary: a first run on an empty save folder plays the tutorial, names the hero in the menu,
+// follows the stage-selection walk into 1-1 to its victory, goes back to the main page and closes
+// the game; a second run on the folder loads it and goes to the main page; a run on a fresh folder
 // repeats the first one's steps at the same frames.
 
 #include "game/hub/boot/PlayThrough.h"
@@ -92,25 +93,32 @@ TEST_F(PlayThroughTest, AFirstRunWinsOneOneTheNextLoadsItAndAFreshFolderRepeatsT
     const PlayRun first = PlayOn(saves);
     if (std::getenv("PLAY_LOG")) std::fprintf(stderr, "%s\n", Listed(first).c_str());
     ASSERT_TRUE(first.ok) << first.failure << Listed(first);
-    // The tutorial as a player plays it, then the menu.
+    // The tutorial as a player plays it, then the menu: the naming, the stage-selection walk into
+    // 1-1, the victory's way back to the world map, back to the main page, and the close.
     EXPECT_TRUE(InOrder(first, {"tap", "tutorial entered", "a weapon lies at x 4.0", "instructions: 5 boxes",
                                 "instructions closed after 5 taps", "tutorial battle started", "tutorial wave 1 of 2",
                                 "weapon picked up", "the lesson points at the switch button", "switch button pressed",
                                 "switched back to the first weapon", "let go", "tutorial wave 2 of 2", "tutorial result: 3 stars",
                                 "tutorial result: Continue", "menu entered", "world map: 1-1 0 stars, 1-2 locked",
-                                "stage detail 1-1"}));
-    EXPECT_TRUE(Has(first, "stage 1-1 entered"));
+                                "hero screen: named the hero Hero", "main page: Adventure, as the stage-selection walk points",
+                                "world map shown", "world map: stage 1-1", "stage detail 1-1", "stage detail 1-1: Play",
+                                "stage 1-1 entered", "victory: ", "victory screen: World map", "menu entered", "world map: 1-1 ",
+                                "world map shown", "Escape: back", "main page: Hero, Lv ", "Escape: close the game?",
+                                "close the game: yes", "the game closed"}));
     EXPECT_TRUE(Has(first, "let go"));
-    EXPECT_TRUE(Has(first, "victory: "));
-    ASSERT_FALSE(first.steps.empty());
-    const std::string last = first.steps.back().text;
-    EXPECT_EQ(last.rfind("world map: 1-1 ", 0), 0u) << last;
-    EXPECT_NE(last.find("1-2 open"), std::string::npos) << last;
-    EXPECT_EQ(last.find("1-1 0 stars"), std::string::npos) << last;
+    const auto won = std::find_if(first.steps.rbegin(), first.steps.rend(), [](const auto& s) { return s.text.rfind("world map: 1-1 ", 0) == 0; });
+    ASSERT_NE(won, first.steps.rend());
+    EXPECT_NE(won->text.find("1-2 open"), std::string::npos) << won->text;
+    EXPECT_EQ(won->text.find("1-1 0 stars"), std::string::npos) << won->text;
+    const std::string page = std::find_if(first.steps.rbegin(), first.steps.rend(), [](const auto& s) {
+                                 return s.text.rfind("main page: Hero", 0) == 0;
+                             })->text;
 
+    // The next start loads the save the close wrote: the named hero on the main page.
     const PlayRun second = PlayOn(saves);
     ASSERT_TRUE(second.ok) << second.failure << Listed(second);
-    const std::vector<std::string> loaded{"tap", "menu entered", last};
+    const std::vector<std::string> loaded{"tap", "menu entered", won->text, page, "Escape: close the game?", "close the game: yes",
+                                          "the game closed"};
     EXPECT_EQ(Texts(second), loaded);
 
     fs::remove_all(saves);

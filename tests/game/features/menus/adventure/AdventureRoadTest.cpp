@@ -10,7 +10,7 @@
 #include "game/data/save/QuestRecords.h"
 #include "game/features/items/Boosters.h"
 #include "game/features/menus/ChargeMasteryPresenter.h"
-#include "game/features/menus/MainViewStandIns.h"
+#include "game/features/menus/MainView.h"
 #include "game/features/menus/MenuStandIns.h"
 #include "game/features/menus/adventure/AdventureMenu.h"
 #include "game/features/menus/adventure/FeatureTutorials.h"
@@ -54,8 +54,9 @@ protected:
         Host::GameObject& mainObject = Child(*root, "Main");
         mainObject.SetActive(false);
         mainView = &mainObject.AddComponent<Menus::MainView>();
-        mainView->adventureButtonGroup = &Child(mainObject, "AdventureGroup");
-        mainView->adventureButton = &mainView->adventureButtonGroup->AddComponent<Host::UI::Button>();
+        Host::GameObject& adventure = Child(mainObject, "AdventureGroup");
+        mainView->_adventureButton = &adventure.AddComponent<Tallowpine::UI::MenuButton>();
+        mainView->_adventureButton->_button = &adventure.AddComponent<Host::UI::Button>();
         mainObject.SetActive(true);
         views = BuildWorldMapViews(*root);
         BuildStageDetailView(*root);
@@ -123,16 +124,16 @@ TEST_F(AdventureRoadTest, ANewPlayerGoesFromTheMenuIntoStageOneOne) {
     EXPECT_FALSE(TransitionMap::IsEnable());
     EXPECT_TRUE(Overlay().clickAdventureTut->IsActive());
     EXPECT_TRUE(Overlay().panel->overrideSorting);
-    Host::UI::Canvas* raised = mainView->adventureButtonGroup->GetComponent<Host::UI::Canvas>();
+    Host::UI::Canvas* raised = mainView->AdventureButtonGroup()->GetComponent<Host::UI::Canvas>();
     ASSERT_TRUE(raised);
     EXPECT_EQ(raised->sortingOrder, 50);
 
-    mainView->adventureButton->onClick.Invoke();
+    mainView->_adventureButton->_button->onClick.Invoke();
     ASSERT_TRUE(worldMap->IsShowing());
     EXPECT_FALSE(Overlay().clickAdventureTut->IsActive());
     EXPECT_TRUE(Overlay().clickStageTut->IsActive());
     Host::Engine::Step(0.f);
-    EXPECT_EQ(mainView->adventureButtonGroup->GetComponent<Host::UI::Canvas>(), nullptr);  // the added canvas is gone
+    EXPECT_EQ(mainView->AdventureButtonGroup()->GetComponent<Host::UI::Canvas>(), nullptr);  // the added canvas is gone
 
     views.map->stageSlots[0]->button->onClick.Invoke();
     ASSERT_TRUE(worldMap->StageDetail()->IsShowing());

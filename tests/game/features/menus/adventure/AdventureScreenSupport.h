@@ -41,6 +41,7 @@ public:
 #include "game/data/sheets/RSDAsset.h"
 #include "game/features/items/BoosterWidgets.h"
 #include "game/features/menus/adventure/MapSelectionPresenter.h"
+#include "game/features/menus/adventure/WorldMapLayout.h"
 #include "game/features/menus/adventure/StageDetailPresenter.h"
 #include "game/features/items/EquipmentBag.h"
 #include "game/features/profile/PlayerData.h"
@@ -128,94 +129,9 @@ inline void InstallSceneLoads(Host::Behaviour& manager, SceneLoads& loads) {
 }
 
 
-// The world map's two views and the reward list: 4 difficulty tabs, 12 slots with 3 stars each,
-// 11 paths, 3 chests, the arrows and the menu buttons.
-struct WorldMapViews {
-    Framework::DifficultySelectionView* difficulties = nullptr;
-    Framework::MapSelectionView* map = nullptr;
-    Framework::MapRewardView* rewards = nullptr;
-};
-
-inline WorldMapViews BuildWorldMapViews(Host::GameObject& parent) {
-    using namespace Host::UI;
-    using namespace Framework;
-    WorldMapViews out;
-    Host::GameObject& holder = Child(parent, "WorldMapScreens");
-    holder.SetActive(false);  // the widgets wake once their handles are set
-    Host::GameObject& tabs = Child(holder, "Difficulties");
-    tabs.AddComponent<Canvas>();
-    out.difficulties = &tabs.AddComponent<DifficultySelectionView>();
-    for (Data::Difficulty d : {Data::Difficulty::Normal, Data::Difficulty::Hard, Data::Difficulty::Expert, Data::Difficulty::Master}) {
-        Host::GameObject& tab = Child(tabs, "Tab");
-        auto& button = tab.AddComponent<DifficultyButton>();
-        button.difficulty = d;
-        button.button = &tab.AddComponent<Button>();
-        button.selectionImage = &Child(tab, "Selected");
-        button.lockImage = &Child(tab, "Lock");
-        out.difficulties->buttons.emplace_back(&button);
-    }
-    Host::GameObject& mapObject = Child(holder, "WorldMap");
-    mapObject.AddComponent<Canvas>();
-    MapSelectionView& map = mapObject.AddComponent<MapSelectionView>();
-    out.map = &map;
-    map.mapNameText = &ChildWith<Text>(mapObject, "MapName");
-    map.starCountText = &ChildWith<Text>(mapObject, "StarCount");
-    map.starProgressBar = &ChildWith<Image>(mapObject, "StarBar");
-    map.background = &ChildWith<Image>(mapObject, "Background");
-    map.mapBackgrounds = {"maps/Forest", "maps/Desert", "maps/Snow"};
-    map.difficultyIcons = {"stage/Hard", "stage/Expert", "stage/Master"};
-    map.nextMapButton = &ChildWith<Button>(mapObject, "Next");
-    map.previousMapButton = &ChildWith<Button>(mapObject, "Previous");
-    map.inventoryButton = &ChildWith<Button>(mapObject, "Inventory");
-    map.storageButton = &ChildWith<Button>(mapObject, "Storage");
-    map.weaponMasteryButton = &ChildWith<Button>(mapObject, "WeaponMastery");
-    map.chargeMasteryButton = &ChildWith<Button>(mapObject, "ChargeMastery");
-    map.highlight = &Child(mapObject, "Highlight");
-    for (int s = 0; s < 12; ++s) {
-        Host::GameObject& slotObject = Child(mapObject, "Slot");
-        slotObject.transform().SetPosition({static_cast<float>(s), 0.f, 0.f});
-        auto& slot = slotObject.AddComponent<LevelSelectionSlot>();
-        slot.button = &slotObject.AddComponent<Button>();
-        slot.levelNameText = &ChildWith<Text>(slotObject, "Level");
-        slot.lockIcon = &Child(slotObject, "Lock");
-        slot.unlockBadge = &Child(slotObject, "Badge");
-        slot.unlockBadgeText = &ChildWith<Text>(*slot.unlockBadge, "Text");
-        slot.difficultyImage = &ChildWith<Image>(slotObject, "DifficultyIcon");
-        for (int star = 0; star < 3; ++star) slot.stars.emplace_back(&ChildWith<Image>(slotObject, "Star"));
-        map.stageSlots.emplace_back(&slot);
-        if (s == 11) continue;
-        Host::GameObject& pathObject = Child(mapObject, "Path");
-        auto& path = pathObject.AddComponent<StagePathView>();
-        path.DestStageId = s + 1;
-        ChildWith<Image>(pathObject, "Node");
-        map.stagePaths.emplace_back(&path);
-    }
-    for (int id = 0; id < 3; ++id) {
-        Host::GameObject& chestObject = Child(mapObject, "Chest");
-        auto& chest = chestObject.AddComponent<StarRewardButton>();
-        chest.Id = id;
-        chest.button = &chestObject.AddComponent<Button>();
-        chest.icon = &ChildWith<Image>(chestObject, "Icon");
-        chest.normalSprite = "chest/Normal";
-        chest.availableSprite = "chest/Available";
-        chest.collectedSprite = "chest/Collected";
-        map.starRewardButtons.emplace_back(&chest);
-    }
-    Host::GameObject& rewardObject = Child(holder, "MapRewards");
-    rewardObject.AddComponent<Canvas>();
-    out.rewards = &rewardObject.AddComponent<MapRewardView>();
-    out.rewards->closeButton = &ChildWith<Button>(rewardObject, "Close");
-    out.rewards->slotRoot = &Child(rewardObject, "Slots").transform();
-    Host::GameObject& slotTemplate = Child(rewardObject, "SlotTemplate");
-    auto& rewardSlot = slotTemplate.AddComponent<MapRewardSlot>();
-    rewardSlot.icon = &slotTemplate.AddComponent<Image>();
-    rewardSlot.starCountText = &ChildWith<Text>(slotTemplate, "Stars");
-    rewardSlot.claimedOverlay = &Child(slotTemplate, "Claimed");
-    slotTemplate.SetActive(false);
-    out.rewards->slotTemplate = &slotTemplate;
-    holder.SetActive(true);
-    return out;
-}
+// The world map's two views and the reward list, as the menu scene lays them out.
+using Framework::WorldMapViews;
+inline WorldMapViews BuildWorldMapViews(Host::GameObject& parent) { return Framework::LayOutWorldMap(parent); }
 
 // A profile on the hub's pieces whose bag and storage hold 50 (the bare hub's hold nothing).
 struct RoomyProfile {

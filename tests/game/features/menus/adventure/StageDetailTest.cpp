@@ -18,7 +18,7 @@
 #include "game/hub/boot/BareHub.h"
 #include <filesystem>
 
-#include "game/features/menus/MainViewStandIns.h"
+#include "game/features/menus/MainView.h"
 #include "game/features/menus/adventure/FeatureTutorials.h"
 #include "host/core/Engine.h"
 #include "host/core/Objects.h"
@@ -119,6 +119,10 @@ TEST_F(StageDetailTest, TheTitleNamesTheMapAndTheStageOneBased) {
     // No VIP rank: neither auto button.
     EXPECT_FALSE(view->autoNextButton->gameObject().activeSelf());
     EXPECT_FALSE(view->autoRepeatButton->gameObject().activeSelf());
+    // The popup shows with its presenter: its buttons take a player's presses.
+    EXPECT_TRUE(view->playButton->IsInteractable());
+    detail->Hide();
+    EXPECT_FALSE(view->playButton->IsInteractable());
 }
 
 TEST_F(StageDetailTest, AStageWithoutARowShowsNoPlayButtons) {
@@ -248,7 +252,9 @@ TEST(AdventureTemplatesTest, TheBuiltInScreensAreWired) {
         EXPECT_TRUE(overlay->panel && overlay->clickAdventureTut && overlay->clickStageTut && overlay->clickFightTut);
         const auto mainAsset = Host::TemplateRegistry::Get("ui/MainView");
         ASSERT_TRUE(mainAsset);
-        EXPECT_TRUE(mainAsset->GetComponent<Framework::Menus::MainView>()->adventureButton);
+        const auto* page = mainAsset->GetComponent<Framework::Menus::MainView>();
+        ASSERT_TRUE(page && page->_adventureButton);
+        EXPECT_TRUE(page->_adventureButton->_button);
     }
     Host::Engine::Reset();
 }

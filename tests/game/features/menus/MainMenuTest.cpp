@@ -1,0 +1,338 @@
+// The main page: its texts, the gates behind its buttons, the arena's sign-in, what it runs for the
+// other scenes each time it shows, the new VIP rewards and the red dots.
+
+#include <gtest/gtest.h>
+
+#include "framework/events/Messenger.h"
+#include "framework/pooling/PoolManager.h"
+#include "framework/scenes/BaseSceneManager.h"
+#include "framework/singletons/SingletonRegistries.h"
+#include "framework/ui/AsyncViewLoader.h"
+#include "framework/ui/TransitionMap.h"
+#include "game/core/GameModeManager.h"
+#include "game/data/save/QuestRecords.h"
+#include "game/features/menus/MainMenuPresenter.h"
+#include "game/features/menus/MainMenuStandIns.h"
+#include "game/features/menus/MenuSceneController.h"
+#include "game/features/menus/MenuScenePresenter.h"
+#include "game/features/menus/MenuStandIns.h"
+#include "game/features/profile/PlayerData.h"
+#include "game/features/shop/ShopStandIns.h"
+#include "game/hub/boot/BareHub.h"
+#include "host/core/Engine.h"
+#include "host/core/GameObject.h"
+#include "host/log/Log.h"
+#include "host/templates/TemplateRegistry.h"
+#include "host/ui/Graphic.h"
+#include "host/ui/Selectable.h"
+#include "host/ui/Text.h"
+#include "tests/game/features/menus/MenuTestSupport.h"
+
+namespace {
+
+using namespace Framework;
+using Menus::MainView;
+using Tallowpine::UI::MenuButton;
+
+class MainPageGate : public IGameMode {
+public:
+    MainPageGate(GameMode id, bool unlocked) : _id(id), _unlocked(unlocked) {}
+    GameMode GameModeId() const override { return _id; }
+    bool Unlocked() const override { return _unlocked; }
+    void InitGameMode() override {}
+    void SetUnlock(bool unlock) override { _unlocked = unlock; }
+
+private:
+    GameMode _id;
+    bool _unlocked;
+};
+
+// Counts how often the red dots are asked.
+class MainPageCountingCondition : public Tallowpine::UI::NotifyCondition {
+public:
+    int* calls = nullptr;
+    bool Validate(Tallowpine::SceneManagement::BaseSceneManager*) override {
+        if (calls) ++*calls;
+        return false;
+    }
+};
+
+MenuButton& MainPageButton(Host::GameObject& page, const char* name, int* validations) {
+    Host::GameObject& object = Host::GameObject::CreateWithRect(name, &page.transform());
+    auto& button = object.AddComponent<MenuButton>();
+    button._button = &object.AddComponent<Host::UI::Button>();
+    Host::GameObject& dot = Host::GameObject::CreateWithRect("Dot", &object.transform());
+    button._notiImage = &dot.AddComponent<Host::UI::Image>();
+    auto& condition = object.AddComponent<MainPageCountingCondition>();
+    condition.calls = validations;
+    button._conditions.emplace_back(&condition);
+    return button;
+}
+
+class MainMenuTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        memoryHub = &MenuTest::StartMenuWorld(assets);
+        hub = MakeBareHub();
+        for (GameMode mode : {GameMode::TowerOfLust, GameMode::Arena, GameMode::Workshop, GameMode::Pet, GameMode::BlackMarket, GameMode::Heroes,
+                              GameMode::SecretShop, GameMode::RaidMode})
+            modes.AddGameMode(std::make_shared<MainPageGate>(mode, false));
+        tutorial.CompleteCharacterCreation = tutorial.CompleteSelectStage = true;
+        Data::Constant::CurrentCharacter = Data::CharacterType::Warrior;
+        hub->PlayerData->PlayerInfo.CreateCharacter(Data::CharacterType::Warrior, Save::CharacterInfo("Aria"));
+        services.gameModeManager = &modes;
+        services.vipManager = hub->VipManager.get();
+        services.tutorialSave = &tutorial;
+        services.autoHideNotice = [this](const std::string& text, float duration) {
+            events.push_back("notice " + text + (duration > 0 ? " " + std::to_string(static_cast<int>(duration)) + "s" : ""));
+        };
+        services.isSignedIn = [this] { return signedIn; };
+        services.userId = [this] { return userId; };
+        services.openSignIn = [this] { events.push_back("sign-in"); };
+        services.showOkDialog = [this](const std::string& text, std::function<void()> onHidden) {
+            events.push_back("ok " + text);
+            okHidden = std::move(onHidden);
+        };
+        services.queueRewards = [this](const std::vector<LootPtr>& rewards) { events.push_back("queued " + std::to_string(rewards.size())); };
+        services.takeTryCharacterMemory = [this] {
+            events.push_back("try asked");
+            return std::exchange(tryPending, false);
+        };
+        Tallowpine::EventSystem::Messenger::AddListener("mainmenu", Host::Callback(*this, &MainMenuTest::OnMainMenu));
+        Tallowpine::EventSystem::Messenger::AddListener("arena_click", Host::Callback(*this, &MainMenuTest::OnArenaClick));
+    }
+    void TearDown() override {
+        hub.reset();
+        Tallowpine::UI::ViewAssets::Reset();
+        Tallowpine::UI::TransitionMap::Enable();
+        Tallowpine::EventSystem::Messenger::Reset();
+        Data::Constant::Reset();
+        Host::Engine::Reset();
+        Tallowpine::Singletons::SingletonRegistries::ResetAll();
+        Host::Log::Reset();
+    }
+    void OnMainMenu(Menus::MainMenuPresenter* page) { events.push_back("mainmenu " + std::to_string(page->OpenTimes)); }
+    void OnArenaClick() { events.push_back("arena_click"); }
+
+    // The menu scene with a full main page; every button's red dot counts its checks.
+    Menus::MenuScenePresenter& Enter() {
+        controller = &Host::GameObject::Create("MenuSceneController").AddComponent<MenuSceneController>();
+        Host::GameObject& ui = Host::GameObject::CreateWithRect("MenuUI");
+        Host::GameObject& main = Host::GameObject::CreateWithRect("Main", &ui.transform());
+        view = &main.AddComponent<MainView>();
+        for (auto [field, name] : std::initializer_list<std::pair<MainView::MenuButtonHandle MainView::*, const char*>>{
+                 {&MainView::_adventureButton, "Adventure"}, {&MainView::_towerButton, "Tower"},  {&MainView::_pvpButton, "Arena"},
+                 {&MainView::_petButton, "Pet"},             {&MainView::_blackMarket, "Market"}, {&MainView::characterSelectionButton, "Heroes"},
+                 {&MainView::craftingButton, "Crafting"},    {&MainView::_chestShopButton, "Chests"}, {&MainView::raidButton, "Raid"},
+                 {&MainView::chrismasButton, "Xmas"},        {&MainView::_hotBtn, "Hot"},         {&MainView::_invetoryButton, "Inventory"}})
+            view->*field = &MainPageButton(main, name, &validations);
+        view->_playerNameText = &Host::GameObject::CreateWithRect("Name", &main.transform()).AddComponent<Host::UI::Text>();
+        view->_playerLevelText = &Host::GameObject::CreateWithRect("Level", &main.transform()).AddComponent<Host::UI::Text>();
+        view->_vipText = &Host::GameObject::CreateWithRect("Vip", &main.transform()).AddComponent<Host::UI::Text>();
+        view->_expBar = &Host::GameObject::CreateWithRect("Exp", &main.transform()).AddComponent<Host::UI::Image>();
+        auto& menu = ui.AddComponent<Menus::MenuScenePresenter>();
+        for (auto [loader, key] : std::initializer_list<std::pair<Host::Handle<Tallowpine::UI::AsyncViewLoader> Menus::MenuScenePresenter::*, const char*>>{
+                 {&Menus::MenuScenePresenter::_arenaLoader, "ui/Arena"},
+                 {&Menus::MenuScenePresenter::characterSelectionLoader, "ui/CharacterSelection"},
+                 {&Menus::MenuScenePresenter::_inventoryLoader, "ui/Inventory"}}) {
+            auto& added = Host::GameObject::CreateWithRect(key, &ui.transform()).AddComponent<Tallowpine::UI::AsyncViewLoader>();
+            added._viewAssetReference = key;
+            menu.*loader = &added;
+        }
+        controller->_scenePresenter = &menu;
+        Menus::MenuSceneServices scene;
+        scene.playerData = hub->PlayerData.get();
+        scene.tutorialSave = &tutorial;
+        scene.mainMenu = services;
+        scene.mainMenu.playerData = hub->PlayerData.get();
+        menu.SetServices(std::move(scene));
+        controller->Initialize(*memoryHub);
+        controller->Enter();
+        return menu;
+    }
+    Menus::MainMenuPresenter& Page() { return *controller->ScenePresenter()->GetViewPresenter<Menus::MainMenuPresenter>(); }
+    void Unlock(GameMode mode) { modes.GetGameMode(mode)->SetUnlock(true); }
+    static void Click(const MainView::MenuButtonHandle& button) { button->_button->onClick.Invoke(); }
+    std::vector<std::string> Loads() const {
+        std::vector<std::string> keys;
+        for (const auto& [key, done] : assets->pending) keys.push_back(key);
+        return keys;
+    }
+    Tallowpine::SceneManagement::ShortTermMemory& Memory() { return *memoryHub->GetShortTermMemory(); }
+
+    BareHubPtr hub;
+    MenuTest::MemoryHub* memoryHub = nullptr;
+    MenuSceneController* controller = nullptr;
+    MainView* view = nullptr;
+    GameModeManager modes;
+    Save::TutorialSave tutorial;
+    Menus::MainMenuServices services;
+    std::vector<std::string> events;
+    int validations = 0;
+    bool signedIn = false, tryPending = false;
+    std::string userId;
+    std::function<void()> okHidden;
+    std::shared_ptr<MenuTest::FakeViewAssets> assets = std::make_shared<MenuTest::FakeViewAssets>();
+};
+
+TEST_F(MainMenuTest, ThePageShowsTheHeroAndTheVipRank) {
+    hub->VipManager->Rows = {std::make_shared<VipPlayerData>(VipPlayerData{.Rank = 1, .Point = 10}),
+                             std::make_shared<VipPlayerData>(VipPlayerData{.Rank = 2, .Point = 50})};
+    hub->VipManager->VipPoints = 12;
+    Enter();
+    EXPECT_EQ(view->_playerLevelText->text(), "Lv " + std::to_string(hub->PlayerData->PlayerLevel()));
+    EXPECT_EQ(view->_playerNameText->text(), "Aria");
+    EXPECT_FLOAT_EQ(view->_expBar->fillAmount(), hub->PlayerData->ExpProgress());
+    EXPECT_EQ(view->_vipText->text(), "Level 1");
+    EXPECT_EQ(hub->VipManager->AppliedRank, 1);  // recalculated on showing
+}
+
+// Each gated button shows only while its gate is open; the seasonal one follows the remote switch.
+TEST_F(MainMenuTest, GatedButtonsFollowTheirGatesAndTheSeasonalSwitch) {
+    const std::pair<GameMode, MainView::MenuButtonHandle MainView::*> gates[] = {
+        {GameMode::TowerOfLust, &MainView::_towerButton},  {GameMode::Arena, &MainView::_pvpButton},
+        {GameMode::Pet, &MainView::_petButton},            {GameMode::BlackMarket, &MainView::_blackMarket},
+        {GameMode::Heroes, &MainView::characterSelectionButton}, {GameMode::Workshop, &MainView::craftingButton},
+        {GameMode::SecretShop, &MainView::_chestShopButton}, {GameMode::RaidMode, &MainView::raidButton}};
+    Enter();
+    for (const auto& [mode, field] : gates) EXPECT_FALSE(MainView::IsButtonActive(view->*field)) << static_cast<int>(mode);
+    for (const auto& [mode, field] : gates) Unlock(mode);
+    Page().Hide();
+    Page().Show();
+    for (const auto& [mode, field] : gates) EXPECT_TRUE(MainView::IsButtonActive(view->*field)) << static_cast<int>(mode);
+    EXPECT_FALSE(MainView::IsButtonActive(view->chrismasButton));  // switched off remotely
+    EXPECT_FALSE(MainView::IsButtonActive(view->_hotBtn));         // no store, no hot deal
+}
+
+TEST_F(MainMenuTest, LockedFeaturesAnswerWithTheirNoticeAndOpenNothing) {
+    Menus::MenuScenePresenter& menu = Enter();
+    Page().OnClickTower();
+    Page().OnClickArena();
+    Page().OnClickCrafting();
+    EXPECT_EQ(events, (std::vector<std::string>{"mainmenu 1", "try asked", "notice Noti_CannotUnlockTower", "notice Noti_CannotUnlockArena",
+                                                "notice Noti_CannotUnlockCrafting"}));
+    EXPECT_TRUE(Page().IsShowing());
+    EXPECT_TRUE(assets->pending.empty());
+    (void)menu;
+}
+
+// Signed out the arena button opens only the sign-in; signed in without an id it does nothing;
+// with one it says so and opens the arena.
+TEST_F(MainMenuTest, TheArenaButtonAsksForTheSignInFirst) {
+    Unlock(GameMode::Arena);
+    Enter();
+    events.clear();
+    Click(view->_pvpButton);
+    EXPECT_EQ(events, std::vector<std::string>{"sign-in"});
+    EXPECT_TRUE(Page().IsShowing());
+
+    events.clear();
+    signedIn = true;
+    Click(view->_pvpButton);
+    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(Page().IsShowing());
+
+    userId = "u-1";
+    Click(view->_pvpButton);
+    EXPECT_EQ(events, std::vector<std::string>{"arena_click"});
+    EXPECT_FALSE(Page().IsShowing());
+    EXPECT_EQ(Loads(), std::vector<std::string>{"ui/Arena"});
+}
+
+// What other scenes left runs in order: the daily-quest notice, "mainmenu", the page action, then
+// the hero try's return to the hero screen.
+TEST_F(MainMenuTest, LeftActionsRunAfterMainMenuAndTheTryOpensTheHeroScreenLast) {
+    Memory().Remember(Menus::RefreshDailyQuestMemory());
+    Memory().Remember(Menus::DoActionMainMenuMemory([this](Menus::MainMenuPresenter& page) {
+        events.push_back("action at " + std::to_string(page.OpenTimes));
+    }));
+    tryPending = true;
+    Enter();
+    EXPECT_EQ(events, (std::vector<std::string>{"notice Noti_DailyQuestUpdate 4s", "mainmenu 1", "action at 1", "try asked"}));
+    EXPECT_FALSE(Memory().HasMemory<Menus::RefreshDailyQuestMemory>());
+    EXPECT_FALSE(Memory().HasMemory<Menus::DoActionMainMenuMemory>());
+    EXPECT_FALSE(Page().IsShowing());
+    EXPECT_EQ(Loads(), std::vector<std::string>{"ui/CharacterSelection"});
+
+    events.clear();
+    Page().Show();
+    EXPECT_EQ(events, (std::vector<std::string>{"mainmenu 2", "try asked"}));
+}
+
+// New VIP rewards wait for the three first walks; the OK dialog's hiding queues them once.
+TEST_F(MainMenuTest, NewVipRewardsWaitForTheFirstWalksThenQueueOnceTheDialogHides) {
+    hub->VipManager->CacheVipRewardsForShow = {nullptr, nullptr};
+    Enter();
+    EXPECT_EQ(std::count_if(events.begin(), events.end(), [](const std::string& e) { return e.rfind("ok ", 0) == 0; }), 0);
+    EXPECT_EQ(hub->VipManager->CacheVipRewardsForShow.size(), 2u);
+
+    tutorial.CompleteFirstPlayAdventure = true;
+    events.clear();
+    Page().Hide();
+    Page().Show();
+    ASSERT_TRUE(okHidden);
+    EXPECT_NE(std::find(events.begin(), events.end(), "ok Noti_NewVipRank"), events.end());
+    const int before = validations;
+    okHidden();
+    EXPECT_EQ(events.back(), "queued 2");
+    EXPECT_TRUE(hub->VipManager->CacheVipRewardsForShow.empty());
+    EXPECT_GT(validations, before);  // the red dots are checked again
+
+    okHidden = nullptr;
+    Page().Hide();
+    Page().Show();
+    EXPECT_FALSE(okHidden);
+}
+
+// The red dots are checked on showing, then on every 90th frame while the page shows.
+TEST_F(MainMenuTest, RedDotsAreCheckedOnShowingAndEveryNinetiethFrame) {
+    Enter();
+    EXPECT_GT(validations, 0);
+    int checks = 0, last = validations;
+    for (int frame = 0; frame < 181; ++frame) {
+        Host::Engine::Step(1.f / 60.f);
+        controller->ScenePresenter()->Execute();
+        if (validations != last) ++checks;
+        last = validations;
+    }
+    EXPECT_EQ(checks, 2);
+    Page().Hide();
+    for (int frame = 0; frame < 91; ++frame) {
+        Host::Engine::Step(1.f / 60.f);
+        controller->ScenePresenter()->Execute();
+    }
+    EXPECT_EQ(validations, last);
+}
+
+TEST_F(MainMenuTest, SignInGiftIsTakenWhenSignedInElseTheSignInOpens) {
+    std::function<void()> ok;
+    services.showSignInGift = [&](const std::string& content, const std::string& okText, std::function<void()> onOk) {
+        events.push_back(content + " / " + okText);
+        ok = std::move(onOk);
+    };
+    Enter();
+    events.clear();
+    Page().ConfirmLogin();
+    ASSERT_TRUE(ok);
+    ok();
+    EXPECT_EQ(events, (std::vector<std::string>{"Noti_SignInGift / signin", "sign-in"}));
+}
+
+TEST_F(MainMenuTest, TheMainMenuSettingsOpenThePrivacyPolicyFromTheCommunityButton) {
+    Host::GameObject& ui = Host::GameObject::CreateWithRect("SettingsUI");
+    auto& scene = ui.AddComponent<Menus::MenuScenePresenter>();
+    SettingsView& settingsView = SettingsView::Create(ui.transform());
+    settingsView.communityButton = &Host::GameObject::CreateWithRect("Community", &settingsView.transform()).AddComponent<Host::UI::Button>();
+    std::vector<std::string> opened;
+    Save::SettingSave save;
+    auto settings = std::make_shared<Menus::MainMenuSettingsPresenter>(
+        scene, ui.transform(), save, hub->PlayerData->PlayerInfo, *hub->LootFactory, *hub->LootHandler, *hub->RewardsEffectManager,
+        [&opened](const std::string& address) { opened.push_back(address); });
+    settings->Inititalize();
+    settingsView.communityButton->onClick.Invoke();
+    EXPECT_EQ(opened, std::vector<std::string>{Menus::MainMenuSettingsPresenter::kPrivacyPolicyAddress});
+    ASSERT_TRUE(settings->Community());
+    EXPECT_TRUE(settings->Community()->IsChildPresenter());
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+"""The menu scene's pages for tools/gen_templates.py: the main page with one red-dot button per
+feature, the top bar, the loading panel and the views the screen loaders load on first use.
+Handle fields name objects by their path from the template's root; a field of a component type
+takes that object's component. TEMPLATES lists (kind, [(name, template)]) as gen_templates' tables
+do. The red dots' conditions are set by the scene (a template field holds no list of handles)."""
+
+from collections import OrderedDict
+
+from templates_advmap import _button, _component, _node, _text
+
+# (MainView field, object name) of every feature button, in the page's order.
+MAIN_BUTTONS = [
+    ("_adventureButton", "Adventure"), ("_towerButton", "Tower"), ("_pvpButton", "Arena"),
+    ("_invetoryButton", "Inventory"), ("_weaponMasteryButton", "WeaponMastery"), ("_chargeMasteryButton", "ChargeMastery"),
+    ("_storageButton", "Storage"), ("_dailyQuestButton", "DailyQuest"), ("_shopButton", "Shop"),
+    ("_chestShopButton", "ChestShop"), ("_dailyRewardButton", "DailyReward"), ("adMenuButton", "FreeGift"),
+    ("_achievementButton", "Achievement"), ("_blackMarket", "BlackMarket"), ("_petButton", "Pet"),
+    ("craftingButton", "Crafting"), ("characterSelectionButton", "Heroes"), ("raidButton", "Raid"),
+    ("chrismasButton", "Xmas"), ("_missionButton", "Mission"), ("_hotBtn", "HotDeal"), ("_vipButton", "Vip"),
+]
+
+
+def _menu_button(parent, name, children=None):
+    # A button with its red dot, hidden until a condition holds.
+    path = parent + "/" + name
+    return _node(name, [_component("Image"), _component("Button"),
+                        _component("MenuButton", _button=path, _notiImage=path + "/Dot")],
+                 [_node("Dot", [_component("Image")], active=False)] + (children or []))
+
+
+def _main_fields():
+    fields = OrderedDict([("_playerNameText", "Hero/Name"), ("_playerLevelText", "Hero/Level"), ("_expBar", "Hero/Exp"),
+                          ("_vipText", "Buttons/Vip/Text")])
+    for field, name in MAIN_BUTTONS:
+        fields[field] = "Buttons/" + name
+    fields["_missionPanel"] = "MissionPanel"
+    fields["_shopPanel"] = "ShopPanel"
+    return fields
+
+
+MAIN_VIEW = ("MainView", OrderedDict([
+    ("name", "MainView"),
+    ("components", [_component("Canvas"), _component("GraphicRaycaster"), _component("MainView", **_main_fields())]),
+    ("children", [
+        _node("Hero", [], [_text("Name"), _text("Level"), _node("Exp", [_component("Image")])]),
+        _node("Buttons", [], [_menu_button("Buttons", name, [_text("Text")] if name == "Vip" else None) for _, name in MAIN_BUTTONS]),
+        _node("MissionPanel", [_component("Image")], active=False),
+        _node("ShopPanel", [_component("Image")], active=False),
+    ]),
+]))
+
+_BAR_TEXTS = ["ViewName", "Gold", "Gem", "Energy", "CraftEnergy", "CraftTimer", "EnergyTimer", "TicketTimer"]
+
+TOP_BAR_VIEW = ("TopBarView", OrderedDict([
+    ("name", "TopBarView"),
+    ("components", [_component("Canvas"), _component("GraphicRaycaster"), _component(
+        "TopBarView", _blurBackgroundImage="Blur", _backgroundImage="Background", _backButton="Back", _viewNameText="ViewName",
+        _settingButton="Setting", _goldValueText="Currency/Gold", _addGoldButton="Currency/AddGold", _gemValueText="Currency/Gem",
+        _addGemButton="Currency/AddGem", _energyValueText="EnergyBar/Energy", _addEnergyButton="EnergyBar/AddEnergy",
+        _craftingGo="Crafting", _craftingEnergyText="Crafting/CraftEnergy", _addCraftingButton="Crafting/AddCraft",
+        _craftingTimerGo="Crafting/Timer", _craftingTimerText="Crafting/Timer/CraftTimer", _energyBar="EnergyBar",
+        _energyTimerGroup="EnergyBar/Timer", _energyTimerText="EnergyBar/Timer/EnergyTimer", _currencyBar="Currency",
+        _ticketGameobject="Ticket", _ticketTimerGroup="Ticket/Timer", _ticketTimerText="Ticket/Timer/TicketTimer",
+        _addTicketButton="Ticket/AddTicket", saveGameButton="SaveGame", _ticketText="Ticket/Count")]),
+    ("children", [
+        _node("Blur", [_component("Image")], active=False),
+        _node("Background", [_component("Image")]),
+        _button("Back"), _text("ViewName"), _button("Setting"), _button("SaveGame"),
+        _node("Currency", [], [_text("Gold"), _button("AddGold"), _text("Gem"), _button("AddGem")]),
+        _node("EnergyBar", [], [_text("Energy"), _button("AddEnergy"), _node("Timer", [], [_text("EnergyTimer")])]),
+        _node("Crafting", [], [_text("CraftEnergy"), _button("AddCraft"), _node("Timer", [], [_text("CraftTimer")])]),
+        _node("Ticket", [], [_node("Count", [_component("RichText"), _component("LoadingTextMeshPro", text="Ticket/Count")]),
+                             _button("AddTicket"), _node("Timer", [], [_text("TicketTimer")])]),
+    ]),
+]))
+
+# Shown over everything while a screen loads or a server request runs.
+LOADING_PANEL = ("MenuLoadingPanel", OrderedDict([
+    ("name", "MenuLoadingPanel"),
+    ("active", False),
+    ("components", [_component("Canvas"), _component("Image")]),
+    ("children", [_node("Spinner", [_component("Image")])]),
+]))
+
+# The loader field of the menu's scene presenter and the view key it loads, one per big screen.
+SCREEN_LOADERS = [
+    ("_inventoryLoader", "InventoryView"), ("_weaponMasteryLoader", "WeaponMasteryScreen"), ("_blacksmithLoader", "BlacksmithView"),
+    ("_shopLoader", "ShopView"), ("_secretShopLoader", "SecretShopView"), ("_storageLoader", "StorageView"),
+    ("_towerLoader", "TowerView"), ("_arenaLoader", "ArenaView"), ("_petLoader", "PetScreen"), ("_vipLoader", "VipView"),
+    ("craftingViewLoader", "CraftingView"), ("characterSelectionLoader", "CharacterSelectionView"),
+    ("specialEventLoader", "SpecialEventView"), ("missionViewLoader", "MissionView"),
+]
+
+
+def _screen(name):
+    return (name, OrderedDict([
+        ("name", name),
+        ("components", [_component("Canvas"), _component("GraphicRaycaster")]),
+        ("children", [_node("Content", [_component("Image")])]),
+    ]))
+
+
+TEMPLATES = [("ui", [MAIN_VIEW, TOP_BAR_VIEW, LOADING_PANEL] + [_screen(view) for _, view in SCREEN_LOADERS])]
