@@ -23,7 +23,8 @@ void TutorialScenePresenter::Initialize(TutorialStage& stage) {
     Tallowpine::UI::TransitionMap::Disable();
     BuildStageScreens(stage, true, [this] {
         _pause = std::make_shared<AdventurePausePresenter>(*this, transform(), *_timer.get());
-        return std::shared_ptr<Tallowpine::UI::BaseViewPresenter>(_pause.get());
+        const std::shared_ptr<AdventurePausePresenter>& pause = _pause;
+        return std::shared_ptr<Tallowpine::UI::BaseViewPresenter>(pause);
     });
     // Home ends the tutorial as Continue does; there is no stage detail to replay from.
     const std::shared_ptr<TutorialResultPresenter>& resultScreen = _result;
