@@ -21,6 +21,18 @@ void ForgetRecord() {
         if (auto* memory = manager->GetShortTermMemory()) memory->Forget<TRecord>();
 }
 
+// The shop on that tab with the popup of the shop item; the record goes once they show.
+template <class TRecord>
+bool OpenShopPopup(const TryStageRoads& roads, void (ShopPresenter::*selectTab)(), const std::string& shopItemId) {
+    if (roads.openShop)
+        roads.openShop([selectTab, shopItemId](ShopPresenter& shop) {
+            (shop.*selectTab)();
+            shop.ShowStorePopup(shopItemId);
+            ForgetRecord<TRecord>();
+        });
+    return true;
+}
+
 }  // namespace TryStageReturnFile
 
 bool TryCharacterFromSelection(Data::CharacterType hero) {
@@ -55,24 +67,11 @@ bool ReturnFromTryStage(Tallowpine::SceneManagement::ShortTermMemory& memory, co
         if (roads.openCharacterSelection) roads.openCharacterSelection({});
         return true;
     }
-    if (const auto costume = memory.RetrieveMemory<Stages::TryCostumeMemory>()) {
-        if (roads.openShop)
-            roads.openShop([id = costume->CostumePackStoreItemId()](ShopPresenter& shop) {
-                shop.SelectCostumeShop();
-                shop.ShowStorePopup(id);
-                TryStageReturnFile::ForgetRecord<Stages::TryCostumeMemory>();
-            });
-        return true;
-    }
-    if (const auto pet = memory.RetrieveMemory<Stages::TryPetMemory>()) {
-        if (roads.openShop)
-            roads.openShop([id = pet->PetShopId()](ShopPresenter& shop) {
-                shop.SelectPetShop();
-                shop.ShowStorePopup(id);
-                TryStageReturnFile::ForgetRecord<Stages::TryPetMemory>();
-            });
-        return true;
-    }
+    if (const auto costume = memory.RetrieveMemory<Stages::TryCostumeMemory>())
+        return TryStageReturnFile::OpenShopPopup<Stages::TryCostumeMemory>(roads, &ShopPresenter::SelectCostumeShop,
+                                                                           costume->CostumePackStoreItemId());
+    if (const auto pet = memory.RetrieveMemory<Stages::TryPetMemory>())
+        return TryStageReturnFile::OpenShopPopup<Stages::TryPetMemory>(roads, &ShopPresenter::SelectPetShop, pet->PetShopId());
     return false;
 }
 
