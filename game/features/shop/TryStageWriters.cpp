@@ -1,11 +1,13 @@
 #include "game/features/shop/TryStageWriters.h"
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "framework/scenes/BaseSceneManager.h"
 #include "game/core/TryStageMemories.h"
 #include "game/data/rows/EconomyRows.h"
+#include "game/data/tables/EnumCollection.h"
 #include "game/features/shop/offers/PackageModalController.h"
 #include "host/core/GameObject.h"
 #include "host/core/TypeRegistry.h"
@@ -65,6 +67,23 @@ bool TryStageWriters::TryCostume(const std::string& costumePackStoreItemId, cons
 
 bool TryStageWriters::TryPet(const std::string& petId, const std::string& petShopId) {
     return TryStageWritersFile::RememberAndLoad(std::make_shared<Stages::TryPetMemory>(petId, petShopId), Stages::TryScenes::kPet);
+}
+
+bool TryStageWriters::TryCostumePack(const ShopItemData& pack, const std::vector<CostumePiece>& costumes) {
+    std::optional<Data::ItemType> weapon;
+    std::vector<Data::ItemType> slots;
+    for (const CostumePiece& piece : costumes) {
+        slots.push_back(piece.itemType);
+        if (!weapon && Data::EnumCollection::IsWeaponType(piece.itemType)) weapon = piece.itemType;
+    }
+    const Data::CharacterType hero = pack.Characters;
+    if (!weapon && (hero == Data::CharacterType::Warrior || hero == Data::CharacterType::Witch || hero == Data::CharacterType::Fighter))
+        weapon = Data::EnumCollection::DefaultWeapon(hero);
+    if (!weapon || costumes.empty()) {
+        Host::Log::Error("No Weapon data in costume. cannot create try scene");
+        return false;
+    }
+    return TryCostume(pack.Id, costumes.front().setId, std::move(slots), true, *weapon);
 }
 
 // ---- the costume pack's button

@@ -16,6 +16,10 @@ namespace Host::UI {
 class Button;
 }
 
+namespace Framework {
+struct ShopItemData;
+}
+
 namespace Framework::Shop {
 
 class BaseModalStorePackage;
@@ -34,6 +38,14 @@ struct TryStageWriters {
     static bool TryCostume(const std::string& costumePackStoreItemId, const std::string& setId, std::vector<Data::ItemType> slots,
                            bool hasWeapon, Data::ItemType weaponType);
     static bool TryPet(const std::string& petId, const std::string& petShopId);
+    // A costume pack of the costume shop, from its costume rewards (set id and item type each):
+    // the weapon costume's type, else the default weapon of the one hero the pack is for. A pack
+    // with neither raises "No Weapon data in costume. cannot create try scene" and loads nothing.
+    struct CostumePiece {
+        std::string setId;
+        Data::ItemType itemType;
+    };
+    static bool TryCostumePack(const ShopItemData& pack, const std::vector<CostumePiece>& costumes);
 };
 
 // The try button of a costume pack's screen: a click writes the pack's try record from these

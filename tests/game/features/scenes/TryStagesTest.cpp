@@ -497,6 +497,26 @@ TEST_F(TryStagesTest, TheWritersRecordWhatTheyLendSetTheHeroPreferenceAndLoadThe
     ASSERT_NE(scene, nullptr);
     EXPECT_NE(Loadout().MasteryType, Data::ItemType::GreatSword);
     Leave<CostumeScene>();
+
+    // A costume shop pack: its weapon costume, else its one hero's weapon, else no try at all.
+    using Piece = Shop::TryStageWriters::CostumePiece;
+    ShopItemData shopPack;
+    shopPack.Id = "CostumePack_9";
+    ASSERT_TRUE(Shop::TryStageWriters::TryCostumePack(shopPack, {Piece{"Set9", Data::ItemType::Chest}, Piece{"Set9", Data::ItemType::Orb}}));
+    EXPECT_EQ(Memory().RetrieveMemory<Stages::TryCostumeMemory>()->WeaponType(), Data::ItemType::Orb);
+    ASSERT_NE(Settle<CostumeScene>(), nullptr);
+    Leave<CostumeScene>();
+    shopPack.Characters = Data::CharacterType::Fighter;
+    ASSERT_TRUE(Shop::TryStageWriters::TryCostumePack(shopPack, {Piece{"Set9", Data::ItemType::Helm}}));
+    EXPECT_EQ(Memory().RetrieveMemory<Stages::TryCostumeMemory>()->WeaponType(), Data::ItemType::Fighter);
+    ASSERT_NE(Settle<CostumeScene>(), nullptr);
+    Leave<CostumeScene>();
+    Memory().Forget<Stages::TryCostumeMemory>();
+    shopPack.Characters = Data::CharacterType::None;
+    EXPECT_FALSE(Shop::TryStageWriters::TryCostumePack(shopPack, {Piece{"Set9", Data::ItemType::Helm}}));
+    EXPECT_FALSE(Memory().HasMemory<Stages::TryCostumeMemory>());
+    Step(2);
+    EXPECT_EQ(Host::FindObjectOfType<CostumeScene>(), nullptr);
 }
 
 }  // namespace TryStagesTesting
