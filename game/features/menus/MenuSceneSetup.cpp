@@ -15,6 +15,7 @@
 #include "game/features/menus/MenuScenePresenter.h"
 #include "game/features/menus/MenuScreenStandIns.h"
 #include "game/features/menus/MenuStandIns.h"
+#include "game/features/menus/TryStageReturn.h"
 #include "game/features/menus/WeaponMasteryPresenter.h"
 #include "game/features/menus/adventure/AdventureMenu.h"
 #include "game/features/menus/adventure/FeatureTutorials.h"
@@ -189,6 +190,7 @@ void MenuScenePresenter::ProcessSceneMemories(BaseViewPresenter* pageToHide) {
         memory->Forget<MemoryOpenChestShop>();
         LoadSecretShopView(&ShowLoadedScreen);
     }
+    if (ReturnFromTryStage(*memory, TryStageRoadsOf(*this))) hidePage();
     if (const auto shop = memory->RetrieveMemory<MemoryOpenShop>()) {
         hidePage();
         ReopenOnShow<MemoryOpenShop>(*this, MenuScreen::Shop, [openShop = shop->openShop](BaseViewPresenter& presenter) {

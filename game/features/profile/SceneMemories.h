@@ -1,13 +1,15 @@
 #pragma once
 // Scene-memory records that carry one fact from a scene or screen to the next: the boosters
-// chosen for a stage, the mode a stage just unlocked, the item the blacksmith worked on, and a
-// difficulty unlocked (kept for old callers; nothing writes it today).
+// chosen for a stage, the mode a stage just unlocked, the item the blacksmith worked on, a
+// difficulty unlocked (kept for old callers; nothing writes it today), and the try stages' records
+// (kept in game/core/TryStageMemories.h, where the shop's try button can write them too).
 
 #include <utility>
 #include <vector>
 
 #include "framework/scenes/ShortTermMemory.h"
 #include "game/core/GameModeManager.h"
+#include "game/core/TryStageMemories.h"
 #include "game/data/tables/GameEnums.h"
 #include "game/features/items/ItemStandIns.h"
 #include "game/features/items/LootStandIns.h"

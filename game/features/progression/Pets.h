@@ -169,6 +169,10 @@ public:
     bool OwnedPet(const std::string& id) const;
     // The last owned pet of that id, with its modifiers off the player.
     void RemovePet(const std::string& id);
+    // Puts back a pet that RemovePet took out (a try stage's lent pet, kept out of a save).
+    void RestorePet(PetPtr pet) {
+        if (pet) _pets.push_back(std::move(pet));
+    }
     void Clear() {
         _pets.clear();
         CurrentEquipPet.reset();

@@ -151,21 +151,26 @@ void TutorialStage::SetupStagePlayer(Character::PlayerActor& player) {
 
 void TutorialStage::EnterStage(const TutorialSceneServices& services) {
     GameplayScene& scene = Scene();
+    const StageRules rules = Rules();
     Tallowpine::UI::TransitionMap::Disable();
     Host::Audio::Current().PlayLooping(_musicSound);
-    _controlTutorialListener =
-        Bus::Subscription("ectut", Bus::Callback<>::Bind<&TutorialStage::OnCompleteControlTutorial>(*this));
+    if (rules.waitForInstructions)
+        _controlTutorialListener =
+            Bus::Subscription("ectut", Bus::Callback<>::Bind<&TutorialStage::OnCompleteControlTutorial>(*this));
     Character::PlayerActor* hero = Hero();
     _damageReductionMod = std::make_shared<Tallowpine::Stat::StatModifier>(10.f, Tallowpine::Stat::StatModType::Flat, this);
-    _damageMod = std::make_shared<Tallowpine::Stat::StatModifier>(20.f, Tallowpine::Stat::StatModType::Flat, this);
+    if (rules.bonusDamage != 0.f)
+        _damageMod = std::make_shared<Tallowpine::Stat::StatModifier>(rules.bonusDamage, Tallowpine::Stat::StatModType::Flat, this);
     if (hero) {
         hero->Health().SetMinHealth(MinHeroHealth);
+        if (rules.maxHeroHealth > 0.f) hero->Health().SetMaxHealth(rules.maxHeroHealth);
         hero->Stats().AddModifier(Attributes::StatKeys::DmgReduction, _damageReductionMod, this);
-        hero->Stats().AddModifier(Attributes::StatKeys::Damage, _damageMod, this);
+        if (_damageMod.get()) hero->Stats().AddModifier(Attributes::StatKeys::Damage, _damageMod, this);
+        DressHero(*hero, services);
     }
     if (!_levelData.get()) return;
     const AdventureLevelData& row = *_levelData.get();
-    _lootDropFactory = MakeStageLootDrops(row.MonsterLevel);
+    if (rules.dropKillLoot) _lootDropFactory = MakeStageLootDrops(row.MonsterLevel);
 
     Host::GameObject* map = scene.RequestedTemplate("map");
     Host::Bound2D& room = mapBound;
@@ -198,6 +203,15 @@ void TutorialStage::EnterStage(const TutorialSceneServices& services) {
     StageRooms::SpawnPortals(_portalTemplate.get(), room, _portalLeft, _portalRight);
     // The row's team modifiers join the teams once the map database makes them (as in the adventure).
     StageRooms::AddMonsterTemplates(scene, *stageSpawner, row.MonsterIds);
+    if (!rules.waitForInstructions) {
+        // Nothing to read first: the first wave comes after the delay, the stage events with it.
+        _controlTutorialDone = true;
+        stageSpawner->StartSpawn(rules.waveDelay);
+        DelayedOnStage(rules.waveDelay, [this] {
+            if (StageEventController* events = _stageEventController.get()) events->StartStage();
+        });
+        return;
+    }
     // No monster before the instructions: the spawner starts on "ectut".
     DelayedOnStage(StartTutorialDelay, [this] {
         if (TutorialScenePresenter* presenter = StagePresenter()) presenter->StartTutorial();
@@ -224,7 +238,8 @@ void TutorialStage::AddStageEvents(const TutorialSceneServices& services) {
     weaponSwitch.createLocalPlayerData = services.createMasteryPlayerData;
     weaponSwitch.loadNewRequestedAssets = [this] { return LoadNewRequestedAssets(); };
     auto factory = std::make_shared<StageEventFactory>();
-    AddTutorialEventCreators(*factory, sources);
+    if (Rules().tutorialEvents) AddTutorialEventCreators(*factory, sources);
+    else AddTryEventCreators(*factory, sources);
     auto controller = std::make_shared<StageEventController>();
     Stages::AddStageEvents(*controller, *factory, _levelData.get()->Events());
     _stageEventFactory = factory;
@@ -247,7 +262,7 @@ void TutorialStage::StartBattle() {
 void TutorialStage::ExecuteStage() {
     GameplayScene& scene = Scene();
     AdventureSpawner* s = _spawner.get();
-    if (StageEventController* events = _stageEventController.get(); events && s)
+    if (StageEventController* events = _stageEventController.get(); events && s && Rules().tutorialEvents)
         events->Execute(s->CurrentWaveId(), s->CurrentTurnId());
     if (scene.EndGame()) return;
     _timer = _timer.get() + Host::Time::deltaTime();
@@ -268,7 +283,7 @@ void TutorialStage::OpenNextRoom() {
     StageRooms::SpawnPortals(_portalTemplate.get(), mapBound, _portalLeft, _portalRight);
     // No walking back into the cleared room.
     StageRooms::SetHeroesBoundEdge(_playerActors, true, mapBound.XLow);
-    DelayedOnStage(DelaySpawnMonsterWave, [this] {
+    DelayedOnStage(Rules().waveDelay, [this] {
         if (AdventureSpawner* next = _spawner.get()) next->StartNextWave();
     });
 }
@@ -308,7 +323,10 @@ void TutorialStage::OnEndTurn(int waveId, int turnId) {
 void TutorialStage::OnFinishedRoomTransition(int, int) { StageRooms::FitCameraToRoom(Camera(), mapBound); }
 
 void TutorialStage::DelayedOnStage(float seconds, std::function<void()> call) {
-    // Bound to the scene's object: a call due after the scene was left does nothing.
+    if (Rules().delayedStepsNeedScreens)
+        call = [this, call = std::move(call)] {
+            if (StagePresenter() && Camera()) call();
+        };
     Host::Tweens::DelayedCall(seconds, std::move(call)).SetTarget(StageObject());
 }
 
@@ -328,7 +346,7 @@ void TutorialStage::WinStage() {
         Host::Time::setTimeScale(1.f);
         if (ICameraManager* camera = Camera()) camera->Zoom(0.5f, 0.3f);
     });
-    DelayedOnStage(ResultDelay, [this] {
+    DelayedOnStage(Rules().resultDelay, [this] {
         Host::Audio::Current().StopGroup(_musicSound);
         Host::Audio::Current().Play(_winSound);
         if (TutorialScenePresenter* presenter = StagePresenter()) presenter->Hide();

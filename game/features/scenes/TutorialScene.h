@@ -49,6 +49,8 @@ class ControlViewPresenter;
 namespace Framework::Progression {
 class CostumeDatabase;
 class CostumeFactory;
+class PetDatabase;
+class PetManager;
 }  // namespace Framework::Progression
 namespace Tallowpine::Stat {
 class StatModifier;
@@ -87,6 +89,9 @@ struct TutorialSceneServices {
     // The pick-up notices' dialogs and icons; none standing alone (no notices then).
     Tallowpine::UI::ModalDialogManager* dialogManager = nullptr;
     std::shared_ptr<Items::IDropIcons> dropIcons;
+    // The profile's pets and the pet rows (a pet try stage lends one); none standing alone.
+    Progression::PetManager* petManager = nullptr;
+    const Progression::PetDatabase* petDatabase = nullptr;
 };
 
 // The hero and costume set the remote configuration names for the tutorial.
@@ -166,10 +171,32 @@ protected:
     // Loads what was requested since the scene entered (the second hero's moves and skills).
     virtual Host::Task<void> LoadNewRequestedAssets() = 0;
 
+    // What a try stage changes of the tutorial's flow; the tutorial's own by default.
+    struct StageRules {
+        // No monster before the instructions are closed ("ectut"); else the spawner starts on
+        // entering with a first-wave delay of `waveDelay` and the stage events `waveDelay` later.
+        bool waitForInstructions = true;
+        float waveDelay = DelaySpawnMonsterWave;  // also from entering a room to its wave
+        float resultDelay = ResultDelay;
+        float maxHeroHealth = 0.f;  // 0: the hero's own
+        float bonusDamage = 20.f;   // 0: no damage modifier
+        bool dropKillLoot = true;
+        // The row's weapon-switch lesson joins the elite events, and the events run every frame.
+        bool tutorialEvents = true;
+        // A delayed step acts only while the scene presenter and the camera are there.
+        bool delayedStepsNeedScreens = false;
+    };
+    virtual StageRules Rules() const { return {}; }
+
     // The controller's steps, each after the base's own (the loadout before it). A try stage
     // lends its own loadout and leaves no mark: it overrides these two.
     virtual void PrepareLoadout(const TutorialSceneServices& services);
     virtual void MarkStageDone(const TutorialSceneServices& services);
+    // Once the hero has its health floor and modifiers, before the rooms (the try stages' skins).
+    virtual void DressHero(Character::PlayerActor& hero, const TutorialSceneServices& services) {
+        (void)hero;
+        (void)services;
+    }
     void RequestStageAssets(const TutorialSceneServices& services);
     void EnterStage(const TutorialSceneServices& services);
     // The row's events, once the screens (the pad the weapon switch needs) are built.
@@ -182,11 +209,13 @@ protected:
     void StageHitResult(Character::Actor* attacker, Character::Actor* defender, Damage::HitResult result);
     void ExitStage(const TutorialSceneServices& services);
 
-private:
     Character::PlayerActor* Hero() const { return Scene().LocalPlayer(); }
     ICameraManager* Camera() const { return Scene().GameplayCamera().get(); }
-    void OpenNextRoom();
+    // Bound to the scene's object: a call due after the scene was left does nothing.
     void DelayedOnStage(float seconds, std::function<void()> call);
+
+private:
+    void OpenNextRoom();
     void ShowResult();
 
     Host::RuntimeOnly<const AdventureLevelData*> _levelData;  // the map database's row
@@ -208,10 +237,11 @@ private:
     Host::RuntimeOnly<std::vector<Host::EventSubscription>> _spawnerEvents;
 };
 
-// The scene controller of the tutorial scene over a hub type.
-template <class THub>
-class TutorialSceneControllerOf : public BaseGameplaySceneOf<TutorialScenePresenter, THub>, public TutorialStage {
-    using Base = BaseGameplaySceneOf<TutorialScenePresenter, THub>;
+// The scene controller of the tutorial scene over a hub type; a try stage gives its own stage and
+// scene presenter (derived from the tutorial's).
+template <class THub, class TStage = TutorialStage, class TPresenter = TutorialScenePresenter>
+class TutorialSceneControllerOf : public BaseGameplaySceneOf<TPresenter, THub>, public TStage {
+    using Base = BaseGameplaySceneOf<TPresenter, THub>;
 
 public:
     TutorialSceneControllerOf() = default;
@@ -219,31 +249,31 @@ public:
 
     void RequestAssets() override {
         const TutorialSceneServices services = Services();
-        PrepareLoadout(services);
+        this->PrepareLoadout(services);
         Base::RequestAssets();
-        RequestStageAssets(services);
+        this->RequestStageAssets(services);
     }
     void Execute() override {
         Base::Execute();
-        ExecuteStage();
+        this->ExecuteStage();
     }
     void Exit(bool reload) override {
         Base::Exit(reload);
-        ExitStage(Services());
+        this->ExitStage(Services());
     }
-    bool CheckWinCondition() override { return StageClear(); }
+    bool CheckWinCondition() override { return this->StageClear(); }
     bool CheckLoseCondition() override { return false; }
-    void OnWin() override { WinStage(); }
-    void OnLose() override { LoseStage(); }
+    void OnWin() override { this->WinStage(); }
+    void OnLose() override { this->LoseStage(); }
     void SetupPlayerActor(Character::PlayerActor& player, const std::string& playerId, const PlayerGameplayData& data,
                           const std::shared_ptr<Combat::TeamModel>& team) override {
         GameplayScene::SetupPlayerActor(player, playerId, data, team);
-        SetupStagePlayer(player);
+        this->SetupStagePlayer(player);
     }
     void OnHitResult(Character::Actor* attacker, Character::Actor* defender, Damage::DamageSource& source,
                      Damage::HitResult result) override {
         GameplayScene::OnHitResult(attacker, defender, source, result);
-        StageHitResult(attacker, defender, result);
+        this->StageHitResult(attacker, defender, result);
     }
 
     TutorialSceneServices StageServices() const override { return Services(); }
@@ -262,6 +292,8 @@ public:
         if constexpr (requires { hub->AIBehaviorDatabase; }) services.aiBehaviorDatabase = hub->AIBehaviorDatabase.get();
         if constexpr (requires { hub->PlayerData; }) services.playerData = hub->PlayerData.get();
         if constexpr (requires { hub->TutorialSave; }) services.tutorialSave = hub->TutorialSave.get();
+        if constexpr (requires { hub->PetManager; }) services.petManager = hub->PetManager.get();
+        if constexpr (requires { hub->PetDatabase; }) services.petDatabase = hub->PetDatabase.get();
         if constexpr (requires { hub->VipManager; }) services.canAutoPlay = hub->VipManager && hub->VipManager->CanAutoPlay();
         if constexpr (requires { hub->AdventureMapDatabase; })
             if (const AdventureMapDatabase* maps = hub->AdventureMapDatabase.get())
@@ -291,11 +323,11 @@ public:
 protected:
     void OnEnter() override {
         Base::OnEnter();
-        EnterStage(Services());
+        this->EnterStage(Services());
     }
     void AfterPresenterInitialization() override {
         Base::AfterPresenterInitialization();
-        AddStageEvents(Services());
+        this->AddStageEvents(Services());
     }
     GameplayScene& Scene() override { return *this; }
     TutorialScenePresenter* StagePresenter() const override { return this->ScenePresenter(); }
@@ -312,8 +344,8 @@ protected:
 
 #include "game/features/scenes/TutorialScreens.h"
 
-template <class THub>
-Framework::Controls::ControlViewPresenter* Framework::Stages::TutorialSceneControllerOf<THub>::ControlPad() const {
+template <class THub, class TStage, class TPresenter>
+Framework::Controls::ControlViewPresenter* Framework::Stages::TutorialSceneControllerOf<THub, TStage, TPresenter>::ControlPad() const {
     TutorialScenePresenter* presenter = this->ScenePresenter();
     return presenter ? presenter->ControlPad() : nullptr;
 }

@@ -21,15 +21,32 @@ namespace Framework::Stages {
 
 void TutorialScenePresenter::Initialize(TutorialStage& stage) {
     Tallowpine::UI::TransitionMap::Disable();
+    BuildStageScreens(stage, true, [this] {
+        _pause = std::make_shared<AdventurePausePresenter>(*this, transform(), *_timer.get());
+        const std::shared_ptr<AdventurePausePresenter>& pause = _pause;
+        return std::shared_ptr<Tallowpine::UI::BaseViewPresenter>(pause);
+    });
+    // Home ends the tutorial as Continue does; there is no stage detail to replay from.
+    const std::shared_ptr<TutorialResultPresenter>& resultScreen = _result;
+    _pause->Home = [result = std::weak_ptr<TutorialResultPresenter>(resultScreen)] {
+        if (auto screen = result.lock()) screen->OnEndTutorial();
+    };
+    _pause->Reset = [] {};
+    if (PauseMenuView* menu = _timer->PauseMenu())
+        if (auto* replay = menu->replayButton.get()) replay->gameObject().SetActive(false);
+}
+
+void TutorialScenePresenter::BuildStageScreens(TutorialStage& stage, bool withInstructions,
+                                               const std::function<std::shared_ptr<Tallowpine::UI::BaseViewPresenter>()>& makePause) {
     auto& gameplay = dynamic_cast<GameplayScene&>(stage);
     Host::Transform& root = transform();
     const TutorialSceneServices services = stage.StageServices();
-    _instructions = std::make_shared<FirstTutorialPresenter>(*this, root);
+    if (withInstructions) _instructions = std::make_shared<FirstTutorialPresenter>(*this, root);
     _characterBar = std::make_shared<CharacterBarPresenter>(*this, root, gameplay.LocalPlayerRef());
     _controlView = std::make_shared<Controls::ControlViewPresenter>(*this, root, gameplay.LocalPlayerRef());
     _timer = std::make_shared<TimerViewPresenter>(*this, root, stage.NumberOfWaves());
     _combo = std::make_shared<Combat::ComboPresenter>(*this, root, gameplay.LocalPlayer());
-    _pause = std::make_shared<AdventurePausePresenter>(*this, root, *_timer.get());
+    _pauseMenu = makePause();
     _result = std::make_shared<TutorialResultPresenter>(
         *this, root, services.playerData,
         [hero = gameplay.LocalPlayerRef()]() -> Items::LootBag* {
@@ -46,25 +63,17 @@ void TutorialScenePresenter::Initialize(TutorialStage& stage) {
     }
     AddViewPresenter(_boss);
     AddViewPresenter(_combo);
-    AddViewPresenter(_instructions);
+    if (_instructions.get()) AddViewPresenter(_instructions);
     AddViewPresenter(_characterBar);
     AddViewPresenter(_controlView);
     AddViewPresenter(_timer);
-    AddViewPresenter(_pause);
+    if (_pauseMenu.get()) AddViewPresenter(_pauseMenu);
     AddViewPresenter(_result);
     if (_pickupNotification.get()) AddViewPresenter(_pickupNotification);
 
     if (services.memory)
         if (const auto selection = services.memory->RetrieveMemory<MapSelectionMemory>(); selection && selection->LevelData)
             _timer->SetStageText(selection->Difficulty, selection->LevelData->MapId, selection->LevelData->StageId);
-    // Home ends the tutorial as Continue does; there is no stage detail to replay from.
-    const std::shared_ptr<TutorialResultPresenter>& resultScreen = _result;
-    _pause->Home = [result = std::weak_ptr<TutorialResultPresenter>(resultScreen)] {
-        if (auto screen = result.lock()) screen->OnEndTutorial();
-    };
-    _pause->Reset = [] {};
-    if (PauseMenuView* menu = _timer->PauseMenu())
-        if (auto* replay = menu->replayButton.get()) replay->gameObject().SetActive(false);
 }
 
 void TutorialScenePresenter::StartTutorial() {

@@ -3,6 +3,7 @@
 // monster comes, and the result screen, whose Continue leads to the menu. Nothing shows until the
 // controller calls StartTutorial, 2 s after the scene was entered.
 
+#include <functional>
 #include <memory>
 
 #include "framework/ui/BaseScenePresenter.h"
@@ -53,8 +54,12 @@ public:
 
 protected:
     void Initialize(TutorialStage& stage) override;
+    // The screens the tutorial and the try stages share, added in the order the stages want them:
+    // boss view, combo, the instructions (when `withInstructions`), character bar, pad, timer, the
+    // pause menu `makePause` builds over the timer, result, pick-up notices; then the stage text.
+    void BuildStageScreens(TutorialStage& stage, bool withInstructions,
+                           const std::function<std::shared_ptr<Tallowpine::UI::BaseViewPresenter>()>& makePause);
 
-private:
     Host::RuntimeOnly<std::shared_ptr<BossViewPresenter>> _boss;
     Host::RuntimeOnly<std::shared_ptr<Combat::ComboPresenter>> _combo;
     Host::RuntimeOnly<std::shared_ptr<FirstTutorialPresenter>> _instructions;
@@ -65,6 +70,7 @@ private:
     Host::RuntimeOnly<std::shared_ptr<TutorialResultPresenter>> _result;
     Host::RuntimeOnly<std::shared_ptr<PickupNotificationPresenter>> _pickupNotification;
     Host::RuntimeOnly<std::shared_ptr<Items::IDropIcons>> _pickupIcons;  // the notices read it
+    Host::RuntimeOnly<std::shared_ptr<Tallowpine::UI::BaseViewPresenter>> _pauseMenu;  // whichever stage built it
 };
 
 }  // namespace Framework::Stages

@@ -232,6 +232,14 @@ public:
     void SelectOtherMiscShop() { SelectedTab = "OtherMisc"; }
     void SelectCostumeShop() { SelectedTab = "Costume"; }
     void SelectBundleShop() { SelectedTab = "Bundle"; }
+    void SelectPetShop() { SelectedTab = "Pet"; }
+    // The store popup of a shop item (the store manager's, once the hub gives it); the id asked last stays.
+    std::string ShownPopupId;
+    std::function<void(const std::string&)> StorePopup;
+    void ShowStorePopup(const std::string& shopItemId) {
+        ShownPopupId = shopItemId;
+        if (StorePopup) StorePopup(shopItemId);
+    }
 
 protected:
     void AddViews() override {}

@@ -24,6 +24,7 @@
 #include "game/features/shop/PriceSliderDialog.h"
 #include "game/hub/boot/TutorialScene.h"
 #include "game/hub/boot/MenuScene.h"
+#include "game/hub/boot/TryScenes.h"
 #include "game/hub/boot/AdventureScene.h"
 #include "game/hub/boot/TowerScene.h"
 #include "game/hub/boot/RaidScene.h"
@@ -132,6 +133,9 @@ void GameScenes::Register() {
     Host::SceneLoader::Register(kStartup, BuildStartup);
     Host::SceneLoader::Register(kMenu, &BuildMenuScene);
     Host::SceneLoader::Register(kTutorial, &Stages::BuildTutorialScene);
+    Host::SceneLoader::Register(Stages::TryScenes::kCharacter, &Stages::BuildTryCharacterScene);
+    Host::SceneLoader::Register(Stages::TryScenes::kCostume, &Stages::BuildTryCostumeScene);
+    Host::SceneLoader::Register(Stages::TryScenes::kPet, &Stages::BuildTryPetScene);
     Host::SceneLoader::Register(kAdventure, &Stages::BuildAdventureScene);
     Host::SceneLoader::Register(Stages::kTowerScene, &Stages::BuildTowerScene);
     Host::SceneLoader::Register(Stages::kRaidScene, &Stages::BuildRaidScene);
@@ -145,6 +149,9 @@ std::vector<std::shared_ptr<SM::SceneData>> GameScenes::Table() {
     return {std::make_shared<SM::SceneData>(kStartup, typeid(StartupSceneController), startupLoading, none, none),
             std::make_shared<SM::SceneData>(kMenu, typeid(MenuSceneController), plainLoading, none, none),
             std::make_shared<SM::SceneData>(kTutorial, typeid(TutorialSceneController), plainLoading, none, none),
+            std::make_shared<SM::SceneData>(Stages::TryScenes::kCharacter, typeid(Stages::TryCharacterSceneController), plainLoading, none, none),
+            std::make_shared<SM::SceneData>(Stages::TryScenes::kCostume, typeid(Stages::TryCostumeSceneController), plainLoading, none, none),
+            std::make_shared<SM::SceneData>(Stages::TryScenes::kPet, typeid(Stages::TryPetSceneController), plainLoading, none, none),
             std::make_shared<SM::SceneData>(kAdventure, typeid(Stages::AdventureSceneControllerGame), plainLoading, none, none),
             std::make_shared<SM::SceneData>(Stages::kTowerScene, typeid(Stages::TowerSceneControllerGame), plainLoading, none, none),
             std::make_shared<SM::SceneData>(Stages::kRaidScene, typeid(Stages::RaidSceneController), plainLoading, none, none),

@@ -10,6 +10,7 @@
 #include "game/features/scenes/TutorialResultScreen.h"
 #include "game/features/shop/ShopStandIns.h"
 #include "game/hub/boot/AdventureScene.h"
+#include "game/hub/boot/TutorialStyleScene.h"
 #include "game/hub/presentation/IconDatabase.h"
 #include "host/camera/Camera2D.h"
 #include "host/camera/CameraExtensions.h"
@@ -36,22 +37,7 @@ const bool kTutorialSceneHooksInstalled = [] {
 
 namespace Framework::Stages {
 
-void BuildTutorialScene(Host::Scene& scene) {
-    auto& camera = Host::GameObject::Create("Camera", scene);
-    camera.AddComponent<Host::CameraKit::Camera2D>();
-    camera.AddComponent<Host::CameraKit::CameraRooms2D>();
-    camera.AddComponent<Host::CameraKit::CameraNumericBoundaries2D>();
-    camera.AddComponent<Host::CameraKit::CameraShake2D>().shakePresets.push_back({.name = "Spawn"});
-    auto& root = Host::GameObject::Create("TutorialSceneController", scene);
-    auto& controller = root.AddComponent<TutorialSceneController>();
-    if (auto hero = Host::TemplateRegistry::Get(kAdventureHeroTemplate)) controller._playerTemplate = hero.get();
-    if (auto portal = Host::TemplateRegistry::Get("Gameplay/Portal")) controller._portalTemplate = portal.get();
-    auto& ui = Host::GameObject::CreateWithRect("TutorialUI", scene);
-    for (const char* view : {"ui/TutorialStageView", "ui/TutorialResultView"})
-        if (auto screen = Host::TemplateRegistry::Get(view)) Host::Instantiate(*screen, ui.transform());
-    BuildTutorialPad(ui.transform());
-    controller._scenePresenter = &ui.AddComponent<TutorialScenePresenter>();
-}
+void BuildTutorialScene(Host::Scene& scene) { BuildTutorialStyleScene<TutorialSceneController, TutorialScenePresenter>(scene, "TutorialSceneController"); }
 
 // The pad's view with its switch-weapon button, which the weapon lesson points at. Built here, not
 // from a template: the lesson raises the button by its rect, and templates build plain transforms.

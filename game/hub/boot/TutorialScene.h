@@ -17,6 +17,12 @@ void BuildTutorialScene(Host::Scene& scene);
 // The pad's view under the scene's screens: the switch-weapon button the weapon lesson points at.
 void BuildTutorialPad(Host::Transform& ui);
 
+// The objects of a scene on the tutorial's flow (the tutorial and the try stages): the camera with
+// its rooms, bounds and spawn shake, the controller on an object of that name with the hero and
+// portal templates, and the screens with the pad.
+template <class TController, class TPresenter>
+void BuildTutorialStyleScene(Host::Scene& scene, const char* controllerName);
+
 class TutorialSceneController final : public TutorialSceneControllerOf<GameSceneManager> {
 public:
     TutorialSceneController() = default;

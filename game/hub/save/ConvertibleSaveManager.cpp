@@ -102,6 +102,11 @@ void ConvertibleSaveManager::Save() {
         Host::Log::Error("Game is not saved: the save file could not be loaded in this run, so it is kept as it is");
         return;
     }
+    BeforeSave.Invoke();
+    struct AfterSaveRaiser {
+        ISaveLoadManager& manager;
+        ~AfterSaveRaiser() { manager.AfterSave.Invoke(); }
+    } afterSave{*this};
     IGameSaver& saver = *_savers.back();
     const int version = saver.SaveFileVersion();
     const std::string main = SaveFileNames::Main(version);

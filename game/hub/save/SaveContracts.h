@@ -8,6 +8,7 @@
 
 #include "game/data/save/SaveRootVer0.h"
 #include "game/data/save/SaveSettings.h"
+#include "host/events/MulticastEvent.h"
 
 namespace Framework {
 class GameSceneManager;
@@ -63,6 +64,11 @@ public:
 class ISaveLoadManager {
 public:
     virtual ~ISaveLoadManager() = default;
+    // Raised around each save of the live profile, `AfterSave` also when the save failed: a scene
+    // that lends something to the profile for a visit (a try stage) takes it out before and puts
+    // it back after, so the file never holds it.
+    Host::MulticastEvent<> BeforeSave;
+    Host::MulticastEvent<> AfterSave;
     virtual bool NeedRecoverFromCorruptedSave() const = 0;
     virtual void AddSaveLoadStrategy(std::shared_ptr<IGameSaver> gameSaver, std::shared_ptr<IGameLoader> gameLoader) = 0;
     virtual void Save() = 0;

@@ -26,6 +26,8 @@ void AddTutorialEventCreators(StageEventFactory& factory, const StageEventSource
     factory.AddCreator(std::make_shared<SpawnWeaponSwitchCreator>(s.weaponSwitch));
 }
 
+void AddTryEventCreators(StageEventFactory& factory, const StageEventSources& s) { factory.AddCreator(EliteCreatorOf(s)); }
+
 void AddStageEvents(StageEventController& controller, const StageEventFactory& factory,
                     const std::vector<Data::StageEventParams>& events) {
     for (const auto& params : events) controller.AddStageEvent(factory.CreateStageEvent(params));

@@ -29,6 +29,8 @@ void AddAdventureEventCreators(StageEventFactory& factory, const StageEventSourc
 void AddTowerEventCreators(StageEventFactory& factory, const StageEventSources& sources);
 // "Elite", "WeaponSwitch".
 void AddTutorialEventCreators(StageEventFactory& factory, const StageEventSources& sources);
+// "Elite": the try stages.
+void AddTryEventCreators(StageEventFactory& factory, const StageEventSources& sources);
 
 // One event per entry, in the cell's order (creators draw and place now, before the first wave).
 void AddStageEvents(StageEventController& controller, const StageEventFactory& factory,
