@@ -710,10 +710,13 @@ Host::Task<void> InventoryPresenter::EquipItemEquipment(Items::ItemPtr item) {
     if (before) handler.Unequip(item->Slot);
     handler.Equip(item);
     auto* menu = dynamic_cast<MenuScenePresenter*>(ScenePresenter());
-    if (item->IsWeaponItem() && before && before->ItemType != item->ItemType && menu) {
+    if (item->IsWeaponItem() && before && before->ItemType != item->ItemType) {
         Host::Handle<MenuScenePresenter> scene(menu);
-        menu->SetActiveLoadingPanel(true);
-        if (auto* mastery = _playerData.CurrentMasteryData()) co_await menu->ReloadPlayerSkinMenu(*mastery);
+        if (menu) menu->SetActiveLoadingPanel(true);
+        if (auto* mastery = _playerData.CurrentMasteryData()) {
+            if (_services.reloadPlayerSkin) co_await _services.reloadPlayerSkin(*mastery);
+            else if (menu) co_await menu->ReloadPlayerSkinMenu(*mastery);
+        }
         if (auto* open = scene.get()) open->SetActiveLoadingPanel(false);
     }
     _playerData.CurrentCostumeHandler().UpdateSetBonuses();
@@ -843,7 +846,7 @@ void InventoryPresenter::EnhanceItem(const Items::ItemPtr& item, std::function<v
         if (!_itemFactory.EnhanceItem(*item)) return;
         _playerData.CurrencyBag.SubstractAmount(Data::CurrencyType::Gold, static_cast<float>(goldPrice), "Blacksmith", "Enhance");
         if (materialAmount > 0) _playerData.MaterialBag.UseMaterial(materialType, materialAmount);
-        Tallowpine::EventSystem::Messenger::Broadcast<Items::ItemPtr>("enhItem", item);
+        Tallowpine::EventSystem::Messenger::Broadcast<Items::EquipableItem*>("enhItem", item.get());
         if (_tutorialRunning) AdvanceTutorial();
     };
     if (!legendary) {
@@ -934,10 +937,11 @@ Items::ItemPtr InventoryPresenter::GetBestAutoItem(SlotType slot) const {
 Host::Task<void> InventoryPresenter::OnOkAutoEquip() {
     if (_services.setLoadingDialog) _services.setLoadingDialog(true);
     auto* menu = dynamic_cast<MenuScenePresenter*>(ScenePresenter());
-    if (auto* mastery = _playerData.CurrentMasteryData(); mastery && menu) {
+    if (auto* mastery = _playerData.CurrentMasteryData()) {
         Host::Handle<MenuScenePresenter> scene(menu);
         co_await mastery->GetSkeletonData();
-        if (auto* open = scene.get()) co_await open->ReloadPlayerSkinMenu(*mastery);
+        if (_services.reloadPlayerSkin) co_await _services.reloadPlayerSkin(*mastery);
+        else if (auto* open = scene.get()) co_await open->ReloadPlayerSkinMenu(*mastery);
     }
     RefreshPlayerVisual();
     if (autoEquipView) autoEquipView->Hide();

@@ -44,6 +44,7 @@ class SetBonusManager;
 namespace Progression {
 class BlacksmithDatabase;
 class PetManager;
+class WeaponMasteryRuntime;
 }  // namespace Progression
 namespace Save {
 struct TutorialSave;
@@ -85,6 +86,8 @@ struct InventoryScreenServices {
     std::function<void(Items::EquipableItem&)> rerollCostumeAffixes;
     // Hands a costume to the costume upgrade presenter, which redraws for it.
     std::function<void(const Items::ItemPtr&)> handCostumeToUpgrade;
+    // Reloads the menu hero's skin for a mastery; by default the menu scene's own reload.
+    std::function<Host::Task<void>(Progression::WeaponMasteryRuntime&)> reloadPlayerSkin;
     // The preview's attack sequence ("attack1", "attack2", "attack-to-idle", then "idle").
     std::function<void()> playEquipAnimation;
 };
