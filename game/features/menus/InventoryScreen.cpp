@@ -405,7 +405,8 @@ void InventoryPresenter::DrawItemList(bool costumes) {
             cell->LockItem(item->IsLocked);
             cell->ValidateLevelRequirement(level);
         }
-        cell->AddOnClickListener([this](InventorySlot& tapped) { OnInventorySlotClick(tapped); });
+        // A bound member, so a redraw adds no allocation per cell.
+        cell->AddOnClickListener(InventorySlot::Listener::Bind<&InventoryPresenter::OnInventorySlotClick>(*this));
         if (!CanEquipItem(*item)) cell->ShowCannotUseItem();
     }
     if (!inventoryView) return;
