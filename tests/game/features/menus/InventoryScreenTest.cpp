@@ -167,17 +167,23 @@ TEST_F(InventoryScreenTest, AutoEquipTakesTheStrongestAndOnEqualStatsTheLowerRar
     (void)rare;
 }
 
-TEST_F(InventoryScreenTest, ABagPurchaseWithExactlyThePriceExpandsAndLeavesNoGems) {
-    const int before = player().EquipmentBag.Capacity();
+TEST_F(InventoryScreenTest, ABagPurchaseWithExactlyThePriceExpandsAndLeavesNoGemsAndTheLimitRefusesFree) {
     Data::Config::BagExpandGemCost = 50;
+    Data::Config::EquipmentBagExpandValue = 5;
+    Data::Config::StartingEquipmentBagCapacity = 30;
+    Data::Config::HardEquipmentBagCapacity = 35;  // one purchase
     player().CurrencyBag.SetAmount(Data::CurrencyType::Gem, 50.f);
     screen->Show();
-    if (!player().EquipmentBag.CanExpand()) GTEST_SKIP() << "the bare hub's bag cannot expand";
     screen->OnBuySlot();
     Yes();
-    EXPECT_GT(player().EquipmentBag.Capacity(), before);
+    EXPECT_EQ(player().EquipmentBag.ExpandCount, 1);
+    EXPECT_FLOAT_EQ(player().EquipmentBag.CapacityModifierValue(), 5.f);
     EXPECT_FLOAT_EQ(Gems(), 0.f);
-    Data::Config::BagExpandGemCost = 0;
+    player().CurrencyBag.SetAmount(Data::CurrencyType::Gem, 80.f);
+    screen->OnBuySlot();
+    EXPECT_FALSE(pendingYes);
+    EXPECT_EQ(oks, std::vector<std::string>{"Noti_CannotExpand"});
+    EXPECT_FLOAT_EQ(Gems(), 80.f);
 }
 
 TEST_F(InventoryScreenTest, TheWornPanelOffersSellOnALockedRingButNeitherSellNorUnequipOnTheWeapon) {
