@@ -47,22 +47,22 @@ namespace InventoryScreenLocal {
 using Data::ItemRarity;
 using Data::SlotType;
 
-void SetShown(Host::GameObject* go, bool on) {
+void InventorySetShown(Host::GameObject* go, bool on) {
     if (go) go->SetActive(on);
 }
-void SetShown(const Host::Handle<Host::UI::Button>& button, bool on) {
+void InventorySetShown(const Host::Handle<Host::UI::Button>& button, bool on) {
     if (auto* b = button.get()) b->gameObject().SetActive(on);
 }
-void SetLabel(const Host::Handle<Host::UI::Text>& label, std::string_view text) {
+void InventorySetLabel(const Host::Handle<Host::UI::Text>& label, std::string_view text) {
     if (auto* l = label.get()) l->SetText(text);
 }
-int StatCeil(const PlayerData& player, const char* stat) {
+int InventoryStatCeil(const PlayerData& player, const char* stat) {
     const auto* stats = player.Stat();
     return stats ? static_cast<int>(std::ceil(stats->GetValue(stat, 0.f))) : 0;
 }
-std::string PowerText(float power) { return Tallowpine::Util::Format("{0}", power); }
+std::string InventoryPowerText(float power) { return Tallowpine::Util::Format("{0}", power); }
 
-void TakeOffCostume(Progression::CostumeHandler& costumes, SlotType slot) {
+void InventoryTakeOffCostume(Progression::CostumeHandler& costumes, SlotType slot) {
     std::erase_if(costumes.Items, [slot](const Items::ItemPtr& worn) {
         if (worn->Slot != slot) return false;
         worn->IsEquipped = false;
@@ -71,13 +71,13 @@ void TakeOffCostume(Progression::CostumeHandler& costumes, SlotType slot) {
     });
 }
 
-Host::Task<void> CallAfterUnscaledSeconds(double seconds, std::function<void()> action) {
+Host::Task<void> InventoryCallAfterUnscaled(double seconds, std::function<void()> action) {
     co_await Host::DelayUnscaled(seconds);
     action();
 }
 
 // The keys of the list order, in order; the lists show the sort from its end.
-bool OrderedBefore(bool usableA, const Items::EquipableItem& a, bool usableB, const Items::EquipableItem& b) {
+bool InventoryOrderedBefore(bool usableA, const Items::EquipableItem& a, bool usableB, const Items::EquipableItem& b) {
     if (usableA != usableB) return !usableA;
     if (a.Rarity != b.Rarity) return a.Rarity < b.Rarity;
     if (a.Slot != b.Slot) return static_cast<int>(a.Slot) < static_cast<int>(b.Slot);
@@ -138,13 +138,13 @@ EquipableSlot* EquipItemView::CostumeEquipableSlotOf(SlotType slot) const {
 }
 
 void EquipItemView::ShowEquipItems() {
-    SetShown(equipContent.get(), true);
-    SetShown(costumeContent.get(), false);
+    InventorySetShown(equipContent.get(), true);
+    InventorySetShown(costumeContent.get(), false);
 }
 
 void EquipItemView::ShowCostumeItems() {
-    SetShown(equipContent.get(), false);
-    SetShown(costumeContent.get(), true);
+    InventorySetShown(equipContent.get(), false);
+    InventorySetShown(costumeContent.get(), true);
 }
 
 void EquipItemView::DeclareFields(Host::TypeBuilder<EquipItemView>& builder) {
@@ -170,9 +170,9 @@ InventorySlot* InventoryView::CellAt(std::size_t i) const {
     return slot ? slot->gameObject().GetComponentInChildren<InventorySlot>(true) : nullptr;
 }
 
-void InventoryView::SetActiveSellAllButton(bool on) { SetShown(_sellAllButton, on); }
-void InventoryView::SetActiveAutoEquipButton(bool on) { SetShown(_autoEquipButton, on); }
-void InventoryView::SetActiveHighlightSlotEffect(bool on) { SetShown(_highlightEquipSlotEffect.get(), on); }
+void InventoryView::SetActiveSellAllButton(bool on) { InventorySetShown(_sellAllButton, on); }
+void InventoryView::SetActiveAutoEquipButton(bool on) { InventorySetShown(_autoEquipButton, on); }
+void InventoryView::SetActiveHighlightSlotEffect(bool on) { InventorySetShown(_highlightEquipSlotEffect.get(), on); }
 
 void InventoryView::SetRootHighlightSlotEffect(Host::Transform& root) {
     if (auto* marker = _highlightEquipSlotEffect.get()) {
@@ -182,10 +182,10 @@ void InventoryView::SetRootHighlightSlotEffect(Host::Transform& root) {
 }
 
 void InventoryView::SetCapacityText(int count, int capacity) {
-    SetLabel(_capacityText, std::to_string(count) + "/" + std::to_string(capacity));
+    InventorySetLabel(_capacityText, std::to_string(count) + "/" + std::to_string(capacity));
 }
 
-void InventoryView::SetPower(float power) { SetLabel(_powerText, PowerText(power)); }
+void InventoryView::SetPower(float power) { InventorySetLabel(_powerText, InventoryPowerText(power)); }
 
 void InventoryView::Hide() {
     BaseView::Hide();
@@ -356,7 +356,7 @@ std::vector<Items::ItemPtr> InventoryPresenter::OrderEquipableItems(const std::v
     for (const auto& item : items)
         if (item) keyed.emplace_back(CanEquipItem(*item), item);
     std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& a, const auto& b) { return OrderedBefore(a.first, *a.second, b.first, *b.second); });
+                     [](const auto& a, const auto& b) { return InventoryOrderedBefore(a.first, *a.second, b.first, *b.second); });
     std::vector<Items::ItemPtr> sorted;
     sorted.reserve(keyed.size());
     for (auto& [usable, item] : keyed) sorted.push_back(std::move(item));
@@ -410,7 +410,7 @@ void InventoryPresenter::DrawItemList(bool costumes) {
         if (!CanEquipItem(*item)) cell->ShowCannotUseItem();
     }
     if (!inventoryView) return;
-    SetShown(inventoryView->_addMoreButton, _listed.empty());
+    InventorySetShown(inventoryView->_addMoreButton, _listed.empty());
     if (auto* more = inventoryView->_addMoreButton.get()) {
         more->onClick.RemoveAllListeners();
         more->onClick.AddListener([this, costumes] {
@@ -438,8 +438,7 @@ std::vector<Items::ItemPtr> InventoryPresenter::ListedItems() const {
     return _listed;
 }
 
-void InventoryPresenter::RefreshRunesTab() {
-    _listed.clear();
+std::vector<Items::RuneRuntime*> InventoryPresenter::DrawRuneList(void (InventoryPresenter::*onTap)(Items::RuneRuntime&)) {
     std::vector<Items::RuneRuntime*> runes;
     for (const auto& rune : _playerData.RuneBag.RuneItems())
         if (rune && rune->Amount() > 0) runes.push_back(rune.get());
@@ -448,54 +447,52 @@ void InventoryPresenter::RefreshRunesTab() {
         Items::RuneRuntime* rune = runes[i];
         if (auto* icon = i < inventoryView->slots.size() ? inventoryView->slots[i].get() : nullptr)
             GeneralItemIconSlotHandler(nullptr).SetupRune(*icon, *rune, rune->Amount());
-        if (InventorySlot* cell = inventoryView->CellAt(i)) {
-            cell->Reset();
-            cell->ClearOnClickListener();
-            cell->AddOnClickListener([this, rune](InventorySlot&) {
-                if (_childPresenters.runePanel) _childPresenters.runePanel->UpdateInfoView(*rune);
-            });
-        }
+        InventorySlot* cell = inventoryView->CellAt(i);
+        if (!cell) continue;
+        cell->Reset();
+        cell->ClearOnClickListener();
+        const Items::RuneType type = rune->Type();
+        const int level = rune->Level();
+        cell->AddOnClickListener([this, type, level, onTap](InventorySlot&) {
+            // The bag entry is looked up again: the bag may have let the stack go since the draw.
+            Items::RuneRuntime* entry = nullptr;
+            if (_playerData.RuneBag.TryGetRuneItem(type, level, entry) && entry && entry->Amount() > 0) (this->*onTap)(*entry);
+        });
     }
+    return runes;
+}
+
+void InventoryPresenter::ShowRuneInPanel(Items::RuneRuntime& rune) {
+    if (_childPresenters.runePanel) _childPresenters.runePanel->UpdateInfoView(rune);
+}
+
+void InventoryPresenter::PutRuneIntoItem(Items::RuneRuntime& rune) {
+    if (_childPresenters.runeSocketing) _childPresenters.runeSocketing->OnEquipRune(rune);
+    RefreshEquipsItemView();
+    HideDetailPanels();
+    RefreshPlayerStats();
+    RefreshDetailView();
+}
+
+void InventoryPresenter::RefreshRunesTab() {
+    _listed.clear();
+    const std::vector<Items::RuneRuntime*> runes = DrawRuneList(&InventoryPresenter::ShowRuneInPanel);
     if (auto& panel = _childPresenters.runePanel; panel && !runes.empty()) {
         panel->Show();
-        if (!panel->LastSelectedRune || panel->LastSelectedRune->Amount() < 1) panel->LastSelectedRune = runes.front();
+        // The panel's last rune may be gone from the bag: it is looked up again, never read.
+        const bool held = panel->LastSelectedRune && std::find(runes.begin(), runes.end(), panel->LastSelectedRune) != runes.end();
+        if (!held) panel->LastSelectedRune = runes.front();
         panel->UpdateInfoView(*panel->LastSelectedRune);
     }
     if (!inventoryView) return;
-    SetShown(inventoryView->_addMoreButton, runes.empty());
+    InventorySetShown(inventoryView->_addMoreButton, runes.empty());
     if (auto* more = inventoryView->_addMoreButton.get()) {
         more->onClick.RemoveAllListeners();
         more->onClick.AddListener([this] { OpenTopBarShop(&TopBarPresenter::ShowRuneShop); });
     }
 }
 
-void InventoryPresenter::RefreshEquipRunesTab() {
-    std::vector<Items::RuneRuntime*> runes;
-    for (const auto& rune : _playerData.RuneBag.RuneItems())
-        if (rune && rune->Amount() > 0) runes.push_back(rune.get());
-    PoolListSlots(static_cast<int>(runes.size()));
-    for (std::size_t i = 0; i < runes.size() && inventoryView; ++i) {
-        Items::RuneRuntime* rune = runes[i];
-        if (auto* icon = i < inventoryView->slots.size() ? inventoryView->slots[i].get() : nullptr)
-            GeneralItemIconSlotHandler(nullptr).SetupRune(*icon, *rune, rune->Amount());
-        if (InventorySlot* cell = inventoryView->CellAt(i)) {
-            cell->Reset();
-            cell->ClearOnClickListener();
-            const Items::RuneType type = rune->Type();
-            const int level = rune->Level();
-            cell->AddOnClickListener([this, type, level](InventorySlot&) {
-                // The bag entry is looked up again: the list may have been redrawn since.
-                Items::RuneRuntime* entry = nullptr;
-                if (!_playerData.RuneBag.TryGetRuneItem(type, level, entry) || !entry || entry->Amount() < 1) return;
-                if (_childPresenters.runeSocketing) _childPresenters.runeSocketing->OnEquipRune(*entry);
-                RefreshEquipsItemView();
-                HideDetailPanels();
-                RefreshPlayerStats();
-                RefreshDetailView();
-            });
-        }
-    }
-}
+void InventoryPresenter::RefreshEquipRunesTab() { DrawRuneList(&InventoryPresenter::PutRuneIntoItem); }
 
 void InventoryPresenter::RefreshMaterialsTab() {
     _listed.clear();
@@ -532,7 +529,7 @@ void InventoryPresenter::RefreshMaterialsTab() {
         _childPresenters.materialPanel->RefreshInfo(*lastSelectedMaterial);
     }
     if (!inventoryView) return;
-    SetShown(inventoryView->_addMoreButton, materials.empty());
+    InventorySetShown(inventoryView->_addMoreButton, materials.empty());
     if (auto* more = inventoryView->_addMoreButton.get()) {
         more->onClick.RemoveAllListeners();
         more->onClick.AddListener([this] { OpenTopBarShop(&TopBarPresenter::ShowBlackMarket); });
@@ -695,7 +692,7 @@ void InventoryPresenter::EquipItem(const Items::ItemPtr& item) {
 void InventoryPresenter::EquipCostume(const Items::ItemPtr& item) {
     auto& costumes = _playerData.CurrentCostumeHandler();
     if (item->IsEquipped) {
-        TakeOffCostume(costumes, item->Slot);
+        InventoryTakeOffCostume(costumes, item->Slot);
         if (auto* widget = GetCostumeEquipableSlot(item->Slot)) widget->Reset();
     }
     costumes.Equip(item);
@@ -738,7 +735,7 @@ void InventoryPresenter::UnequipItem(const Items::ItemPtr& item) {
 
 void InventoryPresenter::UnequipCostume(const Items::ItemPtr& item) {
     if (auto* widget = GetCostumeEquipableSlot(item->Slot)) widget->Reset();
-    TakeOffCostume(_playerData.CurrentCostumeHandler(), item->Slot);
+    InventoryTakeOffCostume(_playerData.CurrentCostumeHandler(), item->Slot);
 }
 
 void InventoryPresenter::UnequipEquipment(const Items::ItemPtr& item) {
@@ -868,7 +865,7 @@ void InventoryPresenter::EnhanceItem(const Items::ItemPtr& item, std::function<v
     if (item->EnhanceLevel() >= 20 && before->EnhanceLevel() != 19 && _services.showEnhanceResult) {
         const float delay = _services.showEnhanceResult(item->EnhanceLevel() > before->EnhanceLevel(), before, item);
         if (delay >= 0.f && refreshAfterLegendaryEnhance) {
-            CallAfterUnscaledSeconds(delay, std::move(refreshAfterLegendaryEnhance)).Forget();
+            InventoryCallAfterUnscaled(delay, std::move(refreshAfterLegendaryEnhance)).Forget();
             return;
         }
     }
@@ -892,10 +889,10 @@ void InventoryPresenter::OnAutoEquip() {
     const int powerBefore = _playerData.Power();
     auto& handler = _playerData.CurrentEquipmentHandler();
     _beforeAutoEquipItems = handler.EquipedItems();
-    ShowAutoEquipRow(&AutoEquipView::Hp, true, std::to_string(StatCeil(_playerData, "Hp")));
-    ShowAutoEquipRow(&AutoEquipView::Damage, true, std::to_string(StatCeil(_playerData, "Damage")));
-    ShowAutoEquipRow(&AutoEquipView::Armor, true, std::to_string(StatCeil(_playerData, "Armor")));
-    ShowAutoEquipRow(&AutoEquipView::Power, true, PowerText(static_cast<float>(powerBefore)));
+    ShowAutoEquipRow(&AutoEquipView::Hp, true, std::to_string(InventoryStatCeil(_playerData, "Hp")));
+    ShowAutoEquipRow(&AutoEquipView::Damage, true, std::to_string(InventoryStatCeil(_playerData, "Damage")));
+    ShowAutoEquipRow(&AutoEquipView::Armor, true, std::to_string(InventoryStatCeil(_playerData, "Armor")));
+    ShowAutoEquipRow(&AutoEquipView::Power, true, InventoryPowerText(static_cast<float>(powerBefore)));
     for (SlotType slot : Data::EnumCollection::EquipmentSlotTypes()) {
         Items::ItemPtr best = GetBestAutoItem(slot);
         if (!best) continue;
@@ -907,13 +904,13 @@ void InventoryPresenter::OnAutoEquip() {
     if (powerBefore > powerAfter) {
         RestoreItems(_beforeAutoEquipItems);
         RefreshPlayerStats();
-        ShowAutoEquipRow(&AutoEquipView::Power, false, PowerText(static_cast<float>(powerBefore)));
+        ShowAutoEquipRow(&AutoEquipView::Power, false, InventoryPowerText(static_cast<float>(powerBefore)));
     } else {
-        ShowAutoEquipRow(&AutoEquipView::Power, false, PowerText(static_cast<float>(powerAfter)));
+        ShowAutoEquipRow(&AutoEquipView::Power, false, InventoryPowerText(static_cast<float>(powerAfter)));
     }
-    ShowAutoEquipRow(&AutoEquipView::Hp, false, std::to_string(StatCeil(_playerData, "Hp")));
-    ShowAutoEquipRow(&AutoEquipView::Damage, false, std::to_string(StatCeil(_playerData, "Damage")));
-    ShowAutoEquipRow(&AutoEquipView::Armor, false, std::to_string(StatCeil(_playerData, "Armor")));
+    ShowAutoEquipRow(&AutoEquipView::Hp, false, std::to_string(InventoryStatCeil(_playerData, "Hp")));
+    ShowAutoEquipRow(&AutoEquipView::Damage, false, std::to_string(InventoryStatCeil(_playerData, "Damage")));
+    ShowAutoEquipRow(&AutoEquipView::Armor, false, std::to_string(InventoryStatCeil(_playerData, "Armor")));
 }
 
 Items::ItemPtr InventoryPresenter::GetBestAutoItem(SlotType slot) const {

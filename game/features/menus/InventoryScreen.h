@@ -38,6 +38,7 @@ class RuneStoragePresenter;
 class MaterialSellPresenter;
 namespace Items {
 class ItemFactory;
+class RuneRuntime;
 class EquipmentHandler;
 class SetBonusManager;
 }  // namespace Items
@@ -260,6 +261,10 @@ private:
     // Sizes the list to n cells, reusing the cells made so far.
     void PoolListSlots(int count);
     void DrawItemList(bool costumes);
+    // Draws the held runes; a tap hands the bag's entry of that rune to onTap.
+    std::vector<Items::RuneRuntime*> DrawRuneList(void (InventoryPresenter::*onTap)(Items::RuneRuntime&));
+    void ShowRuneInPanel(Items::RuneRuntime& rune);
+    void PutRuneIntoItem(Items::RuneRuntime& rune);
     void HideDetailPanels();
     void SetActiveHighlight(bool on);
     void RestoreItems(const std::vector<Items::ItemPtr>& items);

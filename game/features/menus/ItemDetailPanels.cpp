@@ -17,11 +17,11 @@ namespace Framework::Menus {
 
 namespace ItemDetailPanelsLocal {
 
-void ShowObject(Host::GameObject* go, bool on) {
+void DetailPanelShowObject(Host::GameObject* go, bool on) {
     if (go) go->SetActive(on);
 }
 
-bool HeroMayUse(const PlayerData& player, const Items::EquipableItem& item) {
+bool DetailPanelHeroMayUse(const PlayerData& player, const Items::EquipableItem& item) {
     const auto hero = Data::Constant::CurrentCharacter;
     if (item.IsCostumeItem())
         return item.AllowEquipCharacterType == Data::CharacterType::None ||
@@ -29,7 +29,7 @@ bool HeroMayUse(const PlayerData& player, const Items::EquipableItem& item) {
     return Data::EnumCollection::CanEquip(hero, item.ItemType) && player.PlayerLevel() >= item.LevelRequirement();
 }
 
-bool MasteryOpenFor(const PlayerData& player, const Items::EquipableItem& item) {
+bool DetailPanelMasteryOpen(const PlayerData& player, const Items::EquipableItem& item) {
     if (!item.IsWeaponItem()) return true;
     Progression::WeaponMasteryRuntime* mastery = nullptr;
     if (!player.MasteryDatabase.TryGetMastery(item.ItemType, mastery) || !mastery) return true;
@@ -122,7 +122,7 @@ void BaseItemDetailPresenter::RefreshButtons() {
     if (!item) return;
     DecideButtons(*item);
     if (_view) {
-        ShowObject(_view->costumeReforgeBlock.get(), false);
+        DetailPanelShowObject(_view->costumeReforgeBlock.get(), false);
         if (auto* t = _view->lockToggle.get()) t->SetIsOnWithoutNotify(item->IsLocked);
     }
     WriteEnhancePrice(*item);
@@ -162,7 +162,7 @@ void BaseItemDetailPresenter::ShowReforgeView(const Items::ItemPtr& item) {
                 Parent().RefreshPlayerStats();
             }
             RefreshItemInfo(item);
-            ShowObject(_view->costumeReforgeBlock.get(), true);
+            DetailPanelShowObject(_view->costumeReforgeBlock.get(), true);
         });
     }
     if (auto* block = _view->costumeReforgeBlock.get()) {
@@ -206,8 +206,8 @@ void InventoryItemDetailPresenter::OnHide() {
 
 void InventoryItemDetailPresenter::DecideButtons(const Items::EquipableItem& item) {
     const bool costume = item.IsCostumeItem();
-    const bool usable = HeroMayUse(_playerData, item);
-    const bool masteryOpen = MasteryOpenFor(_playerData, item);
+    const bool usable = DetailPanelHeroMayUse(_playerData, item);
+    const bool masteryOpen = DetailPanelMasteryOpen(_playerData, item);
     ShowButton(&ItemDetailView::equipButton, costume ? usable : usable && masteryOpen);
     ShowButton(&ItemDetailView::unlockMasteryButton, !costume && usable && !masteryOpen);
     ShowButton(&ItemDetailView::runeButton, !costume);

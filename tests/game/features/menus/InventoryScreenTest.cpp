@@ -266,8 +266,9 @@ TEST_F(RuneSocketingTest, SocketingAWornItemChangesTheStatsByExactlyTheRunesAffi
     ASSERT_TRUE(affix);
     const std::string stat = affix->StatName();
     const float before = Stat(stat.c_str());
-    socketing->OnEquipRune(rune);
-    screen->RefreshPlayerStats();
+    // A tap on the rune in the socketing list puts it in and refreshes the stats.
+    ASSERT_NE(screen->View()->CellAt(0), nullptr);
+    screen->View()->CellAt(0)->Click();
     EXPECT_FLOAT_EQ(Stat(stat.c_str()) - before, affix->Value());
     EXPECT_EQ(Held(Data::RuneType::Power, 1), 1);
     // Full: the notice, and nothing used.
