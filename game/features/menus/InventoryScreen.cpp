@@ -509,7 +509,12 @@ void InventoryPresenter::RefreshMaterialsTab() {
             cell->ClearOnClickListener();
             cell->AddOnClickListener([this, material](InventorySlot&) {
                 if (material->MaterialType == Data::MaterialType::XmasSock) {
-                    if (_services.showXmasSockOpen) _services.showXmasSockOpen();
+                    // The dialog outlives scenes: it redraws the screen only while the screen lives.
+                    std::weak_ptr<BaseViewPresenter> self = weak_from_this();
+                    if (_services.showXmasSockOpen)
+                        _services.showXmasSockOpen([self] {
+                            if (auto screen = std::dynamic_pointer_cast<InventoryPresenter>(self.lock())) screen->RefreshCurrentTab();
+                        });
                     return;
                 }
                 lastSelectedMaterial = material;

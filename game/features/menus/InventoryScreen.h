@@ -72,7 +72,8 @@ struct InventoryScreenServices {
     // Opens the enhance result and answers its effect delay in seconds; negative when it did not open.
     std::function<float(bool success, const Items::ItemPtr& before, const Items::ItemPtr& after)> showEnhanceResult;
     std::function<void(bool shown)> setLoadingDialog;
-    std::function<void()> showXmasSockOpen;
+    // The sock dialog; onHidden runs when it hides.
+    std::function<void(std::function<void()> onHidden)> showXmasSockOpen;
     std::function<void()> saveGame;  // asynchronous, no callback
     // The enhance walk: spawns "Tutorial_Inventory_Enhance" under the view and starts it, calling
     // done when it completes; false when it cannot run.

@@ -9,6 +9,7 @@
 #include "game/features/items/ui/MaterialPanels.h"
 #include "game/features/items/ui/RuneStoragePresenter.h"
 #include "game/features/menus/ChargeMasteryPresenter.h"
+#include "game/features/quests/QuestStandIns.h"
 #include "game/features/menus/EquipRunePresenter.h"
 #include "game/features/menus/InventoryScreen.h"
 #include "game/features/menus/ItemDetailPanels.h"
@@ -162,7 +163,9 @@ Framework::Menus::InventoryScreenServices MakeInventoryScreenServices(Framework:
             *open = nullptr;
         }
     };
-    services.showXmasSockOpen = [] { DialogHelper::ShowXmasSockOpen(); };
+    services.showXmasSockOpen = [](std::function<void()> onHidden) {
+        if (auto* dialog = DialogHelper::ShowXmasSockOpen()) dialog->OnHidden = std::move(onHidden);
+    };
     services.saveGame = [weak = std::weak_ptr(hub.SaveLoadManager)] {
         if (auto manager = weak.lock()) manager->SaveAsync(nullptr);
     };

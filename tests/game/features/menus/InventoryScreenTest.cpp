@@ -2,6 +2,7 @@
 // the enhance prices and the legendary gamble, auto-equip, bag purchases, the detail panels'
 // buttons and rune socketing.
 
+#include "game/features/items/ui/FullInventoryDialog.h"
 #include "tests/game/features/menus/InventoryTestSupport.h"
 
 namespace {
@@ -305,6 +306,23 @@ TEST_F(RuneSocketingTest, RemovingFromTheSecondRowEmptiesTheFirstSocketHoldingTh
 TEST(RuneRemovePrice, GrowsByHalfEachLevelRoundedUp) {
     const int prices[] = {100, 150, 225, 338, 507, 760, 1140, 1709, 2563, 3845};
     for (int level = 1; level <= 10; ++level) EXPECT_EQ(Framework::Menus::EquipRunePresenter::GetRuneRemovePrice(level), prices[level - 1]) << level;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FullInventoryDialogTexts, TellTheMissingSlotsAndTheBag) {
+    Host::Engine::Reset();
+    Host::GameObject& go = Host::GameObject::CreateWithRect("FullInventory");
+    auto& dialog = go.AddComponent<Framework::FullInventoryDialog>();
+    dialog._contentText = &ItemsUiTest::Part<Host::UI::Text>(go.transform(), "Content");
+    dialog._capacityText = &ItemsUiTest::Part<Host::UI::Text>(go.transform(), "Capacity");
+    dialog.SetContentText(3);
+    dialog.SetCapacityText(42, 40);
+    EXPECT_EQ(dialog._contentText->text(), "Need 3 more inventory slots to store all loots. Unlock more slot or discard loot.");
+    EXPECT_EQ(dialog._capacityText->text(), "42/40");
+    Host::Engine::Reset();
 }
 
 }  // namespace
