@@ -231,6 +231,56 @@ TEST_F(InventoryScreenTest, TheBagPanelOffersTheMasteryUnlockForALockedWeaponAnd
     EXPECT_FALSE(bagPanel->Shows(&ItemDetailView::enhanceButton));
 }
 
+class EnhanceWalkTest : public InventoryFixture {
+protected:
+    Menus::InventoryScreenServices Services() override {
+        Menus::InventoryScreenServices services = InventoryFixture::Services();
+        services.startEnhanceTutorial = [this](Host::Transform&, std::function<void()> done) {
+            ++started;
+            completed = std::move(done);
+            return true;
+        };
+        services.finishTutorial = [this] {
+            ++finished;
+            if (completed) completed();
+        };
+        return services;
+    }
+    int started = 0, finished = 0;
+    std::function<void()> completed;
+};
+
+TEST_F(EnhanceWalkTest, ItTopsUpTheGoldForThePlainWeaponAndEndsWhenTheScreenCloses) {
+    tutorial.CompleteEnhanceItem = false;
+    auto sword = Own(ItemType::GreatSword, SlotType::Weapon, "GS1", ItemRarity::Normal, 10.f, 1, 20, 300.f);
+    Wear(sword);
+    screen->Show();
+    EXPECT_EQ(started, 1);
+    EXPECT_TRUE(screen->TutorialRunning());
+    EXPECT_TRUE(tutorial.JustShowInventoryEnhanceTut);
+    EXPECT_FLOAT_EQ(Gold(), 300.f);
+    screen->Hide();
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(tutorial.CompleteEnhanceItem);
+    // Done once: a second visit starts nothing and adds nothing.
+    player().CurrencyBag.SetAmount(Data::CurrencyType::Gold, 0.f);
+    screen->Show();
+    EXPECT_EQ(started, 1);
+    EXPECT_FLOAT_EQ(Gold(), 0.f);
+}
+
+TEST_F(EnhanceWalkTest, AnAlreadyBetterWeaponMarksItDoneWithoutShowingIt) {
+    tutorial.CompleteEnhanceItem = false;
+    tutorial.JustShowInventoryEnhanceTut = true;
+    Wear(OwnSword(10.f, ItemRarity::Magic));
+    screen->Show();
+    EXPECT_TRUE(tutorial.CompleteEnhanceItem);
+    EXPECT_FALSE(tutorial.JustShowInventoryEnhanceTut);
+    EXPECT_FALSE(screen->TutorialRunning());
+    EXPECT_EQ(started, 0);
+    EXPECT_EQ(saves, 1);
+}
+
 TEST_F(InventoryScreenTest, ClosingTheScreenSaves) {
     screen->Show();
     screen->Hide();

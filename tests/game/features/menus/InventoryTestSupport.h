@@ -160,7 +160,7 @@ protected:
         autoEquip._closeButton = &ItemsUiTest::Part<Host::UI::Button>(autoEquip.transform(), "Close");
     }
 
-    Menus::InventoryScreenServices Services() {
+    virtual Menus::InventoryScreenServices Services() {
         Menus::InventoryScreenServices s;
         s.hasEnoughGold = [this](int amount) {
             const bool enough = player().CurrencyBag.HasEnough(Data::CurrencyType::Gold, static_cast<float>(amount));
