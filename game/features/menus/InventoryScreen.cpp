@@ -685,13 +685,7 @@ void InventoryPresenter::EquipItem(const Items::ItemPtr& item) {
     if (item->IsCostumeItem()) EquipCostume(item);
     else EquipItemEquipment(item).Forget();
     SetEquipItemToUI(item);
-    RefreshPlayerVisual();
-    RefreshCurrentTab();
-    HideDetailPanels();
-    RefreshPlayerStats();
-    PlayEquipAnimation();
-    RefreshDetailView();
-    SetActiveHighlight(false);
+    RedrawAfterWearing();
 }
 
 void InventoryPresenter::EquipCostume(const Items::ItemPtr& item) {
@@ -729,6 +723,10 @@ void InventoryPresenter::UnequipItem(const Items::ItemPtr& item) {
     if (!item) return;
     if (item->IsCostumeItem()) UnequipCostume(item);
     else UnequipEquipment(item);
+    RedrawAfterWearing();
+}
+
+void InventoryPresenter::RedrawAfterWearing() {
     RefreshPlayerVisual();
     RefreshCurrentTab();
     HideDetailPanels();

@@ -267,6 +267,8 @@ private:
     void ShowRuneInPanel(Items::RuneRuntime& rune);
     void PutRuneIntoItem(Items::RuneRuntime& rune);
     void HideDetailPanels();
+    // What an equip and an unequip both redraw: the preview, the tab, the stats, the panels.
+    void RedrawAfterWearing();
     void SetActiveHighlight(bool on);
     void RestoreItems(const std::vector<Items::ItemPtr>& items);
     bool MasteryUnlocked(const Items::EquipableItem& item) const;
