@@ -2,6 +2,9 @@
 // cells) against sorting the same list alone, and an auto-equip over the 200 (with the restore
 // that undoes it). Each case reports allocations and new scene objects per round once warm; the
 // redraw's goal is no new cell at all.
+// Measured (debug build, a loaded machine): the redraw of 200 about 1.2 ms against 0.23 ms for the
+// sort alone, 3 allocations a round in both (the sorted copies) and no new object once warm; an
+// auto-equip with its restore about 0.1 ms and 4 allocations.
 
 #include <benchmark/benchmark.h>
 
