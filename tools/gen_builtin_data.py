@@ -162,12 +162,15 @@ for t in range(1, TIERS + 1):
                      ("LevelMin", lo), ("LevelMax", hi), ("EnhanceMul", 0.04 + 0.005 * t)))
 core.tab("TierData", "Framework.TierData", tiers)
 
+# Legendary items enhance past 20 on the blacksmith's gamble: every level up to 19 is sure, and a
+# failure from 20 on costs one level (never below 20).
+LEGENDARY_MAX_ENHANCE = 30
 rarity_rows = [
     # id, base, primary, secondary, stat mul, price mul, max enhance, bonus %, enh price, req, tier
     ("Normal", (0, 0), (0, 0), (0, 0), (1.0, 1.0), 0, 5, 0.05, 1.0, 1, 1),
     ("Magic", (0, 1), (1, 2), (0, 1), (1.0, 1.1), 1, 10, 0.06, 1.2, 1, 1),
     ("Rare", (1, 1), (2, 3), (1, 2), (1.1, 1.2), 2, 15, 0.07, 1.5, 5, 2),
-    ("Legendary", (1, 2), (3, 4), (2, 3), (1.2, 1.35), 4, 20, 0.08, 2.0, 10, 3),
+    ("Legendary", (1, 2), (3, 4), (2, 3), (1.2, 1.35), 4, LEGENDARY_MAX_ENHANCE, 0.08, 2.0, 10, 3),
     ("Ancient", (2, 2), (4, 4), (3, 3), (1.35, 1.5), 6, 25, 0.1, 3.0, 20, 4),
 ]
 core.tab("RarityData", "Framework.RarityData", [
@@ -501,7 +504,8 @@ core.tab("UpgradeRarityCostData", "Framework.UpgradeRarityCostData", upgrade_cos
 core.tab("BlackSmithLegendSetting", "Framework.BlackSmithLegendSetting", [
     row(("EnhanceLevel", lv), ("BaseStatMul", 0.05 + 0.01 * lv), ("EnhanceGoldCost", 1000 * lv),
         ("MaterialCost", "Material;%d;HQ_Ore_Weapon" % (2 + lv)),
-        ("SuccessRate", round(max(0.3, 1.0 - 0.07 * (lv - 1)), 2))) for lv in range(1, 11)])
+        ("SuccessRate", 1.0 if lv < 20 else round(max(0.3, 0.8 - 0.05 * (lv - 20)), 2)))
+    for lv in range(1, LEGENDARY_MAX_ENHANCE + 1)])
 
 # ---------------------------------------------------------------------------------------------
 # Costumes

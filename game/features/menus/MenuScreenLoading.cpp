@@ -7,6 +7,7 @@
 #include "framework/ui/AsyncViewLoader.h"
 #include "framework/ui/TransitionMap.h"
 #include "game/data/save/QuestRecords.h"
+#include "game/features/menus/InventoryScreen.h"
 #include "game/features/menus/MasteryScreenServices.h"
 #include "game/features/menus/MenuScenePresenter.h"
 #include "game/features/menus/MenuScreenStandIns.h"
@@ -129,7 +130,7 @@ void MenuScenePresenter::BuildScreen(MenuScreen screen, Host::Transform& view) {
         builder(*this, view);
     } else {
         switch (screen) {
-            case MenuScreen::Inventory: RegisterStandInScreen<InventoryPresenter>(*this, view); break;
+            case MenuScreen::Inventory: Host::Log::Error("The inventory screen is built by the hub's builder"); break;
             case MenuScreen::WeaponMastery: {
                 MasteryScreenServices services;
                 if (_services.masteryServices && _services.masteryServices(services)) InitializeWeaponMasteryView(services);

@@ -18,9 +18,12 @@ protected:
     void AddChildren() override {}
 };
 
-class InventoryPresenter : public MenuScreenStandIn {
+// The hero's detailed-stats panel, a child of the inventory; counts its redraws.
+class DetailPresenter : public MenuScreenStandIn {
 public:
     using MenuScreenStandIn::MenuScreenStandIn;
+    int StatRedraws = 0;
+    void UpdateDetailStats() { ++StatRedraws; }
 };
 class BlacksmithPresenter : public MenuScreenStandIn {
 public:

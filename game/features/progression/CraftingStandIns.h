@@ -102,10 +102,13 @@ public:
 class EnhanceResultDialog : public Tallowpine::UI::SimpleAnimModalDialog {
 public:
     Host::Handle<Host::Component> itemSlot;  // the inventory slot showing the item
+    float effectDelay = 1.5f;                // seconds of its effect, before the screen redraws
     bool Success = false;
     Items::ItemPtr Before, After;
     void ShowSuccessItem(Items::ItemPtr before, Items::ItemPtr after) { Fill(true, std::move(before), std::move(after)); }
     void ShowFailItem(Items::ItemPtr before, Items::ItemPtr after) { Fill(false, std::move(before), std::move(after)); }
+    // The item after takes the place of the item before.
+    void ChangeToNewItem(Items::ItemPtr before, Items::ItemPtr after) { Fill(Success, std::move(before), std::move(after)); }
 
 private:
     void Fill(bool success, Items::ItemPtr before, Items::ItemPtr after) {

@@ -108,7 +108,15 @@ public:
 
 // ---- Dialogs the dialog facade opens ----
 
-class XmasSockOpenDialog : public Tallowpine::UI::SimpleAnimModalDialog {};
+// The seasonal sock dialog; its hide redraws the screen that opened it (the inventory's tab).
+class XmasSockOpenDialog : public Tallowpine::UI::SimpleAnimModalDialog {
+public:
+    std::function<void()> OnHidden;
+    void Hide() override {
+        SimpleAnimModalDialog::Hide();
+        if (auto hidden = std::move(OnHidden)) hidden();
+    }
+};
 
 class CollectDailyRewardsX2 : public Tallowpine::UI::SimpleAnimModalDialog {
 public:

@@ -2,7 +2,13 @@
 // The store's ad offers (watch an ad for a store item), built after the save load from what
 // decides them: the store, the player, the tutorial progress and the scene memory.
 
+#include <functional>
+#include <set>
+#include <string>
+
 #include "framework/scenes/ShortTermMemory.h"
+#include "host/deferred/CancellationToken.h"
+#include "host/deferred/Task.h"
 
 namespace Framework {
 
@@ -32,7 +38,22 @@ public:
     void SetStartMenuAdsTimer(float time) { startMenuAdsTime_ = time; }
     float StartMenuAdsTime() const { return startMenuAdsTime_; }
 
+    // A package's offer popped up over a screen: once a run per key, after a second's wait that the
+    // token cancels. Offline the player owns no package, so every key gets its one showing.
+    Host::Task<void> ShowPackage(std::string storeItemType, std::string packageKey, Host::CancellationToken cancel) {
+        if (shownPackageKeys_.contains(packageKey)) co_return;
+        (void)cancel;  // the task watches it at the wait
+        co_await Host::Delay(1.0);
+        // A cancelled wait leaves the key unshown; of two waits on one key only the first shows.
+        if (!shownPackageKeys_.insert(packageKey).second) co_return;
+        if (OpenPackagePopup) OpenPackagePopup(storeItemType);
+    }
+    bool PackageShown(const std::string& packageKey) const { return shownPackageKeys_.contains(packageKey); }
+    // Opens the package popup of a store item type; the shop sets it.
+    std::function<void(const std::string&)> OpenPackagePopup;
+
 private:
+    std::set<std::string> shownPackageKeys_;
     StoreManager& storeManager_;
     PlayerData& playerData_;
     StoreDatabase& storeDatabase_;

@@ -5,7 +5,15 @@
 #include "framework/ui/ModalDialogManager.h"
 #include "framework/ui/StockDialogs.h"
 #include "game/core/ServiceLocator.h"
+#include "game/features/items/EquipmentBag.h"
+#include "game/features/items/ui/MaterialPanels.h"
+#include "game/features/items/ui/RuneStoragePresenter.h"
 #include "game/features/menus/ChargeMasteryPresenter.h"
+#include "game/features/quests/QuestStandIns.h"
+#include "game/features/menus/EquipRunePresenter.h"
+#include "game/features/menus/InventoryScreen.h"
+#include "game/features/menus/ItemDetailPanels.h"
+#include "game/features/menus/MenuScreenStandIns.h"
 #include "game/features/menus/MasteryScreenServices.h"
 #include "game/features/menus/MenuStandIns.h"
 #include "game/features/menus/PetScreen.h"
@@ -130,6 +138,71 @@ void BuildMenuPetScreen(Framework::Menus::MenuScenePresenter& scene, Host::Trans
     scene.AddViewPresenter(pets);
 }
 
+// The inventory's reach above its floor: the facade's dialogs and checks, the save and the icons.
+Framework::Menus::InventoryScreenServices MakeInventoryScreenServices(Framework::GameSceneManager& hub) {
+    using namespace Framework;
+    Menus::InventoryScreenServices services;
+    services.hasEnoughGold = [](int amount) { return DialogHelper::HasEnoughGold(static_cast<float>(amount)); };
+    services.hasEnoughGem = [](int amount) { return DialogHelper::HasEnoughGem(static_cast<float>(amount)); };
+    services.showYesNo = [](const std::string& content, const std::string& yesText, std::function<void()> yes) {
+        auto* dialog = DialogHelper::ShowYesNoDialog();
+        if (!dialog) return false;
+        dialog->SetContentText(content);
+        dialog->SetYesText(yesText);
+        dialog->SetYesCallback(std::move(yes));
+        return true;
+    };
+    services.showOk = [](const std::string& content) { DialogHelper::ShowOkDialog(content); };
+    services.autoHideNotice = [](const std::string& text) { DialogHelper::ShowAutoHideNotificationDialog(text); };
+    services.showNotEnoughAndBuyMore = [](const std::string& missing, std::function<void()> more) {
+        DialogHelper::ShowNotEnoughAndBuyMore(missing, std::move(more));
+    };
+    services.showEnhanceResult = [](bool success, const Items::ItemPtr& before, const Items::ItemPtr& after) {
+        auto* dialog = success ? DialogHelper::ShowEnhanceResultSuccess(before, after) : DialogHelper::ShowEnhanceResultFail(before, after);
+        return dialog ? dialog->effectDelay : -1.f;
+    };
+    // The dialog opened is the one closed, even when another loading dialog opened meanwhile.
+    services.setLoadingDialog = [open = std::make_shared<Host::Handle<Framework::UI::LoadingDialog>>()](bool shown) {
+        if (shown) {
+            *open = DialogHelper::ShowLoadingDialog();
+        } else if (auto* dialog = open->get()) {
+            dialog->Hide();
+            *open = nullptr;
+        }
+    };
+    services.showXmasSockOpen = [](std::function<void()> onHidden) {
+        if (auto* dialog = DialogHelper::ShowXmasSockOpen()) dialog->OnHidden = std::move(onHidden);
+    };
+    services.saveGame = [weak = std::weak_ptr(hub.SaveLoadManager)] {
+        if (auto manager = weak.lock()) manager->SaveAsync(nullptr);
+    };
+    services.currencyRichText = [](int amount, Data::CurrencyType currency) { return TextMeshIconKey::ToCurrencyRichText(amount, currency); };
+    return services;
+}
+
+// The inventory screen: its panels first, then the screen over them.
+void BuildMenuInventoryScreen(Framework::Menus::MenuScenePresenter& scene, Host::Transform& view) {
+    using namespace Framework;
+    auto* hub = dynamic_cast<GameSceneManager*>(ServiceLocator::SceneManager());
+    if (!hub || !hub->PlayerData || !hub->ItemFactory || !hub->BlacksmithDatabase || !hub->TutorialSave || !hub->SetBonusManager ||
+        !hub->PlayerData->Stat()) {
+        Host::Log::Error("The inventory screen needs the hub's player, item factory and blacksmith");
+        return;
+    }
+    PlayerData& player = *hub->PlayerData;
+    Menus::InventoryChildren children;
+    children.bagItemPanel = std::make_shared<Menus::InventoryItemDetailPresenter>(scene, view, hub->IconDatabase(), player, *hub->SetBonusManager);
+    children.wornItemPanel = std::make_shared<Menus::EquipItemDetailPresenter>(scene, view, hub->IconDatabase(), player, *hub->SetBonusManager);
+    children.runeSocketing = std::make_shared<Menus::EquipRunePresenter>(scene, view, player.RuneBag, player.CurrencyBag, *player.Stat(),
+                                                                         hub->GameStoreAdsManager.get(), hub->TutorialSave.get());
+    children.detailStats = std::make_shared<Menus::DetailPresenter>(scene, view);
+    auto services = MakeInventoryScreenServices(*hub);
+    auto inventory = std::make_shared<Menus::InventoryPresenter>(scene, view, player, *hub->ItemFactory, *hub->BlacksmithDatabase,
+                                                                 *hub->TutorialSave, hub->PetManager.get(), std::move(children), std::move(services));
+    inventory->AllowBackTransition();
+    scene.AddViewPresenter(inventory);
+}
+
 // The menu's permanent presenters, each only when the scene holds its view (the menu's content
 // lays them out).
 template <class TView>
@@ -239,6 +312,7 @@ bool FillMenuSceneServices(Framework::Menus::MenuSceneServices& services) {
     services.tutorialSave = hub->TutorialSave.get();
     services.masteryServices = &FillMasteryScreenServices;
     services.screenBuilders[static_cast<std::size_t>(Framework::Menus::MenuScreen::Pet)] = &BuildMenuPetScreen;
+    services.screenBuilders[static_cast<std::size_t>(Framework::Menus::MenuScreen::Inventory)] = &BuildMenuInventoryScreen;
     if (hub->DeviceInfo) services.deviceClass = hub->DeviceInfo->GetDeviceClass();
     services.vipManager = hub->VipManager.get();
     services.dialogManager = hub->DialogManager();

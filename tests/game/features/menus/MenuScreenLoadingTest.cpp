@@ -8,6 +8,8 @@
 #include "framework/ui/AsyncViewLoader.h"
 #include "framework/ui/TransitionMap.h"
 #include "game/data/save/QuestRecords.h"
+#include "game/features/items/ItemFactory.h"
+#include "game/features/menus/InventoryScreen.h"
 #include "game/features/menus/MenuScenePresenter.h"
 #include "game/features/menus/MenuScreenStandIns.h"
 #include "game/features/shop/ShopStandIns.h"
@@ -16,6 +18,7 @@
 #include "host/core/Scene.h"
 #include "host/log/Log.h"
 #include "host/ui/Canvas.h"
+#include "game/hub/boot/BareHub.h"
 #include "tests/game/features/menus/MenuTestSupport.h"
 
 namespace {
@@ -46,12 +49,21 @@ protected:
         menu->missionViewLoader = &Loader("ui/Mission");
         Menus::MenuSceneServices services;
         services.tutorialSave = &tutorial;
+        // The inventory as the hub builds it, over a bare hub's player.
+        hub = MakeBareHub();
+        services.screenBuilders[static_cast<std::size_t>(Menus::MenuScreen::Inventory)] = [this](MenuScenePresenter& scene, Host::Transform& view) {
+            scene.AddViewPresenter(std::make_shared<Menus::InventoryPresenter>(scene, view, *hub->PlayerData, *hub->ItemFactory,
+                                                                               *hub->BlacksmithDatabase, tutorial, nullptr,
+                                                                               Menus::InventoryChildren{}, Menus::InventoryScreenServices{}));
+        };
         menu->SetServices(std::move(services));
         static_cast<Tallowpine::UI::BaseScenePresenter&>(*menu).Initialize(root->AddComponent<ScreenLoadingMenu>());
         screenTemplate = &Host::GameObject::CreateWithRect("Screen", Host::Scenes::Assets());
     }
     void TearDown() override {
         Tallowpine::UI::ViewAssets::Reset();
+        if (menu) menu->Exit();  // the inventory lets go of the hub's player first
+        hub.reset();
         Host::Engine::Reset();
         Host::Log::Reset();
     }
@@ -72,6 +84,7 @@ protected:
     Host::GameObject* screenTemplate = nullptr;
     MenuScenePresenter* menu = nullptr;
     Save::TutorialSave tutorial;
+    BareHubPtr hub;
     std::vector<std::pair<Tallowpine::UI::BaseViewPresenter*, bool>> calls;
 };
 

@@ -16,7 +16,14 @@
 #include "game/features/menus/ChargeMasteryPresenter.h"
 #include "game/features/menus/MasteryScreenServices.h"
 #include "game/features/menus/MenuStandIns.h"
+#include "game/features/items/Affixes.h"
+#include "game/features/items/CurrencyBag.h"
+#include "game/features/items/EquipmentBag.h"
+#include "game/features/items/EquipmentHandler.h"
+#include "game/features/menus/InventoryScreen.h"
 #include "game/features/menus/PetScreen.h"
+#include "game/features/profile/PlayerData.h"
+#include "framework/ui/StockDialogs.h"
 #include "game/features/menus/adventure/FeatureTutorials.h"
 #include "game/features/shop/PriceSliderDialog.h"
 #include "game/hub/boot/BareHub.h"
@@ -105,6 +112,42 @@ TEST_F(MenuSceneHooksTest, TheMenuServicesComeFromTheHubAndItBuildsThePetScreen)
     const auto pets = menu.GetViewPresenter<PetPresenter>();
     ASSERT_TRUE(pets);
     EXPECT_TRUE(pets->registerTransition());
+}
+
+TEST_F(MenuSceneHooksTest, TheHubBuildsTheInventoryWhoseSaleAsksThroughTheDialogFacade) {
+    ServiceLocator::RegisterSceneManager(hub.get());
+    Menus::MenuSceneServices services;
+    ASSERT_TRUE(Menus::MenuSceneServiceHooks()(services));
+    const auto& build = services.screenBuilders[static_cast<std::size_t>(Menus::MenuScreen::Inventory)];
+    ASSERT_TRUE(build);
+    Data::Constant::CurrentCharacter = Data::CharacterType::Warrior;
+    Host::GameObject& root = Host::GameObject::CreateWithRect("MenuUI");
+    root.AddComponent<Host::UI::Canvas>();
+    auto& menu = root.AddComponent<Menus::MenuScenePresenter>();
+    Tallowpine::UI::BaseScenePresenter& base = menu;
+    base.Initialize(root.AddComponent<ChargeBookMenu>());
+    build(menu, Host::GameObject::CreateWithRect("InventoryScreen", &root.transform()).transform());
+    const auto inventory = menu.GetViewPresenter<Menus::InventoryPresenter>();
+    ASSERT_TRUE(inventory);
+    EXPECT_TRUE(inventory->registerTransition());
+    EXPECT_TRUE(inventory->Children().bagItemPanel && inventory->Children().wornItemPanel && inventory->Children().runeSocketing);
+
+    PlayerData& player = *hub->PlayerData;
+    auto ring = Items::EquipableItem::Create(Data::ItemType::Ring, Data::SlotType::Ring, "R1", "R1", nullptr, "R1", "Ring", 1, 1, 1,
+                                             Data::ItemRarity::Normal, {}, 40.f, 10.f, 20, Data::CharacterType::All);
+    ring->SetBaseStat(Items::StatAffix::Create("Base", "Base", "Base", "Armor", Items::ModType::Flat, 5.f));
+    player.EquipmentBag.AddItemToInventory(ring, false);
+    player.CurrentEquipmentHandler().Equip(ring);
+    player.CurrencyBag.SetAmount(Data::CurrencyType::Gold, 0.f);
+    inventory->AskSellItem(ring);
+    auto* question = Host::FindObjectOfType<Tallowpine::UI::YesNoDialog>();
+    ASSERT_NE(question, nullptr);
+    question->OnClickYes();
+    EXPECT_FALSE(player.CurrentEquipmentHandler().HasEquippedItem(Data::SlotType::Ring));
+    EXPECT_TRUE(player.EquipmentBag.Inventory().empty());
+    EXPECT_FLOAT_EQ(player.CurrencyBag.GetCurrency(Data::CurrencyType::Gold).TotalAmountFloat(), ring->Price());
+    menu.Exit();
+    Data::Constant::Reset();
 }
 
 TEST_F(MenuSceneHooksTest, TheChargeOverlayIsTheBuiltInTutorialOverTheBookAndReportsItsExit) {
