@@ -22,10 +22,6 @@ class InventoryPresenter : public MenuScreenStandIn {
 public:
     using MenuScreenStandIn::MenuScreenStandIn;
 };
-class BlacksmithPresenter : public MenuScreenStandIn {
-public:
-    using MenuScreenStandIn::MenuScreenStandIn;
-};
 class SecretShopPresenter : public MenuScreenStandIn {
 public:
     using MenuScreenStandIn::MenuScreenStandIn;
@@ -36,10 +32,6 @@ public:
     void SelectCostumeChestShop() { SelectedTab = "CostumeChest"; }
     void SelectRuneShop() { SelectedTab = "Rune"; }
 };
-class StoragePresenter : public MenuScreenStandIn {
-public:
-    using MenuScreenStandIn::MenuScreenStandIn;
-};
 class TowerSelectionPresenter : public MenuScreenStandIn {
 public:
     using MenuScreenStandIn::MenuScreenStandIn;
@@ -49,10 +41,6 @@ public:
     using MenuScreenStandIn::MenuScreenStandIn;
 };
 class VipPresenter : public MenuScreenStandIn {
-public:
-    using MenuScreenStandIn::MenuScreenStandIn;
-};
-class CraftingPresenter : public MenuScreenStandIn {
 public:
     using MenuScreenStandIn::MenuScreenStandIn;
 };

@@ -60,6 +60,14 @@ private:
     Items::ItemPtr _item;
 };
 
+// The item an item panel sends to the blacksmith, and whether the hero was wearing it.
+class OpenItemPanelMemory : public Tallowpine::SceneManagement::ISceneMemory {
+public:
+    OpenItemPanelMemory(Items::ItemPtr selectedItem, bool isEquiped) : SelectedItem(std::move(selectedItem)), IsEquiped(isEquiped) {}
+    Items::ItemPtr SelectedItem;
+    bool IsEquiped = false;
+};
+
 class UnlockDifficultyMemory : public Tallowpine::SceneManagement::ISceneMemory {
 public:
     explicit UnlockDifficultyMemory(Data::Difficulty unlockedDifficulty) : _unlockedDifficulty(unlockedDifficulty) {}
