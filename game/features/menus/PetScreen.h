@@ -1,7 +1,7 @@
 #pragma once
 // The pet screen: the owned pets as a list (rarest first), the selected pet's panel, equipping,
 // and the summed bonus every pet gives the player. The root owns six tabs; the level-up, feeding,
-// reforge and rarity-upgrade tabs are thin stand-ins until their screens land.
+// reforge and rarity-upgrade tabs are in PetTabs.h.
 //
 // The save manager, the pet-skill icons and the shop live above this floor: the menu hands them
 // in as the hooks below.
@@ -238,32 +238,6 @@ private:
     PetBonusView* _view = nullptr;
     std::vector<CombineAffixData> _groups;
     std::vector<Host::LifeHandle<ItemAffixView>> _rows;
-};
-
-// Stand-ins for the tabs that level, feed, reforge and upgrade the selected pet.
-class PetTabStandIn : public Tallowpine::UI::BaseViewPresenterOf<PetPresenter> {
-public:
-    using BaseViewPresenterOf::BaseViewPresenterOf;
-
-protected:
-    void AddViews() override {}
-    void AddChildren() override {}
-};
-class PetLevelUpPresenter : public PetTabStandIn {
-public:
-    using PetTabStandIn::PetTabStandIn;
-};
-class PetItemTabPresenter : public PetTabStandIn {
-public:
-    using PetTabStandIn::PetTabStandIn;
-};
-class PetReforgePresenter : public PetTabStandIn {
-public:
-    using PetTabStandIn::PetTabStandIn;
-};
-class PetUpgradeRarityPresenter : public PetTabStandIn {
-public:
-    using PetTabStandIn::PetTabStandIn;
 };
 
 }  // namespace Framework
