@@ -125,7 +125,7 @@ void BlacksmithPresenter::AddChildren() {
 }
 
 void BlacksmithPresenter::OnShow() {
-    if (auto* memory = BlacksmithMemory()) {
+    if (auto* memory = Memory ? Memory : BlacksmithMemory()) {
         if (const auto open = memory->RetrieveMemory<OpenItemPanelMemory>()) {
             SelectedItem = open->SelectedItem;
             IsEquiped = open->IsEquiped;
@@ -143,7 +143,7 @@ void BlacksmithPresenter::OnShow() {
 void BlacksmithPresenter::OnHide() {
     _upgradeItemHeard.Reset();
     _tutorialNext = nullptr;
-    if (auto* memory = BlacksmithMemory()) {
+    if (auto* memory = Memory ? Memory : BlacksmithMemory()) {
         memory->Forget<OpenItemPanelMemory>();
         memory->Remember(std::make_shared<BackFromBlacksmith>(SelectedItem));
     }

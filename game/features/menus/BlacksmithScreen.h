@@ -24,6 +24,10 @@
 #include "host/ui/Selectable.h"
 #include "host/ui/Text.h"
 
+namespace Tallowpine::SceneManagement {
+class ShortTermMemory;
+}
+
 namespace Framework {
 
 class PlayerData;
@@ -92,6 +96,8 @@ public:
     ~BlacksmithPresenter() override;
 
     std::function<void()> SaveGame;
+    // Where the item panels leave the item; none: the scene manager's memory.
+    Tallowpine::SceneManagement::ShortTermMemory* Memory = nullptr;
     // Spawns the overlay of that address under the view; `ready` gets its step advance once it can
     // run (none when it fails to load).
     std::function<void(const std::string& address, Host::Transform& parent, std::function<void(std::function<void()>)> ready)> SpawnTutorial;

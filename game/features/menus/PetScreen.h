@@ -187,6 +187,8 @@ public:
 
     const std::vector<Host::LifeHandle<PetSlot>>& Slots() const { return _slots; }
     PetSlot* CurrentSlot() const { return _current; }
+    // The pet last picked; kept while this tab hides, since the level-up tabs work on it then.
+    PetRuntime* SelectedPet() const { return _selectedPet; }
     PetSlot* EquippedSlot() const { return _equipped; }
     PetMainView* View() const { return _view; }
 
@@ -217,6 +219,7 @@ private:
     std::vector<Host::EventSubscription> _slotClicks;
     PetSlot* _current = nullptr;
     PetSlot* _equipped = nullptr;
+    PetRuntime* _selectedPet = nullptr;
 };
 
 class PetBonusPresenter : public Tallowpine::UI::BaseViewPresenterOf<PetPresenter> {

@@ -13,6 +13,7 @@
 #include "game/features/items/EquipmentBag.h"
 #include "game/features/items/EquipmentHandler.h"
 #include "game/features/profile/PlayerData.h"
+#include "game/features/profile/SceneMemories.h"
 #include "game/features/progression/CraftingStandIns.h"
 #include "tests/game/features/items/ItemTestSupport.h"
 #include "game/core/ServiceLocator.h"
@@ -46,6 +47,11 @@ class BlacksmithScreenTest : public ItemsUiTest::PanelTest {
 protected:
     void SetUp() override {
         PanelTest::SetUp();
+        Data::Constant::CurrentCharacter = Data::CharacterType::Warrior;
+        bagHolder = std::make_unique<Items::EquipmentBag>(capacity, *hub->runes, materials);
+        playerHolder = std::make_unique<PlayerData>(Save::PlayerInfo{}, hub->stats, BarePlayerExpRows(), *hub->WeaponMasteryDatabase,
+                                                    *hub->SetBonusManager, *bagHolder, *hub->runes, materials, *hub->currencies,
+                                                    *hub->towerProgress);
         Host::Random::InitState(21);
         Host::Transform& r = root->transform();
         view = &ItemsUiTest::ViewPart<Menus::BlacksmithView>(r, "BlacksmithView");
@@ -59,13 +65,13 @@ protected:
         tab->cannotUpgradeText = &Host::GameObject::CreateWithRect("Cannot", &t);
         StartScene();
         database.UpgradeRarityCosts = {std::make_shared<UpgradeRarityCostData>(UpgradeRarityCostData{"m", ItemRarity::Magic, 21, 40, 15})};
-        upgrade = std::make_shared<Menus::UpgradeRarityPresenter>(*scene, tabRoot, player, icons, world.factory, database);
+        upgrade = std::make_shared<Menus::UpgradeRarityPresenter>(*scene, tabRoot, *playerHolder, icons, world.factory, database);
         upgrade->ShowNotEnoughAndBuyMore = [this](const std::string& text, std::function<void()> getMore) {
             shortNotices.push_back(text);
             getMoreAction = std::move(getMore);
         };
         upgrade->ShowBlackMarket = [this] { ++blackMarkets; };
-        blacksmith = std::make_shared<Menus::BlacksmithPresenter>(*scene, r, player, upgrade, &tutorialSave);
+        blacksmith = std::make_shared<Menus::BlacksmithPresenter>(*scene, r, *playerHolder, upgrade, &tutorialSave);
         blacksmith->SaveGame = [this] { ++saves; };
         scene->AddViewPresenter(blacksmith);
         heard = Tallowpine::EventSystem::Subscription(
@@ -77,6 +83,8 @@ protected:
         heard.Reset();
         blacksmith.reset();
         upgrade.reset();
+        playerHolder.reset();
+        bagHolder.reset();
         Data::Constant::Reset();
         Items::ItemDatabase::ClearGraphicSetIds();
         Host::Random::Reset();
@@ -84,7 +92,7 @@ protected:
     }
     Items::ItemPtr Sword(ItemRarity rarity, int level) {
         auto item = world.factory.CreateEquipmentNoSocket(ItemType::GreatSword, rarity, level, "Set1");
-        bag.AddItemToInventory(item, false);
+        bagHolder->AddItemToInventory(item, false);
         return item;
     }
     void Open(const Items::ItemPtr& item) {
@@ -105,9 +113,8 @@ protected:
     Items::MaterialBag materials{ItemsTest::MaterialRows(
         {{MaterialType::Transmutation, {}}, {MaterialType::Alteration, {}}, {MaterialType::Regal, {}}, {MaterialType::Chaos, {}}})};
     Tallowpine::Stat::Stat capacity{50.f};
-    Items::EquipmentBag bag{capacity, *hub->runes, materials};
-    PlayerData player{Save::PlayerInfo{}, hub->stats, BarePlayerExpRows(), *hub->WeaponMasteryDatabase, *hub->SetBonusManager,
-                      bag, *hub->runes, materials, *hub->currencies, *hub->towerProgress};
+    std::unique_ptr<Items::EquipmentBag> bagHolder;
+    std::unique_ptr<PlayerData> playerHolder;
     Progression::BlacksmithDatabase database{{}, {}};
     Save::TutorialSave tutorialSave;
     Menus::BlacksmithView* view = nullptr;
@@ -166,7 +173,7 @@ TEST_F(BlacksmithScreenTest, ACheckThatFailsLeavesMaterialsItemAndSeedAndOffersT
     EXPECT_EQ(Held(MaterialType::Transmutation), 14);
     EXPECT_EQ(Held(MaterialType::Alteration), 14);
     EXPECT_EQ(blacksmith->SelectedItem, item);
-    EXPECT_EQ(bag.Inventory(), std::vector<Items::ItemPtr>{item});
+    EXPECT_EQ(bagHolder->Inventory(), std::vector<Items::ItemPtr>{item});
     EXPECT_EQ(Data::Constant::LastBlacksmithRandomSeed, 77);
     EXPECT_TRUE(upgradedItems.empty());
     ASSERT_EQ(shortNotices, std::vector<std::string>{"<color=yellow>Transmutation_Name</color>"});
@@ -181,7 +188,7 @@ TEST_F(BlacksmithScreenTest, ACheckThatFailsLeavesMaterialsItemAndSeedAndOffersT
 TEST_F(BlacksmithScreenTest, AnUpgradeReplacesTheWornItemSpendsTheCostsAndCanGoOnToRare) {
     auto item = Sword(ItemRarity::Normal, 30);
     item->IsLocked = true;
-    Items::EquipmentHandler& hands = player.CurrentEquipmentHandler();
+    Items::EquipmentHandler& hands = playerHolder->CurrentEquipmentHandler();
     hands.Equip(item);
     Stock(100);
     Open(item);
@@ -191,7 +198,7 @@ TEST_F(BlacksmithScreenTest, AnUpgradeReplacesTheWornItemSpendsTheCostsAndCanGoO
     EXPECT_EQ(magic->Rarity, ItemRarity::Magic);
     EXPECT_EQ(magic->PrimaryAffixes().size(), 1u);
     EXPECT_TRUE(magic->IsLocked);
-    EXPECT_EQ(bag.Inventory(), std::vector<Items::ItemPtr>{magic});
+    EXPECT_EQ(bagHolder->Inventory(), std::vector<Items::ItemPtr>{magic});
     EXPECT_EQ(hands.GetEquipableItem(Data::SlotType::Weapon), magic);
     EXPECT_FALSE(hands.IsEquipped(*item));
     EXPECT_EQ(upgradedItems, std::vector<Items::EquipableItem*>{magic.get()});
@@ -212,7 +219,7 @@ TEST_F(BlacksmithScreenTest, AnUpgradeReplacesTheWornItemSpendsTheCostsAndCanGoO
 TEST_F(BlacksmithScreenTest, TheSameStoredSeedUpgradesToTheSameItem) {
     auto rolled = [this] {
         Data::Constant::LastBlacksmithRandomSeed = 1234;
-        bag.ClearInventory();
+        bagHolder->ClearInventory();
         Host::Random::InitState(99);
         auto item = Sword(ItemRarity::Magic, 30);
         Stock(100);
@@ -257,9 +264,9 @@ TEST_F(BlacksmithScreenTest, TheTutorialRunsOnceAndStepsOnTheTabAndOnTheUpgrade)
 }
 
 TEST_F(BlacksmithScreenTest, TheScreenTakesTheItemPanelsItemAndHidesTheUpgradeForCostumes) {
-    ServiceLocator::RegisterSceneManager(hub.get());
-    auto* memory = hub->GetShortTermMemory();
-    ASSERT_NE(memory, nullptr);
+    Tallowpine::SceneManagement::ShortTermMemory shortTerm;
+    auto* memory = &shortTerm;
+    blacksmith->Memory = memory;
     auto item = Sword(ItemRarity::Normal, 30);
     memory->Remember(std::make_shared<OpenItemPanelMemory>(item, false));
     blacksmith->Show();

@@ -30,6 +30,11 @@ class PetTabsTest : public ItemsUiTest::PanelTest {
 protected:
     void SetUp() override {
         PanelTest::SetUp();
+        Data::Constant::CurrentCharacter = Data::CharacterType::Warrior;
+        bagHolder = std::make_unique<Items::EquipmentBag>(capacity, *hub->runes, *hub->materials);
+        playerHolder = std::make_unique<PlayerData>(Save::PlayerInfo{}, hub->stats, BarePlayerExpRows(), *hub->WeaponMasteryDatabase,
+                                                    *hub->SetBonusManager, *bagHolder, *hub->runes, *hub->materials, *hub->currencies,
+                                                    *hub->towerProgress);
         Host::Random::InitState(8);
         Host::Transform& r = root->transform();
         ItemsUiTest::ViewPart<PetView>(r, "PetView").overlay = &Host::GameObject::CreateWithRect("Overlay", &r);
@@ -63,7 +68,7 @@ protected:
         auto main = std::make_shared<PetMainPresenter>(*scene, mainRoot, petManager, icons);
         auto bonus = std::make_shared<PetBonusPresenter>(*scene, mainRoot, petManager);
         levelUp = std::make_shared<PetLevelUpPresenter>(*scene, tabRoot, icons, petDatabase, petManager);
-        feeding = std::make_shared<PetItemTabPresenter>(*scene, tabRoot, player, nullptr, *hub->currencies, petFactory, *levelUp);
+        feeding = std::make_shared<PetItemTabPresenter>(*scene, tabRoot, *playerHolder, nullptr, *hub->currencies, petFactory, *levelUp);
         reforge = std::make_shared<PetReforgePresenter>(*scene, reforgeRoot, petFactory, petDatabase, *hub->currencies);
         upgrade = std::make_shared<PetUpgradeRarityPresenter>(*scene, upgradeRoot, petFactory, petDatabase, *hub->currencies);
         PetTabServices services;
@@ -86,6 +91,8 @@ protected:
         petManager.Clear();
         Data::Constant::Reset();
         Host::Random::Reset();
+        playerHolder.reset();
+        bagHolder.reset();
         PanelTest::TearDown();
     }
     // The pet owned at a level, its item built by the factory, then the screen opened on it.
@@ -100,7 +107,7 @@ protected:
     }
     Items::ItemPtr Add(ItemType type, ItemRarity rarity, int level) {
         auto item = FeedItem(type, rarity, level);
-        bag.AddItemToInventory(item, false);
+        bagHolder->AddItemToInventory(item, false);
         return item;
     }
     float Wallet(CurrencyType type) const { return hub->currencies->GetCurrency(type).TotalAmountFloat(); }
@@ -110,9 +117,8 @@ protected:
     Progression::PetFactory petFactory{petDatabase, nullptr, *affixes};
     PetManager petManager{petDatabase};
     Tallowpine::Stat::Stat capacity{100.f};
-    Items::EquipmentBag bag{capacity, *hub->runes, *hub->materials};
-    PlayerData player{Save::PlayerInfo{}, hub->stats, BarePlayerExpRows(), *hub->WeaponMasteryDatabase, *hub->SetBonusManager,
-                      bag, *hub->runes, *hub->materials, *hub->currencies, *hub->towerProgress};
+    std::unique_ptr<Items::EquipmentBag> bagHolder;
+    std::unique_ptr<PlayerData> playerHolder;
     PetLevelUpView* feedView = nullptr;
     PetUpgradeRarityView* upgradeView = nullptr;
     std::shared_ptr<PetLevelUpPresenter> levelUp;
@@ -165,6 +171,8 @@ TEST_F(PetTabsTest, TheTwentyFirstItemIsRefusedAndUnselectingOneMakesRoom) {
     locked->IsLocked = true;
     OwnPet(ItemRarity::Normal, 1);
     screen->OnClickLevelUp();
+    ASSERT_EQ(feeding->Candidates(2).size(), 22u);
+    ASSERT_NE(screen->CurrentSelectPet(), nullptr);
     for (int i = 0; i < 20; ++i) feeding->OnClickItem(items[static_cast<std::size_t>(i)]);
     feeding->OnClickItem(items[20]);
     EXPECT_EQ(feeding->Selection().size(), 20u);
@@ -174,6 +182,7 @@ TEST_F(PetTabsTest, TheTwentyFirstItemIsRefusedAndUnselectingOneMakesRoom) {
     EXPECT_EQ(feeding->Selection().size(), 20u);
     EXPECT_EQ(feeding->Selection().back(), items[20]);
     feeding->OnClickItem(locked);
+    ASSERT_FALSE(notices.empty());
     EXPECT_EQ(notices.back(), "Locked");
     EXPECT_EQ(feedView->costText->text(), "4000");
 }
@@ -196,7 +205,7 @@ TEST_F(PetTabsTest, FeedingPastTheCapPreviewsTheLevelReachedAndLevelsOnlyToTheCa
     EXPECT_EQ(pet.CurrentLevel(), 20);
     EXPECT_FLOAT_EQ(pet.CurrentExp(), static_cast<float>(PetTest::ExpOfLevel(20)));
     EXPECT_FLOAT_EQ(Wallet(CurrencyType::Gold), gold - 2200.f);
-    EXPECT_EQ(bag.Inventory(), std::vector<Items::ItemPtr>{kept});
+    EXPECT_EQ(bagHolder->Inventory(), std::vector<Items::ItemPtr>{kept});
     EXPECT_TRUE(feeding->Selection().empty());
     // At its cap the pet takes nothing more.
     feeding->OnClickItem(kept);

@@ -36,6 +36,12 @@ class StorageScreenTest : public ItemsUiTest::PanelTest {
 protected:
     void SetUp() override {
         PanelTest::SetUp();
+        Data::Constant::CurrentCharacter = Data::CharacterType::Warrior;
+        bagHolder = std::make_unique<Items::EquipmentBag>(capacity, *hub->runes, materials);
+        playerHolder = std::make_unique<PlayerData>(Save::PlayerInfo{}, hub->stats, BarePlayerExpRows(), *hub->WeaponMasteryDatabase,
+                                                    *hub->SetBonusManager, *bagHolder, *hub->runes, materials, *hub->currencies,
+                                                    *hub->towerProgress);
+        storageHolder = std::make_unique<Items::Storage>(storageCapacity, *hub->runes, materials);
         Host::Transform& r = root->transform();
         view = &ItemsUiTest::ViewPart<Menus::StorageView>(r, "StorageView");
         view->capacityText = &Part<Host::UI::Text>(view->transform(), "Capacity");
@@ -50,7 +56,7 @@ protected:
         StartScene();
         materialTab = std::make_shared<StorageTab>(*scene, r);
         runeTab = std::make_shared<StorageTab>(*scene, r);
-        screen = std::make_shared<Menus::StoragePresenter>(*scene, r, materialTab, runeTab, player, storage);
+        screen = std::make_shared<Menus::StoragePresenter>(*scene, r, materialTab, runeTab, *playerHolder, *storageHolder);
         screen->SaveGame = [this] { ++saves; };
         screen->HasEnoughGem = [this](float gems) {
             const bool enough = hub->currencies->HasEnough(CurrencyType::Gem, gems);
@@ -60,16 +66,24 @@ protected:
         screen->ShowOkDialog = [this](const std::string& text) { dialogs.push_back(text); };
         screen->ShowYesNoDialog = [this] { return YesNo(); };
         scene->AddViewPresenter(screen);
-        sellAll = std::make_shared<Menus::SellAllPresenter>(*scene, sellRoot, bag, *hub->currencies);
+        sellAll = std::make_shared<Menus::SellAllPresenter>(*scene, sellRoot, *bagHolder, *hub->currencies);
         sellAll->ShowYesNoDialog = [this] { return YesNo(); };
         sellAll->OnSold = [this] { ++redraws; };
         scene->AddViewPresenter(sellAll);
         Data::Config::BagExpandGemCost = 50;
+        // Two purchases allowed: the bag's own step (10) is not the storage's (5).
+        Data::Config::StartingEquipmentBagCapacity = 30;
+        Data::Config::EquipmentBagExpandValue = 10;
+        Data::Config::HardEquipmentBagCapacity = 50;
     }
     void TearDown() override {
         screen.reset();
         sellAll.reset();
-        Data::Config::BagExpandGemCost = 0;
+        Data::Config::Reset();
+        playerHolder.reset();
+        storageHolder.reset();
+        bagHolder.reset();
+        Data::Constant::Reset();
         PanelTest::TearDown();
     }
     Tallowpine::UI::YesNoDialog* YesNo() {
@@ -80,17 +94,16 @@ protected:
     }
     Items::ItemPtr Add(ItemType type, ItemRarity rarity) {
         auto item = Progression::CreateStandInItem(type, Data::EnumCollection::ToSlotType(type), "Set1", "b", rarity, 1);
-        bag.AddItemToInventory(item, false);
+        bagHolder->AddItemToInventory(item, false);
         return item;
     }
     float Wallet(CurrencyType type) const { return hub->currencies->GetCurrency(type).TotalAmountFloat(); }
 
     Items::MaterialBag materials{ItemsTest::MaterialRows({{Data::MaterialType::Chaos, {}}, {Data::MaterialType::Bone, {}}})};
     Tallowpine::Stat::Stat capacity{50.f}, storageCapacity{10.f};
-    Items::EquipmentBag bag{capacity, *hub->runes, materials};
-    Items::Storage storage{storageCapacity, *hub->runes, materials};
-    PlayerData player{Save::PlayerInfo{}, hub->stats, BarePlayerExpRows(), *hub->WeaponMasteryDatabase, *hub->SetBonusManager,
-                      bag, *hub->runes, materials, *hub->currencies, *hub->towerProgress};
+    std::unique_ptr<Items::EquipmentBag> bagHolder;
+    std::unique_ptr<Items::Storage> storageHolder;
+    std::unique_ptr<PlayerData> playerHolder;
     Menus::StorageView* view = nullptr;
     Menus::SellAllView* sellView = nullptr;
     std::shared_ptr<StorageTab> materialTab, runeTab;
@@ -123,11 +136,11 @@ TEST_F(StorageScreenTest, APurchaseAddsFiveRoomChargesAfterwardsAndTheGemCheckCo
     ASSERT_NE(lastYesNo, nullptr);
     EXPECT_FLOAT_EQ(Wallet(CurrencyType::Gem), 60.f);
     lastYesNo->OnClickYes();
-    EXPECT_EQ(storage.Capacity(), 15);
-    EXPECT_EQ(storage.ExpandCount, 1);
+    EXPECT_EQ(storageHolder->Capacity(), 15);
+    EXPECT_EQ(storageHolder->ExpandCount, 1);
     EXPECT_FLOAT_EQ(Wallet(CurrencyType::Gem), 10.f);
     EXPECT_EQ(view->capacityText->text(), "0/15");
-    storage.ExpandCount = Data::Config::EquipmentBagMaxExpandCount();
+    storageHolder->ExpandCount = Data::Config::EquipmentBagMaxExpandCount();
     lastYesNo = nullptr;
     screen->OnClickExpand();
     EXPECT_EQ(dialogs, std::vector<std::string>{"Noti_NotEnoughGem"});
@@ -176,7 +189,7 @@ TEST_F(StorageScreenTest, TheSaleShowsTheRoundedTotalAndPaysTheExactSum) {
     ASSERT_NE(lastYesNo, nullptr);
     lastYesNo->OnClickYes();
     EXPECT_FLOAT_EQ(Wallet(CurrencyType::Gold), gold + total);
-    EXPECT_EQ(bag.Inventory(), std::vector<Items::ItemPtr>{kept});
+    EXPECT_EQ(bagHolder->Inventory(), std::vector<Items::ItemPtr>{kept});
     EXPECT_EQ(redraws, 1);
     EXPECT_FALSE(sellAll->IsShowing());
 }
