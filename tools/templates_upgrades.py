@@ -5,22 +5,7 @@ done) does not advance on a tap. They sit at the root: the screens load them by 
 
 from collections import OrderedDict
 
-
-def _component(type_name, **fields):
-    c = OrderedDict([("type", type_name)])
-    if fields:
-        c["fields"] = OrderedDict(fields)
-    return c
-
-
-def _node(name, components=None, children=None, active=True):
-    n = OrderedDict([("name", name)])
-    if not active:
-        n["active"] = False
-    n["components"] = components or []
-    if children:
-        n["children"] = children
-    return n
+from templates_advmap import _component, _node  # noqa: E402  (the same template helpers)
 
 
 def _step(name, target, wait):

@@ -18,6 +18,7 @@
 #include "tests/game/features/items/ItemTestSupport.h"
 #include "game/core/ServiceLocator.h"
 #include "tests/game/features/items/ui/SlotTestSupport.h"
+#include "tests/game/features/menus/UpgradeScreenSupport.h"
 
 namespace {
 
@@ -48,10 +49,7 @@ protected:
     void SetUp() override {
         PanelTest::SetUp();
         Data::Constant::CurrentCharacter = Data::CharacterType::Warrior;
-        bagHolder = std::make_unique<Items::EquipmentBag>(capacity, *hub->runes, materials);
-        playerHolder = std::make_unique<PlayerData>(Save::PlayerInfo{}, hub->stats, BarePlayerExpRows(), *hub->WeaponMasteryDatabase,
-                                                    *hub->SetBonusManager, *bagHolder, *hub->runes, materials, *hub->currencies,
-                                                    *hub->towerProgress);
+        profile = std::make_unique<UpgradeScreens::Profile>(*hub, materials);
         Host::Random::InitState(21);
         Host::Transform& r = root->transform();
         view = &ItemsUiTest::ViewPart<Menus::BlacksmithView>(r, "BlacksmithView");
@@ -65,13 +63,13 @@ protected:
         tab->cannotUpgradeText = &Host::GameObject::CreateWithRect("Cannot", &t);
         StartScene();
         database.UpgradeRarityCosts = {std::make_shared<UpgradeRarityCostData>(UpgradeRarityCostData{"m", ItemRarity::Magic, 21, 40, 15})};
-        upgrade = std::make_shared<Menus::UpgradeRarityPresenter>(*scene, tabRoot, *playerHolder, icons, world.factory, database);
+        upgrade = std::make_shared<Menus::UpgradeRarityPresenter>(*scene, tabRoot, profile->player, icons, world.factory, database);
         upgrade->ShowNotEnoughAndBuyMore = [this](const std::string& text, std::function<void()> getMore) {
             shortNotices.push_back(text);
             getMoreAction = std::move(getMore);
         };
         upgrade->ShowBlackMarket = [this] { ++blackMarkets; };
-        blacksmith = std::make_shared<Menus::BlacksmithPresenter>(*scene, r, *playerHolder, upgrade, &tutorialSave);
+        blacksmith = std::make_shared<Menus::BlacksmithPresenter>(*scene, r, profile->player, upgrade, &tutorialSave);
         blacksmith->SaveGame = [this] { ++saves; };
         scene->AddViewPresenter(blacksmith);
         heard = Tallowpine::EventSystem::Subscription(
@@ -83,8 +81,7 @@ protected:
         heard.Reset();
         blacksmith.reset();
         upgrade.reset();
-        playerHolder.reset();
-        bagHolder.reset();
+        profile.reset();
         Data::Constant::Reset();
         Items::ItemDatabase::ClearGraphicSetIds();
         Host::Random::Reset();
@@ -92,7 +89,7 @@ protected:
     }
     Items::ItemPtr Sword(ItemRarity rarity, int level) {
         auto item = world.factory.CreateEquipmentNoSocket(ItemType::GreatSword, rarity, level, "Set1");
-        bagHolder->AddItemToInventory(item, false);
+        profile->bag.AddItemToInventory(item, false);
         return item;
     }
     void Open(const Items::ItemPtr& item) {
@@ -112,9 +109,7 @@ protected:
     ItemsTest::ItemWorld world{UpgradeSheet()};
     Items::MaterialBag materials{ItemsTest::MaterialRows(
         {{MaterialType::Transmutation, {}}, {MaterialType::Alteration, {}}, {MaterialType::Regal, {}}, {MaterialType::Chaos, {}}})};
-    Tallowpine::Stat::Stat capacity{50.f};
-    std::unique_ptr<Items::EquipmentBag> bagHolder;
-    std::unique_ptr<PlayerData> playerHolder;
+    std::unique_ptr<UpgradeScreens::Profile> profile;
     Progression::BlacksmithDatabase database{{}, {}};
     Save::TutorialSave tutorialSave;
     Menus::BlacksmithView* view = nullptr;
@@ -173,7 +168,7 @@ TEST_F(BlacksmithScreenTest, ACheckThatFailsLeavesMaterialsItemAndSeedAndOffersT
     EXPECT_EQ(Held(MaterialType::Transmutation), 14);
     EXPECT_EQ(Held(MaterialType::Alteration), 14);
     EXPECT_EQ(blacksmith->SelectedItem, item);
-    EXPECT_EQ(bagHolder->Inventory(), std::vector<Items::ItemPtr>{item});
+    EXPECT_EQ(profile->bag.Inventory(), std::vector<Items::ItemPtr>{item});
     EXPECT_EQ(Data::Constant::LastBlacksmithRandomSeed, 77);
     EXPECT_TRUE(upgradedItems.empty());
     ASSERT_EQ(shortNotices, std::vector<std::string>{"<color=yellow>Transmutation_Name</color>"});
@@ -188,7 +183,7 @@ TEST_F(BlacksmithScreenTest, ACheckThatFailsLeavesMaterialsItemAndSeedAndOffersT
 TEST_F(BlacksmithScreenTest, AnUpgradeReplacesTheWornItemSpendsTheCostsAndCanGoOnToRare) {
     auto item = Sword(ItemRarity::Normal, 30);
     item->IsLocked = true;
-    Items::EquipmentHandler& hands = playerHolder->CurrentEquipmentHandler();
+    Items::EquipmentHandler& hands = profile->player.CurrentEquipmentHandler();
     hands.Equip(item);
     Stock(100);
     Open(item);
@@ -198,7 +193,7 @@ TEST_F(BlacksmithScreenTest, AnUpgradeReplacesTheWornItemSpendsTheCostsAndCanGoO
     EXPECT_EQ(magic->Rarity, ItemRarity::Magic);
     EXPECT_EQ(magic->PrimaryAffixes().size(), 1u);
     EXPECT_TRUE(magic->IsLocked);
-    EXPECT_EQ(bagHolder->Inventory(), std::vector<Items::ItemPtr>{magic});
+    EXPECT_EQ(profile->bag.Inventory(), std::vector<Items::ItemPtr>{magic});
     EXPECT_EQ(hands.GetEquipableItem(Data::SlotType::Weapon), magic);
     EXPECT_FALSE(hands.IsEquipped(*item));
     EXPECT_EQ(upgradedItems, std::vector<Items::EquipableItem*>{magic.get()});
@@ -219,7 +214,7 @@ TEST_F(BlacksmithScreenTest, AnUpgradeReplacesTheWornItemSpendsTheCostsAndCanGoO
 TEST_F(BlacksmithScreenTest, TheSameStoredSeedUpgradesToTheSameItem) {
     auto rolled = [this] {
         Data::Constant::LastBlacksmithRandomSeed = 1234;
-        bagHolder->ClearInventory();
+        profile->bag.ClearInventory();
         Host::Random::InitState(99);
         auto item = Sword(ItemRarity::Magic, 30);
         Stock(100);

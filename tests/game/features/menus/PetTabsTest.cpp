@@ -11,6 +11,7 @@
 #include "game/features/profile/PlayerData.h"
 #include "tests/game/features/items/ItemTestSupport.h"
 #include "tests/game/features/items/ui/SlotTestSupport.h"
+#include "tests/game/features/menus/UpgradeScreenSupport.h"
 #include "tests/game/features/progression/PetTestSupport.h"
 
 namespace {
@@ -31,10 +32,7 @@ protected:
     void SetUp() override {
         PanelTest::SetUp();
         Data::Constant::CurrentCharacter = Data::CharacterType::Warrior;
-        bagHolder = std::make_unique<Items::EquipmentBag>(capacity, *hub->runes, *hub->materials);
-        playerHolder = std::make_unique<PlayerData>(Save::PlayerInfo{}, hub->stats, BarePlayerExpRows(), *hub->WeaponMasteryDatabase,
-                                                    *hub->SetBonusManager, *bagHolder, *hub->runes, *hub->materials, *hub->currencies,
-                                                    *hub->towerProgress);
+        profile = std::make_unique<UpgradeScreens::Profile>(*hub, *hub->materials);
         Host::Random::InitState(8);
         Host::Transform& r = root->transform();
         ItemsUiTest::ViewPart<PetView>(r, "PetView").overlay = &Host::GameObject::CreateWithRect("Overlay", &r);
@@ -68,7 +66,7 @@ protected:
         auto main = std::make_shared<PetMainPresenter>(*scene, mainRoot, petManager, icons);
         auto bonus = std::make_shared<PetBonusPresenter>(*scene, mainRoot, petManager);
         levelUp = std::make_shared<PetLevelUpPresenter>(*scene, tabRoot, icons, petDatabase, petManager);
-        feeding = std::make_shared<PetItemTabPresenter>(*scene, tabRoot, *playerHolder, nullptr, *hub->currencies, petFactory, *levelUp);
+        feeding = std::make_shared<PetItemTabPresenter>(*scene, tabRoot, profile->player, nullptr, *hub->currencies, petFactory, *levelUp);
         reforge = std::make_shared<PetReforgePresenter>(*scene, reforgeRoot, petFactory, petDatabase, *hub->currencies);
         upgrade = std::make_shared<PetUpgradeRarityPresenter>(*scene, upgradeRoot, petFactory, petDatabase, *hub->currencies);
         PetTabServices services;
@@ -91,8 +89,7 @@ protected:
         petManager.Clear();
         Data::Constant::Reset();
         Host::Random::Reset();
-        playerHolder.reset();
-        bagHolder.reset();
+        profile.reset();
         PanelTest::TearDown();
     }
     // The pet owned at a level, its item built by the factory, then the screen opened on it.
@@ -107,7 +104,7 @@ protected:
     }
     Items::ItemPtr Add(ItemType type, ItemRarity rarity, int level) {
         auto item = FeedItem(type, rarity, level);
-        bagHolder->AddItemToInventory(item, false);
+        profile->bag.AddItemToInventory(item, false);
         return item;
     }
     float Wallet(CurrencyType type) const { return hub->currencies->GetCurrency(type).TotalAmountFloat(); }
@@ -116,9 +113,7 @@ protected:
     std::shared_ptr<Items::AffixFactory> affixes = ItemsTest::MakeAffixFactory();
     Progression::PetFactory petFactory{petDatabase, nullptr, *affixes};
     PetManager petManager{petDatabase};
-    Tallowpine::Stat::Stat capacity{100.f};
-    std::unique_ptr<Items::EquipmentBag> bagHolder;
-    std::unique_ptr<PlayerData> playerHolder;
+    std::unique_ptr<UpgradeScreens::Profile> profile;
     PetLevelUpView* feedView = nullptr;
     PetUpgradeRarityView* upgradeView = nullptr;
     std::shared_ptr<PetLevelUpPresenter> levelUp;
@@ -205,7 +200,7 @@ TEST_F(PetTabsTest, FeedingPastTheCapPreviewsTheLevelReachedAndLevelsOnlyToTheCa
     EXPECT_EQ(pet.CurrentLevel(), 20);
     EXPECT_FLOAT_EQ(pet.CurrentExp(), static_cast<float>(PetTest::ExpOfLevel(20)));
     EXPECT_FLOAT_EQ(Wallet(CurrencyType::Gold), gold - 2200.f);
-    EXPECT_EQ(bagHolder->Inventory(), std::vector<Items::ItemPtr>{kept});
+    EXPECT_EQ(profile->bag.Inventory(), std::vector<Items::ItemPtr>{kept});
     EXPECT_TRUE(feeding->Selection().empty());
     // At its cap the pet takes nothing more.
     feeding->OnClickItem(kept);

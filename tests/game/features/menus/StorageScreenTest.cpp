@@ -14,6 +14,7 @@
 #include "game/features/profile/PlayerData.h"
 #include "tests/game/features/items/ItemTestSupport.h"
 #include "tests/game/features/items/ui/SlotTestSupport.h"
+#include "tests/game/features/menus/UpgradeScreenSupport.h"
 
 namespace {
 
@@ -37,10 +38,7 @@ protected:
     void SetUp() override {
         PanelTest::SetUp();
         Data::Constant::CurrentCharacter = Data::CharacterType::Warrior;
-        bagHolder = std::make_unique<Items::EquipmentBag>(capacity, *hub->runes, materials);
-        playerHolder = std::make_unique<PlayerData>(Save::PlayerInfo{}, hub->stats, BarePlayerExpRows(), *hub->WeaponMasteryDatabase,
-                                                    *hub->SetBonusManager, *bagHolder, *hub->runes, materials, *hub->currencies,
-                                                    *hub->towerProgress);
+        profile = std::make_unique<UpgradeScreens::Profile>(*hub, materials);
         storageHolder = std::make_unique<Items::Storage>(storageCapacity, *hub->runes, materials);
         Host::Transform& r = root->transform();
         view = &ItemsUiTest::ViewPart<Menus::StorageView>(r, "StorageView");
@@ -56,7 +54,7 @@ protected:
         StartScene();
         materialTab = std::make_shared<StorageTab>(*scene, r);
         runeTab = std::make_shared<StorageTab>(*scene, r);
-        screen = std::make_shared<Menus::StoragePresenter>(*scene, r, materialTab, runeTab, *playerHolder, *storageHolder);
+        screen = std::make_shared<Menus::StoragePresenter>(*scene, r, materialTab, runeTab, profile->player, *storageHolder);
         screen->SaveGame = [this] { ++saves; };
         screen->HasEnoughGem = [this](float gems) {
             const bool enough = hub->currencies->HasEnough(CurrencyType::Gem, gems);
@@ -66,7 +64,7 @@ protected:
         screen->ShowOkDialog = [this](const std::string& text) { dialogs.push_back(text); };
         screen->ShowYesNoDialog = [this] { return YesNo(); };
         scene->AddViewPresenter(screen);
-        sellAll = std::make_shared<Menus::SellAllPresenter>(*scene, sellRoot, *bagHolder, *hub->currencies);
+        sellAll = std::make_shared<Menus::SellAllPresenter>(*scene, sellRoot, profile->bag, *hub->currencies);
         sellAll->ShowYesNoDialog = [this] { return YesNo(); };
         sellAll->OnSold = [this] { ++redraws; };
         scene->AddViewPresenter(sellAll);
@@ -80,9 +78,8 @@ protected:
         screen.reset();
         sellAll.reset();
         Data::Config::Reset();
-        playerHolder.reset();
         storageHolder.reset();
-        bagHolder.reset();
+        profile.reset();
         Data::Constant::Reset();
         PanelTest::TearDown();
     }
@@ -94,16 +91,15 @@ protected:
     }
     Items::ItemPtr Add(ItemType type, ItemRarity rarity) {
         auto item = Progression::CreateStandInItem(type, Data::EnumCollection::ToSlotType(type), "Set1", "b", rarity, 1);
-        bagHolder->AddItemToInventory(item, false);
+        profile->bag.AddItemToInventory(item, false);
         return item;
     }
     float Wallet(CurrencyType type) const { return hub->currencies->GetCurrency(type).TotalAmountFloat(); }
 
     Items::MaterialBag materials{ItemsTest::MaterialRows({{Data::MaterialType::Chaos, {}}, {Data::MaterialType::Bone, {}}})};
-    Tallowpine::Stat::Stat capacity{50.f}, storageCapacity{10.f};
-    std::unique_ptr<Items::EquipmentBag> bagHolder;
+    Tallowpine::Stat::Stat storageCapacity{10.f};
     std::unique_ptr<Items::Storage> storageHolder;
-    std::unique_ptr<PlayerData> playerHolder;
+    std::unique_ptr<UpgradeScreens::Profile> profile;
     Menus::StorageView* view = nullptr;
     Menus::SellAllView* sellView = nullptr;
     std::shared_ptr<StorageTab> materialTab, runeTab;
@@ -189,7 +185,7 @@ TEST_F(StorageScreenTest, TheSaleShowsTheRoundedTotalAndPaysTheExactSum) {
     ASSERT_NE(lastYesNo, nullptr);
     lastYesNo->OnClickYes();
     EXPECT_FLOAT_EQ(Wallet(CurrencyType::Gold), gold + total);
-    EXPECT_EQ(bagHolder->Inventory(), std::vector<Items::ItemPtr>{kept});
+    EXPECT_EQ(profile->bag.Inventory(), std::vector<Items::ItemPtr>{kept});
     EXPECT_EQ(redraws, 1);
     EXPECT_FALSE(sellAll->IsShowing());
 }
