@@ -18,9 +18,9 @@ def _tutorial(name, steps):
     return OrderedDict([
         ("name", name),
         ("components", [_component("TutorialController", Order=["Steps/" + s["name"] for s in steps],
-                                   canvas="Overlay", blockImg="Overlay/Block", seeThroughRect="Overlay/SeeThrough")]),
+                                   canvas="Overlay", blockImg="Overlay/Block")]),
         ("children", [
-            _node("Overlay", [_component("Canvas")], [_node("Block", [_component("Image")]), _node("SeeThrough")]),
+            _node("Overlay", [_component("Canvas")], [_node("Block", [_component("Image")])]),
             _node("Steps", [], steps),
         ]),
     ])

@@ -425,7 +425,7 @@ void PetItemTabPresenter::LevelUp() {
         }
     }
     _selection.clear();
-    _petFactory.LevelUp(*pet, pet->CurrentLevel());
+    if (pet->Item()) _petFactory.LevelUp(*pet, pet->CurrentLevel());  // a pet without its item keeps only the experience
     ClearPreviews();
     AfterSelectionChange();
     _rememberedExp = pet->CurrentExp();
