@@ -22,7 +22,6 @@
 namespace {
 
 using namespace Framework;
-using namespace Framework::Progression;
 using Data::ItemRarity;
 using Data::ItemType;
 using Data::MaterialType;
@@ -59,7 +58,7 @@ protected:
 };
 
 TEST_F(CraftingRulesTest, ASubTabListsItsJobsActiveRecipesByLevelThenRarityThenEnergy) {
-    CraftingDatabase db({Recipe("L3", "Weapon", "Sword", 3, ItemRarity::Normal, 1), Recipe("L1Magic", "Weapon", "Sword", 1, ItemRarity::Magic, 1),
+    Progression::CraftingDatabase db({Recipe("L3", "Weapon", "Sword", 3, ItemRarity::Normal, 1), Recipe("L1Magic", "Weapon", "Sword", 1, ItemRarity::Magic, 1),
                          Recipe("L2", "Weapon", "Sword", 2, ItemRarity::Normal, 1), Recipe("L1Dear", "Weapon", "Sword", 1, ItemRarity::Normal, 5),
                          Recipe("L1Cheap", "Weapon", "Sword", 1, ItemRarity::Normal, 2), Recipe("Bow", "Weapon", "Bow", 1, ItemRarity::Normal, 1),
                          Recipe("Helm", "Armor", "Sword", 1, ItemRarity::Normal, 1), Recipe("Old", "Weapon", "Sword", 0, ItemRarity::Normal, 0, false)},
@@ -75,7 +74,7 @@ TEST_F(CraftingRulesTest, ASubTabListsItsJobsActiveRecipesByLevelThenRarityThenE
 TEST_F(CraftingRulesTest, RecipeCostsAreParsedOnceAndAnUnknownRecipeHasNoOutput) {
     auto recipe = Recipe("R", "Weapon", "Sword", 1, ItemRarity::Normal, 1);
     recipe->MaterialsCost = {Data::LootParams(Data::LootType::Material, "5", "Alteration"), Data::LootParams(Data::LootType::Material, "2", "Chaos")};
-    CraftingDatabase db({recipe}, lootFactory, materials);
+    Progression::CraftingDatabase db({recipe}, lootFactory, materials);
     const auto& costs = db.GetCost("R");
     EXPECT_EQ(costs, (std::vector<std::pair<MaterialType, int>>{{MaterialType::Alteration, 5}, {MaterialType::Chaos, 2}}));
     EXPECT_EQ(&db.GetCost("R"), &costs);
@@ -84,8 +83,8 @@ TEST_F(CraftingRulesTest, RecipeCostsAreParsedOnceAndAnUnknownRecipeHasNoOutput)
     EXPECT_EQ(db.GetOutputItem("Nope"), NullLoot::Instance());
     EXPECT_TRUE(log.Contains("There is no crafting recipe with id: Nope"));
     const LootPtr output = db.GetOutputItem("R");
-    ASSERT_TRUE(dynamic_cast<CraftItemLoot*>(output.get()));
-    EXPECT_EQ(dynamic_cast<CraftItemLoot&>(*output).Tags, std::vector<std::string>{"All"});
+    ASSERT_TRUE(dynamic_cast<Progression::CraftItemLoot*>(output.get()));
+    EXPECT_EQ(dynamic_cast<Progression::CraftItemLoot&>(*output).Tags, std::vector<std::string>{"All"});
     EXPECT_EQ(db.GetOutputItem("R"), output);
 }
 
@@ -100,8 +99,9 @@ TEST_F(CraftingRulesTest, LegendaryTierWeightsOf70And30GiveTierOneAboutSevenTime
     BareHubPtr hub = MakeBareHub();
     std::vector<std::shared_ptr<CraftingSettingData>> rows = {setting("LegendaryTierRatio", 70, "6"), setting("JobExp", 5, ""),
                                                                setting("LegendaryTierRatio", 30, "7")};
-    CraftingManager manager(*hub->CraftingDatabase, rows, *hub->stats, *hub->ItemFactory, *hub->LootHandler, *hub->RewardsEffectManager,
-                            *hub->StoreManager);
+    Progression::CraftingManager manager(*hub->CraftingDatabase, rows, *hub->stats, *hub->ItemFactory, *hub->LootHandler,
+                                         *hub->RewardsEffectManager,
+                                         *hub->StoreManager);
     ASSERT_EQ(manager.TierWeights.size(), 2u);
     EXPECT_EQ(manager.TierWeights[1].TierId, "7");
     Host::Random::InitState(5);
@@ -137,7 +137,7 @@ protected:
 };
 
 TEST_F(BlacksmithRulesTest, TheUpgradeCostIsTheFirstRowOfTheTargetRarityWhoseBandHoldsTheLevel) {
-    BlacksmithDatabase db({CostRow("a", ItemRarity::Rare, 21, 40, 99), CostRow("b", ItemRarity::Magic, 21, 40, 15),
+    Progression::BlacksmithDatabase db({CostRow("a", ItemRarity::Rare, 21, 40, 99), CostRow("b", ItemRarity::Magic, 21, 40, 15),
                            CostRow("c", ItemRarity::Magic, 30, 30, 77)},
                           {});
     const UpgradeRarityCostData* row = nullptr;
@@ -152,9 +152,9 @@ TEST_F(BlacksmithRulesTest, TheUpgradeCostIsTheFirstRowOfTheTargetRarityWhoseBan
 }
 
 TEST_F(BlacksmithRulesTest, ALegendaryEnhancePaysTheOreOfItsOwnFamilyAndOtherItemsPayNone) {
-    BlacksmithDatabase db({}, {Legend(1, 1000.7f, "HQ_Ore_Weapon"), Legend(2, 2000.f, "HQ_Ore_Weapon")});
+    Progression::BlacksmithDatabase db({}, {Legend(1, 1000.7f, "HQ_Ore_Weapon"), Legend(2, 2000.f, "HQ_Ore_Weapon")});
     auto ring = Progression::CreateStandInItem(ItemType::Ring, SlotType::Ring, "Set1", "R1", ItemRarity::Legendary, 10);
-    const LegendaryEnhanceCost cost = db.GetLegendaryEnhanceCost(*ring);
+    const Progression::LegendaryEnhanceCost cost = db.GetLegendaryEnhanceCost(*ring);
     EXPECT_EQ(cost.MaterialType, MaterialType::HQ_Ore_Accessory);
     EXPECT_EQ(cost.MaterialAmount, 3);
     EXPECT_EQ(cost.Gold, 1000);
@@ -174,7 +174,7 @@ TEST_F(BlacksmithRulesTest, AnEnhancementIsChargedOnlyWhenTheFactoryPerformsIt) 
     rows.sets = {EquipmentSetRow("Set1")};
     rows.distributions = {DistributionRow(1, 40)};
     ItemWorld world(rows);
-    BlacksmithDatabase db({}, {});
+    Progression::BlacksmithDatabase db({}, {});
     Items::CurrencyBag wallet;
     wallet.AddCurrency(std::make_unique<Items::Currency>("Gold", Data::CurrencyType::Gold, 1e9f));
     wallet.SetAmount(Data::CurrencyType::Gold, 5000.f);
