@@ -374,6 +374,7 @@ def outputs():
     files.update(__import__("templates_stage").files(lambda t: json.dumps(t, indent=2) + "\n"))
     files.update(__import__("templates_tower").files(lambda t: json.dumps(t, indent=2) + "\n"))
     files.update(__import__("templates_raid").files(lambda t: json.dumps(t, indent=2) + "\n"))
+    files.update(__import__("templates_upgrades").files(lambda t: json.dumps(t, indent=2) + "\n"))
     return files
 
 

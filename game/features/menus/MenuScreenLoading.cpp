@@ -7,17 +7,22 @@
 #include "framework/ui/AsyncViewLoader.h"
 #include "framework/ui/TransitionMap.h"
 #include "game/data/save/QuestRecords.h"
+#include "game/features/menus/BlacksmithScreen.h"
 #include "game/features/menus/InventoryScreen.h"
 #include "game/features/menus/MasteryScreenServices.h"
 #include "game/features/menus/MenuScenePresenter.h"
 #include "game/features/menus/MenuScreenStandIns.h"
 #include "game/features/menus/PetScreen.h"
+#include "game/features/menus/StorageScreen.h"
+#include "game/features/progression/CraftingScreen.h"
 #include "game/features/menus/WeaponMasteryPresenter.h"
 #include "game/features/shop/ShopStandIns.h"
 #include "host/core/GameObject.h"
 #include "host/log/Log.h"
 
 namespace Framework::Menus {
+
+using Progression::CraftingPresenter;
 
 namespace {
 
@@ -136,15 +141,15 @@ void MenuScenePresenter::BuildScreen(MenuScreen screen, Host::Transform& view) {
                 if (_services.masteryServices && _services.masteryServices(services)) InitializeWeaponMasteryView(services);
                 break;
             }
-            case MenuScreen::Blacksmith: RegisterStandInScreen<BlacksmithPresenter>(*this, view); break;
+            case MenuScreen::Blacksmith: Host::Log::Error("The blacksmith screen is built by the hub's builder"); break;
             case MenuScreen::Shop: RegisterStandInScreen<ShopPresenter>(*this, view); break;
             case MenuScreen::SecretShop: RegisterStandInScreen<SecretShopPresenter>(*this, view); break;
-            case MenuScreen::Storage: RegisterStandInScreen<StoragePresenter>(*this, view); break;
+            case MenuScreen::Storage: Host::Log::Error("The storage screen is built by the hub's builder"); break;
             case MenuScreen::Tower: RegisterStandInScreen<TowerSelectionPresenter>(*this, view); break;
             case MenuScreen::Arena: RegisterStandInScreen<ArenaPresenter>(*this, view); break;
             case MenuScreen::Pet: Host::Log::Error("The pet screen is built by the hub's builder"); break;
             case MenuScreen::VIP: RegisterStandInScreen<VipPresenter>(*this, view); break;
-            case MenuScreen::Crafting: RegisterStandInScreen<CraftingPresenter>(*this, view); break;
+            case MenuScreen::Crafting: Host::Log::Error("The crafting screen is built by the hub's builder"); break;
             case MenuScreen::CharacterSelection: RegisterStandInScreen<CharacterSelectionPresenter>(*this, view); break;
             case MenuScreen::SpecialEvent: RegisterStandInScreen<SpecialEventPresenter>(*this, view); break;
             case MenuScreen::Mission: RegisterStandInScreen<MissionPresenter>(*this, view); break;

@@ -25,10 +25,6 @@ public:
     int StatRedraws = 0;
     void UpdateDetailStats() { ++StatRedraws; }
 };
-class BlacksmithPresenter : public MenuScreenStandIn {
-public:
-    using MenuScreenStandIn::MenuScreenStandIn;
-};
 class SecretShopPresenter : public MenuScreenStandIn {
 public:
     using MenuScreenStandIn::MenuScreenStandIn;
@@ -39,10 +35,6 @@ public:
     void SelectCostumeChestShop() { SelectedTab = "CostumeChest"; }
     void SelectRuneShop() { SelectedTab = "Rune"; }
 };
-class StoragePresenter : public MenuScreenStandIn {
-public:
-    using MenuScreenStandIn::MenuScreenStandIn;
-};
 class TowerSelectionPresenter : public MenuScreenStandIn {
 public:
     using MenuScreenStandIn::MenuScreenStandIn;
@@ -52,10 +44,6 @@ public:
     using MenuScreenStandIn::MenuScreenStandIn;
 };
 class VipPresenter : public MenuScreenStandIn {
-public:
-    using MenuScreenStandIn::MenuScreenStandIn;
-};
-class CraftingPresenter : public MenuScreenStandIn {
 public:
     using MenuScreenStandIn::MenuScreenStandIn;
 };

@@ -212,10 +212,7 @@ void PetPresenter::OnLocalizing(Tallowpine::Localization::SystemLanguage) {
     if (auto topBar = menu->GetViewPresenter<Menus::TopBarPresenter>()) topBar->SetViewName(GetLocalizedString("Pet"));
 }
 
-PetRuntime* PetPresenter::CurrentSelectPet() const {
-    PetSlot* slot = _main ? _main->CurrentSlot() : nullptr;
-    return slot ? slot->Pet.get() : nullptr;
-}
+PetRuntime* PetPresenter::CurrentSelectPet() const { return _main ? _main->SelectedPet() : nullptr; }
 
 void PetPresenter::SetActiveOverlayPetSlot(bool on) {
     if (_view) PetScreenShow(_view->overlay.get(), on);
@@ -267,6 +264,7 @@ std::string PetMainPresenter::FrameOf(Data::ItemRarity rarity) const { return It
 void PetMainPresenter::OnShow() {
     if (!_view) return;
     const bool owned = _petManager.NumberOfPet() > 0;
+    _selectedPet = nullptr;
     PetScreenShow(_view->noPetText.get(), !owned);
     PetScreenShow(_view->rightPanel.get(), owned);
     if (owned) {
@@ -327,6 +325,7 @@ void PetMainPresenter::OnClickSlot(PetSlot& slot) {
     if (_current) _current->SetSelected(false);
     slot.SetSelected(true);
     _current = &slot;
+    _selectedPet = slot.Pet.get();
     if (_view) PetScreenShowButton(_view->equipButton, &slot != _equipped);
     if (slot.Pet) RefreshInfoPanel(*slot.Pet);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The pet screen: the owned pets as a list (rarest first), the selected pet's panel, equipping,
 // and the summed bonus every pet gives the player. The root owns six tabs; the level-up, feeding,
-// reforge and rarity-upgrade tabs are thin stand-ins until their screens land.
+// reforge and rarity-upgrade tabs are in PetTabs.h.
 //
 // The save manager, the pet-skill icons and the shop live above this floor: the menu hands them
 // in as the hooks below.
@@ -187,6 +187,8 @@ public:
 
     const std::vector<Host::LifeHandle<PetSlot>>& Slots() const { return _slots; }
     PetSlot* CurrentSlot() const { return _current; }
+    // The pet last picked; kept while this tab hides, since the level-up tabs work on it then.
+    PetRuntime* SelectedPet() const { return _selectedPet; }
     PetSlot* EquippedSlot() const { return _equipped; }
     PetMainView* View() const { return _view; }
 
@@ -217,6 +219,7 @@ private:
     std::vector<Host::EventSubscription> _slotClicks;
     PetSlot* _current = nullptr;
     PetSlot* _equipped = nullptr;
+    PetRuntime* _selectedPet = nullptr;
 };
 
 class PetBonusPresenter : public Tallowpine::UI::BaseViewPresenterOf<PetPresenter> {
@@ -238,32 +241,6 @@ private:
     PetBonusView* _view = nullptr;
     std::vector<CombineAffixData> _groups;
     std::vector<Host::LifeHandle<ItemAffixView>> _rows;
-};
-
-// Stand-ins for the tabs that level, feed, reforge and upgrade the selected pet.
-class PetTabStandIn : public Tallowpine::UI::BaseViewPresenterOf<PetPresenter> {
-public:
-    using BaseViewPresenterOf::BaseViewPresenterOf;
-
-protected:
-    void AddViews() override {}
-    void AddChildren() override {}
-};
-class PetLevelUpPresenter : public PetTabStandIn {
-public:
-    using PetTabStandIn::PetTabStandIn;
-};
-class PetItemTabPresenter : public PetTabStandIn {
-public:
-    using PetTabStandIn::PetTabStandIn;
-};
-class PetReforgePresenter : public PetTabStandIn {
-public:
-    using PetTabStandIn::PetTabStandIn;
-};
-class PetUpgradeRarityPresenter : public PetTabStandIn {
-public:
-    using PetTabStandIn::PetTabStandIn;
 };
 
 }  // namespace Framework

@@ -224,7 +224,7 @@ LootPtr CostumeDatabase::RollCostume(const std::vector<const CostumeData*>& cand
                                      Data::ItemRarity rarity) const {
     std::vector<const CostumeData*> ofRarity;
     for (const CostumeData* costume : candidates)
-        if (costume->Rarity == rarity) ofRarity.push_back(costume);
+        if (costume->Rarity == rarity && !costume->TierRatio.empty()) ofRarity.push_back(costume);
     if (ofRarity.empty()) return nullptr;
     const CostumeData& costume =
         *ofRarity[static_cast<std::size_t>(Host::Random::Range(0, static_cast<int>(ofRarity.size())))];

@@ -1,6 +1,16 @@
 #include "game/features/progression/CraftingStandIns.h"
 
+#include <limits>
 #include <stdexcept>
+
+#include "framework/util/DateTimeExtension.h"
+#include "host/random/Random.h"
+
+#include "framework/util/EnumNames.h"
+#include "framework/util/TextFormat.h"
+#include "game/features/items/CurrencyBag.h"
+#include "game/features/items/ItemFactory.h"
+#include "game/features/items/MaterialBag.h"
 
 #include "framework/events/Messenger.h"
 #include "game/data/rows/CostumeRows.h"
@@ -15,9 +25,35 @@ CostumeDatabase::CostumeDatabase(const std::vector<std::shared_ptr<Framework::Co
                                  const std::vector<std::shared_ptr<Framework::CostumeAffixData>>& affixes,
                                  const std::vector<std::shared_ptr<Framework::CostumeSystemSetting>>& settings)
     : Settings(settings) {
-    for (const auto& row : costumes) Costumes.push_back({.SetId = row->SetId, .Slot = row->Slot, .ItemType = row->ItemType, .Id = row->Id, .Rarity = row->Rarity,
-                            .TierRatio = std::vector<int>(row->TierRatio.begin(), row->TierRatio.end())});
-    for (const auto& row : affixes) Affixes.push_back({.Id = row->Id});
+    for (const auto& row : costumes) {
+        Costumes.push_back({.SetId = row->SetId, .Slot = row->Slot, .ItemType = row->ItemType, .Id = row->Id, .Rarity = row->Rarity,
+                            .TierRatio = std::vector<int>(row->TierRatio.begin(), row->TierRatio.end()), .SkinPath = row->SkinPath});
+        const std::string key = row->SetId + std::string(Tallowpine::Util::EnumToString(row->ItemType));
+        if (!SkinPaths.emplace(key, row->SkinPath).second) Host::Log::Warning("Costume skin " + key + " appears twice; the first row stays");
+    }
+    for (const auto& row : affixes) Affixes.push_back({.Id = row->Id, .ItemType = row->ItemType});
+}
+
+std::string CostumeDatabase::GetSkinPath(const std::string& setId, Data::ItemType type) const {
+    if (const auto it = SkinPaths.find(setId + std::string(Tallowpine::Util::EnumToString(type))); it != SkinPaths.end()) return it->second;
+    for (const auto& [itemType, slotName] : Data::EnumCollection::ItemSlotMapping())
+        if (itemType == type) return "Set0/" + std::string(slotName);
+    return "Set0/";
+}
+
+int CostumeDatabase::GetReforgeCost(Data::ItemRarity rarity) const {
+    const std::string name = Tallowpine::Util::EnumToString(rarity);
+    for (const auto& row : Settings)
+        if (row && row->TypeId == "ReforgeCost" && row->StringValue == name && !row->ListIntValue.empty()) return row->ListIntValue[0];
+    throw std::out_of_range("No costume reforge cost for rarity " + std::string(name));
+}
+
+void CostumeFactory::ReRollCostumeAffix(Items::EquipableItem& item) const {
+    item.ClearPrimaryAffixes();
+    if (!costumeDatabase_) return;
+    const std::string type = Tallowpine::Util::EnumToString(item.ItemType);
+    for (const auto& row : costumeDatabase_->Affixes)
+        if (row.ItemType == type) AddCostumePrimaryAffixToItem(item, row);
 }
 
 BlacksmithDatabase::BlacksmithDatabase(const std::vector<std::shared_ptr<UpgradeRarityCostData>>& upgradeRarityCosts,
@@ -36,11 +72,205 @@ float BlacksmithDatabase::GetLegendaryEnhanceBase(const BaseEquipmentData& row, 
     return row.BaseStat.x * (1.f + sum);
 }
 
+const BlackSmithLegendSetting& BlacksmithDatabase::GetLegendBlacksmithSetting(int level) const {
+    const auto it = LegendSettings.find(level);
+    if (it == LegendSettings.end()) throw std::out_of_range("BlackSmithLegendSetting has no enhance level " + std::to_string(level));
+    return *it->second;
+}
+
+namespace {
+
+// The material of a loot text "Material;<amount>;<type>"; false when the text names none.
+bool CraftingMaterialOf(const Data::LootParams& params, Data::MaterialType& type, int& amount) {
+    if (params.LootType != Data::LootType::Material || params.Params.size() < 2) return false;
+    const auto parsed = Tallowpine::Util::EnumParse<Data::MaterialType>(params.Params[1], false);
+    if (!parsed) return false;
+    type = *parsed;
+    try {
+        amount = std::stoi(params.Params[0]);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+LegendaryEnhanceCost BlacksmithDatabase::GetLegendaryEnhanceCost(const Items::EquipableItem& item) const {
+    if (item.Rarity != Data::ItemRarity::Legendary) return {};
+    const auto it = LegendSettings.find(item.EnhanceLevel() + 1);
+    if (it == LegendSettings.end()) return {};
+    const BlackSmithLegendSetting& row = *it->second;
+    LegendaryEnhanceCost cost;
+    cost.Gold = static_cast<int>(row.EnhanceGoldCost);
+    // The row names the weapon ore; armour and accessories take the ore of their own family.
+    if (row.MaterialCost.Params.size() >= 2) {
+        std::string name = row.MaterialCost.Params[1];
+        if (const auto at = name.find("Weapon"); at != std::string::npos)
+            name.replace(at, 6, Data::EnumCollection::ToItemTypeTag(item.ItemType));
+        if (const auto type = Tallowpine::Util::EnumParse<Data::MaterialType>(name, false)) {
+            cost.MaterialType = *type;
+            try {
+                cost.MaterialAmount = std::stoi(row.MaterialCost.Params[0]);
+            } catch (const std::exception&) {
+                Host::Log::Warning("Legendary enhance cost without an amount at level " + std::to_string(row.EnhanceLevel));
+            }
+        } else {
+            Host::Log::Warning("Legendary enhance cost names no material: " + name);
+        }
+    }
+    return cost;
+}
+
+bool BlacksmithDatabase::TryGetUpgradeRarityCostData(Data::ItemRarity rarity, int itemLevel, const UpgradeRarityCostData*& out) const {
+    for (const auto& row : UpgradeRarityCosts)
+        if (row && row->Rarity == rarity && row->LevelMin <= itemLevel && itemLevel <= row->LevelMax) {
+            out = row.get();
+            return true;
+        }
+    out = nullptr;
+    Host::Log::Error(Tallowpine::Util::Format("Cannot find Upgrade Rarity cost data {0} {1}", Tallowpine::Util::EnumToString(rarity), itemLevel));
+    return false;
+}
+
+bool ChargeEnhancement(Items::EquipableItem& item, const Items::ItemFactory& itemFactory, const BlacksmithDatabase& blacksmithDatabase,
+                       Items::CurrencyBag& wallet, Items::MaterialBag& materials, float goldPrice) {
+    // The material asked is that of the level being reached, so read it before the level moves.
+    const LegendaryEnhanceCost legendary = blacksmithDatabase.GetLegendaryEnhanceCost(item);
+    if (!itemFactory.EnhanceItem(item)) return false;
+    wallet.SubstractAmount(Data::CurrencyType::Gold, goldPrice, "Blacksmith", "Enhance");
+    if (legendary.MaterialAmount > 0) materials.UseMaterial(legendary.MaterialType, legendary.MaterialAmount);
+    Tallowpine::EventSystem::Messenger::Broadcast<Items::EquipableItem*>("enhItem", &item);
+    return true;
+}
+
 CraftingDatabase::CraftingDatabase(const std::vector<std::shared_ptr<CraftingRecipeData>>& rows, LootFactory& lootFactory,
                                    Items::MaterialBag& materialBag)
     : lootFactory_(lootFactory), materialBag_(materialBag) {
-    for (const auto& row : rows)
-        if (row->Active) Recipes.push_back(row);
+    for (const char* job : kJobs) RecipesByJob[job];
+    for (const auto& row : rows) {
+        if (!row) continue;
+        auto& byId = row->Active ? RecipesById : DisabledRecipesById;
+        if (!byId.emplace(row->Id, row).second) {
+            Host::Log::Warning("Crafting recipe " + row->Id + " appears twice; the first row stays");
+            continue;
+        }
+        if (!row->Active) continue;
+        Recipes.push_back(row);
+        if (auto job = RecipesByJob.find(row->TypeId); job != RecipesByJob.end()) job->second.push_back(row);
+    }
+}
+
+std::vector<std::shared_ptr<CraftingRecipeData>> CraftingDatabase::GetRecipeList(std::string_view job, std::string_view subTabId) const {
+    std::vector<std::shared_ptr<CraftingRecipeData>> list;
+    const auto it = RecipesByJob.find(job);
+    if (it == RecipesByJob.end()) return list;
+    for (const auto& row : it->second)
+        if (row->TagKey == subTabId) list.push_back(row);
+    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
+        if (a->CraftLvl != b->CraftLvl) return a->CraftLvl < b->CraftLvl;
+        if (a->Rarity != b->Rarity) return a->Rarity < b->Rarity;
+        return a->ActionCost < b->ActionCost;
+    });
+    return list;
+}
+
+const std::vector<std::pair<Data::MaterialType, int>>& CraftingDatabase::GetCost(const std::string& recipeId) const {
+    static const std::vector<std::pair<Data::MaterialType, int>> kNoCost;
+    const auto it = RecipesById.find(recipeId);
+    if (it == RecipesById.end()) return kNoCost;
+    CraftingRecipeData& row = *it->second;
+    if (!row.CachedMaterialCost) {
+        std::vector<std::pair<Data::MaterialType, int>> costs;
+        for (const auto& params : row.MaterialsCost) {
+            Data::MaterialType type{};
+            int amount = 0;
+            if (CraftingMaterialOf(params, type, amount)) costs.emplace_back(type, amount);
+            else Host::Log::Warning("Crafting recipe " + row.Id + " has a cost that is no material");
+        }
+        row.CachedMaterialCost = std::move(costs);
+    }
+    return *row.CachedMaterialCost;
+}
+
+LootPtr CraftingDatabase::GetOutputItem(const std::string& recipeId) const {
+    const auto it = RecipesById.find(recipeId);
+    if (it == RecipesById.end()) {
+        Host::Log::Error("There is no crafting recipe with id: " + recipeId);
+        return NullLoot::Instance();
+    }
+    CraftingRecipeData& row = *it->second;
+    if (!row.CachedOutputLoot) {
+        if (row.TypeId == "Alchemy") {
+            row.CachedOutputLoot = lootFactory_.CreateLoot(row.Output);
+        } else {
+            std::vector<std::string> tags;
+            if (row.Output.Params.size() > 3) tags.assign(row.Output.Params.begin() + 3, row.Output.Params.end());
+            if (tags.empty()) tags.push_back("All");
+            row.CachedOutputLoot =
+                std::make_shared<CraftItemLoot>(row.ItemType, row.NameKey, row.Rarity, row.ItemLevel, row.CraftLvl, std::move(tags));
+        }
+    }
+    return row.CachedOutputLoot;
+}
+
+const char* CraftingManager::JobOf(std::string_view typeId) {
+    if (typeId == "Accessory") return "Jeweller";
+    if (typeId == "Alchemy") return "Alchemist";
+    return "Blacksmith";
+}
+
+void CraftingManager::QueueCraftItem(const CraftingRecipeData& recipe) {
+    Save::CraftingItemOrder order;
+    order.Id = recipe.Id;
+    order.Seed = Host::Random::Range(0, std::numeric_limits<int>::max());
+    order.StartTime = Tallowpine::Util::DateTimeExtension::ToUniversalBinaryString(Tallowpine::Util::DateTimeExtension::UtcNow());
+    CraftingQueue.push_back(std::move(order));
+}
+
+bool CraftingManager::IsOrderReady(std::size_t index) const {
+    if (index >= CraftingQueue.size()) return false;
+    const Save::CraftingItemOrder& order = CraftingQueue[index];
+    const auto recipe = craftingDatabase_.RecipesById.find(order.Id.value_or(""));
+    if (recipe == craftingDatabase_.RecipesById.end()) return false;
+    using Tallowpine::Util::DateTimeExtension;
+    const auto start = Tallowpine::Util::StringExtension::ToBinaryUniversalDateTime(order.StartTime.value_or(""));
+    const auto ready = start + std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                                   std::chrono::duration<double, std::ratio<60>>(recipe->second->MinuteProdTime));
+    return DateTimeExtension::UtcNow() >= ready;
+}
+
+void CraftingManager::ClaimCraftItemFromQueue(std::size_t index) {
+    if (index >= CraftingQueue.size()) return;
+    const std::string id(CraftingQueue[index].Id.value_or(""));
+    const auto recipe = craftingDatabase_.RecipesById.find(id);
+    CraftingQueue.erase(CraftingQueue.begin() + static_cast<std::ptrdiff_t>(index));
+    if (recipe == craftingDatabase_.RecipesById.end()) {
+        Host::Log::Error("There is no crafting recipe with id: " + id);
+        return;
+    }
+    const LootPtr loot = craftingDatabase_.GetOutputItem(id);
+    if (loot && lootHandler_.HandleLoot(*loot) && ShowReward) ShowReward(loot);
+    Tallowpine::EventSystem::Messenger::Broadcast<std::string>("TakeCraftItem", id);
+    const auto job = JobExpHandlerTable.find(JobOf(recipe->second->TypeId));
+    if (job == JobExpHandlerTable.end()) return;
+    const int before = job->second->CurrentLevel();
+    job->second->Add(static_cast<float>(recipe->second->ExpBonus), true);
+    if (job->second->CurrentLevel() > before) {
+        if (ShowNotice) ShowNotice("Noti_ReachNewLevel");
+        RefreshEnergyCapacity();
+    }
+}
+
+bool CraftingManager::TryClaimCraftItemFromQueue(std::size_t index) {
+    if (!IsOrderReady(index)) return false;
+    ClaimCraftItemFromQueue(index);
+    return true;
+}
+
+int CraftingManager::GetRandomLegendaryCraftingTier() const {
+    if (TierWeights.empty()) return 1;
+    return Tallowpine::Math::MathUtils::SpinRoulette(TierWeights, [](const TierWeight& w) { return w.Weight; }) + 1;
 }
 
 CraftingManager::CraftingManager(CraftingDatabase& craftingDatabase, const std::vector<std::shared_ptr<CraftingSettingData>>& rows,
@@ -50,6 +280,9 @@ CraftingManager::CraftingManager(CraftingDatabase& craftingDatabase, const std::
       lootHandler_(lootHandler), rewardsEffectManager_(rewardsEffectManager), storeManager_(storeManager) {
     for (const char* job : {"Blacksmith", "Alchemist", "Jeweller"})
         JobExpHandlerTable[job] = std::make_unique<ExpHandler>(StandInCraftingExpRows());
+    for (const auto& row : rows)
+        if (row && row->TypeId == "LegendaryTierRatio")
+            TierWeights.push_back({.TierId = row->StringValue, .Weight = static_cast<float>(row->IntValue1)});
 }
 
 }  // namespace Framework::Progression

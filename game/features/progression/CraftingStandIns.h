@@ -4,6 +4,7 @@
 // fills. When the module lands, delete this file and include its headers.
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <span>
 #include <memory>
@@ -36,6 +37,13 @@ inline std::vector<ExpData> StandInCraftingExpRows() {
     return rows;
 }
 
+// What one legendary enhancement asks besides its success roll.
+struct LegendaryEnhanceCost {
+    Data::MaterialType MaterialType = Data::MaterialType::Alteration;
+    int MaterialAmount = 0;
+    int Gold = 0;
+};
+
 class BlacksmithDatabase : public Items::ILegendaryEnhanceBase {
 public:
     // A repeated enhance level of the legendary settings fails (std::invalid_argument).
@@ -44,16 +52,43 @@ public:
     std::vector<std::shared_ptr<UpgradeRarityCostData>> UpgradeRarityCosts;
     std::map<int, std::shared_ptr<BlackSmithLegendSetting>> LegendSettings;
     float GetLegendaryEnhanceBase(const BaseEquipmentData& row, int enhanceLevel) const override;
+    // Throws std::out_of_range for a level without a row.
+    const BlackSmithLegendSetting& GetLegendBlacksmithSetting(int level) const;
+    bool HasLegendBlacksmithSetting(int level) const { return LegendSettings.contains(level); }
+    // The next level's price of a Legendary item; all 0 for another item or past the last row.
+    LegendaryEnhanceCost GetLegendaryEnhanceCost(const Items::EquipableItem& item) const;
+    // The first row of the target rarity whose level band holds the level, in table order.
+    bool TryGetUpgradeRarityCostData(Data::ItemRarity rarity, int itemLevel, const UpgradeRarityCostData*& out) const;
 };
+
+// Charges an enhancement only when the item factory performed it: the gold price (tagged
+// "Blacksmith"/"Enhance"), the legendary material (none for other items), then "enhItem".
+// A refused enhancement costs nothing. The caller has checked the gold and material beforehand.
+bool ChargeEnhancement(Items::EquipableItem& item, const Items::ItemFactory& itemFactory, const BlacksmithDatabase& blacksmithDatabase,
+                       Items::CurrencyBag& wallet, Items::MaterialBag& materials, float goldPrice);
 
 class CraftingDatabase {
 public:
-    // The active recipes.
+    static constexpr const char* kJobs[] = {"Weapon", "Armor", "Accessory", "Alchemy"};
+
+    // Active and inactive recipes by id (a repeated id keeps its first row), and the active ones
+    // per job in row order.
     CraftingDatabase(const std::vector<std::shared_ptr<CraftingRecipeData>>& rows, LootFactory& lootFactory,
                      Items::MaterialBag& materialBag);
     std::vector<std::shared_ptr<CraftingRecipeData>> Recipes;
+    std::map<std::string, std::shared_ptr<CraftingRecipeData>, std::less<>> RecipesById, DisabledRecipesById;
+    std::map<std::string, std::vector<std::shared_ptr<CraftingRecipeData>>, std::less<>> RecipesByJob;
     LootFactory& lootFactory_;
     Items::MaterialBag& materialBag_;
+
+    // The job's active recipes of that sub-tab: by craft level, then rarity, then craft energy.
+    std::vector<std::shared_ptr<CraftingRecipeData>> GetRecipeList(std::string_view job, std::string_view subTabId) const;
+    // The recipe's output, made once per recipe: a craft-item loot (item type, name key as set id,
+    // rarity, item level, craft level, tags from the output's fourth parameter on, or "All"), or
+    // for alchemy the loot of its output text; the null loot for an unknown id.
+    LootPtr GetOutputItem(const std::string& recipeId) const;
+    // (material type, amount) of the recipe's material costs, parsed once; empty for an unknown id.
+    const std::vector<std::pair<Data::MaterialType, int>>& GetCost(const std::string& recipeId) const;
 };
 
 class CraftingManager {
@@ -75,14 +110,32 @@ public:
     // One experience handler per job ("Blacksmith", "Alchemist", "Jeweller").
     std::map<std::string, std::unique_ptr<ExpHandler>> JobExpHandlerTable;
 
-    // Weights of legendary tiers 1, 2, 3...; of sockets 0, 1, 2... per slot.
-    std::vector<int> LegendaryTierWeights;
+    // One per "LegendaryTierRatio" setting row, in row order: tier n is the n-th row.
+    struct TierWeight {
+        std::string TierId;
+        float Weight = 0.f;
+        float GetWeight() const { return Weight; }
+    };
+    std::vector<TierWeight> TierWeights;
+    // Weights of sockets 0, 1, 2... per slot.
     std::map<Data::SlotType, std::vector<float>> SocketChance;
-    // A tier drawn by the legendary tier weights; 1 without weights.
-    int GetRandomLegendaryCraftingTier() const {
-        if (LegendaryTierWeights.empty()) return 1;
-        return Tallowpine::Math::MathUtils::RandomIndexWeighted(std::span<const int>(LegendaryTierWeights)) + 1;
-    }
+    // A tier drawn by the legendary tier weights, from 1; 1 without weights.
+    int GetRandomLegendaryCraftingTier() const;
+
+    // Production: an order of the recipe starts now; a claim grants the recipe's output (through the
+    // loot handler and the reward popup), broadcasts "TakeCraftItem", adds the job's experience
+    // and removes the order. TryClaim only claims an order whose production time has passed.
+    void QueueCraftItem(const CraftingRecipeData& recipe);
+    bool IsOrderReady(std::size_t index) const;
+    void ClaimCraftItemFromQueue(std::size_t index);
+    bool TryClaimCraftItemFromQueue(std::size_t index);
+    // The job that crafts a recipe kind ("Weapon" and "Armor": "Blacksmith", "Accessory":
+    // "Jeweller", "Alchemy": "Alchemist").
+    static const char* JobOf(std::string_view typeId);
+    // The reward popup's queue (the hub's); none: a claim shows nothing.
+    std::function<void(const LootPtr&)> ShowReward;
+    // Shown for 4 seconds when a claim raises a job's level; none: nothing shown.
+    std::function<void(const std::string& text)> ShowNotice;
 
     // The sum of the job levels + 50, kept between 0 and 130.
     void RefreshEnergyCapacity() {

@@ -106,9 +106,11 @@ struct CostumeData {
     std::string Id;
     Data::ItemRarity Rarity = Data::ItemRarity::Normal;
     std::vector<int> TierRatio;  // the weight of tier 1, 2, 3...; empty: none
+    std::string SkinPath;
 };
 struct CostumeAffixData {
     std::string Id;
+    std::string ItemType;  // the item type name whose costumes roll it
 };
 
 class CostumeDatabase {
@@ -121,6 +123,12 @@ public:
     std::vector<std::shared_ptr<Framework::CostumeSystemSetting>> Settings;
     std::vector<CostumeData> Costumes;
     std::vector<CostumeAffixData> Affixes;
+    // SetId followed by the ItemType name -> SkinPath.
+    std::map<std::string, std::string, std::less<>> SkinPaths;
+    // The skin of a costume set for an item type; "Set0/" and the type's skin slot when unknown.
+    std::string GetSkinPath(const std::string& setId, Data::ItemType type) const;
+    // The gem price of a reforge; std::out_of_range for a rarity without a "ReforgeCost" row.
+    int GetReforgeCost(Data::ItemRarity rarity) const;
     const CostumeData* GetCostumeData(const std::string& id) const {
         for (const auto& c : Costumes)
             if (c.Id == id) return &c;
@@ -132,7 +140,8 @@ public:
         return nullptr;
     }
     // The chests' costume rolls (stand-ins, ChestLoots.cpp): `amount` costume loots spread evenly
-    // over the candidates with the cluster range; one costume loot of the rarity, or none.
+    // over the candidates with the cluster range; one costume loot of the rarity among those with
+    // tier weights, or none.
     std::vector<LootPtr> RollCostume(const std::vector<const CostumeData*>& candidates, int amount, float clusterNumber) const;
     LootPtr RollCostume(const std::vector<const CostumeData*>& candidates, Data::ItemRarity rarity) const;
     bool FindCostumeAffixData(const std::string& id, CostumeAffixData& out) const {
@@ -177,7 +186,8 @@ public:
         item.AddPrimaryAffix(std::make_shared<StoredAffix>(affix.Id, std::vector<std::string>{}));
     }
     void RefreshCostumeInfo(Items::EquipableItem& item) const { (void)item; }
-    void ReRollCostumeAffix(Items::EquipableItem& item) const { (void)item; }
+    // A fresh primary affix for each costume affix row of the item's type, the old ones gone.
+    void ReRollCostumeAffix(Items::EquipableItem& item) const;
 };
 
 }  // namespace Framework::Progression

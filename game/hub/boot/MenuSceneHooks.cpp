@@ -30,6 +30,7 @@
 #include "game/features/shop/IronSourceAdsManager.h"
 #include "game/hub/boot/AdventureScreenServices.h"
 #include "game/hub/boot/GameSceneManager.h"
+#include "game/hub/boot/MenuUpgradeScreenHooks.h"
 #include "game/hub/presentation/DialogHelper.h"
 #include "game/hub/presentation/IconDatabase.h"
 #include "game/hub/save/Account.h"
@@ -118,7 +119,7 @@ bool FillMasteryScreenServices(MasteryScreenServices& services) {
     return true;
 }
 
-// The pet screen: its main page and bonus page over the pet manager, and the tab stand-ins.
+// The pet screen: its main page and bonus page over the pet manager, and its working tabs.
 void BuildMenuPetScreen(Framework::Menus::MenuScenePresenter& scene, Host::Transform& view) {
     using namespace Framework;
     auto* hub = dynamic_cast<Framework::GameSceneManager*>(Framework::ServiceLocator::SceneManager());
@@ -128,9 +129,8 @@ void BuildMenuPetScreen(Framework::Menus::MenuScenePresenter& scene, Host::Trans
     }
     auto main = std::make_shared<PetMainPresenter>(scene, view, *hub->PetManager, hub->IconDatabase());
     auto bonus = std::make_shared<PetBonusPresenter>(scene, view, *hub->PetManager);
-    auto pets = std::make_shared<PetPresenter>(scene, view, main, std::make_shared<PetLevelUpPresenter>(scene, view),
-                                               std::make_shared<PetItemTabPresenter>(scene, view), std::make_shared<PetReforgePresenter>(scene, view),
-                                               std::make_shared<PetUpgradeRarityPresenter>(scene, view), bonus);
+    auto pets = BuildMenuPetTabs(scene, view, *hub, main, bonus);
+    if (!pets) return;
     pets->SaveGame = [weak = std::weak_ptr(hub->SaveLoadManager)] {
         if (auto manager = weak.lock()) manager->SaveAsync(nullptr);
     };
@@ -313,6 +313,7 @@ bool FillMenuSceneServices(Framework::Menus::MenuSceneServices& services) {
     services.masteryServices = &FillMasteryScreenServices;
     services.screenBuilders[static_cast<std::size_t>(Framework::Menus::MenuScreen::Pet)] = &BuildMenuPetScreen;
     services.screenBuilders[static_cast<std::size_t>(Framework::Menus::MenuScreen::Inventory)] = &BuildMenuInventoryScreen;
+    Framework::AddMenuUpgradeScreenBuilders(services);
     if (hub->DeviceInfo) services.deviceClass = hub->DeviceInfo->GetDeviceClass();
     services.vipManager = hub->VipManager.get();
     services.dialogManager = hub->DialogManager();

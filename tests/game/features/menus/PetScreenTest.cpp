@@ -25,6 +25,16 @@ using ItemsUiTest::ViewPart;
 
 class PetMenuController : public Host::Behaviour {};
 
+// The working tabs have tests of their own (PetTabsTest); here only the root's routing counts.
+class PetTabProbe : public Tallowpine::UI::BaseViewPresenterOf<PetPresenter> {
+public:
+    using BaseViewPresenterOf::BaseViewPresenterOf;
+
+protected:
+    void AddViews() override {}
+    void AddChildren() override {}
+};
+
 Items::ItemPtr PetScreenItem(const std::vector<std::pair<std::string, float>>& affixes) {
     auto item = Items::EquipableItem::Create(Data::ItemType::Pet, Data::SlotType::Pet, "PetIcon", "pet", nullptr, "", "Pet", 1, 1, 1,
                                              ItemRarity::Normal, {}, 0.f, 0.f, 0, Data::CharacterType::All);
@@ -87,10 +97,10 @@ protected:
         menu->AddViewPresenter(topBar);
         main = std::make_shared<PetMainPresenter>(*menu, mainRoot, manager, icons);
         bonus = std::make_shared<PetBonusPresenter>(*menu, bonusRoot, manager);
-        levelUp = std::make_shared<PetLevelUpPresenter>(*menu, tabRoot);
-        feeding = std::make_shared<PetItemTabPresenter>(*menu, tabRoot);
-        screen = std::make_shared<PetPresenter>(*menu, r, main, levelUp, feeding, std::make_shared<PetReforgePresenter>(*menu, tabRoot),
-                                                std::make_shared<PetUpgradeRarityPresenter>(*menu, tabRoot), bonus);
+        levelUp = std::make_shared<PetTabProbe>(*menu, tabRoot);
+        feeding = std::make_shared<PetTabProbe>(*menu, tabRoot);
+        screen = std::make_shared<PetPresenter>(*menu, r, main, levelUp, feeding, std::make_shared<PetTabProbe>(*menu, tabRoot),
+                                                std::make_shared<PetTabProbe>(*menu, tabRoot), bonus);
         screen->SaveGame = [this] { ++saves; };
         menu->AddViewPresenter(screen);
     }
@@ -129,8 +139,8 @@ protected:
     std::shared_ptr<Menus::TopBarPresenter> topBar;
     std::shared_ptr<PetMainPresenter> main;
     std::shared_ptr<PetBonusPresenter> bonus;
-    std::shared_ptr<PetLevelUpPresenter> levelUp;
-    std::shared_ptr<PetItemTabPresenter> feeding;
+    std::shared_ptr<PetTabProbe> levelUp;
+    std::shared_ptr<PetTabProbe> feeding;
     std::shared_ptr<PetPresenter> screen;
     int saves = 0;
 };

@@ -159,9 +159,8 @@ TEST_F(ChestLootsTest, CostumeEntriesComeFromTheirSetSlotAndType) {
     ASSERT_EQ(two->Loots.size(), 2u);
     for (const LootPtr& loot : two->Loots)
         EXPECT_EQ(dynamic_cast<const Progression::CostumeLoot&>(*loot).Costume->Id, "SetB_Helm");
-    const auto legendary = Chest(Make({"Costume", "Legendary"}));
-    ASSERT_EQ(legendary->Loots.size(), 1u);
-    EXPECT_EQ(dynamic_cast<const Progression::CostumeLoot&>(*legendary->Loots[0]).Costume->Id, "SetA_Bow");
+    // The only Legendary costume has no tier weights, so a Legendary entry rolls none.
+    EXPECT_TRUE(Chest(Make({"Costume", "Legendary"}))->Loots.empty());
     EXPECT_TRUE(Chest(Make({"Costume", "Ancient"}))->Loots.empty());  // no costume of it: no entry
 }
 

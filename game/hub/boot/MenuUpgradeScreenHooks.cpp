@@ -1,0 +1,189 @@
+#include "game/hub/boot/MenuUpgradeScreenHooks.h"
+
+#include "framework/ui/StockDialogs.h"
+#include "game/core/ServiceLocator.h"
+#include "game/features/items/ui/MaterialPanels.h"
+#include "game/features/items/ui/RuneStoragePresenter.h"
+#include "game/features/menus/BlacksmithScreen.h"
+#include "game/features/menus/MenuScenePresenter.h"
+#include "game/features/menus/PetTabs.h"
+#include "game/features/menus/StorageScreen.h"
+#include "game/features/menus/TopBarPresenter.h"
+#include "game/features/profile/PlayerData.h"
+#include "game/features/progression/CraftingScreen.h"
+#include "game/features/progression/CraftingStandIns.h"
+#include "game/features/scenes/TutorialOverlay.h"
+#include "game/features/shop/store/StoreItemFamilies.h"
+#include "game/features/shop/store/StoreManager.h"
+#include "game/hub/boot/GameSceneManager.h"
+#include "game/hub/presentation/DialogHelper.h"
+#include "game/hub/presentation/IconDatabase.h"
+#include "game/hub/presentation/RewardsEffectManager.h"
+#include "game/hub/save/SaveContracts.h"
+#include "host/log/Log.h"
+
+namespace Framework {
+
+namespace {
+
+GameSceneManager* UpgradeScreensHub() { return dynamic_cast<GameSceneManager*>(ServiceLocator::SceneManager()); }
+
+std::function<void()> UpgradeScreensSave(GameSceneManager& hub) {
+    return [weak = std::weak_ptr(hub.SaveLoadManager)] {
+        if (auto manager = weak.lock()) manager->SaveAsync(nullptr);
+    };
+}
+
+// The overlay loaded, spawned and started; its step advance handed to the screen.
+Host::Task<void> SpawnUpgradeTutorial(std::string address, Host::Handle<Host::Transform> parent,
+                                      std::function<void(std::function<void()>)> ready) {
+    Host::Transform* under = parent.get();
+    if (!under) co_return;
+    Host::Handle<Stages::TutorialController> tutorial = co_await Stages::TutorialController::SpawnTut(address, *under);
+    Stages::TutorialController* shown = tutorial.get();
+    if (!shown) co_return;
+    shown->StartTutorial();
+    if (ready) ready([tutorial] {
+        if (auto* t = tutorial.get()) t->MoveNextTutorial();
+    });
+}
+
+Host::Task<void> SpawnCraftingTutorial(std::string address, Host::Handle<Host::Transform> parent,
+                                       std::function<void(std::function<void()>, Host::MulticastEvent<>&)> ready) {
+    Host::Transform* under = parent.get();
+    if (!under) co_return;
+    Host::Handle<Stages::TutorialController> tutorial = co_await Stages::TutorialController::SpawnTut(address, *under);
+    Stages::TutorialController* shown = tutorial.get();
+    if (!shown || !ready) co_return;
+    ready([tutorial] {
+        if (auto* t = tutorial.get()) t->StartTutorial();
+    }, shown->OnCompleteTutorial);
+}
+
+Menus::TopBarPresenter* UpgradeScreensTopBar(Menus::MenuScenePresenter& scene) {
+    auto topBar = scene.GetViewPresenter<Menus::TopBarPresenter>();
+    return topBar.get();
+}
+
+void BuildMenuBlacksmithScreen(Menus::MenuScenePresenter& scene, Host::Transform& view) {
+    GameSceneManager* hub = UpgradeScreensHub();
+    if (!hub || !hub->PlayerData || !hub->ItemFactory || !hub->BlacksmithDatabase) {
+        Host::Log::Error("The blacksmith screen needs the hub's player, item factory and blacksmith tables");
+        return;
+    }
+    auto upgrade = std::make_shared<Menus::UpgradeRarityPresenter>(scene, view, *hub->PlayerData, hub->IconDatabase(), *hub->ItemFactory,
+                                                                   *hub->BlacksmithDatabase);
+    const Host::Handle<Menus::MenuScenePresenter> menu(&scene);
+    upgrade->ShowNotEnoughAndBuyMore = [](const std::string& text, std::function<void()> getMore) {
+        DialogHelper::ShowNotEnoughAndBuyMore(text, std::move(getMore));
+    };
+    upgrade->ShowBlackMarket = [menu] {
+        if (auto* open = menu.get())
+            if (auto* topBar = UpgradeScreensTopBar(*open)) topBar->ShowBlackMarket();
+    };
+    auto blacksmith = std::make_shared<Menus::BlacksmithPresenter>(scene, view, *hub->PlayerData, upgrade, hub->TutorialSave.get());
+    blacksmith->SaveGame = UpgradeScreensSave(*hub);
+    blacksmith->SpawnTutorial = [](const std::string& address, Host::Transform& parent, std::function<void(std::function<void()>)> ready) {
+        SpawnUpgradeTutorial(address, Host::Handle<Host::Transform>(&parent), std::move(ready)).Forget();
+    };
+    blacksmith->AllowBackTransition();
+    scene.AddViewPresenter(blacksmith);
+}
+
+void BuildMenuStorageScreen(Menus::MenuScenePresenter& scene, Host::Transform& view) {
+    GameSceneManager* hub = UpgradeScreensHub();
+    Tallowpine::UI::ModalDialogManager* dialogs = hub ? hub->DialogManager() : nullptr;
+    if (!hub || !hub->PlayerData || !hub->Storage || !hub->ItemSlotFactory || !dialogs) {
+        Host::Log::Error("The storage screen needs the hub's player, storage, cells and dialogs");
+        return;
+    }
+    PlayerData& player = *hub->PlayerData;
+    auto materials = std::make_shared<MaterialStoragePresenter>(scene, view, player.MaterialBag, *hub->ItemSlotFactory, player.CurrencyBag, *dialogs);
+    auto runes = std::make_shared<RuneStoragePresenter>(scene, view, player.RuneBag, *hub->ItemSlotFactory, player.CurrencyBag, *dialogs,
+                                                        hub->IconDatabase());
+    auto storage = std::make_shared<Menus::StoragePresenter>(scene, view, materials, runes, player, *hub->Storage);
+    storage->SaveGame = UpgradeScreensSave(*hub);
+    storage->HasEnoughGem = [](float gems) { return DialogHelper::HasEnoughGem(gems); };
+    storage->ShowYesNoDialog = [] { return DialogHelper::ShowYesNoDialog(); };
+    storage->ShowOkDialog = [](const std::string& text) { DialogHelper::ShowOkDialog(text); };
+    std::weak_ptr<Menus::StoragePresenter> weak = storage;
+    materials->SaveGame = storage->SaveGame;
+    materials->UpdateCapacityText = [weak] {
+        if (auto open = weak.lock()) open->UpdateCapacity();
+    };
+    storage->AllowBackTransition();
+    scene.AddViewPresenter(storage);
+}
+
+void BuildMenuCraftingScreen(Menus::MenuScenePresenter& scene, Host::Transform& view) {
+    GameSceneManager* hub = UpgradeScreensHub();
+    if (!hub || !hub->PlayerData || !hub->CraftingDatabase || !hub->CraftingManager) {
+        Host::Log::Error("The crafting screen needs the hub's crafting tables and manager");
+        return;
+    }
+    auto crafting = std::make_shared<Progression::CraftingPresenter>(scene, view, *hub->CraftingDatabase, *hub->CraftingManager,
+                                                                     hub->PlayerData->MaterialBag, hub->PlayerData->CurrencyBag,
+                                                                     hub->TutorialSave.get());
+    crafting->SaveGameAsync = UpgradeScreensSave(*hub);
+    crafting->ShowAutoHideNotice = [](const std::string& text) { DialogHelper::ShowAutoHideNotificationDialog(text); };
+    crafting->TakeQueueStoreItem = [weak = std::weak_ptr(hub->StoreManager)](bool second) {
+        auto store = weak.lock();
+        if (!store) return;
+        if (second) store->TakeItem<Shop::OwnedSecondCraftingQueueStoreItem>();
+        else store->TakeItem<Shop::OwnedCraftingQueueStoreItem>();
+    };
+    crafting->SpawnTutorial = [](const std::string& address, Host::Transform& parent,
+                                 std::function<void(std::function<void()>, Host::MulticastEvent<>&)> ready) {
+        SpawnCraftingTutorial(address, Host::Handle<Host::Transform>(&parent), std::move(ready)).Forget();
+    };
+    hub->CraftingManager->ShowReward = [weak = std::weak_ptr(hub->RewardsEffectManager)](const LootPtr& loot) {
+        if (auto rewards = weak.lock()) rewards->QueueLoot(loot);
+    };
+    hub->CraftingManager->ShowNotice = [](const std::string& key) {
+        DialogHelper::ShowAutoHideNotificationDialog(ServiceLocatorUtils::Localize(key), 4.f);
+    };
+    crafting->AllowBackTransition();
+    scene.AddViewPresenter(crafting);
+}
+
+}  // namespace
+
+void AddMenuUpgradeScreenBuilders(Menus::MenuSceneServices& services) {
+    services.screenBuilders[static_cast<std::size_t>(Menus::MenuScreen::Blacksmith)] = &BuildMenuBlacksmithScreen;
+    services.screenBuilders[static_cast<std::size_t>(Menus::MenuScreen::Storage)] = &BuildMenuStorageScreen;
+    services.screenBuilders[static_cast<std::size_t>(Menus::MenuScreen::Crafting)] = &BuildMenuCraftingScreen;
+}
+
+std::shared_ptr<PetPresenter> BuildMenuPetTabs(Menus::MenuScenePresenter& scene, Host::Transform& view, GameSceneManager& hub,
+                                               std::shared_ptr<PetMainPresenter> main, std::shared_ptr<PetBonusPresenter> bonus) {
+    if (!hub.PlayerData || !hub.PetManager || !hub.PetDatabase || !hub.PetFactory) {
+        Host::Log::Error("The pet screen's tabs need the hub's player and pets");
+        return nullptr;
+    }
+    PlayerData& player = *hub.PlayerData;
+    PetTabServices services;
+    services.hasEnoughGold = [](float gold) { return DialogHelper::HasEnoughGold(gold); };
+    services.hasEnoughGem = [](float gems) { return DialogHelper::HasEnoughGem(gems); };
+    services.notice = [](const std::string& text) { DialogHelper::ShowAutoHideNotificationDialog(text); };
+    services.showReachMaxLevel = [] { DialogHelper::ShowReachMaxLevel(); };
+    services.showItemPreviewFull = [] { DialogHelper::ShowItemPreviewFull(); };
+    const Host::Handle<Menus::MenuScenePresenter> menu(&scene);
+    services.openShop = [menu](int tab) {
+        auto* open = menu.get();
+        Menus::TopBarPresenter* topBar = open ? UpgradeScreensTopBar(*open) : nullptr;
+        if (!topBar) return;
+        if (tab == 0) topBar->ShowWeaponShop();
+        else if (tab == 1) topBar->ShowArmorShop();
+        else topBar->ShowAccessoryShop();
+    };
+    auto levelUp = std::make_shared<PetLevelUpPresenter>(scene, view, hub.IconDatabase(), *hub.PetDatabase, *hub.PetManager);
+    auto feeding = std::make_shared<PetItemTabPresenter>(scene, view, player, hub.ItemSlotFactory.get(), player.CurrencyBag, *hub.PetFactory, *levelUp);
+    auto reforge = std::make_shared<PetReforgePresenter>(scene, view, *hub.PetFactory, *hub.PetDatabase, player.CurrencyBag);
+    auto upgrade = std::make_shared<PetUpgradeRarityPresenter>(scene, view, *hub.PetFactory, *hub.PetDatabase, player.CurrencyBag);
+    feeding->Services = services;
+    reforge->Services = services;
+    upgrade->Services = services;
+    return std::make_shared<PetPresenter>(scene, view, std::move(main), levelUp, feeding, reforge, upgrade, std::move(bonus));
+}
+
+}  // namespace Framework
