@@ -499,8 +499,11 @@ void GeneralItemIconSlotHandler::Chest(Slot& slot, const ILoot& loot) const {
 void GeneralItemIconSlotHandler::CraftItem(Slot& slot, const ILoot& loot) const {
     Items::ItemPtr item = Services().craftItem ? Services().craftItem(loot) : nullptr;
     if (!item) return AmountOnly(slot, loot.Amount());
-    auto effect = Tallowpine::Pooling::PoolFactory::Spawn(CraftEffectTemplate(), &slot.transform());
-    if (Host::GameObject* spawned = effect.get()) {
+    // A slot refilled with crafted items keeps one effect, not one per fill.
+    if (Host::GameObject* previous = slot.craftEffect.get()) Tallowpine::Pooling::PoolFactory::Despawn(previous);
+    static_cast<Host::LifeHandle<Host::GameObject>&>(slot.craftEffect) =
+        Tallowpine::Pooling::PoolFactory::Spawn(CraftEffectTemplate(), &slot.transform());
+    if (Host::GameObject* spawned = slot.craftEffect.get()) {
         Host::Transform& at = spawned->transform();
         at.SetParent(&slot.RootTrans(), false);
         at.SetAsFirstSibling();  // drawn behind the cell

@@ -11,6 +11,7 @@
 #include "game/features/items/ui/ItemSlots.h"
 #include "host/core/Component.h"
 #include "host/core/Handle.h"
+#include "host/core/LifeHandle.h"
 #include "host/core/RuntimeOnly.h"
 #include "host/ui/Graphic.h"
 #include "host/ui/Selectable.h"
@@ -68,6 +69,8 @@ public:
     Host::Handle<Framework::InventorySlot> inventorySlot;
     Host::Handle<Host::Transform> rootTrans;
     Host::Handle<Host::GameObject> inventorySlotTemplate;  // none: the shared item cell template
+    // The craft-success effect behind the cell; a slot shows one at a time.
+    Host::RuntimeOnly<Host::LifeHandle<Host::GameObject>> craftEffect;
 
     Host::Transform& RootTrans();
     void SetRuneLevelText(std::string_view text);

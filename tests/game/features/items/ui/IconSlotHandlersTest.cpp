@@ -320,6 +320,11 @@ TEST_F(IconSlotHandlersTest, ACraftItemLootPutsTheSuccessEffectBehindTheCell) {
     EXPECT_TRUE(slot.CellShown());
     EXPECT_FALSE(slot.IconShown());
     EXPECT_EQ(slot.IconSprite(), "T/HelmIcon");
+    // Refilled: the first effect goes back before the next comes.
+    Host::LifeHandle<Host::GameObject> first = slot.craftEffect;
+    general->SetupIconFromLoot(slot, SimpleLoot<LootType::CraftItem>(1));
+    ASSERT_NE(slot.craftEffect.get(), nullptr);
+    EXPECT_TRUE(first.get() == nullptr || first.get() == slot.craftEffect.get() || !first->activeSelf());
 }
 
 TEST_F(IconSlotHandlersTest, AChestWithContentsOpensTheCostumeChestInfoAndAnEmptyOneOnlyShowsItsAmount) {
