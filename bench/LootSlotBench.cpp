@@ -53,8 +53,8 @@ private:
 
 struct LootSlotScene {
     LootSlotScene() {
-        Host::Log::SetEnabled(false);  // the kinds a slot cannot show log each fill
         Host::Engine::Reset();
+        Host::Log::SetEnabled(false);  // the kinds a slot cannot show log each fill
         Host::GameObject::Create("Pools").AddComponent<Tallowpine::Pooling::PoolManager>();
         Host::GameObject::Create("Services").AddComponent<ServiceLocator>();
         Items::ItemSlotTemplates::Register();
