@@ -30,7 +30,7 @@
 
 namespace Framework {
 
-namespace IconSlotHandlersImpl {
+namespace SlotFill {
 
 using Data::LootType;
 using Tallowpine::Util::EnumToString;
@@ -78,9 +78,7 @@ Host::GameObject& CraftEffectTemplate() {
     return *Host::TemplateRegistry::Get(kCraftEffectPath);
 }
 
-}  // namespace IconSlotHandlersImpl
-
-using namespace IconSlotHandlersImpl;
+}  // namespace SlotFill
 
 // ---- DefaultIconSlotHandler ----
 
@@ -108,26 +106,26 @@ template <class T> void DefaultIconSlotHandler<T>::SetupIconFromLoot(T* slot, co
 
 template <class T> void DefaultIconSlotHandler<T>::SetupIconFromLoot(T& slot, const ILoot& loot) const {
     switch (loot.LootType()) {
-        case LootType::Null: Null(slot, loot); return;
-        case LootType::Currency: Currency(slot, loot); return;
-        case LootType::Item: Item(slot, loot); return;
-        case LootType::Rune: Rune(slot, loot); return;
-        case LootType::Material: Material(slot, loot); return;
-        case LootType::Booster: Booster(slot, loot); return;
-        case LootType::RandomRune: RandomRune(slot, loot); return;
-        case LootType::Stamina: Stamina(slot, loot); return;
-        case LootType::Chest: Chest(slot, loot); return;
-        case LootType::ItemLvOne: ItemLvOne(slot, loot); return;
-        case LootType::CustomItem: CustomItem(slot, loot); return;
-        case LootType::Costume: Costume(slot, loot); return;
-        case LootType::Pet: Pet(slot, loot); return;
-        case LootType::Arena: Arena(slot, loot); return;
-        case LootType::VipPoint: VipPoint(slot, loot); return;
-        case LootType::CraftItem: CraftItem(slot, loot); return;
-        case LootType::CraftEnergy: CraftEnergy(slot, loot); return;
-        case LootType::Exp: Exp(slot, loot); return;
-        case LootType::Data: Data(slot, loot); return;
-        default: LogNoRoutine(loot.LootType()); return;
+        case Data::LootType::Null: Null(slot, loot); return;
+        case Data::LootType::Currency: Currency(slot, loot); return;
+        case Data::LootType::Item: Item(slot, loot); return;
+        case Data::LootType::Rune: Rune(slot, loot); return;
+        case Data::LootType::Material: Material(slot, loot); return;
+        case Data::LootType::Booster: Booster(slot, loot); return;
+        case Data::LootType::RandomRune: RandomRune(slot, loot); return;
+        case Data::LootType::Stamina: Stamina(slot, loot); return;
+        case Data::LootType::Chest: Chest(slot, loot); return;
+        case Data::LootType::ItemLvOne: ItemLvOne(slot, loot); return;
+        case Data::LootType::CustomItem: CustomItem(slot, loot); return;
+        case Data::LootType::Costume: Costume(slot, loot); return;
+        case Data::LootType::Pet: Pet(slot, loot); return;
+        case Data::LootType::Arena: Arena(slot, loot); return;
+        case Data::LootType::VipPoint: VipPoint(slot, loot); return;
+        case Data::LootType::CraftItem: CraftItem(slot, loot); return;
+        case Data::LootType::CraftEnergy: CraftEnergy(slot, loot); return;
+        case Data::LootType::Exp: Exp(slot, loot); return;
+        case Data::LootType::Data: Data(slot, loot); return;
+        default: SlotFill::LogNoRoutine(loot.LootType()); return;
     }
 }
 
@@ -151,31 +149,31 @@ template <class T> void DefaultIconSlotHandler<T>::SetupIconFromLoot(T& slot, co
 
 template <class T> void DefaultIconSlotHandler<T>::ShowInfoFromLoot(const ILoot& loot) const {
     switch (loot.LootType()) {
-        case LootType::Booster:
+        case Data::LootType::Booster:
             if (const auto* booster = dynamic_cast<const BoosterLoot*>(&loot)) {
                 BoosterRuntime* runtime = nullptr;
                 if (Services().boosters) Services().boosters->TryGetBoosterInstance(booster->_id, runtime);
                 ShowBoosterInfo(booster->amount, runtime);
             }
             return;
-        case LootType::Stamina: ShowStaminaInfo(loot.Amount()); return;
-        case LootType::Arena: ShowArenaTicketInfo(loot.Amount()); return;
-        case LootType::CraftEnergy: ShowCraftEnergyInfo(loot.Amount()); return;
-        default: LogNoRoutine(loot.LootType()); return;
+        case Data::LootType::Stamina: ShowStaminaInfo(loot.Amount()); return;
+        case Data::LootType::Arena: ShowArenaTicketInfo(loot.Amount()); return;
+        case Data::LootType::CraftEnergy: ShowCraftEnergyInfo(loot.Amount()); return;
+        default: SlotFill::LogNoRoutine(loot.LootType()); return;
     }
 }
 
 template <class T> void DefaultIconSlotHandler<T>::Booster(T& slot, const ILoot& loot) const {
     const auto* booster = dynamic_cast<const BoosterLoot*>(&loot);
-    if (!booster) return AmountOnly(slot, loot.Amount());
+    if (!booster) return SlotFill::AmountOnly(slot, loot.Amount());
     BoosterRuntime* runtime = nullptr;
     if (Services().boosters) Services().boosters->TryGetBoosterInstance(booster->_id, runtime);
-    if (!runtime) return AmountOnly(slot, booster->amount);
+    if (!runtime) return SlotFill::AmountOnly(slot, booster->amount);
     SetupBooster(slot, *runtime, booster->amount);
 }
 
 template <class T> void DefaultIconSlotHandler<T>::SetupBooster(T& slot, const BoosterRuntime& booster, int amount) const {
-    slot.SetText(AmountText(amount));
+    slot.SetText(SlotFill::AmountText(amount));
     if (Items::ISlotIconSource* icons = Services().icons) slot.SetIcon(SpriteOf(icons->GetBoosterIconByBoosterId(booster.Id)));
     slot.SetIconScale(0.9f);
     slot.SetClickAction([this, &booster, amount] { ShowBoosterInfo(amount, &booster); });
@@ -184,7 +182,7 @@ template <class T> void DefaultIconSlotHandler<T>::SetupBooster(T& slot, const B
 template <class T> void DefaultIconSlotHandler<T>::Stamina(T& slot, const ILoot& loot) const { SetupStamina(slot, loot.Amount()); }
 
 template <class T> void DefaultIconSlotHandler<T>::SetupStamina(T& slot, int amount) const {
-    slot.SetText(AmountText(amount));
+    slot.SetText(SlotFill::AmountText(amount));
     if (Items::ISlotIconSource* icons = Services().icons) slot.SetIcon(SpriteOf(icons->GetPackageIcon(StaminaIcon)));
     slot.SetClickAction([this, amount] { ShowStaminaInfo(amount); });
 }
@@ -196,10 +194,10 @@ template <class T> std::string DefaultIconSlotHandler<T>::RandomRuneLevelText(co
 
 template <class T> void DefaultIconSlotHandler<T>::RandomRune(T& slot, const ILoot& loot) const {
     const auto* random = dynamic_cast<const RandomRuneLoot*>(&loot);
-    if (!random) return AmountOnly(slot, loot.Amount());
+    if (!random) return SlotFill::AmountOnly(slot, loot.Amount());
     const int amount = random->Amount();
     std::string level = RandomRuneLevelText(*random);
-    slot.SetText(AmountText(amount));
+    slot.SetText(SlotFill::AmountText(amount));
     if (Items::ISlotIconSource* icons = Services().icons) slot.SetIcon(SpriteOf(icons->GetRandomRuneIcon()));
     slot.SetClickAction([this, amount, level] { ShowRandomRuneInfo(amount, level); });
 }
@@ -209,8 +207,8 @@ template <class T> void DefaultIconSlotHandler<T>::Rune(T& slot, const ILoot& lo
     Items::RuneRuntime* known = nullptr;
     // A rune the table does not define has nothing to describe.
     if (!rune || (Services().runes && !Services().runes->TryGetRuneItem(rune->runeType, rune->level, known)))
-        return AmountOnly(slot, loot.Amount());
-    slot.SetText(AmountText(rune->amount));
+        return SlotFill::AmountOnly(slot, loot.Amount());
+    slot.SetText(SlotFill::AmountText(rune->amount));
     if (Items::ISlotIconSource* icons = Services().icons) slot.SetIcon(SpriteOf(icons->GetRuneIcon(rune->runeType)));
     slot.SetIconScale(1.f);
     slot.SetClickAction([this, type = rune->runeType, level = rune->level, amount = rune->amount] { ShowRuneInfo(type, level, amount); });
@@ -225,7 +223,7 @@ template <class T> MaterialRuntime* DefaultIconSlotHandler<T>::GetMaterialRuntim
 template <class T> void DefaultIconSlotHandler<T>::Material(T& slot, const ILoot& loot) const {
     const auto* material = dynamic_cast<const MaterialLoot*>(&loot);
     MaterialRuntime* runtime = material ? GetMaterialRuntime(*material) : nullptr;
-    if (!runtime) return AmountOnly(slot, loot.Amount());
+    if (!runtime) return SlotFill::AmountOnly(slot, loot.Amount());
     SetupMaterial(slot, *runtime, material->amount);
 }
 
@@ -233,43 +231,43 @@ template <class T>
 void DefaultIconSlotHandler<T>::SetupMaterial(T& slot, Framework::Data::MaterialType materialType, int amount) const {
     MaterialRuntime* material = nullptr;
     if (!Services().materials || !Services().materials->TryGetMaterialItem(materialType, material) || !material)
-        return AmountOnly(slot, amount);
+        return SlotFill::AmountOnly(slot, amount);
     SetupMaterial(slot, *material, amount);
 }
 
 template <class T> void DefaultIconSlotHandler<T>::SetupMaterial(T& slot, const MaterialRuntime& material, int amount) const {
     if (Items::ISlotIconSource* icons = Services().icons) slot.SetIcon(SpriteOf(icons->GetMaterialIcon(material.MaterialType)));
-    slot.SetText(AmountText(amount));
+    slot.SetText(SlotFill::AmountText(amount));
     slot.SetClickAction([this, &material, amount] { ShowMaterialInfo(material, amount); });
 }
 
 template <class T> void DefaultIconSlotHandler<T>::Currency(T& slot, const ILoot& loot) const {
     const auto* currency = dynamic_cast<const CurrencyLoot*>(&loot);
-    if (!currency) return AmountOnly(slot, loot.Amount());
+    if (!currency) return SlotFill::AmountOnly(slot, loot.Amount());
     SetupCurrency(slot, currency->currencyType, currency->amount);
 }
 
 template <class T>
 void DefaultIconSlotHandler<T>::SetupCurrency(T& slot, Framework::Data::CurrencyType currencyType, int amount) const {
     using Framework::Data::CurrencyType;
-    slot.SetText(AmountText(amount));
+    slot.SetText(SlotFill::AmountText(amount));
     void (DefaultIconSlotHandler::*info)(int) const = nullptr;
     switch (currencyType) {
         case CurrencyType::Gold: info = &DefaultIconSlotHandler::ShowGoldInfo; break;
         case CurrencyType::Gem: info = &DefaultIconSlotHandler::ShowGemInfo; break;
         case CurrencyType::GoldDungeonTicket: info = &DefaultIconSlotHandler::ShowGoldTicketInfo; break;
-        default: Host::Log::Error(std::string("Not Implemented ") + EnumToString(currencyType)); return;
+        default: Host::Log::Error(std::string("Not Implemented ") + Tallowpine::Util::EnumToString(currencyType)); return;
     }
     if (Items::ISlotIconSource* icons = Services().icons) slot.SetIcon(SpriteOf(icons->GetCurrencyIcon(currencyType)));
     slot.SetClickAction([this, info, amount] { (this->*info)(amount); });
 }
 
-template <class T> void DefaultIconSlotHandler<T>::CustomItem(T&, const ILoot&) const { Host::Log::Error(kNotImplemented); }
-template <class T> void DefaultIconSlotHandler<T>::Costume(T&, const ILoot&) const { Host::Log::Error(kNotImplemented); }
-template <class T> void DefaultIconSlotHandler<T>::Data(T&, const ILoot&) const { Host::Log::Error(kNotImplemented); }
-template <class T> void DefaultIconSlotHandler<T>::ItemLvOne(T&, const ILoot&) const { Host::Log::Error(kNotImplemented); }
-template <class T> void DefaultIconSlotHandler<T>::Chest(T&, const ILoot&) const { Host::Log::Error(kNotImplemented); }
-template <class T> void DefaultIconSlotHandler<T>::Null(T&, const ILoot&) const { Host::Log::Error(kNotImplemented); }
+template <class T> void DefaultIconSlotHandler<T>::CustomItem(T&, const ILoot&) const { Host::Log::Error(SlotFill::kNotImplemented); }
+template <class T> void DefaultIconSlotHandler<T>::Costume(T&, const ILoot&) const { Host::Log::Error(SlotFill::kNotImplemented); }
+template <class T> void DefaultIconSlotHandler<T>::Data(T&, const ILoot&) const { Host::Log::Error(SlotFill::kNotImplemented); }
+template <class T> void DefaultIconSlotHandler<T>::ItemLvOne(T&, const ILoot&) const { Host::Log::Error(SlotFill::kNotImplemented); }
+template <class T> void DefaultIconSlotHandler<T>::Chest(T&, const ILoot&) const { Host::Log::Error(SlotFill::kNotImplemented); }
+template <class T> void DefaultIconSlotHandler<T>::Null(T&, const ILoot&) const { Host::Log::Error(SlotFill::kNotImplemented); }
 
 template <class T> void DefaultIconSlotHandler<T>::Item(T& slot, const ILoot& loot) const {
     const auto* itemLoot = dynamic_cast<const ItemLoot*>(&loot);
@@ -290,7 +288,7 @@ template <class T> void DefaultIconSlotHandler<T>::CraftEnergy(T& slot, const IL
 }
 
 template <class T> void DefaultIconSlotHandler<T>::SetupCraftEnergy(T& slot, int amount) const {
-    slot.SetText(AmountText(amount));
+    slot.SetText(SlotFill::AmountText(amount));
     if (Items::ISlotIconSource* icons = Services().icons) slot.SetIcon(SpriteOf(icons->GetCraftEnergyIcon()));
     slot.SetClickAction([this, amount] { ShowCraftEnergyInfo(amount); });
 }
@@ -298,7 +296,7 @@ template <class T> void DefaultIconSlotHandler<T>::SetupCraftEnergy(T& slot, int
 template <class T> void DefaultIconSlotHandler<T>::Exp(T& slot, const ILoot& loot) const { SetupExp(slot, loot.Amount()); }
 
 template <class T> void DefaultIconSlotHandler<T>::SetupExp(T& slot, int amount) const {
-    slot.SetText(AmountText(amount));
+    slot.SetText(SlotFill::AmountText(amount));
     if (Items::ISlotIconSource* icons = Services().icons) slot.SetIcon(SpriteOf(icons->GetExpIcon()));
     slot.SetClickAction([this, amount] { ShowExpInfo(amount); });
 }
@@ -316,7 +314,7 @@ template <class T> void DefaultIconSlotHandler<T>::Arena(T& slot, const ILoot& l
 }
 
 template <class T> void DefaultIconSlotHandler<T>::SetupArena(T& slot, const ILoot&, int amount) const {
-    slot.SetText(AmountText(amount));
+    slot.SetText(SlotFill::AmountText(amount));
     if (Items::ISlotIconSource* icons = Services().icons) slot.SetIcon(SpriteOf(icons->GetArenaTicketIcon()));
     slot.SetClickAction([this, amount] { ShowArenaTicketInfo(amount); });
 }
@@ -326,7 +324,7 @@ template <class T> void DefaultIconSlotHandler<T>::VipPoint(T& slot, const ILoot
 }
 
 template <class T> void DefaultIconSlotHandler<T>::SetupVipPoint(T& slot, const ILoot&, int amount) const {
-    slot.SetText(AmountText(amount));
+    slot.SetText(SlotFill::AmountText(amount));
     if (Items::ISlotIconSource* icons = Services().icons) slot.SetIcon(SpriteOf(icons->GetVipIcon()));
     slot.SetIconScale(0.8f);
 }
@@ -334,73 +332,73 @@ template <class T> void DefaultIconSlotHandler<T>::SetupVipPoint(T& slot, const 
 // ---- information dialogs ----
 
 template <class T> void DefaultIconSlotHandler<T>::ShowMaterialInfo(const MaterialRuntime& material, int amount) const {
-    auto* dialog = OpenInfo<MaterialInfoDialog>(Services().dialogManager);
+    auto* dialog = SlotFill::OpenInfo<MaterialInfoDialog>(Services().dialogManager);
     if (!dialog) return;
     Items::ISlotIconSource* icons = Services().icons;
-    dialog->Fill(material.Name(), AmountText(amount), material.Description(),
+    dialog->Fill(material.Name(), SlotFill::AmountText(amount), material.Description(),
                  icons ? icons->GetMaterialIcon(material.MaterialType) : nullptr);
     if (auto* rarity = dialog->rarityText.get()) {
-        rarity->SetText(Text("MatRarity_" + EnumToString(material.Rarity)));
+        rarity->SetText(SlotFill::Text("MatRarity_" + Tallowpine::Util::EnumToString(material.Rarity)));
         rarity->color = material.RarityColor();
     }
 }
 
 template <class T> void DefaultIconSlotHandler<T>::ShowBoosterInfo(int amount, const BoosterRuntime* booster) const {
     if (!booster) return;
-    auto* dialog = OpenInfo<BoosterInfoDialog>(Services().dialogManager);
+    auto* dialog = SlotFill::OpenInfo<BoosterInfoDialog>(Services().dialogManager);
     if (!dialog) return;
     Items::ISlotIconSource* icons = Services().icons;
     dialog->SetBooster(*booster, amount, icons ? icons->GetBoosterIconByBoosterId(booster->Id) : nullptr);
 }
 
 template <class T> void DefaultIconSlotHandler<T>::ShowStaminaInfo(int amount) const {
-    auto* dialog = OpenInfo<StaminaInfoDialog>(Services().dialogManager);
+    auto* dialog = SlotFill::OpenInfo<StaminaInfoDialog>(Services().dialogManager);
     if (!dialog) return;
     Items::ISlotIconSource* icons = Services().icons;
-    dialog->Fill(Text("Currency_Stamina_Name"), AmountText(amount), Tallowpine::Util::Format(Text("Stamina_Info_Desc"), amount),
+    dialog->Fill(SlotFill::Text("Currency_Stamina_Name"), SlotFill::AmountText(amount), Tallowpine::Util::Format(SlotFill::Text("Stamina_Info_Desc"), amount),
                  icons ? icons->GetStaminaIcon() : nullptr);
     const float period = Services().staminaRechargeSeconds ? Services().staminaRechargeSeconds() : 0.f;
     if (auto* full = dialog->fullDescriptionText.get())
-        full->SetText(Tallowpine::Util::Format(Text("Stamina_Full_Info_Desc"), MinutesSeconds(period)));
+        full->SetText(Tallowpine::Util::Format(SlotFill::Text("Stamina_Full_Info_Desc"), SlotFill::MinutesSeconds(period)));
 }
 
 template <class T> void DefaultIconSlotHandler<T>::ShowCraftEnergyInfo(int amount) const {
-    auto* dialog = OpenInfo<BasicInfoDialog>(Services().dialogManager);
+    auto* dialog = SlotFill::OpenInfo<BasicInfoDialog>(Services().dialogManager);
     if (!dialog) return;
     Items::ISlotIconSource* icons = Services().icons;
-    dialog->Fill(Text("CraftingEnergy"), AmountText(amount), Tallowpine::Util::Format(Text("CraftEnergy_Info_Desc"), amount),
+    dialog->Fill(SlotFill::Text("CraftingEnergy"), SlotFill::AmountText(amount), Tallowpine::Util::Format(SlotFill::Text("CraftEnergy_Info_Desc"), amount),
                  icons ? icons->GetCraftEnergyIcon() : nullptr);
 }
 
 template <class T> void DefaultIconSlotHandler<T>::ShowExpInfo(int amount) const {
-    auto* dialog = OpenInfo<BasicInfoDialog>(Services().dialogManager);
+    auto* dialog = SlotFill::OpenInfo<BasicInfoDialog>(Services().dialogManager);
     if (!dialog) return;
     Items::ISlotIconSource* icons = Services().icons;
-    dialog->Fill(Text("CharacterExpBonus"), AmountText(amount), Tallowpine::Util::Format("{0} EXP", amount),
+    dialog->Fill(SlotFill::Text("CharacterExpBonus"), SlotFill::AmountText(amount), Tallowpine::Util::Format("{0} EXP", amount),
                  icons ? icons->GetExpIcon() : nullptr);
 }
 
 template <class T> void DefaultIconSlotHandler<T>::ShowArenaTicketInfo(int amount) const {
-    auto* dialog = OpenInfo<ArenaTicketInfoDialog>(Services().dialogManager);
+    auto* dialog = SlotFill::OpenInfo<ArenaTicketInfoDialog>(Services().dialogManager);
     if (!dialog) return;
     Items::ISlotIconSource* icons = Services().icons;
-    dialog->Fill(Text("Arena"), AmountText(amount), Tallowpine::Util::Format(Text("ArenaTicket_Desc"), amount),
+    dialog->Fill(SlotFill::Text("Arena"), SlotFill::AmountText(amount), Tallowpine::Util::Format(SlotFill::Text("ArenaTicket_Desc"), amount),
                  icons ? icons->GetArenaTicketIcon() : nullptr);
 }
 
 template <class T> void DefaultIconSlotHandler<T>::ShowRandomRuneInfo(int amount, const std::string& levelText) const {
-    auto* dialog = OpenInfo<RandomRuneInfoDialog>(Services().dialogManager);
+    auto* dialog = SlotFill::OpenInfo<RandomRuneInfoDialog>(Services().dialogManager);
     if (!dialog) return;
     if (RuneInfoView* view = dialog->runeInfoView.get()) {
         view->SetLevel(levelText);
         view->SetStackAmount(amount);
     }
     if (auto* description = dialog->descriptionText.get())
-        description->SetText(Tallowpine::Util::Format(Text("RandomRune_Desc"), amount, levelText));
+        description->SetText(Tallowpine::Util::Format(SlotFill::Text("RandomRune_Desc"), amount, levelText));
 }
 
 template <class T> void DefaultIconSlotHandler<T>::ShowRuneInfo(Framework::Data::RuneType runeType, int level, int amount) const {
-    auto* dialog = OpenInfo<RuneInfoDialog>(Services().dialogManager);
+    auto* dialog = SlotFill::OpenInfo<RuneInfoDialog>(Services().dialogManager);
     if (!dialog) return;
     RuneInfoView* view = dialog->runeInfoView.get();
     if (!view) return;
@@ -418,24 +416,24 @@ template <class T> void DefaultIconSlotHandler<T>::ShowRuneInfo(Framework::Data:
 }
 
 template <class T> void DefaultIconSlotHandler<T>::ShowGoldInfo(int amount) const {
-    auto* dialog = OpenInfo<GoldInfoDialog>(Services().dialogManager);
+    auto* dialog = SlotFill::OpenInfo<GoldInfoDialog>(Services().dialogManager);
     if (!dialog) return;
     Items::ISlotIconSource* icons = Services().icons;
-    dialog->Fill(Text("Currency_Gold_Name"), AmountText(amount), Text("Gold_Desc"), icons ? icons->GetPackageIcon(GoldIcon) : nullptr);
+    dialog->Fill(SlotFill::Text("Currency_Gold_Name"), SlotFill::AmountText(amount), SlotFill::Text("Gold_Desc"), icons ? icons->GetPackageIcon(GoldIcon) : nullptr);
 }
 
 template <class T> void DefaultIconSlotHandler<T>::ShowGemInfo(int amount) const {
-    auto* dialog = OpenInfo<GoldInfoDialog>(Services().dialogManager);
+    auto* dialog = SlotFill::OpenInfo<GoldInfoDialog>(Services().dialogManager);
     if (!dialog) return;
     Items::ISlotIconSource* icons = Services().icons;
-    dialog->Fill(Text("Currency_Gem_Name"), AmountText(amount), Text("Gem_Desc"), icons ? icons->GetPackageIcon(GemIcon) : nullptr);
+    dialog->Fill(SlotFill::Text("Currency_Gem_Name"), SlotFill::AmountText(amount), SlotFill::Text("Gem_Desc"), icons ? icons->GetPackageIcon(GemIcon) : nullptr);
 }
 
 template <class T> void DefaultIconSlotHandler<T>::ShowGoldTicketInfo(int amount) const {
-    auto* dialog = OpenInfo<GoldInfoDialog>(Services().dialogManager);
+    auto* dialog = SlotFill::OpenInfo<GoldInfoDialog>(Services().dialogManager);
     if (!dialog) return;
     Items::ISlotIconSource* icons = Services().icons;
-    dialog->Fill("Golden Ticket", AmountText(amount), Text("GoldenTicketDesc"), icons ? icons->GetGoldTicketIcon() : nullptr);
+    dialog->Fill("Golden Ticket", SlotFill::AmountText(amount), SlotFill::Text("GoldenTicketDesc"), icons ? icons->GetGoldTicketIcon() : nullptr);
 }
 
 template class DefaultIconSlotHandler<UIIconSlot>;
@@ -475,34 +473,34 @@ void GeneralItemIconSlotHandler::Item(Slot& slot, const ILoot& loot) const {
 
 void GeneralItemIconSlotHandler::Costume(Slot& slot, const ILoot& loot) const {
     Items::ItemPtr item = Services().costumeItem ? Services().costumeItem(loot, true) : nullptr;
-    if (!item) return AmountOnly(slot, loot.Amount());
+    if (!item) return SlotFill::AmountOnly(slot, loot.Amount());
     SetupCostume(slot, item);
 }
 
 void GeneralItemIconSlotHandler::Chest(Slot& slot, const ILoot& loot) const {
     const auto* chest = dynamic_cast<const ChestLoot*>(&loot);
     // An empty chest has nothing to describe.
-    if (!chest || chest->Loots.empty()) return AmountOnly(slot, loot.Amount());
-    if (Items::ISlotIconSource* icons = Services().icons) slot.SetIcon(SpriteOf(icons->GetShopIcon(kChestIcon)));
+    if (!chest || chest->Loots.empty()) return SlotFill::AmountOnly(slot, loot.Amount());
+    if (Items::ISlotIconSource* icons = Services().icons) slot.SetIcon(SpriteOf(icons->GetShopIcon(SlotFill::kChestIcon)));
     std::optional<std::string> description;
     const ILoot* first = chest->Loots.front().get();
     if (std::optional<Data::ItemType> type = first && Services().costumeItemType ? Services().costumeItemType(*first) : std::nullopt)
-        description = Text(Data::EnumCollection::IsWeaponType(*type) ? "RandomWeaponCostume_Desc" : "RandomArmorCostume_Desc");
+        description = SlotFill::Text(Data::EnumCollection::IsWeaponType(*type) ? "RandomWeaponCostume_Desc" : "RandomArmorCostume_Desc");
     slot.SetClickAction([this, amount = chest->Amount(), description] {
-        auto* dialog = OpenInfo<RandomCostumeChestInfoDialog>(Services().dialogManager);
+        auto* dialog = SlotFill::OpenInfo<RandomCostumeChestInfoDialog>(Services().dialogManager);
         if (!dialog) return;
-        if (auto* text = dialog->amountText.get()) text->SetText(AmountText(amount));
+        if (auto* text = dialog->amountText.get()) text->SetText(SlotFill::AmountText(amount));
         if (auto* text = dialog->descriptionText.get(); text && description) text->SetText(*description);
     });
 }
 
 void GeneralItemIconSlotHandler::CraftItem(Slot& slot, const ILoot& loot) const {
     Items::ItemPtr item = Services().craftItem ? Services().craftItem(loot) : nullptr;
-    if (!item) return AmountOnly(slot, loot.Amount());
+    if (!item) return SlotFill::AmountOnly(slot, loot.Amount());
     // A slot refilled with crafted items keeps one effect, not one per fill.
     if (Host::GameObject* previous = slot.craftEffect.get()) Tallowpine::Pooling::PoolFactory::Despawn(previous);
     static_cast<Host::LifeHandle<Host::GameObject>&>(slot.craftEffect) =
-        Tallowpine::Pooling::PoolFactory::Spawn(CraftEffectTemplate(), &slot.transform());
+        Tallowpine::Pooling::PoolFactory::Spawn(SlotFill::CraftEffectTemplate(), &slot.transform());
     if (Host::GameObject* spawned = slot.craftEffect.get()) {
         Host::Transform& at = spawned->transform();
         at.SetParent(&slot.RootTrans(), false);
@@ -526,8 +524,8 @@ void GeneralItemIconSlotHandler::CustomItem(Slot& slot, const ILoot& loot) const
 
 void GeneralItemIconSlotHandler::FillCustomItem(Slot& slot, const CustomItemLoot& loot) const {
     const std::string key = loot.ItemDataPath;
-    Host::Assets::AddPrefix(std::string(kItemTemplateFolder.substr(0, kItemTemplateFolder.size() - 1)));
-    if (key.rfind(kItemTemplateFolder, 0) != 0 || Host::Assets::Resolve(key).empty()) {
+    Host::Assets::AddPrefix(std::string(SlotFill::kItemTemplateFolder.substr(0, SlotFill::kItemTemplateFolder.size() - 1)));
+    if (key.rfind(SlotFill::kItemTemplateFolder, 0) != 0 || Host::Assets::Resolve(key).empty()) {
         Host::Log::Error("Custom item slot refused: " + key + " is not an item template key");
         return;
     }
@@ -545,7 +543,7 @@ void GeneralItemIconSlotHandler::FillCustomItem(Slot& slot, const CustomItemLoot
                     if (Items::ISlotIconSource* icons = Services().icons) filled->SetFrameImage(SpriteOf(icons->GetItemSlotFrame(item->Rarity)));
                     filled->SetClickAction([this, item] {
                         if (ItemCompareDialog* dialog = ShowCostumePopupInfo(item, false))
-                            if (auto* panel = dialog->itemInfoPanel.get()) SetLines(panel->PrimaryAffixViews, Text(kHiddenAffixKey));
+                            if (auto* panel = dialog->itemInfoPanel.get()) SlotFill::SetLines(panel->PrimaryAffixViews, SlotFill::Text(SlotFill::kHiddenAffixKey));
                     });
                 }
             } else if (Services().itemFactory) {
@@ -613,14 +611,14 @@ void GeneralItemIconSlotHandler::SetupCraftItem(Slot& slot, const Items::ItemPtr
     SetupItemToInventorySlot(item, !hiddenAffix, cell);
     cell.SetActiveCompare(false);
     const bool legendary = item->Rarity == Data::ItemRarity::Legendary;
-    if (legendary && hiddenAffix) cell.SetTierText(std::string_view(kHiddenTier));
+    if (legendary && hiddenAffix) cell.SetTierText(std::string_view(SlotFill::kHiddenTier));
     slot.SetClickAction([this, item, hiddenAffix, legendary] {
         ItemCompareDialog* dialog = ShowItemPopupInfo(item, !hiddenAffix);
         if (!dialog || !hiddenAffix) return;
         HidePreviewItemInfo(*dialog);
         if (!legendary) return;
         if (PopupItemInfoPanel* panel = dialog->itemInfoPanel.get())
-            if (InventorySlot* popupCell = panel->ItemIconSlot()) popupCell->SetTierText(std::string_view(kHiddenTier));
+            if (InventorySlot* popupCell = panel->ItemIconSlot()) popupCell->SetTierText(std::string_view(SlotFill::kHiddenTier));
     });
 }
 
@@ -649,7 +647,7 @@ void GeneralItemIconSlotHandler::SetupRune(Slot& slot, const RuneData& runeData,
 }
 
 void GeneralItemIconSlotHandler::SetupRune(Slot& slot, int runeLevel, Data::RuneType runeType, int amount) const {
-    slot.SetText(AmountText(amount));
+    slot.SetText(SlotFill::AmountText(amount));
     slot.SetRuneLevelText(Tallowpine::Util::IntExtension::ToRomanNumerals(runeLevel));
     if (Items::ISlotIconSource* icons = Services().icons) {
         slot.SetIcon(SpriteOf(icons->GetRuneIcon(runeType)));
@@ -723,15 +721,15 @@ void GeneralItemIconSlotHandler::HideCostumeInfo(ItemCompareDialog& dialog) cons
     const Items::ItemPtr item = panel ? static_cast<const Items::ItemPtr&>(panel->Item) : nullptr;
     if (!item) return;
     if (Services().itemDatabase) {
-        const auto rows = Services().itemDatabase->GetBaseEquipmentData(item->ItemType, {"Costume", EnumToString(item->Rarity)});
+        const auto rows = Services().itemDatabase->GetBaseEquipmentData(item->ItemType, {"Costume", Tallowpine::Util::EnumToString(item->Rarity)});
         if (!rows.empty() && rows.front() && rows.back()) {
             const std::string range = Tallowpine::Util::Format("{0}-{1}", rows.front()->BaseStat.x, rows.back()->BaseStat.y);
             if (auto* text = panel->baseStatText.get())
                 text->SetText(std::regex_replace(text->text(), std::regex(R"(\b(\d+))", std::regex::multiline), range));
         }
     }
-    if (InventorySlot* cell = panel->ItemIconSlot()) cell->SetTierText(std::string_view(kHiddenTier));
-    SetLines(panel->PrimaryAffixViews, Text(kHiddenAffixKey));
+    if (InventorySlot* cell = panel->ItemIconSlot()) cell->SetTierText(std::string_view(SlotFill::kHiddenTier));
+    SlotFill::SetLines(panel->PrimaryAffixViews, SlotFill::Text(SlotFill::kHiddenAffixKey));
 }
 
 }  // namespace Framework
