@@ -50,6 +50,7 @@
 #include "game/features/stages/StageStandIns.h"
 #include "game/hub/presentation/ChestLootProcessor.h"
 #include "game/hub/presentation/IconDatabase.h"
+#include "game/hub/boot/IconSlotServices.h"
 #include "game/hub/presentation/IconSlotHandler.h"
 #include "game/hub/presentation/RewardsEffectManager.h"
 #include "game/hub/save/GameUpgradeManager.h"
@@ -374,7 +375,7 @@ void GameSceneManager::BuildData(ConstructionKind kind) {
     if (Step("69 BlackMarketManager", kind, kBareBuilds))
         BlackMarketManager = std::make_shared<Framework::BlackMarketManager>(core.GetSheet<BlackMarketItemData>(), *LootFactory,
                                                                              *ItemFactory, *PlayerData, *SaveLoadManager);
-    if (Step("70 IconSlotHandler.Init", kind, kBareBuilds)) IconSlotHandler->Init(this);
+    if (Step("70 IconSlotHandler.Init", kind, kBareBuilds)) IconSlotHandler->Init(this, MakeIconSlotServices(*this));
     if (Step("71 DialogHelper", kind, kBareSkips)) BuildDialogHelper();
     if (Step("72 GameUpgradeManager", kind, kBareBuilds)) GameUpgradeManager = std::make_shared<Framework::GameUpgradeManager>(RecordOwners());
     if (Step("73 AdsGiftManager", kind, kBareBuilds))

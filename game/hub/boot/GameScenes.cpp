@@ -10,6 +10,7 @@
 #include "game/features/menus/SettingsPresenter.h"
 #include "host/audio/Audio.h"
 #include "game/features/shop/IronSourceAdsManager.h"
+#include "game/features/items/ui/LootInfoDialogs.h"
 #include "game/features/items/ui/RewardDialogs.h"
 #include "game/features/shop/ChestRewardDialogs.h"
 #include "game/data/rows/SheetAssetFiles.h"
@@ -95,6 +96,7 @@ void BuildStartup(Host::Scene& scene) {
     dialogs.modalDialogData.push_back(PriceSliderDialog::DialogData());
     for (auto& row : RewardDialogsData()) dialogs.modalDialogData.push_back(std::move(row));
     for (auto& row : ChestRewardDialog::DialogData()) dialogs.modalDialogData.push_back(std::move(row));
+    for (auto& row : LootInfoDialogs::DialogData()) dialogs.modalDialogData.push_back(std::move(row));
     dialogs.modalDialogData.push_back(Stages::RaidModeDialogPresenter::DialogData());
     dialogs.Initialize();
     auto& ads = hubObject.AddComponent<IronSourceAdsManager>();

@@ -421,7 +421,7 @@ LoginModalDialog* DialogHelper::ShowLoginDialog(std::function<void(bool)> onLogi
         if (!loots.empty() && loots.front() && slots && slots->General)
             slots->General->SetupIconFromLoot(*slot, *loots.front());
         else
-            slot->ResetSlot();
+            slot->Reset();
     }
     return dialog;
 }

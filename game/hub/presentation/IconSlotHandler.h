@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "game/features/items/IconSlotStandIns.h"
+#include "game/features/items/ui/IconSlotHandlers.h"
 
 namespace Framework {
 
@@ -14,11 +14,12 @@ public:
     std::shared_ptr<BlackMarketIconSlotHandler> BlackMarket;
     std::shared_ptr<DefaultIconSlotHandler<UIIconSlot>> Default;
 
-    // Makes the three handlers, each bound to the hub; the hub calls it once while building.
-    void Init(GameSceneManager* gameSceneManager) {
-        General = std::make_shared<GeneralItemIconSlotHandler>(gameSceneManager);
-        BlackMarket = std::make_shared<BlackMarketIconSlotHandler>(gameSceneManager);
-        Default = std::make_shared<DefaultIconSlotHandler<UIIconSlot>>(gameSceneManager);
+    // Makes the three handlers, each bound to the hub and what it offers them; the hub calls it
+    // once while building. No services: the handlers show amounts only.
+    void Init(GameSceneManager* gameSceneManager, std::shared_ptr<const IconSlotServices> services = nullptr) {
+        General = std::make_shared<GeneralItemIconSlotHandler>(gameSceneManager, services);
+        BlackMarket = std::make_shared<BlackMarketIconSlotHandler>(gameSceneManager, services);
+        Default = std::make_shared<DefaultIconSlotHandler<UIIconSlot>>(gameSceneManager, services);
     }
 };
 

@@ -22,6 +22,17 @@ public:
     virtual Host::SpritePtr GetMaterialIcon(Data::MaterialType materialType) = 0;
     virtual Host::SpritePtr GetCurrencyIcon(Data::CurrencyType type) = 0;
     virtual Host::SpritePtr GetBoosterIconByBoosterId(const std::string& boosterId) = 0;
+    // The loot slots' icons; none where a source has no such atlas.
+    virtual Host::SpritePtr GetPackageIcon(const std::string&) { return nullptr; }
+    virtual Host::SpritePtr GetShopIcon(const std::string&) { return nullptr; }
+    virtual Host::SpritePtr GetVipIcon() { return nullptr; }
+    virtual Host::SpritePtr GetGoldTicketIcon() { return nullptr; }
+    virtual Host::SpritePtr GetStaminaIcon() { return nullptr; }
+    virtual Host::SpritePtr GetCraftEnergyIcon() { return nullptr; }
+    virtual Host::SpritePtr GetExpIcon() { return nullptr; }
+    virtual Host::SpritePtr GetArenaTicketIcon() { return nullptr; }
+    virtual Host::SpritePtr GetRandomRuneIcon() { return nullptr; }
+    virtual Host::SpritePtr GetPetIcon(const std::string&) { return nullptr; }
 };
 
 // The key an image names a sprite by ("atlas/name"); empty for none.

@@ -95,7 +95,11 @@ TEST_F(ChestLootProcessorTest,
     ASSERT_NE(result, nullptr);
     Wait(3.0);
     std::vector<std::string> shown;
-    for (const auto& card : result->_cardViews.value()) shown.push_back(card.get()->itemIconSlot->IconKey);
+    for (const auto& card : result->_cardViews.value()) {
+        const Framework::InventorySlot* cell = card.get()->itemIconSlot->ExistingInventorySlot();
+        const Framework::Items::ItemPtr& item = cell ? static_cast<const Framework::Items::ItemPtr&>(cell->Item) : nullptr;
+        shown.push_back(item ? item->BaseTypeId : std::string());
+    }
     std::vector<std::string> granted;
     for (const auto& item : bag.Inventory()) granted.push_back(item->BaseTypeId);
     EXPECT_EQ(shown, granted);

@@ -15,6 +15,7 @@
 #include "game/hub/presentation/IconSlotHandler.h"
 #include "game/hub/presentation/RewardsEffectManager.h"
 #include "game/features/items/IconSlotStandIns.h"
+#include "game/features/items/ui/ItemInfoPanel.h"
 #include "game/features/items/ui/RewardDialogs.h"
 #include "game/features/items/ItemStandIns.h"
 #include "game/features/menus/MenuStandIns.h"
@@ -117,6 +118,9 @@ protected:
         GeneralLootPreviewDialog::RegisterTemplate();
         manager->modalDialogData.push_back(ModalDialogData::Of<GeneralLootPreviewDialog>(
             DialogId::ReceiveLootPopup, Host::TemplateRegistry::Get(GeneralLootPreviewDialog::TemplateKey())));
+        ItemInfoTemplates::Register();
+        manager->modalDialogData.push_back(
+            ModalDialogData::Of<ItemCompareDialog>(DialogId::GenericOk, Host::TemplateRegistry::Get(ItemInfoTemplates::CompareDialogPath)));
         manager->Initialize();
 
         auto gold = std::make_unique<Items::Currency>("Gold", CurrencyType::Gold, 1e9f);
@@ -125,7 +129,9 @@ protected:
         currencies.AddCurrency(std::move(gem));
         processor = std::make_shared<CountingCurrencyProcessor>();
         lootHandler.AddLootProcessor(processor);
-        iconSlots.Init(nullptr);
+        auto slotServices = std::make_shared<IconSlotServices>();
+        slotServices->dialogManager = manager;
+        iconSlots.Init(nullptr, slotServices);
 
         DialogHelper::SetUp({.dialogManager = manager,
                              .currencyBag = &currencies,
@@ -490,7 +496,7 @@ TEST_F(DialogHelperStoreTest, EverySignInAttemptIsPassedOnAnnouncedAndTakesTheGi
     std::vector<bool> outcomes;
     auto* dialog = DialogHelper::ShowLoginDialog([&](bool ok) { outcomes.push_back(ok); });
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->signInGift->Kind, "");  // the gift row has no loot here: an empty slot
+    EXPECT_EQ(dialog->signInGift->Text(), "");  // the gift row has no loot here: an empty slot
     int announced = 0;
     struct Counter {
         int* n;
@@ -531,11 +537,11 @@ TEST_F(DialogHelperTest, APreviewShowsOneFreshSlotPerLootInOrder) {
                                         LootParams(Data::LootType::Currency, "Gold", "3"),
                                         LootParams(Data::LootType::Currency, "Gold", "4")});
         ASSERT_NE(preview, nullptr);
-        std::vector<int> amounts;
+        std::vector<std::string> amounts;
         Host::Transform& content = *preview->rootContent;
         for (int i = 0; i < content.childCount(); ++i)
-            amounts.push_back(content.GetChild(i).gameObject().GetComponent<GeneralItemIconSlot>()->Amount);
-        EXPECT_EQ(amounts, pass == 0 ? (std::vector<int>{5, 70}) : (std::vector<int>{3, 4}));
+            amounts.push_back(content.GetChild(i).gameObject().GetComponent<GeneralItemIconSlot>()->Text());
+        EXPECT_EQ(amounts, pass == 0 ? (std::vector<std::string>{"5", "70"}) : (std::vector<std::string>{"3", "4"}));
         Host::UI::Pointer::Click(preview->closeBtn->gameObject());
         Frames(10);
     }
@@ -580,7 +586,9 @@ TEST_F(DialogHelperTest, AnEnhanceResultPutsTheItemBeforeInItsSlotWhichOpensThat
     EXPECT_EQ(&slot->gameObject().transform().parent()->gameObject(), &dialog->gameObject());
     EXPECT_EQ(slot->Item, before);
     slot->Click();
-    EXPECT_EQ(iconSlots.General->LastItemPopup, before);
+    auto* popup = Host::FindObjectOfType<ItemCompareDialog>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(static_cast<const Items::ItemPtr&>(popup->itemInfoPanel->Item), before);
     EXPECT_TRUE(DialogHelper::ShowEnhanceResultSuccess(before, after)->Success);
 }
 

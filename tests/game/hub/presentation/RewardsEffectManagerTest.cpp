@@ -1,3 +1,4 @@
+#include "tests/game/features/items/ui/SlotTestSupport.h"
 #include "tests/game/features/items/ItemTestSupport.h"
 #include <gtest/gtest.h>
 
@@ -30,15 +31,16 @@ using Framework::Data::CurrencyType;
 using Framework::Data::MaterialType;
 using Framework::Data::RuneType;
 
-// One card as "Kind IconKey Amount".
+// One card as "icon amount", then the rune level when one shows.
 std::string Describe(const GeneralItemIconSlot& slot) {
-    std::string out = slot.Kind;
+    std::string out = slot.IconShown() ? slot.IconSprite() : std::string();
     out += ' ';
-    out += slot.IconKey;
-    out += ' ';
-    out += std::to_string(slot.Amount);
+    out += slot.Text();
+    if (!slot.RuneLevel().empty()) out += " " + slot.RuneLevel();
     return out;
 }
+std::string Mat(MaterialType type) { return "T/Mat" + std::to_string(int(type)); }
+std::string Rune(RuneType type) { return "T/Rune" + std::to_string(int(type)); }
 
 class RewardsEffectManagerTest : public DialogTesting::DialogFixture {
 protected:
@@ -54,7 +56,12 @@ protected:
             {{MaterialType::Chaos, {"Orb"}}, {MaterialType::Divine, {"Orb"}}, {MaterialType::Bone, {"Monster"}}}));
         lootHandler.AddLootProcessor(std::make_shared<Framework::MaterialLootProcessor>(materials));
         lootHandler.AddLootProcessor(std::make_shared<Framework::RandomRuneLootProcessor>());
-        slots.Init(nullptr);
+        auto services = std::make_shared<Framework::IconSlotServices>();
+        services->icons = &icons;
+        services->materials = &materials;
+        services->runes = &runeBag;
+        services->boosters = &boosters;
+        slots.Init(nullptr, services);
         rewards = std::make_unique<Framework::RewardsEffectManager>(manager, &slots, &lootHandler, &runeBag, &boosters,
                                                                     &lootFactory);
     }
@@ -88,6 +95,7 @@ protected:
     Framework::Items::BoosterDatabase boosters;
     Framework::LootHandler lootHandler;
     Framework::LootFactory lootFactory;
+    ItemsUiTest::NamedSlotIcons icons;
     Framework::IconSlotHandler slots;
     std::unique_ptr<Framework::RewardsEffectManager> rewards;
 };
@@ -97,7 +105,7 @@ TEST_F(RewardsEffectManagerTest, GoldAndAGoldLootInOneFrameGiveOneCardOf150OnThe
     rewards->QueueLoot(std::make_shared<CurrencyLoot>(CurrencyType::Gold, 50));
     EXPECT_TRUE(Popups().empty());
     Frame();
-    EXPECT_EQ(Popups(), (std::vector<std::vector<std::string>>{{"Currency Icon_Currency_Gold 150"}}));
+    EXPECT_EQ(Popups(), (std::vector<std::vector<std::string>>{{"T/Cur0 150"}}));
     EXPECT_FALSE(rewards->IsQueueing());
     EXPECT_TRUE(rewards->Batch().currencies.empty());
 }
@@ -112,7 +120,7 @@ TEST_F(RewardsEffectManagerTest, LockedHoldsThePopupAndKeepsCollectingUntilItCle
     EXPECT_TRUE(Popups().empty());
     rewards->Locked = false;
     Frame();
-    EXPECT_EQ(Popups(), (std::vector<std::vector<std::string>>{{"Material Bone 4", "Currency Icon_Currency_Gem 7"}}));
+    EXPECT_EQ(Popups(), (std::vector<std::vector<std::string>>{{Mat(MaterialType::Bone) + " 4", "T/Cur1 7"}}));
 }
 
 // Hands rewards over from inside the frame loop, as screens do.
@@ -131,7 +139,7 @@ TEST_F(RewardsEffectManagerTest, RewardsOnConsecutiveFramesBeforeThePopupMergeAn
     Host::GameObject::Create("Granter").AddComponent<Granter>().rewards = rewards.get();
     Frames(4);
     EXPECT_EQ(Popups(), (std::vector<std::vector<std::string>>{
-                            {"Currency Icon_Currency_Gold 10", "Currency Icon_Currency_Gem 3"}}));
+                            {"T/Cur0 10", "T/Cur1 3"}}));
     Frames(3);
     EXPECT_EQ(Popups().size(), 2u);  // a new batch, a new copy on top
 }
@@ -156,11 +164,11 @@ TEST_F(RewardsEffectManagerTest, TheMergeFoldsLootsByKindDropsChestsAndKeepsTheR
     const Framework::MaterialRuntime* orb = lootHandler.GetLootProcessor<Framework::MaterialLootProcessor>()->RollMaterial(
         MaterialLoot({"Orb"}, 1, 7));
     ASSERT_NE(orb, nullptr);
-    const std::string orbCard = "Material " + Tallowpine::Util::EnumToString(orb->MaterialType) + " 5";
+    const std::string orbCard = Mat(orb->MaterialType) + " 5";
     EXPECT_EQ(Popups(), (std::vector<std::vector<std::string>>{{
-                            "Rune  1", "Stamina  5",  // the loots left, in hand-over order
-                            "Material Heart 1", "Material Bone 1", orbCard, "Rune Power_2 4",
-                            "Booster Icon_Booster_ExpBoost 3"}}));
+                            " 1", "T/Icon_Stamina 5",  // the loots left, in hand-over order (a rune not in the bag: its amount)
+                            " 1", Mat(MaterialType::Bone) + " 1", orbCard, Rune(RuneType::Power) + " 4 II",  // Heart: not in the bag
+                            "T/BoostExpBoost 3"}}));
 }
 
 TEST_F(RewardsEffectManagerTest, ARandomRuneLootAddsOneToEachRolledRune) {
@@ -172,8 +180,8 @@ TEST_F(RewardsEffectManagerTest, ARandomRuneLootAddsOneToEachRolledRune) {
     for (auto* rune : rolled) power += rune->Type() == RuneType::Power ? 1 : 0;
     std::vector<std::string> expected;
     for (auto* rune : rolled) {
-        std::string card = "Rune " + Tallowpine::Util::EnumToString(rune->Type()) + "_1 ";
-        card += std::to_string(rune->Type() == RuneType::Power ? power : 3 - power);
+        std::string card = Rune(rune->Type()) + " ";
+        card += std::to_string(rune->Type() == RuneType::Power ? power : 3 - power) + " I";
         if (std::find(expected.begin(), expected.end(), card) == expected.end()) expected.push_back(card);
     }
     EXPECT_EQ(Popups(), (std::vector<std::vector<std::string>>{expected}));
@@ -218,7 +226,7 @@ TEST_F(RewardsEffectManagerTest, ReceiveAndShowLootMakesGrantsAndQueues) {
     rewards->ReceiveAndShowLoot(Framework::Data::LootParams(Framework::Data::LootType::Currency, "25"));
     EXPECT_EQ(granted, 25);
     Frame();
-    EXPECT_EQ(Popups(), (std::vector<std::vector<std::string>>{{"Currency Icon_Currency_Gem 25"}}));
+    EXPECT_EQ(Popups(), (std::vector<std::vector<std::string>>{{"T/Cur1 25"}}));
 }
 
 }  // namespace

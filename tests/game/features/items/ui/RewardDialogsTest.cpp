@@ -42,10 +42,7 @@ protected:
 
     // A card set-up that names the slot after the reward.
     static std::function<void(GeneralItemIconSlot&)> Named(std::string name) {
-        return [name](GeneralItemIconSlot& slot) {
-            slot.Kind = name;
-            slot.Amount = 1;
-        };
+        return [name](GeneralItemIconSlot& slot) { slot.SetText(name); };
     }
 
     // Steps 10 ms frames until `done` or `seconds` have passed.
@@ -73,7 +70,7 @@ TEST_F(RewardDialogsTest,
     const double expected[] = {0.078, 1.748, 3.418};
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(spawned[i] - shownAt, expected[i], 0.015) << i;
     std::vector<std::string> kinds;
-    for (auto* slot : dialog->Cards()) kinds.push_back(slot->Kind);
+    for (auto* slot : dialog->Cards()) kinds.push_back(slot->Text());
     EXPECT_EQ(kinds, (std::vector<std::string>{"Gold", "Gem", "Rune"}));
 
     // Still locked until 5.088 s: a close does nothing.
@@ -112,7 +109,7 @@ TEST_F(RewardDialogsTest, AnEmptyPopupHidesAtOnceAndAReusedOneStartsWithoutTheOl
     second->Show();
     RunFor(1.0, [&] { return !second->Cards().empty(); });
     ASSERT_EQ(second->Cards().size(), 1u);
-    EXPECT_EQ(second->Cards()[0]->Kind, "New");
+    EXPECT_EQ(second->Cards()[0]->Text(), "New");
     EXPECT_EQ(second->rootContent->childCount(), 1);
     second->locked = false;
     second->Hide();
@@ -178,7 +175,7 @@ TEST_P(ChestResultTest, CardsButTheLastGoRoundTheCircleAndTheLastStaysInTheCentr
     for (std::size_t k = 0; k < cards.size(); ++k) {
         Framework::ItemCardView* card = cards[k].get();
         ASSERT_NE(card, nullptr);
-        EXPECT_EQ(card->itemIconSlot->Kind, "Card" + std::to_string(k));
+        EXPECT_EQ(card->itemIconSlot->Text(), "Card" + std::to_string(k));
         Host::Vector3 want = center;
         if (k + 1 < cards.size()) {
             const float a = GetParam().degrees[k] * 3.14159265f / 180.f;

@@ -12,6 +12,7 @@
 #include "framework/ui/BaseScenePresenter.h"
 #include "game/core/AssetCache.h"
 #include "game/core/ServiceLocator.h"
+#include "game/features/items/CurrencyBag.h"
 #include "game/features/items/EquipableItem.h"
 #include "game/features/items/ui/ItemSlotFactory.h"
 #include "game/features/items/ui/SlotIconSource.h"
@@ -38,6 +39,16 @@ public:
     Host::SpritePtr GetMaterialIcon(Framework::Data::MaterialType t) override { return Named("Mat" + std::to_string(int(t))); }
     Host::SpritePtr GetCurrencyIcon(Framework::Data::CurrencyType t) override { return Named("Cur" + std::to_string(int(t))); }
     Host::SpritePtr GetBoosterIconByBoosterId(const std::string& id) override { return Named("Boost" + id); }
+    Host::SpritePtr GetPackageIcon(const std::string& id) override { return Named(id); }
+    Host::SpritePtr GetShopIcon(const std::string& id) override { return Named(id); }
+    Host::SpritePtr GetVipIcon() override { return Named("Vip"); }
+    Host::SpritePtr GetGoldTicketIcon() override { return Named("GoldTicket"); }
+    Host::SpritePtr GetStaminaIcon() override { return Named("Stamina"); }
+    Host::SpritePtr GetCraftEnergyIcon() override { return Named("CraftEnergy"); }
+    Host::SpritePtr GetExpIcon() override { return Named("Exp"); }
+    Host::SpritePtr GetArenaTicketIcon() override { return Named("ArenaTicket"); }
+    Host::SpritePtr GetRandomRuneIcon() override { return Named("RandomRune"); }
+    Host::SpritePtr GetPetIcon(const std::string& id) override { return Named("Pet" + id); }
 
 private:
     static Host::SpritePtr Named(const std::string& name) { return std::make_shared<Host::Sprite>(name, "T", "", Host::SpriteRect{}); }
