@@ -21,7 +21,7 @@ cd "$(dirname "$0")/.."
 packages=(build-essential cmake ninja-build ccache lld pkg-config
           nlohmann-json3-dev libspdlog-dev libfmt-dev libcli11-dev
           libgtest-dev libgmock-dev libbenchmark-dev
-          libcurl4-openssl-dev libcpp-httplib-dev libssl-dev libbox2d-dev libsodium-dev)
+          libcurl4-openssl-dev libcpp-httplib-dev libssl-dev libbox2d-dev libsodium-dev libexpat1-dev)
 
 fuzz_packages=(clang libclang-rt-14-dev)
 
