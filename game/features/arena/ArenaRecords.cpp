@@ -391,12 +391,13 @@ Data::CharacterType ArenaData::FindCharacter() const {
     if (CharacterType != Data::CharacterType::None) return CharacterType;
     if (!completePlayerInfo) return Data::CharacterType::None;
     const Data::ItemType weapon = completePlayerInfo->WeaponMasterySaveRoot.MasteryType;
-    if (!Data::EnumCollection::IsWeaponType(weapon)) {
+    const auto hero = ArenaUtils::HeroOfWeapon(weapon);
+    if (!hero) {
         Host::Log::Error("Player " + userId + " fights with no weapon type (" +
                          std::to_string(static_cast<int>(weapon)) + "): no hero");
         return Data::CharacterType::None;
     }
-    return Data::EnumCollection::ToCharacter(weapon);
+    return *hero;
 }
 
 ArenaServerData ArenaServerData::Parse(const ArenaServerRawData& raw) {

@@ -14,6 +14,14 @@ std::string ArenaUtils::RemoveIllegalCharacter(const std::optional<std::string>&
     return text;
 }
 
+std::optional<Data::CharacterType> ArenaUtils::HeroOfWeapon(Data::ItemType weapon) {
+    try {
+        return Data::EnumCollection::ToCharacter(weapon);
+    } catch (const std::out_of_range&) {
+        return std::nullopt;
+    }
+}
+
 Save::StatGroupSave& ArenaUtils::CreateStatGroupSave(Save::StatGroupSave& save, const Attributes::StatGroup& stats,
                                                      int totalMasteryLevel) {
     std::map<std::string, float> values;

@@ -50,6 +50,8 @@ struct ArenaUtils {
     static Save::StatGroupSave& CreateStatGroupSave(Save::StatGroupSave& save, const Attributes::StatGroup& stats, int totalMasteryLevel);
 
     // ---- Another player's snapshot ----
+    // The hero who fights with a snapshot's weapon; nothing for a type that is no hero's weapon.
+    static std::optional<Data::CharacterType> HeroOfWeapon(Data::ItemType weapon);
     // Why a downloaded snapshot cannot stand for a hero of this build (an unknown enumeration
     // value, a level or list out of bounds, a stat that is not finite), or nothing when it can.
     static std::optional<std::string> CheckDownloadedSnapshot(const ArenaPlayerCompleteInfo& info);

@@ -141,8 +141,7 @@ PlayerGameplayData PlayerGameplayData::CreateArenaPlayerData(GameSceneManager& h
     data.PlayerName = info.PlayerInfo.PlayerName;
     data.PlayerLevel = info.PlayerInfo.Exp;
     // A snapshot whose weapon is no hero's (ArenaData::FindCharacter logs it) keeps the default avatar.
-    if (Data::EnumCollection::IsWeaponType(record.MasteryType))
-        data.Avatar = IconDatabase::GetAvatarKey(Data::EnumCollection::ToCharacter(record.MasteryType));
+    if (const auto hero = Arena::ArenaUtils::HeroOfWeapon(record.MasteryType)) data.Avatar = IconDatabase::GetAvatarKey(*hero);
     Arena::ArenaStatAndEquipment rebuilt = Arena::ArenaUtils::CreateTupleStatAndEquipment(info, hub);
 
     std::shared_ptr<PlayerStat> stats = PlayerStat::DefaultPlayerStat();
