@@ -12,6 +12,7 @@
 #include "game/features/profile/PlayerData.h"
 #include "game/features/progression/MasteryStandIns.h"
 #include "game/hub/boot/GameSceneManager.h"
+#include "host/log/Log.h"
 #include "host/random/Random.h"
 
 namespace Framework::Arena {
@@ -95,13 +96,22 @@ PlayerGameplayData FakePlayerGenerator::CreateFakeArenaDataFromPlayer(GameSceneM
     const Items::EquipableItem& origin = **originWeapon;
     Items::ItemPtr weapon = hub.ItemFactory->CreateEquipment(weaponType, origin.Rarity,
                                                              std::clamp(origin.ItemLevel(), 1, Data::Constant::RecommendMaxItemLevel));
-    while (weapon->EnhanceLevel() < origin.EnhanceLevel() && hub.ItemFactory->EnhanceItem(*weapon)) {
+    // A type or level the item tables have no row for leaves that piece of the look out.
+    if (weapon) {
+        while (weapon->EnhanceLevel() < origin.EnhanceLevel() && hub.ItemFactory->EnhanceItem(*weapon)) {
+        }
+        hub.ItemFactory->RerollAffixesKeepAll(*weapon);
+        hub.ItemFactory->RerollAffixValuesForBetter(*weapon);
+        fake.AddEquipmentSkinData(std::move(weapon));
+    } else {
+        Host::Log::Error("FakePlayerGenerator: no item row for a " + Tallowpine::Util::EnumToString(weaponType));
     }
-    hub.ItemFactory->RerollAffixesKeepAll(*weapon);
-    hub.ItemFactory->RerollAffixValuesForBetter(*weapon);
-    fake.AddEquipmentSkinData(std::move(weapon));
-    for (ItemType armor : EnumCollection::ArmorTypes())
-        fake.AddEquipmentSkinData(hub.ItemFactory->CreateEquipment(armor, Data::ItemRarity::Normal, fake.PlayerLevel));
+    for (ItemType armor : EnumCollection::ArmorTypes()) {
+        if (auto item = hub.ItemFactory->CreateEquipment(armor, Data::ItemRarity::Normal, fake.PlayerLevel))
+            fake.AddEquipmentSkinData(std::move(item));
+        else
+            Host::Log::Error("FakePlayerGenerator: no item row for " + Tallowpine::Util::EnumToString(armor));
+    }
 
     for (const auto& charge : hub.ChargeMasteryDatabase->ChargeMasteries)
         if (charge->SelectedSkill) PlayerGameplayData::ApplyChargeSkill(fake, *charge->SelectedSkill);
