@@ -167,7 +167,6 @@ std::string DateText(DateTime date) {
 
 }  // namespace ArenaRecordsJson
 
-using namespace ArenaRecordsJson;
 
 // ---- Snapshot texts ----
 
@@ -219,19 +218,19 @@ std::shared_ptr<ArenaPlayerCompleteInfo> ReadCompleteInfo(std::string_view text,
 // ---- Text forms ----
 
 std::string ArenaPlayerBasicInfo::ToString() const {
-    return TextForm().Add("PlayerName", PlayerName).Add("AccountName", AccountName).Add("AvatarName", AvatarName)
+    return ArenaRecordsJson::TextForm().Add("PlayerName", PlayerName).Add("AccountName", AccountName).Add("AvatarName", AvatarName)
         .Add("Exp", Exp).Add("Power", Power).Take();
 }
 
 std::string ArenaPlayerCompleteInfo::ToString() const {
-    return TextForm().Add("PlayerInfo", "{" + PlayerInfo.ToString() + "}")
+    return ArenaRecordsJson::TextForm().Add("PlayerInfo", "{" + PlayerInfo.ToString() + "}")
         .Add("WeaponMasterySaveRoot", std::string(Tallowpine::Util::EnumName(WeaponMasterySaveRoot.MasteryType)))
         .Add("ChargeMasterySave", std::to_string(ChargeMasterySave.ChargeLevelSaveData.size()) + " charge levels")
         .Add("InventorySave", std::to_string(InventorySave.Equipments.size()) + " items").Take();
 }
 
 std::string ArenaRawData::ToString() const {
-    return TextForm().Add("id", id).Add("userID", userID).Add("shortUserData", shortUserData).Add("userData", userData)
+    return ArenaRecordsJson::TextForm().Add("id", id).Add("userID", userID).Add("shortUserData", shortUserData).Add("userData", userData)
         .Add("competitor", competitor).Add("pvpHistory", pvpHistory).Add("point", point).Add("highPoint", highPoint)
         .Add("oldSeasonDetail", oldSeasonDetail).Add("currentSeason", currentSeason).Add("energy", energy)
         .Add("battleCount", battleCount).Add("winCount", winCount).Add("winStreak", winStreak).Add("country", country)
@@ -239,14 +238,14 @@ std::string ArenaRawData::ToString() const {
 }
 
 std::string ArenaServerRawData::ToString() const {
-    return TextForm().Add("id", id).Add("AndroidVersion", AndroidVersion).Add("IOSVersion", IOSVersion)
+    return ArenaRecordsJson::TextForm().Add("id", id).Add("AndroidVersion", AndroidVersion).Add("IOSVersion", IOSVersion)
         .Add("isOpen", isOpen).Add("isOpenAndroid", isOpenAndroid).Add("timeReopen", timeReopen).Add("reason", reason)
         .Add("seasonTimeStart", seasonTimeStart).Add("seasonTimeEnd", seasonTimeEnd).Add("currentSeason", currentSeason)
         .Take();
 }
 
 std::string LastSeasonDetail::ToString() const {
-    return TextForm().Add("userID", userID).Add("point", point).Add("currentSeason", currentSeason)
+    return ArenaRecordsJson::TextForm().Add("userID", userID).Add("point", point).Add("currentSeason", currentSeason)
         .Add("battleCount", battleCount).Add("winCount", winCount).Add("rank", rank).Take();
 }
 
@@ -265,13 +264,13 @@ std::string ArenaCompetitorRaw::ToString() const {
 }
 
 std::string ShortArenaData::ToString() const {
-    return TextForm().Add("userId", userId).Add("basicPlayerInfo", basicPlayerInfo ? "{" + basicPlayerInfo->ToString() + "}" : std::string("null"))
+    return ArenaRecordsJson::TextForm().Add("userId", userId).Add("basicPlayerInfo", basicPlayerInfo ? "{" + basicPlayerInfo->ToString() + "}" : std::string("null"))
         .Add("point", point).Add("country", country ? country->TwoLetterISORegionName : std::string("null")).Take();
 }
 
 std::string ArenaData::ToString() const {
     return ShortArenaData::ToString() + ", " +
-           TextForm().Add("id", id).Add("completePlayerInfo", completePlayerInfo ? "{" + completePlayerInfo->ToString() + "}" : std::string("null"))
+           ArenaRecordsJson::TextForm().Add("id", id).Add("completePlayerInfo", completePlayerInfo ? "{" + completePlayerInfo->ToString() + "}" : std::string("null"))
                .Add("competitor", static_cast<int>(competitor.size())).Add("battleHistory", static_cast<int>(battleHistory.Battles.size()))
                .Add("highPoint", highPoint).Add("season", season)
                .Add("lastSeasonDetail", lastSeasonDetail ? "{" + lastSeasonDetail->ToString() + "}" : std::string("null"))
@@ -280,9 +279,9 @@ std::string ArenaData::ToString() const {
 }
 
 std::string Battle::ToString() const {
-    return TextForm().Add("IdBattle", IdBattle).Add("IdCompetitor", IdCompetitor)
+    return ArenaRecordsJson::TextForm().Add("IdBattle", IdBattle).Add("IdCompetitor", IdCompetitor)
         .Add("BasicUserData", "{" + (BasicUserData ? BasicUserData->ToString() : std::string()) + "}")
-        .Add("PointChange", PointChange).Add("Time", DateText(Time)).Add("Victory", Victory).Add("IsAttack", IsAttack)
+        .Add("PointChange", PointChange).Add("Time", ArenaRecordsJson::DateText(Time)).Add("Victory", Victory).Add("IsAttack", IsAttack)
         .Add("IsBattle", IsBattle).Take();
 }
 
@@ -369,7 +368,7 @@ std::shared_ptr<ArenaData> ArenaData::Parse(const ArenaRawData& raw) {
 
     if (!raw.oldSeasonDetail.empty()) {
         try {
-            data->lastSeasonDetail = ReadBody<LastSeasonDetail>(raw.oldSeasonDetail, "oldSeasonDetail");
+            data->lastSeasonDetail = ArenaRecordsJson::ReadBody<LastSeasonDetail>(raw.oldSeasonDetail, "oldSeasonDetail");
         } catch (const std::exception&) {
             throw ArenaDataCorruptedException("oldSeasonDetail", raw.oldSeasonDetail, raw.userID);
         }
@@ -437,7 +436,7 @@ BattleHistory::BattleHistory(const Host::Xml::XmlElement& document) {
         for (const auto& field : element.Children) {
             const std::string& text = field.InnerText;
             if (field.Name == "idBattle") {
-                const auto value = Number<int>(text);
+                const auto value = ArenaRecordsJson::Number<int>(text);
                 if (!value) throw std::invalid_argument("idBattle is not an integer");
                 battle.IdBattle = *value;
             } else if (field.Name == "idCompetitor") {
@@ -445,7 +444,7 @@ BattleHistory::BattleHistory(const Host::Xml::XmlElement& document) {
             } else if (field.Name == "shortData") {
                 battle.BasicUserData = ReadBasicInfo(text);
             } else if (field.Name == "pointChange") {
-                const auto value = Number<double>(text);
+                const auto value = ArenaRecordsJson::Number<double>(text);
                 if (!value) throw std::invalid_argument("pointChange is not a number");
                 battle.PointChange = *value;
             } else if (field.Name == "time") {
@@ -478,12 +477,12 @@ std::vector<std::shared_ptr<ArenaData>> BattleHistory::ConvertToPlayerList() con
 
 // ---- Reply bodies ----
 
-ArenaRawData ReadArenaRawData(std::string_view reply) { return ReadBody<ArenaRawData>(reply, "arena user"); }
+ArenaRawData ReadArenaRawData(std::string_view reply) { return ArenaRecordsJson::ReadBody<ArenaRawData>(reply, "arena user"); }
 
 std::shared_ptr<ArenaData> ParseArenaData(std::string_view reply) { return ArenaData::Parse(ReadArenaRawData(reply)); }
 
 ArenaServerData ParseArenaServerData(std::string_view reply) {
-    return ArenaServerData::Parse(ReadBody<ArenaServerRawData>(reply, "arena server state"));
+    return ArenaServerData::Parse(ArenaRecordsJson::ReadBody<ArenaServerRawData>(reply, "arena server state"));
 }
 
 namespace ArenaRecordsLists {
@@ -498,15 +497,15 @@ std::vector<std::shared_ptr<ArenaData>> ParseAll(const std::vector<ArenaRawData>
 }  // namespace ArenaRecordsLists
 
 std::vector<std::shared_ptr<ArenaData>> ParseTopArenaDataList(std::string_view reply) {
-    return ArenaRecordsLists::ParseAll(ReadBody<TopArenaRawData>(reply, "arena top ranks").topRank);
+    return ArenaRecordsLists::ParseAll(ArenaRecordsJson::ReadBody<TopArenaRawData>(reply, "arena top ranks").topRank);
 }
 
 std::vector<std::shared_ptr<ArenaData>> ParseArenaReportsList(std::string_view reply) {
-    return ArenaRecordsLists::ParseAll(ReadBody<ArenaTopReportsRawData>(reply, "arena top reports").topReport);
+    return ArenaRecordsLists::ParseAll(ArenaRecordsJson::ReadBody<ArenaTopReportsRawData>(reply, "arena top reports").topReport);
 }
 
 std::vector<std::shared_ptr<ShortArenaData>> ParseCompetitorDataList(std::string_view reply) {
-    const auto rows = ReadBody<ArenaCompetitor>(reply, "arena competitors").competitor;
+    const auto rows = ArenaRecordsJson::ReadBody<ArenaCompetitor>(reply, "arena competitors").competitor;
     std::vector<std::shared_ptr<ShortArenaData>> list;
     list.reserve(rows.size());
     for (const auto& row : rows) {
@@ -520,7 +519,7 @@ std::vector<std::shared_ptr<ShortArenaData>> ParseCompetitorDataList(std::string
     return list;
 }
 
-PlayerLocation ParsePlayerLocation(std::string_view reply) { return ReadBody<PlayerLocation>(reply, "geolocation"); }
+PlayerLocation ParsePlayerLocation(std::string_view reply) { return ArenaRecordsJson::ReadBody<PlayerLocation>(reply, "geolocation"); }
 
 BattleHistory ParseBattleHistory(std::string_view reply) {
     try {
