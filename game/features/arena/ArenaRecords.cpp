@@ -278,6 +278,12 @@ std::string ArenaData::ToString() const {
                .Add("isBoss", isBoss).Add("isBlock", isBlock).Add("reportIDs", reportIDs).Add("idReported", idReported).Take();
 }
 
+std::string ArenaDataList::ToString() const {
+    std::string text = "topRank: " + std::to_string(topRank.size()) + "\n";
+    for (const auto& row : topRank) text += (row ? row->ToString() : std::string("null")) + "\n";
+    return text;
+}
+
 std::string Battle::ToString() const {
     return ArenaRecordsJson::TextForm().Add("IdBattle", IdBattle).Add("IdCompetitor", IdCompetitor)
         .Add("BasicUserData", "{" + (BasicUserData ? BasicUserData->ToString() : std::string()) + "}")

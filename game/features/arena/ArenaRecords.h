@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/scenes/ShortTermMemory.h"
 #include "framework/util/DateTimeExtension.h"
 #include "game/data/save/EquipmentRecords.h"
 #include "game/data/save/ProgressionRecords.h"
@@ -188,8 +189,15 @@ struct ArenaServerData {
     static ArenaServerData Parse(const ArenaServerRawData& raw);
 };
 
-// The scene hand-over record of one arena fight.
-struct ArenaBattleData {
+// A top-rank list held as records; only its text form is used.
+struct ArenaDataList {
+    std::vector<std::shared_ptr<ArenaData>> topRank;
+    std::string ToString() const;
+};
+
+// The scene hand-over record of one arena fight (short-term memory, from the fight button to the
+// result screen).
+struct ArenaBattleData : Tallowpine::SceneManagement::ISceneMemory {
     std::shared_ptr<ArenaData> MainPlayerData;
     std::shared_ptr<ArenaData> OpponentData;
     bool UseHealthBuff = false;

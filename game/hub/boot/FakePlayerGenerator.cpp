@@ -76,6 +76,8 @@ PlayerGameplayData FakePlayerGenerator::CreateFakeArenaDataFromPlayer(GameSceneM
     using Data::ItemType;
     if (!gameSceneManager) throw std::invalid_argument("FakePlayerGenerator: no scene manager");
     GameSceneManager& hub = *gameSceneManager;
+    if (!hub.PlayerData || !hub.ItemFactory || !hub.ChargeMasteryDatabase || !hub.WeaponMasteryDatabase)
+        throw std::invalid_argument("FakePlayerGenerator: the scene manager is not built");
     PlayerGameplayData fake;
 
     const int maxLevel = std::max(1, hub.PlayerData->CharacterExpHandler().MaxLevel());
