@@ -161,7 +161,7 @@ case "$cmd" in
         install_packages "${fuzz_packages[@]}"
         build fuzz
         stage "fuzz: ${seconds}s per target"
-        for target in sheet_reader loot_text formula save_file cloud_reply skeleton preferences; do
+        for target in sheet_reader loot_text formula save_file cloud_reply skeleton preferences arena_reply; do
             # Work on a copy: the fuzzer adds what it finds to its corpus folder.
             corpus=$(mktemp -d)
             cp tools/fuzz/corpus/$target/* "$corpus"/
