@@ -58,6 +58,9 @@ public:
     }
     bool Exists(std::string_view path) const override { return folder_.Exists(path); }
     std::vector<std::string> List(std::string_view folder) const override { return folder_.List(folder); }
+    std::vector<Host::FileEntry> ListWithWriteTimes(std::string_view folder) const override {
+        return folder_.ListWithWriteTimes(folder);
+    }
     void WriteAtomic(std::string_view path, std::string_view content, Host::FolderSync sync) override {
         folder_.WriteAtomic(path, content, sync);
     }

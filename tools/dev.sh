@@ -21,7 +21,7 @@ cd "$(dirname "$0")/.."
 packages=(build-essential cmake ninja-build ccache lld pkg-config
           nlohmann-json3-dev libspdlog-dev libfmt-dev libcli11-dev
           libgtest-dev libgmock-dev libbenchmark-dev
-          libcurl4-openssl-dev libcpp-httplib-dev libssl-dev libbox2d-dev libsodium-dev)
+          libcurl4-openssl-dev libcpp-httplib-dev libssl-dev libbox2d-dev libsodium-dev libexpat1-dev)
 
 fuzz_packages=(clang libclang-rt-14-dev)
 
@@ -161,7 +161,7 @@ case "$cmd" in
         install_packages "${fuzz_packages[@]}"
         build fuzz
         stage "fuzz: ${seconds}s per target"
-        for target in sheet_reader loot_text formula save_file cloud_reply skeleton preferences; do
+        for target in sheet_reader loot_text formula save_file cloud_reply skeleton preferences arena_reply; do
             # Work on a copy: the fuzzer adds what it finds to its corpus folder.
             corpus=$(mktemp -d)
             cp tools/fuzz/corpus/$target/* "$corpus"/

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <stdexcept>
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,12 @@ private:
 
 enum class EmptyFile { Refused, Allowed };
 
+// A regular file of a folder and when its content was last written.
+struct FileEntry {
+    std::string name;
+    std::chrono::system_clock::time_point writeTime;
+};
+
 // Whether a change to a folder (a file replaced, linked or deleted) is flushed to disk before the
 // call returns, or left for one SyncFolder after several changes in the same folder.
 enum class FolderSync { Now, Deferred };
@@ -60,6 +67,8 @@ public:
     virtual bool Exists(std::string_view path) const = 0;
     // Names of the regular files directly in `folder` ("" is the root), sorted.
     virtual std::vector<std::string> List(std::string_view folder) const = 0;
+    // The same files, sorted by name, each with its last write time.
+    virtual std::vector<FileEntry> ListWithWriteTimes(std::string_view folder) const = 0;
 
     // Replaces `path` with `content` so that a crash leaves the old file or the new one, never a
     // mix, and the new one survives a power cut once this returns (deferred: once the folder is

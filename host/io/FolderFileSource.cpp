@@ -130,6 +130,20 @@ std::vector<std::string> FolderFileSource::List(std::string_view folder) const {
     return names;
 }
 
+std::vector<FileEntry> FolderFileSource::ListWithWriteTimes(std::string_view folder) const {
+    std::vector<FileEntry> entries;
+    const std::filesystem::path dir = Full(folder);
+    for (std::string& name : List(folder)) {
+        struct stat info {};
+        // A file removed between the listing and here is left out.
+        if (::stat((dir / name).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+        const auto since = std::chrono::seconds(info.st_mtim.tv_sec) + std::chrono::nanoseconds(info.st_mtim.tv_nsec);
+        entries.push_back({std::move(name), std::chrono::system_clock::time_point(
+                                                std::chrono::duration_cast<std::chrono::system_clock::duration>(since))});
+    }
+    return entries;
+}
+
 void FolderFileSource::Step(std::string_view step, std::string_view path) const {
     if (stepHook_) stepHook_(step, path);
 }

@@ -21,6 +21,7 @@ public:
     std::string ReadText(std::string_view path, EmptyFile empty = EmptyFile::Refused) const override;
     bool Exists(std::string_view path) const override;
     std::vector<std::string> List(std::string_view folder) const override;
+    std::vector<FileEntry> ListWithWriteTimes(std::string_view folder) const override;
     void WriteAtomic(std::string_view path, std::string_view content, FolderSync sync = FolderSync::Now) override;
     void Move(std::string_view from, std::string_view to) override;
     void Replace(std::string_view from, std::string_view to, FolderSync sync = FolderSync::Now) override;

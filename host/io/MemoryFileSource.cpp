@@ -6,11 +6,13 @@ namespace Host {
 
 void MemoryFileSource::Add(std::string path, std::string content) {
     Files::CheckPath(path);
+    Stamp(path);
     files_[std::move(path)] = std::move(content);
 }
 
 void MemoryFileSource::Remove(std::string_view path) {
     if (auto it = files_.find(path); it != files_.end()) files_.erase(it);
+    if (auto it = writeTimes_.find(path); it != writeTimes_.end()) writeTimes_.erase(it);
 }
 
 std::optional<std::string> MemoryFileSource::Content(std::string_view path) const {
@@ -80,10 +82,31 @@ std::vector<std::string> MemoryFileSource::List(std::string_view folder) const {
     return names;  // a sorted map gives them in order
 }
 
+std::vector<FileEntry> MemoryFileSource::ListWithWriteTimes(std::string_view folder) const {
+    std::vector<FileEntry> entries;
+    const std::string prefix = folder.empty() ? std::string() : std::string(folder) + "/";
+    for (std::string& name : List(folder)) {
+        const auto it = writeTimes_.find(prefix + name);
+        entries.push_back({std::move(name), it == writeTimes_.end() ? std::chrono::system_clock::time_point{} : it->second});
+    }
+    return entries;
+}
+
+void MemoryFileSource::SetWriteTime(std::string_view path, std::chrono::system_clock::time_point time) {
+    writeTimes_[std::string(path)] = time;
+}
+
+void MemoryFileSource::Stamp(std::string_view path) {
+    ++writeCount_;
+    writeTimes_[std::string(path)] = std::chrono::system_clock::time_point(
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(writeCount_));
+}
+
 void MemoryFileSource::WriteAtomic(std::string_view path, std::string_view content, FolderSync) {
     Files::CheckPath(path);
     ThrowIfFailing(path);
     files_[std::string(path)] = std::string(content);
+    Stamp(path);
 }
 
 // The file at `from` for a rename or link to `to`, after the checks both make.
@@ -110,12 +133,18 @@ void MemoryFileSource::Replace(std::string_view from, std::string_view to, Folde
     std::string content = std::move(it->second);
     files_.erase(it);
     files_[std::string(to)] = std::move(content);
+    // A rename keeps the file's write time.
+    auto stamp = writeTimes_.find(from);
+    const auto time = stamp == writeTimes_.end() ? std::chrono::system_clock::time_point{} : stamp->second;
+    if (stamp != writeTimes_.end()) writeTimes_.erase(stamp);
+    writeTimes_[std::string(to)] = time;
 }
 
 void MemoryFileSource::Link(std::string_view from, std::string_view to, FolderSync) {
     auto it = Source(from, to);
     if (files_.contains(to)) throw FileError(FileErrorKind::Exists, Describe(to), "is taken; nothing was linked");
     files_[std::string(to)] = it->second;
+    if (auto stamp = writeTimes_.find(from); stamp != writeTimes_.end()) writeTimes_[std::string(to)] = stamp->second;
 }
 
 void MemoryFileSource::Delete(std::string_view path, FolderSync) {

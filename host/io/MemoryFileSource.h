@@ -28,6 +28,9 @@ public:
     Task<std::string> ReadTextAsync(std::string path, EmptyFile empty = EmptyFile::Refused) const override;
     bool Exists(std::string_view path) const override;
     std::vector<std::string> List(std::string_view folder) const override;
+    // Write times count up from the epoch, one microsecond per write, unless a test sets one.
+    std::vector<FileEntry> ListWithWriteTimes(std::string_view folder) const override;
+    void SetWriteTime(std::string_view path, std::chrono::system_clock::time_point time);
     void WriteAtomic(std::string_view path, std::string_view content, FolderSync sync = FolderSync::Now) override;
     void Move(std::string_view from, std::string_view to) override;
     void Replace(std::string_view from, std::string_view to, FolderSync sync = FolderSync::Now) override;
@@ -52,6 +55,9 @@ private:
     std::map<std::string, std::string, std::less<>> files_;
     std::map<std::string, Delay, std::less<>> delays_;
     std::map<std::string, Failure, std::less<>> failures_;
+    std::map<std::string, std::chrono::system_clock::time_point, std::less<>> writeTimes_;
+    std::chrono::microseconds writeCount_{0};
+    void Stamp(std::string_view path);
 };
 
 }  // namespace Host

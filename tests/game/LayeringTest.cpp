@@ -105,8 +105,6 @@ const std::set<std::pair<std::string, std::string>> kExceptions{
     {"game/battle/actors/controls/BattleControls.cpp", "game/features/shop/ShopStandIns.h"},
     {"game/battle/actors/controls/BattleControls.cpp", "game/hub/boot/GameSceneManager.h"},
     // To remove: features that read the hub or the save strategies' record owners.
-    {"game/features/arena/ArenaStandIns.cpp", "game/hub/boot/GameSceneManager.h"},
-    {"game/features/arena/ArenaStandIns.cpp", "game/hub/save/InventoryRecords.h"},
     {"game/features/menus/MenuSceneController.cpp", "game/hub/boot/GameSceneManager.h"},
     {"game/features/profile/PlayerGameplayData.cpp", "game/hub/boot/GameSceneManager.h"},
     {"game/features/profile/PlayerGameplayData.cpp", "game/hub/save/PetRecords.h"},

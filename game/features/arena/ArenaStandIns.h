@@ -1,6 +1,6 @@
 #pragma once
-// Thin stand-ins for the arena module: an opponent's downloaded record and the helpers that
-// rebuild it, with the names the battle loadout uses. When the module lands, delete this file.
+// Thin stand-in for the arena manager, with the names start-up and the save records use. The
+// arena's records and snapshots are in ArenaRecords.h and ArenaUtils.h.
 
 #include <memory>
 #include <optional>
@@ -23,35 +23,6 @@ struct ArenaRankRewardData;
 }
 
 namespace Framework::Arena {
-
-struct ArenaPlayerBasicInfo {
-    std::string PlayerName, AccountName, AvatarName;
-    int Exp = 0;  // the arena writer puts the player's level here
-    int Power = 0;
-};
-
-struct ArenaPlayerCompleteInfo {
-    ArenaPlayerBasicInfo PlayerInfo;
-    Save::WeaponMasterySave WeaponMasterySaveRoot;  // the one mastery the opponent fights with
-    Save::ChargeMasterySave ChargeMasterySave;
-    Save::InventorySave InventorySave;
-    std::optional<Save::PetSave> PetSave;
-    Save::StatGroupSave StatGroupSave;
-};
-
-struct ArenaStatAndEquipment {
-    std::unique_ptr<PlayerStat> Stats;
-    std::unique_ptr<Items::EquipmentHandler> Equipment;
-    std::unique_ptr<Progression::CostumeHandler> Costumes;
-};
-
-struct ArenaUtils {
-    // Without double quotes, apostrophes and ampersands; none gives the empty text.
-    static std::string RemoveIllegalCharacter(const std::optional<std::string>& value);
-    // A default stat group set for the info's level, and the Warrior's handlers wearing the items
-    // of its inventory record (costume items on the costume handler).
-    static ArenaStatAndEquipment CreateTupleStatAndEquipment(const ArenaPlayerCompleteInfo& info, GameSceneManager& hub);
-};
 
 // ---- What start-up builds ----
 

@@ -1,8 +1,12 @@
 #pragma once
-// Thin stand-in for the arena's made-up opponent builder, which the grave event uses for the hero
-// it raises: a copy of the player's loadout under a drawn name, its level within 3 of the
-// player's. It lives beside the loadout because the arena floor cannot name the loadout; when
-// the arena module brings the real generator, delete this file.
+// The loadout of a made-up fighter built from the player's own: a stranger's name and avatar, a
+// level within 3 of the player's, a drawn weapon type with look-alike items and a drawn choice of
+// that weapon's skills, fighting with the player's own stat object. The grave event raises it.
+// It reads the hub's player data, factories and masteries, so it is defined beside the hub
+// (game/hub/boot/FakePlayerGenerator.cpp).
+
+#include <string>
+#include <vector>
 
 #include "game/features/profile/PlayerGameplayData.h"
 
@@ -15,7 +19,14 @@ namespace Framework::Arena {
 class FakePlayerGenerator {
 public:
     static constexpr int kLevelSpread = 3;
-    // May throw, as the real one does for a loadout it cannot imitate.
+    static constexpr int kSlotSkillPool = 5;  // the slot skills come from the first five active skills by id
+    static constexpr int kUltimateIndex = 5;
+
+    // The 187 display names, in their fixed order.
+    static const std::vector<std::string>& RandomNameList();
+
+    // Throws when the origin wears no weapon, the drawn weapon type has no mastery, or that mastery
+    // has fewer than six active skills; the caller logs and gives up.
     static PlayerGameplayData CreateFakeArenaDataFromPlayer(GameSceneManager* gameSceneManager,
                                                             const PlayerGameplayData& originPlayer);
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/hub/boot/GameSceneManager.h"
+#include "game/features/arena/ArenaUtils.h"
 #include "game/features/items/ItemStandIns.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/progression/MasteryStandIns.h"
@@ -139,7 +140,8 @@ PlayerGameplayData PlayerGameplayData::CreateArenaPlayerData(GameSceneManager& h
     PlayerGameplayData data;
     data.PlayerName = info.PlayerInfo.PlayerName;
     data.PlayerLevel = info.PlayerInfo.Exp;
-    data.Avatar = IconDatabase::GetAvatarKey(Data::EnumCollection::ToCharacter(record.MasteryType));
+    // A snapshot whose weapon is no hero's (ArenaData::FindCharacter logs it) keeps the default avatar.
+    if (const auto hero = Arena::ArenaUtils::HeroOfWeapon(record.MasteryType)) data.Avatar = IconDatabase::GetAvatarKey(*hero);
     Arena::ArenaStatAndEquipment rebuilt = Arena::ArenaUtils::CreateTupleStatAndEquipment(info, hub);
 
     std::shared_ptr<PlayerStat> stats = PlayerStat::DefaultPlayerStat();
@@ -151,10 +153,10 @@ PlayerGameplayData PlayerGameplayData::CreateArenaPlayerData(GameSceneManager& h
         if (rebuilt.Costumes->IsCostumeActive(item->Slot)) data.AddCostumeSkinData(item);
 
     Progression::PetData petRow;
-    if (info.PetSave && info.PetSave->Id && hub.PetDatabase->TryGetPetData(*info.PetSave->Id, petRow)) {
-        Save::EquipmentSave petItem = info.PetSave->PetItem;
+    if (info.PetSave.Id && hub.PetDatabase->TryGetPetData(*info.PetSave.Id, petRow)) {
+        Save::EquipmentSave petItem = info.PetSave.PetItem;
         Items::ItemPtr item = Save::PetLoaderVer0::LoadPetItem(petRow, petItem, (*hub.PetFactory), (*hub.SocketFactory));
-        const Progression::PetPtr pet = hub.PetManager->CreatePet(*info.PetSave->Id, info.PetSave->Rarity, info.PetSave->Exp, item);
+        const Progression::PetPtr pet = hub.PetManager->CreatePet(*info.PetSave.Id, info.PetSave.Rarity, info.PetSave.Exp, item);
         ApplyPet(data, (*hub.PetDatabase), pet.get());
     }
 

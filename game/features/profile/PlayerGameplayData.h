@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/battle/actors/stats/IStatGroup.h"
-#include "game/features/arena/ArenaStandIns.h"
+#include "game/features/arena/ArenaRecords.h"
 #include "game/core/AssetHandles.h"
 #include "game/features/progression/MasteryStandIns.h"
 #include "game/features/progression/ProgressionStandIns.h"

@@ -11,7 +11,7 @@
 #include <stdexcept>
 
 #include "framework/events/Messenger.h"
-#include "game/features/arena/ArenaStandIns.h"
+#include "game/features/arena/ArenaUtils.h"
 #include "game/data/tables/EnumCollection.h"
 #include "game/hub/save/SaveContracts.h"
 #include "host/core/Component.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "game/features/arena/ArenaStandIns.h"
+#include "game/features/arena/ArenaUtils.h"
 #include "game/features/items/ItemStandIns.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/progression/MasteryStandIns.h"

@@ -245,3 +245,42 @@ TEST_F(MemoryFileSourceTest, TheDataRootIsSettableAndGoesBackToTheDefaultOnEngin
 }
 
 }  // namespace
+
+namespace {
+
+// The listing that the opponent cache orders by age: a file's time is its last write, a rewrite
+// moves it, and the names come sorted whatever the times.
+TEST_F(FolderFileSourceTest, ListingCarriesEachFilesLastWriteTime) {
+    FolderFileSource source(root_);
+    source.WriteAtomic("cache/b", "1");
+    source.WriteAtomic("cache/a", "2");
+    const auto old = std::chrono::system_clock::now() - std::chrono::hours(3);
+    fs::last_write_time(root_ / "cache" / "b", fs::file_time_type::clock::now() - std::chrono::hours(3));
+    fs::create_directories(root_ / "cache" / "sub");
+    const auto entries = source.ListWithWriteTimes("cache");
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].name, "a");
+    EXPECT_EQ(entries[1].name, "b");
+    EXPECT_LT(entries[1].writeTime, entries[0].writeTime);
+    EXPECT_LT(std::chrono::abs(entries[1].writeTime - old), std::chrono::seconds(5));
+    EXPECT_THROW(source.ListWithWriteTimes("../x"), FileError);
+}
+
+TEST(MemoryFileSourceWriteTimes, WritesCountUpRenamesKeepTheirTimeAndTestsMaySetOne) {
+    MemoryFileSource source;
+    source.WriteAtomic("c/x", "1");
+    source.Add("c/y", "2");
+    source.Replace("c/x", "c/z");
+    auto entries = source.ListWithWriteTimes("c");
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].name, "y");
+    EXPECT_EQ(entries[1].name, "z");
+    EXPECT_LT(entries[1].writeTime, entries[0].writeTime);
+    source.WriteAtomic("c/z", "3");
+    entries = source.ListWithWriteTimes("c");
+    EXPECT_GT(entries[1].writeTime, entries[0].writeTime);
+    source.SetWriteTime("c/y", std::chrono::system_clock::time_point(std::chrono::hours(1)));
+    EXPECT_GT(source.ListWithWriteTimes("c")[0].writeTime, source.ListWithWriteTimes("c")[1].writeTime);
+}
+
+}  // namespace

@@ -182,7 +182,9 @@ std::shared_ptr<IStageEvent> GraveResurrectionCreator::Create(const std::vector<
     }
     PlayerGameplayData allyData;
     try {
-        allyData = Arena::FakePlayerGenerator::CreateFakeArenaDataFromPlayer(_sources.hub, *_sources.localPlayer);
+        allyData = _sources.makeAllyLoadout
+                       ? _sources.makeAllyLoadout(*_sources.localPlayer)
+                       : Arena::FakePlayerGenerator::CreateFakeArenaDataFromPlayer(_sources.hub, *_sources.localPlayer);
     } catch (const std::exception& e) {
         Host::Log::Error(std::string("GraveResurrection: ") + e.what());
         return std::make_shared<NullStageEvent>();

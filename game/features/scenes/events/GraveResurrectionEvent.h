@@ -41,6 +41,9 @@ struct GraveSources {
     std::function<Host::Task<Character::NpcPlayerActor*>(PlayerGameplayData)> spawnAlly;
     GameSceneManager* hub = nullptr;
     const PlayerGameplayData* localPlayer = nullptr;
+    // The raised ally's loadout from the player's; empty: the fake fighter of the arena's
+    // generator. May throw, and then no grave is made.
+    std::function<PlayerGameplayData(const PlayerGameplayData&)> makeAllyLoadout;
     ICameraManager* gameplayCamera = nullptr;
     int shakePreset = 0;
     AdventureSpawner* spawner = nullptr;

@@ -165,7 +165,7 @@ TEST_F(LoadoutTest, AnArenaOpponentIsRebuiltFromItsDownload) {
     for (bool withStats : {false, true}) {
         for (const char* petId : {"", "Dog", "Cat"}) {
             SCOPED_TRACE(std::string(petId) + (withStats ? " with stats" : ""));
-            info.PetSave.reset();
+            info.PetSave = PetSave{};
             if (*petId) info.PetSave = PetSave{.Id = std::string(petId), .Exp = 0, .Rarity = Data::ItemRarity::Rare, .PetItem = {}};
             info.StatGroupSave.StatDictionary.reset();
             if (withStats) info.StatGroupSave.StatDictionary = std::map<std::string, float>{{"Hp", 5000}};

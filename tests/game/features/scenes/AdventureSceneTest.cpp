@@ -51,6 +51,7 @@
 #include "game/data/rows/SheetAssetFiles.h"
 #include "game/data/tables/EnumCollection.h"
 #include "game/features/profile/PlayerData.h"
+#include "game/features/scenes/events/StageEventSetUp.h"
 #include "game/features/scenes/AdventureVictoryScreen.h"
 #include "game/hub/boot/BareHub.h"
 #include "host/core/TypeRegistry.h"
@@ -639,6 +640,17 @@ protected:
     // Each frame's grave and ally places, written to `trace`.
     void RaiseTwice(std::vector<std::string>& trace) {
         Stages::GraveResurrectionCreator::ResetGraveSpawnedForTests();
+        // This hub has no item tables or masteries to build a fake fighter from: the ally is the
+        // hero's own loadout under another name.
+        auto previous = Stages::AdventureHooks().fillStageEventSources;
+        Stages::AdventureHooks().fillStageEventSources = [previous](Stages::StageEventSources& sources) {
+            if (previous) previous(sources);
+            sources.grave.makeAllyLoadout = [](const PlayerGameplayData& origin) {
+                PlayerGameplayData ally = origin;
+                ally.PlayerName = "Ally";
+                return ally;
+            };
+        };
         auto row = Stage(0);
         row->SetEvents(Data::List<Data::StageEventParams>(
             Data::RSDConverterStagehostAOT::ParseStageEventParamsArray("(GraveResurrection;1;0)")));

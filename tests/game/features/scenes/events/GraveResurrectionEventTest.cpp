@@ -41,6 +41,15 @@ public:
     void RemoveFollowTarget(Host::Transform&, float) override { --follows; }
 };
 
+// The ally the grave raises, without a hub to build a fake fighter from: the player's loadout under
+// a drawn name, its level within 3 of the player's.
+inline Framework::PlayerGameplayData GraveAllyLoadout(const Framework::PlayerGameplayData& origin) {
+    Framework::PlayerGameplayData ally = origin;
+    ally.PlayerName = "Rowan" + std::to_string(Host::Random::Range(0, 10));
+    ally.PlayerLevel = std::max(1, origin.PlayerLevel + Host::Random::Range(-3, 4));
+    return ally;
+}
+
 class GraveResurrectionEventTest : public MonsterTest {
 protected:
     void SetUp() override {
@@ -66,6 +75,7 @@ protected:
             co_return Ally();
         };
         sources.localPlayer = &local;
+        sources.makeAllyLoadout = GraveAllyLoadout;
         sources.gameplayCamera = &camera;
         sources.spawner = spawner.get();
         return std::make_shared<GraveResurrectionCreator>(std::move(sources));
@@ -115,6 +125,17 @@ protected:
     NpcPlayerActor* ally = nullptr;
     std::vector<std::string> allyData;
 };
+
+// The fake fighter generator refuses a loadout it cannot imitate (here: no scene manager to build
+// from); the grave is then not made and the chance is spent.
+TEST_F(GraveResurrectionEventTest, AnAllyThatCannotBeBuiltMakesNoGrave) {
+    GraveSources sources;
+    sources.localPlayer = &local;
+    sources.gameplayCamera = &camera;
+    sources.spawner = spawner.get();
+    const auto event = std::make_shared<GraveResurrectionCreator>(std::move(sources))->Create({"1"});
+    EXPECT_FALSE(std::dynamic_pointer_cast<GraveEvent>(event));
+}
 
 TEST_F(GraveResurrectionEventTest, OnlyThreePassedChancesPerRunBuildAGrave) {
     EXPECT_FALSE(Grave({"0"})) << "a failed chance";
