@@ -16,10 +16,6 @@
 
 namespace Framework {
 class GameSceneManager;
-class RewardsEffectManager;
-struct ArenaRankData;
-struct ArenaDailyReward;
-struct ArenaRankRewardData;
 }
 
 namespace Framework::Arena {
@@ -53,27 +49,16 @@ struct ArenaUtils {
     static ArenaStatAndEquipment CreateTupleStatAndEquipment(const ArenaPlayerCompleteInfo& info, GameSceneManager& hub);
 };
 
-// ---- What start-up builds ----
+// The server's record of one arena user and the arena's server state, as far as the manager
+// reads them.
+struct ArenaData {
+    std::string userId;
+    std::shared_ptr<ArenaPlayerBasicInfo> basicPlayerInfo;  // none when the row had none
+    int point = 0;
+};
 
-class ArenaManager {
-public:
-    ArenaManager(const std::vector<std::shared_ptr<ArenaRankData>>& ranks, const std::vector<std::shared_ptr<ArenaDailyReward>>& dailyRewards,
-                 const std::vector<std::shared_ptr<ArenaRankRewardData>>& rankRewards, LootFactory& lootFactory,
-                 LootHandler& lootHandler, RewardsEffectManager& rewardsEffectManager)
-        : Ranks(ranks), DailyRewards(dailyRewards), RankRewards(rankRewards), lootFactory_(lootFactory), lootHandler_(lootHandler),
-          rewardsEffectManager_(rewardsEffectManager) {}
-    std::vector<std::shared_ptr<ArenaRankData>> Ranks;
-    std::vector<std::shared_ptr<ArenaDailyReward>> DailyRewards;
-    std::vector<std::shared_ptr<ArenaRankRewardData>> RankRewards;
-    LootFactory& lootFactory_;
-    LootHandler& lootHandler_;
-    RewardsEffectManager& rewardsEffectManager_;
-
-    // The arena's daily reward and opponents, as the arena record keeps them.
-    int ReceiveRewardIndex = 0;
-    Tallowpine::Util::DateTime LastResetDailyRewardDateTime{};
-    bool NeedRefreshNewCompetitor = false;
-    bool Unlock = false;
+struct ArenaServerData {
+    int currentSeason = 0;
 };
 
 }  // namespace Framework::Arena
