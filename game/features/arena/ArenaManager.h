@@ -57,6 +57,12 @@ public:
 
     // The sixth stage of the second Normal map is open.
     static bool IsUnlocked(const Stages::AdventureProgression& progression);
+    // The same for the player's profile, which sits above the arena and is not included here.
+    template <class Profile>
+        requires requires(const Profile& p) { p.AdventureProgression; }
+    static bool IsUnlocked(const Profile& playerData) {
+        return IsUnlocked(playerData.AdventureProgression);
+    }
 
     // ---- Season rewards ----
     std::shared_ptr<ArenaRankRewardData> GetSeasonRewardData(int playerRank, int point, int playerSeason, int serverSeason) const;

@@ -243,6 +243,10 @@ TEST_F(ArenaManagerTest, TheArenaOpensWithTheSixthStageOfTheSecondNormalMap) {
     EXPECT_FALSE(ArenaManager::IsUnlocked(progression));
     progression.GetMapProgression(Data::Difficulty::Normal, 1)->UnlockStage(5);
     EXPECT_TRUE(ArenaManager::IsUnlocked(progression));
+    const struct {
+        const Stages::AdventureProgression& AdventureProgression;
+    } profile{progression};
+    EXPECT_TRUE(ArenaManager::IsUnlocked(profile));
 }
 
 TEST_F(ArenaManagerTest, TheCacheKeepsTheTenNewestAndDeletesOnePerWrite) {

@@ -224,6 +224,18 @@ TEST_F(ArenaTransportTest, RepliesComeBackAsSentAndCodesFollowTheByteRule) {
     }
 }
 
+TEST_F(ArenaTransportTest, GarbageIsDataAndNothingIsAnEmptyResponse) {
+    LoginGames("A", "token-a");
+    server_->ExpectToken("A", "token-a");
+    for (const auto& [mode, code] : std::vector<std::pair<ArenaServer::Mode, Code>>{{ArenaServer::Mode::Garbage, Code::Data},
+                                                                                   {ArenaServer::Mode::Nothing, Code::EmptyResponse}}) {
+        server_->SetMode(mode);
+        auto out = Run(UserQuery("A"));
+        ASSERT_TRUE(out->reply);
+        EXPECT_EQ(ArenaWebRequest::GetResponseCode(*out->reply), code);
+    }
+}
+
 TEST_F(ArenaTransportTest, AnErrorStatusIsATransportFailureWhateverItsBody) {
     LoginGames("A", "token-a");
     server_->ExpectToken("A", "token-a");
