@@ -120,6 +120,12 @@ ArenaRank ArenaManager::GetPlayerRank(int point) {
 
 const ArenaRankData& ArenaManager::CalculateRank(int point) const {
     const auto& rows = RankData();
+    if (rows.empty()) {
+        // A sheet without ranks: a blank row rather than a read past the table.
+        Host::Log::Error("ArenaManager: the rank table is empty");
+        static const ArenaRankData kNoRank{};
+        return kNoRank;
+    }
     for (auto it = rows.rbegin(); it != rows.rend(); ++it)
         if (point >= (*it)->Points) return **it;
     return *rows.front();
@@ -141,6 +147,7 @@ std::shared_ptr<ArenaRankRewardData> ArenaManager::GetSeasonRewardData(int playe
 
 bool ArenaManager::CheckIfReachTopRank(int playerRank, std::shared_ptr<ArenaRankRewardData>& rewardData) const {
     rewardData = nullptr;
+    if (TopRankerBasedRewardData.empty()) return false;
     if (TopRankerBasedRewardData.back()->TopRankRequirement < playerRank) return false;
     for (const auto& row : TopRankerBasedRewardData) {
         if (row->TopRankRequirement >= playerRank) {
@@ -174,6 +181,11 @@ void ArenaManager::ClaimRankReward(const ArenaRankRewardData& reward) { GrantTag
 
 const ArenaDailyReward& ArenaManager::GetCurrentClaimReward() const {
     const std::size_t index = static_cast<std::size_t>(std::max(ReceiveRewardIndex, 0));
+    if (DailyRewards.empty()) {
+        Host::Log::Error("ArenaManager: there are no daily rewards");
+        static const ArenaDailyReward kNoReward{};
+        return kNoReward;
+    }
     return index < DailyRewards.size() ? *DailyRewards[index] : *DailyRewards.back();
 }
 

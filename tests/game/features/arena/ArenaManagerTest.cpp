@@ -142,6 +142,16 @@ TEST_F(ArenaManagerTest, ARankListedTwiceIsASheetError) {
                  std::invalid_argument);
 }
 
+TEST_F(ArenaManagerTest, EmptySheetsGiveBlankRowsRatherThanReadsPastThem) {
+    ArenaManager empty({}, {}, {}, lootFactory_, lootHandler_);
+    EXPECT_EQ(empty.CalculateRank(1200).Points, 0);
+    EXPECT_EQ(ArenaManager::GetPlayerRank(1200), ArenaRank::UnRanked);
+    EXPECT_TRUE(empty.GetCurrentClaimReward().LootParams.empty());
+    EXPECT_TRUE(empty.IsReceiveAllRewards());
+    empty.ClaimCurrentReward();
+    EXPECT_EQ(empty.GetSeasonRewardData(1, 1200, 0, 1), nullptr);
+}
+
 TEST_F(ArenaManagerTest, SeasonRewardsGoByBandThenByPoints) {
     ASSERT_EQ(manager_->TopRankerBasedRewardData.size(), 3u);
     ASSERT_EQ(manager_->RankPointBasedRewardData.size(), 2u);
