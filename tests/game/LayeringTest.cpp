@@ -69,6 +69,7 @@ const std::set<std::pair<std::string, std::string>> kSameFloorArrows{
     {"features/progression", "features/shop"},
     {"features/arena", "features/items"},
     {"features/arena", "features/progression"},
+    {"features/arena", "features/stages"},  // the arena opens with an adventure stage
     {"features/quests", "features/items"},
     {"features/quests", "features/stages"},
     {"features/quests", "features/progression"},

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/features/arena/ArenaDataErrors.h"
+#include "game/features/arena/ArenaServerErrors.h"
 #include "game/features/arena/ArenaRecords.h"
 #include "game/features/arena/ArenaUtils.h"
 #include "host/log/Log.h"

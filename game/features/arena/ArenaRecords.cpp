@@ -13,7 +13,7 @@
 #include "game/data/save/SaveJsonFields.h"
 #include "game/data/save/SaveText.h"
 #include "game/data/tables/EnumCollection.h"
-#include "game/features/arena/ArenaDataErrors.h"
+#include "game/features/arena/ArenaServerErrors.h"
 #include "game/features/arena/ArenaUtils.h"
 #include "host/io/JsonText.h"
 #include "host/io/XmlDocument.h"

@@ -95,7 +95,7 @@ using namespace InventoryScreenLocal;
 
 void EquipableSlot::Reset() {
     if (auto* icon = IconSlot.get()) {
-        icon->ResetSlot();
+        icon->Reset();
         icon->gameObject().SetActive(false);
     }
     if (auto* cell = inventorySlot.get()) cell->Reset();
@@ -389,7 +389,8 @@ void InventoryPresenter::DrawItemList(bool costumes) {
         if (!inventoryView) continue;
         auto* icon = i < inventoryView->slots.size() ? inventoryView->slots[i].get() : nullptr;
         InventorySlot* cell = inventoryView->CellAt(i);
-        if (icon) icon->ResetSlot();
+        // Only the icon's own parts: the cell below is reset and filled next, and stays shown.
+        if (icon) icon->UIIconSlot::Reset();
         if (!cell) continue;
         cell->Reset();
         cell->ClearOnClickListener();

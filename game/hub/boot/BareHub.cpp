@@ -7,7 +7,7 @@
 #include "game/data/save/EconomyRecords.h"
 #include "game/data/save/QuestRecords.h"
 #include "game/data/sheets/RSDAsset.h"
-#include "game/features/arena/ArenaStandIns.h"
+#include "game/features/arena/ArenaManager.h"
 #include "game/features/items/ItemStandIns.h"
 #include "game/features/items/LootStandIns.h"
 #include "game/features/profile/PlayerData.h"

@@ -20,7 +20,8 @@
 #include "game/data/save/QuestRecords.h"
 #include "game/data/sheets/RSDAsset.h"
 #include "game/data/tables/Config.h"
-#include "game/features/arena/ArenaStandIns.h"
+#include "game/features/arena/ArenaManager.h"
+#include "game/hub/save/ArenaServerAccess.h"
 #include "game/features/items/ItemStandIns.h"
 #include "game/features/items/LootCreators.h"
 #include "game/features/items/LootStandIns.h"
@@ -317,9 +318,17 @@ void GameSceneManager::BuildData(ConstructionKind kind) {
         SaveLoadManager = std::move(manager);
     }
     if (Step("55 ArenaManager", kind, kBareBuilds))
-        ArenaManager = std::make_shared<Arena::ArenaManager>(core.GetSheet<ArenaRankData>(), core.GetSheet<ArenaDailyReward>(),
-                                                             core.GetSheet<ArenaRankRewardData>(), *LootFactory, *LootHandler,
-                                                             *RewardsEffectManager);
+    {
+        ArenaManager = std::make_shared<Arena::ArenaManager>(
+            core.GetSheet<ArenaRankData>(), core.GetSheet<ArenaDailyReward>(), core.GetSheet<ArenaRankRewardData>(), *LootFactory,
+            *LootHandler,
+            Arena::ArenaManagerServices{
+                .QueueLoot = [rewards = RewardsEffectManager](const LootPtr& loot) { rewards->QueueLoot(loot); },
+                .SetStatistic = [](std::string_view name, float value) { Quests::Statistic::SetFloatValueToTracker(name, value, false); },
+                .CacheFolder = {}});
+        // The arena's requests go to the account's server with the account's credential.
+        Arena::ArenaWebRequest::SetServerAccess(std::make_shared<Save::AccountArenaAccess>());
+    }
     if (Step("56 MapRewardDatabase", kind, kBareSkips)) BuildMapRewardDatabase(core);
     if (Step("57 PointRewardController", kind, kBareBuilds))
         pointRewards = std::make_shared<Quests::PointRewardController>(*LootFactory, core.GetSheet<PointRewardData>());

@@ -21,7 +21,7 @@
 #include "game/data/save/QuestRecords.h"
 #include "game/data/sheets/RSDAsset.h"
 #include "game/data/tables/Config.h"
-#include "game/features/arena/ArenaStandIns.h"
+#include "game/features/arena/ArenaManager.h"
 #include "game/features/items/ItemStandIns.h"
 #include "game/features/items/LootCreators.h"
 #include "game/features/items/LootStandIns.h"

@@ -59,15 +59,6 @@ std::string Trimmed(std::string_view text) {
     return std::string(text.substr(first, last - first + 1));
 }
 
-// The headers that prove the request is the account's own.
-Host::HttpFields AuthHeaders() {
-    Host::HttpFields headers;
-    headers.emplace_back(std::string(Account::kAccountTypeHeader), Account::AccountTypeName(Account::AccountType()));
-    const std::string token = Account::AuthToken();
-    if (!token.empty()) headers.emplace_back(std::string(Account::kTokenHeader), "Bearer " + token);
-    return headers;
-}
-
 std::string DeviceSecretKey(const std::string& userId) { return std::string(Account::kDeviceSecretPreference) + userId; }
 
 CloudFailure StatusFailure(int status) {
@@ -106,7 +97,7 @@ bool IsHeaderSafeSecret(std::string_view secret) {
 
 // The request's own settings for the game server: its time-out and a bounded reply.
 void Prepare(Host::HttpRequest& request, double timeoutSeconds) {
-    request.headers = AuthHeaders();
+    request.headers = Account::CredentialHeaders();
     request.timeoutSeconds = timeoutSeconds;
     request.maxBodyBytes = Account::Settings().maxReplyBytes;
 }
@@ -338,6 +329,49 @@ std::string Account::AuthToken() {
             return UserId().empty() ? std::string() : Host::Preferences::GetString(DeviceSecretKey(UserId()));
         default: return {};
     }
+}
+
+Host::HttpFields Account::CredentialHeaders() {
+    Host::HttpFields headers;
+    headers.emplace_back(std::string(kAccountTypeHeader), AccountTypeName(AccountType()));
+    const std::string token = AuthToken();
+    if (!token.empty()) headers.emplace_back(std::string(kTokenHeader), "Bearer " + token);
+    return headers;
+}
+
+Host::Task<bool> Account::RequestDeviceSecret() {
+    const std::string userId = UserId();
+    if (AccountType() != AccountType::DeviceUniqueIdentifier || userId.empty()) co_return !AuthToken().empty();
+    if (!AuthToken().empty()) co_return true;
+    Host::HttpRequest request;
+    request.method = Host::HttpMethod::Post;
+    request.url = ScriptUrl();
+    request.form = {{"RequestDeviceSecret", ""}, {"userID", userId}};
+    Prepare(request, Settings().downloadTimeoutSeconds);
+    request.followRedirects = false;
+    if (Refusal(request, "Device secret request")) co_return false;
+    auto client = Host::Http::Client();
+    const Host::HttpResponse response = co_await client->Send(std::move(request));
+    if (!response.Ok() || response.status < 200 || response.status >= 300) {
+        Host::Log::Error("Device secret request failed: " +
+                         (response.Ok() ? "HTTP " + std::to_string(response.status) : std::string("no answer")));
+        co_return false;
+    }
+    // The login may have changed while the request ran; the secret belongs to the id it was asked for.
+    const auto secret = ReadIssuedSecret(response.body);
+    if (!secret || AccountType() != AccountType::DeviceUniqueIdentifier || UserId() != userId) {
+        Host::Log::Error("Device secret request: the answer holds no secret for this device (" + Fingerprint(response.body) + ")");
+        co_return false;
+    }
+    Host::Preferences::SetString(DeviceSecretKey(userId), *secret);
+    Host::Preferences::Save();
+    co_return true;
+}
+
+Host::Task<std::optional<Host::HttpFields>> Account::CredentialHeadersWithToken() {
+    if (AuthToken().empty() && AccountType() == AccountType::DeviceUniqueIdentifier) co_await RequestDeviceSecret();
+    if (AuthToken().empty()) co_return std::nullopt;
+    co_return CredentialHeaders();
 }
 
 std::string Account::Fingerprint(std::string_view text) {

@@ -16,6 +16,7 @@
 
 #include "game/data/tables/GameEnums.h"
 #include "game/data/save/QuestRecords.h"
+#include "host/http/HttpClient.h"
 
 namespace Host {
 class Behaviour;
@@ -139,6 +140,15 @@ public:
 
     // The token the requests carry for the current login; empty when there is none.
     static std::string AuthToken();
+    // The headers every request to the game server carries: the account type and, when there is
+    // a token, the token.
+    static Host::HttpFields CredentialHeaders();
+    // A device login without its secret asks the server for one (the server issues it only to a
+    // device id that has none) and keeps it. True when the account now has a token.
+    static Host::Task<bool> RequestDeviceSecret();
+    // The headers with a token, after asking for a device's secret when it has none; none when
+    // the account still has no token to send.
+    static Host::Task<std::optional<Host::HttpFields>> CredentialHeadersWithToken();
     // Length and a 64-bit FNV-1a hash of a text, for logs that must not hold the text.
     static std::string Fingerprint(std::string_view text);
 };

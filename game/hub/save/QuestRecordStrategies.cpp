@@ -4,7 +4,7 @@
 #include "framework/util/DateTimeExtension.h"
 #include "game/hub/save/RecordOwners.h"
 #include "game/data/save/QuestRecords.h"
-#include "game/features/arena/ArenaStandIns.h"
+#include "game/features/arena/ArenaManager.h"
 #include "game/features/quests/DailyQuests.h"
 #include "game/features/quests/DailyRewardManager.h"
 #include "game/features/quests/QuestStandIns.h"

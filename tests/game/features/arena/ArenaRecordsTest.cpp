@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/features/arena/ArenaDataErrors.h"
+#include "game/features/arena/ArenaServerErrors.h"
 #include "host/core/Engine.h"
 #include "host/io/XmlDocument.h"
 #include "host/log/Log.h"
@@ -168,7 +168,7 @@ TEST_F(ArenaRecordsTest, TheServerStateNeedsVersionsAndDatesThatRead) {
             ParseArenaServerData(bad.dump());
             ADD_FAILURE() << member << " " << value;
         } catch (const ArenaServerDataCorruptedException& e) {
-            EXPECT_TRUE(e.inner);
+            EXPECT_TRUE(e.InnerException());
             EXPECT_NE(std::string(e.what()).find("Server parse data failed. Raw data corrupted:\nid: 1, AndroidVersion: "),
                       std::string::npos);
         }

@@ -5,7 +5,7 @@
 #include "game/features/quests/DailyRewardManager.h"
 #include "game/features/quests/QuestStandIns.h"
 #include "game/features/progression/CraftingStandIns.h"
-#include "game/features/arena/ArenaStandIns.h"
+#include "game/features/arena/ArenaManager.h"
 #include "game/features/shop/ShopStandIns.h"
 #include "game/data/rows/EconomyRows.h"
 #include "game/hub/save/Account.h"

@@ -1,7 +1,7 @@
 // The quest, reward, event and setting records, and the account.
 
 #include "game/features/quests/QuestStandIns.h"
-#include "game/features/arena/ArenaStandIns.h"
+#include "game/features/arena/ArenaManager.h"
 #include "framework/util/CultureDateText.h"
 #include "game/features/quests/DailyRewardManager.h"
 #include "game/hub/save/Account.h"
