@@ -68,6 +68,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, bool runLifeCycle)
     auto& world = detail::World::Get();
     if (c.isBehaviour_) {
         auto& b = static_cast<Behaviour&>(c);
+        detail::World::CountBehaviours(this, 1);
         world.Register(b);
         if (runLifeCycle) world.SyncBehaviour(b);
     }

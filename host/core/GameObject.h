@@ -132,6 +132,9 @@ private:
     bool activeInHierarchy_ = true;
     bool markedForDestroy_ = false;
     bool dying_ = false;
+    // Behaviours on this object and everything below it: a subtree without any has no life cycle
+    // to sync when it is activated, moved or destroyed.
+    int subtreeBehaviours_ = 0;
     Scene* scene_ = nullptr;
     GameObject* parent_ = nullptr;
     Transform* transform_ = nullptr;  // components_[0]

@@ -95,6 +95,7 @@ void World::SyncBehaviour(Behaviour& b) {
 }
 
 void World::SyncTree(GameObject& go) {
+    if (go.subtreeBehaviours_ == 0) return;
     // Indices, not iterators: callbacks may add components or children.
     for (std::size_t i = 0; i < go.components_.size(); ++i) {
         Component* c = go.components_[i].get();
@@ -119,6 +120,7 @@ std::unique_ptr<GameObject> World::Detach(GameObject& go) {
         if (it->get() == &go) {
             std::unique_ptr<GameObject> owned = std::move(*it);
             container.erase(it);
+            CountBehaviours(go.parent_, -go.subtreeBehaviours_);
             go.parent_ = nullptr;
             return owned;
         }
@@ -129,6 +131,7 @@ std::unique_ptr<GameObject> World::Detach(GameObject& go) {
 GameObject& World::Place(std::unique_ptr<GameObject> go, GameObject* parent, Scene& scene) {
     GameObject& ref = *go;
     ref.parent_ = parent;
+    CountBehaviours(parent, ref.subtreeBehaviours_);
     if (parent) {
         parent->children_.push_back(std::move(go));
     } else {
@@ -225,6 +228,7 @@ void World::DestroyNow(Component& c) {
         if (it->get() == alive) {
             std::unique_ptr<Component> owned = std::move(*it);
             list.erase(it);
+            if (owned->isBehaviour_) CountBehaviours(owned->owner_, -1);
             owned.reset();
             return;
         }
@@ -257,6 +261,7 @@ std::unique_ptr<GameObject> World::CloneTree(const GameObject& original, Scene& 
     for (const auto& child : original.children_) {
         std::unique_ptr<GameObject> childCopy = CloneTree(*child, scene, remap);
         childCopy->parent_ = copy.get();
+        copy->subtreeBehaviours_ += childCopy->subtreeBehaviours_;
         copy->children_.push_back(std::move(childCopy));
     }
     return copy;

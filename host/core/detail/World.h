@@ -69,6 +69,10 @@ struct World {
 
     static std::vector<std::unique_ptr<GameObject>>& ContainerOf(GameObject& go);
     static std::unique_ptr<GameObject> Detach(GameObject& go);
+    // Adds `delta` behaviours to the counts of `from` and every object above it.
+    static void CountBehaviours(GameObject* from, int delta) {
+        for (GameObject* g = from; g != nullptr; g = g->parent_) g->subtreeBehaviours_ += delta;
+    }
     static GameObject& Place(std::unique_ptr<GameObject> go, GameObject* parent, Scene& scene);
 
     static GameObject& CreateRoot(std::string name, Scene& scene);

@@ -166,3 +166,41 @@ TEST_F(TemplateTest, FaultyTemplatesAreReportedAndNothingCrashes) {
 }
 
 }  // namespace
+
+namespace {
+
+// A behaviour deep under objects that hold none must still be reached wherever its branch goes:
+// moved under another parent, copied, deactivated with an ancestor, or left alone after its
+// neighbour's removal.
+TEST_F(TemplateTest, ABehaviourDeepInABranchIsReachedAfterMovesCopiesAndRemovals) {
+    using namespace Host;
+    GameObject& top = GameObject::Create("Top");
+    GameObject& middle = GameObject::Create("Middle", &top.transform());
+    GameObject& leaf = GameObject::Create("Leaf", &middle.transform());
+    leaf.AddComponent<HostTest::Recorder>("leaf");
+    GameObject& other = GameObject::Create("Other");
+    TakeEvents();
+
+    middle.transform().SetParent(&other.transform(), false);
+    top.SetActive(false);  // no longer above the leaf
+    EXPECT_TRUE(TakeEvents().empty());
+    other.SetActive(false);
+    EXPECT_EQ(TakeEvents(), std::vector<std::string>{"leaf:OnDisable"});
+    other.SetActive(true);
+    EXPECT_EQ(TakeEvents(), std::vector<std::string>{"leaf:OnEnable"});
+
+    GameObject& copy = Instantiate(other);
+    EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"leaf:Awake", "leaf:OnEnable"}));
+    copy.SetActive(false);
+    EXPECT_EQ(TakeEvents(), std::vector<std::string>{"leaf:OnDisable"});
+
+    // A second behaviour goes; the first still hears its branch's deactivation.
+    auto& extra = middle.AddComponent<HostTest::Recorder>("extra");
+    Destroy(extra);
+    Engine::Step(kFrame);
+    TakeEvents();
+    other.SetActive(false);
+    EXPECT_EQ(TakeEvents(), std::vector<std::string>{"leaf:OnDisable"});
+}
+
+}  // namespace
