@@ -10,13 +10,13 @@
 namespace Host::CameraKit {
 namespace {
 
-struct Registry {
+struct CameraInstallRegistry {
     std::vector<Handle<Camera2D>> cameras;
     bool walking = false;
     bool holes = false;
 };
-Registry& TheRegistry() {
-    static Registry registry;
+CameraInstallRegistry& TheCameraInstalls() {
+    static CameraInstallRegistry registry;
     return registry;
 }
 
@@ -32,14 +32,14 @@ HOST_INSTALL_SERVICE(CameraService);
 }  // namespace
 
 void Cameras::Add(Camera2D& camera) {
-    Registry& r = TheRegistry();
+    CameraInstallRegistry& r = TheCameraInstalls();
     const Handle<Camera2D> handle(camera);
     if (std::find(r.cameras.begin(), r.cameras.end(), handle) != r.cameras.end()) return;
     r.cameras.push_back(handle);
 }
 
 void Cameras::Remove(Camera2D& camera) {
-    Registry& r = TheRegistry();
+    CameraInstallRegistry& r = TheCameraInstalls();
     const Handle<Camera2D> handle(camera);
     auto found = std::find(r.cameras.begin(), r.cameras.end(), handle);
     if (found == r.cameras.end()) return;
@@ -52,12 +52,12 @@ void Cameras::Remove(Camera2D& camera) {
 }
 
 std::size_t Cameras::count() {
-    const Registry& r = TheRegistry();
+    const CameraInstallRegistry& r = TheCameraInstalls();
     return static_cast<std::size_t>(std::count_if(r.cameras.begin(), r.cameras.end(), [](const auto& h) { return h.id().valid(); }));
 }
 
 void Cameras::Step(float deltaTime, float unscaledDeltaTime) {
-    Registry& r = TheRegistry();
+    CameraInstallRegistry& r = TheCameraInstalls();
     r.walking = true;
     // Cameras enabled during the walk are appended and stepped in this same walk.
     for (std::size_t i = 0; i < r.cameras.size(); ++i) {
@@ -73,7 +73,7 @@ void Cameras::Step(float deltaTime, float unscaledDeltaTime) {
 }
 
 void Cameras::Reset() {
-    Registry& r = TheRegistry();
+    CameraInstallRegistry& r = TheCameraInstalls();
     r.cameras.clear();
     r.walking = false;
     r.holes = false;

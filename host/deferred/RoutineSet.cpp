@@ -10,7 +10,7 @@ namespace {
 
 // Entries of destroyed sets are emptied, and only removed outside a tick, so a set may be
 // created or destroyed by a routine while the sets are being ticked.
-struct Registry {
+struct RoutineSetRegistry {
     std::vector<std::shared_ptr<detail::StrandList>> lists;
     std::size_t empty = 0;
     int busy = 0;
@@ -42,8 +42,8 @@ struct Registry {
 };
 
 // Never destroyed: a set may die during static destruction, after any local static.
-Registry& Sets() {
-    static auto* registry = new Registry;
+RoutineSetRegistry& Sets() {
+    static auto* registry = new RoutineSetRegistry;
     return *registry;
 }
 

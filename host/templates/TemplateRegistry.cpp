@@ -21,15 +21,15 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-struct Registry {
+struct TemplateTable {
     std::map<std::string, TemplateRegistry::Builder, std::less<>> builders;
     std::map<std::string, Handle<GameObject>, std::less<>> assets;
     std::vector<std::string> building;  // keys being built, to catch templates that nest themselves
     std::optional<std::filesystem::path> folder;
 };
 
-Registry& TheRegistry() {
-    static Registry registry;
+TemplateTable& TheTemplates() {
+    static TemplateTable registry;
     return registry;
 }
 
@@ -162,7 +162,7 @@ struct TemplateFile {
 };
 
 TemplateFile FileOf(const std::string& key) {
-    const Registry& r = TheRegistry();
+    const TemplateTable& r = TheTemplates();
     if (r.folder) return {std::make_shared<FolderFileSource>(*r.folder), key + ".json"};
     return {Files::Source(), "templates/" + key + ".json"};
 }
@@ -210,7 +210,7 @@ Handle<GameObject> BuildFromFile(const std::string& key) {
 }  // namespace
 
 void TemplateRegistry::Register(std::string key, Builder builder) {
-    Registry& r = TheRegistry();
+    TemplateTable& r = TheTemplates();
     if (auto it = r.assets.find(key); it != r.assets.end()) {
         if (GameObject* old = it->second.get()) DropAsset(*old);
         r.assets.erase(it);
@@ -219,7 +219,7 @@ void TemplateRegistry::Register(std::string key, Builder builder) {
 }
 
 bool TemplateRegistry::Has(std::string_view key) {
-    Registry& r = TheRegistry();
+    TemplateTable& r = TheTemplates();
     if (r.builders.contains(key)) return true;
     if (!ValidKey(key)) return false;
     const TemplateFile file = FileOf(std::string(key));
@@ -227,7 +227,7 @@ bool TemplateRegistry::Has(std::string_view key) {
 }
 
 Handle<GameObject> TemplateRegistry::Get(std::string_view keyView) {
-    Registry& r = TheRegistry();
+    TemplateTable& r = TheTemplates();
     if (auto it = r.assets.find(keyView); it != r.assets.end() && it->second) return it->second;
     const std::string key(keyView);
     if (std::find(r.building.begin(), r.building.end(), key) != r.building.end()) {
@@ -263,17 +263,17 @@ Handle<GameObject> TemplateRegistry::Get(std::string_view keyView) {
     return asset;
 }
 
-void TemplateRegistry::SetFolder(std::filesystem::path folder) { TheRegistry().folder = std::move(folder); }
+void TemplateRegistry::SetFolder(std::filesystem::path folder) { TheTemplates().folder = std::move(folder); }
 
 std::filesystem::path TemplateRegistry::Folder() {
-    Registry& r = TheRegistry();
+    TemplateTable& r = TheTemplates();
     if (r.folder) return *r.folder;
     return Files::Source()->Describe("templates");
 }
 
 Task<Handle<GameObject>> TemplateRegistry::LoadAsync(std::string key) {
     {
-        Registry& r = TheRegistry();
+        TemplateTable& r = TheTemplates();
         if (auto it = r.assets.find(key); it != r.assets.end() && it->second) co_return it->second;
         if (r.builders.contains(key) || !ValidKey(key)) co_return Get(key);
     }
@@ -287,7 +287,7 @@ Task<Handle<GameObject>> TemplateRegistry::LoadAsync(std::string key) {
         co_return Handle<GameObject>{};
     }
     // Another load of the key may have finished while this one waited.
-    Registry& r = TheRegistry();
+    TemplateTable& r = TheTemplates();
     if (auto it = r.assets.find(key); it != r.assets.end() && it->second) co_return it->second;
     r.building.push_back(key);
     Handle<GameObject> asset = BuildFromText(key, text, file.source->Describe(file.path));
@@ -297,7 +297,7 @@ Task<Handle<GameObject>> TemplateRegistry::LoadAsync(std::string key) {
 }
 
 void TemplateRegistry::Reset() {
-    Registry& r = TheRegistry();
+    TemplateTable& r = TheTemplates();
     for (auto& [key, asset] : r.assets) {
         if (GameObject* go = asset.get()) DropAsset(*go);
     }

@@ -148,7 +148,7 @@ TEST_F(AnimationStateTest, TimeScalesMultiply) {
 }
 
 TEST_F(AnimationStateTest, AnEmptyAnimationMixesBackToTheSetupPose) {
-    Skeleton skeleton(data);
+    Host::Skeleton::Skeleton skeleton(data);
     auto pose = [&](float dt) {
         Advance(*state, dt);
         skeleton.SetBonesToSetupPose();
