@@ -345,6 +345,7 @@ KINDS.update(__import__("templates_minds").KINDS)  # the monsters' bodies and mi
 for _kind, _more in templates_chains.TEMPLATES: KINDS[_kind] = list(KINDS.get(_kind, [])) + _more  # noqa: E701
 for _kind, _more in __import__("templates_addons").TEMPLATES: KINDS[_kind] = list(KINDS.get(_kind, [])) + _more  # noqa: E701
 for _kind, _more in __import__("templates_present").TEMPLATES: KINDS[_kind] = list(KINDS.get(_kind, [])) + _more  # noqa: E701
+for _kind, _more in __import__("templates_remote").TEMPLATES: KINDS[_kind] = list(KINDS.get(_kind, [])) + _more  # noqa: E701
 for _kind, _name, _template in templates_ultimates.TEMPLATES: KINDS.setdefault(_kind, []).append((_name, _template))  # noqa: E701
 for _kind, _more in __import__("templates_rigsteps").KINDS.items(): KINDS[_kind] = list(KINDS.get(_kind, [])) + _more  # noqa: E701
 for _kind, _more in __import__("templates_monsterskills").TEMPLATES: KINDS[_kind] = list(KINDS.get(_kind, [])) + _more  # noqa: E701

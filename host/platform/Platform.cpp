@@ -4,8 +4,11 @@
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
+#include <stdexcept>
+#include <utility>
 
 #include "host/platform/AdMediation.h"
+#include "host/platform/AdRevenue.h"
 #include "host/platform/Analytics.h"
 #include "host/platform/Attribution.h"
 #include "host/platform/Device.h"
@@ -22,6 +25,7 @@ namespace {
 // The offline default of each interface.
 template <class I> struct Default;
 template <> struct Default<IAnalytics> { using Type = OfflineAnalytics; };
+template <> struct Default<IAdRevenueAnalytics> { using Type = OfflineAdRevenueAnalytics; };
 template <> struct Default<IRemoteConfig> { using Type = OfflineRemoteConfig; };
 template <> struct Default<ISocialLogin> { using Type = OfflineSocialLogin; };
 template <> struct Default<IAttribution> { using Type = OfflineAttribution; };
@@ -43,6 +47,7 @@ ServiceSlot<I>& SlotOf() {
     return slot;
 }
 template ServiceSlot<IAnalytics>& SlotOf<IAnalytics>();
+template ServiceSlot<IAdRevenueAnalytics>& SlotOf<IAdRevenueAnalytics>();
 template ServiceSlot<IRemoteConfig>& SlotOf<IRemoteConfig>();
 template ServiceSlot<ISocialLogin>& SlotOf<ISocialLogin>();
 template ServiceSlot<IAttribution>& SlotOf<IAttribution>();
@@ -59,6 +64,7 @@ template ServiceSlot<IConnectivity>& SlotOf<IConnectivity>();
 
 void ResetAll() {
     detail::SlotOf<IAnalytics>().Reset();
+    detail::SlotOf<IAdRevenueAnalytics>().Reset();
     detail::SlotOf<IRemoteConfig>().Reset();
     detail::SlotOf<ISocialLogin>().Reset();
     detail::SlotOf<IAttribution>().Reset();
@@ -120,11 +126,19 @@ void OfflineRemoteConfig::SetDefaults(std::map<std::string, std::string, std::le
     defaults_ = std::move(defaults);
 }
 
-void OfflineRemoteConfig::FetchAndActivate(std::function<void(bool activated)> done) {
+Task<void> OfflineRemoteConfig::Fetch(std::chrono::seconds cacheLifetime) {
     ++fetchAttempts_;
-    const bool ok = served.has_value();
-    if (ok) activated_ = *served;
-    if (done) done(ok);
+    lastCacheLifetime_ = cacheLifetime;
+    if (!served) throw std::runtime_error(std::string(kUnreachable));
+    fetched_ = *served;
+    co_return;
+}
+
+Task<bool> OfflineRemoteConfig::Activate() {
+    auto fetched = std::exchange(fetched_, std::nullopt);
+    if (!fetched || *fetched == activated_) co_return false;
+    activated_ = std::move(*fetched);
+    co_return true;
 }
 
 std::optional<std::string> OfflineRemoteConfig::GetValue(std::string_view key) const {

@@ -1,14 +1,18 @@
 #pragma once
 // Remote configuration: values by key, as text the way the service stores them, read as bool,
-// whole number, number or text. The built-in defaults are set at start; a fetch that succeeds
-// activates the server's values over them. Offline every fetch fails and the defaults stay.
+// whole number, number or text. The built-in defaults are set at start; a fetch brings the
+// server's values and an activation puts them in force over the defaults. Offline every fetch
+// fails and the defaults stay.
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "host/deferred/Task.h"
 
 namespace Host::Platform {
 
@@ -17,8 +21,11 @@ public:
     virtual ~IRemoteConfig() = default;
     // Replaces the defaults (keys not given lose theirs).
     virtual void SetDefaults(std::map<std::string, std::string, std::less<>> defaults) = 0;
-    // Fetches the server's values and activates them; `done(false)` when that failed.
-    virtual void FetchAndActivate(std::function<void(bool activated)> done) = 0;
+    // Asks the server for its values, unless a fetch younger than cacheLifetime is kept (zero
+    // always asks). The task fails when the server cannot be reached.
+    virtual Task<void> Fetch(std::chrono::seconds cacheLifetime) = 0;
+    // Puts the last fetched values in force; false when there was nothing new to put in force.
+    virtual Task<bool> Activate() = 0;
     // The active value: fetched, else the default; nothing for an unknown key.
     virtual std::optional<std::string> GetValue(std::string_view key) const = 0;
 
@@ -34,19 +41,25 @@ class OfflineRemoteConfig : public IRemoteConfig {
 public:
     using Interface = IRemoteConfig;
 
+    static constexpr std::string_view kUnreachable = "The remote configuration server is not reachable";
+
     // Set by a test to play a successful fetch; empty (offline) fails every fetch.
     std::optional<std::map<std::string, std::string, std::less<>>> served;
 
     void SetDefaults(std::map<std::string, std::string, std::less<>> defaults) override;
-    void FetchAndActivate(std::function<void(bool activated)> done) override;
+    Task<void> Fetch(std::chrono::seconds cacheLifetime) override;
+    Task<bool> Activate() override;
     std::optional<std::string> GetValue(std::string_view key) const override;
 
     const std::map<std::string, std::string, std::less<>>& defaults() const { return defaults_; }
     int fetchAttempts() const { return fetchAttempts_; }
+    std::optional<std::chrono::seconds> lastCacheLifetime() const { return lastCacheLifetime_; }
 
 private:
     std::map<std::string, std::string, std::less<>> defaults_;
     std::map<std::string, std::string, std::less<>> activated_;
+    std::optional<std::map<std::string, std::string, std::less<>>> fetched_;
+    std::optional<std::chrono::seconds> lastCacheLifetime_;
     int fetchAttempts_ = 0;
 };
 

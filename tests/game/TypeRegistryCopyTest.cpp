@@ -46,6 +46,7 @@ const std::map<std::string, json>& KnownValues() {
         {"IgnoreTaskOnStatus._statusType", "Stun"},
         {"RandomDatabase.ShopChest", {{"openShopChest", {{"Rare", 2.5}}}, {"freeShopChest", {{"Normal", 1.0}}}}},
         {"MenuActorReposition.Profiles", json::array({{{"Character", 2}, {"LocalPos", {1.5, 0, 0}}}})},
+        {"FirebaseRemoteConfigAsset.currentConfigs", json::array({json::array({"Xmas_Enabled", "True"})})},
     };
     return values;
 }

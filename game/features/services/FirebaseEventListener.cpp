@@ -17,7 +17,7 @@ void Log(const char* name, std::vector<AnalyticsParameter> parameters) {
 
 FirebaseEventListener::~FirebaseEventListener() { StopListeners(); }
 
-void FirebaseEventListener::RegisterListeners() {
+void FirebaseEventListener::StartListeners() {
     if (listening_) return;
     listening_ = true;
     Messenger::AddListener("snapshpl", Host::Callback(*this, &FirebaseEventListener::OnSnapshot), true);

@@ -21,7 +21,7 @@ public:
 
     // Adds the permanent listeners ("snapshpl" with a SnapshotData, "charLUp" with two ints,
     // "open3times" with none); a second call adds nothing.
-    void RegisterListeners();
+    void StartListeners();
     // Removes them; the bridge logs nothing more.
     void StopListeners();
     bool Listening() const { return listening_; }

@@ -1,13 +1,16 @@
 #pragma once
-// The platform services' start-up, in the order the loading routine calls it: analytics with crash
-// reporting and remote configuration, social login, attribution, games-services sign-in. The
-// hub's InitializeFirebase, InitializeFacebook, InitializeAdjust and
-// InitializeGooglePlayGameServices call these. Offline each starts locally and nothing waits for
-// the network: the fetch and the sign-in fail, logged, and start-up goes on.
+// The platform services' start-up, in the order the loading routine calls it, none waited for:
+// analytics (with the ad-revenue service, crash reporting and the remote configuration), social
+// login, attribution, games services. The hub's InitializeFirebase, InitializeFacebook,
+// InitializeAdjust and InitializeGooglePlayGameServices call these. Every failure is logged and
+// forgotten: the game plays without the service.
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string_view>
+
+#include "host/deferred/Task.h"
 
 namespace Framework {
 
@@ -15,16 +18,26 @@ class FirebaseEventListener;
 
 class PlatformServicesStartup {
 public:
-    static constexpr std::string_view kAttributionAppToken = "rpgattrib0001";
+    static constexpr std::string_view kLogPrefix = "Log::: ";
 
-    // The library's check may answer on another thread: what it starts runs on the main thread,
-    // from the queue at the next frame start (at once when the check answered there already).
-    // When available: a new analytics bridge with its listeners, handed to onBridge; collection
-    // on; the remote configuration fetched and activated (offline: the defaults stay).
+    // The ad-revenue service, then the analytics library's check. The check may answer on another
+    // thread: what it starts runs on the main thread, from the queue at the next frame start.
+    // When available: a new analytics bridge with its listeners, handed to onBridge, then the
+    // remote configuration (InitializeFirebaseConfig) left running. Otherwise nothing is made.
     static void InitializeFirebase(std::function<void(std::shared_ptr<FirebaseEventListener>)> onBridge);
+    // The defaults asset's pairs handed to the service, a fetch that always asks the server, then
+    // the activation, logged as "Log::: Active fetched True/False". A failing step is logged and
+    // ends the routine; the values in force stay.
+    static Host::Task<void> InitializeFirebaseConfig();
     static void InitializeFacebook();
+    // Not started when the build has no app token.
     static void InitializeAdjust();
     static void InitializeGooglePlayGameServices();
+
+    // The build's list of account ids with analytics off.
+    static std::span<const std::string_view> AnalyticsMutedAccounts();
+    // True when userId is not empty and contains one of the ids (an empty id consults nothing).
+    static bool IsAnalyticsMuted(std::string_view userId, std::span<const std::string_view> mutedIds);
 };
 
 }  // namespace Framework

@@ -51,6 +51,7 @@
 #include "game/data/tables/EnumCollection.h"
 #include "game/features/menus/UnlockFeatures.h"
 #include "game/features/services/FirebaseEventListener.h"
+#include "game/features/services/PlatformServicesStartup.h"
 #include "game/features/services/InAppUpdateManager.h"
 #include "game/features/services/RateManager.h"
 #include "game/features/shop/AdsGiftManager.h"
@@ -74,9 +75,6 @@ namespace Framework {
 using detail::Ref;
 
 namespace {
-
-// Test and store-review accounts whose play must not reach the analytics.
-const std::vector<std::string> kAnalyticsMutedAccounts = {"qa-review-0001", "qa-review-0002", "store-review-0003"};
 
 // Opening the game again within this long counts as the same opening.
 constexpr auto kOpeningGap = std::chrono::minutes(30);
@@ -180,14 +178,10 @@ void GameSceneManager::AfterLoadSaveGame() {
     AfterLoadSaveGameEvent.Invoke(*this);
     AfterLoadSaveGameEvent.Clear();
 
-    const std::string userId = Save::Account::UserId();
-    if (!userId.empty()) {
-        for (const std::string& muted : kAnalyticsMutedAccounts) {
-            if (userId.find(muted) == std::string::npos) continue;
-            if (_firebaseEventListener) _firebaseEventListener->StopListeners();
-            break;
-        }
-    }
+    // Test and store-review accounts (a build setting) log no analytics for this run.
+    if (_firebaseEventListener &&
+        PlatformServicesStartup::IsAnalyticsMuted(Save::Account::UserId(), PlatformServicesStartup::AnalyticsMutedAccounts()))
+        _firebaseEventListener->StopListeners();
 
     BUILT(DailyQuestManager).StartTrackingQuest();
     RateManager = std::make_shared<Framework::RateManager>(BUILT(TutorialSave), playerData);

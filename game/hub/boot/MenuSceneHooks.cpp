@@ -259,7 +259,15 @@ void FillMainMenuServices(Framework::GameSceneManager& hub, Framework::Menus::Ma
     page.queueRewards = [weak = std::weak_ptr(hub.RewardsEffectManager)](const std::vector<LootPtr>& rewards) {
         if (auto effects = weak.lock()) effects->QueueLoot(&rewards);
     };
-    page.xmasEventEnabled = &FirebaseConfig::XmasEventEnabled;
+    // A mistyped remote switch reads as the event being off, never as a failed page.
+    page.xmasEventEnabled = [] {
+        try {
+            return FirebaseConfig::XmasEventEnabled();
+        } catch (const std::exception& e) {
+            Host::Log::Exception(std::string("The seasonal event's switch does not read: ") + e.what());
+            return false;
+        }
+    };
     page.openUrl = &OpenMenuWebPage;
 }
 

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <stdexcept>
+
 #include "host/core/Engine.h"
+#include "host/deferred/TaskLoop.h"
 #include "host/platform/AdMediation.h"
 #include "host/platform/Analytics.h"
 #include "host/platform/Attribution.h"
@@ -48,9 +52,9 @@ TEST_F(PlatformTest, EveryServiceAnswersAsAnOfflinePhone) {
     EXPECT_EQ(signedIn, false);
     EXPECT_FALSE(P::Get<P::IGamesServices>().LocalUser().authenticated);
 
-    std::optional<bool> fetched;
-    P::Get<P::IRemoteConfig>().FetchAndActivate([&](bool ok) { fetched = ok; });
-    EXPECT_EQ(fetched, false);
+    auto fetch = Host::TaskLoop::Run(P::Get<P::IRemoteConfig>().Fetch(std::chrono::seconds(0)));
+    ASSERT_TRUE(fetch.IsDone());
+    EXPECT_THROW(fetch.Result(), std::runtime_error);
 
     bool updateAnswered = false;
     P::Get<P::IInAppUpdate>().RequestUpdateInfo([&](std::optional<P::AppUpdateInfo> info) {
@@ -105,11 +109,16 @@ TEST_F(PlatformTest, RemoteConfigurationKeepsItsDefaultsUntilAFetchSucceeds) {
 
     // A fetch that reaches a server activates its values over the defaults; the rest stay.
     P::As<P::OfflineRemoteConfig>()->served = std::map<std::string, std::string, std::less<>>{{"count", "30"}};
-    bool activated = false;
-    config.FetchAndActivate([&](bool ok) { activated = ok; });
-    EXPECT_TRUE(activated);
+    EXPECT_EQ(config.GetLong("count"), 12);  // fetched, not yet in force
+    Host::TaskLoop::Run(config.Fetch(std::chrono::seconds(0))).Result();
+    EXPECT_EQ(config.GetLong("count"), 12);
+    EXPECT_TRUE(Host::TaskLoop::Run(config.Activate()).Result());
     EXPECT_EQ(config.GetLong("count"), 30);
     EXPECT_EQ(config.GetString("name"), "blue");
+    // The same values again are nothing new.
+    Host::TaskLoop::Run(config.Fetch(std::chrono::seconds(0))).Result();
+    EXPECT_FALSE(Host::TaskLoop::Run(config.Activate()).Result());
+    EXPECT_EQ(config.GetLong("count"), 30);
 }
 
 // A test's double: whatever it answers is what every caller of the slot hears.

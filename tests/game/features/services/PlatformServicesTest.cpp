@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <stdexcept>
+#include <thread>
+
 #include "framework/events/Messenger.h"
 #include "game/features/services/FirebaseConfig.h"
 #include "game/features/services/FirebaseEventListener.h"
@@ -8,9 +13,8 @@
 #include "game/features/services/InternetChecker.h"
 #include "game/features/services/PlatformServicesStartup.h"
 #include "host/core/Engine.h"
-#include "host/io/Files.h"
-#include "host/io/MemoryFileSource.h"
 #include "host/log/Log.h"
+#include "host/platform/AdRevenue.h"
 #include "host/platform/Analytics.h"
 #include "host/platform/Attribution.h"
 #include "host/platform/Device.h"
@@ -35,32 +39,83 @@ protected:
     }
 };
 
-TEST_F(PlatformServicesTest, RemoteConfigurationDefaultsComeFromTheDataAsset) {
-    // The built-in asset: the free great-sword experiment is off.
+// An analytics library whose start-up check answers when the test says, from another thread.
+class LateAnalytics : public P::OfflineAnalytics {
+public:
+    std::function<void(P::DependencyStatus)> pending;
+    void CheckAndFixDependencies(std::function<void(P::DependencyStatus)> done) override { pending = std::move(done); }
+    void AnswerFromAnotherThread(P::DependencyStatus status) {
+        std::thread([this, status] { pending(status); }).join();
+    }
+};
+
+class ThrowingAdRevenue : public P::OfflineAdRevenueAnalytics {
+public:
+    void Initialize() override { throw std::runtime_error("no mediation"); }
+};
+
+TEST_F(PlatformServicesTest, TheRemoteConfigurationGetsTheDefaultsThenAFetchThatAlwaysAsks) {
     FirebaseConfig::config().InitDefaultValue();
-    EXPECT_TRUE(FirebaseConfig::config().Defaults().contains("test_auto_learn_basic_sword_skill"));
-    EXPECT_FALSE(FirebaseConfig::TestAutoLearnBasicSwordSkill());
-
-    auto files = std::make_shared<Host::MemoryFileSource>();
-    files->Add("config/remote-config-defaults.json", R"({"test_auto_learn_basic_sword_skill": true, "gift": 5})");
-    Host::Files::SetSource(files);
-    FirebaseConfig::config().InitDefaultValue();
-    EXPECT_TRUE(FirebaseConfig::TestAutoLearnBasicSwordSkill());
-    EXPECT_EQ(P::Get<P::IRemoteConfig>().GetLong("gift"), 5);
-
-    // An offline fetch changes nothing.
-    Framework::PlatformServicesStartup::InitializeFirebase({});
-    Frames(1);
-    EXPECT_EQ(P::As<P::OfflineRemoteConfig>()->fetchAttempts(), 1);
-    EXPECT_TRUE(FirebaseConfig::TestAutoLearnBasicSwordSkill());
-
-    // A broken asset is named in the error and leaves no defaults behind.
-    files->Add("config/remote-config-defaults.json", R"({"test_auto_learn_basic_sword_skill": [true]})");
     Host::LogCapture log;
-    FirebaseConfig::config().InitDefaultValue();
-    ASSERT_EQ(log.texts(Host::LogLevel::Error).size(), 1u);
-    EXPECT_NE(log.texts(Host::LogLevel::Error)[0].find("config/remote-config-defaults.json"), std::string::npos);
-    EXPECT_FALSE(FirebaseConfig::TestAutoLearnBasicSwordSkill());
+    std::shared_ptr<Framework::FirebaseEventListener> bridge;
+    Framework::PlatformServicesStartup::InitializeFirebase([&](auto made) { bridge = std::move(made); });
+    Frames(1);
+    ASSERT_NE(bridge, nullptr);
+    auto* remote = P::As<P::OfflineRemoteConfig>();
+    EXPECT_EQ(remote->defaults().size(), 7u);
+    EXPECT_EQ(remote->fetchAttempts(), 1);
+    EXPECT_EQ(remote->lastCacheLifetime(), std::chrono::seconds(0));
+    // Offline the fetch fails: logged, no activation, the defaults stay.
+    EXPECT_TRUE(log.ContainsSubstring(std::string(P::OfflineRemoteConfig::kUnreachable)));
+    EXPECT_FALSE(log.ContainsSubstring("Log::: Active fetched"));
+    EXPECT_EQ(FirebaseConfig::GetTutorialCharacter(), std::make_pair(Framework::Data::CharacterType::Warrior, std::string("Set6")));
+
+    // A server that answers with what is already in force: nothing new to activate.
+    remote->served = std::map<std::string, std::string, std::less<>>{};
+    Framework::PlatformServicesStartup::InitializeFirebaseConfig().Forget();
+    Frames(1);
+    EXPECT_TRUE(log.Contains("Log::: Active fetched False"));
+    EXPECT_EQ(FirebaseConfig::SkipInterstitialAdsPackage(), 1);
+
+    remote->served = std::map<std::string, std::string, std::less<>>{{"skip_interstitial_ads_package", "2"}};
+    Framework::PlatformServicesStartup::InitializeFirebaseConfig().Forget();
+    Frames(1);
+    EXPECT_TRUE(log.Contains("Log::: Active fetched True"));
+    EXPECT_EQ(FirebaseConfig::SkipInterstitialAdsPackage(), 2);
+    EXPECT_EQ(*FirebaseConfig::config().currentConfigs.Find("skip_interstitial_ads_package"), "1");
+}
+
+TEST_F(PlatformServicesTest, ACheckThatAnswersLateFromAnotherThreadStillMakesTheBridgeOnTheMainThread) {
+    auto analytics = std::make_shared<LateAnalytics>();
+    P::Set<P::IAnalytics>(analytics);
+    P::Set<P::IAdRevenueAnalytics>(std::make_shared<ThrowingAdRevenue>());  // ignored: the check still runs
+    std::shared_ptr<Framework::FirebaseEventListener> bridge;
+    Framework::PlatformServicesStartup::InitializeFirebase([&](auto made) { bridge = std::move(made); });
+    ASSERT_TRUE(analytics->pending);
+    Frames(5);  // the game plays on meanwhile
+    EXPECT_EQ(bridge, nullptr);
+
+    analytics->AnswerFromAnotherThread(P::DependencyStatus::Available);
+    EXPECT_EQ(bridge, nullptr);  // nothing of the game ran on the other thread
+    Frames(1);
+    ASSERT_NE(bridge, nullptr);
+    Messenger::Broadcast("open3times");
+    ASSERT_EQ(analytics->events().size(), 1u);
+    EXPECT_EQ(analytics->events()[0].name, Framework::FirebaseEventListener::kOpenThreeTimesEvent);
+}
+
+TEST_F(PlatformServicesTest, AnAccountContainingAListedIdIsMutedAndAnEmptyOneConsultsNothing) {
+    const std::vector<std::string_view> listed{"qa-7", ""};
+    struct Case {
+        const char* userId;
+        bool muted;
+    };
+    for (const Case c : {Case{"qa-7", true}, Case{"g-qa-77-x", true}, Case{"qa-8", false}, Case{"", false}}) {
+        SCOPED_TRACE(c.userId);
+        EXPECT_EQ(Framework::PlatformServicesStartup::IsAnalyticsMuted(c.userId, listed), c.muted);
+    }
+    // A development build lists nobody.
+    EXPECT_TRUE(Framework::PlatformServicesStartup::AnalyticsMutedAccounts().empty());
 }
 
 TEST_F(PlatformServicesTest, TheAnalyticsBridgeStartsOnTheMainThreadAndStopsListening) {
@@ -70,7 +125,8 @@ TEST_F(PlatformServicesTest, TheAnalyticsBridgeStartsOnTheMainThreadAndStopsList
     Frames(1);
     ASSERT_NE(bridge, nullptr);
     auto* analytics = P::As<P::OfflineAnalytics>();
-    EXPECT_TRUE(analytics->collectionEnabled());
+    EXPECT_EQ(P::As<P::OfflineAdRevenueAnalytics>()->initializations(), 1);
+    EXPECT_EQ(P::As<P::OfflineAdRevenueAnalytics>()->subscriptions(), 1);
 
     std::vector<int> wins{1, 0, 2};
     Framework::SnapshotData snapshot;
@@ -104,22 +160,41 @@ TEST_F(PlatformServicesTest, AnUnavailableAnalyticsLibraryMakesNoBridge) {
     Framework::PlatformServicesStartup::InitializeFirebase([&](auto) { made = true; });
     Frames(1);
     EXPECT_FALSE(made);
-    EXPECT_EQ(log.texts(Host::LogLevel::Error).size(), 1u);
+    ASSERT_EQ(log.texts(Host::LogLevel::Error).size(), 1u);
+    EXPECT_NE(log.texts(Host::LogLevel::Error)[0].find("Unavailable"), std::string::npos);
     EXPECT_EQ(P::As<P::OfflineRemoteConfig>()->fetchAttempts(), 0);
+    // The service never got the defaults: the readers answer as for empty text.
+    EXPECT_TRUE(P::As<P::OfflineRemoteConfig>()->defaults().empty());
+    EXPECT_FALSE(FirebaseConfig::XmasEventEnabled());
+    EXPECT_EQ(FirebaseConfig::GetTutorialCharacter(), std::make_pair(Framework::Data::CharacterType::None, std::string()));
 }
 
-TEST_F(PlatformServicesTest, TheOtherStartUpStepsStartLocallyAndTheSignInFailsOffline) {
+// A games-services client that fails its set-up.
+class BrokenGamesServices : public P::OfflineGamesServices {
+public:
+    void InitializeInstance(const P::GamesClientConfiguration&) override { throw std::runtime_error("no client"); }
+};
+
+TEST_F(PlatformServicesTest, TheOtherStartUpStepsStartLocallyWithoutSigningIn) {
     Framework::PlatformServicesStartup::InitializeFacebook();
-    Framework::PlatformServicesStartup::InitializeFacebook();  // a second start only activates
+    Framework::PlatformServicesStartup::InitializeFacebook();  // each start reports the app start
     Framework::PlatformServicesStartup::InitializeAdjust();
     Framework::PlatformServicesStartup::InitializeGooglePlayGameServices();
     EXPECT_TRUE(P::Get<P::ISocialLogin>().IsInitialized());
     EXPECT_EQ(P::As<P::OfflineSocialLogin>()->activations(), 2);
-    EXPECT_EQ(P::As<P::OfflineAttribution>()->starts(), 1);
-    EXPECT_EQ(P::As<P::OfflineAttribution>()->config().appToken, Framework::PlatformServicesStartup::kAttributionAppToken);
-    EXPECT_TRUE(P::Get<P::IGamesServices>().IsActivated());
-    EXPECT_EQ(P::As<P::OfflineGamesServices>()->authenticationAttempts(), 1);
-    EXPECT_FALSE(P::Get<P::IGamesServices>().LocalUser().authenticated);
+    EXPECT_EQ(P::As<P::OfflineAttribution>()->starts(), 0);  // a development build has no app token
+    auto* games = P::As<P::OfflineGamesServices>();
+    EXPECT_EQ(games->initializations(), 1);
+    EXPECT_TRUE(games->debugLogEnabled());
+    EXPECT_TRUE(games->IsActivated());
+    EXPECT_EQ(games->authenticationAttempts(), 0);  // the account signs in, not the start-up
+
+    P::Set<P::IGamesServices>(std::make_shared<BrokenGamesServices>());
+    Host::LogCapture log;
+    Framework::PlatformServicesStartup::InitializeGooglePlayGameServices();
+    ASSERT_EQ(log.texts(Host::LogLevel::Error).size(), 1u);
+    EXPECT_NE(log.texts(Host::LogLevel::Error)[0].find("no client"), std::string::npos);
+    EXPECT_FALSE(P::Get<P::IGamesServices>().IsActivated());
 }
 
 // Counts the questions, so a second loop left running would show.

@@ -8,9 +8,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -22,6 +24,8 @@
 #include "game/hub/boot/GameSceneManager.h"
 #include "game/data/save/QuestRecords.h"
 #include "game/features/profile/PlayerData.h"
+#include "game/features/services/FirebaseConfig.h"
+#include "game/features/services/FirebaseEventListener.h"
 #include "game/features/shop/ShopStandIns.h"
 #include "game/hub/save/SaveContracts.h"
 #include "game/features/shop/UserAnalyzer.h"
@@ -38,6 +42,9 @@
 #include "host/io/Files.h"
 #include "host/io/MemoryFileSource.h"
 #include "host/log/Log.h"
+#include "host/platform/Analytics.h"
+#include "host/platform/Platform.h"
+#include "host/platform/RemoteConfig.h"
 #include "host/prefs/Preferences.h"
 #include "host/save/SaveGameStore.h"
 #include "host/time/Time.h"
@@ -312,6 +319,48 @@ TEST_F(StartupTest, AReturningPlayerKeepsTheStoredLanguageAndStamina) {
     EXPECT_EQ(hub.EnergyController->TotalAmount(), 7);
     EXPECT_EQ(Startup()->Stages()[5].detail, "session 1");
     EXPECT_EQ(ServiceLocator::LocalizationManager()->CurrentLanguage(), SystemLanguage::English);
+}
+
+
+// Answers its start-up check only when the test says so, from a thread of its own.
+class AnalyticsAnsweringLate : public Host::Platform::OfflineAnalytics {
+public:
+    std::function<void(Host::Platform::DependencyStatus)> pending;
+    void CheckAndFixDependencies(std::function<void(Host::Platform::DependencyStatus)> done) override {
+        pending = std::move(done);
+    }
+};
+
+TEST_F(StartupTest, AFailingAnalyticsCheckLeavesNoBridgeAndNoFetchAndTheGameStarts) {
+    namespace P = Host::Platform;
+    P::As<P::OfflineAnalytics>()->dependencyStatus = P::DependencyStatus::Unavailable;
+    GameSceneManager& hub = Boot();
+    ASSERT_TRUE(StepUntil(Ready)) << Startup()->FailureMessage();
+    EXPECT_EQ(hub._firebaseEventListener, nullptr);
+    EXPECT_EQ(P::As<P::OfflineRemoteConfig>()->fetchAttempts(), 0);
+    EXPECT_TRUE(P::As<P::OfflineRemoteConfig>()->defaults().empty());
+    EXPECT_EQ(FirebaseConfig::GetTutorialCharacter(), std::make_pair(Data::CharacterType::None, std::string()));
+    EXPECT_NE(hub.RateManager, nullptr);  // the after-load steps ran all the same
+}
+
+TEST_F(StartupTest, AnAnalyticsCheckAnsweredAfterTheSaveHasLoadedStillMakesTheBridge) {
+    namespace P = Host::Platform;
+    auto library = std::make_shared<AnalyticsAnsweringLate>();
+    P::Set<P::IAnalytics>(library);
+    GameSceneManager& hub = Boot();
+    ASSERT_TRUE(StepUntil(Ready)) << Startup()->FailureMessage();
+    ASSERT_TRUE(library->pending);
+    EXPECT_EQ(hub._firebaseEventListener, nullptr);
+
+    std::thread([&] { library->pending(P::DependencyStatus::Available); }).join();
+    Host::Engine::Step(kFrame);
+    ASSERT_NE(hub._firebaseEventListener, nullptr);
+    EXPECT_TRUE(hub._firebaseEventListener->Listening());
+    EXPECT_EQ(P::As<P::OfflineRemoteConfig>()->defaults().size(), 7u);
+    EXPECT_EQ(P::As<P::OfflineRemoteConfig>()->fetchAttempts(), 1);
+    Tallowpine::EventSystem::Messenger::Broadcast("open3times");
+    ASSERT_EQ(library->events().size(), 1u);
+    EXPECT_EQ(library->events()[0].name, FirebaseEventListener::kOpenThreeTimesEvent);
 }
 
 }  // namespace

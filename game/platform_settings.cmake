@@ -1,0 +1,26 @@
+# Build settings of the platform services, empty by default (a development build reports nothing):
+# the attribution service's app token (12 lowercase letters and digits; empty leaves attribution
+# unstarted) and the account ids whose analytics are switched off (a list; an account whose id
+# contains one of them logs no analytics events).
+set(RPG_ATTRIBUTION_APP_TOKEN "" CACHE STRING "Attribution app token: 12 lowercase letters and digits, or empty")
+set(RPG_ANALYTICS_MUTED_ACCOUNTS "" CACHE STRING "Account ids (a ;-list) whose analytics are off")
+if(NOT RPG_ATTRIBUTION_APP_TOKEN STREQUAL "" AND NOT RPG_ATTRIBUTION_APP_TOKEN MATCHES "^[a-z0-9]+$")
+    message(FATAL_ERROR "RPG_ATTRIBUTION_APP_TOKEN must be 12 lowercase letters and digits")
+endif()
+string(LENGTH "${RPG_ATTRIBUTION_APP_TOKEN}" rpg_attribution_token_length)
+if(NOT rpg_attribution_token_length EQUAL 0 AND NOT rpg_attribution_token_length EQUAL 12)
+    message(FATAL_ERROR "RPG_ATTRIBUTION_APP_TOKEN must be 12 lowercase letters and digits")
+endif()
+set(RPG_ANALYTICS_MUTED_ACCOUNTS_TEXT "")
+foreach(rpg_muted_account IN LISTS RPG_ANALYTICS_MUTED_ACCOUNTS)
+    if(rpg_muted_account STREQUAL "")
+        continue()
+    endif()
+    if(NOT rpg_muted_account MATCHES "^[A-Za-z0-9_.@:-]+$")
+        message(FATAL_ERROR "RPG_ANALYTICS_MUTED_ACCOUNTS: \"${rpg_muted_account}\" is no account id")
+    endif()
+    string(APPEND RPG_ANALYTICS_MUTED_ACCOUNTS_TEXT "\"${rpg_muted_account}\", ")
+endforeach()
+configure_file(${CMAKE_CURRENT_SOURCE_DIR}/features/services/PlatformBuildSettings.h.in
+               ${CMAKE_CURRENT_BINARY_DIR}/generated/game/features/services/PlatformBuildSettings.h @ONLY)
+target_include_directories(rpg_game PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/generated)
