@@ -157,7 +157,7 @@ bool RedDotBenchQueries(GameSceneManager& hub, int rule) {
         case 2: return hub.DailyQuestManager->HasClaimableQuest();
         case 3: return hub.GameModeManager->GetGameMode(GameMode::RaidMode)->Unlocked() &&
                        hub.RaidModeManager->resetCountdown() < Tallowpine::Util::Ticks::zero();
-        case 4: return !hub.StoreManager->GetStoreItem("free_chest_armor")->Owned();
+        case 4: return !hub.StoreManager->GetStoreItem<Shop::FreeChestArmor>()->Owned();
         case 5: return hub.StoreManager->GetStoreItem<Shop::FreeGoldPackage>()->Owned();
         case 6: return hub.CraftingManager->IsAnyItemCraftDone();
         case 7: return hub.DailyRewardManager->HasClaimableRewards();

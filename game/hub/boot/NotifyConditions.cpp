@@ -33,14 +33,9 @@ bool RewardedAdReady(const GameSceneManager& hub) {
     return ads && ads->IsRewardedAdReady();
 }
 
-Shop::IStoreItem* StoreItem(const GameSceneManager& hub, const char* id) {
-    return hub.StoreManager ? hub.StoreManager->GetStoreItem(id) : nullptr;
-}
-
 }  // namespace NotifyConditionsFile
 
 using NotifyConditionsFile::RewardedAdReady;
-using NotifyConditionsFile::StoreItem;
 
 bool GameNotifyCondition::Validate(Tallowpine::SceneManagement::BaseSceneManager* sceneManager) {
     auto* hub = dynamic_cast<GameSceneManager*>(sceneManager);
@@ -72,10 +67,13 @@ bool HasClaimableFreeGoldTicket::Holds(GameSceneManager& hub) {
 }
 
 bool HasClaimableShopFreeChest::Holds(GameSceneManager& hub) {
-    for (const char* id : {"free_chest_armor", "free_chest_accessory", "free_chest_weapon"}) {
-        auto* chest = dynamic_cast<Shop::FreeChestItemBase*>(StoreItem(hub, id));
+    // Typed look-ups: the ids are longer than a short string and would allocate on every pass.
+    const StoreManager* store = hub.StoreManager.get();
+    if (!store) return false;
+    for (const Shop::FreeChestItemBase* chest : {static_cast<const Shop::FreeChestItemBase*>(store->GetStoreItem<Shop::FreeChestArmor>()),
+                                                 static_cast<const Shop::FreeChestItemBase*>(store->GetStoreItem<Shop::FreeChestAccessory>()),
+                                                 static_cast<const Shop::FreeChestItemBase*>(store->GetStoreItem<Shop::FreeChestWeapon>())})
         if (chest && !chest->Owned()) return true;
-    }
     return false;
 }
 

@@ -33,6 +33,9 @@
 #include "game/features/menus/MainView.h"
 #include "game/features/menus/MenuScenePresenter.h"
 #include "game/hub/boot/MenuScene.h"
+#include "game/data/rows/EconomyRows.h"
+#include "game/features/quests/DailyQuests.h"
+#include "game/features/quests/Statistic.h"
 #include <filesystem>
 
 namespace NotifyConditionsTests {
@@ -60,6 +63,7 @@ using namespace Framework;
 using namespace Framework::Menus;
 using NotifyConditionsTests::ScriptedCondition;
 using Tallowpine::Util::DateTimeExtension;
+using Quests::Statistic;
 
 class RaidGate : public IGameMode {
 public:
@@ -260,6 +264,40 @@ TEST_F(NotifyConditionsTest, TheMainPageBadgesCarryTheirRulesAndTheMissionDotFol
     EXPECT_FALSE(view->adMenuButton->IsNotify());
     EXPECT_FALSE(view->_missionButton->IsNotify());
     Host::Scenes::DiscardStaged(scene);
+}
+
+TEST_F(NotifyConditionsTest, AKillQuestLightsTheQuestAndMissionDotsUntilItIsClaimedWithItsPoints) {
+    Statistic::Reset();  // this test's quest manager registers the daily trackers
+    auto row = std::make_shared<DailyQuestData>();
+    row->Id = "kill";
+    row->Active = true;
+    row->Point = 20;
+    row->TrackerKey = "DAILY_KILL_MONSTER";
+    row->TrackerValue = 3;
+    auto points = std::make_unique<Quests::PointRewardController>(*hub->LootFactory, std::vector<std::shared_ptr<PointRewardData>>{});
+    hub->DailyQuestManager = std::make_shared<Quests::DailyQuestManager>(std::vector{row}, hub->PlayerData->AdventureProgression, *points,
+                                                                         *hub->LootFactory, *hub->LootHandler, Quests::QuestServices{},
+                                                                         *hub->PlayerData);
+    hub->DailyQuestManager->ResetDailyQuest();
+    hub->DailyQuestManager->StartTrackingQuest();
+    auto& questRule = Host::GameObject::Create("QuestRule").AddComponent<HasClaimableDailyQuest>();
+    auto& questBadge = Badge({&questRule});
+    auto& others = Host::GameObject::Create("MissionRule").AddComponent<HasNotifyOfOthers>();
+    others.notifiables = {&questBadge};
+    auto& missionBadge = Badge({&others});
+    auto step = [&] {
+        missionBadge.Validate(hub.get());
+        return std::pair(questBadge.IsNotify(), missionBadge.IsNotify());
+    };
+
+    Statistic::AddFloatValueToTracker("DAILY_KILL_MONSTER", 2, true);
+    EXPECT_EQ(step(), std::pair(false, false));
+    Statistic::AddFloatValueToTracker("DAILY_KILL_MONSTER", 1, true);
+    EXPECT_EQ(step(), std::pair(true, true));
+    hub->DailyQuestManager->ClaimQuest(*hub->DailyQuestManager->FindQuest("kill"));
+    EXPECT_EQ(hub->DailyQuestManager->CurrentPoint(), 20);
+    EXPECT_EQ(step(), std::pair(false, false));
+    hub->DailyQuestManager.reset();
 }
 
 }  // namespace
