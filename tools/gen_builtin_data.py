@@ -1107,21 +1107,27 @@ QUESTS = [("Q_KillMonster", "Kill_Monster", "Defeat monsters", "Defeat {0} monst
           ("Q_KillElite", "Kill_Elite", "Elite hunter", "Defeat {0} elite monsters", "DAILY_KILL_ELITE", 5, 10, "Adventure"),
           ("Q_KillBoss", "Kill_Boss", "Boss slayer", "Defeat {0} bosses", "DAILY_KILL_BOSS", 2, 15, "Adventure"),
           ("Q_CompleteStage", "CompleteStage", "Adventurer", "Complete {0} stages", "DAILY_COMPLETE_STAGE", 5, 10, "Adventure"),
-          ("Q_Enhance", "EnhanceItem", "Enhancer", "Enhance items {0} times", "DAILY_ENHANCE_ITEM", 3, 10, "Blacksmith"),
+          ("Q_Enhance", "EnhanceItem", "Enhancer", "Enhance items {0} times", "DAILY_ENHANCE_ITEM", 3, 10, "Inventory"),
           ("Q_Collect", "CollectItem", "Collector", "Collect {0} items", "DAILY_COLLECT_ITEM", 10, 10, "Inventory"),
-          ("Q_Reforge", "Reforge", "Reforger", "Reforge items {0} times", "DAILY_REFORGE_ITEM", 2, 10, "Blacksmith"),
-          ("Q_Reroll", "Reroll", "Reroller", "Reroll items {0} times", "DAILY_REROLL_ITEM", 2, 10, "Blacksmith"),
-          ("Q_UpgradeRarity", "UpgradeRarity", "Upgrader", "Upgrade item rarity {0} times", "DAILY_UPGRADE_ITEM_RARITY", 1, 15, "Blacksmith"),
+          ("Q_Reforge", "Reforge", "Reforger", "Reforge items {0} times", "DAILY_REFORGE_ITEM", 2, 10, "Inventory"),
+          ("Q_Reroll", "Reroll", "Reroller", "Reroll items {0} times", "DAILY_REROLL_ITEM", 2, 10, "Inventory"),
+          ("Q_UpgradeRarity", "UpgradeRarity", "Upgrader", "Upgrade item rarity {0} times", "DAILY_UPGRADE_ITEM_RARITY", 1, 15, "Inventory"),
           ("Q_BuyInShop", "BuyInShop", "Shopper", "Buy {0} items in the shop", "DAILY_BUY_SHOP_ITEM", 1, 10, "Shop"),
           ("Q_PlayArena", "PlayArena", "Gladiator", "Fight {0} arena battles", "DAILY_PLAY_ARENA", 3, 15, "Arena"),
           ("Q_BuyBlackMarket", "BuyBlackMarket", "Smuggler", "Buy {0} items at the black market", "DAILY_BUY_BLACK_MARKET", 1, 10, "BlackMarket"),
           ("Q_WatchAds", "WatchAds", "Sponsor", "Watch {0} rewarded ads", "DAILY_WATCH_ADS_REWARD", 2, 10, "Shop"),
           ("Q_OpenChest", "OpenChest", "Treasure seeker", "Open {0} chests", "DAILY_OPEN_CHEST", 2, 10, "Shop"),
-          ("Q_ConsumeGold", "ConsumeGold", "Big spender", "Spend {0} gold", "DAILY_CONSUME_GOLD", 5000, 10, "Blacksmith"),
+          ("Q_ConsumeGold", "ConsumeGold", "Big spender", "Spend {0} gold", "DAILY_CONSUME_GOLD", 5000, 10, "Inventory"),
           ("Q_UpgradeSkill", "UpgradeSkill", "Student", "Upgrade skills {0} times", "DAILY_UPGRADE_SKILL", 2, 10, "Mastery"),
-          ("Q_LoginGame", "LoginGame", "Welcome back", "Log in {0} time", "DAILY_LOGIN", 1, 5, "None"),
+          ("Q_LoginGame", "LoginGame", "Welcome back", "Log in {0} time", "DAILY_LOGIN", 1, 5, "Adventure"),
           ("Q_RaidMode", "RaidMode", "Dungeon delver", "Play the gold dungeon {0} times", "DAILY_PLAY_RAID", 2, 10, "Raid"),
-          ("Q_SendSaveGame", "SendSaveGame", "Archivist", "Back up your game {0} time", "DAILY_SEND_SAVE_GAME", 1, 5, "Settings")]
+          ("Q_SendSaveGame", "SendSaveGame", "Archivist", "Back up your game {0} time", "DAILY_SEND_SAVE_GAME", 1, 5, "SaveGame")]
+# The mission screen's go buttons know only these places; the blacksmith is reached through the
+# inventory, the cloud save through its dialog.
+QUEST_REDIRECTS = {"Raid", "Shop", "Store", "BlackMarket", "Chest", "Adventure", "Login", "AdReward", "Mastery", "Inventory",
+                   "SaveGame", "Arena"}
+for q in QUESTS:
+    assert q[7] in QUEST_REDIRECTS, "quest %s goes to %s, which the mission screen cannot open" % (q[0], q[7])
 core.tab("DailyQuestData", "Framework.DailyQuestData", [
     row(("Id", q[0]), ("Active", q[0] != "Q_SendSaveGame"), ("QuestIcon", "quest_" + q[1].lower()),
         ("QuestName", loc("Quest_%s_Name" % q[1], q[2])), ("Description", loc("Quest_%s_Desc" % q[1], q[3])),

@@ -70,6 +70,8 @@ bool Quest::ReceiveRewards() {
     return true;
 }
 
+void BaseQuestReward::DeclareFields(Host::TypeBuilder<BaseQuestReward>& builder) { builder.Field("_amount", &BaseQuestReward::_amount); }
+
 void Quest::RemapHandles(const Host::HandleRemap& remap) {
     for (auto& h : _requirements) remap.Remap(h);
     for (auto& h : _goals) remap.Remap(h);

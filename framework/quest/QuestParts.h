@@ -18,6 +18,10 @@
 #include "host/core/RuntimeOnly.h"
 #include "host/events/MulticastEvent.h"
 
+namespace Host {
+template <class T>
+class TypeBuilder;
+}
 namespace Framework {
 class GameSceneManager;  // the game's hub; the framework only passes it along
 }
@@ -80,6 +84,7 @@ public:
     GameManagerHandle GameManager = nullptr;
     int _amount = 0;
     int Amount() const { return _amount; }
+    static void DeclareFields(Host::TypeBuilder<BaseQuestReward>& builder);
 
     // The sprite key of the reward's picture.
     virtual std::string Graphic() const = 0;

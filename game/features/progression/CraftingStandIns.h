@@ -107,6 +107,8 @@ public:
     Tallowpine::Stat::Stat CraftEnergyCapacity{0.f, 0.f, Tallowpine::Stat::Stat::kMaxFloat};
     EnergyController CraftEnergy{CraftEnergyCapacity, std::chrono::minutes(5)};
     std::vector<Save::CraftingItemOrder> CraftingQueue;
+    // Some entry of the queue is ready to claim; the queue's craft times are not kept yet, so none is.
+    bool IsAnyItemCraftDone() const { return false; }
     // One experience handler per job ("Blacksmith", "Alchemist", "Jeweller").
     std::map<std::string, std::unique_ptr<ExpHandler>> JobExpHandlerTable;
 

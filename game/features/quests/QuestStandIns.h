@@ -60,6 +60,8 @@ public:
     std::map<std::string, AchievementSeries> SeriesAchievement;
     // Takes the database's modifiers off the player stats and adds the latest rank's bonus.
     void RefreshAchievementBonusStatToPlayer() { ++RefreshCount; }
+    // Some series of the current hero has a tier reward to claim; the stand-in keeps no tiers.
+    bool HasClaimableAchievement() const { return false; }
     int RefreshCount = 0;
 
     const Data::RSDAsset& core_;

@@ -1,9 +1,13 @@
 #include "game/features/shop/AdsGiftManager.h"
 
+#include "game/features/shop/IAdsManager.h"
+
 namespace Framework {
 
 using Tallowpine::Util::DateTime;
 using Tallowpine::Util::DateTimeExtension;
+
+bool AdsGiftManager::CanWatchAds() const { return adsManager_.IsRewardedAdReady(); }
 
 void AdsGiftManager::Update() {
     if (!running_) return;

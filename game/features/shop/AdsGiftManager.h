@@ -25,6 +25,10 @@ public:
     // is outside input).
     void SetCurrentGiftIndex(int index) { CurrentGiftIndex = index < 0 ? 0 : index > GiftCount ? GiftCount : index; }
     bool AllGiftsTaken() const { return CurrentGiftIndex == GiftCount; }
+    // Every gift of today's chain is taken.
+    bool ReceiveAll() const { return AllGiftsTaken(); }
+    // A gift ad may be watched now: a rewarded ad is loaded (no wait between gift ads is kept yet).
+    bool CanWatchAds() const;
 
     void StartUpdate() { running_ = true; }
     void StopUpdate() { running_ = false; }

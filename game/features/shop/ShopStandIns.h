@@ -129,6 +129,8 @@ public:
     // The row of the applied rank (none for a rank without a row).
     std::shared_ptr<VipPlayerData> CurrentVipData;
     Tallowpine::Util::DateTime NextDailyRewardTime{};
+    // A VIP rank, and now is not before the next daily reward time.
+    bool CanClaimDailyReward() const { return CurrentRank() > 0 && Tallowpine::Util::DateTimeExtension::UtcNow() >= NextDailyRewardTime; }
     int AppliedRank = -1;  // the rank whose perks are on the player
     // Sets the points without notification and takes and applies the rank's row.
     void ApplyVipRank(int point, int rank);
@@ -165,6 +167,14 @@ public:
     RewardsEffectManager& rewardsEffectManager_;
 };
 
+// The free-chest widget of a shop tab (the free stamina chest); claimable once now reaches its
+// next chest time.
+class FreeChestView : public Host::Behaviour {
+public:
+    Tallowpine::Util::DateTime NextChestTime = Tallowpine::Util::DateTimeExtension::MinValue();
+    bool CanClaim() const { return Tallowpine::Util::DateTimeExtension::UtcNow() >= NextChestTime; }
+};
+
 class BlackMarketManager {
 public:
     BlackMarketManager(const std::vector<std::shared_ptr<BlackMarketItemData>>& rows, LootFactory& lootFactory,
@@ -185,6 +195,13 @@ public:
     Tallowpine::Util::DateTime LastRefreshTime{};
     Tallowpine::Util::DateTime NextTimeRefreshAdsCount{};
     int OfferCount = 6;
+    // Hours from one timed refresh to the next (the settings rows' first entry).
+    float RefreshHour = 0.f;
+    // The timed refresh is due: the last one plus RefreshHour hours lies strictly before now.
+    bool CanRefresh() const {
+        const auto hours = std::chrono::duration<double, std::ratio<3600>>(RefreshHour);
+        return LastRefreshTime + std::chrono::duration_cast<Tallowpine::Util::Ticks>(hours) < Tallowpine::Util::DateTimeExtension::UtcNow();
+    }
     // The offer of the current roll: an index into the market's table per slot.
     std::vector<int> RolledItems;
 

@@ -7,6 +7,7 @@
 #include "game/features/menus/SettingsPresenter.h"
 #include "game/features/menus/TopBarPresenter.h"
 #include "game/features/menus/adventure/WorldMapLayout.h"
+#include "game/hub/boot/NotifyConditions.h"
 #include "host/core/GameObject.h"
 #include "host/core/Objects.h"
 #include "host/deferred/Task.h"
@@ -74,7 +75,8 @@ void BuildMenuScene(Host::Scene& scene) {
     auto& controller = Host::GameObject::Create("MenuSceneController", scene).AddComponent<MenuSceneController>();
     auto& ui = Host::GameObject::CreateWithRect("MenuUI", scene);
     Host::Transform& root = ui.transform();
-    MenuScenePage(MenuSceneContent::kMainView, root);
+    if (Host::GameObject* page = MenuScenePage(MenuSceneContent::kMainView, root))
+        if (auto* view = page->GetComponent<Menus::MainView>()) Menus::AddMainPageNotifyConditions(*view);
     MenuScenePage(MenuSceneContent::kTopBarView, root);
     LayOutWorldMap(ui);
     MenuScenePage(MenuSceneContent::kStageDetailView, root);
