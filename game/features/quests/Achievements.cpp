@@ -67,17 +67,22 @@ std::string FloatText(float value) { return ToInvariantString(value); }
 
 }  // namespace AchievementsText
 
+void BaseAchievementTier::SetTexts(const std::string& nameKey, const std::string& descKey, const std::string& iconKey, float rewardPoints,
+                                   AchievementCategory category) {
+    nameKey_ = nameKey;
+    descKey_ = descKey;
+    iconKey_ = iconKey;
+    rewardPoints_ = rewardPoints;
+    category_ = category;
+}
+
 // ---- the float kinds ----
 
 bool AchievementFloat::InitData(const std::string& nameKey, const std::string& descKey, const std::string& iconKey,
                                 const std::string& condition, const std::shared_ptr<BaseStatisticTracker>& tracker, float rewardPoints,
                                 AchievementCategory category) {
     tracker_ = std::dynamic_pointer_cast<FloatValueTracker>(tracker);
-    nameKey_ = nameKey;
-    descKey_ = descKey;
-    iconKey_ = iconKey;
-    rewardPoints_ = rewardPoints;
-    category_ = category;
+    SetTexts(nameKey, descKey, iconKey, rewardPoints, category);
     try {
         ConditionValue = ParseStatisticFloat(condition);
     } catch (const std::invalid_argument&) {
@@ -139,11 +144,7 @@ bool AchievementFinishMap::InitData(const std::string& nameKey, const std::strin
                                     const std::string& condition, const std::shared_ptr<BaseStatisticTracker>& tracker, float rewardPoints,
                                     AchievementCategory category) {
     tracker_ = std::dynamic_pointer_cast<CompleteMapDifficultyTracker>(tracker);
-    nameKey_ = nameKey;
-    descKey_ = descKey;
-    iconKey_ = iconKey;
-    rewardPoints_ = rewardPoints;
-    category_ = category;
+    SetTexts(nameKey, descKey, iconKey, rewardPoints, category);
     difficulty_ = Tallowpine::Util::EnumParse<Data::Difficulty>(condition, false).value_or(Data::Difficulty::Normal);
     return tracker_ != nullptr;
 }

@@ -84,22 +84,36 @@ private:
     std::function<void()> onComplete_;
 };
 
+// What every tier kind keeps alike: its keys, points and category, and its one tracker listener.
+class BaseAchievementTier : public IAchievement {
+public:
+    const std::string& IconKey() const override { return iconKey_; }
+    std::string DetailProgressDesc() const override { return {}; }
+    float RewardPoints() const override { return rewardPoints_; }
+    AchievementCategory Category() const override { return category_; }
+    void StopTracking() override { listening_.Unsubscribe(); }
+
+protected:
+    void SetTexts(const std::string& nameKey, const std::string& descKey, const std::string& iconKey, float rewardPoints,
+                  AchievementCategory category);
+
+    std::string nameKey_, descKey_, iconKey_;
+    AchievementCategory category_ = AchievementCategory::None;
+    float rewardPoints_ = 0.f;
+    Host::EventSubscription listening_;
+};
+
 // Completes when the counter reaches the condition.
-class AchievementFloat : public IAchievement {
+class AchievementFloat : public BaseAchievementTier {
 public:
     std::string Name() const override;
-    const std::string& IconKey() const override { return iconKey_; }
     std::string Description() const override;
     std::string ConditionDesc() const override;
     std::string CurrentProgressDesc() const override;
-    std::string DetailProgressDesc() const override { return {}; }
-    float RewardPoints() const override { return rewardPoints_; }
     BaseStatisticTracker* Tracker() const override { return tracker_.get(); }
-    AchievementCategory Category() const override { return category_; }
     bool InitData(const std::string& nameKey, const std::string& descKey, const std::string& iconKey, const std::string& condition,
                   const std::shared_ptr<BaseStatisticTracker>& tracker, float rewardPoints, AchievementCategory category) override;
     void StartTracking() override;
-    void StopTracking() override { listening_.Unsubscribe(); }
     void ForceCheckCondition() override;
     virtual void EvaluateCondition(float value);
 
@@ -111,10 +125,6 @@ protected:
     std::string FormatOrError(const std::string& key, const std::vector<std::string>& args) const;
 
     std::shared_ptr<FloatValueTracker> tracker_;
-    std::string nameKey_, descKey_, iconKey_;
-    AchievementCategory category_ = AchievementCategory::None;
-    float rewardPoints_ = 0.f;
-    Host::EventSubscription listening_;
 };
 
 // Completes when the counter falls to the condition.
@@ -145,23 +155,18 @@ protected:
 };
 
 // A map's every stage finished at one difficulty.
-class AchievementFinishMap : public IAchievement {
+class AchievementFinishMap : public BaseAchievementTier {
 public:
     static constexpr int kStagesToFinish = 12;
 
     std::string Name() const override;
-    const std::string& IconKey() const override { return iconKey_; }
     std::string Description() const override;
     std::string ConditionDesc() const override;
     std::string CurrentProgressDesc() const override;
-    std::string DetailProgressDesc() const override { return {}; }
-    float RewardPoints() const override { return rewardPoints_; }
     BaseStatisticTracker* Tracker() const override { return tracker_.get(); }
-    AchievementCategory Category() const override { return category_; }
     bool InitData(const std::string& nameKey, const std::string& descKey, const std::string& iconKey, const std::string& condition,
                   const std::shared_ptr<BaseStatisticTracker>& tracker, float rewardPoints, AchievementCategory category) override;
     void StartTracking() override;
-    void StopTracking() override { listening_.Unsubscribe(); }
     void ForceCheckCondition() override;
 
     Data::Difficulty Difficulty() const { return difficulty_; }
@@ -171,11 +176,7 @@ private:
     int FinishedStages() const;
 
     std::shared_ptr<CompleteMapDifficultyTracker> tracker_;
-    std::string nameKey_, descKey_, iconKey_;
     Data::Difficulty difficulty_ = Data::Difficulty::Normal;
-    AchievementCategory category_ = AchievementCategory::None;
-    float rewardPoints_ = 0.f;
-    Host::EventSubscription listening_;
 };
 
 // One rank of the achievement rank, on "TOTAL_ACHIEVEMENT_POINTS".
