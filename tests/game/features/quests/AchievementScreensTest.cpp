@@ -282,9 +282,11 @@ TEST_F(AchievementScreensTest, TwoCompletionsInOneFrameShowTwoBannersInTurn) {
     auto* dialogs = hub_->DialogManager();
     dialogs->modalDialogData.push_back(AchievementNotificationDialog::DialogData());
     dialogs->Initialize();
+    Host::LogCapture log;
     AchievementManager manager(*database_, *dialogs, {});
     AchievementNotificationDialog* banner = manager.Dialog();
     ASSERT_NE(banner, nullptr);
+    EXPECT_FALSE(log.ContainsSubstring("DontDestroyOnLoad"));  // kept across scenes
     EXPECT_FALSE(banner->gameObject().activeSelf());
     Statistic::AddFloatValueToTracker("KILLS", 2, true);
     EXPECT_TRUE(banner->gameObject().activeSelf());
