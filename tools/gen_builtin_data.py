@@ -1140,7 +1140,9 @@ core.tab("PointRewardData", "Framework.PointRewardData", [
                            (80, "Booster;1;ExpChar", 0), (100, "Chest;SameLevelWeapon;Magic", 0)]])
 
 ACHIEVEMENTS = [  # id, category, tracker, requirements, points, loot, key, name, desc
-    ("A_Forest", "Adventure", "COMPLETE_MAP_0", [12, 24, 36, 48], [10, 20, 30, 40], "Currency;Gem;50", "Forest", "Forest explorer", "Complete {0} Forest stages"),
+    # A map tracker holds a difficulty, not a count: its tiers are difficulties, each met when the
+    # Forest's stages are all finished on it.
+    ("A_Forest", "Adventure", "COMPLETE_MAP_0", ["Normal", "Hard", "Expert", "Master"], [10, 20, 30, 40], "Currency;Gem;50", "Forest", "Forest explorer", "Finish every Forest stage on {0}"),
     ("A_Star", "Adventure", "TOTAL_STAR", [30, 60, 100, 144], [10, 20, 30, 40], "Currency;Gem;50", "Star", "Star collector", "Collect {0} stars"),
     ("A_Enhance", "Blacksmith", "TOTAL_ITEM_ENHANCE", [10, 50, 200], [10, 20, 30], "Currency;Gold;5000", "Enhance", "Enhancer", "Enhance items {0} times"),
     ("A_Reforge", "Blacksmith", "TOTAL_ITEM_REFORGE", [5, 25, 100], [10, 20, 30], "Material;3;Orb", "Reforge", "Reforger", "Reforge items {0} times"),
@@ -1151,7 +1153,7 @@ ACHIEVEMENTS = [  # id, category, tracker, requirements, points, loot, key, name
     ("A_Dead", "Challenge", "COUNT_PLAYER_DEAD", [1, 10, 50], [5, 10, 15], "Stamina;10", "Dead", "Never give up", "Fall {0} times"),
     ("A_Levelup", "Character", "LEVEL", [10, 25, 50, 75, 100], [10, 20, 30, 40, 50], "Currency;Gem;50", "Levelup", "Veteran", "Reach level {0}"),
     ("A_GreatSword", "Character", "MASTERY_LV_GREAT_SWORD", [5, 15, 30], [10, 20, 30], "Currency;Gem;30", "GreatSword", "Sword master", "Reach great sword mastery {0}"),
-    ("A_Item_Legendary", "Collection", "TOTAL_ITEM_Legendary", [1, 10, 50], [10, 20, 40], "Currency;Gem;50", "Item_Legendary", "Legend hoarder", "Collect {0} legendary items"),
+    ("A_Item_Legendary", "Collection", "TOTAL_ITEM_LEGENDARY", [1, 10, 50], [10, 20, 40], "Currency;Gem;50", "Item_Legendary", "Legend hoarder", "Collect {0} legendary items"),
     ("A_Gold", "Collection", "TOTAL_GOLD_LOOT", [10000, 100000, 1000000], [10, 20, 40], "Currency;Gem;30", "Gold", "Gold digger", "Loot {0} gold"),
     ("A_Rune", "Collection", "TOTAL_RUNE", [10, 50, 200], [10, 20, 30], "RandomRune;2;2;Rune", "Rune", "Rune keeper", "Collect {0} runes"),
     ("A_TowerClimb", "Challenge", "TOWER_FLOOR", [5, 10, 20, 30], [10, 20, 30, 40], "Currency;Gem;50", "TowerClimb", "Tower climber", "Reach tower floor {0}"),
@@ -1160,20 +1162,27 @@ ACHIEVEMENTS = [  # id, category, tracker, requirements, points, loot, key, name
     ("A_NoTracker", "Challenge", "", [1], [0], "Currency;Gold;1", "Unused", "Unused", "Unused"),
 ]
 core.tab("AchievementSeriesData", "Framework.AchievementSeriesData", [
-    row(("Id", a[0]), ("Category", a[1]), ("CustomAchievementClassName", ""), ("TrackerName", a[2]),
+    row(("Id", a[0]), ("Category", a[1]),
+        ("CustomAchievementClassName", "AchievementFinishMap" if a[2].startswith("COMPLETE_MAP_") else ""), ("TrackerName", a[2]),
         ("RequiredParams", a[3]), ("RankRewardPoints", a[4]), ("LootParam", loots(*([a[5]] * len(a[3])))),
         ("SeriesNameKey", loc("ACHV_" + a[6], a[7])), ("DescKey", loc("ACHV_DESC_" + a[6], a[8])),
         ("IconName", "achv_" + a[6].lower()),
         ("Characters", "Warrior" if a[0] == "A_GreatSword" else "All"))
     for a in ACHIEVEMENTS if a[0] != "A_NoTracker"])
-loc("ACHV_DESC_rank", "Reach {0} achievement points")
+loc("ACHV_DESC_rank", "Health +{0:P0}, damage +{1:P1}")
+loc("UnlockAchievement", "Achievement unlocked: {0}")
+loc("points", "points")
+loc("CurrentRank", "Current rank: {0}")
+loc("HighestRank", "Highest rank: {0}")
 RANKS = ["Recruit", "Apprentice", "Journeyman", "Knight", "Guardian", "Gladiator", "Hero", "Champion", "God"]
 core.tab("AchievementRankData", "Framework.AchievementRankData", [
     row(("Id", "Rank_%d" % i), ("NameKey", loc(name, name)),
         ("RewardParams", "(Stat;Hp;PercentAdd;%s;%s),(Stat;Damage;PercentAdd;%s;%s)" %
-         (cell(0.01 * i), cell(0.01 * i), cell(0.005 * i), cell(0.005 * i)) if i else None),
+         (cell(0.01 * i), cell(0.01 * i), cell(0.005 * i), cell(0.005 * i))),
         ("Points", [0, 50, 120, 220, 350, 520, 740, 1000, 1400][i]), ("IconName", "achv_rank_%d" % i),
         ("DescKey", "ACHV_DESC_rank")) for i, name in enumerate(RANKS)])
+# The rank series reads its first tier whatever the points: it cannot go without one.
+assert RANKS, "the achievement rank table needs at least one row"
 
 
 def daily(days, richer):

@@ -1,7 +1,6 @@
 #pragma once
-// Thin stand-ins for the achievements and the seasonal event, with the constructors start-up hands
-// them and the calls the hub makes (the achievement bonus, the permanent listener released on a
-// reset). When the module lands, delete this file and include its headers.
+// Thin stand-ins for the seasonal event and the daily-reward dialogs, with the constructors start-up
+// hands them. When the module lands, delete this file and include its headers.
 
 #include <functional>
 #include <map>
@@ -37,59 +36,6 @@ class ModalDialogManager;
 namespace Framework::Quests {
 
 using Tallowpine::Util::DateTime;
-
-struct AchievementSeries {
-    int CurrentAchievementCheckIndex = 0;
-    int AchievementRewardIndex = 0;
-};
-
-// One tier of an achievement series; the points it adds to the rank when its reward is accepted.
-class IAchievement {
-public:
-    virtual ~IAchievement() = default;
-    virtual int RewardPoints() const = 0;
-};
-
-class AchievementDatabase {
-public:
-    AchievementDatabase(const Data::RSDAsset& core, Items::AffixFactory& affixFactory, PlayerData& playerData,
-                        LootFactory& lootFactory, LootHandler& lootHandler, RewardsEffectManager& rewardsEffectManager)
-        : core_(core), affixFactory_(affixFactory), playerData_(playerData), lootFactory_(lootFactory), lootHandler_(lootHandler),
-          rewardsEffectManager_(rewardsEffectManager) {}
-    // By series name, in name order.
-    std::map<std::string, AchievementSeries> SeriesAchievement;
-    // Takes the database's modifiers off the player stats and adds the latest rank's bonus.
-    void RefreshAchievementBonusStatToPlayer() { ++RefreshCount; }
-    // Some series of the current hero has a tier reward to claim; the stand-in keeps no tiers.
-    bool HasClaimableAchievement() const { return false; }
-    int RefreshCount = 0;
-
-    const Data::RSDAsset& core_;
-    Items::AffixFactory& affixFactory_;
-    PlayerData& playerData_;
-    LootFactory& lootFactory_;
-    LootHandler& lootHandler_;
-    RewardsEffectManager& rewardsEffectManager_;
-};
-
-// Listens permanently for "finachieve" until disposed.
-class AchievementManager {
-public:
-    AchievementManager(AchievementDatabase& achievementDatabase, Tallowpine::UI::ModalDialogManager& dialogManager,
-                       IconDatabase& iconDatabase)
-        : achievementDatabase_(achievementDatabase), dialogManager_(dialogManager), iconDatabase_(iconDatabase) {
-        Tallowpine::EventSystem::Messenger::AddListener("finachieve", Tallowpine::EventSystem::Callback(*this, &AchievementManager::OnFinish), true);
-    }
-    void Dispose() {
-        Tallowpine::EventSystem::Messenger::RemoveListener("finachieve", Tallowpine::EventSystem::Callback(*this, &AchievementManager::OnFinish), true);
-    }
-    void OnFinish() { ++Finished; }
-    int Finished = 0;
-
-    AchievementDatabase& achievementDatabase_;
-    Tallowpine::UI::ModalDialogManager& dialogManager_;
-    IconDatabase& iconDatabase_;
-};
 
 class XmasManager {
 public:

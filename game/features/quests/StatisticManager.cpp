@@ -10,7 +10,7 @@
 #include "game/features/profile/PlayerData.h"
 #include "game/features/progression/CraftingStandIns.h"
 #include "game/features/items/LootStandIns.h"
-#include "game/features/quests/QuestStandIns.h"
+#include "game/features/quests/Achievements.h"
 #include "game/features/quests/StatisticDirector.h"
 #include "host/core/TypeRegistry.h"
 #include "host/log/Log.h"

@@ -36,6 +36,7 @@
 #include "game/features/quests/ArenaLoot.h"
 #include "game/features/quests/DailyQuests.h"
 #include "game/features/quests/DailyRewardManager.h"
+#include "game/features/quests/Achievements.h"
 #include "game/features/quests/QuestStandIns.h"
 #include "game/features/quests/Statistic.h"
 #include "game/features/quests/StatisticManager.h"
@@ -379,8 +380,9 @@ void GameSceneManager::BuildData(ConstructionKind kind) {
     if (Step("67 AIBehaviorDatabase", kind, kBareSkips))
         AIBehaviorDatabase = std::make_shared<Monsters::AIBehaviorDatabase>(core.GetSheet<AIBehaviorData>());
     if (Step("68 AchievementDatabase", kind, kBareBuilds))
-        AchievementDatabase = std::make_shared<Quests::AchievementDatabase>(core, *AffixFactory, *PlayerData, *LootFactory, *LootHandler,
-                                                                            *RewardsEffectManager);
+        AchievementDatabase = std::make_shared<Quests::AchievementDatabase>(
+            core, *AffixFactory, *PlayerData, *LootFactory, *LootHandler, MakeQuestServices(RewardsEffectManager, SaveLoadManager, iconDatabase),
+            ArenaRankOfPoints(ArenaManager));
     if (Step("69 BlackMarketManager", kind, kBareBuilds))
         BlackMarketManager = std::make_shared<Framework::BlackMarketManager>(core.GetSheet<BlackMarketItemData>(), *LootFactory,
                                                                              *ItemFactory, *PlayerData, *SaveLoadManager);

@@ -20,6 +20,7 @@
 #include "game/features/progression/ProgressionStandIns.h"
 #include "game/features/quests/DailyQuests.h"
 #include "game/features/quests/DailyRewardManager.h"
+#include "game/features/quests/Achievements.h"
 #include "game/features/quests/QuestStandIns.h"
 #include "game/features/quests/Statistic.h"
 #include "game/features/quests/StatisticManager.h"

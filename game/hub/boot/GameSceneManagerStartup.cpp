@@ -32,6 +32,7 @@
 #include "game/features/progression/ProgressionStandIns.h"
 #include "game/features/quests/DailyRewardManager.h"
 #include "game/features/quests/DailyQuests.h"
+#include "game/features/quests/Achievements.h"
 #include "game/features/quests/QuestStandIns.h"
 #include "game/features/services/GiftcodeDatabase.h"
 #include "game/features/services/SnapshotData.h"
@@ -147,7 +148,8 @@ void GameSceneManager::AfterLoadSaveGame() {
 
     if (!DialogManager()) throw std::logic_error("The after-load step needs the hub's dialog manager");
     AchievementManager =
-        std::make_shared<Quests::AchievementManager>(BUILT(AchievementDatabase), *DialogManager(), IconDatabase());
+        std::make_shared<Quests::AchievementManager>(BUILT(AchievementDatabase), *DialogManager(),
+                                                     [&icons = IconDatabase()](const std::string& key) { return icons.GetAchievementIcon(key); });
 
     BUILT(AdsGiftManager).StartUpdate();
     BUILT(EnergyController).StartUpdate();

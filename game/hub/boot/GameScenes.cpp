@@ -21,6 +21,7 @@
 #include "game/hub/boot/StartupToMenuLoadingScene.h"
 #include "game/features/menus/MenuSceneController.h"
 #include "game/features/menus/MenuStandIns.h"
+#include "game/features/quests/AchievementNotificationDialog.h"
 #include "game/features/scenes/RaidModeDialogPresenter.h"
 #include "game/features/shop/PriceSliderDialog.h"
 #include "game/hub/boot/TutorialScene.h"
@@ -98,6 +99,7 @@ void BuildStartup(Host::Scene& scene) {
     for (auto& row : ChestRewardDialog::DialogData()) dialogs.modalDialogData.push_back(std::move(row));
     for (auto& row : LootInfoDialogs::DialogData()) dialogs.modalDialogData.push_back(std::move(row));
     dialogs.modalDialogData.push_back(Stages::RaidModeDialogPresenter::DialogData());
+    dialogs.modalDialogData.push_back(Quests::AchievementNotificationDialog::DialogData());
     dialogs.Initialize();
     auto& ads = hubObject.AddComponent<IronSourceAdsManager>();
     auto& hub = hubObject.AddComponent<GameSceneManager>();
@@ -119,6 +121,7 @@ void BuildStartup(Host::Scene& scene) {
 void GameScenes::Register() {
     Tallowpine::UI::StockDialogTemplates::Register();
     PriceSliderDialog::RegisterTemplate();
+    Quests::AchievementNotificationDialog::RegisterTemplate();
     Host::TemplateRegistry::Register(kStartupLoading, [](Host::GameObject& root) {
         auto& screen = root.AddComponent<StartupToMenuLoadingScene>();
         auto& art = Host::GameObject::CreateWithRect("Character", &root.transform());

@@ -1,10 +1,13 @@
 #pragma once
 // The hub's services the daily quests and the calendar use: the reward popup, the auto-hide
-// notice, the game's save and the package icons. The shared ones are held weakly, so a manager
+// notice, the game's save and the package icons; the arena rank of a number of points. The shared ones are held weakly, so a manager
 // that outlives them (a reset in progress) does nothing instead of reaching a freed one.
 
 #include <memory>
 
+#include "game/data/rows/EconomyRows.h"
+#include "game/features/arena/ArenaStandIns.h"
+#include "game/features/quests/Achievements.h"
 #include "game/features/quests/QuestServices.h"
 #include "game/hub/presentation/DialogHelper.h"
 #include "game/hub/presentation/IconDatabase.h"
@@ -25,6 +28,20 @@ inline Quests::QuestServices MakeQuestServices(const std::shared_ptr<RewardsEffe
     };
     services.DailyRewardIcon = [&icons](const std::string& key) { return icons.GetDailyRewardIcon(key); };
     return services;
+}
+
+// The arena rank a number of arena points reaches, for the achievements' texts: the last rank row
+// whose points it reaches, the first row's rank below them all, unranked without rows. Held weakly
+// for the same reason as above.
+inline Quests::ArenaRankLookup ArenaRankOfPoints(const std::shared_ptr<Arena::ArenaManager>& arena) {
+    return [weak = std::weak_ptr(arena)](int points) {
+        const auto manager = weak.lock();
+        if (!manager || manager->Ranks.empty()) return ArenaRank::UnRanked;
+        ArenaRank rank = manager->Ranks.front()->RankName;
+        for (const auto& row : manager->Ranks)
+            if (points >= row->Points) rank = row->RankName;
+        return rank;
+    };
 }
 
 }  // namespace Framework

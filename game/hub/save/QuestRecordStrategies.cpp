@@ -7,6 +7,7 @@
 #include "game/features/arena/ArenaManager.h"
 #include "game/features/quests/DailyQuests.h"
 #include "game/features/quests/DailyRewardManager.h"
+#include "game/features/quests/Achievements.h"
 #include "game/features/quests/QuestStandIns.h"
 #include "game/features/quests/StatisticManager.h"
 #include "game/hub/save/Account.h"
@@ -21,15 +22,17 @@ using Tallowpine::Util::StringExtension;
 
 // ---- achievements ----
 
+// One entry per series, in the catalogue's order; entries of series the catalogue no longer has
+// are not carried over (they were only ever read back as warnings).
 void AchievementSaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
     auto& saves = root.AchievementSave.AchievementSaves;
     const auto& series = hub.AchievementDatabase->SeriesAchievement;
-    while (saves.size() < series.size()) saves.emplace_back();
+    saves.resize(series.size());
     std::size_t i = 0;
     for (const auto& [name, s] : series) {
         saves[i].SeriesName = name;
-        saves[i].CurrentLevelInSeries = s.CurrentAchievementCheckIndex;
-        saves[i].IsTaken = s.AchievementRewardIndex;
+        saves[i].CurrentLevelInSeries = s->CurrentAchievementCheckIndex;
+        saves[i].IsTaken = s->AchievementRewardIndex;
         ++i;
     }
 }
@@ -38,14 +41,14 @@ void AchievementLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, boo
     auto& series = hub.AchievementDatabase->SeriesAchievement;
     for (const auto& save : root.AchievementSave.AchievementSaves) {
         const std::string name = save.SeriesName.value_or("");
-        auto it = series.find(name);
-        if (it == series.end()) {
+        Quests::AchievementSeries* found = series.Find(name);
+        if (!found) {
             Host::Log::Warning("Save game have save for this achievement series " + name +
                                " but database does not contain this series name. Maybe database might have been changed");
             continue;
         }
-        it->second.CurrentAchievementCheckIndex = save.CurrentLevelInSeries;
-        it->second.AchievementRewardIndex = save.IsTaken;
+        found->CurrentAchievementCheckIndex = save.CurrentLevelInSeries;
+        found->AchievementRewardIndex = save.IsTaken;
     }
     hub.AchievementDatabase->RefreshAchievementBonusStatToPlayer();
 }

@@ -15,6 +15,8 @@
 #include "game/core/AssetCache.h"
 #include "game/data/save/QuestRecords.h"
 #include "game/data/sheets/RSDAsset.h"
+#include "game/data/rows/EconomyRows.h"
+#include "game/features/quests/Achievements.h"
 #include "game/features/items/ItemStandIns.h"
 #include "game/features/items/LootStandIns.h"
 #include "game/features/profile/PlayerData.h"
@@ -266,6 +268,23 @@ TEST_F(GameSceneManagerTest, TheBuiltInRowsGiveEveryWeaponAMasteryAndEveryCharge
         ASSERT_NE(level->SelectedSkill, nullptr);
         EXPECT_EQ(level->SelectedSkill->LevelRequirement, 1);
     }
+}
+
+// Tracker names are case-sensitive: a misspelt one drops its series without a word.
+TEST_F(GameSceneManagerTest, EveryBuiltInAchievementSeriesWithATrackerReachesTheCatalogue) {
+    Build();
+    const auto& catalogue = hub_->AchievementDatabase->SeriesAchievement;
+    for (const auto& row : hub_->GetSheet("Core").GetSheet<AchievementSeriesData>()) {
+        if (row->TrackerName.empty()) continue;
+        const Quests::AchievementSeries* series = catalogue.Find(row->SeriesNameKey);
+        ASSERT_NE(series, nullptr) << row->Id;
+        EXPECT_EQ(series->TotalSeriesLv, static_cast<int>(series->Tiers().size())) << row->Id;
+    }
+    ASSERT_NE(hub_->AchievementDatabase->RankAchievementSeries, nullptr);
+    EXPECT_FALSE(hub_->AchievementDatabase->RankAchievementSeries->Tiers().empty());
+    const auto* forest = catalogue.Find("ACHV_Forest");
+    ASSERT_NE(forest, nullptr);
+    EXPECT_NE(dynamic_cast<const Quests::AchievementFinishMap*>(forest->Tiers().at(1).get()), nullptr);
 }
 
 TEST_F(GameSceneManagerTest, TheBuiltInStoreRowsReachTheirItemsAndEveryItemInitializes) {

@@ -50,7 +50,8 @@ void BuildGameData(GameSceneManager& hub) {
     UseDailyQuests(hub, {"kill", "craft"}, {{"p20", 20}, {"p40", 40}});
     Quests::StatisticDirector::NewFloatValueTracker("CASH_SPEND");
     Quests::StatisticDirector::NewFloatValueTracker("KILLS");
-    hub.AchievementDatabase->SeriesAchievement = {{"Hunter", {}}, {"Smith", {}}};
+    AddAchievementSeries(hub, "Hunter");
+    AddAchievementSeries(hub, "Smith");
     std::vector<std::shared_ptr<TowerFloorData>> floors;
     for (int id = 0; id < 5; ++id) {
         floors.push_back(std::make_shared<TowerFloorData>());
@@ -103,7 +104,8 @@ void Play(GameSceneManager& hub) {
     hub.RaidModeManager->RaidCounter[RaidModeType::Gold] = 1;
     std::dynamic_pointer_cast<TextStoreItem>(hub.StoreManager->StoreItems.at("gem.pack"))->Text = "bought:1";
     Quests::Statistic::SetFloatValueToTracker("KILLS", 17.25f, false);
-    hub.AchievementDatabase->SeriesAchievement["Smith"] = {2, 1};
+    hub.AchievementDatabase->SeriesAchievement.Find("Smith")->CurrentAchievementCheckIndex = 2;
+    hub.AchievementDatabase->SeriesAchievement.Find("Smith")->AchievementRewardIndex = 1;
     hub.DailyQuestManager->ActiveQuests()[1]->IsClaim = true;
     hub.DailyQuestManager->PointController().ActivePointRewards()[0]->Receive = true;
     hub.DailyQuestManager->PointController().SetPoint(25);

@@ -86,7 +86,7 @@ TEST_F(SaveFixture, StatisticsAndAchievementsOfThingsTheGameNoLongerHasAreDroppe
     Quests::Statistic::Reset();  // just these two counters
     Quests::StatisticDirector::NewFloatValueTracker("CASH_SPEND");
     Quests::StatisticDirector::NewFloatValueTracker("KILLS");
-    hub_->AchievementDatabase->SeriesAchievement = {{"Hunter", {}}};
+    AddAchievementSeries(*hub_, "Hunter");
     SaveRootVer0 root;
     root.StatisticSave.Statistics = {{"KILLS", "1234.5"}, {"OLD_COUNTER", "3"}};
     root.AchievementSave.AchievementSaves = {{std::string("Hunter"), 2, 1}, {std::string("Retired"), 4, 4}};
@@ -94,17 +94,19 @@ TEST_F(SaveFixture, StatisticsAndAchievementsOfThingsTheGameNoLongerHasAreDroppe
     StatisticLoaderVer0().Load(2, root, hub_->RecordOwners(), false);
     AchievementLoaderVer0().Load(2, root, hub_->RecordOwners(), false);
     EXPECT_FLOAT_EQ(Quests::Statistic::GetFloatValueFromTracker("KILLS"), 1234.5f);
-    EXPECT_EQ(hub_->AchievementDatabase->SeriesAchievement.at("Hunter").CurrentAchievementCheckIndex, 2);
-    EXPECT_EQ(hub_->AchievementDatabase->SeriesAchievement.at("Hunter").AchievementRewardIndex, 1);
+    EXPECT_EQ(hub_->AchievementDatabase->SeriesAchievement.Find("Hunter")->CurrentAchievementCheckIndex, 2);
+    EXPECT_EQ(hub_->AchievementDatabase->SeriesAchievement.Find("Hunter")->AchievementRewardIndex, 1);
     EXPECT_TRUE(log.ContainsSubstring("achievement series Retired but database does not contain"));
-    EXPECT_EQ(hub_->AchievementDatabase->RefreshCount, 1);
 
     SaveRootVer0 written;
     StatisticSaverVer0().Save(2, written, hub_->RecordOwners());
     AchievementSaverVer0().Save(2, written, hub_->RecordOwners());
     EXPECT_EQ(written.StatisticSave.Statistics, (std::map<std::string, std::string>{{"CASH_SPEND", "0"}, {"KILLS", "1234.5"}}));
-    ASSERT_EQ(written.AchievementSave.AchievementSaves.size(), 1u);
-    EXPECT_EQ(written.AchievementSave.AchievementSaves[0].SeriesName, "Hunter");
+    // The bare catalogue holds the rank series, then the one added; a stale save entry is not kept.
+    ASSERT_EQ(written.AchievementSave.AchievementSaves.size(), 2u);
+    EXPECT_EQ(written.AchievementSave.AchievementSaves[0].SeriesName, Quests::AchievementDatabase::kRankSeriesKey);
+    EXPECT_EQ(written.AchievementSave.AchievementSaves[1].SeriesName, "Hunter");
+    EXPECT_EQ(written.AchievementSave.AchievementSaves[1].CurrentLevelInSeries, 2);
 }
 
 TEST_F(SaveFixture, SurplusDailyRewardFlagsAreSkippedWithALog) {

@@ -21,6 +21,7 @@
 #include "host/prefs/Preferences.h"
 #include "host/save/SaveGameStore.h"
 #include "game/data/rows/EconomyRows.h"
+#include "game/features/quests/Achievements.h"
 #include "game/features/quests/DailyQuests.h"
 #include "game/features/quests/Statistic.h"
 #include "game/features/quests/StatisticDirector.h"
@@ -51,6 +52,13 @@ inline void UseDailyQuests(GameSceneManager& hub, const std::vector<std::string>
         quests, hub.PlayerData->AdventureProgression, *hub.pointRewards, *hub.LootFactory, *hub.LootHandler,
         MakeQuestServices(hub.RewardsEffectManager, hub.SaveLoadManager, hub.IconDatabase()), *hub.PlayerData);
     hub.DailyQuestManager->ResetDailyQuest();
+}
+
+// A series of no tiers under this key in the hub's catalogue, for the save's own records.
+inline Quests::AchievementSeries& AddAchievementSeries(GameSceneManager& hub, const std::string& key) {
+    auto series = std::make_unique<Quests::AchievementSeries>(*hub.LootFactory, *hub.LootHandler, Quests::QuestServices{});
+    series->SeriesName = key;
+    return hub.AchievementDatabase->SeriesAchievement.Add(key, std::move(series));
 }
 
 class SaveFixture : public ::testing::Test {
