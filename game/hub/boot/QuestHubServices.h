@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "game/data/rows/EconomyRows.h"
-#include "game/features/arena/ArenaStandIns.h"
+#include "game/features/arena/ArenaManager.h"
 #include "game/features/quests/Achievements.h"
 #include "game/features/quests/QuestServices.h"
 #include "game/hub/presentation/DialogHelper.h"
@@ -30,17 +30,12 @@ inline Quests::QuestServices MakeQuestServices(const std::shared_ptr<RewardsEffe
     return services;
 }
 
-// The arena rank a number of arena points reaches, for the achievements' texts: the last rank row
-// whose points it reaches, the first row's rank below them all, unranked without rows. Held weakly
+// The arena rank a number of arena points reaches, for the achievements' texts: the arena's own
+// lookup (unranked below the first rank), unranked while no arena manager is built. Held weakly
 // for the same reason as above.
 inline Quests::ArenaRankLookup ArenaRankOfPoints(const std::shared_ptr<Arena::ArenaManager>& arena) {
     return [weak = std::weak_ptr(arena)](int points) {
-        const auto manager = weak.lock();
-        if (!manager || manager->Ranks.empty()) return ArenaRank::UnRanked;
-        ArenaRank rank = manager->Ranks.front()->RankName;
-        for (const auto& row : manager->Ranks)
-            if (points >= row->Points) rank = row->RankName;
-        return rank;
+        return weak.lock() ? Arena::ArenaManager::GetPlayerRank(points) : ArenaRank::UnRanked;
     };
 }
 

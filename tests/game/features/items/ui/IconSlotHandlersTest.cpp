@@ -346,9 +346,9 @@ TEST_F(IconSlotHandlersTest, AChestWithContentsOpensTheCostumeChestInfoAndAnEmpt
     EXPECT_TRUE(log.Contains("Not Implemented"));
 }
 
-class CountingCurrency : public ILootProcessor {
+class ClaimCountingCurrency : public ILootProcessor {
 public:
-    explicit CountingCurrency(int& granted) : _granted(granted) {}
+    explicit ClaimCountingCurrency(int& granted) : _granted(granted) {}
     Data::LootType LootType() const override { return Data::LootType::Currency; }
     void ProcessingLoot(const ILoot& loot) override { _granted += loot.Amount(); }
 
@@ -361,7 +361,7 @@ TEST_F(IconSlotHandlersTest, AClaimButtonGrantsOncePerSetUp) {
     lootFactory.AddLootCreator(LootType::Currency, [](const LootParams& params) -> LootPtr {
         return std::make_shared<CurrencyLoot>(CurrencyType::Gold, std::stoi(params.Params.at(0)));
     });
-    lootHandler.AddLootProcessor(std::make_shared<CountingCurrency>(granted));
+    lootHandler.AddLootProcessor(std::make_shared<ClaimCountingCurrency>(granted));
     auto& button = Host::GameObject::CreateWithRect("Claim").AddComponent<Host::UI::Button>();
     general->SetupButtonClaimLoot(button, LootParams(LootType::Currency, {"5"}));
     button.onClick.Invoke();
