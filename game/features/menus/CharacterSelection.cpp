@@ -12,11 +12,11 @@
 #include "game/data/save/QuestRecords.h"
 #include "game/data/tables/EnumCollection.h"
 #include "game/features/arena/ArenaStandIns.h"
+#include "game/features/items/EquipableItem.h"
+#include "game/features/items/EquipmentHandler.h"
 #include "game/features/menus/MenuScenePresenter.h"
 #include "game/features/menus/TopBarPresenter.h"
 #include "game/features/menus/TryStageReturn.h"
-#include "game/features/items/EquipableItem.h"
-#include "game/features/items/EquipmentHandler.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/progression/Pets.h"
 #include "game/features/progression/WeaponMastery.h"
@@ -57,7 +57,8 @@ void SetLabel(Host::UI::Text* label, const std::string& text) {
 // The price label inside a buy button.
 void SetButtonLabel(Host::UI::Button* button, const std::string& text) {
     if (!button) return;
-    if (auto* label = button->gameObject().GetComponentInChildren<Host::UI::TextLabel>(true)) label->SetText(text);
+    if (auto* label = button->gameObject().GetComponentInChildren<Host::UI::TextLabel>(true))
+        label->SetText(text);
 }
 void ClearClicks(Host::UI::Button* button) {
     if (button) button->onClick.RemoveAllListeners();
@@ -67,14 +68,19 @@ void OnClick(Host::UI::Button* button, std::function<void()> action) {
 }
 const char* HeroKey(CharacterType hero) {
     switch (hero) {
-        case CharacterType::Warrior: return "Warrior";
-        case CharacterType::Witch: return "Witch";
-        case CharacterType::Fighter: return "Fighter";
-        default: return "";
+        case CharacterType::Warrior:
+            return "Warrior";
+        case CharacterType::Witch:
+            return "Witch";
+        case CharacterType::Fighter:
+            return "Fighter";
+        default:
+            return "";
     }
 }
 Host::Color Blend(const Host::Color& from, const Host::Color& to, float t) {
-    return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t, from.a + (to.a - from.a) * t};
+    return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
+            from.a + (to.a - from.a) * t};
 }
 
 // Hides the loading dialog when the figure routine ends, however it ends.
@@ -91,8 +97,6 @@ struct LoadingDialogHold {
 };
 
 }  // namespace CharacterSelectionFile
-
-using namespace CharacterSelectionFile;
 
 // ---- the components ----
 
@@ -113,12 +117,15 @@ void CharacterBox::DeclareFields(Host::TypeBuilder<CharacterBox>& builder) {
 void WeaponSelection::Awake() {
     if (Host::UI::Button* clicked = Button.get())
         clicked->onClick.AddListener([self = Host::Handle<WeaponSelection>(this)] {
-            if (WeaponSelection* entry = self.get(); entry && entry->onClick.value()) entry->onClick.value()();
+            if (WeaponSelection* entry = self.get(); entry && entry->onClick.value())
+                entry->onClick.value()();
         });
 }
 
 void WeaponSelection::DeclareFields(Host::TypeBuilder<WeaponSelection>& builder) {
-    builder.Field("highLight", &WeaponSelection::highLight).Field("icon", &WeaponSelection::icon).Field("Button", &WeaponSelection::Button);
+    builder.Field("highLight", &WeaponSelection::highLight)
+        .Field("icon", &WeaponSelection::icon)
+        .Field("Button", &WeaponSelection::Button);
 }
 
 void CharacterSelectionView::DeclareFields(Host::TypeBuilder<CharacterSelectionView>& builder) {
@@ -140,9 +147,12 @@ void CharacterSelectionView::DeclareFields(Host::TypeBuilder<CharacterSelectionV
 
 // ---- the screen ----
 
-CharacterSelectionPresenter::CharacterSelectionPresenter(MenuScenePresenter& scenePresenter, Host::Transform& parent,
+CharacterSelectionPresenter::CharacterSelectionPresenter(MenuScenePresenter& scenePresenter,
+                                                         Host::Transform& parent,
                                                          CharacterSelectionServices services)
-    : BaseViewPresenter(scenePresenter, parent), _scenePresenter(scenePresenter), _services(std::move(services)) {}
+    : BaseViewPresenter(scenePresenter, parent),
+      _scenePresenter(scenePresenter),
+      _services(std::move(services)) {}
 
 void CharacterSelectionPresenter::AddViews() {
     _view = AddView<CharacterSelectionView>(true);
@@ -183,7 +193,8 @@ void CharacterSelectionPresenter::OnShow() {
     }
     SelectDefaultTab();
     if (StoreDatabase* store = _services.storeDatabase)
-        _purchaseSuccess = store->OnPurchaseSuccess.Subscribe([this](const std::shared_ptr<ShopItemData>&) { SelectDefaultTab(); });
+        _purchaseSuccess = store->OnPurchaseSuccess.Subscribe(
+            [this](const std::shared_ptr<ShopItemData>&) { SelectDefaultTab(); });
     if (_services.saveAsync) _services.saveAsync();
     // Back from a try: the tried hero's tab, once.
     if (Host::Preferences::GetInt(Shop::TryStageWriters::kJustTryWitchCharacter) == 1) {
@@ -201,7 +212,8 @@ void CharacterSelectionPresenter::OnHide() {
     if (PlayerData* player = _services.playerData)
         if (auto* mastery = player->CurrentMasteryData()) Menu().ReloadPlayerSkinMenu(*mastery).Forget();
     _purchaseSuccess.Unsubscribe();
-    if (Save::TutorialSave* tutorial = _services.tutorialSave) tutorial->CompleteTutorialStage = tutorial->CompleteCharacterCreation = true;
+    if (Save::TutorialSave* tutorial = _services.tutorialSave)
+        tutorial->CompleteTutorialStage = tutorial->CompleteCharacterCreation = true;
     IsTutorialMode = false;
 }
 
@@ -212,7 +224,7 @@ void CharacterSelectionPresenter::SelectCharacter(CharacterType type) {
             SelectEntry(i, true);
             return;
         }
-    Host::Log::Error(std::string("The hero screen has no tab for ") + HeroKey(type));
+    Host::Log::Error(std::string("The hero screen has no tab for ") + CharacterSelectionFile::HeroKey(type));
 }
 
 void CharacterSelectionPresenter::SelectDefaultTab() {
@@ -223,9 +235,11 @@ void CharacterSelectionPresenter::SelectEntry(int index, bool refresh) {
     _selected = index;
     if (!refresh || !_view) return;
     for (auto& entry : _view->Characters)
-        if (CharacterBox* box = entry.characterBox.get()) SetHighlight(box->highLight.get(), false);
+        if (CharacterBox* box = entry.characterBox.get())
+            CharacterSelectionFile::SetHighlight(box->highLight.get(), false);
     if (const auto* entry = Selected())
-        if (CharacterBox* box = entry->characterBox.get()) SetHighlight(box->highLight.get(), true);
+        if (CharacterBox* box = entry->characterBox.get())
+            CharacterSelectionFile::SetHighlight(box->highLight.get(), true);
     ResetBio();
     ResetCharacterButton();
     ChangeAnimation().Forget();
@@ -234,12 +248,14 @@ void CharacterSelectionPresenter::SelectEntry(int index, bool refresh) {
 // ---- captions and biography ----
 
 bool CharacterSelectionPresenter::GateMissingOrOpen(GameMode mode) const {
-    const IGameMode* gate = _services.gameModeManager ? _services.gameModeManager->GetGameMode(mode) : nullptr;
+    const IGameMode* gate =
+        _services.gameModeManager ? _services.gameModeManager->GetGameMode(mode) : nullptr;
     return !gate || gate->Unlocked();
 }
 
 bool CharacterSelectionPresenter::GateOpen(GameMode mode) const {
-    const IGameMode* gate = _services.gameModeManager ? _services.gameModeManager->GetGameMode(mode) : nullptr;
+    const IGameMode* gate =
+        _services.gameModeManager ? _services.gameModeManager->GetGameMode(mode) : nullptr;
     return gate && gate->Unlocked();
 }
 
@@ -251,35 +267,39 @@ void CharacterSelectionPresenter::RefreshPlayerName() {
         for (auto& entry : _view->Characters)
             if (entry.characterType == hero) box = entry.characterBox.get();
         if (!box) {
-            Host::Log::Error(std::string("The hero screen has no box for ") + HeroKey(hero));
+            Host::Log::Error(std::string("The hero screen has no box for ") +
+                             CharacterSelectionFile::HeroKey(hero));
             continue;
         }
         std::string caption;
         if (player && player->PlayerInfo.HasCreated(hero)) {
             const auto exp = player->ExpHandlers.find(hero);
-            const int level = exp != player->ExpHandlers.end() && exp->second ? exp->second->CurrentLevel() : 1;
+            const int level =
+                exp != player->ExpHandlers.end() && exp->second ? exp->second->CurrentLevel() : 1;
             const Tallowpine::Util::FormatArg args[] = {level, *player->PlayerInfo.Players->at(hero).Name};
             caption = Tallowpine::Util::Format("<color=green>Lvl {0}</color> {1}", args);
         } else if (!GateMissingOrOpen(GameMode::Heroes)) {
             caption = GetLocalizedString("Locked");
         }
-        SetLabel(box->descText.get(), caption);
+        CharacterSelectionFile::SetLabel(box->descText.get(), caption);
     }
 }
 
 void CharacterSelectionPresenter::ResetBio() {
     const auto* entry = Selected();
     if (!entry) return;
-    SetLabel(_view->bioName.get(), GetLocalizedString(HeroKey(entry->characterType)));
-    SetLabel(_view->bioDesc.get(), GetLocalizedString(entry->bioKey));
+    CharacterSelectionFile::SetLabel(
+        _view->bioName.get(), GetLocalizedString(CharacterSelectionFile::HeroKey(entry->characterType)));
+    CharacterSelectionFile::SetLabel(_view->bioDesc.get(), GetLocalizedString(entry->bioKey));
     const int count = static_cast<int>(entry->weapons.size());
     WeaponSelection* prefab = _view->weaponSelectionTemplate.get();
     Host::Transform* root = _view->rootWeapon.get();
-    if (prefab && root) Tallowpine::Pooling::PoolExtension::PoolPrefabContent(_view->WeaponSelections, count, *prefab, *root);
+    if (prefab && root)
+        Tallowpine::Pooling::PoolExtension::PoolPrefabContent(_view->WeaponSelections, count, *prefab, *root);
     for (int i = 0; i < count && i < static_cast<int>(_view->WeaponSelections.size()); ++i) {
         WeaponSelection* weapon = _view->WeaponSelections[i].get();
         if (!weapon) continue;
-        SetHighlight(weapon->highLight.get(), false);
+        CharacterSelectionFile::SetHighlight(weapon->highLight.get(), false);
         if (auto* icon = weapon->icon.get()) icon->sprite = entry->weapons[i].weaponSprite;
         weapon->onClick = [this, i] { ClickWeapon(i); };
     }
@@ -290,11 +310,15 @@ void CharacterSelectionPresenter::ClickWeapon(int index) {
     const auto* entry = Selected();
     if (!entry || index < 0 || index >= static_cast<int>(entry->weapons.size())) return;
     for (auto& weapon : _view->WeaponSelections)
-        if (WeaponSelection* shown = weapon.get()) SetHighlight(shown->highLight.get(), false);
+        if (WeaponSelection* shown = weapon.get())
+            CharacterSelectionFile::SetHighlight(shown->highLight.get(), false);
     if (index < static_cast<int>(_view->WeaponSelections.size()))
-        if (WeaponSelection* shown = _view->WeaponSelections[index].get()) SetHighlight(shown->highLight.get(), true);
-    SetLabel(_view->weaponName.get(), GetLocalizedString(entry->weapons[index].weaponKey));
-    SetLabel(_view->weaponDesc.get(), GetLocalizedString(entry->weapons[index].weaponDesc));
+        if (WeaponSelection* shown = _view->WeaponSelections[index].get())
+            CharacterSelectionFile::SetHighlight(shown->highLight.get(), true);
+    CharacterSelectionFile::SetLabel(_view->weaponName.get(),
+                                     GetLocalizedString(entry->weapons[index].weaponKey));
+    CharacterSelectionFile::SetLabel(_view->weaponDesc.get(),
+                                     GetLocalizedString(entry->weapons[index].weaponDesc));
 }
 
 // ---- the tab's buttons ----
@@ -303,36 +327,45 @@ void CharacterSelectionPresenter::ResetCharacterButton() {
     const auto* entry = Selected();
     if (!entry) return;
     CharacterSelectionView& view = *_view;
-    SetShown(view.tryBtn.get(), false);
-    SetShown(view.lockedText.get(), false);
-    SetShown(view.playButtonGo.get(), false);
-    SetShown(view.buyButtonGo.get(), false);
-    SetShown(view.buyCharacterBtn.get(), false);
-    for (Host::UI::Button* button : {view.startPlay.get(), view.buyCharacterBtn.get(), view.buyBtn.get(), view.tryBtn.get()}) ClearClicks(button);
-    SetShown(view.inputName.get(), false);
+    CharacterSelectionFile::SetShown(view.tryBtn.get(), false);
+    CharacterSelectionFile::SetShown(view.lockedText.get(), false);
+    CharacterSelectionFile::SetShown(view.playButtonGo.get(), false);
+    CharacterSelectionFile::SetShown(view.buyButtonGo.get(), false);
+    CharacterSelectionFile::SetShown(view.buyCharacterBtn.get(), false);
+    for (Host::UI::Button* button :
+         {view.startPlay.get(), view.buyCharacterBtn.get(), view.buyBtn.get(), view.tryBtn.get()})
+        CharacterSelectionFile::ClearClicks(button);
+    CharacterSelectionFile::SetShown(view.inputName.get(), false);
 
     const CharacterType current = Data::Constant::CurrentCharacter;
     switch (entry->characterType) {
         case CharacterType::Warrior:
             if (current == CharacterType::Warrior) {
                 if (!IsTutorialMode) break;
-                SetShown(view.playButtonGo.get(), true);
-                SetShown(view.inputName.get(), true);
-                OnClick(view.startPlay.get(), [this] { ChooseCharacterNameAndPlay(); });
+                CharacterSelectionFile::SetShown(view.playButtonGo.get(), true);
+                CharacterSelectionFile::SetShown(view.inputName.get(), true);
+                CharacterSelectionFile::OnClick(view.startPlay.get(),
+                                                [this] { ChooseCharacterNameAndPlay(); });
             } else if (!IsTutorialMode) {
-                SetShown(view.playButtonGo.get(), true);
-                OnClick(view.startPlay.get(), [this] { ChangeToNewCharacter(); });
+                CharacterSelectionFile::SetShown(view.playButtonGo.get(), true);
+                CharacterSelectionFile::OnClick(view.startPlay.get(), [this] { ChangeToNewCharacter(); });
             }
             break;
-        case CharacterType::Witch: SetupWitchTab(); break;
-        case CharacterType::Fighter: SetupFighterTab(); break;
-        default: break;
+        case CharacterType::Witch:
+            SetupWitchTab();
+            break;
+        case CharacterType::Fighter:
+            SetupFighterTab();
+            break;
+        default:
+            break;
     }
 }
 
 void CharacterSelectionPresenter::SetStoreBuyPrice(const std::string& itemId) {
     const auto row = _services.storeDatabase ? _services.storeDatabase->GetItem(itemId) : nullptr;
-    SetButtonLabel(_view->buyBtn.get(), row ? ShopHelper::GetPriceTag(*row) : std::string());
+    CharacterSelectionFile::SetButtonLabel(_view->buyBtn.get(),
+                                           row ? ShopHelper::GetPriceTag(*row) : std::string());
 }
 
 void CharacterSelectionPresenter::StartStorePurchase(const std::string& itemId) {
@@ -343,55 +376,58 @@ void CharacterSelectionPresenter::StartStorePurchase(const std::string& itemId) 
 void CharacterSelectionPresenter::SetupWitchTab() {
     CharacterSelectionView& view = *_view;
     const std::string itemId = _witchItem ? _witchItem->ItemId() : Shop::WitchCharacterStoreItem().ItemId();
-    SetShown(view.inputName.get(), false);
+    CharacterSelectionFile::SetShown(view.inputName.get(), false);
     SetStoreBuyPrice(itemId);
     const bool owned = _witchItem && _witchItem->Owned();
     if (Data::Constant::CurrentCharacter == CharacterType::Witch) return;
     if (owned && _witchItem->HasCreatedWitch()) {
-        SetShown(view.playButtonGo.get(), true);
-        OnClick(view.startPlay.get(), [this] { ChangeToNewCharacter(); });
+        CharacterSelectionFile::SetShown(view.playButtonGo.get(), true);
+        CharacterSelectionFile::OnClick(view.startPlay.get(), [this] { ChangeToNewCharacter(); });
     } else if (owned) {
-        SetShown(view.playButtonGo.get(), true);
-        SetShown(view.inputName.get(), true);
-        OnClick(view.startPlay.get(), [this] { MakeNewWitchCharacter(); });
+        CharacterSelectionFile::SetShown(view.playButtonGo.get(), true);
+        CharacterSelectionFile::SetShown(view.inputName.get(), true);
+        CharacterSelectionFile::OnClick(view.startPlay.get(), [this] { MakeNewWitchCharacter(); });
     } else if (GateOpen(GameMode::Heroes)) {
-        SetShown(view.buyButtonGo.get(), true);
-        SetShown(view.buyCharacterBtn.get(), true);
-        SetShown(view.tryBtn.get(), true);
-        OnClick(view.tryBtn.get(), [this] { TryCharacter(CharacterType::Witch); });
-        OnClick(view.buyBtn.get(), [this, itemId] { StartStorePurchase(itemId); });
-        OnClick(view.buyCharacterBtn.get(), [this] { TryBuyWitchGem(); });
+        CharacterSelectionFile::SetShown(view.buyButtonGo.get(), true);
+        CharacterSelectionFile::SetShown(view.buyCharacterBtn.get(), true);
+        CharacterSelectionFile::SetShown(view.tryBtn.get(), true);
+        CharacterSelectionFile::OnClick(view.tryBtn.get(), [this] { TryCharacter(CharacterType::Witch); });
+        CharacterSelectionFile::OnClick(view.buyBtn.get(), [this, itemId] { StartStorePurchase(itemId); });
+        CharacterSelectionFile::OnClick(view.buyCharacterBtn.get(), [this] { TryBuyWitchGem(); });
         const int price = Shop::WitchCharacterStoreItem::GemPrice;
-        SetButtonLabel(view.buyCharacterBtn.get(), _services.currencyRichText ? _services.currencyRichText(price, Data::CurrencyType::Gem)
-                                                                             : std::to_string(price));
+        CharacterSelectionFile::SetButtonLabel(
+            view.buyCharacterBtn.get(), _services.currencyRichText
+                                            ? _services.currencyRichText(price, Data::CurrencyType::Gem)
+                                            : std::to_string(price));
     } else {
-        SetShown(view.lockedText.get(), true);
-        SetLabel(view.lockedText.get(), GetLocalizedString("Noti_UnlockWitchReq"));
+        CharacterSelectionFile::SetShown(view.lockedText.get(), true);
+        CharacterSelectionFile::SetLabel(view.lockedText.get(), GetLocalizedString("Noti_UnlockWitchReq"));
     }
 }
 
 void CharacterSelectionPresenter::SetupFighterTab() {
     CharacterSelectionView& view = *_view;
-    const std::string itemId = _fighterItem ? _fighterItem->ItemId() : Shop::FighterCharacterStoreItem().ItemId();
-    SetShown(view.inputName.get(), false);
+    const std::string itemId =
+        _fighterItem ? _fighterItem->ItemId() : Shop::FighterCharacterStoreItem().ItemId();
+    CharacterSelectionFile::SetShown(view.inputName.get(), false);
     SetStoreBuyPrice(itemId);
     const bool owned = _fighterItem && _fighterItem->Owned();
     if (Data::Constant::CurrentCharacter == CharacterType::Fighter) return;
     if (owned && _fighterItem->HasCreatedFighter()) {
-        SetShown(view.playButtonGo.get(), true);
-        OnClick(view.startPlay.get(), [this] { ChangeToNewCharacter(); });
+        CharacterSelectionFile::SetShown(view.playButtonGo.get(), true);
+        CharacterSelectionFile::OnClick(view.startPlay.get(), [this] { ChangeToNewCharacter(); });
     } else if (owned) {
-        SetShown(view.playButtonGo.get(), true);
-        SetShown(view.inputName.get(), true);
-        OnClick(view.startPlay.get(), [this] { MakeNewFighterCharacter(); });
+        CharacterSelectionFile::SetShown(view.playButtonGo.get(), true);
+        CharacterSelectionFile::SetShown(view.inputName.get(), true);
+        CharacterSelectionFile::OnClick(view.startPlay.get(), [this] { MakeNewFighterCharacter(); });
     } else if (GateOpen(GameMode::Fighter)) {
-        SetShown(view.buyButtonGo.get(), true);
-        SetShown(view.tryBtn.get(), true);
-        OnClick(view.tryBtn.get(), [this] { TryCharacter(CharacterType::Fighter); });
-        OnClick(view.buyBtn.get(), [this, itemId] { StartStorePurchase(itemId); });
+        CharacterSelectionFile::SetShown(view.buyButtonGo.get(), true);
+        CharacterSelectionFile::SetShown(view.tryBtn.get(), true);
+        CharacterSelectionFile::OnClick(view.tryBtn.get(), [this] { TryCharacter(CharacterType::Fighter); });
+        CharacterSelectionFile::OnClick(view.buyBtn.get(), [this, itemId] { StartStorePurchase(itemId); });
     } else {
-        SetShown(view.lockedText.get(), true);
-        SetLabel(view.lockedText.get(), GetLocalizedString("Noti_UnlockFighterReq"));
+        CharacterSelectionFile::SetShown(view.lockedText.get(), true);
+        CharacterSelectionFile::SetLabel(view.lockedText.get(), GetLocalizedString("Noti_UnlockFighterReq"));
     }
 }
 
@@ -405,13 +441,15 @@ void CharacterSelectionPresenter::TryBuyWitchGem() {
     std::weak_ptr<BaseViewPresenter> self = weak_from_this();
     _services.showYesNo(GetLocalizedString("Noti_BuyConfirmGem", args), [this, self, price] {
         if (self.expired() || !_services.playerData || !_services.storeDatabase) return;
-        const std::string itemId = _witchItem ? _witchItem->ItemId() : Shop::WitchCharacterStoreItem().ItemId();
+        const std::string itemId =
+            _witchItem ? _witchItem->ItemId() : Shop::WitchCharacterStoreItem().ItemId();
         // Without the Witch's row nothing could be granted: the gems stay in the wallet.
         if (!_services.storeDatabase->GetItem(itemId)) {
             Host::Log::Error("No store row " + itemId + ": the Witch cannot be bought for gems");
             return;
         }
-        _services.playerData->CurrencyBag.SubstractAmount(Data::CurrencyType::Gem, static_cast<float>(price), "Shop", itemId);
+        _services.playerData->CurrencyBag.SubstractAmount(Data::CurrencyType::Gem, static_cast<float>(price),
+                                                          "Shop", itemId);
         _services.storeDatabase->ForceRetrievePurchaseItem(itemId);
         Tallowpine::EventSystem::Messenger::Broadcast("buinshop");
         SelectCharacter(CharacterType::Witch);
@@ -420,7 +458,8 @@ void CharacterSelectionPresenter::TryBuyWitchGem() {
 
 std::string CharacterSelectionPresenter::GetInputName() const {
     const Host::UI::InputField* input = _view ? _view->inputName.get() : nullptr;
-    return Arena::ArenaUtils::RemoveIllegalCharacter(input ? std::optional<std::string>(input->text()) : std::nullopt);
+    return Arena::ArenaUtils::RemoveIllegalCharacter(input ? std::optional<std::string>(input->text())
+                                                           : std::nullopt);
 }
 
 bool CharacterSelectionPresenter::IsNameAcceptable(const std::string& name) {
@@ -440,7 +479,9 @@ void CharacterSelectionPresenter::FlashNameInput() {
     const Host::Handle<Host::UI::Graphic> target(*graphic);
     _nameFlash = Host::Tweens::To(0.f, 1.f, kNameFlashSeconds,
                                   [target, original](float t) {
-                                      if (Host::UI::Graphic* shown = target.get()) shown->color = Blend(original, Data::ColorValue::Red, t);
+                                      if (Host::UI::Graphic* shown = target.get())
+                                          shown->color = CharacterSelectionFile::Blend(
+                                              original, Data::ColorValue::Red, t);
                                   })
                      .SetLoops(kNameFlashLoops, Host::LoopType::Yoyo)
                      .SetEase(Host::EaseType::Linear)
@@ -460,14 +501,17 @@ void CharacterSelectionPresenter::ChooseCharacterNameAndPlay() {
     TransitionMap::TryGoBack();
 }
 
-void CharacterSelectionPresenter::MakeNewCharacter(CharacterType hero, Data::ItemType masteryType, bool unlockMastery) {
+void CharacterSelectionPresenter::MakeNewCharacter(CharacterType hero, Data::ItemType masteryType,
+                                                   bool unlockMastery) {
     const std::string name = GetInputName();
     if (!IsNameAcceptable(name) || !_services.playerData) return;
     _services.playerData->PlayerInfo.CreateCharacter(hero, Save::CharacterInfo(name));
-    if (Progression::WeaponMasteryRuntime* mastery = _services.weaponMasteries ? _services.weaponMasteries->GetMastery(masteryType) : nullptr) {
+    if (Progression::WeaponMasteryRuntime* mastery =
+            _services.weaponMasteries ? _services.weaponMasteries->GetMastery(masteryType) : nullptr) {
         if (unlockMastery) mastery->Unlock();
         bool anyActive = false;
-        for (const auto& [slot, skill] : mastery->EquippedWeaponSkillRuntime()) anyActive = anyActive || skill != nullptr;
+        for (const auto& [slot, skill] : mastery->EquippedWeaponSkillRuntime())
+            anyActive = anyActive || skill != nullptr;
         if (!anyActive) {
             Progression::WeaponSkillPtr first;
             for (const auto& skill : *mastery->GetSkillSet(MasterySkillSet::Active))
@@ -482,9 +526,13 @@ void CharacterSelectionPresenter::MakeNewCharacter(CharacterType hero, Data::Ite
     ChangeAnimation().Forget();
 }
 
-void CharacterSelectionPresenter::MakeNewWitchCharacter() { MakeNewCharacter(CharacterType::Witch, Data::ItemType::Orb, false); }
+void CharacterSelectionPresenter::MakeNewWitchCharacter() {
+    MakeNewCharacter(CharacterType::Witch, Data::ItemType::Orb, false);
+}
 
-void CharacterSelectionPresenter::MakeNewFighterCharacter() { MakeNewCharacter(CharacterType::Fighter, Data::ItemType::Fighter, true); }
+void CharacterSelectionPresenter::MakeNewFighterCharacter() {
+    MakeNewCharacter(CharacterType::Fighter, Data::ItemType::Fighter, true);
+}
 
 void CharacterSelectionPresenter::ChangeToNewCharacter() {
     if (SelectedCharacter() == CharacterType::None) return;
@@ -494,8 +542,10 @@ void CharacterSelectionPresenter::ChangeToNewCharacter() {
 }
 
 void CharacterSelectionPresenter::TryCharacter(CharacterType hero) {
-    if (_services.tryHero) _services.tryHero(hero);
-    else TryCharacterFromSelection(hero);
+    if (_services.tryHero)
+        _services.tryHero(hero);
+    else
+        TryCharacterFromSelection(hero);
 }
 
 // ---- the figure ----
@@ -512,7 +562,8 @@ Host::Task<void> CharacterSelectionPresenter::ChangeAnimation() {
         PlayerData* player = _services.playerData;
         if (!player) co_return;
         if (hero == Data::Constant::CurrentCharacter) {
-            if (Progression::WeaponMasteryRuntime* mastery = player->CurrentMasteryData()) co_await menu.ReloadPlayerSkinMenu(*mastery);
+            if (Progression::WeaponMasteryRuntime* mastery = player->CurrentMasteryData())
+                co_await menu.ReloadPlayerSkinMenu(*mastery);
             if (!scene || self.expired()) co_return;
             menu.SetActivePlayerGraphic(true);
             menu.LoadPetUI({});
@@ -523,8 +574,11 @@ Host::Task<void> CharacterSelectionPresenter::ChangeAnimation() {
                     weapon = item;
                     break;
                 }
-            if (!weapon) throw std::runtime_error(std::string("The ") + HeroKey(hero) + " wears no weapon");
-            Progression::WeaponMasteryRuntime* mastery = _services.weaponMasteries ? _services.weaponMasteries->GetMastery(weapon->ItemType) : nullptr;
+            if (!weapon)
+                throw std::runtime_error(std::string("The ") + CharacterSelectionFile::HeroKey(hero) +
+                                         " wears no weapon");
+            Progression::WeaponMasteryRuntime* mastery =
+                _services.weaponMasteries ? _services.weaponMasteries->GetMastery(weapon->ItemType) : nullptr;
             if (!mastery) throw std::runtime_error("No weapon mastery for the worn weapon");
             co_await menu.ReloadPlayerSkinMenu(*mastery);
             if (!scene || self.expired()) co_return;
@@ -545,15 +599,23 @@ Host::Task<void> CharacterSelectionPresenter::ShowDefaultCharacter() {
     const Host::Handle<MenuScenePresenter> scene(&menu);
     menu.SetActivePlayerGraphic(true);
     menu.SetActivePetGraphic(false);
-    const LoadingDialogHold loading(_services.setLoadingDialog);
+    const CharacterSelectionFile::LoadingDialogHold loading(_services.setLoadingDialog);
     Data::ItemType type;
     switch (SelectedCharacter()) {
-        case CharacterType::Warrior: type = Data::ItemType::GreatSword; break;
-        case CharacterType::Witch: type = Data::ItemType::Orb; break;
-        case CharacterType::Fighter: type = Data::ItemType::Fighter; break;
-        default: co_return;
+        case CharacterType::Warrior:
+            type = Data::ItemType::GreatSword;
+            break;
+        case CharacterType::Witch:
+            type = Data::ItemType::Orb;
+            break;
+        case CharacterType::Fighter:
+            type = Data::ItemType::Fighter;
+            break;
+        default:
+            co_return;
     }
-    Progression::WeaponMasteryRuntime* mastery = _services.weaponMasteries ? _services.weaponMasteries->GetMastery(type) : nullptr;
+    Progression::WeaponMasteryRuntime* mastery =
+        _services.weaponMasteries ? _services.weaponMasteries->GetMastery(type) : nullptr;
     if (!mastery) throw std::runtime_error("No weapon mastery for the hero's default figure");
     const Host::CancellationToken token = CancelToken();
     co_await mastery->GetSkeletonData();

@@ -143,7 +143,8 @@ public:
     static constexpr int kNameFlashLoops = 5;
     static constexpr const char* kEmptyNameNotice = "Please write your character name";
 
-    CharacterSelectionPresenter(MenuScenePresenter& scenePresenter, Host::Transform& parent, CharacterSelectionServices services = {});
+    CharacterSelectionPresenter(MenuScenePresenter& scenePresenter, Host::Transform& parent,
+                                CharacterSelectionServices services = {});
 
     // Set by the menu for the first naming of the hero; cleared when the screen hides.
     bool IsTutorialMode = false;

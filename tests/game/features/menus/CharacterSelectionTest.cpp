@@ -29,6 +29,7 @@
 #include "host/ui/Selectable.h"
 #include "host/ui/Text.h"
 #include "tests/game/features/items/ItemTestSupport.h"
+#include "tests/game/features/menus/MenuTestSupport.h"
 
 namespace {
 
@@ -37,18 +38,7 @@ using Data::CharacterType;
 using Menus::CharacterSelectionPresenter;
 using Menus::CharacterSelectionView;
 
-class HeroScreenGate : public IGameMode {
-public:
-    HeroScreenGate(GameMode id, bool unlocked) : _id(id), _unlocked(unlocked) {}
-    GameMode GameModeId() const override { return _id; }
-    bool Unlocked() const override { return _unlocked; }
-    void InitGameMode() override {}
-    void SetUnlock(bool unlock) override { _unlocked = unlock; }
-
-private:
-    GameMode _id;
-    bool _unlocked;
-};
+using HeroScreenGate = MenuTest::FixedGate;
 
 class HeroScreenController : public Host::Behaviour {};
 
@@ -62,7 +52,8 @@ protected:
     void AddChildren() override {}
 };
 
-template <class T> T& HeroScreenPart(Host::Transform& parent, const char* name) {
+template <class T>
+T& HeroScreenPart(Host::Transform& parent, const char* name) {
     return Host::GameObject::CreateWithRect(name, &parent).AddComponent<T>();
 }
 
@@ -72,7 +63,8 @@ protected:
         Host::Log::SetConsoleLevel(Host::LogLevel::Exception);
         Host::Engine::Reset();
         hub = MakeBareHub();
-        if (!Host::FindObjectOfType<ServiceLocator>()) Host::GameObject::Create("Services").AddComponent<ServiceLocator>();
+        if (!Host::FindObjectOfType<ServiceLocator>())
+            Host::GameObject::Create("Services").AddComponent<ServiceLocator>();
         ServiceLocator::RegisterLocalizationManager(texts);
         Data::Constant::CurrentCharacter = CharacterType::Warrior;
         hub->PlayerData->PlayerInfo.CreateCharacter(CharacterType::Warrior, Save::CharacterInfo("Aria"));
@@ -88,11 +80,17 @@ protected:
             row->Price = 9.99f;
             rows.push_back(row);
         }
-        store = std::make_unique<StoreDatabase>(rows, *hub->LootFactory, *hub->LootHandler, StoreDatabase::Services{});
-        storeItems = std::make_unique<StoreManager>(*hub, *store, nullptr, *hub->LootFactory,
-                                                    std::vector<Shop::StoreItemClass>{Shop::StoreItemClassOf<Shop::WitchCharacterStoreItem>("Framework.Shop.WitchCharacterStoreItem"),
-                                                                                      Shop::StoreItemClassOf<Shop::FighterCharacterStoreItem>("Framework.Shop.FighterCharacterStoreItem")});
-        storeItems->ItemServices.heroCreated = [this](CharacterType hero) { return hub->PlayerData->PlayerInfo.HasCreated(hero); };
+        store = std::make_unique<StoreDatabase>(rows, *hub->LootFactory, *hub->LootHandler,
+                                                StoreDatabase::Services{});
+        storeItems = std::make_unique<StoreManager>(
+            *hub, *store, nullptr, *hub->LootFactory,
+            std::vector<Shop::StoreItemClass>{Shop::StoreItemClassOf<Shop::WitchCharacterStoreItem>(
+                                                  "Framework.Shop.WitchCharacterStoreItem"),
+                                              Shop::StoreItemClassOf<Shop::FighterCharacterStoreItem>(
+                                                  "Framework.Shop.FighterCharacterStoreItem")});
+        storeItems->ItemServices.heroCreated = [this](CharacterType hero) {
+            return hub->PlayerData->PlayerInfo.HasCreated(hero);
+        };
 
         root = &Host::GameObject::CreateWithRect("MenuUI");
         root->AddComponent<Host::UI::Canvas>();
@@ -108,13 +106,18 @@ protected:
         services.storeDatabase = store.get();
         services.tutorialSave = &tutorial;
         services.save = [this] { events.push_back("save"); };
-        services.hasEnoughGem = [this](float amount) { return hub->PlayerData->CurrencyBag.GetCurrency(Data::CurrencyType::Gem).TotalAmountFloat() >= amount; };
+        services.hasEnoughGem = [this](float amount) {
+            return hub->PlayerData->CurrencyBag.GetCurrency(Data::CurrencyType::Gem).TotalAmountFloat() >=
+                   amount;
+        };
         services.showYesNo = [this](const std::string& content, std::function<void()> yes) {
             events.push_back("ask " + content);
             answer = std::move(yes);
         };
         services.autoHideNotice = [this](const std::string& text) { events.push_back("notice " + text); };
-        services.currencyRichText = [](int amount, Data::CurrencyType) { return std::to_string(amount) + " gems"; };
+        services.currencyRichText = [](int amount, Data::CurrencyType) {
+            return std::to_string(amount) + " gems";
+        };
         services.tryHero = [this](CharacterType hero) {
             events.push_back(hero == CharacterType::Witch ? "try Witch" : "try Fighter");
             return true;
@@ -214,13 +217,18 @@ protected:
             if (entry.characterType == hero) return entry.characterBox->descText->text();
         return "?";
     }
-    float Gems() const { return hub->PlayerData->CurrencyBag.GetCurrency(Data::CurrencyType::Gem).TotalAmountFloat(); }
-    Shop::WitchCharacterStoreItem& Witch() const { return *storeItems->GetStoreItem<Shop::WitchCharacterStoreItem>(); }
+    float Gems() const {
+        return hub->PlayerData->CurrencyBag.GetCurrency(Data::CurrencyType::Gem).TotalAmountFloat();
+    }
+    Shop::WitchCharacterStoreItem& Witch() const {
+        return *storeItems->GetStoreItem<Shop::WitchCharacterStoreItem>();
+    }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) Host::Engine::Step(1.f / 60.f);
     }
 
-    std::shared_ptr<ItemsTest::TableTexts> texts = std::make_shared<ItemsTest::TableTexts>(std::map<std::string, std::string, std::less<>>{});
+    std::shared_ptr<ItemsTest::TableTexts> texts =
+        std::make_shared<ItemsTest::TableTexts>(std::map<std::string, std::string, std::less<>>{});
     BareHubPtr hub;
     GameModeManager modes;
     std::shared_ptr<HeroScreenGate> heroesGate, fighterGate;
@@ -246,14 +254,22 @@ TEST_F(CharacterSelectionTest, EachTabOffersWhatFitsItsHerosState) {
         const char* offers;
     };
     const Case cases[] = {
-        {"the current Fighter's own tab", CharacterType::Fighter, false, true, true, CharacterType::Fighter, ""},
-        {"the first naming of the Warrior", CharacterType::Warrior, true, true, false, CharacterType::Warrior, "play name"},
-        {"the current Warrior outside the tutorial", CharacterType::Warrior, false, true, false, CharacterType::Warrior, ""},
-        {"the Warrior while another hero plays", CharacterType::Fighter, false, true, true, CharacterType::Warrior, "play"},
-        {"a Witch for sale", CharacterType::Warrior, false, true, false, CharacterType::Witch, "buy gems try"},
-        {"a Witch behind a closed gate", CharacterType::Warrior, false, false, false, CharacterType::Witch, "locked"},
-        {"a Fighter for sale has no gem price", CharacterType::Warrior, false, true, true, CharacterType::Fighter, "buy try"},
-        {"a Fighter behind a closed gate", CharacterType::Warrior, false, true, false, CharacterType::Fighter, "locked"},
+        {"the current Fighter's own tab", CharacterType::Fighter, false, true, true, CharacterType::Fighter,
+         ""},
+        {"the first naming of the Warrior", CharacterType::Warrior, true, true, false, CharacterType::Warrior,
+         "play name"},
+        {"the current Warrior outside the tutorial", CharacterType::Warrior, false, true, false,
+         CharacterType::Warrior, ""},
+        {"the Warrior while another hero plays", CharacterType::Fighter, false, true, true,
+         CharacterType::Warrior, "play"},
+        {"a Witch for sale", CharacterType::Warrior, false, true, false, CharacterType::Witch,
+         "buy gems try"},
+        {"a Witch behind a closed gate", CharacterType::Warrior, false, false, false, CharacterType::Witch,
+         "locked"},
+        {"a Fighter for sale has no gem price", CharacterType::Warrior, false, true, true,
+         CharacterType::Fighter, "buy try"},
+        {"a Fighter behind a closed gate", CharacterType::Warrior, false, true, false, CharacterType::Fighter,
+         "locked"},
     };
     // The first showing opens on the current hero.
     Data::Constant::CurrentCharacter = CharacterType::Fighter;

@@ -34,18 +34,7 @@ using namespace Framework;
 using Menus::MainView;
 using Tallowpine::UI::MenuButton;
 
-class MainPageGate : public IGameMode {
-public:
-    MainPageGate(GameMode id, bool unlocked) : _id(id), _unlocked(unlocked) {}
-    GameMode GameModeId() const override { return _id; }
-    bool Unlocked() const override { return _unlocked; }
-    void InitGameMode() override {}
-    void SetUnlock(bool unlock) override { _unlocked = unlock; }
-
-private:
-    GameMode _id;
-    bool _unlocked;
-};
+using MainPageGate = MenuTest::FixedGate;
 
 // Counts how often the red dots are asked.
 class MainPageCountingCondition : public Tallowpine::UI::NotifyCondition {
