@@ -12,6 +12,7 @@
 #include "game/data/save/QuestRecords.h"
 #include "game/features/menus/MenuScenePresenter.h"
 #include "game/features/profile/PlayerData.h"
+#include "game/features/progression/WeaponMastery.h"
 #include "game/features/shop/TryStageWriters.h"
 #include "game/features/shop/store/StoreDatabase.h"
 #include "game/features/shop/store/StoreManager.h"
@@ -102,6 +103,7 @@ protected:
         Menus::CharacterSelectionServices services;
         services.playerData = hub->PlayerData.get();
         services.gameModeManager = &modes;
+        services.weaponMasteries = &masteries;
         services.storeManager = storeItems.get();
         services.storeDatabase = store.get();
         services.tutorialSave = &tutorial;
@@ -231,6 +233,7 @@ protected:
         std::make_shared<ItemsTest::TableTexts>(std::map<std::string, std::string, std::less<>>{});
     BareHubPtr hub;
     GameModeManager modes;
+    Progression::WeaponMasteryDatabase masteries;
     std::shared_ptr<HeroScreenGate> heroesGate, fighterGate;
     std::vector<std::shared_ptr<ShopItemData>> rows;
     std::unique_ptr<StoreDatabase> store;
@@ -409,6 +412,43 @@ TEST_F(CharacterSelectionTest, ACompletedStorePurchaseRedrawsTheOpenTab) {
     Witch().ReadSave("False");
     store->ForceRetrievePurchaseItem("fighter_character");
     EXPECT_EQ(Offers(), "play name");
+}
+
+TEST_F(CharacterSelectionTest, CreatingTheFighterUnlocksItsMasteryAndFillsAnEmptyFirstSlotOnly) {
+    const auto skill = [](int id, bool learnt) {
+        auto made = std::make_shared<Progression::WeaponSkillRuntime>();
+        made->Id = id;
+        made->MasteryType = Data::ItemType::Fighter;
+        made->Learnt = learnt;
+        return made;
+    };
+    auto fighter = std::make_shared<Progression::WeaponMasteryRuntime>();
+    fighter->MasteryType = Data::ItemType::Fighter;
+    for (const auto& made : {skill(1, false), skill(2, true), skill(3, true)}) fighter->AddSkill(made);
+    masteries.AddMastery(fighter);
+    storeItems->GetStoreItem<Shop::FighterCharacterStoreItem>()->ReadSave("True");
+    screen->Show();
+    screen->SelectCharacter(CharacterType::Fighter);
+    ASSERT_EQ(Offers(), "play name");
+    view->inputName->SetText("Kato");
+    Tap(*view->startPlay);
+    EXPECT_TRUE(fighter->Unlocked);
+    ASSERT_TRUE(fighter->GetEquippedSkill(Data::SkillSlotType::Active_1));
+    EXPECT_EQ(fighter->GetEquippedSkill(Data::SkillSlotType::Active_1)->Id, 2);
+    EXPECT_TRUE(storeItems->GetStoreItem<Shop::FighterCharacterStoreItem>()->HasCreatedFighter());
+
+    // Created again over a mastery whose second slot is filled: the slots stay as they are.
+    fighter->UnequipSkill(Data::SkillSlotType::Active_1);
+    fighter->EquipSkill(Data::SkillSlotType::Active_2, fighter->Skills[2]);
+    Data::Constant::CurrentCharacter = CharacterType::Warrior;
+    screen->Show();
+    screen->SelectCharacter(CharacterType::Fighter);
+    hub->PlayerData->PlayerInfo.CreateCharacter(CharacterType::Fighter, Save::CharacterInfo(""));
+    screen->SelectDefaultTab();
+    view->inputName->SetText("Kato");
+    Tap(*view->startPlay);
+    EXPECT_FALSE(fighter->GetEquippedSkill(Data::SkillSlotType::Active_1));
+    EXPECT_EQ(fighter->GetEquippedSkill(Data::SkillSlotType::Active_2)->Id, 3);
 }
 
 }  // namespace
