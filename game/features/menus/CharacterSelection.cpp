@@ -434,12 +434,12 @@ void CharacterSelectionPresenter::SetupFighterTab() {
 // ---- buying, naming, creating, switching, trying ----
 
 void CharacterSelectionPresenter::TryBuyWitchGem() {
-    const int price = Shop::WitchCharacterStoreItem::GemPrice;
+    constexpr int price = Shop::WitchCharacterStoreItem::GemPrice;
     if (!_services.hasEnoughGem || !_services.hasEnoughGem(static_cast<float>(price))) return;
     if (!_services.showYesNo) return;
     const Tallowpine::Util::FormatArg args[] = {price};
     std::weak_ptr<BaseViewPresenter> self = weak_from_this();
-    _services.showYesNo(GetLocalizedString("Noti_BuyConfirmGem", args), [this, self, price] {
+    _services.showYesNo(GetLocalizedString("Noti_BuyConfirmGem", args), [this, self] {
         if (self.expired() || !_services.playerData || !_services.storeDatabase) return;
         const std::string itemId =
             _witchItem ? _witchItem->ItemId() : Shop::WitchCharacterStoreItem().ItemId();
