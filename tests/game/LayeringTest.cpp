@@ -90,6 +90,7 @@ const std::set<std::pair<std::string, std::string>> kSameFloorArrows{
     {"features/stages", "features/shop"},  // the raid's daily tickets grow with the VIP rank
     {"features/menus", "features/progression"},
     {"features/menus", "features/items"},
+    {"features/menus", "features/arena"},  // the hero screen cleans typed names as the arena does
     // floor 3: presentation, the save strategies, the hub and start-up
     {"hub/save", "hub/presentation"},
     {"hub/boot", "hub/presentation"},

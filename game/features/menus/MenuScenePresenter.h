@@ -11,6 +11,7 @@
 #include "framework/ui/BaseScenePresenter.h"
 #include "game/core/AssetHandles.h"
 #include "game/core/DeviceInfo.h"
+#include "game/features/menus/CharacterSelection.h"
 #include "game/features/menus/MainMenuPresenter.h"
 #include "game/features/menus/TopBarPresenter.h"
 #include "host/core/Handle.h"
@@ -95,6 +96,8 @@ struct MenuSceneServices {
     // mastery, InitializeWeaponMasteryView with masteryServices).
     std::array<MenuScreenBuilder, kMenuScreenCount> screenBuilders;
     std::function<bool(MasteryScreenServices&)> masteryServices;
+    // What the hero screen reads and opens.
+    CharacterSelectionServices characterSelection;
     // What the top bar opens on the hub's floor.
     TopBarServices topBar;
     // What the main page reads and opens.

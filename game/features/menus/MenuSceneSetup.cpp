@@ -9,6 +9,7 @@
 #include "framework/ui/StockDialogs.h"
 #include "framework/ui/TransitionMap.h"
 #include "game/data/save/QuestRecords.h"
+#include "game/features/menus/CharacterSelection.h"
 #include "game/features/menus/MainMenuPresenter.h"
 #include "game/features/menus/MainMenuStandIns.h"
 #include "game/features/menus/MenuSceneController.h"

@@ -8,6 +8,7 @@
 #include "framework/ui/TransitionMap.h"
 #include "game/data/save/QuestRecords.h"
 #include "game/features/menus/BlacksmithScreen.h"
+#include "game/features/menus/CharacterSelection.h"
 #include "game/features/menus/InventoryScreen.h"
 #include "game/features/menus/MasteryScreenServices.h"
 #include "game/features/menus/MenuScenePresenter.h"
@@ -150,7 +151,12 @@ void MenuScenePresenter::BuildScreen(MenuScreen screen, Host::Transform& view) {
             case MenuScreen::Pet: Host::Log::Error("The pet screen is built by the hub's builder"); break;
             case MenuScreen::VIP: RegisterStandInScreen<VipPresenter>(*this, view); break;
             case MenuScreen::Crafting: Host::Log::Error("The crafting screen is built by the hub's builder"); break;
-            case MenuScreen::CharacterSelection: RegisterStandInScreen<CharacterSelectionPresenter>(*this, view); break;
+            case MenuScreen::CharacterSelection: {
+                auto heroes = std::make_shared<CharacterSelectionPresenter>(*this, view, _services.characterSelection);
+                heroes->AllowBackTransition();
+                AddViewPresenter(heroes);
+                break;
+            }
             case MenuScreen::SpecialEvent: RegisterStandInScreen<SpecialEventPresenter>(*this, view); break;
             case MenuScreen::Mission: RegisterStandInScreen<MissionPresenter>(*this, view); break;
         }

@@ -47,12 +47,6 @@ class VipPresenter : public MenuScreenStandIn {
 public:
     using MenuScreenStandIn::MenuScreenStandIn;
 };
-class CharacterSelectionPresenter : public MenuScreenStandIn {
-public:
-    using MenuScreenStandIn::MenuScreenStandIn;
-    // Set for the first naming of the hero; cleared when the screen hides.
-    bool IsTutorialMode = false;
-};
 class SpecialEventPresenter : public MenuScreenStandIn {
 public:
     using MenuScreenStandIn::MenuScreenStandIn;

@@ -44,13 +44,6 @@ bool TryCharacterFromSelection(Data::CharacterType hero) {
 TryStageRoads TryStageRoadsOf(MenuScenePresenter& menu) {
     TryStageRoads roads;
     const Host::Handle<MenuScenePresenter> scene(&menu);
-    roads.openCharacterSelection = [scene](std::function<void()> then) {
-        if (MenuScenePresenter* shown = scene.get())
-            shown->LoadCharacterSelectionView([then = std::move(then)](Tallowpine::UI::BaseViewPresenter& presenter, bool) {
-                presenter.Show();
-                if (then) then();
-            });
-    };
     roads.openShop = [scene](std::function<void(ShopPresenter&)> then) {
         if (MenuScenePresenter* shown = scene.get())
             shown->LoadShopView([then = std::move(then)](Tallowpine::UI::BaseViewPresenter& presenter, bool) {
@@ -62,11 +55,6 @@ TryStageRoads TryStageRoadsOf(MenuScenePresenter& menu) {
 }
 
 bool ReturnFromTryStage(Tallowpine::SceneManagement::ShortTermMemory& memory, const TryStageRoads& roads) {
-    if (memory.HasMemory<Stages::TryCharacterMemory>()) {
-        memory.Forget<Stages::TryCharacterMemory>();
-        if (roads.openCharacterSelection) roads.openCharacterSelection({});
-        return true;
-    }
     if (const auto costume = memory.RetrieveMemory<Stages::TryCostumeMemory>())
         return TryStageReturnFile::OpenShopPopup<Stages::TryCostumeMemory>(roads, &ShopPresenter::SelectCostumeShop,
                                                                            costume->CostumePackStoreItemId());

@@ -1,7 +1,8 @@
 #pragma once
 // The menu's side of the try stages: the character selection's try buttons, and the way back when
-// the menu is loaded after a try — to the character selection, or to the shop's popup of the
-// costume pack or pet that was tried. The record is forgotten once its screen is there.
+// the menu is loaded after a costume or pet try: the shop's popup of what was tried, the record
+// forgotten once it is there. A hero's try record is taken by the main page when it shows (after
+// "mainmenu" and its other actions), which opens the character selection.
 
 #include <functional>
 
@@ -23,14 +24,13 @@ class MenuScenePresenter;
 // ("Set0", skills 2, 1, 4); false for another hero or when nothing could load.
 bool TryCharacterFromSelection(Data::CharacterType hero);
 
-// The screens a return opens; each calls its `then` once the screen shows.
+// The screen a return opens; it calls its `then` once the screen shows.
 struct TryStageRoads {
-    std::function<void(std::function<void()> then)> openCharacterSelection;
     std::function<void(std::function<void(ShopPresenter&)> then)> openShop;
 };
 TryStageRoads TryStageRoadsOf(MenuScenePresenter& menu);
 
-// True when a try record was found and its screen asked for.
+// True when a costume or pet try record was found and its screen asked for.
 bool ReturnFromTryStage(Tallowpine::SceneManagement::ShortTermMemory& memory, const TryStageRoads& roads);
 
 }  // namespace Framework::Menus

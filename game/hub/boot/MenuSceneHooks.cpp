@@ -1,6 +1,9 @@
 // The menu's mastery screens reach the hub through this: the player, the registries, the tutorial
 // record, the shared dialogs and the save.
 #include "framework/localization/LocalizationService.h"
+#include "framework/scenes/ShortTermMemory.h"
+#include "game/core/TryStageMemories.h"
+#include "game/features/menus/CharacterSelection.h"
 #include "framework/ui/FrameworkDialogs.h"
 #include "framework/ui/ModalDialogManager.h"
 #include "framework/ui/StockDialogs.h"
@@ -138,6 +141,19 @@ void BuildMenuPetScreen(Framework::Menus::MenuScenePresenter& scene, Host::Trans
     scene.AddViewPresenter(pets);
 }
 
+// Shows or hides the shared loading dialog; the dialog opened is the one closed, even when another
+// loading dialog opened meanwhile.
+std::function<void(bool)> MenuLoadingDialogSwitch() {
+    return [open = std::make_shared<Host::Handle<Framework::UI::LoadingDialog>>()](bool shown) {
+        if (shown) {
+            *open = Framework::DialogHelper::ShowLoadingDialog();
+        } else if (auto* dialog = open->get()) {
+            dialog->Hide();
+            *open = nullptr;
+        }
+    };
+}
+
 // The inventory's reach above its floor: the facade's dialogs and checks, the save and the icons.
 Framework::Menus::InventoryScreenServices MakeInventoryScreenServices(Framework::GameSceneManager& hub) {
     using namespace Framework;
@@ -161,15 +177,7 @@ Framework::Menus::InventoryScreenServices MakeInventoryScreenServices(Framework:
         auto* dialog = success ? DialogHelper::ShowEnhanceResultSuccess(before, after) : DialogHelper::ShowEnhanceResultFail(before, after);
         return dialog ? dialog->effectDelay : -1.f;
     };
-    // The dialog opened is the one closed, even when another loading dialog opened meanwhile.
-    services.setLoadingDialog = [open = std::make_shared<Host::Handle<Framework::UI::LoadingDialog>>()](bool shown) {
-        if (shown) {
-            *open = DialogHelper::ShowLoadingDialog();
-        } else if (auto* dialog = open->get()) {
-            dialog->Hide();
-            *open = nullptr;
-        }
-    };
+    services.setLoadingDialog = MenuLoadingDialogSwitch();
     services.showXmasSockOpen = [](std::function<void()> onHidden) {
         if (auto* dialog = DialogHelper::ShowXmasSockOpen()) dialog->OnHidden = std::move(onHidden);
     };
@@ -269,6 +277,41 @@ void FillMainMenuServices(Framework::GameSceneManager& hub, Framework::Menus::Ma
         }
     };
     page.openUrl = &OpenMenuWebPage;
+    // Read when the page shows: the memory of that moment.
+    page.takeTryCharacterMemory = [&hub] {
+        Tallowpine::SceneManagement::ShortTermMemory* memory = hub.GetShortTermMemory();
+        if (!memory || !memory->HasMemory<Stages::TryCharacterMemory>()) return false;
+        memory->Forget<Stages::TryCharacterMemory>();
+        return true;
+    };
+}
+
+// The hero screen's managers from the hub, and the hub-floor dialogs and saves it uses.
+void FillCharacterSelectionServices(Framework::GameSceneManager& hub, Framework::Menus::CharacterSelectionServices& heroes) {
+    using namespace Framework;
+    heroes.playerData = hub.PlayerData.get();
+    heroes.gameModeManager = hub.GameModeManager.get();
+    heroes.weaponMasteries = hub.WeaponMasteryDatabase.get();
+    heroes.storeManager = hub.StoreManager.get();
+    heroes.storeDatabase = hub.StoreDatabase.get();
+    heroes.tutorialSave = hub.TutorialSave.get();
+    heroes.petManager = hub.PetManager.get();
+    heroes.saveAsync = [weak = std::weak_ptr(hub.SaveLoadManager)] {
+        if (auto manager = weak.lock()) manager->SaveAsync(nullptr);
+    };
+    heroes.save = [weak = std::weak_ptr(hub.SaveLoadManager)] {
+        if (auto manager = weak.lock()) manager->Save();
+    };
+    heroes.hasEnoughGem = [](float amount) { return DialogHelper::HasEnoughGem(amount); };
+    heroes.showYesNo = [](const std::string& content, std::function<void()> yes) {
+        if (auto* dialog = DialogHelper::ShowYesNoDialog()) {
+            dialog->SetContentText(content);
+            dialog->SetYesCallback(std::move(yes));
+        }
+    };
+    heroes.autoHideNotice = [](const std::string& text) { DialogHelper::ShowAutoHideNotificationDialog(text); };
+    heroes.setLoadingDialog = MenuLoadingDialogSwitch();
+    heroes.currencyRichText = [](int amount, Data::CurrencyType currency) { return TextMeshIconKey::ToCurrencyRichText(amount, currency); };
 }
 
 std::shared_ptr<Framework::MapSelectionPresenter> BuildMenuWorldMap(Framework::Menus::MenuScenePresenter& scene) {
@@ -330,6 +373,7 @@ bool FillMenuSceneServices(Framework::Menus::MenuSceneServices& services) {
     };
     services.quit = [] { Framework::AppHelper().Quit(); };
     FillMainMenuServices(*hub, services.mainMenu);
+    FillCharacterSelectionServices(*hub, services.characterSelection);
     services.buildSettings = &BuildMenuSettings;
     services.buildMapSelection = &BuildMenuWorldMap;
     services.buildTopBar = &BuildMenuTopBar;

@@ -12,6 +12,7 @@
 #include "framework/ui/StockDialogs.h"
 #include "game/features/menus/MainMenuPresenter.h"
 #include "game/features/menus/MenuSceneController.h"
+#include "game/features/menus/CharacterSelection.h"
 #include "game/features/menus/MenuScenePresenter.h"
 #include "game/features/menus/MenuScreenStandIns.h"
 #include "game/features/menus/adventure/FeatureTutorials.h"

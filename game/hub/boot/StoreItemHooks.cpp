@@ -22,6 +22,7 @@ void FillStoreItemServices(GameSceneManager& hub) {
     Shop::StoreItemServices& services = hub.StoreManager->ItemServices;
     services.totalStagesFinished = [&hub] { return hub.PlayerData ? hub.PlayerData->AdventureProgression.GetTotalStagesFinished() : 0; };
     services.playerLevel = [&hub] { return hub.PlayerData ? hub.PlayerData->PlayerLevel() : 0; };
+    services.heroCreated = [&hub](Data::CharacterType hero) { return hub.PlayerData && hub.PlayerData->PlayerInfo.HasCreated(hero); };
     // The pet table names its pets "pet<N>", as the store's pet products do.
     services.ownsPet = [&hub](const std::string& id) { return hub.PetManager && hub.PetManager->OwnedPet("pet" + id); };
     services.unlockGameMode = [&hub](GameMode mode) {

@@ -24,6 +24,8 @@ struct StoreItemServices {
 
     std::function<int()> totalStagesFinished;      // every difficulty, every unlocked map
     std::function<int()> playerLevel;
+    // Whether the profile has named the hero.
+    std::function<bool(Data::CharacterType)> heroCreated;
     std::function<bool(const std::string&)> ownsPet;
     std::function<void(GameMode)> unlockGameMode;
     // False when the weapon type has no mastery.

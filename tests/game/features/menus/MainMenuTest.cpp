@@ -11,6 +11,8 @@
 #include "framework/ui/TransitionMap.h"
 #include "game/core/GameModeManager.h"
 #include "game/data/save/QuestRecords.h"
+#include "game/core/TryStageMemories.h"
+#include "game/features/menus/CharacterSelection.h"
 #include "game/features/menus/MainMenuPresenter.h"
 #include "game/features/menus/MainMenuStandIns.h"
 #include "game/features/menus/MenuSceneController.h"
@@ -18,6 +20,8 @@
 #include "game/features/menus/MenuStandIns.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/shop/ShopStandIns.h"
+#include "game/features/shop/TryStageWriters.h"
+#include "host/prefs/Preferences.h"
 #include "game/hub/boot/BareHub.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
@@ -34,18 +38,7 @@ using namespace Framework;
 using Menus::MainView;
 using Tallowpine::UI::MenuButton;
 
-class MainPageGate : public IGameMode {
-public:
-    MainPageGate(GameMode id, bool unlocked) : _id(id), _unlocked(unlocked) {}
-    GameMode GameModeId() const override { return _id; }
-    bool Unlocked() const override { return _unlocked; }
-    void InitGameMode() override {}
-    void SetUnlock(bool unlock) override { _unlocked = unlock; }
-
-private:
-    GameMode _id;
-    bool _unlocked;
-};
+using MainPageGate = MenuTest::FixedGate;
 
 // Counts how often the red dots are asked.
 class MainPageCountingCondition : public Tallowpine::UI::NotifyCondition {
@@ -103,6 +96,7 @@ protected:
     }
     void TearDown() override {
         hub.reset();
+        Host::Preferences::DeleteAll();
         Tallowpine::UI::ViewAssets::Reset();
         Tallowpine::UI::TransitionMap::Enable();
         Tallowpine::EventSystem::Messenger::Reset();
@@ -257,6 +251,36 @@ TEST_F(MainMenuTest, LeftActionsRunAfterMainMenuAndTheTryOpensTheHeroScreenLast)
     events.clear();
     Page().Show();
     EXPECT_EQ(events, (std::vector<std::string>{"mainmenu 2", "try asked"}));
+}
+
+// A Witch try's way back: the page takes the record (as the hub's hook does) and the hero screen
+// opens once, on the Witch's tab; the scene memories do not open it a second time.
+TEST_F(MainMenuTest, AWitchTryComesBackThroughThePageToTheWitchsTabOnce) {
+    services.takeTryCharacterMemory = [this] {
+        if (!Memory().HasMemory<Stages::TryCharacterMemory>()) return false;
+        Memory().Forget<Stages::TryCharacterMemory>();
+        return true;
+    };
+    Memory().Remember(std::make_shared<Stages::TryCharacterMemory>("Set11", std::vector<Data::ItemType>{}, true, Data::ItemType::Orb,
+                                                                   std::vector<int>{0, 1, 3}));
+    Host::Preferences::SetInt(Shop::TryStageWriters::kJustTryWitchCharacter, 1);
+    Enter();
+    EXPECT_FALSE(Memory().HasMemory<Stages::TryCharacterMemory>());
+    ASSERT_EQ(Loads(), std::vector<std::string>{"ui/CharacterSelection"});
+    Host::GameObject& screen = Host::GameObject::CreateWithRect("Screen", Host::Scenes::Assets());
+    auto& heroes = Host::GameObject::CreateWithRect("Heroes", &screen.transform()).AddComponent<Menus::CharacterSelectionView>();
+    for (Data::CharacterType hero : PlayerData::AllHeroes()) {
+        Menus::CharacterSelectionView::Character entry;
+        entry.characterType = hero;
+        heroes.Characters.push_back(entry);
+    }
+    assets->pending[0].second(Tallowpine::UI::AsyncOperationStatus::Succeeded, &screen);
+    auto selection = controller->ScenePresenter()->GetViewPresenter<Menus::CharacterSelectionPresenter>();
+    ASSERT_TRUE(selection);
+    EXPECT_TRUE(selection->IsShowing());
+    EXPECT_EQ(selection->SelectedCharacter(), Data::CharacterType::Witch);
+    EXPECT_EQ(Host::Preferences::GetInt(Shop::TryStageWriters::kJustTryWitchCharacter), 0);
+    EXPECT_EQ(assets->pending.size(), 1u);
 }
 
 // New VIP rewards wait for the three first walks; the OK dialog's hiding queues them once.

@@ -11,6 +11,7 @@
 #include "framework/pooling/PoolManager.h"
 #include "framework/scenes/BaseSceneManager.h"
 #include "framework/ui/AsyncViewLoader.h"
+#include "game/core/GameModeManager.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/log/Log.h"
@@ -25,6 +26,20 @@ public:
     std::vector<std::string> released;
     void LoadTemplateAsync(const std::string& key, Done done) override { pending.emplace_back(key, std::move(done)); }
     void Release(const std::string& key) override { released.push_back(key); }
+};
+
+// A feature gate the test opens and closes.
+class FixedGate : public Framework::IGameMode {
+public:
+    FixedGate(Framework::GameMode id, bool unlocked) : _id(id), _unlocked(unlocked) {}
+    Framework::GameMode GameModeId() const override { return _id; }
+    bool Unlocked() const override { return _unlocked; }
+    void InitGameMode() override {}
+    void SetUnlock(bool unlock) override { _unlocked = unlock; }
+
+private:
+    Framework::GameMode _id;
+    bool _unlocked;
 };
 
 // A scene manager whose short-term memory the menu reads.

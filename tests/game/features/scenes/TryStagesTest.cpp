@@ -416,12 +416,7 @@ TEST_F(TryStagesTest, ReplayStartsTheSameTryAgainAndHomeGoesToTheMenuWhichOpensT
 
     // The menu's return: the shop's pet tab with the package's popup, the record forgotten then.
     ShopPresenter* shownShop = nullptr;
-    int selections = 0;
     Menus::TryStageRoads roads;
-    roads.openCharacterSelection = [&](std::function<void()> then) {
-        ++selections;
-        if (then) then();
-    };
     Host::GameObject& shopRoot = Host::GameObject::CreateWithRect("Shop");
     auto& shopScene = shopRoot.AddComponent<SceneTesting::RecordingScenePresenter>();
     ShopPresenter shop(shopScene, shopRoot.transform());
@@ -444,10 +439,9 @@ TEST_F(TryStagesTest, ReplayStartsTheSameTryAgainAndHomeGoesToTheMenuWhichOpensT
 
     Memory().Remember(std::make_shared<Stages::TryCharacterMemory>("Set0", std::vector<Data::ItemType>{}, true, Data::ItemType::Fighter,
                                                                    std::vector<int>{2, 1, 4}));
-    ASSERT_TRUE(Menus::ReturnFromTryStage(Memory(), roads));
-    EXPECT_EQ(selections, 1);
-    EXPECT_FALSE(Memory().HasMemory<Stages::TryCharacterMemory>());
+    // A hero's try is the main page's to take when it shows.
     EXPECT_FALSE(Menus::ReturnFromTryStage(Memory(), roads));
+    EXPECT_TRUE(Memory().HasMemory<Stages::TryCharacterMemory>());
 }
 
 TEST_F(TryStagesTest, TheWritersRecordWhatTheyLendSetTheHeroPreferenceAndLoadTheTryScene) {

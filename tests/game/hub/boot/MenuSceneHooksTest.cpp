@@ -7,10 +7,12 @@
 #include <filesystem>
 
 #include "framework/events/Messenger.h"
+#include "framework/scenes/ShortTermMemory.h"
 #include "framework/ui/FrameworkDialogs.h"
 #include "framework/ui/TransitionMap.h"
 #include "framework/ui/UISlider.h"
 #include "game/core/ServiceLocator.h"
+#include "game/core/TryStageMemories.h"
 #include "game/data/save/QuestRecords.h"
 #include "game/data/tables/EnumCollection.h"
 #include "game/features/menus/ChargeMasteryPresenter.h"
@@ -100,6 +102,17 @@ TEST_F(MenuSceneHooksTest, TheMenuServicesComeFromTheHubAndItBuildsThePetScreen)
     EXPECT_EQ(services.petManager, hub->PetManager.get());
     EXPECT_EQ(services.tutorialSave, hub->TutorialSave.get());
     ASSERT_TRUE(services.masteryServices);
+    EXPECT_EQ(services.characterSelection.storeManager, hub->StoreManager.get());
+    EXPECT_EQ(services.characterSelection.weaponMasteries, hub->WeaponMasteryDatabase.get());
+    // The hero's try record is the main page's to take, once.
+    ASSERT_TRUE(services.mainMenu.takeTryCharacterMemory);
+    if (auto* memory = hub->GetShortTermMemory()) {
+        memory->Remember(std::make_shared<Stages::TryCharacterMemory>("Set11", std::vector<Data::ItemType>{}, true, Data::ItemType::Orb,
+                                                                      std::vector<int>{0, 1, 3}));
+        EXPECT_TRUE(services.mainMenu.takeTryCharacterMemory());
+        EXPECT_FALSE(memory->HasMemory<Stages::TryCharacterMemory>());
+    }
+    EXPECT_FALSE(services.mainMenu.takeTryCharacterMemory());
     const auto& build = services.screenBuilders[static_cast<std::size_t>(Menus::MenuScreen::Pet)];
     ASSERT_TRUE(build);
 
