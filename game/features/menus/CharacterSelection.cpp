@@ -11,7 +11,7 @@
 #include "game/battle/actors/Actor.h"
 #include "game/data/save/QuestRecords.h"
 #include "game/data/tables/EnumCollection.h"
-#include "game/features/arena/ArenaStandIns.h"
+#include "game/features/arena/ArenaUtils.h"
 #include "game/features/items/EquipableItem.h"
 #include "game/features/items/EquipmentHandler.h"
 #include "game/features/menus/MenuScenePresenter.h"

@@ -437,7 +437,7 @@ void AchievementPresenter::OnClickShowAchievementTier() {
 }
 
 void AchievementPresenter::ProcessIconSlotFromLoot(GeneralItemIconSlot& slot, const LootPtr& loot) const {
-    slot.ResetSlot();
+    slot.Reset();
     if (loot && services_.FillIconSlot) services_.FillIconSlot(slot, *loot);
 }
 
