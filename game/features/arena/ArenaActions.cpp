@@ -45,7 +45,20 @@ std::string BasicText(const ArenaData& data) { return data.basicPlayerInfo ? ToS
 std::string CompleteText(const ArenaData& data) {
     return data.completePlayerInfo ? ToSnapshotText(*data.completePlayerInfo) : "null";
 }
+// The two snapshot texts, "shortUserData" then "userData".
+void AddSnapshots(ArenaWebRequest::Form& form, const ArenaData& data) {
+    ArenaWebRequest::SetBasicUserData(form, BasicText(data));
+    ArenaWebRequest::SetFullUserData(form, CompleteText(data));
+}
 std::string CountryOf(const ArenaData& data) { return data.country ? data.country->TwoLetterISORegionName : std::string(); }
+
+// The answer of a row-changing request: Success true, UserNotFound (no row yet) false, none for
+// any other code.
+std::optional<bool> RowAnswer(Code code) {
+    if (code == Code::Success) return true;
+    if (code == Code::UserNotFound) return false;
+    return std::nullopt;
+}
 
 ArenaWebRequest::Form FormFor(std::string_view action, std::string_view userId) {
     ArenaWebRequest::Form form;
@@ -64,8 +77,7 @@ ArenaWebRequest::GetRequest QueryFor(std::string_view action, std::string_view u
 // currentSeason.
 ArenaWebRequest::Form RegistrationFields(const ArenaData& data) {
     auto form = FormFor(Keys::RegisterNewUser, data.userId);
-    ArenaWebRequest::SetBasicUserData(form, BasicText(data));
-    ArenaWebRequest::SetFullUserData(form, CompleteText(data));
+    AddSnapshots(form, data);
     ArenaWebRequest::SetBlockRule(form, data.isBlock);
     ArenaWebRequest::SetBoss(form, data.isBoss);
     ArenaWebRequest::SetSeason(form, data.season);
@@ -105,8 +117,7 @@ Host::Task<bool> Register(std::shared_ptr<const ArenaData> data, CallerToken cal
     ArenaWebRequest::AssignCountry(form, country);
     const auto reply = co_await ArenaWebRequest::Send(std::move(form), caller.token, mode);
     const Code code = ArenaWebRequest::GetResponseCode(reply);
-    if (code == Code::Success) co_return true;
-    if (code == Code::UserNotFound) co_return false;
+    if (const auto answer = RowAnswer(code)) co_return *answer;
     Host::Log::Warning("Arena registration of " + UserForLog(data->userId) + " refused: " + ToString(code));
     if (refusal == RegisterRefusal::RegisterFailure) throw ArenaRegisterFailure(code, reply.body);
     ArenaWebRequest::Refuse(code, reply.body);
@@ -115,29 +126,25 @@ Host::Task<bool> Register(std::shared_ptr<const ArenaData> data, CallerToken cal
 Host::Task<bool> RegisterBot(std::shared_ptr<const ArenaData> data, CallerToken caller) {
     if (!data) throw std::invalid_argument("RegisterFakeUser: no record");
     auto form = FormFor(Keys::RegisterNewUser, data->userId);
-    ArenaWebRequest::SetBasicUserData(form, BasicText(*data));
-    ArenaWebRequest::SetFullUserData(form, CompleteText(*data));
+    AddSnapshots(form, *data);
     ArenaWebRequest::AssignCountry(form, CountryOf(*data));
     ArenaWebRequest::SetBoss(form, true);
     ArenaWebRequest::SetBlockRule(form, false);
     ArenaWebRequest::SetSeason(form, data->season);
     const auto reply = co_await ArenaWebRequest::Send(std::move(form), caller.token, Mode::CancellableWait);
     const Code code = ArenaWebRequest::GetResponseCode(reply);
-    if (code == Code::Success) co_return true;
-    if (code == Code::UserNotFound) co_return false;
+    if (const auto answer = RowAnswer(code)) co_return *answer;
     ArenaWebRequest::Refuse(code, reply.body);
 }
 
 Host::Task<bool> Upload(std::shared_ptr<const ArenaData> data, CallerToken caller) {
     if (!data) throw std::invalid_argument("SendNewUserInfo: no record");
     auto form = FormFor(Keys::SetUserData, data->userId);
-    ArenaWebRequest::SetBasicUserData(form, BasicText(*data));
-    ArenaWebRequest::SetFullUserData(form, CompleteText(*data));
+    AddSnapshots(form, *data);
     ArenaWebRequest::SetBlockRule(form, data->isBlock);
     const auto reply = co_await ArenaWebRequest::Send(std::move(form), caller.token, Mode::LateLook);
     const Code code = ArenaWebRequest::GetResponseCode(reply);
-    if (code == Code::Success) co_return true;
-    if (code == Code::UserNotFound) co_return false;
+    if (const auto answer = RowAnswer(code)) co_return *answer;
     ArenaWebRequest::Refuse(code, reply.body);
 }
 
