@@ -316,7 +316,7 @@ TEST_F(ArenaActionsTest, AStallingServerEndsEveryOperationAtTheTimeOut) {
     const auto data = Record("A", "Ann");
     std::vector<std::function<bool()>> ended;  // each: done with a transport failure
     const auto watch = [&](auto out) {
-        ended.push_back([this, out] { return out->done && Raised<ArenaStagehostWebRequestException>(*out); });
+        ended.push_back([out] { return out->done && Raised<ArenaStagehostWebRequestException>(*out); });
     };
     const auto started = std::chrono::steady_clock::now();
     watch(StartTask(ArenaWebRequest::GetServerInformation({})));

@@ -32,9 +32,9 @@ public:
         int energy = 5;
         int rank = 0;
         int claimedSeason = 0;
-        std::string history;                       // the history reply, as the server would send it
-        std::vector<std::string> competitors;      // the ids handed out as opponents
-        std::vector<std::string> reported;
+        std::string history{};                     // the history reply, as the server would send it
+        std::vector<std::string> competitors{};    // the ids handed out as opponents
+        std::vector<std::string> reported{};
     };
     struct Seen {
         std::string method, target, body, authorization, accountType;
