@@ -204,18 +204,23 @@ Host::Task<ArenaWebRequest::Reply> ArenaWebRequest::Send(Form form, Host::Cancel
     return StartArenaExchange(std::move(http), std::move(action), token, mode);
 }
 
+std::optional<std::int32_t> ArenaWebRequest::ParseDecimal(std::string_view reply) {
+    const std::string text = ArenaTrimmed(reply);
+    if (text.empty()) return std::nullopt;
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    if (*first == '+' && text.size() > 1 && text[1] != '-') ++first;
+    std::int32_t value = 0;
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (error != std::errc() || end != last) return std::nullopt;
+    return value;
+}
+
 ServerResponseCode ArenaWebRequest::GetResponseCode(std::string_view reply) {
     if (reply.size() > 2) return ServerResponseCode::Data;
     if (reply.empty()) return ServerResponseCode::EmptyResponse;
-    const std::string text = ArenaTrimmed(reply);
-    const char* first = text.data();
-    const char* last = text.data() + text.size();
-    // An optional sign, as the decimal rule allows.
-    if (!text.empty() && *first == '+' && text.size() > 1 && text[1] != '-') ++first;
-    std::int32_t value = 0;
-    const auto [end, error] = std::from_chars(first, last, value);
-    if (!text.empty() && error == std::errc() && end == last) {
-        if (const auto code = ResponseCodeOf(value)) return *code;
+    if (const auto value = ParseDecimal(reply)) {
+        if (const auto code = ResponseCodeOf(*value)) return *code;
     }
     throw ArenaServerException(ServerResponseCode::UnknownError,
                                "Server response with unknown error type: " + std::string(reply));

@@ -11,7 +11,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "game/features/arena/ArenaRecords.h"
 #include "game/features/arena/ArenaServerErrors.h"
 #include "host/deferred/CancellationToken.h"
 #include "host/deferred/Task.h"
@@ -149,9 +151,55 @@ public:
     // 1 or 2 a code (white space allowed around it) or ArenaServerException(UnknownError).
     static ServerResponseCode GetResponseCode(std::string_view reply);
     static ServerResponseCode GetResponseCode(const Reply& reply) { return GetResponseCode(reply.body); }
+    // A 32-bit decimal with an optional sign, white space allowed around it; none otherwise.
+    static std::optional<std::int32_t> ParseDecimal(std::string_view text);
 
     // Raises ArenaServerException with the code and the reply text: an operation's refusal.
     [[noreturn]] static void Refuse(ServerResponseCode code, const std::string& replyText);
+
+    // ---- What the client can ask the arena controller ----
+    // Each raises the exchange's failures above, and ArenaServerException for a code it does not
+    // accept. Registration and upload take a record made by ArenaData::CreateFromGameScene with
+    // its season set to the server's.
+
+    static Host::Task<ArenaServerData> GetServerInformation(Host::CancellationToken token);
+    // None when the server has no row for the user.
+    static Host::Task<std::shared_ptr<ArenaData>> GetUserInfo(std::string userId, Host::CancellationToken token);
+    // Only the requested columns are filled; the others keep their defaults.
+    static Host::Task<std::shared_ptr<ArenaData>> QueryUserInfo(std::string userId, ArenaUserRequest request,
+                                                                Host::CancellationToken token);
+    // Adds the geolocated country (the device's region when the look-up fails). False when the
+    // server answers UserNotFound; any other refusal is ArenaRegisterFailure.
+    static Host::Task<bool> RegisterUser(std::shared_ptr<const ArenaData> data, Host::CancellationToken token);
+    // As RegisterUser, but it sees the token only once the reply is in and refuses with
+    // ArenaServerException.
+    static Host::Task<bool> RegisterUserNormalTask(std::shared_ptr<const ArenaData> data, Host::CancellationToken token);
+    // A bot row: always "isBoss" 1 and "isBlock" 0, the record's own country, no look-up.
+    static Host::Task<bool> RegisterFakeUser(std::shared_ptr<const ArenaData> data, Host::CancellationToken token);
+    // Replaces the stored snapshot texts and the block flag; false when the user has no row yet.
+    static Host::Task<bool> SendNewUserInfo(std::shared_ptr<const ArenaData> data, Host::CancellationToken token);
+    static Host::Task<bool> SendNewUserInfoNormalTask(std::shared_ptr<const ArenaData> data, Host::CancellationToken token);
+    // In the server's order; the first row that does not parse fails the whole list.
+    static Host::Task<std::vector<std::shared_ptr<ArenaData>>> GetTopRank(Host::CancellationToken token);
+    // One entry per row sent; a row that does not parse leaves an empty entry.
+    static Host::Task<std::vector<std::shared_ptr<ShortArenaData>>> GetCompetitor(std::string userId, bool isRefresh,
+                                                                                  Host::CancellationToken token);
+    // Opens a battle and hands back the opponent's full row.
+    static Host::Task<std::shared_ptr<ArenaData>> BattlePlayer(std::string myUserId, std::string competitorId);
+    static Host::Task<bool> SendBattleResult(std::string myUserId, std::string competitorId, bool battleResult);
+    // False when the server answers Error.
+    static Host::Task<bool> TryBuyEnergy(std::string userId, int amount);
+    // The user's position in the ranking.
+    static Host::Task<int> GetPlayerRank(std::string userId, Host::CancellationToken token);
+    // None for an empty reply.
+    static Host::Task<std::optional<BattleHistory>> GetPlayerBattleHistory(std::string userId, Host::CancellationToken token);
+    // The token is not used: a claim, once sent, is seen through.
+    static Host::Task<bool> ClaimSeasonReward(std::string userId, int newSeason, Host::CancellationToken token);
+    static Host::Task<void> ReportPlayer(std::string userId, std::string reportUserId, Host::CancellationToken token);
+    // The geolocation service's view of the caller's address; none when the build names no
+    // service, or on any failure of the exchange. Throws std::runtime_error for a reply that is
+    // not JSON.
+    static Host::Task<std::optional<PlayerLocation>> GetPlayerLocation();
 };
 
 }  // namespace Framework::Arena

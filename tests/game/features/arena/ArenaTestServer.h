@@ -3,7 +3,9 @@
 // cloud-save tests' run-time certificate authority. It keeps one row per user id, checks each
 // request's token against the user id it names (the "_witch" and "_fighter" ids belong to the
 // account id), issues a device secret only to a device id that has none, records every request
-// as it came, and can be told to stall, answer 500, garbage, nothing, or a fixed reply.
+// as it came, and can be told to stall, answer 500, garbage, nothing, or a fixed reply. Requests
+// that name no user (the server state, the top list) need a token the server knows. A battle
+// result counts only for a battle the server opened, once; a ticket purchase adds 1 to 100.
 
 #include "tests/game/hub/save/CloudTestServer.h"
 
@@ -12,6 +14,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <utility>
@@ -26,6 +29,12 @@ public:
     struct Row {
         std::string shortUserData, userData, isBlock, isBoss, season, country;
         int point = 1000;
+        int energy = 5;
+        int rank = 0;
+        int claimedSeason = 0;
+        std::string history{};                     // the history reply, as the server would send it
+        std::vector<std::string> competitors{};    // the ids handed out as opponents
+        std::vector<std::string> reported{};
     };
     struct Seen {
         std::string method, target, body, authorization, accountType;
@@ -36,6 +45,7 @@ public:
         if (!server_.is_valid()) throw std::runtime_error("ArenaServer: the TLS server did not start");
         server_.Post(kPvpPath, [this](const httplib::Request& req, httplib::Response& res) { OnPvp(req, res); });
         server_.Get(kPvpPath, [this](const httplib::Request& req, httplib::Response& res) { OnPvp(req, res); });
+        server_.Get("/check", [this](const httplib::Request& req, httplib::Response& res) { OnLocation(req, res); });
         server_.Post(kCloudPath, [this](const httplib::Request& req, httplib::Response& res) { OnSecretRequest(req, res); });
         port_ = server_.bind_to_any_port("127.0.0.1");
         if (port_ <= 0) throw std::runtime_error("ArenaServer: cannot bind 127.0.0.1");
@@ -73,6 +83,16 @@ public:
         auto it = rows_.find(userId);
         return it == rows_.end() ? std::nullopt : std::optional<Row>(it->second);
     }
+    // What the geolocation look-up at "/check" answers as the caller's country.
+    void SetLocationCountry(std::string code) {
+        std::lock_guard lock(mutex_);
+        locationCountry_ = std::move(code);
+    }
+    std::string HostAndPort() const { return "127.0.0.1:" + std::to_string(port_); }
+    void SetServerState(std::string json) {
+        std::lock_guard lock(mutex_);
+        serverState_ = std::move(json);
+    }
     std::vector<Seen> Requests() {
         std::lock_guard lock(mutex_);
         return seen_;
@@ -99,8 +119,16 @@ private:
 
     bool Authorised(const httplib::Request& req, const std::string& id) {
         const std::string token = TokenOf(req);
-        if (id.empty() || token.empty()) return false;
+        if (token.empty()) return false;
         std::lock_guard lock(mutex_);
+        if (id.empty()) {
+            if (!req.has_param("GetServer") && !req.has_param("GetTopRank")) return false;
+            for (const auto& [owner, known] : tokens_)
+                if (known == token) return true;
+            for (const auto& [owner, known] : secrets_)
+                if (known == token) return true;
+            return false;
+        }
         const std::string owner = Owner(id);
         if (auto it = tokens_.find(owner); it != tokens_.end()) return token == it->second;
         if (req.get_header_value("X-Account-Type") != "DeviceUniqueIdentifier") return false;
@@ -149,6 +177,16 @@ private:
             case Mode::Normal: return false;
         }
         return false;
+    }
+
+    void OnLocation(const httplib::Request& req, httplib::Response& res) {
+        Record(req);
+        if (mode_ == Mode::Stall) {
+            Misbehave(res);
+            return;
+        }
+        std::lock_guard lock(mutex_);
+        res.set_content(nlohmann::json{{"ip", "127.0.0.1"}, {"country_code", locationCountry_}}.dump(), "application/json");
     }
 
     void OnPvp(const httplib::Request& req, httplib::Response& res) {
@@ -201,9 +239,77 @@ private:
                                            {"point", it->second.point}}
                                 .dump(),
                             "application/json");
+        } else if (req.has_param("GetUserDataColumn")) {
+            auto it = rows_.find(id);
+            if (it == rows_.end()) return Answer(res, "-1");
+            nlohmann::json row{{"userID", id}};
+            const std::string columns = "," + req.get_param_value("column") + ",";
+            if (columns.find(",energy,") != std::string::npos) row["energy"] = it->second.energy;
+            if (columns.find(",country,") != std::string::npos) row["country"] = it->second.country;
+            if (columns.find(",userData,") != std::string::npos) row["userData"] = it->second.userData;
+            if (columns.find(",point,") != std::string::npos) row["point"] = it->second.point;
+            Answer(res, row.dump());
+        } else if (req.has_param("GetServer")) {
+            Answer(res, serverState_);
+        } else if (req.has_param("Competitor")) {
+            auto it = rows_.find(id);
+            if (it == rows_.end()) return Answer(res, "-1");
+            nlohmann::json list = nlohmann::json::array();
+            for (const std::string& other : it->second.competitors) list.push_back(RowJson(other));
+            Answer(res, nlohmann::json{{"competitor", list}}.dump());
+        } else if (req.has_param("EnterBattle")) {
+            auto me = rows_.find(id);
+            const std::string other = req.get_param_value("competitorID");
+            if (me == rows_.end()) return Answer(res, "null");
+            if (!rows_.contains(other)) return Answer(res, "-3");
+            if (me->second.energy <= 0) return Answer(res, "-2");
+            --me->second.energy;
+            openBattles_.insert({id, other});
+            Answer(res, RowJson(other).dump());
+        } else if (req.has_param("SendResult")) {
+            const auto battle = std::make_pair(id, req.get_param_value("competitorID"));
+            if (!openBattles_.erase(battle)) return Answer(res, "0");
+            const bool won = req.get_param_value("victory") == "1";
+            rows_[id].point += won ? 15 : -15;
+            Answer(res, "1");
+        } else if (req.has_param("BuyEnergy")) {
+            auto it = rows_.find(id);
+            if (it == rows_.end()) return Answer(res, "-1");
+            int count = 0;
+            try {
+                count = std::stoi(req.get_param_value("countEnergy"));
+            } catch (const std::exception&) {
+                count = 0;
+            }
+            if (count < 1 || count > 100) return Answer(res, "0");
+            it->second.energy += count;
+            Answer(res, "1");
+        } else if (req.has_param("GetUserRank")) {
+            auto it = rows_.find(id);
+            Answer(res, it == rows_.end() ? "-1" : std::to_string(it->second.rank));
+        } else if (req.has_param("GetUserHistory")) {
+            auto it = rows_.find(id);
+            Answer(res, it == rows_.end() ? "-1" : it->second.history);
+        } else if (req.has_param("GetRewardSeason")) {
+            auto it = rows_.find(id);
+            if (it == rows_.end()) return Answer(res, "-1");
+            it->second.claimedSeason = std::atoi(req.get_param_value("currentSeason").c_str());
+            Answer(res, "1");
+        } else if (req.has_param("ReportUser")) {
+            auto it = rows_.find(req.get_param_value("userIDReport"));
+            if (it == rows_.end()) return Answer(res, "-1");
+            it->second.reported.push_back(id);
+            Answer(res, "1");
         } else {
             res.set_content("0", "text/plain");
         }
+    }
+
+    static void Answer(httplib::Response& res, const std::string& body) { res.set_content(body, "text/plain"); }
+    // A user's row as the lists send it; the caller holds the lock.
+    nlohmann::json RowJson(const std::string& id) {
+        const Row& row = rows_[id];
+        return nlohmann::json{{"userID", id}, {"shortUserData", row.shortUserData}, {"userData", row.userData}, {"point", row.point}};
     }
 
     httplib::SSLServer server_;
@@ -217,6 +323,9 @@ private:
     std::optional<std::pair<int, std::string>> scripted_;
     std::map<std::string, std::string> tokens_, secrets_;
     std::map<std::string, Row> rows_;
+    std::set<std::pair<std::string, std::string>> openBattles_;
+    std::string serverState_ = "0";
+    std::string locationCountry_ = "DE";
     std::vector<Seen> seen_;
 };
 

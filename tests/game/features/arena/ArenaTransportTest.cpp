@@ -23,7 +23,7 @@
 #include "host/platform/GamesServices.h"
 #include "host/platform/Platform.h"
 #include "host/prefs/Preferences.h"
-#include "tests/game/features/arena/ArenaTestServer.h"
+#include "tests/game/features/arena/ArenaServerFixture.h"
 
 namespace {
 
@@ -88,57 +88,8 @@ TEST(ArenaFormTest, BooleansAreOneAndZeroAndFieldsKeepTheirOrder) {
     EXPECT_EQ(form, expected);
 }
 
-// A games-services login whose id token the test chooses.
-class TokenGamesServices : public Platform::OfflineGamesServices {
-public:
-    Platform::GamesUser user;
-    const Platform::GamesUser& LocalUser() const override { return user; }
-};
-
-class ArenaRunner : public Host::Behaviour {};
-
-class ArenaTransportTest : public ::testing::Test {
+class ArenaTransportTest : public ArenaTesting::ArenaServerTest {
 protected:
-    void SetUp() override {
-        consoleLevel_ = Host::Log::ConsoleLevel();
-        Host::Log::SetConsoleLevel(Host::LogLevel::Exception);
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("arena-transport-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder_);
-        Host::Engine::Reset();
-        Host::Preferences::SetFolder(folder_ / "prefs");
-        certificates_.emplace(folder_ / "tls");
-        server_ = std::make_unique<ArenaServer>(*certificates_);
-        Host::CurlHttpClient::Options options;
-        options.caBundle = certificates_->caFile.string();
-        Host::Http::SetClient(std::make_shared<Host::CurlHttpClient>(options));
-        Account::Settings().serverUrl = server_->FolderUrl();
-        ArenaWebRequest::SetServerAccess(std::make_shared<Framework::Save::AccountArenaAccess>());
-        runner_ = &Host::GameObject::Create("ArenaRunner").AddComponent<ArenaRunner>();
-    }
-    void TearDown() override {
-        Host::Http::SetClient(nullptr);  // joins the client's workers before the server goes
-        server_.reset();
-        Host::Engine::Reset();
-        std::filesystem::remove_all(folder_);
-        Host::Log::SetConsoleLevel(consoleLevel_);
-    }
-
-    void LoginGames(const std::string& id, const std::string& token) {
-        auto services = std::make_shared<TokenGamesServices>();
-        services->user = {true, id, "Ann", token};
-        Platform::Set<Platform::IGamesServices>(services);
-        Account::Save().UserId = id;
-        Account::Save().AccountTypeString = Framework::Save::AccountType::Google;
-    }
-    void LoginDevice(const std::string& id) {
-        auto device = std::make_shared<Platform::OfflineDeviceIdentifier>();
-        device->identifier = id;
-        Platform::Set<Platform::IDeviceIdentifier>(device);
-        Account::LoginDevice(nullptr);
-    }
-
     struct Outcome {
         bool done = false;
         std::optional<ArenaWebRequest::Reply> reply;
@@ -162,33 +113,12 @@ protected:
         }(std::move(request), Token{token}, mode, out));
         return out;
     }
-    bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            Host::Engine::Step(1.f / 60.f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
     template <class Request>
     std::shared_ptr<Outcome> Run(Request request) {
         auto out = Start(std::move(request));
         EXPECT_TRUE(PumpUntil([&] { return out->done; }));
         return out;
     }
-    template <class E>
-    static bool Raised(const Outcome& out) {
-        if (!out.error) return false;
-        try {
-            std::rethrow_exception(out.error);
-        } catch (const E&) {
-            return true;
-        } catch (...) {
-            return false;
-        }
-    }
-
     static ArenaWebRequest::Form SnapshotUpload(const std::string& id, const std::string& snapshot) {
         ArenaWebRequest::Form form;
         ArenaWebRequest::AddField(form, ArenaWebRequest::HeaderKey::SetUserData);
@@ -204,11 +134,6 @@ protected:
         return request;
     }
 
-    std::filesystem::path folder_;
-    Host::LogLevel consoleLevel_ = Host::LogLevel::Info;
-    std::optional<CloudTesting::TestCertificates> certificates_;
-    std::unique_ptr<ArenaServer> server_;
-    ArenaRunner* runner_ = nullptr;
 };
 
 TEST_F(ArenaTransportTest, RepliesComeBackAsSentAndCodesFollowTheByteRule) {
