@@ -67,7 +67,7 @@ struct LootWorld {
         handler.AddLootProcessor(std::make_shared<MaterialLootProcessor>(materials));
         handler.AddLootProcessor(std::make_shared<BoosterLootProcessor>(boosters));
         handler.AddLootProcessor(std::make_shared<RandomRuneLootProcessor>(runes));
-        handler.AddLootProcessor(std::make_shared<StaminaLootProcessor>(stamina));
+        handler.AddLootProcessor(std::make_shared<StaminaLootProcessor>([this](int amount) { stamina.Add(static_cast<float>(amount), true); }));
     }
     Items::MaterialBag materials;
     Items::CurrencyBag wallet;

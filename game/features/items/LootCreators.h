@@ -4,6 +4,7 @@
 // LootParseError on a malformed one (the factory logs it and gives the null loot); a processor
 // puts the loot into its store.
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -210,10 +211,13 @@ public:
 // The stamina energy (any resource value) gains the amount.
 class StaminaLootProcessor : public ILootProcessor {
 public:
-    explicit StaminaLootProcessor(ResourceValue& energyController) : energyController_(energyController) {}
+    // The stamina meter lives a floor up: the processor is handed its refill.
+    explicit StaminaLootProcessor(std::function<void(int)> addEnergy) : addEnergy_(std::move(addEnergy)) {}
     Data::LootType LootType() const override { return Data::LootType::Stamina; }
-    void ProcessingLoot(const ILoot& loot) override { energyController_.Add(static_cast<float>(loot.Amount()), true); }
-    ResourceValue& energyController_;
+    void ProcessingLoot(const ILoot& loot) override {
+        if (addEnergy_) addEnergy_(loot.Amount());
+    }
+    std::function<void(int)> addEnergy_;
 };
 
 }  // namespace Framework

@@ -48,9 +48,9 @@ void SetEnergyLabel(const Host::Handle<Host::UI::TextLabel>& label, float value,
 
 std::string BarCeilingText(float amount) { return std::to_string(static_cast<long long>(std::ceil(amount))); }
 
-long long BarSecondsUntil(Tallowpine::Util::DateTime when) {
-    const auto left = std::chrono::duration_cast<std::chrono::seconds>(when - Tallowpine::Util::DateTimeExtension::UtcNow()).count();
-    return left > 0 ? left : 0;
+long long BarSecondsLeft(Tallowpine::Util::Ticks left) {
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(left).count();
+    return seconds > 0 ? seconds : 0;
 }
 
 long long SecondsToNextUtcMidnight() {
@@ -213,24 +213,22 @@ void TopBarPresenter::Subscribe(bool on) {
     auto& gem = bag.GetCurrency(Data::CurrencyType::Gem);
     const auto goldChanged = Host::Callback<float>::Bind<&TopBarPresenter::OnGoldChanged>(*this);
     const auto gemChanged = Host::Callback<float>::Bind<&TopBarPresenter::OnGemChanged>(*this);
-    const auto stamina = Host::Callback<float>::Bind<&TopBarPresenter::OnStaminaChanged>(*this);
     const auto staminaCapacity = Host::Callback<float>::Bind<&TopBarPresenter::OnStaminaCapacityChanged>(*this);
-    const auto craft = Host::Callback<float>::Bind<&TopBarPresenter::OnCraftChanged>(*this);
     const auto craftCapacity = Host::Callback<float>::Bind<&TopBarPresenter::OnCraftCapacityChanged>(*this);
     if (on) {
         gold.AddListener(goldChanged);
         gem.AddListener(gemChanged);
-        _staminaEnergy->AddListener(stamina);
-        _staminaEnergy->Capacity.AddListener(staminaCapacity);
-        _craftingEnergy->AddListener(craft);
-        _craftingEnergy->Capacity.AddListener(craftCapacity);
+        _staminaSubscription = _staminaEnergy->OnValueChanged.Subscribe([this](int value, int) { OnStaminaChanged(static_cast<float>(value)); });
+        _staminaEnergy->CapacityStat().AddListener(staminaCapacity);
+        _craftSubscription = _craftingEnergy->OnValueChanged.Subscribe([this](int value, int) { OnCraftChanged(static_cast<float>(value)); });
+        _craftingEnergy->CapacityStat().AddListener(craftCapacity);
     } else {
         gold.RemoveListenter(goldChanged);
         gem.RemoveListenter(gemChanged);
-        _staminaEnergy->RemoveListenter(stamina);
-        _staminaEnergy->Capacity.RemoveListener(staminaCapacity);
-        _craftingEnergy->RemoveListenter(craft);
-        _craftingEnergy->Capacity.RemoveListener(craftCapacity);
+        _staminaSubscription.Unsubscribe();
+        _staminaEnergy->CapacityStat().RemoveListener(staminaCapacity);
+        _craftSubscription.Unsubscribe();
+        _craftingEnergy->CapacityStat().RemoveListener(craftCapacity);
     }
 }
 
@@ -239,8 +237,8 @@ void TopBarPresenter::OnShow() {
         auto& bag = _playerData->CurrencyBag;
         OnGoldChanged(bag.GetCurrency(Data::CurrencyType::Gold).TotalAmountFloat());
         OnGemChanged(bag.GetCurrency(Data::CurrencyType::Gem).TotalAmountFloat());
-        topBarView->SetEnergyValue(_staminaEnergy->TotalAmountFloat(), _staminaEnergy->Capacity.Value());
-        topBarView->SetCraftingEnergy(_craftingEnergy->TotalAmountFloat(), _craftingEnergy->Capacity.Value());
+        topBarView->SetEnergyValue(static_cast<float>(_staminaEnergy->CurrentEnergy()), _staminaEnergy->CapacityStat().Value());
+        topBarView->SetCraftingEnergy(static_cast<float>(_craftingEnergy->CurrentEnergy()), _craftingEnergy->CapacityStat().Value());
     }
     Subscribe(true);
     _sinceTimers = 0.f;
@@ -267,10 +265,10 @@ void TopBarPresenter::RunTimers() {
     char text[16];
     auto energyTimer = [&](EnergyController* energy, auto setGroup, auto setText) {
         if (!energy) return;
-        const bool full = energy->TotalAmount() >= energy->FullCapacity();
+        const bool full = energy->FullCapacity();
         (topBarView->*setGroup)(!full);
         if (full) return;
-        FormatMinutesSeconds(BarSecondsUntil(energy->NextRechargeTime()), text);
+        FormatMinutesSeconds(BarSecondsLeft(energy->RemainingTimeToNextRecharge()), text);
         (topBarView->*setText)(text);
     };
     energyTimer(_staminaEnergy, &TopBarView::SetActiveEnergyTimerGroup, &TopBarView::SetEnergyTimerText);
@@ -297,16 +295,16 @@ void TopBarPresenter::OnGemChanged(float amount) {
     if (topBarView) topBarView->SetGemValue(BarCeilingText(amount));
 }
 void TopBarPresenter::OnStaminaChanged(float value) {
-    if (topBarView && _staminaEnergy) topBarView->SetEnergyValue(value, _staminaEnergy->Capacity.Value());
+    if (topBarView && _staminaEnergy) topBarView->SetEnergyValue(value, _staminaEnergy->CapacityStat().Value());
 }
 void TopBarPresenter::OnStaminaCapacityChanged(float capacity) {
-    if (topBarView && _staminaEnergy) topBarView->SetEnergyValue(_staminaEnergy->TotalAmountFloat(), capacity);
+    if (topBarView && _staminaEnergy) topBarView->SetEnergyValue(static_cast<float>(_staminaEnergy->CurrentEnergy()), capacity);
 }
 void TopBarPresenter::OnCraftChanged(float value) {
-    if (topBarView && _craftingEnergy) topBarView->SetCraftingEnergy(value, _craftingEnergy->Capacity.Value());
+    if (topBarView && _craftingEnergy) topBarView->SetCraftingEnergy(value, _craftingEnergy->CapacityStat().Value());
 }
 void TopBarPresenter::OnCraftCapacityChanged(float capacity) {
-    if (topBarView && _craftingEnergy) topBarView->SetCraftingEnergy(_craftingEnergy->TotalAmountFloat(), capacity);
+    if (topBarView && _craftingEnergy) topBarView->SetCraftingEnergy(static_cast<float>(_craftingEnergy->CurrentEnergy()), capacity);
 }
 
 void TopBarPresenter::SetViewName(const std::string& text) {

@@ -13,6 +13,7 @@
 #include "host/core/RuntimeOnly.h"
 #include "host/core/TypeLookup.h"
 #include "host/events/Callback.h"
+#include "host/events/MulticastEvent.h"
 
 namespace Host {
 class GameObject;
@@ -168,6 +169,7 @@ private:
     TopBarServices _services;
     TopBarView* topBarView = nullptr;
     bool _subscribed = false;
+    Host::EventSubscription _staminaSubscription, _craftSubscription;
     float _sinceTimers = 0.f;
 };
 

@@ -155,7 +155,7 @@ void CraftingPresenter::RunTutorial() {
                       if (!alive.lock()) return;
                       _tutorialDone = completed.Subscribe([this] {
                           _tutorialSave->CompleteCrafting = true;
-                          _craftingManager.CraftEnergy.SetEnergy(_craftingManager.CraftEnergy.FullCapacity());
+                          _craftingManager.CraftEnergy.SetEnergy(_craftingManager.CraftEnergy.Capacity());
                           if (_view) _view->SelectTab(1, 0);
                       });
                       if (_view) _view->SelectTab(1, 2);

@@ -78,24 +78,6 @@ const BlackSmithLegendSetting& BlacksmithDatabase::GetLegendBlacksmithSetting(in
     return *it->second;
 }
 
-namespace {
-
-// The material of a loot text "Material;<amount>;<type>"; false when the text names none.
-bool CraftingMaterialOf(const Data::LootParams& params, Data::MaterialType& type, int& amount) {
-    if (params.LootType != Data::LootType::Material || params.Params.size() < 2) return false;
-    const auto parsed = Tallowpine::Util::EnumParse<Data::MaterialType>(params.Params[1], false);
-    if (!parsed) return false;
-    type = *parsed;
-    try {
-        amount = std::stoi(params.Params[0]);
-    } catch (const std::exception&) {
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 LegendaryEnhanceCost BlacksmithDatabase::GetLegendaryEnhanceCost(const Items::EquipableItem& item) const {
     if (item.Rarity != Data::ItemRarity::Legendary) return {};
     const auto it = LegendSettings.find(item.EnhanceLevel() + 1);
@@ -144,76 +126,6 @@ bool ChargeEnhancement(Items::EquipableItem& item, const Items::ItemFactory& ite
     return true;
 }
 
-CraftingDatabase::CraftingDatabase(const std::vector<std::shared_ptr<CraftingRecipeData>>& rows, LootFactory& lootFactory,
-                                   Items::MaterialBag& materialBag)
-    : lootFactory_(lootFactory), materialBag_(materialBag) {
-    for (const char* job : kJobs) RecipesByJob[job];
-    for (const auto& row : rows) {
-        if (!row) continue;
-        auto& byId = row->Active ? RecipesById : DisabledRecipesById;
-        if (!byId.emplace(row->Id, row).second) {
-            Host::Log::Warning("Crafting recipe " + row->Id + " appears twice; the first row stays");
-            continue;
-        }
-        if (!row->Active) continue;
-        Recipes.push_back(row);
-        if (auto job = RecipesByJob.find(row->TypeId); job != RecipesByJob.end()) job->second.push_back(row);
-    }
-}
-
-std::vector<std::shared_ptr<CraftingRecipeData>> CraftingDatabase::GetRecipeList(std::string_view job, std::string_view subTabId) const {
-    std::vector<std::shared_ptr<CraftingRecipeData>> list;
-    const auto it = RecipesByJob.find(job);
-    if (it == RecipesByJob.end()) return list;
-    for (const auto& row : it->second)
-        if (row->TagKey == subTabId) list.push_back(row);
-    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
-        if (a->CraftLvl != b->CraftLvl) return a->CraftLvl < b->CraftLvl;
-        if (a->Rarity != b->Rarity) return a->Rarity < b->Rarity;
-        return a->ActionCost < b->ActionCost;
-    });
-    return list;
-}
-
-const std::vector<std::pair<Data::MaterialType, int>>& CraftingDatabase::GetCost(const std::string& recipeId) const {
-    static const std::vector<std::pair<Data::MaterialType, int>> kNoCost;
-    const auto it = RecipesById.find(recipeId);
-    if (it == RecipesById.end()) return kNoCost;
-    CraftingRecipeData& row = *it->second;
-    if (!row.CachedMaterialCost) {
-        std::vector<std::pair<Data::MaterialType, int>> costs;
-        for (const auto& params : row.MaterialsCost) {
-            Data::MaterialType type{};
-            int amount = 0;
-            if (CraftingMaterialOf(params, type, amount)) costs.emplace_back(type, amount);
-            else Host::Log::Warning("Crafting recipe " + row.Id + " has a cost that is no material");
-        }
-        row.CachedMaterialCost = std::move(costs);
-    }
-    return *row.CachedMaterialCost;
-}
-
-LootPtr CraftingDatabase::GetOutputItem(const std::string& recipeId) const {
-    const auto it = RecipesById.find(recipeId);
-    if (it == RecipesById.end()) {
-        Host::Log::Error("There is no crafting recipe with id: " + recipeId);
-        return NullLoot::Instance();
-    }
-    CraftingRecipeData& row = *it->second;
-    if (!row.CachedOutputLoot) {
-        if (row.TypeId == "Alchemy") {
-            row.CachedOutputLoot = lootFactory_.CreateLoot(row.Output);
-        } else {
-            std::vector<std::string> tags;
-            if (row.Output.Params.size() > 3) tags.assign(row.Output.Params.begin() + 3, row.Output.Params.end());
-            if (tags.empty()) tags.push_back("All");
-            row.CachedOutputLoot =
-                std::make_shared<CraftItemLoot>(row.ItemType, row.NameKey, row.Rarity, row.ItemLevel, row.CraftLvl, std::move(tags));
-        }
-    }
-    return row.CachedOutputLoot;
-}
-
 const char* CraftingManager::JobOf(std::string_view typeId) {
     if (typeId == "Accessory") return "Jeweller";
     if (typeId == "Alchemy") return "Alchemist";
@@ -231,8 +143,8 @@ void CraftingManager::QueueCraftItem(const CraftingRecipeData& recipe) {
 bool CraftingManager::IsOrderReady(std::size_t index) const {
     if (index >= CraftingQueue.size()) return false;
     const Save::CraftingItemOrder& order = CraftingQueue[index];
-    const auto recipe = craftingDatabase_.RecipesById.find(order.Id.value_or(""));
-    if (recipe == craftingDatabase_.RecipesById.end()) return false;
+    const auto recipe = craftingDatabase_.AllRecipes.find(order.Id.value_or(""));
+    if (recipe == craftingDatabase_.AllRecipes.end()) return false;
     using Tallowpine::Util::DateTimeExtension;
     const auto start = Tallowpine::Util::StringExtension::ToBinaryUniversalDateTime(order.StartTime.value_or(""));
     const auto ready = start + std::chrono::duration_cast<std::chrono::system_clock::duration>(
@@ -243,9 +155,9 @@ bool CraftingManager::IsOrderReady(std::size_t index) const {
 void CraftingManager::ClaimCraftItemFromQueue(std::size_t index) {
     if (index >= CraftingQueue.size()) return;
     const std::string id(CraftingQueue[index].Id.value_or(""));
-    const auto recipe = craftingDatabase_.RecipesById.find(id);
+    const auto recipe = craftingDatabase_.AllRecipes.find(id);
     CraftingQueue.erase(CraftingQueue.begin() + static_cast<std::ptrdiff_t>(index));
-    if (recipe == craftingDatabase_.RecipesById.end()) {
+    if (recipe == craftingDatabase_.AllRecipes.end()) {
         Host::Log::Error("There is no crafting recipe with id: " + id);
         return;
     }

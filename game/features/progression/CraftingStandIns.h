@@ -1,5 +1,5 @@
 #pragma once
-// Thin stand-ins for crafting, the blacksmith and the loot kinds of the crafting, costume, pet and
+// Thin stand-ins for the crafting manager, the blacksmith and the loot kinds of the crafting, costume, pet and
 // mastery module, with the constructors start-up hands them and the dialogs the dialog facade
 // fills. When the module lands, delete this file and include its headers.
 
@@ -18,6 +18,7 @@
 #include "game/features/progression/MasteryStandIns.h"
 #include "game/features/progression/ProgressionLoots.h"
 #include "game/features/progression/ProgressionStandIns.h"
+#include "game/features/progression/crafting/CraftingDatabase.h"
 #include "game/data/save/ProgressionRecords.h"
 #include "game/features/shop/ShopStandIns.h"
 
@@ -67,30 +68,6 @@ public:
 bool ChargeEnhancement(Items::EquipableItem& item, const Items::ItemFactory& itemFactory, const BlacksmithDatabase& blacksmithDatabase,
                        Items::CurrencyBag& wallet, Items::MaterialBag& materials, float goldPrice);
 
-class CraftingDatabase {
-public:
-    static constexpr const char* kJobs[] = {"Weapon", "Armor", "Accessory", "Alchemy"};
-
-    // Active and inactive recipes by id (a repeated id keeps its first row), and the active ones
-    // per job in row order.
-    CraftingDatabase(const std::vector<std::shared_ptr<CraftingRecipeData>>& rows, LootFactory& lootFactory,
-                     Items::MaterialBag& materialBag);
-    std::vector<std::shared_ptr<CraftingRecipeData>> Recipes;
-    std::map<std::string, std::shared_ptr<CraftingRecipeData>, std::less<>> RecipesById, DisabledRecipesById;
-    std::map<std::string, std::vector<std::shared_ptr<CraftingRecipeData>>, std::less<>> RecipesByJob;
-    LootFactory& lootFactory_;
-    Items::MaterialBag& materialBag_;
-
-    // The job's active recipes of that sub-tab: by craft level, then rarity, then craft energy.
-    std::vector<std::shared_ptr<CraftingRecipeData>> GetRecipeList(std::string_view job, std::string_view subTabId) const;
-    // The recipe's output, made once per recipe: a craft-item loot (item type, name key as set id,
-    // rarity, item level, craft level, tags from the output's fourth parameter on, or "All"), or
-    // for alchemy the loot of its output text; the null loot for an unknown id.
-    LootPtr GetOutputItem(const std::string& recipeId) const;
-    // (material type, amount) of the recipe's material costs, parsed once; empty for an unknown id.
-    const std::vector<std::pair<Data::MaterialType, int>>& GetCost(const std::string& recipeId) const;
-};
-
 class CraftingManager {
 public:
     CraftingManager(CraftingDatabase& craftingDatabase, const std::vector<std::shared_ptr<CraftingSettingData>>& rows,
@@ -104,7 +81,7 @@ public:
     RewardsEffectManager& rewardsEffectManager_;
     StoreManager& storeManager_;
     // The crafting energy; its capacity stat is its own.
-    Tallowpine::Stat::Stat CraftEnergyCapacity{0.f, 0.f, Tallowpine::Stat::Stat::kMaxFloat};
+    Tallowpine::Stat::Stat CraftEnergyCapacity{50.f, 50.f, 130.f};
     EnergyController CraftEnergy{CraftEnergyCapacity, std::chrono::minutes(5)};
     std::vector<Save::CraftingItemOrder> CraftingQueue;
     // Some entry of the queue is ready to claim; the queue's craft times are not kept yet, so none is.

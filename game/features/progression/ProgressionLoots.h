@@ -12,6 +12,7 @@
 #include "game/features/items/ItemDatabase.h"
 #include "game/features/items/ItemFactory.h"
 #include "game/features/items/LootKinds.h"
+#include "game/features/shop/stamina/EnergyController.h"
 
 namespace Framework::Progression {
 
@@ -76,10 +77,10 @@ public:
 // The crafting energy gains the amount.
 class CraftEnergyLootProcessor : public ILootProcessor {
 public:
-    explicit CraftEnergyLootProcessor(ResourceValue& energyController) : energyController_(energyController) {}
+    explicit CraftEnergyLootProcessor(EnergyController& energyController) : energyController_(energyController) {}
     Data::LootType LootType() const override { return Data::LootType::CraftEnergy; }
-    void ProcessingLoot(const ILoot& loot) override { energyController_.Add(static_cast<float>(loot.Amount()), true); }
-    ResourceValue& energyController_;
+    void ProcessingLoot(const ILoot& loot) override { energyController_.AddEnergy(loot.Amount()); }
+    EnergyController& energyController_;
 };
 
 // A recipe's output, built in code by the crafting database; its seed comes from the shared seed

@@ -7,36 +7,6 @@
 
 namespace Framework {
 
-EnergyController::EnergyController(Tallowpine::Stat::Stat& capacity, TimeSpan rechargePeriod)
-    : ResourceValue(Tallowpine::Stat::Stat::kMaxFloat), Capacity(capacity), RechargePeriod(rechargePeriod) {}
-
-void EnergyController::StartUpdate() {
-    updating_ = true;
-    next_ = Tallowpine::Util::DateTimeExtension::UtcNow() + RechargePeriod;
-}
-
-void EnergyController::Update() {
-    if (!updating_) return;
-    const auto now = Tallowpine::Util::DateTimeExtension::UtcNow();
-    while (now >= next_) {
-        if (TotalAmountFloat() < Capacity.Value()) Add(1.f, true);
-        next_ += RechargePeriod;
-    }
-}
-
-void EnergyController::UseEnergy(int amount) {
-    Substract(static_cast<float>(amount), true);
-    Tallowpine::EventSystem::Messenger::Broadcast("consumeStamina", amount);
-}
-
-void EnergyController::SetCapacity(int capacity) {
-    if (capacity < 0) {
-        Host::Log::Error("Capacity cannot be less than zero");
-        return;
-    }
-    Capacity.SetBaseValue(static_cast<float>(capacity));
-}
-
 VipManager::VipManager(const std::vector<std::shared_ptr<VipPlayerData>>& rows, LootFactory& lootFactory,
                        LootHandler& lootHandler, PlayerStat& playerStat)
     : Rows(rows), lootFactory_(lootFactory), lootHandler_(lootHandler), playerStat_(playerStat) {}

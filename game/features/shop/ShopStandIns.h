@@ -1,7 +1,6 @@
 #pragma once
 // Thin stand-ins for the shops, offers and VIP module with the names, constructors and the few
-// behaviours start-up, the hub and the dialogs rely on: the stamina-style energy, the store items
-// kept thin, the VIP rank, the ad gifts' refresh timer. The ad mediation lives beside
+// behaviours start-up, the hub and the dialogs rely on: the store items kept thin, the VIP rank, the ad gifts' refresh timer. The ad mediation lives beside
 // them (IAdsManager, AdsGiftManager, GameStoreAdsManager, AdsRewardsDialog). When the module lands, delete this file and include its headers.
 
 #include <chrono>
@@ -25,6 +24,7 @@
 #include "game/features/shop/AdsGiftManager.h"
 #include "game/features/shop/AdsRewardsDialog.h"
 #include "game/features/shop/GameStoreAdsManager.h"
+#include "game/features/shop/stamina/EnergyController.h"
 #include "game/features/shop/store/StoreDatabase.h"
 #include "game/features/shop/store/StoreManager.h"
 #include "game/features/shop/store/FreeGifts.h"
@@ -59,48 +59,6 @@ class ShortTermMemory;
 }
 
 namespace Framework {
-
-// An amount without upper bound that recharges by one every period up to a capacity that
-// follows a stat (stamina, crafting energy).
-class EnergyController : public ResourceValue {
-public:
-    using TimeSpan = std::chrono::seconds;
-    EnergyController(Tallowpine::Stat::Stat& capacity, TimeSpan rechargePeriod);
-
-    Tallowpine::Stat::Stat& Capacity;
-    TimeSpan RechargePeriod;
-    bool IsUpdating() const { return updating_; }
-    Tallowpine::Util::DateTime NextRechargeTime() const { return next_; }
-
-    void StartUpdate();
-    void StopUpdate() { updating_ = false; }
-    // While recharging and below capacity: one more each time the UTC time reaches the next recharge.
-    void Update();
-    void SetEnergy(int amount) { SetAmount(static_cast<float>(amount), true); }
-    // Spends the amount and broadcasts "consumeStamina" with it.
-    void UseEnergy(int amount);
-    void SetCapacity(int capacity);
-    void SetBaseCapacityBasedOnLevel(int newLevel) { SetCapacity(20 + newLevel / 2); }
-    bool HasEnough(int amount) const { return TotalAmount() >= amount; }
-
-    // ---- the energy record ----
-    int Energy() const { return TotalAmount(); }
-    // The capacity with its modifiers, as a whole number.
-    int FullCapacity() const { return static_cast<int>(Capacity.Value()); }
-    // Whole periods between the two times, truncated toward zero.
-    int CalculateEnergyFromLastTime(Tallowpine::Util::DateTime now, Tallowpine::Util::DateTime last) const {
-        const auto elapsed = std::chrono::duration_cast<std::chrono::seconds>(now - last).count();
-        const auto period = std::max<std::int64_t>(1, RechargePeriod.count());
-        return static_cast<int>(elapsed / period);
-    }
-    // The recharge the saved periods count from.
-    Tallowpine::Util::DateTime LastRechargeTime{};
-
-private:
-    bool updating_ = false;
-    Tallowpine::Util::DateTime next_{};
-};
-
 
 class VipManager {
 public:

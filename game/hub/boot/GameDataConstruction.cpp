@@ -302,7 +302,7 @@ void GameSceneManager::BuildData(ConstructionKind kind) {
         LootHandler->AddLootProcessor(std::make_shared<MaterialLootProcessor>(*materials));
         LootHandler->AddLootProcessor(std::make_shared<BoosterLootProcessor>(*BoosterDatabase));
         LootHandler->AddLootProcessor(std::make_shared<RandomRuneLootProcessor>(*runes));
-        LootHandler->AddLootProcessor(std::make_shared<StaminaLootProcessor>(*EnergyController));
+        LootHandler->AddLootProcessor(std::make_shared<StaminaLootProcessor>([energy = EnergyController.get()](int amount) { energy->AddEnergy(amount); }));
         LootHandler->AddLootProcessor(
             std::make_shared<ChestLootProcessor>(dialogManager, *ItemFactory, *CostumeFactory, *equipment, *IconSlotHandler));
         LootHandler->AddLootProcessor(std::make_shared<CostumeLootProcessor>(*CostumeFactory, *equipment));

@@ -87,7 +87,7 @@ std::shared_ptr<const IconSlotServices> MakeIconSlotServices(GameSceneManager& h
     services->boosters = hub.BoosterDatabase.get();
     services->wearers = &services->hubWearers;
     services->staminaRechargeSeconds = [&hub] {
-        return hub.EnergyController ? static_cast<float>(hub.EnergyController->RechargePeriod.count()) : 0.f;
+        return hub.EnergyController ? std::chrono::duration<float>(hub.EnergyController->RechargePeriod()).count() : 0.f;
     };
     services->costumeItem = [&hub](const ILoot& loot, bool rollAffixes) -> Items::ItemPtr {
         const auto* costume = dynamic_cast<const Progression::CostumeLoot*>(&loot);

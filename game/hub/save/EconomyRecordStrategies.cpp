@@ -151,9 +151,9 @@ void VipLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool) {
 
 EnergySave EnergySaverVer0::CreateEnergySave(const EnergyController& controller) {
     EnergySave r;
-    r.CurrentEnergy = controller.Energy();
-    r.CurrentCapacity = controller.FullCapacity();
-    r.LastRechargeTime = DateTimeExtension::ToUniversalBinaryString(controller.LastRechargeTime);
+    r.CurrentEnergy = controller.CurrentEnergy();
+    r.CurrentCapacity = controller.Capacity();
+    r.LastRechargeTime = DateTimeExtension::ToUniversalBinaryString(controller.LastRechargeTime());
     return r;
 }
 
@@ -164,17 +164,18 @@ void EnergyLoaderVer0::LoadEnergy(const EnergySave& r, EnergyController& control
     controller.SetCapacity(r.CurrentCapacity);
     // The last recharge comes back too, so the next save does not forget it; the periods counted
     // now move it on, so a later load does not count them again.
-    controller.LastRechargeTime = ReadRecordDate(r.LastRechargeTime);
-    if (controller.Energy() >= controller.FullCapacity()) return;
-    const int recharged = std::max(0, controller.CalculateEnergyFromLastTime(DateTimeExtension::UtcNow(), controller.LastRechargeTime));
-    controller.LastRechargeTime += std::chrono::duration_cast<Tallowpine::Util::Ticks>(controller.RechargePeriod * recharged);
-    controller.SetEnergy(std::min(controller.FullCapacity(), r.CurrentEnergy + recharged));
+    controller.RestoreLastRechargeTime(ReadRecordDate(r.LastRechargeTime));
+    if (controller.FullCapacity()) return;
+    // A clock set back (a last recharge later than now) takes nothing away.
+    const int recharged = std::max(0, controller.CalculateEnergyFromLastTime(DateTimeExtension::UtcNow(), controller.LastRechargeTime()));
+    controller.RestoreLastRechargeTime(controller.LastRechargeTime() + controller.RechargePeriod() * recharged);
+    controller.SetEnergy(std::min(controller.Capacity(), r.CurrentEnergy + recharged));
 }
 
 void EnergyLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool firstLoad) {
     LoadEnergy(root.EnergySave, *hub.EnergyController);
     if (firstLoad) {
-        hub.EnergyController->SetEnergy(hub.EnergyController->FullCapacity());
+        hub.EnergyController->SetEnergy(hub.EnergyController->Capacity());
         // The capacity is still the new record's 0 here: the after-load step fills the bar again
         // once the player level has given the base capacity.
         hub.NewGameStaminaPending = true;
@@ -184,7 +185,7 @@ void EnergyLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool fir
 void FillNewGameStamina(RecordOwners& hub) {
     if (!hub.NewGameStaminaPending) return;
     hub.NewGameStaminaPending = false;
-    hub.EnergyController->SetEnergy(hub.EnergyController->FullCapacity());
+    hub.EnergyController->SetEnergy(hub.EnergyController->Capacity());
 }
 
 // ---- ads gift ----

@@ -80,7 +80,7 @@ protected:
         handler.AddLootProcessor(std::make_shared<MaterialLootProcessor>(materials));
         handler.AddLootProcessor(std::make_shared<BoosterLootProcessor>(boosters));
         handler.AddLootProcessor(std::make_shared<RandomRuneLootProcessor>(*runes.bag));
-        handler.AddLootProcessor(std::make_shared<StaminaLootProcessor>(stamina));
+        handler.AddLootProcessor(std::make_shared<StaminaLootProcessor>([this](int amount) { stamina.Add(static_cast<float>(amount), true); }));
         handler.AddLootProcessor(std::make_shared<MultipleLootProcessor>(handler));
     }
     void TearDown() override {

@@ -113,18 +113,18 @@ TEST_F(TopBarTest, AmountsShowTheirCeilingAndFollowChangesWhileShown) {
 }
 
 TEST_F(TopBarTest, TheStaminaTimerShowsBelowCapacityAndRefreshesEveryTenthOfASecond) {
-    ASSERT_EQ(stamina->RechargePeriod, std::chrono::minutes(5));
-    stamina->SetEnergy(stamina->FullCapacity());
+    ASSERT_EQ(stamina->RechargePeriod(), std::chrono::minutes(5));
+    stamina->SetEnergy(stamina->Capacity());
     topBar->Show();
     EXPECT_FALSE(view->_energyTimerGroup->activeSelf());
     topBar->Hide();
-    stamina->SetEnergy(stamina->FullCapacity() - 1);
+    stamina->SetEnergy(stamina->Capacity() - 1);
     stamina->StartUpdate();
     Host::Clock::Advance(std::chrono::seconds(1));
     topBar->Show();
     EXPECT_TRUE(view->_energyTimerGroup->activeSelf());
     EXPECT_EQ(Text(view->_energyTimerText), "04:59");
-    EXPECT_EQ(Text(view->_energyValueText), std::to_string(stamina->FullCapacity() - 1) + "/" + std::to_string(stamina->FullCapacity()));
+    EXPECT_EQ(Text(view->_energyValueText), std::to_string(stamina->Capacity() - 1) + "/" + std::to_string(stamina->Capacity()));
     for (int i = 0; i < 10; ++i) Tick();
     EXPECT_EQ(Text(view->_energyTimerText), "04:58");
 }

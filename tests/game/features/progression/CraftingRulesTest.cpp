@@ -54,7 +54,7 @@ protected:
         Host::Log::Reset();
     }
     LootFactory lootFactory;
-    Items::MaterialBag materials{ItemsTest::MaterialRows({{MaterialType::Alteration, {}}, {MaterialType::Chaos, {}}})};
+    Items::MaterialBag materials{ItemsTest::MaterialRows({{MaterialType::Alteration, {"Orb", "Alteration"}}, {MaterialType::Chaos, {"Orb", "Chaos"}}})};
 };
 
 TEST_F(CraftingRulesTest, ASubTabListsItsJobsActiveRecipesByLevelThenRarityThenEnergy) {
@@ -64,16 +64,17 @@ TEST_F(CraftingRulesTest, ASubTabListsItsJobsActiveRecipesByLevelThenRarityThenE
                          Recipe("Helm", "Armor", "Sword", 1, ItemRarity::Normal, 1), Recipe("Old", "Weapon", "Sword", 0, ItemRarity::Normal, 0, false)},
                         lootFactory, materials);
     EXPECT_EQ(RecipeIds(db.GetRecipeList("Weapon", "Sword")), (std::vector<std::string>{"L1Cheap", "L1Dear", "L1Magic", "L2", "L3"}));
-    EXPECT_EQ(db.RecipesByJob.size(), 4u);
-    EXPECT_TRUE(db.RecipesByJob.at("Alchemy").empty());
-    EXPECT_TRUE(db.DisabledRecipesById.contains("Old"));
-    EXPECT_FALSE(db.RecipesById.contains("Old"));
+    EXPECT_EQ(db.SortedRecipes.size(), 4u);
+    EXPECT_TRUE(db.SortedRecipes.at("Alchemy").empty());
+    EXPECT_TRUE(db.DisableRecipes.contains("Old"));
+    EXPECT_FALSE(db.AllRecipes.contains("Old"));
     EXPECT_TRUE(db.GetRecipeList("Unknown", "Sword").empty());
 }
 
 TEST_F(CraftingRulesTest, RecipeCostsAreParsedOnceAndAnUnknownRecipeHasNoOutput) {
     auto recipe = Recipe("R", "Weapon", "Sword", 1, ItemRarity::Normal, 1);
     recipe->MaterialsCost = {Data::LootParams(Data::LootType::Material, "5", "Alteration"), Data::LootParams(Data::LootType::Material, "2", "Chaos")};
+    lootFactory.AddLootCreator(std::make_shared<MaterialLootCreator>());
     Progression::CraftingDatabase db({recipe}, lootFactory, materials);
     const auto& costs = db.GetCost("R");
     EXPECT_EQ(costs, (std::vector<std::pair<MaterialType, int>>{{MaterialType::Alteration, 5}, {MaterialType::Chaos, 2}}));

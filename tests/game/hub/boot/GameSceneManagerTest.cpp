@@ -210,9 +210,9 @@ TEST_F(GameSceneManagerTest, TheLootProcessorsComeInTheirOrderAndTheHubKindsReac
     EXPECT_EQ(hub_->equipment->Inventory().back()->ItemTier, 3);
 
     // Craft energy reaches the crafting manager's counter.
-    const float energy = hub_->CraftingManager->CraftEnergy.TotalAmount();
+    const float energy = hub_->CraftingManager->CraftEnergy.CurrentEnergy();
     hub_->LootHandler->HandleLoot(*make("CraftEnergy;7"));
-    EXPECT_EQ(hub_->CraftingManager->CraftEnergy.TotalAmount(), energy + 7);
+    EXPECT_EQ(hub_->CraftingManager->CraftEnergy.CurrentEnergy(), energy + 7);
 }
 
 TEST_F(GameSceneManagerTest, TheLootRegistriesFollowTheirDuplicateRules) {

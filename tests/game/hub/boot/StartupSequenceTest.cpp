@@ -185,7 +185,7 @@ TEST_F(StartupTest, AFirstRunsTapGoesToTheTutorialWithAStaminaCapacityOf20AndCou
     EXPECT_EQ(Startup()->Stages().back().stage, StartupStage::Leaving);
     EXPECT_EQ(Startup()->Stages().back().detail, "to the tutorial");
     EXPECT_EQ(Startup()->Stages().size(), 8u);
-    EXPECT_EQ(hub.EnergyController->Capacity.BaseValue(), 20.f);
+    EXPECT_EQ(hub.EnergyController->CapacityStat().BaseValue(), 20.f);
     EXPECT_TRUE(hub.IsLoading());
     // The start-up scene's loading screen covers the load (on a 21:9 screen, its art shrunk)...
     ASSERT_TRUE(StepUntil([] { return Host::FindObjectOfType<StartupToMenuLoadingScene>() != nullptr; }));
@@ -207,7 +207,7 @@ TEST_F(StartupTest, WithTheTutorialStageDoneTheTapGoesToTheMenuAndLeavesTheCapac
     Startup()->ChangeScene();
     EXPECT_EQ(Startup()->Stages().back().detail, "to the menu");
     ASSERT_TRUE(StepUntil(Entered<MenuSceneController>));
-    EXPECT_EQ(hub.EnergyController->Capacity.BaseValue(), 35.f);
+    EXPECT_EQ(hub.EnergyController->CapacityStat().BaseValue(), 35.f);
 }
 
 TEST_F(StartupTest, ALoadThatRaisesShowsTheRecoveryNoticeAndThePlayersFileSurvives) {
@@ -299,7 +299,7 @@ TEST_F(StartupTest, AFirstRunTakesTheDeviceLanguageWhenTheTextsHaveItElseEnglish
         ASSERT_TRUE(StepUntil(Ready)) << c.device << ": " << Startup()->FailureMessage();
         EXPECT_EQ(ServiceLocator::LocalizationManager()->CurrentLanguage(), c.applied) << c.device;
         EXPECT_EQ(static_cast<int>(hub.SettingSave->CurrentLanguage), static_cast<int>(c.applied)) << c.device;
-        EXPECT_EQ(hub.EnergyController->TotalAmount(), 20) << c.device;
+        EXPECT_EQ(hub.EnergyController->CurrentEnergy(), 20) << c.device;
     }
     fs::remove_all(data);
 }
@@ -316,7 +316,7 @@ TEST_F(StartupTest, AReturningPlayerKeepsTheStoredLanguageAndStamina) {
     hub.NewGameStaminaPending = false;  // a returning player's load asks no new-game fill
     ASSERT_TRUE(StepUntil(Ready));
     EXPECT_EQ(hub.SettingSave->CurrentLanguage, Save::SystemLanguage::Thai);
-    EXPECT_EQ(hub.EnergyController->TotalAmount(), 7);
+    EXPECT_EQ(hub.EnergyController->CurrentEnergy(), 7);
     EXPECT_EQ(Startup()->Stages()[5].detail, "session 1");
     EXPECT_EQ(ServiceLocator::LocalizationManager()->CurrentLanguage(), SystemLanguage::English);
 }

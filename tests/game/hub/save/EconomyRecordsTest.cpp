@@ -47,8 +47,8 @@ TEST_F(SaveFixture, StaminaRechargesWholePeriodsSinceItsLastRechargeUpToTheCapac
         EnergyController& controller = bar.controller;
         EnergySave record{c.energy, c.capacity, DateTextAgo(c.elapsed)};
         EnergyLoaderVer0::LoadEnergy(record, controller);
-        EXPECT_EQ(controller.Energy(), c.expected);
-        EXPECT_EQ(controller.FullCapacity(), c.capacity);
+        EXPECT_EQ(controller.CurrentEnergy(), c.expected);
+        EXPECT_EQ(controller.Capacity(), c.capacity);
     }
     // The periods counted move the last recharge on: saving and loading again adds nothing more.
     StandaloneEnergy bar;
@@ -56,10 +56,10 @@ TEST_F(SaveFixture, StaminaRechargesWholePeriodsSinceItsLastRechargeUpToTheCapac
     EnergyLoaderVer0::LoadEnergy({3, 10, DateTextAgo(12min)}, controller);
     const EnergySave again = EnergySaverVer0::CreateEnergySave(controller);
     EnergyLoaderVer0::LoadEnergy(again, controller);
-    EXPECT_EQ(controller.Energy(), 5);
+    EXPECT_EQ(controller.CurrentEnergy(), 5);
     Host::Clock::Advance(3min);  // the 2 minutes left over plus 3 make one more period
     EnergyLoaderVer0::LoadEnergy(again, controller);
-    EXPECT_EQ(controller.Energy(), 6);
+    EXPECT_EQ(controller.CurrentEnergy(), 6);
 }
 
 TEST_F(SaveFixture, ANegativeStaminaCapacityIsRefusedAndTheRestLoads) {
@@ -69,27 +69,27 @@ TEST_F(SaveFixture, ANegativeStaminaCapacityIsRefusedAndTheRestLoads) {
     controller.SetCapacity(8);
     EnergyLoaderVer0::LoadEnergy({2, -1, DateTextAgo(0min)}, controller);
     EXPECT_TRUE(log.Contains("Capacity cannot be less than zero"));
-    EXPECT_EQ(controller.FullCapacity(), 8);
-    EXPECT_EQ(controller.Energy(), 2);
+    EXPECT_EQ(controller.Capacity(), 8);
+    EXPECT_EQ(controller.CurrentEnergy(), 2);
 }
 
 TEST_F(SaveFixture, ANewGamesStaminaIsFilledOnceTheAfterLoadStepHasSetTheBaseCapacity) {
     manager_->Load();  // no file: a first load
     // The loader applied the new record: capacity 0, so the bar holds 0 for now.
-    EXPECT_EQ(hub_->EnergyController->Energy(), 0);
+    EXPECT_EQ(hub_->EnergyController->CurrentEnergy(), 0);
     hub_->EnergyController->SetCapacity(30);  // the after-load step's base capacity from the level
     FillNewGameStamina(hub_->RecordOwners());
-    EXPECT_EQ(hub_->EnergyController->Energy(), 30);
+    EXPECT_EQ(hub_->EnergyController->CurrentEnergy(), 30);
     // Only once, and never after loading a file.
     hub_->EnergyController->SetEnergy(4);
     FillNewGameStamina(hub_->RecordOwners());
-    EXPECT_EQ(hub_->EnergyController->Energy(), 4);
+    EXPECT_EQ(hub_->EnergyController->CurrentEnergy(), 4);
     manager_->Save();
     NewRun();
     manager_->Load();
     hub_->EnergyController->SetCapacity(30);
     FillNewGameStamina(hub_->RecordOwners());
-    EXPECT_EQ(hub_->EnergyController->Energy(), 4);
+    EXPECT_EQ(hub_->EnergyController->CurrentEnergy(), 4);
 }
 
 TEST_F(SaveFixture, BoostersOfOldFilesAreRenamedAndAmountsAreCutToTheCapacity) {

@@ -87,7 +87,7 @@ void Play(GameSceneManager& hub) {
     hub.BoosterDatabase->BoosterRuntimes()[1]->IsSelected = true;
     hub.EnergyController->SetCapacity(30);
     hub.EnergyController->SetEnergy(21);
-    hub.EnergyController->LastRechargeTime = Tallowpine::Util::DateTimeExtension::UtcNow();
+    hub.EnergyController->RestoreLastRechargeTime(Tallowpine::Util::DateTimeExtension::UtcNow());
     hub.VipManager->ApplyVipRank(150, 1);
     hub.BlackMarketManager->RandomSeed = 99;
     hub.BlackMarketManager->PurchasedItemsIndex = {2};
@@ -98,7 +98,7 @@ void Play(GameSceneManager& hub) {
     hub.CraftingManager->JobExpHandlerTable.at("Blacksmith")->SetAmount(220, false);
     hub.CraftingManager->RefreshEnergyCapacity();
     hub.CraftingManager->CraftEnergy.SetEnergy(40);
-    hub.CraftingManager->CraftEnergy.LastRechargeTime = Tallowpine::Util::DateTimeExtension::UtcNow();
+    hub.CraftingManager->CraftEnergy.RestoreLastRechargeTime(Tallowpine::Util::DateTimeExtension::UtcNow());
     hub.towerProgress->SetFloorCompletion(0, true);
     hub.towerProgress->SetFloorCompletion(1, true);
     hub.RaidModeManager->RaidCounter[RaidModeType::Gold] = 1;

@@ -196,7 +196,7 @@ TEST_F(ProgressionRecordsTest, AnUnknownCraftingJobIsSkippedAndTheLoadersAfterIt
     EXPECT_TRUE(log.ContainsSubstring("Crafting job Tailor"));
     EXPECT_FALSE(log.ContainsSubstring("failed"));
     EXPECT_EQ(hub_->CraftingManager->JobExpHandlerTable.at("Blacksmith")->TotalAmount(), 250);
-    EXPECT_EQ(hub_->CraftingManager->CraftEnergy.FullCapacity(), 3 + 1 + 1 + 50);  // the job levels and 50
+    EXPECT_EQ(hub_->CraftingManager->CraftEnergy.Capacity(), 3 + 1 + 1 + 50);  // the job levels and 50
     EXPECT_EQ(hub_->XmasManager->Record.XmasChargePoint, 9);  // the last loader ran
     manager_->Save();
     EXPECT_FALSE(SaveStore::Read("Save-2", SettingsForVersion(2)).at("CraftingSave").at("CraftExpTable").contains("Tailor"));

@@ -155,7 +155,7 @@ TEST_F(AdventureRoadTest, ANewPlayerGoesFromTheMenuIntoStageOneOne) {
     EXPECT_EQ(selection->LevelData, maps->GetLevelData(Difficulty::Normal, 0, 0));
     EXPECT_TRUE(memory.HasMemory<UseBoosterMemory>());
     EXPECT_TRUE(memory.HasMemory<Stages::LocalPlayerMemory>());
-    EXPECT_EQ(hub->EnergyController->Energy(), 0);
+    EXPECT_EQ(hub->EnergyController->CurrentEnergy(), 0);
     EXPECT_EQ(loads.asked, std::vector<std::type_index>{typeid(Stages::AdventureSceneController)});
 }
 

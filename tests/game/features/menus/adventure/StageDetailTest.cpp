@@ -178,7 +178,7 @@ TEST_F(StageDetailTest, ABagAtCapacityPlaysAndOneEntryMoreIsRefused) {
     detail->Play();
     EXPECT_EQ(oks, std::vector<std::string>{"Noti_InventoryFull"});
     EXPECT_EQ(loads.asked.size(), 1u);
-    EXPECT_EQ(hub->EnergyController->Energy(), 4);
+    EXPECT_EQ(hub->EnergyController->CurrentEnergy(), 4);
 }
 
 TEST_F(StageDetailTest, StaminaEqualToTheCostStartsTheStageAndWritesTheRecords) {
@@ -187,14 +187,14 @@ TEST_F(StageDetailTest, StaminaEqualToTheCostStartsTheStageAndWritesTheRecords) 
     Tallowpine::EventSystem::Messenger::AddListener(
         "usebooster", Host::Callback<std::string>::Lambda(this, 0, [&](std::string id) { used.push_back(id); }));
     Tallowpine::EventSystem::Messenger::AddListener("consumeStamina",
-                                                    Host::Callback<int>::Lambda(this, 1, [&](int amount) { spent.push_back(amount); }));
+                                                    Host::Callback<float>::Lambda(this, 1, [&](float amount) { spent.push_back(static_cast<int>(amount)); }));
     bool beforePlay = false;
     detail->BeforePlay = [&] { beforePlay = true; };
     Open(Difficulty::Hard, 1, 4);
     Booster(0).mainButton->onClick.Invoke();
     detail->PlayAutoNext();
 
-    EXPECT_EQ(hub->EnergyController->Energy(), 0);
+    EXPECT_EQ(hub->EnergyController->CurrentEnergy(), 0);
     EXPECT_EQ(spent, std::vector<int>{4});
     EXPECT_EQ(used, std::vector<std::string>{"Gold"});
     const auto selection = memory.RetrieveMemory<Stages::MapSelectionMemory>();
