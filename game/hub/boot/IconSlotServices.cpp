@@ -1,5 +1,7 @@
 #include "game/hub/boot/IconSlotServices.h"
 
+#include <chrono>
+
 #include "framework/ui/DialogId.h"
 #include "framework/ui/ModalDialogManager.h"
 #include "game/features/items/Affixes.h"
