@@ -166,7 +166,7 @@ std::string StaminaQuestReward::Graphic() const { return "Icon_Currency_Stamina"
 
 void StaminaQuestReward::ReceiveReward() {
     if (!GameManager || !GameManager->EnergyController) return;
-    GameManager->EnergyController->Add(static_cast<float>(_amount), true);
+    GameManager->EnergyController->AddEnergy(_amount);
     if (DialogHelper::IsSetUp())
         DialogHelper::ShowAutoHideNotificationDialog(ServiceLocatorUtils::LocalizeFormat("Noti_ReceiveStamina", _amount));
 }
