@@ -212,12 +212,12 @@ TEST_F(QuestGoalsTest, RewardsPayTheWalletTheBagsAndTheStaminaAndShowTheirIcons)
     };
     const int runesBefore = runeTotal();
     const float goldBefore = hub->PlayerData->CurrencyBag.GetCurrency(Data::CurrencyType::Gold).TotalAmount();
-    const int staminaBefore = hub->EnergyController->Energy();
+    const int staminaBefore = hub->EnergyController->CurrentEnergy();
     quest->_rewards = {&gold, &rune, &stamina};
     quest->InitializeStateMachine();
     ASSERT_TRUE(quest->ReceiveRewards());
     EXPECT_FLOAT_EQ(hub->PlayerData->CurrencyBag.GetCurrency(Data::CurrencyType::Gold).TotalAmount(), goldBefore + 250.f);
-    EXPECT_EQ(hub->EnergyController->Energy(), staminaBefore + 7);
+    EXPECT_EQ(hub->EnergyController->CurrentEnergy(), staminaBefore + 7);
     EXPECT_EQ(rune.Graphic(), "Power");  // whatever type it paid
     EXPECT_EQ(runeTotal(), runesBefore + 3);
 }
