@@ -477,24 +477,8 @@ Host::Task<Character::NpcPlayerActor*> AdventureStage::CreateNpcPlayer(PlayerGam
     co_await Host::NextFrame();
     if (!stage) co_return nullptr;
 
-    Character::NpcPlayerActor* ally = _npcPlayerActor.get();
-    if (!ally) {
-        Host::GameObject* allyTemplate = _allyTemplate.get();
-        if (!allyTemplate) {
-            Host::Log::Error("The adventure scene has no ally template");
-            co_return nullptr;
-        }
-        ally = Tallowpine::Pooling::PoolFactory::Spawn<Character::NpcPlayerActor>(*allyTemplate, {0.f, 0.f, 0.f},
-                                                                                 Host::Rotation::identity())
-                   .get();
-        if (!ally) co_return nullptr;
-        scene.SetupPlayerActor(*ally, "local", data, scene.TeamManager()->GetTeamModel(GameplayScene::kHeroTeam));
-        _npcPlayerActor = Host::Handle<Character::NpcPlayerActor>(ally);
-    } else {
-        ally->Health().SetCurrentHealth(ally->Health().MaxHealth());
-        ally->SetIsDead(false);
-        ally->BackToDefaultState();
-    }
+    Character::NpcPlayerActor* ally = StageRooms::SpawnOrReviveAlly(_npcPlayerActor, _allyTemplate.get(), scene, data, "adventure");
+    if (!ally) co_return nullptr;
     Character::PlayerActor* hero = Hero();
     StageRooms::PlaceAllyHero(*ally, hero, StageServices().giveTreeTheHub, "AI_Base_Default_Adventure");
     co_return ally;

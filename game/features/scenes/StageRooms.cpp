@@ -103,6 +103,28 @@ Host::Task<bool> StageRooms::PullDropsToHero(Character::PlayerActor* hero, float
     co_return !token.IsCancellationRequested();
 }
 
+Character::NpcPlayerActor* StageRooms::SpawnOrReviveAlly(Host::Handle<Character::NpcPlayerActor>& held,
+                                                         Host::GameObject* allyTemplate, GameplayScene& scene,
+                                                         const PlayerGameplayData& data, const char* sceneName) {
+    if (Character::NpcPlayerActor* ally = held.get()) {
+        ally->Health().SetCurrentHealth(ally->Health().MaxHealth());
+        ally->SetIsDead(false);
+        ally->BackToDefaultState();
+        return ally;
+    }
+    if (!allyTemplate) {
+        Host::Log::Error(std::string("The ") + sceneName + " scene has no ally template");
+        return nullptr;
+    }
+    auto* ally = Tallowpine::Pooling::PoolFactory::Spawn<Character::NpcPlayerActor>(*allyTemplate, {0.f, 0.f, 0.f},
+                                                                                     Host::Rotation::identity())
+                     .get();
+    if (!ally) return nullptr;
+    scene.SetupPlayerActor(*ally, "local", data, scene.TeamManager()->GetTeamModel(GameplayScene::kHeroTeam));
+    held = Host::Handle<Character::NpcPlayerActor>(ally);
+    return ally;
+}
+
 void StageRooms::PlaceAllyHero(Character::NpcPlayerActor& ally, Character::PlayerActor* hero,
                                const std::function<void(Character::BehaviourTreeInput&)>& giveTreeTheHub, const char* treePath) {
     const Host::Vector3 at = hero ? hero->CachedTransform().position() : Host::Vector3{};

@@ -18,6 +18,7 @@ class GameObject;
 }
 namespace Framework {
 class ICameraManager;
+class PlayerGameplayData;
 }
 namespace Framework::Character {
 class Actor;
@@ -69,6 +70,12 @@ struct StageRooms {
     // handed the hub and told to play `treePath`, held to the hero's bound and driven by its AI.
     static void PlaceAllyHero(Character::NpcPlayerActor& ally, Character::PlayerActor* hero,
                               const std::function<void(Character::BehaviourTreeInput&)>& giveTreeTheHub, const char* treePath);
+    // The scene's ally hero: the one `held` names, back at full health and out of its death, else a
+    // copy of `allyTemplate` set up from `data` in the hero team and kept in `held`. None without a
+    // template (logged with `sceneName`).
+    static Character::NpcPlayerActor* SpawnOrReviveAlly(Host::Handle<Character::NpcPlayerActor>& held,
+                                                        Host::GameObject* allyTemplate, Stages::GameplayScene& scene,
+                                                        const PlayerGameplayData& data, const char* sceneName);
     static AI::NpcActor* SpawnKillLoot(Items::LootDropFactory* drops, Character::Actor* attacker, Character::Actor* defender,
                                        const Damage::HitResult& result);
 };

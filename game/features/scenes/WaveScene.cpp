@@ -360,24 +360,8 @@ Host::Task<Character::NpcPlayerActor*> WaveStage::CreateNpcPlayer(PlayerGameplay
     }
     if (!stage) co_return nullptr;
 
-    Character::NpcPlayerActor* ally = _npcPlayerActor.get();
-    if (!ally) {
-        Host::GameObject* allyTemplate = npcTemplate.get();
-        if (!allyTemplate) {
-            Host::Log::Error("The wave scene has no ally template");
-            co_return nullptr;
-        }
-        ally = Tallowpine::Pooling::PoolFactory::Spawn<Character::NpcPlayerActor>(*allyTemplate, {0.f, 0.f, 0.f},
-                                                                                 Host::Rotation::identity())
-                   .get();
-        if (!ally) co_return nullptr;
-        scene.SetupPlayerActor(*ally, "local", data, scene.TeamManager()->GetTeamModel(GameplayScene::kHeroTeam));
-        _npcPlayerActor = Host::Handle<Character::NpcPlayerActor>(ally);
-    } else {
-        ally->Health().SetCurrentHealth(ally->Health().MaxHealth());
-        ally->SetIsDead(false);
-        ally->BackToDefaultState();
-    }
+    Character::NpcPlayerActor* ally = StageRooms::SpawnOrReviveAlly(_npcPlayerActor, npcTemplate.get(), scene, data, "wave");
+    if (!ally) co_return nullptr;
     Character::PlayerActor* hero = Hero();
     StageRooms::PlaceAllyHero(*ally, hero, services.giveTreeTheHub, kAllyTree);
     co_return ally;
