@@ -1,6 +1,7 @@
 #include "game/features/scenes/StageRooms.h"
 
 #include "framework/pooling/PoolFactory.h"
+#include "game/battle/actors/Teams.h"
 #include "game/battle/actors/hero/PlayerActor.h"
 #include "game/battle/actors/input/BaseInputHandler.h"
 #include "game/battle/actors/npc/NpcActor.h"
