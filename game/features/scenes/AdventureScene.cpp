@@ -474,13 +474,20 @@ Host::Task<Character::NpcPlayerActor*> AdventureStage::CreateNpcPlayer(PlayerGam
     }
     GameplayScene& scene = Scene();
     scene.RequestPlayerResources("local", data);
-    co_await Host::NextFrame();
+    const AdventureSceneServices services = StageServices();
+    StageRooms::RequestAllyTrees(services.preloader ? services.preloader() : nullptr, services.aiBehaviorDatabase, scene, data,
+                                 _allyTemplate.get(), kAllyTree);
+    try {
+        co_await LoadNewRequestedAssets();
+    } catch (const std::exception& error) {
+        Host::Log::Error(std::string("The ally hero's assets did not all load: ") + error.what());
+    }
     if (!stage) co_return nullptr;
 
     Character::NpcPlayerActor* ally = StageRooms::SpawnOrReviveAlly(_npcPlayerActor, _allyTemplate.get(), scene, data, "adventure");
     if (!ally) co_return nullptr;
     Character::PlayerActor* hero = Hero();
-    StageRooms::PlaceAllyHero(*ally, hero, StageServices().giveTreeTheHub, "AI_Base_Default_Adventure");
+    StageRooms::PlaceAllyHero(*ally, hero, services.giveTreeTheHub, kAllyTree);
     co_return ally;
 }
 

@@ -95,6 +95,9 @@ struct AdventureSceneServices {
 };
 
 class AdventureStage : public AdventureSceneController {
+    // The ally hero's own behaviour, requested under this name and named to its tree.
+    static constexpr const char* kAllyTree = "AI_Base_Default_Adventure";
+
 public:
     static constexpr float TriggerWaveOffsetX = 2.f;
     static constexpr float CameraBoundHorizontalOffset = 0.5f;

@@ -1,6 +1,8 @@
 #include "game/features/scenes/StageRooms.h"
 
 #include "framework/pooling/PoolFactory.h"
+#include "framework/scenes/AssetPreloader.h"
+#include "framework/scenes/PreloadableTree.h"
 #include "game/battle/actors/Teams.h"
 #include "game/battle/actors/hero/PlayerActor.h"
 #include "game/battle/actors/input/BaseInputHandler.h"
@@ -10,6 +12,7 @@
 #include "game/features/items/DropObjects.h"
 #include "game/features/items/LootDropFactory.h"
 #include "game/features/progression/PetActor.h"
+#include "game/features/scenes/AutoFightTrees.h"
 #include "game/features/scenes/GameplayScene.h"
 #include "game/features/scenes/MapRooms.h"
 #include "game/features/stages/TurnListSpawners.h"
@@ -124,6 +127,22 @@ Character::NpcPlayerActor* StageRooms::SpawnOrReviveAlly(Host::Handle<Character:
     scene.SetupPlayerActor(*ally, "local", data, scene.TeamManager()->GetTeamModel(GameplayScene::kHeroTeam));
     held = Host::Handle<Character::NpcPlayerActor>(ally);
     return ally;
+}
+
+void StageRooms::RequestAllyTrees(Tallowpine::SceneManagement::AssetPreloader* preloader,
+                                  const Monsters::AIBehaviorDatabase* database, const GameplayScene& scene,
+                                  const PlayerGameplayData& ally, const Host::GameObject* allyTemplate, const char* allyTree) {
+    using Tree = Host::BehaviourTrees::TreeAsset;
+    if (!preloader) return;
+    if (database) {
+        PlayerGameplayData treesOf = scene.LocalPlayerData();
+        treesOf.MasteryType = ally.MasteryType;
+        RequestAutoFightTrees(*preloader, *database, treesOf);
+    }
+    if (!preloader->HasRequest<Tree>(allyTree)) preloader->Request<Tree>(allyTree, allyTree);
+    if (allyTemplate)
+        if (const auto* input = allyTemplate->GetComponent<Character::BehaviourTreeInput>(); input && !input->mainTreePath.empty())
+            if (!preloader->HasRequest<Tree>(input->mainTreePath)) preloader->Request<Tree>(input->mainTreePath, input->mainTreePath);
 }
 
 void StageRooms::PlaceAllyHero(Character::NpcPlayerActor& ally, Character::PlayerActor* hero,

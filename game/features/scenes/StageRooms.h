@@ -35,6 +35,12 @@ class HitResult;
 namespace Framework::Items {
 class LootDropFactory;
 }
+namespace Framework::Monsters {
+class AIBehaviorDatabase;
+}
+namespace Tallowpine::SceneManagement {
+class AssetPreloader;
+}
 namespace Framework::Stages {
 class AdventureSpawner;
 class GameplayScene;
@@ -66,6 +72,13 @@ struct StageRooms {
     // or `deadline` seconds from the start have passed (game time). False when cancelled.
     static Host::Task<bool> PullDropsToHero(Character::PlayerActor* hero, float collectableDelay, float deadline,
                                             Host::CancellationToken token, const char* sceneName);
+    // What an ally hero's bot runs on, each requested once (nothing without a preloader): the
+    // auto-fight trees of the ally's weapon with the local hero's skills, the ally's own tree
+    // `allyTree` under its name and the template's main tree (the one its tree input splices the
+    // others into).
+    static void RequestAllyTrees(Tallowpine::SceneManagement::AssetPreloader* preloader,
+                                 const Monsters::AIBehaviorDatabase* database, const Stages::GameplayScene& scene,
+                                 const PlayerGameplayData& ally, const Host::GameObject* allyTemplate, const char* allyTree);
     // An ally hero beside the local one (3 to its right), picking up loot (its pet not), its tree
     // handed the hub and told to play `treePath`, held to the hero's bound and driven by its AI.
     static void PlaceAllyHero(Character::NpcPlayerActor& ally, Character::PlayerActor* hero,

@@ -348,11 +348,9 @@ Host::Task<Character::NpcPlayerActor*> WaveStage::CreateNpcPlayer(PlayerGameplay
     }
     GameplayScene& scene = Scene();
     scene.RequestPlayerResources("local", data);
-    RequestAIBehaviour(data.MasteryType);
     const WaveSceneServices services = WaveServices();
-    if (auto* preloader = services.preloader ? services.preloader() : nullptr)
-        if (!preloader->HasRequest<Host::BehaviourTrees::TreeAsset>(kAllyTree))
-            preloader->Request<Host::BehaviourTrees::TreeAsset>(kAllyTree, kAllyTree);
+    StageRooms::RequestAllyTrees(services.preloader ? services.preloader() : nullptr, services.aiBehaviorDatabase, scene, data,
+                                 npcTemplate.get(), kAllyTree);
     try {
         co_await LoadNewRequestedAssets();
     } catch (const std::exception& error) {

@@ -108,10 +108,8 @@ protected:
             return std::shared_ptr<AI::IMonsterFactory>(std::make_shared<Monsters::MonsterFactory>(*hubDatabase, *affixes));
         };
         Host::TemplateRegistry::Register("test/AdventureHero", [](Host::GameObject& go) { BattleSceneKit::MakeHeroBody(go); });
-        Host::TemplateRegistry::Register("test/AdventureBotHero", &AdventureStageKit::MakeBotHero);
-        Host::TemplateRegistry::Register("test/AdventureAlly", [](Host::GameObject& go) {
-            BattleSceneKit::MakeHeroBody<Character::NpcPlayerActor>(go);
-        });
+        Host::TemplateRegistry::Register("test/AdventureBotHero", &AdventureStageKit::MakeBotHero<>);
+        Host::TemplateRegistry::Register("test/AdventureAlly", &AdventureStageKit::MakeBotHero<Character::NpcPlayerActor>);
         for (const char* map : {"Map_0", "Map_1", "Map_LowEnd_1"})
             Host::TemplateRegistry::Register(map, [](Host::GameObject& go) { go.AddComponent<Stages::MapRooms>(); });
         const auto loading = Host::TemplateRegistry::Get("Loading");
@@ -638,7 +636,15 @@ TEST_F(AdventureOneOneTest, StageOneOneIsWonRoomByRoomToTheVictoryScreenAndSaved
 class AdventureGraveTest : public AdventureSceneTest {
 protected:
     // Each frame's grave and ally places, written to `trace`.
-    void RaiseTwice(std::vector<std::string>& trace) {
+    struct GraveRoom {
+        AdventureScene* scene = nullptr;
+        std::shared_ptr<Stages::GraveEvent> event;
+        Stages::GraveActor* grave = nullptr;
+        PlayerActor* hero = nullptr;
+        Host::Physics::Contact2D contact;  // the hero touching the grave
+    };
+    // Stage 0 with a grave that always comes; null members when the scene did not build it.
+    GraveRoom EnterGraveRoom() {
         Stages::GraveResurrectionCreator::ResetGraveSpawnedForTests();
         // This hub has no item tables or masteries to build a fake fighter from: the ally is the
         // hero's own loadout under another name.
@@ -654,18 +660,28 @@ protected:
         auto row = Stage(0);
         row->SetEvents(Data::List<Data::StageEventParams>(
             Data::RSDConverterStagehostAOT::ParseStageEventParamsArray("(GraveResurrection;1;0)")));
-        AdventureScene* scene = Enter(row);
-        ASSERT_NE(scene, nullptr);
-        auto event = std::dynamic_pointer_cast<Stages::GraveEvent>(scene->StageEvents()->StageEvents().at(0));
-        ASSERT_TRUE(event);
-        Stages::GraveActor* grave = event->Grave();
-        ASSERT_NE(grave, nullptr);
-        PlayerActor* hero = scene->LocalPlayer();
-        ASSERT_NE(hero, nullptr);
-        hero->Tagger().AddTag("Player");  // as the built-in hero template has it
-        Host::Physics::Contact2D contact;
-        contact.otherGameObject = &hero->gameObject();
-        contact.otherLayer = Stages::GraveActor::kPlayerLayer;
+        GraveRoom room;
+        room.scene = Enter(row);
+        if (!room.scene) return room;
+        room.event = std::dynamic_pointer_cast<Stages::GraveEvent>(room.scene->StageEvents()->StageEvents().at(0));
+        room.grave = room.event ? room.event->Grave() : nullptr;
+        room.hero = room.scene->LocalPlayer();
+        if (!room.hero) return room;
+        room.hero->Tagger().AddTag("Player");  // as the built-in hero template has it
+        room.contact.otherGameObject = &room.hero->gameObject();
+        room.contact.otherLayer = Stages::GraveActor::kPlayerLayer;
+        return room;
+    }
+    void RaiseTwice(std::vector<std::string>& trace) {
+        GraveRoom room = EnterGraveRoom();
+        ASSERT_NE(room.scene, nullptr);
+        ASSERT_NE(room.grave, nullptr);
+        ASSERT_NE(room.hero, nullptr);
+        AdventureScene* scene = room.scene;
+        const auto& event = room.event;
+        Stages::GraveActor* grave = room.grave;
+        PlayerActor* hero = room.hero;
+        const Host::Physics::Contact2D& contact = room.contact;
         for (int raise = 1; raise <= 2; ++raise) {
             const float graveX = grave->CachedTransform().position().x;
             grave->OnTriggerEnter2D(contact);
@@ -710,4 +726,40 @@ TEST_F(AdventureGraveTest, AGraveRaisesTheAllyStandsAgainWhereItFellAndRaisesItA
     EXPECT_FALSE(first.empty());
 }
 
+// The raised ally runs its own bot: it walks after the hero and jumps when the hero's jump input
+// is heard, each time.
+TEST_F(AdventureGraveTest, TheRaisedAllyFollowsTheHeroAndMirrorsTwoJumps) {
+    GraveRoom room = EnterGraveRoom();
+    ASSERT_NE(room.grave, nullptr);
+    ASSERT_NE(room.hero, nullptr);
+    PlayerActor* hero = room.hero;
+    room.grave->OnTriggerEnter2D(room.contact);
+    room.grave->Interact();
+    for (int i = 0; i < 240 && room.grave->gameObject().activeSelf(); ++i) Step(1);
+    Character::NpcPlayerActor* ally = room.scene->Ally();
+    ASSERT_NE(ally, nullptr);
+
+    hero->transform().SetPosition({10.f, 0.f, 0.f});
+    const float start = ally->CachedTransform().position().x;
+    for (int i = 0; i < 180; ++i) Step(1);
+    EXPECT_GT(ally->CachedTransform().position().x, start + 3.f);
+    EXPECT_LT(std::abs(ally->CachedTransform().position().x - 10.f), 3.f);
+
+    // Once the room is cleared the bot watches the hero and plays back what it heard: the jump
+    // input, heard now and then, comes back as jumps of its own.
+    for (AI::NpcActor* monster : Host::FindObjectsOfType<AI::NpcActor>()) monster->Health().SetCurrentHealth(0.f);
+    int jumps = 0;
+    bool wasJumping = false;
+    for (int i = 0; i < 480; ++i) {
+        if (i % 30 == 0) Bus::Messenger::Broadcast("injump");
+        Step(1);
+        const bool jumping = ally->IsCurrentState(typeid(Character::JumpState));
+        if (jumping && !wasJumping) ++jumps;
+        wasJumping = jumping;
+    }
+    EXPECT_GE(jumps, 2);
+    EXPECT_FALSE(hero->IsCurrentState(typeid(Character::JumpState)));
+}
+
 }  // namespace AdventureSceneTesting
+

@@ -41,9 +41,10 @@ public:
 using Scene = Framework::Stages::AdventureSceneControllerOf<Hub>;
 
 // The battle hero with a bot: its main tree, "AI/Main", comes from the scene's preloaded trees.
-inline void MakeBotHero(Host::GameObject& go) {
+template <class HeroType = Framework::Character::PlayerActor>
+void MakeBotHero(Host::GameObject& go) {
     using namespace Framework::Character;
-    BattleSceneKit::MakeHeroBody(go);
+    BattleSceneKit::MakeHeroBody<HeroType>(go);
     go.AddComponent<TargetFinder>();
     go.AddComponent<ClosestTargetQuery>();
     auto& tree = go.AddComponent<Host::BehaviourTrees::BehaviourTree>();
