@@ -985,12 +985,14 @@ core.tab("PetAffixData", "Framework.PetAffixData", [
 # ---------------------------------------------------------------------------------------------
 # Economy: VIP, shop, piggy bank, black market
 # ---------------------------------------------------------------------------------------------
+# Ranks run from 1: the screen pages and the next-rank lookup count rows, so a rank-0 row would
+# show a "Level 0" page with nothing on it.
 vip = []
-for rank in range(0, 11):
+for rank in range(1, 11):
     vip.append(row(
         ("Rank", rank), ("Point", [0, 100, 300, 600, 1000, 2000, 3500, 5500, 8000, 12000, 20000][rank]),
-        ("InstantRewards", loots("Currency;Gem;%d" % (50 * rank)) if rank else None),
-        ("DailyRewards", loots("Currency;Gold;%d" % (500 * (rank + 1)), "Stamina;%d" % (5 + rank)) if rank else None),
+        ("InstantRewards", loots("Currency;Gem;%d" % (50 * rank))),
+        ("DailyRewards", loots("Currency;Gold;%d" % (500 * (rank + 1)), "Stamina;%d" % (5 + rank))),
         ("StaminaBonus", 2 * rank), ("InventoryBonus", 5 * rank), ("StorageBonus", 5 * rank),
         ("GoldExp", 0.02 * rank), ("PlayerExp", 0.02 * rank), ("MasteryExp", 0.02 * rank),
         ("PetExp", 0.02 * rank), ("AutoPlay", rank >= 1), ("AutoRepeat", rank >= 3),

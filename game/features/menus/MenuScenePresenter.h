@@ -224,7 +224,6 @@ private:
     Tallowpine::SceneManagement::ShortTermMemory* Memory() const;
     Host::Task<void> NameHero();
     Host::Task<void> OpenSelectStageTutorial();
-    void CompensateOldPlayerVip();
     void UpdatePatchCode();
 
     Host::RuntimeOnly<std::shared_ptr<TopBarPresenter>> _topBar;

@@ -112,7 +112,6 @@ void MenuScenePresenter::Initialize(Host::Behaviour& sceneController) {
 
     ProcessSceneMemories(_mainMenu.get());
     UpdatePatchCode();
-    CompensateOldPlayerVip();
 }
 
 Host::Task<void> MenuScenePresenter::NameHero() {
@@ -207,13 +206,6 @@ void MenuScenePresenter::UpdatePatchCode() {
     // Kept until every walk is done, so the patch notes wait for a player who has seen the game.
     const std::string patchCode = MenuSceneText("PatchCode");
     if (patchCode != player->PlayerInfo.PatchCode && tutorial->IsFinishAllTut()) player->PlayerInfo.PatchCode = patchCode;
-}
-
-void MenuScenePresenter::CompensateOldPlayerVip() {
-    VipManager* vip = _services.vipManager;
-    if (!vip || !vip->CompensatedVipPointsForOldPlayer) return;
-    vip->AddVipPoints(static_cast<float>(vip->TotalPointCompensatedForOldPlayer));
-    vip->CompensatedVipPointsForOldPlayer = false;
 }
 
 void MenuScenePresenter::Execute() {

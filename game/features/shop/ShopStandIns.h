@@ -1,6 +1,6 @@
 #pragma once
 // Thin stand-ins for the shops, offers and VIP module with the names, constructors and the few
-// behaviours start-up, the hub and the dialogs rely on: the store items kept thin, the VIP rank, the ad gifts' refresh timer. The ad mediation lives beside
+// behaviours start-up, the hub and the dialogs rely on: the store items kept thin, the ad gifts' refresh timer. The ad mediation lives beside
 // them (IAdsManager, AdsGiftManager, GameStoreAdsManager, AdsRewardsDialog). When the module lands, delete this file and include its headers.
 
 #include <chrono>
@@ -30,6 +30,7 @@
 #include "game/features/shop/store/FreeGifts.h"
 #include "game/features/shop/store/StoreItemFamilies.h"
 #include "game/features/shop/store/ThinStoreItems.h"
+#include "game/features/shop/vip/VipManager.h"
 #include "host/events/MulticastEvent.h"
 #include "host/random/Random.h"
 
@@ -59,61 +60,6 @@ class ShortTermMemory;
 }
 
 namespace Framework {
-
-class VipManager {
-public:
-    VipManager(const std::vector<std::shared_ptr<VipPlayerData>>& rows, LootFactory& lootFactory, LootHandler& lootHandler,
-               PlayerStat& playerStat);
-    std::vector<std::shared_ptr<VipPlayerData>> Rows;
-    float VipPoints = 0;
-    // The last row whose Point is at most the points; 0 when none.
-    int CurrentRank() const;
-    // Whether the current rank's row allows auto play, auto retry, auto next stage; false without a rank.
-    bool CanAutoPlay() const;
-    bool CanAutoRetry() const;
-    bool CanAutoNextRound() const;
-    Host::MulticastEvent<int> OnNewRank;
-    // Points owed to players who bought before purchases paid VIP points; the store items add
-    // them after the load, the menu pays them once it is set up.
-    int TotalPointCompensatedForOldPlayer = 0;
-    bool CompensatedVipPointsForOldPlayer = false;
-    // The current rank's raid bonus tickets; 0 without a rank.
-    int RaidBonusTicket() const;
-    // Points that reach a higher rank raise OnReceivingNewRank (the old rank's row or none, the new one's).
-    void AddVipPoints(float points);
-    Host::MulticastEvent<const VipPlayerData*, const VipPlayerData*> OnReceivingNewRank;
-
-    // ---- the VIP record ----
-    // The row of the applied rank (none for a rank without a row).
-    std::shared_ptr<VipPlayerData> CurrentVipData;
-    Tallowpine::Util::DateTime NextDailyRewardTime{};
-    // A VIP rank, and now is not before the next daily reward time.
-    bool CanClaimDailyReward() const { return CurrentRank() > 0 && Tallowpine::Util::DateTimeExtension::UtcNow() >= NextDailyRewardTime; }
-    int AppliedRank = -1;  // the rank whose perks are on the player
-    // Sets the points without notification and takes and applies the rank's row.
-    void ApplyVipRank(int point, int rank);
-    // Applies the rank the points reach when it is not the applied one.
-    void RecalculateRank();
-    // The rewards of newly reached ranks, kept until the main page shows them; empty when none.
-    std::vector<LootPtr> CacheVipRewardsForShow;
-
-    LootFactory& lootFactory_;
-    LootHandler& lootHandler_;
-    PlayerStat& playerStat_;
-};
-
-class VipPointLootCreator : public ILootCreator {
-public:
-    Data::LootType LootType() const override { return Data::LootType::VipPoint; }
-    LootPtr ParseLootData(const LootParams& params) const override;
-};
-class VipPointLootProcessor : public ILootProcessor {
-public:
-    explicit VipPointLootProcessor(VipManager& vipManager) : vipManager_(vipManager) {}
-    Data::LootType LootType() const override { return Data::LootType::VipPoint; }
-    void ProcessingLoot(const ILoot& loot) override { vipManager_.AddVipPoints(static_cast<float>(loot.Amount())); }
-    VipManager& vipManager_;
-};
 
 class PiggyBankManager {
 public:

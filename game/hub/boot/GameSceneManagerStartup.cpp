@@ -132,6 +132,9 @@ void GameSceneManager::LoadSaveData() {
 void GameSceneManager::AfterLoadSaveGame() {
     auto& storeManager = BUILT(StoreManager);
     for (auto& [key, item] : storeManager.StoreItems) Ref(item).Init(*this);
+    // Paid here, with the items' compensated flags just set: a save before the menu (a pause at
+    // the title) would otherwise keep the flags without the points.
+    BUILT(VipManager).PayCompensationForOldPlayer();
     // Purchases paid for but not finished last time (the granted ones are only finished now).
     Host::Platform::Get<Host::Platform::IStorePurchases>().DeliverUnfinished();
 

@@ -137,8 +137,8 @@ void BlackMarketLoaderV0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool)
 void VipSaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
     const VipManager& m = *hub.VipManager;
     VipSave& r = root.VipSave;
-    r.point = static_cast<int>(m.VipPoints);
-    r.vipRank = m.CurrentVipData ? m.CurrentVipData->Rank : 0;
+    r.point = m.VipPoints();
+    if (m.CurrentVipData()) r.vipRank = m.CurrentVipData()->Rank;  // no rank: the record keeps its own
     r.lastDateDailyReward = DateTimeExtension::ToUniversalBinaryString(m.NextDailyRewardTime);
 }
 

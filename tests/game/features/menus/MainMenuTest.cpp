@@ -170,15 +170,15 @@ protected:
 };
 
 TEST_F(MainMenuTest, ThePageShowsTheHeroAndTheVipRank) {
-    hub->VipManager->Rows = {std::make_shared<VipPlayerData>(VipPlayerData{.Rank = 1, .Point = 10}),
+    hub->VipManager->VipDataList = {std::make_shared<VipPlayerData>(VipPlayerData{.Rank = 1, .Point = 10}),
                              std::make_shared<VipPlayerData>(VipPlayerData{.Rank = 2, .Point = 50})};
-    hub->VipManager->VipPoints = 12;
+    hub->VipManager->SetVipPoints(12);
     Enter();
     EXPECT_EQ(view->_playerLevelText->text(), "Lv " + std::to_string(hub->PlayerData->PlayerLevel()));
     EXPECT_EQ(view->_playerNameText->text(), "Aria");
     EXPECT_FLOAT_EQ(view->_expBar->fillAmount(), hub->PlayerData->ExpProgress());
     EXPECT_EQ(view->_vipText->text(), "Level 1");
-    EXPECT_EQ(hub->VipManager->AppliedRank, 1);  // recalculated on showing
+    EXPECT_EQ(hub->VipManager->CurrentRank(), 1);  // recalculated on showing
 }
 
 // Each gated button shows only while its gate is open; the seasonal one follows the remote switch.

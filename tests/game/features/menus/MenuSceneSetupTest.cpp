@@ -166,18 +166,17 @@ TEST_F(MenuSceneSetupTest, PendingMemoriesRunInOrderAndAShopMemoryWaitsForTheSho
     EXPECT_FALSE(Memory().HasMemory<Menus::MemoryOpenShop>());
 }
 
-TEST_F(MenuSceneSetupTest, ThePatchCodeWaitsForEveryWalkAndTheVipCompensationIsPaidOnce) {
+// The VIP compensation is the hub's after-load business: the menu leaves it alone.
+TEST_F(MenuSceneSetupTest, ThePatchCodeWaitsForEveryWalkAndTheMenuPaysNoVipCompensation) {
     tutorial.CompleteCharacterCreation = tutorial.CompleteSelectStage = true;
     hub->PlayerData->PlayerInfo.PatchCode = "old";
     hub->VipManager->TotalPointCompensatedForOldPlayer = 40;
     hub->VipManager->CompensatedVipPointsForOldPlayer = true;
-    const float points = hub->VipManager->VipPoints;
+    const int points = hub->VipManager->VipPoints();
     Enter();
     EXPECT_EQ(hub->PlayerData->PlayerInfo.PatchCode, "old");
-    EXPECT_FLOAT_EQ(hub->VipManager->VipPoints, points + 40);
-    EXPECT_FALSE(hub->VipManager->CompensatedVipPointsForOldPlayer);
-    Enter();
-    EXPECT_FLOAT_EQ(hub->VipManager->VipPoints, points + 40);
+    EXPECT_EQ(hub->VipManager->VipPoints(), points);
+    EXPECT_TRUE(hub->VipManager->CompensatedVipPointsForOldPlayer);
 
     tutorial.FinishTut();
     Enter();

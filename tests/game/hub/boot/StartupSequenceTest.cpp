@@ -322,6 +322,22 @@ TEST_F(StartupTest, AReturningPlayerKeepsTheStoredLanguageAndStamina) {
 }
 
 
+// An old buyer's owed VIP points are paid by the after-load step together with the pack's flag,
+// so a save taken before the menu opens keeps both.
+TEST_F(StartupTest, AnOldBuyersVipPointsArePaidInTheAfterLoadStep) {
+    GameSceneManager& hub = Boot();
+    ASSERT_TRUE(StepUntil([] { return Startup() && Startup()->CurrentStage() == StartupStage::WaitFrame; }));
+    Shop::IStoreItem* pack = hub.StoreManager->GetStoreItem("gem100");
+    ASSERT_NE(pack, nullptr);
+    pack->ReadSave("True");  // bought before packs paid VIP points
+    const int points = hub.VipManager->VipPoints();
+    ASSERT_TRUE(StepUntil(Ready));
+    EXPECT_EQ(hub.VipManager->VipPoints(), points + 100);
+    EXPECT_FALSE(hub.VipManager->CompensatedVipPointsForOldPlayer);
+    EXPECT_EQ(pack->WriteSave(), "True;True");
+}
+
+
 // Answers its start-up check only when the test says so, from a thread of its own.
 class AnalyticsAnsweringLate : public Host::Platform::OfflineAnalytics {
 public:

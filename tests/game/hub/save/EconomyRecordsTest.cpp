@@ -193,12 +193,12 @@ TEST_F(SaveFixture, StoreItemsReadTheirOwnTextsAndTheStoreRecordStaysLive) {
 }
 
 TEST_F(SaveFixture, VipAppliesTheSavedRankAndPoints) {
-    hub_->VipManager->Rows = {std::make_shared<VipPlayerData>(VipPlayerData{.Rank = 0, .Point = 0}),
-                          std::make_shared<VipPlayerData>(VipPlayerData{.Rank = 1, .Point = 100, .AutoPlay = true})};
+    hub_->VipManager->VipDataList = {std::make_shared<VipPlayerData>(VipPlayerData{.Rank = 1, .Point = 100, .AutoPlay = true}),
+                                     std::make_shared<VipPlayerData>(VipPlayerData{.Rank = 2, .Point = 300})};
     SaveRootVer0 root;
     root.VipSave = {1, 150, std::nullopt};
     VipLoaderVer0().Load(2, root, hub_->RecordOwners(), false);
-    EXPECT_EQ(hub_->VipManager->VipPoints, 150);
+    EXPECT_EQ(hub_->VipManager->VipPoints(), 150);
     EXPECT_TRUE(hub_->VipManager->CanAutoPlay());
     EXPECT_EQ(hub_->VipManager->NextDailyRewardTime, DateTimeExtension::UtcNow());
     SaveRootVer0 written;

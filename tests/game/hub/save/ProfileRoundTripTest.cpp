@@ -58,8 +58,8 @@ void BuildGameData(GameSceneManager& hub) {
         floors.back()->FloorId = id;
     }
     *hub.towerProgress = Stages::TowerProgression(floors);
-    hub.VipManager->Rows = {std::make_shared<VipPlayerData>(VipPlayerData{.Rank = 0, .Point = 0}),
-                         std::make_shared<VipPlayerData>(VipPlayerData{.Rank = 1, .Point = 100, .AutoPlay = true})};
+    hub.VipManager->VipDataList = {std::make_shared<VipPlayerData>(VipPlayerData{.Rank = 1, .Point = 100, .AutoPlay = true}),
+                                   std::make_shared<VipPlayerData>(VipPlayerData{.Rank = 2, .Point = 300})};
 }
 
 // A player's progress across every feature.

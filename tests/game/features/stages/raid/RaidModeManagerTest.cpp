@@ -37,23 +37,27 @@ TEST_F(RaidModeManagerTest, ANewProfileRefillsAtItsFirstCheckAndAgainOnlyAfterTh
 }
 
 TEST_F(RaidModeManagerTest, TheMaximumFollowsTheVipBonusAndARiseAddsTheDifferenceAtOnceEvenAboveIt) {
-    hub->VipManager->AddVipPoints(10.f);  // a first rank adds its whole bonus
+    hub->VipManager->AddVipPoints(10);
+    hub->VipManager->RecalculateRank();  // a first rank adds its whole bonus
     EXPECT_EQ(raid->MaxRaidCount(), 2);
     EXPECT_EQ(raid->Tickets(RaidModeType::Gold), 1);
     raid->ResetRaidTimer();
     EXPECT_EQ(raid->Tickets(RaidModeType::Gold), 2);
-    hub->VipManager->AddVipPoints(5.f);  // no new rank
+    hub->VipManager->AddVipPoints(5);
+    hub->VipManager->RecalculateRank();  // no new rank
     EXPECT_EQ(raid->Tickets(RaidModeType::Gold), 2);
-    hub->VipManager->AddVipPoints(5.f);
+    hub->VipManager->AddVipPoints(5);
+    hub->VipManager->RecalculateRank();
     EXPECT_EQ(raid->MaxRaidCount(), 3);
     EXPECT_EQ(raid->Tickets(RaidModeType::Gold), 3);
     EXPECT_EQ(raid->Tickets(RaidModeType::Exp), 3);
-    raid->AddRaidTicketWhenBuyVip(hub->VipManager->Rows[0].get(), hub->VipManager->Rows[1].get());
+    raid->AddRaidTicketWhenBuyVip(hub->VipManager->VipDataList[0].get(), hub->VipManager->VipDataList[1].get());
     EXPECT_EQ(raid->Tickets(RaidModeType::Exp), 4);
 }
 
 TEST_F(RaidModeManagerTest, TicketsAboveTheMaximumStayAtARefill) {
-    hub->VipManager->VipPoints = 20.f;
+    hub->VipManager->SetVipPoints(20);
+    hub->VipManager->RecalculateRank();
     raid->RaidCounter[RaidModeType::Gold] = 4;
     raid->ResetRaidTimer();
     EXPECT_EQ(raid->Tickets(RaidModeType::Gold), 4);

@@ -63,7 +63,7 @@ protected:
             row->Rank = rank;
             row->Point = rank * 10;
             row->RaidBonusTicket = rank;
-            hub->VipManager->Rows.push_back(row);
+            hub->VipManager->VipDataList.push_back(row);
         }
         raid = std::make_unique<Stages::RaidModeManager>(*hub->VipManager, table);
     }
