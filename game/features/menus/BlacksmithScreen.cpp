@@ -301,9 +301,10 @@ void BlacksmithPresenter::AddViews() {
         {&BlacksmithView::RerollOperationButton, &BlacksmithPresenter::OnShowRerollView},
         {&BlacksmithView::UpgradeRarityOperationButton, &BlacksmithPresenter::OnShowUpgradeRarityView},
     };
-    for (const auto& [field, handler] : buttons) {
-        BlacksmithOperationButton* operation = (_view->*field).get();
+    for (const auto& entry : buttons) {
+        BlacksmithOperationButton* operation = (_view->*entry.first).get();
         if (!operation) continue;
+        const Handler handler = entry.second;
         operation->OnClick = [this, handler](BlacksmithOperationButton& tapped) { (this->*handler)(&tapped); };
         if (auto* b = operation->button.get()) b->onClick.AddListener([operation] { operation->Click(); });
     }
@@ -502,6 +503,8 @@ void EnhancePresenter::AddViews() {
     _view = AddView<EnhanceView>(true);
     if (!_view) return;
     if (auto* button = _view->enhanceButton.get()) button->onClick.AddListener([this] { OnEnhance(); });
+    // Three effects ready, so quick taps never make one on the spot.
+    if (auto* effect = _view->enhanceEffect.get()) Tallowpine::Pooling::PoolFactory::WarmPool(*effect, 3);
 }
 
 void EnhancePresenter::OnHide() {

@@ -23,6 +23,7 @@
 #include "tests/game/features/items/ItemTestSupport.h"
 #include "tests/game/features/items/ui/SlotTestSupport.h"
 #include "tests/game/features/menus/UpgradeScreenSupport.h"
+#include "tests/game/features/progression/blacksmith/BlacksmithTestSupport.h"
 
 namespace {
 
@@ -32,39 +33,8 @@ using Data::ItemType;
 using Data::MaterialType;
 using ItemsUiTest::Part;
 
-ItemsTest::ItemSheetRows TabsSheet() {
-    using namespace ItemsTest;
-    ItemSheetRows rows;
-    rows.tiers = {TierRow(1, 1, 60, 1)};
-    rows.rarities = {RarityRow("Normal", "(0;0)", "(0;0)", "(0;0)"), RarityRow("Magic", "(0;0)", "(1;1)", "(0;0)"),
-                     RarityRow("Rare", "(1;1)", "(2;2)", "(1;1)"), RarityRow("Legendary", "(1;1)", "(2;2)", "(1;1)", 30),
-                     RarityRow("Ancient", "(1;1)", "(2;2)", "(1;1)")};
-    rows.bases = {BaseEquipmentRow("G1", "GreatSword", "Weapon", "(1;60)")};
-    rows.sets = {EquipmentSetRow("Set1")};
-    rows.distributions = {DistributionRow(1, 60)};
-    rows.baseAffixes = {AffixSheetRow("B1", "Stat,Hp,Flat,1,500"), AffixSheetRow("B2", "Stat,Armor,Flat,1,500")};
-    rows.primaryAffixes = {AffixSheetRow("P1", "Stat,Hp,Flat,1,500"), AffixSheetRow("P2", "Stat,Damage,Flat,1,500"),
-                           AffixSheetRow("P3", "Stat,Armor,Flat,1,500"), AffixSheetRow("P4", "Stat,Dodge,Flat,1,500")};
-    rows.secondaryAffixes = {AffixSheetRow("S1", "Stat,CritChance,Flat,1,500"), AffixSheetRow("S2", "Stat,CritDamage,Flat,1,500")};
-    return rows;
-}
-
-std::vector<std::shared_ptr<BlackSmithLegendSetting>> TabsLegendRows() {
-    std::vector<std::shared_ptr<BlackSmithLegendSetting>> rows;
-    for (int level = 1; level <= 30; ++level) {
-        auto row = std::make_shared<BlackSmithLegendSetting>();
-        row->EnhanceLevel = level;
-        row->BaseStatMul = 0.1f;
-        row->EnhanceGoldCost = 10.f * static_cast<float>(level);
-        row->MaterialCost = Data::LootParams(Data::LootType::Material, "3", "HQ_Ore_Weapon");
-        row->SuccessRate = level < 20 ? 1.f : 0.5f;
-        rows.push_back(row);
-    }
-    return rows;
-}
-
 // The keep-toggle row the reforge and reroll panels spawn.
-Host::GameObject& AffixRowTemplate(Host::Transform& parent) {
+Host::GameObject& BlacksmithTabsAffixRow(Host::Transform& parent) {
     Host::GameObject& go = Host::GameObject::CreateWithRect("AffixRow", &parent);
     auto& row = go.AddComponent<Menus::ReforgeItemAffixView>();
     row._affixText = &Part<Host::UI::RichText>(go.transform(), "Text");
@@ -73,7 +43,7 @@ Host::GameObject& AffixRowTemplate(Host::Transform& parent) {
     return go;
 }
 
-ItemInfoPanel& InfoPanel(Host::Transform& parent, Host::GameObject* rowTemplate) {
+ItemInfoPanel& BlacksmithTabsInfoPanel(Host::Transform& parent, Host::GameObject* rowTemplate) {
     auto& panel = Part<ItemInfoPanel>(parent, "Info");
     Host::Transform& t = panel.transform();
     panel.baseAffixRoot = &Host::GameObject::CreateWithRect("Base", &t).transform();
@@ -110,7 +80,7 @@ protected:
         Host::Transform& enhanceRoot = Host::GameObject::CreateWithRect("EnhanceTab", &r).transform();
         enhanceView = &ItemsUiTest::ViewPart<Menus::EnhanceView>(enhanceRoot, "EnhanceView");
         Host::Transform& e = enhanceView->transform();
-        enhanceView->itemInfoPanel = &InfoPanel(e, nullptr);
+        enhanceView->itemInfoPanel = &BlacksmithTabsInfoPanel(e, nullptr);
         enhanceView->enhanceButton = &Part<Host::UI::Button>(e, "Enhance");
         enhanceView->priceGroup = &Host::GameObject::CreateWithRect("Price", &e);
         enhanceView->costText = &Part<Host::UI::Text>(enhanceView->priceGroup->transform(), "Cost");
@@ -124,8 +94,8 @@ protected:
         Host::Transform& reforgeRoot = Host::GameObject::CreateWithRect("ReforgeTab", &r).transform();
         reforgeView = &ItemsUiTest::ViewPart<Menus::ReforgeView>(reforgeRoot, "ReforgeView");
         Host::Transform& f = reforgeView->transform();
-        reforgeView->affixRowTemplate = &AffixRowTemplate(f);
-        reforgeView->itemInfoPanel = &InfoPanel(f, nullptr);
+        reforgeView->affixRowTemplate = &BlacksmithTabsAffixRow(f);
+        reforgeView->itemInfoPanel = &BlacksmithTabsInfoPanel(f, nullptr);
         reforgeView->operationButton = &Part<Host::UI::Button>(f, "Reforge");
         reforgeView->costGroup = &Host::GameObject::CreateWithRect("Cost", &f);
         reforgeView->cannotReforgeText = &Host::GameObject::CreateWithRect("Cannot", &f);
@@ -201,8 +171,8 @@ protected:
         return out;
     }
 
-    ItemsTest::ItemWorld world{TabsSheet()};
-    Progression::BlacksmithDatabase database{{}, TabsLegendRows()};
+    ItemsTest::ItemWorld world{BlacksmithTest::Sheet()};
+    Progression::BlacksmithDatabase database{{}, BlacksmithTest::LegendRows(1.f, 0.5f)};
     Items::ItemFactory factory{world, world.database, *world.affixes, world.base, world.primary, world.secondary, world.special, database};
     Items::MaterialBag materials{ItemsTest::MaterialRows({{MaterialType::Transmutation, {}}, {MaterialType::Alteration, {}},
                                                           {MaterialType::Regal, {}}, {MaterialType::Chaos, {}},

@@ -19,6 +19,7 @@
 #include "host/log/Log.h"
 #include "host/random/Random.h"
 #include "tests/game/features/items/ItemTestSupport.h"
+#include "tests/game/features/progression/blacksmith/BlacksmithTestSupport.h"
 
 namespace {
 
@@ -26,39 +27,6 @@ using namespace Framework;
 using Data::ItemRarity;
 using Data::ItemType;
 using Data::MaterialType;
-
-ItemsTest::ItemSheetRows SmithSheet() {
-    using namespace ItemsTest;
-    ItemSheetRows rows;
-    rows.tiers = {TierRow(1, 1, 60, 1)};
-    rows.rarities = {RarityRow("Normal", "(0;0)", "(0;0)", "(0;0)"), RarityRow("Magic", "(0;0)", "(1;1)", "(0;0)"),
-                     RarityRow("Rare", "(1;1)", "(2;2)", "(1;1)"), RarityRow("Legendary", "(1;1)", "(2;2)", "(1;1)", 30),
-                     RarityRow("Ancient", "(1;1)", "(2;2)", "(1;1)")};
-    rows.bases = {BaseEquipmentRow("G1", "GreatSword", "Weapon", "(1;60)"), BaseEquipmentRow("H1", "Helm", "Helm", "(1;60)")};
-    rows.sets = {EquipmentSetRow("Set1")};
-    rows.distributions = {DistributionRow(1, 60)};
-    rows.baseAffixes = {AffixSheetRow("B1", "Stat,Hp,Flat,1,500"), AffixSheetRow("B2", "Stat,Armor,Flat,1,500")};
-    rows.primaryAffixes = {AffixSheetRow("P1", "Stat,Hp,Flat,1,500"), AffixSheetRow("P2", "Stat,Damage,Flat,1,500"),
-                           AffixSheetRow("P3", "Stat,Armor,Flat,1,500"), AffixSheetRow("P4", "Stat,Dodge,Flat,1,500")};
-    rows.secondaryAffixes = {AffixSheetRow("S1", "Stat,CritChance,Flat,1,500"), AffixSheetRow("S2", "Stat,CritDamage,Flat,1,500")};
-    return rows;
-}
-
-std::shared_ptr<BlackSmithLegendSetting> LegendRow(int level, float rate, float mul = 0.1f) {
-    auto row = std::make_shared<BlackSmithLegendSetting>();
-    row->EnhanceLevel = level;
-    row->BaseStatMul = mul;
-    row->EnhanceGoldCost = 10.f * static_cast<float>(level);
-    row->MaterialCost = Data::LootParams(Data::LootType::Material, "3", "HQ_Ore_Weapon");
-    row->SuccessRate = rate;
-    return row;
-}
-
-std::vector<std::shared_ptr<BlackSmithLegendSetting>> LegendRows(float rate, int last = 30) {
-    std::vector<std::shared_ptr<BlackSmithLegendSetting>> rows;
-    for (int level = 1; level <= last; ++level) rows.push_back(LegendRow(level, rate));
-    return rows;
-}
 
 class BlacksmithOperationsTest : public ItemsTest::SeededItemTest<7> {
 protected:
@@ -94,8 +62,8 @@ protected:
 
     // Every key reads as itself.
     std::shared_ptr<ItemsTest::TableTexts> texts = std::make_shared<ItemsTest::TableTexts>(std::map<std::string, std::string, std::less<>>{});
-    ItemsTest::ItemWorld world{SmithSheet()};
-    Progression::BlacksmithDatabase db{{}, LegendRows(0.f)};
+    ItemsTest::ItemWorld world{BlacksmithTest::Sheet()};
+    Progression::BlacksmithDatabase db{{}, BlacksmithTest::LegendRows(0.f, 0.f)};
     Items::ItemFactory factory{world, world.database, *world.affixes, world.base, world.primary, world.secondary, world.special, db};
     Items::CurrencyBag wallet;
     Items::MaterialBag materials{ItemsTest::MaterialRows({{MaterialType::HQ_Ore_Weapon, {}}, {MaterialType::HQ_Ore_Armor, {}},
@@ -129,7 +97,7 @@ TEST_F(BlacksmithOperationsTest, ALostLegendaryRollEndsAtTheLargerOfOneLevelDown
 }
 
 TEST_F(BlacksmithOperationsTest, AWonLegendaryRollPaysGoldAndOreAndShowsTheDialogFromTwenty) {
-    db = Progression::BlacksmithDatabase({}, LegendRows(1.f));
+    db = Progression::BlacksmithDatabase({}, BlacksmithTest::LegendRows(1.f, 1.f));
     materials.SetMaterialAmount(MaterialType::HQ_Ore_Weapon, 10);
     for (auto [from, dialog] : {std::pair{19, false}, std::pair{20, true}}) {
         auto sword = Make(ItemType::GreatSword, ItemRarity::Legendary, from);
@@ -166,13 +134,13 @@ TEST_F(BlacksmithOperationsTest, ShortOreStopsBeforeTheGoldCheckAndNamesTheOreOf
 }
 
 TEST_F(BlacksmithOperationsTest, ALegendaryEnhanceWithoutTheNextSettingOrAtTheTopIsRefusedUnpaid) {
-    db = Progression::BlacksmithDatabase({}, LegendRows(0.f, 31));
+    db = Progression::BlacksmithDatabase({}, BlacksmithTest::LegendRows(0.f, 0.f, 31));
     materials.SetMaterialAmount(MaterialType::HQ_Ore_Weapon, 100);
     // Level 31 has a setting but 30 is the top: a lost roll must not set the item back.
     auto top = Make(ItemType::GreatSword, ItemRarity::Legendary, 30);
     EXPECT_EQ(Enhance(*top).Outcome, Progression::EnhanceOutcome::Refused);
     EXPECT_EQ(top->EnhanceLevel(), 30);
-    db = Progression::BlacksmithDatabase({}, LegendRows(1.f, 24));
+    db = Progression::BlacksmithDatabase({}, BlacksmithTest::LegendRows(1.f, 1.f, 24));
     auto sword = Make(ItemType::GreatSword, ItemRarity::Legendary, 24);
     Host::LogCapture log;
     EXPECT_EQ(Enhance(*sword).Outcome, Progression::EnhanceOutcome::Refused);
@@ -200,6 +168,7 @@ TEST_F(BlacksmithOperationsTest, OtherItemsPayTheReducedGoldPriceAndAlwaysSuccee
 }
 
 TEST_F(BlacksmithOperationsTest, TheLegendaryBaseAddsEachLevelsShareOfTheLowestBaseValue) {
+    using BlacksmithTest::LegendRow;
     Progression::BlacksmithDatabase table({}, {LegendRow(1, 1.f, 0.1f), LegendRow(2, 1.f, 0.1f), LegendRow(3, 1.f, 0.2f), LegendRow(5, 1.f, 1.f)});
     BaseEquipmentData row;
     row.BaseStat = {100.f, 200.f};

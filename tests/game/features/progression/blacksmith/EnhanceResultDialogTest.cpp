@@ -19,7 +19,7 @@ namespace {
 
 using namespace Framework;
 
-AffixChangeTMP& ChangeRow(Host::Transform& parent, const char* name) {
+AffixChangeTMP& ResultDialogChangeRow(Host::Transform& parent, const char* name) {
     Host::GameObject& go = Host::GameObject::CreateWithRect(name, &parent);
     auto& row = go.AddComponent<AffixChangeTMP>();
     auto text = [&](const char* part) { return &Host::GameObject::CreateWithRect(part, &go.transform()).AddComponent<Host::UI::RichText>(); };
@@ -42,8 +42,8 @@ protected:
         dialog = &go.AddComponent<Progression::EnhanceResultDialog>();
         dialog->canvasGroup = &go.AddComponent<Host::UI::CanvasGroup>();
         dialog->resultText = &Host::GameObject::CreateWithRect("Result", &go.transform()).AddComponent<Host::UI::RichText>();
-        dialog->enhanceLevelRow = &ChangeRow(go.transform(), "Level");
-        Host::GameObject& rowTemplate = ChangeRow(go.transform(), "ValueRow").gameObject();
+        dialog->enhanceLevelRow = &ResultDialogChangeRow(go.transform(), "Level");
+        Host::GameObject& rowTemplate = ResultDialogChangeRow(go.transform(), "ValueRow").gameObject();
         rowTemplate.SetActive(false);
         dialog->valueRowTemplate = &rowTemplate;
         dialog->valueRowRoot = &Host::GameObject::CreateWithRect("Values", &go.transform()).transform();
