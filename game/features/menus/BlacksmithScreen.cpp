@@ -318,7 +318,10 @@ void BlacksmithPresenter::AddChildren() {
 
 void BlacksmithPresenter::OnShow() {
     if (auto* menu = dynamic_cast<MenuScenePresenter*>(ScenePresenter()))
-        if (auto topBar = menu->GetViewPresenter<TopBarPresenter>()) topBar->SetActiveBackControl(true, true, false);
+        if (auto topBar = menu->GetViewPresenter<TopBarPresenter>()) {
+            topBar->SetActiveBackControl(true, true, false);
+            topBar->SetViewName(GetLocalizedString("BlackSmith"));
+        }
     if (auto* memory = Memory ? Memory : BlacksmithMemory()) {
         if (const auto open = memory->RetrieveMemory<OpenItemPanelMemory>()) {
             SelectedItem = open->Item;
