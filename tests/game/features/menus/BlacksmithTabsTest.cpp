@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "framework/events/Subscription.h"
 #include "framework/scenes/ShortTermMemory.h"
 #include "game/data/rows/ItemRows.h"
@@ -20,6 +22,9 @@
 #include "game/features/profile/SceneMemories.h"
 #include "game/features/progression/CraftingStandIns.h"
 #include "game/features/progression/blacksmith/BlacksmithDatabase.h"
+#include "host/core/Objects.h"
+#include "host/io/Files.h"
+#include "host/templates/TemplateRegistry.h"
 #include "tests/game/features/items/ItemTestSupport.h"
 #include "tests/game/features/items/ui/SlotTestSupport.h"
 #include "tests/game/features/menus/UpgradeScreenSupport.h"
@@ -349,6 +354,38 @@ TEST_F(BlacksmithTabsTest, TheRequirementNoticeShowsOncePerCrossingAndClosingSav
     EXPECT_EQ(memory.RetrieveMemory<BackFromBlacksmith>()->Item(), rare);
     EXPECT_EQ(hands.GetEquipableItem(Data::SlotType::Weapon), rare);
     EXPECT_TRUE(hands.IsSlotUsable(Data::SlotType::Weapon));
+}
+
+// The shipped view: four operation buttons, and a material list for every rarity above Normal in
+// both affix tabs, the first entry the one named when short.
+TEST(BlacksmithTemplateTest, TheBuiltInViewCarriesTheTabsAndTheirMaterialLists) {
+    Host::Engine::Reset();
+    Host::Files::SetDataRoot(std::filesystem::path(RPG_SOURCE_DIR) / "data");
+    {
+        const auto asset = Host::TemplateRegistry::Get("ui/BlacksmithView");
+        ASSERT_TRUE(asset);
+        Host::GameObject& copy = Host::Instantiate(*asset);
+        auto* view = copy.GetComponent<Menus::BlacksmithView>();
+        ASSERT_TRUE(view);
+        EXPECT_TRUE(view->EnhanceOperationButton && view->ReforgeOperationButton && view->RerollOperationButton &&
+                    view->UpgradeRarityOperationButton);
+        EXPECT_TRUE(view->EnhanceOperationButton->button && view->EnhanceOperationButton->selectOverlay);
+        for (Menus::AffixOperationView* tab : {static_cast<Menus::AffixOperationView*>(copy.GetComponentInChildren<Menus::ReforgeView>(true)),
+                                               static_cast<Menus::AffixOperationView*>(copy.GetComponentInChildren<Menus::RerollView>(true))}) {
+            ASSERT_TRUE(tab);
+            EXPECT_TRUE(tab->operationButton && tab->cannotReforgeText);
+            std::vector<ItemRarity> rarities;
+            for (const MaterialCost& list : tab->materialCosts) {
+                rarities.push_back(list.ItemRarity);
+                ASSERT_FALSE(list.MaterialCosts.empty());
+                for (const MaterialCostData& cost : list.MaterialCosts) EXPECT_EQ(cost.RuntimeAmount, cost.Amount);
+            }
+            EXPECT_EQ(rarities, (std::vector<ItemRarity>{ItemRarity::Magic, ItemRarity::Rare, ItemRarity::Legendary, ItemRarity::Ancient}));
+        }
+        EXPECT_EQ(copy.GetComponentInChildren<Menus::ReforgeView>(true)->materialCosts.front().MaterialCosts.front().MaterialType,
+                  MaterialType::Chaos);
+    }
+    Host::Engine::Reset();
 }
 
 }  // namespace
