@@ -7,6 +7,7 @@ do. The red dots' conditions are set by the scene (a template field holds no lis
 from collections import OrderedDict
 
 from templates_advmap import _button, _component, _node, _text
+from templates_blacksmith import BLACKSMITH_VIEW
 
 # (MainView field, object name) of every feature button, in the page's order.
 MAIN_BUTTONS = [
@@ -100,4 +101,6 @@ def _screen(name):
     ]))
 
 
-TEMPLATES = [("ui", [MAIN_VIEW, TOP_BAR_VIEW, LOADING_PANEL] + [_screen(view) for _, view in SCREEN_LOADERS])]
+# The blacksmith's view carries its tabs' data (tools/templates_blacksmith.py).
+TEMPLATES = [("ui", [MAIN_VIEW, TOP_BAR_VIEW, LOADING_PANEL] +
+              [BLACKSMITH_VIEW if view == "BlacksmithView" else _screen(view) for _, view in SCREEN_LOADERS])]

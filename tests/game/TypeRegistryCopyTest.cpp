@@ -47,6 +47,8 @@ const std::map<std::string, json>& KnownValues() {
         {"RandomDatabase.ShopChest", {{"openShopChest", {{"Rare", 2.5}}}, {"freeShopChest", {{"Normal", 1.0}}}}},
         {"MenuActorReposition.Profiles", json::array({{{"Character", 2}, {"LocalPos", {1.5, 0, 0}}}})},
         {"FirebaseRemoteConfigAsset.currentConfigs", json::array({json::array({"Xmas_Enabled", "True"})})},
+        {"AffixOperationView.materialCosts",
+         json::array({{{"rarity", "Rare"}, {"costs", json::array({{{"type", "Chaos"}, {"amount", 2}}})}}})},
     };
     return values;
 }

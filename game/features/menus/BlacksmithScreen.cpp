@@ -1,6 +1,18 @@
 #include "game/features/menus/BlacksmithScreen.h"
 
 #include <algorithm>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "framework/events/Messenger.h"
+#include "framework/pooling/PoolFactory.h"
+#include "framework/util/FormatExtensions.h"
+#include "framework/util/TextFormat.h"
+#include "game/features/items/CurrencyBag.h"
+#include "game/features/items/ui/ItemInfoViews.h"
+#include "game/features/menus/InventoryBlacksmithRules.h"
+#include "host/deferred/Task.h"
 
 #include "framework/localization/LocalizationKeyHelper.h"
 #include "framework/scenes/BaseSceneManager.h"
@@ -17,9 +29,11 @@
 #include "game/features/items/ui/ItemInfoPanel.h"
 #include "game/features/items/ui/SlotIconSource.h"
 #include "game/features/menus/MenuScenePresenter.h"
+#include "game/features/menus/TopBarPresenter.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/profile/SceneMemories.h"
 #include "game/features/progression/CraftingStandIns.h"
+#include "game/features/progression/blacksmith/BlacksmithDatabase.h"
 #include "host/audio/Audio.h"
 #include "host/core/TypeRegistry.h"
 #include "host/random/Random.h"
@@ -48,7 +62,159 @@ void BlacksmithView::PlayCraftingSound() {
 void BlacksmithView::DeclareFields(Host::TypeBuilder<BlacksmithView>& builder) {
     builder.Field("upgradeRarityButton", &BlacksmithView::upgradeRarityButton)
         .Field("closeButton", &BlacksmithView::closeButton)
+        .Field("EnhanceOperationButton", &BlacksmithView::EnhanceOperationButton)
+        .Field("ReforgeOperationButton", &BlacksmithView::ReforgeOperationButton)
+        .Field("RerollOperationButton", &BlacksmithView::RerollOperationButton)
+        .Field("UpgradeRarityOperationButton", &BlacksmithView::UpgradeRarityOperationButton)
         .Field("craftingSound", &BlacksmithView::craftingSound);
+}
+
+void BlacksmithOperationButton::Click() {
+    if (const auto& onClick = OnClick.value()) onClick(*this);
+}
+
+void BlacksmithOperationButton::SetSelected(bool on) { BlacksmithShow(selectOverlay.get(), on); }
+
+bool BlacksmithOperationButton::Selected() const {
+    const Host::GameObject* overlay = selectOverlay.get();
+    return overlay && overlay->activeSelf();
+}
+
+void BlacksmithOperationButton::DeclareFields(Host::TypeBuilder<BlacksmithOperationButton>& builder) {
+    builder.Field("button", &BlacksmithOperationButton::button).Field("selectOverlay", &BlacksmithOperationButton::selectOverlay);
+}
+
+bool ReforgeItemAffixView::IsKept() const {
+    const Host::UI::Toggle* toggle = keepToggle.get();
+    return toggle && toggle->gameObject().activeSelf() && toggle->isOn();
+}
+
+void ReforgeItemAffixView::SetKept(bool on) {
+    if (auto* toggle = keepToggle.get()) toggle->SetIsOnWithoutNotify(on);
+}
+
+void ReforgeItemAffixView::ShowToggle(bool on) {
+    if (auto* toggle = keepToggle.get()) toggle->gameObject().SetActive(on);
+}
+
+void ReforgeItemAffixView::Listen(bool on) {
+    auto* toggle = keepToggle.get();
+    if (toggle && _listener.value().has_value()) toggle->onValueChanged.RemoveListener(*_listener.value());
+    _listener = std::nullopt;
+    if (!on || !toggle) return;
+    _listener = toggle->onValueChanged.AddListener([this](bool) {
+        if (const auto& heard = OnToggleKeep.value()) heard(*this);
+    });
+}
+
+void ReforgeItemAffixView::DeclareFields(Host::TypeBuilder<ReforgeItemAffixView>& builder) {
+    builder.Field("keepToggle", &ReforgeItemAffixView::keepToggle);
+}
+
+void EnhanceView::SetEnhanceButtonCallback(std::function<void()> action) {
+    RemoveEnhanceButtonCallback();
+    if (auto* button = enhanceButton.get()) _tutorialListener = button->onClick.AddListener(std::move(action));
+}
+
+void EnhanceView::RemoveEnhanceButtonCallback() {
+    if (auto* button = enhanceButton.get(); button && _tutorialListener.value().has_value())
+        button->onClick.RemoveListener(*_tutorialListener.value());
+    _tutorialListener = std::nullopt;
+}
+
+void EnhanceView::Show() {
+    BaseView::Show();
+    if (auto* canvas = rightCanvas.get()) canvas->SetEnabled(true);
+}
+
+void EnhanceView::Hide() {
+    if (auto* canvas = rightCanvas.get()) canvas->SetEnabled(false);
+    BlacksmithShow(compareGroup.get(), false);
+    if (auto* rate = successRateText.get()) rate->gameObject().SetActive(false);
+    BlacksmithShow(failText.get(), false);
+    BlacksmithShow(materialCostRoot.get(), true);
+    BaseView::Hide();
+}
+
+void EnhanceView::DeclareFields(Host::TypeBuilder<EnhanceView>& builder) {
+    builder.Field("itemInfoPanel", &EnhanceView::itemInfoPanel)
+        .Field("enhanceButton", &EnhanceView::enhanceButton)
+        .Field("priceGroup", &EnhanceView::priceGroup)
+        .Field("costText", &EnhanceView::costText)
+        .Field("maxLevelText", &EnhanceView::maxLevelText)
+        .Field("maxLevelValueText", &EnhanceView::maxLevelValueText)
+        .Field("materialCostRoot", &EnhanceView::materialCostRoot)
+        .Field("materialSlotTemplate", &EnhanceView::materialSlotTemplate)
+        .Field("successRateText", &EnhanceView::successRateText)
+        .Field("failText", &EnhanceView::failText)
+        .Field("compareGroup", &EnhanceView::compareGroup)
+        .Field("compareValue", &EnhanceView::compareValue)
+        .Field("enhanceEffect", &EnhanceView::enhanceEffect)
+        .Field("rightCanvas", &EnhanceView::rightCanvas)
+        .Field("TutorialEnhanceButtonCanvas", &EnhanceView::TutorialEnhanceButtonCanvas)
+        .Field("TutorialEnhanceViewCanvas", &EnhanceView::TutorialEnhanceViewCanvas)
+        .Field("EnhanceButtonTransform", &EnhanceView::EnhanceButtonTransform);
+}
+
+void AffixOperationView::Show() {
+    BaseView::Show();
+    if (auto* canvas = rightCanvas.get()) canvas->SetEnabled(true);
+}
+
+void AffixOperationView::Hide() {
+    if (auto* canvas = rightCanvas.get()) canvas->SetEnabled(false);
+    BaseView::Hide();
+}
+
+namespace {
+
+// The screen's data writes each rarity's list as {"rarity": "Magic", "costs": [{"type": "Chaos", "amount": 2}]}.
+std::vector<MaterialCost> ReadBlacksmithCostLists(const nlohmann::json& lists) {
+    std::vector<MaterialCost> out;
+    if (!lists.is_array()) throw std::invalid_argument("materialCosts: a list of rarities expected");
+    for (const auto& entry : lists) {
+        MaterialCost list;
+        const auto rarity = Tallowpine::Util::EnumParse<Data::ItemRarity>(entry.at("rarity").get<std::string>(), false);
+        if (!rarity) throw std::invalid_argument("materialCosts: no rarity " + entry.at("rarity").get<std::string>());
+        list.ItemRarity = *rarity;
+        for (const auto& cost : entry.at("costs")) {
+            const auto type = Tallowpine::Util::EnumParse<Data::MaterialType>(cost.at("type").get<std::string>(), false);
+            if (!type) throw std::invalid_argument("materialCosts: no material " + cost.at("type").get<std::string>());
+            list.MaterialCosts.emplace_back(*type, cost.at("amount").get<int>());
+        }
+        out.push_back(std::move(list));
+    }
+    return out;
+}
+
+nlohmann::json WriteBlacksmithCostLists(const std::vector<MaterialCost>& lists) {
+    nlohmann::json out = nlohmann::json::array();
+    for (const MaterialCost& list : lists) {
+        nlohmann::json costs = nlohmann::json::array();
+        for (const MaterialCostData& cost : list.MaterialCosts)
+            costs.push_back({{"type", Tallowpine::Util::EnumToString(cost.MaterialType)}, {"amount", cost.Amount}});
+        out.push_back({{"rarity", Tallowpine::Util::EnumToString(list.ItemRarity)}, {"costs", std::move(costs)}});
+    }
+    return out;
+}
+
+}  // namespace
+
+void AffixOperationView::DeclareFields(Host::TypeBuilder<AffixOperationView>& builder) {
+    builder.Field("itemInfoPanel", &AffixOperationView::itemInfoPanel)
+        .Field("affixRowTemplate", &AffixOperationView::affixRowTemplate)
+        .Field("operationButton", &AffixOperationView::operationButton)
+        .Field("costGroup", &AffixOperationView::costGroup)
+        .Field("costRoot", &AffixOperationView::costRoot)
+        .Field("costSlotTemplate", &AffixOperationView::costSlotTemplate)
+        .Field("cannotReforgeText", &AffixOperationView::cannotReforgeText)
+        .Field("rightCanvas", &AffixOperationView::rightCanvas)
+        .Field(
+            "materialCosts",
+            std::function<void(AffixOperationView&, const nlohmann::json&)>(
+                [](AffixOperationView& view, const nlohmann::json& j) { view.materialCosts = ReadBlacksmithCostLists(j); }),
+            std::function<nlohmann::json(const AffixOperationView&)>(
+                [](const AffixOperationView& view) { return WriteBlacksmithCostLists(view.materialCosts); }));
 }
 
 std::vector<MaterialCost> UpgradeRarityView::DefaultCostTable() {
@@ -106,12 +272,21 @@ void UpgradeRarityView::DeclareFields(Host::TypeBuilder<UpgradeRarityView>& buil
 // ---- BlacksmithPresenter ----
 
 BlacksmithPresenter::BlacksmithPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform,
-                                         PlayerData& playerData, std::shared_ptr<UpgradeRarityPresenter> upgradeRarity,
-                                         Save::TutorialSave* tutorialSave)
+                                         std::shared_ptr<ReforgePresenter> reforge, std::shared_ptr<EnhancePresenter> enhance,
+                                         std::shared_ptr<RerollPresenter> reroll, std::shared_ptr<UpgradeRarityPresenter> upgradeRarity,
+                                         PlayerData& playerData, Save::TutorialSave* tutorialSave)
     : BaseViewPresenter(scenePresenter, transform),
       _playerData(playerData),
+      _enhance(std::move(enhance)),
+      _reforge(std::move(reforge)),
+      _reroll(std::move(reroll)),
       _upgradeRarity(std::move(upgradeRarity)),
       _tutorialSave(tutorialSave) {}
+
+BlacksmithPresenter::BlacksmithPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform,
+                                         PlayerData& playerData, std::shared_ptr<UpgradeRarityPresenter> upgradeRarity,
+                                         Save::TutorialSave* tutorialSave)
+    : BlacksmithPresenter(scenePresenter, transform, nullptr, nullptr, nullptr, std::move(upgradeRarity), playerData, tutorialSave) {}
 
 BlacksmithPresenter::~BlacksmithPresenter() = default;
 
@@ -119,22 +294,48 @@ void BlacksmithPresenter::AddViews() {
     _view = AddView<BlacksmithView>(true);
     if (!_view) return;
     if (auto* b = _view->upgradeRarityButton.get()) b->onClick.AddListener([this] { OnClickUpgradeRarity(); });
+    using Handler = void (BlacksmithPresenter::*)(BlacksmithOperationButton*);
+    const std::pair<Host::Handle<BlacksmithOperationButton> BlacksmithView::*, Handler> buttons[] = {
+        {&BlacksmithView::EnhanceOperationButton, &BlacksmithPresenter::OnShowEnhanceView},
+        {&BlacksmithView::ReforgeOperationButton, &BlacksmithPresenter::OnShowReforgeView},
+        {&BlacksmithView::RerollOperationButton, &BlacksmithPresenter::OnShowRerollView},
+        {&BlacksmithView::UpgradeRarityOperationButton, &BlacksmithPresenter::OnShowUpgradeRarityView},
+    };
+    for (const auto& entry : buttons) {
+        BlacksmithOperationButton* operation = (_view->*entry.first).get();
+        if (!operation) continue;
+        const Handler handler = entry.second;
+        operation->OnClick = [this, handler](BlacksmithOperationButton& tapped) { (this->*handler)(&tapped); };
+        if (auto* b = operation->button.get()) b->onClick.AddListener([operation] { operation->Click(); });
+    }
 }
 
 void BlacksmithPresenter::AddChildren() {
-    if (_upgradeRarity) AddChild(_upgradeRarity, false);
+    for (const std::shared_ptr<BaseViewPresenter>& tab :
+         std::initializer_list<std::shared_ptr<BaseViewPresenter>>{_enhance, _reforge, _reroll, _upgradeRarity})
+        if (tab) AddChild(tab, false);
 }
 
 void BlacksmithPresenter::OnShow() {
+    if (auto* menu = dynamic_cast<MenuScenePresenter*>(ScenePresenter()))
+        if (auto topBar = menu->GetViewPresenter<TopBarPresenter>()) {
+            topBar->SetActiveBackControl(true, true, false);
+            topBar->SetViewName(GetLocalizedString("BlackSmith"));
+        }
     if (auto* memory = Memory ? Memory : BlacksmithMemory()) {
         if (const auto open = memory->RetrieveMemory<OpenItemPanelMemory>()) {
             SelectedItem = open->Item;
             IsEquiped = open->IsEquipped;
         }
     }
+    if (SelectedItem) _requirement.Reset(_playerData.PlayerLevel(), SelectedItem->LevelRequirement());
+    OnShowEnhanceView(_view ? _view->EnhanceOperationButton.get() : nullptr);
     if (_view) {
-        const bool costume = SelectedItem && SelectedItem->IsCostumeItem();
-        if (auto* b = _view->upgradeRarityButton.get()) b->gameObject().SetActive(!costume);
+        const bool equipment = !(SelectedItem && SelectedItem->IsCostumeItem());
+        if (auto* b = _view->upgradeRarityButton.get()) b->gameObject().SetActive(equipment);
+        for (auto field : {&BlacksmithView::ReforgeOperationButton, &BlacksmithView::RerollOperationButton,
+                           &BlacksmithView::UpgradeRarityOperationButton})
+            if (auto* b = (_view->*field).get()) b->gameObject().SetActive(equipment);
     }
     _upgradeItemHeard = Tallowpine::EventSystem::Subscription(
         "upgradeItem", Tallowpine::EventSystem::Callback<Items::EquipableItem*>::Bind<&BlacksmithPresenter::OnUpgradeItem>(*this));
@@ -144,11 +345,54 @@ void BlacksmithPresenter::OnShow() {
 void BlacksmithPresenter::OnHide() {
     _upgradeItemHeard.Reset();
     _tutorialNext = nullptr;
+    if (_selectedTab && _selectedTab->IsShowing()) _selectedTab->Hide();
+    if (_selectedButton) _selectedButton->SetSelected(false);
+    _selectedTab = nullptr;
+    _selectedButton = nullptr;
+    SaveItem();
+    // Only the worn item's slot is this item's to mark; a bag item's slot holds another.
+    if (SelectedItem && IsEquiped) {
+        _playerData.CurrentEquipmentHandler().SetSlotUsable(SelectedItem->Slot,
+                                                             _playerData.PlayerLevel() >= SelectedItem->LevelRequirement());
+    }
     if (auto* memory = Memory ? Memory : BlacksmithMemory()) {
         memory->Forget<OpenItemPanelMemory>();
         memory->Remember(std::make_shared<BackFromBlacksmith>(SelectedItem));
     }
     if (SaveGame) SaveGame();
+}
+
+void BlacksmithPresenter::OnLocalizing(Tallowpine::Localization::SystemLanguage) {
+    if (!IsShowing()) return;
+    if (auto* menu = dynamic_cast<MenuScenePresenter*>(ScenePresenter()))
+        if (auto topBar = menu->GetViewPresenter<TopBarPresenter>()) topBar->SetViewName(GetLocalizedString("BlackSmith"));
+}
+
+void BlacksmithPresenter::SelectTab(BlacksmithOperationButton* button, Tallowpine::UI::BaseViewPresenter* tab) {
+    if (_selectedButton) _selectedButton->SetSelected(false);
+    if (_selectedTab && _selectedTab->IsShowing()) _selectedTab->Hide();
+    _selectedButton = button;
+    _selectedTab = tab;
+    if (button) button->SetSelected(true);
+    if (tab) tab->Show();
+}
+
+void BlacksmithPresenter::OnShowEnhanceView(BlacksmithOperationButton* button) { SelectTab(button, _enhance.get()); }
+
+void BlacksmithPresenter::OnShowReforgeView(BlacksmithOperationButton* button) {
+    if (SelectedItem && SelectedItem->IsCostumeItem()) return;
+    SelectTab(button, _reforge.get());
+}
+
+void BlacksmithPresenter::OnShowRerollView(BlacksmithOperationButton* button) {
+    if (SelectedItem && SelectedItem->IsCostumeItem()) return;
+    SelectTab(button, _reroll.get());
+}
+
+void BlacksmithPresenter::OnShowUpgradeRarityView(BlacksmithOperationButton* button) {
+    if (!SelectedItem || SelectedItem->IsCostumeItem()) return;
+    SelectTab(button, _upgradeRarity.get());
+    MoveTutorial();
 }
 
 void BlacksmithPresenter::OnUpgradeItem(Items::EquipableItem*) { MoveTutorial(); }
@@ -167,9 +411,44 @@ void BlacksmithPresenter::MoveTutorial() {
 }
 
 void BlacksmithPresenter::OnClickUpgradeRarity() {
-    if (!SelectedItem || SelectedItem->IsCostumeItem()) return;
-    _upgradeRarity->Show();
-    MoveTutorial();
+    OnShowUpgradeRarityView(_view ? _view->UpgradeRarityOperationButton.get() : nullptr);
+}
+
+void BlacksmithPresenter::SaveItem() {
+    if (!SelectedItem || !IsEquiped) return;
+    Items::EquipmentHandler& handler = _playerData.CurrentEquipmentHandler();
+    if (!handler.IsEquipped(*SelectedItem)) return;
+    handler.Equip(SelectedItem);
+    _playerData.RefreshEquipmentStatAndPassiveStat();
+}
+
+void BlacksmithPresenter::CheckLevelRequirement(int levelRequirement) {
+    const std::string key = _requirement.Check(_playerData.PlayerLevel(), levelRequirement);
+    if (!key.empty() && ShowOkDialog) ShowOkDialog(GetLocalizedString(key));
+}
+
+Progression::KeptAffixes BlacksmithPresenter::CreateKeptAffixesFromViews(const ItemInfoPanel& panel) const {
+    Progression::KeptAffixes kept;
+    const auto collect = [](const ItemInfoPanel::Lines& rows, std::vector<Items::AffixPtr>& into) {
+        for (const auto& line : rows) {
+            auto* row = dynamic_cast<ReforgeItemAffixView*>(line.get());
+            if (row && row->IsKept() && row->Affix.value()) into.push_back(row->Affix.value());
+        }
+    };
+    collect(panel.BaseAffixViews.value(), kept.Base);
+    collect(panel.PrimaryAffixViews.value(), kept.Primary);
+    collect(panel.SecondaryAffixViews.value(), kept.Secondary);
+    return kept;
+}
+
+void BlacksmithPresenter::KeepToggleAffixViews(const ItemInfoPanel& panel, const Progression::KeptAffixes& kept) const {
+    for (const ItemInfoPanel::Lines* rows : {&panel.BaseAffixViews.value(), &panel.PrimaryAffixViews.value(), &panel.SecondaryAffixViews.value()})
+        for (const auto& line : *rows)
+            if (auto* row = dynamic_cast<ReforgeItemAffixView*>(line.get())) {
+                const bool keep = kept.Holds(row->Affix.value());
+                row->SetKept(keep);
+                if (keep) row->SetAffixTextColor(Data::ColorValue::LockedAffix);
+            }
 }
 
 void BlacksmithPresenter::ReplaceItem(const Items::ItemPtr& newItem) {
@@ -196,6 +475,260 @@ void BlacksmithPresenter::ReplaceItem(const Items::ItemPtr& newItem) {
         return;
     }
     _playerData.RefreshEquipmentStatAndPassiveStat();
+}
+
+// ---- EnhancePresenter ----
+
+namespace {
+
+Host::Task<void> BlacksmithCallAfterUnscaled(double seconds, std::function<void()> action) {
+    co_await Host::DelayUnscaled(seconds);
+    action();
+}
+
+std::string BlacksmithSlotFrame(Items::ISlotIconSource& icons, const Items::EquipableItem& item) {
+    return Items::SpriteKey(item.IsCostumeItem() ? icons.GetCostumeSlotFrame(item.Rarity) : icons.GetItemSlotFrame(item.Rarity));
+}
+
+}  // namespace
+
+EnhancePresenter::EnhancePresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform, PlayerData& playerData,
+                                   Items::ISlotIconSource& iconDatabase, Items::ItemFactory& itemFactory,
+                                   Progression::BlacksmithDatabase& blacksmithDatabase)
+    : BaseViewPresenterOf(scenePresenter, transform),
+      _playerData(playerData),
+      _iconDatabase(iconDatabase),
+      _itemFactory(itemFactory),
+      _blacksmithDatabase(blacksmithDatabase),
+      _slots(iconDatabase) {}
+
+void EnhancePresenter::AddViews() {
+    _view = AddView<EnhanceView>(true);
+    if (!_view) return;
+    if (auto* button = _view->enhanceButton.get()) button->onClick.AddListener([this] { OnEnhance(); });
+    // Three effects ready, so quick taps never make one on the spot.
+    if (auto* effect = _view->enhanceEffect.get()) Tallowpine::Pooling::PoolFactory::WarmPool(*effect, 3);
+}
+
+void EnhancePresenter::OnHide() {
+    if (_view) _view->Hide();
+}
+
+int EnhancePresenter::NormalEnhancePrice(const Items::EquipableItem& item) const {
+    return Progression::NormalEnhancePrice(item, _playerData.Stat());
+}
+
+void EnhancePresenter::Refresh() {
+    const Items::ItemPtr item = Parent().SelectedItem;
+    if (!item || !_view) return;
+    const bool canWear = _playerData.PlayerLevel() >= item->LevelRequirement();
+    if (auto* panel = _view->itemInfoPanel.get())
+        panel->SetInfo(item, Items::SpriteKey(_iconDatabase.GetItemIcon(*item)), BlacksmithSlotFrame(_iconDatabase, *item), nullptr, 0,
+                       canWear);
+    const bool legendary = Progression::TakesLegendaryEnhancePath(*item);
+    const bool atMax = item->ReachMaxEnhanceLevel();
+    if (auto* button = _view->enhanceButton.get()) button->gameObject().SetActive(!atMax);
+    BlacksmithShow(_view->maxLevelText.get(), atMax);
+    BlacksmithShow(_view->priceGroup.get(), !atMax);
+    if (auto* maxValue = _view->maxLevelValueText.get()) maxValue->SetText("+" + std::to_string(item->MaxEnhanceLevel()));
+    auto* rate = _view->successRateText.get();
+    if (rate) rate->gameObject().SetActive(false);
+    if (!legendary) {
+        if (auto* cost = _view->costText.get()) cost->SetText(std::to_string(NormalEnhancePrice(*item)));
+        BlacksmithShow(_view->materialCostRoot.get(), false);
+        BlacksmithShow(_view->failText.get(), false);
+        ShowBaseValues(*item);
+        return;
+    }
+    const Progression::LegendaryEnhanceCost cost = _blacksmithDatabase.GetLegendaryEnhanceCost(*item);
+    if (auto* text = _view->costText.get()) text->SetText(std::to_string(cost.Gold));
+    Host::GameObject* costRoot = _view->materialCostRoot.get();
+    BlacksmithShow(costRoot, !atMax);
+    if (auto* slotTemplate = _view->materialSlotTemplate.get(); costRoot && slotTemplate && !atMax)
+        _slots.RefreshCostSlots(_playerData.MaterialBag, &costRoot->transform(), {MaterialCostData(cost.MaterialType, cost.MaterialAmount)},
+                                *slotTemplate);
+    const BlackSmithLegendSetting* next = _blacksmithDatabase.FindLegendBlacksmithSetting(item->EnhanceLevel() + 1);
+    if (rate && !atMax && next) {
+        rate->gameObject().SetActive(true);
+        rate->SetText(GetLocalizedString("SuccessRate") + ": " +
+                      Tallowpine::Util::RichTextColorHelper::ToRichTextGreenLight(
+                          Tallowpine::Util::Format("{0:F2}%", static_cast<double>(next->SuccessRate) * 100.0)));
+    }
+    BlacksmithShow(_view->failText.get(), !atMax && item->EnhanceLevel() > 19);
+    ShowBaseValues(*item);
+}
+
+void EnhancePresenter::ShowBaseValues(const Items::EquipableItem& item) {
+    const Progression::BlacksmithEnhancer enhancer(_itemFactory, _blacksmithDatabase);
+    const float current = item.BaseStatValue();
+    const float next = enhancer.NextBaseValue(item);
+    const bool differ = Tallowpine::Util::Format("{0:0}", current) != Tallowpine::Util::Format("{0:0}", next);
+    BlacksmithShow(_view->compareGroup.get(), differ);
+    if (auto* compare = _view->compareValue.get()) compare->SetFormatValue(current, next, "{0:0}");
+}
+
+void EnhancePresenter::PlayEnhanceEffect() {
+    if (!_view || !_view->enhanceEffect) return;
+    auto* panel = _view->itemInfoPanel.get();
+    if (Host::Transform* slot = panel ? panel->ItemSlotTransform() : nullptr)
+        Tallowpine::Pooling::PoolFactory::Spawn(*_view->enhanceEffect, slot);
+}
+
+void EnhancePresenter::OnEnhance() {
+    const Items::ItemPtr item = Parent().SelectedItem;
+    if (!item) return;
+    if (auto* view = Parent().View()) view->PlayCraftingSound();
+    const Progression::BlacksmithEnhancer enhancer(_itemFactory, _blacksmithDatabase);
+    const Progression::EnhanceResult result = enhancer.Enhance(*item, BlacksmithPurseOf(_playerData), Services.hasEnoughGold);
+    switch (result.Outcome) {
+        case Progression::EnhanceOutcome::ShortOfMaterial:
+            if (Services.showNotEnoughAndBuyMore)
+                Services.showNotEnoughAndBuyMore(Progression::MissingOreText(result.MaterialAmount, result.Material), [this] {
+                    if (Services.showBlackMarket) Services.showBlackMarket();
+                });
+            return;
+        case Progression::EnhanceOutcome::ShortOfGold:
+        case Progression::EnhanceOutcome::Refused: return;
+        case Progression::EnhanceOutcome::Raised:
+        case Progression::EnhanceOutcome::Failed: break;
+    }
+    if (result.ShowResultDialog && Services.showEnhanceResult) {
+        const float delay = Services.showEnhanceResult(result.ResultSuccess, result.Before, item);
+        if (delay >= 0.f) {
+            BlacksmithCallAfterUnscaled(delay, [alive = std::weak_ptr<bool>(_alive), this] {
+                if (alive.lock()) Refresh();
+            }).Forget();
+            Parent().SaveItem();
+            return;
+        }
+    }
+    PlayEnhanceEffect();
+    Refresh();
+    Parent().SaveItem();
+}
+
+// ---- reforge and reroll ----
+
+AffixOperationPresenter::AffixOperationPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform,
+                                                 PlayerData& playerData, Items::ISlotIconSource& iconDatabase, Items::ItemFactory& itemFactory,
+                                                 Progression::AffixOperation operation)
+    : BaseViewPresenterOf(scenePresenter, transform),
+      _playerData(playerData),
+      _iconDatabase(iconDatabase),
+      _itemFactory(itemFactory),
+      _operation(operation),
+      _slots(iconDatabase) {}
+
+void AffixOperationPresenter::Attach(AffixOperationView* view) {
+    _view = view;
+    if (!_view) return;
+    if (auto* button = _view->operationButton.get()) button->onClick.AddListener([this] { RunOperation(); });
+}
+
+std::vector<MaterialCost>& AffixOperationPresenter::Lists() { return _view ? _view->materialCosts : _noView; }
+
+std::vector<MaterialCostData> AffixOperationPresenter::CurrentCosts() {
+    const Items::ItemPtr& item = Parent().SelectedItem;
+    const MaterialCost* list = item ? Progression::CostListOf(Lists(), item->Rarity) : nullptr;
+    return list ? list->MaterialCosts : std::vector<MaterialCostData>{};
+}
+
+void AffixOperationPresenter::OnShow() {
+    _keepAffixNumber = 0;
+    Refresh();
+}
+
+void AffixOperationPresenter::OnHide() {
+    ListenToToggles(false);
+    Progression::ResetWorkingAmounts(Lists());
+    if (_view) _view->Hide();
+}
+
+void AffixOperationPresenter::Refresh() {
+    const Items::ItemPtr item = Parent().SelectedItem;
+    if (!item || !_view) return;
+    if (auto* panel = _view->itemInfoPanel.get()) {
+        ListenToToggles(false);
+        ItemInfoPanel::LineTemplates templates;
+        templates.affix = _view->affixRowTemplate.get();
+        panel->SetInfo(item, Items::SpriteKey(_iconDatabase.GetItemIcon(*item)), BlacksmithSlotFrame(_iconDatabase, *item), nullptr, 0,
+                       _playerData.PlayerLevel() >= item->LevelRequirement(), templates);
+        for (const auto& line : panel->SpecialAffixViews.value())
+            if (auto* row = dynamic_cast<ReforgeItemAffixView*>(line.get())) row->ShowToggle(false);
+        for (const ItemInfoPanel::Lines* rows : {&panel->BaseAffixViews.value(), &panel->PrimaryAffixViews.value(), &panel->SecondaryAffixViews.value()})
+            for (const auto& line : *rows)
+                if (auto* row = dynamic_cast<ReforgeItemAffixView*>(line.get())) {
+                    row->ShowToggle(true);
+                    row->SetKept(false);
+                }
+        ListenToToggles(true);
+    }
+    const bool offered = item->Rarity != Data::ItemRarity::Normal;
+    BlacksmithShow(_view->costGroup.get(), offered);
+    if (auto* button = _view->operationButton.get()) button->gameObject().SetActive(offered);
+    BlacksmithShow(_view->cannotReforgeText.get(), !offered);
+    if (offered) ShowCosts();
+}
+
+void AffixOperationPresenter::ShowCosts() {
+    if (!_view) return;
+    if (auto* slotTemplate = _view->costSlotTemplate.get())
+        _slots.RefreshCostSlots(_playerData.MaterialBag, _view->costRoot.get(), CurrentCosts(), *slotTemplate);
+}
+
+void AffixOperationPresenter::ListenToToggles(bool on) {
+    auto* panel = _view ? _view->itemInfoPanel.get() : nullptr;
+    if (!panel) return;
+    for (const ItemInfoPanel::Lines* rows : {&panel->BaseAffixViews.value(), &panel->PrimaryAffixViews.value(), &panel->SecondaryAffixViews.value()})
+        for (const auto& line : *rows)
+            if (auto* row = dynamic_cast<ReforgeItemAffixView*>(line.get())) {
+                if (on) row->OnToggleKeep = [this](ReforgeItemAffixView& toggled) { OnToggleKeep(toggled); };
+                else row->OnToggleKeep = nullptr;
+                row->Listen(on);
+            }
+}
+
+void AffixOperationPresenter::OnToggleKeep(ReforgeItemAffixView& row) {
+    const Items::ItemPtr item = Parent().SelectedItem;
+    if (!item) return;
+    const bool kept = row.IsKept();
+    row.SetAffixTextColor(kept ? Data::ColorValue::LockedAffix : Data::ColorValue::UnlockedAffix);
+    _keepAffixNumber = std::max(0, _keepAffixNumber + (kept ? 1 : -1));
+    Progression::ApplyKeepCount(Lists(), item->Rarity, _keepAffixNumber);
+    // A Normal item keeps its cannot-reforge text: there is nothing to pay or press.
+    if (!_view || item->Rarity == Data::ItemRarity::Normal) return;
+    BlacksmithShow(_view->costGroup.get(), true);
+    BlacksmithShow(_view->cannotReforgeText.get(), false);
+    ShowCosts();
+}
+
+void AffixOperationPresenter::RunOperation() {
+    const Items::ItemPtr item = Parent().SelectedItem;
+    if (!item || item->Rarity == Data::ItemRarity::Normal || item->IsCostumeItem()) return;
+    auto* panel = _view ? _view->itemInfoPanel.get() : nullptr;
+    const Progression::KeptAffixes kept = panel ? Parent().CreateKeptAffixesFromViews(*panel) : Progression::KeptAffixes{};
+    const std::vector<MaterialCostData> costs = CurrentCosts();
+    const bool reforge = _operation == Progression::AffixOperation::Reforge;
+    if (!_slots.CheckEnoughMaterials(_playerData.MaterialBag, costs)) {
+        if (Services.showNotEnoughAndBuyMore && !costs.empty())
+            Services.showNotEnoughAndBuyMore(Progression::MissingMaterialText(costs.front().MaterialType), [this, reforge] {
+                if (Services.showBlackMarket) Services.showBlackMarket();
+                if (reforge) Tallowpine::EventSystem::Messenger::Broadcast<std::string>("ShowReforgePkg", "reforgePackage");
+                else Tallowpine::EventSystem::Messenger::Broadcast<std::string>("ShowRerollPkg", "rerollPackage");
+            });
+        return;
+    }
+    if (auto* view = Parent().View()) view->PlayCraftingSound();
+    Progression::RollBlacksmithAffixes(_operation, _itemFactory, *item, kept);
+    Progression::PayMaterialCosts(_playerData.MaterialBag, costs);
+    Refresh();
+    if (panel) Parent().KeepToggleAffixViews(*panel, kept);
+    _keepAffixNumber = kept.Count();
+    Progression::ApplyKeepCount(Lists(), item->Rarity, _keepAffixNumber);
+    ShowCosts();
+    Tallowpine::EventSystem::Messenger::Broadcast<Items::EquipableItem*>(reforge ? "reforgeItem" : "rerollItem", item.get());
+    Parent().SaveItem();
+    Parent().CheckLevelRequirement(item->LevelRequirement());
 }
 
 // ---- UpgradeRarityPresenter ----
@@ -291,3 +824,9 @@ void UpgradeRarityPresenter::OnUpgradeRarity() {
 
 HOST_REGISTER_TYPE(Framework::Menus::BlacksmithView, Tallowpine::UI::BaseView);
 HOST_REGISTER_TYPE(Framework::Menus::UpgradeRarityView, Tallowpine::UI::BaseView);
+HOST_REGISTER_TYPE(Framework::Menus::BlacksmithOperationButton, Host::Behaviour);
+HOST_REGISTER_TYPE(Framework::Menus::ReforgeItemAffixView, Framework::ItemAffixView);
+HOST_REGISTER_TYPE(Framework::Menus::EnhanceView, Tallowpine::UI::BaseView);
+HOST_REGISTER_TYPE(Framework::Menus::AffixOperationView, Tallowpine::UI::BaseView);
+HOST_REGISTER_TYPE(Framework::Menus::ReforgeView, Framework::Menus::AffixOperationView);
+HOST_REGISTER_TYPE(Framework::Menus::RerollView, Framework::Menus::AffixOperationView);

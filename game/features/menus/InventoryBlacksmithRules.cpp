@@ -1,36 +1,34 @@
 #include "game/features/menus/InventoryBlacksmithRules.h"
 
-#include "framework/util/EnumNames.h"
-#include "host/log/Log.h"
+#include "game/features/items/CurrencyBag.h"
+#include "game/features/profile/PlayerData.h"
+#include "game/features/progression/blacksmith/BlacksmithDatabase.h"
 
 namespace Framework::Menus {
 
-Data::MaterialType MatchingOreOf(const std::string& materialName, const Items::EquipableItem& item) {
-    std::string name = materialName;
-    const char* kind = item.IsWeaponItem() ? "Weapon" : item.IsArmorItem() ? "Armor" : "Accessory";
-    if (const auto at = name.find("Weapon"); at != std::string::npos) name.replace(at, 6, kind);
-    if (const auto type = Tallowpine::Util::EnumParse<Data::MaterialType>(name, false)) return *type;
-    Host::Log::Warning("No material named " + name);
-    return static_cast<Data::MaterialType>(0);
+EnhanceQuote QuoteEnhance(const Progression::BlacksmithDatabase& database, const Items::EquipableItem& item, const PlayerData& player) {
+    EnhanceQuote quote;
+    bool priced = true;
+    if (Progression::TakesLegendaryEnhancePath(item)) {
+        const Progression::LegendaryEnhanceCost cost = database.GetLegendaryEnhanceCost(item);
+        quote.Gold = cost.Gold;
+        quote.Material = cost.MaterialType;
+        quote.Amount = cost.MaterialAmount;
+        // Without the next level's setting there is nothing to pay for: the item cannot go on.
+        priced = database.HasLegendBlacksmithSetting(item.EnhanceLevel() + 1);
+        MaterialRuntime* held = nullptr;
+        const int have = player.MaterialBag.TryGetMaterialItem(quote.Material, held) && held ? held->Amount() : 0;
+        priced = priced && have >= quote.Amount;
+    } else {
+        quote.Gold = Progression::NormalEnhancePrice(item, player.Stat());
+    }
+    quote.CanEnhance = priced && !item.ReachMaxEnhanceLevel() &&
+                       player.CurrencyBag.HasEnough(Data::CurrencyType::Gold, static_cast<float>(quote.Gold));
+    return quote;
 }
 
-LegendaryEnhanceCost LegendaryEnhanceCostOf(const Progression::BlacksmithDatabase& database, const Items::EquipableItem& item) {
-    LegendaryEnhanceCost cost;
-    if (item.Rarity != Data::ItemRarity::Legendary) return cost;
-    const BlackSmithLegendSetting* setting = LegendSettingOf(database, item.EnhanceLevel() + 1);
-    if (!setting) return cost;
-    cost.found = true;
-    cost.gold = static_cast<int>(setting->EnhanceGoldCost);
-    const auto& params = setting->MaterialCost.Params;
-    if (!params.empty()) {
-        try {
-            cost.amount = std::stoi(params[0]);
-        } catch (const std::exception&) {
-            Host::Log::Warning("Bad material amount in a legendary setting: " + params[0]);
-        }
-    }
-    if (params.size() > 1) cost.material = MatchingOreOf(params[1], item);
-    return cost;
+Progression::BlacksmithPurse BlacksmithPurseOf(PlayerData& player) {
+    return {.Wallet = player.CurrencyBag, .Materials = player.MaterialBag, .Stats = player.Stat()};
 }
 
 }  // namespace Framework::Menus

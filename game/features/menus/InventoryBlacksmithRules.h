@@ -1,34 +1,28 @@
 #pragma once
-// The blacksmith's legendary enhance lookups the inventory calls, read from the blacksmith
-// database's settings: the setting of one enhance level, and the price of the next level.
+// The enhance as the inventory's enhance button and the blacksmith's enhance tab offer it: what the
+// next enhance of an item asks of the player now, and the player's bags the blacksmith pays from.
 
-#include <string>
-
-#include "game/data/rows/ItemRows.h"
 #include "game/data/tables/GameEnums.h"
 #include "game/features/items/EquipableItem.h"
-#include "game/features/progression/CraftingStandIns.h"
+#include "game/features/progression/blacksmith/BlacksmithOperations.h"
+
+namespace Framework {
+class PlayerData;
+}
+namespace Framework::Progression {
+class BlacksmithDatabase;
+}
 
 namespace Framework::Menus {
 
-struct LegendaryEnhanceCost {
-    bool found = false;  // the next level has a setting
-    Data::MaterialType material = static_cast<Data::MaterialType>(0);
-    int amount = 0;
-    int gold = 0;
+struct EnhanceQuote {
+    bool CanEnhance = false;  // below the maximum, priced, and the player holds the gold and ore
+    int Gold = 0;
+    Data::MaterialType Material = Data::MaterialType::Alteration;
+    int Amount = 0;
 };
 
-// The setting of that enhance level; null without one.
-inline const BlackSmithLegendSetting* LegendSettingOf(const Progression::BlacksmithDatabase& database, int level) {
-    const auto it = database.LegendSettings.find(level);
-    return it == database.LegendSettings.end() ? nullptr : it->second.get();
-}
-
-// The ore of the setting's cost, matched to the item: "Weapon" in its name becomes the item's kind.
-Data::MaterialType MatchingOreOf(const std::string& materialName, const Items::EquipableItem& item);
-
-// The next level's price for a legendary item; all zero (not found) for another item or a level
-// without a setting.
-LegendaryEnhanceCost LegendaryEnhanceCostOf(const Progression::BlacksmithDatabase& database, const Items::EquipableItem& item);
+EnhanceQuote QuoteEnhance(const Progression::BlacksmithDatabase& database, const Items::EquipableItem& item, const PlayerData& player);
+Progression::BlacksmithPurse BlacksmithPurseOf(PlayerData& player);
 
 }  // namespace Framework::Menus

@@ -799,75 +799,30 @@ void InventoryPresenter::AskUnlockMastery(const Items::ItemPtr& item) {
 }
 
 InventoryPresenter::EnhanceCheck InventoryPresenter::CanEnhanceItem(const Items::EquipableItem& item) const {
-    bool passed = false;
-    int gold = 0;
-    auto material = static_cast<Data::MaterialType>(0);
-    int amount = 0;
-    const auto& wallet = _playerData.CurrencyBag;
-    if (item.Rarity == Data::ItemRarity::Legendary) {
-        const LegendaryEnhanceCost cost = LegendaryEnhanceCostOf(_blacksmithDatabase, item);
-        gold = cost.gold;
-        material = cost.material;
-        amount = cost.amount;
-        MaterialRuntime* held = nullptr;
-        const int have = _playerData.MaterialBag.TryGetMaterialItem(material, held) && held ? held->Amount() : 0;
-        // Without the next level's setting there is nothing to pay for: the item cannot go on.
-        passed = cost.found && wallet.HasEnough(Data::CurrencyType::Gold, static_cast<float>(gold)) && have >= amount;
-    } else {
-        const auto* stats = _playerData.Stat();
-        const float reduction = stats && stats->HasStat("EnhanceCostReduction") ? stats->GetValue("EnhanceCostReduction", 1.f) : 1.f;
-        gold = static_cast<int>(item.EnhancePrice() * reduction);
-        passed = wallet.HasEnough(Data::CurrencyType::Gold, static_cast<float>(gold));
-    }
-    return {passed && !item.ReachMaxEnhanceLevel(), gold, material, amount};
+    const EnhanceQuote quote = QuoteEnhance(_blacksmithDatabase, item, _playerData);
+    return {quote.CanEnhance, quote.Gold, quote.Material, quote.Amount};
 }
 
 void InventoryPresenter::EnhanceItem(const Items::ItemPtr& item, std::function<void()> refreshAfterLegendaryEnhance) {
     if (!item) return;
-    const auto [passed, gold, material, amount] = CanEnhanceItem(*item);
     if (_services.playSound && inventoryView) _services.playSound(inventoryView->craftingSound);
-    const bool legendary = item->Rarity == Data::ItemRarity::Legendary;
-    if (legendary) {
-        MaterialRuntime* held = nullptr;
-        const int have = _playerData.MaterialBag.TryGetMaterialItem(material, held) && held ? held->Amount() : 0;
-        if (have < amount) {
-            if (_services.showNotEnoughAndBuyMore) {
-                const std::string missing = Tallowpine::Util::Format(
-                    "<color=#FFB65C>{0} {1}</color>", amount, GetLocalizedString(Tallowpine::Util::EnumToString(material) + "_Name"));
-                _services.showNotEnoughAndBuyMore(missing, [this] { OpenTopBarShop(&TopBarPresenter::ShowBlackMarket); });
-            }
+    const Progression::BlacksmithEnhancer enhancer(_itemFactory, _blacksmithDatabase);
+    const Progression::EnhanceResult result = enhancer.Enhance(*item, BlacksmithPurseOf(_playerData), _services.hasEnoughGold);
+    switch (result.Outcome) {
+        case Progression::EnhanceOutcome::ShortOfMaterial:
+            if (_services.showNotEnoughAndBuyMore)
+                _services.showNotEnoughAndBuyMore(Progression::MissingOreText(result.MaterialAmount, result.Material),
+                                                  [this] { OpenTopBarShop(&TopBarPresenter::ShowBlackMarket); });
             return;
-        }
+        case Progression::EnhanceOutcome::ShortOfGold:
+        case Progression::EnhanceOutcome::Refused: return;
+        case Progression::EnhanceOutcome::Raised:
+            if (_tutorialRunning) AdvanceTutorial();
+            break;
+        case Progression::EnhanceOutcome::Failed: break;
     }
-    if (_services.hasEnoughGold && !_services.hasEnoughGold(gold)) return;
-    if (!passed) return;
-    const int goldPrice = gold;
-    const auto materialType = material;
-    const int materialAmount = amount;
-    const auto paid = [this, item, goldPrice, materialType, materialAmount] {
-        if (!_itemFactory.EnhanceItem(*item)) return;
-        _playerData.CurrencyBag.SubstractAmount(Data::CurrencyType::Gold, static_cast<float>(goldPrice), "Blacksmith", "Enhance");
-        if (materialAmount > 0) _playerData.MaterialBag.UseMaterial(materialType, materialAmount);
-        Tallowpine::EventSystem::Messenger::Broadcast<Items::EquipableItem*>("enhItem", item.get());
-        if (_tutorialRunning) AdvanceTutorial();
-    };
-    if (!legendary) {
-        paid();
-        if (refreshAfterLegendaryEnhance) refreshAfterLegendaryEnhance();
-        return;
-    }
-    const BlackSmithLegendSetting* setting = LegendSettingOf(_blacksmithDatabase, item->EnhanceLevel() + 1);
-    if (!setting) return;  // the check above refuses this already
-    const Items::ItemPtr before = item->DeepCopy();
-    if (Tallowpine::Math::MathUtils::RandomBoolean(setting->SuccessRate)) {
-        paid();
-    } else {
-        // A failure is free: one level down from the old one, never below 20.
-        item->EnhanceToLevel(std::max(item->EnhanceLevel() - 2, 19));
-        _itemFactory.EnhanceItem(*item);
-    }
-    if (item->EnhanceLevel() >= 20 && before->EnhanceLevel() != 19 && _services.showEnhanceResult) {
-        const float delay = _services.showEnhanceResult(item->EnhanceLevel() > before->EnhanceLevel(), before, item);
+    if (result.ShowResultDialog && _services.showEnhanceResult) {
+        const float delay = _services.showEnhanceResult(result.ResultSuccess, result.Before, item);
         if (delay >= 0.f && refreshAfterLegendaryEnhance) {
             InventoryCallAfterUnscaled(delay, std::move(refreshAfterLegendaryEnhance)).Forget();
             return;

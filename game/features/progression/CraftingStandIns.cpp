@@ -56,76 +56,6 @@ void CostumeFactory::ReRollCostumeAffix(Items::EquipableItem& item) const {
         if (row.ItemType == type) AddCostumePrimaryAffixToItem(item, row);
 }
 
-BlacksmithDatabase::BlacksmithDatabase(const std::vector<std::shared_ptr<UpgradeRarityCostData>>& upgradeRarityCosts,
-                                       const std::vector<std::shared_ptr<BlackSmithLegendSetting>>& legendSettings)
-    : UpgradeRarityCosts(upgradeRarityCosts) {
-    for (const auto& row : legendSettings)
-        if (!LegendSettings.emplace(row->EnhanceLevel, row).second)
-            throw std::invalid_argument("BlackSmithLegendSetting: enhance level " + std::to_string(row->EnhanceLevel) +
-                                        " appears twice");
-}
-
-float BlacksmithDatabase::GetLegendaryEnhanceBase(const BaseEquipmentData& row, int enhanceLevel) const {
-    float sum = 0.f;
-    for (const auto& [level, setting] : LegendSettings)
-        if (level >= 1 && level <= enhanceLevel) sum += setting->BaseStatMul;
-    return row.BaseStat.x * (1.f + sum);
-}
-
-const BlackSmithLegendSetting& BlacksmithDatabase::GetLegendBlacksmithSetting(int level) const {
-    const auto it = LegendSettings.find(level);
-    if (it == LegendSettings.end()) throw std::out_of_range("BlackSmithLegendSetting has no enhance level " + std::to_string(level));
-    return *it->second;
-}
-
-LegendaryEnhanceCost BlacksmithDatabase::GetLegendaryEnhanceCost(const Items::EquipableItem& item) const {
-    if (item.Rarity != Data::ItemRarity::Legendary) return {};
-    const auto it = LegendSettings.find(item.EnhanceLevel() + 1);
-    if (it == LegendSettings.end()) return {};
-    const BlackSmithLegendSetting& row = *it->second;
-    LegendaryEnhanceCost cost;
-    cost.Gold = static_cast<int>(row.EnhanceGoldCost);
-    // The row names the weapon ore; armour and accessories take the ore of their own family.
-    if (row.MaterialCost.Params.size() >= 2) {
-        std::string name = row.MaterialCost.Params[1];
-        if (const auto at = name.find("Weapon"); at != std::string::npos)
-            name.replace(at, 6, Data::EnumCollection::ToItemTypeTag(item.ItemType));
-        if (const auto type = Tallowpine::Util::EnumParse<Data::MaterialType>(name, false)) {
-            cost.MaterialType = *type;
-            try {
-                cost.MaterialAmount = std::stoi(row.MaterialCost.Params[0]);
-            } catch (const std::exception&) {
-                Host::Log::Warning("Legendary enhance cost without an amount at level " + std::to_string(row.EnhanceLevel));
-            }
-        } else {
-            Host::Log::Warning("Legendary enhance cost names no material: " + name);
-        }
-    }
-    return cost;
-}
-
-bool BlacksmithDatabase::TryGetUpgradeRarityCostData(Data::ItemRarity rarity, int itemLevel, const UpgradeRarityCostData*& out) const {
-    for (const auto& row : UpgradeRarityCosts)
-        if (row && row->Rarity == rarity && row->LevelMin <= itemLevel && itemLevel <= row->LevelMax) {
-            out = row.get();
-            return true;
-        }
-    out = nullptr;
-    Host::Log::Error(Tallowpine::Util::Format("Cannot find Upgrade Rarity cost data {0} {1}", Tallowpine::Util::EnumToString(rarity), itemLevel));
-    return false;
-}
-
-bool ChargeEnhancement(Items::EquipableItem& item, const Items::ItemFactory& itemFactory, const BlacksmithDatabase& blacksmithDatabase,
-                       Items::CurrencyBag& wallet, Items::MaterialBag& materials, float goldPrice) {
-    // The material asked is that of the level being reached, so read it before the level moves.
-    const LegendaryEnhanceCost legendary = blacksmithDatabase.GetLegendaryEnhanceCost(item);
-    if (!itemFactory.EnhanceItem(item)) return false;
-    wallet.SubstractAmount(Data::CurrencyType::Gold, goldPrice, "Blacksmith", "Enhance");
-    if (legendary.MaterialAmount > 0) materials.UseMaterial(legendary.MaterialType, legendary.MaterialAmount);
-    Tallowpine::EventSystem::Messenger::Broadcast<Items::EquipableItem*>("enhItem", &item);
-    return true;
-}
-
 const char* CraftingManager::JobOf(std::string_view typeId) {
     if (typeId == "Accessory") return "Jeweller";
     if (typeId == "Alchemy") return "Alchemist";
@@ -200,5 +130,3 @@ CraftingManager::CraftingManager(CraftingDatabase& craftingDatabase, const std::
 }  // namespace Framework::Progression
 
 HOST_REGISTER_TYPE(Framework::Progression::ConfirmCraftItemDialog, Tallowpine::UI::SimpleAnimModalDialog);
-HOST_REGISTER_TYPE(Framework::Progression::EnhanceResultDialog, Tallowpine::UI::SimpleAnimModalDialog)
-    .Field("itemSlot", &Framework::Progression::EnhanceResultDialog::itemSlot);  // a copy points at its own slot

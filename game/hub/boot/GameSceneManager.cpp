@@ -16,6 +16,7 @@
 #include "game/features/monsters/MonsterStandIns.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/progression/CraftingStandIns.h"
+#include "game/features/progression/blacksmith/BlacksmithDatabase.h"
 #include "game/features/progression/MasteryStandIns.h"
 #include "game/features/progression/ProgressionStandIns.h"
 #include "game/features/quests/DailyQuests.h"

@@ -12,10 +12,12 @@
 #include "game/features/profile/PlayerData.h"
 #include "game/features/progression/CraftingScreen.h"
 #include "game/features/progression/CraftingStandIns.h"
+#include "game/features/progression/blacksmith/BlacksmithDatabase.h"
 #include "game/features/scenes/TutorialOverlay.h"
 #include "game/features/shop/store/StoreItemFamilies.h"
 #include "game/features/shop/store/StoreManager.h"
 #include "game/hub/boot/GameSceneManager.h"
+#include "game/features/progression/blacksmith/EnhanceResultDialog.h"
 #include "game/hub/presentation/DialogHelper.h"
 #include "game/hub/presentation/IconDatabase.h"
 #include "game/hub/presentation/RewardsEffectManager.h"
@@ -81,8 +83,25 @@ void BuildMenuBlacksmithScreen(Menus::MenuScenePresenter& scene, Host::Transform
         if (auto* open = menu.get())
             if (auto* topBar = UpgradeScreensTopBar(*open)) topBar->ShowBlackMarket();
     };
-    auto blacksmith = std::make_shared<Menus::BlacksmithPresenter>(scene, view, *hub->PlayerData, upgrade, hub->TutorialSave.get());
+    Menus::BlacksmithTabServices tabs;
+    tabs.hasEnoughGold = [](int gold) { return DialogHelper::HasEnoughGold(static_cast<float>(gold)); };
+    tabs.showNotEnoughAndBuyMore = upgrade->ShowNotEnoughAndBuyMore;
+    tabs.showBlackMarket = upgrade->ShowBlackMarket;
+    tabs.showEnhanceResult = [](bool success, const Items::ItemPtr& before, const Items::ItemPtr& after) {
+        auto* dialog = success ? DialogHelper::ShowEnhanceResultSuccess(before, after) : DialogHelper::ShowEnhanceResultFail(before, after);
+        return dialog ? dialog->effectDelay : -1.f;
+    };
+    auto enhance = std::make_shared<Menus::EnhancePresenter>(scene, view, *hub->PlayerData, hub->IconDatabase(), *hub->ItemFactory,
+                                                             *hub->BlacksmithDatabase);
+    auto reforge = std::make_shared<Menus::ReforgePresenter>(scene, view, *hub->PlayerData, hub->IconDatabase(), *hub->ItemFactory);
+    auto reroll = std::make_shared<Menus::RerollPresenter>(scene, view, *hub->PlayerData, hub->IconDatabase(), *hub->ItemFactory);
+    enhance->Services = tabs;
+    reforge->Services = tabs;
+    reroll->Services = tabs;
+    auto blacksmith = std::make_shared<Menus::BlacksmithPresenter>(scene, view, reforge, enhance, reroll, upgrade, *hub->PlayerData,
+                                                                   hub->TutorialSave.get());
     blacksmith->SaveGame = UpgradeScreensSave(*hub);
+    blacksmith->ShowOkDialog = [](const std::string& text) { DialogHelper::ShowOkDialog(text); };
     blacksmith->SpawnTutorial = [](const std::string& address, Host::Transform& parent, std::function<void(std::function<void()>)> ready) {
         SpawnUpgradeTutorial(address, Host::Handle<Host::Transform>(&parent), std::move(ready)).Forget();
     };

@@ -19,6 +19,7 @@
 #include "game/features/menus/MenuSceneController.h"
 #include "game/features/menus/MenuStandIns.h"
 #include "game/features/progression/CraftingStandIns.h"
+#include "game/features/progression/blacksmith/EnhanceResultDialog.h"
 #include "game/features/quests/QuestStandIns.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/services/LoginModalDialog.h"
@@ -452,6 +453,9 @@ Progression::EnhanceResultDialog* DialogHelper::ShowEnhanceResult(bool success, 
         auto general = slots->General;
         slot->AddOnClickListener([general, before](InventorySlot&) { general->ShowItemPopupInfo(before, true); });
         general->SetupItemToInventorySlot(before, true, *slot);
+        dialog->FillSlot = [general, shown = Host::Handle<InventorySlot>(slot)](const Items::ItemPtr& item) {
+            if (auto* open = shown.get()) general->SetupItemToInventorySlot(item, true, *open);
+        };
     }
     return dialog;
 }

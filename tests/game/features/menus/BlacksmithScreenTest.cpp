@@ -16,6 +16,7 @@
 #include "game/features/profile/PlayerData.h"
 #include "game/features/profile/SceneMemories.h"
 #include "game/features/progression/CraftingStandIns.h"
+#include "game/features/progression/blacksmith/BlacksmithDatabase.h"
 #include "tests/game/features/items/ItemTestSupport.h"
 #include "game/core/ServiceLocator.h"
 #include "tests/game/features/items/ui/SlotTestSupport.h"

@@ -30,6 +30,7 @@
 #include "game/features/menus/MenuScreenStandIns.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/progression/CraftingStandIns.h"
+#include "game/features/progression/blacksmith/BlacksmithDatabase.h"
 #include "game/features/progression/WeaponMastery.h"
 #include "game/hub/boot/BareHub.h"
 #include "host/core/Engine.h"

@@ -3,6 +3,8 @@
 // costume skins, reforge price, rarity roll and feed list.
 
 #include "game/features/progression/CraftingStandIns.h"
+#include "game/features/progression/blacksmith/BlacksmithDatabase.h"
+#include "game/features/progression/blacksmith/BlacksmithOperations.h"
 
 #include <gtest/gtest.h>
 
@@ -184,12 +186,14 @@ TEST_F(BlacksmithRulesTest, AnEnhancementIsChargedOnlyWhenTheFactoryPerformsIt) 
     Tallowpine::EventSystem::Subscription enhanced("enhItem", Tallowpine::EventSystem::Callback<Items::EquipableItem*>::Lambda(
                                                                    nullptr, 1, [&](Items::EquipableItem*) { ++heard; }));
     auto sword = world.factory.CreateEquipmentNoSocket(ItemType::GreatSword, ItemRarity::Normal, 10, "Set1");
-    ASSERT_TRUE(Progression::ChargeEnhancement(*sword, world.factory, db, wallet, ores, 1000.f));
+    const Progression::BlacksmithEnhancer enhancer(world.factory, db);
+    const Progression::BlacksmithPurse purse{.Wallet = wallet, .Materials = ores};
+    ASSERT_TRUE(enhancer.PayAndRaise(*sword, purse, 1000, MaterialType::HQ_Ore_Weapon, 0));
     EXPECT_EQ(sword->EnhanceLevel(), 1);
     EXPECT_FLOAT_EQ(wallet.GetCurrency(Data::CurrencyType::Gold).TotalAmountFloat(), 4000.f);
     EXPECT_EQ(heard, 1);
     // The Normal rarity stops at level 1: the next attempt is refused and costs nothing.
-    EXPECT_FALSE(Progression::ChargeEnhancement(*sword, world.factory, db, wallet, ores, 1000.f));
+    EXPECT_FALSE(enhancer.PayAndRaise(*sword, purse, 1000, MaterialType::HQ_Ore_Weapon, 0));
     EXPECT_FLOAT_EQ(wallet.GetCurrency(Data::CurrencyType::Gold).TotalAmountFloat(), 4000.f);
     EXPECT_EQ(heard, 1);
 }

@@ -33,6 +33,7 @@
 #include "framework/scenes/BaseSceneManager.h"
 #include "game/features/menus/MenuSceneController.h"
 #include "game/features/progression/CraftingStandIns.h"
+#include "game/features/progression/blacksmith/EnhanceResultDialog.h"
 #include "game/features/quests/QuestStandIns.h"
 #include "game/hub/save/Account.h"
 #include "game/hub/save/SaveContracts.h"
