@@ -145,7 +145,8 @@ case "$cmd" in
     test)
         preset=${1:-debug}
         install_packages
-        build "$preset" rpg_tests
+        # The benches are built with the debug suite so that a change cannot leave them uncompilable.
+        if [ "$preset" = debug ]; then build "$preset" rpg_tests rpg_bench; else build "$preset" rpg_tests; fi
         stage "test: preset $preset"
         ctest --preset "$preset" -j "$(build_jobs)"
         shuffled_tests "$preset"
