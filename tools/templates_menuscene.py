@@ -100,4 +100,7 @@ def _screen(name):
     ]))
 
 
-TEMPLATES = [("ui", [MAIN_VIEW, TOP_BAR_VIEW, LOADING_PANEL] + [_screen(view) for _, view in SCREEN_LOADERS])]
+# Screens with a module of their own lay their view out there (the arena: templates_arena.py).
+OWN_LAYOUTS = {"ArenaView"}
+
+TEMPLATES = [("ui", [MAIN_VIEW, TOP_BAR_VIEW, LOADING_PANEL] + [_screen(view) for _, view in SCREEN_LOADERS if view not in OWN_LAYOUTS])]
