@@ -10,13 +10,15 @@ from templates_advmap import _button, _component, _node, _text
 
 
 def _tab(name):
+    path = "Battle/Tabs/" + name
     return _node(name, [_component("Image"), _component("Button"),
-                        _component("ArenaTabButton", button=name, text=name + "/Label", image=name + "/Image")],
+                        _component("ArenaTabButton", button=path, text=path + "/Label", image=path + "/Image")],
                  [_node("Image", [_component("Image")]), _text("Label")])
 
 
-def _spinner_text(name):
-    return _node(name, [_component("LoadingTextMeshPro", text=name + "/Text", loadingIcon=name + "/Spinner")],
+def _spinner_text(parent, name):
+    path = parent + "/" + name
+    return _node(name, [_component("LoadingTextMeshPro", text=path + "/Text", loadingIcon=path + "/Spinner")],
                  [_node("Text", [_component("RichText")]), _node("Spinner", [_component("Image")])])
 
 
@@ -57,7 +59,7 @@ ARENA_VIEW = ("ArenaView", OrderedDict([
                                     myLeagueTabButton="Battle/Tabs/MyLeague", battleTabButton="Battle/Tabs/Battle",
                                     historyTabButton="Battle/Tabs/History", loadingIcon="Battle/Loading")], [
             _node("Tabs", [], [_tab("TopRank"), _tab("MyLeague"), _tab("Battle"), _tab("History")]),
-            _spinner_text("Loading"),
+            _spinner_text("Battle", "Loading"),
             _node("List", [_component("ScrollRect"),
                            _component("ArenaScrollView", rect="Battle/List", layout="Battle/List/Content",
                                       fitter="Battle/List/Content", contentHolder="Battle/List/Content",
@@ -72,8 +74,8 @@ ARENA_VIEW = ("ArenaView", OrderedDict([
                                      armorText="Preview/Armor", hpText="Preview/Hp", critText="Preview/Crit",
                                      back="Preview/Back", reportGo="Preview/Report", reportBtn="Preview/Report")], [
             _node("Name", [_component("RichText")]), _text("Power"), _node("Avatar", [_component("Image")]),
-            _node("Flag", [_component("Image")]), _spinner_text("Damage"), _spinner_text("Armor"), _spinner_text("Hp"),
-            _spinner_text("Crit"), _node("Slots", [], [_slot(i) for i in range(7)]), _button("Back"), _button("Report"),
+            _node("Flag", [_component("Image")]), _spinner_text("Preview", "Damage"), _spinner_text("Preview", "Armor"), _spinner_text("Preview", "Hp"),
+            _spinner_text("Preview", "Crit"), _node("Slots", [], [_slot(i) for i in range(7)]), _button("Back"), _button("Report"),
         ], active=False),
     ]),
 ]))

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <type_traits>
 
 #include "host/core/GameObject.h"
 #include "host/core/Objects.h"
@@ -302,27 +303,29 @@ void ArenaScrollView::ResizePool(int total) {
         if (auto* c = rankCells[i].get()) c->gameObject().SetActive(i < wanted);
 }
 
-void ArenaScrollView::UpdateContents(const std::vector<std::shared_ptr<Arena::ArenaData>>& list) {
-    const auto& context = SharedContext();
-    for (std::size_t i = 0; i < list.size() && i < rankCells.size(); ++i) {
-        ArenaPlayerInfoCell* cell = rankCells[i].get();
+namespace ArenaPlayerListText {
+
+// Row i gets its place in the shown list, the shared context, then item i.
+template <class Item>
+void FillRows(const std::vector<Host::Handle<ArenaPlayerInfoCell>>& cells, const std::shared_ptr<ArenaCellSharedFunction>& context,
+              const std::vector<Item>& list) {
+    for (std::size_t i = 0; i < list.size() && i < cells.size(); ++i) {
+        ArenaPlayerInfoCell* cell = cells[i].get();
         if (!cell) continue;
         cell->index = static_cast<int>(i);
         cell->Context = context;
-        cell->UpdateContent(list[i]);
+        if constexpr (std::is_same_v<Item, Arena::Battle>) cell->UpdateContent(&list[i]);
+        else cell->UpdateContent(list[i]);
     }
 }
 
-void ArenaScrollView::UpdateContents(const std::vector<Arena::Battle>& list) {
-    const auto& context = SharedContext();
-    for (std::size_t i = 0; i < list.size() && i < rankCells.size(); ++i) {
-        ArenaPlayerInfoCell* cell = rankCells[i].get();
-        if (!cell) continue;
-        cell->index = static_cast<int>(i);
-        cell->Context = context;
-        cell->UpdateContent(&list[i]);
-    }
+}  // namespace ArenaPlayerListText
+
+void ArenaScrollView::UpdateContents(const std::vector<std::shared_ptr<Arena::ArenaData>>& list) {
+    ArenaPlayerListText::FillRows(rankCells, SharedContext(), list);
 }
+
+void ArenaScrollView::UpdateContents(const std::vector<Arena::Battle>& list) { ArenaPlayerListText::FillRows(rankCells, SharedContext(), list); }
 
 int ArenaScrollView::ActiveRows() const {
     int active = 0;

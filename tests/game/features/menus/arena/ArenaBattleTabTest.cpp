@@ -5,9 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
+#include "host/core/Objects.h"
+#include "host/io/Files.h"
+#include "host/templates/TemplateRegistry.h"
+#include "tests/game/features/menus/MenuTestSupport.h"
 #include "tests/game/features/menus/arena/ArenaScreenSupport.h"
 
 namespace {
@@ -128,9 +133,18 @@ TEST_F(ArenaBattleTabTest, AFightHandsBothRecordsToTheArenaSceneAndDropsTheStore
     auto opponent = *server_->RowOf("B");
     opponent.userData = SnapshotText("B", 3000);
     server_->PutRow("B", opponent);
+    auto& scenes = Host::GameObject::Create("Scenes").AddComponent<MenuTest::MemoryHub>();
+    scenes.Prepare();
     OpenOnTab(1);
     Tab().OnClickBattle(0);
     ASSERT_TRUE(PumpUntil([&] { return arenaSceneLoads == 1; }));
+    const auto battle = scenes.GetShortTermMemory()->RetrieveMemory<Arena::ArenaBattleData>();
+    ASSERT_TRUE(battle);
+    EXPECT_EQ(battle->MainPlayerData, Tab().MainPlayerData());
+    ASSERT_TRUE(battle->OpponentData && battle->OpponentData->completePlayerInfo);
+    EXPECT_EQ(battle->OpponentData->userId, "B");
+    EXPECT_TRUE(battle->UseHealthBuff);
+    EXPECT_FLOAT_EQ(battle->HealthBuff, manager->GetHealthIncreaseBasedOnPlayer(800.f, 3000.f));
     EXPECT_EQ(localPlayerMemories, 1);
     EXPECT_TRUE(manager->NeedRefreshNewCompetitor);
     EXPECT_EQ(manager->GetCharacterArenaData(Data::CharacterType::Warrior), nullptr);
@@ -292,6 +306,42 @@ TEST_F(ArenaBattleTabTest, ReportsAreKeptPerPlayerUnderTheirOwnKeyAndLimitedToFi
     stats[ArenaPreviewPresenter::kReportLimit] = 0.f;
     preview.AskConfirmReport();
     EXPECT_EQ(dialogs.back(), "Already reported this player");
+}
+
+}  // namespace
+
+namespace {
+
+using namespace ArenaScreenTesting;
+
+// The built-in layout (data/templates/ui/ArenaView) carries every part the screen drives.
+TEST_F(ArenaScreenTest, TheBuiltInLayoutSignsInAndListsTheOpponents) {
+    const char* data = std::getenv("RPG_DATA_DIR");
+    Host::Files::SetDataRoot(data ? std::filesystem::path(data) : std::filesystem::path(RPG_SOURCE_DIR) / "data");
+    const Host::Handle<Host::GameObject> asset = Host::TemplateRegistry::Get("ui/ArenaView");
+    ASSERT_TRUE(asset);
+    Host::GameObject& view = Host::Instantiate(*asset, root->transform());
+    ArenaTesting::ArenaServer::Row me = PlayerRow("Ann", power);
+    me.competitors = {"B", "C"};
+    server_->PutRow("A", me);
+    server_->PutRow("B", PlayerRow("B", 300));
+    server_->PutRow("C", PlayerRow("C", 600));
+    ArenaBattlePresenter::SetLastTabSelected(1);
+    ShowHome();
+    presenter = std::make_shared<ArenaPresenter>(*scene, view.transform(), services);
+    presenter->AllowBackTransition();
+    scene->AddViewPresenter(presenter);
+    presenter->Show();
+    ArenaBattleView* laidOut = Tab().View();
+    ASSERT_TRUE(laidOut && laidOut != battleView);
+    ASSERT_TRUE(PumpUntil([&] { return Stats().Activations == 1 && !laidOut->IsLoading(); }));
+    ArenaScrollView& list = *laidOut->arenaScrollView;
+    ASSERT_EQ(list.ActiveRows(), 2);
+    EXPECT_EQ(list.rankCells[0]->playerName->plainText(), "Lv.10 C");
+    EXPECT_EQ(laidOut->CurrentSelectTab(), laidOut->battleTabButton.get());
+    EXPECT_EQ(Tab().Preview()->View()->sevenSlots.size(), 7u);
+    list.rankCells[1]->previewButton->onClick.Invoke();
+    ASSERT_TRUE(PumpUntil([&] { return Tab().Preview()->IsShowing() && Tab().Preview()->View()->playerNameText->plainText() == "B"; }));
 }
 
 }  // namespace
