@@ -101,6 +101,10 @@ def _screen(name):
     ]))
 
 
-# The blacksmith's view carries its tabs' data (tools/templates_blacksmith.py).
+# Screens with a module of their own lay their view out there (the arena: templates_arena.py); the
+# blacksmith's view carries its tabs' data (tools/templates_blacksmith.py).
+OWN_LAYOUTS = {"ArenaView"}
+
 TEMPLATES = [("ui", [MAIN_VIEW, TOP_BAR_VIEW, LOADING_PANEL] +
-              [BLACKSMITH_VIEW if view == "BlacksmithView" else _screen(view) for _, view in SCREEN_LOADERS])]
+              [BLACKSMITH_VIEW if view == "BlacksmithView" else _screen(view)
+               for _, view in SCREEN_LOADERS if view not in OWN_LAYOUTS])]

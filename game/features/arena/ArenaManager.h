@@ -109,6 +109,8 @@ public:
 
     // For this run only.
     std::shared_ptr<ArenaServerData> ServerInfo;
+    // An owed-ticket send is under way; the arena screen sends one at a time.
+    bool SendingOwedTickets = false;
     std::map<Data::CharacterType, std::shared_ptr<ArenaData>> CharacterArenaData;
 
 private:

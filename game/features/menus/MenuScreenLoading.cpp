@@ -17,6 +17,7 @@
 #include "game/features/menus/StorageScreen.h"
 #include "game/features/progression/CraftingScreen.h"
 #include "game/features/menus/WeaponMasteryPresenter.h"
+#include "game/features/menus/arena/ArenaPresenter.h"
 #include "game/features/shop/ShopStandIns.h"
 #include "host/core/GameObject.h"
 #include "host/log/Log.h"
@@ -147,7 +148,7 @@ void MenuScenePresenter::BuildScreen(MenuScreen screen, Host::Transform& view) {
             case MenuScreen::SecretShop: RegisterStandInScreen<SecretShopPresenter>(*this, view); break;
             case MenuScreen::Storage: Host::Log::Error("The storage screen is built by the hub's builder"); break;
             case MenuScreen::Tower: RegisterStandInScreen<TowerSelectionPresenter>(*this, view); break;
-            case MenuScreen::Arena: RegisterStandInScreen<ArenaPresenter>(*this, view); break;
+            case MenuScreen::Arena: Host::Log::Error("The arena screen is built by the hub's builder"); break;
             case MenuScreen::Pet: Host::Log::Error("The pet screen is built by the hub's builder"); break;
             case MenuScreen::VIP: RegisterStandInScreen<VipPresenter>(*this, view); break;
             case MenuScreen::Crafting: Host::Log::Error("The crafting screen is built by the hub's builder"); break;

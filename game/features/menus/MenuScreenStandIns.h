@@ -39,10 +39,6 @@ class TowerSelectionPresenter : public MenuScreenStandIn {
 public:
     using MenuScreenStandIn::MenuScreenStandIn;
 };
-class ArenaPresenter : public MenuScreenStandIn {
-public:
-    using MenuScreenStandIn::MenuScreenStandIn;
-};
 class VipPresenter : public MenuScreenStandIn {
 public:
     using MenuScreenStandIn::MenuScreenStandIn;

@@ -35,6 +35,7 @@
 #include "game/features/shop/IronSourceAdsManager.h"
 #include "game/hub/boot/AdventureScreenServices.h"
 #include "game/hub/boot/GameSceneManager.h"
+#include "game/hub/boot/MenuArenaScreen.h"
 #include "game/hub/boot/MenuUpgradeScreenHooks.h"
 #include "game/hub/presentation/DialogHelper.h"
 #include "game/hub/presentation/IconDatabase.h"
@@ -366,6 +367,7 @@ bool FillMenuSceneServices(Framework::Menus::MenuSceneServices& services) {
     services.masteryServices = &FillMasteryScreenServices;
     services.screenBuilders[static_cast<std::size_t>(Framework::Menus::MenuScreen::Pet)] = &BuildMenuPetScreen;
     services.screenBuilders[static_cast<std::size_t>(Framework::Menus::MenuScreen::Inventory)] = &BuildMenuInventoryScreen;
+    services.screenBuilders[static_cast<std::size_t>(Framework::Menus::MenuScreen::Arena)] = &Framework::BuildMenuArenaScreen;
     Framework::AddMenuUpgradeScreenBuilders(services);
     if (hub->DeviceInfo) services.deviceClass = hub->DeviceInfo->GetDeviceClass();
     services.vipManager = hub->VipManager.get();

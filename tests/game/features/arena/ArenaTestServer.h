@@ -5,7 +5,8 @@
 // account id), issues a device secret only to a device id that has none, records every request
 // as it came, and can be told to stall, answer 500, garbage, nothing, or a fixed reply. Requests
 // that name no user (the server state, the top list) need a token the server knows. A battle
-// result counts only for a battle the server opened, once; a ticket purchase adds 1 to 100.
+// result counts only for a battle the server opened, once; a ticket purchase adds 1 to 100. Another
+// user's public columns can be read with any known token.
 
 #include "tests/game/hub/save/CloudTestServer.h"
 
@@ -35,6 +36,7 @@ public:
         std::string history{};                     // the history reply, as the server would send it
         std::vector<std::string> competitors{};    // the ids handed out as opponents
         std::vector<std::string> reported{};
+        int battleCount = 0, winCount = 0, winStreak = 0;
     };
     struct Seen {
         std::string method, target, body, authorization, accountType;
@@ -93,6 +95,21 @@ public:
         std::lock_guard lock(mutex_);
         serverState_ = std::move(json);
     }
+    // The ids the top-rank list answers, in order.
+    void SetTopRank(std::vector<std::string> ids) {
+        std::lock_guard lock(mutex_);
+        topRank_ = std::move(ids);
+    }
+    // How many arena requests named this action.
+    int CountOf(const std::string& action) {
+        std::lock_guard lock(mutex_);
+        int n = 0;
+        for (const Seen& seen : seen_)
+            if (seen.target.find("?" + action + "&") != std::string::npos || seen.target.ends_with("?" + action) ||
+                seen.body.rfind(action + "=", 0) == 0)
+                ++n;
+        return n;
+    }
     std::vector<Seen> Requests() {
         std::lock_guard lock(mutex_);
         return seen_;
@@ -117,10 +134,27 @@ private:
         return header.rfind("Bearer ", 0) == 0 ? header.substr(7) : std::string();
     }
 
+    // Another user's public columns (a preview's snapshot and country) are anyone's to read.
+    static bool PublicRead(const httplib::Request& req) {
+        if (!req.has_param("GetUserDataColumn")) return false;
+        std::string columns = req.get_param_value("column") + ",";
+        for (std::size_t at = 0, next; (next = columns.find(',', at)) != std::string::npos; at = next + 1) {
+            const std::string column = columns.substr(at, next - at);
+            if (column != "userData" && column != "country" && column != "shortUserData" && column != "point") return false;
+        }
+        return true;
+    }
+
     bool Authorised(const httplib::Request& req, const std::string& id) {
         const std::string token = TokenOf(req);
         if (token.empty()) return false;
         std::lock_guard lock(mutex_);
+        if (PublicRead(req)) {
+            for (const auto& [owner, known] : tokens_)
+                if (known == token) return true;
+            for (const auto& [owner, known] : secrets_)
+                if (known == token) return true;
+        }
         if (id.empty()) {
             if (!req.has_param("GetServer") && !req.has_param("GetTopRank")) return false;
             for (const auto& [owner, known] : tokens_)
@@ -248,9 +282,22 @@ private:
             if (columns.find(",country,") != std::string::npos) row["country"] = it->second.country;
             if (columns.find(",userData,") != std::string::npos) row["userData"] = it->second.userData;
             if (columns.find(",point,") != std::string::npos) row["point"] = it->second.point;
+            if (columns.find(",shortUserData,") != std::string::npos) row["shortUserData"] = it->second.shortUserData;
+            if (columns.find(",battleCount,") != std::string::npos) row["battleCount"] = it->second.battleCount;
+            if (columns.find(",winCount,") != std::string::npos) row["winCount"] = it->second.winCount;
+            if (columns.find(",winStreak,") != std::string::npos) row["winStreak"] = it->second.winStreak;
             Answer(res, row.dump());
         } else if (req.has_param("GetServer")) {
             Answer(res, serverState_);
+        } else if (req.has_param("GetTopRank")) {
+            nlohmann::json list = nlohmann::json::array();
+            // The list carries no snapshots: a preview asks for one.
+            for (const std::string& other : topRank_) {
+                nlohmann::json row = RowJson(other);
+                row.erase("userData");
+                list.push_back(row);
+            }
+            Answer(res, nlohmann::json{{"topRank", list}}.dump());
         } else if (req.has_param("Competitor")) {
             auto it = rows_.find(id);
             if (it == rows_.end()) return Answer(res, "-1");
@@ -270,7 +317,11 @@ private:
             const auto battle = std::make_pair(id, req.get_param_value("competitorID"));
             if (!openBattles_.erase(battle)) return Answer(res, "0");
             const bool won = req.get_param_value("victory") == "1";
-            rows_[id].point += won ? 15 : -15;
+            Row& me = rows_[id];
+            me.point += won ? 15 : -15;
+            ++me.battleCount;
+            me.winCount += won ? 1 : 0;
+            me.winStreak = won ? me.winStreak + 1 : 0;
             Answer(res, "1");
         } else if (req.has_param("BuyEnergy")) {
             auto it = rows_.find(id);
@@ -327,6 +378,7 @@ private:
     std::string serverState_ = "0";
     std::string locationCountry_ = "DE";
     std::vector<Seen> seen_;
+    std::vector<std::string> topRank_;
 };
 
 }  // namespace ArenaTesting
