@@ -2,7 +2,7 @@
 feature, the top bar, the loading panel and the views the screen loaders load on first use.
 Handle fields name objects by their path from the template's root; a field of a component type
 takes that object's component. TEMPLATES lists (kind, [(name, template)]) as gen_templates' tables
-do. The red dots' conditions are set by the scene (a template field holds no list of handles)."""
+do; the mission screen's view is templates_missions'. The red dots' conditions are set by the scene (a template field holds no list of handles)."""
 
 from collections import OrderedDict
 
@@ -100,4 +100,4 @@ def _screen(name):
     ]))
 
 
-TEMPLATES = [("ui", [MAIN_VIEW, TOP_BAR_VIEW, LOADING_PANEL] + [_screen(view) for _, view in SCREEN_LOADERS])]
+TEMPLATES = [("ui", [MAIN_VIEW, TOP_BAR_VIEW, LOADING_PANEL] + [_screen(view) for _, view in SCREEN_LOADERS if view != "MissionView"])]
