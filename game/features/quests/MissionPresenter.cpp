@@ -36,6 +36,28 @@ void SetShownOf(const Host::Handle<C>& component, bool shown) {
 
 std::string SpriteKey(const Host::SpritePtr& sprite) { return sprite ? sprite->atlasTag() + "/" + sprite->name() : std::string(); }
 
+// Exactly count copies of the template shown under the root, the list growing as needed.
+template <class T>
+std::vector<T*> PoolShown(std::vector<Host::Handle<T>>& holder, int count, const Host::Handle<Host::GameObject>& prefab,
+                          const Host::Handle<Host::Transform>& root) {
+    std::vector<T*> shown;
+    if (!prefab || !root) return shown;
+    Tallowpine::Pooling::PoolExtension::PoolPrefabContent<T>(holder, count, *prefab.get(), *root.get());
+    for (int i = 0; i < count && i < static_cast<int>(holder.size()); ++i)
+        if (T* item = holder[static_cast<std::size_t>(i)].get()) shown.push_back(item);
+    return shown;
+}
+
+// An open place opens; a locked one tells the player and opens the mission screen.
+void OpenOrTellLocked(const QuestLink::Places& p, const std::function<bool()>& unlocked, const std::function<void()>& open, const char* key) {
+    if (unlocked && unlocked()) {
+        if (open) open();
+        return;
+    }
+    if (p.showNotice) p.showNotice(key);
+    if (p.openMission) p.openMission();
+}
+
 Host::UI::CanvasGroup& GroupOf(Host::Transform& part) {
     Host::GameObject& object = part.gameObject();
     if (auto* group = object.GetComponent<Host::UI::CanvasGroup>()) return *group;
@@ -189,15 +211,7 @@ void QuestRow::SetActiveClaimButton(bool active) { SetShownOf(_claimButton, acti
 void QuestRow::SetActiveGoButton(bool active) { SetShownOf(_goButton, active); }
 
 std::vector<GeneralItemIconSlot*> QuestRow::PoolSlots(int count) {
-    std::vector<GeneralItemIconSlot*> shown;
-    Host::GameObject* prefab = reward.get();
-    Host::Transform* root = rootRewardsTrans.get();
-    if (!prefab || !root) return shown;
-    auto& slots = rewardSlots_.value();
-    Tallowpine::Pooling::PoolExtension::PoolPrefabContent<GeneralItemIconSlot>(slots, count, *prefab, *root);
-    for (int i = 0; i < count && i < static_cast<int>(slots.size()); ++i)
-        if (auto* slot = slots[static_cast<std::size_t>(i)].get()) shown.push_back(slot);
-    return shown;
+    return MissionPresenterFile::PoolShown(rewardSlots_.value(), count, reward, rootRewardsTrans);
 }
 
 void QuestRow::DeclareFields(Host::TypeBuilder<QuestRow>& builder) {
@@ -218,27 +232,11 @@ void QuestRow::DeclareFields(Host::TypeBuilder<QuestRow>& builder) {
 // ---- DailyQuestView ----
 
 std::vector<QuestRow*> DailyQuestView::PoolQuestRows(int count) {
-    std::vector<QuestRow*> shown;
-    Host::GameObject* prefab = _questRowTemplate.get();
-    Host::Transform* root = _questRowRoot.get();
-    if (!prefab || !root) return shown;
-    auto& rows = questRows_.value();
-    Tallowpine::Pooling::PoolExtension::PoolPrefabContent<QuestRow>(rows, count, *prefab, *root);
-    for (int i = 0; i < count && i < static_cast<int>(rows.size()); ++i)
-        if (auto* row = rows[static_cast<std::size_t>(i)].get()) shown.push_back(row);
-    return shown;
+    return MissionPresenterFile::PoolShown(questRows_.value(), count, _questRowTemplate, _questRowRoot);
 }
 
 std::vector<PointRewardButton*> DailyQuestView::PoolRewardsPoint(int count) {
-    std::vector<PointRewardButton*> shown;
-    Host::GameObject* prefab = _rewardButtonTemplate.get();
-    Host::Transform* root = _pointsRoot.get();
-    if (!prefab || !root) return shown;
-    auto& buttons = rewardButtons_.value();
-    Tallowpine::Pooling::PoolExtension::PoolPrefabContent<PointRewardButton>(buttons, count, *prefab, *root);
-    for (int i = 0; i < count && i < static_cast<int>(buttons.size()); ++i)
-        if (auto* button = buttons[static_cast<std::size_t>(i)].get()) shown.push_back(button);
-    return shown;
+    return MissionPresenterFile::PoolShown(rewardButtons_.value(), count, _rewardButtonTemplate, _pointsRoot);
 }
 
 void DailyQuestView::SetPoint(int point) { SetLabel(_currentPointText, std::to_string(point)); }
@@ -446,22 +444,12 @@ void QuestLink::GoToInventory() {
 
 void QuestLink::GoToArena() {
     const Places& p = places;
-    if (p.arenaUnlocked && p.arenaUnlocked()) {
-        if (p.pressArena) p.pressArena();
-        return;
-    }
-    if (p.showNotice) p.showNotice("Noti_CannotUnlockArena");
-    if (p.openMission) p.openMission();
+    MissionPresenterFile::OpenOrTellLocked(p, p.arenaUnlocked, p.pressArena, "Noti_CannotUnlockArena");
 }
 
 void QuestLink::GoToBlackMarket() {
     const Places& p = places;
-    if (p.blackMarketUnlocked && p.blackMarketUnlocked()) {
-        if (p.openBlackMarket) p.openBlackMarket();
-        return;
-    }
-    if (p.showNotice) p.showNotice("Locked");
-    if (p.openMission) p.openMission();
+    MissionPresenterFile::OpenOrTellLocked(p, p.blackMarketUnlocked, p.openBlackMarket, "Locked");
 }
 
 }  // namespace Framework::Quests

@@ -44,7 +44,7 @@
 #include "tests/game/data/rows/SheetTestSupport.h"
 #include "tests/game/features/quests/AchievementTestSupport.h"
 
-namespace {
+namespace MissionRoundTripTests {
 
 using namespace Framework;
 using namespace Framework::Quests;
@@ -227,4 +227,4 @@ TEST_F(MissionRoundTripTest, KillsCompleteAQuestAndATierClaimedFromTheMissionScr
     EXPECT_EQ(Dots(), (std::vector<bool>{false, false, false}));
 }
 
-}  // namespace
+}  // namespace MissionRoundTripTests
