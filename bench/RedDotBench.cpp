@@ -23,6 +23,7 @@
 #include "game/features/progression/WeaponMastery.h"
 #include "game/features/quests/Achievements.h"
 #include "game/features/quests/DailyQuests.h"
+#include "game/features/quests/Achievements.h"
 #include "game/features/quests/DailyRewardManager.h"
 #include "game/features/quests/QuestStandIns.h"
 #include "game/features/shop/AdsGiftManager.h"

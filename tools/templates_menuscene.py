@@ -2,7 +2,7 @@
 feature, the top bar, the loading panel and the views the screen loaders load on first use.
 Handle fields name objects by their path from the template's root; a field of a component type
 takes that object's component. TEMPLATES lists (kind, [(name, template)]) as gen_templates' tables
-do. The red dots' conditions are set by the scene (a template field holds no list of handles)."""
+do; the mission screen's view is templates_missions'. The red dots' conditions are set by the scene (a template field holds no list of handles)."""
 
 from collections import OrderedDict
 
@@ -101,9 +101,10 @@ def _screen(name):
     ]))
 
 
-# Screens with a module of their own lay their view out there (the arena: templates_arena.py); the
-# blacksmith's view carries its tabs' data (tools/templates_blacksmith.py).
-OWN_LAYOUTS = {"ArenaView"}
+# Screens with a module of their own lay their view out there (the arena: templates_arena.py, the
+# missions: templates_missions.py); the blacksmith's view carries its tabs' data
+# (tools/templates_blacksmith.py).
+OWN_LAYOUTS = {"ArenaView", "MissionView"}
 
 TEMPLATES = [("ui", [MAIN_VIEW, TOP_BAR_VIEW, LOADING_PANEL] +
               [BLACKSMITH_VIEW if view == "BlacksmithView" else _screen(view)

@@ -74,6 +74,7 @@ const std::set<std::pair<std::string, std::string>> kSameFloorArrows{
     {"features/quests", "features/stages"},
     {"features/quests", "features/progression"},
     {"features/quests", "features/profile"},
+    {"features/quests", "features/shop"},  // the daily reward dialogs ask for rewarded ads
     {"features/services", "features/items"},
     {"features/profile", "features/items"},
     {"features/profile", "features/progression"},
@@ -90,6 +91,7 @@ const std::set<std::pair<std::string, std::string>> kSameFloorArrows{
     {"features/stages", "features/shop"},  // the raid's daily tickets grow with the VIP rank
     {"features/menus", "features/progression"},
     {"features/menus", "features/items"},
+    {"features/menus", "features/quests"},  // the lazy loading knows the mission screen by its presenter
     {"features/menus", "features/arena"},  // the hero screen cleans typed names as the arena does
     // floor 3: presentation, the save strategies, the hub and start-up
     {"hub/save", "hub/presentation"},

@@ -10,6 +10,7 @@
 #include "game/features/menus/MainMenuStandIns.h"
 #include "game/features/menus/MenuScenePresenter.h"
 #include "game/features/menus/MenuStandIns.h"
+#include "game/features/quests/DailyRewardDialogs.h"
 #include "game/features/menus/adventure/MapSelectionPresenter.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/shop/GameStoreAdsManager.h"
@@ -224,7 +225,7 @@ void MainMenuPresenter::OnClickArena() {
 
 void MainMenuPresenter::OnClickDailyReward() {
     if (_view) _view->SetActiveMissionPanelCanvas(false);
-    DailyRewardModalDialogV2* dialog = nullptr;
+    Quests::DailyRewardModalDialogV2* dialog = nullptr;
     if (_services.dialogManager) _services.dialogManager->TryShowModalDialog(DialogId::GenericOk, dialog);
 }
 

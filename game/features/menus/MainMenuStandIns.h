@@ -28,7 +28,6 @@ protected:
     void AddChildren() override {}
 };
 
-class DailyRewardModalDialogV2 : public Tallowpine::UI::SimpleAnimModalDialog {};
 class BlackMarketModalDialog : public Tallowpine::UI::SimpleAnimModalDialog {};
 
 }  // namespace Framework::Menus

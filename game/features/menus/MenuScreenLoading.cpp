@@ -16,6 +16,7 @@
 #include "game/features/menus/PetScreen.h"
 #include "game/features/menus/StorageScreen.h"
 #include "game/features/progression/CraftingScreen.h"
+#include "game/features/quests/MissionPresenter.h"
 #include "game/features/menus/WeaponMasteryPresenter.h"
 #include "game/features/menus/arena/ArenaPresenter.h"
 #include "game/features/shop/ShopStandIns.h"
@@ -55,7 +56,7 @@ std::type_index MenuScenePresenter::ScreenPresenterType(MenuScreen screen) {
         case MenuScreen::Crafting: return typeid(CraftingPresenter);
         case MenuScreen::CharacterSelection: return typeid(CharacterSelectionPresenter);
         case MenuScreen::SpecialEvent: return typeid(SpecialEventPresenter);
-        case MenuScreen::Mission: return typeid(MissionPresenter);
+        case MenuScreen::Mission: return typeid(Quests::MissionPresenter);
     }
     throw std::out_of_range("Unknown menu screen " + std::to_string(static_cast<int>(screen)));
 }
@@ -159,7 +160,7 @@ void MenuScenePresenter::BuildScreen(MenuScreen screen, Host::Transform& view) {
                 break;
             }
             case MenuScreen::SpecialEvent: RegisterStandInScreen<SpecialEventPresenter>(*this, view); break;
-            case MenuScreen::Mission: RegisterStandInScreen<MissionPresenter>(*this, view); break;
+            case MenuScreen::Mission: Host::Log::Error("The mission screen is built by the hub's builder"); break;
         }
     }
     // Opening the inventory counts as the rune-equip walk's end, rune or not.

@@ -47,9 +47,4 @@ class SpecialEventPresenter : public MenuScreenStandIn {
 public:
     using MenuScreenStandIn::MenuScreenStandIn;
 };
-class MissionPresenter : public MenuScreenStandIn {
-public:
-    using MenuScreenStandIn::MenuScreenStandIn;
-};
-
 }  // namespace Framework::Menus

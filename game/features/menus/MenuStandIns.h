@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <typeindex>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "game/features/shop/ShopStandIns.h"
 #include "host/core/RuntimeOnly.h"
 #include "host/events/MulticastEvent.h"
+#include "host/ui/Selectable.h"
 
 namespace Framework::Menus {
 
@@ -49,19 +51,27 @@ public:
     std::function<void(ShopPresenter&)> openShop;
 };
 
-// OK hides it and runs OnOk; the ad button hides it and runs onAdsREward.
+// Not enough gold or gems: OK hides it and runs OnOk (the shop), the ad button hides it and runs
+// onAdsREward (the fixed top-up for an ad). Each opening is a fresh copy: once hidden it is
+// destroyed, not pooled.
 class DialogNotEnoughMoney : public Tallowpine::UI::SimpleAnimModalDialog {
 public:
-    std::function<void()> OnOk, onAdsREward;
-    std::string descText, adsText;
+    Host::Handle<Host::UI::Button> okBtn, adsBtn;
+    Host::RuntimeOnly<std::function<void()>> OnOk, onAdsREward;
+    Host::RuntimeOnly<std::string> descText, adsText;
     void PressOk() {
         Hide();
-        if (OnOk) OnOk();
+        if (const auto& ok = OnOk.value()) ok();
     }
     void PressAds() {
         Hide();
-        if (onAdsREward) onAdsREward();
+        if (const auto& ads = onAdsREward.value()) ads();
     }
+    static void DeclareFields(Host::TypeBuilder<DialogNotEnoughMoney>& builder);
+
+protected:
+    void Awake() override;
+    void OnHideComplete() override;
 };
 
 }  // namespace Framework::Menus

@@ -107,6 +107,23 @@ void AchievementCell::DeclareFields(Host::TypeBuilder<AchievementCell>& builder)
         .Field("rewardPointSlot", &AchievementCell::rewardPointSlot);
 }
 
+// The list's cells are copies of a template in the layout.
+void AchievementScrollViews::DeclareFields(Host::TypeBuilder<AchievementScrollViews>& builder) {
+    using L = AchievementScrollViews;
+    builder.Field<Host::Handle<Host::GameObject>>("cellTemplate", &L::cellTemplate)
+        .Field<Host::Handle<Host::Transform>>("cellContainer", &L::cellContainer)
+        .Field<float>("cellInterval", &L::cellInterval)
+        .Field<float>("scrollOffset", &L::scrollOffset);
+}
+
+void AchievementTierScrollViews::DeclareFields(Host::TypeBuilder<AchievementTierScrollViews>& builder) {
+    using L = AchievementTierScrollViews;
+    builder.Field<Host::Handle<Host::GameObject>>("cellTemplate", &L::cellTemplate)
+        .Field<Host::Handle<Host::Transform>>("cellContainer", &L::cellContainer)
+        .Field<float>("cellInterval", &L::cellInterval)
+        .Field<float>("scrollOffset", &L::scrollOffset);
+}
+
 void AchievementScrollViews::UpdateData(const std::vector<AchievementSeries*>& series, AchievementSlotFiller filler,
                                         AchievementIconGetter icons) {
     context().ProcessIconSlot = std::move(filler);
@@ -175,6 +192,21 @@ void AchievementTierScrollViews::UpdateData(const std::vector<IAchievement*>& ti
 
 // ---- the category list ----
 
+void AchievementView::Initialize() {
+    BaseView::Initialize();
+    Host::Transform* buttons = categoryRoot.get();
+    if (!buttons || !categoryButtons.empty()) return;
+    for (int i = 0; i < buttons->childCount(); ++i) {
+        Host::GameObject& child = buttons->GetChild(i).gameObject();
+        auto* button = child.GetComponent<Host::UI::Button>();
+        if (!button) continue;
+        Host::GameObject* mark = nullptr;
+        for (int k = 0; k < child.transform().childCount(); ++k)
+            if (child.transform().GetChild(k).gameObject().name() == "New") mark = &child.transform().GetChild(k).gameObject();
+        categoryButtons.push_back({button, mark, {}});
+    }
+}
+
 void AchievementView::Show() {
     BaseView::Show();
     if (auto* list = achievementScrollViews.get()) list->gameObject().SetActive(true);
@@ -227,7 +259,7 @@ void AchievementView::ForceRefreshScrollView() {
 }
 
 void AchievementView::DeclareFields(Host::TypeBuilder<AchievementView>& builder) {
-    builder.Field("achievementScrollViews", &AchievementView::achievementScrollViews);
+    builder.Field("achievementScrollViews", &AchievementView::achievementScrollViews).Field("categoryRoot", &AchievementView::categoryRoot);
 }
 
 // ---- the rank bar ----

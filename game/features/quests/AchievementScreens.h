@@ -79,6 +79,8 @@ public:
     // Claimable first, then in progress, then finished, the category's order kept among equals.
     void UpdateData(const std::vector<AchievementSeries*>& series, AchievementSlotFiller filler, AchievementIconGetter icons);
     void SnapToTopCell() { JumpTo(0); }
+
+    static void DeclareFields(Host::TypeBuilder<AchievementScrollViews>& builder);
 };
 
 // One rank tier in the pop-up list.
@@ -103,6 +105,8 @@ class AchievementTierScrollViews : public Host::UI::ScrollView<IAchievement*, Ta
 public:
     void UpdateData(const std::vector<IAchievement*>& tiers, int selectedIndex, AchievementIconGetter icons);
 
+    static void DeclareFields(Host::TypeBuilder<AchievementTierScrollViews>& builder);
+
 private:
     AchievementIconGetter icons_;
 };
@@ -118,9 +122,11 @@ public:
     static constexpr const char* kCategoryKey = "AchievementCategorySelection";
 
     std::vector<CustomButton> categoryButtons;
+    Host::Handle<Host::Transform> categoryRoot;  // a layout's buttons: each child a button with its "New" mark
     Host::Handle<AchievementScrollViews> achievementScrollViews;
     AchievementCategory selectedCategory = AchievementCategory::None;
 
+    void Initialize() override;
     void Show() override;
     void Hide() override;
     void SetCategoryScrollList(const std::vector<AchievementCategory>& categories, AchievementIconGetter icons);

@@ -14,6 +14,7 @@
 #include "game/features/items/IconSlotStandIns.h"
 #include "game/features/items/LootStandIns.h"
 #include "game/data/save/QuestRecords.h"
+#include "game/features/quests/DailyRewardDialogs.h"
 #include "host/core/Handle.h"
 
 namespace Framework {
@@ -64,12 +65,6 @@ public:
         SimpleAnimModalDialog::Hide();
         if (auto hidden = std::move(OnHidden)) hidden();
     }
-};
-
-class CollectDailyRewardsX2 : public Tallowpine::UI::SimpleAnimModalDialog {
-public:
-    std::function<void()> OnOkReward, OnX2Reward;
-    Host::Handle<GeneralItemIconSlot> iconSlot;
 };
 
 }  // namespace Framework::Quests

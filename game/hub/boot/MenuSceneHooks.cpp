@@ -43,6 +43,7 @@
 #include "game/hub/save/SaveContracts.h"
 #include "game/features/items/IconSlotStandIns.h"
 #include "game/features/menus/MainMenuPresenter.h"
+#include "game/hub/boot/MissionScreenHooks.h"
 #include "game/features/services/FirebaseConfig.h"
 #include "game/features/shop/store/FreeGifts.h"
 #include "game/hub/presentation/IconSlotHandler.h"
@@ -369,6 +370,7 @@ bool FillMenuSceneServices(Framework::Menus::MenuSceneServices& services) {
     services.screenBuilders[static_cast<std::size_t>(Framework::Menus::MenuScreen::Inventory)] = &BuildMenuInventoryScreen;
     services.screenBuilders[static_cast<std::size_t>(Framework::Menus::MenuScreen::Arena)] = &Framework::BuildMenuArenaScreen;
     Framework::AddMenuUpgradeScreenBuilders(services);
+    Framework::AddMenuMissionScreenBuilder(services);
     if (hub->DeviceInfo) services.deviceClass = hub->DeviceInfo->GetDeviceClass();
     services.vipManager = hub->VipManager.get();
     services.dialogManager = hub->DialogManager();

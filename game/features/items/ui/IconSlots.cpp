@@ -191,7 +191,48 @@ void GeneralItemIconSlot::DeclareFields(Host::TypeBuilder<GeneralItemIconSlot>& 
         .Field("inventorySlotTemplate", &GeneralItemIconSlot::inventorySlotTemplate);
 }
 
+namespace IconSlotsFile {
+
+void ShowPart(const Host::Handle<Host::GameObject>& part, bool shown) {
+    if (auto* p = part.get()) p->SetActive(shown);
+}
+
+}  // namespace IconSlotsFile
+
+void SelectableIconSlot::EnableObject() {
+    IconSlotsFile::ShowPart(disableOverlay, false);
+    IconSlotsFile::ShowPart(claimedOverlay, false);
+    // Restarted: off, then on again from its start.
+    IconSlotsFile::ShowPart(shinyEffect, false);
+    IconSlotsFile::ShowPart(shinyEffect, true);
+}
+
+void SelectableIconSlot::DisableObject() {
+    IconSlotsFile::ShowPart(disableOverlay, true);
+    IconSlotsFile::ShowPart(claimedOverlay, false);
+    IconSlotsFile::ShowPart(shinyEffect, false);
+}
+
+void SelectableIconSlot::ClaimObject() {
+    IconSlotsFile::ShowPart(disableOverlay, true);
+    IconSlotsFile::ShowPart(claimedOverlay, true);
+    IconSlotsFile::ShowPart(shinyEffect, false);
+}
+
+bool SelectableIconSlot::ShinePlaying() const {
+    const auto* shine = shinyEffect.get();
+    return shine && shine->activeSelf();
+}
+
+void SelectableIconSlot::DeclareFields(Host::TypeBuilder<SelectableIconSlot>& builder) {
+    builder.Field("shinyEffect", &SelectableIconSlot::shinyEffect)
+        .Field("disableOverlay", &SelectableIconSlot::disableOverlay)
+        .Field("claimedOverlay", &SelectableIconSlot::claimedOverlay);
+}
+
 }  // namespace Framework
 
-HOST_REGISTER_TYPE(Framework::UIIconSlot, Host::Behaviour);
+HOST_REGISTER_TYPE(Framework::BaseIconSlot, Host::Behaviour);
+HOST_REGISTER_TYPE(Framework::UIIconSlot, Framework::BaseIconSlot);
 HOST_REGISTER_TYPE(Framework::GeneralItemIconSlot, Framework::UIIconSlot);
+HOST_REGISTER_TYPE(Framework::SelectableIconSlot, Framework::GeneralItemIconSlot);

@@ -23,7 +23,10 @@ template <class T> class TypeBuilder;
 
 namespace Framework {
 
-class UIIconSlot : public Host::Behaviour {
+// The common base of every reward square.
+class BaseIconSlot : public Host::Behaviour {};
+
+class UIIconSlot : public BaseIconSlot {
 public:
     using ClickAction = std::function<void()>;
 
@@ -93,6 +96,20 @@ public:
 
 protected:
     void EnsureParts() override;
+};
+
+// A reward of a track of rewards (the VIP ranks): open with its shine playing, locked under its
+// disable overlay, or claimed under both overlays.
+class SelectableIconSlot : public GeneralItemIconSlot {
+public:
+    Host::Handle<Host::GameObject> shinyEffect, disableOverlay, claimedOverlay;
+
+    void EnableObject();
+    void DisableObject();
+    void ClaimObject();
+    bool ShinePlaying() const;
+
+    static void DeclareFields(Host::TypeBuilder<SelectableIconSlot>& builder);
 };
 
 }  // namespace Framework

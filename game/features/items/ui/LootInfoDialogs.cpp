@@ -111,5 +111,6 @@ std::vector<Tallowpine::UI::ModalDialogData> LootInfoDialogs::DialogData() {
 HOST_REGISTER_TYPE(Framework::GoldInfoDialog, Framework::BasicInfoDialog);
 HOST_REGISTER_TYPE(Framework::StaminaInfoDialog, Framework::BasicInfoDialog);
 HOST_REGISTER_TYPE(Framework::ArenaTicketInfoDialog, Framework::BasicInfoDialog);
+HOST_REGISTER_TYPE(Framework::ExpInfoDialog, Framework::BasicInfoDialog);
 HOST_REGISTER_TYPE(Framework::MaterialInfoDialog, Framework::BasicInfoDialog);
 HOST_REGISTER_TYPE(Framework::RandomCostumeChestInfoDialog, Framework::BasicInfoDialog);

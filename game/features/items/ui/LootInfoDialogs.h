@@ -22,6 +22,9 @@ public:
 
 class ArenaTicketInfoDialog : public BasicInfoDialog {};
 
+// The experience info (the slot fillers show experience in the plain dialog).
+class ExpInfoDialog : public BasicInfoDialog {};
+
 class MaterialInfoDialog : public BasicInfoDialog {
 public:
     Host::Handle<Host::UI::RichText> rarityText;

@@ -113,13 +113,13 @@ TEST_F(MenuScreenLoadingTest, TheFirstOpeningLoadsUnderThePanelAndTheSecondFinds
 }
 
 TEST_F(MenuScreenLoadingTest, AFailedLoadCallsNothingAndTheNextRequestLoadsAgain) {
-    menu->LoadMissionView(Record());
+    menu->LoadVIPView(Record());
     Finish(0, false);
     EXPECT_FALSE(menu->IsLoadingPanelActive());
     EXPECT_TRUE(Tallowpine::UI::TransitionMap::IsEnable());
     EXPECT_TRUE(calls.empty());
-    EXPECT_FALSE(menu->HasViewPresenter<Menus::MissionPresenter>());
-    menu->LoadMissionView(Record());
+    EXPECT_FALSE(menu->HasViewPresenter<Menus::VipPresenter>());
+    menu->LoadVIPView(Record());
     ASSERT_EQ(assets->pending.size(), 2u);
     Finish(1);
     ASSERT_EQ(calls.size(), 1u);

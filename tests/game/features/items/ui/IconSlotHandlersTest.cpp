@@ -386,3 +386,39 @@ TEST_F(IconSlotHandlersTest, ACopiedSlotShowsWhatTheOriginShowsAndClicksTheSame)
 }
 
 }  // namespace
+
+namespace {
+
+// The info dialogs' keys and formats: stamina with its recharge period as minutes and seconds,
+// experience in the plain dialog.
+TEST_F(IconSlotHandlersTest, StaminaAndExperienceInfosShowTheirAmountsKeysAndFormats) {
+    texts = std::make_shared<ItemsTest::TableTexts>(std::map<std::string, std::string, std::less<>>{
+        {"Stamina_Info_Desc", "Gives {0} stamina"}, {"Stamina_Full_Info_Desc", "One every {0}"}});
+    ServiceLocator::RegisterLocalizationManager(texts);
+    auto services = std::make_shared<IconSlotServices>(general->Services());
+    services->staminaRechargeSeconds = [] { return 300.f; };
+    DefaultIconSlotHandler<UIIconSlot> handler(nullptr, services);
+
+    UIIconSlot& stamina = PlainSlot();
+    handler.SetupIconFromLoot(stamina, StaminaLoot(5));
+    stamina.Click();
+    auto* info = Newest<StaminaInfoDialog>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->titleText->text(), "Currency_Stamina_Name");
+    EXPECT_EQ(info->amountText->text(), "5");
+    EXPECT_EQ(info->descriptionText->text(), "Gives 5 stamina");
+    EXPECT_EQ(info->fullDescriptionText->text(), "One every 05:00");
+
+    UIIconSlot& exp = PlainSlot();
+    handler.SetupIconFromLoot(exp, ExpLoot(40));
+    exp.Click();
+    BasicInfoDialog* basic = nullptr;
+    for (BasicInfoDialog* open : Host::FindObjectsOfType<BasicInfoDialog>())
+        if (typeid(*open) == typeid(BasicInfoDialog)) basic = open;
+    ASSERT_NE(basic, nullptr);
+    EXPECT_EQ(basic->titleText->text(), "CharacterExpBonus");
+    EXPECT_EQ(basic->amountText->text(), "40");
+    EXPECT_EQ(basic->descriptionText->text(), "40 EXP");
+}
+
+}  // namespace

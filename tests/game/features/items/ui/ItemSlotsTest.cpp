@@ -10,6 +10,7 @@
 #include "framework/pooling/PoolManager.h"
 #include "game/core/AssetCache.h"
 #include "game/features/items/Runes.h"
+#include "game/features/items/ui/IconSlots.h"
 #include "game/features/items/ui/ItemSlotFactory.h"
 #include "game/features/items/ui/SlotIconSource.h"
 #include "game/hub/presentation/IconSlotHandler.h"
@@ -238,6 +239,31 @@ TEST_F(ItemSlotsTest, ARuneCellThatOutlivesItsBagLetsTheRuneGoUntouched) {
     runes.reset();
     EXPECT_EQ(slot->Rune(), nullptr);
     Host::DestroyImmediate(slot->gameObject());  // leaves nothing to reach into (the sanitizer run checks)
+}
+
+}  // namespace
+
+namespace {
+
+// A VIP rank reward: claimed shows both overlays and no shine; opened again it is clean with the
+// shine playing from its start.
+TEST(SelectableIconSlotTest, ClaimedThenEnabledShowsTheSlotCleanWithItsShinePlayingAgain) {
+    Host::Engine::Reset();
+    auto& object = Host::GameObject::CreateWithRect("Reward");
+    auto& slot = object.AddComponent<Framework::SelectableIconSlot>();
+    slot.shinyEffect = &Host::GameObject::Create("Shine");
+    slot.disableOverlay = &Host::GameObject::Create("Disabled");
+    slot.claimedOverlay = &Host::GameObject::Create("Claimed");
+    slot.ClaimObject();
+    EXPECT_TRUE(slot.disableOverlay->activeSelf() && slot.claimedOverlay->activeSelf());
+    EXPECT_FALSE(slot.ShinePlaying());
+    slot.EnableObject();
+    EXPECT_FALSE(slot.disableOverlay->activeSelf() || slot.claimedOverlay->activeSelf());
+    EXPECT_TRUE(slot.ShinePlaying());
+    slot.DisableObject();
+    EXPECT_TRUE(slot.disableOverlay->activeSelf());
+    EXPECT_FALSE(slot.claimedOverlay->activeSelf() || slot.ShinePlaying());
+    Host::Engine::Reset();
 }
 
 }  // namespace
