@@ -126,79 +126,7 @@ bool ChargeEnhancement(Items::EquipableItem& item, const Items::ItemFactory& ite
     return true;
 }
 
-const char* CraftingManager::JobOf(std::string_view typeId) {
-    if (typeId == "Accessory") return "Jeweller";
-    if (typeId == "Alchemy") return "Alchemist";
-    return "Blacksmith";
-}
-
-void CraftingManager::QueueCraftItem(const CraftingRecipeData& recipe) {
-    Save::CraftingItemOrder order;
-    order.Id = recipe.Id;
-    order.Seed = Host::Random::Range(0, std::numeric_limits<int>::max());
-    order.StartTime = Tallowpine::Util::DateTimeExtension::ToUniversalBinaryString(Tallowpine::Util::DateTimeExtension::UtcNow());
-    CraftingQueue.push_back(std::move(order));
-}
-
-bool CraftingManager::IsOrderReady(std::size_t index) const {
-    if (index >= CraftingQueue.size()) return false;
-    const Save::CraftingItemOrder& order = CraftingQueue[index];
-    const auto recipe = craftingDatabase_.AllRecipes.find(order.Id.value_or(""));
-    if (recipe == craftingDatabase_.AllRecipes.end()) return false;
-    using Tallowpine::Util::DateTimeExtension;
-    const auto start = Tallowpine::Util::StringExtension::ToBinaryUniversalDateTime(order.StartTime.value_or(""));
-    const auto ready = start + std::chrono::duration_cast<std::chrono::system_clock::duration>(
-                                   std::chrono::duration<double, std::ratio<60>>(recipe->second->MinuteProdTime));
-    return DateTimeExtension::UtcNow() >= ready;
-}
-
-void CraftingManager::ClaimCraftItemFromQueue(std::size_t index) {
-    if (index >= CraftingQueue.size()) return;
-    const std::string id(CraftingQueue[index].Id.value_or(""));
-    const auto recipe = craftingDatabase_.AllRecipes.find(id);
-    CraftingQueue.erase(CraftingQueue.begin() + static_cast<std::ptrdiff_t>(index));
-    if (recipe == craftingDatabase_.AllRecipes.end()) {
-        Host::Log::Error("There is no crafting recipe with id: " + id);
-        return;
-    }
-    const LootPtr loot = craftingDatabase_.GetOutputItem(id);
-    if (loot && lootHandler_.HandleLoot(*loot) && ShowReward) ShowReward(loot);
-    Tallowpine::EventSystem::Messenger::Broadcast<std::string>("TakeCraftItem", id);
-    const auto job = JobExpHandlerTable.find(JobOf(recipe->second->TypeId));
-    if (job == JobExpHandlerTable.end()) return;
-    const int before = job->second->CurrentLevel();
-    job->second->Add(static_cast<float>(recipe->second->ExpBonus), true);
-    if (job->second->CurrentLevel() > before) {
-        if (ShowNotice) ShowNotice("Noti_ReachNewLevel");
-        RefreshEnergyCapacity();
-    }
-}
-
-bool CraftingManager::TryClaimCraftItemFromQueue(std::size_t index) {
-    if (!IsOrderReady(index)) return false;
-    ClaimCraftItemFromQueue(index);
-    return true;
-}
-
-int CraftingManager::GetRandomLegendaryCraftingTier() const {
-    if (TierWeights.empty()) return 1;
-    return Tallowpine::Math::MathUtils::SpinRoulette(TierWeights, [](const TierWeight& w) { return w.Weight; }) + 1;
-}
-
-CraftingManager::CraftingManager(CraftingDatabase& craftingDatabase, const std::vector<std::shared_ptr<CraftingSettingData>>& rows,
-                                 PlayerStat& playerStat, Items::ItemFactory& itemFactory, LootHandler& lootHandler,
-                                 RewardsEffectManager& rewardsEffectManager, StoreManager& storeManager)
-    : craftingDatabase_(craftingDatabase), Settings(rows), playerStat_(playerStat), itemFactory_(itemFactory),
-      lootHandler_(lootHandler), rewardsEffectManager_(rewardsEffectManager), storeManager_(storeManager) {
-    for (const char* job : {"Blacksmith", "Alchemist", "Jeweller"})
-        JobExpHandlerTable[job] = std::make_unique<ExpHandler>(StandInCraftingExpRows());
-    for (const auto& row : rows)
-        if (row && row->TypeId == "LegendaryTierRatio")
-            TierWeights.push_back({.TierId = row->StringValue, .Weight = static_cast<float>(row->IntValue1)});
-}
-
 }  // namespace Framework::Progression
 
-HOST_REGISTER_TYPE(Framework::Progression::ConfirmCraftItemDialog, Tallowpine::UI::SimpleAnimModalDialog);
 HOST_REGISTER_TYPE(Framework::Progression::EnhanceResultDialog, Tallowpine::UI::SimpleAnimModalDialog)
     .Field("itemSlot", &Framework::Progression::EnhanceResultDialog::itemSlot);  // a copy points at its own slot

@@ -30,6 +30,7 @@
 #include "game/features/profile/PlayerData.h"
 #include "game/features/menus/TopBarPresenter.h"
 #include "game/features/progression/CraftingStandIns.h"
+#include "game/features/progression/crafting/CraftingManager.h"
 #include "game/features/shop/IronSourceAdsManager.h"
 #include "game/hub/boot/AdventureScreenServices.h"
 #include "game/hub/boot/GameSceneManager.h"
