@@ -43,7 +43,7 @@ struct Workshop {
         recipe->Id = "sword";
         recipe->TypeId = "Weapon";
         recipe->Active = true;
-        recipe->MinuteProdTime = 600.f;  // ten hours: running through every measured frame
+        recipe->MinuteProdTime = 1e7f;  // nineteen years: running through every measured frame
         hub->CraftingDatabase->AllRecipes.emplace(recipe->Id, recipe);
         hub->StoreManager->TakeItem<Shop::OwnedSecondCraftingQueueStoreItem>();
         for (int i = 0; i < 3; ++i) hub->StoreManager->TakeItem<Shop::OwnedCraftingQueueStoreItem>();
@@ -93,7 +93,8 @@ void BM_Crafting_MetersAndProductionTabFrame(benchmark::State& state) {
         baseline += Clock::now() - plainStart;
         state.ResumeTiming();
     }
-    if (workshop.view->QueueCells.value()[4].ProgressText.empty()) state.SkipWithError("the slots were not redrawn");
+    if (workshop.view->QueueCells.value()[4].ProgressText.empty())
+        state.SkipWithError("the slots were not redrawn");
     state.counters["x_baseline"] = std::chrono::duration<double>(framed) / std::chrono::duration<double>(baseline);
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / (static_cast<double>(state.iterations()) * kFrames);
     state.counters["us_per_frame"] =

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "framework/util/EnumNames.h"
 #include "framework/util/FormatExtensions.h"
 #include "framework/util/TextFormat.h"
 #include "game/core/ServiceLocator.h"
@@ -447,11 +448,14 @@ void CraftingPresenter::OnClickProduceItem(const CraftingRecipeData& recipe, Cra
         return;
     }
     // The cell panel guards these too, but a stale cell must not queue an order it cannot pay.
-    for (const auto& [owned, required] : GetMaterialRequirementList(recipe))
-        if (owned < required) {
-            if (_services.notice) _services.notice(GetLocalizedString("Noti_NotEnoughMaterial"));
-            return;
-        }
+    for (const auto& [type, required] : _craftingDatabase.GetCost(recipe.Id)) {
+        MaterialRuntime* owned = nullptr;
+        if (_materialBag.TryGetMaterialItem(type, owned) && owned && owned->Amount() >= required) continue;
+        if (_services.notice)
+            _services.notice(Tallowpine::Util::Format(GetLocalizedString("Noti_NotEnough"),
+                                                      owned ? owned->Name() : std::string(Tallowpine::Util::EnumToString(type))));
+        return;
+    }
     if (const auto job = _craftingManager.JobExpHandlerTable.find(recipe.TypeId);
         job != _craftingManager.JobExpHandlerTable.end() && job->second->CurrentLevel() < recipe.CraftLvl) {
         if (_services.notice) _services.notice(Tallowpine::Util::Format("Need Level {0}", recipe.CraftLvl));
