@@ -1,6 +1,7 @@
 #include "game/features/progression/crafting/CraftingManager.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>

@@ -1,6 +1,7 @@
 #include "game/features/progression/crafting/CraftingScreen.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 
 #include "framework/util/EnumNames.h"

@@ -31,7 +31,7 @@ using namespace Framework;
 using Data::ItemRarity;
 using Tallowpine::Util::DateTimeExtension;
 
-std::shared_ptr<CraftingSettingData> Setting(std::string type, int v1 = 0, int v2 = 0, std::string text = {}) {
+std::shared_ptr<CraftingSettingData> ManagerSetting(std::string type, int v1 = 0, int v2 = 0, std::string text = {}) {
     auto row = std::make_shared<CraftingSettingData>();
     row->TypeId = std::move(type);
     row->IntValue1 = v1;
@@ -40,7 +40,7 @@ std::shared_ptr<CraftingSettingData> Setting(std::string type, int v1 = 0, int v
     return row;
 }
 
-std::shared_ptr<CraftingRecipeData> Recipe(std::string id, std::string job, float minutes, ItemRarity rarity = ItemRarity::Rare,
+std::shared_ptr<CraftingRecipeData> ManagerRecipe(std::string id, std::string job, float minutes, ItemRarity rarity = ItemRarity::Rare,
                                            int itemLevel = 20) {
     auto row = std::make_shared<CraftingRecipeData>();
     row->Id = std::move(id);
@@ -76,11 +76,11 @@ protected:
     }
     // Levels every 100 experience up to 10; rare items give 10 up to level 20 and 25 up to 40.
     void Build(std::vector<std::shared_ptr<CraftingRecipeData>> recipes, std::vector<std::shared_ptr<CraftingSettingData>> extra = {}) {
-        std::vector<std::shared_ptr<CraftingSettingData>> rows = {Setting("GemPriceFinishEarlyPerMinute", 2),
-                                                                  Setting("ActionPointRechargeTimeInMinutes", 6)};
-        for (int level = 1; level <= 10; ++level) rows.push_back(Setting("JobExp", level, 100 * (level - 1)));
-        rows.push_back(Setting("CraftRareItemExp", 10, 20));
-        rows.push_back(Setting("CraftRareItemExp", 25, 40));
+        std::vector<std::shared_ptr<CraftingSettingData>> rows = {ManagerSetting("GemPriceFinishEarlyPerMinute", 2),
+                                                                  ManagerSetting("ActionPointRechargeTimeInMinutes", 6)};
+        for (int level = 1; level <= 10; ++level) rows.push_back(ManagerSetting("JobExp", level, 100 * (level - 1)));
+        rows.push_back(ManagerSetting("CraftRareItemExp", 10, 20));
+        rows.push_back(ManagerSetting("CraftRareItemExp", 25, 40));
         rows.insert(rows.end(), extra.begin(), extra.end());
         database = std::make_unique<Progression::CraftingDatabase>(recipes, lootFactory, materials);
         manager = std::make_unique<Progression::CraftingManager>(*database, rows, *hub->stats, *hub->ItemFactory, *hub->LootHandler,
@@ -126,7 +126,7 @@ TEST_F(CraftingManagerTest, ANewGameHasFourLevelOneJobsCapacity54AndNoEnergy) {
 }
 
 TEST_F(CraftingManagerTest, ClaimingAddsTheItemsExperienceAndALevelUpShowsOneNoticeWithTheNewLevel) {
-    Build({Recipe("sword", "Weapon", 30.f, ItemRarity::Rare, 30)});
+    Build({ManagerRecipe("sword", "Weapon", 30.f, ItemRarity::Rare, 30)});
     std::vector<const CraftingRecipeData*> taken;
     Tallowpine::EventSystem::Subscription heard("TakeCraftItem", Tallowpine::EventSystem::Callback<const CraftingRecipeData*>::Lambda(
                                                                      nullptr, 1, [&](const CraftingRecipeData* r) { taken.push_back(r); }));
@@ -152,7 +152,7 @@ TEST_F(CraftingManagerTest, ClaimingAddsTheItemsExperienceAndALevelUpShowsOneNot
 }
 
 TEST_F(CraftingManagerTest, TheQueueHoldsOnePlusTheSecondPlusTheBoughtOnesAndRefusesMore) {
-    Build({Recipe("sword", "Weapon", 30.f)});
+    Build({ManagerRecipe("sword", "Weapon", 30.f)});
     EXPECT_EQ(manager->MaxAvailableCraftingQueue(), 1);
     hub->StoreManager->TakeItem<Shop::OwnedSecondCraftingQueueStoreItem>();
     hub->StoreManager->TakeItem<Shop::OwnedCraftingQueueStoreItem>();
@@ -171,7 +171,7 @@ TEST_F(CraftingManagerTest, TheQueueHoldsOnePlusTheSecondPlusTheBoughtOnesAndRef
 }
 
 TEST_F(CraftingManagerTest, AnOrderIsReadyOnlyStrictlyAfterItsEnd) {
-    Build({Recipe("sword", "Weapon", 30.f)});
+    Build({ManagerRecipe("sword", "Weapon", 30.f)});
     manager->QueueCraftItem("sword");
     Advance(30.0);
     EXPECT_FALSE(manager->IsItemReady(0));
@@ -188,7 +188,7 @@ TEST_F(CraftingManagerTest, AnOrderIsReadyOnlyStrictlyAfterItsEnd) {
 TEST_F(CraftingManagerTest, TheRushPriceRoundsHalvesToEvenAndCostsAtLeastOneMinute) {
     const std::pair<float, int> cases[] = {{90.5f, 181}, {0.2f, 2}, {1.25f, 2}, {1.75f, 4}, {0.f, 2}};
     std::vector<std::shared_ptr<CraftingRecipeData>> recipes;
-    for (const auto& [minutes, price] : cases) recipes.push_back(Recipe("r" + std::to_string(minutes), "Weapon", minutes));
+    for (const auto& [minutes, price] : cases) recipes.push_back(ManagerRecipe("r" + std::to_string(minutes), "Weapon", minutes));
     Build(recipes);
     hub->StoreManager->TakeItem<Shop::OwnedSecondCraftingQueueStoreItem>();
     for (int i = 0; i < 3; ++i) hub->StoreManager->TakeItem<Shop::OwnedCraftingQueueStoreItem>();
@@ -207,15 +207,15 @@ TEST_F(CraftingManagerTest, ItemExperienceIsTheFirstPairWhoseBoundHoldsTheLevel)
     Host::LogCapture log;
     EXPECT_EQ(manager->GetItemCraftExp(5, ItemRarity::Ancient), 0);
     EXPECT_TRUE(log.ContainsSubstring("Ancient"));
-    auto alchemy = Recipe("brew", "Alchemy", 2.f);
+    auto alchemy = ManagerRecipe("brew", "Alchemy", 2.f);
     EXPECT_EQ(manager->GetExp(*alchemy), 7);
 }
 
 TEST_F(CraftingManagerTest, SettingsRowsOfUnknownKindsOrSlotsAreLoggedAndALaterSocketRowReplaces) {
     Host::LogCapture log;
-    Build({}, {Setting("Mystery", 1, 2, "x"), Setting("SocketChance", 0, 0, "Tail;0.5;0.5"), Setting("SocketChance", 0, 0, "Ring;0.9;0.1"),
-               Setting("SocketChance", 0, 0, "Ring;0.2;0.3;0.5"), Setting("LegendaryTierRatio", 70, 0, "6"),
-               Setting("LegendaryTierRatio", 30, 0, "7")});
+    Build({}, {ManagerSetting("Mystery", 1, 2, "x"), ManagerSetting("SocketChance", 0, 0, "Tail;0.5;0.5"), ManagerSetting("SocketChance", 0, 0, "Ring;0.9;0.1"),
+               ManagerSetting("SocketChance", 0, 0, "Ring;0.2;0.3;0.5"), ManagerSetting("LegendaryTierRatio", 70, 0, "6"),
+               ManagerSetting("LegendaryTierRatio", 30, 0, "7")});
     EXPECT_TRUE(log.Contains("Crafting Setting Data not support TypeId: Mystery, IntValue1: 1, IntValue2: 2, StringValue: x"));
     EXPECT_TRUE(log.Contains("parse data SlotType in crafting fail Tail"));
     EXPECT_EQ(manager->SocketChance.size(), 1u);
@@ -227,7 +227,7 @@ TEST_F(CraftingManagerTest, SettingsRowsOfUnknownKindsOrSlotsAreLoggedAndALaterS
 }
 
 TEST_F(CraftingManagerTest, ALoadDropsOrdersOfVanishedRecipesAndStartsUnreadableOnesAtTheLoad) {
-    Build({Recipe("sword", "Weapon", 30.f)});
+    Build({ManagerRecipe("sword", "Weapon", 30.f)});
     const std::string past = DateTimeExtension::ToUniversalBinaryString(DateTimeExtension::UtcNow() - std::chrono::hours(1));
     Host::LogCapture log;
     manager->LoadQueue({{std::string("gone"), 1, past}, {std::string("sword"), 2, std::string("not a date")}, {std::string("sword"), 3, past}});
@@ -266,7 +266,7 @@ TEST_F(CraftingManagerTest, OneCraftedLootRolledTwiceGivesOneItemAndLeavesTheNex
                            AffixSheetRow("P3", "Stat,Armor,Flat,1,500")};
     rows.secondaryAffixes = {AffixSheetRow("S1", "Stat,CritChance,Flat,1,500")};
     ItemWorld world(rows);
-    Build({}, {Setting("SocketChance", 0, 0, "Weapon;0.25;0.25;0.25;0.25")});
+    Build({}, {ManagerSetting("SocketChance", 0, 0, "Weapon;0.25;0.25;0.25;0.25")});
     Progression::CraftItemLootProcessor processor(world.factory, *hub->equipment, world.database, *manager);
     const Progression::CraftItemLoot loot(Data::ItemType::GreatSword, "Set1", ItemRarity::Rare, 20, 1, {"All"}, 4242);
     Host::Random::InitState(77);

@@ -31,7 +31,7 @@ using Progression::CraftCellPanel;
 using Progression::CraftingView;
 using Progression::QueueCellState;
 
-std::shared_ptr<CraftingRecipeData> Recipe(std::string id, std::string job, std::string tag, int level, int energy, int ore) {
+std::shared_ptr<CraftingRecipeData> ScreenRecipe(std::string id, std::string job, std::string tag, int level, int energy, int ore) {
     auto row = std::make_shared<CraftingRecipeData>();
     row->Id = std::move(id);
     row->TypeId = std::move(job);
@@ -56,8 +56,8 @@ protected:
         Host::Clock::SetManual(std::chrono::system_clock::time_point(std::chrono::hours(24 * 365 * 56)));
         lootFactory.AddLootCreator(std::make_shared<MaterialLootCreator>());
         database = std::make_unique<Progression::CraftingDatabase>(
-            std::vector{Recipe("sword", "Weapon", "Sword", 1, 5, 2), Recipe("greatsword", "Weapon", "Sword", 5, 5, 2),
-                        Recipe("pricey", "Weapon", "Sword", 1, 50, 2), Recipe("helm", "Armor", "Helm", 1, 5, 2)},
+            std::vector{ScreenRecipe("sword", "Weapon", "Sword", 1, 5, 2), ScreenRecipe("greatsword", "Weapon", "Sword", 5, 5, 2),
+                        ScreenRecipe("pricey", "Weapon", "Sword", 1, 50, 2), ScreenRecipe("helm", "Armor", "Helm", 1, 5, 2)},
             lootFactory, materials);
         std::vector<std::shared_ptr<CraftingSettingData>> settings;
         for (int level = 1; level <= 10; ++level) {
