@@ -111,6 +111,15 @@ protected:
             return &dialog;
         };
         services.showYesNo = [this](const std::string&, std::function<void()> onYes) { yes = std::move(onYes); };
+        services.spawnTutorial = [this](const std::string& address, Host::Transform&,
+                                        std::function<void(Progression::CraftingScreenServices::Tutorial, Host::MulticastEvent<>&)> ready) {
+            spawned.push_back(address);
+            Progression::CraftingScreenServices::Tutorial tutorial;
+            tutorial.start = [this] { tutorialStep = 0; };
+            tutorial.currentStep = [this] { return tutorialStep; };
+            tutorial.nextStep = [this] { ++tutorialStep; };
+            ready(std::move(tutorial), tutorialCompleted);
+        };
         presenter = std::make_shared<Progression::CraftingPresenter>(*scene, holder, *database, *manager, materials, *hub->currencies,
                                                                      *hub->StoreManager, nullptr, &tutorialSave, std::move(services));
         scene->AddViewPresenter(presenter);
@@ -143,7 +152,36 @@ protected:
     std::vector<Progression::ConfirmCraftItemDialog*> dialogs;
     std::vector<LootPtr> granted;
     std::function<void()> yes;
+    std::vector<std::string> spawned;
+    int tutorialStep = -1;
+    Host::MulticastEvent<> tutorialCompleted;
 };
+
+TEST_F(CraftingScreenTest, TheFirstVisitsTutorialAdvancesOnTabChangesAtItsStepsAndFillsTheEnergyAtItsEnd) {
+    EXPECT_TRUE(spawned.empty());  // done before: nothing spawned
+    presenter->Hide();
+    tutorialSave.CompleteCrafting = false;
+    presenter->Show();
+    ASSERT_EQ(spawned, std::vector<std::string>{"Tutorial_Crafting"});
+    EXPECT_EQ(view->CurrentTab, 1);
+    EXPECT_EQ(view->CurrentSubTab, 2);
+    EXPECT_EQ(tutorialStep, 0);
+    view->PressTab(0);  // step 0 goes on; steps 1 to 4 stay
+    EXPECT_EQ(tutorialStep, 1);
+    view->PressTab(1);
+    EXPECT_EQ(tutorialStep, 1);
+    tutorialStep = 5;
+    view->PressTab(2);
+    EXPECT_EQ(tutorialStep, 6);
+    tutorialCompleted.Invoke();
+    EXPECT_TRUE(tutorialSave.CompleteCrafting);
+    EXPECT_EQ(manager->CraftEnergy.CurrentEnergy(), manager->CraftEnergy.Capacity());
+    EXPECT_EQ(view->CurrentTab, 1);
+    EXPECT_EQ(view->CurrentSubTab, 0);
+    tutorialStep = 5;
+    view->PressTab(0);  // over: tab changes no longer reach it
+    EXPECT_EQ(tutorialStep, 5);
+}
 
 TEST_F(CraftingScreenTest, ACancelledConfirmationThenAnotherQueuesOnlyTheSecondOnce) {
     view->SelectTab(1, 0);
