@@ -18,6 +18,7 @@
 #include "game/features/quests/DailyQuests.h"
 #include "game/features/quests/StatisticDirector.h"
 #include "game/features/quests/StatisticManager.h"
+#include "game/features/progression/crafting/CraftingManager.h"
 #include "game/hub/boot/BareHub.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"

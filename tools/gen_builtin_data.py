@@ -601,10 +601,12 @@ craft_settings = [craft_setting("GemPriceFinishEarlyPerMinute", 2),
                   craft_setting("StartActionPoint", 20), craft_setting("ActionPointPerJobLv", 2)]
 for lv in range(1, 21):
     craft_settings.append(craft_setting("JobExp", lv, 0 if lv == 1 else 60 * (lv - 1) * lv))
-for rar in ("Normal", "Magic", "Rare", "Legendary"):
-    for lvl in (1, 2, 3):
-        craft_settings.append(craft_setting("Craft%sItemExp" % rar, lvl,
-                                            (RARITIES.index(rar) + 1) * 15 * lvl))
+# (experience, highest item level) in steps of 15 item levels up to the top recipe's level, so
+# every recipe gives experience and rarer, higher items give more.
+TOP_RECIPE_LEVEL = max(int(r["ItemLevel"]) for r in recipes)
+for rank, rar in enumerate(("Normal", "Magic", "Rare", "Legendary"), start=1):
+    for step in range(1, (TOP_RECIPE_LEVEL + 14) // 15 + 1):
+        craft_settings.append(craft_setting("Craft%sItemExp" % rar, 10 * rank * step, 15 * step))
 for tier, weight in [(6, 50), (7, 30), (8, 15), (9, 5)]:
     craft_settings.append(craft_setting("LegendaryTierRatio", weight, None, str(tier)))
 for slot, chances in [("Weapon", [0.5, 0.3, 0.15, 0.05]), ("Helm", [0.6, 0.3, 0.1]),

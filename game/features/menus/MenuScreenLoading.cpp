@@ -15,7 +15,7 @@
 #include "game/features/menus/MenuScreenStandIns.h"
 #include "game/features/menus/PetScreen.h"
 #include "game/features/menus/StorageScreen.h"
-#include "game/features/progression/CraftingScreen.h"
+#include "game/features/progression/crafting/CraftingScreen.h"
 #include "game/features/quests/MissionPresenter.h"
 #include "game/features/menus/WeaponMasteryPresenter.h"
 #include "game/features/menus/arena/ArenaPresenter.h"

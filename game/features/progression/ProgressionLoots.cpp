@@ -5,6 +5,7 @@
 #include "game/features/items/ItemObjectJson.h"
 #include "game/features/items/LootCreators.h"
 #include "game/features/progression/CraftingStandIns.h"
+#include "game/features/progression/crafting/CraftingManager.h"
 #include "game/features/progression/ProgressionStandIns.h"
 #include "host/assets/Assets.h"
 #include "host/log/Log.h"

@@ -43,6 +43,7 @@ namespace Framework {
 void BareHubDeleter::operator()(GameSceneManager* hub) const {
     DialogHelper::Reset();
     if (!hub) return;
+    hub->ReleaseBareData();
     if (auto* dialogs = hub->DialogManager()) Host::DestroyImmediate(dialogs->gameObject());
     Host::DestroyImmediate(hub->gameObject());
 }

@@ -17,6 +17,7 @@
 #include "game/features/profile/PlayerData.h"
 #include "game/features/progression/CraftingStandIns.h"
 #include "game/features/progression/blacksmith/BlacksmithDatabase.h"
+#include "game/features/progression/crafting/CraftingManager.h"
 #include "game/features/progression/MasteryStandIns.h"
 #include "game/features/progression/ProgressionStandIns.h"
 #include "game/features/quests/DailyQuests.h"
@@ -194,6 +195,9 @@ void GameSceneManager::DeserializeData() {
 // ---- The construction order ----
 
 void GameSceneManager::ReleaseData() {
+    // The statistics registry is process-wide, but its trackers are this hub's (its quest manager
+    // and statistics registered them): they go with it, so a hub built next registers afresh.
+    const bool registeredTrackers = DailyQuestManager || StatisticManager.get();
     // Latest first: each object may refer to any built before it.
     XmasManager.reset();
     AdsGiftManager.reset();
@@ -259,6 +263,7 @@ void GameSceneManager::ReleaseData() {
     ItemDatabase.reset();
     GameplayDatabase.reset();
     Config.reset();
+    if (registeredTrackers) Quests::Statistic::Reset();
 }
 
 Host::Task<void> GameSceneManager::InitializeData() {

@@ -295,6 +295,9 @@ public:
     static constexpr const char* kBareSkipMark = " (bare hub skips)";
     // The construction's steps over a bare hub (BareHub.h): its own item rows, no other rows.
     void BuildBareData() { BuildData(ConstructionKind::Bare); }
+    // What the destruction drops, dropped now: a bare hub's owner ends it within a frame, before
+    // the engine destroys its object, and the next hub must find no trackers of this one.
+    void ReleaseBareData() { ReleaseData(); }
 
     static void DeclareFields(Host::TypeBuilder<GameSceneManager>& builder);
 

@@ -28,6 +28,7 @@
 #include "game/features/monsters/MonsterStandIns.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/progression/CraftingStandIns.h"
+#include "game/features/progression/crafting/CraftingManager.h"
 #include "game/features/progression/MasteryStandIns.h"
 #include "game/features/progression/ProgressionStandIns.h"
 #include "game/features/quests/DailyRewardManager.h"

@@ -32,6 +32,7 @@
 #include "game/features/progression/CraftingStandIns.h"
 #include "game/features/progression/blacksmith/BlacksmithDatabase.h"
 #include "game/features/progression/blacksmith/EnhanceResultDialog.h"
+#include "game/features/progression/crafting/CraftingManager.h"
 #include "game/features/shop/IronSourceAdsManager.h"
 #include "game/hub/boot/AdventureScreenServices.h"
 #include "game/hub/boot/GameSceneManager.h"

@@ -10,9 +10,10 @@
 #include "game/features/menus/StorageScreen.h"
 #include "game/features/menus/TopBarPresenter.h"
 #include "game/features/profile/PlayerData.h"
-#include "game/features/progression/CraftingScreen.h"
+#include "game/features/progression/crafting/CraftingScreen.h"
 #include "game/features/progression/CraftingStandIns.h"
 #include "game/features/progression/blacksmith/BlacksmithDatabase.h"
+#include "game/features/progression/crafting/CraftingManager.h"
 #include "game/features/scenes/TutorialOverlay.h"
 #include "game/features/shop/store/StoreItemFamilies.h"
 #include "game/features/shop/store/StoreManager.h"
@@ -50,16 +51,26 @@ Host::Task<void> SpawnUpgradeTutorial(std::string address, Host::Handle<Host::Tr
     });
 }
 
-Host::Task<void> SpawnCraftingTutorial(std::string address, Host::Handle<Host::Transform> parent,
-                                       std::function<void(std::function<void()>, Host::MulticastEvent<>&)> ready) {
+Host::Task<void> SpawnCraftingTutorial(
+    std::string address, Host::Handle<Host::Transform> parent,
+    std::function<void(Progression::CraftingScreenServices::Tutorial, Host::MulticastEvent<>&)> ready) {
     Host::Transform* under = parent.get();
     if (!under) co_return;
     Host::Handle<Stages::TutorialController> tutorial = co_await Stages::TutorialController::SpawnTut(address, *under);
     Stages::TutorialController* shown = tutorial.get();
     if (!shown || !ready) co_return;
-    ready([tutorial] {
+    Progression::CraftingScreenServices::Tutorial steps;
+    steps.start = [tutorial] {
         if (auto* t = tutorial.get()) t->StartTutorial();
-    }, shown->OnCompleteTutorial);
+    };
+    steps.currentStep = [tutorial] {
+        auto* t = tutorial.get();
+        return t ? t->currentTutorialIndex.get() : -1;
+    };
+    steps.nextStep = [tutorial] {
+        if (auto* t = tutorial.get()) t->MoveNextTutorial();
+    };
+    ready(std::move(steps), shown->OnCompleteTutorial);
 }
 
 Menus::TopBarPresenter* UpgradeScreensTopBar(Menus::MenuScenePresenter& scene) {
@@ -136,31 +147,56 @@ void BuildMenuStorageScreen(Menus::MenuScenePresenter& scene, Host::Transform& v
 
 void BuildMenuCraftingScreen(Menus::MenuScenePresenter& scene, Host::Transform& view) {
     GameSceneManager* hub = UpgradeScreensHub();
-    if (!hub || !hub->PlayerData || !hub->CraftingDatabase || !hub->CraftingManager) {
+    if (!hub || !hub->PlayerData || !hub->CraftingDatabase || !hub->CraftingManager || !hub->StoreManager) {
         Host::Log::Error("The crafting screen needs the hub's crafting tables and manager");
         return;
     }
-    auto crafting = std::make_shared<Progression::CraftingPresenter>(scene, view, *hub->CraftingDatabase, *hub->CraftingManager,
-                                                                     hub->PlayerData->MaterialBag, hub->PlayerData->CurrencyBag,
-                                                                     hub->TutorialSave.get());
-    crafting->SaveGameAsync = UpgradeScreensSave(*hub);
-    crafting->ShowAutoHideNotice = [](const std::string& text) { DialogHelper::ShowAutoHideNotificationDialog(text); };
-    crafting->TakeQueueStoreItem = [weak = std::weak_ptr(hub->StoreManager)](bool second) {
-        auto store = weak.lock();
-        if (!store) return;
-        if (second) store->TakeItem<Shop::OwnedSecondCraftingQueueStoreItem>();
-        else store->TakeItem<Shop::OwnedCraftingQueueStoreItem>();
+    Progression::CraftingScreenServices services;
+    services.saveGame = UpgradeScreensSave(*hub);
+    services.hasEnoughGold = [](float gold) { return DialogHelper::HasEnoughGold(gold); };
+    services.hasEnoughGem = [](float gems) { return DialogHelper::HasEnoughGem(gems); };
+    services.notice = [](const std::string& text) { DialogHelper::ShowAutoHideNotificationDialog(text); };
+    services.showConfirmCraftItem = [](const std::string& title, const std::string& description, const std::string& itemTitle,
+                                       const std::string& time) {
+        return DialogHelper::ShowConfirmCraftItem(title, description, itemTitle, time);
     };
-    crafting->SpawnTutorial = [](const std::string& address, Host::Transform& parent,
-                                 std::function<void(std::function<void()>, Host::MulticastEvent<>&)> ready) {
+    services.showYesNo = [](const std::string& text, std::function<void()> onYes) {
+        if (auto* dialog = DialogHelper::ShowYesNoDialog()) {
+            dialog->SetContentText(text);
+            dialog->SetYesCallback(std::move(onYes));
+        }
+    };
+    services.goldText = [](int amount) { return TextMeshIconKey::ToCurrencyRichText(amount, Data::CurrencyType::Gold); };
+    services.gemText = [](int amount) { return TextMeshIconKey::ToCurrencyRichText(amount, Data::CurrencyType::Gem); };
+    services.energyText = [](int amount) { return TextMeshIconKey::ToCraftEnergyRichText(amount); };
+    const Host::Handle<Menus::MenuScenePresenter> menu(&scene);
+    services.topBar = [menu](bool shown, const std::string& title) {
+        auto* open = menu.get();
+        Menus::TopBarPresenter* topBar = open ? UpgradeScreensTopBar(*open) : nullptr;
+        if (!topBar) return;
+        if (shown) {
+            topBar->SetActiveBackControl(true, false, false);
+            topBar->SetViewName(title);
+        }
+        topBar->SetActiveCraftingEnergyBar(shown);
+        topBar->SetActiveEnergyBar(!shown);
+    };
+    services.previewItem = [hub](const Progression::CraftItemLoot& loot) -> Items::ItemPtr {
+        if (!hub->ItemFactory || !hub->equipment || !hub->ItemDatabase || !hub->CraftingManager) return nullptr;
+        return Progression::CraftItemLootProcessor(*hub->ItemFactory, *hub->equipment, *hub->ItemDatabase, *hub->CraftingManager)
+            .CreateCraftItem(loot);
+    };
+    services.spawnTutorial = [](const std::string& address, Host::Transform& parent,
+                                std::function<void(Progression::CraftingScreenServices::Tutorial, Host::MulticastEvent<>&)> ready) {
         SpawnCraftingTutorial(address, Host::Handle<Host::Transform>(&parent), std::move(ready)).Forget();
     };
+    auto crafting = std::make_shared<Progression::CraftingPresenter>(
+        scene, view, *hub->CraftingDatabase, *hub->CraftingManager, hub->PlayerData->MaterialBag, hub->PlayerData->CurrencyBag,
+        *hub->StoreManager, hub->StoreDatabase.get(), hub->TutorialSave.get(), std::move(services));
     hub->CraftingManager->ShowReward = [weak = std::weak_ptr(hub->RewardsEffectManager)](const LootPtr& loot) {
         if (auto rewards = weak.lock()) rewards->QueueLoot(loot);
     };
-    hub->CraftingManager->ShowNotice = [](const std::string& key) {
-        DialogHelper::ShowAutoHideNotificationDialog(ServiceLocatorUtils::Localize(key), 4.f);
-    };
+    hub->CraftingManager->ShowNotice = [](const std::string& text) { DialogHelper::ShowAutoHideNotificationDialog(text, 4.f); };
     crafting->AllowBackTransition();
     scene.AddViewPresenter(crafting);
 }

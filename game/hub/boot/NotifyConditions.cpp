@@ -9,6 +9,7 @@
 #include "game/features/profile/PlayerData.h"
 #include "game/features/progression/ChargeMastery.h"
 #include "game/features/progression/CraftingStandIns.h"
+#include "game/features/progression/crafting/CraftingManager.h"
 #include "game/features/progression/WeaponMastery.h"
 #include "game/features/quests/Achievements.h"
 #include "game/features/quests/DailyQuests.h"

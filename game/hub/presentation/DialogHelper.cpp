@@ -20,6 +20,8 @@
 #include "game/features/menus/MenuStandIns.h"
 #include "game/features/progression/CraftingStandIns.h"
 #include "game/features/progression/blacksmith/EnhanceResultDialog.h"
+#include "game/features/progression/crafting/CraftingManager.h"
+#include "game/features/progression/crafting/ConfirmCraftItemDialog.h"
 #include "game/features/quests/QuestStandIns.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/services/LoginModalDialog.h"

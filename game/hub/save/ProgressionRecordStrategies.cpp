@@ -7,6 +7,7 @@
 #include "game/hub/save/RecordOwners.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/progression/CraftingStandIns.h"
+#include "game/features/progression/crafting/CraftingManager.h"
 #include "game/features/progression/MasteryStandIns.h"
 #include "game/features/stages/StageStandIns.h"
 #include "game/hub/save/FeatureRecords.h"
@@ -237,15 +238,14 @@ void CraftingSaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
     CraftingSave& r = root.CraftingSave;
     r.CraftingEnergySave = EnergySaverVer0::CreateEnergySave(m.CraftEnergy);
     r.QueueItems = m.CraftingQueue;
-    r.CraftExpTable.emplace();
-    for (const auto& [job, handler] : m.JobExpHandlerTable) (*r.CraftExpTable)[job] = static_cast<int>(std::ceil(handler->TotalAmountFloat()));
+    r.CraftExpTable = m.SaveExpTable();
 }
 
 void CraftingLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool) {
     Progression::CraftingManager& m = *hub.CraftingManager;
     const CraftingSave& r = root.CraftingSave;
     if (r.CraftingEnergySave) EnergyLoaderVer0::LoadEnergy(*r.CraftingEnergySave, m.CraftEnergy);
-    if (r.QueueItems) m.CraftingQueue = *r.QueueItems;
+    if (r.QueueItems) m.LoadQueue(*r.QueueItems);
     if (r.CraftExpTable)
         for (const auto& [job, exp] : *r.CraftExpTable) {
             auto it = m.JobExpHandlerTable.find(job);

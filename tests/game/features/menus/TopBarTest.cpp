@@ -12,6 +12,7 @@
 #include "game/features/menus/MenuScreenStandIns.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/progression/CraftingStandIns.h"
+#include "game/features/progression/crafting/CraftingManager.h"
 #include "game/features/shop/ShopStandIns.h"
 #include "game/hub/boot/BareHub.h"
 #include "game/hub/boot/GameSceneManager.h"

@@ -5,6 +5,7 @@
 #include "game/features/progression/CraftingStandIns.h"
 #include "game/features/progression/blacksmith/BlacksmithDatabase.h"
 #include "game/features/progression/blacksmith/BlacksmithOperations.h"
+#include "game/features/progression/crafting/CraftingManager.h"
 
 #include <gtest/gtest.h>
 
@@ -105,8 +106,8 @@ TEST_F(CraftingRulesTest, LegendaryTierWeightsOf70And30GiveTierOneAboutSevenTime
     Progression::CraftingManager manager(*hub->CraftingDatabase, rows, *hub->stats, *hub->ItemFactory, *hub->LootHandler,
                                          *hub->RewardsEffectManager,
                                          *hub->StoreManager);
-    ASSERT_EQ(manager.TierWeights.size(), 2u);
-    EXPECT_EQ(manager.TierWeights[1].TierId, "7");
+    ASSERT_EQ(manager.LegendTierWeight.size(), 2u);
+    EXPECT_EQ(manager.LegendTierWeight[1].TierId, "7");
     Host::Random::InitState(5);
     int first = 0;
     const int draws = 10000;

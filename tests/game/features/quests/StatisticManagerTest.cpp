@@ -4,6 +4,7 @@
 #include "tests/game/features/items/ItemTestSupport.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/progression/CraftingStandIns.h"
+#include "game/features/progression/crafting/CraftingManager.h"
 #include "game/features/quests/StatisticDirector.h"
 #include "game/features/quests/StatisticManager.h"
 #include "game/hub/boot/BareHub.h"
@@ -63,8 +64,8 @@ TEST_F(StatisticManagerTest, RegistersEveryNameOnceInTheSavesOrder) {
     add({"TOTAL_KILL_SHIVA_MASTER", "TOTAL_KILL_ARTINA_MASTER", "TOTAL_KILL_PHANTOMHUNTER_MASTER", "TOTAL_ITEM_REFORGE",
          "TOTAL_ITEM_REROLL", "TOTAL_ITEM_UPGRADE", "TOTAL_ITEM_ENHANCE", "TOTAL_RUNE_COMBINE", "TOWER_FLOOR", "ARENA_RANK", "ARENA_POINT",
          "ARENA_WIN", "ARENA_LOST", "ARENA_TODAY_WIN", "ARENA_TODAY_ADS_WATCHED", "ARENA_WIN_STREAK", "ARENA_TOTAL_REPORT_TIMES",
-         "ARENA_REPORT_LIMIT", "TOTAL_ADS_WATCH", "TOTAL_ADS_REWARD", "CRAFTING_LEVEL_ALCHEMIST", "CRAFTING_LEVEL_BLACKSMITH",
-         "CRAFTING_LEVEL_JEWELLER", "CRAFTING_TOTAL"});
+         "ARENA_REPORT_LIMIT", "TOTAL_ADS_WATCH", "TOTAL_ADS_REWARD", "CRAFTING_LEVEL_ACCESSORY", "CRAFTING_LEVEL_ALCHEMY",
+         "CRAFTING_LEVEL_ARMOR", "CRAFTING_LEVEL_WEAPON", "CRAFTING_TOTAL"});
     for (const auto& r : rarities) expected.push_back("CRAFTING_TOTAL_" + r);
     expected.push_back("CRAFTING_TOTAL_ITEM_LEGENDARY");
     EXPECT_EQ(Names(), expected);

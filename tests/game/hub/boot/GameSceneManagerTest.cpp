@@ -22,6 +22,7 @@
 #include "game/features/profile/PlayerData.h"
 #include "game/features/progression/CraftingStandIns.h"
 #include "game/features/progression/blacksmith/BlacksmithDatabase.h"
+#include "game/features/progression/crafting/CraftingManager.h"
 #include "game/data/tables/EnumCollection.h"
 #include "game/features/progression/MasteryStandIns.h"
 #include "game/features/progression/ProgressionStandIns.h"

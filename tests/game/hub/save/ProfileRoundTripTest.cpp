@@ -5,6 +5,8 @@
 #include "game/features/quests/DailyRewardManager.h"
 #include "game/features/quests/QuestStandIns.h"
 #include "game/features/progression/CraftingStandIns.h"
+#include "game/features/progression/crafting/CraftingManager.h"
+#include "game/features/progression/crafting/CraftingDatabase.h"
 #include "game/features/arena/ArenaManager.h"
 #include "game/features/shop/ShopStandIns.h"
 #include "game/data/rows/EconomyRows.h"
@@ -47,6 +49,12 @@ void BuildGameData(GameSceneManager& hub) {
     hub.PetDatabase->AddPetData(PetTest::PetRow("Cat"));
     hub.PetDatabase->AddPetRarity(Data::ItemRarity::Magic, PetTest::RarityRow(Data::ItemRarity::Magic, 0));
     hub.StoreManager->StoreItems = {{"gem.pack", std::make_shared<TextStoreItem>()}};
+    auto recipe = std::make_shared<CraftingRecipeData>();
+    recipe->Id = "sword.recipe";
+    recipe->TypeId = "Weapon";
+    recipe->Active = true;
+    recipe->MinuteProdTime = 30.f;
+    hub.CraftingDatabase->AllRecipes.emplace(recipe->Id, recipe);
     UseDailyQuests(hub, {"kill", "craft"}, {{"p20", 20}, {"p40", 40}});
     Quests::StatisticDirector::NewFloatValueTracker("CASH_SPEND");
     Quests::StatisticDirector::NewFloatValueTracker("KILLS");
@@ -95,7 +103,7 @@ void Play(GameSceneManager& hub) {
                            hub.PetFactory->LoadPetEquipment({}, ItemType::Pet, Data::ItemRarity::Magic, 3, "", "collar", 1, 2, 2, {}, {}));
     hub.PetManager->CurrentEquipPet = hub.PetManager->PetRuntimes()[0];
     hub.CraftingManager->CraftingQueue.push_back({std::string("sword.recipe"), 5, std::string("638000000000000000")});
-    hub.CraftingManager->JobExpHandlerTable.at("Blacksmith")->SetAmount(220, false);
+    hub.CraftingManager->JobExpHandlerTable.at("Weapon")->SetAmount(220, false);
     hub.CraftingManager->RefreshEnergyCapacity();
     hub.CraftingManager->CraftEnergy.SetEnergy(40);
     hub.CraftingManager->CraftEnergy.RestoreLastRechargeTime(Tallowpine::Util::DateTimeExtension::UtcNow());

@@ -2,6 +2,7 @@
 
 #include "game/features/quests/QuestStandIns.h"
 #include "game/features/progression/CraftingStandIns.h"
+#include "game/features/progression/crafting/CraftingManager.h"
 #include "game/hub/save/FeatureRecords.h"
 #include "game/hub/save/PetRecords.h"
 #include "tests/game/hub/save/SaveTestFixture.h"
@@ -188,15 +189,19 @@ TEST_F(ProgressionRecordsTest, AnUnknownCraftingJobIsSkippedAndTheLoadersAfterIt
     // A file with a job this build does not have.
     Json file = SaveStore::Read("Save-2", SettingsForVersion(2));
     file["CraftingSave"]["CraftExpTable"]["Tailor"] = 300;
-    file["CraftingSave"]["CraftExpTable"]["Blacksmith"] = 250;
+    file["CraftingSave"]["CraftExpTable"]["Weapon"] = 250;
     SaveStore::Write("Save-2", file, SettingsForVersion(2));
     NewRun();
+    // Levels every 100 experience (the bare hub has no settings sheet).
+    std::vector<ExpData> levels;
+    for (int level = 1; level <= 10; ++level) levels.emplace_back(std::to_string(level), 100 * (level - 1));
+    hub_->CraftingManager->JobExpHandlerTable.at("Weapon") = std::make_unique<ExpHandler>(levels);
     Host::LogCapture log;
     manager_->Load();
     EXPECT_TRUE(log.ContainsSubstring("Crafting job Tailor"));
     EXPECT_FALSE(log.ContainsSubstring("failed"));
-    EXPECT_EQ(hub_->CraftingManager->JobExpHandlerTable.at("Blacksmith")->TotalAmount(), 250);
-    EXPECT_EQ(hub_->CraftingManager->CraftEnergy.Capacity(), 3 + 1 + 1 + 50);  // the job levels and 50
+    EXPECT_EQ(hub_->CraftingManager->JobExpHandlerTable.at("Weapon")->TotalAmount(), 250);
+    EXPECT_EQ(hub_->CraftingManager->CraftEnergy.Capacity(), 3 + 1 + 1 + 1 + 50);  // the job levels and 50
     EXPECT_EQ(hub_->XmasManager->Record.XmasChargePoint, 9);  // the last loader ran
     manager_->Save();
     EXPECT_FALSE(SaveStore::Read("Save-2", SettingsForVersion(2)).at("CraftingSave").at("CraftExpTable").contains("Tailor"));
