@@ -169,11 +169,11 @@ TEST_F(MenuFiguresTest, AnActiveCostumeShowsOverTheEquipmentOfItsType) {
     equipment.Equip(FigurePiece(ItemType::Helm, SlotType::Helm, "Iron"));
     equipment.Equip(FigurePiece(ItemType::Chest, SlotType::Chest, "Iron"));
     auto& costumes = hub->PlayerData->GetCostumeHandler(CharacterType::Warrior);
-    costumes.Equip(FigurePiece(ItemType::Helm, SlotType::Helm, "Party"));
+    costumes.Equip(FigurePiece(ItemType::Helm, SlotType::CostumeHelm, "Party"));
     Run(menu->LoadPlayerUI());
     EXPECT_EQ(Shown("head"), "Party/head");
     EXPECT_EQ(Shown("torso"), "Iron/torso");
-    costumes.SetActiveCostume(SlotType::Helm, false);
+    costumes.SetActiveCostume(SlotType::CostumeHelm, false);
     menu->RefreshCostumes(equipment, costumes);
     EXPECT_EQ(Shown("head"), "Iron/head");
 }
