@@ -556,6 +556,11 @@ costume_settings.append(setting("BaseAffixPercentIncreasePerLevel", None, "0.05"
 for i, rar in enumerate(RARITIES):
     costume_settings.append(setting("CostumeSellPrice", [500 * (i + 1), 800 * (i + 1), 1200 * (i + 1)], rar))
 core.tab("CostumeSystemSetting", "Framework.CostumeSystemSetting", costume_settings)
+# The costume level-up screen's and the skill-swap panel's texts.
+for key, text in [("Locked", "Locked"), ("Noti_CannotSelectMoreItem", "You cannot select more items"),
+                  ("MaxLevel", "Max"), ("ItemSelectedWithCap", "Selected {0}/{1}"), ("Empty", "Empty"),
+                  ("Noti_CannotSwapSkill", "These skills cannot be swapped")]:
+    loc(key, text)
 
 # ---------------------------------------------------------------------------------------------
 # Crafting
