@@ -173,9 +173,14 @@ TEST_F(MenuFiguresTest, AnActiveCostumeShowsOverTheEquipmentOfItsType) {
     Run(menu->LoadPlayerUI());
     EXPECT_EQ(Shown("head"), "Party/head");
     EXPECT_EQ(Shown("torso"), "Iron/torso");
+    // Hidden, the costume shows the worn helm, or with none the default skin; its stats stay on.
     costumes.SetActiveCostume(SlotType::CostumeHelm, false);
     menu->RefreshCostumes(equipment, costumes);
     EXPECT_EQ(Shown("head"), "Iron/head");
+    equipment.Unequip(SlotType::Helm);
+    menu->RefreshCostumes(equipment, costumes);
+    EXPECT_EQ(Shown("head"), "Set0/head");
+    EXPECT_TRUE(costumes.IsEquipped(*costumes.GetEquipableItem(SlotType::CostumeHelm)));
 }
 
 TEST_F(MenuFiguresTest, AnotherHerosMasteryRedressesAndMovesTheFigureButOnlyOnceItExists) {
