@@ -28,6 +28,11 @@ void HierachicalSkillTree::RemoveNode(const SkillNode& node) {
     if (!held) return;
     std::erase(_available, held);
     std::erase(_unlocked, held);
+    // The other nodes forget it too: the tree may hold its last reference.
+    for (auto& [id, other] : _nodes) {
+        std::erase(other->RequiredNodes, held);
+        std::erase(other->DependentNodes, held);
+    }
     _nodes.erase(node.Id);
 }
 

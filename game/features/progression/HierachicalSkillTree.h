@@ -22,6 +22,7 @@ public:
     // Entered by id (a second node of an id is refused and the first returned); available at once
     // when unlockable.
     SkillNode& AddNode(std::shared_ptr<SkillNode> node);
+    // Also drops it from the requirements and dependents of the nodes that stay.
     void RemoveNode(const SkillNode& node);
     // The nodes are the tree's own, found by id: a node it does not hold is neither unlocked nor upgraded.
     bool UnlockNode(const SkillNode& node);

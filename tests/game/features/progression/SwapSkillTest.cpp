@@ -214,6 +214,7 @@ TEST(HierachicalSkillTreeTest, ANodeRequiringTwoBecomesAvailableWhenTheSecondIsU
     EXPECT_EQ(tree.GetNode(99).Id, -1);
     tree.RemoveNode(*c);
     EXPECT_EQ(tree.GetNode(3).Id, -1);
+    EXPECT_EQ(a->DependentNodes, std::vector<Progression::SkillNode*>{far.get()});
     EXPECT_EQ(tree.UnlockedNodes(), (std::vector<Progression::SkillNode*>{a.get(), b.get()}));
     const std::string text = tree.ToString();
     EXPECT_EQ(text.rfind("<b>--- Skill Tree ---</b>\n<b>Current Level:</b> 5\n<b>Available Nodes:</b>\n<b>Unlocked Nodes:</b>\n", 0), 0u)
