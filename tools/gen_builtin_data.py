@@ -529,7 +529,8 @@ for sid, rar, weapons in COSTUME_SETS:
             ("CharacterType", WEAPON_HERO.get(itype, "All"))))
 core.tab("CostumeData", "Framework.CostumeData", costumes)
 costume_affix = []
-for itype in COSTUME_TYPES:
+# Weapon costumes of every weapon type share the "Weapon" list.
+for itype in ARMOR + ["Weapon"]:
     for aid, stat, mod, base, gain in [("Hp", "Hp", "Flat", 20, 4), ("Dmg", "Damage", "PercentAdd", 0.03, 0.003),
                                        ("Crit", "CritChance", "PercentAdd", 0.01, 0.001)]:
         costume_affix.append(row(("Id", "CA_%s_%s" % (itype, aid)), ("ItemType", itype),
@@ -547,13 +548,19 @@ for rar, start in [("Normal", 1), ("Magic", 1), ("Rare", 5), ("Legendary", 10), 
     costume_settings.append(setting("CostumeLevelRequirement", [start, 5, 10], rar))
 costume_settings.append(setting("CostumeExtraEatExpBasedOnLevel", [0, 10, 30]))
 for i, rar in enumerate(RARITIES):
-    costume_settings.append(setting("CostumeEatExp", [50 * (i + 1), 80 * (i + 1), 120 * (i + 1)], rar))
+    for tier in (1, 2, 3):  # [tier, exp, gold]
+        costume_settings.append(setting("CostumeEatExp", [tier, 50 * (i + 1) * tier, 80 * (i + 1) * tier], rar))
 for i, rar in enumerate(RARITIES):
     costume_settings.append(setting("ReforgeCost", [20 * (i + 1)], rar))
 costume_settings.append(setting("BaseAffixPercentIncreasePerLevel", None, "0.05"))
 for i, rar in enumerate(RARITIES):
     costume_settings.append(setting("CostumeSellPrice", [500 * (i + 1), 800 * (i + 1), 1200 * (i + 1)], rar))
 core.tab("CostumeSystemSetting", "Framework.CostumeSystemSetting", costume_settings)
+# The costume level-up screen's and the skill-swap panel's texts.
+for key, text in [("Locked", "Locked"), ("Noti_CannotSelectMoreItem", "You cannot select more items"),
+                  ("MaxLevel", "Max"), ("ItemSelectedWithCap", "Selected {0}/{1}"), ("Empty", "Empty"),
+                  ("Noti_CannotSwapSkill", "These skills cannot be swapped")]:
+    loc(key, text)
 
 # ---------------------------------------------------------------------------------------------
 # Crafting

@@ -63,12 +63,7 @@ int InventoryStatCeil(const PlayerData& player, const char* stat) {
 std::string InventoryPowerText(float power) { return Tallowpine::Util::Format("{0}", power); }
 
 void InventoryTakeOffCostume(Progression::CostumeHandler& costumes, SlotType slot) {
-    std::erase_if(costumes.Items, [slot](const Items::ItemPtr& worn) {
-        if (worn->Slot != slot) return false;
-        worn->IsEquipped = false;
-        worn->CurrentEquippedCharacter = Data::CharacterType::None;
-        return true;
-    });
+    costumes.Unequip(slot);
 }
 
 Host::Task<void> InventoryCallAfterUnscaled(double seconds, std::function<void()> action) {
@@ -564,7 +559,7 @@ void InventoryPresenter::RefreshEquipsItemView() {
     for (SlotType slot : Data::EnumCollection::CostumeSlotTypes())
         if (auto* widget = GetCostumeEquipableSlot(slot)) widget->Reset();
     for (const auto& item : _playerData.CurrentEquipmentHandler().EquipedItems()) SetEquipItemToUI(item);
-    for (const auto& item : _playerData.CurrentCostumeHandler().Items) SetEquipItemToUI(item);
+    for (const auto& item : _playerData.CurrentCostumeHandler().EquipedItems()) SetEquipItemToUI(item);
 }
 
 void InventoryPresenter::SetEquipItemToUI(const Items::ItemPtr& item) {

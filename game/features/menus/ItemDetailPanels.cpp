@@ -150,14 +150,13 @@ void BaseItemDetailPresenter::ShowReforgeView(const Items::ItemPtr& item) {
         button->onClick.RemoveAllListeners();
         button->onClick.AddListener([this, item, price] {
             const auto& s = Parent().Services();
+            if (price < 0) return;  // no price for the rarity: refused, never free
             if (s.hasEnoughGem && !s.hasEnoughGem(price)) return;
             if (s.rerollCostumeAffixes) s.rerollCostumeAffixes(*item);
             _playerData.CurrencyBag.SubstractAmount(Data::CurrencyType::Gem, static_cast<float>(price), "Costume", "Reforge");
             auto& costumes = _playerData.CurrentCostumeHandler();
-            const bool worn = std::find(costumes.Items.begin(), costumes.Items.end(), item) != costumes.Items.end();
-            if (worn) {
+            if (costumes.IsEquipped(*item)) {
                 // Taken off and put on again, so the new affixes are the ones applied.
-                item->OnUnequip();
                 costumes.Equip(item);
                 Parent().RefreshPlayerStats();
             }

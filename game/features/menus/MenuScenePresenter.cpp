@@ -133,7 +133,7 @@ void MenuScenePresenter::RefreshCostumes(const Items::EquipmentHandler& equipmen
     for (const auto& item : equipment.EquipedItems())
         if (item) mixer->SetItemSlot(item->SetId(), item->ItemType, true);
     // After the equipment, so an active costume covers the worn item of its type.
-    for (const auto& item : costumes.Items)
+    for (const auto& item : costumes.EquipedItems())
         if (item && costumes.IsCostumeActive(item->Slot)) mixer->SetItemSlot(item->SetId(), item->ItemType, true);
 }
 

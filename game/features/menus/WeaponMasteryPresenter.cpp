@@ -340,6 +340,9 @@ WeaponMasteryPresenter::WeaponMasteryPresenter(Tallowpine::UI::BaseScenePresente
     if (_swapSkillPresenter) {
         _swapSkillPresenter->AllowBackTransition();
         _swapSkillPresenter->MasterySource = [this] { return CurrentMastery(); };
+        _swapSkillPresenter->AutoHideNotice = [this](const std::string& text) {
+            if (AutoHideNotice) AutoHideNotice(text);
+        };
     }
 }
 

@@ -112,7 +112,7 @@ PlayerGameplayData PlayerGameplayData::CreateLocalPlayerData(GameSceneManager& h
     data.Stats = d.SharedStat();
     for (const auto& item : d.CurrentEquipmentHandler().EquipedItems()) data.AddEquipmentSkinData(item);
     const Progression::CostumeHandler& costumes = d.CurrentCostumeHandler();
-    for (const auto& item : costumes.Items)
+    for (const auto& item : costumes.EquipedItems())
         if (costumes.IsCostumeActive(item->Slot)) data.AddCostumeSkinData(item);
     ApplyPet(data, (*hub.PetDatabase), hub.PetManager->CurrentEquipPet.get());
     Progression::WeaponMasteryRuntime* mastery = d.CurrentMasteryData();
@@ -149,7 +149,7 @@ PlayerGameplayData PlayerGameplayData::CreateArenaPlayerData(GameSceneManager& h
         for (const auto& [name, value] : *info.StatGroupSave.StatDictionary) stats->SetBaseValue(name, value, true);
     data.Stats = std::move(stats);
     for (const auto& item : rebuilt.Equipment->EquipedItems()) data.AddEquipmentSkinData(item);
-    for (const auto& item : rebuilt.Costumes->Items)
+    for (const auto& item : rebuilt.Costumes->EquipedItems())
         if (rebuilt.Costumes->IsCostumeActive(item->Slot)) data.AddCostumeSkinData(item);
 
     Progression::PetData petRow;

@@ -38,7 +38,7 @@ Data::ItemType DrawChestType(const std::array<Data::ItemType, N>& types) {
 }
 
 // The costume's tier by its tier weights; 1 without any.
-int DrawCostumeTier(const Progression::CostumeData& costume) {
+int DrawCostumeTier(const Framework::CostumeData& costume) {
     if (costume.TierRatio.empty()) return 1;
     return Tallowpine::Math::MathUtils::RandomIndexWeighted(std::span<const int>(costume.TierRatio)) + 1;
 }
@@ -160,13 +160,13 @@ LootPtr ChestLootCreator::CreateSameLevelAccessoryLoot(Data::ItemRarity rarity) 
     return AccessoryLoot(rarity);
 }
 
-std::vector<const Progression::CostumeData*> ChestLootCreator::CostumeCandidates(
+std::vector<const Framework::CostumeData*> ChestLootCreator::CostumeCandidates(
     const std::vector<std::string>& chestTags) const {
-    std::vector<const Progression::CostumeData*> candidates;
-    for (const auto& costume : costumeDatabase_.Costumes)
+    std::vector<const Framework::CostumeData*> candidates;
+    for (const auto& costume : costumeDatabase_.CostumeList())
         if (chestTags.empty() ||
-            std::find(chestTags.begin(), chestTags.end(), costume.SetId) != chestTags.end())
-            candidates.push_back(&costume);
+            std::find(chestTags.begin(), chestTags.end(), costume->SetId) != chestTags.end())
+            candidates.push_back(costume.get());
     return candidates;
 }
 
@@ -195,7 +195,7 @@ LootPtr ChestLootCreator::CreateCostumeLoot(const std::string& setId, const std:
         Host::Log::Error("Costume data in wrong format " + randomType);
         return NullLoot::Instance();
     }
-    const Progression::CostumeData* costume =
+    const Framework::CostumeData* costume =
         costumeDatabase_.GetCostumeData(setId, Data::EnumCollection::ToCostumeSlotType(type), type);
     if (!costume) {
         Host::Log::Error("Random Costume Creator not found costume data " + setId +
@@ -204,33 +204,5 @@ LootPtr ChestLootCreator::CreateCostumeLoot(const std::string& setId, const std:
     }
     return std::make_shared<Progression::CostumeLoot>(*costume, DrawCostumeTier(*costume));
 }
-
-// ---- the costume database's chest rolls (stand-ins) ----
-
-namespace Progression {
-
-std::vector<LootPtr> CostumeDatabase::RollCostume(const std::vector<const CostumeData*>& candidates,
-                                                  int amount, float clusterNumber) const {
-    std::vector<std::pair<std::size_t, float>> weights;
-    for (std::size_t i = 0; i < candidates.size(); ++i) weights.emplace_back(i, 1.f);
-    std::vector<LootPtr> loots;
-    for (const std::size_t i :
-         Tallowpine::Math::SpotifyRandom::ReturnRandomList(weights, amount, clusterNumber))
-        loots.push_back(std::make_shared<CostumeLoot>(*candidates[i], DrawCostumeTier(*candidates[i])));
-    return loots;
-}
-
-LootPtr CostumeDatabase::RollCostume(const std::vector<const CostumeData*>& candidates,
-                                     Data::ItemRarity rarity) const {
-    std::vector<const CostumeData*> ofRarity;
-    for (const CostumeData* costume : candidates)
-        if (costume->Rarity == rarity && !costume->TierRatio.empty()) ofRarity.push_back(costume);
-    if (ofRarity.empty()) return nullptr;
-    const CostumeData& costume =
-        *ofRarity[static_cast<std::size_t>(Host::Random::Range(0, static_cast<int>(ofRarity.size())))];
-    return std::make_shared<CostumeLoot>(costume, DrawCostumeTier(costume));
-}
-
-}  // namespace Progression
 
 }  // namespace Framework

@@ -14,9 +14,9 @@
 
 namespace Framework {
 
+struct CostumeData;
 namespace Progression {
 class CostumeDatabase;
-struct CostumeData;
 }  // namespace Progression
 
 class ChestLootCreator : public ILootCreator {
@@ -54,7 +54,7 @@ private:
     LootPtr AccessoryLoot(Data::ItemRarity rarity) const;
     std::vector<LootPtr> BalancedLoots(int count,
                                        LootPtr (ChestLootCreator::*make)(Data::ItemRarity) const) const;
-    std::vector<const Progression::CostumeData*> CostumeCandidates(
+    std::vector<const Framework::CostumeData*> CostumeCandidates(
         const std::vector<std::string>& chestTags) const;
 
     Items::IPlayerLevel& playerData_;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/util/TextFormat.h"
+#include "game/features/progression/WeaponMastery.h"
 #include "host/core/TypeRegistry.h"
 
 namespace Framework::Progression {
@@ -41,25 +43,160 @@ std::vector<Items::ItemPtr> CostumeUpgradePresenter::BuildFeedList(const std::ve
     return list;
 }
 
-void CostumeUpgradePresenter::RefreshInfoView(Items::ItemPtr item) {
-    costumeItem = std::move(item);
-    _selection.clear();
-    _feedList = Bag ? BuildFeedList(*Bag, costumeItem.get()) : std::vector<Items::ItemPtr>{};
+CostumeUpgradePresenter::CostumeUpgradePresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& root,
+                                                 CostumeDatabase& costumeDatabase, CostumeFactory& costumeFactory,
+                                                 Items::EquipmentBag& equipmentBag, Items::CurrencyBag& wallet)
+    : BaseViewPresenter(scenePresenter, root), _database(costumeDatabase), _factory(costumeFactory), _bag(equipmentBag), _wallet(wallet) {}
+
+void CostumeUpgradePresenter::Notice(const std::string& text) const {
+    if (AutoHideNotice) AutoHideNotice(text);
+}
+
+void CostumeUpgradePresenter::OnShow() {
+    BuildBagList();
+    RefreshInfoView(_costume);
+}
+
+void CostumeUpgradePresenter::BuildBagList() {
+    _bagList = BuildFeedList(_bag.Inventory(), _costume.get());
+}
+
+void CostumeUpgradePresenter::RefreshInfoView(const Items::ItemPtr& item) {
+    _costume = item;
+    Refresh();
 }
 
 void CostumeUpgradePresenter::SelectCostume(const Items::ItemPtr& item) {
-    if (!item || std::find(_feedList.begin(), _feedList.end(), item) == _feedList.end()) return;
-    if (std::find(_selection.begin(), _selection.end(), item) == _selection.end()) _selection.push_back(item);
+    if (!item || !_costume || std::find(_bagList.begin(), _bagList.end(), item) == _bagList.end()) return;
+    // A selected costume's slot deselects when tapped again.
+    if (std::find(_selected.begin(), _selected.end(), item) != _selected.end()) {
+        DeselectCostume(item);
+        return;
+    }
+    if (item->IsLocked) {
+        Notice(LocalizeMasteryText("Locked"));
+        return;
+    }
+    if (static_cast<int>(_selected.size()) >= CostumeCap) {
+        Notice(LocalizeMasteryText("Noti_CannotSelectMoreItem"));
+        return;
+    }
+    if (predictNextLevel() >= _costume->MaxEnhanceLevel()) {
+        Notice(Tallowpine::Util::Format("{0} {1}Lvl", LocalizeMasteryText("MaxLevel"), _costume->MaxEnhanceLevel()));
+        return;
+    }
+    _selected.push_back(item);
+    Refresh();
 }
 
-void CostumeUpgradePresenter::DeselectCostume(const Items::EquipableItem& item) {
-    std::erase_if(_selection, [&](const Items::ItemPtr& selected) { return selected.get() == &item; });
+void CostumeUpgradePresenter::DeselectCostume(const Items::ItemPtr& item) {
+    const auto it = std::find(_selected.begin(), _selected.end(), item);
+    if (it == _selected.end()) return;
+    _selected.erase(it);
+    Refresh();
+}
+
+void CostumeUpgradePresenter::DeselectAllCostume() {
+    _selected.clear();
+    predictIncreaseLevel = 0;
+    upgradeCost = 0;
+    BuildBagList();
+    Refresh();
+}
+
+void CostumeUpgradePresenter::BuyMoreCostume() {
+    Hide();
+    if (OpenCostumeShop) OpenCostumeShop();
+}
+
+void CostumeUpgradePresenter::UpgradeCostume() {
+    if (!IsShowing() || !_costume || _selected.empty()) return;
+    if (HasEnoughGold ? !HasEnoughGold(upgradeCost) : !_wallet.HasEnough(Data::CurrencyType::Gold, static_cast<float>(upgradeCost))) return;
+    _wallet.SubstractAmount(Data::CurrencyType::Gold, static_cast<float>(upgradeCost), "Costume", "LevelUp");
+    if (PlayUpgradeEffect) PlayUpgradeEffect();
+    for (int i = 0; i < predictIncreaseLevel; ++i) _factory.EnhanceCostume(*_costume);
+    _costume->Exp = static_cast<float>(finalExpAfterUpgrade);
+    for (const Items::ItemPtr& fed : _selected) {
+        _bag.RemoveItemFromInventory(fed);
+        std::erase(_bagList, fed);
+    }
+    _selected.clear();
+    predictIncreaseLevel = 0;
+    upgradeCost = 0;
+    Refresh();
+    if (SaveGame) SaveGame();
+}
+
+void CostumeUpgradePresenter::Refresh() {
+    _display.SelectedText = Tallowpine::Util::Format(LocalizeMasteryText("ItemSelectedWithCap"), static_cast<int>(_selected.size()), CostumeCap);
+    PredictResult();
+    FillStatRows();
+    _display.BuyMoreShown = _bagList.empty();
+}
+
+void CostumeUpgradePresenter::PredictResult() {
+    const auto [exp, gold] = _database.GetExpFromCostumeItem(_selected);
+    upgradeCost = gold;
+    _display.Price = gold;
+    if (!_costume) {
+        predictIncreaseLevel = finalExpAfterUpgrade = 0;
+        _display.LevelText.clear();
+        _display.ProgressCurrent = _display.ProgressMax = 0;
+        return;
+    }
+    const int level = _costume->EnhanceLevel();
+    int current = static_cast<int>(_costume->Exp) + exp;
+    int gain = 0;
+    int need = _database.GetCostumeLevelExpRequirements(_costume->Rarity, level + 1);
+    // The prediction runs past the maximum level; a need of 0 or less would never end it.
+    while (need > 0 && current >= need) {
+        ++gain;
+        current -= need;
+        need = _database.GetCostumeLevelExpRequirements(_costume->Rarity, level + gain + 1);
+    }
+    _display.LevelText = Tallowpine::Util::Format("Lvl {0}", std::min(level + gain, _costume->MaxEnhanceLevel()));
+    _display.ProgressCurrent = current;
+    _display.ProgressMax = need;
+    finalExpAfterUpgrade = current;
+    predictIncreaseLevel = gain;
+}
+
+void CostumeUpgradePresenter::FillStatRows() {
+    _display.Stats.clear();
+    if (!_costume) return;
+    const float gain = static_cast<float>(predictIncreaseLevel);
+    auto row = [this](const Items::BaseAffix& affix, float from, auto to) {
+        const CostumeAffixData* data = nullptr;
+        if (!_database.FindCostumeAffixData(affix.Id, data)) return;
+        _display.Stats.push_back({Tallowpine::Util::Format(data->ValueFormat, from), Tallowpine::Util::Format(data->ValueFormat, to(*data))});
+    };
+    auto valueOf = [](const Items::BaseAffix& affix) {
+        const auto* stat = dynamic_cast<const Items::StatAffix*>(&affix);
+        return stat ? stat->Value() : 0.f;
+    };
+    if (const auto& base = _costume->BaseStatAffix()) {
+        const float inc = _database.BaseAffixIncrementPerLevel();
+        const float level = static_cast<float>(_costume->EnhanceLevel());
+        const float value = base->Value();
+        row(*base, value, [&](const CostumeAffixData&) { return value / (inc * level + 1.f) * (inc * (level + gain) + 1.f); });
+    }
+    for (const Items::AffixPtr& affix : _costume->BaseAffixes()) {
+        const float value = valueOf(*affix);
+        row(*affix, value, [&](const CostumeAffixData& data) { return value + value * data.GainPerLevel * gain; });
+    }
+    for (const auto* list : {&_costume->PrimaryAffixes(), &_costume->SecondaryAffixes()})
+        for (const Items::AffixPtr& affix : *list) {
+            const float value = valueOf(*affix);
+            row(*affix, value, [&](const CostumeAffixData& data) { return value + data.GainPerLevel * gain; });
+        }
 }
 
 void CostumeUpgradePresenter::OnHide() {
-    costumeItem.reset();
-    _selection.clear();
-    _feedList.clear();
+    _selected.clear();
+    _bagList.clear();
+    predictIncreaseLevel = 0;
+    upgradeCost = 0;
+    _costume.reset();
     if (RefreshPlayerStats) RefreshPlayerStats();
     if (RefreshCurrentTab) RefreshCurrentTab();
 }

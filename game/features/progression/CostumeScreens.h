@@ -4,11 +4,16 @@
 // the costume module's; these keep the rules its screens rely on.
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "framework/ui/BaseView.h"
 #include "framework/ui/BaseViewPresenter.h"
+#include "game/features/items/CurrencyBag.h"
 #include "game/features/items/EquipableItem.h"
+#include "game/features/items/EquipmentBag.h"
+#include "game/features/progression/costume/CostumeDatabase.h"
+#include "game/features/progression/costume/CostumeFactory.h"
 #include "host/core/RuntimeOnly.h"
 #include "host/ui/Selectable.h"
 #include "host/ui/Text.h"
@@ -40,35 +45,79 @@ public:
     static void DeclareFields(Host::TypeBuilder<CostumeReforgeBlock>& builder);
 };
 
+// The costume level-up screen: other costumes of the bag are fed to the one being levelled for
+// gold. Every refresh predicts the levels the selection gives; the upgrade takes the gold, runs
+// the predicted level-ups and removes the fed costumes from the bag.
 class CostumeUpgradePresenter : public Tallowpine::UI::BaseViewPresenter {
 public:
-    using BaseViewPresenter::BaseViewPresenter;
+    static constexpr int CostumeCap = 20;
 
-    Items::ItemPtr costumeItem;
-    // The inventory screen's stat and tab redraws, run when the panel hides.
-    std::function<void()> RefreshPlayerStats, RefreshCurrentTab;
+    // One stat of the costume, from its value now to its value after the predicted levels.
+    struct StatRow {
+        std::string From, To;
+    };
+    // What the screen shows after the last refresh.
+    struct Display {
+        std::string SelectedText, LevelText;
+        int ProgressCurrent = 0, ProgressMax = 0;
+        int Price = 0;
+        bool BuyMoreShown = false;
+        std::vector<StatRow> Stats;
+    };
+
+    CostumeUpgradePresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& root, CostumeDatabase& costumeDatabase,
+                            CostumeFactory& costumeFactory, Items::EquipmentBag& equipmentBag, Items::CurrencyBag& wallet);
 
     // The unworn costumes of the bag but the one being levelled: rarest first, then by slot
     // (helm 100 .. weapon 104), then by tier; equal ones keep their bag order.
     static std::vector<Items::ItemPtr> BuildFeedList(const std::vector<Items::ItemPtr>& bag, const Items::EquipableItem* levelled);
 
-    void RefreshInfoView(Items::ItemPtr item);
-    const std::vector<Items::ItemPtr>& FeedList() const { return _feedList; }
-    const std::vector<Items::ItemPtr>& Selection() const { return _selection; }
-    // A costume of the feed list joins or leaves the selection; the preview counts the selection.
-    void SelectCostume(const Items::ItemPtr& item);
-    void DeselectCostume(const Items::EquipableItem& item);
+    const Items::ItemPtr& CostumeItem() const { return _costume; }
+    void SetCostumeItem(Items::ItemPtr item) { _costume = std::move(item); }
+    void RefreshInfoView(const Items::ItemPtr& item);
+    const std::vector<Items::ItemPtr>& BagList() const { return _bagList; }
+    const std::vector<Items::ItemPtr>& SelectedList() const { return _selected; }
+    const Display& View() const { return _display; }
 
-    // The bag the feed list is drawn from.
-    const std::vector<Items::ItemPtr>* Bag = nullptr;
+    // Taps on a bag costume (select) and on it or its copy once selected (deselect).
+    void SelectCostume(const Items::ItemPtr& item);
+    void DeselectCostume(const Items::ItemPtr& item);
+    void DeselectAllCostume();
+    void BuyMoreCostume();
+    void UpgradeCostume();
+    int predictNextLevel() const { return _costume ? _costume->EnhanceLevel() + predictIncreaseLevel : 0; }
+
+    int predictIncreaseLevel = 0;
+    int upgradeCost = 0;
+    int finalExpAfterUpgrade = 0;
+
+    // The screen's ties to the rest of the game (none: nothing happens there).
+    std::function<void(const std::string& text)> AutoHideNotice;
+    std::function<bool(int gold)> HasEnoughGold;  // shows its own notice when short
+    std::function<void()> PlayUpgradeEffect, SaveGame, OpenCostumeShop;
+    // The inventory screen's stat and tab redraws, run when the screen hides.
+    std::function<void()> RefreshPlayerStats, RefreshCurrentTab;
 
 protected:
     void AddViews() override {}
     void AddChildren() override {}
+    void OnShow() override;
     void OnHide() override;
 
 private:
-    std::vector<Items::ItemPtr> _feedList, _selection;
+    void BuildBagList();
+    void Refresh();
+    void PredictResult();
+    void FillStatRows();
+    void Notice(const std::string& text) const;
+
+    CostumeDatabase& _database;
+    CostumeFactory& _factory;
+    Items::EquipmentBag& _bag;
+    Items::CurrencyBag& _wallet;
+    Items::ItemPtr _costume;
+    std::vector<Items::ItemPtr> _bagList, _selected;
+    Display _display;
 };
 
 }  // namespace Framework::Progression

@@ -1,7 +1,6 @@
 #pragma once
-// Thin stand-ins for the crafting manager and the loot kinds of the crafting, costume, pet and
-// mastery module, with the constructors start-up hands them and the dialogs the dialog facade
-// fills. When the module lands, delete this file and include its headers.
+// What the crafting, costume, pet and mastery module's users used to reach through one header: it
+// now only gathers the module's own headers. Include those directly in new code.
 
 #include <algorithm>
 #include <functional>
@@ -22,8 +21,4 @@
 #include "game/data/save/ProgressionRecords.h"
 #include "game/features/shop/ShopStandIns.h"
 
-namespace Framework {
-struct CraftingRecipeData;
-struct CraftingSettingData;
-}  // namespace Framework
 

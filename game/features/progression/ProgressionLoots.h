@@ -14,9 +14,12 @@
 #include "game/features/items/LootKinds.h"
 #include "game/features/shop/stamina/EnergyController.h"
 
+namespace Framework {
+struct CostumeData;
+}
+
 namespace Framework::Progression {
 
-struct CostumeData;
 class CostumeDatabase;
 class CostumeFactory;
 class CraftingManager;

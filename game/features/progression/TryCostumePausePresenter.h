@@ -22,6 +22,7 @@ public:
 
     std::function<void()> HideMenuView;
     std::function<void()> LoadMenu;
+    std::function<void()> OpenSettings;
 
     void OnContinue() {
         Host::Time::setTimeScale(1.f);
@@ -35,6 +36,10 @@ public:
         if (auto* manager = Tallowpine::SceneManagement::BaseSceneManager::Instance()) manager->LoadSceneTypeAsync(_sceneType);
     }
     void OnClose() { Hide(); }
+    // No button of the pause view calls it.
+    void OnOpenSettings() {
+        if (OpenSettings) OpenSettings();
+    }
     std::type_index SceneType() const { return _sceneType; }
 
 protected:

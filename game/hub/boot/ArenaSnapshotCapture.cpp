@@ -59,7 +59,7 @@ Save::ChargeMasterySave& ArenaUtils::CreateChargeMasterySave(Save::ChargeMastery
 Save::InventorySave& ArenaUtils::CreateInventorySave(Save::InventorySave& save, const PlayerData& player) {
     for (const auto& item : player.CurrentEquipmentHandler().EquipedItems())
         if (item) save.Equipments.push_back(Save::InventorySaverVer0::CreateEquipmentSave(*item));
-    for (const auto& item : player.CurrentCostumeHandler().Items)
+    for (const auto& item : player.CurrentCostumeHandler().EquipedItems())
         if (item) save.Equipments.push_back(Save::InventorySaverVer0::CreateEquipmentSave(*item));
     return save;
 }

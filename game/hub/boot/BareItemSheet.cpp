@@ -10,10 +10,10 @@ namespace Framework {
 
 namespace {
 
-std::string BaseRow(const std::string& id, const char* type, const char* slot, const char* stat) {
+std::string BaseRow(const std::string& id, const char* type, const char* slot, const char* stat, const std::string& tags = "All") {
     return R"J({"Id":")J" + id + R"J(","ItemType":")J" + type + R"J(","Slot":")J" + slot + R"J(","BaseStatName":")J" + stat +
            R"J(","ModType":"Flat","ItemLevel":"(1;100)","BaseStat":"(10;10)","BaseName":")J" + id + R"J(","TypeName":")J" + type +
-           R"J(","PriceMul":"1","Multiply":"(1;1)","MinEnhanceBase":"1","Tags":"All"})J";
+           R"J(","PriceMul":"1","Multiply":"(1;1)","MinEnhanceBase":"1","Tags":")J" + tags + R"J("})J";
 }
 
 std::string Rarity(const char* id) {
@@ -50,6 +50,11 @@ Data::RSDAsset MakeBareItemSheet() {
     std::vector<std::string> bases = {BaseRow("GS1", "GreatSword", "Weapon", "Damage"), BaseRow("C1", "GreatSword", "Weapon", "Damage"),
                                       BaseRow("blade", "GreatSword", "Weapon", "Damage"), BaseRow("bow1", "Bow", "Weapon", "Damage")};
     for (const char* id : {"R1", "ring1", "HeroRing", "WandaRing"}) bases.push_back(BaseRow(id, "Ring", "Ring", "Armor"));
+    // Costume helms of every tier, so costume loots of the bare hub become items.
+    for (const char* rarity : {"Normal", "Rare"})
+        for (int tier = 1; tier <= 3; ++tier)
+            bases.push_back(BaseRow(std::string("CostumeHelm") + rarity + std::to_string(tier), "Helm", "CostumeHelm", "Hp",
+                                    std::string("Costume,") + rarity + ",Tier" + std::to_string(tier)));
     std::vector<std::string> sets;
     for (int i = 0; i <= 6; ++i) {
         const std::string id = "Set" + std::to_string(i);

@@ -261,8 +261,7 @@ void GameSceneManager::BuildData(ConstructionKind kind) {
                                                                                 core.GetSheet<Framework::CostumeAffixData>(),
                                                                                 core.GetSheet<CostumeSystemSetting>());
     if (Step("44 CostumeFactory", kind, kBareBuilds))
-        CostumeFactory = bare ? std::make_shared<Progression::CostumeFactory>()
-                              : std::make_shared<Progression::CostumeFactory>(*ItemDatabase, *CostumeDatabase, *AffixFactory);
+        CostumeFactory = std::make_shared<Progression::CostumeFactory>(*ItemDatabase, *CostumeDatabase, *AffixFactory);
     if (Step("45 LootFactory", kind, kBareBuilds)) LootFactory = std::make_shared<Framework::LootFactory>();
     if (Step("46 LootHandler", kind, kBareBuilds)) LootHandler = std::make_shared<Framework::LootHandler>();
     if (Step("47 IconSlotHandler", kind, kBareBuilds)) IconSlotHandler = std::make_shared<Framework::IconSlotHandler>();

@@ -134,8 +134,8 @@ Items::ItemPtr InventoryLoaderVer0::LoadCostumeItem(const EquipmentSave& r, cons
     auto item = costumeFactory.CreateCostumeItem(*costume, *base, r.Tier);
     item->ClearPrimaryAffixes();
     for (const AffixSave& a : r.PrimaryAffixIds) {
-        Progression::CostumeAffixData data;
-        if (costumeDatabase.FindCostumeAffixData(a.Id.value_or(""), data)) costumeFactory.AddCostumePrimaryAffixToItem(*item, data);
+        const Framework::CostumeAffixData* data = nullptr;
+        if (costumeDatabase.FindCostumeAffixData(a.Id.value_or(""), data)) costumeFactory.AddCostumePrimaryAffixToItem(*item, *data);
         else Host::Log::Error("Failed to find costume Affix from affixSave Id:" + a.Id.value_or(""));
     }
     item->Exp = r.Exp;

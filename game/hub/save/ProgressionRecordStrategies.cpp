@@ -222,7 +222,7 @@ void ChargeMasteryLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, b
 void CostumeSaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
     const Progression::CostumeHandler& handler = hub.PlayerData->CurrentCostumeHandler();
     CostumeSave r;
-    for (const auto& item : handler.Items) r.CostumeSlotSaves.push_back({item->Slot, handler.IsCostumeActive(item->Slot)});
+    for (const auto& item : handler.EquipedItems()) r.CostumeSlotSaves.push_back({item->Slot, handler.IsCostumeActive(item->Slot)});
     root.CostumeSave = std::move(r);
 }
 

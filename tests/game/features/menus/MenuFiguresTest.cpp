@@ -169,13 +169,18 @@ TEST_F(MenuFiguresTest, AnActiveCostumeShowsOverTheEquipmentOfItsType) {
     equipment.Equip(FigurePiece(ItemType::Helm, SlotType::Helm, "Iron"));
     equipment.Equip(FigurePiece(ItemType::Chest, SlotType::Chest, "Iron"));
     auto& costumes = hub->PlayerData->GetCostumeHandler(CharacterType::Warrior);
-    costumes.Equip(FigurePiece(ItemType::Helm, SlotType::Helm, "Party"));
+    costumes.Equip(FigurePiece(ItemType::Helm, SlotType::CostumeHelm, "Party"));
     Run(menu->LoadPlayerUI());
     EXPECT_EQ(Shown("head"), "Party/head");
     EXPECT_EQ(Shown("torso"), "Iron/torso");
-    costumes.SetActiveCostume(SlotType::Helm, false);
+    // Hidden, the costume shows the worn helm, or with none the default skin; its stats stay on.
+    costumes.SetActiveCostume(SlotType::CostumeHelm, false);
     menu->RefreshCostumes(equipment, costumes);
     EXPECT_EQ(Shown("head"), "Iron/head");
+    equipment.Unequip(SlotType::Helm);
+    menu->RefreshCostumes(equipment, costumes);
+    EXPECT_EQ(Shown("head"), "Set0/head");
+    EXPECT_TRUE(costumes.IsEquipped(*costumes.GetEquipableItem(SlotType::CostumeHelm)));
 }
 
 TEST_F(MenuFiguresTest, AnotherHerosMasteryRedressesAndMovesTheFigureButOnlyOnceItExists) {

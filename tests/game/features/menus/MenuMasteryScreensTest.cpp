@@ -168,11 +168,17 @@ TEST_F(MenuMasteryScreensTest, TheSwapEditorOffersUnslottedLearntSkillsAndWrites
     weapon->OnOpenSwapSkillPanel();
     ASSERT_TRUE(swap->IsShowing());
     // Learnt and equipable, in no slot: not the slotted one, the unequipable one or the unlearnt one.
-    EXPECT_EQ(swap->Candidates(), (std::vector<Progression::WeaponSkillPtr>{sword->Skills[1], sword->Skills[2]}));
-    swap->SetSlot(1, sword->Skills[0]);  // moves from the first slot
-    swap->SetSlot(2, sword->Skills[2]);
-    EXPECT_EQ(swap->Slots()[0], nullptr);
-    swap->Confirm();
+    Progression::SwapSkillView& panel = *swap->View();
+    std::vector<Progression::WeaponSkillPtr> offered;
+    for (const auto* button : panel.AvailableSkillButtons()) offered.push_back(button->WeaponSkill());
+    EXPECT_EQ(offered, (std::vector<Progression::WeaponSkillPtr>{sword->Skills[1], sword->Skills[2]}));
+    auto& slots = panel.EquippedSkillButtons();
+    slots[0].Click();  // moves from the first slot into the empty second
+    slots[1].Click();
+    panel.GetAvailableSkillButton(2)->Click();
+    slots[2].Click();
+    EXPECT_TRUE(slots[0].Empty());
+    panel.PressConfirm();
     EXPECT_EQ(sword->GetEquippedSkill(SkillSlotType::Active_1), nullptr);
     EXPECT_EQ(sword->GetEquippedSkill(SkillSlotType::Active_2), sword->Skills[0]);
     EXPECT_EQ(sword->GetEquippedSkill(SkillSlotType::Active_3), sword->Skills[2]);

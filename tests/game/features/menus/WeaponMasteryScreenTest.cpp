@@ -216,6 +216,48 @@ TEST_F(WeaponMasteryScreenTest, AResetOfABoughtSkillRefundsHalfItsGemsAndRefills
     EXPECT_EQ(sword.GetEquippedSkill(SkillSlotType::Active_1), sword.Skills[3]);  // the first learnt skill
 }
 
+TEST_F(WeaponMasteryScreenTest, AResetAtLevelFourGivesBackItsPointsWithOneWithheldForAFreeSkill) {
+    struct Case {
+        int unlockCost, points;
+        bool learnt;
+    };
+    for (const Case c : {Case{0, 6, true}, Case{50, 8, false}}) {
+        presenter->Show();
+        auto& sword = Sword();
+        WeaponSkillPtr skill = sword.Skills[2];
+        skill->RequirePoint = 2;
+        skill->UnlockCost = c.unlockCost;
+        skill->Learn();
+        skill->LevelUp(4);
+        sword.EquipSkill(SkillSlotType::Active_3, skill);
+        const int before = sword.RemainingPoint;
+        Select(2);
+        presenter->OnResetSkillPoints();
+        EXPECT_EQ(sword.RemainingPoint - before, c.points) << c.unlockCost;
+        EXPECT_EQ(skill->Learnt, c.learnt);
+        EXPECT_EQ(sword.GetEquippedSkill(SkillSlotType::Active_3), c.learnt ? skill : nullptr);
+        presenter->Hide();
+    }
+}
+
+TEST_F(WeaponMasteryScreenTest, ThreePointsAtTwentyFiveGemsCostSeventyFive) {
+    Data::Config::MasteryPointPrice = 25;
+    std::function<void(float)> yes;
+    presenter->OpenPriceSlider = [&](float, float, float, const std::string&, std::function<std::string(float)>, std::function<void(float)> y) {
+        yes = std::move(y);
+        return true;
+    };
+    hub->currencies->SetAmount(CurrencyType::Gem, 100);
+    presenter->Show();
+    const int before = Sword().RemainingPoint;
+    presenter->OnClickBuyPoint();
+    ASSERT_TRUE(yes);
+    yes(3);
+    EXPECT_FLOAT_EQ(Amount(CurrencyType::Gem), 25);
+    EXPECT_EQ(Sword().RemainingPoint - before, 3);
+    EXPECT_EQ(Sword().PurchasedSkillPoint, 3);
+}
+
 TEST_F(WeaponMasteryScreenTest, BoughtPointsAreChargedForTheWholePointsGiven) {
     float shownMax = 0;
     std::function<std::string(float)> changed;

@@ -72,7 +72,7 @@ TEST_F(LoadoutTest, TheLocalLoadoutCarriesTheHerosItemsSkillsSlotsChargeSkillsAn
                                                   Data::ItemRarity::Normal, 1);
     auto& costumes = hub_->PlayerData->GetCostumeHandler(CharacterType::Warrior);
     costumes.Equip(costume);
-    costumes.Active.erase(SlotType::CostumeWeapon);  // never switched on or off
+    costumes.SetActiveCostume(SlotType::CostumeWeapon, false);  // hidden: its skin stays off
 
     PlayerGameplayData data = PlayerGameplayData::CreateLocalPlayerData(*hub_);
     EXPECT_EQ(data.PlayerName, "Nameless");

@@ -12,6 +12,7 @@
 #include "game/features/progression/ProgressionStandIns.h"
 #include "host/log/Log.h"
 #include "host/random/Random.h"
+#include "tests/game/features/progression/costume/CostumeTestSupport.h"
 #include "tests/game/features/items/ItemTestSupport.h"
 
 namespace {
@@ -44,25 +45,11 @@ protected:
         weights.openShopChest = {
             {ItemRarity::Normal, 50.f}, {ItemRarity::Magic, 30.f}, {ItemRarity::Rare, 20.f}};
         creator.randomDatabase = &weights;
-        Progression::CostumeData sword{.SetId = "SetA",
-                                       .Slot = Data::SlotType::CostumeWeapon,
-                                       .ItemType = ItemType::GreatSword,
-                                       .Id = "SetA_Sword",
-                                       .Rarity = ItemRarity::Rare,
-                                       .TierRatio = {0, 0, 1}};
-        Progression::CostumeData bow{.SetId = "SetA",
-                                     .Slot = Data::SlotType::CostumeWeapon,
-                                     .ItemType = ItemType::Bow,
-                                     .Id = "SetA_Bow",
-                                     .Rarity = ItemRarity::Legendary,
-                                     .TierRatio = {}};
-        Progression::CostumeData helm{.SetId = "SetB",
-                                      .Slot = Data::SlotType::CostumeHelm,
-                                      .ItemType = ItemType::Helm,
-                                      .Id = "SetB_Helm",
-                                      .Rarity = ItemRarity::Rare,
-                                      .TierRatio = {1}};
-        costumes.Costumes = {sword, bow, helm};
+        using CostumeTest::CostumeRow;
+        costumes = Progression::CostumeDatabase({CostumeRow("SetA_Sword", "SetA", ItemType::GreatSword, ItemRarity::Rare, {0, 0, 1}),
+                                                 CostumeRow("SetA_Bow", "SetA", ItemType::Bow, ItemRarity::Legendary, {}),
+                                                 CostumeRow("SetB_Helm", "SetB", ItemType::Helm, ItemRarity::Rare, {1})},
+                                                {}, {});
         factory.AddLootCreator(creatorPtr);
     }
     LootPtr Make(std::vector<std::string> params) const {

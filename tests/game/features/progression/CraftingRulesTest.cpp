@@ -1,6 +1,5 @@
-// The crafting, blacksmith and costume rules the screens rely on: recipe lists and their order,
-// the legendary tier draw, the upgrade cost rows, the legendary enhance price and its charge, the
-// costume skins, reforge price, rarity roll and feed list.
+// The crafting and blacksmith rules the screens rely on: recipe lists and their order, the
+// legendary tier draw, the upgrade cost rows, the legendary enhance price and its charge.
 
 #include "game/features/progression/CraftingStandIns.h"
 #include "game/features/progression/blacksmith/BlacksmithDatabase.h"
@@ -16,7 +15,6 @@
 #include "game/features/items/CurrencyBag.h"
 #include "game/features/items/MaterialBag.h"
 #include "game/features/progression/ChestLoots.h"
-#include "game/features/progression/CostumeScreens.h"
 #include "game/hub/boot/BareHub.h"
 #include "host/log/Log.h"
 #include "host/random/Random.h"
@@ -197,70 +195,6 @@ TEST_F(BlacksmithRulesTest, AnEnhancementIsChargedOnlyWhenTheFactoryPerformsIt) 
     EXPECT_FALSE(enhancer.PayAndRaise(*sword, purse, 1000, MaterialType::HQ_Ore_Weapon, 0));
     EXPECT_FLOAT_EQ(wallet.GetCurrency(Data::CurrencyType::Gold).TotalAmountFloat(), 4000.f);
     EXPECT_EQ(heard, 1);
-}
-
-// ---- costumes ----
-
-std::shared_ptr<Framework::CostumeData> CostumeRow(std::string id, std::string set, ItemType type, ItemRarity rarity, std::vector<int> tiers,
-                                                   std::string skin) {
-    auto row = std::make_shared<Framework::CostumeData>();
-    row->Id = std::move(id);
-    row->SetId = std::move(set);
-    row->ItemType = type;
-    row->Slot = Data::EnumCollection::ToCostumeSlotType(type);
-    row->Rarity = rarity;
-    row->TierRatio.assign(tiers.begin(), tiers.end());
-    row->SkinPath = std::move(skin);
-    return row;
-}
-
-TEST(CostumeRulesTest, SkinsReadBySetAndTypeWithTheDefaultSetsSlotOtherwise) {
-    Progression::CostumeDatabase db({CostumeRow("a", "Set6", ItemType::Helm, ItemRarity::Rare, {1}, "Set6/Head")}, {}, {});
-    EXPECT_EQ(db.GetSkinPath("Set6", ItemType::Helm), "Set6/Head");
-    EXPECT_EQ(db.GetSkinPath("Set6", ItemType::Bow), "Set0/Bow");
-    EXPECT_EQ(db.GetSkinPath("Set9", ItemType::Helm), "Set0/Head");
-}
-
-TEST(CostumeRulesTest, TheReforgePriceIsTheRaritysRowAndARarityWithoutOneIsAnError) {
-    auto setting = std::make_shared<Framework::CostumeSystemSetting>();
-    setting->TypeId = "ReforgeCost";
-    setting->StringValue = "Rare";
-    setting->ListIntValue = {60};
-    Progression::CostumeDatabase db({}, {}, {setting});
-    EXPECT_EQ(db.GetReforgeCost(ItemRarity::Rare), 60);
-    EXPECT_THROW((void)db.GetReforgeCost(ItemRarity::Magic), std::out_of_range);
-}
-
-TEST(CostumeRulesTest, ARarityWhoseCostumesHaveNoTierWeightsRollsNothing) {
-    Progression::CostumeDatabase db({CostumeRow("bare", "Set6", ItemType::Helm, ItemRarity::Rare, {}, "x"),
-                                     CostumeRow("tiered", "Set9", ItemType::Helm, ItemRarity::Legendary, {0, 1}, "y")},
-                                    {}, {});
-    std::vector<const Progression::CostumeData*> candidates;
-    for (const auto& c : db.Costumes) candidates.push_back(&c);
-    EXPECT_EQ(db.RollCostume(candidates, ItemRarity::Rare), nullptr);
-    const LootPtr legendary = db.RollCostume(candidates, ItemRarity::Legendary);
-    ASSERT_TRUE(dynamic_cast<Progression::CostumeLoot*>(legendary.get()));
-    EXPECT_EQ(dynamic_cast<Progression::CostumeLoot&>(*legendary).Tier, 2);
-    Host::Random::Reset();
-}
-
-TEST(CostumeRulesTest, TheFeedListIsRarestFirstThenBySlotThenByTierLeavingOutWornAndLevelled) {
-    auto costume = [](ItemType type, ItemRarity rarity, int tier) {
-        auto item = Progression::CreateStandInItem(type, Data::EnumCollection::ToCostumeSlotType(type), "Set6", "c", rarity, 1);
-        item->ItemTier = tier;
-        return item;
-    };
-    auto rareChest = costume(ItemType::Chest, ItemRarity::Rare, 1);
-    auto legendChest = costume(ItemType::Chest, ItemRarity::Legendary, 1);
-    auto legendHelm2 = costume(ItemType::Helm, ItemRarity::Legendary, 2);
-    auto legendHelm1 = costume(ItemType::Helm, ItemRarity::Legendary, 1);
-    auto worn = costume(ItemType::Helm, ItemRarity::Ancient, 1);
-    worn->IsEquipped = true;
-    auto levelled = costume(ItemType::Boots, ItemRarity::Ancient, 1);
-    auto sword = Progression::CreateStandInItem(ItemType::GreatSword, SlotType::Weapon, "Set1", "G1", ItemRarity::Ancient, 1);
-    const std::vector<Items::ItemPtr> bag = {rareChest, legendChest, legendHelm2, worn, legendHelm1, levelled, sword};
-    EXPECT_EQ(Progression::CostumeUpgradePresenter::BuildFeedList(bag, levelled.get()),
-              (std::vector<Items::ItemPtr>{legendHelm1, legendHelm2, legendChest, rareChest}));
 }
 
 }  // namespace

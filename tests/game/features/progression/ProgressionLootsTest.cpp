@@ -9,6 +9,7 @@
 #include "host/assets/Assets.h"
 #include "host/core/Engine.h"
 #include "host/log/Log.h"
+#include "tests/game/features/progression/costume/CostumeTestSupport.h"
 #include "tests/game/features/items/ItemTestSupport.h"
 
 namespace {
@@ -20,7 +21,8 @@ protected:
     static ItemsTest::ItemSheetRows Rows() {
         ItemsTest::ItemSheetRows rows;
         rows.tiers = {ItemsTest::TierRow(1, 1, 40, 1, 0.1f)};
-        rows.bases = {ItemsTest::BaseEquipmentRow("R1", "Ring", "Ring", "(1;40)")};
+        rows.bases = {ItemsTest::BaseEquipmentRow("R1", "Ring", "Ring", "(1;40)"),
+                      ItemsTest::BaseEquipmentRow("CHat", "Helm", "CostumeHelm", "(1;40)", "Costume,Normal,Tier2")};
         rows.sets = {ItemsTest::EquipmentSetRow("Set1")};
         rows.distributions = {ItemsTest::DistributionRow(1, 40)};
         return rows;
@@ -32,7 +34,7 @@ protected:
         source->Set("items/gift.json",
                     R"({"name":"Gift","itemType":"Ring","rarity":"Rare","itemLevel":5,"setId":"Set1",)"
                     R"("baseEquipmentData":{"id":"R1","modValue":7}})");
-        source->Set("items/hat.json", R"({"name":"Hat","isCostume":true,"itemType":"Helm","tierLevel":2})");
+        source->Set("items/hat.json", R"({"name":"Hat","isCostume":true,"itemType":"Helm","tierLevel":2,"setId":"Hats"})");
         source->Set("items/broken.json", R"({"itemType":"NotAType"})");
     }
     void TearDown() override {
@@ -46,7 +48,8 @@ protected:
 
     std::shared_ptr<Host::FakeAssetSource> source = std::make_shared<Host::FakeAssetSource>();
     ItemsTest::ItemWorld world{Rows()};
-    Progression::CostumeFactory costumes;
+    Progression::CostumeDatabase costumeRows{{CostumeTest::CostumeRow("Hats_Helm", "Hats", Data::ItemType::Helm, Data::ItemRarity::Normal)}, {}, {}};
+    Progression::CostumeFactory costumes{world.database, costumeRows, *world.affixes};
     Items::EquipmentBag bag;
     Progression::CustomItemLootProcessor processor{world.factory, costumes, bag};
 };
@@ -67,6 +70,7 @@ TEST_F(CustomItemLootTest, TheGrantEndsOnALaterFrameWithAmountSeparateItems) {
     Grant(1, "items/hat.json");
     ASSERT_EQ(bag.Inventory().size(), 3u);
     EXPECT_EQ(bag.Inventory().back()->Slot, Data::SlotType::CostumeHelm);
+    EXPECT_EQ(bag.Inventory().back()->ItemTier, 2);
 }
 
 TEST_F(CustomItemLootTest, KeysOutsideTheTemplateFolderAndBrokenTemplatesGrantNothing) {

@@ -34,6 +34,7 @@
 #include "game/features/scenes/ScriptedPad.h"
 #include "game/features/scenes/StageRooms.h"
 #include "game/features/scenes/TutorialResultScreen.h"
+#include "tests/game/features/items/ItemTestSupport.h"
 #include "game/features/scenes/TutorialScene.h"
 #include "game/hub/boot/BareHub.h"
 #include "host/camera/Camera2D.h"
@@ -98,11 +99,23 @@ using TutorialScene = Stages::TutorialSceneControllerOf<TutorialHub>;
 TEST(TutorialLoadout, TheRemoteHeroGetsItsDefaultWeaponWithEverySkillLearntOnACopyAndItsCostumeSet) {
     Host::Engine::Reset();
     const auto masteries = ThreeMasteries();
-    Progression::CostumeDatabase costumes;
-    for (Data::ItemType type : {Data::ItemType::Chest, Data::ItemType::Helm, Data::ItemType::Orb})
-        costumes.Costumes.push_back({"Set2", Data::EnumCollection::ToCostumeSlotType(type), type, "costume" + std::to_string(static_cast<int>(type))});
-    costumes.Costumes.back().Slot = Data::SlotType::CostumeWeapon;
-    Progression::CostumeFactory factory;
+    std::vector<Progression::CostumeRow> rows;
+    ItemsTest::ItemSheetRows sheet;
+    sheet.tiers = {ItemsTest::TierRow(1, 1, 100, 1)};
+    for (Data::ItemType type : {Data::ItemType::Chest, Data::ItemType::Helm, Data::ItemType::Orb}) {
+        auto row = std::make_shared<Framework::CostumeData>();
+        row->Id = "costume" + std::to_string(static_cast<int>(type));
+        row->SetId = "Set2";
+        row->Slot = Data::EnumCollection::ToCostumeSlotType(type);
+        row->ItemType = type;
+        rows.push_back(row);
+        const std::string name = Tallowpine::Util::EnumToString(type);
+        sheet.bases.push_back(ItemsTest::BaseEquipmentRow("C" + name, name, Tallowpine::Util::EnumToString(row->Slot), "(1;100)",
+                                                          "Costume,Normal,Tier1"));
+    }
+    Progression::CostumeDatabase costumes(rows, {}, {});
+    ItemsTest::ItemWorld world(sheet);
+    const Progression::CostumeFactory factory(world.database, costumes, *world.affixes);
     Stages::TutorialSceneServices services;
     services.masteryDatabase = masteries.get();
     services.costumeDatabase = &costumes;

@@ -132,7 +132,7 @@ TEST_F(ArenaSnapshotTest, AnOpponentsItemsAreRebuiltWithTheirSocketsAndUnknownRo
     const auto rebuilt = ArenaUtils::CreateTupleStatAndEquipment(info, *hub_);
     ASSERT_EQ(rebuilt.Equipment->EquipedItems().size(), 1u);
     EXPECT_EQ(rebuilt.Equipment->EquipedItems()[0]->Sockets().size(), 2u);
-    EXPECT_TRUE(rebuilt.Costumes->Items.empty());
+    EXPECT_TRUE(rebuilt.Costumes->EquipedItems().empty());
     EXPECT_EQ(rebuilt.Stats->GetBaseValue("Hp", 0), [] {
         auto s = PlayerStat::DefaultPlayerStat();
         s->SetCharacterStatBasedLevel(10);

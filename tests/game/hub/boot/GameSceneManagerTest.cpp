@@ -201,8 +201,14 @@ TEST_F(GameSceneManagerTest, TheLootProcessorsComeInTheirOrderAndTheHubKindsReac
     }
 
     // A costume without a tier draws it by its weights; the grant adds that costume item.
-    hub_->CostumeDatabase->Costumes.push_back(
-        {.SetId = "S", .Slot = Data::SlotType::CostumeHelm, .ItemType = Data::ItemType::Helm, .Id = "TierTest", .TierRatio = {0, 0, 5}});
+    auto tierTest = std::make_shared<Framework::CostumeData>();
+    tierTest->Id = "TierTest";
+    tierTest->SetId = "S";
+    tierTest->Rarity = Data::ItemRarity::Rare;
+    tierTest->Slot = Data::SlotType::CostumeHelm;
+    tierTest->ItemType = Data::ItemType::Helm;
+    tierTest->TierRatio = {0, 0, 5};
+    *hub_->CostumeDatabase = Progression::CostumeDatabase({tierTest}, {}, {});
     for (int i = 0; i < 5; ++i) EXPECT_EQ(static_cast<const Progression::CostumeLoot&>(*make("Costume;TierTest")).Tier, 3);
     EXPECT_EQ(static_cast<const Progression::CostumeLoot&>(*make("Costume;TierTest;2")).Tier, 2);
     EXPECT_EQ(make("Costume;Nowhere"), NullLoot::Instance());

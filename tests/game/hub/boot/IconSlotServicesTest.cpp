@@ -50,7 +50,7 @@ protected:
 };
 
 TEST_F(IconSlotServicesTest, ACostumeLootShowsItsCostumeInTheCellAndAnotherClassOfTheKindOnlyItsAmount) {
-    Progression::CostumeData costume;
+    Framework::CostumeData costume;
     costume.SetId = "SetA";
     costume.Slot = Data::SlotType::CostumeHelm;
     costume.ItemType = Data::ItemType::Helm;

@@ -1,4 +1,5 @@
 #include "game/hub/save/InventoryRecords.h"
+#include "game/data/rows/CostumeRows.h"
 #include "game/data/tables/Config.h"
 
 #include "tests/game/hub/save/SaveTestFixture.h"
@@ -11,6 +12,20 @@ using Data::SlotType;
 
 class InventoryRecordsTest : public SaveFixture {
 protected:
+    // One weapon costume and its affix "Glow" (10, +1.5 a level).
+    void UseCostumeRows() {
+        auto costume = std::make_shared<Framework::CostumeData>();
+        costume->Id = "CSet_GreatSword";
+        costume->SetId = "CSet";
+        costume->Slot = SlotType::CostumeWeapon;
+        costume->ItemType = Data::ItemType::GreatSword;
+        auto glow = std::make_shared<Framework::CostumeAffixData>();
+        glow->Id = "Glow";
+        glow->ItemType = "Weapon";
+        glow->Params = {"Stat", "Hp", "Flat", "10", "10"};
+        glow->GainPerLevel = 1.5f;
+        *hub_->CostumeDatabase = Progression::CostumeDatabase({costume}, {glow}, {});
+    }
     // Saves the live state and loads it back in a new run.
     void RoundTrip() {
         manager_->Save();
@@ -116,13 +131,14 @@ TEST_F(InventoryRecordsTest, TheBagComesBackWithEachItemOnItsHerosHandler) {
                                                        {}, {}, {}, {{"Crit", {"0.5"}}}, {});
     data.EquipmentBag.AddItemToInventory(witchRing, false);
     data.GetEquipmentHandler(CharacterType::Witch).Equip(witchRing);
-    hub_->CostumeDatabase->Costumes.push_back({"CSet", SlotType::CostumeWeapon, Data::ItemType::GreatSword});
-    hub_->CostumeDatabase->Affixes.push_back({"Glow"});
+    UseCostumeRows();
     const BaseEquipmentData* base = nullptr;
     ASSERT_TRUE(hub_->ItemDatabase->TryGetBaseEquipmentData(Data::ItemType::GreatSword, "C1", base));
-    auto costume = hub_->CostumeFactory->CreateCostumeItem(hub_->CostumeDatabase->Costumes[0], *base, 3);
-    costume->ClearPrimaryAffixes();
-    costume->AddPrimaryAffix(std::make_shared<Progression::StoredAffix>("Glow", std::vector<std::string>{}));
+    auto costume = hub_->CostumeFactory->CreateCostumeItem(*hub_->CostumeDatabase->CostumeList()[0], *base, 3);
+    costume->EnhanceToLevel(4);
+    const Framework::CostumeAffixData* glow = nullptr;
+    ASSERT_TRUE(hub_->CostumeDatabase->FindCostumeAffixData("Glow", glow));
+    hub_->CostumeFactory->AddCostumePrimaryAffixToItem(*costume, *glow);
     costume->AddPrimaryAffix(std::make_shared<Progression::StoredAffix>("Gone", std::vector<std::string>{}));
     data.EquipmentBag.AddItemToInventory(costume, true);
     data.GetCostumeHandler(CharacterType::Warrior).Equip(costume);
@@ -131,8 +147,7 @@ TEST_F(InventoryRecordsTest, TheBagComesBackWithEachItemOnItsHerosHandler) {
     manager_->Save();
 
     NewRun();
-    hub_->CostumeDatabase->Costumes.push_back({"CSet", SlotType::CostumeWeapon, Data::ItemType::GreatSword});
-    hub_->CostumeDatabase->Affixes.push_back({"Glow"});
+    UseCostumeRows();
     Host::LogCapture log;
     manager_->Load();
     auto& loaded = (*hub_->PlayerData);
@@ -145,11 +160,15 @@ TEST_F(InventoryRecordsTest, TheBagComesBackWithEachItemOnItsHerosHandler) {
     EXPECT_EQ(ring->PrimaryAffixes()[0]->SerializedValues(), std::vector<std::string>{"0.5"});
     EXPECT_EQ(loaded.GetEquipmentHandler(CharacterType::Warrior).EquipedItems().size(), 0u);
     // The costume goes to the costume handler, not the equipment handler, and keeps its new mark.
-    ASSERT_EQ(loaded.GetCostumeHandler(CharacterType::Warrior).Items.size(), 1u);
-    const auto& c = *loaded.GetCostumeHandler(CharacterType::Warrior).Items[0];
+    ASSERT_EQ(loaded.GetCostumeHandler(CharacterType::Warrior).EquipedItems().size(), 1u);
+    const auto& c = *loaded.GetCostumeHandler(CharacterType::Warrior).EquipedItems()[0];
     EXPECT_TRUE(c.IsNew);
     EXPECT_EQ(c.ItemTier, 3);
+    EXPECT_EQ(c.EnhanceLevel(), 4);
+    // The saved affix is back with its value from the level: 10 + 1.5 x 4.
     ASSERT_EQ(c.PrimaryAffixes().size(), 1u);
+    EXPECT_EQ(c.PrimaryAffixes()[0]->Id, "Glow");
+    EXPECT_FLOAT_EQ(dynamic_cast<const Items::StatAffix&>(*c.PrimaryAffixes()[0]).Value(), 16.f);
     EXPECT_TRUE(log.Contains("Failed to find costume Affix from affixSave Id:Gone"));
     // Storage expansions last.
     EXPECT_EQ(hub_->Storage->ExpandCount, 2);
