@@ -90,6 +90,7 @@ void BuildArenaScene(Host::Scene& scene) {
     camera.AddComponent<Host::CameraKit::Camera2D>();
     camera.AddComponent<Host::CameraKit::CameraRooms2D>();
     camera.AddComponent<Host::CameraKit::CameraNumericBoundaries2D>();
+    camera.AddComponent<Host::CameraKit::CameraShake2D>();
     auto& root = Host::GameObject::Create("ArenaSceneController", scene);
     auto& controller = root.AddComponent<ArenaSceneControllerGame>();
     if (auto hero = Host::TemplateRegistry::Get(kAdventureHeroTemplate)) controller._playerTemplate = hero.get();

@@ -94,7 +94,7 @@ void ArenaStage::RequestStageAssets(const ArenaSceneServices& services) {
 
 // ---- entering
 
-void ArenaStage::EnterStage(const ArenaSceneServices& services) {
+void ArenaStage::EnterStage() {
     GameplayScene& scene = Scene();
     ArenaBus::Messenger::Broadcast("playarena");
     Host::Audio::Current().PlayLooping(_musicSound);
@@ -110,8 +110,10 @@ void ArenaStage::EnterStage(const ArenaSceneServices& services) {
     if (Host::GameObject* map = scene.RequestedTemplate("map"))
         Tallowpine::Pooling::PoolFactory::Spawn(*map, {0.f, 0.f, 0.f}, Host::Rotation::identity());
 
+    // The fighters start 5 to either side of the room's middle (the origin for a room centred there).
+    const float middle = (room.XLow + room.XHigh) * 0.5f;
     Character::PlayerActor* hero = Hero();
-    if (hero) hero->MovementEngine().Teleport({HeroStartX, 0.f, 0.f});
+    if (hero) hero->MovementEngine().Teleport({middle + HeroStartX, 0.f, 0.f});
 
     Character::PlayerActor* opponent = scene.SpawnPlayerActor();
     if (opponent && _opponentGameplayData.get()) {
@@ -119,9 +121,7 @@ void ArenaStage::EnterStage(const ArenaSceneServices& services) {
         scene.SetupPlayerActor(*opponent, "enemy", *_opponentGameplayData.get(), scene.TeamManager()->GetTeamModel(OpponentTeam));
         opponent->gameObject().SetName("Opponent");
         opponent->gameObject().SetTag("Enemy");
-        opponent->MovementEngine().Teleport({OpponentStartX, 0.f, 0.f});
-        if (auto* tree = opponent->GetComponent<Character::BehaviourTreeInput>(); tree && services.giveTreeTheHub)
-            services.giveTreeTheHub(*tree);
+        opponent->MovementEngine().Teleport({middle + OpponentStartX, 0.f, 0.f});
         SetupAIBehaviorTree(*opponent);
     }
 

@@ -101,7 +101,7 @@ protected:
 
     // The controller's steps, each after the base's own.
     void RequestStageAssets(const ArenaSceneServices& services);
-    void EnterStage(const ArenaSceneServices& services);
+    void EnterStage();
     void AfterScreens();
     void ExecuteStage();
     bool OpponentDown() const;
@@ -158,6 +158,14 @@ public:
         EndStage();
     }
 
+    // Both fighters' trees reach the hub (their paths, the preloaded trees) before they first run.
+    void SetupPlayerActor(Character::PlayerActor& player, const std::string& playerId, const PlayerGameplayData& data,
+                          const std::shared_ptr<Combat::TeamModel>& team) override {
+        if (auto* tree = player.GetComponent<Character::BehaviourTreeInput>())
+            if (const ArenaSceneServices services = Services(); services.giveTreeTheHub) services.giveTreeTheHub(*tree);
+        Base::SetupPlayerActor(player, playerId, data, team);
+    }
+
     ArenaSceneServices StageServices() const override { return Services(); }
     ArenaSceneServices Services() const {
         ArenaSceneServices services;
@@ -187,7 +195,7 @@ public:
 protected:
     void OnEnter() override {
         Base::OnEnter();
-        EnterStage(Services());
+        EnterStage();
     }
     void AfterPresenterInitialization() override {
         Base::AfterPresenterInitialization();

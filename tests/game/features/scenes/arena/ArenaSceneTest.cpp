@@ -41,6 +41,7 @@
 #include "host/core/Objects.h"
 #include "host/http/CurlHttpClient.h"
 #include "host/io/Files.h"
+#include "host/behaviour/TreeAsset.h"
 #include "host/platform/GamesServices.h"
 #include "host/platform/Platform.h"
 #include "host/prefs/Preferences.h"
@@ -51,7 +52,15 @@
 #include "tests/framework/scenes/SceneFixture.h"
 #include "tests/game/battle/actors/states/HeroStateKit.h"
 #include "tests/game/features/arena/ArenaTestServer.h"
+#include "tests/game/features/scenes/AdventureStageKit.h"
 #include "tests/game/features/scenes/BattleSceneKit.h"
+#include "game/battle/ai/bots/AIBehaviorDatabase.h"
+#include "game/battle/actors/input/BaseInputHandler.h"
+#include "game/data/rows/MonsterRows.h"
+#include "framework/util/EnumNames.h"
+#include <fstream>
+#include <sstream>
+#include <nlohmann/json.hpp>
 
 namespace ArenaSceneTesting {
 
@@ -74,10 +83,31 @@ PlayerGameplayData ArenaLoadout(const std::string& name, float hp, float damage)
     return loadout;
 }
 
+// The built-in bot trees' rows of the "Core" table.
+std::vector<std::shared_ptr<AIBehaviorData>> BuiltInBotRows() {
+    std::ifstream in(HeroStateKit::DataDir() / "sheets" / "Core.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::vector<std::shared_ptr<AIBehaviorData>> rows;
+    const nlohmann::json core = nlohmann::json::parse(text.str());
+    for (const auto& j : core.at("AIBehaviorData")) {
+        auto row = std::make_shared<AIBehaviorData>();
+        row->Id = j.at("Id");
+        row->ItemType = *Tallowpine::Util::EnumParse<Data::ItemType>(j.at("ItemType").get<std::string>(), false);
+        row->BehaviorType = *Tallowpine::Util::EnumParse<BehaviorType>(j.at("BehaviorType").get<std::string>(), false);
+        row->SkillId = std::stoi(j.at("SkillId").get<std::string>());
+        row->BehaviorPath = j.at("BehaviorPath");
+        row->CounterBehaviorPath = j.at("CounterBehaviorPath");
+        rows.push_back(row);
+    }
+    return rows;
+}
+
 class ArenaHub : public SM::BaseSceneManager {
 public:
     std::shared_ptr<Progression::WeaponMasteryDatabase> WeaponMasteryDatabase;
     std::shared_ptr<Framework::LootHandler> LootHandler;
+    std::shared_ptr<Monsters::AIBehaviorDatabase> AIBehaviorDatabase;
     float opponentHp = 100.f;
     PlayerGameplayData CreateArenaPlayerData(const Arena::ArenaPlayerCompleteInfo& info) const {
         return ArenaLoadout(info.PlayerInfo.PlayerName, opponentHp, 10.f);
@@ -187,7 +217,12 @@ protected:
         hooks.queueRewardPopup = [this](std::shared_ptr<ILoot>) { ++popups; };
 
         Host::TemplateRegistry::Register("test/ArenaHero", [](Host::GameObject& go) { BattleSceneKit::MakeHeroBody(go); });
-        Host::TemplateRegistry::Register("Map_Tower", [](Host::GameObject& go) { go.AddComponent<Stages::MapRooms>().roomCount = 1; });
+        // One room centred on the origin, 20 wide.
+        Host::TemplateRegistry::Register("Map_Tower", [](Host::GameObject& go) {
+            auto& rooms = go.AddComponent<Stages::MapRooms>();
+            rooms.roomCount = 1;
+            rooms.firstRoomCentre = {0.f, 5.f};
+        });
         const auto loading = Host::TemplateRegistry::Get("Loading");
         const auto transition = Host::TemplateRegistry::Get("Transition");
         table = {std::make_shared<SM::SceneData>("ArenaStart", typeid(SceneTesting::StartController), loading, transition, transition),
@@ -198,14 +233,17 @@ protected:
             hub._startingScene = typeid(SceneTesting::StartController);
             hub._sceneData = table;
         });
-        Host::SceneLoader::Register("Arena", [](Host::Scene& scene) {
+        Host::TemplateRegistry::Register("test/ArenaBot", [](Host::GameObject& go) { AdventureStageKit::MakeBotHero(go); });
+        heroTemplate = "test/ArenaHero";
+        Host::SceneLoader::Register("Arena", [this](Host::Scene& scene) {
             auto& camera = Host::GameObject::Create("Camera", scene);
             camera.AddComponent<Host::CameraKit::Camera2D>();
             camera.AddComponent<Host::CameraKit::CameraRooms2D>();
             camera.AddComponent<Host::CameraKit::CameraNumericBoundaries2D>();
+            camera.AddComponent<Host::CameraKit::CameraShake2D>();
             auto& root = Host::GameObject::Create("Arena", scene);
             auto& controller = root.AddComponent<ArenaScene>();
-            controller._playerTemplate = Host::TemplateRegistry::Get("test/ArenaHero");
+            controller._playerTemplate = Host::TemplateRegistry::Get(heroTemplate);
             auto& ui = Host::GameObject::CreateWithRect("Arena UI", scene);
             controller._scenePresenter = &ui.AddComponent<Stages::ArenaScenePresenter>();
             Stages::ArenaScenePresenter::BuildViews(ui.transform());
@@ -249,6 +287,7 @@ protected:
         hub.WeaponMasteryDatabase = std::make_shared<Progression::WeaponMasteryDatabase>();
         hub.WeaponMasteryDatabase->AddMastery(mastery);
         hub.opponentHp = opponentHp;
+        hub.AIBehaviorDatabase = std::make_shared<Monsters::AIBehaviorDatabase>(BuiltInBotRows());
         hub.GetShortTermMemory()->Remember(std::make_shared<Stages::LocalPlayerMemory>(ArenaLoadout("Ann", hp, 10.f)));
         auto battle = std::make_shared<Arena::ArenaBattleData>();
         battle->MainPlayerData = Fighter("me", "Ann", myPoints);
@@ -293,6 +332,7 @@ protected:
     static std::string TextOf(const Host::Handle<Host::UI::TextLabel>& label) { return label ? label->text() : std::string(); }
     static Stages::ArenaResultView& ResultView(ArenaScene& scene) { return *scene.ScenePresenter()->Result()->View(); }
 
+    std::string heroTemplate;
     std::filesystem::path folder;
     std::optional<CloudTesting::TestCertificates> certificates;
     std::unique_ptr<ArenaTesting::ArenaServer> server;
@@ -517,6 +557,64 @@ TEST_F(ArenaSceneTest, WithdrawingSendsALossAndReopensTheArenaAndWithoutTheWarni
     EXPECT_EQ(menuLoads, std::vector<std::string>{"arena"});
     Step(120);
     for (const auto& seen : server->Requests()) EXPECT_EQ(seen.body.find("SendResult"), std::string::npos) << seen.body;
+}
+
+// The road of an arena fight from the scene's entry: the hero on its auto-fight tree and the
+// opponent on its own fight in real time until one falls or the 180 s run out; the outcome is
+// sent. A second run from the same seed repeats the frames and the events.
+TEST_F(ArenaSceneTest, AHeadlessFightOfTheAutoFightingHeroAndTheAIOpponentEndsSendsAndRepeatsFromItsSeed) {
+    const auto run = [this] {
+        TearDown();
+        SetUp();
+        heroTemplate = "test/ArenaBot";
+        // The built-in trees, as the game's data folder holds them.
+        const std::filesystem::path trees = HeroStateKit::DataDir() / "trees";
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(trees)) {
+            if (entry.path().extension() != ".json") continue;
+            std::ifstream in(entry.path());
+            std::stringstream text;
+            text << in.rdbuf();
+            source->Set(Host::BehaviourTrees::TreeFileKey(std::filesystem::relative(entry.path(), trees).replace_extension().generic_string()),
+                        text.str());
+        }
+        ArenaEars ears;
+        ears.Listen();
+        std::vector<std::string> trace;
+        ArenaScene* scene = Enter({}, 60.f, 60.f);
+        if (!scene) {
+            ADD_FAILURE() << "the arena scene did not enter";
+            return trace;
+        }
+        PlayerActor* hero = scene->LocalPlayer();
+        PlayerActor* opponent = scene->OpponentPlayer();
+        // The auto-fight: the hero's input goes to its tree, as the auto button does.
+        if (auto* tree = hero->GetComponent<Character::BehaviourTreeInput>()) {
+            hero->SwitchInputToAI();
+            tree->SetActive(true);
+        }
+        hero->SetEnableAI(true);
+        constexpr float kFightDt = 1.f / 30.f;
+        for (int frame = 0; frame < 30 * 190 && !scene->EndGame(); ++frame) {
+            Host::Engine::Step(kFightDt);
+            if (frame % 30 == 0)
+                trace.push_back(std::to_string(Host::Time::frameCount()) + " " + std::to_string(hero->Health().CurrentHealth()) + " " +
+                                std::to_string(opponent->Health().CurrentHealth()) + " " +
+                                std::to_string(hero->transform().position().x) + " " +
+                                std::to_string(opponent->transform().position().x));
+        }
+        EXPECT_TRUE(scene->EndGame()) << "one falls or the time runs out";
+        trace.push_back("ended at frame " + std::to_string(Host::Time::frameCount()) + " time left " + std::to_string(scene->Timer()));
+        for (const std::string& heard : ears.heard) trace.push_back(heard);
+        const bool won = !ears.heard.empty() && ears.heard[1].starts_with("winare");
+        EXPECT_TRUE(StepUntilSent(std::string("SendResult=&userID=me&competitorID=foe&victory=") + (won ? "1" : "0")));
+        return trace;
+    };
+    const std::vector<std::string> first = run();
+    ASSERT_GE(first.size(), 3u);
+    const std::vector<std::string> second = run();
+    EXPECT_EQ(first, second);
+    if (std::getenv("BATTLE_LOG"))
+        for (const std::string& line : first) std::printf("%s\n", line.c_str());
 }
 
 }  // namespace ArenaSceneTesting
