@@ -149,11 +149,10 @@ void ArenaResultView::DeclareFields(Host::TypeBuilder<ArenaResultView>& builder)
 // ---- the presenter
 
 ArenaResultPresenter::ArenaResultPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform,
-                                           const Arena::ArenaManager* arenaManager, const LootFactory* lootFactory,
+                                           const Arena::ArenaManager* arenaManager, const LootFactory*,
                                            const LootHandler* lootHandler, const GeneralItemIconSlotHandler* iconSlotHandler)
     : BaseViewPresenter(scenePresenter, transform),
       arenaManager(arenaManager),
-      _lootFactory(lootFactory),
       _lootHandler(lootHandler),
       _iconSlotHandler(iconSlotHandler) {}
 

@@ -94,6 +94,7 @@ public:
     static constexpr const char* AdPlacement = "ArenaFreeGems";
     static constexpr float AdRewardDelay = 1.f;
 
+    // The advert's gems are made by the tuning table's own rule, so no loot factory is kept.
     ArenaResultPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform,
                          const Arena::ArenaManager* arenaManager, const LootFactory* lootFactory, const LootHandler* lootHandler,
                          const GeneralItemIconSlotHandler* iconSlotHandler);
@@ -120,7 +121,6 @@ private:
     void GrantAdReward();
 
     const Arena::ArenaManager* arenaManager;
-    const LootFactory* _lootFactory;
     const LootHandler* _lootHandler;
     const GeneralItemIconSlotHandler* _iconSlotHandler;
     ArenaResultView* arenaResultView = nullptr;

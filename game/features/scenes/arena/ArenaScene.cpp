@@ -206,6 +206,15 @@ void ArenaStage::StartEndSequence(bool isWin) {
     });
 }
 
+void ArenaStage::FrameTheResult() {
+    if (ICameraManager* camera = Camera()) {
+        camera->SetActiveRoom(false);
+        camera->SetActiveHorizontalCameraBound(false);
+        camera->Zoom(-1.f, 0.3f);
+        camera->SetFollowOffsetX(2.5f);
+    }
+}
+
 void ArenaStage::WinStage() {
     StartEndSequence(true);
     DelayedOnStage(2.f, [this] {
@@ -217,12 +226,7 @@ void ArenaStage::WinStage() {
             hero->InputHandler().SetActive(false);
             hero->ChangeState<Character::IdleState>();
         }
-        if (ICameraManager* camera = Camera()) {
-            camera->SetActiveRoom(false);
-            camera->SetActiveHorizontalCameraBound(false);
-            camera->Zoom(-1.f, 0.3f);
-            camera->SetFollowOffsetX(2.5f);
-        }
+        FrameTheResult();
         if (presenter) presenter->OnWin(_playTime.get());
     });
 }
@@ -234,12 +238,7 @@ void ArenaStage::LoseStage() {
         Host::Audio::Current().Play(_loseSound);
         ArenaScenePresenter* presenter = StagePresenter();
         if (presenter) presenter->Hide();
-        if (ICameraManager* camera = Camera()) {
-            camera->SetActiveRoom(false);
-            camera->SetActiveHorizontalCameraBound(false);
-            camera->Zoom(-1.f, 0.3f);
-            camera->SetFollowOffsetX(2.5f);
-        }
+        FrameTheResult();
         if (presenter) presenter->OnLose(_playTime.get());
     });
 }

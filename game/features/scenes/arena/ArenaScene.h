@@ -117,6 +117,8 @@ private:
     void DelayedOnStage(float seconds, std::function<void()> call);
     // The shared start of both outcomes: the result screen, the broadcast and the slow motion.
     void StartEndSequence(bool isWin);
+    // The camera of the 2 s step: free of the room, zoomed out, the fighters off centre.
+    void FrameTheResult();
     void BoostHealth(Character::PlayerActor& fighter, float value);
 
     Host::RuntimeOnly<std::shared_ptr<Character::PlayerActorReference>> _opponentRef;

@@ -1,10 +1,8 @@
 #include "game/features/scenes/arena/ArenaScreens.h"
 
-#include <algorithm>
 
 #include "framework/pooling/PoolFactory.h"
 #include "framework/ui/TransitionMap.h"
-#include "framework/util/TransformExtension.h"
 #include "game/battle/actors/controls/BattleControls.h"
 #include "game/battle/actors/hero/PlayerActor.h"
 #include "game/battle/combat/texts/FloatingText.h"
@@ -27,7 +25,6 @@
 namespace Framework::Stages {
 
 namespace {
-float ArenaBarLerp(float from, float to, float factor) { return from + (to - from) * std::clamp(factor, 0.f, 1.f); }
 void OnArenaClick(const Host::Handle<Host::UI::Button>& button, std::function<void()> action) {
     if (auto* b = button.get()) b->onClick.AddListener(std::move(action));
 }
@@ -72,22 +69,11 @@ void OpponentBarPresenter::OnHide() {
 
 void OpponentBarPresenter::OnExecute() {
     auto* opponent = Player();
-    if (!opponent || !_view) return;
-    const float factor = 10.f * Host::Time::deltaTime();
-    _view->SetHealthPercentage(ArenaBarLerp(_view->CurrentHpBarPercentage(), opponent->Health().HealthPercentage(), factor));
-    if (Character::ChargeMeterController* meter = _chargeMeterController.get(); meter && meter->MaxPoint() > 0.f)
-        _view->SetChargePercentage(
-            ArenaBarLerp(_view->CurrentChargeBarPercentage(), meter->ChargeAmount() / meter->MaxPoint(), factor));
+    if (opponent && _view) EaseCharacterBar(*_view, *opponent, _chargeMeterController.get());
 }
 
 void OpponentBarPresenter::OnActiveCharge(ChargeNode& node) {
-    if (!_view) return;
-    _view->SetActiveChargeNode(node.Index(), true);
-    Host::Transform* anchor = _view->GetChargeNodeTransform(node.Index());
-    Host::GameObject* effect = _view->_chargeEffect.get();
-    if (!anchor || !effect) return;
-    if (Host::GameObject* spawned = Tallowpine::Pooling::PoolFactory::Spawn(*effect, anchor->position(), anchor->rotation()).get())
-        Tallowpine::Util::TransformExtension::SetParentUI(spawned->transform(), *anchor);
+    if (_view) LightChargeNode(*_view, node.Index());
 }
 
 void OpponentBarPresenter::OnDeactiveCharge(ChargeNode& node) {
