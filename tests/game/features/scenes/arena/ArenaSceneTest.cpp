@@ -603,6 +603,9 @@ TEST_F(ArenaSceneTest, AHeadlessFightOfTheAutoFightingHeroAndTheAIOpponentEndsSe
                                 std::to_string(opponent->transform().position().x));
         }
         EXPECT_TRUE(scene->EndGame()) << "one falls or the time runs out";
+        Step(1);
+        const bool* endGame = hero->GetComponent<Character::BehaviourTreeInput>()->BehaviorTree()->GetVariableValue<bool>("EndGame");
+        EXPECT_TRUE(endGame && *endGame) << "the hero's own tree hears the end";
         trace.push_back("ended at frame " + std::to_string(Host::Time::frameCount()) + " time left " + std::to_string(scene->Timer()));
         for (const std::string& heard : ears.heard) trace.push_back(heard);
         const bool won = !ears.heard.empty() && ears.heard[1].starts_with("winare");
