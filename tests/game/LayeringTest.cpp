@@ -87,6 +87,7 @@ const std::set<std::pair<std::string, std::string>> kSameFloorArrows{
     {"features/scenes", "features/progression"},
     {"features/scenes", "features/profile"},
     {"features/scenes", "features/stages"},
+    {"features/scenes", "features/arena"},  // the arena battle and its result screen
     {"features/monsters", "features/items"},
     {"features/stages", "features/shop"},  // the raid's daily tickets grow with the VIP rank
     {"features/menus", "features/progression"},

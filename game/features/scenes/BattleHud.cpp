@@ -142,24 +142,29 @@ void CharacterBarPresenter::OnHide() {
     _actorDie.Reset();
 }
 
-void CharacterBarPresenter::OnExecute() {
-    auto* player = Player();
-    if (!player || !_view) return;
+void EaseCharacterBar(CharacterBarView& view, const Character::PlayerActor& fighter, const Character::ChargeMeterController* meter) {
     const float factor = 10.f * Host::Time::deltaTime();
-    _view->SetHealthPercentage(HudLerp(_view->CurrentHpBarPercentage(), player->Health().HealthPercentage(), factor));
-    if (auto* meter = ChargeMeter(); meter && meter->MaxPoint() > 0.f)
-        _view->SetChargePercentage(
-            HudLerp(_view->CurrentChargeBarPercentage(), meter->ChargeAmount() / meter->MaxPoint(), factor));
+    view.SetHealthPercentage(HudLerp(view.CurrentHpBarPercentage(), fighter.Health().HealthPercentage(), factor));
+    if (meter && meter->MaxPoint() > 0.f)
+        view.SetChargePercentage(HudLerp(view.CurrentChargeBarPercentage(), meter->ChargeAmount() / meter->MaxPoint(), factor));
 }
 
-void CharacterBarPresenter::OnActiveCharge(ChargeNode& node) {
-    if (!_view) return;
-    _view->SetActiveChargeNode(node.Index(), true);
-    Host::Transform* anchor = _view->GetChargeNodeTransform(node.Index());
-    Host::GameObject* effect = _view->_chargeEffect.get();
+void LightChargeNode(CharacterBarView& view, int index) {
+    view.SetActiveChargeNode(index, true);
+    Host::Transform* anchor = view.GetChargeNodeTransform(index);
+    Host::GameObject* effect = view._chargeEffect.get();
     if (!anchor || !effect) return;
     if (Host::GameObject* spawned = Tallowpine::Pooling::PoolFactory::Spawn(*effect, anchor->position(), anchor->rotation()).get())
         Tallowpine::Util::TransformExtension::SetParentUI(spawned->transform(), *anchor);
+}
+
+void CharacterBarPresenter::OnExecute() {
+    auto* player = Player();
+    if (player && _view) EaseCharacterBar(*_view, *player, ChargeMeter());
+}
+
+void CharacterBarPresenter::OnActiveCharge(ChargeNode& node) {
+    if (_view) LightChargeNode(*_view, node.Index());
 }
 
 void CharacterBarPresenter::OnDeactiveCharge(ChargeNode& node) {

@@ -74,6 +74,11 @@ public:
     static void DeclareFields(Host::TypeBuilder<CharacterBarView>& builder);
 };
 
+// What a fighter's bar does each frame and when a charge node lights: the fills ease towards
+// the fighter's health and charge; a lit node turns white under its effect.
+void EaseCharacterBar(CharacterBarView& view, const Character::PlayerActor& fighter, const Character::ChargeMeterController* meter);
+void LightChargeNode(CharacterBarView& view, int index);
+
 class CharacterBarPresenter : public Tallowpine::UI::BaseViewPresenter {
 public:
     CharacterBarPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform,

@@ -29,6 +29,7 @@
 #include "game/hub/boot/TryScenes.h"
 #include "game/hub/boot/AdventureScene.h"
 #include "game/hub/boot/TowerScene.h"
+#include "game/hub/boot/ArenaScene.h"
 #include "game/hub/boot/RaidScene.h"
 #include "game/hub/boot/TestScene.h"
 #include "host/core/GameObject.h"
@@ -143,6 +144,7 @@ void GameScenes::Register() {
     Host::SceneLoader::Register(Stages::TryScenes::kPet, &Stages::BuildTryPetScene);
     Host::SceneLoader::Register(kAdventure, &Stages::BuildAdventureScene);
     Host::SceneLoader::Register(Stages::kTowerScene, &Stages::BuildTowerScene);
+    Host::SceneLoader::Register(Stages::kArenaScene, &Stages::BuildArenaScene);
     Host::SceneLoader::Register(Stages::kRaidScene, &Stages::BuildRaidScene);
     Host::SceneLoader::Register(Stages::kTestScene, &Stages::BuildTestScene);
 }
@@ -159,6 +161,7 @@ std::vector<std::shared_ptr<SM::SceneData>> GameScenes::Table() {
             std::make_shared<SM::SceneData>(Stages::TryScenes::kPet, typeid(Stages::TryPetSceneController), plainLoading, none, none),
             std::make_shared<SM::SceneData>(kAdventure, typeid(Stages::AdventureSceneControllerGame), plainLoading, none, none),
             std::make_shared<SM::SceneData>(Stages::kTowerScene, typeid(Stages::TowerSceneControllerGame), plainLoading, none, none),
+            std::make_shared<SM::SceneData>(Stages::kArenaScene, typeid(Stages::ArenaSceneControllerGame), plainLoading, none, none),
             std::make_shared<SM::SceneData>(Stages::kRaidScene, typeid(Stages::RaidSceneController), plainLoading, none, none),
             std::make_shared<SM::SceneData>(Stages::kTestScene, typeid(Stages::TestSceneController), plainLoading, none, none)};
 }

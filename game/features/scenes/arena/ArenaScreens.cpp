@@ -1,0 +1,288 @@
+#include "game/features/scenes/arena/ArenaScreens.h"
+
+
+#include "framework/pooling/PoolFactory.h"
+#include "framework/ui/TransitionMap.h"
+#include "game/battle/actors/controls/BattleControls.h"
+#include "game/battle/actors/hero/PlayerActor.h"
+#include "game/battle/combat/texts/FloatingText.h"
+#include "game/battle/weapons/ChargeMeterController.h"
+#include "game/features/items/IconSlotStandIns.h"
+#include "game/features/profile/PlayerGameplayData.h"
+#include "game/features/scenes/PauseDialogs.h"
+#include "game/features/scenes/arena/ArenaResultScreen.h"
+#include "game/features/scenes/arena/ArenaScene.h"
+#include "game/features/scenes/arena/ArenaSceneHooks.h"
+#include "host/core/GameObject.h"
+#include "host/core/TypeRegistry.h"
+#include "host/time/Time.h"
+#include "host/tween/Tween.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/Graphic.h"
+#include "host/ui/Selectable.h"
+#include "host/ui/Text.h"
+
+namespace Framework::Stages {
+
+namespace {
+void OnArenaClick(const Host::Handle<Host::UI::Button>& button, std::function<void()> action) {
+    if (auto* b = button.get()) b->onClick.AddListener(std::move(action));
+}
+}  // namespace
+
+// ---- the opponent's bar
+
+OpponentBarPresenter::OpponentBarPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform,
+                                           std::shared_ptr<Character::PlayerActorReference> player,
+                                           Character::ChargeMeterControllerPtr chargeMeter,
+                                           std::shared_ptr<const PlayerGameplayData> loadout)
+    : BaseViewPresenter(scenePresenter, transform),
+      _playerRef(std::move(player)),
+      _chargeMeterController(std::move(chargeMeter)),
+      _playerGameplayData(std::move(loadout)) {}
+
+void OpponentBarPresenter::AddViews() {
+    _view = AddView<OpponentBarView>(true);
+    if (!_view) return;
+    if (auto* opponent = Player()) _view->SetHealthPercentage(opponent->Health().HealthPercentage());
+    if (const PlayerGameplayData* loadout = _playerGameplayData.get()) {
+        _view->SetCharacterLevelText(loadout->PlayerLevel);
+        _view->SetCharacterName(loadout->PlayerName);
+        _view->SetCharacterIcon(loadout->Avatar);
+        int node = 0;
+        for (const auto& skill : loadout->ChargeSkills()) _view->SetChargeNodeIcon(node++, skill.Icon);
+    }
+    if (auto* effect = _view->_chargeEffect.get()) Tallowpine::Pooling::PoolFactory::WarmPool(*effect, 1);
+}
+
+void OpponentBarPresenter::OnShow() {
+    if (Character::ChargeMeterController* meter = _chargeMeterController.get()) {
+        _activeCharge = meter->OnActiveNode.Subscribe([this](ChargeNode& node) { OnActiveCharge(node); });
+        _deactiveCharge = meter->OnDeactiveNode.Subscribe([this](ChargeNode& node) { OnDeactiveCharge(node); });
+    }
+}
+
+void OpponentBarPresenter::OnHide() {
+    _activeCharge.Unsubscribe();
+    _deactiveCharge.Unsubscribe();
+}
+
+void OpponentBarPresenter::OnExecute() {
+    auto* opponent = Player();
+    if (opponent && _view) EaseCharacterBar(*_view, *opponent, _chargeMeterController.get());
+}
+
+void OpponentBarPresenter::OnActiveCharge(ChargeNode& node) {
+    if (_view) LightChargeNode(*_view, node.Index());
+}
+
+void OpponentBarPresenter::OnDeactiveCharge(ChargeNode& node) {
+    if (_view) _view->SetActiveChargeNode(node.Index(), false);
+}
+
+// ---- the pause menu
+
+ArenaPausePresenter::ArenaPausePresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform,
+                                         TimerViewPresenter& timer, std::function<void()> onWithDrawBattle)
+    : BaseViewPresenter(scenePresenter, transform), _timer(timer), _onWithDrawBattle(std::move(onWithDrawBattle)) {}
+
+void ArenaPausePresenter::AddViews() {
+    PauseMenuView* menu = _timer.PauseMenu();
+    if (!menu) return;
+    OnArenaClick(menu->continueButton, [this] { OnContinute(); });
+    OnArenaClick(menu->homeButton, [this] { OnMenuButton(); });
+    if (auto* replay = menu->replayButton.get()) replay->gameObject().SetActive(false);
+    // The close button hides the view, which gives the time back as it hides.
+    OnArenaClick(menu->closeButton, [this] { Hide(); });
+}
+
+void ArenaPausePresenter::OnContinute() {
+    Host::Time::setTimeScale(1.f);
+    if (PauseMenuView* menu = _timer.PauseMenu()) menu->Hide();
+}
+
+void ArenaPausePresenter::ShowExitWarning() {
+    const ArenaSceneHooks& hooks = ArenaHooks();
+    const bool shown = hooks.showYesNo && hooks.showYesNo(GetLocalizedString("Warn_Withdraw"), GetLocalizedString("OK"),
+                                                          GetLocalizedString("Cancel"), [this] { OnWithDrawBattle(); },
+                                                          [this] { OnContinute(); });
+    if (!shown) GoBackToMenuScene();
+}
+
+void ArenaPausePresenter::GoBackToMenuScene() {
+    if (ArenaHooks().loadMenu) ArenaHooks().loadMenu(SceneManager(), true);
+}
+
+void ArenaPausePresenter::OnWithDrawBattle() {
+    // The action outlives this screen: the menu load does not wait for the send.
+    const std::function<void()> withdraw = _onWithDrawBattle;
+    GoBackToMenuScene();
+    if (withdraw) withdraw();
+}
+
+void ArenaPausePresenter::OnOpenSettings() {
+    auto* scene = dynamic_cast<ArenaScenePresenter*>(ScenePresenter());
+    if (scene && scene->Settings()) scene->Settings()->Show();
+}
+
+// ---- the scene presenter
+
+void ArenaScenePresenter::Initialize(ArenaStage& stage) {
+    Tallowpine::UI::TransitionMap::Disable();
+    auto& gameplay = dynamic_cast<GameplayScene&>(stage);
+    const ArenaSceneServices services = stage.StageServices();
+    Host::Transform& root = transform();
+    Character::PlayerActor* opponent = stage.OpponentPlayer();
+    Character::ChargeMeterControllerPtr opponentMeter = opponent ? opponent->ChargeController() : nullptr;
+    std::shared_ptr<const PlayerGameplayData> opponentLoadout =
+        opponent ? std::shared_ptr<const PlayerGameplayData>(opponent->PlayerGameplayData) : nullptr;
+
+    _combo = std::make_shared<Combat::ComboPresenter>(*this, root, opponent);
+    _characterBar = std::make_shared<CharacterBarPresenter>(*this, root, gameplay.LocalPlayerRef());
+    _opponentBar = std::make_shared<OpponentBarPresenter>(*this, root, stage.OpponentPlayerRef(), opponentMeter, opponentLoadout);
+    _controlView = std::make_shared<Controls::ControlViewPresenter>(*this, root, gameplay.LocalPlayerRef());
+    _timer = std::make_shared<TimerViewPresenter>(*this, root, TimerWaveCount);
+    _pause = std::make_shared<ArenaPausePresenter>(*this, root, *_timer.get(), [&stage] { stage.SendLostBattleResult().Forget(); });
+    _result = std::make_shared<ArenaResultPresenter>(*this, root, services.arenaManager, services.lootFactory, services.lootHandler,
+                                                     services.iconSlotHandler);
+    _damageOverlay = std::make_shared<DamageOverlayPresenter>(*this, root);
+    _settings = std::make_shared<BattleSettingsPresenter>(*this, root);
+
+    AddViewPresenter(_combo);
+    AddViewPresenter(_characterBar);
+    AddViewPresenter(_opponentBar);
+    AddViewPresenter(_controlView);
+    AddViewPresenter(_timer);
+    AddViewPresenter(_pause);
+    AddViewPresenter(_result);
+    AddViewPresenter(_damageOverlay);
+    AddViewPresenter(_settings);
+
+    _characterBar->Show();
+    _opponentBar->Show();
+    _timer->Show();
+    _controlView->Show();
+    _damageOverlay->Show();
+    _combo->Show();
+    UpdateTimer(stage.Timer());
+}
+
+void ArenaScenePresenter::UpdateTimer(float remainingTime) {
+    if (_timer.get()) _timer->OnUpdateTimer(remainingTime);
+}
+
+void ArenaScenePresenter::StartShowBattleResultSequence(const Arena::ArenaBattleData& battleData, bool isWin) {
+    if (_timer.get()) _timer->OnWinLose();
+    if (_result.get()) _result->SendBattleResult(battleData, isWin).Forget();
+}
+
+void ArenaScenePresenter::SetBattleTime(float battleTimeSecs) {
+    if (_result.get()) _result->SetBattleTime(battleTimeSecs);
+}
+
+void ArenaScenePresenter::OnWin(float) {
+    if (_result.get()) _result->Show();
+    Tallowpine::UI::TransitionMap::Enable();
+}
+
+void ArenaScenePresenter::OnLose(float) {
+    for (Tallowpine::UI::BaseViewPresenter* presenter :
+         {static_cast<Tallowpine::UI::BaseViewPresenter*>(_controlView.get()),
+          static_cast<Tallowpine::UI::BaseViewPresenter*>(_characterBar.get()),
+          static_cast<Tallowpine::UI::BaseViewPresenter*>(_timer.get())})
+        if (presenter && presenter->IsShowing()) presenter->Hide();
+    const std::weak_ptr<ArenaResultPresenter> result = _result;
+    Host::Tweens::DelayedCall(LoseScreenDelay, [result] {
+        if (auto screen = result.lock()) screen->Show();
+    }).SetTarget(gameObject());
+    Tallowpine::UI::TransitionMap::Enable();
+}
+
+void ArenaScenePresenter::Exit() {
+    Host::Tweens::KillTarget(gameObject());
+    BaseScenePresenterOf::Exit();
+}
+
+void ArenaScenePresenter::BuildViews(Host::Transform& uiRoot) {
+    auto child = [](Host::Transform& parent, const char* name) -> Host::GameObject& {
+        return Host::GameObject::CreateWithRect(name, &parent);
+    };
+    // A view shows through the canvas on its own object.
+    auto viewObject = [](Host::Transform& parent, const char* name) -> Host::GameObject& {
+        auto& object = Host::GameObject::CreateWithRect(name, &parent);
+        object.AddComponent<Host::UI::Canvas>();
+        return object;
+    };
+    auto button = [&](Host::Transform& parent, const char* name) { return &child(parent, name).AddComponent<Host::UI::Button>(); };
+    auto label = [&](Host::Transform& parent, const char* name) { return &child(parent, name).AddComponent<Host::UI::Text>(); };
+    auto image = [&](Host::Transform& parent, const char* name) { return &child(parent, name).AddComponent<Host::UI::Image>(); };
+
+    auto fillBar = [&](CharacterBarView& bar, Host::Transform& at) {
+        bar._characterIcon = image(at, "Icon");
+        bar._characterLevelText = label(at, "Level");
+        bar._characterNameText = label(at, "Name");
+        bar._healthBarImg = image(at, "Health");
+        bar._chargeBarImg = image(at, "Charge");
+        bar._healthPercentageText = label(at, "HealthPercentage");
+        for (int i = 0; i < 3; ++i) {
+            auto& node = child(at, "ChargeNode");
+            bar._chargeNodeRoots.emplace_back(&node.transform());
+            bar._chargeNodes.emplace_back(&node.AddComponent<Host::UI::Image>());
+        }
+    };
+    auto& playerBar = viewObject(uiRoot, "CharacterBarView");
+    fillBar(playerBar.AddComponent<CharacterBarView>(), playerBar.transform());
+    auto& opponentBar = viewObject(uiRoot, "OpponentBarView");
+    fillBar(opponentBar.AddComponent<OpponentBarView>(), opponentBar.transform());
+
+    auto& timerObject = viewObject(uiRoot, "TimerView");
+    auto& timer = timerObject.AddComponent<TimerView>();
+    timer._pauseButton = button(timerObject.transform(), "Pause");
+    timer._timerMinuteText = label(timerObject.transform(), "Minutes");
+    timer._timerSecondText = label(timerObject.transform(), "Seconds");
+
+    auto& pause = viewObject(uiRoot, "PauseMenuView");
+    auto& menu = pause.AddComponent<PauseMenuView>();
+    menu.continueButton = button(pause.transform(), "Continue");
+    menu.homeButton = button(pause.transform(), "Home");
+    menu.replayButton = button(pause.transform(), "Replay");
+    menu.closeButton = button(pause.transform(), "Close");
+
+    auto& resultObject = viewObject(uiRoot, "ArenaResultView");
+    auto& result = resultObject.AddComponent<ArenaResultView>();
+    result._title = label(resultObject.transform(), "Title");
+    auto panel = [&](const char* name) {
+        auto& at = child(resultObject.transform(), name);
+        auto& info = at.AddComponent<ArenaCharacterResultInfo>();
+        info._avatarImage = image(at.transform(), "Avatar");
+        info._flagImage = image(at.transform(), "Flag");
+        info._rankImage = image(at.transform(), "Rank");
+        info._characterNameText = label(at.transform(), "Name");
+        info._characterLevelText = label(at.transform(), "Level");
+        info._powerText = label(at.transform(), "Power");
+        info._currentRankText = label(at.transform(), "CurrentRank");
+        info._currentPointText = label(at.transform(), "CurrentPoint");
+        info._pointChangeText = label(at.transform(), "PointChange");
+        return &info;
+    };
+    result._playerInfo = panel("PlayerInfo");
+    result._opponentInfo = panel("OpponentInfo");
+    result._homeButton = button(resultObject.transform(), "Home");
+    result._arenaButton = button(resultObject.transform(), "Arena");
+    result._adRewardButton = button(resultObject.transform(), "AdReward");
+    result._battleTimeText = label(resultObject.transform(), "BattleTime");
+    result._winStreakText = label(resultObject.transform(), "WinStreak");
+    auto& rewards = child(resultObject.transform(), "Rewards");
+    result._rewardRoot = &rewards.transform();
+    auto& box = child(resultObject.transform(), "RewardBox");
+    box.SetActive(false);
+    result.reward_box = &box;
+    auto& slot = child(resultObject.transform(), "RewardSlot");
+    result.iconSlot = &slot.AddComponent<GeneralItemIconSlot>();
+    slot.SetActive(false);
+}
+
+}  // namespace Framework::Stages
+
+HOST_REGISTER_TYPE(Framework::Stages::OpponentBarView, Framework::Stages::CharacterBarView);
+HOST_REGISTER_TYPE(Framework::Stages::ArenaScenePresenter, Tallowpine::UI::BaseScenePresenter);
