@@ -23,6 +23,7 @@
 #include "game/hub/boot/GameSceneManager.h"
 #include "game/hub/presentation/DialogHelper.h"
 #include "game/hub/presentation/IconDatabase.h"
+#include "game/hub/presentation/IconSlotHandler.h"
 #include "game/hub/save/Account.h"
 #include "game/hub/save/SaveContracts.h"
 #include "host/app/Application.h"
@@ -107,6 +108,28 @@ ArenaScreenServices MakeArenaScreenServices(GameSceneManager& hub, Menus::MenuSc
         if (auto* memory = hub.GetShortTermMemory()) memory->Remember(Stages::LocalPlayerMemory(PlayerGameplayData::CreateLocalPlayerData(hub)));
     };
     services.loadArenaScene = [] { return Stages::TryScenes::Load(Menus::kArenaSceneName); };
+
+    Menus::ArenaStatServices& statistics = services.statistics;
+    statistics.arenaManager = hub.ArenaManager.get();
+    statistics.iconSlotHandler = hub.IconSlotHandler ? hub.IconSlotHandler->General.get() : nullptr;
+    statistics.playerLevel = [&hub] { return hub.PlayerData ? hub.PlayerData->PlayerLevel() : 0; };
+    statistics.playerName = [&hub] { return hub.PlayerData ? hub.PlayerData->PlayerName() : std::string(); };
+    statistics.playerPower = [&hub] { return hub.PlayerData ? static_cast<float>(hub.PlayerData->Power()) : 0.f; };
+    statistics.arenaId = services.arenaId;
+    statistics.getStatistic = services.getStatistic;
+    statistics.setStatistic = services.setStatistic;
+    statistics.saveGameAsync = services.saveAsync;
+    statistics.avatarIcon = [&hub](Data::CharacterType hero) { return Items::SpriteKey(hub.IconDatabase().GetAvatar(hero)); };
+    statistics.rankIcon = [&hub](const std::string& name) {
+        return Items::SpriteKey(hub.IconDatabase().GetIcon(name, IconDatabase::RankTag, false));
+    };
+    statistics.showOk = [](const std::string& text, std::function<void()> onHidden) {
+        auto* dialog = DialogHelper::ShowOkDialog(text);
+        if (!dialog) return false;
+        if (onHidden) dialog->AddOnHideAction(std::move(onHidden));
+        return true;
+    };
+    statistics.setLoadingPanel = services.setLoadingPanel;
     return services;
 }
 

@@ -11,7 +11,7 @@
 #include "game/features/arena/ArenaTransport.h"
 #include "game/features/menus/TopBarPresenter.h"
 #include "game/features/menus/arena/ArenaBattlePresenter.h"
-#include "game/features/menus/arena/ArenaStatisticsStandIn.h"
+#include "game/features/menus/arena/ArenaStatistics.h"
 #include "host/core/TypeRegistry.h"
 #include "host/deferred/TaskCompletionSource.h"
 #include "host/log/Log.h"
@@ -56,7 +56,7 @@ void ArenaView::DeclareFields(Host::TypeBuilder<ArenaView>& builder) { (void)bui
 
 ArenaPresenter::ArenaPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform, ArenaScreenServices services)
     : BaseViewPresenter(scenePresenter, transform), _services(std::move(services)), _lastServerEndTime(DateTimeExtension::MaxValue()) {
-    arenaPlayerStat = std::make_shared<ArenaStatPresenter>(scenePresenter, transform);
+    arenaPlayerStat = std::make_shared<ArenaStatPresenter>(scenePresenter, transform, _services.statistics);
     arenaBattle = std::make_shared<ArenaBattlePresenter>(scenePresenter, transform, *this, _services);
 }
 

@@ -12,6 +12,7 @@
 
 #include "game/data/tables/GameEnums.h"
 #include "game/features/arena/ArenaRecords.h"
+#include "game/features/menus/arena/ArenaStatistics.h"
 
 namespace Framework::Arena {
 class ArenaManager;
@@ -26,6 +27,8 @@ inline constexpr const char* kArenaSceneName = "Arena";
 
 struct ArenaScreenServices {
     Arena::ArenaManager* arenaManager = nullptr;
+    // What the statistics tab needs; the screen hands it over when it makes the tab.
+    ArenaStatServices statistics;
 
     // ---- the account and the hero ----
     std::function<std::string()> arenaId;   // the current hero's arena id; empty when signed out

@@ -360,6 +360,7 @@ void ArenaStatPresenter::OnExecute() {
 }
 
 void ArenaStatPresenter::Reset() {
+    ++_resets;
     if (!statView) return;
     statView->ResetAnimation();
     if (_services.avatarIcon) statView->PlayerIcon(_services.avatarIcon(Data::Constant::CurrentCharacter));
@@ -373,6 +374,7 @@ void ArenaStatPresenter::Reset() {
 
 void ArenaStatPresenter::ActivatePresenter(std::shared_ptr<Arena::ArenaData> arenaData,
                                            std::shared_ptr<Arena::ArenaServerData> serverInfo, Host::CancellationToken token) {
+    ++_activations;
     _serverInfo = std::move(serverInfo);
     _arenaData = std::move(arenaData);
     if (!IsShowing()) Show();

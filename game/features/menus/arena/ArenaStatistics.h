@@ -224,6 +224,13 @@ public:
     // Developer operation: no caller in the game.
     Host::Task<void> TestClaimSeasonRewards(int rank, int point);
 
+    // The record and server state of the last activation, and how often the screen has activated
+    // and reset the tab (its sign-in drives both).
+    const std::shared_ptr<Arena::ArenaData>& ActivatedRecord() const { return _arenaData; }
+    const std::shared_ptr<Arena::ArenaServerData>& ServerInfo() const { return _serverInfo; }
+    int Activations() const { return _activations; }
+    int Resets() const { return _resets; }
+
     ArenaStatView* StatView() const { return statView; }
     ArenaWinStreakInfoView* WinStreakView() const { return winStreakView; }
     ArenaRankRewardPresenter* RewardPresenter() const { return _rewardPresenter.get(); }
@@ -241,6 +248,8 @@ private:
     ArenaWinStreakInfoView* winStreakView = nullptr;
     int _playerRank = 0;
     std::shared_ptr<Arena::ArenaData> _arenaData;
+    int _activations = 0;
+    int _resets = 0;
     std::shared_ptr<Arena::ArenaServerData> _serverInfo;
     std::shared_ptr<ArenaRankRewardPresenter> _rewardPresenter;
 };

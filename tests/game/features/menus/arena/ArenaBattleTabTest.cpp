@@ -334,7 +334,7 @@ TEST_F(ArenaScreenTest, TheBuiltInLayoutSignsInAndListsTheOpponents) {
     presenter->Show();
     ArenaBattleView* laidOut = Tab().View();
     ASSERT_TRUE(laidOut && laidOut != battleView);
-    ASSERT_TRUE(PumpUntil([&] { return Stats().Activations == 1 && !laidOut->IsLoading(); }));
+    ASSERT_TRUE(PumpUntil([&] { return Stats().Activations() == 1 && !laidOut->IsLoading(); }));
     ArenaScrollView& list = *laidOut->arenaScrollView;
     ASSERT_EQ(list.ActiveRows(), 2);
     EXPECT_EQ(list.rankCells[0]->playerName->plainText(), "Lv.10 C");

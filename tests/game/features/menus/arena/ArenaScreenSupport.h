@@ -22,7 +22,7 @@
 #include "game/features/menus/arena/ArenaPlayerList.h"
 #include "game/features/menus/arena/ArenaPresenter.h"
 #include "game/features/menus/arena/ArenaPreviewPresenter.h"
-#include "game/features/menus/arena/ArenaStatisticsStandIn.h"
+#include "game/features/menus/arena/ArenaStatistics.h"
 #include "host/time/Clock.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Layout.h"
@@ -251,7 +251,7 @@ protected:
     }
     ArenaBattlePresenter& Tab() { return *presenter->BattleTab(); }
     ArenaStatPresenter& Stats() { return *presenter->StatisticsTab(); }
-    bool SignedIn() { return PumpUntil([&] { return Stats().Activations > 0; }); }
+    bool SignedIn() { return PumpUntil([&] { return Stats().Activations() > 0; }); }
     ArenaScrollView& List() { return *battleView->arenaScrollView; }
     ArenaPlayerInfoCell& Row(std::size_t i) { return *List().rankCells[i].get(); }
     // The stored own record of the current hero, power as given.

@@ -18,7 +18,7 @@ TEST_F(ArenaScreenTest, ANewHerosUploadIsUnknownSoItRegistersAndIsFetched) {
     EXPECT_EQ(Pending("NewUserRegistration2"), 1);
     ASSERT_TRUE(server_->RowOf("A"));
     EXPECT_EQ(server_->RowOf("A")->season, "6");
-    const auto record = Stats().ActivatedRecord;
+    const auto record = Stats().ActivatedRecord();
     ASSERT_TRUE(record && record->basicPlayerInfo);
     EXPECT_EQ(record->basicPlayerInfo->Power, 800);
     EXPECT_EQ(Tab().MainPlayerData(), record);
@@ -42,7 +42,7 @@ TEST_F(ArenaScreenTest, AStoredRecordOfTheSamePowerFetchesOnlyTheServerState) {
             EXPECT_NE(seen.target.find("column=energy"), std::string::npos);
         }
     }
-    EXPECT_EQ(Stats().ActivatedRecord, manager->GetCharacterArenaData(Data::CharacterType::Warrior));
+    EXPECT_EQ(Stats().ActivatedRecord(), manager->GetCharacterArenaData(Data::CharacterType::Warrior));
 
     // Another power signs in again: the upload, then the record with the server's counters.
     presenter->Hide();
@@ -56,9 +56,9 @@ TEST_F(ArenaScreenTest, AStoredRecordOfTheSamePowerFetchesOnlyTheServerState) {
         return row;
     }());
     presenter->Show();
-    ASSERT_TRUE(PumpUntil([&] { return Stats().Activations == 2; }));
+    ASSERT_TRUE(PumpUntil([&] { return Stats().Activations() == 2; }));
     EXPECT_EQ(Pending("SetUserData2"), 1);
-    EXPECT_EQ(Stats().ActivatedRecord->point, 1200);
+    EXPECT_EQ(Stats().ActivatedRecord()->point, 1200);
     EXPECT_EQ(stats["ARENA_LOST"], 2.f);
     EXPECT_EQ(stats["ARENA_WIN_STREAK"], 2.f);
 }
@@ -69,7 +69,7 @@ TEST_F(ArenaScreenTest, AClosedServerShowsItsReasonAndReopenTimeAndTheScreenClos
     ASSERT_TRUE(PumpUntil([&] { return !dialogs.empty(); }));
     EXPECT_EQ(dialogs.front(), "closed:Maintenance|2026-01-12 03:04:05+00:00");
     EXPECT_FALSE(presenter->IsShowing());
-    EXPECT_EQ(Stats().Activations, 0);
+    EXPECT_EQ(Stats().Activations(), 0);
 }
 
 TEST_F(ArenaScreenTest, VersionsCompareNumericallyPartByPart) {
@@ -98,7 +98,7 @@ TEST_F(ArenaScreenTest, ASeasonEndInThePastIsAnInternalErrorSayingTheServerReset
     EXPECT_EQ(dialogs.front().rfind("internal:Server is resetting. Come back later \nServer reset time: 2026-01-05 00:00:00+00:00Your time: ", 0), 0u)
         << dialogs.front();
     EXPECT_FALSE(presenter->IsShowing());
-    EXPECT_EQ(Stats().Activations, 0);
+    EXPECT_EQ(Stats().Activations(), 0);
 }
 
 TEST_F(ArenaScreenTest, OwedTicketsSendTheWholePartAndKeepWhatWasGrantedMeanwhile) {
@@ -106,7 +106,7 @@ TEST_F(ArenaScreenTest, OwedTicketsSendTheWholePartAndKeepWhatWasGrantedMeanwhil
     Open();
     ASSERT_TRUE(SignedIn());
     presenter->Hide();
-    auto record = Stats().ActivatedRecord;
+    auto record = Stats().ActivatedRecord();
     stats[ArenaPresenter::kTicketNotSend] = 2.7f;
     // Two procedures at once (a season reset during a send): one request.
     auto first = StartTask(presenter->CheckForNewTicket(record, {}));
@@ -203,7 +203,7 @@ TEST_F(ArenaScreenTest, HidingTheScreenDuringSignInShowsNothing) {
     server_->SetMode(ArenaTesting::ArenaServer::Mode::Normal);
     for (int i = 0; i < 60; ++i) PumpUntil([] { return false; }, std::chrono::milliseconds(5));
     EXPECT_TRUE(dialogs.empty());
-    EXPECT_EQ(Stats().Activations, 0);
+    EXPECT_EQ(Stats().Activations(), 0);
 }
 
 TEST_F(ArenaScreenTest, APassedSeasonEndResetsTheTabsAndSignsInAgain) {
@@ -213,10 +213,11 @@ TEST_F(ArenaScreenTest, APassedSeasonEndResetsTheTabsAndSignsInAgain) {
     EXPECT_EQ(presenter->LastServerEndTime(), manager->ServerInfo->seasonTimeEnd);
     server_->SetServerState(ServerState("1.0", true, "2026-03-01 00:00:00"));
     Host::Clock::SetManual(Host::Clock::HeadlessStart() + std::chrono::hours(24 * 40));
+    const int resets = Stats().Resets();  // the tab also resets itself each time it shows
     presenter->Execute();
-    EXPECT_EQ(Stats().Resets, 1);
+    EXPECT_EQ(Stats().Resets(), resets + 1);
     EXPECT_EQ(manager->ServerInfo, nullptr);
-    ASSERT_TRUE(PumpUntil([&] { return Stats().Activations == 2; })) << (dialogs.empty() ? "" : dialogs.back());
+    ASSERT_TRUE(PumpUntil([&] { return Stats().Activations() == 2; })) << (dialogs.empty() ? "" : dialogs.back());
     EXPECT_EQ(Pending("GetServer"), 2);
 }
 
