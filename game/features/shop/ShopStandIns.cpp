@@ -75,4 +75,3 @@ LootPtr VipPointLootCreator::ParseLootData(const LootParams& params) const {
 
 HOST_REGISTER_TYPE(Framework::DialogPopupBuyShopItem, Tallowpine::UI::SimpleAnimModalDialog);
 HOST_REGISTER_TYPE(Framework::ShopBuyDialog, Tallowpine::UI::YesNoDialog);
-HOST_REGISTER_TYPE(Framework::FreeChestView, Host::Behaviour);

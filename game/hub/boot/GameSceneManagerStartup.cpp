@@ -36,7 +36,7 @@
 #include "game/features/quests/QuestStandIns.h"
 #include "game/features/services/GiftcodeDatabase.h"
 #include "game/features/services/SnapshotData.h"
-#include "game/features/shop/IronSourceAdsManager.h"
+#include "game/features/shop/MediationAdsManager.h"
 #include "game/features/shop/ShopStandIns.h"
 #include "game/features/stages/StageStandIns.h"
 #include "game/hub/boot/GameDatabases.h"

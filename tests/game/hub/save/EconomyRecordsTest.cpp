@@ -167,10 +167,10 @@ TEST_F(SaveFixture, TheBlackMarketKeepsItsOwnSeedForZeroAndNeverLowersItsSlots) 
 
 TEST_F(SaveFixture, AnAdsGiftIndexBeyondTheGiftsLoadsAsAllTaken) {
     SaveRootVer0 root;
-    root.AdsGiftSave.CurrentGiftIndex = hub_->AdsGiftManager->GiftCount + 3;
+    root.AdsGiftSave.CurrentGiftIndex = hub_->AdsGiftManager->NumberOfGifts() + 3;
     AdsGiftLoaderVer0().Load(2, root, hub_->RecordOwners(), false);
-    EXPECT_EQ(hub_->AdsGiftManager->CurrentGiftIndex, hub_->AdsGiftManager->GiftCount);
-    EXPECT_TRUE(hub_->AdsGiftManager->AllGiftsTaken());
+    EXPECT_EQ(hub_->AdsGiftManager->CurrentGiftIndex(), hub_->AdsGiftManager->NumberOfGifts());
+    EXPECT_TRUE(hub_->AdsGiftManager->ReceiveAll());
     EXPECT_EQ(hub_->AdsGiftManager->NextRefreshTime, DateTimeExtension::UtcNow());
 }
 
