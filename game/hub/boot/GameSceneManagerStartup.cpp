@@ -58,6 +58,7 @@
 #include "game/features/shop/AdsGiftManager.h"
 #include "game/features/shop/GameStoreAdsManager.h"
 #include "game/features/shop/IAdsManager.h"
+#include "game/features/shop/SkipInterstitialAdsStoreItems.h"
 #include "game/features/shop/UserAnalyzer.h"
 #include "game/hub/boot/GameSceneManager.h"
 #include "game/hub/boot/HubRef.h"
@@ -161,7 +162,10 @@ void GameSceneManager::AfterLoadSaveGame() {
 
     BUILT(DailyRewardManager).InitData();
     const bool firstPurchase = Save::PlayerInfo::FirstPurchaseFor(Quests::Statistic::GetFloatValueFromTracker("CASH_SPEND"));
-    if (IAdsManager* ads = AdsManager()) ads->EnableInterstitialAd(!firstPurchase);
+    // After the store items' start-up: an owner of the ad-free item keeps interstitials off even
+    // without a counted purchase.
+    if (IAdsManager* ads = AdsManager())
+        ads->EnableInterstitialAd(!firstPurchase && !Shop::BaseSkipInterstitialAdsStoreItem::ActiveItemOwned(storeManager));
     BUILT(GameUpgradeManager).TryUpgradeNewVersion(Host::Application::version());
 
     GameStoreAdsManager = std::make_shared<Framework::GameStoreAdsManager>(storeManager, playerData, BUILT(StoreDatabase),
