@@ -11,6 +11,7 @@
 #include "game/features/shop/AdsRewardsDialog.h"
 #include "game/features/shop/IAdsManager.h"
 #include "game/features/shop/store/StoreDatabase.h"
+#include "tests/game/features/shop/ScriptedAdsManager.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/core/Objects.h"
@@ -26,24 +27,6 @@ using Framework::LootPtr;
 using Framework::ShopItemData;
 using Framework::Data::LootParams;
 using Framework::Data::LootType;
-
-// Ads under the test's control; completing one names the placement last asked for.
-class ScriptedAds : public Framework::IAdsManager {
-public:
-    bool ready = true;
-    std::vector<std::string> asked;
-    bool EnableInterstitialAd() const override { return false; }
-    void EnableInterstitialAd(bool) override {}
-    bool IsRewardedAdReady() const override { return ready; }
-    bool TryShowRewardedAd(std::string_view placement) override {
-        asked.emplace_back(placement);
-        return ready;
-    }
-    void Initialize() override {}
-    void Tick(float) override {}
-    void Dispose() override {}
-    void Complete(std::string_view placement) { CompleteRewardedAd(placement); }
-};
 
 // Material loots: they do not grow with the player's level, so amounts read as written.
 class CountingProcessor : public Framework::ILootProcessor {
@@ -89,7 +72,7 @@ protected:
         Host::Engine::Reset();
     }
 
-    ScriptedAds ads;
+    ShopTests::ScriptedAdsManager ads;
     Framework::LootFactory lootFactory;
     Framework::LootHandler lootHandler;
     CountingProcessor* counter = nullptr;

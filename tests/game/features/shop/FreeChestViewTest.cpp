@@ -11,6 +11,7 @@
 #include "host/core/GameObject.h"
 #include "host/io/MemoryFileSource.h"
 #include "host/ui/Canvas.h"
+#include "tests/game/features/shop/ScriptedAdsManager.h"
 #include "host/prefs/Preferences.h"
 #include "host/time/Clock.h"
 
@@ -19,22 +20,6 @@ namespace {
 using namespace std::chrono;
 using Framework::ChestViewItem;
 using Framework::FreeChestView;
-
-class ChestAds : public Framework::IAdsManager {
-public:
-    std::vector<std::string> asked;
-    bool EnableInterstitialAd() const override { return false; }
-    void EnableInterstitialAd(bool) override {}
-    bool IsRewardedAdReady() const override { return true; }
-    bool TryShowRewardedAd(std::string_view placement) override {
-        asked.emplace_back(placement);
-        return true;
-    }
-    void Initialize() override {}
-    void Tick(float) override {}
-    void Dispose() override {}
-    void Complete(std::string_view placement) { CompleteRewardedAd(placement); }
-};
 
 Host::Clock::time_point At(int hour, int minute, int second = 0) {
     return Host::Clock::HeadlessStart() + days(10) + hours(hour) + minutes(minute) + seconds(second);
@@ -90,7 +75,7 @@ protected:
         return view;
     }
 
-    ChestAds ads;
+    ShopTests::ScriptedAdsManager ads;
     std::vector<int> paid, gemChecks;
     bool enoughGems = true;
 };

@@ -9,21 +9,10 @@
 #include "game/features/shop/store/StoreManager.h"
 #include "game/hub/boot/BareHub.h"
 #include "host/core/Engine.h"
+#include "tests/game/features/shop/ScriptedAdsManager.h"
 
 namespace Framework::Shop {
 namespace {
-
-class SwitchAds : public IAdsManager {
-public:
-    bool enabled = true;
-    bool EnableInterstitialAd() const override { return enabled; }
-    void EnableInterstitialAd(bool enable) override { enabled = enable; }
-    bool IsRewardedAdReady() const override { return false; }
-    bool TryShowRewardedAd(std::string_view) override { return false; }
-    void Initialize() override {}
-    void Tick(float) override {}
-    void Dispose() override {}
-};
 
 class SkipInterstitialAdsTest : public ::testing::Test {
 protected:
@@ -43,7 +32,7 @@ protected:
 
     BareHubPtr hub;
     StoreManager* store = nullptr;
-    SwitchAds ads;
+    ShopTests::ScriptedAdsManager ads;
     int remote = 1;
     SkipInterstitialAdsStoreItem1* first = nullptr;
     SkipInterstitialAdsStoreItem2* second = nullptr;
@@ -58,7 +47,7 @@ TEST_F(SkipInterstitialAdsTest, BuyingTheItemOnSaleOwnsBothAndTheOtherKeepsAdsOf
     first->OnBuyItem(*hub, nullptr);
     EXPECT_TRUE(first->Owned());
     EXPECT_TRUE(second->Owned());
-    EXPECT_FALSE(ads.enabled);
+    EXPECT_FALSE(ads.interstitials);
 
     // A restart with the other remote value: fresh items read the saved flags, the other is on sale.
     SkipInterstitialAdsStoreItem1 restartedFirst;
@@ -69,11 +58,11 @@ TEST_F(SkipInterstitialAdsTest, BuyingTheItemOnSaleOwnsBothAndTheOtherKeepsAdsOf
     restartedFirst.ReadSave(first->WriteSave());
     restartedSecond.ReadSave(second->WriteSave());
     remote = 7;
-    ads.enabled = true;
+    ads.interstitials = true;
     restartedFirst.Init(*hub);
-    EXPECT_TRUE(ads.enabled);  // not the item on sale now
+    EXPECT_TRUE(ads.interstitials);  // not the item on sale now
     restartedSecond.Init(*hub);
-    EXPECT_FALSE(ads.enabled);
+    EXPECT_FALSE(ads.interstitials);
     // The hub's after-load step reads this beside the first-purchase flag (CASH_SPEND 0 here).
     EXPECT_TRUE(BaseSkipInterstitialAdsStoreItem::ActiveItemOwned(*store));
 }
@@ -82,7 +71,7 @@ TEST_F(SkipInterstitialAdsTest, TheItemNotOnSaleOnlyOwnsItself) {
     second->OnBuyItem(*hub, nullptr);
     EXPECT_TRUE(second->Owned());
     EXPECT_FALSE(first->Owned());
-    EXPECT_TRUE(ads.enabled);
+    EXPECT_TRUE(ads.interstitials);
     EXPECT_FALSE(BaseSkipInterstitialAdsStoreItem::ActiveItemOwned(*store));
 }
 
