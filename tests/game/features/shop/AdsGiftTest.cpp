@@ -29,21 +29,21 @@ using Framework::Data::LootParams;
 using Framework::Data::LootType;
 
 // Material loots: they do not grow with the player's level, so amounts read as written.
-class CountingProcessor : public Framework::ILootProcessor {
+class AdsGiftCountingProcessor : public Framework::ILootProcessor {
 public:
     int granted = 0;
     Framework::Data::LootType LootType() const override { return Framework::Data::LootType::Material; }
     void ProcessingLoot(const Framework::ILoot& loot) override { granted += loot.Amount(); }
 };
 
-std::shared_ptr<ShopItemData> Row(std::string id, std::vector<LootParams> rewards) {
+std::shared_ptr<ShopItemData> AdsGiftRow(std::string id, std::vector<LootParams> rewards) {
     auto row = std::make_shared<ShopItemData>();
     row->Id = std::move(id);
     row->RewardParams = std::move(rewards);
     return row;
 }
 
-Host::Clock::time_point At(int hour, int minute, int second = 0) {
+Host::Clock::time_point AdsGiftAt(int hour, int minute, int second = 0) {
     return Host::Clock::HeadlessStart() + days(3) + hours(hour) + minutes(minute) + seconds(second);
 }
 
@@ -51,18 +51,18 @@ class AdsGiftTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Host::Engine::Reset();
-        Host::Clock::SetManual(At(10, 0));
+        Host::Clock::SetManual(AdsGiftAt(10, 0));
         lootFactory.AddLootCreator(LootType::Material, [](const LootParams& p) -> LootPtr {
             return std::make_shared<Framework::SimpleLoot<LootType::Material>>(std::stoi(p.Params.at(1)));
         });
-        auto processor = std::make_shared<CountingProcessor>();
+        auto processor = std::make_shared<AdsGiftCountingProcessor>();
         counter = processor.get();
         lootHandler.AddLootProcessor(processor);
         store = std::make_unique<Framework::StoreDatabase>(
             std::vector<std::shared_ptr<ShopItemData>>{
-                Row("watch_ads_gift", {LootParams(LootType::Data, "gift_a"), LootParams(LootType::Data, "gift_b")}),
-                Row("gift_a", {LootParams(LootType::Material, "Iron", "5"), LootParams(LootType::Material, "Wood", "2")}),
-                Row("gift_b", {LootParams(LootType::Material, "Iron", "40")})},
+                AdsGiftRow("watch_ads_gift", {LootParams(LootType::Data, "gift_a"), LootParams(LootType::Data, "gift_b")}),
+                AdsGiftRow("gift_a", {LootParams(LootType::Material, "Iron", "5"), LootParams(LootType::Material, "Wood", "2")}),
+                AdsGiftRow("gift_b", {LootParams(LootType::Material, "Iron", "40")})},
             lootFactory, lootHandler, Framework::StoreDatabase::Services{});
         gifts = std::make_unique<AdsGiftManager>(ads, lootFactory, lootHandler, *store);
     }
@@ -75,7 +75,7 @@ protected:
     ShopTests::ScriptedAdsManager ads;
     Framework::LootFactory lootFactory;
     Framework::LootHandler lootHandler;
-    CountingProcessor* counter = nullptr;
+    AdsGiftCountingProcessor* counter = nullptr;
     std::unique_ptr<Framework::StoreDatabase> store;
     std::unique_ptr<AdsGiftManager> gifts;
 };
@@ -126,7 +126,7 @@ TEST_F(AdsGiftTest, AGiftEarnedJustBeforeMidnightResetsAtMidnightWhileTheWaitSti
     EXPECT_EQ(refreshes, 1);
     EXPECT_EQ(gifts->RemainingTime(), hours(14));
 
-    Host::Clock::SetManual(At(23, 59, 30));
+    Host::Clock::SetManual(AdsGiftAt(23, 59, 30));
     gifts->ClaimCurrentRewardsAds();
     gifts->Update();
     EXPECT_EQ(gifts->CurrentGiftIndex(), 1);

@@ -21,7 +21,7 @@ using namespace std::chrono;
 using Framework::ChestViewItem;
 using Framework::FreeChestView;
 
-Host::Clock::time_point At(int hour, int minute, int second = 0) {
+Host::Clock::time_point FreeChestAt(int hour, int minute, int second = 0) {
     return Host::Clock::HeadlessStart() + days(10) + hours(hour) + minutes(minute) + seconds(second);
 }
 
@@ -30,7 +30,7 @@ protected:
     void SetUp() override {
         Host::Engine::Reset();
         Host::Preferences::SetSource(std::make_shared<Host::MemoryFileSource>());
-        Host::Clock::SetManual(At(10, 0));
+        Host::Clock::SetManual(FreeChestAt(10, 0));
     }
     void TearDown() override {
         Host::Engine::Reset();
@@ -98,13 +98,13 @@ TEST_F(FreeChestViewTest, AClaimAtTenIsClaimableAtElevenExactlyAndTheLabelStarts
     Host::Engine::StepFrames(2, 0.5f);  // the first tick, a second on
     EXPECT_EQ(view.countDownText->text(), "59:59");
 
-    Host::Clock::SetManual(At(10, 59, 59));
+    Host::Clock::SetManual(FreeChestAt(10, 59, 59));
     EXPECT_FALSE(view.CanClaim());
-    Host::Clock::SetManual(At(11, 0));
+    Host::Clock::SetManual(FreeChestAt(11, 0));
     EXPECT_TRUE(view.CanClaim());
 
     // A restart reads the time back from the preference.
-    Host::Clock::SetManual(At(10, 30));
+    Host::Clock::SetManual(FreeChestAt(10, 30));
     FreeChestView& again = MakeWidget();
     EXPECT_EQ(again.nextChestTime, view.nextChestTime);
     EXPECT_FALSE(again.CanClaim());
