@@ -28,7 +28,7 @@
 #include "game/features/quests/DailyRewardManager.h"
 #include "game/features/quests/QuestStandIns.h"
 #include "game/features/shop/AdsGiftManager.h"
-#include "game/features/shop/IronSourceAdsManager.h"
+#include "game/features/shop/MediationAdsManager.h"
 #include "game/features/shop/ShopStandIns.h"
 #include "game/features/shop/store/FreeGifts.h"
 #include "game/features/shop/store/StoreManager.h"

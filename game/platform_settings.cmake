@@ -3,6 +3,12 @@
 # unstarted) and the account ids whose analytics are switched off (a list; an account whose id
 # contains one of them logs no analytics events).
 set(RPG_ATTRIBUTION_APP_TOKEN "" CACHE STRING "Attribution app token: 12 lowercase letters and digits, or empty")
+# The ad mediation's application key: a public id of 8 lowercase hexadecimal digits; empty (or a
+# bad key in a hand-made header) leaves ads off.
+set(RPG_AD_MEDIATION_APP_KEY "" CACHE STRING "Ad mediation app key: 8 lowercase hex digits, or empty")
+if(NOT RPG_AD_MEDIATION_APP_KEY STREQUAL "" AND NOT RPG_AD_MEDIATION_APP_KEY MATCHES "^[0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f]$")
+    message(FATAL_ERROR "RPG_AD_MEDIATION_APP_KEY must be 8 lowercase hexadecimal digits")
+endif()
 set(RPG_ANALYTICS_MUTED_ACCOUNTS "" CACHE STRING "Account ids (a ;-list) whose analytics are off")
 if(NOT RPG_ATTRIBUTION_APP_TOKEN STREQUAL "" AND NOT RPG_ATTRIBUTION_APP_TOKEN MATCHES "^[a-z0-9]+$")
     message(FATAL_ERROR "RPG_ATTRIBUTION_APP_TOKEN must be 12 lowercase letters and digits")

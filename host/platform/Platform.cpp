@@ -183,7 +183,10 @@ void OfflineGamesServices::Authenticate(std::function<void(bool success)> done) 
 
 // Ads.
 
-void OfflineAdMediation::Init(std::string_view appKey) { appKey_ = appKey; }
+void OfflineAdMediation::Init(std::string_view appKey) {
+    appKey_ = appKey;
+    ++inits_;
+}
 
 bool OfflineAdMediation::IsRewardedVideoPlacementCapped(std::string_view placement) const {
     return cappedPlacements.contains(placement);
@@ -191,15 +194,19 @@ bool OfflineAdMediation::IsRewardedVideoPlacementCapped(std::string_view placeme
 
 void OfflineAdMediation::ShowRewardedVideo(std::string_view placement) {
     if (!rewardedAvailable) {
-        RewardedVideoShowFailed.Invoke(std::string(kNoFill));
+        RewardedVideoShowFailed.Invoke(AdError{.code = 509, .description = std::string(kNoFill)});
         return;
     }
     rewardedShown_.emplace_back(placement);
 }
 
+bool OfflineAdMediation::IsInterstitialPlacementCapped(std::string_view placement) const {
+    return cappedInterstitialPlacements.contains(placement);
+}
+
 void OfflineAdMediation::ShowInterstitial(std::string_view placement) {
     if (!interstitialReady) {
-        InterstitialShowFailed.Invoke(std::string(kNoFill));
+        InterstitialShowFailed.Invoke(AdError{.code = 509, .description = std::string(kNoFill)});
         return;
     }
     interstitialsShown_.emplace_back(placement);

@@ -65,6 +65,7 @@ const std::set<std::pair<std::string, std::string>> kSameFloorArrows{
     {"battle/passives", "battle/moves"},
     // floor 2: items, shop, progression, arena, services; the profile, then quests and menus on top
     {"features/shop", "features/items"},
+    {"features/shop", "features/services"},  // the ads read their remote experiments and app key
     {"features/progression", "features/items"},
     {"features/progression", "features/shop"},
     {"features/arena", "features/items"},

@@ -1,19 +1,110 @@
 #pragma once
-// The rewarded-ads gift dialog, opened without filling anything.
+// The daily ad-gift dialog: one button per gift of the chain, the earned ones marked, the current
+// one watchable once the wait is over and an ad is ready; the gift arrives with the ad's reward.
+
+#include <functional>
+#include <vector>
 
 #include "framework/ui/BaseModalDialog.h"
+#include "framework/ui/ModalDialogManager.h"
+#include "game/features/items/Loot.h"
+#include "host/core/Handle.h"
+#include "host/core/RuntimeOnly.h"
+#include "host/events/MulticastEvent.h"
+#include "host/ui/Selectable.h"
+#include "host/ui/Text.h"
 
 namespace Framework {
 
+class AdsGiftManager;
+class IAdsManager;
+
+// One reward slot of a gift button: the icon's amount and the claimed mark over it.
+class AdsGiftRewardSlot : public Host::Behaviour {
+public:
+    Host::Handle<Host::UI::Text> amountText;
+    Host::Handle<Host::GameObject> overlayImage;
+    static void DeclareFields(Host::TypeBuilder<AdsGiftRewardSlot>& builder);
+};
+
+// One gift of the chain.
+class AdsGiftButton : public Host::Behaviour {
+public:
+    Host::Handle<Host::UI::Button> watchButton;
+    Host::Handle<Host::UI::Text> countdownText;
+    // Made with the dialog's layout, one per loot of the gift.
+    Host::RuntimeOnly<std::vector<Host::Handle<AdsGiftRewardSlot>>> rewardSlots;
+    Host::RuntimeOnly<Host::MulticastEvent<AdsGiftButton&>> OnClick;
+
+    void SetInteractable(bool interactable);
+    void SetActiveWatchButton(bool active);
+    void SetActiveCheckImage(bool active);
+    bool Interactable() const { return watchButton && watchButton->interactable(); }
+    bool WatchButtonShown() const;
+    bool CheckImageShown() const;
+    bool CountdownShown() const { return countdownText && countdownText->gameObject().activeSelf(); }
+    static void DeclareFields(Host::TypeBuilder<AdsGiftButton>& builder);
+};
+
+class AdsGiftView : public Host::Behaviour {
+public:
+    Host::Handle<Host::UI::Button> closeButton;
+    Host::Handle<Host::UI::Text> remainingTimeText;
+    Host::Handle<Host::Transform> buttonList;
+    // Made with the dialog's layout, one per gift.
+    Host::RuntimeOnly<std::vector<Host::Handle<AdsGiftButton>>> giftButtons;
+
+    void SetCloseButtonCallback(std::function<void()> action);
+    void SetRemainingTimeText(const std::string& text);
+    static void DeclareFields(Host::TypeBuilder<AdsGiftView>& builder);
+};
+
 class AdsRewardsDialog : public Tallowpine::UI::SimpleAnimModalDialog {
 public:
-    // The template "dialogs/AdsRewardsDialog" (again after an engine reset); callers add its
-    // dialog-table row under GenericOk.
+    static constexpr const char* kRewardLocation = "AdRewards";
+
+    // What the dialog reaches; the dialog facade fills it from the hub.
+    struct Services {
+        IAdsManager* adsManager = nullptr;
+        AdsGiftManager* giftManager = nullptr;
+        std::function<void(const LootPtr&)> queueReward;  // the reward popup
+        std::function<void()> saveAsync;
+        // Fills a slot's icon for a loot; without it the slot shows the amount only.
+        std::function<void(AdsGiftRewardSlot&, const LootPtr&)> fillSlot;
+    };
+
+    Host::Handle<AdsGiftView> view;
+
+    // Takes the collaborators and lays out one button per gift, each with its gift's slots.
+    void Setup(Services services);
+    void Show() override;
+    void Hide() override;
+
+    const std::vector<Host::Handle<AdsGiftButton>>& GiftButtons() const;
+    // The template "dialogs/AdsRewardsDialog" (again after an engine reset) and its dialog-table
+    // row under GenericOk.
     static void RegisterTemplate();
     static const char* TemplateKey() { return "dialogs/AdsRewardsDialog"; }
+    static Tallowpine::UI::ModalDialogData DialogData();
+    static void DeclareFields(Host::TypeBuilder<AdsRewardsDialog>& builder);
 
 protected:
+    void Update() override;
     void OnHideComplete() override;
+
+private:
+    void RefreshButtons();
+    void FillSlots();
+    void OnClickGift(AdsGiftButton& button);
+    void OnRewarded();
+
+    Host::RuntimeOnly<Services> services_;
+    Host::RuntimeOnly<Host::EventSubscription> rewardSubscription_;
+    Host::RuntimeOnly<bool> closeWired_;
+    Host::RuntimeOnly<std::vector<Host::EventSubscription>> clickSubscriptions_;
+    // The remaining time shown, in whole seconds: the text is made again only when it changes.
+    Host::RuntimeOnly<long long, -1LL> shownSeconds_;
+    Host::RuntimeOnly<long long, -1LL> shownCountdown_;
 };
 
 }  // namespace Framework

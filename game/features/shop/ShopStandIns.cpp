@@ -11,4 +11,3 @@ namespace Framework {
 
 HOST_REGISTER_TYPE(Framework::DialogPopupBuyShopItem, Tallowpine::UI::SimpleAnimModalDialog);
 HOST_REGISTER_TYPE(Framework::ShopBuyDialog, Tallowpine::UI::YesNoDialog);
-HOST_REGISTER_TYPE(Framework::FreeChestView, Host::Behaviour);

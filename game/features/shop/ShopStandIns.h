@@ -23,6 +23,7 @@
 #include "game/features/items/LootStandIns.h"
 #include "game/features/shop/AdsGiftManager.h"
 #include "game/features/shop/AdsRewardsDialog.h"
+#include "game/features/shop/FreeChestView.h"
 #include "game/features/shop/GameStoreAdsManager.h"
 #include "game/features/shop/stamina/EnergyController.h"
 #include "game/features/shop/store/StoreDatabase.h"
@@ -69,14 +70,6 @@ public:
     Items::CurrencyBag& currencyBag_;
     std::vector<std::shared_ptr<PiggyBankSettingData>> Rows;
     RewardsEffectManager& rewardsEffectManager_;
-};
-
-// The free-chest widget of a shop tab (the free stamina chest); claimable once now reaches its
-// next chest time.
-class FreeChestView : public Host::Behaviour {
-public:
-    Tallowpine::Util::DateTime NextChestTime = Tallowpine::Util::DateTimeExtension::MinValue();
-    bool CanClaim() const { return Tallowpine::Util::DateTimeExtension::UtcNow() >= NextChestTime; }
 };
 
 class BlackMarketManager {

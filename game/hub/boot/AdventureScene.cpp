@@ -14,7 +14,7 @@
 #include "game/hub/boot/AdventureScene.h"
 #include "game/hub/boot/GameDatabases.h"
 #include "game/hub/presentation/IconDatabase.h"
-#include "game/features/shop/IronSourceAdsManager.h"
+#include "game/features/shop/MediationAdsManager.h"
 #include "game/hub/presentation/DialogHelper.h"
 #include "game/hub/save/SaveContracts.h"
 #include "host/camera/Camera2D.h"

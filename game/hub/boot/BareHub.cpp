@@ -18,7 +18,7 @@
 #include "game/features/quests/DailyRewardManager.h"
 #include "game/features/quests/QuestStandIns.h"
 #include "game/features/shop/AdsGiftManager.h"
-#include "game/features/shop/IronSourceAdsManager.h"
+#include "game/features/shop/MediationAdsManager.h"
 #include "game/features/shop/ShopStandIns.h"
 #include "game/features/stages/StageStandIns.h"
 #include "game/hub/boot/BareItemSheet.h"
@@ -72,7 +72,7 @@ BareHubPtr MakeBareHub(std::vector<std::string>* trace) {
     hub.RsdAssets.push_back(MakeBareItemSheet());
     hub.RsdAssets.emplace_back();
     // The ads manager of the object, never initialized: no ad is ever ready.
-    hub._adsManager = &object.AddComponent<IronSourceAdsManager>();
+    hub._adsManager = &object.AddComponent<MediationAdsManager>();
     hub.TraceConstruction(trace);
     hub.BuildBareData();
     hub.TraceConstruction(nullptr);

@@ -48,7 +48,7 @@
 #include "game/features/services/SnapshotData.h"
 #include "game/features/shop/GameStoreAdsManager.h"
 #include "game/hub/boot/StoreItemHooks.h"
-#include "game/features/shop/IronSourceAdsManager.h"
+#include "game/features/shop/MediationAdsManager.h"
 #include "game/features/shop/ShopStandIns.h"
 #include "game/features/shop/UserAnalyzer.h"
 #include "game/features/stages/StageStandIns.h"

@@ -30,7 +30,7 @@
 #include "game/features/services/RateManager.h"
 #include "game/features/services/SnapshotData.h"
 #include "game/features/shop/GameStoreAdsManager.h"
-#include "game/features/shop/IronSourceAdsManager.h"
+#include "game/features/shop/MediationAdsManager.h"
 #include "game/features/shop/ShopStandIns.h"
 #include "game/features/shop/UserAnalyzer.h"
 #include "game/features/stages/StageStandIns.h"
@@ -142,7 +142,7 @@ GameSceneManager::~GameSceneManager() { ReleaseData(); }
 
 Tallowpine::UI::ModalDialogManager* GameSceneManager::DialogManager() const { return _dialogManager.get(); }
 Framework::IconDatabase& GameSceneManager::IconDatabase() { return *iconDatabase_; }
-IronSourceAdsManager* GameSceneManager::AdsManager() const { return _adsManager.get(); }
+MediationAdsManager* GameSceneManager::AdsManager() const { return _adsManager.get(); }
 Save::KeptSaveRecords& GameSceneManager::KeptSaveRecords() { return *keptSaveRecords_; }
 Save::RecordOwners& GameSceneManager::RecordOwners() { return *recordOwners_; }
 
@@ -156,7 +156,7 @@ void GameSceneManager::Awake() {
         if (auto* manager = gameObject().GetComponentInChildren<Tallowpine::UI::ModalDialogManager>(true)) _dialogManager = manager;
     }
     if (!_adsManager) {
-        if (auto* ads = gameObject().GetComponentInChildren<IronSourceAdsManager>(true)) _adsManager = ads;
+        if (auto* ads = gameObject().GetComponentInChildren<MediationAdsManager>(true)) _adsManager = ads;
     }
     // Until the whole facade is built (step 71), notices need only the dialog manager.
     if (!DialogHelper::IsSetUp() && _dialogManager) DialogHelper::SetUp({.dialogManager = _dialogManager.get()});

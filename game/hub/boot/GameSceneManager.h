@@ -48,7 +48,7 @@ class IInternetChecker;
 class IconDatabase;
 class IconSlotHandler;
 class InAppUpdateManager;
-class IronSourceAdsManager;
+class MediationAdsManager;
 class LootFactory;
 class LootHandler;
 class MapRewardDatabase;
@@ -146,7 +146,7 @@ public:
     // Every sheet asset of the game, in parse order.
     std::vector<Data::RSDAsset> RsdAssets;
     // The ads manager on the hub's object (or a child); found at Awake when not set.
-    Host::Handle<IronSourceAdsManager> _adsManager;
+    Host::Handle<MediationAdsManager> _adsManager;
 
     Tallowpine::UI::ModalDialogManager* DialogManager() const;
     // What the cloud-save dialog reads of the hub.
@@ -156,7 +156,7 @@ public:
     Framework::PlayerData* SaveDialogPlayer() const override { return PlayerData.get(); }
     Items::CurrencyBag* SaveDialogCurrencies() const override { return currencies.get(); }
     Framework::IconDatabase& IconDatabase();
-    IronSourceAdsManager* AdsManager() const;
+    MediationAdsManager* AdsManager() const;
 
     // ---- Set at run time ----
     std::map<std::string, Data::RSDAsset*> Sheets;

@@ -37,7 +37,7 @@
 #include "game/features/quests/QuestStandIns.h"
 #include "game/features/services/GiftcodeDatabase.h"
 #include "game/features/services/SnapshotData.h"
-#include "game/features/shop/IronSourceAdsManager.h"
+#include "game/features/shop/MediationAdsManager.h"
 #include "game/features/shop/ShopStandIns.h"
 #include "game/features/stages/StageStandIns.h"
 #include "game/hub/boot/GameDatabases.h"
@@ -59,6 +59,7 @@
 #include "game/features/shop/AdsGiftManager.h"
 #include "game/features/shop/GameStoreAdsManager.h"
 #include "game/features/shop/IAdsManager.h"
+#include "game/features/shop/SkipInterstitialAdsStoreItems.h"
 #include "game/features/shop/UserAnalyzer.h"
 #include "game/hub/boot/GameSceneManager.h"
 #include "game/hub/boot/HubRef.h"
@@ -165,7 +166,10 @@ void GameSceneManager::AfterLoadSaveGame() {
 
     BUILT(DailyRewardManager).InitData();
     const bool firstPurchase = Save::PlayerInfo::FirstPurchaseFor(Quests::Statistic::GetFloatValueFromTracker("CASH_SPEND"));
-    if (IAdsManager* ads = AdsManager()) ads->EnableInterstitialAd(!firstPurchase);
+    // After the store items' start-up: an owner of the ad-free item keeps interstitials off even
+    // without a counted purchase.
+    if (IAdsManager* ads = AdsManager())
+        ads->EnableInterstitialAd(!firstPurchase && !Shop::BaseSkipInterstitialAdsStoreItem::ActiveItemOwned(storeManager));
     BUILT(GameUpgradeManager).TryUpgradeNewVersion(Host::Application::version());
 
     GameStoreAdsManager = std::make_shared<Framework::GameStoreAdsManager>(storeManager, playerData, BUILT(StoreDatabase),

@@ -9,9 +9,10 @@
 #include "game/core/ServiceLocator.h"
 #include "game/features/menus/SettingsPresenter.h"
 #include "host/audio/Audio.h"
-#include "game/features/shop/IronSourceAdsManager.h"
+#include "game/features/shop/MediationAdsManager.h"
 #include "game/features/items/ui/LootInfoDialogs.h"
 #include "game/features/items/ui/RewardDialogs.h"
+#include "game/features/shop/AdsRewardsDialog.h"
 #include "game/features/shop/ChestRewardDialogs.h"
 #include "game/data/rows/SheetAssetFiles.h"
 #include "host/io/Files.h"
@@ -96,13 +97,14 @@ void BuildStartup(Host::Scene& scene) {
     auto& dialogs = hubObject.AddComponent<Tallowpine::UI::ModalDialogManager>();
     dialogs.modalDialogData = Tallowpine::UI::StockDialogTemplates::Table();
     dialogs.modalDialogData.push_back(PriceSliderDialog::DialogData());
+    dialogs.modalDialogData.push_back(AdsRewardsDialog::DialogData());
     for (auto& row : RewardDialogsData()) dialogs.modalDialogData.push_back(std::move(row));
     for (auto& row : ChestRewardDialog::DialogData()) dialogs.modalDialogData.push_back(std::move(row));
     for (auto& row : LootInfoDialogs::DialogData()) dialogs.modalDialogData.push_back(std::move(row));
     dialogs.modalDialogData.push_back(Stages::RaidModeDialogPresenter::DialogData());
     dialogs.modalDialogData.push_back(Quests::AchievementNotificationDialog::DialogData());
     dialogs.Initialize();
-    auto& ads = hubObject.AddComponent<IronSourceAdsManager>();
+    auto& ads = hubObject.AddComponent<MediationAdsManager>();
     auto& hub = hubObject.AddComponent<GameSceneManager>();
     hub._adsManager = &ads;
     hub._dialogManager = &dialogs;
@@ -122,6 +124,7 @@ void BuildStartup(Host::Scene& scene) {
 void GameScenes::Register() {
     Tallowpine::UI::StockDialogTemplates::Register();
     PriceSliderDialog::RegisterTemplate();
+    AdsRewardsDialog::RegisterTemplate();
     Quests::AchievementNotificationDialog::RegisterTemplate();
     Host::TemplateRegistry::Register(kStartupLoading, [](Host::GameObject& root) {
         auto& screen = root.AddComponent<StartupToMenuLoadingScene>();

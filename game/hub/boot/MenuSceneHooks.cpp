@@ -33,7 +33,7 @@
 #include "game/features/progression/blacksmith/BlacksmithDatabase.h"
 #include "game/features/progression/blacksmith/EnhanceResultDialog.h"
 #include "game/features/progression/crafting/CraftingManager.h"
-#include "game/features/shop/IronSourceAdsManager.h"
+#include "game/features/shop/MediationAdsManager.h"
 #include "game/hub/boot/AdventureScreenServices.h"
 #include "game/hub/boot/GameSceneManager.h"
 #include "game/hub/boot/MenuArenaScreen.h"
@@ -254,7 +254,12 @@ void FillMainMenuServices(Framework::GameSceneManager& hub, Framework::Menus::Ma
     page.isSignedIn = [] { return Save::Account::IsLogin(); };
     page.userId = [] { return Save::Account::UserId(); };
     page.openSignIn = [] { DialogHelper::ShowLoginDialog({}); };
-    page.showAdsRewards = [] { DialogHelper::ShowAdsRewards(); };
+    page.showAdsRewards = [&hub] {
+        if (!hub.AdsGiftManager) return;
+        DialogHelper::ShowAdsRewards(*hub.AdsGiftManager, [weak = std::weak_ptr(hub.SaveLoadManager)] {
+            if (auto manager = weak.lock()) manager->SaveAsync(nullptr);
+        });
+    };
     page.showRaidMode = [] { DialogHelper::ShowRaidMode(); };
     page.showOkDialog = [](const std::string& content, std::function<void()> onHidden) {
         auto* dialog = DialogHelper::ShowOkDialog(content);

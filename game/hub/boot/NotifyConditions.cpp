@@ -16,7 +16,7 @@
 #include "game/features/quests/DailyRewardManager.h"
 #include "game/features/quests/QuestStandIns.h"
 #include "game/features/shop/AdsGiftManager.h"
-#include "game/features/shop/IronSourceAdsManager.h"
+#include "game/features/shop/MediationAdsManager.h"
 #include "game/features/shop/ShopStandIns.h"
 #include "game/features/shop/store/FreeGifts.h"
 #include "game/features/shop/store/StoreManager.h"
@@ -31,7 +31,7 @@ namespace Framework::Menus {
 namespace NotifyConditionsFile {
 
 bool RewardedAdReady(const GameSceneManager& hub) {
-    const IronSourceAdsManager* ads = hub.AdsManager();
+    const MediationAdsManager* ads = hub.AdsManager();
     return ads && ads->IsRewardedAdReady();
 }
 

@@ -6,6 +6,8 @@
 #include "game/features/profile/PlayerData.h"
 #include "game/features/progression/Pets.h"
 #include "game/features/progression/WeaponMastery.h"
+#include "game/features/services/FirebaseConfig.h"
+#include "game/features/shop/MediationAdsManager.h"
 #include "game/features/shop/ShopStandIns.h"
 #include "game/features/shop/store/ServerPurchaseVerifier.h"
 #include "game/hub/boot/GameSceneManager.h"
@@ -35,6 +37,8 @@ void FillStoreItemServices(GameSceneManager& hub) {
         return true;
     };
     services.vipManager = [&hub] { return hub.VipManager.get(); };
+    services.adsManager = [&hub]() -> IAdsManager* { return hub.AdsManager(); };
+    services.skipInterstitialAdsPackage = [] { return static_cast<int>(FirebaseConfig::SkipInterstitialAdsPackage()); };
     services.isLoggedIn = [] { return Save::Account::IsLogin(); };
     services.showSignInGift = [&hub](const std::vector<LootPtr>& loots, std::function<void()> onHide) {
         auto* dialog = DialogHelper::ShowTrickOkGiftDialog(DialogTexts::Localize("Noti_ThankyouSignin"), {});

@@ -12,7 +12,7 @@
 #include "game/hub/presentation/IconSlotHandler.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Screen.h"
-#include "game/features/shop/IronSourceAdsManager.h"
+#include "game/features/shop/MediationAdsManager.h"
 #include "game/hub/boot/AdventureScene.h"
 #include "game/hub/presentation/RewardsEffectManager.h"
 #include "game/hub/save/SaveContracts.h"

@@ -343,7 +343,9 @@ void DialogHelper::WatchAdForReward(const std::string& placement, LootPtr reward
     IAdsManager* ads = Need(Services().adsManager, "ads manager");
     if (!ads || !ads->IsRewardedAdReady()) return;
     auto& pending = PendingAdReward();
-    pending = ads->RewardedAdCompleted.Subscribe([reward] {
+    pending = ads->RewardedAdCompleted.Subscribe([reward, ads, placement = std::string(placement)] {
+        // Another screen's ad pays nothing here.
+        if (ads->LastRewardedPlacement() != placement) return;
         // Unsubscribe first: one completion grants once.
         PendingAdReward().reset();
         if (!reward) return;
@@ -533,7 +535,21 @@ DialogPopupBuyShopItem* DialogHelper::ShowBuyStaminaEnergy() {
     return dialog;
 }
 
-AdsRewardsDialog* DialogHelper::ShowAdsRewards() { return OpenNow<AdsRewardsDialog>(DialogId::GenericOk); }
+AdsRewardsDialog* DialogHelper::ShowAdsRewards(AdsGiftManager& giftManager, Action saveAsync) {
+    auto* dialog = OpenFilledFirst<AdsRewardsDialog>(DialogId::GenericOk);
+    if (!dialog) return nullptr;
+    dialog->Setup({.adsManager = Services().adsManager,
+                   .giftManager = &giftManager,
+                   .queueReward =
+                       [](const LootPtr& loot) {
+                           if (RewardsEffectManager* popup = Need(Services().rewardsEffectManager, "reward popup queue"))
+                               popup->QueueLoot(loot);
+                       },
+                   .saveAsync = std::move(saveAsync),
+                   .fillSlot = {}});
+    dialog->Show();
+    return dialog;
+}
 
 void DialogHelper::ShowRaidMode() {
     auto* dialog = OpenFilledFirst<Stages::RaidModeDialogPresenter>(DialogId::GenericOk);

@@ -46,6 +46,7 @@ class IAdsManager;
 class ShopBuyDialog;
 class DialogPopupBuyShopItem;
 class AdsRewardsDialog;
+class AdsGiftManager;
 class LoginModalDialog;
 class GeneralLootPreviewDialog;
 namespace Items {
@@ -166,7 +167,8 @@ public:
     static void ShowSaveGameDialog();
     static DialogPopupBuyShopItem* ShowWorkshopBuyCraftEnergy();
     static DialogPopupBuyShopItem* ShowBuyStaminaEnergy();
-    static AdsRewardsDialog* ShowAdsRewards();
+    // The ad-gift dialog over the hub's gift chain; closing it saves through saveAsync.
+    static AdsRewardsDialog* ShowAdsRewards(AdsGiftManager& giftManager, Action saveAsync);
     static void ShowRaidMode();
     static Quests::XmasSockOpenDialog* ShowXmasSockOpen();
     static GeneralLootPreviewDialog* ShowPreviewLoots(const std::vector<LootPtr>& loots);

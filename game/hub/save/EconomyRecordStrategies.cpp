@@ -194,7 +194,7 @@ void AdsGiftSaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
     // No gift manager without an ads manager: the record stays as it was read.
     if (!hub.AdsGiftManager) return;
     AdsGiftSave r;
-    r.CurrentGiftIndex = hub.AdsGiftManager->CurrentGiftIndex;
+    r.CurrentGiftIndex = hub.AdsGiftManager->CurrentGiftIndex();
     r.NextRefreshTime = DateTimeExtension::ToUniversalBinaryString(hub.AdsGiftManager->NextRefreshTime);
     root.AdsGiftSave = std::move(r);
 }

@@ -79,9 +79,9 @@ TEST_F(PlatformTest, NoAdIsAvailableOfflineAndAShowFailsWithItsNotice) {
     EXPECT_FALSE(ads.IsRewardedVideoAvailable());
     EXPECT_FALSE(ads.IsInterstitialReady());
     std::vector<std::string> failures;
-    auto sub = ads.RewardedVideoShowFailed.Subscribe([&](const std::string& why) { failures.push_back(why); });
+    auto sub = ads.RewardedVideoShowFailed.Subscribe([&](const P::AdError& why) { failures.push_back(why.description); });
     bool rewarded = false;
-    auto sub2 = ads.RewardedVideoRewarded.Subscribe([&](const std::string&) { rewarded = true; });
+    auto sub2 = ads.RewardedVideoRewarded.Subscribe([&](const P::AdReward&) { rewarded = true; });
     ads.ShowRewardedVideo("need_gem");
     EXPECT_EQ(failures, std::vector<std::string>{std::string(P::OfflineAdMediation::kNoFill)});
     EXPECT_FALSE(rewarded);

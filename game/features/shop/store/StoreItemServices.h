@@ -12,7 +12,9 @@
 #include "game/features/items/Loot.h"
 
 namespace Framework {
+class IAdsManager;
 class StoreDatabase;
+class StoreManager;
 class VipManager;
 }  // namespace Framework
 
@@ -21,6 +23,7 @@ namespace Framework::Shop {
 struct StoreItemServices {
     // Set by the store manager itself.
     StoreDatabase* storeDatabase = nullptr;
+    StoreManager* storeManager = nullptr;
 
     std::function<int()> totalStagesFinished;      // every difficulty, every unlocked map
     std::function<int()> playerLevel;
@@ -31,6 +34,9 @@ struct StoreItemServices {
     // False when the weapon type has no mastery.
     std::function<bool(Data::ItemType)> unlockMastery;
     std::function<VipManager*()> vipManager;
+    std::function<IAdsManager*()> adsManager;
+    // The remote value "skip_interstitial_ads_package": which ad-free item is on sale (1 on error).
+    std::function<int()> skipInterstitialAdsPackage;
     std::function<bool()> isLoggedIn;
     // The sign-in gift's confirmation ("Noti_ThankyouSignin", a "Claim" button) with the rewards as
     // icons; its hide runs `onHide`. Unset: the gift is granted at once.

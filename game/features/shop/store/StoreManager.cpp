@@ -23,6 +23,7 @@ StoreManager::StoreManager(GameSceneManager& hub, StoreDatabase& storeDatabase,
                            const std::vector<Shop::StoreItemClass>& classes)
     : _storeDatabase(storeDatabase), _gameSceneManager(hub), _modalDialogManager(dialogManager), _lootFactory(lootFactory) {
     ItemServices.storeDatabase = &_storeDatabase;
+    ItemServices.storeManager = this;
     Register(classes);
     _purchaseSuccess = _storeDatabase.OnPurchaseSuccess.Subscribe(
         [this](std::shared_ptr<ShopItemData> row) { StoreDatabaseOnOnPurchaseSuccess(row); });

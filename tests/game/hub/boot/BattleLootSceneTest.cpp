@@ -28,7 +28,7 @@
 #include "game/features/items/Runes.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/progression/PetActor.h"
-#include "game/features/shop/IronSourceAdsManager.h"
+#include "game/features/shop/MediationAdsManager.h"
 #include "game/features/quests/Statistic.h"
 #include "game/hub/boot/GameSceneManager.h"
 #include "host/core/Engine.h"
@@ -75,7 +75,7 @@ protected:
         Host::GameObject& object = Host::GameObject::Create("GameSceneManager");
         object.SetActive(false);
         auto& dialogs = object.AddComponent<Tallowpine::UI::ModalDialogManager>();
-        auto& ads = object.AddComponent<IronSourceAdsManager>();
+        auto& ads = object.AddComponent<MediationAdsManager>();
         auto& hub = object.AddComponent<GameSceneManager>();
         hub._dialogManager = &dialogs;
         hub._adsManager = &ads;

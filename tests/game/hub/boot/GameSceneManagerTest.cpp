@@ -32,7 +32,7 @@
 #include "game/data/tables/Config.h"
 #include "game/data/rows/PetRows.h"
 #include "game/features/shop/AdsGiftManager.h"
-#include "game/features/shop/IronSourceAdsManager.h"
+#include "game/features/shop/MediationAdsManager.h"
 #include "host/core/Engine.h"
 #include "host/deferred/TaskLoop.h"
 #include "host/core/GameObject.h"
@@ -65,7 +65,7 @@ protected:
         Host::GameObject& object = Host::GameObject::Create("GameSceneManager");
         object.SetActive(false);  // built by hand here: the scene flow is not under test
         auto& dialogs = object.AddComponent<Tallowpine::UI::ModalDialogManager>();
-        auto& ads = object.AddComponent<IronSourceAdsManager>();
+        auto& ads = object.AddComponent<MediationAdsManager>();
         hub_ = &object.AddComponent<GameSceneManager>();
         hub_->_dialogManager = &dialogs;
         hub_->_adsManager = &ads;

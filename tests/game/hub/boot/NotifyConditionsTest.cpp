@@ -16,6 +16,7 @@
 #include "game/features/items/CurrencyBag.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/progression/ChargeMastery.h"
+#include "game/features/shop/MediationAdsManager.h"
 #include "game/features/shop/ShopStandIns.h"
 #include "game/features/shop/store/FreeGifts.h"
 #include "game/features/shop/store/StoreManager.h"
@@ -126,6 +127,8 @@ protected:
 
 TEST_F(NotifyConditionsTest, AdRulesWantALoadedAdWhileTheFreeChestRuleDoesNot) {
     auto* mediation = Host::Platform::As<Host::Platform::OfflineAdMediation>();
+    hub->AdsManager()->appKey = "0a1b2c3d";  // the bare hub's ads never start by themselves
+    hub->AdsManager()->Initialize();
     SetChestsOwned(false);
     EXPECT_FALSE(AnyAdRuleHolds());
     EXPECT_TRUE(Holds<HasClaimableShopFreeChest>());
@@ -235,7 +238,7 @@ TEST_F(NotifyConditionsTest, AnotherSceneManagerIsAProgrammingErrorAndNoDot) {
     auto& widget = Host::GameObject::Create("Widget").AddComponent<FreeChestView>();
     stamina.freeChestView = &widget;
     EXPECT_TRUE(stamina.Validate(hub.get()));
-    widget.NextChestTime = DateTimeExtension::UtcNow() + std::chrono::minutes(5);
+    widget.nextChestTime = DateTimeExtension::UtcNow() + std::chrono::minutes(5);
     EXPECT_FALSE(stamina.Validate(hub.get()));
 }
 

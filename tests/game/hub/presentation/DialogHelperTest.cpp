@@ -82,13 +82,14 @@ public:
     void Initialize() override {}
     void Tick(float) override {}
     void EnableInterstitialAd(bool) override {}
+    bool EnableInterstitialAd() const override { return false; }
     void Dispose() override {}
     bool IsRewardedAdReady() const override { return ready; }
     bool TryShowRewardedAd(std::string_view placement) override {
         shown.emplace_back(placement);
         return ready && !capped;
     }
-    void Complete() { RewardedAdCompleted.Invoke(); }
+    void Complete() { CompleteRewardedAd(shown.empty() ? std::string() : shown.back()); }
 };
 
 // Counts what the currency processor grants.

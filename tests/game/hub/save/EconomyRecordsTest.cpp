@@ -4,6 +4,7 @@
 #include "tests/game/features/items/ItemTestSupport.h"
 
 #include "game/features/shop/AdsGiftManager.h"
+#include "game/features/shop/MediationAdsManager.h"
 #include "game/features/shop/ShopStandIns.h"
 #include "game/data/rows/EconomyRows.h"
 #include "game/hub/save/FeatureRecords.h"
@@ -167,11 +168,39 @@ TEST_F(SaveFixture, TheBlackMarketKeepsItsOwnSeedForZeroAndNeverLowersItsSlots) 
 
 TEST_F(SaveFixture, AnAdsGiftIndexBeyondTheGiftsLoadsAsAllTaken) {
     SaveRootVer0 root;
-    root.AdsGiftSave.CurrentGiftIndex = hub_->AdsGiftManager->GiftCount + 3;
+    root.AdsGiftSave.CurrentGiftIndex = hub_->AdsGiftManager->NumberOfGifts() + 3;
     AdsGiftLoaderVer0().Load(2, root, hub_->RecordOwners(), false);
-    EXPECT_EQ(hub_->AdsGiftManager->CurrentGiftIndex, hub_->AdsGiftManager->GiftCount);
-    EXPECT_TRUE(hub_->AdsGiftManager->AllGiftsTaken());
+    EXPECT_EQ(hub_->AdsGiftManager->CurrentGiftIndex(), hub_->AdsGiftManager->NumberOfGifts());
+    EXPECT_TRUE(hub_->AdsGiftManager->ReceiveAll());
     EXPECT_EQ(hub_->AdsGiftManager->NextRefreshTime, DateTimeExtension::UtcNow());
+}
+
+TEST_F(SaveFixture, TheAdGiftChainRoundTripsThroughItsRecord) {
+    // A chain of three gifts over rows of the bare store.
+    auto row = [&](const std::string& id, std::vector<LootParams> rewards) {
+        auto data = std::make_shared<ShopItemData>();
+        data->Id = id;
+        data->RewardParams = std::move(rewards);
+        hub_->StoreDatabase->Rows.push_back(data);
+    };
+    row("gift", {});
+    row("watch_ads_gift", {LootParams(Data::LootType::Data, "gift"), LootParams(Data::LootType::Data, "gift"),
+                           LootParams(Data::LootType::Data, "gift")});
+    hub_->AdsGiftManager =
+        std::make_shared<AdsGiftManager>(*hub_->AdsManager(), *hub_->LootFactory, *hub_->LootHandler, *hub_->StoreDatabase);
+    ASSERT_EQ(hub_->AdsGiftManager->NumberOfGifts(), 3);
+    hub_->AdsGiftManager->SetCurrentGiftIndex(2);
+    const auto refresh = DateTimeExtension::UtcNow() + std::chrono::hours(5);
+    hub_->AdsGiftManager->NextRefreshTime = refresh;
+    SaveRootVer0 root;
+    AdsGiftSaverVer0().Save(2, root, hub_->RecordOwners());
+
+    hub_->AdsGiftManager->SetCurrentGiftIndex(0);
+    hub_->AdsGiftManager->NextRefreshTime = {};
+    AdsGiftLoaderVer0().Load(2, root, hub_->RecordOwners(), false);
+    EXPECT_EQ(hub_->AdsGiftManager->CurrentGiftIndex(), 2);
+    EXPECT_FALSE(hub_->AdsGiftManager->ReceiveAll());
+    EXPECT_EQ(hub_->AdsGiftManager->NextRefreshTime, refresh);
 }
 
 TEST_F(SaveFixture, StoreItemsReadTheirOwnTextsAndTheStoreRecordStaysLive) {

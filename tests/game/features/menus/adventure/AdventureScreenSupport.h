@@ -17,6 +17,7 @@ public:
     void Initialize() override {}
     void Tick(float) override {}
     void EnableInterstitialAd(bool) override {}
+    bool EnableInterstitialAd() const override { return false; }
     void Dispose() override {}
     bool IsRewardedAdReady() const override { return ready; }
     bool TryShowRewardedAd(std::string_view placement) override {
@@ -26,7 +27,7 @@ public:
     void RequestInterstitialAd() override { ++interstitialRequests; }
     void ShowInterstitialAd(std::string_view placement) override { interstitials.emplace_back(placement); }
     void ShowFullSelectStageInterstitial() override { ++stageSelectionInterstitials; }
-    void CompleteRewarded() { RewardedAdCompleted.Invoke(); }
+    void CompleteRewarded() { CompleteRewardedAd(rewarded.empty() ? std::string() : rewarded.back()); }
     void CompleteInterstitial() { InterstitialAdCompleted.Invoke(); }
 };
 
