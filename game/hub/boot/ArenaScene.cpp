@@ -7,7 +7,7 @@
 #include "game/features/menus/MenuSceneController.h"
 #include "game/features/menus/MenuStandIns.h"
 #include "game/features/quests/Statistic.h"
-#include "game/features/shop/IronSourceAdsManager.h"
+#include "game/features/shop/MediationAdsManager.h"
 #include "game/hub/boot/AdventureScene.h"
 #include "game/hub/presentation/DialogHelper.h"
 #include "game/hub/presentation/IconDatabase.h"

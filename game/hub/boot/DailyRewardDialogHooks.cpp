@@ -5,7 +5,7 @@
 #include "game/features/items/MaterialBag.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/quests/DailyRewardDialogs.h"
-#include "game/features/shop/IronSourceAdsManager.h"
+#include "game/features/shop/MediationAdsManager.h"
 #include "game/hub/boot/GameSceneManager.h"
 #include "game/hub/presentation/DialogHelper.h"
 #include "game/hub/presentation/IconSlotHandler.h"

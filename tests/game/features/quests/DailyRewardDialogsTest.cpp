@@ -29,6 +29,7 @@ public:
     std::vector<std::string> shown;
     void Initialize() override {}
     void Tick(float) override {}
+    bool EnableInterstitialAd() const override { return false; }
     void EnableInterstitialAd(bool) override {}
     void Dispose() override {}
     bool IsRewardedAdReady() const override { return ready; }
