@@ -9,6 +9,4 @@ namespace Framework {
 
 }  // namespace Framework
 
-HOST_REGISTER_TYPE(Framework::DialogPopupBuyShopItem, Tallowpine::UI::SimpleAnimModalDialog);
-HOST_REGISTER_TYPE(Framework::ShopBuyDialog, Tallowpine::UI::YesNoDialog);
 HOST_REGISTER_TYPE(Framework::FreeChestView, Host::Behaviour);

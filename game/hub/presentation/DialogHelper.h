@@ -45,10 +45,12 @@ class StoreDatabase;
 class IAdsManager;
 class ShopBuyDialog;
 class DialogPopupBuyShopItem;
+struct ShopGemPurchase;
 class AdsRewardsDialog;
 class LoginModalDialog;
 class GeneralLootPreviewDialog;
 namespace Items {
+class ISlotIconSource;
 class CurrencyBag;
 class EquipableItem;
 using ItemPtr = std::shared_ptr<EquipableItem>;
@@ -85,6 +87,8 @@ struct DialogHelperServices {
     LootFactory* lootFactory = nullptr;
     LootHandler* lootHandler = nullptr;
     RewardsEffectManager* rewardsEffectManager = nullptr;
+    // The icons of shop rows.
+    Items::ISlotIconSource* icons = nullptr;
     // The raid dialog's loadout and scene load; the notice and the reward icons come from here.
     Stages::RaidDialogServices raidDialog;
 };
@@ -166,6 +170,8 @@ public:
     static void ShowSaveGameDialog();
     static DialogPopupBuyShopItem* ShowWorkshopBuyCraftEnergy();
     static DialogPopupBuyShopItem* ShowBuyStaminaEnergy();
+    // What the shop's gem purchases take from the facade: the wallet test, the questions, the preview.
+    static ShopGemPurchase GemPurchase();
     static AdsRewardsDialog* ShowAdsRewards();
     static void ShowRaidMode();
     static Quests::XmasSockOpenDialog* ShowXmasSockOpen();
