@@ -473,7 +473,7 @@ TEST_F(TryStagesTest, TheWritersRecordWhatTheyLendSetTheHeroPreferenceAndLoadThe
     auto& package = pack.AddComponent<Shop::BaseModalStorePackage>();
     auto row = std::make_shared<ShopItemData>();
     row->Id = "CostumePack_7";
-    package.Row = row;
+    package.cacheShopItemData = row;
     auto& button = Host::GameObject::CreateWithRect("Try", &pack.transform()).AddComponent<Shop::TryCostumeButton>();
     button._modalBase = &package;
     button._setId = "Set7";
