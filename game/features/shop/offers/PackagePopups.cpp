@@ -74,7 +74,7 @@ void BaseModalStorePackage::Start() {
             Host::Transform& t = panel->transform();
             const Host::Vector3 full = t.localScale();
             t.SetLocalScale(full * kOpenScale);
-            Host::Tweens::Scale(t, full, kOpenTime).SetUnscaled().SetTarget(gameObject());
+            Host::Tweens::Scale(t, full, kOpenTime).SetUnscaled();
         }
     }
     Show();
@@ -115,6 +115,7 @@ void BaseModalStorePackage::DestroyThisGameobject() {
         return;
     }
     Host::Tweens::KillTarget(gameObject());
+    Host::Tweens::KillTarget(panel->transform());
     if (Host::UI::Image* background = backGround.get())
         Host::Tweens::Fade(*background, 0.f, kFadeTime).SetUnscaled().SetTarget(gameObject());
     panel->alpha = 1.f;
@@ -123,7 +124,6 @@ void BaseModalStorePackage::DestroyThisGameobject() {
     const Host::Handle<BaseModalStorePackage> self(this);
     Host::Tweens::Scale(t, t.localScale() * kCloseScale, kCloseTime)
         .SetUnscaled()
-        .SetTarget(gameObject())
         .OnComplete([self] {
             if (BaseModalStorePackage* popup = self.get()) Host::Destroy(popup->gameObject());
         });
@@ -136,6 +136,7 @@ void BaseModalStorePackage::HideWithIgnoreDestroy() {
 
 void BaseModalStorePackage::OnDestroy() {
     Host::Tweens::KillTarget(gameObject());
+    if (Host::UI::CanvasGroup* panel = canvasGroup.get()) Host::Tweens::KillTarget(panel->transform());
     std::function<void()> call = std::move(onDestroy.value());
     onDestroy = {};
     if (call) call();
