@@ -12,6 +12,7 @@
 
 #include "framework/events/Messenger.h"
 #include "framework/events/Subscription.h"
+#include "game/core/ServiceLocator.h"
 #include "game/data/rows/EconomyRows.h"
 #include "game/features/shop/offers/PackageModalController.h"
 #include "game/features/shop/screens/OfferWidgets.h"
@@ -24,6 +25,8 @@
 #include "host/core/GameObject.h"
 #include "host/core/Objects.h"
 #include "host/input/Input.h"
+#include "host/time/Clock.h"
+#include "game/features/shop/store/StoreItemBases.h"
 #include "host/platform/Platform.h"
 #include "host/templates/TemplateRegistry.h"
 #include "host/ui/Canvas.h"
@@ -59,6 +62,14 @@ public:
 class PopupGroup : public PopupTestItem {
 public:
     std::string ItemId() const override { return "offer_group"; }
+};
+// A limited sale whose period ends an hour and five seconds after the tests' start.
+class PopupLimitSale : public LimitSaleStoreItemBase {
+public:
+    std::string ItemId() const override { return "limit_a"; }
+    Tallowpine::Util::DateTime NextResetTime() const override {
+        return std::chrono::time_point_cast<Tallowpine::Util::Ticks>(Host::Clock::HeadlessStart()) + std::chrono::seconds(3605);
+    }
 };
 
 }  // namespace Framework::Shop
@@ -99,8 +110,8 @@ void BuildKeptOneItem(Host::GameObject& root) {
 }
 
 // A group offer with one bundle line per member.
-void BuildGroup(Host::GameObject& root) {
-    auto& popup = root.AddComponent<GroupPackage>();
+template <class G> G& BuildGroupOf(Host::GameObject& root) {
+    auto& popup = root.AddComponent<G>();
     popup.skipAnim = true;
     Host::GameObject& lines = Host::GameObject::CreateWithRect("Lines", &root.transform());
     popup.bundleParent = &lines.transform();
@@ -115,7 +126,10 @@ void BuildGroup(Host::GameObject& root) {
     bundle.soldOutMark = &Host::GameObject::CreateWithRect("SoldOut", &line.transform());
     popup.bundleTemplate = &bundle;
     popup.CloseButton = &PopupButton(root, "Close");
+    return popup;
 }
+
+void BuildGroup(Host::GameObject& root) { BuildGroupOf<GroupPackage>(root); }
 
 class PackagePopupsTest : public DialogTesting::DialogFixture {
 protected:
@@ -140,7 +154,8 @@ protected:
                                                std::vector<StoreItemClass>{StoreItemClassOf<PopupOfferA>("Framework.Shop.PopupOfferA"),
                                                                            StoreItemClassOf<PopupOfferB>("Framework.Shop.PopupOfferB"),
                                                                            StoreItemClassOf<PopupOfferC>("Framework.Shop.PopupOfferC"),
-                                                                           StoreItemClassOf<PopupGroup>("Framework.Shop.PopupGroup")});
+                                                                           StoreItemClassOf<PopupGroup>("Framework.Shop.PopupGroup"),
+                                                                           StoreItemClassOf<PopupLimitSale>("Framework.Shop.PopupLimitSale")});
         for (const char* event : {"userdecoffer", "userbuyoffer"})
             listening.emplace_back(event, Callback<>::Lambda(this, listening.size(), [this, event] { events.emplace_back(event); }), true);
         listening.emplace_back("showoffer", Callback<std::string>::Lambda(this, 10, [this](std::string id) { events.push_back("showoffer " + id); }));
@@ -337,6 +352,36 @@ TEST_F(PackagePopupsTest, TheFirstLoadObjectsComeOnAfterATwoTenthsDelayAndTheBac
     Frames(3);
     EXPECT_TRUE(Hosts().empty());
     EXPECT_TRUE(Popups().empty());
+}
+
+// The limit-sale group: each line shows its sales left, and the countdown the time to the period's
+// end, written again only when the second changes.
+TEST_F(PackagePopupsTest, ALimitSaleGroupCountsDownToItsLastMembersReset) {
+    Host::Clock::SetManual(Host::Clock::HeadlessStart());
+    Host::TemplateRegistry::Register("test-offers/Limit", [](Host::GameObject& root) {
+        auto& limit = BuildGroupOf<LimitSaleGroupPackage>(root);
+        auto& line = *limit.bundleTemplate.get();
+        line.limitText = &PopupLabel(line.gameObject(), "Limit");
+        limit.countDownText = &PopupLabel(root, "CountDown");
+    });
+    Row("limit_a", "");
+    auto group = Row("offer_group", "test-offers/Limit");
+    group->RewardParams = {Data::LootParams(Data::LootType::Currency, "limit_a")};
+    store->ShowPopup("offer_group");
+    Frames(2, 0.f);
+    auto* popup = dynamic_cast<LimitSaleGroupPackage*>(Popups().empty() ? nullptr : Popups().back());
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->items.size(), 1u);
+    EXPECT_EQ(popup->items[0]->limitText->text(), "Limit: 5");
+    const std::string prefix = ServiceLocatorUtils::Localize("TimeLeft") + " ";
+    EXPECT_EQ(popup->countDownText->text(), prefix + "1h 5s ");
+    Host::Clock::SetManual(Host::Clock::HeadlessStart() + std::chrono::seconds(5));
+    Frames(1, 0.f);
+    EXPECT_EQ(popup->countDownText->text(), prefix + "1h ");
+    Host::Clock::SetManual(Host::Clock::HeadlessStart() + std::chrono::hours(2));
+    Frames(1, 0.f);
+    EXPECT_EQ(popup->countDownText->text(), prefix + "0 seconds");
+    Host::Clock::Reset();
 }
 
 }  // namespace
