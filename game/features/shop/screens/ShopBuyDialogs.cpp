@@ -170,10 +170,10 @@ void ShopItemCurrency::DeclareFields(Host::TypeBuilder<ShopItemCurrency>& builde
 
 // ---- DialogPopupBuyShopItem ----
 
-void DialogPopupBuyShopItem::Show() {
-    // The dialog is pooled: what the last opening appended and wired goes first.
+void DialogPopupBuyShopItem::OnEnable() {
+    // The dialog is pooled: what the last opening appended and wired goes before the next caller
+    // appends (shown at once or filled first, a spawn enables the copy before either).
     ClearContent();
-    SimpleAnimModalDialog::Show();
 }
 
 void DialogPopupBuyShopItem::OnHideComplete() {

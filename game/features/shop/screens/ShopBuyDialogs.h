@@ -117,12 +117,11 @@ public:
     // The visible row objects, in order (as many as entries when the layout has a row template).
     std::vector<ShopItemCurrency*> Rows() const;
 
-    // A new opening: every row hidden and unwired.
-    void Show() override;
-
     static void DeclareFields(Host::TypeBuilder<DialogPopupBuyShopItem>& builder);
 
 protected:
+    // A new opening: every row hidden and unwired.
+    void OnEnable() override;
     void OnHideComplete() override;
 
 private:
