@@ -93,6 +93,28 @@ SCREEN_LOADERS = [
 ]
 
 
+# The shop's tab buttons (ShopView field = object name), in the row's order; each highlights itself.
+SHOP_TAB_BUTTONS = ["BundleButton", "HotButton", "GemButton", "GoldButton", "StaminaButton", "ItemButton", "ItemsButton",
+                    "MaterialButton", "BoosterButton", "CostumeButton", "PetButton", "GrowthFund1", "PiggyBank"]
+
+
+def _shop_tab(name):
+    path = "Tabs/" + name
+    return _node(name, [_component("Image"), _component("SelectableButton", _highlightImage=path + "/Highlight")],
+                 [_node("Highlight", [_component("Image")]), _text("Label")])
+
+
+SHOP_VIEW = ("ShopView", OrderedDict([
+    ("name", "ShopView"),
+    ("components", [_component("Canvas"), _component("GraphicRaycaster"),
+                    _component("ShopView", **OrderedDict((name, "Tabs/" + name) for name in SHOP_TAB_BUTTONS))]),
+    ("children", [
+        _node("Tabs", [], [_shop_tab(name) for name in SHOP_TAB_BUTTONS]),
+        _node("Content", [_component("Image")]),
+    ]),
+]))
+
+
 def _screen(name):
     return (name, OrderedDict([
         ("name", name),
@@ -103,9 +125,9 @@ def _screen(name):
 
 # Screens with a module of their own lay their view out there (the arena: templates_arena.py, the
 # missions: templates_missions.py); the blacksmith's view carries its tabs' data
-# (tools/templates_blacksmith.py).
-OWN_LAYOUTS = {"ArenaView", "MissionView"}
+# (tools/templates_blacksmith.py); the shop's view is laid out above.
+OWN_LAYOUTS = {"ArenaView", "MissionView", "ShopView"}
 
-TEMPLATES = [("ui", [MAIN_VIEW, TOP_BAR_VIEW, LOADING_PANEL] +
+TEMPLATES = [("ui", [MAIN_VIEW, TOP_BAR_VIEW, LOADING_PANEL, SHOP_VIEW] +
               [BLACKSMITH_VIEW if view == "BlacksmithView" else _screen(view)
                for _, view in SCREEN_LOADERS if view not in OWN_LAYOUTS])]

@@ -102,6 +102,8 @@ struct MenuSceneServices {
     TopBarServices topBar;
     // What the main page reads and opens.
     MainMenuServices mainMenu;
+    // The offer popup of a shop item, opened from the shop (the store manager's).
+    std::function<void(const std::string& shopItemId)> showOfferPopup;
 
     // ---- the scene's set-up ----
     DeviceClass deviceClass = DeviceClass::MidEnd;

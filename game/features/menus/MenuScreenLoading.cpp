@@ -19,7 +19,10 @@
 #include "game/features/quests/MissionPresenter.h"
 #include "game/features/menus/WeaponMasteryPresenter.h"
 #include "game/features/menus/arena/ArenaPresenter.h"
+#include "game/features/menus/TopBarPresenter.h"
 #include "game/features/shop/ShopStandIns.h"
+#include "game/features/shop/screens/ShopScreen.h"
+#include "game/features/shop/screens/ShopTabStandIns.h"
 #include "host/core/GameObject.h"
 #include "host/log/Log.h"
 
@@ -37,6 +40,26 @@ void RegisterStandInScreen(MenuScenePresenter& scene, Host::Transform& view) {
     auto presenter = std::make_shared<Presenter>(scene, view);
     presenter->AllowBackTransition();
     scene.AddViewPresenter(presenter);
+}
+
+// The shop frame over its twelve tab pages, in the menu's frame.
+void RegisterShopScreen(MenuScenePresenter& scene, Host::Transform& view) {
+    auto shop = std::make_shared<ShopPresenter>(scene, view, MakeShopTabStandIns(scene, view));
+    const Host::Handle<MenuScenePresenter> menu(&scene);
+    shop->ShowMenuFrame = [menu] {
+        MenuScenePresenter* open = menu.get();
+        if (!open) return;
+        if (auto topBar = open->GetViewPresenter<TopBarPresenter>()) topBar->SetActiveBackControl(true, true, false);
+        open->SetActivePlayerGraphic(false);
+        open->SetActiveHomeBackground(true);
+    };
+    shop->SetTitle = [menu](const std::string& text) {
+        if (MenuScenePresenter* open = menu.get())
+            if (auto topBar = open->GetViewPresenter<TopBarPresenter>()) topBar->SetViewName(text);
+    };
+    shop->ShowOfferPopup = scene.Services().showOfferPopup;
+    shop->AllowBackTransition();
+    scene.AddViewPresenter(shop);
 }
 
 }  // namespace
@@ -145,7 +168,7 @@ void MenuScenePresenter::BuildScreen(MenuScreen screen, Host::Transform& view) {
                 break;
             }
             case MenuScreen::Blacksmith: Host::Log::Error("The blacksmith screen is built by the hub's builder"); break;
-            case MenuScreen::Shop: RegisterStandInScreen<ShopPresenter>(*this, view); break;
+            case MenuScreen::Shop: RegisterShopScreen(*this, view); break;
             case MenuScreen::SecretShop: RegisterStandInScreen<SecretShopPresenter>(*this, view); break;
             case MenuScreen::Storage: Host::Log::Error("The storage screen is built by the hub's builder"); break;
             case MenuScreen::Tower: RegisterStandInScreen<TowerSelectionPresenter>(*this, view); break;

@@ -1,6 +1,6 @@
 #pragma once
-// Thin stand-in for the slider dialog with a price (dialog id GenericSliderValue): the slider
-// dialog with a settable price and rich-text content.
+// The slider dialog with a price (dialog id GenericSliderValue): the slider dialog with an int price
+// per unit, set by whoever opens it, and rich-text content.
 
 #include <string>
 

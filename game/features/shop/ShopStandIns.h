@@ -32,6 +32,9 @@
 #include "game/features/shop/store/StoreItemFamilies.h"
 #include "game/features/shop/store/ThinStoreItems.h"
 #include "game/features/shop/vip/VipManager.h"
+#include "game/features/shop/screens/ShopBuyDialogs.h"
+#include "game/features/shop/screens/ShopScreen.h"
+#include "game/features/shop/screens/ShopTabStandIns.h"
 #include "host/events/MulticastEvent.h"
 #include "host/random/Random.h"
 
@@ -110,54 +113,6 @@ public:
         for (int i = 0; i < OfferCount; ++i) RolledItems.push_back(Host::Random::Range(0, 100));
         Host::Random::setState(saved);
     }
-};
-
-// ---- Dialogs and screens the dialog facade opens ----
-
-class DialogPopupBuyShopItem : public Tallowpine::UI::SimpleAnimModalDialog {
-public:
-    std::string title;
-    struct Entry {
-        std::string id, gameLocation, gameProduct;
-    };
-    std::vector<Entry> Entries;
-    void AppendContent(const std::string& id, const std::string& gameLocation, const std::string& gameProduct) {
-        Entries.push_back({id, gameLocation, gameProduct});
-    }
-    template <class T> void AppendContent(const std::string& gameLocation, const std::string& gameProduct) {
-        AppendContent(T().ItemId(), gameLocation, gameProduct);
-    }
-};
-
-// The shop purchase question.
-class ShopBuyDialog : public Tallowpine::UI::YesNoDialog {};
-
-// The shop screen; the menu loads it on first use and registers it by class.
-class ShopPresenter : public Tallowpine::UI::BaseViewPresenter {
-public:
-    using BaseViewPresenter::BaseViewPresenter;
-    bool GemPageSelected = false;
-    std::string SelectedTab;  // the tab last selected, by its selector's name
-    void SelectGemShop() {
-        GemPageSelected = true;
-        SelectedTab = "Gem";
-    }
-    void SelectStaminaShop() { SelectedTab = "Stamina"; }
-    void SelectOtherMiscShop() { SelectedTab = "OtherMisc"; }
-    void SelectCostumeShop() { SelectedTab = "Costume"; }
-    void SelectBundleShop() { SelectedTab = "Bundle"; }
-    void SelectPetShop() { SelectedTab = "Pet"; }
-    // The store popup of a shop item (the store manager's, once the hub gives it); the id asked last stays.
-    std::string ShownPopupId;
-    std::function<void(const std::string&)> StorePopup;
-    void ShowStorePopup(const std::string& shopItemId) {
-        ShownPopupId = shopItemId;
-        if (StorePopup) StorePopup(shopItemId);
-    }
-
-protected:
-    void AddViews() override {}
-    void AddChildren() override {}
 };
 
 }  // namespace Framework

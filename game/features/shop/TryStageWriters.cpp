@@ -98,7 +98,7 @@ void TryCostumeButton::Awake() {
 void TryCostumeButton::OnClickTry() {
     BaseModalStorePackage* package = _modalBase.get();
     std::shared_ptr<ShopItemData> row;
-    if (package) row = package->Row;
+    if (package) row = package->cacheShopItemData.value();
     const std::string shopItemId = row ? row->Id : std::string();
     if (package) package->gameObject().SetActive(false);
     TryStageWriters::TryCostume(shopItemId, _setId, _itemTypes, _hasWeapon, _weaponType);

@@ -427,6 +427,7 @@ void GameSceneManager::BuildDialogHelper() {
                                                                         .lootFactory = LootFactory.get(),
                                                                         .lootHandler = LootHandler.get(),
                                                                         .rewardsEffectManager = RewardsEffectManager.get(),
+                                                                        .icons = &IconDatabase(),
                                                                         .raidDialog = MakeRaidDialogHooks(*this)});
 }
 

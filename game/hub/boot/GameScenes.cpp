@@ -25,6 +25,7 @@
 #include "game/features/quests/AchievementNotificationDialog.h"
 #include "game/features/scenes/RaidModeDialogPresenter.h"
 #include "game/features/shop/PriceSliderDialog.h"
+#include "game/features/shop/screens/ShopBuyDialogs.h"
 #include "game/hub/boot/TutorialScene.h"
 #include "game/hub/boot/MenuScene.h"
 #include "game/hub/boot/TryScenes.h"
@@ -98,6 +99,7 @@ void BuildStartup(Host::Scene& scene) {
     dialogs.modalDialogData = Tallowpine::UI::StockDialogTemplates::Table();
     dialogs.modalDialogData.push_back(PriceSliderDialog::DialogData());
     dialogs.modalDialogData.push_back(AdsRewardsDialog::DialogData());
+    for (auto& row : ShopBuyDialogTemplates::Table()) dialogs.modalDialogData.push_back(std::move(row));
     for (auto& row : RewardDialogsData()) dialogs.modalDialogData.push_back(std::move(row));
     for (auto& row : ChestRewardDialog::DialogData()) dialogs.modalDialogData.push_back(std::move(row));
     for (auto& row : LootInfoDialogs::DialogData()) dialogs.modalDialogData.push_back(std::move(row));
@@ -125,6 +127,7 @@ void GameScenes::Register() {
     Tallowpine::UI::StockDialogTemplates::Register();
     PriceSliderDialog::RegisterTemplate();
     AdsRewardsDialog::RegisterTemplate();
+    ShopBuyDialogTemplates::Register();
     Quests::AchievementNotificationDialog::RegisterTemplate();
     Host::TemplateRegistry::Register(kStartupLoading, [](Host::GameObject& root) {
         auto& screen = root.AddComponent<StartupToMenuLoadingScene>();

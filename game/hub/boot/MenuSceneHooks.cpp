@@ -384,6 +384,9 @@ bool FillMenuSceneServices(Framework::Menus::MenuSceneServices& services) {
         if (auto manager = weak.lock()) manager->Save();
     };
     services.quit = [] { Framework::AppHelper().Quit(); };
+    services.showOfferPopup = [weak = std::weak_ptr(hub->StoreManager)](const std::string& shopItemId) {
+        if (auto store = weak.lock()) store->ShowPopup(shopItemId);
+    };
     FillMainMenuServices(*hub, services.mainMenu);
     FillCharacterSelectionServices(*hub, services.characterSelection);
     services.buildSettings = &BuildMenuSettings;

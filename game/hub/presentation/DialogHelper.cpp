@@ -504,9 +504,27 @@ void DialogHelper::ShowSaveGameDialog() {
     if (Opener open = SaveGameDialogOpener()) open();
 }
 
+ShopGemPurchase DialogHelper::GemPurchase() {
+    ShopGemPurchase purchase;
+    purchase.storeDatabase = Services().storeDatabase;
+    purchase.currencyBag = Services().currencyBag;
+    purchase.icons = Services().icons;
+    purchase.hasEnoughGem = [](float gems) { return HasEnoughGem(gems); };
+    purchase.confirmWithGems = [](int gems) { return ShowConfirmBuyUsingGemDialog(gems); };
+    purchase.yesNoDialog = [] { return ShowYesNoDialog(); };
+    purchase.showPreview = [](const Data::LootParams& reward) {
+        LootFactory* factory = Services().lootFactory;
+        IconSlotHandler* slots = Services().iconSlotHandler;
+        if (!factory || !slots || !slots->General) return;
+        if (LootPtr loot = factory->CreateLoot(reward)) slots->General->ShowInfoFromLoot(*loot);
+    };
+    return purchase;
+}
+
 DialogPopupBuyShopItem* DialogHelper::ShowWorkshopBuyCraftEnergy() {
     auto* dialog = OpenNow<DialogPopupBuyShopItem>(DialogId::GenericOk);
     if (!dialog) return nullptr;
+    dialog->purchase = GemPurchase();
     SetLabel(dialog->title, L("CraftingEnergy"));
     // Location and product are analytics tags, passed as they are.
     dialog->AppendContent<Shop::CraftEnergyX10>("Workshop", "CraftingEnergy");
@@ -530,6 +548,7 @@ DialogPopupBuyShopItem* DialogHelper::ShowBuyStaminaEnergy() {
 
     auto* dialog = OpenNow<DialogPopupBuyShopItem>(DialogId::GenericOk);
     if (!dialog) return nullptr;
+    dialog->purchase = GemPurchase();
     SetLabel(dialog->title, L("Currency_Stamina_Name"));
     for (const std::string& id : shown) dialog->AppendContent(id, "Adventure", "Stamina");
     return dialog;

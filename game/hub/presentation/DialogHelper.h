@@ -45,11 +45,13 @@ class StoreDatabase;
 class IAdsManager;
 class ShopBuyDialog;
 class DialogPopupBuyShopItem;
+struct ShopGemPurchase;
 class AdsRewardsDialog;
 class AdsGiftManager;
 class LoginModalDialog;
 class GeneralLootPreviewDialog;
 namespace Items {
+class ISlotIconSource;
 class CurrencyBag;
 class EquipableItem;
 using ItemPtr = std::shared_ptr<EquipableItem>;
@@ -86,6 +88,8 @@ struct DialogHelperServices {
     LootFactory* lootFactory = nullptr;
     LootHandler* lootHandler = nullptr;
     RewardsEffectManager* rewardsEffectManager = nullptr;
+    // The icons of shop rows.
+    Items::ISlotIconSource* icons = nullptr;
     // The raid dialog's loadout and scene load; the notice and the reward icons come from here.
     Stages::RaidDialogServices raidDialog;
 };
@@ -169,6 +173,8 @@ public:
     static DialogPopupBuyShopItem* ShowBuyStaminaEnergy();
     // The ad-gift dialog over the hub's gift chain; closing it saves through saveAsync.
     static AdsRewardsDialog* ShowAdsRewards(AdsGiftManager& giftManager, Action saveAsync);
+    // What the shop's gem purchases take from the facade: the wallet test, the questions, the preview.
+    static ShopGemPurchase GemPurchase();
     static void ShowRaidMode();
     static Quests::XmasSockOpenDialog* ShowXmasSockOpen();
     static GeneralLootPreviewDialog* ShowPreviewLoots(const std::vector<LootPtr>& loots);

@@ -1,48 +1,131 @@
 #include "game/features/shop/offers/PackageModalController.h"
 
-#include "framework/pooling/PoolFactory.h"
+#include <memory>
+#include <string>
+
+#include "game/data/rows/EconomyRows.h"
 #include "host/core/GameObject.h"
+#include "host/core/Objects.h"
 #include "host/core/TypeRegistry.h"
+#include "host/input/Input.h"
+#include "host/tween/Tween.h"
 
 namespace Framework::Shop {
 
-void BaseModalStorePackage::SetupItemData(const std::shared_ptr<ShopItemData>& row, GameSceneManager& hub) {
-    (void)hub;
-    Row = row;
+void PackageModalController::Awake() {
+    _tokenSource = std::make_unique<Host::CancellationTokenSource>();
+    const Host::Handle<PackageModalController> self(this);
+    if (Host::UI::Button* left = leftArrow.get())
+        left->onClick.AddListener([self] {
+            if (PackageModalController* host = self.get()) host->MoveLeft();
+        });
+    if (Host::UI::Button* right = rightArrow.get())
+        right->onClick.AddListener([self] {
+            if (PackageModalController* host = self.get()) host->MoveRight();
+        });
+}
+
+void PackageModalController::OnEnable() {
+    using Tallowpine::EventSystem::Callback;
+    using Tallowpine::EventSystem::Subscription;
+    purchased_ = Subscription("buycashitem", Callback<std::shared_ptr<ShopItemData>>::Lambda(this, 0, [this](std::shared_ptr<ShopItemData>) { Hide(); }));
+    declined_ = Subscription("userdecoffer", Callback<>::Lambda(this, 1, [this] { Hide(); }), true);
+}
+
+void PackageModalController::OnDisable() {
+    purchased_ = {};
+    declined_ = {};
+}
+
+void PackageModalController::Update() {
+    if (Host::Input::GetKeyDown(Host::KeyCode::Escape)) Hide();
+}
+
+void PackageModalController::OnDestroy() {
+    Host::Tweens::KillTarget(gameObject());
+    if (_tokenSource.value()) {
+        _tokenSource.value()->Cancel();
+        _tokenSource.value().reset();
+    }
+}
+
+Host::CancellationToken PackageModalController::Token() const {
+    return _tokenSource.value() ? _tokenSource.value()->Token() : Host::CancellationToken();
+}
+
+void PackageModalController::Hide() {
+    if (hidden_) return;
+    hidden_ = true;
+    BaseModalDialog::Hide();
+    // The popup it holds goes with it.
+    Host::Destroy(gameObject());
+}
+
+void PackageModalController::FirstLoad() {
+    if (firstLoadStarted_) return;
+    firstLoadStarted_ = true;
+    const Host::Handle<PackageModalController> self(this);
+    Host::Tweens::DelayedCall(
+        kFirstLoadDelay,
+        [self] {
+            PackageModalController* host = self.get();
+            if (!host) return;
+            host->firstLoad = true;
+            for (const auto& handle : host->firstLoadObjects)
+                if (Host::GameObject* go = handle.get()) go->SetActive(true);
+        },
+        /*unscaled=*/true)
+        .SetTarget(gameObject());
 }
 
 void PackageModalController::HideLastPackage() {
-    if (Host::GameObject* package = Shown()) {
-        // Paging away is no close: the controller stays.
-        if (auto* popup = package->GetComponent<BaseModalStorePackage>()) popup->SetOnClosed({});
-        Tallowpine::Pooling::PoolFactory::Despawn(package);
-    }
+    Host::GameObject* package = Shown();
     shown = Host::Handle<Host::GameObject>();
+    if (!package) return;
+    if (auto* popup = package->GetComponent<BaseModalStorePackage>()) {
+        popup->skipAnim = true;
+        popup->HideWithIgnoreDestroy();
+    } else {
+        Host::Destroy(*package);
+    }
 }
 
-void PackageModalController::SetupRelatedPackage(std::vector<std::function<void()>> actions, int startIndex) {
-    pages = std::move(actions);
-    ShowPackageAt(startIndex);
+void PackageModalController::SetupRelatedPackage(std::vector<std::function<void()>> actions, int index) {
+    packageShowMethod = std::move(actions);
+    currentIndex = index;
+    if (index >= 0 && index < PageCount() && packageShowMethod[static_cast<std::size_t>(index)])
+        packageShowMethod[static_cast<std::size_t>(index)]();
+    RefreshArrow();
 }
 
-void PackageModalController::ShowPackageAt(int index) {
-    if (index < 0 || index >= PageCount()) return;
-    current = index;
-    if (pages[static_cast<size_t>(index)]) pages[static_cast<size_t>(index)]();
+void PackageModalController::RefreshArrow() {
+    const int index = currentIndex.get();
+    if (Host::UI::Button* left = leftArrow.get()) left->gameObject().SetActive(index != 0);
+    if (Host::UI::Button* right = rightArrow.get()) right->gameObject().SetActive(PageCount() > 1 && index != PageCount() - 1);
 }
 
-void PackageModalController::OnHideComplete() {
-    HideLastPackage();
-    pages = {};
-    current = -1;
-    Tallowpine::Pooling::PoolFactory::Despawn(&gameObject());
+void PackageModalController::MoveRight() {
+    if (currentIndex.get() < PageCount() - 1) {
+        currentIndex = currentIndex.get() + 1;
+        if (const auto& show = packageShowMethod[static_cast<std::size_t>(currentIndex.get())]) show();
+    }
+    RefreshArrow();
+}
+
+void PackageModalController::MoveLeft() {
+    if (currentIndex.get() > 0) {
+        currentIndex = currentIndex.get() - 1;
+        if (const auto& show = packageShowMethod[static_cast<std::size_t>(currentIndex.get())]) show();
+    }
+    RefreshArrow();
 }
 
 void PackageModalController::DeclareFields(Host::TypeBuilder<PackageModalController>& builder) {
-    builder.Field("contentHolder", &PackageModalController::contentHolder);
+    builder.Field("leftArrow", &PackageModalController::leftArrow)
+        .Field("rightArrow", &PackageModalController::rightArrow)
+        .Field("content", &PackageModalController::content);
 }
 
 }  // namespace Framework::Shop
 
-HOST_REGISTER_TYPE(Framework::Shop::BaseModalStorePackage, Host::Behaviour);
-HOST_REGISTER_TYPE(Framework::Shop::PackageModalController, Tallowpine::UI::SimpleAnimModalDialog);
+HOST_REGISTER_TYPE(Framework::Shop::PackageModalController, Tallowpine::UI::BaseModalDialog);

@@ -1,75 +1,71 @@
 #pragma once
-// Thin stand-ins for the package popups and their host with the names the store manager uses:
-// the host shows one package at a time under its content holder and pages between related ones.
-// The popups themselves (one-item sale, store package, group package) come with the offers.
+// The host dialog of the package popups: the store manager spawns one popup at a time under its
+// content, and the player pages between related offers with the arrows. The host closes on a
+// verified store purchase ("buycashitem"), on any "userdecoffer", on the back key, and when its
+// popup is destroyed (unless the popup was replaced in the host).
 
 #include <functional>
 #include <memory>
-#include <utility>
 #include <vector>
 
+#include "framework/events/Subscription.h"
 #include "framework/ui/BaseModalDialog.h"
-#include "host/core/Component.h"
+#include "game/features/shop/offers/PackagePopups.h"
 #include "host/core/Handle.h"
 #include "host/core/RuntimeOnly.h"
-
-namespace Framework {
-class GameSceneManager;
-struct ShopItemData;
-}  // namespace Framework
+#include "host/deferred/CancellationToken.h"
+#include "host/ui/Selectable.h"
 
 namespace Framework::Shop {
 
-// One package popup, spawned from a row's popup template.
-class BaseModalStorePackage : public Host::Behaviour {
+class PackageModalController : public Tallowpine::UI::BaseModalDialog {
 public:
-    virtual void SetupItemData(const std::shared_ptr<ShopItemData>& row, GameSceneManager& hub);
-    // Called once when the popup is destroyed or given back to the pools (which disables it).
-    void SetOnClosed(std::function<void()> onClosed) { closed = std::move(onClosed); }
-    void OnDisable() override { Closed(); }
-    void OnDestroy() override { Closed(); }
+    static constexpr float kFirstLoadDelay = 0.2f;
 
-    Host::RuntimeOnly<std::shared_ptr<ShopItemData>> Row;
+    Host::Handle<Host::UI::Button> leftArrow, rightArrow;
+    // Where popups are placed.
+    Host::Handle<Host::Transform> content;
+    // Switched on 0.2 s after the first popup (laid out by the host's layout code).
+    std::vector<Host::Handle<Host::GameObject>> firstLoadObjects;
 
-private:
-    void Closed() {
-        std::function<void()> call;
-        call.swap(closed);  // once: a second disable or the destroy that follows calls nothing
-        if (call) call();
-    }
-    Host::RuntimeOnly<std::function<void()>> closed;
-};
-
-// The modal host of package popups.
-class PackageModalController : public Tallowpine::UI::SimpleAnimModalDialog {
-public:
-    // Where packages are spawned.
-    Host::Handle<Host::Transform> contentHolder;
-
-    // Before each package's set-up.
-    void FirstLoad() { ++firstLoads.get(); }
-    // Gives back the package on show, if any.
+    void Hide() override;
+    // The first time only: the first-load objects come on 0.2 s later.
+    void FirstLoad();
+    // Drops the popup shown (at once, without closing the host).
     void HideLastPackage();
-    // Runs the action at `startIndex` and lets the player page between the actions.
-    void SetupRelatedPackage(std::vector<std::function<void()>> actions, int startIndex);
-    void ShowPackageAt(int index);
-    // The package now shown (set by the store manager when it spawns one).
+    // Runs the action at `index` and lets the player page between the actions.
+    void SetupRelatedPackage(std::vector<std::function<void()>> actions, int index);
+    void RefreshArrow();
+    void MoveRight();
+    void MoveLeft();
+
+    // The popup now shown (set by the store manager when it spawns one).
     void SetShown(Host::GameObject* package) { shown = package; }
     Host::GameObject* Shown() const { return shown.get(); }
-
-    int PageCount() const { return static_cast<int>(pages.size()); }
-    int CurrentPage() const { return current; }
+    int PageCount() const { return static_cast<int>(packageShowMethod.size()); }
+    int CurrentPage() const { return currentIndex.get(); }
+    bool FirstLoaded() const { return firstLoad.get(); }
+    // Cancelled when the host goes.
+    Host::CancellationToken Token() const;
 
     static void DeclareFields(Host::TypeBuilder<PackageModalController>& builder);
 
 protected:
-    void OnHideComplete() override;
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+    void OnDestroy() override;
 
 private:
-    Host::RuntimeOnly<std::vector<std::function<void()>>> pages;
-    Host::RuntimeOnly<int, -1> current;
-    Host::RuntimeOnly<int> firstLoads;
+    Host::RuntimeOnly<std::vector<std::function<void()>>> packageShowMethod;
+    Host::RuntimeOnly<int> currentIndex;
+    Host::RuntimeOnly<bool> firstLoad;
+    Host::RuntimeOnly<bool> firstLoadStarted_;
+    Host::RuntimeOnly<bool> hidden_;
+    Host::RuntimeOnly<std::unique_ptr<Host::CancellationTokenSource>> _tokenSource;
     Host::RuntimeOnly<Host::Handle<Host::GameObject>> shown;
+    Host::RuntimeOnly<Tallowpine::EventSystem::Subscription> purchased_, declined_;
 };
 
 }  // namespace Framework::Shop

@@ -193,7 +193,7 @@ void StoreManager::ShowPopupPackages(const std::shared_ptr<ShopItemData>& row, H
 namespace {
 
 Host::Task<void> LoadAndSpawnStorePackage(std::shared_ptr<ShopItemData> row, Host::CancellationToken cancellation,
-                                          Host::Handle<Shop::PackageModalController> host, GameSceneManager& hub,
+                                          Host::Handle<Shop::PackageModalController> host, GameSceneManager& hub, StoreManager& store,
                                           StoreManager::OnSpawn onSpawn, StoreManager::OnClose onClose) {
     const std::string id = row->Id;
     try {
@@ -202,7 +202,7 @@ Host::Task<void> LoadAndSpawnStorePackage(std::shared_ptr<ShopItemData> row, Hos
         if (cancellation.IsCancellationRequested()) co_return;
         Shop::PackageModalController* controller = host.get();
         if (!controller) co_return;
-        Host::Transform* holder = controller->contentHolder.get();
+        Host::Transform* holder = controller->content.get();
         if (!holder) holder = &controller->transform();
         auto spawned = Tallowpine::Pooling::PoolFactory::Spawn(*loaded, holder, holder->position(), Host::Rotation::identity());
         Host::GameObject* copy = spawned.get();
@@ -211,12 +211,13 @@ Host::Task<void> LoadAndSpawnStorePackage(std::shared_ptr<ShopItemData> row, Hos
         copy->transform().SetLocalScale(holder->localScale());
         controller->SetShown(copy);
         controller->FirstLoad();
+        package->storeManager = &store;
         package->SetupItemData(row, hub);
         if (onSpawn) onSpawn(*package);
-        package->SetOnClosed([host, onClose] {
+        package->onDestroy = [host, onClose] {
             if (onClose) onClose();
             if (Shop::PackageModalController* c = host.get()) c->Hide();
-        });
+        };
     } catch (const Host::OperationCanceled&) {
         // The caller gave up while the template loaded: nothing is shown, nothing is wrong.
     } catch (const std::exception& e) {
@@ -231,7 +232,7 @@ Host::Task<void> LoadAndSpawnStorePackage(std::shared_ptr<ShopItemData> row, Hos
 void StoreManager::SpawnPackage(const std::shared_ptr<ShopItemData>& row, Host::CancellationToken cancellation,
                                 Shop::PackageModalController& controller, OnSpawn onSpawn, OnClose onClose) {
     controller.HideLastPackage();
-    LoadAndSpawnStorePackage(row, cancellation, Host::Handle<Shop::PackageModalController>(&controller), _gameSceneManager,
+    LoadAndSpawnStorePackage(row, cancellation, Host::Handle<Shop::PackageModalController>(&controller), _gameSceneManager, *this,
                              std::move(onSpawn), std::move(onClose))
         .Forget();
 }

@@ -50,6 +50,9 @@ public:
     StoreManager(const StoreManager&) = delete;
     StoreManager& operator=(const StoreManager&) = delete;
 
+    // The rows the items sell.
+    StoreDatabase& Database() const { return _storeDatabase; }
+
     // What the items need of the game; the hub fills the hooks after construction.
     Shop::StoreItemServices ItemServices;
 

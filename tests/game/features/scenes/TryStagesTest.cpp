@@ -419,22 +419,24 @@ TEST_F(TryStagesTest, ReplayStartsTheSameTryAgainAndHomeGoesToTheMenuWhichOpensT
     Menus::TryStageRoads roads;
     Host::GameObject& shopRoot = Host::GameObject::CreateWithRect("Shop");
     auto& shopScene = shopRoot.AddComponent<SceneTesting::RecordingScenePresenter>();
-    ShopPresenter shop(shopScene, shopRoot.transform());
+    auto shop = std::make_shared<ShopPresenter>(shopScene, shopRoot.transform(), MakeShopTabStandIns(shopScene, shopRoot.transform()));
+    std::vector<std::string> popups;
+    shop->ShowOfferPopup = [&popups](const std::string& id) { popups.push_back(id); };
     roads.openShop = [&](std::function<void(ShopPresenter&)> then) {
-        shownShop = &shop;
-        then(shop);
+        shownShop = shop.get();
+        then(*shop);
     };
     ASSERT_TRUE(Menus::ReturnFromTryStage(Memory(), roads));
-    EXPECT_EQ(shownShop, &shop);
-    EXPECT_EQ(shop.SelectedTab, "Pet");
-    EXPECT_EQ(shop.ShownPopupId, "PetPackage_Owl");
+    EXPECT_EQ(shownShop, shop.get());
+    EXPECT_EQ(shop->SelectedTab(), shop->Tabs().pet.get());
+    EXPECT_EQ(popups, (std::vector<std::string>{"PetPackage_Owl"}));
     EXPECT_FALSE(Memory().HasMemory<Stages::TryPetMemory>());
 
     Memory().Remember(std::make_shared<Stages::TryCostumeMemory>("CostumePack_1", "Set3", std::vector<Data::ItemType>{}, false,
                                                                  Data::ItemType::Orb));
     ASSERT_TRUE(Menus::ReturnFromTryStage(Memory(), roads));
-    EXPECT_EQ(shop.SelectedTab, "Costume");
-    EXPECT_EQ(shop.ShownPopupId, "CostumePack_1");
+    EXPECT_EQ(shop->SelectedTab(), shop->Tabs().costume.get());
+    EXPECT_EQ(popups, (std::vector<std::string>{"PetPackage_Owl", "CostumePack_1"}));
     EXPECT_FALSE(Memory().HasMemory<Stages::TryCostumeMemory>());
 
     Memory().Remember(std::make_shared<Stages::TryCharacterMemory>("Set0", std::vector<Data::ItemType>{}, true, Data::ItemType::Fighter,
@@ -471,7 +473,7 @@ TEST_F(TryStagesTest, TheWritersRecordWhatTheyLendSetTheHeroPreferenceAndLoadThe
     auto& package = pack.AddComponent<Shop::BaseModalStorePackage>();
     auto row = std::make_shared<ShopItemData>();
     row->Id = "CostumePack_7";
-    package.Row = row;
+    package.cacheShopItemData = row;
     auto& button = Host::GameObject::CreateWithRect("Try", &pack.transform()).AddComponent<Shop::TryCostumeButton>();
     button._modalBase = &package;
     button._setId = "Set7";

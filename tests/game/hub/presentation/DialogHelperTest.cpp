@@ -21,6 +21,8 @@
 #include "game/features/menus/MenuStandIns.h"
 #include "game/features/shop/IAdsManager.h"
 #include "game/features/shop/ShopStandIns.h"
+#include "host/ui/Pointer.h"
+#include "framework/ui/StockDialogTemplates.h"
 #include "game/features/scenes/PauseDialogs.h"
 #include "game/features/stages/StageStandIns.h"
 #include "host/app/Application.h"
@@ -110,7 +112,8 @@ protected:
         DialogTesting::InstallLocator(localization);
 
         AddDialog<Menus::DialogNotEnoughMoney>(DialogId::GenericYesNo);
-        AddDialog<DialogPopupBuyShopItem>(DialogId::GenericOk);
+        ShopBuyDialogTemplates::Register();
+        for (auto& row : ShopBuyDialogTemplates::Table()) manager->modalDialogData.push_back(std::move(row));
         AddDialog<Stages::ResurrectDialog>(DialogId::GenericYesNo);
         AddDialog<Tallowpine::UI::SaveGameDialog>(DialogId::GenericOk);
         AddPatchNotes();
@@ -394,9 +397,10 @@ TEST_F(DialogHelperTest, NotEnoughAwayFromTheMenuGoesToTheMenusShopOnItsGemPageF
     auto record = hub.GetShortTermMemory()->RetrieveMemory<Menus::MemoryOpenShop>();
     ASSERT_NE(record, nullptr);
     Host::GameObject& shopRoot = Host::GameObject::CreateWithRect("ShopScreen");
-    ShopPresenter shop(shopRoot.AddComponent<Menus::MenuScenePresenter>(), shopRoot.transform());
-    record->openShop(shop);
-    EXPECT_TRUE(shop.GemPageSelected);
+    auto& shopScene = shopRoot.AddComponent<Menus::MenuScenePresenter>();
+    auto shop = std::make_shared<ShopPresenter>(shopScene, shopRoot.transform(), MakeShopTabStandIns(shopScene, shopRoot.transform()));
+    record->openShop(*shop);
+    EXPECT_EQ(shop->SelectedTab(), shop->Tabs().gem.get());
 }
 
 class NoSaves : public Save::ISaveLoadManager {
@@ -427,6 +431,12 @@ protected:
     void SetUp() override {
         DialogHelperTest::SetUp();
         hub = MakeBareHub();
+        // The bare hub registered the stock dialogs again, which dropped the copies the rows named.
+        const auto stock = Tallowpine::UI::StockDialogTemplates::Table();
+        for (auto& row : manager->modalDialogData)
+            for (const auto& fresh : stock)
+                if (!row.Template() && fresh.ModelType() == row.ModelType() && fresh.Id() == row.Id()) row = fresh;
+        manager->Initialize();
         store = std::make_unique<StoreManager>(*hub, database, manager, lootFactory);
         DialogHelper::SetUp({.dialogManager = manager,
                              .currencyBag = &currencies,
@@ -450,9 +460,16 @@ protected:
         database.Rows.push_back(row);
         store->StoreItems.emplace(id, std::make_shared<StoreItemOf>(id, showable));
     }
+    // The plain yes/no questions open (not the dialogs built on them).
+    static std::vector<Tallowpine::UI::YesNoDialog*> Questions() {
+        std::vector<Tallowpine::UI::YesNoDialog*> plain;
+        for (auto* dialog : Open<Tallowpine::UI::YesNoDialog>())
+            if (typeid(*dialog) == typeid(Tallowpine::UI::YesNoDialog) && !dialog->isHiding()) plain.push_back(dialog);
+        return plain;
+    }
     static std::vector<std::string> Listed(const DialogPopupBuyShopItem& dialog) {
         std::vector<std::string> ids;
-        for (const auto& e : dialog.Entries) ids.push_back(e.id + "@" + e.gameLocation + "/" + e.gameProduct);
+        for (const auto& e : dialog.Entries()) ids.push_back(e.id + "@" + e.gameLocation + "/" + e.gameProduct);
         return ids;
     }
 
@@ -475,7 +492,8 @@ TEST_F(DialogHelperStoreTest, BuyStaminaListsTheLastThreeShowablePacksInTableOrd
     StaminaPack("s5", true);
     auto* dialog = DialogHelper::ShowBuyStaminaEnergy();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->title, "Currency_Stamina_Name");
+    ASSERT_NE(dialog->title.get(), nullptr);
+    EXPECT_EQ(dialog->title->text(), "Currency_Stamina_Name");
     EXPECT_EQ(Listed(*dialog), (std::vector<std::string>{"s3@Adventure/Stamina", "s4@Adventure/Stamina", "s5@Adventure/Stamina"}));
 }
 
@@ -488,10 +506,114 @@ TEST_F(DialogHelperStoreTest, BuyStaminaWithTwoPacksListsBoth) {
 
     auto* energy = DialogHelper::ShowWorkshopBuyCraftEnergy();
     ASSERT_NE(energy, nullptr);
-    EXPECT_EQ(energy->title, "CraftingEnergy");
+    ASSERT_NE(energy->title.get(), nullptr);
+    EXPECT_EQ(energy->title->text(), "CraftingEnergy");
     EXPECT_EQ(Listed(*energy), (std::vector<std::string>{"craft_energy_x10@Workshop/CraftingEnergy",
                                                          "craft_energy_x50@Workshop/CraftingEnergy",
                                                          "craft_energy_x100@Workshop/CraftingEnergy"}));
+}
+
+// Each opening of the pooled quick-buy starts empty: a reopened popup shows only its own rows, and
+// one tap on a row asks once and buys once.
+TEST_F(DialogHelperStoreTest, AReopenedQuickBuyShowsOnlyItsRowsAndOneTapBuysOnce) {
+    StaminaPack("s1", true);
+    StaminaPack("s2", true);
+    database.Rows[0]->Price = 20.9f;  // shown and charged as 20
+    database.Rows[1]->Price = 50.f;
+    Wallet(CurrencyType::Gem, 100);
+    std::vector<std::string> bought;
+    auto purchases = database.OnPurchaseSuccess.Subscribe([&bought](const std::shared_ptr<ShopItemData>& row) { bought.push_back(row->Id); });
+    int announced = 0;
+    struct Counter {
+        int* n;
+        void On() { ++*n; }
+    } counter{&announced};
+    Tallowpine::EventSystem::Messenger::AddListener("buinshop", Host::Callback(counter, &Counter::On), false);
+
+    manager->PoolDialog<DialogPopupBuyShopItem>(DialogId::GenericOk, 1);
+    DialogPopupBuyShopItem* first = DialogHelper::ShowBuyStaminaEnergy();
+    ASSERT_NE(first, nullptr);
+    first->Hide();
+    for (int i = 0; i < 5; ++i) Host::Engine::Step(0.1f);
+    DialogPopupBuyShopItem* dialog = DialogHelper::ShowBuyStaminaEnergy();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog, first);  // the pooled copy again
+    EXPECT_EQ(Listed(*dialog), (std::vector<std::string>{"s1@Adventure/Stamina", "s2@Adventure/Stamina"}));
+    const auto rows = dialog->Rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->priceText->text(), "20");
+
+    ASSERT_TRUE(Questions().empty());
+    Host::UI::Pointer::Click(rows[0]->buyButton->gameObject());
+    const auto questions = Questions();
+    ASSERT_EQ(questions.size(), 1u);
+    questions.back()->OnClickYes();
+    EXPECT_EQ(bought, (std::vector<std::string>{"s1"}));
+    EXPECT_EQ(announced, 1);
+    EXPECT_FLOAT_EQ(currencies.GetCurrency(CurrencyType::Gem).TotalAmount(), 80.f);
+    EXPECT_TRUE(dialog->isHiding());
+    Tallowpine::EventSystem::Messenger::Reset();
+}
+
+// Short of gems: the shared notice, no question, nothing taken; a cancelled question takes nothing.
+TEST_F(DialogHelperStoreTest, TheQuickBuyStopsShortOfGemsAndOnCancel) {
+    StaminaPack("s1", true);
+    database.Rows[0]->Price = 30.f;
+    Wallet(CurrencyType::Gem, 10);
+    std::vector<std::string> bought;
+    auto purchases = database.OnPurchaseSuccess.Subscribe([&bought](const std::shared_ptr<ShopItemData>& row) { bought.push_back(row->Id); });
+    DialogPopupBuyShopItem* dialog = DialogHelper::ShowBuyStaminaEnergy();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(dialog->Rows().size(), 1u);
+    Host::UI::Pointer::Click(dialog->Rows()[0]->buyButton->gameObject());
+    EXPECT_EQ(Toasts(), (std::vector<std::string>{"Noti_NotEnoughGem 30"}));
+    EXPECT_TRUE(Questions().empty());
+    Wallet(CurrencyType::Gem, 40);
+    Host::UI::Pointer::Click(dialog->Rows()[0]->buyButton->gameObject());
+    const auto questions = Questions();
+    ASSERT_EQ(questions.size(), 1u);
+    questions.back()->OnClickNo();
+    EXPECT_TRUE(bought.empty());
+    EXPECT_FLOAT_EQ(currencies.GetCurrency(CurrencyType::Gem).TotalAmount(), 40.f);
+}
+
+// An offer's gem button exists only for a whole-number DynamicValue; it sells the row for that
+// many gems after a question, then closes the offer.
+TEST_F(DialogHelperStoreTest, AnOfferSellsForItsWholeGemPriceAndOnlyThen) {
+    Host::GameObject& offer = Host::GameObject::CreateWithRect("Offer");
+    offer.SetActive(false);  // laid out first, as a popup's template is, then woken
+    auto& gems = offer.AddComponent<TryBuyItemWithGem>();
+    Host::GameObject& buttonObject = Host::GameObject::CreateWithRect("Buy", &offer.transform());
+    gems.buyButton = &buttonObject.AddComponent<Host::UI::Button>();
+    gems.priceText = &Host::GameObject::CreateWithRect("Price", &buttonObject.transform()).AddComponent<Host::UI::Text>();
+    offer.SetActive(true);
+    gems.purchase = DialogHelper::GemPurchase();
+    int closed = 0;
+    gems.hideOffer = [&closed] { ++closed; };
+    const std::pair<const char*, int> cases[] = {{"12.5", -1}, {"", -1}, {"12 gems", -1}, {"-3", -1}, {"12", 12}};
+    auto row = std::make_shared<ShopItemData>();
+    row->Id = "offer_pack";
+    row->NameKey = "Offer_Name";
+    database.Rows.push_back(row);
+    for (const auto& [dynamicValue, price] : cases) {
+        row->DynamicValue = dynamicValue;
+        gems.Setup(row);
+        EXPECT_EQ(buttonObject.activeSelf(), price >= 0) << dynamicValue;
+        EXPECT_EQ(gems.Price(), price) << dynamicValue;
+    }
+    EXPECT_EQ(gems.priceText->text(), "12");
+
+    std::vector<std::string> bought;
+    auto purchases = database.OnPurchaseSuccess.Subscribe([&bought](const std::shared_ptr<ShopItemData>& r) { bought.push_back(r->Id); });
+    Wallet(CurrencyType::Gem, 20);
+    Host::UI::Pointer::Click(buttonObject);
+    const auto questions = Questions();
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0]->_contentText->text(), "Noti_BuyConfirmGem 12");
+    questions[0]->OnClickYes();
+    EXPECT_EQ(bought, (std::vector<std::string>{"offer_pack"}));
+    EXPECT_FLOAT_EQ(currencies.GetCurrency(CurrencyType::Gem).TotalAmount(), 8.f);
+    EXPECT_EQ(closed, 1);
 }
 
 TEST_F(DialogHelperStoreTest, EverySignInAttemptIsPassedOnAnnouncedAndTakesTheGiftOnce) {

@@ -82,8 +82,7 @@ protected:
         hub = MakeBareHub();
         Host::TemplateRegistry::Register("test-store/PackageController", [](Host::GameObject& root) {
             auto& controller = root.AddComponent<PackageModalController>();
-            controller.canvasGroup = &root.AddComponent<Host::UI::CanvasGroup>();  // the hide completes on its fade
-            controller.contentHolder = &Host::GameObject::CreateWithRect("Content", &root.transform()).transform();
+            controller.content = &Host::GameObject::CreateWithRect("Content", &root.transform()).transform();
         });
         manager->modalDialogData.push_back(Tallowpine::UI::ModalDialogData::Of<PackageModalController>(
             DialogId::GenericOk, Host::TemplateRegistry::Get("test-store/PackageController")));
@@ -236,7 +235,7 @@ TEST_F(StoreManagerTest, APopupSpawnsItsPackageOnceLoadedAndClosingItHidesTheCon
     ASSERT_EQ(Controllers().size(), 1u);
     Frames(3);
     ASSERT_NE(spawned, nullptr);
-    EXPECT_EQ(spawned->Row.get(), row.get());
+    EXPECT_EQ(spawned->cacheShopItemData.value().get(), row.get());
     Host::Destroy(spawned->gameObject());
     Frames(10);
     EXPECT_EQ(closed, 1);
@@ -279,7 +278,7 @@ TEST_F(StoreManagerTest, AGroupPagesOnlyThroughRowsWhoseItemsCanShow) {
     EXPECT_EQ(open.back()->PageCount(), 1);
     EXPECT_EQ(open.back()->CurrentPage(), 0);
     ASSERT_NE(open.back()->Shown(), nullptr);
-    EXPECT_EQ(open.back()->Shown()->GetComponent<BaseModalStorePackage>()->Row.get(), second.get());
+    EXPECT_EQ(open.back()->Shown()->GetComponent<BaseModalStorePackage>()->cacheShopItemData.value().get(), second.get());
 }
 
 TEST_F(StoreManagerTest, AHotDealThatNoItemCanShowIsLoggedAndClosed) {

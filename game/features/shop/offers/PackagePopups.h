@@ -1,0 +1,143 @@
+#pragma once
+// The package popups every offer is sold in: one store item (or a group of them) with its price,
+// sale badge, buy and close buttons, opening and closing on real time. A popup lives from its
+// spawn to its destruction and is never reused; its host (PackageModalController) closes with it.
+//
+// Order on a close without buying: "userdecoffer" (for an item not owned), then the closing
+// animation. On a buy: "userbuyoffer", the store purchase, then the popup's own close; the
+// rewards come when the store purchase completes.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/ui/BaseModalDialog.h"
+#include "framework/util/DateTimeExtension.h"
+#include "host/core/Handle.h"
+#include "host/core/RuntimeOnly.h"
+#include "host/ui/Graphic.h"
+#include "host/ui/Selectable.h"
+#include "host/ui/Text.h"
+
+namespace Host::UI {
+class CanvasGroup;
+}
+
+namespace Framework {
+class GameSceneManager;
+class StoreManager;
+class UIBundleItem;
+struct ShopItemData;
+}  // namespace Framework
+
+namespace Framework::Shop {
+
+class IStoreItem;
+
+class BaseModalStorePackage : public Tallowpine::UI::BaseModalDialog {
+public:
+    static constexpr float kFadeTime = 0.1f;
+    static constexpr float kOpenScale = 0.66f;
+    static constexpr float kOpenTime = 0.18f;
+    static constexpr float kCloseScale = 0.666f;
+    static constexpr float kCloseTime = 0.1766f;
+
+    // The buy button also closes the popup.
+    bool autoDeSpawnOnBuy = true;
+    // No opening or closing animation.
+    bool skipAnim = false;
+    Host::Handle<Host::UI::Image> backGround;
+    Host::Handle<Host::UI::Button> BuyButton, CloseButton;
+    Host::Handle<Host::UI::CanvasGroup> canvasGroup;
+
+    // Set by SetupItemData: the hub, and the row shown.
+    Host::RuntimeOnly<Framework::GameSceneManager*> GameSceneManager;
+    Host::RuntimeOnly<std::shared_ptr<ShopItemData>> cacheShopItemData;
+    // Set by the store manager before the set-up: the store items the popup asks and sells.
+    Host::RuntimeOnly<Framework::StoreManager*> storeManager;
+    // Run when the popup is destroyed; the store manager sets it.
+    Host::RuntimeOnly<std::function<void()>> onDestroy;
+    Host::RuntimeOnly<bool> IsDestroyed;
+
+    void Hide() override;
+    virtual void SetupItemData(const std::shared_ptr<ShopItemData>& item, Framework::GameSceneManager& sceneManager);
+    virtual void OnClickBuy(const std::shared_ptr<ShopItemData>& storeItem);
+
+    void DestroyThisGameobject();
+    // Closes without closing the host: for a popup replaced inside the same host.
+    void HideWithIgnoreDestroy();
+
+    static void DeclareFields(Host::TypeBuilder<BaseModalStorePackage>& builder);
+
+protected:
+    // The creation step: the buy and close buttons.
+    virtual void OnCreate();
+    void Awake() override { OnCreate(); }
+    // The first frame: the opening animation, then the dialog shows.
+    void Start() override;
+    void OnDestroy() override;
+
+    // The store item of this id, if any.
+    IStoreItem* StoreItem(const std::string& id) const;
+
+private:
+    Host::RuntimeOnly<bool> closing_;
+};
+
+class OneItemSale : public BaseModalStorePackage {
+public:
+    Host::Handle<Host::UI::Text> OriginalPrice, Price, SalePercentage;
+    Host::Handle<Host::GameObject> saleBadge;
+
+    void SetupItemData(const std::shared_ptr<ShopItemData>& item, Framework::GameSceneManager& sceneManager) override;
+    void SetupPriceTag(const ShopItemData& item);
+
+    static void DeclareFields(Host::TypeBuilder<OneItemSale>& builder);
+};
+
+class StorePackage : public OneItemSale {};
+
+// Several store items as bundle buttons, each with its own buy button; no popup-wide buy.
+class GroupPackage : public BaseModalStorePackage {
+public:
+    Host::Handle<Host::Transform> bundleParent;
+    Host::Handle<UIBundleItem> bundleTemplate;
+
+    Host::RuntimeOnly<std::vector<IStoreItem*>> bundleItems;
+    Host::RuntimeOnly<std::vector<Host::Handle<UIBundleItem>>> items;
+
+    void SetupItemData(const std::shared_ptr<ShopItemData>& item, Framework::GameSceneManager& sceneManager) override;
+    virtual void SetupBundleItemButton(UIBundleItem& bundleItem, IStoreItem& item, Framework::GameSceneManager& sceneManager);
+    virtual void OnBuyItem(IStoreItem& item);
+    void ResetView();
+
+    static void DeclareFields(Host::TypeBuilder<GroupPackage>& builder);
+
+protected:
+    void OnCreate() override;
+};
+
+// A group of limited sales with the time left until their sales come back.
+class LimitSaleGroupPackage : public GroupPackage {
+public:
+    Host::Handle<Host::UI::Text> countDownText;
+    Host::RuntimeOnly<std::optional<Tallowpine::Util::DateTime>> _resetTime;
+
+    void SetupBundleItemButton(UIBundleItem& bundleItem, IStoreItem& item, Framework::GameSceneManager& sceneManager) override;
+    // The countdown's text for now: "TimeLeft", a space, the time left (zero without a reset time).
+    void RefreshCountDown();
+
+    static void DeclareFields(Host::TypeBuilder<LimitSaleGroupPackage>& builder);
+
+protected:
+    void Update() override;
+
+private:
+    // The label's text as last written: a frame whose seconds did not change writes nothing.
+    Host::RuntimeOnly<long long, -1> shownSeconds_;
+    Host::RuntimeOnly<std::string> timeLeftPrefix_;
+};
+
+}  // namespace Framework::Shop
