@@ -270,14 +270,7 @@ void FillMainMenuServices(Framework::GameSceneManager& hub, Framework::Menus::Ma
         if (auto effects = weak.lock()) effects->QueueLoot(&rewards);
     };
     // A mistyped remote switch reads as the event being off, never as a failed page.
-    page.xmasEventEnabled = [] {
-        try {
-            return FirebaseConfig::XmasEventEnabled();
-        } catch (const std::exception& e) {
-            Host::Log::Exception(std::string("The seasonal event's switch does not read: ") + e.what());
-            return false;
-        }
-    };
+    page.xmasEventEnabled = &FirebaseConfig::XmasEventEnabledOrOff;
     page.openUrl = &OpenMenuWebPage;
     // Read when the page shows: the memory of that moment.
     page.takeTryCharacterMemory = [&hub] {
