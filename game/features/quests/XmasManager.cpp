@@ -30,17 +30,23 @@ std::optional<std::pair<int, int>> ParseSockRange(std::string_view text) {
         return error == std::errc() && end == part.data() + part.size() && !part.empty();
     };
     int min = 0, max = 0;
-    if (!whole(text.substr(0, dash), min) || !whole(text.substr(dash + 1), max) || min < 0 || min > max) return std::nullopt;
+    if (!whole(text.substr(0, dash), min) || !whole(text.substr(dash + 1), max) || min < 0 || min > max)
+        return std::nullopt;
     return std::pair{min, max};
 }
 
 }  // namespace XmasManagerFile
 
-XmasManager::XmasManager(const std::vector<std::shared_ptr<SockRewards>>& sockRows, PlayerData& playerData, QuestServices rewardPopup,
-                         LootHandler& lootHandler, LootFactory& lootFactory,
-                         const std::vector<std::shared_ptr<ChargePointRewards>>& chargePointRows, XmasRemote remote)
-    : playerData_(playerData), rewardPopup_(std::move(rewardPopup)), lootHandler_(lootHandler), lootFactory_(lootFactory),
-      pointRewards_(chargePointRows), remote_(std::move(remote)) {
+XmasManager::XmasManager(const std::vector<std::shared_ptr<SockRewards>>& sockRows, PlayerData& playerData,
+                         QuestServices rewardPopup, LootHandler& lootHandler, LootFactory& lootFactory,
+                         const std::vector<std::shared_ptr<ChargePointRewards>>& chargePointRows,
+                         XmasRemote remote)
+    : playerData_(playerData),
+      rewardPopup_(std::move(rewardPopup)),
+      lootHandler_(lootHandler),
+      lootFactory_(lootFactory),
+      pointRewards_(chargePointRows),
+      remote_(std::move(remote)) {
     sockWeights_.reserve(sockRows.size());
     for (const auto& row : sockRows)
         if (row) sockWeights_.emplace_back(row, row->Ratio);
@@ -54,15 +60,19 @@ XmasManager::XmasManager(const std::vector<std::shared_ptr<SockRewards>>& sockRo
 void XmasManager::ListenForCharge(const char* trackerName, const int& points) {
     std::shared_ptr<FloatValueTracker> tracker;
     if (!Statistic::TryGetTracker(trackerName, tracker)) {
-        Host::Log::Warning(std::string("XmasManager::: no tracker ") + trackerName + " to earn charge points from");
+        Host::Log::Warning(std::string("XmasManager::: no tracker ") + trackerName +
+                           " to earn charge points from");
         return;
     }
     // Every notification counts, also one that restores the old value.
-    chargeListeners_.push_back(tracker->OnValueChange.Subscribe([this, &points](float) { AddChargePoint(points); }));
+    chargeListeners_.push_back(
+        tracker->OnValueChange.Subscribe([this, &points](float) { AddChargePoint(points); }));
     chargeTrackers_.push_back(std::move(tracker));
 }
 
-DateTime XmasManager::CurrentDate() { return Tallowpine::Util::DateTimeExtension::UtcNow(); }
+DateTime XmasManager::CurrentDate() {
+    return Tallowpine::Util::DateTimeExtension::UtcNow();
+}
 
 void XmasManager::AddChargePoint(int points) {
     if (!IsEventDay()) return;
@@ -94,7 +104,8 @@ LootPtr XmasManager::GetMapRewards(const AdventureLevelData& stage) const {
     if (text == Config::XmasSockWin->end()) return NullLoot::Instance();
     const auto range = XmasManagerFile::ParseSockRange(text->second);
     if (!range) {
-        Host::Log::Error("XmasManager::: the sock range \"" + text->second + "\" is not two whole numbers joined by \"-\"; no socks dropped");
+        Host::Log::Error("XmasManager::: the sock range \"" + text->second +
+                         "\" is not two whole numbers joined by \"-\"; no socks dropped");
         return NullLoot::Instance();
     }
     const int socks = Host::Random::Range(range->first, range->second + 1);

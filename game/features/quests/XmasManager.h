@@ -38,8 +38,9 @@ public:
     using SockWeight = std::pair<std::shared_ptr<SockRewards>, float>;
 
     // The daily and arena trackers must be registered before: their change events feed the points.
-    XmasManager(const std::vector<std::shared_ptr<SockRewards>>& sockRows, PlayerData& playerData, QuestServices rewardPopup,
-                LootHandler& lootHandler, LootFactory& lootFactory, const std::vector<std::shared_ptr<ChargePointRewards>>& chargePointRows,
+    XmasManager(const std::vector<std::shared_ptr<SockRewards>>& sockRows, PlayerData& playerData,
+                QuestServices rewardPopup, LootHandler& lootHandler, LootFactory& lootFactory,
+                const std::vector<std::shared_ptr<ChargePointRewards>>& chargePointRows,
                 XmasRemote remote = {});
     XmasManager(const XmasManager&) = delete;
     XmasManager& operator=(const XmasManager&) = delete;

@@ -240,6 +240,8 @@ void FillMainMenuServices(Framework::GameSceneManager& hub, Framework::Menus::Ma
     page.gameModeManager = hub.GameModeManager.get();
     page.vipManager = hub.VipManager.get();
     page.storeManager = hub.StoreManager.get();
+    page.storeDatabase = hub.StoreDatabase.get();
+    page.skipInterstitialAdsPackage = [] { return static_cast<int>(FirebaseConfig::SkipInterstitialAdsPackage()); };
     page.gameStoreAdsManager = hub.GameStoreAdsManager.get();
     page.adsManager = hub.AdsManager();
     page.tutorialSave = hub.TutorialSave.get();

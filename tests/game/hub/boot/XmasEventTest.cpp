@@ -18,8 +18,10 @@
 #include "game/features/quests/StatisticDirector.h"
 #include "game/features/quests/XmasManager.h"
 #include "game/features/services/FirebaseConfig.h"
+#include "game/features/services/IsXmasEvent.h"
 #include "game/hub/boot/BareHub.h"
 #include "host/core/Engine.h"
+#include "host/core/GameObject.h"
 #include "host/log/Log.h"
 #include "host/platform/Platform.h"
 #include "host/platform/RemoteConfig.h"
@@ -40,7 +42,8 @@ public:
 };
 
 std::shared_ptr<SockRewards> SockRow(const std::string& id, float ratio, int tag) {
-    return std::make_shared<SockRewards>(SockRewards{.Id = id, .Ratio = ratio, .Rewards = {Data::LootType::Stamina, std::to_string(tag)}});
+    return std::make_shared<SockRewards>(
+        SockRewards{.Id = id, .Ratio = ratio, .Rewards = {Data::LootType::Stamina, std::to_string(tag)}});
 }
 
 class XmasEventTest : public ::testing::Test {
@@ -50,8 +53,10 @@ protected:
         Host::Engine::Reset();
         hub = MakeBareHub();
         // The bare hub registers the daily counters only; the arena's come with the statistics.
-        for (const char* name : {"ARENA_WIN", "DAILY_PLAY_RAID", "DAILY_KILL_BOSS", "DAILY_KILL_MONSTER", "DAILY_KILL_ELITE"})
-            if (Statistic::GetFloatValueFromTracker(name) < 0.f) StatisticDirector::NewFloatValueTracker(name);
+        for (const char* name :
+             {"ARENA_WIN", "DAILY_PLAY_RAID", "DAILY_KILL_BOSS", "DAILY_KILL_MONSTER", "DAILY_KILL_ELITE"})
+            if (Statistic::GetFloatValueFromTracker(name) < 0.f)
+                StatisticDirector::NewFloatValueTracker(name);
         factory.AddLootCreator(Data::LootType::Stamina, [](const LootParams& p) -> LootPtr {
             return std::make_shared<StaminaLoot>(std::stoi(p.Params.at(0)));
         });
@@ -72,7 +77,8 @@ protected:
         QuestServices popup;
         popup.QueueLoot = [this](const LootPtr&) { ++queued; };
         manager = std::make_unique<XmasManager>(socks, *hub->PlayerData, popup, handler, factory,
-                                                std::vector<std::shared_ptr<ChargePointRewards>>{}, std::move(remote));
+                                                std::vector<std::shared_ptr<ChargePointRewards>>{},
+                                                std::move(remote));
         return *manager;
     }
     static int SocksOf(const LootPtr& loot) {
@@ -140,7 +146,8 @@ TEST_F(XmasEventTest, EveryChangeNotificationAddsTheCountersPointsEvenOneThatKee
 
 TEST_F(XmasEventTest, AMistypedSwitchReadsOffForTheKillsAndStillRaisesToItsOwnReader) {
     Host::Platform::Get<Host::Platform::IRemoteConfig>().SetDefaults({{"Xmas_Enabled", "maybe"}});
-    XmasManager& xmas = Build({}, XmasRemote{.Enabled = &FirebaseConfig::XmasEventEnabledOrOff, .EndDate = {}});
+    XmasManager& xmas =
+        Build({}, XmasRemote{.Enabled = &FirebaseConfig::XmasEventEnabledOrOff, .EndDate = {}});
     Host::LogCapture log;
     EXPECT_NO_THROW(Statistic::AddFloatValueToTracker("DAILY_KILL_MONSTER", 1.f, true));
     EXPECT_EQ(xmas.ChargePoint(), 0);
@@ -152,7 +159,8 @@ TEST_F(XmasEventTest, AMistypedSwitchReadsOffForTheKillsAndStillRaisesToItsOwnRe
 }
 
 TEST_F(XmasEventTest, ASockRollTakesTheFirstEntriesOfASpreadListOfFiveTimesItsSize) {
-    const std::vector<std::shared_ptr<SockRewards>> rows = {SockRow("light", 1.f, 1), SockRow("heavy", 2.f, 2)};
+    const std::vector<std::shared_ptr<SockRewards>> rows = {SockRow("light", 1.f, 1),
+                                                            SockRow("heavy", 2.f, 2)};
     XmasManager& xmas = Build(rows);
     Host::Random::InitState(77);
     const auto expected = Tallowpine::Math::SpotifyRandom::ReturnRandomList(xmas.SockWeights(), 15, 100.f);
@@ -171,6 +179,20 @@ TEST_F(XmasEventTest, OneRollOpensAtMostAThousandSocksAndNoneForZero) {
     EXPECT_EQ(xmas.RollSock(1500), 1000);
     EXPECT_EQ(grants->amounts.size(), 1000u);
     EXPECT_EQ(queued, 1000);
+}
+
+TEST_F(XmasEventTest, AnEventObjectSwitchesItselfOffWhenItActivatesUnlessTheSwitchIsOn) {
+    auto& remote = Host::Platform::Get<Host::Platform::IRemoteConfig>();
+    Host::GameObject& banner = Host::GameObject::Create("XmasBanner");
+    banner.SetActive(false);
+    banner.AddComponent<IsXmasEvent>();
+    for (const auto& [text, stays] :
+         std::vector<std::pair<std::string, bool>>{{"True", true}, {"False", false}, {"maybe", false}}) {
+        remote.SetDefaults({{"Xmas_Enabled", text}});
+        banner.SetActive(true);
+        EXPECT_EQ(banner.activeSelf(), stays) << text;
+        banner.SetActive(false);
+    }
 }
 
 }  // namespace
