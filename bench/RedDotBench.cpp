@@ -21,6 +21,7 @@
 #include "game/features/progression/ChargeMastery.h"
 #include "game/features/progression/CraftingStandIns.h"
 #include "game/features/progression/WeaponMastery.h"
+#include "game/features/quests/Achievements.h"
 #include "game/features/quests/DailyQuests.h"
 #include "game/features/quests/DailyRewardManager.h"
 #include "game/features/quests/QuestStandIns.h"
