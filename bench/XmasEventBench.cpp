@@ -33,8 +33,8 @@ using namespace Framework;
 using namespace Framework::Quests;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kDeaths = 1000;
-constexpr int kSocks = 1000;
+constexpr int kXmasDeaths = 1000;
+constexpr int kXmasSocks = 1000;
 
 struct XmasGame {
     XmasGame() {
@@ -69,7 +69,7 @@ struct XmasGame {
                      XmasRemote{.Enabled = &FirebaseConfig::XmasEventEnabledOrOff, .EndDate = {}});
     }
     void Deaths() const {
-        for (int i = 0; i < kDeaths; ++i)
+        for (int i = 0; i < kXmasDeaths; ++i)
             Tallowpine::EventSystem::Messenger::Broadcast<Character::Actor*>("acdie", monster);
     }
     BareHubPtr hub;
@@ -90,7 +90,7 @@ void BM_Xmas_ThousandMonsterDeathsWithTheEventOn(benchmark::State& state) {
         withEvent += Clock::now() - start;
         allocations += Bench::AllocationCounter::count() - before;
         state.PauseTiming();
-        if (game.xmas->ChargePoint() != kDeaths) state.SkipWithError("the deaths did not all earn points");
+        if (game.xmas->ChargePoint() != kXmasDeaths) state.SkipWithError("the deaths did not all earn points");
         game.xmas.reset();
         const auto plainStart = Clock::now();
         game.Deaths();
@@ -102,7 +102,7 @@ void BM_Xmas_ThousandMonsterDeathsWithTheEventOn(benchmark::State& state) {
         std::chrono::duration<double>(withEvent) / std::chrono::duration<double>(without);
     state.counters["allocs_per_broadcast"] =
         static_cast<double>(allocations) /
-        static_cast<double>(state.iterations() * static_cast<std::int64_t>(kDeaths));
+        static_cast<double>(state.iterations() * static_cast<std::int64_t>(kXmasDeaths));
 }
 BENCHMARK(BM_Xmas_ThousandMonsterDeathsWithTheEventOn)->Unit(benchmark::kMicrosecond);
 
@@ -111,12 +111,12 @@ void BM_Xmas_ThousandSockRoll(benchmark::State& state) {
     Clock::duration rolling{}, granting{};
     for (auto _ : state) {
         const auto start = Clock::now();
-        const int opened = game.xmas->RollSock(kSocks);
+        const int opened = game.xmas->RollSock(kXmasSocks);
         rolling += Clock::now() - start;
         state.PauseTiming();
-        if (opened != kSocks) state.SkipWithError("the roll did not open every sock");
+        if (opened != kXmasSocks) state.SkipWithError("the roll did not open every sock");
         const auto plainStart = Clock::now();
-        for (int i = 0; i < kSocks; ++i) {
+        for (int i = 0; i < kXmasSocks; ++i) {
             const auto& row = game.socks[static_cast<std::size_t>(i) % game.socks.size()];
             LootPtr loot = game.hub->LootFactory->CreateLoot(row->Rewards);
             game.hub->LootHandler->HandleLoot(*loot);

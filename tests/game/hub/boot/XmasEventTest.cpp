@@ -41,7 +41,7 @@ public:
     std::vector<int> amounts;
 };
 
-std::shared_ptr<SockRewards> SockRow(const std::string& id, float ratio, int tag) {
+std::shared_ptr<SockRewards> XmasSockRow(const std::string& id, float ratio, int tag) {
     return std::make_shared<SockRewards>(
         SockRewards{.Id = id, .Ratio = ratio, .Rewards = {Data::LootType::Stamina, std::to_string(tag)}});
 }
@@ -159,8 +159,8 @@ TEST_F(XmasEventTest, AMistypedSwitchReadsOffForTheKillsAndStillRaisesToItsOwnRe
 }
 
 TEST_F(XmasEventTest, ASockRollTakesTheFirstEntriesOfASpreadListOfFiveTimesItsSize) {
-    const std::vector<std::shared_ptr<SockRewards>> rows = {SockRow("light", 1.f, 1),
-                                                            SockRow("heavy", 2.f, 2)};
+    const std::vector<std::shared_ptr<SockRewards>> rows = {XmasSockRow("light", 1.f, 1),
+                                                            XmasSockRow("heavy", 2.f, 2)};
     XmasManager& xmas = Build(rows);
     Host::Random::InitState(77);
     const auto expected = Tallowpine::Math::SpotifyRandom::ReturnRandomList(xmas.SockWeights(), 15, 100.f);
@@ -173,7 +173,7 @@ TEST_F(XmasEventTest, ASockRollTakesTheFirstEntriesOfASpreadListOfFiveTimesItsSi
 }
 
 TEST_F(XmasEventTest, OneRollOpensAtMostAThousandSocksAndNoneForZero) {
-    XmasManager& xmas = Build({SockRow("a", 1.f, 1), SockRow("b", 3.f, 2)});
+    XmasManager& xmas = Build({XmasSockRow("a", 1.f, 1), XmasSockRow("b", 3.f, 2)});
     EXPECT_EQ(xmas.RollSock(0), 0);
     EXPECT_TRUE(grants->amounts.empty());
     EXPECT_EQ(xmas.RollSock(1500), 1000);
