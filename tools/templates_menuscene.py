@@ -39,6 +39,23 @@ def _main_fields():
     return fields
 
 
+# (GiftGroupView field, object name) of the page's offer buttons.
+GIFT_BUTTONS = [
+    ("firstPurchaseButton", "FirstPurchase"), ("starterPkgButton", "StarterPackage"), ("beginnerPkgButton", "BeginnerPackage"),
+    ("bowPkgButton", "BowPackage"), ("hammerPkgButton", "HammerPackage"), ("limitedSale", "LimitedSale"),
+    ("skipInterstitialAds", "NoAds"),
+]
+
+
+def _gift_group():
+    # Every offer button starts hidden: the group shows those whose offer can be shown.
+    fields = OrderedDict((field, "Gifts/" + name) for field, name in GIFT_BUTTONS)
+    fields["limitSaleCountdown"] = "Gifts/LimitedSale/Countdown"
+    return _node("Gifts", [_component("GiftGroupView", **fields)],
+                 [_node(name, [_component("Image"), _component("Button")], [_text("Countdown")] if name == "LimitedSale" else [],
+                        active=False) for _, name in GIFT_BUTTONS])
+
+
 MAIN_VIEW = ("MainView", OrderedDict([
     ("name", "MainView"),
     ("components", [_component("Canvas"), _component("GraphicRaycaster"), _component("MainView", **_main_fields())]),
@@ -47,6 +64,7 @@ MAIN_VIEW = ("MainView", OrderedDict([
         _node("Buttons", [], [_menu_button("Buttons", name, [_text("Text")] if name == "Vip" else None) for _, name in MAIN_BUTTONS]),
         _node("MissionPanel", [_component("Image")], active=False),
         _node("ShopPanel", [_component("Image")], active=False),
+        _gift_group(),
     ]),
 ]))
 

@@ -65,9 +65,9 @@ struct XmasSave {
     std::map<std::string, bool> ClaimedXmasDailyGift;
     int XmasChargePoint = 0;
     std::map<std::string, bool> ClaimedXmasChargePoint;
-    NullableString XmasStartDate;  // set by the event manager; not written
+    NullableString XmasStartDate;  // day 0 of the event; kept, or every start would forget it
 };
-FRAMEWORK_SAVE_RECORD(XmasSave, ClaimedXmasDailyGift, XmasChargePoint, ClaimedXmasChargePoint)
+FRAMEWORK_SAVE_RECORD(XmasSave, ClaimedXmasDailyGift, XmasChargePoint, ClaimedXmasChargePoint, XmasStartDate)
 
 struct TutorialSave {
     bool CompleteFirstPlayAdventure = false;

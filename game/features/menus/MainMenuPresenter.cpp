@@ -8,6 +8,7 @@
 #include "framework/ui/NotifiableScenelet.h"
 #include "game/data/save/QuestRecords.h"
 #include "game/features/menus/MainMenuStandIns.h"
+#include "game/features/menus/TopMenuRewardPresenter.h"
 #include "game/features/menus/MenuScenePresenter.h"
 #include "game/features/menus/MenuStandIns.h"
 #include "game/features/quests/DailyRewardDialogs.h"

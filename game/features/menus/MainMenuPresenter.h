@@ -22,6 +22,7 @@ class GameStoreAdsManager;
 class IAdsManager;
 class PlayerData;
 class StoreManager;
+class StoreDatabase;
 class VipManager;
 namespace Save {
 struct TutorialSave;
@@ -41,6 +42,7 @@ struct MainMenuServices {
     GameModeManager* gameModeManager = nullptr;
     VipManager* vipManager = nullptr;
     StoreManager* storeManager = nullptr;
+    StoreDatabase* storeDatabase = nullptr;  // its purchases refresh the offer buttons
     GameStoreAdsManager* gameStoreAdsManager = nullptr;
     IAdsManager* adsManager = nullptr;
     Save::TutorialSave* tutorialSave = nullptr;
@@ -57,6 +59,7 @@ struct MainMenuServices {
     std::function<void(const std::string& content, const std::string& okText, std::function<void()> onOk)> showSignInGift;
     std::function<void(const std::vector<LootPtr>& rewards)> queueRewards;
     std::function<bool()> xmasEventEnabled;
+    std::function<int()> skipInterstitialAdsPackage;  // the remote no-ads package choice
     std::function<void(const std::string& address)> openUrl;
     // Forgets a pending hero try record; true when there was one.
     std::function<bool()> takeTryCharacterMemory;

@@ -12,6 +12,7 @@
 #include "game/features/menus/CharacterSelection.h"
 #include "game/features/menus/MainMenuPresenter.h"
 #include "game/features/menus/MainMenuStandIns.h"
+#include "game/features/menus/TopMenuRewardPresenter.h"
 #include "game/features/menus/MenuSceneController.h"
 #include "game/features/menus/MenuScenePresenter.h"
 #include "game/features/menus/MenuScreenStandIns.h"
@@ -92,7 +93,9 @@ void MenuScenePresenter::Initialize(Host::Behaviour& sceneController) {
     _mapSelection = services.buildMapSelection ? services.buildMapSelection(*this) : nullptr;
     if (_mapSelection.get()) _mapSelection->AllowBackTransition();
     _topBar = services.buildTopBar ? services.buildTopBar(*this, settings) : nullptr;
-    _mainMenu = std::make_shared<MainMenuPresenter>(*this, root, services.mainMenu, settings, std::make_shared<TopMenuRewardPresenter>(*this, root));
+    _mainMenu = std::make_shared<MainMenuPresenter>(*this, root, services.mainMenu, settings, std::make_shared<TopMenuRewardPresenter>(
+        *this, root, TopMenuRewardServices{.storeManager = services.mainMenu.storeManager, .storeDatabase = services.mainMenu.storeDatabase,
+                                           .skipInterstitialAdsPackage = services.mainMenu.skipInterstitialAdsPackage}));
     _mainMenu->AllowBackTransition();
     TransitionMap::SetBaseActivePresenter(*_mainMenu.get());
 

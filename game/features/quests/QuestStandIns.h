@@ -1,5 +1,5 @@
 #pragma once
-// Thin stand-ins for the seasonal event and the daily-reward dialogs, with the constructors start-up
+// Thin stand-ins for the sock dialog and the daily-reward dialogs, with the constructors start-up
 // hands them. When the module lands, delete this file and include its headers.
 
 #include <functional>
@@ -37,23 +37,6 @@ class ModalDialogManager;
 namespace Framework::Quests {
 
 using Tallowpine::Util::DateTime;
-
-class XmasManager {
-public:
-    XmasManager(const std::vector<std::shared_ptr<SockRewards>>& sockRows, PlayerData& playerData,
-                RewardsEffectManager& rewardsEffectManager, LootHandler& lootHandler, LootFactory& lootFactory,
-                const std::vector<std::shared_ptr<ChargePointRewards>>& chargePointRows)
-        : SockRows(sockRows), playerData_(playerData), rewardsEffectManager_(rewardsEffectManager), lootHandler_(lootHandler),
-          lootFactory_(lootFactory), ChargePointRows(chargePointRows) {}
-    std::vector<std::shared_ptr<SockRewards>> SockRows;
-    PlayerData& playerData_;
-    RewardsEffectManager& rewardsEffectManager_;
-    LootHandler& lootHandler_;
-    LootFactory& lootFactory_;
-    std::vector<std::shared_ptr<ChargePointRewards>> ChargePointRows;
-    // The seasonal event keeps its state in its record.
-    Save::XmasSave Record;
-};
 
 // ---- Dialogs the dialog facade opens ----
 

@@ -369,7 +369,18 @@ void AdventureStage::WinStage() {
         Bus::Messenger::Broadcast<int, int, int>("cadstage", static_cast<int>(_difficulty.get()), row->MapId, row->StageId);
         Bus::Messenger::Broadcast<int, const AdventureLevelData*, float>(
             "winad", static_cast<int>(Data::Constant::CurrentCharacter), row, _timer.get());
+        DropSeasonalWinLoot(*row);
     }
+}
+
+void AdventureStage::DropSeasonalWinLoot(const AdventureLevelData& row) {
+    const auto& seasonal = AdventureHooks().seasonalWinLoot;
+    const Items::LootDropFactory* drops = _lootDropFactory.get();
+    if (!seasonal || !drops) return;
+    const LootPtr loot = seasonal(row);
+    if (!loot || loot->LootType() == Data::LootType::Null) return;
+    if (const Items::IDropCreator* creator = drops->GetDropCreator(loot->LootType()))
+        creator->CreateDropObject(*loot, row.MonsterLevel, MonsterRarity::Legendary, _lastKillPosition);
 }
 
 Host::Task<void> AdventureStage::SuckNearbyItemBeforeShowUI(Host::CancellationToken token) {

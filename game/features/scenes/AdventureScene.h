@@ -188,6 +188,7 @@ protected:
     bool StageClear() const;
     bool LocalHeroDead() const;
     void WinStage();
+    void DropSeasonalWinLoot(const AdventureLevelData& row);
     void LoseStage();
     void EndStage();
     void SetupStagePlayer(Character::PlayerActor& player);

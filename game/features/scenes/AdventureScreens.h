@@ -8,6 +8,7 @@
 
 #include "framework/ui/BaseScenePresenter.h"
 #include "framework/ui/BaseViewPresenter.h"
+#include "game/features/items/Loot.h"
 #include "host/core/RuntimeOnly.h"
 
 namespace Framework::Character {
@@ -77,6 +78,8 @@ struct AdventureSceneHooks {
     // Fills what the stage events need of the hub: the chest rows, the item factory and icons,
     // the hero's battle data for another mastery.
     std::function<void(StageEventSources& sources)> fillStageEventSources;
+    // The seasonal event's drop for a won stage (its socks), or null when the event is off.
+    std::function<LootPtr(const AdventureLevelData& stage)> seasonalWinLoot;
 };
 AdventureSceneHooks& AdventureHooks();
 

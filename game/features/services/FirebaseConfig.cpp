@@ -209,6 +209,15 @@ bool FirebaseConfig::XmasEventEnabled() {
     throw std::invalid_argument("\"" + std::string(kXmasEnabled) + "\" holds \"" + text + "\", which is no boolean");
 }
 
+bool FirebaseConfig::XmasEventEnabledOrOff() {
+    try {
+        return XmasEventEnabled();
+    } catch (const std::exception& error) {
+        FirebaseConfigFile::LogFault("XmasEventEnabled", error);
+        return false;
+    }
+}
+
 Tallowpine::Util::DateTime FirebaseConfig::XmasEndDate() {
     try {
         const std::string text = FirebaseConfigFile::Read(kXmasEndDate);

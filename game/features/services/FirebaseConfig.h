@@ -110,6 +110,9 @@ public:
     // Throws std::invalid_argument for a word outside the boolean lists, and whatever the service
     // throws: the caller decides what a broken switch means.
     static bool XmasEventEnabled();
+    // For the switch's everyday readers (kills, stage wins, the main page): a switch that does not
+    // read is logged and reads off, so a mistyped value never breaks a broadcast.
+    static bool XmasEventEnabledOrOff();
     // The current UTC time when the text is no date.
     static Tallowpine::Util::DateTime XmasEndDate();
     // (None, costume) when the hero text is no hero's name or number; (Warrior, "Set6") when the

@@ -3,6 +3,7 @@
 #include "framework/ui/FrameworkDialogs.h"
 #include "game/core/ServiceLocator.h"
 #include "game/features/profile/PlayerData.h"
+#include "game/features/quests/XmasManager.h"
 #include "game/features/shop/ShopStandIns.h"
 #include "game/features/menus/MenuSceneController.h"
 #include "game/features/menus/MenuStandIns.h"
@@ -52,6 +53,11 @@ const bool kAdventureSceneHooksInstalled = [] {
             if (!current) co_return Framework::PlayerGameplayData{};
             co_return co_await Framework::PlayerGameplayData::CreateLocalPlayerData(*current, std::move(mastery));
         };
+    };
+    hooks.seasonalWinLoot = [](const Framework::AdventureLevelData& stage) -> Framework::LootPtr {
+        Framework::GameSceneManager* hub = AdventureHub();
+        if (!hub || !hub->XmasManager || !hub->XmasManager->IsEventDay()) return nullptr;
+        return hub->XmasManager->GetMapRewards(stage);
     };
     hooks.showYesNo = [](const std::string& text, const std::string& yes, const std::string& no, std::function<void()> onYes) {
         auto* dialog = Framework::DialogHelper::ShowYesNoDialog();

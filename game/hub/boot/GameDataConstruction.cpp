@@ -40,6 +40,8 @@
 #include "game/features/quests/DailyRewardManager.h"
 #include "game/features/quests/Achievements.h"
 #include "game/features/quests/QuestStandIns.h"
+#include "game/features/quests/XmasManager.h"
+#include "game/features/services/FirebaseConfig.h"
 #include "game/features/quests/Statistic.h"
 #include "game/features/quests/StatisticManager.h"
 #include "game/hub/boot/QuestHubServices.h"
@@ -393,8 +395,10 @@ void GameSceneManager::BuildData(ConstructionKind kind) {
     if (Step("73 AdsGiftManager", kind, kBareBuilds))
         AdsGiftManager = std::make_shared<Framework::AdsGiftManager>(*_adsManager, *LootFactory, *LootHandler, *StoreDatabase);
     if (Step("74 XmasManager", kind, kBareBuilds))
-        XmasManager = std::make_shared<Quests::XmasManager>(xmas.GetSheet<SockRewards>(), *PlayerData, *RewardsEffectManager, *LootHandler,
-                                                            *LootFactory, xmas.GetSheet<ChargePointRewards>());
+        XmasManager = std::make_shared<Quests::XmasManager>(
+            xmas.GetSheet<SockRewards>(), *PlayerData, MakeQuestServices(RewardsEffectManager, SaveLoadManager, iconDatabase), *LootHandler,
+            *LootFactory, xmas.GetSheet<ChargePointRewards>(),
+            Quests::XmasRemote{.Enabled = &FirebaseConfig::XmasEventEnabledOrOff, .EndDate = &FirebaseConfig::XmasEndDate});
 }
 
 // ---- Steps over the neighbour modules' objects ----

@@ -24,6 +24,7 @@
 #include "game/features/quests/DailyRewardManager.h"
 #include "game/features/quests/Achievements.h"
 #include "game/features/quests/QuestStandIns.h"
+#include "game/features/quests/XmasManager.h"
 #include "game/features/quests/Statistic.h"
 #include "game/features/quests/StatisticManager.h"
 #include "game/features/services/InAppUpdateManager.h"

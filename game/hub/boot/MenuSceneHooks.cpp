@@ -243,6 +243,8 @@ void FillMainMenuServices(Framework::GameSceneManager& hub, Framework::Menus::Ma
     page.gameModeManager = hub.GameModeManager.get();
     page.vipManager = hub.VipManager.get();
     page.storeManager = hub.StoreManager.get();
+    page.storeDatabase = hub.StoreDatabase.get();
+    page.skipInterstitialAdsPackage = [] { return static_cast<int>(FirebaseConfig::SkipInterstitialAdsPackage()); };
     page.gameStoreAdsManager = hub.GameStoreAdsManager.get();
     page.adsManager = hub.AdsManager();
     page.tutorialSave = hub.TutorialSave.get();
@@ -278,14 +280,7 @@ void FillMainMenuServices(Framework::GameSceneManager& hub, Framework::Menus::Ma
         if (auto effects = weak.lock()) effects->QueueLoot(&rewards);
     };
     // A mistyped remote switch reads as the event being off, never as a failed page.
-    page.xmasEventEnabled = [] {
-        try {
-            return FirebaseConfig::XmasEventEnabled();
-        } catch (const std::exception& e) {
-            Host::Log::Exception(std::string("The seasonal event's switch does not read: ") + e.what());
-            return false;
-        }
-    };
+    page.xmasEventEnabled = &FirebaseConfig::XmasEventEnabledOrOff;
     page.openUrl = &OpenMenuWebPage;
     // Read when the page shows: the memory of that moment.
     page.takeTryCharacterMemory = [&hub] {

@@ -9,6 +9,7 @@
 #include "game/features/quests/DailyRewardManager.h"
 #include "game/features/quests/Achievements.h"
 #include "game/features/quests/QuestStandIns.h"
+#include "game/features/quests/XmasManager.h"
 #include "game/features/quests/StatisticManager.h"
 #include "game/hub/save/Account.h"
 #include "game/hub/save/FeatureRecords.h"
@@ -124,9 +125,9 @@ void StatisticLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners&, bool) {
     Quests::StatisticManager::LoadAllStatistic(root.StatisticSave);
 }
 
-void XmasSaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) { root.XmasSave = hub.XmasManager->Record; }
+void XmasSaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) { root.XmasSave = hub.XmasManager->save; }
 
-void XmasLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool) { hub.XmasManager->Record = root.XmasSave; }
+void XmasLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool) { hub.XmasManager->save = root.XmasSave; }
 
 // ---- the live records the hub holds ----
 

@@ -15,6 +15,8 @@
 #include "game/features/menus/CharacterSelection.h"
 #include "game/features/menus/MainMenuPresenter.h"
 #include "game/features/menus/MainMenuStandIns.h"
+#include "game/features/menus/TopMenuRewardPresenter.h"
+#include "game/features/shop/store/ThinOfferItems.h"
 #include "game/features/menus/MenuSceneController.h"
 #include "game/features/menus/MenuScenePresenter.h"
 #include "game/features/menus/MenuStandIns.h"
@@ -109,7 +111,7 @@ protected:
     void OnArenaClick() { events.push_back("arena_click"); }
 
     // The menu scene with a full main page; every button's red dot counts its checks.
-    Menus::MenuScenePresenter& Enter() {
+    Menus::MenuScenePresenter& Enter(bool withGifts = false) {
         controller = &Host::GameObject::Create("MenuSceneController").AddComponent<MenuSceneController>();
         Host::GameObject& ui = Host::GameObject::CreateWithRect("MenuUI");
         Host::GameObject& main = Host::GameObject::CreateWithRect("Main", &ui.transform());
@@ -124,6 +126,7 @@ protected:
         view->_playerLevelText = &Host::GameObject::CreateWithRect("Level", &main.transform()).AddComponent<Host::UI::Text>();
         view->_vipText = &Host::GameObject::CreateWithRect("Vip", &main.transform()).AddComponent<Host::UI::Text>();
         view->_expBar = &Host::GameObject::CreateWithRect("Exp", &main.transform()).AddComponent<Host::UI::Image>();
+        if (withGifts) gifts = &AddGiftGroup();
         auto& menu = ui.AddComponent<Menus::MenuScenePresenter>();
         for (auto [loader, key] : std::initializer_list<std::pair<Host::Handle<Tallowpine::UI::AsyncViewLoader> Menus::MenuScenePresenter::*, const char*>>{
                  {&Menus::MenuScenePresenter::_arenaLoader, "ui/Arena"},
@@ -144,6 +147,25 @@ protected:
         controller->Enter();
         return menu;
     }
+    // The offer group beside the page, with its seven buttons shown and a countdown.
+    Menus::GiftGroupView& AddGiftGroup() {
+        Host::GameObject& group = Host::GameObject::CreateWithRect("Gifts", &view->transform());
+        auto& gifts = group.AddComponent<Menus::GiftGroupView>();
+        using G = Menus::GiftGroupView;
+        for (G::ButtonHandle G::*field : {&G::firstPurchaseButton, &G::starterPkgButton, &G::beginnerPkgButton, &G::bowPkgButton,
+                                          &G::hammerPkgButton, &G::limitedSale, &G::skipInterstitialAds})
+            gifts.*field = &Host::GameObject::CreateWithRect("Offer", &group.transform()).AddComponent<Host::UI::Button>();
+        gifts.limitSaleCountdown = &Host::GameObject::CreateWithRect("Countdown", &group.transform()).AddComponent<Host::UI::Text>();
+        services.storeManager = hub->StoreManager.get();
+        services.storeDatabase = hub->StoreDatabase.get();
+        return gifts;
+    }
+    static bool Shown(const Menus::GiftGroupView::ButtonHandle& button) { return button->gameObject().activeSelf(); }
+    Menus::TopMenuRewardPresenter& Gifts() {
+        std::shared_ptr<Menus::TopMenuRewardPresenter> gifts;
+        EXPECT_TRUE(Page().TryGetChild(gifts));
+        return *gifts;
+    }
     Menus::MainMenuPresenter& Page() { return *controller->ScenePresenter()->GetViewPresenter<Menus::MainMenuPresenter>(); }
     void Unlock(GameMode mode) { modes.GetGameMode(mode)->SetUnlock(true); }
     static void Click(const MainView::MenuButtonHandle& button) { button->_button->onClick.Invoke(); }
@@ -158,6 +180,7 @@ protected:
     MenuTest::MemoryHub* memoryHub = nullptr;
     MenuSceneController* controller = nullptr;
     MainView* view = nullptr;
+    Menus::GiftGroupView* gifts = nullptr;
     GameModeManager modes;
     Save::TutorialSave tutorial;
     Menus::MainMenuServices services;
@@ -357,6 +380,61 @@ TEST_F(MainMenuTest, TheMainMenuSettingsOpenThePrivacyPolicyFromTheCommunityButt
     EXPECT_EQ(opened, std::vector<std::string>{Menus::MainMenuSettingsPresenter::kPrivacyPolicyAddress});
     ASSERT_TRUE(settings->Community());
     EXPECT_TRUE(settings->Community()->IsChildPresenter());
+}
+
+TEST_F(MainMenuTest, OnlyTheWarriorSeesTheBowAndHammerOffersAndThinOffersStayHidden) {
+    Enter(true);
+    EXPECT_TRUE(Shown(gifts->bowPkgButton));
+    EXPECT_TRUE(Shown(gifts->hammerPkgButton));
+    for (const Menus::GiftGroupView::ButtonHandle* thin : {&gifts->firstPurchaseButton, &gifts->starterPkgButton, &gifts->beginnerPkgButton,
+                                                           &gifts->limitedSale, &gifts->skipInterstitialAds})
+        EXPECT_FALSE(Shown(*thin));
+    for (const auto hero : {Data::CharacterType::Witch, Data::CharacterType::Fighter}) {
+        Data::Constant::CurrentCharacter = hero;
+        Gifts().RefreshButtons();
+        EXPECT_FALSE(Shown(gifts->bowPkgButton));
+        EXPECT_FALSE(Shown(gifts->hammerPkgButton));
+    }
+}
+
+TEST_F(MainMenuTest, APurchaseWhileThePageShowsRefreshesEveryOfferButtonAndNotOnceItHides) {
+    Enter(true);
+    ASSERT_TRUE(Shown(gifts->bowPkgButton));
+    gifts->starterPkgButton->gameObject().SetActive(true);
+    Data::Constant::CurrentCharacter = Data::CharacterType::Witch;
+    hub->StoreDatabase->OnPurchaseSuccess.Invoke(nullptr);
+    EXPECT_FALSE(Shown(gifts->bowPkgButton));
+    EXPECT_FALSE(Shown(gifts->starterPkgButton));
+
+    Page().Hide();
+    Data::Constant::CurrentCharacter = Data::CharacterType::Warrior;
+    hub->StoreDatabase->OnPurchaseSuccess.Invoke(nullptr);
+    EXPECT_FALSE(Shown(gifts->bowPkgButton));
+}
+
+TEST_F(MainMenuTest, TheSaleCountdownReadsZeroWithoutAResetTimeAndTheFirstPurchaseClaimHidesItsButton) {
+    Enter(true);
+    Page().Execute();
+    EXPECT_EQ(gifts->limitSaleCountdown->text(), "0 seconds");
+    gifts->firstPurchaseButton->gameObject().SetActive(true);
+    Tallowpine::EventSystem::Messenger::Broadcast("claimFirstPurchase");
+    EXPECT_FALSE(Shown(gifts->firstPurchaseButton));
+}
+
+TEST_F(MainMenuTest, TheRemoteNoAdsChoicePicksWhichPackageTheButtonStandsFor) {
+    // 1 (also the reader's fallback) stands for the first package, any other value for the second.
+    services.skipInterstitialAdsPackage = [] { return 1; };
+    Enter(true);
+    EXPECT_NE(Gifts().skipInterstitialAdsStoreItem1, nullptr);
+    EXPECT_EQ(Gifts().skipInterstitialAdsStoreItem2, nullptr);
+    services.skipInterstitialAdsPackage = [] { return 3; };
+    auto next = std::make_shared<Menus::TopMenuRewardPresenter>(*controller->ScenePresenter(), view->transform(),
+        Menus::TopMenuRewardServices{.storeManager = hub->StoreManager.get(),
+                                                                    .storeDatabase = hub->StoreDatabase.get(),
+                                                                    .skipInterstitialAdsPackage = services.skipInterstitialAdsPackage});
+    next->Inititalize();
+    EXPECT_EQ(next->skipInterstitialAdsStoreItem1, nullptr);
+    EXPECT_NE(next->skipInterstitialAdsStoreItem2, nullptr);
 }
 
 }  // namespace

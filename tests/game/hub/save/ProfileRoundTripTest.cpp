@@ -4,6 +4,7 @@
 #include "tests/game/features/items/ItemTestSupport.h"
 #include "game/features/quests/DailyRewardManager.h"
 #include "game/features/quests/QuestStandIns.h"
+#include "game/features/quests/XmasManager.h"
 #include "game/features/progression/CraftingStandIns.h"
 #include "game/features/progression/crafting/CraftingManager.h"
 #include "game/features/progression/crafting/CraftingDatabase.h"
@@ -118,7 +119,7 @@ void Play(GameSceneManager& hub) {
     hub.DailyQuestManager->PointController().ActivePointRewards()[0]->Receive = true;
     hub.DailyQuestManager->PointController().SetPoint(25);
     hub.DailyRewardManager->rewards[0].SetTaken(true);
-    hub.XmasManager->Record.XmasChargePoint = 6;
+    hub.XmasManager->save.XmasChargePoint = 6;
     hub.TutorialSave->CompleteFirstPlayAdventure = true;
     *hub.SettingSave = {0.3f, 0.6f, SystemLanguage::Korean};
     hub.UserAnalyticSave->ShowStarterPackCount = 2;

@@ -1,6 +1,7 @@
 // The progression's records: a new game's set-up, and what the loaders make of old or odd records.
 
 #include "game/features/quests/QuestStandIns.h"
+#include "game/features/quests/XmasManager.h"
 #include "game/features/progression/CraftingStandIns.h"
 #include "game/features/progression/crafting/CraftingManager.h"
 #include "game/hub/save/FeatureRecords.h"
@@ -184,7 +185,7 @@ TEST_F(ProgressionRecordsTest, ALaterRecordWithoutMapsStartsTheMapsAfreshAndKeep
 TEST_F(ProgressionRecordsTest, AnUnknownCraftingJobIsSkippedAndTheLoadersAfterItStillRun) {
     manager_->Load();
     hub_->PlayerData->CurrencyBag.SetAmount(Data::CurrencyType::Gem, 12);
-    hub_->XmasManager->Record.XmasChargePoint = 9;
+    hub_->XmasManager->save.XmasChargePoint = 9;
     manager_->Save();
     // A file with a job this build does not have.
     Json file = SaveStore::Read("Save-2", SettingsForVersion(2));
@@ -202,7 +203,7 @@ TEST_F(ProgressionRecordsTest, AnUnknownCraftingJobIsSkippedAndTheLoadersAfterIt
     EXPECT_FALSE(log.ContainsSubstring("failed"));
     EXPECT_EQ(hub_->CraftingManager->JobExpHandlerTable.at("Weapon")->TotalAmount(), 250);
     EXPECT_EQ(hub_->CraftingManager->CraftEnergy.Capacity(), 3 + 1 + 1 + 1 + 50);  // the job levels and 50
-    EXPECT_EQ(hub_->XmasManager->Record.XmasChargePoint, 9);  // the last loader ran
+    EXPECT_EQ(hub_->XmasManager->save.XmasChargePoint, 9);  // the last loader ran
     manager_->Save();
     EXPECT_FALSE(SaveStore::Read("Save-2", SettingsForVersion(2)).at("CraftingSave").at("CraftExpTable").contains("Tailor"));
 }

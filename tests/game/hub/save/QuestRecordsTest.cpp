@@ -1,6 +1,7 @@
 // The quest, reward, event and setting records, and the account.
 
 #include "game/features/quests/QuestStandIns.h"
+#include "game/features/quests/XmasManager.h"
 #include "game/features/arena/ArenaManager.h"
 #include "framework/util/CultureDateText.h"
 #include "game/features/quests/DailyRewardManager.h"
@@ -141,6 +142,24 @@ TEST_F(SaveFixture, TheArenaRecordRoundTripsThroughItsManager) {
     EXPECT_TRUE(arena.NeedRefreshNewCompetitor);
     EXPECT_EQ(arena.LastResetDailyRewardDateTime, last);
     EXPECT_EQ(root.ArenaSave.LastSeason, 0);
+}
+
+TEST_F(SaveFixture, TheEventsStartDateSurvivesASaveAndARestartAndAnOlderFileReadsItEmpty) {
+    manager_->Load();
+    hub_->XmasManager->save.XmasStartDate = std::string("2025-12-20T00:00:00");
+    hub_->XmasManager->save.XmasChargePoint = 7;
+    manager_->Save();
+    hub_->XmasManager->save = {};
+    manager_->Load();
+    EXPECT_EQ(hub_->XmasManager->save.XmasStartDate, std::optional<std::string>("2025-12-20T00:00:00"));
+    EXPECT_EQ(hub_->XmasManager->save.XmasChargePoint, 7);
+
+    Json older = Json(SaveRootVer0{});
+    older["XmasSave"] = {{"ClaimedXmasDailyGift", Json::object()}, {"XmasChargePoint", 4}, {"ClaimedXmasChargePoint", Json::object()}};
+    SaveStore::Write("Save-2", older, SettingsForVersion(2));
+    manager_->Load();
+    EXPECT_FALSE(hub_->XmasManager->save.XmasStartDate.has_value());
+    EXPECT_EQ(hub_->XmasManager->save.XmasChargePoint, 4);
 }
 
 }  // namespace
