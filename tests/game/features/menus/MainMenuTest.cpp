@@ -386,8 +386,9 @@ TEST_F(MainMenuTest, OnlyTheWarriorSeesTheBowAndHammerOffersAndThinOffersStayHid
     Enter(true);
     EXPECT_TRUE(Shown(gifts->bowPkgButton));
     EXPECT_TRUE(Shown(gifts->hammerPkgButton));
+    // The no-ads package is a real offer now; the others are still never offered.
     for (const Menus::GiftGroupView::ButtonHandle* thin : {&gifts->firstPurchaseButton, &gifts->starterPkgButton, &gifts->beginnerPkgButton,
-                                                           &gifts->limitedSale, &gifts->skipInterstitialAds})
+                                                           &gifts->limitedSale})
         EXPECT_FALSE(Shown(*thin));
     for (const auto hero : {Data::CharacterType::Witch, Data::CharacterType::Fighter}) {
         Data::Constant::CurrentCharacter = hero;
