@@ -25,7 +25,7 @@
 #include "game/data/save/QuestRecords.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/services/FirebaseConfig.h"
-#include "game/features/services/FirebaseEventListener.h"
+#include "game/hub/boot/FirebaseEventListener.h"
 #include "game/features/shop/ShopStandIns.h"
 #include "game/hub/save/SaveContracts.h"
 #include "game/features/shop/UserAnalyzer.h"
