@@ -29,6 +29,8 @@
 #include "host/core/TypeRegistry.h"
 #include "host/io/Files.h"
 #include "host/log/Log.h"
+#include "host/platform/Device.h"
+#include "host/platform/Platform.h"
 #include "host/prefs/Preferences.h"
 #include "host/save/SaveGameStore.h"
 #include "host/time/Time.h"
@@ -102,6 +104,22 @@ std::string SceneName(const Tallowpine::SceneManagement::ISceneController& contr
     return Host::TypeRegistry::ShortName(typeid(controller));
 }
 
+// The desktop this program runs on counts as connected: every echo answers at once, so the
+// connectivity check never stops the game. --offline keeps the headless phone without a network.
+class DesktopEcho : public Host::Platform::IEcho {
+public:
+    std::shared_ptr<const Host::Platform::EchoRequest> Send(std::string_view) override {
+        return std::make_shared<const Host::Platform::EchoRequest>(Host::Platform::EchoRequest{.done = true, .roundTripMilliseconds = 1});
+    }
+};
+
+void RunAsConnectedDesktop() {
+    auto network = std::make_shared<Host::Platform::OfflineConnectivity>();
+    network->reachability = Host::Platform::NetworkReachability::ViaLocalAreaNetwork;
+    Host::Platform::Set<Host::Platform::IConnectivity>(network);
+    Host::Platform::Set<Host::Platform::IEcho>(std::make_shared<DesktopEcho>());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -112,6 +130,7 @@ int main(int argc, char** argv) {
     bool realtime = false;
     bool noTap = false;
     bool play = false;
+    bool offline = false;
     std::uint32_t seed = 1;
     // What each option's value must be, said the same way whatever the fault.
     constexpr const char* kDataNeeds = "--data needs a folder name";
@@ -125,6 +144,8 @@ int main(int argc, char** argv) {
         ->type_name("DIR");
     app.add_option("--frames", framesText, "Stop after this many frames (a whole number of at least 1)")->type_name("N");
     app.add_flag("--realtime", realtime, "Step frames in real time instead of as fast as possible");
+    app.add_flag("--offline", offline,
+                 "Run as a phone without a network: the game stops under its reconnecting overlay");
     app.add_flag("--no-tap", noTap, "Stop at the title screen instead of tapping to play");
     CLI::Option* playOption = app.add_flag(
         "--play", play,
@@ -181,6 +202,8 @@ int main(int argc, char** argv) {
         std::cerr << "error: " << error.what() << "\n";
         return kStartupFailed;
     }
+
+    if (!offline) RunAsConnectedDesktop();
 
     auto printer = std::make_shared<WarningPrinter>();
     Host::Log::AddSink(printer);

@@ -27,6 +27,15 @@ foreach(rpg_muted_account IN LISTS RPG_ANALYTICS_MUTED_ACCOUNTS)
     endif()
     string(APPEND RPG_ANALYTICS_MUTED_ACCOUNTS_TEXT "\"${rpg_muted_account}\", ")
 endforeach()
+# The two resolver addresses the connectivity check pings, in order: one provider's primary and
+# secondary public DNS resolvers (numeric IPv4).
+set(RPG_CONNECTIVITY_PRIMARY_ADDRESS "8.8.8.8" CACHE STRING "First address the connectivity check pings")
+set(RPG_CONNECTIVITY_SECONDARY_ADDRESS "8.8.4.4" CACHE STRING "Second address the connectivity check pings")
+foreach(rpg_ping_address IN ITEMS "${RPG_CONNECTIVITY_PRIMARY_ADDRESS}" "${RPG_CONNECTIVITY_SECONDARY_ADDRESS}")
+    if(NOT rpg_ping_address MATCHES "^[0-9]+\\.[0-9]+\\.[0-9]+\\.[0-9]+$")
+        message(FATAL_ERROR "The connectivity check's addresses must be numeric IPv4: \"${rpg_ping_address}\"")
+    endif()
+endforeach()
 configure_file(${CMAKE_CURRENT_SOURCE_DIR}/features/services/PlatformBuildSettings.h.in
                ${CMAKE_CURRENT_BINARY_DIR}/generated/game/features/services/PlatformBuildSettings.h @ONLY)
 target_include_directories(rpg_game PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/generated)

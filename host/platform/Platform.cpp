@@ -38,6 +38,7 @@ template <> struct Default<IPurchaseVerifier> { using Type = OfflinePurchaseVeri
 template <> struct Default<IToasts> { using Type = OfflineToasts; };
 template <> struct Default<IDeviceIdentifier> { using Type = OfflineDeviceIdentifier; };
 template <> struct Default<IConnectivity> { using Type = OfflineConnectivity; };
+template <> struct Default<IEcho> { using Type = OfflineEcho; };
 }  // namespace
 
 namespace detail {
@@ -60,6 +61,7 @@ template ServiceSlot<IPurchaseVerifier>& SlotOf<IPurchaseVerifier>();
 template ServiceSlot<IToasts>& SlotOf<IToasts>();
 template ServiceSlot<IDeviceIdentifier>& SlotOf<IDeviceIdentifier>();
 template ServiceSlot<IConnectivity>& SlotOf<IConnectivity>();
+template ServiceSlot<IEcho>& SlotOf<IEcho>();
 }  // namespace detail
 
 void ResetAll() {
@@ -77,6 +79,7 @@ void ResetAll() {
     detail::SlotOf<IToasts>().Reset();
     detail::SlotOf<IDeviceIdentifier>().Reset();
     detail::SlotOf<IConnectivity>().Reset();
+    detail::SlotOf<IEcho>().Reset();
 }
 
 // Analytics.

@@ -171,7 +171,7 @@ void AdventureVictoryPresenter::ProcessExp() {
     Items::LootBag* bag = _lootBag ? _lootBag() : nullptr;
     const float playerExp = bag ? bag->PlayerExp() : 0.f;
     const float masteryExp = bag ? bag->MasteryExp() : 0.f;
-    Tallowpine::EventSystem::Messenger::Broadcast<float, std::string>("gainExp", playerExp, "Adventure");
+    Tallowpine::EventSystem::Messenger::Broadcast<float, const std::string&>("gainExp", playerExp, std::string("Adventure"));
     if (_playerData) {
         ExpHandler& exp = _playerData->CharacterExpHandler();
         if (playerExp > 0.f) exp.Add(playerExp, true);

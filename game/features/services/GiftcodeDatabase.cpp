@@ -14,10 +14,10 @@ GiftcodeDatabase::GiftcodeDatabase(const std::vector<std::shared_ptr<GiftcodeRew
     }
 }
 
-const GiftcodeRewardData& GiftcodeDatabase::GetGiftcodeReward(std::string_view id) const {
+const GiftcodeRewardData& GiftcodeDatabase::GetRewardData(std::string_view id) const {
     if (const auto it = rows_.find(id); it != rows_.end()) return *it->second;
     Host::Log::Error("Giftcode reward Id does not exist " + std::string(id));
-    return GiftcodeRewardData::Empty();
+    return NullInstance();
 }
 
 }  // namespace Framework

@@ -17,8 +17,10 @@ public:
     explicit GiftcodeDatabase(const std::vector<std::shared_ptr<GiftcodeRewardData>>& rows);
 
     // The reward row of that id; an unknown id logs "Giftcode reward Id does not exist " + id and
-    // gives the shared empty row.
-    const GiftcodeRewardData& GetGiftcodeReward(std::string_view id) const;
+    // gives NullInstance.
+    const GiftcodeRewardData& GetRewardData(std::string_view id) const;
+    // The one shared empty row: no id, no rewards.
+    static const GiftcodeRewardData& NullInstance() { return GiftcodeRewardData::Empty(); }
 
 private:
     std::map<std::string, std::shared_ptr<const GiftcodeRewardData>, std::less<>> rows_;

@@ -1,7 +1,11 @@
 #pragma once
-// The connectivity watch behind the no-internet overlay: it asks the device's connectivity every
-// few seconds of real time and tells its listeners when the answer changes.
+// The connectivity watch behind the no-internet overlay: every few seconds of real time it pings
+// two resolver addresses in turn and tells its listeners the first result, then every change.
 
+#include <memory>
+#include <string_view>
+
+#include "game/features/services/Ping.h"
 #include "host/deferred/CancellationToken.h"
 #include "host/deferred/Task.h"
 #include "host/events/MulticastEvent.h"
@@ -11,33 +15,39 @@ namespace Framework {
 class IInternetChecker {
 public:
     virtual ~IInternetChecker() = default;
-    // Checks now and then every kCheckInterval, until called again or the checker dies; start it
-    // without waiting (Forget). A loop already running on this checker stops first.
-    virtual Host::Task<> MonitorInternetConnection() = 0;
-    virtual bool IsConnected() const = 0;
-
+    virtual bool Connected() const = 0;
     Host::MulticastEvent<bool> OnConnectionStatusChange;  // online
+    // True as soon as one address answers within timeoutSeconds; false when both fail.
+    virtual Host::Task<bool> IsOnlineAsync(float timeoutSeconds) = 0;
+    // Starts the checking loop and returns at once; a loop already running on this checker ends
+    // at its next wait.
+    virtual void MonitorInternetConnection() = 0;
 };
 
 class InternetChecker : public IInternetChecker {
 public:
-    static constexpr double kCheckInterval = 3.0;  // seconds of real time
+    // The build's two resolver addresses, pinged in this order.
+    static const std::string_view (&Addresses())[2];
+    static constexpr float CheckInterval = 5.f;  // seconds of real time between checks
+    static constexpr float kPingTimeout = 2.f;
 
-    InternetChecker() = default;
+    explicit InternetChecker(std::shared_ptr<IPing> ping = std::make_shared<Ping>()) : _ping(std::move(ping)) {}
     InternetChecker(const InternetChecker&) = delete;
     InternetChecker& operator=(const InternetChecker&) = delete;
-    ~InternetChecker() override { monitoring_.Cancel(); }
+    ~InternetChecker() override { _cts.Cancel(); }
 
-    Host::Task<> MonitorInternetConnection() override;
-    // Starts as connected: the first offline answer is a change and is told.
-    bool IsConnected() const override { return connected_; }
+    bool Connected() const override { return _connected; }
+    Host::Task<bool> IsOnlineAsync(float timeoutSeconds) override;
+    void MonitorInternetConnection() override;
 
 private:
     Host::Task<> Monitor(Host::CancellationToken token);
-    bool CheckOnce();
+    void SetConnected(bool online);
 
-    Host::CancellationTokenSource monitoring_;
-    bool connected_ = true;
+    bool _firstChecked = false;
+    bool _connected = false;
+    std::shared_ptr<IPing> _ping;
+    Host::CancellationTokenSource _cts;
 };
 
 }  // namespace Framework

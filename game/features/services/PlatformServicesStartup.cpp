@@ -5,7 +5,6 @@
 #include <string>
 
 #include "game/features/services/FirebaseConfig.h"
-#include "game/features/services/FirebaseEventListener.h"
 #include "game/features/services/PlatformBuildSettings.h"
 #include "host/core/MainThreadQueue.h"
 #include "host/deferred/TaskLoop.h"
@@ -29,22 +28,20 @@ std::string Prefixed(std::string_view text) { return std::string(PlatformService
 // The part of the start-up that touches the hub, the event bus and the remote configuration:
 // main thread only.
 void OnDependenciesChecked(Platform::DependencyStatus status,
-                           const std::function<void(std::shared_ptr<FirebaseEventListener>)>& onBridge) {
+                           const std::function<void()>& onAvailable) {
     if (status != Platform::DependencyStatus::Available) {
         Host::Log::Error(Prefixed("Could not resolve all analytics dependencies: status ") +
                          (status == Platform::DependencyStatus::Unavailable ? "Unavailable" : "unknown"));
         return;
     }
     Host::Log::Info(Prefixed("Analytics started"));
-    auto bridge = std::make_shared<FirebaseEventListener>();
-    bridge->StartListeners();
-    if (onBridge) onBridge(std::move(bridge));
+    if (onAvailable) onAvailable();
     Host::TaskLoop::Run(PlatformServicesStartup::InitializeFirebaseConfig()).Forget();
 }
 
 }  // namespace PlatformServicesStartupFile
 
-void PlatformServicesStartup::InitializeFirebase(std::function<void(std::shared_ptr<FirebaseEventListener>)> onBridge) {
+void PlatformServicesStartup::InitializeFirebase(std::function<void()> onAvailable) {
     using PlatformServicesStartupFile::Prefixed;
     try {
         auto& revenue = Platform::Get<Platform::IAdRevenueAnalytics>();
@@ -55,11 +52,11 @@ void PlatformServicesStartup::InitializeFirebase(std::function<void(std::shared_
     }
     try {
         Platform::Get<Platform::IAnalytics>().CheckAndFixDependencies(
-            [onBridge = std::move(onBridge)](Platform::DependencyStatus status) {
+            [onAvailable = std::move(onAvailable)](Platform::DependencyStatus status) {
                 // The event bus has no lock: the work goes to the main thread before it starts.
-                Host::MainThreadQueue::Post([onBridge, status] {
+                Host::MainThreadQueue::Post([onAvailable, status] {
                     try {
-                        PlatformServicesStartupFile::OnDependenciesChecked(status, onBridge);
+                        PlatformServicesStartupFile::OnDependenciesChecked(status, onAvailable);
                     } catch (const std::exception& error) {
                         Host::Log::Error(Prefixed("Analytics start-up failed: ") + error.what());
                     }

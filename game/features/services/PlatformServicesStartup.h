@@ -14,17 +14,15 @@
 
 namespace Framework {
 
-class FirebaseEventListener;
-
 class PlatformServicesStartup {
 public:
     static constexpr std::string_view kLogPrefix = "Log::: ";
 
     // The ad-revenue service, then the analytics library's check. The check may answer on another
     // thread: what it starts runs on the main thread, from the queue at the next frame start.
-    // When available: a new analytics bridge with its listeners, handed to onBridge, then the
-    // remote configuration (InitializeFirebaseConfig) left running. Otherwise nothing is made.
-    static void InitializeFirebase(std::function<void(std::shared_ptr<FirebaseEventListener>)> onBridge);
+    // When available: onAvailable (the hub makes its analytics bridge and starts its listeners),
+    // then the remote configuration (InitializeFirebaseConfig) left running. Otherwise nothing.
+    static void InitializeFirebase(std::function<void()> onAvailable);
     // The defaults asset's pairs handed to the service, a fetch that always asks the server, then
     // the activation, logged as "Log::: Active fetched True/False". A failing step is logged and
     // ends the routine; the values in force stay.

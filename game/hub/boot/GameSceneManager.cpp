@@ -70,6 +70,8 @@
 #include "game/features/services/FirebaseConfig.h"
 #include "game/features/services/GiftcodeDatabase.h"
 #include "game/features/services/InternetChecker.h"
+#include "game/features/services/NoInternetCanvas.h"
+#include "game/hub/boot/FirebaseEventListener.h"
 #include "game/features/shop/AdsGiftManager.h"
 #include "game/features/shop/IAdsManager.h"
 #include "host/app/Application.h"
@@ -356,6 +358,12 @@ void GameSceneManager::OnPause(bool pause) {
     SaveLoadManager->Save();
 }
 
+void GameSceneManager::StartAnalyticsBridge() {
+    if (_firebaseEventListener) return;
+    _firebaseEventListener = std::make_shared<FirebaseEventListener>(*this);
+    _firebaseEventListener->StartListeners();
+}
+
 void GameSceneManager::StartChangeScene() {
     BaseSceneManager::StartChangeScene();
     if (ResourceAssetCache) ResourceAssetCache->Clear();
@@ -364,7 +372,7 @@ void GameSceneManager::StartChangeScene() {
 
 void GameSceneManager::OnLoadSceneComplete() {
     BaseSceneManager::OnLoadSceneComplete();
-    if (_internetChecker) _internetChecker->MonitorInternetConnection().Forget();
+    if (_internetChecker) _internetChecker->MonitorInternetConnection();
     if (DoneLoading && SettingSave && localization_) localization_->SetLanguage(static_cast<Tallowpine::Localization::SystemLanguage>(SettingSave->CurrentLanguage));
 }
 
@@ -395,7 +403,7 @@ void GameSceneManager::OnConnectionStatusChanged(bool online) {
         return;
     }
     if (viewNoInternet) return;  // one overlay at a time
-    Host::Handle<Host::GameObject> prefabHandle = Host::TemplateRegistry::Get("UI/UI_No_Internet");
+    Host::Handle<Host::GameObject> prefabHandle = Host::TemplateRegistry::Get(NoInternetCanvas::kTemplateKey);
     Host::GameObject* prefab = prefabHandle.get();
     if (!prefab) return;  // a missing overlay is ignored
     auto* controller = ServiceLocator::SceneController();

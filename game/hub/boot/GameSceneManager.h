@@ -164,6 +164,8 @@ public:
     bool DoneLoading = false;
     std::shared_ptr<DialogHelper> _dialogHelper;
     std::shared_ptr<FirebaseEventListener> _firebaseEventListener;
+    // The analytics start's continuation: a bridge over this hub with its listeners (once).
+    void StartAnalyticsBridge();
     std::shared_ptr<IInternetChecker> _internetChecker;
     Host::MulticastEvent<GameSceneManager&> AfterLoadSaveGameEvent;
     Host::Handle<Host::Transform> viewNoInternet;

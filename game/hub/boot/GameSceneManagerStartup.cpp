@@ -52,7 +52,7 @@
 #include "game/core/ServiceLocator.h"
 #include "game/data/tables/EnumCollection.h"
 #include "game/features/menus/UnlockFeatures.h"
-#include "game/features/services/FirebaseEventListener.h"
+#include "game/hub/boot/FirebaseEventListener.h"
 #include "game/features/services/PlatformServicesStartup.h"
 #include "game/features/services/InAppUpdateManager.h"
 #include "game/features/services/RateManager.h"

@@ -9,6 +9,7 @@
 #include "game/core/ServiceLocator.h"
 #include "game/features/menus/SettingsPresenter.h"
 #include "host/audio/Audio.h"
+#include "game/features/services/NoInternetCanvas.h"
 #include "game/features/shop/MediationAdsManager.h"
 #include "game/features/items/ui/LootInfoDialogs.h"
 #include "game/features/items/ui/RewardDialogs.h"
@@ -129,6 +130,7 @@ void GameScenes::Register() {
     AdsRewardsDialog::RegisterTemplate();
     ShopBuyDialogTemplates::Register();
     Quests::AchievementNotificationDialog::RegisterTemplate();
+    NoInternetCanvas::RegisterTemplate();
     Host::TemplateRegistry::Register(kStartupLoading, [](Host::GameObject& root) {
         auto& screen = root.AddComponent<StartupToMenuLoadingScene>();
         auto& art = Host::GameObject::CreateWithRect("Character", &root.transform());

@@ -8,7 +8,7 @@
 #include "game/data/save/QuestRecords.h"
 #include "game/data/sheets/RSDAsset.h"
 #include "game/features/shop/ShopStandIns.h"
-#include "game/features/services/FirebaseEventListener.h"
+#include "game/hub/boot/FirebaseEventListener.h"
 #include "game/features/services/PlatformServicesStartup.h"
 #include "host/app/Application.h"
 #include "game/hub/boot/HubRef.h"
@@ -119,8 +119,8 @@ Host::Task<void> StartupSceneController::LoadingRoutine() {
     try {
         Mark(StartupStage::PlatformServices);
         const Host::Handle<GameSceneManager> kept(hub);
-        PlatformServicesStartup::InitializeFirebase([kept](std::shared_ptr<FirebaseEventListener> bridge) {
-            if (GameSceneManager* h = kept.get()) h->_firebaseEventListener = std::move(bridge);
+        PlatformServicesStartup::InitializeFirebase([kept] {
+            if (GameSceneManager* h = kept.get()) h->StartAnalyticsBridge();
         });
         PlatformServicesStartup::InitializeFacebook();
         PlatformServicesStartup::InitializeAdjust();

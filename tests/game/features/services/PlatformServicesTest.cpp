@@ -2,15 +2,14 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
 #include "framework/events/Messenger.h"
 #include "game/features/services/FirebaseConfig.h"
-#include "game/features/services/FirebaseEventListener.h"
 #include "game/features/services/GiftcodeDatabase.h"
 #include "game/features/services/InAppUpdateManager.h"
-#include "game/features/services/InternetChecker.h"
 #include "game/features/services/PlatformServicesStartup.h"
 #include "host/core/Engine.h"
 #include "host/log/Log.h"
@@ -57,10 +56,12 @@ public:
 TEST_F(PlatformServicesTest, TheRemoteConfigurationGetsTheDefaultsThenAFetchThatAlwaysAsks) {
     FirebaseConfig::config().InitDefaultValue();
     Host::LogCapture log;
-    std::shared_ptr<Framework::FirebaseEventListener> bridge;
-    Framework::PlatformServicesStartup::InitializeFirebase([&](auto made) { bridge = std::move(made); });
+    bool made = false;
+    Framework::PlatformServicesStartup::InitializeFirebase([&] { made = true; });
     Frames(1);
-    ASSERT_NE(bridge, nullptr);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(P::As<P::OfflineAdRevenueAnalytics>()->initializations(), 1);
+    EXPECT_EQ(P::As<P::OfflineAdRevenueAnalytics>()->subscriptions(), 1);
     auto* remote = P::As<P::OfflineRemoteConfig>();
     EXPECT_EQ(remote->defaults().size(), 7u);
     EXPECT_EQ(remote->fetchAttempts(), 1);
@@ -89,19 +90,17 @@ TEST_F(PlatformServicesTest, ACheckThatAnswersLateFromAnotherThreadStillMakesThe
     auto analytics = std::make_shared<LateAnalytics>();
     P::Set<P::IAnalytics>(analytics);
     P::Set<P::IAdRevenueAnalytics>(std::make_shared<ThrowingAdRevenue>());  // ignored: the check still runs
-    std::shared_ptr<Framework::FirebaseEventListener> bridge;
-    Framework::PlatformServicesStartup::InitializeFirebase([&](auto made) { bridge = std::move(made); });
+    const std::thread::id mainThread = std::this_thread::get_id();
+    std::optional<std::thread::id> madeOn;
+    Framework::PlatformServicesStartup::InitializeFirebase([&] { madeOn = std::this_thread::get_id(); });
     ASSERT_TRUE(analytics->pending);
     Frames(5);  // the game plays on meanwhile
-    EXPECT_EQ(bridge, nullptr);
+    EXPECT_FALSE(madeOn);
 
     analytics->AnswerFromAnotherThread(P::DependencyStatus::Available);
-    EXPECT_EQ(bridge, nullptr);  // nothing of the game ran on the other thread
+    EXPECT_FALSE(madeOn);  // nothing of the game ran on the other thread
     Frames(1);
-    ASSERT_NE(bridge, nullptr);
-    Messenger::Broadcast("open3times");
-    ASSERT_EQ(analytics->events().size(), 1u);
-    EXPECT_EQ(analytics->events()[0].name, Framework::FirebaseEventListener::kOpenThreeTimesEvent);
+    EXPECT_EQ(madeOn, mainThread);
 }
 
 TEST_F(PlatformServicesTest, AnAccountContainingAListedIdIsMutedAndAnEmptyOneConsultsNothing) {
@@ -118,46 +117,11 @@ TEST_F(PlatformServicesTest, AnAccountContainingAListedIdIsMutedAndAnEmptyOneCon
     EXPECT_TRUE(Framework::PlatformServicesStartup::AnalyticsMutedAccounts().empty());
 }
 
-TEST_F(PlatformServicesTest, TheAnalyticsBridgeStartsOnTheMainThreadAndStopsListening) {
-    std::shared_ptr<Framework::FirebaseEventListener> bridge;
-    Framework::PlatformServicesStartup::InitializeFirebase([&](auto made) { bridge = std::move(made); });
-    EXPECT_EQ(bridge, nullptr);  // the check's answer is posted to the main thread
-    Frames(1);
-    ASSERT_NE(bridge, nullptr);
-    auto* analytics = P::As<P::OfflineAnalytics>();
-    EXPECT_EQ(P::As<P::OfflineAdRevenueAnalytics>()->initializations(), 1);
-    EXPECT_EQ(P::As<P::OfflineAdRevenueAnalytics>()->subscriptions(), 1);
-
-    std::vector<int> wins{1, 0, 2};
-    Framework::SnapshotData snapshot;
-    snapshot.MaxStage = "1-03-007";
-    snapshot.HeroNumber = 2;
-    snapshot.PlayCountFirstWinNormal = &wins;
-    Messenger::Broadcast("snapshpl", snapshot);
-    Messenger::Broadcast("charLUp", 0, 7);
-    ASSERT_EQ(analytics->events().size(), 2u);
-    const auto& logged = analytics->events()[0];
-    EXPECT_EQ(logged.name, Framework::FirebaseEventListener::kSnapshotEvent);
-    auto parameter = [&](const std::string& name) {
-        for (const auto& p : logged.parameters)
-            if (p.name == name) return p.value;
-        return decltype(logged.parameters[0].value){};
-    };
-    EXPECT_EQ(parameter("max_stage"), decltype(parameter("")){std::string("1-03-007")});
-    EXPECT_EQ(parameter("hero_number"), decltype(parameter("")){std::int64_t{2}});
-    EXPECT_EQ(parameter("play_count_first_win_normal"), decltype(parameter("")){std::string("1,0,2")});
-
-    bridge->StopListeners();
-    Messenger::Broadcast("snapshpl", snapshot);
-    Messenger::Broadcast("open3times");
-    EXPECT_EQ(analytics->events().size(), 2u);
-}
-
 TEST_F(PlatformServicesTest, AnUnavailableAnalyticsLibraryMakesNoBridge) {
     P::As<P::OfflineAnalytics>()->dependencyStatus = P::DependencyStatus::Unavailable;
     bool made = false;
     Host::LogCapture log;
-    Framework::PlatformServicesStartup::InitializeFirebase([&](auto) { made = true; });
+    Framework::PlatformServicesStartup::InitializeFirebase([&] { made = true; });
     Frames(1);
     EXPECT_FALSE(made);
     ASSERT_EQ(log.texts(Host::LogLevel::Error).size(), 1u);
@@ -197,56 +161,6 @@ TEST_F(PlatformServicesTest, TheOtherStartUpStepsStartLocallyWithoutSigningIn) {
     EXPECT_FALSE(P::Get<P::IGamesServices>().IsActivated());
 }
 
-// Counts the questions, so a second loop left running would show.
-class CountingConnectivity : public P::IConnectivity {
-public:
-    P::NetworkReachability reachability = P::NetworkReachability::NotReachable;
-    mutable int asked = 0;
-    P::NetworkReachability Reachability() const override {
-        ++asked;
-        return reachability;
-    }
-};
-
-TEST_F(PlatformServicesTest, TheCheckerTellsEachChangeOnceAndARestartEndsTheOldLoop) {
-    auto phone = std::make_shared<CountingConnectivity>();
-    P::Set<P::IConnectivity>(phone);
-    Framework::InternetChecker checker;
-    std::vector<bool> told;
-    auto sub = checker.OnConnectionStatusChange.Subscribe([&](bool online) { told.push_back(online); });
-    const int interval = static_cast<int>(Framework::InternetChecker::kCheckInterval * 60);
-
-    // The offline phone: the first check is a change from the assumed connection.
-    checker.MonitorInternetConnection().Forget();
-    EXPECT_EQ(told, std::vector<bool>{false});
-    EXPECT_FALSE(checker.IsConnected());
-
-    // Every scene load restarts the watch: one loop asks on, nothing is told twice.
-    checker.MonitorInternetConnection().Forget();
-    EXPECT_EQ(phone->asked, 2);
-    Frames(interval + 2);
-    EXPECT_EQ(phone->asked, 3);
-    EXPECT_EQ(told, std::vector<bool>{false});
-
-    phone->reachability = P::NetworkReachability::ViaCarrierDataNetwork;
-    Frames(interval + 2);
-    EXPECT_EQ(told, (std::vector<bool>{false, true}));
-    Frames(interval + 2);
-    EXPECT_EQ(told, (std::vector<bool>{false, true}));
-}
-
-TEST_F(PlatformServicesTest, ACheckerThatDiesStopsItsLoop) {
-    std::vector<bool> told;
-    {
-        Framework::InternetChecker checker;
-        checker.MonitorInternetConnection().Forget();
-        auto sub = checker.OnConnectionStatusChange.Subscribe([&](bool online) { told.push_back(online); });
-    }
-    P::As<P::OfflineConnectivity>()->reachability = P::NetworkReachability::ViaLocalAreaNetwork;
-    Frames(static_cast<int>(Framework::InternetChecker::kCheckInterval * 60) * 2);  // under ASan: no use after free
-    EXPECT_TRUE(told.empty());
-}
-
 TEST_F(PlatformServicesTest, TheUpdateManagerStartsAnImmediateUpdateOnlyWhenTheStoreOffersOne) {
     {
         Framework::InAppUpdateManager manager;
@@ -273,10 +187,10 @@ TEST_F(PlatformServicesTest, GiftCodesAreFoundByIdAndAnUnknownOneGivesTheEmptyRo
     };
     const auto welcome = row("WELCOME");
     Framework::GiftcodeDatabase database({welcome, row("SPRING")});
-    EXPECT_EQ(&database.GetGiftcodeReward("WELCOME"), welcome.get());
+    EXPECT_EQ(&database.GetRewardData("WELCOME"), welcome.get());
 
     Host::LogCapture log;
-    EXPECT_EQ(&database.GetGiftcodeReward("NOPE"), &Framework::GiftcodeRewardData::Empty());
+    EXPECT_EQ(&database.GetRewardData("NOPE"), &Framework::GiftcodeDatabase::NullInstance());
     EXPECT_EQ(log.texts(Host::LogLevel::Error), std::vector<std::string>{"Giftcode reward Id does not exist NOPE"});
 
     EXPECT_THROW(Framework::GiftcodeDatabase({row("A"), row("A")}), std::invalid_argument);

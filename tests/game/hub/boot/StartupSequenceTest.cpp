@@ -25,7 +25,8 @@
 #include "game/data/save/QuestRecords.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/services/FirebaseConfig.h"
-#include "game/features/services/FirebaseEventListener.h"
+#include "game/features/services/NoInternetCanvas.h"
+#include "game/hub/boot/FirebaseEventListener.h"
 #include "game/features/shop/ShopStandIns.h"
 #include "game/hub/save/SaveContracts.h"
 #include "game/features/shop/UserAnalyzer.h"
@@ -43,6 +44,7 @@
 #include "host/io/MemoryFileSource.h"
 #include "host/log/Log.h"
 #include "host/platform/Analytics.h"
+#include "host/platform/Device.h"
 #include "host/platform/Platform.h"
 #include "host/platform/RemoteConfig.h"
 #include "host/prefs/Preferences.h"
@@ -377,6 +379,48 @@ TEST_F(StartupTest, AnAnalyticsCheckAnsweredAfterTheSaveHasLoadedStillMakesTheBr
     Tallowpine::EventSystem::Messenger::Broadcast("open3times");
     ASSERT_EQ(library->events().size(), 1u);
     EXPECT_EQ(library->events()[0].name, FirebaseEventListener::kOpenThreeTimesEvent);
+}
+
+// The phone without a network: the reconnecting overlay holds the game in the start-up scene; a
+// scene change takes it with it, and the next scene shows none until the state flips twice.
+class AnsweringEcho : public Host::Platform::IEcho {
+public:
+    std::shared_ptr<const Host::Platform::EchoRequest> Send(std::string_view) override {
+        return std::make_shared<const Host::Platform::EchoRequest>(Host::Platform::EchoRequest{.done = true, .roundTripMilliseconds = 3});
+    }
+};
+
+TEST_F(StartupTest, OfflineTheOverlayHoldsTheTimeScaleAndAFollowingSceneShowsNoneUntilTheStateFlipsTwice) {
+    namespace P = Host::Platform;
+    const auto overlay = [] { return Host::FindObjectOfType<NoInternetCanvas>(); };
+    const auto setOnline = [](bool online) {
+        P::As<P::OfflineConnectivity>()->reachability = online ? P::NetworkReachability::ViaLocalAreaNetwork
+                                                               : P::NetworkReachability::NotReachable;
+    };
+    P::Set<P::IEcho>(std::make_shared<AnsweringEcho>());
+    Boot();
+    ASSERT_TRUE(StepUntil(Ready));
+    ASSERT_TRUE(StepUntil([&] { return overlay() != nullptr; }));
+    Host::Engine::StepFrames(2, kFrame);
+    EXPECT_EQ(Host::Time::timeScale(), 0.f);
+
+    // The network comes back: within one check interval of real time the overlay goes.
+    setOnline(true);
+    ASSERT_TRUE(StepUntil([&] { return overlay() == nullptr; }, 6 * 60));
+    EXPECT_EQ(Host::Time::timeScale(), 1.f);
+    setOnline(false);
+    ASSERT_TRUE(StepUntil([&] { return overlay() != nullptr; }, 6 * 60));
+
+    // Offline into the next scene: the overlay and its hold go with the start-up scene.
+    Startup()->ChangeScene();
+    ASSERT_TRUE(StepUntil(Entered<TutorialSceneController>, 20 * 60));
+    Host::Engine::StepFrames(7 * 60, kFrame);
+    EXPECT_EQ(overlay(), nullptr);
+    EXPECT_EQ(Host::Time::timeScale(), 1.f);
+    setOnline(true);
+    Host::Engine::StepFrames(6 * 60, kFrame);
+    setOnline(false);
+    ASSERT_TRUE(StepUntil([&] { return overlay() != nullptr; }, 6 * 60));
 }
 
 }  // namespace
