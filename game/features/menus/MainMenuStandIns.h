@@ -1,6 +1,6 @@
 #pragma once
 // Thin stand-ins for what the main page opens before their screens land: the offer buttons above
-// the page, the community panel of the settings, and the daily-reward and black-market dialogs
+// the page, and the daily-reward and black-market dialogs
 // (registered by no dialog table yet, so the dialog manager logs and opens nothing).
 
 #include "framework/ui/BaseModalDialog.h"
@@ -10,16 +10,6 @@ namespace Framework::Menus {
 
 // The page's offer buttons (first purchase, packages, limited sale), shown with the page.
 class TopMenuRewardPresenter : public Tallowpine::UI::BaseViewPresenter {
-public:
-    using BaseViewPresenter::BaseViewPresenter;
-
-protected:
-    void AddViews() override {}
-    void AddChildren() override {}
-};
-
-// The settings' community panel (links and the gift-code field).
-class CommunityPresenter : public Tallowpine::UI::BaseViewPresenter {
 public:
     using BaseViewPresenter::BaseViewPresenter;
 
