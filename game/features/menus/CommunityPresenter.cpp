@@ -8,6 +8,7 @@
 #include "game/core/DeviceInfo.h"
 #include "game/features/items/CurrencyBag.h"
 #include "game/features/items/ui/IconSlots.h"
+#include "game/features/menus/PresenterWiring.h"
 #include "game/features/profile/PlayerInfo.h"
 #include "host/app/Application.h"
 #include "host/core/Objects.h"
@@ -19,9 +20,7 @@ namespace Framework::Menus {
 
 namespace CommunityPresenterFile {
 
-void AddClick(const Host::Handle<Host::UI::Button>& button, std::function<void()> action) {
-    if (Host::UI::Button* b = button.get(); b && action) b->onClick.AddListener([run = std::move(action)] { run(); });
-}
+using PresenterWiring::AddClick;
 
 void SetActive(const Host::Handle<Host::GameObject>& object, bool active) {
     if (Host::GameObject* o = object.get()) o->SetActive(active);
@@ -116,11 +115,7 @@ void CommunityPresenter::AddViews() {
     _view = view;
     if (!view) return;
     const std::weak_ptr<CommunityPresenter> weak = std::static_pointer_cast<CommunityPresenter>(shared_from_this());
-    const auto on = [weak](void (CommunityPresenter::*handler)()) {
-        return [weak, handler] {
-            if (auto self = weak.lock()) ((*self).*handler)();
-        };
-    };
+    const auto on = [weak](void (CommunityPresenter::*handler)()) { return PresenterWiring::Weakly(weak, handler); };
     view->SetCloseButtonCallback([weak] {
         if (auto self = weak.lock()) self->Hide();
     });

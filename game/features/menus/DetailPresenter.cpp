@@ -6,6 +6,7 @@
 
 #include "framework/pooling/PoolFactory.h"
 #include "game/battle/actors/stats/PlayerStat.h"
+#include "game/features/menus/PresenterWiring.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/quests/AchievementNotificationDialog.h"
 #include "game/features/quests/AchievementScreens.h"
@@ -127,9 +128,7 @@ void DetailView::UpdateStatName(const std::string& statKey, const std::string& t
     if (StatRow* row = Row(statKey)) row->SetStatName(text);
 }
 
-void DetailView::SetCloseButtonCallback(std::function<void()> action) {
-    if (Host::UI::Button* button = closeButton.get(); button && action) button->onClick.AddListener([run = std::move(action)] { run(); });
-}
+void DetailView::SetCloseButtonCallback(std::function<void()> action) { PresenterWiring::AddClick(closeButton, std::move(action)); }
 
 // ---- DetailPresenter
 

@@ -6,6 +6,7 @@
 
 #include "framework/localization/LocalizationKeyHelper.h"
 #include "game/data/save/QuestRecords.h"
+#include "game/features/menus/PresenterWiring.h"
 #include "host/app/Application.h"
 #include "host/audio/Audio.h"
 #include "host/core/TypeRegistry.h"
@@ -25,9 +26,7 @@ bool IsBlank(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
-void AddClick(const Host::Handle<Host::UI::Button>& button, std::function<void()> action) {
-    if (Host::UI::Button* b = button.get(); b && action) b->onClick.AddListener([run = std::move(action)] { run(); });
-}
+using Menus::PresenterWiring::AddClick;
 
 Host::UI::Button& MakeButton(Host::Transform& parent, const char* name) {
     auto& object = Host::GameObject::CreateWithRect(name, &parent);
@@ -167,11 +166,7 @@ void SettingsPresenter::AddViews() {
     if (!view) return;
     // Clicks outlive nothing: a panel already dropped ignores them.
     const std::weak_ptr<SettingsPresenter> weak = std::static_pointer_cast<SettingsPresenter>(shared_from_this());
-    const auto on = [weak](void (SettingsPresenter::*handler)()) {
-        return [weak, handler] {
-            if (auto self = weak.lock()) ((*self).*handler)();
-        };
-    };
+    const auto on = [weak](void (SettingsPresenter::*handler)()) { return Menus::PresenterWiring::Weakly(weak, handler); };
     view->SetCloseButtonCallback(on(&SettingsPresenter::OnClose));
     view->SetCheatCurrencyButtonCallback(on(&SettingsPresenter::OnCheatCurrency));
     view->SetCheatExpButtonCallback(on(&SettingsPresenter::OnCheatExp));
