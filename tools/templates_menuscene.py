@@ -141,11 +141,34 @@ def _screen(name):
     ]))
 
 
+# The inventory's stat sheet: a hidden canvas with the row template and the four group parents
+# the sheet fills with its 26 rows.
+def _detail_view(parent):
+    path = parent + "/DetailView" if parent else "DetailView"
+    return _node("DetailView", [_component("Canvas"), _component("GraphicRaycaster"),
+                                _component("DetailView", closeButton=path + "/Close", statRowTemplate=path + "/Templates/StatRow",
+                                           offensiveRoot=path + "/Offensive", defensiveRoot=path + "/Defensive",
+                                           tacticRoot=path + "/Tactic", survivabilityRoot=path + "/Survivability")],
+                 [_button("Close"), _node("Offensive"), _node("Defensive"), _node("Tactic"), _node("Survivability"),
+                  _node("Templates", [], [
+                      _node("StatRow", [_component("StatRow", statName=path + "/Templates/StatRow/Name",
+                                                   statValue=path + "/Templates/StatRow/Value")],
+                            [_text("Name"), _text("Value")]),
+                  ], active=False)])
+
+
+INVENTORY_VIEW = ("InventoryView", OrderedDict([
+    ("name", "InventoryView"),
+    ("components", [_component("Canvas"), _component("GraphicRaycaster")]),
+    ("children", [_node("Content", [_component("Image")]), _detail_view("")]),
+]))
+
+
 # Screens with a module of their own lay their view out there (the arena: templates_arena.py, the
 # missions: templates_missions.py); the blacksmith's view carries its tabs' data
 # (tools/templates_blacksmith.py); the shop's view is laid out above.
 OWN_LAYOUTS = {"ArenaView", "MissionView", "ShopView"}
 
 TEMPLATES = [("ui", [MAIN_VIEW, TOP_BAR_VIEW, LOADING_PANEL, SHOP_VIEW] +
-              [BLACKSMITH_VIEW if view == "BlacksmithView" else _screen(view)
+              [BLACKSMITH_VIEW if view == "BlacksmithView" else INVENTORY_VIEW if view == "InventoryView" else _screen(view)
                for _, view in SCREEN_LOADERS if view not in OWN_LAYOUTS])]

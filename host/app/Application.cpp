@@ -52,6 +52,13 @@ void HeadlessApplicationPlatform::KillProcess() {
     killed_ = true;
 }
 
+void HeadlessApplicationPlatform::OpenURL(std::string_view address) { calls_.push_back({Call::OpenURL, std::string(address)}); }
+
+void HeadlessApplicationPlatform::CopyToClipboard(std::string_view text) {
+    calls_.push_back({Call::CopyToClipboard, std::string(text)});
+    clipboard_ = std::string(text);
+}
+
 const ApplicationSettings& Application::Settings() { return A().settings; }
 void Application::Configure(ApplicationSettings settings) { A().settings = std::move(settings); }
 

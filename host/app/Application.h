@@ -1,6 +1,7 @@
 #pragma once
 // Facts about the device and the build, and the few platform operations the game asks of the
-// phone (is another app installed, go to the background, finish, end the own process). The
+// phone (is another app installed, open an address or another app's link, copy to the clipboard,
+// go to the background, finish, end the own process). The
 // headless host answers from settings with desktop defaults, never the machine it runs on, so a
 // run repeats exactly; its platform records every operation for tests instead of doing it.
 
@@ -29,6 +30,13 @@ struct ApplicationSettings {
     // The deployment's https address that checks store receipts; empty: none is checked, so no
     // store purchase is granted.
     std::string purchaseVerifierUrl;
+    // The deployment's social pages: the network's app, and for the fan page and the player group
+    // an in-app link and a web address. Empty: nothing opens.
+    std::string socialAppBundleId;
+    std::string fanpageAppLink;
+    std::string fanpageAddress;
+    std::string groupAppLink;
+    std::string groupAddress;
 };
 
 // The operating system's side of the platform operations.
@@ -40,15 +48,18 @@ public:
     virtual void MoveTaskToBack() = 0;
     virtual void Finish() = 0;
     virtual void KillProcess() = 0;
+    // A web address or another application's link; the system picks what opens it.
+    virtual void OpenURL(std::string_view address) = 0;
+    virtual void CopyToClipboard(std::string_view text) = 0;
 };
 
 // The default: a desktop has no other apps to launch; every call is recorded, nothing happens.
 class HeadlessApplicationPlatform : public IApplicationPlatform {
 public:
-    enum class Call { LaunchIntentQuery, MoveTaskToBack, Finish, KillProcess };
+    enum class Call { LaunchIntentQuery, MoveTaskToBack, Finish, KillProcess, OpenURL, CopyToClipboard };
     struct Record {
         Call call;
-        std::string argument;  // the bundle id of a query
+        std::string argument;  // the bundle id of a query, the address opened, the text copied
     };
 
     std::vector<std::string> installedApps;  // what the queries find
@@ -58,13 +69,17 @@ public:
     bool inBackground() const { return inBackground_; }
     bool finished() const { return finished_; }
     bool killed() const { return killed_; }
+    const std::string& clipboard() const { return clipboard_; }
 
     bool HasLaunchIntent(std::string_view bundleId) override;
     void MoveTaskToBack() override;
     void Finish() override;
     void KillProcess() override;
+    void OpenURL(std::string_view address) override;
+    void CopyToClipboard(std::string_view text) override;
 
 private:
+    std::string clipboard_;
     std::vector<Record> calls_;
     bool inBackground_ = false;
     bool finished_ = false;

@@ -25,7 +25,11 @@ template <class TItem, class TContext>
 class ScrollCell : public Behaviour {
 public:
     int index() const { return index_; }
-    TContext& context() const { return *context_; }
+    // A cell outside any list (a lone preview) reads a context of defaults.
+    TContext& context() const {
+        if (!context_) context_ = std::make_shared<TContext>();
+        return *context_;
+    }
     bool isVisible() const { return gameObject().activeSelf(); }
     virtual void SetVisible(bool visible) { gameObject().SetActive(visible); }
 
@@ -39,7 +43,7 @@ protected:
 private:
     friend class ScrollView<TItem, TContext>;
     int index_ = -1;
-    std::shared_ptr<TContext> context_;
+    mutable std::shared_ptr<TContext> context_;
 };
 
 template <class TItem, class TContext>

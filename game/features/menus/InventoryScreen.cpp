@@ -29,6 +29,7 @@
 #include "game/features/menus/InventoryBlacksmithRules.h"
 #include "game/features/menus/ItemDetailPanels.h"
 #include "game/features/menus/MenuScenePresenter.h"
+#include "game/features/menus/DetailPresenter.h"
 #include "game/features/menus/MenuScreenStandIns.h"
 #include "game/features/menus/MenuStandIns.h"
 #include "game/features/profile/PlayerData.h"

@@ -7,6 +7,7 @@
 #include "framework/ui/ModalDialogManager.h"
 #include "framework/ui/NotifiableScenelet.h"
 #include "game/data/save/QuestRecords.h"
+#include "game/features/menus/CommunityPresenter.h"
 #include "game/features/menus/MainMenuStandIns.h"
 #include "game/features/menus/TopMenuRewardPresenter.h"
 #include "game/features/menus/MenuScenePresenter.h"
@@ -328,14 +329,15 @@ void MainMenuPresenter::OnClickShopPanel() {
 MainMenuSettingsPresenter::MainMenuSettingsPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform,
                                                      Save::SettingSave& settingSave, Save::PlayerInfo& playerInfo, LootFactory& lootFactory,
                                                      LootHandler& lootHandler, RewardsEffectManager& rewardsEffectManager,
-                                                     std::function<void(const std::string&)> openUrl)
-    : SettingsPresenter(scenePresenter, transform, settingSave, playerInfo, lootFactory, lootHandler, rewardsEffectManager),
-      _communityPresenter(std::make_shared<CommunityPresenter>(scenePresenter, transform)),
+                                                     std::function<void(const std::string&)> openUrl, SettingsServices services,
+                                                     std::shared_ptr<CommunityPresenter> community)
+    : SettingsPresenter(scenePresenter, transform, settingSave, playerInfo, lootFactory, lootHandler, rewardsEffectManager, std::move(services)),
+      _communityPresenter(std::move(community)),
       _openUrl(std::move(openUrl)) {}
 
 void MainMenuSettingsPresenter::AddChildren() {
     SettingsPresenter::AddChildren();
-    AddChild(_communityPresenter, false);
+    if (_communityPresenter) AddChild(_communityPresenter, false);
 }
 
 void MainMenuSettingsPresenter::AddViews() {

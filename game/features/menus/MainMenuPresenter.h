@@ -129,9 +129,11 @@ class MainMenuSettingsPresenter : public SettingsPresenter {
 public:
     static constexpr const char* kPrivacyPolicyAddress = "https://inkblade.example/privacy-policy";
 
+    // Without a community panel the settings have no child.
     MainMenuSettingsPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform, Save::SettingSave& settingSave,
                               Save::PlayerInfo& playerInfo, LootFactory& lootFactory, LootHandler& lootHandler,
-                              RewardsEffectManager& rewardsEffectManager, std::function<void(const std::string&)> openUrl);
+                              RewardsEffectManager& rewardsEffectManager, std::function<void(const std::string&)> openUrl,
+                              SettingsServices services = {}, std::shared_ptr<CommunityPresenter> community = nullptr);
     std::shared_ptr<CommunityPresenter> Community() const { return _communityPresenter; }
 
 protected:

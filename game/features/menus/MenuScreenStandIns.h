@@ -18,13 +18,6 @@ protected:
     void AddChildren() override {}
 };
 
-// The hero's detailed-stats panel, a child of the inventory; counts its redraws.
-class DetailPresenter : public MenuScreenStandIn {
-public:
-    using MenuScreenStandIn::MenuScreenStandIn;
-    int StatRedraws = 0;
-    void UpdateDetailStats() { ++StatRedraws; }
-};
 class SecretShopPresenter : public MenuScreenStandIn {
 public:
     using MenuScreenStandIn::MenuScreenStandIn;

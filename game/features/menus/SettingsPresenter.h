@@ -1,13 +1,19 @@
 #pragma once
-// Thin stand-in for the settings screen until the menus module lands: the presenter with the
-// collaborators it is built with, and its view with the loading panel it shows while a sign-in
-// or a cloud save runs.
+// The settings panel every scene shows: music and sound-effect volumes, the language and the
+// change log, the account line, sign-out, the gift-code field, the hidden debug switch and the
+// developer shortcuts. What it needs of the hub (dialogs, the account, the developer operations)
+// comes in as `SettingsServices`; the scene that builds the panel fills them.
+
+#include <functional>
+#include <string>
 
 #include "framework/ui/BaseView.h"
 #include "framework/ui/BaseViewPresenter.h"
 #include "host/core/GameObject.h"
 #include "host/core/Handle.h"
+#include "host/core/RuntimeOnly.h"
 #include "host/ui/Selectable.h"
+#include "host/ui/Text.h"
 
 namespace Framework {
 
@@ -20,41 +26,134 @@ class PlayerInfo;
 struct SettingSave;
 }  // namespace Save
 
+class SettingsPresenter;
+
+// Everything the panel asks of higher layers; an empty entry is a button that does nothing.
+struct SettingsServices {
+    // Opens the language dialog; the callback gets the chosen language's display name.
+    std::function<void(std::function<void(const std::string&)>)> showLanguageDialog;
+    std::function<void()> showPatchNotes;
+    std::function<std::string()> userId;
+    std::function<void()> signOut;
+    std::function<void(SettingsPresenter&)> giftcode;
+    // Developer operations of the hub.
+    std::function<void()> cheatCurrency;
+    std::function<void()> cheatMaterial;
+    std::function<void()> unlockAllMap;
+    // Sets the hero's experience to what the level needs; gives the level the hero then has.
+    std::function<int(int level)> setPlayerExpToLevel;
+};
+
 class SettingsView : public Tallowpine::UI::BaseView {
 public:
     SettingsView() = default;
     SettingsView(const SettingsView&) = default;
-    Host::Handle<Host::GameObject> loadingPanel;
-    Host::Handle<Host::UI::Button> communityButton;  // the main menu's settings open the community page with it
 
-    // A hidden settings view with its canvas under `parent`, as a scene builds it.
+    Host::Handle<Host::UI::Slider> _musicSlider;
+    Host::Handle<Host::UI::Slider> _sfxSlider;
+    Host::Handle<Host::UI::Button> _languageButton;
+    Host::Handle<Host::UI::Button> _changeLogButton;
+    Host::Handle<Host::UI::Button> _closeButton;
+    Host::Handle<Host::UI::Button> _signoutButton;
+    Host::Handle<Host::UI::Button> _hiddenButton;  // may be absent: then no debug switch
+    Host::Handle<Host::UI::Button> _cheatCurrencyButton;
+    Host::Handle<Host::UI::Button> _cheatExpButton;
+    Host::Handle<Host::UI::Button> _cheatItemButton;
+    Host::Handle<Host::UI::Button> _cheatMaterialButton;
+    Host::Handle<Host::GameObject> _cheatGroup;
+    Host::Handle<Host::GameObject> _debugGroup;
+    Host::Handle<Host::GameObject> loadingPanel;
+    Host::Handle<Host::UI::TextLabel> _versionText;
+    Host::Handle<Host::UI::TextLabel> accountIdText;
+    Host::Handle<Host::UI::Button> acceptGiftCodeBtn;
+    Host::Handle<Host::UI::InputField> giftCodeInputField;
+    Host::Handle<Host::UI::Button> communityButton;  // the main menu's settings open the privacy page with it
+
+    // A hidden settings view with its canvas and its widgets under `parent`, as a scene builds it.
     static SettingsView& Create(Host::Transform& parent);
+
+    void SetCloseButtonCallback(std::function<void()> action);
+    void SetChangeLogButtonCallback(std::function<void()> action);
+    void SetLanguageButtonCallback(std::function<void()> action);
+    void SetSignOutButtonCallback(std::function<void()> action);
+    void SetHiddenButtonCallback(std::function<void()> action);
+    void SetCheatCurrencyButtonCallback(std::function<void()> action);
+    void SetCheatExpButtonCallback(std::function<void()> action);
+    void SetCheatItemButtonCallback(std::function<void()> action);
+    void SetCheatMaterialButtonCallback(std::function<void()> action);
+    void SetAcceptGiftCodeButtonCallback(std::function<void()> action);
+    void SetMusicSliderCallback(std::function<void(float)> action);
+    void SetSFXSliderCallback(std::function<void(float)> action);
+
+    void SetMusicSlider(float value);
+    void SetSFXSlider(float value);
+    void SetLanguageButtonText(const std::string& text);
+    // Empty or white space only: the line is switched off.
+    void SetAccountText(const std::string& text);
+    void SetActiveCheat(bool active);
+    void SetActiveDebugMode(bool active);
+    void SetActiveLoadingPanel(bool active);
+    Host::GameObject* LoadingPanel() const { return loadingPanel.get(); }
+
+    // Where the account line reads the id when the view shows.
+    Host::RuntimeOnly<std::function<std::string()>> accountSource;
+
+    void Initialize() override;
+    void Show() override;
+
+protected:
+    void Update() override;
+
+private:
+    Host::RuntimeOnly<std::function<void()>> _closeCallback;
 };
 
 class SettingsPresenter : public Tallowpine::UI::BaseViewPresenter {
 public:
+    static constexpr int kFirstDebugTap = 7;
+
     SettingsPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform,
                       Save::SettingSave& settingSave, Save::PlayerInfo& playerInfo, LootFactory& lootFactory,
-                      LootHandler& lootHandler, RewardsEffectManager& rewardsEffectManager)
-        : BaseViewPresenter(scenePresenter, transform),
-          _settingSave(settingSave),
-          _playerInfo(playerInfo),
-          _lootFactory(lootFactory),
-          _lootHandler(lootHandler),
-          _rewardsEffectManager(rewardsEffectManager) {}
+                      LootHandler& lootHandler, RewardsEffectManager& rewardsEffectManager, SettingsServices services = {});
 
     Save::SettingSave& SettingSave() const { return _settingSave; }
+    Save::PlayerInfo& PlayerInfo() const { return _playerInfo; }
+    LootFactory& Loots() const { return _lootFactory; }
+    LootHandler& Handler() const { return _lootHandler; }
+    RewardsEffectManager& RewardsEffects() const { return _rewardsEffectManager; }
+    SettingsView* View() const { return settingsView.get(); }
+    int HiddenButtonTaps() const { return hitHiddenButtonCount; }
+
+    void OnClose();
+    void OnMusicSliderChange(float value);
+    void OnSFXSliderChange(float value);
+    void RefreshLanguageText(const std::string& text);
+    void OnClickChangeLog();
+    void SignOut();
+    void OnClickGiftcode();
+    void OnCheatCurrency();
+    void OnCheatExp();
+    void OnCheatItem() {}
+    void OnCheatMaterial();
+    void SetupDevelopCallback();
 
 protected:
-    void AddViews() override { AddView<SettingsView>(true); }
+    void AddViews() override;
     void AddChildren() override {}
+    void OnShow() override;
+    void OnHide() override;
 
 private:
+    void OnHiddenButtonTap();
+
     Save::SettingSave& _settingSave;
-    [[maybe_unused]] Save::PlayerInfo& _playerInfo;
-    [[maybe_unused]] LootFactory& _lootFactory;
-    [[maybe_unused]] LootHandler& _lootHandler;
-    [[maybe_unused]] RewardsEffectManager& _rewardsEffectManager;
+    Save::PlayerInfo& _playerInfo;
+    LootFactory& _lootFactory;
+    LootHandler& _lootHandler;
+    RewardsEffectManager& _rewardsEffectManager;
+    SettingsServices _services;
+    Host::Handle<SettingsView> settingsView;
+    int hitHiddenButtonCount = 0;
 };
 
 }  // namespace Framework

@@ -158,6 +158,16 @@ public:
     Framework::IconDatabase& IconDatabase();
     MediationAdsManager* AdsManager() const;
 
+    // ---- Developer operations (the settings panel's cheat group; unreachable in normal play) ----
+    // 100000 gems more and 100000000 gold, neither tagged.
+    void CheatCurrency();
+    // 10 of every material of the table, then 500 of each essence and ore and 100 of each
+    // high-quality ore.
+    void CheatMaterial();
+    // Every difficulty unlocked with every stage of every map.
+    void UnlockAllMap();
+    void SetPlayerExp(float exp);
+
     // ---- Set at run time ----
     std::map<std::string, Data::RSDAsset*> Sheets;
     Tallowpine::Util::DateTime StartSessionTime{};

@@ -5,6 +5,7 @@
 #include "game/features/menus/MenuSceneController.h"
 #include "game/features/menus/MainView.h"
 #include "game/features/menus/SettingsPresenter.h"
+#include "game/features/menus/CommunityPresenter.h"
 #include "game/features/menus/TopBarPresenter.h"
 #include "game/features/menus/adventure/WorldMapLayout.h"
 #include "game/hub/boot/NotifyConditions.h"
@@ -81,6 +82,7 @@ void BuildMenuScene(Host::Scene& scene) {
     LayOutWorldMap(ui);
     MenuScenePage(MenuSceneContent::kStageDetailView, root);
     SettingsView::Create(root);
+    Menus::CommunityView::Create(root);
     Host::GameObject* panel = MenuScenePage(MenuSceneContent::kLoadingPanel, root);
     if (panel) panel->SetActive(false);
 

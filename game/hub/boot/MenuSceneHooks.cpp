@@ -27,6 +27,13 @@
 #include "game/features/shop/PriceSliderDialog.h"
 #include "game/core/DeviceInfo.h"
 #include "game/features/menus/SettingsPresenter.h"
+#include "game/features/menus/CommunityPresenter.h"
+#include "game/features/menus/DetailPresenter.h"
+#include "game/hub/boot/SettingsServices.h"
+#include "game/hub/presentation/IconSlotHandler.h"
+#include "game/hub/presentation/RewardsEffectManager.h"
+#include "game/hub/save/SaveContracts.h"
+#include "host/app/Application.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/menus/TopBarPresenter.h"
 #include "game/features/progression/CraftingStandIns.h"
@@ -208,7 +215,7 @@ void BuildMenuInventoryScreen(Framework::Menus::MenuScenePresenter& scene, Host:
     children.wornItemPanel = std::make_shared<Menus::EquipItemDetailPresenter>(scene, view, hub->IconDatabase(), player, *hub->SetBonusManager);
     children.runeSocketing = std::make_shared<Menus::EquipRunePresenter>(scene, view, player.RuneBag, player.CurrencyBag, *player.Stat(),
                                                                          hub->GameStoreAdsManager.get(), hub->TutorialSave.get());
-    children.detailStats = std::make_shared<Menus::DetailPresenter>(scene, view);
+    children.detailStats = std::make_shared<Menus::DetailPresenter>(scene, view, player);
     auto services = MakeInventoryScreenServices(*hub);
     auto inventory = std::make_shared<Menus::InventoryPresenter>(scene, view, player, *hub->ItemFactory, *hub->BlacksmithDatabase,
                                                                  *hub->TutorialSave, hub->PetManager.get(), std::move(children), std::move(services));
@@ -223,8 +230,33 @@ bool MenuSceneHolds(Framework::Menus::MenuScenePresenter& scene) {
     return scene.gameObject().GetComponentInChildren<TView>(true) != nullptr;
 }
 
-// The headless host has no browser: the address is logged.
-void OpenMenuWebPage(const std::string& address) { Host::Log::Info("Open the web page " + address); }
+// The system opens the address; the headless platform records it.
+void OpenMenuWebPage(const std::string& address) { Host::Application::Platform().OpenURL(address); }
+
+std::shared_ptr<Framework::Menus::CommunityPresenter> BuildMenuCommunity(Framework::Menus::MenuScenePresenter& scene,
+                                                                         Framework::GameSceneManager& hub) {
+    using namespace Framework;
+    if (!MenuSceneHolds<Menus::CommunityView>(scene) || !hub.PlayerData || !hub.SaveLoadManager || !hub.RewardsEffectManager ||
+        !hub.IconSlotHandler)
+        return nullptr;
+    const Host::Handle<GameSceneManager> handle = &hub;
+    Menus::CommunityServices services;
+    services.queueGemReward = [handle](int gems) {
+        if (GameSceneManager* h = handle.get(); h && h->RewardsEffectManager) h->RewardsEffectManager->QueueCurrency(Data::CurrencyType::Gem, gems);
+    };
+    services.saveAsync = [handle] {
+        if (GameSceneManager* h = handle.get(); h && h->SaveLoadManager) h->SaveLoadManager->SaveAsync({});
+    };
+    services.fillGemIcon = [handle](GeneralItemIconSlot& slot, int gems) {
+        if (GameSceneManager* h = handle.get(); h && h->IconSlotHandler && h->IconSlotHandler->General)
+            h->IconSlotHandler->General->SetupIconFromLoot(slot, LootParams(Data::LootType::Currency, "Gem", std::to_string(gems)));
+    };
+    const Host::ApplicationSettings& app = Host::Application::Settings();
+    services.links = {app.socialAppBundleId, app.fanpageAppLink, app.fanpageAddress, app.groupAppLink, app.groupAddress};
+    return std::make_shared<Menus::CommunityPresenter>(scene, scene.transform(), hub.PlayerData->PlayerInfo, hub.PlayerData->CurrencyBag,
+                                                       *hub.SaveLoadManager, *hub.RewardsEffectManager, *hub.IconSlotHandler,
+                                                       std::move(services));
+}
 
 std::shared_ptr<Tallowpine::UI::BaseViewPresenter> BuildMenuSettings(Framework::Menus::MenuScenePresenter& scene) {
     auto* hub = dynamic_cast<Framework::GameSceneManager*>(Framework::ServiceLocator::SceneManager());
@@ -233,7 +265,8 @@ std::shared_ptr<Tallowpine::UI::BaseViewPresenter> BuildMenuSettings(Framework::
         return nullptr;
     return std::make_shared<Framework::Menus::MainMenuSettingsPresenter>(scene, scene.transform(), *hub->SettingSave, hub->PlayerData->PlayerInfo,
                                                                   *hub->LootFactory, *hub->LootHandler, *hub->RewardsEffectManager,
-                                                                  &OpenMenuWebPage);
+                                                                  &OpenMenuWebPage, Framework::MakeSettingsServices(*hub),
+                                                                  BuildMenuCommunity(scene, *hub));
 }
 
 // The main page's managers from the hub, and the hub-floor dialogs it opens.
@@ -396,9 +429,24 @@ bool FillMenuSceneServices(Framework::Menus::MenuSceneServices& services) {
     return true;
 }
 
+// The rank preview reads the live hub's achievements and achievement icons.
+Framework::Menus::PlayerInfoAchievementView::Sources FindPlayerInfoAchievementSources() {
+    Framework::Menus::PlayerInfoAchievementView::Sources sources;
+    auto* hub = dynamic_cast<Framework::GameSceneManager*>(Framework::ServiceLocator::SceneManager());
+    if (!hub) return sources;
+    sources.achievements = hub->AchievementDatabase.get();
+    const Host::Handle<Framework::GameSceneManager> handle = hub;
+    sources.icon = [handle](const std::string& key) -> Host::SpritePtr {
+        Framework::GameSceneManager* h = handle.get();
+        return h ? h->IconDatabase().GetAchievementIcon(key) : nullptr;
+    };
+    return sources;
+}
+
 const bool kMenuSceneHooksInstalled = [] {
     Framework::Menus::MasteryScreenHooks() = &FillMasteryScreenServices;
     Framework::Menus::MenuSceneServiceHooks() = &FillMenuSceneServices;
+    Framework::Menus::PlayerInfoAchievementView::SetSourceFinder(&FindPlayerInfoAchievementSources);
     return true;
 }();
 

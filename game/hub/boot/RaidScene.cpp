@@ -5,6 +5,7 @@
 #include "game/core/ServiceLocator.h"
 #include "game/features/menus/MenuSceneController.h"
 #include "game/features/menus/SettingsPresenter.h"
+#include "game/hub/boot/SettingsServices.h"
 #include "game/features/monsters/MonsterFactories.h"
 #include "game/features/scenes/RaidSceneHooks.h"
 #include "game/hub/boot/AdventureScene.h"
@@ -51,7 +52,8 @@ const bool kRaidSceneHooksInstalled = [] {
         if (!hub || !hub->SettingSave || !hub->PlayerData || !hub->LootFactory || !hub->LootHandler || !hub->RewardsEffectManager)
             return nullptr;
         return std::make_shared<Framework::SettingsPresenter>(screens, root, *hub->SettingSave, hub->PlayerData->PlayerInfo,
-                                                              *hub->LootFactory, *hub->LootHandler, *hub->RewardsEffectManager);
+                                                              *hub->LootFactory, *hub->LootHandler, *hub->RewardsEffectManager,
+                                                              Framework::MakeSettingsServices(*hub));
     };
     return true;
 }();

@@ -10,6 +10,7 @@
 #include "game/hub/presentation/DialogHelper.h"
 #include "game/hub/boot/StartupScreenShape.h"
 #include "game/features/menus/SettingsPresenter.h"
+#include "game/hub/boot/SettingsServices.h"
 #include "game/hub/save/Account.h"
 #include "host/app/Application.h"
 #include "host/core/TypeRegistry.h"
@@ -33,7 +34,7 @@ void StartupScenePresenter::InitSettingPresenter() {
     if (!hub) return;
     auto settings = std::make_shared<SettingsPresenter>(*this, transform(), Ref(hub->SettingSave),
                                                         Ref(hub->PlayerData).PlayerInfo, Ref(hub->LootFactory),
-                                                        Ref(hub->LootHandler), Ref(hub->RewardsEffectManager));
+                                                        Ref(hub->LootHandler), Ref(hub->RewardsEffectManager), MakeSettingsServices(*hub));
     if (auto* view = GetComponentInChildren<SettingsView>(true)) view->loadingPanel = _loadingPanel;
     AddViewPresenter(settings);
 }

@@ -28,6 +28,24 @@ TEST(ApplicationTest, DesktopDefaultsUntilConfiguredAndBackAfterReset) {
     EXPECT_TRUE(Host::Application::Headless()->calls().empty());
 }
 
+TEST(ApplicationTest, HeadlessAddressesAndClipboardAreRecordedAndClearedByTheReset) {
+    Host::Engine::Reset();
+    Host::IApplicationPlatform& platform = Host::Application::Platform();
+    platform.OpenURL("https://example.test/page");
+    platform.CopyToClipboard("first");
+    platform.CopyToClipboard("second");
+    auto* headless = Host::Application::Headless();
+    ASSERT_NE(headless, nullptr);
+    EXPECT_EQ(headless->clipboard(), "second");
+    ASSERT_EQ(headless->calls().size(), 3u);
+    EXPECT_EQ(headless->calls()[0].call, Host::HeadlessApplicationPlatform::Call::OpenURL);
+    EXPECT_EQ(headless->calls()[0].argument, "https://example.test/page");
+    EXPECT_EQ(headless->calls()[2].call, Host::HeadlessApplicationPlatform::Call::CopyToClipboard);
+
+    Host::Engine::Reset();
+    EXPECT_EQ(Host::Application::Headless()->clipboard(), "");
+}
+
 }  // namespace
 
 #include "host/app/Culture.h"

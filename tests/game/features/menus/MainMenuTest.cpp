@@ -14,6 +14,7 @@
 #include "game/core/TryStageMemories.h"
 #include "game/features/menus/CharacterSelection.h"
 #include "game/features/menus/MainMenuPresenter.h"
+#include "game/features/menus/CommunityPresenter.h"
 #include "game/features/menus/MainMenuStandIns.h"
 #include "game/features/menus/TopMenuRewardPresenter.h"
 #include "game/features/shop/store/ThinOfferItems.h"
@@ -372,9 +373,12 @@ TEST_F(MainMenuTest, TheMainMenuSettingsOpenThePrivacyPolicyFromTheCommunityButt
     settingsView.communityButton = &Host::GameObject::CreateWithRect("Community", &settingsView.transform()).AddComponent<Host::UI::Button>();
     std::vector<std::string> opened;
     Save::SettingSave save;
+    Menus::CommunityView::Create(ui.transform());
+    auto community = std::make_shared<Menus::CommunityPresenter>(scene, ui.transform(), hub->PlayerData->PlayerInfo, hub->PlayerData->CurrencyBag,
+                                                                 *hub->SaveLoadManager, *hub->RewardsEffectManager, *hub->IconSlotHandler);
     auto settings = std::make_shared<Menus::MainMenuSettingsPresenter>(
         scene, ui.transform(), save, hub->PlayerData->PlayerInfo, *hub->LootFactory, *hub->LootHandler, *hub->RewardsEffectManager,
-        [&opened](const std::string& address) { opened.push_back(address); });
+        [&opened](const std::string& address) { opened.push_back(address); }, SettingsServices{}, community);
     settings->Inititalize();
     settingsView.communityButton->onClick.Invoke();
     EXPECT_EQ(opened, std::vector<std::string>{Menus::MainMenuSettingsPresenter::kPrivacyPolicyAddress});
