@@ -5,11 +5,15 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/ui/BaseScenePresenter.h"
 #include "framework/ui/BaseViewPresenter.h"
 #include "host/core/RuntimeOnly.h"
 
+namespace Framework::Progression {
+class ChargeSkillRuntime;
+}
 namespace Framework::Character {
 class IHealth;
 }
@@ -77,6 +81,8 @@ struct AdventureSceneHooks {
     // Fills what the stage events need of the hub: the chest rows, the item factory and icons,
     // the hero's battle data for another mastery.
     std::function<void(StageEventSources& sources)> fillStageEventSources;
+    // The charge skills whose level requirement the hero passed going from one level to another.
+    std::function<std::vector<std::shared_ptr<Progression::ChargeSkillRuntime>>(int fromLevel, int toLevel)> chargeSkillsUnlocked;
 };
 AdventureSceneHooks& AdventureHooks();
 
