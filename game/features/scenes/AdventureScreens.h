@@ -14,6 +14,9 @@
 namespace Framework::Progression {
 class ChargeSkillRuntime;
 }
+namespace Framework {
+class DamageOverlayPresenter;
+}
 namespace Framework::Character {
 class IHealth;
 }
@@ -108,6 +111,7 @@ public:
     void HideBattleUI();
 
     BossViewPresenter* BossView() const { return _boss.get(); }
+    DamageOverlayPresenter* DamageOverlay() const { return _damageOverlay.get(); }
     TimerViewPresenter* Timer() const { return _timer.get(); }
     const std::shared_ptr<Controls::AutoControlPresenter>& AutoControl() const { return _autoControl; }
     Controls::ControlViewPresenter* ControlPad() const { return _controlView.get(); }
@@ -134,6 +138,7 @@ private:
     Host::RuntimeOnly<std::shared_ptr<AdventurePausePresenter>> _pause;
     Host::RuntimeOnly<std::shared_ptr<Controls::AutoControlPresenter>> _autoControl;
     Host::RuntimeOnly<std::shared_ptr<BossViewPresenter>> _boss;
+    Host::RuntimeOnly<std::shared_ptr<DamageOverlayPresenter>> _damageOverlay;
     Host::RuntimeOnly<std::shared_ptr<AdventureLosePresenter>> _defeat;
     Host::RuntimeOnly<std::shared_ptr<AdventureVictoryPresenter>> _victory;
     Host::RuntimeOnly<std::function<void(int, float)>> _showVictory;
