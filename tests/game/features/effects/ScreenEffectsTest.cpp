@@ -66,6 +66,7 @@ protected:
         root->AddComponent<Host::UI::Canvas>();
         scene = &root->AddComponent<EffectsScene>();
         Host::GameObject& viewObject = Host::GameObject::CreateWithRect("Overlay", &root->transform());
+        viewObject.AddComponent<Host::UI::Canvas>();
         view = &viewObject.AddComponent<DamageOverlayView>();
         view->overlayImage = &Host::GameObject::CreateWithRect("Hard", &viewObject.transform()).AddComponent<Host::UI::CanvasGroup>();
         view->overlaySoftImage = &Host::GameObject::CreateWithRect("Soft", &viewObject.transform()).AddComponent<Host::UI::CanvasGroup>();
