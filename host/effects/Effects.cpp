@@ -13,7 +13,9 @@ void ParticleEmitter::DeclareFields(TypeBuilder<ParticleEmitter>& builder) {
 }
 
 void ParticleSystem::DeclareFields(TypeBuilder<ParticleSystem>& builder) {
-    builder.Field("startColor", &ParticleSystem::startColor).Field("startSizeMultiplier", &ParticleSystem::startSizeMultiplier);
+    builder.Field("startColor", &ParticleSystem::startColor)
+        .Field("startSizeMultiplier", &ParticleSystem::startSizeMultiplier)
+        .Field("duration", &ParticleSystem::duration);
 }
 
 }  // namespace Host::Effects

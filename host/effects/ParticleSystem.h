@@ -1,6 +1,6 @@
 #pragma once
 // A particle system as the game tunes it: on or off (the component's enabled flag), its start
-// colour and its start-size multiplier. Headless, nothing is emitted or drawn; a renderer reads
+// colour, its start-size multiplier and its main duration. Headless, nothing is emitted or drawn; a renderer reads
 // these values.
 
 #include "host/core/Component.h"
@@ -18,6 +18,7 @@ public:
 
     Color startColor = Color::white();
     float startSizeMultiplier = 1.f;
+    float duration = 5.f;  // seconds of the main emission, which a clean-up times itself by
 
     static void DeclareFields(TypeBuilder<ParticleSystem>& builder);
 };

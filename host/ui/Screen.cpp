@@ -79,10 +79,27 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     return {v.x * static_cast<float>(Screen::width()), v.y * static_cast<float>(Screen::height()), v.z};
 }
 
+void Camera::AddCommandBuffer(Rendering::CameraEvent when, std::shared_ptr<Rendering::CommandBuffer> buffer) {
+    if (buffer) _commandBuffers.push_back({when, std::move(buffer)});
+}
+
+void Camera::RemoveCommandBuffer(Rendering::CameraEvent when, const Rendering::CommandBuffer& buffer) {
+    std::erase_if(_commandBuffers.value(), [&](const AttachedBuffer& a) { return a.when == when && a.buffer.get() == &buffer; });
+}
+
+std::vector<const Rendering::CommandBuffer*> Camera::GetCommandBuffers(Rendering::CameraEvent when) const {
+    std::vector<const Rendering::CommandBuffer*> found;
+    for (const AttachedBuffer& a : _commandBuffers)
+        if (a.when == when) found.push_back(a.buffer.get());
+    return found;
+}
+
 void Camera::DeclareFields(TypeBuilder<Camera>& builder) {
     builder.Field("orthographic", &Camera::orthographic)
         .Field("orthographicSize", &Camera::orthographicSize)
-        .Field("depth", &Camera::depth);
+        .Field("depth", &Camera::depth)
+        .Field("fieldOfView", &Camera::fieldOfView)
+        .Field("cullingMask", &Camera::cullingMask);
 }
 
 }  // namespace Host

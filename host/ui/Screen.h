@@ -3,8 +3,13 @@
 // screen is a size tests and the program set; the camera is orthographic, looking down -z at the
 // plane z = 0, and answers viewport and screen questions on that plane.
 
+#include <memory>
+#include <vector>
+
 #include "host/core/Component.h"
+#include "host/core/RuntimeOnly.h"
 #include "host/math/Vector.h"
+#include "host/ui/CommandBuffer.h"
 
 namespace Host {
 
@@ -38,6 +43,9 @@ public:
     float orthographicSize = 5.f;  // half the view's height in world units
     float depth = 0.f;
     Color backgroundColor = Color::black();
+    float fieldOfView = 60.f;  // degrees, read by a perspective camera's zoom
+    int cullingMask = -1;      // bit n shows layer n; every layer by default
+    Rendering::DepthTextureMode depthTextureMode = Rendering::DepthTextureMode::None;
 
     // The first running camera on an object tagged "MainCamera" (active scene, then kept
     // objects); nullptr when there is none.
@@ -50,7 +58,21 @@ public:
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
     Vector3 WorldToScreenPoint(Vector3 world) const;
 
+    // Command lists run at a moment of the camera's drawing. Headless they are kept, in the
+    // order attached, and never run: tests and a later renderer read them.
+    void AddCommandBuffer(Rendering::CameraEvent when, std::shared_ptr<Rendering::CommandBuffer> buffer);
+    void RemoveCommandBuffer(Rendering::CameraEvent when, const Rendering::CommandBuffer& buffer);
+    // The lists attached at that moment; empty when none.
+    std::vector<const Rendering::CommandBuffer*> GetCommandBuffers(Rendering::CameraEvent when) const;
+
     static void DeclareFields(TypeBuilder<Camera>& builder);
+
+private:
+    struct AttachedBuffer {
+        Rendering::CameraEvent when;
+        std::shared_ptr<Rendering::CommandBuffer> buffer;
+    };
+    RuntimeOnly<std::vector<AttachedBuffer>> _commandBuffers;
 };
 
 }  // namespace Host

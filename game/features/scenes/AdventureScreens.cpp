@@ -4,6 +4,7 @@
 #include "game/battle/actors/controls/BattleControls.h"
 #include "game/battle/combat/texts/FloatingText.h"
 #include "game/core/MapSelectionMemory.h"
+#include "game/features/effects/DamageOverlay.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/scenes/AdventureDefeatScreen.h"
 #include "game/features/scenes/AdventureScene.h"
@@ -40,6 +41,7 @@ void AdventureScenePresenter::Initialize(AdventureStage& stage) {
     _autoControl->ControlPad = _controlView;
     _boosterBuff = std::make_shared<BoosterBuffPresenter>(*this, root, services.dropIcons);
     _boss = std::make_shared<BossViewPresenter>(*this, root);
+    _damageOverlay = std::make_shared<DamageOverlayPresenter>(*this, root);
     _victory = std::make_shared<AdventureVictoryPresenter>(
         *this, root, services.memory, services.playerData,
         services.playerData ? &services.playerData->AdventureProgression : nullptr,
@@ -66,6 +68,7 @@ void AdventureScenePresenter::Initialize(AdventureStage& stage) {
     AddViewPresenter(_pause);
     AddViewPresenter(_autoControl);
     AddViewPresenter(_boss);
+    AddViewPresenter(_damageOverlay);
     _pause->ShowStageDetail = [] {};
     _showVictory = [victory = std::weak_ptr<AdventureVictoryPresenter>(_victory)](int stars, float seconds) {
         if (auto screen = victory.lock()) {
@@ -83,6 +86,7 @@ void AdventureScenePresenter::Initialize(AdventureStage& stage) {
     _boosterBuff->Show();
     _autoControl->Show();
     _combo->Show();
+    _damageOverlay->Show();
     stage.SetAutoControl(_autoControl);
 }
 

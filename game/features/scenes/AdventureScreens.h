@@ -5,12 +5,19 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/ui/BaseScenePresenter.h"
 #include "framework/ui/BaseViewPresenter.h"
 #include "game/features/items/Loot.h"
 #include "host/core/RuntimeOnly.h"
 
+namespace Framework::Progression {
+class ChargeSkillRuntime;
+}
+namespace Framework {
+class DamageOverlayPresenter;
+}
 namespace Framework::Character {
 class IHealth;
 }
@@ -80,6 +87,8 @@ struct AdventureSceneHooks {
     std::function<void(StageEventSources& sources)> fillStageEventSources;
     // The seasonal event's drop for a won stage (its socks), or null when the event is off.
     std::function<LootPtr(const AdventureLevelData& stage)> seasonalWinLoot;
+    // The charge skills whose level requirement the hero passed going from one level to another.
+    std::function<std::vector<std::shared_ptr<Progression::ChargeSkillRuntime>>(int fromLevel, int toLevel)> chargeSkillsUnlocked;
 };
 AdventureSceneHooks& AdventureHooks();
 
@@ -105,6 +114,7 @@ public:
     void HideBattleUI();
 
     BossViewPresenter* BossView() const { return _boss.get(); }
+    DamageOverlayPresenter* DamageOverlay() const { return _damageOverlay.get(); }
     TimerViewPresenter* Timer() const { return _timer.get(); }
     const std::shared_ptr<Controls::AutoControlPresenter>& AutoControl() const { return _autoControl; }
     Controls::ControlViewPresenter* ControlPad() const { return _controlView.get(); }
@@ -131,6 +141,7 @@ private:
     Host::RuntimeOnly<std::shared_ptr<AdventurePausePresenter>> _pause;
     Host::RuntimeOnly<std::shared_ptr<Controls::AutoControlPresenter>> _autoControl;
     Host::RuntimeOnly<std::shared_ptr<BossViewPresenter>> _boss;
+    Host::RuntimeOnly<std::shared_ptr<DamageOverlayPresenter>> _damageOverlay;
     Host::RuntimeOnly<std::shared_ptr<AdventureLosePresenter>> _defeat;
     Host::RuntimeOnly<std::shared_ptr<AdventureVictoryPresenter>> _victory;
     Host::RuntimeOnly<std::function<void(int, float)>> _showVictory;

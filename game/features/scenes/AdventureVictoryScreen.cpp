@@ -16,6 +16,8 @@
 #include "game/features/progression/WeaponMastery.h"
 #include "game/features/scenes/AdventureDefeatScreen.h"
 #include "game/features/scenes/AdventureScreens.h"
+#include "game/features/scenes/CharacterLevelUpScreen.h"
+#include "host/templates/TemplateRegistry.h"
 #include "host/core/GameObject.h"
 #include "host/core/TypeRegistry.h"
 #include "host/log/Log.h"
@@ -172,16 +174,49 @@ void AdventureVictoryPresenter::ProcessExp() {
     const float playerExp = bag ? bag->PlayerExp() : 0.f;
     const float masteryExp = bag ? bag->MasteryExp() : 0.f;
     Tallowpine::EventSystem::Messenger::Broadcast<float, const std::string&>("gainExp", playerExp, std::string("Adventure"));
+    bool levelUpShown = false;
     if (_playerData) {
         ExpHandler& exp = _playerData->CharacterExpHandler();
+        // The hero's values before the award, for the level-up notice.
+        const PlayerStat* stats = _playerData->Stat();
+        const int prevLevel = exp.CurrentLevel();
+        const float prevHp = stats ? stats->GetValue("Hp", 0.f) : 0.f;
+        const float prevDamage = stats ? stats->GetValue("Damage", 0.f) : 0.f;
+        const float prevStamina = stats ? stats->GetValue("StaminaCap", 0.f) : 0.f;
         if (playerExp > 0.f) exp.Add(playerExp, true);
         if (_view) SetLabel(_view->_playerLevelText, GetLocalizedString("Level") + " " + std::to_string(exp.CurrentLevel()));
+        if (exp.CurrentLevel() != prevLevel) levelUpShown = ShowLevelUp(prevLevel, prevHp, prevDamage, prevStamina);
     }
     if (const auto mastery = _mastery ? _mastery() : nullptr) {
         if (masteryExp > 0.f) mastery->AddExp(masteryExp);
         if (_view) SetLabel(_view->_masteryLevelText, GetLocalizedString("Level") + " " + std::to_string(mastery->CurrentLevel));
     }
-    OnDoneTweeningExp();
+    // With the level-up notice open, the screen goes on once it is closed.
+    if (!levelUpShown) OnDoneTweeningExp();
+}
+
+bool AdventureVictoryPresenter::ShowLevelUp(int prevLevel, float prevHp, float prevDamage, float prevStamina) {
+    Tallowpine::UI::BaseScenePresenter* scene = ScenePresenter();
+    if (!scene || !_playerData) return false;
+    if (scene->HasViewPresenter<CharacterLevelUpPresenter>()) return false;  // one notice at a time
+    Host::GameObject* viewTemplate = Host::TemplateRegistry::Get(CharacterLevelUpPresenter::ViewTemplate).get();
+    if (!viewTemplate) {
+        Host::Log::Warning(std::string("Missing level-up view ") + CharacterLevelUpPresenter::ViewTemplate);
+        return false;
+    }
+    Host::Transform& root = scene->AddViewDynamic(*viewTemplate);
+    const auto& unlocked = AdventureHooks().chargeSkillsUnlocked;
+    auto levelUp = std::make_shared<CharacterLevelUpPresenter>(
+        *scene, root, *_playerData,
+        unlocked ? unlocked(prevLevel, _playerData->PlayerLevel()) : std::vector<Progression::ChargeSkillPtr>{});
+    levelUp->PrevHp = prevHp;
+    levelUp->PrevDamage = prevDamage;
+    levelUp->PrevStamina = prevStamina;
+    levelUp->PrevLevel = prevLevel;
+    scene->AddViewPresenter(levelUp);
+    _levelUpClosed = levelUp->OnHiding.Subscribe([this] { OnDoneTweeningExp(); });
+    levelUp->Show();
+    return true;
 }
 
 void AdventureVictoryPresenter::OnDoneTweeningExp() {

@@ -14,6 +14,7 @@
 #include "host/core/Handle.h"
 #include "host/core/TypeLookup.h"
 #include "host/deferred/Task.h"
+#include "host/events/MulticastEvent.h"
 
 namespace Host::UI {
 class Button;
@@ -98,6 +99,8 @@ private:
     void ProcessLoots();
     void ProcessExp();
     void OnDoneTweeningExp();
+    // Opens the level-up notice over this screen; false when it could not open.
+    bool ShowLevelUp(int prevLevel, float prevHp, float prevDamage, float prevStamina);
     void ActOnUnlockedGameMode();
     Host::Task<void> WatchAuto(float delay, bool next, Host::CancellationToken token);
 
@@ -116,6 +119,7 @@ private:
     bool _canGoNextStage = true;
     bool _showInterstitialAd = false;
     bool _endStepDone = false;
+    Host::EventSubscription _levelUpClosed;
 };
 
 }  // namespace Framework::Stages

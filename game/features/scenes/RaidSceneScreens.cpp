@@ -7,6 +7,7 @@
 #include "framework/util/TextFormat.h"
 #include "game/battle/actors/controls/BattleControls.h"
 #include "game/battle/combat/texts/FloatingText.h"
+#include "game/features/effects/DamageOverlay.h"
 #include "game/features/items/IconSlotStandIns.h"
 #include "game/features/items/Loot.h"
 #include "game/features/scenes/AdventureDefeatScreen.h"
@@ -260,6 +261,7 @@ void RaidScenePresenter::Initialize(RaidStage& stage) {
     AddViewPresenter(_victory);
     AddViewPresenter(_autoControl);
     AddViewPresenter(_pause);
+    AddViewPresenter(std::make_shared<DamageOverlayPresenter>(*this, root));
     AddViewPresenter(_defeat);
 
     if (const auto& row = stage.RaidData())

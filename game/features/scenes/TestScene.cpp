@@ -14,6 +14,7 @@
 #include "game/core/stats/StatKey.h"
 #include "game/data/tables/Config.h"
 #include "game/data/tables/EnumCollection.h"
+#include "game/features/effects/DamageOverlay.h"
 #include "game/features/items/Boosters.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/scenes/AdventureScreens.h"
@@ -158,6 +159,7 @@ void TestScenePresenter::Initialize(WaveStage& stage) {
     _autoControl->ControlPad = _controlView;
 
     AddViewPresenter(_boss);
+    AddViewPresenter(std::make_shared<DamageOverlayPresenter>(*this, root));
     AddViewPresenter(_combo);
     AddViewPresenter(_characterBar);
     AddViewPresenter(_controlView);

@@ -7,6 +7,7 @@
 #include "game/battle/actors/controls/BattleControls.h"
 #include "game/battle/combat/texts/FloatingText.h"
 #include "game/core/ServiceLocator.h"
+#include "game/features/effects/DamageOverlay.h"
 #include "game/features/items/IconSlotStandIns.h"
 #include "game/features/items/Loot.h"
 #include "game/features/scenes/BattleHud.h"
@@ -247,6 +248,7 @@ void TowerScenePresenter::Initialize(TowerStage& stage) {
     _lose = std::make_shared<TowerLosePresenter>(*this, root, _floorDetail);
 
     AddViewPresenter(_boss);
+    AddViewPresenter(std::make_shared<DamageOverlayPresenter>(*this, root));
     AddViewPresenter(_combo);
     AddViewPresenter(_characterBar);
     AddViewPresenter(_controlView);

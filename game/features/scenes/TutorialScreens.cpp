@@ -5,6 +5,7 @@
 #include "game/battle/combat/texts/FloatingText.h"
 #include "game/core/MapSelectionMemory.h"
 #include "game/data/rows/StageRows.h"
+#include "game/features/effects/DamageOverlay.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/scenes/AdventureScreens.h"
 #include "game/features/scenes/BattleHud.h"
@@ -62,6 +63,7 @@ void TutorialScenePresenter::BuildStageScreens(TutorialStage& stage, bool withIn
         _pickupNotification = std::make_shared<PickupNotificationPresenter>(*this, root, *services.dialogManager, _pickupIcons.get());
     }
     AddViewPresenter(_boss);
+    AddViewPresenter(std::make_shared<DamageOverlayPresenter>(*this, root));
     AddViewPresenter(_combo);
     if (_instructions.get()) AddViewPresenter(_instructions);
     AddViewPresenter(_characterBar);

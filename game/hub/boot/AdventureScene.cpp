@@ -13,6 +13,8 @@
 #include "game/features/items/ItemFactory.h"
 #include "game/features/scenes/events/StageEventSetUp.h"
 #include "game/hub/boot/AdventureScene.h"
+
+#include "game/features/progression/ChargeMastery.h"
 #include "game/hub/boot/GameDatabases.h"
 #include "game/hub/presentation/IconDatabase.h"
 #include "game/features/shop/MediationAdsManager.h"
@@ -37,6 +39,15 @@ const bool kAdventureSceneHooksInstalled = [] {
         Framework::GameSceneManager* hub = AdventureHub();
         if (!hub || !hub->MonsterDatabase || !hub->AffixFactory) return nullptr;
         return std::make_shared<Framework::Monsters::MonsterFactory>(*hub->MonsterDatabase, *hub->AffixFactory);
+    };
+    hooks.chargeSkillsUnlocked = [](int fromLevel, int toLevel) {
+        std::vector<Framework::Progression::ChargeSkillPtr> unlocked;
+        Framework::GameSceneManager* hub = AdventureHub();
+        if (!hub || !hub->ChargeMasteryDatabase) return unlocked;
+        for (const auto& mastery : hub->ChargeMasteryDatabase->ChargeMasteries)
+            for (const auto& skill : mastery->Skills)
+                if (skill->LevelRequirement > fromLevel && skill->LevelRequirement <= toLevel) unlocked.push_back(skill);
+        return unlocked;
     };
     hooks.fillStageEventSources = [](Framework::Stages::StageEventSources& sources) {
         Framework::GameSceneManager* hub = AdventureHub();

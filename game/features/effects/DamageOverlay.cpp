@@ -1,0 +1,92 @@
+#include "game/features/effects/DamageOverlay.h"
+
+#include "game/battle/actors/Actor.h"
+#include "game/battle/status/BaseStatus.h"
+#include "game/battle/status/StatusEngine.h"
+#include "host/core/TypeRegistry.h"
+#include "host/ui/Canvas.h"
+
+namespace Framework {
+
+void DamageOverlayView::SetHardHitImageAlpha(float alpha) {
+    if (auto* group = overlayImage.get()) group->alpha = alpha;
+}
+
+void DamageOverlayView::SetSoftHitImageAlpha(float alpha) {
+    if (auto* group = overlaySoftImage.get()) group->alpha = alpha;
+}
+
+void DamageOverlayView::DeclareFields(Host::TypeBuilder<DamageOverlayView>& builder) {
+    builder.Field("overlayImage", &DamageOverlayView::overlayImage)
+        .Field("overlaySoftImage", &DamageOverlayView::overlaySoftImage)
+        .Field("fadeInDuration", &DamageOverlayView::fadeInDuration)
+        .Field("fadeOutDuration", &DamageOverlayView::fadeOutDuration);
+}
+
+DamageOverlayPresenter::DamageOverlayPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform)
+    : BaseViewPresenter(scenePresenter, transform) {}
+
+DamageOverlayPresenter::~DamageOverlayPresenter() {
+    // The fades call back into this presenter.
+    for (Host::TweenId id : {fadeInHardHitId, fadeOutHardHitId, fadeInSoftHitId, fadeOutSoftHitId}) Host::Tweens::Kill(id);
+}
+
+void DamageOverlayPresenter::AddViews() {
+    damageOverlayView = AddView<DamageOverlayView>(true);
+    // Ordinary listeners: the scene's exit drops them with the scene.
+    _statusListener = Tallowpine::EventSystem::Subscription(
+        Status::Events::AddStatus,
+        Host::Callback<Character::Actor*, Character::Actor*, Status::BaseStatus*>(*this, &DamageOverlayPresenter::OnAddStatus));
+    _hitListener = Tallowpine::EventSystem::Subscription(Damage::Events::DamageResult,
+                                                         Damage::DamageResultCallback(*this, &DamageOverlayPresenter::OnHitResult));
+}
+
+void DamageOverlayPresenter::OnAddStatus(Character::Actor* attacker, Character::Actor* defender, Status::BaseStatus* status) {
+    (void)attacker;
+    if (!defender || !status || !defender->Tags().HasTag(PlayerTag) || !status->Tags().HasTag(CrowdControlTag)) return;
+    if (!damageOverlayView) return;
+    Host::Tweens::Kill(fadeInHardHitId);
+    Host::Tweens::Kill(fadeOutHardHitId);
+    fadeOutHardHitId = 0;
+    UpdateHardHitAlpha(0.f);  // the restart shows at once, not on the tween's first step
+    fadeInHardHitId = Host::Tweens::To(0.f, 1.f, damageOverlayView->FadeInDuration(), [this](float v) { UpdateHardHitAlpha(v); })
+                          .OnComplete([this] { OnFadeOutHardHit(); })
+                          .id();
+}
+
+void DamageOverlayPresenter::OnHitResult(Character::Actor* attacker, Character::Actor* defender, Damage::DamageSource& source,
+                                         Damage::HitResult result) {
+    (void)attacker, (void)source;
+    if (!result.Success() || !defender || !defender->Tags().HasTag(PlayerTag) || !damageOverlayView) return;
+    Host::Tweens::Kill(fadeInSoftHitId);
+    Host::Tweens::Kill(fadeOutSoftHitId);
+    fadeOutSoftHitId = 0;
+    UpdateSoftHitAlpha(0.f);
+    fadeInSoftHitId = Host::Tweens::To(0.f, 1.f, damageOverlayView->FadeInDuration(), [this](float v) { UpdateSoftHitAlpha(v); })
+                          .OnComplete([this] { OnFadeOutSoftHit(); })
+                          .id();
+}
+
+void DamageOverlayPresenter::OnFadeOutHardHit() {
+    if (!damageOverlayView) return;
+    fadeOutHardHitId =
+        Host::Tweens::To(1.f, 0.f, damageOverlayView->FadeOutDuration(), [this](float v) { UpdateHardHitAlpha(v); }).id();
+}
+
+void DamageOverlayPresenter::OnFadeOutSoftHit() {
+    if (!damageOverlayView) return;
+    fadeOutSoftHitId =
+        Host::Tweens::To(1.f, 0.f, damageOverlayView->FadeOutDuration(), [this](float v) { UpdateSoftHitAlpha(v); }).id();
+}
+
+void DamageOverlayPresenter::UpdateHardHitAlpha(float value) {
+    if (damageOverlayView) damageOverlayView->SetHardHitImageAlpha(value);
+}
+
+void DamageOverlayPresenter::UpdateSoftHitAlpha(float value) {
+    if (damageOverlayView) damageOverlayView->SetSoftHitImageAlpha(value);
+}
+
+}  // namespace Framework
+
+HOST_REGISTER_TYPE(Framework::DamageOverlayView, Tallowpine::UI::BaseView);
