@@ -35,6 +35,7 @@ void FillStoreItemServices(GameSceneManager& hub) {
         return true;
     };
     services.vipManager = [&hub] { return hub.VipManager.get(); };
+    services.piggyBankManager = [&hub] { return hub.PiggyBankManager.get(); };
     services.isLoggedIn = [] { return Save::Account::IsLogin(); };
     services.showSignInGift = [&hub](const std::vector<LootPtr>& loots, std::function<void()> onHide) {
         auto* dialog = DialogHelper::ShowTrickOkGiftDialog(DialogTexts::Localize("Noti_ThankyouSignin"), {});

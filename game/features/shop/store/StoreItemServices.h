@@ -12,6 +12,7 @@
 #include "game/features/items/Loot.h"
 
 namespace Framework {
+class PiggyBankManager;
 class StoreDatabase;
 class VipManager;
 }  // namespace Framework
@@ -31,6 +32,7 @@ struct StoreItemServices {
     // False when the weapon type has no mastery.
     std::function<bool(Data::ItemType)> unlockMastery;
     std::function<VipManager*()> vipManager;
+    std::function<PiggyBankManager*()> piggyBankManager;
     std::function<bool()> isLoggedIn;
     // The sign-in gift's confirmation ("Noti_ThankyouSignin", a "Claim" button) with the rewards as
     // icons; its hide runs `onHide`. Unset: the gift is granted at once.

@@ -9,7 +9,11 @@
 #include "game/features/quests/DailyQuests.h"
 #include "game/features/quests/Statistic.h"
 #include "game/features/shop/piggybank/PiggyBankManager.h"
+#include "game/features/shop/piggybank/PiggyBankStoreItems.h"
+#include "game/features/shop/store/StoreItemServices.h"
+#include "game/hub/boot/BareHub.h"
 #include "game/hub/boot/PiggyBankServices.h"
+#include "host/core/Engine.h"
 #include "host/log/Log.h"
 
 namespace {
@@ -41,6 +45,7 @@ protected:
         bank.reset();
         Quests::Statistic::Reset();
         Messenger::Reset();
+        Host::Engine::Reset();  // the store-item case's bare hub
     }
     PiggyBankManager& Make(std::vector<std::pair<std::string, std::string>> values) {
         bank = std::make_unique<PiggyBankManager>(
@@ -101,6 +106,29 @@ TEST_F(PiggyBankTest, AnEmptyBankSmashesForNothingAndMissingKeysReadZero) {
     EXPECT_EQ(bag.GetCurrency(CurrencyType::Gold).TotalAmountFloat(), 0.f);
     EXPECT_EQ(ears.heard, 0);
     EXPECT_EQ(queued, (std::vector<std::pair<CurrencyType, int>>{{CurrencyType::Gold, 0}}));
+}
+
+TEST_F(PiggyBankTest, EachStoreItemSmashesItsOwnBankOnceBought) {
+    PiggyBankManager& piggy = Make({{"AdventureGoldReward", "10"}, {"MaxGold", "100"}, {"AdventureGemReward", "4"},
+                                    {"QuestGemReward", "0"}, {"MaxGem", "100"}});
+    WinStage();
+    Shop::StoreItemServices services;
+    services.piggyBankManager = [&piggy] { return &piggy; };
+    Shop::PiggyBankGoldStoreItem gold;
+    Shop::PiggyBankGemStoreItem gem;
+    gold.UseServices(&services);
+    gem.UseServices(&services);
+    EXPECT_NE(gold.ItemID(), gem.ItemID());
+    EXPECT_TRUE(gold.CanShow());
+    {
+        auto hub = MakeBareHub();  // the purchase's hub argument
+        gold.OnBuyItem(*hub, nullptr);
+    }
+    EXPECT_TRUE(gold.Owned());
+    EXPECT_FALSE(gold.CanShow());
+    EXPECT_EQ(bag.GetCurrency(CurrencyType::Gold).TotalAmountFloat(), 10.f);
+    EXPECT_EQ(piggy.GemSaved(), 4.f);  // the other bank untouched
+    EXPECT_TRUE(gem.CanShow());
 }
 
 }  // namespace
