@@ -69,9 +69,14 @@ struct BlackMarketSave {
     int unlockedSlot = 0;
     NullableString lastRefreshTime;
     std::vector<int> purchasedArray;
+    // The seed the shown list was rolled from and the start of the shown window, so a restart
+    // shows the same offers with the same bought marks (older saves: none, the list of randomSeed
+    // from its start).
+    std::optional<int> rolledSeed;
+    std::optional<int> windowStart;
 };
 FRAMEWORK_SAVE_RECORD(BlackMarketSave, adRefreshCount, nextTimeRefreshAdsCount, randomSeed, unlockedSlot,
-                      lastRefreshTime, purchasedArray)
+                      lastRefreshTime, purchasedArray, rolledSeed, windowStart)
 
 struct VipSave {
     int vipRank = 0;

@@ -5,6 +5,7 @@
 #include "framework/util/EnumNames.h"
 #include "framework/util/MathUtils.h"
 #include "framework/util/SpotifyRandom.h"
+#include "game/features/items/ItemObjectJson.h"
 #include "host/core/GameObject.h"
 #include "host/core/TypeRegistry.h"
 #include "host/log/Log.h"
@@ -42,6 +43,33 @@ ChestRatio ChestRatioFromJson(const nlohmann::json& j) {
         ratio[*rarity] = weight.get<float>();
     }
     return ratio;
+}
+
+nlohmann::json PriceCurveJson(const PriceCurve& curve) {
+    nlohmann::json out = nlohmann::json::array();
+    for (const PriceCurve::Key& k : curve.keys)
+        out.push_back({{"time", k.time}, {"value", k.value}, {"inTangent", k.inTangent}, {"outTangent", k.outTangent}});
+    return out;
+}
+
+// The fields a black-market template uses; the reader takes every other at its default.
+nlohmann::json BlackMarketTemplateJson(const EquipableItemObjectData& data) {
+    nlohmann::json primary = nlohmann::json::array();
+    for (const auto& stat : data.primaryAffix)
+        primary.push_back({{"id", stat.id}, {"modName", stat.modName}, {"modType", Tallowpine::Util::EnumToString(stat.modType)},
+                           {"modValue", stat.modValue}});
+    return nlohmann::json{{"name", data.name}, {"itemType", Tallowpine::Util::EnumToString(data.itemType)}, {"primaryAffix", std::move(primary)}};
+}
+
+PriceCurve PriceCurveFromJson(const nlohmann::json& j) {
+    PriceCurve curve;
+    for (const nlohmann::json& k : j) {
+        curve.keys.push_back({k.at("time").get<float>(), k.at("value").get<float>(), k.value("inTangent", 0.f),
+                              k.value("outTangent", 0.f)});
+        if (curve.keys.size() > 1 && curve.keys.back().time < curve.keys[curve.keys.size() - 2].time)
+            throw std::runtime_error("price curve keys out of order");
+    }
+    return curve;
 }
 
 }  // namespace
@@ -83,6 +111,13 @@ const ChestRandomDatabase& RandomDatabase::ShopChest() {
     return kNone;
 }
 
+const BlackMarketRandomDatabase& RandomDatabase::BlackMarket() {
+    static const BlackMarketRandomDatabase kNone;  // constant: nothing of a run lives in it
+    if (const Host::Handle<Host::GameObject> asset = Host::TemplateRegistry::Get(kAssetKey))
+        if (const auto* database = asset->GetComponent<RandomDatabase>()) return database->blackMarket;
+    return kNone;
+}
+
 void RandomDatabase::DeclareFields(Host::TypeBuilder<RandomDatabase>& builder) {
     builder.Field(
         "ShopChest",
@@ -95,6 +130,25 @@ void RandomDatabase::DeclareFields(Host::TypeBuilder<RandomDatabase>& builder) {
         [](const RandomDatabase& d) {
             return nlohmann::json{{"openShopChest", ChestRatioJson(d.shopChest.openShopChest)},
                                   {"freeShopChest", ChestRatioJson(d.shopChest.freeShopChest)}};
+        });
+    builder.Field(
+        "BlackMarket",
+        [](RandomDatabase& d, const nlohmann::json& j) {
+            d.blackMarket.magicWeaponRandomPrice = PriceCurveFromJson(j.value("magicWeaponRandomPrice", nlohmann::json::array()));
+            d.blackMarket.rareWeaponRandomPrice = PriceCurveFromJson(j.value("rareWeaponRandomPrice", nlohmann::json::array()));
+            d.blackMarket.baseItems.clear();
+            for (const nlohmann::json& item : j.value("baseItems", nlohmann::json::array())) {
+                EquipableItemObjectData data;
+                if (!ReadEquipableItemObjectData(item.dump(), data)) throw std::runtime_error("not an item template: " + item.dump());
+                d.blackMarket.baseItems.push_back(std::move(data));
+            }
+        },
+        [](const RandomDatabase& d) {
+            nlohmann::json items = nlohmann::json::array();
+            for (const EquipableItemObjectData& data : d.blackMarket.baseItems) items.push_back(BlackMarketTemplateJson(data));
+            return nlohmann::json{{"magicWeaponRandomPrice", PriceCurveJson(d.blackMarket.magicWeaponRandomPrice)},
+                                  {"rareWeaponRandomPrice", PriceCurveJson(d.blackMarket.rareWeaponRandomPrice)},
+                                  {"baseItems", std::move(items)}};
         });
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/data/tables/GameEnums.h"
+#include "game/features/items/BlackMarketRandomDatabase.h"
 #include "host/core/Component.h"
 #include "host/core/TypeLookup.h"
 
@@ -38,9 +39,12 @@ public:
     static constexpr const char* kAssetKey = "settings/RandomSettings";
 
     ChestRandomDatabase shopChest;
+    BlackMarketRandomDatabase blackMarket;
 
     // The shop-chest weights of the built-in asset; empty tables when it cannot be read.
     static const ChestRandomDatabase& ShopChest();
+    // The black market's curves and templates of the built-in asset; empty when it cannot be read.
+    static const BlackMarketRandomDatabase& BlackMarket();
 
     static void DeclareFields(Host::TypeBuilder<RandomDatabase>& builder);
 };

@@ -4,6 +4,7 @@
 #include "framework/ui/ModalDialogManager.h"
 #include "framework/ui/StockDialogTemplates.h"
 #include "game/battle/actors/stats/PlayerStat.h"
+#include "game/data/rows/EconomyRows.h"
 #include "game/data/save/EconomyRecords.h"
 #include "game/data/save/QuestRecords.h"
 #include "game/data/sheets/RSDAsset.h"
@@ -52,6 +53,21 @@ std::vector<ExpData> BarePlayerExpRows() {
     std::vector<ExpData> rows;
     for (int level = 1; level <= 100; ++level)
         rows.emplace_back(std::to_string(level), static_cast<std::int64_t>(100) * (level - 1) * (level - 1));
+    return rows;
+}
+
+std::vector<std::shared_ptr<BlackMarketItemData>> BareBlackMarketRows() {
+    const std::vector<std::vector<std::string>> settings = {{"100", "200", "300", "400", "500", "600"}, {"4"}, {"50"}, {}, {}};
+    std::vector<std::shared_ptr<BlackMarketItemData>> rows;
+    for (std::size_t i = 0; i < settings.size(); ++i) {
+        auto row = std::make_shared<BlackMarketItemData>();
+        row->Id = "bare.market." + std::to_string(i);
+        row->LootParam = i % 2 == 0 ? Data::LootParams(Data::LootType::Stamina, "10") : Data::LootParams(Data::LootType::Currency, "Gold", "500");
+        row->Price = 100;
+        row->Weight = 10.f;
+        row->BlackMarketSettings = settings[i];
+        rows.push_back(std::move(row));
+    }
     return rows;
 }
 

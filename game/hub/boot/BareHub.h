@@ -20,6 +20,7 @@
 namespace Framework {
 
 struct ExpData;
+struct BlackMarketItemData;
 
 struct BareHubDeleter {
     void operator()(GameSceneManager* hub) const;
@@ -28,6 +29,9 @@ using BareHubPtr = std::unique_ptr<GameSceneManager, BareHubDeleter>;
 
 // Levels 1 to 100, each needing 100 * (level - 1)^2 experience.
 std::vector<ExpData> BarePlayerExpRows();
+// Five black-market offers (stamina and gold) carrying the market's settings: 6 slot prices,
+// 4 hours between refreshes, 50 gems a refresh, no curve keys.
+std::vector<std::shared_ptr<BlackMarketItemData>> BareBlackMarketRows();
 // Built by the game's construction steps (GameDataConstruction.cpp), less those it skips; `trace`
 // lists them as TraceConstruction does.
 BareHubPtr MakeBareHub(std::vector<std::string>* trace = nullptr);

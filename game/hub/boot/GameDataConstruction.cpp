@@ -52,6 +52,9 @@
 #include "game/hub/boot/StoreItemHooks.h"
 #include "game/features/shop/MediationAdsManager.h"
 #include "game/features/shop/ShopStandIns.h"
+#include "game/features/shop/blackmarket/BlackMarketManager.h"
+#include "game/features/shop/piggybank/PiggyBankManager.h"
+#include "game/hub/boot/PiggyBankServices.h"
 #include "game/features/shop/UserAnalyzer.h"
 #include "game/features/stages/StageStandIns.h"
 #include "game/hub/presentation/ChestLootProcessor.h"
@@ -379,7 +382,7 @@ void GameSceneManager::BuildData(ConstructionKind kind) {
     }
     if (Step("66 PiggyBankManager", kind, kBareSkips))
         PiggyBankManager = std::make_shared<Framework::PiggyBankManager>(PlayerData->CurrencyBag, core.GetSheet<PiggyBankSettingData>(),
-                                                                         *RewardsEffectManager);
+                                                                         MakePiggyBankServices(*RewardsEffectManager));
     if (Step("67 AIBehaviorDatabase", kind, kBareSkips))
         AIBehaviorDatabase = std::make_shared<Monsters::AIBehaviorDatabase>(core.GetSheet<AIBehaviorData>());
     if (Step("68 AchievementDatabase", kind, kBareBuilds))
@@ -387,8 +390,13 @@ void GameSceneManager::BuildData(ConstructionKind kind) {
             core, *AffixFactory, *PlayerData, *LootFactory, *LootHandler, MakeQuestServices(RewardsEffectManager, SaveLoadManager, iconDatabase),
             ArenaRankOfPoints(ArenaManager));
     if (Step("69 BlackMarketManager", kind, kBareBuilds))
-        BlackMarketManager = std::make_shared<Framework::BlackMarketManager>(core.GetSheet<BlackMarketItemData>(), *LootFactory,
-                                                                             *ItemFactory, *PlayerData, *SaveLoadManager);
+        // bare: five offers of its own, the market's rows being game data start-up requires
+        BlackMarketManager = std::make_shared<Framework::BlackMarketManager>(
+            bare ? BareBlackMarketRows() : core.GetSheet<BlackMarketItemData>(), *LootFactory, *ItemFactory, *PlayerData,
+            [this] {
+                if (SaveLoadManager) SaveLoadManager->SaveAsync(nullptr);
+            },
+            Items::RandomDatabase::BlackMarket());
     if (Step("70 IconSlotHandler.Init", kind, kBareBuilds)) IconSlotHandler->Init(this, MakeIconSlotServices(*this));
     if (Step("71 DialogHelper", kind, kBareSkips)) BuildDialogHelper();
     if (Step("72 GameUpgradeManager", kind, kBareBuilds)) GameUpgradeManager = std::make_shared<Framework::GameUpgradeManager>(RecordOwners());

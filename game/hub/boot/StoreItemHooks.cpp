@@ -39,6 +39,7 @@ void FillStoreItemServices(GameSceneManager& hub) {
     services.vipManager = [&hub] { return hub.VipManager.get(); };
     services.adsManager = [&hub]() -> IAdsManager* { return hub.AdsManager(); };
     services.skipInterstitialAdsPackage = [] { return static_cast<int>(FirebaseConfig::SkipInterstitialAdsPackage()); };
+    services.piggyBankManager = [&hub] { return hub.PiggyBankManager.get(); };
     services.isLoggedIn = [] { return Save::Account::IsLogin(); };
     services.showSignInGift = [&hub](const std::vector<LootPtr>& loots, std::function<void()> onHide) {
         auto* dialog = DialogHelper::ShowTrickOkGiftDialog(DialogTexts::Localize("Noti_ThankyouSignin"), {});

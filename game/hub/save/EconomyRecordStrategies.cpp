@@ -10,6 +10,7 @@
 #include "game/features/profile/PlayerData.h"
 #include "game/features/shop/AdsGiftManager.h"
 #include "game/features/shop/ShopStandIns.h"
+#include "game/features/shop/blackmarket/BlackMarketManager.h"
 #include "game/hub/save/FeatureRecords.h"
 #include "host/log/Log.h"
 
@@ -117,6 +118,8 @@ void BlackMarketSaverV0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
     r.lastRefreshTime = DateTimeExtension::ToUniversalBinaryString(m.LastRefreshTime);
     r.nextTimeRefreshAdsCount = DateTimeExtension::ToUniversalBinaryString(m.NextTimeRefreshAdsCount);
     r.adRefreshCount = m.AdCounter;
+    r.rolledSeed = m.RolledSeed();
+    r.windowStart = m.RolledSeed() ? std::optional<int>(m.LastIndexRollResult()) : std::nullopt;
 }
 
 void BlackMarketLoaderV0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool) {
@@ -128,8 +131,12 @@ void BlackMarketLoaderV0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool)
     m.AdCounter = r.adRefreshCount;
     m.LastRefreshTime = ReadRecordDate(r.lastRefreshTime);
     m.NextTimeRefreshAdsCount = ReadRecordDate(r.nextTimeRefreshAdsCount);
-    // The same seed shows the same offer.
-    m.InitRollItem();
+    // A record that names its shown list brings back those offers and the window over them;
+    // an older one rolls the stored seed's list from its start.
+    if (r.rolledSeed && *r.rolledSeed != 0)
+        m.RestoreRoll(*r.rolledSeed, r.windowStart.value_or(0));
+    else
+        m.RestoreRoll(m.RandomSeed, 0);
 }
 
 // ---- VIP ----

@@ -13,6 +13,7 @@
 
 namespace Framework {
 class IAdsManager;
+class PiggyBankManager;
 class StoreDatabase;
 class StoreManager;
 class VipManager;
@@ -37,6 +38,7 @@ struct StoreItemServices {
     std::function<IAdsManager*()> adsManager;
     // The remote value "skip_interstitial_ads_package": which ad-free item is on sale (1 on error).
     std::function<int()> skipInterstitialAdsPackage;
+    std::function<PiggyBankManager*()> piggyBankManager;
     std::function<bool()> isLoggedIn;
     // The sign-in gift's confirmation ("Noti_ThankyouSignin", a "Claim" button) with the rewards as
     // icons; its hide runs `onHide`. Unset: the gift is granted at once.

@@ -6,6 +6,7 @@
 #include "game/features/shop/AdsGiftManager.h"
 #include "game/features/shop/MediationAdsManager.h"
 #include "game/features/shop/ShopStandIns.h"
+#include "game/features/shop/blackmarket/BlackMarketManager.h"
 #include "game/data/rows/EconomyRows.h"
 #include "game/hub/save/FeatureRecords.h"
 #include "host/time/Clock.h"
@@ -150,7 +151,7 @@ TEST_F(SaveFixture, TheBlackMarketKeepsItsOwnSeedForZeroAndNeverLowersItsSlots) 
     m.RandomSeed = 77;
     m.TotalUnlockedSlot = 4;
     m.InitRollItem();
-    const std::vector<int> offerOf77 = m.RolledItems;
+    const auto offerOf77 = m.ItemRollResult();
     SaveRootVer0 root;
     root.BlackMarketSave.randomSeed = 0;
     root.BlackMarketSave.unlockedSlot = 2;
@@ -159,11 +160,46 @@ TEST_F(SaveFixture, TheBlackMarketKeepsItsOwnSeedForZeroAndNeverLowersItsSlots) 
     BlackMarketLoaderV0().Load(2, root, hub_->RecordOwners(), false);
     EXPECT_EQ(m.RandomSeed, 77);
     EXPECT_EQ(m.TotalUnlockedSlot, 4);
-    EXPECT_EQ(m.RolledItems, offerOf77);  // the same seed shows the same offer
+    EXPECT_EQ(m.ItemRollResult(), offerOf77);  // an older record: the stored seed's list from its start
+    EXPECT_EQ(m.LastIndexRollResult(), 0);
     EXPECT_EQ(m.PurchasedItemsIndex, (std::vector<int>{1, 3}));
     // Empty dates read as now.
     EXPECT_EQ(m.LastRefreshTime, DateTimeExtension::UtcNow());
     EXPECT_EQ(m.NextTimeRefreshAdsCount, DateTimeExtension::UtcNow());
+}
+
+TEST_F(SaveFixture, ARestartMidWindowShowsTheSameOffersAndBoughtMarks) {
+    BlackMarketManager& m = *hub_->BlackMarketManager;
+    m.RestoreRoll(321, 4);  // two refreshes into the list of seed 321
+    m.BuyItem(1);
+    std::vector<std::string> shown;
+    for (int slot = 0; slot < m.TotalUnlockedSlot; ++slot) shown.push_back(m.GetItemData(slot)->Id);
+    const int amount = m.GetLootFromRolledResult(0)->Amount();
+    const int seed = m.RandomSeed;
+    SaveRootVer0 root;
+    BlackMarketSaverV0().Save(2, root, hub_->RecordOwners());
+    EXPECT_EQ(root.BlackMarketSave.windowStart, 4);
+    // Through the record's text, as the file holds it.
+    root.BlackMarketSave = Framework::Save::Json::parse(Framework::Save::Json(root.BlackMarketSave).dump()).get<BlackMarketSave>();
+
+    NewRun();
+    BlackMarketManager& again = *hub_->BlackMarketManager;
+    BlackMarketLoaderV0().Load(2, root, hub_->RecordOwners(), false);
+    EXPECT_EQ(again.RandomSeed, seed);
+    EXPECT_EQ(again.LastIndexRollResult(), 4);
+    for (int slot = 0; slot < again.TotalUnlockedSlot; ++slot) EXPECT_EQ(again.GetItemData(slot)->Id, shown[static_cast<std::size_t>(slot)]);
+    EXPECT_EQ(again.GetLootFromRolledResult(0)->Amount(), amount);
+    EXPECT_TRUE(again.IsItemTaken(1));
+    EXPECT_FALSE(again.IsItemTaken(0));
+    EXPECT_EQ(again.RolledSeed(), 321);
+
+    // A record without the two fields is an older save.
+    const Framework::Save::Json old = Framework::Save::Json::parse(R"({"adRefreshCount":0,"randomSeed":12,"unlockedSlot":2,"purchasedArray":[]})");
+    root.BlackMarketSave = old.get<BlackMarketSave>();
+    EXPECT_FALSE(root.BlackMarketSave.rolledSeed.has_value());
+    BlackMarketLoaderV0().Load(2, root, hub_->RecordOwners(), false);
+    EXPECT_EQ(again.RolledSeed(), 12);
+    EXPECT_EQ(again.LastIndexRollResult(), 0);
 }
 
 TEST_F(SaveFixture, AnAdsGiftIndexBeyondTheGiftsLoadsAsAllTaken) {
