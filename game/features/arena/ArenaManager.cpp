@@ -53,16 +53,20 @@ ArenaManager::ArenaManager(const std::vector<std::shared_ptr<ArenaRankData>>& ra
     }
     ArenaRankTableStore() = std::move(tables);
 
-    auto createLoots = [&lootFactory](const std::vector<Data::LootParams>& params, std::vector<std::shared_ptr<ILoot>>& loots) {
+    DailyRewards = dailyRewardSheet;
+    for (const auto& row : rankRewardSheet)
+        (row->RankReq == ArenaRank::Ranker ? TopRankerBasedRewardData : RankPointBasedRewardData).push_back(row);
+    RefreshRewardLoots();
+}
+
+void ArenaManager::RefreshRewardLoots() {
+    const auto createLoots = [this](const std::vector<Data::LootParams>& params, std::vector<std::shared_ptr<ILoot>>& loots) {
         loots.clear();
         for (const auto& p : params) loots.push_back(lootFactory.CreateLoot(p));
     };
-    DailyRewards = dailyRewardSheet;
     for (const auto& row : DailyRewards) createLoots(row->LootParams, row->loots);
-    for (const auto& row : rankRewardSheet) {
-        createLoots(row->LootRewards, row->loots);
-        (row->RankReq == ArenaRank::Ranker ? TopRankerBasedRewardData : RankPointBasedRewardData).push_back(row);
-    }
+    for (const auto* table : {&TopRankerBasedRewardData, &RankPointBasedRewardData})
+        for (const auto& row : *table) createLoots(row->LootRewards, row->loots);
 }
 
 const std::vector<std::shared_ptr<ArenaRankData>>& ArenaManager::RankData() { return ArenaRankTableStore().rows; }

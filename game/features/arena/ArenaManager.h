@@ -77,6 +77,10 @@ public:
     // The daily reset, once a UTC midnight has passed since the last reset's day.
     void RefreshDailyReward();
     void ResetDailyRewards();
+    // Makes the reward rows' loots again from their texts. The constructor makes them first; the
+    // hub makes them again once the save has named the hero, so loots that follow the hero's level
+    // (a same-level weapon chest) are made at that level.
+    void RefreshRewardLoots();
 
     // ---- The per-hero records and the server state ----
     std::shared_ptr<ArenaData> GetCharacterArenaData(Data::CharacterType character);

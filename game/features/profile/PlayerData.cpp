@@ -34,6 +34,11 @@ const std::vector<CharacterType>& PlayerData::AllHeroes() {
 
 ExpHandler& PlayerData::CharacterExpHandler() const { return *ExpHandlers.at(Data::Constant::CurrentCharacter); }
 
+int PlayerData::PlayerLevel() const {
+    const auto handler = ExpHandlers.find(Data::Constant::CurrentCharacter);
+    return handler == ExpHandlers.end() ? 1 : handler->second->CurrentLevel();
+}
+
 Items::EquipmentHandler& PlayerData::CurrentEquipmentHandler() const {
     return *EquipmentHandlers.at(Data::Constant::CurrentCharacter);
 }

@@ -50,7 +50,9 @@ public:
 
     // Of the current hero; std::out_of_range (a missing key) for a current hero outside the three.
     ExpHandler& CharacterExpHandler() const;
-    int PlayerLevel() const override { return CharacterExpHandler().CurrentLevel(); }
+    // Level 1 while no hero is current: the hub makes some loots (the arena's rewards) while it
+    // builds its data, before the save names the hero, and makes them again after the load.
+    int PlayerLevel() const override;
     float ExpProgress() const { return CharacterExpHandler().CurrentLevelProgress(); }
     Items::EquipmentHandler& CurrentEquipmentHandler() const;
     Progression::CostumeHandler& CurrentCostumeHandler() const;

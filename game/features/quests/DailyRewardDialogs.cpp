@@ -12,6 +12,10 @@
 #include "game/features/items/Loot.h"
 #include "game/features/items/LootKinds.h"
 #include "framework/pooling/PoolFactory.h"
+#include "framework/ui/DialogId.h"
+#include "framework/ui/DialogShell.h"
+#include "host/templates/TemplateRegistry.h"
+#include "host/ui/Canvas.h"
 #include "framework/util/EnumNames.h"
 #include "game/features/progression/ProgressionLoots.h"
 #include "game/features/progression/ProgressionStandIns.h"
@@ -490,6 +494,52 @@ void CollectDailyRewardsX2::OnHideComplete() { Host::Destroy(gameObject()); }
 
 void CollectDailyRewardsX2::DeclareFields(Host::TypeBuilder<CollectDailyRewardsX2>& builder) {
     builder.Field("okBtn", &CollectDailyRewardsX2::okBtn).Field("x2Btn", &CollectDailyRewardsX2::x2Btn).Field("iconSlot", &CollectDailyRewardsX2::iconSlot);
+}
+
+namespace DailyRewardDialogsFile {
+Host::GameObject& DailyRewardChild(Host::GameObject& parent, const std::string& name) {
+    return Host::GameObject::CreateWithRect(name, &parent.transform());
+}
+Host::Handle<Host::UI::Button> DailyRewardButton(Host::GameObject& parent, const std::string& name) {
+    Host::GameObject& go = DailyRewardChild(parent, name);
+    auto& image = go.AddComponent<Host::UI::Image>();
+    auto& button = go.AddComponent<Host::UI::Button>();
+    button.targetGraphic = Host::Handle<Host::UI::Graphic>(image);
+    return Host::Handle<Host::UI::Button>(button);
+}
+}  // namespace DailyRewardDialogsFile
+
+void DailyRewardModalDialogV2::RegisterTemplate() {
+    Host::TemplateRegistry::Register(TemplateKey(), [](Host::GameObject& root) {
+        using namespace DailyRewardDialogsFile;
+        const auto [panel, group] = Tallowpine::UI::BuildDialogShell(root);
+        auto& view = panel.AddComponent<DailyRewardView>();
+        view.closeButton = DailyRewardButton(panel, "CloseButton");
+        view.x2Button = DailyRewardButton(panel, "X2Button");
+        view.todayEffect = Host::Handle<Host::Transform>(DailyRewardChild(panel, "TodayEffect").transform());
+        view.waitNextDayTime = Host::Handle<Host::UI::Text>(DailyRewardChild(panel, "WaitNextDayTime").AddComponent<Host::UI::Text>());
+        view.highlightGraphic = Host::Handle<Host::GameObject>(DailyRewardChild(panel, "Highlight"));
+        Host::GameObject& slots = DailyRewardChild(panel, "Slots");
+        view.slotRoot = Host::Handle<Host::Transform>(slots.transform());
+        for (int day = 1; day <= 28; ++day) {
+            Host::GameObject& s = DailyRewardChild(slots, "Day" + std::to_string(day));
+            auto& slot = s.AddComponent<DailyRewardSlot>();
+            slot.tickImage = Host::Handle<Host::UI::Image>(DailyRewardChild(s, "Tick").AddComponent<Host::UI::Image>());
+            slot.claimButton = DailyRewardButton(s, "Claim");
+            slot.overlayImage = Host::Handle<Host::UI::Image>(DailyRewardChild(s, "Overlay").AddComponent<Host::UI::Image>());
+            slot.shinyEffect = Host::Handle<Host::GameObject>(DailyRewardChild(s, "Shine"));
+            slot.dayText = Host::Handle<Host::UI::Text>(DailyRewardChild(s, "DayText").AddComponent<Host::UI::Text>());
+            slot.root = Host::Handle<Host::Transform>(DailyRewardChild(s, "Root").transform());
+        }
+        auto& dialog = root.AddComponent<DailyRewardModalDialogV2>();
+        dialog.canvasGroup = Host::Handle<Host::UI::CanvasGroup>(group);
+        dialog.view = Host::Handle<DailyRewardView>(view);
+    });
+}
+
+Tallowpine::UI::ModalDialogData DailyRewardModalDialogV2::DialogData() {
+    if (!Host::TemplateRegistry::Has(TemplateKey())) RegisterTemplate();
+    return Tallowpine::UI::ModalDialogData::Of<DailyRewardModalDialogV2>(DialogId::GenericOk, Host::TemplateRegistry::Get(TemplateKey()));
 }
 
 }  // namespace Framework::Quests

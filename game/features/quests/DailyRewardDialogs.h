@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "framework/ui/BaseModalDialog.h"
+#include "framework/ui/ModalDialogManager.h"
 #include "game/features/items/IconSlotStandIns.h"
 #include "game/features/items/LootStandIns.h"
 #include "host/core/Handle.h"
@@ -150,6 +151,12 @@ private:
 class DailyRewardModalDialogV2 : public DailyRewardDialogBase {
 public:
     static constexpr const char* kPlacement = "DailyX2Reward";
+
+    // The game's layout (the calendar view with its 28 day slots on a shell) and its row of the
+    // dialog table, under the OK id the main page opens it by.
+    static const char* TemplateKey() { return "dialogs/DailyRewardModalDialogV2"; }
+    static void RegisterTemplate();
+    static Tallowpine::UI::ModalDialogData DialogData();
 
     void Show() override;
     void ClaimReward(int index);

@@ -149,6 +149,7 @@ void GameSceneManager::AfterLoadSaveGame() {
 
     const int level = playerData.PlayerLevel();
     BUILT(ChargeMasteryDatabase).ValidateUnlockLevel(level);
+    if (ArenaManager) ArenaManager->RefreshRewardLoots();
     BUILT(EnergyController).SetBaseCapacityBasedOnLevel(level);
 
     if (!DialogManager()) throw std::logic_error("The after-load step needs the hub's dialog manager");

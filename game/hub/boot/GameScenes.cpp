@@ -9,6 +9,8 @@
 #include "game/core/ServiceLocator.h"
 #include "game/features/menus/SettingsPresenter.h"
 #include "host/audio/Audio.h"
+#include "game/features/progression/crafting/ConfirmCraftItemDialog.h"
+#include "game/features/quests/DailyRewardDialogs.h"
 #include "game/features/services/NoInternetCanvas.h"
 #include "game/features/shop/MediationAdsManager.h"
 #include "game/features/items/ui/LootInfoDialogs.h"
@@ -100,6 +102,8 @@ void BuildStartup(Host::Scene& scene) {
     dialogs.modalDialogData = Tallowpine::UI::StockDialogTemplates::Table();
     dialogs.modalDialogData.push_back(PriceSliderDialog::DialogData());
     dialogs.modalDialogData.push_back(AdsRewardsDialog::DialogData());
+    dialogs.modalDialogData.push_back(Progression::ConfirmCraftItemDialog::DialogData());
+    dialogs.modalDialogData.push_back(Quests::DailyRewardModalDialogV2::DialogData());
     for (auto& row : ShopBuyDialogTemplates::Table()) dialogs.modalDialogData.push_back(std::move(row));
     for (auto& row : RewardDialogsData()) dialogs.modalDialogData.push_back(std::move(row));
     for (auto& row : ChestRewardDialog::DialogData()) dialogs.modalDialogData.push_back(std::move(row));

@@ -1,6 +1,11 @@
 #include "game/features/progression/crafting/ConfirmCraftItemDialog.h"
 
 #include "framework/pooling/PoolFactory.h"
+#include "framework/ui/DialogShell.h"
+#include "framework/ui/DialogId.h"
+#include "host/ui/Canvas.h"
+#include "host/templates/TemplateRegistry.h"
+#include "host/ui/Graphic.h"
 #include "host/core/TypeRegistry.h"
 
 namespace Framework::Progression {
@@ -35,6 +40,29 @@ void ConfirmCraftItemDialog::DeclareFields(Host::TypeBuilder<ConfirmCraftItemDia
     builder.Field("closeButton", &ConfirmCraftItemDialog::closeButton)
         .Field("cancelButton", &ConfirmCraftItemDialog::cancelButton)
         .Field("okButton", &ConfirmCraftItemDialog::okButton);
+}
+
+void ConfirmCraftItemDialog::RegisterTemplate() {
+    Host::TemplateRegistry::Register(TemplateKey(), [](Host::GameObject& root) {
+        const auto [panel, group] = Tallowpine::UI::BuildDialogShell(root);
+        auto& dialog = root.AddComponent<ConfirmCraftItemDialog>();
+        dialog.canvasGroup = Host::Handle<Host::UI::CanvasGroup>(group);
+        const auto button = [&panel](const char* name) {
+            Host::GameObject& go = Host::GameObject::CreateWithRect(name, &panel.transform());
+            auto& image = go.AddComponent<Host::UI::Image>();
+            auto& made = go.AddComponent<Host::UI::Button>();
+            made.targetGraphic = Host::Handle<Host::UI::Graphic>(image);
+            return Host::Handle<Host::UI::Button>(made);
+        };
+        dialog.closeButton = button("CloseButton");
+        dialog.cancelButton = button("CancelButton");
+        dialog.okButton = button("OkButton");
+    });
+}
+
+Tallowpine::UI::ModalDialogData ConfirmCraftItemDialog::DialogData() {
+    if (!Host::TemplateRegistry::Has(TemplateKey())) RegisterTemplate();
+    return Tallowpine::UI::ModalDialogData::Of<ConfirmCraftItemDialog>(DialogId::GenericYesNo, Host::TemplateRegistry::Get(TemplateKey()));
 }
 
 }  // namespace Framework::Progression

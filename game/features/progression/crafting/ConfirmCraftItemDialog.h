@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/ui/BaseModalDialog.h"
+#include "framework/ui/ModalDialogManager.h"
 #include "framework/ui/DialogEvent.h"
 #include "game/features/items/Loot.h"
 #include "host/ui/Selectable.h"
@@ -26,6 +27,12 @@ public:
     void Hide() override;
 
     static void DeclareFields(Host::TypeBuilder<ConfirmCraftItemDialog>& builder);
+
+    // The game's layout of the dialog (its three buttons on a shell), and its row of the dialog
+    // table: it opens under the yes/no id, as the workshop asks for it.
+    static const char* TemplateKey() { return "dialogs/ConfirmCraftItemDialog"; }
+    static void RegisterTemplate();
+    static Tallowpine::UI::ModalDialogData DialogData();
 
 protected:
     void Awake() override;

@@ -175,6 +175,11 @@ TEST_F(ArenaManagerTest, SeasonRewardsGoByBandThenByPoints) {
 }
 
 TEST_F(ArenaManagerTest, ClaimedRewardsAreGrantedQueuedAndCurrencyIsTagged) {
+    // The hub makes the loots again after the load; the rewards are the same texts made anew.
+    const auto before = manager_->TopRankerBasedRewardData.front()->loots;
+    manager_->RefreshRewardLoots();
+    ASSERT_EQ(manager_->TopRankerBasedRewardData.front()->loots.size(), before.size());
+    EXPECT_NE(manager_->TopRankerBasedRewardData.front()->loots.front(), before.front());
     manager_->ClaimRankReward(*manager_->TopRankerBasedRewardData.front());
     EXPECT_EQ(currency_->granted, std::vector<int>{1});
     EXPECT_EQ(material_->granted, std::vector<int>{2});

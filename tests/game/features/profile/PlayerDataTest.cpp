@@ -73,6 +73,7 @@ TEST_F(PlayerDataTest, HeroesOutsideTheThreeAndAMissingStatGroupAreHandled) {
     }
     Data::Constant::CurrentCharacter = CharacterType::None;
     EXPECT_THROW(data.CurrentEquipmentHandler(), std::out_of_range);
+    EXPECT_EQ(data.PlayerLevel(), 1);  // the hub makes level-following loots before a hero is named
 
     PlayerData bare(Save::PlayerInfo{}, nullptr, BarePlayerExpRows(), (*hub_->WeaponMasteryDatabase), (*hub_->SetBonusManager),
                     (*hub_->equipment), (*hub_->runes), (*hub_->materials), (*hub_->currencies), (*hub_->towerProgress));

@@ -36,6 +36,8 @@
 #include "game/features/menus/MenuSceneController.h"
 #include "game/features/progression/CraftingStandIns.h"
 #include "game/features/progression/blacksmith/EnhanceResultDialog.h"
+#include "game/features/progression/crafting/ConfirmCraftItemDialog.h"
+#include "game/features/quests/DailyRewardDialogs.h"
 #include "game/features/quests/QuestStandIns.h"
 #include "game/hub/save/Account.h"
 #include "game/hub/save/SaveContracts.h"
@@ -714,6 +716,31 @@ TEST_F(DialogHelperTest, AnEnhanceResultPutsTheItemBeforeInItsSlotWhichOpensThat
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(static_cast<const Items::ItemPtr&>(popup->itemInfoPanel->Item), before);
     EXPECT_TRUE(DialogHelper::ShowEnhanceResultSuccess(before, after)->Success);
+}
+
+// The workshop's confirmation and the login calendar open from the game's own layouts: their rows
+// of the dialog table give the dialog with every part its code drives.
+TEST_F(DialogHelperTest, TheCraftConfirmationAndTheLoginCalendarOpenFromTheGamesLayouts) {
+    manager->modalDialogData.push_back(Progression::ConfirmCraftItemDialog::DialogData());
+    manager->modalDialogData.push_back(Quests::DailyRewardModalDialogV2::DialogData());
+    manager->Initialize();
+
+    auto* confirm = DialogHelper::ShowConfirmCraftItem("Sword", "Craft it?", "Iron Sword", "00:30:00");
+    ASSERT_NE(confirm, nullptr);
+    ASSERT_NE(confirm->okButton.get(), nullptr);
+    ASSERT_NE(confirm->cancelButton.get(), nullptr);
+    ASSERT_NE(confirm->closeButton.get(), nullptr);
+    int oks = 0;
+    confirm->AddOnOkAction([&oks] { ++oks; });
+    confirm->okButton->onClick.Invoke();
+    confirm->okButton->onClick.Invoke();  // a second press while it hides pays nothing more
+    EXPECT_EQ(oks, 1);
+
+    Quests::DailyRewardModalDialogV2* calendar = nullptr;
+    ASSERT_TRUE(manager->TryShowModalDialog(DialogId::GenericOk, calendar));
+    ASSERT_NE(calendar, nullptr);
+    ASSERT_NE(calendar->view.get(), nullptr);
+    EXPECT_EQ(calendar->view->Slots().size(), 28u);
 }
 
 }  // namespace
