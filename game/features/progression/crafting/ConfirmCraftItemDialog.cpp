@@ -44,9 +44,10 @@ void ConfirmCraftItemDialog::DeclareFields(Host::TypeBuilder<ConfirmCraftItemDia
 
 void ConfirmCraftItemDialog::RegisterTemplate() {
     Host::TemplateRegistry::Register(TemplateKey(), [](Host::GameObject& root) {
-        const auto [panel, group] = Tallowpine::UI::BuildDialogShell(root);
+        const Tallowpine::UI::DialogShell shell = Tallowpine::UI::BuildDialogShell(root);
+        Host::GameObject& panel = shell.panel;
         auto& dialog = root.AddComponent<ConfirmCraftItemDialog>();
-        dialog.canvasGroup = Host::Handle<Host::UI::CanvasGroup>(group);
+        dialog.canvasGroup = Host::Handle<Host::UI::CanvasGroup>(shell.group);
         const auto button = [&panel](const char* name) {
             Host::GameObject& go = Host::GameObject::CreateWithRect(name, &panel.transform());
             auto& image = go.AddComponent<Host::UI::Image>();
