@@ -268,7 +268,8 @@ void ArenaPresenter::HandleServerCode(const std::string& message, int code) {
         case ServerResponseCode::Banned: {
             GoBack();
             const std::string name = _services.userName ? _services.userName() : std::string();
-            const FormatArg args[] = {ArenaId(), name};
+            const std::string id = ArenaId();  // the arguments only view their texts
+            const FormatArg args[] = {id, name};
             ShowOkDialog(GetLocalizedString("ERR_banned_user", args));
             return;
         }

@@ -93,8 +93,9 @@ void PackageModalController::HideLastPackage() {
 void PackageModalController::SetupRelatedPackage(std::vector<std::function<void()>> actions, int index) {
     packageShowMethod = std::move(actions);
     currentIndex = index;
-    if (index >= 0 && index < PageCount() && packageShowMethod[static_cast<std::size_t>(index)])
-        packageShowMethod[static_cast<std::size_t>(index)]();
+    // Called from a copy: showing a package sets the related packages again, replacing the list.
+    if (index >= 0 && index < PageCount())
+        if (const std::function<void()> show = packageShowMethod[static_cast<std::size_t>(index)]) show();
     RefreshArrow();
 }
 
@@ -107,7 +108,8 @@ void PackageModalController::RefreshArrow() {
 void PackageModalController::MoveRight() {
     if (currentIndex.get() < PageCount() - 1) {
         currentIndex = currentIndex.get() + 1;
-        if (const auto& show = packageShowMethod[static_cast<std::size_t>(currentIndex.get())]) show();
+        // A copy: the show sets the related packages again, which replaces this list.
+        if (const std::function<void()> show = packageShowMethod[static_cast<std::size_t>(currentIndex.get())]) show();
     }
     RefreshArrow();
 }
@@ -115,7 +117,8 @@ void PackageModalController::MoveRight() {
 void PackageModalController::MoveLeft() {
     if (currentIndex.get() > 0) {
         currentIndex = currentIndex.get() - 1;
-        if (const auto& show = packageShowMethod[static_cast<std::size_t>(currentIndex.get())]) show();
+        // A copy: the show sets the related packages again, which replaces this list.
+        if (const std::function<void()> show = packageShowMethod[static_cast<std::size_t>(currentIndex.get())]) show();
     }
     RefreshArrow();
 }

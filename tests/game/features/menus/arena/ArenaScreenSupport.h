@@ -169,8 +169,9 @@ protected:
         Tallowpine::UI::TransitionMap::Reset();
         Tallowpine::Localization::LocalizationService::Reset();
         Host::Clock::Reset();
-        manager.reset();
+        // The engine's reset ends the screen's pending requests, which still read the manager.
         ArenaServerTest::TearDown();
+        manager.reset();
     }
 
     void BuildViews(Host::Transform& r) {
