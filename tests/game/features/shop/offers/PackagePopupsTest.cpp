@@ -306,8 +306,9 @@ TEST_F(PackagePopupsTest, ThreeRelatedOffersShowTheRightArrowsAndAReplacedPopupK
     Row("offer_a", "test-offers/OneItem", "trio");
     Row("offer_b", "test-offers/OneItem", "trio");
     Row("offer_c", "test-offers/OneItem", "trio");
-    int closed = 0;
-    store->ShowPopup("offer_a", {}, [&closed] { ++closed; });
+    // Shared: the host's close runs again when the engine's reset destroys the popup, after the test.
+    const auto closed = std::make_shared<int>(0);
+    store->ShowPopup("offer_a", {}, [closed] { ++*closed; });
     Frames(2);
     ASSERT_EQ(Hosts().size(), 1u);
     PackageModalController& host = *Hosts().front();
@@ -322,7 +323,7 @@ TEST_F(PackagePopupsTest, ThreeRelatedOffersShowTheRightArrowsAndAReplacedPopupK
     }
     EXPECT_TRUE(Visible(host.leftArrow));
     EXPECT_FALSE(Visible(host.rightArrow));
-    EXPECT_EQ(closed, 0);
+    EXPECT_EQ(*closed, 0);
     EXPECT_EQ(events, (std::vector<std::string>{"showoffer offer_a", "showoffer offer_b", "showoffer offer_c"}));  // no decline
     host.MoveRight();  // at the end: nothing new
     Frames(2);
