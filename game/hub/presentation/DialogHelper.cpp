@@ -455,6 +455,8 @@ Progression::EnhanceResultDialog* DialogHelper::ShowEnhanceResult(bool success, 
     IconSlotHandler* slots = Services().iconSlotHandler;
     if (auto* slot = dynamic_cast<InventorySlot*>(dialog->itemSlot.get()); slot && slots && slots->General) {
         auto general = slots->General;
+        // The dialog is pooled: a listener of an earlier result must not show its item too.
+        slot->ClearOnClickListener();
         slot->AddOnClickListener([general, before](InventorySlot&) { general->ShowItemPopupInfo(before, true); });
         general->SetupItemToInventorySlot(before, true, *slot);
         dialog->FillSlot = [general, shown = Host::Handle<InventorySlot>(slot)](const Items::ItemPtr& item) {
