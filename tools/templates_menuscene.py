@@ -8,6 +8,7 @@ from collections import OrderedDict
 
 from templates_advmap import _button, _component, _node, _text
 from templates_blacksmith import BLACKSMITH_VIEW
+from templates_crafting import CRAFTING_VIEW
 
 # (MainView field, object name) of every feature button, in the page's order.
 MAIN_BUTTONS = [
@@ -165,10 +166,12 @@ INVENTORY_VIEW = ("InventoryView", OrderedDict([
 
 
 # Screens with a module of their own lay their view out there (the arena: templates_arena.py, the
-# missions: templates_missions.py); the blacksmith's view carries its tabs' data
-# (tools/templates_blacksmith.py); the shop's view is laid out above.
+# missions: templates_missions.py); the blacksmith's and the workshop's views carry their tabs' data
+# (tools/templates_blacksmith.py, tools/templates_crafting.py); the shop's view is laid out above.
 OWN_LAYOUTS = {"ArenaView", "MissionView", "ShopView"}
 
+# Views laid out in a module of their own but listed here.
+LAID_OUT = {"BlacksmithView": BLACKSMITH_VIEW, "InventoryView": INVENTORY_VIEW, "CraftingView": CRAFTING_VIEW}
+
 TEMPLATES = [("ui", [MAIN_VIEW, TOP_BAR_VIEW, LOADING_PANEL, SHOP_VIEW] +
-              [BLACKSMITH_VIEW if view == "BlacksmithView" else INVENTORY_VIEW if view == "InventoryView" else _screen(view)
-               for _, view in SCREEN_LOADERS if view not in OWN_LAYOUTS])]
+              [LAID_OUT.get(view) or _screen(view) for _, view in SCREEN_LOADERS if view not in OWN_LAYOUTS])]
