@@ -49,6 +49,7 @@ const std::map<std::string, json>& KnownValues() {
         {"FirebaseRemoteConfigAsset.currentConfigs", json::array({json::array({"Xmas_Enabled", "True"})})},
         {"AffixOperationView.materialCosts",
          json::array({{{"rarity", "Rare"}, {"costs", json::array({{{"type", "Chaos"}, {"amount", 2}}})}}})},
+        {"CraftingView.tabs", json::array({{{"tabId", "Weapon"}, {"subTabs", json::array({"Orb"})}}})},
     };
     return values;
 }

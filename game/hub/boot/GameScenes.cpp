@@ -104,6 +104,7 @@ void BuildStartup(Host::Scene& scene) {
     dialogs.modalDialogData.push_back(AdsRewardsDialog::DialogData());
     dialogs.modalDialogData.push_back(Progression::ConfirmCraftItemDialog::DialogData());
     dialogs.modalDialogData.push_back(Quests::DailyRewardModalDialogV2::DialogData());
+    dialogs.modalDialogData.push_back(Menus::DialogNotEnoughMoney::DialogData());
     for (auto& row : ShopBuyDialogTemplates::Table()) dialogs.modalDialogData.push_back(std::move(row));
     for (auto& row : RewardDialogsData()) dialogs.modalDialogData.push_back(std::move(row));
     for (auto& row : ChestRewardDialog::DialogData()) dialogs.modalDialogData.push_back(std::move(row));
