@@ -9,6 +9,7 @@
 #include "game/features/menus/PresenterWiring.h"
 #include "host/app/Application.h"
 #include "host/audio/Audio.h"
+#include "host/console/DeveloperSwitch.h"
 #include "host/core/TypeRegistry.h"
 #include "host/input/Input.h"
 #include "host/log/Log.h"
@@ -123,7 +124,8 @@ void SettingsView::SetAccountText(const std::string& text) {
 }
 
 void SettingsView::SetActiveCheat(bool active) {
-    if (auto* group = _cheatGroup.get()) group->SetActive(active);
+    // Without the developer switch the cheat group never shows.
+    if (auto* group = _cheatGroup.get()) group->SetActive(active && Host::DeveloperSwitch::IsOn());
 }
 void SettingsView::SetActiveDebugMode(bool active) {
     if (auto* group = _debugGroup.get()) group->SetActive(active);
@@ -244,18 +246,18 @@ void SettingsPresenter::OnClickGiftcode() {
 }
 
 void SettingsPresenter::OnCheatCurrency() {
-    if (_services.cheatCurrency) _services.cheatCurrency();
+    if (Host::DeveloperSwitch::IsOn() && _services.cheatCurrency) _services.cheatCurrency();
 }
 
 void SettingsPresenter::OnCheatExp() {
-    if (!_services.setPlayerExpToLevel) return;
+    if (!Host::DeveloperSwitch::IsOn() || !_services.setPlayerExpToLevel) return;
     const int level = _services.setPlayerExpToLevel(SettingsPresenterFile::kLevelOfExpCheat);
     if (_services.unlockAllMap) _services.unlockAllMap();
     Host::Platform::ShowToast("Lv: " + std::to_string(level));
 }
 
 void SettingsPresenter::OnCheatMaterial() {
-    if (_services.cheatMaterial) _services.cheatMaterial();
+    if (Host::DeveloperSwitch::IsOn() && _services.cheatMaterial) _services.cheatMaterial();
 }
 
 void SettingsPresenter::SetupDevelopCallback() {

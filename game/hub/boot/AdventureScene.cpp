@@ -1,6 +1,7 @@
 // The adventure scene reaches the hub through these: its monster factory, the retreat's yes/no
 // dialog, the way back to the world map and the save.
 #include "framework/ui/FrameworkDialogs.h"
+#include "game/features/services/RateManager.h"
 #include "game/core/ServiceLocator.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/quests/XmasManager.h"
@@ -110,6 +111,18 @@ const bool kAdventureSceneHooksInstalled = [] {
     hooks.saveGame = [] {
         if (Framework::GameSceneManager* hub = AdventureHub())
             if (hub->SaveLoadManager) hub->SaveLoadManager->Save();
+    };
+    hooks.prepareReview = [] {
+        if (Framework::GameSceneManager* hub = AdventureHub())
+            if (hub->RateManager) hub->RateManager->RequestReviewObject();
+    };
+    hooks.canShowReview = [](const Framework::AdventureLevelData& stage) {
+        Framework::GameSceneManager* hub = AdventureHub();
+        return hub && hub->RateManager && hub->RateManager->CanShowReview(stage);
+    };
+    hooks.tryShowReview = [](const Framework::AdventureLevelData& stage) {
+        if (Framework::GameSceneManager* hub = AdventureHub())
+            if (hub->RateManager) hub->RateManager->TryShowReview(stage);
     };
     return true;
 }();
