@@ -41,7 +41,7 @@ def _login_board():
                   _node("Claimed", [_c("Image")], active=False), _node("Today", [_c("Image")], active=False),
                   _node("Missed", [_c("Image")], active=False)], active=False)
     return _node("DailyLogin", [_c("Canvas"), _c("XmasDailyLoginView", loginSlot=LOGIN_SLOT, spawnRoot=LOGIN + "/Slots",
-                                                 timeLeftText=LOGIN + "/TimeLeft")],
+                                                 timeLeftText=LOGIN + "/TimeLeft", containerWidth=1400.0)],
                  [_node("Slots"), _text("TimeLeft"), _node("Templates", [], [slot])])
 
 

@@ -164,15 +164,22 @@ void XmasDailyLoginPresenter::OnShow() {
 }
 
 void XmasDailyLoginPresenter::PlaceSlotContainer() {
-    auto* root = view_ && view_->spawnRoot ? dynamic_cast<Host::RectTransform*>(view_->spawnRoot.get()) : nullptr;
+    Host::Transform* root = view_ ? view_->spawnRoot.get() : nullptr;
     if (!root) return;
     const int elapsed = ElapsedDays();
     if (elapsed > 13) return;  // the player's own scrolling stays
-    const float width = root->rect().width;
+    auto* rect = dynamic_cast<Host::RectTransform*>(root);
+    const float width = rect ? rect->rect().width : view_->containerWidth;
     const float x = elapsed < 6 ? 0.f : elapsed <= 9 ? width / 2.f : width;
-    Host::Vector2 position = root->anchoredPosition();
+    if (rect) {
+        Host::Vector2 position = rect->anchoredPosition();
+        position.x = x;
+        rect->SetAnchoredPosition(position);
+        return;
+    }
+    Host::Vector3 position = root->localPosition();
     position.x = x;
-    root->SetAnchoredPosition(position);
+    root->SetLocalPosition(position);
 }
 
 void XmasDailyLoginPresenter::OnExecute() {

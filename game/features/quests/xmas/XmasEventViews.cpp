@@ -113,7 +113,8 @@ void LoginSlot::DeclareFields(Host::TypeBuilder<LoginSlot>& builder) {
 void XmasDailyLoginView::DeclareFields(Host::TypeBuilder<XmasDailyLoginView>& builder) {
     builder.Field("loginSlot", &XmasDailyLoginView::loginSlot)
         .Field("spawnRoot", &XmasDailyLoginView::spawnRoot)
-        .Field("timeLeftText", &XmasDailyLoginView::timeLeftText);
+        .Field("timeLeftText", &XmasDailyLoginView::timeLeftText)
+        .Field("containerWidth", &XmasDailyLoginView::containerWidth);
 }
 
 void XmasSockView::DeclareFields(Host::TypeBuilder<XmasSockView>& builder) {

@@ -60,6 +60,8 @@ public:
     Host::Handle<LoginSlot> loginSlot;      // the hidden template
     Host::Handle<Host::Transform> spawnRoot;  // the container the slots sit in
     Host::Handle<Host::UI::Text> timeLeftText;
+    // The container's width when it is not a rect (the layout's own); a rect gives its own.
+    float containerWidth = 0.f;
     Host::RuntimeOnly<std::vector<Host::Handle<LoginSlot>>> slots;
 
     static void DeclareFields(Host::TypeBuilder<XmasDailyLoginView>& builder);

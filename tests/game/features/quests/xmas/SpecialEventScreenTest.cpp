@@ -4,6 +4,7 @@
 // the screen hides.
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "game/features/quests/xmas/XmasSockOpenDialog.h"
 #include "game/hub/boot/BareHub.h"
 #include "host/core/Objects.h"
+#include "host/io/Files.h"
 #include "host/core/RectTransform.h"
 #include "host/templates/TemplateRegistry.h"
 #include "host/ui/Canvas.h"
@@ -61,6 +63,7 @@ class SpecialEventScreenTest : public QuestFixture {
 protected:
     void SetUp() override {
         QuestFixture::SetUp();
+        Host::Files::SetDataRoot(std::filesystem::path(RPG_SOURCE_DIR) / "data");
         SetNow(At(2026, 12, 20));
         hub_ = MakeBareHub();
         texts_ = UseAchievementTexts();
@@ -217,13 +220,13 @@ TEST_F(SpecialEventScreenTest, TheSlotContainerFollowsTheDaysGone) {
             Open();
             opened = true;
         }
-        auto& container = dynamic_cast<Host::RectTransform&>(*Login().View()->spawnRoot);
-        container.SetSizeDelta({800.f, 100.f});
-        container.SetAnchoredPosition({123.f, 7.f});
+        Login().View()->containerWidth = 800.f;
+        Host::Transform& container = *Login().View()->spawnRoot;
+        container.SetLocalPosition({123.f, 7.f, 0.f});
         Reopen();
         EXPECT_EQ(Login().ElapsedDays(), c.day);
-        EXPECT_FLOAT_EQ(container.anchoredPosition().x, c.x) << "day " << c.day;
-        EXPECT_FLOAT_EQ(container.anchoredPosition().y, 7.f);
+        EXPECT_FLOAT_EQ(container.localPosition().x, c.x) << "day " << c.day;
+        EXPECT_FLOAT_EQ(container.localPosition().y, 7.f);
     }
 }
 
@@ -285,12 +288,12 @@ TEST_F(SpecialEventScreenTest, BoardsOpenOneAtATimeWithTheirButtonLitAndTheScree
     Open();
     SpecialEventView& view = *screen_->View();
     EXPECT_EQ(screen_->Selected(), &screen_->dailyLogin());
-    EXPECT_TRUE(view.GetButton(EventBoard::DailyCXmasLogin)->_highlightImage->gameObject().activeSelf());
+    EXPECT_TRUE(view.GetButton(EventBoard::DailyCXmasLogin)->_highlightImage->enabled());
     view.GetButton(EventBoard::XmasSock)->OnClick(*view.GetButton(EventBoard::XmasSock));
     EXPECT_TRUE(screen_->sock().IsShowing());
     EXPECT_FALSE(screen_->dailyLogin().IsShowing());
-    EXPECT_FALSE(view.GetButton(EventBoard::DailyCXmasLogin)->_highlightImage->gameObject().activeSelf());
-    EXPECT_TRUE(view.GetButton(EventBoard::XmasSock)->_highlightImage->gameObject().activeSelf());
+    EXPECT_FALSE(view.GetButton(EventBoard::DailyCXmasLogin)->_highlightImage->enabled());
+    EXPECT_TRUE(view.GetButton(EventBoard::XmasSock)->_highlightImage->enabled());
     try {
         screen_->ShowPresenter(static_cast<EventBoard>(7));
         ADD_FAILURE() << "no throw";

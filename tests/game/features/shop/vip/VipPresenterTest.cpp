@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "game/features/shop/vip/VipManager.h"
 #include "host/core/Engine.h"
 #include "host/core/Objects.h"
+#include "host/io/Files.h"
 #include "host/log/Log.h"
 #include "host/templates/TemplateRegistry.h"
 #include "host/time/Clock.h"
@@ -61,6 +63,7 @@ protected:
         Host::Log::SetConsoleLevel(Host::LogLevel::Exception);
         Host::Engine::Reset();
         VipScreenNow(10);
+        Host::Files::SetDataRoot(std::filesystem::path(RPG_SOURCE_DIR) / "data");
         texts = QuestTest::UseAchievementTexts();
         texts->texts["VipRequirement"] = "{0} more for VIP {1}";
         texts->texts["Affix_StaminaCap_Flat"] = "Stamina +{0}";
@@ -172,17 +175,19 @@ TEST_F(VipPresenterTest, PagesStayWithinTheTableAndMarkTheLinesARankAdds) {
 TEST_F(VipPresenterTest, TheDailyRewardIsClaimedOnceUntilTheNextUtcMidnight) {
     vip->SetVipPoints(120);
     Open();
+    VipScreenNow(10, 1);  // the rank-up made it claimable from its moment on
+    screen->Execute();
     EXPECT_EQ(View().countdownText->text(), "Claim");
+    screen->ShowPage(1);
     for (const SelectableIconSlot* slot : View().dailyBox->Icons()) EXPECT_FALSE(Claimed(*slot));
     View().claimButton->onClick.Invoke();
     EXPECT_EQ(queued.size(), 2u);
     EXPECT_EQ(shown, 2);  // refreshed as when shown
     for (const SelectableIconSlot* slot : View().dailyBox->Icons()) EXPECT_TRUE(Claimed(*slot));
-    EXPECT_EQ(View().countdownText->text(), "14:00:00");
+    EXPECT_EQ(View().countdownText->text(), "13:59:00");
     View().claimButton->onClick.Invoke();
     EXPECT_EQ(queued.size(), 2u);
     VipScreenNow(23, 59);
-    Host::Engine::Step(0.01f);
     screen->Execute();
     EXPECT_EQ(View().countdownText->text(), "00:01:00");
 }
