@@ -166,9 +166,10 @@ INVENTORY_VIEW = ("InventoryView", OrderedDict([
 
 
 # Screens with a module of their own lay their view out there (the arena: templates_arena.py, the
-# missions: templates_missions.py); the blacksmith's and the workshop's views carry their tabs' data
-# (tools/templates_blacksmith.py, tools/templates_crafting.py); the shop's view is laid out above.
-OWN_LAYOUTS = {"ArenaView", "MissionView", "ShopView"}
+# missions: templates_missions.py, the event: templates_xmas.py, VIP: templates_vip.py); the
+# blacksmith's and the workshop's views carry their tabs' data (tools/templates_blacksmith.py,
+# tools/templates_crafting.py); the shop's view is laid out above.
+OWN_LAYOUTS = {"ArenaView", "MissionView", "ShopView", "SpecialEventView", "VipView"}
 
 # Views laid out in a module of their own but listed here.
 LAID_OUT = {"BlacksmithView": BLACKSMITH_VIEW, "InventoryView": INVENTORY_VIEW, "CraftingView": CRAFTING_VIEW}

@@ -17,10 +17,12 @@
 #include "game/features/menus/StorageScreen.h"
 #include "game/features/progression/crafting/CraftingScreen.h"
 #include "game/features/quests/MissionPresenter.h"
+#include "game/features/quests/xmas/SpecialEventPresenter.h"
 #include "game/features/menus/WeaponMasteryPresenter.h"
 #include "game/features/menus/arena/ArenaPresenter.h"
 #include "game/features/menus/TopBarPresenter.h"
 #include "game/features/shop/ShopStandIns.h"
+#include "game/features/shop/vip/VipPresenter.h"
 #include "game/features/shop/screens/ShopScreen.h"
 #include "game/features/shop/screens/ShopTabStandIns.h"
 #include "host/core/GameObject.h"
@@ -75,10 +77,10 @@ std::type_index MenuScenePresenter::ScreenPresenterType(MenuScreen screen) {
         case MenuScreen::Tower: return typeid(TowerSelectionPresenter);
         case MenuScreen::Arena: return typeid(ArenaPresenter);
         case MenuScreen::Pet: return typeid(PetPresenter);
-        case MenuScreen::VIP: return typeid(VipPresenter);
+        case MenuScreen::VIP: return typeid(Framework::VipPresenter);
         case MenuScreen::Crafting: return typeid(CraftingPresenter);
         case MenuScreen::CharacterSelection: return typeid(CharacterSelectionPresenter);
-        case MenuScreen::SpecialEvent: return typeid(SpecialEventPresenter);
+        case MenuScreen::SpecialEvent: return typeid(Quests::SpecialEventPresenter);
         case MenuScreen::Mission: return typeid(Quests::MissionPresenter);
     }
     throw std::out_of_range("Unknown menu screen " + std::to_string(static_cast<int>(screen)));
@@ -174,7 +176,7 @@ void MenuScenePresenter::BuildScreen(MenuScreen screen, Host::Transform& view) {
             case MenuScreen::Tower: RegisterStandInScreen<TowerSelectionPresenter>(*this, view); break;
             case MenuScreen::Arena: Host::Log::Error("The arena screen is built by the hub's builder"); break;
             case MenuScreen::Pet: Host::Log::Error("The pet screen is built by the hub's builder"); break;
-            case MenuScreen::VIP: RegisterStandInScreen<VipPresenter>(*this, view); break;
+            case MenuScreen::VIP: Host::Log::Error("The VIP screen is built by the hub's builder"); break;
             case MenuScreen::Crafting: Host::Log::Error("The crafting screen is built by the hub's builder"); break;
             case MenuScreen::CharacterSelection: {
                 auto heroes = std::make_shared<CharacterSelectionPresenter>(*this, view, _services.characterSelection);
@@ -182,7 +184,7 @@ void MenuScenePresenter::BuildScreen(MenuScreen screen, Host::Transform& view) {
                 AddViewPresenter(heroes);
                 break;
             }
-            case MenuScreen::SpecialEvent: RegisterStandInScreen<SpecialEventPresenter>(*this, view); break;
+            case MenuScreen::SpecialEvent: Host::Log::Error("The event screen is built by the hub's builder"); break;
             case MenuScreen::Mission: Host::Log::Error("The mission screen is built by the hub's builder"); break;
         }
     }

@@ -34,7 +34,7 @@
 #include "game/features/quests/DailyRewardManager.h"
 #include "game/features/quests/DailyQuests.h"
 #include "game/features/quests/Achievements.h"
-#include "game/features/quests/QuestStandIns.h"
+#include "game/features/quests/xmas/XmasSockOpenDialog.h"
 #include "game/features/services/GiftcodeDatabase.h"
 #include "game/features/services/SnapshotData.h"
 #include "game/features/shop/MediationAdsManager.h"

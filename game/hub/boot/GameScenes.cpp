@@ -11,6 +11,7 @@
 #include "host/audio/Audio.h"
 #include "game/features/progression/crafting/ConfirmCraftItemDialog.h"
 #include "game/features/quests/DailyRewardDialogs.h"
+#include "game/features/quests/xmas/XmasSockOpenDialog.h"
 #include "game/features/services/NoInternetCanvas.h"
 #include "game/features/shop/MediationAdsManager.h"
 #include "game/features/items/ui/LootInfoDialogs.h"
@@ -105,6 +106,7 @@ void BuildStartup(Host::Scene& scene) {
     dialogs.modalDialogData.push_back(Progression::ConfirmCraftItemDialog::DialogData());
     dialogs.modalDialogData.push_back(Quests::DailyRewardModalDialogV2::DialogData());
     dialogs.modalDialogData.push_back(Menus::DialogNotEnoughMoney::DialogData());
+    dialogs.modalDialogData.push_back(Quests::XmasSockOpenDialog::DialogData());
     for (auto& row : ShopBuyDialogTemplates::Table()) dialogs.modalDialogData.push_back(std::move(row));
     for (auto& row : RewardDialogsData()) dialogs.modalDialogData.push_back(std::move(row));
     for (auto& row : ChestRewardDialog::DialogData()) dialogs.modalDialogData.push_back(std::move(row));

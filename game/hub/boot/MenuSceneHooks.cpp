@@ -12,7 +12,7 @@
 #include "game/features/items/ui/MaterialPanels.h"
 #include "game/features/items/ui/RuneStoragePresenter.h"
 #include "game/features/menus/ChargeMasteryPresenter.h"
-#include "game/features/quests/QuestStandIns.h"
+#include "game/features/quests/xmas/XmasSockOpenDialog.h"
 #include "game/features/menus/EquipRunePresenter.h"
 #include "game/features/menus/InventoryScreen.h"
 #include "game/features/menus/ItemDetailPanels.h"
@@ -52,6 +52,9 @@
 #include "game/features/items/IconSlotStandIns.h"
 #include "game/features/menus/MainMenuPresenter.h"
 #include "game/hub/boot/MissionScreenHooks.h"
+#include "game/hub/boot/XmasScreenHooks.h"
+#include "game/hub/boot/VipScreenHooks.h"
+#include "game/features/quests/XmasManager.h"
 #include "game/features/services/FirebaseConfig.h"
 #include "game/features/shop/store/FreeGifts.h"
 #include "game/hub/presentation/IconSlotHandler.h"
@@ -190,8 +193,10 @@ Framework::Menus::InventoryScreenServices MakeInventoryScreenServices(Framework:
         return dialog ? dialog->effectDelay : -1.f;
     };
     services.setLoadingDialog = MenuLoadingDialogSwitch();
-    services.showXmasSockOpen = [](std::function<void()> onHidden) {
-        if (auto* dialog = DialogHelper::ShowXmasSockOpen()) dialog->OnHidden = std::move(onHidden);
+    services.showXmasSockOpen = [xmas = std::weak_ptr(hub.XmasManager)](std::function<void()> onHidden) {
+        auto manager = xmas.lock();
+        if (!manager) return;
+        if (auto* dialog = DialogHelper::ShowXmasSockOpen(*manager)) dialog->OnHidden = std::move(onHidden);
     };
     services.saveGame = [weak = std::weak_ptr(hub.SaveLoadManager)] {
         if (auto manager = weak.lock()) manager->SaveAsync(nullptr);
@@ -405,6 +410,8 @@ bool FillMenuSceneServices(Framework::Menus::MenuSceneServices& services) {
     services.screenBuilders[static_cast<std::size_t>(Framework::Menus::MenuScreen::Arena)] = &Framework::BuildMenuArenaScreen;
     Framework::AddMenuUpgradeScreenBuilders(services);
     Framework::AddMenuMissionScreenBuilder(services);
+    Framework::AddMenuXmasScreenBuilder(services);
+    Framework::AddMenuVipScreenBuilder(services);
     if (hub->DeviceInfo) services.deviceClass = hub->DeviceInfo->GetDeviceClass();
     services.vipManager = hub->VipManager.get();
     services.dialogManager = hub->DialogManager();

@@ -22,7 +22,8 @@
 #include "game/features/progression/blacksmith/EnhanceResultDialog.h"
 #include "game/features/progression/crafting/CraftingManager.h"
 #include "game/features/progression/crafting/ConfirmCraftItemDialog.h"
-#include "game/features/quests/QuestStandIns.h"
+#include "game/features/quests/DailyRewardDialogs.h"
+#include "game/features/quests/xmas/XmasSockOpenDialog.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/services/LoginModalDialog.h"
 #include "game/features/shop/IAdsManager.h"
@@ -589,9 +590,15 @@ void DialogHelper::ShowRaidMode() {
     dialog->Show();
 }
 
-Quests::XmasSockOpenDialog* DialogHelper::ShowXmasSockOpen() {
+Quests::XmasSockOpenDialog* DialogHelper::ShowXmasSockOpen(Quests::XmasManager& xmas) {
     auto* dialog = OpenFilledFirst<Quests::XmasSockOpenDialog>(DialogId::GenericOk);
-    if (dialog) dialog->Show();
+    if (!dialog) return nullptr;
+    dialog->xmas = &xmas;
+    dialog->FillIconSlot = [](GeneralItemIconSlot& slot, const ILoot& loot) {
+        IconSlotHandler* icons = Services().iconSlotHandler;
+        if (icons && icons->General) icons->General->SetupIconFromLoot(slot, loot);
+    };
+    dialog->Show();
     return dialog;
 }
 

@@ -38,7 +38,7 @@
 #include "game/features/progression/blacksmith/EnhanceResultDialog.h"
 #include "game/features/progression/crafting/ConfirmCraftItemDialog.h"
 #include "game/features/quests/DailyRewardDialogs.h"
-#include "game/features/quests/QuestStandIns.h"
+#include "game/features/quests/xmas/XmasSockOpenDialog.h"
 #include "game/hub/save/Account.h"
 #include "game/hub/save/SaveContracts.h"
 #include "game/hub/boot/BareHub.h"
