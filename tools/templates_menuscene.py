@@ -8,6 +8,7 @@ from collections import OrderedDict
 
 from templates_advmap import _button, _component, _node, _text
 from templates_blacksmith import BLACKSMITH_VIEW
+from templates_shoptabs import PAGES as SHOP_PAGES
 
 # (MainView field, object name) of every feature button, in the page's order.
 MAIN_BUTTONS = [
@@ -129,6 +130,7 @@ SHOP_VIEW = ("ShopView", OrderedDict([
     ("children", [
         _node("Tabs", [], [_shop_tab(name) for name in SHOP_TAB_BUTTONS]),
         _node("Content", [_component("Image")]),
+        SHOP_PAGES,
     ]),
 ]))
 
@@ -166,7 +168,8 @@ INVENTORY_VIEW = ("InventoryView", OrderedDict([
 
 # Screens with a module of their own lay their view out there (the arena: templates_arena.py, the
 # missions: templates_missions.py); the blacksmith's view carries its tabs' data
-# (tools/templates_blacksmith.py); the shop's view is laid out above.
+# (tools/templates_blacksmith.py); the shop's view is laid out above, its tab pages in
+# tools/templates_shoptabs.py.
 OWN_LAYOUTS = {"ArenaView", "MissionView", "ShopView"}
 
 TEMPLATES = [("ui", [MAIN_VIEW, TOP_BAR_VIEW, LOADING_PANEL, SHOP_VIEW] +

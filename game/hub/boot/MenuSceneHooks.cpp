@@ -52,6 +52,7 @@
 #include "game/features/items/IconSlotStandIns.h"
 #include "game/features/menus/MainMenuPresenter.h"
 #include "game/hub/boot/MissionScreenHooks.h"
+#include "game/hub/boot/ShopTabHooks.h"
 #include "game/features/services/FirebaseConfig.h"
 #include "game/features/shop/store/FreeGifts.h"
 #include "game/hub/presentation/IconSlotHandler.h"
@@ -405,6 +406,7 @@ bool FillMenuSceneServices(Framework::Menus::MenuSceneServices& services) {
     services.screenBuilders[static_cast<std::size_t>(Framework::Menus::MenuScreen::Arena)] = &Framework::BuildMenuArenaScreen;
     Framework::AddMenuUpgradeScreenBuilders(services);
     Framework::AddMenuMissionScreenBuilder(services);
+    Framework::AddMenuShopTabsBuilder(services);
     if (hub->DeviceInfo) services.deviceClass = hub->DeviceInfo->GetDeviceClass();
     services.vipManager = hub->VipManager.get();
     services.dialogManager = hub->DialogManager();
