@@ -177,6 +177,21 @@ void ShopCashTab::BuyWithGems(const ShopItemData& row, std::function<void()> gra
     });
 }
 
+void ShopCashTab::ShowGemPrice(StoreItemPreview& preview, const ShopItemData& row) {
+    preview.ShowNormalPriceWithIcon(std::to_string(static_cast<int>(row.Price)));
+}
+
+void ShopCashTab::WireGemRow(StoreItemPreview& preview, const std::shared_ptr<ShopItemData>& row) {
+    const std::weak_ptr<BaseViewPresenter> weak = weak_from_this();
+    preview.AddActionOnClickPreview([weak, row] {
+        auto tab = std::dynamic_pointer_cast<ShopCashTab>(weak.lock());
+        if (tab && tab->services_.showPreview) tab->services_.showPreview(row->RewardParams.front());
+    });
+    preview.AddActionOnClickBuy([weak, row] {
+        if (auto tab = std::dynamic_pointer_cast<ShopCashTab>(weak.lock())) tab->Buy(row);
+    });
+}
+
 Shop::IStoreItem* ShopCashTab::StoreItemOf(const ShopItemData& row) const {
     return services_.storeManager ? services_.storeManager->GetStoreItem(row.Id) : nullptr;
 }
@@ -284,21 +299,12 @@ void GemShopPresenter::OnRewardedAd() {
 
 // ---- item tab ----
 
-void ItemShopPresenter::SetPrice(StoreItemPreview& preview, const ShopItemData& row) {
-    preview.ShowNormalPriceWithIcon(std::to_string(static_cast<int>(row.Price)));
-}
+void ItemShopPresenter::SetPrice(StoreItemPreview& preview, const ShopItemData& row) { ShowGemPrice(preview, row); }
 
 void ItemShopPresenter::SetupShopItem(StoreItemPreview& preview, const std::shared_ptr<ShopItemData>& row) {
     if (row->ShopIconName == "Icon_Arena_Ticket" && services_.icons)
         preview.SetIcon(Items::SpriteKey(services_.icons->GetArenaTicketIcon()));
-    const std::weak_ptr<BaseViewPresenter> weak = weak_from_this();
-    preview.AddActionOnClickPreview([weak, row] {
-        auto tab = std::dynamic_pointer_cast<ItemShopPresenter>(weak.lock());
-        if (tab && tab->services_.showPreview) tab->services_.showPreview(row->RewardParams.front());
-    });
-    preview.AddActionOnClickBuy([weak, row] {
-        if (auto tab = std::dynamic_pointer_cast<ItemShopPresenter>(weak.lock())) tab->Buy(row);
-    });
+    WireGemRow(preview, row);
 }
 
 void ItemShopPresenter::Buy(const std::shared_ptr<ShopItemData>& row) {
@@ -336,20 +342,9 @@ void StaminaShopPresenter::SetupPreviewItem(StoreItemPreview& preview, const std
     preview.SetTitleText(amount + " " + GetLocalizedString("Currency_Stamina_Name"));
 }
 
-void StaminaShopPresenter::SetPrice(StoreItemPreview& preview, const ShopItemData& row) {
-    preview.ShowNormalPriceWithIcon(std::to_string(static_cast<int>(row.Price)));
-}
+void StaminaShopPresenter::SetPrice(StoreItemPreview& preview, const ShopItemData& row) { ShowGemPrice(preview, row); }
 
-void StaminaShopPresenter::SetupShopItem(StoreItemPreview& preview, const std::shared_ptr<ShopItemData>& row) {
-    const std::weak_ptr<BaseViewPresenter> weak = weak_from_this();
-    preview.AddActionOnClickPreview([weak, row] {
-        auto tab = std::dynamic_pointer_cast<StaminaShopPresenter>(weak.lock());
-        if (tab && tab->services_.showPreview) tab->services_.showPreview(row->RewardParams.front());
-    });
-    preview.AddActionOnClickBuy([weak, row] {
-        if (auto tab = std::dynamic_pointer_cast<StaminaShopPresenter>(weak.lock())) tab->Buy(row);
-    });
-}
+void StaminaShopPresenter::SetupShopItem(StoreItemPreview& preview, const std::shared_ptr<ShopItemData>& row) { WireGemRow(preview, row); }
 
 void StaminaShopPresenter::Buy(const std::shared_ptr<ShopItemData>& row) {
     const std::weak_ptr<BaseViewPresenter> weak = weak_from_this();

@@ -90,6 +90,10 @@ protected:
     void WirePopupButtons(Shop::StoreItemPreview& preview, const std::shared_ptr<ShopItemData>& row, bool buyPurchases);
     // The gem purchase of the item and stamina tabs; `grant` runs on yes.
     void BuyWithGems(const ShopItemData& row, std::function<void()> grant);
+    // The gem tabs' rows: the price in gems, the preview of the first reward, the buy to Buy.
+    static void ShowGemPrice(Shop::StoreItemPreview& preview, const ShopItemData& row);
+    void WireGemRow(Shop::StoreItemPreview& preview, const std::shared_ptr<ShopItemData>& row);
+    virtual void Buy(const std::shared_ptr<ShopItemData>& row) { (void)row; }
     // A store item for the row, logging `missing` (after the row id) at `error` when there is none.
     Shop::IStoreItem* StoreItemOf(const ShopItemData& row) const;
     std::function<void()> ResetViewCallback();
@@ -145,7 +149,7 @@ public:
     void SetPrice(Shop::StoreItemPreview& preview, const ShopItemData& row) override;
     void SetupShopItem(Shop::StoreItemPreview& preview, const std::shared_ptr<ShopItemData>& row) override;
     // Every reward granted and queued, "buinshop", then the gems out tagged by the last reward.
-    void Buy(const std::shared_ptr<ShopItemData>& row);
+    void Buy(const std::shared_ptr<ShopItemData>& row) override;
 };
 
 class StaminaShopPresenter : public BaseShopCashPresenter<StaminaShopView> {
@@ -157,7 +161,7 @@ public:
     void SetupPreviewItem(Shop::StoreItemPreview& preview, const std::shared_ptr<ShopItemData>& row) override;
     void SetPrice(Shop::StoreItemPreview& preview, const ShopItemData& row) override;
     void SetupShopItem(Shop::StoreItemPreview& preview, const std::shared_ptr<ShopItemData>& row) override;
-    void Buy(const std::shared_ptr<ShopItemData>& row);
+    void Buy(const std::shared_ptr<ShopItemData>& row) override;
 
 protected:
     void OnViewAdded() override;
