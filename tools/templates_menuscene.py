@@ -9,6 +9,7 @@ from collections import OrderedDict
 from templates_advmap import _button, _component, _node, _text
 from templates_blacksmith import BLACKSMITH_VIEW
 from templates_crafting import CRAFTING_VIEW
+from templates_shoptabs import PAGES as SHOP_PAGES
 
 # (MainView field, object name) of every feature button, in the page's order.
 MAIN_BUTTONS = [
@@ -130,6 +131,7 @@ SHOP_VIEW = ("ShopView", OrderedDict([
     ("children", [
         _node("Tabs", [], [_shop_tab(name) for name in SHOP_TAB_BUTTONS]),
         _node("Content", [_component("Image")]),
+        SHOP_PAGES,
     ]),
 ]))
 
@@ -168,7 +170,8 @@ INVENTORY_VIEW = ("InventoryView", OrderedDict([
 # Screens with a module of their own lay their view out there (the arena: templates_arena.py, the
 # missions: templates_missions.py, the event: templates_xmas.py, VIP: templates_vip.py); the
 # blacksmith's and the workshop's views carry their tabs' data (tools/templates_blacksmith.py,
-# tools/templates_crafting.py); the shop's view is laid out above.
+# tools/templates_crafting.py); the shop's view is laid out above, its tab
+# pages in tools/templates_shoptabs.py.
 OWN_LAYOUTS = {"ArenaView", "MissionView", "ShopView", "SpecialEventView", "VipView"}
 
 # Views laid out in a module of their own but listed here.

@@ -50,6 +50,9 @@ const std::map<std::string, json>& KnownValues() {
         {"AffixOperationView.materialCosts",
          json::array({{{"rarity", "Rare"}, {"costs", json::array({{{"type", "Chaos"}, {"amount", 2}}})}}})},
         {"CraftingView.tabs", json::array({{{"tabId", "Weapon"}, {"subTabs", json::array({"Orb"})}}})},
+        {"GoldShopView.DataItems", json::array({{{"Image", "a/b"}, {"Amount", 10}, {"BonusAmount", 2}, {"Price", 1.5}}})},
+        {"MaterialShopView.DataItems", json::array({{{"Image", "a/b"}, {"MaterialType", "Chaos"}, {"Amount", 3}, {"Price", 12.5}}})},
+        {"BoosterShopView.DataItems", json::array({{{"Id", "Gold"}, {"Image", "a/b"}, {"Amount", 10}, {"BonusAmount", 5}, {"Price", 90}}})},
     };
     return values;
 }

@@ -14,6 +14,7 @@
 #include "game/features/menus/CharacterSelection.h"
 #include "game/features/menus/MainMenuPresenter.h"
 #include "game/features/menus/TopBarPresenter.h"
+#include "game/features/shop/screens/ShopScreen.h"
 #include "host/core/Handle.h"
 #include "host/core/LifeHandle.h"
 #include "host/core/RuntimeOnly.h"
@@ -104,6 +105,8 @@ struct MenuSceneServices {
     MainMenuServices mainMenu;
     // The offer popup of a shop item, opened from the shop (the store manager's).
     std::function<void(const std::string& shopItemId)> showOfferPopup;
+    // The shop's tab pages over its loaded view; without it the shop shows blank pages.
+    std::function<ShopTabs(MenuScenePresenter& scene, Host::Transform& view)> buildShopTabs;
 
     // ---- the scene's set-up ----
     DeviceClass deviceClass = DeviceClass::MidEnd;

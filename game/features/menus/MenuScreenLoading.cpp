@@ -46,7 +46,8 @@ void RegisterStandInScreen(MenuScenePresenter& scene, Host::Transform& view) {
 
 // The shop frame over its twelve tab pages, in the menu's frame.
 void RegisterShopScreen(MenuScenePresenter& scene, Host::Transform& view) {
-    auto shop = std::make_shared<ShopPresenter>(scene, view, MakeShopTabStandIns(scene, view));
+    const auto& buildTabs = scene.Services().buildShopTabs;
+    auto shop = std::make_shared<ShopPresenter>(scene, view, buildTabs ? buildTabs(scene, view) : MakeShopTabStandIns(scene, view));
     const Host::Handle<MenuScenePresenter> menu(&scene);
     shop->ShowMenuFrame = [menu] {
         MenuScenePresenter* open = menu.get();

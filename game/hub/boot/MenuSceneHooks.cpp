@@ -55,6 +55,7 @@
 #include "game/hub/boot/XmasScreenHooks.h"
 #include "game/hub/boot/VipScreenHooks.h"
 #include "game/features/quests/XmasManager.h"
+#include "game/hub/boot/ShopTabHooks.h"
 #include "game/features/services/FirebaseConfig.h"
 #include "game/features/shop/store/FreeGifts.h"
 #include "game/hub/presentation/IconSlotHandler.h"
@@ -412,6 +413,7 @@ bool FillMenuSceneServices(Framework::Menus::MenuSceneServices& services) {
     Framework::AddMenuMissionScreenBuilder(services);
     Framework::AddMenuXmasScreenBuilder(services);
     Framework::AddMenuVipScreenBuilder(services);
+    Framework::AddMenuShopTabsBuilder(services);
     if (hub->DeviceInfo) services.deviceClass = hub->DeviceInfo->GetDeviceClass();
     services.vipManager = hub->VipManager.get();
     services.dialogManager = hub->DialogManager();
