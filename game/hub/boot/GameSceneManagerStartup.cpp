@@ -225,7 +225,7 @@ std::shared_ptr<Framework::GameModeManager> GameSceneManager::InitGameModes() {
 }
 
 std::shared_ptr<Framework::UserAnalyzer> GameSceneManager::InitUserAnalyzer() {
-    const Save::UserAnalyticSave& save = BUILT(UserAnalyticSave);
+    Save::UserAnalyticSave& save = BUILT(UserAnalyticSave);
     auto minnow = std::make_shared<Framework::User>(Save::UserType::Minnow);
     minnow->AddOptionalBehaviour(std::make_shared<DeclineOfferBehaviour>(save));
     auto dolphin = std::make_shared<Framework::User>(Save::UserType::Dolphin);
@@ -233,7 +233,7 @@ std::shared_ptr<Framework::UserAnalyzer> GameSceneManager::InitUserAnalyzer() {
     auto whale = std::make_shared<Framework::User>(Save::UserType::Whale);
     whale->AddOptionalBehaviour(std::make_shared<PayForAnyOfferFirstTimeShowBehaviour>(save));
     whale->AddOptionalBehaviour(
-        std::make_shared<CashSpentInPeriodBehaviour>(save, kWhaleSpentAmount, kWhalePeriod, &BUILT(StoreDatabase)));
+        std::make_shared<CashSpentInPeriodBehaviour>(save, kWhaleSpentAmount, kWhalePeriod, BUILT(StoreDatabase)));
     auto analyzer = std::make_shared<Framework::UserAnalyzer>();
     analyzer->AddUserType(minnow);
     analyzer->AddUserType(dolphin);

@@ -10,3 +10,6 @@ REGISTER_STORE_ITEM_OF(Framework::Shop::BeginnerPackageStoreItem, Framework::Sho
 REGISTER_STORE_ITEM_OF(Framework::Shop::NoelBundle1StoreItem, Framework::Shop::ThinOfferStoreItem);
 REGISTER_STORE_ITEM_OF(Framework::Shop::NoelBundle2StoreItem, Framework::Shop::ThinOfferStoreItem);
 REGISTER_STORE_ITEM_OF(Framework::Shop::LimitSaleMenuOfferGroup, Framework::Shop::ThinOfferStoreItem);
+REGISTER_STORE_ITEM_OF(Framework::Shop::LevelPackageStoreItem, Framework::Shop::ThinOfferStoreItem);
+REGISTER_STORE_ITEM_OF(Framework::Shop::LevelPackageStoreItemWitch, Framework::Shop::ThinOfferStoreItem);
+REGISTER_STORE_ITEM_OF(Framework::Shop::DailyGemPackageStoreItem, Framework::Shop::ThinOfferStoreItem);

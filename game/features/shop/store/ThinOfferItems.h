@@ -50,4 +50,18 @@ public:
     std::optional<Tallowpine::Util::DateTime> NextResetTime() const { return std::nullopt; }
 };
 
+// The level-up ladders and the daily gems, named by the offer popups.
+class LevelPackageStoreItem : public ThinOfferStoreItem {
+public:
+    std::string ItemId() const override { return StoreProductId("levelpackage"); }
+};
+class LevelPackageStoreItemWitch : public ThinOfferStoreItem {
+public:
+    std::string ItemId() const override { return StoreProductId("levelpackage_witch"); }
+};
+class DailyGemPackageStoreItem : public ThinOfferStoreItem {
+public:
+    std::string ItemId() const override { return StoreProductId("dailygem"); }
+};
+
 }  // namespace Framework::Shop
