@@ -20,6 +20,7 @@
 #include "game/data/tables/EnumCollection.h"
 #include "game/features/items/CurrencyBag.h"
 #include "game/features/items/Loot.h"
+#include "game/features/items/LootCreators.h"
 #include "game/features/menus/MenuScenePresenter.h"
 #include "game/features/menus/SettingsPresenter.h"
 #include "game/features/profile/PlayerData.h"
@@ -124,6 +125,10 @@ protected:
         Host::Http::SetClient(std::make_shared<Host::CurlHttpClient>(options));
         Account::Settings().serverUrl = server->FolderUrl();
         SignInDevice("device-7", "s3cret");
+        // The sheet-less hub makes no currency loot of its own.
+        if (!hub->LootFactory->HasCreator(Data::LootType::Currency)) hub->LootFactory->AddLootCreator(std::make_shared<CurrencyLootCreator>());
+        if (!hub->LootHandler->ProcessorOf(Data::LootType::Currency))
+            hub->LootHandler->AddLootProcessor(std::make_shared<CurrencyLootProcessor>(hub->PlayerData->CurrencyBag));
 
         ui = &Host::GameObject::CreateWithRect("SettingsUI");
         scene = &ui->AddComponent<Menus::MenuScenePresenter>();
@@ -288,7 +293,7 @@ TEST_F(SettingsGiftcodeTest, WithoutAnAccountOrItsCredentialNothingIsSentAndSign
     Redeem("");
     EXPECT_EQ(notices, std::vector<std::string>{"Noti_Giftcode_Invalid"});
     EXPECT_TRUE(server->Requests().empty());
-    EXPECT_TRUE(notices.size() == 1u && queued.empty());
+    EXPECT_TRUE(queued.empty());
 }
 
 }  // namespace

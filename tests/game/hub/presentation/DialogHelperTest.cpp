@@ -780,7 +780,9 @@ protected:
                              .lootFactory = &lootFactory,
                              .lootHandler = &lootHandler,
                              .rewardsEffectManager = &rewards});
-        hub->PlayerData->PlayerInfo.SetName(Data::CharacterType::Warrior, "Aria");
+        auto& info = hub->PlayerData->PlayerInfo;
+        if (!info.Players) info.Players.emplace();
+        (*info.Players)[Data::CharacterType::Warrior].Name = "Aria";
         Host::Platform::Set<Host::Platform::IToasts>(toasts);
         device->identifier = "device-42";
         Host::Platform::Set<Host::Platform::IDeviceIdentifier>(device);
