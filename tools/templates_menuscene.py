@@ -124,6 +124,28 @@ def _shop_tab(name):
                  [_node("Highlight", [_component("Image")]), _text("Label")])
 
 
+# The arena ticket offers beside the item tab: (gems per purchase, tickets per purchase), each
+# showing the arena ticket's picture in its confirmation.
+ARENA_TICKET_OFFERS = [(50, 1), (225, 5), (400, 10)]
+
+
+def _arena_ticket_offer(index, gems, tickets):
+    path = "ArenaShop/Offers/Offer%d" % index
+    return _node("Offer%d" % index, [_component("Image"),
+                                     _component("ShopItemTicket", buyButton=path + "/Buy", icon=path + "/Icon",
+                                                amountText=path + "/Amount", priceText=path + "/Buy/Price", gemPrice=gems,
+                                                buyAmount=tickets, _ticketSprite="Icon_Arena_Ticket")],
+                 [_node("Icon", [_component("Image")]), _text("Amount"), _button("Buy", [_text("Price")])], active=False)
+
+
+def _arena_shop():
+    offers = [_arena_ticket_offer(i, gems, tickets) for i, (gems, tickets) in enumerate(ARENA_TICKET_OFFERS)]
+    return _node("ArenaShop", [_component("ArenaShopView", LoadingText="ArenaShop/LoadingText", LoginButton="ArenaShop/Login",
+                                          content="ArenaShop/Content", offers="ArenaShop/Offers")],
+                 [_node("LoadingText", [_component("RichText"), _component("LoadingTextMeshPro", text="ArenaShop/LoadingText")]),
+                  _button("Login", [_text("Label")]), _node("Content"), _node("Offers", [], offers)])
+
+
 SHOP_VIEW = ("ShopView", OrderedDict([
     ("name", "ShopView"),
     ("components", [_component("Canvas"), _component("GraphicRaycaster"),
@@ -132,6 +154,7 @@ SHOP_VIEW = ("ShopView", OrderedDict([
         _node("Tabs", [], [_shop_tab(name) for name in SHOP_TAB_BUTTONS]),
         _node("Content", [_component("Image")]),
         SHOP_PAGES,
+        _arena_shop(),
     ]),
 ]))
 

@@ -107,6 +107,8 @@ struct MenuSceneServices {
     std::function<void(const std::string& shopItemId)> showOfferPopup;
     // The shop's tab pages over its loaded view; without it the shop shows blank pages.
     std::function<ShopTabs(MenuScenePresenter& scene, Host::Transform& view)> buildShopTabs;
+    // The shop's arena ticket panel over the shop's view (the hub's); none: the shop has no such panel.
+    std::function<std::shared_ptr<Tallowpine::UI::BaseViewPresenter>(MenuScenePresenter&, Host::Transform& view)> buildArenaShop;
 
     // ---- the scene's set-up ----
     DeviceClass deviceClass = DeviceClass::MidEnd;

@@ -47,7 +47,9 @@ void RegisterStandInScreen(MenuScenePresenter& scene, Host::Transform& view) {
 // The shop frame over its twelve tab pages, in the menu's frame.
 void RegisterShopScreen(MenuScenePresenter& scene, Host::Transform& view) {
     const auto& buildTabs = scene.Services().buildShopTabs;
-    auto shop = std::make_shared<ShopPresenter>(scene, view, buildTabs ? buildTabs(scene, view) : MakeShopTabStandIns(scene, view));
+    ShopTabs tabs = buildTabs ? buildTabs(scene, view) : MakeShopTabStandIns(scene, view);
+    if (const auto& buildArenaShop = scene.Services().buildArenaShop) tabs.arenaTicket = buildArenaShop(scene, view);
+    auto shop = std::make_shared<ShopPresenter>(scene, view, std::move(tabs));
     const Host::Handle<MenuScenePresenter> menu(&scene);
     shop->ShowMenuFrame = [menu] {
         MenuScenePresenter* open = menu.get();

@@ -269,9 +269,14 @@ std::shared_ptr<Tallowpine::UI::BaseViewPresenter> BuildMenuSettings(Framework::
     if (!hub || !MenuSceneHolds<Framework::SettingsView>(scene) || !hub->SettingSave || !hub->LootFactory || !hub->LootHandler ||
         !hub->RewardsEffectManager)
         return nullptr;
+    Framework::SettingsServices services = Framework::MakeSettingsServices(*hub);
+    // A gift-code request covers the whole menu.
+    services.setLoadingPanel = [menu = Host::Handle<Framework::Menus::MenuScenePresenter>(&scene)](bool shown) {
+        if (auto* open = menu.get()) open->SetActiveLoadingPanel(shown);
+    };
     return std::make_shared<Framework::Menus::MainMenuSettingsPresenter>(scene, scene.transform(), *hub->SettingSave, hub->PlayerData->PlayerInfo,
                                                                   *hub->LootFactory, *hub->LootHandler, *hub->RewardsEffectManager,
-                                                                  &OpenMenuWebPage, Framework::MakeSettingsServices(*hub),
+                                                                  &OpenMenuWebPage, std::move(services),
                                                                   BuildMenuCommunity(scene, *hub));
 }
 
@@ -409,6 +414,7 @@ bool FillMenuSceneServices(Framework::Menus::MenuSceneServices& services) {
     services.screenBuilders[static_cast<std::size_t>(Framework::Menus::MenuScreen::Pet)] = &BuildMenuPetScreen;
     services.screenBuilders[static_cast<std::size_t>(Framework::Menus::MenuScreen::Inventory)] = &BuildMenuInventoryScreen;
     services.screenBuilders[static_cast<std::size_t>(Framework::Menus::MenuScreen::Arena)] = &Framework::BuildMenuArenaScreen;
+    services.buildArenaShop = &Framework::BuildMenuArenaShop;
     Framework::AddMenuUpgradeScreenBuilders(services);
     Framework::AddMenuMissionScreenBuilder(services);
     Framework::AddMenuXmasScreenBuilder(services);

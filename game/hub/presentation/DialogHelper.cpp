@@ -411,6 +411,16 @@ LoginModalDialog* DialogHelper::ShowLoginDialog(std::function<void(bool)> onLogi
     auto* dialog = OpenNow<LoginModalDialog>(DialogId::GenericOk);
     if (!dialog) return nullptr;
     StoreManager* store = Need(Services().storeManager, "store manager");
+    dialog->openLoadingDialog = []() -> Tallowpine::UI::BaseModalDialog* { return ShowLoadingDialog(); };
+    dialog->playerName = []() -> std::optional<std::string> {
+        PlayerData* player = Services().playerData;
+        if (!player) return std::nullopt;
+        try {
+            return player->PlayerName();
+        } catch (const std::out_of_range&) {
+            return std::nullopt;  // a profile without a hero yet
+        }
+    };
     dialog->onLogin = [onLogin = std::move(onLogin)](bool success) {
         if (onLogin) onLogin(success);
         Tallowpine::EventSystem::Messenger::Broadcast("openGameWithAccount");
