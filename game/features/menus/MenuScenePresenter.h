@@ -37,6 +37,9 @@ class ShortTermMemory;
 namespace Framework {
 class PlayerData;
 class VipManager;
+namespace Shop {
+class LevelUpPackagePresenter1;
+}
 class WeaponMasteryPresenter;
 class MapSelectionPresenter;
 class SelectStageTutorialPresenter;
@@ -104,6 +107,8 @@ struct MenuSceneServices {
     MainMenuServices mainMenu;
     // The offer popup of a shop item, opened from the shop (the store manager's).
     std::function<void(const std::string& shopItemId)> showOfferPopup;
+    // The shop's growth-fund tab gets the store and the hub it shows.
+    std::function<void(Shop::LevelUpPackagePresenter1&)> bindGrowthFund;
 
     // ---- the scene's set-up ----
     DeviceClass deviceClass = DeviceClass::MidEnd;

@@ -44,7 +44,11 @@ void RegisterStandInScreen(MenuScenePresenter& scene, Host::Transform& view) {
 
 // The shop frame over its twelve tab pages, in the menu's frame.
 void RegisterShopScreen(MenuScenePresenter& scene, Host::Transform& view) {
-    auto shop = std::make_shared<ShopPresenter>(scene, view, MakeShopTabStandIns(scene, view));
+    ShopTabs tabs = MakeShopTabStandIns(scene, view);
+    if (auto growthFund = std::dynamic_pointer_cast<Shop::LevelUpPackagePresenter1>(tabs.growthFund1);
+        growthFund && scene.Services().bindGrowthFund)
+        scene.Services().bindGrowthFund(*growthFund);
+    auto shop = std::make_shared<ShopPresenter>(scene, view, std::move(tabs));
     const Host::Handle<MenuScenePresenter> menu(&scene);
     shop->ShowMenuFrame = [menu] {
         MenuScenePresenter* open = menu.get();

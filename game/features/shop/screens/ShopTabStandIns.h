@@ -1,10 +1,12 @@
 #pragma once
-// Thin stand-ins for the shop's twelve tab pages with their names: each is a page the shop frame
-// shows and hides. The pages themselves (rows, prices, their own ads) come with the tabs.
+// Thin stand-ins for the shop's tab pages with their names: each is a page the shop frame shows
+// and hides. The pages themselves (rows, prices, their own ads) come with the tabs; the growth-fund
+// tab is already the level-up package's page.
 
 #include <memory>
 
 #include "framework/ui/BaseViewPresenter.h"
+#include "game/features/shop/packages/LevelUpPackageScreens.h"
 #include "game/features/shop/screens/ShopScreen.h"
 
 namespace Framework {
@@ -59,11 +61,6 @@ class HotShopPresenter : public ShopTabStandIn {
 public:
     using ShopTabStandIn::ShopTabStandIn;
 };
-// The growth-fund tab.
-class LevelUpPackagePresenter1 : public ShopTabStandIn {
-public:
-    using ShopTabStandIn::ShopTabStandIn;
-};
 class PiggyBankPresenter : public ShopTabStandIn {
 public:
     using ShopTabStandIn::ShopTabStandIn;
@@ -82,7 +79,7 @@ inline ShopTabs MakeShopTabStandIns(Tallowpine::UI::BaseScenePresenter& scene, H
     tabs.costume = std::make_shared<CostumeShopPresenter>(scene, view);
     tabs.pet = std::make_shared<PetShopPresenter>(scene, view);
     tabs.hot = std::make_shared<HotShopPresenter>(scene, view);
-    tabs.growthFund1 = std::make_shared<LevelUpPackagePresenter1>(scene, view);
+    tabs.growthFund1 = std::make_shared<Shop::LevelUpPackagePresenter1>(scene, view);
     tabs.piggyBank = std::make_shared<PiggyBankPresenter>(scene, view);
     return tabs;
 }
