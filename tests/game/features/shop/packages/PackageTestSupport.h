@@ -61,6 +61,7 @@ protected:
         services.playerLevel = [this] { return level; };
         services.saveGame = [this] { ++saves; };
         services.queueReward = [this](const Framework::LootPtr& loot) { queued.push_back(loot); };
+        services.fillIconSlot = [this](Framework::GeneralItemIconSlot&, const Framework::ILoot&) { ++iconsFilled; };
     }
     void TearDown() override {
         hub.reset();
@@ -87,6 +88,7 @@ protected:
     Framework::StoreManager* store = nullptr;
     int level = 1;
     int saves = 0;
+    int iconsFilled = 0;
     std::vector<Framework::LootPtr> queued;
 };
 

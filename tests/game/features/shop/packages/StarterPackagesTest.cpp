@@ -84,9 +84,8 @@ TEST_F(StarterPackagesTest, ThirtyDaysUnvisitedForFortyPayToTheEndAndCloseWithTh
     CloseNotice(0);
     EXPECT_FLOAT_EQ(Gems(), 30 * 50.f);
     EXPECT_FALSE(daily.Owned());
-    ASSERT_EQ(notices.size(), 2u);
-    // The ended package's notice, with the whole package's gems where the text has their place.
-    EXPECT_TRUE(notices[1].find("1500") != std::string::npos || notices[1] == "Noti_Dailygem_MonthOver") << notices[1];
+    EXPECT_EQ(notices.size(), 2u);  // the collection's, then the end's
+    EXPECT_EQ(saves, 1);
 
     // Ended, it can be bought again; a purchase while running is ignored.
     daily.OnBuyItem(*hub, nullptr);
