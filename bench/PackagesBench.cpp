@@ -105,7 +105,7 @@ void BM_PackagesReadFlags(benchmark::State& state) {
     for (auto _ : state) {
         const std::size_t before = Bench::AllocationCounter::count();
         int unclaimed = 0;
-        for (const LevelPackageStoreItem* package : {game.warrior, static_cast<const LevelPackageStoreItem*>(game.witch)})
+        for (const LevelPackageStoreItem* package : {static_cast<const LevelPackageStoreItem*>(game.warrior), static_cast<const LevelPackageStoreItem*>(game.witch)})
             if (package->Owned())
                 for (const bool claimed : package->ClaimsIndex()) unclaimed += claimed ? 0 : 1;
         benchmark::DoNotOptimize(unclaimed);
