@@ -1033,6 +1033,31 @@ offer("starterpack", "Bundle,Hot", "Starter Pack", "Gems, gold and a rare weapon
 offer("beginnerpack", "Bundle", "Beginner Pack", "Stamina, boosters and gold",
       loots("Stamina;60", "Booster;5;ExpChar", "Currency;Gold;10000"), 2.99, "shop_beginnerpack",
       5.99, 50, configs="UnlockStage=6")
+# Level-up ladders, one per hero (each rung: the level, its gems, then one more loot); the daily
+# gems (the "DailyGem" entry: gems a day, days); the main menu's limited sale, open 8 hours from the
+# first stage won after the third, with its three one-time packages.
+LEVEL_RUNGS = [(5, 100, "Currency;Gold;5000"), (10, 150, "Stamina;30"), (15, 200, "Booster;3;ExpChar"),
+               (20, 300, "Chest;SameLevelWeapon;1"), (30, 500, "Currency;Gold;30000")]
+for oid, name, heroes in [("levelpackage", "Growth Fund", "Warrior,Fighter"),
+                          ("levelpackage_witch", "Witch Growth Fund", "Witch"),
+                          ("levelpackage_fighter", "Fighter Growth Fund", "Fighter")]:
+    offer(oid, "Bundle", name, "Gems and rewards as you level up",
+          loots(*["Data;%d;%d;%s" % rung for rung in LEVEL_RUNGS]), 9.99, "shop_starterpack", 19.99, 50,
+          popup="Popups/LevelUpPackage", characters=heroes)
+offer("dailygem", "Bundle", "Daily Gems", "Gems every day for 30 days",
+      loots("Currency;Gem;300", "Null;DailyGem;100;30"), 4.99, "shop_gem_500", popup="Popups/DailyGemPackage")
+loc("shop_noti_daily_gem", "Your daily gems for {0} days: {1} gems.")
+loc("Noti_Dailygem_MonthOver", "Your daily gem package is over: {0} gems in all.")
+loc("shop_daiy_gem_extra_info", "Day {0}, {1} gems so far. Next gems in {2}")
+loc("Time_Limit", "Time left:")
+for oid, name, reward, price in [("limitsale_intelligent", "Intelligent Pack", "Currency;Gem;500", 1.99),
+                                 ("limitsale_expert", "Expert Pack", "Currency;Gem;1200", 4.99),
+                                 ("limitsale_master", "Master Pack", "Currency;Gem;3000", 9.99)]:
+    offer(oid, "None", name, "A limited offer", loots(reward, "Currency;Gold;%d" % int(price * 10000)), price,
+          "shop_beginnerpack", price * 2, 50)
+offer("limitsale_menuoffer_group", "None", "Limited Sale", "Three packages for a few hours",
+      loots("Data;reset_time_hours;8", "Data;limitsale_intelligent", "Data;limitsale_expert", "Data;limitsale_master"),
+      0, "shop_beginnerpack", popup="Popups/LimitSaleMenu", configs="UnlockCondition=All,UnlockStage=3")
 offer("bowpackage", "Bundle", "Bow Package", "Unlock the bow mastery and a rare bow",
       loots("Item;1;5;Rare;Bow", "Currency;Gem;200"), 4.99, "shop_bowpackage", group="Weapons")
 offer("hammerpackage", "Bundle", "Hammer Package", "Unlock the hammer mastery and a rare hammer",

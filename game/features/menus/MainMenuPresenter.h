@@ -9,6 +9,7 @@
 
 #include "framework/ui/BaseViewPresenter.h"
 #include "game/core/GameModeManager.h"
+#include "game/core/MainMenuEvent.h"
 #include "game/features/items/Loot.h"
 #include "game/features/menus/MainView.h"
 #include "game/features/menus/SettingsPresenter.h"

@@ -38,6 +38,9 @@ class ShortTermMemory;
 namespace Framework {
 class PlayerData;
 class VipManager;
+namespace Shop {
+class LevelUpPackagePresenter1;
+}
 class WeaponMasteryPresenter;
 class MapSelectionPresenter;
 class SelectStageTutorialPresenter;
@@ -109,6 +112,8 @@ struct MenuSceneServices {
     std::function<ShopTabs(MenuScenePresenter& scene, Host::Transform& view)> buildShopTabs;
     // The shop's arena ticket panel over the shop's view (the hub's); none: the shop has no such panel.
     std::function<std::shared_ptr<Tallowpine::UI::BaseViewPresenter>(MenuScenePresenter&, Host::Transform& view)> buildArenaShop;
+    // The shop's growth-fund tab gets the store and the hub it shows.
+    std::function<void(Shop::LevelUpPackagePresenter1&)> bindGrowthFund;
 
     // ---- the scene's set-up ----
     DeviceClass deviceClass = DeviceClass::MidEnd;

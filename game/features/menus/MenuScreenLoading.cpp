@@ -49,6 +49,9 @@ void RegisterShopScreen(MenuScenePresenter& scene, Host::Transform& view) {
     const auto& buildTabs = scene.Services().buildShopTabs;
     ShopTabs tabs = buildTabs ? buildTabs(scene, view) : MakeShopTabStandIns(scene, view);
     if (const auto& buildArenaShop = scene.Services().buildArenaShop) tabs.arenaTicket = buildArenaShop(scene, view);
+    if (auto growthFund = std::dynamic_pointer_cast<Shop::LevelUpPackagePresenter1>(tabs.growthFund1);
+        growthFund && scene.Services().bindGrowthFund)
+        scene.Services().bindGrowthFund(*growthFund);
     auto shop = std::make_shared<ShopPresenter>(scene, view, std::move(tabs));
     const Host::Handle<MenuScenePresenter> menu(&scene);
     shop->ShowMenuFrame = [menu] {

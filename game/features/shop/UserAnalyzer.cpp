@@ -5,7 +5,9 @@
 #include "game/data/rows/EconomyRows.h"
 #include "game/features/shop/store/StoreDatabase.h"
 #include "game/features/shop/store/StoreItemFamilies.h"
-#include "game/features/shop/store/ThinOfferItems.h"
+#include "game/features/shop/packages/LevelPackageStoreItems.h"
+#include "game/features/shop/packages/LimitSales.h"
+#include "game/features/shop/packages/StarterPackages.h"
 
 namespace Framework {
 

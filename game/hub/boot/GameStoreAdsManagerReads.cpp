@@ -12,7 +12,9 @@
 #include "game/features/progression/WeaponMastery.h"
 #include "game/features/quests/Statistic.h"
 #include "game/features/shop/GameStoreAdsManager.h"
-#include "game/features/shop/store/ThinOfferItems.h"
+#include "game/features/shop/packages/LevelPackageStoreItems.h"
+#include "game/features/shop/packages/LimitSales.h"
+#include "game/features/shop/packages/StarterPackages.h"
 
 namespace Framework {
 

@@ -2,6 +2,7 @@
 // record, the shared dialogs and the save.
 #include "framework/localization/LocalizationService.h"
 #include "framework/scenes/ShortTermMemory.h"
+#include "game/features/shop/packages/LevelUpPackageScreens.h"
 #include "game/core/TryStageMemories.h"
 #include "game/features/menus/CharacterSelection.h"
 #include "framework/ui/FrameworkDialogs.h"
@@ -429,6 +430,9 @@ bool FillMenuSceneServices(Framework::Menus::MenuSceneServices& services) {
     services.quit = [] { Framework::AppHelper().Quit(); };
     services.showOfferPopup = [weak = std::weak_ptr(hub->StoreManager)](const std::string& shopItemId) {
         if (auto store = weak.lock()) store->ShowPopup(shopItemId);
+    };
+    services.bindGrowthFund = [hub](Framework::Shop::LevelUpPackagePresenter1& tab) {
+        if (hub->StoreManager) tab.Bind(*hub->StoreManager, *hub);
     };
     FillMainMenuServices(*hub, services.mainMenu);
     FillCharacterSelectionServices(*hub, services.characterSelection);

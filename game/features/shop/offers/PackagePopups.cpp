@@ -7,6 +7,7 @@
 #include "framework/events/Messenger.h"
 #include "game/core/ServiceLocator.h"
 #include "game/data/rows/EconomyRows.h"
+#include "game/features/shop/packages/LimitSales.h"
 #include "game/features/shop/screens/OfferWidgets.h"
 #include "game/features/shop/store/IStoreItem.h"
 #include "game/features/shop/store/ShopHelper.h"
@@ -159,19 +160,21 @@ void OneItemSale::SetupItemData(const std::shared_ptr<ShopItemData>& item, Frame
     if (item) SetupPriceTag(*item);
 }
 
-void OneItemSale::SetupPriceTag(const ShopItemData& item) {
-    if (Host::GameObject* badge = saleBadge.get()) badge->SetActive(std::abs(item.SalePercentage) > 1.f);
+void SetupOfferPriceTag(const ShopItemData& item, const PriceTagLabels& labels) {
+    if (Host::GameObject* badge = labels.saleBadge.get()) badge->SetActive(std::abs(item.SalePercentage) > 1.f);
     if (const auto product = PackagePopupsFile::PricedProduct(item.Id)) {
-        SetPopupLabel(Price, product->localizedPriceString);
+        SetPopupLabel(labels.Price, product->localizedPriceString);
         const auto [percentage, original] = ShopHelper::FakeOriginalPrice(&*product, item.OriginalSalePrice, item.SalePercentage);
-        SetPopupLabel(OriginalPrice, original);
-        SetPopupLabel(SalePercentage, std::to_string(percentage) + "%");
+        SetPopupLabel(labels.OriginalPrice, original);
+        SetPopupLabel(labels.SalePercentage, std::to_string(percentage) + "%");
         return;
     }
-    SetPopupLabel(Price, ShopHelper::GetPriceTag(item));
-    SetPopupLabel(SalePercentage, PackagePopupsFile::TruncatedPercent(item.SalePercentage));
-    SetPopupLabel(OriginalPrice, PackagePopupsFile::DollarsTwoDecimals(item.OriginalSalePrice));
+    SetPopupLabel(labels.Price, ShopHelper::GetPriceTag(item));
+    SetPopupLabel(labels.SalePercentage, PackagePopupsFile::TruncatedPercent(item.SalePercentage));
+    SetPopupLabel(labels.OriginalPrice, PackagePopupsFile::DollarsTwoDecimals(item.OriginalSalePrice));
 }
+
+void OneItemSale::SetupPriceTag(const ShopItemData& item) { SetupOfferPriceTag(item, {OriginalPrice, Price, SalePercentage, saleBadge}); }
 
 void OneItemSale::DeclareFields(Host::TypeBuilder<OneItemSale>& builder) {
     builder.Field("OriginalPrice", &OneItemSale::OriginalPrice)
@@ -262,6 +265,12 @@ void LimitSaleGroupPackage::SetupBundleItemButton(UIBundleItem& bundleItem, ISto
         bundleItem.SetLimitText(limited->SaleLeft());
         _resetTime = limited->NextResetTime();
     }
+}
+
+void LimitSaleGroupPackage::SetupItemData(const std::shared_ptr<ShopItemData>& item, Framework::GameSceneManager& sceneManager) {
+    GroupPackage::SetupItemData(item, sceneManager);
+    if (const auto* group = item ? dynamic_cast<const LimitSaleMenuOfferGroup*>(StoreItem(item->Id)) : nullptr)
+        _resetTime = group->NextResetTime();
 }
 
 void LimitSaleGroupPackage::Update() { RefreshCountDown(); }

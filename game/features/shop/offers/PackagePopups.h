@@ -36,6 +36,15 @@ namespace Framework::Shop {
 
 class IStoreItem;
 
+// The labels of a price tag: a single offer's popup and the growth-fund page fill them alike.
+struct PriceTagLabels {
+    Host::Handle<Host::UI::Text> OriginalPrice, Price, SalePercentage;
+    Host::Handle<Host::GameObject> saleBadge;
+};
+// The badge when the sale is above 1 %; the store's localized price when it has one, else the
+// row's ("$" texts).
+void SetupOfferPriceTag(const ShopItemData& item, const PriceTagLabels& labels);
+
 class BaseModalStorePackage : public Tallowpine::UI::BaseModalDialog {
 public:
     static constexpr float kFadeTime = 0.1f;
@@ -125,6 +134,8 @@ public:
     Host::Handle<Host::UI::Text> countDownText;
     Host::RuntimeOnly<std::optional<Tallowpine::Util::DateTime>> _resetTime;
 
+    // The group's lines; the main menu's limited sale then counts down to its window's end.
+    void SetupItemData(const std::shared_ptr<ShopItemData>& item, Framework::GameSceneManager& sceneManager) override;
     void SetupBundleItemButton(UIBundleItem& bundleItem, IStoreItem& item, Framework::GameSceneManager& sceneManager) override;
     // The countdown's text for now: "TimeLeft", a space, the time left (zero without a reset time).
     void RefreshCountDown();

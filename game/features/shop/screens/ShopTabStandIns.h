@@ -1,11 +1,12 @@
 #pragma once
-// The growth-fund tab's thin stand-in, and blank pages for a shop built without the hub's services
-// (a menu tested on its own): each is a page the shop frame shows and hides. The real pages are
-// game/features/shop/tabs/ (MakeShopTabs).
+// Blank pages for a shop built without the hub's services (a menu tested on its own): each is a
+// page the shop frame shows and hides. The real pages are game/features/shop/tabs/ (MakeShopTabs);
+// the growth-fund tab is the level-up package's page either way.
 
 #include <memory>
 
 #include "framework/ui/BaseViewPresenter.h"
+#include "game/features/shop/packages/LevelUpPackageScreens.h"
 #include "game/features/shop/screens/ShopScreen.h"
 
 namespace Framework {
@@ -20,18 +21,13 @@ protected:
     void AddChildren() override {}
 };
 
-// The growth-fund tab.
-class LevelUpPackagePresenter1 : public ShopTabStandIn {
-public:
-    using ShopTabStandIn::ShopTabStandIn;
-};
-// Twelve blank pages over the shop's view.
+// Eleven blank pages and the growth fund over the shop's view.
 inline ShopTabs MakeShopTabStandIns(Tallowpine::UI::BaseScenePresenter& scene, Host::Transform& view) {
     ShopTabs tabs;
     for (auto* tab : {&tabs.bundle, &tabs.gem, &tabs.gold, &tabs.material, &tabs.item, &tabs.booster, &tabs.stamina, &tabs.costume,
                       &tabs.pet, &tabs.hot, &tabs.piggyBank})
         *tab = std::make_shared<ShopTabStandIn>(scene, view);
-    tabs.growthFund1 = std::make_shared<LevelUpPackagePresenter1>(scene, view);
+    tabs.growthFund1 = std::make_shared<Shop::LevelUpPackagePresenter1>(scene, view);
     return tabs;
 }
 

@@ -1,7 +1,7 @@
 #include "game/features/shop/tabs/ShopTabServices.h"
 
 #include "game/features/shop/screens/ShopScreen.h"
-#include "game/features/shop/screens/ShopTabStandIns.h"
+#include "game/features/shop/packages/LevelUpPackageScreens.h"
 #include "game/features/shop/tabs/CashShopTabs.h"
 #include "game/features/shop/tabs/GoodsShopTabs.h"
 #include "game/features/shop/tabs/PiggyBankTab.h"
@@ -20,7 +20,7 @@ ShopTabs MakeShopTabs(Tallowpine::UI::BaseScenePresenter& scene, Host::Transform
     tabs.costume = std::make_shared<CostumeShopPresenter>(scene, view, services);
     tabs.pet = std::make_shared<PetShopPresenter>(scene, view, services);
     tabs.hot = std::make_shared<HotShopPresenter>(scene, view, services);
-    tabs.growthFund1 = std::make_shared<LevelUpPackagePresenter1>(scene, view);
+    tabs.growthFund1 = std::make_shared<Shop::LevelUpPackagePresenter1>(scene, view);
     tabs.piggyBank = std::make_shared<PiggyBankPresenter>(scene, view, services);
     return tabs;
 }

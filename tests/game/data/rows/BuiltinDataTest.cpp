@@ -363,6 +363,9 @@ TEST_F(BuiltinDataTest, EveryRewardNamesSomethingTheGameCanGrant) {
             case LootType::Data:  // a store row's reference to another row (the ad-gift chain): nothing to grant
                 EXPECT_FALSE(at(0).empty());
                 break;
+            case LootType::Null:  // the daily gems' amounts, read by their store item: nothing to grant
+                EXPECT_EQ(at(0), "DailyGem");
+                break;
             default:
                 ADD_FAILURE() << "no creator grants loot type " << static_cast<int>(l.LootType);
         }
