@@ -165,9 +165,9 @@ INVENTORY_VIEW = ("InventoryView", OrderedDict([
 
 
 # Screens with a module of their own lay their view out there (the arena: templates_arena.py, the
-# missions: templates_missions.py); the blacksmith's view carries its tabs' data
+# missions: templates_missions.py, the secret shop: templates_chests.py); the blacksmith's view carries its tabs' data
 # (tools/templates_blacksmith.py); the shop's view is laid out above.
-OWN_LAYOUTS = {"ArenaView", "MissionView", "ShopView"}
+OWN_LAYOUTS = {"ArenaView", "MissionView", "ShopView", "SecretShopView"}
 
 TEMPLATES = [("ui", [MAIN_VIEW, TOP_BAR_VIEW, LOADING_PANEL, SHOP_VIEW] +
               [BLACKSMITH_VIEW if view == "BlacksmithView" else INVENTORY_VIEW if view == "InventoryView" else _screen(view)

@@ -36,6 +36,7 @@ class ShortTermMemory;
 
 namespace Framework {
 class PlayerData;
+struct ChestShopServices;
 class VipManager;
 class WeaponMasteryPresenter;
 class MapSelectionPresenter;
@@ -104,6 +105,8 @@ struct MenuSceneServices {
     MainMenuServices mainMenu;
     // The offer popup of a shop item, opened from the shop (the store manager's).
     std::function<void(const std::string& shopItemId)> showOfferPopup;
+    // What the secret shop's chest shops reach; without it they sell nothing.
+    std::function<ChestShopServices()> secretShopServices;
 
     // ---- the scene's set-up ----
     DeviceClass deviceClass = DeviceClass::MidEnd;

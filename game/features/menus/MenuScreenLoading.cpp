@@ -21,6 +21,7 @@
 #include "game/features/menus/arena/ArenaPresenter.h"
 #include "game/features/menus/TopBarPresenter.h"
 #include "game/features/shop/ShopStandIns.h"
+#include "game/features/shop/chests/SecretShopPresenter.h"
 #include "game/features/shop/screens/ShopScreen.h"
 #include "game/features/shop/screens/ShopTabStandIns.h"
 #include "host/core/GameObject.h"
@@ -58,6 +59,26 @@ void RegisterShopScreen(MenuScenePresenter& scene, Host::Transform& view) {
             if (auto topBar = open->GetViewPresenter<TopBarPresenter>()) topBar->SetViewName(text);
     };
     shop->ShowOfferPopup = scene.Services().showOfferPopup;
+    shop->AllowBackTransition();
+    scene.AddViewPresenter(shop);
+}
+
+// The secret shop over its seven chest shops, in the menu's frame.
+void RegisterSecretShopScreen(MenuScenePresenter& scene, Host::Transform& view) {
+    const ChestShopServices services = scene.Services().secretShopServices ? scene.Services().secretShopServices() : ChestShopServices{};
+    auto shop = std::make_shared<SecretShopPresenter>(scene, view, MakeChestShops(scene, view, services));
+    const Host::Handle<MenuScenePresenter> menu(&scene);
+    shop->ShowMenuFrame = [menu] {
+        MenuScenePresenter* open = menu.get();
+        if (!open) return;
+        if (auto topBar = open->GetViewPresenter<TopBarPresenter>()) topBar->SetActiveBackControl(true, true, false);
+        open->SetActivePlayerGraphic(false);
+        open->SetActiveHomeBackground(true);
+    };
+    shop->SetTitle = [menu](const std::string& text) {
+        if (MenuScenePresenter* open = menu.get())
+            if (auto topBar = open->GetViewPresenter<TopBarPresenter>()) topBar->SetViewName(text);
+    };
     shop->AllowBackTransition();
     scene.AddViewPresenter(shop);
 }
@@ -169,7 +190,7 @@ void MenuScenePresenter::BuildScreen(MenuScreen screen, Host::Transform& view) {
             }
             case MenuScreen::Blacksmith: Host::Log::Error("The blacksmith screen is built by the hub's builder"); break;
             case MenuScreen::Shop: RegisterShopScreen(*this, view); break;
-            case MenuScreen::SecretShop: RegisterStandInScreen<SecretShopPresenter>(*this, view); break;
+            case MenuScreen::SecretShop: RegisterSecretShopScreen(*this, view); break;
             case MenuScreen::Storage: Host::Log::Error("The storage screen is built by the hub's builder"); break;
             case MenuScreen::Tower: RegisterStandInScreen<TowerSelectionPresenter>(*this, view); break;
             case MenuScreen::Arena: Host::Log::Error("The arena screen is built by the hub's builder"); break;

@@ -52,6 +52,9 @@
 #include "game/features/items/IconSlotStandIns.h"
 #include "game/features/menus/MainMenuPresenter.h"
 #include "game/hub/boot/MissionScreenHooks.h"
+#include "game/hub/boot/SecretShopServices.h"
+#include "game/features/shop/blackmarket/BlackMarketScreen.h"
+#include "game/features/shop/chests/ChestShops.h"
 #include "game/features/services/FirebaseConfig.h"
 #include "game/features/shop/store/FreeGifts.h"
 #include "game/hub/presentation/IconSlotHandler.h"
@@ -276,6 +279,7 @@ void FillMainMenuServices(Framework::GameSceneManager& hub, Framework::Menus::Ma
     page.gameModeManager = hub.GameModeManager.get();
     page.vipManager = hub.VipManager.get();
     page.storeManager = hub.StoreManager.get();
+    page.setupBlackMarket = [&hub](BlackMarketModalDialog& dialog) { SetupBlackMarketDialog(hub, dialog); };
     page.storeDatabase = hub.StoreDatabase.get();
     page.skipInterstitialAdsPackage = [] { return static_cast<int>(FirebaseConfig::SkipInterstitialAdsPackage()); };
     page.gameStoreAdsManager = hub.GameStoreAdsManager.get();
@@ -415,12 +419,20 @@ bool FillMenuSceneServices(Framework::Menus::MenuSceneServices& services) {
     services.showOfferPopup = [weak = std::weak_ptr(hub->StoreManager)](const std::string& shopItemId) {
         if (auto store = weak.lock()) store->ShowPopup(shopItemId);
     };
+    services.secretShopServices = [hub] { return Framework::MakeChestShopServices(*hub); };
     FillMainMenuServices(*hub, services.mainMenu);
     FillCharacterSelectionServices(*hub, services.characterSelection);
     services.buildSettings = &BuildMenuSettings;
     services.buildMapSelection = &BuildMenuWorldMap;
     services.buildTopBar = &BuildMenuTopBar;
     services.topBar.buyCraftEnergy = [] { Framework::DialogHelper::ShowWorkshopBuyCraftEnergy(); };
+    services.topBar.showBlackMarket = [hub] {
+        Framework::BlackMarketModalDialog* dialog = nullptr;
+        auto* dialogs = hub->DialogManager();
+        if (!dialogs || !dialogs->TryShowModalDialogDelayShow(Framework::DialogId::GenericOk, dialog)) return;
+        Framework::SetupBlackMarketDialog(*hub, *dialog);
+        dialog->Show();
+    };
     // Signed in: the cloud save; the sign-in dialog is not built yet, so signed out only logs.
     services.topBar.openSaveLoadGame = [] {
         if (Framework::Save::Account::IsLogin()) Framework::DialogHelper::ShowSaveGameDialog();
