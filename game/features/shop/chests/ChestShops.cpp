@@ -95,6 +95,7 @@ ChestShopPresenter::ChestShopPresenter(Tallowpine::UI::BaseScenePresenter& scene
 ChestShopPresenter::~ChestShopPresenter() = default;
 
 void ChestShopPresenter::OnShow() {
+    _freeText = GetLocalizedString("Free");
     if (_services.adsManager)
         _adSubscription = _services.adsManager->RewardedAdCompleted.Subscribe([this] { OnRewardAdComplete(); });
     RefreshViewChest(GetFreeItemBase(), GetChestOneData(), GetChestTwoData());
@@ -172,7 +173,7 @@ void ChestShopPresenter::OnExecute() {
     const auto span = _currentFreeItem->NextOpenTime - Tallowpine::Util::DateTimeExtension::UtcNow();
     const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(span).count();
     if (ChestShopsFile::IsActive(label) && millis < 0) {
-        if (label->text() != GetLocalizedString("Free")) label->SetText(GetLocalizedString("Free"));
+        if (label->text() != _freeText) label->SetText(std::string_view(_freeText));
         SetActive(left->freeBtn.get(), _services.adsManager && _services.adsManager->IsRewardedAdReady());
         return;
     }
@@ -287,6 +288,10 @@ void ChestShopPresenter::OpenCards(ChestRewardDialog& chest, std::vector<CardSet
         return;
     popup->Show();
     Tallowpine::EventSystem::Messenger::Broadcast("FinishShowChestDialog");
+    // The cards closed by a tap close the chest too.
+    popup->OnHide.Add([chest = Host::LifeHandle<ChestRewardDialog>(chest)] {
+        if (ChestRewardDialog* open = chest.get()) open->Hide();
+    });
     const Host::LifeHandle<ChestRewardDialog> chestHandle(chest);
     const Host::LifeHandle<MultipleEquipmentReceiveDialog> popupHandle(*popup);
     const std::weak_ptr<BaseViewPresenter> weak = weak_from_this();

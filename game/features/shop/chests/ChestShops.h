@@ -159,6 +159,7 @@ private:
     Shop::FreeChestItemBase* _currentFreeItem = nullptr;
     std::shared_ptr<ShopItemData> _lastShopItem;
     bool _isShowAdsSelf = false;
+    std::string _freeText;  // localized once a showing: the countdown runs every frame
     Host::EventSubscription _adSubscription;
     std::vector<Host::EventSubscription> _panelClicks;
 };

@@ -15,7 +15,7 @@
 
 #include "framework/events/Messenger.h"
 #include "framework/pooling/PoolFactory.h"
-#include "framework/ui/ScenePresenters.h"
+#include "framework/ui/BaseScenePresenter.h"
 #include "game/data/rows/EconomyRows.h"
 #include "game/data/rows/ItemRows.h"
 #include "game/data/tables/EnumCollection.h"
@@ -27,6 +27,7 @@
 #include "game/features/items/ui/RewardDialogs.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/shop/ChestRewardDialogs.h"
+#include "game/features/shop/store/StoreDatabase.h"
 #include "game/hub/boot/BareHub.h"
 #include "host/core/Objects.h"
 #include "host/io/Files.h"
@@ -366,7 +367,7 @@ TEST_F(ChestShopsTest, ARuneChestGivesItsRunesAtOnceAndTheTapRevealsOneCardEachT
     ASSERT_NE(cards, nullptr);
     EXPECT_FALSE(chest->buyButton->gameObject().activeSelf());
     Wait(6.0);
-    EXPECT_EQ(cards->_cardViews->size(), 10u);
+    EXPECT_EQ(cards->_cardViews.size(), 10u);
     EXPECT_EQ(Runes(), 10);  // the reveal grants nothing more
     ASSERT_TRUE(chest->buyButton->gameObject().activeSelf());
     EXPECT_EQ(chest->priceText->text(), "500");
@@ -418,7 +419,7 @@ TEST_F(ChestShopsTest, ScrollsAndEssencesFollowTheirRows) {
     bool found = false;
     for (auto* cards : Host::FindObjectsOfType<MultipleEquipmentReceiveDialog>())
         if (cards->gameObject().activeSelf()) {
-            EXPECT_EQ(cards->_cardViews->size(), 3u);
+            EXPECT_EQ(cards->_cardViews.size(), 3u);
             found = true;
         }
     EXPECT_TRUE(found);
@@ -450,7 +451,7 @@ TEST_F(ChestShopsTest, OneShopSeedGivesOneChestAndTheNextSeedIsStored) {
     const std::vector<int> first = bag();
     const int next = Data::Constant::LastShopRandomSeed;
     EXPECT_NE(next, 7);
-    for (auto& r : runes->RuneItems()) r->SetAmount(0, false);
+    for (auto& r : runes->RuneItems()) r->SetAmount(0);
     Data::Constant::LastShopRandomSeed = 7;
     Host::Random::InitState(99);  // the gameplay generator's state does not matter
     ASSERT_TRUE(rune.BuyChest(rune.GetChestTwoData()));
