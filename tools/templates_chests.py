@@ -16,6 +16,10 @@ PAGES = [("Weapon", "WeaponChestShopView"), ("Armor", "ArmorChestShopView"), ("A
          ("DesignScroll", "DesignScrollChestShopView"), ("Essence", "EssenceChestShopView")]
 
 
+def _rich(name):
+    return _node(name, [_component("RichText")])
+
+
 def _tab(name):
     path = "Tabs/" + name
     return _node(name, [_component("Image"), _component("SelectableButton", _highlightImage=path + "/Highlight")],
@@ -25,14 +29,13 @@ def _tab(name):
 def _panel(page, side):
     # One chest offer; the free button with its red dot is hidden until the chest is free.
     path = "Pages/%s/%s" % (page, side)
-    return _node(side, [_component("ChestItemInfoPreview", titleText=path + "/Title", descriptionText=path + "/Description",
+    return _node(side, [_component("ChestItemInfoPreview", titleText=path + "/Title", descText=path + "/Description",
                                    countDownText=path + "/CountDown", priceText=path + "/Buy/Price",
-                                   chestIcon=path + "/Icon", freeBtn=path + "/Free", buyBtn=path + "/Buy",
-                                   freeBtnNotify=path + "/Free/Dot")],
-                 [_text("Title"), _node("Icon", [_component("Image")]), _text("Description"), _text("CountDown"),
+                                   chestIcon=path + "/Icon", freeBtn=path + "/Free", buyBtn=path + "/Buy")],
+                 [_rich("Title"), _node("Icon", [_component("Image")]), _rich("Description"), _rich("CountDown"),
                   _node("Free", [_component("Image"), _component("Button")], [_node("Dot", [_component("Image")], active=False)],
                         active=False),
-                  _button("Buy", [_text("Price")])])
+                  _button("Buy", [_rich("Price")])])
 
 
 def _page(name, view):

@@ -43,21 +43,28 @@ void RegisterStandInScreen(MenuScenePresenter& scene, Host::Transform& view) {
     scene.AddViewPresenter(presenter);
 }
 
-// The shop frame over its twelve tab pages, in the menu's frame.
-void RegisterShopScreen(MenuScenePresenter& scene, Host::Transform& view) {
-    auto shop = std::make_shared<ShopPresenter>(scene, view, MakeShopTabStandIns(scene, view));
+// A shop screen's hooks into the menu's frame: the top bar's back control with its background (not
+// see-through), the hero figure hidden, the home background shown, and the bar's title.
+template <class Shop>
+void HandMenuFrame(MenuScenePresenter& scene, Shop& shop) {
     const Host::Handle<MenuScenePresenter> menu(&scene);
-    shop->ShowMenuFrame = [menu] {
+    shop.ShowMenuFrame = [menu] {
         MenuScenePresenter* open = menu.get();
         if (!open) return;
         if (auto topBar = open->GetViewPresenter<TopBarPresenter>()) topBar->SetActiveBackControl(true, true, false);
         open->SetActivePlayerGraphic(false);
         open->SetActiveHomeBackground(true);
     };
-    shop->SetTitle = [menu](const std::string& text) {
+    shop.SetTitle = [menu](const std::string& text) {
         if (MenuScenePresenter* open = menu.get())
             if (auto topBar = open->GetViewPresenter<TopBarPresenter>()) topBar->SetViewName(text);
     };
+}
+
+// The shop frame over its twelve tab pages, in the menu's frame.
+void RegisterShopScreen(MenuScenePresenter& scene, Host::Transform& view) {
+    auto shop = std::make_shared<ShopPresenter>(scene, view, MakeShopTabStandIns(scene, view));
+    HandMenuFrame(scene, *shop);
     shop->ShowOfferPopup = scene.Services().showOfferPopup;
     shop->AllowBackTransition();
     scene.AddViewPresenter(shop);
@@ -67,18 +74,7 @@ void RegisterShopScreen(MenuScenePresenter& scene, Host::Transform& view) {
 void RegisterSecretShopScreen(MenuScenePresenter& scene, Host::Transform& view) {
     const ChestShopServices services = scene.Services().secretShopServices ? scene.Services().secretShopServices() : ChestShopServices{};
     auto shop = std::make_shared<SecretShopPresenter>(scene, view, MakeChestShops(scene, view, services));
-    const Host::Handle<MenuScenePresenter> menu(&scene);
-    shop->ShowMenuFrame = [menu] {
-        MenuScenePresenter* open = menu.get();
-        if (!open) return;
-        if (auto topBar = open->GetViewPresenter<TopBarPresenter>()) topBar->SetActiveBackControl(true, true, false);
-        open->SetActivePlayerGraphic(false);
-        open->SetActiveHomeBackground(true);
-    };
-    shop->SetTitle = [menu](const std::string& text) {
-        if (MenuScenePresenter* open = menu.get())
-            if (auto topBar = open->GetViewPresenter<TopBarPresenter>()) topBar->SetViewName(text);
-    };
+    HandMenuFrame(scene, *shop);
     shop->AllowBackTransition();
     scene.AddViewPresenter(shop);
 }

@@ -53,11 +53,11 @@ void ChestRewardDialog::Awake() {
     // Copies of the actions: an action may hide (and so reset) this dialog.
     if (auto* button = buyButton.get())
         button->onClick.AddListener([this] {
-            if (const std::function<void()> action = onBuy_) action();
+            if (const std::function<void()> action = static_cast<const std::function<void()>&>(onBuy_)) action();
         });
     if (auto* button = okButton.get())
         button->onClick.AddListener([this] {
-            if (const std::function<void()> action = onOk_) action();
+            if (const std::function<void()> action = static_cast<const std::function<void()>&>(onOk_)) action();
         });
 }
 

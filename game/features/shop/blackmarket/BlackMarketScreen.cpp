@@ -189,7 +189,7 @@ void BlackMarketIconSlot::SetSaleText(const std::string& text) {
 }
 
 void BlackMarketIconSlot::OnClickBuy() {
-    if (const std::function<void()> action = onClickBuyItem) action();
+    if (const std::function<void()> action = static_cast<const std::function<void()>&>(onClickBuyItem)) action();
 }
 
 std::string BlackMarketIconSlot::MainIconSprite() const { return IconSprite(); }

@@ -71,17 +71,6 @@ using ChestShopsFile::SetActive;
 
 // ---- views ----
 
-void ChestItemInfoPreview::DeclareFields(Host::TypeBuilder<ChestItemInfoPreview>& builder) {
-    builder.Field("titleText", &ChestItemInfoPreview::titleText)
-        .Field("descriptionText", &ChestItemInfoPreview::descriptionText)
-        .Field("countDownText", &ChestItemInfoPreview::countDownText)
-        .Field("priceText", &ChestItemInfoPreview::priceText)
-        .Field("chestIcon", &ChestItemInfoPreview::chestIcon)
-        .Field("freeBtn", &ChestItemInfoPreview::freeBtn)
-        .Field("buyBtn", &ChestItemInfoPreview::buyBtn)
-        .Field("freeBtnNotify", &ChestItemInfoPreview::freeBtnNotify);
-}
-
 void ChestShopView::DeclareFields(Host::TypeBuilder<ChestShopView>& builder) {
     builder.Field("chestLeft", &ChestShopView::chestLeft).Field("chestRight", &ChestShopView::chestRight);
 }
@@ -144,7 +133,7 @@ void ChestShopPresenter::RefreshChest(ChestItemInfoPreview& panel, const std::sh
     if (auto* label = panel.titleText.get()) label->SetText(GetLocalizedString(row->NameKey));
     if (auto* icon = panel.chestIcon.get(); icon && _services.icons)
         icon->sprite = Items::SpriteKey(_services.icons->GetShopIcon(row->ShopIconName));
-    if (auto* label = panel.descriptionText.get()) label->SetText(GetLocalizedString(row->ShopDescKey));
+    if (auto* label = panel.descText.get()) label->SetText(GetLocalizedString(row->ShopDescKey));
     if (auto* button = panel.buyBtn.get()) {
         const std::weak_ptr<BaseViewPresenter> weak = weak_from_this();
         button->onClick.AddListener([weak, row] {
@@ -169,7 +158,7 @@ void ChestShopPresenter::OnExecute() {
     if (!_currentFreeItem || !_view) return;
     ChestItemInfoPreview* left = _view->chestLeft.get();
     if (!left) return;
-    Host::UI::Text* label = left->countDownText.get();
+    Host::UI::RichText* label = left->countDownText.get();
     const auto span = _currentFreeItem->NextOpenTime - Tallowpine::Util::DateTimeExtension::UtcNow();
     const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(span).count();
     if (ChestShopsFile::IsActive(label) && millis < 0) {
@@ -177,9 +166,9 @@ void ChestShopPresenter::OnExecute() {
         SetActive(left->freeBtn.get(), _services.adsManager && _services.adsManager->IsRewardedAdReady());
         return;
     }
-    // While waiting the free button would only log: it goes until the chest is ready.
+    // While waiting the free button would only log: it goes until the chest is ready, its red
+    // dot with it.
     SetActive(left->freeBtn.get(), false);
-    if (Host::GameObject* mark = left->freeBtnNotify.get()) mark->SetActive(false);
     if (!label) return;
     const long long total = std::chrono::duration_cast<std::chrono::seconds>(span).count();
     char text[32];
@@ -453,7 +442,6 @@ ChestShops MakeChestShops(Tallowpine::UI::BaseScenePresenter& scene, Host::Trans
 
 }  // namespace Framework
 
-HOST_REGISTER_TYPE(Framework::ChestItemInfoPreview, Host::Behaviour);
 HOST_REGISTER_TYPE(Framework::ChestShopView, Tallowpine::UI::BaseView);
 HOST_REGISTER_TYPE(Framework::WeaponChestShopView, Framework::ChestShopView);
 HOST_REGISTER_TYPE(Framework::ArmorChestShopView, Framework::ChestShopView);

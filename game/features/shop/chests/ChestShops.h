@@ -20,6 +20,7 @@
 #include "game/features/items/ui/RewardDialogs.h"
 #include "game/features/shop/store/FreeGifts.h"
 #include "game/features/shop/store/StoreItemFamilies.h"
+#include "game/features/shop/store/StoreItemPreview.h"
 #include "game/features/shop/store/StoreManager.h"
 #include "host/core/Handle.h"
 #include "host/events/MulticastEvent.h"
@@ -48,18 +49,9 @@ class RuneBag;
 class ISlotIconSource;
 }  // namespace Items
 
-// One chest offer: title, chest icon, description, the free and buy buttons, the countdown and
-// the price.
-class ChestItemInfoPreview : public Host::Behaviour {
-public:
-    Host::Handle<Host::UI::Text> titleText, descriptionText, countDownText, priceText;
-    Host::Handle<Host::UI::Image> chestIcon;
-    Host::Handle<Host::UI::Button> freeBtn, buyBtn;
-    // The red dot on the free button, when the layout has one.
-    Host::Handle<Host::GameObject> freeBtnNotify;
-
-    static void DeclareFields(Host::TypeBuilder<ChestItemInfoPreview>& builder);
-};
+// One chest offer (title, chest icon, description, free and buy buttons, countdown, price) is the
+// shop's Shop::ChestItemInfoPreview.
+using Shop::ChestItemInfoPreview;
 
 class ChestShopView : public Tallowpine::UI::BaseView {
 public:

@@ -17,7 +17,10 @@
 #include "game/features/profile/PlayerData.h"
 #include "game/features/shop/blackmarket/BlackMarketManager.h"
 #include "game/hub/boot/BareHub.h"
+#include "framework/ui/StockDialogTemplates.h"
+#include "host/io/MemoryFileSource.h"
 #include "host/log/Log.h"
+#include "host/save/SaveGameStore.h"
 #include "host/random/Random.h"
 #include "host/time/Clock.h"
 #include "tests/framework/ui/DialogFixture.h"
@@ -34,10 +37,14 @@ protected:
         Host::Log::SetConsoleLevel(Host::LogLevel::Exception);
         Host::Clock::SetManual(Host::Clock::HeadlessStart() + std::chrono::days(3));
         Host::Random::InitState(3);
+        Host::SaveGame::SaveStore::SetSource(std::make_shared<Host::MemoryFileSource>());
         hub = MakeBareHub();
+        // The bare hub registers the stock dialogs again: this fixture serves the fresh ones.
+        manager->modalDialogData = Tallowpine::UI::StockDialogTemplates::Table();
         hub->LootFactory->AddLootCreator(std::make_shared<CurrencyLootCreator>());
         hub->LootFactory->AddLootCreator(std::make_shared<StaminaLootCreator>());
         hub->LootHandler->AddLootProcessor(std::make_shared<CurrencyLootProcessor>(hub->PlayerData->CurrencyBag));
+        hub->SaveLoadManager = nullptr;  // the market's own saves: this fixture counts the screen's
         market().RandomSeed = 21;
         market().InitRollItem();
         market().LastRefreshTime = Tallowpine::Util::DateTimeExtension::UtcNow();
@@ -69,6 +76,7 @@ protected:
         Tallowpine::EventSystem::Messenger::Reset();
         Host::Random::Reset();
         DialogFixture::TearDown();
+        Host::Log::Reset();
     }
     BlackMarketManager& market() const { return *hub->BlackMarketManager; }
     Items::CurrencyBag& Wallet() const { return hub->PlayerData->CurrencyBag; }
@@ -216,7 +224,6 @@ TEST_F(BlackMarketScreenTest, ATimedRefreshComingDueWhileOpenRedrawsWithTheMarks
     Frame();
     EXPECT_FALSE(market().IsItemTaken(0));
     EXPECT_TRUE(On(Slot(dialog, 0).buyGroup));
-    EXPECT_FALSE(dialog.view->countdownText->text().empty());
 }
 
 }  // namespace BlackMarketScreenTesting

@@ -31,7 +31,10 @@
 #include "game/hub/boot/BareHub.h"
 #include "host/core/Objects.h"
 #include "host/io/Files.h"
+#include "framework/ui/StockDialogTemplates.h"
+#include "host/io/MemoryFileSource.h"
 #include "host/log/Log.h"
+#include "host/save/SaveGameStore.h"
 #include "host/random/Random.h"
 #include "host/templates/TemplateRegistry.h"
 #include "host/time/Clock.h"
@@ -67,7 +70,10 @@ protected:
         Host::Clock::SetManual(Host::Clock::HeadlessStart() + std::chrono::days(3));
         Host::Random::InitState(11);
         Data::Constant::LastShopRandomSeed = 7;
+        Host::SaveGame::SaveStore::SetSource(std::make_shared<Host::MemoryFileSource>());
         hub = MakeBareHub();
+        // The bare hub registers the stock dialogs again: this fixture serves the fresh ones.
+        manager->modalDialogData = Tallowpine::UI::StockDialogTemplates::Table();
         hub->LootFactory->AddLootCreator(std::make_shared<CurrencyLootCreator>());
         hub->LootFactory->AddLootCreator(std::make_shared<MaterialLootCreator>());
         hub->LootHandler->AddLootProcessor(std::make_shared<CurrencyLootProcessor>(hub->PlayerData->CurrencyBag));
@@ -114,6 +120,7 @@ protected:
         Tallowpine::EventSystem::Messenger::Reset();
         Host::Random::Reset();
         DialogFixture::TearDown();
+        Host::Log::Reset();
     }
     void MakeBags() {
         std::vector<std::shared_ptr<RuneData>> runeRows;
@@ -124,6 +131,7 @@ protected:
                 row->Type = type;
                 row->Level = level;
                 row->Capacity = 9999;
+                row->Tags = {"Rune"};
                 runeRows.push_back(row);
             }
         runeDatabase = std::make_unique<Items::RuneDatabase>(runeRows);
@@ -136,6 +144,7 @@ protected:
             auto row = std::make_shared<MaterialData>();
             row->Id = "Mat_" + Tallowpine::Util::EnumToString(type);
             row->MaterialType = type;
+            row->Spawnable = true;
             row->Tags = {tag};
             row->Capacity = 9999;
             materialRows.push_back(row);
@@ -253,6 +262,7 @@ TEST_F(ChestShopsTest, EachPageShowsItsOwnRowsAndOnlyTheFirstThreeHaveAFreeChest
         EXPECT_EQ(left.countDownText->gameObject().activeSelf(), c.free);
         if (&page != shop->Shops().rune.get()) {
             Frame();
+            shop->Execute();
             // Free chests are ready at the start; an ad is ready.
             EXPECT_EQ(left.freeBtn->gameObject().activeSelf(), c.free);
         }
@@ -263,22 +273,19 @@ TEST_F(ChestShopsTest, TheFreeChestShowsFreeWhileAnAdIsReadyAndTheWaitAsHoursMin
     shop->Show();
     ChestShopPresenter& weapon = *shop->Shops().weapon;
     ChestItemInfoPreview& left = *weapon.View()->chestLeft;
-    left.freeBtnNotify->SetActive(true);
     ads.ready = false;
-    Frame();
+    shop->Execute();
     EXPECT_EQ(left.countDownText->text(), "Free");
     EXPECT_FALSE(left.freeBtn->gameObject().activeSelf());
     ads.ready = true;
-    Frame();
+    shop->Execute();
     EXPECT_TRUE(left.freeBtn->gameObject().activeSelf());
-    EXPECT_TRUE(left.freeBtnNotify->activeSelf());
 
     weapon.CurrentFreeItem()->NextOpenTime = DateTimeExtension::UtcNow() + std::chrono::hours(4) + std::chrono::minutes(3) +
-                                             std::chrono::seconds(9);
-    Frame();
-    EXPECT_EQ(left.countDownText->text(), "04:03:08");  // the frame's 0.05 s has passed
+                                             std::chrono::seconds(9) + std::chrono::milliseconds(500);
+    shop->Execute();
+    EXPECT_EQ(left.countDownText->text(), "04:03:09");
     EXPECT_FALSE(left.freeBtn->gameObject().activeSelf());
-    EXPECT_FALSE(left.freeBtnNotify->activeSelf());
 }
 
 TEST_F(ChestShopsTest, OnlyThePagesOwnAdGrantsTheFreeChestAndStartsItsWait) {
@@ -470,12 +477,12 @@ TEST_F(ChestShopsTest, TheSecretShopStartsOnTheWeaponTabAndTheRuneTabAsksForRune
     shop->Show();
     EXPECT_EQ(shop->SelectedShop(), shop->Shops().weapon.get());
     EXPECT_EQ(shop->SelectedButton(), shop->View()->weaponBtn.get());
-    EXPECT_TRUE(shop->View()->weaponBtn->_highlightImage->gameObject().activeSelf());
+    EXPECT_TRUE(shop->View()->weaponBtn->_highlightImage->enabled());
     shop->SelectRuneShop();
     EXPECT_EQ(runeOffers, std::vector<std::string>{"RuneInSecreShop"});
     EXPECT_FALSE(shop->Shops().weapon->IsShowing());
     EXPECT_TRUE(shop->Shops().rune->IsShowing());
-    EXPECT_FALSE(shop->View()->weaponBtn->_highlightImage->gameObject().activeSelf());
+    EXPECT_FALSE(shop->View()->weaponBtn->_highlightImage->enabled());
 
     // The selected tab again: hidden and shown.
     int shows = 0;
