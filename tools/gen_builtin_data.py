@@ -1062,14 +1062,39 @@ offer("bowpackage", "Bundle", "Bow Package", "Unlock the bow mastery and a rare 
       loots("Item;1;5;Rare;Bow", "Currency;Gem;200"), 4.99, "shop_bowpackage", group="Weapons")
 offer("hammerpackage", "Bundle", "Hammer Package", "Unlock the hammer mastery and a rare hammer",
       loots("Item;1;5;Rare;Hammer", "Currency;Gem;200"), 4.99, "shop_hammerpackage", group="Weapons")
-for kind, key in [("Weapon", "weapon"), ("Armor", "armor"), ("Accessory", "accessory")]:
+# The chest shops' rows: the price in gems, the chest dialog each opens (its template key).
+for kind, key, dialog in [("Weapon", "weapon", "Weapon"), ("Armor", "armor", "Armor"), ("Accessory", "accessory", "Jewel")]:
     offer("chest_%s_x1" % key, "Chest", "%s Chest" % kind, "One %s" % key,
-          loots("Chest;SameLevel%s;1" % kind), 0, "shop_chest_" + key, gem="100", group="Chest" + kind)
+          loots("Chest;SameLevel%s;1" % kind), 100, "shop_chest_" + key, gem="100", group="Chest" + kind,
+          popup="dialogs/%sChestRewardDialog" % dialog)
     offer("chest_%s_x10" % key, "Chest", "%s Chest x10" % kind, "Ten %ss" % key,
-          loots("Chest;SameLevel%s;10" % kind), 0, "shop_chest_%s_10" % key, gem="900",
-          group="Chest" + kind)
+          loots("Chest;SameLevel%s;10" % kind), 900, "shop_chest_%s_10" % key, gem="900",
+          group="Chest" + kind, popup="dialogs/%sChestRewardDialog" % dialog)
 offer("chest_costume_x1", "Chest,Costume", "Costume Chest", "One costume piece",
-      loots("Chest;Costume;1;Set6;Set9"), 0, "shop_chest_costume", gem="300", group="ChestCostume")
+      loots("Chest;Costume;1;Set6;Set9"), 300, "shop_chest_costume", gem="300", group="ChestCostume",
+      popup="dialogs/ChestRewardDialog")
+offer("chest_costume_x10", "Chest,Costume", "Costume Chest x10", "Ten costume pieces",
+      loots("Chest;Costume;10;Set6;Set9"), 2700, "shop_chest_costume", gem="2700", group="ChestCostume",
+      popup="dialogs/ChestRewardDialog")
+# The new chests show the existing chest art until their own is drawn.
+# Runes: "Amount" runes drawn from entries of (any type, level), weighted by their fourth parameter.
+RUNE_CHEST = ["Rune;Random;1;1;60", "Rune;Random;2;1;30", "Rune;Random;3;1;10"]
+for n, gems in [(1, 50), (10, 450)]:
+    offer("chest_rune_x%d" % n, "Chest", "Rune Chest" + (" x10" if n > 1 else ""), "%d random runes" % n,
+          loots("Rune;Amount;%d" % n, *RUNE_CHEST), gems, "shop_chest_accessory", gem=str(gems), group="ChestRune",
+          popup="dialogs/JewelChestRewardDialog")
+# Design scrolls: "Amount" scrolls drawn from material types weighted by their second parameter.
+SCROLL_CHEST = ["Material;DS_Weapon;20", "Material;DS_Helm;15", "Material;DS_Armor;15", "Material;DS_Gloves;15",
+                "Material;DS_Boots;15", "Material;DS_Ring;10", "Material;DS_Amulet;9", "Material;DS_Rip;1"]
+for n, gems in [(1, 80), (10, 720)]:
+    offer("chest_design_scroll_x%d" % n, "Chest", "Design Scroll Chest" + (" x10" if n > 1 else ""),
+          "%d design scrolls" % n, loots("Material;Amount;%d" % n, *SCROLL_CHEST), gems, "shop_chest_armor",
+          gem=str(gems), group="ChestDesignScroll", popup="dialogs/ScrollChestRewardDialog")
+# Essences: one material loot whose amount is spread over every essence.
+for n, gems in [(5, 60), (50, 540)]:
+    offer("chest_essence_x%d" % (1 if n == 5 else 10), "Chest", "Essence Chest" + (" x10" if n > 5 else ""),
+          "%d essences" % n, loots("Material;%d;Essence" % n), gems, "shop_chest_weapon", gem=str(gems),
+          group="ChestEssence", popup="dialogs/EssenceChestRewardDialog")
 for p in PETS[1:]:
     offer(p[0], "Pet", p[1], "Adopt %s" % p[1], loots("Pet;" + p[0]), p[6] or 0,
           "shop_" + p[0], gem=str(p[5]), group="Pets")

@@ -191,11 +191,11 @@ INVENTORY_VIEW = ("InventoryView", OrderedDict([
 
 
 # Screens with a module of their own lay their view out there (the arena: templates_arena.py, the
-# missions: templates_missions.py, the event: templates_xmas.py, VIP: templates_vip.py); the
-# blacksmith's and the workshop's views carry their tabs' data (tools/templates_blacksmith.py,
-# tools/templates_crafting.py); the shop's view is laid out above, its tab
-# pages in tools/templates_shoptabs.py.
-OWN_LAYOUTS = {"ArenaView", "MissionView", "ShopView", "SpecialEventView", "VipView"}
+# missions: templates_missions.py, the event: templates_xmas.py, VIP: templates_vip.py, the secret
+# shop: templates_chests.py); the blacksmith's and the workshop's views carry their tabs' data
+# (tools/templates_blacksmith.py, tools/templates_crafting.py); the shop's view is laid out above,
+# its tab pages in tools/templates_shoptabs.py.
+OWN_LAYOUTS = {"ArenaView", "MissionView", "ShopView", "SpecialEventView", "VipView", "SecretShopView"}
 
 # Views laid out in a module of their own but listed here.
 LAID_OUT = {"BlacksmithView": BLACKSMITH_VIEW, "InventoryView": INVENTORY_VIEW, "CraftingView": CRAFTING_VIEW}

@@ -19,6 +19,7 @@ namespace Tallowpine::UI {
 class ModalDialogManager;
 }
 namespace Framework {
+class BlackMarketModalDialog;
 class GameStoreAdsManager;
 class IAdsManager;
 class PlayerData;
@@ -64,6 +65,8 @@ struct MainMenuServices {
     std::function<void(const std::string& address)> openUrl;
     // Forgets a pending hero try record; true when there was one.
     std::function<bool()> takeTryCharacterMemory;
+    // Hands the black-market dialog its market before it shows.
+    std::function<void(BlackMarketModalDialog&)> setupBlackMarket;
 };
 
 class MainMenuPresenter : public Tallowpine::UI::BaseViewPresenter {

@@ -37,6 +37,7 @@ class ShortTermMemory;
 
 namespace Framework {
 class PlayerData;
+struct ChestShopServices;
 class VipManager;
 namespace Shop {
 class LevelUpPackagePresenter1;
@@ -114,6 +115,8 @@ struct MenuSceneServices {
     std::function<std::shared_ptr<Tallowpine::UI::BaseViewPresenter>(MenuScenePresenter&, Host::Transform& view)> buildArenaShop;
     // The shop's growth-fund tab gets the store and the hub it shows.
     std::function<void(Shop::LevelUpPackagePresenter1&)> bindGrowthFund;
+    // What the secret shop's chest shops reach; without it they sell nothing.
+    std::function<ChestShopServices()> secretShopServices;
 
     // ---- the scene's set-up ----
     DeviceClass deviceClass = DeviceClass::MidEnd;

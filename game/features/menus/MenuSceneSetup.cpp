@@ -11,7 +11,6 @@
 #include "game/data/save/QuestRecords.h"
 #include "game/features/menus/CharacterSelection.h"
 #include "game/features/menus/MainMenuPresenter.h"
-#include "game/features/menus/MainMenuStandIns.h"
 #include "game/features/menus/TopMenuRewardPresenter.h"
 #include "game/features/menus/MenuSceneController.h"
 #include "game/features/menus/MenuScenePresenter.h"

@@ -23,6 +23,7 @@
 #include "game/features/menus/TopBarPresenter.h"
 #include "game/features/shop/ShopStandIns.h"
 #include "game/features/shop/vip/VipPresenter.h"
+#include "game/features/shop/chests/SecretShopPresenter.h"
 #include "game/features/shop/screens/ShopScreen.h"
 #include "game/features/shop/screens/ShopTabStandIns.h"
 #include "host/core/GameObject.h"
@@ -44,6 +45,24 @@ void RegisterStandInScreen(MenuScenePresenter& scene, Host::Transform& view) {
     scene.AddViewPresenter(presenter);
 }
 
+// A shop screen's hooks into the menu's frame: the top bar's back control with its background (not
+// see-through), the hero figure hidden, the home background shown, and the bar's title.
+template <class Shop>
+void HandMenuFrame(MenuScenePresenter& scene, Shop& shop) {
+    const Host::Handle<MenuScenePresenter> menu(&scene);
+    shop.ShowMenuFrame = [menu] {
+        MenuScenePresenter* open = menu.get();
+        if (!open) return;
+        if (auto topBar = open->GetViewPresenter<TopBarPresenter>()) topBar->SetActiveBackControl(true, true, false);
+        open->SetActivePlayerGraphic(false);
+        open->SetActiveHomeBackground(true);
+    };
+    shop.SetTitle = [menu](const std::string& text) {
+        if (MenuScenePresenter* open = menu.get())
+            if (auto topBar = open->GetViewPresenter<TopBarPresenter>()) topBar->SetViewName(text);
+    };
+}
+
 // The shop frame over its twelve tab pages, in the menu's frame.
 void RegisterShopScreen(MenuScenePresenter& scene, Host::Transform& view) {
     const auto& buildTabs = scene.Services().buildShopTabs;
@@ -53,19 +72,17 @@ void RegisterShopScreen(MenuScenePresenter& scene, Host::Transform& view) {
         growthFund && scene.Services().bindGrowthFund)
         scene.Services().bindGrowthFund(*growthFund);
     auto shop = std::make_shared<ShopPresenter>(scene, view, std::move(tabs));
-    const Host::Handle<MenuScenePresenter> menu(&scene);
-    shop->ShowMenuFrame = [menu] {
-        MenuScenePresenter* open = menu.get();
-        if (!open) return;
-        if (auto topBar = open->GetViewPresenter<TopBarPresenter>()) topBar->SetActiveBackControl(true, true, false);
-        open->SetActivePlayerGraphic(false);
-        open->SetActiveHomeBackground(true);
-    };
-    shop->SetTitle = [menu](const std::string& text) {
-        if (MenuScenePresenter* open = menu.get())
-            if (auto topBar = open->GetViewPresenter<TopBarPresenter>()) topBar->SetViewName(text);
-    };
+    HandMenuFrame(scene, *shop);
     shop->ShowOfferPopup = scene.Services().showOfferPopup;
+    shop->AllowBackTransition();
+    scene.AddViewPresenter(shop);
+}
+
+// The secret shop over its seven chest shops, in the menu's frame.
+void RegisterSecretShopScreen(MenuScenePresenter& scene, Host::Transform& view) {
+    const ChestShopServices services = scene.Services().secretShopServices ? scene.Services().secretShopServices() : ChestShopServices{};
+    auto shop = std::make_shared<SecretShopPresenter>(scene, view, MakeChestShops(scene, view, services));
+    HandMenuFrame(scene, *shop);
     shop->AllowBackTransition();
     scene.AddViewPresenter(shop);
 }
@@ -177,7 +194,7 @@ void MenuScenePresenter::BuildScreen(MenuScreen screen, Host::Transform& view) {
             }
             case MenuScreen::Blacksmith: Host::Log::Error("The blacksmith screen is built by the hub's builder"); break;
             case MenuScreen::Shop: RegisterShopScreen(*this, view); break;
-            case MenuScreen::SecretShop: RegisterStandInScreen<SecretShopPresenter>(*this, view); break;
+            case MenuScreen::SecretShop: RegisterSecretShopScreen(*this, view); break;
             case MenuScreen::Storage: Host::Log::Error("The storage screen is built by the hub's builder"); break;
             case MenuScreen::Tower: RegisterStandInScreen<TowerSelectionPresenter>(*this, view); break;
             case MenuScreen::Arena: Host::Log::Error("The arena screen is built by the hub's builder"); break;

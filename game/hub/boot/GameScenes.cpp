@@ -13,6 +13,7 @@
 #include "game/features/quests/DailyRewardDialogs.h"
 #include "game/features/quests/xmas/XmasSockOpenDialog.h"
 #include "game/features/services/NoInternetCanvas.h"
+#include "game/features/shop/blackmarket/BlackMarketScreen.h"
 #include "game/features/shop/MediationAdsManager.h"
 #include "game/features/items/ui/LootInfoDialogs.h"
 #include "game/features/items/ui/RewardDialogs.h"
@@ -110,6 +111,7 @@ void BuildStartup(Host::Scene& scene) {
     for (auto& row : ShopBuyDialogTemplates::Table()) dialogs.modalDialogData.push_back(std::move(row));
     for (auto& row : RewardDialogsData()) dialogs.modalDialogData.push_back(std::move(row));
     for (auto& row : ChestRewardDialog::DialogData()) dialogs.modalDialogData.push_back(std::move(row));
+    dialogs.modalDialogData.push_back(BlackMarketModalDialog::DialogData());
     for (auto& row : LootInfoDialogs::DialogData()) dialogs.modalDialogData.push_back(std::move(row));
     dialogs.modalDialogData.push_back(Stages::RaidModeDialogPresenter::DialogData());
     dialogs.modalDialogData.push_back(Quests::AchievementNotificationDialog::DialogData());

@@ -57,6 +57,9 @@
 #include "game/hub/boot/VipScreenHooks.h"
 #include "game/features/quests/XmasManager.h"
 #include "game/hub/boot/ShopTabHooks.h"
+#include "game/hub/boot/SecretShopServices.h"
+#include "game/features/shop/blackmarket/BlackMarketScreen.h"
+#include "game/features/shop/chests/ChestShops.h"
 #include "game/features/services/FirebaseConfig.h"
 #include "game/features/shop/store/FreeGifts.h"
 #include "game/hub/presentation/IconSlotHandler.h"
@@ -288,6 +291,7 @@ void FillMainMenuServices(Framework::GameSceneManager& hub, Framework::Menus::Ma
     page.gameModeManager = hub.GameModeManager.get();
     page.vipManager = hub.VipManager.get();
     page.storeManager = hub.StoreManager.get();
+    page.setupBlackMarket = [&hub](BlackMarketModalDialog& dialog) { SetupBlackMarketDialog(hub, dialog); };
     page.storeDatabase = hub.StoreDatabase.get();
     page.skipInterstitialAdsPackage = [] { return static_cast<int>(FirebaseConfig::SkipInterstitialAdsPackage()); };
     page.gameStoreAdsManager = hub.GameStoreAdsManager.get();
@@ -434,12 +438,20 @@ bool FillMenuSceneServices(Framework::Menus::MenuSceneServices& services) {
     services.bindGrowthFund = [hub](Framework::Shop::LevelUpPackagePresenter1& tab) {
         if (hub->StoreManager) tab.Bind(*hub->StoreManager, *hub);
     };
+    services.secretShopServices = [hub] { return Framework::MakeChestShopServices(*hub); };
     FillMainMenuServices(*hub, services.mainMenu);
     FillCharacterSelectionServices(*hub, services.characterSelection);
     services.buildSettings = &BuildMenuSettings;
     services.buildMapSelection = &BuildMenuWorldMap;
     services.buildTopBar = &BuildMenuTopBar;
     services.topBar.buyCraftEnergy = [] { Framework::DialogHelper::ShowWorkshopBuyCraftEnergy(); };
+    services.topBar.showBlackMarket = [hub] {
+        Framework::BlackMarketModalDialog* dialog = nullptr;
+        auto* dialogs = hub->DialogManager();
+        if (!dialogs || !dialogs->TryShowModalDialogDelayShow(Framework::DialogId::GenericOk, dialog)) return;
+        Framework::SetupBlackMarketDialog(*hub, *dialog);
+        dialog->Show();
+    };
     // Signed in: the cloud save; the sign-in dialog is not built yet, so signed out only logs.
     services.topBar.openSaveLoadGame = [] {
         if (Framework::Save::Account::IsLogin()) Framework::DialogHelper::ShowSaveGameDialog();

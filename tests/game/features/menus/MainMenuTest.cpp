@@ -15,7 +15,6 @@
 #include "game/features/menus/CharacterSelection.h"
 #include "game/features/menus/MainMenuPresenter.h"
 #include "game/features/menus/CommunityPresenter.h"
-#include "game/features/menus/MainMenuStandIns.h"
 #include "game/features/menus/TopMenuRewardPresenter.h"
 #include "game/features/shop/packages/LimitSales.h"
 #include "game/features/shop/packages/StarterPackages.h"
