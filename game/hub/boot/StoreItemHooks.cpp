@@ -41,6 +41,9 @@ void FillStoreItemServices(GameSceneManager& hub) {
     services.skipInterstitialAdsPackage = [] { return static_cast<int>(FirebaseConfig::SkipInterstitialAdsPackage()); };
     services.piggyBankManager = [&hub] { return hub.PiggyBankManager.get(); };
     services.isLoggedIn = [] { return Save::Account::IsLogin(); };
+    services.fillRewardIcon = [&hub](GeneralItemIconSlot& slot, const ILoot& loot) {
+        if (hub.IconSlotHandler && hub.IconSlotHandler->General) hub.IconSlotHandler->General->SetupIconFromLoot(slot, loot);
+    };
     services.showSignInGift = [&hub](const std::vector<LootPtr>& loots, std::function<void()> onHide) {
         auto* dialog = DialogHelper::ShowTrickOkGiftDialog(DialogTexts::Localize("Noti_ThankyouSignin"), {});
         // Without the dialog nothing would ever grant the gift: grant it now.

@@ -1,16 +1,39 @@
 #pragma once
 // The list widgets of the group and limited-sale offers: one purchasable bundle line with its
-// price, crossed-out price, discount, sale limit and sold-out mark.
+// price, crossed-out price, discount, sale limit, sold-out mark and reward icons, and the reward
+// icon the offer popups share.
 
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "game/features/items/ui/IconSlots.h"
 #include "host/core/Component.h"
 #include "host/core/Handle.h"
+#include "host/core/RuntimeOnly.h"
+#include "host/core/TypeRegistry.h"
 #include "host/ui/Selectable.h"
 #include "host/ui/Text.h"
 
 namespace Framework {
+
+// A reward icon of an offer: a general slot with a gold frame (shown with a rune-level text) and
+// highlight effects for the rewards worth pointing at.
+class BundleItemIconSlot : public GeneralItemIconSlot {
+public:
+    Host::Handle<Host::GameObject> goldFrame;
+    std::vector<Host::Handle<Host::GameObject>> highlightEffects;
+
+    void SetHighLight(bool active);
+    void ShowGoldFrame(std::string_view runeLevelText);
+    // The general reset, and the gold frame hidden.
+    void Reset() override;
+    bool HighLighted() const;
+    bool GoldFrameShown() const;
+
+    static void DeclareFields(Host::TypeBuilder<BundleItemIconSlot>& builder);
+};
 
 class UIBundleItem : public Host::Behaviour {
 public:
@@ -22,6 +45,9 @@ public:
     // The crossed-out price with its discount label.
     Host::Handle<Host::GameObject> saleObjectPrice;
     Host::Handle<Host::UI::Text> percentageText, fakePriceText, limitText;
+    // Where the reward icons go, and the icon they are copied from (a plain slot when none).
+    Host::Handle<Host::Transform> iconRoot;
+    Host::Handle<BundleItemIconSlot> iconSlotTemplate;
 
     void ShowSoldOut();
     void ShowSaleText();
@@ -33,8 +59,41 @@ public:
     void SetLimitText(int n);
     // The one buy listener: every earlier one goes.
     void AddOnBuyAction(std::function<void()> action);
+    // Exactly n icons shown under the icon root, made when missing; the rest hidden.
+    const std::vector<Host::Handle<BundleItemIconSlot>>& PoolIconSlots(int n);
+    const std::vector<Host::Handle<BundleItemIconSlot>>& IconSlots() const { return iconSlots_.value(); }
 
     static void DeclareFields(Host::TypeBuilder<UIBundleItem>& builder);
+
+private:
+    Host::RuntimeOnly<std::vector<Host::Handle<BundleItemIconSlot>>> iconSlots_;
 };
+
+// A declared list of objects of the template (each by its path), pointed into every copy.
+template <class T>
+void OfferObjectListField(Host::TypeBuilder<T>& builder, const char* name, std::vector<Host::Handle<Host::GameObject>> T::*member) {
+    builder.Field(
+        name,
+        [member](T& owner, const nlohmann::json& j, const Host::FieldContext& context) {
+            auto& list = owner.*member;
+            list.clear();
+            if (!j.is_array()) return;
+            for (const auto& path : j)
+                if (path.is_string()) list.emplace_back(&Host::detail::ResolveTemplatePath(context, path.get<std::string>()).gameObject());
+        },
+        [member](const T& owner) {
+            nlohmann::json out = nlohmann::json::array();
+            for (const auto& handle : owner.*member) out.push_back(Host::detail::PathFromRoot(owner, handle.id()));
+            return out;
+        },
+        [member](T& owner, const Host::HandleRemap& remap) {
+            for (auto& handle : owner.*member) remap.Remap(handle);
+        });
+}
+
+// Brings `slots` to exactly n shown icons under `root`: reuses those it has, copies the missing
+// ones from `slotTemplate` (a plain slot without one) and hides the rest.
+void PoolBundleIconSlots(std::vector<Host::Handle<BundleItemIconSlot>>& slots, int n, Host::Transform& root,
+                         BundleItemIconSlot* slotTemplate);
 
 }  // namespace Framework

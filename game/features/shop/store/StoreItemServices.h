@@ -12,6 +12,7 @@
 #include "game/features/items/Loot.h"
 
 namespace Framework {
+class GeneralItemIconSlot;
 class IAdsManager;
 class PiggyBankManager;
 class StoreDatabase;
@@ -45,6 +46,9 @@ struct StoreItemServices {
     std::function<void(const std::vector<LootPtr>& loots, std::function<void()> onHide)> showSignInGift;
     // The main menu shows again what it shows (after the sign-in gift).
     std::function<void()> refreshMainMenu;
+    // Fills a reward icon of an offer popup with a loot (the hub's general filler); unset, the
+    // icon stays empty.
+    std::function<void(GeneralItemIconSlot&, const ILoot&)> fillRewardIcon;
 };
 
 // A store item that uses the services; the store manager hands them over when it makes the item.
