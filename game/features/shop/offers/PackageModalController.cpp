@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "game/battle/skills/addons/AddonFields.h"
 #include "game/data/rows/EconomyRows.h"
-#include "game/features/shop/screens/OfferWidgets.h"
 #include "host/core/GameObject.h"
 #include "host/core/Objects.h"
 #include "host/core/TypeRegistry.h"
@@ -128,7 +128,7 @@ void PackageModalController::DeclareFields(Host::TypeBuilder<PackageModalControl
     builder.Field("leftArrow", &PackageModalController::leftArrow)
         .Field("rightArrow", &PackageModalController::rightArrow)
         .Field("content", &PackageModalController::content);
-    OfferObjectListField(builder, "firstLoadObjects", &PackageModalController::firstLoadObjects);
+    Skills::AddonFields::HandleListField(builder, "firstLoadObjects", &PackageModalController::firstLoadObjects);
 }
 
 }  // namespace Framework::Shop

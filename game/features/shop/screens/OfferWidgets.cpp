@@ -1,6 +1,7 @@
 #include "game/features/shop/screens/OfferWidgets.h"
 
 #include "framework/pooling/PoolExtension.h"
+#include "game/battle/skills/addons/AddonFields.h"
 #include "host/core/GameObject.h"
 #include "host/core/TypeRegistry.h"
 
@@ -109,7 +110,7 @@ bool BundleItemIconSlot::GoldFrameShown() const { return goldFrame && goldFrame-
 
 void BundleItemIconSlot::DeclareFields(Host::TypeBuilder<BundleItemIconSlot>& builder) {
     builder.Field("goldFrame", &BundleItemIconSlot::goldFrame);
-    OfferObjectListField(builder, "highlightEffects", &BundleItemIconSlot::highlightEffects);
+    Skills::AddonFields::HandleListField(builder, "highlightEffects", &BundleItemIconSlot::highlightEffects);
 }
 
 }  // namespace Framework

@@ -12,7 +12,6 @@
 #include "host/core/Component.h"
 #include "host/core/Handle.h"
 #include "host/core/RuntimeOnly.h"
-#include "host/core/TypeRegistry.h"
 #include "host/ui/Selectable.h"
 #include "host/ui/Text.h"
 
@@ -68,28 +67,6 @@ public:
 private:
     Host::RuntimeOnly<std::vector<Host::Handle<BundleItemIconSlot>>> iconSlots_;
 };
-
-// A declared list of objects of the template (each by its path), pointed into every copy.
-template <class T>
-void OfferObjectListField(Host::TypeBuilder<T>& builder, const char* name, std::vector<Host::Handle<Host::GameObject>> T::*member) {
-    builder.Field(
-        name,
-        [member](T& owner, const nlohmann::json& j, const Host::FieldContext& context) {
-            auto& list = owner.*member;
-            list.clear();
-            if (!j.is_array()) return;
-            for (const auto& path : j)
-                if (path.is_string()) list.emplace_back(&Host::detail::ResolveTemplatePath(context, path.get<std::string>()).gameObject());
-        },
-        [member](const T& owner) {
-            nlohmann::json out = nlohmann::json::array();
-            for (const auto& handle : owner.*member) out.push_back(Host::detail::PathFromRoot(owner, handle.id()));
-            return out;
-        },
-        [member](T& owner, const Host::HandleRemap& remap) {
-            for (auto& handle : owner.*member) remap.Remap(handle);
-        });
-}
 
 // Brings `slots` to exactly n shown icons under `root`: reuses those it has, copies the missing
 // ones from `slotTemplate` (a plain slot without one) and hides the rest.

@@ -28,6 +28,7 @@
 #include "host/platform/Platform.h"
 #include "host/ui/Pointer.h"
 #include "tests/framework/ui/DialogFixture.h"
+#include "tests/game/features/shop/offers/PopupTestItem.h"
 
 namespace Framework {
 namespace {
@@ -36,29 +37,19 @@ using namespace Shop;
 using Tallowpine::EventSystem::Callback;
 using Tallowpine::EventSystem::Subscription;
 
-class LayoutOfferItem : public IStoreItem {
-public:
-    bool CanShow() const override { return showable; }
-    bool Owned() const override { return false; }
-    std::optional<std::string> WriteSave() override { return std::nullopt; }
-    void ReadSave(const std::optional<std::string>&) override {}
-    void Init(GameSceneManager&) override {}
-    void OnBuyItem(GameSceneManager&, const std::shared_ptr<ShopItemData>&) override {}
-    bool showable = true;
-};
-class LayoutOfferSingle : public LayoutOfferItem {
+class LayoutOfferSingle : public PopupTestItem {
 public:
     std::string ItemId() const override { return "layout_single"; }
 };
-class LayoutOfferA : public LayoutOfferItem {
+class LayoutOfferA : public PopupTestItem {
 public:
     std::string ItemId() const override { return "layout_a"; }
 };
-class LayoutOfferB : public LayoutOfferItem {
+class LayoutOfferB : public PopupTestItem {
 public:
     std::string ItemId() const override { return "layout_b"; }
 };
-class LayoutOfferGroup : public LayoutOfferItem {
+class LayoutOfferGroup : public PopupTestItem {
 public:
     std::string ItemId() const override { return "layout_group"; }
 };
@@ -109,13 +100,8 @@ protected:
         hub->StoreDatabase->Rows.push_back(row);
         return row;
     }
-    static std::vector<PackageModalController*> Hosts() {
-        std::vector<PackageModalController*> open;
-        for (auto* c : Host::FindObjectsOfType<PackageModalController>())
-            if (c->gameObject().activeInHierarchy()) open.push_back(c);
-        return open;
-    }
-    static std::vector<BaseModalStorePackage*> Popups() { return Host::FindObjectsOfType<BaseModalStorePackage>(); }
+    static std::vector<PackageModalController*> Hosts() { return OpenPackageHosts(); }
+    static std::vector<BaseModalStorePackage*> Popups() { return OpenPackagePopups(); }
     template <class T> static T* OnlyPopup() {
         const auto open = Popups();
         return open.size() == 1 ? dynamic_cast<T*>(open.front()) : nullptr;
