@@ -1127,6 +1127,11 @@ offer("freegoldpackage", "None", "Free Gold", "Gold for watching an ad", loots("
 offer("freegem", "None", "Free Gems", "Gems for watching an ad", loots("Currency;Gem;10"), 0, "shop_gem_100")
 offer("freestamina", "None", "Free Stamina", "Stamina for watching an ad", loots("Stamina;10"), 0,
       "shop_stamina")
+# The two ad-free offers: the remote value "skip_interstitial_ads_package" puts one of them on sale.
+offer("skipinterstitialads1", "Popup", "No Ads", "No more ads between stages",
+      loots("Currency;Gem;100", "VipPoint;200"), 1.99, "shop_gem_300", 3.99, 50, "Popups/SkipInterstitialAds")
+offer("skipinterstitialads2", "Popup", "No Ads", "No more ads between stages, with gems",
+      loots("Currency;Gem;300", "VipPoint;400"), 3.99, "shop_gem_300", 7.99, 50, "Popups/SkipInterstitialAds")
 ADS_GIFTS = [("ads_gift_1", "Currency;Gold;2000"), ("ads_gift_2", "Currency;Gem;10"), ("ads_gift_3", "Stamina;20")]
 offer("watch_ads_gift", "None", "Ad Gifts", "A gift for each ad watched",
       loots(*["Data;" + g[0] for g in ADS_GIFTS]), 0, "shop_starterpack")

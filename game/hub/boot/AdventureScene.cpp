@@ -97,7 +97,10 @@ const bool kAdventureSceneHooksInstalled = [] {
         Framework::GameSceneManager* hub = AdventureHub();
         if (!hub || !hub->AdsManager()) return false;
         auto paid = std::make_shared<Host::EventSubscription>();
-        *paid = hub->AdsManager()->RewardedAdCompleted.Subscribe([paid, completed = std::move(completed)]() mutable {
+        Framework::IAdsManager* ads = hub->AdsManager();
+        *paid = ads->RewardedAdCompleted.Subscribe([paid, ads, placement, completed = std::move(completed)]() mutable {
+            // Only the ad this caller asked for pays; another screen's ad leaves it waiting.
+            if (ads->LastRewardedPlacement() != placement) return;
             auto keep = paid;  // one reward per ad: the subscription ends with its first call
             *paid = {};
             if (completed) completed();

@@ -19,6 +19,7 @@
 #include "game/features/items/ui/RewardDialogs.h"
 #include "game/features/shop/AdsRewardsDialog.h"
 #include "game/features/shop/ChestRewardDialogs.h"
+#include "game/features/shop/offers/PackagePopupLayouts.h"
 #include "game/data/rows/SheetAssetFiles.h"
 #include "host/io/Files.h"
 #include "host/log/Log.h"
@@ -108,6 +109,7 @@ void BuildStartup(Host::Scene& scene) {
     dialogs.modalDialogData.push_back(Quests::DailyRewardModalDialogV2::DialogData());
     dialogs.modalDialogData.push_back(Menus::DialogNotEnoughMoney::DialogData());
     dialogs.modalDialogData.push_back(Quests::XmasSockOpenDialog::DialogData());
+    dialogs.modalDialogData.push_back(Shop::PackagePopupLayouts::HostDialogData());
     for (auto& row : ShopBuyDialogTemplates::Table()) dialogs.modalDialogData.push_back(std::move(row));
     for (auto& row : RewardDialogsData()) dialogs.modalDialogData.push_back(std::move(row));
     for (auto& row : ChestRewardDialog::DialogData()) dialogs.modalDialogData.push_back(std::move(row));
@@ -138,6 +140,7 @@ void GameScenes::Register() {
     PriceSliderDialog::RegisterTemplate();
     AdsRewardsDialog::RegisterTemplate();
     ShopBuyDialogTemplates::Register();
+    Shop::PackagePopupLayouts::Register();
     Quests::AchievementNotificationDialog::RegisterTemplate();
     NoInternetCanvas::RegisterTemplate();
     Host::TemplateRegistry::Register(kStartupLoading, [](Host::GameObject& root) {

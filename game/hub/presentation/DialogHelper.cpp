@@ -578,7 +578,12 @@ AdsRewardsDialog* DialogHelper::ShowAdsRewards(AdsGiftManager& giftManager, Acti
                                popup->QueueLoot(loot);
                        },
                    .saveAsync = std::move(saveAsync),
-                   .fillSlot = {}});
+                   .fillSlot =
+                       [](AdsGiftRewardSlot& slot, const LootPtr& loot) {
+                           IconSlotHandler* slots = Services().iconSlotHandler;
+                           if (GeneralItemIconSlot* icon = slot.iconSlot.get(); icon && loot && slots && slots->General)
+                               slots->General->SetupIconFromLoot(*icon, *loot);
+                       }});
     dialog->Show();
     return dialog;
 }

@@ -92,6 +92,22 @@ void BaseModalStorePackage::OnClickBuy(const std::shared_ptr<ShopItemData>& stor
     if (storeItem) Host::Platform::Get<Host::Platform::IStorePurchases>().StartPurchase(storeItem->Id);
 }
 
+void BaseModalStorePackage::FillRewardIcons(const ShopItemData& row, const std::vector<Host::Handle<BundleItemIconSlot>>& icons) const {
+    Framework::StoreManager* store = storeManager.get();
+    if (!store) return;
+    const auto& fill = store->ItemServices.fillIconSlot;
+    for (std::size_t i = 0; i < icons.size() && i < row.RewardParams.size(); ++i) {
+        BundleItemIconSlot* slot = icons[i].get();
+        const LootPtr loot = store->Loots().CreateLoot(row.RewardParams[i]);
+        if (!slot || !loot) continue;
+        if (fill) fill(*slot, *loot);
+        const Data::LootType type = loot->LootType();
+        if (type == Data::LootType::Pet || type == Data::LootType::Item || type == Data::LootType::Costume ||
+            type == Data::LootType::CustomItem)
+            slot->SetHighLight(true);
+    }
+}
+
 IStoreItem* BaseModalStorePackage::StoreItem(const std::string& id) const {
     Framework::StoreManager* store = storeManager.get();
     return store ? store->GetStoreItem(id) : nullptr;
@@ -157,7 +173,12 @@ void BaseModalStorePackage::DeclareFields(Host::TypeBuilder<BaseModalStorePackag
 
 void OneItemSale::SetupItemData(const std::shared_ptr<ShopItemData>& item, Framework::GameSceneManager& sceneManager) {
     BaseModalStorePackage::SetupItemData(item, sceneManager);
-    if (item) SetupPriceTag(*item);
+    if (!item) return;
+    SetupPriceTag(*item);
+    if (!spawnSlotIconBasedOnData) return;
+    Host::Transform& root = slotRoot ? *slotRoot : transform();
+    PoolBundleIconSlots(slots.value(), static_cast<int>(item->RewardParams.size()), root, slotTemplate.get());
+    FillRewardIcons(*item, slots.value());
 }
 
 void SetupOfferPriceTag(const ShopItemData& item, const PriceTagLabels& labels) {
@@ -180,7 +201,10 @@ void OneItemSale::DeclareFields(Host::TypeBuilder<OneItemSale>& builder) {
     builder.Field("OriginalPrice", &OneItemSale::OriginalPrice)
         .Field("Price", &OneItemSale::Price)
         .Field("SalePercentage", &OneItemSale::SalePercentage)
-        .Field("saleBadge", &OneItemSale::saleBadge);
+        .Field("saleBadge", &OneItemSale::saleBadge)
+        .Field("spawnSlotIconBasedOnData", &OneItemSale::spawnSlotIconBasedOnData)
+        .Field("slotRoot", &OneItemSale::slotRoot)
+        .Field("slotTemplate", &OneItemSale::slotTemplate);
 }
 
 // ---- GroupPackage ----
@@ -228,6 +252,7 @@ void GroupPackage::SetupBundleItemButton(UIBundleItem& bundleItem, IStoreItem& i
         return;
     }
     if (bundleItem.titleText) bundleItem.titleText->SetText(ServiceLocatorUtils::Localize(row->NameKey));
+    FillRewardIcons(*row, bundleItem.PoolIconSlots(static_cast<int>(row->RewardParams.size())));
     if (item.CanShow()) bundleItem.ShowSaleText();
     else bundleItem.ShowSoldOut();
     if (std::abs(row->SalePercentage) < 1.f) bundleItem.HideSaleObjectPrice();

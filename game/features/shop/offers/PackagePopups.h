@@ -26,6 +26,7 @@ class CanvasGroup;
 }
 
 namespace Framework {
+class BundleItemIconSlot;
 class GameSceneManager;
 class StoreManager;
 class UIBundleItem;
@@ -90,6 +91,9 @@ protected:
 
     // The store item of this id, if any.
     IStoreItem* StoreItem(const std::string& id) const;
+    // Fills slots[i] with the row's i-th reward and highlights the rewards worth pointing at (pets,
+    // items, costumes, custom items); the slots are as many as the rewards.
+    void FillRewardIcons(const ShopItemData& row, const std::vector<Host::Handle<BundleItemIconSlot>>& slots) const;
 
 private:
     Host::RuntimeOnly<bool> closing_;
@@ -99,6 +103,11 @@ class OneItemSale : public BaseModalStorePackage {
 public:
     Host::Handle<Host::UI::Text> OriginalPrice, Price, SalePercentage;
     Host::Handle<Host::GameObject> saleBadge;
+    // Build the reward icons from the row, under slotRoot, copied from slotTemplate.
+    bool spawnSlotIconBasedOnData = false;
+    Host::Handle<Host::Transform> slotRoot;
+    Host::Handle<BundleItemIconSlot> slotTemplate;
+    Host::RuntimeOnly<std::vector<Host::Handle<BundleItemIconSlot>>> slots;
 
     void SetupItemData(const std::shared_ptr<ShopItemData>& item, Framework::GameSceneManager& sceneManager) override;
     void SetupPriceTag(const ShopItemData& item);

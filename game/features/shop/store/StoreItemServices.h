@@ -65,7 +65,8 @@ struct StoreItemServices {
     std::function<void(Data::CharacterType)> ensureHeroRecord;
     // Every costume of the inventory the hero may wear and nobody wears goes on the hero.
     std::function<void(Data::CharacterType)> wearLooseCostumes;
-    // The shared icon-slot filler (the reward cards' look).
+    // The shared icon-slot filler (the reward cards' look), also of the offer popups' reward icons;
+    // unset, an icon stays empty.
     std::function<void(GeneralItemIconSlot&, const ILoot&)> fillIconSlot;
     // The costume id and tier of a costume loot; none for any other loot.
     std::function<std::optional<std::pair<std::string, int>>(const ILoot&)> costumeOf;
