@@ -1,5 +1,5 @@
 """The inventory screen's view for tools/gen_templates.py: the item list with its cell template and
-buttons, the worn-item slots (seven of equipment, five of costumes with their show toggles), the
+buttons, the hero's info box, the worn-item slots (seven of equipment, five of costumes with their show toggles), the
 bag and worn item panels, the auto-equip comparison, the stat sheet and the costume level-up panel.
 Handle fields name objects by their path from the root; the worn weapon slot and the worn panel's
 enhance button carry the names the enhance walk frames."""
@@ -111,6 +111,17 @@ def _rune_socketing():
                  active=False)
 
 
+PLAYER_INFO_TEXTS = [("nameText", "Name"), ("levelText", "Level"), ("damageText", "Damage"), ("armorText", "Armor"),
+                     ("critChanceText", "CritChance"), ("hpText", "Hp")]
+
+
+def _player_info_view():
+    fields = OrderedDict((field, "PlayerInfo/" + name) for field, name in PLAYER_INFO_TEXTS)
+    fields["expBar"] = "PlayerInfo/Exp"
+    return _node("PlayerInfo", [_component("Canvas"), _component("PlayerInfoView", **fields)],
+                 [_text(name) for _, name in PLAYER_INFO_TEXTS] + [_node("Exp", [_component("Image")])])
+
+
 def _costume_upgrade_view():
     root = "CostumeUpgrade"
     fields = OrderedDict([
@@ -146,7 +157,7 @@ def inventory_view(detail_view):
             _node("Content", [_component("Image")]),
             _node("Buttons", [], [_button(name) for name in ["SellAll", "AutoEquip", "AddSlot", "AddMore", "Detail"]]),
             _node("List"), _text("Capacity"), _text("Power"), _node("Highlight", [_component("Image")], active=False),
-            _equip_view(), _item_panel("BagItemPanel", "InventoryItemDetailView"),
+            _player_info_view(), _equip_view(), _item_panel("BagItemPanel", "InventoryItemDetailView"),
             _item_panel("WornItemPanel", "EquipItemDetailView"), _auto_equip_view(), _sell_all_view(), _material_panel(), _rune_socketing(),
             _costume_upgrade_view(),
             detail_view,

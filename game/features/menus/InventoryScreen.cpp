@@ -62,6 +62,8 @@ int InventoryStatCeil(const PlayerData& player, const char* stat) {
     return stats ? static_cast<int>(std::ceil(stats->GetValue(stat, 0.f))) : 0;
 }
 std::string InventoryPowerText(float power) { return Tallowpine::Util::Format("{0}", power); }
+// Damage, armour and health as whole numbers, rounded up as the stat sheet shows them.
+std::string InventoryWholeStatText(float value) { return std::to_string(static_cast<long long>(std::ceil(static_cast<double>(value)))); }
 
 void InventoryTakeOffCostume(Progression::CostumeHandler& costumes, SlotType slot) {
     costumes.Unequip(slot);
@@ -183,6 +185,28 @@ void InventoryView::SetCapacityText(int count, int capacity) {
 
 void InventoryView::SetPower(float power) { InventorySetLabel(_powerText, InventoryPowerText(power)); }
 
+void PlayerInfoView::SetPlayerName(std::string_view name) { InventorySetLabel(nameText, name); }
+void PlayerInfoView::SetLevel(int level) { InventorySetLabel(levelText, std::to_string(level)); }
+void PlayerInfoView::SetExpProgress(float progress) {
+    if (auto* bar = expBar.get()) bar->SetFillAmount(progress);
+}
+void PlayerInfoView::SetDamageText(float value) { InventorySetLabel(damageText, InventoryWholeStatText(value)); }
+void PlayerInfoView::SetArmorText(float value) { InventorySetLabel(armorText, InventoryWholeStatText(value)); }
+void PlayerInfoView::SetCriticalChanceText(float value) {
+    InventorySetLabel(critChanceText, Tallowpine::Util::Format("{0}%", std::round(static_cast<double>(value) * 10000.0) / 100.0));
+}
+void PlayerInfoView::SetHpText(float value) { InventorySetLabel(hpText, InventoryWholeStatText(value)); }
+
+void PlayerInfoView::DeclareFields(Host::TypeBuilder<PlayerInfoView>& builder) {
+    builder.Field("nameText", &PlayerInfoView::nameText)
+        .Field("levelText", &PlayerInfoView::levelText)
+        .Field("damageText", &PlayerInfoView::damageText)
+        .Field("armorText", &PlayerInfoView::armorText)
+        .Field("critChanceText", &PlayerInfoView::critChanceText)
+        .Field("hpText", &PlayerInfoView::hpText)
+        .Field("expBar", &PlayerInfoView::expBar);
+}
+
 void InventoryView::Hide() {
     BaseView::Hide();
     hideAction.Invoke();
@@ -232,6 +256,7 @@ InventoryPresenter::InventoryPresenter(Tallowpine::UI::BaseScenePresenter& scene
 }
 
 void InventoryPresenter::AddViews() {
+    playerInfoView = AddView<PlayerInfoView>(true);
     inventoryView = AddView<InventoryView>(true);
     equipItemView = AddView<EquipItemView>(true);
     autoEquipView = AddView<AutoEquipView>(false);
@@ -646,6 +671,20 @@ void InventoryPresenter::RefreshPlayerStats() {
 
 void InventoryPresenter::RefreshPlayerInfo() {
     if (inventoryView) inventoryView->SetPower(static_cast<float>(_playerData.Power()));
+    PlayerInfoView* info = playerInfoView;
+    if (!info) return;
+    // A profile without the hero's entry (never created) shows no name rather than failing.
+    const auto& heroes = _playerData.PlayerInfo.Players;
+    const bool named = heroes && (heroes->contains(Data::Constant::CurrentCharacter) || heroes->contains(Data::CharacterType::Warrior));
+    info->SetPlayerName(named ? _playerData.PlayerName() : std::string());
+    info->SetLevel(_playerData.PlayerLevel());
+    info->SetExpProgress(_playerData.ExpProgress());
+    const auto* stats = _playerData.Stat();
+    const auto value = [stats](const char* name) { return stats ? stats->GetValue(name, 0.f) : 0.f; };
+    info->SetDamageText(value("Damage"));
+    info->SetArmorText(value("Armor"));
+    info->SetCriticalChanceText(value("CritChance"));
+    info->SetHpText(value("Hp"));
 }
 
 void InventoryPresenter::RefreshDetailView() {
@@ -1008,4 +1047,5 @@ Host::Task<void> InventoryPresenter::ShowTut() {
 HOST_REGISTER_TYPE(Framework::Menus::EquipableSlot, Host::Behaviour);
 HOST_REGISTER_TYPE(Framework::Menus::EquipItemView, Tallowpine::UI::BaseView);
 HOST_REGISTER_TYPE(Framework::Menus::InventoryView, Tallowpine::UI::BaseView);
+HOST_REGISTER_TYPE(Framework::Menus::PlayerInfoView, Tallowpine::UI::BaseView);
 HOST_REGISTER_TYPE(Framework::Menus::AutoEquipView, Tallowpine::UI::BaseView);

@@ -24,6 +24,7 @@
 #include "host/core/Handle.h"
 #include "host/deferred/Task.h"
 #include "host/events/MulticastEvent.h"
+#include "host/ui/Graphic.h"
 #include "host/ui/Selectable.h"
 #include "host/ui/TabBar.h"
 #include "host/ui/Text.h"
@@ -160,6 +161,24 @@ public:
     static void DeclareFields(Host::TypeBuilder<InventoryView>& builder);
 };
 
+// The hero's box beside the inventory: name, level, experience and the four headline stats.
+class PlayerInfoView : public Tallowpine::UI::BaseView {
+public:
+    Host::Handle<Host::UI::Text> nameText, levelText, damageText, armorText, critChanceText, hpText;
+    Host::Handle<Host::UI::Image> expBar;
+
+    void SetPlayerName(std::string_view name);
+    void SetLevel(int level);
+    // The share of the current level already earned, 0 to 1.
+    void SetExpProgress(float progress);
+    void SetDamageText(float value);
+    void SetArmorText(float value);
+    // A fraction, shown as a percentage.
+    void SetCriticalChanceText(float value);
+    void SetHpText(float value);
+    static void DeclareFields(Host::TypeBuilder<PlayerInfoView>& builder);
+};
+
 // The before-and-after of an auto-equip: previous and current Hp, Damage, Armor and power.
 class AutoEquipView : public Tallowpine::UI::BaseView {
 public:
@@ -244,6 +263,7 @@ public:
     const InventoryScreenServices& Services() const { return _services; }
     const InventoryChildren& Children() const { return _childPresenters; }
     InventoryView* View() const { return inventoryView; }
+    PlayerInfoView* PlayerInfo() const { return playerInfoView; }
     EquipItemView* EquipView() const { return equipItemView; }
     AutoEquipView* AutoEquip() const { return autoEquipView; }
     const std::vector<Items::ItemPtr>& BeforeAutoEquipItems() const { return _beforeAutoEquipItems; }
@@ -295,6 +315,7 @@ private:
     std::vector<Items::ItemPtr> _listed;
     std::vector<Items::ItemPtr> _sortBuffer;
 
+    PlayerInfoView* playerInfoView = nullptr;
     InventoryView* inventoryView = nullptr;
     EquipItemView* equipItemView = nullptr;
     AutoEquipView* autoEquipView = nullptr;

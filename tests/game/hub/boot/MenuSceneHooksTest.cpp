@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "framework/events/Messenger.h"
@@ -227,6 +228,11 @@ TEST_F(MenuSceneHooksTest, TheHubsInventoryRunsTheEnhanceWalkAndLevelsACostumeOn
     // The walk: the gold for one enhancement is handed over and the overlay waits on the weapon.
     inventory->Show();
     Host::Engine::StepFrames(3, 1.f / 60.f);
+    ASSERT_TRUE(inventory->PlayerInfo() && inventory->PlayerInfo()->levelText && inventory->PlayerInfo()->hpText);
+    EXPECT_EQ(inventory->PlayerInfo()->nameText->text(), "");  // the bare profile has no hero entry
+    EXPECT_EQ(inventory->PlayerInfo()->levelText->text(), std::to_string(player.PlayerLevel()));
+    EXPECT_EQ(inventory->PlayerInfo()->hpText->text(),
+              std::to_string(static_cast<long long>(std::ceil(player.Stat()->GetValue("Hp", 0.f)))));
     auto* walk = view.GetComponentInChildren<Stages::TutorialController>(true);
     ASSERT_NE(walk, nullptr);
     EXPECT_EQ(walk->currentTutorialIndex.get(), 0);
@@ -237,6 +243,10 @@ TEST_F(MenuSceneHooksTest, TheHubsInventoryRunsTheEnhanceWalkAndLevelsACostumeOn
     ASSERT_TRUE(equip && equip->WeaponSlot && equip->WeaponSlot->inventorySlot);
     equip->WeaponSlot->inventorySlot->Click();
     EXPECT_EQ(walk->currentTutorialIndex.get(), 1);
+
+    player.PlayerInfo.CreateCharacter(Data::CharacterType::Warrior, Save::CharacterInfo("Ari"));
+    inventory->RefreshPlayerInfo();
+    EXPECT_EQ(inventory->PlayerInfo()->nameText->text(), "Ari");
 
     // The bag panel's costume button opens the level-up panel for that costume.
     auto levelled = MenuHooksCostume(Data::ItemType::Helm);
