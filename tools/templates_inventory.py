@@ -1,4 +1,4 @@
-"""The inventory screen's view for tools/gen_templates.py: the item list with its cell template and
+"""The inventory screen's view for tools/gen_templates.py: the four tabs, the item list with its cell template and
 buttons, the hero's info box, the worn-item slots (seven of equipment, five of costumes with their show toggles), the
 bag and worn item panels, the auto-equip comparison, the stat sheet and the costume level-up panel.
 Handle fields name objects by their path from the root; the worn weapon slot and the worn panel's
@@ -8,6 +8,8 @@ from collections import OrderedDict
 
 from templates_advmap import _button, _component, _node, _text
 
+# The tab strip in tab order (items, costumes, runes, materials), as the screen numbers its tabs.
+TABS = ["Item", "Costume", "Rune", "Material"]
 EQUIP_SLOTS = ["Helm", "Chest", "Gloves", "Boots", "Weapon", "Ring", "Amulet"]
 COSTUME_SLOTS = ["Helm", "Chest", "Gloves", "Boots", "Weapon"]
 
@@ -144,7 +146,12 @@ def _costume_upgrade_view():
 
 
 def inventory_view(detail_view):
-    fields = OrderedDict([
+    fields = OrderedDict([("_tabs", "Tabs")])
+    for tab in TABS:
+        prefix = tab.lower()
+        fields.update([(prefix + "TabOn", "Tabs/%s/On" % tab), (prefix + "TabOff", "Tabs/%s/Off" % tab),
+                       (prefix + "TabText", "Tabs/%s/Label" % tab)])
+    fields.update([
         ("rootIcons", "List"), ("iconSlotTemplate", "Templates/ItemSlot"), ("_highlightEquipSlotEffect", "Highlight"),
         ("_sellAllButton", "Buttons/SellAll"), ("_autoEquipButton", "Buttons/AutoEquip"),
         ("_addMoreSlotButton", "Buttons/AddSlot"), ("_addMoreButton", "Buttons/AddMore"), ("_detailButton", "Buttons/Detail"),
@@ -155,6 +162,7 @@ def inventory_view(detail_view):
         ("components", [_component("Canvas"), _component("GraphicRaycaster"), _component("InventoryView", **fields)]),
         ("children", [
             _node("Content", [_component("Image")]),
+            _node("Tabs", [_component("TabBar")], [_node(tab, [], [_button("On"), _button("Off"), _text("Label")]) for tab in TABS]),
             _node("Buttons", [], [_button(name) for name in ["SellAll", "AutoEquip", "AddSlot", "AddMore", "Detail"]]),
             _node("List"), _text("Capacity"), _text("Power"), _node("Highlight", [_component("Image")], active=False),
             _player_info_view(), _equip_view(), _item_panel("BagItemPanel", "InventoryItemDetailView"),

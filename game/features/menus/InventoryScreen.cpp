@@ -207,6 +207,25 @@ void PlayerInfoView::DeclareFields(Host::TypeBuilder<PlayerInfoView>& builder) {
         .Field("expBar", &PlayerInfoView::expBar);
 }
 
+void InventoryView::SetTabHeaders(const std::string (&headers)[4]) {
+    const Host::Handle<Host::UI::Text>* labels[] = {&itemTabText, &costumeTabText, &runeTabText, &materialTabText};
+    for (std::size_t i = 0; i < 4; ++i) InventorySetLabel(*labels[i], headers[i]);
+}
+
+void InventoryView::Initialize() {
+    BaseView::Initialize();
+    Host::UI::TabBar* tabs = _tabs.get();
+    if (!tabs || tabs->tabCount() > 0) return;
+    const std::pair<Host::UI::Button*, Host::UI::Button*> pairs[] = {{itemTabOn.get(), itemTabOff.get()},
+                                                                      {costumeTabOn.get(), costumeTabOff.get()},
+                                                                      {runeTabOn.get(), runeTabOff.get()},
+                                                                      {materialTabOn.get(), materialTabOff.get()}};
+    for (const auto& [on, off] : pairs)
+        if (!on || !off) return;  // a strip of some tabs only would shift the indices
+    for (const auto& [on, off] : pairs) tabs->AddTab(*on, *off);
+    tabs->Select(0, false);
+}
+
 void InventoryView::Hide() {
     BaseView::Hide();
     hideAction.Invoke();
@@ -214,6 +233,18 @@ void InventoryView::Hide() {
 
 void InventoryView::DeclareFields(Host::TypeBuilder<InventoryView>& builder) {
     builder.Field("_tabs", &InventoryView::_tabs)
+        .Field("itemTabOn", &InventoryView::itemTabOn)
+        .Field("itemTabOff", &InventoryView::itemTabOff)
+        .Field("costumeTabOn", &InventoryView::costumeTabOn)
+        .Field("costumeTabOff", &InventoryView::costumeTabOff)
+        .Field("runeTabOn", &InventoryView::runeTabOn)
+        .Field("runeTabOff", &InventoryView::runeTabOff)
+        .Field("materialTabOn", &InventoryView::materialTabOn)
+        .Field("materialTabOff", &InventoryView::materialTabOff)
+        .Field("itemTabText", &InventoryView::itemTabText)
+        .Field("costumeTabText", &InventoryView::costumeTabText)
+        .Field("runeTabText", &InventoryView::runeTabText)
+        .Field("materialTabText", &InventoryView::materialTabText)
         .Field("rootIcons", &InventoryView::rootIcons)
         .Field("iconSlotTemplate", &InventoryView::iconSlotTemplate)
         .Field("_highlightEquipSlotEffect", &InventoryView::_highlightEquipSlotEffect)
@@ -330,6 +361,10 @@ void InventoryPresenter::OnExit() {
 void InventoryPresenter::OnLocalizing(Tallowpine::Localization::SystemLanguage) {
     if (auto* menu = dynamic_cast<MenuScenePresenter*>(ScenePresenter()))
         if (auto topBar = menu->TopBar()) topBar->SetViewName(GetLocalizedString("Inventory"));
+    if (!inventoryView) return;
+    std::string headers[4];
+    for (std::size_t i = 0; i < 4; ++i) headers[i] = Tallowpine::Util::TextCase::ToUpper(GetLocalizedString(InventoryView::kTabHeaderKeys[i]));
+    inventoryView->SetTabHeaders(headers);
 }
 
 // ---- tabs ----

@@ -138,7 +138,14 @@ public:
 
 class InventoryView : public Tallowpine::UI::BaseView {
 public:
+    // The localization keys of the four tabs' headers, in tab order.
+    static constexpr const char* kTabHeaderKeys[] = {"item_bag", "Costume", "Rune", "Material"};
+
     Host::Handle<Host::UI::TabBar> _tabs;
+    // Each tab's button while selected and while not, and its header; a layout that has them all
+    // gets its tab strip filled from them when the view starts.
+    Host::Handle<Host::UI::Button> itemTabOn, itemTabOff, costumeTabOn, costumeTabOff, runeTabOn, runeTabOff, materialTabOn, materialTabOff;
+    Host::Handle<Host::UI::Text> itemTabText, costumeTabText, runeTabText, materialTabText;
     Host::Handle<Host::Transform> rootIcons;
     Host::Handle<Host::GameObject> iconSlotTemplate;  // a GeneralItemIconSlot with its InventorySlot
     Host::RuntimeOnly<std::vector<Host::Handle<GeneralItemIconSlot>>> slots;  // reused by every tab
@@ -156,6 +163,9 @@ public:
     void SetRootHighlightSlotEffect(Host::Transform& root);
     void SetCapacityText(int count, int capacity);
     void SetPower(float power);
+    // The headers in tab order.
+    void SetTabHeaders(const std::string (&headers)[4]);
+    void Initialize() override;
     // Hides, then raises hideAction.
     void Hide() override;
     static void DeclareFields(Host::TypeBuilder<InventoryView>& builder);

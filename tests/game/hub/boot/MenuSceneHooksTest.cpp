@@ -201,7 +201,7 @@ TEST_F(MenuSceneHooksTest, TheHubsInventoryRunsTheEnhanceWalkAndLevelsACostumeOn
     *hub->CostumeDatabase = Progression::CostumeDatabase(
         {}, {},
         {SettingRow("CostumeLevelRequirement", {120, 30, 3}, "Rare"), SettingRow("CostumeEatExp", {1, 100, 30}, "Rare"),
-         SettingRow("CostumeExtraEatExpBasedOnLevel", {0, 0, 30})});
+         SettingRow("CostumeExtraEatExpBasedOnLevel", {0, 0, 30}), SettingRow("ReforgeCost", {50}, "Rare")});
     PlayerData& player = *hub->PlayerData;
     // The facade's wallet checks, as the full hub has them.
     DialogHelper::SetUp({.dialogManager = hub->DialogManager(), .currencyBag = &player.CurrencyBag});
@@ -248,6 +248,17 @@ TEST_F(MenuSceneHooksTest, TheHubsInventoryRunsTheEnhanceWalkAndLevelsACostumeOn
     inventory->RefreshPlayerInfo();
     EXPECT_EQ(inventory->PlayerInfo()->nameText->text(), "Ari");
 
+    // The tab strip: headers in capitals, a tap on the costume tab switches the list.
+    Menus::InventoryView& list = *inventory->View();
+    inventory->OnLocalizing(Tallowpine::Localization::SystemLanguage::English);
+    EXPECT_EQ(list.itemTabText->text(), "ITEM_BAG");
+    EXPECT_EQ(list.materialTabText->text(), "MATERIAL");
+    ASSERT_TRUE(list._tabs && list._tabs->tabCount() == 4);
+    Host::UI::Pointer::Click(list.costumeTabOff->gameObject());
+    EXPECT_EQ(inventory->CurrentTab(), 1);
+    Host::UI::Pointer::Click(list.itemTabOff->gameObject());
+    EXPECT_EQ(inventory->CurrentTab(), 0);
+
     // The bag panel's costume button opens the level-up panel for that costume.
     auto levelled = MenuHooksCostume(Data::ItemType::Helm);
     player.EquipmentBag.AddItemToInventory(levelled, false);
@@ -285,6 +296,16 @@ TEST_F(MenuSceneHooksTest, TheHubsInventoryRunsTheEnhanceWalkAndLevelsACostumeOn
     Host::UI::Pointer::Click(upgradeView->closeButton->gameObject());
     EXPECT_FALSE(upgrade->IsShowing());
     EXPECT_FALSE(upgrade->CostumeItem());
+
+    // The costume reforge on the bag panel: the Rare price in gems, taken once the roll is done.
+    player.CurrencyBag.SetAmount(Data::CurrencyType::Gem, 80.f);
+    panel.Show();
+    panel.RefreshItemInfo(levelled);
+    Host::UI::Pointer::Click(panel.View()->costumeReforgeButton->gameObject());
+    ASSERT_TRUE(panel.View()->reforgeButton);
+    Host::UI::Pointer::Click(panel.View()->reforgeButton->gameObject());
+    EXPECT_FLOAT_EQ(player.CurrencyBag.GetCurrency(Data::CurrencyType::Gem).TotalAmountFloat(), 30.f);
+    panel.Hide();
 
     // Sell-all from the inventory's button: the spare Normal sword goes, the worn one stays.
     auto spare = Items::EquipableItem::Create(Data::ItemType::GreatSword, Data::SlotType::Weapon, "G2", "G2", nullptr, "G2", "GreatSword", 1, 1,
