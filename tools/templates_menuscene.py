@@ -10,6 +10,7 @@ from templates_advmap import _button, _component, _node, _text
 from templates_blacksmith import BLACKSMITH_VIEW
 from templates_crafting import CRAFTING_VIEW
 from templates_shoptabs import PAGES as SHOP_PAGES
+from templates_inventory import inventory_view
 
 # (MainView field, object name) of every feature button, in the page's order.
 MAIN_BUTTONS = [
@@ -183,11 +184,7 @@ def _detail_view(parent):
                   ], active=False)])
 
 
-INVENTORY_VIEW = ("InventoryView", OrderedDict([
-    ("name", "InventoryView"),
-    ("components", [_component("Canvas"), _component("GraphicRaycaster")]),
-    ("children", [_node("Content", [_component("Image")]), _detail_view("")]),
-]))
+INVENTORY_VIEW = inventory_view(_detail_view(""))
 
 
 # Screens with a module of their own lay their view out there (the arena: templates_arena.py, the

@@ -24,6 +24,7 @@
 #include "host/core/Handle.h"
 #include "host/deferred/Task.h"
 #include "host/events/MulticastEvent.h"
+#include "host/ui/Graphic.h"
 #include "host/ui/Selectable.h"
 #include "host/ui/TabBar.h"
 #include "host/ui/Text.h"
@@ -137,7 +138,14 @@ public:
 
 class InventoryView : public Tallowpine::UI::BaseView {
 public:
+    // The localization keys of the four tabs' headers, in tab order.
+    static constexpr const char* kTabHeaderKeys[] = {"item_bag", "Costume", "Rune", "Material"};
+
     Host::Handle<Host::UI::TabBar> _tabs;
+    // Each tab's button while selected and while not, and its header; a layout that has them all
+    // gets its tab strip filled from them when the view starts.
+    Host::Handle<Host::UI::Button> itemTabOn, itemTabOff, costumeTabOn, costumeTabOff, runeTabOn, runeTabOff, materialTabOn, materialTabOff;
+    Host::Handle<Host::UI::Text> itemTabText, costumeTabText, runeTabText, materialTabText;
     Host::Handle<Host::Transform> rootIcons;
     Host::Handle<Host::GameObject> iconSlotTemplate;  // a GeneralItemIconSlot with its InventorySlot
     Host::RuntimeOnly<std::vector<Host::Handle<GeneralItemIconSlot>>> slots;  // reused by every tab
@@ -155,9 +163,30 @@ public:
     void SetRootHighlightSlotEffect(Host::Transform& root);
     void SetCapacityText(int count, int capacity);
     void SetPower(float power);
+    // The headers in tab order.
+    void SetTabHeaders(const std::string (&headers)[4]);
+    void Initialize() override;
     // Hides, then raises hideAction.
     void Hide() override;
     static void DeclareFields(Host::TypeBuilder<InventoryView>& builder);
+};
+
+// The hero's box beside the inventory: name, level, experience and the four headline stats.
+class PlayerInfoView : public Tallowpine::UI::BaseView {
+public:
+    Host::Handle<Host::UI::Text> nameText, levelText, damageText, armorText, critChanceText, hpText;
+    Host::Handle<Host::UI::Image> expBar;
+
+    void SetPlayerName(std::string_view name);
+    void SetLevel(int level);
+    // The share of the current level already earned, 0 to 1.
+    void SetExpProgress(float progress);
+    void SetDamageText(float value);
+    void SetArmorText(float value);
+    // A fraction, shown as a percentage.
+    void SetCriticalChanceText(float value);
+    void SetHpText(float value);
+    static void DeclareFields(Host::TypeBuilder<PlayerInfoView>& builder);
 };
 
 // The before-and-after of an auto-equip: previous and current Hp, Damage, Armor and power.
@@ -244,6 +273,7 @@ public:
     const InventoryScreenServices& Services() const { return _services; }
     const InventoryChildren& Children() const { return _childPresenters; }
     InventoryView* View() const { return inventoryView; }
+    PlayerInfoView* PlayerInfo() const { return playerInfoView; }
     EquipItemView* EquipView() const { return equipItemView; }
     AutoEquipView* AutoEquip() const { return autoEquipView; }
     const std::vector<Items::ItemPtr>& BeforeAutoEquipItems() const { return _beforeAutoEquipItems; }
@@ -295,6 +325,7 @@ private:
     std::vector<Items::ItemPtr> _listed;
     std::vector<Items::ItemPtr> _sortBuffer;
 
+    PlayerInfoView* playerInfoView = nullptr;
     InventoryView* inventoryView = nullptr;
     EquipItemView* equipItemView = nullptr;
     AutoEquipView* autoEquipView = nullptr;

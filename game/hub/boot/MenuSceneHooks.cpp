@@ -21,6 +21,7 @@
 #include "game/features/menus/MasteryScreenServices.h"
 #include "game/features/menus/MenuStandIns.h"
 #include "game/features/menus/PetScreen.h"
+#include "game/features/menus/StorageScreen.h"
 #include "game/features/menus/adventure/AdventureMenu.h"
 #include "game/features/menus/adventure/FeatureTutorials.h"
 #include "host/log/Log.h"
@@ -210,6 +211,64 @@ Framework::Menus::InventoryScreenServices MakeInventoryScreenServices(Framework:
     return services;
 }
 
+// The inventory's rune, material and sell-all panels. The inventory is made after them: their
+// redraws and the sale look it up in the menu scene when they run.
+void AddInventoryBagPanels(Framework::Menus::MenuScenePresenter& scene, Host::Transform& view, Framework::GameSceneManager& hub,
+                           Framework::Menus::InventoryChildren& children) {
+    using namespace Framework;
+    PlayerData& player = *hub.PlayerData;
+    const Host::Handle<Menus::MenuScenePresenter> menu(&scene);
+    const auto inventoryOf = [menu]() -> std::shared_ptr<Menus::InventoryPresenter> {
+        auto* open = menu.get();
+        return open ? open->GetViewPresenter<Menus::InventoryPresenter>() : nullptr;
+    };
+    const auto redraw = [inventoryOf] {
+        if (auto inventory = inventoryOf()) inventory->RefreshCurrentTab();
+    };
+    const auto save = [weak = std::weak_ptr(hub.SaveLoadManager)] {
+        if (auto manager = weak.lock()) manager->SaveAsync(nullptr);
+    };
+    if (Tallowpine::UI::ModalDialogManager* dialogs = hub.DialogManager(); dialogs && hub.ItemSlotFactory) {
+        auto runes = std::make_shared<RuneStoragePresenter>(scene, view, player.RuneBag, *hub.ItemSlotFactory, player.CurrencyBag, *dialogs,
+                                                            hub.IconDatabase());
+        runes->SaveGame = save;
+        runes->HasEnough = [](Data::CurrencyType currency, float price) {
+            return currency == Data::CurrencyType::Gem ? DialogHelper::HasEnoughGem(price) : DialogHelper::HasEnoughGold(price);
+        };
+        runes->RedrawCurrentTab = redraw;
+        runes->ShowRuneShop = [menu] {
+            auto* open = menu.get();
+            if (auto topBar = open ? open->GetViewPresenter<Menus::TopBarPresenter>() : nullptr) topBar->ShowRuneShop();
+        };
+        children.runePanel = runes;
+    }
+    auto materials = std::make_shared<MaterialSellPresenter>(scene, view, player.CurrencyBag);
+    materials->SaveGame = save;
+    materials->ShowYesNoDialog = [] { return DialogHelper::ShowYesNoDialog(); };
+    materials->RedrawCurrentTab = redraw;
+    materials->IconSource = &hub.IconDatabase();
+    children.materialPanel = materials;
+    auto sellAll = std::make_shared<Menus::SellAllPresenter>(scene, view, player.EquipmentBag, player.CurrencyBag);
+    sellAll->ShowYesNoDialog = [] { return DialogHelper::ShowYesNoDialog(); };
+    // The inventory's own sale: a worn item comes off first.
+    sellAll->SellItem = [inventoryOf, bag = &player.EquipmentBag, wallet = &player.CurrencyBag](const Items::ItemPtr& item) {
+        if (auto inventory = inventoryOf()) {
+            inventory->SellItem(item);
+        } else {
+            wallet->AddAmount(Data::CurrencyType::Gold, item->Price(), "Inventory", "SellItem");
+            bag->RemoveItemFromInventory(item);
+        }
+    };
+    sellAll->OnSold = [inventoryOf, save] {
+        if (auto inventory = inventoryOf()) {
+            if (const auto& play = inventory->Services().playSound; play && inventory->View()) play(inventory->View()->_sellSound);
+            inventory->RefreshCurrentTab();
+        }
+        save();
+    };
+    children.sellAll = sellAll;
+}
+
 // The inventory screen: its panels first, then the screen over them.
 void BuildMenuInventoryScreen(Framework::Menus::MenuScenePresenter& scene, Host::Transform& view) {
     using namespace Framework;
@@ -227,6 +286,8 @@ void BuildMenuInventoryScreen(Framework::Menus::MenuScenePresenter& scene, Host:
                                                                          hub->GameStoreAdsManager.get(), hub->TutorialSave.get());
     children.detailStats = std::make_shared<Menus::DetailPresenter>(scene, view, player);
     auto services = MakeInventoryScreenServices(*hub);
+    AddInventoryBagPanels(scene, view, *hub, children);
+    AddInventoryUpgradeHooks(scene, view, *hub, children, services);
     auto inventory = std::make_shared<Menus::InventoryPresenter>(scene, view, player, *hub->ItemFactory, *hub->BlacksmithDatabase,
                                                                  *hub->TutorialSave, hub->PetManager.get(), std::move(children), std::move(services));
     inventory->AllowBackTransition();
