@@ -45,8 +45,8 @@ protected:
         for (auto* row : {&view->hp, &view->damage, &view->stamina}) {
             Host::GameObject& rowObject = Host::GameObject::CreateWithRect("Row", &viewObject.transform());
             auto& r = rowObject.AddComponent<Effects::StatUpgradeRow>();
-            r.prevValue = &Host::GameObject::CreateWithRect("Prev", &rowObject.transform()).AddComponent<Host::UI::Text>();
-            r.nextValue = &Host::GameObject::CreateWithRect("Next", &rowObject.transform()).AddComponent<Host::UI::Text>();
+            r.previousStatText = &Host::GameObject::CreateWithRect("Prev", &rowObject.transform()).AddComponent<Host::UI::Text>();
+            r.currentStatText = &Host::GameObject::CreateWithRect("Next", &rowObject.transform()).AddComponent<Host::UI::Text>();
             *row = &r;
         }
         view->chargeSkillCanvas = &Host::GameObject::CreateWithRect("Skills", &viewObject.transform());
@@ -100,11 +100,11 @@ TEST_F(CharacterLevelUpTest, ItShowsTheLevelAndEachRowsCeilingBeforeAndAfter) {
     stats.SetBaseValue("Damage", 11.25f);
     Open({});
     EXPECT_EQ(Text(view->levelText), std::to_string(hub->PlayerData->PlayerLevel()));
-    EXPECT_EQ(Text(view->Hp()->prevValue), "101");
-    EXPECT_EQ(Text(view->Hp()->nextValue), std::to_string(static_cast<int>(std::ceil(stats.GetValue("Hp", 0.f)))));
-    EXPECT_EQ(Text(view->Damage()->prevValue), "9");
-    EXPECT_EQ(Text(view->Damage()->nextValue), std::to_string(static_cast<int>(std::ceil(stats.GetValue("Damage", 0.f)))));
-    EXPECT_EQ(Text(view->Stamina()->prevValue), "21");
+    EXPECT_EQ(Text(view->Hp()->previousStatText), "101");
+    EXPECT_EQ(Text(view->Hp()->currentStatText), std::to_string(static_cast<int>(std::ceil(stats.GetValue("Hp", 0.f)))));
+    EXPECT_EQ(Text(view->Damage()->previousStatText), "9");
+    EXPECT_EQ(Text(view->Damage()->currentStatText), std::to_string(static_cast<int>(std::ceil(stats.GetValue("Damage", 0.f)))));
+    EXPECT_EQ(Text(view->Stamina()->previousStatText), "21");
     EXPECT_FALSE(view->chargeSkillCanvas->activeSelf());  // nothing unlocked: the panel hides
 }
 
