@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "framework/pooling/PoolManager.h"
 #include "framework/ui/BaseScenePresenter.h"
 #include "game/battle/actors/widgets/SimpleSkillIcon.h"
@@ -13,8 +15,10 @@
 #include "game/hub/boot/BareHub.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
+#include "host/core/Objects.h"
 #include "host/input/Touch.h"
 #include "host/log/Log.h"
+#include "host/templates/TemplateRegistry.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Text.h"
 
@@ -116,6 +120,37 @@ TEST_F(CharacterLevelUpTest, UnlockedChargeSkillsShowTheirIconsInOrder) {
     EXPECT_TRUE(view->chargeSkillCanvas->activeSelf());
     ASSERT_EQ(view->chargeSkillRoot->childCount(), 1);
     auto* icon = view->chargeSkillRoot->GetChild(0).gameObject().GetComponent<Character::SimpleSkillIcon>();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->nameText->text(), skill->LocalizedName());
+}
+
+// The built-in notice the victory screen spawns: every row, the level and the skill list resolve.
+TEST_F(CharacterLevelUpTest, TheBuiltInNoticeFillsItsRowsAndListsTheUnlockedSkills) {
+    Host::TemplateRegistry::SetFolder(std::filesystem::path(RPG_SOURCE_DIR) / "data" / "templates");
+    const Host::Handle<Host::GameObject> made = Host::TemplateRegistry::Get(CharacterLevelUpPresenter::ViewTemplate);
+    ASSERT_TRUE(made);
+    Host::GameObject& notice = Host::Instantiate(*made, root->transform());
+    auto skill = std::make_shared<Progression::ChargeSkillRuntime>();
+    skill->Name = "Thrust";
+    presenter = std::make_shared<CharacterLevelUpPresenter>(*scene, notice.transform(), *hub->PlayerData,
+                                                            std::vector<Progression::ChargeSkillPtr>{skill});
+    presenter->PrevHp = 100.2f;
+    scene->AddViewPresenter(presenter);
+    presenter->Show();
+    CharacterLevelUpView* shown = presenter->View();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(&shown->gameObject(), &notice);
+    EXPECT_EQ(Text(shown->levelText), std::to_string(hub->PlayerData->PlayerLevel()));
+    for (Effects::StatUpgradeRow* row : {shown->Hp(), shown->Damage(), shown->Stamina()}) {
+        ASSERT_NE(row, nullptr);
+        EXPECT_NE(Text(row->previousStatText), "?");
+        EXPECT_NE(Text(row->currentStatText), "?");
+        EXPECT_NE(Text(row->descText), "?");
+    }
+    EXPECT_EQ(Text(shown->Hp()->previousStatText), "101");
+    EXPECT_TRUE(shown->chargeSkillCanvas->activeSelf());
+    ASSERT_EQ(shown->chargeSkillRoot->childCount(), 1);
+    auto* icon = shown->chargeSkillRoot->GetChild(0).gameObject().GetComponent<Character::SimpleSkillIcon>();
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->nameText->text(), skill->LocalizedName());
 }
