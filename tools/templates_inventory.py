@@ -113,15 +113,20 @@ def _rune_socketing():
                  active=False)
 
 
-PLAYER_INFO_TEXTS = [("nameText", "Name"), ("levelText", "Level"), ("damageText", "Damage"), ("armorText", "Armor"),
-                     ("critChanceText", "CritChance"), ("hpText", "Hp")]
+PLAYER_INFO_LABELS = [("playerNameText", "Name"), ("playerTitleText", "Title"), ("playerLevelText", "Level")]
+# The four numbers count through their own tween on their label.
+PLAYER_INFO_NUMBERS = [("damageText", "Damage"), ("armorText", "Armor"), ("criticalChanceText", "CritChance"), ("hpText", "Hp")]
 
 
 def _player_info_view():
-    fields = OrderedDict((field, "PlayerInfo/" + name) for field, name in PLAYER_INFO_TEXTS)
-    fields["expBar"] = "PlayerInfo/Exp"
+    fields = OrderedDict((field, "PlayerInfo/" + name) for field, name in PLAYER_INFO_LABELS + PLAYER_INFO_NUMBERS)
+    fields["playerXpBar"] = "PlayerInfo/Exp"
+    numbers = [_node(name, [_component("Text"), _component("TextMeshTween", text="PlayerInfo/" + name)])
+               for _, name in PLAYER_INFO_NUMBERS]
     return _node("PlayerInfo", [_component("Canvas"), _component("PlayerInfoView", **fields)],
-                 [_text(name) for _, name in PLAYER_INFO_TEXTS] + [_node("Exp", [_component("Image")])])
+                 [_text(name) for _, name in PLAYER_INFO_LABELS] + numbers +
+                 [_node("Exp", [_component("ProgressBar", _fillImage="PlayerInfo/Exp/Fill", _valueText="PlayerInfo/Exp/Value")],
+                        [_node("Fill", [_component("Image")]), _text("Value")])])
 
 
 def _costume_upgrade_view():

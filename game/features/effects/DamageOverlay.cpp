@@ -4,7 +4,9 @@
 #include "game/battle/status/BaseStatus.h"
 #include "game/battle/status/StatusEngine.h"
 #include "host/core/TypeRegistry.h"
+#include "host/core/GameObject.h"
 #include "host/ui/Canvas.h"
+#include "host/ui/Graphic.h"
 
 namespace Framework {
 
@@ -14,6 +16,24 @@ void DamageOverlayView::SetHardHitImageAlpha(float alpha) {
 
 void DamageOverlayView::SetSoftHitImageAlpha(float alpha) {
     if (auto* group = overlaySoftImage.get()) group->alpha = alpha;
+}
+
+DamageOverlayView& DamageOverlayView::Create(Host::Transform& uiRoot) {
+    auto& object = Host::GameObject::CreateWithRect("DamageOverlayView", &uiRoot);
+    object.SetActive(false);
+    object.AddComponent<Host::UI::Canvas>();
+    auto& view = object.AddComponent<DamageOverlayView>();
+    const auto layer = [&object](const char* name) {
+        auto& image = Host::GameObject::CreateWithRect(name, &object.transform());
+        image.AddComponent<Host::UI::Image>().raycastTarget = false;  // taps go through to the pad
+        auto& group = image.AddComponent<Host::UI::CanvasGroup>();
+        group.alpha = 0.f;
+        group.blocksRaycasts = false;
+        return Host::Handle<Host::UI::CanvasGroup>(group);
+    };
+    view.overlayImage = layer("HardHit");
+    view.overlaySoftImage = layer("SoftHit");
+    return view;
 }
 
 void DamageOverlayView::DeclareFields(Host::TypeBuilder<DamageOverlayView>& builder) {

@@ -11,6 +11,9 @@
 #include "host/core/TypeLookup.h"
 #include "host/tween/Tween.h"
 
+namespace Host {
+class Transform;
+}
 namespace Host::UI {
 class CanvasGroup;
 }
@@ -37,6 +40,9 @@ public:
     float FadeOutDuration() const { return fadeOutDuration; }
     void SetHardHitImageAlpha(float alpha);
     void SetSoftHitImageAlpha(float alpha);
+
+    // A hidden view with its canvas and both layers, full-screen and transparent.
+    static DamageOverlayView& Create(Host::Transform& uiRoot);
 
     static void DeclareFields(Host::TypeBuilder<DamageOverlayView>& builder);
 };

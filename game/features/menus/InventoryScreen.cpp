@@ -185,28 +185,6 @@ void InventoryView::SetCapacityText(int count, int capacity) {
 
 void InventoryView::SetPower(float power) { InventorySetLabel(_powerText, InventoryPowerText(power)); }
 
-void PlayerInfoView::SetPlayerName(std::string_view name) { InventorySetLabel(nameText, name); }
-void PlayerInfoView::SetLevel(int level) { InventorySetLabel(levelText, std::to_string(level)); }
-void PlayerInfoView::SetExpProgress(float progress) {
-    if (auto* bar = expBar.get()) bar->SetFillAmount(progress);
-}
-void PlayerInfoView::SetDamageText(float value) { InventorySetLabel(damageText, InventoryWholeStatText(value)); }
-void PlayerInfoView::SetArmorText(float value) { InventorySetLabel(armorText, InventoryWholeStatText(value)); }
-void PlayerInfoView::SetCriticalChanceText(float value) {
-    InventorySetLabel(critChanceText, Tallowpine::Util::Format("{0}%", std::round(static_cast<double>(value) * 10000.0) / 100.0));
-}
-void PlayerInfoView::SetHpText(float value) { InventorySetLabel(hpText, InventoryWholeStatText(value)); }
-
-void PlayerInfoView::DeclareFields(Host::TypeBuilder<PlayerInfoView>& builder) {
-    builder.Field("nameText", &PlayerInfoView::nameText)
-        .Field("levelText", &PlayerInfoView::levelText)
-        .Field("damageText", &PlayerInfoView::damageText)
-        .Field("armorText", &PlayerInfoView::armorText)
-        .Field("critChanceText", &PlayerInfoView::critChanceText)
-        .Field("hpText", &PlayerInfoView::hpText)
-        .Field("expBar", &PlayerInfoView::expBar);
-}
-
 void InventoryView::SetTabHeaders(const std::string (&headers)[4]) {
     const Host::Handle<Host::UI::Text>* labels[] = {&itemTabText, &costumeTabText, &runeTabText, &materialTabText};
     for (std::size_t i = 0; i < 4; ++i) InventorySetLabel(*labels[i], headers[i]);
@@ -1082,5 +1060,4 @@ Host::Task<void> InventoryPresenter::ShowTut() {
 HOST_REGISTER_TYPE(Framework::Menus::EquipableSlot, Host::Behaviour);
 HOST_REGISTER_TYPE(Framework::Menus::EquipItemView, Tallowpine::UI::BaseView);
 HOST_REGISTER_TYPE(Framework::Menus::InventoryView, Tallowpine::UI::BaseView);
-HOST_REGISTER_TYPE(Framework::Menus::PlayerInfoView, Tallowpine::UI::BaseView);
 HOST_REGISTER_TYPE(Framework::Menus::AutoEquipView, Tallowpine::UI::BaseView);

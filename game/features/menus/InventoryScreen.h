@@ -20,6 +20,7 @@
 #include "game/features/items/EquipableItem.h"
 #include "game/features/items/IconSlotStandIns.h"
 #include "game/features/items/ui/ItemSlots.h"
+#include "game/features/menus/DetailPresenter.h"
 #include "game/features/menus/TopBarPresenter.h"
 #include "host/core/Handle.h"
 #include "host/deferred/Task.h"
@@ -169,24 +170,6 @@ public:
     // Hides, then raises hideAction.
     void Hide() override;
     static void DeclareFields(Host::TypeBuilder<InventoryView>& builder);
-};
-
-// The hero's box beside the inventory: name, level, experience and the four headline stats.
-class PlayerInfoView : public Tallowpine::UI::BaseView {
-public:
-    Host::Handle<Host::UI::Text> nameText, levelText, damageText, armorText, critChanceText, hpText;
-    Host::Handle<Host::UI::Image> expBar;
-
-    void SetPlayerName(std::string_view name);
-    void SetLevel(int level);
-    // The share of the current level already earned, 0 to 1.
-    void SetExpProgress(float progress);
-    void SetDamageText(float value);
-    void SetArmorText(float value);
-    // A fraction, shown as a percentage.
-    void SetCriticalChanceText(float value);
-    void SetHpText(float value);
-    static void DeclareFields(Host::TypeBuilder<PlayerInfoView>& builder);
 };
 
 // The before-and-after of an auto-equip: previous and current Hp, Damage, Armor and power.

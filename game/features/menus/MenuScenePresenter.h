@@ -55,6 +55,9 @@ class EquipmentHandler;
 namespace Save {
 struct TutorialSave;
 }
+namespace CameraScripts {
+class CameraTargetPlayerProfile;
+}
 namespace Progression {
 class CostumeHandler;
 class PetManager;
@@ -146,6 +149,10 @@ public:
     // MenuActorReposition), the pet with a spine graphic engine.
     Host::Handle<Host::GameObject> playerFigureTemplate;
     Host::Handle<Host::GameObject> petFigureTemplate;
+    // The menu camera's framing the inventory moves onto the hero and back; when the scene leaves
+    // it unset it is taken from the main camera as the presenter starts.
+    Host::Handle<CameraScripts::CameraTargetPlayerProfile> cameraTargetPlayerProfile;
+    CameraScripts::CameraTargetPlayerProfile* CameraTargetPlayer() const;
 
     // Set before the scene starts; otherwise Initialize fills them through MenuSceneServiceHooks.
     void SetServices(MenuSceneServices services) { _services = std::move(services); }

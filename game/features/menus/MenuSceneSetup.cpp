@@ -3,6 +3,8 @@
 #include <typeindex>
 
 #include "framework/localization/LocalizationService.h"
+#include "game/features/effects/CameraScripts.h"
+#include "host/ui/Screen.h"
 #include "framework/scenes/BaseSceneController.h"
 #include "framework/scenes/ShortTermMemory.h"
 #include "framework/ui/ModalDialogManager.h"
@@ -71,8 +73,13 @@ Tallowpine::SceneManagement::ShortTermMemory* MenuScenePresenter::Memory() const
     return manager ? manager->GetShortTermMemory() : nullptr;
 }
 
+CameraScripts::CameraTargetPlayerProfile* MenuScenePresenter::CameraTargetPlayer() const { return cameraTargetPlayerProfile.get(); }
+
 void MenuScenePresenter::Initialize(Host::Behaviour& sceneController) {
     BaseScenePresenter::Initialize(sceneController);
+    if (!cameraTargetPlayerProfile)
+        if (Host::Camera* camera = Host::Camera::main())
+            cameraTargetPlayerProfile = camera->GetComponent<CameraScripts::CameraTargetPlayerProfile>();
     // Screens tested on their own drive this presenter from a bare behaviour: no scene set-up.
     if (!dynamic_cast<MenuSceneController*>(&sceneController)) return;
     if (!_services.playerData && MenuSceneServiceHooks()) {

@@ -29,6 +29,11 @@ class AdventurePausePresenter;
 class FirstTutorialPresenter;
 class TutorialResultPresenter;
 class PickupNotificationPresenter;
+}  // namespace Framework::Stages
+namespace Framework {
+class DamageOverlayPresenter;
+}
+namespace Framework::Stages {
 
 class TutorialScenePresenter : public Tallowpine::UI::BaseScenePresenterOf<TutorialStage> {
 public:
@@ -51,6 +56,7 @@ public:
     AdventurePausePresenter* PauseMenu() const { return _pause.get(); }
     FirstTutorialPresenter* Instructions() const { return _instructions.get(); }
     TutorialResultPresenter* Result() const { return _result.get(); }
+    DamageOverlayPresenter* DamageOverlay() const { return _damageOverlay.get(); }
 
 protected:
     void Initialize(TutorialStage& stage) override;
@@ -69,6 +75,7 @@ protected:
     Host::RuntimeOnly<std::shared_ptr<AdventurePausePresenter>> _pause;
     Host::RuntimeOnly<std::shared_ptr<TutorialResultPresenter>> _result;
     Host::RuntimeOnly<std::shared_ptr<PickupNotificationPresenter>> _pickupNotification;
+    Host::RuntimeOnly<std::shared_ptr<DamageOverlayPresenter>> _damageOverlay;
     Host::RuntimeOnly<std::shared_ptr<Items::IDropIcons>> _pickupIcons;  // the notices read it
     Host::RuntimeOnly<std::shared_ptr<Tallowpine::UI::BaseViewPresenter>> _pauseMenu;  // whichever stage built it
 };

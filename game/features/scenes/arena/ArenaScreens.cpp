@@ -7,6 +7,7 @@
 #include "game/battle/actors/hero/PlayerActor.h"
 #include "game/battle/combat/texts/FloatingText.h"
 #include "game/battle/weapons/ChargeMeterController.h"
+#include "game/features/effects/DamageOverlay.h"
 #include "game/features/items/IconSlotStandIns.h"
 #include "game/features/profile/PlayerGameplayData.h"
 #include "game/features/scenes/PauseDialogs.h"
@@ -146,7 +147,7 @@ void ArenaScenePresenter::Initialize(ArenaStage& stage) {
     _pause = std::make_shared<ArenaPausePresenter>(*this, root, *_timer.get(), [&stage] { stage.SendLostBattleResult().Forget(); });
     _result = std::make_shared<ArenaResultPresenter>(*this, root, services.arenaManager, services.lootFactory, services.lootHandler,
                                                      services.iconSlotHandler);
-    _damageOverlay = std::make_shared<DamageOverlayPresenter>(*this, root);
+    _damageOverlay = std::make_shared<Framework::DamageOverlayPresenter>(*this, root);
     _settings = std::make_shared<BattleSettingsPresenter>(*this, root);
 
     AddViewPresenter(_combo);

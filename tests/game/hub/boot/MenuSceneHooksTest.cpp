@@ -228,11 +228,12 @@ TEST_F(MenuSceneHooksTest, TheHubsInventoryRunsTheEnhanceWalkAndLevelsACostumeOn
     // The walk: the gold for one enhancement is handed over and the overlay waits on the weapon.
     inventory->Show();
     Host::Engine::StepFrames(3, 1.f / 60.f);
-    ASSERT_TRUE(inventory->PlayerInfo() && inventory->PlayerInfo()->levelText && inventory->PlayerInfo()->hpText);
-    EXPECT_EQ(inventory->PlayerInfo()->nameText->text(), "");  // the bare profile has no hero entry
-    EXPECT_EQ(inventory->PlayerInfo()->levelText->text(), std::to_string(player.PlayerLevel()));
-    EXPECT_EQ(inventory->PlayerInfo()->hpText->text(),
-              std::to_string(static_cast<long long>(std::ceil(player.Stat()->GetValue("Hp", 0.f)))));
+    Menus::PlayerInfoView* info = inventory->PlayerInfo();
+    ASSERT_TRUE(info && info->playerNameText && info->playerLevelText && info->hpText && info->hpText->text && info->playerXpBar);
+    EXPECT_EQ(info->playerNameText->text(), "");  // the bare profile has no hero entry
+    EXPECT_EQ(info->playerLevelText->text(), "Lv " + std::to_string(player.PlayerLevel()));
+    EXPECT_EQ(info->CurrentHp, static_cast<int>(std::ceil(player.Stat()->GetValue("Hp", 0.f))));
+    EXPECT_EQ(info->hpText->text->text(), std::to_string(info->CurrentHp));
     auto* walk = view.GetComponentInChildren<Stages::TutorialController>(true);
     ASSERT_NE(walk, nullptr);
     EXPECT_EQ(walk->currentTutorialIndex.get(), 0);
@@ -246,7 +247,7 @@ TEST_F(MenuSceneHooksTest, TheHubsInventoryRunsTheEnhanceWalkAndLevelsACostumeOn
 
     player.PlayerInfo.CreateCharacter(Data::CharacterType::Warrior, Save::CharacterInfo("Ari"));
     inventory->RefreshPlayerInfo();
-    EXPECT_EQ(inventory->PlayerInfo()->nameText->text(), "Ari");
+    EXPECT_EQ(inventory->PlayerInfo()->playerNameText->text(), "Ari");
 
     // The tab strip: headers in capitals, a tap on the costume tab switches the list.
     Menus::InventoryView& list = *inventory->View();
