@@ -161,6 +161,7 @@ void BuildAdventureScene(Host::Scene& scene) {
     if (auto ally = Host::TemplateRegistry::Get(kAdventureAllyTemplate)) controller._allyTemplate = ally.get();
     auto& ui = Host::GameObject::CreateWithRect("AdventureUI", scene);
     controller._scenePresenter = &ui.AddComponent<AdventureScenePresenter>();
+    AdventureScenePresenter::BuildViews(ui.transform());
 }
 
 }  // namespace Framework::Stages
