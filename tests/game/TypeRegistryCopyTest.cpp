@@ -50,6 +50,9 @@ const std::map<std::string, json>& KnownValues() {
         {"AffixOperationView.materialCosts",
          json::array({{{"rarity", "Rare"}, {"costs", json::array({{{"type", "Chaos"}, {"amount", 2}}})}}})},
         {"CraftingView.tabs", json::array({{{"tabId", "Weapon"}, {"subTabs", json::array({"Orb"})}}})},
+        {"CharacterSelectionView.Characters",
+         json::array({{{"characterBox", "Heroes/Witch"}, {"characterType", "Witch"}, {"bioKey", "WitchBio"},
+                       {"weapons", json::array({{{"weaponSprite", "s"}, {"weaponKey", "k"}, {"weaponDesc", "d"}}})}}})},
     };
     return values;
 }
