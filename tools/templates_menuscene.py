@@ -11,6 +11,7 @@ from templates_blacksmith import BLACKSMITH_VIEW
 from templates_crafting import CRAFTING_VIEW
 from templates_shoptabs import PAGES as SHOP_PAGES
 from templates_inventory import inventory_view
+from templates_heroes import CHARACTER_SELECTION_VIEW
 
 # (MainView field, object name) of every feature button, in the page's order.
 MAIN_BUTTONS = [
@@ -54,7 +55,7 @@ def _gift_group():
     # Every offer button starts hidden: the group shows those whose offer can be shown.
     fields = OrderedDict((field, "Gifts/" + name) for field, name in GIFT_BUTTONS)
     fields["limitSaleCountdown"] = "Gifts/LimitedSale/Countdown"
-    return _node("Gifts", [_component("GiftGroupView", **fields)],
+    return _node("Gifts", [_component("Canvas"), _component("GiftGroupView", **fields)],
                  [_node(name, [_component("Image"), _component("Button")], [_text("Countdown")] if name == "LimitedSale" else [],
                         active=False) for _, name in GIFT_BUTTONS])
 
@@ -195,7 +196,8 @@ INVENTORY_VIEW = inventory_view(_detail_view(""))
 OWN_LAYOUTS = {"ArenaView", "MissionView", "ShopView", "SpecialEventView", "VipView", "SecretShopView"}
 
 # Views laid out in a module of their own but listed here.
-LAID_OUT = {"BlacksmithView": BLACKSMITH_VIEW, "InventoryView": INVENTORY_VIEW, "CraftingView": CRAFTING_VIEW}
+LAID_OUT = {"BlacksmithView": BLACKSMITH_VIEW, "InventoryView": INVENTORY_VIEW, "CraftingView": CRAFTING_VIEW,
+            "CharacterSelectionView": CHARACTER_SELECTION_VIEW}
 
 TEMPLATES = [("ui", [MAIN_VIEW, TOP_BAR_VIEW, LOADING_PANEL, SHOP_VIEW] +
               [LAID_OUT.get(view) or _screen(view) for _, view in SCREEN_LOADERS if view not in OWN_LAYOUTS])]

@@ -53,6 +53,9 @@ const std::map<std::string, json>& KnownValues() {
         {"GoldShopView.DataItems", json::array({{{"Image", "a/b"}, {"Amount", 10}, {"BonusAmount", 2}, {"Price", 1.5}}})},
         {"MaterialShopView.DataItems", json::array({{{"Image", "a/b"}, {"MaterialType", "Chaos"}, {"Amount", 3}, {"Price", 12.5}}})},
         {"BoosterShopView.DataItems", json::array({{{"Id", "Gold"}, {"Image", "a/b"}, {"Amount", 10}, {"BonusAmount", 5}, {"Price", 90}}})},
+        {"CharacterSelectionView.Characters",
+         json::array({{{"characterBox", "Heroes/Witch"}, {"characterType", "Witch"}, {"bioKey", "WitchBio"},
+                       {"weapons", json::array({{{"weaponSprite", "s"}, {"weaponKey", "k"}, {"weaponDesc", "d"}}})}}})},
     };
     return values;
 }

@@ -103,6 +103,8 @@ public:
     AdventureScenePresenter(const AdventureScenePresenter&) = default;
 
     void Show() override;
+    // The views the presenters find, in code under the scene's UI root.
+    static void BuildViews(Host::Transform& uiRoot);
     // The HUD again after a revive (the booster panel stays hidden).
     void ShowCoreUI();
     // The HUD off, then the result: the victory screen at once, the revive offer 2.5 s later.

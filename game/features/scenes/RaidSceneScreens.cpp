@@ -299,6 +299,12 @@ void RaidScenePresenter::BuildViews(Host::Transform& uiRoot) {
     if (!uiRoot.gameObject().GetComponent<Host::UI::Canvas>()) uiRoot.gameObject().AddComponent<Host::UI::Canvas>();
     namespace views = SceneViewBuilder;
 
+    views::CharacterBar(uiRoot);
+    views::Control(uiRoot);
+    views::Combo(uiRoot);
+    views::AutoControl(uiRoot);
+    views::DamageOverlay(uiRoot);
+
     auto& timer = views::Timer(uiRoot);
     timer._modeText = views::Label(timer.transform(), "Mode");
     timer._waveText = views::Label(timer.transform(), "Wave");
@@ -322,15 +328,7 @@ void RaidScenePresenter::BuildViews(Host::Transform& uiRoot) {
     result.titleText = views::Label(won.transform(), "Title");
     result.ticketText = views::Label(won.transform(), "Ticket");
 
-    auto& lost = views::ViewObject(uiRoot, "AdventureLoseView");
-    auto& lose = lost.AddComponent<AdventureLoseView>();
-    lose._retryButton = views::Button(lost.transform(), "Retry");
-    lose._exitButton = views::Button(lost.transform(), "Exit");
-    lose._tipText = views::Label(lost.transform(), "Tip");
-    lose._inventoryButton = views::Button(lost.transform(), "Inventory");
-    lose._skillMasteryButton = views::Button(lost.transform(), "SkillMastery");
-    lose._chestShopButton = views::Button(lost.transform(), "ChestShop");
-    lose._bundleShopButton = views::Button(lost.transform(), "BundleShop");
+    views::AdventureLose(uiRoot);
 }
 
 }  // namespace Framework::Stages

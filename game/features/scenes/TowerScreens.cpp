@@ -310,6 +310,12 @@ void TowerScenePresenter::Exit() {
 void TowerScenePresenter::BuildViews(Host::Transform& uiRoot) {
     namespace views = SceneViewBuilder;
 
+    views::Boss(uiRoot);
+    views::CharacterBar(uiRoot);
+    views::Control(uiRoot);
+    views::Combo(uiRoot);
+    views::DamageOverlay(uiRoot);
+
     auto& bar = views::ViewObject(uiRoot, "FloorProgressView");
     auto& progress = bar.AddComponent<FloorProgressView>();
     progress.progressImage = &views::Child(bar.transform(), "Progress").AddComponent<Host::UI::Image>();

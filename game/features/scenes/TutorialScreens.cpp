@@ -11,6 +11,7 @@
 #include "game/features/scenes/BattleHud.h"
 #include "game/features/scenes/BattleLootScreens.h"
 #include "game/features/scenes/PauseDialogs.h"
+#include "game/features/scenes/SceneViewBuilder.h"
 #include "game/features/scenes/TutorialResultScreen.h"
 #include "game/features/scenes/TutorialScene.h"
 #include "host/core/GameObject.h"
@@ -19,6 +20,8 @@
 namespace Framework::Stages {
 
 // ---- the scene presenter
+
+void TutorialScenePresenter::BuildViews(Host::Transform& uiRoot) { SceneViewBuilder::BattleHud(uiRoot); }
 
 void TutorialScenePresenter::Initialize(TutorialStage& stage) {
     Tallowpine::UI::TransitionMap::Disable();

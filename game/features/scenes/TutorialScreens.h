@@ -40,6 +40,9 @@ public:
     TutorialScenePresenter() = default;
     TutorialScenePresenter(const TutorialScenePresenter&) = default;
 
+    // The views the presenters find (the tutorial and try stages share them), in code under the
+    // scene's UI root beside its authored screens.
+    static void BuildViews(Host::Transform& uiRoot);
     // The instructions, the character bar, the timer, the pad and the combo counter.
     void StartTutorial();
     void UpdateTimer(float seconds);

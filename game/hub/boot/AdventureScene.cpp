@@ -3,7 +3,6 @@
 #include "framework/ui/FrameworkDialogs.h"
 #include "game/features/services/RateManager.h"
 #include "game/core/ServiceLocator.h"
-#include "game/features/effects/DamageOverlay.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/quests/XmasManager.h"
 #include "game/features/shop/ShopStandIns.h"
@@ -165,7 +164,7 @@ void BuildAdventureScene(Host::Scene& scene) {
     if (auto ally = Host::TemplateRegistry::Get(kAdventureAllyTemplate)) controller._allyTemplate = ally.get();
     auto& ui = Host::GameObject::CreateWithRect("AdventureUI", scene);
     controller._scenePresenter = &ui.AddComponent<AdventureScenePresenter>();
-    DamageOverlayView::Create(ui.transform());
+    AdventureScenePresenter::BuildViews(ui.transform());
 }
 
 }  // namespace Framework::Stages

@@ -3,7 +3,6 @@
 #include "game/hub/boot/ArenaScene.h"
 
 #include "game/core/ServiceLocator.h"
-#include "game/features/effects/DamageOverlay.h"
 #include "game/features/items/BoosterWidgets.h"
 #include "game/features/menus/MenuSceneController.h"
 #include "game/features/menus/MenuStandIns.h"
@@ -98,7 +97,6 @@ void BuildArenaScene(Host::Scene& scene) {
     auto& ui = Host::GameObject::CreateWithRect("ArenaUI", scene);
     controller._scenePresenter = &ui.AddComponent<ArenaScenePresenter>();
     ArenaScenePresenter::BuildViews(ui.transform());
-    DamageOverlayView::Create(ui.transform());
 }
 
 }  // namespace Framework::Stages

@@ -29,6 +29,7 @@
 #include "game/features/menus/MenuSceneController.h"
 #include "game/features/menus/MenuStandIns.h"
 #include "game/features/quests/AchievementNotificationDialog.h"
+#include "game/features/scenes/BattleLootScreens.h"
 #include "game/features/scenes/RaidModeDialogPresenter.h"
 #include "game/features/shop/PriceSliderDialog.h"
 #include "game/features/shop/screens/ShopBuyDialogs.h"
@@ -117,6 +118,7 @@ void BuildStartup(Host::Scene& scene) {
     for (auto& row : LootInfoDialogs::DialogData()) dialogs.modalDialogData.push_back(std::move(row));
     dialogs.modalDialogData.push_back(Stages::RaidModeDialogPresenter::DialogData());
     dialogs.modalDialogData.push_back(Quests::AchievementNotificationDialog::DialogData());
+    for (auto& row : Stages::PickupNotificationDialogData()) dialogs.modalDialogData.push_back(std::move(row));
     dialogs.Initialize();
     auto& ads = hubObject.AddComponent<MediationAdsManager>();
     auto& hub = hubObject.AddComponent<GameSceneManager>();

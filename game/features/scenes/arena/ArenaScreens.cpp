@@ -208,24 +208,15 @@ void ArenaScenePresenter::Exit() {
 void ArenaScenePresenter::BuildViews(Host::Transform& uiRoot) {
     namespace views = SceneViewBuilder;
 
-    auto fillBar = [&](CharacterBarView& bar, Host::Transform& at) {
-        bar._characterIcon = views::Image(at, "Icon");
-        bar._characterLevelText = views::Label(at, "Level");
-        bar._characterNameText = views::Label(at, "Name");
-        bar._healthBarImg = views::Image(at, "Health");
-        bar._chargeBarImg = views::Image(at, "Charge");
-        bar._healthPercentageText = views::Label(at, "HealthPercentage");
-        for (int i = 0; i < 3; ++i) {
-            auto& node = views::Child(at, "ChargeNode");
-            bar._chargeNodeRoots.emplace_back(&node.transform());
-            bar._chargeNodes.emplace_back(&node.AddComponent<Host::UI::Image>());
-        }
-    };
-    auto& playerBar = views::ViewObject(uiRoot, "CharacterBarView");
-    fillBar(playerBar.AddComponent<CharacterBarView>(), playerBar.transform());
+    // The hero's bar first: the opponent's bar is a character bar too, and the hero's presenter
+    // takes the first one it finds.
+    views::CharacterBar(uiRoot);
     auto& opponentBar = views::ViewObject(uiRoot, "OpponentBarView");
-    fillBar(opponentBar.AddComponent<OpponentBarView>(), opponentBar.transform());
+    views::FillCharacterBar(opponentBar.AddComponent<OpponentBarView>(), opponentBar.transform());
 
+    views::Control(uiRoot);
+    views::Combo(uiRoot);
+    views::DamageOverlay(uiRoot);
     views::Timer(uiRoot);
 
     views::PauseMenu(uiRoot);

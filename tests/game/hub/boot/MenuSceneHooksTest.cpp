@@ -12,6 +12,7 @@
 #include "framework/ui/FrameworkDialogs.h"
 #include "framework/ui/TransitionMap.h"
 #include "framework/ui/UISlider.h"
+#include "game/features/effects/ScreenEffects.h"
 #include "game/core/ServiceLocator.h"
 #include "game/core/TryStageMemories.h"
 #include "game/data/save/QuestRecords.h"
