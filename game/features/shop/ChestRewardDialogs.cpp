@@ -21,19 +21,13 @@ namespace {
 
 template <class D>
 void BuildChestRewardDialog(Host::GameObject& root) {
-    const auto [panel, group] = Tallowpine::UI::BuildDialogShell(root);
-    (void)group;
+    Host::GameObject& panel = Tallowpine::UI::BuildDialogShell(root).panel;
     auto& dialog = root.AddComponent<D>();
     Host::GameObject& chest = Host::GameObject::CreateWithRect("OpenButton", &panel.transform());
     chest.AddComponent<Host::UI::Image>();
     dialog.openButton = Host::Handle<Host::UI::Button>(chest.AddComponent<Host::UI::Button>());
-    const auto button = [&panel](const char* name) {
-        Host::GameObject& object = Host::GameObject::CreateWithRect(name, &panel.transform());
-        object.AddComponent<Host::UI::Image>();
-        return Host::Handle<Host::UI::Button>(object.AddComponent<Host::UI::Button>());
-    };
-    dialog.buyButton = button("BuyButton");
-    dialog.okButton = button("OkButton");
+    dialog.buyButton = &Tallowpine::UI::AddShellButton(panel, "BuyButton");
+    dialog.okButton = &Tallowpine::UI::AddShellButton(panel, "OkButton");
     Host::GameObject& price = Host::GameObject::CreateWithRect("Price", &panel.transform());
     dialog.priceText = Host::Handle<Host::UI::Text>(price.AddComponent<Host::UI::Text>());
 }
