@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/game/hub/save/CloudTestServer.h"
+#include "tests/game/features/shop/ScriptedAdsManager.h"
 
 #include "framework/events/Messenger.h"
 #include "framework/singletons/SingletonRegistries.h"
@@ -27,6 +28,7 @@
 #include "game/hub/boot/BareHub.h"
 #include "game/hub/boot/SettingsServices.h"
 #include "game/hub/save/Account.h"
+#include "host/console/DeveloperSwitch.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/http/CurlHttpClient.h"
@@ -109,6 +111,13 @@ private:
     std::atomic<bool> hold_{false}, stopping_{false};
 };
 
+// Counts the test interstitials the gift-code test words ask for.
+class GiftcodeAds : public ShopTests::ScriptedAdsManager {
+public:
+    void RequestInterstitialAd() override { ++interstitialRequests; }
+    int interstitialRequests = 0;
+};
+
 class SettingsGiftcodeTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -139,6 +148,7 @@ protected:
         services.setLoadingPanel = [this](bool shown) { loadingPanel = shown; };
         services.queueLoot = [this](LootPtr loot) { queued.push_back(std::move(loot)); };
         services.save = [this] { ++saves; };
+        services.ads = [this]() -> IAdsManager* { return &ads; };
         settings = std::make_shared<SettingsPresenter>(*scene, ui->transform(), settingSave, hub->PlayerData->PlayerInfo, *hub->LootFactory,
                                                        *hub->LootHandler, *hub->RewardsEffectManager, std::move(services));
         settings->Inititalize();
@@ -195,6 +205,7 @@ protected:
     bool loadingPanel = false;
     std::vector<std::string> notices;
     std::vector<LootPtr> queued;
+    GiftcodeAds ads;
 };
 
 TEST_F(SettingsGiftcodeTest, ABracketedReplyGrantsTaggedInOnePopupClearsTheFieldAndSaves) {
@@ -294,6 +305,24 @@ TEST_F(SettingsGiftcodeTest, WithoutAnAccountOrItsCredentialNothingIsSentAndSign
     EXPECT_EQ(notices, std::vector<std::string>{"Noti_Giftcode_Invalid"});
     EXPECT_TRUE(server->Requests().empty());
     EXPECT_TRUE(queued.empty());
+}
+
+// The test words reach the ads only with the developer switch on; the code then goes on as any
+// other: sent when signed in, else the sign-in is offered.
+TEST_F(SettingsGiftcodeTest, TheAdsTestWordShowsATestInterstitialOnlyWithTheDeveloperSwitch) {
+    Host::DeveloperSwitch::Override(false);
+    Redeem("ads");
+    EXPECT_EQ(ads.interstitialRequests, 0);
+    Host::DeveloperSwitch::Override(true);
+    Redeem("ads");
+    EXPECT_EQ(ads.interstitialRequests, 1);
+    ASSERT_TRUE(PumpUntil([&] { return server->Requests().size() == 2 && !loadingPanel; }));
+
+    Account::Reset();  // signed out
+    Redeem("ads");
+    EXPECT_EQ(ads.interstitialRequests, 2);
+    EXPECT_EQ(signInOffers, 1);
+    EXPECT_EQ(server->Requests().size(), 2u);
 }
 
 }  // namespace
