@@ -61,9 +61,13 @@ void DamageOverlayPresenter::AddViews() {
                                                          Damage::DamageResultCallback(*this, &DamageOverlayPresenter::OnHitResult));
 }
 
+bool DamageOverlayPresenter::IsLocalSide(const Character::Actor* actor) {
+    return actor && actor->Tags().HasTag(PlayerTag) && !actor->Tags().HasTag(EnemyTag);
+}
+
 void DamageOverlayPresenter::OnAddStatus(Character::Actor* attacker, Character::Actor* defender, Status::BaseStatus* status) {
     (void)attacker;
-    if (!defender || !status || !defender->Tags().HasTag(PlayerTag) || !status->Tags().HasTag(CrowdControlTag)) return;
+    if (!IsLocalSide(defender) || !status || !status->Tags().HasTag(CrowdControlTag)) return;
     if (!damageOverlayView) return;
     Host::Tweens::Kill(fadeInHardHitId);
     Host::Tweens::Kill(fadeOutHardHitId);
@@ -77,7 +81,7 @@ void DamageOverlayPresenter::OnAddStatus(Character::Actor* attacker, Character::
 void DamageOverlayPresenter::OnHitResult(Character::Actor* attacker, Character::Actor* defender, Damage::DamageSource& source,
                                          Damage::HitResult result) {
     (void)attacker, (void)source;
-    if (!result.Success() || !defender || !defender->Tags().HasTag(PlayerTag) || !damageOverlayView) return;
+    if (!result.Success() || !IsLocalSide(defender) || !damageOverlayView) return;
     Host::Tweens::Kill(fadeInSoftHitId);
     Host::Tweens::Kill(fadeOutSoftHitId);
     fadeOutSoftHitId = 0;

@@ -50,6 +50,7 @@ public:
 class DamageOverlayPresenter : public Tallowpine::UI::BaseViewPresenter {
 public:
     static constexpr const char* PlayerTag = "Player";
+    static constexpr const char* EnemyTag = "Enemy";
     static constexpr const char* CrowdControlTag = "CrowdControl";
 
     DamageOverlayPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform);
@@ -70,6 +71,9 @@ protected:
     void AddChildren() override {}
 
 private:
+    // The player's own side: tagged "Player" and not "Enemy" (the arena's opponent is both).
+    static bool IsLocalSide(const Character::Actor* actor);
+
     DamageOverlayView* damageOverlayView = nullptr;
     Host::TweenId fadeInHardHitId = 0, fadeOutHardHitId = 0, fadeInSoftHitId = 0, fadeOutSoftHitId = 0;
     Tallowpine::EventSystem::Subscription _statusListener, _hitListener;
