@@ -114,9 +114,12 @@ private:
     static void OnListenerRemoved(std::string_view eventType);
     [[noreturn]] static void CreateBroadcastSignatureException(std::string_view eventType);
 
+    // Always inlined into the broadcast: a call per list walk was a third of a one-handler
+    // broadcast's cost.
     template <class... Args>
-    static void InvokeCallback(const detail::HandlerListRef& entry, std::string_view eventType,
-                               Host::CallbackArg<Args>... args);
+    [[gnu::always_inline]] static inline void InvokeCallback(const detail::HandlerListRef& entry,
+                                                             std::string_view eventType,
+                                                             Host::CallbackArg<Args>... args);
 
     // Both tables' entries of the event from `slot` on (the slot looked up under that name).
     template <class... Args>
@@ -255,7 +258,7 @@ void Messenger::BroadcastFrom(const Slot* slot, std::string_view eventType, Host
 }
 
 template <class... Args>
-void Messenger::InvokeCallback(const detail::HandlerListRef& entry, std::string_view eventType,
+inline void Messenger::InvokeCallback(const detail::HandlerListRef& entry, std::string_view eventType,
                                Host::CallbackArg<Args>... args) {
     if (&(*entry).type() != &Callback<Args...>::kType) CreateBroadcastSignatureException(eventType);
     // Hold the list as looked up: handlers may replace or drop the entry while we walk it.
