@@ -27,6 +27,7 @@
 #include "game/features/items/ui/SlotIconSource.h"
 #include "game/features/shop/ChestRewardDialogs.h"
 #include "game/features/shop/IAdsManager.h"
+#include "game/features/shop/screens/ShopTabFrame.h"
 #include "host/core/GameObject.h"
 #include "host/core/LifeHandle.h"
 #include "host/core/TypeRegistry.h"
@@ -429,15 +430,8 @@ std::vector<CardSetup> EssenceChestShopPresenter::HandleLootsAndCreateLootIcons(
 // ---- the seven pages ----
 
 ChestShops MakeChestShops(Tallowpine::UI::BaseScenePresenter& scene, Host::Transform& transform, const ChestShopServices& services) {
-    ChestShops shops;
-    shops.weapon = std::make_shared<WeaponChestShopPresenter>(scene, transform, services);
-    shops.armor = std::make_shared<ArmorChestShopPresenter>(scene, transform, services);
-    shops.accessory = std::make_shared<AccessoryChestShopPresenter>(scene, transform, services);
-    shops.costume = std::make_shared<CostumeChestShopPresenter>(scene, transform, services);
-    shops.rune = std::make_shared<RuneChestShopPresenter>(scene, transform, services);
-    shops.designScroll = std::make_shared<DesignScrollChestShopPresenter>(scene, transform, services);
-    shops.essence = std::make_shared<EssenceChestShopPresenter>(scene, transform, services);
-    return shops;
+    return MakeShopPages<ChestShops, WeaponChestShopPresenter, ArmorChestShopPresenter, AccessoryChestShopPresenter, CostumeChestShopPresenter,
+                         RuneChestShopPresenter, DesignScrollChestShopPresenter, EssenceChestShopPresenter>(scene, transform, services);
 }
 
 }  // namespace Framework
