@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <map>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "framework/events/Messenger.h"
@@ -241,7 +242,8 @@ ChestRewardDialog* ChestShopPresenter::OpenChestDialog(const std::string& path) 
         D* dialog = nullptr;
         return _services.dialogManager->TryShowModalDialogDelayShow<D>(DialogId::ReceiveLootPopup, dialog) ? dialog : nullptr;
     };
-    const std::string name = path.substr(path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/') + 1);
+    const std::size_t slash = path.find_last_of('/');
+    const std::string_view name = std::string_view(path).substr(slash == std::string::npos ? 0 : slash + 1);
     if (name == "WeaponChestRewardDialog") return take(static_cast<WeaponChestRewardDialog*>(nullptr));
     if (name == "ArmorChestRewardDialog") return take(static_cast<ArmorChestRewardDialog*>(nullptr));
     if (name == "JewelChestRewardDialog") return take(static_cast<JewelChestRewardDialog*>(nullptr));
@@ -340,7 +342,9 @@ std::vector<CardSetup> ChestShopPresenter::GrantItemsAndLoots(const ShopItemData
         if (!loot) continue;
         if (const auto* chest = dynamic_cast<const ChestLoot*>(loot.get())) {
             if (!_services.createItemsFromChest) continue;
-            for (const Items::ItemPtr& item : _services.createItemsFromChest(*chest)) {
+            const std::vector<Items::ItemPtr> items = _services.createItemsFromChest(*chest);
+            cards.reserve(cards.size() + items.size());
+            for (const Items::ItemPtr& item : items) {
                 if (!item) continue;
                 if (_services.equipmentBag) _services.equipmentBag->AddItemToInventory(item, true);
                 cards.push_back([slots, item](GeneralItemIconSlot& slot) {
