@@ -5,7 +5,7 @@
 // alone (the chest loot from the row's reward and its ten items, under the same seed), measured
 // side by side in the same loop. The save the purchase ends with is also timed alone, so the
 // part of the purchase that is the save shows. Time and allocations per purchase.
-// Measured (debug build, shared machine under load, several runs): the purchase 1.1 to 1.8 times
+// Measured (debug build, shared machine under load, four runs): the purchase 1.2 to 1.8 times
 // the chest loot alone (2.1 to 6.4 ms against 1.2 to 5.4 ms); 939 allocations a purchase against
 // 427 for the loot alone and 399 for the save; of the rest, 84 are the chest dialog made afresh
 // (dialog templates are not warmed, so each opening instantiates one).
