@@ -35,6 +35,7 @@ Items::ItemPtr ChestLootProcessor::ProcessLootIntoEquipableItem(const ILoot& loo
 
 std::vector<Items::ItemPtr> ChestLootProcessor::CreateItemsFromChest(const ChestLoot& chest) const {
     std::vector<Items::ItemPtr> items;
+    items.reserve(chest.Loots.size());
     for (const LootPtr& loot : chest.Loots)
         if (loot)
             if (Items::ItemPtr item = ProcessLootIntoEquipableItem(*loot)) items.push_back(std::move(item));

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <map>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "framework/events/Messenger.h"
@@ -27,6 +28,7 @@
 #include "game/features/items/ui/SlotIconSource.h"
 #include "game/features/shop/ChestRewardDialogs.h"
 #include "game/features/shop/IAdsManager.h"
+#include "game/features/shop/screens/ShopTabFrame.h"
 #include "host/core/GameObject.h"
 #include "host/core/LifeHandle.h"
 #include "host/core/TypeRegistry.h"
@@ -240,7 +242,8 @@ ChestRewardDialog* ChestShopPresenter::OpenChestDialog(const std::string& path) 
         D* dialog = nullptr;
         return _services.dialogManager->TryShowModalDialogDelayShow<D>(DialogId::ReceiveLootPopup, dialog) ? dialog : nullptr;
     };
-    const std::string name = path.substr(path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/') + 1);
+    const std::size_t slash = path.find_last_of('/');
+    const std::string_view name = std::string_view(path).substr(slash == std::string::npos ? 0 : slash + 1);
     if (name == "WeaponChestRewardDialog") return take(static_cast<WeaponChestRewardDialog*>(nullptr));
     if (name == "ArmorChestRewardDialog") return take(static_cast<ArmorChestRewardDialog*>(nullptr));
     if (name == "JewelChestRewardDialog") return take(static_cast<JewelChestRewardDialog*>(nullptr));
@@ -339,7 +342,9 @@ std::vector<CardSetup> ChestShopPresenter::GrantItemsAndLoots(const ShopItemData
         if (!loot) continue;
         if (const auto* chest = dynamic_cast<const ChestLoot*>(loot.get())) {
             if (!_services.createItemsFromChest) continue;
-            for (const Items::ItemPtr& item : _services.createItemsFromChest(*chest)) {
+            const std::vector<Items::ItemPtr> items = _services.createItemsFromChest(*chest);
+            cards.reserve(cards.size() + items.size());
+            for (const Items::ItemPtr& item : items) {
                 if (!item) continue;
                 if (_services.equipmentBag) _services.equipmentBag->AddItemToInventory(item, true);
                 cards.push_back([slots, item](GeneralItemIconSlot& slot) {
@@ -429,15 +434,8 @@ std::vector<CardSetup> EssenceChestShopPresenter::HandleLootsAndCreateLootIcons(
 // ---- the seven pages ----
 
 ChestShops MakeChestShops(Tallowpine::UI::BaseScenePresenter& scene, Host::Transform& transform, const ChestShopServices& services) {
-    ChestShops shops;
-    shops.weapon = std::make_shared<WeaponChestShopPresenter>(scene, transform, services);
-    shops.armor = std::make_shared<ArmorChestShopPresenter>(scene, transform, services);
-    shops.accessory = std::make_shared<AccessoryChestShopPresenter>(scene, transform, services);
-    shops.costume = std::make_shared<CostumeChestShopPresenter>(scene, transform, services);
-    shops.rune = std::make_shared<RuneChestShopPresenter>(scene, transform, services);
-    shops.designScroll = std::make_shared<DesignScrollChestShopPresenter>(scene, transform, services);
-    shops.essence = std::make_shared<EssenceChestShopPresenter>(scene, transform, services);
-    return shops;
+    return MakeShopPages<ChestShops, WeaponChestShopPresenter, ArmorChestShopPresenter, AccessoryChestShopPresenter, CostumeChestShopPresenter,
+                         RuneChestShopPresenter, DesignScrollChestShopPresenter, EssenceChestShopPresenter>(scene, transform, services);
 }
 
 }  // namespace Framework

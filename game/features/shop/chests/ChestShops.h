@@ -256,7 +256,8 @@ protected:
     bool KeepsFreeButton() const override { return false; }
 };
 
-// The seven pages over one transform (each finds its own view under it).
+// The seven pages over one transform (each finds its own view under it), made by MakeShopPages in
+// this order.
 struct ChestShops {
     std::shared_ptr<ChestShopPresenter> weapon, armor, accessory, costume, rune, designScroll, essence;
 };

@@ -28,21 +28,13 @@ void SecretShopPresenter::AddViews() {
     _view = AddView<SecretShopView>(true);
     if (!_view) return;
     const std::weak_ptr<BaseViewPresenter> weak = weak_from_this();
-    const auto wire = [&weak](Host::Handle<SelectableButton>& handle, void (SecretShopPresenter::*handler)(SelectableButton&)) {
-        SelectableButton* button = handle.get();
-        if (!button) return;
-        button->SetActiveHighlightImage(false);
-        button->OnClick = [weak, handler](SelectableButton& clicked) {
-            if (auto shop = std::dynamic_pointer_cast<SecretShopPresenter>(weak.lock())) ((*shop).*handler)(clicked);
-        };
-    };
-    wire(_view->weaponBtn, &SecretShopPresenter::OpenWeaponChestShop);
-    wire(_view->armorBtn, &SecretShopPresenter::OpenArmorChestShop);
-    wire(_view->accessoryBtn, &SecretShopPresenter::OpenAccessoryShop);
-    wire(_view->costumeBtn, &SecretShopPresenter::OpenCostumeChestShop);
-    wire(_view->runeBtn, &SecretShopPresenter::OnClickRuneShop);
-    wire(_view->designScrollBtn, &SecretShopPresenter::OnClickDesignScrollShop);
-    wire(_view->essenceBtn, &SecretShopPresenter::OnClickEssenceShop);
+    WireShopTabButton(_view->weaponBtn, weak, &SecretShopPresenter::OpenWeaponChestShop);
+    WireShopTabButton(_view->armorBtn, weak, &SecretShopPresenter::OpenArmorChestShop);
+    WireShopTabButton(_view->accessoryBtn, weak, &SecretShopPresenter::OpenAccessoryShop);
+    WireShopTabButton(_view->costumeBtn, weak, &SecretShopPresenter::OpenCostumeChestShop);
+    WireShopTabButton(_view->runeBtn, weak, &SecretShopPresenter::OnClickRuneShop);
+    WireShopTabButton(_view->designScrollBtn, weak, &SecretShopPresenter::OnClickDesignScrollShop);
+    WireShopTabButton(_view->essenceBtn, weak, &SecretShopPresenter::OnClickEssenceShop);
 }
 
 void SecretShopPresenter::AddChildren() {
@@ -72,16 +64,7 @@ void SecretShopPresenter::ValidateMarks() const {
 }
 
 void SecretShopPresenter::ChangeShopPresenter(SelectableButton* button, const std::shared_ptr<ChestShopPresenter>& shop) {
-    if (SelectableButton* selected = _selectedButton.get()) {
-        if (_selectedShop) _selectedShop->Hide();
-        selected->SetActiveHighlightImage(false);
-    } else if (_selectedShop) {
-        _selectedShop->Hide();  // a tab selected through a button the layout lacks
-    }
-    _selectedButton = Host::Handle<SelectableButton>(button);
-    if (button) button->SetActiveHighlightImage(true);
-    _selectedShop = shop;
-    if (_selectedShop) _selectedShop->Show();
+    _tabs.Select(button, shop);
     ValidateMarks();
 }
 

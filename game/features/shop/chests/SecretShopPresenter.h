@@ -15,6 +15,7 @@
 #include "framework/ui/BaseViewPresenter.h"
 #include "framework/ui/ClickRelays.h"
 #include "game/features/shop/chests/ChestShops.h"
+#include "game/features/shop/screens/ShopTabFrame.h"
 #include "host/core/Handle.h"
 
 namespace Tallowpine::UI {
@@ -60,8 +61,8 @@ public:
     // The one tab switch; the selected tab again is hidden and shown.
     void ChangeShopPresenter(Tallowpine::UI::SelectableButton* button, const std::shared_ptr<ChestShopPresenter>& shop);
 
-    Tallowpine::UI::SelectableButton* SelectedButton() const { return _selectedButton.get(); }
-    ChestShopPresenter* SelectedShop() const { return _selectedShop.get(); }
+    Tallowpine::UI::SelectableButton* SelectedButton() const { return _tabs.SelectedButton(); }
+    ChestShopPresenter* SelectedShop() const { return _tabs.SelectedPage().get(); }
     const ChestShops& Shops() const { return _shops; }
     SecretShopView* View() const { return _view; }
 
@@ -78,8 +79,7 @@ private:
 
     ChestShops _shops;
     SecretShopView* _view = nullptr;
-    Host::Handle<Tallowpine::UI::SelectableButton> _selectedButton;
-    std::shared_ptr<ChestShopPresenter> _selectedShop;
+    ShopTabSwitch<ChestShopPresenter> _tabs;
 };
 
 }  // namespace Framework

@@ -49,27 +49,19 @@ void ShopPresenter::AddViews() {
     _view = AddView<ShopView>(true);
     if (!_view) return;
     const std::weak_ptr<BaseViewPresenter> weak = weak_from_this();
-    const auto wire = [&weak](Host::Handle<SelectableButton>& handle, void (ShopPresenter::*handler)(SelectableButton&)) {
-        SelectableButton* button = handle.get();
-        if (!button) return;
-        button->SetActiveHighlightImage(false);  // no tab is selected before the first showing
-        button->OnClick = [weak, handler](SelectableButton& clicked) {
-            if (auto shop = std::dynamic_pointer_cast<ShopPresenter>(weak.lock())) ((*shop).*handler)(clicked);
-        };
-    };
-    wire(_view->BundleButton, &ShopPresenter::OnClickBundleShop);
-    wire(_view->GemButton, &ShopPresenter::OnClickGemShop);
-    wire(_view->GoldButton, &ShopPresenter::OnClickGoldShop);
-    wire(_view->MaterialButton, &ShopPresenter::OnClickMaterialShop);
-    wire(_view->ItemButton, &ShopPresenter::OnClickItemShop);
-    wire(_view->ItemsButton, &ShopPresenter::OnClickItemShop);
-    wire(_view->BoosterButton, &ShopPresenter::OnClickBoosterShop);
-    wire(_view->StaminaButton, &ShopPresenter::OnClickStaminaShop);
-    wire(_view->CostumeButton, &ShopPresenter::OnClickCostumeShop);
-    wire(_view->PetButton, &ShopPresenter::OnClickPetShop);
-    wire(_view->HotButton, &ShopPresenter::OnClickHotShop);
-    wire(_view->GrowthFund1, &ShopPresenter::OnClickGrowthFund1);
-    wire(_view->PiggyBank, &ShopPresenter::OnClickPiggyBank);
+    WireShopTabButton(_view->BundleButton, weak, &ShopPresenter::OnClickBundleShop);
+    WireShopTabButton(_view->GemButton, weak, &ShopPresenter::OnClickGemShop);
+    WireShopTabButton(_view->GoldButton, weak, &ShopPresenter::OnClickGoldShop);
+    WireShopTabButton(_view->MaterialButton, weak, &ShopPresenter::OnClickMaterialShop);
+    WireShopTabButton(_view->ItemButton, weak, &ShopPresenter::OnClickItemShop);
+    WireShopTabButton(_view->ItemsButton, weak, &ShopPresenter::OnClickItemShop);
+    WireShopTabButton(_view->BoosterButton, weak, &ShopPresenter::OnClickBoosterShop);
+    WireShopTabButton(_view->StaminaButton, weak, &ShopPresenter::OnClickStaminaShop);
+    WireShopTabButton(_view->CostumeButton, weak, &ShopPresenter::OnClickCostumeShop);
+    WireShopTabButton(_view->PetButton, weak, &ShopPresenter::OnClickPetShop);
+    WireShopTabButton(_view->HotButton, weak, &ShopPresenter::OnClickHotShop);
+    WireShopTabButton(_view->GrowthFund1, weak, &ShopPresenter::OnClickGrowthFund1);
+    WireShopTabButton(_view->PiggyBank, weak, &ShopPresenter::OnClickPiggyBank);
 }
 
 void ShopPresenter::AddChildren() {
@@ -93,17 +85,8 @@ SelectableButton* ShopPresenter::Button(Host::Handle<SelectableButton> ShopView:
 }
 
 void ShopPresenter::ChangeShopPresenter(SelectableButton* button, const std::shared_ptr<Tallowpine::UI::BaseViewPresenter>& tab) {
-    if (_tabs.arenaTicket && _selectedTab == _tabs.item && tab != _tabs.item) _tabs.arenaTicket->Hide();
-    if (SelectableButton* selected = _selectedButton.get()) {
-        if (_selectedTab) _selectedTab->Hide();
-        selected->SetActiveHighlightImage(false);
-    } else if (_selectedTab) {
-        _selectedTab->Hide();  // a tab selected through a button the layout lacks
-    }
-    _selectedButton = Host::Handle<SelectableButton>(button);
-    if (button) button->SetActiveHighlightImage(true);
-    _selectedTab = tab;
-    if (_selectedTab) _selectedTab->Show();
+    if (_tabs.arenaTicket && _switch.SelectedPage() == _tabs.item && tab != _tabs.item) _tabs.arenaTicket->Hide();
+    _switch.Select(button, tab);
     if (_tabs.arenaTicket && tab && tab == _tabs.item) {
         // The selected tab again is hidden and shown; so is the panel beside it.
         _tabs.arenaTicket->Hide();

@@ -14,6 +14,7 @@
 #include "framework/ui/BaseView.h"
 #include "framework/ui/BaseViewPresenter.h"
 #include "framework/ui/ClickRelays.h"
+#include "game/features/shop/screens/ShopTabFrame.h"
 #include "host/core/Handle.h"
 
 namespace Framework {
@@ -38,7 +39,7 @@ public:
     static void DeclareFields(Host::TypeBuilder<BaseShopView>& builder);
 };
 
-// The twelve tab pages the shop is built with.
+// The twelve tab pages the shop is built with (MakeShopPages fills them in this order).
 struct ShopTabs {
     std::shared_ptr<Tallowpine::UI::BaseViewPresenter> bundle, gem, gold, material, item, booster, stamina, costume, pet, hot,
         growthFund1, piggyBank;
@@ -83,8 +84,8 @@ public:
     // The one tab switch; the selected tab again is hidden and shown, which refreshes it.
     void ChangeShopPresenter(Tallowpine::UI::SelectableButton* button, const std::shared_ptr<Tallowpine::UI::BaseViewPresenter>& tab);
 
-    Tallowpine::UI::SelectableButton* SelectedButton() const { return _selectedButton.get(); }
-    Tallowpine::UI::BaseViewPresenter* SelectedTab() const { return _selectedTab.get(); }
+    Tallowpine::UI::SelectableButton* SelectedButton() const { return _switch.SelectedButton(); }
+    Tallowpine::UI::BaseViewPresenter* SelectedTab() const { return _switch.SelectedPage().get(); }
     const ShopTabs& Tabs() const { return _tabs; }
     ShopView* View() const { return _view; }
 
@@ -100,8 +101,7 @@ private:
 
     ShopTabs _tabs;
     ShopView* _view = nullptr;
-    Host::Handle<Tallowpine::UI::SelectableButton> _selectedButton;
-    std::shared_ptr<Tallowpine::UI::BaseViewPresenter> _selectedTab;
+    ShopTabSwitch<Tallowpine::UI::BaseViewPresenter> _switch;
 };
 
 }  // namespace Framework
