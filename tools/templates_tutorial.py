@@ -47,7 +47,7 @@ TUTORIAL_RESULT_VIEW = ("TutorialResultView", OrderedDict([
 
 TUTORIAL_CHEAT = ("TutorialCheat", OrderedDict([
     ("name", "TutorialCheat"),
-    ("components", [_component("Canvas"), _component("TutorialCheat", content="Content", buttonTemplate="Templates/Button")]),
+    ("components", [_component("Canvas"), _component("TutorialCheat", root="Content", buttonTemplate="Templates/Button")]),
     ("children", [_node("Content"), _node("Templates", [], [_button("Button")], active=False)]),
 ]))
 

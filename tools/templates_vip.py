@@ -1,8 +1,8 @@
 """The VIP screen for tools/gen_templates.py: the level, requirement and countdown texts, the
 progress bar, the store, claim, previous and next buttons, the benefit box (lines from a hidden
 template, each with its number and its "new" icon) and the instant and daily reward boxes (icon
-slots from a hidden template, with their locked and claimed overlays). Handle fields name objects
-by their path from the template's root."""
+slots from a hidden template, with their locked and claimed overlays); and the VIP information
+panel. Handle fields name objects by their path from the template's root."""
 
 from collections import OrderedDict
 
@@ -43,4 +43,13 @@ VIP_VIEW = ("VipView", OrderedDict([
     ]),
 ]))
 
-TEMPLATES = [("ui", [VIP_VIEW])]
+# The VIP information panel: title, rank, description and the button to the shop.
+VIP_DIALOG_INFO = ("VipDialogInfo", OrderedDict([
+    ("name", "VipDialogInfo"),
+    ("components", [_c("Canvas"), _c("GraphicRaycaster"),
+                    _c("VipDialogInfo", title="Panel/Title", rankText="Panel/Rank", descriptionText="Panel/Description",
+                       shopButton="Panel/Shop")]),
+    ("children", [_node("Panel", [_c("Image")], [_text("Title"), _text("Rank"), _text("Description"), _button("Shop", [_text("Label")])])]),
+]))
+
+TEMPLATES = [("ui", [VIP_VIEW, VIP_DIALOG_INFO])]

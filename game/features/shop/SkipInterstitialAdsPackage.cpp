@@ -2,4 +2,4 @@
 
 #include "host/core/TypeRegistry.h"
 
-HOST_REGISTER_TYPE(Framework::Shop::SkipInterstitialAdsPackage, Framework::Shop::OneItemSale);
+HOST_REGISTER_TYPE(Framework::Shop::SkipInterstitialAdsPackage, Framework::Shop::StorePackage);

@@ -1,11 +1,12 @@
 #pragma once
 // The package popup of the ad-free offer: a one-item sale with nothing of its own; the store item
-// on sale (SkipInterstitialAdsStoreItems.h) does the rest when the purchase completes.
+// on sale (SkipInterstitialAdsStoreItems.h) does the rest when the purchase completes. Its layout is
+// data/templates/Popups/SkipInterstitialAds.json (tools/templates_adfree.py).
 
 #include "game/features/shop/offers/PackagePopups.h"
 
 namespace Framework::Shop {
 
-class SkipInterstitialAdsPackage : public OneItemSale {};
+class SkipInterstitialAdsPackage : public StorePackage {};
 
 }  // namespace Framework::Shop

@@ -14,6 +14,7 @@
 #include "game/hub/presentation/IconDatabase.h"
 #include "host/camera/Camera2D.h"
 #include "host/camera/CameraExtensions.h"
+#include "host/console/DeveloperSwitch.h"
 #include "host/core/GameObject.h"
 #include "host/core/Objects.h"
 #include "host/core/TypeRegistry.h"
@@ -42,21 +43,16 @@ void BuildTutorialScene(Host::Scene& scene) { BuildTutorialStyleScene<TutorialSc
 // ---- the developer panel
 
 void TutorialCheat::Start() {
+    CheatButtons::Start();
+    if (!Host::DeveloperSwitch::IsOn()) return;  // the panel is on its way out: no buttons
     g = Host::Handle<GameSceneManager>(dynamic_cast<GameSceneManager*>(ServiceLocator::SceneManager()));
-    Host::GameObject* button = buttonTemplate.get();
-    Host::Transform* parent = content.get();
-    if (!button || !parent) return;
     const std::pair<const char*, void (TutorialCheat::*)()> buttons[] = {{"Skip All", &TutorialCheat::SkipAll},
                                                                         {"Skip Current Tut", &TutorialCheat::SkipCurrentTut}};
     for (const auto& [label, buttonAction] : buttons) {
         const auto action = buttonAction;  // a lambda cannot capture a structured binding before C++23
-        Host::GameObject& made = Host::Instantiate(*button, *parent);
-        made.SetActive(true);
-        if (auto* text = made.GetComponentInChildren<Host::UI::TextLabel>(true)) text->SetText(label);
-        if (auto* click = made.GetComponent<Host::UI::Button>())
-            click->onClick.AddListener([self = Host::Handle<TutorialCheat>(this), action] {
-                if (TutorialCheat* cheat = self.get()) (cheat->*action)();
-            });
+        SpawnButton(label, [self = Host::Handle<TutorialCheat>(this), action] {
+            if (TutorialCheat* cheat = self.get()) (cheat->*action)();
+        });
     }
 }
 
@@ -85,12 +81,8 @@ void TutorialCheat::LoadMenu() {
     if (GameSceneManager* hub = g.get()) hub->LoadSceneTypeAsync(typeid(MenuSceneController));
 }
 
-void TutorialCheat::DeclareFields(Host::TypeBuilder<TutorialCheat>& builder) {
-    builder.Field("content", &TutorialCheat::content).Field("buttonTemplate", &TutorialCheat::buttonTemplate);
-}
-
 }  // namespace Framework::Stages
 
 HOST_REGISTER_TYPE(Framework::Stages::TutorialSceneController, Tallowpine::SceneManagement::BaseSceneController,
                    Framework::Stages::AdventureSceneController);
-HOST_REGISTER_TYPE(Framework::Stages::TutorialCheat, Host::Behaviour);
+HOST_REGISTER_TYPE(Framework::Stages::TutorialCheat, Framework::CheatButtons);

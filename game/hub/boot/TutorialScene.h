@@ -3,6 +3,7 @@
 // A first run goes here from the tap-to-play.
 
 #include "game/features/scenes/TutorialScene.h"
+#include "game/features/services/CheatButtons.h"
 #include "game/hub/boot/GameSceneManager.h"
 
 namespace Host {
@@ -27,14 +28,12 @@ public:
     TutorialSceneController(const TutorialSceneController&) = default;
 };
 
-// The developer panel that skips tutorials: two buttons made from its template under `content`.
-class TutorialCheat : public Host::Behaviour {
+// The developer panel that skips tutorials: two buttons made from its template under its root.
+// Like every cheat panel it is gone at start without the developer switch.
+class TutorialCheat : public CheatButtons {
 public:
     TutorialCheat() = default;
     TutorialCheat(const TutorialCheat&) = default;
-
-    Host::Handle<Host::Transform> content;
-    Host::Handle<Host::GameObject> buttonTemplate;
 
     // "Skip All": every tutorial done, then the menu.
     void SkipAll();
@@ -42,8 +41,6 @@ public:
     void SkipCurrentTut();
     // The tutorial stage, the first adventure and the stage choice done, then the menu.
     void SkipToAdventure();
-
-    static void DeclareFields(Host::TypeBuilder<TutorialCheat>& builder);
 
 protected:
     void Start() override;

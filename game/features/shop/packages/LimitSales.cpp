@@ -127,22 +127,26 @@ void LimitSaleGroupPackage_GoldPackage::SetupItemData(const std::shared_ptr<Shop
     LimitSaleGroupPackage::SetupItemData(item, sceneManager);
 }
 
-void LimitSaleGroupPackage_GoldPackage::WatchAds() {
+IAdsManager* LimitSaleGroupPackage_GoldPackage::Ads() const {
     StoreManager* store = storeManager.get();
-    IAdsManager* ads = store && store->ItemServices.adsManager ? store->ItemServices.adsManager() : nullptr;
-    if (ads) ads->ShowRewardedAd(kAdPlacement);
+    return store && store->ItemServices.adsManager ? store->ItemServices.adsManager() : nullptr;
+}
+
+void LimitSaleGroupPackage_GoldPackage::WatchAds() {
+    if (IAdsManager* ads = Ads()) ads->ShowRewardedAd(kAdPlacement);
 }
 
 void LimitSaleGroupPackage_GoldPackage::Show() {
     LimitSaleGroupPackage::Show();
-    StoreManager* store = storeManager.get();
-    IAdsManager* ads = store && store->ItemServices.adsManager ? store->ItemServices.adsManager() : nullptr;
-    if (ads) rewardedAd_ = ads->RewardedAdCompleted.Subscribe([this] { RewardAdCompleted(); });
+    if (IAdsManager* ads = Ads()) rewardedAd_ = ads->RewardedAdCompleted.Subscribe([this] { RewardAdCompleted(); });
 }
 
 void LimitSaleGroupPackage_GoldPackage::RewardAdCompleted() {
     StoreManager* store = storeManager.get();
     if (!store || !_goldPackage.get()) return;
+    // Only the free slot's own ad pays: one another screen asked for while this is open does not.
+    const IAdsManager* ads = Ads();
+    if (!ads || ads->LastRewardedPlacement() != kAdPlacement) return;
     store->Database().ForceRetrievePurchaseItem(_goldPackage.get()->ItemId());
     Tallowpine::EventSystem::Messenger::Broadcast("ad_reward_claim", std::string("Shop"), std::string("AdGoldPackage"));
 }

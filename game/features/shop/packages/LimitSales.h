@@ -15,6 +15,10 @@
 #include "game/features/shop/store/StoreItemBases.h"
 #include "host/events/MulticastEvent.h"
 
+namespace Framework {
+class IAdsManager;
+}
+
 namespace Framework::Shop {
 
 class FreeGoldPackage;
@@ -90,7 +94,9 @@ public:
     void SetupItemData(const std::shared_ptr<ShopItemData>& item, Framework::GameSceneManager& sceneManager) override;
     void Show() override;
     void Hide() override;
+    // Asks for the free slot's ad ("shop_gold").
     void WatchAds();
+    // Pays the free gold package when the ad that completed is the free slot's own.
     void RewardAdCompleted();
 
     static void DeclareFields(Host::TypeBuilder<LimitSaleGroupPackage_GoldPackage>& builder);
@@ -99,6 +105,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    IAdsManager* Ads() const;
+
     Host::RuntimeOnly<Host::EventSubscription> rewardedAd_;
 };
 

@@ -87,6 +87,18 @@ void VipRewardBox::DeclareFields(Host::TypeBuilder<VipRewardBox>& builder) {
     builder.Field("title", &VipRewardBox::title).Field("iconSlot", &VipRewardBox::iconSlot).Field("slotRoot", &VipRewardBox::slotRoot);
 }
 
+void VipDialogInfo::Setup(const std::string& description, std::function<void()> onClickShop) {
+    VipPresenterFile::SetVipText(descriptionText, description);
+    if (Host::UI::Button* button = shopButton.get(); button && onClickShop) button->onClick.AddListener(std::move(onClickShop));
+}
+
+void VipDialogInfo::DeclareFields(Host::TypeBuilder<VipDialogInfo>& builder) {
+    builder.Field("title", &VipDialogInfo::title)
+        .Field("rankText", &VipDialogInfo::rankText)
+        .Field("descriptionText", &VipDialogInfo::descriptionText)
+        .Field("shopButton", &VipDialogInfo::shopButton);
+}
+
 void VipView::DeclareFields(Host::TypeBuilder<VipView>& builder) {
     builder.Field("levelText", &VipView::levelText)
         .Field("requirementText", &VipView::requirementText)
@@ -275,4 +287,5 @@ void VipPresenter::AnnounceRankRewards() {
 HOST_REGISTER_TYPE(Framework::VipAffix, Host::Behaviour);
 HOST_REGISTER_TYPE(Framework::VipAffixBox, Host::Behaviour);
 HOST_REGISTER_TYPE(Framework::VipRewardBox, Host::Behaviour);
+HOST_REGISTER_TYPE(Framework::VipDialogInfo, Host::Behaviour);
 HOST_REGISTER_TYPE(Framework::VipView, Tallowpine::UI::BaseView);

@@ -74,6 +74,17 @@ private:
     Host::RuntimeOnly<int> used_;
 };
 
+// The VIP information panel: its title, the rank, a description and the button to the shop.
+class VipDialogInfo : public Host::Behaviour {
+public:
+    Host::Handle<Host::UI::Text> title, rankText, descriptionText;
+    Host::Handle<Host::UI::Button> shopButton;
+
+    // Shows the description and adds `onClickShop` to the shop button's actions.
+    void Setup(const std::string& description, std::function<void()> onClickShop);
+    static void DeclareFields(Host::TypeBuilder<VipDialogInfo>& builder);
+};
+
 class VipView : public Tallowpine::UI::BaseView {
 public:
     Host::Handle<Host::UI::Text> levelText, requirementText, countdownText;

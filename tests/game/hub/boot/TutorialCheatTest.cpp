@@ -1,5 +1,6 @@
 // The tutorial's developer panel: its two buttons, made from its template, skip every tutorial or
 // the tutorial stage alone; its third operation skips the stage and the first adventure's steps.
+// Without the developer switch the panel is gone as it starts.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "game/data/save/QuestRecords.h"
 #include "game/hub/boot/BareHub.h"
 #include "game/hub/boot/TutorialScene.h"
+#include "host/console/DeveloperSwitch.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/core/Objects.h"
@@ -42,8 +44,10 @@ protected:
         const auto panelTemplate = Host::TemplateRegistry::Get("ui/TutorialCheat");
         if (!panelTemplate) return buttons;
         panel = Host::Instantiate(*panelTemplate).GetComponent<Stages::TutorialCheat>();
+        const Host::Handle<Stages::TutorialCheat> alive(panel);
         Host::Engine::Step(1.f / 60.f);
-        Host::Transform* content = panel ? panel->content.get() : nullptr;
+        if (!alive) panel = nullptr;  // destroyed as it started
+        Host::Transform* content = panel ? panel->root.get() : nullptr;
         for (int i = 0; content && i < content->childCount(); ++i) {
             Host::GameObject& button = content->GetChild(i).gameObject();
             auto* label = button.GetComponentInChildren<Host::UI::TextLabel>(true);
@@ -75,6 +79,13 @@ TEST_F(TutorialCheatTest, SkipAllFinishesEveryTutorialAndSkipCurrentOnlyTheStage
     panel->SkipToAdventure();
     EXPECT_TRUE(record.CompleteTutorialStage && record.CompleteFirstPlayAdventure && record.CompleteSelectStage);
     EXPECT_FALSE(record.CompleteCharacterCreation);
+}
+
+TEST_F(TutorialCheatTest, WithoutTheDeveloperSwitchThePanelIsGoneWithoutButtons) {
+    Host::DeveloperSwitch::Override(false);
+    EXPECT_TRUE(Buttons().empty());
+    // The panel's object was destroyed at the end of its first frame.
+    EXPECT_TRUE(Host::FindObjectsOfType<Stages::TutorialCheat>().empty());
 }
 
 }  // namespace

@@ -1,11 +1,20 @@
 // The main menu's limited sale: the window opens at the first stage won once the unlock condition
 // holds, for the row's "reset_time_hours", and never moves or reopens; spending or selling out
-// hides it; a restart keeps its end; the popup counts down to it.
+// hides it; a restart keeps its end; the popup counts down to it. The gold group's free slot pays
+// for its own ad only.
 
 #include "game/features/shop/packages/LimitSales.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/events/Subscription.h"
+#include "game/features/shop/IAdsManager.h"
 #include "game/features/shop/screens/OfferWidgets.h"
+#include "game/features/shop/store/FreeGifts.h"
 #include "host/core/Objects.h"
+#include "tests/game/features/shop/ScriptedAdsManager.h"
 #include "tests/game/features/shop/packages/PackageTestSupport.h"
 
 namespace PackageTesting {
@@ -91,34 +100,77 @@ TEST_F(LimitSalesTest, SpendingOrSellingOutHidesTheOpenWindowAndARestartKeepsIts
     EXPECT_EQ(restarted.startCountdownTime, DateTimeExtension::FromClock(PackagesAt(0, 10)));
 }
 
-// The main menu's popup: one line per grouped item and the window's time left.
-void BuildMenuSalePopup(Host::GameObject& root) {
-    root.AddComponent<Host::UI::Canvas>();
-    auto& popup = root.AddComponent<LimitSaleOfferMenuGroupPackage>();
-    popup.skipAnim = true;
-    popup.bundleParent = &Host::GameObject::CreateWithRect("Lines", &root.transform()).transform();
-    Host::GameObject& line = Host::GameObject::CreateWithRect("Line", &root.transform());
+// A bundle line: its buy button with its price text, the sale part and the sold-out mark.
+UIBundleItem& LimitSalesLine(Host::GameObject& root, const std::string& name) {
+    Host::GameObject& line = Host::GameObject::CreateWithRect(name, &root.transform());
     auto& bundle = line.AddComponent<UIBundleItem>();
     bundle.buyButton = &PackageButton(line, "Buy");
     bundle.buyButtonText = &PackageLabel(line, "BuyText");
     bundle.salePart = &Host::GameObject::CreateWithRect("Sale", &line.transform());
     bundle.soldOutMark = &Host::GameObject::CreateWithRect("SoldOut", &line.transform());
-    popup.bundleTemplate = &bundle;
+    return bundle;
+}
+
+// A group popup of limited sales: one line per grouped item and the time left.
+template <class Popup> Popup& BuildSalePopup(Host::GameObject& root) {
+    root.AddComponent<Host::UI::Canvas>();
+    auto& popup = root.AddComponent<Popup>();
+    popup.skipAnim = true;
+    popup.bundleParent = &Host::GameObject::CreateWithRect("Lines", &root.transform()).transform();
+    popup.bundleTemplate = &LimitSalesLine(root, "Line");
     popup.countDownText = &PackageLabel(root, "CountDown");
+    return popup;
 }
 
 TEST_F(LimitSalesTest, TheMenuPopupListsTheGroupAndCountsDownToTheWindowsEnd) {
     WinStage();
     Host::Clock::SetManual(PackagesAt(0, 11));
     Host::GameObject& root = Host::GameObject::CreateWithRect("Popup");
-    BuildMenuSalePopup(root);
-    auto& popup = *root.GetComponent<LimitSaleOfferMenuGroupPackage>();
+    auto& popup = BuildSalePopup<LimitSaleOfferMenuGroupPackage>(root);
     popup.storeManager = store;
     popup.SetupItemData(hub->StoreDatabase->GetItem(Group().ItemId()), *hub);
     EXPECT_EQ(popup.bundleItems.size(), 3u);
     EXPECT_EQ(popup._resetTime.value(), DateTimeExtension::FromClock(PackagesAt(0, 12)));
     popup.RefreshCountDown();
     EXPECT_EQ(popup.countDownText->text(), " " + DateTimeExtension::ToReadablePositiveTimeFormat(std::chrono::hours(1)));
+}
+
+// The gold group's free slot: its button asks for the "shop_gold" ad, and while the popup is open
+// each completed ad of that placement pays the free gold package; an ad another screen asked for
+// ("need_gem", the not-enough-gems offer) pays nothing here, nor does any ad once it has closed.
+TEST_F(LimitSalesTest, TheGoldGroupPaysItsFreeSlotOnlyForItsOwnAdWhileOpen) {
+    ShopTests::ScriptedAdsManager ads;
+    store->ItemServices.adsManager = [&ads]() -> IAdsManager* { return &ads; };
+    Row(Item<FreeGoldPackage>().ItemId(), {LootParams(LootType::Currency, "Gold", "3000")});
+    Row("gold_group", {LootParams(LootType::Data, Item<LimitSaleIntelligent>().ItemId())});
+    std::vector<std::string> claims;
+    Tallowpine::EventSystem::Subscription claimed(
+        "ad_reward_claim", Tallowpine::EventSystem::Callback<std::string, std::string>::Lambda(
+                               this, 0, [&claims](std::string location, std::string item) { claims.push_back(location + "/" + item); }));
+    Host::GameObject& root = Host::GameObject::CreateWithRect("Popup");
+    auto& popup = BuildSalePopup<LimitSaleGroupPackage_GoldPackage>(root);
+    popup.freeItem = &LimitSalesLine(root, "Free");
+    popup.storeManager = store;
+    popup.SetupItemData(hub->StoreDatabase->GetItem("gold_group"), *hub);
+    popup.Show();
+
+    popup.freeItem->buyButton->onClick.Invoke();
+    EXPECT_EQ(ads.asked, std::vector<std::string>{"shop_gold"});
+    const float before = Gold();
+    struct Step {
+        std::string_view placement;
+        float paid;
+    };
+    for (const Step& step : {Step{AdsKey::need_gem, 0.f}, Step{AdsKey::shop_gold, 3000.f}, Step{AdsKey::shop_gold, 6000.f},
+                             Step{AdsKey::SHOP_FREE_GOLD, 6000.f}}) {
+        ads.Complete(step.placement);
+        EXPECT_EQ(Gold() - before, step.paid) << step.placement;
+    }
+    EXPECT_EQ(claims, (std::vector<std::string>{"Shop/AdGoldPackage", "Shop/AdGoldPackage"}));
+
+    popup.Hide();
+    ads.Complete(AdsKey::shop_gold);
+    EXPECT_EQ(Gold() - before, 6000.f);
 }
 
 }  // namespace

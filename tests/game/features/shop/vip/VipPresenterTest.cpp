@@ -1,6 +1,7 @@
 // The VIP screen over its built-in layout: the page and progress of a player without a rank and of
 // one with a rank, paging within the table, the benefit lines with their "new" marks, the reward
-// boxes' looks, the daily claim once with its countdown, and the rank-up announcement.
+// boxes' looks, the daily claim once with its countdown, the rank-up announcement, and the VIP
+// information panel.
 
 #include "game/features/shop/vip/VipPresenter.h"
 
@@ -209,6 +210,28 @@ TEST_F(VipPresenterTest, ARankUpIsAnnouncedAndItsRewardsQueuedWhenTheNoticeClose
     View().storeButton->onClick.Invoke();
     EXPECT_EQ(gemShops, 1);
     EXPECT_FALSE(screen->IsShowing());
+}
+
+// The information panel over its built-in layout: the description shown, and each action set up
+// added to the shop button's (the ones before stay).
+TEST_F(VipPresenterTest, TheInfoPanelShowsItsDescriptionAndItsShopButtonRunsEveryActionSetUp) {
+    const auto asset = Host::TemplateRegistry::Get("ui/VipDialogInfo");
+    ASSERT_TRUE(asset);
+    auto* info = Host::Instantiate(*asset).GetComponent<VipDialogInfo>();
+    ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(info->title && info->rankText && info->descriptionText && info->shopButton);
+    std::vector<std::string> opened;
+    info->Setup("Auto play from VIP 2", [&opened] { opened.push_back("first"); });
+    EXPECT_EQ(info->descriptionText->text(), "Auto play from VIP 2");
+    info->shopButton->onClick.Invoke();
+    EXPECT_EQ(opened, std::vector<std::string>{"first"});
+
+    info->Setup("More stamina", [&opened] { opened.push_back("second"); });
+    info->Setup("Still more", {});
+    EXPECT_EQ(info->descriptionText->text(), "Still more");
+    opened.clear();
+    info->shopButton->onClick.Invoke();
+    EXPECT_EQ(opened, (std::vector<std::string>{"first", "second"}));
 }
 
 }  // namespace
