@@ -707,6 +707,9 @@ monster_sheet.tab("DifficultyModifierData", "Framework.NewData.DifficultyModifie
 # ---------------------------------------------------------------------------------------------
 loc("WorldMap_MapName_0", "Whispering Forest")
 loc("WorldMap_Stage", "Stage {0}")
+# The victory screen's level lines and the level-up notice over it.
+loc("Level", "Level")
+loc("YouReachLevel", "You reached level {0}!")
 for d in DIFFICULTIES:
     loc("Dif_" + d, d)
 MOBS = ["m0_slime", "m0_goblin", "m0_archer", "m0_wolf"]

@@ -16,6 +16,7 @@
 #include "game/core/ServiceLocator.h"
 #include "game/data/tables/Config.h"
 #include "game/data/tables/EnumCollection.h"
+#include "game/features/effects/CameraScripts.h"
 #include "game/features/items/CurrencyBag.h"
 #include "game/features/items/EquipmentBag.h"
 #include "game/features/items/EquipmentHandler.h"
@@ -308,6 +309,7 @@ void InventoryPresenter::AddChildren() {
 void InventoryPresenter::OnShow() {
     auto* menu = dynamic_cast<MenuScenePresenter*>(ScenePresenter());
     if (menu) {
+        if (CameraScripts::CameraTargetPlayerProfile* camera = menu->CameraTargetPlayer()) camera->MoveCameraToTarget();
         if (auto topBar = menu->TopBar()) topBar->SetActiveBackControl(true, false, false);
         menu->SetActivePlayerGraphic(true);
         menu->SetActiveHomeBackground(true);
@@ -321,6 +323,8 @@ void InventoryPresenter::OnShow() {
 }
 
 void InventoryPresenter::OnHide() {
+    if (auto* menu = dynamic_cast<MenuScenePresenter*>(ScenePresenter()))
+        if (CameraScripts::CameraTargetPlayerProfile* camera = menu->CameraTargetPlayer()) camera->MoveBackToDefaultCamera();
     if (_services.saveGame) _services.saveGame();
     if (_tutorialRunning) {
         _tutorialRunning = false;

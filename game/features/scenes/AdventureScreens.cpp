@@ -43,6 +43,7 @@ void AdventureScenePresenter::Initialize(AdventureStage& stage) {
     _boosterBuff = std::make_shared<BoosterBuffPresenter>(*this, root, services.dropIcons);
     _boss = std::make_shared<BossViewPresenter>(*this, root);
     _damageOverlay = std::make_shared<DamageOverlayPresenter>(*this, root);
+    _settings = AdventureHooks().makeSettings ? AdventureHooks().makeSettings(*this, root) : nullptr;
     _victory = std::make_shared<AdventureVictoryPresenter>(
         *this, root, services.memory, services.playerData,
         services.playerData ? &services.playerData->AdventureProgression : nullptr,
@@ -59,6 +60,7 @@ void AdventureScenePresenter::Initialize(AdventureStage& stage) {
                                                        services.playerData ? &services.playerData->AdventureProgression : nullptr,
                                                        services.playerData, services.tutorialSave);
 
+    if (_settings.get()) AddViewPresenter(_settings);
     AddViewPresenter(_combo);
     AddViewPresenter(_characterBar);
     AddViewPresenter(_controlView);

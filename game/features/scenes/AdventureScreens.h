@@ -94,6 +94,10 @@ struct AdventureSceneHooks {
     std::function<LootPtr(const AdventureLevelData& stage)> seasonalWinLoot;
     // The charge skills whose level requirement the hero passed going from one level to another.
     std::function<std::vector<std::shared_ptr<Progression::ChargeSkillRuntime>>(int fromLevel, int toLevel)> chargeSkillsUnlocked;
+    // The settings panel over the hub's settings save and profile (the menus sit beside the
+    // scenes, out of their reach); none without them.
+    std::function<std::shared_ptr<Tallowpine::UI::BaseViewPresenter>(Tallowpine::UI::BaseScenePresenter&, Host::Transform&)>
+        makeSettings;
 };
 AdventureSceneHooks& AdventureHooks();
 
@@ -122,6 +126,8 @@ public:
 
     BossViewPresenter* BossView() const { return _boss.get(); }
     DamageOverlayPresenter* DamageOverlay() const { return _damageOverlay.get(); }
+    // The settings panel, registered hidden; none when the hub could not build it.
+    Tallowpine::UI::BaseViewPresenter* Settings() const { return _settings.get(); }
     TimerViewPresenter* Timer() const { return _timer.get(); }
     const std::shared_ptr<Controls::AutoControlPresenter>& AutoControl() const { return _autoControl; }
     Controls::ControlViewPresenter* ControlPad() const { return _controlView.get(); }
@@ -149,6 +155,7 @@ private:
     Host::RuntimeOnly<std::shared_ptr<Controls::AutoControlPresenter>> _autoControl;
     Host::RuntimeOnly<std::shared_ptr<BossViewPresenter>> _boss;
     Host::RuntimeOnly<std::shared_ptr<DamageOverlayPresenter>> _damageOverlay;
+    Host::RuntimeOnly<std::shared_ptr<Tallowpine::UI::BaseViewPresenter>> _settings;
     Host::RuntimeOnly<std::shared_ptr<AdventureLosePresenter>> _defeat;
     Host::RuntimeOnly<std::shared_ptr<AdventureVictoryPresenter>> _victory;
     Host::RuntimeOnly<std::function<void(int, float)>> _showVictory;

@@ -1,5 +1,5 @@
 // The adventure scene reaches the hub through these: its monster factory, the retreat's yes/no
-// dialog, the way back to the world map and the save.
+// dialog, the way back to the world map, the save and the settings panel.
 #include "framework/ui/FrameworkDialogs.h"
 #include "game/features/services/RateManager.h"
 #include "game/core/ServiceLocator.h"
@@ -17,6 +17,7 @@
 
 #include "game/features/progression/ChargeMastery.h"
 #include "game/hub/boot/GameDatabases.h"
+#include "game/hub/boot/SettingsServices.h"
 #include "game/hub/presentation/IconDatabase.h"
 #include "game/features/shop/MediationAdsManager.h"
 #include "game/hub/presentation/DialogHelper.h"
@@ -70,6 +71,10 @@ const bool kAdventureSceneHooksInstalled = [] {
         Framework::GameSceneManager* hub = AdventureHub();
         if (!hub || !hub->XmasManager || !hub->XmasManager->IsEventDay()) return nullptr;
         return hub->XmasManager->GetMapRewards(stage);
+    };
+    hooks.makeSettings = [](Tallowpine::UI::BaseScenePresenter& screens,
+                            Host::Transform& root) -> std::shared_ptr<Tallowpine::UI::BaseViewPresenter> {
+        return Framework::MakeSceneSettings(screens, root);
     };
     hooks.showYesNo = [](const std::string& text, const std::string& yes, const std::string& no, std::function<void()> onYes) {
         auto* dialog = Framework::DialogHelper::ShowYesNoDialog();
@@ -165,6 +170,7 @@ void BuildAdventureScene(Host::Scene& scene) {
     auto& ui = Host::GameObject::CreateWithRect("AdventureUI", scene);
     controller._scenePresenter = &ui.AddComponent<AdventureScenePresenter>();
     AdventureScenePresenter::BuildViews(ui.transform());
+    SettingsView::Create(ui.transform());
 }
 
 }  // namespace Framework::Stages

@@ -48,12 +48,7 @@ const bool kRaidSceneHooksInstalled = [] {
     };
     hooks.makeSettings = [](Tallowpine::UI::BaseScenePresenter& screens,
                             Host::Transform& root) -> std::shared_ptr<Tallowpine::UI::BaseViewPresenter> {
-        Framework::GameSceneManager* hub = RaidHub();
-        if (!hub || !hub->SettingSave || !hub->PlayerData || !hub->LootFactory || !hub->LootHandler || !hub->RewardsEffectManager)
-            return nullptr;
-        return std::make_shared<Framework::SettingsPresenter>(screens, root, *hub->SettingSave, hub->PlayerData->PlayerInfo,
-                                                              *hub->LootFactory, *hub->LootHandler, *hub->RewardsEffectManager,
-                                                              Framework::MakeSettingsServices(*hub));
+        return Framework::MakeSceneSettings(screens, root);
     };
     return true;
 }();

@@ -64,4 +64,12 @@ SettingsServices MakeSettingsServices(GameSceneManager& hub) {
     return services;
 }
 
+std::shared_ptr<SettingsPresenter> MakeSceneSettings(Tallowpine::UI::BaseScenePresenter& scene, Host::Transform& root) {
+    auto* hub = dynamic_cast<GameSceneManager*>(ServiceLocator::SceneManager());
+    if (!hub || !hub->SettingSave || !hub->PlayerData || !hub->LootFactory || !hub->LootHandler || !hub->RewardsEffectManager)
+        return nullptr;
+    return std::make_shared<SettingsPresenter>(scene, root, *hub->SettingSave, hub->PlayerData->PlayerInfo, *hub->LootFactory,
+                                               *hub->LootHandler, *hub->RewardsEffectManager, MakeSettingsServices(*hub));
+}
+
 }  // namespace Framework
