@@ -16,6 +16,7 @@
 #include "game/core/ServiceLocator.h"
 #include "game/data/tables/Config.h"
 #include "game/data/tables/EnumCollection.h"
+#include "game/features/effects/CameraScripts.h"
 #include "game/features/items/CurrencyBag.h"
 #include "game/features/items/EquipmentBag.h"
 #include "game/features/items/EquipmentHandler.h"
@@ -308,6 +309,8 @@ void InventoryPresenter::AddChildren() {
 void InventoryPresenter::OnShow() {
     auto* menu = dynamic_cast<MenuScenePresenter*>(ScenePresenter());
     if (menu) {
+        // The camera frames the hero while the inventory is open.
+        if (auto* camera = menu->CameraTargetPlayer()) camera->MoveCameraToTarget();
         if (auto topBar = menu->TopBar()) topBar->SetActiveBackControl(true, false, false);
         menu->SetActivePlayerGraphic(true);
         menu->SetActiveHomeBackground(true);
@@ -321,6 +324,8 @@ void InventoryPresenter::OnShow() {
 }
 
 void InventoryPresenter::OnHide() {
+    if (auto* menu = dynamic_cast<MenuScenePresenter*>(ScenePresenter()))
+        if (auto* camera = menu->CameraTargetPlayer()) camera->MoveBackToDefaultCamera();
     if (_services.saveGame) _services.saveGame();
     if (_tutorialRunning) {
         _tutorialRunning = false;
