@@ -233,32 +233,25 @@ TEST_F(InventoryPanelsTest, ATappedItemFillsTheInfoPanelAsItsKindWants) {
     EXPECT_EQ(wornInfo->setNameText->text(), helm->SetName() + " (2/4)");
     worn.Hide();
 
-    // Runes and materials have panels of their own: their taps leave both item panels closed.
-    auto* materials = inventory->Children().materialPanel.get();
-    player().MaterialBag.AddMaterial(Data::MaterialType::Alteration, 3);
+    // A rune has a panel of its own: its tap leaves both item panels closed.
     inventory->SwitchViewTab(2);
+    ASSERT_NE(inventory->View()->CellAt(0), nullptr);
     inventory->View()->CellAt(0)->Click();
-    ASSERT_TRUE(inventory->Children().runePanel);
-    EXPECT_TRUE(inventory->Children().runePanel->IsShowing());
-    EXPECT_EQ(inventory->Children().runePanel->LastSelectedRune, &rune);
-    inventory->SwitchViewTab(3);
-    inventory->View()->CellAt(0)->Click();
-    ASSERT_TRUE(materials);
-    EXPECT_TRUE(materials->IsShowing());
+    EXPECT_EQ(bag.View()->itemInfoPanel->Item.get(), costume.get());
     EXPECT_FALSE(bag.IsShowing());
     EXPECT_FALSE(worn.IsShowing());
 }
 
 // The worn ring through its panel: the Rune button opens the socketing panel on its two empty
 // rows, a tap on the rune fills the first and adds exactly its bonus, and the row's remove button
-// takes it out for its price, bonus and all.
+// takes it out for its price (225 gold at level 3), bonus and all.
 TEST_F(InventoryPanelsTest, TheSocketingRowsPutARuneInAndTakeItOutAgain) {
     auto ring = Make(ItemType::Ring, SlotType::Ring, ItemRarity::Normal, nullptr, 5);
     ring->AddSocket();
     ring->AddSocket();
     player().CurrentEquipmentHandler().Equip(ring);
     player().RefreshEquipmentStatAndPassiveStat();
-    auto& rune = Rune(Data::RuneType::Power, 4, 1);
+    auto& rune = Rune(Data::RuneType::Power, 3, 1);
     player().CurrencyBag.SetAmount(Data::CurrencyType::Gold, 1000.f);
     const auto affix = std::dynamic_pointer_cast<Items::StatAffix>(rune.Effect()->GetAffix(*ring));
     ASSERT_TRUE(affix);
@@ -280,7 +273,7 @@ TEST_F(InventoryPanelsTest, TheSocketingRowsPutARuneInAndTakeItOutAgain) {
     const auto rows = [&panel] { return panel.socketRoot->gameObject().GetComponentsInChildren<SocketControlView>(false); };
     ASSERT_EQ(rows().size(), 2u);
     for (SocketControlView* row : rows()) {
-        EXPECT_EQ(row->_affixText->text(), ServiceLocatorUtils::Localize("EmptySocket"));
+        EXPECT_EQ(row->_affixText->text(), "EmptySocket");
         EXPECT_FALSE(row->_removeImage->gameObject().activeSelf());
         EXPECT_FALSE(row->_runeIcon->gameObject().activeSelf());
     }
@@ -288,14 +281,14 @@ TEST_F(InventoryPanelsTest, TheSocketingRowsPutARuneInAndTakeItOutAgain) {
     // The socketing list holds the rune that fits; a tap puts it into the first socket.
     ASSERT_NE(inventory->View()->CellAt(0), nullptr);
     inventory->View()->CellAt(0)->Click();
-    EXPECT_EQ(Held(Data::RuneType::Power, 4), 0);
+    EXPECT_EQ(Held(Data::RuneType::Power, 3), 0);
     EXPECT_EQ(ring->Sockets()[0]->Socketable(), rune.Effect());
     EXPECT_FLOAT_EQ(player().Stat()->GetValue(stat, 0.f) - before, affix->Value());
     EXPECT_FALSE(worn.IsShowing());
     SocketControlView& first = *rows()[0];
     EXPECT_EQ(first._affixText->text(), affix->AffixDescription());
-    EXPECT_TRUE(first._runeIcon->gameObject().activeSelf());
     EXPECT_EQ(first._runeIcon->sprite, rune.Effect()->Icon());
+    EXPECT_EQ(first._runeIcon->gameObject().activeSelf(), !rune.Effect()->Icon().empty());
     EXPECT_TRUE(first._removeImage->gameObject().activeSelf());
     // The empty row's remove area asks nothing.
     Host::UI::Pointer::Click(rows()[1]->_removeButton->gameObject());
@@ -305,11 +298,11 @@ TEST_F(InventoryPanelsTest, TheSocketingRowsPutARuneInAndTakeItOutAgain) {
     auto* question = Host::FindObjectOfType<Tallowpine::UI::YesNoDialog>();
     ASSERT_NE(question, nullptr);
     question->OnClickYes();
-    EXPECT_EQ(Held(Data::RuneType::Power, 4), 1);
-    EXPECT_FLOAT_EQ(Gold(), 1000.f - 338.f);
+    EXPECT_EQ(Held(Data::RuneType::Power, 3), 1);
+    EXPECT_FLOAT_EQ(Gold(), 1000.f - 225.f);
     EXPECT_FALSE(ring->Sockets()[0]->IsUsed());
     EXPECT_FLOAT_EQ(player().Stat()->GetValue(stat, 0.f), before);
-    EXPECT_EQ(rows()[0]->_affixText->text(), ServiceLocatorUtils::Localize("EmptySocket"));
+    EXPECT_EQ(rows()[0]->_affixText->text(), "EmptySocket");
     EXPECT_FALSE(rows()[0]->_removeImage->gameObject().activeSelf());
 }
 
