@@ -60,14 +60,74 @@ DETAIL_BUTTONS = [("equipButton", "EquipButton"), ("unequipButton", "UnequipButt
                   ("closeButton", "CloseButton")]
 
 
+def _rich(name):
+    return _node(name, [_component("RichText")])
+
+
+# The info panel's texts: (field, child name).
+INFO_TEXTS = [("nameText", "Name"), ("rarityText", "Rarity"), ("enhanceLvText", "EnhanceLevel"),
+              ("equipCharacterText", "EquipCharacter"), ("baseStatText", "BaseStat"),
+              ("levelRequirementText", "LevelRequirement"), ("sellPriceText", "Price")]
+# The affix sections in the order the panel lists them: (root field, section canvas field or None, child name).
+INFO_SECTIONS = [("specialAffixRoot", "specialCanvas", "Special"), ("baseAffixRoot", None, "Base"),
+                 ("primaryAffixRoot", "primaryCanvas", "Primary"), ("secondaryAffixRoot", "secondaryCanvas", "Secondary"),
+                 ("socketAffixRoot", "socketCanvas", "Socket"), ("setEffectRoot", "setEffectCanvas", "SetEffect")]
+
+
+def _info_lines(path):
+    # The three line kinds the panel spawns from its pools: an affix, a socket (its rune's icon
+    # beside the text) and a set bonus (its piece count and the tick or cross).
+    t = path + "/Templates"
+    return _node("Templates", [], [
+        _node("AffixLine", [_component("ItemAffixView", _affixText=t + "/AffixLine/Text")], [_rich("Text")]),
+        _node("SocketLine", [_component("SocketAffixView", _affixText=t + "/SocketLine/Text",
+                                        _socketableIcon=t + "/SocketLine/Icon")],
+              [_rich("Text"), _node("Icon", [_component("Image")])]),
+        _node("SetLine", [_component("CanvasGroup"), _component(
+            "SetAffixView", _affixText=t + "/SetLine/Text", _pieceNumberText=t + "/SetLine/Pieces",
+            _canvasGroup=t + "/SetLine", _statusImage=t + "/SetLine/Status", _tickSprite="SpriteAt_General/Icon_Tick",
+            _crossSprite="SpriteAt_General/Icon_Cross")],
+              [_rich("Text"), _text("Pieces"), _node("Status", [_component("Image")])]),
+    ], active=False)
+
+
+def _info_panel(path):
+    # The shown item in full: its cell, names and levels, then the scrolled affix, socket and set sections.
+    info = path + "/Info"
+    scroll = info + "/Affixes"
+    fields = OrderedDict([("affixViewTemplate", info + "/Templates/AffixLine"),
+                          ("socketViewTemplate", info + "/Templates/SocketLine"),
+                          ("setAffixViewTemplate", info + "/Templates/SetLine"),
+                          ("itemLvGroup", info + "/ItemLevel"), ("canvas", info), ("iconSlot", info + "/Cell"),
+                          ("itemLvText", info + "/ItemLevel/Value")])
+    fields.update((field, info + "/" + child) for field, child in INFO_TEXTS)
+    fields["affixScrollView"] = scroll
+    for root, canvas, child in INFO_SECTIONS:
+        fields[root] = "%s/%s/Root" % (scroll, child)
+        if canvas:
+            fields[canvas] = "%s/%s" % (scroll, child)
+    fields["setNameText"] = scroll + "/SetEffect/SetName"
+    sections = [_node(child, [], [_node("Root")] + ([_rich("SetName")] if child == "SetEffect" else []))
+                for _, _, child in INFO_SECTIONS]
+    return _node("Info", [_component("Canvas"), _component("ItemInfoPanel", **fields)],
+                 [_item_cell(info), _node("ItemLevel", [], [_rich("Value")])] + [_rich(child) for _, child in INFO_TEXTS] +
+                 [_node("Affixes", [_component("ScrollRect")], sections), _info_lines(info)])
+
+
 def _item_panel(name, view):
     fields = OrderedDict((field, name + "/" + child) for field, child in DETAIL_BUTTONS)
+    fields["itemInfoPanel"] = name + "/Info"
+    fields["enhanceTitleText"] = name + "/EnhanceButton/Title"
+    fields["enhancePriceText"] = name + "/EnhanceButton/Price"
     fields["costumeReforgeBlock"] = name + "/Reforge"
+    fields["reforgePriceText"] = name + "/Reforge/Price"
     fields["reforgeButton"] = name + "/Reforge/ReforgeButton"
     fields["lockToggle"] = name + "/Lock"
+    buttons = [_button(child, [_text("Title"), _rich("Price")] if child == "EnhanceButton" else None)
+               for _, child in DETAIL_BUTTONS]
     return _node(name, [_component("Canvas"), _component(view, **fields)],
-                 [_button(child) for _, child in DETAIL_BUTTONS] +
-                 [_node("Reforge", [_component("Canvas")], [_button("ReforgeButton")], active=False),
+                 [_info_panel(name)] + buttons +
+                 [_node("Reforge", [_component("Canvas")], [_rich("Price"), _button("ReforgeButton")], active=False),
                   _node("Lock", [_component("Toggle")])], active=False)
 
 
@@ -107,10 +167,23 @@ def _material_panel():
 
 
 def _rune_socketing():
-    # The socketing panel of the item the rune tab opened on; its rows are filled per item.
+    # The socketing panel of the item the rune tab opened on: the item's header, then one row per
+    # socket (its rune's bonus for this item and the remove button), the rows pooled from the template.
     root = "RuneSocketing"
-    return _node(root, [_component("Canvas"), _component("RuneView", socketRoot=root + "/Sockets")], [_node("Sockets")],
-                 active=False)
+    row = root + "/Templates/SocketRow"
+    return _node(root, [_component("Canvas"), _component(
+        "RuneView", iconSlot=root + "/Item", nameText=root + "/Name", rarityText=root + "/Rarity",
+        levelRequirementText=root + "/LevelRequirement", baseStatText=root + "/BaseStat",
+        socketTemplate=row, socketRoot=root + "/Sockets")], [
+        _icon_slot(root, "Item"), _rich("Name"), _rich("Rarity"), _text("LevelRequirement"), _rich("BaseStat"),
+        _node("Sockets"),
+        _node("Templates", [], [_node("SocketRow", [_component("SocketControlView", _affixText=row + "/Affix",
+                                                                _runeIcon=row + "/Icon", _removeButton=row + "/Remove",
+                                                                _removeImage=row + "/Remove/Image")],
+                                      [_rich("Affix"), _node("Icon", [_component("Image")]),
+                                       _button("Remove", [_node("Image", [_component("Image")])])])],
+              active=False),
+    ], active=False)
 
 
 PLAYER_INFO_LABELS = [("playerNameText", "Name"), ("playerTitleText", "Title"), ("playerLevelText", "Level")]

@@ -309,7 +309,8 @@ void InventoryPresenter::AddChildren() {
 void InventoryPresenter::OnShow() {
     auto* menu = dynamic_cast<MenuScenePresenter*>(ScenePresenter());
     if (menu) {
-        if (CameraScripts::CameraTargetPlayerProfile* camera = menu->CameraTargetPlayer()) camera->MoveCameraToTarget();
+        // The camera frames the hero while the inventory is open.
+        if (auto* camera = menu->CameraTargetPlayer()) camera->MoveCameraToTarget();
         if (auto topBar = menu->TopBar()) topBar->SetActiveBackControl(true, false, false);
         menu->SetActivePlayerGraphic(true);
         menu->SetActiveHomeBackground(true);
@@ -324,7 +325,7 @@ void InventoryPresenter::OnShow() {
 
 void InventoryPresenter::OnHide() {
     if (auto* menu = dynamic_cast<MenuScenePresenter*>(ScenePresenter()))
-        if (CameraScripts::CameraTargetPlayerProfile* camera = menu->CameraTargetPlayer()) camera->MoveBackToDefaultCamera();
+        if (auto* camera = menu->CameraTargetPlayer()) camera->MoveBackToDefaultCamera();
     if (_services.saveGame) _services.saveGame();
     if (_tutorialRunning) {
         _tutorialRunning = false;

@@ -9,6 +9,7 @@
 #include "game/features/items/ui/SlotIconSource.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/progression/WeaponMastery.h"
+#include "game/features/progression/costume/CostumeHandler.h"
 #include "host/core/GameObject.h"
 #include "host/core/TypeRegistry.h"
 #include "host/ui/Canvas.h"
@@ -109,7 +110,10 @@ void BaseItemDetailPresenter::RefreshItemInfo(const Items::ItemPtr& item) {
         const std::string frame =
             Items::SpriteKey(costume ? _iconDatabase.GetCostumeSlotFrame(item->Rarity) : _iconDatabase.GetItemSlotFrame(item->Rarity));
         const std::string icon = Items::SpriteKey(_iconDatabase.GetItemIcon(*item));
-        const int pieces = costume ? 0 : _playerData.CurrentEquipmentHandler().GetSetPieceNumber(item->SetId());
+        // A costume's set counts the worn costumes, an item's the worn equipment.
+        const Items::EquipmentHandler& wearer =
+            costume ? static_cast<const Items::EquipmentHandler&>(_playerData.CurrentCostumeHandler()) : _playerData.CurrentEquipmentHandler();
+        const int pieces = wearer.GetSetPieceNumber(item->SetId());
         const auto& bonuses = _setBonusManager.GetSetBonuses(item->SetId());
         _view->itemInfoPanel->SetInfo(item, icon, frame, bonuses.empty() ? nullptr : &bonuses, pieces,
                                       _playerData.PlayerLevel() >= item->LevelRequirement());

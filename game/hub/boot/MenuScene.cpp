@@ -49,6 +49,8 @@ Host::GameObject* MenuScenePage(const char* key, Host::Transform& root) {
     return &Host::Instantiate(*page, root);
 }
 
+}  // namespace
+
 // The menu camera: fitted to the screen's height by its shape, and framing the hero while the
 // inventory is open. The figures stand left of the centre, at about (-1.5, -1).
 void BuildMenuCamera(Host::Scene& scene) {
@@ -88,8 +90,6 @@ void BuildMenuCamera(Host::Scene& scene) {
         target.profiles.push_back(hero);
     }
 }
-
-}  // namespace
 
 const std::array<std::pair<MenuSceneContent::LoaderField, const char*>, Menus::kMenuScreenCount>& MenuSceneContent::ScreenViews() {
     using P = MenuScenePresenter;

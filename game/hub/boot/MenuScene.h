@@ -29,5 +29,7 @@ struct MenuSceneContent {
 };
 
 void BuildMenuScene(Host::Scene& scene);
+// The menu's camera alone: fitted to the screen, and framing the hero while the inventory is open.
+void BuildMenuCamera(Host::Scene& scene);
 
 }  // namespace Framework

@@ -291,16 +291,8 @@ TEST_F(InventoryScreenTest, ClosingTheScreenSaves) {
 
 class RuneSocketingTest : public InventoryFixture {
 protected:
-    Items::RuneRuntime& Rune(Data::RuneType type, int level, int amount) {
-        player().RuneBag.SetRuneAmount(type, level, amount);
-        Items::RuneRuntime* rune = nullptr;
-        EXPECT_TRUE(player().RuneBag.TryGetRuneItem(type, level, rune));
-        return *rune;
-    }
-    int Held(Data::RuneType type, int level) const {
-        Items::RuneRuntime* rune = nullptr;
-        return player().RuneBag.TryGetRuneItem(type, level, rune) ? rune->Amount() : -1;
-    }
+    Items::RuneRuntime& Rune(Data::RuneType type, int level, int amount) { return HoldRunes(player(), type, level, amount); }
+    int Held(Data::RuneType type, int level) const { return RunesHeld(player(), type, level); }
     SocketControlView& Row(std::size_t i) const { return *socketing->View()->PoolSockets(static_cast<int>(ring->SocketNumber()))[i]; }
 
     Items::ItemPtr ring;

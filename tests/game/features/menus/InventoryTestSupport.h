@@ -74,6 +74,19 @@ inline void AddDetailButtons(ItemDetailView& view) {
     view.lockToggle = &ItemsUiTest::Part<Host::UI::Toggle>(t, "Lock");
 }
 
+// Sets how many runes of a kind the bag holds and returns the bag's entry.
+inline Items::RuneRuntime& HoldRunes(PlayerData& player, Data::RuneType type, int level, int amount) {
+    player.RuneBag.SetRuneAmount(type, level, amount);
+    Items::RuneRuntime* rune = nullptr;
+    EXPECT_TRUE(player.RuneBag.TryGetRuneItem(type, level, rune));
+    return *rune;
+}
+// How many runes of a kind the bag holds; -1 without an entry.
+inline int RunesHeld(const PlayerData& player, Data::RuneType type, int level) {
+    Items::RuneRuntime* rune = nullptr;
+    return player.RuneBag.TryGetRuneItem(type, level, rune) ? rune->Amount() : -1;
+}
+
 class InventoryFixture : public ::testing::Test {
 protected:
     void SetUp() override {
