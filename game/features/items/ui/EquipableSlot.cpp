@@ -30,7 +30,7 @@ void CostumeEquipableSlot::SetToggleCallback(std::function<void(CostumeEquipable
     if (!toggle || _listening.get()) return;
     _listening = true;
     toggle->onValueChanged.AddListener([self = Host::Handle<CostumeEquipableSlot>(this)](bool on) {
-        if (CostumeEquipableSlot* slot = self.get(); slot && slot->_callback.get()) slot->_callback.get()(*slot, on);
+        if (CostumeEquipableSlot* slot = self.get(); slot && slot->_callback) slot->_callback(*slot, on);
     });
 }
 

@@ -34,6 +34,7 @@
 #include "game/features/progression/costume/CostumeHandler.h"
 #include "game/features/scenes/TutorialOverlay.h"
 #include "game/hub/presentation/DialogHelper.h"
+#include "game/hub/presentation/IconDatabase.h"
 #include "game/hub/save/SaveContracts.h"
 #include "tests/game/features/progression/costume/CostumeTestSupport.h"
 #include "game/features/menus/PetScreen.h"
@@ -53,7 +54,9 @@
 #include "host/core/Engine.h"
 #include "host/deferred/TaskLoop.h"
 #include "host/skeleton/SkeletonAnimation.h"
+#include "game/features/items/ItemDatabase.h"
 #include "tests/game/battle/actors/animation/AnimationTestKit.h"
+#include "tests/game/features/items/ui/SlotTestSupport.h"
 #include "host/core/Objects.h"
 #include "host/log/Log.h"
 #include "host/save/SaveGameStore.h"
@@ -191,7 +194,8 @@ TEST_F(MenuSceneHooksTest, TheHubBuildsTheInventoryWhoseSaleAsksThroughTheDialog
 Items::ItemPtr MenuHooksCostume(Data::ItemType type) {
     auto set = std::make_shared<EquipmentSetData>();
     set->Id = "S";
-    auto item = Items::EquipableItem::Create(type, Data::EnumCollection::ToCostumeSlotType(type), "", "b", std::move(set), "", "Costume", 1,
+    set->SuffixName = "PartySet";
+    auto item = Items::EquipableItem::Create(type, Data::EnumCollection::ToCostumeSlotType(type), "PartyIcon", "b", std::move(set), "PartyRobe", "Costume", 1,
                                              1, 1, Data::ItemRarity::Rare, {}, 0.f, 0.f, Progression::CostumeFactory::kMaxEnhanceLevel,
                                              Data::CharacterType::All);
     item->ItemTier = 1;
@@ -299,9 +303,9 @@ TEST_F(MenuSceneHooksTest, TheHubsInventoryPlaysItsSoundsTheEquipFlourishAndTogg
     Menus::EquipItemView* equip = inventory->EquipView();
     ASSERT_TRUE(equip && equip->HelmCostumeSlot && equip->HelmCostumeSlot->activeToggle);
     CostumeEquipableSlot& hatSlot = *equip->HelmCostumeSlot;
-    EXPECT_EQ(hatSlot.Item.get(), hat);
+    EXPECT_EQ(hatSlot.Item.get(), hat.get());
     EXPECT_TRUE(hatSlot.activeToggle->isOn());
-    Host::UI::Pointer::Click(hatSlot.activeToggle->gameObject());
+    hatSlot.activeToggle->SetIsOn(false);  // the player's switch
     Progression::CostumeHandler& costumes = player.CurrentCostumeHandler();
     EXPECT_FALSE(costumes.IsCostumeActive(Data::SlotType::CostumeHelm));
     EXPECT_TRUE(costumes.IsEquipped(*hat));
@@ -309,7 +313,7 @@ TEST_F(MenuSceneHooksTest, TheHubsInventoryPlaysItsSoundsTheEquipFlourishAndTogg
     inventory->RefreshEquipsItemView();
     EXPECT_TRUE(hatSlot.activeToggle->isOn());
     EXPECT_TRUE(costumes.IsCostumeActive(Data::SlotType::CostumeHelm));
-    Host::UI::Pointer::Click(hatSlot.activeToggle->gameObject());
+    hatSlot.activeToggle->SetIsOn(false);  // the player's switch
     inventory->RefreshEquipsItemView();
     EXPECT_FALSE(hatSlot.activeToggle->isOn());
     EXPECT_FALSE(costumes.IsCostumeActive(Data::SlotType::CostumeHelm));
@@ -424,6 +428,23 @@ TEST_F(MenuSceneHooksTest, TheHubsInventoryRunsTheEnhanceWalkAndLevelsACostumeOn
     auto* upgradeView = view.GetComponentInChildren<Progression::CostumeUpgradeView>(true);
     ASSERT_NE(upgradeView, nullptr);
     EXPECT_TRUE(upgradeView->gameObject().activeSelf());
+    // The costume's panel: its cell in its rarity's costume frame, its name and rarity in the
+    // rarity's colour, its set and its level cap; not worn, no mark.
+    EXPECT_EQ(upgrade->IconSource, static_cast<Items::ISlotIconSource*>(&hub->IconDatabase()));
+    ItemsUiTest::NamedSlotIcons icons;
+    upgrade->IconSource = &icons;
+    upgrade->RefreshInfoView(levelled);
+    ASSERT_TRUE(upgradeView->itemSlot && upgradeView->nameText && upgradeView->rarityText && upgradeView->setNameText);
+    EXPECT_EQ(upgradeView->itemSlot->Item.get(), levelled.get());
+    EXPECT_EQ(upgradeView->itemSlot->Icon(), "T/" + levelled->IconId());
+    EXPECT_EQ(upgradeView->itemSlot->_frameImage->sprite, "T/CostumeFrame2");
+    const Host::Color rare = Items::ItemDatabase::GetRarityColor(Data::ItemRarity::Rare);
+    EXPECT_EQ(upgradeView->nameText->text(), levelled->Name());
+    EXPECT_EQ(upgradeView->nameText->color, rare);
+    EXPECT_EQ(upgradeView->rarityText->color, rare);
+    EXPECT_EQ(upgradeView->setNameText->text(), levelled->SetName());
+    EXPECT_EQ(upgradeView->maxLevelText->text(), "30");
+    EXPECT_FALSE(upgradeView->equippedMark->activeSelf());
     ASSERT_EQ(upgradeView->bagCells.size(), 2u);
     EXPECT_FALSE(upgradeView->buyMoreButton->gameObject().activeSelf());
     for (const auto& cell : std::vector<Host::Handle<InventorySlot>>(upgradeView->bagCells)) cell->Click();

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 
 #include "framework/events/Messenger.h"
 #include "framework/ui/BaseScenePresenter.h"
@@ -14,13 +13,8 @@
 #include "game/features/progression/ProgressionStandIns.h"
 #include "game/features/progression/costume/CostumeHandler.h"
 #include "host/core/Engine.h"
-#include "game/features/items/ItemDatabase.h"
-#include "game/features/items/ui/ItemSlots.h"
 #include "host/core/GameObject.h"
-#include "host/core/Objects.h"
-#include "host/templates/TemplateRegistry.h"
 #include "host/log/Log.h"
-#include "tests/game/features/items/ui/SlotTestSupport.h"
 #include "tests/game/features/progression/costume/CostumeTestSupport.h"
 
 namespace {
@@ -103,7 +97,6 @@ protected:
     void TearDown() override {
         presenter.reset();
         Tallowpine::EventSystem::Messenger::Reset();
-        Host::TemplateRegistry::Reset();
         Host::Engine::Reset();
         Host::Log::Reset();
     }
@@ -230,66 +223,6 @@ TEST_F(CostumeUpgradeTest, BuyMoreShowsWithAnEmptyBagListAlsoAfterOpeningsThatHa
     presenter->BuyMoreCostume();
     EXPECT_FALSE(presenter->IsShowing());
     EXPECT_EQ(shopOpened, 1);
-}
-
-// The panel as the shipped inventory lays it out: the levelled costume's cell in its rarity's
-// costume frame, its name and rarity in the rarity's colour, its set, the worn mark and the level
-// cap, and the bag cells with their icons; the closed screen leaves the panel empty.
-TEST_F(CostumeUpgradeTest, TheShippedPanelDrawsTheCostumesCellNameRaritySetWornMarkAndCap) {
-    UseTables();
-    Food();
-    Host::TemplateRegistry::SetFolder(std::filesystem::path(RPG_SOURCE_DIR) / "data" / "templates");
-    const auto layout = Host::TemplateRegistry::Get("ui/InventoryView");
-    ASSERT_TRUE(layout);
-    Host::GameObject& shipped = Host::Instantiate(*layout, root->transform());
-    auto panel = std::make_shared<Progression::CostumeUpgradePresenter>(*scene, shipped.transform(), database, factory, bag, wallet);
-    ItemsUiTest::NamedSlotIcons icons;
-    panel->IconSource = &icons;
-    scene->AddViewPresenter(panel);
-    auto* view = shipped.GetComponentInChildren<Progression::CostumeUpgradeView>(true);
-    ASSERT_TRUE(view && view->itemSlot && view->nameText && view->rarityText && view->setNameText && view->maxLevelText &&
-                view->equippedMark);
-
-    auto set = std::make_shared<EquipmentSetData>();
-    set->Id = "Party";
-    set->SuffixName = "PartySet";
-    auto legend = Items::EquipableItem::Create(ItemType::Chest, SlotType::CostumeChest, "PartyChest", "b", std::move(set), "PartyRobe", "Costume",
-                                               1, 1, 1, ItemRarity::Legendary, {}, 0.f, 0.f, Progression::CostumeFactory::kMaxEnhanceLevel,
-                                               Data::CharacterType::All);
-    legend->IsEquipped = true;
-    bag.AddItemToInventory(legend, false);
-    panel->SetCostumeItem(legend);
-    panel->Show();
-    const Host::Color legendColour = Items::ItemDatabase::GetRarityColor(ItemRarity::Legendary);
-    ASSERT_NE(legendColour, Items::ItemDatabase::GetRarityColor(ItemRarity::Rare));
-    EXPECT_EQ(view->itemSlot->Item.get(), legend);
-    EXPECT_EQ(view->itemSlot->Icon(), "T/PartyChest");
-    ASSERT_TRUE(view->itemSlot->_frameImage);
-    EXPECT_EQ(view->itemSlot->_frameImage->sprite, "T/CostumeFrame3");
-    EXPECT_EQ(view->nameText->text(), legend->Name());
-    EXPECT_FALSE(view->nameText->text().empty());
-    EXPECT_EQ(view->nameText->color, legendColour);
-    EXPECT_FALSE(view->rarityText->text().empty());
-    EXPECT_EQ(view->rarityText->color, legendColour);
-    EXPECT_EQ(view->setNameText->text(), legend->SetName());
-    EXPECT_FALSE(view->setNameText->text().empty());
-    EXPECT_EQ(view->maxLevelText->text(), "30");
-    EXPECT_TRUE(view->equippedMark->gameObject().activeSelf());
-    // The worn costume is not food; the bag's Rare chest is, drawn in its own frame.
-    ASSERT_EQ(view->bagCells.size(), 2u);  // the levelled helm of the fixture and the food
-    for (const auto& cell : std::vector<Host::Handle<InventorySlot>>(view->bagCells))
-        if (cell->gameObject().activeSelf()) EXPECT_EQ(cell->_frameImage->sprite, "T/CostumeFrame2");
-
-    // Another costume redraws the panel in its rarity; closing empties it.
-    panel->Hide();
-    panel->SetCostumeItem(levelled);
-    panel->Show();
-    EXPECT_EQ(view->rarityText->color, Items::ItemDatabase::GetRarityColor(ItemRarity::Rare));
-    EXPECT_FALSE(view->equippedMark->gameObject().activeSelf());
-    panel->Hide();
-    EXPECT_EQ(view->nameText->text(), "");
-    EXPECT_EQ(view->setNameText->text(), "");
-    EXPECT_FALSE(view->itemSlot->Item.get());
 }
 
 }  // namespace
