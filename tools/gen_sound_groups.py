@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the game's built-in sound groups (data/audio/SoundGroups.json) from the table below: the
-stage music and the battle's spawn, win, pick-up and weapon sounds that scenes, moves and drops
-play by name. The headless audio keeps a group's length and loop, so a voice ends when a player's
+stage music, the battle's spawn, win, pick-up and weapon sounds and the inventory's sale and
+crafting sounds that scenes, moves, drops and screens play by name. The headless audio keeps a group's length and loop, so a voice ends when a player's
 would. --check compares data/audio with the table instead of writing."""
 
 import json
@@ -48,6 +48,9 @@ GROUPS = [
     _sfx("sword-slam", 0.8),
     _sfx("sword-shout", 0.8),
     _sfx("dash", 0.3, 0.8, 0.1),
+    # The inventory's sale and enhancement (the view's default sound names).
+    _sfx("Sell", 0.5),
+    _sfx("Crafting", 1.0),
 ]
 
 

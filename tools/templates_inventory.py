@@ -35,9 +35,9 @@ def _equipable_slot(path, name, costume):
     fields = OrderedDict([("IconSlot", slot + "/Icon"), ("inventorySlot", slot + "/Icon/Cell"), ("iconRoot", slot)])
     children = [_icon_slot(slot, "Icon")]
     if costume:
-        fields["costumeToggle"] = slot + "/Shown"
+        fields["activeToggle"] = slot + "/Shown"
         children.append(_node("Shown", [_component("Toggle")]))
-    return _node(name, [_component("EquipableSlot", **fields)], children)
+    return _node(name, [_component("CostumeEquipableSlot" if costume else "EquipableSlot", **fields)], children)
 
 
 def _equip_view():
@@ -208,14 +208,16 @@ def _costume_upgrade_view():
         ("closeButton", root + "/Close"), ("upgradeButton", root + "/Upgrade"), ("deselectAllButton", root + "/DeselectAll"),
         ("buyMoreButton", root + "/BuyMore"), ("selectedText", root + "/Selected"), ("levelText", root + "/Level"),
         ("progressText", root + "/Progress/Text"), ("progressBar", root + "/Progress/Fill"), ("priceText", root + "/Price"),
-        ("nameText", root + "/Name"), ("maxLevelText", root + "/MaxLevel"), ("equippedMark", root + "/Equipped"),
+        ("itemSlot", root + "/Item"), ("nameText", root + "/Name"), ("rarityText", root + "/Rarity"),
+        ("setNameText", root + "/SetName"), ("maxLevelText", root + "/MaxLevel"), ("equippedMark", root + "/Equipped"),
         ("upgradeEffect", root + "/Effect"), ("bagRoot", root + "/Bag"), ("selectedRoot", root + "/Picked"),
         ("statRoot", root + "/Stats"), ("cellTemplate", root + "/Templates/Cell"),
         ("statRowTemplate", root + "/Templates/StatRow"),
     ])
     return _node(root, [_component("Canvas"), _component("GraphicRaycaster"), _component("CostumeUpgradeView", **fields)], [
         _button("Close"), _button("Upgrade"), _button("DeselectAll"), _button("BuyMore"),
-        _text("Selected"), _text("Level"), _text("Price"), _text("Name"), _text("MaxLevel"),
+        _item_cell(root, "Item"), _text("Selected"), _text("Level"), _text("Price"), _text("Name"), _text("Rarity"), _text("SetName"),
+        _text("MaxLevel"),
         _node("Progress", [], [_node("Fill", [_component("Image")]), _text("Text")]),
         _node("Equipped", [_component("Image")], active=False), _node("Effect", active=False),
         _node("Bag"), _node("Picked"), _node("Stats"),

@@ -92,26 +92,6 @@ using namespace InventoryScreenLocal;
 
 // ---- widgets and views ----
 
-void EquipableSlot::Reset() {
-    if (auto* icon = IconSlot.get()) {
-        icon->Reset();
-        icon->gameObject().SetActive(false);
-    }
-    if (auto* cell = inventorySlot.get()) cell->Reset();
-    Item = Items::ItemPtr();
-}
-
-void EquipableSlot::ActiveCostume(bool on) {
-    if (auto* toggle = costumeToggle.get()) toggle->SetIsOnWithoutNotify(on);
-}
-
-void EquipableSlot::DeclareFields(Host::TypeBuilder<EquipableSlot>& builder) {
-    builder.Field("IconSlot", &EquipableSlot::IconSlot)
-        .Field("inventorySlot", &EquipableSlot::inventorySlot)
-        .Field("iconRoot", &EquipableSlot::iconRoot)
-        .Field("costumeToggle", &EquipableSlot::costumeToggle);
-}
-
 EquipableSlot* EquipItemView::EquipableSlotOf(SlotType slot) const {
     switch (slot) {
         case SlotType::Helm: return HelmSlot.get();
@@ -125,7 +105,7 @@ EquipableSlot* EquipItemView::EquipableSlotOf(SlotType slot) const {
     }
 }
 
-EquipableSlot* EquipItemView::CostumeEquipableSlotOf(SlotType slot) const {
+CostumeEquipableSlot* EquipItemView::CostumeEquipableSlotOf(SlotType slot) const {
     switch (slot) {
         case SlotType::CostumeHelm: return HelmCostumeSlot.get();
         case SlotType::CostumeChest: return ChestCostumeSlot.get();
@@ -592,7 +572,7 @@ EquipableSlot* InventoryPresenter::GetEquipableSlot(SlotType slot) const {
     return equipItemView ? equipItemView->EquipableSlotOf(slot) : nullptr;
 }
 
-EquipableSlot* InventoryPresenter::GetCostumeEquipableSlot(SlotType slot) const {
+CostumeEquipableSlot* InventoryPresenter::GetCostumeEquipableSlot(SlotType slot) const {
     return equipItemView ? equipItemView->CostumeEquipableSlotOf(slot) : nullptr;
 }
 
@@ -627,15 +607,9 @@ void InventoryPresenter::SetEquipItemToUI(const Items::ItemPtr& item) {
             if (_tutorialRunning && item->IsWeaponItem()) AdvanceTutorial();
         });
     }
-    if (costume) {
-        if (auto* toggle = widget->costumeToggle.get()) {
-            toggle->onValueChanged.RemoveAllListeners();
-            Host::Handle<EquipableSlot> handle(widget);
-            toggle->onValueChanged.AddListener([this, handle](bool on) {
-                if (auto* w = handle.get()) OnToggleCostume(*w, on);
-            });
-        }
-        widget->ActiveCostume(_playerData.CurrentCostumeHandler().IsCostumeActive(item->Slot));
+    if (auto* costumeWidget = costume ? GetCostumeEquipableSlot(item->Slot) : nullptr) {
+        costumeWidget->SetToggleCallback([this](CostumeEquipableSlot& w, bool on) { OnToggleCostume(w, on); });
+        costumeWidget->ActiveCostume(_playerData.CurrentCostumeHandler().IsCostumeActive(item->Slot));
     }
 }
 
@@ -672,7 +646,7 @@ void InventoryPresenter::RefreshPlayerVisual() {
         menu->RefreshCostumes(_playerData.CurrentEquipmentHandler(), _playerData.CurrentCostumeHandler());
 }
 
-void InventoryPresenter::OnToggleCostume(EquipableSlot& widget, bool on) {
+void InventoryPresenter::OnToggleCostume(CostumeEquipableSlot& widget, bool on) {
     const Items::ItemPtr costume = widget.Item;
     if (!costume) return;
     _playerData.CurrentCostumeHandler().SetActiveCostume(costume->Slot, on);
@@ -1062,7 +1036,6 @@ Host::Task<void> InventoryPresenter::ShowTut() {
 
 }  // namespace Framework::Menus
 
-HOST_REGISTER_TYPE(Framework::Menus::EquipableSlot, Host::Behaviour);
 HOST_REGISTER_TYPE(Framework::Menus::EquipItemView, Tallowpine::UI::BaseView);
 HOST_REGISTER_TYPE(Framework::Menus::InventoryView, Tallowpine::UI::BaseView);
 HOST_REGISTER_TYPE(Framework::Menus::AutoEquipView, Tallowpine::UI::BaseView);

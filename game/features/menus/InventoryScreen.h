@@ -19,6 +19,7 @@
 #include "game/data/tables/GameEnums.h"
 #include "game/features/items/EquipableItem.h"
 #include "game/features/items/IconSlotStandIns.h"
+#include "game/features/items/ui/EquipableSlot.h"
 #include "game/features/items/ui/ItemSlots.h"
 #include "game/features/menus/DetailPresenter.h"
 #include "game/features/menus/TopBarPresenter.h"
@@ -108,30 +109,14 @@ struct InventoryChildren {
     std::shared_ptr<Tallowpine::UI::BaseViewPresenter> costumeUpgrade;
 };
 
-// One worn-item widget (an equipment or a costume slot); a costume widget also has its toggle.
-class EquipableSlot : public Host::Behaviour {
-public:
-    Host::Handle<GeneralItemIconSlot> IconSlot;
-    Host::Handle<InventorySlot> inventorySlot;  // the cell embedded in the icon slot
-    Host::Handle<Host::Transform> iconRoot;     // where the highlight marker sits
-    Host::Handle<Host::UI::Toggle> costumeToggle;
-    Host::RuntimeOnly<Items::ItemPtr> Item;
-
-    // Hides the icon slot, resets it and forgets the item.
-    void Reset();
-    // Sets the toggle without raising it.
-    void ActiveCostume(bool on);
-    static void DeclareFields(Host::TypeBuilder<EquipableSlot>& builder);
-};
-
 class EquipItemView : public Tallowpine::UI::BaseView {
 public:
     Host::Handle<Host::GameObject> equipContent, costumeContent;
     Host::Handle<EquipableSlot> HelmSlot, ChestSlot, GlovesSlot, BootsSlot, WeaponSlot, RingSlot, AmuletSlot;
-    Host::Handle<EquipableSlot> HelmCostumeSlot, ChestCostumeSlot, GlovesCostumeSlot, BootsCostumeSlot, WeaponCostumeSlot;
+    Host::Handle<CostumeEquipableSlot> HelmCostumeSlot, ChestCostumeSlot, GlovesCostumeSlot, BootsCostumeSlot, WeaponCostumeSlot;
 
     EquipableSlot* EquipableSlotOf(Data::SlotType slot) const;
-    EquipableSlot* CostumeEquipableSlotOf(Data::SlotType slot) const;
+    CostumeEquipableSlot* CostumeEquipableSlotOf(Data::SlotType slot) const;
     void ShowEquipItems();
     void ShowCostumeItems();
     static void DeclareFields(Host::TypeBuilder<EquipItemView>& builder);
@@ -216,11 +201,11 @@ public:
     void RefreshEquipsItemView();
     void SetEquipItemToUI(const Items::ItemPtr& item);
     EquipableSlot* GetEquipableSlot(Data::SlotType slot) const;
-    EquipableSlot* GetCostumeEquipableSlot(Data::SlotType slot) const;
+    CostumeEquipableSlot* GetCostumeEquipableSlot(Data::SlotType slot) const;
     void OnInventorySlotClick(InventorySlot& slot);
     void HighLightSlot(const Items::EquipableItem& item);
     void RefreshPlayerVisual();
-    void OnToggleCostume(EquipableSlot& widget, bool on);
+    void OnToggleCostume(CostumeEquipableSlot& widget, bool on);
     void RefreshPlayerStats();
     void RefreshPlayerInfo();
     void RefreshDetailView();

@@ -2,31 +2,16 @@
 
 #include <algorithm>
 
+#include "framework/localization/LocalizationKeyHelper.h"
 #include "framework/pooling/PoolExtension.h"
 #include "framework/util/TextFormat.h"
+#include "game/core/ServiceLocator.h"
 #include "game/features/items/ui/ItemSlots.h"
+#include "game/features/items/ui/SlotIconSource.h"
 #include "game/features/progression/WeaponMastery.h"
 #include "host/core/TypeRegistry.h"
 
 namespace Framework::Progression {
-
-void CostumeEquipableSlot::ActiveCostume(bool on) {
-    if (auto* toggle = activeToggle.get()) toggle->SetIsOnWithoutNotify(on);
-}
-
-void CostumeEquipableSlot::SetToggleCallback(std::function<void(CostumeEquipableSlot&, bool)> action) {
-    _callback = std::move(action);
-    auto* toggle = activeToggle.get();
-    if (!toggle || _listening.get()) return;
-    _listening = true;
-    toggle->onValueChanged.AddListener([self = Host::Handle<CostumeEquipableSlot>(this)](bool on) {
-        if (CostumeEquipableSlot* slot = self.get(); slot && slot->_callback) slot->_callback(*slot, on);
-    });
-}
-
-void CostumeEquipableSlot::DeclareFields(Host::TypeBuilder<CostumeEquipableSlot>& builder) {
-    builder.Field("activeToggle", &CostumeEquipableSlot::activeToggle);
-}
 
 void CostumeReforgeBlock::DeclareFields(Host::TypeBuilder<CostumeReforgeBlock>& builder) {
     builder.Field("priceText", &CostumeReforgeBlock::priceText).Field("reforgeBtn", &CostumeReforgeBlock::reforgeBtn);
@@ -42,6 +27,9 @@ void CostumeUpgradeView::DeclareFields(Host::TypeBuilder<CostumeUpgradeView>& bu
         .Field("progressText", &CostumeUpgradeView::progressText)
         .Field("priceText", &CostumeUpgradeView::priceText)
         .Field("nameText", &CostumeUpgradeView::nameText)
+        .Field("rarityText", &CostumeUpgradeView::rarityText)
+        .Field("setNameText", &CostumeUpgradeView::setNameText)
+        .Field("itemSlot", &CostumeUpgradeView::itemSlot)
         .Field("maxLevelText", &CostumeUpgradeView::maxLevelText)
         .Field("progressBar", &CostumeUpgradeView::progressBar)
         .Field("equippedMark", &CostumeUpgradeView::equippedMark)
@@ -185,6 +173,7 @@ void CostumeUpgradePresenter::DrawCells(std::vector<Host::Handle<InventorySlot>>
         if (!cell) continue;
         const Items::ItemPtr& item = items[i];
         cell->SetItem(item, false);
+        SetCellIcons(*cell, *item);
         cell->LockItem(item->IsLocked);
         cell->SetActiveCompare(false);
         cell->SetActiveRedOverlay(false);
@@ -209,11 +198,9 @@ void CostumeUpgradePresenter::DrawView() {
     say(_view->levelText, _display.LevelText);
     say(_view->progressText, Tallowpine::Util::Format("{0}/{1}", _display.ProgressCurrent, _display.ProgressMax));
     say(_view->priceText, std::to_string(_display.Price));
-    say(_view->nameText, _costume ? _costume->Name() : std::string());
-    say(_view->maxLevelText, _costume ? std::to_string(_costume->MaxEnhanceLevel()) : std::string());
+    DrawCostumePanel();
     if (auto* bar = _view->progressBar.get())
         bar->SetFillAmount(_display.ProgressMax > 0 ? static_cast<float>(_display.ProgressCurrent) / static_cast<float>(_display.ProgressMax) : 0.f);
-    if (auto* mark = _view->equippedMark.get()) mark->SetActive(_costume && _costume->IsEquipped);
     if (auto* button = _view->buyMoreButton.get()) button->gameObject().SetActive(_display.BuyMoreShown);
     DrawCells(_view->bagCells, _view->bagRoot.get(), _bagList, false);
     DrawCells(_view->selectedCells, _view->selectedRoot.get(), _selected, true);
@@ -224,6 +211,41 @@ void CostumeUpgradePresenter::DrawView() {
                                                                          *rowTemplate, *statRoot);
     for (std::size_t i = 0; i < _display.Stats.size() && i < _view->statRows.size(); ++i)
         if (auto* row = _view->statRows[i].get()) row->SetText(_display.Stats[i].From + " > " + _display.Stats[i].To);
+}
+
+void CostumeUpgradePresenter::SetCellIcons(InventorySlot& cell, const Items::EquipableItem& item) const {
+    if (!IconSource) return;
+    cell.SetImage(Items::SpriteKey(IconSource->GetItemIcon(item)));
+    cell.SetFrameImage(Items::SpriteKey(IconSource->GetCostumeSlotFrame(item.Rarity)));
+}
+
+// The levelled costume: its icon and frame, its name and rarity in the rarity's colour, its set,
+// whether it is worn and its level cap. Without a costume (the screen closed) the texts empty.
+void CostumeUpgradePresenter::DrawCostumePanel() {
+    const Items::EquipableItem* costume = _costume.get();
+    const Host::Color colour = costume ? costume->ItemColor() : Host::Color{};
+    const auto say = [colour, costume](const Host::Handle<Host::UI::Text>& field, const std::string& text, bool coloured) {
+        auto* label = field.get();
+        if (!label) return;
+        label->SetText(text);
+        if (coloured && costume) label->color = colour;
+    };
+    say(_view->nameText, costume ? costume->Name() : std::string(), true);
+    say(_view->rarityText,
+        costume ? ServiceLocatorUtils::Localize(Tallowpine::Localization::LocalizationKeyHelper::ItemRarityNameKey(costume->Rarity)) : std::string(),
+        true);
+    say(_view->setNameText, costume ? costume->SetName() : std::string(), false);
+    say(_view->maxLevelText, costume ? std::to_string(costume->MaxEnhanceLevel()) : std::string(), false);
+    if (auto* mark = _view->equippedMark.get()) mark->SetActive(costume && costume->IsEquipped);
+    InventorySlot* slot = _view->itemSlot.get();
+    if (!slot) return;
+    if (!costume) {
+        slot->Reset();
+        slot->CleanItem();
+        return;
+    }
+    slot->SetItem(_costume, false);
+    SetCellIcons(*slot, *costume);
 }
 
 void CostumeUpgradePresenter::PredictResult() {
@@ -296,6 +318,5 @@ void CostumeUpgradePresenter::OnHide() {
 
 }  // namespace Framework::Progression
 
-HOST_REGISTER_TYPE(Framework::Progression::CostumeEquipableSlot, Host::Behaviour);
 HOST_REGISTER_TYPE(Framework::Progression::CostumeReforgeBlock, Host::Behaviour);
 HOST_REGISTER_TYPE(Framework::Progression::CostumeUpgradeView, Tallowpine::UI::BaseView);

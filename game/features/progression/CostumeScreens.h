@@ -1,7 +1,7 @@
 #pragma once
-// The costume screens' small parts: the worn-costume widget with its show/hide toggle, the reforge
-// price block, and the costume level-up panel: its feed list, selection and prediction, drawn on
-// its view when the layout has one (every view field may be missing).
+// The costume screens' small parts: the reforge price block and the costume level-up panel: its
+// feed list, selection and prediction, drawn on its view when the layout has one (every view field
+// may be missing). The worn-costume widget with its show toggle is items/ui/EquipableSlot.h.
 
 #include <functional>
 #include <string>
@@ -21,27 +21,12 @@
 
 namespace Framework {
 class InventorySlot;
+namespace Items {
+class ISlotIconSource;
 }
+}  // namespace Framework
 
 namespace Framework::Progression {
-
-// A worn costume in the inventory, with a toggle for whether the hero shows it.
-class CostumeEquipableSlot : public Host::Behaviour {
-public:
-    Host::Handle<Host::UI::Toggle> activeToggle;
-    Data::SlotType Slot = Data::SlotType::CostumeHelm;
-
-    // Sets the toggle without raising the callback.
-    void ActiveCostume(bool on);
-    // The toggle then calls the action with this widget and the new state.
-    void SetToggleCallback(std::function<void(CostumeEquipableSlot&, bool)> action);
-
-    static void DeclareFields(Host::TypeBuilder<CostumeEquipableSlot>& builder);
-
-private:
-    Host::RuntimeOnly<std::function<void(CostumeEquipableSlot&, bool)>> _callback;
-    Host::RuntimeOnly<bool> _listening;
-};
 
 class CostumeReforgeBlock : public Host::Behaviour {
 public:
@@ -55,7 +40,8 @@ public:
 class CostumeUpgradeView : public Tallowpine::UI::BaseView {
 public:
     Host::Handle<Host::UI::Button> closeButton, upgradeButton, deselectAllButton, buyMoreButton;
-    Host::Handle<Host::UI::Text> selectedText, levelText, progressText, priceText, nameText, maxLevelText;
+    Host::Handle<Host::UI::Text> selectedText, levelText, progressText, priceText, nameText, rarityText, setNameText, maxLevelText;
+    Host::Handle<InventorySlot> itemSlot;  // the levelled costume's icon in its rarity's costume frame
     Host::Handle<Host::UI::Image> progressBar;
     Host::Handle<Host::GameObject> equippedMark, upgradeEffect;
     Host::Handle<Host::Transform> bagRoot, selectedRoot, statRoot;
@@ -119,6 +105,8 @@ public:
     std::function<void()> PlayUpgradeEffect, SaveGame, OpenCostumeShop;
     // The inventory screen's stat and tab redraws, run when the screen hides.
     std::function<void()> RefreshPlayerStats, RefreshCurrentTab;
+    // The icons and costume frames of the panel and the cells (none: they keep the layout's).
+    Items::ISlotIconSource* IconSource = nullptr;
 
 protected:
     void AddViews() override;
@@ -133,6 +121,8 @@ private:
     void FillStatRows();
     void Notice(const std::string& text) const;
     void DrawView();
+    void DrawCostumePanel();
+    void SetCellIcons(InventorySlot& cell, const Items::EquipableItem& item) const;
     void DrawCells(std::vector<Host::Handle<InventorySlot>>& cells, Host::Transform* root, const std::vector<Items::ItemPtr>& items,
                    bool copies);
 

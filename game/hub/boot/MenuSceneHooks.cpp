@@ -24,6 +24,10 @@
 #include "game/features/menus/StorageScreen.h"
 #include "game/features/menus/adventure/AdventureMenu.h"
 #include "game/features/menus/adventure/FeatureTutorials.h"
+#include "game/battle/actors/Actor.h"
+#include "host/audio/Audio.h"
+#include "host/deferred/RoutineHandle.h"
+#include "host/deferred/Task.h"
 #include "host/log/Log.h"
 #include "host/templates/TemplateRegistry.h"
 #include "game/features/shop/PriceSliderDialog.h"
@@ -208,7 +212,38 @@ Framework::Menus::InventoryScreenServices MakeInventoryScreenServices(Framework:
         if (auto manager = weak.lock()) manager->SaveAsync(nullptr);
     };
     services.currencyRichText = [](int amount, Data::CurrencyType currency) { return TextMeshIconKey::ToCurrencyRichText(amount, currency); };
+    // The screen's sounds are groups of the audio service, played at full volume.
+    services.playSound = [](const std::string& sound) {
+        if (!sound.empty()) Host::Audio::Current().Play(sound, 1.f);
+    };
     return services;
+}
+
+// The menu hero's flourish after an equip: "attack1", "attack2" and "attack-to-idle" once each,
+// then "idle" looping. A new one stops the one still running; it ends with the figure.
+std::function<void()> MenuEquipAnimation(Framework::Menus::MenuScenePresenter& scene) {
+    using namespace Framework;
+    const Host::Handle<Menus::MenuScenePresenter> menu(&scene);
+    auto running = std::make_shared<Host::RoutineHandle>();
+    return [menu, running] {
+        running->Kill();
+        auto* open = menu.get();
+        Character::Actor* hero = open ? open->PlayerUI() : nullptr;
+        if (!hero || !hero->gameObject().activeInHierarchy()) return;
+        *running = hero->StartCoroutine([figure = Host::Handle<Character::Actor>(hero)]() -> Host::Task<void> {
+            for (const char* step : {"attack1", "attack2", "attack-to-idle"}) {
+                // Asked every frame, as another state may take the track meanwhile.
+                for (;;) {
+                    Character::Actor* actor = figure.get();
+                    if (!actor) co_return;
+                    Character::IAnimationEngine& animation = actor->AnimationEngine();
+                    if (animation.EnsureSetAnimation(step, false, false) && animation.IsCurrentAnimationComplete()) break;
+                    co_await Host::NextFrame();
+                }
+            }
+            if (Character::Actor* actor = figure.get()) actor->AnimationEngine().ForceEnsureSetAnimation("idle", true, false);
+        });
+    };
 }
 
 // The inventory's rune, material and sell-all panels. The inventory is made after them: their
@@ -286,6 +321,7 @@ void BuildMenuInventoryScreen(Framework::Menus::MenuScenePresenter& scene, Host:
                                                                          hub->GameStoreAdsManager.get(), hub->TutorialSave.get());
     children.detailStats = std::make_shared<Menus::DetailPresenter>(scene, view, player);
     auto services = MakeInventoryScreenServices(*hub);
+    services.playEquipAnimation = MenuEquipAnimation(scene);
     AddInventoryBagPanels(scene, view, *hub, children);
     AddInventoryUpgradeHooks(scene, view, *hub, children, services);
     auto inventory = std::make_shared<Menus::InventoryPresenter>(scene, view, player, *hub->ItemFactory, *hub->BlacksmithDatabase,

@@ -240,6 +240,7 @@ std::shared_ptr<Progression::CostumeUpgradePresenter> BuildInventoryCostumeUpgra
     upgrade->AutoHideNotice = [](const std::string& text) { DialogHelper::ShowAutoHideNotificationDialog(text); };
     upgrade->HasEnoughGold = [](int gold) { return DialogHelper::HasEnoughGold(static_cast<float>(gold)); };
     upgrade->SaveGame = UpgradeScreensSave(hub);
+    upgrade->IconSource = &hub.IconDatabase();
     const Host::Handle<Menus::MenuScenePresenter> menu(&scene);
     upgrade->OpenCostumeShop = [menu] {
         if (auto* open = menu.get())

@@ -159,12 +159,12 @@ protected:
         view._capacityText = &ItemsUiTest::Part<Host::UI::Text>(view.transform(), "Capacity");
         view._powerText = &ItemsUiTest::Part<Host::UI::Text>(view.transform(), "Power");
         auto& equip = ItemsUiTest::ViewPart<Menus::EquipItemView>(screenRoot, "EquipView");
-        using Ptr = Host::Handle<Menus::EquipableSlot> Menus::EquipItemView::*;
+        using Ptr = Host::Handle<EquipableSlot> Menus::EquipItemView::*;
         for (Ptr slot : {&Menus::EquipItemView::HelmSlot, &Menus::EquipItemView::ChestSlot, &Menus::EquipItemView::GlovesSlot,
                          &Menus::EquipItemView::BootsSlot, &Menus::EquipItemView::WeaponSlot, &Menus::EquipItemView::RingSlot,
                          &Menus::EquipItemView::AmuletSlot}) {
             Host::GameObject& cell = MakeListCell("Worn", &equip.transform());
-            auto& widget = cell.AddComponent<Menus::EquipableSlot>();
+            auto& widget = cell.AddComponent<EquipableSlot>();
             widget.IconSlot = cell.GetComponent<GeneralItemIconSlot>();
             widget.inventorySlot = cell.GetComponentInChildren<InventorySlot>(true);
             equip.*slot = &widget;

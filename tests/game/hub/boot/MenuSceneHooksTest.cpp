@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "framework/events/Messenger.h"
 #include "framework/scenes/ShortTermMemory.h"
@@ -29,8 +31,10 @@
 #include "game/features/progression/CostumeScreens.h"
 #include "game/features/progression/costume/CostumeDatabase.h"
 #include "game/features/progression/costume/CostumeFactory.h"
+#include "game/features/progression/costume/CostumeHandler.h"
 #include "game/features/scenes/TutorialOverlay.h"
 #include "game/hub/presentation/DialogHelper.h"
+#include "game/hub/presentation/IconDatabase.h"
 #include "game/hub/save/SaveContracts.h"
 #include "tests/game/features/progression/costume/CostumeTestSupport.h"
 #include "game/features/menus/PetScreen.h"
@@ -40,7 +44,19 @@
 #include "game/features/menus/adventure/FeatureTutorials.h"
 #include "game/features/shop/PriceSliderDialog.h"
 #include "game/hub/boot/BareHub.h"
+#include "framework/pooling/PoolManager.h"
+#include "game/battle/actors/Actor.h"
+#include "game/battle/actors/animation/PlayerAnimationEngine.h"
+#include "game/features/menus/MenuScenePresenter.h"
+#include "game/features/progression/WeaponMastery.h"
+#include "host/audio/Audio.h"
+#include "host/audio/HeadlessAudio.h"
 #include "host/core/Engine.h"
+#include "host/deferred/TaskLoop.h"
+#include "host/skeleton/SkeletonAnimation.h"
+#include "game/features/items/ItemDatabase.h"
+#include "tests/game/battle/actors/animation/AnimationTestKit.h"
+#include "tests/game/features/items/ui/SlotTestSupport.h"
 #include "host/core/Objects.h"
 #include "host/log/Log.h"
 #include "host/save/SaveGameStore.h"
@@ -178,11 +194,146 @@ TEST_F(MenuSceneHooksTest, TheHubBuildsTheInventoryWhoseSaleAsksThroughTheDialog
 Items::ItemPtr MenuHooksCostume(Data::ItemType type) {
     auto set = std::make_shared<EquipmentSetData>();
     set->Id = "S";
-    auto item = Items::EquipableItem::Create(type, Data::EnumCollection::ToCostumeSlotType(type), "", "b", std::move(set), "", "Costume", 1,
+    set->SuffixName = "PartySet";
+    auto item = Items::EquipableItem::Create(type, Data::EnumCollection::ToCostumeSlotType(type), "PartyIcon", "b", std::move(set), "PartyRobe", "Costume", 1,
                                              1, 1, Data::ItemRarity::Rare, {}, 0.f, 0.f, Progression::CostumeFactory::kMaxEnhanceLevel,
                                              Data::CharacterType::All);
     item->ItemTier = 1;
     return item;
+}
+
+class FlourishMenu : public Host::Behaviour {};
+
+// What the track of the menu hero's body plays now.
+std::string MenuHooksPlaying(const Character::Actor& figure) {
+    const auto* body = figure.GetComponentInChildren<Host::Skeleton::SkeletonAnimation>(true);
+    const Host::Skeleton::TrackEntry* entry = body ? body->state()->GetCurrent(0) : nullptr;
+    return entry ? entry->animationName() + (entry->loop ? " (loop)" : "") : "<none>";
+}
+
+// The hub's sounds and flourish on the shipped inventory: equipping runs "attack1", "attack2" and
+// "attack-to-idle" once on the menu hero, then "idle" looping, and an unequip during the flourish
+// starts it again; a worn costume's widget switches whether the hero shows it; the sale and the
+// enhancement play their groups of the built-in sound table.
+TEST_F(MenuSceneHooksTest, TheHubsInventoryPlaysItsSoundsTheEquipFlourishAndTogglesWornCostumes) {
+    Host::TemplateRegistry::SetFolder(std::filesystem::path(RPG_SOURCE_DIR) / "data" / "templates");
+    ServiceLocator::RegisterSceneManager(hub.get());
+    Menus::MenuSceneServices services;
+    ASSERT_TRUE(Menus::MenuSceneServiceHooks()(services));
+    Data::Constant::CurrentCharacter = Data::CharacterType::Warrior;
+    DialogHelper::SetUp({.dialogManager = hub->DialogManager(), .currencyBag = &hub->PlayerData->CurrencyBag});
+    if (!Host::FindObjectOfType<Tallowpine::Pooling::PoolManager>())
+        Host::GameObject::Create("Pools").AddComponent<Tallowpine::Pooling::PoolManager>().SetRoot(&Host::GameObject::Create("PoolRoot").transform());
+    std::ifstream table(std::filesystem::path(RPG_SOURCE_DIR) / "data" / "audio" / "SoundGroups.json");
+    const std::string groups((std::istreambuf_iterator<char>(table)), std::istreambuf_iterator<char>());
+    ASSERT_GT(Host::Audio::DefineGroupsFromJson(Host::Audio::Current(), groups, "audio/SoundGroups.json"), 0);
+    auto* audio = dynamic_cast<Host::Audio::HeadlessAudio*>(&Host::Audio::Current());
+    ASSERT_NE(audio, nullptr);
+
+    // The menu hero: a figure whose greatsword mastery prefixes its animations with "GS/".
+    const auto skeleton = AnimationTestKit::Parse(R"({"bones": [{"name": "root"}], "slots": [], "skins": [{"name": "default"}],
+        "animations": [{"name": "GS/idle", "duration": 1}, {"name": "GS/attack1", "duration": 0.1},
+                       {"name": "GS/attack2", "duration": 0.1}, {"name": "GS/attack-to-idle", "duration": 0.1}]})", "figure");
+    auto mastery = std::make_shared<Progression::WeaponMasteryRuntime>();
+    mastery->MasteryType = Data::ItemType::GreatSword;
+    mastery->AnimationPrefix = "GS/";
+    mastery->SkeletonLoader = [skeleton]() -> Host::Task<SkeletonDataHandle> { co_return skeleton; };
+    hub->PlayerData->MasteryDatabase.AddMastery(mastery);
+    Host::TemplateRegistry::Register("flourish-hero", [skeleton](Host::GameObject& root) {
+        Host::GameObject& graphic = Host::GameObject::Create("Graphic", &root.transform());
+        AnimationTestKit::AddSkeleton(graphic, skeleton);
+        root.AddComponent<Character::PlayerAnimationEngine>()._graphicTransform = Host::Handle<Host::Transform>(graphic.transform());
+        root.AddComponent<Character::Actor>();
+    });
+    Host::GameObject& background = Host::GameObject::Create("Background");
+    Host::GameObject::Create("PlayerMarker", &background.transform());
+
+    Host::GameObject& root = Host::GameObject::CreateWithRect("MenuUI");
+    root.AddComponent<Host::UI::Canvas>();
+    auto& menu = root.AddComponent<Menus::MenuScenePresenter>();
+    menu.playerFigureTemplate = Host::TemplateRegistry::Get("flourish-hero");
+    menu.SetHomeBackground(&background);
+    const auto buildInventory = services.screenBuilders[static_cast<std::size_t>(Menus::MenuScreen::Inventory)];
+    menu.SetServices(std::move(services));
+    Tallowpine::UI::BaseScenePresenter& base = menu;
+    base.Initialize(root.AddComponent<FlourishMenu>());
+    const auto layout = Host::TemplateRegistry::Get("ui/InventoryView");
+    ASSERT_TRUE(layout);
+    Host::GameObject& view = Host::Instantiate(*layout, root.transform());
+    buildInventory(menu, view.transform());
+    const auto inventory = menu.GetViewPresenter<Menus::InventoryPresenter>();
+    ASSERT_TRUE(inventory);
+    auto loading = Host::TaskLoop::Run(menu.LoadPlayerUI());
+    Host::Engine::StepFrames(2, 1.f / 60.f);
+    Character::Actor* hero = menu.PlayerUI();
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(MenuHooksPlaying(*hero), "GS/idle (loop)");
+
+    PlayerData& player = *hub->PlayerData;
+    const auto piece = [](Data::ItemType type, Data::SlotType slot) {
+        return Items::EquipableItem::Create(type, slot, "I", "I", nullptr, "I", "Item", 1, 1, 1, Data::ItemRarity::Normal, {}, 10.f, 25.f, 20,
+                                            Data::CharacterType::All);
+    };
+    auto helm = piece(Data::ItemType::Helm, Data::SlotType::Helm);
+    auto ring = piece(Data::ItemType::Ring, Data::SlotType::Ring);
+    for (const auto& item : {helm, ring}) player.EquipmentBag.AddItemToInventory(item, false);
+    const auto flourish = [&] {
+        std::vector<std::string> seen;
+        for (int frame = 0; frame < 90; ++frame) {
+            if (const std::string now = MenuHooksPlaying(*hero); seen.empty() || seen.back() != now) seen.push_back(now);
+            Host::Engine::StepFrames(1, 1.f / 60.f);
+        }
+        return seen;
+    };
+    inventory->EquipItem(helm);
+    EXPECT_EQ(flourish(), (std::vector<std::string>{"GS/attack1", "GS/attack2", "GS/attack-to-idle", "GS/idle (loop)"}));
+    // Another equip, then an unequip during "attack2": the flourish starts over and plays through once.
+    inventory->EquipItem(ring);
+    Host::Engine::StepFrames(9, 1.f / 60.f);
+    ASSERT_EQ(MenuHooksPlaying(*hero), "GS/attack2");
+    inventory->UnequipItem(ring);
+    EXPECT_EQ(flourish(), (std::vector<std::string>{"GS/attack1", "GS/attack2", "GS/attack-to-idle", "GS/idle (loop)"}));
+
+    // A worn costume's widget: its toggle shows whether the hero shows it; the player's switch
+    // hides it (its stats stay), and a redraw sets the toggle from the handler without raising it.
+    auto hat = MenuHooksCostume(Data::ItemType::Helm);
+    player.EquipmentBag.AddItemToInventory(hat, false);
+    inventory->EquipItem(hat);
+    inventory->SelectTab(1);  // the costume tab shows the worn costumes
+    Menus::EquipItemView* equip = inventory->EquipView();
+    ASSERT_TRUE(equip && equip->HelmCostumeSlot && equip->HelmCostumeSlot->activeToggle);
+    CostumeEquipableSlot& hatSlot = *equip->HelmCostumeSlot;
+    EXPECT_EQ(hatSlot.Item.get(), hat.get());
+    EXPECT_TRUE(hatSlot.activeToggle->isOn());
+    hatSlot.activeToggle->SetIsOn(false);  // the player's switch
+    Progression::CostumeHandler& costumes = player.CurrentCostumeHandler();
+    EXPECT_FALSE(costumes.IsCostumeActive(Data::SlotType::CostumeHelm));
+    EXPECT_TRUE(costumes.IsEquipped(*hat));
+    costumes.SetActiveCostume(Data::SlotType::CostumeHelm, true);
+    inventory->RefreshEquipsItemView();
+    EXPECT_TRUE(hatSlot.activeToggle->isOn());
+    EXPECT_TRUE(costumes.IsCostumeActive(Data::SlotType::CostumeHelm));
+    hatSlot.activeToggle->SetIsOn(false);  // the player's switch
+    inventory->RefreshEquipsItemView();
+    EXPECT_FALSE(hatSlot.activeToggle->isOn());
+    EXPECT_FALSE(costumes.IsCostumeActive(Data::SlotType::CostumeHelm));
+
+    // The sale and the enhancement play the view's groups, defined by the built-in table.
+    audio->ClearPlayed();
+    inventory->AskSellItem(ring);
+    auto* question = Host::FindObjectOfType<Tallowpine::UI::YesNoDialog>();
+    ASSERT_NE(question, nullptr);
+    question->OnClickYes();
+    inventory->EnhanceItem(helm, nullptr);
+    std::vector<std::string> played;
+    for (const auto& record : audio->played()) played.push_back(record.group);
+    EXPECT_EQ(played, (std::vector<std::string>{"Sell", "Crafting"}));
+    for (const auto& record : audio->played()) EXPECT_FLOAT_EQ(record.volume, 1.f);
+
+    menu.Exit();
+    Host::Audio::Reset();
+    Host::TemplateRegistry::Reset();
+    Data::Constant::Reset();
 }
 
 // The shipped inventory view built by the hub: the enhance walk starts over it and the worn
@@ -277,6 +428,23 @@ TEST_F(MenuSceneHooksTest, TheHubsInventoryRunsTheEnhanceWalkAndLevelsACostumeOn
     auto* upgradeView = view.GetComponentInChildren<Progression::CostumeUpgradeView>(true);
     ASSERT_NE(upgradeView, nullptr);
     EXPECT_TRUE(upgradeView->gameObject().activeSelf());
+    // The costume's panel: its cell in its rarity's costume frame, its name and rarity in the
+    // rarity's colour, its set and its level cap; not worn, no mark.
+    EXPECT_EQ(upgrade->IconSource, static_cast<Items::ISlotIconSource*>(&hub->IconDatabase()));
+    ItemsUiTest::NamedSlotIcons icons;
+    upgrade->IconSource = &icons;
+    upgrade->RefreshInfoView(levelled);
+    ASSERT_TRUE(upgradeView->itemSlot && upgradeView->nameText && upgradeView->rarityText && upgradeView->setNameText);
+    EXPECT_EQ(upgradeView->itemSlot->Item.get(), levelled.get());
+    EXPECT_EQ(upgradeView->itemSlot->Icon(), "T/" + levelled->IconId());
+    EXPECT_EQ(upgradeView->itemSlot->_frameImage->sprite, "T/CostumeFrame2");
+    const Host::Color rare = Items::ItemDatabase::GetRarityColor(Data::ItemRarity::Rare);
+    EXPECT_EQ(upgradeView->nameText->text(), levelled->Name());
+    EXPECT_EQ(upgradeView->nameText->color, rare);
+    EXPECT_EQ(upgradeView->rarityText->color, rare);
+    EXPECT_EQ(upgradeView->setNameText->text(), levelled->SetName());
+    EXPECT_EQ(upgradeView->maxLevelText->text(), "30");
+    EXPECT_FALSE(upgradeView->equippedMark->activeSelf());
     ASSERT_EQ(upgradeView->bagCells.size(), 2u);
     EXPECT_FALSE(upgradeView->buyMoreButton->gameObject().activeSelf());
     for (const auto& cell : std::vector<Host::Handle<InventorySlot>>(upgradeView->bagCells)) cell->Click();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+
 #include "framework/events/Messenger.h"
 #include "framework/ui/BaseScenePresenter.h"
 #include "game/battle/actors/stats/StatGroup.h"
