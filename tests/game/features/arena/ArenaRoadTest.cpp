@@ -11,11 +11,13 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "framework/events/Messenger.h"
@@ -165,6 +167,8 @@ Road ArenaRoadTest::RunRoad(std::uint32_t seed) {
     while (phase != Phase::Done) {
         if (Host::Time::frameCount() >= kRoadFrameBound) return fail("the road did not end");
         Host::Engine::Step(kRoadFrame);
+        // The loopback server answers in wall time: the menu's frames wait for it as a phone's do.
+        if (phase != Phase::Fight) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         const std::int64_t frame = Host::Time::frameCount();
         if (frame < waitUntil) continue;
         switch (phase) {
@@ -219,16 +223,20 @@ Road ArenaRoadTest::RunRoad(std::uint32_t seed) {
             }
             case Phase::Arena:
             case Phase::Again: {
+                // The server hands the newly registered hero the rival as its opponent.
+                if (auto me = server_->RowOf(kDeviceId); me && me->competitors.empty()) {
+                    me->competitors.push_back(kRivalId);
+                    server_->PutRow(kDeviceId, *me);
+                }
                 auto* scene = dynamic_cast<Menus::MenuScenePresenter*>(RoadEntered<MenuSceneController>()->ScenePresenter());
                 auto arena = scene->GetViewPresenter<Menus::ArenaPresenter>();
                 if (!arena || !arena->IsShowing()) break;
                 Menus::ArenaStatPresenter& stats = *arena->StatisticsTab();
                 Menus::ArenaBattlePresenter& battle = *arena->BattleTab();
                 if (stats.Activations() == 0 || !battle.View()) break;
-                const Menus::ArenaStatView* statView = stats.StatView();
-                const std::string points = statView && statView->playerPointText && statView->playerPointText->text
-                                               ? statView->playerPointText->text->text()
-                                               : std::string("?");
+                // The record the sign-in gave the tabs (the shipped layout has no statistics panel yet).
+                const auto record = hub->ArenaManager->GetCharacterArenaData(Data::Constant::CurrentCharacter);
+                const std::string points = record ? std::to_string(record->point) : std::string("?");
                 if (phase == Phase::Again) {
                     road.pointsAfter = points;
                     note("arena reopened: " + points + " points");
@@ -283,7 +291,7 @@ Road ArenaRoadTest::RunRoad(std::uint32_t seed) {
                     break;
                 }
                 const float heroX = hero->transform().position().x;
-                pad.Drive(heroX, Stages::PadGoal{rival->transform().position().x, true}, frame);
+                pad.Drive(heroX, Stages::PadGoal{rival->transform().position().x, true}, frame - enteredAt);
                 if ((frame - enteredAt) % 30 == 0)
                     road.fight.push_back(fmt::format("+{} hero {:.1f} at {:.2f}, rival {:.1f} at {:.2f}", frame - enteredAt,
                                                      hero->Health().CurrentHealth(), heroX, rival->Health().CurrentHealth(),
@@ -310,6 +318,7 @@ TEST_F(ArenaRoadTest, FromTheArenaButtonThroughSignInAFightAndItsResultBackToThe
     const Road first = RunRoad(71);
     std::string listed;
     for (const std::string& step : first.steps) listed += "\n  " + step;
+    for (const auto& seen : server_->Requests()) listed += "\n  > " + seen.target.substr(0, 80) + " " + seen.body.substr(0, 60);
     if (std::getenv("ROAD_LOG"))
         for (const std::string& line : first.fight) std::printf("%s\n", line.c_str());
     ASSERT_TRUE(first.failure.empty()) << first.failure << listed;
@@ -339,7 +348,9 @@ TEST_F(ArenaRoadTest, FromTheArenaButtonThroughSignInAFightAndItsResultBackToThe
     TearDown();
     SetUp();
     const Road second = RunRoad(71);
-    ASSERT_TRUE(second.failure.empty()) << second.failure;
+    std::string again;
+    for (const std::string& step : second.steps) again += "\n  " + step;
+    ASSERT_TRUE(second.failure.empty()) << second.failure << again;
     EXPECT_EQ(second.fight, first.fight);
     EXPECT_EQ(second.steps, first.steps);
 }
