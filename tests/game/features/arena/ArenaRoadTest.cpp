@@ -336,7 +336,9 @@ TEST_F(ArenaRoadTest, FromTheArenaButtonThroughSignInAFightAndItsResultBackToThe
                                             "menu entered",
                                             first.won ? "arena reopened: 1015 points" : "arena reopened: 985 points"};
     EXPECT_EQ(first.steps, expected);
-    // The server heard the registration of the new hero, one battle and its outcome.
+    // The guest's first requests start side by side and share one device secret; the server heard
+    // the registration of the new hero, one battle and its outcome.
+    EXPECT_EQ(server_->CountOf("RequestDeviceSecret"), 1);
     EXPECT_EQ(server_->CountOf("NewUserRegistration2"), 1);
     EXPECT_EQ(server_->CountOf("EnterBattle"), 1);
     EXPECT_EQ(server_->CountOf("SendResult"), 1);
