@@ -31,6 +31,7 @@
 #include "game/features/quests/AchievementNotificationDialog.h"
 #include "game/features/scenes/BattleLootScreens.h"
 #include "game/features/scenes/RaidModeDialogPresenter.h"
+#include "game/features/services/LoginModalDialog.h"
 #include "game/features/shop/PriceSliderDialog.h"
 #include "game/features/shop/screens/ShopBuyDialogs.h"
 #include "game/hub/boot/TutorialScene.h"
@@ -106,6 +107,9 @@ void BuildStartup(Host::Scene& scene) {
     dialogs.modalDialogData = Tallowpine::UI::StockDialogTemplates::Table();
     dialogs.modalDialogData.push_back(PriceSliderDialog::DialogData());
     dialogs.modalDialogData.push_back(AdsRewardsDialog::DialogData());
+    // The sign-in dialog the screens open for a player who is not signed in.
+    dialogs.modalDialogData.push_back(
+            Tallowpine::UI::ModalDialogData::Of<LoginModalDialog>(DialogId::GenericOk, Host::TemplateRegistry::Get(LoginModalDialog::TemplateKey())));
     dialogs.modalDialogData.push_back(Progression::ConfirmCraftItemDialog::DialogData());
     dialogs.modalDialogData.push_back(Quests::DailyRewardModalDialogV2::DialogData());
     dialogs.modalDialogData.push_back(Menus::DialogNotEnoughMoney::DialogData());
@@ -145,6 +149,7 @@ void GameScenes::Register() {
     Shop::PackagePopupLayouts::Register();
     Quests::AchievementNotificationDialog::RegisterTemplate();
     NoInternetCanvas::RegisterTemplate();
+    LoginModalDialog::RegisterTemplate();
     Host::TemplateRegistry::Register(kStartupLoading, [](Host::GameObject& root) {
         auto& screen = root.AddComponent<StartupToMenuLoadingScene>();
         auto& art = Host::GameObject::CreateWithRect("Character", &root.transform());

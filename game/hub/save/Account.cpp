@@ -368,8 +368,24 @@ Host::Task<bool> Account::RequestDeviceSecret() {
     co_return true;
 }
 
+namespace {
+// The device-secret request in flight, if any: the server issues a device id one secret only, so
+// requests that start side by side (the arena's server state and sign-in) wait for the first one
+// instead of asking again and being refused. Held by the asking task, so a reset that ends the
+// task frees it.
+std::weak_ptr<bool>& DeviceSecretInFlight() {
+    static std::weak_ptr<bool> inFlight;
+    return inFlight;
+}
+}  // namespace
+
 Host::Task<std::optional<Host::HttpFields>> Account::CredentialHeadersWithToken() {
-    if (AuthToken().empty() && AccountType() == AccountType::DeviceUniqueIdentifier) co_await RequestDeviceSecret();
+    while (AuthToken().empty() && !DeviceSecretInFlight().expired()) co_await Host::NextFrame();
+    if (AuthToken().empty() && AccountType() == AccountType::DeviceUniqueIdentifier) {
+        const auto asking = std::make_shared<bool>(true);
+        DeviceSecretInFlight() = asking;
+        co_await RequestDeviceSecret();
+    }
     if (AuthToken().empty()) co_return std::nullopt;
     co_return CredentialHeaders();
 }
