@@ -10,6 +10,8 @@
 #include "game/core/GameModeManager.h"
 #include "game/data/tables/EnumCollection.h"
 #include "game/features/items/Loot.h"
+#include "game/features/shop/heroes/HeroUnlockServices.h"
+#include "game/features/shop/itempackages/ItemPackageServices.h"
 
 namespace Framework {
 class IAdsManager;
@@ -45,6 +47,11 @@ struct StoreItemServices {
     std::function<void(const std::vector<LootPtr>& loots, std::function<void()> onHide)> showSignInGift;
     // The main menu shows again what it shows (after the sign-in gift).
     std::function<void()> refreshMainMenu;
+
+    // The hero unlocks and the costume packs sold with them.
+    HeroUnlockServices heroes;
+    // The item, costume, pet and crafting package popups.
+    ItemPackageServices packages;
 };
 
 // A store item that uses the services; the store manager hands them over when it makes the item.
