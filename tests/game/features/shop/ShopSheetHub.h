@@ -59,6 +59,7 @@ protected:
         task.Result();
         hub_->SaveLoadManager->Load();  // a first run: the Warrior with his sword
         for (auto& [id, item] : hub_->StoreManager->StoreItems) item->Init(*hub_);
+        Host::Log::SetEnabled(true);  // the start-up switched it off: the tests read the log
     }
     void TearDown() override {
         Host::Http::SetClient(nullptr);
