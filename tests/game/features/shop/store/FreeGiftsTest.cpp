@@ -76,7 +76,9 @@ protected:
 };
 
 TEST_F(FreeGiftsTest, EveryStoreItemClassIsMadeOnceAndBaseClassesAreFoundOnlyByTaking) {
-    EXPECT_EQ(store->StoreItems.size(), 134u + 2u + 2u + 6u + 2u);  // the families, the free gifts, the two heroes, the two ad-free items, the thin offers, the two piggy banks
+    // The families, the free gifts, the two heroes and their two costume packs, the two ad-free
+    // items, the thin offers, the two piggy banks.
+    EXPECT_EQ(store->StoreItems.size(), 134u + 2u + 2u + 2u + 6u + 2u);
     EXPECT_NE(store->GetStoreItem("chest_costume_x10_Witch"), nullptr);
     EXPECT_NE(store->GetStoreItem<CostumeDraculaBowStoreItem>(), nullptr);
     EXPECT_EQ(store->GetStoreItem<FreeChestItemBase>(), nullptr);
