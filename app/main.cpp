@@ -24,6 +24,7 @@
 #include "game/hub/boot/GameScenes.h"
 #include "game/hub/boot/PlayThrough.h"
 #include "game/hub/boot/StartupSceneController.h"
+#include "host/console/DeveloperSwitch.h"
 #include "host/core/Engine.h"
 #include "host/core/Objects.h"
 #include "host/core/TypeRegistry.h"
@@ -131,6 +132,7 @@ int main(int argc, char** argv) {
     bool noTap = false;
     bool play = false;
     bool offline = false;
+    bool developer = false;
     std::uint32_t seed = 1;
     // What each option's value must be, said the same way whatever the fault.
     constexpr const char* kDataNeeds = "--data needs a folder name";
@@ -147,6 +149,8 @@ int main(int argc, char** argv) {
     app.add_flag("--offline", offline,
                  "Run as a phone without a network: the game stops under its reconnecting overlay");
     app.add_flag("--no-tap", noTap, "Stop at the title screen instead of tapping to play");
+    app.add_flag("--developer", developer,
+                 "Turn the developer tools on (console commands, cheat panels); a debug build has them on already");
     CLI::Option* playOption = app.add_flag(
         "--play", play,
         "Play on: the tutorial on a first run, the hero's naming in the menu and, while it has no stars, stage 1-1 "
@@ -204,6 +208,7 @@ int main(int argc, char** argv) {
     }
 
     if (!offline) RunAsConnectedDesktop();
+    if (developer) Host::DeveloperSwitch::SetForProgram(true);
 
     auto printer = std::make_shared<WarningPrinter>();
     Host::Log::AddSink(printer);

@@ -26,7 +26,7 @@
 #include "game/features/quests/DailyQuests.h"
 #include "game/features/quests/Achievements.h"
 #include "game/features/quests/DailyRewardManager.h"
-#include "game/features/quests/QuestStandIns.h"
+#include "game/features/quests/xmas/XmasSockOpenDialog.h"
 #include "game/features/shop/AdsGiftManager.h"
 #include "game/features/shop/MediationAdsManager.h"
 #include "game/features/shop/ShopStandIns.h"

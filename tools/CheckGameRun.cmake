@@ -1,5 +1,7 @@
-# Runs the game once and checks its exit status and that its report holds each expected text.
-#   cmake -DPROGRAM=... -DARGS="a;b" -DSTATUS=0 -DEXPECT="text one;text two" [-DFRESH=dir] -P CheckGameRun.cmake
+# Runs the game once and checks its exit status, that its report holds each expected text and that
+# it holds none of the refused ones.
+#   cmake -DPROGRAM=... -DARGS="a;b" -DSTATUS=0 -DEXPECT="text one;text two" [-DREFUSE="text;..."]
+#         [-DFRESH=dir] -P CheckGameRun.cmake
 if(FRESH)
     file(REMOVE_RECURSE "${FRESH}")
 endif()
@@ -11,5 +13,13 @@ foreach(text IN LISTS EXPECT)
     string(FIND "${out}${err}" "${text}" at)
     if(at EQUAL -1)
         message(FATAL_ERROR "the report lacks \"${text}\":\n${out}\n${err}")
+    endif()
+endforeach()
+foreach(text IN LISTS REFUSE)
+    string(FIND "${out}${err}" "${text}" at)
+    if(NOT at EQUAL -1)
+        string(SUBSTRING "${out}${err}" ${at} 200 line)
+        string(REGEX REPLACE "\n.*" "" line "${line}")
+        message(FATAL_ERROR "the report holds \"${line}\"")
     endif()
 endforeach()

@@ -1033,18 +1033,68 @@ offer("starterpack", "Bundle,Hot", "Starter Pack", "Gems, gold and a rare weapon
 offer("beginnerpack", "Bundle", "Beginner Pack", "Stamina, boosters and gold",
       loots("Stamina;60", "Booster;5;ExpChar", "Currency;Gold;10000"), 2.99, "shop_beginnerpack",
       5.99, 50, configs="UnlockStage=6")
+# Level-up ladders, one per hero (each rung: the level, its gems, then one more loot); the daily
+# gems (the "DailyGem" entry: gems a day, days); the main menu's limited sale, open 8 hours from the
+# first stage won after the third, with its three one-time packages.
+LEVEL_RUNGS = [(5, 100, "Currency;Gold;5000"), (10, 150, "Stamina;30"), (15, 200, "Booster;3;ExpChar"),
+               (20, 300, "Chest;SameLevelWeapon;1"), (30, 500, "Currency;Gold;30000")]
+for oid, name, heroes in [("levelpackage", "Growth Fund", "Warrior,Fighter"),
+                          ("levelpackage_witch", "Witch Growth Fund", "Witch"),
+                          ("levelpackage_fighter", "Fighter Growth Fund", "Fighter")]:
+    offer(oid, "Bundle", name, "Gems and rewards as you level up",
+          loots(*["Data;%d;%d;%s" % rung for rung in LEVEL_RUNGS]), 9.99, "shop_starterpack", 19.99, 50,
+          popup="Popups/LevelUpPackage", characters=heroes)
+offer("dailygem", "Bundle", "Daily Gems", "Gems every day for 30 days",
+      loots("Currency;Gem;300", "Null;DailyGem;100;30"), 4.99, "shop_gem_500", popup="Popups/DailyGemPackage")
+loc("shop_noti_daily_gem", "Your daily gems for {0} days: {1} gems.")
+loc("Noti_Dailygem_MonthOver", "Your daily gem package is over: {0} gems in all.")
+loc("shop_daiy_gem_extra_info", "Day {0}, {1} gems so far. Next gems in {2}")
+loc("Time_Limit", "Time left:")
+for oid, name, reward, price in [("limitsale_intelligent", "Intelligent Pack", "Currency;Gem;500", 1.99),
+                                 ("limitsale_expert", "Expert Pack", "Currency;Gem;1200", 4.99),
+                                 ("limitsale_master", "Master Pack", "Currency;Gem;3000", 9.99)]:
+    offer(oid, "None", name, "A limited offer", loots(reward, "Currency;Gold;%d" % int(price * 10000)), price,
+          "shop_beginnerpack", price * 2, 50)
+offer("limitsale_menuoffer_group", "None", "Limited Sale", "Three packages for a few hours",
+      loots("Data;reset_time_hours;8", "Data;limitsale_intelligent", "Data;limitsale_expert", "Data;limitsale_master"),
+      0, "shop_beginnerpack", popup="Popups/LimitSaleMenu", configs="UnlockCondition=All,UnlockStage=3")
 offer("bowpackage", "Bundle", "Bow Package", "Unlock the bow mastery and a rare bow",
       loots("Item;1;5;Rare;Bow", "Currency;Gem;200"), 4.99, "shop_bowpackage", group="Weapons")
 offer("hammerpackage", "Bundle", "Hammer Package", "Unlock the hammer mastery and a rare hammer",
       loots("Item;1;5;Rare;Hammer", "Currency;Gem;200"), 4.99, "shop_hammerpackage", group="Weapons")
-for kind, key in [("Weapon", "weapon"), ("Armor", "armor"), ("Accessory", "accessory")]:
+# The chest shops' rows: the price in gems, the chest dialog each opens (its template key).
+for kind, key, dialog in [("Weapon", "weapon", "Weapon"), ("Armor", "armor", "Armor"), ("Accessory", "accessory", "Jewel")]:
     offer("chest_%s_x1" % key, "Chest", "%s Chest" % kind, "One %s" % key,
-          loots("Chest;SameLevel%s;1" % kind), 0, "shop_chest_" + key, gem="100", group="Chest" + kind)
+          loots("Chest;SameLevel%s;1" % kind), 100, "shop_chest_" + key, gem="100", group="Chest" + kind,
+          popup="dialogs/%sChestRewardDialog" % dialog)
     offer("chest_%s_x10" % key, "Chest", "%s Chest x10" % kind, "Ten %ss" % key,
-          loots("Chest;SameLevel%s;10" % kind), 0, "shop_chest_%s_10" % key, gem="900",
-          group="Chest" + kind)
+          loots("Chest;SameLevel%s;10" % kind), 900, "shop_chest_%s_10" % key, gem="900",
+          group="Chest" + kind, popup="dialogs/%sChestRewardDialog" % dialog)
 offer("chest_costume_x1", "Chest,Costume", "Costume Chest", "One costume piece",
-      loots("Chest;Costume;1;Set6;Set9"), 0, "shop_chest_costume", gem="300", group="ChestCostume")
+      loots("Chest;Costume;1;Set6;Set9"), 300, "shop_chest_costume", gem="300", group="ChestCostume",
+      popup="dialogs/ChestRewardDialog")
+offer("chest_costume_x10", "Chest,Costume", "Costume Chest x10", "Ten costume pieces",
+      loots("Chest;Costume;10;Set6;Set9"), 2700, "shop_chest_costume", gem="2700", group="ChestCostume",
+      popup="dialogs/ChestRewardDialog")
+# The new chests show the existing chest art until their own is drawn.
+# Runes: "Amount" runes drawn from entries of (any type, level), weighted by their fourth parameter.
+RUNE_CHEST = ["Rune;Random;1;1;60", "Rune;Random;2;1;30", "Rune;Random;3;1;10"]
+for n, gems in [(1, 50), (10, 450)]:
+    offer("chest_rune_x%d" % n, "Chest", "Rune Chest" + (" x10" if n > 1 else ""), "%d random runes" % n,
+          loots("Rune;Amount;%d" % n, *RUNE_CHEST), gems, "shop_chest_accessory", gem=str(gems), group="ChestRune",
+          popup="dialogs/JewelChestRewardDialog")
+# Design scrolls: "Amount" scrolls drawn from material types weighted by their second parameter.
+SCROLL_CHEST = ["Material;DS_Weapon;20", "Material;DS_Helm;15", "Material;DS_Armor;15", "Material;DS_Gloves;15",
+                "Material;DS_Boots;15", "Material;DS_Ring;10", "Material;DS_Amulet;9", "Material;DS_Rip;1"]
+for n, gems in [(1, 80), (10, 720)]:
+    offer("chest_design_scroll_x%d" % n, "Chest", "Design Scroll Chest" + (" x10" if n > 1 else ""),
+          "%d design scrolls" % n, loots("Material;Amount;%d" % n, *SCROLL_CHEST), gems, "shop_chest_armor",
+          gem=str(gems), group="ChestDesignScroll", popup="dialogs/ScrollChestRewardDialog")
+# Essences: one material loot whose amount is spread over every essence.
+for n, gems in [(5, 60), (50, 540)]:
+    offer("chest_essence_x%d" % (1 if n == 5 else 10), "Chest", "Essence Chest" + (" x10" if n > 5 else ""),
+          "%d essences" % n, loots("Material;%d;Essence" % n), gems, "shop_chest_weapon", gem=str(gems),
+          group="ChestEssence", popup="dialogs/EssenceChestRewardDialog")
 for p in PETS[1:]:
     offer(p[0], "Pet", p[1], "Adopt %s" % p[1], loots("Pet;" + p[0]), p[6] or 0,
           "shop_" + p[0], gem=str(p[5]), group="Pets")
@@ -1083,6 +1133,11 @@ offer("freegoldpackage", "None", "Free Gold", "Gold for watching an ad", loots("
 offer("freegem", "None", "Free Gems", "Gems for watching an ad", loots("Currency;Gem;10"), 0, "shop_gem_100")
 offer("freestamina", "None", "Free Stamina", "Stamina for watching an ad", loots("Stamina;10"), 0,
       "shop_stamina")
+# The two ad-free offers: the remote value "skip_interstitial_ads_package" puts one of them on sale.
+offer("skipinterstitialads1", "Popup", "No Ads", "No more ads between stages",
+      loots("Currency;Gem;100", "VipPoint;200"), 1.99, "shop_gem_300", 3.99, 50, "Popups/SkipInterstitialAds")
+offer("skipinterstitialads2", "Popup", "No Ads", "No more ads between stages, with gems",
+      loots("Currency;Gem;300", "VipPoint;400"), 3.99, "shop_gem_300", 7.99, 50, "Popups/SkipInterstitialAds")
 ADS_GIFTS = [("ads_gift_1", "Currency;Gold;2000"), ("ads_gift_2", "Currency;Gem;10"), ("ads_gift_3", "Stamina;20")]
 offer("watch_ads_gift", "None", "Ad Gifts", "A gift for each ad watched",
       loots(*["Data;" + g[0] for g in ADS_GIFTS]), 0, "shop_starterpack")

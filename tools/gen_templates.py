@@ -330,6 +330,14 @@ def move_templates():
     return out
 
 
+# The weapon effect each mastery row names ("Effects/<weapon>"): the weapon-effect skeleton the hero's
+# graphic plays over its body, spawned once when the hero is made.
+def weapon_effect_templates():
+    return [(weapon, OrderedDict([("name", weapon), ("components", [
+        component("SkeletonAnimation", skeletonDataAsset="hero/effect/" + weapon)])]))
+        for weapon, _ in MOVES]
+
+
 def skill_templates():
     return [("%s/%s" % (weapon, name), template) for weapon, templates in SKILLS for name, template in templates] + PERKS
 
@@ -338,6 +346,7 @@ KINDS = OrderedDict([
     ("statuses", STATUSES),
     ("projectiles", PROJECTILES),
     ("Moves", move_templates()),
+    ("Effects", weapon_effect_templates()),
     ("Skills", skill_templates()),
 ])
 for _kind, _more in __import__("templates_advmap").TEMPLATES: KINDS[_kind] = list(KINDS.get(_kind, [])) + _more  # noqa: E701
@@ -360,6 +369,10 @@ for _kind, _more in __import__("templates_arena").TEMPLATES: KINDS[_kind] = list
 for _kind, _more in __import__("templates_missions").TEMPLATES: KINDS[_kind] = list(KINDS.get(_kind, [])) + _more  # noqa: E701
 for _kind, _more in __import__("templates_raid").TEMPLATES: KINDS[_kind] = list(KINDS.get(_kind, [])) + _more  # noqa: E701
 for _kind, _more in __import__("templates_allies").TEMPLATES: KINDS[_kind] = list(KINDS.get(_kind, [])) + _more  # noqa: E701
+for _kind, _more in __import__("templates_xmas").TEMPLATES: KINDS[_kind] = list(KINDS.get(_kind, [])) + _more  # noqa: E701
+for _kind, _more in __import__("templates_vip").TEMPLATES: KINDS[_kind] = list(KINDS.get(_kind, [])) + _more  # noqa: E701
+for _kind, _more in __import__("templates_chests").TEMPLATES: KINDS[_kind] = list(KINDS.get(_kind, [])) + _more  # noqa: E701
+for _kind, _more in __import__("templates_levelup").TEMPLATES: KINDS[_kind] = list(KINDS.get(_kind, [])) + _more  # noqa: E701
 
 
 def outputs():

@@ -40,8 +40,8 @@ GRAVE = OrderedDict([
 
 
 def _ally():
-    """The battle hero as an AI-driven ally: no "Player" tag (the grave looks for the player by
-    it), the bot's input only, and an NPC hero's actor."""
+    """The battle hero as an AI-driven ally: no "Player" tag on its object or its actor (the grave
+    and the chests look for the player by it), the bot's input only, and an NPC hero's actor."""
     hero = copy.deepcopy(templates_stage._hero())
     hero["name"] = "Hero_Ally"
     del hero["tag"]
@@ -53,6 +53,7 @@ def _ally():
             component = copy.deepcopy(component)
             component["type"] = "NpcPlayerActor"
             component["fields"]["_enableAI"] = True
+            component["fields"].pop("_tagger", None)
         components.append(component)
     hero["components"] = components
     return hero

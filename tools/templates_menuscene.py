@@ -8,6 +8,10 @@ from collections import OrderedDict
 
 from templates_advmap import _button, _component, _node, _text
 from templates_blacksmith import BLACKSMITH_VIEW
+from templates_crafting import CRAFTING_VIEW
+from templates_shoptabs import PAGES as SHOP_PAGES
+from templates_inventory import inventory_view
+from templates_heroes import CHARACTER_SELECTION_VIEW
 
 # (MainView field, object name) of every feature button, in the page's order.
 MAIN_BUTTONS = [
@@ -51,7 +55,7 @@ def _gift_group():
     # Every offer button starts hidden: the group shows those whose offer can be shown.
     fields = OrderedDict((field, "Gifts/" + name) for field, name in GIFT_BUTTONS)
     fields["limitSaleCountdown"] = "Gifts/LimitedSale/Countdown"
-    return _node("Gifts", [_component("GiftGroupView", **fields)],
+    return _node("Gifts", [_component("Canvas"), _component("GiftGroupView", **fields)],
                  [_node(name, [_component("Image"), _component("Button")], [_text("Countdown")] if name == "LimitedSale" else [],
                         active=False) for _, name in GIFT_BUTTONS])
 
@@ -122,6 +126,28 @@ def _shop_tab(name):
                  [_node("Highlight", [_component("Image")]), _text("Label")])
 
 
+# The arena ticket offers beside the item tab: (gems per purchase, tickets per purchase), each
+# showing the arena ticket's picture in its confirmation.
+ARENA_TICKET_OFFERS = [(50, 1), (225, 5), (400, 10)]
+
+
+def _arena_ticket_offer(index, gems, tickets):
+    path = "ArenaShop/Offers/Offer%d" % index
+    return _node("Offer%d" % index, [_component("Image"),
+                                     _component("ShopItemTicket", buyButton=path + "/Buy", icon=path + "/Icon",
+                                                amountText=path + "/Amount", priceText=path + "/Buy/Price", gemPrice=gems,
+                                                buyAmount=tickets, _ticketSprite="Icon_Arena_Ticket")],
+                 [_node("Icon", [_component("Image")]), _text("Amount"), _button("Buy", [_text("Price")])], active=False)
+
+
+def _arena_shop():
+    offers = [_arena_ticket_offer(i, gems, tickets) for i, (gems, tickets) in enumerate(ARENA_TICKET_OFFERS)]
+    return _node("ArenaShop", [_component("ArenaShopView", LoadingText="ArenaShop/LoadingText", LoginButton="ArenaShop/Login",
+                                          content="ArenaShop/Content", offers="ArenaShop/Offers")],
+                 [_node("LoadingText", [_component("RichText"), _component("LoadingTextMeshPro", text="ArenaShop/LoadingText")]),
+                  _button("Login", [_text("Label")]), _node("Content"), _node("Offers", [], offers)])
+
+
 SHOP_VIEW = ("ShopView", OrderedDict([
     ("name", "ShopView"),
     ("components", [_component("Canvas"), _component("GraphicRaycaster"),
@@ -129,6 +155,8 @@ SHOP_VIEW = ("ShopView", OrderedDict([
     ("children", [
         _node("Tabs", [], [_shop_tab(name) for name in SHOP_TAB_BUTTONS]),
         _node("Content", [_component("Image")]),
+        SHOP_PAGES,
+        _arena_shop(),
     ]),
 ]))
 
@@ -157,18 +185,19 @@ def _detail_view(parent):
                   ], active=False)])
 
 
-INVENTORY_VIEW = ("InventoryView", OrderedDict([
-    ("name", "InventoryView"),
-    ("components", [_component("Canvas"), _component("GraphicRaycaster")]),
-    ("children", [_node("Content", [_component("Image")]), _detail_view("")]),
-]))
+INVENTORY_VIEW = inventory_view(_detail_view(""))
 
 
 # Screens with a module of their own lay their view out there (the arena: templates_arena.py, the
-# missions: templates_missions.py); the blacksmith's view carries its tabs' data
-# (tools/templates_blacksmith.py); the shop's view is laid out above.
-OWN_LAYOUTS = {"ArenaView", "MissionView", "ShopView"}
+# missions: templates_missions.py, the event: templates_xmas.py, VIP: templates_vip.py, the secret
+# shop: templates_chests.py); the blacksmith's and the workshop's views carry their tabs' data
+# (tools/templates_blacksmith.py, tools/templates_crafting.py); the shop's view is laid out above,
+# its tab pages in tools/templates_shoptabs.py.
+OWN_LAYOUTS = {"ArenaView", "MissionView", "ShopView", "SpecialEventView", "VipView", "SecretShopView"}
+
+# Views laid out in a module of their own but listed here.
+LAID_OUT = {"BlacksmithView": BLACKSMITH_VIEW, "InventoryView": INVENTORY_VIEW, "CraftingView": CRAFTING_VIEW,
+            "CharacterSelectionView": CHARACTER_SELECTION_VIEW}
 
 TEMPLATES = [("ui", [MAIN_VIEW, TOP_BAR_VIEW, LOADING_PANEL, SHOP_VIEW] +
-              [BLACKSMITH_VIEW if view == "BlacksmithView" else INVENTORY_VIEW if view == "InventoryView" else _screen(view)
-               for _, view in SCREEN_LOADERS if view not in OWN_LAYOUTS])]
+              [LAID_OUT.get(view) or _screen(view) for _, view in SCREEN_LOADERS if view not in OWN_LAYOUTS])]

@@ -93,8 +93,10 @@ def _hero():
             c("MultiInputHandler"),
             c("PlayerInput"),
             c("BehaviourTreeInput", _behaviorTree="", mainTreePath="AI/Main"),
+            # The actor's own "Player" tag is what the chests, graves, goals, statistics and damage
+            # modifiers ask for; the object's tag is the physics and camera side.
             c("PlayerActor", _startingState="CharacterStartState", _width=0.8, _height=1.6, _graphicTrans="Graphic",
-              _rigidBody="", _collider="", _enableAI=False),
+              _rigidBody="", _collider="", _enableAI=False, _tagger=["Player"]),
         ]),
         ("children", [OrderedDict([("name", "Graphic"), ("components", [c("SkeletonAnimation")])])]),
     ])

@@ -1,5 +1,5 @@
-"""The one-time overlays of the item-upgrade screens for tools/gen_templates.py: the blacksmith's
-rarity-upgrade walk and the crafting walk, each a tutorial controller over its steps in order. A
+"""The one-time overlays of the item-upgrade screens for tools/gen_templates.py: the inventory's
+enhance walk, the blacksmith's rarity-upgrade walk and the crafting walk, each a tutorial controller over its steps in order. A
 step names the control it frames; a step that waits for the screen (the tab opened, the upgrade
 done) does not advance on a tap. They sit at the root: the screens load them by these keys."""
 
@@ -26,6 +26,14 @@ def _tutorial(name, steps):
     ])
 
 
+# The inventory steps on when the worn weapon is tapped and after a paid enhancement; hiding the
+# inventory (the blacksmith opening too) finishes the walk.
+INVENTORY_ENHANCE = _tutorial("Tutorial_Inventory_Enhance", [
+    _step("Weapon", "WeaponSlot", True),
+    _step("Enhance", "EnhanceButton", True),
+    _step("Done", "EnhanceButton", False),
+])
+
 BLACKSMITH_UPGRADE = _tutorial("Tutorial_BlackSmith_Upgrade", [
     _step("OpenTab", "UpgradeRarity", True),    # the screen steps on when the tab opens
     _step("Upgrade", "Upgrade", True),          # ... and when the item is upgraded
@@ -39,6 +47,7 @@ CRAFTING = _tutorial("Tutorial_Crafting", [
 ])
 
 ROOT_TEMPLATES = [
+    ("Tutorial_Inventory_Enhance", INVENTORY_ENHANCE),
     ("Tutorial_BlackSmith_Upgrade", BLACKSMITH_UPGRADE),
     ("Tutorial_Crafting", CRAFTING),
 ]

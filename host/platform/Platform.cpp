@@ -218,16 +218,66 @@ void OfflineAdMediation::ShowInterstitial(std::string_view placement) {
 
 // Store services.
 
-void OfflineInAppUpdate::RequestUpdateInfo(std::function<void(std::optional<AppUpdateInfo>)> done) {
-    ++checks_;
-    if (done) done(answer);
+std::string_view ToString(StoreErrorCode code) {
+    switch (code) {
+    case StoreErrorCode::NoError: return "NoError";
+    case StoreErrorCode::ErrorUnknown: return "ErrorUnknown";
+    case StoreErrorCode::ErrorApiNotAvailable: return "ErrorApiNotAvailable";
+    case StoreErrorCode::ErrorInvalidRequest: return "ErrorInvalidRequest";
+    case StoreErrorCode::ErrorInstallUnavailable: return "ErrorInstallUnavailable";
+    case StoreErrorCode::ErrorInstallNotAllowed: return "ErrorInstallNotAllowed";
+    case StoreErrorCode::ErrorDownloadNotPresent: return "ErrorDownloadNotPresent";
+    case StoreErrorCode::ErrorInstallInProgress: return "ErrorInstallInProgress";
+    case StoreErrorCode::ErrorInternal: return "ErrorInternal";
+    case StoreErrorCode::ErrorUserCanceled: return "ErrorUserCanceled";
+    case StoreErrorCode::ErrorUpdateFailed: return "ErrorUpdateFailed";
+    case StoreErrorCode::ErrorStoreNotFound: return "ErrorStoreNotFound";
+    case StoreErrorCode::ErrorNetwork: return "ErrorNetwork";
+    }
+    return "ErrorUnknown";
 }
 
-bool OfflineInAppUpdate::StartImmediateUpdate(bool allowAssetPackDeletion) {
-    lastAllowAssetPackDeletion_ = allowAssetPackDeletion;
-    if (!answer || !answer->updateAvailable || !answer->immediateAllowed) return false;
-    ++started_;
-    return true;
+std::string_view ToString(UpdateAvailability availability) {
+    switch (availability) {
+    case UpdateAvailability::Unknown: return "Unknown";
+    case UpdateAvailability::UpdateNotAvailable: return "UpdateNotAvailable";
+    case UpdateAvailability::UpdateAvailable: return "UpdateAvailable";
+    case UpdateAvailability::DeveloperTriggeredUpdateInProgress: return "DeveloperTriggeredUpdateInProgress";
+    }
+    return "Unknown";
+}
+
+std::string AppUpdateInfo::ToString() const {
+    return "availability: " + std::string(Platform::ToString(availability)) + ", version code: " + std::to_string(availableVersionCode) +
+           ", immediate: " + (immediateAllowed ? "allowed" : "not allowed") + ", flexible: " + (flexibleAllowed ? "allowed" : "not allowed");
+}
+
+void OfflineInAppUpdate::GetAppUpdateInfo(std::function<void(std::optional<AppUpdateInfo>, StoreErrorCode)> done) {
+    ++checks_;
+    if (!done) return;
+    if (answer) done(answer, StoreErrorCode::NoError);
+    else done(std::nullopt, checkError);
+}
+
+std::shared_ptr<const AppUpdateRequest> OfflineInAppUpdate::StartUpdate(const AppUpdateInfo& info, AppUpdateOptions options) {
+    lastAllowAssetPackDeletion_ = options.allowAssetPackDeletion;
+    lastRequest_ = std::make_shared<AppUpdateRequest>();
+    const bool allowed = options.immediate ? info.immediateAllowed : info.flexibleAllowed;
+    if (!allowed) {
+        // The store refuses a flow the information does not allow.
+        lastRequest_->isDone = true;
+        lastRequest_->error = StoreErrorCode::ErrorInstallNotAllowed;
+    } else if (options.immediate) {
+        ++immediate_;
+    } else {
+        ++flexible_;
+    }
+    return lastRequest_;
+}
+
+void OfflineInAppUpdate::CompleteUpdate(std::function<void(StoreErrorCode)> done) {
+    ++completions_;
+    if (done) done(completeError);
 }
 
 // Store purchases.
@@ -263,18 +313,18 @@ bool OfflinePurchaseVerifier::Verify(const StorePurchase& purchase) {
     return std::find(acceptedReceipts.begin(), acceptedReceipts.end(), purchase.receipt) != acceptedReceipts.end();
 }
 
-void OfflineStoreReview::RequestReviewFlow(std::function<void(bool ready)> done) {
+void OfflineStoreReview::RequestReviewFlow(std::function<void(std::optional<ReviewFlowToken>, StoreErrorCode)> done) {
     ++requests_;
-    prepared_ = storeReachable;
-    if (done) done(prepared_);
+    if (!done) return;
+    if (storeReachable) done(ReviewFlowToken{++lastToken_}, StoreErrorCode::NoError);
+    else done(std::nullopt, StoreErrorCode::ErrorApiNotAvailable);
 }
 
-void OfflineStoreReview::LaunchReviewFlow(std::function<void()> done) {
-    if (prepared_) {
-        ++launches_;
-        prepared_ = false;
-    }
-    if (done) done();
+void OfflineStoreReview::LaunchReviewFlow(ReviewFlowToken token, std::function<void(StoreErrorCode)> done) {
+    StoreErrorCode answer = launchError;
+    if (token.id <= 0 || token.id > lastToken_) answer = StoreErrorCode::ErrorInvalidRequest;
+    else if (answer == StoreErrorCode::NoError) ++launches_;
+    if (done) done(answer);
 }
 
 // Toasts.

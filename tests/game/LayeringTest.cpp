@@ -96,6 +96,7 @@ const std::set<std::pair<std::string, std::string>> kSameFloorArrows{
     {"features/menus", "features/quests"},  // the lazy loading knows the mission screen by its presenter
     {"features/menus", "features/arena"},  // the hero screen cleans typed names as the arena does
     {"features/menus", "features/effects"},   // number tweens, camera scripts
+    {"features/menus", "features/services"},  // the settings read the gift-code replies
     {"features/scenes", "features/effects"},  // the damage overlay, stat rows
     // floor 3: presentation, the save strategies, the hub and start-up
     {"hub/save", "hub/presentation"},

@@ -39,6 +39,7 @@ std::string ConfigValues() {
     using HostTest::ProcessState;
     // Before any test reads the environment, so the probes see it as it stays.
     HostTest::UseCheckoutDataUnlessNamed();
+    HostTest::UsePrivateDataHome();
     ProcessState::AddHostProbes();
     FrameworkTest::AddFrameworkProbes();
     ProcessState::AddProbe("Config", ConfigValues);

@@ -49,6 +49,13 @@ const std::map<std::string, json>& KnownValues() {
         {"FirebaseRemoteConfigAsset.currentConfigs", json::array({json::array({"Xmas_Enabled", "True"})})},
         {"AffixOperationView.materialCosts",
          json::array({{{"rarity", "Rare"}, {"costs", json::array({{{"type", "Chaos"}, {"amount", 2}}})}}})},
+        {"CraftingView.tabs", json::array({{{"tabId", "Weapon"}, {"subTabs", json::array({"Orb"})}}})},
+        {"GoldShopView.DataItems", json::array({{{"Image", "a/b"}, {"Amount", 10}, {"BonusAmount", 2}, {"Price", 1.5}}})},
+        {"MaterialShopView.DataItems", json::array({{{"Image", "a/b"}, {"MaterialType", "Chaos"}, {"Amount", 3}, {"Price", 12.5}}})},
+        {"BoosterShopView.DataItems", json::array({{{"Id", "Gold"}, {"Image", "a/b"}, {"Amount", 10}, {"BonusAmount", 5}, {"Price", 90}}})},
+        {"CharacterSelectionView.Characters",
+         json::array({{{"characterBox", "Heroes/Witch"}, {"characterType", "Witch"}, {"bioKey", "WitchBio"},
+                       {"weapons", json::array({{{"weaponSprite", "s"}, {"weaponKey", "k"}, {"weaponDesc", "d"}}})}}})},
     };
     return values;
 }

@@ -7,6 +7,7 @@ namespace {
 [[maybe_unused]] const bool kChecked = [] {
     // Before any test reads the environment, so the probes see it as it stays.
     HostTest::UseCheckoutDataUnlessNamed();
+    HostTest::UsePrivateDataHome();
     HostTest::ProcessState::AddHostProbes();
     return HostTest::ProcessState::InstallCheck();
 }();

@@ -4,7 +4,9 @@
 #include "game/battle/status/BaseStatus.h"
 #include "game/battle/status/StatusEngine.h"
 #include "host/core/TypeRegistry.h"
+#include "host/core/GameObject.h"
 #include "host/ui/Canvas.h"
+#include "host/ui/Graphic.h"
 
 namespace Framework {
 
@@ -14,6 +16,24 @@ void DamageOverlayView::SetHardHitImageAlpha(float alpha) {
 
 void DamageOverlayView::SetSoftHitImageAlpha(float alpha) {
     if (auto* group = overlaySoftImage.get()) group->alpha = alpha;
+}
+
+DamageOverlayView& DamageOverlayView::Create(Host::Transform& uiRoot) {
+    auto& object = Host::GameObject::CreateWithRect("DamageOverlayView", &uiRoot);
+    object.SetActive(false);
+    object.AddComponent<Host::UI::Canvas>();
+    auto& view = object.AddComponent<DamageOverlayView>();
+    const auto layer = [&object](const char* name) {
+        auto& image = Host::GameObject::CreateWithRect(name, &object.transform());
+        image.AddComponent<Host::UI::Image>().raycastTarget = false;  // taps go through to the pad
+        auto& group = image.AddComponent<Host::UI::CanvasGroup>();
+        group.alpha = 0.f;
+        group.blocksRaycasts = false;
+        return Host::Handle<Host::UI::CanvasGroup>(group);
+    };
+    view.overlayImage = layer("HardHit");
+    view.overlaySoftImage = layer("SoftHit");
+    return view;
 }
 
 void DamageOverlayView::DeclareFields(Host::TypeBuilder<DamageOverlayView>& builder) {
@@ -41,9 +61,13 @@ void DamageOverlayPresenter::AddViews() {
                                                          Damage::DamageResultCallback(*this, &DamageOverlayPresenter::OnHitResult));
 }
 
+bool DamageOverlayPresenter::IsLocalSide(const Character::Actor* actor) {
+    return actor && actor->Tags().HasTag(PlayerTag) && !actor->Tags().HasTag(EnemyTag);
+}
+
 void DamageOverlayPresenter::OnAddStatus(Character::Actor* attacker, Character::Actor* defender, Status::BaseStatus* status) {
     (void)attacker;
-    if (!defender || !status || !defender->Tags().HasTag(PlayerTag) || !status->Tags().HasTag(CrowdControlTag)) return;
+    if (!IsLocalSide(defender) || !status || !status->Tags().HasTag(CrowdControlTag)) return;
     if (!damageOverlayView) return;
     Host::Tweens::Kill(fadeInHardHitId);
     Host::Tweens::Kill(fadeOutHardHitId);
@@ -57,7 +81,7 @@ void DamageOverlayPresenter::OnAddStatus(Character::Actor* attacker, Character::
 void DamageOverlayPresenter::OnHitResult(Character::Actor* attacker, Character::Actor* defender, Damage::DamageSource& source,
                                          Damage::HitResult result) {
     (void)attacker, (void)source;
-    if (!result.Success() || !defender || !defender->Tags().HasTag(PlayerTag) || !damageOverlayView) return;
+    if (!result.Success() || !IsLocalSide(defender) || !damageOverlayView) return;
     Host::Tweens::Kill(fadeInSoftHitId);
     Host::Tweens::Kill(fadeOutSoftHitId);
     fadeOutSoftHitId = 0;

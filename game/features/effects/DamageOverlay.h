@@ -11,6 +11,9 @@
 #include "host/core/TypeLookup.h"
 #include "host/tween/Tween.h"
 
+namespace Host {
+class Transform;
+}
 namespace Host::UI {
 class CanvasGroup;
 }
@@ -38,12 +41,16 @@ public:
     void SetHardHitImageAlpha(float alpha);
     void SetSoftHitImageAlpha(float alpha);
 
+    // A hidden view with its canvas and both layers, full-screen and transparent.
+    static DamageOverlayView& Create(Host::Transform& uiRoot);
+
     static void DeclareFields(Host::TypeBuilder<DamageOverlayView>& builder);
 };
 
 class DamageOverlayPresenter : public Tallowpine::UI::BaseViewPresenter {
 public:
     static constexpr const char* PlayerTag = "Player";
+    static constexpr const char* EnemyTag = "Enemy";
     static constexpr const char* CrowdControlTag = "CrowdControl";
 
     DamageOverlayPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform);
@@ -64,6 +71,9 @@ protected:
     void AddChildren() override {}
 
 private:
+    // The player's own side: tagged "Player" and not "Enemy" (the arena's opponent is both).
+    static bool IsLocalSide(const Character::Actor* actor);
+
     DamageOverlayView* damageOverlayView = nullptr;
     Host::TweenId fadeInHardHitId = 0, fadeOutHardHitId = 0, fadeInSoftHitId = 0, fadeOutSoftHitId = 0;
     Tallowpine::EventSystem::Subscription _statusListener, _hitListener;

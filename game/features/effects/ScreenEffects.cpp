@@ -78,19 +78,22 @@ void TextMeshTween::DeclareFields(Host::TypeBuilder<TextMeshTween>& builder) {
 
 // ---- StatUpgradeRow
 
-void StatUpgradeRow::SetStatName(const std::string& name) {
-    if (auto* label = statName.get()) label->SetText(name);
+void StatUpgradeRow::SetPreviousStat(const std::string& text) {
+    if (auto* label = previousStatText.get()) label->SetText(text);
 }
 
-void StatUpgradeRow::SetValues(const std::string& previous, const std::string& next) {
-    if (auto* label = prevValue.get()) label->SetText(previous);
-    if (auto* label = nextValue.get()) label->SetText(next);
+void StatUpgradeRow::SetCurrentStat(const std::string& text) {
+    if (auto* label = currentStatText.get()) label->SetText(text);
+}
+
+void StatUpgradeRow::SetDesc(const std::string& text) {
+    if (auto* label = descText.get()) label->SetText(text);
 }
 
 void StatUpgradeRow::DeclareFields(Host::TypeBuilder<StatUpgradeRow>& builder) {
-    builder.Field("statName", &StatUpgradeRow::statName)
-        .Field("prevValue", &StatUpgradeRow::prevValue)
-        .Field("nextValue", &StatUpgradeRow::nextValue);
+    builder.Field("previousStatText", &StatUpgradeRow::previousStatText)
+        .Field("currentStatText", &StatUpgradeRow::currentStatText)
+        .Field("descText", &StatUpgradeRow::descText);
 }
 
 // ---- ParticleAutoDestruct

@@ -56,16 +56,18 @@ private:
     Host::RuntimeOnly<Host::TweenId> _tweenId;
 };
 
-// Three texts of one stat: its name, the value before and the value after.
+// Three texts of one stat: the value before, the value now and what the stat is. The level-up
+// screen, the inventory's auto-equip comparison and the pet level-up share it.
 class StatUpgradeRow : public Host::Behaviour {
 public:
     StatUpgradeRow() = default;
     StatUpgradeRow(const StatUpgradeRow&) = default;
 
-    Host::Handle<Host::UI::TextLabel> statName, prevValue, nextValue;
+    Host::Handle<Host::UI::TextLabel> previousStatText, currentStatText, descText;
 
-    void SetStatName(const std::string& name);
-    void SetValues(const std::string& previous, const std::string& next);
+    void SetPreviousStat(const std::string& text);
+    void SetCurrentStat(const std::string& text);
+    void SetDesc(const std::string& text);
 
     static void DeclareFields(Host::TypeBuilder<StatUpgradeRow>& builder);
 };

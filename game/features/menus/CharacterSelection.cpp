@@ -4,9 +4,12 @@
 #include <stdexcept>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "framework/events/Messenger.h"
 #include "framework/pooling/PoolExtension.h"
 #include "framework/ui/TransitionMap.h"
+#include "framework/util/EnumNames.h"
 #include "framework/util/TextFormat.h"
 #include "game/battle/actors/Actor.h"
 #include "game/data/save/QuestRecords.h"
@@ -128,7 +131,61 @@ void WeaponSelection::DeclareFields(Host::TypeBuilder<WeaponSelection>& builder)
         .Field("Button", &WeaponSelection::Button);
 }
 
+void CharacterSelectionView::Initialize() {
+    BaseView::Initialize();
+    for (Character& hero : Characters) {
+        if (hero.characterBox.get() || hero.characterBoxPath.empty()) continue;
+        Host::Transform* at = transform().Find(hero.characterBoxPath);
+        CharacterBox* box = at ? at->gameObject().GetComponent<CharacterBox>() : nullptr;
+        if (!box) {
+            Host::Log::Error("The hero screen has no box at " + hero.characterBoxPath);
+            continue;
+        }
+        hero.characterBox = box;
+    }
+}
+
+namespace {
+
+// [{"characterBox": path, "characterType": "Warrior", "bioKey": key,
+//   "weapons": [{"weaponSprite": icon, "weaponKey": key, "weaponDesc": key}, ...]}, ...]
+void ReadHeroLayout(CharacterSelectionView& view, const nlohmann::json& j) {
+    if (!j.is_array()) throw std::invalid_argument("Characters: a list of heroes expected");
+    std::vector<CharacterSelectionView::Character> heroes;
+    for (const auto& entry : j) {
+        CharacterSelectionView::Character hero;
+        hero.characterBoxPath = entry.at("characterBox").get<std::string>();
+        const auto type = Tallowpine::Util::EnumParse<Data::CharacterType>(entry.at("characterType").get<std::string>(), false);
+        if (!type) throw std::invalid_argument("Characters: no hero type " + entry.at("characterType").get<std::string>());
+        hero.characterType = *type;
+        hero.bioKey = entry.value("bioKey", std::string());
+        for (const auto& weapon : entry.value("weapons", nlohmann::json::array()))
+            hero.weapons.push_back({weapon.value("weaponSprite", std::string()), weapon.value("weaponKey", std::string()),
+                                    weapon.value("weaponDesc", std::string())});
+        heroes.push_back(std::move(hero));
+    }
+    view.Characters = std::move(heroes);
+}
+
+nlohmann::json WriteHeroLayout(const CharacterSelectionView& view) {
+    nlohmann::json out = nlohmann::json::array();
+    for (const auto& hero : view.Characters) {
+        nlohmann::json weapons = nlohmann::json::array();
+        for (const auto& weapon : hero.weapons)
+            weapons.push_back({{"weaponSprite", weapon.weaponSprite}, {"weaponKey", weapon.weaponKey}, {"weaponDesc", weapon.weaponDesc}});
+        out.push_back({{"characterBox", hero.characterBoxPath},
+                       {"characterType", Tallowpine::Util::EnumToString(hero.characterType)},
+                       {"bioKey", hero.bioKey},
+                       {"weapons", std::move(weapons)}});
+    }
+    return out;
+}
+
+}  // namespace
+
 void CharacterSelectionView::DeclareFields(Host::TypeBuilder<CharacterSelectionView>& builder) {
+    builder.Field("Characters", std::function<void(CharacterSelectionView&, const nlohmann::json&)>(&ReadHeroLayout),
+                  std::function<nlohmann::json(const CharacterSelectionView&)>(&WriteHeroLayout));
     builder.Field("bioName", &CharacterSelectionView::bioName)
         .Field("bioDesc", &CharacterSelectionView::bioDesc)
         .Field("weaponName", &CharacterSelectionView::weaponName)

@@ -95,6 +95,7 @@ public:
         Data::CharacterType characterType = Data::CharacterType::Warrior;
         std::string bioKey;
         std::vector<WeaponInfo> weapons;
+        std::string characterBoxPath;  // from a template: the box's object below the view, taken at Initialize
     };
     std::vector<Character> Characters;
 
@@ -112,6 +113,8 @@ public:
     Host::Handle<Host::UI::Button> buyCharacterBtn;  // for gems; its child text shows the gem price
     Host::Handle<Host::UI::Button> tryBtn;
 
+    // Each hero's box named by its path in the template, when none was set.
+    void Initialize() override;
     static void DeclareFields(Host::TypeBuilder<CharacterSelectionView>& builder);
 };
 

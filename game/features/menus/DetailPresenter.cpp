@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "framework/pooling/PoolFactory.h"
+#include "framework/ui/ProgressBar.h"
 #include "game/battle/actors/stats/PlayerStat.h"
+#include "game/features/effects/ScreenEffects.h"
 #include "game/features/menus/PresenterWiring.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/quests/AchievementNotificationDialog.h"
@@ -242,6 +244,39 @@ void AvatarIconView::SetIcon(const std::string& sprite) {
     if (Host::UI::Image* image = iconImage.get()) image->sprite = sprite;
 }
 
+// ---- PlayerInfoView
+
+namespace DetailPresenterFile {
+// The ceiling is what the summary remembers and counts, from and to itself.
+int PlayerInfoShowCeiling(Effects::TextMeshTween* tween, float value) {
+    const int shown = static_cast<int>(std::ceil(value));
+    if (tween) tween->SetValue(shown, shown);
+    return shown;
+}
+}  // namespace DetailPresenterFile
+
+void PlayerInfoView::SetPlayerName(const std::string& name) {
+    if (Host::UI::TextLabel* label = playerNameText.get()) label->SetText(name);
+}
+
+void PlayerInfoView::SetLevel(int level) {
+    if (Host::UI::TextLabel* label = playerLevelText.get()) label->SetText("Lv " + std::to_string(level));
+}
+
+void PlayerInfoView::SetExpProgress(float progress) {
+    if (Tallowpine::UI::ProgressBar* bar = playerXpBar.get()) bar->SetProgress(progress);
+}
+
+void PlayerInfoView::SetDamageText(float value) { CurrentDamage = DetailPresenterFile::PlayerInfoShowCeiling(damageText.get(), value); }
+void PlayerInfoView::SetArmorText(float value) { CurrentArmor = DetailPresenterFile::PlayerInfoShowCeiling(armorText.get(), value); }
+void PlayerInfoView::SetHpText(float value) { CurrentHp = DetailPresenterFile::PlayerInfoShowCeiling(hpText.get(), value); }
+
+void PlayerInfoView::SetCriticalChanceText(float value) {
+    CurrentCritChance = static_cast<float>(DetailPresenterFile::RoundTwoDecimals(value));
+    if (Effects::TextMeshTween* tween = criticalChanceText.get())
+        tween->SetFormatValue(CurrentCritChance, CurrentCritChance, CritChanceFormat);
+}
+
 void AvatarIconView::SetActiveSelection(bool active) {
     if (Host::UI::Image* image = selectionImage.get()) image->gameObject().SetActive(active);
 }
@@ -263,6 +298,15 @@ HOST_REGISTER_TYPE(Framework::Menus::DetailView, Tallowpine::UI::BaseView)
     .Field("defensiveRoot", &Framework::Menus::DetailView::defensiveRoot)
     .Field("tacticRoot", &Framework::Menus::DetailView::tacticRoot)
     .Field("survivabilityRoot", &Framework::Menus::DetailView::survivabilityRoot);
+HOST_REGISTER_TYPE(Framework::Menus::PlayerInfoView, Tallowpine::UI::BaseView)
+    .Field("playerNameText", &Framework::Menus::PlayerInfoView::playerNameText)
+    .Field("playerTitleText", &Framework::Menus::PlayerInfoView::playerTitleText)
+    .Field("playerLevelText", &Framework::Menus::PlayerInfoView::playerLevelText)
+    .Field("playerXpBar", &Framework::Menus::PlayerInfoView::playerXpBar)
+    .Field("damageText", &Framework::Menus::PlayerInfoView::damageText)
+    .Field("armorText", &Framework::Menus::PlayerInfoView::armorText)
+    .Field("hpText", &Framework::Menus::PlayerInfoView::hpText)
+    .Field("criticalChanceText", &Framework::Menus::PlayerInfoView::criticalChanceText);
 HOST_REGISTER_TYPE(Framework::Menus::PlayerInfoAchievementView, Tallowpine::UI::BaseView)
     .Field("achievementBtn", &Framework::Menus::PlayerInfoAchievementView::achievementBtn)
     .Field("previewInfoCanvas", &Framework::Menus::PlayerInfoAchievementView::previewInfoCanvas)

@@ -19,6 +19,12 @@
 #include "host/ui/Selectable.h"
 #include "host/ui/Text.h"
 
+namespace Tallowpine::UI {
+class ProgressBar;
+}
+namespace Framework::Effects {
+class TextMeshTween;
+}
 namespace Framework {
 class PlayerData;
 namespace Quests {
@@ -112,6 +118,32 @@ protected:
 private:
     PlayerData& _playerData;
     Host::Handle<DetailView> _view;
+};
+
+// The inventory's summary of the hero: name, title, level, experience and four numbers, each shown
+// through its number tween from and to the new value, so it reads at once.
+class PlayerInfoView : public Tallowpine::UI::BaseView {
+public:
+    static constexpr const char* CritChanceFormat = "{0:p}";
+
+    PlayerInfoView() = default;
+    PlayerInfoView(const PlayerInfoView&) = default;
+
+    Host::Handle<Host::UI::TextLabel> playerNameText, playerTitleText, playerLevelText;
+    Host::Handle<Tallowpine::UI::ProgressBar> playerXpBar;
+    Host::Handle<Effects::TextMeshTween> damageText, armorText, hpText, criticalChanceText;
+    int CurrentHp = 0, CurrentDamage = 0, CurrentArmor = 0;
+    float CurrentCritChance = 0.f;
+
+    void SetPlayerName(const std::string& name);
+    void SetLevel(int level);
+    // 0..1: the bar's fill and the whole percent, the fraction dropped.
+    void SetExpProgress(float progress);
+    void SetDamageText(float value);
+    void SetArmorText(float value);
+    void SetHpText(float value);
+    // Rounded to two decimals, in the standard percent form.
+    void SetCriticalChanceText(float value);
 };
 
 // The rank preview beside the hero's summary: the button shows and hides the latest rank reached.

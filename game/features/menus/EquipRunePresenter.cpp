@@ -10,6 +10,7 @@
 #include "game/features/items/Runes.h"
 #include "game/features/menus/InventoryScreen.h"
 #include "game/features/shop/GameStoreAdsManager.h"
+#include "game/features/shop/store/StoreItemFamilies.h"
 
 namespace Framework::Menus {
 
@@ -31,7 +32,7 @@ void EquipRunePresenter::AddViews() { runeView = AddView<RuneView>(true); }
 
 void EquipRunePresenter::OnShow() {
     if (_storeAds && _tutorialSave && _tutorialSave->CompleteEquipRune)
-        _storeAds->ShowPackage("RunePackageGroup", "RunePackage", CancelToken()).Forget();
+        _storeAds->ShowPackage<Shop::RunePackageGroupStoreItem>("RunePackage", CancelToken());
 }
 
 void EquipRunePresenter::UpdateItemInfo(const Items::ItemPtr& item) {

@@ -62,6 +62,8 @@ int InventoryStatCeil(const PlayerData& player, const char* stat) {
     return stats ? static_cast<int>(std::ceil(stats->GetValue(stat, 0.f))) : 0;
 }
 std::string InventoryPowerText(float power) { return Tallowpine::Util::Format("{0}", power); }
+// Damage, armour and health as whole numbers, rounded up as the stat sheet shows them.
+std::string InventoryWholeStatText(float value) { return std::to_string(static_cast<long long>(std::ceil(static_cast<double>(value)))); }
 
 void InventoryTakeOffCostume(Progression::CostumeHandler& costumes, SlotType slot) {
     costumes.Unequip(slot);
@@ -183,6 +185,25 @@ void InventoryView::SetCapacityText(int count, int capacity) {
 
 void InventoryView::SetPower(float power) { InventorySetLabel(_powerText, InventoryPowerText(power)); }
 
+void InventoryView::SetTabHeaders(const std::string (&headers)[4]) {
+    const Host::Handle<Host::UI::Text>* labels[] = {&itemTabText, &costumeTabText, &runeTabText, &materialTabText};
+    for (std::size_t i = 0; i < 4; ++i) InventorySetLabel(*labels[i], headers[i]);
+}
+
+void InventoryView::Initialize() {
+    BaseView::Initialize();
+    Host::UI::TabBar* tabs = _tabs.get();
+    if (!tabs || tabs->tabCount() > 0) return;
+    const std::pair<Host::UI::Button*, Host::UI::Button*> pairs[] = {{itemTabOn.get(), itemTabOff.get()},
+                                                                      {costumeTabOn.get(), costumeTabOff.get()},
+                                                                      {runeTabOn.get(), runeTabOff.get()},
+                                                                      {materialTabOn.get(), materialTabOff.get()}};
+    for (const auto& [on, off] : pairs)
+        if (!on || !off) return;  // a strip of some tabs only would shift the indices
+    for (const auto& [on, off] : pairs) tabs->AddTab(*on, *off);
+    tabs->Select(0, false);
+}
+
 void InventoryView::Hide() {
     BaseView::Hide();
     hideAction.Invoke();
@@ -190,6 +211,18 @@ void InventoryView::Hide() {
 
 void InventoryView::DeclareFields(Host::TypeBuilder<InventoryView>& builder) {
     builder.Field("_tabs", &InventoryView::_tabs)
+        .Field("itemTabOn", &InventoryView::itemTabOn)
+        .Field("itemTabOff", &InventoryView::itemTabOff)
+        .Field("costumeTabOn", &InventoryView::costumeTabOn)
+        .Field("costumeTabOff", &InventoryView::costumeTabOff)
+        .Field("runeTabOn", &InventoryView::runeTabOn)
+        .Field("runeTabOff", &InventoryView::runeTabOff)
+        .Field("materialTabOn", &InventoryView::materialTabOn)
+        .Field("materialTabOff", &InventoryView::materialTabOff)
+        .Field("itemTabText", &InventoryView::itemTabText)
+        .Field("costumeTabText", &InventoryView::costumeTabText)
+        .Field("runeTabText", &InventoryView::runeTabText)
+        .Field("materialTabText", &InventoryView::materialTabText)
         .Field("rootIcons", &InventoryView::rootIcons)
         .Field("iconSlotTemplate", &InventoryView::iconSlotTemplate)
         .Field("_highlightEquipSlotEffect", &InventoryView::_highlightEquipSlotEffect)
@@ -232,6 +265,7 @@ InventoryPresenter::InventoryPresenter(Tallowpine::UI::BaseScenePresenter& scene
 }
 
 void InventoryPresenter::AddViews() {
+    playerInfoView = AddView<PlayerInfoView>(true);
     inventoryView = AddView<InventoryView>(true);
     equipItemView = AddView<EquipItemView>(true);
     autoEquipView = AddView<AutoEquipView>(false);
@@ -305,6 +339,10 @@ void InventoryPresenter::OnExit() {
 void InventoryPresenter::OnLocalizing(Tallowpine::Localization::SystemLanguage) {
     if (auto* menu = dynamic_cast<MenuScenePresenter*>(ScenePresenter()))
         if (auto topBar = menu->TopBar()) topBar->SetViewName(GetLocalizedString("Inventory"));
+    if (!inventoryView) return;
+    std::string headers[4];
+    for (std::size_t i = 0; i < 4; ++i) headers[i] = Tallowpine::Util::TextCase::ToUpper(GetLocalizedString(InventoryView::kTabHeaderKeys[i]));
+    inventoryView->SetTabHeaders(headers);
 }
 
 // ---- tabs ----
@@ -646,6 +684,20 @@ void InventoryPresenter::RefreshPlayerStats() {
 
 void InventoryPresenter::RefreshPlayerInfo() {
     if (inventoryView) inventoryView->SetPower(static_cast<float>(_playerData.Power()));
+    PlayerInfoView* info = playerInfoView;
+    if (!info) return;
+    // A profile without the hero's entry (never created) shows no name rather than failing.
+    const auto& heroes = _playerData.PlayerInfo.Players;
+    const bool named = heroes && (heroes->contains(Data::Constant::CurrentCharacter) || heroes->contains(Data::CharacterType::Warrior));
+    info->SetPlayerName(named ? _playerData.PlayerName() : std::string());
+    info->SetLevel(_playerData.PlayerLevel());
+    info->SetExpProgress(_playerData.ExpProgress());
+    const auto* stats = _playerData.Stat();
+    const auto value = [stats](const char* name) { return stats ? stats->GetValue(name, 0.f) : 0.f; };
+    info->SetDamageText(value("Damage"));
+    info->SetArmorText(value("Armor"));
+    info->SetCriticalChanceText(value("CritChance"));
+    info->SetHpText(value("Hp"));
 }
 
 void InventoryPresenter::RefreshDetailView() {

@@ -20,10 +20,12 @@
 #include "game/features/items/EquipableItem.h"
 #include "game/features/items/IconSlotStandIns.h"
 #include "game/features/items/ui/ItemSlots.h"
+#include "game/features/menus/DetailPresenter.h"
 #include "game/features/menus/TopBarPresenter.h"
 #include "host/core/Handle.h"
 #include "host/deferred/Task.h"
 #include "host/events/MulticastEvent.h"
+#include "host/ui/Graphic.h"
 #include "host/ui/Selectable.h"
 #include "host/ui/TabBar.h"
 #include "host/ui/Text.h"
@@ -137,7 +139,14 @@ public:
 
 class InventoryView : public Tallowpine::UI::BaseView {
 public:
+    // The localization keys of the four tabs' headers, in tab order.
+    static constexpr const char* kTabHeaderKeys[] = {"item_bag", "Costume", "Rune", "Material"};
+
     Host::Handle<Host::UI::TabBar> _tabs;
+    // Each tab's button while selected and while not, and its header; a layout that has them all
+    // gets its tab strip filled from them when the view starts.
+    Host::Handle<Host::UI::Button> itemTabOn, itemTabOff, costumeTabOn, costumeTabOff, runeTabOn, runeTabOff, materialTabOn, materialTabOff;
+    Host::Handle<Host::UI::Text> itemTabText, costumeTabText, runeTabText, materialTabText;
     Host::Handle<Host::Transform> rootIcons;
     Host::Handle<Host::GameObject> iconSlotTemplate;  // a GeneralItemIconSlot with its InventorySlot
     Host::RuntimeOnly<std::vector<Host::Handle<GeneralItemIconSlot>>> slots;  // reused by every tab
@@ -155,6 +164,9 @@ public:
     void SetRootHighlightSlotEffect(Host::Transform& root);
     void SetCapacityText(int count, int capacity);
     void SetPower(float power);
+    // The headers in tab order.
+    void SetTabHeaders(const std::string (&headers)[4]);
+    void Initialize() override;
     // Hides, then raises hideAction.
     void Hide() override;
     static void DeclareFields(Host::TypeBuilder<InventoryView>& builder);
@@ -244,6 +256,7 @@ public:
     const InventoryScreenServices& Services() const { return _services; }
     const InventoryChildren& Children() const { return _childPresenters; }
     InventoryView* View() const { return inventoryView; }
+    PlayerInfoView* PlayerInfo() const { return playerInfoView; }
     EquipItemView* EquipView() const { return equipItemView; }
     AutoEquipView* AutoEquip() const { return autoEquipView; }
     const std::vector<Items::ItemPtr>& BeforeAutoEquipItems() const { return _beforeAutoEquipItems; }
@@ -295,6 +308,7 @@ private:
     std::vector<Items::ItemPtr> _listed;
     std::vector<Items::ItemPtr> _sortBuffer;
 
+    PlayerInfoView* playerInfoView = nullptr;
     InventoryView* inventoryView = nullptr;
     EquipItemView* equipItemView = nullptr;
     AutoEquipView* autoEquipView = nullptr;

@@ -8,7 +8,7 @@
 #include "framework/ui/NotifiableScenelet.h"
 #include "game/data/save/QuestRecords.h"
 #include "game/features/menus/CommunityPresenter.h"
-#include "game/features/menus/MainMenuStandIns.h"
+#include "game/features/shop/blackmarket/BlackMarketScreen.h"
 #include "game/features/menus/TopMenuRewardPresenter.h"
 #include "game/features/menus/MenuScenePresenter.h"
 #include "game/features/menus/MenuStandIns.h"
@@ -264,7 +264,9 @@ void MainMenuPresenter::OnClickTower() {
 void MainMenuPresenter::OnClickBlackMarket() {
     Messenger::Broadcast("openBlackMarket");
     BlackMarketModalDialog* dialog = nullptr;
-    if (_services.dialogManager) _services.dialogManager->TryShowModalDialog(DialogId::GenericOk, dialog);
+    if (!_services.dialogManager || !_services.dialogManager->TryShowModalDialogDelayShow(DialogId::GenericOk, dialog)) return;
+    if (_services.setupBlackMarket) _services.setupBlackMarket(*dialog);
+    dialog->Show();
 }
 
 void MainMenuPresenter::OnClickMission() {

@@ -9,6 +9,7 @@
 
 #include "framework/ui/BaseViewPresenter.h"
 #include "game/core/GameModeManager.h"
+#include "game/core/MainMenuEvent.h"
 #include "game/features/items/Loot.h"
 #include "game/features/menus/MainView.h"
 #include "game/features/menus/SettingsPresenter.h"
@@ -18,6 +19,7 @@ namespace Tallowpine::UI {
 class ModalDialogManager;
 }
 namespace Framework {
+class BlackMarketModalDialog;
 class GameStoreAdsManager;
 class IAdsManager;
 class PlayerData;
@@ -63,6 +65,8 @@ struct MainMenuServices {
     std::function<void(const std::string& address)> openUrl;
     // Forgets a pending hero try record; true when there was one.
     std::function<bool()> takeTryCharacterMemory;
+    // Hands the black-market dialog its market before it shows.
+    std::function<void(BlackMarketModalDialog&)> setupBlackMarket;
 };
 
 class MainMenuPresenter : public Tallowpine::UI::BaseViewPresenter {

@@ -14,6 +14,7 @@
 #include "game/features/menus/CharacterSelection.h"
 #include "game/features/menus/MainMenuPresenter.h"
 #include "game/features/menus/TopBarPresenter.h"
+#include "game/features/shop/screens/ShopScreen.h"
 #include "host/core/Handle.h"
 #include "host/core/LifeHandle.h"
 #include "host/core/RuntimeOnly.h"
@@ -36,7 +37,11 @@ class ShortTermMemory;
 
 namespace Framework {
 class PlayerData;
+struct ChestShopServices;
 class VipManager;
+namespace Shop {
+class LevelUpPackagePresenter1;
+}
 class WeaponMasteryPresenter;
 class MapSelectionPresenter;
 class SelectStageTutorialPresenter;
@@ -49,6 +54,9 @@ class EquipmentHandler;
 }
 namespace Save {
 struct TutorialSave;
+}
+namespace CameraScripts {
+class CameraTargetPlayerProfile;
 }
 namespace Progression {
 class CostumeHandler;
@@ -104,6 +112,14 @@ struct MenuSceneServices {
     MainMenuServices mainMenu;
     // The offer popup of a shop item, opened from the shop (the store manager's).
     std::function<void(const std::string& shopItemId)> showOfferPopup;
+    // The shop's tab pages over its loaded view; without it the shop shows blank pages.
+    std::function<ShopTabs(MenuScenePresenter& scene, Host::Transform& view)> buildShopTabs;
+    // The shop's arena ticket panel over the shop's view (the hub's); none: the shop has no such panel.
+    std::function<std::shared_ptr<Tallowpine::UI::BaseViewPresenter>(MenuScenePresenter&, Host::Transform& view)> buildArenaShop;
+    // The shop's growth-fund tab gets the store and the hub it shows.
+    std::function<void(Shop::LevelUpPackagePresenter1&)> bindGrowthFund;
+    // What the secret shop's chest shops reach; without it they sell nothing.
+    std::function<ChestShopServices()> secretShopServices;
 
     // ---- the scene's set-up ----
     DeviceClass deviceClass = DeviceClass::MidEnd;
@@ -133,6 +149,10 @@ public:
     // MenuActorReposition), the pet with a spine graphic engine.
     Host::Handle<Host::GameObject> playerFigureTemplate;
     Host::Handle<Host::GameObject> petFigureTemplate;
+    // The menu camera's framing the inventory moves onto the hero and back; when the scene leaves
+    // it unset it is taken from the main camera as the presenter starts.
+    Host::Handle<CameraScripts::CameraTargetPlayerProfile> cameraTargetPlayerProfile;
+    CameraScripts::CameraTargetPlayerProfile* CameraTargetPlayer() const;
 
     // Set before the scene starts; otherwise Initialize fills them through MenuSceneServiceHooks.
     void SetServices(MenuSceneServices services) { _services = std::move(services); }

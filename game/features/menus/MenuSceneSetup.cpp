@@ -3,6 +3,8 @@
 #include <typeindex>
 
 #include "framework/localization/LocalizationService.h"
+#include "game/features/effects/CameraScripts.h"
+#include "host/ui/Screen.h"
 #include "framework/scenes/BaseSceneController.h"
 #include "framework/scenes/ShortTermMemory.h"
 #include "framework/ui/ModalDialogManager.h"
@@ -11,7 +13,6 @@
 #include "game/data/save/QuestRecords.h"
 #include "game/features/menus/CharacterSelection.h"
 #include "game/features/menus/MainMenuPresenter.h"
-#include "game/features/menus/MainMenuStandIns.h"
 #include "game/features/menus/TopMenuRewardPresenter.h"
 #include "game/features/menus/MenuSceneController.h"
 #include "game/features/menus/MenuScenePresenter.h"
@@ -72,8 +73,13 @@ Tallowpine::SceneManagement::ShortTermMemory* MenuScenePresenter::Memory() const
     return manager ? manager->GetShortTermMemory() : nullptr;
 }
 
+CameraScripts::CameraTargetPlayerProfile* MenuScenePresenter::CameraTargetPlayer() const { return cameraTargetPlayerProfile.get(); }
+
 void MenuScenePresenter::Initialize(Host::Behaviour& sceneController) {
     BaseScenePresenter::Initialize(sceneController);
+    if (!cameraTargetPlayerProfile)
+        if (Host::Camera* camera = Host::Camera::main())
+            cameraTargetPlayerProfile = camera->GetComponent<CameraScripts::CameraTargetPlayerProfile>();
     // Screens tested on their own drive this presenter from a bare behaviour: no scene set-up.
     if (!dynamic_cast<MenuSceneController*>(&sceneController)) return;
     if (!_services.playerData && MenuSceneServiceHooks()) {

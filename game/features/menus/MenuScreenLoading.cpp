@@ -17,10 +17,13 @@
 #include "game/features/menus/StorageScreen.h"
 #include "game/features/progression/crafting/CraftingScreen.h"
 #include "game/features/quests/MissionPresenter.h"
+#include "game/features/quests/xmas/SpecialEventPresenter.h"
 #include "game/features/menus/WeaponMasteryPresenter.h"
 #include "game/features/menus/arena/ArenaPresenter.h"
 #include "game/features/menus/TopBarPresenter.h"
 #include "game/features/shop/ShopStandIns.h"
+#include "game/features/shop/vip/VipPresenter.h"
+#include "game/features/shop/chests/SecretShopPresenter.h"
 #include "game/features/shop/screens/ShopScreen.h"
 #include "game/features/shop/screens/ShopTabStandIns.h"
 #include "host/core/GameObject.h"
@@ -42,22 +45,44 @@ void RegisterStandInScreen(MenuScenePresenter& scene, Host::Transform& view) {
     scene.AddViewPresenter(presenter);
 }
 
-// The shop frame over its twelve tab pages, in the menu's frame.
-void RegisterShopScreen(MenuScenePresenter& scene, Host::Transform& view) {
-    auto shop = std::make_shared<ShopPresenter>(scene, view, MakeShopTabStandIns(scene, view));
+// A shop screen's hooks into the menu's frame: the top bar's back control with its background (not
+// see-through), the hero figure hidden, the home background shown, and the bar's title.
+template <class Shop>
+void HandMenuFrame(MenuScenePresenter& scene, Shop& shop) {
     const Host::Handle<MenuScenePresenter> menu(&scene);
-    shop->ShowMenuFrame = [menu] {
+    shop.ShowMenuFrame = [menu] {
         MenuScenePresenter* open = menu.get();
         if (!open) return;
         if (auto topBar = open->GetViewPresenter<TopBarPresenter>()) topBar->SetActiveBackControl(true, true, false);
         open->SetActivePlayerGraphic(false);
         open->SetActiveHomeBackground(true);
     };
-    shop->SetTitle = [menu](const std::string& text) {
+    shop.SetTitle = [menu](const std::string& text) {
         if (MenuScenePresenter* open = menu.get())
             if (auto topBar = open->GetViewPresenter<TopBarPresenter>()) topBar->SetViewName(text);
     };
+}
+
+// The shop frame over its twelve tab pages, in the menu's frame.
+void RegisterShopScreen(MenuScenePresenter& scene, Host::Transform& view) {
+    const auto& buildTabs = scene.Services().buildShopTabs;
+    ShopTabs tabs = buildTabs ? buildTabs(scene, view) : MakeShopTabStandIns(scene, view);
+    if (const auto& buildArenaShop = scene.Services().buildArenaShop) tabs.arenaTicket = buildArenaShop(scene, view);
+    if (auto growthFund = std::dynamic_pointer_cast<Shop::LevelUpPackagePresenter1>(tabs.growthFund1);
+        growthFund && scene.Services().bindGrowthFund)
+        scene.Services().bindGrowthFund(*growthFund);
+    auto shop = std::make_shared<ShopPresenter>(scene, view, std::move(tabs));
+    HandMenuFrame(scene, *shop);
     shop->ShowOfferPopup = scene.Services().showOfferPopup;
+    shop->AllowBackTransition();
+    scene.AddViewPresenter(shop);
+}
+
+// The secret shop over its seven chest shops, in the menu's frame.
+void RegisterSecretShopScreen(MenuScenePresenter& scene, Host::Transform& view) {
+    const ChestShopServices services = scene.Services().secretShopServices ? scene.Services().secretShopServices() : ChestShopServices{};
+    auto shop = std::make_shared<SecretShopPresenter>(scene, view, MakeChestShops(scene, view, services));
+    HandMenuFrame(scene, *shop);
     shop->AllowBackTransition();
     scene.AddViewPresenter(shop);
 }
@@ -75,10 +100,10 @@ std::type_index MenuScenePresenter::ScreenPresenterType(MenuScreen screen) {
         case MenuScreen::Tower: return typeid(TowerSelectionPresenter);
         case MenuScreen::Arena: return typeid(ArenaPresenter);
         case MenuScreen::Pet: return typeid(PetPresenter);
-        case MenuScreen::VIP: return typeid(VipPresenter);
+        case MenuScreen::VIP: return typeid(Framework::VipPresenter);
         case MenuScreen::Crafting: return typeid(CraftingPresenter);
         case MenuScreen::CharacterSelection: return typeid(CharacterSelectionPresenter);
-        case MenuScreen::SpecialEvent: return typeid(SpecialEventPresenter);
+        case MenuScreen::SpecialEvent: return typeid(Quests::SpecialEventPresenter);
         case MenuScreen::Mission: return typeid(Quests::MissionPresenter);
     }
     throw std::out_of_range("Unknown menu screen " + std::to_string(static_cast<int>(screen)));
@@ -169,12 +194,12 @@ void MenuScenePresenter::BuildScreen(MenuScreen screen, Host::Transform& view) {
             }
             case MenuScreen::Blacksmith: Host::Log::Error("The blacksmith screen is built by the hub's builder"); break;
             case MenuScreen::Shop: RegisterShopScreen(*this, view); break;
-            case MenuScreen::SecretShop: RegisterStandInScreen<SecretShopPresenter>(*this, view); break;
+            case MenuScreen::SecretShop: RegisterSecretShopScreen(*this, view); break;
             case MenuScreen::Storage: Host::Log::Error("The storage screen is built by the hub's builder"); break;
             case MenuScreen::Tower: RegisterStandInScreen<TowerSelectionPresenter>(*this, view); break;
             case MenuScreen::Arena: Host::Log::Error("The arena screen is built by the hub's builder"); break;
             case MenuScreen::Pet: Host::Log::Error("The pet screen is built by the hub's builder"); break;
-            case MenuScreen::VIP: RegisterStandInScreen<VipPresenter>(*this, view); break;
+            case MenuScreen::VIP: Host::Log::Error("The VIP screen is built by the hub's builder"); break;
             case MenuScreen::Crafting: Host::Log::Error("The crafting screen is built by the hub's builder"); break;
             case MenuScreen::CharacterSelection: {
                 auto heroes = std::make_shared<CharacterSelectionPresenter>(*this, view, _services.characterSelection);
@@ -182,7 +207,7 @@ void MenuScenePresenter::BuildScreen(MenuScreen screen, Host::Transform& view) {
                 AddViewPresenter(heroes);
                 break;
             }
-            case MenuScreen::SpecialEvent: RegisterStandInScreen<SpecialEventPresenter>(*this, view); break;
+            case MenuScreen::SpecialEvent: Host::Log::Error("The event screen is built by the hub's builder"); break;
             case MenuScreen::Mission: Host::Log::Error("The mission screen is built by the hub's builder"); break;
         }
     }

@@ -18,25 +18,7 @@ protected:
     void AddChildren() override {}
 };
 
-class SecretShopPresenter : public MenuScreenStandIn {
-public:
-    using MenuScreenStandIn::MenuScreenStandIn;
-    std::string SelectedTab;  // the tab last selected, by its selector's name
-    void SelectWeaponChestShop() { SelectedTab = "WeaponChest"; }
-    void SelectArmorChestShop() { SelectedTab = "ArmorChest"; }
-    void SelectAccessoryChestShop() { SelectedTab = "AccessoryChest"; }
-    void SelectCostumeChestShop() { SelectedTab = "CostumeChest"; }
-    void SelectRuneShop() { SelectedTab = "Rune"; }
-};
 class TowerSelectionPresenter : public MenuScreenStandIn {
-public:
-    using MenuScreenStandIn::MenuScreenStandIn;
-};
-class VipPresenter : public MenuScreenStandIn {
-public:
-    using MenuScreenStandIn::MenuScreenStandIn;
-};
-class SpecialEventPresenter : public MenuScreenStandIn {
 public:
     using MenuScreenStandIn::MenuScreenStandIn;
 };

@@ -1,6 +1,6 @@
 #pragma once
-// The menu's scene memories and the not-enough-currency dialog (a thin stand-in until the shop
-// module takes it): the records other scenes leave for the menu scene, read when it starts.
+// The menu's scene memories (the records other scenes leave for the menu scene, read when it
+// starts) and the not-enough-currency dialog.
 
 #include <functional>
 #include <memory>
@@ -11,6 +11,7 @@
 #include "framework/scenes/ShortTermMemory.h"
 #include "framework/ui/BaseModalDialog.h"
 #include "framework/ui/BaseViewPresenter.h"
+#include "framework/ui/ModalDialogManager.h"
 #include "framework/util/TextCase.h"
 #include "game/features/menus/MainMenuPresenter.h"
 #include "game/features/menus/MenuScenePresenter.h"
@@ -68,6 +69,11 @@ public:
         if (const auto& ads = onAdsREward.value()) ads();
     }
     static void DeclareFields(Host::TypeBuilder<DialogNotEnoughMoney>& builder);
+
+    // Its layout (the dialog shell, the OK and ad buttons) and its row of the dialog table.
+    static const char* TemplateKey() { return "dialogs/DialogNotEnoughMoney"; }
+    static void RegisterTemplate();
+    static Tallowpine::UI::ModalDialogData DialogData();
 
 protected:
     void Awake() override;

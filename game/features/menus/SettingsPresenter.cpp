@@ -2,13 +2,24 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
+#include <stdexcept>
 #include <utility>
 
 #include "framework/localization/LocalizationKeyHelper.h"
 #include "game/data/save/QuestRecords.h"
+#include "game/features/arena/ArenaTransport.h"
+#include "game/features/items/Loot.h"
+#include "game/features/menus/CommunityPresenter.h"
 #include "game/features/menus/PresenterWiring.h"
+#include "game/features/services/GiftcodeReply.h"
+#include "game/features/shop/IAdsManager.h"
+#include "host/http/HttpClient.h"
+#include "host/time/Time.h"
 #include "host/app/Application.h"
 #include "host/audio/Audio.h"
+#include "host/console/DeveloperSwitch.h"
+#include "host/core/Engine.h"
 #include "host/core/TypeRegistry.h"
 #include "host/input/Input.h"
 #include "host/log/Log.h"
@@ -123,7 +134,8 @@ void SettingsView::SetAccountText(const std::string& text) {
 }
 
 void SettingsView::SetActiveCheat(bool active) {
-    if (auto* group = _cheatGroup.get()) group->SetActive(active);
+    // Without the developer switch the cheat group never shows.
+    if (auto* group = _cheatGroup.get()) group->SetActive(active && Host::DeveloperSwitch::IsOn());
 }
 void SettingsView::SetActiveDebugMode(bool active) {
     if (auto* group = _debugGroup.get()) group->SetActive(active);
@@ -236,26 +248,182 @@ void SettingsPresenter::SignOut() {
 }
 
 void SettingsPresenter::OnClickGiftcode() {
-    if (_services.giftcode) {
-        _services.giftcode(*this);
+    SettingsView* view = settingsView.get();
+    const Host::UI::InputField* field = view ? view->giftCodeInputField.get() : nullptr;
+    const std::string code = field ? field->text() : std::string();
+    CheckGiftCodeHack(code);
+    if (!_services.userId || _services.userId().empty()) {
+        if (_services.offerSignIn) _services.offerSignIn();
         return;
     }
-    Host::Log::Info("SettingsPresenter: gift codes are not available in this build");
+    if (code.empty()) {
+        ShowNotice("Noti_Giftcode_Invalid");
+        return;
+    }
+    _SendGiftCodeToServer(code).Forget();
+}
+
+void SettingsPresenter::CheckGiftCodeHack(const std::string& text) {
+    if (text != "ad" && text != "ads" && text != "rewards") return;
+    if (!_services.developerSwitch || !_services.developerSwitch()) return;
+    IAdsManager* ads = _services.ads ? _services.ads() : nullptr;
+    if (!ads) return;
+    if (text == "rewards") {
+        ads->ShowRewardedAd("test");
+        return;
+    }
+    ads->RequestInterstitialAd();
+    ads->ShowInterstitialAd("test");
+}
+
+void SettingsPresenter::ShowNotice(const std::string& key) {
+    if (_services.notice) _services.notice(GetLocalizedString(key));
+}
+
+void SettingsPresenter::SetLoadingPanel(bool shown) {
+    if (_services.setLoadingPanel) _services.setLoadingPanel(shown);
+    else if (SettingsView* view = settingsView.get()) view->SetActiveLoadingPanel(shown);
+}
+
+namespace SettingsPresenterFile {
+
+// One request's state, shared by the waiting panel and the transfer, which outlives the wait.
+struct GiftcodeExchange {
+    bool done = false;
+    bool noCredential = false;
+    bool abandoned = false;  // the panel gave up waiting and told the player
+    Host::HttpResponse response;
+};
+
+// A grant the server has made counts even when it comes after the panel stopped waiting: the code
+// is used up on the server either way.
+Host::Task<void> RunGiftcodeExchange(std::shared_ptr<Arena::IArenaServerAccess> access, std::string code, std::string userId,
+                                     std::shared_ptr<GiftcodeExchange> exchange, std::weak_ptr<SettingsPresenter> presenter) {
+    std::optional<Host::HttpFields> headers = co_await access->CredentialHeaders();
+    if (!headers || headers->empty()) {
+        exchange->noCredential = true;
+        exchange->done = true;
+        co_return;
+    }
+    Host::HttpRequest request;
+    request.method = Host::HttpMethod::Post;
+    request.url = access->ServerFolderUrl() + std::string(SettingsPresenter::kGiftcodeScript);
+    request.form = {{"CheckGiftCode", "0"}, {"Code", std::move(code)}, {"UserID", std::move(userId)}};
+    request.headers = std::move(*headers);
+    request.timeoutSeconds = SettingsPresenter::GiftcodeSettings().transferTimeoutSeconds;
+    request.followRedirects = false;
+    try {
+        Host::IHttpClient::Validate(request);
+    } catch (const std::invalid_argument&) {
+        Host::Log::Error("Giftcode: the credential cannot be sent; nothing sent");
+        exchange->noCredential = true;
+        exchange->done = true;
+        co_return;
+    }
+    const std::shared_ptr<Host::IHttpClient> client = Host::Http::Client();
+    exchange->response = co_await client->Send(std::move(request));
+    exchange->done = true;
+    if (!exchange->abandoned) co_return;
+    const GiftcodeReply reply = GiftcodeReply::Read(exchange->response);
+    if (!reply.Grants()) {
+        Host::Log::Info("Giftcode: a late reply granted nothing");
+        co_return;
+    }
+    if (auto self = presenter.lock()) self->TakeLateGiftcodeReply(reply);
+    else Host::Log::Error("Giftcode: a late grant found no settings panel to give it");
+}
+
+}  // namespace SettingsPresenterFile
+
+SettingsPresenter::GiftcodeTimings& SettingsPresenter::GiftcodeSettings() {
+    static GiftcodeTimings timings;
+    return timings;
+}
+
+namespace SettingsPresenterFile {
+const bool kGiftcodeTimingsJoinEngineReset = [] {
+    Host::Engine::AddResetListener("giftcode-timings", [] { SettingsPresenter::GiftcodeSettings() = {}; });
+    return true;
+}();
+}  // namespace SettingsPresenterFile
+
+Host::Task<void> SettingsPresenter::_SendGiftCodeToServer(std::string code) {
+    const std::shared_ptr<Arena::IArenaServerAccess> access = _services.serverAccess ? _services.serverAccess() : nullptr;
+    if (!access) {
+        Host::Log::Error("Giftcode: no game server to send it to; nothing sent");
+        ShowNotice(GiftcodeReply::kUnexpectedError);
+        co_return;
+    }
+    // Held weakly: the scene may go while the request runs.
+    const std::weak_ptr<SettingsPresenter> weak = std::static_pointer_cast<SettingsPresenter>(shared_from_this());
+    SetLoadingPanel(true);
+    auto exchange = std::make_shared<SettingsPresenterFile::GiftcodeExchange>();
+    const double start = Host::Time::unscaledTime();
+    SettingsPresenterFile::RunGiftcodeExchange(access, std::move(code), _services.userId ? _services.userId() : std::string(), exchange, weak)
+        .Forget();
+    while (!exchange->done) {
+        if (Host::Time::unscaledTime() - start >= GiftcodeSettings().noticeSeconds) {
+            exchange->abandoned = true;
+            break;
+        }
+        co_await Host::NextFrame();
+        if (weak.expired()) {
+            exchange->abandoned = true;
+            co_return;
+        }
+    }
+    auto self = weak.lock();
+    if (!self) co_return;
+    if (exchange->abandoned) {
+        self->ShowNotice(GiftcodeReply::kUnexpectedError);
+    } else if (exchange->noCredential) {
+        self->SetLoadingPanel(false);
+        if (self->_services.offerSignIn) self->_services.offerSignIn();
+        co_return;
+    } else {
+        self->TakeGiftcodeReply(GiftcodeReply::Read(exchange->response), true);
+    }
+    self->SetLoadingPanel(false);
+}
+
+void SettingsPresenter::TakeLateGiftcodeReply(const GiftcodeReply& reply) { TakeGiftcodeReply(reply, false); }
+
+void SettingsPresenter::TakeGiftcodeReply(const GiftcodeReply& reply, bool showRefusal) {
+    if (!reply.Grants()) {
+        if (showRefusal) ShowNotice(reply.noticeKey);
+        return;
+    }
+    if (SettingsView* view = settingsView.get())
+        if (Host::UI::InputField* field = view->giftCodeInputField.get()) field->SetText("");
+    std::shared_ptr<Menus::CommunityPresenter> community;
+    if (TryGetChild(community) && community && community->View()) community->View()->SetCurrentCode("");
+    for (const LootParams& params : reply.rewards) {
+        LootPtr loot = _lootFactory.CreateLoot(params);
+        if (!loot) continue;
+        if (loot->LootType() == Data::LootType::Currency) {
+            loot->LocationId = "Community";
+            loot->ProductId = "GiftCode";
+        }
+        _lootHandler.HandleLoot(*loot);
+        if (_services.queueLoot) _services.queueLoot(loot);
+    }
+    // The server has used the code: the rewards must not wait for a later save.
+    if (_services.save) _services.save();
 }
 
 void SettingsPresenter::OnCheatCurrency() {
-    if (_services.cheatCurrency) _services.cheatCurrency();
+    if (Host::DeveloperSwitch::IsOn() && _services.cheatCurrency) _services.cheatCurrency();
 }
 
 void SettingsPresenter::OnCheatExp() {
-    if (!_services.setPlayerExpToLevel) return;
+    if (!Host::DeveloperSwitch::IsOn() || !_services.setPlayerExpToLevel) return;
     const int level = _services.setPlayerExpToLevel(SettingsPresenterFile::kLevelOfExpCheat);
     if (_services.unlockAllMap) _services.unlockAllMap();
     Host::Platform::ShowToast("Lv: " + std::to_string(level));
 }
 
 void SettingsPresenter::OnCheatMaterial() {
-    if (_services.cheatMaterial) _services.cheatMaterial();
+    if (Host::DeveloperSwitch::IsOn() && _services.cheatMaterial) _services.cheatMaterial();
 }
 
 void SettingsPresenter::SetupDevelopCallback() {

@@ -3,15 +3,21 @@
 // change log, the account line, sign-out, the gift-code field, the hidden debug switch and the
 // developer shortcuts. What it needs of the hub (dialogs, the account, the developer operations)
 // comes in as `SettingsServices`; the scene that builds the panel fills them.
+//
+// A gift code goes to the game server's "GiftCode.php" under the account's credential, as the
+// arena's requests do; the reply is waited for 10 s, and a grant that comes later is still given.
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "framework/ui/BaseView.h"
 #include "framework/ui/BaseViewPresenter.h"
 #include "host/core/GameObject.h"
 #include "host/core/Handle.h"
 #include "host/core/RuntimeOnly.h"
+#include "host/deferred/Task.h"
 #include "host/ui/Selectable.h"
 #include "host/ui/Text.h"
 
@@ -20,6 +26,13 @@ namespace Framework {
 class LootFactory;
 class LootHandler;
 class RewardsEffectManager;
+class IAdsManager;
+struct GiftcodeReply;
+class ILoot;
+
+namespace Arena {
+class IArenaServerAccess;
+}
 
 namespace Save {
 class PlayerInfo;
@@ -35,7 +48,22 @@ struct SettingsServices {
     std::function<void()> showPatchNotes;
     std::function<std::string()> userId;
     std::function<void()> signOut;
-    std::function<void(SettingsPresenter&)> giftcode;
+    // ---- gift codes ----
+    // The game server as the account's requests reach it; none: no request goes out.
+    std::function<std::shared_ptr<Arena::IArenaServerAccess>()> serverAccess;
+    // The yes/no offer to sign in ("Noti_SignInGift"), whose yes opens the sign-in dialog.
+    std::function<void()> offerSignIn;
+    // The auto-hide notice with this text.
+    std::function<void(const std::string& text)> notice;
+    // The scene's loading panel; without one, the settings view's own.
+    std::function<void(bool shown)> setLoadingPanel;
+    // A granted reward into the reward popup's queue.
+    std::function<void(std::shared_ptr<ILoot> loot)> queueLoot;
+    // The whole game saved at once.
+    std::function<void()> save;
+    // The developer test words' ads, reachable only with the developer switch.
+    std::function<IAdsManager*()> ads;
+    std::function<bool()> developerSwitch;
     // Developer operations of the hub.
     std::function<void()> cheatCurrency;
     std::function<void()> cheatMaterial;
@@ -111,6 +139,15 @@ private:
 class SettingsPresenter : public Tallowpine::UI::BaseViewPresenter {
 public:
     static constexpr int kFirstDebugTap = 7;
+    static constexpr std::string_view kGiftcodeScript = "GiftCode.php";
+
+    // How long the panel waits for a gift-code reply before its notice, and how long the transfer
+    // itself may take (a reply after the notice still grants). Tests shorten them.
+    struct GiftcodeTimings {
+        double noticeSeconds = 10.0;
+        double transferTimeoutSeconds = 60.0;
+    };
+    static GiftcodeTimings& GiftcodeSettings();
 
     SettingsPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform,
                       Save::SettingSave& settingSave, Save::PlayerInfo& playerInfo, LootFactory& lootFactory,
@@ -131,6 +168,12 @@ public:
     void OnClickChangeLog();
     void SignOut();
     void OnClickGiftcode();
+    // The developer test words: "ad"/"ads" a test interstitial, "rewards" a test rewarded ad.
+    void CheckGiftCodeHack(const std::string& text);
+    // The request and its reply; the loading panel covers it.
+    Host::Task<void> _SendGiftCodeToServer(std::string code);
+    // A grant that came after the notice: given, shown and saved, with no notice of its own.
+    void TakeLateGiftcodeReply(const GiftcodeReply& reply);
     void OnCheatCurrency();
     void OnCheatExp();
     void OnCheatItem() {}
@@ -145,6 +188,10 @@ protected:
 
 private:
     void OnHiddenButtonTap();
+    void ShowNotice(const std::string& key);
+    void SetLoadingPanel(bool shown);
+    // Grants, shows and saves the rewards of a grant reply; a refusal shows its notice.
+    void TakeGiftcodeReply(const GiftcodeReply& reply, bool showRefusal);
 
     Save::SettingSave& _settingSave;
     Save::PlayerInfo& _playerInfo;

@@ -195,7 +195,8 @@ SellAllPresenter::SellAllPresenter(Tallowpine::UI::BaseScenePresenter& scenePres
 }
 
 void SellAllPresenter::AddViews() {
-    _view = AddView<SellAllView>(false);
+    // Shown with the presenter: the inventory opens it by showing it.
+    _view = AddView<SellAllView>(true);
     if (!_view) return;
     for (auto* toggle : {&_view->weapon, &_view->armor, &_view->accessories, &_view->normal, &_view->magic, &_view->rare, &_view->legendary,
                          &_view->ancient})

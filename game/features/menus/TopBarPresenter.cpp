@@ -11,6 +11,7 @@
 #include "game/features/items/CurrencyBag.h"
 #include "game/features/menus/MenuScenePresenter.h"
 #include "game/features/menus/MenuScreenStandIns.h"
+#include "game/features/shop/chests/SecretShopPresenter.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/shop/ShopStandIns.h"
 #include "host/core/GameObject.h"

@@ -30,11 +30,10 @@ namespace Framework {
 class EnergyController;
 class PlayerData;
 class ShopPresenter;
+class SecretShopPresenter;
 }  // namespace Framework
 
 namespace Framework::Menus {
-
-class SecretShopPresenter;
 
 class TopBarView : public Tallowpine::UI::BaseView {
 public:

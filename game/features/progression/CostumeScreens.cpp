@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "framework/pooling/PoolExtension.h"
 #include "framework/util/TextFormat.h"
+#include "game/features/items/ui/ItemSlots.h"
 #include "game/features/progression/WeaponMastery.h"
 #include "host/core/TypeRegistry.h"
 
@@ -30,6 +32,27 @@ void CostumeReforgeBlock::DeclareFields(Host::TypeBuilder<CostumeReforgeBlock>& 
     builder.Field("priceText", &CostumeReforgeBlock::priceText).Field("reforgeBtn", &CostumeReforgeBlock::reforgeBtn);
 }
 
+void CostumeUpgradeView::DeclareFields(Host::TypeBuilder<CostumeUpgradeView>& builder) {
+    builder.Field("closeButton", &CostumeUpgradeView::closeButton)
+        .Field("upgradeButton", &CostumeUpgradeView::upgradeButton)
+        .Field("deselectAllButton", &CostumeUpgradeView::deselectAllButton)
+        .Field("buyMoreButton", &CostumeUpgradeView::buyMoreButton)
+        .Field("selectedText", &CostumeUpgradeView::selectedText)
+        .Field("levelText", &CostumeUpgradeView::levelText)
+        .Field("progressText", &CostumeUpgradeView::progressText)
+        .Field("priceText", &CostumeUpgradeView::priceText)
+        .Field("nameText", &CostumeUpgradeView::nameText)
+        .Field("maxLevelText", &CostumeUpgradeView::maxLevelText)
+        .Field("progressBar", &CostumeUpgradeView::progressBar)
+        .Field("equippedMark", &CostumeUpgradeView::equippedMark)
+        .Field("upgradeEffect", &CostumeUpgradeView::upgradeEffect)
+        .Field("bagRoot", &CostumeUpgradeView::bagRoot)
+        .Field("selectedRoot", &CostumeUpgradeView::selectedRoot)
+        .Field("statRoot", &CostumeUpgradeView::statRoot)
+        .Field("cellTemplate", &CostumeUpgradeView::cellTemplate)
+        .Field("statRowTemplate", &CostumeUpgradeView::statRowTemplate);
+}
+
 std::vector<Items::ItemPtr> CostumeUpgradePresenter::BuildFeedList(const std::vector<Items::ItemPtr>& bag,
                                                                     const Items::EquipableItem* levelled) {
     std::vector<Items::ItemPtr> list;
@@ -47,6 +70,18 @@ CostumeUpgradePresenter::CostumeUpgradePresenter(Tallowpine::UI::BaseScenePresen
                                                  CostumeDatabase& costumeDatabase, CostumeFactory& costumeFactory,
                                                  Items::EquipmentBag& equipmentBag, Items::CurrencyBag& wallet)
     : BaseViewPresenter(scenePresenter, root), _database(costumeDatabase), _factory(costumeFactory), _bag(equipmentBag), _wallet(wallet) {}
+
+void CostumeUpgradePresenter::AddViews() {
+    _view = AddView<CostumeUpgradeView>(true);
+    if (!_view) return;
+    const auto tap = [](const Host::Handle<Host::UI::Button>& field, std::function<void()> action) {
+        if (auto* button = field.get()) button->onClick.AddListener(std::move(action));
+    };
+    tap(_view->closeButton, [this] { Hide(); });
+    tap(_view->upgradeButton, [this] { UpgradeCostume(); });
+    tap(_view->deselectAllButton, [this] { DeselectAllCostume(); });
+    tap(_view->buyMoreButton, [this] { BuyMoreCostume(); });
+}
 
 void CostumeUpgradePresenter::Notice(const std::string& text) const {
     if (AutoHideNotice) AutoHideNotice(text);
@@ -114,6 +149,11 @@ void CostumeUpgradePresenter::UpgradeCostume() {
     if (HasEnoughGold ? !HasEnoughGold(upgradeCost) : !_wallet.HasEnough(Data::CurrencyType::Gold, static_cast<float>(upgradeCost))) return;
     _wallet.SubstractAmount(Data::CurrencyType::Gold, static_cast<float>(upgradeCost), "Costume", "LevelUp");
     if (PlayUpgradeEffect) PlayUpgradeEffect();
+    else if (auto* effect = _view ? _view->upgradeEffect.get() : nullptr) {
+        // Replayed from its start.
+        effect->SetActive(false);
+        effect->SetActive(true);
+    }
     for (int i = 0; i < predictIncreaseLevel; ++i) _factory.EnhanceCostume(*_costume);
     _costume->Exp = static_cast<float>(finalExpAfterUpgrade);
     for (const Items::ItemPtr& fed : _selected) {
@@ -132,6 +172,58 @@ void CostumeUpgradePresenter::Refresh() {
     PredictResult();
     FillStatRows();
     _display.BuyMoreShown = _bagList.empty();
+    DrawView();
+}
+
+void CostumeUpgradePresenter::DrawCells(std::vector<Host::Handle<InventorySlot>>& cells, Host::Transform* root,
+                                        const std::vector<Items::ItemPtr>& items, bool copies) {
+    Host::GameObject* cellTemplate = _view->cellTemplate.get();
+    if (!root || !cellTemplate) return;
+    Tallowpine::Pooling::PoolExtension::PoolPrefabContent<InventorySlot>(cells, static_cast<int>(items.size()), *cellTemplate, *root);
+    for (std::size_t i = 0; i < items.size() && i < cells.size(); ++i) {
+        InventorySlot* cell = cells[i].get();
+        if (!cell) continue;
+        const Items::ItemPtr& item = items[i];
+        cell->SetItem(item, false);
+        cell->LockItem(item->IsLocked);
+        cell->SetActiveCompare(false);
+        cell->SetActiveRedOverlay(false);
+        cell->SetActiveNewIcon(false);
+        const bool picked = std::find(_selected.begin(), _selected.end(), item) != _selected.end();
+        cell->SetActiveHighLightFrame(!copies && picked);
+        cell->ClearOnClickListener();
+        // A bag cell selects and deselects; a copy only deselects.
+        cell->AddOnClickListener([this, item, copies](InventorySlot&) {
+            if (copies) DeselectCostume(item);
+            else SelectCostume(item);
+        });
+    }
+}
+
+void CostumeUpgradePresenter::DrawView() {
+    if (!_view) return;
+    const auto say = [](const Host::Handle<Host::UI::Text>& field, const std::string& text) {
+        if (auto* label = field.get()) label->SetText(text);
+    };
+    say(_view->selectedText, _display.SelectedText);
+    say(_view->levelText, _display.LevelText);
+    say(_view->progressText, Tallowpine::Util::Format("{0}/{1}", _display.ProgressCurrent, _display.ProgressMax));
+    say(_view->priceText, std::to_string(_display.Price));
+    say(_view->nameText, _costume ? _costume->Name() : std::string());
+    say(_view->maxLevelText, _costume ? std::to_string(_costume->MaxEnhanceLevel()) : std::string());
+    if (auto* bar = _view->progressBar.get())
+        bar->SetFillAmount(_display.ProgressMax > 0 ? static_cast<float>(_display.ProgressCurrent) / static_cast<float>(_display.ProgressMax) : 0.f);
+    if (auto* mark = _view->equippedMark.get()) mark->SetActive(_costume && _costume->IsEquipped);
+    if (auto* button = _view->buyMoreButton.get()) button->gameObject().SetActive(_display.BuyMoreShown);
+    DrawCells(_view->bagCells, _view->bagRoot.get(), _bagList, false);
+    DrawCells(_view->selectedCells, _view->selectedRoot.get(), _selected, true);
+    Host::Transform* statRoot = _view->statRoot.get();
+    Host::GameObject* rowTemplate = _view->statRowTemplate.get();
+    if (!statRoot || !rowTemplate) return;
+    Tallowpine::Pooling::PoolExtension::PoolPrefabContent<Host::UI::Text>(_view->statRows, static_cast<int>(_display.Stats.size()),
+                                                                         *rowTemplate, *statRoot);
+    for (std::size_t i = 0; i < _display.Stats.size() && i < _view->statRows.size(); ++i)
+        if (auto* row = _view->statRows[i].get()) row->SetText(_display.Stats[i].From + " > " + _display.Stats[i].To);
 }
 
 void CostumeUpgradePresenter::PredictResult() {
@@ -197,6 +289,7 @@ void CostumeUpgradePresenter::OnHide() {
     predictIncreaseLevel = 0;
     upgradeCost = 0;
     _costume.reset();
+    DrawView();
     if (RefreshPlayerStats) RefreshPlayerStats();
     if (RefreshCurrentTab) RefreshCurrentTab();
 }
@@ -205,3 +298,4 @@ void CostumeUpgradePresenter::OnHide() {
 
 HOST_REGISTER_TYPE(Framework::Progression::CostumeEquipableSlot, Host::Behaviour);
 HOST_REGISTER_TYPE(Framework::Progression::CostumeReforgeBlock, Host::Behaviour);
+HOST_REGISTER_TYPE(Framework::Progression::CostumeUpgradeView, Tallowpine::UI::BaseView);

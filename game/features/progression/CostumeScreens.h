@@ -1,7 +1,7 @@
 #pragma once
 // The costume screens' small parts: the worn-costume widget with its show/hide toggle, the reforge
-// price block, and the costume level-up panel's feed list and selection. The panel's drawing is
-// the costume module's; these keep the rules its screens rely on.
+// price block, and the costume level-up panel: its feed list, selection and prediction, drawn on
+// its view when the layout has one (every view field may be missing).
 
 #include <functional>
 #include <string>
@@ -16,7 +16,12 @@
 #include "game/features/progression/costume/CostumeFactory.h"
 #include "host/core/RuntimeOnly.h"
 #include "host/ui/Selectable.h"
+#include "host/ui/Graphic.h"
 #include "host/ui/Text.h"
+
+namespace Framework {
+class InventorySlot;
+}
 
 namespace Framework::Progression {
 
@@ -43,6 +48,23 @@ public:
     Host::Handle<Host::UI::Text> priceText;
     Host::Handle<Host::UI::Button> reforgeBtn;
     static void DeclareFields(Host::TypeBuilder<CostumeReforgeBlock>& builder);
+};
+
+// The costume level-up panel: the bag's food and the picked copies as cells of one template, the
+// prediction texts and bar, one text row per stat, and its four buttons.
+class CostumeUpgradeView : public Tallowpine::UI::BaseView {
+public:
+    Host::Handle<Host::UI::Button> closeButton, upgradeButton, deselectAllButton, buyMoreButton;
+    Host::Handle<Host::UI::Text> selectedText, levelText, progressText, priceText, nameText, maxLevelText;
+    Host::Handle<Host::UI::Image> progressBar;
+    Host::Handle<Host::GameObject> equippedMark, upgradeEffect;
+    Host::Handle<Host::Transform> bagRoot, selectedRoot, statRoot;
+    Host::Handle<Host::GameObject> cellTemplate;     // an InventorySlot
+    Host::Handle<Host::GameObject> statRowTemplate;  // a Text
+    Host::RuntimeOnly<std::vector<Host::Handle<InventorySlot>>> bagCells, selectedCells;
+    Host::RuntimeOnly<std::vector<Host::Handle<Host::UI::Text>>> statRows;
+
+    static void DeclareFields(Host::TypeBuilder<CostumeUpgradeView>& builder);
 };
 
 // The costume level-up screen: other costumes of the bag are fed to the one being levelled for
@@ -99,7 +121,7 @@ public:
     std::function<void()> RefreshPlayerStats, RefreshCurrentTab;
 
 protected:
-    void AddViews() override {}
+    void AddViews() override;
     void AddChildren() override {}
     void OnShow() override;
     void OnHide() override;
@@ -110,6 +132,9 @@ private:
     void PredictResult();
     void FillStatRows();
     void Notice(const std::string& text) const;
+    void DrawView();
+    void DrawCells(std::vector<Host::Handle<InventorySlot>>& cells, Host::Transform* root, const std::vector<Items::ItemPtr>& items,
+                   bool copies);
 
     CostumeDatabase& _database;
     CostumeFactory& _factory;
@@ -118,6 +143,7 @@ private:
     Items::ItemPtr _costume;
     std::vector<Items::ItemPtr> _bagList, _selected;
     Display _display;
+    CostumeUpgradeView* _view = nullptr;
 };
 
 }  // namespace Framework::Progression

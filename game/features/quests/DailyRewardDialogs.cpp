@@ -501,11 +501,7 @@ Host::GameObject& DailyRewardChild(Host::GameObject& parent, const std::string& 
     return Host::GameObject::CreateWithRect(name, &parent.transform());
 }
 Host::Handle<Host::UI::Button> DailyRewardButton(Host::GameObject& parent, const std::string& name) {
-    Host::GameObject& go = DailyRewardChild(parent, name);
-    auto& image = go.AddComponent<Host::UI::Image>();
-    auto& button = go.AddComponent<Host::UI::Button>();
-    button.targetGraphic = Host::Handle<Host::UI::Graphic>(image);
-    return Host::Handle<Host::UI::Button>(button);
+    return Host::Handle<Host::UI::Button>(Tallowpine::UI::AddShellButton(parent, name));
 }
 }  // namespace DailyRewardDialogsFile
 

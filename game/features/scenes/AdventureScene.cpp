@@ -25,6 +25,9 @@
 #include "game/features/scenes/AdventureScreens.h"
 #include "game/features/scenes/AutoFightTrees.h"
 #include "game/features/scenes/events/StageEventSetUp.h"
+#include "game/features/scenes/events/StageEvents.h"
+#include "game/features/profile/PlayerData.h"
+#include "game/features/stages/adventure/AdventureMapDatabase.h"
 #include "game/features/scenes/BattleHud.h"
 #include "game/features/scenes/MapRooms.h"
 #include "game/features/scenes/StageRooms.h"
@@ -114,6 +117,9 @@ void AdventureStage::EnterStage(const AdventureSceneServices& services) {
     GameplayScene& scene = Scene();
     _resurrectListener = Bus::Subscription("resurrectAd", Bus::Callback<float>::Bind<&AdventureStage::OnResurrectWatchAd>(*this));
     Host::Audio::Current().PlayLooping(_musicSound);
+    _mapDatabase = services.mapDatabase;
+    _playerData = services.playerData;
+    if (AdventureHooks().prepareReview) AdventureHooks().prepareReview();
     if (!_levelData.get()) return;
     const AdventureLevelData& row = *_levelData.get();
     Character::PlayerActor* hero = Hero();
@@ -540,6 +546,28 @@ void AdventureStage::CheatHp() {
 
 void AdventureStage::CheatDamage(float damage) {
     if (Character::PlayerActor* hero = Hero()) hero->Stats().SetBaseValue(Attributes::StatKeys::Damage, damage);
+}
+
+void AdventureStage::SpawnChestEvent(int id, int wave) {
+    StageEventFactory* factory = _stageEventFactory.get();
+    StageEventController* events = _stageEventController.get();
+    if (!factory || !events) return;
+    const Data::StageEventParams params{"LootChest", {"1", "test", std::to_string(wave), std::to_string(id)}};
+    if (auto event = factory->CreateStageEvent(params)) events->AddStageEvent(std::move(event));
+}
+
+void AdventureStage::ShowSafeZone() {
+    const AdventureMapDatabase* maps = _mapDatabase.get();
+    const PlayerData* player = _playerData.get();
+    if (!maps || !player) return;
+    const int level = player->PlayerLevel();
+    const SafeZoneData* zone = nullptr;
+    if (!maps->TryGetSafeZoneData(level, zone) || !zone) {
+        Host::Log::Warning("No safe zone for level " + std::to_string(level));
+        return;
+    }
+    const int monsterLevel = _levelData.get() ? _levelData.get()->MonsterLevel : level;
+    Host::Log::Info("SafeZoneData: " + zone->ToString() + " ==== ExpMul: " + std::to_string(zone->ExpMultiplier(level, monsterLevel)));
 }
 
 void AdventureStage::Reflection_EndSpawn() {

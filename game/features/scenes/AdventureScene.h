@@ -166,6 +166,10 @@ public:
     void Reflection_OnWin() { WinStage(); }
     void CheatHp();
     void CheatDamage(float damage);
+    // A "LootChest" stage event for the wave, added to the stage's events.
+    void SpawnChestEvent(int id, int wave);
+    // Logs the safe-zone row of the hero's level and the experience share it gives on this stage.
+    void ShowSafeZone();
     void Reflection_EndSpawn();
     void Reflection_StartSpawn();
 
@@ -212,6 +216,9 @@ private:
     std::vector<BoosterRuntime*> UsedBoosters(const AdventureSceneServices& services) const;
 
     Host::RuntimeOnly<const AdventureLevelData*> _levelData;  // the map database's row
+    // Kept at enter for the developer's safe-zone line.
+    Host::RuntimeOnly<const AdventureMapDatabase*> _mapDatabase;
+    Host::RuntimeOnly<const PlayerData*> _playerData;
     Host::RuntimeOnly<Data::Difficulty> _difficulty;
     Host::RuntimeOnly<std::shared_ptr<AdventureSpawner>> _spawner;
     Host::RuntimeOnly<std::shared_ptr<AI::IMonsterFactory>> _monsterFactory;

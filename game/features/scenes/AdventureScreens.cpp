@@ -12,6 +12,7 @@
 #include "game/features/scenes/BattleLootScreens.h"
 #include "game/features/scenes/BattleHud.h"
 #include "game/features/scenes/PauseDialogs.h"
+#include "game/features/scenes/SceneViewBuilder.h"
 #include "host/core/TypeRegistry.h"
 #include "host/time/Time.h"
 #include "host/tween/Tween.h"
@@ -88,6 +89,21 @@ void AdventureScenePresenter::Initialize(AdventureStage& stage) {
     _combo->Show();
     _damageOverlay->Show();
     stage.SetAutoControl(_autoControl);
+}
+
+void AdventureScenePresenter::BuildViews(Host::Transform& uiRoot) {
+    namespace views = SceneViewBuilder;
+    views::CharacterBar(uiRoot);
+    views::Control(uiRoot);
+    views::Timer(uiRoot);
+    views::Combo(uiRoot);
+    views::PauseMenu(uiRoot);
+    views::AutoControl(uiRoot);
+    views::BoosterBuff(uiRoot);
+    views::Boss(uiRoot);
+    views::DamageOverlay(uiRoot);
+    views::AdventureVictory(uiRoot);
+    views::AdventureLose(uiRoot);
 }
 
 void AdventureScenePresenter::Show() {

@@ -80,6 +80,11 @@ struct AdventureSceneHooks {
     std::function<bool()> hasPurchased;
     // Saves the whole game.
     std::function<void()> saveGame;
+    // Asks the store for this entry's review flow.
+    std::function<void()> prepareReview;
+    // Whether the won stage asks for a review (in place of the interstitial), and asking.
+    std::function<bool(const AdventureLevelData& stage)> canShowReview;
+    std::function<void(const AdventureLevelData& stage)> tryShowReview;
     // The stage's monster factory over the hub's monster database and affixes.
     std::function<std::shared_ptr<AI::IMonsterFactory>(const AdventureSceneServices& services)> makeMonsterFactory;
     // Fills what the stage events need of the hub: the chest rows, the item factory and icons,
@@ -98,6 +103,8 @@ public:
     AdventureScenePresenter(const AdventureScenePresenter&) = default;
 
     void Show() override;
+    // The views the presenters find, in code under the scene's UI root.
+    static void BuildViews(Host::Transform& uiRoot);
     // The HUD again after a revive (the booster panel stays hidden).
     void ShowCoreUI();
     // The HUD off, then the result: the victory screen at once, the revive offer 2.5 s later.

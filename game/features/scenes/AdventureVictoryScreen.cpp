@@ -110,6 +110,12 @@ void AdventureVictoryPresenter::OnShow() {
     ProcessUnlockMap();
     ProcessLoots();
     ProcessExp();
+    // A review asked for on this win takes the interstitial's place.
+    const AdventureSceneHooks& hooks = AdventureHooks();
+    if (_currentLevelData && hooks.canShowReview && hooks.canShowReview(*_currentLevelData)) {
+        _showInterstitialAd = false;
+        if (hooks.tryShowReview) hooks.tryShowReview(*_currentLevelData);
+    }
 }
 
 void AdventureVictoryPresenter::ProcessStars() {

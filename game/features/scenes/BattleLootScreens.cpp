@@ -4,6 +4,7 @@
 #include "framework/pooling/PoolFactory.h"
 #include "framework/scenes/BaseSceneManager.h"
 #include "framework/scenes/ShortTermMemory.h"
+#include "framework/ui/DialogShell.h"
 #include "framework/ui/ModalDialogManager.h"
 #include "framework/util/FormatExtensions.h"
 #include "framework/util/EnumNames.h"
@@ -14,6 +15,7 @@
 #include "game/features/items/EquipableItem.h"
 #include "game/features/profile/SceneMemories.h"
 #include "host/core/TypeRegistry.h"
+#include "host/templates/TemplateRegistry.h"
 #include "host/ui/Graphic.h"
 #include "host/ui/Text.h"
 
@@ -69,6 +71,50 @@ void PickupMaterialNotification::DeclareFields(Host::TypeBuilder<PickupMaterialN
 }
 void PickupRuneNotification::DeclareFields(Host::TypeBuilder<PickupRuneNotification>& t) {
     t.Field("icon", &PickupRuneNotification::icon).Field("frame", &PickupRuneNotification::frame).Field("levelText", &PickupRuneNotification::levelText);
+}
+
+namespace {
+
+// The toast's own parts on its shell: the panel it moves, the group it fades and the text.
+template <class T> T& PickupToastShell(Host::GameObject& root) {
+    const Tallowpine::UI::DialogShell shell = Tallowpine::UI::BuildDialogShell(root);
+    auto& toast = root.AddComponent<T>();
+    toast._rectTransform = &shell.panel.transform();
+    toast._canvasGroup = &shell.group;
+    toast._textUI = &Host::GameObject::CreateWithRect("Text", &shell.panel.transform()).AddComponent<Host::UI::RichText>();
+    return toast;
+}
+
+Host::UI::Image* PickupToastImage(Host::GameObject& root, const char* name) {
+    Host::Transform* panel = root.transform().Find("Panel");
+    return &Host::GameObject::CreateWithRect(name, panel ? panel : &root.transform()).AddComponent<Host::UI::Image>();
+}
+
+template <class T> Tallowpine::UI::ModalDialogData PickupToastRow(const char* key, void (*build)(Host::GameObject&)) {
+    if (!Host::TemplateRegistry::Has(key)) Host::TemplateRegistry::Register(key, build);
+    return Tallowpine::UI::ModalDialogData::Of<T>(DialogId::GenericAutoHide, Host::TemplateRegistry::Get(key));
+}
+
+}  // namespace
+
+std::vector<Tallowpine::UI::ModalDialogData> PickupNotificationDialogData() {
+    std::vector<Tallowpine::UI::ModalDialogData> rows;
+    rows.push_back(PickupToastRow<PickupItemNotification>("dialogs/PickupItemNotification", [](Host::GameObject& root) {
+        auto& toast = PickupToastShell<PickupItemNotification>(root);
+        toast.rarityFrame = PickupToastImage(root, "RarityFrame");
+        toast.icon = PickupToastImage(root, "Icon");
+    }));
+    rows.push_back(PickupToastRow<PickupMaterialNotification>("dialogs/PickupMaterialNotification", [](Host::GameObject& root) {
+        PickupToastShell<PickupMaterialNotification>(root).icon = PickupToastImage(root, "Icon");
+    }));
+    rows.push_back(PickupToastRow<PickupRuneNotification>("dialogs/PickupRuneNotification", [](Host::GameObject& root) {
+        auto& toast = PickupToastShell<PickupRuneNotification>(root);
+        toast.frame = PickupToastImage(root, "Frame");
+        toast.icon = PickupToastImage(root, "Icon");
+        Host::Transform* panel = root.transform().Find("Panel");
+        toast.levelText = &Host::GameObject::CreateWithRect("Level", panel ? panel : &root.transform()).AddComponent<Host::UI::Text>();
+    }));
+    return rows;
 }
 
 PickupNotificationPresenter::PickupNotificationPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform,

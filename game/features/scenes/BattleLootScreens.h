@@ -21,6 +21,7 @@ class TextLabel;
 }  // namespace Host::UI
 namespace Tallowpine::UI {
 class ModalDialogManager;
+class ModalDialogData;
 }
 namespace Framework {
 class BoosterRuntime;
@@ -75,6 +76,10 @@ public:
     Host::Handle<Host::UI::TextLabel> levelText;  // Roman numerals
     static void DeclareFields(Host::TypeBuilder<PickupRuneNotification>& t);
 };
+
+// The pick-up toasts' dialog rows (GenericAutoHide), their templates registered on first use: each
+// a dialog shell whose panel rises and fades, with its text and the icon parts the toast fills.
+std::vector<Tallowpine::UI::ModalDialogData> PickupNotificationDialogData();
 
 // A fresh notice for each pick-up, at once: no queue, no merging; gold and gems show none.
 class PickupNotificationPresenter : public Tallowpine::UI::BaseViewPresenter {

@@ -106,7 +106,10 @@ void CharacterLevelUpPresenter::OnShow() {
                     {_view->Damage(), PrevDamage, current("Damage")},
                     {_view->Stamina(), PrevStamina, current("StaminaCap")}};
         for (const auto& r : rows)
-            if (r.row) r.row->SetValues(LevelUpCeilText(r.previous), LevelUpCeilText(r.now));
+            if (r.row) {
+                r.row->SetPreviousStat(LevelUpCeilText(r.previous));
+                r.row->SetCurrentStat(LevelUpCeilText(r.now));
+            }
     }
     _fingerDown = Host::Touch::OnFingerDown().Subscribe([this](const Host::Finger& finger) { OnFingerDown(finger); });
 }

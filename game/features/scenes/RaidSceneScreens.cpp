@@ -16,6 +16,7 @@
 #include "game/features/scenes/RaidModeDialogPresenter.h"
 #include "game/features/scenes/RaidScene.h"
 #include "game/features/scenes/RaidSceneHooks.h"
+#include "game/features/scenes/SceneViewBuilder.h"
 #include "game/features/stages/raid/RaidModeManager.h"
 #include "host/core/GameObject.h"
 #include "host/core/TypeRegistry.h"
@@ -296,59 +297,38 @@ void RaidScenePresenter::OnNextWave(int wave) {
 
 void RaidScenePresenter::BuildViews(Host::Transform& uiRoot) {
     if (!uiRoot.gameObject().GetComponent<Host::UI::Canvas>()) uiRoot.gameObject().AddComponent<Host::UI::Canvas>();
-    auto child = [](Host::Transform& parent, const char* name) -> Host::GameObject& {
-        return Host::GameObject::CreateWithRect(name, &parent);
-    };
-    // A view shows through the canvas on its own object.
-    auto viewObject = [](Host::Transform& parent, const char* name) -> Host::GameObject& {
-        auto& object = Host::GameObject::CreateWithRect(name, &parent);
-        object.AddComponent<Host::UI::Canvas>();
-        return object;
-    };
-    auto button = [&](Host::Transform& parent, const char* name) { return &child(parent, name).AddComponent<Host::UI::Button>(); };
-    auto label = [&](Host::Transform& parent, const char* name) { return &child(parent, name).AddComponent<Host::UI::Text>(); };
+    namespace views = SceneViewBuilder;
 
-    auto& hud = viewObject(uiRoot, "TimerView");
-    auto& timer = hud.AddComponent<TimerView>();
-    timer._pauseButton = button(hud.transform(), "Pause");
-    timer._timerMinuteText = label(hud.transform(), "Minutes");
-    timer._timerSecondText = label(hud.transform(), "Seconds");
-    timer._modeText = label(hud.transform(), "Mode");
-    timer._waveText = label(hud.transform(), "Wave");
+    views::CharacterBar(uiRoot);
+    views::Control(uiRoot);
+    views::Combo(uiRoot);
+    views::AutoControl(uiRoot);
+    views::DamageOverlay(uiRoot);
 
-    auto& counter = child(uiRoot, "MonsterCount").AddComponent<RaidMonsterText>();
-    counter.currentText = label(counter.transform(), "Current");
-    counter.maxText = label(counter.transform(), "Max");
+    auto& timer = views::Timer(uiRoot);
+    timer._modeText = views::Label(timer.transform(), "Mode");
+    timer._waveText = views::Label(timer.transform(), "Wave");
+
+    auto& counter = views::Child(uiRoot, "MonsterCount").AddComponent<RaidMonsterText>();
+    counter.currentText = views::Label(counter.transform(), "Current");
+    counter.maxText = views::Label(counter.transform(), "Max");
     if (auto* presenter = uiRoot.gameObject().GetComponent<RaidScenePresenter>()) presenter->monsterCountText = &counter;
 
-    auto& pause = viewObject(uiRoot, "PauseMenuView");
-    auto& menu = pause.AddComponent<PauseMenuView>();
-    menu.continueButton = button(pause.transform(), "Continue");
-    menu.homeButton = button(pause.transform(), "Home");
-    menu.replayButton = button(pause.transform(), "Replay");
-    menu.closeButton = button(pause.transform(), "Close");
+    views::PauseMenu(uiRoot);
 
-    auto& won = viewObject(uiRoot, "RaidDungeonResultView");
+    auto& won = views::ViewObject(uiRoot, "RaidDungeonResultView");
     auto& result = won.AddComponent<RaidDungeonResultView>();
-    result.rewardRoot = &child(won.transform(), "Rewards").transform();
-    auto& slot = child(won.transform(), "IconSlot");
+    result.rewardRoot = &views::Child(won.transform(), "Rewards").transform();
+    auto& slot = views::Child(won.transform(), "IconSlot");
     slot.AddComponent<GeneralItemIconSlot>();
     slot.SetActive(false);  // a template: its copies are made active under the reward root
     result.iconSlotTemplate = &slot;
-    result.goBackButton = button(won.transform(), "GoBack");
-    result.retryButton = button(won.transform(), "Retry");
-    result.titleText = label(won.transform(), "Title");
-    result.ticketText = label(won.transform(), "Ticket");
+    result.goBackButton = views::Button(won.transform(), "GoBack");
+    result.retryButton = views::Button(won.transform(), "Retry");
+    result.titleText = views::Label(won.transform(), "Title");
+    result.ticketText = views::Label(won.transform(), "Ticket");
 
-    auto& lost = viewObject(uiRoot, "AdventureLoseView");
-    auto& lose = lost.AddComponent<AdventureLoseView>();
-    lose._retryButton = button(lost.transform(), "Retry");
-    lose._exitButton = button(lost.transform(), "Exit");
-    lose._tipText = label(lost.transform(), "Tip");
-    lose._inventoryButton = button(lost.transform(), "Inventory");
-    lose._skillMasteryButton = button(lost.transform(), "SkillMastery");
-    lose._chestShopButton = button(lost.transform(), "ChestShop");
-    lose._bundleShopButton = button(lost.transform(), "BundleShop");
+    views::AdventureLose(uiRoot);
 }
 
 }  // namespace Framework::Stages

@@ -70,7 +70,8 @@ void StageRooms::AddMonsterTemplates(const GameplayScene& scene, AdventureSpawne
     for (const std::string& id : ids)
         if (Host::GameObject* monster = scene.RequestedTemplate(id)) {
             Tallowpine::Pooling::PoolFactory::WarmPool(*monster, 1);
-            spawner.AddMonsterTemplate(id, *monster);
+            // A chest's captain may have arrived first, under the same id.
+            if (!spawner.HasMonsterTemplate(id)) spawner.AddMonsterTemplate(id, *monster);
         }
 }
 

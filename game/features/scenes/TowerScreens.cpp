@@ -13,6 +13,7 @@
 #include "game/features/scenes/BattleHud.h"
 #include "game/features/scenes/PauseDialogs.h"
 #include "game/features/scenes/TowerFloorDetail.h"
+#include "game/features/scenes/SceneViewBuilder.h"
 #include "game/features/scenes/TowerScene.h"
 #include "game/features/scenes/TowerSceneHooks.h"
 #include "game/features/stages/tower/TowerDatabase.h"
@@ -307,44 +308,35 @@ void TowerScenePresenter::Exit() {
 }
 
 void TowerScenePresenter::BuildViews(Host::Transform& uiRoot) {
-    auto child = [](Host::Transform& parent, const char* name) -> Host::GameObject& {
-        return Host::GameObject::CreateWithRect(name, &parent);
-    };
-    // A view shows through the canvas on its own object.
-    auto viewObject = [](Host::Transform& parent, const char* name) -> Host::GameObject& {
-        auto& object = Host::GameObject::CreateWithRect(name, &parent);
-        object.AddComponent<Host::UI::Canvas>();
-        return object;
-    };
-    auto button = [&](Host::Transform& parent, const char* name) { return &child(parent, name).AddComponent<Host::UI::Button>(); };
-    auto label = [&](Host::Transform& parent, const char* name) { return &child(parent, name).AddComponent<Host::UI::Text>(); };
+    namespace views = SceneViewBuilder;
 
-    auto& bar = viewObject(uiRoot, "FloorProgressView");
+    views::Boss(uiRoot);
+    views::CharacterBar(uiRoot);
+    views::Control(uiRoot);
+    views::Combo(uiRoot);
+    views::DamageOverlay(uiRoot);
+
+    auto& bar = views::ViewObject(uiRoot, "FloorProgressView");
     auto& progress = bar.AddComponent<FloorProgressView>();
-    progress.progressImage = &child(bar.transform(), "Progress").AddComponent<Host::UI::Image>();
-    progress.floorText = label(bar.transform(), "Floor");
-    progress.pauseButton = button(bar.transform(), "Pause");
-    progress.minutesText = label(bar.transform(), "Minutes");
-    progress.secondsText = label(bar.transform(), "Seconds");
+    progress.progressImage = &views::Child(bar.transform(), "Progress").AddComponent<Host::UI::Image>();
+    progress.floorText = views::Label(bar.transform(), "Floor");
+    progress.pauseButton = views::Button(bar.transform(), "Pause");
+    progress.minutesText = views::Label(bar.transform(), "Minutes");
+    progress.secondsText = views::Label(bar.transform(), "Seconds");
 
-    auto& pause = viewObject(uiRoot, "PauseMenuView");
-    auto& menu = pause.AddComponent<PauseMenuView>();
-    menu.continueButton = button(pause.transform(), "Continue");
-    menu.homeButton = button(pause.transform(), "Home");
-    menu.replayButton = button(pause.transform(), "Replay");
-    menu.closeButton = button(pause.transform(), "Close");
+    views::PauseMenu(uiRoot);
 
-    auto& won = viewObject(uiRoot, "TowerVictoryView");
+    auto& won = views::ViewObject(uiRoot, "TowerVictoryView");
     auto& victory = won.AddComponent<TowerVictoryView>();
-    victory.exitButton = button(won.transform(), "Exit");
-    victory.nextFloorButton = button(won.transform(), "NextFloor");
-    victory.battleTimeText = label(won.transform(), "BattleTime");
-    victory.rewardSlot = &child(won.transform(), "Reward").AddComponent<GeneralItemIconSlot>();
+    victory.exitButton = views::Button(won.transform(), "Exit");
+    victory.nextFloorButton = views::Button(won.transform(), "NextFloor");
+    victory.battleTimeText = views::Label(won.transform(), "BattleTime");
+    victory.rewardSlot = &views::Child(won.transform(), "Reward").AddComponent<GeneralItemIconSlot>();
 
-    auto& lost = viewObject(uiRoot, "TowerLoseView");
+    auto& lost = views::ViewObject(uiRoot, "TowerLoseView");
     auto& lose = lost.AddComponent<TowerLoseView>();
-    lose.retryButton = button(lost.transform(), "Retry");
-    lose.exitButton = button(lost.transform(), "Exit");
+    lose.retryButton = views::Button(lost.transform(), "Retry");
+    lose.exitButton = views::Button(lost.transform(), "Exit");
 
     BuildFloorDetailView(uiRoot);
 }

@@ -4,7 +4,9 @@
 #include "game/battle/actors/animation/EquipmentMixers.h"
 #include "game/battle/actors/controls/BattleControls.h"
 #include "game/battle/actors/hero/PlayerActor.h"
+#include "game/battle/combat/HealthBars.h"
 #include "game/battle/combat/texts/FloatingText.h"
+#include "game/features/effects/DamageOverlay.h"
 #include "game/data/tables/EnumCollection.h"
 #include "game/features/items/Affixes.h"
 #include "game/features/items/EquipableItem.h"
@@ -13,6 +15,7 @@
 #include "game/features/progression/WeaponMastery.h"
 #include "game/features/scenes/AdventureScreens.h"
 #include "game/features/scenes/BattleHud.h"
+#include "game/features/scenes/GameplayScene.h"
 #include "game/features/scenes/PauseDialogs.h"
 #include "game/features/scenes/TutorialResultScreen.h"
 #include "host/core/GameObject.h"
@@ -245,10 +248,15 @@ void TryScenePresenter::Initialize(TutorialStage& stage) {
         wire(menu->replayButton.get(), &PauseSteps::replay);
         wire(menu->closeButton.get(), &PauseSteps::close);
     }
+    // The developer's damage read-out, where the scene's interface carries one, follows the tried hero.
+    if (TracksHeroDamage())
+        if (auto* debugView = gameObject().GetComponentInChildren<Framework::UI::DamageDebugView>(true))
+            if (Character::PlayerActor* hero = dynamic_cast<GameplayScene&>(stage).LocalPlayer()) debugView->StartTracking(*hero);
     // Nothing to read first: the HUD shows at once.
     if (!CharacterBarLast()) _characterBar->Show();
     for (Tallowpine::UI::BaseViewPresenter* presenter : {static_cast<Tallowpine::UI::BaseViewPresenter*>(_timer.get()),
                                                          static_cast<Tallowpine::UI::BaseViewPresenter*>(_controlView.get()),
+                                                         static_cast<Tallowpine::UI::BaseViewPresenter*>(_damageOverlay.get()),
                                                          static_cast<Tallowpine::UI::BaseViewPresenter*>(_combo.get())})
         if (presenter) presenter->Show();
     if (CharacterBarLast()) _characterBar->Show();

@@ -126,8 +126,10 @@ protected:
     void Initialize(TutorialStage& stage) override;
     // The pause menu typed by the member's stage, and its steps.
     virtual std::shared_ptr<Tallowpine::UI::BaseViewPresenter> MakePauseMenu(TutorialStage& stage, PauseSteps& steps) = 0;
-    // The character try shows the character bar last, the others first.
+    // The character try shows the character bar last, the others first; only it starts the
+    // developer's damage read-out on the hero.
     virtual bool CharacterBarLast() const { return false; }
+    virtual bool TracksHeroDamage() const { return false; }
 
 private:
     Host::RuntimeOnly<std::shared_ptr<Tallowpine::UI::BaseViewPresenter>> _tryPause;
@@ -147,6 +149,7 @@ public:
 protected:
     std::shared_ptr<Tallowpine::UI::BaseViewPresenter> MakePauseMenu(TutorialStage& stage, PauseSteps& steps) override;
     bool CharacterBarLast() const override { return std::is_same_v<TStage, TryCharacterStage>; }
+    bool TracksHeroDamage() const override { return std::is_same_v<TStage, TryCharacterStage>; }
 };
 
 class TryCharacterScenePresenter final : public TryScenePresenterOf<TryCharacterStage> {};

@@ -11,6 +11,7 @@
 #include "game/features/scenes/BattleHud.h"
 #include "game/features/scenes/BattleLootScreens.h"
 #include "game/features/scenes/PauseDialogs.h"
+#include "game/features/scenes/SceneViewBuilder.h"
 #include "game/features/scenes/TutorialResultScreen.h"
 #include "game/features/scenes/TutorialScene.h"
 #include "host/core/GameObject.h"
@@ -19,6 +20,8 @@
 namespace Framework::Stages {
 
 // ---- the scene presenter
+
+void TutorialScenePresenter::BuildViews(Host::Transform& uiRoot) { SceneViewBuilder::BattleHud(uiRoot); }
 
 void TutorialScenePresenter::Initialize(TutorialStage& stage) {
     Tallowpine::UI::TransitionMap::Disable();
@@ -56,14 +59,15 @@ void TutorialScenePresenter::BuildStageScreens(TutorialStage& stage, bool withIn
         },
         services.itemSlotFactory);
     _boss = std::make_shared<BossViewPresenter>(*this, root);
+    _damageOverlay = std::make_shared<DamageOverlayPresenter>(*this, root);
 
-    // The pick-up notices need the hub's dialogs; the damage overlay joins with its presenter.
+    // The pick-up notices need the hub's dialogs.
     if (services.dialogManager) {
         _pickupIcons = services.dropIcons;
         _pickupNotification = std::make_shared<PickupNotificationPresenter>(*this, root, *services.dialogManager, _pickupIcons.get());
     }
     AddViewPresenter(_boss);
-    AddViewPresenter(std::make_shared<DamageOverlayPresenter>(*this, root));
+    AddViewPresenter(_damageOverlay);
     AddViewPresenter(_combo);
     if (_instructions.get()) AddViewPresenter(_instructions);
     AddViewPresenter(_characterBar);

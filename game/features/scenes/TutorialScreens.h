@@ -29,12 +29,20 @@ class AdventurePausePresenter;
 class FirstTutorialPresenter;
 class TutorialResultPresenter;
 class PickupNotificationPresenter;
+}  // namespace Framework::Stages
+namespace Framework {
+class DamageOverlayPresenter;
+}
+namespace Framework::Stages {
 
 class TutorialScenePresenter : public Tallowpine::UI::BaseScenePresenterOf<TutorialStage> {
 public:
     TutorialScenePresenter() = default;
     TutorialScenePresenter(const TutorialScenePresenter&) = default;
 
+    // The views the presenters find (the tutorial and try stages share them), in code under the
+    // scene's UI root beside its authored screens.
+    static void BuildViews(Host::Transform& uiRoot);
     // The instructions, the character bar, the timer, the pad and the combo counter.
     void StartTutorial();
     void UpdateTimer(float seconds);
@@ -51,6 +59,7 @@ public:
     AdventurePausePresenter* PauseMenu() const { return _pause.get(); }
     FirstTutorialPresenter* Instructions() const { return _instructions.get(); }
     TutorialResultPresenter* Result() const { return _result.get(); }
+    DamageOverlayPresenter* DamageOverlay() const { return _damageOverlay.get(); }
 
 protected:
     void Initialize(TutorialStage& stage) override;
@@ -69,6 +78,7 @@ protected:
     Host::RuntimeOnly<std::shared_ptr<AdventurePausePresenter>> _pause;
     Host::RuntimeOnly<std::shared_ptr<TutorialResultPresenter>> _result;
     Host::RuntimeOnly<std::shared_ptr<PickupNotificationPresenter>> _pickupNotification;
+    Host::RuntimeOnly<std::shared_ptr<DamageOverlayPresenter>> _damageOverlay;
     Host::RuntimeOnly<std::shared_ptr<Items::IDropIcons>> _pickupIcons;  // the notices read it
     Host::RuntimeOnly<std::shared_ptr<Tallowpine::UI::BaseViewPresenter>> _pauseMenu;  // whichever stage built it
 };

@@ -1,22 +1,30 @@
 #include "game/features/services/CheatButtons.h"
 
-#include <algorithm>
-
+#include "host/console/DeveloperSwitch.h"
+#include "host/core/Objects.h"
 #include "host/core/TypeRegistry.h"
+#include "host/ui/Selectable.h"
+#include "host/ui/Text.h"
 
 namespace Framework {
 
-void CheatButtons::AddCommand(std::string name, std::function<void()> run) {
-    const auto it = std::find_if(commands_.begin(), commands_.end(), [&](const Command& c) { return c.name == name; });
-    if (it != commands_.end()) it->run = std::move(run);
-    else commands_.push_back({std::move(name), std::move(run)});
+void CheatButtons::Start() {
+    if (!Host::DeveloperSwitch::IsOn()) Host::Destroy(gameObject());
 }
 
-bool CheatButtons::Run(std::string_view name) const {
-    const auto it = std::find_if(commands_.begin(), commands_.end(), [&](const Command& c) { return c.name == name; });
-    if (it == commands_.end() || !it->run) return false;
-    it->run();
-    return true;
+Host::UI::Button* CheatButtons::SpawnButton(const std::string& name, std::function<void()> onclick) {
+    Host::GameObject* made = nullptr;
+    if (Host::GameObject* button = buttonTemplate.get(); button && root.get()) made = &Host::Instantiate(*button, *root.get());
+    if (!made) return nullptr;
+    made->SetActive(true);
+    if (auto* label = made->GetComponentInChildren<Host::UI::TextLabel>(true)) label->SetText(name);
+    auto* click = made->GetComponent<Host::UI::Button>();
+    if (click && onclick) click->onClick.AddListener(std::move(onclick));
+    return click;
+}
+
+void CheatButtons::DeclareFields(Host::TypeBuilder<CheatButtons>& builder) {
+    builder.Field("root", &CheatButtons::root).Field("buttonTemplate", &CheatButtons::buttonTemplate);
 }
 
 }  // namespace Framework

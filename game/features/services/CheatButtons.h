@@ -1,30 +1,42 @@
 #pragma once
-// The developer button panel: a row of buttons that run cheat commands in development builds. A
-// scene's panel (the start-up scene's StartupCheat) derives from it and adds its buttons.
+// The developer button panel: a scene's row of labelled cheat buttons under `root`, made from a
+// button template. Normal play never sees it: without the developer switch the panel destroys its
+// own object when it starts. A scene's panel (the start-up scene's StartupCheat) derives from it.
 
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "host/core/Component.h"
+#include "host/core/Handle.h"
+
+namespace Host {
+class GameObject;
+class Transform;
+template <class T>
+class TypeBuilder;
+}  // namespace Host
+namespace Host::UI {
+class Button;
+}
 
 namespace Framework {
 
 class CheatButtons : public Host::Behaviour {
 public:
-    struct Command {
-        std::string name;
-        std::function<void()> run;
-    };
+    CheatButtons() = default;
+    CheatButtons(const CheatButtons&) = default;
 
-    // Adds a command; one with the same name is replaced.
-    void AddCommand(std::string name, std::function<void()> run);
-    // Runs the command of that name; false when there is none.
-    bool Run(std::string_view name) const;
-    const std::vector<Command>& Commands() const { return commands_; }
+    Host::Handle<Host::Transform> root;
+    Host::Handle<Host::GameObject> buttonTemplate;
 
-private:
-    std::vector<Command> commands_;  // scene-built, not copied with templates
+    // A button copied from the template under the root, shown, labelled with the name and running
+    // `onclick` when clicked; null without a template or a root.
+    Host::UI::Button* SpawnButton(const std::string& name, std::function<void()> onclick);
+
+    static void DeclareFields(Host::TypeBuilder<CheatButtons>& builder);
+
+protected:
+    void Start() override;
 };
 
 }  // namespace Framework

@@ -1,26 +1,61 @@
 #pragma once
-// The sign-in dialog with its gift: the player picks a login, the dialog shows its loading overlay
-// while the attempt runs and, after each attempt, hides the overlay and tells onLogin the outcome.
+// The sign-in dialog with its gift: the player picks a social, games-services or guest login; a
+// loading dialog covers each attempt, and its outcome goes to onLogin, a toast and the dialog's close.
+// The account service sits on the save floor, which installs its sign-ins here (SetAccountCalls).
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "framework/ui/BaseModalDialog.h"
 #include "host/core/GameObject.h"
 #include "host/core/Handle.h"
+#include "host/core/RuntimeOnly.h"
+#include "host/ui/Selectable.h"
 
 namespace Framework {
 
 class GeneralItemIconSlot;
 
+// The account service's sign-ins as the dialog calls them. Plain functions: they are code, not
+// state, so nothing of them outlives an engine reset.
+struct LoginAccountCalls {
+    using Done = std::function<void(bool success)>;
+    void (*loginFacebook)(Done) = nullptr;
+    void (*loginGoogle)(Done) = nullptr;
+    void (*loginDevice)(Done) = nullptr;
+    // The member name of the current account type ("DeviceUniqueIdentifier").
+    std::string (*accountTypeName)() = nullptr;
+    // The account save's name; none clears it.
+    void (*setAccountName)(std::optional<std::string>) = nullptr;
+};
+
 class LoginModalDialog : public Tallowpine::UI::SimpleAnimModalDialog {
 public:
-    Host::Handle<GeneralItemIconSlot> signInGift;
-    Host::Handle<Host::GameObject> loadingOverlay;
-    std::function<void(bool)> onLogin;
+    static constexpr const char* kFailedKey = "Noti_AccountFailedAuthenticate";
 
-    // A sign-in attempt starts (the overlay shows) and ends with its outcome.
-    void BeginSignIn();
-    void OnSignInAttempted(bool success);
+    Host::Handle<Host::UI::Button> closeButton, facebook, google, apple, gameCenter, guestAccount;
+    Host::Handle<GeneralItemIconSlot> signInGift;
+    std::function<void(bool)> onLogin;
+    // Set by the opener: a new loading dialog shown (none when it cannot open), and the hero's name
+    // the guest account takes (none when the scene manager is not the game's hub).
+    Host::RuntimeOnly<std::function<Tallowpine::UI::BaseModalDialog*()>> openLoadingDialog;
+    Host::RuntimeOnly<std::function<std::optional<std::string>()>> playerName;
+
+    static void SetAccountCalls(const LoginAccountCalls& calls);
+    static const LoginAccountCalls& AccountCalls();
+
+    void Show() override;
+    // Hides the loading dialog of an earlier attempt and shows a new one.
+    void GetNewLoadingDialog();
+    void OnClickLoginFacebook();
+    void OnClickLoginSocialAccount();
+    void OnClickLoginDevice();
+    // The platform's own sign-in is not offered: nothing.
+    void OnClickLoginApple() {}
+    void OnLogin(bool success);
+
+    Tallowpine::UI::BaseModalDialog* LoadingDialog() const { return _loadingDialog.get(); }
 
     static void DeclareFields(Host::TypeBuilder<LoginModalDialog>& builder);
     // The template "dialogs/LoginModalDialog" (again after an engine reset); callers add its
@@ -29,7 +64,15 @@ public:
     static const char* TemplateKey() { return "dialogs/LoginModalDialog"; }
 
 protected:
+    void Awake() override;
     void OnHideComplete() override;
+
+private:
+    // The attempt's outcome reaches only this life of the pooled copy.
+    LoginAccountCalls::Done Finish();
+
+    Host::Handle<Tallowpine::UI::BaseModalDialog> _loadingDialog;
+    int _life = 0;  // counts the shows of this pooled copy
 };
 
 }  // namespace Framework

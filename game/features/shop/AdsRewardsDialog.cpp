@@ -9,6 +9,7 @@
 #include "framework/util/DateTimeExtension.h"
 #include "framework/util/TextFormat.h"
 #include "game/core/ServiceLocator.h"
+#include "game/features/items/ui/IconSlots.h"
 #include "game/features/shop/AdsGiftManager.h"
 #include "game/features/shop/IAdsManager.h"
 #include "host/core/GameObject.h"
@@ -56,7 +57,7 @@ long long WholeSeconds(Tallowpine::Util::Ticks span) {
 // ---- the parts ----
 
 void AdsGiftRewardSlot::DeclareFields(Host::TypeBuilder<AdsGiftRewardSlot>& builder) {
-    builder.Field("amountText", &AdsGiftRewardSlot::amountText).Field("overlayImage", &AdsGiftRewardSlot::overlayImage);
+    builder.Field("iconSlot", &AdsGiftRewardSlot::iconSlot).Field("amountText", &AdsGiftRewardSlot::amountText).Field("overlayImage", &AdsGiftRewardSlot::overlayImage);
 }
 
 void AdsGiftButton::SetInteractable(bool interactable) {
@@ -127,6 +128,8 @@ void AdsRewardsDialog::Setup(Services services) {
         for (std::size_t i = 0; i < gifts[buttons.size()].size(); ++i) {
             Host::GameObject& slotObject = Host::GameObject::CreateWithRect("Reward" + std::to_string(i), &go.transform());
             auto& slot = slotObject.AddComponent<AdsGiftRewardSlot>();
+            slot.iconSlot = Host::Handle<GeneralItemIconSlot>(
+                Host::GameObject::CreateWithRect("Icon", &slotObject.transform()).AddComponent<GeneralItemIconSlot>());
             slot.amountText = Host::Handle<Host::UI::Text>(MakeText(slotObject, "Amount"));
             slot.overlayImage = Host::Handle<Host::GameObject>(&Host::GameObject::CreateWithRect("Claimed", &slotObject.transform()));
             button.rewardSlots.emplace_back(slot);

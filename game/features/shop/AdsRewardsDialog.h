@@ -17,11 +17,13 @@
 namespace Framework {
 
 class AdsGiftManager;
+class GeneralItemIconSlot;
 class IAdsManager;
 
-// One reward slot of a gift button: the icon's amount and the claimed mark over it.
+// One reward slot of a gift button: the reward's icon, its amount and the claimed mark over it.
 class AdsGiftRewardSlot : public Host::Behaviour {
 public:
+    Host::Handle<GeneralItemIconSlot> iconSlot;
     Host::Handle<Host::UI::Text> amountText;
     Host::Handle<Host::GameObject> overlayImage;
     static void DeclareFields(Host::TypeBuilder<AdsGiftRewardSlot>& builder);

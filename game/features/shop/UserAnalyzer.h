@@ -1,25 +1,40 @@
 #pragma once
-// Sorts the player into a spending kind (Minnow, Dolphin, Whale) from what the analytics save has
-// seen: each kind holds behaviours that must all pass and optional ones of which one must pass;
-// the analyzer answers the last kind in its list that passes.
+// Sorts the player into a spending kind (Minnow, Dolphin, Whale). Each behaviour hears offer events
+// on the event bus, keeps its counters in the hub's offer-analytics record and says whether its
+// condition holds; a kind passes when all its required behaviours pass and, if it has optional
+// ones, at least one of those; the analyzer answers the last kind in its list that passes.
 
+#include <array>
 #include <chrono>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "framework/events/Subscription.h"
+#include "framework/util/DateTimeExtension.h"
 #include "game/data/save/ProgressionRecords.h"
 #include "game/data/save/QuestRecords.h"
+#include "host/deferred/RoutineSet.h"
+#include "host/events/MulticastEvent.h"
 
 namespace Framework {
 
 using Save::UserType;
 
 class StoreDatabase;
+struct ShopItemData;
 
-class IUserBehaviour {
+class UserBehaviour {
 public:
-    virtual ~IUserBehaviour() = default;
+    // The record is the hub's own, filled in place by the save load; it must outlive the behaviour.
+    explicit UserBehaviour(Save::UserAnalyticSave& userAnalyticData) : _userAnalyticData(userAnalyticData) {}
+    UserBehaviour(const UserBehaviour&) = delete;
+    UserBehaviour& operator=(const UserBehaviour&) = delete;
+    virtual ~UserBehaviour() = default;
     virtual bool Passed() const = 0;
+
+protected:
+    Save::UserAnalyticSave& _userAnalyticData;
 };
 
 class User {
@@ -27,14 +42,17 @@ public:
     explicit User(UserType userType) : _userType(userType) {}
 
     UserType GetUserType() const { return _userType; }
-    void AddBehaviour(std::shared_ptr<IUserBehaviour> behaviour) { _behaviours.push_back(std::move(behaviour)); }
-    void AddOptionalBehaviour(std::shared_ptr<IUserBehaviour> behaviour) { _optionalBehaviours.push_back(std::move(behaviour)); }
+    void AddRequiredBehaviour(std::shared_ptr<UserBehaviour> behaviour) { _requiredBehaviours.push_back(std::move(behaviour)); }
+    // The first occurrence; false when the list does not hold it.
+    bool RemoveRequiredBehaviour(const std::shared_ptr<UserBehaviour>& behaviour);
+    void AddOptionalBehaviour(std::shared_ptr<UserBehaviour> behaviour) { _optionalBehaviours.push_back(std::move(behaviour)); }
+    bool RemoveOptionalBehaviour(const std::shared_ptr<UserBehaviour>& behaviour);
     bool Passed() const;
 
 private:
     UserType _userType;
-    std::vector<std::shared_ptr<IUserBehaviour>> _behaviours;
-    std::vector<std::shared_ptr<IUserBehaviour>> _optionalBehaviours;
+    std::vector<std::shared_ptr<UserBehaviour>> _requiredBehaviours;
+    std::vector<std::shared_ptr<UserBehaviour>> _optionalBehaviours;
 };
 
 class UserAnalyzer {
@@ -48,49 +66,69 @@ private:
     std::vector<std::shared_ptr<User>> _users;
 };
 
-// The behaviours read the hub's analytics save, which the save load fills in place.
-class DeclineOfferBehaviour : public IUserBehaviour {
+// Counts offer popups closed without buying; always passes.
+class DeclineOfferBehaviour : public UserBehaviour {
 public:
-    explicit DeclineOfferBehaviour(const Save::UserAnalyticSave& save) : _save(save) {}
+    explicit DeclineOfferBehaviour(Save::UserAnalyticSave& save);
     bool Passed() const override { return true; }
 
 private:
-    [[maybe_unused]] const Save::UserAnalyticSave& _save;
+    void OnDeclineOffer() { ++_userAnalyticData.DeclineOfferCount; }
+    Tallowpine::EventSystem::Subscription _declined;
 };
 
-class PayForAnyOfferBehaviour : public IUserBehaviour {
+// Counts taps on an offer's buy button, bought or not.
+class PayForAnyOfferBehaviour : public UserBehaviour {
 public:
-    explicit PayForAnyOfferBehaviour(const Save::UserAnalyticSave& save) : _save(save) {}
-    bool Passed() const override { return _save.PayForOfferCount > 0; }
+    explicit PayForAnyOfferBehaviour(Save::UserAnalyticSave& save);
+    bool Passed() const override { return _userAnalyticData.PayForOfferCount > 0; }
 
 private:
-    const Save::UserAnalyticSave& _save;
+    void OnPayForOffer() { ++_userAnalyticData.PayForOfferCount; }
+    Tallowpine::EventSystem::Subscription _paid;
 };
 
-class PayForAnyOfferFirstTimeShowBehaviour : public IUserBehaviour {
+// Six packs: how often each popup was set up, and whether one was bought after exactly one showing.
+class PayForAnyOfferFirstTimeShowBehaviour : public UserBehaviour {
 public:
-    explicit PayForAnyOfferFirstTimeShowBehaviour(const Save::UserAnalyticSave& save) : _save(save) {}
+    explicit PayForAnyOfferFirstTimeShowBehaviour(Save::UserAnalyticSave& save);
     bool Passed() const override;
 
 private:
-    const Save::UserAnalyticSave& _save;
+    struct Pack {
+        std::string productId;
+        int Save::UserAnalyticSave::*shown;
+        bool Save::UserAnalyticSave::*boughtFirstTime;
+    };
+    void OnShowOffer(std::string id);
+    void OnBought(std::size_t pack);
+
+    std::array<Pack, 6> _packs;
+    std::vector<Tallowpine::EventSystem::Subscription> _listening;
 };
 
-class CashSpentInPeriodBehaviour : public IUserBehaviour {
+// Money spent (table prices of the rows the store database reports) within a rolling period; the
+// period runs on the UTC clock and starts again from the tick that notices its end.
+class CashSpentInPeriodBehaviour : public UserBehaviour {
 public:
-    CashSpentInPeriodBehaviour(const Save::UserAnalyticSave& save, float spentAmount, std::chrono::hours period,
-                               const StoreDatabase* storeDatabase)
-        : _save(save), _spentAmount(spentAmount), _period(period), _storeDatabase(storeDatabase) {}
-    bool Passed() const override { return _save.WhaleCashSpentInPeriod >= _spentAmount; }
-    float SpentAmount() const { return _spentAmount; }
-    std::chrono::hours Period() const { return _period; }
+    static constexpr double kTickSeconds = 1.0;
+
+    CashSpentInPeriodBehaviour(Save::UserAnalyticSave& save, float spentAmount, std::chrono::hours period, StoreDatabase& storeDatabase);
+    bool Passed() const override { return _userAnalyticData.WhaleCashSpentInPeriod >= SpentAmount; }
+    // What the once-a-second timer runs: a period that has ended restarts at now with nothing spent.
+    void CheckPeriod();
+
+    const float SpentAmount;
+    const std::chrono::hours Period;
+    Tallowpine::Util::DateTime NextPeriodTime() const { return _nextPeriodTime; }
 
 private:
-    const Save::UserAnalyticSave& _save;
-    float _spentAmount;
-    std::chrono::hours _period;
-    // Where purchases are reported; the count over the period is kept by the shop's own step.
-    [[maybe_unused]] const StoreDatabase* _storeDatabase;
+    void OnPurchaseSuccess(const std::shared_ptr<ShopItemData>& row);
+    Host::Task<void> TickEverySecond();
+
+    Tallowpine::Util::DateTime _nextPeriodTime;
+    Host::EventSubscription _purchaseSuccess;
+    Host::RoutineSet _timer;
 };
 
 }  // namespace Framework

@@ -1,6 +1,7 @@
 // The adventure scene reaches the hub through these: its monster factory, the retreat's yes/no
 // dialog, the way back to the world map and the save.
 #include "framework/ui/FrameworkDialogs.h"
+#include "game/features/services/RateManager.h"
 #include "game/core/ServiceLocator.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/quests/XmasManager.h"
@@ -96,7 +97,10 @@ const bool kAdventureSceneHooksInstalled = [] {
         Framework::GameSceneManager* hub = AdventureHub();
         if (!hub || !hub->AdsManager()) return false;
         auto paid = std::make_shared<Host::EventSubscription>();
-        *paid = hub->AdsManager()->RewardedAdCompleted.Subscribe([paid, completed = std::move(completed)]() mutable {
+        Framework::IAdsManager* ads = hub->AdsManager();
+        *paid = ads->RewardedAdCompleted.Subscribe([paid, ads, placement, completed = std::move(completed)]() mutable {
+            // Only the ad this caller asked for pays; another screen's ad leaves it waiting.
+            if (ads->LastRewardedPlacement() != placement) return;
             auto keep = paid;  // one reward per ad: the subscription ends with its first call
             *paid = {};
             if (completed) completed();
@@ -110,6 +114,18 @@ const bool kAdventureSceneHooksInstalled = [] {
     hooks.saveGame = [] {
         if (Framework::GameSceneManager* hub = AdventureHub())
             if (hub->SaveLoadManager) hub->SaveLoadManager->Save();
+    };
+    hooks.prepareReview = [] {
+        if (Framework::GameSceneManager* hub = AdventureHub())
+            if (hub->RateManager) hub->RateManager->RequestReviewObject();
+    };
+    hooks.canShowReview = [](const Framework::AdventureLevelData& stage) {
+        Framework::GameSceneManager* hub = AdventureHub();
+        return hub && hub->RateManager && hub->RateManager->CanShowReview(stage);
+    };
+    hooks.tryShowReview = [](const Framework::AdventureLevelData& stage) {
+        if (Framework::GameSceneManager* hub = AdventureHub())
+            if (hub->RateManager) hub->RateManager->TryShowReview(stage);
     };
     return true;
 }();
@@ -148,6 +164,7 @@ void BuildAdventureScene(Host::Scene& scene) {
     if (auto ally = Host::TemplateRegistry::Get(kAdventureAllyTemplate)) controller._allyTemplate = ally.get();
     auto& ui = Host::GameObject::CreateWithRect("AdventureUI", scene);
     controller._scenePresenter = &ui.AddComponent<AdventureScenePresenter>();
+    AdventureScenePresenter::BuildViews(ui.transform());
 }
 
 }  // namespace Framework::Stages

@@ -23,7 +23,7 @@
 #include "game/features/quests/DailyQuests.h"
 #include "game/features/quests/DailyRewardManager.h"
 #include "game/features/quests/Achievements.h"
-#include "game/features/quests/QuestStandIns.h"
+#include "game/features/quests/xmas/XmasSockOpenDialog.h"
 #include "game/features/quests/XmasManager.h"
 #include "game/features/quests/Statistic.h"
 #include "game/features/quests/StatisticManager.h"
@@ -204,7 +204,10 @@ void GameSceneManager::ReleaseData() {
     // The statistics registry is process-wide, but its trackers are this hub's (its quest manager
     // and statistics registered them): they go with it, so a hub built next registers afresh.
     const bool registeredTrackers = DailyQuestManager || StatisticManager.get();
-    // Latest first: each object may refer to any built before it.
+    // Latest first: each object may refer to any built before it. The after-load step's offer
+    // manager and segments listen to the store and read the profile.
+    GameStoreAdsManager.reset();
+    UserAnalyzer.reset();
     XmasManager.reset();
     AdsGiftManager.reset();
     GameUpgradeManager.reset();
@@ -356,7 +359,9 @@ void GameSceneManager::OnPause(bool pause) {
         StartSessionTime = Tallowpine::Util::DateTimeExtension::UtcNow();
         return;
     }
-    // The user kind comes from the user analyzer once the start-up sequence builds it.
+    // The spending kind is stored with the profile, so the save below keeps it.
+    if (UserAnalyzer)
+        if (auto kind = UserAnalyzer->Analyze()) PlayerData->PlayerInfo.UserType = kind->GetUserType();
     Messenger::Broadcast<SnapshotData>("snapshpl", TakeSnapshot());
     SaveLoadManager->Save();
 }

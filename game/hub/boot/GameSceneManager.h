@@ -158,15 +158,70 @@ public:
     Framework::IconDatabase& IconDatabase();
     MediationAdsManager* AdsManager() const;
 
-    // ---- Developer operations (the settings panel's cheat group; unreachable in normal play) ----
+    // ---- Developer operations (console commands and the settings panel's cheat group, both only
+    // with the developer switch; HubCheats.cpp). They change the loaded data; the next save keeps it.
     // 100000 gems more and 100000000 gold, neither tagged.
     void CheatCurrency();
     // 10 of every material of the table, then 500 of each essence and ore and 100 of each
     // high-quality ore.
     void CheatMaterial();
+    void CheatMaterials(int amount);
     // Every difficulty unlocked with every stage of every map.
     void UnlockAllMap();
+    void UnlockMapCurrentDiff() { UnlockAllMap(); }
+    void UnlockFullCurrentMap();
+    // The first n + 1 stages in play order (difficulties, maps, stages), each difficulty reached unlocked.
+    void UnlockTotalMap(int n);
+    void UnlockHard();
+    // Unlocks every map with random stars, then sets the arena and tower gates up again.
+    void CheatMapLevel();
+    void SetStars();
+    void CheatStar();
+    void SetStarsFor11Stages();
+    void SeFulltStarsForStages();
     void SetPlayerExp(float exp);
+    void AddPlayerExp(float exp);
+    void RemovePlayerExp(float exp);
+    void ShowPlayerExp();
+    // The hero's experience to that of the level n above the current one.
+    void AddLevel(int n);
+    void CheatExp();
+    void SetCurrentMasteryExp(float exp);
+    void AddCurrentMasteryExp(float exp);
+    void RemoveCurrentMasteryExp(float exp);
+    void ShowMaseryExp();
+    // The console command takes one decimal it never reads.
+    void ClearInventory(float ignored);
+    void AddGold(float amount);
+    void AddGem(float amount);
+    void SetGem(float amount);
+    void AddTransmutation(int amount);
+    void AddAlteration(int amount);
+    void AddRegalOrb(int amount);
+    void AddChaosOrb(int amount);
+    void AddDivineOrb(int amount);
+    // 100 runes of the level: Reality, Space or Time for ids 1 to 3, Power for any other id.
+    void AddRunes(int id, int level);
+    // The amount of every rune type, each at one random level from 1 to 10.
+    void AddRunes(int amount);
+    // An item of the set at the level, enhanced; a type or rarity that is no member throws.
+    void AddItem(std::string setId, std::string itemType, std::string rarity, int itemLevel, int enhanceLevel);
+    void CompleteTutorial();
+    void CheatCostume(int total);
+    void ResetTower();
+    // Floors 0 to floor - 1 completed, nothing else.
+    void SetCurrentTowerFloor(int floor);
+    void SetFullEnergy();
+    void SetEnergy(int amount);
+    void AddStorageCapacity(int amount);
+    void UnlockArena();
+    void UnlockTower();
+    void UnlockBow();
+    void UnlockHammer();
+    // Every usable pet of the table, the first row's equipped; an empty table throws.
+    void GeneratePet();
+    void ClearPet();
+    void SetVipPoint(int rank);
 
     // ---- Set at run time ----
     std::map<std::string, Data::RSDAsset*> Sheets;

@@ -34,7 +34,7 @@
 #include "game/features/quests/DailyRewardManager.h"
 #include "game/features/quests/DailyQuests.h"
 #include "game/features/quests/Achievements.h"
-#include "game/features/quests/QuestStandIns.h"
+#include "game/features/quests/xmas/XmasSockOpenDialog.h"
 #include "game/features/services/GiftcodeDatabase.h"
 #include "game/features/services/SnapshotData.h"
 #include "game/features/shop/MediationAdsManager.h"
@@ -225,7 +225,7 @@ std::shared_ptr<Framework::GameModeManager> GameSceneManager::InitGameModes() {
 }
 
 std::shared_ptr<Framework::UserAnalyzer> GameSceneManager::InitUserAnalyzer() {
-    const Save::UserAnalyticSave& save = BUILT(UserAnalyticSave);
+    Save::UserAnalyticSave& save = BUILT(UserAnalyticSave);
     auto minnow = std::make_shared<Framework::User>(Save::UserType::Minnow);
     minnow->AddOptionalBehaviour(std::make_shared<DeclineOfferBehaviour>(save));
     auto dolphin = std::make_shared<Framework::User>(Save::UserType::Dolphin);
@@ -233,7 +233,7 @@ std::shared_ptr<Framework::UserAnalyzer> GameSceneManager::InitUserAnalyzer() {
     auto whale = std::make_shared<Framework::User>(Save::UserType::Whale);
     whale->AddOptionalBehaviour(std::make_shared<PayForAnyOfferFirstTimeShowBehaviour>(save));
     whale->AddOptionalBehaviour(
-        std::make_shared<CashSpentInPeriodBehaviour>(save, kWhaleSpentAmount, kWhalePeriod, &BUILT(StoreDatabase)));
+        std::make_shared<CashSpentInPeriodBehaviour>(save, kWhaleSpentAmount, kWhalePeriod, BUILT(StoreDatabase)));
     auto analyzer = std::make_shared<Framework::UserAnalyzer>();
     analyzer->AddUserType(minnow);
     analyzer->AddUserType(dolphin);

@@ -11,12 +11,15 @@
 #include "host/audio/Audio.h"
 #include "game/features/progression/crafting/ConfirmCraftItemDialog.h"
 #include "game/features/quests/DailyRewardDialogs.h"
+#include "game/features/quests/xmas/XmasSockOpenDialog.h"
 #include "game/features/services/NoInternetCanvas.h"
+#include "game/features/shop/blackmarket/BlackMarketScreen.h"
 #include "game/features/shop/MediationAdsManager.h"
 #include "game/features/items/ui/LootInfoDialogs.h"
 #include "game/features/items/ui/RewardDialogs.h"
 #include "game/features/shop/AdsRewardsDialog.h"
 #include "game/features/shop/ChestRewardDialogs.h"
+#include "game/features/shop/offers/PackagePopupLayouts.h"
 #include "game/data/rows/SheetAssetFiles.h"
 #include "host/io/Files.h"
 #include "host/log/Log.h"
@@ -26,6 +29,7 @@
 #include "game/features/menus/MenuSceneController.h"
 #include "game/features/menus/MenuStandIns.h"
 #include "game/features/quests/AchievementNotificationDialog.h"
+#include "game/features/scenes/BattleLootScreens.h"
 #include "game/features/scenes/RaidModeDialogPresenter.h"
 #include "game/features/shop/PriceSliderDialog.h"
 #include "game/features/shop/screens/ShopBuyDialogs.h"
@@ -104,12 +108,17 @@ void BuildStartup(Host::Scene& scene) {
     dialogs.modalDialogData.push_back(AdsRewardsDialog::DialogData());
     dialogs.modalDialogData.push_back(Progression::ConfirmCraftItemDialog::DialogData());
     dialogs.modalDialogData.push_back(Quests::DailyRewardModalDialogV2::DialogData());
+    dialogs.modalDialogData.push_back(Menus::DialogNotEnoughMoney::DialogData());
+    dialogs.modalDialogData.push_back(Quests::XmasSockOpenDialog::DialogData());
+    dialogs.modalDialogData.push_back(Shop::PackagePopupLayouts::HostDialogData());
     for (auto& row : ShopBuyDialogTemplates::Table()) dialogs.modalDialogData.push_back(std::move(row));
     for (auto& row : RewardDialogsData()) dialogs.modalDialogData.push_back(std::move(row));
     for (auto& row : ChestRewardDialog::DialogData()) dialogs.modalDialogData.push_back(std::move(row));
+    dialogs.modalDialogData.push_back(BlackMarketModalDialog::DialogData());
     for (auto& row : LootInfoDialogs::DialogData()) dialogs.modalDialogData.push_back(std::move(row));
     dialogs.modalDialogData.push_back(Stages::RaidModeDialogPresenter::DialogData());
     dialogs.modalDialogData.push_back(Quests::AchievementNotificationDialog::DialogData());
+    for (auto& row : Stages::PickupNotificationDialogData()) dialogs.modalDialogData.push_back(std::move(row));
     dialogs.Initialize();
     auto& ads = hubObject.AddComponent<MediationAdsManager>();
     auto& hub = hubObject.AddComponent<GameSceneManager>();
@@ -133,6 +142,7 @@ void GameScenes::Register() {
     PriceSliderDialog::RegisterTemplate();
     AdsRewardsDialog::RegisterTemplate();
     ShopBuyDialogTemplates::Register();
+    Shop::PackagePopupLayouts::Register();
     Quests::AchievementNotificationDialog::RegisterTemplate();
     NoInternetCanvas::RegisterTemplate();
     Host::TemplateRegistry::Register(kStartupLoading, [](Host::GameObject& root) {

@@ -72,18 +72,8 @@ void FillHeroUnlockServices(GameSceneManager& hub) {
         if (!hub.PlayerData || !hub.PlayerData->EquipmentHandlers.contains(hero)) return nullptr;
         return &hub.PlayerData->GetEquipmentHandler(hero);
     };
-    heroes.costumesOf = [&hub](Data::CharacterType hero) -> Items::EquipmentHandler* {
-        if (!hub.PlayerData || !hub.PlayerData->CostumeHandlers.contains(hero)) return nullptr;
-        return &hub.PlayerData->GetCostumeHandler(hero);
-    };
     heroes.equipmentBag = [&hub]() -> Items::EquipmentBag* { return hub.PlayerData ? &hub.PlayerData->EquipmentBag : nullptr; };
     heroes.itemFactory = [&hub]() -> const Items::ItemFactory* { return hub.ItemFactory.get(); };
-    heroes.preventNullCharacter = [&hub](Data::CharacterType hero) {
-        if (hub.PlayerData) hub.PlayerData->PlayerInfo.PreventNullCharacter(hero);
-    };
-    heroes.queueReward = [&hub](const LootPtr& loot) {
-        if (hub.RewardsEffectManager) hub.RewardsEffectManager->QueueLoot(loot);
-    };
     heroes.inMenuScene = [] { return dynamic_cast<Menus::MenuSceneController*>(ServiceLocator::SceneController()) != nullptr; };
     heroes.shopScreenShowing = [] {
         Menus::MenuScenePresenter* menu = HeroUnlockHooksFile::OpenMenu();

@@ -16,6 +16,8 @@
 #include "game/features/items/ui/SlotIconSource.h"
 #include "game/features/menus/MenuScenePresenter.h"
 #include "game/features/menus/arena/ArenaPresenter.h"
+#include "game/features/menus/arena/ArenaShopPresenter.h"
+#include "game/hub/presentation/RewardsEffectManager.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/profile/PlayerGameplayData.h"
 #include "game/features/profile/SceneMemories.h"
@@ -144,6 +146,27 @@ void BuildMenuArenaScreen(Menus::MenuScenePresenter& scene, Host::Transform& vie
     auto arena = std::make_shared<Menus::ArenaPresenter>(scene, view, MakeArenaScreenServices(*hub, scene));
     arena->AllowBackTransition();
     scene.AddViewPresenter(arena);
+}
+
+std::shared_ptr<Tallowpine::UI::BaseViewPresenter> BuildMenuArenaShop(Menus::MenuScenePresenter& scene, Host::Transform& view) {
+    auto* hub = dynamic_cast<GameSceneManager*>(ServiceLocator::SceneManager());
+    if (!hub || !hub->PlayerData) return nullptr;
+    Menus::ArenaShopServices services;
+    services.playerData = hub->PlayerData.get();
+    services.currencyBag = &hub->PlayerData->CurrencyBag;
+    services.isSignedIn = [] { return Save::Account::IsLogin(); };
+    services.arenaId = [] { return Save::Account::ArenaId(); };
+    services.openSignIn = [] { DialogHelper::ShowLoginDialog({}); };
+    services.hasEnoughGem = [](int gems) { return DialogHelper::HasEnoughGem(static_cast<float>(gems)); };
+    services.showShopBuyDialog = [] { return DialogHelper::ShowShopBuyDialog(); };
+    services.showOkDialog = [](const std::string& content) { return DialogHelper::ShowOkDialog(content) != nullptr; };
+    services.save = [weak = std::weak_ptr(hub->SaveLoadManager)] {
+        if (auto manager = weak.lock()) manager->Save();
+    };
+    services.queueLoot = [weak = std::weak_ptr(hub->RewardsEffectManager)](LootPtr loot) {
+        if (auto rewards = weak.lock()) rewards->QueueLoot(std::move(loot));
+    };
+    return std::make_shared<Menus::ArenaShopPresenter>(scene, view, std::move(services), &scene);
 }
 
 }  // namespace Framework

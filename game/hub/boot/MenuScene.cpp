@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/features/effects/CameraScripts.h"
 #include "game/features/menus/MenuSceneController.h"
 #include "game/features/menus/MainView.h"
 #include "game/features/menus/SettingsPresenter.h"
@@ -14,6 +15,7 @@
 #include "host/deferred/Task.h"
 #include "host/log/Log.h"
 #include "host/templates/TemplateRegistry.h"
+#include "host/ui/Screen.h"
 
 namespace Framework {
 
@@ -47,6 +49,46 @@ Host::GameObject* MenuScenePage(const char* key, Host::Transform& root) {
     return &Host::Instantiate(*page, root);
 }
 
+// The menu camera: fitted to the screen's height by its shape, and framing the hero while the
+// inventory is open. The figures stand left of the centre, at about (-1.5, -1).
+void BuildMenuCamera(Host::Scene& scene) {
+    using namespace CameraScripts;
+    auto& object = Host::GameObject::Create("Main Camera", scene);
+    object.SetTag("MainCamera");
+    object.transform().SetPosition({0.f, 0.f, -10.f});
+    object.AddComponent<Host::Camera>().orthographic = true;
+    auto& fit = object.AddComponent<CameraFit>();
+    fit.constraint = CameraFit::Constraint::Portrait;
+    auto& fitProfile = object.AddComponent<CameraFitProfile>();
+    fitProfile.cameraFit = &fit;
+    const auto shape = [](const char* name, float width, float height) {
+        Tallowpine::UI::CanvasProfile profile;
+        profile.name = name;
+        profile.screenSize = {width, height};
+        profile.aspectRatio = width / height;
+        return profile;
+    };
+    // Taller screens see more height, so the home scene keeps about 16 units of width.
+    const struct {
+        Tallowpine::UI::CanvasProfile shape;
+        float units, heroUnits;
+    } shapes[] = {{shape("Wide", 2340.f, 1080.f), 10.f, 7.f}, {shape("HD", 1920.f, 1080.f), 10.f, 7.f}, {shape("Tablet", 2048.f, 1536.f), 12.f, 8.5f}};
+    auto& target = object.AddComponent<CameraTargetPlayerProfile>();
+    target.cameraFit = &fit;
+    target.defaultProfile = &fitProfile;
+    for (const auto& entry : shapes) {
+        CameraFitProfile::Profile fitted;
+        static_cast<Tallowpine::UI::CanvasProfile&>(fitted) = entry.shape;
+        fitted.unitSize = entry.units;
+        fitProfile.profiles.push_back(fitted);
+        CameraTargetPlayerProfile::CameraProfile hero;
+        static_cast<Tallowpine::UI::CanvasProfile&>(hero) = entry.shape;
+        hero.unitSize = entry.heroUnits;
+        hero.targetPosition = {-1.f, -0.5f, -10.f};
+        target.profiles.push_back(hero);
+    }
+}
+
 }  // namespace
 
 const std::array<std::pair<MenuSceneContent::LoaderField, const char*>, Menus::kMenuScreenCount>& MenuSceneContent::ScreenViews() {
@@ -74,6 +116,7 @@ void BuildMenuScene(Host::Scene& scene) {
     if (!Tallowpine::UI::ViewAssets::Current()) Tallowpine::UI::ViewAssets::SetCurrent(std::make_shared<MenuTemplateViewAssets>());
     // The controller first: the hub enters the first controller among the roots.
     auto& controller = Host::GameObject::Create("MenuSceneController", scene).AddComponent<MenuSceneController>();
+    BuildMenuCamera(scene);
     auto& ui = Host::GameObject::CreateWithRect("MenuUI", scene);
     Host::Transform& root = ui.transform();
     if (Host::GameObject* page = MenuScenePage(MenuSceneContent::kMainView, root))

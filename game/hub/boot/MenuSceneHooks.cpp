@@ -2,6 +2,7 @@
 // record, the shared dialogs and the save.
 #include "framework/localization/LocalizationService.h"
 #include "framework/scenes/ShortTermMemory.h"
+#include "game/features/shop/packages/LevelUpPackageScreens.h"
 #include "game/core/TryStageMemories.h"
 #include "game/features/menus/CharacterSelection.h"
 #include "framework/ui/FrameworkDialogs.h"
@@ -12,7 +13,7 @@
 #include "game/features/items/ui/MaterialPanels.h"
 #include "game/features/items/ui/RuneStoragePresenter.h"
 #include "game/features/menus/ChargeMasteryPresenter.h"
-#include "game/features/quests/QuestStandIns.h"
+#include "game/features/quests/xmas/XmasSockOpenDialog.h"
 #include "game/features/menus/EquipRunePresenter.h"
 #include "game/features/menus/InventoryScreen.h"
 #include "game/features/menus/ItemDetailPanels.h"
@@ -20,6 +21,7 @@
 #include "game/features/menus/MasteryScreenServices.h"
 #include "game/features/menus/MenuStandIns.h"
 #include "game/features/menus/PetScreen.h"
+#include "game/features/menus/StorageScreen.h"
 #include "game/features/menus/adventure/AdventureMenu.h"
 #include "game/features/menus/adventure/FeatureTutorials.h"
 #include "host/log/Log.h"
@@ -52,6 +54,13 @@
 #include "game/features/items/IconSlotStandIns.h"
 #include "game/features/menus/MainMenuPresenter.h"
 #include "game/hub/boot/MissionScreenHooks.h"
+#include "game/hub/boot/XmasScreenHooks.h"
+#include "game/hub/boot/VipScreenHooks.h"
+#include "game/features/quests/XmasManager.h"
+#include "game/hub/boot/ShopTabHooks.h"
+#include "game/hub/boot/SecretShopServices.h"
+#include "game/features/shop/blackmarket/BlackMarketScreen.h"
+#include "game/features/shop/chests/ChestShops.h"
 #include "game/features/services/FirebaseConfig.h"
 #include "game/features/shop/store/FreeGifts.h"
 #include "game/hub/presentation/IconSlotHandler.h"
@@ -190,14 +199,74 @@ Framework::Menus::InventoryScreenServices MakeInventoryScreenServices(Framework:
         return dialog ? dialog->effectDelay : -1.f;
     };
     services.setLoadingDialog = MenuLoadingDialogSwitch();
-    services.showXmasSockOpen = [](std::function<void()> onHidden) {
-        if (auto* dialog = DialogHelper::ShowXmasSockOpen()) dialog->OnHidden = std::move(onHidden);
+    services.showXmasSockOpen = [xmas = std::weak_ptr(hub.XmasManager)](std::function<void()> onHidden) {
+        auto manager = xmas.lock();
+        if (!manager) return;
+        if (auto* dialog = DialogHelper::ShowXmasSockOpen(*manager)) dialog->OnHidden = std::move(onHidden);
     };
     services.saveGame = [weak = std::weak_ptr(hub.SaveLoadManager)] {
         if (auto manager = weak.lock()) manager->SaveAsync(nullptr);
     };
     services.currencyRichText = [](int amount, Data::CurrencyType currency) { return TextMeshIconKey::ToCurrencyRichText(amount, currency); };
     return services;
+}
+
+// The inventory's rune, material and sell-all panels. The inventory is made after them: their
+// redraws and the sale look it up in the menu scene when they run.
+void AddInventoryBagPanels(Framework::Menus::MenuScenePresenter& scene, Host::Transform& view, Framework::GameSceneManager& hub,
+                           Framework::Menus::InventoryChildren& children) {
+    using namespace Framework;
+    PlayerData& player = *hub.PlayerData;
+    const Host::Handle<Menus::MenuScenePresenter> menu(&scene);
+    const auto inventoryOf = [menu]() -> std::shared_ptr<Menus::InventoryPresenter> {
+        auto* open = menu.get();
+        return open ? open->GetViewPresenter<Menus::InventoryPresenter>() : nullptr;
+    };
+    const auto redraw = [inventoryOf] {
+        if (auto inventory = inventoryOf()) inventory->RefreshCurrentTab();
+    };
+    const auto save = [weak = std::weak_ptr(hub.SaveLoadManager)] {
+        if (auto manager = weak.lock()) manager->SaveAsync(nullptr);
+    };
+    if (Tallowpine::UI::ModalDialogManager* dialogs = hub.DialogManager(); dialogs && hub.ItemSlotFactory) {
+        auto runes = std::make_shared<RuneStoragePresenter>(scene, view, player.RuneBag, *hub.ItemSlotFactory, player.CurrencyBag, *dialogs,
+                                                            hub.IconDatabase());
+        runes->SaveGame = save;
+        runes->HasEnough = [](Data::CurrencyType currency, float price) {
+            return currency == Data::CurrencyType::Gem ? DialogHelper::HasEnoughGem(price) : DialogHelper::HasEnoughGold(price);
+        };
+        runes->RedrawCurrentTab = redraw;
+        runes->ShowRuneShop = [menu] {
+            auto* open = menu.get();
+            if (auto topBar = open ? open->GetViewPresenter<Menus::TopBarPresenter>() : nullptr) topBar->ShowRuneShop();
+        };
+        children.runePanel = runes;
+    }
+    auto materials = std::make_shared<MaterialSellPresenter>(scene, view, player.CurrencyBag);
+    materials->SaveGame = save;
+    materials->ShowYesNoDialog = [] { return DialogHelper::ShowYesNoDialog(); };
+    materials->RedrawCurrentTab = redraw;
+    materials->IconSource = &hub.IconDatabase();
+    children.materialPanel = materials;
+    auto sellAll = std::make_shared<Menus::SellAllPresenter>(scene, view, player.EquipmentBag, player.CurrencyBag);
+    sellAll->ShowYesNoDialog = [] { return DialogHelper::ShowYesNoDialog(); };
+    // The inventory's own sale: a worn item comes off first.
+    sellAll->SellItem = [inventoryOf, bag = &player.EquipmentBag, wallet = &player.CurrencyBag](const Items::ItemPtr& item) {
+        if (auto inventory = inventoryOf()) {
+            inventory->SellItem(item);
+        } else {
+            wallet->AddAmount(Data::CurrencyType::Gold, item->Price(), "Inventory", "SellItem");
+            bag->RemoveItemFromInventory(item);
+        }
+    };
+    sellAll->OnSold = [inventoryOf, save] {
+        if (auto inventory = inventoryOf()) {
+            if (const auto& play = inventory->Services().playSound; play && inventory->View()) play(inventory->View()->_sellSound);
+            inventory->RefreshCurrentTab();
+        }
+        save();
+    };
+    children.sellAll = sellAll;
 }
 
 // The inventory screen: its panels first, then the screen over them.
@@ -217,6 +286,8 @@ void BuildMenuInventoryScreen(Framework::Menus::MenuScenePresenter& scene, Host:
                                                                          hub->GameStoreAdsManager.get(), hub->TutorialSave.get());
     children.detailStats = std::make_shared<Menus::DetailPresenter>(scene, view, player);
     auto services = MakeInventoryScreenServices(*hub);
+    AddInventoryBagPanels(scene, view, *hub, children);
+    AddInventoryUpgradeHooks(scene, view, *hub, children, services);
     auto inventory = std::make_shared<Menus::InventoryPresenter>(scene, view, player, *hub->ItemFactory, *hub->BlacksmithDatabase,
                                                                  *hub->TutorialSave, hub->PetManager.get(), std::move(children), std::move(services));
     inventory->AllowBackTransition();
@@ -263,9 +334,14 @@ std::shared_ptr<Tallowpine::UI::BaseViewPresenter> BuildMenuSettings(Framework::
     if (!hub || !MenuSceneHolds<Framework::SettingsView>(scene) || !hub->SettingSave || !hub->LootFactory || !hub->LootHandler ||
         !hub->RewardsEffectManager)
         return nullptr;
+    Framework::SettingsServices services = Framework::MakeSettingsServices(*hub);
+    // A gift-code request covers the whole menu.
+    services.setLoadingPanel = [menu = Host::Handle<Framework::Menus::MenuScenePresenter>(&scene)](bool shown) {
+        if (auto* open = menu.get()) open->SetActiveLoadingPanel(shown);
+    };
     return std::make_shared<Framework::Menus::MainMenuSettingsPresenter>(scene, scene.transform(), *hub->SettingSave, hub->PlayerData->PlayerInfo,
                                                                   *hub->LootFactory, *hub->LootHandler, *hub->RewardsEffectManager,
-                                                                  &OpenMenuWebPage, Framework::MakeSettingsServices(*hub),
+                                                                  &OpenMenuWebPage, std::move(services),
                                                                   BuildMenuCommunity(scene, *hub));
 }
 
@@ -276,6 +352,7 @@ void FillMainMenuServices(Framework::GameSceneManager& hub, Framework::Menus::Ma
     page.gameModeManager = hub.GameModeManager.get();
     page.vipManager = hub.VipManager.get();
     page.storeManager = hub.StoreManager.get();
+    page.setupBlackMarket = [&hub](BlackMarketModalDialog& dialog) { SetupBlackMarketDialog(hub, dialog); };
     page.storeDatabase = hub.StoreDatabase.get();
     page.skipInterstitialAdsPackage = [] { return static_cast<int>(FirebaseConfig::SkipInterstitialAdsPackage()); };
     page.gameStoreAdsManager = hub.GameStoreAdsManager.get();
@@ -403,8 +480,12 @@ bool FillMenuSceneServices(Framework::Menus::MenuSceneServices& services) {
     services.screenBuilders[static_cast<std::size_t>(Framework::Menus::MenuScreen::Pet)] = &BuildMenuPetScreen;
     services.screenBuilders[static_cast<std::size_t>(Framework::Menus::MenuScreen::Inventory)] = &BuildMenuInventoryScreen;
     services.screenBuilders[static_cast<std::size_t>(Framework::Menus::MenuScreen::Arena)] = &Framework::BuildMenuArenaScreen;
+    services.buildArenaShop = &Framework::BuildMenuArenaShop;
     Framework::AddMenuUpgradeScreenBuilders(services);
     Framework::AddMenuMissionScreenBuilder(services);
+    Framework::AddMenuXmasScreenBuilder(services);
+    Framework::AddMenuVipScreenBuilder(services);
+    Framework::AddMenuShopTabsBuilder(services);
     if (hub->DeviceInfo) services.deviceClass = hub->DeviceInfo->GetDeviceClass();
     services.vipManager = hub->VipManager.get();
     services.dialogManager = hub->DialogManager();
@@ -415,12 +496,23 @@ bool FillMenuSceneServices(Framework::Menus::MenuSceneServices& services) {
     services.showOfferPopup = [weak = std::weak_ptr(hub->StoreManager)](const std::string& shopItemId) {
         if (auto store = weak.lock()) store->ShowPopup(shopItemId);
     };
+    services.bindGrowthFund = [hub](Framework::Shop::LevelUpPackagePresenter1& tab) {
+        if (hub->StoreManager) tab.Bind(*hub->StoreManager, *hub);
+    };
+    services.secretShopServices = [hub] { return Framework::MakeChestShopServices(*hub); };
     FillMainMenuServices(*hub, services.mainMenu);
     FillCharacterSelectionServices(*hub, services.characterSelection);
     services.buildSettings = &BuildMenuSettings;
     services.buildMapSelection = &BuildMenuWorldMap;
     services.buildTopBar = &BuildMenuTopBar;
     services.topBar.buyCraftEnergy = [] { Framework::DialogHelper::ShowWorkshopBuyCraftEnergy(); };
+    services.topBar.showBlackMarket = [hub] {
+        Framework::BlackMarketModalDialog* dialog = nullptr;
+        auto* dialogs = hub->DialogManager();
+        if (!dialogs || !dialogs->TryShowModalDialogDelayShow(Framework::DialogId::GenericOk, dialog)) return;
+        Framework::SetupBlackMarketDialog(*hub, *dialog);
+        dialog->Show();
+    };
     // Signed in: the cloud save; the sign-in dialog is not built yet, so signed out only logs.
     services.topBar.openSaveLoadGame = [] {
         if (Framework::Save::Account::IsLogin()) Framework::DialogHelper::ShowSaveGameDialog();

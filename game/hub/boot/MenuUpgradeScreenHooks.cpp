@@ -5,14 +5,19 @@
 #include "game/features/items/ui/MaterialPanels.h"
 #include "game/features/items/ui/RuneStoragePresenter.h"
 #include "game/features/menus/BlacksmithScreen.h"
+#include "game/features/menus/InventoryScreen.h"
 #include "game/features/menus/MenuScenePresenter.h"
 #include "game/features/menus/PetTabs.h"
 #include "game/features/menus/StorageScreen.h"
 #include "game/features/menus/TopBarPresenter.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/progression/crafting/CraftingScreen.h"
+#include "game/features/progression/CostumeScreens.h"
 #include "game/features/progression/CraftingStandIns.h"
 #include "game/features/progression/blacksmith/BlacksmithDatabase.h"
+#include "game/features/progression/costume/CostumeDatabase.h"
+#include "game/features/progression/costume/CostumeFactory.h"
+#include "game/features/progression/costume/CostumeHandler.h"
 #include "game/features/progression/crafting/CraftingManager.h"
 #include "game/features/scenes/TutorialOverlay.h"
 #include "game/features/shop/store/StoreItemFamilies.h"
@@ -201,7 +206,91 @@ void BuildMenuCraftingScreen(Menus::MenuScenePresenter& scene, Host::Transform& 
     scene.AddViewPresenter(crafting);
 }
 
+// The running enhance walk, shared by the inventory's start, step and finish hooks.
+struct InventoryEnhanceWalk {
+    Host::Handle<Stages::TutorialController> tutorial;
+    Host::EventSubscription completed;
+};
+
+Host::Task<void> SpawnInventoryEnhanceWalk(std::weak_ptr<InventoryEnhanceWalk> walk, Host::Handle<Host::Transform> parent,
+                                           std::function<void()> done) {
+    Host::Transform* under = parent.get();
+    if (!under) co_return;
+    Host::Handle<Stages::TutorialController> tutorial = co_await Stages::TutorialController::SpawnTut("Tutorial_Inventory_Enhance", *under);
+    Stages::TutorialController* shown = tutorial.get();
+    auto state = walk.lock();
+    if (!shown || !state) {
+        Host::Log::Error("The inventory's enhance walk could not be spawned");
+        co_return;
+    }
+    state->tutorial = tutorial;
+    state->completed = shown->OnCompleteTutorial.Subscribe(std::move(done));
+    shown->StartTutorial();
+}
+
+std::shared_ptr<Progression::CostumeUpgradePresenter> BuildInventoryCostumeUpgrade(Menus::MenuScenePresenter& scene, Host::Transform& view,
+                                                                                   GameSceneManager& hub) {
+    if (!hub.CostumeDatabase || !hub.CostumeFactory || !hub.PlayerData) {
+        Host::Log::Error("The costume upgrade screen needs the hub's costume tables and factory");
+        return nullptr;
+    }
+    PlayerData& player = *hub.PlayerData;
+    auto upgrade = std::make_shared<Progression::CostumeUpgradePresenter>(scene, view, *hub.CostumeDatabase, *hub.CostumeFactory,
+                                                                         player.EquipmentBag, player.CurrencyBag);
+    upgrade->AutoHideNotice = [](const std::string& text) { DialogHelper::ShowAutoHideNotificationDialog(text); };
+    upgrade->HasEnoughGold = [](int gold) { return DialogHelper::HasEnoughGold(static_cast<float>(gold)); };
+    upgrade->SaveGame = UpgradeScreensSave(hub);
+    const Host::Handle<Menus::MenuScenePresenter> menu(&scene);
+    upgrade->OpenCostumeShop = [menu] {
+        if (auto* open = menu.get())
+            if (auto* topBar = UpgradeScreensTopBar(*open)) topBar->ShowCostumeShop();
+    };
+    // The inventory is made after its children: it is looked up when the screen hides.
+    upgrade->RefreshPlayerStats = [menu] {
+        if (auto* open = menu.get())
+            if (auto inventory = open->GetViewPresenter<Menus::InventoryPresenter>()) inventory->RefreshPlayerStats();
+    };
+    upgrade->RefreshCurrentTab = [menu] {
+        if (auto* open = menu.get())
+            if (auto inventory = open->GetViewPresenter<Menus::InventoryPresenter>()) inventory->RefreshCurrentTab();
+    };
+    return upgrade;
+}
+
 }  // namespace
+
+void AddInventoryUpgradeHooks(Menus::MenuScenePresenter& scene, Host::Transform& view, GameSceneManager& hub,
+                              Menus::InventoryChildren& children, Menus::InventoryScreenServices& services) {
+    if (auto upgrade = BuildInventoryCostumeUpgrade(scene, view, hub)) {
+        children.costumeUpgrade = upgrade;
+        services.handCostumeToUpgrade = [weak = std::weak_ptr(upgrade)](const Items::ItemPtr& costume) {
+            if (auto open = weak.lock()) open->RefreshInfoView(costume);
+        };
+    }
+    if (hub.CostumeDatabase && hub.CostumeFactory) {
+        services.costumeReforgeCost = [weak = std::weak_ptr(hub.CostumeDatabase)](Data::ItemRarity rarity) {
+            auto database = weak.lock();
+            return database ? database->GetReforgeCost(rarity) : -1;
+        };
+        services.rerollCostumeAffixes = [weak = std::weak_ptr(hub.CostumeFactory)](Items::EquipableItem& costume) {
+            if (auto factory = weak.lock()) factory->ReRollCostumeAffix(costume);
+        };
+    }
+    auto walk = std::make_shared<InventoryEnhanceWalk>();
+    services.startEnhanceTutorial = [walk](Host::Transform& parent, std::function<void()> done) {
+        if (walk->tutorial.get()) return false;  // one walk at a time
+        SpawnInventoryEnhanceWalk(walk, Host::Handle<Host::Transform>(&parent), std::move(done)).Forget();
+        return true;
+    };
+    services.nextTutorialStep = [walk] {
+        if (auto* tutorial = walk->tutorial.get()) tutorial->MoveNextTutorial();
+    };
+    services.finishTutorial = [walk] {
+        if (auto* tutorial = walk->tutorial.get()) tutorial->FinishTutorial();
+        walk->completed.Unsubscribe();
+        walk->tutorial = {};
+    };
+}
 
 void AddMenuUpgradeScreenBuilders(Menus::MenuSceneServices& services) {
     services.screenBuilders[static_cast<std::size_t>(Menus::MenuScreen::Blacksmith)] = &BuildMenuBlacksmithScreen;

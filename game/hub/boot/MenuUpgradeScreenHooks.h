@@ -16,10 +16,17 @@ class PetBonusPresenter;
 namespace Menus {
 class MenuScenePresenter;
 struct MenuSceneServices;
+struct InventoryChildren;
+struct InventoryScreenServices;
 }  // namespace Menus
 
 // Registers the blacksmith, storage and crafting builders.
 void AddMenuUpgradeScreenBuilders(Menus::MenuSceneServices& services);
+// The inventory's upgrade paths: the costume level-up screen as its child (its redraws reach the
+// inventory the scene holds), the costume reforge's price and roll, and the enhance walk
+// "Tutorial_Inventory_Enhance" spawned under the inventory view.
+void AddInventoryUpgradeHooks(Menus::MenuScenePresenter& scene, Host::Transform& view, GameSceneManager& hub,
+                              Menus::InventoryChildren& children, Menus::InventoryScreenServices& services);
 // The pet screen's root over its main and bonus pages, with the level-up, feeding, reforge and
 // rarity-upgrade tabs; none when the hub lacks what they need.
 std::shared_ptr<PetPresenter> BuildMenuPetTabs(Menus::MenuScenePresenter& scene, Host::Transform& view, GameSceneManager& hub,

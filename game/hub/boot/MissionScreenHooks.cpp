@@ -11,6 +11,7 @@
 #include "game/features/quests/DailyQuests.h"
 #include "game/features/quests/MissionPresenter.h"
 #include "game/hub/boot/GameSceneManager.h"
+#include "game/hub/boot/MenuScreenHookParts.h"
 #include "game/hub/presentation/DialogHelper.h"
 #include "game/hub/presentation/IconDatabase.h"
 #include "game/hub/presentation/IconSlotHandler.h"
@@ -79,26 +80,15 @@ Quests::MissionRedirects Redirects(MenuScenePresenter& scene, GameSceneManager& 
 Quests::MissionScreenServices Services(MenuScenePresenter& scene, GameSceneManager& hub) {
     const Host::Handle<MenuScenePresenter> menu(&scene);
     Quests::MissionScreenServices s;
-    s.ShowTopBar = [menu](const std::string& title) {
-        auto* open = menu.get();
-        auto topBar = open ? open->GetViewPresenter<Menus::TopBarPresenter>() : nullptr;
-        if (!topBar) return;
-        topBar->SetActiveBackControl(true, true, false);
-        topBar->SetViewName(title);
-    };
+    s.ShowTopBar = MenuTopBarTitle(scene);
     s.ShowPlayerFigure = [menu](bool shown) {
         if (auto* open = menu.get()) open->SetActivePlayerGraphic(shown);
     };
     s.ShowHomeBackground = [menu] {
         if (auto* open = menu.get()) open->SetActiveHomeBackground(true);
     };
-    s.SaveGame = [weak = std::weak_ptr(hub.SaveLoadManager)] {
-        if (auto manager = weak.lock()) manager->SaveAsync(nullptr);
-    };
-    s.FillIconSlot = [weak = std::weak_ptr(hub.IconSlotHandler)](GeneralItemIconSlot& slot, const ILoot& loot) {
-        auto handler = weak.lock();
-        if (handler && handler->General) handler->General->SetupIconFromLoot(slot, loot);
-    };
+    s.SaveGame = AsyncGameSave(hub);
+    s.FillIconSlot = GeneralIconFiller(hub);
     IconDatabase* icons = &hub.IconDatabase();
     s.QuestIcon = [icons](const std::string& key) { return icons->GetQuestIcon(key); };
     s.PlayerLevel = [player = std::weak_ptr(hub.PlayerData)] {

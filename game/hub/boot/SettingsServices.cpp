@@ -2,10 +2,17 @@
 
 #include <algorithm>
 
+#include "framework/ui/StockDialogs.h"
+#include "game/core/ServiceLocator.h"
 #include "game/features/profile/PlayerData.h"
+#include "game/features/shop/MediationAdsManager.h"
 #include "game/hub/boot/GameSceneManager.h"
 #include "game/hub/presentation/DialogHelper.h"
+#include "game/hub/presentation/RewardsEffectManager.h"
 #include "game/hub/save/Account.h"
+#include "game/hub/save/ArenaServerAccess.h"
+#include "game/hub/save/SaveContracts.h"
+#include "host/console/DeveloperSwitch.h"
 
 namespace Framework {
 
@@ -16,7 +23,26 @@ SettingsServices MakeSettingsServices(GameSceneManager& hub) {
     services.showPatchNotes = [] { DialogHelper::ShowPatchNotes(); };
     services.userId = [] { return Save::Account::UserId(); };
     services.signOut = [] { Save::Account::SignOut(); };
+    services.serverAccess = [] { return std::make_shared<Save::AccountArenaAccess>(); };
+    services.offerSignIn = [] {
+        auto* dialog = DialogHelper::ShowYesNoDialog();
+        if (!dialog) return;
+        dialog->SetContentText(ServiceLocatorUtils::Localize("Noti_SignInGift"));
+        dialog->SetYesCallback([] { DialogHelper::ShowLoginDialog({}); });
+    };
+    services.developerSwitch = [] { return Host::DeveloperSwitch::IsOn(); };
+    services.notice = [](const std::string& text) { DialogHelper::ShowAutoHideNotificationDialog(text); };
     const Host::Handle<GameSceneManager> handle = &hub;
+    services.queueLoot = [handle](std::shared_ptr<ILoot> loot) {
+        if (GameSceneManager* h = handle.get(); h && h->RewardsEffectManager) h->RewardsEffectManager->QueueLoot(std::move(loot));
+    };
+    services.save = [handle] {
+        if (GameSceneManager* h = handle.get(); h && h->SaveLoadManager) h->SaveLoadManager->Save();
+    };
+    services.ads = [handle]() -> IAdsManager* {
+        GameSceneManager* h = handle.get();
+        return h ? h->AdsManager() : nullptr;
+    };
     services.cheatCurrency = [handle] {
         if (GameSceneManager* h = handle.get()) h->CheatCurrency();
     };

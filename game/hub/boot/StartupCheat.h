@@ -1,5 +1,6 @@
 #pragma once
-// The start-up scene's developer button panel: the shared panel with nothing of its own.
+// The start-up scene's developer button panel: the shared panel (gone without the developer
+// switch) with nothing of its own.
 
 #include "game/features/services/CheatButtons.h"
 

@@ -5,6 +5,9 @@
 #include "game/features/items/IconSlotStandIns.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/progression/Pets.h"
+#include "game/features/progression/ProgressionLoots.h"
+#include "game/features/progression/costume/CostumeHandler.h"
+#include "game/features/quests/Statistic.h"
 #include "game/features/progression/WeaponMastery.h"
 #include "game/features/services/FirebaseConfig.h"
 #include "game/features/shop/MediationAdsManager.h"
@@ -15,6 +18,8 @@
 #include "game/hub/presentation/DialogHelper.h"
 #include "game/hub/presentation/DialogTexts.h"
 #include "game/hub/presentation/IconSlotHandler.h"
+#include "game/hub/presentation/RewardsEffectManager.h"
+#include "game/hub/save/SaveContracts.h"
 #include "game/hub/save/Account.h"
 
 namespace Framework {
@@ -58,6 +63,56 @@ void FillStoreItemServices(GameSceneManager& hub) {
     };
     FillHeroUnlockServices(hub);
     FillItemPackageServices(hub);
+    FillPackageServices(hub, services);
+}
+
+void FillPackageServices(GameSceneManager& hub, Shop::StoreItemServices& services) {
+    services.queueReward = [&hub](const LootPtr& loot) {
+        if (hub.RewardsEffectManager && loot) hub.RewardsEffectManager->QueueLoot(loot);
+    };
+    services.saveGame = [&hub] {
+        if (hub.SaveLoadManager) hub.SaveLoadManager->SaveAsync(nullptr);
+    };
+    services.hadSpendMoney = [] { return Quests::Statistic::HadSpendMoney(); };
+    services.showOkDialog = [](const std::string& text, std::function<void()> onClose) {
+        auto* dialog = DialogHelper::ShowOkDialog(text);
+        if (!dialog) return false;
+        if (onClose) dialog->AddOnHideAction(std::move(onClose));
+        return true;
+    };
+    // The pet table names its pets "pet<N>", as ownsPet reads them.
+    services.givePet = [&hub](const std::string& id) {
+        const PetData* row = nullptr;
+        if (!hub.PetDatabase || !hub.PetManager || !hub.PetDatabase->TryGetPetData("pet" + id, row) || !row) return;
+        auto pet = hub.PetManager->AddNewPet(*row);
+        if (!hub.PetManager->CurrentEquipPet) hub.PetManager->EquipPet(pet);
+    };
+    services.ownsPetOf = [&hub](const LootParams& params) {
+        if (!hub.LootFactory || !hub.PetManager) return false;
+        const auto* pet = dynamic_cast<const Progression::PetLoot*>(hub.LootFactory->CreateLoot(params).get());
+        return pet && hub.PetManager->OwnedPet(pet->Pet.Id);
+    };
+    services.ensureHeroRecord = [&hub](Data::CharacterType hero) {
+        if (hub.PlayerData) hub.PlayerData->PlayerInfo.PreventNullCharacter(hero);
+    };
+    services.wearLooseCostumes = [&hub](Data::CharacterType hero) {
+        if (!hub.PlayerData) return;
+        Progression::CostumeHandler& costumes = hub.PlayerData->GetCostumeHandler(hero);
+        const auto inventory = hub.PlayerData->EquipmentBag.Inventory();  // equipping may change the bag
+        for (const auto& item : inventory)
+            if (item && item->IsCostumeItem() && !item->IsEquipped &&
+                (static_cast<int>(item->AllowEquipCharacterType) & static_cast<int>(hero)) != 0 && !costumes.IsEquipped(*item))
+                costumes.Equip(item);
+    };
+    services.fillIconSlot = [&hub](GeneralItemIconSlot& slot, const ILoot& loot) {
+        if (const GeneralItemIconSlotHandler* slots = hub.IconSlotHandler ? hub.IconSlotHandler->General.get() : nullptr)
+            slots->SetupIconFromLoot(slot, loot);
+    };
+    services.costumeOf = [](const ILoot& loot) -> std::optional<std::pair<std::string, int>> {
+        const auto* costume = dynamic_cast<const Progression::CostumeLoot*>(&loot);
+        if (!costume || !costume->Costume) return std::nullopt;
+        return std::make_pair(costume->Costume->Id, costume->Tier);
+    };
 }
 
 }  // namespace Framework

@@ -5,5 +5,10 @@
 
 namespace Framework {
 class GameSceneManager;
+namespace Shop {
+struct StoreItemServices;
+}
 void FillStoreItemServices(GameSceneManager& hub);
+// The packages' part: reward popup, saves, notices, pets, the Witch's record and costumes, icons.
+void FillPackageServices(GameSceneManager& hub, Shop::StoreItemServices& services);
 }  // namespace Framework

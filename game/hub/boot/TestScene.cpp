@@ -38,7 +38,7 @@ const bool kTestSceneHooksInstalled = [] {
     };
     hooks.prepareReview = [] {
         if (Framework::GameSceneManager* hub = TestSceneHub())
-            if (hub->RateManager) hub->RateManager->ReviewClient().RequestReviewFlow([](bool) {});
+            if (hub->RateManager) hub->RateManager->RequestReviewObject();
     };
     hooks.loadMenu = [](Host::Behaviour* sceneManager) {
         if (auto* hub = dynamic_cast<Framework::GameSceneManager*>(sceneManager))

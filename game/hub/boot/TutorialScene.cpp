@@ -39,18 +39,6 @@ namespace Framework::Stages {
 
 void BuildTutorialScene(Host::Scene& scene) { BuildTutorialStyleScene<TutorialSceneController, TutorialScenePresenter>(scene, "TutorialSceneController"); }
 
-// The pad's view with its switch-weapon button, which the weapon lesson points at. Built here, not
-// from a template: the lesson raises the button by its rect, and templates build plain transforms.
-void BuildTutorialPad(Host::Transform& ui) {
-    auto& view = Host::GameObject::CreateWithRect("ControlView", &ui);
-    view.AddComponent<Host::UI::Canvas>();
-    view.AddComponent<Host::UI::GraphicRaycaster>();
-    auto& pad = view.AddComponent<Controls::ControlView>();
-    auto& button = Host::GameObject::CreateWithRect("SwitchWeapon", &view.transform()).AddComponent<Controls::SkillButtonView>();
-    button._iconImage = &Host::GameObject::CreateWithRect("Icon", &button.transform()).AddComponent<Host::UI::Image>();
-    pad._switchWeapon = &button;
-}
-
 // ---- the developer panel
 
 void TutorialCheat::Start() {

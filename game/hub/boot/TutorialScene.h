@@ -14,8 +14,6 @@ namespace Framework::Stages {
 
 // The scene's objects: the camera whose rooms the map fills, the controller and its screens.
 void BuildTutorialScene(Host::Scene& scene);
-// The pad's view under the scene's screens: the switch-weapon button the weapon lesson points at.
-void BuildTutorialPad(Host::Transform& ui);
 
 // The objects of a scene on the tutorial's flow (the tutorial and the try stages): the camera with
 // its rooms, bounds and spawn shake, the controller on an object of that name with the hero and

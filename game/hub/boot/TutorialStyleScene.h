@@ -1,6 +1,7 @@
 #pragma once
 // The body of BuildTutorialStyleScene (TutorialScene.h), kept apart for the host headers it needs.
 
+#include "game/features/scenes/TutorialScreens.h"
 #include "game/hub/boot/AdventureScene.h"
 #include "game/hub/boot/TutorialScene.h"
 #include "host/camera/Camera2D.h"
@@ -23,6 +24,6 @@ void Framework::Stages::BuildTutorialStyleScene(Host::Scene& scene, const char* 
     auto& ui = Host::GameObject::CreateWithRect("TutorialUI", scene);
     for (const char* view : {"ui/TutorialStageView", "ui/TutorialResultView"})
         if (auto screen = Host::TemplateRegistry::Get(view)) Host::Instantiate(*screen, ui.transform());
-    BuildTutorialPad(ui.transform());
+    TutorialScenePresenter::BuildViews(ui.transform());
     controller._scenePresenter = &ui.template AddComponent<TPresenter>();
 }

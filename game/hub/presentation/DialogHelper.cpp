@@ -22,7 +22,8 @@
 #include "game/features/progression/blacksmith/EnhanceResultDialog.h"
 #include "game/features/progression/crafting/CraftingManager.h"
 #include "game/features/progression/crafting/ConfirmCraftItemDialog.h"
-#include "game/features/quests/QuestStandIns.h"
+#include "game/features/quests/DailyRewardDialogs.h"
+#include "game/features/quests/xmas/XmasSockOpenDialog.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/services/LoginModalDialog.h"
 #include "game/features/shop/IAdsManager.h"
@@ -410,6 +411,16 @@ LoginModalDialog* DialogHelper::ShowLoginDialog(std::function<void(bool)> onLogi
     auto* dialog = OpenNow<LoginModalDialog>(DialogId::GenericOk);
     if (!dialog) return nullptr;
     StoreManager* store = Need(Services().storeManager, "store manager");
+    dialog->openLoadingDialog = []() -> Tallowpine::UI::BaseModalDialog* { return ShowLoadingDialog(); };
+    dialog->playerName = []() -> std::optional<std::string> {
+        PlayerData* player = Services().playerData;
+        if (!player) return std::nullopt;
+        try {
+            return player->PlayerName();
+        } catch (const std::out_of_range&) {
+            return std::nullopt;  // a profile without a hero yet
+        }
+    };
     dialog->onLogin = [onLogin = std::move(onLogin)](bool success) {
         if (onLogin) onLogin(success);
         Tallowpine::EventSystem::Messenger::Broadcast("openGameWithAccount");
@@ -455,6 +466,8 @@ Progression::EnhanceResultDialog* DialogHelper::ShowEnhanceResult(bool success, 
     IconSlotHandler* slots = Services().iconSlotHandler;
     if (auto* slot = dynamic_cast<InventorySlot*>(dialog->itemSlot.get()); slot && slots && slots->General) {
         auto general = slots->General;
+        // The dialog is pooled: a listener of an earlier result must not show its item too.
+        slot->ClearOnClickListener();
         slot->AddOnClickListener([general, before](InventorySlot&) { general->ShowItemPopupInfo(before, true); });
         general->SetupItemToInventorySlot(before, true, *slot);
         dialog->FillSlot = [general, shown = Host::Handle<InventorySlot>(slot)](const Items::ItemPtr& item) {
@@ -565,7 +578,12 @@ AdsRewardsDialog* DialogHelper::ShowAdsRewards(AdsGiftManager& giftManager, Acti
                                popup->QueueLoot(loot);
                        },
                    .saveAsync = std::move(saveAsync),
-                   .fillSlot = {}});
+                   .fillSlot =
+                       [](AdsGiftRewardSlot& slot, const LootPtr& loot) {
+                           IconSlotHandler* slots = Services().iconSlotHandler;
+                           if (GeneralItemIconSlot* icon = slot.iconSlot.get(); icon && loot && slots && slots->General)
+                               slots->General->SetupIconFromLoot(*icon, *loot);
+                       }});
     dialog->Show();
     return dialog;
 }
@@ -587,9 +605,15 @@ void DialogHelper::ShowRaidMode() {
     dialog->Show();
 }
 
-Quests::XmasSockOpenDialog* DialogHelper::ShowXmasSockOpen() {
+Quests::XmasSockOpenDialog* DialogHelper::ShowXmasSockOpen(Quests::XmasManager& xmas) {
     auto* dialog = OpenFilledFirst<Quests::XmasSockOpenDialog>(DialogId::GenericOk);
-    if (dialog) dialog->Show();
+    if (!dialog) return nullptr;
+    dialog->xmas = &xmas;
+    dialog->FillIconSlot = [](GeneralItemIconSlot& slot, const ILoot& loot) {
+        IconSlotHandler* icons = Services().iconSlotHandler;
+        if (icons && icons->General) icons->General->SetupIconFromLoot(slot, loot);
+    };
+    dialog->Show();
     return dialog;
 }
 

@@ -69,6 +69,7 @@ class EnhanceResultDialog;
 }  // namespace Progression
 namespace Quests {
 class XmasSockOpenDialog;
+class XmasManager;
 class CollectDailyRewardsX2;
 }  // namespace Quests
 
@@ -176,7 +177,8 @@ public:
     // What the shop's gem purchases take from the facade: the wallet test, the questions, the preview.
     static ShopGemPurchase GemPurchase();
     static void ShowRaidMode();
-    static Quests::XmasSockOpenDialog* ShowXmasSockOpen();
+    // Over the event's manager, whose socks it opens.
+    static Quests::XmasSockOpenDialog* ShowXmasSockOpen(Quests::XmasManager& xmas);
     static GeneralLootPreviewDialog* ShowPreviewLoots(const std::vector<LootPtr>& loots);
     static GeneralLootPreviewDialog* ShowPreviewLoots(const std::vector<LootParams>& loots);
     static Quests::CollectDailyRewardsX2* showCollectDailyRewardsX2(const LootPtr& reward, Action onOkBtn,

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "game/features/items/ui/IconSlotHandlers.h"
+#include "game/features/shop/blackmarket/BlackMarketScreen.h"
 
 namespace Framework {
 
@@ -18,7 +19,9 @@ public:
     // once while building. No services: the handlers show amounts only.
     void Init(GameSceneManager* gameSceneManager, std::shared_ptr<const IconSlotServices> services = nullptr) {
         General = std::make_shared<GeneralItemIconSlotHandler>(gameSceneManager, services);
-        BlackMarket = std::make_shared<BlackMarketIconSlotHandler>(gameSceneManager, services);
+        // The market's own collaborators come with its dialog; the default set-ups are General's.
+        BlackMarket = std::make_shared<BlackMarketIconSlotHandler>();
+        BlackMarket->services.general = General;
         Default = std::make_shared<DefaultIconSlotHandler<UIIconSlot>>(gameSceneManager, services);
     }
 };

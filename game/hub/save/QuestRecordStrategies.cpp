@@ -8,7 +8,7 @@
 #include "game/features/quests/DailyQuests.h"
 #include "game/features/quests/DailyRewardManager.h"
 #include "game/features/quests/Achievements.h"
-#include "game/features/quests/QuestStandIns.h"
+#include "game/features/quests/xmas/XmasSockOpenDialog.h"
 #include "game/features/quests/XmasManager.h"
 #include "game/features/quests/StatisticManager.h"
 #include "game/hub/save/Account.h"

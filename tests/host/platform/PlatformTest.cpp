@@ -56,18 +56,22 @@ TEST_F(PlatformTest, EveryServiceAnswersAsAnOfflinePhone) {
     ASSERT_TRUE(fetch.IsDone());
     EXPECT_THROW(fetch.Result(), std::runtime_error);
 
-    bool updateAnswered = false;
-    P::Get<P::IInAppUpdate>().RequestUpdateInfo([&](std::optional<P::AppUpdateInfo> info) {
-        updateAnswered = true;
+    std::optional<P::StoreErrorCode> updateError;
+    P::Get<P::IInAppUpdate>().GetAppUpdateInfo([&](std::optional<P::AppUpdateInfo> info, P::StoreErrorCode error) {
+        updateError = error;
         EXPECT_FALSE(info);
     });
-    EXPECT_TRUE(updateAnswered);
-    EXPECT_FALSE(P::Get<P::IInAppUpdate>().StartImmediateUpdate(true));
+    EXPECT_EQ(updateError, P::StoreErrorCode::ErrorApiNotAvailable);
 
-    std::optional<bool> reviewReady;
-    P::Get<P::IStoreReview>().RequestReviewFlow([&](bool ready) { reviewReady = ready; });
-    EXPECT_EQ(reviewReady, false);
-    P::Get<P::IStoreReview>().LaunchReviewFlow({});
+    std::optional<P::StoreErrorCode> reviewError;
+    P::Get<P::IStoreReview>().RequestReviewFlow([&](std::optional<P::ReviewFlowToken> token, P::StoreErrorCode error) {
+        reviewError = error;
+        EXPECT_FALSE(token);
+    });
+    EXPECT_EQ(reviewError, P::StoreErrorCode::ErrorApiNotAvailable);
+    std::optional<P::StoreErrorCode> launchError;
+    P::Get<P::IStoreReview>().LaunchReviewFlow({}, [&](P::StoreErrorCode error) { launchError = error; });
+    EXPECT_EQ(launchError, P::StoreErrorCode::ErrorInvalidRequest);  // no token was handed out
     EXPECT_EQ(P::As<P::OfflineStoreReview>()->launches(), 0);
 
     EXPECT_FALSE(P::Get<P::IConnectivity>().IsReachable());

@@ -60,6 +60,7 @@ public:
     void AddMonsterTemplate(const std::string& id, Host::GameObject& monsterTemplate);
     // The template, or none with the error "Monster id not found " and the id.
     Host::GameObject* Find(const std::string& id) const;
+    bool Has(const std::string& id) const { return _templates.contains(id); }
 
 private:
     std::map<std::string, Host::Handle<Host::GameObject>, std::less<>> _templates;
@@ -96,6 +97,7 @@ public:
     void AddMonsterTemplate(const std::string& id, Host::GameObject& monsterTemplate) {
         _templates.AddMonsterTemplate(id, monsterTemplate);
     }
+    bool HasMonsterTemplate(const std::string& id) const { return _templates.Has(id); }
     // Nothing calls it: scenes watch IsStageClear.
     void InvokeSpawnCompleteEvent() { OnCompleteSpawning.Invoke(); }
 

@@ -490,7 +490,7 @@ void GeneralItemIconSlotHandler::Chest(Slot& slot, const ILoot& loot) const {
         auto* dialog = SlotFill::OpenInfo<RandomCostumeChestInfoDialog>(Services().dialogManager);
         if (!dialog) return;
         if (auto* text = dialog->amountText.get()) text->SetText(SlotFill::AmountText(amount));
-        if (auto* text = dialog->descriptionText.get(); text && description) text->SetText(*description);
+        if (description) dialog->SetDescription(*description);
     });
 }
 

@@ -204,12 +204,6 @@ private:
     void FillCustomItem(Slot& slot, const CustomItemLoot& loot) const;
 };
 
-// The black-market screen's slots are general slots for now; the screen adds its own touches.
-class BlackMarketIconSlotHandler : public GeneralItemIconSlotHandler {
-public:
-    using GeneralItemIconSlotHandler::GeneralItemIconSlotHandler;
-};
-
 extern template class DefaultIconSlotHandler<UIIconSlot>;
 extern template class DefaultIconSlotHandler<GeneralItemIconSlot>;
 

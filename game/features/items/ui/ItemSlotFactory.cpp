@@ -41,11 +41,18 @@ void BuildBaseItemSlot(Host::GameObject& root, UIBaseItemSlot& slot) {
     slot._enhanceLevelText = SlotPart<Host::UI::Text>(root, "EnhanceLevel", false);
 }
 
+void BuildItemSlotSocketIcon(Host::GameObject& root) {
+    auto& view = root.AddComponent<SocketAffixView>();
+    view._socketableIcon = SlotPart<Host::UI::Image>(root, "SocketableIcon");
+}
+
 }  // namespace
 
 void ItemSlotTemplates::BuildInventorySlot(Host::GameObject& root) {
     auto& slot = root.AddComponent<InventorySlot>();
     BuildBaseItemSlot(root, slot);
+    // A cell built into another template may come before the slot templates are registered.
+    if (!Host::TemplateRegistry::Has(SocketIconPath)) Host::TemplateRegistry::Register(SocketIconPath, &BuildItemSlotSocketIcon);
     slot._socketTemplate = Host::TemplateRegistry::Get(ItemSlotTemplates::SocketIconPath);
     slot._socketRoot = Host::Handle<Host::Transform>(Host::GameObject::CreateWithRect("Sockets", &root.transform()).transform());
     slot._compareArrowImage = SlotPart<Host::UI::Image>(root, "CompareArrow");
@@ -81,10 +88,8 @@ void BuildLootInfo(Host::GameObject& root) {
 }  // namespace
 
 void ItemSlotTemplates::Register() {
-    Host::TemplateRegistry::Register(SocketIconPath, [](Host::GameObject& root) {
-        auto& view = root.AddComponent<SocketAffixView>();
-        view._socketableIcon = SlotPart<Host::UI::Image>(root, "SocketableIcon");
-    });
+    // Kept when already there: the cells built so far hold its template.
+    if (!Host::TemplateRegistry::Has(SocketIconPath)) Host::TemplateRegistry::Register(SocketIconPath, &BuildItemSlotSocketIcon);
     Host::TemplateRegistry::Register(ItemSlotFactory::InventorySlotPath, &ItemSlotTemplates::BuildInventorySlot);
     Host::TemplateRegistry::Register(ItemSlotFactory::PetSlotPath, [](Host::GameObject& root) {
         BuildBaseItemSlot(root, root.AddComponent<UIBaseItemSlot>());

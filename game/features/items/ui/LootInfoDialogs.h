@@ -32,7 +32,13 @@ public:
 };
 
 // A chest of costumes not yet drawn: how many, and whether weapons or armour.
-class RandomCostumeChestInfoDialog : public BasicInfoDialog {};
+class RandomCostumeChestInfoDialog : public BasicInfoDialog {
+public:
+    // The content text: whether the chest holds weapon or armour costumes.
+    void SetDescription(const std::string& text) {
+        if (auto* label = descriptionText.get()) label->SetText(text);
+    }
+};
 
 struct LootInfoDialogs {
     static constexpr const char* GoldPath = "dialogs/GoldInfoDialog";

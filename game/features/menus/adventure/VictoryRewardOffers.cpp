@@ -74,6 +74,7 @@ void VictoryRewardOffers::Hidden() {
 
 void VictoryRewardOffers::AskRewardedAd(int offer, const char* placement, const Host::Handle<Host::GameObject>& button) {
     _xRewardAdId = offer;
+    _xRewardPlacement = placement;
     // An ad that does not start leaves the button for another try.
     if (_adsManager.TryShowRewardedAd(placement)) SetOfferVisible(button, false);
 }
@@ -85,6 +86,7 @@ void VictoryRewardOffers::OnXGoldCallback() { AskRewardedAd(kOfferGold, "Adventu
 void VictoryRewardOffers::OnGetFreeItem() { AskRewardedAd(kOfferItem, "AdventureFreeItem", _buttons.freeItem); }
 
 void VictoryRewardOffers::RewardAdCompletedHanlder() {
+    if (_xRewardPlacement.empty() || _adsManager.LastRewardedPlacement() != _xRewardPlacement) return;
     Stages::AdventureProgression& progress = _playerData.AdventureProgression;
     switch (_xRewardAdId) {
         case kOfferPlayerExp: {

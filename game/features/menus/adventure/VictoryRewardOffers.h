@@ -5,6 +5,7 @@
 // screen hands in its offer buttons and the stage's gains, and animates the bars it is told of.
 
 #include <functional>
+#include <string_view>
 
 #include "host/core/Handle.h"
 #include "host/events/MulticastEvent.h"
@@ -80,6 +81,8 @@ private:
     VictoryOfferButtons _buttons;
     VictoryStageGains _gains;
     int _xRewardAdId = -1;
+    // The placement the pending offer asked for: an ad another screen asked for pays nothing here.
+    std::string_view _xRewardPlacement;
     bool _showInterstitialAd = false;
     Host::EventSubscription _rewardedListening, _interstitialListening;
 };

@@ -1,4 +1,5 @@
 #include "game/features/menus/arena/ArenaPresenter.h"
+#include "game/features/menus/arena/SideBySideTasks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,22 +27,9 @@ using Tallowpine::Util::FormatArg;
 
 namespace ArenaSignIn {
 
-// Runs a task on the task loop at once and hands back a task for its end, so two exchanges can
-// run side by side and be awaited one after the other.
-template <class T>
-Host::Task<void> CaptureInto(Host::Task<T> task, Host::TaskCompletionSource<T> out) {
-    try {
-        out.TrySetResult(co_await std::move(task));
-    } catch (...) {
-        out.TrySetException(std::current_exception());
-    }
-}
 template <class T>
 Host::Task<T> StartSideBySide(Host::Task<T> task) {
-    Host::TaskCompletionSource<T> source;
-    Host::Task<T> end = source.GetTask();
-    CaptureInto(std::move(task), source).Forget();
-    return end;
+    return SideBySide::Start(std::move(task));
 }
 template <class T>
 Host::Task<T> Ready(T value) {

@@ -48,16 +48,9 @@ void ConfirmCraftItemDialog::RegisterTemplate() {
         Host::GameObject& panel = shell.panel;
         auto& dialog = root.AddComponent<ConfirmCraftItemDialog>();
         dialog.canvasGroup = Host::Handle<Host::UI::CanvasGroup>(shell.group);
-        const auto button = [&panel](const char* name) {
-            Host::GameObject& go = Host::GameObject::CreateWithRect(name, &panel.transform());
-            auto& image = go.AddComponent<Host::UI::Image>();
-            auto& made = go.AddComponent<Host::UI::Button>();
-            made.targetGraphic = Host::Handle<Host::UI::Graphic>(image);
-            return Host::Handle<Host::UI::Button>(made);
-        };
-        dialog.closeButton = button("CloseButton");
-        dialog.cancelButton = button("CancelButton");
-        dialog.okButton = button("OkButton");
+        dialog.closeButton = &Tallowpine::UI::AddShellButton(panel, "CloseButton");
+        dialog.cancelButton = &Tallowpine::UI::AddShellButton(panel, "CancelButton");
+        dialog.okButton = &Tallowpine::UI::AddShellButton(panel, "OkButton");
     });
 }
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
 
 #include "framework/util/EnumNames.h"
 #include "framework/util/FormatExtensions.h"
@@ -20,6 +23,7 @@
 #include "game/features/shop/store/StoreDatabase.h"
 #include "game/features/shop/store/StoreItemFamilies.h"
 #include "game/features/shop/store/StoreManager.h"
+#include "host/log/Log.h"
 #include "host/prefs/Preferences.h"
 #include "host/core/TypeRegistry.h"
 
@@ -252,6 +256,24 @@ void CraftingView::ShowProduction(bool production) {
     if (auto* c = recipeListCanvas.get()) c->SetActive(!production);
 }
 
+void CraftingView::Initialize() {
+    BaseView::Initialize();
+    if (Tabs.empty()) Tabs = tabLayout;
+    Host::GameObject* row = tabRow.get();
+    for (CraftTab& tab : Tabs.value()) {
+        if (tab.button.get()) continue;
+        Host::Transform* at = row ? row->transform().Find(tab.tabId) : nullptr;
+        if (!at) {
+            Host::Log::Error("The workshop has no button for its tab " + tab.tabId);
+            continue;
+        }
+        tab.button = at->gameObject().GetComponent<Host::UI::Button>();
+        if (Host::Transform* label = at->Find("Label")) tab.labelText = label->gameObject().GetComponent<Host::UI::Text>();
+        if (Host::Transform* highlight = at->Find("Highlight")) tab.highlightImage = highlight->gameObject().GetComponent<Host::UI::Image>();
+        if (Host::Transform* icon = at->Find("JobIcon")) tab.jobIcon = icon->gameObject().GetComponent<Host::UI::Image>();
+    }
+}
+
 void CraftingView::Show() {
     BaseView::Show();
     if (auto* c = recipeListCanvas.get(); c && CurrentTab > 0) c->SetActive(true);
@@ -272,7 +294,32 @@ void CraftingView::DeclareFields(Host::TypeBuilder<CraftingView>& builder) {
         .Field("subTabTemplate", &CraftingView::subTabTemplate)
         .Field("inProductionCanvas", &CraftingView::inProductionCanvas)
         .Field("recipeListCanvas", &CraftingView::recipeListCanvas)
-        .Field("productionPlusButton", &CraftingView::productionPlusButton);
+        .Field("productionPlusButton", &CraftingView::productionPlusButton)
+        .Field("tabRow", &CraftingView::tabRow)
+        .Field(
+            "tabs",
+            std::function<void(CraftingView&, const nlohmann::json&)>([](CraftingView& view, const nlohmann::json& j) {
+                // [{"tabId": "Weapon", "subTabs": ["GreatSword", ...]}, ...]
+                if (!j.is_array()) throw std::invalid_argument("tabs: a list of tabs expected");
+                std::vector<CraftTab> tabs;
+                for (const auto& entry : j) {
+                    CraftTab tab;
+                    tab.tabId = entry.at("tabId").get<std::string>();
+                    for (const auto& id : entry.value("subTabs", nlohmann::json::array()))
+                        tab.subTabs.push_back({id.get<std::string>()});
+                    tabs.push_back(std::move(tab));
+                }
+                view.tabLayout = std::move(tabs);
+            }),
+            std::function<nlohmann::json(const CraftingView&)>([](const CraftingView& view) {
+                nlohmann::json out = nlohmann::json::array();
+                for (const CraftTab& tab : view.tabLayout) {
+                    nlohmann::json ids = nlohmann::json::array();
+                    for (const SubTab& sub : tab.subTabs) ids.push_back(sub.SubTabId);
+                    out.push_back({{"tabId", tab.tabId}, {"subTabs", std::move(ids)}});
+                }
+                return out;
+            }));
 }
 
 // ---- CraftingPresenter ----

@@ -146,8 +146,15 @@ public:
     Host::Handle<Host::GameObject> inProductionCanvas;
     Host::Handle<Host::GameObject> recipeListCanvas;
     Host::Handle<Host::UI::Button> productionPlusButton;
+    // The tab buttons' parent: one child per tab, named by its tabId, with "Label", "Highlight" and
+    // "JobIcon" children.
+    Host::Handle<Host::GameObject> tabRow;
 
-    // Laid out by the screen's builder: a template field holds no list.
+    // The layout's "tabs" field: each tab's id and sub-tab ids, in order, without its parts.
+    std::vector<CraftTab> tabLayout;
+
+    // Initialize makes these from the layout when none are set, with the button and images of the
+    // tab row's child of the same name.
     Host::RuntimeOnly<std::vector<CraftTab>> Tabs;
     Host::RuntimeOnly<std::vector<Host::Handle<Host::UI::Button>>> SubTabButtons;
     Host::RuntimeOnly<CraftingSrollview> ScrollView;
@@ -169,6 +176,7 @@ public:
     void ResetAllTabButton();
     void ForceRefreshScrollView() { ScrollView.ScrollToTop(); }
     void ShowProduction(bool production);
+    void Initialize() override;
     void Show() override;
     void Hide() override;
 

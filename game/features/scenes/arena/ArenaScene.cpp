@@ -121,6 +121,8 @@ void ArenaStage::EnterStage() {
         scene.SetupPlayerActor(*opponent, "enemy", *_opponentGameplayData.get(), scene.TeamManager()->GetTeamModel(OpponentTeam));
         opponent->gameObject().SetName("Opponent");
         opponent->gameObject().SetTag("Enemy");
+        // Its actor is a "Player" too (the same template): "Enemy" tells the hero's checks it is not theirs.
+        opponent->Tagger().AddTag("Enemy");
         opponent->MovementEngine().Teleport({middle + OpponentStartX, 0.f, 0.f});
         SetupAIBehaviorTree(*opponent);
     }

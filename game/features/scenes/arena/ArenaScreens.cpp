@@ -7,9 +7,11 @@
 #include "game/battle/actors/hero/PlayerActor.h"
 #include "game/battle/combat/texts/FloatingText.h"
 #include "game/battle/weapons/ChargeMeterController.h"
+#include "game/features/effects/DamageOverlay.h"
 #include "game/features/items/IconSlotStandIns.h"
 #include "game/features/profile/PlayerGameplayData.h"
 #include "game/features/scenes/PauseDialogs.h"
+#include "game/features/scenes/SceneViewBuilder.h"
 #include "game/features/scenes/arena/ArenaResultScreen.h"
 #include "game/features/scenes/arena/ArenaScene.h"
 #include "game/features/scenes/arena/ArenaSceneHooks.h"
@@ -145,7 +147,7 @@ void ArenaScenePresenter::Initialize(ArenaStage& stage) {
     _pause = std::make_shared<ArenaPausePresenter>(*this, root, *_timer.get(), [&stage] { stage.SendLostBattleResult().Forget(); });
     _result = std::make_shared<ArenaResultPresenter>(*this, root, services.arenaManager, services.lootFactory, services.lootHandler,
                                                      services.iconSlotHandler);
-    _damageOverlay = std::make_shared<DamageOverlayPresenter>(*this, root);
+    _damageOverlay = std::make_shared<Framework::DamageOverlayPresenter>(*this, root);
     _settings = std::make_shared<BattleSettingsPresenter>(*this, root);
 
     AddViewPresenter(_combo);
@@ -204,80 +206,51 @@ void ArenaScenePresenter::Exit() {
 }
 
 void ArenaScenePresenter::BuildViews(Host::Transform& uiRoot) {
-    auto child = [](Host::Transform& parent, const char* name) -> Host::GameObject& {
-        return Host::GameObject::CreateWithRect(name, &parent);
-    };
-    // A view shows through the canvas on its own object.
-    auto viewObject = [](Host::Transform& parent, const char* name) -> Host::GameObject& {
-        auto& object = Host::GameObject::CreateWithRect(name, &parent);
-        object.AddComponent<Host::UI::Canvas>();
-        return object;
-    };
-    auto button = [&](Host::Transform& parent, const char* name) { return &child(parent, name).AddComponent<Host::UI::Button>(); };
-    auto label = [&](Host::Transform& parent, const char* name) { return &child(parent, name).AddComponent<Host::UI::Text>(); };
-    auto image = [&](Host::Transform& parent, const char* name) { return &child(parent, name).AddComponent<Host::UI::Image>(); };
+    namespace views = SceneViewBuilder;
 
-    auto fillBar = [&](CharacterBarView& bar, Host::Transform& at) {
-        bar._characterIcon = image(at, "Icon");
-        bar._characterLevelText = label(at, "Level");
-        bar._characterNameText = label(at, "Name");
-        bar._healthBarImg = image(at, "Health");
-        bar._chargeBarImg = image(at, "Charge");
-        bar._healthPercentageText = label(at, "HealthPercentage");
-        for (int i = 0; i < 3; ++i) {
-            auto& node = child(at, "ChargeNode");
-            bar._chargeNodeRoots.emplace_back(&node.transform());
-            bar._chargeNodes.emplace_back(&node.AddComponent<Host::UI::Image>());
-        }
-    };
-    auto& playerBar = viewObject(uiRoot, "CharacterBarView");
-    fillBar(playerBar.AddComponent<CharacterBarView>(), playerBar.transform());
-    auto& opponentBar = viewObject(uiRoot, "OpponentBarView");
-    fillBar(opponentBar.AddComponent<OpponentBarView>(), opponentBar.transform());
+    // The hero's bar first: the opponent's bar is a character bar too, and the hero's presenter
+    // takes the first one it finds.
+    views::CharacterBar(uiRoot);
+    auto& opponentBar = views::ViewObject(uiRoot, "OpponentBarView");
+    views::FillCharacterBar(opponentBar.AddComponent<OpponentBarView>(), opponentBar.transform());
 
-    auto& timerObject = viewObject(uiRoot, "TimerView");
-    auto& timer = timerObject.AddComponent<TimerView>();
-    timer._pauseButton = button(timerObject.transform(), "Pause");
-    timer._timerMinuteText = label(timerObject.transform(), "Minutes");
-    timer._timerSecondText = label(timerObject.transform(), "Seconds");
+    views::Control(uiRoot);
+    views::Combo(uiRoot);
+    views::DamageOverlay(uiRoot);
+    views::Timer(uiRoot);
 
-    auto& pause = viewObject(uiRoot, "PauseMenuView");
-    auto& menu = pause.AddComponent<PauseMenuView>();
-    menu.continueButton = button(pause.transform(), "Continue");
-    menu.homeButton = button(pause.transform(), "Home");
-    menu.replayButton = button(pause.transform(), "Replay");
-    menu.closeButton = button(pause.transform(), "Close");
+    views::PauseMenu(uiRoot);
 
-    auto& resultObject = viewObject(uiRoot, "ArenaResultView");
+    auto& resultObject = views::ViewObject(uiRoot, "ArenaResultView");
     auto& result = resultObject.AddComponent<ArenaResultView>();
-    result._title = label(resultObject.transform(), "Title");
+    result._title = views::Label(resultObject.transform(), "Title");
     auto panel = [&](const char* name) {
-        auto& at = child(resultObject.transform(), name);
+        auto& at = views::Child(resultObject.transform(), name);
         auto& info = at.AddComponent<ArenaCharacterResultInfo>();
-        info._avatarImage = image(at.transform(), "Avatar");
-        info._flagImage = image(at.transform(), "Flag");
-        info._rankImage = image(at.transform(), "Rank");
-        info._characterNameText = label(at.transform(), "Name");
-        info._characterLevelText = label(at.transform(), "Level");
-        info._powerText = label(at.transform(), "Power");
-        info._currentRankText = label(at.transform(), "CurrentRank");
-        info._currentPointText = label(at.transform(), "CurrentPoint");
-        info._pointChangeText = label(at.transform(), "PointChange");
+        info._avatarImage = views::Image(at.transform(), "Avatar");
+        info._flagImage = views::Image(at.transform(), "Flag");
+        info._rankImage = views::Image(at.transform(), "Rank");
+        info._characterNameText = views::Label(at.transform(), "Name");
+        info._characterLevelText = views::Label(at.transform(), "Level");
+        info._powerText = views::Label(at.transform(), "Power");
+        info._currentRankText = views::Label(at.transform(), "CurrentRank");
+        info._currentPointText = views::Label(at.transform(), "CurrentPoint");
+        info._pointChangeText = views::Label(at.transform(), "PointChange");
         return &info;
     };
     result._playerInfo = panel("PlayerInfo");
     result._opponentInfo = panel("OpponentInfo");
-    result._homeButton = button(resultObject.transform(), "Home");
-    result._arenaButton = button(resultObject.transform(), "Arena");
-    result._adRewardButton = button(resultObject.transform(), "AdReward");
-    result._battleTimeText = label(resultObject.transform(), "BattleTime");
-    result._winStreakText = label(resultObject.transform(), "WinStreak");
-    auto& rewards = child(resultObject.transform(), "Rewards");
+    result._homeButton = views::Button(resultObject.transform(), "Home");
+    result._arenaButton = views::Button(resultObject.transform(), "Arena");
+    result._adRewardButton = views::Button(resultObject.transform(), "AdReward");
+    result._battleTimeText = views::Label(resultObject.transform(), "BattleTime");
+    result._winStreakText = views::Label(resultObject.transform(), "WinStreak");
+    auto& rewards = views::Child(resultObject.transform(), "Rewards");
     result._rewardRoot = &rewards.transform();
-    auto& box = child(resultObject.transform(), "RewardBox");
+    auto& box = views::Child(resultObject.transform(), "RewardBox");
     box.SetActive(false);
     result.reward_box = &box;
-    auto& slot = child(resultObject.transform(), "RewardSlot");
+    auto& slot = views::Child(resultObject.transform(), "RewardSlot");
     result.iconSlot = &slot.AddComponent<GeneralItemIconSlot>();
     slot.SetActive(false);
 }

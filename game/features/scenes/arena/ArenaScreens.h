@@ -17,6 +17,9 @@
 namespace Framework::Arena {
 struct ArenaBattleData;
 }
+namespace Framework {
+class DamageOverlayPresenter;
+}
 namespace Framework::Controls {
 class ControlViewPresenter;
 }
@@ -82,15 +85,7 @@ private:
     std::function<void()> _onWithDrawBattle;
 };
 
-// Stand-ins until the screen effects and the battle settings screen exist: nothing to show.
-class DamageOverlayPresenter : public Tallowpine::UI::BaseViewPresenter {
-public:
-    using BaseViewPresenter::BaseViewPresenter;
-
-protected:
-    void AddViews() override {}
-    void AddChildren() override {}
-};
+// Stand-in until the battle settings screen exists: nothing to show.
 class BattleSettingsPresenter : public Tallowpine::UI::BaseViewPresenter {
 public:
     using BaseViewPresenter::BaseViewPresenter;
@@ -121,6 +116,7 @@ public:
     ArenaPausePresenter* Pause() const { return _pause.get(); }
     ArenaResultPresenter* Result() const { return _result.get(); }
     BattleSettingsPresenter* Settings() const { return _settings.get(); }
+    Framework::DamageOverlayPresenter* DamageOverlay() const { return _damageOverlay.get(); }
     Controls::ControlViewPresenter* Controls() const { return _controlView.get(); }
 
     // The views the screens look for under the scene's UI root, each on its own object.
@@ -138,7 +134,7 @@ private:
     Host::RuntimeOnly<std::shared_ptr<TimerViewPresenter>> _timer;
     Host::RuntimeOnly<std::shared_ptr<ArenaPausePresenter>> _pause;
     Host::RuntimeOnly<std::shared_ptr<ArenaResultPresenter>> _result;
-    Host::RuntimeOnly<std::shared_ptr<DamageOverlayPresenter>> _damageOverlay;
+    Host::RuntimeOnly<std::shared_ptr<Framework::DamageOverlayPresenter>> _damageOverlay;
     Host::RuntimeOnly<std::shared_ptr<BattleSettingsPresenter>> _settings;
 };
 

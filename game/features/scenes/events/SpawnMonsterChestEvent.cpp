@@ -249,7 +249,9 @@ std::shared_ptr<IStageEvent> SpawnMonsterChestCreator::Create(const std::vector<
             std::string path = captain->PrefabPath;
             _captainLoads.push_back(Host::Scheduler::RunRoutine([weakSpawner, path, captainId]() -> Host::Task<void> {
                 Host::Handle<Host::GameObject> loaded = co_await Host::TemplateRegistry::LoadAsync(path);
-                if (auto s = weakSpawner.lock(); s && loaded) s->AddMonsterTemplate(captainId, *loaded.get());
+                // Two chests of a stage may draw the same captain: its template is kept once.
+                if (auto s = weakSpawner.lock(); s && loaded && !s->HasMonsterTemplate(captainId))
+                    s->AddMonsterTemplate(captainId, *loaded.get());
             }));
         }
     }

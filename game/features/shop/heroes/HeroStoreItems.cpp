@@ -86,35 +86,19 @@ void BaseCostumeUnlockStoreItem::OnBuyItem(GameSceneManager& hub, const std::sha
         gems->LocationId = "Shop";
         gems->ProductId = ItemId();
         if (services.storeDatabase) services.storeDatabase->lootHandler_.HandleLoot(*gems);
-        if (heroes.queueReward) heroes.queueReward(gems);
+        if (services.queueReward) services.queueReward(gems);
     } else if (heroItem && services.storeManager) {
         if (!services.storeManager->TakeItem(heroItem->ItemId()))
             Host::Log::Error("The pack " + ItemId() + " found no store row to grant " + heroItem->ItemId());
     }
-    if (heroes.preventNullCharacter) heroes.preventNullCharacter(Hero());
+    if (services.ensureHeroRecord) services.ensureHeroRecord(Hero());
     if (services.unlockGameMode) services.unlockGameMode(GameMode::Heroes);
     if (heroes.inMenuScene && heroes.inMenuScene() &&
         !(StaysInShop() && heroes.shopScreenShowing && heroes.shopScreenShowing())) {
         Host::Preferences::SetInt(JustTryPreference(), 1);
         if (heroes.openHeroSelection) heroes.openHeroSelection();
     }
-    EquipLooseCostumes();
-}
-
-void BaseCostumeUnlockStoreItem::EquipLooseCostumes() const {
-    const HeroUnlockServices& heroes = Services().heroes;
-    Items::EquipmentHandler* costumes = heroes.costumesOf ? heroes.costumesOf(Hero()) : nullptr;
-    Items::EquipmentBag* bag = heroes.equipmentBag ? heroes.equipmentBag() : nullptr;
-    if (!costumes || !bag) return;
-    const auto hero = static_cast<int>(Hero());
-    // A copy: equipping does not change the bag, but a listener of the handler might.
-    const std::vector<Items::ItemPtr> loose = bag->Inventory();
-    for (const Items::ItemPtr& item : loose) {
-        if (!item || item->IsEquipped || !item->IsCostumeItem()) continue;
-        if ((static_cast<int>(item->AllowEquipCharacterType) & hero) == 0) continue;
-        if (costumes->IsEquipped(*item)) continue;
-        costumes->Equip(item);
-    }
+    if (services.wearLooseCostumes) services.wearLooseCostumes(Hero());
 }
 
 BaseHeroStoreItem* WitchCostumeUnlockStoreItem::FindHeroItem() const {

@@ -63,7 +63,6 @@ public:
 
 protected:
     virtual BaseHeroStoreItem* FindHeroItem() const = 0;
-    void EquipLooseCostumes() const;
 
     BaseHeroStoreItem* heroItem = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "game/features/items/ui/IconSlotHandlers.h"
 #include "game/features/items/ui/ItemSlots.h"
 #include "game/features/shop/TryStageWriters.h"
+#include "game/features/shop/packages/StarterPackages.h"
 #include "game/features/shop/store/ShopHelper.h"
 #include "game/features/shop/store/StoreDatabase.h"
 #include "game/features/shop/store/StoreManager.h"
@@ -328,20 +329,18 @@ bool CostumeItemPackage::TryCostume() {
 
 void CostumeItemPackage::OnClickBuy(const std::shared_ptr<ShopItemData>& storeItem) {
     Framework::StoreManager* store = storeManager.get();
-    if (store)
-        for (const auto& [id, item] : store->StoreItems) {
-            auto* guarantee = dynamic_cast<ITierIIIGuarantee*>(item.get());
-            if (!guarantee) continue;
-            if (!item->Owned()) {
-                // Spent by the click: the next completed purchase gets it, and the item stays owned
-                // even when this purchase is cancelled.
-                store->Database().BeforeGivePurchasedItemToPlayer = [guarantee](std::vector<LootPtr> loots) {
-                    return guarantee->GuaranteeTierIII(std::move(loots));
-                };
-                if (GameSceneManager.get()) item->OnBuyItem(*GameSceneManager.get(), nullptr);
-            }
-            break;
-        }
+    CostumeFirstPurchaseTierIII* tierIII = store ? store->GetStoreItem<CostumeFirstPurchaseTierIII>() : nullptr;
+    if (tierIII && !tierIII->Owned()) {
+        // Spent by the click: the next completed purchase gets it, and the item stays owned even
+        // when this purchase is cancelled. The hook holds the item weakly: it belongs to the store.
+        std::weak_ptr<IStoreItem> held;
+        if (auto it = store->StoreItems.find(tierIII->ItemId()); it != store->StoreItems.end()) held = it->second;
+        store->Database().BeforeGivePurchasedItemToPlayer = [held](std::vector<LootPtr> loots) {
+            const auto item = std::dynamic_pointer_cast<CostumeFirstPurchaseTierIII>(held.lock());
+            return item ? item->MakeSureLootIncludedCostumeTier3(std::move(loots)) : loots;
+        };
+        if (GameSceneManager.get()) tierIII->OnBuyItem(*GameSceneManager.get(), nullptr);
+    }
     EquipableItemPackage::OnClickBuy(storeItem);
 }
 

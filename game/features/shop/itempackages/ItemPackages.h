@@ -30,14 +30,6 @@ struct StoreItemServices;
 // (a server's loot text among them) loads nothing.
 bool IsItemTemplateKey(const std::string& key);
 
-// The store item whose first purchase puts a tier-3 costume into the purchase: the one-shot loot
-// hook it lends the store database.
-class ITierIIIGuarantee {
-public:
-    virtual ~ITierIIIGuarantee() = default;
-    virtual std::vector<LootPtr> GuaranteeTierIII(std::vector<LootPtr> loots) = 0;
-};
-
 class EquipableItemPackage : public OneItemSale {
 public:
     static constexpr const char* kHiddenTierText = "I-III";

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "game/battle/skills/addons/AddonFields.h"
 #include "game/data/rows/EconomyRows.h"
 #include "host/core/GameObject.h"
 #include "host/core/Objects.h"
@@ -127,6 +128,7 @@ void PackageModalController::DeclareFields(Host::TypeBuilder<PackageModalControl
     builder.Field("leftArrow", &PackageModalController::leftArrow)
         .Field("rightArrow", &PackageModalController::rightArrow)
         .Field("content", &PackageModalController::content);
+    Skills::AddonFields::HandleListField(builder, "firstLoadObjects", &PackageModalController::firstLoadObjects);
 }
 
 }  // namespace Framework::Shop

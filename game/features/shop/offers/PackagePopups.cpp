@@ -7,6 +7,7 @@
 #include "framework/events/Messenger.h"
 #include "game/core/ServiceLocator.h"
 #include "game/data/rows/EconomyRows.h"
+#include "game/features/shop/packages/LimitSales.h"
 #include "game/features/shop/screens/OfferWidgets.h"
 #include "game/features/shop/store/IStoreItem.h"
 #include "game/features/shop/store/ShopHelper.h"
@@ -91,6 +92,22 @@ void BaseModalStorePackage::OnClickBuy(const std::shared_ptr<ShopItemData>& stor
     if (storeItem) Host::Platform::Get<Host::Platform::IStorePurchases>().StartPurchase(storeItem->Id);
 }
 
+void BaseModalStorePackage::FillRewardIcons(const ShopItemData& row, const std::vector<Host::Handle<BundleItemIconSlot>>& icons) const {
+    Framework::StoreManager* store = storeManager.get();
+    if (!store) return;
+    const auto& fill = store->ItemServices.fillIconSlot;
+    for (std::size_t i = 0; i < icons.size() && i < row.RewardParams.size(); ++i) {
+        BundleItemIconSlot* slot = icons[i].get();
+        const LootPtr loot = store->Loots().CreateLoot(row.RewardParams[i]);
+        if (!slot || !loot) continue;
+        if (fill) fill(*slot, *loot);
+        const Data::LootType type = loot->LootType();
+        if (type == Data::LootType::Pet || type == Data::LootType::Item || type == Data::LootType::Costume ||
+            type == Data::LootType::CustomItem)
+            slot->SetHighLight(true);
+    }
+}
+
 IStoreItem* BaseModalStorePackage::StoreItem(const std::string& id) const {
     Framework::StoreManager* store = storeManager.get();
     return store ? store->GetStoreItem(id) : nullptr;
@@ -156,28 +173,38 @@ void BaseModalStorePackage::DeclareFields(Host::TypeBuilder<BaseModalStorePackag
 
 void OneItemSale::SetupItemData(const std::shared_ptr<ShopItemData>& item, Framework::GameSceneManager& sceneManager) {
     BaseModalStorePackage::SetupItemData(item, sceneManager);
-    if (item) SetupPriceTag(*item);
+    if (!item) return;
+    SetupPriceTag(*item);
+    if (!spawnSlotIconBasedOnData) return;
+    Host::Transform& root = slotRoot ? *slotRoot : transform();
+    PoolBundleIconSlots(slots.value(), static_cast<int>(item->RewardParams.size()), root, slotTemplate.get());
+    FillRewardIcons(*item, slots.value());
 }
 
-void OneItemSale::SetupPriceTag(const ShopItemData& item) {
-    if (Host::GameObject* badge = saleBadge.get()) badge->SetActive(std::abs(item.SalePercentage) > 1.f);
+void SetupOfferPriceTag(const ShopItemData& item, const PriceTagLabels& labels) {
+    if (Host::GameObject* badge = labels.saleBadge.get()) badge->SetActive(std::abs(item.SalePercentage) > 1.f);
     if (const auto product = PackagePopupsFile::PricedProduct(item.Id)) {
-        SetPopupLabel(Price, product->localizedPriceString);
+        SetPopupLabel(labels.Price, product->localizedPriceString);
         const auto [percentage, original] = ShopHelper::FakeOriginalPrice(&*product, item.OriginalSalePrice, item.SalePercentage);
-        SetPopupLabel(OriginalPrice, original);
-        SetPopupLabel(SalePercentage, std::to_string(percentage) + "%");
+        SetPopupLabel(labels.OriginalPrice, original);
+        SetPopupLabel(labels.SalePercentage, std::to_string(percentage) + "%");
         return;
     }
-    SetPopupLabel(Price, ShopHelper::GetPriceTag(item));
-    SetPopupLabel(SalePercentage, PackagePopupsFile::TruncatedPercent(item.SalePercentage));
-    SetPopupLabel(OriginalPrice, PackagePopupsFile::DollarsTwoDecimals(item.OriginalSalePrice));
+    SetPopupLabel(labels.Price, ShopHelper::GetPriceTag(item));
+    SetPopupLabel(labels.SalePercentage, PackagePopupsFile::TruncatedPercent(item.SalePercentage));
+    SetPopupLabel(labels.OriginalPrice, PackagePopupsFile::DollarsTwoDecimals(item.OriginalSalePrice));
 }
+
+void OneItemSale::SetupPriceTag(const ShopItemData& item) { SetupOfferPriceTag(item, {OriginalPrice, Price, SalePercentage, saleBadge}); }
 
 void OneItemSale::DeclareFields(Host::TypeBuilder<OneItemSale>& builder) {
     builder.Field("OriginalPrice", &OneItemSale::OriginalPrice)
         .Field("Price", &OneItemSale::Price)
         .Field("SalePercentage", &OneItemSale::SalePercentage)
-        .Field("saleBadge", &OneItemSale::saleBadge);
+        .Field("saleBadge", &OneItemSale::saleBadge)
+        .Field("spawnSlotIconBasedOnData", &OneItemSale::spawnSlotIconBasedOnData)
+        .Field("slotRoot", &OneItemSale::slotRoot)
+        .Field("slotTemplate", &OneItemSale::slotTemplate);
 }
 
 // ---- GroupPackage ----
@@ -225,6 +252,7 @@ void GroupPackage::SetupBundleItemButton(UIBundleItem& bundleItem, IStoreItem& i
         return;
     }
     if (bundleItem.titleText) bundleItem.titleText->SetText(ServiceLocatorUtils::Localize(row->NameKey));
+    FillRewardIcons(*row, bundleItem.PoolIconSlots(static_cast<int>(row->RewardParams.size())));
     if (item.CanShow()) bundleItem.ShowSaleText();
     else bundleItem.ShowSoldOut();
     if (std::abs(row->SalePercentage) < 1.f) bundleItem.HideSaleObjectPrice();
@@ -262,6 +290,12 @@ void LimitSaleGroupPackage::SetupBundleItemButton(UIBundleItem& bundleItem, ISto
         bundleItem.SetLimitText(limited->SaleLeft());
         _resetTime = limited->NextResetTime();
     }
+}
+
+void LimitSaleGroupPackage::SetupItemData(const std::shared_ptr<ShopItemData>& item, Framework::GameSceneManager& sceneManager) {
+    GroupPackage::SetupItemData(item, sceneManager);
+    if (const auto* group = item ? dynamic_cast<const LimitSaleMenuOfferGroup*>(StoreItem(item->Id)) : nullptr)
+        _resetTime = group->NextResetTime();
 }
 
 void LimitSaleGroupPackage::Update() { RefreshCountDown(); }

@@ -26,6 +26,7 @@ class CanvasGroup;
 }
 
 namespace Framework {
+class BundleItemIconSlot;
 class GameSceneManager;
 class StoreManager;
 class UIBundleItem;
@@ -35,6 +36,15 @@ struct ShopItemData;
 namespace Framework::Shop {
 
 class IStoreItem;
+
+// The labels of a price tag: a single offer's popup and the growth-fund page fill them alike.
+struct PriceTagLabels {
+    Host::Handle<Host::UI::Text> OriginalPrice, Price, SalePercentage;
+    Host::Handle<Host::GameObject> saleBadge;
+};
+// The badge when the sale is above 1 %; the store's localized price when it has one, else the
+// row's ("$" texts).
+void SetupOfferPriceTag(const ShopItemData& item, const PriceTagLabels& labels);
 
 class BaseModalStorePackage : public Tallowpine::UI::BaseModalDialog {
 public:
@@ -81,6 +91,9 @@ protected:
 
     // The store item of this id, if any.
     IStoreItem* StoreItem(const std::string& id) const;
+    // Fills slots[i] with the row's i-th reward and highlights the rewards worth pointing at (pets,
+    // items, costumes, custom items); the slots are as many as the rewards.
+    void FillRewardIcons(const ShopItemData& row, const std::vector<Host::Handle<BundleItemIconSlot>>& slots) const;
 
 private:
     Host::RuntimeOnly<bool> closing_;
@@ -90,6 +103,11 @@ class OneItemSale : public BaseModalStorePackage {
 public:
     Host::Handle<Host::UI::Text> OriginalPrice, Price, SalePercentage;
     Host::Handle<Host::GameObject> saleBadge;
+    // Build the reward icons from the row, under slotRoot, copied from slotTemplate.
+    bool spawnSlotIconBasedOnData = false;
+    Host::Handle<Host::Transform> slotRoot;
+    Host::Handle<BundleItemIconSlot> slotTemplate;
+    Host::RuntimeOnly<std::vector<Host::Handle<BundleItemIconSlot>>> slots;
 
     void SetupItemData(const std::shared_ptr<ShopItemData>& item, Framework::GameSceneManager& sceneManager) override;
     void SetupPriceTag(const ShopItemData& item);
@@ -125,6 +143,8 @@ public:
     Host::Handle<Host::UI::Text> countDownText;
     Host::RuntimeOnly<std::optional<Tallowpine::Util::DateTime>> _resetTime;
 
+    // The group's lines; the main menu's limited sale then counts down to its window's end.
+    void SetupItemData(const std::shared_ptr<ShopItemData>& item, Framework::GameSceneManager& sceneManager) override;
     void SetupBundleItemButton(UIBundleItem& bundleItem, IStoreItem& item, Framework::GameSceneManager& sceneManager) override;
     // The countdown's text for now: "TimeLeft", a space, the time left (zero without a reset time).
     void RefreshCountDown();

@@ -1,5 +1,7 @@
 #include "game/features/shop/screens/OfferWidgets.h"
 
+#include "framework/pooling/PoolExtension.h"
+#include "game/battle/skills/addons/AddonFields.h"
 #include "host/core/GameObject.h"
 #include "host/core/TypeRegistry.h"
 
@@ -48,6 +50,25 @@ void UIBundleItem::AddOnBuyAction(std::function<void()> action) {
     if (action) button->onClick.AddListener(std::move(action));
 }
 
+const std::vector<Host::Handle<BundleItemIconSlot>>& UIBundleItem::PoolIconSlots(int n) {
+    PoolBundleIconSlots(iconSlots_.value(), n, iconRoot ? *iconRoot : transform(), iconSlotTemplate.get());
+    return iconSlots_.value();
+}
+
+void PoolBundleIconSlots(std::vector<Host::Handle<BundleItemIconSlot>>& slots, int n, Host::Transform& root,
+                         BundleItemIconSlot* slotTemplate) {
+    if (slotTemplate) {
+        // The template is laid out with the list; it is no icon of its own.
+        if (slotTemplate->gameObject().activeSelf()) slotTemplate->gameObject().SetActive(false);
+        Tallowpine::Pooling::PoolExtension::PoolPrefabContent(slots, n, *slotTemplate, root);
+        return;
+    }
+    while (static_cast<int>(slots.size()) < n)
+        slots.emplace_back(Host::GameObject::CreateWithRect("RewardIcon", &root).AddComponent<BundleItemIconSlot>());
+    for (std::size_t i = 0; i < slots.size(); ++i)
+        if (BundleItemIconSlot* slot = slots[i].get()) slot->gameObject().SetActive(static_cast<int>(i) < n);
+}
+
 void UIBundleItem::DeclareFields(Host::TypeBuilder<UIBundleItem>& builder) {
     builder.Field("titleText", &UIBundleItem::titleText)
         .Field("buyButton", &UIBundleItem::buyButton)
@@ -58,9 +79,41 @@ void UIBundleItem::DeclareFields(Host::TypeBuilder<UIBundleItem>& builder) {
         .Field("saleObjectPrice", &UIBundleItem::saleObjectPrice)
         .Field("percentageText", &UIBundleItem::percentageText)
         .Field("fakePriceText", &UIBundleItem::fakePriceText)
-        .Field("limitText", &UIBundleItem::limitText);
+        .Field("limitText", &UIBundleItem::limitText)
+        .Field("iconRoot", &UIBundleItem::iconRoot)
+        .Field("iconSlotTemplate", &UIBundleItem::iconSlotTemplate);
+}
+
+// ---- BundleItemIconSlot ----
+
+void BundleItemIconSlot::SetHighLight(bool active) {
+    for (const auto& effect : highlightEffects) SetOfferActive(effect, active);
+}
+
+void BundleItemIconSlot::ShowGoldFrame(std::string_view runeLevelText) {
+    SetOfferActive(goldFrame, true);
+    SetRuneLevelText(runeLevelText);
+}
+
+void BundleItemIconSlot::Reset() {
+    GeneralItemIconSlot::Reset();
+    SetOfferActive(goldFrame, false);
+}
+
+bool BundleItemIconSlot::HighLighted() const {
+    for (const auto& effect : highlightEffects)
+        if (effect && effect->activeSelf()) return true;
+    return false;
+}
+
+bool BundleItemIconSlot::GoldFrameShown() const { return goldFrame && goldFrame->activeSelf(); }
+
+void BundleItemIconSlot::DeclareFields(Host::TypeBuilder<BundleItemIconSlot>& builder) {
+    builder.Field("goldFrame", &BundleItemIconSlot::goldFrame);
+    Skills::AddonFields::HandleListField(builder, "highlightEffects", &BundleItemIconSlot::highlightEffects);
 }
 
 }  // namespace Framework
 
 HOST_REGISTER_TYPE(Framework::UIBundleItem, Host::Behaviour);
+HOST_REGISTER_TYPE(Framework::BundleItemIconSlot, Framework::GeneralItemIconSlot);

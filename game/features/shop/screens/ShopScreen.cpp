@@ -74,7 +74,7 @@ void ShopPresenter::AddViews() {
 
 void ShopPresenter::AddChildren() {
     for (const auto* tab : {&_tabs.bundle, &_tabs.gem, &_tabs.gold, &_tabs.material, &_tabs.item, &_tabs.booster, &_tabs.stamina,
-                            &_tabs.costume, &_tabs.pet, &_tabs.hot, &_tabs.growthFund1, &_tabs.piggyBank})
+                            &_tabs.costume, &_tabs.pet, &_tabs.hot, &_tabs.growthFund1, &_tabs.piggyBank, &_tabs.arenaTicket})
         if (*tab) AddChild(*tab, false);
 }
 
@@ -93,6 +93,7 @@ SelectableButton* ShopPresenter::Button(Host::Handle<SelectableButton> ShopView:
 }
 
 void ShopPresenter::ChangeShopPresenter(SelectableButton* button, const std::shared_ptr<Tallowpine::UI::BaseViewPresenter>& tab) {
+    if (_tabs.arenaTicket && _selectedTab == _tabs.item && tab != _tabs.item) _tabs.arenaTicket->Hide();
     if (SelectableButton* selected = _selectedButton.get()) {
         if (_selectedTab) _selectedTab->Hide();
         selected->SetActiveHighlightImage(false);
@@ -103,6 +104,11 @@ void ShopPresenter::ChangeShopPresenter(SelectableButton* button, const std::sha
     if (button) button->SetActiveHighlightImage(true);
     _selectedTab = tab;
     if (_selectedTab) _selectedTab->Show();
+    if (_tabs.arenaTicket && tab && tab == _tabs.item) {
+        // The selected tab again is hidden and shown; so is the panel beside it.
+        _tabs.arenaTicket->Hide();
+        _tabs.arenaTicket->Show();
+    }
 }
 
 void ShopPresenter::OnClickBundleShop(SelectableButton& button) { ChangeShopPresenter(&button, _tabs.bundle); }

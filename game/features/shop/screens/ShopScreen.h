@@ -42,6 +42,8 @@ public:
 struct ShopTabs {
     std::shared_ptr<Tallowpine::UI::BaseViewPresenter> bundle, gem, gold, material, item, booster, stamina, costume, pet, hot,
         growthFund1, piggyBank;
+    // The arena ticket panel, shown beside the item tab whenever that tab is (may be absent).
+    std::shared_ptr<Tallowpine::UI::BaseViewPresenter> arenaTicket;
 };
 
 class ShopPresenter : public Tallowpine::UI::BaseViewPresenter {

@@ -4,7 +4,9 @@
 // (StoreManager::ItemServices); an unset hook reads as "nothing there" (0, false, no effect).
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/core/GameModeManager.h"
@@ -14,6 +16,7 @@
 #include "game/features/shop/itempackages/ItemPackageServices.h"
 
 namespace Framework {
+class GeneralItemIconSlot;
 class IAdsManager;
 class PiggyBankManager;
 class StoreDatabase;
@@ -47,6 +50,28 @@ struct StoreItemServices {
     std::function<void(const std::vector<LootPtr>& loots, std::function<void()> onHide)> showSignInGift;
     // The main menu shows again what it shows (after the sign-in gift).
     std::function<void()> refreshMainMenu;
+
+    // ---- what the packages need ----
+    std::function<void(const LootPtr&)> queueReward;  // the reward popup
+    std::function<void()> saveGame;                   // an asynchronous save
+    // "CASH_SPEND" above 0.97.
+    std::function<bool()> hadSpendMoney;
+    // An OK notice whose close runs `onClose`; false when none could be shown.
+    std::function<bool(const std::string& text, std::function<void()> onClose)> showOkDialog;
+    // The pet of the pet table (a short id, "4"), added to the player's pets and equipped when
+    // none is equipped.
+    std::function<void(const std::string&)> givePet;
+    // Whether the player owns the pet a pet reward names.
+    std::function<bool(const LootParams&)> ownsPetOf;
+    // The profile gets a record of the hero when it has none.
+    std::function<void(Data::CharacterType)> ensureHeroRecord;
+    // Every costume of the inventory the hero may wear and nobody wears goes on the hero.
+    std::function<void(Data::CharacterType)> wearLooseCostumes;
+    // The shared icon-slot filler (the reward cards' look), also of the offer popups' reward icons;
+    // unset, an icon stays empty.
+    std::function<void(GeneralItemIconSlot&, const ILoot&)> fillIconSlot;
+    // The costume id and tier of a costume loot; none for any other loot.
+    std::function<std::optional<std::pair<std::string, int>>(const ILoot&)> costumeOf;
 
     // The hero unlocks and the costume packs sold with them.
     HeroUnlockServices heroes;

@@ -52,6 +52,8 @@ public:
 
     // The rows the items sell.
     StoreDatabase& Database() const { return _storeDatabase; }
+    // The loots the rows' rewards make (the offer popups' reward icons).
+    const LootFactory& Loots() const { return _lootFactory; }
 
     // What the items need of the game; the hub fills the hooks after construction.
     Shop::StoreItemServices ItemServices;

@@ -363,6 +363,9 @@ TEST_F(BuiltinDataTest, EveryRewardNamesSomethingTheGameCanGrant) {
             case LootType::Data:  // a store row's reference to another row (the ad-gift chain): nothing to grant
                 EXPECT_FALSE(at(0).empty());
                 break;
+            case LootType::Null:  // the daily gems' amounts, read by their store item: nothing to grant
+                EXPECT_EQ(at(0), "DailyGem");
+                break;
             default:
                 ADD_FAILURE() << "no creator grants loot type " << static_cast<int>(l.LootType);
         }
@@ -384,7 +387,9 @@ TEST_F(BuiltinDataTest, EveryRewardNamesSomethingTheGameCanGrant) {
     for (const auto& r : core.GetSheet<TowerFloorData>()) check(r->Reward, r->Id);
     for (const auto& r : core.GetSheet<VipPlayerData>())
         all(r->InstantRewards, "vip"), all(r->DailyRewards, "vip");
-    for (const auto& r : core.GetSheet<ShopItemData>()) all(r->RewardParams, r->Id);
+    // The rune and design-scroll chests hold the chest page's own rules ("Amount", weighted entries), not loot.
+    for (const auto& r : core.GetSheet<ShopItemData>())
+        if (r->Id.rfind("chest_rune_", 0) != 0 && r->Id.rfind("chest_design_scroll_", 0) != 0) all(r->RewardParams, r->Id);
     for (const auto& r : core.GetSheet<BlackMarketItemData>()) check(r->LootParam, r->Id);
     for (const auto& r : core.GetSheet<DailyQuestData>()) all(r->LootParams, r->Id);
     for (const auto& r : core.GetSheet<PointRewardData>()) check(r->LootParam, r->Id);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "framework/events/Messenger.h"
 #include "framework/ui/TransitionMap.h"
 #include "game/core/GameModeManager.h"
@@ -19,6 +21,9 @@
 #include "game/features/shop/heroes/HeroStoreItems.h"
 #include "game/hub/boot/BareHub.h"
 #include "host/core/Engine.h"
+#include "host/core/Objects.h"
+#include "host/io/Files.h"
+#include "host/templates/TemplateRegistry.h"
 #include "host/core/GameObject.h"
 #include "host/log/Log.h"
 #include "host/prefs/Preferences.h"
@@ -449,6 +454,38 @@ TEST_F(CharacterSelectionTest, CreatingTheFighterUnlocksItsMasteryAndFillsAnEmpt
     Tap(*view->startPlay);
     EXPECT_FALSE(fighter->GetEquippedSkill(Data::SkillSlotType::Active_1));
     EXPECT_EQ(fighter->GetEquippedSkill(Data::SkillSlotType::Active_2)->Id, 3);
+}
+
+// The built-in hero screen: a box per hero with its biography and weapons, and every part the
+// screen fills or presses.
+TEST(CharacterSelectionTemplateTest, TheBuiltInViewHasEveryHeroWithItsBoxAndWeaponsAndEveryPart) {
+    Host::Engine::Reset();
+    Host::Files::SetDataRoot(std::filesystem::path(RPG_SOURCE_DIR) / "data");
+    {
+        const auto asset = Host::TemplateRegistry::Get("ui/CharacterSelectionView");
+        ASSERT_TRUE(asset);
+        auto* view = Host::Instantiate(*asset).GetComponent<CharacterSelectionView>();
+        ASSERT_TRUE(view);
+        view->Initialize();
+        ASSERT_EQ(view->Characters.size(), 3u);
+        const std::pair<CharacterType, std::size_t> heroes[] = {{CharacterType::Warrior, 3}, {CharacterType::Witch, 1}, {CharacterType::Fighter, 1}};
+        for (std::size_t i = 0; i < 3; ++i) {
+            const auto& hero = view->Characters[i];
+            EXPECT_EQ(hero.characterType, heroes[i].first);
+            EXPECT_EQ(hero.weapons.size(), heroes[i].second);
+            EXPECT_FALSE(hero.bioKey.empty());
+            ASSERT_TRUE(hero.characterBox) << i;
+            EXPECT_TRUE(hero.characterBox->text && hero.characterBox->descText && hero.characterBox->button && hero.characterBox->highLight);
+            for (const auto& weapon : hero.weapons) EXPECT_FALSE(weapon.weaponSprite.empty() || weapon.weaponKey.empty() || weapon.weaponDesc.empty());
+        }
+        EXPECT_TRUE(view->bioName && view->bioDesc && view->weaponName && view->weaponDesc && view->lockedText);
+        EXPECT_TRUE(view->startPlay && view->playButtonGo && view->inputName && view->buyBtn && view->buyButtonGo &&
+                    view->buyCharacterBtn && view->tryBtn && view->rootWeapon);
+        ASSERT_TRUE(view->weaponSelectionTemplate);
+        EXPECT_TRUE(view->weaponSelectionTemplate->highLight && view->weaponSelectionTemplate->icon && view->weaponSelectionTemplate->Button);
+        EXPECT_FALSE(view->weaponSelectionTemplate->gameObject().activeInHierarchy()) << "the entry is a template";
+    }
+    Host::Engine::Reset();
 }
 
 }  // namespace

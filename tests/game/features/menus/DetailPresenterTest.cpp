@@ -10,7 +10,9 @@
 #include "framework/singletons/SingletonRegistries.h"
 #include "framework/stat/StatModifier.h"
 #include "framework/ui/TransitionMap.h"
+#include "framework/ui/ProgressBar.h"
 #include "game/battle/actors/stats/PlayerStat.h"
+#include "game/features/effects/ScreenEffects.h"
 #include "game/features/menus/DetailPresenter.h"
 #include "game/features/menus/MenuScenePresenter.h"
 #include "game/features/profile/PlayerData.h"
@@ -153,6 +155,58 @@ TEST(PlayerInfoAchievementViewTest, TheButtonShowsAndHidesThePreview) {
     info.ShowInfo();
     info.Hide();
     EXPECT_FALSE(preview.activeSelf());
+    Host::Engine::Reset();
+}
+
+// The inventory's summary shows its numbers at once, remembered as shown: the ceiling for the
+// whole numbers, two decimals in the percent form for the critical chance.
+TEST(PlayerInfoViewTest, TheSummaryShowsItsNumbersAtOnceAndRemembersThem) {
+    Host::Engine::Reset();
+    Host::GameObject& object = Host::GameObject::CreateWithRect("PlayerInfo");
+    auto& info = object.AddComponent<Menus::PlayerInfoView>();
+    const auto label = [&object](const char* name) {
+        return &Host::GameObject::CreateWithRect(name, &object.transform()).AddComponent<Host::UI::Text>();
+    };
+    const auto tween = [&object, &label](const char* name) {
+        auto& number = Host::GameObject::CreateWithRect(std::string(name) + "Tween", &object.transform()).AddComponent<Effects::TextMeshTween>();
+        number.text = label(name);
+        return &number;
+    };
+    info.playerNameText = label("Name");
+    info.playerLevelText = label("Level");
+    auto& bar = Host::GameObject::CreateWithRect("Xp", &object.transform()).AddComponent<Tallowpine::UI::ProgressBar>();
+    bar._fillImage = &Host::GameObject::CreateWithRect("Fill", &bar.transform()).AddComponent<Host::UI::Image>();
+    bar._valueText = label("XpText");
+    info.playerXpBar = &bar;
+    info.damageText = tween("Damage");
+    info.armorText = tween("Armor");
+    info.hpText = tween("Hp");
+    info.criticalChanceText = tween("Crit");
+
+    info.SetPlayerName("Tester");
+    info.SetLevel(12);
+    info.SetExpProgress(0.456f);
+    info.SetHpText(1234.2f);
+    info.SetDamageText(99.f);
+    info.SetArmorText(0.1f);
+    info.SetCriticalChanceText(0.12345f);
+    const auto shown = [](const Host::Handle<Effects::TextMeshTween>& number) { return number->text->text(); };
+    const auto check = [&] {
+        EXPECT_EQ(info.playerNameText->text(), "Tester");
+        EXPECT_EQ(info.playerLevelText->text(), "Lv 12");
+        EXPECT_EQ(bar._valueText->text(), "45%");
+        EXPECT_EQ(shown(info.hpText), "1235");
+        EXPECT_EQ(shown(info.damageText), "99");
+        EXPECT_EQ(shown(info.armorText), "1");
+        EXPECT_EQ(shown(info.criticalChanceText), "12.00 %");
+    };
+    check();
+    for (int i = 0; i < 60; ++i) Host::Engine::Step(1.f / 60.f);  // the count runs from and to the same number
+    check();
+    EXPECT_EQ(info.CurrentHp, 1235);
+    EXPECT_EQ(info.CurrentDamage, 99);
+    EXPECT_EQ(info.CurrentArmor, 1);
+    EXPECT_FLOAT_EQ(info.CurrentCritChance, 0.12f);
     Host::Engine::Reset();
 }
 

@@ -1,4 +1,5 @@
-// The not-enough dialog: each button hides it before its action, and once hidden it is destroyed.
+// The not-enough dialog, from its own layout: each button hides it before its action, and once
+// hidden it is destroyed.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/log/Log.h"
+#include "host/templates/TemplateRegistry.h"
 #include "host/ui/Canvas.h"
 
 namespace {
@@ -20,13 +22,14 @@ TEST(DialogNotEnoughMoneyTest, EachButtonHidesTheDialogFirstAndAHiddenDialogIsDe
     for (const bool ad : {true, false}) {
         SCOPED_TRACE(ad ? "ad" : "ok");
         Host::Engine::Reset();
-        auto& object = Host::GameObject::CreateWithRect("NotEnough");
-        object.SetActive(false);
-        auto& dialog = object.AddComponent<DialogNotEnoughMoney>();
-        dialog.okBtn = &Host::GameObject::CreateWithRect("Ok", &object.transform()).AddComponent<Host::UI::Button>();
-        dialog.adsBtn = &Host::GameObject::CreateWithRect("Ads", &object.transform()).AddComponent<Host::UI::Button>();
-        dialog.canvasGroup = &object.AddComponent<Host::UI::CanvasGroup>();
-        object.SetActive(true);
+        // The game's own layout, as its row of the dialog table opens it.
+        (void)DialogNotEnoughMoney::DialogData();  // registers the layout
+        const auto layout = Host::TemplateRegistry::Get(DialogNotEnoughMoney::TemplateKey());
+        ASSERT_TRUE(layout);
+        auto* made = Host::Instantiate(*layout).GetComponent<DialogNotEnoughMoney>();
+        ASSERT_NE(made, nullptr);
+        auto& dialog = *made;
+        ASSERT_TRUE(dialog.okBtn && dialog.adsBtn && dialog.canvasGroup);
         std::vector<std::string> ran;
         dialog.OnOk = [&] { ran.push_back(dialog.isHiding() ? "ok after hiding" : "ok"); };
         dialog.onAdsREward = [&] { ran.push_back(dialog.isHiding() ? "ad after hiding" : "ad"); };

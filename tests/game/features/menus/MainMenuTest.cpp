@@ -15,9 +15,9 @@
 #include "game/features/menus/CharacterSelection.h"
 #include "game/features/menus/MainMenuPresenter.h"
 #include "game/features/menus/CommunityPresenter.h"
-#include "game/features/menus/MainMenuStandIns.h"
 #include "game/features/menus/TopMenuRewardPresenter.h"
-#include "game/features/shop/store/ThinOfferItems.h"
+#include "game/features/shop/packages/LimitSales.h"
+#include "game/features/shop/packages/StarterPackages.h"
 #include "game/features/menus/MenuSceneController.h"
 #include "game/features/menus/MenuScenePresenter.h"
 #include "game/features/menus/MenuStandIns.h"
@@ -386,14 +386,14 @@ TEST_F(MainMenuTest, TheMainMenuSettingsOpenThePrivacyPolicyFromTheCommunityButt
     EXPECT_TRUE(settings->Community()->IsChildPresenter());
 }
 
-TEST_F(MainMenuTest, OnlyTheWarriorSeesTheBowAndHammerOffersAndThinOffersStayHidden) {
+TEST_F(MainMenuTest, OnlyTheWarriorSeesTheBowAndHammerOffersAndOffersNotDueStayHidden) {
     Enter(true);
     EXPECT_TRUE(Shown(gifts->bowPkgButton));
     EXPECT_TRUE(Shown(gifts->hammerPkgButton));
-    // The no-ads package is a real offer now; the others are still never offered.
-    for (const Menus::GiftGroupView::ButtonHandle* thin : {&gifts->firstPurchaseButton, &gifts->starterPkgButton, &gifts->beginnerPkgButton,
-                                                           &gifts->limitedSale})
-        EXPECT_FALSE(Shown(*thin));
+    EXPECT_TRUE(Shown(gifts->beginnerPkgButton));  // not bought, no unlock condition
+    // The first-purchase gift is never offered; no starter date was loaded; no sale window opened.
+    for (const Menus::GiftGroupView::ButtonHandle* notDue : {&gifts->firstPurchaseButton, &gifts->starterPkgButton, &gifts->limitedSale})
+        EXPECT_FALSE(Shown(*notDue));
     for (const auto hero : {Data::CharacterType::Witch, Data::CharacterType::Fighter}) {
         Data::Constant::CurrentCharacter = hero;
         Gifts().RefreshButtons();

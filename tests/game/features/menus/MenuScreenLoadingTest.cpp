@@ -46,6 +46,7 @@ protected:
         menu->_shopLoader = &Loader("ui/Shop");
         menu->_inventoryLoader = &Loader("ui/Inventory");
         menu->_vipLoader = &Loader("ui/Vip");
+        menu->_towerLoader = &Loader("ui/Tower");
         menu->missionViewLoader = &Loader("ui/Mission");
         Menus::MenuSceneServices services;
         services.tutorialSave = &tutorial;
@@ -113,13 +114,13 @@ TEST_F(MenuScreenLoadingTest, TheFirstOpeningLoadsUnderThePanelAndTheSecondFinds
 }
 
 TEST_F(MenuScreenLoadingTest, AFailedLoadCallsNothingAndTheNextRequestLoadsAgain) {
-    menu->LoadVIPView(Record());
+    menu->LoadTowerView(Record());
     Finish(0, false);
     EXPECT_FALSE(menu->IsLoadingPanelActive());
     EXPECT_TRUE(Tallowpine::UI::TransitionMap::IsEnable());
     EXPECT_TRUE(calls.empty());
-    EXPECT_FALSE(menu->HasViewPresenter<Menus::VipPresenter>());
-    menu->LoadVIPView(Record());
+    EXPECT_FALSE(menu->HasViewPresenter<Menus::TowerSelectionPresenter>());
+    menu->LoadTowerView(Record());
     ASSERT_EQ(assets->pending.size(), 2u);
     Finish(1);
     ASSERT_EQ(calls.size(), 1u);

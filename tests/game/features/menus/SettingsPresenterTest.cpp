@@ -20,6 +20,7 @@
 #include "game/hub/boot/SettingsServices.h"
 #include "host/app/Application.h"
 #include "host/audio/Audio.h"
+#include "host/console/DeveloperSwitch.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/io/MemoryFileSource.h"
@@ -214,6 +215,25 @@ TEST_F(SettingsPresenterTest, CheatButtonsRunTheHubsOperations) {
     view->_cheatExpButton->onClick.Invoke();
     EXPECT_EQ(hub->PlayerData->PlayerLevel(), 100);
     EXPECT_EQ(Toasts().back(), "Lv: 100");
+}
+
+TEST_F(SettingsPresenterTest, WithoutTheDeveloperSwitchTheCheatGroupStaysHiddenAndItsButtonsDoNothing) {
+    Data::Constant::CurrentCharacter = Data::CharacterType::Warrior;
+    Build(MakeSettingsServices(*hub));
+    Host::DeveloperSwitch::Override(false);
+    view->SetActiveCheat(true);
+    EXPECT_FALSE(view->_cheatGroup->activeSelf());
+    Items::CurrencyBag& wallet = hub->PlayerData->CurrencyBag;
+    const float gems = wallet.GetCurrency(Data::CurrencyType::Gem).TotalAmountFloat();
+    view->_cheatCurrencyButton->onClick.Invoke();
+    view->_cheatExpButton->onClick.Invoke();
+    EXPECT_FLOAT_EQ(wallet.GetCurrency(Data::CurrencyType::Gem).TotalAmountFloat(), gems);
+    EXPECT_EQ(hub->PlayerData->PlayerLevel(), 1);
+    EXPECT_TRUE(Toasts().empty());
+
+    Host::DeveloperSwitch::Override(true);
+    view->SetActiveCheat(true);
+    EXPECT_TRUE(view->_cheatGroup->activeSelf());
 }
 
 }  // namespace

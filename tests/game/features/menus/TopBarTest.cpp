@@ -10,6 +10,7 @@
 #include "game/features/items/CurrencyBag.h"
 #include "game/features/menus/MenuScenePresenter.h"
 #include "game/features/menus/MenuScreenStandIns.h"
+#include "game/features/shop/chests/SecretShopPresenter.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/progression/CraftingStandIns.h"
 #include "game/features/progression/crafting/CraftingManager.h"
@@ -167,13 +168,13 @@ TEST_F(TopBarTest, TheAccessoryShortcutOpensTheSecretShopOnItsTab) {
     ASSERT_EQ(assets->pending.size(), 1u);
     Host::GameObject& screen = Host::GameObject::CreateWithRect("SecretShopScreen", Host::Scenes::Assets());
     assets->pending[0].second(Tallowpine::UI::AsyncOperationStatus::Succeeded, &screen);
-    auto shop = menu->GetViewPresenter<Menus::SecretShopPresenter>();
+    auto shop = menu->GetViewPresenter<SecretShopPresenter>();
     ASSERT_TRUE(shop);
     EXPECT_TRUE(shop->IsShowing());
     EXPECT_TRUE(topBar->IsShowing());
-    EXPECT_EQ(shop->SelectedTab, "AccessoryChest");
+    EXPECT_EQ(shop->SelectedShop(), shop->Shops().accessory.get());
     topBar->ShowRuneShop();
-    EXPECT_EQ(shop->SelectedTab, "Rune");
+    EXPECT_EQ(shop->SelectedShop(), shop->Shops().rune.get());
 }
 
 }  // namespace

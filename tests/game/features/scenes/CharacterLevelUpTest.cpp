@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "framework/pooling/PoolManager.h"
 #include "framework/ui/BaseScenePresenter.h"
 #include "game/battle/actors/widgets/SimpleSkillIcon.h"
@@ -13,8 +15,10 @@
 #include "game/hub/boot/BareHub.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
+#include "host/core/Objects.h"
 #include "host/input/Touch.h"
 #include "host/log/Log.h"
+#include "host/templates/TemplateRegistry.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Text.h"
 
@@ -45,8 +49,8 @@ protected:
         for (auto* row : {&view->hp, &view->damage, &view->stamina}) {
             Host::GameObject& rowObject = Host::GameObject::CreateWithRect("Row", &viewObject.transform());
             auto& r = rowObject.AddComponent<Effects::StatUpgradeRow>();
-            r.prevValue = &Host::GameObject::CreateWithRect("Prev", &rowObject.transform()).AddComponent<Host::UI::Text>();
-            r.nextValue = &Host::GameObject::CreateWithRect("Next", &rowObject.transform()).AddComponent<Host::UI::Text>();
+            r.previousStatText = &Host::GameObject::CreateWithRect("Prev", &rowObject.transform()).AddComponent<Host::UI::Text>();
+            r.currentStatText = &Host::GameObject::CreateWithRect("Next", &rowObject.transform()).AddComponent<Host::UI::Text>();
             *row = &r;
         }
         view->chargeSkillCanvas = &Host::GameObject::CreateWithRect("Skills", &viewObject.transform());
@@ -100,11 +104,11 @@ TEST_F(CharacterLevelUpTest, ItShowsTheLevelAndEachRowsCeilingBeforeAndAfter) {
     stats.SetBaseValue("Damage", 11.25f);
     Open({});
     EXPECT_EQ(Text(view->levelText), std::to_string(hub->PlayerData->PlayerLevel()));
-    EXPECT_EQ(Text(view->Hp()->prevValue), "101");
-    EXPECT_EQ(Text(view->Hp()->nextValue), std::to_string(static_cast<int>(std::ceil(stats.GetValue("Hp", 0.f)))));
-    EXPECT_EQ(Text(view->Damage()->prevValue), "9");
-    EXPECT_EQ(Text(view->Damage()->nextValue), std::to_string(static_cast<int>(std::ceil(stats.GetValue("Damage", 0.f)))));
-    EXPECT_EQ(Text(view->Stamina()->prevValue), "21");
+    EXPECT_EQ(Text(view->Hp()->previousStatText), "101");
+    EXPECT_EQ(Text(view->Hp()->currentStatText), std::to_string(static_cast<int>(std::ceil(stats.GetValue("Hp", 0.f)))));
+    EXPECT_EQ(Text(view->Damage()->previousStatText), "9");
+    EXPECT_EQ(Text(view->Damage()->currentStatText), std::to_string(static_cast<int>(std::ceil(stats.GetValue("Damage", 0.f)))));
+    EXPECT_EQ(Text(view->Stamina()->previousStatText), "21");
     EXPECT_FALSE(view->chargeSkillCanvas->activeSelf());  // nothing unlocked: the panel hides
 }
 
@@ -116,6 +120,37 @@ TEST_F(CharacterLevelUpTest, UnlockedChargeSkillsShowTheirIconsInOrder) {
     EXPECT_TRUE(view->chargeSkillCanvas->activeSelf());
     ASSERT_EQ(view->chargeSkillRoot->childCount(), 1);
     auto* icon = view->chargeSkillRoot->GetChild(0).gameObject().GetComponent<Character::SimpleSkillIcon>();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->nameText->text(), skill->LocalizedName());
+}
+
+// The built-in notice the victory screen spawns: every row, the level and the skill list resolve.
+TEST_F(CharacterLevelUpTest, TheBuiltInNoticeFillsItsRowsAndListsTheUnlockedSkills) {
+    Host::TemplateRegistry::SetFolder(std::filesystem::path(RPG_SOURCE_DIR) / "data" / "templates");
+    const Host::Handle<Host::GameObject> made = Host::TemplateRegistry::Get(CharacterLevelUpPresenter::ViewTemplate);
+    ASSERT_TRUE(made);
+    Host::GameObject& notice = Host::Instantiate(*made, root->transform());
+    auto skill = std::make_shared<Progression::ChargeSkillRuntime>();
+    skill->Name = "Thrust";
+    presenter = std::make_shared<CharacterLevelUpPresenter>(*scene, notice.transform(), *hub->PlayerData,
+                                                            std::vector<Progression::ChargeSkillPtr>{skill});
+    presenter->PrevHp = 100.2f;
+    scene->AddViewPresenter(presenter);
+    presenter->Show();
+    CharacterLevelUpView* shown = presenter->View();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(&shown->gameObject(), &notice);
+    EXPECT_EQ(Text(shown->levelText), std::to_string(hub->PlayerData->PlayerLevel()));
+    for (Effects::StatUpgradeRow* row : {shown->Hp(), shown->Damage(), shown->Stamina()}) {
+        ASSERT_NE(row, nullptr);
+        EXPECT_NE(Text(row->previousStatText), "?");
+        EXPECT_NE(Text(row->currentStatText), "?");
+        EXPECT_NE(Text(row->descText), "?");
+    }
+    EXPECT_EQ(Text(shown->Hp()->previousStatText), "101");
+    EXPECT_TRUE(shown->chargeSkillCanvas->activeSelf());
+    ASSERT_EQ(shown->chargeSkillRoot->childCount(), 1);
+    auto* icon = shown->chargeSkillRoot->GetChild(0).gameObject().GetComponent<Character::SimpleSkillIcon>();
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->nameText->text(), skill->LocalizedName());
 }

@@ -8,6 +8,7 @@
 
 #include "framework/events/Messenger.h"
 #include "framework/events/Subscription.h"
+#include "host/console/Console.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/log/Log.h"
@@ -185,6 +186,23 @@ TEST_F(GameplaySceneTest, WinningTheMapByHandLeavesThePollRunning) {
     scene.lose = true;
     scene.PollResult();
     EXPECT_EQ(scene.ran, (std::vector<std::string>{"win", "lose", "end"}));
+}
+
+// A battle scene as the console finds one: a live component of the battle-scene class.
+class ConsoleBattle : public Host::Behaviour, public ProbeScene {};
+
+TEST_F(GameplaySceneTest, TheBattleCommandsRunOnTheLoadedBattleSceneAndOnNothingBetweenBattles) {
+    const Host::ConsoleReply between = Host::Console::Run("win");
+    EXPECT_TRUE(between.ok);
+    EXPECT_EQ(between.calls, 0);
+
+    auto& battle = Host::GameObject::Create("Battle").AddComponent<ConsoleBattle>();
+    const Host::ConsoleReply won = Host::Console::Run("win");
+    EXPECT_EQ(won.calls, 1);
+    EXPECT_EQ(battle.ran, std::vector<std::string>{"win"});
+    EXPECT_FALSE(Host::Console::Run("power(twice)").ok);
+    Host::Console::Run("kill-player");  // no hero spawned: nothing to kill, nothing breaks
+    EXPECT_EQ(Host::Console::Run("lose").calls, 0);  // the adventure and free-play scenes' only
 }
 
 TEST_F(GameplaySceneTest, AHerosAssetsAreRequestedUnderPlayerMoveAndWeapon) {

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,8 +14,11 @@
 #include "framework/events/Messenger.h"
 #include "framework/scenes/ShortTermMemory.h"
 #include "framework/singletons/BuiltInDataAssets.h"
+#include "game/battle/actors/animation/EquipmentMixers.h"
 #include "game/battle/actors/hero/PlayerActor.h"
+#include "game/battle/combat/HealthBars.h"
 #include "game/core/HitRecords.h"
+#include "game/core/ItemGraphicSets.h"
 #include "game/core/LootBag.h"
 #include "game/core/ServiceLocator.h"
 #include "game/core/TryStageMemories.h"
@@ -21,6 +26,7 @@
 #include "game/data/rows/SheetAssetFiles.h"
 #include "game/data/save/QuestRecords.h"
 #include "game/data/tables/EnumCollection.h"
+#include "game/features/effects/DamageOverlay.h"
 #include "game/features/items/Affixes.h"
 #include "game/features/items/EquipableItem.h"
 #include "game/features/menus/TryStageReturn.h"
@@ -34,8 +40,8 @@
 #include "game/features/scenes/TryStages.h"
 #include "game/features/scenes/TutorialResultScreen.h"
 #include "game/features/shop/ShopStandIns.h"
-#include "game/features/shop/offers/PackageModalController.h"
 #include "game/features/shop/TryStageWriters.h"
+#include "game/features/shop/offers/PackageModalController.h"
 #include "game/hub/boot/BareHub.h"
 #include "game/hub/boot/TryScenes.h"
 #include "game/hub/save/SaveContracts.h"
@@ -46,7 +52,9 @@
 #include "host/io/MemoryFileSource.h"
 #include "host/prefs/Preferences.h"
 #include "host/save/SaveGameStore.h"
+#include "host/skeleton/SkeletonDataCache.h"
 #include "host/time/Time.h"
+#include "host/ui/Canvas.h"
 #include "tests/framework/scenes/SceneFixture.h"
 #include "tests/game/battle/actors/states/HeroStateKit.h"
 #include "tests/game/data/rows/SheetTestSupport.h"
@@ -131,6 +139,11 @@ void BuildTryTestScene(Host::Scene& scene) {
     auto& ui = Host::GameObject::CreateWithRect("Try UI", scene);
     for (const char* view : {"ui/TutorialStageView", "ui/TutorialResultView"})
         Host::Instantiate(*Host::TemplateRegistry::Get(view), ui.transform());
+    DamageOverlayView::Create(ui.transform());
+    // The developer's damage read-out, hidden until a stage tracks someone with it.
+    auto& debug = Host::GameObject::CreateWithRect("DamageDebug", &ui.transform());
+    debug.SetActive(false);
+    debug.AddComponent<UI::DamageDebugView>();
     controller._scenePresenter = &ui.AddComponent<TPresenter>();
 }
 
@@ -384,6 +397,92 @@ TEST_F(TryStagesTest, APetTryLeavesTheCollectionAsItWasOwnedOrNot) {
         EXPECT_FLOAT_EQ(hub->PlayerData->CurrencyBag.GetCurrency(Data::CurrencyType::Gem).TotalAmountFloat(), gems);
         EXPECT_EQ(Data::Constant::LastPetRandomSeed, seed);
     }
+}
+
+// Each try shows the damage overlay the battle scenes share: a hit on the hero flashes its soft
+// layer. Only the character try starts the developer's damage read-out, on the hero.
+TEST_F(TryStagesTest, EveryTryFlashesTheOverlayOnHitsAndOnlyTheCharacterTryTracksTheHerosDamage) {
+    const auto check = [this](auto* scene, bool tracks, const char* name) {
+        ASSERT_NE(scene, nullptr) << name;
+        Stages::TutorialScenePresenter* presenter = scene->ScenePresenter();
+        ASSERT_NE(presenter->DamageOverlay(), nullptr) << name;
+        DamageOverlayView* view = presenter->DamageOverlay()->View();
+        ASSERT_NE(view, nullptr) << name;
+        EXPECT_TRUE(presenter->DamageOverlay()->IsShowing()) << name;
+        PlayerActor* hero = scene->LocalPlayer();
+        ASSERT_NE(hero, nullptr) << name;
+        hero->Tagger().AddTag("Player");  // as the game's hero carries it
+        Damage::DamageSource source;
+        const Damage::HitResult hit(true, false, false, false, true, false, false, 5.f, Damage::DamageType::PHYSICAL);
+        Tallowpine::EventSystem::Messenger::Broadcast<Character::Actor*, Character::Actor*, Damage::DamageSource&, Damage::HitResult>(
+            Damage::Events::DamageResult, nullptr, hero, source, hit);
+        float peak = 0.f;
+        for (int i = 0; i < 10; ++i) {
+            Step(1);
+            peak = std::max(peak, view->overlaySoftImage->alpha);
+        }
+        EXPECT_GT(peak, 0.5f) << name;
+        EXPECT_FLOAT_EQ(view->overlayImage->alpha, 0.f) << name;  // a plain hit is no crowd control
+        auto* debug = Host::FindObjectOfType<UI::DamageDebugView>(true);
+        ASSERT_NE(debug, nullptr) << name;
+        EXPECT_EQ(debug->TrackActor(), tracks ? static_cast<Character::Actor*>(hero) : nullptr) << name;
+    };
+    Memory().Remember(std::make_shared<Stages::TryCharacterMemory>("Set11", std::vector<Data::ItemType>{Data::ItemType::Chest}, true,
+                                                                   Data::ItemType::Orb, std::vector<int>{0, 1, 2}));
+    check(Enter<CharacterScene>(Stages::TryScenes::kCharacter), true, "character");
+    Leave<CharacterScene>();
+    Memory().Remember(std::make_shared<Stages::TryCostumeMemory>("CostumePack_1", "Set3", std::vector<Data::ItemType>{Data::ItemType::Chest},
+                                                                 true, Data::ItemType::Orb));
+    check(Enter<CostumeScene>(Stages::TryScenes::kCostume), false, "costume");
+    Leave<CostumeScene>();
+    Memory().Remember(std::make_shared<Stages::TryPetMemory>("Pet_Owl", "PetPackage_Owl"));
+    check(Enter<PetScene>(Stages::TryScenes::kPet), false, "pet");
+}
+
+// The tried set is worn on the hero for its slots on entering; a pet try wears nothing of a set.
+TEST_F(TryStagesTest, TheCostumeAndCharacterTriesWearTheRecordsSetForItsSlots) {
+    // A skeleton with every set's skins, so the hero's mixer finds and records what it wears.
+    Mastery(Data::ItemType::Orb).SkeletonLoader = []() -> Host::Task<SkeletonDataHandle> {
+        co_return Host::Skeleton::SkeletonDataCache::Load("hero/GreatSword");
+    };
+    ItemGraphicSets::Add("Set3", "Set3");
+    ItemGraphicSets::Add("Set5", "Set5");
+    const auto slotName = [](Data::ItemType type) {
+        for (const auto& [mapped, slot] : Character::SkinEquipmentMixer::ItemSlotMapping())
+            if (mapped == type) return std::string(slot);
+        return std::string();
+    };
+    const auto worn = [](PlayerActor& hero) {
+        std::map<Data::ItemType, std::string> skins;
+        if (hero.SkinEquipmentMixer)
+            for (const auto& [type, name] : hero.SkinEquipmentMixer->EquipSkins()) skins[type] = name;
+        return skins;
+    };
+    Memory().Remember(std::make_shared<Stages::TryCostumeMemory>(
+        "CostumePack_1", "Set3", std::vector<Data::ItemType>{Data::ItemType::Chest, Data::ItemType::Helm}, true, Data::ItemType::Orb));
+    CostumeScene* costume = Enter<CostumeScene>(Stages::TryScenes::kCostume);
+    ASSERT_NE(costume, nullptr);
+    ASSERT_NE(costume->LocalPlayer(), nullptr);
+    ASSERT_NE(costume->LocalPlayer()->SkinEquipmentMixer, nullptr);
+    auto skins = worn(*costume->LocalPlayer());
+    EXPECT_EQ(skins[Data::ItemType::Chest], "Set3/" + slotName(Data::ItemType::Chest));
+    EXPECT_EQ(skins[Data::ItemType::Helm], "Set3/" + slotName(Data::ItemType::Helm));
+    Leave<CostumeScene>();
+
+    Memory().Remember(std::make_shared<Stages::TryCharacterMemory>("Set5", std::vector<Data::ItemType>{Data::ItemType::Gloves}, true,
+                                                                   Data::ItemType::Orb, std::vector<int>{0}));
+    CharacterScene* character = Enter<CharacterScene>(Stages::TryScenes::kCharacter);
+    ASSERT_NE(character, nullptr);
+    skins = worn(*character->LocalPlayer());
+    EXPECT_EQ(skins[Data::ItemType::Gloves], "Set5/" + slotName(Data::ItemType::Gloves));
+    EXPECT_NE(skins[Data::ItemType::Chest].rfind("Set3/", 0), 0u);  // the costume try's set stayed in its visit
+    Leave<CharacterScene>();
+
+    Memory().Remember(std::make_shared<Stages::TryPetMemory>("Pet_Owl", "PetPackage_Owl"));
+    PetScene* pet = Enter<PetScene>(Stages::TryScenes::kPet);
+    ASSERT_NE(pet, nullptr);
+    for (const auto& [type, name] : worn(*pet->LocalPlayer()))
+        EXPECT_TRUE(name.rfind("Set3/", 0) == std::string::npos && name.rfind("Set5/", 0) == std::string::npos) << name;
 }
 
 TEST_F(TryStagesTest, ReplayStartsTheSameTryAgainAndHomeGoesToTheMenuWhichOpensTheScreenTheRecordNames) {

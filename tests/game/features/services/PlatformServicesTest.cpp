@@ -9,7 +9,6 @@
 #include "framework/events/Messenger.h"
 #include "game/features/services/FirebaseConfig.h"
 #include "game/features/services/GiftcodeDatabase.h"
-#include "game/features/services/InAppUpdateManager.h"
 #include "game/features/services/PlatformServicesStartup.h"
 #include "host/core/Engine.h"
 #include "host/log/Log.h"
@@ -159,24 +158,6 @@ TEST_F(PlatformServicesTest, TheOtherStartUpStepsStartLocallyWithoutSigningIn) {
     ASSERT_EQ(log.texts(Host::LogLevel::Error).size(), 1u);
     EXPECT_NE(log.texts(Host::LogLevel::Error)[0].find("no client"), std::string::npos);
     EXPECT_FALSE(P::Get<P::IGamesServices>().IsActivated());
-}
-
-TEST_F(PlatformServicesTest, TheUpdateManagerStartsAnImmediateUpdateOnlyWhenTheStoreOffersOne) {
-    {
-        Framework::InAppUpdateManager manager;
-        std::optional<bool> available;
-        manager.CheckUpdate([&](bool a) { available = a; });
-        EXPECT_EQ(available, false);
-        manager.StartImmediateUpdate(false);
-        EXPECT_EQ(P::As<P::OfflineInAppUpdate>()->immediateUpdatesStarted(), 0);
-    }
-    P::As<P::OfflineInAppUpdate>()->answer = P::AppUpdateInfo{.updateAvailable = true, .immediateAllowed = true};
-    Framework::InAppUpdateManager manager;
-    manager.CheckUpdate([&](bool available) {
-        if (available) manager.StartImmediateUpdate(false);
-    });
-    EXPECT_EQ(P::As<P::OfflineInAppUpdate>()->immediateUpdatesStarted(), 1);
-    EXPECT_FALSE(P::As<P::OfflineInAppUpdate>()->lastAllowAssetPackDeletion());
 }
 
 TEST_F(PlatformServicesTest, GiftCodesAreFoundByIdAndAnUnknownOneGivesTheEmptyRow) {

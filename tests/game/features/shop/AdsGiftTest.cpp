@@ -8,6 +8,7 @@
 #include "game/features/items/Loot.h"
 #include "game/features/items/LootKinds.h"
 #include "game/features/shop/AdsGiftManager.h"
+#include "game/features/items/ui/IconSlotHandlers.h"
 #include "game/features/shop/AdsRewardsDialog.h"
 #include "game/features/shop/IAdsManager.h"
 #include "game/features/shop/store/StoreDatabase.h"
@@ -216,6 +217,34 @@ TEST_F(AdsRewardsDialogTest, WithEveryGiftEarnedAllAreMarkedNoneIsActiveAndARepe
     EXPECT_EQ(saves, 1);
     ads.Complete("DailyAdsReward");  // no longer listening
     EXPECT_EQ(gifts->CurrentGiftIndex(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// Every reward of every gift shows its loot in its own icon, filled by the general filler.
+TEST_F(AdsRewardsDialogTest, EachRewardSlotHasAnIconTheFillerFillsWithItsLoot) {
+    Framework::GeneralItemIconSlotHandler filler(nullptr, std::make_shared<Framework::IconSlotServices>());
+    dialog->Setup({.adsManager = &ads,
+                   .giftManager = gifts.get(),
+                   .queueReward = {},
+                   .saveAsync = {},
+                   .fillSlot = [&filler](Framework::AdsGiftRewardSlot& slot, const Framework::LootPtr& loot) {
+                       if (Framework::GeneralItemIconSlot* icon = slot.iconSlot.get()) filler.SetupIconFromLoot(*icon, *loot);
+                   }});
+    dialog->Show();
+    const std::vector<std::vector<std::string>> amounts{{"5", "2"}, {"40"}};
+    ASSERT_EQ(dialog->GiftButtons().size(), amounts.size());
+    for (std::size_t g = 0; g < amounts.size(); ++g) {
+        const auto& slots = Button(static_cast<int>(g)).rewardSlots.value();
+        ASSERT_EQ(slots.size(), amounts[g].size());
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            ASSERT_TRUE(slots[i]->iconSlot) << g << "/" << i;
+            EXPECT_TRUE(slots[i]->iconSlot->transform().IsChildOf(slots[i]->transform()));
+            EXPECT_EQ(slots[i]->iconSlot->Text(), amounts[g][i]);
+        }
+    }
 }
 
 }  // namespace

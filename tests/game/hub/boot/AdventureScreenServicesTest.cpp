@@ -15,6 +15,14 @@
 #include "game/features/menus/MenuStandIns.h"
 #include "game/features/menus/adventure/MapSelectionPresenter.h"
 #include "game/hub/boot/AdventureScene.h"
+#include "game/core/ServiceLocator.h"
+#include "game/features/scenes/AdventureScreens.h"
+#include "game/features/shop/MediationAdsManager.h"
+#include "host/core/GameObject.h"
+#include "host/io/MemoryFileSource.h"
+#include "host/platform/AdMediation.h"
+#include "host/platform/Platform.h"
+#include "host/prefs/Preferences.h"
 #include "host/core/Engine.h"
 #include "host/log/Log.h"
 
@@ -33,6 +41,7 @@ protected:
     }
     void TearDown() override {
         hub.reset();
+        Host::Preferences::Reset();
         Tallowpine::EventSystem::Messenger::Reset();
         Data::Constant::Reset();
         Host::Engine::Reset();
@@ -84,3 +93,29 @@ TEST_F(AdventureScreenServicesTest, EachRoadBackToTheMenuLeavesItsRecord) {
 }
 
 }  // namespace
+
+// The revive ad pays only for a revive: an ad another screen asked for while the defeat screen
+// waits leaves it waiting, and its own ad pays once.
+TEST_F(AdventureScreenServicesTest, TheReviveAdPaysOnlyForItsOwnPlacement) {
+    Host::Preferences::SetSource(std::make_shared<Host::MemoryFileSource>());
+    Host::GameObject::Create("ServiceLocator").AddComponent<ServiceLocator>();
+    ServiceLocator::RegisterSceneManager(hub.get());
+    auto* mediation = Host::Platform::As<Host::Platform::OfflineAdMediation>();
+    mediation->rewardedAvailable = true;
+    MediationAdsManager& ads = *hub->AdsManager();
+    ads.appKey = "0a1b2c3d";
+    ads.Initialize();
+    const auto reward = [&](const std::string& placement) {
+        mediation->RewardedVideoRewarded.Invoke(Host::Platform::AdReward{placement, "revive", 1});
+    };
+
+    int revived = 0;
+    ASSERT_TRUE(Stages::AdventureHooks().showRewardedAd);
+    EXPECT_TRUE(Stages::AdventureHooks().showRewardedAd("AdventureRevive", [&] { ++revived; }));
+    reward("need_gem");
+    EXPECT_EQ(revived, 0);
+    reward("AdventureRevive");
+    EXPECT_EQ(revived, 1);
+    reward("AdventureRevive");
+    EXPECT_EQ(revived, 1);  // one ad, one revive
+}

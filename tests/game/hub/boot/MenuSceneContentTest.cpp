@@ -11,6 +11,7 @@
 
 #include "framework/ui/AsyncViewLoader.h"
 #include "game/core/DeviceInfo.h"
+#include "game/features/effects/CameraScripts.h"
 #include "game/features/menus/MainView.h"
 #include "game/features/menus/MenuActorReposition.h"
 #include "game/features/menus/MenuSceneController.h"
@@ -24,6 +25,7 @@
 #include "host/io/Files.h"
 #include "host/log/Log.h"
 #include "host/templates/TemplateRegistry.h"
+#include "host/ui/Screen.h"
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -113,6 +115,38 @@ TEST_F(MenuSceneContentTest, TheBuiltSceneHoldsItsPagesAndOneLoaderPerScreen) {
     EXPECT_TRUE(ui.GetComponentInChildren<Framework::MapSelectionView>(true));
     EXPECT_TRUE(ui.GetComponentInChildren<Framework::StageDetailView>(true));
     EXPECT_TRUE(ui.GetComponentInChildren<Framework::SettingsView>(true));
+    Host::Scenes::DiscardStaged(scene);
+}
+
+// The menu camera is the scene's main one, fitted by the screen's shape, and its hero framing
+// works on the same fit: one profile of each per shape, matched by aspect.
+TEST_F(MenuSceneContentTest, TheMenuCameraIsFittedAndFramesTheHeroOnTheSameFit) {
+    using namespace Framework::CameraScripts;
+    Host::Scene& scene = Host::Scenes::CreateStaged("Menu");
+    Framework::BuildMenuScene(scene);
+    Host::Camera* camera = nullptr;
+    for (int i = 0; i < scene.rootCount() && !camera; ++i)
+        if (scene.root(i).CompareTag("MainCamera")) camera = scene.root(i).GetComponent<Host::Camera>();
+    ASSERT_TRUE(camera);
+    EXPECT_TRUE(camera->orthographic);
+    auto* fit = camera->GetComponent<CameraFit>();
+    auto* fitProfile = camera->GetComponent<CameraFitProfile>();
+    auto* framing = camera->GetComponent<CameraTargetPlayerProfile>();
+    ASSERT_TRUE(fit && fitProfile && framing);
+    EXPECT_EQ(fit->constraint, CameraFit::Constraint::Portrait);
+    EXPECT_EQ(fitProfile->cameraFit.get(), fit);
+    EXPECT_EQ(framing->cameraFit.get(), fit);
+    EXPECT_EQ(framing->defaultProfile.get(), fitProfile);
+    ASSERT_EQ(fitProfile->profiles.size(), framing->profiles.size());
+    ASSERT_FALSE(fitProfile->profiles.empty());
+    for (std::size_t i = 0; i < fitProfile->profiles.size(); ++i) {
+        EXPECT_FLOAT_EQ(fitProfile->profiles[i].aspectRatio, framing->profiles[i].aspectRatio);
+        EXPECT_LT(framing->profiles[i].unitSize, fitProfile->profiles[i].unitSize);  // the inventory zooms in
+        EXPECT_FLOAT_EQ(framing->profiles[i].targetPosition.z, camera->transform().position().z);
+    }
+    // Dragging and pinching would undo the fit: the menu camera has neither.
+    EXPECT_FALSE(camera->GetComponent<CameraSmoothZoom>());
+    EXPECT_FALSE(camera->GetComponent<CameraSmoothMove>());
     Host::Scenes::DiscardStaged(scene);
 }
 

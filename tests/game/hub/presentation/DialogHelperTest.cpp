@@ -38,13 +38,19 @@
 #include "game/features/progression/blacksmith/EnhanceResultDialog.h"
 #include "game/features/progression/crafting/ConfirmCraftItemDialog.h"
 #include "game/features/quests/DailyRewardDialogs.h"
-#include "game/features/quests/QuestStandIns.h"
+#include "game/features/quests/xmas/XmasSockOpenDialog.h"
 #include "game/hub/save/Account.h"
 #include "game/hub/save/SaveContracts.h"
 #include "game/hub/boot/BareHub.h"
 #include "game/hub/save/GameUpgradeManager.h"
 #include "game/hub/save/ui/SaveGameDialog.h"
 #include "game/features/services/LoginModalDialog.h"
+#include "game/features/profile/PlayerData.h"
+#include "host/platform/Device.h"
+#include "host/platform/GamesServices.h"
+#include "host/platform/Platform.h"
+#include "host/platform/SocialLogin.h"
+#include "host/platform/Toasts.h"
 #include "tests/framework/ui/DialogFixture.h"
 #include "tests/game/hub/presentation/DialogTestLocator.h"
 
@@ -632,8 +638,8 @@ TEST_F(DialogHelperStoreTest, EverySignInAttemptIsPassedOnAnnouncedAndTakesTheGi
 
     store->ItemServices.isLoggedIn = [] { return true; };  // the gift is granted only while signed in
     Host::LogCapture logs;
-    dialog->OnSignInAttempted(false);
-    dialog->OnSignInAttempted(true);
+    dialog->OnLogin(false);
+    dialog->OnLogin(true);
     EXPECT_EQ(outcomes, (std::vector<bool>{false, true}));
     EXPECT_EQ(announced, 2);
     // Taken at the first attempt (the store item grants only while signed in), then owned.
@@ -744,3 +750,123 @@ TEST_F(DialogHelperTest, TheCraftConfirmationAndTheLoginCalendarOpenFromTheGames
 }
 
 }  // namespace
+
+// ---- The sign-in dialog ----
+
+// A social login that keeps its answer until the test gives it.
+class HeldSocialLogin : public Host::Platform::OfflineSocialLogin {
+public:
+    std::vector<std::function<void(const Host::Platform::LoginResult&)>> pending;
+    void LogInWithReadPermissions(const std::vector<std::string>&, std::function<void(const Host::Platform::LoginResult&)> done) override {
+        pending.push_back(std::move(done));
+    }
+};
+class HeldGamesServices : public Host::Platform::OfflineGamesServices {
+public:
+    std::vector<std::function<void(bool)>> pending;
+    void Authenticate(std::function<void(bool)> done) override { pending.push_back(std::move(done)); }
+};
+
+class LoginDialogTest : public DialogHelperStoreTest {
+protected:
+    void SetUp() override {
+        DialogHelperStoreTest::SetUp();
+        DialogHelper::SetUp({.dialogManager = manager,
+                             .currencyBag = &currencies,
+                             .storeManager = store.get(),
+                             .iconSlotHandler = &iconSlots,
+                             .storeDatabase = &database,
+                             .playerData = hub->PlayerData.get(),
+                             .lootFactory = &lootFactory,
+                             .lootHandler = &lootHandler,
+                             .rewardsEffectManager = &rewards});
+        auto& info = hub->PlayerData->PlayerInfo;
+        if (!info.Players) info.Players.emplace();
+        (*info.Players)[Data::CharacterType::Warrior].Name = "Aria";
+        Host::Platform::Set<Host::Platform::IToasts>(toasts);
+        device->identifier = "device-42";
+        Host::Platform::Set<Host::Platform::IDeviceIdentifier>(device);
+        Save::Account::Reset();
+    }
+    void TearDown() override {
+        Save::Account::Reset();
+        DialogHelperStoreTest::TearDown();
+    }
+    static void Press(const Host::Handle<Host::UI::Button>& button) {
+        ASSERT_NE(button.get(), nullptr);
+        button->onClick.Invoke();
+    }
+    static std::vector<Framework::UI::LoadingDialog*> Loading() {
+        std::vector<Framework::UI::LoadingDialog*> shown;
+        for (auto* dialog : Open<Framework::UI::LoadingDialog>())
+            if (!dialog->isHiding()) shown.push_back(dialog);
+        return shown;
+    }
+    std::shared_ptr<Host::Platform::OfflineToasts> toasts = std::make_shared<Host::Platform::OfflineToasts>();
+    std::shared_ptr<Host::Platform::OfflineDeviceIdentifier> device = std::make_shared<Host::Platform::OfflineDeviceIdentifier>();
+};
+
+TEST_F(LoginDialogTest, AGuestSignInNamesItsTypeInTheToastAndTheAccountAfterTheHero) {
+    std::vector<bool> outcomes;
+    auto* dialog = DialogHelper::ShowLoginDialog([&](bool ok) { outcomes.push_back(ok); });
+    ASSERT_NE(dialog, nullptr);
+    // Offered: guest, social network, games services; the platform's own and its game centre hidden.
+    EXPECT_TRUE(dialog->guestAccount->gameObject().activeSelf());
+    EXPECT_TRUE(dialog->facebook->gameObject().activeSelf());
+    EXPECT_TRUE(dialog->google->gameObject().activeSelf());
+    EXPECT_FALSE(dialog->apple->gameObject().activeSelf());
+    EXPECT_FALSE(dialog->gameCenter->gameObject().activeSelf());
+
+    Press(dialog->guestAccount);
+    EXPECT_EQ(outcomes, std::vector<bool>{true});
+    EXPECT_EQ(toasts->texts(), std::vector<std::string>{"Login DeviceUniqueIdentifier success"});
+    EXPECT_EQ(Save::Account::UserId(), "device-42");
+    EXPECT_EQ(Save::Account::UserName(), "Aria");
+    EXPECT_TRUE(Loading().empty());  // the attempt's loading dialog came and went
+    EXPECT_TRUE(dialog->isHiding());
+}
+
+TEST_F(LoginDialogTest, WithoutTheHubsPlayerTheGuestAccountHasNoName) {
+    DialogHelper::SetUp({.dialogManager = manager, .storeManager = store.get(), .iconSlotHandler = &iconSlots});
+    Save::Account::Save().AccountName = "Old";
+    auto* dialog = DialogHelper::ShowLoginDialog({});
+    ASSERT_NE(dialog, nullptr);
+    Press(dialog->guestAccount);
+    EXPECT_FALSE(Save::Account::Save().AccountName.has_value());
+}
+
+TEST_F(LoginDialogTest, TheHiddenPlatformButtonDoesNothingEvenWhenShown) {
+    auto* dialog = DialogHelper::ShowLoginDialog({});
+    ASSERT_NE(dialog, nullptr);
+    dialog->apple->gameObject().SetActive(true);
+    Press(dialog->apple);
+    EXPECT_TRUE(Loading().empty());
+    EXPECT_TRUE(toasts->texts().empty());
+    EXPECT_FALSE(dialog->isHiding());
+}
+
+TEST_F(LoginDialogTest, ASecondButtonDuringASignInReplacesTheLoadingDialogAndTheFirstResultCloses) {
+    auto social = std::make_shared<HeldSocialLogin>();
+    auto games = std::make_shared<HeldGamesServices>();
+    Host::Platform::Set<Host::Platform::ISocialLogin>(social);
+    Host::Platform::Set<Host::Platform::IGamesServices>(games);
+    std::vector<bool> outcomes;
+    auto* dialog = DialogHelper::ShowLoginDialog([&](bool ok) { outcomes.push_back(ok); });
+    ASSERT_NE(dialog, nullptr);
+
+    Press(dialog->facebook);
+    const auto first = Loading();
+    ASSERT_EQ(first.size(), 1u);
+    Press(dialog->google);
+    const auto second = Loading();
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_NE(first[0], second[0]);
+    EXPECT_TRUE(first[0]->isHiding());
+
+    ASSERT_EQ(social->pending.size(), 1u);
+    social->pending[0](Host::Platform::LoginResult{.error = "refused"});
+    EXPECT_EQ(outcomes, std::vector<bool>{false});
+    EXPECT_TRUE(Loading().empty());
+    EXPECT_TRUE(dialog->isHiding());
+    EXPECT_EQ(toasts->texts(), std::vector<std::string>{"Noti_AccountFailedAuthenticate server"});
+}

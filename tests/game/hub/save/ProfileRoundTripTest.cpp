@@ -3,7 +3,7 @@
 #include "game/features/quests/DailyQuests.h"
 #include "tests/game/features/items/ItemTestSupport.h"
 #include "game/features/quests/DailyRewardManager.h"
-#include "game/features/quests/QuestStandIns.h"
+#include "game/features/quests/xmas/XmasSockOpenDialog.h"
 #include "game/features/quests/XmasManager.h"
 #include "game/features/progression/CraftingStandIns.h"
 #include "game/features/progression/crafting/CraftingManager.h"

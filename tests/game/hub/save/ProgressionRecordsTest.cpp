@@ -1,6 +1,6 @@
 // The progression's records: a new game's set-up, and what the loaders make of old or odd records.
 
-#include "game/features/quests/QuestStandIns.h"
+#include "game/features/quests/xmas/XmasSockOpenDialog.h"
 #include "game/features/quests/XmasManager.h"
 #include "game/features/progression/CraftingStandIns.h"
 #include "game/features/progression/crafting/CraftingManager.h"

@@ -1,6 +1,6 @@
 // The quest, reward, event and setting records, and the account.
 
-#include "game/features/quests/QuestStandIns.h"
+#include "game/features/quests/xmas/XmasSockOpenDialog.h"
 #include "game/features/quests/XmasManager.h"
 #include "game/features/arena/ArenaManager.h"
 #include "framework/util/CultureDateText.h"

@@ -164,3 +164,37 @@ TEST_F(VictoryRewardOffersTest, APurchaseOrAnEarlyStageMeansNoInterstitial) {
 }
 
 }  // namespace
+
+// Each offer pays only for the ad it asked for: a completion another screen's placement raised
+// while the victory screen listens grants nothing and keeps the offer pending.
+TEST_F(VictoryRewardOffersTest, AnAdForAnotherPlacementPaysNoOffer) {
+    struct Case {
+        void (VictoryRewardOffers::*ask)();
+        const char* own;
+    };
+    for (const Case c : {Case{&VictoryRewardOffers::OnXPlayerExp, "AdventureFreeExp"},
+                         Case{&VictoryRewardOffers::OnXMasteryExp, "AdventureFreeExp"},
+                         Case{&VictoryRewardOffers::OnXGoldCallback, "AdventureFreeGold"},
+                         Case{&VictoryRewardOffers::OnGetFreeItem, "AdventureFreeItem"}}) {
+        SCOPED_TRACE(c.own);
+        claims.clear();
+        Preload();
+        (offers.get()->*c.ask)();
+        ads.rewarded.push_back("need_gem");
+        const float exp = Exp();
+        ads.CompleteRewarded();
+        EXPECT_TRUE(claims.empty());
+        EXPECT_FLOAT_EQ(Exp(), exp);
+        ads.rewarded.push_back(c.own);
+        ads.CompleteRewarded();
+        EXPECT_EQ(claims.size(), 1u);  // its own ad still pays
+        offers->Hidden();
+    }
+}
+
+TEST_F(VictoryRewardOffersTest, AnAdWithNoOfferAskedPaysNothing) {
+    Preload();
+    ads.rewarded.push_back("AdventureFreeGold");
+    ads.CompleteRewarded();
+    EXPECT_TRUE(claims.empty());
+}

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
+
 #include "game/data/rows/CostumeRows.h"
 #include "game/data/save/QuestRecords.h"
 #include "game/features/items/CurrencyBag.h"
@@ -16,9 +19,14 @@
 #include "game/features/progression/crafting/CraftingManager.h"
 #include "game/features/shop/store/StoreItemFamilies.h"
 #include "game/features/shop/store/StoreManager.h"
+#include "game/data/rows/SheetAssetFiles.h"
+#include "host/core/Engine.h"
+#include "host/io/Files.h"
+#include "host/templates/TemplateRegistry.h"
 #include "host/prefs/Preferences.h"
 #include "host/time/Clock.h"
 #include "tests/game/features/items/ItemTestSupport.h"
+#include "tests/game/data/rows/SheetTestSupport.h"
 #include "tests/game/features/items/ui/SlotTestSupport.h"
 
 namespace {
@@ -315,6 +323,49 @@ TEST_F(CraftingScreenTest, ARunningOrderTurnsClaimableOnItsOwnWhenDue) {
     slot.OnClaim();
     EXPECT_TRUE(manager->CraftingQueue.empty());
     EXPECT_EQ(view->QueueCells.value()[0].State, QueueCellState::Idle);
+}
+
+// The shipped view: the production tab first, then a tab per job with a button and its images, and
+// a sub-tab for every (job, tag) of the built-in recipes that are on, none without a recipe.
+TEST(CraftingTemplateTest, TheBuiltInViewHasATabForEveryJobAndASubTabForEveryRecipeTag) {
+    Host::Engine::Reset();
+    Host::Files::SetDataRoot(std::filesystem::path(RPG_SOURCE_DIR) / "data");
+    {
+        std::set<std::pair<std::string, std::string>> recipeTags;
+        for (auto& asset : ReadSheetAssets(RowsTest::SheetsDir())) {
+            if (asset.SheetName != "Core") continue;
+            ASSERT_TRUE(asset.Init(RowsTest::MakeSerializer()));
+            for (const auto& recipe : asset.GetSheet<CraftingRecipeData>())
+                if (recipe->Active) recipeTags.emplace(recipe->TypeId, recipe->TagKey);
+        }
+        ASSERT_FALSE(recipeTags.empty());
+
+        const auto asset = Host::TemplateRegistry::Get("ui/CraftingView");
+        ASSERT_TRUE(asset);
+        auto* view = Host::Instantiate(*asset).GetComponent<CraftingView>();
+        ASSERT_TRUE(view);
+        view->Initialize();
+        const auto& tabs = view->Tabs.value();
+        ASSERT_EQ(tabs.size(), 5u);
+        EXPECT_EQ(tabs[0].tabId, CraftingView::kStatusTab);
+        EXPECT_TRUE(tabs[0].subTabs.empty());
+        EXPECT_GE(tabs[1].subTabs.size(), 3u);
+        std::set<std::pair<std::string, std::string>> shown;
+        for (const auto& tab : tabs) {
+            EXPECT_TRUE(tab.button && tab.labelText && tab.highlightImage && tab.jobIcon) << tab.tabId;
+            for (const auto& sub : tab.subTabs) shown.emplace(tab.tabId, sub.SubTabId);
+        }
+        EXPECT_EQ(shown, recipeTags);
+        EXPECT_TRUE(view->inProductionCanvas && view->recipeListCanvas && view->productionPlusButton && view->subTabTemplate);
+
+        view->PressTab(1);
+        EXPECT_TRUE(view->subTabRow->activeSelf());
+        EXPECT_EQ(view->SubTabButtons.size(), tabs[1].subTabs.size());
+        EXPECT_FALSE(tabs[1].button->interactable());
+        view->PressTab(0);
+        EXPECT_FALSE(view->subTabRow->activeSelf());
+    }
+    Host::Engine::Reset();
 }
 
 }  // namespace

@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -19,12 +21,19 @@
 
 #include "framework/events/Messenger.h"
 #include "framework/events/Subscription.h"
+#include "framework/util/EnumNames.h"
 #include "game/battle/actors/hero/PlayerActor.h"
+#include "game/battle/actors/input/BaseInputHandler.h"
+#include "game/battle/ai/bots/AIBehaviorDatabase.h"
+#include "game/battle/status/ControlStatuses.h"
+#include "game/battle/status/StatusEngine.h"
 #include "game/core/ServiceLocator.h"
 #include "game/core/stats/StatKey.h"
+#include "game/data/rows/MonsterRows.h"
 #include "game/data/tables/Config.h"
 #include "game/data/tables/EnumCollection.h"
 #include "game/features/arena/ArenaTransport.h"
+#include "game/features/effects/DamageOverlay.h"
 #include "game/features/items/Loot.h"
 #include "game/features/items/LootKinds.h"
 #include "game/features/progression/MasteryStandIns.h"
@@ -36,17 +45,18 @@
 #include "game/features/scenes/arena/ArenaScreens.h"
 #include "game/hub/save/Account.h"
 #include "game/hub/save/ArenaServerAccess.h"
+#include "host/behaviour/TreeAsset.h"
 #include "host/camera/Camera2D.h"
 #include "host/camera/CameraExtensions.h"
 #include "host/core/Objects.h"
 #include "host/http/CurlHttpClient.h"
 #include "host/io/Files.h"
-#include "host/behaviour/TreeAsset.h"
 #include "host/platform/GamesServices.h"
 #include "host/platform/Platform.h"
 #include "host/prefs/Preferences.h"
 #include "host/skeleton/SkeletonDataCache.h"
 #include "host/time/Time.h"
+#include "host/ui/Canvas.h"
 #include "host/ui/Selectable.h"
 #include "host/ui/Text.h"
 #include "tests/framework/scenes/SceneFixture.h"
@@ -54,10 +64,6 @@
 #include "tests/game/features/arena/ArenaTestServer.h"
 #include "tests/game/features/scenes/AdventureStageKit.h"
 #include "tests/game/features/scenes/BattleSceneKit.h"
-#include "game/battle/ai/bots/AIBehaviorDatabase.h"
-#include "game/battle/actors/input/BaseInputHandler.h"
-#include "game/data/rows/MonsterRows.h"
-#include "framework/util/EnumNames.h"
 #include <fstream>
 #include <sstream>
 #include <nlohmann/json.hpp>
@@ -247,6 +253,7 @@ protected:
             auto& ui = Host::GameObject::CreateWithRect("Arena UI", scene);
             controller._scenePresenter = &ui.AddComponent<Stages::ArenaScenePresenter>();
             Stages::ArenaScenePresenter::BuildViews(ui.transform());
+            DamageOverlayView::Create(ui.transform());
         });
     }
     void TearDown() override {
@@ -381,6 +388,51 @@ TEST_F(ArenaSceneTest, BothFightersGetTheArenaBoostInTheirRoomPlacesAndTheArenaM
         Step(60, 0.25f);
         EXPECT_FALSE(Data::Constant::IsArenaMode);
     }
+}
+
+// The arena flashes the battle scenes' overlay: only what lands on the hero, a stun on the hard
+// layer, a hit on the soft one; what the hero does to the opponent flashes nothing.
+TEST_F(ArenaSceneTest, TheOverlayFlashesForTheHeroOnlyTheHardLayerForAStunTheSoftOneForAHit) {
+    ArenaScene* scene = Enter();
+    ASSERT_NE(scene, nullptr);
+    DamageOverlayPresenter* overlay = scene->ScenePresenter()->DamageOverlay();
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_NE(overlay->View(), nullptr);
+    EXPECT_TRUE(overlay->IsShowing());
+    PlayerActor* hero = scene->LocalPlayer();
+    PlayerActor* opponent = scene->OpponentPlayer();
+    ASSERT_TRUE(hero && opponent);
+    hero->Tagger().AddTag("Player");  // as the game's hero carries it
+    const auto peaks = [&](const std::function<void()>& event) {
+        event();
+        float hard = 0.f, soft = 0.f;
+        for (int i = 0; i < 40; ++i) {
+            Step(1);
+            hard = std::max(hard, overlay->View()->overlayImage->alpha);
+            soft = std::max(soft, overlay->View()->overlaySoftImage->alpha);
+        }
+        return std::pair<float, float>{hard, soft};
+    };
+    const auto hit = [](Character::Actor* attacker, Character::Actor* defender) {
+        Damage::DamageSource source;
+        const Damage::HitResult result(true, false, false, false, true, false, false, 1.f, Damage::DamageType::PHYSICAL);
+        Tallowpine::EventSystem::Messenger::Broadcast<Character::Actor*, Character::Actor*, Damage::DamageSource&, Damage::HitResult>(
+            Damage::Events::DamageResult, attacker, defender, source, result);
+    };
+    auto& stun = Host::GameObject::Create("Stun").AddComponent<Status::Stun>();
+    stun.Tagger().AddTag("CrowdControl");
+    const auto stunned = [&stun](Character::Actor* attacker, Character::Actor* defender) {
+        Tallowpine::EventSystem::Messenger::Broadcast<Character::Actor*, Character::Actor*, Status::BaseStatus*>(Status::Events::AddStatus,
+                                                                                                              attacker, defender, &stun);
+    };
+    EXPECT_EQ(peaks([&] { hit(hero, opponent); }), (std::pair<float, float>{0.f, 0.f}));
+    EXPECT_EQ(peaks([&] { stunned(hero, opponent); }), (std::pair<float, float>{0.f, 0.f}));
+    const auto [stunHard, stunSoft] = peaks([&] { stunned(opponent, hero); });
+    EXPECT_GT(stunHard, 0.5f);
+    EXPECT_FLOAT_EQ(stunSoft, 0.f);
+    const auto [hitHard, hitSoft] = peaks([&] { hit(opponent, hero); });
+    EXPECT_FLOAT_EQ(hitHard, 0.f);
+    EXPECT_GT(hitSoft, 0.5f);
 }
 
 TEST_F(ArenaSceneTest, TheTimerRunsInGameTimeStopsWhilePausedAndItsEndIsALoss) {

@@ -46,8 +46,7 @@
 #include "tests/game/features/shop/ShopSheetHub.h"
 #include "tests/game/hub/save/CloudTestServer.h"
 
-// Each test runs in a process of its own (ctest): a second sheet-built hub in one process finds
-// no store items (not yet understood). The DISABLED_ ones still fail and are to fix.
+// The DISABLED_ ones still fail and are to fix.
 namespace {
 
 using namespace Framework;
@@ -168,7 +167,10 @@ TEST_F(HeroUnlockTest, TheWitchPackWithTheWitchOwnedPays300GemsOnceAndPutsOnHerL
     EXPECT_TRUE(Player().PlayerInfo.Players->contains(CharacterType::Witch));
 }
 
-TEST_F(HeroUnlockTest, DISABLED_APackBoughtWithoutItsHeroUnlocksTheHeroAndTheHeroSelection) {
+TEST_F(HeroUnlockTest, APackBoughtWithoutItsHeroUnlocksTheHeroAndTheHeroSelection) {
+    // The sheet-built hub has no game-mode manager (the scene flow makes it): the hook is heard.
+    std::vector<GameMode> unlocked;
+    Store().ItemServices.unlockGameMode = [&unlocked](GameMode mode) { unlocked.push_back(mode); };
     const int gemsBefore = Gems();
     ASSERT_TRUE(Store().TakeItem("FighterPackage"));
     EXPECT_TRUE(Fighter().Owned());
@@ -177,7 +179,7 @@ TEST_F(HeroUnlockTest, DISABLED_APackBoughtWithoutItsHeroUnlocksTheHeroAndTheHer
     EXPECT_EQ(Gems(), gemsBefore);
     EXPECT_TRUE(Player().PlayerInfo.Players->contains(CharacterType::Fighter));
     EXPECT_FALSE(Fighter().HasCreatedFighter());  // named later, on the hero selection
-    EXPECT_TRUE(hub_->GameModeManager->GetGameMode(GameMode::Heroes)->Unlocked());
+    EXPECT_EQ(unlocked, std::vector<GameMode>{GameMode::Heroes});
     EXPECT_FALSE(Store().GetStoreItem("FighterPackage")->CanShow());
 }
 

@@ -15,7 +15,9 @@
 #include "game/features/items/ui/IconSlots.h"
 #include "game/features/items/ui/ItemSlots.h"
 #include "game/features/profile/PlayerData.h"
+#include "game/features/progression/ProgressionLoots.h"
 #include "game/features/shop/itempackages/ItemPackages.h"
+#include "game/features/shop/packages/StarterPackages.h"
 #include "game/features/shop/screens/ShopBuyDialogs.h"
 #include "game/features/shop/store/StoreDatabase.h"
 #include "game/features/shop/store/StoreItemBases.h"
@@ -28,8 +30,7 @@
 #include "host/log/Log.h"
 #include "tests/game/features/shop/ShopSheetHub.h"
 
-// Each test runs in a process of its own (ctest): a second sheet-built hub in one process finds
-// no store items (not yet understood). The DISABLED_ ones still fail and are to fix.
+// The DISABLED_ ones still fail and are to fix.
 namespace {
 
 using namespace Framework;
@@ -37,17 +38,6 @@ using Data::CharacterType;
 using Data::ItemType;
 using Data::LootParams;
 using Data::LootType;
-
-// Stands for the first costume purchase's tier-III item: owned once armed.
-class TierThreeForTest : public Shop::BaseDefaultStoreItem, public Shop::ITierIIIGuarantee {
-public:
-    std::string ItemID() const override { return "tier_three_for_test"; }
-    std::vector<LootPtr> GuaranteeTierIII(std::vector<LootPtr> loots) override {
-        ++applied;
-        return loots;
-    }
-    int applied = 0;
-};
 
 class ItemPackagesTest : public ShopTest::SheetHubTest {
 protected:
@@ -121,7 +111,7 @@ TEST_F(ItemPackagesTest, DISABLED_CustomItemsAndCostumesFillTheSlotsInRewardOrde
     EXPECT_TRUE(popup.figureMastery.value().has_value());
 }
 
-TEST_F(ItemPackagesTest, DISABLED_ACostumeRewardIsAHiddenCostumeOfTiersOneToThree) {
+TEST_F(ItemPackagesTest, ACostumeRewardIsAHiddenCostumeOfTiersOneToThree) {
     auto& popup = Popup<Shop::EquipableItemPackage>(1);
     popup.SetupItemData(Row("orb_pack", {{LootType::Costume, "Set11_Orb", "3"}, {LootType::Pet, "pet2"}}), *hub_);
     Settle();
@@ -136,7 +126,7 @@ TEST_F(ItemPackagesTest, DISABLED_ACostumeRewardIsAHiddenCostumeOfTiersOneToThre
     EXPECT_EQ(popup.figureMastery.value(), ItemType::Orb);
 }
 
-TEST_F(ItemPackagesTest, DISABLED_MoreItemsThanSlotsStopsTheListWithAnErrorAndNoFigure) {
+TEST_F(ItemPackagesTest, MoreItemsThanSlotsStopsTheListWithAnErrorAndNoFigure) {
     Host::LogCapture log;
     auto& popup = Popup<Shop::EquipableItemPackage>(1);
     popup.SetupItemData(Row("big_pack", {{LootType::CustomItem, "1", "items/helm.json"}, {LootType::CustomItem, "1", "items/chest.json"}}),
@@ -147,7 +137,7 @@ TEST_F(ItemPackagesTest, DISABLED_MoreItemsThanSlotsStopsTheListWithAnErrorAndNo
     EXPECT_FALSE(popup.figureMastery.value().has_value());
 }
 
-TEST_F(ItemPackagesTest, DISABLED_OnlyKeysUnderTheItemTemplateFolderLoadAnything) {
+TEST_F(ItemPackagesTest, OnlyKeysUnderTheItemTemplateFolderLoadAnything) {
     struct Case {
         const char* key;
         bool accepted;
@@ -186,7 +176,7 @@ TEST_F(ItemPackagesTest, TheFigureUsesTheFirstWeaponElseTheOneHeroAllItemsAllow)
     EXPECT_TRUE(log.Contains("Not found correct skin for this costume package. remember to change this"));
 }
 
-TEST_F(ItemPackagesTest, DISABLED_TheTryLendsTheCostumesWeaponOrTheOneHerosDefaultAndFailsOnMixedHeroes) {
+TEST_F(ItemPackagesTest, TheTryLendsTheCostumesWeaponOrTheOneHerosDefaultAndFailsOnMixedHeroes) {
     // Costume pieces as the costume rows would name them, hero by hero.
     std::map<std::string, Shop::PackageCostumePiece> pieces{
         {"Set11_Orb", {"Set11", ItemType::Orb, CharacterType::Witch}},
@@ -233,21 +223,23 @@ TEST_F(ItemPackagesTest, DISABLED_TheTryLendsTheCostumesWeaponOrTheOneHerosDefau
     }
 }
 
-TEST_F(ItemPackagesTest, DISABLED_TheFirstCostumeClickSpendsTheTierThreeGuaranteeEvenWhenThePurchaseIsCancelled) {
-    StoreManager store(*hub_, *hub_->StoreDatabase, nullptr, *hub_->LootFactory,
-                       {Shop::StoreItemClassOf<TierThreeForTest>("Framework.Shop.TierThreeForTest")});
-    auto* tier = store.GetStoreItem<TierThreeForTest>();
+TEST_F(ItemPackagesTest, TheFirstCostumeClickSpendsTheTierThreeGuaranteeEvenWhenThePurchaseIsCancelled) {
+    auto* tier = hub_->StoreManager->GetStoreItem<Shop::CostumeFirstPurchaseTierIII>();
     ASSERT_NE(tier, nullptr);
+    ASSERT_FALSE(tier->Owned());
     auto& popup = Popup<Shop::CostumeItemPackage>(1);
-    popup.storeManager = &store;
     popup.GameSceneManager = hub_;
     const auto row = Row("costume_pack", {{LootType::Costume, "Set11_Orb", "1"}});
 
     popup.OnClickBuy(row);
     EXPECT_TRUE(tier->Owned());  // nothing completed: the store purchase may be cancelled now
     ASSERT_TRUE(static_cast<bool>(hub_->StoreDatabase->BeforeGivePurchasedItemToPlayer));
-    hub_->StoreDatabase->BeforeGivePurchasedItemToPlayer({});
-    EXPECT_EQ(tier->applied, 1);
+    const std::vector<LootPtr> adjusted =
+        hub_->StoreDatabase->BeforeGivePurchasedItemToPlayer({hub_->LootFactory->CreateLoot({LootType::Costume, "Set11_Orb", "1"})});
+    ASSERT_EQ(adjusted.size(), 1u);
+    const auto* costume = dynamic_cast<const Progression::CostumeLoot*>(adjusted.front().get());
+    ASSERT_NE(costume, nullptr);
+    EXPECT_EQ(costume->Tier, 3);
 
     hub_->StoreDatabase->BeforeGivePurchasedItemToPlayer = nullptr;
     popup.OnClickBuy(row);  // a second costume purchase is not adjusted
@@ -277,7 +269,7 @@ TEST_F(ItemPackagesTest, DISABLED_ThePetsGemPurchaseShowsTestsAndTakesTheRowsOne
     EXPECT_TRUE(hub_->StoreManager->GetStoreItem("pet2")->Owned());
 }
 
-TEST_F(ItemPackagesTest, DISABLED_PetOneHasNoGemPurchaseAndItsSharedRowKeepsItsPrice) {
+TEST_F(ItemPackagesTest, PetOneHasNoGemPurchaseAndItsSharedRowKeepsItsPrice) {
     const auto row = hub_->StoreDatabase->GetItem("pet1");
     const std::string sharedPrice = row->DynamicValue;
     auto& popup = Popup<Shop::PetBaseModalStorePackage>(0);
@@ -290,7 +282,7 @@ TEST_F(ItemPackagesTest, DISABLED_PetOneHasNoGemPurchaseAndItsSharedRowKeepsItsP
     EXPECT_EQ(Gems(), 100000);
 }
 
-TEST_F(ItemPackagesTest, DISABLED_TheCraftingPackageWritesOneLinePerMemberAndMarksTheSoldOutOnes) {
+TEST_F(ItemPackagesTest, TheCraftingPackageWritesOneLinePerMemberAndMarksTheSoldOutOnes) {
     const auto row = [](const std::string& id, std::vector<LootParams> rewards) {
         auto made = Row(id, std::move(rewards));
         made->NameKey = id;

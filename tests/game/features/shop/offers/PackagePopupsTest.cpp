@@ -32,21 +32,10 @@
 #include "host/ui/Canvas.h"
 #include "host/ui/Pointer.h"
 #include "tests/framework/ui/DialogFixture.h"
+#include "tests/game/features/shop/offers/PopupTestItem.h"
 
 namespace Framework::Shop {
 
-// An offer of the tests, owned or not, showable or not.
-class PopupTestItem : public IStoreItem {
-public:
-    bool CanShow() const override { return showable; }
-    bool Owned() const override { return owned; }
-    std::optional<std::string> WriteSave() override { return std::nullopt; }
-    void ReadSave(const std::optional<std::string>&) override {}
-    void Init(GameSceneManager&) override {}
-    void OnBuyItem(GameSceneManager&, const std::shared_ptr<ShopItemData>&) override {}
-    bool showable = true;
-    bool owned = false;
-};
 class PopupOfferA : public PopupTestItem {
 public:
     std::string ItemId() const override { return "offer_a"; }
@@ -177,13 +166,8 @@ protected:
         return row;
     }
     template <class T> T& Item() { return *store->GetStoreItem<T>(); }
-    static std::vector<PackageModalController*> Hosts() {
-        std::vector<PackageModalController*> open;
-        for (auto* c : Host::FindObjectsOfType<PackageModalController>())
-            if (c->gameObject().activeInHierarchy()) open.push_back(c);
-        return open;
-    }
-    static std::vector<BaseModalStorePackage*> Popups() { return Host::FindObjectsOfType<BaseModalStorePackage>(); }
+    static std::vector<PackageModalController*> Hosts() { return OpenPackageHosts(); }
+    static std::vector<BaseModalStorePackage*> Popups() { return OpenPackagePopups(); }
     template <class T> static T& OnlyPopup() {
         const auto open = Popups();
         EXPECT_EQ(open.size(), 1u);

@@ -1,0 +1,34 @@
+#include "game/hub/boot/MenuScreenHookParts.h"
+
+#include "game/features/menus/MenuScenePresenter.h"
+#include "game/features/menus/TopBarPresenter.h"
+#include "game/hub/boot/GameSceneManager.h"
+#include "game/hub/presentation/IconSlotHandler.h"
+#include "game/hub/save/SaveContracts.h"
+
+namespace Framework {
+
+std::function<void(const std::string&)> MenuTopBarTitle(Menus::MenuScenePresenter& scene) {
+    return [menu = Host::Handle<Menus::MenuScenePresenter>(&scene)](const std::string& title) {
+        auto* open = menu.get();
+        auto topBar = open ? open->GetViewPresenter<Menus::TopBarPresenter>() : nullptr;
+        if (!topBar) return;
+        topBar->SetActiveBackControl(true, true, false);
+        topBar->SetViewName(title);
+    };
+}
+
+std::function<void(GeneralItemIconSlot&, const ILoot&)> GeneralIconFiller(GameSceneManager& hub) {
+    return [weak = std::weak_ptr(hub.IconSlotHandler)](GeneralItemIconSlot& slot, const ILoot& loot) {
+        auto handler = weak.lock();
+        if (handler && handler->General) handler->General->SetupIconFromLoot(slot, loot);
+    };
+}
+
+std::function<void()> AsyncGameSave(GameSceneManager& hub) {
+    return [weak = std::weak_ptr(hub.SaveLoadManager)] {
+        if (auto manager = weak.lock()) manager->SaveAsync(nullptr);
+    };
+}
+
+}  // namespace Framework

@@ -1,0 +1,179 @@
+"""The inventory screen's view for tools/gen_templates.py: the four tabs, the item list with its cell template and
+buttons, the hero's info box, the worn-item slots (seven of equipment, five of costumes with their show toggles), the
+bag and worn item panels, the auto-equip comparison, the stat sheet and the costume level-up panel.
+Handle fields name objects by their path from the root; the worn weapon slot and the worn panel's
+enhance button carry the names the enhance walk frames."""
+
+from collections import OrderedDict
+
+from templates_advmap import _button, _component, _node, _text
+
+# The tab strip in tab order (items, costumes, runes, materials), as the screen numbers its tabs.
+TABS = ["Item", "Costume", "Rune", "Material"]
+EQUIP_SLOTS = ["Helm", "Chest", "Gloves", "Boots", "Weapon", "Ring", "Amulet"]
+COSTUME_SLOTS = ["Helm", "Chest", "Gloves", "Boots", "Weapon"]
+
+
+def _item_cell(path, name="Cell"):
+    # An item icon: its image, frame, enhance level and the marks the lists switch.
+    cell = path + "/" + name
+    return _node(name, [_component("Image"), _component(
+        "InventorySlot", _icon=cell + "/Icon", _frameImage=cell + "/Frame", _enhanceLevelText=cell + "/Level",
+        _lockImage=cell + "/Lock", _highLightFrame=cell + "/Highlight", _tierText=cell + "/Tier")],
+        [_node("Icon", [_component("Image")]), _node("Frame", [_component("Image")]), _text("Level"), _text("Tier"),
+         _node("Lock", [_component("Image")], active=False), _node("Highlight", [_component("Image")], active=False)])
+
+
+def _icon_slot(path, name):
+    # A general icon slot around one item cell.
+    slot = path + "/" + name
+    return _node(name, [_component("GeneralItemIconSlot", inventorySlot=slot + "/Cell", rootTrans=slot)], [_item_cell(slot)])
+
+
+def _equipable_slot(path, name, costume):
+    slot = path + "/" + name
+    fields = OrderedDict([("IconSlot", slot + "/Icon"), ("inventorySlot", slot + "/Icon/Cell"), ("iconRoot", slot)])
+    children = [_icon_slot(slot, "Icon")]
+    if costume:
+        fields["costumeToggle"] = slot + "/Shown"
+        children.append(_node("Shown", [_component("Toggle")]))
+    return _node(name, [_component("EquipableSlot", **fields)], children)
+
+
+def _equip_view():
+    fields = OrderedDict([("equipContent", "Equip/Equipment"), ("costumeContent", "Equip/Costumes")])
+    for slot in EQUIP_SLOTS:
+        fields[slot + "Slot"] = "Equip/Equipment/%sSlot" % slot
+    for slot in COSTUME_SLOTS:
+        fields[slot + "CostumeSlot"] = "Equip/Costumes/%sCostumeSlot" % slot
+    return _node("Equip", [_component("Canvas"), _component("EquipItemView", **fields)], [
+        _node("Equipment", [], [_equipable_slot("Equip/Equipment", slot + "Slot", False) for slot in EQUIP_SLOTS]),
+        _node("Costumes", [], [_equipable_slot("Equip/Costumes", slot + "CostumeSlot", True) for slot in COSTUME_SLOTS],
+              active=False),
+    ])
+
+
+DETAIL_BUTTONS = [("equipButton", "EquipButton"), ("unequipButton", "UnequipButton"), ("runeButton", "RuneButton"),
+                  ("blacksmithButton", "BlacksmithButton"), ("unlockMasteryButton", "UnlockMasteryButton"),
+                  ("sellButton", "SellButton"), ("costumeReforgeButton", "CostumeReforgeButton"),
+                  ("costumeUpgradeButton", "CostumeUpgradeButton"), ("enhanceButton", "EnhanceButton"),
+                  ("closeButton", "CloseButton")]
+
+
+def _item_panel(name, view):
+    fields = OrderedDict((field, name + "/" + child) for field, child in DETAIL_BUTTONS)
+    fields["costumeReforgeBlock"] = name + "/Reforge"
+    fields["reforgeButton"] = name + "/Reforge/ReforgeButton"
+    fields["lockToggle"] = name + "/Lock"
+    return _node(name, [_component("Canvas"), _component(view, **fields)],
+                 [_button(child) for _, child in DETAIL_BUTTONS] +
+                 [_node("Reforge", [_component("Canvas")], [_button("ReforgeButton")], active=False),
+                  _node("Lock", [_component("Toggle")])], active=False)
+
+
+def _auto_equip_view():
+    return _node("AutoEquip", [_component("Canvas"), _component("AutoEquipView", _closeButton="AutoEquip/Close",
+                                                                _okButton="AutoEquip/Ok")],
+                 [_button("Close"), _button("Ok")], active=False)
+
+
+SELL_ALL_TOGGLES = [("weapon", "Weapon"), ("armor", "Armor"), ("accessories", "Accessories"), ("normal", "Normal"),
+                    ("magic", "Magic"), ("rare", "Rare"), ("legendary", "Legendary"), ("ancient", "Ancient")]
+
+
+def _sell_all_view():
+    # The filter toggles (the rarities with their labels), the count and total, sell and close.
+    fields = OrderedDict((field, "SellAll/" + name) for field, name in SELL_ALL_TOGGLES)
+    for field, name in SELL_ALL_TOGGLES[3:]:
+        fields[field + "Label"] = "SellAll/%s/Label" % name
+    fields.update([("selectedText", "SellAll/Selected"), ("totalPriceText", "SellAll/Total"),
+                   ("sellButton", "SellAll/Sell"), ("closeButton", "SellAll/Close")])
+    return _node("SellAll", [_component("Canvas"), _component("SellAllView", **fields)],
+                 [_node(name, [_component("Toggle")], [_text("Label")] if i >= 3 else None)
+                  for i, (_, name) in enumerate(SELL_ALL_TOGGLES)] +
+                 [_text("Selected"), _text("Total"), _button("Sell"), _button("Close")], active=False)
+
+
+def _material_panel():
+    # The held material: its icon, texts and the sale of some of it.
+    root = "MaterialPanel"
+    texts = [("nameText", "Name"), ("amountText", "Amount"), ("rarityText", "Rarity"), ("sellPriceText", "Price"),
+             ("descriptionText", "Description")]
+    fields = OrderedDict([("slotRoot", root + "/Slot"), ("icon", root + "/Icon")] + [(f, root + "/" + n) for f, n in texts] +
+                         [("sellButton", root + "/Sell")])
+    return _node(root, [_component("Canvas"), _component("MaterialInfoView", **fields)],
+                 [_node("Slot"), _node("Icon", [_component("Image")])] + [_text(n) for _, n in texts] + [_button("Sell")],
+                 active=False)
+
+
+def _rune_socketing():
+    # The socketing panel of the item the rune tab opened on; its rows are filled per item.
+    root = "RuneSocketing"
+    return _node(root, [_component("Canvas"), _component("RuneView", socketRoot=root + "/Sockets")], [_node("Sockets")],
+                 active=False)
+
+
+PLAYER_INFO_LABELS = [("playerNameText", "Name"), ("playerTitleText", "Title"), ("playerLevelText", "Level")]
+# The four numbers count through their own tween on their label.
+PLAYER_INFO_NUMBERS = [("damageText", "Damage"), ("armorText", "Armor"), ("criticalChanceText", "CritChance"), ("hpText", "Hp")]
+
+
+def _player_info_view():
+    fields = OrderedDict((field, "PlayerInfo/" + name) for field, name in PLAYER_INFO_LABELS + PLAYER_INFO_NUMBERS)
+    fields["playerXpBar"] = "PlayerInfo/Exp"
+    numbers = [_node(name, [_component("Text"), _component("TextMeshTween", text="PlayerInfo/" + name)])
+               for _, name in PLAYER_INFO_NUMBERS]
+    return _node("PlayerInfo", [_component("Canvas"), _component("PlayerInfoView", **fields)],
+                 [_text(name) for _, name in PLAYER_INFO_LABELS] + numbers +
+                 [_node("Exp", [_component("ProgressBar", _fillImage="PlayerInfo/Exp/Fill", _valueText="PlayerInfo/Exp/Value")],
+                        [_node("Fill", [_component("Image")]), _text("Value")])])
+
+
+def _costume_upgrade_view():
+    root = "CostumeUpgrade"
+    fields = OrderedDict([
+        ("closeButton", root + "/Close"), ("upgradeButton", root + "/Upgrade"), ("deselectAllButton", root + "/DeselectAll"),
+        ("buyMoreButton", root + "/BuyMore"), ("selectedText", root + "/Selected"), ("levelText", root + "/Level"),
+        ("progressText", root + "/Progress/Text"), ("progressBar", root + "/Progress/Fill"), ("priceText", root + "/Price"),
+        ("nameText", root + "/Name"), ("maxLevelText", root + "/MaxLevel"), ("equippedMark", root + "/Equipped"),
+        ("upgradeEffect", root + "/Effect"), ("bagRoot", root + "/Bag"), ("selectedRoot", root + "/Picked"),
+        ("statRoot", root + "/Stats"), ("cellTemplate", root + "/Templates/Cell"),
+        ("statRowTemplate", root + "/Templates/StatRow"),
+    ])
+    return _node(root, [_component("Canvas"), _component("GraphicRaycaster"), _component("CostumeUpgradeView", **fields)], [
+        _button("Close"), _button("Upgrade"), _button("DeselectAll"), _button("BuyMore"),
+        _text("Selected"), _text("Level"), _text("Price"), _text("Name"), _text("MaxLevel"),
+        _node("Progress", [], [_node("Fill", [_component("Image")]), _text("Text")]),
+        _node("Equipped", [_component("Image")], active=False), _node("Effect", active=False),
+        _node("Bag"), _node("Picked"), _node("Stats"),
+        _node("Templates", [], [_item_cell(root + "/Templates"), _text("StatRow")], active=False),
+    ], active=False)
+
+
+def inventory_view(detail_view):
+    fields = OrderedDict([("_tabs", "Tabs")])
+    for tab in TABS:
+        prefix = tab.lower()
+        fields.update([(prefix + "TabOn", "Tabs/%s/On" % tab), (prefix + "TabOff", "Tabs/%s/Off" % tab),
+                       (prefix + "TabText", "Tabs/%s/Label" % tab)])
+    fields.update([
+        ("rootIcons", "List"), ("iconSlotTemplate", "Templates/ItemSlot"), ("_highlightEquipSlotEffect", "Highlight"),
+        ("_sellAllButton", "Buttons/SellAll"), ("_autoEquipButton", "Buttons/AutoEquip"),
+        ("_addMoreSlotButton", "Buttons/AddSlot"), ("_addMoreButton", "Buttons/AddMore"), ("_detailButton", "Buttons/Detail"),
+        ("_capacityText", "Capacity"), ("_powerText", "Power"),
+    ])
+    return ("InventoryView", OrderedDict([
+        ("name", "InventoryView"),
+        ("components", [_component("Canvas"), _component("GraphicRaycaster"), _component("InventoryView", **fields)]),
+        ("children", [
+            _node("Content", [_component("Image")]),
+            _node("Tabs", [_component("TabBar")], [_node(tab, [], [_button("On"), _button("Off"), _text("Label")]) for tab in TABS]),
+            _node("Buttons", [], [_button(name) for name in ["SellAll", "AutoEquip", "AddSlot", "AddMore", "Detail"]]),
+            _node("List"), _text("Capacity"), _text("Power"), _node("Highlight", [_component("Image")], active=False),
+            _player_info_view(), _equip_view(), _item_panel("BagItemPanel", "InventoryItemDetailView"),
+            _item_panel("WornItemPanel", "EquipItemDetailView"), _auto_equip_view(), _sell_all_view(), _material_panel(), _rune_socketing(),
+            _costume_upgrade_view(),
+            detail_view,
+            _node("Templates", [], [_icon_slot("Templates", "ItemSlot")], active=False),
+        ]),
+    ]))
