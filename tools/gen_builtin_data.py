@@ -1118,6 +1118,12 @@ offer("WitchPackage", "Bundle,Hot", "The Witch", "Unlock the Witch and her start
 offer("FighterPackage", "Bundle", "The Fighter", "Unlock the Fighter and her gauntlets",
       loots("Currency;Gem;500", "Costume;Set10_Fighter;1"), 9.99, "shop_fighter", popup="Popups/Fighter",
       characters="Fighter")
+# The heroes themselves, sold on the hero selection (the Witch also for gems there); a hero's row
+# grants nothing itself: buying it unlocks the hero.
+offer("witch_character", "None", "Unlock the Witch", "The Witch joins your heroes", None, 9.99, "shop_witch",
+      characters="Witch")
+offer("fighter_character", "None", "Unlock the Fighter", "The Fighter joins your heroes", None, 9.99,
+      "shop_fighter", characters="Fighter")
 # Free gifts: the sign-in gift, the free chests, the rows granted after an ad, the ad-gift chain
 # (each entry names the row of one gift) and the first purchase's reward.
 offer("free_login_gift", "None", "Sign-in Gift", "A gift for signing in",

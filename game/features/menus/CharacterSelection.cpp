@@ -27,7 +27,7 @@
 #include "game/features/shop/store/ShopHelper.h"
 #include "game/features/shop/store/StoreDatabase.h"
 #include "game/features/shop/store/StoreManager.h"
-#include "game/features/shop/store/ThinStoreItems.h"
+#include "game/features/shop/heroes/HeroStoreItems.h"
 #include "host/core/GameObject.h"
 #include "host/deferred/CancellationToken.h"
 #include "host/log/Log.h"

@@ -6,6 +6,7 @@
 #include "framework/util/MathUtils.h"
 #include "game/data/rows/StageRows.h"
 #include "game/data/save/QuestRecords.h"
+#include "game/features/shop/heroes/HeroStoreItems.h"
 #include "game/features/shop/offers/IgnoreAdsForToday.h"
 #include "game/features/shop/offers/PackagePopups.h"
 #include "game/features/shop/store/StoreDatabase.h"
@@ -44,6 +45,8 @@ GameStoreAdsManager::GameStoreAdsManager(StoreManager& storeManager, PlayerData&
       _tutorialSave(tutorialSave),
       _shortTermMemory(shortTermMemory) {
     _loseAdventure = Subscription("losead", Callback(*this, &GameStoreAdsManager::OnLoseAdventure), true);
+    _winAdsSpot = Subscription("AdventureWinAdsSpot", Callback(*this, &GameStoreAdsManager::OnWinAdventureAdsSpot), true);
+    _completeStage = Subscription("cadstage", Callback(*this, &GameStoreAdsManager::OnCompleteAdventureStage), true);
     ListenToMainMenu();
     // A new player who has spent nothing hears no need events until a purchase (or a free grant)
     // in this run.
@@ -74,18 +77,26 @@ bool GameStoreAdsManager::EnoughSession(int count) const { return SessionCount()
 // ---- one offer ----
 
 void GameStoreAdsManager::RequestPackage(std::string_view key, const Shop::IStoreItem* item, ShowFn show,
-                                         Host::CancellationToken cancellation) {
+                                         Host::CancellationToken cancellation, double delaySeconds) {
     if (HadShowPackage(key)) return;
     if (!item || item->Owned() || !item->CanShow()) return;
-    _requests.Start(ShowAfterDelay(std::string(key), show, cancellation));
+    if (delaySeconds <= 0.0)
+        ShowRecorded(std::string(key), show, cancellation);
+    else
+        _requests.Start(ShowAfterDelay(std::string(key), show, cancellation, delaySeconds));
 }
 
-Host::Task<void> GameStoreAdsManager::ShowAfterDelay(std::string key, ShowFn show, Host::CancellationToken cancellation) {
+Host::Task<void> GameStoreAdsManager::ShowAfterDelay(std::string key, ShowFn show, Host::CancellationToken cancellation,
+                                                     double delaySeconds) {
     // A cancelled wait throws here and ends the routine quietly: the key stays offerable.
-    co_await Host::Delay(kShowDelaySeconds);
+    co_await Host::Delay(delaySeconds);
+    ShowRecorded(key, show, cancellation);
+}
+
+void GameStoreAdsManager::ShowRecorded(const std::string& key, ShowFn show, Host::CancellationToken cancellation) {
     // Two requests for one key may wait together (two need events within the second); only the
     // first shows. A toggle switched on meanwhile stops the rest.
-    if (HadShowPackage(key)) co_return;
+    if (HadShowPackage(key)) return;
     try {
         show(_storeManager, cancellation, [this](Shop::BaseModalStorePackage& popup) { OnSpawn(popup); });
         ShownPackage.insert(key);
@@ -144,6 +155,22 @@ void GameStoreAdsManager::OnLoseAdventure(int, const AdventureLevelData* data, f
         return;
     if (TotalHoursPlay() >= kStarterOfferMaxHoursPlayed) return;
     LeaveStarterOfferForMenu();
+}
+
+// ---- the heroes' costume packs after a won stage ----
+
+void GameStoreAdsManager::OnWinAdventureAdsSpot(const AdventureLevelData* data) {
+    if (!data || data->Difficulty != Framework::Difficulty::Normal || data->MapId != kWitchPackMapId ||
+        data->StageId != kHeroPackStageId)
+        return;
+    ShowPackageAfter<Shop::WitchCostumeUnlockStoreItem>("WitchPackage", 0.0);
+}
+
+void GameStoreAdsManager::OnCompleteAdventureStage(int difficulty, int mapId, int stageId) {
+    if (difficulty != static_cast<int>(Framework::Difficulty::Normal) || mapId != kFighterPackMapId ||
+        stageId != kHeroPackStageId)
+        return;
+    ShowPackageAfter<Shop::FighterCostumeUnlockStoreItem>("FighterPackage", kFighterPackDelaySeconds);
 }
 
 // ---- the need events ----

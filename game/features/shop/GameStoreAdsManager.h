@@ -1,6 +1,7 @@
 #pragma once
 // Which offer pops up on its own, and when: on the main menu, on the menu visit after losing the
-// first map's twelfth stage, and whenever a screen reports that the player lacks something. It
+// first map's twelfth stage, after the twelfth stage of the first two maps is won (the heroes'
+// costume packs), and whenever a screen reports that the player lacks something. It
 // names a store item and lets the store manager show that item's package popup; every request
 // carries a key, and a key shows at most once a run.
 //
@@ -51,6 +52,12 @@ public:
     static constexpr float kStarterOfferMaxHoursPlayed = 12.f;
     static constexpr int kStarterOfferMapId = 0;
     static constexpr int kStarterOfferStageId = 11;
+    // The heroes' costume packs follow a won twelfth stage at `Normal`: the Witch's on the first
+    // map's victory screen at once, the Fighter's a second after the second map's win.
+    static constexpr int kWitchPackMapId = 0;
+    static constexpr int kFighterPackMapId = 1;
+    static constexpr int kHeroPackStageId = 11;
+    static constexpr double kFighterPackDelaySeconds = 1.0;
 
     // The player switched automatic offers off in a popup's ignore toggle; never saved, so it
     // lasts until the game restarts (an engine reset clears it too).
@@ -67,7 +74,11 @@ public:
     // token cancels the wait (nothing is then recorded). An owned item, one that cannot show, or
     // a key already shown (or ignored) ends the request quietly.
     template <class T> void ShowPackage(std::string_view key, Host::CancellationToken cancellation = {}) {
-        RequestPackage(key, _storeManager.GetStoreItem<T>(), &ShowController<T>, cancellation);
+        RequestPackage(key, _storeManager.GetStoreItem<T>(), &ShowController<T>, cancellation, kShowDelaySeconds);
+    }
+    // The same with a wait of its own; 0 shows the popup now.
+    template <class T> void ShowPackageAfter(std::string_view key, double delaySeconds, Host::CancellationToken cancellation = {}) {
+        RequestPackage(key, _storeManager.GetStoreItem<T>(), &ShowController<T>, cancellation, delaySeconds);
     }
     template <class T> bool Owned() const {
         const T* item = _storeManager.GetStoreItem<T>();
@@ -94,6 +105,10 @@ public:
     void ShowReforgePacakge(std::string arg);
     void ShowRerollPacakge(std::string arg);
     void ShowUpgradeMaterialPacakge(std::string arg);
+    // "AdventureWinAdsSpot": the victory screen has finished counting the stage's experience.
+    void OnWinAdventureAdsSpot(const AdventureLevelData* data);
+    // "cadstage": difficulty, map id, stage id of the won stage.
+    void OnCompleteAdventureStage(int difficulty, int mapId, int stageId);
 
 private:
     using ShowFn = void (*)(StoreManager&, Host::CancellationToken, StoreManager::OnSpawn);
@@ -102,8 +117,10 @@ private:
         store.CheckAndShowPackageController<T>(cancellation, std::move(onSpawn));
     }
 
-    void RequestPackage(std::string_view key, const Shop::IStoreItem* item, ShowFn show, Host::CancellationToken cancellation);
-    Host::Task<void> ShowAfterDelay(std::string key, ShowFn show, Host::CancellationToken cancellation);
+    void RequestPackage(std::string_view key, const Shop::IStoreItem* item, ShowFn show, Host::CancellationToken cancellation,
+                        double delaySeconds);
+    Host::Task<void> ShowAfterDelay(std::string key, ShowFn show, Host::CancellationToken cancellation, double delaySeconds);
+    void ShowRecorded(const std::string& key, ShowFn show, Host::CancellationToken cancellation);
     void InitOtherPackage();
 
     // Defined with the hub: the reads of the floors above the shop.
@@ -125,7 +142,7 @@ private:
     Tallowpine::SceneManagement::ShortTermMemory& _shortTermMemory;
     bool isInit = false;
 
-    Tallowpine::EventSystem::Subscription _loseAdventure, _mainMenu;
+    Tallowpine::EventSystem::Subscription _loseAdventure, _mainMenu, _winAdsSpot, _completeStage;
     std::vector<Tallowpine::EventSystem::Subscription> _needEvents;
     Host::EventSubscription _firstPurchase;
     // The waiting requests end with the manager.

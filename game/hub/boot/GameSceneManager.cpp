@@ -33,6 +33,7 @@
 #include "game/features/shop/GameStoreAdsManager.h"
 #include "game/features/shop/MediationAdsManager.h"
 #include "game/features/shop/ShopStandIns.h"
+#include "game/features/shop/heroes/HeroStoreItems.h"
 #include "game/features/shop/blackmarket/BlackMarketManager.h"
 #include "game/features/shop/piggybank/PiggyBankManager.h"
 #include "game/features/shop/UserAnalyzer.h"

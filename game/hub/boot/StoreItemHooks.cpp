@@ -14,6 +14,7 @@
 #include "game/features/shop/ShopStandIns.h"
 #include "game/features/shop/store/ServerPurchaseVerifier.h"
 #include "game/hub/boot/GameSceneManager.h"
+#include "game/hub/boot/HeroUnlockHooks.h"
 #include "game/hub/presentation/DialogHelper.h"
 #include "game/hub/presentation/DialogTexts.h"
 #include "game/hub/presentation/IconSlotHandler.h"
@@ -60,6 +61,8 @@ void FillStoreItemServices(GameSceneManager& hub) {
             if (auto* slot = dialog->SpawnIconSlot<GeneralItemIconSlot>(); slot && loot && slots)
                 slots->SetupIconFromLoot(*slot, *loot);
     };
+    FillHeroUnlockServices(hub);
+    FillItemPackageServices(hub);
     FillPackageServices(hub, services);
 }
 

@@ -10,7 +10,7 @@
 #include "game/features/shop/store/StoreItemRegistry.h"
 #include "game/features/shop/store/StoreManager.h"
 #include "game/features/shop/store/StoreSaveText.h"
-#include "game/features/shop/store/ThinStoreItems.h"
+#include "game/features/shop/heroes/HeroStoreItems.h"
 #include "game/features/shop/vip/VipManager.h"
 #include "host/core/TypeRegistry.h"
 #include "host/log/Log.h"

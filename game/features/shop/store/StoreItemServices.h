@@ -12,6 +12,8 @@
 #include "game/core/GameModeManager.h"
 #include "game/data/tables/EnumCollection.h"
 #include "game/features/items/Loot.h"
+#include "game/features/shop/heroes/HeroUnlockServices.h"
+#include "game/features/shop/itempackages/ItemPackageServices.h"
 
 namespace Framework {
 class GeneralItemIconSlot;
@@ -70,6 +72,11 @@ struct StoreItemServices {
     std::function<void(GeneralItemIconSlot&, const ILoot&)> fillIconSlot;
     // The costume id and tier of a costume loot; none for any other loot.
     std::function<std::optional<std::pair<std::string, int>>(const ILoot&)> costumeOf;
+
+    // The hero unlocks and the costume packs sold with them.
+    HeroUnlockServices heroes;
+    // The item, costume, pet and crafting package popups.
+    ItemPackageServices packages;
 };
 
 // A store item that uses the services; the store manager hands them over when it makes the item.

@@ -1,6 +1,6 @@
 // The offers that pop up on their own: once a run per key after a cancellable second, the main
 // menu's gates and choices, the starter offer after the early loss, the need events before and
-// after spending, and the ignore toggle.
+// after spending, the heroes' packs after the twelfth stages, and the ignore toggle.
 
 #include "game/features/shop/GameStoreAdsManager.h"
 
@@ -21,6 +21,7 @@
 #include "game/features/profile/PlayerData.h"
 #include "game/features/quests/Statistic.h"
 #include "game/features/quests/StatisticDirector.h"
+#include "game/features/shop/heroes/HeroStoreItems.h"
 #include "game/features/shop/offers/IgnoreAdsForToday.h"
 #include "game/features/shop/offers/PackageModalController.h"
 #include "game/features/shop/offers/PackagePopups.h"
@@ -92,7 +93,9 @@ protected:
                                         OfferClass<GoldPackageGroupStoreItem>("GoldPackageGroupStoreItem"),
                                         OfferClass<AdventurePackageGroupStoreItem>("AdventurePackageGroupStoreItem"),
                                         OfferClass<RunePackageGroupStoreItem>("RunePackageGroupStoreItem"),
-                                        OfferClass<ReforgeMaterialGroupStoreItem>("ReforgeMaterialGroupStoreItem")});
+                                        OfferClass<ReforgeMaterialGroupStoreItem>("ReforgeMaterialGroupStoreItem"),
+                                        OfferClass<WitchCostumeUnlockStoreItem>("WitchCostumeUnlockStoreItem"),
+                                        OfferClass<FighterCostumeUnlockStoreItem>("FighterCostumeUnlockStoreItem")});
         for (const auto& [id, item] : store->StoreItems) {
             auto row = std::make_shared<ShopItemData>();
             row->Id = id;
@@ -328,6 +331,56 @@ TEST_F(GameStoreAdsManagerTest, LosingTheTwelfthStageEarlyLeavesTheStarterForThe
     action->OnOpenMenuScene(Page());
     EXPECT_EQ(Settle(), Ids{IdOf<StarterPackageStoreItem>()});
     EXPECT_TRUE(offers->HadShowPackage("StarterPackStage12"));
+}
+
+TEST_F(GameStoreAdsManagerTest, TheHeroPacksFollowTheTwelfthStageWonAtNormalOnceARun) {
+    Make(1);  // a new player who spent nothing: the packs wait for neither
+    using Framework::Difficulty;
+    // A won stage: "cadstage" when it ends, then its victory screen.
+    const auto win = [](Difficulty difficulty, int map, int stageId) {
+        Messenger::Broadcast<int, int, int>("cadstage", static_cast<int>(difficulty), map, stageId);
+        AdventureLevelData stage;
+        stage.Difficulty = difficulty;
+        stage.MapId = map;
+        stage.StageId = stageId;
+        Messenger::Broadcast<const AdventureLevelData*>("AdventureWinAdsSpot", &stage);
+    };
+    struct Win {
+        Difficulty difficulty;
+        int map, stage;
+    };
+    for (const Win other : {Win{Difficulty::Hard, 0, 11}, Win{Difficulty::Normal, 0, 10}, Win{Difficulty::Hard, 1, 11},
+                            Win{Difficulty::Normal, 1, 12}, Win{Difficulty::Normal, 2, 11}})
+        win(other.difficulty, other.map, other.stage);
+    EXPECT_TRUE(Settle().empty());
+
+    // Each stage offers only its own hero's pack, and an owned pack records nothing.
+    Offer<WitchCostumeUnlockStoreItem>().owned = true;
+    win(Difficulty::Normal, 0, 11);
+    Offer<WitchCostumeUnlockStoreItem>().owned = false;
+    Offer<FighterCostumeUnlockStoreItem>().owned = true;
+    win(Difficulty::Normal, 1, 11);
+    Offer<FighterCostumeUnlockStoreItem>().owned = false;
+    EXPECT_TRUE(Settle().empty());
+    EXPECT_FALSE(offers->HadShowPackage("WitchPackage"));
+    EXPECT_FALSE(offers->HadShowPackage("FighterPackage"));
+
+    // The Witch's shows on the victory screen itself, without the offers' usual second.
+    win(Difficulty::Normal, 0, 11);
+    EXPECT_TRUE(offers->HadShowPackage("WitchPackage"));
+    Frames(2);
+    EXPECT_EQ(Open(), Ids{IdOf<WitchCostumeUnlockStoreItem>()});
+    CloseAll();
+
+    win(Difficulty::Normal, 1, 11);
+    Frames(15);  // 0.75 s
+    EXPECT_TRUE(Open().empty());
+    EXPECT_EQ(Settle(), Ids{IdOf<FighterCostumeUnlockStoreItem>()});
+
+    // Won again in the same run: each pack has been offered already.
+    win(Difficulty::Normal, 0, 11);
+    win(Difficulty::Normal, 1, 11);
+    EXPECT_TRUE(Settle().empty());
 }
 
 TEST_F(GameStoreAdsManagerTest, TheIgnoreToggleShowsOnRequestedPopupsAndStopsEveryLaterOffer) {

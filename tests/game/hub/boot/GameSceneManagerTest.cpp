@@ -27,6 +27,7 @@
 #include "game/features/progression/MasteryStandIns.h"
 #include "game/features/progression/ProgressionStandIns.h"
 #include "game/features/shop/ShopStandIns.h"
+#include "game/features/shop/heroes/HeroStoreItems.h"
 #include "game/core/ServiceLocator.h"
 #include "game/data/rows/SheetAssetFiles.h"
 #include "game/data/tables/Config.h"

@@ -9,7 +9,7 @@
 
 #include "game/features/shop/SkipInterstitialAdsStoreItems.h"
 #include "game/features/shop/packages/StarterPackagePopups.h"
-#include "game/features/shop/store/ThinStoreItems.h"
+#include "game/features/shop/heroes/HeroStoreItems.h"
 #include "host/core/Objects.h"
 #include "host/templates/TemplateRegistry.h"
 #include "host/ui/Pointer.h"

@@ -76,9 +76,10 @@ protected:
 };
 
 TEST_F(FreeGiftsTest, EveryStoreItemClassIsMadeOnceAndBaseClassesAreFoundOnlyByTaking) {
-    // the families with the free gifts, the two heroes, the two ad-free items, the two piggy banks,
-    // the level-up packages, the one-off packages and bundles, the limited sale and its packages
-    EXPECT_EQ(store->StoreItems.size(), 134u + 2u + 2u + 2u + 3u + 7u + 4u);
+    // the families with the free gifts, the two heroes and their two costume packs, the two ad-free
+    // items, the two piggy banks, the level-up packages, the one-off packages and bundles, the limited
+    // sale and its packages
+    EXPECT_EQ(store->StoreItems.size(), 134u + 2u + 2u + 2u + 2u + 3u + 7u + 4u);
     EXPECT_NE(store->GetStoreItem("chest_costume_x10_Witch"), nullptr);
     EXPECT_NE(store->GetStoreItem<CostumeDraculaBowStoreItem>(), nullptr);
     EXPECT_EQ(store->GetStoreItem<FreeChestItemBase>(), nullptr);
