@@ -33,17 +33,20 @@ def column(core, tab, col):
 
 def item_icons(core, costumes):
     """The keys the equipment's icons are looked up by: the set's graphic (and, as the alternative,
-    the set's id) followed by the base row's name, for every set and every equipment row; and a
-    weapon drop's key, the set followed by the weapon type. Keys a costume already owns stay there
+    the set's id, or nothing for an item without a set) followed by the base row's name, for every
+    set and every equipment row; and a weapon drop's key, the set followed by the weapon type. Keys a costume already owns stay there
     (the costume atlas is searched first)."""
     sets = [r for r in core.get("EquipmentSetData", []) if isinstance(r, dict)]
     rows = [r for r in core.get("BaseEquipmentData", []) if isinstance(r, dict)
             and "Costume" not in str(r.get("Tags", "")).split(",") and r.get("ItemType") != "Pet"]
     weapons = sorted({r["ItemType"] for r in rows if r.get("Slot") == "Weapon"})
-    keys = []
+    # An item made without a set (the starting gear) has the bare base name and weapon type.
+    prefixes = [""]
     for s in sets:
-        for prefix in dict.fromkeys([s.get("GraphicSetId") or s["Id"], s["Id"]]):
-            keys += [prefix + r["BaseName"] for r in rows] + [prefix + w for w in weapons]
+        prefixes += [s.get("GraphicSetId") or s["Id"], s["Id"]]
+    keys = []
+    for prefix in dict.fromkeys(prefixes):
+        keys += [prefix + r["BaseName"] for r in rows] + [prefix + w for w in weapons]
     owned = set(costumes)
     return [k for k in dict.fromkeys(keys) if k not in owned]
 

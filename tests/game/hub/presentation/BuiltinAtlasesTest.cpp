@@ -119,7 +119,7 @@ TEST_P(BuiltinAtlasesTest, EveryIconTheDataNamesResolvesThroughItsLookup) {
     expectFound(database.GetArenaTicketIcon(), "arena ticket");
 }
 
-// Every item the sheets can make shows its icon: equipment of every set and base row, a weapon drop
+// Every item the sheets can make shows its icon: equipment of every set (or none) and base row, a weapon drop
 // of every set and weapon type (the set followed by the type, as the drop asks), and every costume.
 // The keys are built as the item and costume factories build them.
 TEST_P(BuiltinAtlasesTest, EveryBuiltinItemFindsItsIcon) {
@@ -135,12 +135,16 @@ TEST_P(BuiltinAtlasesTest, EveryBuiltinItemFindsItsIcon) {
     ASSERT_FALSE(equipment.empty());
     ASSERT_EQ(weaponTypes.size(), 5u);
     auto expectFound = [this](const std::string& key) { EXPECT_NE(database.GetItemIcon(key), nullptr) << key; };
+    // An item made without a set (the starting gear) has no prefix.
+    std::vector<std::string> prefixes{""};
     for (const auto& set : core.at("EquipmentSetData")) {
         const std::string graphic = set.value("GraphicSetId", "");
-        for (const std::string& prefix : {graphic.empty() ? set.value("Id", "") : graphic, set.value("Id", "")}) {
-            for (const auto* row : equipment) expectFound(prefix + row->value("BaseName", ""));
-            for (const auto& weapon : weaponTypes) expectFound(prefix + weapon);
-        }
+        prefixes.push_back(graphic.empty() ? set.value("Id", "") : graphic);
+        prefixes.push_back(set.value("Id", ""));
+    }
+    for (const std::string& prefix : prefixes) {
+        for (const auto* row : equipment) expectFound(prefix + row->value("BaseName", ""));
+        for (const auto& weapon : weaponTypes) expectFound(prefix + weapon);
     }
     for (const auto& costume : core.at("CostumeData")) expectFound(costume.value("SetId", "") + costume.value("ItemType", ""));
 }
