@@ -12,6 +12,10 @@ from templates_crafting import CRAFTING_VIEW
 from templates_shoptabs import PAGES as SHOP_PAGES
 from templates_inventory import inventory_view
 from templates_heroes import CHARACTER_SELECTION_VIEW
+from templates_storage import STORAGE_VIEW
+from templates_petscreen import PET_SCREEN
+from templates_towerscreen import TOWER_VIEW
+from templates_mastery import WEAPON_MASTERY_SCREEN
 
 # (MainView field, object name) of every feature button, in the page's order.
 MAIN_BUTTONS = [
@@ -197,7 +201,9 @@ OWN_LAYOUTS = {"ArenaView", "MissionView", "ShopView", "SpecialEventView", "VipV
 
 # Views laid out in a module of their own but listed here.
 LAID_OUT = {"BlacksmithView": BLACKSMITH_VIEW, "InventoryView": INVENTORY_VIEW, "CraftingView": CRAFTING_VIEW,
-            "CharacterSelectionView": CHARACTER_SELECTION_VIEW}
+            "CharacterSelectionView": CHARACTER_SELECTION_VIEW, "StorageView": STORAGE_VIEW,
+            "PetScreen": PET_SCREEN, "TowerView": TOWER_VIEW,
+            "WeaponMasteryScreen": WEAPON_MASTERY_SCREEN}
 
 TEMPLATES = [("ui", [MAIN_VIEW, TOP_BAR_VIEW, LOADING_PANEL, SHOP_VIEW] +
               [LAID_OUT.get(view) or _screen(view) for _, view in SCREEN_LOADERS if view not in OWN_LAYOUTS])]

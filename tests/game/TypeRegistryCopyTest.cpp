@@ -25,7 +25,11 @@ using nlohmann::json;
 
 // Fields no generated value can change, by "Type.field" of the declaring type, with the reason.
 const std::map<std::string, std::string>& Skipped() {
-    static const std::map<std::string, std::string> skipped = {};
+    static const std::map<std::string, std::string> skipped = {
+        // Three page handles in a fixed row: the generator's values are lists of a new length,
+        // which a fixed row cannot take; the menu layouts test opens a book with its three pages.
+        {"ChargeMasteryView.pages", "a fixed row of three handles"},
+    };
     return skipped;
 }
 

@@ -3,8 +3,10 @@
 #include "framework/events/Messenger.h"
 #include "framework/pooling/PoolFactory.h"
 #include "framework/util/TextFormat.h"
+#include "game/core/TemplateFields.h"
 #include "game/features/items/CurrencyBag.h"
 #include "game/features/menus/MenuStandIns.h"
+#include "game/features/menus/MenuTabs.h"
 #include "game/features/profile/PlayerData.h"
 #include "host/audio/Audio.h"
 #include "host/core/TypeRegistry.h"
@@ -142,12 +144,14 @@ void ChargeMasterySkillPage::DeclareFields(Host::TypeBuilder<ChargeMasterySkillP
     builder.Field("chargeLevel", &ChargeMasterySkillPage::chargeLevel)
         .Field("bonus", &ChargeMasterySkillPage::bonus)
         .Field("info", &ChargeMasterySkillPage::info);
+    HandleListField(builder, "buttons", &ChargeMasterySkillPage::buttons);
 }
 
 // ---- view ----
 
 void ChargeMasteryView::Initialize() {
     BaseView::Initialize();
+    Menus::AddLayoutTabs(tabBar.get(), tabSelectedButtons, tabUnselectedButtons);
     if (tabBar) tabBar->onTabSelected.AddListener([this](int index) { OnSelectTab(index); });
     _current = pages[0].get();
 }
@@ -183,6 +187,11 @@ void ChargeMasteryView::DeclareFields(Host::TypeBuilder<ChargeMasteryView>& buil
         .Field("bookGroup", &ChargeMasteryView::bookGroup)
         .Field("rightPageGroup", &ChargeMasteryView::rightPageGroup)
         .Field("tabBar", &ChargeMasteryView::tabBar);
+    HandleListField(builder, "tabNewIcons", &ChargeMasteryView::tabNewIcons);
+    HandleListField(builder, "tabNames", &ChargeMasteryView::tabNames);
+    HandleListField(builder, "tabSelectedButtons", &ChargeMasteryView::tabSelectedButtons);
+    HandleListField(builder, "tabUnselectedButtons", &ChargeMasteryView::tabUnselectedButtons);
+    HandleListField(builder, "pages", &ChargeMasteryView::pages);
 }
 
 // ---- presenter ----

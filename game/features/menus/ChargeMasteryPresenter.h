@@ -117,6 +117,8 @@ public:
     Host::Handle<Host::UI::TabBar> tabBar;
     std::vector<Host::Handle<Host::GameObject>> tabNewIcons;
     std::vector<Host::Handle<Host::UI::Text>> tabNames;
+    // The tab bar's buttons per page: shown while selected, and while not.
+    std::vector<Host::Handle<Host::UI::Button>> tabSelectedButtons, tabUnselectedButtons;
     std::array<Host::Handle<ChargeMasterySkillPage>, 3> pages;
     // The bonus panel's scroll position, when the layout has one (1 first page, 0.5 second, 0 else).
     Host::RuntimeOnly<float> BonusScrollValue;

@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <typeindex>
 #include <vector>
 
@@ -103,6 +104,9 @@ struct MenuSceneServices {
     // The hub's builder per screen; a screen without one gets its stand-in (or, for the weapon
     // mastery, InitializeWeaponMasteryView with masteryServices).
     std::array<MenuScreenBuilder, kMenuScreenCount> screenBuilders;
+    // The main presenter class a hub builder registers where it is not the stand-in's (a screen
+    // whose presenter lives on a floor the menu does not reach).
+    std::array<std::optional<std::type_index>, kMenuScreenCount> screenPresenterTypes;
     std::function<bool(MasteryScreenServices&)> masteryServices;
     // What the hero screen reads and opens.
     CharacterSelectionServices characterSelection;
@@ -230,7 +234,7 @@ public:
     void LoadMissionView(LoadCompleted onComplete) { LoadScreen(MenuScreen::Mission, std::move(onComplete)); }
     void LoadScreen(MenuScreen screen, LoadCompleted onComplete);
     // The registered main presenter class of each screen.
-    static std::type_index ScreenPresenterType(MenuScreen screen);
+    std::type_index ScreenPresenterType(MenuScreen screen) const;
     // At scene exit, after the presenters have exited: every loader, the VIP one last.
     void ReleaseScreenLoaders();
 

@@ -89,7 +89,9 @@ void RegisterSecretShopScreen(MenuScenePresenter& scene, Host::Transform& view) 
 
 }  // namespace
 
-std::type_index MenuScenePresenter::ScreenPresenterType(MenuScreen screen) {
+std::type_index MenuScenePresenter::ScreenPresenterType(MenuScreen screen) const {
+    if (const std::size_t slot = ScreenSlot(screen); slot < _services.screenPresenterTypes.size())
+        if (const auto& registered = _services.screenPresenterTypes[slot]) return *registered;
     switch (screen) {
         case MenuScreen::Inventory: return typeid(InventoryPresenter);
         case MenuScreen::WeaponMastery: return typeid(WeaponMasteryPresenter);

@@ -8,10 +8,12 @@
 #include "framework/pooling/PoolFactory.h"
 #include "framework/util/TextCase.h"
 #include "framework/util/TextFormat.h"
+#include "game/core/TemplateFields.h"
 #include "game/data/tables/EnumCollection.h"
 #include "game/features/items/CurrencyBag.h"
 #include "game/features/menus/ChargeMasteryPresenter.h"
 #include "game/features/menus/MenuStandIns.h"
+#include "game/features/menus/MenuTabs.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/progression/SwapSkillPresenter.h"
 #include "host/audio/Audio.h"
@@ -96,8 +98,13 @@ void WeaponMasteryListItem::Press() {
     if (!_locked) OnClick.Invoke(*this);
 }
 
+void WeaponMasteryListItem::Awake() {
+    if (button) button->onClick.AddListener([this] { Press(); });
+}
+
 void WeaponMasteryListItem::DeclareFields(Host::TypeBuilder<WeaponMasteryListItem>& builder) {
-    builder.Field("nameText", &WeaponMasteryListItem::nameText)
+    builder.Field("button", &WeaponMasteryListItem::button)
+        .Field("nameText", &WeaponMasteryListItem::nameText)
         .Field("lockLevelText", &WeaponMasteryListItem::lockLevelText)
         .Field("icon", &WeaponMasteryListItem::icon)
         .Field("lockImage", &WeaponMasteryListItem::lockImage)
@@ -230,6 +237,7 @@ void WeaponSkillInfoView::DeclareFields(Host::TypeBuilder<WeaponSkillInfoView>& 
 
 void WeaponMasteryView::Initialize() {
     BaseView::Initialize();
+    Menus::AddLayoutTabs(tabBar.get(), tabSelectedButtons, tabUnselectedButtons);
     if (tabBar) tabBar->onTabSelected.AddListener([this](int index) { OnSelectTab(index); });
 }
 
@@ -324,6 +332,12 @@ void WeaponMasteryView::DeclareFields(Host::TypeBuilder<WeaponMasteryView>& buil
         .Field("activePanel", &WeaponMasteryView::activePanel)
         .Field("passivePanel", &WeaponMasteryView::passivePanel)
         .Field("chargeEntry", &WeaponMasteryView::chargeEntry);
+    HandleListField(builder, "activeButtons", &WeaponMasteryView::activeButtons);
+    HandleListField(builder, "passiveButtons", &WeaponMasteryView::passiveButtons);
+    HandleListField(builder, "tabNewIcons", &WeaponMasteryView::tabNewIcons);
+    HandleListField(builder, "tabNames", &WeaponMasteryView::tabNames);
+    HandleListField(builder, "tabSelectedButtons", &WeaponMasteryView::tabSelectedButtons);
+    HandleListField(builder, "tabUnselectedButtons", &WeaponMasteryView::tabUnselectedButtons);
 }
 
 // ---- presenter ----

@@ -33,11 +33,15 @@ public:
     WeaponMasteryListItem() = default;
     WeaponMasteryListItem(const WeaponMasteryListItem&) = default;
 
+    // Its tap presses the entry.
+    Host::Handle<Host::UI::Button> button;
     Host::Handle<Host::UI::Text> nameText, lockLevelText;
     Host::Handle<Host::UI::Image> icon;
     Host::Handle<Host::GameObject> lockImage, selectOverlay;
     Host::RuntimeOnly<Progression::WeaponMasteryRuntime*> MasteryData;
     Host::RuntimeOnly<Host::MulticastEvent<WeaponMasteryListItem&>> OnClick;
+
+    void Awake() override;
 
     void SetData(Progression::WeaponMasteryRuntime& mastery);
     void SetLockLevelText(int level);
@@ -142,9 +146,12 @@ public:
     std::vector<Host::Handle<WeaponMasterySkillButton>> activeButtons, passiveButtons;
     std::vector<Host::Handle<Host::GameObject>> tabNewIcons;
     std::vector<Host::Handle<Host::UI::Text>> tabNames;
+    // The tab bar's buttons per tab (0 active, 1 passive): shown while selected, and while not.
+    std::vector<Host::Handle<Host::UI::Button>> tabSelectedButtons, tabUnselectedButtons;
     Host::RuntimeOnly<int> CurrentTabIndex;
     Host::RuntimeOnly<Host::MulticastEvent<int>> SelectTabEvent;
 
+    // Also gives a bar without tabs the layout's tab buttons.
     void Initialize() override;
     void OnSelectTab(int index);
     void SelectTab(int index);

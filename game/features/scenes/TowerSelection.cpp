@@ -139,7 +139,9 @@ void TowerBuildController::DeclareFields(Host::TypeBuilder<TowerBuildController>
 void TowerSelectionView::DeclareFields(Host::TypeBuilder<TowerSelectionView>& builder) {
     builder.Field("floorClickLayers", &TowerSelectionView::floorClickLayers)
         .Field("towerTemplate", &TowerSelectionView::towerTemplate)
-        .Field("markEffectTemplate", &TowerSelectionView::markEffectTemplate);
+        .Field("markEffectTemplate", &TowerSelectionView::markEffectTemplate)
+        .Field("towerTemplateKey", &TowerSelectionView::towerTemplateKey)
+        .Field("markEffectTemplateKey", &TowerSelectionView::markEffectTemplateKey);
 }
 
 // ---- the screen
@@ -154,7 +156,13 @@ TowerSelectionPresenter::TowerSelectionPresenter(Tallowpine::UI::BaseScenePresen
       _progression(progression),
       _topBar(std::move(topBar)) {}
 
-void TowerSelectionPresenter::AddViews() { _view = AddView<TowerSelectionView>(true); }
+void TowerSelectionPresenter::AddViews() {
+    _view = AddView<TowerSelectionView>(true);
+    if (!_view) return;
+    if (!_view->towerTemplate && !_view->towerTemplateKey.empty()) _view->towerTemplate = Host::TemplateRegistry::Get(_view->towerTemplateKey);
+    if (!_view->markEffectTemplate && !_view->markEffectTemplateKey.empty())
+        _view->markEffectTemplate = Host::TemplateRegistry::Get(_view->markEffectTemplateKey);
+}
 
 void TowerSelectionPresenter::AddChildren() {
     if (_floorDetail) AddChild(_floorDetail, true);

@@ -104,6 +104,9 @@ public:
     Host::Physics::LayerMask floorClickLayers = Host::Physics::kAllLayers;
     Host::Handle<Host::GameObject> towerTemplate;
     Host::Handle<Host::GameObject> markEffectTemplate;
+    // The two templates by key, when no handle is set (a layout names them so).
+    std::string towerTemplateKey;
+    std::string markEffectTemplateKey;
     static void DeclareFields(Host::TypeBuilder<TowerSelectionView>& builder);
 };
 

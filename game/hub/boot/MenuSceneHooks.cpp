@@ -62,6 +62,7 @@
 #include "game/hub/boot/VipScreenHooks.h"
 #include "game/features/quests/XmasManager.h"
 #include "game/hub/boot/ShopTabHooks.h"
+#include "game/hub/boot/TowerScene.h"
 #include "game/hub/boot/SecretShopServices.h"
 #include "game/features/shop/blackmarket/BlackMarketScreen.h"
 #include "game/features/shop/chests/ChestShops.h"
@@ -522,6 +523,7 @@ bool FillMenuSceneServices(Framework::Menus::MenuSceneServices& services) {
     Framework::AddMenuXmasScreenBuilder(services);
     Framework::AddMenuVipScreenBuilder(services);
     Framework::AddMenuShopTabsBuilder(services);
+    Framework::Stages::AddMenuTowerScreenBuilder(services);
     if (hub->DeviceInfo) services.deviceClass = hub->DeviceInfo->GetDeviceClass();
     services.vipManager = hub->VipManager.get();
     services.dialogManager = hub->DialogManager();

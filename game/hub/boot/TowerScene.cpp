@@ -4,6 +4,8 @@
 
 #include "game/core/ServiceLocator.h"
 #include "game/features/menus/MenuSceneController.h"
+#include "game/features/menus/MenuScenePresenter.h"
+#include "game/features/menus/TopBarPresenter.h"
 #include "game/features/monsters/MonsterFactories.h"
 #include "game/features/profile/PlayerGameplayData.h"
 #include "game/features/scenes/TowerFloorDetail.h"
@@ -20,6 +22,7 @@
 #include "host/camera/CameraExtensions.h"
 #include "host/core/GameObject.h"
 #include "host/core/TypeRegistry.h"
+#include "host/log/Log.h"
 #include "host/templates/TemplateRegistry.h"
 
 namespace {
@@ -67,6 +70,52 @@ const bool kTowerSceneHooksInstalled = [] {
 
 namespace Framework::Stages {
 
+namespace {
+
+// The tower screen's presenters over the tower views under `views`, registered with the menu's
+// screens. The menu's top bar is the menu's own: it takes the screen's title and back control, and
+// the screens' canvas shows over the tower while the tower shows.
+std::shared_ptr<TowerSelectionPresenter> RegisterMenuTowerScreen(Tallowpine::UI::BaseScenePresenter& presenter, Host::Transform& views,
+                                                                 GameSceneManager& hub) {
+    const GeneralItemIconSlotHandler* icons = hub.IconSlotHandler ? hub.IconSlotHandler->General.get() : nullptr;
+    auto detail = std::make_shared<FloorDetailPresenter>(presenter, views, hub.TowerDatabase.get(), hub.LootFactory.get(), icons);
+    TowerTopBar topBar;
+    Host::Transform& root = presenter.transform();
+    topBar.setOverlayCanvas = [canvas = Host::Handle<Host::UI::Canvas>(root.gameObject().GetComponent<Host::UI::Canvas>())](bool overlay) {
+        if (Host::UI::Canvas* c = canvas.get())
+            c->renderMode = overlay ? Host::UI::RenderMode::ScreenSpaceOverlay : Host::UI::RenderMode::ScreenSpaceCamera;
+    };
+    if (auto* menu = dynamic_cast<Menus::MenuScenePresenter*>(&presenter)) {
+        const Host::Handle<Menus::MenuScenePresenter> handle(menu);
+        topBar.setActiveBackControl = [handle](bool active, bool background, bool blur) {
+            if (Menus::MenuScenePresenter* open = handle.get(); open && open->HasViewPresenter<Menus::TopBarPresenter>())
+                open->GetViewPresenter<Menus::TopBarPresenter>()->SetActiveBackControl(active, background, blur);
+        };
+        topBar.setTitle = [handle](const std::string& title) {
+            if (Menus::MenuScenePresenter* open = handle.get(); open && open->HasViewPresenter<Menus::TopBarPresenter>())
+                open->GetViewPresenter<Menus::TopBarPresenter>()->SetViewName(title);
+        };
+    }
+    auto selection = std::make_shared<TowerSelectionPresenter>(presenter, views, detail, hub.TowerDatabase.get(), hub.towerProgress.get(),
+                                                               std::move(topBar));
+    selection->AllowBackTransition();
+    presenter.AddViewPresenter(selection);
+    return selection;
+}
+
+void BuildMenuTowerScreen(Menus::MenuScenePresenter& scene, Host::Transform& view) {
+    if (GameSceneManager* hub = TowerHub()) RegisterMenuTowerScreen(scene, view, *hub);
+    else Host::Log::Error("The tower screen needs the hub's tower table and progress");
+}
+
+}  // namespace
+
+void AddMenuTowerScreenBuilder(Menus::MenuSceneServices& services) {
+    const auto slot = static_cast<std::size_t>(Menus::MenuScreen::Tower);
+    services.screenBuilders[slot] = &BuildMenuTowerScreen;
+    services.screenPresenterTypes[slot] = std::type_index(typeid(TowerSelectionPresenter));
+}
+
 void OpenTowerScreenOverMenu(MenuSceneController& menu) {
     auto* hub = dynamic_cast<GameSceneManager*>(menu.SceneManager());
     Tallowpine::UI::BaseScenePresenter* presenter = menu.ScenePresenter();
@@ -86,18 +135,7 @@ void OpenTowerScreenOverMenu(MenuSceneController& menu) {
         view.markEffectTemplate = Host::TemplateRegistry::Get(kTowerMarkTemplate);
         BuildFloorDetailView(root);
     }
-    const GeneralItemIconSlotHandler* icons = hub->IconSlotHandler ? hub->IconSlotHandler->General.get() : nullptr;
-    auto detail = std::make_shared<FloorDetailPresenter>(*presenter, root, hub->TowerDatabase.get(), hub->LootFactory.get(), icons);
-    // The menu's top bar is the menu's own; its canvas shows over the tower while the tower shows.
-    TowerTopBar topBar;
-    topBar.setOverlayCanvas = [canvas = Host::Handle<Host::UI::Canvas>(root.gameObject().GetComponent<Host::UI::Canvas>())](bool overlay) {
-        if (Host::UI::Canvas* c = canvas.get())
-            c->renderMode = overlay ? Host::UI::RenderMode::ScreenSpaceOverlay : Host::UI::RenderMode::ScreenSpaceCamera;
-    };
-    auto selection = std::make_shared<TowerSelectionPresenter>(*presenter, root, detail, hub->TowerDatabase.get(),
-                                                               hub->towerProgress.get(), std::move(topBar));
-    presenter->AddViewPresenter(selection);
-    selection->Show();
+    RegisterMenuTowerScreen(*presenter, root, *hub)->Show();
 }
 
 void BuildTowerScene(Host::Scene& scene) {

@@ -2,6 +2,7 @@
 // The game's tower scene: the tower floor battle over the hub (game/features/scenes/TowerScene.h).
 
 #include "game/features/menus/MenuSceneController.h"
+#include "game/features/menus/MenuScenePresenter.h"
 #include "game/features/scenes/TowerScene.h"
 #include "game/hub/boot/GameSceneManager.h"
 
@@ -22,6 +23,8 @@ inline constexpr int kTowerFloorClickLayer = 5;
 void BuildTowerScene(Host::Scene& scene);
 // The tower screen over the menu, as the menu asks when the tower's result screens sent it back.
 void OpenTowerScreenOverMenu(MenuSceneController& menu);
+// The menu's tower button loads the tower's layout ("ui/TowerView"); this builds its presenters.
+void AddMenuTowerScreenBuilder(Menus::MenuSceneServices& services);
 
 class TowerSceneControllerGame final : public TowerSceneControllerOf<GameSceneManager> {
 public:

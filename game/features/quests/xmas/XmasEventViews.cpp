@@ -1,41 +1,11 @@
 #include "game/features/quests/xmas/XmasEventViews.h"
 
-#include <functional>
-
-#include <nlohmann/json.hpp>
-
+#include "game/core/TemplateFields.h"
 #include "host/core/GameObject.h"
 #include "host/core/Transform.h"
 #include "host/core/TypeRegistry.h"
 
 namespace Framework::Quests {
-
-namespace XmasEventViewsFile {
-
-// A list of the template's objects, each named by its path from the root.
-template <class Owner>
-void ObjectListField(Host::TypeBuilder<Owner>& builder, const char* name, std::vector<Host::Handle<Host::GameObject>> Owner::*member) {
-    builder.Field(
-        name,
-        std::function<void(Owner&, const nlohmann::json&, const Host::FieldContext&)>(
-            [member](Owner& owner, const nlohmann::json& j, const Host::FieldContext& context) {
-                auto& list = owner.*member;
-                list.clear();
-                if (!j.is_array()) return;
-                for (const auto& path : j)
-                    if (path.is_string()) list.emplace_back(&Host::detail::ResolveTemplatePath(context, path.get<std::string>()).gameObject());
-            }),
-        std::function<nlohmann::json(const Owner&)>([member](const Owner& owner) {
-            nlohmann::json out = nlohmann::json::array();
-            for (const auto& handle : owner.*member) out.push_back(Host::detail::PathFromRoot(owner, handle.id()));
-            return out;
-        }),
-        std::function<void(Owner&, const Host::HandleRemap&)>([member](Owner& owner, const Host::HandleRemap& map) {
-            for (auto& handle : owner.*member) map.Remap(handle);
-        }));
-}
-
-}  // namespace XmasEventViewsFile
 
 std::string EventBoardName(EventBoard board) {
     switch (board) {
@@ -105,9 +75,9 @@ void LoginSlot::DeclareFields(Host::TypeBuilder<LoginSlot>& builder) {
         .Field("claimBtn", &LoginSlot::claimBtn)
         .Field("buyBtn", &LoginSlot::buyBtn)
         .Field("priceBuy", &LoginSlot::priceBuy);
-    XmasEventViewsFile::ObjectListField(builder, "alreadyClaimStatus", &LoginSlot::alreadyClaimStatus);
-    XmasEventViewsFile::ObjectListField(builder, "canClaimStatus", &LoginSlot::canClaimStatus);
-    XmasEventViewsFile::ObjectListField(builder, "missStatus", &LoginSlot::missStatus);
+    HandleListField(builder, "alreadyClaimStatus", &LoginSlot::alreadyClaimStatus);
+    HandleListField(builder, "canClaimStatus", &LoginSlot::canClaimStatus);
+    HandleListField(builder, "missStatus", &LoginSlot::missStatus);
 }
 
 void XmasDailyLoginView::DeclareFields(Host::TypeBuilder<XmasDailyLoginView>& builder) {

@@ -119,6 +119,36 @@ TEST_P(BuiltinAtlasesTest, EveryIconTheDataNamesResolvesThroughItsLookup) {
     expectFound(database.GetArenaTicketIcon(), "arena ticket");
 }
 
+// Every item the sheets can make shows its icon: equipment of every set (or none) and base row, a weapon drop
+// of every set and weapon type (the set followed by the type, as the drop asks), and every costume.
+// The keys are built as the item and costume factories build them.
+TEST_P(BuiltinAtlasesTest, EveryBuiltinItemFindsItsIcon) {
+    const auto core = nlohmann::json::parse(ReadText(RowsTest::SheetsDir() / "Core.json"));
+    std::set<std::string> weaponTypes;
+    std::vector<const nlohmann::json*> equipment;
+    for (const auto& row : core.at("BaseEquipmentData")) {
+        const std::string tags = row.value("Tags", "");
+        if (tags.find("Costume") != std::string::npos || row.value("ItemType", "") == "Pet") continue;
+        equipment.push_back(&row);
+        if (row.value("Slot", "") == "Weapon") weaponTypes.insert(row.value("ItemType", ""));
+    }
+    ASSERT_FALSE(equipment.empty());
+    ASSERT_EQ(weaponTypes.size(), 5u);
+    auto expectFound = [this](const std::string& key) { EXPECT_NE(database.GetItemIcon(key), nullptr) << key; };
+    // An item made without a set (the starting gear) has no prefix.
+    std::vector<std::string> prefixes{""};
+    for (const auto& set : core.at("EquipmentSetData")) {
+        const std::string graphic = set.value("GraphicSetId", "");
+        prefixes.push_back(graphic.empty() ? set.value("Id", "") : graphic);
+        prefixes.push_back(set.value("Id", ""));
+    }
+    for (const std::string& prefix : prefixes) {
+        for (const auto* row : equipment) expectFound(prefix + row->value("BaseName", ""));
+        for (const auto& weapon : weaponTypes) expectFound(prefix + weapon);
+    }
+    for (const auto& costume : core.at("CostumeData")) expectFound(costume.value("SetId", "") + costume.value("ItemType", ""));
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryDeviceClass, BuiltinAtlasesTest,
                          ::testing::Values(DeviceClass::LowEnd, DeviceClass::MidEnd, DeviceClass::HighEnd),
                          [](const auto& info) { return std::string(Framework::ToString(info.param)); });

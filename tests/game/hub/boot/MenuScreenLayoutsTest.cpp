@@ -1,0 +1,246 @@
+// The shipped layouts of the weapon mastery, tower and pet screens: each opens through the
+// menu's loader with the hub's builder, its presenter registered with no view missing, every
+// handle of every part of the layout pointing at its object, and the part the screen works with
+// first in place when it shows.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/events/Messenger.h"
+#include "framework/pooling/PoolManager.h"
+#include "framework/ui/AsyncViewLoader.h"
+#include "game/core/ServiceLocator.h"
+#include "game/data/tables/EnumCollection.h"
+#include "game/features/items/ui/IconSlots.h"
+#include "game/features/items/ui/ItemSlots.h"
+#include "game/features/menus/ChargeMasteryPresenter.h"
+#include "game/features/menus/MenuScenePresenter.h"
+#include "game/features/menus/PetScreen.h"
+#include "game/features/menus/WeaponMasteryPresenter.h"
+#include "game/features/scenes/TowerSelection.h"
+#include "game/features/stages/tower/TowerDatabase.h"
+#include "game/features/stages/tower/TowerProgression.h"
+#include "game/features/progression/WeaponMastery.h"
+#include "game/hub/boot/BareHub.h"
+#include "game/hub/boot/GameSceneManager.h"
+#include "game/hub/boot/MenuScene.h"
+#include "host/core/Engine.h"
+#include "host/core/GameObject.h"
+#include "host/core/TypeLookup.h"
+#include "host/log/Log.h"
+#include "host/templates/TemplateRegistry.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/TabBar.h"
+#include "tests/game/features/menus/MenuTestSupport.h"
+
+namespace {
+
+using namespace Framework;
+using Menus::MenuScreen;
+using Menus::MenuScenePresenter;
+
+class LayoutsTestMenu : public Host::Behaviour {};
+
+// A screen, its layout key and what its registered presenter must show of the layout once shown.
+struct ShippedScreen {
+    const char* name;
+    MenuScreen screen;
+    const char* key;
+    std::function<void(Tallowpine::UI::BaseViewPresenter&, GameSceneManager&)> expectWorking;
+    // Handles the screen fills from template keys the layout names (not objects of the layout).
+    std::vector<std::string> filledFromKeys = {};
+};
+
+// Every handle field of every game component under `view` names an object that is there (an
+// empty handle reads as null). The host's widgets and the shared item cells, whose parts are
+// optional where they are used, are left to their own tests.
+bool LayoutsTestChecked(const Host::Component& component) {
+    const Host::TypeInfo* info = Host::TypeRegistry::Find(typeid(component));
+    if (!info || info->fullName.rfind("Host.", 0) == 0) return false;
+    return !Host::TypeRegistry::IsA(typeid(component), typeid(UIBaseItemSlot)) &&
+           !Host::TypeRegistry::IsA(typeid(component), typeid(GeneralItemIconSlot));
+}
+
+std::vector<std::string> LayoutsTestUnsetHandles(Host::GameObject& view) {
+    std::vector<std::string> unset;
+    std::vector<Host::Transform*> open{&view.transform()};
+    while (!open.empty()) {
+        Host::Transform* at = open.back();
+        open.pop_back();
+        for (int i = 0; i < at->childCount(); ++i) open.push_back(&at->GetChild(i));
+        for (Host::Component* component : at->gameObject().GetComponents<Host::Component>()) {
+            if (!LayoutsTestChecked(*component)) continue;
+            const Host::TypeInfo* info = Host::TypeRegistry::Find(typeid(*component));
+            for (; info; info = info->bases.empty() ? nullptr : Host::TypeRegistry::Find(info->bases.front())) {
+                for (const Host::FieldInfo& field : info->fields) {
+                    if (!field.remap || !field.get) continue;
+                    const nlohmann::json value = field.get(*component);
+                    bool missing = value.is_null();
+                    if (value.is_array())
+                        for (const auto& entry : value) missing = missing || entry.is_null();
+                    if (missing) unset.push_back(at->gameObject().name() + "." + info->shortName + "." + field.name);
+                }
+            }
+        }
+    }
+    return unset;
+}
+
+class MenuScreenLayoutsTest : public ::testing::TestWithParam<ShippedScreen> {
+protected:
+    void SetUp() override {
+        Host::Log::SetConsoleLevel(Host::LogLevel::Exception);
+        Host::Engine::Reset();
+        Host::TemplateRegistry::SetFolder(std::filesystem::path(RPG_SOURCE_DIR) / "data" / "templates");
+        Host::GameObject& pools = Host::GameObject::Create("Pools");
+        pools.AddComponent<Tallowpine::Pooling::PoolManager>().SetRoot(&Host::GameObject::Create("PoolRoot").transform());
+        Host::GameObject::Create("ServiceLocator").AddComponent<ServiceLocator>();
+        Tallowpine::UI::ViewAssets::SetCurrent(assets);
+        hub = MakeBareHub();
+        // Two floors, the first won: the second is current.
+        std::vector<std::shared_ptr<TowerFloorData>> rows;
+        for (int id = 0; id < 2; ++id) {
+            rows.push_back(std::make_shared<TowerFloorData>());
+            rows.back()->FloorId = id;
+            rows.back()->Usable = true;
+        }
+        hub->TowerDatabase = std::make_shared<TowerDatabase>(rows);
+        *hub->towerProgress = Stages::TowerProgression(*hub->TowerDatabase);
+        hub->towerProgress->SetFloorCompletion(0, true);
+        ServiceLocator::RegisterSceneManager(hub.get());
+        Data::Constant::CurrentCharacter = Data::CharacterType::Warrior;
+
+        root = &Host::GameObject::CreateWithRect("MenuUI");
+        root->AddComponent<Host::UI::Canvas>();
+        menu = &root->AddComponent<MenuScenePresenter>();
+        menu->_loadingPanel = &Host::GameObject::CreateWithRect("Loading", &root->transform());
+        menu->_loadingPanel->SetActive(false);
+        for (const auto& [field, key] : MenuSceneContent::ScreenViews()) {
+            auto& loader = Host::GameObject::CreateWithRect(key, &root->transform()).AddComponent<Tallowpine::UI::AsyncViewLoader>();
+            loader._viewAssetReference = key;
+            menu->*field = &loader;
+        }
+        Menus::MenuSceneServices services;
+        ASSERT_TRUE(Menus::MenuSceneServiceHooks()(services));
+        menu->SetServices(std::move(services));
+        static_cast<Tallowpine::UI::BaseScenePresenter&>(*menu).Initialize(root->AddComponent<LayoutsTestMenu>());
+    }
+    void TearDown() override {
+        Tallowpine::UI::ViewAssets::Reset();
+        if (menu) menu->Exit();
+        hub.reset();
+        Data::Constant::Reset();
+        Tallowpine::EventSystem::Messenger::Reset();
+        Host::Engine::Reset();
+        Host::Log::Reset();
+    }
+
+    std::shared_ptr<MenuTest::FakeViewAssets> assets = std::make_shared<MenuTest::FakeViewAssets>();
+    BareHubPtr hub;
+    Host::GameObject* root = nullptr;
+    MenuScenePresenter* menu = nullptr;
+};
+
+TEST_P(MenuScreenLayoutsTest, TheScreenOpensOnItsShippedLayoutWithEveryPartFound) {
+    const ShippedScreen& screen = GetParam();
+    Host::LogCapture log;
+    Tallowpine::UI::BaseViewPresenter* opened = nullptr;
+    bool firstLoad = false;
+    menu->LoadScreen(screen.screen, [&](Tallowpine::UI::BaseViewPresenter& presenter, bool first) {
+        opened = &presenter;
+        firstLoad = first;
+    });
+    ASSERT_EQ(assets->pending.size(), 1u);
+    EXPECT_EQ(assets->pending[0].first, screen.key);
+    const Host::Handle<Host::GameObject> layout = Host::TemplateRegistry::Get(screen.key);
+    ASSERT_TRUE(layout);
+    assets->pending[0].second(Tallowpine::UI::AsyncOperationStatus::Succeeded, layout.get());
+    ASSERT_NE(opened, nullptr) << "no presenter registered: " << testing::PrintToString(log.texts(Host::LogLevel::Error));
+    EXPECT_TRUE(firstLoad);
+    EXPECT_TRUE(opened->registerTransition());
+
+    // The copy hangs under its loader's object.
+    Host::GameObject* view = nullptr;
+    for (int i = 0; i < root->transform().childCount(); ++i)
+        if (Host::Transform& loader = root->transform().GetChild(i); loader.gameObject().name() == screen.key && loader.childCount() > 0)
+            view = &loader.GetChild(loader.childCount() - 1).gameObject();
+    ASSERT_NE(view, nullptr);
+
+    opened->Show();
+    Host::Engine::StepFrames(2, 1.f / 60.f);
+    std::vector<std::string> unset = LayoutsTestUnsetHandles(*view);
+    std::erase_if(unset, [&](const std::string& at) {
+        return std::any_of(screen.filledFromKeys.begin(), screen.filledFromKeys.end(),
+                           [&](const std::string& field) { return at.ends_with(field); });
+    });
+    EXPECT_EQ(unset, std::vector<std::string>{});
+    screen.expectWorking(*opened, *hub);
+    // The layout's complaints: a view or a template the screen looks for and does not find.
+    for (const std::string& error : log.texts(Host::LogLevel::Error)) {
+        EXPECT_EQ(error.find("View does not exist"), std::string::npos) << error;
+        EXPECT_EQ(error.find("Template not found"), std::string::npos) << error;
+    }
+}
+
+void ExpectWeaponMasteryWorks(Tallowpine::UI::BaseViewPresenter& presenter, GameSceneManager& hub) {
+    auto* mastery = dynamic_cast<WeaponMasteryPresenter*>(&presenter);
+    ASSERT_NE(mastery, nullptr);
+    WeaponMasteryView* view = mastery->View();
+    ASSERT_NE(view, nullptr);
+    // One copied entry per weapon mastery the hub holds and the charge entry; the bar switches the
+    // two skill pages.
+    std::size_t masteries = 0;
+    for (Data::ItemType type : Data::EnumCollection::WeaponTypes())
+        if (hub.WeaponMasteryDatabase->GetMastery(type)) ++masteries;
+    EXPECT_EQ(mastery->Entries().size(), masteries + 1);
+    ASSERT_TRUE(view->tabBar);
+    EXPECT_EQ(view->tabBar->tabCount(), 2);
+    EXPECT_EQ(view->activeButtons.size(), 6u);
+    EXPECT_EQ(view->passiveButtons.size(), 6u);
+    view->tabBar->Select(1);
+    EXPECT_EQ(view->CurrentTabIndex.get(), 1);
+    // The charge book beside it: three pages of six skills behind three tabs.
+    auto* book = view->gameObject().GetComponentInChildren<ChargeMasteryView>(true);
+    ASSERT_NE(book, nullptr);
+    ASSERT_TRUE(book->tabBar);
+    EXPECT_EQ(book->tabBar->tabCount(), 3);
+    for (const auto& page : book->pages) {
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->buttons.size(), 6u);
+    }
+    EXPECT_EQ(book->pages[2]->chargeLevel, Data::ChargeLevel::Level3);
+}
+
+void ExpectTowerWorks(Tallowpine::UI::BaseViewPresenter& presenter, GameSceneManager&) {
+    auto* selection = dynamic_cast<Stages::TowerSelectionPresenter*>(&presenter);
+    ASSERT_NE(selection, nullptr);
+    // The layout names the built-in tower and mark by key: the tower stands, the second floor marked.
+    ASSERT_NE(selection->Tower(), nullptr);
+    EXPECT_EQ(selection->Tower()->Floors().size(), 2u);
+    ASSERT_NE(selection->CurrentFloor(), nullptr);
+    EXPECT_EQ(selection->CurrentFloor()->Id, 1);
+}
+
+void ExpectPetScreenWorks(Tallowpine::UI::BaseViewPresenter& presenter, GameSceneManager&) {
+    auto* pets = dynamic_cast<PetPresenter*>(&presenter);
+    ASSERT_NE(pets, nullptr);
+    auto* main = presenter.GetView<PetMainView>(true);
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->infoPanel && main->petSlotTemplate && main->slotRoot);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TheFourScreens, MenuScreenLayoutsTest,
+    ::testing::Values(ShippedScreen{"WeaponMastery", MenuScreen::WeaponMastery, "ui/WeaponMasteryScreen", &ExpectWeaponMasteryWorks},
+                      ShippedScreen{"Tower", MenuScreen::Tower, "ui/TowerView", &ExpectTowerWorks,
+                                    {"TowerSelectionView.towerTemplate", "TowerSelectionView.markEffectTemplate"}},
+                      ShippedScreen{"Pet", MenuScreen::Pet, "ui/PetScreen", &ExpectPetScreenWorks}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
