@@ -5,6 +5,7 @@
 #include "framework/ui/ModalDialogManager.h"
 #include "framework/ui/StockDialogTemplates.h"
 #include "game/hub/boot/GameSceneManager.h"
+#include "game/hub/presentation/IconDatabase.h"
 #include "game/data/sheets/RSDAsset.h"
 #include "game/core/ServiceLocator.h"
 #include "game/features/menus/SettingsPresenter.h"
@@ -128,6 +129,9 @@ void BuildStartup(Host::Scene& scene) {
     auto& hub = hubObject.AddComponent<GameSceneManager>();
     hub._adsManager = &ads;
     hub._dialogManager = &dialogs;
+    // The icon atlases of every device class: the hub picks its set as it starts, so the first
+    // icon asked for (the tutorial's first drop) finds its atlas.
+    hub.IconDatabase()._atlasSets = IconDatabase::BuiltinAtlasSets();
     hub._startingScene = typeid(StartupSceneController);
     hub._sceneData = GameScenes::Table();
     // The sheet assets the scene holds: read from the data folder as the scene loads. A missing
