@@ -1,4 +1,4 @@
-// The shipped layouts of the weapon mastery, tower and pet screens: each opens through the
+// The shipped layouts of the weapon mastery, tower, pet and storage screens: each opens through the
 // menu's loader with the hub's builder, its presenter registered with no view missing, every
 // handle of every part of the layout pointing at its object, and the part the screen works with
 // first in place when it shows.
@@ -17,11 +17,16 @@
 #include "framework/ui/AsyncViewLoader.h"
 #include "game/core/ServiceLocator.h"
 #include "game/data/tables/EnumCollection.h"
+#include "game/core/AssetCache.h"
 #include "game/features/items/ui/IconSlots.h"
+#include "game/features/items/ui/ItemSlotFactory.h"
 #include "game/features/items/ui/ItemSlots.h"
+#include "game/features/items/ui/MaterialPanels.h"
+#include "game/features/items/ui/RuneStoragePresenter.h"
 #include "game/features/menus/ChargeMasteryPresenter.h"
 #include "game/features/menus/MenuScenePresenter.h"
 #include "game/features/menus/PetScreen.h"
+#include "game/features/menus/StorageScreen.h"
 #include "game/features/menus/WeaponMasteryPresenter.h"
 #include "game/features/scenes/TowerSelection.h"
 #include "game/features/stages/tower/TowerDatabase.h"
@@ -30,6 +35,7 @@
 #include "game/hub/boot/BareHub.h"
 #include "game/hub/boot/GameSceneManager.h"
 #include "game/hub/boot/MenuScene.h"
+#include "game/hub/presentation/IconDatabase.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/core/TypeLookup.h"
@@ -113,6 +119,10 @@ protected:
         hub->TowerDatabase = std::make_shared<TowerDatabase>(rows);
         *hub->towerProgress = Stages::TowerProgression(*hub->TowerDatabase);
         hub->towerProgress->SetFloorCompletion(0, true);
+        // The cells of the storage's panels, made as the game's start-up makes them (the bare hub
+        // leaves them out).
+        hub->ResourceAssetCache = std::make_shared<ResourceAssetCache>();
+        hub->ItemSlotFactory = std::make_shared<Items::ItemSlotFactory>(*hub->ResourceAssetCache, hub->IconDatabase(), *hub->IconSlotHandler);
         ServiceLocator::RegisterSceneManager(hub.get());
         Data::Constant::CurrentCharacter = Data::CharacterType::Warrior;
 
@@ -235,12 +245,34 @@ void ExpectPetScreenWorks(Tallowpine::UI::BaseViewPresenter& presenter, GameScen
     EXPECT_TRUE(main->infoPanel && main->petSlotTemplate && main->slotRoot);
 }
 
+void ExpectStorageWorks(Tallowpine::UI::BaseViewPresenter& presenter, GameSceneManager& hub) {
+    auto* storage = dynamic_cast<Menus::StoragePresenter*>(&presenter);
+    ASSERT_NE(storage, nullptr);
+    Menus::StorageView* view = storage->View();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->capacityText && view->runeTab);
+    EXPECT_EQ(view->capacityText->text(),
+              std::to_string(hub.Storage->UsedSlotNumber()) + "/" + std::to_string(hub.Storage->Capacity()));
+    // It opens on the material panel; the rune tab swaps in the rune panel with its info view.
+    auto* materials = dynamic_cast<MaterialStoragePresenter*>(storage->CurrentTab());
+    ASSERT_NE(materials, nullptr);
+    EXPECT_NE(materials->InfoView(), nullptr);
+    view->runeTab->onClick.Invoke();
+    auto* runes = dynamic_cast<RuneStoragePresenter*>(storage->CurrentTab());
+    ASSERT_NE(runes, nullptr);
+    EXPECT_TRUE(runes->IsShowing());
+    EXPECT_FALSE(materials->IsShowing());
+    EXPECT_NE(runes->InfoView(), nullptr);
+    EXPECT_NE(runes->DetailsView(), nullptr);
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    TheFourScreens, MenuScreenLayoutsTest,
+    TheShippedScreens, MenuScreenLayoutsTest,
     ::testing::Values(ShippedScreen{"WeaponMastery", MenuScreen::WeaponMastery, "ui/WeaponMasteryScreen", &ExpectWeaponMasteryWorks},
                       ShippedScreen{"Tower", MenuScreen::Tower, "ui/TowerView", &ExpectTowerWorks,
                                     {"TowerSelectionView.towerTemplate", "TowerSelectionView.markEffectTemplate"}},
-                      ShippedScreen{"Pet", MenuScreen::Pet, "ui/PetScreen", &ExpectPetScreenWorks}),
+                      ShippedScreen{"Pet", MenuScreen::Pet, "ui/PetScreen", &ExpectPetScreenWorks},
+                      ShippedScreen{"Storage", MenuScreen::Storage, "ui/StorageView", &ExpectStorageWorks}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
