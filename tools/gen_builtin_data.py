@@ -1030,7 +1030,7 @@ def offer(oid, cat, name, desc, rewards, price, icon, original=0, sale=0, popup=
 for gems, price in [(100, 0.99), (300, 2.99), (500, 4.99), (1000, 9.99), (2000, 19.99)]:
     offer("gem%d" % gems, "Cash", "%d Gems" % gems, "A pouch of %d gems" % gems,
           loots("Currency;Gem;%d" % gems, "VipPoint;%d" % gems), price, "shop_gem_%d" % gems, group="Gems")
-offer("starterpack", "Bundle,Hot", "Starter Pack", "Gems, gold and a rare weapon chest",
+offer("starterpack", "Bundle,Hot,Popup", "Starter Pack", "Gems, gold and a rare weapon chest",
       loots("Currency;Gem;300", "Currency;Gold;5000", "Chest;SameLevelWeapon;Rare"), 1.99,
       "shop_starterpack", 4.99, 60, "Popups/StarterPack", configs="UnlockCondition=All,UnlockLevel=3")
 offer("beginnerpack", "Bundle", "Beginner Pack", "Stamina, boosters and gold",
@@ -1044,10 +1044,10 @@ LEVEL_RUNGS = [(5, 100, "Currency;Gold;5000"), (10, 150, "Stamina;30"), (15, 200
 for oid, name, heroes in [("levelpackage", "Growth Fund", "Warrior,Fighter"),
                           ("levelpackage_witch", "Witch Growth Fund", "Witch"),
                           ("levelpackage_fighter", "Fighter Growth Fund", "Fighter")]:
-    offer(oid, "Bundle", name, "Gems and rewards as you level up",
+    offer(oid, "Bundle,Popup", name, "Gems and rewards as you level up",
           loots(*["Data;%d;%d;%s" % rung for rung in LEVEL_RUNGS]), 9.99, "shop_starterpack", 19.99, 50,
           popup="Popups/LevelUpPackage", characters=heroes)
-offer("dailygem", "Bundle", "Daily Gems", "Gems every day for 30 days",
+offer("dailygem", "Bundle,Popup", "Daily Gems", "Gems every day for 30 days",
       loots("Currency;Gem;300", "Null;DailyGem;100;30"), 4.99, "shop_gem_500", popup="Popups/DailyGemPackage")
 loc("shop_noti_daily_gem", "Your daily gems for {0} days: {1} gems.")
 loc("Noti_Dailygem_MonthOver", "Your daily gem package is over: {0} gems in all.")
@@ -1112,10 +1112,10 @@ offer("ticket_gold_dungeon_x10", "Items", "Gold Dungeon Tickets x10", "Ten ticke
 offer("costume_lion_armor", "Costume,Popup", "Lion Armor", "The lion costume set",
       loots("Costume;Set6_Helm;1", "Costume;Set6_Chest;1", "Costume;Set6_Gloves;1", "Costume;Set6_Boots;1"),
       7.99, "shop_costume_lion", popup="Popups/CostumeLion", group="Costumes")
-offer("WitchPackage", "Bundle,Hot", "The Witch", "Unlock the Witch and her starting orb",
+offer("WitchPackage", "Bundle,Hot,Popup", "The Witch", "Unlock the Witch and her starting orb",
       loots("Currency;Gem;500", "Costume;Set11_Orb;1"), 9.99, "shop_witch", popup="Popups/Witch",
       characters="Witch")
-offer("FighterPackage", "Bundle", "The Fighter", "Unlock the Fighter and her gauntlets",
+offer("FighterPackage", "Bundle,Popup", "The Fighter", "Unlock the Fighter and her gauntlets",
       loots("Currency;Gem;500", "Costume;Set10_Fighter;1"), 9.99, "shop_fighter", popup="Popups/Fighter",
       characters="Fighter")
 # The heroes themselves, sold on the hero selection (the Witch also for gems there); a hero's row

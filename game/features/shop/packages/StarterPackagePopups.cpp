@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "game/battle/skills/addons/AddonFields.h"
 #include "game/core/ServiceLocator.h"
 #include "game/data/rows/EconomyRows.h"
 #include "game/features/shop/SkipInterstitialAdsStoreItems.h"
@@ -140,6 +141,7 @@ void DailyGemPackageModal::RefreshInformation() {
 
 void DailyGemPackageModal::DeclareFields(Host::TypeBuilder<DailyGemPackageModal>& builder) {
     builder.Field("informationText", &DailyGemPackageModal::informationText);
+    Skills::AddonFields::HandleListField(builder, "objectsToDisableOnAlreadyBuy", &DailyGemPackageModal::objectsToDisableOnAlreadyBuy);
 }
 
 // ---- FirstPurchasePackageModalPopup ----

@@ -1,6 +1,7 @@
 // The offer popups that the bundle, costume and hot tabs open from their rows' buttons, on the
 // built-in shop view and the built-in popup layouts: which tap opens the row's own popup in its
-// host, which also starts the purchase at once, and which buys without a popup.
+// host, which also starts the purchase at once, and which buys without a popup; a shipped bundle
+// row with a popup gets the same buttons.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 
 #include "framework/ui/BaseScenePresenter.h"
 #include "game/data/rows/EconomyRows.h"
+#include "game/data/rows/SheetAssetFiles.h"
 #include "game/features/items/LootCreators.h"
 #include "game/features/shop/offers/PackagePopupLayouts.h"
 #include "game/features/shop/store/StoreDatabase.h"
@@ -28,6 +30,7 @@
 #include "host/ui/Canvas.h"
 #include "host/ui/Pointer.h"
 #include "tests/framework/ui/DialogFixture.h"
+#include "tests/game/data/rows/SheetTestSupport.h"
 #include "tests/game/features/shop/offers/PopupTestItem.h"
 
 namespace Framework::Shop {
@@ -47,6 +50,11 @@ public:
 class TabPopupHot : public PopupTestItem {
 public:
     std::string ItemId() const override { return "tabpopup_hot"; }
+};
+// Sells the shipped starter pack row.
+class TabPopupShippedStarter : public PopupTestItem {
+public:
+    std::string ItemId() const override { return "starterpack"; }
 };
 
 }  // namespace Framework::Shop
@@ -88,11 +96,16 @@ protected:
         Row("tabpopup_free_bundle", Flags({ShopCategory::Bundle, ShopCategory::Popup}), 0.f, "Popups/StarterPack");
         Row("tabpopup_costume", Flags({ShopCategory::Costume, ShopCategory::Popup}), 7.99f, "Popups/CostumeLion");
         Row("tabpopup_hot", ShopCategory::Hot, 9.99f, "Popups/Witch");
+        for (auto& asset : ReadSheetAssets(RowsTest::SheetsDir()))
+            if (asset.SheetName == "Core" && asset.Init(RowsTest::MakeSerializer()))
+                for (const auto& row : asset.GetSheet<ShopItemData>())
+                    if (row->Id == "starterpack") hub->StoreDatabase->Rows.push_back(row);
         store = std::make_unique<StoreManager>(*hub, *hub->StoreDatabase, manager, lootFactory,
                                                std::vector<StoreItemClass>{StoreItemClassOf<TabPopupBundle>("Framework.Shop.TabPopupBundle"),
                                                                            StoreItemClassOf<TabPopupFreeBundle>("Framework.Shop.TabPopupFreeBundle"),
                                                                            StoreItemClassOf<TabPopupCostume>("Framework.Shop.TabPopupCostume"),
-                                                                           StoreItemClassOf<TabPopupHot>("Framework.Shop.TabPopupHot")});
+                                                                           StoreItemClassOf<TabPopupHot>("Framework.Shop.TabPopupHot"),
+                                                                           StoreItemClassOf<TabPopupShippedStarter>("Framework.Shop.TabPopupShippedStarter")});
 
         root = &Host::GameObject::CreateWithRect("ShopUI");
         root->AddComponent<Host::UI::Canvas>();
@@ -181,6 +194,8 @@ TEST_F(ShopTabPopupsTest, EachTabsButtonsOpenTheRowsOwnPopupOrBuyAsTheTabSays) {
         {"bundle buy: the popup, buying at once", TabKind::Bundle, "tabpopup_bundle", Tap::Buy, true, true},
         {"$0 bundle preview", TabKind::Bundle, "tabpopup_free_bundle", Tap::Preview, true, false},
         {"$0 bundle buy: only the popup", TabKind::Bundle, "tabpopup_free_bundle", Tap::Buy, true, false},
+        {"shipped starter pack preview", TabKind::Bundle, "starterpack", Tap::Preview, true, false},
+        {"shipped starter pack buy", TabKind::Bundle, "starterpack", Tap::Buy, true, true},
         {"costume preview", TabKind::Costume, "tabpopup_costume", Tap::Preview, true, false},
         {"costume buy: the popup, buying at once", TabKind::Costume, "tabpopup_costume", Tap::Buy, true, true},
         {"hot preview", TabKind::Hot, "tabpopup_hot", Tap::Preview, true, false},

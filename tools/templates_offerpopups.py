@@ -1,0 +1,125 @@
+"""The package popups the store rows name that have a layout of their own, for tools/gen_templates.py:
+"Popups/LevelUpPackage" (the growth fund's ladder of rungs with a claim button each, the total gems,
+the player's level and progress, the price tag), "Popups/DailyGemPackage" (one sale whose day
+count and countdown show once bought, when the buy part hides) and "Popups/LimitSaleMenu" (the main
+menu's limited sale: one bundle line per package with the window's time left). Each has its own
+canvas, the dimmed panel that fades and the buy and close buttons. Handle fields name objects by
+their path from the template's root."""
+
+from collections import OrderedDict
+
+from templates_advmap import _button, _component as _c, _node, _text
+
+
+def _frame(name, popup, parts):
+    # The popup's own canvas over the host, its panel (background and fade) and the close button.
+    return (name, OrderedDict([
+        ("name", name),
+        ("components", [_c("Canvas", overrideSorting=True, sortingOrder=100), _c("GraphicRaycaster"), popup]),
+        ("children", [_node("Panel", [_c("Image"), _c("CanvasGroup")], [_text("Title")] + parts + [_button("CloseButton")])]),
+    ]))
+
+
+def _price_tag(buy):
+    # The price on the buy button, the crossed-out price and the sale badge with its percentage.
+    return dict(Price=buy + "/Price", OriginalPrice="Panel/OriginalPrice", SalePercentage="Panel/SaleBadge/SalePercentage",
+                saleBadge="Panel/SaleBadge")
+
+
+def _price_parts(buy):
+    return [_node("SaleBadge", [_c("Image")], [_text("SalePercentage")]), _text("OriginalPrice"),
+            _button(buy.split("/")[-1], [_text("Price")])]
+
+
+def _reward_icon(path):
+    # Copied once per reward of the row; the gold frame and the highlight wait for the popup.
+    return _node("RewardIcon", [_c("BundleItemIconSlot", goldFrame=path + "/GoldFrame", highlightEffects=[path + "/Highlight"])],
+                 [_node("GoldFrame", [_c("Image")], active=False), _node("Highlight", [_c("Image")], active=False)],
+                 active=False)
+
+
+# ---- the growth fund ----
+
+RUNG = "Panel/Ladder/Viewport/Rung"
+
+
+def _rung():
+    # One rung, copied once per level of the row: "Lv" and the level, the claim button or the
+    # claimed or not-reached mark, the gems and the further reward (copies of a hidden icon slot
+    # whose shine plays once the level is reached).
+    slot = RUNG + "/Slot"
+    return _node("Rung", [_c("Image"),
+                          _c("LvPackage", LevelRequirementText=RUNG + "/Level", claimButton=RUNG + "/Claim",
+                             claimedMark=RUNG + "/Claimed", notReachedMark=RUNG + "/NotReached", slotRoot=RUNG + "/Slots",
+                             iconSlotTemplate=slot, highlightBackground=RUNG)], [
+        _text("Level"), _button("Claim", [_text("Label")]),
+        _node("Claimed", [_c("Image")], active=False), _node("NotReached", [_c("Image")], active=False),
+        _node("Slots", [_c("HorizontalLayoutGroup")]),
+        _node("Slot", [_c("SelectableIconSlot", shinyEffect=slot + "/Shine", disableOverlay=slot + "/Disabled",
+                          claimedOverlay=slot + "/ClaimedOverlay")],
+              [_node("Shine", [_c("Image")], active=False), _node("Disabled", [_c("Image")], active=False),
+               _node("ClaimedOverlay", [_c("Image")], active=False)], active=False),
+    ], active=False)
+
+
+LEVEL_UP_PACKAGE = _frame("LevelUpPackage", _c(
+    "LevelUpPackageModalPopup", backGround="Panel", canvasGroup="Panel", BuyButton="Panel/BuyButton",
+    CloseButton="Panel/CloseButton", rootContent="Panel/Ladder/Viewport/Content", lvPackageTemplate=RUNG,
+    totalGemText="Panel/TotalGems", levelText="Panel/Progress/Level", progressBar="Panel/Progress/Bar",
+    ScrollRect="Panel/Ladder", **_price_tag("Panel/BuyButton")), [
+    _text("Description"), _text("TotalGems"),
+    _node("Progress", [], [_text("Level"),
+                           _node("Bar", [_c("ProgressBar", _fillImage="Panel/Progress/Bar/Fill", _valueText="Panel/Progress/Bar/Value")],
+                                 [_node("Fill", [_c("Image")]), _text("Value")])]),
+    _node("Ladder", [_c("ScrollRect")], [
+        _node("Viewport", [_c("Image")], [_node("Content", [_c("HorizontalLayoutGroup"), _c("ContentSizeFitter")]), _rung()]),
+    ]),
+] + _price_parts("Panel/BuyButton"))
+
+# ---- the daily gems ----
+
+DAILY_GEM_ICON = "Panel/RewardIcon"
+
+DAILY_GEM_PACKAGE = _frame("DailyGemPackage", _c(
+    "DailyGemPackageModal", backGround="Panel", canvasGroup="Panel", BuyButton="Panel/BuyPart/BuyButton",
+    CloseButton="Panel/CloseButton", informationText="Panel/Information",
+    objectsToDisableOnAlreadyBuy=["Panel/BuyPart", "Panel/SaleBadge", "Panel/OriginalPrice"],
+    spawnSlotIconBasedOnData=True, slotRoot="Panel/Rewards", slotTemplate=DAILY_GEM_ICON,
+    **_price_tag("Panel/BuyPart/BuyButton")), [
+    _text("Description"), _node("Rewards"),
+    _node("Information", [_c("Text")], active=False),
+    _node("SaleBadge", [_c("Image")], [_text("SalePercentage")]), _text("OriginalPrice"),
+    _node("BuyPart", [], [_button("BuyButton", [_text("Price")])]),
+    _reward_icon(DAILY_GEM_ICON),
+])
+
+# ---- the main menu's limited sale ----
+
+LINE = "Panel/BundleLine"
+
+
+def _bundle_line():
+    # One package's line, copied per package of the group: title, reward icons, the buy part with
+    # its price, the crossed-out price with the discount, the sale limit and the sold-out mark.
+    icon = LINE + "/RewardIcon"
+    return _node("BundleLine", [_c("UIBundleItem", titleText=LINE + "/Title", buyButton=LINE + "/SalePart/BuyButton",
+                                   buyButtonText=LINE + "/SalePart/BuyButton/Text", priceText=LINE + "/SalePart/Price",
+                                   salePart=LINE + "/SalePart", soldOutMark=LINE + "/SoldOut",
+                                   saleObjectPrice=LINE + "/SaleObjectPrice",
+                                   percentageText=LINE + "/SaleObjectPrice/Percentage",
+                                   fakePriceText=LINE + "/SaleObjectPrice/FakePrice", limitText=LINE + "/Limit",
+                                   iconRoot=LINE + "/Rewards", iconSlotTemplate=icon)], [
+        _text("Title"), _node("Rewards"), _reward_icon(icon),
+        _node("SalePart", [], [_button("BuyButton", [_text("Text")]), _text("Price")]),
+        _node("SaleObjectPrice", [], [_text("Percentage"), _text("FakePrice")]),
+        _text("Limit"), _node("SoldOut", [_c("Image")], active=False),
+    ], active=False)
+
+
+LIMIT_SALE_MENU = _frame("LimitSaleMenu", _c(
+    "LimitSaleOfferMenuGroupPackage", backGround="Panel", canvasGroup="Panel", CloseButton="Panel/CloseButton",
+    bundleParent="Panel/Lines", bundleTemplate=LINE, countDownText="Panel/CountDown"), [
+    _text("CountDown"), _node("Lines", [_c("VerticalLayoutGroup")]), _bundle_line(),
+])
+
+TEMPLATES = [("Popups", [LEVEL_UP_PACKAGE, DAILY_GEM_PACKAGE, LIMIT_SALE_MENU])]
