@@ -967,14 +967,14 @@ core.tab("PetData", "Framework.PetData", [
     row(("Id", p[0]), ("Name", p[1]), ("Usable", True), ("Tags", ["Pet", p[0]]), ("Rarity", p[2]),
         ("BaseDamage", p[3]), ("DmgPerLevel", p[4]), ("Gem", p[5]), ("Cash", p[6]),
         ("UnlockStage", vec(MAP_ID, p[7])), ("UnlockDifficulty", "Normal"),
-        ("IconName", "pet_" + p[0]), ("PrefabPath", "Pets/" + p[0]), ("SkeletonPath", "PetSkeletons/" + p[0]),
+        ("IconName", "pet_" + p[0]), ("PrefabPath", "Pets/" + p[0]), ("SkeletonPath", "pets/" + p[0]),
         ("SkillIcon", "pet_skill_%d" % i),
         ("SkillDescKey", loc("Pet_SkillDesc_%d" % i, "%s strikes nearby foes for {0} damage." % p[1])))
     for i, p in enumerate(PETS)] + [
     row(("Id", "pet_retired"), ("Name", "Old Pip"), ("Usable", False), ("Tags", ["Pet"]),
         ("Rarity", "Normal"), ("BaseDamage", 1), ("DmgPerLevel", 0.1), ("Gem", 0), ("Cash", 0),
         ("UnlockStage", vec(0, 0)), ("UnlockDifficulty", "Normal"), ("IconName", "pet_pet0"),
-        ("PrefabPath", "Pets/pet0"), ("SkeletonPath", "PetSkeletons/pet0"), ("SkillIcon", "pet_skill_0"),
+        ("PrefabPath", "Pets/pet0"), ("SkeletonPath", "pets/pet0"), ("SkillIcon", "pet_skill_0"),
         ("SkillDescKey", "Pet_SkillDesc_0"))])
 core.tab("PetRarityData", "Framework.PetRarityData", [
     row(("Id", "PetRarity_" + r), ("Rarity", r), ("RequireLevel", 1 + 10 * i), ("MaxLevel", 10 + 10 * i),

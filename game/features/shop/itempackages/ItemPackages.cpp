@@ -394,9 +394,11 @@ void PetBaseModalStorePackage::SetupItemData(const std::shared_ptr<ShopItemData>
         });
 }
 
+// The pet's skeleton path is a skeleton key ("pets/pet2"), as the masteries' are: its file lies
+// under the skeletons folder.
 Host::Task<void> PetBaseModalStorePackage::LoadPetGraphic(std::string skeletonPath) {
     const Host::Handle<PetBaseModalStorePackage> self(this);
-    const Host::AssetPtr asset = co_await Host::Assets::LoadAsync(skeletonPath);
+    const Host::AssetPtr asset = co_await Host::Assets::LoadAsync("skeletons/" + skeletonPath + ".json");
     if (!self) co_return;
     Host::Skeleton::SkeletonGraphic* graphic = petGraphic.get();
     if (!asset || !graphic) {

@@ -46,7 +46,6 @@
 #include "tests/game/features/shop/ShopSheetHub.h"
 #include "tests/game/hub/save/CloudTestServer.h"
 
-// The DISABLED_ ones still fail and are to fix.
 namespace {
 
 using namespace Framework;
@@ -252,7 +251,18 @@ TEST_F(HeroUnlockTest, TheHeroPackagesShowTheHeroInTheFivePreviewPieces) {
     }
 }
 
-TEST_F(HeroUnlockTest, DISABLED_APackBoughtDuringAStageGoesBackToOpenTheHeroSelectionInTheMenu) {
+// The sheet-built hub never enters a scene, so it has no scene memory until its scene start runs.
+struct HeroUnlockSceneStart : GameSceneManager {
+    static void Run(GameSceneManager& hub) {
+        auto task = Host::TaskLoop::Run((hub.*&HeroUnlockSceneStart::Initialize)());
+        ASSERT_TRUE(task.IsDone());
+        task.Result();
+    }
+};
+
+TEST_F(HeroUnlockTest, APackBoughtDuringAStageGoesBackToOpenTheHeroSelectionInTheMenu) {
+    HeroUnlockSceneStart::Run(*hub_);
+    ASSERT_NE(hub_->GetShortTermMemory(), nullptr);
     Host::GameObject& root = Host::GameObject::CreateWithRect("HeroPackage");
     auto& popup = root.AddComponent<Shop::WitchPackage>();
     popup.skipAnim = true;

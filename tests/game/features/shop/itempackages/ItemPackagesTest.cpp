@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "framework/pooling/PoolManager.h"
 #include "framework/ui/StockDialogs.h"
 #include "game/data/rows/EconomyRows.h"
 #include "game/features/items/EquipableItem.h"
@@ -24,13 +27,14 @@
 #include "game/features/shop/store/StoreManager.h"
 #include "host/assets/Assets.h"
 #include "game/features/shop/store/StoreItemFamilies.h"
+#include "game/hub/presentation/IconDatabase.h"
 #include "host/ui/Selectable.h"
 #include "host/ui/Text.h"
 #include "host/core/Objects.h"
+#include "host/skeleton/SkeletonAnimation.h"
 #include "host/log/Log.h"
 #include "tests/game/features/shop/ShopSheetHub.h"
 
-// The DISABLED_ ones still fail and are to fix.
 namespace {
 
 using namespace Framework;
@@ -43,6 +47,8 @@ class ItemPackagesTest : public ShopTest::SheetHubTest {
 protected:
     void SetUp() override {
         SheetHubTest::SetUp();
+        // As the scene start does: the currency icons of the extra reward slots are looked up there.
+        hub_->IconDatabase().Initialize(DeviceClass::HighEnd, hub_->ResourceAssetCache);
         source_->Set("items/helm.json", R"({"name":"Moon Helm","isCostume":true,"itemType":"Helm","tierLevel":2,"setId":"Set11"})");
         source_->Set("items/chest.json", R"({"name":"Moon Robe","isCostume":true,"itemType":"Chest","tierLevel":1,"setId":"Set11"})");
         Host::Assets::SetSource(source_);
@@ -87,7 +93,7 @@ protected:
     std::shared_ptr<Host::FakeAssetSource> source_ = std::make_shared<Host::FakeAssetSource>();
 };
 
-TEST_F(ItemPackagesTest, DISABLED_CustomItemsAndCostumesFillTheSlotsInRewardOrderAndOtherRewardsGetPlainIcons) {
+TEST_F(ItemPackagesTest, CustomItemsAndCostumesFillTheSlotsInRewardOrderAndOtherRewardsGetPlainIcons) {
     auto& popup = Popup<Shop::EquipableItemPackage>(3);
     popup.SetupItemData(Row("moon_pack", {{LootType::CustomItem, "1", "items/helm.json"},
                                           {LootType::Currency, "Gem", "100"},
@@ -246,13 +252,30 @@ TEST_F(ItemPackagesTest, TheFirstCostumeClickSpendsTheTierThreeGuaranteeEvenWhen
     EXPECT_FALSE(static_cast<bool>(hub_->StoreDatabase->BeforeGivePurchasedItemToPlayer));
 }
 
-TEST_F(ItemPackagesTest, DISABLED_ThePetsGemPurchaseShowsTestsAndTakesTheRowsOnePrice) {
+TEST_F(ItemPackagesTest, ThePetsGemPurchaseShowsTestsAndTakesTheRowsOnePrice) {
+    // The hand-built hub's dialog table is empty: it gets the shop's buy question and its pools.
+    Host::GameObject::Create("Pools").AddComponent<Tallowpine::Pooling::PoolManager>();
+    Tallowpine::UI::ModalDialogManager& dialogTable = *hub_->_dialogManager;
+    ShopBuyDialogTemplates::Register();
+    for (auto& entry : ShopBuyDialogTemplates::Table()) dialogTable.modalDialogData.push_back(std::move(entry));
+    dialogTable.Initialize();
     auto row = std::make_shared<ShopItemData>(*hub_->StoreDatabase->GetItem("pet2"));
     row->DynamicValue = "450";  // the pet's own gem value is 600: the row's price is the one offered
     auto& popup = Popup<Shop::PetBaseModalStorePackage>(0);
+    // The figure loads the shipped skeleton under the key the pet row names.
+    const std::string skeletonFile = "skeletons/pets/pet2.json";
+    std::ifstream shipped(RowsTest::SheetsDir().parent_path() / skeletonFile);
+    source_->Set(skeletonFile, std::string(std::istreambuf_iterator<char>(shipped), {}));
+    Host::GameObject& figure = Host::GameObject::CreateWithRect("PetFigure", &popup.gameObject().transform());
+    figure.SetActive(false);
+    popup.petGraphic = &figure.AddComponent<Host::Skeleton::SkeletonGraphic>();
     popup.SetupItemData(row, *hub_);
     ASSERT_TRUE(popup.gemPrice.value().has_value());
     EXPECT_EQ(*popup.gemPrice.value(), 450);
+    Settle();
+    EXPECT_EQ(source_->beginCount(skeletonFile), 1);
+    EXPECT_TRUE(figure.activeSelf());
+    EXPECT_NE(popup.petGraphic->skeleton(), nullptr);
 
     SetGems(300);
     popup.TryBuyPetUsingGem();
