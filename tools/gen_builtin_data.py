@@ -361,6 +361,7 @@ special.append(row(("Id", "ReduceLevelRequirement"), ("Spawnable", False), ("Sta
                    ("ItemTags", ["Weapon", "Armor", "Accessory"]),
                    ("Params", ["ReduceLevelRequire", 3, 8]), ("ValueFormat", "-{0}")))
 loc("Affix_Socket", "+{0} socket")
+loc("EmptySocket", "Empty socket")  # an item's socket with no rune in it
 special.append(row(("Id", "ExtraSocket"), ("Spawnable", True), ("StartItemLvl", 20),
                    ("EndItemLvl", 0), ("Rarities", ["Ancient"]), ("ItemTags", ["Weapon"]),
                    ("Params", ["Socket", 1, 1]), ("ValueFormat", "+{0}")))

@@ -45,7 +45,10 @@ def _affix_tab(name, view, table):
 
 
 def _view_fields():
-    return OrderedDict((field, "Tabs/" + name) for field, name in OPERATIONS)
+    # Every paid operation plays the "Crafting" sound group, as the inventory's enhancement does.
+    fields = OrderedDict((field, "Tabs/" + name) for field, name in OPERATIONS)
+    fields["craftingSound"] = "Crafting"
+    return fields
 
 
 BLACKSMITH_VIEW = ("BlacksmithView", OrderedDict([

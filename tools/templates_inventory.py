@@ -1,12 +1,14 @@
 """The inventory screen's view for tools/gen_templates.py: the four tabs, the item list with its cell template and
 buttons, the hero's info box, the worn-item slots (seven of equipment, five of costumes with their show toggles), the
-bag and worn item panels, the auto-equip comparison, the stat sheet and the costume level-up panel.
+bag and worn item panels, the rune tab's panel with its combine view (laid out as the storage screen's),
+the material panel, the auto-equip comparison, the stat sheet and the costume level-up panel.
 Handle fields name objects by their path from the root; the worn weapon slot and the worn panel's
 enhance button carry the names the enhance walk frames."""
 
 from collections import OrderedDict
 
 from templates_advmap import _button, _component, _node, _text
+from templates_storage import _combine_view, _rune_panel, _slider
 
 # The tab strip in tab order (items, costumes, runes, materials), as the screen numbers its tabs.
 TABS = ["Item", "Costume", "Rune", "Material"]
@@ -160,10 +162,10 @@ def _material_panel():
     texts = [("nameText", "Name"), ("amountText", "Amount"), ("rarityText", "Rarity"), ("sellPriceText", "Price"),
              ("descriptionText", "Description")]
     fields = OrderedDict([("slotRoot", root + "/Slot"), ("icon", root + "/Icon")] + [(f, root + "/" + n) for f, n in texts] +
-                         [("sellButton", root + "/Sell")])
+                         [("sellSlider", root + "/SellSlider"), ("sellButton", root + "/Sell")])
     return _node(root, [_component("Canvas"), _component("MaterialInfoView", **fields)],
-                 [_node("Slot"), _node("Icon", [_component("Image")])] + [_text(n) for _, n in texts] + [_button("Sell")],
-                 active=False)
+                 [_node("Slot"), _node("Icon", [_component("Image")])] + [_text(n) for _, n in texts] +
+                 [_slider("SellSlider"), _button("Sell")], active=False)
 
 
 def _rune_socketing():
@@ -247,6 +249,7 @@ def inventory_view(detail_view):
             _node("List"), _text("Capacity"), _text("Power"), _node("Highlight", [_component("Image")], active=False),
             _player_info_view(), _equip_view(), _item_panel("BagItemPanel", "InventoryItemDetailView"),
             _item_panel("WornItemPanel", "EquipItemDetailView"), _auto_equip_view(), _sell_all_view(), _material_panel(), _rune_socketing(),
+            _rune_panel(), _combine_view(),
             _costume_upgrade_view(),
             detail_view,
             _node("Templates", [], [_icon_slot("Templates", "ItemSlot")], active=False),

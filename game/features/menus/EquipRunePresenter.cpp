@@ -4,6 +4,7 @@
 
 #include "framework/events/Messenger.h"
 #include "framework/util/TextFormat.h"
+#include "game/core/ServiceLocator.h"
 #include "game/data/save/QuestRecords.h"
 #include "game/features/items/CurrencyBag.h"
 #include "game/features/items/ItemSockets.h"
@@ -63,7 +64,8 @@ void EquipRunePresenter::RefreshSocketRows() {
             row->Socketable = rune;
         } else {
             row->SetRuneIconImage({});
-            row->SetAffixText(GetLocalizedString("EmptySocket"));
+            // The info panel reads the same text the same way: the two never disagree.
+            row->SetAffixText(ServiceLocatorUtils::Localize("EmptySocket"));
             row->SetActiveRemoveButton(false);
             row->Socketable = std::shared_ptr<Items::RuneEffect>();
         }

@@ -270,8 +270,11 @@ void GameSceneManager::BuildData(ConstructionKind kind) {
     if (Step("45 LootFactory", kind, kBareBuilds)) LootFactory = std::make_shared<Framework::LootFactory>();
     if (Step("46 LootHandler", kind, kBareBuilds)) LootHandler = std::make_shared<Framework::LootHandler>();
     if (Step("47 IconSlotHandler", kind, kBareBuilds)) IconSlotHandler = std::make_shared<Framework::IconSlotHandler>();
-    if (Step("48 ItemSlotFactory", kind, kBareSkips))
+    // The bare hub never runs PreInitialize: its slots load through a cache of their own.
+    if (Step("48 ItemSlotFactory", kind, kBareBuilds)) {
+        if (bare && !ResourceAssetCache) ResourceAssetCache = std::make_shared<Framework::ResourceAssetCache>();
         ItemSlotFactory = std::make_shared<Items::ItemSlotFactory>(*ResourceAssetCache, iconDatabase, *IconSlotHandler);
+    }
     // The bare hub's rewards have no dialog manager: batches collect and are emptied without a popup.
     if (Step("49 RewardsEffectManager", kind, kBareBuilds))
         RewardsEffectManager = std::make_shared<Framework::RewardsEffectManager>(bare ? nullptr : &dialogManager, IconSlotHandler.get(),

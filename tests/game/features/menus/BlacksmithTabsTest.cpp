@@ -356,7 +356,7 @@ TEST_F(BlacksmithTabsTest, TheRequirementNoticeShowsOncePerCrossingAndClosingSav
     EXPECT_TRUE(hands.IsSlotUsable(Data::SlotType::Weapon));
 }
 
-// The shipped view: four operation buttons, and a material list for every rarity above Normal in
+// The shipped view: four operation buttons, the crafting sound, and a material list for every rarity above Normal in
 // both affix tabs, the first entry the one named when short.
 TEST(BlacksmithTemplateTest, TheBuiltInViewCarriesTheTabsAndTheirMaterialLists) {
     Host::Engine::Reset();
@@ -370,6 +370,7 @@ TEST(BlacksmithTemplateTest, TheBuiltInViewCarriesTheTabsAndTheirMaterialLists) 
         EXPECT_TRUE(view->EnhanceOperationButton && view->ReforgeOperationButton && view->RerollOperationButton &&
                     view->UpgradeRarityOperationButton);
         EXPECT_TRUE(view->EnhanceOperationButton->button && view->EnhanceOperationButton->selectOverlay);
+        EXPECT_EQ(view->craftingSound, "Crafting");
         for (Menus::AffixOperationView* tab : {static_cast<Menus::AffixOperationView*>(copy.GetComponentInChildren<Menus::ReforgeView>(true)),
                                                static_cast<Menus::AffixOperationView*>(copy.GetComponentInChildren<Menus::RerollView>(true))}) {
             ASSERT_TRUE(tab);

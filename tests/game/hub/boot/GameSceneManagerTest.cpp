@@ -138,7 +138,7 @@ TEST_F(GameSceneManagerTest, TheBareHubTakesTheSameStepsLessItsListedSkips) {
         "1 fetch assets", "2 Config", "3 GameplayDatabase", "4 AdsManager.Initialize", "6 GiftcodeDatabase",
         "7 MonsterDatabase", "8 AdventureMapDatabase", "9 NewMonsterDatabase", "10 NewAdventureMapDatabase",
         "12 LootTableDatabase", "13 TowerDatabase", "23 backadtoworld listener", "27 mastery tables", "28 skill runtimes",
-        "29 weapon masteries", "30 charge masteries", "31 DialogManager.Initialize", "38 pet rows", "48 ItemSlotFactory",
+        "29 weapon masteries", "30 charge masteries", "31 DialogManager.Initialize", "38 pet rows",
         "52 loot creators", "53 loot processors", "56 MapRewardDatabase", "64 last loot processors", "65 StatisticManager",
         "66 PiggyBankManager", "67 AIBehaviorDatabase", "71 DialogHelper"};
     EXPECT_EQ(skipped, expectedSkips);

@@ -23,6 +23,7 @@
 #include "game/features/items/EquipmentBag.h"
 #include "game/features/items/EquipmentHandler.h"
 #include "game/features/items/ItemSockets.h"
+#include "game/features/items/MaterialBag.h"
 #include "game/features/items/Runes.h"
 #include "game/features/items/SetBonusManager.h"
 #include "game/features/items/ui/ItemInfoPanel.h"
@@ -272,8 +273,10 @@ TEST_F(InventoryPanelsTest, TheSocketingRowsPutARuneInAndTakeItOutAgain) {
     EXPECT_EQ(panel.levelRequirementText->text(), "1");
     const auto rows = [&panel] { return panel.socketRoot->gameObject().GetComponentsInChildren<SocketControlView>(false); };
     ASSERT_EQ(rows().size(), 2u);
+    // An empty row reads the info panel's empty-socket text, looked up the same way.
+    const std::string empty = ServiceLocatorUtils::Localize("EmptySocket");
     for (SocketControlView* row : rows()) {
-        EXPECT_EQ(row->_affixText->text(), "EmptySocket");
+        EXPECT_EQ(row->_affixText->text(), empty);
         EXPECT_FALSE(row->_removeImage->gameObject().activeSelf());
         EXPECT_FALSE(row->_runeIcon->gameObject().activeSelf());
     }
@@ -302,8 +305,79 @@ TEST_F(InventoryPanelsTest, TheSocketingRowsPutARuneInAndTakeItOutAgain) {
     EXPECT_FLOAT_EQ(Gold(), 1000.f - 225.f);
     EXPECT_FALSE(ring->Sockets()[0]->IsUsed());
     EXPECT_FLOAT_EQ(player().Stat()->GetValue(stat, 0.f), before);
-    EXPECT_EQ(rows()[0]->_affixText->text(), "EmptySocket");
+    EXPECT_EQ(rows()[0]->_affixText->text(), empty);
     EXPECT_FALSE(rows()[0]->_removeImage->gameObject().activeSelf());
+}
+
+// The rune tab's side panel on the shipped layout: the first rune is shown when the tab opens, a
+// tap shows the tapped one with its amount, level and the three bonuses, the slider prices the sale,
+// and the combine button opens the combine view on that rune.
+TEST_F(InventoryPanelsTest, ATappedRuneFillsTheRunePanel) {
+    Rune(Data::RuneType::Power, 2, 1);
+    auto& tapped = Rune(Data::RuneType::Power, 3, 4);
+    std::vector<const Items::RuneRuntime*> listed;
+    for (const auto& rune : player().RuneBag.RuneItems())
+        if (rune && rune->Amount() > 0) listed.push_back(rune.get());
+    ASSERT_EQ(listed.size(), 2u);
+    const std::size_t cell = listed[0] == &tapped ? 0 : 1;
+    OpenMenu();
+    auto panel = inventory->Children().runePanel;
+    ASSERT_TRUE(panel);
+    inventory->Show();
+    inventory->SwitchViewTab(2);
+    ASSERT_TRUE(panel->IsShowing());
+    ASSERT_NE(panel->InfoView(), nullptr);
+    EXPECT_EQ(panel->LastSelectedRune, listed[0]);
+
+    ASSERT_NE(inventory->View()->CellAt(cell), nullptr);
+    inventory->View()->CellAt(cell)->Click();
+    RuneStorageInfoView& view = *panel->InfoView();
+    EXPECT_EQ(panel->LastSelectedRune, &tapped);
+    EXPECT_EQ(view.nameText->text(), tapped.Name());
+    EXPECT_EQ(view.amountText->text(), "4");
+    EXPECT_EQ(view.levelText->text(), "III");
+    EXPECT_FLOAT_EQ(view.sellSlider->maxValue(), 4.f);
+    const Items::RuneEffect& effect = *tapped.Effect();
+    EXPECT_EQ(view.weaponAffix->text->text(), effect.WeaponAffix()->AffixDescription());
+    EXPECT_EQ(view.armorAffix->text->text(), effect.ArmorAffix()->AffixDescription());
+    EXPECT_EQ(view.accessoryAffix->text->text(), effect.AccessoryAffix()->AffixDescription());
+    EXPECT_FALSE(view.sellButton->interactable());
+
+    view.sellSlider->SetValue(2.f);
+    EXPECT_EQ(view.sellPriceText->text(), std::to_string(static_cast<int>(std::ceil(tapped.SellPrice() * 2.f))));
+    EXPECT_TRUE(view.sellButton->interactable());
+
+    Host::UI::Pointer::Click(view.combineButton->gameObject());
+    ASSERT_NE(panel->DetailsView(), nullptr);
+    EXPECT_TRUE(panel->DetailsView()->gameObject().activeSelf());
+    EXPECT_EQ(panel->CombiningRune(), &tapped);
+    EXPECT_EQ(panel->DetailsView()->currentRune->nameText->text(), tapped.Name() + " 3");
+}
+
+// A material the bag holds is listed on the material tab; its tap opens the material panel on it.
+TEST_F(InventoryPanelsTest, ATappedMaterialOpensTheMaterialPanel) {
+    // The bare hub knows no materials: its bag gets two.
+    *hub->materials = Items::MaterialBag(ItemsTest::MaterialRows({{Data::MaterialType::Bone, {}}, {Data::MaterialType::Heart, {}}}));
+    player().MaterialBag.SetMaterialAmount(Data::MaterialType::Bone, 5);
+    player().MaterialBag.SetMaterialAmount(Data::MaterialType::Heart, 2);
+    OpenMenu();
+    auto panel = inventory->Children().materialPanel;
+    ASSERT_TRUE(panel);
+    inventory->Show();
+    inventory->SwitchViewTab(3);
+    ASSERT_NE(inventory->View()->CellAt(1), nullptr);
+    EXPECT_EQ(inventory->View()->CellAt(2), nullptr);
+    panel->Hide();
+
+    inventory->View()->CellAt(1)->Click();
+    ASSERT_TRUE(panel->IsShowing());
+    ASSERT_NE(panel->SelectedMaterial(), nullptr);
+    EXPECT_EQ(panel->SelectedMaterial()->MaterialType, Data::MaterialType::Heart);
+    MaterialInfoView& view = *panel->InfoView();
+    EXPECT_EQ(view.nameText->text(), panel->SelectedMaterial()->Name());
+    EXPECT_EQ(view.amountText->text(), "2");
+    EXPECT_FLOAT_EQ(view.sellSlider->maxValue(), 2.f);
+    EXPECT_FALSE(view.sellButton->interactable());
 }
 
 // Opening the inventory moves the menu camera onto the hero and zooms in; closing it brings the
