@@ -1,7 +1,9 @@
 """The arena screen for tools/gen_templates.py: the screen's view, the battle tab with its four tab
-buttons, loading indicator and player list (with its hidden row template), and the opponent
-preview with its seven equipment slots. Handle fields name objects by their path from the
-template's root; the preview finds its slots itself (a template field holds no list of handles).
+buttons, loading indicator and player list (with its hidden row template), the statistics tab
+with its daily win rewards and season rank rewards panels, and the opponent preview with its seven
+equipment slots. Handle fields name objects by their path from the
+template's root; the preview finds its slots and the daily rewards panel its cells itself (a template field
+holds no list of handles).
 TEMPLATES lists (kind, [(name, template)]) as gen_templates' tables do."""
 
 from collections import OrderedDict
@@ -50,6 +52,56 @@ def _slot(i):
     ])
 
 
+def _rank_cell(path, name, active=True):
+    # One reward row: rank icon, title, description and the hidden slot its reward slots copy.
+    at = path + "/" + name
+    return _node(name, [_component("ArenaRankInfoCell", rankIcon=at + "/Icon", titleText=at + "/Title", descText=at + "/Desc",
+                                   content=at + "/Slots", rewardSlotTemplate=at + "/Slots/SlotTemplate")], [
+        _node("Icon", [_component("Image")]), _text("Title"), _text("Desc"),
+        _node("Slots", [], [_node("SlotTemplate", [_component("GeneralItemIconSlot")], active=False)]),
+    ], active=active)
+
+
+# The daily win rewards: one cell per row of the built-in arena daily rewards.
+ARENA_DAILY_REWARDS = 5
+
+
+def _stats():
+    fields = dict(seasonTitle="Stat/Season", seasonTimeLeftText="Stat/TimeLeft", playerNameText="Stat/Name",
+                  playerPowerText="Stat/Power", dailyRewardProgressText="Stat/Progress", playerIcon="Stat/Avatar",
+                  playerRankIcon="Stat/RankIcon", rewardProgressImage="Stat/ProgressBar", playerRankText="Stat/Rank",
+                  playerPointText="Stat/Points", wonText="Stat/Won", lostText="Stat/Lost", winRateText="Stat/WinRate",
+                  winStreakText="Stat/Streak", dailyRewardListButton="Stat/Daily", rankRewardListButton="Stat/SeasonRewards",
+                  fbGroup="Stat/Community", dailyRewardHighlightEffect="Stat/Daily/Shine",
+                  rankRewardHighlightEffect="Stat/SeasonRewards/Shine")
+    return _node("Stat", [_component("ArenaStatView", **fields)], [
+        _text("Season"), _text("TimeLeft"), _text("Name"), _text("Power"), _text("Progress"),
+        _node("Avatar", [_component("Image")]), _node("RankIcon", [_component("Image")]), _node("ProgressBar", [_component("Image")]),
+        _spinner_text("Stat", "Rank"), _spinner_text("Stat", "Points"), _spinner_text("Stat", "Won"), _spinner_text("Stat", "Lost"),
+        _spinner_text("Stat", "WinRate"), _spinner_text("Stat", "Streak"),
+        _button("Daily", [_node("Shine", [_component("Image")], active=False)]),
+        _button("SeasonRewards", [_node("Shine", [_component("Image")], active=False)]),
+        _button("Community"),
+    ])
+
+
+def _daily_rewards():
+    return _node("DailyRewards", [_component("Canvas"), _component("ArenaWinStreakInfoView", CloseButton="DailyRewards/Close")], [
+        _button("Close"),
+        _node("Cells", [_component("VerticalLayoutGroup")],
+              [_rank_cell("DailyRewards/Cells", "Cell%d" % i) for i in range(ARENA_DAILY_REWARDS)]),
+    ], active=False)
+
+
+def _rank_rewards():
+    return _node("RankRewards", [_component("Canvas"),
+                                 _component("ArenaRankRewardView", closeButton="RankRewards/Close", rowTemplate="RankRewards/Row",
+                                            topRankContentParent="RankRewards/Top", rankContentParent="RankRewards/Ranks")], [
+        _button("Close"), _rank_cell("RankRewards", "Row", active=False),
+        _node("Top", [_component("VerticalLayoutGroup")]), _node("Ranks", [_component("VerticalLayoutGroup")]),
+    ], active=False)
+
+
 ARENA_VIEW = ("ArenaView", OrderedDict([
     ("name", "ArenaView"),
     ("components", [_component("Canvas"), _component("GraphicRaycaster"), _component("ArenaView")]),
@@ -68,6 +120,9 @@ ARENA_VIEW = ("ArenaView", OrderedDict([
                 _row(),
             ]),
         ]),
+        _stats(),
+        _daily_rewards(),
+        _rank_rewards(),
         _node("Preview", [_component("Canvas"),
                           _component("ArenaPreviewPlayerView", playerNameText="Preview/Name", playerPowerText="Preview/Power",
                                      playerIcon="Preview/Avatar", countryIcon="Preview/Flag", dmgText="Preview/Damage",

@@ -11,7 +11,12 @@
 
 namespace Host {
 class Behaviour;
-}
+class Transform;
+}  // namespace Host
+namespace Tallowpine::UI {
+class BaseScenePresenter;
+class BaseViewPresenter;
+}  // namespace Tallowpine::UI
 namespace Framework {
 class ILoot;
 }
@@ -34,6 +39,10 @@ struct TowerSceneHooks {
     std::function<void(Host::Behaviour* sceneManager)> loadTowerScene;
     // The local player's battle loadout, as the hub makes it now.
     std::function<PlayerGameplayData()> createLocalPlayerData;
+    // The settings panel over the hub's settings save and profile (the menus sit beside the
+    // scenes, out of their reach); none without them.
+    std::function<std::shared_ptr<Tallowpine::UI::BaseViewPresenter>(Tallowpine::UI::BaseScenePresenter&, Host::Transform&)>
+        makeSettings;
 };
 TowerSceneHooks& TowerHooks();
 

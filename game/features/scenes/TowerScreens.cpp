@@ -247,20 +247,24 @@ void TowerScenePresenter::Initialize(TowerStage& stage) {
     _victory = std::make_shared<TowerVictoryPresenter>(*this, root, _floorDetail, services.towerDatabase, services.progression,
                                                        services.lootHandler, services.iconSlotHandler);
     _lose = std::make_shared<TowerLosePresenter>(*this, root, _floorDetail);
+    _settings = TowerHooks().makeSettings ? TowerHooks().makeSettings(*this, root) : nullptr;
+    _damageOverlay = std::make_shared<DamageOverlayPresenter>(*this, root);
 
     AddViewPresenter(_boss);
-    AddViewPresenter(std::make_shared<DamageOverlayPresenter>(*this, root));
+    if (_settings.get()) AddViewPresenter(_settings);
     AddViewPresenter(_combo);
     AddViewPresenter(_characterBar);
     AddViewPresenter(_controlView);
     AddViewPresenter(_towerProgress);
     AddViewPresenter(_victory);
     AddViewPresenter(_lose);
+    AddViewPresenter(_damageOverlay);
 
     _characterBar->Show();
     _towerProgress->Show();
     _controlView->Show();
     _combo->Show();
+    _damageOverlay->Show();
 }
 
 void TowerScenePresenter::Show() {

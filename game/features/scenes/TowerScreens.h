@@ -21,6 +21,7 @@ class TextLabel;
 namespace Framework {
 class GeneralItemIconSlot;
 class GeneralItemIconSlotHandler;
+class DamageOverlayPresenter;
 class LootHandler;
 class TowerDatabase;
 }  // namespace Framework
@@ -173,6 +174,9 @@ public:
     TowerVictoryPresenter* Victory() const { return _victory.get(); }
     TowerLosePresenter* Lose() const { return _lose.get(); }
     FloorDetailPresenter* FloorDetail() const { return _floorDetail.get(); }
+    DamageOverlayPresenter* DamageOverlay() const { return _damageOverlay.get(); }
+    // The settings panel, registered hidden; none when the hub could not build it.
+    Tallowpine::UI::BaseViewPresenter* Settings() const { return _settings.get(); }
 
     // The views the screens look for under the scene's UI root, each on its own object.
     static void BuildViews(Host::Transform& uiRoot);
@@ -190,6 +194,8 @@ private:
     Host::RuntimeOnly<std::shared_ptr<FloorDetailPresenter>> _floorDetail;
     Host::RuntimeOnly<std::shared_ptr<TowerVictoryPresenter>> _victory;
     Host::RuntimeOnly<std::shared_ptr<TowerLosePresenter>> _lose;
+    Host::RuntimeOnly<std::shared_ptr<Tallowpine::UI::BaseViewPresenter>> _settings;
+    Host::RuntimeOnly<std::shared_ptr<DamageOverlayPresenter>> _damageOverlay;
 };
 
 }  // namespace Framework::Stages

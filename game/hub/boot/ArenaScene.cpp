@@ -9,6 +9,7 @@
 #include "game/features/quests/Statistic.h"
 #include "game/features/shop/MediationAdsManager.h"
 #include "game/hub/boot/AdventureScene.h"
+#include "game/hub/boot/SettingsServices.h"
 #include "game/hub/presentation/DialogHelper.h"
 #include "game/hub/presentation/IconDatabase.h"
 #include "game/hub/presentation/RewardsEffectManager.h"
@@ -78,6 +79,7 @@ const bool kArenaSceneHooksInstalled = [] {
         Framework::GameSceneManager* hub = ArenaHub();
         return hub ? Framework::SpriteKeyOf(hub->IconDatabase().GetRankIcon(name)) : std::string();
     };
+    hooks.makeSettings = &Framework::MakeSceneSettings;
     return true;
 }();
 
@@ -97,6 +99,7 @@ void BuildArenaScene(Host::Scene& scene) {
     auto& ui = Host::GameObject::CreateWithRect("ArenaUI", scene);
     controller._scenePresenter = &ui.AddComponent<ArenaScenePresenter>();
     ArenaScenePresenter::BuildViews(ui.transform());
+    SettingsView::Create(ui.transform());
 }
 
 }  // namespace Framework::Stages

@@ -16,6 +16,7 @@
 #include "host/ui/Screen.h"
 #include "game/features/shop/MediationAdsManager.h"
 #include "game/hub/boot/AdventureScene.h"
+#include "game/hub/boot/SettingsServices.h"
 #include "game/hub/presentation/RewardsEffectManager.h"
 #include "game/hub/save/SaveContracts.h"
 #include "host/camera/Camera2D.h"
@@ -63,6 +64,7 @@ const bool kTowerSceneHooksInstalled = [] {
         return hub ? Framework::PlayerGameplayData::CreateLocalPlayerData(*hub) : Framework::PlayerGameplayData();
     };
     Framework::Menus::SetOpenTowerScreen(&Framework::Stages::OpenTowerScreenOverMenu);
+    hooks.makeSettings = &Framework::MakeSceneSettings;
     return true;
 }();
 
@@ -150,6 +152,7 @@ void BuildTowerScene(Host::Scene& scene) {
     auto& ui = Host::GameObject::CreateWithRect("TowerUI", scene);
     controller._scenePresenter = &ui.AddComponent<TowerScenePresenter>();
     TowerScenePresenter::BuildViews(ui.transform());
+    SettingsView::Create(ui.transform());
 }
 
 }  // namespace Framework::Stages

@@ -216,6 +216,9 @@ void ArenaStatView::DeclareFields(Host::TypeBuilder<ArenaStatView>& builder) {
 
 void ArenaWinStreakInfoView::Initialize() {
     BaseView::Initialize();
+    // A layout names no list of cells: the panel's own rows, in their order, are the cells.
+    if (cells.empty())
+        for (ArenaRankInfoCell* cell : gameObject().GetComponentsInChildren<ArenaRankInfoCell>(true)) cells.emplace_back(cell);
     Stat::OnClick(CloseButton, [this] { Hide(); });
 }
 

@@ -14,7 +14,12 @@
 
 namespace Host {
 class Behaviour;
-}
+class Transform;
+}  // namespace Host
+namespace Tallowpine::UI {
+class BaseScenePresenter;
+class BaseViewPresenter;
+}  // namespace Tallowpine::UI
 namespace Framework {
 class ILoot;
 }
@@ -44,6 +49,9 @@ struct ArenaSceneHooks {
     // Sprite keys of the hub's icon database.
     std::function<std::string(Data::CharacterType hero)> avatarIcon;
     std::function<std::string(const std::string& iconName)> rankIcon;
+    // The settings panel over the hub's settings save and profile; none without them.
+    std::function<std::shared_ptr<Tallowpine::UI::BaseViewPresenter>(Tallowpine::UI::BaseScenePresenter&, Host::Transform&)>
+        makeSettings;
 };
 ArenaSceneHooks& ArenaHooks();
 

@@ -148,7 +148,7 @@ void ArenaScenePresenter::Initialize(ArenaStage& stage) {
     _result = std::make_shared<ArenaResultPresenter>(*this, root, services.arenaManager, services.lootFactory, services.lootHandler,
                                                      services.iconSlotHandler);
     _damageOverlay = std::make_shared<Framework::DamageOverlayPresenter>(*this, root);
-    _settings = std::make_shared<BattleSettingsPresenter>(*this, root);
+    _settings = ArenaHooks().makeSettings ? ArenaHooks().makeSettings(*this, root) : nullptr;
 
     AddViewPresenter(_combo);
     AddViewPresenter(_characterBar);
@@ -158,7 +158,7 @@ void ArenaScenePresenter::Initialize(ArenaStage& stage) {
     AddViewPresenter(_pause);
     AddViewPresenter(_result);
     AddViewPresenter(_damageOverlay);
-    AddViewPresenter(_settings);
+    if (_settings.get()) AddViewPresenter(_settings);
 
     _characterBar->Show();
     _opponentBar->Show();

@@ -85,16 +85,6 @@ private:
     std::function<void()> _onWithDrawBattle;
 };
 
-// Stand-in until the battle settings screen exists: nothing to show.
-class BattleSettingsPresenter : public Tallowpine::UI::BaseViewPresenter {
-public:
-    using BaseViewPresenter::BaseViewPresenter;
-
-protected:
-    void AddViews() override {}
-    void AddChildren() override {}
-};
-
 class ArenaScenePresenter : public Tallowpine::UI::BaseScenePresenterOf<ArenaStage> {
 public:
     static constexpr float LoseScreenDelay = 3.f;
@@ -115,7 +105,8 @@ public:
     TimerViewPresenter* Timer() const { return _timer.get(); }
     ArenaPausePresenter* Pause() const { return _pause.get(); }
     ArenaResultPresenter* Result() const { return _result.get(); }
-    BattleSettingsPresenter* Settings() const { return _settings.get(); }
+    // The settings panel, registered hidden; none when the hub could not build it.
+    Tallowpine::UI::BaseViewPresenter* Settings() const { return _settings.get(); }
     Framework::DamageOverlayPresenter* DamageOverlay() const { return _damageOverlay.get(); }
     Controls::ControlViewPresenter* Controls() const { return _controlView.get(); }
 
@@ -135,7 +126,7 @@ private:
     Host::RuntimeOnly<std::shared_ptr<ArenaPausePresenter>> _pause;
     Host::RuntimeOnly<std::shared_ptr<ArenaResultPresenter>> _result;
     Host::RuntimeOnly<std::shared_ptr<Framework::DamageOverlayPresenter>> _damageOverlay;
-    Host::RuntimeOnly<std::shared_ptr<BattleSettingsPresenter>> _settings;
+    Host::RuntimeOnly<std::shared_ptr<Tallowpine::UI::BaseViewPresenter>> _settings;
 };
 
 }  // namespace Framework::Stages

@@ -234,19 +234,23 @@ Road ArenaRoadTest::RunRoad(std::uint32_t seed) {
                 Menus::ArenaStatPresenter& stats = *arena->StatisticsTab();
                 Menus::ArenaBattlePresenter& battle = *arena->BattleTab();
                 if (stats.Activations() == 0 || !battle.View()) break;
-                // The record the sign-in gave the tabs (the shipped layout has no statistics panel yet).
+                // The record the sign-in gave the tabs, and what the statistics tab's points label shows.
                 const auto record = hub->ArenaManager->GetCharacterArenaData(Data::Constant::CurrentCharacter);
                 const std::string points = record ? std::to_string(record->point) : std::string("?");
+                Menus::ArenaStatView* statView = stats.StatView();
+                Host::UI::RichText* pointLabel =
+                    statView && statView->playerPointText ? statView->playerPointText->text.get() : nullptr;
+                const std::string shown = pointLabel ? pointLabel->plainText() : std::string("no label");
                 if (phase == Phase::Again) {
                     road.pointsAfter = points;
-                    note("arena reopened: " + points + " points");
+                    note("arena reopened: " + points + " points, label " + shown);
                     phase = Phase::Done;
                     break;
                 }
                 Menus::ArenaScrollView* list = battle.View()->arenaScrollView.get();
                 if (!list || list->rankCells.empty() || !list->rankCells[0] || !list->rankCells[0]->gameObject().activeSelf()) break;
                 road.pointsBefore = points;
-                note(fmt::format("arena signed in: {} points, {} opponent(s)", points, list->rankCells.size()));
+                note(fmt::format("arena signed in: {} points, label {}, {} opponent(s)", points, shown, list->rankCells.size()));
                 RoadClick(list->rankCells[0]->battleButton.get());
                 note("opponent 1: Fight");
                 phase = Phase::Loading;
@@ -328,13 +332,13 @@ TEST_F(ArenaRoadTest, FromTheArenaButtonThroughSignInAFightAndItsResultBackToThe
                                             "main page: Arena, not signed in",
                                             "sign-in: Guest",
                                             "main page: Arena",
-                                            "arena signed in: 1000 points, 1 opponent(s)",
+                                            "arena signed in: 1000 points, label 1000, 1 opponent(s)",
                                             "opponent 1: Fight",
                                             "arena scene entered",
                                             first.won ? "the rival fell" : first.steps.at(8),
                                             "result screen: Arena",
                                             "menu entered",
-                                            first.won ? "arena reopened: 1015 points" : "arena reopened: 985 points"};
+                                            first.won ? "arena reopened: 1015 points, label 1015" : "arena reopened: 985 points, label 985"};
     EXPECT_EQ(first.steps, expected);
     // The guest's first requests start side by side and share one device secret; the server heard
     // the registration of the new hero, one battle and its outcome.

@@ -7,6 +7,10 @@
 #include "game/core/ServiceLocator.h"
 #include "game/features/menus/MenuSceneController.h"
 #include "game/features/menus/MenuStandIns.h"
+#include "game/features/menus/SettingsPresenter.h"
+#include "game/features/effects/DamageOverlay.h"
+#include "game/features/scenes/BattleHud.h"
+#include "game/features/scenes/TowerScreens.h"
 #include "game/features/scenes/TowerFloorDetail.h"
 #include "game/features/scenes/TowerSelection.h"
 #include "game/features/stages/tower/TowerDatabase.h"
@@ -98,6 +102,36 @@ TEST_F(TowerSceneHooksTest, TheTowerSceneHoldsItsControllerAndScreens) {
     bool listed = false;
     for (const auto& entry : GameScenes::Table()) listed = listed || *entry->SceneType() == typeid(Stages::TowerSceneControllerGame);
     EXPECT_TRUE(listed);
+}
+
+// The hub-built tower screens: the settings panel over the hub's records, registered second (ahead
+// of the HUD) and hidden, and the damage overlay registered last and shown with the HUD.
+TEST_F(TowerSceneHooksTest, TheTowerScreensRegisterTheSettingsPanelSecondAndHiddenAndShowTheDamageOverlay) {
+    GameScenes::Register();
+    ServiceLocator::RegisterSceneManager(hub.get());
+    ASSERT_TRUE(Host::SceneLoader::LoadScene(Stages::kTowerScene));
+    auto* controller = Host::FindObjectOfType<Stages::TowerSceneControllerGame>();
+    ASSERT_NE(controller, nullptr);
+    auto* screens = dynamic_cast<Stages::TowerScenePresenter*>(controller->ScenePresenter());
+    ASSERT_NE(screens, nullptr);
+    static_cast<Tallowpine::UI::BaseScenePresenter*>(screens)->Initialize(*controller);
+
+    ASSERT_NE(screens->Settings(), nullptr);
+    EXPECT_TRUE(screens->HasViewPresenter<SettingsPresenter>());
+    EXPECT_FALSE(screens->Settings()->IsShowing());
+    auto* settings = dynamic_cast<SettingsPresenter*>(screens->Settings());
+    ASSERT_NE(settings, nullptr);
+    ASSERT_NE(settings->View(), nullptr);  // laid out under the scene's UI root
+    ASSERT_NE(screens->DamageOverlay(), nullptr);
+    EXPECT_TRUE(screens->DamageOverlay()->IsShowing());
+
+    // Registration order, read through what shows: the settings before the HUD, the overlay last.
+    screens->Settings()->Show();
+    EXPECT_TRUE(settings->IsShowing());
+    const auto showing = screens->ActivePresenter();
+    ASSERT_GE(showing.size(), 3u);
+    EXPECT_EQ(showing[0].get(), screens->Settings());
+    EXPECT_EQ(showing.back().get(), static_cast<Tallowpine::UI::BaseViewPresenter*>(screens->DamageOverlay()));
 }
 
 // A scene manager with its scene memory, and nothing else.
