@@ -963,17 +963,25 @@ int World2D::Raycast(Vector2 origin, Vector2 direction, float distance, std::spa
     const b2Vec2 o = B2(origin);
     const Vector2 dir = direction.normalized();
     const float length = dir == Vector2{} ? 0.f : SafeDistance(distance);
+    const bool firstOnly = results.size() == 1;
     // A ray that starts inside a collider hits it at once (Box2D reports no hit from inside).
+    bool edgeNearOrigin = false;
     QueryBox(*world_, o - b2Vec2(kTiny, kTiny), o + b2Vec2(kTiny, kTiny), [&](b2Fixture* f) {
         ColliderRecord* r = DataOf(f)->record;
-        if (!Accept(*r, mask, hitTriggers) || !f->TestPoint(o)) return;
+        if (!Accept(*r, mask, hitTriggers)) return;
+        const b2Shape::Type type = f->GetType();
+        if (type == b2Shape::e_edge || type == b2Shape::e_chain) edgeNearOrigin = true;
+        if (!f->TestPoint(o)) return;
         RaycastHit2D hit;
         hit.point = hit.centroid = origin;
         hit.normal = -dir;
         candidates_.push_back({r, 0.f, hit});
     });
-    if (length > 0.f) {
-        const bool firstOnly = results.size() == 1;
+    // For one result a collider holding the origin already is the nearest hit: the walk could only
+    // add hits at distance 0 from the same colliders, or from an edge through the origin (edges hold
+    // no point), which may win the tie on its serial.
+    const bool settled = firstOnly && !candidates_.empty() && !edgeNearOrigin;
+    if (length > 0.f && !settled) {
         auto report = [&](b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) -> float {
             ColliderRecord* r = DataOf(f)->record;
             if (!Accept(*r, mask, hitTriggers)) return -1.f;

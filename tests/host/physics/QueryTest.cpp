@@ -113,6 +113,38 @@ TEST_F(QueryTest, RaycastFirstHitAndAllHitsByDistance) {
     EXPECT_TRUE(Physics2D::Raycast({-1000.f, 0.f}, {1.f, 0.f}));
 }
 
+// One asked hit from inside a collider: that collider, unless an edge made earlier runs through the
+// origin (its hit at distance 0 wins the tie by age); every asked hit still lists the rest.
+TEST_F(QueryTest, ARayFromInsideAnswersItsColliderUnlessAnOlderEdgeRunsThroughTheOrigin) {
+    struct Case {
+        const char* name;
+        bool edge;
+        bool edgeFirst;
+        const char* nearest;
+    };
+    for (const Case& c : {Case{"no edge", false, false, "Crate"}, Case{"older edge", true, true, "Edge"},
+                          Case{"newer edge", true, false, "Crate"}}) {
+        SCOPED_TRACE(c.name);
+        Engine::Reset();
+        const auto makeEdge = [] {
+            GameObject& go = Make("Edge", {0.f, 0.f});
+            go.AddComponent<EdgeCollider2D>().SetPoints({{0.f, -2.f}, {0.f, 2.f}});
+        };
+        if (c.edge && c.edgeFirst) makeEdge();
+        Box(Make("Crate", {0.f, 0.f}), {1.f, 1.f});
+        Box(Make("Beyond", {3.f, 0.f}), {0.5f, 0.5f});
+        if (c.edge && !c.edgeFirst) makeEdge();
+        Steps();
+        const RaycastHit2D hit = Physics2D::Raycast({0.f, 0.f}, {1.f, 0.f}, 10.f);
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit.collider->gameObject().name(), c.nearest);
+        EXPECT_EQ(hit.distance, 0.f);
+        RaycastHit2D hits[4];
+        EXPECT_EQ(Physics2D::Raycast({0.f, 0.f}, {1.f, 0.f}, hits, 10.f), c.edge ? 3 : 2);
+        EXPECT_EQ(hits[std::size_t(c.edge ? 2 : 1)].collider->gameObject().name(), "Beyond");
+    }
+}
+
 TEST_F(QueryTest, CircleCastHitsInOrderAlongTheCast) {
     Row();
     GameObject& above = Make("Above", {1.2f, 0.75f}, 8);  // met by the circle's top, off the ray
