@@ -190,10 +190,7 @@ TEST_F(HeroUnlockTest, APackBoughtWithoutItsHeroUnlocksTheHeroAndTheHeroSelectio
 TEST_F(HeroUnlockTest, TheUploadAfterAnUnlockHoldsTheWholePurchase) {
     certificates_.emplace(folder_ / "tls");
     server_ = std::make_unique<CloudTesting::GameServer>(*certificates_);
-    Host::CurlHttpClient::Options options;
-    options.caBundle = certificates_->caFile.string();
-    Host::Http::SetClient(std::make_shared<Host::CurlHttpClient>(options));
-    Account::Settings().serverUrl = server_->FolderUrl();
+    CloudTesting::SendGameRequestsTo(*certificates_, server_->FolderUrl());
     Host::Platform::Set<Host::Platform::IToasts>(std::make_shared<Host::Platform::OfflineToasts>());
     auto device = std::make_shared<Host::Platform::OfflineDeviceIdentifier>();
     device->identifier = "hero-device";
