@@ -216,7 +216,9 @@ for itype, (stat, mod, roll, pmul, tag) in BASE_STAT.items():
             ("MinEnhanceBase", 1 if stat != "CritChance" else 0.002),
             # The type's own name too: chest and shop item loots ask for bases by it.
             ("Tags", ["All", tag, itype])))
-# Costume bases: one per item type, rarity and tier, chosen by the costume factory by tags.
+# Costume bases: one per item type, rarity and tier, chosen by the costume factory by tags. Their
+# level band (0, 0) holds no item level, so a base drawn by type and level (a starting weapon, a shop
+# preview, a custom item) is never a costume piece.
 COSTUME_TYPES = ARMOR + WEAPONS
 for itype in COSTUME_TYPES:
     stat, mod, roll, pmul, tag = BASE_STAT[itype]
@@ -226,7 +228,7 @@ for itype in COSTUME_TYPES:
             bases.append(row(
                 ("Id", "Costume_%s_%s_T%d" % (itype, rarity, tier)), ("ItemType", itype),
                 ("Slot", "Costume" + SLOT_OF[itype]), ("BaseStatName", stat), ("ModType", mod),
-                ("ItemLevel", vec(1, MAX_ITEM_LEVEL)),
+                ("ItemLevel", vec(0, 0)),
                 ("BaseStat", vec(round(roll[0] * mul, 2), round(roll[1] * mul, 2))),
                 ("BaseName", itype), ("TypeName", itype), ("PriceMul", pmul + 1),
                 ("Multiply", vec(1, 1)), ("RequireCharacterLevel", 1), ("MinEnhanceBase", 1),
