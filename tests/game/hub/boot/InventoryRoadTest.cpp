@@ -1,8 +1,8 @@
 // The menu's item screens on the profile the first run leaves (the tutorial and stage 1-1 won, as
 // --play plays them), on the built-in data and the shipped layouts through the game's own boot: a
-// dropped helm is put on, a ring sold, the weapon enhanced, a rune socketed, the pet fed and an
-// item raised at the blacksmith, each screen saving once as it closes; the next start loads the
-// same items, stats and pet.
+// helm is put on, the dropped ring sold, the weapon enhanced, a rune socketed, the pet fed with the
+// dropped chest piece and the weapon raised at the blacksmith, each screen saving as it closes;
+// the next start loads the same items, stats and pet.
 
 #include <gtest/gtest.h>
 
@@ -195,8 +195,8 @@ TEST_F(InventoryRoadTest, TheFirstRunsItemsAreWornSoldEnhancedSocketedFedAndUpgr
     Menus::MenuScenePresenter* menu = Menu();
     int saved = 0;
     counting = hub->SaveLoadManager->BeforeSave.Subscribe([&saved] { ++saved; });
-    // What the shop and the chests hand over in a player's first days: a rune, a pet, gold, and
-    // the orbs of a rarity upgrade.
+    // What the shop and the chests hand over in a player's first days: a helm (1-1 drops none on
+    // any seed tried), a rune, a pet, gold, and the orbs of a rarity upgrade.
     Grant(*hub, "Item;1;1;Normal;Helm");
     Grant(*hub, "Rune;1;1;Power");
     Grant(*hub, "Pet;pet0");
@@ -227,7 +227,7 @@ TEST_F(InventoryRoadTest, TheFirstRunsItemsAreWornSoldEnhancedSocketedFedAndUpgr
         return std::find(all.begin(), all.end(), item) != all.end();
     };
 
-    // The helm the stage dropped: tapped in the list, put on from its panel.
+    // The helm: tapped in the list, put on from its panel.
     InventorySlot* helmCell = listedCell(ItemType::Helm);
     ASSERT_NE(helmCell, nullptr);
     const Items::ItemPtr helm = helmCell->Item;
@@ -241,7 +241,7 @@ TEST_F(InventoryRoadTest, TheFirstRunsItemsAreWornSoldEnhancedSocketedFedAndUpgr
     const auto listed = inventory->ListedItems();
     EXPECT_EQ(std::find(listed.begin(), listed.end(), helm), listed.end());
 
-    // A ring sold from its panel once the question is answered.
+    // The dropped ring, sold from its panel once the question is answered.
     InventorySlot* ringCell = listedCell(ItemType::Ring);
     ASSERT_NE(ringCell, nullptr);
     const Items::ItemPtr ring = ringCell->Item;
