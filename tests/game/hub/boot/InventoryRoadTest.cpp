@@ -25,6 +25,7 @@
 #include "game/features/items/Loot.h"
 #include "game/features/items/MaterialBag.h"
 #include "game/features/items/Runes.h"
+#include "game/features/items/ui/PetInventorySlot.h"
 #include "game/features/items/ui/RuneViews.h"
 #include "game/features/menus/BlacksmithScreen.h"
 #include "game/features/menus/EquipRunePresenter.h"
@@ -318,8 +319,11 @@ TEST_F(InventoryRoadTest, TheFirstRunsItemsAreWornSoldEnhancedSocketedFedAndUpgr
     ASSERT_LT(tab, 3);
     if (feeding.SelectedTab() != tab) Tap(feedView.*tabButtons[tab]);
     const Items::ItemPtr food = feeding.Candidates(tab).front().Item;
-    Tap(&feeding.Candidates(tab).front().Cell->gameObject());
+    auto* foodCell = dynamic_cast<PetInventorySlot*>(feeding.Candidates(tab).front().Cell.get());
+    ASSERT_NE(foodCell, nullptr);
+    Tap(&foodCell->gameObject());
     ASSERT_EQ(feeding.Selection(), std::vector<Items::ItemPtr>{food});
+    EXPECT_TRUE(foodCell->IsSelected());
     const float petExp = feeding.ItemExp(*food);
     const float goldBeforeFeeding = Gold(player);
     Tap(feedView.levelUpButton);
