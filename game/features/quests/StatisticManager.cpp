@@ -8,7 +8,6 @@
 #include "game/data/rows/StageRows.h"
 #include "game/data/tables/EnumCollection.h"
 #include "game/features/profile/PlayerData.h"
-#include "game/features/progression/CraftingStandIns.h"
 #include "game/features/progression/crafting/CraftingManager.h"
 #include "game/features/items/LootStandIns.h"
 #include "game/features/quests/Achievements.h"

@@ -6,6 +6,15 @@
 #include <limits>
 
 #include "framework/events/Messenger.h"
+#include "framework/stat/Stat.h"
+#include "game/features/progression/ChargeMastery.h"
+#include "game/features/progression/ProgressionLoots.h"
+#include "game/features/progression/WeaponMastery.h"
+#include "game/features/progression/crafting/CraftingDatabase.h"
+#include "game/features/shop/stamina/EnergyController.h"
+#include "game/features/shop/store/StoreDatabase.h"
+#include "game/features/shop/store/StoreManager.h"
+#include "game/features/shop/vip/VipManager.h"
 #include "game/hub/boot/BareHub.h"
 #include "game/hub/boot/GameDatabases.h"
 #include "game/hub/boot/GameSceneManager.h"
@@ -30,7 +39,6 @@
 #include "game/features/profile/ExpLootProcessor.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/progression/ChestLoots.h"
-#include "game/features/progression/CraftingStandIns.h"
 #include "game/features/progression/blacksmith/BlacksmithDatabase.h"
 #include "game/features/progression/crafting/CraftingManager.h"
 #include "game/features/progression/MasteryStandIns.h"

@@ -8,6 +8,14 @@
 #include <filesystem>
 
 #include "framework/events/Messenger.h"
+#include "game/data/sheets/CellRecords.h"
+#include "game/features/items/LootCreators.h"
+#include "game/features/progression/ChargeMastery.h"
+#include "game/features/progression/ProgressionLoots.h"
+#include "game/features/progression/WeaponMastery.h"
+#include "game/features/shop/stamina/EnergyController.h"
+#include "game/features/shop/store/StoreDatabase.h"
+#include "game/features/shop/store/StoreManager.h"
 #include "game/hub/boot/BareHub.h"
 #include "game/hub/boot/GameSceneManager.h"
 #include "framework/ui/ModalDialogManager.h"
@@ -20,7 +28,6 @@
 #include "game/features/items/ItemStandIns.h"
 #include "game/features/items/LootStandIns.h"
 #include "game/features/profile/PlayerData.h"
-#include "game/features/progression/CraftingStandIns.h"
 #include "game/features/progression/blacksmith/BlacksmithDatabase.h"
 #include "game/features/progression/crafting/CraftingManager.h"
 #include "game/data/tables/EnumCollection.h"

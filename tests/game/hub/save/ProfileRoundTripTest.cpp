@@ -1,11 +1,15 @@
 // A whole profile saved, loaded by a fresh start of the game, and saved again gives the same file.
 
+#include "framework/util/DateTimeExtension.h"
+#include "game/features/progression/WeaponMastery.h"
 #include "game/features/quests/DailyQuests.h"
+#include "game/features/shop/stamina/EnergyController.h"
+#include "game/features/shop/store/StoreManager.h"
+#include "game/features/shop/vip/VipManager.h"
 #include "tests/game/features/items/ItemTestSupport.h"
 #include "game/features/quests/DailyRewardManager.h"
 #include "game/features/quests/xmas/XmasSockOpenDialog.h"
 #include "game/features/quests/XmasManager.h"
-#include "game/features/progression/CraftingStandIns.h"
 #include "game/features/progression/crafting/CraftingManager.h"
 #include "game/features/progression/crafting/CraftingDatabase.h"
 #include "game/features/arena/ArenaManager.h"
