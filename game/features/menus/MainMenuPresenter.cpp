@@ -3,6 +3,7 @@
 #include "framework/events/Messenger.h"
 #include "framework/scenes/BaseSceneController.h"
 #include "framework/scenes/BaseSceneManager.h"
+#include "framework/ui/BaseViewPresenter.h"
 #include "framework/ui/DialogId.h"
 #include "framework/ui/ModalDialogManager.h"
 #include "framework/ui/NotifiableScenelet.h"
@@ -17,8 +18,8 @@
 #include "game/features/profile/PlayerData.h"
 #include "game/features/shop/GameStoreAdsManager.h"
 #include "game/features/shop/IAdsManager.h"
-#include "game/features/shop/ShopStandIns.h"
 #include "game/features/shop/store/FreeGifts.h"
+#include "game/features/shop/vip/VipManager.h"
 #include "host/log/Log.h"
 #include "host/time/Time.h"
 

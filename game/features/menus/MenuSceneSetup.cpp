@@ -3,7 +3,9 @@
 #include <typeindex>
 
 #include "framework/localization/LocalizationService.h"
+#include "framework/ui/BaseViewPresenter.h"
 #include "game/features/effects/CameraScripts.h"
+#include "game/features/shop/screens/ShopScreen.h"
 #include "host/ui/Screen.h"
 #include "framework/scenes/BaseSceneController.h"
 #include "framework/scenes/ShortTermMemory.h"
@@ -24,7 +26,6 @@
 #include "game/features/menus/adventure/FeatureTutorials.h"
 #include "game/features/menus/adventure/MapSelectionPresenter.h"
 #include "game/features/profile/PlayerData.h"
-#include "game/features/shop/ShopStandIns.h"
 #include "host/core/GameObject.h"
 #include "host/core/Objects.h"
 #include "host/input/Input.h"

@@ -16,7 +16,7 @@
 #include "game/features/menus/MainMenuPresenter.h"
 #include "game/features/menus/MenuScenePresenter.h"
 #include "game/features/menus/TopBarPresenter.h"
-#include "game/features/shop/ShopStandIns.h"
+#include "game/features/shop/screens/ShopScreen.h"
 #include "host/core/RuntimeOnly.h"
 #include "host/events/MulticastEvent.h"
 #include "host/ui/Selectable.h"

@@ -1,11 +1,11 @@
 // The adventure scene reaches the hub through these: its monster factory, the retreat's yes/no
 // dialog, the way back to the world map, the save and the settings panel.
+#include "framework/ui/BaseViewPresenter.h"
 #include "framework/ui/FrameworkDialogs.h"
 #include "game/features/services/RateManager.h"
 #include "game/core/ServiceLocator.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/quests/XmasManager.h"
-#include "game/features/shop/ShopStandIns.h"
 #include "game/features/menus/MenuSceneController.h"
 #include "game/features/menus/MenuStandIns.h"
 #include "game/features/menus/adventure/MapSelectionPresenter.h"
@@ -13,7 +13,9 @@
 #include "game/features/items/BoosterWidgets.h"
 #include "game/features/items/ItemFactory.h"
 #include "game/features/scenes/events/StageEventSetUp.h"
+#include "game/features/shop/screens/ShopScreen.h"
 #include "game/hub/boot/AdventureScene.h"
+#include "host/events/MulticastEvent.h"
 
 #include "game/features/progression/ChargeMastery.h"
 #include "game/hub/boot/GameDatabases.h"

@@ -59,7 +59,6 @@
 #include "game/features/shop/GameStoreAdsManager.h"
 #include "game/hub/boot/StoreItemHooks.h"
 #include "game/features/shop/MediationAdsManager.h"
-#include "game/features/shop/ShopStandIns.h"
 #include "game/features/shop/blackmarket/BlackMarketManager.h"
 #include "game/features/shop/piggybank/PiggyBankManager.h"
 #include "game/hub/boot/PiggyBankServices.h"

@@ -40,7 +40,6 @@
 #include "game/features/services/SnapshotData.h"
 #include "game/features/shop/GameStoreAdsManager.h"
 #include "game/features/shop/MediationAdsManager.h"
-#include "game/features/shop/ShopStandIns.h"
 #include "game/features/shop/heroes/HeroStoreItems.h"
 #include "game/features/shop/blackmarket/BlackMarketManager.h"
 #include "game/features/shop/piggybank/PiggyBankManager.h"

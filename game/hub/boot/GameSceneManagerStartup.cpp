@@ -38,7 +38,6 @@
 #include "game/features/services/GiftcodeDatabase.h"
 #include "game/features/services/SnapshotData.h"
 #include "game/features/shop/MediationAdsManager.h"
-#include "game/features/shop/ShopStandIns.h"
 #include "game/features/shop/stamina/EnergyController.h"
 #include "game/features/shop/store/StoreDatabase.h"
 #include "game/features/shop/store/StoreManager.h"

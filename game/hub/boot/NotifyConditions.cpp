@@ -18,7 +18,6 @@
 #include "game/features/shop/AdsGiftManager.h"
 #include "game/features/shop/FreeChestView.h"
 #include "game/features/shop/MediationAdsManager.h"
-#include "game/features/shop/ShopStandIns.h"
 #include "game/features/shop/blackmarket/BlackMarketManager.h"
 #include "game/features/shop/store/FreeGifts.h"
 #include "game/features/shop/store/StoreManager.h"

@@ -2,6 +2,7 @@
 
 #include "framework/ui/StockDialogs.h"
 #include "game/core/GameModeManager.h"
+#include "game/data/sheets/CellRecords.h"
 #include "game/features/items/IconSlotStandIns.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/progression/Pets.h"
@@ -11,8 +12,9 @@
 #include "game/features/progression/WeaponMastery.h"
 #include "game/features/services/FirebaseConfig.h"
 #include "game/features/shop/MediationAdsManager.h"
-#include "game/features/shop/ShopStandIns.h"
 #include "game/features/shop/store/ServerPurchaseVerifier.h"
+#include "game/features/shop/store/StoreManager.h"
+#include "game/features/shop/vip/VipManager.h"
 #include "game/hub/boot/GameSceneManager.h"
 #include "game/hub/boot/HeroUnlockHooks.h"
 #include "game/hub/presentation/DialogHelper.h"

@@ -4,12 +4,14 @@
 #include <cmath>
 
 #include "framework/util/DateTimeExtension.h"
+#include "game/features/shop/stamina/EnergyController.h"
+#include "game/features/shop/store/StoreManager.h"
+#include "game/features/shop/vip/VipManager.h"
 #include "game/hub/save/RecordOwners.h"
 #include "game/data/save/EconomyRecords.h"
 #include "game/features/items/LootStandIns.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/shop/AdsGiftManager.h"
-#include "game/features/shop/ShopStandIns.h"
 #include "game/features/shop/blackmarket/BlackMarketManager.h"
 #include "game/hub/save/FeatureRecords.h"
 #include "host/log/Log.h"

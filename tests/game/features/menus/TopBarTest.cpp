@@ -13,7 +13,6 @@
 #include "game/features/shop/chests/SecretShopPresenter.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/progression/crafting/CraftingManager.h"
-#include "game/features/shop/ShopStandIns.h"
 #include "game/features/shop/stamina/EnergyController.h"
 #include "game/hub/boot/BareHub.h"
 #include "game/hub/boot/GameSceneManager.h"

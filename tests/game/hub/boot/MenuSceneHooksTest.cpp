@@ -12,6 +12,7 @@
 #include "framework/events/Messenger.h"
 #include "framework/scenes/ShortTermMemory.h"
 #include "framework/ui/FrameworkDialogs.h"
+#include "framework/ui/ProgressBar.h"
 #include "framework/ui/TransitionMap.h"
 #include "framework/ui/UISlider.h"
 #include "game/features/effects/ScreenEffects.h"

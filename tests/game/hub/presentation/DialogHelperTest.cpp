@@ -33,7 +33,6 @@
 #include "game/features/items/ItemStandIns.h"
 #include "game/features/menus/MenuStandIns.h"
 #include "game/features/shop/IAdsManager.h"
-#include "game/features/shop/ShopStandIns.h"
 #include "host/ui/Pointer.h"
 #include "framework/ui/StockDialogTemplates.h"
 #include "game/features/scenes/PauseDialogs.h"

@@ -13,7 +13,6 @@
 #include "game/features/progression/crafting/CraftingManager.h"
 #include "game/features/progression/crafting/CraftingDatabase.h"
 #include "game/features/arena/ArenaManager.h"
-#include "game/features/shop/ShopStandIns.h"
 #include "game/features/shop/blackmarket/BlackMarketManager.h"
 #include "game/data/rows/EconomyRows.h"
 #include "game/hub/save/Account.h"
