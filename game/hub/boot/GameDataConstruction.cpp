@@ -7,6 +7,7 @@
 
 #include "framework/events/Messenger.h"
 #include "framework/stat/Stat.h"
+#include "game/battle/ai/bots/AIBehaviorDatabase.h"
 #include "game/features/progression/ChargeMastery.h"
 #include "game/features/progression/ProgressionLoots.h"
 #include "game/features/progression/WeaponMastery.h"
@@ -35,7 +36,6 @@
 #include "game/features/items/LootCreators.h"
 #include "game/features/items/LootStandIns.h"
 #include "game/battle/actors/npc/MonsterDatabase.h"
-#include "game/features/monsters/MonsterStandIns.h"
 #include "game/features/profile/ExpLootProcessor.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/progression/ChestLoots.h"

@@ -25,7 +25,6 @@
 #include "game/features/items/ItemStandIns.h"
 #include "game/features/items/LootCreators.h"
 #include "game/features/items/LootStandIns.h"
-#include "game/features/monsters/MonsterStandIns.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/progression/ChargeMastery.h"
 #include "game/features/progression/crafting/CraftingManager.h"
