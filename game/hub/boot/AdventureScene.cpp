@@ -2,6 +2,7 @@
 // dialog, the way back to the world map, the save and the settings panel.
 #include "framework/ui/BaseViewPresenter.h"
 #include "framework/ui/FrameworkDialogs.h"
+#include "framework/ui/StockDialogs.h"
 #include "game/features/services/RateManager.h"
 #include "game/core/ServiceLocator.h"
 #include "game/features/profile/PlayerData.h"
@@ -14,6 +15,7 @@
 #include "game/features/items/ItemFactory.h"
 #include "game/features/scenes/events/StageEventSetUp.h"
 #include "game/features/shop/screens/ShopScreen.h"
+#include "game/features/shop/vip/VipManager.h"
 #include "game/hub/boot/AdventureScene.h"
 #include "host/events/MulticastEvent.h"
 

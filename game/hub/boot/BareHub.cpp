@@ -13,7 +13,6 @@
 #include "game/features/items/ItemStandIns.h"
 #include "game/features/items/LootStandIns.h"
 #include "game/features/profile/PlayerData.h"
-#include "game/features/progression/MasteryStandIns.h"
 #include "game/features/progression/ProgressionStandIns.h"
 #include "game/features/quests/DailyQuests.h"
 #include "game/features/quests/DailyRewardManager.h"

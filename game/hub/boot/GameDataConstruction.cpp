@@ -41,7 +41,6 @@
 #include "game/features/progression/ChestLoots.h"
 #include "game/features/progression/blacksmith/BlacksmithDatabase.h"
 #include "game/features/progression/crafting/CraftingManager.h"
-#include "game/features/progression/MasteryStandIns.h"
 #include "game/features/progression/ProgressionStandIns.h"
 #include "game/features/quests/ArenaLoot.h"
 #include "game/features/quests/DailyQuests.h"

@@ -28,7 +28,6 @@
 #include "game/features/profile/PlayerData.h"
 #include "game/features/progression/ChargeMastery.h"
 #include "game/features/progression/crafting/CraftingManager.h"
-#include "game/features/progression/MasteryStandIns.h"
 #include "game/features/progression/ProgressionStandIns.h"
 #include "game/features/quests/DailyRewardManager.h"
 #include "game/features/quests/DailyQuests.h"

@@ -10,7 +10,6 @@
 #include "game/hub/save/RecordOwners.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/progression/crafting/CraftingManager.h"
-#include "game/features/progression/MasteryStandIns.h"
 #include "game/features/stages/StageStandIns.h"
 #include "game/hub/save/FeatureRecords.h"
 #include "host/log/Log.h"

@@ -30,7 +30,7 @@
 #include "game/features/items/IconSlotStandIns.h"
 #include "game/features/items/Loot.h"
 #include "game/features/monsters/MonsterFactories.h"
-#include "game/features/progression/MasteryStandIns.h"
+#include "game/features/progression/WeaponMastery.h"
 #include "game/features/scenes/AdventureDefeatScreen.h"
 #include "game/features/scenes/AdventureScene.h"
 #include "game/features/scenes/BattleHud.h"

@@ -32,7 +32,6 @@
 #include "game/features/progression/blacksmith/BlacksmithDatabase.h"
 #include "game/features/progression/crafting/CraftingManager.h"
 #include "game/data/tables/EnumCollection.h"
-#include "game/features/progression/MasteryStandIns.h"
 #include "game/features/progression/ProgressionStandIns.h"
 #include "game/features/shop/heroes/HeroStoreItems.h"
 #include "game/core/ServiceLocator.h"
