@@ -7,6 +7,7 @@
 #include "framework/events/Messenger.h"
 #include "framework/pooling/PoolExtension.h"
 #include "framework/scenes/BaseSceneManager.h"
+#include "framework/ui/BaseViewPresenter.h"
 #include "framework/util/EnumNames.h"
 #include "framework/util/MathUtils.h"
 #include "framework/util/TextCase.h"
@@ -32,7 +33,7 @@
 #include "game/features/menus/MenuScenePresenter.h"
 #include "game/features/menus/DetailPresenter.h"
 #include "game/features/menus/MenuScreenStandIns.h"
-#include "game/features/menus/MenuStandIns.h"
+#include "game/features/menus/TopBarPresenter.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/progression/Pets.h"
 #include "game/features/progression/WeaponMastery.h"
@@ -41,6 +42,7 @@
 #include "host/core/TypeRegistry.h"
 #include "host/log/Log.h"
 #include "host/ui/Canvas.h"
+#include "host/ui/Selectable.h"
 
 namespace Framework::Menus {
 

@@ -1,14 +1,16 @@
 // The adventure scene reaches the hub through these: its monster factory, the retreat's yes/no
 // dialog, the way back to the world map, the save and the settings panel.
+#include "framework/scenes/ShortTermMemory.h"
 #include "framework/ui/BaseViewPresenter.h"
 #include "framework/ui/FrameworkDialogs.h"
 #include "framework/ui/StockDialogs.h"
+#include "game/features/menus/MainMenuPresenter.h"
+#include "game/features/menus/MenuMemories.h"
 #include "game/features/services/RateManager.h"
 #include "game/core/ServiceLocator.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/quests/XmasManager.h"
 #include "game/features/menus/MenuSceneController.h"
-#include "game/features/menus/MenuStandIns.h"
 #include "game/features/menus/adventure/MapSelectionPresenter.h"
 #include "game/features/monsters/MonsterFactories.h"
 #include "game/features/items/BoosterWidgets.h"

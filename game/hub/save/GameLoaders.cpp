@@ -5,6 +5,7 @@
 #include <set>
 
 #include "framework/events/Messenger.h"
+#include "game/features/menus/MainMenuPresenter.h"
 #include "game/hub/save/RecordOwners.h"
 #include "game/data/save/EconomyRecords.h"
 #include "game/features/items/ItemStandIns.h"
@@ -14,7 +15,6 @@
 #include "game/hub/save/KeptSaveRecords.h"
 #include "framework/ui/StockDialogs.h"
 #include "game/hub/presentation/DialogHelper.h"
-#include "game/features/menus/MenuStandIns.h"
 #include "game/hub/save/GameSavers.h"
 #include "game/hub/save/FeatureRecords.h"
 #include "game/hub/save/InventoryRecords.h"
