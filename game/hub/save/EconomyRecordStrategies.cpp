@@ -4,12 +4,16 @@
 #include <cmath>
 
 #include "framework/util/DateTimeExtension.h"
+#include "game/data/tables/GameEnums.h"
+#include "game/features/items/Boosters.h"
+#include "game/features/items/CurrencyBag.h"
+#include "game/features/items/MaterialBag.h"
+#include "game/features/items/Runes.h"
 #include "game/features/shop/stamina/EnergyController.h"
 #include "game/features/shop/store/StoreManager.h"
 #include "game/features/shop/vip/VipManager.h"
 #include "game/hub/save/RecordOwners.h"
 #include "game/data/save/EconomyRecords.h"
-#include "game/features/items/LootStandIns.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/shop/AdsGiftManager.h"
 #include "game/features/shop/blackmarket/BlackMarketManager.h"

@@ -5,11 +5,14 @@
 #include <set>
 
 #include "framework/events/Messenger.h"
+#include "game/data/tables/GameEnums.h"
+#include "game/features/items/ItemDatabase.h"
+#include "game/features/items/ItemFactory.h"
+#include "game/features/items/Runes.h"
 #include "game/features/menus/MainMenuPresenter.h"
 #include "game/hub/save/RecordOwners.h"
 #include "game/data/save/EconomyRecords.h"
 #include "game/features/items/ItemStandIns.h"
-#include "game/features/items/LootStandIns.h"
 #include "game/features/progression/ProgressionStandIns.h"
 #include "game/hub/presentation/RewardsEffectManager.h"
 #include "game/hub/save/KeptSaveRecords.h"

@@ -11,7 +11,7 @@
 #include "framework/ui/BaseView.h"
 #include "framework/ui/BaseViewPresenter.h"
 #include "framework/ui/ProgressBar.h"
-#include "game/features/items/LootStandIns.h"
+#include "game/features/items/Loot.h"
 #include "game/features/items/ui/IconSlots.h"
 #include "host/core/Handle.h"
 #include "host/core/RuntimeOnly.h"

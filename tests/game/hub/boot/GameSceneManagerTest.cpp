@@ -9,6 +9,10 @@
 
 #include "framework/events/Messenger.h"
 #include "game/data/sheets/CellRecords.h"
+#include "game/data/sheets/LootType.h"
+#include "game/data/tables/GameEnums.h"
+#include "game/features/items/CurrencyBag.h"
+#include "game/features/items/Loot.h"
 #include "game/features/items/LootCreators.h"
 #include "game/features/progression/ChargeMastery.h"
 #include "game/features/progression/ProgressionLoots.h"
@@ -27,7 +31,6 @@
 #include "game/data/rows/EconomyRows.h"
 #include "game/features/quests/Achievements.h"
 #include "game/features/items/ItemStandIns.h"
-#include "game/features/items/LootStandIns.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/progression/blacksmith/BlacksmithDatabase.h"
 #include "game/features/progression/crafting/CraftingManager.h"
