@@ -25,6 +25,7 @@
 #include "game/features/items/MaterialBag.h"
 #include "game/features/items/OpenItemPanelMemory.h"
 #include "game/features/items/Runes.h"
+#include "game/features/items/ui/IconSlotHandlers.h"
 #include "game/features/items/ui/MaterialPanels.h"
 #include "game/features/items/ui/RuneStoragePresenter.h"
 #include "game/features/menus/EquipRunePresenter.h"
