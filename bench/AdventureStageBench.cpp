@@ -31,7 +31,6 @@
 #include "game/features/monsters/MonsterFactories.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/profile/SceneMemories.h"
-#include "game/features/progression/MasteryStandIns.h"
 #include "game/features/scenes/AdventureScene.h"
 #include "game/features/scenes/MapRooms.h"
 #include "game/hub/boot/BareHub.h"

@@ -111,7 +111,7 @@ const std::set<std::pair<std::string, std::string>> kExceptions{
     // To remove: the hero and the battle controls read the profile, the shop and the hub.
     {"game/battle/actors/hero/PlayerActor.cpp", "game/features/profile/PlayerGameplayData.h"},
     {"game/battle/actors/controls/BattleControls.cpp", "game/features/profile/PlayerGameplayData.h"},
-    {"game/battle/actors/controls/BattleControls.cpp", "game/features/shop/ShopStandIns.h"},
+    {"game/battle/actors/controls/BattleControls.cpp", "game/features/shop/vip/VipManager.h"},
     {"game/battle/actors/controls/BattleControls.cpp", "game/hub/boot/GameSceneManager.h"},
     // To remove: features that read the hub or the save strategies' record owners.
     {"game/features/menus/MenuSceneController.cpp", "game/hub/boot/GameSceneManager.h"},

@@ -3,7 +3,8 @@
 #include <typeinfo>
 
 #include "game/battle/actors/movement/IdleMovementStates.h"
-#include "game/battle/ai/AIStateStandIns.h"
+#include "game/battle/ai/CombatMovementStates.h"
+#include "game/battle/ai/UtilityStates.h"
 #include "game/battle/skills/Dash.h"
 #include "game/battle/skills/MultiTaskSkill.h"
 #include "game/core/AreaManager.h"

@@ -2,7 +2,8 @@
 
 #include "framework/util/MathUtils.h"
 #include "game/battle/actors/Actor.h"
-#include "game/battle/ai/AIStateStandIns.h"
+#include "game/battle/ai/CombatMovementStates.h"
+#include "game/battle/ai/UtilityStates.h"
 #include "game/battle/skills/BaseSkill.h"
 #include "game/battle/status/ForcedMovementStatuses.h"
 #include "game/battle/status/HitReactionStatuses.h"

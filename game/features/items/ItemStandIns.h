@@ -24,7 +24,6 @@
 #include "game/features/items/EquipmentHandler.h"
 #include "game/features/items/ItemDatabase.h"
 #include "game/features/items/ItemFactory.h"
-#include "game/features/items/LootStandIns.h"
 #include "game/features/items/Runes.h"
 #include "game/features/items/SetBonusManager.h"
 #include "game/features/items/ui/ItemSlotFactory.h"

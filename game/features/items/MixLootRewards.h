@@ -8,8 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "game/data/tables/GameEnums.h"
+#include "game/features/items/Boosters.h"
 #include "game/features/items/ItemStandIns.h"
-#include "game/features/items/LootStandIns.h"
+#include "game/features/items/Loot.h"
+#include "game/features/items/Runes.h"
 
 namespace Framework {
 

@@ -2,14 +2,16 @@
 
 #include "framework/events/Messenger.h"
 #include "framework/pooling/PoolFactory.h"
+#include "framework/ui/BaseViewPresenter.h"
 #include "framework/util/TextFormat.h"
 #include "game/core/TemplateFields.h"
 #include "game/features/items/CurrencyBag.h"
-#include "game/features/menus/MenuStandIns.h"
+#include "game/features/menus/MenuScenePresenter.h"
 #include "game/features/menus/MenuTabs.h"
 #include "game/features/profile/PlayerData.h"
 #include "host/audio/Audio.h"
 #include "host/core/TypeRegistry.h"
+#include "host/ui/Selectable.h"
 
 namespace Framework {
 

@@ -9,6 +9,7 @@
 #include "game/features/items/CurrencyBag.h"
 #include "game/features/items/ItemSockets.h"
 #include "game/features/items/Runes.h"
+#include "game/features/items/ui/IconSlotHandlers.h"
 #include "game/features/menus/InventoryScreen.h"
 #include "game/features/shop/GameStoreAdsManager.h"
 #include "game/features/shop/store/StoreItemFamilies.h"

@@ -7,6 +7,7 @@
 #include "framework/events/Messenger.h"
 #include "framework/pooling/PoolExtension.h"
 #include "framework/scenes/BaseSceneManager.h"
+#include "framework/ui/BaseViewPresenter.h"
 #include "framework/util/EnumNames.h"
 #include "framework/util/MathUtils.h"
 #include "framework/util/TextCase.h"
@@ -24,6 +25,7 @@
 #include "game/features/items/MaterialBag.h"
 #include "game/features/items/OpenItemPanelMemory.h"
 #include "game/features/items/Runes.h"
+#include "game/features/items/ui/IconSlotHandlers.h"
 #include "game/features/items/ui/MaterialPanels.h"
 #include "game/features/items/ui/RuneStoragePresenter.h"
 #include "game/features/menus/EquipRunePresenter.h"
@@ -32,7 +34,7 @@
 #include "game/features/menus/MenuScenePresenter.h"
 #include "game/features/menus/DetailPresenter.h"
 #include "game/features/menus/MenuScreenStandIns.h"
-#include "game/features/menus/MenuStandIns.h"
+#include "game/features/menus/TopBarPresenter.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/progression/Pets.h"
 #include "game/features/progression/WeaponMastery.h"
@@ -41,6 +43,7 @@
 #include "host/core/TypeRegistry.h"
 #include "host/log/Log.h"
 #include "host/ui/Canvas.h"
+#include "host/ui/Selectable.h"
 
 namespace Framework::Menus {
 

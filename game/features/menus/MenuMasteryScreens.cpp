@@ -4,7 +4,8 @@
 #include "game/data/save/QuestRecords.h"
 #include "game/features/menus/ChargeMasteryPresenter.h"
 #include "game/features/menus/MasteryScreenServices.h"
-#include "game/features/menus/MenuStandIns.h"
+#include "game/features/menus/MenuScenePresenter.h"
+#include "game/features/menus/WeaponMasteryTutorialPresenter.h"
 #include "game/features/progression/SwapSkillPresenter.h"
 
 namespace Framework::Menus {

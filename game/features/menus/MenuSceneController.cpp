@@ -1,7 +1,7 @@
 #include "game/features/menus/MenuSceneController.h"
 
 #include "game/features/menus/MasteryScreenServices.h"
-#include "game/features/menus/MenuStandIns.h"
+#include "game/features/menus/MenuScenePresenter.h"
 #include "game/features/stages/tower/TowerMemories.h"
 #include "game/hub/boot/GameSceneManager.h"
 #include "host/audio/Audio.h"

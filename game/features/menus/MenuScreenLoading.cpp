@@ -21,7 +21,6 @@
 #include "game/features/menus/WeaponMasteryPresenter.h"
 #include "game/features/menus/arena/ArenaPresenter.h"
 #include "game/features/menus/TopBarPresenter.h"
-#include "game/features/shop/ShopStandIns.h"
 #include "game/features/shop/vip/VipPresenter.h"
 #include "game/features/shop/chests/SecretShopPresenter.h"
 #include "game/features/shop/screens/ShopScreen.h"

@@ -4,13 +4,16 @@
 
 #include "framework/localization/LocalizationKeyHelper.h"
 #include "framework/pooling/PoolFactory.h"
+#include "framework/ui/BaseViewPresenter.h"
 #include "framework/util/TextFormat.h"
 #include "game/core/ServiceLocator.h"
 #include "game/features/items/Affixes.h"
 #include "game/features/items/ItemDatabase.h"
 #include "game/features/items/ui/SlotIconSource.h"
-#include "game/features/menus/MenuStandIns.h"
+#include "game/features/menus/MenuScenePresenter.h"
+#include "game/features/menus/TopBarPresenter.h"
 #include "host/core/TypeRegistry.h"
+#include "host/ui/Selectable.h"
 
 namespace Framework {
 

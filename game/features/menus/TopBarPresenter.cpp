@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "framework/ui/BaseViewPresenter.h"
 #include "framework/ui/LoadingIcon.h"
 #include "framework/ui/TransitionMap.h"
 #include "framework/util/DateTimeExtension.h"
@@ -13,7 +14,8 @@
 #include "game/features/menus/MenuScreenStandIns.h"
 #include "game/features/shop/chests/SecretShopPresenter.h"
 #include "game/features/profile/PlayerData.h"
-#include "game/features/shop/ShopStandIns.h"
+#include "game/features/shop/screens/ShopScreen.h"
+#include "game/features/shop/stamina/EnergyController.h"
 #include "host/core/GameObject.h"
 #include "host/core/TypeRegistry.h"
 #include "host/time/Time.h"

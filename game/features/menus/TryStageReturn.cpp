@@ -4,10 +4,11 @@
 
 #include "framework/scenes/BaseSceneManager.h"
 #include "framework/scenes/ShortTermMemory.h"
+#include "framework/ui/BaseViewPresenter.h"
 #include "game/core/TryStageMemories.h"
 #include "game/features/menus/MenuScenePresenter.h"
-#include "game/features/shop/ShopStandIns.h"
 #include "game/features/shop/TryStageWriters.h"
+#include "game/features/shop/screens/ShopScreen.h"
 #include "host/core/Handle.h"
 
 namespace Framework::Menus {

@@ -11,9 +11,9 @@
 #include "game/battle/actors/stats/ExpHandler.h"
 #include "game/battle/actors/stats/PlayerStat.h"
 #include "game/features/items/ItemStandIns.h"
-#include "game/features/progression/MasteryStandIns.h"
 #include "game/features/progression/ProgressionStandIns.h"
 #include "game/features/profile/PlayerInfo.h"
+#include "game/features/progression/WeaponMastery.h"
 #include "game/features/stages/StageStandIns.h"
 
 namespace Framework {

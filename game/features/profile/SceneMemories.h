@@ -11,8 +11,8 @@
 #include "game/core/GameModeManager.h"
 #include "game/core/TryStageMemories.h"
 #include "game/data/tables/GameEnums.h"
+#include "game/features/items/Boosters.h"
 #include "game/features/items/ItemStandIns.h"
-#include "game/features/items/LootStandIns.h"
 #include "game/features/profile/PlayerGameplayData.h"
 
 namespace Framework {

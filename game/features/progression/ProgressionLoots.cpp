@@ -2,9 +2,10 @@
 
 #include "framework/util/MathUtils.h"
 #include "framework/util/RandomStateScope.h"
+#include "game/data/sheets/CellRecords.h"
 #include "game/features/items/ItemObjectJson.h"
 #include "game/features/items/LootCreators.h"
-#include "game/features/progression/CraftingStandIns.h"
+#include "game/features/items/LootKinds.h"
 #include "game/features/progression/crafting/CraftingManager.h"
 #include "game/features/progression/ProgressionStandIns.h"
 #include "host/assets/Assets.h"

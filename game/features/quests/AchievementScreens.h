@@ -12,7 +12,7 @@
 #include "framework/ui/AutoResizeVerticalScrollCell.h"
 #include "framework/ui/BaseView.h"
 #include "framework/ui/BaseViewPresenter.h"
-#include "game/features/items/IconSlotStandIns.h"
+#include "game/features/items/ui/IconSlots.h"
 #include "game/features/quests/AchievementNotificationDialog.h"
 #include "game/features/quests/Achievements.h"
 #include "host/core/Handle.h"

@@ -15,7 +15,7 @@
 #include "game/data/rows/RowEnums.h"
 #include "game/data/sheets/CellRecords.h"
 #include "game/data/tables/GameEnums.h"
-#include "game/features/items/LootStandIns.h"
+#include "game/features/items/Loot.h"
 #include "game/features/quests/QuestServices.h"
 #include "game/features/quests/Statistic.h"
 #include "game/features/quests/StatisticTrackers.h"

@@ -9,9 +9,10 @@
 #include "game/core/ServiceLocator.h"
 #include "game/data/rows/EconomyRows.h"
 #include "game/data/rows/StageRows.h"
-#include "game/features/progression/MasteryStandIns.h"
 #include "game/features/items/LootLevelAdjustment.h"
 #include "game/features/profile/PlayerData.h"
+#include "game/features/progression/ChargeMastery.h"
+#include "game/features/progression/WeaponMastery.h"
 #include "game/features/quests/StatisticDirector.h"
 #include "host/log/Log.h"
 

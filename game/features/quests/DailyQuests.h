@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "framework/util/DateTimeExtension.h"
-#include "game/features/items/LootStandIns.h"
+#include "game/features/items/Loot.h"
 #include "game/features/quests/QuestServices.h"
 #include "game/features/quests/Statistic.h"
 #include "host/events/MulticastEvent.h"

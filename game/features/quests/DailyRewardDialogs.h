@@ -12,8 +12,8 @@
 
 #include "framework/ui/BaseModalDialog.h"
 #include "framework/ui/ModalDialogManager.h"
-#include "game/features/items/IconSlotStandIns.h"
-#include "game/features/items/LootStandIns.h"
+#include "game/features/items/Loot.h"
+#include "game/features/items/ui/IconSlots.h"
 #include "host/core/Handle.h"
 #include "host/core/RuntimeOnly.h"
 #include "host/events/MulticastEvent.h"

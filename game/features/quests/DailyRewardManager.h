@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "framework/util/DateTimeExtension.h"
-#include "game/features/items/LootStandIns.h"
+#include "game/features/items/Loot.h"
 #include "game/features/quests/QuestServices.h"
 
 namespace Framework {

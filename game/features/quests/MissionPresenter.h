@@ -11,7 +11,8 @@
 
 #include "framework/ui/BaseView.h"
 #include "framework/ui/BaseViewPresenter.h"
-#include "game/features/items/IconSlotStandIns.h"
+#include "game/features/items/Loot.h"
+#include "game/features/items/ui/IconSlots.h"
 #include "game/features/quests/MissionScreen.h"
 #include "host/core/Handle.h"
 #include "host/core/RuntimeOnly.h"

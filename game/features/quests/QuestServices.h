@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "game/features/items/LootStandIns.h"
+#include "game/features/items/Loot.h"
 #include "host/sprites/SpriteAtlas.h"
 
 namespace Framework::Quests {

@@ -10,7 +10,7 @@
 
 #include "framework/util/DateTimeExtension.h"
 #include "game/data/save/QuestRecords.h"
-#include "game/features/items/LootStandIns.h"
+#include "game/features/items/Loot.h"
 #include "game/features/quests/QuestServices.h"
 #include "host/events/MulticastEvent.h"
 

@@ -8,7 +8,7 @@
 #include "game/core/ServiceLocator.h"
 #include "game/data/rows/StageRows.h"
 #include "game/data/tables/Config.h"
-#include "game/features/items/IconSlotStandIns.h"
+#include "game/features/items/ui/IconSlots.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/profile/PlayerGameplayData.h"
 #include "game/features/profile/SceneMemories.h"

@@ -2,8 +2,9 @@
 
 #include "framework/scenes/BaseSceneManager.h"
 #include "framework/util/RandomStateScope.h"
-#include "game/features/items/IconSlotStandIns.h"
 #include "game/features/items/Loot.h"
+#include "game/features/items/ui/IconSlotHandlers.h"
+#include "game/features/items/ui/IconSlots.h"
 #include "game/features/profile/SceneMemories.h"
 #include "game/features/scenes/TowerSceneHooks.h"
 #include "game/features/stages/tower/TowerDatabase.h"

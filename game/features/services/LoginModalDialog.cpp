@@ -3,7 +3,7 @@
 #include "framework/pooling/PoolFactory.h"
 #include "framework/ui/DialogShell.h"
 #include "game/core/ServiceLocator.h"
-#include "game/features/items/IconSlotStandIns.h"
+#include "game/features/items/ui/IconSlots.h"
 #include "host/core/TypeRegistry.h"
 #include "host/log/Log.h"
 #include "host/platform/Toasts.h"

@@ -2,10 +2,11 @@
 // rewarded advert, the icons, the reward popup, the save and the road back to the menu.
 #include "game/hub/boot/ArenaScene.h"
 
+#include "framework/ui/StockDialogs.h"
 #include "game/core/ServiceLocator.h"
 #include "game/features/items/BoosterWidgets.h"
+#include "game/features/menus/MenuMemories.h"
 #include "game/features/menus/MenuSceneController.h"
-#include "game/features/menus/MenuStandIns.h"
 #include "game/features/quests/Statistic.h"
 #include "game/features/shop/MediationAdsManager.h"
 #include "game/hub/boot/AdventureScene.h"
@@ -18,6 +19,7 @@
 #include "host/camera/CameraExtensions.h"
 #include "host/core/GameObject.h"
 #include "host/core/TypeRegistry.h"
+#include "host/events/MulticastEvent.h"
 #include "host/templates/TemplateRegistry.h"
 
 namespace {

@@ -9,7 +9,8 @@
 #include "game/data/rows/ItemRows.h"
 #include "game/data/rows/StageRows.h"
 #include "game/data/sheets/RSDAsset.h"
-#include "game/features/items/LootStandIns.h"
+#include "game/data/tables/GameEnums.h"
+#include "game/features/items/Loot.h"
 #include "game/features/items/MapRewardInstance.h"
 #include "game/features/stages/tower/TowerDatabase.h"
 

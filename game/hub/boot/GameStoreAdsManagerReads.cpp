@@ -7,7 +7,7 @@
 
 #include "framework/scenes/ShortTermMemory.h"
 #include "game/features/menus/MainMenuPresenter.h"
-#include "game/features/menus/MenuStandIns.h"
+#include "game/features/menus/MenuMemories.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/progression/WeaponMastery.h"
 #include "game/features/quests/Statistic.h"

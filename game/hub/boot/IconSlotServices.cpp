@@ -14,7 +14,7 @@
 #include "game/features/progression/Pets.h"
 #include "game/features/progression/ProgressionLoots.h"
 #include "game/features/progression/ProgressionStandIns.h"
-#include "game/features/shop/ShopStandIns.h"
+#include "game/features/shop/stamina/EnergyController.h"
 #include "game/hub/boot/GameSceneManager.h"
 #include "game/hub/presentation/IconDatabase.h"
 

@@ -6,7 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "game/features/items/IconSlotStandIns.h"
+#include "game/features/items/Loot.h"
+#include "game/features/items/ui/IconSlots.h"
 
 namespace Framework {
 class GameSceneManager;

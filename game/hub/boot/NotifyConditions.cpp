@@ -2,13 +2,13 @@
 
 #include <initializer_list>
 
+#include "framework/util/DateTimeExtension.h"
 #include "game/core/GameModeManager.h"
 #include "game/features/items/CurrencyBag.h"
 #include "game/features/items/EquipmentBag.h"
 #include "game/features/menus/MainView.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/progression/ChargeMastery.h"
-#include "game/features/progression/CraftingStandIns.h"
 #include "game/features/progression/crafting/CraftingManager.h"
 #include "game/features/progression/WeaponMastery.h"
 #include "game/features/quests/Achievements.h"
@@ -16,11 +16,12 @@
 #include "game/features/quests/DailyRewardManager.h"
 #include "game/features/quests/xmas/XmasSockOpenDialog.h"
 #include "game/features/shop/AdsGiftManager.h"
+#include "game/features/shop/FreeChestView.h"
 #include "game/features/shop/MediationAdsManager.h"
-#include "game/features/shop/ShopStandIns.h"
 #include "game/features/shop/blackmarket/BlackMarketManager.h"
 #include "game/features/shop/store/FreeGifts.h"
 #include "game/features/shop/store/StoreManager.h"
+#include "game/features/shop/vip/VipManager.h"
 #include "game/features/stages/raid/RaidModeManager.h"
 #include "game/hub/boot/GameSceneManager.h"
 #include "host/core/GameObject.h"

@@ -29,7 +29,6 @@
 #include "game/features/scenes/TutorialScreens.h"
 #include "game/features/scenes/events/SpawnWeaponSwitchEvent.h"
 #include "game/features/scenes/events/WeaponSwitchTutorial.h"
-#include "game/features/shop/ShopStandIns.h"
 #include "game/features/stages/adventure/AdventureMapDatabase.h"
 #include "game/features/stages/adventure/AdventureProgression.h"
 #include "game/hub/boot/AdventureScene.h"

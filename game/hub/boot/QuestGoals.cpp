@@ -10,7 +10,7 @@
 #include "game/features/items/MaterialBag.h"
 #include "game/features/items/Runes.h"
 #include "game/features/profile/PlayerData.h"
-#include "game/features/shop/ShopStandIns.h"
+#include "game/features/shop/stamina/EnergyController.h"
 #include "game/hub/boot/GameSceneManager.h"
 #include "game/hub/presentation/DialogHelper.h"
 #include "game/hub/presentation/RewardsEffectManager.h"

@@ -5,6 +5,7 @@
 #include "game/core/ServiceLocator.h"
 #include "game/features/menus/MenuSceneController.h"
 #include "game/features/menus/SettingsPresenter.h"
+#include "game/features/shop/vip/VipManager.h"
 #include "game/hub/boot/SettingsServices.h"
 #include "game/features/monsters/MonsterFactories.h"
 #include "game/features/scenes/RaidSceneHooks.h"

@@ -3,7 +3,6 @@
 
 #include "game/features/profile/PlayerData.h"
 #include "game/features/scenes/RaidScene.h"
-#include "game/features/shop/ShopStandIns.h"
 #include "game/hub/boot/GameSceneManager.h"
 #include "game/hub/presentation/IconSlotHandler.h"
 

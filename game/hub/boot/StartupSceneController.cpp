@@ -4,10 +4,10 @@
 #include <stdexcept>
 
 #include "framework/localization/ILocalizationManager.h"
+#include "game/features/shop/stamina/EnergyController.h"
 #include "game/hub/boot/GameSceneManager.h"
 #include "game/data/save/QuestRecords.h"
 #include "game/data/sheets/RSDAsset.h"
-#include "game/features/shop/ShopStandIns.h"
 #include "game/hub/boot/FirebaseEventListener.h"
 #include "game/features/services/PlatformServicesStartup.h"
 #include "host/app/Application.h"

@@ -1,8 +1,8 @@
 #include "game/hub/boot/StartupScenePresenter.h"
 
+#include "game/features/items/Loot.h"
 #include "game/hub/boot/GameSceneManager.h"
 #include "game/data/save/QuestRecords.h"
-#include "game/features/items/LootStandIns.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/hub/presentation/RewardsEffectManager.h"
 #include "game/hub/boot/HubRef.h"

@@ -8,6 +8,7 @@
 #include "game/features/quests/StatisticDirector.h"
 #include "game/features/quests/StatisticTrackers.h"
 #include "game/features/services/RateManager.h"
+#include "game/features/shop/vip/VipManager.h"
 #include "game/hub/boot/AdventureScene.h"
 #include "host/camera/Camera2D.h"
 #include "host/camera/CameraExtensions.h"

@@ -4,7 +4,6 @@
 
 #include "game/features/profile/PlayerData.h"
 #include "game/features/scenes/TestScene.h"
-#include "game/features/shop/ShopStandIns.h"
 #include "game/hub/boot/GameSceneManager.h"
 #include "game/hub/presentation/IconDatabase.h"
 

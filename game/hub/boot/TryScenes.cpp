@@ -3,12 +3,13 @@
 #include <memory>
 
 #include "game/features/profile/PlayerData.h"
-#include "game/features/shop/ShopStandIns.h"
+#include "game/features/shop/vip/VipManager.h"
 #include "game/hub/boot/TutorialScene.h"
 #include "game/hub/boot/TutorialStyleScene.h"
 #include "game/hub/presentation/IconDatabase.h"
 #include "game/hub/save/SaveContracts.h"
 #include "host/core/TypeRegistry.h"
+#include "host/events/MulticastEvent.h"
 
 namespace Framework::Stages {
 

@@ -8,7 +8,7 @@
 #include "game/features/menus/MenuSceneController.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/scenes/TutorialResultScreen.h"
-#include "game/features/shop/ShopStandIns.h"
+#include "game/features/shop/vip/VipManager.h"
 #include "game/hub/boot/AdventureScene.h"
 #include "game/hub/boot/TutorialStyleScene.h"
 #include "game/hub/presentation/IconDatabase.h"

@@ -14,7 +14,8 @@
 #include "framework/ui/ModalDialogManager.h"
 #include "game/data/sheets/CellRecords.h"
 #include "game/data/tables/GameEnums.h"
-#include "game/features/items/LootStandIns.h"
+#include "game/features/items/CurrencyBag.h"
+#include "game/features/items/Loot.h"
 #include "game/features/scenes/RaidModeDialogPresenter.h"
 #include "host/core/Handle.h"
 

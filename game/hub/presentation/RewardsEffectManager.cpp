@@ -4,6 +4,8 @@
 #include <functional>
 
 #include "framework/util/EnumNames.h"
+#include "game/features/items/LootCreators.h"
+#include "game/features/items/LootKinds.h"
 #include "game/features/items/ui/RewardDialogs.h"
 #include "host/log/Log.h"
 #include "host/time/Time.h"

@@ -7,8 +7,12 @@
 #include <vector>
 
 #include "framework/ui/ModalDialogManager.h"
+#include "game/data/tables/GameEnums.h"
+#include "game/features/items/Boosters.h"
+#include "game/features/items/Loot.h"
+#include "game/features/items/MaterialBag.h"
+#include "game/features/items/Runes.h"
 #include "game/hub/presentation/IconSlotHandler.h"
-#include "game/features/items/LootStandIns.h"
 #include "game/features/items/MixLootRewards.h"
 #include "host/deferred/Task.h"
 

@@ -4,11 +4,12 @@
 #include <cmath>
 
 #include "framework/util/DateTimeExtension.h"
+#include "game/data/save/ProgressionRecords.h"
+#include "game/features/progression/ChargeMastery.h"
+#include "game/features/progression/WeaponMastery.h"
 #include "game/hub/save/RecordOwners.h"
 #include "game/features/profile/PlayerData.h"
-#include "game/features/progression/CraftingStandIns.h"
 #include "game/features/progression/crafting/CraftingManager.h"
-#include "game/features/progression/MasteryStandIns.h"
 #include "game/features/stages/StageStandIns.h"
 #include "game/hub/save/FeatureRecords.h"
 #include "host/log/Log.h"

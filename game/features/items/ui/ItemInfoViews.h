@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "framework/ui/BaseCardView.h"
-#include "game/features/items/IconSlotStandIns.h"
+#include "game/features/items/ui/IconSlots.h"
 #include "game/features/items/ui/ItemSlots.h"
 #include "host/events/MulticastEvent.h"
 #include "host/ui/Canvas.h"

@@ -13,7 +13,7 @@
 #include "framework/ui/DialogEvent.h"
 #include "framework/ui/FrameworkDialogs.h"
 #include "framework/ui/ModalDialogManager.h"
-#include "game/features/items/IconSlotStandIns.h"
+#include "game/features/items/ui/IconSlots.h"
 #include "game/features/items/ui/ItemInfoViews.h"
 #include "game/features/items/ui/RuneViews.h"
 #include "host/core/Handle.h"

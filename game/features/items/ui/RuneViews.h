@@ -12,7 +12,7 @@
 #include "framework/ui/BaseView.h"
 #include "framework/ui/FrameworkDialogs.h"
 #include "game/features/items/EquipableItem.h"
-#include "game/features/items/IconSlotStandIns.h"
+#include "game/features/items/ui/IconSlots.h"
 #include "game/features/items/ui/ItemInfoViews.h"
 #include "host/core/LifeHandle.h"
 #include "host/ui/Selectable.h"

@@ -6,7 +6,8 @@
 #include "framework/ui/TransitionMap.h"
 #include "game/data/save/QuestRecords.h"
 #include "game/features/menus/MainView.h"
-#include "game/features/menus/MenuStandIns.h"
+#include "game/features/menus/MenuMemories.h"
+#include "game/features/menus/MenuScenePresenter.h"
 #include "game/features/menus/adventure/FeatureTutorials.h"
 #include "game/features/menus/adventure/MapSelectionPresenter.h"
 

@@ -13,8 +13,8 @@
 
 #include "framework/ui/BaseViewPresenter.h"
 #include "framework/util/DateTimeExtension.h"
-#include "game/features/items/IconSlotStandIns.h"
-#include "game/features/items/LootStandIns.h"
+#include "game/features/items/Loot.h"
+#include "game/features/items/ui/IconSlots.h"
 #include "game/features/quests/xmas/XmasEventViews.h"
 
 namespace Framework {

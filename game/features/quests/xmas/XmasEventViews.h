@@ -8,7 +8,7 @@
 
 #include "framework/ui/BaseView.h"
 #include "framework/ui/ClickRelays.h"
-#include "game/features/items/IconSlotStandIns.h"
+#include "game/features/items/ui/IconSlots.h"
 #include "host/core/Handle.h"
 #include "host/core/RuntimeOnly.h"
 #include "host/ui/Selectable.h"

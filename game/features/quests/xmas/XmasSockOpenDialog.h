@@ -9,7 +9,8 @@
 
 #include "framework/ui/BaseModalDialog.h"
 #include "framework/ui/ModalDialogManager.h"
-#include "game/features/items/IconSlotStandIns.h"
+#include "game/features/items/Loot.h"
+#include "game/features/items/ui/IconSlots.h"
 #include "host/core/Handle.h"
 #include "host/core/RuntimeOnly.h"
 #include "host/ui/Selectable.h"

@@ -8,7 +8,7 @@
 #include "game/battle/combat/texts/FloatingText.h"
 #include "game/battle/weapons/ChargeMeterController.h"
 #include "game/features/effects/DamageOverlay.h"
-#include "game/features/items/IconSlotStandIns.h"
+#include "game/features/items/ui/IconSlots.h"
 #include "game/features/profile/PlayerGameplayData.h"
 #include "game/features/scenes/PauseDialogs.h"
 #include "game/features/scenes/SceneViewBuilder.h"

@@ -3,10 +3,12 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "framework/util/DateTimeExtension.h"
 #include "game/data/rows/EconomyRows.h"
-#include "game/features/shop/ShopStandIns.h"
+#include "game/data/sheets/CellRecords.h"
 #include "game/features/shop/store/StoreDatabase.h"
 #include "game/features/shop/store/StoreSaveText.h"
+#include "game/features/shop/vip/VipManager.h"
 #include "host/app/Application.h"
 #include "host/core/TypeRegistry.h"
 #include "host/log/Log.h"

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "framework/util/DateTimeExtension.h"
 #include "game/data/rows/EconomyRows.h"
 #include "game/data/sheets/RSDAsset.h"
-#include "game/features/shop/ShopStandIns.h"
+#include "game/features/shop/vip/VipManager.h"
 
 namespace Framework::Stages {
 

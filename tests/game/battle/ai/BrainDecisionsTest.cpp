@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/battle/ai/CombatMovementStates.h"
 #include "game/core/AreaManager.h"
 #include "game/core/BaseArea.h"
 #include "host/core/Objects.h"

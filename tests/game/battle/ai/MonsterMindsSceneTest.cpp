@@ -13,6 +13,7 @@
 #include "framework/events/Subscription.h"
 #include "framework/pooling/PoolFactory.h"
 #include "framework/pooling/PoolManager.h"
+#include "game/battle/ai/CombatMovementStates.h"
 #include "game/battle/grid/Blockable.h"
 #include "game/battle/grid/GridContainer.h"
 #include "game/battle/grid/GridManager.h"

@@ -11,9 +11,10 @@
 
 #include "game/battle/actors/input/BaseInputHandler.h"
 #include "game/battle/actors/animation/SpineAnimationEngine.h"
+#include "game/battle/ai/CombatMovementStates.h"
+#include "game/battle/ai/UtilityStates.h"
 #include "game/core/stats/StatKey.h"
 #include "game/battle/actors/targeting/TargetFinder.h"
-#include "game/battle/ai/AIStateStandIns.h"
 #include "game/battle/actors/npc/NpcActor.h"
 #include "game/battle/combat/DamageCalculator.h"
 #include "game/battle/skills/BaseSkill.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/features/menus/MenuStandIns.h"
+#include "game/features/menus/DialogNotEnoughMoney.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/log/Log.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "framework/pooling/PoolManager.h"
+#include "framework/stat/Stat.h"
 #include "game/core/ServiceLocator.h"
 #include "game/data/rows/ItemRows.h"
 #include "game/data/tables/Config.h"
@@ -29,7 +30,6 @@
 #include "game/features/menus/MenuScenePresenter.h"
 #include "game/features/menus/MenuScreenStandIns.h"
 #include "game/features/profile/PlayerData.h"
-#include "game/features/progression/CraftingStandIns.h"
 #include "game/features/progression/blacksmith/BlacksmithDatabase.h"
 #include "game/features/progression/WeaponMastery.h"
 #include "game/hub/boot/BareHub.h"

@@ -6,13 +6,16 @@
 #include <gtest/gtest.h>
 
 #include "framework/pooling/PoolManager.h"
+#include "framework/ui/BaseViewPresenter.h"
 #include "game/core/ServiceLocator.h"
 #include "game/features/items/Affixes.h"
-#include "game/features/menus/MenuStandIns.h"
+#include "game/features/menus/MenuScenePresenter.h"
+#include "game/features/menus/TopBarPresenter.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/log/Log.h"
 #include "host/ui/Canvas.h"
+#include "host/ui/Selectable.h"
 #include "tests/game/features/items/ui/SlotTestSupport.h"
 #include "tests/game/features/progression/PetTestSupport.h"
 

@@ -1,10 +1,15 @@
 // The crafting and blacksmith rules the screens rely on: recipe lists and their order, the
 // legendary tier draw, the upgrade cost rows, the legendary enhance price and its charge.
 
-#include "game/features/progression/CraftingStandIns.h"
+#include "game/data/sheets/CellRecords.h"
+#include "game/features/items/LootCreators.h"
+#include "game/features/progression/ProgressionLoots.h"
+#include "game/features/progression/ProgressionStandIns.h"
 #include "game/features/progression/blacksmith/BlacksmithDatabase.h"
 #include "game/features/progression/blacksmith/BlacksmithOperations.h"
+#include "game/features/progression/crafting/CraftingDatabase.h"
 #include "game/features/progression/crafting/CraftingManager.h"
+#include "game/features/shop/store/StoreManager.h"
 
 #include <gtest/gtest.h>
 

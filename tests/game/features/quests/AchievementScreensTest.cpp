@@ -6,6 +6,7 @@
 #include "game/data/rows/EconomyRows.h"
 #include "game/data/sheets/RSDAsset.h"
 #include "game/data/tables/EnumCollection.h"
+#include "game/features/items/LootKinds.h"
 #include "game/features/quests/AchievementNotificationDialog.h"
 #include "game/features/quests/AchievementScreens.h"
 #include "game/features/quests/StatisticDirector.h"

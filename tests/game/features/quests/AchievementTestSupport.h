@@ -6,9 +6,10 @@
 #include <string>
 
 #include "framework/localization/ILocalizationManager.h"
-#include "game/features/items/LootStandIns.h"
 #include "framework/util/TextFormat.h"
 #include "game/core/ServiceLocator.h"
+#include "game/data/sheets/LootType.h"
+#include "game/features/items/Loot.h"
 #include "host/core/GameObject.h"
 #include "tests/game/features/quests/QuestTestSupport.h"
 

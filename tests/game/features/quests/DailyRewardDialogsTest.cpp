@@ -9,6 +9,7 @@
 
 #include "framework/events/Messenger.h"
 #include "game/data/rows/EconomyRows.h"
+#include "game/features/items/LootKinds.h"
 #include "game/features/quests/DailyRewardDialogs.h"
 #include "game/features/quests/DailyRewardManager.h"
 #include "game/features/shop/IAdsManager.h"

@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "game/data/rows/EconomyRows.h"
+#include "game/features/items/LootKinds.h"
 #include "game/features/quests/DailyRewardManager.h"
 #include "host/time/Clock.h"
 #include "tests/game/features/quests/QuestTestSupport.h"

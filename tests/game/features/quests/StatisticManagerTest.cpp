@@ -3,7 +3,6 @@
 #include "game/data/rows/CostumeRows.h"
 #include "tests/game/features/items/ItemTestSupport.h"
 #include "game/features/profile/PlayerData.h"
-#include "game/features/progression/CraftingStandIns.h"
 #include "game/features/progression/crafting/CraftingManager.h"
 #include "game/features/quests/StatisticDirector.h"
 #include "game/features/quests/StatisticManager.h"

@@ -30,7 +30,6 @@
 #include "game/features/items/DropObjects.h"
 #include "game/features/scenes/BattleLootScreens.h"
 #include "game/features/profile/SceneMemories.h"
-#include "game/features/progression/MasteryStandIns.h"
 #include "game/features/scenes/events/GraveActor.h"
 #include "game/features/scenes/events/GraveResurrectionEvent.h"
 #include "game/features/scenes/events/StageEvents.h"

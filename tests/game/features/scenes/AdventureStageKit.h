@@ -17,7 +17,7 @@
 #include "game/data/sheets/RSDAsset.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/profile/PlayerGameplayData.h"
-#include "game/features/progression/MasteryStandIns.h"
+#include "game/features/progression/WeaponMastery.h"
 #include "game/features/scenes/AdventureScene.h"
 #include "host/behaviour/BehaviourTree.h"
 #include "host/camera/Camera2D.h"

@@ -36,7 +36,7 @@
 #include "game/battle/status/StatusEngine.h"
 #include "game/battle/actors/stats/StatGroup.h"
 #include "game/core/stats/StatKey.h"
-#include "game/features/progression/MasteryStandIns.h"
+#include "game/features/progression/WeaponMastery.h"
 #include "game/features/scenes/BattleHud.h"
 #include "game/features/scenes/GameplayScene.h"
 #include "host/core/TypeRegistry.h"

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/scenes/ShortTermMemory.h"
-#include "game/features/items/IconSlotStandIns.h"
+#include "game/features/items/ui/IconSlots.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/profile/PlayerGameplayData.h"
 #include "game/features/profile/SceneMemories.h"

@@ -17,7 +17,7 @@
 #include "game/core/stats/StatKey.h"
 #include "game/data/tables/EnumCollection.h"
 #include "game/features/items/Loot.h"
-#include "game/features/progression/MasteryStandIns.h"
+#include "game/features/progression/WeaponMastery.h"
 #include "game/features/scenes/BattleHud.h"
 #include "game/features/scenes/MapRooms.h"
 #include "game/features/scenes/PauseDialogs.h"

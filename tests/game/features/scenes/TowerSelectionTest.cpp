@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "framework/pooling/PoolManager.h"
-#include "game/features/items/IconSlotStandIns.h"
 #include "game/features/items/Loot.h"
+#include "game/features/items/ui/IconSlotHandlers.h"
 #include "game/features/scenes/TowerFloorDetail.h"
 #include "game/features/scenes/TowerSelection.h"
 #include "game/features/stages/tower/TowerDatabase.h"

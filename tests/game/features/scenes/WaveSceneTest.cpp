@@ -27,7 +27,7 @@
 #include "game/data/tables/PlayTestStat.h"
 #include "game/features/items/Affixes.h"
 #include "game/features/monsters/MonsterFactories.h"
-#include "game/features/progression/MasteryStandIns.h"
+#include "game/features/progression/WeaponMastery.h"
 #include "game/features/scenes/PauseDialogs.h"
 #include "game/features/scenes/BattleHud.h"
 #include "game/features/scenes/TestScene.h"

@@ -12,7 +12,7 @@
 
 #include "game/data/rows/EconomyRows.h"
 #include "game/data/rows/SheetAssetFiles.h"
-#include "game/features/items/IconSlotStandIns.h"
+#include "game/features/items/ui/IconSlots.h"
 #include "game/features/shop/IAdsManager.h"
 #include "game/features/shop/SkipInterstitialAdsPackage.h"
 #include "game/features/shop/offers/PackagePopupLayouts.h"

@@ -6,13 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "framework/events/Messenger.h"
+#include "framework/scenes/ShortTermMemory.h"
 #include "game/features/items/LootKinds.h"
+#include "game/features/menus/MenuMemories.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/profile/PlayerGameplayData.h"
 #include "game/hub/boot/BareHub.h"
 #include "game/hub/boot/GameDatabases.h"
 #include "game/features/menus/MainMenuPresenter.h"
-#include "game/features/menus/MenuStandIns.h"
 #include "game/features/menus/adventure/MapSelectionPresenter.h"
 #include "game/hub/boot/AdventureScene.h"
 #include "game/core/ServiceLocator.h"

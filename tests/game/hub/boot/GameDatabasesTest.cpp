@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "game/features/items/LootKinds.h"
 #include "game/hub/boot/GameDatabases.h"
 #include "host/log/Log.h"
 #include "tests/game/data/rows/SheetTestSupport.h"

@@ -33,7 +33,7 @@
 #include "game/features/menus/EquipRunePresenter.h"
 #include "game/features/menus/InventoryScreen.h"
 #include "game/features/menus/ItemDetailPanels.h"
-#include "game/features/menus/MenuStandIns.h"
+#include "game/features/menus/MenuScenePresenter.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/progression/costume/CostumeHandler.h"
 #include "game/hub/boot/BareHub.h"

@@ -10,7 +10,6 @@
 #include "game/core/ServiceLocator.h"
 #include "game/features/menus/BlacksmithScreen.h"
 #include "game/features/menus/PetTabs.h"
-#include "game/features/progression/CraftingStandIns.h"
 #include "game/features/progression/blacksmith/BlacksmithDatabase.h"
 #include "host/random/Random.h"
 #include "tests/game/features/items/ItemTestSupport.h"

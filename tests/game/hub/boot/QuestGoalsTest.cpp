@@ -16,7 +16,7 @@
 #include "game/features/items/MaterialBag.h"
 #include "game/features/items/Runes.h"
 #include "game/features/profile/PlayerData.h"
-#include "game/features/shop/ShopStandIns.h"
+#include "game/features/shop/stamina/EnergyController.h"
 #include "game/hub/boot/BareHub.h"
 #include "game/hub/boot/QuestGoals.h"
 #include "host/core/Engine.h"

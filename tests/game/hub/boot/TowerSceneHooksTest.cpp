@@ -4,9 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "framework/events/Messenger.h"
+#include "framework/ui/BaseViewPresenter.h"
 #include "game/core/ServiceLocator.h"
 #include "game/features/menus/MenuSceneController.h"
-#include "game/features/menus/MenuStandIns.h"
+#include "game/features/menus/MenuScenePresenter.h"
 #include "game/features/menus/SettingsPresenter.h"
 #include "game/features/effects/DamageOverlay.h"
 #include "game/features/scenes/BattleHud.h"

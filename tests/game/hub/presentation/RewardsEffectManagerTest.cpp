@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "game/features/items/LootCreators.h"
+#include "game/features/items/LootKinds.h"
 #include "game/features/items/ui/RewardDialogs.h"
 #include "game/hub/presentation/RewardsEffectManager.h"
 #include "framework/pooling/PoolFactory.h"

@@ -3,11 +3,17 @@
 #include <chrono>
 #include "tests/game/features/items/ItemTestSupport.h"
 
+#include "framework/stat/Stat.h"
+#include "framework/util/DateTimeExtension.h"
+#include "game/data/sheets/CellRecords.h"
 #include "game/features/shop/AdsGiftManager.h"
 #include "game/features/shop/MediationAdsManager.h"
-#include "game/features/shop/ShopStandIns.h"
 #include "game/features/shop/blackmarket/BlackMarketManager.h"
 #include "game/data/rows/EconomyRows.h"
+#include "game/features/shop/stamina/EnergyController.h"
+#include "game/features/shop/store/StoreDatabase.h"
+#include "game/features/shop/store/StoreManager.h"
+#include "game/features/shop/vip/VipManager.h"
 #include "game/hub/save/FeatureRecords.h"
 #include "host/time/Clock.h"
 #include "tests/game/hub/save/SaveTestFixture.h"

@@ -1,6 +1,7 @@
 // The mastery records: what the weapon and charge mastery savers write and their loaders read back.
 
-#include "game/features/progression/MasteryStandIns.h"
+#include "game/features/progression/ChargeMastery.h"
+#include "game/features/progression/WeaponMastery.h"
 #include "game/hub/save/FeatureRecords.h"
 #include "tests/game/hub/save/SaveTestFixture.h"
 

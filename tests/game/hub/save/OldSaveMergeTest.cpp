@@ -1,8 +1,8 @@
 // The one-hero era's files: a warrior Save-0 and a witch Save-Witch-0 merge into Save-2 once, and
 // the player hears of it on the main menu.
 
+#include "game/features/menus/MainMenuPresenter.h"
 #include "game/hub/presentation/RewardsEffectManager.h"
-#include "game/features/menus/MenuStandIns.h"
 #include "tests/game/hub/save/SaveTestFixture.h"
 
 namespace SaveTest {

@@ -1,8 +1,12 @@
 // The progression's records: a new game's set-up, and what the loaders make of old or odd records.
 
+#include "framework/util/DateTimeExtension.h"
+#include "game/battle/actors/stats/ExpHandler.h"
+#include "game/data/save/ProgressionRecords.h"
+#include "game/features/progression/ChargeMastery.h"
+#include "game/features/progression/WeaponMastery.h"
 #include "game/features/quests/xmas/XmasSockOpenDialog.h"
 #include "game/features/quests/XmasManager.h"
-#include "game/features/progression/CraftingStandIns.h"
 #include "game/features/progression/crafting/CraftingManager.h"
 #include "game/hub/save/FeatureRecords.h"
 #include "game/hub/save/PetRecords.h"

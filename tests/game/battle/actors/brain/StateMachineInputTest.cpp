@@ -6,7 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "game/battle/actors/Teams.h"
-#include "game/battle/ai/AIStateStandIns.h"
+#include "game/battle/ai/CombatMovementStates.h"
+#include "game/battle/ai/UtilityStates.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/core/TypeLookup.h"

@@ -7,7 +7,7 @@
 
 #include "game/battle/actors/movement/SimpleMovementEngine.h"
 #include "game/battle/combat/projectiles/Bullet2D.h"
-#include "game/battle/skills/SkillStandIns.h"
+#include "game/battle/skills/active/Minion.h"
 #include "game/core/IDamageCalculator.h"
 #include "host/core/TypeRegistry.h"
 #include "tests/game/AllocationCount.h"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/events/Messenger.h"
+#include "framework/scenes/ShortTermMemory.h"
 #include "framework/ui/TransitionMap.h"
 #include "game/core/GameModeManager.h"
 #include "game/core/MapSelectionMemory.h"
@@ -11,14 +12,17 @@
 #include "game/features/items/Boosters.h"
 #include "game/features/menus/ChargeMasteryPresenter.h"
 #include "game/features/menus/MainView.h"
-#include "game/features/menus/MenuStandIns.h"
+#include "game/features/menus/MenuMemories.h"
+#include "game/features/menus/MenuScenePresenter.h"
 #include "game/features/menus/adventure/AdventureMenu.h"
 #include "game/features/menus/adventure/FeatureTutorials.h"
 #include "game/features/profile/SceneMemories.h"
-#include "game/features/shop/ShopStandIns.h"
+#include "game/features/shop/stamina/EnergyController.h"
+#include "game/features/shop/vip/VipManager.h"
 #include "game/features/stages/StageStandIns.h"
 #include "host/core/Engine.h"
 #include "host/log/Log.h"
+#include "host/ui/Selectable.h"
 #include "tests/game/features/menus/adventure/AdventureScreenSupport.h"
 
 namespace {

@@ -13,7 +13,8 @@
 #include "game/features/items/EquipmentBag.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/profile/SceneMemories.h"
-#include "game/features/shop/ShopStandIns.h"
+#include "game/features/shop/stamina/EnergyController.h"
+#include "game/features/shop/vip/VipManager.h"
 #include "game/features/stages/StageStandIns.h"
 #include "game/hub/boot/BareHub.h"
 #include <filesystem>

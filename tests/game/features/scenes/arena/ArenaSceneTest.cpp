@@ -36,7 +36,7 @@
 #include "game/features/effects/DamageOverlay.h"
 #include "game/features/items/Loot.h"
 #include "game/features/items/LootKinds.h"
-#include "game/features/progression/MasteryStandIns.h"
+#include "game/features/progression/WeaponMastery.h"
 #include "game/features/scenes/BattleHud.h"
 #include "game/features/scenes/MapRooms.h"
 #include "game/features/scenes/PauseDialogs.h"

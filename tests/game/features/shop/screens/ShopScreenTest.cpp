@@ -6,13 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "framework/pooling/PoolManager.h"
+#include "framework/ui/BaseViewPresenter.h"
 #include "framework/ui/ClickRelays.h"
 #include "game/features/menus/MenuScenePresenter.h"
 #include "game/features/menus/TopBarPresenter.h"
 #include "game/features/profile/PlayerData.h"
-#include "game/features/progression/CraftingStandIns.h"
 #include "game/features/progression/crafting/CraftingManager.h"
 #include "game/features/shop/screens/ShopTabStandIns.h"
+#include "game/features/shop/stamina/EnergyController.h"
 #include "game/hub/boot/BareHub.h"
 #include "game/hub/boot/GameSceneManager.h"
 #include "host/core/Engine.h"

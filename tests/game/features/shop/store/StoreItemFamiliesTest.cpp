@@ -10,10 +10,12 @@
 #include <string>
 
 #include "framework/events/Messenger.h"
+#include "framework/util/DateTimeExtension.h"
+#include "game/data/sheets/CellRecords.h"
+#include "game/features/shop/vip/VipManager.h"
 #include "host/events/Callback.h"
 #include "game/data/rows/EconomyRows.h"
 #include "game/data/tables/EnumCollection.h"
-#include "game/features/shop/ShopStandIns.h"
 #include "game/hub/boot/BareHub.h"
 #include "host/core/Engine.h"
 #include "host/log/Log.h"

@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "game/data/rows/EconomyRows.h"
-#include "game/features/shop/ShopStandIns.h"
+#include "game/data/sheets/CellRecords.h"
 #include "game/features/shop/offers/PackageModalController.h"
+#include "game/features/shop/store/FreeGifts.h"
+#include "game/features/shop/store/StoreDatabase.h"
 #include "game/features/shop/store/ThinStoreItems.h"
 #include "game/hub/boot/BareHub.h"
 #include "host/core/Objects.h"

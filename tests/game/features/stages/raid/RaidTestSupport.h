@@ -2,14 +2,17 @@
 // A raid table built here: two gold levels and one exp level (no material rows), two spawn
 // sheets, and the VIP rows of bonus 1 (10 points) and 2 (20 points) on a bare hub.
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <memory>
 
 #include "framework/events/Messenger.h"
+#include "framework/util/DateTimeExtension.h"
 #include "game/data/rows/EconomyRows.h"
 #include "game/data/sheets/RSDAsset.h"
 #include "game/data/tables/EnumCollection.h"
-#include "game/features/shop/ShopStandIns.h"
+#include "game/features/shop/vip/VipManager.h"
 #include "game/features/stages/raid/RaidModeManager.h"
 #include "game/hub/boot/BareHub.h"
 #include "host/core/Engine.h"

@@ -1,4 +1,4 @@
-#include "game/features/menus/MenuStandIns.h"
+#include "game/features/menus/DialogNotEnoughMoney.h"
 
 #include "framework/ui/DialogId.h"
 #include "framework/ui/DialogShell.h"
