@@ -25,7 +25,7 @@ def _hero_box(hero):
 
 
 def _weapon(weapon):
-    return OrderedDict([("weaponSprite", "mastery_" + weapon.lower()), ("weaponKey", weapon + "_Mastery_Name"),
+    return OrderedDict([("weaponSprite", "SpriteAt_Mastery/mastery_" + weapon.lower()), ("weaponKey", weapon + "_Mastery_Name"),
                         ("weaponDesc", weapon + "_Mastery_Desc")])
 
 

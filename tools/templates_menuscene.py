@@ -140,7 +140,7 @@ def _arena_ticket_offer(index, gems, tickets):
     return _node("Offer%d" % index, [_component("Image"),
                                      _component("ShopItemTicket", buyButton=path + "/Buy", icon=path + "/Icon",
                                                 amountText=path + "/Amount", priceText=path + "/Buy/Price", gemPrice=gems,
-                                                buyAmount=tickets, _ticketSprite="Icon_Arena_Ticket")],
+                                                buyAmount=tickets, _ticketSprite="SpriteAt_Currency/Icon_Arena_Ticket")],
                  [_node("Icon", [_component("Image")]), _text("Amount"), _button("Buy", [_text("Price")])], active=False)
 
 

@@ -1,8 +1,11 @@
 // The icon atlases in data/ against the built-in data: every device class has a full set, sprite
-// keys are unique across the atlases of a set (the icon cache is keyed by the key alone), and
-// every icon the sheets name, or the icon database builds, resolves through its own lookup.
+// keys are unique across the atlases of a set (the icon cache is keyed by the key alone), every
+// icon the sheets name, or the icon database builds, resolves through its own lookup, and every
+// sprite key a shipped template names ("atlas/name") is an entry of a shipped atlas.
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <algorithm>
 
 #include <filesystem>
 #include <fstream>
@@ -12,11 +15,16 @@
 #include <sstream>
 #include <string>
 
+#include "game/features/items/ui/ItemInfoPanel.h"
+#include "game/features/items/ui/ItemInfoViews.h"
+#include "game/features/items/ui/ItemSlotFactory.h"
+#include "game/features/items/ui/ItemSlots.h"
 #include "game/hub/presentation/IconDatabase.h"
 #include "game/data/tables/EnumCollection.h"
 #include "host/assets/Assets.h"
 #include "host/core/Engine.h"
 #include "host/sprites/SpriteAtlas.h"
+#include "host/templates/TemplateRegistry.h"
 #include "tests/game/data/rows/SheetTestSupport.h"
 
 namespace {
@@ -39,6 +47,41 @@ std::vector<std::string> Column(const nlohmann::json& core, const char* tab, con
         if (row.contains(column) && row[column].is_string() && !row[column].get<std::string>().empty())
             out.push_back(row[column].get<std::string>());
     return out;
+}
+
+// The layout fields an image's sprite is set from, as "atlas/name" keys (empty for none). "Image"
+// is a sprite key only in the shop tabs' offer rows ("DataItems"); elsewhere it may name a child.
+const std::set<std::string>& SpriteKeyFields() {
+    static const std::set<std::string> fields{"_tickSprite",    "_crossSprite",     "_greenArrowSprite", "_redArrowSprite",
+                                              "_ticketSprite",  "DoneImage",        "weaponSprite",      "normalSprite",
+                                              "availableSprite", "collectedSprite", "difficultyIcons",   "mapBackgrounds",
+                                              "originalSpriteFrame"};
+    return fields;
+}
+
+// Every sprite key of one template, with where it was found: the values of the fields above, an
+// Image component's "sprite", and any text that starts with an atlas tag's prefix. `field` is the
+// key the node sits under, `parent` the key its object sits under, `imageFields` whether that
+// object is an Image component's fields.
+void CollectTemplateSpriteKeys(const nlohmann::json& node, const std::string& where, const std::string& field,
+                               const std::string& parent, bool imageFields,
+                               std::vector<std::pair<std::string, std::string>>& out) {
+    if (node.is_string()) {
+        const std::string& text = node.get_ref<const std::string&>();
+        const bool keyField = SpriteKeyFields().count(field) > 0 || (field == "Image" && parent == "DataItems") ||
+                              (field == "sprite" && imageFields);
+        if (keyField ? !text.empty() : text.rfind("SpriteAt_", 0) == 0) out.emplace_back(text, where + " " + field);
+        return;
+    }
+    if (node.is_array()) {
+        for (const auto& item : node) CollectTemplateSpriteKeys(item, where, field, parent, imageFields, out);
+        return;
+    }
+    if (!node.is_object()) return;
+    const auto type = node.find("type");
+    const bool image = type != node.end() && *type == "Image";
+    for (const auto& [key, value] : node.items())
+        CollectTemplateSpriteKeys(value, where, key, field, key == "fields" && image, out);
 }
 
 class BuiltinAtlasesTest : public ::testing::TestWithParam<DeviceClass> {
@@ -87,6 +130,7 @@ TEST_P(BuiltinAtlasesTest, EveryIconTheDataNamesResolvesThroughItsLookup) {
     for (const auto& key : Column(core, "ChargeSkillModel", "IconName")) expectFound(database.GetChargeSkillIcon(key), key);
     for (const auto& key : Column(core, "DailyQuestData", "QuestIcon")) expectFound(database.GetQuestIcon(key), key);
     for (const auto& key : Column(core, "DailyReward", "OverrideIcon")) expectFound(database.GetDailyRewardIcon(key), key);
+    for (const auto& key : Column(core, "DailyRewardFirstMonth", "OverrideIcon")) expectFound(database.GetDailyRewardIcon(key), key);
     for (const auto& key : Column(core, "PetData", "IconName")) expectFound(database.GetPetIcon(key), key);
     for (const auto& key : Column(core, "PetData", "SkillIcon")) expectFound(database.GetPetSkillIcon(key), key);
     for (const auto& key : Column(core, "WeaponMasteryModel", "IconName")) expectFound(database.GetMasteryIcon(key), key);
@@ -147,6 +191,46 @@ TEST_P(BuiltinAtlasesTest, EveryBuiltinItemFindsItsIcon) {
         for (const auto& weapon : weaponTypes) expectFound(prefix + weapon);
     }
     for (const auto& costume : core.at("CostumeData")) expectFound(costume.value("SetId", "") + costume.value("ItemType", ""));
+}
+
+// A key names the atlas by its tag and the sprite by its name; a bare name, an unknown tag or a
+// name the atlas lacks shows nothing on the phone.
+TEST_P(BuiltinAtlasesTest, EverySpriteAShippedTemplateNamesIsInItsAtlas) {
+    const std::filesystem::path root = RowsTest::SheetsDir().parent_path() / "templates";
+    std::vector<std::pair<std::string, std::string>> keys;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+        const std::string where = std::filesystem::relative(entry.path(), root).generic_string();
+        CollectTemplateSpriteKeys(nlohmann::json::parse(ReadText(entry.path())), where, "", "", false, keys);
+    }
+    // The cells and lines the game builds in code rather than from a file.
+    Framework::Items::ItemSlotTemplates::Register();
+    Framework::ItemInfoTemplates::Register();
+    const auto slot = Host::TemplateRegistry::Get(Framework::Items::ItemSlotFactory::InventorySlotPath);
+    const auto setLine = Host::TemplateRegistry::Get(Framework::ItemInfoTemplates::SetLinePath);
+    ASSERT_TRUE(slot && setLine);
+    const auto* inventorySlot = slot->GetComponent<Framework::InventorySlot>();
+    const auto* setAffix = setLine->GetComponent<Framework::SetAffixView>();
+    ASSERT_TRUE(inventorySlot && setAffix);
+    for (const std::string* key : {&inventorySlot->_greenArrowSprite, &inventorySlot->_redArrowSprite,
+                                   &setAffix->_tickSprite, &setAffix->_crossSprite})
+        keys.emplace_back(*key, "built in code");
+
+    // The walk must reach the known users, or a renamed field would pass unseen.
+    auto named = [&keys](const std::string& key) {
+        return std::any_of(keys.begin(), keys.end(), [&key](const auto& k) { return k.first == key; });
+    };
+    EXPECT_TRUE(named("SpriteAt_General/Icon_Tick"));
+    EXPECT_TRUE(named("SpriteAt_Material/Divine"));
+    std::vector<std::string> missing;
+    for (const auto& [key, where] : keys) {
+        const std::size_t slash = key.find('/');
+        const std::string tag = slash == std::string::npos ? std::string() : key.substr(0, slash);
+        const bool found = !tag.empty() && database.ChosenSet()->HasAtlasLoader(tag) &&
+                           database.GetIcon(key.substr(slash + 1), tag, false) != nullptr;
+        if (!found) missing.push_back(key + " (" + where + ")");
+    }
+    EXPECT_THAT(missing, ::testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDeviceClass, BuiltinAtlasesTest,
