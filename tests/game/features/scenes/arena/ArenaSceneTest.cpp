@@ -176,10 +176,7 @@ protected:
         Host::Preferences::SetFolder(folder / "prefs");
         certificates.emplace(folder / "tls");
         server = std::make_unique<ArenaTesting::ArenaServer>(*certificates);
-        Host::CurlHttpClient::Options options;
-        options.caBundle = certificates->caFile.string();
-        Host::Http::SetClient(std::make_shared<Host::CurlHttpClient>(options));
-        Account::Settings().serverUrl = server->FolderUrl();
+        CloudTesting::SendGameRequestsTo(*certificates, server->FolderUrl());
         Arena::ArenaWebRequest::SetServerAccess(std::make_shared<Save::AccountArenaAccess>());
         auto games = std::make_shared<GamesLogin>();
         games->user = {true, "me", "Ann", "token-me"};
