@@ -63,6 +63,7 @@
 #include "host/ui/Selectable.h"
 #include "host/ui/Text.h"
 #include "tests/game/features/arena/ArenaServerFixture.h"
+#include "tests/game/hub/boot/RoadKit.h"
 
 namespace ArenaRoadTesting {
 
@@ -74,13 +75,6 @@ constexpr float kRoadFrame = 1.f / 30.f;
 constexpr std::int64_t kRoadFrameBound = 30 * 400;
 constexpr const char* kDeviceId = "road-device";
 constexpr const char* kRivalId = "rival";
-
-template <class Controller>
-Controller* RoadEntered() {
-    auto* manager = Tallowpine::SceneManagement::BaseSceneManager::Instance();
-    auto* current = manager ? manager->CurrentSceneController() : nullptr;
-    return current && current->IsEnter() ? dynamic_cast<Controller*>(current) : nullptr;
-}
 
 void RoadClick(Host::UI::Button* button) {
     if (button) Host::UI::Pointer::Click(button->gameObject());
@@ -119,12 +113,10 @@ enum class HeroHands { Pad, AutoFight };
 class ArenaRoadTest : public ArenaTesting::ArenaServerTest {
 protected:
     void SetUp() override {
-        Tallowpine::Singletons::SingletonRegistries::ResetAll();
-        Tallowpine::EventSystem::Messenger::Reset();
-        Data::Config::Reset();
+        BootTest::ResetToFreshProcess();
         Framework::Save::Account::Save() = {};
         ArenaServerTest::SetUp();
-        Host::Files::SetDataRoot(fs::path(RPG_SOURCE_DIR) / "data");
+        Host::Files::SetDataRoot(BootTest::BuiltInData());
         Host::SaveGame::SaveStore::SetFolder(folder_ / "saves");
         server_->SetServerState(ServerStateText());
         auto device = std::make_shared<Host::Platform::OfflineDeviceIdentifier>();
@@ -133,10 +125,7 @@ protected:
     }
     void TearDown() override {
         ArenaServerTest::TearDown();
-        Tallowpine::Singletons::SingletonRegistries::ResetAll();
-        Tallowpine::EventSystem::Messenger::Reset();
-        Data::Config::Reset();
-        Host::SaveGame::SaveStore::Reset();
+        BootTest::EndRoad();
         Framework::Save::Account::Save() = {};
     }
 
@@ -188,15 +177,12 @@ Road ArenaRoadTest::RunRoad(std::uint32_t seed, HeroHands hands) {
         if (frame < waitUntil) continue;
         switch (phase) {
             case Phase::Boot: {
-                auto* startup = Host::FindObjectOfType<StartupSceneController>();
+                auto* startup = BootTest::Startup();
                 if (startup && startup->CurrentStage() == StartupStage::Failed) return fail("start-up stopped: " + startup->FailureMessage());
                 if (!startup || !startup->IsReady()) break;
                 // A player who has played the tutorial, named the hero and won the stage that
                 // opens the arena.
-                hub->TutorialSave->CompleteTutorialStage = true;
-                hub->TutorialSave->CompleteCharacterCreation = true;
-                hub->PlayerData->PlayerInfo.PreventNullCharacter(Data::Constant::CurrentCharacter);
-                hub->PlayerData->PlayerInfo.SetName(Data::Constant::CurrentCharacter, "Hero");
+                BootTest::TutorialPlayedAndHeroNamed(*hub);
                 hub->UnlockTotalMap(20);
                 if (IGameMode* arena = hub->GameModeManager->GetGameMode(GameMode::Arena)) arena->SetUnlock(true);
                 PutRival(*hub);
@@ -207,16 +193,15 @@ Road ArenaRoadTest::RunRoad(std::uint32_t seed, HeroHands hands) {
             }
             case Phase::ToMenu:
             case Phase::Back: {
-                auto* menu = RoadEntered<MenuSceneController>();
-                auto* scene = menu ? dynamic_cast<Menus::MenuScenePresenter*>(menu->ScenePresenter()) : nullptr;
-                if (!scene) break;
+                if (!BootTest::MenuPresenter()) break;
                 note("menu entered");
                 phase = phase == Phase::ToMenu ? Phase::Page : Phase::Again;
                 waitUntil = frame + 15;
                 break;
             }
             case Phase::Page: {
-                auto* scene = dynamic_cast<Menus::MenuScenePresenter*>(RoadEntered<MenuSceneController>()->ScenePresenter());
+                auto* scene = BootTest::MenuPresenter();
+                if (!scene) return fail("the menu is gone");
                 const auto page = scene->MainMenu();
                 if (!page || !page->IsShowing() || !page->View() || scene->IsLoadingPanelActive()) break;
                 if (!Menus::MainView::IsButtonActive(page->View()->_pvpButton)) return fail("the arena button is off");
@@ -243,7 +228,8 @@ Road ArenaRoadTest::RunRoad(std::uint32_t seed, HeroHands hands) {
                     me->competitors.push_back(kRivalId);
                     server_->PutRow(kDeviceId, *me);
                 }
-                auto* scene = dynamic_cast<Menus::MenuScenePresenter*>(RoadEntered<MenuSceneController>()->ScenePresenter());
+                auto* scene = BootTest::MenuPresenter();
+                if (!scene) return fail("the menu is gone");
                 auto arena = scene->GetViewPresenter<Menus::ArenaPresenter>();
                 if (!arena || !arena->IsShowing()) break;
                 Menus::ArenaStatPresenter& stats = *arena->StatisticsTab();
@@ -278,7 +264,7 @@ Road ArenaRoadTest::RunRoad(std::uint32_t seed, HeroHands hands) {
                     Host::Random::InitState(seed);
                     enteredAt = 0;
                 }
-                auto* arenaScene = RoadEntered<Stages::ArenaSceneControllerGame>();
+                auto* arenaScene = BootTest::Entered<Stages::ArenaSceneControllerGame>();
                 if (!arenaScene) break;
                 if (!arenaScene->LocalPlayer() || !arenaScene->OpponentPlayer()) return fail("a fighter is missing");
                 enteredAt = frame;
@@ -307,7 +293,7 @@ Road ArenaRoadTest::RunRoad(std::uint32_t seed, HeroHands hands) {
                 break;
             }
             case Phase::Fight: {
-                auto* arenaScene = RoadEntered<Stages::ArenaSceneControllerGame>();
+                auto* arenaScene = BootTest::Entered<Stages::ArenaSceneControllerGame>();
                 if (!arenaScene) return fail("the arena scene left during the fight");
                 PlayerActor* hero = arenaScene->LocalPlayer();
                 PlayerActor* rival = arenaScene->OpponentPlayer();
@@ -333,7 +319,7 @@ Road ArenaRoadTest::RunRoad(std::uint32_t seed, HeroHands hands) {
                 break;
             }
             case Phase::Result: {
-                auto* arenaScene = RoadEntered<Stages::ArenaSceneControllerGame>();
+                auto* arenaScene = BootTest::Entered<Stages::ArenaSceneControllerGame>();
                 Stages::ArenaResultPresenter* result = arenaScene && arenaScene->ScenePresenter() ? arenaScene->ScenePresenter()->Result() : nullptr;
                 if (!result || !result->IsShowing() || !result->View()) break;
                 if (server_->CountOf("SendResult") == 0) break;

@@ -54,10 +54,7 @@ protected:
         Host::Preferences::SetFolder(folder_ / "prefs");
         certificates_.emplace(folder_ / "tls");
         server_ = std::make_unique<ArenaServer>(*certificates_);
-        Host::CurlHttpClient::Options options;
-        options.caBundle = certificates_->caFile.string();
-        Host::Http::SetClient(std::make_shared<Host::CurlHttpClient>(options));
-        Framework::Account::Settings().serverUrl = server_->FolderUrl();
+        CloudTesting::SendGameRequestsTo(*certificates_, server_->FolderUrl());
         Framework::Arena::ArenaWebRequest::SetServerAccess(std::make_shared<Framework::Save::AccountArenaAccess>());
         runner_ = &Host::GameObject::Create("ArenaRunner").AddComponent<ArenaRunner>();
     }

@@ -53,6 +53,7 @@
 #include "host/prefs/Preferences.h"
 #include "host/save/SaveGameStore.h"
 #include "host/ui/Pointer.h"
+#include "tests/game/hub/boot/RoadKit.h"
 
 namespace {
 
@@ -61,67 +62,23 @@ using Data::CurrencyType;
 using Data::ItemRarity;
 using Data::ItemType;
 
-constexpr float kInventoryRoadFrame = 1.f / 60.f;
-constexpr int kInventoryRoadFrameBound = 600;
 // A run whose 1-1 drops a ring and a Rare chest piece (the default seed drops nothing).
 constexpr std::uint32_t kInventoryRoadSeed = 7;
 constexpr std::int64_t kInventoryRoadPlayBound = 60 * 600;
+using BootTest::kRoadFrame;
+using BootTest::StepUntil;
 
-class InventoryRoadTest : public ::testing::Test {
+class InventoryRoadTest : public BootTest::RoadFixture {
 protected:
-    void SetUp() override { Restart(); }
-    // A fresh process on the same save and preference files.
-    void Restart() {
-        Clean();
-        Host::Log::SetConsoleLevel(Host::LogLevel::Exception);
-        Host::SaveGame::SaveStore::SetSource(saves);
-        Host::Preferences::SetSource(prefs);
-        Host::Files::SetDataRoot(std::filesystem::path(RPG_SOURCE_DIR) / "data");
-    }
     void TearDown() override {
         counting = {};
-        Clean();
-        Host::SaveGame::SaveStore::Reset();
-        Host::Preferences::Reset();
-        Host::Files::SetDataRoot(std::filesystem::path(RPG_SOURCE_DIR) / "data");
-        Host::Log::Reset();
-    }
-    static void Clean() {
-        Host::Engine::Reset();
-        Tallowpine::Singletons::SingletonRegistries::ResetAll();
-        Tallowpine::EventSystem::Messenger::Reset();
-        Data::Config::Reset();
-    }
-    template <class F>
-    static bool StepUntil(F&& done, int frames = kInventoryRoadFrameBound) {
-        for (int i = 0; i < frames && !done(); ++i) Host::Engine::Step(kInventoryRoadFrame);
-        return done();
-    }
-    static Menus::MenuScenePresenter* Menu() {
-        auto* manager = Tallowpine::SceneManagement::BaseSceneManager::Instance();
-        auto* current = manager ? manager->CurrentSceneController() : nullptr;
-        auto* controller = current && current->IsEnter() ? dynamic_cast<MenuSceneController*>(current) : nullptr;
-        return controller ? dynamic_cast<Menus::MenuScenePresenter*>(controller->ScenePresenter()) : nullptr;
-    }
-    // Starts the game on the saves so far and taps through to the main page.
-    static GameSceneManager* BootToMenu() {
-        GameScenes::Register();
-        GameSceneManager* hub = GameScenes::LoadStartupScene();
-        if (!hub || !StepUntil([] {
-                auto* startup = Host::FindObjectOfType<StartupSceneController>();
-                return startup && startup->IsReady();
-            }))
-            return nullptr;
-        Host::FindObjectOfType<StartupSceneController>()->ChangeScene();
-        if (!StepUntil([] { return Menu() && !Menu()->IsLoadingPanelActive() && Menu()->MainMenu() && Menu()->MainMenu()->IsShowing(); }))
-            return nullptr;
-        return hub;
+        RoadFixture::TearDown();
     }
     // A tap the UI must receive.
     static void Tap(Host::GameObject* target) {
         ASSERT_NE(target, nullptr);
         ASSERT_TRUE(Host::UI::Pointer::Click(*target)) << target->name();
-        Host::Engine::Step(kInventoryRoadFrame);
+        Host::Engine::Step(kRoadFrame);
     }
     template <class T>
     static void Tap(const Host::Handle<T>& widget) {
@@ -132,7 +89,7 @@ protected:
     static void LeaveScreen(const Tallowpine::UI::BaseViewPresenter& screen) {
         for (int i = 0; i < 4 && screen.IsShowing(); ++i) {
             Host::Input::TapBackKey();
-            Host::Engine::Step(kInventoryRoadFrame);
+            Host::Engine::Step(kRoadFrame);
         }
         ASSERT_FALSE(screen.IsShowing());
     }
@@ -181,19 +138,17 @@ protected:
         return lines;
     }
 
-    std::shared_ptr<Host::MemoryFileSource> saves = std::make_shared<Host::MemoryFileSource>();
-    std::shared_ptr<Host::MemoryFileSource> prefs = std::make_shared<Host::MemoryFileSource>();
     Host::EventSubscription counting;
 };
 
 TEST_F(InventoryRoadTest, TheFirstRunsItemsAreWornSoldEnhancedSocketedFedAndUpgradedAndLoadAgain) {
     const PlayRun first = PlayThrough(kInventoryRoadSeed, kInventoryRoadPlayBound);
     ASSERT_TRUE(first.ok) << first.failure;
-    Restart();
-    GameSceneManager* hub = BootToMenu();
+    NewProcess();
+    GameSceneManager* hub = BootTest::BootToMainPage();
     ASSERT_NE(hub, nullptr);
     PlayerData& player = *hub->PlayerData;
-    Menus::MenuScenePresenter* menu = Menu();
+    Menus::MenuScenePresenter* menu = BootTest::MenuPresenter();
     int saved = 0;
     counting = hub->SaveLoadManager->BeforeSave.Subscribe([&saved] { ++saved; });
     // What the shop and the chests hand over in a player's first days: a helm (1-1 drops none on
@@ -371,8 +326,8 @@ TEST_F(InventoryRoadTest, TheFirstRunsItemsAreWornSoldEnhancedSocketedFedAndUpgr
     // ---- the next start loads what the last save wrote
     const std::vector<std::string> items = ItemLines(player), stats = StatLines(player), petLines = PetLines(*hub->PetManager);
     counting = {};
-    Restart();
-    GameSceneManager* next = BootToMenu();
+    NewProcess();
+    GameSceneManager* next = BootTest::BootToMainPage();
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(ItemLines(*next->PlayerData), items);
     EXPECT_EQ(StatLines(*next->PlayerData), stats);

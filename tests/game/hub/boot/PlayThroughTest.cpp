@@ -22,7 +22,7 @@
 #include "host/log/Log.h"
 #include "host/prefs/Preferences.h"
 #include "host/save/SaveGameStore.h"
-#include "tests/game/hub/boot/FreshProcess.h"
+#include "tests/game/hub/boot/RoadKit.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ constexpr std::int64_t kPlayBound = 60 * 600;
 PlayRun PlayOn(const fs::path& saves) {
     BootTest::ResetToFreshProcess();
     Host::Log::SetConsoleLevel(std::getenv("PLAY_LOG") ? Host::LogLevel::Warning : Host::LogLevel::Exception);
-    Host::Files::SetDataRoot(fs::path(RPG_SOURCE_DIR) / "data");
+    Host::Files::SetDataRoot(BootTest::BuiltInData());
     Host::SaveGame::SaveStore::SetFolder(saves);
     Host::Preferences::SetFolder(saves);
     PlayRun run = Framework::PlayThrough(44, kPlayBound);
@@ -70,13 +70,7 @@ bool Has(const PlayRun& run, const std::string& prefix) {
 
 class PlayThroughTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        BootTest::ResetToFreshProcess();
-        Host::SaveGame::SaveStore::Reset();
-        Host::Preferences::Reset();
-        Host::Files::SetDataRoot(fs::path(RPG_SOURCE_DIR) / "data");
-        Host::Log::Reset();
-    }
+    void TearDown() override { BootTest::EndRoad(); }
 };
 
 TEST_F(PlayThroughTest, AFirstRunWinsOneOneTheNextLoadsItAndAFreshFolderRepeatsTheFirst) {

@@ -58,66 +58,30 @@
 #include "host/ui/Canvas.h"
 #include "host/ui/Pointer.h"
 #include "host/ui/Screen.h"
-#include "tests/game/hub/boot/FreshProcess.h"
+#include "tests/game/hub/boot/RoadKit.h"
 
 namespace {
 
 using namespace Framework;
 
-constexpr float kRoadFrame = 1.f / 60.f;
-// Start-up, a scene load or a lazily loaded screen takes a few hundred frames at most.
-constexpr int kRoadFrameBound = 600;
+using BootTest::Entered;
+using BootTest::kRoadFrame;
+using BootTest::StepUntil;
 
-class PresentationRoadTest : public ::testing::Test {
+class PresentationRoadTest : public BootTest::RoadFixture {
 protected:
-    void SetUp() override {
-        BootTest::ResetToFreshProcess();
-        Host::Log::SetConsoleLevel(Host::LogLevel::Exception);
-        Host::SaveGame::SaveStore::SetSource(std::make_shared<Host::MemoryFileSource>());
-        Host::Preferences::SetSource(std::make_shared<Host::MemoryFileSource>());
-        Host::Files::SetDataRoot(std::filesystem::path(RPG_SOURCE_DIR) / "data");
-        GameScenes::Register();
-    }
-    void TearDown() override {
-        BootTest::ResetToFreshProcess();
-        Host::SaveGame::SaveStore::Reset();
-        Host::Preferences::Reset();
-        Host::Files::SetDataRoot(std::filesystem::path(RPG_SOURCE_DIR) / "data");
-        Host::Log::Reset();
-    }
-    template <class F>
-    static bool StepUntil(F&& done, int frames = kRoadFrameBound) {
-        for (int i = 0; i < frames && !done(); ++i) Host::Engine::Step(kRoadFrame);
-        return done();
-    }
     // A returning player with a named hero and the first walks done, waiting at tap-to-play: the
     // tap leads to the menu. Null when start-up does not get there.
     static GameSceneManager* BootReturningPlayer() {
-        GameSceneManager* hub = GameScenes::LoadStartupScene();
-        if (!hub || !StepUntil([] {
-                auto* startup = Host::FindObjectOfType<StartupSceneController>();
-                return startup && startup->IsReady();
-            }))
-            return nullptr;
-        hub->TutorialSave->CompleteTutorialStage = true;
-        hub->TutorialSave->CompleteCharacterCreation = true;
+        GameSceneManager* hub = BootTest::BootToTapToPlay();
+        if (!hub) return nullptr;
+        BootTest::TutorialPlayedAndHeroNamed(*hub);
         hub->TutorialSave->CompleteSelectStage = true;
         hub->TutorialSave->CompleteEnhanceItem = true;
-        hub->PlayerData->PlayerInfo.PreventNullCharacter(Data::Constant::CurrentCharacter);
-        hub->PlayerData->PlayerInfo.SetName(Data::Constant::CurrentCharacter, "Hero");
         return hub;
     }
     static void Seconds(float seconds) { Host::Engine::StepFrames(static_cast<int>(std::lround(seconds / kRoadFrame)), kRoadFrame); }
-    template <class Controller>
-    static Controller* Entered() {
-        auto* manager = Tallowpine::SceneManagement::BaseSceneManager::Instance();
-        auto* current = manager ? manager->CurrentSceneController() : nullptr;
-        return current && current->IsEnter() ? dynamic_cast<Controller*>(current) : nullptr;
-    }
-    static Menus::MenuScenePresenter* Menu() {
-        auto* controller = Entered<MenuSceneController>();
-        return controller ? dynamic_cast<Menus::MenuScenePresenter*>(controller->ScenePresenter()) : nullptr;
-    }
+    static Menus::MenuScenePresenter* Menu() { return BootTest::MenuPresenter(); }
     static void Press(Host::UI::Button* button) {
         ASSERT_NE(button, nullptr);
         Host::UI::Pointer::Click(button->gameObject());
@@ -134,8 +98,7 @@ protected:
 TEST_F(PresentationRoadTest, TheMenuCameraTheBattleOverlayTheSettingsAndTheLevelUpPlayOnTheShippedGame) {
     GameSceneManager* hub = BootReturningPlayer();
     ASSERT_NE(hub, nullptr);
-    Host::FindObjectOfType<StartupSceneController>()->ChangeScene();
-    ASSERT_TRUE(StepUntil([] { return Menu() && !Menu()->IsLoadingPanelActive() && Menu()->MainMenu() && Menu()->MainMenu()->IsShowing(); }));
+    ASSERT_TRUE(BootTest::TapToMainPage());
     Menus::MenuScenePresenter* menu = Menu();
 
     // ---- the inventory frames the hero, and leaving it frames the home scene again

@@ -52,7 +52,7 @@
 #include "host/prefs/Preferences.h"
 #include "host/save/SaveGameStore.h"
 #include "host/time/Time.h"
-#include "tests/game/hub/boot/FreshProcess.h"
+#include "tests/game/hub/boot/RoadKit.h"
 
 namespace Framework {
 namespace StartupTesting {
@@ -69,31 +69,15 @@ constexpr float kFrame = 1.f / 60.f;
 // Start-up on the built-in data needs a handful of frames; far more means it is stuck.
 constexpr int kFrameBound = 120;
 
-fs::path BuiltinData() { return fs::path(RPG_SOURCE_DIR) / "data"; }
+using BootTest::BuiltInData;
+using BootTest::Entered;
 
-class StartupTest : public ::testing::Test {
+class StartupTest : public BootTest::RoadFixture {
 protected:
-    void SetUp() override {
-        saves_ = std::make_shared<Host::MemoryFileSource>();
-        SaveStore::SetSource(saves_);
-        Host::Preferences::SetSource(std::make_shared<Host::MemoryFileSource>());
-        Host::Files::SetDataRoot(BuiltinData());
-        NewProcess();
-    }
     void TearDown() override {
-        BootTest::ResetToFreshProcess();
-        SaveStore::Reset();
-        Host::Preferences::Reset();
+        RoadFixture::TearDown();
         Host::Application::Reset();
         StartupTesting::ResetScreen();
-        Host::Files::SetDataRoot(BuiltinData());
-        Host::Log::Reset();
-    }
-    // What a new start of the program begins with (the save files stay).
-    void NewProcess() {
-        BootTest::ResetToFreshProcess();
-        SaveStore::SetSource(saves_);
-        GameScenes::Register();
     }
     void SetDeviceLanguage(const std::string& language) {
         Host::ApplicationSettings settings = Host::Application::Settings();
@@ -107,21 +91,12 @@ protected:
         Host::Log::SetEnabled(true);
         return *hub;
     }
-    static StartupSceneController* Startup() { return Host::FindObjectOfType<StartupSceneController>(); }
+    static StartupSceneController* Startup() { return BootTest::Startup(); }
     template <class F>
     static bool StepUntil(F&& done, int frames = kFrameBound) {
-        for (int i = 0; i < frames && !done(); ++i) Host::Engine::Step(kFrame);
-        return done();
+        return BootTest::StepUntil(done, frames, kFrame);
     }
-    static bool Ready() { return Startup() && Startup()->IsReady(); }
-    template <class Controller>
-    static bool Entered() {
-        auto* manager = Tallowpine::SceneManagement::BaseSceneManager::Instance();
-        auto* current = manager ? manager->CurrentSceneController() : nullptr;
-        return current && current->IsEnter() && dynamic_cast<Controller*>(current);
-    }
-
-    std::shared_ptr<Host::MemoryFileSource> saves_;
+    static bool Ready() { return BootTest::AtTapToPlay(); }
 };
 
 TEST_F(StartupTest, TheBootRunsEveryStageInOrderToTapToPlayWithinABoundedNumberOfFrames) {
@@ -253,7 +228,7 @@ TEST_F(StartupTest, TheSaveLoadsWarningsAreWrittenWithoutTheDebugPreference) {
     }
     std::string damaged = SaveStore::ReadRaw("Save-2");
     damaged[40] = static_cast<char>(damaged[40] ^ 0x04);
-    saves_->WriteAtomic("Save-2", damaged);
+    saves->WriteAtomic("Save-2", damaged);
 
     NewProcess();
     Host::LogCapture log;
@@ -275,7 +250,7 @@ TEST_F(StartupTest, TheSaveLoadsWarningsAreWrittenWithoutTheDebugPreference) {
 fs::path DataWithVietnamese() {
     const fs::path dir = fs::temp_directory_path() / ("startup-data-" + std::to_string(::getpid()));
     fs::remove_all(dir);
-    fs::copy(BuiltinData(), dir, fs::copy_options::recursive);
+    fs::copy(BuiltInData(), dir, fs::copy_options::recursive);
     const fs::path sheet = dir / "sheets" / "Localize.json";
     nlohmann::ordered_json doc = nlohmann::ordered_json::parse(std::ifstream(sheet));
     for (auto& row : doc["Localize"]) row["Vietnamese"] = "vi " + row["English"].get<std::string>();

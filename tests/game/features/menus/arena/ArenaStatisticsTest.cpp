@@ -30,6 +30,7 @@
 #include "host/ui/Selectable.h"
 #include "host/ui/Text.h"
 #include "tests/game/features/arena/ArenaServerFixture.h"
+#include "tests/game/features/items/CurrencyAmountLoot.h"
 
 namespace ArenaStatisticsTesting {
 
@@ -57,15 +58,6 @@ public:
     std::vector<int> granted;
 };
 
-class SimpleGem : public ILoot {
-public:
-    explicit SimpleGem(int amount) : _amount(amount) {}
-    Data::LootType LootType() const override { return Data::LootType::Currency; }
-    int Amount() const override { return _amount; }
-
-private:
-    int _amount;
-};
 
 class ArenaStatisticsTest : public ArenaTesting::ArenaServerTest {
 protected:
@@ -79,7 +71,7 @@ protected:
         server_->PutRow("me", row);
 
         lootFactory.AddLootCreator(Data::LootType::Currency,
-                                   [](const Data::LootParams& p) { return std::make_shared<SimpleGem>(std::stoi(p.Params.at(1))); });
+                                   [](const Data::LootParams& p) { return std::make_shared<ItemsTest::CurrencyAmountLoot>(std::stoi(p.Params.at(1))); });
         gems = std::make_shared<GemCount>();
         lootHandler.AddLootProcessor(gems);
         Arena::ArenaManagerServices managerServices;

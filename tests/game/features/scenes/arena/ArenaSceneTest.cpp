@@ -61,6 +61,7 @@
 #include "host/ui/Text.h"
 #include "tests/framework/scenes/SceneFixture.h"
 #include "tests/game/battle/actors/states/HeroStateKit.h"
+#include "tests/game/features/arena/ArenaServerFixture.h"
 #include "tests/game/features/arena/ArenaTestServer.h"
 #include "tests/game/features/scenes/AdventureStageKit.h"
 #include "tests/game/features/scenes/BattleSceneKit.h"
@@ -133,12 +134,6 @@ public:
     std::vector<std::string> tags;
 };
 
-class GamesLogin : public Host::Platform::OfflineGamesServices {
-public:
-    Host::Platform::GamesUser user;
-    const Host::Platform::GamesUser& LocalUser() const override { return user; }
-};
-
 // What the bus carries out of the battle, in order (permanent listeners: scene loads drop the others).
 struct ArenaEars {
     std::vector<std::string> heard;
@@ -176,12 +171,9 @@ protected:
         Host::Preferences::SetFolder(folder / "prefs");
         certificates.emplace(folder / "tls");
         server = std::make_unique<ArenaTesting::ArenaServer>(*certificates);
-        Host::CurlHttpClient::Options options;
-        options.caBundle = certificates->caFile.string();
-        Host::Http::SetClient(std::make_shared<Host::CurlHttpClient>(options));
-        Account::Settings().serverUrl = server->FolderUrl();
+        CloudTesting::SendGameRequestsTo(*certificates, server->FolderUrl());
         Arena::ArenaWebRequest::SetServerAccess(std::make_shared<Save::AccountArenaAccess>());
-        auto games = std::make_shared<GamesLogin>();
+        auto games = std::make_shared<ArenaTesting::TokenGamesServices>();
         games->user = {true, "me", "Ann", "token-me"};
         Host::Platform::Set<Host::Platform::IGamesServices>(games);
         Account::Save().UserId = "me";
