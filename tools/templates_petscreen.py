@@ -46,7 +46,7 @@ def _main_page():
         ("closePlayerBonusButton", "CloseBonus"), ("petShopButton", "Shop"), ("rightPanel", "Right")])
     fields["petSlotTemplate"] = _SLOT
     return _node(root, [_component("Canvas"), _component("PetMainView", **fields)], [
-        _node("UpgradeEffect", [_component("Image")], active=False), _text("NoPet"), _node("Pets"), _node("Figure"),
+        _node("UpgradeEffect", [_component("Image")], active=False), _text("NoPet"), _node("Pets"), _node("Figure", [_component("SkeletonGraphic")]),
         _node("Right", [], [_info_panel(root + "/Right", "Info"), _button("Equip", [_text("Label")])]),
         _button("Bonus"), _button("CloseBonus"), _button("Shop")], active=False)
 

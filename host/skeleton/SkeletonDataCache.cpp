@@ -1,5 +1,6 @@
 #include "host/skeleton/SkeletonDataCache.h"
 
+#include "host/assets/Assets.h"
 #include "host/io/Files.h"
 #include "host/io/FolderFileSource.h"
 
@@ -27,9 +28,8 @@ Cache& TheCache() {
 std::optional<std::string> ReadSkeletonFile(std::string_view key, std::string& error) {
     // Through the data root's file source, or a folder a test has set.
     try {
-        const std::string name = std::string(key) + ".json";
-        if (const auto folder = SkeletonDataCache::FolderOverride()) return FolderFileSource(*folder).ReadText(name);
-        return Files::Source()->ReadText("skeletons/" + name);
+        if (const auto folder = SkeletonDataCache::FolderOverride()) return FolderFileSource(*folder).ReadText(std::string(key) + ".json");
+        return Files::Source()->ReadText(SkeletonDataCache::AssetKey(key));
     } catch (const std::exception& e) {
         error = e.what();
         return std::nullopt;
@@ -52,8 +52,7 @@ std::shared_ptr<const SkeletonData> SkeletonDataCache::Load(std::string_view key
     Cache& cache = TheCache();
     if (auto it = cache.entries.find(key); it != cache.entries.end())
         if (auto data = it->second.lock()) return data;
-    std::string source = "skeletons/";
-    source.append(key).append(".json");
+    const std::string source = AssetKey(key);
     if (!ValidKey(key)) {
         Log::Error("Skeleton data \"" + source + "\": invalid key");
         return nullptr;
@@ -72,6 +71,20 @@ std::shared_ptr<const SkeletonData> SkeletonDataCache::Load(std::string_view key
         Log::Error(e.what());
         return nullptr;
     }
+}
+
+std::string SkeletonDataCache::AssetKey(std::string_view key) {
+    std::string asset = "skeletons/";
+    asset.append(key).append(".json");
+    return asset;
+}
+
+Task<std::shared_ptr<const SkeletonData>> SkeletonDataCache::LoadAsync(std::string key) {
+    // The loader counts and caches the file; the cache reads it into bones.
+    (void)co_await Assets::LoadAsync(AssetKey(key));
+    std::shared_ptr<const SkeletonData> data = Load(key);
+    if (!data) throw AssetLoadError("no skeleton in " + AssetKey(key));
+    co_return data;
 }
 
 bool SkeletonDataCache::IsLoaded(std::string_view key) {

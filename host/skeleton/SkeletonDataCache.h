@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/deferred/Task.h"
 #include "host/skeleton/SkeletonData.h"
 
 namespace Host::Skeleton {
@@ -21,6 +22,12 @@ class SkeletonDataCache {
 public:
     // Null, with one error log naming the file and what is wrong, for a bad key or a bad file.
     static std::shared_ptr<const SkeletonData> Load(std::string_view key);
+    // The asset loader's key of a skeleton: "pets/pet2" is "skeletons/pets/pet2.json". A bare
+    // skeleton key is no asset key (the loader refuses its folder).
+    static std::string AssetKey(std::string_view key);
+    // Through the asset loader (counted, completing on a later frame), then Load; fails with
+    // AssetLoadError when the file cannot be had or holds no skeleton.
+    static Task<std::shared_ptr<const SkeletonData>> LoadAsync(std::string key);
     // Loaded and still held by someone.
     static bool IsLoaded(std::string_view key);
     // The next Load reads the file again (holders keep what they have).

@@ -38,8 +38,9 @@ struct MasteryScreenServices {
     // `done(false)` when it could not be opened.
     std::function<void(MenuScenePresenter& scene, std::weak_ptr<WeaponMasteryPresenter> mastery, std::function<void(bool shown)> done)>
         openWeaponTutorial;
-    // Lays the charge mastery overlay over the charge screen's view; `done` runs once it exits.
-    std::function<void(MenuScenePresenter& scene, ChargeMasteryView& view, std::function<void()> done)> openChargeTutorial;
+    // Lays the charge mastery overlay over the charge screen's view; `done(true)` runs once it exits,
+    // `done(false)` when it could not be opened.
+    std::function<void(MenuScenePresenter& scene, ChargeMasteryView& view, std::function<void(bool shown)> done)> openChargeTutorial;
 };
 
 // Set by the hub once: fills the services from the running hub, false without one.

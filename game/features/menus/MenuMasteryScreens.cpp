@@ -36,19 +36,23 @@ std::shared_ptr<WeaponMasteryPresenter> MenuScenePresenter::InitializeWeaponMast
     Save::TutorialSave& tutorial = *services.tutorialSave;
     auto& hooks = _masteryTutorialHooks.value();
     hooks.clear();
+    // The hooks and the walks' callbacks hold a handle, not the menu itself: a walk can end after
+    // the menu has gone.
+    const Host::Handle<MenuScenePresenter> self(this);
     if (!tutorial.CompleteWeaponMastery && services.openWeaponTutorial) {
         std::weak_ptr<WeaponMasteryPresenter> weakWeapon = weapon;
-        hooks.push_back(weapon->OnShowing.Subscribe([this, weakWeapon, &tutorial, open = services.openWeaponTutorial] {
+        hooks.push_back(weapon->OnShowing.Subscribe([self, weakWeapon, &tutorial, open = services.openWeaponTutorial] {
+            MenuScenePresenter* menu = self.get();
             // Offered at every showing until the walk has run to its end.
-            if (weakWeapon.expired() || _weaponTutorialOpen || tutorial.CompleteWeaponMastery) return;
-            _weaponTutorialOpen = true;
-            open(*this, weakWeapon, [self = Host::Handle<MenuScenePresenter>(this)](bool shown) {
-                MenuScenePresenter* menu = self.get();
-                if (!menu) return;
-                menu->_weaponTutorialOpen = false;
+            if (!menu || weakWeapon.expired() || menu->_weaponTutorialOpen || tutorial.CompleteWeaponMastery) return;
+            menu->_weaponTutorialOpen = true;
+            open(*menu, weakWeapon, [self](bool shown) {
+                MenuScenePresenter* scene = self.get();
+                if (!scene) return;
+                scene->_weaponTutorialOpen = false;
                 if (!shown) return;  // a template that did not load is tried again at the next showing
                 Tallowpine::UI::TransitionMap::Enable();
-                if (!menu->_masteryTutorialHooks.empty()) menu->_masteryTutorialHooks.front().Unsubscribe();
+                if (!scene->_masteryTutorialHooks.empty()) scene->_masteryTutorialHooks.front().Unsubscribe();
             });
         }));
     } else {
@@ -56,19 +60,24 @@ std::shared_ptr<WeaponMasteryPresenter> MenuScenePresenter::InitializeWeaponMast
     }
     if (!tutorial.CompleteChargeMastery && services.openChargeTutorial) {
         std::weak_ptr<ChargeMasteryPresenter> weakCharge = charge;
-        hooks.push_back(charge->OnShowing.Subscribe([this, weakCharge, &tutorial, open = services.openChargeTutorial, save = services.saveGame] {
+        hooks.push_back(charge->OnShowing.Subscribe([self, weakCharge, &tutorial, open = services.openChargeTutorial, save = services.saveGame] {
+            MenuScenePresenter* menu = self.get();
             auto shown = weakCharge.lock();
             ChargeMasteryView* view = shown ? shown->View() : nullptr;
-            // The charge walk follows the weapon one, and only once.
-            if (!view || _chargeTutorialOpen || !tutorial.CompleteWeaponMastery || tutorial.CompleteChargeMastery) return;
-            _chargeTutorialOpen = true;
-            open(*this, *view, [this, &tutorial, save] {
+            // The charge walk follows the weapon one, and runs to its end once.
+            if (!menu || !view || menu->_chargeTutorialOpen || !tutorial.CompleteWeaponMastery || tutorial.CompleteChargeMastery) return;
+            menu->_chargeTutorialOpen = true;
+            open(*menu, *view, [self, &tutorial, save](bool opened) {
+                MenuScenePresenter* scene = self.get();
+                if (!scene) return;
+                scene->_chargeTutorialOpen = false;
+                if (!opened) return;  // a template that did not load is tried again at the next showing
                 // The overlay saves its own flag at its last page; one that ended short of it still counts.
                 if (!tutorial.CompleteChargeMastery) {
                     tutorial.CompleteChargeMastery = true;
                     if (save) save();
                 }
-                if (_masteryTutorialHooks.size() > 1) _masteryTutorialHooks[1].Unsubscribe();
+                if (scene->_masteryTutorialHooks.size() > 1) scene->_masteryTutorialHooks[1].Unsubscribe();
             });
         }));
     }

@@ -29,15 +29,6 @@ namespace Framework::Menus {
 
 namespace {
 
-// A pet's skeleton path is a skeleton key ("pets/pet2"), as the masteries' are: its file lies under
-// the skeletons folder.
-Host::Task<SkeletonDataHandle> LoadPetSkeletonFile(std::string key) {
-    (void)co_await Host::Assets::LoadAsync("skeletons/" + key + ".json");
-    SkeletonDataHandle data = Host::Skeleton::SkeletonDataCache::Load(key);
-    if (!data) throw Host::AssetLoadError("no skeleton in " + key);
-    co_return data;
-}
-
 void ApplyReposition(Character::Actor& figure, Data::ItemType masteryType) {
     if (auto* reposition = figure.GetComponent<MenuActorReposition>())
         reposition->ApplyProfile(Data::EnumCollection::ToCharacter(masteryType));
@@ -156,7 +147,7 @@ Host::Task<void> MenuScenePresenter::LoadPetSkeleton(std::shared_ptr<Progression
     const Host::Handle<MenuScenePresenter> self(this);
     SkeletonDataHandle data;
     if (_services.loadPetSkeleton) data = co_await _services.loadPetSkeleton(*pet);
-    else data = co_await LoadPetSkeletonFile(pet->SkeletonPath());
+    else data = co_await pet->GetSkeletonData();
     if (!self) co_return;
     Character::Actor* figure = _petUI.get();
     if (!figure) co_return;

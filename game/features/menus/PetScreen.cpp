@@ -13,6 +13,7 @@
 #include "game/features/menus/MenuScenePresenter.h"
 #include "game/features/menus/TopBarPresenter.h"
 #include "host/core/TypeRegistry.h"
+#include "host/skeleton/SkeletonAnimation.h"
 #include "host/ui/Selectable.h"
 
 namespace Framework {
@@ -330,7 +331,28 @@ void PetMainPresenter::OnClickSlot(PetSlot& slot) {
     _current = &slot;
     _selectedPet = slot.Pet.get();
     if (_view) PetScreenShowButton(_view->equipButton, &slot != _equipped);
+    const auto& owned = _petManager.PetRuntimes();
+    const auto pet = std::find_if(owned.begin(), owned.end(), [&slot](const PetPtr& p) { return p.get() == slot.Pet.get(); });
+    if (pet != owned.end() && !(*pet)->SkeletonPath().empty()) LoadPetFigure(*pet).Forget();
     if (slot.Pet) RefreshInfoPanel(*slot.Pet);
+}
+
+Host::Task<void> PetMainPresenter::LoadPetFigure(PetPtr pet) {
+    const std::weak_ptr<Tallowpine::UI::BaseViewPresenter> alive = weak_from_this();
+    SkeletonDataHandle data;
+    try {
+        data = co_await pet->GetSkeletonData();
+    } catch (const std::exception& e) {
+        Host::Log::Error("The pet figure " + pet->SkeletonPath() + " did not load: " + e.what());
+    }
+    // Until it arrives the previous pet's figure stays.
+    if (!data || alive.expired() || _selectedPet != pet.get() || !_view) co_return;
+    Host::GameObject* figure = _view->petGraphic.get();
+    auto* graphic = figure ? figure->GetComponent<Host::Skeleton::SkeletonGraphic>() : nullptr;
+    if (!graphic) co_return;
+    graphic->SetSkeletonData(std::move(data));
+    graphic->Initialize(true);
+    graphic->SetAnimation("idle", true);
 }
 
 void PetMainPresenter::RefreshInfoPanel(const PetRuntime& pet) {

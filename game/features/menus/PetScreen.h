@@ -211,6 +211,8 @@ private:
     void BuildPetList();
     void MarkEquippedSlot();
     std::string FrameOf(Data::ItemRarity rarity) const;
+    // The pet's skeleton onto the pet graphic once it has loaded, unless another pet was picked meanwhile.
+    Host::Task<void> LoadPetFigure(std::shared_ptr<PetRuntime> pet);
 
     PetManager& _petManager;
     Items::ISlotIconSource& _iconDatabase;

@@ -12,6 +12,7 @@
 #include "game/features/progression/ProgressionStandIns.h"
 #include "host/log/Log.h"
 #include "host/random/Random.h"
+#include "host/skeleton/SkeletonDataCache.h"
 
 namespace Framework::Progression {
 
@@ -93,6 +94,15 @@ void PetRuntime::SetLevelCap(int maxLevel) {
     // A cap outside the experience table cannot be applied; the table's own end stands.
     if (maxLevel >= 1 && maxLevel <= _exp->MaxLevel()) _exp->SetLevelCap(maxLevel);
 }
+
+namespace {
+Host::Task<SkeletonDataHandle> PetsLoadKeptSkeleton(std::shared_ptr<SkeletonDataHandle> kept, std::string key) {
+    if (!*kept) *kept = co_await Host::Skeleton::SkeletonDataCache::LoadAsync(std::move(key));
+    co_return *kept;
+}
+}  // namespace
+
+Host::Task<SkeletonDataHandle> PetRuntime::GetSkeletonData() { return PetsLoadKeptSkeleton(_skeleton, _row.SkeletonPath); }
 
 std::string PetRuntime::ToString() const {
     return Tallowpine::Util::Format("{0}: {1}, {2}: {3}, {4}: {5}", "Id", _row.Id, "Name", _row.Name, "Rarity", EnumToString(_rarity));

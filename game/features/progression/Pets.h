@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/AssetHandles.h"
 #include "game/data/rows/PetRows.h"
 #include "game/data/rows/SkillRows.h"
 #include "game/features/items/Affixes.h"
@@ -18,6 +19,7 @@
 #include "game/features/items/ItemDatabase.h"
 #include "game/features/items/ItemFactory.h"
 #include "game/features/items/LootCreators.h"
+#include "host/deferred/Task.h"
 #include "host/sprites/SpriteAtlas.h"
 
 namespace Framework {
@@ -104,6 +106,10 @@ public:
     float AttackCooldown() const { return _rarityData ? _rarityData->AtkCooldown : 0.f; }
     float GetDamageByLevel(int level) const { return _row.DamageAt(level); }
 
+    // The pet screen's skeleton: loaded from SkeletonPath (a skeleton key, "pets/pet2") on the first
+    // request and kept; later requests have it at once. Fails with Host::AssetLoadError.
+    Host::Task<SkeletonDataHandle> GetSkeletonData();
+
     void SetItem(ItemPtr item) { _item = std::move(item); }
     // Also applies the rarity's level cap.
     void SetRarity(Data::ItemRarity rarity, const PetRarityData& row);
@@ -118,6 +124,8 @@ private:
     int _maxLevel = 0;
     ItemPtr _item;
     Host::SpritePtr _icon;
+    // Shared with a load in flight, so a pet let go meanwhile leaves it nothing dangling.
+    std::shared_ptr<SkeletonDataHandle> _skeleton = std::make_shared<SkeletonDataHandle>();
 };
 using PetPtr = std::shared_ptr<PetRuntime>;
 

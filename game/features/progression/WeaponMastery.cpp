@@ -317,14 +317,7 @@ Host::Task<SkeletonDataHandle> WeaponMasteryRuntime::LoadSkeleton(std::shared_pt
 
 Host::Task<SkeletonDataHandle> WeaponMasteryRuntime::GetSkeletonData() {
     auto loader = SkeletonLoader;
-    if (!loader)
-        loader = [key = SkeletonAsset]() -> Host::Task<SkeletonDataHandle> {
-            // The loader counts and caches the file; the skeleton cache reads it into bones.
-            (void)co_await Host::Assets::LoadAsync("skeletons/" + key + ".json");
-            SkeletonDataHandle data = Host::Skeleton::SkeletonDataCache::Load(key);
-            if (!data) throw Host::AssetLoadError("no skeleton in " + key);
-            co_return data;
-        };
+    if (!loader) loader = [key = SkeletonAsset] { return Host::Skeleton::SkeletonDataCache::LoadAsync(key); };
     return LoadSkeleton(skeleton_, std::move(loader));
 }
 

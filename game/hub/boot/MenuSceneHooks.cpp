@@ -90,20 +90,21 @@ namespace {
 using Framework::Menus::MasteryScreenServices;
 
 // The charge book's overlay: its view template, then the overlay presenter over the book.
+// `done(false)` when it could not be opened, `done(true)` once it exits.
 Host::Task<void> OpenChargeMasteryTutorial(Host::Handle<Framework::Menus::MenuScenePresenter> scene, Host::Handle<Framework::ChargeMasteryView> view,
-                                           Framework::Save::TutorialSave* tutorialSave, std::function<void()> save, std::function<void()> done) {
+                                           Framework::Save::TutorialSave* tutorialSave, std::function<void()> save, std::function<void(bool)> done) {
     Host::Handle<Host::GameObject> asset = co_await Host::TemplateRegistry::LoadAsync(Framework::ChargeMasteryTutorialPresenter::kViewAsset);
     auto* menu = scene.get();
     auto* book = view.get();
-    if (!asset || !menu || !book || !tutorialSave) {
-        if (!asset) Host::Log::Error(std::string("Cannot load the tutorial overlay ") + Framework::ChargeMasteryTutorialPresenter::kViewAsset);
-        co_return;  // the book works without its walk
+    if (!asset) Host::Log::Error(std::string("Cannot load the tutorial overlay ") + Framework::ChargeMasteryTutorialPresenter::kViewAsset);
+    auto overlay = asset && menu && book && tutorialSave ? Framework::StartChargeMasteryTutorial(*menu, *asset, *tutorialSave, std::move(save), *book) : nullptr;
+    if (!overlay) {
+        if (done) done(false);  // the book works without its walk
+        co_return;
     }
-    auto overlay = Framework::StartChargeMasteryTutorial(*menu, *asset, *tutorialSave, std::move(save), *book);
-    if (!overlay) co_return;
     auto exited = std::make_shared<Host::EventSubscription>();
     *exited = overlay->OnExiting.Subscribe([done, exited] {
-        if (done) done();
+        if (done) done(true);
         exited->Unsubscribe();
     });
 }
@@ -182,7 +183,7 @@ bool FillMasteryScreenServices(MasteryScreenServices& services) {
             .Forget();
     };
     services.openChargeTutorial = [tutorialSave = services.tutorialSave, save = services.saveGame](
-                                      Framework::Menus::MenuScenePresenter& scene, Framework::ChargeMasteryView& view, std::function<void()> done) {
+                                      Framework::Menus::MenuScenePresenter& scene, Framework::ChargeMasteryView& view, std::function<void(bool)> done) {
         OpenChargeMasteryTutorial(Host::Handle<Framework::Menus::MenuScenePresenter>(&scene), Host::Handle<Framework::ChargeMasteryView>(&view),
                                   tutorialSave, save, std::move(done))
             .Forget();

@@ -26,6 +26,7 @@
 #include "host/platform/Platform.h"
 #include "host/skeleton/SkeletonAnimation.h"
 #include "host/skeleton/SkeletonData.h"
+#include "host/skeleton/SkeletonDataCache.h"
 #include "framework/util/TextFormat.h"
 #include "host/ui/Graphic.h"
 
@@ -398,7 +399,7 @@ void PetBaseModalStorePackage::SetupItemData(const std::shared_ptr<ShopItemData>
 // under the skeletons folder.
 Host::Task<void> PetBaseModalStorePackage::LoadPetGraphic(std::string skeletonPath) {
     const Host::Handle<PetBaseModalStorePackage> self(this);
-    const Host::AssetPtr asset = co_await Host::Assets::LoadAsync("skeletons/" + skeletonPath + ".json");
+    const Host::AssetPtr asset = co_await Host::Assets::LoadAsync(Host::Skeleton::SkeletonDataCache::AssetKey(skeletonPath));
     if (!self) co_return;
     Host::Skeleton::SkeletonGraphic* graphic = petGraphic.get();
     if (!asset || !graphic) {

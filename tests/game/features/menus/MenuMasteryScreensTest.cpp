@@ -17,6 +17,7 @@
 #include "game/hub/boot/BareHub.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
+#include "host/core/Objects.h"
 #include "host/log/Log.h"
 #include "host/ui/Canvas.h"
 
@@ -61,8 +62,9 @@ protected:
             weaponTutorialScreens.push_back(mastery.lock().get());
             weaponTutorialDone = std::move(done);
         };
-        services.openChargeTutorial = [this](Menus::MenuScenePresenter&, ChargeMasteryView& view, std::function<void()> done) {
+        services.openChargeTutorial = [this](Menus::MenuScenePresenter&, ChargeMasteryView& view, std::function<void(bool)> done) {
             chargeTutorialParent = &view;
+            ++chargeTutorialAsks;
             chargeTutorialDone = std::move(done);
         };
     }
@@ -86,7 +88,8 @@ protected:
     std::vector<WeaponMasteryPresenter*> weaponTutorialScreens;
     std::function<void(bool)> weaponTutorialDone;
     ChargeMasteryView* chargeTutorialParent = nullptr;
-    std::function<void()> chargeTutorialDone;
+    int chargeTutorialAsks = 0;
+    std::function<void(bool)> chargeTutorialDone;
 };
 
 TEST_F(MenuMasteryScreensTest, TheScreenShowsInTheMenuFrameAndAsksForItsWalkAtEachShowingUntilItHasRun) {
@@ -117,22 +120,55 @@ TEST_F(MenuMasteryScreensTest, TheScreenShowsInTheMenuFrameAndAsksForItsWalkAtEa
     EXPECT_EQ(weaponTutorialScreens.size(), 2u);
 }
 
-TEST_F(MenuMasteryScreensTest, TheChargeTutorialOpensOverTheChargeScreenUntilItIsDone) {
+TEST_F(MenuMasteryScreensTest, TheChargeTutorialOpensOverTheChargeScreenAgainAfterAFailedLoadUntilItIsDone) {
     record.CompleteWeaponMastery = true;
     auto weapon = menu->InitializeWeaponMasteryView(services);
     ASSERT_TRUE(weapon);
+    const auto reopenCharge = [&] {
+        weapon->OnClickMasteryItem(*weaponView->chargeEntry);  // hides the charge screen
+        weapon->OnClickChargeTab(*weaponView->chargeEntry);
+    };
     weapon->Show();
     EXPECT_TRUE(weaponTutorialScreens.empty());  // no weapon walk once it is done
-    EXPECT_EQ(chargeTutorialParent, nullptr);
+    EXPECT_EQ(chargeTutorialAsks, 0);
     weapon->OnClickChargeTab(*weaponView->chargeEntry);
-    ASSERT_NE(chargeTutorialParent, nullptr);
-    ASSERT_TRUE(chargeTutorialDone);
-    chargeTutorialDone();
+    ASSERT_EQ(chargeTutorialAsks, 1);
+    EXPECT_NE(chargeTutorialParent, nullptr);
+    reopenCharge();  // one overlay at a time
+    EXPECT_EQ(chargeTutorialAsks, 1);
+    int screenSaves = saves;  // the screens save as they close
+    chargeTutorialDone(false);  // its template did not come: nothing is marked, the next showing asks again
+    EXPECT_FALSE(record.CompleteChargeMastery);
+    EXPECT_EQ(saves, screenSaves);
+    reopenCharge();
+    ASSERT_EQ(chargeTutorialAsks, 2);
+    screenSaves = saves;
+    chargeTutorialDone(true);
     EXPECT_TRUE(record.CompleteChargeMastery);
-    chargeTutorialParent = nullptr;
-    weapon->OnClickMasteryItem(*weaponView->chargeEntry);  // hides the charge screen
+    EXPECT_EQ(saves, screenSaves + 1);
+    reopenCharge();
+    EXPECT_EQ(chargeTutorialAsks, 2);
+}
+
+TEST_F(MenuMasteryScreensTest, AWalkThatEndsAfterTheMenuHasGoneTouchesNothing) {
+    auto weapon = menu->InitializeWeaponMasteryView(services);
+    ASSERT_TRUE(weapon);
+    weapon->Show();
+    ASSERT_TRUE(weaponTutorialDone);
+    record.CompleteWeaponMastery = true;
     weapon->OnClickChargeTab(*weaponView->chargeEntry);
-    EXPECT_EQ(chargeTutorialParent, nullptr);
+    ASSERT_TRUE(chargeTutorialDone);
+    weapon.reset();
+    topBar.reset();
+    Host::Destroy(*root);
+    Host::Engine::StepFrames(1, 1.f / 60.f);
+    Tallowpine::UI::TransitionMap::Disable();
+    const int screenSaves = saves;
+    weaponTutorialDone(true);
+    chargeTutorialDone(true);
+    EXPECT_FALSE(Tallowpine::UI::TransitionMap::IsEnable());
+    EXPECT_FALSE(record.CompleteChargeMastery);
+    EXPECT_EQ(saves, screenSaves);
 }
 
 TEST_F(MenuMasteryScreensTest, AMenuWithoutTheScreenOrWithoutTheHubBuildsNothing) {

@@ -508,8 +508,7 @@ TEST_F(MenuSceneHooksTest, TheHubsInventoryRunsTheEnhanceWalkAndLevelsACostumeOn
     std::filesystem::remove_all(saves);
 }
 
-TEST_F(MenuSceneHooksTest, TheChargeOverlayIsTheBuiltInTutorialOverTheBookAndReportsItsExit) {
-    Host::TemplateRegistry::SetFolder(std::filesystem::path(RPG_SOURCE_DIR) / "data" / "templates");
+TEST_F(MenuSceneHooksTest, TheChargeOverlayIsTheBuiltInTutorialOverTheBookAndReportsAFailedLoadAndItsExit) {
     const auto saves = std::filesystem::temp_directory_path() / ("charge-overlay-" + std::to_string(::getpid()));
     std::filesystem::create_directories(saves);
     Host::SaveGame::SaveStore::SetFolder(saves);
@@ -525,8 +524,16 @@ TEST_F(MenuSceneHooksTest, TheChargeOverlayIsTheBuiltInTutorialOverTheBookAndRep
     base.Initialize(root.AddComponent<ChargeBookMenu>());
     auto& book = Host::GameObject::CreateWithRect("Book", &root.transform()).AddComponent<ChargeMasteryView>();
 
-    int exits = 0;
-    services.openChargeTutorial(menu, book, [&] { ++exits; });
+    std::vector<bool> ends;
+    const auto open = [&] { services.openChargeTutorial(menu, book, [&](bool shown) { ends.push_back(shown); }); };
+    // A template that cannot be read is reported as not shown, so the menu can ask again.
+    Host::TemplateRegistry::SetFolder(saves);
+    open();
+    Host::Engine::StepFrames(3, 1.f / 60.f);
+    EXPECT_EQ(ends, std::vector<bool>{false});
+    EXPECT_FALSE(menu.HasViewPresenter<ChargeMasteryTutorialPresenter>());
+    Host::TemplateRegistry::SetFolder(std::filesystem::path(RPG_SOURCE_DIR) / "data" / "templates");
+    open();
     Host::Engine::StepFrames(3, 1.f / 60.f);
     ASSERT_TRUE(menu.HasViewPresenter<ChargeMasteryTutorialPresenter>());
     EXPECT_FALSE(Tallowpine::UI::TransitionMap::IsEnable());
@@ -536,7 +543,7 @@ TEST_F(MenuSceneHooksTest, TheChargeOverlayIsTheBuiltInTutorialOverTheBookAndRep
     EXPECT_TRUE(hub->TutorialSave->CompleteChargeMastery);
     EXPECT_FALSE(menu.HasViewPresenter<ChargeMasteryTutorialPresenter>());
     EXPECT_TRUE(Tallowpine::UI::TransitionMap::IsEnable());
-    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(ends, (std::vector<bool>{false, true}));
     Host::TemplateRegistry::Reset();
     Host::SaveGame::SaveStore::Reset();
     Data::Constant::Reset();

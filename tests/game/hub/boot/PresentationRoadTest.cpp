@@ -29,6 +29,7 @@
 #include "game/features/menus/MainView.h"
 #include "game/features/menus/MenuSceneController.h"
 #include "game/features/menus/MenuScenePresenter.h"
+#include "game/features/menus/PetScreen.h"
 #include "game/features/menus/SettingsPresenter.h"
 #include "game/features/menus/adventure/MapSelectionPresenter.h"
 #include "game/features/menus/adventure/StageDetailPresenter.h"
@@ -79,6 +80,17 @@ protected:
         hub->TutorialSave->CompleteSelectStage = true;
         hub->TutorialSave->CompleteEnhanceItem = true;
         return hub;
+    }
+    // A returning player with the pet `id` equipped, on the way to the menu.
+    static Progression::PetPtr BootWithEquippedPet(const std::string& id) {
+        GameSceneManager* hub = BootReturningPlayer();
+        const Progression::PetData* row = nullptr;
+        if (!hub || !hub->PetDatabase->TryGetPetData(id, row)) return nullptr;
+        Progression::PetPtr pet = hub->PetManager->AddNewPet(*row);
+        if (!pet) return nullptr;
+        hub->PetManager->EquipPet(pet);
+        Host::FindObjectOfType<StartupSceneController>()->ChangeScene();
+        return pet;
     }
     static void Seconds(float seconds) { Host::Engine::StepFrames(static_cast<int>(std::lround(seconds / kRoadFrame)), kRoadFrame); }
     static Menus::MenuScenePresenter* Menu() { return BootTest::MenuPresenter(); }
@@ -226,15 +238,8 @@ TEST_F(PresentationRoadTest, TheMenuCameraTheBattleOverlayTheSettingsAndTheLevel
 }
 
 TEST_F(PresentationRoadTest, TheEquippedPetStandsOnTheMenuOnItsOwnSkeletonPlayingIdle) {
-    GameSceneManager* hub = BootReturningPlayer();
-    ASSERT_NE(hub, nullptr);
     // Not the figure template's own look, so the pet's file must be the one that loaded.
-    const Progression::PetData* row = nullptr;
-    ASSERT_TRUE(hub->PetDatabase->TryGetPetData("pet2", row));
-    Progression::PetPtr pet = hub->PetManager->AddNewPet(*row);
-    ASSERT_TRUE(pet);
-    hub->PetManager->EquipPet(pet);
-    Host::FindObjectOfType<StartupSceneController>()->ChangeScene();
+    ASSERT_TRUE(BootWithEquippedPet("pet2"));
     ASSERT_TRUE(StepUntil([] { return Menu() && Menu()->MainMenu() && Menu()->MainMenu()->IsShowing() && Menu()->PetUI(); }));
     Character::Actor* figure = Menu()->PetUI();
     auto* graphic = figure->GetComponent<Character::SpineGraphicEngine>();
@@ -246,6 +251,38 @@ TEST_F(PresentationRoadTest, TheEquippedPetStandsOnTheMenuOnItsOwnSkeletonPlayin
     ASSERT_NE(playing, nullptr);
     EXPECT_EQ(playing->animationName(), "idle");
     EXPECT_TRUE(figure->gameObject().activeInHierarchy());
+}
+
+TEST_F(PresentationRoadTest, ThePetScreenShowsTheSelectedPetOnItsOwnSkeletonAndNoAssetKeyIsRefused) {
+    struct RefusalEars : Host::ILogSink {
+        std::vector<std::string> heard;
+        void Write(Host::LogLevel, std::string_view text) override {
+            if (text.find("refused key") != std::string_view::npos) heard.emplace_back(text);
+        }
+    };
+    auto refusals = std::make_shared<RefusalEars>();
+    Host::Log::AddSink(refusals);
+    // Not the screen template's own look: the figure starts with no skeleton at all.
+    const Progression::PetPtr pet = BootWithEquippedPet("pet2");
+    ASSERT_TRUE(pet);
+    ASSERT_TRUE(StepUntil([] { return Menu() && Menu()->MainMenu() && Menu()->MainMenu()->IsShowing(); }));
+    Menu()->LoadPetView([](Tallowpine::UI::BaseViewPresenter& screen, bool) { screen.Show(); });
+    std::shared_ptr<PetPresenter> pets;
+    ASSERT_TRUE(StepUntil([&] {
+        pets = Menu()->GetViewPresenter<PetPresenter>();
+        return pets && pets->IsShowing();
+    }));
+    ASSERT_EQ(pets->CurrentSelectPet(), pet.get());
+    Host::GameObject* figure = pets->Main().View()->petGraphic.get();
+    ASSERT_NE(figure, nullptr);
+    auto* skeleton = figure->GetComponent<Host::Skeleton::SkeletonGraphic>();
+    ASSERT_NE(skeleton, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return skeleton->skeletonData() && skeleton->skeletonData()->name() == "pets/pet2"; }));
+    const Host::Skeleton::TrackEntry* playing = skeleton->state()->GetCurrent(0);
+    ASSERT_NE(playing, nullptr);
+    EXPECT_EQ(playing->animationName(), "idle");
+    EXPECT_TRUE(figure->activeInHierarchy());
+    EXPECT_EQ(refusals->heard, std::vector<std::string>{});
 }
 
 }  // namespace
