@@ -1,7 +1,7 @@
 // A main-menu visit heard by two owned level-up packages (every passed rung claimed, so no
 // reminder opens) and the running daily-gem package (today's gems collected), against reading the
-// same items' flags in a plain loop; and a warm frame with the starter's and the daily gems'
-// popups counting down. Time and allocations per visit and per frame.
+// same items' flags in a plain loop; and a warm frame with the starter's, the limited sale's and the
+// daily gems' popups counting down. Time and allocations per visit and per frame.
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +15,7 @@
 #include "game/data/rows/EconomyRows.h"
 #include "game/data/tables/EnumCollection.h"
 #include "game/features/shop/packages/LevelPackageStoreItems.h"
+#include "game/features/shop/packages/LimitSales.h"
 #include "game/features/shop/packages/StarterPackagePopups.h"
 #include "game/features/shop/packages/StarterPackages.h"
 #include "game/features/shop/store/StoreDatabase.h"
@@ -117,7 +118,8 @@ void BM_PackagesReadFlags(benchmark::State& state) {
 }
 BENCHMARK(BM_PackagesReadFlags);
 
-// The starter's and the daily gems' popups open, one 60 fps frame at a time after their first text.
+// The starter's, the limited sale's and the daily gems' popups open, one 60 fps frame at a time
+// after their first text.
 void BM_PackagesPopupCountdownFrame(benchmark::State& state) {
     PackagesBenchGame game;
     Host::GameObject& starterRoot = Host::GameObject::CreateWithRect("Starter");
@@ -128,7 +130,12 @@ void BM_PackagesPopupCountdownFrame(benchmark::State& state) {
     auto& dailyPopup = dailyRoot.AddComponent<DailyGemPackageModal>();
     dailyPopup.informationText = &Host::GameObject::CreateWithRect("Info", &dailyRoot.transform()).AddComponent<Host::UI::Text>();
     dailyPopup._dailyGemPackage = game.daily;
+    Host::GameObject& saleRoot = Host::GameObject::CreateWithRect("LimitSale");
+    auto& sale = saleRoot.AddComponent<LimitSaleOfferMenuGroupPackage>();
+    sale.countDownText = &Host::GameObject::CreateWithRect("CountDown", &saleRoot.transform()).AddComponent<Host::UI::Text>();
+    sale._resetTime = std::optional<Tallowpine::Util::DateTime>(Tallowpine::Util::DateTimeExtension::UtcNow() + std::chrono::hours(8));
     starter.RefreshTimeLeft();
+    sale.RefreshCountDown();
     dailyPopup.RefreshInformation();
     std::size_t allocations = 0;
     std::int64_t frames = 0;
@@ -136,6 +143,7 @@ void BM_PackagesPopupCountdownFrame(benchmark::State& state) {
         Host::Clock::Advance(kPackagesFrame);
         const std::size_t before = Bench::AllocationCounter::count();
         starter.RefreshTimeLeft();
+        sale.RefreshCountDown();
         dailyPopup.RefreshInformation();
         allocations += Bench::AllocationCounter::count() - before;
         ++frames;

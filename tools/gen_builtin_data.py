@@ -1037,15 +1037,17 @@ offer("starterpack", "Bundle,Hot,Popup", "Starter Pack", "Gems, gold and a rare 
 offer("beginnerpack", "Bundle", "Beginner Pack", "Stamina, boosters and gold",
       loots("Stamina;60", "Booster;5;ExpChar", "Currency;Gold;10000"), 2.99, "shop_beginnerpack",
       5.99, 50, configs="UnlockStage=6")
-# Level-up ladders, one per hero (each rung: the level, its gems, then one more loot); the daily
-# gems (the "DailyGem" entry: gems a day, days); the main menu's limited sale, open 8 hours from the
-# first stage won after the third, with its three one-time packages.
+# Level-up ladders, one per hero (each rung: the level, its gems, then one more loot); the growth-fund
+# tab and the main menu's offer pick one by the hero played, so none is a bundle row (the bundle
+# list would offer every hero's ladder, the Fighter's too, to anyone). The daily gems (the
+# "DailyGem" entry: gems a day, days); the main menu's limited sale, open 8 hours from the first
+# stage won after the third, with its three one-time packages.
 LEVEL_RUNGS = [(5, 100, "Currency;Gold;5000"), (10, 150, "Stamina;30"), (15, 200, "Booster;3;ExpChar"),
                (20, 300, "Chest;SameLevelWeapon;1"), (30, 500, "Currency;Gold;30000")]
 for oid, name, heroes in [("levelpackage", "Growth Fund", "Warrior,Fighter"),
                           ("levelpackage_witch", "Witch Growth Fund", "Witch"),
                           ("levelpackage_fighter", "Fighter Growth Fund", "Fighter")]:
-    offer(oid, "Bundle,Popup", name, "Gems and rewards as you level up",
+    offer(oid, "Popup", name, "Gems and rewards as you level up",
           loots(*["Data;%d;%d;%s" % rung for rung in LEVEL_RUNGS]), 9.99, "shop_starterpack", 19.99, 50,
           popup="Popups/LevelUpPackage", characters=heroes)
 offer("dailygem", "Bundle,Popup", "Daily Gems", "Gems every day for 30 days",

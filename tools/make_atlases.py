@@ -83,7 +83,7 @@ def outputs():
         "SpriteAt_PetAvatar": column(core, "PetData", "IconName"),
         "SpriteAt_PetSkill": column(core, "PetData", "SkillIcon"),
         "SpriteAt_Package": column(core, "DailyReward", "OverrideIcon") + column(core, "DailyRewardFirstMonth", "OverrideIcon"),
-        "SpriteAt_General": ["Icon_Vip"],
+        "SpriteAt_General": ["Icon_Vip", "Icon_Tick"],
         "SpriteAt_MenuUI": ["Icon_Avatar_Warrior", "Icon_Avatar_Witch", "Icon_Avatar_Fighter", "Icon_Avatar_Khung"],
         "SpriteAt_QuestIcon": column(core, "DailyQuestData", "QuestIcon"),
         "SpriteAt_ActiveSkill": [s for s in skills if "_passive_" not in s],

@@ -7,31 +7,22 @@ name objects by their path from the template's root."""
 from collections import OrderedDict
 
 from templates_advmap import _button, _component as _c, _node, _text
+from templates_popupparts import price_parts, price_tag, reward_icon
 
 ICON = "Panel/RewardIcon"
-
-
-def _reward_icon():
-    # Copied once per reward of the row; the gold frame and the highlight wait for the popup.
-    return _node("RewardIcon", [_c("BundleItemIconSlot", goldFrame=ICON + "/GoldFrame", highlightEffects=[ICON + "/Highlight"])],
-                 [_node("GoldFrame", [_c("Image")], active=False), _node("Highlight", [_c("Image")], active=False)],
-                 active=False)
 
 
 SKIP_INTERSTITIAL_ADS = ("SkipInterstitialAds", OrderedDict([
     ("name", "SkipInterstitialAds"),
     ("components", [_c("Canvas", overrideSorting=True, sortingOrder=100), _c("GraphicRaycaster"),
                     _c("SkipInterstitialAdsPackage", backGround="Panel", canvasGroup="Panel", BuyButton="Panel/BuyButton",
-                       CloseButton="Panel/CloseButton", Price="Panel/BuyButton/Price", OriginalPrice="Panel/OriginalPrice",
-                       SalePercentage="Panel/SaleBadge/SalePercentage", saleBadge="Panel/SaleBadge",
+                       CloseButton="Panel/CloseButton", **price_tag("Panel/BuyButton"),
                        spawnSlotIconBasedOnData=True, slotRoot="Panel/Rewards", slotTemplate=ICON)]),
     ("children", [
         _node("Panel", [_c("Image"), _c("CanvasGroup")], [
             _text("Title"), _text("Description"), _node("Rewards"),
-            _node("SaleBadge", [_c("Image")], [_text("SalePercentage")]),
-            _text("OriginalPrice"),
-            _button("BuyButton", [_text("Price")]), _button("CloseButton"),
-            _reward_icon(),
+            *price_parts("Panel/BuyButton"), _button("CloseButton"),
+            reward_icon(ICON),
         ]),
     ]),
 ]))

@@ -6,12 +6,7 @@ scene, since a template field holds no list of handles."""
 
 from collections import OrderedDict
 
-
-def _component(type_name, **fields):
-    c = OrderedDict([("type", type_name)])
-    if fields:
-        c["fields"] = OrderedDict(fields)
-    return c
+from templates_minds import _component
 
 
 def _node(name, components=None, children=None, active=True):

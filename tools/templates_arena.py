@@ -64,6 +64,8 @@ def _rank_cell(path, name, active=True):
 
 # The daily win rewards: one cell per row of the built-in arena daily rewards.
 ARENA_DAILY_REWARDS = 5
+# A reached reward shows the tick the item info panel marks a reached set bonus with.
+DAILY_REWARD_DONE_SPRITE = "SpriteAt_General/Icon_Tick"
 
 
 def _stats():
@@ -86,7 +88,8 @@ def _stats():
 
 
 def _daily_rewards():
-    return _node("DailyRewards", [_component("Canvas"), _component("ArenaWinStreakInfoView", CloseButton="DailyRewards/Close")], [
+    return _node("DailyRewards", [_component("Canvas"), _component("ArenaWinStreakInfoView", CloseButton="DailyRewards/Close",
+                                                                   DoneImage=DAILY_REWARD_DONE_SPRITE)], [
         _button("Close"),
         _node("Cells", [_component("VerticalLayoutGroup")],
               [_rank_cell("DailyRewards/Cells", "Cell%d" % i) for i in range(ARENA_DAILY_REWARDS)]),

@@ -4,12 +4,7 @@ projectiles they fire. TEMPLATES lists (kind, [(name, template)]) as gen_templat
 
 from collections import OrderedDict
 
-
-def _component(type_name, **fields):
-    c = OrderedDict([("type", type_name)])
-    if fields:
-        c["fields"] = OrderedDict(fields)
-    return c
+from templates_minds import _component
 
 
 def _node(name, components, children=None, position=None, active=True):

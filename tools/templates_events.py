@@ -5,15 +5,10 @@ tools/gen_templates.py merges them into its kinds.
 
 from collections import OrderedDict
 
+from templates_minds import _component
+
 CHEST_SKINS = ["default", "Normal", "Magic", "Rare", "Legendary"]
 CHEST_COLOURS = [[1, 1, 1, 1], [1, 1, 1, 1], [0.3, 0.6, 1, 1], [1, 0.85, 0.2, 1], [1, 0.45, 0.1, 1]]
-
-
-def _component(type_name, **fields):
-    c = OrderedDict([("type", type_name)])
-    if fields:
-        c["fields"] = OrderedDict(fields)
-    return c
 
 
 def _effect(name):

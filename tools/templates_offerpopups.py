@@ -9,6 +9,7 @@ their path from the template's root."""
 from collections import OrderedDict
 
 from templates_advmap import _button, _component as _c, _node, _text
+from templates_popupparts import price_parts, price_tag, reward_icon
 
 
 def _frame(name, popup, parts):
@@ -18,24 +19,6 @@ def _frame(name, popup, parts):
         ("components", [_c("Canvas", overrideSorting=True, sortingOrder=100), _c("GraphicRaycaster"), popup]),
         ("children", [_node("Panel", [_c("Image"), _c("CanvasGroup")], [_text("Title")] + parts + [_button("CloseButton")])]),
     ]))
-
-
-def _price_tag(buy):
-    # The price on the buy button, the crossed-out price and the sale badge with its percentage.
-    return dict(Price=buy + "/Price", OriginalPrice="Panel/OriginalPrice", SalePercentage="Panel/SaleBadge/SalePercentage",
-                saleBadge="Panel/SaleBadge")
-
-
-def _price_parts(buy):
-    return [_node("SaleBadge", [_c("Image")], [_text("SalePercentage")]), _text("OriginalPrice"),
-            _button(buy.split("/")[-1], [_text("Price")])]
-
-
-def _reward_icon(path):
-    # Copied once per reward of the row; the gold frame and the highlight wait for the popup.
-    return _node("RewardIcon", [_c("BundleItemIconSlot", goldFrame=path + "/GoldFrame", highlightEffects=[path + "/Highlight"])],
-                 [_node("GoldFrame", [_c("Image")], active=False), _node("Highlight", [_c("Image")], active=False)],
-                 active=False)
 
 
 # ---- the growth fund ----
@@ -66,7 +49,7 @@ LEVEL_UP_PACKAGE = _frame("LevelUpPackage", _c(
     "LevelUpPackageModalPopup", backGround="Panel", canvasGroup="Panel", BuyButton="Panel/BuyButton",
     CloseButton="Panel/CloseButton", rootContent="Panel/Ladder/Viewport/Content", lvPackageTemplate=RUNG,
     totalGemText="Panel/TotalGems", levelText="Panel/Progress/Level", progressBar="Panel/Progress/Bar",
-    ScrollRect="Panel/Ladder", **_price_tag("Panel/BuyButton")), [
+    ScrollRect="Panel/Ladder", **price_tag("Panel/BuyButton")), [
     _text("Description"), _text("TotalGems"),
     _node("Progress", [], [_text("Level"),
                            _node("Bar", [_c("ProgressBar", _fillImage="Panel/Progress/Bar/Fill", _valueText="Panel/Progress/Bar/Value")],
@@ -74,7 +57,7 @@ LEVEL_UP_PACKAGE = _frame("LevelUpPackage", _c(
     _node("Ladder", [_c("ScrollRect")], [
         _node("Viewport", [_c("Image")], [_node("Content", [_c("HorizontalLayoutGroup"), _c("ContentSizeFitter")]), _rung()]),
     ]),
-] + _price_parts("Panel/BuyButton"))
+] + price_parts("Panel/BuyButton"))
 
 # ---- the daily gems ----
 
@@ -85,12 +68,12 @@ DAILY_GEM_PACKAGE = _frame("DailyGemPackage", _c(
     CloseButton="Panel/CloseButton", informationText="Panel/Information",
     objectsToDisableOnAlreadyBuy=["Panel/BuyPart", "Panel/SaleBadge", "Panel/OriginalPrice"],
     spawnSlotIconBasedOnData=True, slotRoot="Panel/Rewards", slotTemplate=DAILY_GEM_ICON,
-    **_price_tag("Panel/BuyPart/BuyButton")), [
+    **price_tag("Panel/BuyPart/BuyButton")), [
     _text("Description"), _node("Rewards"),
     _node("Information", [_c("Text")], active=False),
     _node("SaleBadge", [_c("Image")], [_text("SalePercentage")]), _text("OriginalPrice"),
     _node("BuyPart", [], [_button("BuyButton", [_text("Price")])]),
-    _reward_icon(DAILY_GEM_ICON),
+    reward_icon(DAILY_GEM_ICON),
 ])
 
 # ---- the main menu's limited sale ----
@@ -109,7 +92,7 @@ def _bundle_line():
                                    percentageText=LINE + "/SaleObjectPrice/Percentage",
                                    fakePriceText=LINE + "/SaleObjectPrice/FakePrice", limitText=LINE + "/Limit",
                                    iconRoot=LINE + "/Rewards", iconSlotTemplate=icon)], [
-        _text("Title"), _node("Rewards"), _reward_icon(icon),
+        _text("Title"), _node("Rewards"), reward_icon(icon),
         _node("SalePart", [], [_button("BuyButton", [_text("Text")]), _text("Price")]),
         _node("SaleObjectPrice", [], [_text("Percentage"), _text("FakePrice")]),
         _text("Limit"), _node("SoldOut", [_c("Image")], active=False),

@@ -9,22 +9,13 @@ from collections import OrderedDict
 
 import templates_minds
 import templates_stage
+from templates_advmap import _node
 
 _c = templates_minds._component
 
 # (id, ranged, speed) of the kinds the "Monster" sheet lists.
 KINDS = [("m1_mob", False, 2.0), ("m1_archer", True, 1.6), ("m1_brute", False, 1.4), ("m1_boss", False, 1.6),
          ("raid_goldbag", False, 2.2), ("raid_boss", False, 1.8)]
-
-
-def _node(name, components=None, children=None, active=True):
-    n = OrderedDict([("name", name)])
-    if not active:
-        n["active"] = False
-    n["components"] = components or []
-    if children:
-        n["children"] = children
-    return n
 
 
 def _body(name, skeleton, ranged, speed):

@@ -7,12 +7,7 @@ table does; gen_templates.py merges it in.
 
 from collections import OrderedDict
 
-
-def component(type_name, **fields):
-    c = OrderedDict([("type", type_name)])
-    if fields:
-        c["fields"] = OrderedDict(fields)
-    return c
+from templates_minds import _component as component
 
 
 def graphic(skeleton):

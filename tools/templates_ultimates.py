@@ -7,12 +7,7 @@ the lightning bolt. tools/gen_templates.py writes them with the rest; TEMPLATES 
 import copy
 from collections import OrderedDict
 
-
-def component(type_name, **fields):
-    c = OrderedDict([("type", type_name)])
-    if fields:
-        c["fields"] = OrderedDict(fields)
-    return c
+from templates_minds import _component as component
 
 
 def dealer(method):

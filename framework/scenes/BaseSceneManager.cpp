@@ -134,6 +134,7 @@ Host::Task<void> BaseSceneManager::FirstSceneEntry() {
     else
         StartPreload(preloader);
     co_await Host::WaitUntil([&] { return preloader->IsDone() && tasks->IsDone(); });
+    Host::Time::RestartFixedSteps();
     if (ISceneController* current = CurrentSceneController()) current->Enter();
     if (BaseSceneTransition* transition = enter.get()) transition->StartTransition();
     OnLoadSceneComplete();
@@ -261,6 +262,9 @@ Host::Task<void> BaseSceneManager::LoadingRoutine(std::type_index type, Host::As
     if (!self) co_return;
 
     _currentSceneData = _nextSceneData.value();
+    // Play starts on a whole fixed step: how long the loading took does not shift the physics of
+    // the scene, so a battle replays the same from its seed.
+    Host::Time::RestartFixedSteps();
     if (ISceneController* current = CurrentSceneController()) current->Enter();
     co_await Host::NextFrame();
     if (!self) co_return;

@@ -54,6 +54,8 @@ public:
     static void BeginFixedStep();
     static void EndFixedStep();
     static double fixedAccumulator() { return accumulator_; }
+    // Drops the fraction of a step owed: the next frames take their steps as from a fresh start.
+    static void RestartFixedSteps() { accumulator_ = 0.0; }
 
     static void Reset();
 

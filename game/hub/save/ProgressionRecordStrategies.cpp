@@ -221,9 +221,14 @@ void ChargeMasteryLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, b
 // ---- costumes ----
 
 void CostumeSaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
-    const Progression::CostumeHandler& handler = hub.PlayerData->CurrentCostumeHandler();
     CostumeSave r;
-    for (const auto& item : handler.EquipedItems()) r.CostumeSlotSaves.push_back({item->Slot, handler.IsCostumeActive(item->Slot)});
+    // A save before any hero is chosen (ahead of the first load) has no worn costumes to write; it
+    // must still write the rest of the profile.
+    const auto& handlers = hub.PlayerData->CostumeHandlers;
+    if (const auto it = handlers.find(Data::Constant::CurrentCharacter); it != handlers.end()) {
+        const Progression::CostumeHandler& handler = *it->second;
+        for (const auto& item : handler.EquipedItems()) r.CostumeSlotSaves.push_back({item->Slot, handler.IsCostumeActive(item->Slot)});
+    }
     root.CostumeSave = std::move(r);
 }
 

@@ -76,4 +76,25 @@ TEST_F(FixedStepTest, ALongFrameRunsAtMostTheCapAndDropsTheRest) {
     EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.1f);
 }
 
+// After a restart the steps per frame follow the same pattern whatever fraction was owed before.
+TEST_F(FixedStepTest, ARestartTakesTheStepsAsFromAFreshStartWhateverWasOwed) {
+    std::vector<int> perFrame;
+    int steps = 0;
+    Engine::AddFrameHook(FramePhase::FixedStep, "count", [&steps] { ++steps; });
+    const auto pattern = [&](int framesBefore) {
+        Engine::StepFrames(framesBefore, 1.f / 30.f);
+        Time::RestartFixedSteps();
+        std::vector<int> taken;
+        for (int frame = 0; frame < 6; ++frame) {
+            steps = 0;
+            Engine::Step(1.f / 30.f);
+            taken.push_back(steps);
+        }
+        return taken;
+    };
+    const std::vector<int> fresh = pattern(0);
+    EXPECT_THAT(fresh, ElementsAre(1, 2, 2, 1, 2, 2));
+    for (int before : {1, 2, 4}) EXPECT_EQ(pattern(before), fresh) << before << " frames before";
+}
+
 }  // namespace

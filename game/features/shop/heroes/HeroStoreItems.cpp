@@ -4,6 +4,7 @@
 #include "game/features/items/Affixes.h"
 #include "game/features/items/EquipmentBag.h"
 #include "game/features/items/EquipmentHandler.h"
+#include "game/features/items/ItemDraws.h"
 #include "game/features/items/ItemFactory.h"
 #include "game/features/items/LootKinds.h"
 #include "game/features/shop/store/ShopHelper.h"
@@ -58,7 +59,15 @@ void BaseHeroStoreItem::GiveStartingWeapon() const {
         return;
     }
     if (worn->HasEquippedItem(Data::SlotType::Weapon)) return;
-    Items::ItemPtr weapon = factory->CreateEquipmentNoSocket(MasteryType(), Data::ItemRarity::Normal, 1, 1, "Set1");
+    // The type's base rows also list its costume pieces, which would never sit in the weapon slot.
+    const Items::ItemDatabase& items = factory->Database();
+    Items::BaseRows rows = items.GetBaseEquipmentData(MasteryType(), 1);
+    std::erase_if(rows, [](const Items::BaseRow& row) { return Data::SlotTypeHelper::IsCostumeType(row->Slot); });
+    const Items::SetRow set = items.GetSetById("Set1");
+    Items::ItemPtr weapon =
+        rows.empty() || !set ? nullptr
+                             : factory->CreateEquipmentNoSocket(MasteryType(), Data::ItemRarity::Normal, 1, *Items::Uniform(rows), set);
+    if (weapon) weapon->SetLevelRequirementBaseValue(1.f);
     if (!weapon) {
         Host::Log::Error("No level-1 base row to make the starting weapon of " + ItemId());
         return;

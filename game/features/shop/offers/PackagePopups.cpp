@@ -48,6 +48,21 @@ void SetPopupLabel(const Host::Handle<Host::UI::Text>& handle, const std::string
 
 using PackagePopupsFile::SetPopupLabel;
 
+// ---- CountdownLabel ----
+
+void CountdownLabel::Show(Host::UI::Text* label, std::string_view prefix, Tallowpine::Util::Ticks span) {
+    if (!label) return;
+    const long long seconds = std::chrono::duration_cast<std::chrono::seconds>(Tallowpine::Util::DateTimeExtension::PreventNegative(span)).count();
+    if (seconds == shownSeconds_) return;  // still right: no new text this frame
+    shownSeconds_ = seconds;
+    // The readable time stays within the short-string buffer below 100 days; the label copies
+    // into the capacity it already has.
+    if (text_.capacity() < 64) text_.reserve(64);
+    text_.assign(prefix);
+    text_ += Tallowpine::Util::DateTimeExtension::ToReadablePositiveTimeFormat(span);
+    label->SetText(std::string_view(text_));
+}
+
 // ---- BaseModalStorePackage ----
 
 void BaseModalStorePackage::OnCreate() {

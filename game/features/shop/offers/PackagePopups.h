@@ -46,6 +46,20 @@ struct PriceTagLabels {
 // row's ("$" texts).
 void SetupOfferPriceTag(const ShopItemData& item, const PriceTagLabels& labels);
 
+// The time-left label of a popup, written only when the shown second changes and composed in a
+// text the label keeps reusing, so a popup left open costs no allocation per second.
+class CountdownLabel {
+public:
+    // `prefix` goes before the time; `span` is shown as zero once negative.
+    void Show(Host::UI::Text* label, std::string_view prefix, Tallowpine::Util::Ticks span);
+    // The next Show writes whatever second it is.
+    void Reset() { shownSeconds_ = -1; }
+
+private:
+    long long shownSeconds_ = -1;
+    std::string text_;
+};
+
 class BaseModalStorePackage : public Tallowpine::UI::BaseModalDialog {
 public:
     static constexpr float kFadeTime = 0.1f;

@@ -94,18 +94,14 @@ void LimitSaleOfferMenuGroupPackage::SetupItemData(const std::shared_ptr<ShopIte
     GroupPackage::SetupItemData(item, sceneManager);
     if (const auto* group = item ? dynamic_cast<const LimitSaleMenuOfferGroup*>(StoreItem(item->Id)) : nullptr)
         _resetTime = group->NextResetTime();
-    shownSeconds_ = -1;
+    countdown_.Reset();
 }
 
 void LimitSaleOfferMenuGroupPackage::RefreshCountDown() {
     Host::UI::Text* label = countDownText.get();
     if (!label) return;
     const auto& reset = _resetTime.value();
-    const auto left = reset ? *reset - DateTimeExtension::UtcNow() : Tallowpine::Util::Ticks::zero();
-    const long long seconds = std::chrono::duration_cast<std::chrono::seconds>(DateTimeExtension::PreventNegative(left)).count();
-    if (seconds == shownSeconds_.get()) return;  // the text is still right
-    shownSeconds_ = seconds;
-    label->SetText(" " + DateTimeExtension::ToReadablePositiveTimeFormat(left));
+    countdown_.Show(label, " ", reset ? *reset - DateTimeExtension::UtcNow() : Tallowpine::Util::Ticks::zero());
 }
 
 void LimitSaleOfferMenuGroupPackage::DeclareFields(Host::TypeBuilder<LimitSaleOfferMenuGroupPackage>& builder) {

@@ -81,7 +81,7 @@ protected:
     void Update() override { RefreshCountDown(); }
 
 private:
-    Host::RuntimeOnly<long long, -1> shownSeconds_;
+    Host::RuntimeOnly<CountdownLabel> countdown_;
 };
 
 // A gold group whose free slot pays the free gold package for each rewarded ad watched while open.

@@ -58,16 +58,6 @@ void BeginnerPackage::DeclareFields(Host::TypeBuilder<BeginnerPackage>& builder)
     builder.Field("GetItNowButton", &BeginnerPackage::GetItNowButton);
 }
 
-// ---- countdowns ----
-
-void CountdownLabel::Show(Host::UI::Text* label, const std::string& prefix, Tallowpine::Util::Ticks span) {
-    if (!label) return;
-    const long long seconds = std::chrono::duration_cast<std::chrono::seconds>(DateTimeExtension::PreventNegative(span)).count();
-    if (seconds == shownSeconds_) return;  // still right: no new text this frame
-    shownSeconds_ = seconds;
-    label->SetText(prefix + DateTimeExtension::ToReadablePositiveTimeFormat(span));
-}
-
 // ---- StarterPackage ----
 
 void StarterPackage::SetupItemData(const std::shared_ptr<ShopItemData>& item, Framework::GameSceneManager& sceneManager) {
@@ -97,6 +87,7 @@ void DailyGemPackageModal::SetupItemData(const std::shared_ptr<ShopItemData>& it
             if (Host::GameObject* hidden = object.get()) hidden->SetActive(false);
     if (Host::UI::Text* info = informationText.get()) info->gameObject().SetActive(owned);
     shownSeconds_ = -1;
+    pattern_ = ServiceLocatorUtils::Localize("shop_daiy_gem_extra_info");
 }
 
 void DailyGemPackageModal::SetupAgain() {
@@ -133,10 +124,17 @@ void DailyGemPackageModal::RefreshInformation() {
     const long long seconds = std::chrono::duration_cast<std::chrono::seconds>(left).count();
     if (!info || seconds == shownSeconds_.get()) return;  // the text is still right
     shownSeconds_ = seconds;
-    const long long hours = seconds / 3600, minutes = seconds / 60 % 60, rest = seconds % 60;
-    const std::string clock = std::to_string(hours) + ":" + std::to_string(minutes) + ":" + std::to_string(rest);
+    // Whole hours, minutes and seconds without leading zeros, as "25:3:9"; both texts keep their
+    // capacity from second to second.
+    std::string& clock = clock_.value();
+    std::string& text = text_.value();
+    if (text.capacity() < 128) text.reserve(128);
+    clock.clear();
+    text.clear();
+    Tallowpine::Util::FormatTo(clock, "{0}:{1}:{2}", seconds / 3600, seconds / 60 % 60, seconds % 60);
     const Tallowpine::Util::FormatArg args[] = {item->DayPassed(), item->TotalGemReceive(), clock};
-    info->SetText(ServiceLocatorUtils::LocalizeFormat("shop_daiy_gem_extra_info", args));
+    Tallowpine::Util::FormatTo(text, pattern_.value(), args);
+    info->SetText(std::string_view(text));
 }
 
 void DailyGemPackageModal::DeclareFields(Host::TypeBuilder<DailyGemPackageModal>& builder) {

@@ -30,16 +30,6 @@ protected:
     void OnCreate() override;
 };
 
-// Writes a countdown label only when the shown second changes.
-class CountdownLabel {
-public:
-    // `prefix` goes before the time; `span` is shown as zero once negative.
-    void Show(Host::UI::Text* label, const std::string& prefix, Tallowpine::Util::Ticks span);
-
-private:
-    long long shownSeconds_ = -1;
-};
-
 class StarterPackage : public StorePackage {
 public:
     Host::Handle<Host::UI::Text> timeLeft;
@@ -83,6 +73,8 @@ private:
 
     Host::RuntimeOnly<Tallowpine::EventSystem::Subscription> purchased_;
     Host::RuntimeOnly<long long, -1> shownSeconds_;
+    // The localized pattern, read at set-up, and the texts composed from it each second in place.
+    Host::RuntimeOnly<std::string> pattern_, clock_, text_;
 };
 
 class FirstPurchasePackageModalPopup : public StorePackage {

@@ -5,7 +5,8 @@
 // enters the arena scene, the hero fights the AI opponent on the battle pad until one side falls
 // or the time is up, the result screen sends the outcome and its arena button goes back to the
 // menu, which reopens the arena screen, whose sign-in shows the server's new points. A second road
-// from the same seed fights the same fight.
+// from the same seed fights the same fight. The same road is taken with the hero on auto-fight,
+// its own behaviour tree against the opponent's.
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@
 #include "framework/events/Subscription.h"
 #include "framework/singletons/SingletonRegistries.h"
 #include "framework/ui/LoadingIcon.h"
+#include "game/battle/actors/controls/BattleControls.h"
 #include "game/battle/actors/hero/PlayerActor.h"
 #include "game/core/GameModeManager.h"
 #include "game/core/engines/IHealth.h"
@@ -41,6 +43,7 @@
 #include "game/features/menus/arena/ArenaStatistics.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/scenes/ScriptedPad.h"
+#include "game/features/scenes/arena/ArenaScreens.h"
 #include "game/features/scenes/arena/ArenaResultScreen.h"
 #include "game/features/services/LoginModalDialog.h"
 #include "game/hub/boot/ArenaScene.h"
@@ -105,7 +108,13 @@ struct Road {
     std::string failure;
     bool won = false;
     std::string pointsBefore, pointsAfter;
+    // The hero's input was its tree through the fight; the opponent's health it took.
+    bool heroOnTree = true;
+    float rivalHealthLost = 0.f;
 };
+
+// Who fights for the hero: the road's scripted touches on the pad, or the hero's own auto-fight.
+enum class HeroHands { Pad, AutoFight };
 
 class ArenaRoadTest : public ArenaTesting::ArenaServerTest {
 protected:
@@ -144,10 +153,12 @@ protected:
         server_->PutRow(kRivalId, row);
     }
 
-    Road RunRoad(std::uint32_t seed);
+    Road RunRoad(std::uint32_t seed, HeroHands hands);
+    // Both roads from one seed: each must reach the arena again, and the second repeat the first.
+    Road RunRoadTwice(std::uint32_t seed, HeroHands hands);
 };
 
-Road ArenaRoadTest::RunRoad(std::uint32_t seed) {
+Road ArenaRoadTest::RunRoad(std::uint32_t seed, HeroHands hands) {
     Road road;
     const auto note = [&road](const std::string& text) { road.steps.push_back(text); };
     const auto fail = [&road](const std::string& why) {
@@ -162,6 +173,10 @@ Road ArenaRoadTest::RunRoad(std::uint32_t seed) {
     enum class Phase { Boot, ToMenu, Page, SignIn, Arena, Loading, Fight, Result, Back, Again, Done };
     Phase phase = Phase::Boot;
     Stages::ScriptedPad pad;
+    // The auto-fight switch the adventure's battle screen shows; the arena's screen builds none,
+    // so the road holds one over the arena's screen for the fight.
+    std::shared_ptr<Controls::AutoControlPresenter> autoFight;
+    float rivalFullHealth = 0.f;
     std::int64_t enteredAt = -1, waitUntil = -1;
     std::vector<Tallowpine::EventSystem::Subscription> ears;
     while (phase != Phase::Done) {
@@ -268,6 +283,16 @@ Road ArenaRoadTest::RunRoad(std::uint32_t seed) {
                 if (!arenaScene->LocalPlayer() || !arenaScene->OpponentPlayer()) return fail("a fighter is missing");
                 enteredAt = frame;
                 note("arena scene entered");
+                rivalFullHealth = arenaScene->OpponentPlayer()->Health().CurrentHealth();
+                if (hands == HeroHands::AutoFight) {
+                    Stages::ArenaScenePresenter* screen = arenaScene->ScenePresenter();
+                    if (!screen) return fail("the arena scene has no battle screen");
+                    autoFight = std::make_shared<Controls::AutoControlPresenter>(*screen, screen->transform(), hub->VipManager.get(),
+                                                                                 arenaScene->LocalPlayerRef(), hub);
+                    autoFight->SwitchToAIControl();
+                    if (!arenaScene->LocalPlayer()->EnableAI()) return fail("the auto-fight switch left the hero on the pad");
+                    note("auto-fight on");
+                }
                 namespace Bus = Tallowpine::EventSystem;
                 ears.emplace_back("acdie", Bus::Callback<Character::Actor*>::Lambda(&road, 1, [&road, enteredAt](Character::Actor* actor) {
                     road.fight.push_back(fmt::format("+{} acdie {}", Host::Time::frameCount() - enteredAt, actor ? actor->gameObject().name() : std::string()));
@@ -288,6 +313,8 @@ Road ArenaRoadTest::RunRoad(std::uint32_t seed) {
                 PlayerActor* rival = arenaScene->OpponentPlayer();
                 if (arenaScene->EndGame()) {
                     pad.Release();
+                    autoFight.reset();
+                    road.rivalHealthLost = rivalFullHealth - rival->Health().CurrentHealth();
                     road.won = rival && rival->IsDead();
                     note(road.won ? "the rival fell" : hero->IsDead() ? "the hero fell" : "the time ran out");
                     road.fight.push_back(fmt::format("+{} ended, {:.2f} s left", frame - enteredAt, arenaScene->Timer()));
@@ -295,7 +322,10 @@ Road ArenaRoadTest::RunRoad(std::uint32_t seed) {
                     break;
                 }
                 const float heroX = hero->transform().position().x;
-                pad.Drive(heroX, Stages::PadGoal{rival->transform().position().x, true}, frame - enteredAt);
+                if (hands == HeroHands::Pad)
+                    pad.Drive(heroX, Stages::PadGoal{rival->transform().position().x, true}, frame - enteredAt);
+                else
+                    road.heroOnTree = road.heroOnTree && hero->EnableAI();
                 if ((frame - enteredAt) % 30 == 0)
                     road.fight.push_back(fmt::format("+{} hero {:.1f} at {:.2f}, rival {:.1f} at {:.2f}", frame - enteredAt,
                                                      hero->Health().CurrentHealth(), heroX, rival->Health().CurrentHealth(),
@@ -318,27 +348,30 @@ Road ArenaRoadTest::RunRoad(std::uint32_t seed) {
     return road;
 }
 
-TEST_F(ArenaRoadTest, FromTheArenaButtonThroughSignInAFightAndItsResultBackToTheArenaWithTheServersNewPoints) {
-    const Road first = RunRoad(71);
+Road ArenaRoadTest::RunRoadTwice(std::uint32_t seed, HeroHands hands) {
+    const Road first = RunRoad(seed, hands);
     std::string listed;
     for (const std::string& step : first.steps) listed += "\n  " + step;
     for (const auto& seen : server_->Requests()) listed += "\n  > " + seen.target.substr(0, 80) + " " + seen.body.substr(0, 60);
     if (std::getenv("ROAD_LOG"))
         for (const std::string& line : first.fight) std::printf("%s\n", line.c_str());
-    ASSERT_TRUE(first.failure.empty()) << first.failure << listed;
+    EXPECT_TRUE(first.failure.empty()) << first.failure << listed;
+    if (!first.failure.empty()) return first;
 
-    const std::vector<std::string> expected{"tap",
-                                            "menu entered",
-                                            "main page: Arena, not signed in",
-                                            "sign-in: Guest",
-                                            "main page: Arena",
-                                            "arena signed in: 1000 points, label 1000, 1 opponent(s)",
-                                            "opponent 1: Fight",
-                                            "arena scene entered",
-                                            first.won ? "the rival fell" : first.steps.at(8),
-                                            "result screen: Arena",
-                                            "menu entered",
-                                            first.won ? "arena reopened: 1015 points, label 1015" : "arena reopened: 985 points, label 985"};
+    std::vector<std::string> expected{"tap",
+                                      "menu entered",
+                                      "main page: Arena, not signed in",
+                                      "sign-in: Guest",
+                                      "main page: Arena",
+                                      "arena signed in: 1000 points, label 1000, 1 opponent(s)",
+                                      "opponent 1: Fight",
+                                      "arena scene entered"};
+    if (hands == HeroHands::AutoFight) expected.push_back("auto-fight on");
+    const std::size_t outcome = expected.size();
+    expected.push_back(first.won ? "the rival fell" : first.steps.at(outcome));
+    expected.push_back("result screen: Arena");
+    expected.push_back("menu entered");
+    expected.push_back(first.won ? "arena reopened: 1015 points, label 1015" : "arena reopened: 985 points, label 985");
     EXPECT_EQ(first.steps, expected);
     // The guest's first requests start side by side and share one device secret; the server heard
     // the registration of the new hero, one battle and its outcome.
@@ -347,18 +380,33 @@ TEST_F(ArenaRoadTest, FromTheArenaButtonThroughSignInAFightAndItsResultBackToThe
     EXPECT_EQ(server_->CountOf("EnterBattle"), 1);
     EXPECT_EQ(server_->CountOf("SendResult"), 1);
     const auto row = server_->RowOf(kDeviceId);
-    ASSERT_TRUE(row.has_value());
-    EXPECT_EQ(row->battleCount, 1);
-    EXPECT_EQ(row->winCount, first.won ? 1 : 0);
+    EXPECT_TRUE(row.has_value());
+    if (row) {
+        EXPECT_EQ(row->battleCount, 1);
+        EXPECT_EQ(row->winCount, first.won ? 1 : 0);
+    }
 
     TearDown();
     SetUp();
-    const Road second = RunRoad(71);
+    const Road second = RunRoad(seed, hands);
     std::string again;
     for (const std::string& step : second.steps) again += "\n  " + step;
-    ASSERT_TRUE(second.failure.empty()) << second.failure << again;
+    EXPECT_TRUE(second.failure.empty()) << second.failure << again;
     EXPECT_EQ(second.fight, first.fight);
     EXPECT_EQ(second.steps, first.steps);
+    return first;
+}
+
+TEST_F(ArenaRoadTest, FromTheArenaButtonThroughSignInAFightAndItsResultBackToTheArenaWithTheServersNewPoints) {
+    RunRoadTwice(71, HeroHands::Pad);
+}
+
+TEST_F(ArenaRoadTest, TheAutoFightingHeroFightsTheOpponentToAnEndAndTheArenaShowsTheServersNewPoints) {
+    const Road road = RunRoadTwice(71, HeroHands::AutoFight);
+    ASSERT_TRUE(road.failure.empty());
+    EXPECT_TRUE(road.heroOnTree);
+    // The tree fought: the opponent's health went down by the hero's hits.
+    EXPECT_GT(road.rivalHealthLost, 0.f);
 }
 
 }  // namespace ArenaRoadTesting

@@ -129,10 +129,7 @@ protected:
                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         certificates.emplace(folder / "tls");
         server = std::make_unique<GiftcodeServer>(*certificates);
-        Host::CurlHttpClient::Options options;
-        options.caBundle = certificates->caFile.string();
-        Host::Http::SetClient(std::make_shared<Host::CurlHttpClient>(options));
-        Account::Settings().serverUrl = server->FolderUrl();
+        CloudTesting::SendGameRequestsTo(*certificates, server->FolderUrl());
         SignInDevice("device-7", "s3cret");
         // The sheet-less hub makes no currency loot of its own.
         if (!hub->LootFactory->HasCreator(Data::LootType::Currency)) hub->LootFactory->AddLootCreator(std::make_shared<CurrencyLootCreator>());

@@ -53,6 +53,7 @@
 #include "tests/game/data/rows/SheetTestSupport.h"
 #include "tests/game/features/scenes/BattleSceneKit.h"
 #include "tests/game/features/stages/raid/RaidTestSupport.h"
+#include "tests/game/features/items/CurrencyAmountLoot.h"
 
 namespace RaidSceneTesting {
 
@@ -72,15 +73,7 @@ public:
 
 using RaidScene = Stages::RaidSceneControllerOf<RaidHub>;
 
-class RaidCurrencyLoot : public ILoot {
-public:
-    explicit RaidCurrencyLoot(int amount) : _amount(amount) {}
-    Data::LootType LootType() const override { return Data::LootType::Currency; }
-    int Amount() const override { return _amount; }
-
-private:
-    int _amount;
-};
+using RaidCurrencyLoot = ItemsTest::CurrencyAmountLoot;
 
 class RaidCurrencyProcessor : public ILootProcessor {
 public:

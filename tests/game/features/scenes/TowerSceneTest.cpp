@@ -39,6 +39,7 @@
 #include "tests/game/battle/actors/states/HeroStateKit.h"
 #include "tests/game/features/monsters/MonsterKit.h"
 #include "tests/game/features/scenes/BattleSceneKit.h"
+#include "tests/game/features/items/CurrencyAmountLoot.h"
 
 namespace TowerSceneTesting {
 
@@ -61,15 +62,7 @@ public:
 using TowerScene = Stages::TowerSceneControllerOf<TowerHub>;
 
 // A reward whose amount is a draw of the shared generator, so a preview that disturbed it shows.
-class GemLoot : public ILoot {
-public:
-    explicit GemLoot(int amount) : _amount(amount) {}
-    Data::LootType LootType() const override { return Data::LootType::Currency; }
-    int Amount() const override { return _amount; }
-
-private:
-    int _amount;
-};
+using GemLoot = ItemsTest::CurrencyAmountLoot;
 
 class GemProcessor : public ILootProcessor {
 public:

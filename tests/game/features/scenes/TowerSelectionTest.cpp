@@ -28,21 +28,14 @@
 #include "host/ui/Screen.h"
 #include "host/ui/Text.h"
 #include "tests/game/features/menus/adventure/AdventureScreenSupport.h"
+#include "tests/game/features/items/CurrencyAmountLoot.h"
 
 namespace TowerSelectionTesting {
 
 using namespace Framework;
 using namespace Framework::Stages;
 
-class RolledLoot : public ILoot {
-public:
-    explicit RolledLoot(int amount) : _amount(amount) {}
-    Data::LootType LootType() const override { return Data::LootType::Currency; }
-    int Amount() const override { return _amount; }
-
-private:
-    int _amount;
-};
+using RolledLoot = ItemsTest::CurrencyAmountLoot;
 
 // The floor: graphic, highlight, lock, number, mark root and a box the taps hit.
 void BuildFloor(Host::GameObject& root) {

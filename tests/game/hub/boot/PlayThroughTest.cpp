@@ -22,6 +22,7 @@
 #include "host/log/Log.h"
 #include "host/prefs/Preferences.h"
 #include "host/save/SaveGameStore.h"
+#include "tests/game/hub/boot/FreshProcess.h"
 
 namespace {
 
@@ -30,22 +31,15 @@ using Framework::PlayRun;
 
 constexpr std::int64_t kPlayBound = 60 * 600;
 
-void CleanPlayProcess() {
-    Host::Engine::Reset();
-    Tallowpine::Singletons::SingletonRegistries::ResetAll();
-    Tallowpine::EventSystem::Messenger::Reset();
-    Framework::Data::Config::Reset();
-}
-
 // One start of the program on the folder.
 PlayRun PlayOn(const fs::path& saves) {
-    CleanPlayProcess();
+    BootTest::ResetToFreshProcess();
     Host::Log::SetConsoleLevel(std::getenv("PLAY_LOG") ? Host::LogLevel::Warning : Host::LogLevel::Exception);
     Host::Files::SetDataRoot(fs::path(RPG_SOURCE_DIR) / "data");
     Host::SaveGame::SaveStore::SetFolder(saves);
     Host::Preferences::SetFolder(saves);
     PlayRun run = Framework::PlayThrough(44, kPlayBound);
-    CleanPlayProcess();
+    BootTest::ResetToFreshProcess();
     return run;
 }
 
@@ -77,7 +71,7 @@ bool Has(const PlayRun& run, const std::string& prefix) {
 class PlayThroughTest : public ::testing::Test {
 protected:
     void TearDown() override {
-        CleanPlayProcess();
+        BootTest::ResetToFreshProcess();
         Host::SaveGame::SaveStore::Reset();
         Host::Preferences::Reset();
         Host::Files::SetDataRoot(fs::path(RPG_SOURCE_DIR) / "data");

@@ -53,6 +53,7 @@
 #include "host/ui/Canvas.h"
 #include "host/ui/Pointer.h"
 #include "host/ui/Screen.h"
+#include "tests/game/hub/boot/FreshProcess.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ constexpr int kRoadFrameBound = 600;
 class PresentationRoadTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Clean();
+        BootTest::ResetToFreshProcess();
         Host::Log::SetConsoleLevel(Host::LogLevel::Exception);
         Host::SaveGame::SaveStore::SetSource(std::make_shared<Host::MemoryFileSource>());
         Host::Preferences::SetSource(std::make_shared<Host::MemoryFileSource>());
@@ -73,17 +74,11 @@ protected:
         GameScenes::Register();
     }
     void TearDown() override {
-        Clean();
+        BootTest::ResetToFreshProcess();
         Host::SaveGame::SaveStore::Reset();
         Host::Preferences::Reset();
         Host::Files::SetDataRoot(std::filesystem::path(RPG_SOURCE_DIR) / "data");
         Host::Log::Reset();
-    }
-    static void Clean() {
-        Host::Engine::Reset();
-        Tallowpine::Singletons::SingletonRegistries::ResetAll();
-        Tallowpine::EventSystem::Messenger::Reset();
-        Data::Config::Reset();
     }
     template <class F>
     static bool StepUntil(F&& done, int frames = kRoadFrameBound) {

@@ -52,6 +52,7 @@
 #include "host/prefs/Preferences.h"
 #include "host/save/SaveGameStore.h"
 #include "host/time/Time.h"
+#include "tests/game/hub/boot/FreshProcess.h"
 
 namespace Framework {
 namespace StartupTesting {
@@ -80,7 +81,7 @@ protected:
         NewProcess();
     }
     void TearDown() override {
-        Clean();
+        BootTest::ResetToFreshProcess();
         SaveStore::Reset();
         Host::Preferences::Reset();
         Host::Application::Reset();
@@ -88,15 +89,9 @@ protected:
         Host::Files::SetDataRoot(BuiltinData());
         Host::Log::Reset();
     }
-    static void Clean() {
-        Host::Engine::Reset();
-        Tallowpine::Singletons::SingletonRegistries::ResetAll();
-        Tallowpine::EventSystem::Messenger::Reset();
-        Data::Config::Reset();
-    }
     // What a new start of the program begins with (the save files stay).
     void NewProcess() {
-        Clean();
+        BootTest::ResetToFreshProcess();
         SaveStore::SetSource(saves_);
         GameScenes::Register();
     }

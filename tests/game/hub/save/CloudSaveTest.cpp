@@ -67,10 +67,7 @@ protected:
         SaveFixture::SetUp();
         certificates_.emplace(folder_ / "tls");
         server_ = std::make_unique<GameServer>(*certificates_);
-        Host::CurlHttpClient::Options options;
-        options.caBundle = certificates_->caFile.string();
-        Host::Http::SetClient(std::make_shared<Host::CurlHttpClient>(options));
-        Account::Settings().serverUrl = server_->FolderUrl();
+        CloudTesting::SendGameRequestsTo(*certificates_, server_->FolderUrl());
         toasts_ = std::make_shared<Platform::OfflineToasts>();
         Platform::Set<Platform::IToasts>(toasts_);
         runner_ = &Host::GameObject::Create("CloudRunner").AddComponent<CloudRunner>();

@@ -29,6 +29,9 @@
 #include <utility>
 #include <vector>
 
+#include "game/hub/save/Account.h"
+#include "host/http/CurlHttpClient.h"
+
 namespace CloudTesting {
 
 namespace fs = std::filesystem;
@@ -298,5 +301,14 @@ private:
     std::vector<Upload> uploads_;
     std::vector<std::string> downloadTargets_;
 };
+
+// The game's HTTP client trusting the test authority, and the account's requests sent to the
+// server folder at `folderUrl` (a test server's FolderUrl()).
+inline void SendGameRequestsTo(const TestCertificates& certificates, const std::string& folderUrl) {
+    Host::CurlHttpClient::Options options;
+    options.caBundle = certificates.caFile.string();
+    Host::Http::SetClient(std::make_shared<Host::CurlHttpClient>(options));
+    Framework::Account::Settings().serverUrl = folderUrl;
+}
 
 }  // namespace CloudTesting

@@ -269,5 +269,21 @@ TEST_F(ProgressionRecordsTest, ChargeLevelsLoadOnlyWhenTheirSelectedSkillExists)
     EXPECT_FALSE(two.Skills[0]->Learnt);
 }
 
+TEST_F(ProgressionRecordsTest, ASaveBeforeAnyHeroIsChosenKeepsTheProfileAndWritesNoCostumes) {
+    // Nothing has loaded yet, so no hero is current: the save must still write the whole file.
+    ASSERT_EQ(Data::Constant::CurrentCharacter, Data::CharacterType::None);
+    hub_->PlayerData->CurrencyBag.SetAmount(Data::CurrencyType::Gold, 750.f);
+    ASSERT_NO_THROW(manager_->Save());
+    const std::string text = SaveStore::ReadText("Save-2", SettingsForVersion(2));
+    EXPECT_NE(text.find("\"CostumeSave\":{\"CostumeSlotSaves\":[]}"), std::string::npos) << text.substr(0, 200);
+
+    NewRun();
+    manager_->Load();
+    EXPECT_EQ(Data::Constant::CurrentCharacter, Data::CharacterType::Warrior);
+    EXPECT_EQ(hub_->PlayerData->CurrencyBag.GetCurrency(Data::CurrencyType::Gold).TotalAmount(), 750);
+    EXPECT_TRUE(hub_->PlayerData->CurrentCostumeHandler().EquipedItems().empty());
+    ASSERT_NO_THROW(manager_->Save());  // and the loaded profile saves again
+}
+
 }  // namespace
 }  // namespace SaveTest

@@ -39,10 +39,7 @@ protected:
         SaveFixture::SetUp();
         certificates_.emplace(folder_ / "tls");
         server_ = std::make_unique<GameServer>(*certificates_);
-        Host::CurlHttpClient::Options options;
-        options.caBundle = certificates_->caFile.string();
-        Host::Http::SetClient(std::make_shared<Host::CurlHttpClient>(options));
-        Account::Settings().serverUrl = server_->FolderUrl();
+        CloudTesting::SendGameRequestsTo(*certificates_, server_->FolderUrl());
         SaveGameDialog::RestartGame() = [this](Framework::Save::ISaveDialogHub&) { ++restarts_; };
         manager_->Load();
         auto device = std::make_shared<Platform::OfflineDeviceIdentifier>();

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -19,6 +21,9 @@
 #include "game/features/items/Loot.h"
 #include "game/features/items/ui/IconSlots.h"
 #include "game/features/menus/arena/ArenaStatistics.h"
+#include "host/io/Files.h"
+#include "host/sprites/SpriteAtlas.h"
+#include "host/templates/TemplateRegistry.h"
 #include "host/time/Clock.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Graphic.h"
@@ -359,6 +364,30 @@ TEST_F(ArenaStatisticsTest, ASeasonClaimWhoseDialogCannotOpenStillGrantsAndSaves
     list->Hide();
     list->Show();
     EXPECT_EQ(list->View()->topRankCells.size(), 2u);
+}
+
+// The shipped daily rewards panel marks a reached reward with a sprite that its atlas holds.
+TEST_F(ArenaStatisticsTest, TheShippedDailyRewardsMarkAReachedRewardWithASpriteOfTheAtlases) {
+    const char* data = std::getenv("RPG_DATA_DIR");
+    Host::Files::SetDataRoot(data ? std::filesystem::path(data) : std::filesystem::path(RPG_SOURCE_DIR) / "data");
+    const Host::Handle<Host::GameObject> asset = Host::TemplateRegistry::Get("ui/ArenaView");
+    ASSERT_TRUE(asset);
+    Host::GameObject& laidOut = Host::Instantiate(*asset, Host::GameObject::CreateWithRect("ShippedRoot").transform());
+    auto* panel = laidOut.GetComponentInChildren<Menus::ArenaWinStreakInfoView>(true);
+    ASSERT_NE(panel, nullptr);
+    panel->Initialize();
+    ASSERT_FALSE(panel->cells.empty());
+    panel->SetCellDone(0, "done");
+    ASSERT_FALSE(panel->cells[0]->rewardSlots.empty());
+    const std::string sprite = panel->cells[0]->rewardSlots[0]->IconSprite();
+    const auto slash = sprite.find('/');
+    ASSERT_NE(slash, std::string::npos) << sprite;
+    const Host::SpriteAtlasPtr atlas = Host::SpriteAtlases::Load("atlases/HighEnd/" + sprite.substr(0, slash) + ".json");
+    ASSERT_TRUE(atlas) << sprite;
+    EXPECT_TRUE(atlas->HasSprite(sprite.substr(slash + 1))) << sprite;
+    EXPECT_TRUE(panel->cells[0]->rewardSlots[0]->IconShown());
+    EXPECT_EQ(panel->cells[0]->rewardSlots[0]->Text(), "");
+    Host::SpriteAtlases::Unload(atlas);
 }
 
 }  // namespace ArenaStatisticsTesting

@@ -133,7 +133,10 @@ TEST_F(HeroUnlockTest, BuyingAHeroUnlocksItsMasteryTeachesSkillZeroAndArmsIt) {
 }
 
 TEST_F(HeroUnlockTest, AnArmedHeroKeepsItsWeaponAndGetsNoStartingWeapon) {
-    Items::ItemPtr own = hub_->ItemFactory->CreateEquipmentNoSocket(ItemType::Orb, Data::ItemRarity::Rare, 5, 1, "Set1");
+    const auto orb = hub_->ItemDatabase->GetBaseEquipmentData(ItemType::Orb, "Orb", 5);
+    ASSERT_FALSE(orb.empty());
+    Items::ItemPtr own = hub_->ItemFactory->CreateEquipmentNoSocket(ItemType::Orb, Data::ItemRarity::Rare, 5, *orb.front(),
+                                                                   hub_->ItemDatabase->GetSetById("Set1"));
     ASSERT_NE(own, nullptr);
     Player().EquipmentBag.AddItemToInventory(own, false);
     Player().GetEquipmentHandler(CharacterType::Witch).Equip(own);
@@ -188,10 +191,7 @@ TEST_F(HeroUnlockTest, APackBoughtWithoutItsHeroUnlocksTheHeroAndTheHeroSelectio
 TEST_F(HeroUnlockTest, TheUploadAfterAnUnlockHoldsTheWholePurchase) {
     certificates_.emplace(folder_ / "tls");
     server_ = std::make_unique<CloudTesting::GameServer>(*certificates_);
-    Host::CurlHttpClient::Options options;
-    options.caBundle = certificates_->caFile.string();
-    Host::Http::SetClient(std::make_shared<Host::CurlHttpClient>(options));
-    Account::Settings().serverUrl = server_->FolderUrl();
+    CloudTesting::SendGameRequestsTo(*certificates_, server_->FolderUrl());
     Host::Platform::Set<Host::Platform::IToasts>(std::make_shared<Host::Platform::OfflineToasts>());
     auto device = std::make_shared<Host::Platform::OfflineDeviceIdentifier>();
     device->identifier = "hero-device";
@@ -252,17 +252,7 @@ TEST_F(HeroUnlockTest, TheHeroPackagesShowTheHeroInTheFivePreviewPieces) {
     }
 }
 
-// The sheet-built hub never enters a scene, so it has no scene memory until its scene start runs.
-struct HeroUnlockSceneStart : GameSceneManager {
-    static void Run(GameSceneManager& hub) {
-        auto task = Host::TaskLoop::Run((hub.*&HeroUnlockSceneStart::Initialize)());
-        ASSERT_TRUE(task.IsDone());
-        task.Result();
-    }
-};
-
 TEST_F(HeroUnlockTest, APackBoughtDuringAStageGoesBackToOpenTheHeroSelectionInTheMenu) {
-    HeroUnlockSceneStart::Run(*hub_);
     ASSERT_NE(hub_->GetShortTermMemory(), nullptr);
     Host::GameObject& root = Host::GameObject::CreateWithRect("HeroPackage");
     auto& popup = root.AddComponent<Shop::WitchPackage>();

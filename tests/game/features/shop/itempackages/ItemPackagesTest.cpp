@@ -47,8 +47,6 @@ class ItemPackagesTest : public ShopTest::SheetHubTest {
 protected:
     void SetUp() override {
         SheetHubTest::SetUp();
-        // As the scene start does: the currency icons of the extra reward slots are looked up there.
-        hub_->IconDatabase().Initialize(DeviceClass::HighEnd, hub_->ResourceAssetCache);
         source_->Set("items/helm.json", R"({"name":"Moon Helm","isCostume":true,"itemType":"Helm","tierLevel":2,"setId":"Set11"})");
         source_->Set("items/chest.json", R"({"name":"Moon Robe","isCostume":true,"itemType":"Chest","tierLevel":1,"setId":"Set11"})");
         Host::Assets::SetSource(source_);
@@ -253,12 +251,6 @@ TEST_F(ItemPackagesTest, TheFirstCostumeClickSpendsTheTierThreeGuaranteeEvenWhen
 }
 
 TEST_F(ItemPackagesTest, ThePetsGemPurchaseShowsTestsAndTakesTheRowsOnePrice) {
-    // The hand-built hub's dialog table is empty: it gets the shop's buy question and its pools.
-    Host::GameObject::Create("Pools").AddComponent<Tallowpine::Pooling::PoolManager>();
-    Tallowpine::UI::ModalDialogManager& dialogTable = *hub_->_dialogManager;
-    ShopBuyDialogTemplates::Register();
-    for (auto& entry : ShopBuyDialogTemplates::Table()) dialogTable.modalDialogData.push_back(std::move(entry));
-    dialogTable.Initialize();
     auto row = std::make_shared<ShopItemData>(*hub_->StoreDatabase->GetItem("pet2"));
     row->DynamicValue = "450";  // the pet's own gem value is 600: the row's price is the one offered
     auto& popup = Popup<Shop::PetBaseModalStorePackage>(0);

@@ -7,12 +7,14 @@
 
 #include <functional>
 
+#include "game/core/ServiceLocator.h"
 #include "game/features/shop/SkipInterstitialAdsStoreItems.h"
 #include "game/features/shop/packages/StarterPackagePopups.h"
 #include "game/features/shop/heroes/HeroStoreItems.h"
 #include "host/core/Objects.h"
 #include "host/templates/TemplateRegistry.h"
 #include "host/ui/Pointer.h"
+#include "tests/game/features/items/ItemTestSupport.h"
 #include "tests/game/features/shop/packages/PackageTestSupport.h"
 
 namespace PackageTesting {
@@ -129,6 +131,42 @@ TEST_F(StarterPackagesTest, TheStarterShowsForExactlyThreeDaysFromTheLoadThatLac
     EXPECT_TRUE(starter.CanShow());
     starter.OnBuyItem(*hub, nullptr);
     EXPECT_FALSE(starter.CanShow());
+}
+
+// The starter's popup counts down to its end ("Time_Limit" and the readable time, zero once past);
+// the daily gems' popup shows the days, the gems and the time to the next midnight as whole
+// hours, minutes and seconds without leading zeros.
+TEST_F(StarterPackagesTest, TheStarterAndDailyGemPopupsCountDownInTheirOwnFormats) {
+    if (!Host::FindObjectOfType<ServiceLocator>()) Host::GameObject::Create("Services").AddComponent<ServiceLocator>();
+    const auto texts = std::make_shared<ItemsTest::TableTexts>(std::map<std::string, std::string, std::less<>>{
+        {"Time_Limit", "Left:"}, {"shop_daiy_gem_extra_info", "Day {0}, {1} gems, next in {2}"}});
+    ServiceLocator::RegisterLocalizationManager(texts);  // the locator holds it weakly
+    auto& item = Item<StarterPackageStoreItem>();
+    item.ReadSave(std::nullopt);  // ends 3 days from now, day 3 at 10:00
+    Row(item.ItemId(), {});
+    Host::GameObject& starterRoot = Host::GameObject::CreateWithRect("Starter");
+    auto& starter = starterRoot.AddComponent<StarterPackage>();
+    starter.timeLeft = &PackageLabel(starterRoot, "TimeLeft");
+    starter.storeManager = store;
+    starter.SetupItemData(hub->StoreDatabase->GetItem(item.ItemId()), *hub);
+    Host::Clock::SetManual(PackagesAt(1, 7, 59) + std::chrono::milliseconds(29500));
+    starter.RefreshTimeLeft();
+    EXPECT_EQ(starter.timeLeft->text(), "Left: 2d 2h 30s ");
+    Host::Clock::SetManual(PackagesAt(3, 10) + std::chrono::seconds(5));
+    starter.RefreshTimeLeft();
+    EXPECT_EQ(starter.timeLeft->text(), "Left: 0 seconds");
+
+    auto& daily = DailyGems(10, 30);
+    Host::GameObject& dailyRoot = Host::GameObject::CreateWithRect("DailyGem");
+    auto& popup = dailyRoot.AddComponent<DailyGemPackageModal>();
+    popup.informationText = &PackageLabel(dailyRoot, "Info");
+    popup.storeManager = store;
+    popup.SetupItemData(hub->StoreDatabase->GetItem(daily.ItemId()), *hub);
+    popup.RefreshInformation();
+    EXPECT_EQ(popup.informationText->text(), "Day 0, 0 gems, next in 14:0:0");
+    Host::Clock::SetManual(PackagesAt(0, 22, 58) + std::chrono::milliseconds(50500));
+    popup.RefreshInformation();
+    EXPECT_EQ(popup.informationText->text(), "Day 0, 0 gems, next in 1:1:9");
 }
 
 // The beginner popup with its get-it-now button.
