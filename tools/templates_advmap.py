@@ -1,5 +1,5 @@
 """The adventure's menu screens for tools/gen_templates.py: the stage detail popup and the
-select-stage and charge-mastery overlays (the main page is in templates_menuscene.py). Handle fields
+select-stage, charge-mastery and weapon-mastery overlays (the main page is in templates_menuscene.py). Handle fields
 name objects by their path from the template's root. TEMPLATES lists (kind, [(name, template)])
 as gen_templates' tables do. The world map's slot, path and chest lists are laid out by the menu
 scene, since a template field holds no list of handles."""
@@ -79,10 +79,26 @@ CHARGE_MASTERY_TUTORIAL = ("Tutorial_ChargeMastery", OrderedDict([
                   _box("Intro"), _box("BonusInfo"), _box("Book"), _box("ChangePage"), _box("End")]),
 ]))
 
+def _mastery_box(name):
+    # A weapon-mastery instruction box: it moves under the screen part it explains while it shows.
+    return _node(name, [_component("WeaponMasteryTutorialBox")],
+                 [_node("Pointer", [_component("Image")]), _text("Text")], active=False)
+
+
+WEAPON_MASTERY_BOXES = ["Intro", "MasteryExp", "SkillInfo", "ActivePassive", "SwapSkill", "End"]
+
+WEAPON_MASTERY_TUTORIAL = ("Tutorial_WeaponMastery", OrderedDict([
+    ("name", "Tutorial_WeaponMastery"),
+    ("components", [_component("Canvas"), _component("GraphicRaycaster"),
+                    _component("WeaponMasteryTutorialView", panelCanvas="Panel", boxes=WEAPON_MASTERY_BOXES)]),
+    ("children", [_node("Panel", [_component("Canvas"), _component("Image")])] +
+                 [_mastery_box(name) for name in WEAPON_MASTERY_BOXES]),
+]))
+
 TEMPLATES = [("ui", [STAGE_DETAIL])]
 
 # The overlays sit at the root: the menu loads them by these asset keys.
-ROOT_TEMPLATES = [SELECT_STAGE_TUTORIAL, CHARGE_MASTERY_TUTORIAL]
+ROOT_TEMPLATES = [SELECT_STAGE_TUTORIAL, CHARGE_MASTERY_TUTORIAL, WEAPON_MASTERY_TUTORIAL]
 
 
 def files(dumps):

@@ -1,7 +1,8 @@
 """The blacksmith screen's view for tools/gen_templates.py: its four operation buttons (Enhance
-first), the enhance tab, and the reforge and reroll tabs with the materials each rarity pays. The
-first material of a list is the one named when the player is short. Normal items are not offered
-either operation, so they have no list. Handle fields name objects by their path from the root."""
+first), the enhance tab, the reforge and reroll tabs with the materials each rarity pays, and the
+rarity-upgrade tab (its materials are the screen's own table). The first material of a list is the
+one named when the player is short. Normal items are not offered either affix operation, so they
+have no list. Handle fields name objects by their path from the root."""
 
 from collections import OrderedDict
 
@@ -63,5 +64,11 @@ BLACKSMITH_VIEW = ("BlacksmithView", OrderedDict([
               [_button("Enhance"), _node("Price", [], [_text("Cost")]), _text("Max"), _text("MaxValue")], active=False),
         _affix_tab("Reforge", "ReforgeView", REFORGE_COSTS),
         _affix_tab("Reroll", "RerollView", REROLL_COSTS),
+        _node("UpgradeRarity", [_component("UpgradeRarityView", upgradeButton="UpgradeRarity/Upgrade",
+                                           currentRarityText="UpgradeRarity/FromTo/Current",
+                                           nextRarityText="UpgradeRarity/FromTo/Next", fromToGroup="UpgradeRarity/FromTo",
+                                           cannotUpgradeText="UpgradeRarity/Cannot", costSlotRoot="UpgradeRarity/Cost/Slots")],
+              [_button("Upgrade"), _node("FromTo", [_component("CanvasGroup")], [_text("Current"), _text("Next")]),
+               _node("Cost", [], [_node("Slots", [])]), _text("Cannot")], active=False),
     ]),
 ]))

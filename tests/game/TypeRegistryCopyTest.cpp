@@ -49,6 +49,8 @@ const std::map<std::string, json>& KnownValues() {
         {"CastOnStatus._statusType", "Stun"},
         {"IgnoreTaskOnStatus._statusType", "Stun"},
         {"RandomDatabase.ShopChest", {{"openShopChest", {{"Rare", 2.5}}}, {"freeShopChest", {{"Normal", 1.0}}}}},
+        // A fixed row of six boxes: a list of its length, each at the targets' child.
+        {"WeaponMasteryTutorialView.boxes", json::array({"CopyTargets", "CopyTargets", "CopyTargets", "CopyTargets", "CopyTargets", "CopyTargets"})},
         {"MenuActorReposition.Profiles", json::array({{{"Character", 2}, {"LocalPos", {1.5, 0, 0}}}})},
         {"FirebaseRemoteConfigAsset.currentConfigs", json::array({json::array({"Xmas_Enabled", "True"})})},
         {"AffixOperationView.materialCosts",

@@ -600,6 +600,8 @@ void InventoryPresenter::SetEquipItemToUI(const Items::ItemPtr& item) {
         if (costume) GeneralItemIconSlotHandler(nullptr).SetupCostume(*icon, *item);
     }
     if (auto* cell = widget->inventorySlot.get()) {
+        // The widget's reset hid the cell with its icon slot; a worn item's cell takes the taps.
+        cell->gameObject().SetActive(true);
         cell->ClearOnClickListener();
         GeneralItemIconSlotHandler(nullptr).SetupItemToInventorySlot(item, !costume, *cell);
         cell->AddOnClickListener([this, item](InventorySlot&) {

@@ -4,6 +4,7 @@
 // (game/hub/boot/MenuSceneHooks.cpp); a test fills what it exercises.
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "game/features/menus/WeaponMasteryPresenter.h"
@@ -33,6 +34,10 @@ struct MasteryScreenServices {
     WeaponMasteryPresenter::OpenSlider openPriceSlider;
     WeaponMasteryPresenter::YesNo showYesNo;
     std::function<void()> saveGame;
+    // Loads the weapon mastery overlay and lays it over the screen; `done(true)` runs once it exits,
+    // `done(false)` when it could not be opened.
+    std::function<void(MenuScenePresenter& scene, std::weak_ptr<WeaponMasteryPresenter> mastery, std::function<void(bool shown)> done)>
+        openWeaponTutorial;
     // Lays the charge mastery overlay over the charge screen's view; `done` runs once it exits.
     std::function<void(MenuScenePresenter& scene, ChargeMasteryView& view, std::function<void()> done)> openChargeTutorial;
 };

@@ -7,7 +7,6 @@
 #include "game/features/menus/MenuScenePresenter.h"
 #include "game/features/menus/WeaponMasteryTutorialPresenter.h"
 #include "game/features/progression/SwapSkillPresenter.h"
-#include "game/features/stages/WeaponMasteryTutorialView.h"
 
 namespace Framework::Menus {
 
@@ -37,22 +36,20 @@ std::shared_ptr<WeaponMasteryPresenter> MenuScenePresenter::InitializeWeaponMast
     Save::TutorialSave& tutorial = *services.tutorialSave;
     auto& hooks = _masteryTutorialHooks.value();
     hooks.clear();
-    if (!tutorial.CompleteWeaponMastery && root.GetComponentInChildren<Stages::WeaponMasteryTutorialView>(true)) {
+    if (!tutorial.CompleteWeaponMastery && services.openWeaponTutorial) {
         std::weak_ptr<WeaponMasteryPresenter> weakWeapon = weapon;
-        hooks.push_back(weapon->OnShowing.Subscribe([this, weakWeapon, &tutorial, save = services.saveGame] {
-            auto shown = weakWeapon.lock();
-            if (!shown || _weaponTutorialOpen) return;
+        hooks.push_back(weapon->OnShowing.Subscribe([this, weakWeapon, &tutorial, open = services.openWeaponTutorial] {
+            // Offered at every showing until the walk has run to its end.
+            if (weakWeapon.expired() || _weaponTutorialOpen || tutorial.CompleteWeaponMastery) return;
             _weaponTutorialOpen = true;
-            auto walk = std::make_shared<WeaponMasteryTutorialPresenter>(*this, gameObject().transform(), tutorial, save, *shown);
-            // Off the back stack: the walk is left only by its own last press.
-            Tallowpine::UI::TransitionMap::Disable();
-            _masteryTutorialExit = walk->OnExiting.Subscribe([this] {
+            open(*this, weakWeapon, [self = Host::Handle<MenuScenePresenter>(this)](bool shown) {
+                MenuScenePresenter* menu = self.get();
+                if (!menu) return;
+                menu->_weaponTutorialOpen = false;
+                if (!shown) return;  // a template that did not load is tried again at the next showing
                 Tallowpine::UI::TransitionMap::Enable();
-                _weaponTutorialOpen = false;
-                if (!_masteryTutorialHooks.empty()) _masteryTutorialHooks.front().Unsubscribe();
+                if (!menu->_masteryTutorialHooks.empty()) menu->_masteryTutorialHooks.front().Unsubscribe();
             });
-            AddViewPresenter(walk);
-            walk->Show();
         }));
     } else {
         hooks.emplace_back();  // the weapon tutorial's place stays first

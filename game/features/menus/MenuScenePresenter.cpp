@@ -29,8 +29,10 @@ namespace Framework::Menus {
 
 namespace {
 
+// A pet's skeleton path is a skeleton key ("pets/pet2"), as the masteries' are: its file lies under
+// the skeletons folder.
 Host::Task<SkeletonDataHandle> LoadPetSkeletonFile(std::string key) {
-    (void)co_await Host::Assets::LoadAsync(key);
+    (void)co_await Host::Assets::LoadAsync("skeletons/" + key + ".json");
     SkeletonDataHandle data = Host::Skeleton::SkeletonDataCache::Load(key);
     if (!data) throw Host::AssetLoadError("no skeleton in " + key);
     co_return data;

@@ -274,7 +274,6 @@ private:
 
     // The mastery tutorials' show hooks (weapon first, then charge) and the weapon walk's exit.
     Host::RuntimeOnly<std::vector<Host::EventSubscription>> _masteryTutorialHooks;
-    Host::RuntimeOnly<Host::EventSubscription> _masteryTutorialExit;
     Host::RuntimeOnly<bool> _weaponTutorialOpen, _chargeTutorialOpen;
     // The callbacks waiting for each screen's load; empty while it is not loading.
     Host::RuntimeOnly<std::array<std::vector<LoadCompleted>, kMenuScreenCount>> _pendingLoads;

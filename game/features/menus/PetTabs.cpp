@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <functional>
 
 #include "framework/pooling/PoolFactory.h"
 #include "framework/util/TextFormat.h"
@@ -16,6 +17,7 @@
 #include "game/features/items/ItemDatabase.h"
 #include "game/features/items/ui/ItemSlotFactory.h"
 #include "game/features/items/ui/ItemSlots.h"
+#include "game/features/items/ui/PetInventorySlot.h"
 #include "game/features/items/ui/SlotIconSource.h"
 #include "game/features/profile/PlayerData.h"
 #include "host/audio/Audio.h"
@@ -39,12 +41,26 @@ void PetTabInteractable(const Host::Handle<Host::UI::Button>& button, bool on) {
 }
 
 void PetTabDespawn(Host::Component* component) {
+    // A feeding cell in the pool keeps neither the tab nor the item.
+    if (auto* cell = dynamic_cast<PetInventorySlot*>(component)) cell->OnClick = {};
     if (component) Tallowpine::Pooling::PoolFactory::Despawn(&component->gameObject());
 }
 
 std::string PetTabUpper(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return text;
+}
+
+// A feeding cell taken from the pool: unchecked, and a tap calls the tab with its item.
+void PetTabWireCell(UIBaseItemSlot* cell, bool checked, std::function<void()> onTap) {
+    auto* pet = dynamic_cast<PetInventorySlot*>(cell);
+    if (!pet) return;
+    pet->SetActiveCheckImage(checked);
+    pet->OnClick = std::move(onTap);
+}
+
+void PetTabCheck(UIBaseItemSlot* cell, bool on) {
+    if (auto* pet = dynamic_cast<PetInventorySlot*>(cell)) pet->SetActiveCheckImage(on);
 }
 
 std::string PetGemCostText(int gems) { return Tallowpine::Util::Format("{0} <sprite=1>", gems); }
@@ -256,6 +272,7 @@ void PetItemTabPresenter::BuildCandidates() {
             if (UIBaseItemSlot* cell = candidate.Cell.get()) {
                 cell->ValidateLevelRequirement(playerLevel);
                 cell->SetEnhanceLevelText(item->EnhanceLevel());
+                PetTabWireCell(cell, false, [this, item] { OnClickItem(item); });
                 Host::Transform* roots[] = {_view ? _view->weaponRoot.get() : nullptr, _view ? _view->armorRoot.get() : nullptr,
                                             _view ? _view->accessoryRoot.get() : nullptr};
                 if (Host::Transform* root = roots[tab]) cell->transform().SetParent(root, false);
@@ -331,9 +348,11 @@ void PetItemTabPresenter::OnClickPreview(const Items::ItemPtr& item) {
 
 void PetItemTabPresenter::Select(Candidate& candidate) {
     candidate.Selected = true;
+    PetTabCheck(candidate.Cell.get(), true);
     if (_itemSlotFactory) {
         auto preview = _itemSlotFactory->CreateItemPetSlot(candidate.Item);
         if (UIBaseItemSlot* cell = preview.get(); cell && _view && _view->selectedRoot) cell->transform().SetParent(_view->selectedRoot.get(), false);
+        PetTabWireCell(preview.get(), false, [this, item = candidate.Item] { OnClickPreview(item); });
         _previews.push_back(std::move(preview));
     }
     _selection.push_back(candidate.Item);
@@ -342,6 +361,7 @@ void PetItemTabPresenter::Select(Candidate& candidate) {
 
 void PetItemTabPresenter::Unselect(Candidate& candidate) {
     candidate.Selected = false;
+    PetTabCheck(candidate.Cell.get(), false);
     const auto preview = std::find_if(_previews.begin(), _previews.end(), [&](const Host::LifeHandle<UIBaseItemSlot>& p) {
         const UIBaseItemSlot* cell = p.get();
         return cell && cell->Item.get() == candidate.Item.get();
@@ -395,7 +415,10 @@ void PetItemTabPresenter::SetButtons(bool on) {
 void PetItemTabPresenter::DeselectAll() {
     ClearPreviews();
     for (auto& list : _tabs)
-        for (auto& candidate : list) candidate.Selected = false;
+        for (auto& candidate : list) {
+            candidate.Selected = false;
+            PetTabCheck(candidate.Cell.get(), false);
+        }
     _selection.clear();
     AfterSelectionChange();
     FillPreview(_rememberedExp - PreviewExp());

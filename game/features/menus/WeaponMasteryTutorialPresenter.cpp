@@ -1,5 +1,7 @@
 #include "game/features/menus/WeaponMasteryTutorialPresenter.h"
 
+#include "framework/ui/BaseScenePresenter.h"
+#include "framework/ui/TransitionMap.h"
 #include "game/data/save/QuestRecords.h"
 #include "game/features/menus/WeaponMasteryPresenter.h"
 #include "game/features/stages/WeaponMasteryTutorialView.h"
@@ -82,6 +84,20 @@ void WeaponMasteryTutorialPresenter::OnClickTutorialView() {
             return;
         }
     }
+}
+
+std::shared_ptr<WeaponMasteryTutorialPresenter> StartWeaponMasteryTutorial(Tallowpine::UI::BaseScenePresenter& scene, Host::GameObject& viewTemplate,
+                                                                           Save::TutorialSave& tutorialSave, std::function<void()> saveGame,
+                                                                           WeaponMasteryPresenter& masteryPresenter) {
+    if (tutorialSave.CompleteWeaponMastery) return nullptr;
+    Tallowpine::UI::TransitionMap::Disable();
+    Host::Transform& root = scene.AddViewDynamic(viewTemplate);
+    auto walk = std::make_shared<WeaponMasteryTutorialPresenter>(scene, root, tutorialSave, std::move(saveGame), masteryPresenter);
+    scene.AddViewPresenter(walk);
+    // Off the back stack: the walk is left only by its own last press.
+    Tallowpine::UI::TransitionMap::BlackListType<WeaponMasteryTutorialPresenter>();
+    walk->Show();
+    return walk;
 }
 
 }  // namespace Framework

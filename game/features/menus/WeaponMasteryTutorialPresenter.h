@@ -4,6 +4,7 @@
 // and the end box's press removes the tutorial.
 
 #include <functional>
+#include <memory>
 
 #include "framework/ui/BaseViewPresenter.h"
 #include "host/events/MulticastEvent.h"
@@ -19,6 +20,7 @@ class WeaponMasteryPresenter;
 
 class WeaponMasteryTutorialPresenter : public Tallowpine::UI::BaseViewPresenter {
 public:
+    static constexpr const char* kViewAsset = "Tutorial_WeaponMastery";
     // `saveGame` starts the asynchronous save (the save manager sits a floor above).
     WeaponMasteryTutorialPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform,
                                    Save::TutorialSave& tutorialSave, std::function<void()> saveGame, WeaponMasteryPresenter& masteryPresenter);
@@ -38,5 +40,11 @@ private:
     Stages::WeaponMasteryTutorialView* _view = nullptr;
     Host::EventSubscription _press;
 };
+
+// Unless the walk is done: a copy of the overlay template over the scene, back navigation off, the
+// presenter registered (kept off the back stack) and shown. Else null.
+std::shared_ptr<WeaponMasteryTutorialPresenter> StartWeaponMasteryTutorial(Tallowpine::UI::BaseScenePresenter& scene, Host::GameObject& viewTemplate,
+                                                                           Save::TutorialSave& tutorialSave, std::function<void()> saveGame,
+                                                                           WeaponMasteryPresenter& masteryPresenter);
 
 }  // namespace Framework

@@ -29,7 +29,28 @@ void WeaponMasteryTutorialBox::Hide() {
 }
 
 void WeaponMasteryTutorialView::DeclareFields(Host::TypeBuilder<WeaponMasteryTutorialView>& builder) {
-    builder.Field("panelCanvas", &WeaponMasteryTutorialView::panelCanvas);
+    using View = WeaponMasteryTutorialView;
+    builder.Field("panelCanvas", &View::panelCanvas)
+        .Field(
+            "boxes",
+            std::function<void(View&, const nlohmann::json&, const Host::FieldContext&)>(
+                [](View& view, const nlohmann::json& paths, const Host::FieldContext& context) {
+                    for (auto& box : view.boxes) box.reset();
+                    if (!paths.is_array()) return;
+                    for (std::size_t i = 0; i < paths.size() && i < view.boxes.size(); ++i)
+                        if (paths[i].is_string())
+                            view.boxes[i] = Host::detail::ResolveTemplatePath(context, paths[i].get<std::string>())
+                                                .gameObject()
+                                                .GetComponent<WeaponMasteryTutorialBox>();
+                }),
+            std::function<nlohmann::json(const View&)>([](const View& view) {
+                nlohmann::json paths = nlohmann::json::array();
+                for (const auto& box : view.boxes) paths.push_back(Host::detail::PathFromRoot(view, box.id()));
+                return paths;
+            }),
+            std::function<void(View&, const Host::HandleRemap&)>([](View& view, const Host::HandleRemap& remap) {
+                for (auto& box : view.boxes) remap.Remap(box);
+            }));
 }
 
 }  // namespace Framework::Stages

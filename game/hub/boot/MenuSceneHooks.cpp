@@ -83,6 +83,7 @@
 #include "game/hub/presentation/IconSlotHandler.h"
 #include "game/hub/presentation/RewardsEffectManager.h"
 #include "framework/ui/StockDialogs.h"
+#include "game/features/menus/WeaponMasteryTutorialPresenter.h"
 
 namespace {
 
@@ -103,6 +104,29 @@ Host::Task<void> OpenChargeMasteryTutorial(Host::Handle<Framework::Menus::MenuSc
     auto exited = std::make_shared<Host::EventSubscription>();
     *exited = overlay->OnExiting.Subscribe([done, exited] {
         if (done) done();
+        exited->Unsubscribe();
+    });
+}
+
+// The weapon mastery screen's walk: its view template, then the walk over the screen. `done(false)`
+// when it could not be opened, `done(true)` once it exits.
+Host::Task<void> OpenWeaponMasteryTutorial(Host::Handle<Framework::Menus::MenuScenePresenter> scene,
+                                           std::weak_ptr<Framework::WeaponMasteryPresenter> mastery, Framework::Save::TutorialSave* tutorialSave,
+                                           std::function<void()> save, std::function<void(bool)> done) {
+    using Framework::WeaponMasteryTutorialPresenter;
+    Host::Handle<Host::GameObject> asset = co_await Host::TemplateRegistry::LoadAsync(WeaponMasteryTutorialPresenter::kViewAsset);
+    auto* menu = scene.get();
+    if (!menu) co_return;  // the scene went while the template loaded
+    auto screen = mastery.lock();
+    if (!asset) Host::Log::Error(std::string("Cannot load the tutorial overlay ") + WeaponMasteryTutorialPresenter::kViewAsset);
+    auto walk = asset && screen && tutorialSave ? Framework::StartWeaponMasteryTutorial(*menu, *asset, *tutorialSave, std::move(save), *screen) : nullptr;
+    if (!walk) {
+        if (done) done(false);  // the screen works without its walk
+        co_return;
+    }
+    auto exited = std::make_shared<Host::EventSubscription>();
+    *exited = walk->OnExiting.Subscribe([done, exited] {
+        if (done) done(true);
         exited->Unsubscribe();
     });
 }
@@ -150,6 +174,12 @@ bool FillMasteryScreenServices(MasteryScreenServices& services) {
     services.openPriceSlider = &OpenMasteryPriceSlider;
     services.saveGame = [weak = std::weak_ptr(hub->SaveLoadManager)] {
         if (auto manager = weak.lock()) manager->SaveAsync(nullptr);
+    };
+    services.openWeaponTutorial = [tutorialSave = services.tutorialSave, save = services.saveGame](
+                                      Framework::Menus::MenuScenePresenter& scene, std::weak_ptr<Framework::WeaponMasteryPresenter> mastery,
+                                      std::function<void(bool)> done) {
+        OpenWeaponMasteryTutorial(Host::Handle<Framework::Menus::MenuScenePresenter>(&scene), std::move(mastery), tutorialSave, save, std::move(done))
+            .Forget();
     };
     services.openChargeTutorial = [tutorialSave = services.tutorialSave, save = services.saveGame](
                                       Framework::Menus::MenuScenePresenter& scene, Framework::ChargeMasteryView& view, std::function<void()> done) {

@@ -4,6 +4,7 @@
 #include "game/core/AssetCache.h"
 #include "game/features/items/EquipableItem.h"
 #include "game/features/items/ui/ItemSlots.h"
+#include "game/features/items/ui/PetInventorySlot.h"
 #include "game/features/items/ui/SlotIconSource.h"
 #include "host/core/GameObject.h"
 #include "host/templates/TemplateRegistry.h"
@@ -92,7 +93,9 @@ void ItemSlotTemplates::Register() {
     if (!Host::TemplateRegistry::Has(SocketIconPath)) Host::TemplateRegistry::Register(SocketIconPath, &BuildItemSlotSocketIcon);
     Host::TemplateRegistry::Register(ItemSlotFactory::InventorySlotPath, &ItemSlotTemplates::BuildInventorySlot);
     Host::TemplateRegistry::Register(ItemSlotFactory::PetSlotPath, [](Host::GameObject& root) {
-        BuildBaseItemSlot(root, root.AddComponent<UIBaseItemSlot>());
+        auto& slot = root.AddComponent<PetInventorySlot>();
+        BuildBaseItemSlot(root, slot);
+        slot._checkImage = SlotPart<Host::UI::Image>(root, "Check", false);
     });
     Host::TemplateRegistry::Register(ItemSlotFactory::RuneSlotPath, [](Host::GameObject& root) {
         auto& slot = root.AddComponent<RuneInventorySlot>();

@@ -14,7 +14,6 @@
 #include "game/features/menus/TopBarPresenter.h"
 #include "game/features/menus/WeaponMasteryTutorialPresenter.h"
 #include "game/features/progression/SwapSkillPresenter.h"
-#include "game/features/stages/WeaponMasteryTutorialView.h"
 #include "game/hub/boot/BareHub.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
@@ -24,7 +23,6 @@
 namespace {
 
 using namespace Framework;
-using Stages::WeaponMasteryTutorialView;
 
 class MasteryMenuController : public Host::Behaviour {};
 
@@ -48,10 +46,6 @@ protected:
         weaponView = &weaponObject.AddComponent<WeaponMasteryView>();
         weaponView->chargeEntry = &Host::GameObject::CreateWithRect("Charge", &weaponObject.transform()).AddComponent<WeaponMasteryListItem>();
         Host::GameObject::CreateWithRect("Book", &root->transform()).AddComponent<ChargeMasteryView>();
-        Host::GameObject& tutorialObject = Host::GameObject::CreateWithRect("Tutorial", &root->transform());
-        tutorialView = &tutorialObject.AddComponent<WeaponMasteryTutorialView>();
-        for (auto& box : tutorialView->boxes)
-            box = &Host::GameObject::CreateWithRect("Box", &tutorialObject.transform()).AddComponent<Stages::WeaponMasteryTutorialBox>();
         Tallowpine::UI::BaseScenePresenter& base = *menu;
         base.Initialize(root->AddComponent<MasteryMenuController>());
         topBar = std::make_shared<Menus::TopBarPresenter>(*menu, root->transform());
@@ -62,6 +56,11 @@ protected:
         services.chargeMasteries = hub->ChargeMasteryDatabase.get();
         services.tutorialSave = &record;
         services.saveGame = [this] { ++saves; };
+        services.openWeaponTutorial = [this](Menus::MenuScenePresenter&, std::weak_ptr<WeaponMasteryPresenter> mastery,
+                                             std::function<void(bool)> done) {
+            weaponTutorialScreens.push_back(mastery.lock().get());
+            weaponTutorialDone = std::move(done);
+        };
         services.openChargeTutorial = [this](Menus::MenuScenePresenter&, ChargeMasteryView& view, std::function<void()> done) {
             chargeTutorialParent = &view;
             chargeTutorialDone = std::move(done);
@@ -80,35 +79,42 @@ protected:
     Host::GameObject* root = nullptr;
     Menus::MenuScenePresenter* menu = nullptr;
     WeaponMasteryView* weaponView = nullptr;
-    WeaponMasteryTutorialView* tutorialView = nullptr;
     std::shared_ptr<Menus::TopBarPresenter> topBar;
     Save::TutorialSave record;
     Menus::MasteryScreenServices services;
     int saves = 0;
+    std::vector<WeaponMasteryPresenter*> weaponTutorialScreens;
+    std::function<void(bool)> weaponTutorialDone;
     ChargeMasteryView* chargeTutorialParent = nullptr;
     std::function<void()> chargeTutorialDone;
 };
 
-TEST_F(MenuMasteryScreensTest, TheScreenShowsInTheMenuFrameAndItsTutorialRunsOnceWithBackNavigationOff) {
+TEST_F(MenuMasteryScreensTest, TheScreenShowsInTheMenuFrameAndAsksForItsWalkAtEachShowingUntilItHasRun) {
+    using Tallowpine::UI::TransitionMap;
     auto weapon = menu->InitializeWeaponMasteryView(services);
     ASSERT_TRUE(weapon);
     EXPECT_TRUE(weapon->registerTransition());
+    const auto reopen = [&] {
+        weapon->Hide();
+        weapon->Show();
+    };
     weapon->Show();
     EXPECT_TRUE(topBar->BackControlShown);
     EXPECT_TRUE(topBar->BackBackgroundShown);
     EXPECT_FALSE(topBar->BackBlur);
     EXPECT_FALSE(menu->PlayerGraphicShown);
     EXPECT_TRUE(menu->HomeBackgroundShown);
-    EXPECT_FALSE(Tallowpine::UI::TransitionMap::IsEnable());
-    EXPECT_TRUE(tutorialView->GetBox(WeaponMasteryTutorialView::Intro)->IsShowing());
-    for (int press = 0; press < 6; ++press) tutorialView->Press();
-    EXPECT_TRUE(record.CompleteWeaponMastery);
-    EXPECT_EQ(saves, 1);
-    EXPECT_TRUE(Tallowpine::UI::TransitionMap::IsEnable());
-    weapon->Hide();
-    EXPECT_EQ(saves, 2);  // the screen saves when it hides
-    weapon->Show();
-    EXPECT_TRUE(Tallowpine::UI::TransitionMap::IsEnable());  // the walk does not come back
+    ASSERT_EQ(weaponTutorialScreens, std::vector<WeaponMasteryPresenter*>{weapon.get()});
+    reopen();  // one walk at a time
+    EXPECT_EQ(weaponTutorialScreens.size(), 1u);
+    weaponTutorialDone(false);  // its template did not come: the next showing asks again
+    reopen();
+    ASSERT_EQ(weaponTutorialScreens.size(), 2u);
+    TransitionMap::Disable();  // as the walk keeps it while it runs
+    weaponTutorialDone(true);
+    EXPECT_TRUE(TransitionMap::IsEnable());
+    reopen();
+    EXPECT_EQ(weaponTutorialScreens.size(), 2u);
 }
 
 TEST_F(MenuMasteryScreensTest, TheChargeTutorialOpensOverTheChargeScreenUntilItIsDone) {
@@ -116,7 +122,7 @@ TEST_F(MenuMasteryScreensTest, TheChargeTutorialOpensOverTheChargeScreenUntilItI
     auto weapon = menu->InitializeWeaponMasteryView(services);
     ASSERT_TRUE(weapon);
     weapon->Show();
-    EXPECT_TRUE(Tallowpine::UI::TransitionMap::IsEnable());  // no weapon walk
+    EXPECT_TRUE(weaponTutorialScreens.empty());  // no weapon walk once it is done
     EXPECT_EQ(chargeTutorialParent, nullptr);
     weapon->OnClickChargeTab(*weaponView->chargeEntry);
     ASSERT_NE(chargeTutorialParent, nullptr);

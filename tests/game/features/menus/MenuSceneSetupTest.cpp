@@ -100,6 +100,30 @@ protected:
         return menu;
     }
     void OnMainMenu(Menus::MainMenuPresenter* page) { openTimes.push_back(page->OpenTimes); }
+    // The world map and its stage detail over the adventure sheet, which the stage-selection walk
+    // points into, and the built-in overlay of that walk.
+    struct WorldMap {
+        Data::RSDAsset core = AdventureScreens::AdventureCoreSheet();
+        Stages::AdventureMapDatabase maps{core};
+        GameModeManager modes;
+        AdventureScreens::FakeAds ads;
+    };
+    std::unique_ptr<WorldMap> worldMap;
+    void LayOutWorldMap(Host::GameObject& ui, Menus::MenuSceneServices& services) {
+        Host::TemplateRegistry::SetFolder(std::filesystem::path(RPG_SOURCE_DIR) / "data" / "templates");
+        if (!worldMap) worldMap = std::make_unique<WorldMap>();
+        if (!hub->BoosterDatabase) hub->BoosterDatabase = std::make_shared<Items::BoosterDatabase>();
+        AdventureScreens::BuildWorldMapViews(ui);
+        AdventureScreens::BuildStageDetailView(ui);
+        services.buildMapSelection = [this](Menus::MenuScenePresenter& scene) {
+            auto detail = std::make_shared<StageDetailPresenter>(scene, scene.transform(), *hub->PlayerData, *hub->BoosterDatabase, worldMap->maps,
+                                                                 hub->PlayerData->AdventureProgression, *hub->EnergyController,
+                                                                 *hub->ItemDatabase, *hub->VipManager, Memory(), StageDetailServices{});
+            return std::make_shared<MapSelectionPresenter>(scene, scene.transform(), detail, nullptr, *hub->PlayerData, worldMap->maps,
+                                                           hub->PlayerData->AdventureProgression, nullptr, *hub->LootHandler, *hub->Storage,
+                                                           worldMap->modes, worldMap->ads, MapSelectionServices{});
+        };
+    }
     Tallowpine::SceneManagement::ShortTermMemory& Memory() { return *memoryHub->GetShortTermMemory(); }
     static void Frame() { Host::Engine::Step(0.05f); }
     // The scene's frame with Escape down, as the hub runs it for the current scene.
@@ -215,24 +239,7 @@ TEST_F(MenuSceneSetupTest, EscapeAsksToCloseTheGameUnlessTheLoadingPanelIsUp) {
 // The stage-selection walk opens over the main page (from the built-in overlay) while the hero is made
 // and the stage selection is not, and stays away once it is.
 TEST_F(MenuSceneSetupTest, TheStageSelectionWalkOpensOverTheMainPageUntilItIsDone) {
-    Host::TemplateRegistry::SetFolder(std::filesystem::path(RPG_SOURCE_DIR) / "data" / "templates");
-    const Data::RSDAsset core = AdventureScreens::AdventureCoreSheet();
-    const Stages::AdventureMapDatabase maps(core);
-    hub->BoosterDatabase = std::make_shared<Items::BoosterDatabase>();
-    GameModeManager modes;
-    AdventureScreens::FakeAds ads;
-    layOut = [&](Host::GameObject& ui, Menus::MenuSceneServices& services) {
-        AdventureScreens::BuildWorldMapViews(ui);
-        AdventureScreens::BuildStageDetailView(ui);
-        services.buildMapSelection = [&](Menus::MenuScenePresenter& scene) {
-            auto detail = std::make_shared<StageDetailPresenter>(scene, scene.transform(), *hub->PlayerData, *hub->BoosterDatabase, maps,
-                                                                 hub->PlayerData->AdventureProgression, *hub->EnergyController,
-                                                                 *hub->ItemDatabase, *hub->VipManager, Memory(), StageDetailServices{});
-            return std::make_shared<MapSelectionPresenter>(scene, scene.transform(), detail, nullptr, *hub->PlayerData, maps,
-                                                           hub->PlayerData->AdventureProgression, nullptr, *hub->LootHandler, *hub->Storage,
-                                                           modes, ads, MapSelectionServices{});
-        };
-    };
+    layOut = [this](Host::GameObject& ui, Menus::MenuSceneServices& services) { LayOutWorldMap(ui, services); };
     tutorial.CompleteCharacterCreation = true;
     Menus::MenuScenePresenter& menu = Enter();
     for (int frame = 0; frame < 5; ++frame) Frame();
@@ -249,7 +256,8 @@ TEST_F(MenuSceneSetupTest, TheStageSelectionWalkOpensOverTheMainPageUntilItIsDon
 }
 
 // A first run: the hero figure loads, the hero screen opens in its tutorial mode with back navigation
-// off, and each of its hidings in this visit turns back navigation on again.
+// and the top bar off; each of its hidings in this visit brings both back, and the first one starts
+// the stage-selection walk.
 TEST_F(MenuSceneSetupTest, AFirstRunOpensTheHeroScreenAndEveryHidingBringsBackNavigation) {
     Data::Constant::CurrentCharacter = Data::CharacterType::Warrior;
     const SkeletonDataHandle skeleton = AnimationTestKit::Parse(
@@ -267,7 +275,11 @@ TEST_F(MenuSceneSetupTest, AFirstRunOpensTheHeroScreenAndEveryHidingBringsBackNa
         root.AddComponent<Character::PlayerAnimationEngine>()._graphicTransform = Host::Handle<Host::Transform>(graphic.transform());
         root.AddComponent<Character::Actor>();
     });
-    layOut = [](Host::GameObject& ui, Menus::MenuSceneServices&) {
+    layOut = [this](Host::GameObject& ui, Menus::MenuSceneServices& services) {
+        LayOutWorldMap(ui, services);
+        services.buildTopBar = [](Menus::MenuScenePresenter& scene, std::shared_ptr<Tallowpine::UI::BaseViewPresenter>) {
+            return std::make_shared<Menus::TopBarPresenter>(scene, scene.transform());
+        };
         auto& menu = *ui.GetComponent<Menus::MenuScenePresenter>();
         menu.playerFigureTemplate = Host::TemplateRegistry::Get("menu-hero");
         auto& loader = Host::GameObject::CreateWithRect("HeroLoader", &ui.transform()).AddComponent<Tallowpine::UI::AsyncViewLoader>();
@@ -277,7 +289,7 @@ TEST_F(MenuSceneSetupTest, AFirstRunOpensTheHeroScreenAndEveryHidingBringsBackNa
     Menus::MenuScenePresenter& menu = Enter();
     Frame();
     EXPECT_NE(menu.PlayerUI(), nullptr);
-    EXPECT_FALSE(menu.MainMenu()->IsShowing());
+    EXPECT_TRUE(menu.ActivePresenter().empty());
     ASSERT_EQ(assets->pending.size(), 1u);
     EXPECT_EQ(assets->pending[0].first, "ui/CharacterSelection");
     Host::GameObject& screen = Host::GameObject::CreateWithRect("Screen", Host::Scenes::Assets());
@@ -287,6 +299,9 @@ TEST_F(MenuSceneSetupTest, AFirstRunOpensTheHeroScreenAndEveryHidingBringsBackNa
     EXPECT_TRUE(heroes->IsShowing());
     EXPECT_TRUE(heroes->IsTutorialMode);
     EXPECT_FALSE(TransitionMap::IsEnable());
+    ASSERT_TRUE(menu.TopBar());
+    EXPECT_FALSE(menu.TopBar()->IsShowing());
+    EXPECT_FALSE(menu.MainMenu()->IsShowing());
 
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
@@ -295,7 +310,15 @@ TEST_F(MenuSceneSetupTest, AFirstRunOpensTheHeroScreenAndEveryHidingBringsBackNa
             TransitionMap::Disable();
         }
         heroes->Hide();
-        EXPECT_TRUE(TransitionMap::IsEnable());
+        for (int frame = 0; frame < 5; ++frame) Frame();
+        EXPECT_TRUE(menu.TopBar()->IsShowing());
+        if (round == 0) {
+            // The walk comes up over the page and keeps back navigation off itself.
+            EXPECT_TRUE(menu.HasViewPresenter<SelectStageTutorialPresenter>());
+            EXPECT_FALSE(TransitionMap::IsEnable());
+        } else {
+            EXPECT_TRUE(TransitionMap::IsEnable());
+        }
     }
 }
 

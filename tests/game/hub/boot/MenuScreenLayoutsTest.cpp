@@ -1,7 +1,8 @@
 // The shipped layouts of the weapon mastery, tower, pet and storage screens: each opens through the
 // menu's loader with the hub's builder, its presenter registered with no view missing, every
 // handle of every part of the layout pointing at its object, and the part the screen works with
-// first in place when it shows.
+// first in place when it shows; the weapon mastery screen's first opening walks through its
+// shipped overlay.
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,13 @@
 #include "game/features/menus/PetScreen.h"
 #include "game/features/menus/StorageScreen.h"
 #include "game/features/menus/WeaponMasteryPresenter.h"
+#include "game/features/menus/WeaponMasteryTutorialPresenter.h"
+#include "game/features/stages/WeaponMasteryTutorialView.h"
+#include "framework/ui/TransitionMap.h"
+#include "game/data/save/QuestRecords.h"
+#include "host/io/MemoryFileSource.h"
+#include "host/save/SaveGameStore.h"
+#include "host/ui/Pointer.h"
 #include "game/features/scenes/TowerSelection.h"
 #include "game/features/stages/tower/TowerDatabase.h"
 #include "game/features/stages/tower/TowerProgression.h"
@@ -274,5 +282,66 @@ INSTANTIATE_TEST_SUITE_P(
                       ShippedScreen{"Pet", MenuScreen::Pet, "ui/PetScreen", &ExpectPetScreenWorks},
                       ShippedScreen{"Storage", MenuScreen::Storage, "ui/StorageView", &ExpectStorageWorks}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The walk needs no parameter: it runs over the weapon mastery layout only.
+class WeaponMasteryWalkTest : public MenuScreenLayoutsTest {
+protected:
+    void SetUp() override {
+        Host::SaveGame::SaveStore::SetSource(std::make_shared<Host::MemoryFileSource>());
+        MenuScreenLayoutsTest::SetUp();
+    }
+    void TearDown() override {
+        MenuScreenLayoutsTest::TearDown();
+        Host::SaveGame::SaveStore::Reset();
+    }
+    Tallowpine::UI::BaseViewPresenter* OpenMastery() {
+        Tallowpine::UI::BaseViewPresenter* opened = nullptr;
+        menu->LoadScreen(MenuScreen::WeaponMastery, [&](Tallowpine::UI::BaseViewPresenter& presenter, bool) { opened = &presenter; });
+        if (!assets->pending.empty()) {
+            assets->pending[0].second(Tallowpine::UI::AsyncOperationStatus::Succeeded, Host::TemplateRegistry::Get("ui/WeaponMasteryScreen").get());
+            assets->pending.clear();
+        }
+        if (opened) opened->Show();
+        Host::Engine::StepFrames(3, 1.f / 60.f);
+        return opened;
+    }
+};
+
+TEST_F(WeaponMasteryWalkTest, TheFirstOpeningWalksThroughTheShippedOverlayAndSavesItsEndTheNextShowsNone) {
+    using Stages::WeaponMasteryTutorialView;
+    using Tallowpine::UI::TransitionMap;
+    ASSERT_FALSE(hub->TutorialSave->CompleteWeaponMastery);
+    Tallowpine::UI::BaseViewPresenter* opened = OpenMastery();
+    auto* mastery = dynamic_cast<WeaponMasteryPresenter*>(opened);
+    ASSERT_TRUE(mastery && mastery->View());
+    auto walk = menu->GetViewPresenter<WeaponMasteryTutorialPresenter>();
+    ASSERT_TRUE(walk);
+    WeaponMasteryTutorialView* overlay = walk->View();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_FALSE(TransitionMap::IsEnable());
+    // Every box of the shipped overlay is there, the first showing, each stands at its part of the screen.
+    for (const auto& box : overlay->boxes) ASSERT_TRUE(box);
+    EXPECT_TRUE(overlay->GetBox(WeaponMasteryTutorialView::Intro)->IsShowing());
+    EXPECT_EQ(overlay->GetBox(WeaponMasteryTutorialView::Intro)->transform().parent(), &mastery->View()->masteryListGroup->transform());
+    EXPECT_EQ(overlay->GetBox(WeaponMasteryTutorialView::SwapSkill)->transform().parent(), &mastery->View()->swapSkillGroup->transform());
+    ASSERT_TRUE(overlay->panelCanvas);
+    EXPECT_EQ(overlay->panelCanvas->sortingOrder, WeaponMasteryTutorialView::kPanelOrder);
+
+    // Only the walk's own save counts from here.
+    for (const std::string& name : Host::SaveGame::SaveStore::List()) Host::SaveGame::SaveStore::Delete(name);
+    Host::UI::PointerEventData press{};
+    for (int box = 0; box < 5; ++box) overlay->OnPointerClick(press);
+    Host::Engine::StepFrames(3, 1.f / 60.f);
+    EXPECT_TRUE(hub->TutorialSave->CompleteWeaponMastery);
+    EXPECT_FALSE(Host::SaveGame::SaveStore::List().empty());
+    overlay->OnPointerClick(press);  // the end box's press takes the walk away
+    EXPECT_FALSE(menu->HasViewPresenter<WeaponMasteryTutorialPresenter>());
+    EXPECT_TRUE(TransitionMap::IsEnable());
+
+    opened->Hide();
+    EXPECT_EQ(OpenMastery(), opened);
+    EXPECT_FALSE(menu->HasViewPresenter<WeaponMasteryTutorialPresenter>());
+    EXPECT_TRUE(TransitionMap::IsEnable());
+}
 
 }  // namespace

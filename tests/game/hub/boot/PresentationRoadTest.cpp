@@ -1,7 +1,8 @@
 // The battle and menu presentation together, on the built-in data and the shipped layouts through
 // the game's own boot: the menu's inventory brings the camera onto the hero and back, stage 1-1
 // carries the damage overlay and the settings panel, a hit and a stun on the hero flash their
-// layers, and the victory's level-up notice holds its first second and closes on a touch.
+// layers, and the victory's level-up notice holds its first second and closes on a touch; the
+// equipped pet stands on the menu on its own skeleton.
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,10 @@
 #include "game/features/menus/adventure/MapSelectionPresenter.h"
 #include "game/features/menus/adventure/StageDetailPresenter.h"
 #include "game/features/profile/PlayerData.h"
+#include "game/features/progression/Pets.h"
+#include "game/battle/actors/animation/SpineGraphicEngine.h"
+#include "host/skeleton/SkeletonAnimation.h"
+#include "host/skeleton/SkeletonData.h"
 #include "game/features/scenes/AdventureVictoryScreen.h"
 #include "game/features/scenes/CharacterLevelUpScreen.h"
 #include "game/hub/boot/AdventureScene.h"
@@ -85,6 +90,23 @@ protected:
         for (int i = 0; i < frames && !done(); ++i) Host::Engine::Step(kRoadFrame);
         return done();
     }
+    // A returning player with a named hero and the first walks done, waiting at tap-to-play: the
+    // tap leads to the menu. Null when start-up does not get there.
+    static GameSceneManager* BootReturningPlayer() {
+        GameSceneManager* hub = GameScenes::LoadStartupScene();
+        if (!hub || !StepUntil([] {
+                auto* startup = Host::FindObjectOfType<StartupSceneController>();
+                return startup && startup->IsReady();
+            }))
+            return nullptr;
+        hub->TutorialSave->CompleteTutorialStage = true;
+        hub->TutorialSave->CompleteCharacterCreation = true;
+        hub->TutorialSave->CompleteSelectStage = true;
+        hub->TutorialSave->CompleteEnhanceItem = true;
+        hub->PlayerData->PlayerInfo.PreventNullCharacter(Data::Constant::CurrentCharacter);
+        hub->PlayerData->PlayerInfo.SetName(Data::Constant::CurrentCharacter, "Hero");
+        return hub;
+    }
     static void Seconds(float seconds) { Host::Engine::StepFrames(static_cast<int>(std::lround(seconds / kRoadFrame)), kRoadFrame); }
     template <class Controller>
     static Controller* Entered() {
@@ -110,19 +132,8 @@ protected:
 };
 
 TEST_F(PresentationRoadTest, TheMenuCameraTheBattleOverlayTheSettingsAndTheLevelUpPlayOnTheShippedGame) {
-    // A returning player with a named hero and the first walks done: the tap leads to the menu.
-    GameSceneManager* hub = GameScenes::LoadStartupScene();
+    GameSceneManager* hub = BootReturningPlayer();
     ASSERT_NE(hub, nullptr);
-    ASSERT_TRUE(StepUntil([] {
-        auto* startup = Host::FindObjectOfType<StartupSceneController>();
-        return startup && startup->IsReady();
-    }));
-    hub->TutorialSave->CompleteTutorialStage = true;
-    hub->TutorialSave->CompleteCharacterCreation = true;
-    hub->TutorialSave->CompleteSelectStage = true;
-    hub->TutorialSave->CompleteEnhanceItem = true;
-    hub->PlayerData->PlayerInfo.PreventNullCharacter(Data::Constant::CurrentCharacter);
-    hub->PlayerData->PlayerInfo.SetName(Data::Constant::CurrentCharacter, "Hero");
     Host::FindObjectOfType<StartupSceneController>()->ChangeScene();
     ASSERT_TRUE(StepUntil([] { return Menu() && !Menu()->IsLoadingPanelActive() && Menu()->MainMenu() && Menu()->MainMenu()->IsShowing(); }));
     Menus::MenuScenePresenter* menu = Menu();
@@ -249,6 +260,29 @@ TEST_F(PresentationRoadTest, TheMenuCameraTheBattleOverlayTheSettingsAndTheLevel
     // The world map button leads back to the menu.
     victory->OnBackToWorldMap();
     ASSERT_TRUE(StepUntil([] { return Menu() != nullptr; }));
+}
+
+TEST_F(PresentationRoadTest, TheEquippedPetStandsOnTheMenuOnItsOwnSkeletonPlayingIdle) {
+    GameSceneManager* hub = BootReturningPlayer();
+    ASSERT_NE(hub, nullptr);
+    // Not the figure template's own look, so the pet's file must be the one that loaded.
+    const Progression::PetData* row = nullptr;
+    ASSERT_TRUE(hub->PetDatabase->TryGetPetData("pet2", row));
+    Progression::PetPtr pet = hub->PetManager->AddNewPet(*row);
+    ASSERT_TRUE(pet);
+    hub->PetManager->EquipPet(pet);
+    Host::FindObjectOfType<StartupSceneController>()->ChangeScene();
+    ASSERT_TRUE(StepUntil([] { return Menu() && Menu()->MainMenu() && Menu()->MainMenu()->IsShowing() && Menu()->PetUI(); }));
+    Character::Actor* figure = Menu()->PetUI();
+    auto* graphic = figure->GetComponent<Character::SpineGraphicEngine>();
+    ASSERT_NE(graphic, nullptr);
+    Host::Skeleton::SkeletonAnimation* skeleton = graphic->SkeletonAnimation();
+    ASSERT_NE(skeleton, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return skeleton->skeletonData() && skeleton->skeletonData()->name() == "pets/pet2"; }));
+    const Host::Skeleton::TrackEntry* playing = skeleton->state()->GetCurrent(0);
+    ASSERT_NE(playing, nullptr);
+    EXPECT_EQ(playing->animationName(), "idle");
+    EXPECT_TRUE(figure->gameObject().activeInHierarchy());
 }
 
 }  // namespace
