@@ -14,7 +14,8 @@
 #include "game/features/progression/ProgressionStandIns.h"
 #include "game/features/profile/PlayerInfo.h"
 #include "game/features/progression/WeaponMastery.h"
-#include "game/features/stages/StageStandIns.h"
+#include "game/features/stages/adventure/AdventureProgression.h"
+#include "game/features/stages/tower/TowerProgression.h"
 
 namespace Framework {
 

@@ -20,7 +20,6 @@
 #include "game/features/quests/xmas/XmasSockOpenDialog.h"
 #include "game/features/shop/AdsGiftManager.h"
 #include "game/features/shop/MediationAdsManager.h"
-#include "game/features/stages/StageStandIns.h"
 #include "game/hub/boot/BareItemSheet.h"
 #include "game/hub/boot/QuestHubServices.h"
 #include "game/hub/presentation/DialogHelper.h"

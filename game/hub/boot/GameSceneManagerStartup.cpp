@@ -40,7 +40,7 @@
 #include "game/features/shop/store/StoreDatabase.h"
 #include "game/features/shop/store/StoreManager.h"
 #include "game/features/shop/vip/VipManager.h"
-#include "game/features/stages/StageStandIns.h"
+#include "game/features/stages/adventure/AdventureMapDatabase.h"
 #include "game/hub/boot/GameDatabases.h"
 #include "game/hub/boot/GameSceneManager.h"
 #include "game/hub/boot/HubRef.h"

@@ -38,6 +38,7 @@
 #include "game/features/shop/store/StoreDatabase.h"
 #include "game/features/shop/store/StoreManager.h"
 #include "game/features/shop/vip/VipManager.h"
+#include "game/features/stages/adventure/AdventureMapDatabase.h"
 #include "host/audio/Audio.h"
 #include "host/deferred/RoutineHandle.h"
 #include "host/deferred/Task.h"

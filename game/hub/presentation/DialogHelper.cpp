@@ -1,3 +1,4 @@
+#include "game/features/stages/raid/RaidModeManager.h"
 #include "game/hub/presentation/DialogHelper.h"
 
 #include <cmath>
@@ -43,7 +44,6 @@
 #include "game/features/services/LoginModalDialog.h"
 #include "game/features/shop/IAdsManager.h"
 #include "game/features/scenes/PauseDialogs.h"
-#include "game/features/stages/StageStandIns.h"
 #include "host/app/Application.h"
 #include "host/assets/Assets.h"
 #include "host/core/Engine.h"

@@ -21,6 +21,8 @@
 #include "game/features/shop/store/StoreDatabase.h"
 #include "game/features/shop/store/StoreItemFamilies.h"
 #include "game/features/shop/store/StoreManager.h"
+#include "game/features/stages/adventure/AdventureMapDatabase.h"
+#include "game/features/stages/raid/RaidModeManager.h"
 #include "game/hub/boot/BareHub.h"
 #include "game/hub/boot/GameSceneManager.h"
 #include "framework/ui/ModalDialogManager.h"

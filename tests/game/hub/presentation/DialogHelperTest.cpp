@@ -41,7 +41,6 @@
 #include "host/ui/Pointer.h"
 #include "framework/ui/StockDialogTemplates.h"
 #include "game/features/scenes/PauseDialogs.h"
-#include "game/features/stages/StageStandIns.h"
 #include "host/app/Application.h"
 #include "host/assets/Assets.h"
 #include "host/core/Objects.h"
