@@ -14,7 +14,6 @@
 
 #include "game/battle/actors/stats/PlayerStat.h"
 #include "game/features/arena/ArenaRecords.h"
-#include "game/features/items/ItemStandIns.h"
 #include "game/features/progression/ProgressionStandIns.h"
 
 namespace Framework {

@@ -10,7 +10,6 @@
 
 #include "game/battle/actors/stats/ExpHandler.h"
 #include "game/battle/actors/stats/PlayerStat.h"
-#include "game/features/items/ItemStandIns.h"
 #include "game/features/progression/ProgressionStandIns.h"
 #include "game/features/profile/PlayerInfo.h"
 #include "game/features/progression/WeaponMastery.h"

@@ -6,7 +6,6 @@
 #include "game/features/progression/WeaponMastery.h"
 #include "game/hub/boot/GameSceneManager.h"
 #include "game/features/arena/ArenaUtils.h"
-#include "game/features/items/ItemStandIns.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/progression/ProgressionStandIns.h"
 #include "game/hub/save/PetRecords.h"

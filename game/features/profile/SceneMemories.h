@@ -12,7 +12,6 @@
 #include "game/core/TryStageMemories.h"
 #include "game/data/tables/GameEnums.h"
 #include "game/features/items/Boosters.h"
-#include "game/features/items/ItemStandIns.h"
 #include "game/features/profile/PlayerGameplayData.h"
 
 namespace Framework {

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "game/features/items/ItemStandIns.h"
 #include "game/features/progression/Pets.h"
 #include "game/features/progression/costume/CostumeDatabase.h"
 #include "game/features/progression/costume/CostumeFactory.h"

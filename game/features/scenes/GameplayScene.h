@@ -16,6 +16,7 @@
 #include "game/core/engines/CountedLock.h"
 #include "game/features/items/DropObjects.h"
 #include "game/features/items/LootDropFactory.h"
+#include "game/features/items/LootTableDatabase.h"
 #include "game/features/items/MaterialBag.h"
 #include "game/features/profile/PlayerGameplayData.h"
 #include "game/features/profile/SceneMemories.h"

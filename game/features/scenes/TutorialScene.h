@@ -17,6 +17,7 @@
 
 #include "framework/events/Subscription.h"
 #include "game/core/MapSelectionMemory.h"
+#include "game/features/items/ui/ItemSlotFactory.h"
 #include "game/features/scenes/GameplayScene.h"
 #include "game/features/scenes/events/StageEvents.h"
 #include "game/features/stages/AdventureSceneController.h"

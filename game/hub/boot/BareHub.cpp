@@ -12,7 +12,6 @@
 #include "game/data/sheets/RSDAsset.h"
 #include "game/features/arena/ArenaManager.h"
 #include "game/features/items/CurrencyBag.h"
-#include "game/features/items/ItemStandIns.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/progression/ProgressionStandIns.h"
 #include "game/features/quests/DailyQuests.h"

@@ -23,7 +23,6 @@
 #include "game/data/tables/Config.h"
 #include "game/data/tables/GameEnums.h"
 #include "game/features/arena/ArenaManager.h"
-#include "game/features/items/ItemStandIns.h"
 #include "game/features/items/LootCreators.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/progression/ChargeMastery.h"

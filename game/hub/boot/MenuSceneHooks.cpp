@@ -7,6 +7,7 @@
 #include "game/data/sheets/CellRecords.h"
 #include "game/features/items/ui/IconSlotHandlers.h"
 #include "game/features/items/ui/IconSlots.h"
+#include "game/features/items/ui/ItemSlotFactory.h"
 #include "game/features/menus/MenuScenePresenter.h"
 #include "game/features/progression/ChargeMastery.h"
 #include "game/features/progression/WeaponMastery.h"

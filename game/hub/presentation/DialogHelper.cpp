@@ -33,7 +33,6 @@
 #include "game/hub/presentation/IconSlotHandler.h"
 #include "game/hub/presentation/RewardsEffectManager.h"
 #include "game/features/items/ui/RewardDialogs.h"
-#include "game/features/items/ItemStandIns.h"
 #include "game/features/menus/MenuSceneController.h"
 #include "game/features/progression/blacksmith/EnhanceResultDialog.h"
 #include "game/features/progression/crafting/CraftingManager.h"

@@ -12,7 +12,6 @@
 #include "game/features/menus/MainMenuPresenter.h"
 #include "game/hub/save/RecordOwners.h"
 #include "game/data/save/EconomyRecords.h"
-#include "game/features/items/ItemStandIns.h"
 #include "game/features/progression/ProgressionStandIns.h"
 #include "game/hub/presentation/RewardsEffectManager.h"
 #include "game/hub/save/KeptSaveRecords.h"

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "game/features/arena/ArenaUtils.h"
-#include "game/features/items/ItemStandIns.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/progression/ProgressionStandIns.h"
 #include "game/features/progression/WeaponMastery.h"

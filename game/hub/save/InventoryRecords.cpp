@@ -4,7 +4,6 @@
 
 #include "framework/util/RandomStateScope.h"
 #include "game/hub/save/RecordOwners.h"
-#include "game/features/items/ItemStandIns.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/progression/ProgressionStandIns.h"
 #include "host/log/Log.h"

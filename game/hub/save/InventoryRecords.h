@@ -2,7 +2,6 @@
 // The equipment bag's record (one record per item, with affixes and filled sockets), the first
 // inventory of a new game, and the storage record.
 
-#include "game/features/items/ItemStandIns.h"
 #include "game/features/progression/ProgressionStandIns.h"
 #include "game/hub/save/SaveContracts.h"
 

@@ -1,7 +1,6 @@
 #include "game/hub/save/PetRecords.h"
 
 #include "game/hub/save/RecordOwners.h"
-#include "game/features/items/ItemStandIns.h"
 #include "game/features/progression/ProgressionStandIns.h"
 #include "game/hub/save/InventoryRecords.h"
 #include "host/log/Log.h"

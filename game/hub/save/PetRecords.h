@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "game/features/items/ItemStandIns.h"
 #include "game/features/progression/ProgressionStandIns.h"
 #include "game/hub/save/SaveContracts.h"
 

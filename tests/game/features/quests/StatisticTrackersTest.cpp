@@ -2,6 +2,7 @@
 // crafting, counted and computed events, levels and amounts.
 
 #include <tuple>
+#include "game/features/items/CurrencyBag.h"
 #include "game/features/stages/adventure/AdventureProgression.h"
 #include "tests/game/features/items/ItemTestSupport.h"
 

@@ -36,7 +36,6 @@
 #include "game/hub/presentation/RewardsEffectManager.h"
 #include "game/features/items/ui/ItemInfoPanel.h"
 #include "game/features/items/ui/RewardDialogs.h"
-#include "game/features/items/ItemStandIns.h"
 #include "game/features/shop/IAdsManager.h"
 #include "host/ui/Pointer.h"
 #include "framework/ui/StockDialogTemplates.h"
