@@ -17,7 +17,11 @@
 
 #include "framework/events/Subscription.h"
 #include "game/core/MapSelectionMemory.h"
+#include "game/features/items/ItemFactory.h"
 #include "game/features/items/ui/ItemSlotFactory.h"
+#include "game/features/progression/Pets.h"
+#include "game/features/progression/costume/CostumeDatabase.h"
+#include "game/features/progression/costume/CostumeFactory.h"
 #include "game/features/scenes/GameplayScene.h"
 #include "game/features/scenes/events/StageEvents.h"
 #include "game/features/stages/AdventureSceneController.h"

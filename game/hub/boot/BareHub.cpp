@@ -13,7 +13,6 @@
 #include "game/features/arena/ArenaManager.h"
 #include "game/features/items/CurrencyBag.h"
 #include "game/features/profile/PlayerData.h"
-#include "game/features/progression/ProgressionStandIns.h"
 #include "game/features/quests/DailyQuests.h"
 #include "game/features/quests/DailyRewardManager.h"
 #include "game/features/quests/xmas/XmasSockOpenDialog.h"

@@ -27,7 +27,6 @@
 #include "game/features/profile/PlayerData.h"
 #include "game/features/progression/ChargeMastery.h"
 #include "game/features/progression/crafting/CraftingManager.h"
-#include "game/features/progression/ProgressionStandIns.h"
 #include "game/features/quests/DailyRewardManager.h"
 #include "game/features/quests/DailyQuests.h"
 #include "game/features/quests/Achievements.h"

@@ -1,3 +1,4 @@
+#include "game/features/progression/costume/CostumeFactory.h"
 #include "game/hub/save/GameUpgradeManager.h"
 
 #include <charconv>
@@ -6,7 +7,6 @@
 
 #include "game/features/arena/ArenaUtils.h"
 #include "game/features/profile/PlayerData.h"
-#include "game/features/progression/ProgressionStandIns.h"
 #include "game/features/progression/WeaponMastery.h"
 #include "game/hub/save/RecordOwners.h"
 #include "game/hub/save/SaveContracts.h"

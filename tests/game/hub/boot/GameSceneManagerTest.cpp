@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "framework/events/Messenger.h"
+#include "game/data/rows/CostumeRows.h"
 #include "game/data/sheets/CellRecords.h"
 #include "game/data/sheets/LootType.h"
 #include "game/data/tables/GameEnums.h"
@@ -17,8 +18,11 @@
 #include "game/features/items/LootTableDatabase.h"
 #include "game/features/items/ui/ItemSlotFactory.h"
 #include "game/features/progression/ChargeMastery.h"
+#include "game/features/progression/Pets.h"
 #include "game/features/progression/ProgressionLoots.h"
 #include "game/features/progression/WeaponMastery.h"
+#include "game/features/progression/costume/CostumeDatabase.h"
+#include "game/features/progression/costume/CostumeFactory.h"
 #include "game/features/shop/stamina/EnergyController.h"
 #include "game/features/shop/store/StoreDatabase.h"
 #include "game/features/shop/store/StoreItemFamilies.h"
@@ -38,7 +42,6 @@
 #include "game/features/progression/blacksmith/BlacksmithDatabase.h"
 #include "game/features/progression/crafting/CraftingManager.h"
 #include "game/data/tables/EnumCollection.h"
-#include "game/features/progression/ProgressionStandIns.h"
 #include "game/features/shop/heroes/HeroStoreItems.h"
 #include "game/core/ServiceLocator.h"
 #include "game/data/rows/SheetAssetFiles.h"

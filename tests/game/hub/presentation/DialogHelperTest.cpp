@@ -22,7 +22,6 @@
 #include "game/features/menus/MenuMemories.h"
 #include "game/features/menus/MenuScenePresenter.h"
 #include "game/features/menus/TopBarPresenter.h"
-#include "game/features/progression/ProgressionStandIns.h"
 #include "game/features/shop/screens/ShopBuyDialogs.h"
 #include "game/features/shop/screens/ShopScreen.h"
 #include "game/features/shop/screens/ShopTabStandIns.h"
@@ -67,6 +66,7 @@
 #include "host/platform/SocialLogin.h"
 #include "host/platform/Toasts.h"
 #include "tests/framework/ui/DialogFixture.h"
+#include "tests/game/features/progression/StandInItem.h"
 #include "tests/game/hub/presentation/DialogTestLocator.h"
 
 namespace {
