@@ -12,7 +12,6 @@
 #include "game/features/menus/InventoryScreen.h"
 #include "game/features/menus/MasteryScreenServices.h"
 #include "game/features/menus/MenuScenePresenter.h"
-#include "game/features/menus/MenuScreenStandIns.h"
 #include "game/features/menus/PetScreen.h"
 #include "game/features/menus/StorageScreen.h"
 #include "game/features/progression/crafting/CraftingScreen.h"
@@ -35,14 +34,6 @@ using Progression::CraftingPresenter;
 namespace {
 
 std::size_t ScreenSlot(MenuScreen screen) { return static_cast<std::size_t>(screen); }
-
-// A stand-in screen: its main presenter alone, over the loaded view.
-template <class Presenter>
-void RegisterStandInScreen(MenuScenePresenter& scene, Host::Transform& view) {
-    auto presenter = std::make_shared<Presenter>(scene, view);
-    presenter->AllowBackTransition();
-    scene.AddViewPresenter(presenter);
-}
 
 // A shop screen's hooks into the menu's frame: the top bar's back control with its background (not
 // see-through), the hero figure hidden, the home background shown, and the bar's title.
@@ -98,7 +89,7 @@ std::type_index MenuScenePresenter::ScreenPresenterType(MenuScreen screen) const
         case MenuScreen::Shop: return typeid(ShopPresenter);
         case MenuScreen::SecretShop: return typeid(SecretShopPresenter);
         case MenuScreen::Storage: return typeid(StoragePresenter);
-        case MenuScreen::Tower: return typeid(TowerSelectionPresenter);
+        case MenuScreen::Tower: return typeid(void);  // the hub names the tower screen's presenter when it builds it
         case MenuScreen::Arena: return typeid(ArenaPresenter);
         case MenuScreen::Pet: return typeid(PetPresenter);
         case MenuScreen::VIP: return typeid(Framework::VipPresenter);
@@ -197,7 +188,7 @@ void MenuScenePresenter::BuildScreen(MenuScreen screen, Host::Transform& view) {
             case MenuScreen::Shop: RegisterShopScreen(*this, view); break;
             case MenuScreen::SecretShop: RegisterSecretShopScreen(*this, view); break;
             case MenuScreen::Storage: Host::Log::Error("The storage screen is built by the hub's builder"); break;
-            case MenuScreen::Tower: RegisterStandInScreen<TowerSelectionPresenter>(*this, view); break;
+            case MenuScreen::Tower: Host::Log::Error("The tower screen is built by the hub's builder"); break;
             case MenuScreen::Arena: Host::Log::Error("The arena screen is built by the hub's builder"); break;
             case MenuScreen::Pet: Host::Log::Error("The pet screen is built by the hub's builder"); break;
             case MenuScreen::VIP: Host::Log::Error("The VIP screen is built by the hub's builder"); break;

@@ -28,7 +28,6 @@
 #include "game/features/menus/EquipRunePresenter.h"
 #include "game/features/menus/InventoryScreen.h"
 #include "game/features/menus/ItemDetailPanels.h"
-#include "game/features/menus/MenuScreenStandIns.h"
 #include "game/features/menus/MasteryScreenServices.h"
 #include "game/features/menus/PetScreen.h"
 #include "game/features/menus/StorageScreen.h"

@@ -26,7 +26,6 @@
 #include "game/features/items/Boosters.h"
 #include "game/battle/actors/Actor.h"
 #include "game/battle/actors/animation/PlayerAnimationEngine.h"
-#include "game/features/menus/MenuScreenStandIns.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/progression/WeaponMastery.h"
 #include "game/features/shop/screens/ShopScreen.h"
