@@ -116,7 +116,7 @@ struct MenuSceneServices {
     MainMenuServices mainMenu;
     // The offer popup of a shop item, opened from the shop (the store manager's).
     std::function<void(const std::string& shopItemId)> showOfferPopup;
-    // The shop's tab pages over its loaded view; without it the shop shows blank pages.
+    // The shop's tab pages over its loaded view; without it the shop frame has no pages (and logs).
     std::function<ShopTabs(MenuScenePresenter& scene, Host::Transform& view)> buildShopTabs;
     // The shop's arena ticket panel over the shop's view (the hub's); none: the shop has no such panel.
     std::function<std::shared_ptr<Tallowpine::UI::BaseViewPresenter>(MenuScenePresenter&, Host::Transform& view)> buildArenaShop;

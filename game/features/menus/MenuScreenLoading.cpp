@@ -20,10 +20,10 @@
 #include "game/features/menus/WeaponMasteryPresenter.h"
 #include "game/features/menus/arena/ArenaPresenter.h"
 #include "game/features/menus/TopBarPresenter.h"
+#include "game/features/shop/packages/LevelUpPackageScreens.h"
 #include "game/features/shop/vip/VipPresenter.h"
 #include "game/features/shop/chests/SecretShopPresenter.h"
 #include "game/features/shop/screens/ShopScreen.h"
-#include "game/features/shop/screens/ShopTabStandIns.h"
 #include "host/core/GameObject.h"
 #include "host/log/Log.h"
 
@@ -53,10 +53,12 @@ void HandMenuFrame(MenuScenePresenter& scene, Shop& shop) {
     };
 }
 
-// The shop frame over its twelve tab pages, in the menu's frame.
+// The shop frame over its twelve tab pages (none without the hub's builder), in the menu's frame.
 void RegisterShopScreen(MenuScenePresenter& scene, Host::Transform& view) {
     const auto& buildTabs = scene.Services().buildShopTabs;
-    ShopTabs tabs = buildTabs ? buildTabs(scene, view) : MakeShopTabStandIns(scene, view);
+    ShopTabs tabs;
+    if (buildTabs) tabs = buildTabs(scene, view);
+    else Host::Log::Error("The shop's tab pages are built by the hub's builder");
     if (const auto& buildArenaShop = scene.Services().buildArenaShop) tabs.arenaTicket = buildArenaShop(scene, view);
     if (auto growthFund = std::dynamic_pointer_cast<Shop::LevelUpPackagePresenter1>(tabs.growthFund1);
         growthFund && scene.Services().bindGrowthFund)

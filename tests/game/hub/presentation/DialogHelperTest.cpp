@@ -24,7 +24,7 @@
 #include "game/features/menus/TopBarPresenter.h"
 #include "game/features/shop/screens/ShopBuyDialogs.h"
 #include "game/features/shop/screens/ShopScreen.h"
-#include "game/features/shop/screens/ShopTabStandIns.h"
+#include "tests/game/features/shop/screens/ShopTabStandIns.h"
 #include "game/features/shop/stamina/EnergyController.h"
 #include "game/features/shop/store/FreeGifts.h"
 #include "game/features/shop/store/StoreDatabase.h"
