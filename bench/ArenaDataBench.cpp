@@ -15,7 +15,6 @@
 #include "framework/events/Messenger.h"
 #include "game/features/arena/ArenaRecords.h"
 #include "game/features/arena/ArenaUtils.h"
-#include "game/features/items/ItemStandIns.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/quests/Statistic.h"
 #include "game/hub/boot/BareHub.h"

@@ -19,7 +19,6 @@
 #include "game/hub/boot/BareHub.h"
 #include "framework/events/Messenger.h"
 #include "framework/ui/ModalDialogManager.h"
-#include "game/features/items/ItemStandIns.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/quests/Statistic.h"
 #include "game/hub/save/ConvertibleSaveManager.h"

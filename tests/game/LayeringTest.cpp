@@ -205,7 +205,7 @@ TEST(LayeringTest, TheRulesRefuseWhatReachesUpOrSideways) {
         {"game/core/engines/IHealth.h", "game/core/HitRecords.h", true},                   // core is one area
         {"game/battle/status/BaseStatus.h", "game/battle/skills/BaseSkill.h", true},       // a listed arrow
         {"game/battle/skills/BaseSkill.h", "game/battle/status/BaseStatus.h", false},      // its reverse
-        {"game/battle/actors/Actor.cpp", "game/features/stages/StageStandIns.h", false},   // up a floor
+        {"game/battle/actors/Actor.cpp", "game/features/stages/raid/RaidModeManager.h", false},  // up a floor
         {"game/core/Foo.h", "game/hub/boot/GameSceneManager.h", false},                    // up three
         {"game/data/sheets/Formula.h", "game/core/StatKey.h", false},                      // unlisted, floor 0
         {"game/features/items/Loot.h", "game/features/menus/Menu.h", false},               // unlisted, floor 2

@@ -4,6 +4,7 @@
 
 #include "framework/util/EnumNames.h"
 #include "game/data/tables/EnumCollection.h"
+#include "game/features/items/EquipableItem.h"
 
 namespace Framework::Arena {
 

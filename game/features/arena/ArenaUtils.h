@@ -14,8 +14,9 @@
 
 #include "game/battle/actors/stats/PlayerStat.h"
 #include "game/features/arena/ArenaRecords.h"
-#include "game/features/items/ItemStandIns.h"
-#include "game/features/progression/ProgressionStandIns.h"
+#include "game/features/items/EquipmentHandler.h"
+#include "game/features/progression/Pets.h"
+#include "game/features/progression/costume/CostumeHandler.h"
 
 namespace Framework {
 class GameSceneManager;

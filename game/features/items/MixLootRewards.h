@@ -10,7 +10,7 @@
 
 #include "game/data/tables/GameEnums.h"
 #include "game/features/items/Boosters.h"
-#include "game/features/items/ItemStandIns.h"
+#include "game/features/items/EquipableItem.h"
 #include "game/features/items/Loot.h"
 #include "game/features/items/Runes.h"
 

@@ -33,7 +33,6 @@
 #include "game/features/menus/ItemDetailPanels.h"
 #include "game/features/menus/MenuScenePresenter.h"
 #include "game/features/menus/DetailPresenter.h"
-#include "game/features/menus/MenuScreenStandIns.h"
 #include "game/features/menus/TopBarPresenter.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/progression/Pets.h"

@@ -16,7 +16,6 @@
 #include "game/features/menus/MenuActorReposition.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/progression/Pets.h"
-#include "game/features/progression/ProgressionStandIns.h"
 #include "game/features/progression/WeaponMastery.h"
 #include "host/assets/Assets.h"
 #include "host/core/GameObject.h"

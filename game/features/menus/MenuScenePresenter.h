@@ -101,11 +101,11 @@ struct MenuSceneServices {
     // The equipped pet's skeleton; by default its skeleton file through the asset loader.
     std::function<Host::Task<SkeletonDataHandle>(const Progression::PetRuntime&)> loadPetSkeleton;
     Save::TutorialSave* tutorialSave = nullptr;
-    // The hub's builder per screen; a screen without one gets its stand-in (or, for the weapon
-    // mastery, InitializeWeaponMasteryView with masteryServices).
+    // The hub's builder per screen; without one the menu builds the screens it can itself (the
+    // shops, the heroes, the weapon mastery with masteryServices) and logs for the others.
     std::array<MenuScreenBuilder, kMenuScreenCount> screenBuilders;
-    // The main presenter class a hub builder registers where it is not the stand-in's (a screen
-    // whose presenter lives on a floor the menu does not reach).
+    // The main presenter class a hub builder registers where the menu cannot name it (a screen
+    // whose presenter lives on a floor the menu does not reach, as the tower's).
     std::array<std::optional<std::type_index>, kMenuScreenCount> screenPresenterTypes;
     std::function<bool(MasteryScreenServices&)> masteryServices;
     // What the hero screen reads and opens.
@@ -116,7 +116,7 @@ struct MenuSceneServices {
     MainMenuServices mainMenu;
     // The offer popup of a shop item, opened from the shop (the store manager's).
     std::function<void(const std::string& shopItemId)> showOfferPopup;
-    // The shop's tab pages over its loaded view; without it the shop shows blank pages.
+    // The shop's tab pages over its loaded view; without it the shop frame has no pages (and logs).
     std::function<ShopTabs(MenuScenePresenter& scene, Host::Transform& view)> buildShopTabs;
     // The shop's arena ticket panel over the shop's view (the hub's); none: the shop has no such panel.
     std::function<std::shared_ptr<Tallowpine::UI::BaseViewPresenter>(MenuScenePresenter&, Host::Transform& view)> buildArenaShop;

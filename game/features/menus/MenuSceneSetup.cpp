@@ -19,7 +19,6 @@
 #include "game/features/menus/TopMenuRewardPresenter.h"
 #include "game/features/menus/MenuSceneController.h"
 #include "game/features/menus/MenuScenePresenter.h"
-#include "game/features/menus/MenuScreenStandIns.h"
 #include "game/features/menus/TryStageReturn.h"
 #include "game/features/menus/WeaponMasteryPresenter.h"
 #include "game/features/menus/adventure/AdventureMenu.h"

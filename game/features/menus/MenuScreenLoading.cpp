@@ -12,7 +12,6 @@
 #include "game/features/menus/InventoryScreen.h"
 #include "game/features/menus/MasteryScreenServices.h"
 #include "game/features/menus/MenuScenePresenter.h"
-#include "game/features/menus/MenuScreenStandIns.h"
 #include "game/features/menus/PetScreen.h"
 #include "game/features/menus/StorageScreen.h"
 #include "game/features/progression/crafting/CraftingScreen.h"
@@ -21,10 +20,10 @@
 #include "game/features/menus/WeaponMasteryPresenter.h"
 #include "game/features/menus/arena/ArenaPresenter.h"
 #include "game/features/menus/TopBarPresenter.h"
+#include "game/features/shop/packages/LevelUpPackageScreens.h"
 #include "game/features/shop/vip/VipPresenter.h"
 #include "game/features/shop/chests/SecretShopPresenter.h"
 #include "game/features/shop/screens/ShopScreen.h"
-#include "game/features/shop/screens/ShopTabStandIns.h"
 #include "host/core/GameObject.h"
 #include "host/log/Log.h"
 
@@ -35,14 +34,6 @@ using Progression::CraftingPresenter;
 namespace {
 
 std::size_t ScreenSlot(MenuScreen screen) { return static_cast<std::size_t>(screen); }
-
-// A stand-in screen: its main presenter alone, over the loaded view.
-template <class Presenter>
-void RegisterStandInScreen(MenuScenePresenter& scene, Host::Transform& view) {
-    auto presenter = std::make_shared<Presenter>(scene, view);
-    presenter->AllowBackTransition();
-    scene.AddViewPresenter(presenter);
-}
 
 // A shop screen's hooks into the menu's frame: the top bar's back control with its background (not
 // see-through), the hero figure hidden, the home background shown, and the bar's title.
@@ -62,10 +53,12 @@ void HandMenuFrame(MenuScenePresenter& scene, Shop& shop) {
     };
 }
 
-// The shop frame over its twelve tab pages, in the menu's frame.
+// The shop frame over its twelve tab pages (none without the hub's builder), in the menu's frame.
 void RegisterShopScreen(MenuScenePresenter& scene, Host::Transform& view) {
     const auto& buildTabs = scene.Services().buildShopTabs;
-    ShopTabs tabs = buildTabs ? buildTabs(scene, view) : MakeShopTabStandIns(scene, view);
+    ShopTabs tabs;
+    if (buildTabs) tabs = buildTabs(scene, view);
+    else Host::Log::Error("The shop's tab pages are built by the hub's builder");
     if (const auto& buildArenaShop = scene.Services().buildArenaShop) tabs.arenaTicket = buildArenaShop(scene, view);
     if (auto growthFund = std::dynamic_pointer_cast<Shop::LevelUpPackagePresenter1>(tabs.growthFund1);
         growthFund && scene.Services().bindGrowthFund)
@@ -98,7 +91,7 @@ std::type_index MenuScenePresenter::ScreenPresenterType(MenuScreen screen) const
         case MenuScreen::Shop: return typeid(ShopPresenter);
         case MenuScreen::SecretShop: return typeid(SecretShopPresenter);
         case MenuScreen::Storage: return typeid(StoragePresenter);
-        case MenuScreen::Tower: return typeid(TowerSelectionPresenter);
+        case MenuScreen::Tower: return typeid(void);  // the hub names the tower screen's presenter when it builds it
         case MenuScreen::Arena: return typeid(ArenaPresenter);
         case MenuScreen::Pet: return typeid(PetPresenter);
         case MenuScreen::VIP: return typeid(Framework::VipPresenter);
@@ -197,7 +190,7 @@ void MenuScenePresenter::BuildScreen(MenuScreen screen, Host::Transform& view) {
             case MenuScreen::Shop: RegisterShopScreen(*this, view); break;
             case MenuScreen::SecretShop: RegisterSecretShopScreen(*this, view); break;
             case MenuScreen::Storage: Host::Log::Error("The storage screen is built by the hub's builder"); break;
-            case MenuScreen::Tower: RegisterStandInScreen<TowerSelectionPresenter>(*this, view); break;
+            case MenuScreen::Tower: Host::Log::Error("The tower screen is built by the hub's builder"); break;
             case MenuScreen::Arena: Host::Log::Error("The arena screen is built by the hub's builder"); break;
             case MenuScreen::Pet: Host::Log::Error("The pet screen is built by the hub's builder"); break;
             case MenuScreen::VIP: Host::Log::Error("The VIP screen is built by the hub's builder"); break;

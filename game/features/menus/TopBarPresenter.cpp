@@ -11,7 +11,6 @@
 #include "framework/util/TextCase.h"
 #include "game/features/items/CurrencyBag.h"
 #include "game/features/menus/MenuScenePresenter.h"
-#include "game/features/menus/MenuScreenStandIns.h"
 #include "game/features/shop/chests/SecretShopPresenter.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/shop/screens/ShopScreen.h"

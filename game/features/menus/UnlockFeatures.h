@@ -12,7 +12,7 @@
 #include "game/core/GameModeManager.h"
 #include "game/core/ServiceLocator.h"
 #include "game/data/tables/Config.h"
-#include "game/features/stages/StageStandIns.h"
+#include "game/features/stages/adventure/AdventureProgression.h"
 
 namespace Framework {
 

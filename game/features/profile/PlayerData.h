@@ -10,11 +10,18 @@
 
 #include "game/battle/actors/stats/ExpHandler.h"
 #include "game/battle/actors/stats/PlayerStat.h"
-#include "game/features/items/ItemStandIns.h"
-#include "game/features/progression/ProgressionStandIns.h"
+#include "game/features/items/CurrencyBag.h"
+#include "game/features/items/EquipmentBag.h"
+#include "game/features/items/EquipmentHandler.h"
+#include "game/features/items/ItemFactory.h"
+#include "game/features/items/MaterialBag.h"
+#include "game/features/items/Runes.h"
+#include "game/features/items/SetBonusManager.h"
 #include "game/features/profile/PlayerInfo.h"
 #include "game/features/progression/WeaponMastery.h"
-#include "game/features/stages/StageStandIns.h"
+#include "game/features/progression/costume/CostumeHandler.h"
+#include "game/features/stages/adventure/AdventureProgression.h"
+#include "game/features/stages/tower/TowerProgression.h"
 
 namespace Framework {
 

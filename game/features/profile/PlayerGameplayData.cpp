@@ -1,14 +1,14 @@
+#include "game/data/rows/PetRows.h"
 #include "game/features/profile/PlayerGameplayData.h"
 
 #include <algorithm>
 
 #include "game/features/progression/ChargeMastery.h"
+#include "game/features/progression/Pets.h"
 #include "game/features/progression/WeaponMastery.h"
 #include "game/hub/boot/GameSceneManager.h"
 #include "game/features/arena/ArenaUtils.h"
-#include "game/features/items/ItemStandIns.h"
 #include "game/features/profile/PlayerData.h"
-#include "game/features/progression/ProgressionStandIns.h"
 #include "game/hub/save/PetRecords.h"
 #include "game/hub/presentation/IconDatabase.h"
 

@@ -11,9 +11,10 @@
 #include "game/battle/actors/stats/IStatGroup.h"
 #include "game/features/arena/ArenaRecords.h"
 #include "game/core/AssetHandles.h"
+#include "game/features/items/EquipableItem.h"
 #include "game/features/progression/ChargeMastery.h"
-#include "game/features/progression/ProgressionStandIns.h"
 #include "game/battle/skills/SkillGameplayData.h"
+#include "game/features/progression/Pets.h"
 #include "game/features/progression/WeaponMastery.h"
 #include "host/deferred/Task.h"
 

@@ -12,8 +12,9 @@
 #include "game/core/TryStageMemories.h"
 #include "game/data/tables/GameEnums.h"
 #include "game/features/items/Boosters.h"
-#include "game/features/items/ItemStandIns.h"
+#include "game/features/items/EquipableItem.h"
 #include "game/features/profile/PlayerGameplayData.h"
+#include "game/features/progression/Pets.h"
 
 namespace Framework {
 

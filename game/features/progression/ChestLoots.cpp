@@ -1,3 +1,4 @@
+#include "game/data/rows/CostumeRows.h"
 #include "game/features/progression/ChestLoots.h"
 
 #include <algorithm>
@@ -10,7 +11,7 @@
 #include "framework/util/SpotifyRandom.h"
 #include "game/data/tables/EnumCollection.h"
 #include "game/features/progression/ProgressionLoots.h"
-#include "game/features/progression/ProgressionStandIns.h"
+#include "game/features/progression/costume/CostumeDatabase.h"
 #include "host/log/Log.h"
 #include "host/random/Random.h"
 

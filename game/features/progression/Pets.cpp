@@ -9,7 +9,7 @@
 #include "game/battle/actors/stats/ExpHandler.h"
 #include "game/battle/actors/stats/IStatGroup.h"
 #include "game/data/tables/EnumCollection.h"
-#include "game/features/progression/ProgressionStandIns.h"
+#include "game/features/progression/StoredAffix.h"
 #include "host/log/Log.h"
 #include "host/random/Random.h"
 #include "host/skeleton/SkeletonDataCache.h"

@@ -1,3 +1,4 @@
+#include "game/data/rows/CostumeRows.h"
 #include "game/features/progression/ProgressionLoots.h"
 
 #include "framework/util/MathUtils.h"
@@ -6,8 +7,9 @@
 #include "game/features/items/ItemObjectJson.h"
 #include "game/features/items/LootCreators.h"
 #include "game/features/items/LootKinds.h"
+#include "game/features/progression/costume/CostumeDatabase.h"
+#include "game/features/progression/costume/CostumeFactory.h"
 #include "game/features/progression/crafting/CraftingManager.h"
-#include "game/features/progression/ProgressionStandIns.h"
 #include "host/assets/Assets.h"
 #include "host/log/Log.h"
 #include "host/random/Random.h"

@@ -1,3 +1,4 @@
+#include "game/data/rows/CostumeRows.h"
 #include "game/features/quests/DailyRewardDialogs.h"
 
 #include <algorithm>
@@ -18,7 +19,6 @@
 #include "host/ui/Canvas.h"
 #include "framework/util/EnumNames.h"
 #include "game/features/progression/ProgressionLoots.h"
-#include "game/features/progression/ProgressionStandIns.h"
 #include "game/features/quests/DailyRewardManager.h"
 #include "game/features/shop/IAdsManager.h"
 #include "host/core/GameObject.h"

@@ -10,7 +10,7 @@
 #include "game/battle/actors/states/CharacterEvents.h"
 #include "game/data/rows/CostumeRows.h"
 #include "game/features/quests/StatisticDirector.h"
-#include "game/features/stages/StageStandIns.h"
+#include "game/features/stages/adventure/AdventureProgression.h"
 
 namespace Framework::Quests {
 

@@ -12,7 +12,9 @@
 
 #include "framework/events/Subscription.h"
 #include "game/data/tables/GameEnums.h"
-#include "game/features/items/ItemStandIns.h"
+#include "game/features/items/EquipableItem.h"
+#include "game/features/items/EquipmentBag.h"
+#include "game/features/items/EquipmentHandler.h"
 #include "game/features/items/StackableItem.h"
 #include "game/features/quests/Statistic.h"
 #include "host/events/MulticastEvent.h"

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "game/features/items/Loot.h"
 #include "game/features/profile/PlayerGameplayData.h"
 
 namespace Host {

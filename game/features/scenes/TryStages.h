@@ -19,6 +19,8 @@
 #include <vector>
 
 #include "game/core/TryStageMemories.h"
+#include "game/data/rows/PetRows.h"
+#include "game/features/progression/Pets.h"
 #include "game/features/scenes/TutorialScene.h"
 #include "game/features/scenes/TutorialScreens.h"
 #include "game/features/progression/TryCostumePausePresenter.h"

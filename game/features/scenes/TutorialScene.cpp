@@ -1,3 +1,5 @@
+#include "game/features/progression/costume/CostumeDatabase.h"
+#include "game/features/progression/costume/CostumeFactory.h"
 #include "game/features/scenes/TutorialScene.h"
 
 #include "framework/events/Messenger.h"
@@ -19,7 +21,6 @@
 #include "game/features/items/CurrencyBag.h"
 #include "game/features/items/Runes.h"
 #include "game/features/profile/PlayerData.h"
-#include "game/features/progression/ProgressionStandIns.h"
 #include "game/features/progression/WeaponMastery.h"
 #include "game/features/scenes/AdventureScene.h"
 #include "game/features/scenes/AdventureScreens.h"

@@ -25,6 +25,7 @@
 #include "game/core/MapSelectionMemory.h"
 #include "game/data/rows/MonsterRows.h"
 #include "game/data/rows/StageRows.h"
+#include "game/features/items/ui/ItemSlotFactory.h"
 #include "game/features/scenes/GameplayScene.h"
 #include "game/features/scenes/events/StageEvents.h"
 #include "game/features/stages/WaveSpawner.h"

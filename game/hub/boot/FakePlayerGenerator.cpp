@@ -8,7 +8,6 @@
 
 #include "framework/util/EnumNames.h"
 #include "game/data/tables/EnumCollection.h"
-#include "game/features/items/ItemStandIns.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/progression/ChargeMastery.h"
 #include "game/features/progression/WeaponMastery.h"

@@ -1,3 +1,4 @@
+#include "game/features/progression/costume/CostumeFactory.h"
 #include "game/hub/boot/IconSlotServices.h"
 
 #include <chrono>
@@ -13,7 +14,6 @@
 #include "game/features/profile/PlayerData.h"
 #include "game/features/progression/Pets.h"
 #include "game/features/progression/ProgressionLoots.h"
-#include "game/features/progression/ProgressionStandIns.h"
 #include "game/features/shop/stamina/EnergyController.h"
 #include "game/hub/boot/GameSceneManager.h"
 #include "game/hub/presentation/IconDatabase.h"

@@ -1,3 +1,4 @@
+#include "game/features/items/ui/ItemSlotFactory.h"
 #include "game/hub/boot/MenuUpgradeScreenHooks.h"
 
 #include "framework/ui/StockDialogs.h"

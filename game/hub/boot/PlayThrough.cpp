@@ -14,7 +14,6 @@
 #include "game/features/menus/MenuSceneController.h"
 #include "game/features/menus/CharacterSelection.h"
 #include "game/features/menus/MenuScenePresenter.h"
-#include "game/features/menus/MenuScreenStandIns.h"
 #include "game/features/menus/adventure/FeatureTutorials.h"
 #include "game/features/menus/adventure/MapSelectionPresenter.h"
 #include "game/features/menus/adventure/StageDetailPresenter.h"

@@ -1,3 +1,4 @@
+#include "game/data/rows/CostumeRows.h"
 #include "game/hub/boot/StoreItemHooks.h"
 
 #include "framework/ui/StockDialogs.h"

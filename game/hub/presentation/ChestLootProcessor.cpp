@@ -1,10 +1,10 @@
+#include "game/features/progression/costume/CostumeFactory.h"
 #include "game/hub/presentation/ChestLootProcessor.h"
 
 #include "framework/ui/ModalDialogManager.h"
 #include "game/features/items/LootKinds.h"
 #include "game/features/items/ui/RewardDialogs.h"
 #include "game/features/progression/ProgressionLoots.h"
-#include "game/features/progression/ProgressionStandIns.h"
 #include "game/features/shop/ChestRewardDialogs.h"
 #include "game/hub/presentation/IconSlotHandler.h"
 #include "host/core/LifeHandle.h"

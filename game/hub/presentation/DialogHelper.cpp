@@ -1,3 +1,4 @@
+#include "game/features/stages/raid/RaidModeManager.h"
 #include "game/hub/presentation/DialogHelper.h"
 
 #include <cmath>
@@ -32,7 +33,6 @@
 #include "game/hub/presentation/IconSlotHandler.h"
 #include "game/hub/presentation/RewardsEffectManager.h"
 #include "game/features/items/ui/RewardDialogs.h"
-#include "game/features/items/ItemStandIns.h"
 #include "game/features/menus/MenuSceneController.h"
 #include "game/features/progression/blacksmith/EnhanceResultDialog.h"
 #include "game/features/progression/crafting/CraftingManager.h"
@@ -43,7 +43,6 @@
 #include "game/features/services/LoginModalDialog.h"
 #include "game/features/shop/IAdsManager.h"
 #include "game/features/scenes/PauseDialogs.h"
-#include "game/features/stages/StageStandIns.h"
 #include "host/app/Application.h"
 #include "host/assets/Assets.h"
 #include "host/core/Engine.h"

@@ -14,7 +14,7 @@
 #include "game/core/DeviceInfo.h"
 #include "game/core/AssetCache.h"
 #include "game/data/tables/GameEnums.h"
-#include "game/features/items/ItemStandIns.h"
+#include "game/features/items/EquipableItem.h"
 #include "game/features/items/ui/SlotIconSource.h"
 
 namespace Framework {

@@ -1,3 +1,7 @@
+#include "game/data/rows/PetRows.h"
+#include "game/features/progression/Pets.h"
+#include "game/features/progression/costume/CostumeDatabase.h"
+#include "game/features/progression/costume/CostumeFactory.h"
 #include "game/hub/save/GameLoaders.h"
 
 #include <algorithm>
@@ -12,8 +16,6 @@
 #include "game/features/menus/MainMenuPresenter.h"
 #include "game/hub/save/RecordOwners.h"
 #include "game/data/save/EconomyRecords.h"
-#include "game/features/items/ItemStandIns.h"
-#include "game/features/progression/ProgressionStandIns.h"
 #include "game/hub/presentation/RewardsEffectManager.h"
 #include "game/hub/save/KeptSaveRecords.h"
 #include "framework/ui/StockDialogs.h"

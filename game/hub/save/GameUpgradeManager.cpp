@@ -1,3 +1,4 @@
+#include "game/features/progression/costume/CostumeFactory.h"
 #include "game/hub/save/GameUpgradeManager.h"
 
 #include <charconv>
@@ -5,9 +6,7 @@
 #include <vector>
 
 #include "game/features/arena/ArenaUtils.h"
-#include "game/features/items/ItemStandIns.h"
 #include "game/features/profile/PlayerData.h"
-#include "game/features/progression/ProgressionStandIns.h"
 #include "game/features/progression/WeaponMastery.h"
 #include "game/hub/save/RecordOwners.h"
 #include "game/hub/save/SaveContracts.h"

@@ -1,12 +1,13 @@
+#include "game/data/rows/CostumeRows.h"
+#include "game/features/progression/costume/CostumeDatabase.h"
+#include "game/features/progression/costume/CostumeFactory.h"
 #include "game/hub/save/InventoryRecords.h"
 
 #include <stdexcept>
 
 #include "framework/util/RandomStateScope.h"
 #include "game/hub/save/RecordOwners.h"
-#include "game/features/items/ItemStandIns.h"
 #include "game/features/profile/PlayerData.h"
-#include "game/features/progression/ProgressionStandIns.h"
 #include "host/log/Log.h"
 
 namespace Framework::Save {

@@ -2,8 +2,13 @@
 // The equipment bag's record (one record per item, with affixes and filled sockets), the first
 // inventory of a new game, and the storage record.
 
-#include "game/features/items/ItemStandIns.h"
-#include "game/features/progression/ProgressionStandIns.h"
+#include "game/features/items/EquipableItem.h"
+#include "game/features/items/ItemDatabase.h"
+#include "game/features/items/ItemFactory.h"
+#include "game/features/items/ItemSockets.h"
+#include "game/features/progression/Pets.h"
+#include "game/features/progression/costume/CostumeDatabase.h"
+#include "game/features/progression/costume/CostumeFactory.h"
 #include "game/hub/save/SaveContracts.h"
 
 namespace Framework::Save {

@@ -1,8 +1,10 @@
+#include "game/data/rows/PetRows.h"
+#include "game/features/items/EquipableItem.h"
+#include "game/features/items/ItemSockets.h"
+#include "game/features/progression/Pets.h"
 #include "game/hub/save/PetRecords.h"
 
 #include "game/hub/save/RecordOwners.h"
-#include "game/features/items/ItemStandIns.h"
-#include "game/features/progression/ProgressionStandIns.h"
 #include "game/hub/save/InventoryRecords.h"
 #include "host/log/Log.h"
 

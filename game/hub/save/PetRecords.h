@@ -4,8 +4,10 @@
 
 #include <vector>
 
-#include "game/features/items/ItemStandIns.h"
-#include "game/features/progression/ProgressionStandIns.h"
+#include "game/data/rows/PetRows.h"
+#include "game/features/items/EquipableItem.h"
+#include "game/features/items/ItemSockets.h"
+#include "game/features/progression/Pets.h"
 #include "game/hub/save/SaveContracts.h"
 
 namespace Framework::Save {

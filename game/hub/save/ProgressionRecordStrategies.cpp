@@ -7,10 +7,10 @@
 #include "game/data/save/ProgressionRecords.h"
 #include "game/features/progression/ChargeMastery.h"
 #include "game/features/progression/WeaponMastery.h"
+#include "game/features/stages/raid/RaidModeManager.h"
 #include "game/hub/save/RecordOwners.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/progression/crafting/CraftingManager.h"
-#include "game/features/stages/StageStandIns.h"
 #include "game/hub/save/FeatureRecords.h"
 #include "host/log/Log.h"
 

@@ -12,7 +12,7 @@
 #include "game/features/menus/adventure/StageDetailPresenter.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/shop/IAdsManager.h"
-#include "game/features/stages/StageStandIns.h"
+#include "game/features/stages/adventure/AdventureMapDatabase.h"
 #include "host/core/GameObject.h"
 #include "host/core/TypeRegistry.h"
 #include "host/log/Log.h"

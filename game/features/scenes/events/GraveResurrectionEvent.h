@@ -13,6 +13,7 @@
 #include "game/core/engines/CountedLock.h"
 #include "game/features/profile/PlayerGameplayData.h"
 #include "game/features/scenes/events/StageEvents.h"
+#include "host/core/GameObject.h"
 #include "host/core/Handle.h"
 #include "host/deferred/RoutineHandle.h"
 #include "host/deferred/Task.h"

@@ -15,6 +15,7 @@
 #include "game/core/engines/CountedLock.h"
 #include "game/data/tables/GameEnums.h"
 #include "game/features/items/EquipableItem.h"
+#include "game/features/items/ItemFactory.h"
 #include "game/features/profile/PlayerGameplayData.h"
 #include "game/features/scenes/events/StageEvents.h"
 #include "host/core/Component.h"

@@ -8,7 +8,6 @@
 #include "framework/ui/ModalDialogManager.h"
 #include "framework/pooling/PoolFactory.h"
 #include "game/data/save/EconomyRecords.h"
-#include "game/features/items/ItemStandIns.h"
 #include "game/hub/presentation/DialogHelper.h"
 #include "game/hub/save/ui/SaveGameDialogLookups.h"
 #include "game/hub/presentation/IconDatabase.h"

@@ -15,13 +15,13 @@
 #include "game/features/items/OpenItemPanelMemory.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/profile/SceneMemories.h"
-#include "game/features/progression/ProgressionStandIns.h"
 #include "game/features/progression/blacksmith/BlacksmithDatabase.h"
 #include "host/random/Random.h"
 #include "tests/game/features/items/ItemTestSupport.h"
 #include "game/core/ServiceLocator.h"
 #include "tests/game/features/items/ui/SlotTestSupport.h"
 #include "tests/game/features/menus/UpgradeScreenSupport.h"
+#include "tests/game/features/progression/StandInItem.h"
 
 namespace {
 

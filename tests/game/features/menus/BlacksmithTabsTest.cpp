@@ -20,7 +20,6 @@
 #include "game/features/items/ui/ItemInfoPanel.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/profile/SceneMemories.h"
-#include "game/features/progression/ProgressionStandIns.h"
 #include "game/features/progression/blacksmith/BlacksmithDatabase.h"
 #include "host/core/Objects.h"
 #include "host/io/Files.h"
@@ -29,6 +28,7 @@
 #include "tests/game/features/items/ItemTestSupport.h"
 #include "tests/game/features/items/ui/SlotTestSupport.h"
 #include "tests/game/features/menus/UpgradeScreenSupport.h"
+#include "tests/game/features/progression/StandInItem.h"
 #include "tests/game/features/progression/blacksmith/BlacksmithTestSupport.h"
 
 namespace {

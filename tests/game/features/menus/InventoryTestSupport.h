@@ -28,7 +28,6 @@
 #include "game/features/menus/InventoryScreen.h"
 #include "game/features/menus/ItemDetailPanels.h"
 #include "game/features/menus/MenuScenePresenter.h"
-#include "game/features/menus/MenuScreenStandIns.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/progression/blacksmith/BlacksmithDatabase.h"
 #include "game/features/progression/WeaponMastery.h"

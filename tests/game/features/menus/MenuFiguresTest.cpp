@@ -20,7 +20,6 @@
 #include "game/features/menus/MenuActorReposition.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/progression/Pets.h"
-#include "game/features/progression/ProgressionStandIns.h"
 #include "game/features/progression/WeaponMastery.h"
 #include "game/hub/boot/BareHub.h"
 #include "game/hub/boot/GameSceneManager.h"

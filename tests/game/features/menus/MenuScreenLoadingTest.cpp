@@ -12,7 +12,6 @@
 #include "game/features/items/ItemFactory.h"
 #include "game/features/menus/InventoryScreen.h"
 #include "game/features/menus/MenuScenePresenter.h"
-#include "game/features/menus/MenuScreenStandIns.h"
 #include "game/features/shop/screens/ShopScreen.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
@@ -47,7 +46,6 @@ protected:
         menu->_shopLoader = &Loader("ui/Shop");
         menu->_inventoryLoader = &Loader("ui/Inventory");
         menu->_vipLoader = &Loader("ui/Vip");
-        menu->_towerLoader = &Loader("ui/Tower");
         menu->missionViewLoader = &Loader("ui/Mission");
         Menus::MenuSceneServices services;
         services.tutorialSave = &tutorial;
@@ -115,13 +113,13 @@ TEST_F(MenuScreenLoadingTest, TheFirstOpeningLoadsUnderThePanelAndTheSecondFinds
 }
 
 TEST_F(MenuScreenLoadingTest, AFailedLoadCallsNothingAndTheNextRequestLoadsAgain) {
-    menu->LoadTowerView(Record());
+    menu->LoadShopView(Record());
     Finish(0, false);
     EXPECT_FALSE(menu->IsLoadingPanelActive());
     EXPECT_TRUE(Tallowpine::UI::TransitionMap::IsEnable());
     EXPECT_TRUE(calls.empty());
-    EXPECT_FALSE(menu->HasViewPresenter<Menus::TowerSelectionPresenter>());
-    menu->LoadTowerView(Record());
+    EXPECT_FALSE(menu->HasViewPresenter<ShopPresenter>());
+    menu->LoadShopView(Record());
     ASSERT_EQ(assets->pending.size(), 2u);
     Finish(1);
     ASSERT_EQ(calls.size(), 1u);

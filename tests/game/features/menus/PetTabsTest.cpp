@@ -13,6 +13,7 @@
 #include "tests/game/features/items/ui/SlotTestSupport.h"
 #include "tests/game/features/menus/UpgradeScreenSupport.h"
 #include "tests/game/features/progression/PetTestSupport.h"
+#include "tests/game/features/progression/StandInItem.h"
 
 namespace {
 

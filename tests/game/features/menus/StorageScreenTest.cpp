@@ -15,6 +15,7 @@
 #include "tests/game/features/items/ItemTestSupport.h"
 #include "tests/game/features/items/ui/SlotTestSupport.h"
 #include "tests/game/features/menus/UpgradeScreenSupport.h"
+#include "tests/game/features/progression/StandInItem.h"
 
 namespace {
 

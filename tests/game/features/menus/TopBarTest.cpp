@@ -9,7 +9,6 @@
 #include "framework/ui/LoadingIcon.h"
 #include "game/features/items/CurrencyBag.h"
 #include "game/features/menus/MenuScenePresenter.h"
-#include "game/features/menus/MenuScreenStandIns.h"
 #include "game/features/shop/chests/SecretShopPresenter.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/progression/crafting/CraftingManager.h"

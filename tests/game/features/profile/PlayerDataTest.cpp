@@ -1,6 +1,7 @@
 // The player data on the hero's stat group: the current hero's items, costumes and weapon mastery,
 // and nothing of the other heroes', after each refresh.
 
+#include "tests/game/features/progression/StandInItem.h"
 #include "tests/game/hub/save/SaveTestFixture.h"
 
 namespace SaveTest {

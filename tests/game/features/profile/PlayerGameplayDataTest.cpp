@@ -4,6 +4,7 @@
 #include "game/features/profile/PlayerGameplayData.h"
 #include "host/deferred/TaskCompletionSource.h"
 #include "host/deferred/TaskLoop.h"
+#include "tests/game/features/progression/StandInItem.h"
 #include "tests/game/hub/save/SaveTestFixture.h"
 #include "tests/game/features/progression/PetTestSupport.h"
 

@@ -9,7 +9,7 @@
 
 #include "framework/util/EnumNames.h"
 #include "game/features/progression/ProgressionLoots.h"
-#include "game/features/progression/ProgressionStandIns.h"
+#include "game/features/progression/costume/CostumeDatabase.h"
 #include "host/log/Log.h"
 #include "host/random/Random.h"
 #include "tests/game/features/progression/costume/CostumeTestSupport.h"

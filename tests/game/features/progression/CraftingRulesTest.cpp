@@ -4,7 +4,6 @@
 #include "game/data/sheets/CellRecords.h"
 #include "game/features/items/LootCreators.h"
 #include "game/features/progression/ProgressionLoots.h"
-#include "game/features/progression/ProgressionStandIns.h"
 #include "game/features/progression/blacksmith/BlacksmithDatabase.h"
 #include "game/features/progression/blacksmith/BlacksmithOperations.h"
 #include "game/features/progression/crafting/CraftingDatabase.h"
@@ -24,6 +23,7 @@
 #include "host/log/Log.h"
 #include "host/random/Random.h"
 #include "tests/game/features/items/ItemTestSupport.h"
+#include "tests/game/features/progression/StandInItem.h"
 
 namespace {
 

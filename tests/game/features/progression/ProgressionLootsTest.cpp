@@ -5,7 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/features/progression/ProgressionStandIns.h"
+#include "game/features/progression/costume/CostumeDatabase.h"
+#include "game/features/progression/costume/CostumeFactory.h"
 #include "host/assets/Assets.h"
 #include "host/core/Engine.h"
 #include "host/log/Log.h"

@@ -10,6 +10,7 @@
 #include "game/data/rows/EconomyRows.h"
 #include "game/data/sheets/RSDAsset.h"
 #include "game/data/tables/EnumCollection.h"
+#include "game/features/items/LootKinds.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/quests/AchievementNotificationDialog.h"
 #include "game/features/quests/Achievements.h"

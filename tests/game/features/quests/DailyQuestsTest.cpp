@@ -8,6 +8,7 @@
 #include "game/core/ServiceLocator.h"
 #include "game/data/rows/EconomyRows.h"
 #include "game/data/tables/EnumCollection.h"
+#include "game/features/items/LootKinds.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/quests/DailyQuests.h"
 #include "game/hub/boot/BareHub.h"

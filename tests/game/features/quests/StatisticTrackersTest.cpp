@@ -2,12 +2,13 @@
 // crafting, counted and computed events, levels and amounts.
 
 #include <tuple>
+#include "game/features/items/CurrencyBag.h"
+#include "game/features/stages/adventure/AdventureProgression.h"
 #include "tests/game/features/items/ItemTestSupport.h"
 
 #include "game/battle/actors/stats/ExpHandler.h"
 #include "game/data/rows/CostumeRows.h"
 #include "game/features/quests/StatisticDirector.h"
-#include "game/features/stages/StageStandIns.h"
 #include "tests/game/features/quests/QuestTestSupport.h"
 
 namespace QuestTest {

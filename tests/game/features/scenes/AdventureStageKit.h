@@ -19,6 +19,7 @@
 #include "game/features/profile/PlayerGameplayData.h"
 #include "game/features/progression/WeaponMastery.h"
 #include "game/features/scenes/AdventureScene.h"
+#include "game/features/stages/adventure/AdventureMapDatabase.h"
 #include "host/behaviour/BehaviourTree.h"
 #include "host/camera/Camera2D.h"
 #include "host/camera/CameraExtensions.h"

@@ -44,7 +44,7 @@
 #include "game/features/shop/TryStageWriters.h"
 #include "game/features/shop/offers/PackageModalController.h"
 #include "game/features/shop/screens/ShopScreen.h"
-#include "game/features/shop/screens/ShopTabStandIns.h"
+#include "tests/game/features/shop/screens/ShopTabStandIns.h"
 #include "game/hub/boot/BareHub.h"
 #include "game/hub/boot/TryScenes.h"
 #include "game/hub/save/SaveContracts.h"

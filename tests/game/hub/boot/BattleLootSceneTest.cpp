@@ -24,6 +24,7 @@
 #include "game/features/items/DropObjects.h"
 #include "game/features/items/EquipmentBag.h"
 #include "game/features/items/LootDropFactory.h"
+#include "game/features/items/LootTableDatabase.h"
 #include "game/features/items/MaterialBag.h"
 #include "game/features/items/Runes.h"
 #include "game/features/profile/PlayerData.h"

@@ -1,6 +1,7 @@
 // The hub's side of the loot slots: the kinds whose loots live above the items (costumes, pets,
 // crafted items) reach the general slot through the hooks the hub fills, each told apart by class.
 
+#include "game/data/rows/CostumeRows.h"
 #include "game/hub/boot/IconSlotServices.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,6 @@
 #include "game/core/ServiceLocator.h"
 #include "game/features/progression/Pets.h"
 #include "game/features/progression/ProgressionLoots.h"
-#include "game/features/progression/ProgressionStandIns.h"
 #include "game/hub/boot/BareHub.h"
 #include "game/hub/presentation/IconSlotHandler.h"
 #include "host/core/Engine.h"

@@ -1,6 +1,7 @@
 // Granting a chest: the items go into the bag when the chest is handled; the chest dialog of its
 // kind opens, its tap reveals the items in a chest result, and closing the result closes it.
 
+#include "game/features/progression/costume/CostumeFactory.h"
 #include "game/hub/presentation/ChestLootProcessor.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,6 @@
 #include "framework/pooling/PoolFactory.h"
 #include "game/features/items/LootKinds.h"
 #include "game/features/items/ui/RewardDialogs.h"
-#include "game/features/progression/ProgressionStandIns.h"
 #include "game/features/shop/ChestRewardDialogs.h"
 #include "game/hub/presentation/IconSlotHandler.h"
 #include "host/core/Objects.h"

@@ -1,6 +1,7 @@
 // The upgrade step between application versions: which migrations a stored version runs.
 
 #include "game/hub/save/GameUpgradeManager.h"
+#include "tests/game/features/progression/StandInItem.h"
 #include "tests/game/hub/save/SaveTestFixture.h"
 
 namespace SaveTest {

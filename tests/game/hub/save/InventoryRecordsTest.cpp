@@ -1,3 +1,6 @@
+#include "game/features/progression/StoredAffix.h"
+#include "game/features/progression/costume/CostumeDatabase.h"
+#include "game/features/progression/costume/CostumeFactory.h"
 #include "game/hub/save/InventoryRecords.h"
 #include "game/data/rows/CostumeRows.h"
 #include "game/data/tables/Config.h"

@@ -6,6 +6,7 @@
 #include "game/features/shop/stamina/EnergyController.h"
 #include "game/features/shop/store/StoreManager.h"
 #include "game/features/shop/vip/VipManager.h"
+#include "game/features/stages/raid/RaidModeManager.h"
 #include "tests/game/features/items/ItemTestSupport.h"
 #include "game/features/quests/DailyRewardManager.h"
 #include "game/features/quests/xmas/XmasSockOpenDialog.h"

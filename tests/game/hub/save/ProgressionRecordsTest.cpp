@@ -8,6 +8,7 @@
 #include "game/features/quests/xmas/XmasSockOpenDialog.h"
 #include "game/features/quests/XmasManager.h"
 #include "game/features/progression/crafting/CraftingManager.h"
+#include "game/features/stages/raid/RaidModeManager.h"
 #include "game/hub/save/FeatureRecords.h"
 #include "game/hub/save/PetRecords.h"
 #include "tests/game/hub/save/SaveTestFixture.h"

@@ -9,7 +9,7 @@
 #include "game/battle/actors/animation/PlayerAnimationEngine.h"
 #include "game/core/AssetCache.h"
 #include "game/data/rows/ItemRows.h"
-#include "game/features/items/ItemStandIns.h"
+#include "game/features/items/ItemDatabase.h"
 #include "host/skeleton/SkeletonDataCache.h"
 #include "host/templates/TemplateRegistry.h"
 #include "tests/game/battle/actors/animation/AnimationTestKit.h"

@@ -2,7 +2,7 @@
 
 #include "game/battle/actors/animation/SpineAnimationEngine.h"
 #include "game/data/rows/ItemRows.h"
-#include "game/features/items/ItemStandIns.h"
+#include "game/features/items/ItemDatabase.h"
 #include "tests/game/battle/actors/animation/AnimationTestKit.h"
 
 namespace {

@@ -15,7 +15,8 @@
 #include "game/features/profile/SceneMemories.h"
 #include "game/features/shop/stamina/EnergyController.h"
 #include "game/features/shop/vip/VipManager.h"
-#include "game/features/stages/StageStandIns.h"
+#include "game/features/stages/AdventureSceneController.h"
+#include "game/features/stages/adventure/AdventureMapDatabase.h"
 #include "game/hub/boot/BareHub.h"
 #include <filesystem>
 

@@ -15,7 +15,7 @@
 #include "game/features/profile/PlayerData.h"
 #include "game/features/shop/stamina/EnergyController.h"
 #include "game/features/shop/vip/VipManager.h"
-#include "game/features/stages/StageStandIns.h"
+#include "game/features/stages/adventure/AdventureMapDatabase.h"
 #include "game/hub/boot/BareHub.h"
 #include "host/core/Engine.h"
 #include "host/log/Log.h"

@@ -17,7 +17,7 @@
 #include "game/features/quests/ArenaLoot.h"
 #include "game/features/quests/Statistic.h"
 #include "game/features/quests/StatisticDirector.h"
-#include "game/features/shop/screens/ShopTabStandIns.h"
+#include "tests/game/features/shop/screens/ShopTabStandIns.h"
 #include "game/hub/boot/BareHub.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"

@@ -8,12 +8,12 @@
 #include "framework/pooling/PoolManager.h"
 #include "game/core/ServiceLocator.h"
 #include "game/features/items/Affixes.h"
-#include "game/features/progression/ProgressionStandIns.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Text.h"
 #include "tests/game/features/items/ItemTestSupport.h"
+#include "tests/game/features/progression/StandInItem.h"
 
 namespace {
 

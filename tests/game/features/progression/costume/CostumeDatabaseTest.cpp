@@ -9,11 +9,11 @@
 #include <set>
 
 #include "game/features/progression/ProgressionLoots.h"
-#include "game/features/progression/ProgressionStandIns.h"
 #include "game/features/progression/costume/CostumeFactory.h"
 #include "host/log/Log.h"
 #include "host/random/Random.h"
 #include "tests/game/features/items/ItemTestSupport.h"
+#include "tests/game/features/progression/StandInItem.h"
 #include "tests/game/features/progression/costume/CostumeTestSupport.h"
 
 namespace {

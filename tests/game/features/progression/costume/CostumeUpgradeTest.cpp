@@ -10,11 +10,11 @@
 #include "framework/ui/BaseScenePresenter.h"
 #include "game/battle/actors/stats/StatGroup.h"
 #include "game/features/items/CurrencyBag.h"
-#include "game/features/progression/ProgressionStandIns.h"
 #include "game/features/progression/costume/CostumeHandler.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/log/Log.h"
+#include "tests/game/features/progression/StandInItem.h"
 #include "tests/game/features/progression/costume/CostumeTestSupport.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "game/features/menus/TopBarPresenter.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/progression/crafting/CraftingManager.h"
-#include "game/features/shop/screens/ShopTabStandIns.h"
+#include "tests/game/features/shop/screens/ShopTabStandIns.h"
 #include "game/features/shop/stamina/EnergyController.h"
 #include "game/hub/boot/BareHub.h"
 #include "game/hub/boot/GameSceneManager.h"
@@ -54,6 +54,9 @@ protected:
         auto& loader = Host::GameObject::CreateWithRect("ShopLoader", &root->transform()).AddComponent<Tallowpine::UI::AsyncViewLoader>();
         loader._viewAssetReference = "ui/Shop";
         menu->_shopLoader = &loader;
+        Menus::MenuSceneServices services;
+        services.buildShopTabs = &MakeShopTabStandIns;
+        menu->SetServices(std::move(services));
         static_cast<Tallowpine::UI::BaseScenePresenter&>(*menu).Initialize(root->AddComponent<ShopScreenMenu>());
         topBar = std::make_shared<Menus::TopBarPresenter>(*menu, root->transform(), *hub->PlayerData, *hub->EnergyController, nullptr,
                                                           hub->CraftingManager->CraftEnergy, Menus::TopBarServices{});

@@ -1,7 +1,7 @@
 #pragma once
-// Blank pages for a shop built without the hub's services (a menu tested on its own): each is a
-// page the shop frame shows and hides. The real pages are game/features/shop/tabs/ (MakeShopTabs);
-// the growth-fund tab is the level-up package's page either way.
+// Blank pages for a shop tested without the hub's services: each is a page the shop frame shows
+// and hides. The real pages are game/features/shop/tabs/ (MakeShopTabs); the growth-fund tab is the
+// level-up package's page either way.
 
 #include <memory>
 
