@@ -90,38 +90,14 @@ namespace {
 
 using Framework::Menus::MasteryScreenServices;
 
-// The charge book's overlay: its view template, then the overlay presenter over the book.
-// `done(false)` when it could not be opened, `done(true)` once it exits.
-Host::Task<void> OpenChargeMasteryTutorial(Host::Handle<Framework::Menus::MenuScenePresenter> scene, Host::Handle<Framework::ChargeMasteryView> view,
-                                           Framework::Save::TutorialSave* tutorialSave, std::function<void()> save, std::function<void(bool)> done) {
-    Host::Handle<Host::GameObject> asset = co_await Host::TemplateRegistry::LoadAsync(Framework::ChargeMasteryTutorialPresenter::kViewAsset);
-    auto* menu = scene.get();
-    auto* book = view.get();
-    if (!asset) Host::Log::Error(std::string("Cannot load the tutorial overlay ") + Framework::ChargeMasteryTutorialPresenter::kViewAsset);
-    auto overlay = asset && menu && book && tutorialSave ? Framework::StartChargeMasteryTutorial(*menu, *asset, *tutorialSave, std::move(save), *book) : nullptr;
-    if (!overlay) {
-        if (done) done(false);  // the book works without its walk
-        co_return;
-    }
-    auto exited = std::make_shared<Host::EventSubscription>();
-    *exited = overlay->OnExiting.Subscribe([done, exited] {
-        if (done) done(true);
-        exited->Unsubscribe();
-    });
-}
-
-// The weapon mastery screen's walk: its view template, then the walk over the screen. `done(false)`
-// when it could not be opened, `done(true)` once it exits.
-Host::Task<void> OpenWeaponMasteryTutorial(Host::Handle<Framework::Menus::MenuScenePresenter> scene,
-                                           std::weak_ptr<Framework::WeaponMasteryPresenter> mastery, Framework::Save::TutorialSave* tutorialSave,
-                                           std::function<void()> save, std::function<void(bool)> done) {
-    using Framework::WeaponMasteryTutorialPresenter;
-    Host::Handle<Host::GameObject> asset = co_await Host::TemplateRegistry::LoadAsync(WeaponMasteryTutorialPresenter::kViewAsset);
-    auto* menu = scene.get();
-    if (!menu) co_return;  // the scene went while the template loaded
-    auto screen = mastery.lock();
-    if (!asset) Host::Log::Error(std::string("Cannot load the tutorial overlay ") + WeaponMasteryTutorialPresenter::kViewAsset);
-    auto walk = asset && screen && tutorialSave ? Framework::StartWeaponMasteryTutorial(*menu, *asset, *tutorialSave, std::move(save), *screen) : nullptr;
+// A mastery screen's walk: its view template, then `start` lays the walk over the screen (null when
+// the screen or the menu has gone meanwhile). `done(false)` when it could not be opened, `done(true)`
+// once it exits.
+Host::Task<void> OpenMasteryWalk(const char* viewAsset, std::function<std::shared_ptr<Tallowpine::UI::BaseViewPresenter>(Host::GameObject&)> start,
+                                 std::function<void(bool)> done) {
+    Host::Handle<Host::GameObject> asset = co_await Host::TemplateRegistry::LoadAsync(viewAsset);
+    if (!asset) Host::Log::Error(std::string("Cannot load the tutorial overlay ") + viewAsset);
+    auto walk = asset ? start(*asset) : nullptr;
     if (!walk) {
         if (done) done(false);  // the screen works without its walk
         co_return;
@@ -180,14 +156,24 @@ bool FillMasteryScreenServices(MasteryScreenServices& services) {
     services.openWeaponTutorial = [tutorialSave = services.tutorialSave, save = services.saveGame](
                                       Framework::Menus::MenuScenePresenter& scene, std::weak_ptr<Framework::WeaponMasteryPresenter> mastery,
                                       std::function<void(bool)> done) {
-        OpenWeaponMasteryTutorial(Host::Handle<Framework::Menus::MenuScenePresenter>(&scene), std::move(mastery), tutorialSave, save, std::move(done))
-            .Forget();
+        const Host::Handle<Framework::Menus::MenuScenePresenter> menu(&scene);
+        auto start = [menu, mastery = std::move(mastery), tutorialSave, save](Host::GameObject& asset) {
+            auto screen = mastery.lock();
+            auto* shown = menu.get();
+            return screen && shown && tutorialSave ? Framework::StartWeaponMasteryTutorial(*shown, asset, *tutorialSave, save, *screen) : nullptr;
+        };
+        OpenMasteryWalk(Framework::WeaponMasteryTutorialPresenter::kViewAsset, std::move(start), std::move(done)).Forget();
     };
     services.openChargeTutorial = [tutorialSave = services.tutorialSave, save = services.saveGame](
                                       Framework::Menus::MenuScenePresenter& scene, Framework::ChargeMasteryView& view, std::function<void(bool)> done) {
-        OpenChargeMasteryTutorial(Host::Handle<Framework::Menus::MenuScenePresenter>(&scene), Host::Handle<Framework::ChargeMasteryView>(&view),
-                                  tutorialSave, save, std::move(done))
-            .Forget();
+        const Host::Handle<Framework::Menus::MenuScenePresenter> menu(&scene);
+        const Host::Handle<Framework::ChargeMasteryView> book(&view);
+        auto start = [menu, book, tutorialSave, save](Host::GameObject& asset) {
+            auto* shown = menu.get();
+            auto* charge = book.get();
+            return shown && charge && tutorialSave ? Framework::StartChargeMasteryTutorial(*shown, asset, *tutorialSave, save, *charge) : nullptr;
+        };
+        OpenMasteryWalk(Framework::ChargeMasteryTutorialPresenter::kViewAsset, std::move(start), std::move(done)).Forget();
     };
     return true;
 }
