@@ -20,7 +20,7 @@
 #include "game/battle/actors/hero/PlayerActor.h"
 #include "game/battle/actors/targeting/TargetFinder.h"
 #include "game/battle/actors/npc/NpcActor.h"
-#include "game/battle/ai/bots/AIBehaviorDatabase.h"
+#include "game/battle/bots/AIBehaviorDatabase.h"
 #include "game/core/MapSelectionMemory.h"
 #include "game/core/ServiceLocator.h"
 #include "game/core/stats/StatKey.h"

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "bench/AllocationCounter.h"
-#include "game/battle/ai/bots/BotAttacks.h"
-#include "game/battle/ai/bots/BotConditions.h"
-#include "game/battle/ai/bots/BotFacing.h"
-#include "game/battle/ai/bots/BotMovement.h"
+#include "game/battle/bots/BotAttacks.h"
+#include "game/battle/bots/BotConditions.h"
+#include "game/battle/bots/BotFacing.h"
+#include "game/battle/bots/BotMovement.h"
 #include "game/battle/actors/Actor.h"
 #include "game/battle/actors/input/BaseInputHandler.h"
 #include "game/battle/actors/movement/SimpleMovementEngine.h"

@@ -8,7 +8,7 @@
 
 #include "bench/AllocationCounter.h"
 #include "framework/events/Messenger.h"
-#include "game/battle/ai/bots/BotCompanion.h"
+#include "game/battle/bots/BotCompanion.h"
 #include "game/battle/actors/Teams.h"
 #include "game/battle/actors/hero/PlayerActor.h"
 #include "game/battle/actors/input/BaseInputHandler.h"

@@ -36,7 +36,7 @@
 #include "game/features/shop/store/StoreItemFamilies.h"
 #include "game/features/shop/store/StoreManager.h"
 #include "game/hub/boot/BareHub.h"
-#include "game/hub/presentation/IconDatabase.h"
+#include "game/features/items/ui/IconDatabase.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/core/Objects.h"

@@ -1,6 +1,8 @@
 // The floors of game/: every #include "game/..." of game/ points down a floor, stays in its own
-// area, or follows an arrow listed here between two areas of one floor. The tree is read at test
-// time, so a new file is checked without a build edit.
+// area, or follows an arrow listed here between two areas of one floor; the arrows of a floor form
+// no cycle. A forward declaration of a type, and a hub file defining functions of a lower floor's
+// type, count as arrows too. The tree is read at test time, so a new file is checked without a
+// build edit.
 
 #include <gtest/gtest.h>
 
@@ -36,7 +38,7 @@ const std::set<std::pair<std::string, std::string>> kSameFloorArrows{
     {"core", "data/rows"},
     {"core", "data/tables"},
     {"core", "data/save"},
-    // floor 1: the stage grid and the charge meter, actors, combat, skills, AI, statuses
+    // floor 1: the stage grid and the charge meter, actors, combat, skills, AI, statuses, moves, bots
     {"battle/actors", "battle/grid"},
     {"battle/actors", "battle/weapons"},
     {"battle/combat", "battle/actors"},
@@ -47,7 +49,6 @@ const std::set<std::pair<std::string, std::string>> kSameFloorArrows{
     {"battle/skills", "battle/grid"},
     {"battle/ai", "battle/actors"},
     {"battle/ai", "battle/skills"},
-    {"battle/ai", "battle/moves"},  // the bots read the held moves and the attack states
     {"battle/status", "battle/actors"},
     {"battle/status", "battle/combat"},
     {"battle/status", "battle/skills"},
@@ -63,6 +64,8 @@ const std::set<std::pair<std::string, std::string>> kSameFloorArrows{
     {"battle/passives", "battle/skills"},
     {"battle/passives", "battle/status"},
     {"battle/passives", "battle/moves"},
+    {"battle/bots", "battle/actors"},
+    {"battle/bots", "battle/moves"},  // the bots read the held moves and the attack states
     // floor 2: items, shop, progression, arena, services; the profile, then quests and menus on top
     {"features/shop", "features/items"},
     {"features/shop", "features/services"},  // the ads read their remote experiments and app key
@@ -107,7 +110,6 @@ const std::set<std::pair<std::string, std::string>> kSameFloorArrows{
 // Today's remaining includes against the floors, file by file: each is to remove, and the list
 // only shrinks (a fixed one fails EveryExceptionIsStillNeeded until it is taken out here).
 const std::set<std::pair<std::string, std::string>> kExceptions{
-    {"game/battle/actors/hero/PlayerActor.cpp", "game/battle/status/StatusEngine.h"},
     // To remove: the hero and the battle controls read the profile, the shop and the hub.
     {"game/battle/actors/hero/PlayerActor.cpp", "game/features/profile/PlayerGameplayData.h"},
     {"game/battle/actors/controls/BattleControls.cpp", "game/features/profile/PlayerGameplayData.h"},
@@ -117,7 +119,96 @@ const std::set<std::pair<std::string, std::string>> kExceptions{
     {"game/features/menus/MenuSceneController.cpp", "game/hub/boot/GameSceneManager.h"},
     {"game/features/profile/PlayerGameplayData.cpp", "game/hub/boot/GameSceneManager.h"},
     {"game/features/profile/PlayerGameplayData.cpp", "game/hub/save/PetRecords.h"},
-    {"game/features/profile/PlayerGameplayData.cpp", "game/hub/presentation/IconDatabase.h"},
+};
+
+// Today's forward declarations of types the file may not include, and files defining functions
+// that a lower floor declares, as (file, type, or class or function defined): each is to remove,
+// and the list only shrinks, as the one above.
+const std::set<std::pair<std::string, std::string>> kNameExceptions{
+    // To remove: the core's interfaces and events name the actor, skill, status and loot types.
+    {"game/core/CombatEvents.h", "Framework::Character::Actor"},
+    {"game/core/CritEvent.h", "Framework::Character::Actor"},
+    {"game/core/IDamageCalculator.h", "Framework::Character::Actor"},
+    {"game/core/IPassive.h", "Framework::Character::Actor"},
+    {"game/core/ISkillEngine.h", "Framework::Character::Actor"},
+    {"game/core/ISkillEngine.h", "Framework::Skills::BaseSkill"},
+    {"game/core/LootBag.h", "Framework::Items::CurrencyBag"},
+    {"game/core/LootBag.h", "Framework::Items::EquipableItem"},
+    {"game/core/LootBag.h", "Framework::Items::EquipmentBag"},
+    {"game/core/LootBag.h", "Framework::Items::MaterialBag"},
+    {"game/core/LootBag.h", "Framework::Items::RuneBag"},
+    {"game/core/LootBag.h", "Framework::MaterialRuntime"},
+    {"game/core/MainMenuEvent.h", "Framework::Menus::MainMenuPresenter"},
+    {"game/core/StatusDealerQuery.h", "Framework::Damage::DamageDealer"},
+    {"game/core/engines/ActorList.h", "Framework::Character::Actor"},
+    {"game/core/engines/IInputHandler.h", "Framework::Character::Actor"},
+    {"game/core/engines/IMovementEngine.h", "Framework::Character::Actor"},
+    {"game/core/engines/IStatusEngine.h", "Framework::Character::Actor"},
+    {"game/core/engines/IStatusEngine.h", "Framework::Status::BaseStatus"},
+    {"game/data/rows/CostumeRows.h", "Framework::ILoot"},
+    {"game/data/rows/EconomyRows.h", "Framework::ILoot"},
+    {"game/data/rows/StageRows.h", "Framework::Attributes::TeamModifier"},
+    // To remove: what the core declares and a higher floor defines.
+    {"game/battle/combat/HitEvents.cpp", "NotifyHitListeners"},
+    {"game/battle/combat/HitEvents.cpp", "SendBeginCalculation"},
+    {"game/battle/combat/HitEvents.cpp", "SendDamageResult"},
+    {"game/battle/combat/HitEvents.cpp", "SendKilledBy"},
+    {"game/battle/status/StatusAddons.cpp", "IsSameStatus"},
+    {"game/battle/status/StatusAddons.cpp", "ListenStatusAdded"},
+    {"game/battle/status/StatusAddons.cpp", "ListenStatusRemoved"},
+    {"game/battle/status/StatusAddons.cpp", "StatusClassOf"},
+    {"game/battle/status/StatusDealerQuery.cpp", "StatusDamageDealer"},
+    {"game/features/items/LootBag.cpp", "LootBag"},
+    // To remove: the hero, its controls and the bots know the loadout, the profile, the hub and
+    // the attack states by name.
+    {"game/battle/actors/controls/BattleControls.h", "Framework::GameSceneManager"},
+    {"game/battle/actors/controls/BattleControls.h", "Framework::VipManager"},
+    {"game/battle/actors/hero/PlayerActor.h", "Framework::PlayerGameplayData"},
+    {"game/battle/actors/hero/PlayerActor.h", "Framework::Progression::PetActor"},
+    {"game/battle/actors/hero/PlayerActor.h", "Framework::Progression::WeaponMasteryRuntime"},
+    {"game/battle/actors/hero/PlayerActor.h", "Framework::Status::BaseStatus"},
+    {"game/battle/actors/input/BaseInputHandler.h", "Framework::GameSceneManager"},
+    {"game/battle/actors/input/BaseInputHandler.h", "Framework::Monsters::AIBehaviorDatabase"},
+    {"game/battle/actors/states/BaseSkillState.h", "Framework::Character::BaseJumpAttackState"},
+    {"game/battle/actors/states/BaseSkillState.h", "Framework::Character::BaseLandingAttackState"},
+    {"game/battle/actors/states/BaseSkillState.h", "Framework::Character::BasicAttackState"},
+    {"game/battle/bots/BotNodeKit.h", "Framework::GameSceneManager"},
+    {"game/battle/bots/BotNodeKit.h", "Framework::PlayerData"},
+    {"game/battle/bots/BotNodeKit.h", "Framework::Progression::WeaponMasteryRuntime"},
+    // To remove: features that take the hub, its icon handlers or reward popups, or a feature
+    // beside them that their floor's arrows don't allow.
+    {"game/features/arena/ArenaRecords.h", "Framework::GameSceneManager"},
+    {"game/features/arena/ArenaUtils.h", "Framework::GameSceneManager"},
+    {"game/features/arena/ArenaUtils.h", "Framework::PlayerData"},
+    {"game/features/items/LootDropFactory.h", "Framework::IconSlotHandler"},
+    {"game/features/items/ui/IconSlotHandlers.h", "Framework::GameSceneManager"},
+    {"game/features/items/ui/ItemSlotFactory.h", "Framework::IconSlotHandler"},
+    {"game/features/menus/CommunityPresenter.h", "Framework::IconSlotHandler"},
+    {"game/features/menus/CommunityPresenter.h", "Framework::RewardsEffectManager"},
+    {"game/features/menus/CommunityPresenter.h", "Framework::Save::ISaveLoadManager"},
+    {"game/features/menus/SettingsPresenter.h", "Framework::RewardsEffectManager"},
+    {"game/features/profile/FakePlayerGenerator.h", "Framework::GameSceneManager"},
+    {"game/features/profile/PlayerGameplayData.h", "Framework::GameSceneManager"},
+    {"game/features/progression/Pets.h", "Framework::PlayerData"},
+    {"game/features/progression/crafting/CraftingManager.h", "Framework::RewardsEffectManager"},
+    {"game/features/scenes/AdventureScene.h", "Framework::GameSceneManager"},
+    {"game/features/scenes/AdventureScene.h", "Framework::VipManager"},
+    {"game/features/scenes/GameplayScene.h", "Framework::GameSceneManager"},
+    {"game/features/scenes/RaidModeDialogPresenter.h", "Framework::IconSlotHandler"},
+    {"game/features/scenes/RaidScene.h", "Framework::VipManager"},
+    {"game/features/scenes/WaveScene.h", "Framework::VipManager"},
+    {"game/features/scenes/events/GraveResurrectionEvent.h", "Framework::GameSceneManager"},
+    {"game/features/services/RateManager.h", "Framework::PlayerData"},
+    {"game/features/shop/GameStoreAdsManager.h", "Framework::Menus::MainMenuPresenter"},
+    {"game/features/shop/GameStoreAdsManager.h", "Framework::PlayerData"},
+    {"game/features/shop/offers/PackagePopups.h", "Framework::GameSceneManager"},
+    {"game/features/shop/store/IStoreItem.h", "Framework::GameSceneManager"},
+    {"game/features/stages/tower/TowerMemories.h", "Framework::ILoot"},
+    // To remove: functions of features that read the hub, defined in game/hub/boot.
+    {"game/hub/boot/ArenaSnapshotCapture.cpp", "ArenaData"},
+    {"game/hub/boot/ArenaSnapshotCapture.cpp", "ArenaUtils"},
+    {"game/hub/boot/FakePlayerGenerator.cpp", "FakePlayerGenerator"},
+    {"game/hub/boot/GameStoreAdsManagerReads.cpp", "GameStoreAdsManager"},
 };
 
 // "core" is one area; elsewhere an area is a floor folder and its first subfolder
@@ -132,18 +223,54 @@ std::optional<std::string> AreaOf(const std::string& path) {
 
 int FloorOf(const std::string& area) { return kFloors.at(area.substr(0, area.find('/'))); }
 
+// Why area `from` may not lean on area `to`, or nothing.
+std::optional<std::string> ArrowRefusal(const std::string& from, const std::string& to) {
+    if (from == to) return std::nullopt;
+    const std::string arrow = from + " -> " + to;
+    if (FloorOf(to) > FloorOf(from)) return arrow + " reaches up a floor";
+    if (FloorOf(to) == FloorOf(from) && !kSameFloorArrows.contains({from, to}))
+        return arrow + " is not an allowed arrow of its floor";
+    return std::nullopt;
+}
+
 // Why `file` may not include `target` (both relative to the source folder), or nothing.
 std::optional<std::string> Refusal(const std::string& file, const std::string& target) {
     const auto from = AreaOf(file);
     const auto to = AreaOf(target);
     if (!from) return "is on no floor of game/";
     if (!to) return "includes " + target + ", which is on no floor of game/";
-    if (*from == *to || kExceptions.contains({file, target})) return std::nullopt;
-    const std::string arrow = *from + " -> " + *to;
-    if (FloorOf(*to) > FloorOf(*from)) return arrow + " reaches up a floor (" + target + ")";
-    if (FloorOf(*to) == FloorOf(*from) && !kSameFloorArrows.contains({*from, *to}))
-        return arrow + " is not an allowed arrow of its floor (" + target + ")";
+    if (kExceptions.contains({file, target})) return std::nullopt;
+    if (const auto why = ArrowRefusal(*from, *to)) return *why + " (" + target + ")";
     return std::nullopt;
+}
+
+using Arrows = std::set<std::pair<std::string, std::string>>;
+
+// One cycle of `arrows` as the areas it passes (the first again at the end), or nothing.
+std::optional<std::vector<std::string>> FindCycle(const Arrows& arrows) {
+    std::map<std::string, std::vector<std::string>> next;
+    for (const auto& [from, to] : arrows) next[from].push_back(to);
+    std::map<std::string, int> state;  // 1 on the current path, 2 done
+    std::vector<std::string> path;
+    std::optional<std::vector<std::string>> found;
+    auto visit = [&](auto& self, const std::string& area) -> void {
+        state[area] = 1;
+        path.push_back(area);
+        for (const auto& to : next[area]) {
+            if (found) break;
+            if (state[to] == 1) {
+                found.emplace(std::find(path.begin(), path.end(), to), path.end());
+                found->push_back(to);
+            } else if (state[to] == 0) {
+                self(self, to);
+            }
+        }
+        path.pop_back();
+        state[area] = 2;
+    };
+    for (const auto& [from, to] : arrows)
+        if (!found && state[from] == 0) visit(visit, from);
+    return found;
 }
 
 struct Include {
@@ -152,23 +279,206 @@ struct Include {
     std::string target;
 };
 
+struct Source {
+    std::string file;
+    std::vector<std::string> lines;
+};
+
+// Every source of game/, read once, by file name.
+const std::vector<Source>& GameSources() {
+    static const std::vector<Source> sources = [] {
+        const fs::path root = RPG_SOURCE_DIR;
+        std::vector<Source> out;
+        for (const auto& entry : fs::recursive_directory_iterator(root / "game")) {
+            const std::string ext = entry.path().extension().string();
+            if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp" && ext != ".in")) continue;
+            Source source{entry.path().lexically_relative(root).generic_string(), {}};
+            std::ifstream in(entry.path());
+            for (std::string text; std::getline(in, text);) source.lines.push_back(std::move(text));
+            out.push_back(std::move(source));
+        }
+        std::sort(out.begin(), out.end(), [](const Source& a, const Source& b) { return a.file < b.file; });
+        return out;
+    }();
+    return sources;
+}
+
 std::vector<Include> GameIncludes() {
     static const std::regex include(R"(^\s*#\s*include\s*"(game/[^"]+)\")");
-    const fs::path root = RPG_SOURCE_DIR;
     std::vector<Include> out;
-    for (const auto& entry : fs::recursive_directory_iterator(root / "game")) {
-        const std::string ext = entry.path().extension().string();
-        if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp" && ext != ".in")) continue;
-        const std::string file = entry.path().lexically_relative(root).generic_string();
-        std::ifstream in(entry.path());
-        std::string text;
-        std::smatch m;
-        for (int line = 1; std::getline(in, text); ++line)
-            if (std::regex_search(text, m, include)) out.push_back({file, line, m[1].str()});
+    std::smatch m;
+    for (const Source& source : GameSources())
+        for (std::size_t i = 0; i < source.lines.size(); ++i)
+            if (std::regex_search(source.lines[i], m, include)) out.push_back({source.file, int(i) + 1, m[1].str()});
+    return out;
+}
+
+bool IsHeader(const std::string& file) { return file.ends_with(".h"); }
+
+// A name met at namespace scope: a forward declaration, or a function defined out of its class.
+struct Named {
+    std::string file;
+    int line;
+    std::string name;   // as written; a forward declaration's qualified by its namespaces
+    std::string scope;  // a definition's namespaces ("A::B::")
+};
+
+// What the declarations of game/ say, read line by line at namespace scope. Headers are written
+// one declaration per line and unindented inside namespaces, which is all this reading needs.
+struct Declarations {
+    std::map<std::string, std::set<std::string>> typeAreas;      // a class defined in a header
+    std::map<std::string, std::set<std::string>> functionAreas;  // a free function a header declares
+    std::vector<Named> forwardDeclarations;
+    std::vector<Named> definitions;  // qualified (or free) functions a .cpp defines
+};
+
+// The code of a line: comments gone, literals emptied, so their braces don't count.
+std::string CodeOf(const std::string& line, bool& inComment) {
+    std::string code;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (inComment) {
+            if (line.compare(i, 2, "*/") == 0) inComment = false, ++i;
+            continue;
+        }
+        if (line.compare(i, 2, "//") == 0) break;
+        if (line.compare(i, 2, "/*") == 0) {
+            inComment = true, ++i;
+            continue;
+        }
+        code += line[i];
+        if (line[i] == '"' || line[i] == '\'') {
+            const char quote = line[i];
+            while (++i < line.size() && line[i] != quote)
+                if (line[i] == '\\') ++i;
+            code += quote;
+        }
     }
-    std::sort(out.begin(), out.end(), [](const Include& a, const Include& b) {
-        return std::tie(a.file, a.line) < std::tie(b.file, b.line);
-    });
+    return code;
+}
+
+void ReadDeclarations(Declarations& out, const std::string& file, const std::vector<std::string>& lines) {
+    static const std::regex classHead(
+        R"(^(?:template\s*<.*>\s*)?(?:class|struct)\s+(?:\[\[[^\]]*\]\]\s*)?(\w+)\s*(?:final\s*)?([:{;]))");
+    static const std::regex namespaceHead(R"(^\s*(?:inline\s+)?namespace\s*([\w:]*)\s*\{)");
+    static const std::regex skipped(
+        R"(^(?:#|namespace\b|using\b|template\b|typedef\b|class\b|struct\b|enum\b|union\b|static_assert\b|friend\b|extern\s*"|\}))");
+    static const std::regex function(R"(^[^=;{}()]*?\b((?:\w+::)*)(~?\w+)\s*\()");
+    const auto area = AreaOf(file);
+    if (!area) return;
+    // One entry a brace: the namespace it opens ("" unnamed), or nothing for any other brace.
+    std::vector<std::optional<std::string>> braces;
+    bool inComment = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string code = CodeOf(lines[i], inComment);
+        const bool atNamespaceScope = std::all_of(braces.begin(), braces.end(), [](const auto& b) { return b.has_value(); });
+        const bool unnamed = std::any_of(braces.begin(), braces.end(), [](const auto& b) { return b && b->empty(); });
+        std::string scope;
+        for (const auto& b : braces)
+            if (b && !b->empty()) scope += *b + "::";
+        std::smatch m;
+        const std::size_t start = code.find_first_not_of(" \t");
+        const std::string trimmed = start == std::string::npos ? "" : code.substr(start);
+        if (atNamespaceScope && std::regex_search(trimmed, m, classHead)) {
+            if (m[2] == ";")
+                out.forwardDeclarations.push_back({file, int(i) + 1, scope + m[1].str(), ""});
+            else if (IsHeader(file))
+                out.typeAreas[scope + m[1].str()].insert(*area);
+        } else if (atNamespaceScope && !unnamed && start == 0 && !std::regex_search(code, skipped) &&
+                   std::regex_search(code, m, function) && m[2] != "operator") {
+            if (IsHeader(file) && m[1].length() == 0)
+                out.functionAreas[scope + m[2].str()].insert(*area);
+            else if (!IsHeader(file) && code.find(';') >= code.find('{'))  // a body, not a declaration
+                out.definitions.push_back({file, int(i) + 1, m[1].str() + m[2].str(), scope});
+        }
+        const bool opensNamespace = std::regex_search(code, m, namespaceHead);
+        bool first = true;
+        for (const char c : code) {
+            if (c == '{') {
+                braces.push_back(opensNamespace && first ? std::optional<std::string>(m[1].str()) : std::nullopt);
+                first = false;
+            } else if (c == '}' && !braces.empty()) {
+                braces.pop_back();
+            }
+        }
+    }
+}
+
+const Declarations& GameDeclarations() {
+    static const Declarations declarations = [] {
+        Declarations out;
+        for (const Source& source : GameSources()) ReadDeclarations(out, source.file, source.lines);
+        return out;
+    }();
+    return declarations;
+}
+
+// The areas a name written in namespace `scope` ("A::B::") reaches in `table`, looked up from the
+// innermost namespace out as the compiler does.
+std::set<std::string> Lookup(const std::map<std::string, std::set<std::string>>& table, std::string scope,
+                             const std::string& name) {
+    for (;;) {
+        if (const auto it = table.find(scope + name); it != table.end()) return it->second;
+        if (scope.empty()) return {};
+        const std::size_t outer = scope.rfind("::", scope.size() - 3);
+        scope.resize(outer == std::string::npos ? 0 : outer + 2);
+    }
+}
+
+// The areas of the class (or else the header) that declares what `definition` defines.
+std::set<std::string> OwnerAreas(const Declarations& d, const Named& definition) {
+    const std::size_t cut = definition.name.rfind("::");
+    if (cut != std::string::npos)
+        if (auto owners = Lookup(d.typeAreas, definition.scope, definition.name.substr(0, cut)); !owners.empty())
+            return owners;
+    return Lookup(d.functionAreas, definition.scope, definition.name);
+}
+
+// A forward declaration or an out-of-class definition that leans on another area against the
+// floors: `key` is the declared type, or the class (else the function) defined.
+struct NameArrow {
+    std::string file;
+    int line;
+    std::string key;
+    std::string why;
+};
+
+// Of the arrows `refuse` judges from each owner area, the refusal when none is allowed (a name
+// that two areas define is taken at its best), else nothing.
+template <class Refuse>
+std::optional<std::string> BestRefusal(const std::set<std::string>& owners, Refuse refuse) {
+    std::optional<std::string> why;
+    for (const auto& owner : owners) {
+        why = refuse(owner);
+        if (!why) return std::nullopt;
+    }
+    return why;
+}
+
+// Every forward declaration of a type of another area the file may not include, and every
+// definition in a file of a function whose class or header sits on a lower floor (the lower code
+// calls up into it), found by name against the classes and functions that game/'s headers declare.
+std::vector<NameArrow> NameArrows() {
+    const Declarations& d = GameDeclarations();
+    std::vector<NameArrow> out;
+    for (const Named& declared : d.forwardDeclarations) {
+        const auto type = d.typeAreas.find(declared.name);
+        if (type == d.typeAreas.end()) continue;  // a host or framework type
+        const std::string from = *AreaOf(declared.file);
+        if (const auto why = BestRefusal(type->second, [&](const std::string& to) { return ArrowRefusal(from, to); }))
+            out.push_back({declared.file, declared.line, declared.name, "declares " + declared.name + ": " + *why});
+    }
+    for (const Named& defined : d.definitions) {
+        const std::string at = *AreaOf(defined.file);
+        const auto owners = OwnerAreas(d, defined);
+        if (owners.empty()) continue;
+        const auto why = BestRefusal(owners, [&](const std::string& owner) -> std::optional<std::string> {
+            if (FloorOf(owner) >= FloorOf(at)) return std::nullopt;
+            return owner + " -> " + at + " reaches up a floor";
+        });
+        const std::size_t cut = defined.name.rfind("::");
+        const std::string key = cut == std::string::npos ? defined.name : defined.name.substr(0, cut);
+        if (why) out.push_back({defined.file, defined.line, key, "defines " + defined.name + ": " + *why});
+    }
     return out;
 }
 
@@ -179,6 +489,25 @@ TEST(LayeringTest, EveryIncludeOfGameFollowsTheFloors) {
         if (const auto why = Refusal(inc.file, inc.target)) ADD_FAILURE() << inc.file << ":" << inc.line << ": " << *why;
 }
 
+TEST(LayeringTest, EveryForwardDeclarationAndDefinitionFollowsTheFloors) {
+    ASSERT_FALSE(GameDeclarations().typeAreas.empty()) << "no classes read under " << RPG_SOURCE_DIR;
+    for (const auto& arrow : NameArrows())
+        if (!kNameExceptions.contains({arrow.file, arrow.key})) ADD_FAILURE() << arrow.file << ":" << arrow.line << ": " << arrow.why;
+}
+
+TEST(LayeringTest, TheArrowsOfAFloorFormNoCycle) {
+    const auto joined = [](const std::vector<std::string>& areas) {
+        std::string text;
+        for (const auto& area : areas) text += (text.empty() ? "" : " -> ") + area;
+        return text;
+    };
+    if (const auto cycle = FindCycle(kSameFloorArrows)) ADD_FAILURE() << joined(*cycle) << " closes a cycle: break one arrow";
+
+    EXPECT_EQ(FindCycle({{"a", "b"}, {"b", "c"}, {"c", "d"}, {"c", "a"}}), (std::vector<std::string>{"a", "b", "c", "a"}));
+    EXPECT_EQ(FindCycle({{"a", "a"}}), (std::vector<std::string>{"a", "a"}));
+    EXPECT_FALSE(FindCycle({{"a", "b"}, {"b", "c"}, {"a", "c"}, {"d", "c"}}));  // two ways to c, no way back
+}
+
 TEST(LayeringTest, EveryExceptionIsStillNeeded) {
     std::set<std::pair<std::string, std::string>> seen;
     for (const auto& inc : GameIncludes()) seen.insert({inc.file, inc.target});
@@ -187,9 +516,56 @@ TEST(LayeringTest, EveryExceptionIsStillNeeded) {
         const auto from = AreaOf(file);
         const auto to = AreaOf(target);
         ASSERT_TRUE(from && to) << file << " -> " << target;
-        EXPECT_TRUE(*from != *to && (FloorOf(*to) > FloorOf(*from) || !kSameFloorArrows.contains({*from, *to})))
-            << file << " -> " << target << " is allowed anyway: drop the exception";
+        EXPECT_TRUE(ArrowRefusal(*from, *to)) << file << " -> " << target << " is allowed anyway: drop the exception";
     }
+    std::set<std::pair<std::string, std::string>> refused;
+    for (const auto& arrow : NameArrows()) refused.insert({arrow.file, arrow.key});
+    for (const auto& exception : kNameExceptions)
+        EXPECT_TRUE(refused.contains(exception)) << exception.first << " no longer leans on " << exception.second
+                                                 << " against the floors: drop the exception";
+}
+
+TEST(LayeringTest, DeclarationsAreReadAtNamespaceScope) {
+    const std::vector<std::string> lower{
+        "namespace Framework::Shop {",
+        "class Vault;  // a forward declaration of its own",
+        "class Till : public Base {",
+        "    struct Inner {};  // a member: not a type of the namespace",
+        "    class Drawer;",
+        "};",
+        "void Open(int);",
+        "}  // namespace Framework::Shop",
+    };
+    const std::vector<std::string> upper{
+        "namespace Framework {",
+        "class Till;  // no such type here: not Shop's",
+        "namespace Shop {",
+        "class Till;",
+        "}",
+        "namespace {",
+        "void Open(int) {}  // a helper of its own",
+        "}  // namespace",
+        "std::string Shop::Till::Name() const {",
+        "    const char* text = \"{ not a brace }\";",
+        "}",
+        "void Shop::Open(int) { /* { */ }",
+        "}  // namespace Framework",
+    };
+    Declarations d;
+    ReadDeclarations(d, "game/features/shop/Till.h", lower);
+    ReadDeclarations(d, "game/hub/Till.cpp", upper);
+    EXPECT_EQ(d.typeAreas, (std::map<std::string, std::set<std::string>>{{"Framework::Shop::Till", {"features/shop"}}}));
+    EXPECT_EQ(d.functionAreas.count("Framework::Shop::Open"), 1u);
+    std::vector<std::string> forward, defined;
+    for (const Named& n : d.forwardDeclarations) forward.push_back(n.file + ":" + std::to_string(n.line) + " " + n.name);
+    for (const Named& n : d.definitions) {
+        defined.push_back(n.file + ":" + std::to_string(n.line) + " " + n.scope + n.name);
+        EXPECT_EQ(OwnerAreas(d, n), (std::set<std::string>{"features/shop"})) << n.name;
+    }
+    EXPECT_EQ(forward, (std::vector<std::string>{"game/features/shop/Till.h:2 Framework::Shop::Vault",
+                                                 "game/hub/Till.cpp:2 Framework::Till", "game/hub/Till.cpp:4 Framework::Shop::Till"}));
+    EXPECT_EQ(defined, (std::vector<std::string>{"game/hub/Till.cpp:9 Framework::Shop::Till::Name",
+                                                 "game/hub/Till.cpp:12 Framework::Shop::Open"}));
 }
 
 TEST(LayeringTest, TheRulesRefuseWhatReachesUpOrSideways) {

@@ -26,13 +26,6 @@ class ModalDialogManager;
 
 namespace Framework {
 
-class PlayerData;
-class IconSlotHandler;
-namespace Progression {
-class CostumeDatabase;
-class CostumeFactory;
-}  // namespace Progression
-
 class LootParseError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

@@ -4,10 +4,6 @@
 
 #include "framework/scenes/BaseSceneController.h"
 
-namespace Framework {
-class GameSceneManager;
-}
-
 namespace Framework::Menus {
 
 class MenuSceneController : public Tallowpine::SceneManagement::BaseSceneController {

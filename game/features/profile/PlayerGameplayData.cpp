@@ -10,7 +10,7 @@
 #include "game/features/arena/ArenaUtils.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/hub/save/PetRecords.h"
-#include "game/hub/presentation/IconDatabase.h"
+#include "game/features/items/ui/IconDatabase.h"
 
 namespace Framework {
 

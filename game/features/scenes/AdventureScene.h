@@ -45,7 +45,6 @@ class AffixFactory;
 namespace Framework::Monsters {
 class AIBehaviorDatabase;
 class MonsterDatabase;
-class MonsterFactory;
 }  // namespace Framework::Monsters
 namespace Framework::Progression {
 class WeaponMasteryDatabase;

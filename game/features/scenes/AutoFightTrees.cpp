@@ -4,7 +4,7 @@
 
 #include "framework/scenes/AssetPreloader.h"
 #include "framework/scenes/PreloadableTree.h"
-#include "game/battle/ai/bots/AIBehaviorDatabase.h"
+#include "game/battle/bots/AIBehaviorDatabase.h"
 #include "game/features/profile/PlayerGameplayData.h"
 
 namespace Framework::Stages {

@@ -24,7 +24,7 @@
 #include "game/features/progression/ChargeMastery.h"
 #include "game/hub/boot/GameDatabases.h"
 #include "game/hub/boot/SettingsServices.h"
-#include "game/hub/presentation/IconDatabase.h"
+#include "game/features/items/ui/IconDatabase.h"
 #include "game/features/shop/MediationAdsManager.h"
 #include "game/hub/presentation/DialogHelper.h"
 #include "game/hub/save/SaveContracts.h"

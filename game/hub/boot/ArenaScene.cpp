@@ -12,7 +12,7 @@
 #include "game/hub/boot/AdventureScene.h"
 #include "game/hub/boot/SettingsServices.h"
 #include "game/hub/presentation/DialogHelper.h"
-#include "game/hub/presentation/IconDatabase.h"
+#include "game/features/items/ui/IconDatabase.h"
 #include "game/hub/presentation/RewardsEffectManager.h"
 #include "game/hub/save/SaveContracts.h"
 #include "host/camera/Camera2D.h"

@@ -21,7 +21,7 @@
 #include "game/hub/boot/BareItemSheet.h"
 #include "game/hub/boot/QuestHubServices.h"
 #include "game/hub/presentation/DialogHelper.h"
-#include "game/hub/presentation/IconDatabase.h"
+#include "game/features/items/ui/IconDatabase.h"
 #include "game/hub/presentation/IconSlotHandler.h"
 #include "game/hub/presentation/RewardsEffectManager.h"
 #include "game/hub/save/ConvertibleSaveManager.h"

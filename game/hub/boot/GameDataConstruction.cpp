@@ -7,7 +7,7 @@
 
 #include "framework/events/Messenger.h"
 #include "framework/stat/Stat.h"
-#include "game/battle/ai/bots/AIBehaviorDatabase.h"
+#include "game/battle/bots/AIBehaviorDatabase.h"
 #include "game/data/sheets/LootType.h"
 #include "game/data/tables/GameEnums.h"
 #include "game/features/items/Boosters.h"
@@ -77,7 +77,7 @@
 #include "game/hub/boot/PiggyBankServices.h"
 #include "game/features/shop/UserAnalyzer.h"
 #include "game/hub/presentation/ChestLootProcessor.h"
-#include "game/hub/presentation/IconDatabase.h"
+#include "game/features/items/ui/IconDatabase.h"
 #include "game/hub/boot/IconSlotServices.h"
 #include "game/hub/presentation/IconSlotHandler.h"
 #include "game/hub/presentation/RewardsEffectManager.h"

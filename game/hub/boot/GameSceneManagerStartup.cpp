@@ -42,7 +42,7 @@
 #include "game/hub/boot/GameDatabases.h"
 #include "game/hub/boot/GameSceneManager.h"
 #include "game/hub/boot/HubRef.h"
-#include "game/hub/presentation/IconDatabase.h"
+#include "game/features/items/ui/IconDatabase.h"
 #include "game/hub/presentation/IconSlotHandler.h"
 #include "game/hub/presentation/RewardsEffectManager.h"
 #include "game/hub/save/GameUpgradeManager.h"

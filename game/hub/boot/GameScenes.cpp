@@ -6,7 +6,7 @@
 #include "framework/ui/StockDialogTemplates.h"
 #include "game/features/menus/DialogNotEnoughMoney.h"
 #include "game/hub/boot/GameSceneManager.h"
-#include "game/hub/presentation/IconDatabase.h"
+#include "game/features/items/ui/IconDatabase.h"
 #include "game/data/sheets/RSDAsset.h"
 #include "game/core/ServiceLocator.h"
 #include "game/features/menus/SettingsPresenter.h"

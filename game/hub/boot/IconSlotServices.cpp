@@ -16,7 +16,7 @@
 #include "game/features/progression/ProgressionLoots.h"
 #include "game/features/shop/stamina/EnergyController.h"
 #include "game/hub/boot/GameSceneManager.h"
-#include "game/hub/presentation/IconDatabase.h"
+#include "game/features/items/ui/IconDatabase.h"
 
 namespace Framework {
 

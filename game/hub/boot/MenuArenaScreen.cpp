@@ -24,7 +24,7 @@
 #include "game/features/quests/Statistic.h"
 #include "game/hub/boot/GameSceneManager.h"
 #include "game/hub/presentation/DialogHelper.h"
-#include "game/hub/presentation/IconDatabase.h"
+#include "game/features/items/ui/IconDatabase.h"
 #include "game/hub/presentation/IconSlotHandler.h"
 #include "game/hub/save/Account.h"
 #include "game/hub/save/SaveContracts.h"

@@ -66,7 +66,7 @@
 #include "game/hub/boot/MenuArenaScreen.h"
 #include "game/hub/boot/MenuUpgradeScreenHooks.h"
 #include "game/hub/presentation/DialogHelper.h"
-#include "game/hub/presentation/IconDatabase.h"
+#include "game/features/items/ui/IconDatabase.h"
 #include "game/hub/save/Account.h"
 #include "game/hub/save/SaveContracts.h"
 #include "game/features/menus/MainMenuPresenter.h"

@@ -28,7 +28,7 @@
 #include "game/hub/boot/GameSceneManager.h"
 #include "game/features/progression/blacksmith/EnhanceResultDialog.h"
 #include "game/hub/presentation/DialogHelper.h"
-#include "game/hub/presentation/IconDatabase.h"
+#include "game/features/items/ui/IconDatabase.h"
 #include "game/hub/presentation/RewardsEffectManager.h"
 #include "game/hub/save/SaveContracts.h"
 #include "host/events/MulticastEvent.h"

@@ -10,7 +10,7 @@
 #include "game/features/quests/Achievements.h"
 #include "game/features/quests/QuestServices.h"
 #include "game/hub/presentation/DialogHelper.h"
-#include "game/hub/presentation/IconDatabase.h"
+#include "game/features/items/ui/IconDatabase.h"
 #include "game/hub/presentation/RewardsEffectManager.h"
 #include "game/hub/save/SaveContracts.h"
 

@@ -5,7 +5,7 @@
 #include "game/features/profile/PlayerData.h"
 #include "game/features/scenes/TestScene.h"
 #include "game/hub/boot/GameSceneManager.h"
-#include "game/hub/presentation/IconDatabase.h"
+#include "game/features/items/ui/IconDatabase.h"
 
 namespace Host {
 class Scene;

@@ -6,7 +6,7 @@
 #include "game/features/shop/vip/VipManager.h"
 #include "game/hub/boot/TutorialScene.h"
 #include "game/hub/boot/TutorialStyleScene.h"
-#include "game/hub/presentation/IconDatabase.h"
+#include "game/features/items/ui/IconDatabase.h"
 #include "game/hub/save/SaveContracts.h"
 #include "host/core/TypeRegistry.h"
 #include "host/events/MulticastEvent.h"

@@ -11,7 +11,7 @@
 #include "game/features/shop/vip/VipManager.h"
 #include "game/hub/boot/AdventureScene.h"
 #include "game/hub/boot/TutorialStyleScene.h"
-#include "game/hub/presentation/IconDatabase.h"
+#include "game/features/items/ui/IconDatabase.h"
 #include "host/camera/Camera2D.h"
 #include "host/camera/CameraExtensions.h"
 #include "host/console/DeveloperSwitch.h"

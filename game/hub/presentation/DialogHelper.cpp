@@ -29,7 +29,7 @@
 #include "game/features/shop/store/StoreItemFamilies.h"
 #include "game/features/shop/store/StoreManager.h"
 #include "game/hub/presentation/DialogTexts.h"
-#include "game/hub/presentation/IconDatabase.h"
+#include "game/features/items/ui/IconDatabase.h"
 #include "game/hub/presentation/IconSlotHandler.h"
 #include "game/hub/presentation/RewardsEffectManager.h"
 #include "game/features/items/ui/RewardDialogs.h"

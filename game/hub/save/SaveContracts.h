@@ -10,10 +10,6 @@
 #include "game/data/save/SaveSettings.h"
 #include "host/events/MulticastEvent.h"
 
-namespace Framework {
-class GameSceneManager;
-}
-
 namespace Framework::Save {
 
 struct RecordOwners;  // RecordOwners.h

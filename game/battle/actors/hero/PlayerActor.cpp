@@ -11,7 +11,7 @@
 #include "game/core/ServiceLocator.h"
 #include "game/core/CombatEvents.h"
 #include "game/features/profile/PlayerGameplayData.h"
-#include "game/battle/status/StatusEngine.h"
+#include "game/core/StatusQueries.h"
 #include "host/audio/Audio.h"
 #include "host/core/TypeRegistry.h"
 #include "host/log/Log.h"
@@ -167,8 +167,7 @@ void PlayerActor::InitializeActor(std::shared_ptr<Combat::TeamModel> teamModel) 
             });
     }
 
-    _addStatusListener = Tallowpine::EventSystem::Subscription(
-        Status::Events::AddStatus, Status::AddStatusCallback::Bind<&PlayerActor::OnAddStatus>(*this));
+    _addStatusListener = ListenStatusAdded(StatusAddedCallback::Bind<&PlayerActor::OnAddStatus>(*this));
 
     for (const auto& effect : hitEffects)
         if (auto* prefab = effect.get()) Tallowpine::Pooling::PoolManager::WarmPool(*prefab, 1);
@@ -240,7 +239,7 @@ void PlayerActor::OnDamageResult(Actor* attacker, Actor* defender, DamageSource&
 void PlayerActor::OnAddStatus(Actor*, Actor* target, Status::BaseStatus* status) {
     if (target != this || status == nullptr) return;
     // Exact classes only: a status derived from one of them does not shake.
-    const std::string type = Host::TypeRegistry::ShortName(typeid(*status));
+    const std::string type = Host::TypeRegistry::ShortName(StatusClassOf(*status));
     if (type == "Hurt")
         CameraShake(hitShake);
     else if (type == "Knockdown" || type == "Knockback" || type == "Knockout")

@@ -11,7 +11,7 @@
 #include "game/battle/actors/input/BaseInputHandler.h"
 #include "game/battle/actors/states/BaseSkillState.h"
 #include "game/battle/actors/states/GroundStates.h"
-#include "game/battle/ai/bots/AIBehaviorDatabase.h"
+#include "game/battle/bots/AIBehaviorDatabase.h"
 #include "game/core/ICameraManager.h"
 #include "game/core/stats/StatKey.h"
 #include "game/data/tables/EnumCollection.h"

@@ -10,7 +10,7 @@
 #include "game/data/save/EconomyRecords.h"
 #include "game/hub/presentation/DialogHelper.h"
 #include "game/hub/save/ui/SaveGameDialogLookups.h"
-#include "game/hub/presentation/IconDatabase.h"
+#include "game/features/items/ui/IconDatabase.h"
 #include "game/battle/actors/stats/ExpHandler.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/hub/save/SaveContracts.h"

@@ -21,7 +21,7 @@
 #include "game/core/stats/StatKey.h"
 #include "game/battle/actors/controls/BattleControls.h"
 #include "game/battle/actors/input/BaseInputHandler.h"
-#include "game/battle/ai/bots/AIBehaviorDatabase.h"
+#include "game/battle/bots/AIBehaviorDatabase.h"
 #include "game/battle/actors/npc/NpcActor.h"
 #include "game/data/rows/MonsterRows.h"
 #include "game/data/sheets/RSDConverterStagehostAOT.h"

@@ -10,7 +10,7 @@
 #include "game/battle/actors/input/BaseInputHandler.h"
 #include "game/battle/actors/targeting/TargetFinder.h"
 #include "game/battle/actors/npc/MonsterDatabase.h"
-#include "game/battle/ai/bots/AIBehaviorDatabase.h"
+#include "game/battle/bots/AIBehaviorDatabase.h"
 #include "game/core/DeviceInfo.h"
 #include "game/core/stats/StatKey.h"
 #include "game/data/rows/MonsterRows.h"

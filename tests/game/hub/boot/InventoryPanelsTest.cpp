@@ -39,7 +39,7 @@
 #include "game/hub/boot/BareHub.h"
 #include "game/hub/boot/MenuScene.h"
 #include "game/hub/presentation/DialogHelper.h"
-#include "game/hub/presentation/IconDatabase.h"
+#include "game/features/items/ui/IconDatabase.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/core/Objects.h"

@@ -34,7 +34,7 @@
 #include "game/features/progression/costume/CostumeHandler.h"
 #include "game/features/scenes/TutorialOverlay.h"
 #include "game/hub/presentation/DialogHelper.h"
-#include "game/hub/presentation/IconDatabase.h"
+#include "game/features/items/ui/IconDatabase.h"
 #include "game/hub/save/SaveContracts.h"
 #include "host/ui/Selectable.h"
 #include "tests/game/features/progression/costume/CostumeTestSupport.h"

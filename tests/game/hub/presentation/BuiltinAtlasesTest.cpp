@@ -19,7 +19,7 @@
 #include "game/features/items/ui/ItemInfoViews.h"
 #include "game/features/items/ui/ItemSlotFactory.h"
 #include "game/features/items/ui/ItemSlots.h"
-#include "game/hub/presentation/IconDatabase.h"
+#include "game/features/items/ui/IconDatabase.h"
 #include "game/data/tables/EnumCollection.h"
 #include "host/assets/Assets.h"
 #include "host/core/Engine.h"

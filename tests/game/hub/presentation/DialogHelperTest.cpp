@@ -30,7 +30,7 @@
 #include "game/features/shop/store/StoreDatabase.h"
 #include "game/features/shop/store/StoreManager.h"
 #include "game/features/shop/store/ThinStoreItems.h"
-#include "game/hub/presentation/IconDatabase.h"
+#include "game/features/items/ui/IconDatabase.h"
 #include "game/hub/presentation/IconSlotHandler.h"
 #include "game/hub/presentation/RewardsEffectManager.h"
 #include "game/features/items/ui/ItemInfoPanel.h"

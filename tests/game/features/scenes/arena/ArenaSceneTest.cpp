@@ -24,7 +24,7 @@
 #include "framework/util/EnumNames.h"
 #include "game/battle/actors/hero/PlayerActor.h"
 #include "game/battle/actors/input/BaseInputHandler.h"
-#include "game/battle/ai/bots/AIBehaviorDatabase.h"
+#include "game/battle/bots/AIBehaviorDatabase.h"
 #include "game/battle/status/ControlStatuses.h"
 #include "game/battle/status/StatusEngine.h"
 #include "game/core/ServiceLocator.h"

@@ -9,7 +9,7 @@
 #include "framework/pooling/PoolManager.h"
 #include "framework/scenes/AssetPreloader.h"
 #include "framework/scenes/PreloadableTree.h"
-#include "game/battle/ai/bots/AIBehaviorDatabase.h"
+#include "game/battle/bots/AIBehaviorDatabase.h"
 #include "game/data/rows/MonsterRows.h"
 #include "framework/ui/BaseScenePresenter.h"
 #include "game/battle/actors/Teams.h"

@@ -27,7 +27,7 @@
 #include "game/features/shop/heroes/HeroPackages.h"
 #include "game/features/shop/heroes/HeroStoreItems.h"
 #include "game/features/shop/vip/VipManager.h"
-#include "game/hub/presentation/IconDatabase.h"
+#include "game/features/items/ui/IconDatabase.h"
 #include "game/hub/boot/AdventureScene.h"
 #include "game/data/rows/EconomyRows.h"
 #include "game/features/shop/store/StoreDatabase.h"

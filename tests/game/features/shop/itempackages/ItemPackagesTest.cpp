@@ -27,7 +27,7 @@
 #include "game/features/shop/store/StoreManager.h"
 #include "host/assets/Assets.h"
 #include "game/features/shop/store/StoreItemFamilies.h"
-#include "game/hub/presentation/IconDatabase.h"
+#include "game/features/items/ui/IconDatabase.h"
 #include "host/ui/Selectable.h"
 #include "host/ui/Text.h"
 #include "host/core/Objects.h"

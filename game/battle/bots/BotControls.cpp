@@ -1,6 +1,6 @@
-#include "game/battle/ai/bots/BotControls.h"
+#include "game/battle/bots/BotControls.h"
 
-#include "game/battle/ai/bots/BotFieldReaders.h"
+#include "game/battle/bots/BotFieldReaders.h"
 #include "game/battle/actors/hero/PlayerActor.h"
 #include "game/battle/actors/input/BaseInputHandler.h"
 #include "game/battle/actors/states/BaseSkillState.h"

@@ -1,10 +1,10 @@
-#include "game/battle/ai/bots/BotTreeSetup.h"
+#include "game/battle/bots/BotTreeSetup.h"
 
 #include "framework/scenes/AssetPreloader.h"
 #include "framework/scenes/PreloadableTree.h"
 #include "framework/util/EnumNames.h"
-#include "game/battle/ai/bots/AIBehaviorDatabase.h"
-#include "game/battle/ai/bots/BotFieldReaders.h"
+#include "game/battle/bots/AIBehaviorDatabase.h"
+#include "game/battle/bots/BotFieldReaders.h"
 #include "game/battle/actors/hero/PlayerActor.h"
 #include "game/battle/actors/input/BaseInputHandler.h"
 #include "game/battle/actors/movement/SimpleMovementEngine.h"

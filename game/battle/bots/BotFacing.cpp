@@ -1,6 +1,6 @@
-#include "game/battle/ai/bots/BotFacing.h"
+#include "game/battle/bots/BotFacing.h"
 
-#include "game/battle/ai/bots/BotFieldReaders.h"
+#include "game/battle/bots/BotFieldReaders.h"
 #include "game/battle/actors/input/BaseInputHandler.h"
 #include "game/battle/actors/states/AirStates.h"
 #include "game/battle/actors/states/GroundStates.h"

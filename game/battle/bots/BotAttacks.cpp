@@ -1,9 +1,9 @@
-#include "game/battle/ai/bots/BotAttacks.h"
+#include "game/battle/bots/BotAttacks.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "game/battle/ai/bots/BotFieldReaders.h"
+#include "game/battle/bots/BotFieldReaders.h"
 #include "game/battle/actors/input/BaseInputHandler.h"
 #include "game/battle/actors/states/AirStates.h"
 #include "game/battle/actors/states/BaseSkillState.h"

@@ -3,7 +3,7 @@
 // the skill gate that finds a skill's slot and lets its child run while the skill is ready, and a
 // conditional that passes at most once per cooldown.
 
-#include "game/battle/ai/bots/BotNodeKit.h"
+#include "game/battle/bots/BotNodeKit.h"
 #include "game/data/tables/GameEnums.h"
 
 namespace Framework::Bots {

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "host/random/Random.h"
-#include "tests/game/battle/ai/bots/BotKit.h"
+#include "tests/game/battle/bots/BotKit.h"
 
 namespace {
 

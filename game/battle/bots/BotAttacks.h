@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "game/battle/ai/bots/BotNodeKit.h"
+#include "game/battle/bots/BotNodeKit.h"
 
 namespace Framework::Character {
 class BladeVortex;

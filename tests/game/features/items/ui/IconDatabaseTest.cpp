@@ -1,7 +1,7 @@
 #include "game/features/items/EquipableItem.h"
 #include <gtest/gtest.h>
 
-#include "game/hub/presentation/IconDatabase.h"
+#include "game/features/items/ui/IconDatabase.h"
 #include "host/assets/Assets.h"
 #include "host/core/Engine.h"
 #include "host/log/Log.h"

@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include "game/battle/ai/bots/BotAttacks.h"
-#include "game/battle/ai/bots/BotConditions.h"
-#include "game/battle/ai/bots/BotControls.h"
-#include "game/battle/ai/bots/BotFacing.h"
-#include "game/battle/ai/bots/BotMovement.h"
+#include "game/battle/bots/BotAttacks.h"
+#include "game/battle/bots/BotConditions.h"
+#include "game/battle/bots/BotControls.h"
+#include "game/battle/bots/BotFacing.h"
+#include "game/battle/bots/BotMovement.h"
 #include "game/battle/moves/HeldMoves.h"
-#include "tests/game/battle/ai/bots/BotKit.h"
+#include "tests/game/battle/bots/BotKit.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "game/battle/ai/bots/BotConditions.h"
+#include "game/battle/bots/BotConditions.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "game/battle/ai/bots/BotFieldReaders.h"
+#include "game/battle/bots/BotFieldReaders.h"
 #include "game/battle/actors/hero/PlayerActor.h"
 #include "game/battle/actors/states/ActionStates.h"
 #include "game/battle/actors/states/BaseSkillState.h"

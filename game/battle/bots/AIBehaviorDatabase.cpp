@@ -1,4 +1,4 @@
-#include "game/battle/ai/bots/AIBehaviorDatabase.h"
+#include "game/battle/bots/AIBehaviorDatabase.h"
 
 #include <stdexcept>
 

@@ -1,9 +1,9 @@
-#include "game/battle/ai/bots/BotMovement.h"
+#include "game/battle/bots/BotMovement.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "game/battle/ai/bots/BotFieldReaders.h"
+#include "game/battle/bots/BotFieldReaders.h"
 #include "game/battle/actors/movement/SimpleMovementEngine.h"
 #include "game/battle/actors/states/ActionStates.h"
 #include "game/battle/actors/states/AirStates.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/battle/ai/bots/BotNodeKit.h"
+#include "game/battle/bots/BotNodeKit.h"
 #include "game/data/rows/RowEnums.h"
 #include "game/data/tables/GameEnums.h"
 

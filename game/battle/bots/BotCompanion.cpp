@@ -1,4 +1,4 @@
-#include "game/battle/ai/bots/BotCompanion.h"
+#include "game/battle/bots/BotCompanion.h"
 
 #include "game/battle/actors/Teams.h"
 #include "game/battle/actors/hero/PlayerActor.h"

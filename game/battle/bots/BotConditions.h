@@ -8,7 +8,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "game/battle/ai/bots/BotNodeKit.h"
+#include "game/battle/bots/BotNodeKit.h"
 #include "game/data/tables/GameEnums.h"
 
 namespace Framework::Bots {

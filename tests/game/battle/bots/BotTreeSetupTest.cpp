@@ -9,11 +9,11 @@
 #include <functional>
 #include <sstream>
 
-#include "game/battle/ai/bots/BotConditions.h"
-#include "game/battle/ai/bots/BotControls.h"
-#include "game/battle/ai/bots/BotTreeSetup.h"
+#include "game/battle/bots/BotConditions.h"
+#include "game/battle/bots/BotControls.h"
+#include "game/battle/bots/BotTreeSetup.h"
 #include "host/log/Log.h"
-#include "tests/game/battle/ai/bots/BotKit.h"
+#include "tests/game/battle/bots/BotKit.h"
 
 namespace {
 

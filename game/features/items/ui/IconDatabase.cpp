@@ -1,4 +1,4 @@
-#include "game/hub/presentation/IconDatabase.h"
+#include "game/features/items/ui/IconDatabase.h"
 
 #include <stdexcept>
 

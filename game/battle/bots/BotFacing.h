@@ -2,7 +2,7 @@
 // Small nodes that pace a bot: turn to the target at once or after a reaction delay, wait for the
 // idle state or a take-off, and wait for a new target.
 
-#include "game/battle/ai/bots/BotNodeKit.h"
+#include "game/battle/bots/BotNodeKit.h"
 
 namespace Framework::Bots {
 

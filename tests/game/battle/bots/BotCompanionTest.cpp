@@ -7,8 +7,8 @@
 #include <map>
 
 #include "framework/events/Messenger.h"
-#include "game/battle/ai/bots/BotCompanion.h"
-#include "tests/game/battle/ai/bots/BotKit.h"
+#include "game/battle/bots/BotCompanion.h"
+#include "tests/game/battle/bots/BotKit.h"
 
 namespace {
 

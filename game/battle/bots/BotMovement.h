@@ -3,7 +3,7 @@
 // behind it, dash into it, keep a short distance, walk up to it, stay inside the expected range and
 // walk on to the next room. Each steers the hero's own input handler along x only.
 
-#include "game/battle/ai/bots/BotNodeKit.h"
+#include "game/battle/bots/BotNodeKit.h"
 
 namespace Framework::Bots {
 

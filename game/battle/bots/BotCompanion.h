@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "framework/events/Subscription.h"
-#include "game/battle/ai/bots/BotNodeKit.h"
+#include "game/battle/bots/BotNodeKit.h"
 #include "host/core/RuntimeOnly.h"
 
 namespace Framework::Bots {

@@ -10,8 +10,8 @@
 
 #include "framework/scenes/AssetPreloader.h"
 #include "framework/scenes/PreloadableTree.h"
-#include "game/battle/ai/bots/AIBehaviorDatabase.h"
-#include "game/battle/ai/bots/BotNodeKit.h"
+#include "game/battle/bots/AIBehaviorDatabase.h"
+#include "game/battle/bots/BotNodeKit.h"
 #include "game/battle/actors/hero/PlayerActor.h"
 #include "game/battle/actors/input/BaseInputHandler.h"
 #include "game/data/rows/MonsterRows.h"
