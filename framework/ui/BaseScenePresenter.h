@@ -50,6 +50,12 @@ public:
     Host::UI::Canvas* Canvas() const;
     // The controller that initialized it (a scene component); nullptr before that or once gone.
     Host::Behaviour* SceneControllerBase() const { return sceneController_.get(); }
+    // Runs a coroutine of the presenter's detached, ending it at its first await once the
+    // presenter has gone (in place of Forget()).
+    template <class T>
+    void Detach(Host::Task<T> task) const {
+        lifetime_.Detach(std::move(task));
+    }
 
 protected:
     BaseScenePresenter() = default;
@@ -59,6 +65,7 @@ private:
     Host::RuntimeOnly<std::unordered_map<std::type_index, std::shared_ptr<BaseViewPresenter>>> _viewPresenterLookup;
     Host::RuntimeOnly<Host::Handle<Host::UI::Canvas>> canvas_;
     Host::RuntimeOnly<Host::Handle<Host::Behaviour>> sceneController_;
+    Host::RuntimeOnly<Util::Lifetime> lifetime_;
 };
 
 // The form the game's scenes use: it knows its controller as the class T.

@@ -14,7 +14,10 @@ BaseViewPresenter::BaseViewPresenter(BaseScenePresenter& scenePresenter, Host::T
         sceneManager_ = SceneAccess::SceneManagerOf(*controller);
 }
 
-BaseViewPresenter::~BaseViewPresenter() = default;
+BaseViewPresenter::~BaseViewPresenter() {
+    // A presenter dropped while showing ends the routines of its showing too.
+    if (cancelToken_) cancelToken_->Cancel();
+}
 
 BaseViewPresenter& BaseViewPresenter::Parent() {
     if (auto parent = parent_.lock()) return *parent;

@@ -17,6 +17,7 @@
 #include "framework/ui/BaseView.h"
 #include "framework/ui/SceneAccess.h"
 #include "framework/ui/TransitionMap.h"
+#include "framework/util/Lifetime.h"
 #include "host/core/GameObject.h"
 #include "host/core/Handle.h"
 #include "host/core/Transform.h"
@@ -45,9 +46,15 @@ public:
     // The scene manager (a scene component), taken at construction from the scene controller.
     Host::Behaviour* SceneManager() const { return sceneManager_.get(); }
     BaseScenePresenter* ScenePresenter() const;
-    // The token of the current showing: cancelled when the presenter hides. Not cancellable
-    // while hidden.
+    // The token of the current showing: cancelled when the presenter hides or goes. Not
+    // cancellable while hidden.
     Host::CancellationToken CancelToken() const;
+    // Runs a coroutine of the presenter's detached, ending it at its first await once the
+    // presenter has gone (in place of Forget()).
+    template <class T>
+    void Detach(Host::Task<T> task) const {
+        lifetime_.Detach(std::move(task));
+    }
     bool registerTransition() const { return registerTransition_; }
 
     Host::MulticastEvent<> OnShowing;
@@ -107,6 +114,7 @@ private:
     bool isShowing_ = false;
     bool initialized_ = false;
     std::unique_ptr<Host::CancellationTokenSource> cancelToken_;
+    Util::Lifetime lifetime_;
 };
 
 // The form whose parent is known as the presenter class P.

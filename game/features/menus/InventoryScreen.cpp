@@ -263,7 +263,7 @@ void InventoryPresenter::AddViews() {
         if (auto* b = view->_autoEquipButton.get()) b->onClick.AddListener([this] { OnAutoEquip(); });
     }
     if (auto* view = autoEquipView) {
-        if (auto* b = view->_okButton.get()) b->onClick.AddListener([this] { OnOkAutoEquip().Forget(); });
+        if (auto* b = view->_okButton.get()) b->onClick.AddListener([this] { Detach(OnOkAutoEquip()); });
         if (auto* b = view->_closeButton.get()) b->onClick.AddListener([this] { OnCancelAutoEquip(); });
     }
     // The capacity text follows the capacity stat and the bag's count.
@@ -302,7 +302,7 @@ void InventoryPresenter::OnShow() {
     RefreshPlayerStats();
     SwitchViewTab(0);
     RefreshDetailView();
-    ShowTut().Forget();
+    Detach(ShowTut());
 }
 
 void InventoryPresenter::OnHide() {
@@ -715,7 +715,7 @@ void InventoryPresenter::HideDetailPanels() {
 void InventoryPresenter::EquipItem(const Items::ItemPtr& item) {
     if (!item) return;
     if (item->IsCostumeItem()) EquipCostume(item);
-    else EquipItemEquipment(item).Forget();
+    else Detach(EquipItemEquipment(item));
     SetEquipItemToUI(item);
     RedrawAfterWearing();
 }
@@ -855,7 +855,7 @@ void InventoryPresenter::EnhanceItem(const Items::ItemPtr& item, std::function<v
     if (result.ShowResultDialog && _services.showEnhanceResult) {
         const float delay = _services.showEnhanceResult(result.ResultSuccess, result.Before, item);
         if (delay >= 0.f && refreshAfterLegendaryEnhance) {
-            InventoryCallAfterUnscaled(delay, std::move(refreshAfterLegendaryEnhance)).Forget();
+            Detach(InventoryCallAfterUnscaled(delay, std::move(refreshAfterLegendaryEnhance)));
             return;
         }
     }

@@ -110,7 +110,7 @@ void MainMenuPresenter::OnShow() {
 
     _scenePresenter.SetActiveHomeBackground(true);
     _scenePresenter.SetActivePlayerGraphic(true);
-    if (_services.playerData) LoadFigures().Forget();
+    if (_services.playerData) Detach(LoadFigures());
 
     auto* sceneManager = dynamic_cast<Tallowpine::SceneManagement::BaseSceneManager*>(SceneManager());
     Tallowpine::SceneManagement::ShortTermMemory* memory = sceneManager ? sceneManager->GetShortTermMemory() : nullptr;

@@ -139,7 +139,7 @@ void MenuScenePresenter::LoadPetUI(std::function<void()> onComplete) {
         if (auto* pet = _petUI.get()) pet->gameObject().SetActive(false);
         return;
     }
-    LoadPetSkeleton(_services.petManager->CurrentEquipPet, std::move(onComplete)).Forget();
+    Detach(LoadPetSkeleton(_services.petManager->CurrentEquipPet, std::move(onComplete)));
 }
 
 Host::Task<void> MenuScenePresenter::LoadPetSkeleton(std::shared_ptr<Progression::PetRuntime> pet, std::function<void()> onComplete) {

@@ -116,7 +116,7 @@ void MenuScenePresenter::Initialize(Host::Behaviour& sceneController) {
         if (!tutorial->CompleteSelectStage) StartSelectStageTutorial();
     } else {
         for (const auto& presenter : ActivePresenter()) presenter->Hide();
-        NameHero().Forget();
+        Detach(NameHero());
     }
 
     ProcessSceneMemories(_mainMenu.get());
@@ -148,7 +148,7 @@ Host::Task<void> MenuScenePresenter::NameHero() {
 
 void MenuScenePresenter::StartSelectStageTutorial() {
     if (_selectStageTutorial.get()) return;  // already up
-    OpenSelectStageTutorial().Forget();
+    Detach(OpenSelectStageTutorial());
 }
 
 Host::Task<void> MenuScenePresenter::OpenSelectStageTutorial() {

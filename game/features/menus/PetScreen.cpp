@@ -333,7 +333,7 @@ void PetMainPresenter::OnClickSlot(PetSlot& slot) {
     if (_view) PetScreenShowButton(_view->equipButton, &slot != _equipped);
     const auto& owned = _petManager.PetRuntimes();
     const auto pet = std::find_if(owned.begin(), owned.end(), [&slot](const PetPtr& p) { return p.get() == slot.Pet.get(); });
-    if (pet != owned.end() && !(*pet)->SkeletonPath().empty()) LoadPetFigure(*pet).Forget();
+    if (pet != owned.end() && !(*pet)->SkeletonPath().empty()) Detach(LoadPetFigure(*pet));
     if (slot.Pet) RefreshInfoPanel(*slot.Pet);
 }
 

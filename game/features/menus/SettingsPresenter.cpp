@@ -260,7 +260,7 @@ void SettingsPresenter::OnClickGiftcode() {
         ShowNotice("Noti_Giftcode_Invalid");
         return;
     }
-    _SendGiftCodeToServer(code).Forget();
+    Detach(_SendGiftCodeToServer(code));
 }
 
 void SettingsPresenter::CheckGiftCodeHack(const std::string& text) {

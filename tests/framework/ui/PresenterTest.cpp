@@ -5,6 +5,7 @@
 #include "framework/ui/AsyncViewLoader.h"
 #include "framework/ui/LocalizableView.h"
 #include "host/core/RectTransform.h"
+#include "host/deferred/TaskLoop.h"
 #include "host/ui/Widgets.h"
 #include "tests/framework/ui/ScreenFixture.h"
 
@@ -173,6 +174,47 @@ TEST_F(PresenterTest, TheCancelTokenLivesForOneShowing) {
     EXPECT_FALSE(shop.CancelToken().CanBeCanceled());
     shop.Show();
     EXPECT_FALSE(shop.CancelToken().IsCancellationRequested());
+}
+
+TEST_F(PresenterTest, ADetachedRoutineEndsAtItsNextAwaitOnceThePresenterHasGone) {
+    // Each step writes through the presenter and then outside it: a step run on a freed presenter
+    // is a use after free (the sanitizers' case) and shows in the count outside.
+    struct Walker : BarePresenter {
+        using BarePresenter::BarePresenter;
+        int steps = 0;
+        Host::Task<void> Walk(std::shared_ptr<int> outside) {
+            for (int i = 0; i < 3; ++i) {
+                ++steps;
+                ++*outside;
+                co_await Host::NextFrame();
+            }
+        }
+        // A routine of the showing, which the presenter's going ends as its hiding would.
+        Host::Task<void> WalkWhileShown(std::shared_ptr<int> outside, Host::CancellationToken) {
+            for (;;) {
+                ++steps;
+                ++*outside;
+                co_await Host::NextFrame();
+            }
+        }
+    };
+    Enter();
+    auto kept = std::make_shared<Walker>(*scene, scene->transform());
+    auto dropped = std::make_shared<Walker>(*scene, scene->transform());
+    const auto keptSteps = std::make_shared<int>(0), droppedSteps = std::make_shared<int>(0);
+    kept->Detach(kept->Walk(keptSteps));
+    dropped->Detach(dropped->Walk(droppedSteps));
+    dropped->Show();
+    Host::TaskLoop::Run(dropped->WalkWhileShown(droppedSteps, dropped->CancelToken())).Forget();
+    EXPECT_EQ(*keptSteps, 1);  // both start at once, as Forget() starts them
+    EXPECT_EQ(*droppedSteps, 2);
+
+    dropped.reset();  // between two awaits of both of its routines
+    for (int frame = 0; frame < 4; ++frame) Host::Engine::Step(0.016f);
+    EXPECT_EQ(*droppedSteps, 2);
+    EXPECT_EQ(*keptSteps, 3);
+    EXPECT_EQ(kept->steps, 3);
+    EXPECT_EQ(Host::TaskLoop::Count(), 0u);
 }
 
 TEST_F(PresenterTest, PresentersHearTheLanguageOnlyWhileShown) {

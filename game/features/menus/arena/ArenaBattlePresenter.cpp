@@ -404,7 +404,7 @@ Host::Task<void> ArenaBattlePresenter::RefreshCompetitor() {
     AllowButtonClicked();
 }
 
-void ArenaBattlePresenter::OnClickBattle(int index) { FightFlow(index).Forget(); }
+void ArenaBattlePresenter::OnClickBattle(int index) { Detach(FightFlow(index)); }
 
 Host::Task<void> ArenaBattlePresenter::FightFlow(int index) {
     const auto keep = shared_from_this();

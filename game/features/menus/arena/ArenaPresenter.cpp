@@ -65,7 +65,7 @@ void ArenaPresenter::OnShow() {
         bar->SetActiveTicketCurrencyInBar(true);
     }
     if (_services.setActivePlayerFigure) _services.setActivePlayerFigure(false);
-    StartArenaLoginProcedure().Forget();
+    Detach(StartArenaLoginProcedure());
 }
 
 void ArenaPresenter::OnHide() {
@@ -235,7 +235,7 @@ void ArenaPresenter::ResetServer() {
     if (IsShowing()) {
         arenaBattle->Reset();
         arenaPlayerStat->Reset();
-        StartArenaLoginProcedure().Forget();
+        Detach(StartArenaLoginProcedure());
     }
 }
 

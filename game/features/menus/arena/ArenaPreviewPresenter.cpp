@@ -190,7 +190,7 @@ void ArenaPreviewPresenter::OnExecute() {
 }
 
 void ArenaPreviewPresenter::ShowPreviewPlayer(std::shared_ptr<ArenaData> data, bool saveCachePlayer) {
-    OpenPreview(std::move(data), saveCachePlayer).Forget();
+    Detach(OpenPreview(std::move(data), saveCachePlayer));
 }
 
 Host::Task<void> ArenaPreviewPresenter::OpenPreview(std::shared_ptr<ArenaData> data, bool saveCachePlayer) {
@@ -289,7 +289,7 @@ void ArenaPreviewPresenter::AskConfirmReport() {
     if (!_services.showYesNo) return;
     _services.showYesNo(GetLocalizedString("Noti_ReportPlayer", args), GetLocalizedString("Report"),
                         [weak = weak_from_this(), this] {
-                            if (weak.lock()) ReportCurrentPlayer().Forget();
+                            if (weak.lock()) Detach(ReportCurrentPlayer());
                         });
 }
 

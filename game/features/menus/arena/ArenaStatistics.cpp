@@ -487,7 +487,7 @@ void ArenaStatPresenter::ShowRewardsListOrClaimIt() {
 }
 
 void ArenaStatPresenter::ShowSeasonRewardsOrClaim() {
-    if (CanGetSeasonReward()) TryClaimLastSeasonRewards().Forget();
+    if (CanGetSeasonReward()) Detach(TryClaimLastSeasonRewards());
     else if (_rewardPresenter) _rewardPresenter->Show();
 }
 
