@@ -26,6 +26,11 @@ public:
     void SetYesCallback(DialogEvent::Action action) { _onClickYesEvent.Add(std::move(action)); }
     // The close list: runs however the dialog closes, after the Yes list when Yes was pressed.
     void SetNoCallback(DialogEvent::Action action) { _onClickNoEvent.Add(std::move(action)); }
+    // On behalf of an owner (a weak pointer or a handle): dropped once the owner has gone.
+    template <class Owner>
+    void SetYesCallback(Owner owner, DialogEvent::Action action) {
+        SetYesCallback(OwnedAction(std::move(owner), std::move(action)));
+    }
     void SetContentText(const std::string& text);
     void SetYesText(const std::string& text);
     void SetNoText(const std::string& text);

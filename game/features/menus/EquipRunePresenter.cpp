@@ -4,6 +4,7 @@
 
 #include "framework/events/Messenger.h"
 #include "framework/util/TextFormat.h"
+#include "framework/ui/DialogEvent.h"
 #include "game/core/ServiceLocator.h"
 #include "game/data/save/QuestRecords.h"
 #include "game/features/items/CurrencyBag.h"
@@ -106,7 +107,7 @@ void EquipRunePresenter::OnRemoveSocket(SocketControlView& row) {
     const std::string content = Tallowpine::Util::Format(GetLocalizedString("Noti_UnequipRune"), entry->Name(), price);
     Host::Handle<SocketControlView> rowHandle(&row);
     const Items::ItemPtr item = _selectedItem;
-    services.showYesNo(content, GetLocalizedString("Unequip"), [this, rowHandle, rune, item, price] {
+    services.showYesNo(content, GetLocalizedString("Unequip"), Tallowpine::UI::OwnedAction(weak_from_this(), [this, rowHandle, rune, item, price] {
         if (auto* r = rowHandle.get()) {
             r->SetRuneIconImage({});
             r->SetActiveRemoveButton(false);
@@ -123,7 +124,7 @@ void EquipRunePresenter::OnRemoveSocket(SocketControlView& row) {
         _currencyBag.SubstractAmount(Data::CurrencyType::Gold, static_cast<float>(price), "Rune", "Combine");
         RefreshSocketRows();
         Parent().RefreshEquipRunesTab();
-    });
+    }));
 }
 
 }  // namespace Framework::Menus

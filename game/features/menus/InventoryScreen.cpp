@@ -12,6 +12,7 @@
 #include "framework/util/MathUtils.h"
 #include "framework/util/TextCase.h"
 #include "framework/util/TextFormat.h"
+#include "framework/ui/DialogEvent.h"
 #include "game/data/rows/ItemRows.h"
 #include "game/data/save/QuestRecords.h"
 #include "game/core/ServiceLocator.h"
@@ -782,12 +783,12 @@ void InventoryPresenter::AskSellItem(const Items::ItemPtr& item) {
     if (!item || !_services.showYesNo) return;
     const std::string content =
         Tallowpine::Util::Format(GetLocalizedString("Noti_SellItem"), item->Name(), static_cast<int>(item->Price()));
-    _services.showYesNo(content, GetLocalizedString("Yes"), [this, item] {
+    _services.showYesNo(content, GetLocalizedString("Yes"), Tallowpine::UI::OwnedAction(weak_from_this(), [this, item] {
         SellItem(item);
         if (_services.playSound && inventoryView) _services.playSound(inventoryView->_sellSound);
         if (_childPresenters.bagItemPanel) _childPresenters.bagItemPanel->Hide();
         RefreshCurrentTab();
-    });
+    }));
 }
 
 void InventoryPresenter::SellItem(const Items::ItemPtr& item) {
@@ -821,12 +822,12 @@ void InventoryPresenter::AskUnlockMastery(const Items::ItemPtr& item) {
     if (!_services.showYesNo) return;
     const std::string content = Tallowpine::Util::Format(GetLocalizedString("Noti_UnlockWeaponMastery"),
                                                          GetLocalizedString(Tallowpine::Util::EnumToString(item->ItemType)), cost);
-    _services.showYesNo(content, GetLocalizedString("Unlock"), [this, mastery, cost] {
+    _services.showYesNo(content, GetLocalizedString("Unlock"), Tallowpine::UI::OwnedAction(weak_from_this(), [this, mastery, cost] {
         _playerData.CurrencyBag.SubstractAmount(Data::CurrencyType::Gem, static_cast<float>(cost), "Inventory", "UnlockMastery");
         mastery->Unlock();
         if (auto* slot = _selectedInventorySlot.get()) OnInventorySlotClick(*slot);
         if (_services.autoHideNotice) _services.autoHideNotice(GetLocalizedString("Unlock") + " " + mastery->MasteryName());
-    });
+    }));
 }
 
 InventoryPresenter::EnhanceCheck InventoryPresenter::CanEnhanceItem(const Items::EquipableItem& item) const {
@@ -954,7 +955,7 @@ void InventoryPresenter::OnBuySlot() {
         if (_services.showYesNo) {
             const int expand = static_cast<int>(Data::Config::EquipmentBagExpandValue);
             const std::string content = Tallowpine::Util::Format(GetLocalizedString("Noti_BuyMoreSlot"), expand, price);
-            _services.showYesNo(content, GetLocalizedString("Expand"), [this, price] {
+            _services.showYesNo(content, GetLocalizedString("Expand"), Tallowpine::UI::OwnedAction(weak_from_this(), [this, price] {
                 try {
                     // The room first, the gems after: a failed expansion charges nothing.
                     _playerData.EquipmentBag.ExpandSlots();
@@ -964,7 +965,7 @@ void InventoryPresenter::OnBuySlot() {
                     Host::Log::Error(std::string(e.what()));
                     Host::Log::Error("Buying Slots Failed ");
                 }
-            });
+            }));
         }
     } else if (_services.showOk) {
         _services.showOk(GetLocalizedString("Noti_CannotExpand"));

@@ -146,7 +146,7 @@ void StoragePresenter::OnClickExpand() {
     const Tallowpine::Util::FormatArg args[] = {kSlotsPerExpansion, static_cast<int>(price)};
     dialog->SetContentText(GetLocalizedString("Noti_BuyMoreSlot", args));
     dialog->SetYesText(GetLocalizedString("Expand"));
-    dialog->SetYesCallback([this, price] { Expand(price); });
+    dialog->SetYesCallback(weak_from_this(), [this, price] { Expand(price); });
 }
 
 void StoragePresenter::Expand(float price) {
@@ -263,7 +263,7 @@ void SellAllPresenter::OnClickSell() {
     if (!dialog) return;
     const Tallowpine::Util::FormatArg args[] = {static_cast<int>(_selection.size()), static_cast<long long>(std::ceil(_totalPrice))};
     dialog->SetContentText(GetLocalizedString("Noti_SellAll", args));
-    dialog->SetYesCallback([this] { SellSelection(); });
+    dialog->SetYesCallback(weak_from_this(), [this] { SellSelection(); });
 }
 
 void SellAllPresenter::SellSelection() {

@@ -9,6 +9,7 @@
 #include "framework/ui/BaseViewPresenter.h"
 #include "framework/util/TextCase.h"
 #include "framework/util/TextFormat.h"
+#include "framework/ui/DialogEvent.h"
 #include "game/core/TemplateFields.h"
 #include "game/data/tables/EnumCollection.h"
 #include "game/features/items/CurrencyBag.h"
@@ -736,7 +737,7 @@ void WeaponMasteryPresenter::OnResetSkillPoints() {
     const Tallowpine::Util::FormatArg args[] = {skill->LocalizedName(), refund};
     const std::string content = MasteryFormat("Noti_ResetSkills", args);
     if (!ShowYesNo) return;
-    ShowYesNo(content, GetLocalizedString("Reset"), [this, mastery, skill, gold, gems] {
+    ShowYesNo(content, GetLocalizedString("Reset"), Tallowpine::UI::OwnedAction(weak_from_this(), [this, mastery, skill, gold, gems] {
         int points = skill->RequirePoint * skill->CurrentLevel;
         skill->Unlearn();
         if (skill->UnlockCost == 0) {
@@ -764,7 +765,7 @@ void WeaponMasteryPresenter::OnResetSkillPoints() {
                     break;
                 }
         if (WeaponMasteryListItem* entry = GetMasteryListItem(mastery->MasteryType)) OnClickMasteryItem(*entry);
-    });
+    }));
 }
 
 void WeaponMasteryPresenter::OnUnlockMastery() {
@@ -774,11 +775,11 @@ void WeaponMasteryPresenter::OnUnlockMastery() {
     if (!AskBuyMore(CurrencyType::Gem, cost)) return;
     const Tallowpine::Util::FormatArg args[] = {GetLocalizedString(Tallowpine::Util::EnumToString(mastery->MasteryType)), mastery->UnlockCost};
     if (!ShowYesNo) return;
-    ShowYesNo(MasteryFormat("Noti_UnlockWeaponMastery", args), GetLocalizedString("Unlock"), [this, mastery, cost] {
+    ShowYesNo(MasteryFormat("Noti_UnlockWeaponMastery", args), GetLocalizedString("Unlock"), Tallowpine::UI::OwnedAction(weak_from_this(), [this, mastery, cost] {
         _playerData.CurrencyBag.SubstractAmount(CurrencyType::Gem, cost, kMasteryLocation, "UnlockMastery");
         mastery->Unlock();
         if (_current) OnClickMasteryItem(*_current);
-    });
+    }));
 }
 
 }  // namespace Framework

@@ -8,6 +8,7 @@
 #include "game/features/scenes/AdventureScreens.h"
 #include "game/features/scenes/PauseDialogs.h"
 #include "framework/scenes/BaseSceneManager.h"
+#include "framework/ui/DialogEvent.h"
 #include "host/core/Objects.h"
 #include "host/core/TypeRegistry.h"
 #include "host/prefs/Preferences.h"
@@ -81,8 +82,11 @@ void AdventureLosePresenter::ShowRessurection() {
         return;
     }
     if (AdventureHooks().showResurrectDialog) {
-        if (ResurrectDialog* dialog = AdventureHooks().showResurrectDialog([this] { OnPayGems(); }, [this] { OnWatchAd(); },
-                                                                           [this] { OnCancelRevive(); }))
+        const auto owner = weak_from_this();
+        using Tallowpine::UI::OwnedAction;
+        if (ResurrectDialog* dialog = AdventureHooks().showResurrectDialog(OwnedAction(owner, [this] { OnPayGems(); }),
+                                                                           OwnedAction(owner, [this] { OnWatchAd(); }),
+                                                                           OwnedAction(owner, [this] { OnCancelRevive(); })))
             dialog->SetPrice(std::to_string(RebornCost));
     } else {
         Show();  // no dialog to offer it in: the defeat screen

@@ -2,6 +2,7 @@
 
 #include "framework/localization/LocalizationKeyHelper.h"
 #include "framework/pooling/PoolFactory.h"
+#include "framework/ui/DialogEvent.h"
 #include "game/core/ServiceLocator.h"
 #include "game/data/save/QuestRecords.h"
 #include "game/features/scenes/SceneDialogHooks.h"
@@ -28,7 +29,8 @@ void PauseMenuView::Awake() {
         slider->SetChangeValueCallback(Host::Callback<float>::Bind<&PauseMenuView::OnSfxChanged>(*this));
     if (auto* button = languageButton.get()) button->onClick.AddListener([this] {
         if (auto open = DialogHooks().showLanguageDialog)
-            open([this](const std::string& language) { SetLanguageText(language); });
+            open(Tallowpine::UI::OwnedAction(Host::Handle<PauseMenuView>(this),
+                                             [this](const std::string& language) { SetLanguageText(language); }));
     });
     if (auto* button = closeButton.get()) button->onClick.AddListener([this] { Hide(); });
 }

@@ -190,7 +190,7 @@ void MaterialStoragePresenter::OnClickSell() {
     const float price = _view->SellPrice;
     const std::string name = _view->nameText ? _view->nameText->text() : material->Name();
     dialog->SetContentText(Tallowpine::Util::Format(GetLocalizedString("Noti_SellMaterial"), amount, name, price));
-    dialog->SetYesCallback([this, material, amount, price] { Sell(*material, amount, price); });
+    dialog->SetYesCallback(weak_from_this(), [this, material, amount, price] { Sell(*material, amount, price); });
 }
 
 void MaterialStoragePresenter::Sell(MaterialRuntime& material, int amount, float price) {
@@ -249,7 +249,7 @@ void MaterialSellPresenter::OnClickSell() {
     if (!dialog) return;
     const std::string name = _view->nameText ? _view->nameText->text() : material->Name();
     dialog->SetContentText(Tallowpine::Util::Format(GetLocalizedString("Noti_SellMaterial"), amount, name, price));
-    dialog->SetYesCallback([this, material, amount, price] {
+    dialog->SetYesCallback(weak_from_this(), [this, material, amount, price] {
         material->Use(amount);
         _currencyBag.AddAmount(Data::CurrencyType::Gold, price, kMaterialSaleLocation, kMaterialSaleProduct);
         if (RedrawCurrentTab) RedrawCurrentTab();

@@ -114,7 +114,7 @@ void RuneStoragePresenter::OnClickSell() {
     dialog->SetContentText(Tallowpine::Util::Format("Sell <color=yellow>{0}</color> {1} for {2}", amount, name,
                                                     std::to_string(static_cast<long long>(std::ceil(price))) +
                                                         CurrencyInlineIconKey(CurrencyType::Gold)));
-    dialog->SetYesCallback([this, rune, amount, price] { Sell(*rune, amount, price); });
+    dialog->SetYesCallback(weak_from_this(), [this, rune, amount, price] { Sell(*rune, amount, price); });
 }
 
 void RuneStoragePresenter::Sell(Items::RuneRuntime& rune, int amount, float price) {

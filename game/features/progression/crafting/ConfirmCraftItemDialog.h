@@ -23,6 +23,11 @@ public:
 
     void AddOnHideAction(Tallowpine::UI::DialogEvent::Action action) { OnHide.Add(std::move(action)); }
     void AddOnOkAction(Tallowpine::UI::DialogEvent::Action action) { _onOk.Add(std::move(action)); }
+    // On behalf of an owner (a weak pointer or a handle): dropped once the owner has gone.
+    template <class Owner>
+    void AddOnOkAction(Owner owner, Tallowpine::UI::DialogEvent::Action action) {
+        AddOnOkAction(Tallowpine::UI::OwnedAction(std::move(owner), std::move(action)));
+    }
     void OnClickOk();
     void Hide() override;
 

@@ -155,6 +155,23 @@ TEST_F(MaterialPanelsTest, SellingTheWholeAmountInTheStorageTabHidesThePanelAndI
     EXPECT_EQ(materials.NumberOfInstances(), 1);
 }
 
+TEST_F(MaterialPanelsTest, AQuestionLeftOpenByAStorageTabThatHasGoneSellsNothing) {
+    materials.SetMaterialAmount(MaterialType::Chaos, 10);
+    storage->Show();
+    storageView->sellSlider->SetValue(3.f);
+    storage->OnClickSell();
+    Tallowpine::UI::YesNoDialog* question = Question();
+    ASSERT_NE(question, nullptr);
+    const float gold = Wallet(CurrencyType::Gold);
+    scene->RemoveViewPresenter(*storage);
+    storage.reset();  // the screen goes while its question stays up
+
+    question->OnClickYes();
+    EXPECT_EQ(Wallet(CurrencyType::Gold), gold);
+    EXPECT_EQ(Material(MaterialType::Chaos).Amount(), 10);
+    EXPECT_EQ(saves, 0);
+}
+
 TEST_F(MaterialPanelsTest, CostCellsSetTheAmountHeldAgainstTheAmountAskedInRedOrGreen) {
     Host::GameObject& cell = *slots->Template(Items::ItemSlotFactory::MaterialSlotId, Items::ItemSlotFactory::MaterialSlotPath);
     Host::Transform& costRoot = Host::GameObject::CreateWithRect("Costs", &root->transform()).transform();
