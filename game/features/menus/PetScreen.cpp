@@ -301,13 +301,13 @@ void PetMainPresenter::BuildPetList() {
         _slotClicks.push_back(s->OnClickEvent.Subscribe([this](PetSlot& clicked) { OnClickSlot(clicked); }));
         if (auto* icon = s->iconView.get()) icon->SetIcon(Items::SpriteKey(pet->Icon()));
         if (auto* frame = s->frameImage.get()) frame->sprite = FrameOf(pet->Rarity());
-        s->Pet = pet.get();
+        s->Pet = pet;
         s->SetSelected(false);
         s->SetEquipped(false);
         _slots.push_back(std::move(slot));
     }
     std::stable_sort(_slots.begin(), _slots.end(), [](const Host::LifeHandle<PetSlot>& a, const Host::LifeHandle<PetSlot>& b) {
-        return a->Pet->Rarity() > b->Pet->Rarity();
+        return a->Pet.lock()->Rarity() > b->Pet.lock()->Rarity();  // all alive while the list is built
     });
     for (std::size_t i = 0; i < _slots.size(); ++i) _slots[i]->transform().SetSiblingIndex(static_cast<int>(i));
 }
@@ -318,7 +318,7 @@ void PetMainPresenter::MarkEquippedSlot() {
     const PetRuntime* equipped = _petManager.CurrentEquipPet.get();
     if (!equipped) return;
     for (const auto& handle : _slots)
-        if (PetSlot* slot = handle.get(); slot && slot->Pet.get() == equipped) {
+        if (PetSlot* slot = handle.get(); slot && slot->Pet.lock().get() == equipped) {
             slot->SetEquipped(true);
             _equipped = slot;
             return;
@@ -329,12 +329,12 @@ void PetMainPresenter::OnClickSlot(PetSlot& slot) {
     if (_current) _current->SetSelected(false);
     slot.SetSelected(true);
     _current = &slot;
-    _selectedPet = slot.Pet.get();
+    const PetPtr shown = slot.Pet.lock();
+    _selectedPet = shown.get();
     if (_view) PetScreenShowButton(_view->equipButton, &slot != _equipped);
-    const auto& owned = _petManager.PetRuntimes();
-    const auto pet = std::find_if(owned.begin(), owned.end(), [&slot](const PetPtr& p) { return p.get() == slot.Pet.get(); });
-    if (pet != owned.end() && !(*pet)->SkeletonPath().empty()) Detach(LoadPetFigure(*pet));
-    if (slot.Pet) RefreshInfoPanel(*slot.Pet);
+    if (!shown) return;
+    if (!shown->SkeletonPath().empty()) Detach(LoadPetFigure(shown));
+    RefreshInfoPanel(*shown);
 }
 
 Host::Task<void> PetMainPresenter::LoadPetFigure(PetPtr pet) {
@@ -368,19 +368,21 @@ void PetMainPresenter::RefreshInfoPanel(const PetRuntime& pet) {
     if (pet.Item()) panel->SetItemInfo(*pet.Item());
     panel->SetExpProgress(pet.ExpProgress());
     panel->SetAttackTimeText(pet.AttackCooldown());
-    panel->SetActiveEquipText(_equipped && _equipped->Pet.get() == &pet);
+    panel->SetActiveEquipText(_equipped && _equipped->Pet.lock().get() == &pet);
 }
 
 void PetMainPresenter::UpdatePetSlotData(const PetRuntime& pet) {
     for (const auto& handle : _slots)
-        if (PetSlot* slot = handle.get(); slot && slot->Pet && slot->Pet->Id() == pet.Id())
-            if (auto* frame = slot->frameImage.get()) frame->sprite = FrameOf(pet.Rarity());
+        if (PetSlot* slot = handle.get())
+            if (const PetPtr shown = slot->Pet.lock(); shown && shown->Id() == pet.Id())
+                if (auto* frame = slot->frameImage.get()) frame->sprite = FrameOf(pet.Rarity());
 }
 
 void PetMainPresenter::OnClickEquip() {
-    if (!_current || !_current->Pet) return;
+    const PetPtr shown = _current ? _current->Pet.lock() : nullptr;
+    if (!shown) return;
     const auto& owned = _petManager.PetRuntimes();
-    const auto pet = std::find_if(owned.begin(), owned.end(), [this](const PetPtr& p) { return p.get() == _current->Pet.get(); });
+    const auto pet = std::find(owned.begin(), owned.end(), shown);
     if (pet == owned.end()) return;
     _petManager.EquipPet(*pet);
     if (_equipped) _equipped->SetEquipped(false);

@@ -74,7 +74,7 @@ public:
     Host::Handle<Host::UI::Image> frameImage;
     Host::Handle<Host::GameObject> equippedMarker;
 
-    Host::RuntimeOnly<PetRuntime*> Pet;
+    Host::RuntimeOnly<std::weak_ptr<PetRuntime>> Pet;  // the pet shown: the pet manager owns it
     Host::RuntimeOnly<Host::MulticastEvent<PetSlot&>> OnClickEvent;
 
     void SetSelected(bool on);

@@ -77,7 +77,7 @@ void WeaponMasteryListItem::SetData(WeaponMasteryRuntime& mastery) {
     if (nameText) {
         nameText->SetText(Tallowpine::Util::TextCase::ToUpper(mastery.MasteryName()));
     }
-    MasteryData = &mastery;
+    MasteryType = mastery.MasteryType;
 }
 
 void WeaponMasteryListItem::SetLockLevelText(int level) {
@@ -421,7 +421,7 @@ void WeaponMasteryPresenter::OnShow() {
     if (entry) OnClickMasteryItem(*entry);
     const Data::CharacterType hero = Data::Constant::CurrentCharacter;
     for (WeaponMasteryListItem* e : _entries)
-        e->gameObject().SetActive(!e->MasteryData || MasteryEntryVisible(e->MasteryData->MasteryType, hero));
+        e->gameObject().SetActive(!e->MasteryType || MasteryEntryVisible(*e->MasteryType, hero));
     if (_view) RefreshNewTabIcon(*_view);
 }
 
@@ -445,13 +445,16 @@ void WeaponMasteryPresenter::OnLocalizing(Tallowpine::Localization::SystemLangua
     if (entry) OnClickMasteryItem(*entry);
     if (_view->chargeEntry) _view->chargeEntry->SetName(GetLocalizedString("ChargeMastery"));
     for (WeaponMasteryListItem* e : _entries)
-        if (e->MasteryData)
-            if (WeaponMasteryRuntime* mastery = _database.GetMastery(e->MasteryData->MasteryType)) e->SetData(*mastery);
+        if (WeaponMasteryRuntime* mastery = MasteryOf(e)) e->SetData(*mastery);
+}
+
+WeaponMasteryRuntime* WeaponMasteryPresenter::MasteryOf(const WeaponMasteryListItem* entry) const {
+    return entry && entry->MasteryType ? _database.GetMastery(*entry->MasteryType) : nullptr;
 }
 
 WeaponMasteryListItem* WeaponMasteryPresenter::GetMasteryListItem(ItemType type) const {
     for (WeaponMasteryListItem* e : _entries)
-        if (e->MasteryData && e->MasteryData->MasteryType == type) return e;
+        if (e->MasteryType == type) return e;
     return nullptr;
 }
 
@@ -478,7 +481,7 @@ void WeaponMasteryPresenter::MakeCurrent(WeaponMasteryListItem& entry) {
 void WeaponMasteryPresenter::OnClickMasteryItem(WeaponMasteryListItem& entry) {
     if (_chargePresenter && _chargePresenter->IsShowing()) _chargePresenter->Hide();
     MakeCurrent(entry);
-    WeaponMasteryRuntime* mastery = entry.MasteryData;
+    WeaponMasteryRuntime* mastery = MasteryOf(&entry);
     if (!mastery || !_view) return;
     ForceCaculateMasteryPoint(*mastery);
     _view->SetActiveMasteryLockPanel(!mastery->Unlocked);

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,8 @@ public:
     Host::Handle<Host::UI::Text> nameText, lockLevelText;
     Host::Handle<Host::UI::Image> icon;
     Host::Handle<Host::GameObject> lockImage, selectOverlay;
-    Host::RuntimeOnly<Progression::WeaponMasteryRuntime*> MasteryData;
+    // The mastery shown, by its weapon: the mastery database owns it.
+    Host::RuntimeOnly<std::optional<Data::ItemType>> MasteryType;
     Host::RuntimeOnly<Host::MulticastEvent<WeaponMasteryListItem&>> OnClick;
 
     void Awake() override;
@@ -237,7 +239,9 @@ protected:
     void OnHide() override;
 
 private:
-    Progression::WeaponMasteryRuntime* CurrentMastery() const { return _current ? _current->MasteryData.get() : nullptr; }
+    Progression::WeaponMasteryRuntime* CurrentMastery() const { return MasteryOf(_current); }
+    // The database's mastery an entry shows, or nullptr.
+    Progression::WeaponMasteryRuntime* MasteryOf(const WeaponMasteryListItem* entry) const;
     void UpdatePageSkillCollection(const std::vector<Host::Handle<WeaponMasterySkillButton>>& buttons,
                                    const std::vector<Progression::WeaponSkillPtr>& skills, const Progression::WeaponMasteryRuntime& mastery);
     Progression::WeaponSkillPtr SelectedSkill() const;

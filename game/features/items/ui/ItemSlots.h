@@ -4,6 +4,7 @@
 // cells of runes and materials. Screens get them from ItemSlotFactory.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -197,7 +198,8 @@ private:
 class MaterialSlot : public StackableSlot, public Host::UI::IPointerDownHandler {
 public:
     Host::Handle<Host::UI::Image> _selectImage;
-    Host::RuntimeOnly<MaterialRuntime*> Material;
+    // The material shown, by type: the bag owns the material and may drop it.
+    Host::RuntimeOnly<std::optional<Data::MaterialType>> MaterialType;
     Host::RuntimeOnly<int> StackNumber;
     Host::RuntimeOnly<std::function<void(MaterialSlot&)>> OnClick;
 

@@ -147,7 +147,7 @@ void MaterialStoragePresenter::RebuildSlots() {
             auto slot = _itemSlotFactory.CreateMaterialSlot(material->MaterialType, stack);
             MaterialSlot* s = slot.get();
             if (!s) break;
-            s->Material = material;
+            s->MaterialType = material->MaterialType;
             s->CachedTransform().SetParent(root, false);
             s->StackNumber = stack;
             s->OnClick = [this](MaterialSlot& clicked) { SelectSlot(clicked); };
@@ -159,7 +159,7 @@ void MaterialStoragePresenter::RebuildSlots() {
 
 void MaterialStoragePresenter::SelectFirstSlot(Data::MaterialType type) {
     for (const auto& handle : _slots)
-        if (MaterialSlot* slot = handle.get(); slot && slot->Material && slot->Material->MaterialType == type) {
+        if (MaterialSlot* slot = handle.get(); slot && slot->MaterialType == type) {
             SelectSlot(*slot);
             return;
         }
@@ -169,28 +169,39 @@ void MaterialStoragePresenter::SelectSlot(MaterialSlot& slot) {
     SetMaterialSlotSelected(_selected, false);
     SetMaterialSlotSelected(&slot, true);
     _selected = &slot;
-    if (!_view || !slot.Material) return;
+    MaterialRuntime* material = MaterialOf(&slot);
+    if (!_view || !material) return;
     _view->ResetSlider();
-    _view->SetMaterial(*slot.Material, Items::SpriteKey(_itemSlotFactory.iconDatabase_.GetMaterialIcon(slot.Material->MaterialType)));
+    _view->SetMaterial(*material, Items::SpriteKey(_itemSlotFactory.iconDatabase_.GetMaterialIcon(material->MaterialType)));
     _view->Show();
 }
 
 void MaterialStoragePresenter::OnSellAmountChanged(float amount) {
-    if (!_view || !_selected || !_selected->Material) return;
-    _view->SetPrice(MaterialShownPrice(*_selected->Material, amount));
+    MaterialRuntime* material = MaterialOf(_selected);
+    if (!_view || !material) return;
+    _view->SetPrice(MaterialShownPrice(*material, amount));
     _view->SetSellInteractable(amount > 0.f);
 }
 
 void MaterialStoragePresenter::OnClickSell() {
-    if (!_view || !_selected || !_selected->Material) return;
+    MaterialRuntime* material = MaterialOf(_selected);
+    if (!_view || !material) return;
     Tallowpine::UI::YesNoDialog* dialog = nullptr;
     if (!_dialogs.TryShowModalDialog(DialogId::GenericYesNo, dialog)) return;
-    MaterialRuntime* material = _selected->Material;
+    const Data::MaterialType type = material->MaterialType;
     const int amount = _view->SellAmount();
     const float price = _view->SellPrice;
     const std::string name = _view->nameText ? _view->nameText->text() : material->Name();
     dialog->SetContentText(Tallowpine::Util::Format(GetLocalizedString("Noti_SellMaterial"), amount, name, price));
-    dialog->SetYesCallback(weak_from_this(), [this, material, amount, price] { Sell(*material, amount, price); });
+    dialog->SetYesCallback(weak_from_this(), [this, type, amount, price] {
+        MaterialRuntime* held = nullptr;
+        if (_materialBag.TryGetMaterialItem(type, held) && held) Sell(*held, amount, price);
+    });
+}
+
+MaterialRuntime* MaterialStoragePresenter::MaterialOf(const MaterialSlot* slot) const {
+    MaterialRuntime* material = nullptr;
+    return slot && slot->MaterialType && _materialBag.TryGetMaterialItem(*slot->MaterialType, material) ? material : nullptr;
 }
 
 void MaterialStoragePresenter::Sell(MaterialRuntime& material, int amount, float price) {
@@ -276,7 +287,7 @@ void MaterialSlotHandler::RefreshCostSlots(const Items::MaterialBag& materialBag
         MaterialRuntime* material = nullptr;
         const bool known = materialBag.TryGetMaterialItem(cost.MaterialType, material) && material;
         const int held = known ? material->Amount() : 0;
-        s->Material = known ? material : nullptr;
+        s->MaterialType = known ? std::optional(cost.MaterialType) : std::nullopt;
         s->SetIcon(known ? Items::SpriteKey(_icons.GetMaterialIcon(cost.MaterialType)) : std::string());
         s->SetStackTextColor(held < cost.RuntimeAmount ? Host::Color{1.f, 0.f, 0.f, 1.f} : Host::Color{0.f, 1.f, 0.f, 1.f});
         std::string text(Tallowpine::Localization::StringNumber::IntToText(held));

@@ -97,6 +97,8 @@ private:
     void RebuildSlots();
     void DespawnSlots();
     void Sell(MaterialRuntime& material, int amount, float price);
+    // The bag's material a slot shows, or nullptr once the bag has none of it.
+    MaterialRuntime* MaterialOf(const MaterialSlot* slot) const;
 
     Items::MaterialBag& _materialBag;
     Items::ItemSlotFactory& _itemSlotFactory;

@@ -122,7 +122,7 @@ protected:
     }
     std::vector<ItemRarity> ListedRarities() const {
         std::vector<ItemRarity> rarities;
-        for (const auto& slot : main->Slots()) rarities.push_back(slot->Pet->Rarity());
+        for (const auto& slot : main->Slots()) rarities.push_back(slot->Pet.lock()->Rarity());
         return rarities;
     }
     static bool Shown(const Host::Handle<Host::GameObject>& go) { return go && go->activeSelf(); }
@@ -173,7 +173,7 @@ TEST_F(PetScreenTest, EquippingMarksTheSlotAndTheBonusSumsTheOthersAtAThird) {
     manager.EquipPet(owl);
     screen->Show();
     ASSERT_NE(main->EquippedSlot(), nullptr);
-    EXPECT_EQ(main->EquippedSlot()->Pet.get(), owl.get());
+    EXPECT_EQ(main->EquippedSlot()->Pet.lock(), owl);
     EXPECT_EQ(main->CurrentSlot(), main->EquippedSlot());  // the equipped pet is selected
     EXPECT_FALSE(Shown(mainView->equipButton));
     EXPECT_TRUE(Shown(mainView->infoPanel->equippedMarker));

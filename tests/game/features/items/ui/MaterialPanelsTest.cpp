@@ -172,6 +172,29 @@ TEST_F(MaterialPanelsTest, AQuestionLeftOpenByAStorageTabThatHasGoneSellsNothing
     EXPECT_EQ(saves, 0);
 }
 
+TEST_F(MaterialPanelsTest, CellsWhoseMaterialTheBagLetGoOfSellNothing) {
+    materials.SetMaterialAmount(MaterialType::Chaos, 4);
+    materials.SetMaterialAmount(MaterialType::Bone, 1);
+    storage->Show();
+    ASSERT_EQ(SlotAmounts(), (std::vector<int>{4, 1}));
+    storageView->sellSlider->SetValue(2.f);
+    storage->OnClickSell();
+    Tallowpine::UI::YesNoDialog* question = Question();
+    ASSERT_NE(question, nullptr);
+    const float gold = Wallet(CurrencyType::Gold);
+    materials.UseMaterial(MaterialType::Chaos, 4);  // spent elsewhere: the bag drops the material
+    ASSERT_EQ(materials.NumberOfInstances(), 1);
+
+    question->OnClickYes();  // the question names a material the bag no longer has
+    EXPECT_EQ(Wallet(CurrencyType::Gold), gold);
+    // The cells stay until the next rebuild; the selected one reads as empty.
+    storage->OnSellAmountChanged(1.f);
+    storage->OnClickSell();
+    if (Tallowpine::UI::YesNoDialog* again = Question()) again->OnClickYes();
+    EXPECT_EQ(Wallet(CurrencyType::Gold), gold);
+    EXPECT_EQ(Material(MaterialType::Bone).Amount(), 1);
+}
+
 TEST_F(MaterialPanelsTest, CostCellsSetTheAmountHeldAgainstTheAmountAskedInRedOrGreen) {
     Host::GameObject& cell = *slots->Template(Items::ItemSlotFactory::MaterialSlotId, Items::ItemSlotFactory::MaterialSlotPath);
     Host::Transform& costRoot = Host::GameObject::CreateWithRect("Costs", &root->transform()).transform();
