@@ -175,7 +175,7 @@ void ArenaScenePresenter::UpdateTimer(float remainingTime) {
 
 void ArenaScenePresenter::StartShowBattleResultSequence(const Arena::ArenaBattleData& battleData, bool isWin) {
     if (_timer.get()) _timer->OnWinLose();
-    if (_result.get()) _result->Detach(_result->SendBattleResult(battleData, isWin));
+    if (_result.get()) _result->SendBattleResult(battleData, isWin).Forget();
 }
 
 void ArenaScenePresenter::SetBattleTime(float battleTimeSecs) {
