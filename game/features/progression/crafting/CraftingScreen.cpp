@@ -519,8 +519,7 @@ void CraftingPresenter::OnClickProduceItem(const CraftingRecipeData& recipe, Cra
     if (!dialog) return;
     dialog->IconLoot = cell.IconLoot;
     const std::string id = recipe.Id;
-    dialog->AddOnOkAction([this, id, alive = std::weak_ptr<bool>(_alive)] {
-        if (!alive.lock()) return;
+    dialog->AddOnOkAction(weak_from_this(), [this, id] {
         const CraftingRecipeData* r = _craftingDatabase.GetRecipe(id);
         if (!r) return;
         for (const auto& [type, amount] : _craftingDatabase.GetCost(r->Id)) _materialBag.UseMaterial(type, amount);
@@ -611,8 +610,8 @@ void CraftingPresenter::ShowConfirmBuyRushItem(std::size_t index) {
     dialog->IconLoot = cell.IconLoot;
     // The order is found again by its place and start: another claim may have moved it meanwhile.
     const Save::CraftingItemOrder order = _craftingManager.CraftingQueue[index];
-    dialog->AddOnOkAction([this, index, price, order, alive = std::weak_ptr<bool>(_alive)] {
-        if (!alive.lock() || index >= _craftingManager.CraftingQueue.size()) return;
+    dialog->AddOnOkAction(weak_from_this(), [this, index, price, order] {
+        if (index >= _craftingManager.CraftingQueue.size()) return;
         const Save::CraftingItemOrder& now = _craftingManager.CraftingQueue[index];
         if (now.Id != order.Id || now.StartTime != order.StartTime || now.Seed != order.Seed) return;
         _currencyBag.SubstractAmount(Data::CurrencyType::Gem, static_cast<float>(price), "Workshop", "InstantCraft");
