@@ -26,8 +26,8 @@ public:
     void Detach(Host::Task<T> task) const {
         // The token is a parameter, so the wrapper's promise observes it; the task, awaited
         // before it starts, runs inline under it.
-        [](Host::Task<T> inner, Host::CancellationToken) -> Host::Task<void> { co_await std::move(inner); }(std::move(task), Token())
-            .Forget();
+        [](Host::Task<T> inner, Host::CancellationToken)
+            -> Host::Task<void> { co_await std::move(inner); }(std::move(task), Token()).Forget();
     }
 
 private:

@@ -96,8 +96,8 @@ const std::set<std::pair<std::string, std::string>> kSameFloorArrows{
     {"features/stages", "features/shop"},  // the raid's daily tickets grow with the VIP rank
     {"features/menus", "features/progression"},
     {"features/menus", "features/items"},
-    {"features/menus", "features/quests"},  // the lazy loading knows the mission screen by its presenter
-    {"features/menus", "features/arena"},  // the hero screen cleans typed names as the arena does
+    {"features/menus", "features/quests"},    // the lazy loading knows the mission screen by its presenter
+    {"features/menus", "features/arena"},     // the hero screen cleans typed names as the arena does
     {"features/menus", "features/effects"},   // number tweens, camera scripts
     {"features/menus", "features/services"},  // the settings read the gift-code replies
     {"features/scenes", "features/effects"},  // the damage overlay, stat rows
@@ -309,11 +309,14 @@ std::vector<Include> GameIncludes() {
     std::smatch m;
     for (const Source& source : GameSources())
         for (std::size_t i = 0; i < source.lines.size(); ++i)
-            if (std::regex_search(source.lines[i], m, include)) out.push_back({source.file, int(i) + 1, m[1].str()});
+            if (std::regex_search(source.lines[i], m, include))
+                out.push_back({source.file, int(i) + 1, m[1].str()});
     return out;
 }
 
-bool IsHeader(const std::string& file) { return file.ends_with(".h"); }
+bool IsHeader(const std::string& file) {
+    return file.ends_with(".h");
+}
 
 // A name met at namespace scope: a forward declaration, or a function defined out of its class.
 struct Named {
@@ -370,8 +373,10 @@ void ReadDeclarations(Declarations& out, const std::string& file, const std::vec
     bool inComment = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string code = CodeOf(lines[i], inComment);
-        const bool atNamespaceScope = std::all_of(braces.begin(), braces.end(), [](const auto& b) { return b.has_value(); });
-        const bool unnamed = std::any_of(braces.begin(), braces.end(), [](const auto& b) { return b && b->empty(); });
+        const bool atNamespaceScope =
+            std::all_of(braces.begin(), braces.end(), [](const auto& b) { return b.has_value(); });
+        const bool unnamed =
+            std::any_of(braces.begin(), braces.end(), [](const auto& b) { return b && b->empty(); });
         std::string scope;
         for (const auto& b : braces)
             if (b && !b->empty()) scope += *b + "::";
@@ -394,7 +399,8 @@ void ReadDeclarations(Declarations& out, const std::string& file, const std::vec
         bool first = true;
         for (const char c : code) {
             if (c == '{') {
-                braces.push_back(opensNamespace && first ? std::optional<std::string>(m[1].str()) : std::nullopt);
+                braces.push_back(opensNamespace && first ? std::optional<std::string>(m[1].str())
+                                                         : std::nullopt);
                 first = false;
             } else if (c == '}' && !braces.empty()) {
                 braces.pop_back();
@@ -428,7 +434,8 @@ std::set<std::string> Lookup(const std::map<std::string, std::set<std::string>>&
 std::set<std::string> OwnerAreas(const Declarations& d, const Named& definition) {
     const std::size_t cut = definition.name.rfind("::");
     if (cut != std::string::npos)
-        if (auto owners = Lookup(d.typeAreas, definition.scope, definition.name.substr(0, cut)); !owners.empty())
+        if (auto owners = Lookup(d.typeAreas, definition.scope, definition.name.substr(0, cut));
+            !owners.empty())
             return owners;
     return Lookup(d.functionAreas, definition.scope, definition.name);
 }
@@ -464,8 +471,10 @@ std::vector<NameArrow> NameArrows() {
         const auto type = d.typeAreas.find(declared.name);
         if (type == d.typeAreas.end()) continue;  // a host or framework type
         const std::string from = *AreaOf(declared.file);
-        if (const auto why = BestRefusal(type->second, [&](const std::string& to) { return ArrowRefusal(from, to); }))
-            out.push_back({declared.file, declared.line, declared.name, "declares " + declared.name + ": " + *why});
+        if (const auto why =
+                BestRefusal(type->second, [&](const std::string& to) { return ArrowRefusal(from, to); }))
+            out.push_back(
+                {declared.file, declared.line, declared.name, "declares " + declared.name + ": " + *why});
     }
     for (const Named& defined : d.definitions) {
         const std::string at = *AreaOf(defined.file);
@@ -492,7 +501,8 @@ TEST(LayeringTest, EveryIncludeOfGameFollowsTheFloors) {
 TEST(LayeringTest, EveryForwardDeclarationAndDefinitionFollowsTheFloors) {
     ASSERT_FALSE(GameDeclarations().typeAreas.empty()) << "no classes read under " << RPG_SOURCE_DIR;
     for (const auto& arrow : NameArrows())
-        if (!kNameExceptions.contains({arrow.file, arrow.key})) ADD_FAILURE() << arrow.file << ":" << arrow.line << ": " << arrow.why;
+        if (!kNameExceptions.contains({arrow.file, arrow.key}))
+            ADD_FAILURE() << arrow.file << ":" << arrow.line << ": " << arrow.why;
 }
 
 TEST(LayeringTest, TheArrowsOfAFloorFormNoCycle) {
@@ -501,9 +511,11 @@ TEST(LayeringTest, TheArrowsOfAFloorFormNoCycle) {
         for (const auto& area : areas) text += (text.empty() ? "" : " -> ") + area;
         return text;
     };
-    if (const auto cycle = FindCycle(kSameFloorArrows)) ADD_FAILURE() << joined(*cycle) << " closes a cycle: break one arrow";
+    if (const auto cycle = FindCycle(kSameFloorArrows))
+        ADD_FAILURE() << joined(*cycle) << " closes a cycle: break one arrow";
 
-    EXPECT_EQ(FindCycle({{"a", "b"}, {"b", "c"}, {"c", "d"}, {"c", "a"}}), (std::vector<std::string>{"a", "b", "c", "a"}));
+    EXPECT_EQ(FindCycle({{"a", "b"}, {"b", "c"}, {"c", "d"}, {"c", "a"}}),
+              (std::vector<std::string>{"a", "b", "c", "a"}));
     EXPECT_EQ(FindCycle({{"a", "a"}}), (std::vector<std::string>{"a", "a"}));
     EXPECT_FALSE(FindCycle({{"a", "b"}, {"b", "c"}, {"a", "c"}, {"d", "c"}}));  // two ways to c, no way back
 }
@@ -516,13 +528,15 @@ TEST(LayeringTest, EveryExceptionIsStillNeeded) {
         const auto from = AreaOf(file);
         const auto to = AreaOf(target);
         ASSERT_TRUE(from && to) << file << " -> " << target;
-        EXPECT_TRUE(ArrowRefusal(*from, *to)) << file << " -> " << target << " is allowed anyway: drop the exception";
+        EXPECT_TRUE(ArrowRefusal(*from, *to))
+            << file << " -> " << target << " is allowed anyway: drop the exception";
     }
     std::set<std::pair<std::string, std::string>> refused;
     for (const auto& arrow : NameArrows()) refused.insert({arrow.file, arrow.key});
     for (const auto& exception : kNameExceptions)
-        EXPECT_TRUE(refused.contains(exception)) << exception.first << " no longer leans on " << exception.second
-                                                 << " against the floors: drop the exception";
+        EXPECT_TRUE(refused.contains(exception))
+            << exception.first << " no longer leans on " << exception.second
+            << " against the floors: drop the exception";
 }
 
 TEST(LayeringTest, DeclarationsAreReadAtNamespaceScope) {
@@ -554,16 +568,19 @@ TEST(LayeringTest, DeclarationsAreReadAtNamespaceScope) {
     Declarations d;
     ReadDeclarations(d, "game/features/shop/Till.h", lower);
     ReadDeclarations(d, "game/hub/Till.cpp", upper);
-    EXPECT_EQ(d.typeAreas, (std::map<std::string, std::set<std::string>>{{"Framework::Shop::Till", {"features/shop"}}}));
+    EXPECT_EQ(d.typeAreas,
+              (std::map<std::string, std::set<std::string>>{{"Framework::Shop::Till", {"features/shop"}}}));
     EXPECT_EQ(d.functionAreas.count("Framework::Shop::Open"), 1u);
     std::vector<std::string> forward, defined;
-    for (const Named& n : d.forwardDeclarations) forward.push_back(n.file + ":" + std::to_string(n.line) + " " + n.name);
+    for (const Named& n : d.forwardDeclarations)
+        forward.push_back(n.file + ":" + std::to_string(n.line) + " " + n.name);
     for (const Named& n : d.definitions) {
         defined.push_back(n.file + ":" + std::to_string(n.line) + " " + n.scope + n.name);
         EXPECT_EQ(OwnerAreas(d, n), (std::set<std::string>{"features/shop"})) << n.name;
     }
     EXPECT_EQ(forward, (std::vector<std::string>{"game/features/shop/Till.h:2 Framework::Shop::Vault",
-                                                 "game/hub/Till.cpp:2 Framework::Till", "game/hub/Till.cpp:4 Framework::Shop::Till"}));
+                                                 "game/hub/Till.cpp:2 Framework::Till",
+                                                 "game/hub/Till.cpp:4 Framework::Shop::Till"}));
     EXPECT_EQ(defined, (std::vector<std::string>{"game/hub/Till.cpp:9 Framework::Shop::Till::Name",
                                                  "game/hub/Till.cpp:12 Framework::Shop::Open"}));
 }

@@ -267,7 +267,8 @@ void CharacterSelectionPresenter::OnShow() {
 void CharacterSelectionPresenter::OnHide() {
     Menu().SetActivePlayerGraphic(true);
     if (PlayerData* player = _services.playerData)
-        if (auto* mastery = player->CurrentMasteryData()) Menu().Detach(Menu().ReloadPlayerSkinMenu(*mastery));
+        if (auto* mastery = player->CurrentMasteryData())
+            Menu().Detach(Menu().ReloadPlayerSkinMenu(*mastery));
     _purchaseSuccess.Unsubscribe();
     if (Save::TutorialSave* tutorial = _services.tutorialSave)
         tutorial->CompleteTutorialStage = tutorial->CompleteCharacterCreation = true;

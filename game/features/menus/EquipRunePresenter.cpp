@@ -107,7 +107,7 @@ void EquipRunePresenter::OnRemoveSocket(SocketControlView& row) {
     const std::string content = Tallowpine::Util::Format(GetLocalizedString("Noti_UnequipRune"), entry->Name(), price);
     Host::Handle<SocketControlView> rowHandle(&row);
     const Items::ItemPtr item = _selectedItem;
-    services.showYesNo(content, GetLocalizedString("Unequip"), Tallowpine::UI::OwnedAction(weak_from_this(), [this, rowHandle, rune, item, price] {
+    const auto onYes = [this, rowHandle, rune, item, price] {
         if (auto* r = rowHandle.get()) {
             r->SetRuneIconImage({});
             r->SetActiveRemoveButton(false);
@@ -124,7 +124,9 @@ void EquipRunePresenter::OnRemoveSocket(SocketControlView& row) {
         _currencyBag.SubstractAmount(Data::CurrencyType::Gold, static_cast<float>(price), "Rune", "Combine");
         RefreshSocketRows();
         Parent().RefreshEquipRunesTab();
-    }));
+    };
+    services.showYesNo(content, GetLocalizedString("Unequip"),
+                       Tallowpine::UI::OwnedAction(weak_from_this(), onYes));
 }
 
 }  // namespace Framework::Menus

@@ -783,12 +783,14 @@ void InventoryPresenter::AskSellItem(const Items::ItemPtr& item) {
     if (!item || !_services.showYesNo) return;
     const std::string content =
         Tallowpine::Util::Format(GetLocalizedString("Noti_SellItem"), item->Name(), static_cast<int>(item->Price()));
-    _services.showYesNo(content, GetLocalizedString("Yes"), Tallowpine::UI::OwnedAction(weak_from_this(), [this, item] {
+    const auto onYes = [this, item] {
         SellItem(item);
         if (_services.playSound && inventoryView) _services.playSound(inventoryView->_sellSound);
         if (_childPresenters.bagItemPanel) _childPresenters.bagItemPanel->Hide();
         RefreshCurrentTab();
-    }));
+    };
+    _services.showYesNo(content, GetLocalizedString("Yes"),
+                        Tallowpine::UI::OwnedAction(weak_from_this(), onYes));
 }
 
 void InventoryPresenter::SellItem(const Items::ItemPtr& item) {
@@ -822,12 +824,14 @@ void InventoryPresenter::AskUnlockMastery(const Items::ItemPtr& item) {
     if (!_services.showYesNo) return;
     const std::string content = Tallowpine::Util::Format(GetLocalizedString("Noti_UnlockWeaponMastery"),
                                                          GetLocalizedString(Tallowpine::Util::EnumToString(item->ItemType)), cost);
-    _services.showYesNo(content, GetLocalizedString("Unlock"), Tallowpine::UI::OwnedAction(weak_from_this(), [this, mastery, cost] {
+    const auto onYes = [this, mastery, cost] {
         _playerData.CurrencyBag.SubstractAmount(Data::CurrencyType::Gem, static_cast<float>(cost), "Inventory", "UnlockMastery");
         mastery->Unlock();
         if (auto* slot = _selectedInventorySlot.get()) OnInventorySlotClick(*slot);
         if (_services.autoHideNotice) _services.autoHideNotice(GetLocalizedString("Unlock") + " " + mastery->MasteryName());
-    }));
+    };
+    _services.showYesNo(content, GetLocalizedString("Unlock"),
+                        Tallowpine::UI::OwnedAction(weak_from_this(), onYes));
 }
 
 InventoryPresenter::EnhanceCheck InventoryPresenter::CanEnhanceItem(const Items::EquipableItem& item) const {
@@ -955,7 +959,7 @@ void InventoryPresenter::OnBuySlot() {
         if (_services.showYesNo) {
             const int expand = static_cast<int>(Data::Config::EquipmentBagExpandValue);
             const std::string content = Tallowpine::Util::Format(GetLocalizedString("Noti_BuyMoreSlot"), expand, price);
-            _services.showYesNo(content, GetLocalizedString("Expand"), Tallowpine::UI::OwnedAction(weak_from_this(), [this, price] {
+            const auto onYes = [this, price] {
                 try {
                     // The room first, the gems after: a failed expansion charges nothing.
                     _playerData.EquipmentBag.ExpandSlots();
@@ -965,7 +969,9 @@ void InventoryPresenter::OnBuySlot() {
                     Host::Log::Error(std::string(e.what()));
                     Host::Log::Error("Buying Slots Failed ");
                 }
-            }));
+            };
+            _services.showYesNo(content, GetLocalizedString("Expand"),
+                                Tallowpine::UI::OwnedAction(weak_from_this(), onYes));
         }
     } else if (_services.showOk) {
         _services.showOk(GetLocalizedString("Noti_CannotExpand"));

@@ -306,9 +306,11 @@ void PetMainPresenter::BuildPetList() {
         s->SetEquipped(false);
         _slots.push_back(std::move(slot));
     }
-    std::stable_sort(_slots.begin(), _slots.end(), [](const Host::LifeHandle<PetSlot>& a, const Host::LifeHandle<PetSlot>& b) {
-        return a->Pet.lock()->Rarity() > b->Pet.lock()->Rarity();  // all alive while the list is built
-    });
+    std::stable_sort(_slots.begin(), _slots.end(),
+                     [](const Host::LifeHandle<PetSlot>& a, const Host::LifeHandle<PetSlot>& b) {
+                         return a->Pet.lock()->Rarity() >
+                                b->Pet.lock()->Rarity();  // all alive while the list is built
+                     });
     for (std::size_t i = 0; i < _slots.size(); ++i) _slots[i]->transform().SetSiblingIndex(static_cast<int>(i));
 }
 

@@ -740,7 +740,7 @@ void WeaponMasteryPresenter::OnResetSkillPoints() {
     const Tallowpine::Util::FormatArg args[] = {skill->LocalizedName(), refund};
     const std::string content = MasteryFormat("Noti_ResetSkills", args);
     if (!ShowYesNo) return;
-    ShowYesNo(content, GetLocalizedString("Reset"), Tallowpine::UI::OwnedAction(weak_from_this(), [this, mastery, skill, gold, gems] {
+    const auto onYes = [this, mastery, skill, gold, gems] {
         int points = skill->RequirePoint * skill->CurrentLevel;
         skill->Unlearn();
         if (skill->UnlockCost == 0) {
@@ -768,7 +768,8 @@ void WeaponMasteryPresenter::OnResetSkillPoints() {
                     break;
                 }
         if (WeaponMasteryListItem* entry = GetMasteryListItem(mastery->MasteryType)) OnClickMasteryItem(*entry);
-    }));
+    };
+    ShowYesNo(content, GetLocalizedString("Reset"), Tallowpine::UI::OwnedAction(weak_from_this(), onYes));
 }
 
 void WeaponMasteryPresenter::OnUnlockMastery() {
@@ -778,11 +779,13 @@ void WeaponMasteryPresenter::OnUnlockMastery() {
     if (!AskBuyMore(CurrencyType::Gem, cost)) return;
     const Tallowpine::Util::FormatArg args[] = {GetLocalizedString(Tallowpine::Util::EnumToString(mastery->MasteryType)), mastery->UnlockCost};
     if (!ShowYesNo) return;
-    ShowYesNo(MasteryFormat("Noti_UnlockWeaponMastery", args), GetLocalizedString("Unlock"), Tallowpine::UI::OwnedAction(weak_from_this(), [this, mastery, cost] {
+    const auto onYes = [this, mastery, cost] {
         _playerData.CurrencyBag.SubstractAmount(CurrencyType::Gem, cost, kMasteryLocation, "UnlockMastery");
         mastery->Unlock();
         if (_current) OnClickMasteryItem(*_current);
-    }));
+    };
+    ShowYesNo(MasteryFormat("Noti_UnlockWeaponMastery", args), GetLocalizedString("Unlock"),
+              Tallowpine::UI::OwnedAction(weak_from_this(), onYes));
 }
 
 }  // namespace Framework

@@ -84,9 +84,9 @@ void AdventureLosePresenter::ShowRessurection() {
     if (AdventureHooks().showResurrectDialog) {
         const auto owner = weak_from_this();
         using Tallowpine::UI::OwnedAction;
-        if (ResurrectDialog* dialog = AdventureHooks().showResurrectDialog(OwnedAction(owner, [this] { OnPayGems(); }),
-                                                                           OwnedAction(owner, [this] { OnWatchAd(); }),
-                                                                           OwnedAction(owner, [this] { OnCancelRevive(); })))
+        if (ResurrectDialog* dialog = AdventureHooks().showResurrectDialog(
+                OwnedAction(owner, [this] { OnPayGems(); }), OwnedAction(owner, [this] { OnWatchAd(); }),
+                OwnedAction(owner, [this] { OnCancelRevive(); })))
             dialog->SetPrice(std::to_string(RebornCost));
     } else {
         Show();  // no dialog to offer it in: the defeat screen

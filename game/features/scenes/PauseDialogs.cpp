@@ -29,8 +29,9 @@ void PauseMenuView::Awake() {
         slider->SetChangeValueCallback(Host::Callback<float>::Bind<&PauseMenuView::OnSfxChanged>(*this));
     if (auto* button = languageButton.get()) button->onClick.AddListener([this] {
         if (auto open = DialogHooks().showLanguageDialog)
-            open(Tallowpine::UI::OwnedAction(Host::Handle<PauseMenuView>(this),
-                                             [this](const std::string& language) { SetLanguageText(language); }));
+            open(Tallowpine::UI::OwnedAction(
+                Host::Handle<PauseMenuView>(this),
+                [this](const std::string& language) { SetLanguageText(language); }));
     });
     if (auto* button = closeButton.get()) button->onClick.AddListener([this] { Hide(); });
 }

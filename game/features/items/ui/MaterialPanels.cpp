@@ -172,7 +172,8 @@ void MaterialStoragePresenter::SelectSlot(MaterialSlot& slot) {
     MaterialRuntime* material = MaterialOf(&slot);
     if (!_view || !material) return;
     _view->ResetSlider();
-    _view->SetMaterial(*material, Items::SpriteKey(_itemSlotFactory.iconDatabase_.GetMaterialIcon(material->MaterialType)));
+    _view->SetMaterial(
+        *material, Items::SpriteKey(_itemSlotFactory.iconDatabase_.GetMaterialIcon(material->MaterialType)));
     _view->Show();
 }
 
@@ -201,7 +202,9 @@ void MaterialStoragePresenter::OnClickSell() {
 
 MaterialRuntime* MaterialStoragePresenter::MaterialOf(const MaterialSlot* slot) const {
     MaterialRuntime* material = nullptr;
-    return slot && slot->MaterialType && _materialBag.TryGetMaterialItem(*slot->MaterialType, material) ? material : nullptr;
+    return slot && slot->MaterialType && _materialBag.TryGetMaterialItem(*slot->MaterialType, material)
+               ? material
+               : nullptr;
 }
 
 void MaterialStoragePresenter::Sell(MaterialRuntime& material, int amount, float price) {

@@ -404,7 +404,9 @@ Host::Task<void> ArenaBattlePresenter::RefreshCompetitor() {
     AllowButtonClicked();
 }
 
-void ArenaBattlePresenter::OnClickBattle(int index) { Detach(FightFlow(index)); }
+void ArenaBattlePresenter::OnClickBattle(int index) {
+    Detach(FightFlow(index));
+}
 
 Host::Task<void> ArenaBattlePresenter::FightFlow(int index) {
     const auto keep = shared_from_this();

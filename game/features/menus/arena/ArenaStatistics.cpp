@@ -487,7 +487,8 @@ void ArenaStatPresenter::ShowRewardsListOrClaimIt() {
 }
 
 void ArenaStatPresenter::ShowSeasonRewardsOrClaim() {
-    if (CanGetSeasonReward()) Detach(TryClaimLastSeasonRewards());
+    if (CanGetSeasonReward())
+        Detach(TryClaimLastSeasonRewards());
     else if (_rewardPresenter) _rewardPresenter->Show();
 }
 

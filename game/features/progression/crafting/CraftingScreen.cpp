@@ -522,7 +522,8 @@ void CraftingPresenter::OnClickProduceItem(const CraftingRecipeData& recipe, Cra
     dialog->AddOnOkAction(weak_from_this(), [this, id] {
         const CraftingRecipeData* r = _craftingDatabase.GetRecipe(id);
         if (!r) return;
-        for (const auto& [type, amount] : _craftingDatabase.GetCost(r->Id)) _materialBag.UseMaterial(type, amount);
+        for (const auto& [type, amount] : _craftingDatabase.GetCost(r->Id))
+            _materialBag.UseMaterial(type, amount);
         _craftingManager.QueueCraftItem(*r);
         _currencyBag.SubstractAmount(Data::CurrencyType::Gold, static_cast<float>(r->GoldPrice), "Workshop", "Equipment");
         _craftingManager.CraftEnergy.UseEnergy(r->ActionCost);
