@@ -116,7 +116,6 @@ const std::set<std::pair<std::string, std::string>> kExceptions{
     {"game/battle/actors/controls/BattleControls.cpp", "game/features/shop/vip/VipManager.h"},
     {"game/battle/actors/controls/BattleControls.cpp", "game/hub/boot/GameSceneManager.h"},
     // To remove: features that read the hub or the save strategies' record owners.
-    {"game/features/menus/MenuSceneController.cpp", "game/hub/boot/GameSceneManager.h"},
     {"game/features/profile/PlayerGameplayData.cpp", "game/hub/boot/GameSceneManager.h"},
     {"game/features/profile/PlayerGameplayData.cpp", "game/hub/save/PetRecords.h"},
 };

@@ -3,7 +3,7 @@
 #include "game/features/menus/MasteryScreenServices.h"
 #include "game/features/menus/MenuScenePresenter.h"
 #include "game/features/stages/tower/TowerMemories.h"
-#include "game/hub/boot/GameSceneManager.h"
+#include "game/core/IPlayerStatRefresh.h"
 #include "host/audio/Audio.h"
 #include "host/core/TypeRegistry.h"
 #include "host/log/Log.h"
@@ -27,7 +27,7 @@ void MenuSceneController::OnEnter() {
         Host::Log::Exception(error.what());
     }
     // Equipment, pets and achievements may have changed elsewhere: the stats are worked out again.
-    if (auto* hub = dynamic_cast<GameSceneManager*>(SceneManager())) hub->RefreshPlayerStat();
+    if (auto* hub = dynamic_cast<IPlayerStatRefresh*>(SceneManager())) hub->RefreshPlayerStat();
 }
 
 void MenuSceneController::AfterPresenterInitialization() {

@@ -12,6 +12,7 @@
 
 #include "framework/scenes/BaseSceneManager.h"
 #include "framework/util/DateTimeExtension.h"
+#include "game/core/IPlayerStatRefresh.h"
 #include "game/hub/save/SaveDialogHub.h"
 #include "host/core/Handle.h"
 #include "host/deferred/Task.h"
@@ -134,7 +135,9 @@ class RaidModeManager;
 class TowerProgression;
 }  // namespace Stages
 
-class GameSceneManager : public Tallowpine::SceneManagement::BaseSceneManager, public Save::ISaveDialogHub {
+class GameSceneManager : public Tallowpine::SceneManagement::BaseSceneManager,
+                         public Save::ISaveDialogHub,
+                         public IPlayerStatRefresh {
 public:
     GameSceneManager();
     GameSceneManager(const GameSceneManager& other);
@@ -341,7 +344,7 @@ public:
     Data::RSDAsset& GetSheet(const std::string& key) const;
 
     // ---- Other operations ----
-    void RefreshPlayerStat();
+    void RefreshPlayerStat() override;
     void OnLevelUp(int from, int to);
     void FreeSkillUpgradeForWarrior(int newLevel);
     void OnAdventureBackToWorldMap();
