@@ -335,7 +335,7 @@ void PetMainPresenter::OnClickSlot(PetSlot& slot) {
     _selectedPet = shown.get();
     if (_view) PetScreenShowButton(_view->equipButton, &slot != _equipped);
     if (!shown) return;
-    if (!shown->SkeletonPath().empty()) Detach(LoadPetFigure(shown));
+    if (!shown->SkeletonPath().empty()) LoadPetFigure(shown).Forget();  // holds itself weakly
     RefreshInfoPanel(*shown);
 }
 

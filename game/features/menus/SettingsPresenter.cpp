@@ -260,7 +260,7 @@ void SettingsPresenter::OnClickGiftcode() {
         ShowNotice("Noti_Giftcode_Invalid");
         return;
     }
-    Detach(_SendGiftCodeToServer(code));
+    _SendGiftCodeToServer(code).Forget();  // holds itself weakly: a late reply is still read
 }
 
 void SettingsPresenter::CheckGiftCodeHack(const std::string& text) {
