@@ -308,7 +308,8 @@ std::vector<Include> GameIncludes() {
     std::smatch m;
     for (const Source& source : GameSources())
         for (std::size_t i = 0; i < source.lines.size(); ++i)
-            if (std::regex_search(source.lines[i], m, include))
+            if (source.lines[i].find("include") != std::string::npos &&
+                std::regex_search(source.lines[i], m, include))
                 out.push_back({source.file, int(i) + 1, m[1].str()});
     return out;
 }
@@ -382,19 +383,24 @@ void ReadDeclarations(Declarations& out, const std::string& file, const std::vec
         std::smatch m;
         const std::size_t start = code.find_first_not_of(" \t");
         const std::string trimmed = start == std::string::npos ? "" : code.substr(start);
-        if (atNamespaceScope && std::regex_search(trimmed, m, classHead)) {
+        // The cheap tests first: the expressions are slow on every line of the tree.
+        const bool classLike =
+            trimmed.starts_with("class") || trimmed.starts_with("struct") || trimmed.starts_with("template");
+        if (atNamespaceScope && classLike && std::regex_search(trimmed, m, classHead)) {
             if (m[2] == ";")
                 out.forwardDeclarations.push_back({file, int(i) + 1, scope + m[1].str(), ""});
             else if (IsHeader(file))
                 out.typeAreas[scope + m[1].str()].insert(*area);
-        } else if (atNamespaceScope && !unnamed && start == 0 && !std::regex_search(code, skipped) &&
-                   std::regex_search(code, m, function) && m[2] != "operator") {
+        } else if (atNamespaceScope && !unnamed && start == 0 && code.find('(') != std::string::npos &&
+                   !std::regex_search(code, skipped) && std::regex_search(code, m, function) &&
+                   m[2] != "operator") {
             if (IsHeader(file) && m[1].length() == 0)
                 out.functionAreas[scope + m[2].str()].insert(*area);
             else if (!IsHeader(file) && code.find(';') >= code.find('{'))  // a body, not a declaration
                 out.definitions.push_back({file, int(i) + 1, m[1].str() + m[2].str(), scope});
         }
-        const bool opensNamespace = std::regex_search(code, m, namespaceHead);
+        const bool opensNamespace =
+            code.find("namespace") != std::string::npos && std::regex_search(code, m, namespaceHead);
         bool first = true;
         for (const char c : code) {
             if (c == '{') {
