@@ -41,7 +41,8 @@ GRAVE = OrderedDict([
 
 def _ally():
     """The battle hero as an AI-driven ally: no "Player" tag on its object or its actor (the grave
-    and the chests look for the player by it), the bot's input only, and an NPC hero's actor."""
+    and the chests look for the player by it), the bot's input only, an NPC hero's actor, and the
+    name label of the player it stands for."""
     hero = copy.deepcopy(templates_stage._hero())
     hero["name"] = "Hero_Ally"
     del hero["tag"]
@@ -56,6 +57,11 @@ def _ally():
             component["fields"].pop("_tagger", None)
         components.append(component)
     hero["components"] = components
+    # The name of the player the ally stands for, above its head.
+    hero["children"] = list(hero.get("children", [])) + [
+        OrderedDict([("name", "Name"), ("position", [0.0, 2.2]),
+                     ("components", [c("Text"), c("NpcName", text="Name", actor="")])]),
+    ]
     return hero
 
 

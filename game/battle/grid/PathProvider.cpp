@@ -24,10 +24,6 @@ const GridPath* PathCache::GetPath(GridPos start, GridPos end) const {
     return inner == outer->second.end() ? nullptr : &inner->second;
 }
 
-GridPath* PathCache::GetPath(GridPos start, GridPos end) {
-    return const_cast<GridPath*>(static_cast<const PathCache&>(*this).GetPath(start, end));
-}
-
 void PathCache::Cache(const GridPath& path) {
     if (static_cast<int>(path.size()) < MinPathLength) return;
     const GridPos a = path.front(), b = path.back();
@@ -65,15 +61,17 @@ void PathProvider::Run() {
     for (int served = 0; served < MaxPathPerFrame; ++served) {
         PathRequest* request = _queue.Pop();
         _current = request;
-        GridPath found;  // a new list per search, so a requester may keep it
-        GridPath* path = _cache.GetPath(request->StartCell, request->EndCell);
-        if (!path) {
-            Search(*request, found);
-            _cache.Cache(found);
-            path = &found;
+        // A copy of the cached path, never the cached list itself: a requester that walks or trims
+        // its path leaves the next requester of the pair the path as found.
+        if (const GridPath* cached = _cache.GetPath(request->StartCell, request->EndCell)) {
+            _served.assign(cached->begin(), cached->end());
+        } else {
+            _served.clear();
+            Search(*request, _served);
+            _cache.Cache(_served);
         }
         const int id = request->RequestId;
-        OnFindingPathComplete.Invoke(*request, *path);
+        OnFindingPathComplete.Invoke(*request, _served);
         Forget(id);
         if (_queue.Empty()) {
             _current = nullptr;

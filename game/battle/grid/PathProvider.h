@@ -1,7 +1,7 @@
 #pragma once
 // Path requests of the stage's walkers: a queue served a few a frame, nearest first (ties in the
 // order they came), a cache of long paths kept both ways, and the request records the grid manager
-// pools. The search itself answers every request with a new, empty path: nothing is searched, so
+// pools. The search itself answers every request with an empty path: nothing is searched, so
 // nothing reaches the cache and a walker that meets an obstacle waits at it.
 
 #include <cstdint>
@@ -38,15 +38,14 @@ struct PathRequest {
     void Set(int requestId, const Host::Pathfinding::PathGrid* grid, GridPos startCell, GridPos endCell, float priority);
 };
 
-// Paths of at least MinPathLength cells, by start and end cell, stored both ways. A cached path
-// is handed out as the very list stored.
+// Paths of at least MinPathLength cells, by start and end cell, stored both ways. Stored paths
+// are read-only: the provider hands requesters a copy, so none can change what the next one gets.
 class PathCache {
 public:
     static constexpr int MinPathLength = 5;
 
     void Cache(const GridPath& path);
     bool HasPath(GridPos start, GridPos end) const { return GetPath(start, end) != nullptr; }
-    GridPath* GetPath(GridPos start, GridPos end);
     const GridPath* GetPath(GridPos start, GridPos end) const;
     int PathCount() const { return _count; }
 
@@ -62,7 +61,9 @@ public:
     virtual ~PathProvider() = default;
 
     int MaxPathPerFrame;
-    // Raised for every served request; a request's id stays queued until the event is over.
+    // Raised for every served request; a request's id stays queued until the event is over. The
+    // path is the provider's copy for this request, good until the event is over: a listener may
+    // change it, and keeps a copy of its own to hold it longer.
     Host::MulticastEvent<PathRequest&, GridPath&> OnFindingPathComplete;
 
     // False when a request with that id is queued already.
@@ -79,7 +80,7 @@ public:
     const PathRequest* CurrentRequest() const { return _current; }
 
 protected:
-    // The search step: here a new, empty path for every request.
+    // The search step, into an empty path: here it leaves the path empty for every request.
     virtual void Search(const PathRequest& request, GridPath& path);
 
 private:
@@ -89,6 +90,9 @@ private:
     std::vector<int> _queuedIds;
     PathCache _cache;
     PathRequest* _current = nullptr;
+    // The path handed out, reused from request to request so serving does not allocate once its
+    // capacity has grown.
+    GridPath _served;
 };
 
 }  // namespace Framework::Stages

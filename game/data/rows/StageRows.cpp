@@ -8,6 +8,12 @@ namespace Framework {
 
 using Data::RowSchema;
 
+std::string MaxAtOnceFault(int maxAtOnce) {
+    if (maxAtOnce >= 1) return {};
+    return "MaxAtOnce " + std::to_string(maxAtOnce) +
+           " lets no monster out and the stage would wait for ever; at least 1 is needed";
+}
+
 std::span<const Data::WaveMonsterInfo> WaveColumns::MonstersOfWave(int wave) const {
     switch (wave) {
         case 1: return MonsterWave1;
@@ -130,6 +136,7 @@ RowSchema<AdventureMapData> AdventureMapData::Describe() {
         .Field("StageId", &T::StageId)
         .Field("Stamina", &T::Stamina)
         .Field("MaxAtOnce", &T::MaxAtOnce)
+        .Require("MaxAtOnce", [](const T& r) { return MaxAtOnceFault(r.MaxAtOnce); })
         .Field("Events", &T::Events)
         .Field("ItemRewardPlayerLevel", &T::ItemRewardPlayerLevel);
 }

@@ -21,6 +21,10 @@ namespace Attributes {
 class TeamModifier;  // a stat modifier of one team (the stat model's type)
 }
 
+// A spawner lets monsters out while fewer than its row's MaxAtOnce are alive: below 1 it would
+// wait for ever, so such a row is refused as it loads. Empty for a cap that lets one out.
+std::string MaxAtOnceFault(int maxAtOnce);
+
 // The monsters and turns a stage or floor spawns, shared by stages and tower floors.
 struct WaveColumns {
     int MonsterLevel = 0;
@@ -167,6 +171,7 @@ Data::RowSchema<T>& WaveColumns::DescribeWaves(Data::RowSchema<T>& s) {
     s.Property("MonsterLevel", &T::MonsterLevel)
         .Property("TotalMonsterNumber", &T::TotalMonsterNumber)
         .Property("MaxAtOnce", &T::MaxAtOnce)
+        .Require("MaxAtOnce", [](const T& r) { return MaxAtOnceFault(r.MaxAtOnce); })
         .Property("MonsterIds", &T::MonsterIds)
         .Property("BossId", &T::BossId)
         .Property("MonsterWave1", &T::MonsterWave1)

@@ -23,6 +23,9 @@
 // cell with no value) is logged and the row goes on; the same failure of a field fails the parse.
 // The member named "id" in any letter case gives the row id.
 //
+// A column may also carry a rule its stored value must keep (Require): a cell that breaks it fails
+// the parse as a malformed one does, property or field; a row without the column is not asked.
+//
 // Each member is bound twice: once to the game's converter, chosen at compile time by the member's
 // type (the path the game reads with), and once to any IRSDConverter through the member's
 // CellType, for serializers given another converter. Both follow the rules above.
@@ -80,6 +83,9 @@ public:
     using StoreWith =
         std::function<void(Row& row, std::string_view cell, const IRSDConverter& converter, std::string& id)>;
 
+    // What is wrong with the row's stored value of one column; empty when it keeps its rule.
+    using Rule = std::function<std::string(const Row& row)>;
+
     struct Member {
         std::string name;
         MemberKind kind;
@@ -87,6 +93,7 @@ public:
         Store store;
         const CellType* type;
         StoreWith storeWith;
+        Rule rule;
     };
 
     explicit RowSchema(std::string fullName) : fullName_(std::move(fullName)) {
@@ -132,6 +139,20 @@ public:
                                                std::string& id) {
                                       storeField(row, FromCarrier<M>(converter.Convert(cell, CellTypeOf<M>())), id);
                                   }});
+        return *this;
+    }
+
+    // The rule of every member bound to `column` (listed before); a rule it had is replaced.
+    RowSchema& Require(std::string_view column, Rule rule) {
+        bool bound = false;
+        for (Member& m : members_)
+            if (m.name == column) {
+                m.rule = rule;
+                bound = true;
+            }
+        if (!bound)
+            throw std::logic_error("a rule for the column '" + std::string(column) +
+                                   "', which no member binds");
         return *this;
     }
 

@@ -84,6 +84,9 @@ std::shared_ptr<void> RowType::ProcessRow(const Json& rowObject, const IRSDConve
                                  "cannot read '" + std::string(text) + "' as " + shortName_ + "." + member.name + ": " +
                                      e.what());
         }
+        if (member.rule)
+            if (std::string fault = member.rule(row.get()); !fault.empty())
+                throw SheetDataError({}, std::string(tab), rowIndex, member.name, std::move(fault));
     }
     return row;
 }

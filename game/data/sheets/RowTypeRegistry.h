@@ -27,6 +27,8 @@ public:
         const CellType* type;
         std::function<void(void* row, std::string_view cell, const IRSDConverter& converter, std::string& id)>
             storeWith;
+        // What breaks the column's rule in a filled row; empty when it holds. Absent: no rule.
+        std::function<std::string(const void* row)> rule;
     };
 
     RowType(std::string fullName, std::string shortName, std::type_index type,
@@ -82,7 +84,10 @@ public:
                 },
                 m.type,
                 [store = m.storeWith](void* row, std::string_view cell, const IRSDConverter& converter,
-                                      std::string& id) { store(*static_cast<T*>(row), cell, converter, id); }});
+                                      std::string& id) { store(*static_cast<T*>(row), cell, converter, id); },
+                m.rule ? std::function<std::string(const void*)>(
+                             [rule = m.rule](const void* row) { return rule(*static_cast<const T*>(row)); })
+                       : std::function<std::string(const void*)>()});
         }
         Add(std::make_unique<RowType>(schema.FullName(), schema.ShortName(), std::type_index(typeid(T)),
                                       [] { return std::static_pointer_cast<void>(std::make_shared<T>()); },

@@ -8,6 +8,7 @@
 #include "game/battle/actors/hero/PlayerActor.h"
 #include "game/battle/actors/npc/MonsterDatabase.h"
 #include "game/battle/actors/states/GroundStates.h"
+#include "game/battle/combat/HealthBars.h"
 #include "game/battle/combat/texts/FloatingText.h"
 #include "game/core/LootBag.h"
 #include "game/core/engines/IHealth.h"
@@ -141,6 +142,7 @@ void TestScenePresenter::Initialize(WaveStage& stage) {
     _controlView = std::make_shared<Controls::ControlViewPresenter>(*this, root, gameplay.LocalPlayerRef());
     _timer = std::make_shared<TimerViewPresenter>(*this, root, stage.NumberOfWaves());
     _combo = std::make_shared<Combat::ComboPresenter>(*this, root, gameplay.LocalPlayer());
+    _damageOverlay = std::make_shared<DamageOverlayPresenter>(*this, root);
     _pause = std::make_shared<AdventurePausePresenter>(*this, root, *_timer.get());
     _result = std::make_shared<TutorialResultPresenter>(
         *this, root, services.playerData,
@@ -159,11 +161,11 @@ void TestScenePresenter::Initialize(WaveStage& stage) {
     _autoControl->ControlPad = _controlView;
 
     AddViewPresenter(_boss);
-    AddViewPresenter(std::make_shared<DamageOverlayPresenter>(*this, root));
     AddViewPresenter(_combo);
     AddViewPresenter(_characterBar);
     AddViewPresenter(_controlView);
     AddViewPresenter(_timer);
+    AddViewPresenter(_damageOverlay);
     AddViewPresenter(_pause);
     AddViewPresenter(_result);
     if (_pickupNotification.get()) AddViewPresenter(_pickupNotification);
@@ -177,10 +179,15 @@ void TestScenePresenter::Initialize(WaveStage& stage) {
                 if (WaveHooks().loadTestScene) WaveHooks().loadTestScene(Tallowpine::SceneManagement::BaseSceneManager::Instance());
             });
         }
-    for (Tallowpine::UI::BaseViewPresenter* presenter : {static_cast<Tallowpine::UI::BaseViewPresenter*>(_timer.get()),
-                                                        static_cast<Tallowpine::UI::BaseViewPresenter*>(_controlView.get()),
-                                                        static_cast<Tallowpine::UI::BaseViewPresenter*>(_combo.get()),
-                                                        static_cast<Tallowpine::UI::BaseViewPresenter*>(_characterBar.get())})
+    // The developer's damage read-out, where the scene's interface carries one, follows the hero.
+    if (auto* debugView = gameObject().GetComponentInChildren<Framework::UI::DamageDebugView>(true))
+        if (Character::PlayerActor* hero = gameplay.LocalPlayer()) debugView->StartTracking(*hero);
+    for (Tallowpine::UI::BaseViewPresenter* presenter :
+         {static_cast<Tallowpine::UI::BaseViewPresenter*>(_timer.get()),
+          static_cast<Tallowpine::UI::BaseViewPresenter*>(_controlView.get()),
+          static_cast<Tallowpine::UI::BaseViewPresenter*>(_damageOverlay.get()),
+          static_cast<Tallowpine::UI::BaseViewPresenter*>(_combo.get()),
+          static_cast<Tallowpine::UI::BaseViewPresenter*>(_characterBar.get())})
         if (presenter) presenter->Show();
 }
 

@@ -20,6 +20,7 @@
 
 namespace Framework {
 class BoosterRuntime;
+class DamageOverlayPresenter;
 }
 namespace Framework::Combat {
 class ComboPresenter;
@@ -54,6 +55,7 @@ public:
     Controls::ControlViewPresenter* ControlPad() const { return _controlView.get(); }
     AdventurePausePresenter* PauseMenu() const { return _pause.get(); }
     TutorialResultPresenter* Result() const { return _result.get(); }
+    DamageOverlayPresenter* DamageOverlay() const { return _damageOverlay.get(); }
 
 protected:
     void Initialize(WaveStage& stage) override;
@@ -63,6 +65,7 @@ private:
     Host::RuntimeOnly<std::shared_ptr<Controls::ControlViewPresenter>> _controlView;
     Host::RuntimeOnly<std::shared_ptr<TimerViewPresenter>> _timer;
     Host::RuntimeOnly<std::shared_ptr<Combat::ComboPresenter>> _combo;
+    Host::RuntimeOnly<std::shared_ptr<DamageOverlayPresenter>> _damageOverlay;
     Host::RuntimeOnly<std::shared_ptr<AdventurePausePresenter>> _pause;
     Host::RuntimeOnly<std::shared_ptr<TutorialResultPresenter>> _result;
     Host::RuntimeOnly<std::shared_ptr<PickupNotificationPresenter>> _pickupNotification;

@@ -216,9 +216,9 @@ void TowerStage::WinStage(const TowerSceneServices& services) {
         }
         if (presenter) presenter->OnWin(_countdown.get());
     });
-    // Only the current floor can be fought, so it is the floor just won.
-    if (services.progression)
-        if (FloorProgression* current = services.progression->CurrentFloor()) services.progression->SetFloorCompletion(*current, true);
+    // The floor fought, which a scene started without a floor memory took as floor 0 whatever the
+    // player's current floor is.
+    if (services.progression && _floorData.get()) services.progression->SetFloorCompletion(floorId, true);
 }
 
 void TowerStage::LoseStage() {

@@ -22,7 +22,11 @@ public:
     float GetMasteryExpMul(int count, int masteryLevel) const { return InTable(count) ? Lookup(kMasteryExp, count) * GetMasteryLevelWeight(masteryLevel) : 1.f; }
     float GetGoldMul(int count, Data::Difficulty) const { return Lookup(kGold, count); }
     int GetItemNumber(int count) const { return static_cast<int>(Lookup(kItems, count)); }
-    static float GetPlayerLevelWeight(int playerLevel) { return playerLevel <= 30 ? 1.f : 0.6f; }
+    // Full weight for levels 1 to 30 only: a level of 0 or below (no hero yet, a damaged profile) is not a
+    // low level.
+    static float GetPlayerLevelWeight(int playerLevel) {
+        return playerLevel >= 1 && playerLevel <= 30 ? 1.f : 0.6f;
+    }
     static float GetMasteryLevelWeight(int masteryLevel) { return masteryLevel <= 100 ? 1.f : 0.6f; }
     static float GetGoldWeight(Data::Difficulty difficulty);
 

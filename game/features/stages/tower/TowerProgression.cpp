@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/features/stages/tower/TowerDatabase.h"
+#include "host/log/Log.h"
 
 namespace Framework::Stages {
 
@@ -58,7 +59,17 @@ Save::TowerSave TowerProgression::ToSave() const {
 
 void TowerProgression::Load(const Save::TowerSave& save) {
     Unlock = save.Unlock;
-    for (int id = 0; id < save.CurrentFloorId; ++id) SetFloorCompletion(id, true);
+    // A saved current floor lies between 0 and one past the top; anything else is a damaged or
+    // hand-edited record, read as the nearest end.
+    const int top = _floors.empty() ? 0 : _floors.back().FloorId + 1;
+    const int current = std::clamp(save.CurrentFloorId, 0, std::max(top, 0));
+    if (current != save.CurrentFloorId)
+        Host::Log::Warning("TowerSave: CurrentFloorId " + std::to_string(save.CurrentFloorId) +
+                           " is outside the tower's floors 0 to " + std::to_string(top) + "; read as " +
+                           std::to_string(current));
+    // The floors, not the ids below the current one: a step per floor whatever the record says.
+    for (auto& floor : _floors)
+        if (floor.FloorId >= 0 && floor.FloorId < current) floor.Complete = true;
     for (const auto& floor : save.FloorSaves) SetFloorCompletion(floor.FloorId, floor.Complete);
 }
 

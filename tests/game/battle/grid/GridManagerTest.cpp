@@ -173,20 +173,51 @@ TEST_F(GridManagerTest, AThrowingCallbackIsLoggedAndTheOthersAreAnswered) {
     EXPECT_TRUE(log.ContainsSubstring("requester failed"));
 }
 
-TEST(PathCacheTest, KeepsPathsOfFiveCellsOrMoreBothWaysAndHandsOutTheStoredList) {
+TEST(PathCacheTest, KeepsPathsOfFiveCellsOrMoreBothWaysAndTheFirstPathOfAPair) {
     PathCache cache;
     cache.Cache({{0, 0}, {1, 0}, {2, 0}, {3, 0}});
     EXPECT_EQ(cache.PathCount(), 0);
-    cache.Cache({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 1}});
+    const GridPath first = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 1}};
+    cache.Cache(first);
     EXPECT_EQ(cache.PathCount(), 2);
     ASSERT_TRUE(cache.HasPath({4, 1}, {0, 0}));
-    EXPECT_EQ(cache.GetPath({4, 1}, {0, 0})->front(), (GridPos{4, 1}));
-    EXPECT_EQ(cache.GetPath({4, 1}, {0, 0})->back(), (GridPos{0, 0}));
-    cache.GetPath({0, 0}, {4, 1})->push_back({9, 9});  // a requester that changes it changes the cache
-    EXPECT_EQ(cache.GetPath({0, 0}, {4, 1})->size(), 6u);
+    EXPECT_EQ(*cache.GetPath({4, 1}, {0, 0}), GridPath(first.rbegin(), first.rend()));
     cache.Cache({{0, 0}, {5, 5}, {5, 6}, {5, 7}, {4, 1}});  // the pair is known: kept as it was
-    EXPECT_EQ(cache.GetPath({0, 0}, {4, 1})->size(), 6u);
+    EXPECT_EQ(*cache.GetPath({0, 0}, {4, 1}), first);
     EXPECT_FALSE(cache.HasPath({0, 0}, {3, 0}));
+}
+
+// A provider whose search finds the straight row of cells between the ends, and counts its searches.
+class RowSearchProvider : public PathProvider {
+public:
+    int searches = 0;
+
+protected:
+    void Search(const PathRequest& request, GridPath& path) override {
+        ++searches;
+        for (int x = request.StartCell.x; x <= request.EndCell.x; ++x)
+            path.push_back({x, request.StartCell.y});
+    }
+};
+
+TEST_F(GridManagerTest, ARequesterThatChangesItsCachedPathLeavesTheNextRequesterThePathAsFound) {
+    auto owned = std::make_unique<RowSearchProvider>();
+    RowSearchProvider& provider = *owned;
+    manager->SetPathProvider(std::move(owned));
+    const GridPath found = {{0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}};
+    std::vector<GridPath> answers;
+    // Each requester walks half of its path and adds a detour of its own.
+    const auto walker = [&](GridPath& path) {
+        answers.push_back(path);
+        path.erase(path.begin(), path.begin() + 3);
+        path.push_back({9, 9});
+    };
+    for (int id = 1; id <= 3; ++id)
+        ASSERT_TRUE(manager->RequestPath(id, AgentLayer::SMALL, {0, 2}, {5, 2}, walker));
+    Host::Engine::Step(0.1f);
+    EXPECT_EQ(provider.searches, 1);  // the second and third answers came from the cache
+    EXPECT_EQ(answers, (std::vector<GridPath>{found, found, found}));
+    EXPECT_EQ(*provider.Cache().GetPath({0, 2}, {5, 2}), found);
 }
 
 }  // namespace

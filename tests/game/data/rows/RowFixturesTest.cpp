@@ -12,6 +12,7 @@
 #include "game/data/rows/PetRows.h"
 #include "game/data/rows/SkillRows.h"
 #include "game/data/rows/StageRows.h"
+#include "game/data/sheets/SheetErrors.h"
 #include "game/data/tables/Config.h"
 #include "tests/game/data/rows/SheetTestSupport.h"
 
@@ -602,6 +603,35 @@ TEST(RowFixturesTest, SignedAndPaddedTierIdsKeepEveryRow) {
     for (const auto& row : asset.GetSheet<TierData>("T")) ids.push_back(row->TierId);
     EXPECT_EQ(ids, (std::vector<int>{6, 0, 5}));
     EXPECT_TRUE(log.entries().empty());
+}
+
+// A spawner waits while its row's cap of monsters is alive: a cap below 1 would hold its stage for
+// ever, so the three rows spawners read refuse it as they load, naming the cell.
+TEST(RowFixturesTest, ASpawnerRowThatLetsNoMonsterOutFailsTheParseNamingItsCell) {
+    struct Bad {
+        const char* cls;
+        const char* rows;
+        int row;
+        const char* cap;
+    };
+    for (const Bad& bad :
+         {Bad{"AdventureLevelData",
+              R"j({"Id":"S0","MaxAtOnce":"3"},{"Id":"S1","MaxAtOnce":"0","Wave1":"(1;0)"})j", 1, "0"},
+          Bad{"TowerFloorData", R"j({"Id":"F0","FloorId":"0","MaxAtOnce":""})j", 0, "0"},
+          Bad{"NewData.AdventureMapData", R"j({"MapName":"N1","MaxAtOnce":"-2"})j", 0, "-2"}}) {
+        SCOPED_TRACE(bad.cls);
+        RSDAsset asset("Core", {Data::RSDSheetDesc("T", std::string("Framework.") + bad.cls)},
+                       std::string(R"({"T":[)") + bad.rows + "]}");
+        try {
+            asset.Init(RowsTest::MakeSerializer());
+            ADD_FAILURE() << "expected a SheetDataError";
+        } catch (const Data::SheetDataError& e) {
+            EXPECT_EQ(e.what(),
+                      "Sheet data error in asset 'Core', tab 'T', row " + std::to_string(bad.row) +
+                          ", column 'MaxAtOnce': MaxAtOnce " + bad.cap +
+                          " lets no monster out and the stage would wait for ever; at least 1 is needed");
+        }
+    }
 }
 
 TEST(RowFixturesTest, CraftingRecipesSortByLevelThenActionCostThenGold) {

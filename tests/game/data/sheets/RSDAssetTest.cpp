@@ -128,6 +128,22 @@ struct Tagged {
     }
 };
 
+// A rule on a property and on a field: a cell that breaks either fails the parse, as a malformed one does.
+struct Capped {
+    int Cap = 0;
+    int Floor = 0;
+    static std::string AtLeastOne(int value) {
+        return value >= 1 ? std::string() : "needs at least 1, not " + std::to_string(value);
+    }
+    static RowSchema<Capped> Describe() {
+        return RowSchema<Capped>("Framework.Capped")
+            .Property("Cap", &Capped::Cap)
+            .Require("Cap", [](const Capped& r) { return AtLeastOne(r.Cap); })
+            .Field("Floor", &Capped::Floor)
+            .Require("Floor", [](const Capped& r) { return AtLeastOne(r.Floor); });
+    }
+};
+
 class RowRulesTest : public ::testing::Test {
 protected:
     RowRulesTest() : registry(std::make_shared<RowTypeRegistry>()) {
@@ -136,6 +152,7 @@ protected:
         registry->Register<LowerId>();
         registry->Register<FieldId>();
         registry->Register<Tagged>();
+        registry->Register<Capped>();
         serializer = std::make_shared<RSDSerializerDefaultLit>(registry);
     }
     RSDAsset Parse(std::vector<RSDSheetDesc> sheets, std::string json) {
@@ -211,6 +228,33 @@ TEST_F(RowRulesTest, EmptyIdFieldFailsTheParse) {
         EXPECT_EQ(e.column(), "Id");
     }
     EXPECT_FALSE(asset.HasData());
+}
+
+TEST_F(RowRulesTest, ACellThatBreaksItsColumnsRuleFailsTheParseNamingTheCellAndAMissingCellIsNotAsked) {
+    struct Case {
+        const char* json;
+        int row;
+        const char* column;  // empty: the rows load
+    };
+    for (const Case& c : {Case{R"({"C":[{"Cap":"2","Floor":"1"},{"Cap":"0","Floor":"1"}]})", 1, "Cap"},
+                          Case{R"({"C":[{"Cap":"","Floor":"1"}]})", 0, "Cap"},
+                          Case{R"({"C":[{"Cap":"3","Floor":"-4"}]})", 0, "Floor"},
+                          Case{R"({"C":[{"Cap":"1"},{}]})", -1, ""}}) {
+        SCOPED_TRACE(c.json);
+        RSDAsset asset("Core", {{"C", "Framework.Capped"}}, c.json);
+        try {
+            asset.Init(serializer);
+            EXPECT_STREQ(c.column, "") << "expected a SheetDataError";
+        } catch (const SheetDataError& e) {
+            EXPECT_EQ(e.tab(), "C");
+            EXPECT_EQ(e.rowIndex(), c.row);
+            EXPECT_EQ(e.column(), c.column);
+            EXPECT_EQ(e.reason().rfind("needs at least 1, not ", 0), 0u) << e.reason();
+        }
+    }
+    EXPECT_THROW(
+        RowSchema<Capped>("Framework.Capped").Require("Cap", [](const Capped&) { return std::string(); }),
+        std::logic_error);
 }
 
 TEST_F(RowRulesTest, DataErrorsNameAssetTabRowAndColumn) {

@@ -217,6 +217,7 @@ protected:
         for (std::size_t i = 0; i < floors.size(); ++i) rows.push_back(Floor(static_cast<int>(i), floors[i]));
         hub.TowerDatabase = std::make_shared<TowerDatabase>(rows);
         hub.towerProgress = std::make_shared<Stages::TowerProgression>(*hub.TowerDatabase);
+        for (int floor : climbed) hub.towerProgress->SetFloorCompletion(floor, true);
         hub.LootFactory = std::make_shared<LootFactory>();
         hub.LootFactory->AddLootCreator(Data::LootType::Currency,
                                         [](const LootParams&) { return std::make_shared<GemLoot>(Host::Random::Range(1, 1000)); });
@@ -261,6 +262,7 @@ protected:
     }
 
     Stages::TowerSceneHooks savedHooks;
+    std::vector<int> climbed;  // floors complete before the scene loads
     Monsters::MonsterDatabase* hubDatabase = nullptr;
     std::unique_ptr<Items::AffixFactory> affixes;
     std::shared_ptr<GemProcessor> gems;
@@ -379,6 +381,22 @@ TEST_F(TowerSceneTest, TheVictoryOffersTheNextFloorOnlyWhenItExistsAndIsUsable) 
         // The floor detail the victory screen opens can be closed again.
         EXPECT_TRUE(scene->ScenePresenter()->FloorDetail()->View()->IsCloseButtonShown());
     }
+}
+
+// Started without a floor memory the scene fights floor 0: a win completes floor 0, not the
+// player's current floor further up.
+TEST_F(TowerSceneTest, AWinWithoutAFloorMemoryCompletesTheFloorFoughtNotTheCurrentOne) {
+    climbed = {0};
+    TowerEars ears;
+    ears.Listen();
+    TowerScene* scene = Enter({{}, {}, {}});
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(WinByStrikes(*scene));
+    EXPECT_EQ(ears.heard.front(), "winTower 0");
+    EXPECT_TRUE(Hub().towerProgress->IsFloorCompleted(0));
+    EXPECT_FALSE(Hub().towerProgress->IsFloorCompleted(1));
+    ASSERT_NE(Hub().towerProgress->CurrentFloor(), nullptr);
+    EXPECT_EQ(Hub().towerProgress->CurrentFloor()->FloorId, 1);
 }
 
 // The result screens' exit buttons lead to the menu; the scene's own exit must not.

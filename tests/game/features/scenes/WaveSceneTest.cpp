@@ -14,9 +14,12 @@
 #include "framework/events/Messenger.h"
 #include "framework/events/Subscription.h"
 #include "framework/singletons/BuiltInDataAssets.h"
+#include "game/battle/actors/controls/BattleControls.h"
 #include "game/battle/actors/hero/PlayerActor.h"
 #include "game/battle/actors/npc/MonsterDatabase.h"
 #include "game/battle/actors/npc/NpcActor.h"
+#include "game/battle/combat/HealthBars.h"
+#include "game/battle/combat/texts/FloatingText.h"
 #include "game/core/ICameraManager.h"
 #include "game/core/ServiceLocator.h"
 #include "game/core/engines/IHealth.h"
@@ -25,11 +28,12 @@
 #include "game/data/tables/Config.h"
 #include "game/data/tables/EnumCollection.h"
 #include "game/data/tables/PlayTestStat.h"
+#include "game/features/effects/DamageOverlay.h"
 #include "game/features/items/Affixes.h"
 #include "game/features/monsters/MonsterFactories.h"
 #include "game/features/progression/WeaponMastery.h"
-#include "game/features/scenes/PauseDialogs.h"
 #include "game/features/scenes/BattleHud.h"
+#include "game/features/scenes/PauseDialogs.h"
 #include "game/features/scenes/TestScene.h"
 #include "game/features/scenes/WaveScene.h"
 #include "host/camera/Camera2D.h"
@@ -138,6 +142,10 @@ void BuildWaveScene(Host::Scene& scene) {
     for (const char* view : {"ui/TutorialStageView", "ui/TutorialResultView"})
         if (auto screen = Host::TemplateRegistry::Get(view)) Host::Instantiate(*screen, ui.transform());
     Stages::TestScenePresenter::BuildPauseMenu(ui.transform());
+    // A developer's damage read-out, off until the screens give it the hero.
+    auto& readOut = Host::GameObject::CreateWithRect("DamageDebug", &ui.transform());
+    readOut.AddComponent<UI::DamageDebugView>();
+    readOut.SetActive(false);
     controller._scenePresenter = &ui.AddComponent<Stages::TestScenePresenter>();
 }
 
@@ -468,6 +476,32 @@ TEST_F(WaveSceneTest, TheTestSceneBuildsItsLoadoutFightsEveryKindButGBossesAndHo
     EXPECT_NE(StepUntilEntered<TestScene>(), nullptr);
     EXPECT_EQ(Hub().loadoutsMade, 1);
     EXPECT_EQ(tracker, (std::vector<std::string>{"start TOTAL_KILL", "stop TOTAL_KILL", "start TOTAL_KILL"}));
+}
+
+// The screens in their order, read through what shows at the start: the HUD, then the damage
+// overlay after the timer; the read-out follows the hero.
+TEST_F(WaveSceneTest, TheTestScreensShowTheOverlayAfterTheTimerAndTheDamageReadOutFollowsTheHero) {
+    Start();
+    TestScene* scene = Enter<TestScene>();
+    ASSERT_NE(scene, nullptr);
+    Stages::TestScenePresenter* screens = scene->ScenePresenter();
+    ASSERT_NE(screens, nullptr);
+    std::vector<std::string> showing;
+    for (const auto& presenter : screens->ActivePresenter()) {
+        Tallowpine::UI::BaseViewPresenter* p = presenter.get();
+        showing.emplace_back(dynamic_cast<Combat::ComboPresenter*>(p)           ? "combo"
+                             : dynamic_cast<Stages::CharacterBarPresenter*>(p)  ? "character bar"
+                             : dynamic_cast<Controls::ControlViewPresenter*>(p) ? "control pad"
+                             : dynamic_cast<Stages::TimerViewPresenter*>(p)     ? "timer"
+                             : dynamic_cast<DamageOverlayPresenter*>(p)         ? "damage overlay"
+                                                                                : "other");
+    }
+    EXPECT_EQ(showing,
+              (std::vector<std::string>{"combo", "character bar", "control pad", "timer", "damage overlay"}));
+    auto* readOut = screens->gameObject().GetComponentInChildren<UI::DamageDebugView>(true);
+    ASSERT_NE(readOut, nullptr);
+    EXPECT_EQ(readOut->TrackActor(), scene->LocalPlayer());
+    EXPECT_TRUE(readOut->gameObject().activeSelf());
 }
 
 // The two-room test scene at 1/60 s a frame: a hero at the pad walks to the nearest monster and

@@ -21,24 +21,25 @@
 #include "framework/singletons/SingletonRegistries.h"
 #include "framework/ui/StockDialogs.h"
 #include "game/core/GameModeManager.h"
-#include "game/features/shop/stamina/EnergyController.h"
-#include "game/features/shop/store/StoreManager.h"
-#include "game/features/shop/vip/VipManager.h"
-#include "game/hub/boot/GameSceneManager.h"
+#include "game/core/ServiceLocator.h"
 #include "game/data/save/QuestRecords.h"
+#include "game/data/save/SaveSettings.h"
+#include "game/data/tables/Config.h"
+#include "game/features/menus/MenuSceneController.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/services/FirebaseConfig.h"
 #include "game/features/services/NoInternetCanvas.h"
-#include "game/hub/boot/FirebaseEventListener.h"
-#include "game/hub/save/SaveContracts.h"
 #include "game/features/shop/UserAnalyzer.h"
+#include "game/features/shop/stamina/EnergyController.h"
+#include "game/features/shop/store/StoreManager.h"
+#include "game/features/shop/vip/VipManager.h"
+#include "game/hub/boot/FirebaseEventListener.h"
+#include "game/hub/boot/GameSceneManager.h"
 #include "game/hub/boot/GameScenes.h"
-#include "game/core/ServiceLocator.h"
 #include "game/hub/boot/StartupSceneController.h"
 #include "game/hub/boot/StartupToMenuLoadingScene.h"
-#include "game/data/tables/Config.h"
-#include "game/features/menus/MenuSceneController.h"
 #include "game/hub/boot/TutorialScene.h"
+#include "game/hub/save/SaveContracts.h"
 #include "host/app/Application.h"
 #include "host/core/Engine.h"
 #include "host/core/Objects.h"
@@ -244,6 +245,33 @@ TEST_F(StartupTest, TheSaveLoadsWarningsAreWrittenWithoutTheDebugPreference) {
     Host::Log::Warning("warning");
     EXPECT_FALSE(log.Contains("chatter"));
     EXPECT_TRUE(log.Contains("warning"));
+}
+
+// A tower record far past the top, as a damaged or hand-edited file holds it: the load walks the
+// floors, not the ids below it, so start-up is as quick as ever and the record is named.
+TEST_F(StartupTest, ATowerRecordTwoBillionFloorsUpLoadsAtOnceWithAWarningThatNamesIt) {
+    {
+        GameSceneManager& hub = Boot();
+        ASSERT_TRUE(StepUntil(Ready));
+        hub.SaveLoadManager->Save();
+    }
+    const auto settings = Save::SettingsForVersion(2);
+    nlohmann::ordered_json root = SaveStore::Read("Save-2", settings);
+    root["TowerSave"]["CurrentFloorId"] = 2000000000;
+    root["TowerSave"]["FloorSaves"] = nlohmann::ordered_json::array();
+    SaveStore::Write("Save-2", root, settings);
+
+    NewProcess();
+    Host::LogCapture log;
+    GameSceneManager& hub = Boot();
+    ASSERT_TRUE(StepUntil(Ready)) << Startup()->FailureMessage();
+    EXPECT_EQ(Startup()->Stages()[3].detail, "loaded Save-2");
+    const Stages::TowerProgression& tower = hub.PlayerData->TowerProgression;
+    ASSERT_FALSE(tower.FloorProgressions().empty());
+    const int top = tower.FloorProgressions().back().FloorId + 1;
+    EXPECT_TRUE(log.Contains("TowerSave: CurrentFloorId 2000000000 is outside the tower's floors 0 to " +
+                             std::to_string(top) + "; read as " + std::to_string(top)));
+    EXPECT_EQ(tower.CurrentFloor(), nullptr);  // every floor complete, as a climbed tower saves it
 }
 
 // The built-in texts are English only: a copy of the data with a Vietnamese column.

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "host/log/Log.h"
 #include "host/time/Clock.h"
@@ -143,6 +145,10 @@ TEST_F(AdventureProgressionTest, ReplayRewardsFallWithUseAndResetAtTheirTime) {
 
     const XRewardHelper& x = progression.XReward();
     EXPECT_FLOAT_EQ(x.GetPlayerExpMul(0, 31), 3.f);
+    // Full weight for levels 1 to 30 only.
+    for (const auto& [level, weight] :
+         std::vector<std::pair<int, float>>{{-3, 0.6f}, {0, 0.6f}, {1, 1.f}, {30, 1.f}, {31, 0.6f}})
+        EXPECT_FLOAT_EQ(XRewardHelper::GetPlayerLevelWeight(level), weight) << level;
     EXPECT_FLOAT_EQ(x.GetMasteryExpMul(0, 100), 5.f);
     EXPECT_FLOAT_EQ(x.GetMasteryExpMul(0, 101), 3.f);
     EXPECT_FLOAT_EQ(x.GetGoldMul(1, Difficulty::Master), 4.f);

@@ -8,6 +8,7 @@
 
 #include "game/features/stages/tower/TowerDatabase.h"
 #include "game/features/stages/tower/TowerProgression.h"
+#include "host/log/Log.h"
 
 namespace TowerProgressionTesting {
 
@@ -63,12 +64,26 @@ TEST(TowerProgression, ALoadCompletesTheFloorsBelowTheCurrentOneUnlessAnEntrySay
         std::vector<Save::TowerFloorSave> entries;
         std::vector<bool> complete;
         int current;  // -1: none
+        const char* warning = "";  // a damaged current floor is read as the nearest end, with a warning
     };
     const Case cases[] = {
         {"no entries", 3, {}, {true, true, true, false}, 3},
         {"an entry reopens floor 1", 3, {{1, false}}, {true, false, true, false}, 1},
         {"an entry for a floor the tower lost", 0, {{9, true}, {3, true}}, {false, false, false, true}, 0},
         {"past the top", 4, {}, {true, true, true, true}, -1},
+        // Walked floor by floor, a record two billion floors up loads at once.
+        {"far past the top",
+         2000000000,
+         {{2, false}},
+         {true, true, false, true},
+         2,
+         "TowerSave: CurrentFloorId 2000000000 is outside the tower's floors 0 to 4; read as 4"},
+        {"below the ground",
+         -7,
+         {},
+         {false, false, false, false},
+         0,
+         "TowerSave: CurrentFloorId -7 is outside the tower's floors 0 to 4; read as 0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -77,11 +92,14 @@ TEST(TowerProgression, ALoadCompletesTheFloorsBelowTheCurrentOneUnlessAnEntrySay
         save.Unlock = true;
         save.CurrentFloorId = c.currentFloorId;
         save.FloorSaves = c.entries;
+        Host::LogCapture log;
         tower.Load(save);
         EXPECT_TRUE(tower.Unlock);
         EXPECT_EQ(Completion(tower), c.complete);
         const auto* current = tower.CurrentFloor();
         EXPECT_EQ(current ? current->FloorId : -1, c.current);
+        const auto warnings = log.texts(Host::LogLevel::Warning);
+        EXPECT_EQ(warnings, *c.warning ? std::vector<std::string>{c.warning} : std::vector<std::string>{});
     }
 }
 
