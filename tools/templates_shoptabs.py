@@ -26,6 +26,14 @@ BOOSTERS = [
     ("Gold", 5, 0, 50), ("Gold", 10, 5, 90),
     ("AutoFight", 5, 0, 30), ("AutoFight", 10, 5, 50),
 ]
+# The stamina page's free-chest widget: (chest, currency, currency amount, stamina, booster id,
+# booster amount, price in gems). The free one opens once an hour; any claim starts the hour again.
+FREE_CHESTS = [
+    ("Free", "Gold", 500, 5, "AutoFight", 1, 0),
+    ("Ads", "Gold", 1500, 10, "AutoFight", 2, 0),
+    ("Gem", "Gold", 5000, 30, "AutoFight", 5, 50),
+]
+CURRENCY_TYPES = {"Gold": 0, "Gem": 1}  # the field holds the enum's number
 
 
 def _rich(name):
@@ -135,6 +143,26 @@ def _piggy_page():
                  active=False)
 
 
+def _free_chest():
+    path = "Pages/Stamina/FreeChest"
+    chests = []
+    for name, currency, amount, stamina, booster, boosters, price in FREE_CHESTS:
+        base = path + "/" + name
+        fields = OrderedDict([("currencyType", CURRENCY_TYPES[currency]), ("currencyAmount", amount), ("staminaAmount", stamina),
+                              ("boosterId", booster), ("boosterAmount", boosters), ("currencyLabel", base + "/Currency"),
+                              ("staminaLabel", base + "/Stamina"), ("boosterLabel", base + "/Booster"),
+                              ("button", base + "/Claim"), ("price", price)])
+        children = [_text("Currency"), _text("Stamina"), _text("Booster"), _button("Claim")]
+        if price:
+            fields["priceLabel"] = base + "/Claim/Price"
+            children[-1] = _button("Claim", [_text("Price")])
+        chests.append(_node(name, [_component("ChestViewItem", **fields)], children))
+    view = _component("FreeChestView", countDownText=path + "/CountDown/Text", countDownObject=path + "/CountDown", free=path + "/Free",
+                      watchAds=path + "/Ads", payGem=path + "/Gem", closeButton=path + "/Close")
+    return _node("FreeChest", [_component("Canvas"), _component("GraphicRaycaster"), view],
+                 [_node("CountDown", [], [_text("Text")])] + chests + [_button("Close")])
+
+
 def _pages():
     gem_free, gem_free_row = _free_row("Gem", "freeGemItem")
     stamina_free, stamina_free_row = _free_row("Stamina", "freeStaminaItem")
@@ -148,7 +176,8 @@ def _pages():
               extra_fields=gem_free, extra_children=gem_free_row),
         _page("Gold", "GoldShopView", lambda base: [_currency_row(base + "/Row")], extra_fields=gold_free,
               extra_children=gold_free_row, data=_gold_data()),
-        _page("Stamina", "StaminaShopView", _store_rows(), extra_fields=stamina_free, extra_children=stamina_free_row),
+        _page("Stamina", "StaminaShopView", _store_rows(), extra_fields=stamina_free,
+              extra_children=stamina_free_row + [_free_chest()]),
         _page("Item", "ItemShopView", _store_rows()),
         _page("Material", "MaterialShopView", lambda base: [_material_row(base + "/Row")], data=_material_data()),
         _page("Booster", "BoosterShopView", lambda base: [_booster_row(base + "/Row")], data=_booster_data()),

@@ -1,7 +1,8 @@
 #pragma once
 // The pause menu of a try stage, typed by the stage it pauses: continue runs the game again and
 // hides the menu's view, home leaves for the menu, replay loads the same try scene again (which
-// reads the same record), close hides the menu. The battle HUD's buttons reach these; the scene
+// reads the same record), close hides the menu. The pause view's own sliders stand in for a
+// settings screen, which a try stage does not build. The battle HUD's buttons reach these; the scene
 // presenter that builds it gives the two things it cannot know itself: how its pause view hides
 // and how the menu is loaded.
 
@@ -22,7 +23,6 @@ public:
 
     std::function<void()> HideMenuView;
     std::function<void()> LoadMenu;
-    std::function<void()> OpenSettings;
 
     void OnContinue() {
         Host::Time::setTimeScale(1.f);
@@ -36,10 +36,6 @@ public:
         if (auto* manager = Tallowpine::SceneManagement::BaseSceneManager::Instance()) manager->LoadSceneTypeAsync(_sceneType);
     }
     void OnClose() { Hide(); }
-    // No button of the pause view calls it.
-    void OnOpenSettings() {
-        if (OpenSettings) OpenSettings();
-    }
     std::type_index SceneType() const { return _sceneType; }
 
 protected:

@@ -239,7 +239,7 @@ public:
     int CurrentAchievementCheckIndex = 0;
     int AchievementRewardIndex = 0;
 
-    std::function<void(IAchievement&)> OnAchievementComplete;
+    // A completed tier is told through "finachieve"; only the rank series also wants this.
     std::function<void()> OnSeriesCompleteNewAchievement;
 
 private:

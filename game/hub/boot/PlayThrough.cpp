@@ -206,20 +206,32 @@ PlayThroughMenu::Outcome PlayThroughMenu::Step(GameSceneManager& hub, Menus::Men
     const std::shared_ptr<MapSelectionPresenter> map = menu.MapSelection();
     if (!page || !map) return Outcome::Busy;
 
-    // A first run: the hero screen opens for the naming; the name given, the page comes back.
-    if (menu.HasViewPresenter<Menus::CharacterSelectionPresenter>()) {
+    // A first run: the hero screen opens for the naming. The player taps the name field, types
+    // the name, ends the edit and taps Play; the screen leaves and the page comes back.
+    if (!_named && menu.HasViewPresenter<Menus::CharacterSelectionPresenter>()) {
         auto heroes = menu.GetViewPresenter<Menus::CharacterSelectionPresenter>();
-        if (heroes && heroes->IsShowing() && !_named) {
+        Menus::CharacterSelectionView* view = heroes && heroes->IsShowing() ? heroes->View() : nullptr;
+        Host::UI::InputField* field = view ? view->inputName.get() : nullptr;
+        if (view && field && view->startPlay) {
             if (!Ready(frame)) return Outcome::Busy;
-            _named = true;
-            hub.PlayerData->PlayerInfo.PreventNullCharacter(Data::Constant::CurrentCharacter);
-            hub.PlayerData->PlayerInfo.SetName(Data::Constant::CurrentCharacter, kHeroName);
-            if (hub.TutorialSave) hub.TutorialSave->CompleteCharacterCreation = true;
-            note(fmt::format("hero screen: named the hero {}", kHeroName));
-            heroes->Hide();
-            page->Show();
+            if (!field->isFocused() && field->text().empty()) {
+                note("hero screen: tap the name field");
+                Host::UI::Pointer::Click(field->gameObject());
+            } else if (field->isFocused()) {
+                field->Type(kHeroName);
+                field->EndEdit();
+                note(fmt::format("hero screen: typed {}", field->text()));
+            } else {
+                _named = true;
+                note("hero screen: Play");
+                PlayThroughClick(view->startPlay);
+            }
             return Outcome::Busy;
         }
+    }
+    if (_named && !_namedSeen && page->IsShowing()) {
+        _namedSeen = true;
+        note(fmt::format("main page: the hero is {}", hub.PlayerData->PlayerName()));
     }
 
     if (PlayThroughStars(hub, 0) == 0) {

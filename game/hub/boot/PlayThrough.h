@@ -80,7 +80,8 @@ public:
 private:
     bool Ready(std::int64_t frame);
     std::int64_t _next = -1;
-    bool _entered = false, _named = false, _mapSeen = false, _detailSeen = false, _pageSeen = false, _asked = false, _yes = false;
+    bool _entered = false, _named = false, _namedSeen = false, _mapSeen = false, _detailSeen = false,
+         _pageSeen = false, _asked = false, _yes = false;
 };
 
 }  // namespace Framework

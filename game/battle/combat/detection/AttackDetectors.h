@@ -24,12 +24,11 @@ template <class Entry>
 class AttackDetector {
 public:
     using HitSuccessDelegate = std::function<void(Character::Actor& target, Host::Vector3 hitPoint, bool critical, bool lastHit)>;
-    using HitFailedDelegate = std::function<void(Character::Actor& target)>;
 
     AttackDetector(Character::Actor* actor, BaseDamageDealer* damageDealer, int maxTargetNumber);
 
+    // Only a hit that lands is told: an evaded, blocked or refused one has no listener in the game.
     HitSuccessDelegate OnSuccess;
-    HitFailedDelegate OnFailed;
 
 protected:
     void Clear();

@@ -208,13 +208,14 @@ public:
     static void DeclareFields(Host::TypeBuilder<MaterialSlot>& builder);
 };
 
-class RuneInventorySlot : public StackableSlot, public Host::UI::IPointerClickHandler {
+// No screen lists runes in these cells (the inventory's rune list uses its icon slots), so a tap on
+// one has nobody to tell and the cell takes no taps.
+class RuneInventorySlot : public StackableSlot {
 public:
     Host::Handle<Host::UI::Text> _levelText;
     Host::Handle<Host::UI::Image> _selectImage;
     Host::Handle<Host::UI::Image> _background;
     Host::RuntimeOnly<int> StackNumber;
-    Host::RuntimeOnly<std::function<void(RuneInventorySlot&)>> OnClick;
 
     // None once the bag has let the rune go.
     RuneRuntime* Rune() const { return _rune.get(); }
@@ -222,7 +223,6 @@ public:
     void SetRune(RuneRuntime* rune);
     void SetLevel(int level);
     void SetBackground(const std::string& sprite);
-    void OnPointerClick(const Host::UI::PointerEventData& data) override;
 
     static void DeclareFields(Host::TypeBuilder<RuneInventorySlot>& builder);
 

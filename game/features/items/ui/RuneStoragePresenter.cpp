@@ -5,7 +5,6 @@
 #include "framework/events/Messenger.h"
 #include "framework/ui/ModalDialogManager.h"
 #include "framework/ui/StockDialogs.h"
-#include "framework/pooling/PoolFactory.h"
 #include "framework/util/EnumNames.h"
 #include "framework/util/FormatExtensions.h"
 #include "framework/util/TextFormat.h"
@@ -67,12 +66,6 @@ void RuneStoragePresenter::AddViews() {
 }
 
 void RuneStoragePresenter::OnShow() { ResetSellControls(); }
-
-void RuneStoragePresenter::OnHide() {
-    for (auto& slot : RuneSlots)
-        if (auto* s = slot.get()) Tallowpine::Pooling::PoolFactory::Despawn(&s->gameObject());
-    RuneSlots.clear();
-}
 
 void RuneStoragePresenter::ResetSellControls() {
     if (!_infoView) return;

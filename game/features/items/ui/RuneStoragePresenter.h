@@ -9,20 +9,16 @@
 // beside the items, out of their reach.
 
 #include <functional>
-#include <vector>
 
 #include "framework/ui/BaseViewPresenter.h"
 #include "game/data/tables/GameEnums.h"
 #include "game/features/items/ui/RuneViews.h"
-#include "host/core/LifeHandle.h"
 
 namespace Tallowpine::UI {
 class ModalDialogManager;
 }
 
 namespace Framework {
-
-class RuneInventorySlot;
 
 namespace Items {
 class CurrencyBag;
@@ -46,8 +42,8 @@ public:
     std::function<void()> RedrawCurrentTab;
     std::function<void()> ShowRuneShop;
 
+    // The inventory screen's rune list draws the runes; this panel holds no cells of its own.
     Items::RuneRuntime* LastSelectedRune = nullptr;
-    std::vector<Host::LifeHandle<RuneInventorySlot>> RuneSlots;
 
     void UpdateInfoView(Items::RuneRuntime& rune);
     void SetAmountCurrentRune(float amount);
@@ -59,7 +55,6 @@ public:
     void OnClickCombine();
     void OnCloseCombine();
 
-    // The screen fills RuneSlots from it.
     Items::ItemSlotFactory& SlotFactory() const { return _itemSlotFactory; }
     RuneStorageInfoView* InfoView() const { return _infoView; }
     RuneDetailsView* DetailsView() const { return _detailsView; }
@@ -70,7 +65,6 @@ protected:
     void AddViews() override;
     void AddChildren() override {}
     void OnShow() override;
-    void OnHide() override;
 
 private:
     void ResetSellControls();

@@ -6,10 +6,13 @@
 
 #include "framework/events/Messenger.h"
 #include "framework/pooling/PoolFactory.h"
+#include "framework/scenes/BaseSceneManager.h"
+#include "framework/ui/NotifiableScenelet.h"
 #include "framework/ui/StockDialogs.h"
 #include "game/features/items/CurrencyBag.h"
 #include "game/features/items/LootKinds.h"
 #include "game/features/items/ui/SlotIconSource.h"
+#include "game/features/shop/FreeChestView.h"
 #include "game/features/shop/IAdsManager.h"
 #include "game/features/shop/offers/PackagePopups.h"
 #include "game/features/shop/store/FreeGifts.h"
@@ -360,6 +363,7 @@ void StaminaShopPresenter::Buy(const std::shared_ptr<ShopItemData>& row) {
 }
 
 void StaminaShopPresenter::OnViewAdded() {
+    SetupFreeChest();
     StoreItemPreview* free = View ? View->freeStaminaItem.get() : nullptr;
     if (!free) return;
     const std::weak_ptr<BaseViewPresenter> weak = weak_from_this();
@@ -372,6 +376,32 @@ void StaminaShopPresenter::OnViewAdded() {
         if (!tab || !tab->services_.storeDatabase || !tab->services_.showPreview) return;
         auto row = tab->services_.storeDatabase->GetItem(Shop::FreeStaminaItem().ItemId());
         if (row && !row->RewardParams.empty()) tab->services_.showPreview(row->RewardParams.front());
+    });
+}
+
+// The page's free-chest widget shows with the page; a claim hides it until the page shows again.
+void StaminaShopPresenter::SetupFreeChest() {
+    FreeChestView* chest =
+        View && View->GetComponentInChildren<FreeChestView>(true) ? AddView<FreeChestView>(true) : nullptr;
+    if (!chest) return;
+    const std::weak_ptr<BaseViewPresenter> weak = weak_from_this();
+    FreeChestView::Services services;
+    services.adsManager = services_.adsManager;
+    services.currencyBag = services_.currencyBag;
+    services.chest.lootHandler = services_.lootHandler;
+    services.chest.queueReward = services_.queueLoot;
+    services.chest.validateNotifies = [weak] {
+        if (auto tab = weak.lock())
+            Tallowpine::UI::NotifiableScenelet::ValidateAllNotifies(
+                dynamic_cast<Tallowpine::SceneManagement::BaseSceneManager*>(tab->SceneManager()));
+    };
+    services.hasEnoughGem = [hasEnoughGem = services_.hasEnoughGem](int gems) {
+        return hasEnoughGem && hasEnoughGem(static_cast<float>(gems));
+    };
+    chest->SetupChest(std::move(services));
+    const Host::Handle<FreeChestView> handle(chest);
+    chest->SetOnCloseAction([handle] {
+        if (FreeChestView* view = handle.get()) view->Hide();
     });
 }
 

@@ -169,6 +169,7 @@ protected:
     void OnHide() override;
 
 private:
+    void SetupFreeChest();
     void OnRewardedAd();
     Host::EventSubscription adCompleted_;
 };

@@ -1,7 +1,7 @@
 // The main program's milestone run on the built-in data, as the program runs it but without the
-// binary: a first run on an empty save folder plays the tutorial, names the hero in the menu,
-// follows the stage-selection walk into 1-1 to its victory, goes back to the main page and closes
-// the game; a second run on the folder loads it and goes to the main page; a run on a fresh folder
+// binary: a first run on an empty save folder plays the tutorial, names the hero by touches on the
+// hero screen, follows the stage-selection walk into 1-1 to its victory, goes back to the main page
+// and closes the game; a second run on the folder loads it and goes to the main page; a run on a fresh folder
 // repeats the first one's steps at the same frames.
 
 #include "game/hub/boot/PlayThrough.h"
@@ -88,7 +88,8 @@ TEST_F(PlayThroughTest, AFirstRunWinsOneOneTheNextLoadsItAndAFreshFolderRepeatsT
                                 "weapon picked up", "the lesson points at the switch button", "switch button pressed",
                                 "switched back to the first weapon", "let go", "tutorial wave 2 of 2", "tutorial result: 3 stars",
                                 "tutorial result: Continue", "menu entered", "world map: 1-1 0 stars, 1-2 locked",
-                                "hero screen: named the hero Hero", "main page: Adventure, as the stage-selection walk points",
+                                "hero screen: tap the name field", "hero screen: typed Hero", "hero screen: Play",
+                                "main page: the hero is Hero", "main page: Adventure, as the stage-selection walk points",
                                 "world map shown", "world map: stage 1-1", "stage detail 1-1", "stage detail 1-1: Play",
                                 "stage 1-1 entered", "victory: ", "victory screen: World map", "menu entered", "world map: 1-1 ",
                                 "world map shown", "Escape: back", "main page: Hero, Lv ", "Escape: close the game?",

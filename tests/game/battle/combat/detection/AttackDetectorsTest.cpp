@@ -47,7 +47,6 @@ protected:
             log.push_back("hit " + target.gameObject().name());
             points.push_back(point);
         };
-        detector.OnFailed = [this](Actor& target) { log.push_back("failed " + target.gameObject().name()); };
     }
 
     Actor* hero = nullptr;
@@ -84,17 +83,18 @@ TEST_F(AttackDetectorsTest, ALimitOfThreeHitsTheFirstThreeTheQueryReturns) {
     EXPECT_EQ(log, firstThree([](auto buffer) { return Physics2D::OverlapArea({6, -1}, {0, 1}, buffer, kMonsters); }));
 }
 
-TEST_F(AttackDetectorsTest, TwoCollidersInRangeHitTwiceAndTheSecondFindsTheBodyDead) {
+TEST_F(AttackDetectorsTest, TwoCollidersInRangeHitTwiceAndTheSecondFindsTheBodyDeadAndIsNotTold) {
     Actor& monster = Monster("Twin", 1, 5);  // the first hit kills
     monster.gameObject().AddComponent<Host::Physics::CircleCollider2D>();
     Physics2D::SyncTransforms();
     AttackOverlapCircle detector(hero, &dealer, 5);
     Listen(detector);
     detector.DealDamage({0, 0, 0}, 3.f, kMonsters);
-    EXPECT_EQ(log, (Log{"hit Twin", "failed Twin"}));
+    EXPECT_EQ(log, (Log{"hit Twin"}));
+    EXPECT_TRUE(monster.IsDead());
 }
 
-TEST_F(AttackDetectorsTest, CollidersWithoutAnActorAreSkippedAndRefusedHitsFail) {
+TEST_F(AttackDetectorsTest, CollidersWithoutAnActorAreSkippedAndRefusedHitsAreNotTold) {
     auto& wall = Host::GameObject::Create("Wall");
     wall.SetLayer(kDetectedLayer);
     wall.transform().SetPosition({1, 0, 0});
@@ -105,7 +105,8 @@ TEST_F(AttackDetectorsTest, CollidersWithoutAnActorAreSkippedAndRefusedHitsFail)
     AttackOverlapCircle detector(hero, &dealer, 5);
     Listen(detector);
     detector.DealDamage({0, 0, 0}, 10.f, kMonsters);
-    EXPECT_EQ(log, (Log{"failed Guarded", "hit Open"}));
+    EXPECT_EQ(log, (Log{"hit Open"}));
+    EXPECT_EQ(guarded.Health().CurrentHealth(), guarded.Health().MaxHealth());
 }
 
 TEST_F(AttackDetectorsTest, EachDetectorReportsItsHitPoint) {
