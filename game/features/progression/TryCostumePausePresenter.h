@@ -11,6 +11,7 @@
 #include "framework/scenes/BaseSceneManager.h"
 #include "framework/ui/BaseViewPresenter.h"
 #include "host/time/Time.h"
+#include "game/core/Hook.h"
 
 namespace Framework::Progression {
 
@@ -22,7 +23,7 @@ public:
 
     std::function<void()> HideMenuView;
     std::function<void()> LoadMenu;
-    std::function<void()> OpenSettings;
+    Hook<void()> OpenSettings{"OpenSettings"};
 
     void OnContinue() {
         Host::Time::setTimeScale(1.f);

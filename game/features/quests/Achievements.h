@@ -22,6 +22,7 @@
 #include "host/core/Handle.h"
 #include "host/events/MulticastEvent.h"
 #include "host/sprites/SpriteAtlas.h"
+#include "game/core/Hook.h"
 
 namespace Framework {
 class PlayerData;
@@ -239,7 +240,7 @@ public:
     int CurrentAchievementCheckIndex = 0;
     int AchievementRewardIndex = 0;
 
-    std::function<void(IAchievement&)> OnAchievementComplete;
+    Hook<void(IAchievement&)> OnAchievementComplete{"OnAchievementComplete"};
     std::function<void()> OnSeriesCompleteNewAchievement;
 
 private:
