@@ -32,8 +32,10 @@ struct MasteryScreenServices {
     Save::TutorialSave* tutorialSave = nullptr;
     Hook<void(CurrencyType, float)> notEnoughNotice{"notEnoughNotice"};
     Hook<void(const std::string&)> autoHideNotice{"autoHideNotice"};
-    WeaponMasteryPresenter::OpenSlider openPriceSlider;
-    WeaponMasteryPresenter::YesNo showYesNo;
+    Hook<bool(float min, float max, float price, const std::string& content, std::function<std::string(float)> changed,
+              std::function<void(float)> yes)>
+        openPriceSlider{"openPriceSlider"};
+    Hook<bool(const std::string& content, const std::string& yesText, std::function<void()> yes)> showYesNo{"showYesNo"};
     Hook<void()> saveGame{"saveGame"};
     // Loads the weapon mastery overlay and lays it over the screen; `done(true)` runs once it exits,
     // `done(false)` when it could not be opened.

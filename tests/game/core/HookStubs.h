@@ -34,6 +34,7 @@ Services& StubUnsetHooks(Services& services) {
     return services;
 }
 template <class Services>
+    requires(!std::is_lvalue_reference_v<Services>)
 Services StubUnsetHooks(Services&& services) {
     Services stubbed = std::move(services);
     StubUnsetHooks(stubbed);
