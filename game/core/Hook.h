@@ -41,6 +41,18 @@ public:
     using Function = std::function<R(Args...)>;
 
     explicit Hook(const char* name) : HookBase(name, false) {}
+    Hook(const Hook&) = default;
+    Hook(Hook&&) noexcept = default;
+    // One hook filled from another (`statistics.saveGameAsync = services.saveAsync;`) takes its
+    // function and keeps its own name, so a missing one is still reported under the right name.
+    Hook& operator=(const Hook& other) {
+        if (this != &other) _fn = other._fn;
+        return *this;
+    }
+    Hook& operator=(Hook&& other) noexcept {
+        if (this != &other) _fn = std::move(other._fn);
+        return *this;
+    }
 
     // Filling a hook keeps its name and whether it is optional.
     Hook& operator=(Function fn) {

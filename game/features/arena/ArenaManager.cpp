@@ -1,5 +1,7 @@
 #include "game/features/arena/ArenaManager.h"
 
+#include "game/core/HookWalk.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -45,6 +47,7 @@ ArenaManager::ArenaManager(const std::vector<std::shared_ptr<ArenaRankData>>& ra
                            const std::vector<std::shared_ptr<ArenaRankRewardData>>& rankRewardSheet, LootFactory& lootFactory,
                            LootHandler& lootHandler, ArenaManagerServices services)
     : lootFactory(lootFactory), lootHandler(lootHandler), _services(std::move(services)) {
+    RequireHooks(_services, "ArenaManagerServices");
     ArenaRankTables tables;
     tables.rows = rankData;
     for (const auto& row : rankData) {
@@ -135,7 +138,7 @@ void ArenaManager::GrantTagged(const std::vector<Data::LootParams>& rewards, con
             loot->ProductId = productId;
         }
         lootHandler.HandleLoot(*loot);
-        if (_services.QueueLoot) _services.QueueLoot(loot);
+        _services.QueueLoot(loot);
     }
 }
 
@@ -169,7 +172,6 @@ void ArenaManager::RefreshDailyReward() {
 
 void ArenaManager::ResetDailyRewards() {
     ReceiveRewardIndex = 0;
-    if (!_services.SetStatistic) return;
     for (const char* name : {"ARENA_TODAY_ADS_WATCHED", "ARENA_TODAY_WIN", "ARENA_REPORT_LIMIT"}) _services.SetStatistic(name, 0.f);
 }
 
@@ -199,7 +201,7 @@ float ArenaManager::GetHealthIncreaseBasedOnPlayer(float myPower, float enemyPow
 }
 
 std::filesystem::path ArenaManager::CacheFolder() const {
-    const std::filesystem::path base = _services.CacheFolder ? _services.CacheFolder() : Host::SaveGame::SaveStore::Folder();
+    const std::filesystem::path base = _services.CacheFolder();
     return base / kCacheFolderName;
 }
 

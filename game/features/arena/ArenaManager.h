@@ -17,6 +17,8 @@
 #include "game/data/tables/GameEnums.h"
 #include "game/features/arena/ArenaRecords.h"
 #include "game/features/items/Loot.h"
+#include "game/core/Hook.h"
+#include "host/save/SaveGameStore.h"
 
 namespace Framework::Stages {
 class AdventureProgression;
@@ -24,12 +26,12 @@ class AdventureProgression;
 
 namespace Framework::Arena {
 
-// What the manager asks of the hub's floor, which a feature cannot include. An empty one does
-// nothing (no popup, no counters) and caches under the save store's folder.
+// What the manager asks of the hub's floor, which a feature cannot include.
 struct ArenaManagerServices {
-    std::function<void(const LootPtr&)> QueueLoot;                         // the reward popup queue
-    std::function<void(std::string_view name, float value)> SetStatistic;  // a tracker, without a change event
-    std::function<std::filesystem::path()> CacheFolder;                    // where "CachePlayer" goes
+    Hook<void(const LootPtr&)> QueueLoot{"QueueLoot"};                            // the reward popup queue
+    Hook<void(std::string_view name, float value)> SetStatistic{"SetStatistic"};  // a tracker, without a change event
+    // Where "CachePlayer" goes; by default under the save store's folder.
+    OptionalHook<std::filesystem::path()> CacheFolder{"CacheFolder", [] { return Host::SaveGame::SaveStore::Folder(); }};
 };
 
 class ArenaManager {

@@ -28,6 +28,7 @@
 #include "host/ui/Canvas.h"
 #include "host/ui/Selectable.h"
 #include "host/ui/Text.h"
+#include "game/core/Hook.h"
 
 namespace Tallowpine::SceneManagement {
 class ShortTermMemory;
@@ -264,11 +265,11 @@ private:
 // The dialogs and shop the tabs open, handed in by the menu.
 struct BlacksmithTabServices {
     // The wallet check with its own notice and offer; none: the wallet alone.
-    std::function<bool(int gold)> hasEnoughGold;
-    std::function<void(const std::string& text, std::function<void()> getMore)> showNotEnoughAndBuyMore;
-    std::function<void()> showBlackMarket;
+    Hook<bool(int gold)> hasEnoughGold{"hasEnoughGold"};
+    Hook<void(const std::string& text, std::function<void()> getMore)> showNotEnoughAndBuyMore{"showNotEnoughAndBuyMore"};
+    Hook<void()> showBlackMarket{"showBlackMarket"};
     // Opens the enhance result and answers its effect delay in seconds; negative when it did not open.
-    std::function<float(bool success, const Items::ItemPtr& before, const Items::ItemPtr& after)> showEnhanceResult;
+    Hook<float(bool success, const Items::ItemPtr& before, const Items::ItemPtr& after)> showEnhanceResult{"showEnhanceResult"};
 };
 
 class EnhancePresenter : public Tallowpine::UI::BaseViewPresenterOf<BlacksmithPresenter> {

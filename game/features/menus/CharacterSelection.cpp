@@ -1,5 +1,7 @@
 #include "game/features/menus/CharacterSelection.h"
 
+#include "game/core/HookWalk.h"
+
 #include <exception>
 #include <stdexcept>
 #include <utility>
@@ -209,7 +211,9 @@ CharacterSelectionPresenter::CharacterSelectionPresenter(MenuScenePresenter& sce
                                                          CharacterSelectionServices services)
     : BaseViewPresenter(scenePresenter, parent),
       _scenePresenter(scenePresenter),
-      _services(std::move(services)) {}
+      _services(std::move(services)) {
+    RequireHooks(_services, "CharacterSelectionServices");
+}
 
 void CharacterSelectionPresenter::AddViews() {
     _view = AddView<CharacterSelectionView>(true);
@@ -252,7 +256,7 @@ void CharacterSelectionPresenter::OnShow() {
     if (StoreDatabase* store = _services.storeDatabase)
         _purchaseSuccess = store->OnPurchaseSuccess.Subscribe(
             [this](const std::shared_ptr<ShopItemData>&) { SelectDefaultTab(); });
-    if (_services.saveAsync) _services.saveAsync();
+    _services.saveAsync();
     // Back from a try: the tried hero's tab, once.
     if (Host::Preferences::GetInt(Shop::TryStageWriters::kJustTryWitchCharacter) == 1) {
         Host::Preferences::SetInt(Shop::TryStageWriters::kJustTryWitchCharacter, 0);
@@ -522,7 +526,7 @@ std::string CharacterSelectionPresenter::GetInputName() const {
 
 bool CharacterSelectionPresenter::IsNameAcceptable(const std::string& name) {
     if (!name.empty()) return true;
-    if (_services.autoHideNotice) _services.autoHideNotice(kEmptyNameNotice);
+    _services.autoHideNotice(kEmptyNameNotice);
     FlashNameInput();
     return false;
 }
@@ -595,7 +599,7 @@ void CharacterSelectionPresenter::MakeNewFighterCharacter() {
 void CharacterSelectionPresenter::ChangeToNewCharacter() {
     if (SelectedCharacter() == CharacterType::None) return;
     Data::Constant::CurrentCharacter = SelectedCharacter();
-    if (_services.save) _services.save();
+    _services.save();
     TransitionMap::TryGoBack();
 }
 

@@ -22,6 +22,7 @@
 #include "host/deferred/Task.h"
 #include "host/events/MulticastEvent.h"
 #include "host/tween/Tween.h"
+#include "game/core/Hook.h"
 
 namespace Host::UI {
 class Button;
@@ -128,16 +129,17 @@ struct CharacterSelectionServices {
     StoreDatabase* storeDatabase = nullptr;
     Save::TutorialSave* tutorialSave = nullptr;
     Progression::PetManager* petManager = nullptr;
-    std::function<void()> saveAsync;  // started, not awaited
-    std::function<void()> save;       // at once
+    Hook<void()> saveAsync{"saveAsync"};  // started, not awaited
+    Hook<void()> save{"save"};       // at once
     // True when the wallet holds the gems; otherwise it shows the not-enough notice and offer.
-    std::function<bool(float amount)> hasEnoughGem;
-    std::function<void(const std::string& content, std::function<void()> yes)> showYesNo;
-    std::function<void(const std::string& text)> autoHideNotice;
-    std::function<void(bool shown)> setLoadingDialog;
-    std::function<std::string(int amount, Data::CurrencyType currency)> currencyRichText;
-    // The try scene with the hero's try record; by default the menu's own road into it.
-    std::function<bool(Data::CharacterType hero)> tryHero;
+    Hook<bool(float amount)> hasEnoughGem{"hasEnoughGem"};
+    Hook<void(const std::string& content, std::function<void()> yes)> showYesNo{"showYesNo"};
+    Hook<void(const std::string& text)> autoHideNotice{"autoHideNotice"};
+    Hook<void(bool shown)> setLoadingDialog{"setLoadingDialog"};
+    Hook<std::string(int amount, Data::CurrencyType currency)> currencyRichText{"currencyRichText"};
+    // The try scene with the hero's try record; unset, the menu's own road into it (the screen
+    // checks and takes it).
+    OptionalHook<bool(Data::CharacterType hero)> tryHero{"tryHero", [](Data::CharacterType) { return false; }};
 };
 
 class CharacterSelectionPresenter : public Tallowpine::UI::BaseViewPresenter {

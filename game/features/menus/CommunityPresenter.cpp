@@ -1,5 +1,7 @@
 #include "game/features/menus/CommunityPresenter.h"
 
+#include "game/core/HookWalk.h"
+
 #include <utility>
 
 #include "framework/ui/DialogId.h"
@@ -108,7 +110,9 @@ CommunityPresenter::CommunityPresenter(Tallowpine::UI::BaseScenePresenter& scene
       _saveLoadManager(saveLoadManager),
       _rewardsEffectManager(rewardsEffectManager),
       _iconSlotHandler(iconSlotHandler),
-      _services(std::move(services)) {}
+      _services(std::move(services)) {
+    RequireHooks(_services, "CommunityServices");
+}
 
 void CommunityPresenter::AddViews() {
     CommunityView* view = AddView<CommunityView>(true);
@@ -139,7 +143,7 @@ void CommunityPresenter::OnShow() {
 }
 
 void CommunityPresenter::OnHide() {
-    if (_services.saveAsync) _services.saveAsync();
+    _services.saveAsync();
 }
 
 void CommunityPresenter::OnLikeFanpage() {
@@ -147,7 +151,7 @@ void CommunityPresenter::OnLikeFanpage() {
         _playerInfo.LikeFanpage = true;
         // No location tag: a gift, not a gain the analytics count.
         _currencyBag.AddAmount(Data::CurrencyType::Gem, static_cast<float>(kFanpageGems), true);
-        if (_services.queueGemReward) _services.queueGemReward(kFanpageGems);
+        _services.queueGemReward(kFanpageGems);
         if (CommunityView* view = _view.get()) view->SetActiveFanpage(false);
     }
     OpenFanpage();
@@ -157,7 +161,7 @@ void CommunityPresenter::OnLikeGroup() {
     if (!_playerInfo.LikeGroup) {
         _playerInfo.LikeGroup = true;
         _currencyBag.AddAmount(Data::CurrencyType::Gem, static_cast<float>(kGroupGems), true);
-        if (_services.queueGemReward) _services.queueGemReward(kGroupGems);
+        _services.queueGemReward(kGroupGems);
         if (CommunityView* view = _view.get()) {
             view->SetActiveGroup(false);
             view->SetActiveCommunity(true);

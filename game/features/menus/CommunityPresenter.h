@@ -12,6 +12,7 @@
 #include "host/core/Handle.h"
 #include "host/ui/Pointer.h"
 #include "host/ui/Selectable.h"
+#include "game/core/Hook.h"
 
 namespace Framework {
 
@@ -41,9 +42,9 @@ struct CommunityLinks {
 
 // What the panel asks of the hub; an empty entry does nothing.
 struct CommunityServices {
-    std::function<void(int gems)> queueGemReward;  // the reward popup
-    std::function<void()> saveAsync;
-    std::function<void(GeneralItemIconSlot& slot, int gems)> fillGemIcon;
+    Hook<void(int gems)> queueGemReward{"queueGemReward"};  // the reward popup
+    Hook<void()> saveAsync{"saveAsync"};
+    Hook<void(GeneralItemIconSlot& slot, int gems)> fillGemIcon{"fillGemIcon"};
     CommunityLinks links;
 };
 

@@ -1,5 +1,7 @@
 #include "game/features/menus/InventoryScreen.h"
 
+#include "game/core/HookWalk.h"
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -244,6 +246,7 @@ InventoryPresenter::InventoryPresenter(Tallowpine::UI::BaseScenePresenter& scene
       _petManager(petManager),
       _childPresenters(std::move(children)),
       _services(std::move(services)) {
+    RequireHooks(_services, "InventoryScreenServices");
     if (_childPresenters.detailStats) _childPresenters.detailStats->AllowBackTransition();
     if (_childPresenters.sellAll) _childPresenters.sellAll->AllowBackTransition();
 }
@@ -309,10 +312,10 @@ void InventoryPresenter::OnShow() {
 void InventoryPresenter::OnHide() {
     if (auto* menu = dynamic_cast<MenuScenePresenter*>(ScenePresenter()))
         if (auto* camera = menu->CameraTargetPlayer()) camera->MoveBackToDefaultCamera();
-    if (_services.saveGame) _services.saveGame();
+    _services.saveGame();
     if (_tutorialRunning) {
         _tutorialRunning = false;
-        if (_services.finishTutorial) _services.finishTutorial();
+        _services.finishTutorial();
         _tutorialSave.CompleteEnhanceItem = true;
     }
 }
@@ -699,7 +702,7 @@ void InventoryPresenter::UpdateItemCountText(int count) {
 int InventoryPresenter::ItemCount() const { return _playerData.EquipmentBag.InventoryCount(); }
 
 void InventoryPresenter::PlayEquipAnimation() {
-    if (_services.playEquipAnimation) _services.playEquipAnimation();
+    _services.playEquipAnimation();
 }
 
 void InventoryPresenter::OpenSellAllView() {
@@ -828,7 +831,7 @@ void InventoryPresenter::AskUnlockMastery(const Items::ItemPtr& item) {
         _playerData.CurrencyBag.SubstractAmount(Data::CurrencyType::Gem, static_cast<float>(cost), "Inventory", "UnlockMastery");
         mastery->Unlock();
         if (auto* slot = _selectedInventorySlot.get()) OnInventorySlotClick(*slot);
-        if (_services.autoHideNotice) _services.autoHideNotice(GetLocalizedString("Unlock") + " " + mastery->MasteryName());
+        _services.autoHideNotice(GetLocalizedString("Unlock") + " " + mastery->MasteryName());
     };
     _services.showYesNo(content, GetLocalizedString("Unlock"),
                         Tallowpine::UI::OwnedAction(weak_from_this(), onYes));
@@ -928,7 +931,7 @@ Items::ItemPtr InventoryPresenter::GetBestAutoItem(SlotType slot) const {
 }
 
 Host::Task<void> InventoryPresenter::OnOkAutoEquip() {
-    if (_services.setLoadingDialog) _services.setLoadingDialog(true);
+    _services.setLoadingDialog(true);
     auto* menu = dynamic_cast<MenuScenePresenter*>(ScenePresenter());
     if (auto* mastery = _playerData.CurrentMasteryData()) {
         Host::Handle<MenuScenePresenter> scene(menu);
@@ -942,7 +945,7 @@ Host::Task<void> InventoryPresenter::OnOkAutoEquip() {
     RefreshCurrentTab();
     RefreshPlayerInfo();
     PlayEquipAnimation();
-    if (_services.setLoadingDialog) _services.setLoadingDialog(false);
+    _services.setLoadingDialog(false);
 }
 
 void InventoryPresenter::OnCancelAutoEquip() {
@@ -1009,12 +1012,12 @@ void InventoryPresenter::ShowUpgradeCostume(const Items::ItemPtr& item) {
     HideDetailPanels();
     if (_childPresenters.materialPanel) _childPresenters.materialPanel->Hide();
     if (_childPresenters.runePanel) _childPresenters.runePanel->Hide();
-    if (_services.handCostumeToUpgrade) _services.handCostumeToUpgrade(item);
+    _services.handCostumeToUpgrade(item);
     if (_childPresenters.costumeUpgrade) _childPresenters.costumeUpgrade->Show();
 }
 
 void InventoryPresenter::AdvanceTutorial() {
-    if (_services.nextTutorialStep) _services.nextTutorialStep();
+    _services.nextTutorialStep();
 }
 
 Host::Task<void> InventoryPresenter::ShowTut() {
@@ -1027,7 +1030,7 @@ Host::Task<void> InventoryPresenter::ShowTut() {
     if (weapon && (weapon->EnhanceLevel() > 1 || weapon->Rarity != Data::ItemRarity::Normal)) {
         _tutorialSave.JustShowInventoryEnhanceTut = false;
         _tutorialSave.CompleteEnhanceItem = true;
-        if (_services.saveGame) _services.saveGame();
+        _services.saveGame();
     }
     if (_tutorialSave.CompleteEnhanceItem || !weapon || !_services.startEnhanceTutorial || !inventoryView) co_return;
     auto& wallet = _playerData.CurrencyBag;

@@ -30,6 +30,7 @@
 #include "host/ui/Selectable.h"
 #include "host/ui/TabBar.h"
 #include "host/ui/Text.h"
+#include "game/core/Hook.h"
 
 namespace Tallowpine::Stat {
 class Stat;
@@ -65,36 +66,38 @@ class DetailPresenter;
 // What the inventory reaches above its floor.
 struct InventoryScreenServices {
     // The wallet checks of the dialog facade: false after showing the not-enough notice.
-    std::function<bool(int)> hasEnoughGold;
-    std::function<bool(int)> hasEnoughGem;
+    Hook<bool(int)> hasEnoughGold{"hasEnoughGold"};
+    Hook<bool(int)> hasEnoughGem{"hasEnoughGem"};
     // The yes/no question; false when it could not open.
-    std::function<bool(const std::string& content, const std::string& yesText, std::function<void()> yes)> showYesNo;
-    std::function<void(const std::string& content)> showOk;
-    std::function<void(const std::string& content)> autoHideNotice;
-    std::function<void(const std::string& missing, std::function<void()> getMore)> showNotEnoughAndBuyMore;
+    Hook<bool(const std::string& content, const std::string& yesText, std::function<void()> yes)> showYesNo{"showYesNo"};
+    Hook<void(const std::string& content)> showOk{"showOk"};
+    Hook<void(const std::string& content)> autoHideNotice{"autoHideNotice"};
+    Hook<void(const std::string& missing, std::function<void()> getMore)> showNotEnoughAndBuyMore{"showNotEnoughAndBuyMore"};
     // Opens the enhance result and answers its effect delay in seconds; negative when it did not open.
-    std::function<float(bool success, const Items::ItemPtr& before, const Items::ItemPtr& after)> showEnhanceResult;
-    std::function<void(bool shown)> setLoadingDialog;
+    Hook<float(bool success, const Items::ItemPtr& before, const Items::ItemPtr& after)> showEnhanceResult{"showEnhanceResult"};
+    Hook<void(bool shown)> setLoadingDialog{"setLoadingDialog"};
     // The sock dialog; onHidden runs when it hides.
-    std::function<void(std::function<void()> onHidden)> showXmasSockOpen;
-    std::function<void()> saveGame;  // asynchronous, no callback
+    Hook<void(std::function<void()> onHidden)> showXmasSockOpen{"showXmasSockOpen"};
+    Hook<void()> saveGame{"saveGame"};  // asynchronous, no callback
     // The enhance walk: spawns "Tutorial_Inventory_Enhance" under the view and starts it, calling
     // done when it completes; false when it cannot run.
-    std::function<bool(Host::Transform& parent, std::function<void()> done)> startEnhanceTutorial;
-    std::function<void()> nextTutorialStep;
-    std::function<void()> finishTutorial;
-    std::function<void(const std::string& sound)> playSound;
+    Hook<bool(Host::Transform& parent, std::function<void()> done)> startEnhanceTutorial{"startEnhanceTutorial"};
+    Hook<void()> nextTutorialStep{"nextTutorialStep"};
+    Hook<void()> finishTutorial{"finishTutorial"};
+    Hook<void(const std::string& sound)> playSound{"playSound"};
     // An amount as currency rich text with the currency's icon.
-    std::function<std::string(int amount, Data::CurrencyType currency)> currencyRichText;
+    Hook<std::string(int amount, Data::CurrencyType currency)> currencyRichText{"currencyRichText"};
     // The costume reforge: its gem price at a rarity, and the reroll of a costume's affixes.
-    std::function<int(Data::ItemRarity)> costumeReforgeCost;
-    std::function<void(Items::EquipableItem&)> rerollCostumeAffixes;
+    Hook<int(Data::ItemRarity)> costumeReforgeCost{"costumeReforgeCost"};
+    Hook<void(Items::EquipableItem&)> rerollCostumeAffixes{"rerollCostumeAffixes"};
     // Hands a costume to the costume upgrade presenter, which redraws for it.
-    std::function<void(const Items::ItemPtr&)> handCostumeToUpgrade;
-    // Reloads the menu hero's skin for a mastery; by default the menu scene's own reload.
-    std::function<Host::Task<void>(Progression::WeaponMasteryRuntime&)> reloadPlayerSkin;
+    Hook<void(const Items::ItemPtr&)> handCostumeToUpgrade{"handCostumeToUpgrade"};
+    // Reloads the menu hero's skin for a mastery; unset, the menu scene's own reload (the screen
+    // checks, so the default here is never awaited).
+    OptionalHook<Host::Task<void>(Progression::WeaponMasteryRuntime&)> reloadPlayerSkin{
+        "reloadPlayerSkin", [](Progression::WeaponMasteryRuntime&) { return Host::Task<void>(); }};
     // The preview's attack sequence ("attack1", "attack2", "attack-to-idle", then "idle").
-    std::function<void()> playEquipAnimation;
+    Hook<void()> playEquipAnimation{"playEquipAnimation"};
 };
 
 // The inventory's children; any may be missing (a screen tested on its own).

@@ -1,5 +1,7 @@
 #include "game/features/menus/MainMenuPresenter.h"
 
+#include "game/core/HookWalk.h"
+
 #include "framework/events/Messenger.h"
 #include "framework/scenes/BaseSceneController.h"
 #include "framework/scenes/BaseSceneManager.h"
@@ -48,6 +50,7 @@ MainMenuPresenter::MainMenuPresenter(MenuScenePresenter& scenePresenter, Host::T
       _services(std::move(services)),
       _settingsPresenter(std::move(settingsPresenter)),
       _topMenuRewardPresenter(std::move(topMenuRewardPresenter)) {
+    RequireHooks(_services, "MainMenuServices");
     if (_settingsPresenter) _settingsPresenter->AllowBackTransition();
 }
 
@@ -70,7 +73,7 @@ void MainMenuPresenter::AddViews() {
         view.SetHotButtonCallback([this] { OnHotShop(); });
         view.SetChestShopButtonCallback([this] { OnClickChestShop(); });
         view.SetFreeGiftButtonCallback([this] {
-            if (_services.showAdsRewards) _services.showAdsRewards();
+            _services.showAdsRewards();
         });
         view.SetTowerCallback([this] { OnClickTower(); });
         view.SetBlackMarketCallback([this] { OnClickBlackMarket(); });
@@ -95,7 +98,7 @@ bool MainMenuPresenter::ModeUnlocked(GameMode mode) const {
 }
 
 void MainMenuPresenter::ShowLockedNotice(const char* key) const {
-    if (_services.autoHideNotice) _services.autoHideNotice(GetLocalizedString(key), 0.f);
+    _services.autoHideNotice(GetLocalizedString(key), 0.f);
 }
 
 void MainMenuPresenter::ValidateAllRedDots() const {
@@ -123,7 +126,7 @@ void MainMenuPresenter::OnShow() {
         }
     }
     if (memory && memory->HasMemory<RefreshDailyQuestMemory>()) {
-        if (_services.autoHideNotice) _services.autoHideNotice(GetLocalizedString("Noti_DailyQuestUpdate"), kDailyQuestNoticeSeconds);
+        _services.autoHideNotice(GetLocalizedString("Noti_DailyQuestUpdate"), kDailyQuestNoticeSeconds);
         memory->Forget<RefreshDailyQuestMemory>();
     }
     if (_view) {
@@ -177,7 +180,7 @@ void MainMenuPresenter::ShowNewVipRewards() {
     std::weak_ptr<BaseViewPresenter> self = weak_from_this();
     _services.showOkDialog(GetLocalizedString("Noti_NewVipRank", args), [this, self, vip] {
         if (self.expired()) return;
-        if (_services.queueRewards) _services.queueRewards(vip->CacheVipRewardsForShow);
+        _services.queueRewards(vip->CacheVipRewardsForShow);
         vip->CacheVipRewardsForShow.clear();
         ValidateAllRedDots();
     });
@@ -218,7 +221,7 @@ void MainMenuPresenter::OnClickArena() {
         return;
     }
     if (!_services.isSignedIn || !_services.isSignedIn()) {
-        if (_services.openSignIn) _services.openSignIn();
+        _services.openSignIn();
         return;
     }
     if (!_services.userId || _services.userId().empty()) return;
@@ -267,7 +270,7 @@ void MainMenuPresenter::OnClickBlackMarket() {
     Messenger::Broadcast("openBlackMarket");
     BlackMarketModalDialog* dialog = nullptr;
     if (!_services.dialogManager || !_services.dialogManager->TryShowModalDialogDelayShow(DialogId::GenericOk, dialog)) return;
-    if (_services.setupBlackMarket) _services.setupBlackMarket(*dialog);
+    _services.setupBlackMarket(*dialog);
     dialog->Show();
 }
 
@@ -302,7 +305,7 @@ void MainMenuPresenter::OnClickCharacterSelection() {
 }
 
 void MainMenuPresenter::OnClickRaidMode() {
-    if (_services.showRaidMode) _services.showRaidMode();
+    _services.showRaidMode();
 }
 
 void MainMenuPresenter::OnClickXmasMode() {

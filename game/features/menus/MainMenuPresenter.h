@@ -14,6 +14,7 @@
 #include "game/features/menus/MainView.h"
 #include "game/features/menus/SettingsPresenter.h"
 #include "host/deferred/Task.h"
+#include "game/core/Hook.h"
 
 namespace Tallowpine::UI {
 class ModalDialogManager;
@@ -50,23 +51,24 @@ struct MainMenuServices {
     Save::TutorialSave* tutorialSave = nullptr;
     Tallowpine::UI::ModalDialogManager* dialogManager = nullptr;
     // The auto-hide notice; a duration of 0 keeps the dialog's own.
-    std::function<void(const std::string& text, float duration)> autoHideNotice;
-    std::function<bool()> isSignedIn;
-    std::function<std::string()> userId;
-    std::function<void()> openSignIn;  // the sign-in dialog, without callback
-    std::function<void()> showAdsRewards, showRaidMode;
+    Hook<void(const std::string& text, float duration)> autoHideNotice{"autoHideNotice"};
+    Hook<bool()> isSignedIn{"isSignedIn"};
+    Hook<std::string()> userId{"userId"};
+    Hook<void()> openSignIn{"openSignIn"};  // the sign-in dialog, without callback
+    Hook<void()> showAdsRewards{"showAdsRewards"};
+    Hook<void()> showRaidMode{"showRaidMode"};
     // The OK dialog; onHidden runs when it hides.
-    std::function<void(const std::string& content, std::function<void()> onHidden)> showOkDialog;
+    Hook<void(const std::string& content, std::function<void()> onHidden)> showOkDialog{"showOkDialog"};
     // The gift confirmation with the free sign-in gift's icons; onOk runs on its OK.
-    std::function<void(const std::string& content, const std::string& okText, std::function<void()> onOk)> showSignInGift;
-    std::function<void(const std::vector<LootPtr>& rewards)> queueRewards;
-    std::function<bool()> xmasEventEnabled;
-    std::function<int()> skipInterstitialAdsPackage;  // the remote no-ads package choice
-    std::function<void(const std::string& address)> openUrl;
+    Hook<void(const std::string& content, const std::string& okText, std::function<void()> onOk)> showSignInGift{"showSignInGift"};
+    Hook<void(const std::vector<LootPtr>& rewards)> queueRewards{"queueRewards"};
+    Hook<bool()> xmasEventEnabled{"xmasEventEnabled"};
+    Hook<int()> skipInterstitialAdsPackage{"skipInterstitialAdsPackage"};  // the remote no-ads package choice
+    Hook<void(const std::string& address)> openUrl{"openUrl"};
     // Forgets a pending hero try record; true when there was one.
-    std::function<bool()> takeTryCharacterMemory;
+    Hook<bool()> takeTryCharacterMemory{"takeTryCharacterMemory"};
     // Hands the black-market dialog its market before it shows.
-    std::function<void(BlackMarketModalDialog&)> setupBlackMarket;
+    Hook<void(BlackMarketModalDialog&)> setupBlackMarket{"setupBlackMarket"};
 };
 
 class MainMenuPresenter : public Tallowpine::UI::BaseViewPresenter {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/features/menus/WeaponMasteryPresenter.h"
+#include "game/core/Hook.h"
 
 namespace Framework {
 class ChargeMasteryView;
@@ -29,18 +30,19 @@ struct MasteryScreenServices {
     Progression::WeaponMasteryDatabase* weaponMasteries = nullptr;
     Progression::ChargeMasteryDatabase* chargeMasteries = nullptr;
     Save::TutorialSave* tutorialSave = nullptr;
-    std::function<void(CurrencyType, float)> notEnoughNotice;
-    std::function<void(const std::string&)> autoHideNotice;
-    WeaponMasteryPresenter::OpenSlider openPriceSlider;
-    WeaponMasteryPresenter::YesNo showYesNo;
-    std::function<void()> saveGame;
+    Hook<void(CurrencyType, float)> notEnoughNotice{"notEnoughNotice"};
+    Hook<void(const std::string&)> autoHideNotice{"autoHideNotice"};
+    Hook<bool(float min, float max, float price, const std::string& content, std::function<std::string(float)> changed,
+              std::function<void(float)> yes)>
+        openPriceSlider{"openPriceSlider"};
+    Hook<bool(const std::string& content, const std::string& yesText, std::function<void()> yes)> showYesNo{"showYesNo"};
+    Hook<void()> saveGame{"saveGame"};
     // Loads the weapon mastery overlay and lays it over the screen; `done(true)` runs once it exits,
     // `done(false)` when it could not be opened.
-    std::function<void(MenuScenePresenter& scene, std::weak_ptr<WeaponMasteryPresenter> mastery, std::function<void(bool shown)> done)>
-        openWeaponTutorial;
+    Hook<void(MenuScenePresenter& scene, std::weak_ptr<WeaponMasteryPresenter> mastery, std::function<void(bool shown)> done)> openWeaponTutorial{"openWeaponTutorial"};
     // Lays the charge mastery overlay over the charge screen's view; `done(true)` runs once it exits,
     // `done(false)` when it could not be opened.
-    std::function<void(MenuScenePresenter& scene, ChargeMasteryView& view, std::function<void(bool shown)> done)> openChargeTutorial;
+    Hook<void(MenuScenePresenter& scene, ChargeMasteryView& view, std::function<void(bool shown)> done)> openChargeTutorial{"openChargeTutorial"};
 };
 
 // Set by the hub once: fills the services from the running hub, false without one.

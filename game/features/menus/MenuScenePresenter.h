@@ -22,6 +22,7 @@
 #include "host/core/TypeLookup.h"
 #include "host/deferred/Task.h"
 #include "host/events/MulticastEvent.h"
+#include "game/core/Hook.h"
 
 namespace Host {
 class GameObject;
@@ -92,22 +93,35 @@ inline constexpr int kMenuScreenCount = 14;
 
 class MenuScenePresenter;
 // Builds a loaded screen's presenters on its view (children first) and registers the main one.
-using MenuScreenBuilder = std::function<void(MenuScenePresenter& scene, Host::Transform& view)>;
+using MenuScreenBuilder = Hook<void(MenuScenePresenter& scene, Host::Transform& view)>;
+// The hub's builders, one per screen: required where only the hub can build the screen; the menu
+// builds the weapon mastery, the shops and the hero screen itself while the hub leaves theirs unset.
+inline std::array<MenuScreenBuilder, kMenuScreenCount> HubScreenBuilders() {
+    using Own = OptionalHook<void(MenuScenePresenter&, Host::Transform&)>;
+    const auto own = [](MenuScenePresenter&, Host::Transform&) {};  // the menu checks and builds its own
+    return {MenuScreenBuilder{"buildInventory"}, Own{"buildWeaponMastery", own}, MenuScreenBuilder{"buildBlacksmith"},
+            Own{"buildShop", own},               Own{"buildSecretShop", own},    MenuScreenBuilder{"buildStorage"},
+            MenuScreenBuilder{"buildTower"},     MenuScreenBuilder{"buildArena"}, MenuScreenBuilder{"buildPet"},
+            MenuScreenBuilder{"buildVip"},       MenuScreenBuilder{"buildCrafting"}, Own{"buildCharacterSelection", own},
+            MenuScreenBuilder{"buildSpecialEvent"}, MenuScreenBuilder{"buildMission"}};
+}
 
 // What the menu scene takes from the hub; the hub fills it (game/hub/boot/MenuSceneHooks.cpp).
 struct MenuSceneServices {
     PlayerData* playerData = nullptr;
     Progression::PetManager* petManager = nullptr;
-    // The equipped pet's skeleton; by default its skeleton file through the asset loader.
-    std::function<Host::Task<SkeletonDataHandle>(const Progression::PetRuntime&)> loadPetSkeleton;
+    // The equipped pet's skeleton; unset, the scene loads the pet's skeleton file through the asset
+    // loader itself (the scene checks, so the default here is never awaited).
+    OptionalHook<Host::Task<SkeletonDataHandle>(const Progression::PetRuntime&)> loadPetSkeleton{
+        "loadPetSkeleton", [](const Progression::PetRuntime&) { return Host::Task<SkeletonDataHandle>(); }};
     Save::TutorialSave* tutorialSave = nullptr;
     // The hub's builder per screen; without one the menu builds the screens it can itself (the
     // shops, the heroes, the weapon mastery with masteryServices) and logs for the others.
-    std::array<MenuScreenBuilder, kMenuScreenCount> screenBuilders;
+    std::array<MenuScreenBuilder, kMenuScreenCount> screenBuilders = HubScreenBuilders();
     // The main presenter class a hub builder registers where the menu cannot name it (a screen
     // whose presenter lives on a floor the menu does not reach, as the tower's).
     std::array<std::optional<std::type_index>, kMenuScreenCount> screenPresenterTypes;
-    std::function<bool(MasteryScreenServices&)> masteryServices;
+    Hook<bool(MasteryScreenServices&)> masteryServices{"masteryServices"};
     // What the hero screen reads and opens.
     CharacterSelectionServices characterSelection;
     // What the top bar opens on the hub's floor.
@@ -115,30 +129,29 @@ struct MenuSceneServices {
     // What the main page reads and opens.
     MainMenuServices mainMenu;
     // The offer popup of a shop item, opened from the shop (the store manager's).
-    std::function<void(const std::string& shopItemId)> showOfferPopup;
+    Hook<void(const std::string& shopItemId)> showOfferPopup{"showOfferPopup"};
     // The shop's tab pages over its loaded view; without it the shop frame has no pages (and logs).
-    std::function<ShopTabs(MenuScenePresenter& scene, Host::Transform& view)> buildShopTabs;
+    Hook<ShopTabs(MenuScenePresenter& scene, Host::Transform& view)> buildShopTabs{"buildShopTabs"};
     // The shop's arena ticket panel over the shop's view (the hub's); none: the shop has no such panel.
-    std::function<std::shared_ptr<Tallowpine::UI::BaseViewPresenter>(MenuScenePresenter&, Host::Transform& view)> buildArenaShop;
+    Hook<std::shared_ptr<Tallowpine::UI::BaseViewPresenter>(MenuScenePresenter&, Host::Transform& view)> buildArenaShop{"buildArenaShop"};
     // The shop's growth-fund tab gets the store and the hub it shows.
-    std::function<void(Shop::LevelUpPackagePresenter1&)> bindGrowthFund;
+    Hook<void(Shop::LevelUpPackagePresenter1&)> bindGrowthFund{"bindGrowthFund"};
     // What the secret shop's chest shops reach; without it they sell nothing.
-    std::function<ChestShopServices()> secretShopServices;
+    Hook<ChestShopServices()> secretShopServices{"secretShopServices"};
 
     // ---- the scene's set-up ----
     DeviceClass deviceClass = DeviceClass::MidEnd;
     VipManager* vipManager = nullptr;
     Tallowpine::UI::ModalDialogManager* dialogManager = nullptr;
     // Quitting: the save first, then the platform's quit.
-    std::function<void()> saveGame;
-    std::function<void()> quit;
+    Hook<void()> saveGame{"saveGame"};
+    Hook<void()> quit{"quit"};
     // The permanent presenters that need the hub: the settings (handed to the top bar and the
     // main page), the world map with its stage detail and map reward, and the top bar. A missing
     // builder leaves its presenter out (a scene tested on its own).
-    std::function<std::shared_ptr<Tallowpine::UI::BaseViewPresenter>(MenuScenePresenter&)> buildSettings;
-    std::function<std::shared_ptr<MapSelectionPresenter>(MenuScenePresenter&)> buildMapSelection;
-    std::function<std::shared_ptr<TopBarPresenter>(MenuScenePresenter&, std::shared_ptr<Tallowpine::UI::BaseViewPresenter> settings)>
-        buildTopBar;
+    Hook<std::shared_ptr<Tallowpine::UI::BaseViewPresenter>(MenuScenePresenter&)> buildSettings{"buildSettings"};
+    Hook<std::shared_ptr<MapSelectionPresenter>(MenuScenePresenter&)> buildMapSelection{"buildMapSelection"};
+    Hook<std::shared_ptr<TopBarPresenter>(MenuScenePresenter&, std::shared_ptr<Tallowpine::UI::BaseViewPresenter> settings)> buildTopBar{"buildTopBar"};
 };
 
 // Set by the hub once: fills the menu's services from the running hub, false without one.

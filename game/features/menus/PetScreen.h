@@ -20,6 +20,7 @@
 #include "host/core/LifeHandle.h"
 #include "host/events/MulticastEvent.h"
 #include "host/ui/Pointer.h"
+#include "game/core/Hook.h"
 
 namespace Framework {
 
@@ -181,9 +182,9 @@ public:
                      Items::ISlotIconSource& iconDatabase);
 
     // The pet-skill icon of a skill id (the hub's icon database).
-    std::function<std::string(const std::string&)> PetSkillIcon;
+    Hook<std::string(const std::string&)> PetSkillIcon{"PetSkillIcon"};
     // Hides the pet screen and opens the shop's pet section.
-    std::function<void()> OpenPetShop;
+    Hook<void()> OpenPetShop{"OpenPetShop"};
 
     const std::vector<Host::LifeHandle<PetSlot>>& Slots() const { return _slots; }
     PetSlot* CurrentSlot() const { return _current; }

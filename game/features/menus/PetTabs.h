@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game/features/menus/PetScreen.h"
+#include "game/core/Hook.h"
 
 namespace Framework {
 
@@ -62,13 +63,13 @@ public:
 // What the pet tabs ask of the hub: the shared checks (false after they showed their dialog), the
 // auto-hide notices and the shops of the feeding tab's buy-more button.
 struct PetTabServices {
-    std::function<bool(float gold)> hasEnoughGold;
-    std::function<bool(float gems)> hasEnoughGem;
-    std::function<void(const std::string& text)> notice;
-    std::function<void()> showReachMaxLevel;
-    std::function<void()> showItemPreviewFull;
+    Hook<bool(float gold)> hasEnoughGold{"hasEnoughGold"};
+    Hook<bool(float gems)> hasEnoughGem{"hasEnoughGem"};
+    Hook<void(const std::string& text)> notice{"notice"};
+    Hook<void()> showReachMaxLevel{"showReachMaxLevel"};
+    Hook<void()> showItemPreviewFull{"showItemPreviewFull"};
     // 0 weapons, 1 armour, 2 accessories.
-    std::function<void(int tab)> openShop;
+    Hook<void(int tab)> openShop{"openShop"};
 };
 
 class PetLevelUpPresenter : public Tallowpine::UI::BaseViewPresenterOf<PetPresenter> {

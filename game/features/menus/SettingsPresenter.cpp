@@ -1,5 +1,7 @@
 #include "game/features/menus/SettingsPresenter.h"
 
+#include "game/core/HookWalk.h"
+
 #include <algorithm>
 #include <cctype>
 #include <optional>
@@ -170,7 +172,9 @@ SettingsPresenter::SettingsPresenter(Tallowpine::UI::BaseScenePresenter& scenePr
       _lootFactory(lootFactory),
       _lootHandler(lootHandler),
       _rewardsEffectManager(rewardsEffectManager),
-      _services(std::move(services)) {}
+      _services(std::move(services)) {
+    RequireHooks(_services, "SettingsServices");
+}
 
 void SettingsPresenter::AddViews() {
     SettingsView* view = AddView<SettingsView>(true);
@@ -240,11 +244,11 @@ void SettingsPresenter::RefreshLanguageText(const std::string& text) {
 }
 
 void SettingsPresenter::OnClickChangeLog() {
-    if (_services.showPatchNotes) _services.showPatchNotes();
+    _services.showPatchNotes();
 }
 
 void SettingsPresenter::SignOut() {
-    if (_services.signOut) _services.signOut();
+    _services.signOut();
 }
 
 void SettingsPresenter::OnClickGiftcode() {
@@ -253,7 +257,7 @@ void SettingsPresenter::OnClickGiftcode() {
     const std::string code = field ? field->text() : std::string();
     CheckGiftCodeHack(code);
     if (!_services.userId || _services.userId().empty()) {
-        if (_services.offerSignIn) _services.offerSignIn();
+        _services.offerSignIn();
         return;
     }
     if (code.empty()) {
@@ -277,7 +281,7 @@ void SettingsPresenter::CheckGiftCodeHack(const std::string& text) {
 }
 
 void SettingsPresenter::ShowNotice(const std::string& key) {
-    if (_services.notice) _services.notice(GetLocalizedString(key));
+    _services.notice(GetLocalizedString(key));
 }
 
 void SettingsPresenter::SetLoadingPanel(bool shown) {
@@ -405,10 +409,10 @@ void SettingsPresenter::TakeGiftcodeReply(const GiftcodeReply& reply, bool showR
             loot->ProductId = "GiftCode";
         }
         _lootHandler.HandleLoot(*loot);
-        if (_services.queueLoot) _services.queueLoot(loot);
+        _services.queueLoot(loot);
     }
     // The server has used the code: the rewards must not wait for a later save.
-    if (_services.save) _services.save();
+    _services.save();
 }
 
 void SettingsPresenter::OnCheatCurrency() {
@@ -418,7 +422,7 @@ void SettingsPresenter::OnCheatCurrency() {
 void SettingsPresenter::OnCheatExp() {
     if (!Host::DeveloperSwitch::IsOn() || !_services.setPlayerExpToLevel) return;
     const int level = _services.setPlayerExpToLevel(SettingsPresenterFile::kLevelOfExpCheat);
-    if (_services.unlockAllMap) _services.unlockAllMap();
+    _services.unlockAllMap();
     Host::Platform::ShowToast("Lv: " + std::to_string(level));
 }
 

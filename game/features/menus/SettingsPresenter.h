@@ -20,6 +20,7 @@
 #include "host/deferred/Task.h"
 #include "host/ui/Selectable.h"
 #include "host/ui/Text.h"
+#include "game/core/Hook.h"
 
 namespace Framework {
 
@@ -44,32 +45,33 @@ class SettingsPresenter;
 // Everything the panel asks of higher layers; an empty entry is a button that does nothing.
 struct SettingsServices {
     // Opens the language dialog; the callback gets the chosen language's display name.
-    std::function<void(std::function<void(const std::string&)>)> showLanguageDialog;
-    std::function<void()> showPatchNotes;
-    std::function<std::string()> userId;
-    std::function<void()> signOut;
+    Hook<void(std::function<void(const std::string&)>)> showLanguageDialog{"showLanguageDialog"};
+    Hook<void()> showPatchNotes{"showPatchNotes"};
+    Hook<std::string()> userId{"userId"};
+    Hook<void()> signOut{"signOut"};
     // ---- gift codes ----
     // The game server as the account's requests reach it; none: no request goes out.
-    std::function<std::shared_ptr<Arena::IArenaServerAccess>()> serverAccess;
+    Hook<std::shared_ptr<Arena::IArenaServerAccess>()> serverAccess{"serverAccess"};
     // The yes/no offer to sign in ("Noti_SignInGift"), whose yes opens the sign-in dialog.
-    std::function<void()> offerSignIn;
+    Hook<void()> offerSignIn{"offerSignIn"};
     // The auto-hide notice with this text.
-    std::function<void(const std::string& text)> notice;
-    // The scene's loading panel; without one, the settings view's own.
-    std::function<void(bool shown)> setLoadingPanel;
+    Hook<void(const std::string& text)> notice{"notice"};
+    // The scene's loading panel; unset (a battle scene's panel), the settings view's own (the panel
+    // checks, so the default here is not called).
+    OptionalHook<void(bool shown)> setLoadingPanel{"setLoadingPanel", [](bool) {}};
     // A granted reward into the reward popup's queue.
-    std::function<void(std::shared_ptr<ILoot> loot)> queueLoot;
+    Hook<void(std::shared_ptr<ILoot> loot)> queueLoot{"queueLoot"};
     // The whole game saved at once.
-    std::function<void()> save;
+    Hook<void()> save{"save"};
     // The developer test words' ads, reachable only with the developer switch.
-    std::function<IAdsManager*()> ads;
-    std::function<bool()> developerSwitch;
+    Hook<IAdsManager*()> ads{"ads"};
+    Hook<bool()> developerSwitch{"developerSwitch"};
     // Developer operations of the hub.
-    std::function<void()> cheatCurrency;
-    std::function<void()> cheatMaterial;
-    std::function<void()> unlockAllMap;
+    Hook<void()> cheatCurrency{"cheatCurrency"};
+    Hook<void()> cheatMaterial{"cheatMaterial"};
+    Hook<void()> unlockAllMap{"unlockAllMap"};
     // Sets the hero's experience to what the level needs; gives the level the hero then has.
-    std::function<int(int level)> setPlayerExpToLevel;
+    Hook<int(int level)> setPlayerExpToLevel{"setPlayerExpToLevel"};
 };
 
 class SettingsView : public Tallowpine::UI::BaseView {

@@ -369,7 +369,7 @@ void TopBarPresenter::OnBuyTicket() {
     OpenViaShop([](ShopPresenter& shop) { shop.SelectOtherMiscShop(); });
 }
 void TopBarPresenter::OnBuyCraftingEnergy() {
-    if (_services.buyCraftEnergy) _services.buyCraftEnergy();
+    _services.buyCraftEnergy();
 }
 void TopBarPresenter::ShowCostumeShop() {
     OpenViaShop([](ShopPresenter& shop) { shop.SelectCostumeShop(); });
@@ -394,13 +394,13 @@ void TopBarPresenter::ShowRuneShop() {
     OpenViaSecretShop([](SecretShopPresenter& shop) { shop.SelectRuneShop(); });
 }
 void TopBarPresenter::ShowBlackMarket() {
-    if (_services.showBlackMarket) _services.showBlackMarket();
+    _services.showBlackMarket();
 }
 void TopBarPresenter::OnOpenSettings() {
     if (_settingsPresenter) _settingsPresenter->Show();
 }
 void TopBarPresenter::OpenSaveLoadGame() {
-    if (_services.openSaveLoadGame) _services.openSaveLoadGame();
+    _services.openSaveLoadGame();
 }
 
 }  // namespace Framework::Menus

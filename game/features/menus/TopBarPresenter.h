@@ -14,6 +14,7 @@
 #include "host/core/TypeLookup.h"
 #include "host/events/Callback.h"
 #include "host/events/MulticastEvent.h"
+#include "game/core/Hook.h"
 
 namespace Host {
 class GameObject;
@@ -92,7 +93,10 @@ public:
 // What the bar opens on the hub's floor: the gold package popup, the craft-energy dialog, the
 // cloud save (or sign-in) dialog and the main page's black-market handler.
 struct TopBarServices {
-    std::function<void()> showGoldPackage, buyCraftEnergy, openSaveLoadGame, showBlackMarket;
+    Hook<void()> showGoldPackage{"showGoldPackage"};
+    Hook<void()> buyCraftEnergy{"buyCraftEnergy"};
+    Hook<void()> openSaveLoadGame{"openSaveLoadGame"};
+    Hook<void()> showBlackMarket{"showBlackMarket"};
 };
 
 class TopBarPresenter : public Tallowpine::UI::BaseViewPresenter {

@@ -1,5 +1,7 @@
 #include "game/features/menus/TopMenuRewardPresenter.h"
 
+#include "game/core/HookWalk.h"
+
 #include <algorithm>
 #include <chrono>
 
@@ -44,7 +46,9 @@ void GiftGroupView::DeclareFields(Host::TypeBuilder<GiftGroupView>& builder) {
 
 TopMenuRewardPresenter::TopMenuRewardPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter,
                                                Host::Transform& root, TopMenuRewardServices services)
-    : BaseViewPresenter(scenePresenter, root), services_(std::move(services)) {}
+    : BaseViewPresenter(scenePresenter, root), services_(std::move(services)) {
+    RequireHooks(services_, "TopMenuRewardServices");
+}
 
 template <class T>
 void TopMenuRewardPresenter::SetUpButton(const Host::Handle<Host::UI::Button>& button, T*& field) {

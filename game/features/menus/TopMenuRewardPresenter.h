@@ -14,6 +14,7 @@
 #include "host/events/MulticastEvent.h"
 #include "host/ui/Selectable.h"
 #include "host/ui/Text.h"
+#include "game/core/Hook.h"
 
 namespace Framework {
 class StoreManager;
@@ -47,7 +48,7 @@ public:
 struct TopMenuRewardServices {
     StoreManager* storeManager = nullptr;
     StoreDatabase* storeDatabase = nullptr;
-    std::function<int()> skipInterstitialAdsPackage;
+    Hook<int()> skipInterstitialAdsPackage{"skipInterstitialAdsPackage"};
 };
 
 class TopMenuRewardPresenter : public Tallowpine::UI::BaseViewPresenter {

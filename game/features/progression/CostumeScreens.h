@@ -18,6 +18,7 @@
 #include "host/ui/Selectable.h"
 #include "host/ui/Graphic.h"
 #include "host/ui/Text.h"
+#include "game/core/Hook.h"
 
 namespace Framework {
 class InventorySlot;
@@ -102,7 +103,8 @@ public:
     // The screen's ties to the rest of the game (none: nothing happens there).
     std::function<void(const std::string& text)> AutoHideNotice;
     std::function<bool(int gold)> HasEnoughGold;  // shows its own notice when short
-    std::function<void()> PlayUpgradeEffect, SaveGame, OpenCostumeShop;
+    Hook<void()> PlayUpgradeEffect{"PlayUpgradeEffect"};
+    std::function<void()> SaveGame, OpenCostumeShop;
     // The inventory screen's stat and tab redraws, run when the screen hides.
     std::function<void()> RefreshPlayerStats, RefreshCurrentTab;
     // The icons and costume frames of the panel and the cells (none: they keep the layout's).

@@ -12,6 +12,7 @@
 #include "framework/scenes/BaseSceneManager.h"
 #include "framework/ui/BaseViewPresenter.h"
 #include "host/time/Time.h"
+#include "game/core/Hook.h"
 
 namespace Framework::Progression {
 

@@ -1,5 +1,7 @@
 #include "game/features/quests/AchievementScreens.h"
 
+#include "game/core/HookWalk.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -381,7 +383,9 @@ void AchievementRankTierView::DeclareFields(Host::TypeBuilder<AchievementRankTie
 
 AchievementPresenter::AchievementPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& root,
                                            AchievementDatabase& database, AchievementScreenServices services)
-    : BaseViewPresenter(scenePresenter, root), database_(database), services_(std::move(services)) {}
+    : BaseViewPresenter(scenePresenter, root), database_(database), services_(std::move(services)) {
+    RequireHooks(services_, "AchievementScreenServices");
+}
 
 void AchievementPresenter::AddViews() {
     view_ = AddView<AchievementView>(true);

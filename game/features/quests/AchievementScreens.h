@@ -25,16 +25,17 @@
 #include "host/ui/ScrollView.h"
 #include "host/ui/Selectable.h"
 #include "host/ui/Text.h"
+#include "game/core/Hook.h"
 
 namespace Framework::Quests {
 
 // What the tab asks of the floors above it: the hub fills it.
 struct AchievementScreenServices {
-    std::function<void()> SaveGame;
-    std::function<void(bool shown)> ShowPlayerFigure;
-    std::function<void()> ShowHomeBackground;
-    std::function<Host::SpritePtr(const std::string&)> AchievementIcon;  // the icon database's achievement icons
-    std::function<void(GeneralItemIconSlot&, const ILoot&)> FillIconSlot;  // the hub's general icon-slot handler
+    Hook<void()> SaveGame{"SaveGame"};
+    Hook<void(bool shown)> ShowPlayerFigure{"ShowPlayerFigure"};
+    Hook<void()> ShowHomeBackground{"ShowHomeBackground"};
+    Hook<Host::SpritePtr(const std::string&)> AchievementIcon{"AchievementIcon"};  // the icon database's achievement icons
+    Hook<void(GeneralItemIconSlot&, const ILoot&)> FillIconSlot{"FillIconSlot"};  // the hub's general icon-slot handler
 };
 
 using AchievementSlotFiller = std::function<void(GeneralItemIconSlot&, const LootPtr&)>;

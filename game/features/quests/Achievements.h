@@ -22,6 +22,7 @@
 #include "host/core/Handle.h"
 #include "host/events/MulticastEvent.h"
 #include "host/sprites/SpriteAtlas.h"
+#include "game/core/Hook.h"
 
 namespace Framework {
 class PlayerData;

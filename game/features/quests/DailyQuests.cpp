@@ -1,5 +1,7 @@
 #include "game/features/quests/DailyQuests.h"
 
+#include "game/core/HookWalk.h"
+
 #include <algorithm>
 #include <chrono>
 #include <stdexcept>
@@ -110,6 +112,7 @@ DailyQuestManager::DailyQuestManager(const std::vector<std::shared_ptr<DailyQues
                                      PlayerData& playerData)
     : _questDatabase(dailyQuestDatabase), _progression(progression), _pointController(pointController), _lootFactory(lootFactory),
       _lootHandler(lootHandler), _services(std::move(services)), _playerData(playerData) {
+    RequireHooks(_services, "QuestServices");
     _reachListener = _pointController.OnReachReward.Subscribe([this](PointReward& reward) { OnReachPoint(reward); });
     RegisterDailyTrackers();
 }

@@ -50,8 +50,8 @@ int CurrentMonth() {
 using DailyRewardDialogsFile::Shown;
 using DailyRewardDialogsFile::ShownOf;
 
-DailyRewardDialogServices::Hook& DailyRewardDialogServices::Filler() {
-    static Hook hook = nullptr;
+DailyRewardDialogServices::FillerHook& DailyRewardDialogServices::Filler() {
+    static FillerHook hook = nullptr;
     return hook;
 }
 

@@ -21,6 +21,7 @@
 #include "host/ui/Graphic.h"
 #include "host/ui/Selectable.h"
 #include "host/ui/Text.h"
+#include "game/core/Hook.h"
 
 namespace Framework {
 class IAdsManager;
@@ -36,16 +37,16 @@ struct DailyRewardDialogServices {
     IAdsManager* ads = nullptr;
     DailyRewardManager* calendar = nullptr;
     LootHandler* lootHandler = nullptr;
-    std::function<void(const LootPtr&)> QueueLoot;                          // the reward popup queue
-    std::function<void()> SaveGame;
-    std::function<void(GeneralItemIconSlot&, const ILoot&)> FillIconSlot;   // the general icon-slot handler
-    std::function<void(GeneralItemIconSlot&, const ILoot&)> PreviewItem;    // item frame and a rolled hidden item
-    std::function<std::string(const ILoot&)> MaterialName;
+    Hook<void(const LootPtr&)> QueueLoot{"QueueLoot"};                          // the reward popup queue
+    Hook<void()> SaveGame{"SaveGame"};
+    Hook<void(GeneralItemIconSlot&, const ILoot&)> FillIconSlot{"FillIconSlot"};   // the general icon-slot handler
+    Hook<void(GeneralItemIconSlot&, const ILoot&)> PreviewItem{"PreviewItem"};    // item frame and a rolled hidden item
+    Hook<std::string(const ILoot&)> MaterialName{"MaterialName"};
     // Opens the confirmation with the loot, OK and double actions.
-    std::function<void(const LootPtr&, std::function<void()>, std::function<void()>)> ShowCollectX2;
+    Hook<void(const LootPtr&, std::function<void()>, std::function<void()>)> ShowCollectX2{"ShowCollectX2"};
 
-    using Hook = bool (*)(DailyRewardDialogServices&);
-    static Hook& Filler();
+    using FillerHook = bool (*)(DailyRewardDialogServices&);
+    static FillerHook& Filler();
 };
 
 // One day on screen.

@@ -1,5 +1,7 @@
 #include "game/features/quests/DailyRewardManager.h"
 
+#include "game/core/HookWalk.h"
+
 #include <chrono>
 
 #include "game/data/rows/EconomyRows.h"
@@ -15,6 +17,7 @@ DailyRewardManager::DailyRewardManager(LootHandler& lootHandler, QuestServices s
                                        const std::vector<std::shared_ptr<DailyRewardRSData>>& secondMonthRows)
     : _lootHandler(lootHandler), _services(std::move(services)), _lootFactory(lootFactory), _firstMonthRows(firstMonthRows),
       _secondMonthRows(secondMonthRows) {
+    RequireHooks(_services, "QuestServices");
     for (int day = 1; day <= MaxMonthlyRewards; ++day) rewards.emplace_back(day);
 }
 

@@ -286,8 +286,8 @@ void DailyQuestPresenter::AddViews() { dailyQuestView = AddView<DailyQuestView>(
 
 void DailyQuestPresenter::OnShow() {
     _rewardListener = questManager.OnReward.Subscribe([this](PointReward& reward) { OnReachReward(reward); });
-    if (_services.ShowPlayerFigure) _services.ShowPlayerFigure(false);
-    if (_services.ShowHomeBackground) _services.ShowHomeBackground();
+    _services.ShowPlayerFigure(false);
+    _services.ShowHomeBackground();
     questManager.RefreshQuestCondition();
     RefreshRewardPointView();
     RefreshRows();
@@ -385,7 +385,7 @@ void DailyQuestPresenter::OnClaimReward(QuestRow& row) {
     RefreshRewardPointView();
     RefreshRows();
     ServiceLocator::ValidateAllNotify();
-    if (_services.SaveGame) _services.SaveGame();
+    _services.SaveGame();
 }
 
 void DailyQuestPresenter::RedirectToMenuScene(const std::string& scene) { Quests::RedirectToMenuScene(_services.Redirects, scene); }
@@ -423,7 +423,7 @@ void MissionPresenter::SwitchToAchievement() {
 }
 
 void MissionPresenter::OnShow() {
-    if (_services.ShowTopBar) _services.ShowTopBar(ServiceLocatorUtils::Localize("Mission"));
+    _services.ShowTopBar(ServiceLocatorUtils::Localize("Mission"));
     ServiceLocator::ValidateAllNotify();
     if (view) view->ClickDailyQuest();
 }

@@ -22,6 +22,7 @@
 #include "host/ui/Graphic.h"
 #include "host/ui/Selectable.h"
 #include "host/ui/Text.h"
+#include "game/core/Hook.h"
 
 namespace Framework::Quests {
 
@@ -32,14 +33,14 @@ struct PointReward;
 
 // What the mission screen asks of the floors above it: the hub fills it; an empty one does nothing.
 struct MissionScreenServices {
-    std::function<void(const std::string& title)> ShowTopBar;  // the back control and the localized title
-    std::function<void(bool shown)> ShowPlayerFigure;
-    std::function<void()> ShowHomeBackground;
-    std::function<void()> SaveGame;                                        // asynchronous
-    std::function<void()> LeaveMission;                                    // the ads manager's hook
-    std::function<void(GeneralItemIconSlot&, const ILoot&)> FillIconSlot;  // the general icon-slot handler
-    std::function<Host::SpritePtr(const std::string&)> QuestIcon;          // the icon database's quest icons
-    std::function<int()> PlayerLevel;
+    Hook<void(const std::string& title)> ShowTopBar{"ShowTopBar"};  // the back control and the localized title
+    Hook<void(bool shown)> ShowPlayerFigure{"ShowPlayerFigure"};
+    Hook<void()> ShowHomeBackground{"ShowHomeBackground"};
+    Hook<void()> SaveGame{"SaveGame"};                                        // asynchronous
+    Hook<void()> LeaveMission{"LeaveMission"};                                    // the ads manager's hook
+    Hook<void(GeneralItemIconSlot&, const ILoot&)> FillIconSlot{"FillIconSlot"};  // the general icon-slot handler
+    Hook<Host::SpritePtr(const std::string&)> QuestIcon{"QuestIcon"};          // the icon database's quest icons
+    Hook<int()> PlayerLevel{"PlayerLevel"};
     MissionRedirects Redirects;
 };
 

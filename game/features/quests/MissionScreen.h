@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/util/DateTimeExtension.h"
+#include "game/core/Hook.h"
 
 namespace Framework::Quests {
 
@@ -44,10 +45,21 @@ std::string DailyQuestTimeLeftText(Tallowpine::Util::DateTime end, Tallowpine::U
 // The places a go button opens. Each goes back to the main page first where the table says so;
 // the hub fills them, an empty one opens nothing.
 struct MissionRedirects {
-    std::function<void()> openRaidDialog, openShop, openChestShop, pressAdventure, openSignIn, openAdRewards, openMastery, openInventory,
-        openSaveGame, openArena, openBlackMarket;
-    std::function<bool()> isSignedIn, arenaUnlocked, blackMarketUnlocked;
-    std::function<void(const std::string&)> showLockedNotice;  // the auto-hide notice, localized key given
+    Hook<void()> openRaidDialog{"openRaidDialog"};
+    Hook<void()> openShop{"openShop"};
+    Hook<void()> openChestShop{"openChestShop"};
+    Hook<void()> pressAdventure{"pressAdventure"};
+    Hook<void()> openSignIn{"openSignIn"};
+    Hook<void()> openAdRewards{"openAdRewards"};
+    Hook<void()> openMastery{"openMastery"};
+    Hook<void()> openInventory{"openInventory"};
+    Hook<void()> openSaveGame{"openSaveGame"};
+    Hook<void()> openArena{"openArena"};
+    Hook<void()> openBlackMarket{"openBlackMarket"};
+    Hook<bool()> isSignedIn{"isSignedIn"};
+    Hook<bool()> arenaUnlocked{"arenaUnlocked"};
+    Hook<bool()> blackMarketUnlocked{"blackMarketUnlocked"};
+    Hook<void(const std::string&)> showLockedNotice{"showLockedNotice"};  // the auto-hide notice, localized key given
 };
 
 // The go button's value from the quest row. False (the error logged) for a value outside the

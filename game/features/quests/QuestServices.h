@@ -8,14 +8,15 @@
 
 #include "game/features/items/Loot.h"
 #include "host/sprites/SpriteAtlas.h"
+#include "game/core/Hook.h"
 
 namespace Framework::Quests {
 
 struct QuestServices {
-    std::function<void(const LootPtr&)> QueueLoot;              // the reward popup queue
-    std::function<void(const std::string&)> ShowNotice;         // the auto-hide notice
-    std::function<void()> SaveGame;                             // the save manager's save
-    std::function<Host::SpritePtr(const std::string&)> DailyRewardIcon;  // the icon database's package icons
+    Hook<void(const LootPtr&)> QueueLoot{"QueueLoot"};              // the reward popup queue
+    Hook<void(const std::string&)> ShowNotice{"ShowNotice"};         // the auto-hide notice
+    Hook<void()> SaveGame{"SaveGame"};                             // the save manager's save
+    Hook<Host::SpritePtr(const std::string&)> DailyRewardIcon{"DailyRewardIcon"};  // the icon database's package icons
 
     void Queue(const LootPtr& loot) const {
         if (QueueLoot) QueueLoot(loot);

@@ -11,6 +11,7 @@
 #include "framework/ui/BaseViewPresenter.h"
 #include "game/features/items/Loot.h"
 #include "host/core/RuntimeOnly.h"
+#include "game/core/Hook.h"
 
 namespace Framework::Progression {
 class ChargeSkillRuntime;
@@ -170,7 +171,7 @@ public:
 
     std::function<void()> Continue, Home, Reset;
     // Replay opens the stage detail of the stage being played; until it is there, nothing.
-    std::function<void()> ShowStageDetail;
+    Hook<void()> ShowStageDetail{"ShowStageDetail"};
 
     void OnContinue();
     // Asks first; yes loads the menu on the world map, the stage abandoned.

@@ -15,6 +15,7 @@
 #include "host/core/TypeLookup.h"
 #include "host/deferred/Task.h"
 #include "host/events/MulticastEvent.h"
+#include "game/core/Hook.h"
 
 namespace Host::UI {
 class Button;
@@ -83,7 +84,7 @@ public:
     bool EndStepDone() const { return _endStepDone; }
     AdventureVictoryView* View() const { return _view; }
     // Opens the stage detail on a stage (Retry, Next); until the detail screen is there, plays it.
-    std::function<void(Data::Difficulty, int mapId, int stageId)> ShowStageDetail;
+    Hook<void(Data::Difficulty, int mapId, int stageId)> ShowStageDetail{"ShowStageDetail"};
 
 protected:
     void AddViews() override;

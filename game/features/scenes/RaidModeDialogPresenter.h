@@ -17,6 +17,7 @@
 #include "host/core/RuntimeOnly.h"
 #include "host/ui/Selectable.h"
 #include "host/ui/Text.h"
+#include "game/core/Hook.h"
 
 namespace Tallowpine::SceneManagement {
 class ShortTermMemory;
@@ -56,13 +57,13 @@ void ResizePooledList(std::vector<Host::LifeHandle<T>>& entries, Host::GameObjec
 // What the dialog reaches on the hub's floor; the opener fills it.
 struct RaidDialogServices {
     // The auto-hide notice with this (localized) text.
-    std::function<void(const std::string&)> ShowAutoHideNotice;
+    Hook<void(const std::string&)> ShowAutoHideNotice{"ShowAutoHideNotice"};
     // The icon slot shows the reward.
-    std::function<void(GeneralItemIconSlot&, const Data::LootParams&)> FillRewardIcon;
+    Hook<void(GeneralItemIconSlot&, const Data::LootParams&)> FillRewardIcon{"FillRewardIcon"};
     // The battle loadout of the current profile.
-    std::function<PlayerGameplayData()> CreateLocalPlayerData;
+    Hook<PlayerGameplayData()> CreateLocalPlayerData{"CreateLocalPlayerData"};
     // Loads the raid battle scene.
-    std::function<void()> LoadRaidScene;
+    Hook<void()> LoadRaidScene{"LoadRaidScene"};
     // Where the chosen level and the loadout are left for the raid scene.
     Tallowpine::SceneManagement::ShortTermMemory* Memory = nullptr;
 };

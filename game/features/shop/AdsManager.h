@@ -16,6 +16,7 @@
 #include "host/core/RuntimeOnly.h"
 #include "host/deferred/Task.h"
 #include "host/events/MulticastEvent.h"
+#include "game/core/Hook.h"
 
 namespace Framework {
 
@@ -220,7 +221,7 @@ public:
     float requestTimeOut = 3.f;
 
     // Shows an OK dialog with the localized text of a key; the owner sets it (logged without).
-    std::function<void(const std::string&)> ShowOk;
+    Hook<void(const std::string&)> ShowOk{"ShowOk"};
 
     Host::RuntimeOnly<Host::MulticastEvent<>> RewardedAdCompleted;
     Host::RuntimeOnly<Host::MulticastEvent<>> RewardedAdCancel;

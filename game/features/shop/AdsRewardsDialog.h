@@ -13,6 +13,7 @@
 #include "host/events/MulticastEvent.h"
 #include "host/ui/Selectable.h"
 #include "host/ui/Text.h"
+#include "game/core/Hook.h"
 
 namespace Framework {
 
@@ -69,10 +70,10 @@ public:
     struct Services {
         IAdsManager* adsManager = nullptr;
         AdsGiftManager* giftManager = nullptr;
-        std::function<void(const LootPtr&)> queueReward;  // the reward popup
-        std::function<void()> saveAsync;
+        Hook<void(const LootPtr&)> queueReward{"queueReward"};  // the reward popup
+        Hook<void()> saveAsync{"saveAsync"};
         // Fills a slot's icon for a loot; without it the slot shows the amount only.
-        std::function<void(AdsGiftRewardSlot&, const LootPtr&)> fillSlot;
+        Hook<void(AdsGiftRewardSlot&, const LootPtr&)> fillSlot{"fillSlot"};
     };
 
     Host::Handle<AdsGiftView> view;

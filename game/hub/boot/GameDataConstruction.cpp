@@ -34,6 +34,7 @@
 #include "game/features/stages/adventure/AdventureMapDatabase.h"
 #include "game/features/stages/raid/RaidModeManager.h"
 #include "game/hub/boot/BareHub.h"
+#include "game/hub/boot/DataServices.h"
 #include "game/hub/boot/GameDatabases.h"
 #include "game/hub/boot/GameSceneManager.h"
 #include "game/hub/boot/RaidSceneHooks.h"
@@ -350,11 +351,7 @@ void GameSceneManager::BuildData(ConstructionKind kind) {
     {
         ArenaManager = std::make_shared<Arena::ArenaManager>(
             core.GetSheet<ArenaRankData>(), core.GetSheet<ArenaDailyReward>(), core.GetSheet<ArenaRankRewardData>(), *LootFactory,
-            *LootHandler,
-            Arena::ArenaManagerServices{
-                .QueueLoot = [rewards = RewardsEffectManager](const LootPtr& loot) { rewards->QueueLoot(loot); },
-                .SetStatistic = [](std::string_view name, float value) { Quests::Statistic::SetFloatValueToTracker(name, value, false); },
-                .CacheFolder = {}});
+            *LootHandler, MakeArenaManagerServices(RewardsEffectManager));
         // The arena's requests go to the account's server with the account's credential.
         Arena::ArenaWebRequest::SetServerAccess(std::make_shared<Save::AccountArenaAccess>());
     }
@@ -372,15 +369,7 @@ void GameSceneManager::BuildData(ConstructionKind kind) {
     if (Step("60 StoreDatabase", kind, kBareBuilds))
         StoreDatabase = std::make_shared<Framework::StoreDatabase>(
             core.GetSheet<ShopItemData>(), *LootFactory, *LootHandler,
-            Framework::StoreDatabase::Services{
-                .queueLoot = [rewards = RewardsEffectManager](const LootPtr& loot) { rewards->QueueLoot(loot); },
-                .addCashSpend =
-                    [](float price) { Quests::Statistic::AddFloatValueToTracker("CASH_SPEND", price, true); },
-                .save = [saves = SaveLoadManager] { saves->Save(); },
-                .shopRecord = [this] {
-                    if (!ShopSave) ShopSave = std::make_shared<Save::ShopSave>();
-                    return ShopSave.get();
-                }});
+            MakeStoreDatabaseServices(*this));
     if (Step("61 StoreManager", kind, kBareBuilds)) {
         StoreManager = std::make_shared<Framework::StoreManager>(*this, *StoreDatabase, DialogManager(), *LootFactory);
         FillStoreItemServices(*this);

@@ -3,6 +3,8 @@
 // into the arena scene.
 #include "game/hub/boot/MenuArenaScreen.h"
 
+#include "game/core/HookWalk.h"
+
 #include "framework/scenes/ShortTermMemory.h"
 #include "framework/ui/FrameworkDialogs.h"
 #include "framework/ui/StockDialogs.h"
@@ -49,7 +51,7 @@ std::function<void(bool)> ArenaLoadingDialogSwitch() {
     };
 }
 
-ArenaScreenServices MakeArenaScreenServices(GameSceneManager& hub, Menus::MenuScenePresenter& scene) {
+ArenaScreenServices MakeMenuArenaScreenServices(GameSceneManager& hub, Menus::MenuScenePresenter& scene) {
     ArenaScreenServices services;
     services.arenaManager = hub.ArenaManager.get();
     services.arenaId = [] { return Save::Account::ArenaId(); };
@@ -137,6 +139,30 @@ ArenaScreenServices MakeArenaScreenServices(GameSceneManager& hub, Menus::MenuSc
 
 }  // namespace
 
+ArenaScreenServices MakeArenaScreenServices(GameSceneManager& hub, Menus::MenuScenePresenter& scene) {
+    return MakeMenuArenaScreenServices(hub, scene);
+}
+
+Menus::ArenaShopServices MakeArenaShopServices(GameSceneManager& hub) {
+    Menus::ArenaShopServices services;
+    services.playerData = hub.PlayerData.get();
+    services.currencyBag = &hub.PlayerData->CurrencyBag;
+    services.isSignedIn = [] { return Save::Account::IsLogin(); };
+    services.arenaId = [] { return Save::Account::ArenaId(); };
+    services.openSignIn = [] { DialogHelper::ShowLoginDialog({}); };
+    services.hasEnoughGem = [](int gems) { return DialogHelper::HasEnoughGem(static_cast<float>(gems)); };
+    services.showShopBuyDialog = [] { return DialogHelper::ShowShopBuyDialog(); };
+    services.showOkDialog = [](const std::string& content) { return DialogHelper::ShowOkDialog(content) != nullptr; };
+    services.save = [weak = std::weak_ptr(hub.SaveLoadManager)] {
+        if (auto manager = weak.lock()) manager->Save();
+    };
+    services.queueLoot = [weak = std::weak_ptr(hub.RewardsEffectManager)](LootPtr loot) {
+        if (auto rewards = weak.lock()) rewards->QueueLoot(std::move(loot));
+    };
+    RequireHooks(services, "ArenaShopServices");
+    return services;
+}
+
 void BuildMenuArenaScreen(Menus::MenuScenePresenter& scene, Host::Transform& view) {
     auto* hub = dynamic_cast<GameSceneManager*>(ServiceLocator::SceneManager());
     if (!hub || !hub->ArenaManager) {
@@ -151,22 +177,7 @@ void BuildMenuArenaScreen(Menus::MenuScenePresenter& scene, Host::Transform& vie
 std::shared_ptr<Tallowpine::UI::BaseViewPresenter> BuildMenuArenaShop(Menus::MenuScenePresenter& scene, Host::Transform& view) {
     auto* hub = dynamic_cast<GameSceneManager*>(ServiceLocator::SceneManager());
     if (!hub || !hub->PlayerData) return nullptr;
-    Menus::ArenaShopServices services;
-    services.playerData = hub->PlayerData.get();
-    services.currencyBag = &hub->PlayerData->CurrencyBag;
-    services.isSignedIn = [] { return Save::Account::IsLogin(); };
-    services.arenaId = [] { return Save::Account::ArenaId(); };
-    services.openSignIn = [] { DialogHelper::ShowLoginDialog({}); };
-    services.hasEnoughGem = [](int gems) { return DialogHelper::HasEnoughGem(static_cast<float>(gems)); };
-    services.showShopBuyDialog = [] { return DialogHelper::ShowShopBuyDialog(); };
-    services.showOkDialog = [](const std::string& content) { return DialogHelper::ShowOkDialog(content) != nullptr; };
-    services.save = [weak = std::weak_ptr(hub->SaveLoadManager)] {
-        if (auto manager = weak.lock()) manager->Save();
-    };
-    services.queueLoot = [weak = std::weak_ptr(hub->RewardsEffectManager)](LootPtr loot) {
-        if (auto rewards = weak.lock()) rewards->QueueLoot(std::move(loot));
-    };
-    return std::make_shared<Menus::ArenaShopPresenter>(scene, view, std::move(services), &scene);
+    return std::make_shared<Menus::ArenaShopPresenter>(scene, view, MakeArenaShopServices(*hub), &scene);
 }
 
 }  // namespace Framework

@@ -12,9 +12,17 @@ class Transform;
 }
 namespace Framework::Menus {
 class MenuScenePresenter;
-}
+struct ArenaScreenServices;
+struct ArenaShopServices;
+}  // namespace Framework::Menus
 
 namespace Framework {
+
+class GameSceneManager;
+
+// What the arena screen and the shop's arena panel reach of the hub and the menu.
+Menus::ArenaScreenServices MakeArenaScreenServices(GameSceneManager& hub, Menus::MenuScenePresenter& scene);
+Menus::ArenaShopServices MakeArenaShopServices(GameSceneManager& hub);
 
 void BuildMenuArenaScreen(Menus::MenuScenePresenter& scene, Host::Transform& view);
 // None without the hub.

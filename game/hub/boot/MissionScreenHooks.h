@@ -6,11 +6,18 @@
 namespace Framework {
 namespace Menus {
 struct MenuSceneServices;
-}
+class MenuScenePresenter;
+}  // namespace Menus
 namespace Quests {
 struct MissionRedirects;
-}
+struct MissionScreenServices;
+}  // namespace Quests
 class GameSceneManager;
+
+namespace MissionScreenHooksFile {
+// The mission screen's services over the menu and the hub.
+Quests::MissionScreenServices Services(Menus::MenuScenePresenter& scene, GameSceneManager& hub);
+}  // namespace MissionScreenHooksFile
 
 void AddMenuMissionScreenBuilder(Menus::MenuSceneServices& services);
 

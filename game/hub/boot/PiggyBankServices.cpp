@@ -1,5 +1,7 @@
 #include "game/hub/boot/PiggyBankServices.h"
 
+#include "game/core/HookWalk.h"
+
 #include "game/features/quests/DailyQuests.h"
 #include "game/features/quests/StatisticDirector.h"
 #include "game/hub/presentation/RewardsEffectManager.h"
@@ -34,10 +36,11 @@ std::shared_ptr<IPiggyBankTracker> NewStatisticPiggyBankTracker(const std::strin
 }
 
 PiggyBankServices MakePiggyBankServices(RewardsEffectManager& rewardsEffectManager) {
-    return {.newFloatValueTracker = NewStatisticPiggyBankTracker,
-            .queueCurrency = [&rewardsEffectManager](Data::CurrencyType type, int amount) {
-                rewardsEffectManager.QueueCurrency(type, amount);
-            }};
+    PiggyBankServices services;
+    services.newFloatValueTracker = NewStatisticPiggyBankTracker;
+    services.queueCurrency = [&rewardsEffectManager](Data::CurrencyType type, int amount) { rewardsEffectManager.QueueCurrency(type, amount); };
+    RequireHooks(services, "PiggyBankServices");
+    return services;
 }
 
 }  // namespace Framework

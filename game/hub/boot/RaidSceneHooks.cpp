@@ -3,6 +3,10 @@
 #include "game/features/profile/PlayerGameplayData.h"
 #include "game/hub/boot/GameSceneManager.h"
 #include "game/hub/boot/RaidScene.h"
+#include "game/core/HookWalk.h"
+#include "game/features/items/Loot.h"
+#include "game/hub/presentation/DialogHelper.h"
+#include "game/hub/presentation/IconSlotHandler.h"
 
 namespace Framework {
 
@@ -11,6 +15,12 @@ Stages::RaidDialogServices MakeRaidDialogHooks(GameSceneManager& hub) {
     services.CreateLocalPlayerData = [&hub] { return PlayerGameplayData::CreateLocalPlayerData(hub); };
     services.Memory = hub.GetShortTermMemory();
     services.LoadRaidScene = [&hub] { hub.LoadSceneTypeAsync(typeid(Stages::RaidSceneController)); };
+    services.ShowAutoHideNotice = [](const std::string& text) { DialogHelper::ShowAutoHideNotificationDialog(text); };
+    services.FillRewardIcon = [&hub](GeneralItemIconSlot& slot, const Data::LootParams& reward) {
+        if (!hub.LootFactory || !hub.IconSlotHandler || !hub.IconSlotHandler->General) return;
+        if (LootPtr created = hub.LootFactory->CreateLoot(reward)) hub.IconSlotHandler->General->SetupIconFromLoot(slot, *created);
+    };
+    RequireHooks(services, "RaidDialogServices");
     return services;
 }
 

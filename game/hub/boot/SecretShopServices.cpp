@@ -1,5 +1,7 @@
 #include "game/hub/boot/SecretShopServices.h"
 
+#include "game/core/HookWalk.h"
+
 #include "game/features/items/Loot.h"
 #include "game/features/shop/MediationAdsManager.h"
 #include "game/core/ServiceLocator.h"
@@ -43,6 +45,7 @@ ChestShopServices MakeChestShopServices(GameSceneManager& hub) {
         if (popup && factory)
             if (LootPtr loot = factory->CreateLoot(reward)) popup->QueueLoot(loot);
     };
+    RequireHooks(s, "ChestShopServices");
     return s;
 }
 

@@ -13,6 +13,7 @@
 #include "game/hub/save/ArenaServerAccess.h"
 #include "game/hub/save/SaveContracts.h"
 #include "host/console/DeveloperSwitch.h"
+#include "game/core/HookWalk.h"
 
 namespace Framework {
 
@@ -61,6 +62,7 @@ SettingsServices MakeSettingsServices(GameSceneManager& hub) {
         h->SetPlayerExp(static_cast<float>(exp.LevelToExp(reachable)));
         return h->PlayerData->PlayerLevel();
     };
+    RequireHooks(services, "SettingsServices");
     return services;
 }
 

@@ -5,7 +5,15 @@
 namespace Framework {
 namespace Menus {
 struct MenuSceneServices;
-}
+class MenuScenePresenter;
+}  // namespace Menus
+struct VipScreenServices;
+class GameSceneManager;
+
+namespace VipScreenHooksFile {
+// The VIP screen's services over the menu and the hub.
+VipScreenServices VipServices(Menus::MenuScenePresenter& scene, GameSceneManager& hub);
+}  // namespace VipScreenHooksFile
 
 void AddMenuVipScreenBuilder(Menus::MenuSceneServices& services);
 

@@ -5,7 +5,17 @@
 namespace Framework {
 namespace Menus {
 struct MenuSceneServices;
+class MenuScenePresenter;
+}  // namespace Menus
+namespace Quests {
+struct XmasScreenServices;
 }
+class GameSceneManager;
+
+namespace XmasScreenHooksFile {
+// The event screen's services over the menu and the hub.
+Quests::XmasScreenServices XmasServices(Menus::MenuScenePresenter& scene, GameSceneManager& hub);
+}  // namespace XmasScreenHooksFile
 
 void AddMenuXmasScreenBuilder(Menus::MenuSceneServices& services);
 

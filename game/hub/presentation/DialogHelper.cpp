@@ -584,20 +584,17 @@ DialogPopupBuyShopItem* DialogHelper::ShowBuyStaminaEnergy() {
 AdsRewardsDialog* DialogHelper::ShowAdsRewards(AdsGiftManager& giftManager, Action saveAsync) {
     auto* dialog = OpenFilledFirst<AdsRewardsDialog>(DialogId::GenericOk);
     if (!dialog) return nullptr;
-    dialog->Setup({.adsManager = Services().adsManager,
-                   .giftManager = &giftManager,
-                   .queueReward =
-                       [](const LootPtr& loot) {
-                           if (RewardsEffectManager* popup = Need(Services().rewardsEffectManager, "reward popup queue"))
-                               popup->QueueLoot(loot);
-                       },
-                   .saveAsync = std::move(saveAsync),
-                   .fillSlot =
-                       [](AdsGiftRewardSlot& slot, const LootPtr& loot) {
-                           IconSlotHandler* slots = Services().iconSlotHandler;
-                           if (GeneralItemIconSlot* icon = slot.iconSlot.get(); icon && loot && slots && slots->General)
-                               slots->General->SetupIconFromLoot(*icon, *loot);
-                       }});
+    AdsRewardsDialog::Services services{.adsManager = Services().adsManager, .giftManager = &giftManager};
+    services.queueReward = [](const LootPtr& loot) {
+        if (RewardsEffectManager* popup = Need(Services().rewardsEffectManager, "reward popup queue")) popup->QueueLoot(loot);
+    };
+    services.saveAsync = std::move(saveAsync);
+    services.fillSlot = [](AdsGiftRewardSlot& slot, const LootPtr& loot) {
+        IconSlotHandler* slots = Services().iconSlotHandler;
+        if (GeneralItemIconSlot* icon = slot.iconSlot.get(); icon && loot && slots && slots->General)
+            slots->General->SetupIconFromLoot(*icon, *loot);
+    };
+    dialog->Setup(std::move(services));
     dialog->Show();
     return dialog;
 }
@@ -609,13 +606,6 @@ void DialogHelper::ShowRaidMode() {
     dialog->iconSlotHandler = Services().iconSlotHandler;
     dialog->playerData = Services().playerData;
     dialog->services = Services().raidDialog;
-    dialog->services.ShowAutoHideNotice = [](const std::string& text) { ShowAutoHideNotificationDialog(text); };
-    dialog->services.FillRewardIcon = [](GeneralItemIconSlot& slot, const Data::LootParams& reward) {
-        LootFactory* loot = Services().lootFactory;
-        IconSlotHandler* icons = Services().iconSlotHandler;
-        if (!loot || !icons || !icons->General) return;
-        if (LootPtr created = loot->CreateLoot(reward)) icons->General->SetupIconFromLoot(slot, *created);
-    };
     dialog->Show();
 }
 

@@ -20,6 +20,7 @@
 #include "game/features/items/Loot.h"
 #include "game/features/items/ui/IconSlots.h"
 #include "host/sprites/SpriteAtlas.h"
+#include "game/core/Hook.h"
 
 namespace Tallowpine::UI {
 class ModalDialogManager;
@@ -66,18 +67,18 @@ struct IconSlotServices {
     const Items::BoosterDatabase* boosters = nullptr;
     const IItemWearers* wearers = nullptr;
     // The stamina recharge period, in seconds.
-    std::function<float()> staminaRechargeSeconds;
+    Hook<float()> staminaRechargeSeconds{"staminaRechargeSeconds"};
     // The item a costume loot makes (affixes rolled or not); none for any other loot.
-    std::function<Items::ItemPtr(const ILoot&, bool rollAffixes)> costumeItem;
+    Hook<Items::ItemPtr(const ILoot&, bool rollAffixes)> costumeItem{"costumeItem"};
     // The item type of a costume loot; none for any other loot.
-    std::function<std::optional<Data::ItemType>(const ILoot&)> costumeItemType;
-    std::function<Items::ItemPtr(const Items::EquipableItemObjectData&)> costumeFromDescription;
+    Hook<std::optional<Data::ItemType>(const ILoot&)> costumeItemType{"costumeItemType"};
+    Hook<Items::ItemPtr(const Items::EquipableItemObjectData&)> costumeFromDescription{"costumeFromDescription"};
     // The item a craft-item loot grants; none for any other loot.
-    std::function<Items::ItemPtr(const ILoot&)> craftItem;
+    Hook<Items::ItemPtr(const ILoot&)> craftItem{"craftItem"};
     // A pet loot's icon sprite key (empty for none), and the click that opens its information
     // dialog (holding the pet's values, not the loot).
-    std::function<std::string(const ILoot&)> petIcon;
-    std::function<std::function<void()>(const ILoot&)> petInfoAction;
+    Hook<std::string(const ILoot&)> petIcon{"petIcon"};
+    Hook<std::function<void()>(const ILoot&)> petInfoAction{"petInfoAction"};
 };
 
 template <class T> class BaseIconSlotHandler {

@@ -224,7 +224,7 @@ void MapSelectionPresenter::AddViews() {
         const auto open = [this](const Host::Handle<Host::UI::Button>& button, const char* screen) {
             if (button) button->onClick.AddListener([this, screen] {
                     Hide();
-                    if (_services.OpenMenuScreen) _services.OpenMenuScreen(screen);
+                    _services.OpenMenuScreen(screen);
                 });
         };
         open(_mapView->inventoryButton, "Inventory");
@@ -340,14 +340,14 @@ void MapSelectionPresenter::UpdateStarReward(Difficulty difficulty, int mapId) {
 void MapSelectionPresenter::OnSelectLevel(LevelSelectionSlot& slot) {
     if (!_mapView || !_mapView->IsShowing()) return;
     const auto ok = [this](const char* key, const std::string& button, std::function<void()> onClose) {
-        if (_services.ShowOk) _services.ShowOk(GetLocalizedString(key), button, std::move(onClose));
+        _services.ShowOk(GetLocalizedString(key), button, std::move(onClose));
     };
     if (slot.Locked()) return ok("Noti_ClearPrevStage", {}, {});
     if (_playerData.EquipmentBag.Full()) return ok("Noti_InventoryFull", {}, {});
     if (_storage.Full())
         return ok("Noti_StorageFull", GetLocalizedString("Storage"), [this] {
             Hide();
-            if (_services.OpenMenuScreen) _services.OpenMenuScreen("Storage");
+            _services.OpenMenuScreen("Storage");
         });
     _lastSlot = Host::Handle<LevelSelectionSlot>(&slot);
     if (_stageDetail) {
@@ -384,8 +384,8 @@ void MapSelectionPresenter::OnClickStarReward(StarRewardButton& button) {
     if (!_lootHandler.HandleLoot(*loot)) return;
     button.SetCollect(true);
     if (map) map->SetCollectReward(button.Id, true);
-    if (_services.ShowRewardPopup) _services.ShowRewardPopup(loot);
-    if (_services.SaveGameAsync) _services.SaveGameAsync();
+    _services.ShowRewardPopup(loot);
+    _services.SaveGameAsync();
 }
 
 void MapSelectionPresenter::ChangeMap(int step) {

@@ -27,6 +27,7 @@
 #include "host/ui/Pointer.h"
 #include "host/ui/Selectable.h"
 #include "host/ui/Text.h"
+#include "game/core/Hook.h"
 
 namespace Framework {
 class PlayerData;
@@ -209,16 +210,16 @@ private:
 // What the world map reaches on the hub's floor.
 struct MapSelectionServices {
     // A `GenericOk` dialog; `buttonText` empty keeps the dialog's own; `onClose` may be empty.
-    std::function<void(const std::string& text, const std::string& buttonText, std::function<void()> onClose)> ShowOk;
+    Hook<void(const std::string& text, const std::string& buttonText, std::function<void()> onClose)> ShowOk{"ShowOk"};
     // Hides the world map and opens a menu screen: "Inventory", "WeaponMastery" or "Storage".
-    std::function<void(const std::string& screen)> OpenMenuScreen;
-    std::function<void(const LootPtr& loot)> ShowRewardPopup;
-    std::function<void()> SaveGameAsync;
+    Hook<void(const std::string& screen)> OpenMenuScreen{"OpenMenuScreen"};
+    Hook<void(const LootPtr& loot)> ShowRewardPopup{"ShowRewardPopup"};
+    Hook<void()> SaveGameAsync{"SaveGameAsync"};
     // The top bar's back control and title, and the menu's hero figure and home background.
-    std::function<void(bool)> ShowBackControl;
-    std::function<void(const std::string&)> SetTopBarTitle;
-    std::function<void(bool)> ShowMenuHome;
-    std::function<void()> ValidateNotifies;
+    Hook<void(bool)> ShowBackControl{"ShowBackControl"};
+    Hook<void(const std::string&)> SetTopBarTitle{"SetTopBarTitle"};
+    Hook<void(bool)> ShowMenuHome{"ShowMenuHome"};
+    Hook<void()> ValidateNotifies{"ValidateNotifies"};
 };
 
 class MapSelectionPresenter : public Tallowpine::UI::BaseViewPresenter {

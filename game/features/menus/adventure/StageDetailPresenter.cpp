@@ -233,7 +233,7 @@ void StageDetailPresenter::GetMoreBooster(BoosterButton& button, bool fromAddMor
         if (_services.ShowRewardedAdsOffer) _services.ShowRewardedAdsOffer();
         return;
     }
-    if (_services.OpenItemShop) _services.OpenItemShop(fromAddMore);
+    _services.OpenItemShop(fromAddMore);
 }
 
 void StageDetailPresenter::OnHide() {
@@ -258,11 +258,11 @@ void StageDetailPresenter::PlayAutoRepeat() {
 bool StageDetailPresenter::CanPlay(int stamina) {
     // A bag exactly at its capacity may still play: only one over it is refused.
     if (_playerData.EquipmentBag.InventoryCount() > _playerData.EquipmentBag.Capacity()) {
-        if (_services.ShowOk) _services.ShowOk(GetLocalizedString("Noti_InventoryFull"));
+        _services.ShowOk(GetLocalizedString("Noti_InventoryFull"));
         return false;
     }
     if (!_staminaController.HasEnough(stamina)) {
-        if (_services.ShowNotEnough) _services.ShowNotEnough(std::to_string(stamina) + "<sprite=2>", _services.ShowBuyStamina);
+        _services.ShowNotEnough(std::to_string(stamina) + "<sprite=2>", _services.ShowBuyStamina);
         return false;
     }
     return true;

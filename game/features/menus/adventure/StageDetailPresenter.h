@@ -21,6 +21,7 @@
 #include "host/core/LifeHandle.h"
 #include "host/ui/Selectable.h"
 #include "host/ui/Text.h"
+#include "game/core/Hook.h"
 
 namespace Tallowpine::SceneManagement {
 class ShortTermMemory;
@@ -78,21 +79,21 @@ private:
 // What the stage detail reaches on the hub's floor.
 struct StageDetailServices {
     // A `GenericOk` dialog with this (localized) text.
-    std::function<void(const std::string& text)> ShowOk;
+    Hook<void(const std::string& text)> ShowOk{"ShowOk"};
     // The not-enough dialog ("Noti_NotEnough" with the missing thing; "GetMore" runs the action).
-    std::function<void(const std::string& what, std::function<void()> getMore)> ShowNotEnough;
-    std::function<void()> ShowBuyStamina;
+    Hook<void(const std::string& what, std::function<void()> getMore)> ShowNotEnough{"ShowNotEnough"};
+    Hook<void()> ShowBuyStamina{"ShowBuyStamina"};
     // The rewarded-ads offer of the auto-fight booster.
-    std::function<void()> ShowRewardedAdsOffer;
+    Hook<void()> ShowRewardedAdsOffer{"ShowRewardedAdsOffer"};
     // Hides the screens and opens the item shop; `fromAddMore` also raises "ShowAdventurePackage".
-    std::function<void(bool fromAddMore)> OpenItemShop;
+    Hook<void(bool fromAddMore)> OpenItemShop{"OpenItemShop"};
     // The sprite of an item icon by its key; empty when there is none.
-    std::function<std::string(const std::string& key)> ItemIcon;
+    Hook<std::string(const std::string& key)> ItemIcon{"ItemIcon"};
     // The battle loadout of the current profile.
-    std::function<PlayerGameplayData()> CreateLocalPlayerData;
+    Hook<PlayerGameplayData()> CreateLocalPlayerData{"CreateLocalPlayerData"};
     // Loads the game's adventure scene; without it the scene is asked for by the stage
     // controller's base class.
-    std::function<void()> LoadAdventureScene;
+    Hook<void()> LoadAdventureScene{"LoadAdventureScene"};
 };
 
 class StageDetailPresenter : public Tallowpine::UI::BaseViewPresenter {

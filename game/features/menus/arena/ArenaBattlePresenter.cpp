@@ -315,7 +315,7 @@ Host::Task<void> ArenaBattlePresenter::ShowBattleList() {
         cacheCompetitors.clear();
         if (manager) manager->NeedRefreshNewCompetitor = true;
         if (e.Code == Arena::ServerResponseCode::EmptyResponse) {
-            if (_services.showOkDialog) _services.showOkDialog(kServerUnavailableText);
+            _services.showOkDialog(kServerUnavailableText);
             Tallowpine::UI::TransitionMap::ForceGoBackPresenter();
         }
         passOn = std::current_exception();
@@ -411,7 +411,7 @@ void ArenaBattlePresenter::OnClickBattle(int index) {
 Host::Task<void> ArenaBattlePresenter::FightFlow(int index) {
     const auto keep = shared_from_this();
     PreventButtonClicked();
-    if (_services.setLoadingDialog) _services.setLoadingDialog(true);
+    _services.setLoadingDialog(true);
     Arena::ArenaManager* manager = _services.arenaManager;
     std::exception_ptr failure;
     try {
@@ -426,7 +426,7 @@ Host::Task<void> ArenaBattlePresenter::FightFlow(int index) {
         token.ThrowIfCancellationRequested();
         if (manager) manager->NeedRefreshNewCompetitor = true;
         if (manager && opponent->completePlayerInfo) manager->SaveCompleteInfoToFileSave(opponent->userId, *opponent->completePlayerInfo);
-        if (_services.save) _services.save();
+        _services.save();
         FightPlayer(opponent);
     } catch (...) {
         failure = std::current_exception();
@@ -456,7 +456,7 @@ Host::Task<void> ArenaBattlePresenter::FightFlow(int index) {
         }
     }
     AllowButtonClicked();
-    if (_services.setLoadingDialog) _services.setLoadingDialog(false);
+    _services.setLoadingDialog(false);
 }
 
 void ArenaBattlePresenter::FightPlayer(std::shared_ptr<ArenaData> opponentData) {
@@ -476,7 +476,7 @@ void ArenaBattlePresenter::FightPlayer(std::shared_ptr<ArenaData> opponentData) 
         // than showing this record from before the fight.
         if (_services.currentCharacter) manager->CharacterArenaData[_services.currentCharacter()] = nullptr;
     }
-    if (_services.rememberLocalPlayer) _services.rememberLocalPlayer();
+    _services.rememberLocalPlayer();
     if (!_services.loadArenaScene || !_services.loadArenaScene()) Host::Log::Error("The scene table has no arena scene");
 }
 
@@ -535,7 +535,7 @@ Host::Task<void> ArenaBattlePresenter::FightId(std::string id) {
             const std::string arenaId = _services.arenaId ? _services.arenaId() : std::string();
             mainPlayerData = co_await ArenaWebRequest::QueryUserInfo(arenaId, all, Host::CancellationToken());
         }
-        if (_services.save) _services.save();
+        _services.save();
         if (opponent) FightPlayer(opponent);
     } catch (const std::exception& e) {
         Host::Log::Warning(std::string("The arena fight by id did not start: ") + e.what());

@@ -64,7 +64,7 @@ void ArenaPresenter::OnShow() {
         bar->SetActiveBackControl(true, false, true);
         bar->SetActiveTicketCurrencyInBar(true);
     }
-    if (_services.setActivePlayerFigure) _services.setActivePlayerFigure(false);
+    _services.setActivePlayerFigure(false);
     Detach(StartArenaLoginProcedure());
 }
 
@@ -214,8 +214,8 @@ Host::Task<void> ArenaPresenter::SendOwedTickets() {
     if (!confirmed) co_return;
     // Only what was sent is settled: tickets granted while the request ran stay owed.
     const float now = _services.getStatistic ? _services.getStatistic(kTicketNotSend) : 0.f;
-    if (_services.setStatistic) _services.setStatistic(kTicketNotSend, std::max(0.f, now - static_cast<float>(sending)), false);
-    if (_services.saveAsync) _services.saveAsync();
+    _services.setStatistic(kTicketNotSend, std::max(0.f, now - static_cast<float>(sending)), false);
+    _services.saveAsync();
 }
 
 Host::Task<void> ArenaPresenter::CheckForNewTicket(std::shared_ptr<ArenaData> record, Host::CancellationToken token) {
@@ -240,7 +240,7 @@ void ArenaPresenter::ResetServer() {
 }
 
 void ArenaPresenter::ShowOkDialog(const std::string& text) {
-    if (_services.showOkDialog) _services.showOkDialog(text);
+    _services.showOkDialog(text);
 }
 
 void ArenaPresenter::HandleServerCode(const std::string& message, int code) {

@@ -272,16 +272,16 @@ Host::Task<void> ArenaPreviewPresenter::ShowPlayer(std::shared_ptr<ArenaData> re
 
 void ArenaPreviewPresenter::AskConfirmReport() {
     if (!curPreviewPlayer || curPreviewPlayer->userId.empty()) {
-        if (_services.showOkDialog) _services.showOkDialog(GetLocalizedString("ERR_user_not_found"));
+        _services.showOkDialog(GetLocalizedString("ERR_user_not_found"));
         return;
     }
     if (IsReported()) {
-        if (_services.showOkDialog) _services.showOkDialog("Already reported this player");
+        _services.showOkDialog("Already reported this player");
         return;
     }
     const float reports = _services.getStatistic ? _services.getStatistic(kReportLimit) : 0.f;
     if (reports >= static_cast<float>(kMaxReportsPerDay)) {
-        if (_services.showOkDialog) _services.showOkDialog(GetLocalizedString("Noti_HitReportLimit"));
+        _services.showOkDialog(GetLocalizedString("Noti_HitReportLimit"));
         return;
     }
     const std::string name = curPreviewPlayer->basicPlayerInfo ? EscapeRichText(curPreviewPlayer->basicPlayerInfo->PlayerName) : std::string();
@@ -295,7 +295,7 @@ void ArenaPreviewPresenter::AskConfirmReport() {
 
 Host::Task<void> ArenaPreviewPresenter::ReportCurrentPlayer() {
     const auto keep = shared_from_this();
-    if (_services.setLoadingPanel) _services.setLoadingPanel(true);
+    _services.setLoadingPanel(true);
     try {
         const std::string arenaId = _services.arenaId ? _services.arenaId() : std::string();
         const std::string reported = curPreviewPlayer ? curPreviewPlayer->userId : std::string();
@@ -305,18 +305,18 @@ Host::Task<void> ArenaPreviewPresenter::ReportCurrentPlayer() {
             _services.addStatistic(kTotalReports, 1.f);
         }
         SetIsReported(true);
-        if (_services.showOkDialog) _services.showOkDialog("Your report has been sent");
-        if (_services.toast) _services.toast("Thank you for reporting");
+        _services.showOkDialog("Your report has been sent");
+        _services.toast("Thank you for reporting");
         if (playerPreview) playerPreview->SetActiveReport(false);
     } catch (const Host::OperationCanceled&) {
     } catch (...) {
         OnFailedToFindUser(std::current_exception());
     }
-    if (_services.setLoadingPanel) _services.setLoadingPanel(false);
+    _services.setLoadingPanel(false);
 }
 
 void ArenaPreviewPresenter::OnFailedToFindUser(std::exception_ptr error) {
-    if (_services.autoHideNotice) _services.autoHideNotice(GetLocalizedString("ERR_user_not_found"));
+    _services.autoHideNotice(GetLocalizedString("ERR_user_not_found"));
     try {
         if (error) std::rethrow_exception(error);
     } catch (const std::exception& e) {

@@ -13,6 +13,7 @@
 #include "game/data/tables/GameEnums.h"
 #include "game/features/arena/ArenaRecords.h"
 #include "game/features/menus/arena/ArenaStatistics.h"
+#include "game/core/Hook.h"
 
 namespace Framework::Arena {
 class ArenaManager;
@@ -31,43 +32,43 @@ struct ArenaScreenServices {
     ArenaStatServices statistics;
 
     // ---- the account and the hero ----
-    std::function<std::string()> arenaId;   // the current hero's arena id; empty when signed out
-    std::function<std::string()> userName;  // the account's user name
-    std::function<Data::CharacterType()> currentCharacter;
-    std::function<int()> playerPower;
-    std::function<std::string()> appVersion;
+    Hook<std::string()> arenaId{"arenaId"};   // the current hero's arena id; empty when signed out
+    Hook<std::string()> userName{"userName"};  // the account's user name
+    Hook<Data::CharacterType()> currentCharacter{"currentCharacter"};
+    Hook<int()> playerPower{"playerPower"};
+    Hook<std::string()> appVersion{"appVersion"};
     // The hero's record from the current game state, for upload and registration.
-    std::function<std::shared_ptr<Arena::ArenaData>()> createOwnRecord;
+    Hook<std::shared_ptr<Arena::ArenaData>()> createOwnRecord{"createOwnRecord"};
 
     // ---- trackers and the save ----
     // A tracker's value, -1 for an absent name.
-    std::function<float(std::string_view name)> getStatistic;
-    std::function<void(std::string_view name, float value, bool notify)> setStatistic;
-    std::function<void(std::string_view name, float amount)> addStatistic;  // without a change event
-    std::function<void()> save;
-    std::function<void()> saveAsync;
+    Hook<float(std::string_view name)> getStatistic{"getStatistic"};
+    Hook<void(std::string_view name, float value, bool notify)> setStatistic{"setStatistic"};
+    Hook<void(std::string_view name, float amount)> addStatistic{"addStatistic"};  // without a change event
+    Hook<void()> save{"save"};
+    Hook<void()> saveAsync{"saveAsync"};
 
     // ---- dialogs ----
     // The generic OK dialog with this content; false when it cannot be shown.
-    std::function<bool(const std::string& content)> showOkDialog;
-    std::function<void(const std::string& text)> autoHideNotice;
-    std::function<void(const std::string& content, const std::string& yesText, std::function<void()> yes)> showYesNo;
-    std::function<void(const std::string& text)> toast;
+    Hook<bool(const std::string& content)> showOkDialog{"showOkDialog"};
+    Hook<void(const std::string& text)> autoHideNotice{"autoHideNotice"};
+    Hook<void(const std::string& content, const std::string& yesText, std::function<void()> yes)> showYesNo{"showYesNo"};
+    Hook<void(const std::string& text)> toast{"toast"};
     // The blocking loading dialog of a fight request.
-    std::function<void(bool shown)> setLoadingDialog;
+    Hook<void(bool shown)> setLoadingDialog{"setLoadingDialog"};
     // The menu's loading panel (back navigation is off while it shows).
-    std::function<void(bool shown)> setLoadingPanel;
+    Hook<void(bool shown)> setLoadingPanel{"setLoadingPanel"};
 
     // ---- the menu around the screen ----
-    std::function<TopBarPresenter*()> topBar;
-    std::function<void(bool active)> setActivePlayerFigure;
+    Hook<TopBarPresenter*()> topBar{"topBar"};
+    Hook<void(bool active)> setActivePlayerFigure{"setActivePlayerFigure"};
 
     // ---- icons (sprite keys) ----
-    std::function<Data::CharacterType(std::string_view id)> heroOfId;  // the hero an arena id names
-    std::function<std::string(Data::CharacterType hero)> heroAvatar;
-    std::function<std::string(std::string_view id)> avatarById;
-    std::function<std::string(std::string_view iconName)> rankIcon;
-    std::function<std::string(std::string_view regionName)> countryFlag;
+    Hook<Data::CharacterType(std::string_view id)> heroOfId{"heroOfId"};  // the hero an arena id names
+    Hook<std::string(Data::CharacterType hero)> heroAvatar{"heroAvatar"};
+    Hook<std::string(std::string_view id)> avatarById{"avatarById"};
+    Hook<std::string(std::string_view iconName)> rankIcon{"rankIcon"};
+    Hook<std::string(std::string_view regionName)> countryFlag{"countryFlag"};
 
     // ---- the preview's equipment ----
     // The worn non-costume items of a snapshot, re-created, with their sockets filled.
@@ -76,13 +77,13 @@ struct ArenaScreenServices {
         int sockets = 0;
         Data::ItemRarity rarity = Data::ItemRarity::Normal;
     };
-    std::function<std::vector<PreviewItem>(const Arena::ArenaPlayerCompleteInfo&)> snapshotItems;
+    Hook<std::vector<PreviewItem>(const Arena::ArenaPlayerCompleteInfo&)> snapshotItems{"snapshotItems"};
 
     // ---- into the arena scene ----
     // Remembers the local player's battle loadout for the next scene.
-    std::function<void()> rememberLocalPlayer;
+    Hook<void()> rememberLocalPlayer{"rememberLocalPlayer"};
     // Loads the arena scene through the scene table; false when the table has none.
-    std::function<bool()> loadArenaScene;
+    Hook<bool()> loadArenaScene{"loadArenaScene"};
 };
 
 }  // namespace Framework::Menus

@@ -1,5 +1,7 @@
 #include "game/features/menus/arena/ArenaShopPresenter.h"
 
+#include "game/core/HookWalk.h"
+
 #include <utility>
 
 #include "framework/events/Messenger.h"
@@ -74,8 +76,8 @@ void ShopItemTicket::BuyTickets() const {
     Tallowpine::EventSystem::Messenger::Broadcast("buinshop");
     Quests::Statistic::AddFloatValueToTracker(ArenaShopPresenter::kTicketTracker, static_cast<float>(buyAmount), false);
     // Paid for and not yet sent: the tickets must survive a crash before the next arena visit.
-    if (services.save) services.save();
-    if (services.queueLoot) services.queueLoot(std::make_shared<Arena::ArenaLoot>(buyAmount, std::vector<std::string>{}));
+    services.save();
+    services.queueLoot(std::make_shared<Arena::ArenaLoot>(buyAmount, std::vector<std::string>{}));
 }
 
 void ShopItemTicket::DeclareFields(Host::TypeBuilder<ShopItemTicket>& builder) {
@@ -89,6 +91,7 @@ void ShopItemTicket::DeclareFields(Host::TypeBuilder<ShopItemTicket>& builder) {
 ArenaShopPresenter::ArenaShopPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform,
                                        ArenaShopServices services, MenuScenePresenter* menuScenePresenter)
     : BaseViewPresenter(scenePresenter, transform), _services(std::move(services)) {
+    RequireHooks(_services, "ArenaShopServices");
     if (menuScenePresenter) _menuScenePresenter = Host::Handle<MenuScenePresenter>(*menuScenePresenter);
 }
 
@@ -208,7 +211,7 @@ Host::Task<bool> ArenaShopPresenter::VerifyServerAccessibility() {
 }
 
 void ArenaShopPresenter::ShowOkDialog(const std::string& message) const {
-    if (_services.showOkDialog) _services.showOkDialog(message);
+    _services.showOkDialog(message);
 }
 
 void ArenaShopPresenter::ShowFailureDialog() {

@@ -16,6 +16,7 @@
 #include "host/core/GameObject.h"
 #include "host/core/Handle.h"
 #include "host/deferred/Task.h"
+#include "game/core/Hook.h"
 
 namespace Tallowpine::UI {
 class LoadingTextMeshPro;
@@ -37,16 +38,16 @@ class ArenaShopPresenter;
 struct ArenaShopServices {
     PlayerData* playerData = nullptr;
     Items::CurrencyBag* currencyBag = nullptr;
-    std::function<bool()> isSignedIn;
-    std::function<std::string()> arenaId;  // the current hero's arena id
-    std::function<void()> openSignIn;      // the sign-in dialog, without a callback
+    Hook<bool()> isSignedIn{"isSignedIn"};
+    Hook<std::string()> arenaId{"arenaId"};  // the current hero's arena id
+    Hook<void()> openSignIn{"openSignIn"};      // the sign-in dialog, without a callback
     // True when the wallet holds the gems; otherwise the shared not-enough-gems notice and offer.
-    std::function<bool(int gems)> hasEnoughGem;
-    std::function<ShopBuyDialog*()> showShopBuyDialog;
+    Hook<bool(int gems)> hasEnoughGem{"hasEnoughGem"};
+    Hook<ShopBuyDialog*()> showShopBuyDialog{"showShopBuyDialog"};
     // The generic OK dialog; false when it cannot open.
-    std::function<bool(const std::string& content)> showOkDialog;
-    std::function<void()> save;  // the whole game, at once
-    std::function<void(LootPtr loot)> queueLoot;
+    Hook<bool(const std::string& content)> showOkDialog{"showOkDialog"};
+    Hook<void()> save{"save"};  // the whole game, at once
+    Hook<void(LootPtr loot)> queueLoot{"queueLoot"};
 };
 
 class ArenaShopView : public BaseShopView {

@@ -460,7 +460,7 @@ void ArenaStatPresenter::ShowRewardsListOrClaimIt() {
     if (DailyWin() >= manager->GetCurrentClaimReward().RequireWin && !manager->IsReceiveAllRewards()) {
         manager->ClaimCurrentReward();
         CheckForDailyReward();
-        if (_services.saveGameAsync) _services.saveGameAsync();
+        _services.saveGameAsync();
         return;
     }
     for (std::size_t i = 0; i < manager->DailyRewards.size(); ++i) {
@@ -498,7 +498,7 @@ Host::Task<void> ArenaStatPresenter::TryClaimLastSeasonRewards() {
     const std::shared_ptr<Arena::ArenaData> record = _arenaData;
     const std::shared_ptr<Arena::ArenaServerData> server = _serverInfo;
     const ArenaStatServices services = _services;
-    if (services.setLoadingPanel) services.setLoadingPanel(true);
+    services.setLoadingPanel(true);
     std::exception_ptr failure;
     try {
         const Arena::LastSeasonDetail last = *record->lastSeasonDetail;
@@ -513,22 +513,22 @@ Host::Task<void> ArenaStatPresenter::TryClaimLastSeasonRewards() {
                 // The server has marked it claimed: the reward is the player's now, dialog or not.
                 record->lastSeasonDetail.reset();
                 services.arenaManager->ClaimRankReward(*reward);
-                if (services.saveGameAsync) services.saveGameAsync();
+                services.saveGameAsync();
                 if (statView && _arenaData == record) statView->StopHighLightSeasonRewards();
-                if (services.showOk) services.showOk(dialogText, nullptr);
+                services.showOk(dialogText, nullptr);
             }
         }
     } catch (...) {
         failure = std::current_exception();
     }
-    if (services.setLoadingPanel) services.setLoadingPanel(false);
+    services.setLoadingPanel(false);
     if (failure) std::rethrow_exception(failure);
 }
 
 Host::Task<void> ArenaStatPresenter::TestClaimSeasonRewards(int rank, int point) {
     if (_playerRank < 1 || !_services.arenaManager) co_return;
     const ArenaStatServices services = _services;
-    if (services.setLoadingPanel) services.setLoadingPanel(true);
+    services.setLoadingPanel(true);
     if (const auto reward = services.arenaManager->GetSeasonRewardData(rank, point, 15, 152)) {
         const Tallowpine::Util::FormatArg args[] = {GetLocalizedString(reward->RankNameKey), point};
         Arena::ArenaManager* manager = services.arenaManager;
@@ -539,7 +539,7 @@ Host::Task<void> ArenaStatPresenter::TestClaimSeasonRewards(int rank, int point)
                 if (save) save();
             });
     }
-    if (services.setLoadingPanel) services.setLoadingPanel(false);
+    services.setLoadingPanel(false);
 }
 
 void ArenaStatPresenter::OpenGroup() {

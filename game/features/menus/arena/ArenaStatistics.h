@@ -20,6 +20,7 @@
 #include "host/core/TypeLookup.h"
 #include "host/deferred/CancellationToken.h"
 #include "host/deferred/Task.h"
+#include "game/core/Hook.h"
 
 namespace Host::UI {
 class Button;
@@ -47,27 +48,27 @@ struct ArenaStatServices {
     Arena::ArenaManager* arenaManager = nullptr;
     const GeneralItemIconSlotHandler* iconSlotHandler = nullptr;
     // The player as the panel shows it.
-    std::function<int()> playerLevel;
-    std::function<std::string()> playerName;
-    std::function<float()> playerPower;
-    std::function<std::string()> arenaId;
+    Hook<int()> playerLevel{"playerLevel"};
+    Hook<std::string()> playerName{"playerName"};
+    Hook<float()> playerPower{"playerPower"};
+    Hook<std::string()> arenaId{"arenaId"};
     // The statistics trackers: -1 for an absent one.
-    std::function<float(std::string_view name)> getStatistic;
-    std::function<void(std::string_view name, float value, bool sendChangeEvent)> setStatistic;
-    std::function<void()> saveGameAsync;
-    std::function<std::string(Data::CharacterType hero)> avatarIcon;
-    std::function<std::string(const std::string& iconName)> rankIcon;
+    Hook<float(std::string_view name)> getStatistic{"getStatistic"};
+    Hook<void(std::string_view name, float value, bool sendChangeEvent)> setStatistic{"setStatistic"};
+    Hook<void()> saveGameAsync{"saveGameAsync"};
+    Hook<std::string(Data::CharacterType hero)> avatarIcon{"avatarIcon"};
+    Hook<std::string(const std::string& iconName)> rankIcon{"rankIcon"};
     // The generic OK dialog with its text and the call when it hides; false when none can open.
-    std::function<bool(const std::string& text, std::function<void()> onHidden)> showOk;
+    Hook<bool(const std::string& text, std::function<void()> onHidden)> showOk{"showOk"};
     // The menu's loading panel, which blocks input and back navigation while shown.
-    std::function<void(bool shown)> setLoadingPanel;
+    Hook<void(bool shown)> setLoadingPanel{"setLoadingPanel"};
     // The community page: an address and the social network's app (both settings, empty by
     // default: no page to open), the installed-app test and the opener.
     std::string communityAddress;
     std::string communityAppAddress;
     std::string communityAppId;
-    std::function<bool(const std::string& appId)> isAppInstalled;
-    std::function<void(const std::string& address)> openAddress;
+    Hook<bool(const std::string& appId)> isAppInstalled{"isAppInstalled"};
+    Hook<void(const std::string& address)> openAddress{"openAddress"};
 };
 
 // One row of a reward list: rank icon, title, description and reward slots.

@@ -364,7 +364,7 @@ const CraftingView::CraftTab* CraftingPresenter::SelectedTab() const {
 void CraftingPresenter::OnShow() {
     if (_storeDatabase)
         _purchaseEvent = _storeDatabase->OnPurchaseSuccess.Subscribe([this](const std::shared_ptr<ShopItemData>&) { RefreshView(); });
-    if (_services.topBar) _services.topBar(true, CSF::Upper(GetLocalizedString("Workshop")));
+    _services.topBar(true, CSF::Upper(GetLocalizedString("Workshop")));
     if (const CraftingView::CraftTab* tab = SelectedTab())
         RefreshTabView(*tab);
     else if (_view)
@@ -376,8 +376,8 @@ void CraftingPresenter::OnShow() {
 
 void CraftingPresenter::OnHide() {
     _purchaseEvent.Unsubscribe();
-    if (_services.topBar) _services.topBar(false, {});
-    if (_services.saveGame) _services.saveGame();
+    _services.topBar(false, {});
+    _services.saveGame();
 }
 
 void CraftingPresenter::RefreshView() {
@@ -492,7 +492,7 @@ void CraftingPresenter::OnClickProduceItem(const CraftingRecipeData& recipe, Cra
         return;
     }
     if (!_craftingManager.CanCraftItem()) {
-        if (_services.notice) _services.notice(GetLocalizedString("Noti_OverLimitCraft"));
+        _services.notice(GetLocalizedString("Noti_OverLimitCraft"));
         return;
     }
     // The cell panel guards these too, but a stale cell must not queue an order it cannot pay.
@@ -506,7 +506,7 @@ void CraftingPresenter::OnClickProduceItem(const CraftingRecipeData& recipe, Cra
     }
     if (const auto job = _craftingManager.JobExpHandlerTable.find(recipe.TypeId);
         job != _craftingManager.JobExpHandlerTable.end() && job->second->CurrentLevel() < recipe.CraftLvl) {
-        if (_services.notice) _services.notice(Tallowpine::Util::Format("Need Level {0}", recipe.CraftLvl));
+        _services.notice(Tallowpine::Util::Format("Need Level {0}", recipe.CraftLvl));
         return;
     }
     if (!_services.showConfirmCraftItem) return;
@@ -528,7 +528,7 @@ void CraftingPresenter::OnClickProduceItem(const CraftingRecipeData& recipe, Cra
         _currencyBag.SubstractAmount(Data::CurrencyType::Gold, static_cast<float>(r->GoldPrice), "Workshop", "Equipment");
         _craftingManager.CraftEnergy.UseEnergy(r->ActionCost);
         if (_view) _view->SelectTab(0, 0);
-        if (_services.saveGame) _services.saveGame();
+        _services.saveGame();
     });
 }
 
@@ -587,7 +587,7 @@ void CraftingPresenter::UpdateQueueCellsData() {
         cell.OnClaim = [this, i] {
             _craftingManager.TryClaimCraftItemFromQueue(i);
             RefreshView();
-            if (_services.saveGame) _services.saveGame();
+            _services.saveGame();
         };
         cell.OnFinishNow = [this, i] { ShowConfirmBuyRushItem(i); };
         cell.Tick(CSF::DateTimeExtension::UtcNow());
@@ -619,7 +619,7 @@ void CraftingPresenter::ShowConfirmBuyRushItem(std::size_t index) {
         if (_view && index < _view->QueueCells.size()) _view->QueueCells.value()[index].FinishItem();
         _craftingManager.ClaimCraftItemFromQueue(index);
         RefreshView();
-        if (_services.saveGame) _services.saveGame();
+        _services.saveGame();
     });
 }
 
@@ -642,7 +642,7 @@ void CraftingPresenter::PayGemToUnlockQueue(bool second) {
 }
 
 void CraftingPresenter::OnClickProductionPlus() {
-    if (_services.notice) _services.notice(GetLocalizedString("ComingSoon"));
+    _services.notice(GetLocalizedString("ComingSoon"));
 }
 
 void CraftingPresenter::ShowTut() {

@@ -25,6 +25,7 @@
 #include "host/ui/Graphic.h"
 #include "host/ui/Selectable.h"
 #include "host/ui/Text.h"
+#include "game/core/Hook.h"
 
 namespace Framework {
 struct CraftingRecipeData;
@@ -190,22 +191,22 @@ private:
 };
 
 struct CraftingScreenServices {
-    std::function<void()> saveGame;
+    Hook<void()> saveGame{"saveGame"};
     // The shared not-enough flows: true when the wallet covers the amount, else the flow shows.
-    std::function<bool(float)> hasEnoughGold;
-    std::function<bool(float)> hasEnoughGem;
-    std::function<void(const std::string&)> notice;
-    std::function<ConfirmCraftItemDialog*(const std::string& title, const std::string& description, const std::string& itemTitle,
-                                          const std::string& time)>
-        showConfirmCraftItem;
-    std::function<void(const std::string& text, std::function<void()> onYes)> showYesNo;
+    Hook<bool(float)> hasEnoughGold{"hasEnoughGold"};
+    Hook<bool(float)> hasEnoughGem{"hasEnoughGem"};
+    Hook<void(const std::string&)> notice{"notice"};
+    Hook<ConfirmCraftItemDialog*(const std::string& title, const std::string& description, const std::string& itemTitle, const std::string& time)> showConfirmCraftItem{"showConfirmCraftItem"};
+    Hook<void(const std::string& text, std::function<void()> onYes)> showYesNo{"showYesNo"};
     // Icon texts: gold, gems, craft energy.
-    std::function<std::string(int)> goldText, gemText, energyText;
-    std::function<void()> refreshNotifications;
+    Hook<std::string(int)> goldText{"goldText"};
+    Hook<std::string(int)> gemText{"gemText"};
+    Hook<std::string(int)> energyText{"energyText"};
+    Hook<void()> refreshNotifications{"refreshNotifications"};
     // Showing: the back control, the title and the craft-energy bar; hiding: the stamina bar again.
-    std::function<void(bool shown, const std::string& title)> topBar;
+    Hook<void(bool shown, const std::string& title)> topBar{"topBar"};
     // The item a crafted-item loot grants, rolled under its seed.
-    std::function<Items::ItemPtr(const CraftItemLoot&)> previewItem;
+    Hook<Items::ItemPtr(const CraftItemLoot&)> previewItem{"previewItem"};
     // Spawns the overlay under the view; `ready` gets its start, its completion event and the
     // current step's reader and advancer.
     struct Tutorial {
@@ -213,9 +214,7 @@ struct CraftingScreenServices {
         std::function<int()> currentStep;
         std::function<void()> nextStep;
     };
-    std::function<void(const std::string& address, Host::Transform& parent,
-                       std::function<void(Tutorial tutorial, Host::MulticastEvent<>& completed)> ready)>
-        spawnTutorial;
+    Hook<void(const std::string& address, Host::Transform& parent, std::function<void(Tutorial tutorial, Host::MulticastEvent<>& completed)> ready)> spawnTutorial{"spawnTutorial"};
 };
 
 class CraftingPresenter : public Tallowpine::UI::BaseViewPresenter {

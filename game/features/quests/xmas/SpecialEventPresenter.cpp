@@ -1,5 +1,7 @@
 #include "game/features/quests/xmas/SpecialEventPresenter.h"
 
+#include "game/core/HookWalk.h"
+
 #include <chrono>
 #include <cstdio>
 #include <stdexcept>
@@ -68,7 +70,9 @@ DateTime TenMonthsAfter(DateTime date) {
 XmasDailyLoginPresenter::XmasDailyLoginPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& root,
                                                  std::vector<std::shared_ptr<ChristmasLoginRewards>> loginRows, XmasManager& xmas,
                                                  XmasScreenServices services)
-    : BaseViewPresenter(scenePresenter, root), rows_(std::move(loginRows)), xmas_(xmas), services_(std::move(services)) {}
+    : BaseViewPresenter(scenePresenter, root), rows_(std::move(loginRows)), xmas_(xmas), services_(std::move(services)) {
+    RequireHooks(services_, "XmasScreenServices");
+}
 
 std::string XmasDailyLoginPresenter::ToSortable(DateTime date) {
     static const Tallowpine::Util::DateCulture sortable{"s", "yyyy-MM-ddTHH:mm:ss"};

@@ -16,6 +16,7 @@
 #include "game/features/items/Loot.h"
 #include "game/features/items/ui/IconSlots.h"
 #include "game/features/quests/xmas/XmasEventViews.h"
+#include "game/core/Hook.h"
 
 namespace Framework {
 struct ChristmasLoginRewards;
@@ -30,13 +31,13 @@ class XmasManager;
 
 // What the event screen asks of the floors above it; the hub fills it, an empty one does nothing.
 struct XmasScreenServices {
-    std::function<void(const std::string& title)> ShowTopBar;              // the back control with background and the title
-    std::function<void()> SaveGame;
-    std::function<void(GeneralItemIconSlot&, const ILoot&)> FillIconSlot;  // the general icon-slot handler
-    std::function<bool(int gems)> HasEnoughGem;                            // shows the not-enough notice when short
-    std::function<void(const std::vector<LootPtr>&)> ShowLootPreview;
-    std::function<void(std::function<void()> onClose)> ShowSockOpen;       // the sock-opening dialog
-    std::function<void(const std::string& productId)> StartPurchase;      // a store purchase with real money
+    Hook<void(const std::string& title)> ShowTopBar{"ShowTopBar"};              // the back control with background and the title
+    Hook<void()> SaveGame{"SaveGame"};
+    Hook<void(GeneralItemIconSlot&, const ILoot&)> FillIconSlot{"FillIconSlot"};  // the general icon-slot handler
+    Hook<bool(int gems)> HasEnoughGem{"HasEnoughGem"};                            // shows the not-enough notice when short
+    Hook<void(const std::vector<LootPtr>&)> ShowLootPreview{"ShowLootPreview"};
+    Hook<void(std::function<void()> onClose)> ShowSockOpen{"ShowSockOpen"};       // the sock-opening dialog
+    Hook<void(const std::string& productId)> StartPurchase{"StartPurchase"};      // a store purchase with real money
 };
 
 // The login gifts: one slot per event day counted from day 0, the first day the board opened this

@@ -18,6 +18,7 @@
 #include "host/deferred/RoutineHandle.h"
 #include "host/deferred/Task.h"
 #include "host/math/Bound2D.h"
+#include "game/core/Hook.h"
 
 namespace Framework {
 class GameSceneManager;
@@ -39,12 +40,13 @@ class GraveActor;
 // What the adventure scene hands its grave events.
 struct GraveSources {
     // The scene's one ally, built on the first call and revived on later ones.
-    std::function<Host::Task<Character::NpcPlayerActor*>(PlayerGameplayData)> spawnAlly;
+    Hook<Host::Task<Character::NpcPlayerActor*>(PlayerGameplayData)> spawnAlly{"spawnAlly"};
     GameSceneManager* hub = nullptr;
     const PlayerGameplayData* localPlayer = nullptr;
-    // The raised ally's loadout from the player's; empty: the fake fighter of the arena's
-    // generator. May throw, and then no grave is made.
-    std::function<PlayerGameplayData(const PlayerGameplayData&)> makeAllyLoadout;
+    // The raised ally's loadout from the player's; unset, the fake fighter of the arena's
+    // generator (the event checks, as that needs the hub). May throw, and then no grave is made.
+    OptionalHook<PlayerGameplayData(const PlayerGameplayData&)> makeAllyLoadout{
+        "makeAllyLoadout", [](const PlayerGameplayData& player) { return player; }};
     ICameraManager* gameplayCamera = nullptr;
     int shakePreset = 0;
     AdventureSpawner* spawner = nullptr;

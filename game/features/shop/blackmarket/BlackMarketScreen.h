@@ -21,6 +21,7 @@
 #include "host/ui/Graphic.h"
 #include "host/ui/Selectable.h"
 #include "host/ui/Text.h"
+#include "game/core/Hook.h"
 
 namespace Framework {
 
@@ -44,21 +45,21 @@ struct BlackMarketServices {
     // The default set-ups of the loot kinds.
     std::shared_ptr<GeneralItemIconSlotHandler> general;
     // The shared wallet test: false after it told the player.
-    std::function<bool(float gems)> hasEnoughGem;
+    Hook<bool(float gems)> hasEnoughGem{"hasEnoughGem"};
     // The shop's buy question: title, picture, "Noti_BuyConfirmGem" with the price, and yes.
-    std::function<void(const std::string& title, const std::string& icon, int price, std::function<void()> onYes)> askConfirmBuy;
+    Hook<void(const std::string& title, const std::string& icon, int price, std::function<void()> onYes)> askConfirmBuy{"askConfirmBuy"};
     // A yes/no question with its texts.
-    std::function<void(const std::string& content, const std::string& yes, const std::string& no, std::function<void()> onYes)> askYesNo;
+    Hook<void(const std::string& content, const std::string& yes, const std::string& no, std::function<void()> onYes)> askYesNo{"askYesNo"};
     // The item comparison popup of an offer.
-    std::function<void(const Items::ItemPtr& item)> showPreview;
+    Hook<void(const Items::ItemPtr& item)> showPreview{"showPreview"};
     // The reward popup.
-    std::function<void(const LootPtr&)> queueLoot;
-    std::function<void(const Items::ItemPtr&)> queueItem;
+    Hook<void(const LootPtr&)> queueLoot{"queueLoot"};
+    Hook<void(const Items::ItemPtr&)> queueItem{"queueItem"};
     // An item into the inventory (the item loot processor's).
-    std::function<void(const Items::ItemPtr&)> takeItem;
-    std::function<void()> saveGame;
+    Hook<void(const Items::ItemPtr&)> takeItem{"takeItem"};
+    Hook<void()> saveGame{"saveGame"};
     // A gem amount in the currency rich-text form.
-    std::function<std::string(int gems)> gemRichText;
+    Hook<std::string(int gems)> gemRichText{"gemRichText"};
 };
 
 // One slot: an offer, the next slot on sale, or a locked slot.

@@ -1,5 +1,7 @@
 #include "game/features/shop/chests/ChestShops.h"
 
+#include "game/core/HookWalk.h"
+
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -81,7 +83,9 @@ void ChestShopView::DeclareFields(Host::TypeBuilder<ChestShopView>& builder) {
 
 ChestShopPresenter::ChestShopPresenter(Tallowpine::UI::BaseScenePresenter& scene, Host::Transform& transform,
                                        ChestShopServices services)
-    : BaseViewPresenter(scene, transform), _services(std::move(services)) {}
+    : BaseViewPresenter(scene, transform), _services(std::move(services)) {
+    RequireHooks(_services, "ChestShopServices");
+}
 
 ChestShopPresenter::~ChestShopPresenter() = default;
 
@@ -198,7 +202,7 @@ void ChestShopPresenter::OnRewardAdComplete() {
     Tallowpine::UI::NotifiableScenelet::ValidateAllNotifies(
         dynamic_cast<Tallowpine::SceneManagement::BaseSceneManager*>(SceneManager()));
     Tallowpine::EventSystem::Messenger::Broadcast("ad_reward_claim", std::string(kGemLocation), std::string("AdItem"));
-    if (_services.saveGame) _services.saveGame();
+    _services.saveGame();
 }
 
 // ---- buying with gems ----
@@ -232,7 +236,7 @@ bool ChestShopPresenter::BuyChest(const std::shared_ptr<ShopItemData>& row) {
         Data::Constant::LastShopRandomSeed = Host::Random::SeedValue();
     }
     ShowPopupChest(row, std::move(cards));
-    if (_services.saveGame) _services.saveGame();
+    _services.saveGame();
     return true;
 }
 

@@ -27,6 +27,7 @@
 #include "host/ui/Graphic.h"
 #include "host/ui/Selectable.h"
 #include "host/ui/Text.h"
+#include "game/core/Hook.h"
 
 namespace Tallowpine::UI {
 class ModalDialogManager;
@@ -81,15 +82,15 @@ struct ChestShopServices {
     Tallowpine::UI::ModalDialogManager* dialogManager = nullptr;
     std::shared_ptr<GeneralItemIconSlotHandler> iconSlots;
     // The shared wallet test: false after it told the player.
-    std::function<bool(float gems)> hasEnoughGem;
+    Hook<bool(float gems)> hasEnoughGem{"hasEnoughGem"};
     // "Noti_BuyConfirmGem" with the price, "BUY" and "Cancel".
-    std::function<Tallowpine::UI::YesNoDialog*(int gems)> confirmWithGems;
+    Hook<Tallowpine::UI::YesNoDialog*(int gems)> confirmWithGems{"confirmWithGems"};
     // The items a chest loot makes (nothing goes into the bag).
-    std::function<std::vector<Items::ItemPtr>(const ChestLoot&)> createItemsFromChest;
+    Hook<std::vector<Items::ItemPtr>(const ChestLoot&)> createItemsFromChest{"createItemsFromChest"};
     // The game saved asynchronously.
-    std::function<void()> saveGame;
+    Hook<void()> saveGame{"saveGame"};
     // Where the goods are shown when no card popup can open.
-    std::function<void(const Data::LootParams&)> queueReward;
+    Hook<void(const Data::LootParams&)> queueReward{"queueReward"};
 };
 
 // The shared logic of the seven pages; BaseChestShopPresenter<View> adds the page's view.

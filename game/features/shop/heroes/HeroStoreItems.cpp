@@ -86,19 +86,19 @@ void BaseCostumeUnlockStoreItem::OnBuyItem(GameSceneManager& hub, const std::sha
         gems->LocationId = "Shop";
         gems->ProductId = ItemId();
         if (services.storeDatabase) services.storeDatabase->lootHandler_.HandleLoot(*gems);
-        if (services.queueReward) services.queueReward(gems);
+        services.queueReward(gems);
     } else if (heroItem && services.storeManager) {
         if (!services.storeManager->TakeItem(heroItem->ItemId()))
             Host::Log::Error("The pack " + ItemId() + " found no store row to grant " + heroItem->ItemId());
     }
-    if (services.ensureHeroRecord) services.ensureHeroRecord(Hero());
-    if (services.unlockGameMode) services.unlockGameMode(GameMode::Heroes);
+    services.ensureHeroRecord(Hero());
+    services.unlockGameMode(GameMode::Heroes);
     if (heroes.inMenuScene && heroes.inMenuScene() &&
         !(StaysInShop() && heroes.shopScreenShowing && heroes.shopScreenShowing())) {
         Host::Preferences::SetInt(JustTryPreference(), 1);
         if (heroes.openHeroSelection) heroes.openHeroSelection();
     }
-    if (services.wearLooseCostumes) services.wearLooseCostumes(Hero());
+    services.wearLooseCostumes(Hero());
 }
 
 BaseHeroStoreItem* WitchCostumeUnlockStoreItem::FindHeroItem() const {

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "game/data/tables/GameEnums.h"
+#include "game/core/Hook.h"
 
 namespace Framework::Items {
 class EquipmentBag;
@@ -18,19 +19,19 @@ namespace Framework::Shop {
 
 struct HeroUnlockServices {
     // Learns the mastery's `Active` skill of this id (level 1); false when the mastery has none.
-    std::function<bool(Data::ItemType mastery, int skillId)> learnActiveSkill;
-    std::function<Items::EquipmentHandler*(Data::CharacterType)> equipmentOf;
-    std::function<Items::EquipmentBag*()> equipmentBag;
-    std::function<const Items::ItemFactory*()> itemFactory;
-    std::function<bool()> inMenuScene;
-    std::function<bool()> shopScreenShowing;
+    Hook<bool(Data::ItemType mastery, int skillId)> learnActiveSkill{"learnActiveSkill"};
+    Hook<Items::EquipmentHandler*(Data::CharacterType)> equipmentOf{"equipmentOf"};
+    Hook<Items::EquipmentBag*()> equipmentBag{"equipmentBag"};
+    Hook<const Items::ItemFactory*()> itemFactory{"itemFactory"};
+    Hook<bool()> inMenuScene{"inMenuScene"};
+    Hook<bool()> shopScreenShowing{"shopScreenShowing"};
     // The menu's hero selection, now.
-    std::function<void()> openHeroSelection;
+    Hook<void()> openHeroSelection{"openHeroSelection"};
     // During an adventure stage: back to the menu, which then opens the hero selection; false
     // anywhere else.
-    std::function<bool()> leaveStageForHeroSelection;
+    Hook<bool()> leaveStageForHeroSelection{"leaveStageForHeroSelection"};
     // Uploads the save once the purchase under way has been granted and saved.
-    std::function<void()> uploadSaveAfterPurchase;
+    Hook<void()> uploadSaveAfterPurchase{"uploadSaveAfterPurchase"};
 };
 
 }  // namespace Framework::Shop

@@ -13,6 +13,7 @@
 #include "game/features/items/EquipableItem.h"
 #include "game/features/items/Loot.h"
 #include "host/deferred/Task.h"
+#include "game/core/Hook.h"
 
 namespace Framework {
 class GeneralItemIconSlotHandler;
@@ -40,27 +41,25 @@ struct PackagePet {
 
 struct ItemPackageServices {
     // None for a loot that is no costume loot.
-    std::function<std::optional<PackageCostumePiece>(const ILoot&)> costumePiece;
+    Hook<std::optional<PackageCostumePiece>(const ILoot&)> costumePiece{"costumePiece"};
     // The costume item of a costume loot at the loot's tier, affixes rolled.
-    std::function<Items::ItemPtr(const ILoot&)> costumeItem;
+    Hook<Items::ItemPtr(const ILoot&)> costumeItem{"costumeItem"};
     // An item or costume from an authored item description.
-    std::function<Items::ItemPtr(const Items::EquipableItemObjectData&)> describedItem;
-    std::function<const GeneralItemIconSlotHandler*()> iconSlots;
+    Hook<Items::ItemPtr(const Items::EquipableItemObjectData&)> describedItem{"describedItem"};
+    Hook<const GeneralItemIconSlotHandler*()> iconSlots{"iconSlots"};
     // The mastery the current hero fights with.
-    std::function<Data::ItemType()> currentMastery;
-    std::function<Host::Task<SkeletonDataHandle>(Data::ItemType mastery)> masterySkeleton;
-    std::function<std::optional<PackagePet>(const std::string& petId)> pet;
+    Hook<Data::ItemType()> currentMastery{"currentMastery"};
+    Hook<Host::Task<SkeletonDataHandle>(Data::ItemType mastery)> masterySkeleton{"masterySkeleton"};
+    Hook<std::optional<PackagePet>(const std::string& petId)> pet{"pet"};
     // The shared gem check: false shows the not-enough notice and its offer.
-    std::function<bool(int gems)> hasEnoughGem;
+    Hook<bool(int gems)> hasEnoughGem{"hasEnoughGem"};
     // The shop's buy dialog: the icon, the content, the amount line; `onYes` on the yes button.
-    std::function<void(const std::string& iconSprite, const std::string& content, const std::string& title,
-                       std::function<void()> onYes)>
-        showShopBuyDialog;
+    Hook<void(const std::string& iconSprite, const std::string& content, const std::string& title, std::function<void()> onYes)> showShopBuyDialog{"showShopBuyDialog"};
     // Takes the gems with a location and product tag.
-    std::function<void(int gems, const std::string& location, const std::string& product)> takeGems;
+    Hook<void(int gems, const std::string& location, const std::string& product)> takeGems{"takeGems"};
     // The name of the first of the player's materials a material loot matches; none for another loot.
-    std::function<std::optional<std::string>(const ILoot&)> materialName;
-    std::function<std::string(const std::string& key)> localize;
+    Hook<std::optional<std::string>(const ILoot&)> materialName{"materialName"};
+    Hook<std::string(const std::string& key)> localize{"localize"};
 };
 
 }  // namespace Framework::Shop

@@ -125,7 +125,7 @@ void LevelPackageStoreItem::ClaimReward(int index) {
     }
     if (reward) database->lootHandler_.HandleLoot(*reward);
     claimsIndex[at] = true;
-    if (services.saveGame) services.saveGame();
+    services.saveGame();
     if (services.queueReward) {
         services.queueReward(gems);
         if (reward) services.queueReward(reward);

@@ -52,7 +52,7 @@ void GrantBundleGems(const StoreItemServices& services, int gems) {
     if (!services.storeDatabase) return;
     auto loot = std::make_shared<CurrencyLoot>(Data::CurrencyType::Gem, gems);
     services.storeDatabase->lootHandler_.HandleLoot(*loot);
-    if (services.queueReward) services.queueReward(loot);
+    services.queueReward(loot);
 }
 
 // ---- first purchase ----
@@ -77,7 +77,7 @@ void BeginnerPackageStoreItem::Init(GameSceneManager& hub) {
     const StoreItemServices& services = Services();
     if (!(services.ownsPet && services.ownsPet(kCompensatedPetId))) {
         Host::Log::Info("compensate pet to player buy beginner package");
-        if (services.givePet) services.givePet(kCompensatedPetId);
+        services.givePet(kCompensatedPetId);
     }
     HadCompensateBeginnerPet4 = true;
 }
@@ -197,7 +197,7 @@ void DailyGemPackageStoreItem::FinishCollecting(int days, bool final) {
     gems->LocationId = "Shop";
     gems->ProductId = "DailyGemPackage";
     if (services.storeDatabase) services.storeDatabase->lootHandler_.HandleLoot(*gems);
-    if (services.queueReward) services.queueReward(gems);
+    services.queueReward(gems);
     _lastRewardDate = StarterPackagesFile::TodayUtc();
     if (final) {
         owned = false;
@@ -205,7 +205,7 @@ void DailyGemPackageStoreItem::FinishCollecting(int days, bool final) {
         if (services.showOkDialog)
             services.showOkDialog(ServiceLocatorUtils::LocalizeFormat("Noti_Dailygem_MonthOver", _gemRewardEachDay * _totalDays), {});
     }
-    if (services.saveGame) services.saveGame();
+    services.saveGame();
 }
 
 // ---- costume tier III ----
@@ -251,11 +251,11 @@ void NoelBundle2StoreItem::OnBuyItem(GameSceneManager& hub, const std::shared_pt
         GrantBundleGems(services, kGemsWhenOwned);
     } else {
         if (store) store->TakeItem<WitchCharacterStoreItem>();
-        if (services.ensureHeroRecord) services.ensureHeroRecord(characterType);
+        services.ensureHeroRecord(characterType);
         Data::Constant::CurrentCharacter = characterType;
     }
-    if (services.unlockGameMode) services.unlockGameMode(GameMode::Heroes);
-    if (services.wearLooseCostumes) services.wearLooseCostumes(characterType);
+    services.unlockGameMode(GameMode::Heroes);
+    services.wearLooseCostumes(characterType);
 }
 
 }  // namespace Framework::Shop

@@ -1,5 +1,7 @@
 #include "game/features/shop/piggybank/PiggyBankManager.h"
 
+#include "game/core/HookWalk.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
@@ -28,6 +30,7 @@ float Read(const std::vector<std::shared_ptr<PiggyBankSettingData>>& rows, const
 PiggyBankManager::PiggyBankManager(Items::CurrencyBag& currencyBag, const std::vector<std::shared_ptr<PiggyBankSettingData>>& settingData,
                                    PiggyBankServices services)
     : _currencyBag(currencyBag), _services(std::move(services)) {
+    RequireHooks(_services, "PiggyBankServices");
     InitSetting(settingData);
     TrackGold();
     TrackGem();
@@ -62,7 +65,7 @@ void PiggyBankManager::TrackGem() {
 void PiggyBankManager::Break(IPiggyBankTracker& tracker, Data::CurrencyType type, const char* product) {
     const float saved = tracker.Value();
     _currencyBag.AddAmount(type, saved, "Piggy", product);
-    if (_services.queueCurrency) _services.queueCurrency(type, static_cast<int>(std::trunc(saved)));
+    _services.queueCurrency(type, static_cast<int>(std::trunc(saved)));
     tracker.SetValue(0.f);
 }
 

@@ -13,6 +13,7 @@
 #include "game/data/rows/EconomyRows.h"
 #include "game/data/tables/GameEnums.h"
 #include "host/events/MulticastEvent.h"
+#include "game/core/Hook.h"
 
 namespace Framework {
 namespace Items {
@@ -35,9 +36,9 @@ public:
 
 struct PiggyBankServices {
     // The tracker registered in the statistics under the name.
-    std::function<std::shared_ptr<IPiggyBankTracker>(const std::string& name)> newFloatValueTracker;
+    Hook<std::shared_ptr<IPiggyBankTracker>(const std::string& name)> newFloatValueTracker{"newFloatValueTracker"};
     // The reward popup queue's currency form.
-    std::function<void(Data::CurrencyType type, int amount)> queueCurrency;
+    Hook<void(Data::CurrencyType type, int amount)> queueCurrency{"queueCurrency"};
 };
 
 class PiggyBankManager {

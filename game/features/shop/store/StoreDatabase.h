@@ -14,6 +14,7 @@
 #include "host/deferred/Task.h"
 #include "host/events/MulticastEvent.h"
 #include "host/platform/StorePurchases.h"
+#include "game/core/Hook.h"
 
 namespace Framework {
 
@@ -25,10 +26,10 @@ class StoreDatabase {
 public:
     // What the database needs of the floors above it; the hub fills it.
     struct Services {
-        std::function<void(const LootPtr&)> queueLoot;  // the reward popup
-        std::function<void(float)> addCashSpend;        // "CASH_SPEND", with notification
-        std::function<void()> save;
-        std::function<Save::ShopSave*()> shopRecord;    // the live record (granted transactions)
+        Hook<void(const LootPtr&)> queueLoot{"queueLoot"};  // the reward popup
+        Hook<void(float)> addCashSpend{"addCashSpend"};        // "CASH_SPEND", with notification
+        Hook<void()> save{"save"};
+        Hook<Save::ShopSave*()> shopRecord{"shopRecord"};    // the live record (granted transactions)
     };
 
     // A repeated id throws std::logic_error. Listens to the platform store until Dispose.

@@ -14,6 +14,7 @@
 #include "game/features/items/Loot.h"
 #include "game/features/shop/heroes/HeroUnlockServices.h"
 #include "game/features/shop/itempackages/ItemPackageServices.h"
+#include "game/core/Hook.h"
 
 namespace Framework {
 class GeneralItemIconSlot;
@@ -31,47 +32,47 @@ struct StoreItemServices {
     StoreDatabase* storeDatabase = nullptr;
     StoreManager* storeManager = nullptr;
 
-    std::function<int()> totalStagesFinished;      // every difficulty, every unlocked map
-    std::function<int()> playerLevel;
+    Hook<int()> totalStagesFinished{"totalStagesFinished"};      // every difficulty, every unlocked map
+    Hook<int()> playerLevel{"playerLevel"};
     // Whether the profile has named the hero.
-    std::function<bool(Data::CharacterType)> heroCreated;
-    std::function<bool(const std::string&)> ownsPet;
-    std::function<void(GameMode)> unlockGameMode;
+    Hook<bool(Data::CharacterType)> heroCreated{"heroCreated"};
+    Hook<bool(const std::string&)> ownsPet{"ownsPet"};
+    Hook<void(GameMode)> unlockGameMode{"unlockGameMode"};
     // False when the weapon type has no mastery.
-    std::function<bool(Data::ItemType)> unlockMastery;
-    std::function<VipManager*()> vipManager;
-    std::function<IAdsManager*()> adsManager;
+    Hook<bool(Data::ItemType)> unlockMastery{"unlockMastery"};
+    Hook<VipManager*()> vipManager{"vipManager"};
+    Hook<IAdsManager*()> adsManager{"adsManager"};
     // The remote value "skip_interstitial_ads_package": which ad-free item is on sale (1 on error).
-    std::function<int()> skipInterstitialAdsPackage;
-    std::function<PiggyBankManager*()> piggyBankManager;
-    std::function<bool()> isLoggedIn;
+    Hook<int()> skipInterstitialAdsPackage{"skipInterstitialAdsPackage"};
+    Hook<PiggyBankManager*()> piggyBankManager{"piggyBankManager"};
+    Hook<bool()> isLoggedIn{"isLoggedIn"};
     // The sign-in gift's confirmation ("Noti_ThankyouSignin", a "Claim" button) with the rewards as
     // icons; its hide runs `onHide`. Unset: the gift is granted at once.
-    std::function<void(const std::vector<LootPtr>& loots, std::function<void()> onHide)> showSignInGift;
+    Hook<void(const std::vector<LootPtr>& loots, std::function<void()> onHide)> showSignInGift{"showSignInGift"};
     // The main menu shows again what it shows (after the sign-in gift).
-    std::function<void()> refreshMainMenu;
+    Hook<void()> refreshMainMenu{"refreshMainMenu"};
 
     // ---- what the packages need ----
-    std::function<void(const LootPtr&)> queueReward;  // the reward popup
-    std::function<void()> saveGame;                   // an asynchronous save
+    Hook<void(const LootPtr&)> queueReward{"queueReward"};  // the reward popup
+    Hook<void()> saveGame{"saveGame"};                   // an asynchronous save
     // "CASH_SPEND" above 0.97.
-    std::function<bool()> hadSpendMoney;
+    Hook<bool()> hadSpendMoney{"hadSpendMoney"};
     // An OK notice whose close runs `onClose`; false when none could be shown.
-    std::function<bool(const std::string& text, std::function<void()> onClose)> showOkDialog;
+    Hook<bool(const std::string& text, std::function<void()> onClose)> showOkDialog{"showOkDialog"};
     // The pet of the pet table (a short id, "4"), added to the player's pets and equipped when
     // none is equipped.
-    std::function<void(const std::string&)> givePet;
+    Hook<void(const std::string&)> givePet{"givePet"};
     // Whether the player owns the pet a pet reward names.
-    std::function<bool(const LootParams&)> ownsPetOf;
+    Hook<bool(const LootParams&)> ownsPetOf{"ownsPetOf"};
     // The profile gets a record of the hero when it has none.
-    std::function<void(Data::CharacterType)> ensureHeroRecord;
+    Hook<void(Data::CharacterType)> ensureHeroRecord{"ensureHeroRecord"};
     // Every costume of the inventory the hero may wear and nobody wears goes on the hero.
-    std::function<void(Data::CharacterType)> wearLooseCostumes;
+    Hook<void(Data::CharacterType)> wearLooseCostumes{"wearLooseCostumes"};
     // The shared icon-slot filler (the reward cards' look), also of the offer popups' reward icons;
     // unset, an icon stays empty.
-    std::function<void(GeneralItemIconSlot&, const ILoot&)> fillIconSlot;
+    Hook<void(GeneralItemIconSlot&, const ILoot&)> fillIconSlot{"fillIconSlot"};
     // The costume id and tier of a costume loot; none for any other loot.
-    std::function<std::optional<std::pair<std::string, int>>(const ILoot&)> costumeOf;
+    Hook<std::optional<std::pair<std::string, int>>(const ILoot&)> costumeOf{"costumeOf"};
 
     // The hero unlocks and the costume packs sold with them.
     HeroUnlockServices heroes;

@@ -232,7 +232,7 @@ void GoldShopPresenter::Buy(const CurrencyShopItemData& data) {
         auto gold = std::make_shared<CurrencyLoot>(Data::CurrencyType::Gold, amount);
         if (services.lootHandler)
             if (auto* currency = services.lootHandler->GetLootProcessor<CurrencyLootProcessor>()) currency->ProcessingLoot(*gold);
-        if (services.queueLoot) services.queueLoot(gold);
+        services.queueLoot(gold);
     });
 }
 
@@ -330,7 +330,7 @@ void MaterialShopPresenter::Purchase(const MaterialShopItemData& data) {
         // No "buinshop": materials count for nothing that listens to shop purchases.
         services.currencyBag->SubstractAmount(Data::CurrencyType::Gem, data.Price, "Shop", "Material");
         if (services.materialBag) services.materialBag->AddMaterial(data.MaterialType, data.Amount, true);
-        if (services.queueMaterial) services.queueMaterial(data.MaterialType, data.Amount);
+        services.queueMaterial(data.MaterialType, data.Amount);
     });
 }
 
@@ -395,7 +395,7 @@ void BoosterShopPresenter::Purchase(const BoosterShopItemData& data) {
         if (services.lootHandler)
             if (auto* processor = services.lootHandler->GetLootProcessor<BoosterLootProcessor>())
                 processor->ProcessingBooster(BoosterLoot(id, amount));
-        if (services.queueBooster) services.queueBooster(*bought, amount);
+        services.queueBooster(*bought, amount);
     });
 }
 

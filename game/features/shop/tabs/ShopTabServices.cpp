@@ -1,5 +1,7 @@
 #include "game/features/shop/tabs/ShopTabServices.h"
 
+#include "game/core/HookWalk.h"
+
 #include "game/features/shop/screens/ShopScreen.h"
 #include "game/features/shop/screens/ShopTabFrame.h"
 #include "game/features/shop/packages/LevelUpPackageScreens.h"
@@ -10,6 +12,7 @@
 namespace Framework {
 
 ShopTabs MakeShopTabs(Tallowpine::UI::BaseScenePresenter& scene, Host::Transform& view, const ShopTabServices& services) {
+    RequireHooks(services, "ShopTabServices");
     return MakeShopPages<ShopTabs, BundleShopPresenter, GemShopPresenter, GoldShopPresenter, MaterialShopPresenter, ItemShopPresenter,
                          BoosterShopPresenter, StaminaShopPresenter, CostumeShopPresenter, PetShopPresenter, HotShopPresenter,
                          Shop::LevelUpPackagePresenter1, PiggyBankPresenter>(scene, view, services);

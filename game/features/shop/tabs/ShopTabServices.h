@@ -11,6 +11,7 @@
 #include "game/data/sheets/CellRecords.h"
 #include "game/data/tables/GameEnums.h"
 #include "game/features/items/Loot.h"
+#include "game/core/Hook.h"
 
 namespace Tallowpine::UI {
 class BaseScenePresenter;
@@ -52,29 +53,29 @@ struct ShopTabServices {
     PiggyBankManager* piggyBankManager = nullptr;
     Items::ISlotIconSource* icons = nullptr;
     // The live shop record (the free gold's ad count).
-    std::function<Save::ShopSave*()> shopRecord;
+    Hook<Save::ShopSave*()> shopRecord{"shopRecord"};
 
     // The shared wallet test: false after it showed the not-enough notice and offer.
-    std::function<bool(float gems)> hasEnoughGem;
+    Hook<bool(float gems)> hasEnoughGem{"hasEnoughGem"};
     // "Noti_BuyConfirmGem" with the price, "BUY" and "Cancel".
-    std::function<Tallowpine::UI::YesNoDialog*(int gems)> confirmWithGems;
+    Hook<Tallowpine::UI::YesNoDialog*(int gems)> confirmWithGems{"confirmWithGems"};
     // The purchase question with a picture; none when it cannot be opened.
-    std::function<ShopBuyDialog*()> shopBuyDialog;
+    Hook<ShopBuyDialog*()> shopBuyDialog{"shopBuyDialog"};
     // The info popup of a reward.
-    std::function<void(const Data::LootParams& reward)> showPreview;
+    Hook<void(const Data::LootParams& reward)> showPreview{"showPreview"};
     // The reward popup queue.
-    std::function<void(const LootPtr& loot)> queueLoot;
-    std::function<void(Data::MaterialType type, int amount)> queueMaterial;
-    std::function<void(BoosterRuntime& booster, int amount)> queueBooster;
+    Hook<void(const LootPtr& loot)> queueLoot{"queueLoot"};
+    Hook<void(Data::MaterialType type, int amount)> queueMaterial{"queueMaterial"};
+    Hook<void(BoosterRuntime& booster, int amount)> queueBooster{"queueBooster"};
     // The sprite key of the item icon of that name (a costume row without shop icon).
-    std::function<std::string(const std::string& name)> itemIcon;
+    Hook<std::string(const std::string& name)> itemIcon{"itemIcon"};
     // The inline icon tag of a currency in rich text.
-    std::function<std::string(Data::CurrencyType type)> currencyIconTag;
+    Hook<std::string(Data::CurrencyType type)> currencyIconTag{"currencyIconTag"};
     // A reward slot showing a currency and an amount.
-    std::function<void(GeneralItemIconSlot& slot, Data::CurrencyType type, int amount)> fillCurrencySlot;
+    Hook<void(GeneralItemIconSlot& slot, Data::CurrencyType type, int amount)> fillCurrencySlot{"fillCurrencySlot"};
     // The highest adventure difficulty the player has unlocked.
-    std::function<Data::Difficulty()> highestDifficulty;
-    std::function<void()> saveAsync;
+    Hook<Data::Difficulty()> highestDifficulty{"highestDifficulty"};
+    Hook<void()> saveAsync{"saveAsync"};
 };
 
 // The shop's tab pages over its view (the growth-fund page is its own).

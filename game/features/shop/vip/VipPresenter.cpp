@@ -1,5 +1,7 @@
 #include "game/features/shop/vip/VipPresenter.h"
 
+#include "game/core/HookWalk.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -117,7 +119,9 @@ void VipView::DeclareFields(Host::TypeBuilder<VipView>& builder) {
 
 VipPresenter::VipPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& root, VipManager& vipManager,
                            LootFactory& lootFactory, VipScreenServices services)
-    : BaseViewPresenter(scenePresenter, root), vip_(vipManager), lootFactory_(lootFactory), services_(std::move(services)) {}
+    : BaseViewPresenter(scenePresenter, root), vip_(vipManager), lootFactory_(lootFactory), services_(std::move(services)) {
+    RequireHooks(services_, "VipScreenServices");
+}
 
 void VipPresenter::AddViews() {
     using namespace VipPresenterFile;

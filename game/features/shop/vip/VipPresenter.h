@@ -17,6 +17,7 @@
 #include "host/core/RuntimeOnly.h"
 #include "host/ui/Selectable.h"
 #include "host/ui/Text.h"
+#include "game/core/Hook.h"
 
 namespace Framework {
 
@@ -24,11 +25,11 @@ class VipManager;
 struct VipPlayerData;
 
 struct VipScreenServices {
-    std::function<void(const std::string& title)> ShowTopBar;  // the back control and the title
-    std::function<void()> OpenGemShop;                         // the menu loads the shop on its gem tab
-    std::function<void(GeneralItemIconSlot&, const ILoot&)> FillIconSlot;
-    std::function<void(const LootPtr&)> QueueLoot;             // the reward popup queue
-    std::function<void(const std::string& text, std::function<void()> onClose)> ShowOk;
+    Hook<void(const std::string& title)> ShowTopBar{"ShowTopBar"};  // the back control and the title
+    Hook<void()> OpenGemShop{"OpenGemShop"};                         // the menu loads the shop on its gem tab
+    Hook<void(GeneralItemIconSlot&, const ILoot&)> FillIconSlot{"FillIconSlot"};
+    Hook<void(const LootPtr&)> QueueLoot{"QueueLoot"};             // the reward popup queue
+    Hook<void(const std::string& text, std::function<void()> onClose)> ShowOk{"ShowOk"};
 };
 
 // One benefit line.

@@ -17,6 +17,7 @@
 #include "host/core/Engine.h"
 #include "host/log/Log.h"
 #include "host/time/Clock.h"
+#include "tests/game/core/HookStubs.h"
 
 namespace {
 
@@ -84,11 +85,13 @@ protected:
                         RankReward("top3", ArenaRank::Ranker, 3), RankReward("silver", ArenaRank::Silver, 0),
                         RankReward("top10", ArenaRank::Ranker, 10)},
             lootFactory_, lootHandler_,
-            ArenaManagerServices{.QueueLoot = [this](const LootPtr& loot) { queued_.push_back(loot); },
-                                 .SetStatistic = [this](std::string_view name, float value) {
-                                     statistics_.emplace_back(std::string(name), value);
-                                 },
-                                 .CacheFolder = [this] { return folder_; }});
+            [this] {
+                ArenaManagerServices services;
+                services.QueueLoot = [this](const LootPtr& loot) { queued_.push_back(loot); };
+                services.SetStatistic = [this](std::string_view name, float value) { statistics_.emplace_back(std::string(name), value); };
+                services.CacheFolder = [this] { return folder_; };
+                return services;
+            }());
     }
     void TearDown() override {
         manager_.reset();
@@ -138,12 +141,12 @@ TEST_F(ArenaManagerTest, RanksAreLookedUpFromTheTopAndBelowTheFirstDiffer) {
 
 TEST_F(ArenaManagerTest, ARankListedTwiceIsASheetError) {
     EXPECT_THROW(ArenaManager({Rank(ArenaRank::Bronze, 1000), Rank(ArenaRank::Bronze, 1200)}, {Daily(1)}, {RankReward("t", ArenaRank::Ranker, 1)},
-                              lootFactory_, lootHandler_),
+                              lootFactory_, lootHandler_, TestHooks::StubUnsetHooks(ArenaManagerServices{})),
                  std::invalid_argument);
 }
 
 TEST_F(ArenaManagerTest, EmptySheetsGiveBlankRowsRatherThanReadsPastThem) {
-    ArenaManager empty({}, {}, {}, lootFactory_, lootHandler_);
+    ArenaManager empty({}, {}, {}, lootFactory_, lootHandler_, TestHooks::StubUnsetHooks(ArenaManagerServices{}));
     EXPECT_EQ(empty.CalculateRank(1200).Points, 0);
     EXPECT_EQ(ArenaManager::GetPlayerRank(1200), ArenaRank::UnRanked);
     EXPECT_TRUE(empty.GetCurrentClaimReward().LootParams.empty());

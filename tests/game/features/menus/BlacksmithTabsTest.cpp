@@ -30,6 +30,7 @@
 #include "tests/game/features/menus/UpgradeScreenSupport.h"
 #include "tests/game/features/progression/StandInItem.h"
 #include "tests/game/features/progression/blacksmith/BlacksmithTestSupport.h"
+#include "tests/game/core/HookStubs.h"
 
 namespace {
 
@@ -121,6 +122,7 @@ protected:
         reforge = std::make_shared<Menus::ReforgePresenter>(*scene, reforgeRoot, profile->player, icons, factory);
         reroll = std::make_shared<Menus::RerollPresenter>(*scene, rerollRoot, profile->player, icons, factory);
         Menus::BlacksmithTabServices services;
+        services.hasEnoughGold = [](int) { return true; };  // the purse decides
         services.showNotEnoughAndBuyMore = [this](const std::string& text, std::function<void()> getMore) {
             shortNotices.push_back(text);
             getMoreAction = std::move(getMore);
@@ -129,7 +131,7 @@ protected:
             results.push_back(success);
             return 1.5f;
         };
-        enhance->Services = services;
+        enhance->Services = TestHooks::StubUnsetHooks(services);
         reforge->Services = services;
         reroll->Services = services;
         blacksmith = std::make_shared<Menus::BlacksmithPresenter>(*scene, r, reforge, enhance, reroll, upgrade, profile->player);

@@ -36,6 +36,7 @@
 #include "host/ui/Text.h"
 #include "tests/game/features/items/ItemTestSupport.h"
 #include "tests/game/features/menus/MenuTestSupport.h"
+#include "tests/game/core/HookStubs.h"
 
 namespace {
 
@@ -134,7 +135,7 @@ protected:
         Tallowpine::UI::TransitionMap::SetBaseActivePresenter(*home);
         menu->AddViewPresenter(home);
         home->Show();
-        screen = std::make_shared<CharacterSelectionPresenter>(*menu, root->transform(), std::move(services));
+        screen = std::make_shared<CharacterSelectionPresenter>(*menu, root->transform(), TestHooks::StubUnsetHooks(std::move(services)));
         screen->AllowBackTransition();
         menu->AddViewPresenter(screen);
     }

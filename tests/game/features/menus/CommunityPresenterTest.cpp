@@ -19,6 +19,7 @@
 #include "host/prefs/Preferences.h"
 #include "host/ui/Pointer.h"
 #include "host/ui/Text.h"
+#include "tests/game/core/HookStubs.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ protected:
         services.links = links;
         community = std::make_shared<CommunityPresenter>(scene, ui.transform(), hub->PlayerData->PlayerInfo, hub->PlayerData->CurrencyBag,
                                                          *hub->SaveLoadManager, *hub->RewardsEffectManager, *hub->IconSlotHandler,
-                                                         std::move(services));
+                                                         TestHooks::StubUnsetHooks(std::move(services)));
         community->Inititalize();
         return *community;
     }

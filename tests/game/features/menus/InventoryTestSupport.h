@@ -39,6 +39,7 @@
 #include "host/ui/Canvas.h"
 #include "tests/game/features/items/ItemTestSupport.h"
 #include "tests/game/features/items/ui/SlotTestSupport.h"
+#include "tests/game/core/HookStubs.h"
 
 namespace InventoryTest {
 
@@ -130,7 +131,7 @@ protected:
         socketing = children.runeSocketing;
         tutorial.CompleteEnhanceItem = true;
         screen = std::make_shared<Menus::InventoryPresenter>(*menu, screenRoot, player(), *hub->ItemFactory, *hub->BlacksmithDatabase,
-                                                             tutorial, nullptr, children, Services());
+                                                             tutorial, nullptr, children, TestHooks::StubUnsetHooks(Services()));
         menu->AddViewPresenter(screen);
     }
     void TearDown() override {

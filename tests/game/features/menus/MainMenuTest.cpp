@@ -38,6 +38,8 @@
 #include "host/ui/Selectable.h"
 #include "host/ui/Text.h"
 #include "tests/game/features/menus/MenuTestSupport.h"
+#include "game/features/shop/chests/ChestShops.h"
+#include "tests/game/core/HookStubs.h"
 
 namespace {
 
@@ -147,7 +149,7 @@ protected:
         scene.tutorialSave = &tutorial;
         scene.mainMenu = services;
         scene.mainMenu.playerData = hub->PlayerData.get();
-        menu.SetServices(std::move(scene));
+        menu.SetServices(TestHooks::StubUnsetHooks(std::move(scene)));
         controller->Initialize(*memoryHub);
         controller->Enter();
         return menu;
@@ -379,10 +381,11 @@ TEST_F(MainMenuTest, TheMainMenuSettingsOpenThePrivacyPolicyFromTheCommunityButt
     Save::SettingSave save;
     Menus::CommunityView::Create(ui.transform());
     auto community = std::make_shared<Menus::CommunityPresenter>(scene, ui.transform(), hub->PlayerData->PlayerInfo, hub->PlayerData->CurrencyBag,
-                                                                 *hub->SaveLoadManager, *hub->RewardsEffectManager, *hub->IconSlotHandler);
+                                                                 *hub->SaveLoadManager, *hub->RewardsEffectManager, *hub->IconSlotHandler,
+                                                                 TestHooks::StubUnsetHooks(Menus::CommunityServices{}));
     auto settings = std::make_shared<Menus::MainMenuSettingsPresenter>(
         scene, ui.transform(), save, hub->PlayerData->PlayerInfo, *hub->LootFactory, *hub->LootHandler, *hub->RewardsEffectManager,
-        [&opened](const std::string& address) { opened.push_back(address); }, SettingsServices{}, community);
+        [&opened](const std::string& address) { opened.push_back(address); }, TestHooks::StubUnsetHooks(SettingsServices{}), community);
     settings->Inititalize();
     settingsView.communityButton->onClick.Invoke();
     EXPECT_EQ(opened, std::vector<std::string>{Menus::MainMenuSettingsPresenter::kPrivacyPolicyAddress});

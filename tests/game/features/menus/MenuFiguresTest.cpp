@@ -31,6 +31,8 @@
 #include "host/templates/TemplateRegistry.h"
 #include "tests/game/battle/actors/animation/AnimationTestKit.h"
 #include "tests/game/features/progression/PetTestSupport.h"
+#include "game/features/shop/chests/ChestShops.h"
+#include "tests/game/core/HookStubs.h"
 
 namespace {
 
@@ -113,7 +115,7 @@ protected:
             loadedPets.push_back(pet.Id());
             co_return skeleton;
         };
-        menu->SetServices(std::move(services));
+        menu->SetServices(TestHooks::StubUnsetHooks(std::move(services)));
     }
     void TearDown() override {
         running.clear();

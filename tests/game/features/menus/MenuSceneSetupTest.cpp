@@ -42,6 +42,8 @@
 #include "tests/game/battle/actors/animation/AnimationTestKit.h"
 #include "tests/game/features/menus/MenuTestSupport.h"
 #include "tests/game/features/menus/adventure/AdventureScreenSupport.h"
+#include "game/features/shop/chests/ChestShops.h"
+#include "tests/game/core/HookStubs.h"
 
 namespace {
 
@@ -94,7 +96,7 @@ protected:
         services.saveGame = [this] { events.push_back("save"); };
         services.quit = [this] { events.push_back("quit"); };
         if (layOut) layOut(ui, services);
-        menu.SetServices(std::move(services));
+        menu.SetServices(TestHooks::StubUnsetHooks(std::move(services)));
         controller->Initialize(*memoryHub);
         controller->Enter();
         return menu;

@@ -20,6 +20,8 @@
 #include "host/ui/Canvas.h"
 #include "game/hub/boot/BareHub.h"
 #include "tests/game/features/menus/MenuTestSupport.h"
+#include "game/features/shop/chests/ChestShops.h"
+#include "tests/game/core/HookStubs.h"
 
 namespace {
 
@@ -54,9 +56,9 @@ protected:
         services.screenBuilders[static_cast<std::size_t>(Menus::MenuScreen::Inventory)] = [this](MenuScenePresenter& scene, Host::Transform& view) {
             scene.AddViewPresenter(std::make_shared<Menus::InventoryPresenter>(scene, view, *hub->PlayerData, *hub->ItemFactory,
                                                                                *hub->BlacksmithDatabase, tutorial, nullptr,
-                                                                               Menus::InventoryChildren{}, Menus::InventoryScreenServices{}));
+                                                                               Menus::InventoryChildren{}, TestHooks::StubUnsetHooks(Menus::InventoryScreenServices{})));
         };
-        menu->SetServices(std::move(services));
+        menu->SetServices(TestHooks::StubUnsetHooks(std::move(services)));
         static_cast<Tallowpine::UI::BaseScenePresenter&>(*menu).Initialize(root->AddComponent<ScreenLoadingMenu>());
         screenTemplate = &Host::GameObject::CreateWithRect("Screen", Host::Scenes::Assets());
     }

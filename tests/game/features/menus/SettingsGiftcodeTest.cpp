@@ -35,6 +35,7 @@
 #include "host/io/MemoryFileSource.h"
 #include "host/log/Log.h"
 #include "host/prefs/Preferences.h"
+#include "tests/game/core/HookStubs.h"
 
 namespace {
 
@@ -147,7 +148,7 @@ protected:
         services.save = [this] { ++saves; };
         services.ads = [this]() -> IAdsManager* { return &ads; };
         settings = std::make_shared<SettingsPresenter>(*scene, ui->transform(), settingSave, hub->PlayerData->PlayerInfo, *hub->LootFactory,
-                                                       *hub->LootHandler, *hub->RewardsEffectManager, std::move(services));
+                                                       *hub->LootHandler, *hub->RewardsEffectManager, TestHooks::StubUnsetHooks(std::move(services)));
         settings->Inititalize();
         settings->Show();
     }

@@ -30,6 +30,7 @@
 #include "host/platform/Toasts.h"
 #include "host/prefs/Preferences.h"
 #include "host/ui/Text.h"
+#include "tests/game/core/HookStubs.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ protected:
 
     SettingsPresenter& Build(SettingsServices services = {}) {
         settings = std::make_shared<SettingsPresenter>(*scene, ui->transform(), save, hub->PlayerData->PlayerInfo, *hub->LootFactory,
-                                                       *hub->LootHandler, *hub->RewardsEffectManager, std::move(services));
+                                                       *hub->LootHandler, *hub->RewardsEffectManager, TestHooks::StubUnsetHooks(std::move(services)));
         settings->Inititalize();
         return *settings;
     }
@@ -99,7 +100,7 @@ TEST_F(SettingsPresenterTest, SlidersSetTheBusesAndTheSaveAndReopenWhereTheyWere
     auto& nextScene = next.AddComponent<Menus::MenuScenePresenter>();
     SettingsView& nextView = SettingsView::Create(next.transform());
     auto again = std::make_shared<SettingsPresenter>(nextScene, next.transform(), save, hub->PlayerData->PlayerInfo, *hub->LootFactory,
-                                                     *hub->LootHandler, *hub->RewardsEffectManager);
+                                                     *hub->LootHandler, *hub->RewardsEffectManager, TestHooks::StubUnsetHooks(SettingsServices{}));
     again->Inititalize();
     EXPECT_FLOAT_EQ(nextView._musicSlider->value(), 35.f);
 }

@@ -25,6 +25,7 @@
 #include "host/ui/Selectable.h"
 #include "host/ui/Text.h"
 #include "tests/game/features/menus/MenuTestSupport.h"
+#include "tests/game/core/HookStubs.h"
 
 namespace {
 
@@ -66,6 +67,9 @@ protected:
         auto& loader = Host::GameObject::CreateWithRect("SecretShopLoader", &root->transform()).AddComponent<Tallowpine::UI::AsyncViewLoader>();
         loader._viewAssetReference = "ui/SecretShop";
         menu->_secretShopLoader = &loader;
+        Menus::MenuSceneServices services;  // only the secret shop's, with nothing to sell
+        services.secretShopServices = [] { return TestHooks::StubUnsetHooks(ChestShopServices{}); };
+        menu->SetServices(std::move(services));
         static_cast<Tallowpine::UI::BaseScenePresenter&>(*menu).Initialize(root->AddComponent<TopBarMenu>());
         stamina = hub->EnergyController.get();
         topBar = std::make_shared<Menus::TopBarPresenter>(*menu, root->transform(), *hub->PlayerData, *stamina, nullptr,

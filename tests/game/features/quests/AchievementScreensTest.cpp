@@ -17,6 +17,7 @@
 #include "host/ui/Canvas.h"
 #include "tests/game/data/rows/SheetTestSupport.h"
 #include "tests/game/features/quests/AchievementTestSupport.h"
+#include "tests/game/core/HookStubs.h"
 
 namespace QuestTest {
 namespace {
@@ -117,7 +118,7 @@ protected:
         base.Initialize(root_->AddComponent<TabController>());
         AchievementScreenServices services;
         services.ShowPlayerFigure = [this](bool shown) { figure_.push_back(shown); };
-        presenter_ = std::make_shared<AchievementPresenter>(*scene_, root_->transform(), *database_, services);
+        presenter_ = std::make_shared<AchievementPresenter>(*scene_, root_->transform(), *database_, TestHooks::StubUnsetHooks(services));
         scene_->AddViewPresenter(presenter_);
         presenter_->Show();
     }

@@ -17,6 +17,7 @@
 #include "game/hub/save/RecordOwners.h"
 #include "host/time/Clock.h"
 #include "tests/game/features/quests/QuestTestSupport.h"
+#include "tests/game/core/HookStubs.h"
 
 namespace QuestTest {
 namespace {
@@ -99,7 +100,7 @@ protected:
         services.ShowNotice = [this](const std::string& text) { notices_.push_back(text); };
         points_ = std::make_unique<PointRewardController>(*hub_->LootFactory, rewardRows);
         manager_ = std::make_unique<DailyQuestManager>(questRows, hub_->PlayerData->AdventureProgression, *points_, *hub_->LootFactory,
-                                                       *hub_->LootHandler, services, *hub_->PlayerData);
+                                                       *hub_->LootHandler, TestHooks::StubUnsetHooks(services), *hub_->PlayerData);
         manager_->ResetDailyQuest();
         manager_->ResetTimer(At(2026y / December / 18));
         manager_->StartTrackingQuest();

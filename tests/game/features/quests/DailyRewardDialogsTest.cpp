@@ -17,6 +17,7 @@
 #include "host/random/Random.h"
 #include "host/ui/Canvas.h"
 #include "tests/game/features/quests/QuestTestSupport.h"
+#include "tests/game/core/HookStubs.h"
 
 namespace QuestTest {
 namespace {
@@ -63,7 +64,7 @@ protected:
         for (int day = 1; day <= 28; ++day)
             rows.push_back(std::make_shared<DailyRewardRSData>(DailyRewardRSData{
                 .Id = "d" + std::to_string(day), .Day = day, .LootParam = {{Data::LootType::Stamina, std::to_string(100 + day)}}}));
-        calendar_ = std::make_unique<DailyRewardManager>(handler_, QuestServices{}, factory_, rows, rows);
+        calendar_ = std::make_unique<DailyRewardManager>(handler_, TestHooks::StubUnsetHooks(QuestServices{}), factory_, rows, rows);
         calendar_->firstDay = DateTimeExtension::UtcNow();
         calendar_->InitData();
         Tallowpine::EventSystem::Messenger::AddListener(

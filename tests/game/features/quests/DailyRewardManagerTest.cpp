@@ -8,6 +8,7 @@
 #include "game/features/quests/DailyRewardManager.h"
 #include "host/time/Clock.h"
 #include "tests/game/features/quests/QuestTestSupport.h"
+#include "tests/game/core/HookStubs.h"
 
 namespace QuestTest {
 namespace {
@@ -49,7 +50,7 @@ protected:
         QuestServices services;
         services.QueueLoot = [this](const LootPtr&) { ++queued_; };
         services.SaveGame = [this] { ++saves_; };
-        calendar_ = std::make_unique<DailyRewardManager>(handler_, services, factory_, first, second);
+        calendar_ = std::make_unique<DailyRewardManager>(handler_, TestHooks::StubUnsetHooks(services), factory_, first, second);
         calendar_->firstDay = DateTimeExtension::UtcNow();
         calendar_->InitData();
     }

@@ -30,6 +30,7 @@
 #include "tests/game/data/rows/SheetTestSupport.h"
 #include "tests/game/features/quests/AchievementTestSupport.h"
 #include "tests/game/features/quests/QuestTestSupport.h"
+#include "tests/game/core/HookStubs.h"
 
 namespace QuestTest {
 namespace {
@@ -91,7 +92,7 @@ protected:
         manager_ = std::make_unique<DailyQuestManager>(
             std::vector{Quest("A", "DAILY_KILL_MONSTER", 5), Quest("B", "DAILY_KILL_ELITE", 30), Quest("C", "DAILY_KILL_BOSS", 5),
                         Quest("D", "DAILY_COMPLETE_STAGE", 5)},
-            hub_->PlayerData->AdventureProgression, *points_, *hub_->LootFactory, *hub_->LootHandler, QuestServices{}, *hub_->PlayerData);
+            hub_->PlayerData->AdventureProgression, *points_, *hub_->LootFactory, *hub_->LootHandler, TestHooks::StubUnsetHooks(QuestServices{}), *hub_->PlayerData);
         manager_->ResetDailyQuest();
         for (const char* tracker : {"DAILY_KILL_MONSTER", "DAILY_COMPLETE_STAGE"}) Statistic::SetFloatValueToTracker(tracker, 5, false);
         Statistic::SetFloatValueToTracker("DAILY_KILL_ELITE", 35, false);
@@ -104,7 +105,7 @@ protected:
                                 R"({"AchievementSeriesData": [], "AchievementRankData": [{"Id": "R0", "NameKey": "Recruit", "Points": "100"}]})");
         sheet_.Init(RowsTest::MakeSerializer());
         database_ = std::make_unique<AchievementDatabase>(sheet_, *hub_->AffixFactory, *hub_->PlayerData, *hub_->LootFactory, *hub_->LootHandler,
-                                                          QuestServices{});
+                                                          TestHooks::StubUnsetHooks(QuestServices{}));
 
         root_ = &Host::GameObject::CreateWithRect("UIRoot");
         root_->AddComponent<Host::UI::Canvas>();
@@ -122,7 +123,8 @@ protected:
         services.PlayerLevel = [] { return 1; };
         services.Redirects.openShop = [this] { opened_.push_back("shop"); };
         AchievementScreenServices achievementServices;
-        achievements_ = std::make_shared<AchievementPresenter>(*scene_, view.transform(), *database_, achievementServices);
+        achievements_ = std::make_shared<AchievementPresenter>(*scene_, view.transform(), *database_, TestHooks::StubUnsetHooks(achievementServices));
+        TestHooks::StubUnsetHooks(services);
         quests_ = std::make_shared<DailyQuestPresenter>(*scene_, view.transform(), *manager_, *hub_->LootFactory, services);
         mission_ = std::make_shared<MissionPresenter>(*scene_, view.transform(), achievements_, quests_, services);
         scene_->AddViewPresenter(mission_);

@@ -12,6 +12,7 @@
 #include "game/features/quests/MissionScreen.h"
 #include "game/hub/boot/BareHub.h"
 #include "tests/game/features/quests/QuestTestSupport.h"
+#include "tests/game/core/HookStubs.h"
 
 namespace QuestTest {
 namespace {
@@ -44,7 +45,7 @@ protected:
         }
         points_ = std::make_unique<PointRewardController>(*hub_->LootFactory, rewardRows);
         manager_ = std::make_unique<DailyQuestManager>(questRows, hub_->PlayerData->AdventureProgression, *points_, *hub_->LootFactory,
-                                                       *hub_->LootHandler, QuestServices{}, *hub_->PlayerData);
+                                                       *hub_->LootHandler, TestHooks::StubUnsetHooks(QuestServices{}), *hub_->PlayerData);
         manager_->ResetDailyQuest();
     }
     static DailyQuestData Quest(std::string id, std::string tracker, float target) {
@@ -121,6 +122,7 @@ TEST_F(MissionScreenTest, GoButtonsOpenTheirPlacesAndRefuseValuesOutsideTheTable
     bool signedIn = false;
     r.isSignedIn = [&signedIn] { return signedIn; };
     r.arenaUnlocked = [] { return false; };
+    TestHooks::StubUnsetHooks(r);  // the black market stays locked
 
     for (const char* place : {"Shop", "Store", "SaveGame", "Arena", "BlackMarket", "Inventory"}) EXPECT_TRUE(RedirectToMenuScene(r, place));
     signedIn = true;

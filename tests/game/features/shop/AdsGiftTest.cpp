@@ -151,11 +151,10 @@ protected:
         Host::GameObject& copy = Host::Instantiate(*Host::TemplateRegistry::Get(AdsRewardsDialog::TemplateKey()));
         dialog = copy.GetComponent<AdsRewardsDialog>();
         ASSERT_TRUE(dialog);
-        dialog->Setup({.adsManager = &ads,
-                       .giftManager = gifts.get(),
-                       .queueReward = [this](const LootPtr& loot) { queued.push_back(loot->Amount()); },
-                       .saveAsync = [this] { ++saves; },
-                       .fillSlot = {}});
+        AdsRewardsDialog::Services services{.adsManager = &ads, .giftManager = gifts.get()};
+        services.queueReward = [this](const LootPtr& loot) { queued.push_back(loot->Amount()); };
+        services.saveAsync = [this] { ++saves; };
+        dialog->Setup(std::move(services));
         dialog->Show();
     }
     Framework::AdsGiftButton& Button(int i) { return *dialog->GiftButtons().at(static_cast<std::size_t>(i)); }
@@ -226,13 +225,11 @@ namespace {
 // Every reward of every gift shows its loot in its own icon, filled by the general filler.
 TEST_F(AdsRewardsDialogTest, EachRewardSlotHasAnIconTheFillerFillsWithItsLoot) {
     Framework::GeneralItemIconSlotHandler filler(nullptr, std::make_shared<Framework::IconSlotServices>());
-    dialog->Setup({.adsManager = &ads,
-                   .giftManager = gifts.get(),
-                   .queueReward = {},
-                   .saveAsync = {},
-                   .fillSlot = [&filler](Framework::AdsGiftRewardSlot& slot, const Framework::LootPtr& loot) {
-                       if (Framework::GeneralItemIconSlot* icon = slot.iconSlot.get()) filler.SetupIconFromLoot(*icon, *loot);
-                   }});
+    Framework::AdsRewardsDialog::Services services{.adsManager = &ads, .giftManager = gifts.get()};
+    services.fillSlot = [&filler](Framework::AdsGiftRewardSlot& slot, const Framework::LootPtr& loot) {
+        if (Framework::GeneralItemIconSlot* icon = slot.iconSlot.get()) filler.SetupIconFromLoot(*icon, *loot);
+    };
+    dialog->Setup(std::move(services));
     dialog->Show();
     const std::vector<std::vector<std::string>> amounts{{"5", "2"}, {"40"}};
     ASSERT_EQ(dialog->GiftButtons().size(), amounts.size());

@@ -38,6 +38,7 @@
 #include "host/templates/TemplateRegistry.h"
 #include "host/ui/Selectable.h"
 #include "tests/framework/ui/DialogFixture.h"
+#include "tests/game/core/HookStubs.h"
 
 namespace Framework::Shop {
 
@@ -151,7 +152,7 @@ protected:
         if (!page) {
             Host::GameObject& ui = Host::GameObject::CreateWithRect("MenuUI");
             auto& scene = ui.AddComponent<Menus::MenuScenePresenter>();
-            page = std::make_unique<Menus::MainMenuPresenter>(scene, ui.transform());
+            page = std::make_unique<Menus::MainMenuPresenter>(scene, ui.transform(), TestHooks::StubUnsetHooks(Menus::MainMenuServices{}));
         }
         return *page;
     }

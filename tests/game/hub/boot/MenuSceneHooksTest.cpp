@@ -64,6 +64,8 @@
 #include "host/templates/TemplateRegistry.h"
 #include "host/ui/Pointer.h"
 #include "host/ui/Widgets.h"
+#include "game/features/shop/chests/ChestShops.h"
+#include "tests/game/core/HookStubs.h"
 
 namespace {
 
@@ -255,7 +257,7 @@ TEST_F(MenuSceneHooksTest, TheHubsInventoryPlaysItsSoundsTheEquipFlourishAndTogg
     menu.playerFigureTemplate = Host::TemplateRegistry::Get("flourish-hero");
     menu.SetHomeBackground(&background);
     const auto buildInventory = services.screenBuilders[static_cast<std::size_t>(Menus::MenuScreen::Inventory)];
-    menu.SetServices(std::move(services));
+    menu.SetServices(TestHooks::StubUnsetHooks(std::move(services)));
     Tallowpine::UI::BaseScenePresenter& base = menu;
     base.Initialize(root.AddComponent<FlourishMenu>());
     const auto layout = Host::TemplateRegistry::Get("ui/InventoryView");

@@ -52,6 +52,8 @@
 #include "host/ui/Canvas.h"
 #include "host/ui/TabBar.h"
 #include "tests/game/features/menus/MenuTestSupport.h"
+#include "game/features/shop/chests/ChestShops.h"
+#include "tests/game/core/HookStubs.h"
 
 namespace {
 
@@ -146,7 +148,7 @@ protected:
         }
         Menus::MenuSceneServices services;
         ASSERT_TRUE(Menus::MenuSceneServiceHooks()(services));
-        menu->SetServices(std::move(services));
+        menu->SetServices(TestHooks::StubUnsetHooks(std::move(services)));
         static_cast<Tallowpine::UI::BaseScenePresenter&>(*menu).Initialize(root->AddComponent<LayoutsTestMenu>());
     }
     void TearDown() override {

@@ -43,6 +43,7 @@
 #include "host/ui/Canvas.h"
 #include "tests/game/data/rows/SheetTestSupport.h"
 #include "tests/game/features/quests/AchievementTestSupport.h"
+#include "tests/game/core/HookStubs.h"
 
 namespace MissionRoundTripTests {
 
@@ -104,7 +105,7 @@ protected:
         *reward = {.Id = "p20", .Point = 20, .LootParam = LootParams(LootType::Currency, {"0", "300"})};
         points = std::make_unique<PointRewardController>(*hub->LootFactory, std::vector{reward});
         hub->DailyQuestManager = std::make_shared<DailyQuestManager>(std::vector{kill}, hub->PlayerData->AdventureProgression, *points,
-                                                                     *hub->LootFactory, *hub->LootHandler, QuestServices{}, *hub->PlayerData);
+                                                                     *hub->LootFactory, *hub->LootHandler, TestHooks::StubUnsetHooks(QuestServices{}), *hub->PlayerData);
         hub->DailyQuestManager->ResetDailyQuest();
         hub->gameObject().AddComponent<StatisticManager>().Init(*hub->PlayerData, *hub->CraftingManager);
         hub->DailyQuestManager->StartTrackingQuest();
@@ -117,7 +118,7 @@ protected:
                                    "AchievementRankData": [{"Id": "R0", "NameKey": "Recruit", "Points": "100"}]})json");
         sheet.Init(RowsTest::MakeSerializer());
         hub->AchievementDatabase = std::make_shared<AchievementDatabase>(sheet, *hub->AffixFactory, *hub->PlayerData, *hub->LootFactory,
-                                                                         *hub->LootHandler, QuestServices{});
+                                                                         *hub->LootHandler, TestHooks::StubUnsetHooks(QuestServices{}));
         for (const auto& [key, series] : hub->AchievementDatabase->SeriesAchievement) series->StartSeriesTracking();
         AchievementNotificationDialog::RegisterTemplate();
         auto* dialogs = hub->DialogManager();
@@ -145,7 +146,8 @@ protected:
         services.SaveGame = [this] { ++saves; };
         AchievementScreenServices achievementServices;
         achievementServices.SaveGame = services.SaveGame;
-        achievements = std::make_shared<AchievementPresenter>(*scene, view.transform(), *hub->AchievementDatabase, achievementServices);
+        achievements = std::make_shared<AchievementPresenter>(*scene, view.transform(), *hub->AchievementDatabase, TestHooks::StubUnsetHooks(achievementServices));
+        TestHooks::StubUnsetHooks(services);
         quests = std::make_shared<DailyQuestPresenter>(*scene, view.transform(), *hub->DailyQuestManager, *hub->LootFactory, services);
         mission = std::make_shared<MissionPresenter>(*scene, view.transform(), achievements, quests, services);
         scene->AddViewPresenter(mission);

@@ -38,6 +38,7 @@
 #include "game/data/rows/EconomyRows.h"
 #include "game/features/quests/DailyQuests.h"
 #include "game/features/quests/Statistic.h"
+#include "tests/game/core/HookStubs.h"
 #include <filesystem>
 
 namespace NotifyConditionsTests {
@@ -280,7 +281,7 @@ TEST_F(NotifyConditionsTest, AKillQuestLightsTheQuestAndMissionDotsUntilItIsClai
     row->TrackerValue = 3;
     auto points = std::make_unique<Quests::PointRewardController>(*hub->LootFactory, std::vector<std::shared_ptr<PointRewardData>>{});
     hub->DailyQuestManager = std::make_shared<Quests::DailyQuestManager>(std::vector{row}, hub->PlayerData->AdventureProgression, *points,
-                                                                         *hub->LootFactory, *hub->LootHandler, Quests::QuestServices{},
+                                                                         *hub->LootFactory, *hub->LootHandler, TestHooks::StubUnsetHooks(Quests::QuestServices{}),
                                                                          *hub->PlayerData);
     hub->DailyQuestManager->ResetDailyQuest();
     hub->DailyQuestManager->StartTrackingQuest();

@@ -24,6 +24,8 @@
 #include "host/log/Log.h"
 #include "host/scenes/SceneLoader.h"
 #include "host/ui/Canvas.h"
+#include "game/features/shop/chests/ChestShops.h"
+#include "tests/game/core/HookStubs.h"
 
 namespace {
 
@@ -158,7 +160,10 @@ TEST_F(TowerSceneHooksTest, TheMenuOpensTheTowerScreenOnlyForTheMarkerAndForgets
         SCOPED_TRACE(marker);
         if (marker) markerHub.GetShortTermMemory()->Remember(std::make_shared<Stages::OpenTowerMemory>());
         auto& menu = Host::GameObject::Create("MenuSceneController").AddComponent<MenuSceneController>();
-        menu._scenePresenter = &Host::GameObject::CreateWithRect("MenuUI").AddComponent<Menus::MenuScenePresenter>();
+        auto& presenter = Host::GameObject::CreateWithRect("MenuUI").AddComponent<Menus::MenuScenePresenter>();
+        // No hub to fill the menu's services: they are stubbed.
+        presenter.SetServices(TestHooks::StubUnsetHooks(Menus::MenuSceneServices{}));
+        menu._scenePresenter = &presenter;
         menu.Initialize(markerHub);
         menu.Enter();
         EXPECT_FALSE(markerHub.GetShortTermMemory()->HasMemory<Stages::OpenTowerMemory>());

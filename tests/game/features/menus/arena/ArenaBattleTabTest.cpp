@@ -14,6 +14,8 @@
 #include "host/templates/TemplateRegistry.h"
 #include "tests/game/features/menus/MenuTestSupport.h"
 #include "tests/game/features/menus/arena/ArenaScreenSupport.h"
+#include "game/features/shop/chests/ChestShops.h"
+#include "tests/game/core/HookStubs.h"
 
 namespace {
 
@@ -328,7 +330,7 @@ TEST_F(ArenaScreenTest, TheBuiltInLayoutSignsInAndListsTheOpponents) {
     server_->PutRow("C", PlayerRow("C", 600));
     ArenaBattlePresenter::SetLastTabSelected(1);
     ShowHome();
-    presenter = std::make_shared<ArenaPresenter>(*scene, view.transform(), services);
+    presenter = std::make_shared<ArenaPresenter>(*scene, view.transform(), TestHooks::StubUnsetHooks(services));
     presenter->AllowBackTransition();
     scene->AddViewPresenter(presenter);
     presenter->Show();

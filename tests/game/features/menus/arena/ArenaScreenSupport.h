@@ -30,6 +30,7 @@
 #include "host/ui/Text.h"
 #include "tests/game/features/arena/ArenaServerFixture.h"
 #include "tests/game/features/items/ItemTestSupport.h"
+#include "tests/game/core/HookStubs.h"
 
 namespace ArenaScreenTesting {
 
@@ -101,7 +102,12 @@ protected:
             std::vector{std::make_shared<ArenaRankData>(ArenaRankData{.Id = "b", .RankName = ArenaRank::Bronze, .Points = 1000, .IconName = "Bronze"}),
                         std::make_shared<ArenaRankData>(ArenaRankData{.Id = "s", .RankName = ArenaRank::Silver, .Points = 1500, .IconName = "Silver"})},
             std::vector<std::shared_ptr<ArenaDailyReward>>{}, std::vector<std::shared_ptr<ArenaRankRewardData>>{}, lootFactory, lootHandler,
-            Arena::ArenaManagerServices{.CacheFolder = [this] { return folder_ / "cache"; }});
+            [this] {
+                // The screens' tests look at the cache only; the popup and counters are stubbed.
+                Arena::ArenaManagerServices services;
+                services.CacheFolder = [this] { return folder_ / "cache"; };
+                return TestHooks::StubUnsetHooks(std::move(services));
+            }());
 
         root = &Host::GameObject::CreateWithRect("UIRoot");
         root->AddComponent<Host::UI::Canvas>();
@@ -245,7 +251,7 @@ protected:
     }
     void Open() {
         ShowHome();
-        presenter = std::make_shared<ArenaPresenter>(*scene, root->transform(), services);
+        presenter = std::make_shared<ArenaPresenter>(*scene, root->transform(), TestHooks::StubUnsetHooks(services));
         presenter->AllowBackTransition();
         scene->AddViewPresenter(presenter);
         presenter->Show();

@@ -24,6 +24,7 @@
 #include "host/log/Log.h"
 #include "host/ui/Selectable.h"
 #include "host/ui/Text.h"
+#include "tests/game/core/HookStubs.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ protected:
         services.save = [this] { ++saves; };
         services.queueLoot = [this](LootPtr loot) { queued.push_back(std::move(loot)); };
         ShopTabs tabs = MakeShopTabStandIns(*menu, screen.transform());
-        arena = std::make_shared<ArenaShopPresenter>(*menu, screen.transform(), std::move(services), nullptr);
+        arena = std::make_shared<ArenaShopPresenter>(*menu, screen.transform(), TestHooks::StubUnsetHooks(std::move(services)), nullptr);
         tabs.arenaTicket = arena;
         shop = std::make_shared<ShopPresenter>(*menu, screen.transform(), std::move(tabs));
         shop->Inititalize();

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/game/features/menus/arena/ArenaScreenSupport.h"
+#include "game/features/shop/chests/ChestShops.h"
+#include "tests/game/core/HookStubs.h"
 
 namespace {
 
@@ -126,7 +128,7 @@ TEST_F(ArenaScreenTest, OwedTicketsSendTheWholePartAndKeepWhatWasGrantedMeanwhil
         if (name == ArenaPresenter::kTicketNotSend && ++reads == 2) stats[std::string(name)] += 1.f;
         return base(name);
     };
-    presenter = std::make_shared<ArenaPresenter>(*scene, root->transform(), services);
+    presenter = std::make_shared<ArenaPresenter>(*scene, root->transform(), TestHooks::StubUnsetHooks(services));
     ASSERT_TRUE(Await(presenter->CheckForNewTicket(record, {}))->value);
     EXPECT_NEAR(stats[ArenaPresenter::kTicketNotSend], 1.7f, 1e-5f);
     EXPECT_EQ(server_->RowOf("A")->energy, 9);
@@ -171,7 +173,7 @@ TEST_F(ArenaScreenTest, EachFailureShowsItsDialogAndClosesTheScreenOrLeavesItOpe
         presenter.reset();
         Tallowpine::UI::TransitionMap::Reset();
         ShowHome();
-        presenter = std::make_shared<ArenaPresenter>(*scene, root->transform(), services);
+        presenter = std::make_shared<ArenaPresenter>(*scene, root->transform(), TestHooks::StubUnsetHooks(services));
         presenter->AllowBackTransition();
         presenter->Inititalize();
         presenter->Show();

@@ -31,6 +31,7 @@
 #include "host/ui/Text.h"
 #include "tests/game/features/arena/ArenaServerFixture.h"
 #include "tests/game/features/items/CurrencyAmountLoot.h"
+#include "tests/game/core/HookStubs.h"
 
 namespace ArenaStatisticsTesting {
 
@@ -76,6 +77,7 @@ protected:
         lootHandler.AddLootProcessor(gems);
         Arena::ArenaManagerServices managerServices;
         managerServices.SetStatistic = [this](std::string_view name, float value) { stats[std::string(name)] = value; };
+        TestHooks::StubUnsetHooks(managerServices);  // no reward popup here
         std::vector<std::shared_ptr<ArenaRankData>> ranks;
         for (auto [rank, points, icon] : {std::tuple{ArenaRank::Bronze, 1000, "Bronze"}, std::tuple{ArenaRank::Silver, 1400, "Silver"}})
             ranks.push_back(std::make_shared<ArenaRankData>(ArenaRankData{std::string(icon), rank, points, std::string("Icon") + icon}));

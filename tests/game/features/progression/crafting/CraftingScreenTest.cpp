@@ -28,6 +28,7 @@
 #include "tests/game/features/items/ItemTestSupport.h"
 #include "tests/game/data/rows/SheetTestSupport.h"
 #include "tests/game/features/items/ui/SlotTestSupport.h"
+#include "tests/game/core/HookStubs.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ protected:
             ready(std::move(tutorial), tutorialCompleted);
         };
         presenter = std::make_shared<Progression::CraftingPresenter>(*scene, holder, *database, *manager, materials, *hub->currencies,
-                                                                     *hub->StoreManager, nullptr, &tutorialSave, std::move(services));
+                                                                     *hub->StoreManager, nullptr, &tutorialSave, TestHooks::StubUnsetHooks(std::move(services)));
         scene->AddViewPresenter(presenter);
         presenter->Show();
     }

@@ -31,6 +31,7 @@
 #include "tests/game/features/items/ItemTestSupport.h"
 #include "tests/game/features/quests/AchievementTestSupport.h"
 #include "tests/game/features/quests/QuestTestSupport.h"
+#include "tests/game/core/HookStubs.h"
 
 namespace QuestTest {
 namespace {
@@ -118,7 +119,7 @@ protected:
             ++sockDialogs_;
             onClose_ = std::move(onClose);
         };
-        screen_ = std::make_shared<SpecialEventPresenter>(*scene_, view.transform(), rows, *xmas_, hub_->StoreManager.get(), services);
+        screen_ = std::make_shared<SpecialEventPresenter>(*scene_, view.transform(), rows, *xmas_, hub_->StoreManager.get(), TestHooks::StubUnsetHooks(services));
         scene_->AddViewPresenter(screen_);
         screen_->Show();
         return *screen_;

@@ -41,6 +41,7 @@
 #include "host/ui/Canvas.h"
 #include "tests/framework/ui/DialogFixture.h"
 #include "tests/game/features/shop/ScriptedAdsManager.h"
+#include "tests/game/core/HookStubs.h"
 
 namespace ChestShopsTesting {
 
@@ -102,6 +103,7 @@ protected:
             return Open<Tallowpine::UI::YesNoDialog>(DialogId::GenericYesNo);
         };
         services.saveGame = [this] { ++saves; };
+        TestHooks::StubUnsetHooks(services);  // no chest items, no reward popup
 
         root = &Host::GameObject::CreateWithRect("MenuUI");
         root->AddComponent<Host::UI::Canvas>();

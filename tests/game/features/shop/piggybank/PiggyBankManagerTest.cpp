@@ -15,6 +15,7 @@
 #include "game/hub/boot/PiggyBankServices.h"
 #include "host/core/Engine.h"
 #include "host/log/Log.h"
+#include "tests/game/core/HookStubs.h"
 
 namespace {
 
@@ -50,8 +51,12 @@ protected:
     PiggyBankManager& Make(std::vector<std::pair<std::string, std::string>> values) {
         bank = std::make_unique<PiggyBankManager>(
             bag, Settings(std::move(values)),
-            PiggyBankServices{.newFloatValueTracker = NewStatisticPiggyBankTracker,
-                              .queueCurrency = [this](CurrencyType type, int amount) { queued.emplace_back(type, amount); }});
+            [this] {
+                PiggyBankServices services;
+                services.newFloatValueTracker = NewStatisticPiggyBankTracker;
+                services.queueCurrency = [this](CurrencyType type, int amount) { queued.emplace_back(type, amount); };
+                return services;
+            }());
         return *bank;
     }
     static void WinStage() { Messenger::Broadcast<int, int, int>("cadstage", 0, 1, 2); }

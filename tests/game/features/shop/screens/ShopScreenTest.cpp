@@ -25,6 +25,8 @@
 #include "host/ui/Pointer.h"
 #include "host/ui/Selectable.h"
 #include "tests/game/features/menus/MenuTestSupport.h"
+#include "game/features/shop/chests/ChestShops.h"
+#include "tests/game/core/HookStubs.h"
 
 namespace {
 
@@ -56,7 +58,7 @@ protected:
         menu->_shopLoader = &loader;
         Menus::MenuSceneServices services;
         services.buildShopTabs = &MakeShopTabStandIns;
-        menu->SetServices(std::move(services));
+        menu->SetServices(TestHooks::StubUnsetHooks(std::move(services)));
         static_cast<Tallowpine::UI::BaseScenePresenter&>(*menu).Initialize(root->AddComponent<ShopScreenMenu>());
         topBar = std::make_shared<Menus::TopBarPresenter>(*menu, root->transform(), *hub->PlayerData, *hub->EnergyController, nullptr,
                                                           hub->CraftingManager->CraftEnergy, Menus::TopBarServices{});

@@ -141,8 +141,10 @@ TEST_F(ServerPurchaseVerifierTest, APurchaseIsGrantedOnceWhenTheServerHasAnswere
     LootHandler lootHandler;
     Save::ShopSave record;
     int saves = 0;
-    StoreDatabase database({row}, lootFactory, lootHandler,
-                           {.save = [&saves] { ++saves; }, .shopRecord = [&record] { return &record; }});
+    StoreDatabase::Services services;
+    services.save = [&saves] { ++saves; };
+    services.shopRecord = [&record] { return &record; };
+    StoreDatabase database({row}, lootFactory, lootHandler, std::move(services));
     int granted = 0;
     auto told = database.OnPurchaseSuccess.Subscribe([&granted](std::shared_ptr<ShopItemData>) { ++granted; });
 

@@ -76,13 +76,17 @@ protected:
     void Make() {
         database = std::make_unique<StoreDatabase>(
             rows, lootFactory, lootHandler,
-            StoreDatabase::Services{.queueLoot = [this](const LootPtr&) { ++queued; },
-                                    .addCashSpend = [this](float price) { spent += price; },
-                                    .save = [this] {
-                                        ++saves;
-                                        unfinishedAtSave = store->Unfinished().size();
-                                    },
-                                    .shopRecord = [this] { return &record; }});
+            [this] {
+                StoreDatabase::Services services;
+                services.queueLoot = [this](const LootPtr&) { ++queued; };
+                services.addCashSpend = [this](float price) { spent += price; };
+                services.save = [this] {
+                    ++saves;
+                    unfinishedAtSave = store->Unfinished().size();
+                };
+                services.shopRecord = [this] { return &record; };
+                return services;
+            }());
         success = database->OnPurchaseSuccess.Subscribe([this](std::shared_ptr<ShopItemData> row) { told.push_back(row->Id); });
     }
     static StorePurchase Bought(std::string id, std::string transaction, std::string receipt = "good") {

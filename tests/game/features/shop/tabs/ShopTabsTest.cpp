@@ -43,6 +43,7 @@
 #include "host/ui/Canvas.h"
 #include "host/ui/Text.h"
 #include "tests/game/features/shop/ScriptedAdsManager.h"
+#include "tests/game/core/HookStubs.h"
 
 namespace Framework::Shop {
 
@@ -121,9 +122,13 @@ protected:
         lootHandler.AddLootProcessor(std::make_shared<CurrencyLootProcessor>(*hub->currencies));
         lootFactory.AddLootCreator(std::make_shared<CurrencyLootCreator>());  // the bare hub's factory makes none
         database = std::make_unique<StoreDatabase>(rows, lootFactory, lootHandler,
-                                                   StoreDatabase::Services{.queueLoot = [this](const LootPtr& loot) { queued.push_back(loot); },
-                                                                           .save = [this] { ++saves; },
-                                                                           .shopRecord = [this] { return &shopSave; }});
+                                                   [this] {
+                                                       StoreDatabase::Services services;
+                                                       services.queueLoot = [this](const LootPtr& loot) { queued.push_back(loot); };
+                                                       services.save = [this] { ++saves; };
+                                                       services.shopRecord = [this] { return &shopSave; };
+                                                       return services;
+                                                   }());
         using Shop::StoreItemClassOf;
         storeManager = std::make_unique<StoreManager>(
             *hub, *database, nullptr, *hub->LootFactory,
@@ -138,8 +143,12 @@ protected:
         storeManager->ItemServices = hub->StoreManager->ItemServices;
         piggyBank = std::make_unique<PiggyBankManager>(
             *hub->currencies, std::vector<std::shared_ptr<PiggyBankSettingData>>{},
-            PiggyBankServices{.newFloatValueTracker = [](const std::string&) { return std::make_shared<TabsTracker>(); },
-                              .queueCurrency = [this](Data::CurrencyType, int amount) { piggyQueued.push_back(amount); }});
+            [this] {
+                PiggyBankServices services;
+                services.newFloatValueTracker = [](const std::string&) { return std::make_shared<TabsTracker>(); };
+                services.queueCurrency = [this](Data::CurrencyType, int amount) { piggyQueued.push_back(amount); };
+                return services;
+            }());
         storeManager->ItemServices.piggyBankManager = [this] { return piggyBank.get(); };
         boosterRows.push_back(std::make_shared<BoosterData>(BoosterData{.Id = "Gold", .Tags = {"Booster"}, .AffixParams = {}, .Capacity = 999}));
         boosters = std::make_unique<Items::BoosterDatabase>(boosterRows, *hub->AffixFactory);

@@ -27,6 +27,7 @@
 #include "host/time/Clock.h"
 #include "host/ui/Canvas.h"
 #include "tests/game/features/quests/AchievementTestSupport.h"
+#include "tests/game/core/HookStubs.h"
 
 namespace Framework {
 namespace {
@@ -100,7 +101,7 @@ protected:
             closeNotice = std::move(onClose);
         };
         services.OpenGemShop = [this] { ++gemShops; };
-        screen = std::make_shared<VipPresenter>(*scene, view.transform(), *vip, factory, services);
+        screen = std::make_shared<VipPresenter>(*scene, view.transform(), *vip, factory, TestHooks::StubUnsetHooks(services));
         scene->AddViewPresenter(screen);
         screen->Show();
         return *screen;
