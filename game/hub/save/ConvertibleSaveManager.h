@@ -9,6 +9,10 @@
 #include "framework/ui/ModalDialogManager.h"
 #include "game/hub/save/SaveContracts.h"
 
+namespace Framework {
+class GameSceneManager;
+}
+
 namespace Framework::Save {
 
 class ConvertibleSaveManager : public ISaveLoadManager {
