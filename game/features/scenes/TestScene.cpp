@@ -173,9 +173,10 @@ void TestScenePresenter::Initialize(WaveStage& stage) {
     if (PauseMenuView* menu = _timer->PauseMenu())
         if (auto* replay = menu->replayButton.get()) {
             replay->onClick.RemoveAllListeners();
-            replay->onClick.AddListener([] {
-                if (WaveHooks().loadTestScene) WaveHooks().loadTestScene(Tallowpine::SceneManagement::BaseSceneManager::Instance());
-            });
+            KeepListener(replay->onClick.AddListener([] {
+                if (WaveHooks().loadTestScene)
+                    WaveHooks().loadTestScene(Tallowpine::SceneManagement::BaseSceneManager::Instance());
+            }));
         }
     for (Tallowpine::UI::BaseViewPresenter* presenter : {static_cast<Tallowpine::UI::BaseViewPresenter*>(_timer.get()),
                                                         static_cast<Tallowpine::UI::BaseViewPresenter*>(_controlView.get()),

@@ -95,7 +95,8 @@ TEST_F(WidgetTest, AListenerGoesWithTheTokenItsOwnerKeeps) {
 
     // The widget first: the token then has nothing to remove.
     EXPECT_TRUE(other.active());
-    DestroyImmediate(BuyButton().gameObject());
+    Destroy(BuyButton().gameObject());
+    Engine::Step(kFrame);
     EXPECT_FALSE(other.active());
     EXPECT_FALSE(other.Release());
 }
@@ -127,10 +128,12 @@ TEST_F(WidgetTest, ABehaviourDropsTheListenersItKeptWhenItDies) {
     ClickBuy();
     // A copy of the keeper keeps nothing of it.
     GameObject& copy = Instantiate(keeper.gameObject());
-    DestroyImmediate(copy);
+    Destroy(copy);
+    Engine::Step(kFrame);
     ClickBuy();
     EXPECT_EQ(clicks, 2);
-    DestroyImmediate(keeper.gameObject());
+    Destroy(keeper.gameObject());
+    Engine::Step(kFrame);
     EXPECT_EQ(BuyButton().onClick.listenerCount(), 0);
     ClickBuy();
     EXPECT_EQ(clicks, 2);
