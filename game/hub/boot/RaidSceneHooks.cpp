@@ -2,15 +2,20 @@
 
 #include "game/features/profile/PlayerGameplayData.h"
 #include "game/hub/boot/GameSceneManager.h"
+#include "game/hub/boot/HubHandle.h"
 #include "game/hub/boot/RaidScene.h"
 
 namespace Framework {
 
 Stages::RaidDialogServices MakeRaidDialogHooks(GameSceneManager& hub) {
     Stages::RaidDialogServices services;
-    services.CreateLocalPlayerData = [&hub] { return PlayerGameplayData::CreateLocalPlayerData(hub); };
+    services.CreateLocalPlayerData = [hub = HubHandle(hub)] {
+        return PlayerGameplayData::CreateLocalPlayerData(*hub);
+    };
     services.Memory = hub.GetShortTermMemory();
-    services.LoadRaidScene = [&hub] { hub.LoadSceneTypeAsync(typeid(Stages::RaidSceneController)); };
+    services.LoadRaidScene = [hub = HubHandle(hub)] {
+        hub->LoadSceneTypeAsync(typeid(Stages::RaidSceneController));
+    };
     return services;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/events/Subscription.h"
+#include "game/core/HubRef.h"
 #include "game/core/engines/CountedLock.h"
 #include "game/features/profile/PlayerGameplayData.h"
 #include "game/features/scenes/events/StageEvents.h"
@@ -40,7 +41,7 @@ class GraveActor;
 struct GraveSources {
     // The scene's one ally, built on the first call and revived on later ones.
     std::function<Host::Task<Character::NpcPlayerActor*>(PlayerGameplayData)> spawnAlly;
-    GameSceneManager* hub = nullptr;
+    HubRef hub;
     const PlayerGameplayData* localPlayer = nullptr;
     // The raised ally's loadout from the player's; empty: the fake fighter of the arena's
     // generator. May throw, and then no grave is made.
