@@ -19,9 +19,9 @@ void LanguageButton::SetActiveSelection(bool active) {
 
 void LanguageButton::Awake() {
     if (Host::UI::Button* button = _button.get()) {
-        button->onClick.AddListener([this] {
+        KeepListener(button->onClick.AddListener([this] {
             if (OnClick.listenerCount() > 0) OnClick.Invoke(this);
-        });
+        }));
     }
 }
 

@@ -22,6 +22,7 @@
 #include "host/core/Handle.h"
 #include "host/core/Transform.h"
 #include "host/deferred/CancellationToken.h"
+#include "host/events/ListenerToken.h"
 #include "host/events/MulticastEvent.h"
 #include "host/log/Log.h"
 
@@ -67,6 +68,9 @@ public:
     void AddChild(std::shared_ptr<BaseViewPresenter> child, bool startingPresenter);
     template <class T> bool TryGetChild(std::shared_ptr<T>& child) const;
     void AllowBackTransition() { registerTransition_ = true; }
+    // Keeps the token of a listener this presenter put on a widget of its views: the views outlive
+    // the presenter, the listener does not.
+    void KeepListener(Host::ListenerToken token) { listenerTokens_ += std::move(token); }
 
     void Inititalize();
     void Show();
@@ -114,6 +118,7 @@ private:
     bool isShowing_ = false;
     bool initialized_ = false;
     std::unique_ptr<Host::CancellationTokenSource> cancelToken_;
+    Host::ListenerTokens listenerTokens_;
     Util::Lifetime lifetime_;
 };
 

@@ -32,9 +32,9 @@ void SetButton::ToggleSetTwo(bool enable) { EnableAll(buttonSet2, enable); }
 
 void TabButtonTMP::Awake() {
     if (Host::UI::Button* b = button.get()) {
-        b->onClick.AddListener([this] {
+        KeepListener(b->onClick.AddListener([this] {
             if (OnClickTab) OnClickTab();
-        });
+        }));
     }
 }
 

@@ -38,7 +38,7 @@ namespace Framework::UI {
 // --- InfoDialog ------------------------------------------------------------------------------
 
 void InfoDialog::Awake() {
-    if (auto* button = HideButton.get()) button->onClick.AddListener([this] { Hide(); });
+    if (auto* button = HideButton.get()) KeepListener(button->onClick.AddListener([this] { Hide(); }));
 }
 
 void InfoDialog::Hide() {
@@ -56,9 +56,10 @@ void InfoDialog::DeclareFields(Host::TypeBuilder<InfoDialog>& builder) {
 // --- HideOnClickButtonDialog -----------------------------------------------------------------
 
 void HideOnClickButtonDialog::Setup() {
-    if (auto* button = HideButton.get()) button->onClick.AddListener([this] {
-        if (!LockInput) Hide();
-    });
+    if (auto* button = HideButton.get())
+        KeepListener(button->onClick.AddListener([this] {
+            if (!LockInput) Hide();
+        }));
 }
 
 void HideOnClickButtonDialog::Hide() {
@@ -189,8 +190,7 @@ void SelectOptionsDialog::OnEnable() {
 }
 
 void SelectOptionsDialog::OnDisable() {
-    if (auto* close = _closeButton.get(); close && closeListener_) close->onClick.RemoveListener(*closeListener_);
-    closeListener_.reset();
+    closeListener_.Release();
 }
 
 float SelectOptionsDialog::SliderValue() const { return _slider ? _slider->Value() : 0.f; }
@@ -225,10 +225,10 @@ void SelectOptionsDialog::SetNewButton(const std::string& optionText, std::any o
     if (!button) return;
     _buttons.emplace_back(*button);
     if (auto* label = copy.GetComponentInChildren<Host::UI::TextLabel>(true)) label->SetText(optionText);
-    button->onClick.AddListener([this, option = std::move(option)] {
+    KeepListener(button->onClick.AddListener([this, option = std::move(option)] {
         ChoosenObject = option;
         if (_onClick) _onClick();
-    });
+    }));
 }
 
 void SelectOptionsDialog::Hide() {
@@ -259,8 +259,8 @@ void SelectOptionsDialog::DeclareFields(Host::TypeBuilder<SelectOptionsDialog>& 
 // --- SliderSelectValueDialog -----------------------------------------------------------------
 
 void SliderSelectValueDialog::Awake() {
-    if (auto* no = _noButton.get()) no->onClick.AddListener([this] { Hide(); });
-    if (auto* yes = _yesButton.get()) yes->onClick.AddListener([this] { Hide(); });
+    if (auto* no = _noButton.get()) KeepListener(no->onClick.AddListener([this] { Hide(); }));
+    if (auto* yes = _yesButton.get()) KeepListener(yes->onClick.AddListener([this] { Hide(); }));
 }
 
 float SliderSelectValueDialog::Value() const { return _slider ? _slider->Value() : 0.f; }
@@ -276,11 +276,13 @@ void SliderSelectValueDialog::SetChangeValueCallback(std::function<void(float)> 
 void SliderSelectValueDialog::SetContentText(const std::string& text) { SetLabel(_contentText, text); }
 
 void SliderSelectValueDialog::SetYesCallback(Tallowpine::UI::DialogEvent::Action action) {
-    if (auto* yes = _yesButton.get(); yes && action) yes->onClick.AddListener(std::move(action));
+    // A dialog's callbacks go with the dialog: the caller hands them over for its one showing.
+    if (auto* yes = _yesButton.get(); yes && action)
+        KeepListener(yes->onClick.AddListener(std::move(action)));
 }
 
 void SliderSelectValueDialog::SetNoCallback(Tallowpine::UI::DialogEvent::Action action) {
-    if (auto* no = _noButton.get(); no && action) no->onClick.AddListener(std::move(action));
+    if (auto* no = _noButton.get(); no && action) KeepListener(no->onClick.AddListener(std::move(action)));
 }
 
 void SliderSelectValueDialog::SetYesButtonText(const std::string& text) { SetLabel(_yesButtonText, text); }

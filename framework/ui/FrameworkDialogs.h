@@ -14,6 +14,7 @@
 #include "framework/ui/DialogEvent.h"
 #include "framework/ui/UISlider.h"
 #include "host/core/Handle.h"
+#include "host/core/RuntimeOnly.h"
 #include "host/math/Vector.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Graphic.h"
@@ -143,7 +144,7 @@ private:
     void ShowSlider();
     std::vector<Host::Handle<Host::UI::Button>> _buttons;
     Tallowpine::UI::DialogEvent::Action _onClick;
-    std::optional<Host::UI::WidgetEvent<>::Listener> closeListener_;
+    Host::RuntimeOnly<Host::ListenerToken> closeListener_;
 };
 
 class SliderSelectValueDialog : public Tallowpine::UI::BaseModalDialog {

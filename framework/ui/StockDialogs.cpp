@@ -14,8 +14,8 @@ template <class L> void SetLabel(const Host::Handle<L>& label, const std::string
 // --- YesNoDialog ---------------------------------------------------------------------------
 
 void YesNoDialog::Awake() {
-    if (auto* yes = _yesButton.get()) yes->onClick.AddListener([this] { OnClickYes(); });
-    if (auto* no = _noButton.get()) no->onClick.AddListener([this] { Hide(); });
+    if (auto* yes = _yesButton.get()) KeepListener(yes->onClick.AddListener([this] { OnClickYes(); }));
+    if (auto* no = _noButton.get()) KeepListener(no->onClick.AddListener([this] { Hide(); }));
 }
 
 void YesNoDialog::SetContentText(const std::string& text) { SetLabel(_contentText, text); }
@@ -48,7 +48,7 @@ void YesNoDialog::DeclareFields(Host::TypeBuilder<YesNoDialog>& builder) {
 // --- NotificationOkDialog --------------------------------------------------------------------
 
 void NotificationOkDialog::Awake() {
-    if (auto* ok = _okButton.get()) ok->onClick.AddListener([this] { Hide(); });
+    if (auto* ok = _okButton.get()) KeepListener(ok->onClick.AddListener([this] { Hide(); }));
 }
 
 void NotificationOkDialog::SetContentText(const std::string& text) { SetLabel(_contentText, text); }
@@ -69,14 +69,15 @@ void NotificationOkDialog::DeclareFields(Host::TypeBuilder<NotificationOkDialog>
 // --- NotificationOkTrickDialog ---------------------------------------------------------------
 
 void NotificationOkTrickDialog::Awake() {
-    if (auto* close = _closeBtn.get()) close->onClick.AddListener([this] { Hide(); });
-    if (auto* ok = _okBtn.get()) ok->onClick.AddListener([this] { Hide(); });
+    if (auto* close = _closeBtn.get()) KeepListener(close->onClick.AddListener([this] { Hide(); }));
+    if (auto* ok = _okBtn.get()) KeepListener(ok->onClick.AddListener([this] { Hide(); }));
 }
 
 void NotificationOkTrickDialog::AddOnClickOkAction(DialogEvent::Action action) {
-    if (auto* ok = _okBtn.get()) ok->onClick.AddListener([action = std::move(action)] {
-        if (action) action();
-    });
+    if (auto* ok = _okBtn.get())
+        KeepListener(ok->onClick.AddListener([action = std::move(action)] {
+            if (action) action();
+        }));
 }
 
 void NotificationOkTrickDialog::SetContentText(const std::string& text) { SetLabel(_contentText, text); }
@@ -118,11 +119,12 @@ void NotificationOkConfirmGift::DeclareFields(Host::TypeBuilder<NotificationOkCo
 // --- InputDialog -----------------------------------------------------------------------------
 
 void InputDialog::Awake() {
-    if (auto* close = closeButton.get()) close->onClick.AddListener([this] { Hide(); });
-    if (auto* ok = _okButton.get()) ok->onClick.AddListener([this] {
-        if (OnOk) OnOk(input ? input->text() : std::string());
-        Hide();
-    });
+    if (auto* close = closeButton.get()) KeepListener(close->onClick.AddListener([this] { Hide(); }));
+    if (auto* ok = _okButton.get())
+        KeepListener(ok->onClick.AddListener([this] {
+            if (OnOk) OnOk(input ? input->text() : std::string());
+            Hide();
+        }));
 }
 
 void InputDialog::OnHideComplete() { Host::Destroy(gameObject()); }

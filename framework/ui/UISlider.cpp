@@ -62,8 +62,10 @@ void UISlider::ClearAllCallback() {
 
 void UISliderPlus::Setup() {
     UISlider::Setup();
-    if (Host::UI::Button* add = _addButton.get()) add->onClick.AddListener([this] { Step(1.f); });
-    if (Host::UI::Button* minus = _minusButton.get()) minus->onClick.AddListener([this] { Step(-1.f); });
+    if (Host::UI::Button* add = _addButton.get())
+        KeepListener(add->onClick.AddListener([this] { Step(1.f); }));
+    if (Host::UI::Button* minus = _minusButton.get())
+        KeepListener(minus->onClick.AddListener([this] { Step(-1.f); }));
     // The buttons match the starting value, not only the first change.
     RefreshButtons(Value());
 }

@@ -5,14 +5,17 @@
 
 namespace Tallowpine::Util {
 
-void EventTriggerExtension::AddEntry(Host::UI::EventTrigger& trigger, Host::UI::EventTriggerType triggerType,
-                                     std::function<void()> callback) {
+Host::ListenerToken EventTriggerExtension::AddEntry(Host::UI::EventTrigger& trigger,
+                                                    Host::UI::EventTriggerType triggerType,
+                                                    std::function<void()> callback) {
     Host::UI::EventTrigger::Entry entry;
     entry.eventID = triggerType;
-    entry.callback.AddListener([callback = std::move(callback)](const Host::UI::PointerEventData&) {
-        if (callback) callback();
-    });
+    Host::ListenerToken token =
+        entry.callback.AddListener([callback = std::move(callback)](const Host::UI::PointerEventData&) {
+            if (callback) callback();
+        });
     trigger.triggers.push_back(std::move(entry));
+    return token;
 }
 
 void ScrollRectExtension::SnapTo(Host::UI::ScrollRect& scroll, Host::RectTransform& target) {

@@ -25,8 +25,10 @@ public:
 class EventTriggerExtension {
 public:
     // A new entry for triggerType whose handler calls callback; the event data is not passed on.
-    static void AddEntry(Host::UI::EventTrigger& trigger, Host::UI::EventTriggerType triggerType,
-                         std::function<void()> callback);
+    // The entry's listener lasts as long as the returned token.
+    static Host::ListenerToken AddEntry(Host::UI::EventTrigger& trigger,
+                                        Host::UI::EventTriggerType triggerType,
+                                        std::function<void()> callback);
 };
 
 class ScrollRectExtension {

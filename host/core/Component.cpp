@@ -27,6 +27,11 @@ Behaviour::Behaviour(const Behaviour& other) : Component(other), enabled_(other.
 
 Behaviour::~Behaviour() { detail::World::Get().Unregister(*this); }
 
+void Behaviour::KeepListener(ListenerToken token) {
+    if (!listenerTokens_) listenerTokens_ = std::make_unique<ListenerTokens>();
+    *listenerTokens_ += std::move(token);
+}
+
 void Behaviour::MarkBehaviour() { static_cast<Component&>(*this).isBehaviour_ = true; }
 
 bool Behaviour::CanStartRoutine() const {

@@ -10,6 +10,7 @@
 #include "host/core/Handle.h"
 #include "host/core/Object.h"
 #include "host/deferred/RoutineSet.h"
+#include "host/events/ListenerToken.h"
 
 namespace Host {
 
@@ -85,6 +86,10 @@ public:
         if (routines_) routines_->StopAll();
     }
 
+    // Keeps the token of a listener this behaviour put on a widget: the listener goes when the
+    // behaviour does (a copy keeps none), whichever of the two dies first.
+    void KeepListener(ListenerToken token);
+
 protected:
     Behaviour() { MarkBehaviour(); }
     Behaviour(const Behaviour& other);
@@ -110,6 +115,7 @@ private:
     RoutineSet& Routines();
 
     std::unique_ptr<RoutineSet> routines_;  // made on the first routine; most behaviours have none
+    std::unique_ptr<ListenerTokens> listenerTokens_;  // made on the first kept listener
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -15,8 +15,10 @@ std::string SpriteKeyOf(const Host::SpritePtr& sprite) {
 }
 
 void BoosterButton::Awake() {
-    if (auto* button = mainButton.get()) button->onClick.AddListener([this] { OnClickUse.Invoke(*this); });
-    if (auto* button = addMoreButton.get()) button->onClick.AddListener([this] { OnClickAddMore.Invoke(*this); });
+    if (auto* button = mainButton.get())
+        KeepListener(button->onClick.AddListener([this] { OnClickUse.Invoke(*this); }));
+    if (auto* button = addMoreButton.get())
+        KeepListener(button->onClick.AddListener([this] { OnClickAddMore.Invoke(*this); }));
 }
 
 void BoosterButton::SetIsUsed(bool used) {

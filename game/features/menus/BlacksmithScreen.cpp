@@ -99,9 +99,8 @@ void ReforgeItemAffixView::ShowToggle(bool on) {
 }
 
 void ReforgeItemAffixView::Listen(bool on) {
+    _listener.Release();
     auto* toggle = keepToggle.get();
-    if (toggle && _listener.value().has_value()) toggle->onValueChanged.RemoveListener(*_listener.value());
-    _listener = std::nullopt;
     if (!on || !toggle) return;
     _listener = toggle->onValueChanged.AddListener([this](bool) {
         if (const auto& heard = OnToggleKeep.value()) heard(*this);
@@ -118,9 +117,7 @@ void EnhanceView::SetEnhanceButtonCallback(std::function<void()> action) {
 }
 
 void EnhanceView::RemoveEnhanceButtonCallback() {
-    if (auto* button = enhanceButton.get(); button && _tutorialListener.value().has_value())
-        button->onClick.RemoveListener(*_tutorialListener.value());
-    _tutorialListener = std::nullopt;
+    _tutorialListener.Release();
 }
 
 void EnhanceView::Show() {
@@ -234,8 +231,7 @@ void UpgradeRarityView::SetUpgradeButtonCallback(std::function<void()> callback)
 }
 
 void UpgradeRarityView::RemoveUpgradeButtonCallback() {
-    if (auto* button = upgradeButton.get(); button && _listener.has_value()) button->onClick.RemoveListener(*_listener);
-    _listener.reset();
+    _listener.Release();
 }
 
 void UpgradeRarityView::SetCanUpgrade(bool on) {
@@ -294,7 +290,8 @@ BlacksmithPresenter::~BlacksmithPresenter() = default;
 void BlacksmithPresenter::AddViews() {
     _view = AddView<BlacksmithView>(true);
     if (!_view) return;
-    if (auto* b = _view->upgradeRarityButton.get()) b->onClick.AddListener([this] { OnClickUpgradeRarity(); });
+    if (auto* b = _view->upgradeRarityButton.get())
+        KeepListener(b->onClick.AddListener([this] { OnClickUpgradeRarity(); }));
     using Handler = void (BlacksmithPresenter::*)(BlacksmithOperationButton*);
     const std::pair<Host::Handle<BlacksmithOperationButton> BlacksmithView::*, Handler> buttons[] = {
         {&BlacksmithView::EnhanceOperationButton, &BlacksmithPresenter::OnShowEnhanceView},
@@ -307,7 +304,8 @@ void BlacksmithPresenter::AddViews() {
         if (!operation) continue;
         const Handler handler = entry.second;
         operation->OnClick = [this, handler](BlacksmithOperationButton& tapped) { (this->*handler)(&tapped); };
-        if (auto* b = operation->button.get()) b->onClick.AddListener([operation] { operation->Click(); });
+        if (auto* b = operation->button.get())
+            KeepListener(b->onClick.AddListener([operation] { operation->Click(); }));
     }
 }
 
@@ -506,7 +504,8 @@ EnhancePresenter::EnhancePresenter(Tallowpine::UI::BaseScenePresenter& scenePres
 void EnhancePresenter::AddViews() {
     _view = AddView<EnhanceView>(true);
     if (!_view) return;
-    if (auto* button = _view->enhanceButton.get()) button->onClick.AddListener([this] { OnEnhance(); });
+    if (auto* button = _view->enhanceButton.get())
+        KeepListener(button->onClick.AddListener([this] { OnEnhance(); }));
     // Three effects ready, so quick taps never make one on the spot.
     if (auto* effect = _view->enhanceEffect.get()) Tallowpine::Pooling::PoolFactory::WarmPool(*effect, 3);
 }
@@ -623,7 +622,8 @@ AffixOperationPresenter::AffixOperationPresenter(Tallowpine::UI::BaseScenePresen
 void AffixOperationPresenter::Attach(AffixOperationView* view) {
     _view = view;
     if (!_view) return;
-    if (auto* button = _view->operationButton.get()) button->onClick.AddListener([this] { RunOperation(); });
+    if (auto* button = _view->operationButton.get())
+        KeepListener(button->onClick.AddListener([this] { RunOperation(); }));
 }
 
 std::vector<MaterialCost>& AffixOperationPresenter::Lists() { return _view ? _view->materialCosts : _noView; }

@@ -90,7 +90,7 @@ public:
     static void DeclareFields(Host::TypeBuilder<ReforgeItemAffixView>& builder);
 
 private:
-    Host::RuntimeOnly<std::optional<Host::UI::WidgetEvent<bool>::Listener>> _listener;
+    Host::RuntimeOnly<Host::ListenerToken> _listener;
 };
 
 class EnhanceView : public Tallowpine::UI::BaseView {
@@ -121,7 +121,7 @@ public:
     static void DeclareFields(Host::TypeBuilder<EnhanceView>& builder);
 
 private:
-    Host::RuntimeOnly<std::optional<Host::UI::WidgetEvent<>::Listener>> _tutorialListener;
+    Host::RuntimeOnly<Host::ListenerToken> _tutorialListener;
 };
 
 // The reforge and reroll tabs look alike: the item with a keep toggle on every affix row, the
@@ -175,7 +175,7 @@ public:
     static void DeclareFields(Host::TypeBuilder<UpgradeRarityView>& builder);
 
 private:
-    Host::RuntimeOnly<std::optional<Host::UI::WidgetEvent<>::Listener>> _listener;
+    Host::RuntimeOnly<Host::ListenerToken> _listener;
 };
 
 class UpgradeRarityPresenter;

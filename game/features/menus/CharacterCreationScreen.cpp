@@ -37,9 +37,9 @@ void CharacterCreationView::Initialize() {
     BaseView::Initialize();
     if (auto* input = nameInput.get()) {
         Host::Handle<Host::UI::Button> create = createButton;
-        input->onValueChanged.AddListener([create](const std::string& text) {
+        KeepListener(input->onValueChanged.AddListener([create](const std::string& text) {
             if (auto* button = create.get()) button->SetInteractable(!text.empty());
-        });
+        }));
     }
     if (auto* pulse = placeholder.get())
         scaleTweenId = Host::Tweens::Scale(*pulse, PlaceholderPulseScale, PlaceholderPulseSeconds)
@@ -61,12 +61,14 @@ void CharacterCreationView::SetInteractableCreateButton(bool on) {
     if (auto* button = createButton.get()) button->SetInteractable(on);
 }
 
-void CharacterCreationView::SetRandomButtonCallback(std::function<void()> action) {
-    if (auto* button = randomizeButton.get()) button->onClick.AddListener(std::move(action));
+Host::ListenerToken CharacterCreationView::SetRandomButtonCallback(std::function<void()> action) {
+    if (auto* button = randomizeButton.get()) return button->onClick.AddListener(std::move(action));
+    return {};
 }
 
-void CharacterCreationView::SetCreateButtonCallback(std::function<void()> action) {
-    if (auto* button = createButton.get()) button->onClick.AddListener(std::move(action));
+Host::ListenerToken CharacterCreationView::SetCreateButtonCallback(std::function<void()> action) {
+    if (auto* button = createButton.get()) return button->onClick.AddListener(std::move(action));
+    return {};
 }
 
 void CharacterCreationView::DeclareFields(Host::TypeBuilder<CharacterCreationView>& builder) {
@@ -108,8 +110,8 @@ std::vector<std::string> CharacterCreationPresenter::SplitNames(const std::strin
 void CharacterCreationPresenter::AddViews() {
     _view = AddView<CharacterCreationView>(true);
     if (!_view) return;
-    _view->SetRandomButtonCallback([this] { OnRandomName(); });
-    _view->SetCreateButtonCallback([this] { OnCreateCharacter(); });
+    KeepListener(_view->SetRandomButtonCallback([this] { OnRandomName(); }));
+    KeepListener(_view->SetCreateButtonCallback([this] { OnCreateCharacter(); }));
     names = SplitNames(_view->NameList());
 }
 

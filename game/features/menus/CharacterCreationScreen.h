@@ -50,8 +50,8 @@ public:
     void Hide() override;
     void SetName(const std::string& text);
     void SetInteractableCreateButton(bool on);
-    void SetRandomButtonCallback(std::function<void()> action);
-    void SetCreateButtonCallback(std::function<void()> action);
+    Host::ListenerToken SetRandomButtonCallback(std::function<void()> action);
+    Host::ListenerToken SetCreateButtonCallback(std::function<void()> action);
 
     static void DeclareFields(Host::TypeBuilder<CharacterCreationView>& builder);
 

@@ -68,8 +68,9 @@ void SetButtonLabel(Host::UI::Button* button, const std::string& text) {
 void ClearClicks(Host::UI::Button* button) {
     if (button) button->onClick.RemoveAllListeners();
 }
-void OnClick(Host::UI::Button* button, std::function<void()> action) {
-    if (button) button->onClick.AddListener(std::move(action));
+Host::ListenerToken OnClick(Host::UI::Button* button, std::function<void()> action) {
+    if (button) return button->onClick.AddListener(std::move(action));
+    return {};
 }
 const char* HeroKey(CharacterType hero) {
     switch (hero) {
@@ -107,9 +108,9 @@ struct LoadingDialogHold {
 
 void CharacterBox::Awake() {
     if (Host::UI::Button* clicked = button.get())
-        clicked->onClick.AddListener([self = Host::Handle<CharacterBox>(this)] {
+        KeepListener(clicked->onClick.AddListener([self = Host::Handle<CharacterBox>(this)] {
             if (CharacterBox* box = self.get(); box && box->onClick.value()) box->onClick.value()();
-        });
+        }));
 }
 
 void CharacterBox::DeclareFields(Host::TypeBuilder<CharacterBox>& builder) {
@@ -121,10 +122,10 @@ void CharacterBox::DeclareFields(Host::TypeBuilder<CharacterBox>& builder) {
 
 void WeaponSelection::Awake() {
     if (Host::UI::Button* clicked = Button.get())
-        clicked->onClick.AddListener([self = Host::Handle<WeaponSelection>(this)] {
+        KeepListener(clicked->onClick.AddListener([self = Host::Handle<WeaponSelection>(this)] {
             if (WeaponSelection* entry = self.get(); entry && entry->onClick.value())
                 entry->onClick.value()();
-        });
+        }));
 }
 
 void WeaponSelection::DeclareFields(Host::TypeBuilder<WeaponSelection>& builder) {
@@ -406,11 +407,12 @@ void CharacterSelectionPresenter::ResetCharacterButton() {
                 if (!IsTutorialMode) break;
                 CharacterSelectionFile::SetShown(view.playButtonGo.get(), true);
                 CharacterSelectionFile::SetShown(view.inputName.get(), true);
-                CharacterSelectionFile::OnClick(view.startPlay.get(),
-                                                [this] { ChooseCharacterNameAndPlay(); });
+                KeepListener(CharacterSelectionFile::OnClick(view.startPlay.get(),
+                                                             [this] { ChooseCharacterNameAndPlay(); }));
             } else if (!IsTutorialMode) {
                 CharacterSelectionFile::SetShown(view.playButtonGo.get(), true);
-                CharacterSelectionFile::OnClick(view.startPlay.get(), [this] { ChangeToNewCharacter(); });
+                KeepListener(CharacterSelectionFile::OnClick(view.startPlay.get(),
+                                                             [this] { ChangeToNewCharacter(); }));
             }
             break;
         case CharacterType::Witch:
@@ -444,18 +446,23 @@ void CharacterSelectionPresenter::SetupWitchTab() {
     if (Data::Constant::CurrentCharacter == CharacterType::Witch) return;
     if (owned && _witchItem->HasCreatedWitch()) {
         CharacterSelectionFile::SetShown(view.playButtonGo.get(), true);
-        CharacterSelectionFile::OnClick(view.startPlay.get(), [this] { ChangeToNewCharacter(); });
+        KeepListener(
+            CharacterSelectionFile::OnClick(view.startPlay.get(), [this] { ChangeToNewCharacter(); }));
     } else if (owned) {
         CharacterSelectionFile::SetShown(view.playButtonGo.get(), true);
         CharacterSelectionFile::SetShown(view.inputName.get(), true);
-        CharacterSelectionFile::OnClick(view.startPlay.get(), [this] { MakeNewWitchCharacter(); });
+        KeepListener(
+            CharacterSelectionFile::OnClick(view.startPlay.get(), [this] { MakeNewWitchCharacter(); }));
     } else if (GateOpen(GameMode::Heroes)) {
         CharacterSelectionFile::SetShown(view.buyButtonGo.get(), true);
         CharacterSelectionFile::SetShown(view.buyCharacterBtn.get(), true);
         CharacterSelectionFile::SetShown(view.tryBtn.get(), true);
-        CharacterSelectionFile::OnClick(view.tryBtn.get(), [this] { TryCharacter(CharacterType::Witch); });
-        CharacterSelectionFile::OnClick(view.buyBtn.get(), [this, itemId] { StartStorePurchase(itemId); });
-        CharacterSelectionFile::OnClick(view.buyCharacterBtn.get(), [this] { TryBuyWitchGem(); });
+        KeepListener(CharacterSelectionFile::OnClick(view.tryBtn.get(),
+                                                     [this] { TryCharacter(CharacterType::Witch); }));
+        KeepListener(CharacterSelectionFile::OnClick(view.buyBtn.get(),
+                                                     [this, itemId] { StartStorePurchase(itemId); }));
+        KeepListener(
+            CharacterSelectionFile::OnClick(view.buyCharacterBtn.get(), [this] { TryBuyWitchGem(); }));
         const int price = Shop::WitchCharacterStoreItem::GemPrice;
         CharacterSelectionFile::SetButtonLabel(
             view.buyCharacterBtn.get(), _services.currencyRichText
@@ -477,16 +484,20 @@ void CharacterSelectionPresenter::SetupFighterTab() {
     if (Data::Constant::CurrentCharacter == CharacterType::Fighter) return;
     if (owned && _fighterItem->HasCreatedFighter()) {
         CharacterSelectionFile::SetShown(view.playButtonGo.get(), true);
-        CharacterSelectionFile::OnClick(view.startPlay.get(), [this] { ChangeToNewCharacter(); });
+        KeepListener(
+            CharacterSelectionFile::OnClick(view.startPlay.get(), [this] { ChangeToNewCharacter(); }));
     } else if (owned) {
         CharacterSelectionFile::SetShown(view.playButtonGo.get(), true);
         CharacterSelectionFile::SetShown(view.inputName.get(), true);
-        CharacterSelectionFile::OnClick(view.startPlay.get(), [this] { MakeNewFighterCharacter(); });
+        KeepListener(
+            CharacterSelectionFile::OnClick(view.startPlay.get(), [this] { MakeNewFighterCharacter(); }));
     } else if (GateOpen(GameMode::Fighter)) {
         CharacterSelectionFile::SetShown(view.buyButtonGo.get(), true);
         CharacterSelectionFile::SetShown(view.tryBtn.get(), true);
-        CharacterSelectionFile::OnClick(view.tryBtn.get(), [this] { TryCharacter(CharacterType::Fighter); });
-        CharacterSelectionFile::OnClick(view.buyBtn.get(), [this, itemId] { StartStorePurchase(itemId); });
+        KeepListener(CharacterSelectionFile::OnClick(view.tryBtn.get(),
+                                                     [this] { TryCharacter(CharacterType::Fighter); }));
+        KeepListener(CharacterSelectionFile::OnClick(view.buyBtn.get(),
+                                                     [this, itemId] { StartStorePurchase(itemId); }));
     } else {
         CharacterSelectionFile::SetShown(view.lockedText.get(), true);
         CharacterSelectionFile::SetLabel(view.lockedText.get(), GetLocalizedString("Noti_UnlockFighterReq"));

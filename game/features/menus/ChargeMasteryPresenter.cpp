@@ -37,7 +37,7 @@ void ChargeSetText(Host::UI::TextLabel* label, const std::string& text) {
 // ---- skill button ----
 
 void ChargeMasterySkillButton::Awake() {
-    if (button) button->onClick.AddListener([this] { OnClickEvent.Invoke(*this); });
+    if (button) KeepListener(button->onClick.AddListener([this] { OnClickEvent.Invoke(*this); }));
 }
 
 void ChargeMasterySkillButton::SetData(const ImageHandle& picture, const std::string& name, int level) {
@@ -154,7 +154,7 @@ void ChargeMasterySkillPage::DeclareFields(Host::TypeBuilder<ChargeMasterySkillP
 void ChargeMasteryView::Initialize() {
     BaseView::Initialize();
     Menus::AddLayoutTabs(tabBar.get(), tabSelectedButtons, tabUnselectedButtons);
-    if (tabBar) tabBar->onTabSelected.AddListener([this](int index) { OnSelectTab(index); });
+    if (tabBar) KeepListener(tabBar->onTabSelected.AddListener([this](int index) { OnSelectTab(index); }));
     _current = pages[0].get();
 }
 
@@ -216,9 +216,12 @@ void ChargeMasteryPresenter::AddViews() {
         for (const auto& button : page->buttons)
             if (button) _subscriptions.push_back(button->OnClickEvent.Subscribe([this](ChargeMasterySkillButton& b) { OnClickSkill(b); }));
         if (ChargeMasterySkillInfoPage* info = page->info.get()) {
-            if (info->applyButton) info->applyButton->onClick.AddListener([this] { OnApplySkill(); });
-            if (info->levelUpButton) info->levelUpButton->onClick.AddListener([this] { OnLevelUpChargeSkill(); });
-            if (info->learnButton) info->learnButton->onClick.AddListener([this] { OnLearnSkill(); });
+            if (info->applyButton)
+                KeepListener(info->applyButton->onClick.AddListener([this] { OnApplySkill(); }));
+            if (info->levelUpButton)
+                KeepListener(info->levelUpButton->onClick.AddListener([this] { OnLevelUpChargeSkill(); }));
+            if (info->learnButton)
+                KeepListener(info->learnButton->onClick.AddListener([this] { OnLearnSkill(); }));
         }
     }
 }

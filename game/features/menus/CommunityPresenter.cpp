@@ -77,13 +77,21 @@ CommunityView& CommunityView::Create(Host::Transform& parent) {
     return view;
 }
 
-void CommunityView::SetCloseButtonCallback(std::function<void()> action) { CommunityPresenterFile::AddClick(_closeButton, std::move(action)); }
-void CommunityView::SetContactUsButtonCallback(std::function<void()> action) { CommunityPresenterFile::AddClick(_contactUsButton, std::move(action)); }
-void CommunityView::SetGoToGroupButtonCallback(std::function<void()> action) { CommunityPresenterFile::AddClick(_goToGroupButton, std::move(action)); }
-void CommunityView::SetLikeFanpageButtonCallback(std::function<void()> action) {
-    CommunityPresenterFile::AddClick(_likeFanpageButton, std::move(action));
+Host::ListenerToken CommunityView::SetCloseButtonCallback(std::function<void()> action) {
+    return CommunityPresenterFile::AddClick(_closeButton, std::move(action));
 }
-void CommunityView::SetLikeGroupButtonCallback(std::function<void()> action) { CommunityPresenterFile::AddClick(_likeGroupButton, std::move(action)); }
+Host::ListenerToken CommunityView::SetContactUsButtonCallback(std::function<void()> action) {
+    return CommunityPresenterFile::AddClick(_contactUsButton, std::move(action));
+}
+Host::ListenerToken CommunityView::SetGoToGroupButtonCallback(std::function<void()> action) {
+    return CommunityPresenterFile::AddClick(_goToGroupButton, std::move(action));
+}
+Host::ListenerToken CommunityView::SetLikeFanpageButtonCallback(std::function<void()> action) {
+    return CommunityPresenterFile::AddClick(_likeFanpageButton, std::move(action));
+}
+Host::ListenerToken CommunityView::SetLikeGroupButtonCallback(std::function<void()> action) {
+    return CommunityPresenterFile::AddClick(_likeGroupButton, std::move(action));
+}
 void CommunityView::SetActiveFanpage(bool active) { CommunityPresenterFile::SetActive(_fanpageCanvas, active); }
 void CommunityView::SetActiveGroup(bool active) { CommunityPresenterFile::SetActive(_groupCanvas, active); }
 void CommunityView::SetActiveCommunity(bool active) { CommunityPresenterFile::SetActive(_communityCanvas, active); }
@@ -120,14 +128,16 @@ void CommunityPresenter::AddViews() {
     if (!view) return;
     const std::weak_ptr<CommunityPresenter> weak = std::static_pointer_cast<CommunityPresenter>(shared_from_this());
     const auto on = [weak](void (CommunityPresenter::*handler)()) { return PresenterWiring::Weakly(weak, handler); };
-    view->SetCloseButtonCallback([weak] {
+    KeepListener(view->SetCloseButtonCallback([weak] {
         if (auto self = weak.lock()) self->Hide();
-    });
-    view->SetContactUsButtonCallback(on(&CommunityPresenter::OpenFanpage));
-    view->SetGoToGroupButtonCallback(on(&CommunityPresenter::OpenGroup));
+    }));
+    KeepListener(view->SetContactUsButtonCallback(on(&CommunityPresenter::OpenFanpage)));
+    KeepListener(view->SetGoToGroupButtonCallback(on(&CommunityPresenter::OpenGroup)));
     // A reward taken before the panel was built leaves only the link buttons.
-    if (!_playerInfo.LikeFanpage) view->SetLikeFanpageButtonCallback(on(&CommunityPresenter::OnLikeFanpage));
-    if (!_playerInfo.LikeGroup) view->SetLikeGroupButtonCallback(on(&CommunityPresenter::OnLikeGroup));
+    if (!_playerInfo.LikeFanpage)
+        KeepListener(view->SetLikeFanpageButtonCallback(on(&CommunityPresenter::OnLikeFanpage)));
+    if (!_playerInfo.LikeGroup)
+        KeepListener(view->SetLikeGroupButtonCallback(on(&CommunityPresenter::OnLikeGroup)));
     if (_services.fillGemIcon) {
         if (GeneralItemIconSlot* slot = view->fanpageRewardIcon.get()) _services.fillGemIcon(*slot, kFanpageGems);
         if (GeneralItemIconSlot* slot = view->communityRewardIcon.get()) _services.fillGemIcon(*slot, kGroupGems);

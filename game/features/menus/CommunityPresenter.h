@@ -70,11 +70,11 @@ public:
     // A hidden community view with its canvas and widgets under `parent`.
     static CommunityView& Create(Host::Transform& parent);
 
-    void SetCloseButtonCallback(std::function<void()> action);
-    void SetContactUsButtonCallback(std::function<void()> action);
-    void SetGoToGroupButtonCallback(std::function<void()> action);
-    void SetLikeFanpageButtonCallback(std::function<void()> action);
-    void SetLikeGroupButtonCallback(std::function<void()> action);
+    Host::ListenerToken SetCloseButtonCallback(std::function<void()> action);
+    Host::ListenerToken SetContactUsButtonCallback(std::function<void()> action);
+    Host::ListenerToken SetGoToGroupButtonCallback(std::function<void()> action);
+    Host::ListenerToken SetLikeFanpageButtonCallback(std::function<void()> action);
+    Host::ListenerToken SetLikeGroupButtonCallback(std::function<void()> action);
     void SetActiveFanpage(bool active);
     void SetActiveGroup(bool active);
     void SetActiveCommunity(bool active);

@@ -130,7 +130,9 @@ void DetailView::UpdateStatName(const std::string& statKey, const std::string& t
     if (StatRow* row = Row(statKey)) row->SetStatName(text);
 }
 
-void DetailView::SetCloseButtonCallback(std::function<void()> action) { PresenterWiring::AddClick(closeButton, std::move(action)); }
+Host::ListenerToken DetailView::SetCloseButtonCallback(std::function<void()> action) {
+    return PresenterWiring::AddClick(closeButton, std::move(action));
+}
 
 // ---- DetailPresenter
 
@@ -171,9 +173,9 @@ void DetailPresenter::AddViews() {
     _view = view;
     if (!view) return;
     const std::weak_ptr<BaseViewPresenter> weak = weak_from_this();
-    view->SetCloseButtonCallback([weak] {
+    KeepListener(view->SetCloseButtonCallback([weak] {
         if (auto self = weak.lock()) self->Hide();
-    });
+    }));
     for (const RowSpec& row : kRows) {
         const std::string name = GetLocalizedString(row.nameKey);
         switch (row.group) {
@@ -207,7 +209,8 @@ void DetailPresenter::OnLocalizing(Tallowpine::Localization::SystemLanguage lang
 void PlayerInfoAchievementView::SetSourceFinder(Sources (*finder)()) { DetailPresenterFile::SourceFinder() = finder; }
 
 void PlayerInfoAchievementView::Awake() {
-    if (Host::UI::Button* button = achievementBtn.get()) button->onClick.AddListener([this] { ShowInfo(); });
+    if (Host::UI::Button* button = achievementBtn.get())
+        KeepListener(button->onClick.AddListener([this] { ShowInfo(); }));
 }
 
 void PlayerInfoAchievementView::OnEnable() {

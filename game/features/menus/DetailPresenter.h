@@ -83,7 +83,7 @@ public:
     // Keys without a row are ignored.
     void UpdateStat(const std::string& statKey, const std::string& value);
     void UpdateStatName(const std::string& statKey, const std::string& text);
-    void SetCloseButtonCallback(std::function<void()> action);
+    Host::ListenerToken SetCloseButtonCallback(std::function<void()> action);
 
     StatRow* Row(const std::string& statKey) const;
     int RowCount() const { return static_cast<int>(statRowLookup.size()); }

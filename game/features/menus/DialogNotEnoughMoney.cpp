@@ -12,8 +12,8 @@ namespace Framework::Menus {
 
 void DialogNotEnoughMoney::Awake() {
     SimpleAnimModalDialog::Awake();
-    if (auto* b = adsBtn.get()) b->onClick.AddListener([this] { PressAds(); });
-    if (auto* b = okBtn.get()) b->onClick.AddListener([this] { PressOk(); });
+    if (auto* b = adsBtn.get()) KeepListener(b->onClick.AddListener([this] { PressAds(); }));
+    if (auto* b = okBtn.get()) KeepListener(b->onClick.AddListener([this] { PressOk(); }));
 }
 
 void DialogNotEnoughMoney::OnHideComplete() { Host::Destroy(gameObject()); }

@@ -225,7 +225,7 @@ void InventoryView::DeclareFields(Host::TypeBuilder<InventoryView>& builder) {
 
 void AutoEquipView::Initialize() {
     BaseView::Initialize();
-    if (auto* close = _closeButton.get()) close->onClick.AddListener([this] { Hide(); });
+    if (auto* close = _closeButton.get()) KeepListener(close->onClick.AddListener([this] { Hide(); }));
 }
 
 void AutoEquipView::DeclareFields(Host::TypeBuilder<AutoEquipView>& builder) {
@@ -257,18 +257,24 @@ void InventoryPresenter::AddViews() {
     equipItemView = AddView<EquipItemView>(true);
     autoEquipView = AddView<AutoEquipView>(false);
     if (auto* view = inventoryView) {
-        if (auto* tabs = view->_tabs.get()) tabs->onTabSelected.AddListener([this](int index) { SelectTab(index); });
-        if (auto* b = view->_addMoreSlotButton.get()) b->onClick.AddListener([this] { OnBuySlot(); });
+        if (auto* tabs = view->_tabs.get())
+            KeepListener(tabs->onTabSelected.AddListener([this](int index) { SelectTab(index); }));
+        if (auto* b = view->_addMoreSlotButton.get())
+            KeepListener(b->onClick.AddListener([this] { OnBuySlot(); }));
         if (auto* b = view->_detailButton.get())
-            b->onClick.AddListener([this] {
+            KeepListener(b->onClick.AddListener([this] {
                 if (_childPresenters.detailStats) _childPresenters.detailStats->Show();
-            });
-        if (auto* b = view->_sellAllButton.get()) b->onClick.AddListener([this] { OpenSellAllView(); });
-        if (auto* b = view->_autoEquipButton.get()) b->onClick.AddListener([this] { OnAutoEquip(); });
+            }));
+        if (auto* b = view->_sellAllButton.get())
+            KeepListener(b->onClick.AddListener([this] { OpenSellAllView(); }));
+        if (auto* b = view->_autoEquipButton.get())
+            KeepListener(b->onClick.AddListener([this] { OnAutoEquip(); }));
     }
     if (auto* view = autoEquipView) {
-        if (auto* b = view->_okButton.get()) b->onClick.AddListener([this] { Detach(OnOkAutoEquip()); });
-        if (auto* b = view->_closeButton.get()) b->onClick.AddListener([this] { OnCancelAutoEquip(); });
+        if (auto* b = view->_okButton.get())
+            KeepListener(b->onClick.AddListener([this] { Detach(OnOkAutoEquip()); }));
+        if (auto* b = view->_closeButton.get())
+            KeepListener(b->onClick.AddListener([this] { OnCancelAutoEquip(); }));
     }
     // The capacity text follows the capacity stat and the bag's count.
     if (auto* stats = _playerData.Stat()) {
@@ -439,9 +445,9 @@ void InventoryPresenter::DrawItemList(bool costumes) {
     InventorySetShown(inventoryView->_addMoreButton, _listed.empty());
     if (auto* more = inventoryView->_addMoreButton.get()) {
         more->onClick.RemoveAllListeners();
-        more->onClick.AddListener([this, costumes] {
+        KeepListener(more->onClick.AddListener([this, costumes] {
             OpenTopBarShop(costumes ? &TopBarPresenter::ShowCostumeChestShop : &TopBarPresenter::ShowWeaponShop);
-        });
+        }));
     }
 }
 
@@ -514,7 +520,7 @@ void InventoryPresenter::RefreshRunesTab() {
     InventorySetShown(inventoryView->_addMoreButton, runes.empty());
     if (auto* more = inventoryView->_addMoreButton.get()) {
         more->onClick.RemoveAllListeners();
-        more->onClick.AddListener([this] { OpenTopBarShop(&TopBarPresenter::ShowRuneShop); });
+        KeepListener(more->onClick.AddListener([this] { OpenTopBarShop(&TopBarPresenter::ShowRuneShop); }));
     }
 }
 
@@ -563,7 +569,8 @@ void InventoryPresenter::RefreshMaterialsTab() {
     InventorySetShown(inventoryView->_addMoreButton, materials.empty());
     if (auto* more = inventoryView->_addMoreButton.get()) {
         more->onClick.RemoveAllListeners();
-        more->onClick.AddListener([this] { OpenTopBarShop(&TopBarPresenter::ShowBlackMarket); });
+        KeepListener(
+            more->onClick.AddListener([this] { OpenTopBarShop(&TopBarPresenter::ShowBlackMarket); }));
     }
 }
 

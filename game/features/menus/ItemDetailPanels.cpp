@@ -85,9 +85,9 @@ void BaseItemDetailPresenter::WireButtons() {
     if (!_view) return;
     const auto wire = [this](Host::Handle<Host::UI::Button> ItemDetailView::*button, std::function<void(const Items::ItemPtr&)> action) {
         if (auto* b = (_view->*button).get())
-            b->onClick.AddListener([this, action = std::move(action)] {
+            KeepListener(b->onClick.AddListener([this, action = std::move(action)] {
                 if (auto item = ShownItem()) action(item);
-            });
+            }));
     };
     wire(&ItemDetailView::equipButton, [this](const Items::ItemPtr& item) { Parent().EquipItem(item); });
     wire(&ItemDetailView::unequipButton, [this](const Items::ItemPtr& item) { Parent().UnequipItem(item); });
@@ -98,8 +98,9 @@ void BaseItemDetailPresenter::WireButtons() {
     wire(&ItemDetailView::blacksmithButton, [this](const Items::ItemPtr& item) { Parent().ShowBlacksmithView(item, item->IsEquipped); });
     wire(&ItemDetailView::costumeUpgradeButton, [this](const Items::ItemPtr& item) { Parent().ShowUpgradeCostume(item); });
     wire(&ItemDetailView::costumeReforgeButton, [this](const Items::ItemPtr& item) { ShowReforgeView(item); });
-    if (auto* b = _view->closeButton.get()) b->onClick.AddListener([this] { Hide(); });
-    if (auto* t = _view->lockToggle.get()) t->onValueChanged.AddListener([this](bool on) { OnLockItem(on); });
+    if (auto* b = _view->closeButton.get()) KeepListener(b->onClick.AddListener([this] { Hide(); }));
+    if (auto* t = _view->lockToggle.get())
+        KeepListener(t->onValueChanged.AddListener([this](bool on) { OnLockItem(on); }));
 }
 
 void BaseItemDetailPresenter::RefreshItemInfo(const Items::ItemPtr& item) {
@@ -152,7 +153,7 @@ void BaseItemDetailPresenter::ShowReforgeView(const Items::ItemPtr& item) {
         text->SetText(services.currencyRichText ? services.currencyRichText(price, Data::CurrencyType::Gem) : std::to_string(price));
     if (auto* button = _view->reforgeButton.get()) {
         button->onClick.RemoveAllListeners();
-        button->onClick.AddListener([this, item, price] {
+        KeepListener(button->onClick.AddListener([this, item, price] {
             const auto& s = Parent().Services();
             if (price < 0) return;  // no price for the rarity: refused, never free
             if (s.hasEnoughGem && !s.hasEnoughGem(price)) return;
@@ -166,7 +167,7 @@ void BaseItemDetailPresenter::ShowReforgeView(const Items::ItemPtr& item) {
             }
             RefreshItemInfo(item);
             DetailPanelShowObject(_view->costumeReforgeBlock.get(), true);
-        });
+        }));
     }
     if (auto* block = _view->costumeReforgeBlock.get()) {
         if (auto* canvas = block->GetComponent<Host::UI::Canvas>()) Tallowpine::UI::TransitionMap::PushBlockingSceneletCanvas(*canvas);

@@ -63,31 +63,33 @@ void MainMenuPresenter::AddViews() {
     _view = AddView<MainView>(true);
     if (_view) {
         MainView& view = *_view;
-        view.SetAdventureButtonCallback([this] { OnClickAdventureBut(); });
-        view.SetInventoryButtonCallback([this] { OnClickInventoryBut(); });
-        view.SetWeaponMasteryButtonCallback([this] { OnClickWeaponMastery(); });
-        view.SetStorageButtonCallback([this] { OnClickStorage(); });
-        view.SetPvPButtonCallback([this] { OnClickArena(); });
-        view.SetDailyRewardButton([this] { OnClickDailyReward(); });
-        view.SetShopButtonCallback([this] { OnClickShop(); });
-        view.SetHotButtonCallback([this] { OnHotShop(); });
-        view.SetChestShopButtonCallback([this] { OnClickChestShop(); });
-        view.SetFreeGiftButtonCallback([this] {
+        KeepListener(view.SetAdventureButtonCallback([this] { OnClickAdventureBut(); }));
+        KeepListener(view.SetInventoryButtonCallback([this] { OnClickInventoryBut(); }));
+        KeepListener(view.SetWeaponMasteryButtonCallback([this] { OnClickWeaponMastery(); }));
+        KeepListener(view.SetStorageButtonCallback([this] { OnClickStorage(); }));
+        KeepListener(view.SetPvPButtonCallback([this] { OnClickArena(); }));
+        KeepListener(view.SetDailyRewardButton([this] { OnClickDailyReward(); }));
+        KeepListener(view.SetShopButtonCallback([this] { OnClickShop(); }));
+        KeepListener(view.SetHotButtonCallback([this] { OnHotShop(); }));
+        KeepListener(view.SetChestShopButtonCallback([this] { OnClickChestShop(); }));
+        KeepListener(view.SetFreeGiftButtonCallback([this] {
             _services.showAdsRewards();
-        });
-        view.SetTowerCallback([this] { OnClickTower(); });
-        view.SetBlackMarketCallback([this] { OnClickBlackMarket(); });
-        view.SetMissionButtonCallback([this] { OnClickMission(); });
-        view.SetPetButtonCallback([this] { OnClickPet(); });
-        view.SetVIPButtonCallback([this] { OnClickVIP(); });
-        view.SetCraftingButtonCallback([this] { OnClickCrafting(); });
-        view.SetCharacterSelectionButton([this] { OnClickCharacterSelection(); });
-        view.SetAchievementButton({});
-        view.SetChargeMasteryButtonCallback({});
-        view.SetDailyQuestButtonCallback({});
+        }));
+        KeepListener(view.SetTowerCallback([this] { OnClickTower(); }));
+        KeepListener(view.SetBlackMarketCallback([this] { OnClickBlackMarket(); }));
+        KeepListener(view.SetMissionButtonCallback([this] { OnClickMission(); }));
+        KeepListener(view.SetPetButtonCallback([this] { OnClickPet(); }));
+        KeepListener(view.SetVIPButtonCallback([this] { OnClickVIP(); }));
+        KeepListener(view.SetCraftingButtonCallback([this] { OnClickCrafting(); }));
+        KeepListener(view.SetCharacterSelectionButton([this] { OnClickCharacterSelection(); }));
+        KeepListener(view.SetAchievementButton({}));
+        KeepListener(view.SetChargeMasteryButtonCallback({}));
+        KeepListener(view.SetDailyQuestButtonCallback({}));
         // The raid and seasonal buttons have no setter of their own.
-        if (auto* raid = view.raidButton.get(); raid && raid->_button) raid->_button->onClick.AddListener([this] { OnClickRaidMode(); });
-        if (auto* xmas = view.chrismasButton.get(); xmas && xmas->_button) xmas->_button->onClick.AddListener([this] { OnClickXmasMode(); });
+        if (auto* raid = view.raidButton.get(); raid && raid->_button)
+            KeepListener(raid->_button->onClick.AddListener([this] { OnClickRaidMode(); }));
+        if (auto* xmas = view.chrismasButton.get(); xmas && xmas->_button)
+            KeepListener(xmas->_button->onClick.AddListener([this] { OnClickXmasMode(); }));
     }
     if (_services.gameStoreAdsManager) _services.gameStoreAdsManager->SetStartMenuAdsTimer(static_cast<float>(Host::Time::time()) + kMenuAdsDelay);
 }
@@ -350,9 +352,9 @@ void MainMenuSettingsPresenter::AddChildren() {
 void MainMenuSettingsPresenter::AddViews() {
     SettingsPresenter::AddViews();
     if (auto* view = GetView<SettingsView>(); view && view->communityButton)
-        view->communityButton->onClick.AddListener([open = _openUrl] {
+        KeepListener(view->communityButton->onClick.AddListener([open = _openUrl] {
             if (open) open(kPrivacyPolicyAddress);
-        });
+        }));
 }
 
 }  // namespace Framework::Menus

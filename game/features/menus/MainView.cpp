@@ -58,9 +58,10 @@ void MainView::SetButtonActive(const MenuButtonHandle& button, bool active) {
 
 bool MainView::IsButtonActive(const MenuButtonHandle& button) { return button && button->gameObject().activeSelf(); }
 
-void MainView::AddClick(const MenuButtonHandle& button, Click callback) {
-    if (!callback) return;
-    if (auto* b = button.get(); b && b->_button) b->_button->onClick.AddListener(std::move(callback));
+Host::ListenerToken MainView::AddClick(const MenuButtonHandle& button, Click callback) {
+    if (!callback) return {};
+    if (auto* b = button.get(); b && b->_button) return b->_button->onClick.AddListener(std::move(callback));
+    return {};
 }
 
 void MainView::DeclareFields(Host::TypeBuilder<MainView>& builder) {

@@ -51,26 +51,66 @@ public:
 
     // One click listener each; a button the layout lacks gets none.
     using Click = std::function<void()>;
-    void SetAdventureButtonCallback(Click callback) { AddClick(_adventureButton, std::move(callback)); }
-    void SetInventoryButtonCallback(Click callback) { AddClick(_invetoryButton, std::move(callback)); }
-    void SetWeaponMasteryButtonCallback(Click callback) { AddClick(_weaponMasteryButton, std::move(callback)); }
-    void SetStorageButtonCallback(Click callback) { AddClick(_storageButton, std::move(callback)); }
-    void SetPvPButtonCallback(Click callback) { AddClick(_pvpButton, std::move(callback)); }
-    void SetDailyRewardButton(Click callback) { AddClick(_dailyRewardButton, std::move(callback)); }
-    void SetShopButtonCallback(Click callback) { AddClick(_shopButton, std::move(callback)); }
-    void SetHotButtonCallback(Click callback) { AddClick(_hotBtn, std::move(callback)); }
-    void SetChestShopButtonCallback(Click callback) { AddClick(_chestShopButton, std::move(callback)); }
-    void SetFreeGiftButtonCallback(Click callback) { AddClick(adMenuButton, std::move(callback)); }
-    void SetTowerCallback(Click callback) { AddClick(_towerButton, std::move(callback)); }
-    void SetBlackMarketCallback(Click callback) { AddClick(_blackMarket, std::move(callback)); }
-    void SetMissionButtonCallback(Click callback) { AddClick(_missionButton, std::move(callback)); }
-    void SetPetButtonCallback(Click callback) { AddClick(_petButton, std::move(callback)); }
-    void SetVIPButtonCallback(Click callback) { AddClick(_vipButton, std::move(callback)); }
-    void SetCraftingButtonCallback(Click callback) { AddClick(craftingButton, std::move(callback)); }
-    void SetCharacterSelectionButton(Click callback) { AddClick(characterSelectionButton, std::move(callback)); }
-    void SetAchievementButton(Click callback) { AddClick(_achievementButton, std::move(callback)); }
-    void SetChargeMasteryButtonCallback(Click callback) { AddClick(_chargeMasteryButton, std::move(callback)); }
-    void SetDailyQuestButtonCallback(Click callback) { AddClick(_dailyQuestButton, std::move(callback)); }
+    Host::ListenerToken SetAdventureButtonCallback(Click callback) {
+        return AddClick(_adventureButton, std::move(callback));
+    }
+    Host::ListenerToken SetInventoryButtonCallback(Click callback) {
+        return AddClick(_invetoryButton, std::move(callback));
+    }
+    Host::ListenerToken SetWeaponMasteryButtonCallback(Click callback) {
+        return AddClick(_weaponMasteryButton, std::move(callback));
+    }
+    Host::ListenerToken SetStorageButtonCallback(Click callback) {
+        return AddClick(_storageButton, std::move(callback));
+    }
+    Host::ListenerToken SetPvPButtonCallback(Click callback) {
+        return AddClick(_pvpButton, std::move(callback));
+    }
+    Host::ListenerToken SetDailyRewardButton(Click callback) {
+        return AddClick(_dailyRewardButton, std::move(callback));
+    }
+    Host::ListenerToken SetShopButtonCallback(Click callback) {
+        return AddClick(_shopButton, std::move(callback));
+    }
+    Host::ListenerToken SetHotButtonCallback(Click callback) {
+        return AddClick(_hotBtn, std::move(callback));
+    }
+    Host::ListenerToken SetChestShopButtonCallback(Click callback) {
+        return AddClick(_chestShopButton, std::move(callback));
+    }
+    Host::ListenerToken SetFreeGiftButtonCallback(Click callback) {
+        return AddClick(adMenuButton, std::move(callback));
+    }
+    Host::ListenerToken SetTowerCallback(Click callback) {
+        return AddClick(_towerButton, std::move(callback));
+    }
+    Host::ListenerToken SetBlackMarketCallback(Click callback) {
+        return AddClick(_blackMarket, std::move(callback));
+    }
+    Host::ListenerToken SetMissionButtonCallback(Click callback) {
+        return AddClick(_missionButton, std::move(callback));
+    }
+    Host::ListenerToken SetPetButtonCallback(Click callback) {
+        return AddClick(_petButton, std::move(callback));
+    }
+    Host::ListenerToken SetVIPButtonCallback(Click callback) {
+        return AddClick(_vipButton, std::move(callback));
+    }
+    Host::ListenerToken SetCraftingButtonCallback(Click callback) {
+        return AddClick(craftingButton, std::move(callback));
+    }
+    Host::ListenerToken SetCharacterSelectionButton(Click callback) {
+        return AddClick(characterSelectionButton, std::move(callback));
+    }
+    Host::ListenerToken SetAchievementButton(Click callback) {
+        return AddClick(_achievementButton, std::move(callback));
+    }
+    Host::ListenerToken SetChargeMasteryButtonCallback(Click callback) {
+        return AddClick(_chargeMasteryButton, std::move(callback));
+    }
+    Host::ListenerToken SetDailyQuestButtonCallback(Click callback) {
+        return AddClick(_dailyQuestButton, std::move(callback));
+    }
 
     // Shows or hides a button's object; nothing when the layout lacks it.
     static void SetButtonActive(const MenuButtonHandle& button, bool active);
@@ -79,7 +119,7 @@ public:
     static void DeclareFields(Host::TypeBuilder<MainView>& builder);
 
 private:
-    static void AddClick(const MenuButtonHandle& button, Click callback);
+    static Host::ListenerToken AddClick(const MenuButtonHandle& button, Click callback);
     Host::RuntimeOnly<std::vector<Host::Handle<Tallowpine::UI::NotifiableScenelet>>> _notifiables;
 };
 

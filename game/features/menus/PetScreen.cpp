@@ -187,9 +187,12 @@ PetPresenter::PetPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, H
 void PetPresenter::AddViews() {
     _view = AddView<PetView>(true);
     if (!_view) return;
-    if (auto* b = _view->levelUpButton.get()) b->onClick.AddListener([this] { OnClickLevelUp(); });
-    if (auto* b = _view->reforgeButton.get()) b->onClick.AddListener([this] { OnClickReforge(); });
-    if (auto* b = _view->upgradeRarityButton.get()) b->onClick.AddListener([this] { OnClickUpgradeRarity(); });
+    if (auto* b = _view->levelUpButton.get())
+        KeepListener(b->onClick.AddListener([this] { OnClickLevelUp(); }));
+    if (auto* b = _view->reforgeButton.get())
+        KeepListener(b->onClick.AddListener([this] { OnClickReforge(); }));
+    if (auto* b = _view->upgradeRarityButton.get())
+        KeepListener(b->onClick.AddListener([this] { OnClickUpgradeRarity(); }));
 }
 
 void PetPresenter::AddChildren() {
@@ -254,13 +257,15 @@ PetMainPresenter::PetMainPresenter(Tallowpine::UI::BaseScenePresenter& scenePres
 void PetMainPresenter::AddViews() {
     _view = AddView<PetMainView>(true);
     if (!_view) return;
-    if (auto* b = _view->equipButton.get()) b->onClick.AddListener([this] { OnClickEquip(); });
-    if (auto* b = _view->playerBonusButton.get()) b->onClick.AddListener([this] { OnClickPlayerBonus(); });
-    if (auto* b = _view->closePlayerBonusButton.get()) b->onClick.AddListener([this] { OnClosePlayerBonus(); });
+    if (auto* b = _view->equipButton.get()) KeepListener(b->onClick.AddListener([this] { OnClickEquip(); }));
+    if (auto* b = _view->playerBonusButton.get())
+        KeepListener(b->onClick.AddListener([this] { OnClickPlayerBonus(); }));
+    if (auto* b = _view->closePlayerBonusButton.get())
+        KeepListener(b->onClick.AddListener([this] { OnClosePlayerBonus(); }));
     if (auto* b = _view->petShopButton.get())
-        b->onClick.AddListener([this] {
+        KeepListener(b->onClick.AddListener([this] {
             if (OpenPetShop) OpenPetShop();
-        });
+        }));
 }
 
 std::string PetMainPresenter::FrameOf(Data::ItemRarity rarity) const { return Items::SpriteKey(_iconDatabase.GetItemSlotFrame(rarity)); }

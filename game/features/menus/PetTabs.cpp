@@ -121,7 +121,7 @@ PetLevelUpPresenter::PetLevelUpPresenter(Tallowpine::UI::BaseScenePresenter& sce
 void PetLevelUpPresenter::AddViews() {
     _view = AddView<PetLevelUpView>(true);
     if (!_view) return;
-    if (auto* b = _view->closeButton.get()) b->onClick.AddListener([this] { OnClickClose(); });
+    if (auto* b = _view->closeButton.get()) KeepListener(b->onClick.AddListener([this] { OnClickClose(); }));
 }
 
 void PetLevelUpPresenter::OnShow() {
@@ -204,15 +204,16 @@ PetItemTabPresenter::~PetItemTabPresenter() = default;
 void PetItemTabPresenter::AddViews() {
     _view = AddView<PetLevelUpView>(true);
     if (!_view) return;
-    if (auto* b = _view->levelUpButton.get()) b->onClick.AddListener([this] { LevelUp(); });
-    if (auto* b = _view->deselectAllButton.get()) b->onClick.AddListener([this] { DeselectAll(); });
-    if (auto* b = _view->weaponTab.get()) b->onClick.AddListener([this] { SelectTab(0); });
-    if (auto* b = _view->armorTab.get()) b->onClick.AddListener([this] { SelectTab(1); });
-    if (auto* b = _view->accessoryTab.get()) b->onClick.AddListener([this] { SelectTab(2); });
+    if (auto* b = _view->levelUpButton.get()) KeepListener(b->onClick.AddListener([this] { LevelUp(); }));
+    if (auto* b = _view->deselectAllButton.get())
+        KeepListener(b->onClick.AddListener([this] { DeselectAll(); }));
+    if (auto* b = _view->weaponTab.get()) KeepListener(b->onClick.AddListener([this] { SelectTab(0); }));
+    if (auto* b = _view->armorTab.get()) KeepListener(b->onClick.AddListener([this] { SelectTab(1); }));
+    if (auto* b = _view->accessoryTab.get()) KeepListener(b->onClick.AddListener([this] { SelectTab(2); }));
     if (auto* b = _view->buyMoreButton.get())
-        b->onClick.AddListener([this] {
+        KeepListener(b->onClick.AddListener([this] {
             if (Services.openShop) Services.openShop(_selectedTab);
-        });
+        }));
     PetTabText(_view->weaponTabText, PetTabUpper(GetLocalizedString("Weapon")));
     PetTabText(_view->armorTabText, PetTabUpper(GetLocalizedString("Armor")));
     PetTabText(_view->accessoryTabText, PetTabUpper(GetLocalizedString("Accessory")));
@@ -472,8 +473,9 @@ PetReforgePresenter::PetReforgePresenter(Tallowpine::UI::BaseScenePresenter& sce
 void PetReforgePresenter::AddViews() {
     _view = AddView<PetReforgeView>(true);
     if (!_view) return;
-    if (auto* b = _view->reforgeButton.get()) b->onClick.AddListener([this] { OnClickReforge(); });
-    if (auto* b = _view->closeButton.get()) b->onClick.AddListener([this] { Hide(); });
+    if (auto* b = _view->reforgeButton.get())
+        KeepListener(b->onClick.AddListener([this] { OnClickReforge(); }));
+    if (auto* b = _view->closeButton.get()) KeepListener(b->onClick.AddListener([this] { Hide(); }));
 }
 
 void PetReforgePresenter::OnShow() {
@@ -509,8 +511,9 @@ PetUpgradeRarityPresenter::PetUpgradeRarityPresenter(Tallowpine::UI::BaseScenePr
 void PetUpgradeRarityPresenter::AddViews() {
     _view = AddView<PetUpgradeRarityView>(true);
     if (!_view) return;
-    if (auto* b = _view->upgradeButton.get()) b->onClick.AddListener([this] { OnClickUpgrade(); });
-    if (auto* b = _view->closeButton.get()) b->onClick.AddListener([this] { Hide(); });
+    if (auto* b = _view->upgradeButton.get())
+        KeepListener(b->onClick.AddListener([this] { OnClickUpgrade(); }));
+    if (auto* b = _view->closeButton.get()) KeepListener(b->onClick.AddListener([this] { Hide(); }));
 }
 
 void PetUpgradeRarityPresenter::OnShow() {

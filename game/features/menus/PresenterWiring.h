@@ -12,8 +12,11 @@
 namespace Framework::Menus::PresenterWiring {
 
 // Nothing for an absent button or an empty action.
-inline void AddClick(const Host::Handle<Host::UI::Button>& button, std::function<void()> action) {
-    if (Host::UI::Button* b = button.get(); b && action) b->onClick.AddListener([run = std::move(action)] { run(); });
+inline Host::ListenerToken AddClick(const Host::Handle<Host::UI::Button>& button,
+                                    std::function<void()> action) {
+    if (Host::UI::Button* b = button.get(); b && action)
+        return b->onClick.AddListener([run = std::move(action)] { run(); });
+    return {};
 }
 
 // `handler` on the presenter, ignored once the presenter is gone.

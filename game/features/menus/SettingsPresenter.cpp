@@ -89,30 +89,44 @@ SettingsView& SettingsView::Create(Host::Transform& parent) {
     return view;
 }
 
-void SettingsView::SetCloseButtonCallback(std::function<void()> action) {
+Host::ListenerToken SettingsView::SetCloseButtonCallback(std::function<void()> action) {
     _closeCallback = action;
-    SettingsPresenterFile::AddClick(_closeButton, std::move(action));
+    return SettingsPresenterFile::AddClick(_closeButton, std::move(action));
 }
-void SettingsView::SetChangeLogButtonCallback(std::function<void()> action) { SettingsPresenterFile::AddClick(_changeLogButton, std::move(action)); }
-void SettingsView::SetLanguageButtonCallback(std::function<void()> action) { SettingsPresenterFile::AddClick(_languageButton, std::move(action)); }
-void SettingsView::SetSignOutButtonCallback(std::function<void()> action) { SettingsPresenterFile::AddClick(_signoutButton, std::move(action)); }
-void SettingsView::SetHiddenButtonCallback(std::function<void()> action) { SettingsPresenterFile::AddClick(_hiddenButton, std::move(action)); }
-void SettingsView::SetCheatCurrencyButtonCallback(std::function<void()> action) {
-    SettingsPresenterFile::AddClick(_cheatCurrencyButton, std::move(action));
+Host::ListenerToken SettingsView::SetChangeLogButtonCallback(std::function<void()> action) {
+    return SettingsPresenterFile::AddClick(_changeLogButton, std::move(action));
 }
-void SettingsView::SetCheatExpButtonCallback(std::function<void()> action) { SettingsPresenterFile::AddClick(_cheatExpButton, std::move(action)); }
-void SettingsView::SetCheatItemButtonCallback(std::function<void()> action) { SettingsPresenterFile::AddClick(_cheatItemButton, std::move(action)); }
-void SettingsView::SetCheatMaterialButtonCallback(std::function<void()> action) {
-    SettingsPresenterFile::AddClick(_cheatMaterialButton, std::move(action));
+Host::ListenerToken SettingsView::SetLanguageButtonCallback(std::function<void()> action) {
+    return SettingsPresenterFile::AddClick(_languageButton, std::move(action));
 }
-void SettingsView::SetAcceptGiftCodeButtonCallback(std::function<void()> action) {
-    SettingsPresenterFile::AddClick(acceptGiftCodeBtn, std::move(action));
+Host::ListenerToken SettingsView::SetSignOutButtonCallback(std::function<void()> action) {
+    return SettingsPresenterFile::AddClick(_signoutButton, std::move(action));
+}
+Host::ListenerToken SettingsView::SetHiddenButtonCallback(std::function<void()> action) {
+    return SettingsPresenterFile::AddClick(_hiddenButton, std::move(action));
+}
+Host::ListenerToken SettingsView::SetCheatCurrencyButtonCallback(std::function<void()> action) {
+    return SettingsPresenterFile::AddClick(_cheatCurrencyButton, std::move(action));
+}
+Host::ListenerToken SettingsView::SetCheatExpButtonCallback(std::function<void()> action) {
+    return SettingsPresenterFile::AddClick(_cheatExpButton, std::move(action));
+}
+Host::ListenerToken SettingsView::SetCheatItemButtonCallback(std::function<void()> action) {
+    return SettingsPresenterFile::AddClick(_cheatItemButton, std::move(action));
+}
+Host::ListenerToken SettingsView::SetCheatMaterialButtonCallback(std::function<void()> action) {
+    return SettingsPresenterFile::AddClick(_cheatMaterialButton, std::move(action));
+}
+Host::ListenerToken SettingsView::SetAcceptGiftCodeButtonCallback(std::function<void()> action) {
+    return SettingsPresenterFile::AddClick(acceptGiftCodeBtn, std::move(action));
 }
 void SettingsView::SetMusicSliderCallback(std::function<void(float)> action) {
-    if (auto* slider = _musicSlider.get(); slider && action) slider->onValueChanged.AddListener([run = std::move(action)](float v) { run(v); });
+    if (auto* slider = _musicSlider.get(); slider && action)
+        KeepListener(slider->onValueChanged.AddListener([run = std::move(action)](float v) { run(v); }));
 }
 void SettingsView::SetSFXSliderCallback(std::function<void(float)> action) {
-    if (auto* slider = _sfxSlider.get(); slider && action) slider->onValueChanged.AddListener([run = std::move(action)](float v) { run(v); });
+    if (auto* slider = _sfxSlider.get(); slider && action)
+        KeepListener(slider->onValueChanged.AddListener([run = std::move(action)](float v) { run(v); }));
 }
 
 void SettingsView::SetMusicSlider(float value) {
@@ -183,29 +197,29 @@ void SettingsPresenter::AddViews() {
     // Clicks outlive nothing: a panel already dropped ignores them.
     const std::weak_ptr<SettingsPresenter> weak = std::static_pointer_cast<SettingsPresenter>(shared_from_this());
     const auto on = [weak](void (SettingsPresenter::*handler)()) { return Menus::PresenterWiring::Weakly(weak, handler); };
-    view->SetCloseButtonCallback(on(&SettingsPresenter::OnClose));
-    view->SetCheatCurrencyButtonCallback(on(&SettingsPresenter::OnCheatCurrency));
-    view->SetCheatExpButtonCallback(on(&SettingsPresenter::OnCheatExp));
-    view->SetCheatItemButtonCallback(on(&SettingsPresenter::OnCheatItem));
-    view->SetCheatMaterialButtonCallback(on(&SettingsPresenter::OnCheatMaterial));
-    view->SetSignOutButtonCallback(on(&SettingsPresenter::SignOut));
+    KeepListener(view->SetCloseButtonCallback(on(&SettingsPresenter::OnClose)));
+    KeepListener(view->SetCheatCurrencyButtonCallback(on(&SettingsPresenter::OnCheatCurrency)));
+    KeepListener(view->SetCheatExpButtonCallback(on(&SettingsPresenter::OnCheatExp)));
+    KeepListener(view->SetCheatItemButtonCallback(on(&SettingsPresenter::OnCheatItem)));
+    KeepListener(view->SetCheatMaterialButtonCallback(on(&SettingsPresenter::OnCheatMaterial)));
+    KeepListener(view->SetSignOutButtonCallback(on(&SettingsPresenter::SignOut)));
     view->SetMusicSliderCallback([weak](float value) {
         if (auto self = weak.lock()) self->OnMusicSliderChange(value);
     });
     view->SetSFXSliderCallback([weak](float value) {
         if (auto self = weak.lock()) self->OnSFXSliderChange(value);
     });
-    view->SetLanguageButtonCallback([weak] {
+    KeepListener(view->SetLanguageButtonCallback([weak] {
         auto self = weak.lock();
         if (!self || !self->_services.showLanguageDialog) return;
         self->_services.showLanguageDialog([weak](const std::string& text) {
             if (auto again = weak.lock()) again->RefreshLanguageText(text);
         });
-    });
-    view->SetChangeLogButtonCallback(on(&SettingsPresenter::OnClickChangeLog));
+    }));
+    KeepListener(view->SetChangeLogButtonCallback(on(&SettingsPresenter::OnClickChangeLog)));
     view->SetMusicSlider(_settingSave.MusicVolume * 100.f);
     view->SetSFXSlider(_settingSave.SFXVolume * 100.f);
-    view->SetAcceptGiftCodeButtonCallback(on(&SettingsPresenter::OnClickGiftcode));
+    KeepListener(view->SetAcceptGiftCodeButtonCallback(on(&SettingsPresenter::OnClickGiftcode)));
     SetupDevelopCallback();
     view->accountSource = _services.userId;
 }
@@ -434,9 +448,9 @@ void SettingsPresenter::SetupDevelopCallback() {
     SettingsView* view = settingsView.get();
     if (!view) return;
     const std::weak_ptr<SettingsPresenter> weak = std::static_pointer_cast<SettingsPresenter>(shared_from_this());
-    view->SetHiddenButtonCallback([weak] {
+    KeepListener(view->SetHiddenButtonCallback([weak] {
         if (auto self = weak.lock()) self->OnHiddenButtonTap();
-    });
+    }));
 }
 
 void SettingsPresenter::OnHiddenButtonTap() {

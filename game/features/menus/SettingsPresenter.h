@@ -102,16 +102,16 @@ public:
     // A hidden settings view with its canvas and its widgets under `parent`, as a scene builds it.
     static SettingsView& Create(Host::Transform& parent);
 
-    void SetCloseButtonCallback(std::function<void()> action);
-    void SetChangeLogButtonCallback(std::function<void()> action);
-    void SetLanguageButtonCallback(std::function<void()> action);
-    void SetSignOutButtonCallback(std::function<void()> action);
-    void SetHiddenButtonCallback(std::function<void()> action);
-    void SetCheatCurrencyButtonCallback(std::function<void()> action);
-    void SetCheatExpButtonCallback(std::function<void()> action);
-    void SetCheatItemButtonCallback(std::function<void()> action);
-    void SetCheatMaterialButtonCallback(std::function<void()> action);
-    void SetAcceptGiftCodeButtonCallback(std::function<void()> action);
+    Host::ListenerToken SetCloseButtonCallback(std::function<void()> action);
+    Host::ListenerToken SetChangeLogButtonCallback(std::function<void()> action);
+    Host::ListenerToken SetLanguageButtonCallback(std::function<void()> action);
+    Host::ListenerToken SetSignOutButtonCallback(std::function<void()> action);
+    Host::ListenerToken SetHiddenButtonCallback(std::function<void()> action);
+    Host::ListenerToken SetCheatCurrencyButtonCallback(std::function<void()> action);
+    Host::ListenerToken SetCheatExpButtonCallback(std::function<void()> action);
+    Host::ListenerToken SetCheatItemButtonCallback(std::function<void()> action);
+    Host::ListenerToken SetCheatMaterialButtonCallback(std::function<void()> action);
+    Host::ListenerToken SetAcceptGiftCodeButtonCallback(std::function<void()> action);
     void SetMusicSliderCallback(std::function<void(float)> action);
     void SetSFXSliderCallback(std::function<void(float)> action);
 

@@ -87,10 +87,13 @@ void StoragePresenter::AddViews() {
     if (!_view) return;
     _tabClicks.push_back(_view->OnSelectMaterialTab.Subscribe([this] { ShowTab(_materialTab.get()); }));
     _tabClicks.push_back(_view->OnSelectRuneTab.Subscribe([this] { ShowTab(_runePanel.get()); }));
-    if (auto* b = _view->materialTab.get()) b->onClick.AddListener([this] { _view->SelectTab(0); });
-    if (auto* b = _view->runeTab.get()) b->onClick.AddListener([this] { _view->SelectTab(1); });
-    if (auto* b = _view->costumeTab.get()) b->onClick.AddListener([this] { _view->SelectTab(2); });
-    if (auto* b = _view->expandButton.get()) b->onClick.AddListener([this] { OnClickExpand(); });
+    if (auto* b = _view->materialTab.get())
+        KeepListener(b->onClick.AddListener([this] { _view->SelectTab(0); }));
+    if (auto* b = _view->runeTab.get()) KeepListener(b->onClick.AddListener([this] { _view->SelectTab(1); }));
+    if (auto* b = _view->costumeTab.get())
+        KeepListener(b->onClick.AddListener([this] { _view->SelectTab(2); }));
+    if (auto* b = _view->expandButton.get())
+        KeepListener(b->onClick.AddListener([this] { OnClickExpand(); }));
 }
 
 void StoragePresenter::AddChildren() {
@@ -200,9 +203,10 @@ void SellAllPresenter::AddViews() {
     if (!_view) return;
     for (auto* toggle : {&_view->weapon, &_view->armor, &_view->accessories, &_view->normal, &_view->magic, &_view->rare, &_view->legendary,
                          &_view->ancient})
-        if (auto* t = toggle->get()) t->onValueChanged.AddListener([this](bool) { UpdateFilter(); });
-    if (auto* b = _view->sellButton.get()) b->onClick.AddListener([this] { OnClickSell(); });
-    if (auto* b = _view->closeButton.get()) b->onClick.AddListener([this] { Hide(); });
+        if (auto* t = toggle->get())
+            KeepListener(t->onValueChanged.AddListener([this](bool) { UpdateFilter(); }));
+    if (auto* b = _view->sellButton.get()) KeepListener(b->onClick.AddListener([this] { OnClickSell(); }));
+    if (auto* b = _view->closeButton.get()) KeepListener(b->onClick.AddListener([this] { Hide(); }));
     const std::pair<Host::Handle<Host::UI::Text>*, Data::ItemRarity> labels[] = {
         {&_view->normalLabel, Data::ItemRarity::Normal}, {&_view->magicLabel, Data::ItemRarity::Magic},
         {&_view->rareLabel, Data::ItemRarity::Rare}, {&_view->legendaryLabel, Data::ItemRarity::Legendary},

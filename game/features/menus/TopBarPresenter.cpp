@@ -33,8 +33,10 @@ void SetBarObjectActive(const Host::Handle<Host::GameObject>& object, bool activ
     if (auto* go = object.get()) go->SetActive(active);
 }
 
-void AddBarClick(const Host::Handle<Host::UI::Button>& button, std::function<void()> callback) {
-    if (auto* b = button.get(); b && callback) b->onClick.AddListener(std::move(callback));
+Host::ListenerToken AddBarClick(const Host::Handle<Host::UI::Button>& button,
+                                std::function<void()> callback) {
+    if (auto* b = button.get(); b && callback) return b->onClick.AddListener(std::move(callback));
+    return {};
 }
 
 void SetBarLabel(const Host::Handle<Host::UI::TextLabel>& label, std::string_view text) {
@@ -136,14 +138,30 @@ bool TopBarView::IsActiveBackControl() const {
     return b && b->enabled() && b->gameObject().activeSelf();
 }
 
-void TopBarView::SetBackButtonCallback(std::function<void()> callback) { AddBarClick(_backButton, std::move(callback)); }
-void TopBarView::SetSettingButtonCallback(std::function<void()> callback) { AddBarClick(_settingButton, std::move(callback)); }
-void TopBarView::SetAddGoldButtonCallback(std::function<void()> callback) { AddBarClick(_addGoldButton, std::move(callback)); }
-void TopBarView::SetAddGemButtonCallback(std::function<void()> callback) { AddBarClick(_addGemButton, std::move(callback)); }
-void TopBarView::SetAddEnergyButtonCallback(std::function<void()> callback) { AddBarClick(_addEnergyButton, std::move(callback)); }
-void TopBarView::SetAddTicketButtonCallback(std::function<void()> callback) { AddBarClick(_addTicketButton, std::move(callback)); }
-void TopBarView::SetAddCraftingEnergyButtonCallback(std::function<void()> callback) { AddBarClick(_addCraftingButton, std::move(callback)); }
-void TopBarView::SetSaveGameCallback(std::function<void()> callback) { AddBarClick(saveGameButton, std::move(callback)); }
+Host::ListenerToken TopBarView::SetBackButtonCallback(std::function<void()> callback) {
+    return AddBarClick(_backButton, std::move(callback));
+}
+Host::ListenerToken TopBarView::SetSettingButtonCallback(std::function<void()> callback) {
+    return AddBarClick(_settingButton, std::move(callback));
+}
+Host::ListenerToken TopBarView::SetAddGoldButtonCallback(std::function<void()> callback) {
+    return AddBarClick(_addGoldButton, std::move(callback));
+}
+Host::ListenerToken TopBarView::SetAddGemButtonCallback(std::function<void()> callback) {
+    return AddBarClick(_addGemButton, std::move(callback));
+}
+Host::ListenerToken TopBarView::SetAddEnergyButtonCallback(std::function<void()> callback) {
+    return AddBarClick(_addEnergyButton, std::move(callback));
+}
+Host::ListenerToken TopBarView::SetAddTicketButtonCallback(std::function<void()> callback) {
+    return AddBarClick(_addTicketButton, std::move(callback));
+}
+Host::ListenerToken TopBarView::SetAddCraftingEnergyButtonCallback(std::function<void()> callback) {
+    return AddBarClick(_addCraftingButton, std::move(callback));
+}
+Host::ListenerToken TopBarView::SetSaveGameCallback(std::function<void()> callback) {
+    return AddBarClick(saveGameButton, std::move(callback));
+}
 
 void TopBarView::DeclareFields(Host::TypeBuilder<TopBarView>& t) {
     using V = TopBarView;
@@ -197,14 +215,14 @@ void TopBarPresenter::AddViews() {
     topBarView = AddView<TopBarView>(true);
     if (!topBarView) return;
     topBarView->SetActiveBackControl(false);
-    topBarView->SetBackButtonCallback([this] { GoBack(); });
-    topBarView->SetSettingButtonCallback([this] { OnOpenSettings(); });
-    topBarView->SetAddGoldButtonCallback([this] { ShowGoldPackage(); });
-    topBarView->SetAddGemButtonCallback([this] { ShowGemShop(); });
-    topBarView->SetAddEnergyButtonCallback([this] { OnBuyEnergy(); });
-    topBarView->SetAddTicketButtonCallback([this] { OnBuyTicket(); });
-    topBarView->SetAddCraftingEnergyButtonCallback([this] { OnBuyCraftingEnergy(); });
-    topBarView->SetSaveGameCallback([this] { OpenSaveLoadGame(); });
+    KeepListener(topBarView->SetBackButtonCallback([this] { GoBack(); }));
+    KeepListener(topBarView->SetSettingButtonCallback([this] { OnOpenSettings(); }));
+    KeepListener(topBarView->SetAddGoldButtonCallback([this] { ShowGoldPackage(); }));
+    KeepListener(topBarView->SetAddGemButtonCallback([this] { ShowGemShop(); }));
+    KeepListener(topBarView->SetAddEnergyButtonCallback([this] { OnBuyEnergy(); }));
+    KeepListener(topBarView->SetAddTicketButtonCallback([this] { OnBuyTicket(); }));
+    KeepListener(topBarView->SetAddCraftingEnergyButtonCallback([this] { OnBuyCraftingEnergy(); }));
+    KeepListener(topBarView->SetSaveGameCallback([this] { OpenSaveLoadGame(); }));
 }
 
 void TopBarPresenter::Subscribe(bool on) {

@@ -78,14 +78,14 @@ public:
     bool IsTicketLoading() const;
     bool IsActiveBackControl() const;
 
-    void SetBackButtonCallback(std::function<void()> callback);
-    void SetSettingButtonCallback(std::function<void()> callback);
-    void SetAddGoldButtonCallback(std::function<void()> callback);
-    void SetAddGemButtonCallback(std::function<void()> callback);
-    void SetAddEnergyButtonCallback(std::function<void()> callback);
-    void SetAddTicketButtonCallback(std::function<void()> callback);
-    void SetAddCraftingEnergyButtonCallback(std::function<void()> callback);
-    void SetSaveGameCallback(std::function<void()> callback);
+    Host::ListenerToken SetBackButtonCallback(std::function<void()> callback);
+    Host::ListenerToken SetSettingButtonCallback(std::function<void()> callback);
+    Host::ListenerToken SetAddGoldButtonCallback(std::function<void()> callback);
+    Host::ListenerToken SetAddGemButtonCallback(std::function<void()> callback);
+    Host::ListenerToken SetAddEnergyButtonCallback(std::function<void()> callback);
+    Host::ListenerToken SetAddTicketButtonCallback(std::function<void()> callback);
+    Host::ListenerToken SetAddCraftingEnergyButtonCallback(std::function<void()> callback);
+    Host::ListenerToken SetSaveGameCallback(std::function<void()> callback);
 
     static void DeclareFields(Host::TypeBuilder<TopBarView>& t);
 };

@@ -59,7 +59,7 @@ void TopMenuRewardPresenter::SetUpButton(const Host::Handle<Host::UI::Button>& b
     field = found;
     if (Host::UI::Button* b = button.get()) {
         b->onClick.RemoveAllListeners();
-        b->onClick.AddListener([store] { store->ShowPopup<T>(); });
+        KeepListener(b->onClick.AddListener([store] { store->ShowPopup<T>(); }));
     }
 }
 

@@ -15,7 +15,7 @@ void SetGraphicObjectActive(Host::UI::Graphic* graphic, bool active) {
 }  // namespace
 
 void UnlockableButtonView::Awake() {
-    if (auto* clickable = button.get()) clickable->onClick.AddListener([this] { OnClick(); });
+    if (auto* clickable = button.get()) KeepListener(clickable->onClick.AddListener([this] { OnClick(); }));
 }
 
 void UnlockableButtonView::SetLevelLock(bool locked) {
@@ -62,8 +62,10 @@ void LockButton::SetUnlock(bool unlock) {
     if (auto* group = lockGroup.get()) group->SetActive(!unlock);
 }
 
-void LockButton::SetOnClick(std::function<void()> action) {
-    if (auto* clickable = button.get(); clickable && action) clickable->onClick.AddListener(std::move(action));
+Host::ListenerToken LockButton::SetOnClick(std::function<void()> action) {
+    if (auto* clickable = button.get(); clickable && action)
+        return clickable->onClick.AddListener(std::move(action));
+    return {};
 }
 
 void LockButton::DeclareFields(Host::TypeBuilder<LockButton>& t) {

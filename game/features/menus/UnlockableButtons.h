@@ -72,7 +72,7 @@ public:
 
     void SetUnlock(bool unlock);
     // Listeners accumulate.
-    void SetOnClick(std::function<void()> action);
+    Host::ListenerToken SetOnClick(std::function<void()> action);
 
     static void DeclareFields(Host::TypeBuilder<LockButton>& t);
 };

@@ -43,8 +43,10 @@ template <class W> void MasteryShowWidget(const Host::Handle<W>& widget, bool on
 void MasterySetText(Host::UI::TextLabel* label, const std::string& text) {
     if (label) label->SetText(text);
 }
-void MasteryAddClick(const Host::Handle<Host::UI::Button>& button, std::function<void()> callback) {
-    if (button && callback) button->onClick.AddListener(std::move(callback));
+Host::ListenerToken MasteryAddClick(const Host::Handle<Host::UI::Button>& button,
+                                    std::function<void()> callback) {
+    if (button && callback) return button->onClick.AddListener(std::move(callback));
+    return {};
 }
 std::string MasteryColored(bool met, const std::string& value) {
     return Tallowpine::Util::Format("<color={0}>{1}</color>", met ? kMasteryMetColor : kMasteryUnmetColor, value);
@@ -103,7 +105,7 @@ void WeaponMasteryListItem::Press() {
 }
 
 void WeaponMasteryListItem::Awake() {
-    if (button) button->onClick.AddListener([this] { Press(); });
+    if (button) KeepListener(button->onClick.AddListener([this] { Press(); }));
 }
 
 void WeaponMasteryListItem::DeclareFields(Host::TypeBuilder<WeaponMasteryListItem>& builder) {
@@ -118,7 +120,7 @@ void WeaponMasteryListItem::DeclareFields(Host::TypeBuilder<WeaponMasteryListIte
 void WeaponMasteryListItem::SetName(const std::string& text) { MasterySetText(nameText.get(), text); }
 
 void WeaponMasterySkillButton::Awake() {
-    if (button) button->onClick.AddListener([this] { OnClickEvent.Invoke(*this); });
+    if (button) KeepListener(button->onClick.AddListener([this] { OnClickEvent.Invoke(*this); }));
 }
 
 void WeaponMasterySkillButton::SetData(const ImageHandle& picture, const std::string& name, int level) {
@@ -215,8 +217,12 @@ void WeaponSkillInfoView::SetInteractableLevelUpButton(bool on) {
 void WeaponSkillInfoView::SetInteractableLearnButton(bool on) {
     if (learnButton) learnButton->SetInteractable(on);
 }
-void WeaponSkillInfoView::SetLevelUpButtonCallback(std::function<void()> callback) { MasteryAddClick(levelUpButton, std::move(callback)); }
-void WeaponSkillInfoView::SetLearnButtonCallback(std::function<void()> callback) { MasteryAddClick(learnButton, std::move(callback)); }
+Host::ListenerToken WeaponSkillInfoView::SetLevelUpButtonCallback(std::function<void()> callback) {
+    return MasteryAddClick(levelUpButton, std::move(callback));
+}
+Host::ListenerToken WeaponSkillInfoView::SetLearnButtonCallback(std::function<void()> callback) {
+    return MasteryAddClick(learnButton, std::move(callback));
+}
 
 void WeaponSkillInfoView::DeclareFields(Host::TypeBuilder<WeaponSkillInfoView>& builder) {
     builder.Field("skillName", &WeaponSkillInfoView::skillName)
@@ -242,7 +248,7 @@ void WeaponSkillInfoView::DeclareFields(Host::TypeBuilder<WeaponSkillInfoView>& 
 void WeaponMasteryView::Initialize() {
     BaseView::Initialize();
     Menus::AddLayoutTabs(tabBar.get(), tabSelectedButtons, tabUnselectedButtons);
-    if (tabBar) tabBar->onTabSelected.AddListener([this](int index) { OnSelectTab(index); });
+    if (tabBar) KeepListener(tabBar->onTabSelected.AddListener([this](int index) { OnSelectTab(index); }));
 }
 
 void WeaponMasteryView::OnSelectTab(int index) {
@@ -300,13 +306,19 @@ WeaponSkillInfoView* WeaponMasteryView::GetSkillInfoView(MasterySkillSet set) co
     return set == MasterySkillSet::Passive ? passivePanel.get() : activePanel.get();
 }
 
-void WeaponMasteryView::SetSwapSkillCallback(std::function<void()> callback) { MasteryAddClick(swapSkillButton, std::move(callback)); }
-void WeaponMasteryView::SetResetCallback(std::function<void()> callback) {
-    MasteryAddClick(resetButton, callback);
-    MasteryAddClick(passiveResetButton, std::move(callback));
+Host::ListenerToken WeaponMasteryView::SetSwapSkillCallback(std::function<void()> callback) {
+    return MasteryAddClick(swapSkillButton, std::move(callback));
 }
-void WeaponMasteryView::SetUnlockCallback(std::function<void()> callback) { MasteryAddClick(unlockButton, std::move(callback)); }
-void WeaponMasteryView::SetBuyPointCallback(std::function<void()> callback) { MasteryAddClick(buyPointButton, std::move(callback)); }
+void WeaponMasteryView::SetResetCallback(std::function<void()> callback) {
+    KeepListener(MasteryAddClick(resetButton, callback));
+    KeepListener(MasteryAddClick(passiveResetButton, std::move(callback)));
+}
+Host::ListenerToken WeaponMasteryView::SetUnlockCallback(std::function<void()> callback) {
+    return MasteryAddClick(unlockButton, std::move(callback));
+}
+Host::ListenerToken WeaponMasteryView::SetBuyPointCallback(std::function<void()> callback) {
+    return MasteryAddClick(buyPointButton, std::move(callback));
+}
 
 void WeaponMasteryView::DeclareFields(Host::TypeBuilder<WeaponMasteryView>& builder) {
     builder.Field("learnSound", &WeaponMasteryView::learnSound)
@@ -367,10 +379,10 @@ WeaponMasteryPresenter::WeaponMasteryPresenter(Tallowpine::UI::BaseScenePresente
 void WeaponMasteryPresenter::AddViews() {
     _view = AddView<WeaponMasteryView>(false);
     if (!_view) return;
-    _view->SetSwapSkillCallback([this] { OnOpenSwapSkillPanel(); });
+    KeepListener(_view->SetSwapSkillCallback([this] { OnOpenSwapSkillPanel(); }));
     _view->SetResetCallback([this] { OnResetSkillPoints(); });
     _subscriptions.push_back(_view->SelectTabEvent.Subscribe([this](int index) { OnSelectTab(index); }));
-    _view->SetUnlockCallback([this] { OnUnlockMastery(); });
+    KeepListener(_view->SetUnlockCallback([this] { OnUnlockMastery(); }));
     for (ItemType type : Data::EnumCollection::WeaponTypes()) {
         WeaponMasteryRuntime* mastery = _database.GetMastery(type);
         if (!mastery || !_view->entryTemplate) continue;  // every weapon type is expected to have one
@@ -393,10 +405,10 @@ void WeaponMasteryPresenter::AddViews() {
         if (button) _subscriptions.push_back(button->OnClickEvent.Subscribe([this](WeaponMasterySkillButton& b) { OnClickPassiveSkill(b); }));
     for (const auto& panel : {_view->activePanel, _view->passivePanel}) {
         if (!panel) continue;
-        panel->SetLevelUpButtonCallback([this] { OnLevelUpSkill(); });
-        panel->SetLearnButtonCallback([this] { OnLearnSkill(); });
+        KeepListener(panel->SetLevelUpButtonCallback([this] { OnLevelUpSkill(); }));
+        KeepListener(panel->SetLearnButtonCallback([this] { OnLearnSkill(); }));
     }
-    _view->SetBuyPointCallback([this] { OnClickBuyPoint(); });
+    KeepListener(_view->SetBuyPointCallback([this] { OnClickBuyPoint(); }));
     if (!_view->activeButtons.empty()) _selectedActive = _view->activeButtons.front().get();
     if (!_view->passiveButtons.empty()) _selectedPassive = _view->passiveButtons.front().get();
 }

@@ -123,8 +123,8 @@ public:
     void SetActiveCurrentLevelText(bool on);
     void SetInteractableLevelUpButton(bool on);
     void SetInteractableLearnButton(bool on);
-    void SetLevelUpButtonCallback(std::function<void()> callback);
-    void SetLearnButtonCallback(std::function<void()> callback);
+    Host::ListenerToken SetLevelUpButtonCallback(std::function<void()> callback);
+    Host::ListenerToken SetLearnButtonCallback(std::function<void()> callback);
     static void DeclareFields(Host::TypeBuilder<WeaponSkillInfoView>& builder);
 };
 
@@ -172,11 +172,11 @@ public:
     void SetArmorBonus(float value);
     void PlayLearnSkillSound() const;
     WeaponSkillInfoView* GetSkillInfoView(MasterySkillSet set) const;
-    void SetSwapSkillCallback(std::function<void()> callback);
+    Host::ListenerToken SetSwapSkillCallback(std::function<void()> callback);
     // Both reset buttons.
     void SetResetCallback(std::function<void()> callback);
-    void SetUnlockCallback(std::function<void()> callback);
-    void SetBuyPointCallback(std::function<void()> callback);
+    Host::ListenerToken SetUnlockCallback(std::function<void()> callback);
+    Host::ListenerToken SetBuyPointCallback(std::function<void()> callback);
     static void DeclareFields(Host::TypeBuilder<WeaponMasteryView>& builder);
 };
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/HubRef.h"
 #include "game/features/profile/PlayerGameplayData.h"
 
 namespace Framework {
@@ -27,7 +28,7 @@ public:
 
     // Throws when the origin wears no weapon, the drawn weapon type has no mastery, or that mastery
     // has fewer than six active skills; the caller logs and gives up.
-    static PlayerGameplayData CreateFakeArenaDataFromPlayer(GameSceneManager* gameSceneManager,
+    static PlayerGameplayData CreateFakeArenaDataFromPlayer(const HubRef& hubRef,
                                                             const PlayerGameplayData& originPlayer);
 };
 

@@ -62,8 +62,8 @@ CostumeUpgradePresenter::CostumeUpgradePresenter(Tallowpine::UI::BaseScenePresen
 void CostumeUpgradePresenter::AddViews() {
     _view = AddView<CostumeUpgradeView>(true);
     if (!_view) return;
-    const auto tap = [](const Host::Handle<Host::UI::Button>& field, std::function<void()> action) {
-        if (auto* button = field.get()) button->onClick.AddListener(std::move(action));
+    const auto tap = [this](const Host::Handle<Host::UI::Button>& field, std::function<void()> action) {
+        if (auto* button = field.get()) KeepListener(button->onClick.AddListener(std::move(action)));
     };
     tap(_view->closeButton, [this] { Hide(); });
     tap(_view->upgradeButton, [this] { UpgradeCostume(); });

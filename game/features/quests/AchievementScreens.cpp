@@ -44,7 +44,8 @@ float ContentWidthOf(const Host::Transform& container) { return 2.f * std::abs(c
 // ---- one series ----
 
 void AchievementCell::Awake() {
-    if (auto* button = claimRewardButton.get()) button->onClick.AddListener([this] { OnClickClaim(); });
+    if (auto* button = claimRewardButton.get())
+        KeepListener(button->onClick.AddListener([this] { OnClickClaim(); }));
 }
 
 void AchievementCell::UpdateContent(AchievementSeries* const& series) {
@@ -225,7 +226,7 @@ void AchievementView::SetCategoryScrollList(const std::vector<AchievementCategor
         if (i < categories.size()) categoryButtons[i].category = categories[i];
         if (auto* button = categoryButtons[i].button.get()) {
             button->onClick.RemoveAllListeners();
-            button->onClick.AddListener([this, i] { OnCategoryClick(i); });
+            KeepListener(button->onClick.AddListener([this, i] { OnCategoryClick(i); }));
         }
     }
 }
@@ -271,11 +272,12 @@ void AchievementRankView::InitData(std::vector<AchievementRank*> tiers, Achievem
     icons_ = std::move(icons);
 }
 
-void AchievementRankView::SetButtonClickAchievementTier(std::function<void()> action) {
+Host::ListenerToken AchievementRankView::SetButtonClickAchievementTier(std::function<void()> action) {
     if (auto* button = extraTierButton.get()) {
         button->onClick.RemoveAllListeners();
-        button->onClick.AddListener(std::move(action));
+        return button->onClick.AddListener(std::move(action));
     }
+    return {};
 }
 
 void AchievementRankView::ShowTier(int index) {
@@ -370,7 +372,7 @@ void AchievementRankView::DeclareFields(Host::TypeBuilder<AchievementRankView>& 
 void AchievementRankTierView::Initialize() {
     BaseView::Initialize();
     for (auto* button : {CloseButton.get(), bgCloseButton.get()})
-        if (button) button->onClick.AddListener([this] { Hide(); });
+        if (button) KeepListener(button->onClick.AddListener([this] { Hide(); }));
 }
 
 void AchievementRankTierView::DeclareFields(Host::TypeBuilder<AchievementRankTierView>& builder) {
@@ -399,7 +401,7 @@ void AchievementPresenter::AddViews() {
     }
     rankView_ = AddView<AchievementRankView>(true);
     if (rankView_) {
-        rankView_->SetButtonClickAchievementTier([this] { OnClickShowAchievementTier(); });
+        KeepListener(rankView_->SetButtonClickAchievementTier([this] { OnClickShowAchievementTier(); }));
         std::vector<AchievementRank*> ranks;
         if (database_.RankAchievementSeries)
             for (const auto& tier : database_.RankAchievementSeries->Tiers())

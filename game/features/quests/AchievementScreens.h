@@ -160,7 +160,7 @@ public:
     float maxTimeDoAnimation = 5.f;
 
     void InitData(std::vector<AchievementRank*> tiers, AchievementIconGetter icons);
-    void SetButtonClickAchievementTier(std::function<void()> action);
+    Host::ListenerToken SetButtonClickAchievementTier(std::function<void()> action);
     void SetProgress(int index, float points);
     void UpgradeProgress(float points);
     void ShakeText();

@@ -58,7 +58,7 @@ DailyRewardDialogServices::FillerHook& DailyRewardDialogServices::Filler() {
 // ---- DailyRewardSlot ----
 
 void DailyRewardSlot::Awake() {
-    if (auto* b = claimButton.get()) b->onClick.AddListener([this] { Claim(); });
+    if (auto* b = claimButton.get()) KeepListener(b->onClick.AddListener([this] { Claim(); }));
 }
 
 void DailyRewardSlot::Claim() {
@@ -133,18 +133,20 @@ const std::vector<Host::Handle<DailyRewardSlot>>& DailyRewardView::Slots() {
     return slots;
 }
 
-void DailyRewardView::SetCloseButton(std::function<void()> action) {
+Host::ListenerToken DailyRewardView::SetCloseButton(std::function<void()> action) {
     if (auto* b = closeButton.get()) {
         b->onClick.RemoveAllListeners();
-        b->onClick.AddListener(std::move(action));
+        return b->onClick.AddListener(std::move(action));
     }
+    return {};
 }
 
-void DailyRewardView::SetX2ButtonCallback(std::function<void()> action) {
+Host::ListenerToken DailyRewardView::SetX2ButtonCallback(std::function<void()> action) {
     if (auto* b = x2Button.get()) {
         b->onClick.RemoveAllListeners();
-        b->onClick.AddListener(std::move(action));
+        return b->onClick.AddListener(std::move(action));
     }
+    return {};
 }
 
 void DailyRewardView::SetActiveX2Button(bool active) { ShownOf(x2Button, active); }
@@ -212,13 +214,13 @@ void DailyRewardDialogBase::Awake() {
     if (auto fill = DailyRewardDialogServices::Filler()) fill(services_.value());
     DailyRewardView* shown = view.get();
     if (!shown) return;
-    shown->SetCloseButton([this] {
+    KeepListener(shown->SetCloseButton([this] {
         if (auto* v = view.get()) v->TryGoBack();
-    });
+    }));
     const auto& slots = shown->Slots();
     for (std::size_t i = 0; i < slots.size(); ++i)
         if (auto* slot = slots[i].get()) slot->SetOnClickClaimAction([this, i] { OnSlotClaim(static_cast<int>(i)); });
-    shown->SetX2ButtonCallback([this] { OnX2Button(); });
+    KeepListener(shown->SetX2ButtonCallback([this] { OnX2Button(); }));
 }
 
 void DailyRewardDialogBase::Show() {
@@ -476,8 +478,8 @@ void DailyRewardModalDialog::AdRewardedCompleteHandler() {
 
 void CollectDailyRewardsX2::Awake() {
     SimpleAnimModalDialog::Awake();
-    if (auto* b = okBtn.get()) b->onClick.AddListener([this] { PressOk(); });
-    if (auto* b = x2Btn.get()) b->onClick.AddListener([this] { PressX2(); });
+    if (auto* b = okBtn.get()) KeepListener(b->onClick.AddListener([this] { PressOk(); }));
+    if (auto* b = x2Btn.get()) KeepListener(b->onClick.AddListener([this] { PressX2(); }));
 }
 
 void CollectDailyRewardsX2::PressOk() {

@@ -90,8 +90,8 @@ public:
     Host::Handle<Host::GameObject> highlightGraphic;
     Host::Handle<Host::Transform> slotRoot;  // its DailyRewardSlot children, day 1 first
 
-    void SetCloseButton(std::function<void()> action);
-    void SetX2ButtonCallback(std::function<void()> action);
+    Host::ListenerToken SetCloseButton(std::function<void()> action);
+    Host::ListenerToken SetX2ButtonCallback(std::function<void()> action);
     void SetActiveX2Button(bool active);
     void SetActiveEffect(bool active);
     // Day 1 is the first slot; a day below 1 warns "negative date", past the last "Out of bound date".

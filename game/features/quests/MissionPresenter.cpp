@@ -74,8 +74,8 @@ using MissionPresenterFile::SetShownOf;
 
 void MissionView::Initialize() {
     BaseView::Initialize();
-    if (auto* b = DailyQuest.get()) b->onClick.AddListener([this] { ClickDailyQuest(); });
-    if (auto* b = Achievements.get()) b->onClick.AddListener([this] { ClickAchievements(); });
+    if (auto* b = DailyQuest.get()) KeepListener(b->onClick.AddListener([this] { ClickDailyQuest(); }));
+    if (auto* b = Achievements.get()) KeepListener(b->onClick.AddListener([this] { ClickAchievements(); }));
     FindAllChild();
 }
 
@@ -173,8 +173,8 @@ void PointRewardButton::DeclareFields(Host::TypeBuilder<PointRewardButton>& buil
 // ---- QuestRow ----
 
 void QuestRow::Awake() {
-    if (auto* b = _claimButton.get()) b->onClick.AddListener([this] { ClaimReward(); });
-    if (auto* b = _goButton.get()) b->onClick.AddListener([this] { GoLink(); });
+    if (auto* b = _claimButton.get()) KeepListener(b->onClick.AddListener([this] { ClaimReward(); }));
+    if (auto* b = _goButton.get()) KeepListener(b->onClick.AddListener([this] { GoLink(); }));
 }
 
 void QuestRow::OnDestroy() {

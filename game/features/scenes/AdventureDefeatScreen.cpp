@@ -54,8 +54,8 @@ AdventureLosePresenter::AdventureLosePresenter(Tallowpine::UI::BaseScenePresente
 void AdventureLosePresenter::AddViews() {
     _view = AddView<AdventureLoseView>(true);
     if (!_view) return;
-    const auto bind = [](const Host::Handle<Host::UI::Button>& button, std::function<void()> action) {
-        if (auto* b = button.get()) b->onClick.AddListener(std::move(action));
+    const auto bind = [this](const Host::Handle<Host::UI::Button>& button, std::function<void()> action) {
+        if (auto* b = button.get()) KeepListener(b->onClick.AddListener(std::move(action)));
     };
     bind(_view->_exitButton, [this] { OnClickExit(); });
     bind(_view->_retryButton, [this] { OnClickRetry(); });

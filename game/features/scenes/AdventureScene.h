@@ -16,6 +16,7 @@
 #include "framework/events/Subscription.h"
 #include "game/battle/actors/input/BaseInputHandler.h"
 #include "game/core/DeviceInfo.h"
+#include "game/core/HubRef.h"
 #include "game/core/MapSelectionMemory.h"
 #include "game/features/scenes/AdventureScreens.h"
 #include "game/features/scenes/GameplayScene.h"
@@ -76,7 +77,7 @@ struct AdventureSceneServices {
     const Items::AffixFactory* affixFactory = nullptr;
     const AdventureMapDatabase* mapDatabase = nullptr;
     VipManager* vipManager = nullptr;
-    GameSceneManager* hub = nullptr;  // only handed on to the auto-fight toggle and the graves
+    HubRef hub;  // only handed on to the auto-fight toggle and the graves
     // Hands the hub to a bot's tree (its type is complete only where the hub is).
     std::function<void(Character::BehaviourTreeInput&)> giveTreeTheHub;
     PlayerData* playerData = nullptr;

@@ -211,10 +211,20 @@ void AdventurePausePresenter::AddViews() {
     Reset = [this] { Replay(); };
     PauseMenuView* menu = _timer.PauseMenu();
     if (!menu) return;
-    if (auto* button = menu->continueButton.get()) button->onClick.AddListener([this] { if (Continue) Continue(); });
-    if (auto* button = menu->homeButton.get()) button->onClick.AddListener([this] { if (Home) Home(); });
-    if (auto* button = menu->replayButton.get()) button->onClick.AddListener([this] { if (Reset) Reset(); });
-    if (auto* button = menu->closeButton.get()) button->onClick.AddListener([this] { ClosePauseMenu(); });
+    if (auto* button = menu->continueButton.get())
+        KeepListener(button->onClick.AddListener([this] {
+            if (Continue) Continue();
+        }));
+    if (auto* button = menu->homeButton.get())
+        KeepListener(button->onClick.AddListener([this] {
+            if (Home) Home();
+        }));
+    if (auto* button = menu->replayButton.get())
+        KeepListener(button->onClick.AddListener([this] {
+            if (Reset) Reset();
+        }));
+    if (auto* button = menu->closeButton.get())
+        KeepListener(button->onClick.AddListener([this] { ClosePauseMenu(); }));
 }
 
 void AdventurePausePresenter::OnContinue() {

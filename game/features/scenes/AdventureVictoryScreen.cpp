@@ -70,9 +70,9 @@ AdventureVictoryPresenter::AdventureVictoryPresenter(Tallowpine::UI::BaseScenePr
 void AdventureVictoryPresenter::AddViews() {
     _view = AddView<AdventureVictoryView>(true);
     if (!_view) return;
-    if (auto* b = _view->_replayBut.get()) b->onClick.AddListener([this] { OnReplay(); });
-    if (auto* b = _view->_exitBut.get()) b->onClick.AddListener([this] { OnBackToWorldMap(); });
-    if (auto* b = _view->_nextStageBut.get()) b->onClick.AddListener([this] { OnNextStage(); });
+    if (auto* b = _view->_replayBut.get()) KeepListener(b->onClick.AddListener([this] { OnReplay(); }));
+    if (auto* b = _view->_exitBut.get()) KeepListener(b->onClick.AddListener([this] { OnBackToWorldMap(); }));
+    if (auto* b = _view->_nextStageBut.get()) KeepListener(b->onClick.AddListener([this] { OnNextStage(); }));
 }
 
 void AdventureVictoryPresenter::OnWin(int starNumber, float battleTimeSecs) {
@@ -273,9 +273,10 @@ void AdventureVictoryPresenter::ActOnUnlockedGameMode() {
                 if (auto* hand = _view->_pointingHand.get()) hand->SetActive(true);
                 if (auto* b = _view->_exitBut.get()) {
                     b->onClick.RemoveAllListeners();
-                    b->onClick.AddListener([manager = SceneManager()] {
-                        if (AdventureHooks().goToMenu) AdventureHooks().goToMenu(manager, AdventureMenuRoad::Crafting);
-                    });
+                    KeepListener(b->onClick.AddListener([manager = SceneManager()] {
+                        if (AdventureHooks().goToMenu)
+                            AdventureHooks().goToMenu(manager, AdventureMenuRoad::Crafting);
+                    }));
                 }
             }
             break;

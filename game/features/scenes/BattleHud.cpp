@@ -178,9 +178,11 @@ void CharacterBarPresenter::OnActorDie(Character::Actor* actor) {
 
 // ---- TimerView
 
-void TimerView::SetPauseButtonCallback(std::function<void()> pause, std::function<void()> onContinue) {
-    if (auto* button = _pauseButton.get()) button->onClick.AddListener(std::move(pause));
+Host::ListenerToken TimerView::SetPauseButtonCallback(std::function<void()> pause,
+                                                      std::function<void()> onContinue) {
     _callbackContinue = std::move(onContinue);
+    if (auto* button = _pauseButton.get()) return button->onClick.AddListener(std::move(pause));
+    return {};
 }
 
 void TimerView::SetTimer(float remainingSecs) {
@@ -236,7 +238,8 @@ void TimerViewPresenter::AddViews() {
     _pauseMenu = AddView<PauseMenuView>(false);
     _timerView = AddView<TimerView>(true);
     if (!_timerView) return;
-    _timerView->SetPauseButtonCallback([this] { OnOpenPauseMenu(); }, [this] { ShowAndHidePause(); });
+    KeepListener(
+        _timerView->SetPauseButtonCallback([this] { OnOpenPauseMenu(); }, [this] { ShowAndHidePause(); }));
     _timerView->isWinLose = false;
 }
 

@@ -120,7 +120,7 @@ public:
     Host::RuntimeOnly<bool> isWinLose;
     Host::Handle<Host::UI::TextLabel> _modeText;
 
-    void SetPauseButtonCallback(std::function<void()> pause, std::function<void()> onContinue);
+    Host::ListenerToken SetPauseButtonCallback(std::function<void()> pause, std::function<void()> onContinue);
     // Whole seconds, truncated; a negative time leaves the texts as they were.
     void SetTimer(float remainingSecs);
     // From now on neither the back key nor leaving the app touches the pause menu.

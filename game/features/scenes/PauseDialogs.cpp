@@ -27,13 +27,14 @@ void PauseMenuView::Awake() {
         slider->SetChangeValueCallback(Host::Callback<float>::Bind<&PauseMenuView::OnMusicChanged>(*this));
     if (auto* slider = sfxSlider.get())
         slider->SetChangeValueCallback(Host::Callback<float>::Bind<&PauseMenuView::OnSfxChanged>(*this));
-    if (auto* button = languageButton.get()) button->onClick.AddListener([this] {
-        if (auto open = DialogHooks().showLanguageDialog)
-            open(Tallowpine::UI::OwnedAction(
-                Host::Handle<PauseMenuView>(this),
-                [this](const std::string& language) { SetLanguageText(language); }));
-    });
-    if (auto* button = closeButton.get()) button->onClick.AddListener([this] { Hide(); });
+    if (auto* button = languageButton.get())
+        KeepListener(button->onClick.AddListener([this] {
+            if (auto open = DialogHooks().showLanguageDialog)
+                open(Tallowpine::UI::OwnedAction(
+                    Host::Handle<PauseMenuView>(this),
+                    [this](const std::string& language) { SetLanguageText(language); }));
+        }));
+    if (auto* button = closeButton.get()) KeepListener(button->onClick.AddListener([this] { Hide(); }));
 }
 
 void PauseMenuView::OnMusicChanged(float value) {
@@ -101,9 +102,10 @@ void PauseGameOverlayDialog::Hide() {
 // ---- ResurrectDialog
 
 void ResurrectDialog::Awake() {
-    if (auto* button = _yesButton.get()) button->onClick.AddListener([this] { OnClickYes(); });
-    if (auto* button = _noButton.get()) button->onClick.AddListener([this] { OnClickNo(); });
-    if (auto* button = _closeButton.get()) button->onClick.AddListener([this] { OnClickCancel(); });
+    if (auto* button = _yesButton.get()) KeepListener(button->onClick.AddListener([this] { OnClickYes(); }));
+    if (auto* button = _noButton.get()) KeepListener(button->onClick.AddListener([this] { OnClickNo(); }));
+    if (auto* button = _closeButton.get())
+        KeepListener(button->onClick.AddListener([this] { OnClickCancel(); }));
 }
 
 void ResurrectDialog::SetPrice(const std::string& price) {

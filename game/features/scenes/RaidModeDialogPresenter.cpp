@@ -92,8 +92,10 @@ void RaidModeDialogPresenter::Awake() {
     SimpleAnimModalDialog::Awake();
     if (RaidMainView* main = mainView.get()) {
         for (RaidModeType type : {RaidModeType::Exp, RaidModeType::Gold, RaidModeType::Material})
-            if (Host::UI::Button* button = main->TypeButton(type)) button->onClick.AddListener([this, type] { ShowRaidMap(type); });
-        if (Host::UI::Button* close = main->closeButton.get()) close->onClick.AddListener([this] { Hide(); });
+            if (Host::UI::Button* button = main->TypeButton(type))
+                KeepListener(button->onClick.AddListener([this, type] { ShowRaidMap(type); }));
+        if (Host::UI::Button* close = main->closeButton.get())
+            KeepListener(close->onClick.AddListener([this] { Hide(); }));
     }
     if (RaidModeSelectionView* option = optionView.get()) option->gameObject().SetActive(false);
 }
@@ -155,7 +157,7 @@ void RaidModeDialogPresenter::RefreshRaidLevelView(RaidModeType type) {
         if (Host::GameObject* group = entry->challengeGroup.get()) group->SetActive(enough);
         if (Host::UI::Button* button = entry->challengeButton.get()) {
             button->onClick.RemoveAllListeners();
-            button->onClick.AddListener([this, row] { ChallengeMap(*row); });
+            KeepListener(button->onClick.AddListener([this, row] { ChallengeMap(*row); }));
         }
         const auto& icons = entry->GetIconRewards(static_cast<int>(row->Rewards.size()));
         for (std::size_t r = 0; r < row->Rewards.size() && r < icons.size(); ++r)

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/core/HubRef.h"
 #include "game/features/scenes/GameplayScene.h"
 #include "game/features/scenes/RaidSceneScreens.h"
 #include "game/features/stages/raid/RaidDungeonSpawner.h"
@@ -46,7 +47,7 @@ struct RaidSceneServices {
     const LootHandler* lootHandler = nullptr;
     const GeneralItemIconSlotHandler* iconSlotHandler = nullptr;
     VipManager* vipManager = nullptr;
-    GameSceneManager* hub = nullptr;  // only handed on to the auto-fight toggle
+    HubRef hub;  // only handed on to the auto-fight toggle
     bool canAutoPlay = false;
     const Monsters::AIBehaviorDatabase* aiBehaviorDatabase = nullptr;
     std::function<Tallowpine::SceneManagement::AssetPreloader*()> preloader;

@@ -35,8 +35,10 @@ void SetRaidSceneLabel(const Host::Handle<Host::UI::TextLabel>& label, std::stri
     if (auto* l = label.get()) l->SetText(text);
 }
 
-void OnRaidSceneClick(const Host::Handle<Host::UI::Button>& button, std::function<void()> action) {
-    if (auto* b = button.get()) b->onClick.AddListener(std::move(action));
+Host::ListenerToken OnRaidSceneClick(const Host::Handle<Host::UI::Button>& button,
+                                     std::function<void()> action) {
+    if (auto* b = button.get()) return b->onClick.AddListener(std::move(action));
+    return {};
 }
 
 void ShowRaidSceneRetry(const Host::Handle<Host::UI::Button>& button, bool shown) {
@@ -130,8 +132,8 @@ RaidDungeonVictoryPresenter::RaidDungeonVictoryPresenter(Tallowpine::UI::BaseSce
 void RaidDungeonVictoryPresenter::AddViews() {
     _view = AddView<RaidDungeonResultView>(true);
     if (!_view) return;
-    OnRaidSceneClick(_view->goBackButton, [this] { ReturnHome(); });
-    OnRaidSceneClick(_view->retryButton, [this] { RetryDungeon(); });
+    KeepListener(OnRaidSceneClick(_view->goBackButton, [this] { ReturnHome(); }));
+    KeepListener(OnRaidSceneClick(_view->retryButton, [this] { RetryDungeon(); }));
 }
 
 void RaidDungeonVictoryPresenter::ApplyBattleResult(std::shared_ptr<RaidModeData> row) {
@@ -186,17 +188,17 @@ RaidDungeonLosePresenter::RaidDungeonLosePresenter(Tallowpine::UI::BaseScenePres
 void RaidDungeonLosePresenter::AddViews() {
     _view = AddView<AdventureLoseView>(true);
     if (!_view) return;
-    OnRaidSceneClick(_view->_retryButton, [this] { OnClickRetry(); });
-    OnRaidSceneClick(_view->_exitButton, [this] { OnClickExit(); });
+    KeepListener(OnRaidSceneClick(_view->_retryButton, [this] { OnClickRetry(); }));
+    KeepListener(OnRaidSceneClick(_view->_exitButton, [this] { OnClickExit(); }));
     const auto road = [this](AdventureMenuRoad to) {
         return [this, to] {
             if (AdventureHooks().goToMenu) AdventureHooks().goToMenu(SceneManager(), to);
         };
     };
-    OnRaidSceneClick(_view->_inventoryButton, road(AdventureMenuRoad::Inventory));
-    OnRaidSceneClick(_view->_skillMasteryButton, road(AdventureMenuRoad::SkillMastery));
-    OnRaidSceneClick(_view->_chestShopButton, road(AdventureMenuRoad::ChestShop));
-    OnRaidSceneClick(_view->_bundleShopButton, road(AdventureMenuRoad::BundleShop));
+    KeepListener(OnRaidSceneClick(_view->_inventoryButton, road(AdventureMenuRoad::Inventory)));
+    KeepListener(OnRaidSceneClick(_view->_skillMasteryButton, road(AdventureMenuRoad::SkillMastery)));
+    KeepListener(OnRaidSceneClick(_view->_chestShopButton, road(AdventureMenuRoad::ChestShop)));
+    KeepListener(OnRaidSceneClick(_view->_bundleShopButton, road(AdventureMenuRoad::BundleShop)));
 }
 
 void RaidDungeonLosePresenter::ShowLose(std::shared_ptr<RaidModeData> row) {

@@ -175,9 +175,10 @@ void TestScenePresenter::Initialize(WaveStage& stage) {
     if (PauseMenuView* menu = _timer->PauseMenu())
         if (auto* replay = menu->replayButton.get()) {
             replay->onClick.RemoveAllListeners();
-            replay->onClick.AddListener([] {
-                if (WaveHooks().loadTestScene) WaveHooks().loadTestScene(Tallowpine::SceneManagement::BaseSceneManager::Instance());
-            });
+            KeepListener(replay->onClick.AddListener([] {
+                if (WaveHooks().loadTestScene)
+                    WaveHooks().loadTestScene(Tallowpine::SceneManagement::BaseSceneManager::Instance());
+            }));
         }
     // The developer's damage read-out, where the scene's interface carries one, follows the hero.
     if (auto* debugView = gameObject().GetComponentInChildren<Framework::UI::DamageDebugView>(true))

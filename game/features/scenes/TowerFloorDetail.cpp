@@ -58,12 +58,14 @@ bool FloorDetailView::IsRewardSlotShown() const { return IsTowerWidgetShown(Rewa
 std::string FloorDetailView::StatusText() const { return statusText ? statusText->text() : std::string(); }
 std::string FloorDetailView::Title() const { return titleText ? titleText->text() : std::string(); }
 
-void FloorDetailView::SetFightCallback(std::function<void()> onFight) {
-    if (auto* button = fightButton.get()) button->onClick.AddListener(std::move(onFight));
+Host::ListenerToken FloorDetailView::SetFightCallback(std::function<void()> onFight) {
+    if (auto* button = fightButton.get()) return button->onClick.AddListener(std::move(onFight));
+    return {};
 }
-void FloorDetailView::SetCloseCallback(std::function<void()> onClose) {
+Host::ListenerToken FloorDetailView::SetCloseCallback(std::function<void()> onClose) {
     _closeAction = onClose;
-    if (auto* button = closeButton.get()) button->onClick.AddListener(std::move(onClose));
+    if (auto* button = closeButton.get()) return button->onClick.AddListener(std::move(onClose));
+    return {};
 }
 void FloorDetailView::BackKey() {
     if (_closeAction) _closeAction();
@@ -97,8 +99,8 @@ void FloorDetailPresenter::AddViews() {
     _view = AddView<FloorDetailView>(true);
     if (!_view) return;
     _view->SetActiveCloseButton(false);
-    _view->SetFightCallback([this] { OnFight(); });
-    _view->SetCloseCallback([this] { Hide(); });
+    KeepListener(_view->SetFightCallback([this] { OnFight(); }));
+    KeepListener(_view->SetCloseCallback([this] { Hide(); }));
 }
 
 void FloorDetailPresenter::UpdateTitle() {

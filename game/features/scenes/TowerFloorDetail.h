@@ -48,9 +48,9 @@ public:
     void SetStatusText(const std::string& text);
     void SetActiveStatusText(bool active);
     void SetActiveRewardSlot(bool active);
-    void SetFightCallback(std::function<void()> onFight);
+    Host::ListenerToken SetFightCallback(std::function<void()> onFight);
     // Also kept as the device back key's action.
-    void SetCloseCallback(std::function<void()> onClose);
+    Host::ListenerToken SetCloseCallback(std::function<void()> onClose);
     // The device's back key closes the panel (Android).
     void BackKey();
 

@@ -41,8 +41,9 @@ void SetTowerLabel(const Host::Handle<Host::UI::TextLabel>& label, std::string_v
     if (auto* l = label.get()) l->SetText(text);
 }
 
-void OnTowerClick(const Host::Handle<Host::UI::Button>& button, std::function<void()> action) {
-    if (auto* b = button.get()) b->onClick.AddListener(std::move(action));
+Host::ListenerToken OnTowerClick(const Host::Handle<Host::UI::Button>& button, std::function<void()> action) {
+    if (auto* b = button.get()) return b->onClick.AddListener(std::move(action));
+    return {};
 }
 
 // Back to the menu, which reopens the tower screen when it finds the marker.
@@ -96,12 +97,12 @@ void TowerProgressPresenter::AddViews() {
     _pauseMenu = AddView<PauseMenuView>(false);
     _view = AddView<FloorProgressView>(true);
     if (_pauseMenu) {
-        OnTowerClick(_pauseMenu->continueButton, [this] { OnContinue(); });
-        OnTowerClick(_pauseMenu->homeButton, [this] { OnHome(); });
-        OnTowerClick(_pauseMenu->replayButton, [this] { OnReplay(); });
+        KeepListener(OnTowerClick(_pauseMenu->continueButton, [this] { OnContinue(); }));
+        KeepListener(OnTowerClick(_pauseMenu->homeButton, [this] { OnHome(); }));
+        KeepListener(OnTowerClick(_pauseMenu->replayButton, [this] { OnReplay(); }));
     }
     if (!_view) return;
-    OnTowerClick(_view->pauseButton, [this] { OpenPauseMenu(); });
+    KeepListener(OnTowerClick(_view->pauseButton, [this] { OpenPauseMenu(); }));
     // With every floor complete there is no current floor: the bar names the top floor.
     if (_progression && !_progression->FloorProgressions().empty()) {
         const FloorProgression* current = _progression->CurrentFloor();
@@ -154,8 +155,8 @@ TowerVictoryPresenter::TowerVictoryPresenter(Tallowpine::UI::BaseScenePresenter&
 void TowerVictoryPresenter::AddViews() {
     _view = AddView<TowerVictoryView>(true);
     if (!_view) return;
-    OnTowerClick(_view->exitButton, [this] { OnExitButton(); });
-    OnTowerClick(_view->nextFloorButton, [this] { OnNextFloor(); });
+    KeepListener(OnTowerClick(_view->exitButton, [this] { OnExitButton(); }));
+    KeepListener(OnTowerClick(_view->nextFloorButton, [this] { OnNextFloor(); }));
 }
 
 void TowerVictoryPresenter::AddChildren() {
@@ -217,8 +218,8 @@ TowerLosePresenter::TowerLosePresenter(Tallowpine::UI::BaseScenePresenter& scene
 void TowerLosePresenter::AddViews() {
     _view = AddView<TowerLoseView>(true);
     if (!_view) return;
-    OnTowerClick(_view->retryButton, [this] { OnRetry(); });
-    OnTowerClick(_view->exitButton, [this] { OnExitButton(); });
+    KeepListener(OnTowerClick(_view->retryButton, [this] { OnRetry(); }));
+    KeepListener(OnTowerClick(_view->exitButton, [this] { OnExitButton(); }));
 }
 
 void TowerLosePresenter::OnExitButton() { LeaveTowerToMenu(*this, true); }

@@ -238,10 +238,11 @@ void TryScenePresenter::Initialize(TutorialStage& stage) {
     _pauseSteps = std::move(steps);
     if (PauseMenuView* menu = _timer->PauseMenu()) {
         const auto wire = [this](Host::UI::Button* button, std::function<void()> PauseSteps::*step) {
-            if (button) button->onClick.AddListener([this, step] {
-                const PauseSteps& steps = _pauseSteps;
-                if (const auto& call = steps.*step) call();
-            });
+            if (button)
+                KeepListener(button->onClick.AddListener([this, step] {
+                    const PauseSteps& steps = _pauseSteps;
+                    if (const auto& call = steps.*step) call();
+                }));
         };
         wire(menu->continueButton.get(), &PauseSteps::continueGame);
         wire(menu->homeButton.get(), &PauseSteps::home);

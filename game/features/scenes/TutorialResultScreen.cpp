@@ -77,8 +77,9 @@ bool TutorialStageView::ShowNextInstruction() {
     return true;
 }
 
-void TutorialStageView::SetSkipButtonCallback(std::function<void()> action) {
-    if (auto* button = _skipButton.get()) button->onClick.AddListener(std::move(action));
+Host::ListenerToken TutorialStageView::SetSkipButtonCallback(std::function<void()> action) {
+    if (auto* button = _skipButton.get()) return button->onClick.AddListener(std::move(action));
+    return {};
 }
 
 void TutorialStageView::OnPointerDown(const Host::UI::PointerEventData&) { OnTapToContinue.Invoke(); }
@@ -89,7 +90,7 @@ void TutorialStageView::DeclareFields(Host::TypeBuilder<TutorialStageView>& buil
 
 void FirstTutorialPresenter::AddViews() {
     _view = AddView<TutorialStageView>(true);
-    if (_view) _view->SetSkipButtonCallback([this] { OnSkip(); });
+    if (_view) KeepListener(_view->SetSkipButtonCallback([this] { OnSkip(); }));
 }
 
 void FirstTutorialPresenter::OnShow() {
@@ -124,8 +125,9 @@ int TutorialResultView::ShownStars() const {
     return shown;
 }
 
-void TutorialResultView::SetContinueCallBack(std::function<void()> action) {
-    if (auto* button = _continuteBut.get()) button->onClick.AddListener(std::move(action));
+Host::ListenerToken TutorialResultView::SetContinueCallBack(std::function<void()> action) {
+    if (auto* button = _continuteBut.get()) return button->onClick.AddListener(std::move(action));
+    return {};
 }
 
 void TutorialResultView::SetBattleTimeText(float seconds) {
@@ -180,7 +182,7 @@ TutorialResultPresenter::TutorialResultPresenter(Tallowpine::UI::BaseScenePresen
 
 void TutorialResultPresenter::AddViews() {
     _view = AddView<TutorialResultView>(true);
-    if (_view) _view->SetContinueCallBack([this] { OnEndTutorial(); });
+    if (_view) KeepListener(_view->SetContinueCallBack([this] { OnEndTutorial(); }));
 }
 
 void TutorialResultPresenter::OnWin(int stars, float battleTimeSecs) {

@@ -64,7 +64,7 @@ public:
     void Hide() override;
     // Hides the box shown and shows the next; false past the last.
     bool ShowNextInstruction();
-    void SetSkipButtonCallback(std::function<void()> action);
+    Host::ListenerToken SetSkipButtonCallback(std::function<void()> action);
     void OnPointerDown(const Host::UI::PointerEventData& data) override;
     int CurrentInstructionIndex() const { return _currentInstructionIndex; }
     int InstructionCount() const;
@@ -116,7 +116,7 @@ public:
     Host::Handle<Host::UI::TextLabel> _battleTimeText;
     Host::Handle<Host::UI::TextLabel> _goldText;
 
-    void SetContinueCallBack(std::function<void()> action);
+    Host::ListenerToken SetContinueCallBack(std::function<void()> action);
     void SetBattleTimeText(float seconds);
     // Star i shows 0.5 s after star i - 1, each with its effect.
     void SetStarNumber(int stars);

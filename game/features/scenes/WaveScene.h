@@ -22,6 +22,7 @@
 #include "framework/scenes/ShortTermMemory.h"
 #include "game/battle/actors/input/BaseInputHandler.h"
 #include "game/core/DeviceInfo.h"
+#include "game/core/HubRef.h"
 #include "game/core/MapSelectionMemory.h"
 #include "game/data/rows/MonsterRows.h"
 #include "game/data/rows/StageRows.h"
@@ -75,7 +76,7 @@ struct WaveSceneServices {
     DeviceClass deviceClass = DeviceClass::HighEnd;
     bool canAutoPlay = false;
     VipManager* vipManager = nullptr;
-    GameSceneManager* hub = nullptr;  // only handed on to the auto-fight toggle
+    HubRef hub;  // only handed on to the auto-fight toggle
     const Monsters::AIBehaviorDatabase* aiBehaviorDatabase = nullptr;
     std::function<Tallowpine::SceneManagement::AssetPreloader*()> preloader;
     // Hands the hub to a bot's tree (its type is complete only where the hub is).

@@ -19,7 +19,8 @@ Host::UI::Button* CheatButtons::SpawnButton(const std::string& name, std::functi
     made->SetActive(true);
     if (auto* label = made->GetComponentInChildren<Host::UI::TextLabel>(true)) label->SetText(name);
     auto* click = made->GetComponent<Host::UI::Button>();
-    if (click && onclick) click->onClick.AddListener(std::move(onclick));
+    // The cheat panel owns the buttons it spawns, and the actions reach only what it was given.
+    if (click && onclick) KeepListener(click->onClick.AddListener(std::move(onclick)));
     return click;
 }
 

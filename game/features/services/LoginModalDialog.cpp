@@ -22,10 +22,12 @@ LoginAccountCalls& InstalledCalls() {
 }
 
 void WireClick(const Host::Handle<Host::UI::Button>& button, Host::Handle<LoginModalDialog> dialog, void (LoginModalDialog::*handler)()) {
-    if (Host::UI::Button* b = button.get())
-        b->onClick.AddListener([dialog, handler] {
+    Host::UI::Button* b = button.get();
+    LoginModalDialog* owner = dialog.get();
+    if (b && owner)
+        owner->KeepListener(b->onClick.AddListener([dialog, handler] {
             if (LoginModalDialog* d = dialog.get()) (d->*handler)();
-        });
+        }));
 }
 
 void SetShown(const Host::Handle<Host::UI::Button>& button, bool shown) {

@@ -85,8 +85,9 @@ void AdsGiftButton::DeclareFields(Host::TypeBuilder<AdsGiftButton>& builder) {
     builder.Field("watchButton", &AdsGiftButton::watchButton).Field("countdownText", &AdsGiftButton::countdownText);
 }
 
-void AdsGiftView::SetCloseButtonCallback(std::function<void()> action) {
-    if (closeButton) closeButton->onClick.AddListener(std::move(action));
+Host::ListenerToken AdsGiftView::SetCloseButtonCallback(std::function<void()> action) {
+    if (closeButton) return closeButton->onClick.AddListener(std::move(action));
+    return {};
 }
 
 void AdsGiftView::SetRemainingTimeText(const std::string& text) {
@@ -113,7 +114,7 @@ void AdsRewardsDialog::Setup(Services services) {
     if (!giftView || !services_.giftManager) return;
     if (!closeWired_) {
         closeWired_ = true;
-        giftView->SetCloseButtonCallback([this] { Hide(); });
+        KeepListener(giftView->SetCloseButtonCallback([this] { Hide(); }));
     }
     Host::GameObject& list = giftView->buttonList ? giftView->buttonList->gameObject() : giftView->gameObject();
     auto& buttons = giftView->giftButtons;
@@ -124,7 +125,7 @@ void AdsRewardsDialog::Setup(Services services) {
         auto& button = go.AddComponent<AdsGiftButton>();
         button.watchButton = Host::Handle<Host::UI::Button>(MakeButton(go, "WatchButton"));
         button.countdownText = Host::Handle<Host::UI::Text>(MakeText(go, "Countdown"));
-        button.watchButton->onClick.AddListener([&button] { button.OnClick.Invoke(button); });
+        KeepListener(button.watchButton->onClick.AddListener([&button] { button.OnClick.Invoke(button); }));
         for (std::size_t i = 0; i < gifts[buttons.size()].size(); ++i) {
             Host::GameObject& slotObject = Host::GameObject::CreateWithRect("Reward" + std::to_string(i), &go.transform());
             auto& slot = slotObject.AddComponent<AdsGiftRewardSlot>();

@@ -57,7 +57,7 @@ public:
     // Made with the dialog's layout, one per gift.
     Host::RuntimeOnly<std::vector<Host::Handle<AdsGiftButton>>> giftButtons;
 
-    void SetCloseButtonCallback(std::function<void()> action);
+    Host::ListenerToken SetCloseButtonCallback(std::function<void()> action);
     void SetRemainingTimeText(const std::string& text);
     static void DeclareFields(Host::TypeBuilder<AdsGiftView>& builder);
 };

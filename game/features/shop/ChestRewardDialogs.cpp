@@ -43,16 +43,18 @@ Tallowpine::UI::ModalDialogData ChestRewardDialogRow(const char* name) {
 }  // namespace
 
 void ChestRewardDialog::Awake() {
-    if (auto* button = openButton.get()) button->onClick.AddListener([this] { OpenChest(); });
+    if (auto* button = openButton.get()) KeepListener(button->onClick.AddListener([this] { OpenChest(); }));
     // Copies of the actions: an action may hide (and so reset) this dialog.
     if (auto* button = buyButton.get())
-        button->onClick.AddListener([this] {
-            if (const std::function<void()> action = static_cast<const std::function<void()>&>(onBuy_)) action();
-        });
+        KeepListener(button->onClick.AddListener([this] {
+            if (const std::function<void()> action = static_cast<const std::function<void()>&>(onBuy_))
+                action();
+        }));
     if (auto* button = okButton.get())
-        button->onClick.AddListener([this] {
-            if (const std::function<void()> action = static_cast<const std::function<void()>&>(onOk_)) action();
-        });
+        KeepListener(button->onClick.AddListener([this] {
+            if (const std::function<void()> action = static_cast<const std::function<void()>&>(onOk_))
+                action();
+        }));
 }
 
 void ChestRewardDialog::HideReopen() {

@@ -71,10 +71,10 @@ void FreeChestView::SetNextChestTime(std::string_view text) {
 
 void FreeChestView::SetupChest(Services services) {
     services_ = std::move(services);
-    const auto wire = [](const Host::Handle<ChestViewItem>& chest, std::function<void()> action) {
+    const auto wire = [this](const Host::Handle<ChestViewItem>& chest, std::function<void()> action) {
         if (!chest) return;
         chest->SetupItem();
-        if (chest->button) chest->button->onClick.AddListener(std::move(action));
+        if (chest->button) KeepListener(chest->button->onClick.AddListener(std::move(action)));
     };
     wire(free, [this] { ClaimFree(); });
     wire(watchAds, [this] { WatchAds(); });
@@ -95,8 +95,9 @@ void FreeChestView::Hide() {
 
 void FreeChestView::Dispose() { StopCoroutine(countdown_); }
 
-void FreeChestView::SetOnCloseAction(std::function<void()> action) {
-    if (closeButton) closeButton->onClick.AddListener(std::move(action));
+Host::ListenerToken FreeChestView::SetOnCloseAction(std::function<void()> action) {
+    if (closeButton) return closeButton->onClick.AddListener(std::move(action));
+    return {};
 }
 
 void FreeChestView::ClaimFree() {

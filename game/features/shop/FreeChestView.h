@@ -75,7 +75,7 @@ public:
     void Show() override;
     void Hide() override;
     void Dispose() override;
-    void SetOnCloseAction(std::function<void()> action);
+    Host::ListenerToken SetOnCloseAction(std::function<void()> action);
 
     bool CanClaim() const { return Tallowpine::Util::DateTimeExtension::UtcNow() >= nextChestTime; }
     // nextChestTime in the invariant culture's general form; setting a text that does not parse

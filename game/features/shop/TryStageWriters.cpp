@@ -90,9 +90,9 @@ bool TryStageWriters::TryCostumePack(const ShopItemData& pack, const std::vector
 
 void TryCostumeButton::Awake() {
     if (Host::UI::Button* button = _button.get())
-        button->onClick.AddListener([self = Host::Handle<TryCostumeButton>(this)] {
+        KeepListener(button->onClick.AddListener([self = Host::Handle<TryCostumeButton>(this)] {
             if (TryCostumeButton* owner = self.get()) owner->OnClickTry();
-        });
+        }));
 }
 
 void TryCostumeButton::OnClickTry() {

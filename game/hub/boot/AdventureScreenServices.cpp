@@ -4,6 +4,7 @@
 #include "game/hub/boot/AdventureScene.h"
 #include "game/hub/boot/GameDatabases.h"
 #include "game/hub/boot/GameSceneManager.h"
+#include "game/hub/boot/HubHandle.h"
 #include "game/hub/presentation/DialogHelper.h"
 #include "game/features/items/ui/IconDatabase.h"
 #include "game/hub/presentation/RewardsEffectManager.h"
@@ -19,12 +20,16 @@ StageDetailServices MakeStageDetailServices(GameSceneManager& hub, std::function
     };
     services.ShowBuyStamina = [] { DialogHelper::ShowBuyStaminaEnergy(); };
     services.OpenItemShop = std::move(openItemShop);
-    services.ItemIcon = [&hub](const std::string& key) {
-        return hub.IconDatabase().GetIcon(key, IconDatabase::ItemTag, false) ? key : std::string();
+    services.ItemIcon = [hub = HubHandle(hub)](const std::string& key) {
+        return hub->IconDatabase().GetIcon(key, IconDatabase::ItemTag, false) ? key : std::string();
     };
-    services.CreateLocalPlayerData = [&hub] { return PlayerGameplayData::CreateLocalPlayerData(hub); };
+    services.CreateLocalPlayerData = [hub = HubHandle(hub)] {
+        return PlayerGameplayData::CreateLocalPlayerData(*hub);
+    };
     // The scene table knows the game's controller class, not the stage controller's base.
-    services.LoadAdventureScene = [&hub] { hub.LoadSceneAsync<Stages::AdventureSceneControllerGame>(); };
+    services.LoadAdventureScene = [hub = HubHandle(hub)] {
+        hub->LoadSceneAsync<Stages::AdventureSceneControllerGame>();
+    };
     return services;
 }
 
@@ -37,19 +42,20 @@ MapSelectionServices MakeMapSelectionServices(GameSceneManager& hub, std::functi
             DialogHelper::ShowOkDialog(text);
     };
     services.OpenMenuScreen = std::move(openMenuScreen);
-    services.ShowRewardPopup = [&hub](const LootPtr& loot) {
-        if (hub.RewardsEffectManager) hub.RewardsEffectManager->QueueLoot(loot);
+    services.ShowRewardPopup = [hub = HubHandle(hub)](const LootPtr& loot) {
+        if (hub->RewardsEffectManager) hub->RewardsEffectManager->QueueLoot(loot);
     };
-    services.SaveGameAsync = [&hub] {
-        if (hub.SaveLoadManager) hub.SaveLoadManager->SaveAsync({});
+    services.SaveGameAsync = [hub = HubHandle(hub)] {
+        if (hub->SaveLoadManager) hub->SaveLoadManager->SaveAsync({});
     };
     return services;
 }
 
 MapRewardLookup MakeMapRewardLookup(GameSceneManager& hub) {
-    return [&hub](Data::Difficulty difficulty, int mapId) -> const std::vector<MapRewardInstance>& {
+    return [hub = HubHandle(hub)](Data::Difficulty difficulty,
+                                  int mapId) -> const std::vector<MapRewardInstance>& {
         static const std::vector<MapRewardInstance> kNone;
-        return hub.MapRewardDatabase ? hub.MapRewardDatabase->GetMapRewards(difficulty, mapId) : kNone;
+        return hub->MapRewardDatabase ? hub->MapRewardDatabase->GetMapRewards(difficulty, mapId) : kNone;
     };
 }
 

@@ -22,9 +22,9 @@ GameSceneManager* FindHub() { return dynamic_cast<GameSceneManager*>(ServiceLoca
 
 void CheatEditStatsDialog::Awake() {
     if (Host::UI::Button* close = closeBtn.get())
-        close->onClick.AddListener([self = Host::Handle<CheatEditStatsDialog>(this)] {
+        KeepListener(close->onClick.AddListener([self = Host::Handle<CheatEditStatsDialog>(this)] {
             if (CheatEditStatsDialog* dialog = self.get()) dialog->Hide();
-        });
+        }));
 }
 
 void CheatEditStatsDialog::OnHideComplete() { Host::Destroy(gameObject()); }

@@ -70,10 +70,11 @@ float DrawnUpgradeValue(const Progression::WeaponSkillRuntime& skill, int cap) {
 
 }  // namespace FakeFighterDraws
 
-PlayerGameplayData FakePlayerGenerator::CreateFakeArenaDataFromPlayer(GameSceneManager* gameSceneManager,
-                                                                      const PlayerGameplayData& originPlayer) {
+PlayerGameplayData FakePlayerGenerator::CreateFakeArenaDataFromPlayer(
+    const HubRef& hubRef, const PlayerGameplayData& originPlayer) {
     using Data::EnumCollection;
     using Data::ItemType;
+    auto* gameSceneManager = dynamic_cast<GameSceneManager*>(hubRef.get());
     if (!gameSceneManager) throw std::invalid_argument("FakePlayerGenerator: no scene manager");
     GameSceneManager& hub = *gameSceneManager;
     if (!hub.PlayerData || !hub.ItemFactory || !hub.ChargeMasteryDatabase || !hub.WeaponMasteryDatabase)

@@ -4,6 +4,11 @@
 
 #include "framework/ui/BaseScenePresenter.h"
 #include "game/core/ServiceLocator.h"
+#include "game/data/rows/CostumeRows.h"
+#include "game/data/rows/PetRows.h"
+#include "game/features/items/ItemFactory.h"
+#include "game/features/items/LootKinds.h"
+#include "game/features/items/MaterialBag.h"
 #include "game/features/menus/MainMenuPresenter.h"
 #include "game/features/menus/MenuMemories.h"
 #include "game/features/menus/MenuSceneController.h"
@@ -13,20 +18,16 @@
 #include "game/features/progression/ProgressionLoots.h"
 #include "game/features/progression/WeaponMastery.h"
 #include "game/features/progression/costume/CostumeFactory.h"
-#include "game/features/items/ItemFactory.h"
-#include "game/features/items/LootKinds.h"
-#include "game/features/items/MaterialBag.h"
-#include "game/features/shop/screens/ShopBuyDialogs.h"
-#include "game/hub/presentation/DialogHelper.h"
-#include "game/hub/presentation/DialogTexts.h"
-#include "game/hub/presentation/IconSlotHandler.h"
-#include "game/data/rows/CostumeRows.h"
-#include "game/data/rows/PetRows.h"
 #include "game/features/progression/costume/CostumeHandler.h"
+#include "game/features/shop/screens/ShopBuyDialogs.h"
 #include "game/features/shop/screens/ShopScreen.h"
 #include "game/features/shop/store/StoreManager.h"
 #include "game/features/stages/AdventureSceneController.h"
 #include "game/hub/boot/GameSceneManager.h"
+#include "game/hub/boot/HubHandle.h"
+#include "game/hub/presentation/DialogHelper.h"
+#include "game/hub/presentation/DialogTexts.h"
+#include "game/hub/presentation/IconSlotHandler.h"
 #include "game/hub/presentation/RewardsEffectManager.h"
 #include "game/hub/save/Account.h"
 #include "host/core/Objects.h"
@@ -60,20 +61,26 @@ Host::Task<void> UploadAfterPurchase(std::weak_ptr<Save::ISaveLoadManager> saves
 void FillHeroUnlockServices(GameSceneManager& hub) {
     if (!hub.StoreManager) return;
     Shop::HeroUnlockServices& heroes = hub.StoreManager->ItemServices.heroes;
-    heroes.learnActiveSkill = [&hub](Data::ItemType type, int skillId) {
+    heroes.learnActiveSkill = [hub = HubHandle(hub)](Data::ItemType type, int skillId) {
         Progression::WeaponMasteryRuntime* mastery = nullptr;
-        if (!hub.WeaponMasteryDatabase || !hub.WeaponMasteryDatabase->TryGetMastery(type, mastery) || !mastery) return false;
+        if (!hub->WeaponMasteryDatabase || !hub->WeaponMasteryDatabase->TryGetMastery(type, mastery) ||
+            !mastery)
+            return false;
         Progression::WeaponSkillPtr skill;
         if (!mastery->TryGetSkill(MasterySkillSet::Active, skillId, skill) || !skill) return false;
         skill->Learn();
         return true;
     };
-    heroes.equipmentOf = [&hub](Data::CharacterType hero) -> Items::EquipmentHandler* {
-        if (!hub.PlayerData || !hub.PlayerData->EquipmentHandlers.contains(hero)) return nullptr;
-        return &hub.PlayerData->GetEquipmentHandler(hero);
+    heroes.equipmentOf = [hub = HubHandle(hub)](Data::CharacterType hero) -> Items::EquipmentHandler* {
+        if (!hub->PlayerData || !hub->PlayerData->EquipmentHandlers.contains(hero)) return nullptr;
+        return &hub->PlayerData->GetEquipmentHandler(hero);
     };
-    heroes.equipmentBag = [&hub]() -> Items::EquipmentBag* { return hub.PlayerData ? &hub.PlayerData->EquipmentBag : nullptr; };
-    heroes.itemFactory = [&hub]() -> const Items::ItemFactory* { return hub.ItemFactory.get(); };
+    heroes.equipmentBag = [hub = HubHandle(hub)]() -> Items::EquipmentBag* {
+        return hub->PlayerData ? &hub->PlayerData->EquipmentBag : nullptr;
+    };
+    heroes.itemFactory = [hub = HubHandle(hub)]() -> const Items::ItemFactory* {
+        return hub->ItemFactory.get();
+    };
     heroes.inMenuScene = [] { return dynamic_cast<Menus::MenuSceneController*>(ServiceLocator::SceneController()) != nullptr; };
     heroes.shopScreenShowing = [] {
         Menus::MenuScenePresenter* menu = HeroUnlockHooksFile::OpenMenu();
@@ -84,15 +91,16 @@ void FillHeroUnlockServices(GameSceneManager& hub) {
         Menus::MenuScenePresenter* menu = HeroUnlockHooksFile::OpenMenu();
         if (const auto page = menu ? menu->MainMenu() : nullptr) page->OnClickCharacterSelection();
     };
-    heroes.leaveStageForHeroSelection = [&hub] {
+    heroes.leaveStageForHeroSelection = [hub = HubHandle(hub)] {
         if (!dynamic_cast<Stages::AdventureSceneController*>(ServiceLocator::SceneController())) return false;
-        if (auto* memory = hub.GetShortTermMemory())
+        if (auto* memory = hub->GetShortTermMemory())
             memory->Remember(Menus::DoActionMainMenuMemory([](Menus::MainMenuPresenter& page) { page.OnClickCharacterSelection(); }));
-        hub.LoadSceneAsync<MenuSceneController>();
+        hub->LoadSceneAsync<MenuSceneController>();
         return true;
     };
-    heroes.uploadSaveAfterPurchase = [&hub] {
-        Host::Scheduler::RunRoutine(HeroUnlockHooksFile::UploadAfterPurchase(hub.SaveLoadManager), "HeroUnlockUpload");
+    heroes.uploadSaveAfterPurchase = [hub = HubHandle(hub)] {
+        Host::Scheduler::RunRoutine(HeroUnlockHooksFile::UploadAfterPurchase(hub->SaveLoadManager),
+                                    "HeroUnlockUpload");
     };
 }
 
@@ -104,31 +112,35 @@ void FillItemPackageServices(GameSceneManager& hub) {
         if (!costume || !costume->Costume) return std::nullopt;
         return Shop::PackageCostumePiece{costume->Costume->SetId, costume->Costume->ItemType, costume->Costume->CharacterType};
     };
-    packages.costumeItem = [&hub](const ILoot& loot) -> Items::ItemPtr {
+    packages.costumeItem = [hub = HubHandle(hub)](const ILoot& loot) -> Items::ItemPtr {
         const auto* costume = dynamic_cast<const Progression::CostumeLoot*>(&loot);
-        if (!costume || !costume->Costume || !hub.CostumeFactory) return nullptr;
-        return hub.CostumeFactory->CreateCostumeItem(*costume->Costume, costume->Tier, true);
+        if (!costume || !costume->Costume || !hub->CostumeFactory) return nullptr;
+        return hub->CostumeFactory->CreateCostumeItem(*costume->Costume, costume->Tier, true);
     };
-    packages.describedItem = [&hub](const Items::EquipableItemObjectData& data) -> Items::ItemPtr {
-        if (data.isCostume) return hub.CostumeFactory ? hub.CostumeFactory->CreateCostumeItem(data) : nullptr;
-        return hub.ItemFactory ? hub.ItemFactory->CreateEquipment(data) : nullptr;
+    packages.describedItem =
+        [hub = HubHandle(hub)](const Items::EquipableItemObjectData& data) -> Items::ItemPtr {
+        if (data.isCostume)
+            return hub->CostumeFactory ? hub->CostumeFactory->CreateCostumeItem(data) : nullptr;
+        return hub->ItemFactory ? hub->ItemFactory->CreateEquipment(data) : nullptr;
     };
-    packages.iconSlots = [&hub]() -> const GeneralItemIconSlotHandler* {
-        return hub.IconSlotHandler ? hub.IconSlotHandler->General.get() : nullptr;
+    packages.iconSlots = [hub = HubHandle(hub)]() -> const GeneralItemIconSlotHandler* {
+        return hub->IconSlotHandler ? hub->IconSlotHandler->General.get() : nullptr;
     };
-    packages.currentMastery = [&hub] {
-        const Progression::WeaponMasteryRuntime* mastery = hub.PlayerData ? hub.PlayerData->CurrentMasteryData() : nullptr;
+    packages.currentMastery = [hub = HubHandle(hub)] {
+        const Progression::WeaponMasteryRuntime* mastery =
+            hub->PlayerData ? hub->PlayerData->CurrentMasteryData() : nullptr;
         return mastery ? mastery->MasteryType : Data::ItemType::GreatSword;
     };
-    packages.masterySkeleton = [&hub](Data::ItemType type) -> Host::Task<SkeletonDataHandle> {
+    packages.masterySkeleton = [hub = HubHandle(hub)](Data::ItemType type) -> Host::Task<SkeletonDataHandle> {
         Progression::WeaponMasteryRuntime* mastery = nullptr;
-        if (!hub.WeaponMasteryDatabase || !hub.WeaponMasteryDatabase->TryGetMastery(type, mastery) || !mastery)
+        if (!hub->WeaponMasteryDatabase || !hub->WeaponMasteryDatabase->TryGetMastery(type, mastery) ||
+            !mastery)
             return [](Data::ItemType) -> Host::Task<SkeletonDataHandle> { co_return nullptr; }(type);
         return mastery->GetSkeletonData();
     };
-    packages.pet = [&hub](const std::string& id) -> std::optional<Shop::PackagePet> {
+    packages.pet = [hub = HubHandle(hub)](const std::string& id) -> std::optional<Shop::PackagePet> {
         const PetData* pet = nullptr;
-        if (!hub.PetDatabase || !hub.PetDatabase->TryGetPetData(id, pet) || !pet) return std::nullopt;
+        if (!hub->PetDatabase || !hub->PetDatabase->TryGetPetData(id, pet) || !pet) return std::nullopt;
         return Shop::PackagePet{pet->Id, pet->Name, pet->IconName, pet->SkeletonPath, static_cast<int>(pet->Gem), pet->Rarity};
     };
     packages.hasEnoughGem = [](int gems) { return DialogHelper::HasEnoughGem(static_cast<float>(gems)); };
@@ -141,14 +153,16 @@ void FillItemPackageServices(GameSceneManager& hub) {
         dialog->SetTitleText(title);
         dialog->SetYesCallback(std::move(onYes));
     };
-    packages.takeGems = [&hub](int gems, const std::string& location, const std::string& product) {
-        if (hub.PlayerData)
-            hub.PlayerData->CurrencyBag.SubstractAmount(Data::CurrencyType::Gem, static_cast<float>(gems), location, product);
+    packages.takeGems = [hub = HubHandle(hub)](int gems, const std::string& location,
+                                               const std::string& product) {
+        if (hub->PlayerData)
+            hub->PlayerData->CurrencyBag.SubstractAmount(Data::CurrencyType::Gem, static_cast<float>(gems),
+                                                         location, product);
     };
-    packages.materialName = [&hub](const ILoot& loot) -> std::optional<std::string> {
+    packages.materialName = [hub = HubHandle(hub)](const ILoot& loot) -> std::optional<std::string> {
         const auto* material = dynamic_cast<const MaterialLoot*>(&loot);
-        if (!material || !hub.materials) return std::nullopt;
-        const auto found = hub.materials->GetMaterials(material->tags);
+        if (!material || !hub->materials) return std::nullopt;
+        const auto found = hub->materials->GetMaterials(material->tags);
         if (found.empty() || !found.front()) return std::nullopt;
         return found.front()->Name();
     };

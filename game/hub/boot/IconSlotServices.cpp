@@ -1,5 +1,6 @@
-#include "game/features/progression/costume/CostumeFactory.h"
 #include "game/hub/boot/IconSlotServices.h"
+#include "game/features/progression/costume/CostumeFactory.h"
+#include "game/hub/boot/HubHandle.h"
 
 #include <chrono>
 
@@ -47,28 +48,30 @@ struct HubIconSlotServices : IconSlotServices {
 
 // The pet's own values, not the loot: a click may come long after the loot is gone.
 std::function<void()> PetInfoAction(GameSceneManager& hub, const PetData& pet) {
-    return [&hub, pet] {
+    return [hub = HubHandle(hub), pet] {
         PetInfoDialog* dialog = nullptr;
-        Tallowpine::UI::ModalDialogManager* manager = hub.DialogManager();
+        Tallowpine::UI::ModalDialogManager* manager = hub->DialogManager();
         if (!manager || !manager->TryShowModalDialog(DialogId::GenericOk, dialog) || !dialog) return;
         PetInfoPanel* panel = dialog->petInfoPanel.get();
         if (!panel) return;
-        Framework::IconDatabase& icons = hub.IconDatabase();
+        Framework::IconDatabase& icons = hub->IconDatabase();
         panel->SetPetName(pet.Name);
         panel->SetLevel(1);
         panel->SetPetIcon(Items::SpriteKey(icons.GetPetIcon(pet.IconName)));
         panel->SetRarityFrame(Items::SpriteKey(icons.GetItemSlotFrame(pet.Rarity)));
         panel->SetRarityText(pet.Rarity, Items::ItemDatabase::GetRarityColor(pet.Rarity));
         panel->SetActiveEquipText(false);
-        const PetRarityData* rarity = hub.PetDatabase ? hub.PetDatabase->GetPetRarityData(pet.Rarity) : nullptr;
+        const PetRarityData* rarity =
+            hub->PetDatabase ? hub->PetDatabase->GetPetRarityData(pet.Rarity) : nullptr;
         panel->SetAttackTimeText(rarity ? rarity->AtkCooldown : 0.f);
         panel->SetSkillIcon(Items::SpriteKey(icons.GetPetSkillIcon(pet.SkillIcon)));
         panel->SetSkillDesc(LocalizedLootText(pet.SkillDescKey));
         panel->SetExpProgress(0.f);
-        if (!hub.PetFactory) return;
-        if (Items::ItemPtr item = hub.PetFactory->CreateRawPetItem(pet, pet.Rarity, 1)) {
+        if (!hub->PetFactory) return;
+        if (Items::ItemPtr item = hub->PetFactory->CreateRawPetItem(pet, pet.Rarity, 1)) {
             // What the pet will roll is not known yet.
-            for (int i = 0; rarity && i < rarity->AffixNumber; ++i) item->AddPrimaryAffix(std::make_shared<Items::NullAffix>("Null", "Group", "???"));
+            for (int i = 0; rarity && i < rarity->AffixNumber; ++i)
+                item->AddPrimaryAffix(std::make_shared<Items::NullAffix>("Null", "Group", "???"));
             panel->SetItemInfo(*item);
         }
     };
@@ -88,34 +91,39 @@ std::shared_ptr<const IconSlotServices> MakeIconSlotServices(GameSceneManager& h
     services->runes = hub.runes.get();
     services->boosters = hub.BoosterDatabase.get();
     services->wearers = &services->hubWearers;
-    services->staminaRechargeSeconds = [&hub] {
-        return hub.EnergyController ? std::chrono::duration<float>(hub.EnergyController->RechargePeriod()).count() : 0.f;
+    services->staminaRechargeSeconds = [hub = HubHandle(hub)] {
+        return hub->EnergyController
+                   ? std::chrono::duration<float>(hub->EnergyController->RechargePeriod()).count()
+                   : 0.f;
     };
-    services->costumeItem = [&hub](const ILoot& loot, bool rollAffixes) -> Items::ItemPtr {
+    services->costumeItem = [hub = HubHandle(hub)](const ILoot& loot, bool rollAffixes) -> Items::ItemPtr {
         const auto* costume = dynamic_cast<const Progression::CostumeLoot*>(&loot);
-        if (!costume || !costume->Costume || !hub.CostumeFactory) return nullptr;
-        return hub.CostumeFactory->CreateCostumeItem(*costume->Costume, costume->Tier, rollAffixes);
+        if (!costume || !costume->Costume || !hub->CostumeFactory) return nullptr;
+        return hub->CostumeFactory->CreateCostumeItem(*costume->Costume, costume->Tier, rollAffixes);
     };
     services->costumeItemType = [](const ILoot& loot) -> std::optional<Data::ItemType> {
         const auto* costume = dynamic_cast<const Progression::CostumeLoot*>(&loot);
         if (!costume || !costume->Costume) return std::nullopt;
         return costume->Costume->ItemType;
     };
-    services->costumeFromDescription = [&hub](const Items::EquipableItemObjectData& data) -> Items::ItemPtr {
-        return hub.CostumeFactory ? hub.CostumeFactory->CreateCostumeItem(data) : nullptr;
+    services->costumeFromDescription =
+        [hub = HubHandle(hub)](const Items::EquipableItemObjectData& data) -> Items::ItemPtr {
+        return hub->CostumeFactory ? hub->CostumeFactory->CreateCostumeItem(data) : nullptr;
     };
-    services->craftItem = [&hub](const ILoot& loot) -> Items::ItemPtr {
+    services->craftItem = [hub = HubHandle(hub)](const ILoot& loot) -> Items::ItemPtr {
         const auto* craft = dynamic_cast<const Progression::CraftItemLoot*>(&loot);
-        auto* processor = hub.LootHandler ? hub.LootHandler->GetLootProcessor<Progression::CraftItemLootProcessor>() : nullptr;
+        auto* processor = hub->LootHandler
+                              ? hub->LootHandler->GetLootProcessor<Progression::CraftItemLootProcessor>()
+                              : nullptr;
         return craft && processor ? processor->CreateCraftItem(*craft) : nullptr;
     };
-    services->petIcon = [&hub](const ILoot& loot) -> std::string {
+    services->petIcon = [hub = HubHandle(hub)](const ILoot& loot) -> std::string {
         const auto* pet = dynamic_cast<const Progression::PetLoot*>(&loot);
-        return pet ? Items::SpriteKey(hub.IconDatabase().GetPetIcon(pet->Pet.IconName)) : std::string();
+        return pet ? Items::SpriteKey(hub->IconDatabase().GetPetIcon(pet->Pet.IconName)) : std::string();
     };
-    services->petInfoAction = [&hub](const ILoot& loot) -> std::function<void()> {
+    services->petInfoAction = [hub = HubHandle(hub)](const ILoot& loot) -> std::function<void()> {
         const auto* pet = dynamic_cast<const Progression::PetLoot*>(&loot);
-        return pet ? PetInfoAction(hub, pet->Pet) : std::function<void()>();
+        return pet ? PetInfoAction(*hub, pet->Pet) : std::function<void()>();
     };
     return services;
 }

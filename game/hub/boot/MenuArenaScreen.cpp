@@ -19,15 +19,16 @@
 #include "game/features/menus/MenuScenePresenter.h"
 #include "game/features/menus/arena/ArenaPresenter.h"
 #include "game/features/menus/arena/ArenaShopPresenter.h"
-#include "game/hub/presentation/RewardsEffectManager.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/profile/PlayerGameplayData.h"
 #include "game/features/profile/SceneMemories.h"
 #include "game/features/quests/Statistic.h"
 #include "game/hub/boot/GameSceneManager.h"
+#include "game/hub/boot/HubHandle.h"
 #include "game/hub/presentation/DialogHelper.h"
 #include "game/features/items/ui/IconDatabase.h"
 #include "game/hub/presentation/IconSlotHandler.h"
+#include "game/hub/presentation/RewardsEffectManager.h"
 #include "game/hub/save/Account.h"
 #include "game/hub/save/SaveContracts.h"
 #include "host/app/Application.h"
@@ -57,9 +58,9 @@ ArenaScreenServices MakeMenuArenaScreenServices(GameSceneManager& hub, Menus::Me
     services.arenaId = [] { return Save::Account::ArenaId(); };
     services.userName = [] { return Save::Account::UserName(); };
     services.currentCharacter = [] { return Data::Constant::CurrentCharacter; };
-    services.playerPower = [&hub] { return hub.PlayerData ? hub.PlayerData->Power() : 0; };
+    services.playerPower = [hub = HubHandle(hub)] { return hub->PlayerData ? hub->PlayerData->Power() : 0; };
     services.appVersion = [] { return Host::Application::version(); };
-    services.createOwnRecord = [&hub] { return Arena::ArenaData::CreateFromGameScene(hub); };
+    services.createOwnRecord = [hub = HubHandle(hub)] { return Arena::ArenaData::CreateFromGameScene(*hub); };
     services.getStatistic = [](std::string_view name) { return Quests::Statistic::GetFloatValueFromTracker(name); };
     services.setStatistic = [](std::string_view name, float value, bool notify) { Quests::Statistic::SetFloatValueToTracker(name, value, notify); };
     services.addStatistic = [](std::string_view name, float amount) { Quests::Statistic::AddFloatValueToTracker(name, amount, false); };
@@ -92,40 +93,56 @@ ArenaScreenServices MakeMenuArenaScreenServices(GameSceneManager& hub, Menus::Me
         if (auto* m = menu.get()) m->SetActivePlayerGraphic(active);
     };
     services.heroOfId = [](std::string_view id) { return Save::Account::ExtractCharacterFromId(id); };
-    services.heroAvatar = [&hub](Data::CharacterType hero) { return Items::SpriteKey(hub.IconDatabase().GetAvatar(hero)); };
-    services.avatarById = [&hub](std::string_view id) { return Items::SpriteKey(hub.IconDatabase().GetAvatar(std::string(id))); };
-    services.rankIcon = [&hub](std::string_view name) {
-        return Items::SpriteKey(hub.IconDatabase().GetIcon(std::string(name), IconDatabase::RankTag, false));
+    services.heroAvatar = [hub = HubHandle(hub)](Data::CharacterType hero) {
+        return Items::SpriteKey(hub->IconDatabase().GetAvatar(hero));
     };
-    services.countryFlag = [&hub](std::string_view region) { return Items::SpriteKey(hub.IconDatabase().GetCountryFlag(std::string(region))); };
-    services.snapshotItems = [&hub](const Arena::ArenaPlayerCompleteInfo& snapshot) {
+    services.avatarById = [hub = HubHandle(hub)](std::string_view id) {
+        return Items::SpriteKey(hub->IconDatabase().GetAvatar(std::string(id)));
+    };
+    services.rankIcon = [hub = HubHandle(hub)](std::string_view name) {
+        return Items::SpriteKey(hub->IconDatabase().GetIcon(std::string(name), IconDatabase::RankTag, false));
+    };
+    services.countryFlag = [hub = HubHandle(hub)](std::string_view region) {
+        return Items::SpriteKey(hub->IconDatabase().GetCountryFlag(std::string(region)));
+    };
+    services.snapshotItems = [hub = HubHandle(hub)](const Arena::ArenaPlayerCompleteInfo& snapshot) {
         std::vector<ArenaScreenServices::PreviewItem> items;
-        Arena::ArenaStatAndEquipment worn = Arena::ArenaUtils::CreateTupleStatAndEquipment(snapshot, hub);
+        Arena::ArenaStatAndEquipment worn = Arena::ArenaUtils::CreateTupleStatAndEquipment(snapshot, *hub);
         if (!worn.Equipment) return items;
         for (const auto& item : worn.Equipment->EquipedItems()) {
             if (!item) continue;
-            items.push_back({Items::SpriteKey(hub.IconDatabase().GetItemIcon(*item)), item->SocketNumber(), item->Rarity});
+            items.push_back({Items::SpriteKey(hub->IconDatabase().GetItemIcon(*item)), item->SocketNumber(),
+                             item->Rarity});
         }
         return items;
     };
-    services.rememberLocalPlayer = [&hub] {
-        if (auto* memory = hub.GetShortTermMemory()) memory->Remember(Stages::LocalPlayerMemory(PlayerGameplayData::CreateLocalPlayerData(hub)));
+    services.rememberLocalPlayer = [hub = HubHandle(hub)] {
+        if (auto* memory = hub->GetShortTermMemory())
+            memory->Remember(Stages::LocalPlayerMemory(PlayerGameplayData::CreateLocalPlayerData(*hub)));
     };
     services.loadArenaScene = [] { return Stages::TryScenes::Load(Menus::kArenaSceneName); };
 
     Menus::ArenaStatServices& statistics = services.statistics;
     statistics.arenaManager = hub.ArenaManager.get();
     statistics.iconSlotHandler = hub.IconSlotHandler ? hub.IconSlotHandler->General.get() : nullptr;
-    statistics.playerLevel = [&hub] { return hub.PlayerData ? hub.PlayerData->PlayerLevel() : 0; };
-    statistics.playerName = [&hub] { return hub.PlayerData ? hub.PlayerData->PlayerName() : std::string(); };
-    statistics.playerPower = [&hub] { return hub.PlayerData ? static_cast<float>(hub.PlayerData->Power()) : 0.f; };
+    statistics.playerLevel = [hub = HubHandle(hub)] {
+        return hub->PlayerData ? hub->PlayerData->PlayerLevel() : 0;
+    };
+    statistics.playerName = [hub = HubHandle(hub)] {
+        return hub->PlayerData ? hub->PlayerData->PlayerName() : std::string();
+    };
+    statistics.playerPower = [hub = HubHandle(hub)] {
+        return hub->PlayerData ? static_cast<float>(hub->PlayerData->Power()) : 0.f;
+    };
     statistics.arenaId = services.arenaId;
     statistics.getStatistic = services.getStatistic;
     statistics.setStatistic = services.setStatistic;
     statistics.saveGameAsync = services.saveAsync;
-    statistics.avatarIcon = [&hub](Data::CharacterType hero) { return Items::SpriteKey(hub.IconDatabase().GetAvatar(hero)); };
-    statistics.rankIcon = [&hub](const std::string& name) {
-        return Items::SpriteKey(hub.IconDatabase().GetIcon(name, IconDatabase::RankTag, false));
+    statistics.avatarIcon = [hub = HubHandle(hub)](Data::CharacterType hero) {
+        return Items::SpriteKey(hub->IconDatabase().GetAvatar(hero));
+    };
+    statistics.rankIcon = [hub = HubHandle(hub)](const std::string& name) {
+        return Items::SpriteKey(hub->IconDatabase().GetIcon(name, IconDatabase::RankTag, false));
     };
     statistics.showOk = [](const std::string& text, std::function<void()> onHidden) {
         auto* dialog = DialogHelper::ShowOkDialog(text);

@@ -4,87 +4,84 @@
 #include "framework/scenes/ShortTermMemory.h"
 #include "framework/stat/Stat.h"
 #include "framework/ui/BaseViewPresenter.h"
-#include "game/data/sheets/CellRecords.h"
-#include "game/features/items/ui/IconSlotHandlers.h"
-#include "game/features/items/ui/IconSlots.h"
-#include "game/features/items/ui/ItemSlotFactory.h"
-#include "game/features/menus/MenuScenePresenter.h"
-#include "game/features/progression/ChargeMastery.h"
-#include "game/features/progression/WeaponMastery.h"
-#include "game/features/shop/AdsGiftManager.h"
-#include "game/features/shop/GameStoreAdsManager.h"
-#include "game/features/shop/packages/LevelUpPackageScreens.h"
-#include "game/core/TryStageMemories.h"
-#include "game/features/menus/CharacterSelection.h"
 #include "framework/ui/FrameworkDialogs.h"
 #include "framework/ui/ModalDialogManager.h"
 #include "framework/ui/StockDialogs.h"
+#include "game/battle/actors/Actor.h"
+#include "game/core/DeviceInfo.h"
 #include "game/core/ServiceLocator.h"
+#include "game/core/TryStageMemories.h"
+#include "game/data/sheets/CellRecords.h"
 #include "game/features/items/EquipmentBag.h"
+#include "game/features/items/ui/IconSlotHandlers.h"
+#include "game/features/items/ui/IconSlots.h"
+#include "game/features/items/ui/ItemSlotFactory.h"
 #include "game/features/items/ui/MaterialPanels.h"
 #include "game/features/items/ui/RuneStoragePresenter.h"
+#include "game/features/menus/CharacterSelection.h"
 #include "game/features/menus/ChargeMasteryPresenter.h"
-#include "game/features/quests/xmas/XmasSockOpenDialog.h"
+#include "game/features/menus/CommunityPresenter.h"
+#include "game/features/menus/DetailPresenter.h"
 #include "game/features/menus/EquipRunePresenter.h"
 #include "game/features/menus/InventoryScreen.h"
 #include "game/features/menus/ItemDetailPanels.h"
+#include "game/features/menus/MainMenuPresenter.h"
 #include "game/features/menus/MasteryScreenServices.h"
+#include "game/features/menus/MenuScenePresenter.h"
 #include "game/features/menus/PetScreen.h"
+#include "game/features/menus/SettingsPresenter.h"
 #include "game/features/menus/StorageScreen.h"
+#include "game/features/menus/TopBarPresenter.h"
+#include "game/features/menus/WeaponMasteryTutorialPresenter.h"
 #include "game/features/menus/adventure/AdventureMenu.h"
 #include "game/features/menus/adventure/FeatureTutorials.h"
-#include "game/battle/actors/Actor.h"
+#include "game/features/profile/PlayerData.h"
+#include "game/features/progression/ChargeMastery.h"
+#include "game/features/progression/WeaponMastery.h"
+#include "game/features/progression/blacksmith/BlacksmithDatabase.h"
+#include "game/features/progression/blacksmith/EnhanceResultDialog.h"
+#include "game/features/progression/crafting/CraftingManager.h"
+#include "game/features/quests/XmasManager.h"
+#include "game/features/quests/xmas/XmasSockOpenDialog.h"
+#include "game/features/services/FirebaseConfig.h"
+#include "game/features/shop/AdsGiftManager.h"
+#include "game/features/shop/GameStoreAdsManager.h"
+#include "game/features/shop/MediationAdsManager.h"
+#include "game/features/shop/PriceSliderDialog.h"
+#include "game/features/shop/blackmarket/BlackMarketScreen.h"
+#include "game/features/shop/chests/ChestShops.h"
+#include "game/features/shop/packages/LevelUpPackageScreens.h"
 #include "game/features/shop/stamina/EnergyController.h"
+#include "game/features/shop/store/FreeGifts.h"
 #include "game/features/shop/store/StoreDatabase.h"
 #include "game/features/shop/store/StoreManager.h"
 #include "game/features/shop/vip/VipManager.h"
 #include "game/features/stages/adventure/AdventureMapDatabase.h"
+#include "game/hub/boot/AdventureScreenServices.h"
+#include "game/hub/boot/GameSceneManager.h"
+#include "game/hub/boot/HubHandle.h"
+#include "game/hub/boot/MenuArenaScreen.h"
+#include "game/hub/boot/MenuUpgradeScreenHooks.h"
+#include "game/hub/boot/MissionScreenHooks.h"
+#include "game/hub/boot/SecretShopServices.h"
+#include "game/hub/boot/SettingsServices.h"
+#include "game/hub/boot/ShopTabHooks.h"
+#include "game/hub/boot/TowerScene.h"
+#include "game/hub/boot/VipScreenHooks.h"
+#include "game/hub/boot/XmasScreenHooks.h"
+#include "game/hub/presentation/DialogHelper.h"
+#include "game/hub/presentation/IconSlotHandler.h"
+#include "game/hub/presentation/RewardsEffectManager.h"
+#include "game/hub/save/Account.h"
+#include "game/hub/save/SaveContracts.h"
+#include "host/app/Application.h"
 #include "host/audio/Audio.h"
 #include "host/deferred/RoutineHandle.h"
 #include "host/deferred/Task.h"
 #include "host/events/MulticastEvent.h"
 #include "host/log/Log.h"
 #include "host/templates/TemplateRegistry.h"
-#include "game/features/shop/PriceSliderDialog.h"
-#include "game/core/DeviceInfo.h"
-#include "game/features/menus/SettingsPresenter.h"
-#include "game/features/menus/CommunityPresenter.h"
-#include "game/features/menus/DetailPresenter.h"
-#include "game/hub/boot/SettingsServices.h"
-#include "game/hub/presentation/IconSlotHandler.h"
-#include "game/hub/presentation/RewardsEffectManager.h"
-#include "game/hub/save/SaveContracts.h"
-#include "host/app/Application.h"
-#include "game/features/profile/PlayerData.h"
-#include "game/features/menus/TopBarPresenter.h"
-#include "game/features/progression/blacksmith/BlacksmithDatabase.h"
-#include "game/features/progression/blacksmith/EnhanceResultDialog.h"
-#include "game/features/progression/crafting/CraftingManager.h"
-#include "game/features/shop/MediationAdsManager.h"
-#include "game/hub/boot/AdventureScreenServices.h"
-#include "game/hub/boot/GameSceneManager.h"
-#include "game/hub/boot/MenuArenaScreen.h"
-#include "game/hub/boot/MenuUpgradeScreenHooks.h"
-#include "game/hub/presentation/DialogHelper.h"
 #include "game/features/items/ui/IconDatabase.h"
-#include "game/hub/save/Account.h"
-#include "game/hub/save/SaveContracts.h"
-#include "game/features/menus/MainMenuPresenter.h"
-#include "game/hub/boot/MissionScreenHooks.h"
-#include "game/hub/boot/XmasScreenHooks.h"
-#include "game/hub/boot/VipScreenHooks.h"
-#include "game/features/quests/XmasManager.h"
-#include "game/hub/boot/ShopTabHooks.h"
-#include "game/hub/boot/TowerScene.h"
-#include "game/hub/boot/SecretShopServices.h"
-#include "game/features/shop/blackmarket/BlackMarketScreen.h"
-#include "game/features/shop/chests/ChestShops.h"
-#include "game/features/services/FirebaseConfig.h"
-#include "game/features/shop/store/FreeGifts.h"
-#include "game/hub/presentation/IconSlotHandler.h"
-#include "game/hub/presentation/RewardsEffectManager.h"
-#include "framework/ui/StockDialogs.h"
-#include "game/features/menus/WeaponMasteryTutorialPresenter.h"
 
 namespace {
 
@@ -419,7 +416,9 @@ void FillMainMenuServices(Framework::GameSceneManager& hub, Framework::Menus::Ma
     page.gameModeManager = hub.GameModeManager.get();
     page.vipManager = hub.VipManager.get();
     page.storeManager = hub.StoreManager.get();
-    page.setupBlackMarket = [&hub](BlackMarketModalDialog& dialog) { SetupBlackMarketDialog(hub, dialog); };
+    page.setupBlackMarket = [hub = HubHandle(hub)](BlackMarketModalDialog& dialog) {
+        SetupBlackMarketDialog(*hub, dialog);
+    };
     page.storeDatabase = hub.StoreDatabase.get();
     page.skipInterstitialAdsPackage = [] { return static_cast<int>(FirebaseConfig::SkipInterstitialAdsPackage()); };
     page.gameStoreAdsManager = hub.GameStoreAdsManager.get();
@@ -433,9 +432,9 @@ void FillMainMenuServices(Framework::GameSceneManager& hub, Framework::Menus::Ma
     page.isSignedIn = [] { return Save::Account::IsLogin(); };
     page.userId = [] { return Save::Account::UserId(); };
     page.openSignIn = [] { DialogHelper::ShowLoginDialog({}); };
-    page.showAdsRewards = [&hub] {
-        if (!hub.AdsGiftManager) return;
-        DialogHelper::ShowAdsRewards(*hub.AdsGiftManager, [weak = std::weak_ptr(hub.SaveLoadManager)] {
+    page.showAdsRewards = [hub = HubHandle(hub)] {
+        if (!hub->AdsGiftManager) return;
+        DialogHelper::ShowAdsRewards(*hub->AdsGiftManager, [weak = std::weak_ptr(hub->SaveLoadManager)] {
             if (auto manager = weak.lock()) manager->SaveAsync(nullptr);
         });
     };
@@ -444,14 +443,17 @@ void FillMainMenuServices(Framework::GameSceneManager& hub, Framework::Menus::Ma
         auto* dialog = DialogHelper::ShowOkDialog(content);
         if (dialog && onHidden) dialog->AddOnHideAction(std::move(onHidden));
     };
-    page.showSignInGift = [&hub](const std::string& content, const std::string& okText, std::function<void()> onOk) {
+    page.showSignInGift = [hub = HubHandle(hub)](const std::string& content, const std::string& okText,
+                                                 std::function<void()> onOk) {
         auto* dialog = DialogHelper::ShowTrickOkGiftDialog(content, std::move(onOk));
         if (!dialog) return;
         dialog->SetOkButtonText(okText);
-        const GeneralItemIconSlotHandler* slots = hub.IconSlotHandler ? hub.IconSlotHandler->General.get() : nullptr;
-        if (!hub.StoreManager) return;
-        for (const auto& loot : hub.StoreManager->GetLoot<Shop::FreeLoginGift>())
-            if (auto* slot = dialog->SpawnIconSlot<GeneralItemIconSlot>(); slot && loot && slots) slots->SetupIconFromLoot(*slot, *loot);
+        const GeneralItemIconSlotHandler* slots =
+            hub->IconSlotHandler ? hub->IconSlotHandler->General.get() : nullptr;
+        if (!hub->StoreManager) return;
+        for (const auto& loot : hub->StoreManager->GetLoot<Shop::FreeLoginGift>())
+            if (auto* slot = dialog->SpawnIconSlot<GeneralItemIconSlot>(); slot && loot && slots)
+                slots->SetupIconFromLoot(*slot, *loot);
     };
     page.queueRewards = [weak = std::weak_ptr(hub.RewardsEffectManager)](const std::vector<LootPtr>& rewards) {
         if (auto effects = weak.lock()) effects->QueueLoot(&rewards);
@@ -460,8 +462,8 @@ void FillMainMenuServices(Framework::GameSceneManager& hub, Framework::Menus::Ma
     page.xmasEventEnabled = &FirebaseConfig::XmasEventEnabledOrOff;
     page.openUrl = &OpenMenuWebPage;
     // Read when the page shows: the memory of that moment.
-    page.takeTryCharacterMemory = [&hub] {
-        Tallowpine::SceneManagement::ShortTermMemory* memory = hub.GetShortTermMemory();
+    page.takeTryCharacterMemory = [hub = HubHandle(hub)] {
+        Tallowpine::SceneManagement::ShortTermMemory* memory = hub->GetShortTermMemory();
         if (!memory || !memory->HasMemory<Stages::TryCharacterMemory>()) return false;
         memory->Forget<Stages::TryCharacterMemory>();
         return true;

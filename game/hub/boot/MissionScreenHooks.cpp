@@ -11,6 +11,7 @@
 #include "game/features/quests/DailyQuests.h"
 #include "game/features/quests/MissionPresenter.h"
 #include "game/hub/boot/GameSceneManager.h"
+#include "game/hub/boot/HubHandle.h"
 #include "game/hub/boot/MenuScreenHookParts.h"
 #include "game/hub/presentation/DialogHelper.h"
 #include "game/features/items/ui/IconDatabase.h"
@@ -55,9 +56,9 @@ Quests::MissionRedirects Redirects(MenuScenePresenter& scene, GameSceneManager& 
         Tallowpine::UI::TransitionMap::ForceGoBackPresenter();
         DialogHelper::ShowLoginDialog({});
     };
-    r.openAdRewards = [&hub] {
-        if (!hub.AdsGiftManager) return;
-        DialogHelper::ShowAdsRewards(*hub.AdsGiftManager, [weak = std::weak_ptr(hub.SaveLoadManager)] {
+    r.openAdRewards = [hub = HubHandle(hub)] {
+        if (!hub->AdsGiftManager) return;
+        DialogHelper::ShowAdsRewards(*hub->AdsGiftManager, [weak = std::weak_ptr(hub->SaveLoadManager)] {
             if (auto manager = weak.lock()) manager->SaveAsync(nullptr);
         });
     };

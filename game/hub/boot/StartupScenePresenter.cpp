@@ -46,16 +46,16 @@ void StartupScenePresenter::ShowTapToPlay() {
     }
     const Host::Handle<StartupScenePresenter> self(this);
     if (Host::UI::Button* settings = _settingButton.get()) {
-        settings->onClick.AddListener([self] {
+        KeepListener(settings->onClick.AddListener([self] {
             if (self) self->OnClickSettings();
-        });
+        }));
         settings->gameObject().SetActive(true);
     }
     if (Host::UI::Button* saveload = _saveloadButton.get()) {
         saveload->gameObject().SetActive(true);
-        saveload->onClick.AddListener([self] {
+        KeepListener(saveload->onClick.AddListener([self] {
             if (self) self->ShowSavegame();
-        });
+        }));
     }
     if (StartupScreenShape::IsLongScreen(Host::Screen::width(), Host::Screen::height())) {
         if (Host::RectTransform* art = _spineGraphicTrans.get()) {

@@ -100,11 +100,30 @@ TEST_F(PresenterTest, ViewsStartHiddenAndANonStartingViewWaitsForItsPresenter) {
     // Shown, its button takes a tap.
     int closes = 0;
     auto* close = Host::UI::FindWidget<Host::UI::Button>(popup->gameObject(), "Close");
-    close->onClick.AddListener([&] { ++closes; });
+    const Host::ListenerToken token = close->onClick.AddListener([&] { ++closes; });
     EXPECT_TRUE(Host::UI::Pointer::Click(close->gameObject()));
     EXPECT_EQ(closes, 1);
     detail.Hide();
     EXPECT_FALSE(popup->IsShowing());
+}
+
+TEST_F(PresenterTest, APresentersListenersLeaveWithItWhileItsViewsStay) {
+    Enter();
+    auto* popup = scene->inventory->detail->GetView<DetailPopupView>();
+    ASSERT_NE(popup, nullptr);
+    auto* close = Host::UI::FindWidget<Host::UI::Button>(popup->gameObject(), "Close");
+    auto bare = std::make_shared<BarePresenter>(*scene, scene->transform());
+    int closes = 0;
+    const int before = close->onClick.listenerCount();
+    bare->KeepListener(close->onClick.AddListener(
+        [presenter = bare.get(), &closes] { closes += presenter->IsShowing() ? 10 : 1; }));
+    close->onClick.Invoke();
+    EXPECT_EQ(closes, 1);
+
+    bare.reset();  // the presenter goes first; the view and its button stay
+    EXPECT_EQ(close->onClick.listenerCount(), before);
+    close->onClick.Invoke();
+    EXPECT_EQ(closes, 1);
 }
 
 TEST_F(PresenterTest, OnlyAChildWithBackTransitionsLeavesTheActiveListWhenHidden) {

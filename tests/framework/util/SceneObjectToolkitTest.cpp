@@ -167,7 +167,8 @@ TEST_F(SceneObjectToolkitTest, AlphaTriggerEntriesAndSnapping) {
 
     auto& trigger = go.AddComponent<Host::UI::EventTrigger>();
     int downs = 0;
-    EventTriggerExtension::AddEntry(trigger, Host::UI::EventTriggerType::PointerDown, [&] { ++downs; });
+    const Host::ListenerToken token =
+        EventTriggerExtension::AddEntry(trigger, Host::UI::EventTriggerType::PointerDown, [&] { ++downs; });
     ASSERT_EQ(trigger.triggers.size(), 1u);
     Host::UI::Pointer::Down(go);
     Host::UI::Pointer::Up(go);

@@ -98,7 +98,7 @@ TEST_F(ScrollAndLayoutTest, AScrollRectReadsAndSetsItsNormalisedPosition) {
     auto& scroll = view.gameObject().AddComponent<ScrollRect>();
     scroll.content = &content;
     std::vector<float> heard;
-    scroll.onValueChanged.AddListener([&](Vector2 p) { heard.push_back(p.y); });
+    const Host::ListenerToken token = scroll.onValueChanged.AddListener([&](Vector2 p) { heard.push_back(p.y); });
 
     EXPECT_FLOAT_EQ(scroll.verticalNormalizedPosition(), 1.f);  // at the top
     scroll.SetVerticalNormalizedPosition(0.f);

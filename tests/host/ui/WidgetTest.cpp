@@ -10,6 +10,7 @@
 #include "host/ui/TabBar.h"
 #include "host/ui/Text.h"
 #include "host/ui/Widgets.h"
+#include "host/ui/WidgetEvent.h"
 #include "tests/host/core/HostTestSupport.h"
 
 namespace {
@@ -46,15 +47,20 @@ protected:
 TEST_F(WidgetTest, AButtonFoundByNameIsClickedAndItsListenersComeAndGo) {
     std::vector<std::string> heard;
     Button& buy = BuyButton();
-    auto first = buy.onClick.AddListener([&] { heard.push_back("first"); });
-    buy.onClick.AddListener([&] { heard.push_back("second"); });
+    ListenerToken first = buy.onClick.AddListener([&] { heard.push_back("first"); });
+    ListenerToken second = buy.onClick.AddListener([&] { heard.push_back("second"); });
+    const auto third = Callback<>::Lambda(this, 3, [&] { heard.push_back("third"); });
+    buy.onClick.AddListener(third);
 
     EXPECT_TRUE(ClickBuy());
-    EXPECT_THAT(heard, ElementsAre("first", "second"));
+    EXPECT_THAT(heard, ElementsAre("first", "second", "third"));
 
+    // A token releases its own listener once; the others stay.
     heard.clear();
-    EXPECT_TRUE(buy.onClick.RemoveListener(first));
-    EXPECT_FALSE(buy.onClick.RemoveListener(first));
+    EXPECT_TRUE(first.Release());
+    EXPECT_FALSE(first.Release());
+    EXPECT_TRUE(buy.onClick.RemoveListener(third));
+    EXPECT_FALSE(buy.onClick.RemoveListener(third));
     ClickBuy();
     // A tap on the label bubbles up to the button that holds it.
     Pointer::Click(FindWidget<Text>(*view, "Label")->gameObject());
@@ -62,12 +68,80 @@ TEST_F(WidgetTest, AButtonFoundByNameIsClickedAndItsListenersComeAndGo) {
 
     buy.onClick.RemoveAllListeners();
     EXPECT_EQ(buy.onClick.listenerCount(), 0);
+    EXPECT_FALSE(second.active());
     EXPECT_EQ(FindWidget<Button>(*view, "Nope"), nullptr);
+}
+
+// The scoped listener form: whichever of the owner and the widget goes first, a click never
+// reaches a freed owner and dropping a token never touches a freed widget.
+TEST_F(WidgetTest, AListenerGoesWithTheTokenItsOwnerKeeps) {
+    struct Owner {
+        explicit Owner(int& clicks) : clicks(clicks) {}
+        int& clicks;
+        ListenerTokens tokens;
+        void Click() { ++clicks; }
+    };
+    int clicks = 0;
+    auto owner = std::make_unique<Owner>(clicks);
+    owner->tokens += BuyButton().onClick.AddListener([o = owner.get()] { o->Click(); });
+    ListenerToken other = BuyButton().onClick.AddListener([&] { clicks += 10; });
+    ClickBuy();
+    EXPECT_EQ(clicks, 11);
+
+    owner.reset();  // the owner first: its listener leaves with it, the other stays
+    EXPECT_EQ(BuyButton().onClick.listenerCount(), 1);
+    ClickBuy();
+    EXPECT_EQ(clicks, 21);
+
+    // The widget first: the token then has nothing to remove.
+    EXPECT_TRUE(other.active());
+    Destroy(BuyButton().gameObject());
+    Engine::Step(kFrame);
+    EXPECT_FALSE(other.active());
+    EXPECT_FALSE(other.Release());
+}
+
+TEST_F(WidgetTest, ATokenFollowsItsEventWhenTheEventMoves) {
+    int clicks = 0;
+    std::vector<WidgetEvent<>> events(1);
+    ListenerToken token = events[0].AddListener([&] { ++clicks; });
+    ListenerToken moved = std::move(token);
+    EXPECT_FALSE(token.active());
+    events.resize(64);  // the list grows: the event moves, its listener and token with it
+    events[0].Invoke();
+    EXPECT_EQ(clicks, 1);
+    ListenerToken replaced = events[1].AddListener([&] { clicks += 100; });
+    replaced = std::move(moved);  // assigning releases what the token held before
+    EXPECT_EQ(events[1].listenerCount(), 0);
+    EXPECT_TRUE(replaced.Release());
+    events[0].Invoke();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WidgetTest, ABehaviourDropsTheListenersItKeptWhenItDies) {
+    int clicks = 0;
+    auto& keeper = GameObject::Create("Keeper").AddComponent<HostTest::Recorder>();
+    keeper.KeepListener(BuyButton().onClick.AddListener([&clicks, &keeper] {
+        (void)keeper.label;
+        ++clicks;
+    }));
+    ClickBuy();
+    // A copy of the keeper keeps nothing of it.
+    GameObject& copy = Instantiate(keeper.gameObject());
+    Destroy(copy);
+    Engine::Step(kFrame);
+    ClickBuy();
+    EXPECT_EQ(clicks, 2);
+    Destroy(keeper.gameObject());
+    Engine::Step(kFrame);
+    EXPECT_EQ(BuyButton().onClick.listenerCount(), 0);
+    ClickBuy();
+    EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(WidgetTest, ClicksStopAtWhatAPlayerCouldNotTouch) {
     int clicks = 0;
-    BuyButton().onClick.AddListener([&] { ++clicks; });
+    const ListenerToken token = BuyButton().onClick.AddListener([&] { ++clicks; });
     struct Case {
         const char* what;
         std::function<void()> lock, unlock;
@@ -95,7 +169,7 @@ TEST_F(WidgetTest, ClicksStopAtWhatAPlayerCouldNotTouch) {
 
 TEST_F(WidgetTest, ACopiedButtonStartsWithoutTheOriginalsListeners) {
     int clicks = 0;
-    BuyButton().onClick.AddListener([&] { ++clicks; });
+    const ListenerToken token = BuyButton().onClick.AddListener([&] { ++clicks; });
     GameObject& copy = Instantiate(BuyButton().gameObject(), view->transform());
     EXPECT_EQ(copy.GetComponent<Button>()->onClick.listenerCount(), 0);
     Pointer::Click(copy);
@@ -115,7 +189,7 @@ TEST_F(WidgetTest, ToggleSliderAndInputFieldNotifyOnlyRealChanges) {
     GameObject& go = GameObject::CreateWithRect("Controls", &view->transform());
     Toggle& toggle = go.AddComponent<Toggle>();
     std::vector<bool> toggled;
-    toggle.onValueChanged.AddListener([&](bool on) { toggled.push_back(on); });
+    const ListenerToken toggledToken = toggle.onValueChanged.AddListener([&](bool on) { toggled.push_back(on); });
     toggle.SetIsOn(true);
     toggle.SetIsOn(true);
     toggle.SetIsOnWithoutNotify(false);
@@ -126,7 +200,7 @@ TEST_F(WidgetTest, ToggleSliderAndInputFieldNotifyOnlyRealChanges) {
     GameObject& sliderGo = GameObject::CreateWithRect("Amount", &view->transform());
     Slider& slider = sliderGo.AddComponent<Slider>();
     std::vector<float> values;
-    slider.onValueChanged.AddListener([&](float v) { values.push_back(v); });
+    const ListenerToken valueToken = slider.onValueChanged.AddListener([&](float v) { values.push_back(v); });
     slider.SetMaxValue(10.f);
     slider.SetWholeNumbers(true);
     slider.SetValue(3.4f);      // 3
@@ -143,7 +217,7 @@ TEST_F(WidgetTest, ToggleSliderAndInputFieldNotifyOnlyRealChanges) {
     field.characterLimit = 4;
     field.contentType = ContentType::IntegerNumber;
     std::vector<std::string> edits;
-    field.onEndEdit.AddListener([&](const std::string& t) { edits.push_back(t); });
+    const ListenerToken editToken = field.onEndEdit.AddListener([&](const std::string& t) { edits.push_back(t); });
     field.Type("12");  // not focused: nothing
     Pointer::Click(fieldGo);
     field.Type("1a2-34");
@@ -156,10 +230,11 @@ TEST_F(WidgetTest, EventTriggerEntriesRunForTheirEventInOrder) {
     GameObject& go = GameObject::CreateWithRect("Hold", &view->transform());
     EventTrigger& trigger = go.AddComponent<EventTrigger>();
     std::vector<std::string> heard;
+    ListenerTokens tokens;
     auto add = [&](EventTriggerType type, std::string label) {
         EventTrigger::Entry entry;
         entry.eventID = type;
-        entry.callback.AddListener([&heard, label](const PointerEventData&) { heard.push_back(label); });
+        tokens += entry.callback.AddListener([&heard, label](const PointerEventData&) { heard.push_back(label); });
         trigger.triggers.push_back(std::move(entry));
     };
     add(EventTriggerType::PointerUp, "up");
@@ -178,7 +253,7 @@ TEST_F(WidgetTest, ATabBarShowsOneOfTheTwoButtonsOfEachTab) {
     };
     for (int i = 0; i < 3; ++i) tabs.AddTab(button("On" + std::to_string(i)), button("Off" + std::to_string(i)));
     std::vector<int> selected;
-    tabs.onTabSelected.AddListener([&](int i) { selected.push_back(i); });
+    const ListenerToken tabToken = tabs.onTabSelected.AddListener([&](int i) { selected.push_back(i); });
 
     EXPECT_EQ(tabs.selectedIndex(), 0);
     EXPECT_TRUE(tabs.SelectedButton(0)->gameObject().activeSelf());

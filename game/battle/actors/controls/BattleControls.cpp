@@ -220,13 +220,13 @@ void AutoControlView::OnPointerClick(const Host::UI::PointerEventData&) {
 
 // --- AutoControlPresenter ---
 
-AutoControlPresenter::AutoControlPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& root,
-                                           VipManager* vipManager, PlayerRefPtr playerRef,
-                                           GameSceneManager* gameSceneManager)
+AutoControlPresenter::AutoControlPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter,
+                                           Host::Transform& root, VipManager* vipManager,
+                                           PlayerRefPtr playerRef, HubRef hub)
     : BaseViewPresenter(scenePresenter, root),
       _vipManager(vipManager),
       _playerRef(std::move(playerRef)),
-      _gameSceneManager(gameSceneManager) {
+      _hub(hub) {
     _movieModeListener = Tallowpine::EventSystem::Subscription(
         PadEvents::MovieMode, Host::Callback<bool>::Bind<&AutoControlPresenter::OnMovieMode>(*this));
 }
@@ -262,7 +262,7 @@ void AutoControlPresenter::SetIsAutoPlay(bool autoPlay) {
 }
 
 bool AutoControlPresenter::OverrideAutoPlayMode() const {
-    GameSceneManager* manager = _gameSceneManager.get();
+    auto* manager = dynamic_cast<GameSceneManager*>(_hub.get());
     auto* memory = manager != nullptr ? manager->GetShortTermMemory() : nullptr;
     if (memory == nullptr) return false;
     const auto selection = memory->RetrieveMemory<Stages::MapSelectionMemory>();
@@ -305,7 +305,8 @@ void AutoControlPresenter::SwitchToAIControl() {
     if (hero == nullptr || hero->EnableAI()) return;
     if (auto* tree = hero->gameObject().GetComponent<Character::BehaviourTreeInput>()) {
         hero->TargetFinder().UpdateTarget();
-        if (GameSceneManager* manager = _gameSceneManager.get()) tree->SetSceneManagerToTree(*manager);
+        if (auto* manager = dynamic_cast<GameSceneManager*>(_hub.get()))
+            tree->SetSceneManagerToTree(*manager);
         hero->SwitchInputToAI();
         tree->SetActive(true);
     }

@@ -13,6 +13,7 @@
 #include "framework/ui/BaseView.h"
 #include "framework/ui/BaseViewPresenter.h"
 #include "game/battle/actors/controls/PadWidgets.h"
+#include "game/core/HubRef.h"
 #include "host/core/RuntimeOnly.h"
 #include "host/ui/Pointer.h"
 
@@ -123,8 +124,8 @@ public:
 
 class AutoControlPresenter : public Tallowpine::UI::BaseViewPresenter {
 public:
-    AutoControlPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& root, VipManager* vipManager,
-                         PlayerRefPtr playerRef, GameSceneManager* gameSceneManager);
+    AutoControlPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& root,
+                         VipManager* vipManager, PlayerRefPtr playerRef, HubRef hub);
 
     bool FreePass = false;
     // The pad to hide while the tree plays (the scene presenters hand it over).
@@ -153,7 +154,7 @@ private:
 
     VipManager* _vipManager;
     PlayerRefPtr _playerRef;
-    Host::Handle<GameSceneManager> _gameSceneManager;
+    HubRef _hub;
     Host::Handle<AutoControlView> _autoControlView;
     Tallowpine::EventSystem::Subscription _movieModeListener;
 };

@@ -29,9 +29,10 @@ void CostumeEquipableSlot::SetToggleCallback(std::function<void(CostumeEquipable
     // One listener for the widget's life: each redraw of the worn items only swaps the action.
     if (!toggle || _listening.get()) return;
     _listening = true;
-    toggle->onValueChanged.AddListener([self = Host::Handle<CostumeEquipableSlot>(this)](bool on) {
-        if (CostumeEquipableSlot* slot = self.get(); slot && slot->_callback) slot->_callback(*slot, on);
-    });
+    KeepListener(
+        toggle->onValueChanged.AddListener([self = Host::Handle<CostumeEquipableSlot>(this)](bool on) {
+            if (CostumeEquipableSlot* slot = self.get(); slot && slot->_callback) slot->_callback(*slot, on);
+        }));
 }
 
 void CostumeEquipableSlot::DeclareFields(Host::TypeBuilder<CostumeEquipableSlot>& builder) {

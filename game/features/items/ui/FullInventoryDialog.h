@@ -30,14 +30,16 @@ public:
     void SetCapacityText(int count, int capacity) {
         if (auto* text = _capacityText.get()) text->SetText(std::to_string(count) + "/" + std::to_string(capacity));
     }
-    void SetAddMoreSlotButtonCallback(std::function<void()> action) {
-        if (auto* button = _addMoreSlotButton.get(); button && action) button->onClick.AddListener(std::move(action));
+    Host::ListenerToken SetAddMoreSlotButtonCallback(std::function<void()> action) {
+        if (auto* button = _addMoreSlotButton.get(); button && action)
+            return button->onClick.AddListener(std::move(action));
+        return {};
     }
     void Show() override {
         SimpleAnimModalDialog::Show();
         if (auto* button = _cancelButton.get()) {
             button->onClick.RemoveAllListeners();
-            button->onClick.AddListener([this] { Hide(); });
+            KeepListener(button->onClick.AddListener([this] { Hide(); }));
         }
     }
 

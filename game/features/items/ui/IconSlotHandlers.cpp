@@ -130,15 +130,17 @@ template <class T> void DefaultIconSlotHandler<T>::SetupIconFromLoot(T& slot, co
 }
 
 template <class T>
-void DefaultIconSlotHandler<T>::SetupButtonClaimLoot(Host::UI::Button& button, const LootParams& lootParams) const {
+Host::ListenerToken DefaultIconSlotHandler<T>::SetupButtonClaimLoot(Host::UI::Button& button,
+                                                                    const LootParams& lootParams) const {
     // One grant per set-up: a reward button pressed twice before its screen closes must not pay twice.
     auto claimed = std::make_shared<bool>(false);
-    button.onClick.AddListener([this, lootParams, claimed] {
+    return button.onClick.AddListener([this, lootParams, claimed] {
         if (*claimed) return;
         const IconSlotServices& services = Services();
         if (!services.lootFactory || !services.lootHandler) return;
         *claimed = true;
-        if (LootPtr loot = services.lootFactory->CreateLoot(lootParams)) services.lootHandler->HandleLoot(*loot);
+        if (LootPtr loot = services.lootFactory->CreateLoot(lootParams))
+            services.lootHandler->HandleLoot(*loot);
     });
 }
 

@@ -101,7 +101,9 @@ public:
     void SetupIconFromLoot(T* slot, const ILoot* loot) const;
     void SetupIconFromLoot(T& slot, const ILoot& loot) const override;
     // Each click grants once per set-up: a second click of the same set-up grants nothing.
-    virtual void SetupButtonClaimLoot(Host::UI::Button& button, const LootParams& lootParams) const;
+    // The caller keeps the token for as long as the button may grant.
+    virtual Host::ListenerToken SetupButtonClaimLoot(Host::UI::Button& button,
+                                                     const LootParams& lootParams) const;
     virtual void SetupIconFromLoot(T& slot, const LootParams& lootParams) const;
     virtual void ShowInfoFromLoot(const ILoot& loot) const;
     virtual void Booster(T& slot, const ILoot& loot) const;

@@ -38,7 +38,7 @@ void UIIconSlot::EnsureParts() {
     if (_wired.get()) return;
     if (Host::UI::Button* b = button.get()) {
         _wired = true;
-        b->onClick.AddListener([this] { Click(); });
+        KeepListener(b->onClick.AddListener([this] { Click(); }));
     }
 }
 

@@ -88,7 +88,8 @@ void ItemInfoPanel::Awake() {
     PrimaryAffixViews.reserve(3);
     SecondaryAffixViews.reserve(3);
     SocketAffixViews.reserve(3);
-    if (auto* close = closeButton.get()) close->onClick.AddListener([this] { SetActivePanel(false); });
+    if (auto* close = closeButton.get())
+        KeepListener(close->onClick.AddListener([this] { SetActivePanel(false); }));
 }
 
 void ItemInfoPanel::SetActivePanel(bool active) {

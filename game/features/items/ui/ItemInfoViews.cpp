@@ -48,7 +48,7 @@ void SetAffixView::DeclareFields(Host::TypeBuilder<SetAffixView>& builder) {
 void SocketControlView::Awake() {
     _transform = &transform();
     if (auto* button = _removeButton.get())
-        button->onClick.AddListener([this] { OnRemoveSocket.Invoke(*this); });
+        KeepListener(button->onClick.AddListener([this] { OnRemoveSocket.Invoke(*this); }));
 }
 
 void SocketControlView::SetAffixText(std::string_view text) {

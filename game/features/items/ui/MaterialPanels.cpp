@@ -109,8 +109,10 @@ void MaterialStoragePresenter::AddViews() {
     _view = AddView<MaterialInfoView>(false);
     Tallowpine::UI::TransitionMap::BlackListType<MaterialInfoView>();
     if (!_view) return;
-    if (auto* slider = _view->sellSlider.get()) slider->onValueChanged.AddListener([this](float a) { OnSellAmountChanged(a); });
-    if (auto* sell = _view->sellButton.get()) sell->onClick.AddListener([this] { OnClickSell(); });
+    if (auto* slider = _view->sellSlider.get())
+        KeepListener(slider->onValueChanged.AddListener([this](float a) { OnSellAmountChanged(a); }));
+    if (auto* sell = _view->sellButton.get())
+        KeepListener(sell->onClick.AddListener([this] { OnClickSell(); }));
 }
 
 void MaterialStoragePresenter::OnShow() {
@@ -234,8 +236,10 @@ MaterialSellPresenter::MaterialSellPresenter(Tallowpine::UI::BaseScenePresenter&
 void MaterialSellPresenter::AddViews() {
     _view = AddView<MaterialInfoView>(true);
     if (!_view) return;
-    if (auto* slider = _view->sellSlider.get()) slider->onValueChanged.AddListener([this](float a) { OnSellAmountChanged(a); });
-    if (auto* sell = _view->sellButton.get()) sell->onClick.AddListener([this] { OnClickSell(); });
+    if (auto* slider = _view->sellSlider.get())
+        KeepListener(slider->onValueChanged.AddListener([this](float a) { OnSellAmountChanged(a); }));
+    if (auto* sell = _view->sellButton.get())
+        KeepListener(sell->onClick.AddListener([this] { OnClickSell(); }));
 }
 
 void MaterialSellPresenter::RefreshInfo(MaterialRuntime& material) {

@@ -121,9 +121,9 @@ void LootReceiveCard::DeclareFields(Host::TypeBuilder<LootReceiveCard>& builder)
 
 void GeneralLootReceiveDialog::Awake() {
     if (auto* close = closeBtn.get())
-        close->onClick.AddListener([this] {
+        KeepListener(close->onClick.AddListener([this] {
             if (!locked.get()) Hide();
-        });
+        }));
 }
 
 void GeneralLootReceiveDialog::QueueLoot(SetupIconMethod setupIconMethod) {
@@ -328,7 +328,7 @@ void MultipleRuneReceiveDialog::RegisterTemplate() {
 // ---- GeneralLootPreviewDialog ----
 
 void GeneralLootPreviewDialog::Awake() {
-    if (auto* close = closeBtn.get()) close->onClick.AddListener([this] { Hide(); });
+    if (auto* close = closeBtn.get()) KeepListener(close->onClick.AddListener([this] { Hide(); }));
 }
 
 void GeneralLootPreviewDialog::OnHideComplete() {

@@ -51,17 +51,22 @@ void RuneStoragePresenter::AddViews() {
     _infoView = AddView<RuneStorageInfoView>(true);
     _detailsView = AddView<RuneDetailsView>(false);
     if (_infoView) {
-        if (auto* slider = _infoView->sellSlider.get()) slider->onValueChanged.AddListener([this](float a) { OnSellAmountChanged(a); });
-        if (auto* sell = _infoView->sellButton.get()) sell->onClick.AddListener([this] { OnClickSell(); });
-        if (auto* combine = _infoView->combineButton.get()) combine->onClick.AddListener([this] { OnClickOpenCombine(); });
+        if (auto* slider = _infoView->sellSlider.get())
+            KeepListener(slider->onValueChanged.AddListener([this](float a) { OnSellAmountChanged(a); }));
+        if (auto* sell = _infoView->sellButton.get())
+            KeepListener(sell->onClick.AddListener([this] { OnClickSell(); }));
+        if (auto* combine = _infoView->combineButton.get())
+            KeepListener(combine->onClick.AddListener([this] { OnClickOpenCombine(); }));
         if (auto* shop = _infoView->runeRedirectBtn.get())
-            shop->onClick.AddListener([this] {
+            KeepListener(shop->onClick.AddListener([this] {
                 if (ShowRuneShop) ShowRuneShop();
-            });
+            }));
     }
     if (_detailsView) {
-        if (auto* close = _detailsView->closeButton.get()) close->onClick.AddListener([this] { OnCloseCombine(); });
-        if (auto* combine = _detailsView->combineButton.get()) combine->onClick.AddListener([this] { OnClickCombine(); });
+        if (auto* close = _detailsView->closeButton.get())
+            KeepListener(close->onClick.AddListener([this] { OnCloseCombine(); }));
+        if (auto* combine = _detailsView->combineButton.get())
+            KeepListener(combine->onClick.AddListener([this] { OnClickCombine(); }));
     }
 }
 

@@ -117,7 +117,7 @@ void RuneStorageInfoView::DeclareFields(Host::TypeBuilder<RuneStorageInfoView>& 
 
 void RuneDetailsView::Initialize() {
     BaseView::Initialize();
-    if (auto* close = closeButton.get()) close->onClick.AddListener([this] { Hide(); });
+    if (auto* close = closeButton.get()) KeepListener(close->onClick.AddListener([this] { Hide(); }));
 }
 
 void RuneDetailsView::SetCombinePrice(float price) {

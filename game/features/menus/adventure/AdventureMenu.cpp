@@ -18,9 +18,9 @@ using Tallowpine::UI::TransitionMap;
 void SetUpAdventureEntry(Menus::MainView& mainView, const std::shared_ptr<MapSelectionPresenter>& worldMap,
                          Tallowpine::SceneManagement::ShortTermMemory& memory) {
     std::weak_ptr<MapSelectionPresenter> held = worldMap;
-    mainView.SetAdventureButtonCallback([held] {
+    worldMap->KeepListener(mainView.SetAdventureButtonCallback([held] {
         if (auto map = held.lock()) map->Show();
-    });
+    }));
     const auto reopen = memory.RetrieveMemory<Menus::MainShowViewMemory>();
     if (reopen && reopen->Presenter == std::type_index(typeid(MapSelectionPresenter))) {
         memory.Forget<Menus::MainShowViewMemory>();

@@ -105,9 +105,9 @@ void SelectStageTutorialPresenter::OnShow() {
         if (_view->clickAdventureTut) _view->clickAdventureTut->SetPosition(group->transform());
     }
     std::weak_ptr<BaseViewPresenter> self = weak_from_this();
-    _mainView.SetAdventureButtonCallback([this, self] {
+    KeepListener(_mainView.SetAdventureButtonCallback([this, self] {
         if (!self.expired()) OnAdventureClicked();
-    });
+    }));
 }
 
 void SelectStageTutorialPresenter::OnAdventureClicked() {
@@ -129,9 +129,10 @@ void SelectStageTutorialPresenter::OnMapSelectionShowing() {
     _subscriptions.push_back(map->stageSlots[0]->OnClick.Subscribe([this, self](LevelSelectionSlot&) {
         if (!self.expired()) OnFirstStageClicked();
     }));
-    if (detail->playButton) detail->playButton->onClick.AddListener([this, self] {
+    if (detail->playButton)
+        KeepListener(detail->playButton->onClick.AddListener([this, self] {
             if (!self.expired()) OnPlayClicked();
-        });
+        }));
     if (detail->fightButtonGroup && _view->clickFightTut) {
         _view->clickFightTut->AddHighlightGroup(TutorialCanvasOf(*detail->fightButtonGroup));
         _view->clickFightTut->SetPositionToFirstHighlight();

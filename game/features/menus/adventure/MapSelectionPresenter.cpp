@@ -35,7 +35,7 @@ void ShowWorldMapButton(const Host::Handle<Host::UI::Button>& button, bool show)
 // ---- widgets ----
 
 void DifficultyButton::Awake() {
-    if (button) button->onClick.AddListener([this] { OnClick.Invoke(*this); });
+    if (button) KeepListener(button->onClick.AddListener([this] { OnClick.Invoke(*this); }));
 }
 
 void DifficultyButton::SetLock(bool locked) {
@@ -63,7 +63,7 @@ void DifficultySelectionView::OnClickButton(DifficultyButton& button) {
 }
 
 void LevelSelectionSlot::Awake() {
-    if (button) button->onClick.AddListener([this] { OnClick.Invoke(*this); });
+    if (button) KeepListener(button->onClick.AddListener([this] { OnClick.Invoke(*this); }));
 }
 
 void LevelSelectionSlot::OnPointerDown(const Host::UI::PointerEventData&) {
@@ -121,7 +121,7 @@ void StagePathView::SetColor(Host::Color color) {
 }
 
 void StarRewardButton::Awake() {
-    if (button) button->onClick.AddListener([this] { OnClick.Invoke(*this); });
+    if (button) KeepListener(button->onClick.AddListener([this] { OnClick.Invoke(*this); }));
 }
 
 void StarRewardButton::SetCollect(bool collected) {
@@ -152,7 +152,8 @@ MapRewardPresenter::MapRewardPresenter(Tallowpine::UI::BaseScenePresenter& scene
 
 void MapRewardPresenter::AddViews() {
     _view = AddView<MapRewardView>(false);
-    if (_view && _view->closeButton) _view->closeButton->onClick.AddListener([this] { Hide(); });
+    if (_view && _view->closeButton)
+        KeepListener(_view->closeButton->onClick.AddListener([this] { Hide(); }));
 }
 
 void MapRewardPresenter::OnShow() {
@@ -222,16 +223,19 @@ void MapSelectionPresenter::AddViews() {
     }
     if (_mapView) {
         const auto open = [this](const Host::Handle<Host::UI::Button>& button, const char* screen) {
-            if (button) button->onClick.AddListener([this, screen] {
+            if (button)
+                KeepListener(button->onClick.AddListener([this, screen] {
                     Hide();
                     _services.OpenMenuScreen(screen);
-                });
+                }));
         };
         open(_mapView->inventoryButton, "Inventory");
         open(_mapView->weaponMasteryButton, "WeaponMastery");
         open(_mapView->storageButton, "Storage");
-        if (_mapView->previousMapButton) _mapView->previousMapButton->onClick.AddListener([this] { ChangeMap(-1); });
-        if (_mapView->nextMapButton) _mapView->nextMapButton->onClick.AddListener([this] { ChangeMap(1); });
+        if (_mapView->previousMapButton)
+            KeepListener(_mapView->previousMapButton->onClick.AddListener([this] { ChangeMap(-1); }));
+        if (_mapView->nextMapButton)
+            KeepListener(_mapView->nextMapButton->onClick.AddListener([this] { ChangeMap(1); }));
         for (const auto& slot : _mapView->stageSlots)
             if (slot) _subscriptions.push_back(slot->OnClick.Subscribe([this](LevelSelectionSlot& s) { OnSelectLevel(s); }));
         for (const auto& chest : _mapView->starRewardButtons)

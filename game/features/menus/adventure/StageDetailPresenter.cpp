@@ -36,10 +36,12 @@ constexpr const char* kNoBoosterButtonId = "ExpMastery";
 constexpr const char* kAutoFightTag = "AutoFight";
 constexpr int kRewardSlotWarmUp = 6;
 
-void BindStageDetailButton(const Host::Handle<Host::UI::Button>& button, std::function<void()> callback) {
-    if (!button) return;
+Host::ListenerToken BindStageDetailButton(const Host::Handle<Host::UI::Button>& button,
+                                          std::function<void()> callback) {
+    if (!button) return {};
     button->onClick.RemoveAllListeners();
-    if (callback) button->onClick.AddListener(std::move(callback));
+    if (callback) return button->onClick.AddListener(std::move(callback));
+    return {};
 }
 
 void ShowStageDetailObject(const Host::Handle<Host::GameObject>& object, bool show) {
@@ -49,14 +51,18 @@ void ShowStageDetailObject(const Host::Handle<Host::GameObject>& object, bool sh
 
 // ---- view ----
 
-void StageDetailView::SetCloseCallback(std::function<void()> callback) {
+Host::ListenerToken StageDetailView::SetCloseCallback(std::function<void()> callback) {
     _close = callback;
-    BindStageDetailButton(closeButton, std::move(callback));
+    return BindStageDetailButton(closeButton, std::move(callback));
 }
-void StageDetailView::SetPlayCallback(std::function<void()> callback) { BindStageDetailButton(playButton, std::move(callback)); }
-void StageDetailView::SetAutoNextCallback(std::function<void()> callback) { BindStageDetailButton(autoNextButton, std::move(callback)); }
-void StageDetailView::SetAutoRepeatCallback(std::function<void()> callback) {
-    BindStageDetailButton(autoRepeatButton, std::move(callback));
+Host::ListenerToken StageDetailView::SetPlayCallback(std::function<void()> callback) {
+    return BindStageDetailButton(playButton, std::move(callback));
+}
+Host::ListenerToken StageDetailView::SetAutoNextCallback(std::function<void()> callback) {
+    return BindStageDetailButton(autoNextButton, std::move(callback));
+}
+Host::ListenerToken StageDetailView::SetAutoRepeatCallback(std::function<void()> callback) {
+    return BindStageDetailButton(autoRepeatButton, std::move(callback));
 }
 void StageDetailView::SetEnergy(int energy) {
     if (staminaText) staminaText->SetText(std::to_string(energy));
@@ -123,10 +129,10 @@ StageDetailPresenter::StageDetailPresenter(Tallowpine::UI::BaseScenePresenter& s
 void StageDetailPresenter::AddViews() {
     _view = AddView<StageDetailView>(true);  // shown with the presenter, so its buttons take presses
     if (!_view) return;
-    _view->SetCloseCallback([this] { Hide(); });
-    _view->SetPlayCallback([this] { Play(); });
-    _view->SetAutoNextCallback([this] { PlayAutoNext(); });
-    _view->SetAutoRepeatCallback([this] { PlayAutoRepeat(); });
+    KeepListener(_view->SetCloseCallback([this] { Hide(); }));
+    KeepListener(_view->SetPlayCallback([this] { Play(); }));
+    KeepListener(_view->SetAutoNextCallback([this] { PlayAutoNext(); }));
+    KeepListener(_view->SetAutoRepeatCallback([this] { PlayAutoRepeat(); }));
     if (_view->boosterButtonTemplate) PoolFactory::WarmPool(*_view->boosterButtonTemplate, _boosterDatabase.NumberOfBoosters());
     if (_view->rewardSlotTemplate) PoolFactory::WarmPool(*_view->rewardSlotTemplate, kRewardSlotWarmUp);
 }

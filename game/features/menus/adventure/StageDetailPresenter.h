@@ -54,10 +54,10 @@ public:
     Host::Handle<Host::UI::Button> closeButton, playButton, autoNextButton, autoRepeatButton;
     Host::Handle<Host::UI::Text> stageNameText, difficultyText, staminaText;
 
-    void SetCloseCallback(std::function<void()> callback);
-    void SetPlayCallback(std::function<void()> callback);
-    void SetAutoNextCallback(std::function<void()> callback);
-    void SetAutoRepeatCallback(std::function<void()> callback);
+    Host::ListenerToken SetCloseCallback(std::function<void()> callback);
+    Host::ListenerToken SetPlayCallback(std::function<void()> callback);
+    Host::ListenerToken SetAutoNextCallback(std::function<void()> callback);
+    Host::ListenerToken SetAutoRepeatCallback(std::function<void()> callback);
     void SetEnergy(int energy);
     void AddBoosterInstance(Host::Transform& booster);
     void AddBoosterInfo(Host::Transform& info);

@@ -80,7 +80,8 @@ void ArenaBattleView::Initialize() {
     // The highlight moves first; the presenter's content listener comes after it.
     for (ArenaTabButton* tab : {topRankTabButton.get(), myLeagueTabButton.get(), battleTabButton.get(), historyTabButton.get()}) {
         if (!tab || !tab->button) continue;
-        tab->button->onClick.AddListener([this, handle = Host::Handle<ArenaTabButton>(tab)] { ChangeTabIcon(handle.get()); });
+        KeepListener(tab->button->onClick.AddListener(
+            [this, handle = Host::Handle<ArenaTabButton>(tab)] { ChangeTabIcon(handle.get()); }));
     }
 }
 
@@ -109,10 +110,10 @@ void ArenaBattleView::SetFunctionRequestCountryIcon(std::function<std::string(co
 
 void ArenaBattleView::AddContentListener(ArenaTabButton* tab, ContentStep step) {
     if (!tab || !tab->button) return;
-    tab->button->onClick.AddListener([this, step = std::move(step)] {
+    KeepListener(tab->button->onClick.AddListener([this, step = std::move(step)] {
         ShowLoading();
         ArenaBattleTab::RunContentStep(Host::Handle<ArenaBattleView>(this), step).Forget();
-    });
+    }));
 }
 
 void ArenaBattleView::AddEventOnSwitchViewToTopRank(ContentStep step) { AddContentListener(topRankTabButton.get(), std::move(step)); }

@@ -78,8 +78,9 @@ void RankBox::DeclareFields(Host::TypeBuilder<RankBox>& builder) {
 // ---- ArenaPlayerInfoCell ----
 
 void ArenaPlayerInfoCell::Awake() {
-    if (auto* b = previewButton.get()) b->onClick.AddListener([this] { OnClickPreviewButton(); });
-    if (auto* b = battleButton.get()) b->onClick.AddListener([this] { OnClickBattleButton(); });
+    if (auto* b = previewButton.get())
+        KeepListener(b->onClick.AddListener([this] { OnClickPreviewButton(); }));
+    if (auto* b = battleButton.get()) KeepListener(b->onClick.AddListener([this] { OnClickBattleButton(); }));
 }
 
 std::string ArenaPlayerInfoCell::Localized(std::string_view key) const {

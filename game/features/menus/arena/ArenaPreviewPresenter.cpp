@@ -115,11 +115,13 @@ void ArenaPreviewPlayerView::CountryIcon(const std::string& sprite) {
 void ArenaPreviewPlayerView::SetActiveReport(bool active) {
     if (auto* go = reportGo.get()) go->SetActive(active);
 }
-void ArenaPreviewPlayerView::SetHideButtonAction(std::function<void()> action) {
-    if (auto* b = back.get()) b->onClick.AddListener(std::move(action));
+Host::ListenerToken ArenaPreviewPlayerView::SetHideButtonAction(std::function<void()> action) {
+    if (auto* b = back.get()) return b->onClick.AddListener(std::move(action));
+    return {};
 }
-void ArenaPreviewPlayerView::SetReportBtnAction(std::function<void()> action) {
-    if (auto* b = reportBtn.get()) b->onClick.AddListener(std::move(action));
+Host::ListenerToken ArenaPreviewPlayerView::SetReportBtnAction(std::function<void()> action) {
+    if (auto* b = reportBtn.get()) return b->onClick.AddListener(std::move(action));
+    return {};
 }
 
 void ArenaPreviewPlayerView::StartAnimation() {
@@ -173,8 +175,8 @@ void ArenaPreviewPresenter::SetIsReported(bool reported) {
 void ArenaPreviewPresenter::AddViews() {
     playerPreview = AddView<ArenaPreviewPlayerView>(true);
     if (!playerPreview) return;
-    playerPreview->SetHideButtonAction([this] { Hide(); });
-    playerPreview->SetReportBtnAction([this] { AskConfirmReport(); });
+    KeepListener(playerPreview->SetHideButtonAction([this] { Hide(); }));
+    KeepListener(playerPreview->SetReportBtnAction([this] { AskConfirmReport(); }));
 }
 
 void ArenaPreviewPresenter::OnShow() {

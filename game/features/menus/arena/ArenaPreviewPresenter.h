@@ -82,8 +82,8 @@ public:
     void PlayerIcon(const std::string& sprite);
     void CountryIcon(const std::string& sprite);
     void SetActiveReport(bool active);
-    void SetHideButtonAction(std::function<void()> action);
-    void SetReportBtnAction(std::function<void()> action);
+    Host::ListenerToken SetHideButtonAction(std::function<void()> action);
+    Host::ListenerToken SetReportBtnAction(std::function<void()> action);
     void StartAnimation();
     void UpdateAnimation(float deltaTime);
     void StopAnimation();

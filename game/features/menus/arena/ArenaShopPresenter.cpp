@@ -104,14 +104,14 @@ void ArenaShopPresenter::AddViews() {
             for (int i = 0; i < holder->transform().childCount(); ++i) view->ShopItemsToSpawn.emplace_back(holder->transform().GetChild(i).gameObject());
     if (Host::UI::Button* login = view->LoginButton.get()) {
         const std::weak_ptr<BaseViewPresenter> weak = weak_from_this();
-        login->onClick.AddListener([weak] {
+        KeepListener(login->onClick.AddListener([weak] {
             auto self = std::dynamic_pointer_cast<ArenaShopPresenter>(weak.lock());
             if (!self) return;
             if (self->_services.openSignIn) self->_services.openSignIn();
             // The panel sits beside the shop's item tab, which the shop shows again.
             if (self->IsChildPresenter())
                 if (auto* shop = dynamic_cast<ShopPresenter*>(&self->Parent())) shop->SelectOtherMiscShop();
-        });
+        }));
     }
 }
 

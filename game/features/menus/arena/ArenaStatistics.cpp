@@ -37,8 +37,9 @@ void SetSprite(const Host::Handle<Host::UI::Image>& image, const std::string& sp
 void SetShown(const Host::Handle<Host::GameObject>& object, bool shown) {
     if (auto* o = object.get()) o->SetActive(shown);
 }
-void OnClick(const Host::Handle<Host::UI::Button>& button, std::function<void()> action) {
-    if (auto* b = button.get()) b->onClick.AddListener(std::move(action));
+Host::ListenerToken OnClick(const Host::Handle<Host::UI::Button>& button, std::function<void()> action) {
+    if (auto* b = button.get()) return b->onClick.AddListener(std::move(action));
+    return {};
 }
 // A float as the invariant culture writes it: 3 for 3.0, 2.5 for 2.5.
 std::string InvariantFloat(float value) {
@@ -180,9 +181,15 @@ void ArenaStatView::TickCountdown() {
     if (remaining.count() < 0) _countdownRunning = false;
 }
 
-void ArenaStatView::SetOnclickDailyRewardButton(std::function<void()> action) { Stat::OnClick(dailyRewardListButton, std::move(action)); }
-void ArenaStatView::SetOnclickRewardListButton(std::function<void()> action) { Stat::OnClick(rankRewardListButton, std::move(action)); }
-void ArenaStatView::SetOnclickCommunity(std::function<void()> action) { Stat::OnClick(fbGroup, std::move(action)); }
+Host::ListenerToken ArenaStatView::SetOnclickDailyRewardButton(std::function<void()> action) {
+    return Stat::OnClick(dailyRewardListButton, std::move(action));
+}
+Host::ListenerToken ArenaStatView::SetOnclickRewardListButton(std::function<void()> action) {
+    return Stat::OnClick(rankRewardListButton, std::move(action));
+}
+Host::ListenerToken ArenaStatView::SetOnclickCommunity(std::function<void()> action) {
+    return Stat::OnClick(fbGroup, std::move(action));
+}
 
 void ArenaStatView::Dispose() { Hide(); }
 
@@ -220,7 +227,7 @@ void ArenaWinStreakInfoView::Initialize() {
     // A layout names no list of cells: the panel's own rows, in their order, are the cells.
     if (cells.empty())
         for (ArenaRankInfoCell* cell : gameObject().GetComponentsInChildren<ArenaRankInfoCell>(true)) cells.emplace_back(cell);
-    Stat::OnClick(CloseButton, [this] { Hide(); });
+    KeepListener(Stat::OnClick(CloseButton, [this] { Hide(); }));
 }
 
 void ArenaWinStreakInfoView::SetCell(int index, const std::string& title) {
@@ -246,7 +253,9 @@ void ArenaWinStreakInfoView::DeclareFields(Host::TypeBuilder<ArenaWinStreakInfoV
 
 // ---- the rank reward list
 
-void ArenaRankRewardView::SetCloseButtonEvent(std::function<void()> action) { Stat::OnClick(closeButton, std::move(action)); }
+Host::ListenerToken ArenaRankRewardView::SetCloseButtonEvent(std::function<void()> action) {
+    return Stat::OnClick(closeButton, std::move(action));
+}
 
 namespace {
 void GrowArenaRankRows(ArenaRankInfoCell* rowTemplate, Host::Transform* parent, std::vector<Host::Handle<ArenaRankInfoCell>>& rows,
@@ -294,7 +303,7 @@ ArenaRankRewardPresenter::ArenaRankRewardPresenter(Tallowpine::UI::BaseScenePres
 
 void ArenaRankRewardPresenter::AddViews() {
     rewardView = AddView<ArenaRankRewardView>(true);
-    if (rewardView) rewardView->SetCloseButtonEvent([this] { Hide(); });
+    if (rewardView) KeepListener(rewardView->SetCloseButtonEvent([this] { Hide(); }));
 }
 
 void ArenaRankRewardPresenter::OnShow() { InitData(); }
@@ -348,9 +357,9 @@ ArenaStatPresenter::ArenaStatPresenter(Tallowpine::UI::BaseScenePresenter& scene
 void ArenaStatPresenter::AddViews() {
     statView = AddView<ArenaStatView>(true);
     if (statView) {
-        statView->SetOnclickDailyRewardButton([this] { ShowRewardsListOrClaimIt(); });
-        statView->SetOnclickRewardListButton([this] { ShowSeasonRewardsOrClaim(); });
-        statView->SetOnclickCommunity([this] { OpenGroup(); });
+        KeepListener(statView->SetOnclickDailyRewardButton([this] { ShowRewardsListOrClaimIt(); }));
+        KeepListener(statView->SetOnclickRewardListButton([this] { ShowSeasonRewardsOrClaim(); }));
+        KeepListener(statView->SetOnclickCommunity([this] { OpenGroup(); }));
     }
     winStreakView = AddView<ArenaWinStreakInfoView>(false);
 }

@@ -128,9 +128,9 @@ public:
     void UpdateAnimation(float deltaTime);
     void StopAllAnimation();
     bool IsCountdownRunning() const { return _countdownRunning; }
-    void SetOnclickDailyRewardButton(std::function<void()> action);
-    void SetOnclickRewardListButton(std::function<void()> action);
-    void SetOnclickCommunity(std::function<void()> action);
+    Host::ListenerToken SetOnclickDailyRewardButton(std::function<void()> action);
+    Host::ListenerToken SetOnclickRewardListButton(std::function<void()> action);
+    Host::ListenerToken SetOnclickCommunity(std::function<void()> action);
 
     // "SeasonEnd"'s argument for a remaining time: "1d 2h 3m 4s", each part signed.
     static std::string RemainingText(std::chrono::seconds remaining);
@@ -168,7 +168,7 @@ public:
     std::vector<Host::Handle<ArenaRankInfoCell>> topRankCells, rankRewardCells;
     Host::Handle<Host::Transform> topRankContentParent, rankContentParent;
 
-    void SetCloseButtonEvent(std::function<void()> action);
+    Host::ListenerToken SetCloseButtonEvent(std::function<void()> action);
     void SetTopRankContentSize(int total);
     // Each row with every reward slot hidden.
     void SetRankContentSize(int total);

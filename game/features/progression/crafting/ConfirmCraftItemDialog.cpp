@@ -11,9 +11,9 @@
 namespace Framework::Progression {
 
 void ConfirmCraftItemDialog::Awake() {
-    if (auto* b = closeButton.get()) b->onClick.AddListener([this] { Hide(); });
-    if (auto* b = cancelButton.get()) b->onClick.AddListener([this] { Hide(); });
-    if (auto* b = okButton.get()) b->onClick.AddListener([this] { OnClickOk(); });
+    if (auto* b = closeButton.get()) KeepListener(b->onClick.AddListener([this] { Hide(); }));
+    if (auto* b = cancelButton.get()) KeepListener(b->onClick.AddListener([this] { Hide(); }));
+    if (auto* b = okButton.get()) KeepListener(b->onClick.AddListener([this] { OnClickOk(); }));
 }
 
 void ConfirmCraftItemDialog::OnClickOk() {

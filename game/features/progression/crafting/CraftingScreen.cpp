@@ -213,7 +213,7 @@ void CraftingView::RefreshSubTab(const CraftTab& tab) {
             made = Host::Instantiate(source->gameObject(), *parent).GetComponent<Host::UI::Button>();
         }
         const int index = static_cast<int>(buttons.size());
-        if (made) made->onClick.AddListener([this, index] { PressSubTab(index); });
+        if (made) KeepListener(made->onClick.AddListener([this, index] { PressSubTab(index); }));
         buttons.emplace_back(made);
         if (!made) break;
     }
@@ -346,8 +346,10 @@ void CraftingPresenter::AddViews() {
         [this](const CraftingView::CraftTab& tab, int subTab) { RefreshCraftRecipeView(tab, subTab); }));
     auto& tabs = _view->Tabs.value();
     for (std::size_t i = 0; i < tabs.size(); ++i)
-        if (auto* b = tabs[i].button.get()) b->onClick.AddListener([this, i] { _view->PressTab(static_cast<int>(i)); });
-    if (auto* plus = _view->productionPlusButton.get()) plus->onClick.AddListener([this] { OnClickProductionPlus(); });
+        if (auto* b = tabs[i].button.get())
+            KeepListener(b->onClick.AddListener([this, i] { _view->PressTab(static_cast<int>(i)); }));
+    if (auto* plus = _view->productionPlusButton.get())
+        KeepListener(plus->onClick.AddListener([this] { OnClickProductionPlus(); }));
     CraftingCellContext& context = _view->ScrollView.Context;
     context.SetupCell = [this](CraftingCell& cell) { SetupCell(cell); };
     context.SetupIngredientsFromParams = [this](CraftingCell& cell) { SetupIngredientsFromParams(cell); };

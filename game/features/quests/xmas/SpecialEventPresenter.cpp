@@ -46,11 +46,11 @@ void SetActive(const Host::Handle<Host::UI::Button>& button, bool active) {
     if (Host::UI::Button* b = button.get()) b->gameObject().SetActive(active);
 }
 
-void OnClick(const Host::Handle<Host::UI::Button>& button, std::function<void()> action) {
+Host::ListenerToken OnClick(const Host::Handle<Host::UI::Button>& button, std::function<void()> action) {
     Host::UI::Button* b = button.get();
-    if (!b) return;
+    if (!b) return {};
     b->onClick.RemoveAllListeners();
-    b->onClick.AddListener(std::move(action));
+    return b->onClick.AddListener(std::move(action));
 }
 
 // The date ten calendar months after `date` (the month's last day when it has no such day).
@@ -101,8 +101,8 @@ void XmasDailyLoginPresenter::SetupLoots() {
         SetText(slot->day, "Day " + std::to_string(DayOf(i) + 1));
         if (GeneralItemIconSlot* icon = slot->loot.get(); icon && services_.FillIconSlot) services_.FillIconSlot(*icon, *loots_[i]);
         SetText(slot->priceBuy, std::to_string(Data::Config::MissLoginGemPrice));
-        OnClick(slot->claimBtn, [this, i] { Claim(i); });
-        OnClick(slot->buyBtn, [this, i] { BuyMissedDay(i); });
+        KeepListener(OnClick(slot->claimBtn, [this, i] { Claim(i); }));
+        KeepListener(OnClick(slot->buyBtn, [this, i] { BuyMissedDay(i); }));
     }
 }
 
@@ -289,7 +289,7 @@ void XmasChargePointPresenter::SetupRewards() {
         if (!slot || !rows[i]) continue;
         const ChargePointRewards& row = *rows[i];
         SetText(slot->point, std::to_string(row.Point));
-        OnClick(slot->claimBtn, [this, i] { ClaimGift(i); });
+        KeepListener(OnClick(slot->claimBtn, [this, i] { ClaimGift(i); }));
         GeneralItemIconSlot* icon = slot->icon.get();
         if (!icon) continue;
         if (i + 1 < rows.size()) {
@@ -366,13 +366,14 @@ void XmasBundlePresenter::SetupLoots() {
     Host::Log::Info("Noel bundle 2 ignore costume gift. and show only normal item");
     if (Host::UI::Button* special = bundle->specialIcon.get()) {
         special->onClick.RemoveAllListeners();
-        special->onClick.AddListener([this] {
+        KeepListener(special->onClick.AddListener([this] {
             if (!row2_ || !services_.ShowLootPreview) return;
             std::vector<LootPtr> costumes;
             for (const auto& params : row2_->RewardParams)
-                if (params.LootType == Data::LootType::Costume) costumes.push_back(lootFactory_.CreateLoot(params));
+                if (params.LootType == Data::LootType::Costume)
+                    costumes.push_back(lootFactory_.CreateLoot(params));
             services_.ShowLootPreview(costumes);
-        });
+        }));
     }
 }
 
@@ -390,9 +391,9 @@ void XmasBundlePresenter::SetupBundle(const std::shared_ptr<ShopItemData>& row, 
             services_.FillIconSlot(*slot, *lootFactory_.CreateLoot(*shown[i]));
     if (Host::UI::Button* buy = bundle.buyButton.get()) {
         buy->onClick.RemoveAllListeners();
-        buy->onClick.AddListener([this, id = row->Id] {
+        KeepListener(buy->onClick.AddListener([this, id = row->Id] {
             if (services_.StartPurchase) services_.StartPurchase(id);
-        });
+        }));
     }
 }
 

@@ -60,9 +60,9 @@ Tallowpine::UI::ModalDialogData XmasSockOpenDialog::DialogData() {
 
 void XmasSockOpenDialog::Awake() {
     SimpleAnimModalDialog::Awake();
-    if (auto* b = Open.get()) b->onClick.AddListener([this] { OpenOneSock(); });
-    if (auto* b = OpenAll.get()) b->onClick.AddListener([this] { OpenAllSock(); });
-    if (auto* b = closeBtn.get()) b->onClick.AddListener([this] { Hide(); });
+    if (auto* b = Open.get()) KeepListener(b->onClick.AddListener([this] { OpenOneSock(); }));
+    if (auto* b = OpenAll.get()) KeepListener(b->onClick.AddListener([this] { OpenAllSock(); }));
+    if (auto* b = closeBtn.get()) KeepListener(b->onClick.AddListener([this] { Hide(); }));
 }
 
 int XmasSockOpenDialog::Amount() const {

@@ -100,14 +100,17 @@ void ArenaCharacterResultInfo::DeclareFields(Host::TypeBuilder<ArenaCharacterRes
 
 // ---- the view
 
-void ArenaResultView::SetHomeButtonCallback(std::function<void()> action) {
-    if (auto* b = _homeButton.get()) b->onClick.AddListener(std::move(action));
+Host::ListenerToken ArenaResultView::SetHomeButtonCallback(std::function<void()> action) {
+    if (auto* b = _homeButton.get()) return b->onClick.AddListener(std::move(action));
+    return {};
 }
-void ArenaResultView::SetArenaButtonCallback(std::function<void()> action) {
-    if (auto* b = _arenaButton.get()) b->onClick.AddListener(std::move(action));
+Host::ListenerToken ArenaResultView::SetArenaButtonCallback(std::function<void()> action) {
+    if (auto* b = _arenaButton.get()) return b->onClick.AddListener(std::move(action));
+    return {};
 }
-void ArenaResultView::SetAdRewardsCallback(std::function<void()> action) {
-    if (auto* b = _adRewardButton.get()) b->onClick.AddListener(std::move(action));
+Host::ListenerToken ArenaResultView::SetAdRewardsCallback(std::function<void()> action) {
+    if (auto* b = _adRewardButton.get()) return b->onClick.AddListener(std::move(action));
+    return {};
 }
 void ArenaResultView::SetTitleText(const std::string& text) { SetResultLabel(_title, text); }
 void ArenaResultView::SetBattleTimeText(float secs) {
@@ -160,9 +163,9 @@ ArenaResultPresenter::ArenaResultPresenter(Tallowpine::UI::BaseScenePresenter& s
 void ArenaResultPresenter::AddViews() {
     arenaResultView = AddView<ArenaResultView>(true);
     if (!arenaResultView) return;
-    arenaResultView->SetHomeButtonCallback([this] { OnClickHome(); });
-    arenaResultView->SetArenaButtonCallback([this] { OnClickArena(); });
-    arenaResultView->SetAdRewardsCallback([this] { OnClickAds(); });
+    KeepListener(arenaResultView->SetHomeButtonCallback([this] { OnClickHome(); }));
+    KeepListener(arenaResultView->SetArenaButtonCallback([this] { OnClickArena(); }));
+    KeepListener(arenaResultView->SetAdRewardsCallback([this] { OnClickAds(); }));
 }
 
 void ArenaResultPresenter::SetPlayerInfo(ArenaCharacterResultInfo& result, const Arena::ArenaData& data) {

@@ -72,9 +72,9 @@ public:
     Host::Handle<Host::GameObject> reward_box;
     Host::Handle<GeneralItemIconSlot> iconSlot;
 
-    void SetHomeButtonCallback(std::function<void()> action);
-    void SetArenaButtonCallback(std::function<void()> action);
-    void SetAdRewardsCallback(std::function<void()> action);
+    Host::ListenerToken SetHomeButtonCallback(std::function<void()> action);
+    Host::ListenerToken SetArenaButtonCallback(std::function<void()> action);
+    Host::ListenerToken SetAdRewardsCallback(std::function<void()> action);
     void SetTitleText(const std::string& text);
     // Whole seconds rounded up, then "s": 43s for 42.1 s.
     void SetBattleTimeText(float secs);

@@ -27,8 +27,9 @@
 namespace Framework::Stages {
 
 namespace {
-void OnArenaClick(const Host::Handle<Host::UI::Button>& button, std::function<void()> action) {
-    if (auto* b = button.get()) b->onClick.AddListener(std::move(action));
+Host::ListenerToken OnArenaClick(const Host::Handle<Host::UI::Button>& button, std::function<void()> action) {
+    if (auto* b = button.get()) return b->onClick.AddListener(std::move(action));
+    return {};
 }
 }  // namespace
 
@@ -91,11 +92,11 @@ ArenaPausePresenter::ArenaPausePresenter(Tallowpine::UI::BaseScenePresenter& sce
 void ArenaPausePresenter::AddViews() {
     PauseMenuView* menu = _timer.PauseMenu();
     if (!menu) return;
-    OnArenaClick(menu->continueButton, [this] { OnContinute(); });
-    OnArenaClick(menu->homeButton, [this] { OnMenuButton(); });
+    KeepListener(OnArenaClick(menu->continueButton, [this] { OnContinute(); }));
+    KeepListener(OnArenaClick(menu->homeButton, [this] { OnMenuButton(); }));
     if (auto* replay = menu->replayButton.get()) replay->gameObject().SetActive(false);
     // The close button hides the view, which gives the time back as it hides.
-    OnArenaClick(menu->closeButton, [this] { Hide(); });
+    KeepListener(OnArenaClick(menu->closeButton, [this] { Hide(); }));
 }
 
 void ArenaPausePresenter::OnContinute() {

@@ -20,7 +20,7 @@ void ChestActor::InitializeActor(std::shared_ptr<Combat::TeamModel> teamModel) {
     Actor::InitializeActor(std::move(teamModel));
     if (Host::UI::Button* button = interactButton.get()) {
         button->onClick.RemoveAllListeners();
-        button->onClick.AddListener([this] { Interact(); });
+        KeepListener(button->onClick.AddListener([this] { Interact(); }));
     }
     _interacted = false;
     _idleCall.Kill();

@@ -27,7 +27,7 @@ void GraveActor::InitializeActor(std::shared_ptr<Combat::TeamModel> teamModel) {
         if (auto* canvas = canvasObject->GetComponent<Host::UI::Canvas>()) canvas->worldCamera = Host::Handle<Host::Camera>(Host::Camera::main());
     if (Host::UI::Button* button = interactBtn.get()) {
         button->onClick.RemoveAllListeners();
-        button->onClick.AddListener([this] { Interact(); });
+        KeepListener(button->onClick.AddListener([this] { Interact(); }));
     }
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/events/Subscription.h"
+#include "game/core/HubRef.h"
 #include "game/core/engines/CountedLock.h"
 #include "game/features/profile/PlayerGameplayData.h"
 #include "game/features/scenes/events/StageEvents.h"
@@ -41,7 +42,7 @@ class GraveActor;
 struct GraveSources {
     // The scene's one ally, built on the first call and revived on later ones.
     Hook<Host::Task<Character::NpcPlayerActor*>(PlayerGameplayData)> spawnAlly{"spawnAlly"};
-    GameSceneManager* hub = nullptr;
+    HubRef hub;
     const PlayerGameplayData* localPlayer = nullptr;
     // The raised ally's loadout from the player's; unset, the fake fighter of the arena's
     // generator (the event checks, as that needs the hub). May throw, and then no grave is made.

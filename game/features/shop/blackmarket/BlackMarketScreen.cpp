@@ -112,7 +112,7 @@ namespace BMS = BlackMarketScreenFile;
 
 void BlackMarketIconSlot::Awake() {
     Reset();
-    if (auto* button = buyButton.get()) button->onClick.AddListener([this] { OnClickBuy(); });
+    if (auto* button = buyButton.get()) KeepListener(button->onClick.AddListener([this] { OnClickBuy(); }));
 }
 
 void BlackMarketIconSlot::Reset() {
@@ -360,11 +360,12 @@ void BlackMarketView::SetRefreshText(const std::string& text) {
     if (auto* l = refreshText.get()) l->SetText(text);
 }
 
-void BlackMarketView::SetAdRefreshButtonCallback(std::function<void()> action) {
+Host::ListenerToken BlackMarketView::SetAdRefreshButtonCallback(std::function<void()> action) {
     if (auto* b = adRefreshButton.get()) {
         b->onClick.RemoveAllListeners();
-        b->onClick.AddListener(std::move(action));
+        return b->onClick.AddListener(std::move(action));
     }
+    return {};
 }
 
 void BlackMarketView::SetActiveAdRefreshButton(bool active) {
@@ -399,9 +400,10 @@ void BlackMarketModalDialog::Setup(BlackMarketServices services, std::shared_ptr
     BlackMarketView* page = view.get();
     BlackMarketManager* manager = services_.manager;
     if (!page || !manager) return;
-    if (auto* button = page->refreshButton.get()) button->onClick.AddListener([this] { RollNewItem(); });
-    if (auto* button = page->backButton.get()) button->onClick.AddListener([this] { Hide(); });
-    page->SetAdRefreshButtonCallback([this] { OnClickAdRefresh(); });
+    if (auto* button = page->refreshButton.get())
+        KeepListener(button->onClick.AddListener([this] { RollNewItem(); }));
+    if (auto* button = page->backButton.get()) KeepListener(button->onClick.AddListener([this] { Hide(); }));
+    KeepListener(page->SetAdRefreshButtonCallback([this] { OnClickAdRefresh(); }));
     const int cost = static_cast<int>(manager->RefreshCost());
     page->SetRefreshText(services_.gemRichText ? services_.gemRichText(cost) : std::to_string(cost));
     for (int i = 0; i < BlackMarketManager::BlackMarketMaxItem; ++i) {

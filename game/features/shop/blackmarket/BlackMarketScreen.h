@@ -127,7 +127,7 @@ public:
     Host::Handle<Host::UI::Text> countdownText, refreshText;
 
     void SetRefreshText(const std::string& text);
-    void SetAdRefreshButtonCallback(std::function<void()> action);
+    Host::ListenerToken SetAdRefreshButtonCallback(std::function<void()> action);
     void SetActiveAdRefreshButton(bool active);
     BlackMarketIconSlot* SpawnBlackMarketItem();
     void TryGoBack();

@@ -142,9 +142,10 @@ void ChestShopPresenter::RefreshChest(ChestItemInfoPreview& panel, const std::sh
     if (auto* label = panel.descText.get()) label->SetText(GetLocalizedString(row->ShopDescKey));
     if (auto* button = panel.buyBtn.get()) {
         const std::weak_ptr<BaseViewPresenter> weak = weak_from_this();
-        button->onClick.AddListener([weak, row] {
-            if (auto shop = std::dynamic_pointer_cast<ChestShopPresenter>(weak.lock())) shop->AskConfirmBuy(row);
-        });
+        KeepListener(button->onClick.AddListener([weak, row] {
+            if (auto shop = std::dynamic_pointer_cast<ChestShopPresenter>(weak.lock()))
+                shop->AskConfirmBuy(row);
+        }));
         button->gameObject().SetActive(true);
     }
     if (auto* label = panel.priceText.get()) label->SetText(std::to_string(static_cast<int>(row->Price)));
@@ -154,9 +155,9 @@ void ChestShopPresenter::RefreshFreeChest(ChestItemInfoPreview& panel, const std
     RefreshChest(panel, row);
     if (auto* button = panel.freeBtn.get()) {
         const std::weak_ptr<BaseViewPresenter> weak = weak_from_this();
-        button->onClick.AddListener([weak] {
+        KeepListener(button->onClick.AddListener([weak] {
             if (auto shop = std::dynamic_pointer_cast<ChestShopPresenter>(weak.lock())) shop->TryShowAds();
-        });
+        }));
     }
 }
 

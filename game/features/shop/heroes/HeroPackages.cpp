@@ -16,9 +16,9 @@ std::vector<Data::ItemType> BaseHeroPackage::PreviewItemTypes() const {
 void BaseHeroPackage::OnCreate() {
     EquipableItemPackage::OnCreate();
     if (Host::UI::Button* button = tryBtn.get())
-        button->onClick.AddListener([self = Host::Handle<BaseHeroPackage>(this)] {
+        KeepListener(button->onClick.AddListener([self = Host::Handle<BaseHeroPackage>(this)] {
             if (BaseHeroPackage* popup = self.get()) popup->TryCostume();
-        });
+        }));
 }
 
 Host::Task<std::vector<Items::ItemPtr>> BaseHeroPackage::CreateShownItemList(std::shared_ptr<ShopItemData> item,

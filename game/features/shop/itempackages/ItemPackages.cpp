@@ -279,9 +279,9 @@ void EquipableItemPackage::DeclareFields(Host::TypeBuilder<EquipableItemPackage>
 void CostumeItemPackage::OnCreate() {
     EquipableItemPackage::OnCreate();
     if (Host::UI::Button* button = tryBtn.get())
-        button->onClick.AddListener([self = Host::Handle<CostumeItemPackage>(this)] {
+        KeepListener(button->onClick.AddListener([self = Host::Handle<CostumeItemPackage>(this)] {
             if (CostumeItemPackage* popup = self.get()) popup->TryCostume();
-        });
+        }));
 }
 
 std::optional<CostumeItemPackage::TryPlan> CostumeItemPackage::PlanTryCostume() const {
@@ -378,21 +378,21 @@ void PetBaseModalStorePackage::SetupItemData(const std::shared_ptr<ShopItemData>
     SetPackageLabel(moneyPriceText, ItemPackagesFile::PackagePriceText(*item));
     const Host::Handle<PetBaseModalStorePackage> self(this);
     if (Host::UI::Button* button = tryButton.get())
-        button->onClick.AddListener([self] {
+        KeepListener(button->onClick.AddListener([self] {
             if (auto* popup = self.get()) popup->TryPet();
-        });
+        }));
     if (Host::UI::Button* button = gemBuyButton.get())
-        button->onClick.AddListener([self] {
+        KeepListener(button->onClick.AddListener([self] {
             if (auto* popup = self.get()) popup->TryBuyPetUsingGem();
-        });
+        }));
     if (Host::UI::Button* button = petInfoCloseBut.get())
-        button->onClick.AddListener([self] {
+        KeepListener(button->onClick.AddListener([self] {
             if (auto* popup = self.get()) popup->OnClosePetInfoPanel();
-        });
+        }));
     if (Host::UI::Button* button = infoButton.get())
-        button->onClick.AddListener([self] {
+        KeepListener(button->onClick.AddListener([self] {
             if (auto* popup = self.get()) popup->ShowInfo();
-        });
+        }));
 }
 
 // The pet's skeleton path is a skeleton key ("pets/pet2"), as the masteries' are: its file lies
@@ -475,9 +475,9 @@ void TextBundleItem::DeclareFields(Host::TypeBuilder<TextBundleItem>& builder) {
 
 void CraftingPackage::OnCreate() {
     if (Host::UI::Button* close = CloseButton.get())
-        close->onClick.AddListener([self = Host::Handle<BaseModalStorePackage>(this)] {
+        KeepListener(close->onClick.AddListener([self = Host::Handle<BaseModalStorePackage>(this)] {
             if (BaseModalStorePackage* popup = self.get()) popup->Hide();
-        });
+        }));
     CollectLines();
 }
 
@@ -534,9 +534,9 @@ void CraftingPackage::SetupBundleItemButton(TextBundleItem& textItem, IStoreItem
     SetPackageLabel(textItem.contentText, content);
     if (Host::UI::Button* button = textItem.buyBtn.get()) {
         button->onClick.RemoveAllListeners();
-        button->onClick.AddListener([self = Host::Handle<CraftingPackage>(this), &storeItem] {
+        KeepListener(button->onClick.AddListener([self = Host::Handle<CraftingPackage>(this), &storeItem] {
             if (CraftingPackage* popup = self.get()) popup->OnBuyItem(storeItem);
-        });
+        }));
     }
     SetPackageLabel(textItem.priceText, ItemPackagesFile::PackagePriceText(*row));
 }

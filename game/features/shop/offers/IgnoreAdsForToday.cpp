@@ -18,7 +18,8 @@ void IgnoreAdsForToday::EnableIgnoreAds() {
     t->SetIsOnWithoutNotify(GameStoreAdsManager::IgnoreAllPackage);
     if (!wired_) {
         wired_ = true;
-        t->onValueChanged.AddListener([](bool on) { GameStoreAdsManager::IgnoreAllPackage = on; });
+        KeepListener(
+            t->onValueChanged.AddListener([](bool on) { GameStoreAdsManager::IgnoreAllPackage = on; }));
     }
     t->gameObject().SetActive(true);
     enabled_ = true;

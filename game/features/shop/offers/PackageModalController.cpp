@@ -17,13 +17,13 @@ void PackageModalController::Awake() {
     _tokenSource = std::make_unique<Host::CancellationTokenSource>();
     const Host::Handle<PackageModalController> self(this);
     if (Host::UI::Button* left = leftArrow.get())
-        left->onClick.AddListener([self] {
+        KeepListener(left->onClick.AddListener([self] {
             if (PackageModalController* host = self.get()) host->MoveLeft();
-        });
+        }));
     if (Host::UI::Button* right = rightArrow.get())
-        right->onClick.AddListener([self] {
+        KeepListener(right->onClick.AddListener([self] {
             if (PackageModalController* host = self.get()) host->MoveRight();
-        });
+        }));
 }
 
 void PackageModalController::OnEnable() {

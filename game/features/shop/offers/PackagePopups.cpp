@@ -68,18 +68,19 @@ void CountdownLabel::Show(Host::UI::Text* label, std::string_view prefix, Tallow
 void BaseModalStorePackage::OnCreate() {
     const Host::Handle<BaseModalStorePackage> self(this);
     if (Host::UI::Button* buy = BuyButton.get()) {
-        buy->onClick.AddListener([self] {
-            if (BaseModalStorePackage* popup = self.get()) popup->OnClickBuy(popup->cacheShopItemData.value());
-        });
+        KeepListener(buy->onClick.AddListener([self] {
+            if (BaseModalStorePackage* popup = self.get())
+                popup->OnClickBuy(popup->cacheShopItemData.value());
+        }));
         if (autoDeSpawnOnBuy)
-            buy->onClick.AddListener([self] {
+            KeepListener(buy->onClick.AddListener([self] {
                 if (BaseModalStorePackage* popup = self.get()) popup->DestroyThisGameobject();
-            });
+            }));
     }
     if (Host::UI::Button* close = CloseButton.get())
-        close->onClick.AddListener([self] {
+        KeepListener(close->onClick.AddListener([self] {
             if (BaseModalStorePackage* popup = self.get()) popup->Hide();
-        });
+        }));
 }
 
 void BaseModalStorePackage::Start() {
@@ -227,9 +228,9 @@ void OneItemSale::DeclareFields(Host::TypeBuilder<OneItemSale>& builder) {
 void GroupPackage::OnCreate() {
     const Host::Handle<BaseModalStorePackage> self(this);
     if (Host::UI::Button* close = CloseButton.get())
-        close->onClick.AddListener([self] {
+        KeepListener(close->onClick.AddListener([self] {
             if (BaseModalStorePackage* popup = self.get()) popup->Hide();
-        });
+        }));
 }
 
 void GroupPackage::SetupItemData(const std::shared_ptr<ShopItemData>& item, Framework::GameSceneManager& sceneManager) {
@@ -273,9 +274,9 @@ void GroupPackage::SetupBundleItemButton(UIBundleItem& bundleItem, IStoreItem& i
     if (std::abs(row->SalePercentage) < 1.f) bundleItem.HideSaleObjectPrice();
     const Host::Handle<BaseModalStorePackage> self(this);
     IStoreItem* bought = &item;
-    bundleItem.AddOnBuyAction([self, bought] {
+    KeepListener(bundleItem.AddOnBuyAction([self, bought] {
         if (auto* group = dynamic_cast<GroupPackage*>(self.get())) group->OnBuyItem(*bought);
-    });
+    }));
     if (const auto product = PackagePopupsFile::PricedProduct(id)) {
         const auto [percentage, original] = ShopHelper::FakeOriginalPrice(&*product, row->OriginalSalePrice, row->SalePercentage);
         bundleItem.SetFakePriceText(std::to_string(percentage) + "%", original);

@@ -102,13 +102,13 @@ template <class Screen> void RefreshLadder(Screen& screen, LevelPackageStoreItem
                 const Host::Handle<LvPackage> rowHandle(line);
                 LevelPackageStoreItem* package = &item;
                 const int index = static_cast<int>(i);
-                claim->onClick.AddListener([package, rowHandle, index] {
+                screen.KeepListener(claim->onClick.AddListener([package, rowHandle, index] {
                     if (!package->Owned()) return;
                     package->ClaimReward(index);
                     if (LvPackage* pressed = rowHandle.get())
                         if (index < static_cast<int>(package->ClaimsIndex().size()) && package->ClaimsIndex()[static_cast<std::size_t>(index)])
                             pressed->ShowCompleteButton();
-                });
+                }));
             }
         }
         line->ShowEffects();
@@ -249,9 +249,9 @@ void LevelUpPackageView::Initialize() {
     buyWired_ = true;
     if (Host::UI::Button* buy = BuyButton.get()) {
         const Host::Handle<LevelUpPackageView> self(this);
-        buy->onClick.AddListener([self] {
+        KeepListener(buy->onClick.AddListener([self] {
             if (LevelUpPackageView* page = self.get()) page->OnClickBuy(page->cacheShopItemData.value());
-        });
+        }));
     }
 }
 

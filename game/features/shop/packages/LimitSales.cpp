@@ -116,9 +116,9 @@ void LimitSaleGroupPackage_GoldPackage::SetupItemData(const std::shared_ptr<Shop
     if (UIBundleItem* free = freeItem.get(); free && _goldPackage.get()) {
         SetupBundleItemButton(*free, *_goldPackage.get(), sceneManager);
         const Host::Handle<BaseModalStorePackage> self(this);
-        free->AddOnBuyAction([self] {
+        KeepListener(free->AddOnBuyAction([self] {
             if (auto* popup = dynamic_cast<LimitSaleGroupPackage_GoldPackage*>(self.get())) popup->WatchAds();
-        });
+        }));
     }
     LimitSaleGroupPackage::SetupItemData(item, sceneManager);
 }

@@ -22,9 +22,9 @@ void BeginnerPackage::OnCreate() {
     StorePackage::OnCreate();
     if (Host::UI::Button* getItNow = GetItNowButton.get()) {
         const Host::Handle<BeginnerPackage> self(this);
-        getItNow->onClick.AddListener([self] {
+        KeepListener(getItNow->onClick.AddListener([self] {
             if (BeginnerPackage* popup = self.get()) popup->OnClickGetItNow(popup->cacheShopItemData.value());
-        });
+        }));
     }
 }
 

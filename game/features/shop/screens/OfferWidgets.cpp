@@ -43,11 +43,12 @@ void UIBundleItem::SetPrice(const std::string& text) { SetOfferLabel(priceText, 
 void UIBundleItem::SetBuyButtonText(const std::string& text) { SetOfferLabel(buyButtonText, text); }
 void UIBundleItem::SetLimitText(int n) { SetOfferLabel(limitText, "Limit: " + std::to_string(n)); }
 
-void UIBundleItem::AddOnBuyAction(std::function<void()> action) {
+Host::ListenerToken UIBundleItem::AddOnBuyAction(std::function<void()> action) {
     Host::UI::Button* button = buyButton.get();
-    if (!button) return;
+    if (!button) return {};
     button->onClick.RemoveAllListeners();
-    if (action) button->onClick.AddListener(std::move(action));
+    if (action) return button->onClick.AddListener(std::move(action));
+    return {};
 }
 
 const std::vector<Host::Handle<BundleItemIconSlot>>& UIBundleItem::PoolIconSlots(int n) {

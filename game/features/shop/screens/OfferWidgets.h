@@ -57,7 +57,7 @@ public:
     // "Limit: " and n.
     void SetLimitText(int n);
     // The one buy listener: every earlier one goes.
-    void AddOnBuyAction(std::function<void()> action);
+    Host::ListenerToken AddOnBuyAction(std::function<void()> action);
     // Exactly n icons shown under the icon root, made when missing; the rest hidden.
     const std::vector<Host::Handle<BundleItemIconSlot>>& PoolIconSlots(int n);
     const std::vector<Host::Handle<BundleItemIconSlot>>& IconSlots() const { return iconSlots_.value(); }

@@ -155,8 +155,8 @@ void ShopItemCurrency::ClickBuy() { OnClickBuy.Invoke(*this); }
 void ShopItemCurrency::ClickPreview() { OnClickPreview.Invoke(*this); }
 
 void ShopItemCurrency::SetupButtons() {
-    if (auto* b = buyButton.get()) b->onClick.AddListener([this] { ClickBuy(); });
-    if (auto* b = previewButton.get()) b->onClick.AddListener([this] { ClickPreview(); });
+    if (auto* b = buyButton.get()) KeepListener(b->onClick.AddListener([this] { ClickBuy(); }));
+    if (auto* b = previewButton.get()) KeepListener(b->onClick.AddListener([this] { ClickPreview(); }));
 }
 
 void ShopItemCurrency::DeclareFields(Host::TypeBuilder<ShopItemCurrency>& builder) {
@@ -250,7 +250,7 @@ void DialogPopupBuyShopItem::DeclareFields(Host::TypeBuilder<DialogPopupBuyShopI
 // ---- TryBuyItemWithGem ----
 
 void TryBuyItemWithGem::Awake() {
-    if (auto* b = buyButton.get()) b->onClick.AddListener([this] { OnClickBuy(); });
+    if (auto* b = buyButton.get()) KeepListener(b->onClick.AddListener([this] { OnClickBuy(); }));
 }
 
 void TryBuyItemWithGem::Setup(const std::shared_ptr<ShopItemData>& row) {

@@ -60,11 +60,15 @@ void StoreItemPreview::SetBuyButtonText(const std::string& text) {
     PreviewSet(_viewText, text);
 }
 void StoreItemPreview::SetHotActive(bool active) { PreviewShow(hotGo, active); }
-void StoreItemPreview::AddActionOnClickBuy(std::function<void()> action) {
-    if (auto* button = _buyButton.get(); button && action) button->onClick.AddListener(std::move(action));
+Host::ListenerToken StoreItemPreview::AddActionOnClickBuy(std::function<void()> action) {
+    if (auto* button = _buyButton.get(); button && action)
+        return button->onClick.AddListener(std::move(action));
+    return {};
 }
-void StoreItemPreview::AddActionOnClickPreview(std::function<void()> action) {
-    if (auto* button = _previewButton.get(); button && action) button->onClick.AddListener(std::move(action));
+Host::ListenerToken StoreItemPreview::AddActionOnClickPreview(std::function<void()> action) {
+    if (auto* button = _previewButton.get(); button && action)
+        return button->onClick.AddListener(std::move(action));
+    return {};
 }
 
 void StoreItemPreview::DeclareFields(Host::TypeBuilder<StoreItemPreview>& builder) {

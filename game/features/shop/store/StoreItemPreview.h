@@ -41,8 +41,8 @@ public:
     void HideAllPrice();
     void SetBuyButtonText(const std::string& text);
     void SetHotActive(bool active);
-    void AddActionOnClickBuy(std::function<void()> action);
-    void AddActionOnClickPreview(std::function<void()> action);
+    Host::ListenerToken AddActionOnClickBuy(std::function<void()> action);
+    Host::ListenerToken AddActionOnClickPreview(std::function<void()> action);
 
     static void DeclareFields(Host::TypeBuilder<StoreItemPreview>& builder);
 

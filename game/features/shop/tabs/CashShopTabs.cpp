@@ -153,17 +153,18 @@ std::function<void()> ShopCashTab::ResetViewCallback() {
 
 void ShopCashTab::WirePopupButtons(StoreItemPreview& preview, const std::shared_ptr<ShopItemData>& row, bool buyPurchases) {
     const std::weak_ptr<BaseViewPresenter> weak = weak_from_this();
-    preview.AddActionOnClickPreview([weak, row] {
-        if (auto tab = std::dynamic_pointer_cast<ShopCashTab>(weak.lock())) tab->ShowPopupPrefab(row, {}, tab->ResetViewCallback());
-    });
-    preview.AddActionOnClickBuy([weak, row, buyPurchases] {
+    KeepListener(preview.AddActionOnClickPreview([weak, row] {
+        if (auto tab = std::dynamic_pointer_cast<ShopCashTab>(weak.lock()))
+            tab->ShowPopupPrefab(row, {}, tab->ResetViewCallback());
+    }));
+    KeepListener(preview.AddActionOnClickBuy([weak, row, buyPurchases] {
         auto tab = std::dynamic_pointer_cast<ShopCashTab>(weak.lock());
         if (!tab) return;
         StoreManager::OnSpawn buy;
         if (buyPurchases)
             buy = [row](Shop::BaseModalStorePackage& popup) { popup.OnClickBuy(row); };
         tab->ShowPopupPrefab(row, std::move(buy), tab->ResetViewCallback());
-    });
+    }));
 }
 
 void ShopCashTab::BuyWithGems(const ShopItemData& row, std::function<void()> grant) {
@@ -186,13 +187,13 @@ void ShopCashTab::ShowGemPrice(StoreItemPreview& preview, const ShopItemData& ro
 
 void ShopCashTab::WireGemRow(StoreItemPreview& preview, const std::shared_ptr<ShopItemData>& row) {
     const std::weak_ptr<BaseViewPresenter> weak = weak_from_this();
-    preview.AddActionOnClickPreview([weak, row] {
+    KeepListener(preview.AddActionOnClickPreview([weak, row] {
         auto tab = std::dynamic_pointer_cast<ShopCashTab>(weak.lock());
         if (tab && tab->services_.showPreview) tab->services_.showPreview(row->RewardParams.front());
-    });
-    preview.AddActionOnClickBuy([weak, row] {
+    }));
+    KeepListener(preview.AddActionOnClickBuy([weak, row] {
         if (auto tab = std::dynamic_pointer_cast<ShopCashTab>(weak.lock())) tab->Buy(row);
-    });
+    }));
 }
 
 Shop::IStoreItem* ShopCashTab::StoreItemOf(const ShopItemData& row) const {
@@ -219,17 +220,18 @@ void GemShopPresenter::OnViewAdded() {
     StoreItemPreview* free = View ? View->freeGemItem.get() : nullptr;
     if (!free) return;
     const std::weak_ptr<BaseViewPresenter> weak = weak_from_this();
-    free->AddActionOnClickBuy([weak] {
+    KeepListener(free->AddActionOnClickBuy([weak] {
         auto tab = std::dynamic_pointer_cast<GemShopPresenter>(weak.lock());
         if (!tab || !tab->services_.adsManager) return;
         tab->clickGemAds = true;
         tab->services_.adsManager->TryShowRewardedAd(AdsKey::shop_gem);
-    });
-    free->AddActionOnClickPreview([weak] {
+    }));
+    KeepListener(free->AddActionOnClickPreview([weak] {
         auto tab = std::dynamic_pointer_cast<GemShopPresenter>(weak.lock());
         if (!tab || !tab->services_.storeDatabase) return;
-        if (auto row = tab->services_.storeDatabase->GetItem(Shop::FreeGemItem().ItemId())) tab->ShowGemInfo(*row);
-    });
+        if (auto row = tab->services_.storeDatabase->GetItem(Shop::FreeGemItem().ItemId()))
+            tab->ShowGemInfo(*row);
+    }));
 }
 
 void GemShopPresenter::ShowGemInfo(const ShopItemData& row) {
@@ -251,15 +253,15 @@ void GemShopPresenter::SetupShopItem(StoreItemPreview& preview, const std::share
     const std::weak_ptr<BaseViewPresenter> weak = weak_from_this();
     // A pack without a gem reward has no gem popup to preview.
     if (FirstRewardOf(*row, Data::LootType::Currency))
-        preview.AddActionOnClickPreview([weak, row] {
+        KeepListener(preview.AddActionOnClickPreview([weak, row] {
             if (auto tab = std::dynamic_pointer_cast<GemShopPresenter>(weak.lock())) tab->ShowGemInfo(*row);
-        });
-    preview.AddActionOnClickBuy([weak, row] {
+        }));
+    KeepListener(preview.AddActionOnClickBuy([weak, row] {
         auto tab = std::dynamic_pointer_cast<GemShopPresenter>(weak.lock());
         if (!tab) return;
         StartStorePurchase(row->Id);
         tab->ResetView();
-    });
+    }));
 }
 
 void GemShopPresenter::ResetView() {
@@ -367,16 +369,17 @@ void StaminaShopPresenter::OnViewAdded() {
     StoreItemPreview* free = View ? View->freeStaminaItem.get() : nullptr;
     if (!free) return;
     const std::weak_ptr<BaseViewPresenter> weak = weak_from_this();
-    free->AddActionOnClickBuy([weak] {
+    KeepListener(free->AddActionOnClickBuy([weak] {
         auto tab = std::dynamic_pointer_cast<StaminaShopPresenter>(weak.lock());
-        if (tab && tab->services_.adsManager) tab->services_.adsManager->TryShowRewardedAd(AdsKey::shop_stamina);
-    });
-    free->AddActionOnClickPreview([weak] {
+        if (tab && tab->services_.adsManager)
+            tab->services_.adsManager->TryShowRewardedAd(AdsKey::shop_stamina);
+    }));
+    KeepListener(free->AddActionOnClickPreview([weak] {
         auto tab = std::dynamic_pointer_cast<StaminaShopPresenter>(weak.lock());
         if (!tab || !tab->services_.storeDatabase || !tab->services_.showPreview) return;
         auto row = tab->services_.storeDatabase->GetItem(Shop::FreeStaminaItem().ItemId());
         if (row && !row->RewardParams.empty()) tab->services_.showPreview(row->RewardParams.front());
-    });
+    }));
 }
 
 // The page's free-chest widget shows with the page; a claim hides it until the page shows again.
@@ -496,12 +499,13 @@ void PetShopPresenter::SetPrice(StoreItemPreview& preview, const ShopItemData& r
 void PetShopPresenter::SetupShopItem(StoreItemPreview& preview, const std::shared_ptr<ShopItemData>& row) {
     if (!row->InCategory(ShopCategory::Popup)) return;
     const std::weak_ptr<BaseViewPresenter> weak = weak_from_this();
-    preview.AddActionOnClickPreview([weak, row] {
-        if (auto tab = std::dynamic_pointer_cast<PetShopPresenter>(weak.lock())) tab->ShowPopupPrefab(row, {}, tab->ResetViewCallback());
-    });
-    preview.AddActionOnClickBuy([weak, row] {
+    KeepListener(preview.AddActionOnClickPreview([weak, row] {
+        if (auto tab = std::dynamic_pointer_cast<PetShopPresenter>(weak.lock()))
+            tab->ShowPopupPrefab(row, {}, tab->ResetViewCallback());
+    }));
+    KeepListener(preview.AddActionOnClickBuy([weak, row] {
         if (auto tab = std::dynamic_pointer_cast<PetShopPresenter>(weak.lock())) tab->OnClickBuy(*row);
-    });
+    }));
 }
 
 void PetShopPresenter::OnShow() {
@@ -540,12 +544,13 @@ void HotShopPresenter::SetupShopItem(StoreItemPreview& preview, const std::share
     }
     if (!row->InCategory(ShopCategory::Popup) && !row->InCategory(ShopCategory::Hot)) return;
     const std::weak_ptr<BaseViewPresenter> weak = weak_from_this();
-    preview.AddActionOnClickPreview([weak, row] {
-        if (auto tab = std::dynamic_pointer_cast<HotShopPresenter>(weak.lock())) tab->ShowPopupPrefab(row, {}, tab->ResetViewCallback());
-    });
-    preview.AddActionOnClickBuy([weak, row] {
+    KeepListener(preview.AddActionOnClickPreview([weak, row] {
+        if (auto tab = std::dynamic_pointer_cast<HotShopPresenter>(weak.lock()))
+            tab->ShowPopupPrefab(row, {}, tab->ResetViewCallback());
+    }));
+    KeepListener(preview.AddActionOnClickBuy([weak, row] {
         if (auto tab = std::dynamic_pointer_cast<HotShopPresenter>(weak.lock())) tab->OnClickBuy(*row);
-    });
+    }));
 }
 
 }  // namespace Framework

@@ -121,7 +121,7 @@ void BoosterShopView::DeclareFields(Host::TypeBuilder<BoosterShopView>& builder)
 // ---- entries ----
 
 void MaterialShopItem::Awake() {
-    if (auto* b = button.get()) b->onClick.AddListener([this] { OnClick.Invoke(*this); });
+    if (auto* b = button.get()) KeepListener(b->onClick.AddListener([this] { OnClick.Invoke(*this); }));
 }
 void MaterialShopItem::ResetValue() {
     if (auto* i = icon.get()) i->gameObject().SetActive(false);
@@ -147,7 +147,7 @@ void MaterialShopItem::DeclareFields(Host::TypeBuilder<MaterialShopItem>& builde
 }
 
 void ShopItemBooster::Awake() {
-    if (auto* b = buyButton.get()) b->onClick.AddListener([this] { OnClick.Invoke(*this); });
+    if (auto* b = buyButton.get()) KeepListener(b->onClick.AddListener([this] { OnClick.Invoke(*this); }));
 }
 void ShopItemBooster::SetIcon(const std::string& sprite) {
     if (auto* i = icon.get()) i->sprite = sprite;
@@ -190,9 +190,9 @@ void GoldShopPresenter::AddViews() {
     if (!view_) return;
     const std::weak_ptr<BaseViewPresenter> weak = weak_from_this();
     if (auto* free = view_->freeGoldItem.get())
-        free->AddActionOnClickBuy([weak] {
+        KeepListener(free->AddActionOnClickBuy([weak] {
             if (auto tab = std::dynamic_pointer_cast<GoldShopPresenter>(weak.lock())) tab->ClickFreeGold();
-        });
+        }));
     const std::string goldName = GetLocalizedString("Currency_Gold_Name");
     for (std::size_t i = 0; i < view_->DataItems.size(); ++i) {
         Tallowpine::Pooling::Spawned spawned = view_->CreateShopItem();

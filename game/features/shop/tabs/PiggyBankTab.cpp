@@ -35,8 +35,9 @@ using PiggyBankTabFile::WholePiggyAmount;
 
 // ---- PiggyBox ----
 
-void PiggyBox::AddBuyButtonListener(std::function<void()> action) {
-    if (auto* b = buyButton.get(); b && action) b->onClick.AddListener(std::move(action));
+Host::ListenerToken PiggyBox::AddBuyButtonListener(std::function<void()> action) {
+    if (auto* b = buyButton.get(); b && action) return b->onClick.AddListener(std::move(action));
+    return {};
 }
 void PiggyBox::SetBuyButtonText(const std::string& text) {
     if (auto* t = buyButtonText.get()) t->SetText(text);
@@ -129,19 +130,19 @@ void PiggyView::Pick(const Shop::IStoreItem* item, Data::CurrencyType type, floa
 void PiggyView::SetupClickBuyButton() {
     const Host::Handle<PiggyView> self(this);
     if (auto* box = goldPigBox.get())
-        box->AddBuyButtonListener([self] {
+        KeepListener(box->AddBuyButtonListener([self] {
             if (PiggyView* view = self.get())
                 view->Pick(view->goldPiggyItem.get(), Data::CurrencyType::Gold, view->pigManager.get() ? view->pigManager->GoldSaved() : 0.f);
-        });
+        }));
     if (auto* box = gemPigBox.get())
-        box->AddBuyButtonListener([self] {
+        KeepListener(box->AddBuyButtonListener([self] {
             if (PiggyView* view = self.get())
                 view->Pick(view->gemPiggyItem.get(), Data::CurrencyType::Gem, view->pigManager.get() ? view->pigManager->GemSaved() : 0.f);
-        });
+        }));
     if (auto* button = confirmBuyBtn.get())
-        button->onClick.AddListener([self] {
+        KeepListener(button->onClick.AddListener([self] {
             if (PiggyView* view = self.get()) view->ConfirmBuy();
-        });
+        }));
 }
 
 void PiggyView::ShowPreviewItem(Data::CurrencyType type, int amount) {

@@ -33,7 +33,7 @@ public:
     Host::Handle<Host::UI::Text> buyButtonText;
     Host::Handle<Host::GameObject> completed;
 
-    void AddBuyButtonListener(std::function<void()> action);
+    Host::ListenerToken AddBuyButtonListener(std::function<void()> action);
     void SetBuyButtonText(const std::string& text);
     // The buy button and the bar hidden, the completed marker shown.
     void SetComplete();

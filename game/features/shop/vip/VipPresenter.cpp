@@ -27,11 +27,11 @@ void ShowVipPart(const Host::Handle<Host::UI::Button>& button, bool shown) {
     if (Host::UI::Button* b = button.get()) b->gameObject().SetActive(shown);
 }
 
-void OnVipClick(const Host::Handle<Host::UI::Button>& button, std::function<void()> action) {
+Host::ListenerToken OnVipClick(const Host::Handle<Host::UI::Button>& button, std::function<void()> action) {
     Host::UI::Button* b = button.get();
-    if (!b) return;
+    if (!b) return {};
     b->onClick.RemoveAllListeners();
-    b->onClick.AddListener(std::move(action));
+    return b->onClick.AddListener(std::move(action));
 }
 
 // The next copy of the template under the root, shown; later copies stay hidden.
@@ -89,9 +89,11 @@ void VipRewardBox::DeclareFields(Host::TypeBuilder<VipRewardBox>& builder) {
     builder.Field("title", &VipRewardBox::title).Field("iconSlot", &VipRewardBox::iconSlot).Field("slotRoot", &VipRewardBox::slotRoot);
 }
 
-void VipDialogInfo::Setup(const std::string& description, std::function<void()> onClickShop) {
+Host::ListenerToken VipDialogInfo::Setup(const std::string& description, std::function<void()> onClickShop) {
     VipPresenterFile::SetVipText(descriptionText, description);
-    if (Host::UI::Button* button = shopButton.get(); button && onClickShop) button->onClick.AddListener(std::move(onClickShop));
+    if (Host::UI::Button* button = shopButton.get(); button && onClickShop)
+        return button->onClick.AddListener(std::move(onClickShop));
+    return {};
 }
 
 void VipDialogInfo::DeclareFields(Host::TypeBuilder<VipDialogInfo>& builder) {
@@ -127,10 +129,10 @@ void VipPresenter::AddViews() {
     using namespace VipPresenterFile;
     view_ = AddView<VipView>(true);
     if (!view_) return;
-    OnVipClick(view_->claimButton, [this] { ClaimDailyReward(); });
-    OnVipClick(view_->storeButton, [this] { OpenStore(); });
-    OnVipClick(view_->previousButton, [this] { ShowPage(showingRank_ - 1); });
-    OnVipClick(view_->nextButton, [this] { ShowPage(showingRank_ + 1); });
+    KeepListener(OnVipClick(view_->claimButton, [this] { ClaimDailyReward(); }));
+    KeepListener(OnVipClick(view_->storeButton, [this] { OpenStore(); }));
+    KeepListener(OnVipClick(view_->previousButton, [this] { ShowPage(showingRank_ - 1); }));
+    KeepListener(OnVipClick(view_->nextButton, [this] { ShowPage(showingRank_ + 1); }));
     ShowPage(vip_.CurrentRank());
 }
 

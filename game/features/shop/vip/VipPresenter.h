@@ -82,7 +82,7 @@ public:
     Host::Handle<Host::UI::Button> shopButton;
 
     // Shows the description and adds `onClickShop` to the shop button's actions.
-    void Setup(const std::string& description, std::function<void()> onClickShop);
+    Host::ListenerToken Setup(const std::string& description, std::function<void()> onClickShop);
     static void DeclareFields(Host::TypeBuilder<VipDialogInfo>& builder);
 };
 

@@ -92,7 +92,7 @@ void SaveSettingView::Initialize() {
     if (wired_) return;
     wired_ = true;
     for (const auto& button : {closeButton, cancel, confirm})
-        if (button) button->onClick.AddListener([this] { Hide(); });
+        if (button) KeepListener(button->onClick.AddListener([this] { Hide(); }));
 }
 
 void SaveSettingView::Show() {
@@ -103,15 +103,11 @@ void SaveSettingView::Show() {
 void SaveSettingView::Hide() {
     shown_ = false;
     BaseView::Hide();
-    if (onConfirm) {
-        if (confirm) confirm->onClick.RemoveListener(*onConfirm);
-        onConfirm.reset();
-    }
+    onConfirm.Release();
 }
 
 void SaveSettingView::SetOnConfirmButton(std::function<void()> action) {
-    if (onConfirm && confirm) confirm->onClick.RemoveListener(*onConfirm);
-    onConfirm.reset();
+    onConfirm.Release();
     if (!confirm) return;
     onConfirm = confirm->onClick.AddListener([action = std::move(action)] {
         if (action) action();
@@ -230,9 +226,9 @@ void SaveGameDialog::Setup() {
         _saveView->Initialize();
         _saveView->Hide();
     }
-    if (closeBtn) closeBtn->onClick.AddListener([this] { Hide(); });
-    if (saveBtn) saveBtn->onClick.AddListener([this] { OnClickSaveGame(); });
-    if (loadBtn) loadBtn->onClick.AddListener([this] { OnClickLoadGame(); });
+    if (closeBtn) KeepListener(closeBtn->onClick.AddListener([this] { Hide(); }));
+    if (saveBtn) KeepListener(saveBtn->onClick.AddListener([this] { OnClickSaveGame(); }));
+    if (loadBtn) KeepListener(loadBtn->onClick.AddListener([this] { OnClickLoadGame(); }));
     if (ISaveDialogHub* hub = Hub()) SetLabel(versionText, "Version: " + hub->SaveDialogVersion());
     SetLabel(idText, Account::UserId());
     if (firebaseDebugText) firebaseDebugText->gameObject().SetActive(false);

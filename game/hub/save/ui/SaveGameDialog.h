@@ -14,6 +14,7 @@
 #include "game/hub/save/Account.h"
 #include "game/hub/save/SaveDialogHub.h"
 #include "host/core/Handle.h"
+#include "host/core/RuntimeOnly.h"
 #include "host/ui/Graphic.h"
 #include "host/ui/Selectable.h"
 #include "host/ui/Text.h"
@@ -78,7 +79,7 @@ public:
     static void DeclareFields(Host::TypeBuilder<SaveSettingView>& builder);
 
 private:
-    std::optional<Host::UI::WidgetEvent<>::Listener> onConfirm;
+    Host::RuntimeOnly<Host::ListenerToken> onConfirm;
     bool wired_ = false;
     bool shown_ = false;
 };

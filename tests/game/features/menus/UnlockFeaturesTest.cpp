@@ -225,8 +225,8 @@ TEST_F(UnlockableButtonsTest, LockButtonSwapsItsGroupsAndAccumulatesClicks) {
     EXPECT_FALSE(locked.activeSelf());
     EXPECT_TRUE(open.activeSelf());
     int clicks = 0;
-    lockButton.SetOnClick([&] { ++clicks; });
-    lockButton.SetOnClick([&] { clicks += 10; });
+    const Host::ListenerToken one = lockButton.SetOnClick([&] { ++clicks; });
+    const Host::ListenerToken ten = lockButton.SetOnClick([&] { clicks += 10; });
     button.onClick.Invoke();
     EXPECT_EQ(clicks, 11);
 }

@@ -6,11 +6,12 @@
 #include "framework/events/Messenger.h"
 #include "game/core/ServiceLocator.h"
 #include "game/features/menus/SettingsPresenter.h"
-#include "game/features/scenes/RaidSceneHooks.h"
 #include "game/features/scenes/AdventureDefeatScreen.h"
 #include "game/features/scenes/BattleHud.h"
+#include "game/features/scenes/RaidSceneHooks.h"
 #include "game/hub/boot/BareHub.h"
 #include "game/hub/boot/GameScenes.h"
+#include "game/hub/boot/HubHandle.h"
 #include "game/hub/boot/RaidScene.h"
 #include "game/hub/boot/RaidSceneHooks.h"
 #include "host/core/Engine.h"
@@ -56,6 +57,17 @@ TEST_F(RaidSceneHooksTest, TheRaidSceneHoldsItsControllerAndScreensAndTheDialogL
 
     BareHubPtr hub = MakeBareHub();
     EXPECT_TRUE(MakeRaidDialogHooks(*hub).LoadRaidScene);
+}
+
+// The hooks outlive the hub that filled them: once the engine's reset has destroyed it, a late
+// call finds no hub.
+TEST_F(RaidSceneHooksTest, AHookCalledAfterTheHubIsGoneFindsNoHub) {
+    BareHubPtr hub = MakeBareHub();
+    const Stages::RaidDialogServices services = MakeRaidDialogHooks(*hub);
+    hub.reset();
+    Host::Engine::Reset();
+    EXPECT_THROW(services.LoadRaidScene(), HubGoneError);
+    EXPECT_THROW(services.CreateLocalPlayerData(), HubGoneError);
 }
 
 }  // namespace

@@ -363,7 +363,8 @@ TEST_F(IconSlotHandlersTest, AClaimButtonGrantsOncePerSetUp) {
     });
     lootHandler.AddLootProcessor(std::make_shared<ClaimCountingCurrency>(granted));
     auto& button = Host::GameObject::CreateWithRect("Claim").AddComponent<Host::UI::Button>();
-    general->SetupButtonClaimLoot(button, LootParams(LootType::Currency, {"5"}));
+    const Host::ListenerToken token =
+        general->SetupButtonClaimLoot(button, LootParams(LootType::Currency, {"5"}));
     button.onClick.Invoke();
     button.onClick.Invoke();
     EXPECT_EQ(granted, 5);

@@ -222,13 +222,14 @@ TEST_F(VipPresenterTest, TheInfoPanelShowsItsDescriptionAndItsShopButtonRunsEver
     ASSERT_NE(info, nullptr);
     ASSERT_TRUE(info->title && info->rankText && info->descriptionText && info->shopButton);
     std::vector<std::string> opened;
-    info->Setup("Auto play from VIP 2", [&opened] { opened.push_back("first"); });
+    const Host::ListenerToken first =
+        info->Setup("Auto play from VIP 2", [&opened] { opened.push_back("first"); });
     EXPECT_EQ(info->descriptionText->text(), "Auto play from VIP 2");
     info->shopButton->onClick.Invoke();
     EXPECT_EQ(opened, std::vector<std::string>{"first"});
 
-    info->Setup("More stamina", [&opened] { opened.push_back("second"); });
-    info->Setup("Still more", {});
+    const Host::ListenerToken second = info->Setup("More stamina", [&opened] { opened.push_back("second"); });
+    const Host::ListenerToken none = info->Setup("Still more", {});
     EXPECT_EQ(info->descriptionText->text(), "Still more");
     opened.clear();
     info->shopButton->onClick.Invoke();
