@@ -5,12 +5,16 @@
 // With --play it plays the milestone run instead (game/hub/boot/PlayThrough.h) and prints its steps.
 
 #include <CLI/CLI.hpp>
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -80,7 +84,9 @@ std::optional<std::int64_t> ParseFrames(const std::string& text) {
     return value;
 }
 
-// Makes the save folder; the reason it cannot, else nothing.
+// Makes the save folder and checks that the game can list it and write in it (a probe file made and
+// removed), so an unusable folder stops the start instead of failing every save quietly; the reason
+// it cannot be used, else nothing.
 std::optional<std::string> MakeSaveFolder(const fs::path& dir) {
     std::error_code ec;
     if (fs::exists(dir, ec) && !fs::is_directory(dir, ec))
@@ -88,6 +94,19 @@ std::optional<std::string> MakeSaveFolder(const fs::path& dir) {
     fs::create_directories(dir, ec);
     if (ec || !fs::is_directory(dir, ec))
         return "the save folder " + dir.string() + " cannot be made" + (ec ? ": " + ec.message() : std::string());
+    fs::directory_iterator listing(dir, ec);
+    if (ec) return "the save folder " + dir.string() + " cannot be read: " + ec.message();
+    const fs::path probe = dir / ".write-probe";
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        const int error = errno;
+        // A probe left by a killed run is not a fault of the folder.
+        if (error != EEXIST) return "the save folder " + dir.string() + " cannot be written: " + std::strerror(error);
+    } else {
+        ::close(fd);
+    }
+    if (!fs::remove(probe, ec) || ec)
+        return "the save folder " + dir.string() + " cannot be written: " + (ec ? ec.message() : std::string("the probe file stays"));
     return std::nullopt;
 }
 

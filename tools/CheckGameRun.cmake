@@ -1,11 +1,38 @@
 # Runs the game once and checks its exit status, that its report holds each expected text and that
 # it holds none of the refused ones.
 #   cmake -DPROGRAM=... -DARGS="a;b" -DSTATUS=0 -DEXPECT="text one;text two" [-DREFUSE="text;..."]
-#         [-DFRESH=dir] -P CheckGameRun.cmake
+#         [-DFRESH=dir [-DFOLDER_MODE=0555]] [-DAS_USER=file the user must read] -P CheckGameRun.cmake
 if(FRESH)
+    if(EXISTS "${FRESH}")
+        execute_process(COMMAND chmod -R u+rwx "${FRESH}")
+    endif()
     file(REMOVE_RECURSE "${FRESH}")
 endif()
-execute_process(COMMAND ${PROGRAM} ${ARGS} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+# FOLDER_MODE: FRESH is made anew with these permission bits (chmod's form) before the run.
+if(FOLDER_MODE)
+    file(MAKE_DIRECTORY "${FRESH}")
+    execute_process(COMMAND chmod ${FOLDER_MODE} "${FRESH}")
+endif()
+# AS_USER: permission bits bind nobody as root, so a root run starts the program as the user
+# "nobody"; where that user cannot run it or read its data (a checkout in a private home), the
+# check is skipped with a line saying so.
+set(prefix)
+if(AS_USER)
+    execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(uid STREQUAL "0")
+        set(prefix setpriv --reuid=65534 --regid=65534 --clear-groups)
+        execute_process(COMMAND ${prefix} ${PROGRAM} --help RESULT_VARIABLE reach OUTPUT_QUIET ERROR_QUIET)
+        execute_process(COMMAND ${prefix} test -r "${AS_USER}" RESULT_VARIABLE readable)
+        if(NOT reach EQUAL 0 OR NOT readable EQUAL 0)
+            message("skipped: the user nobody cannot run ${PROGRAM} or read ${AS_USER}")
+            return()
+        endif()
+    endif()
+endif()
+execute_process(COMMAND ${prefix} ${PROGRAM} ${ARGS} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(FOLDER_MODE)
+    execute_process(COMMAND chmod u+rwx "${FRESH}")
+endif()
 if(NOT status EQUAL STATUS)
     message(FATAL_ERROR "${PROGRAM} exited with ${status}, not ${STATUS}:\n${out}\n${err}")
 endif()

@@ -27,6 +27,10 @@ fuzz_packages=(clang libclang-rt-14-dev)
 
 stage() { printf '\n==> %s\n' "$*"; }
 
+# A debug object's key would hold the build folder's path (its debug information names it), so two
+# checkouts could never share the compiler cache: leave the folder out of the key.
+export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
+
 build_jobs() {
     if [ -n "${JOBS:-}" ]; then echo "$JOBS"; return; fi
     local cores mem_kb by_memory
