@@ -708,6 +708,7 @@ monster_sheet.tab("DifficultyModifierData", "Framework.NewData.DifficultyModifie
 # ---------------------------------------------------------------------------------------------
 # Adventure: one map (the Forest) of 12 stages per difficulty, and the tutorial stage
 # ---------------------------------------------------------------------------------------------
+loc("WorldMap", "World Map")  # the top bar's title over the map
 loc("WorldMap_MapName_0", "Whispering Forest")
 loc("WorldMap_Stage", "Stage {0}")
 # The victory screen's level lines and the level-up notice over it.

@@ -64,6 +64,7 @@
 #include "game/hub/boot/AdventureScreenServices.h"
 #include "game/hub/boot/GameSceneManager.h"
 #include "game/hub/boot/MenuArenaScreen.h"
+#include "game/hub/boot/MenuScreenHookParts.h"
 #include "game/hub/boot/MenuUpgradeScreenHooks.h"
 #include "game/hub/presentation/DialogHelper.h"
 #include "game/hub/presentation/IconDatabase.h"
@@ -433,12 +434,7 @@ void FillMainMenuServices(Framework::GameSceneManager& hub, Framework::Menus::Ma
     page.isSignedIn = [] { return Save::Account::IsLogin(); };
     page.userId = [] { return Save::Account::UserId(); };
     page.openSignIn = [] { DialogHelper::ShowLoginDialog({}); };
-    page.showAdsRewards = [&hub] {
-        if (!hub.AdsGiftManager) return;
-        DialogHelper::ShowAdsRewards(*hub.AdsGiftManager, [weak = std::weak_ptr(hub.SaveLoadManager)] {
-            if (auto manager = weak.lock()) manager->SaveAsync(nullptr);
-        });
-    };
+    page.showAdsRewards = AdsRewardsOffer(hub);
     page.showRaidMode = [] { DialogHelper::ShowRaidMode(); };
     page.showOkDialog = [](const std::string& content, std::function<void()> onHidden) {
         auto* dialog = DialogHelper::ShowOkDialog(content);
@@ -504,8 +500,7 @@ std::shared_ptr<Framework::MapSelectionPresenter> BuildMenuWorldMap(Framework::M
         !hub->GetShortTermMemory())
         return nullptr;
     const Host::Handle<Menus::MenuScenePresenter> menu(&scene);
-    // The booster shortcut opens the shop over the menu; the inventory, mastery and storage links
-    // open their screens.
+    // The booster shortcut opens the shop over the menu.
     auto detail = std::make_shared<StageDetailPresenter>(
         scene, scene.transform(), *hub->PlayerData, *hub->BoosterDatabase, *hub->AdventureMapDatabase, hub->PlayerData->AdventureProgression,
         *hub->EnergyController, *hub->ItemDatabase, *hub->VipManager, *hub->GetShortTermMemory(), MakeStageDetailServices(*hub, [menu](bool) {
@@ -518,14 +513,7 @@ std::shared_ptr<Framework::MapSelectionPresenter> BuildMenuWorldMap(Framework::M
                                                       hub->PlayerData->AdventureProgression);
     return std::make_shared<MapSelectionPresenter>(
         scene, scene.transform(), detail, reward, *hub->PlayerData, *hub->AdventureMapDatabase, hub->PlayerData->AdventureProgression, rewards,
-        *hub->LootHandler, *hub->Storage, *hub->GameModeManager, *hub->AdsManager(), MakeMapSelectionServices(*hub, [menu](const std::string& name) {
-            auto* open = menu.get();
-            if (!open) return;
-            const auto show = [](Tallowpine::UI::BaseViewPresenter& screen, bool) { screen.Show(); };
-            if (name == "Inventory") open->LoadInventoryView(show);
-            else if (name == "WeaponMastery") open->LoadWeaponMasteryView(show);
-            else if (name == "Storage") open->LoadStorageView(show);
-        }));
+        *hub->LootHandler, *hub->Storage, *hub->GameModeManager, *hub->AdsManager(), MakeMapSelectionServices(*hub, scene));
 }
 
 std::shared_ptr<Framework::Menus::TopBarPresenter> BuildMenuTopBar(Framework::Menus::MenuScenePresenter& scene,
