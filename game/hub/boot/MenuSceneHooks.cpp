@@ -22,6 +22,7 @@
 #include "game/core/ServiceLocator.h"
 #include "game/features/items/EquipmentBag.h"
 #include "game/features/items/ui/MaterialPanels.h"
+#include "game/features/items/ui/SlotIconSource.h"
 #include "game/features/items/ui/RuneStoragePresenter.h"
 #include "game/features/menus/ChargeMasteryPresenter.h"
 #include "game/features/quests/xmas/XmasSockOpenDialog.h"
@@ -34,8 +35,10 @@
 #include "game/features/menus/adventure/AdventureMenu.h"
 #include "game/features/menus/adventure/FeatureTutorials.h"
 #include "game/battle/actors/Actor.h"
+#include "game/features/shop/screens/ShopScreen.h"
 #include "game/features/shop/stamina/EnergyController.h"
 #include "game/features/shop/store/StoreDatabase.h"
+#include "game/features/shop/store/StoreItemFamilies.h"
 #include "game/features/shop/store/StoreManager.h"
 #include "game/features/shop/vip/VipManager.h"
 #include "game/features/stages/adventure/AdventureMapDatabase.h"
@@ -193,6 +196,15 @@ void BuildMenuPetScreen(Framework::Menus::MenuScenePresenter& scene, Host::Trans
     if (!pets) return;
     pets->SaveGame = [weak = std::weak_ptr(hub->SaveLoadManager)] {
         if (auto manager = weak.lock()) manager->SaveAsync(nullptr);
+    };
+    main->PetSkillIcon = [hub](const std::string& skillIconId) { return Items::SpriteKey(hub->IconDatabase().GetPetSkillIcon(skillIconId)); };
+    main->OpenPetShop = [menu = Host::Handle<Menus::MenuScenePresenter>(&scene), screen = std::weak_ptr(pets)] {
+        if (auto shown = screen.lock()) shown->Hide();
+        if (auto* open = menu.get())
+            open->LoadShopView([](Tallowpine::UI::BaseViewPresenter& presenter, bool) {
+                presenter.Show();
+                if (auto* shop = dynamic_cast<ShopPresenter*>(&presenter)) shop->SelectPetShop();
+            });
     };
     pets->AllowBackTransition();
     scene.AddViewPresenter(pets);

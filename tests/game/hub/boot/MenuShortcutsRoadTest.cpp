@@ -140,4 +140,30 @@ TEST_F(MenuShortcutsRoadTest, TheWorldMapHasTheBarsBackControlAndTitleFreshRedDo
     EXPECT_TRUE(RedDot(mapView.inventoryButton));
 }
 
+TEST_F(MenuShortcutsRoadTest, ThePetScreenShowsThePetsSkillIconAndItsShopButtonOpensTheShopsPets) {
+    GameSceneManager* hub = BootWithPet("pet2");
+    ASSERT_NE(hub, nullptr);
+    Menus::MenuScenePresenter* menu = BootTest::MenuPresenter();
+    Tap(menu->MainMenu()->View()->_petButton->_button.get());
+    std::shared_ptr<PetPresenter> pets;
+    ASSERT_TRUE(StepUntil([&] {
+        pets = menu->GetViewPresenter<PetPresenter>();
+        return pets && pets->IsShowing();
+    }));
+    PetMainView& main = *pets->Main().View();
+    ASSERT_TRUE(main.infoPanel && main.infoPanel->skillIcon);
+    const std::string& skill = main.infoPanel->skillIcon->sprite;
+    EXPECT_NE(skill.find("pet_skill_2"), std::string::npos) << skill;
+
+    Tap(main.petShopButton.get());
+    std::shared_ptr<ShopPresenter> shop;
+    ASSERT_TRUE(StepUntil([&] {
+        shop = menu->GetViewPresenter<ShopPresenter>();
+        return shop && shop->IsShowing();
+    }));
+    EXPECT_FALSE(pets->IsShowing());
+    EXPECT_EQ(shop->SelectedTab(), shop->Tabs().pet.get());
+    EXPECT_TRUE(shop->Tabs().pet->IsShowing());
+}
+
 }  // namespace
