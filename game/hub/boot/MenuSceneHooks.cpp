@@ -573,6 +573,9 @@ bool FillMenuSceneServices(Framework::Menus::MenuSceneServices& services) {
     services.buildSettings = &BuildMenuSettings;
     services.buildMapSelection = &BuildMenuWorldMap;
     services.buildTopBar = &BuildMenuTopBar;
+    services.topBar.showGoldPackage = [store = std::weak_ptr(hub->StoreManager)] {
+        if (auto manager = store.lock()) manager->ShowPopup<Framework::Shop::GoldPackageGroupStoreItem>();
+    };
     services.topBar.buyCraftEnergy = [] { Framework::DialogHelper::ShowWorkshopBuyCraftEnergy(); };
     services.topBar.showBlackMarket = [hub] {
         Framework::BlackMarketModalDialog* dialog = nullptr;

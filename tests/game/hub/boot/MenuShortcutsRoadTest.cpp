@@ -166,4 +166,19 @@ TEST_F(MenuShortcutsRoadTest, ThePetScreenShowsThePetsSkillIconAndItsShopButtonO
     EXPECT_TRUE(shop->Tabs().pet->IsShowing());
 }
 
+TEST_F(MenuShortcutsRoadTest, TheBarsGoldButtonOffersTheGoldPackage) {
+    ASSERT_NE(BootReturningPlayer(), nullptr);
+    ASSERT_EQ(Host::FindObjectOfType<Shop::PackageModalController>(), nullptr);
+    Tap(Bar()._addGoldButton.get());
+    Shop::PackageModalController* offer = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        offer = Host::FindObjectOfType<Shop::PackageModalController>();
+        return offer && offer->gameObject().activeInHierarchy() && offer->Shown();
+    }));
+    auto* popup = offer->Shown()->GetComponent<Shop::BaseModalStorePackage>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->cacheShopItemData.value(), nullptr);
+    EXPECT_EQ(popup->cacheShopItemData.value()->Id, "goldpackage");
+}
+
 }  // namespace
