@@ -102,7 +102,7 @@ public:
     // The screen's ties to the rest of the game (none: nothing happens there).
     std::function<void(const std::string& text)> AutoHideNotice;
     std::function<bool(int gold)> HasEnoughGold;  // shows its own notice when short
-    std::function<void()> PlayUpgradeEffect, SaveGame, OpenCostumeShop;
+    std::function<void()> SaveGame, OpenCostumeShop;
     // The inventory screen's stat and tab redraws, run when the screen hides.
     std::function<void()> RefreshPlayerStats, RefreshCurrentTab;
     // The icons and costume frames of the panel and the cells (none: they keep the layout's).

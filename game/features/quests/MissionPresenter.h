@@ -36,7 +36,6 @@ struct MissionScreenServices {
     std::function<void(bool shown)> ShowPlayerFigure;
     std::function<void()> ShowHomeBackground;
     std::function<void()> SaveGame;                                        // asynchronous
-    std::function<void()> LeaveMission;                                    // the ads manager's hook
     std::function<void(GeneralItemIconSlot&, const ILoot&)> FillIconSlot;  // the general icon-slot handler
     std::function<Host::SpritePtr(const std::string&)> QuestIcon;          // the icon database's quest icons
     std::function<int()> PlayerLevel;
@@ -206,7 +205,6 @@ protected:
     void AddViews() override;
     void AddChildren() override;
     void OnShow() override;
-    void OnHide() override;
 
 private:
     std::shared_ptr<AchievementPresenter> _achievementPresenter;
