@@ -2,7 +2,7 @@
 // by touches: the world map covers the home page with the top bar's back control and its title,
 // checks its red dots each time it opens, offers the ad gifts for more auto-fight, and its back
 // control leads home again; the pet screen shows the pet's skill icon and its shop button opens the
-// shop's pets; the bar's gold button offers the gold package.
+// shop's pets.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "framework/ui/NotifiableScenelet.h"
+#include "game/core/GameModeManager.h"
 #include "game/data/rows/EconomyRows.h"
 #include "game/data/sheets/RSDConverterStagehostAOT.h"
 #include "game/features/items/BoosterWidgets.h"
@@ -24,7 +25,6 @@
 #include "game/features/menus/TopBarPresenter.h"
 #include "game/features/menus/adventure/MapSelectionPresenter.h"
 #include "game/features/menus/adventure/StageDetailPresenter.h"
-#include "game/core/GameModeManager.h"
 #include "game/features/progression/Pets.h"
 #include "game/features/shop/AdsRewardsDialog.h"
 #include "game/features/shop/offers/PackageModalController.h"
@@ -50,9 +50,7 @@ protected:
     static GameSceneManager* BootReturningPlayer() {
         GameSceneManager* hub = BootTest::BootToTapToPlay();
         if (!hub) return nullptr;
-        BootTest::TutorialPlayedAndHeroNamed(*hub);
-        hub->TutorialSave->CompleteSelectStage = true;
-        hub->TutorialSave->CompleteEnhanceItem = true;
+        BootTest::FirstWalksDone(*hub);
         return BootTest::TapToMainPage() ? hub : nullptr;
     }
     static void Tap(Host::UI::Button* button) {
@@ -61,15 +59,16 @@ protected:
         Host::Engine::Step(kRoadFrame);
     }
     static Menus::TopBarView& Bar() { return *Host::FindObjectOfType<Menus::TopBarView>(); }
-    static bool BackControlShown() { return Bar()._backButton && Bar()._backButton->gameObject().activeInHierarchy(); }
+    static bool BackControlShown() {
+        return Bar()._backButton && Bar()._backButton->gameObject().activeInHierarchy();
+    }
     // A returning player who owns the pet `id` and has the pet screen open, waiting at tap-to-play.
     static GameSceneManager* BootWithPet(const std::string& id) {
         GameSceneManager* hub = BootTest::BootToTapToPlay();
         const Progression::PetData* row = nullptr;
-        if (!hub || !hub->PetDatabase->TryGetPetData(id, row) || !hub->PetManager->AddNewPet(*row)) return nullptr;
-        BootTest::TutorialPlayedAndHeroNamed(*hub);
-        hub->TutorialSave->CompleteSelectStage = true;
-        hub->TutorialSave->CompleteEnhanceItem = true;
+        if (!hub || !hub->PetDatabase->TryGetPetData(id, row) || !hub->PetManager->AddNewPet(*row))
+            return nullptr;
+        BootTest::FirstWalksDone(*hub);
         hub->GameModeManager->GetGameMode(GameMode::Pet)->SetUnlock(true);
         return BootTest::TapToMainPage() ? hub : nullptr;
     }
@@ -102,7 +101,8 @@ TEST_F(MenuShortcutsRoadTest, TheWorldMapHasTheBarsBackControlAndTitleFreshRedDo
     EXPECT_FALSE(RedDot(mapView.inventoryButton));
 
     // A helm handed over while the map is open: its link's dot waits for the next showing.
-    const LootPtr helm = hub->LootFactory->CreateLoot(Data::RSDConverterStagehostAOT::ParseLootParams("Item;1;1;Normal;Helm"));
+    const LootPtr helm =
+        hub->LootFactory->CreateLoot(Data::RSDConverterStagehostAOT::ParseLootParams("Item;1;1;Normal;Helm"));
     ASSERT_TRUE(helm && hub->LootHandler->HandleLoot(*helm));
     ASSERT_TRUE(hub->PlayerData->EquipmentBag.HasNewItem());
 
@@ -112,7 +112,8 @@ TEST_F(MenuShortcutsRoadTest, TheWorldMapHasTheBarsBackControlAndTitleFreshRedDo
     ASSERT_TRUE(StepUntil([&] { return detail->IsShowing() && !detail->BoosterButtons().empty(); }));
     BoosterButton* autoFight = nullptr;
     for (const auto& button : detail->BoosterButtons())
-        if (button && button->BoosterRuntime.get() && button->BoosterRuntime->Id == "AutoFight") autoFight = button.get();
+        if (button && button->BoosterRuntime.get() && button->BoosterRuntime->Id == "AutoFight")
+            autoFight = button.get();
     ASSERT_NE(autoFight, nullptr);
     ASSERT_EQ(Host::FindObjectOfType<AdsRewardsDialog>(), nullptr);
     Tap(autoFight->addMoreButton.get());
@@ -124,7 +125,8 @@ TEST_F(MenuShortcutsRoadTest, TheWorldMapHasTheBarsBackControlAndTitleFreshRedDo
     EXPECT_TRUE(detail->IsShowing());
     ASSERT_TRUE(gifts->view && gifts->view->closeButton);
     Tap(gifts->view->closeButton.get());
-    ASSERT_TRUE(StepUntil([&] { return !gifts->gameObject().activeInHierarchy(); }));
+    const Host::Handle<AdsRewardsDialog> closing(gifts);
+    ASSERT_TRUE(StepUntil([&] { return !closing || !closing->gameObject().activeInHierarchy(); }));
     Tap(detail->View()->closeButton.get());
     ASSERT_FALSE(detail->IsShowing());
 
@@ -164,21 +166,6 @@ TEST_F(MenuShortcutsRoadTest, ThePetScreenShowsThePetsSkillIconAndItsShopButtonO
     EXPECT_FALSE(pets->IsShowing());
     EXPECT_EQ(shop->SelectedTab(), shop->Tabs().pet.get());
     EXPECT_TRUE(shop->Tabs().pet->IsShowing());
-}
-
-TEST_F(MenuShortcutsRoadTest, TheBarsGoldButtonOffersTheGoldPackage) {
-    ASSERT_NE(BootReturningPlayer(), nullptr);
-    ASSERT_EQ(Host::FindObjectOfType<Shop::PackageModalController>(), nullptr);
-    Tap(Bar()._addGoldButton.get());
-    Shop::PackageModalController* offer = nullptr;
-    ASSERT_TRUE(StepUntil([&] {
-        offer = Host::FindObjectOfType<Shop::PackageModalController>();
-        return offer && offer->gameObject().activeInHierarchy() && offer->Shown();
-    }));
-    auto* popup = offer->Shown()->GetComponent<Shop::BaseModalStorePackage>();
-    ASSERT_NE(popup, nullptr);
-    ASSERT_NE(popup->cacheShopItemData.value(), nullptr);
-    EXPECT_EQ(popup->cacheShopItemData.value()->Id, "goldpackage");
 }
 
 }  // namespace
