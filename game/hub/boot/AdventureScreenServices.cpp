@@ -45,9 +45,12 @@ MapSelectionServices MakeMapSelectionServices(GameSceneManager& hub, Menus::Menu
         auto* open = menu.get();
         if (!open) return;
         const auto show = [](Tallowpine::UI::BaseViewPresenter& screen, bool) { screen.Show(); };
-        if (name == "Inventory") open->LoadInventoryView(show);
-        else if (name == "WeaponMastery") open->LoadWeaponMasteryView(show);
-        else if (name == "Storage") open->LoadStorageView(show);
+        if (name == "Inventory")
+            open->LoadInventoryView(show);
+        else if (name == "WeaponMastery")
+            open->LoadWeaponMasteryView(show);
+        else if (name == "Storage")
+            open->LoadStorageView(show);
     };
     services.ShowRewardPopup = [&hub](const LootPtr& loot) {
         if (hub.RewardsEffectManager) hub.RewardsEffectManager->QueueLoot(loot);

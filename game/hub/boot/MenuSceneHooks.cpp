@@ -197,7 +197,9 @@ void BuildMenuPetScreen(Framework::Menus::MenuScenePresenter& scene, Host::Trans
     pets->SaveGame = [weak = std::weak_ptr(hub->SaveLoadManager)] {
         if (auto manager = weak.lock()) manager->SaveAsync(nullptr);
     };
-    main->PetSkillIcon = [hub](const std::string& skillIconId) { return Items::SpriteKey(hub->IconDatabase().GetPetSkillIcon(skillIconId)); };
+    main->PetSkillIcon = [hub](const std::string& skillIconId) {
+        return Items::SpriteKey(hub->IconDatabase().GetPetSkillIcon(skillIconId));
+    };
     main->OpenPetShop = [menu = Host::Handle<Menus::MenuScenePresenter>(&scene), screen = std::weak_ptr(pets)] {
         if (auto shown = screen.lock()) shown->Hide();
         if (auto* open = menu.get())

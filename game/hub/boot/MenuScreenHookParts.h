@@ -1,7 +1,8 @@
 #pragma once
 // Callbacks the hub's builders of menu screens share: the top bar with its back control and a
-// title, the general icon filler, the asynchronous save, the rewarded-ads offer and the red dots. Each holds the menu by handle and the
-// hub's parts weakly, so a screen that outlives them calls nothing.
+// title, the general icon filler, the asynchronous save, the rewarded-ads offer and the red dots.
+// Each holds the menu or the hub by handle and the hub's parts weakly, so a screen that outlives
+// them calls nothing.
 
 #include <functional>
 #include <string>

@@ -61,7 +61,9 @@ WorldMapViews LayOutWorldMap(Host::GameObject& parent) {
     map.storageButton = &WorldMapChildWith<Button>(mapObject, "Storage");
     map.weaponMasteryButton = &WorldMapChildWith<Button>(mapObject, "WeaponMastery");
     map.chargeMasteryButton = &WorldMapChildWith<Button>(mapObject, "ChargeMastery");
-    for (Button* link : {map.inventoryButton.get(), map.weaponMasteryButton.get(), map.chargeMasteryButton.get()}) WorldMapBadge(*link);
+    for (Button* link :
+         {map.inventoryButton.get(), map.weaponMasteryButton.get(), map.chargeMasteryButton.get()})
+        WorldMapBadge(*link);
     map.highlight = &WorldMapChild(mapObject, "Highlight");
     for (int s = 0; s < 12; ++s) {
         Host::GameObject& slotObject = WorldMapChild(mapObject, "Slot");

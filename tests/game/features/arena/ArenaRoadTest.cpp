@@ -257,14 +257,15 @@ Road ArenaRoadTest::RunRoad(std::uint32_t seed, HeroHands hands) {
                 if (phase == Phase::Again) {
                     road.pointsAfter = points;
                     note("arena reopened: " + points + " points, label " + shown);
-                    // The community button: the group's web page, then its link in the network's app once installed.
+                    // The community button: the group's web page, then its app link once the app is in.
                     Host::HeadlessApplicationPlatform* phone = Host::Application::Headless();
                     if (!phone || !statView) return fail("no headless platform or statistics view");
                     for (int pass = 0; pass < 2; ++pass) {
                         if (pass == 1) phone->installedApps.push_back(kSocialApp);
                         RoadClick(statView->fbGroup.get());
                         const auto& calls = phone->calls();
-                        if (calls.empty() || calls.back().call != Host::HeadlessApplicationPlatform::Call::OpenURL)
+                        if (calls.empty() ||
+                            calls.back().call != Host::HeadlessApplicationPlatform::Call::OpenURL)
                             return fail("the community button opened nothing");
                         note("community: " + calls.back().argument);
                     }
