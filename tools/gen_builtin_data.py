@@ -447,7 +447,8 @@ BOOSTERS = [("ExpChar", "CharacterExpGain", 0.5, "Hero experience +50%"),
             ("Gold", "GoldFindMul", 0.5, "Gold found +50%"),
             ("AutoFight", "AutoFight", 1, "Fights the stage for you")]
 core.tab("BoosterData", "Framework.BoosterData", [
-    row(("Id", b[0]), ("Tags", ["Booster"]),
+    # The auto-fight booster carries its own tag: its "more" is the ad gifts, not the shop.
+    row(("Id", b[0]), ("Tags", ["Booster"] + (["AutoFight"] if b[0] == "AutoFight" else [])),
         ("NameKey", loc("Booster_Name_" + b[0], b[3].split(" +")[0] + " booster")),
         ("DescKey", loc("Booster_Desc_" + b[0], b[3])), ("IconName", "booster_" + b[0].lower()),
         ("AffixParams", ["Stat", b[1], "PercentAdd" if b[0] != "AutoFight" else "Flat", b[2], b[2]]),
@@ -708,6 +709,7 @@ monster_sheet.tab("DifficultyModifierData", "Framework.NewData.DifficultyModifie
 # ---------------------------------------------------------------------------------------------
 # Adventure: one map (the Forest) of 12 stages per difficulty, and the tutorial stage
 # ---------------------------------------------------------------------------------------------
+loc("WorldMap", "World Map")  # the top bar's title over the map
 loc("WorldMap_MapName_0", "Whispering Forest")
 loc("WorldMap_Stage", "Stage {0}")
 # The victory screen's level lines and the level-up notice over it.

@@ -172,7 +172,8 @@ Host::Task<void> MainMenuPresenter::LoadFigures() {
     co_await _scenePresenter.LoadPlayerUI();
     if (!scene) co_return;
     scene->LoadPetUI({});
-    scene->SetActivePlayerGraphic(true);
+    // The figure appears only if the screen shown now wants it: a tap may have left the page meanwhile.
+    scene->SetActivePlayerGraphic(scene->PlayerGraphicShown);
 }
 
 void MainMenuPresenter::ShowNewVipRewards() {

@@ -136,8 +136,7 @@ void CostumeUpgradePresenter::UpgradeCostume() {
     if (!IsShowing() || !_costume || _selected.empty()) return;
     if (HasEnoughGold ? !HasEnoughGold(upgradeCost) : !_wallet.HasEnough(Data::CurrencyType::Gold, static_cast<float>(upgradeCost))) return;
     _wallet.SubstractAmount(Data::CurrencyType::Gold, static_cast<float>(upgradeCost), "Costume", "LevelUp");
-    if (PlayUpgradeEffect) PlayUpgradeEffect();
-    else if (auto* effect = _view ? _view->upgradeEffect.get() : nullptr) {
+    if (auto* effect = _view ? _view->upgradeEffect.get() : nullptr) {
         // Replayed from its start.
         effect->SetActive(false);
         effect->SetActive(true);

@@ -103,7 +103,6 @@ public:
     // The screen's ties to the rest of the game (none: nothing happens there).
     std::function<void(const std::string& text)> AutoHideNotice;
     std::function<bool(int gold)> HasEnoughGold;  // shows its own notice when short
-    Hook<void()> PlayUpgradeEffect{"PlayUpgradeEffect"};
     std::function<void()> SaveGame, OpenCostumeShop;
     // The inventory screen's stat and tab redraws, run when the screen hides.
     std::function<void()> RefreshPlayerStats, RefreshCurrentTab;

@@ -428,10 +428,6 @@ void MissionPresenter::OnShow() {
     if (view) view->ClickDailyQuest();
 }
 
-void MissionPresenter::OnHide() {
-    if (_services.LeaveMission) _services.LeaveMission();
-}
-
 // ---- QuestLink ----
 
 void QuestLink::GoToAdventure() {

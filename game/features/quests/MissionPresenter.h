@@ -37,7 +37,6 @@ struct MissionScreenServices {
     Hook<void(bool shown)> ShowPlayerFigure{"ShowPlayerFigure"};
     Hook<void()> ShowHomeBackground{"ShowHomeBackground"};
     Hook<void()> SaveGame{"SaveGame"};                                        // asynchronous
-    Hook<void()> LeaveMission{"LeaveMission"};                                    // the ads manager's hook
     Hook<void(GeneralItemIconSlot&, const ILoot&)> FillIconSlot{"FillIconSlot"};  // the general icon-slot handler
     Hook<Host::SpritePtr(const std::string&)> QuestIcon{"QuestIcon"};          // the icon database's quest icons
     Hook<int()> PlayerLevel{"PlayerLevel"};
@@ -207,7 +206,6 @@ protected:
     void AddViews() override;
     void AddChildren() override;
     void OnShow() override;
-    void OnHide() override;
 
 private:
     std::shared_ptr<AchievementPresenter> _achievementPresenter;

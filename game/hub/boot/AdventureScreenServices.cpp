@@ -1,10 +1,13 @@
 #include "game/hub/boot/AdventureScreenServices.h"
 
+#include "game/features/menus/MenuScenePresenter.h"
+#include "game/features/menus/TopBarPresenter.h"
 #include "game/features/profile/PlayerGameplayData.h"
 #include "game/hub/boot/AdventureScene.h"
 #include "game/hub/boot/GameDatabases.h"
 #include "game/hub/boot/GameSceneManager.h"
 #include "game/hub/boot/HubHandle.h"
+#include "game/hub/boot/MenuScreenHookParts.h"
 #include "game/hub/presentation/DialogHelper.h"
 #include "game/features/items/ui/IconDatabase.h"
 #include "game/hub/presentation/RewardsEffectManager.h"
@@ -19,6 +22,7 @@ StageDetailServices MakeStageDetailServices(GameSceneManager& hub, std::function
         DialogHelper::ShowNotEnoughAndBuyMore(what, std::move(getMore));
     };
     services.ShowBuyStamina = [] { DialogHelper::ShowBuyStaminaEnergy(); };
+    services.ShowRewardedAdsOffer = AdsRewardsOffer(hub);
     services.OpenItemShop = std::move(openItemShop);
     services.ItemIcon = [hub = HubHandle(hub)](const std::string& key) {
         return hub->IconDatabase().GetIcon(key, IconDatabase::ItemTag, false) ? key : std::string();
@@ -33,21 +37,49 @@ StageDetailServices MakeStageDetailServices(GameSceneManager& hub, std::function
     return services;
 }
 
-MapSelectionServices MakeMapSelectionServices(GameSceneManager& hub, std::function<void(const std::string&)> openMenuScreen) {
+MapSelectionServices MakeMapSelectionServices(GameSceneManager& hub, Menus::MenuScenePresenter& scene) {
     MapSelectionServices services;
+    const Host::Handle<Menus::MenuScenePresenter> menu(&scene);
     services.ShowOk = [](const std::string& text, const std::string&, std::function<void()> onClose) {
         if (onClose)
             DialogHelper::ShowTrickOkDialog(text, std::move(onClose));
         else
             DialogHelper::ShowOkDialog(text);
     };
-    services.OpenMenuScreen = std::move(openMenuScreen);
+    services.OpenMenuScreen = [menu](const std::string& name) {
+        auto* open = menu.get();
+        if (!open) return;
+        const auto show = [](Tallowpine::UI::BaseViewPresenter& screen, bool) { screen.Show(); };
+        if (name == "Inventory")
+            open->LoadInventoryView(show);
+        else if (name == "WeaponMastery")
+            open->LoadWeaponMasteryView(show);
+        else if (name == "Storage")
+            open->LoadStorageView(show);
+    };
     services.ShowRewardPopup = [hub = HubHandle(hub)](const LootPtr& loot) {
         if (hub->RewardsEffectManager) hub->RewardsEffectManager->QueueLoot(loot);
     };
     services.SaveGameAsync = [hub = HubHandle(hub)] {
         if (hub->SaveLoadManager) hub->SaveLoadManager->SaveAsync({});
     };
+    // The map covers the home page: the bar's back control leads back to it.
+    services.ShowBackControl = [menu](bool shown) {
+        auto* open = menu.get();
+        if (auto topBar = open ? open->TopBar() : nullptr) topBar->SetActiveBackControl(shown, false, false);
+    };
+    services.SetTopBarTitle = [menu](const std::string& title) {
+        auto* open = menu.get();
+        if (auto topBar = open ? open->TopBar() : nullptr) topBar->SetViewName(title);
+    };
+    services.ShowMenuHome = [menu](bool shown) {
+        auto* open = menu.get();
+        if (!open) return;
+        open->SetActivePlayerGraphic(shown);
+        open->SetActiveHomeBackground(shown);
+    };
+    // The map's own red dots are among the game's badges.
+    services.ValidateNotifies = RedDotRefresh(hub);
     return services;
 }
 

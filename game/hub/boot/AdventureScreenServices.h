@@ -8,10 +8,14 @@
 namespace Framework {
 
 class GameSceneManager;
+namespace Menus {
+class MenuScenePresenter;
+}
 
-// `openItemShop` and `openMenuScreen` belong to the menu scene that shows the screens.
+// `openItemShop` belongs to the menu scene that shows the screens.
 StageDetailServices MakeStageDetailServices(GameSceneManager& hub, std::function<void(bool)> openItemShop);
-MapSelectionServices MakeMapSelectionServices(GameSceneManager& hub, std::function<void(const std::string&)> openMenuScreen);
+// The world map of the menu `scene`: its menu links, top bar and home figure are the scene's.
+MapSelectionServices MakeMapSelectionServices(GameSceneManager& hub, Menus::MenuScenePresenter& scene);
 // The hub's map-reward database.
 MapRewardLookup MakeMapRewardLookup(GameSceneManager& hub);
 

@@ -1,5 +1,7 @@
 #include "game/hub/boot/DataServices.h"
 
+#include "game/hub/boot/HubHandle.h"
+
 #include "game/core/HookWalk.h"
 #include "game/data/save/EconomyRecords.h"
 #include "game/features/quests/Statistic.h"
@@ -28,9 +30,9 @@ StoreDatabase::Services MakeStoreDatabaseServices(GameSceneManager& hub) {
         Quests::Statistic::AddFloatValueToTracker("CASH_SPEND", price, true);
     };
     services.save = [saves = hub.SaveLoadManager] { saves->Save(); };
-    services.shopRecord = [&hub] {
-        if (!hub.ShopSave) hub.ShopSave = std::make_shared<Save::ShopSave>();
-        return hub.ShopSave.get();
+    services.shopRecord = [hub = HubHandle(hub)] {
+        if (!hub->ShopSave) hub->ShopSave = std::make_shared<Save::ShopSave>();
+        return hub->ShopSave.get();
     };
     RequireHooks(services, "StoreDatabase::Services");
     return services;

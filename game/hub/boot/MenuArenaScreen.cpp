@@ -8,6 +8,7 @@
 #include "framework/scenes/ShortTermMemory.h"
 #include "framework/ui/FrameworkDialogs.h"
 #include "framework/ui/StockDialogs.h"
+#include "game/core/DeviceInfo.h"
 #include "game/core/ServiceLocator.h"
 #include "game/core/TryStageMemories.h"
 #include "game/data/tables/EnumCollection.h"
@@ -151,6 +152,13 @@ ArenaScreenServices MakeMenuArenaScreenServices(GameSceneManager& hub, Menus::Me
         return true;
     };
     statistics.setLoadingPanel = services.setLoadingPanel;
+    // The community button opens the player group, in the social network's app where it is installed.
+    const Host::ApplicationSettings& app = Host::Application::Settings();
+    statistics.communityAddress = app.groupAddress;
+    statistics.communityAppAddress = app.groupAppLink;
+    statistics.communityAppId = app.socialAppBundleId;
+    statistics.isAppInstalled = [](const std::string& appId) { return AppHelper().CheckAppInstalled(appId); };
+    statistics.openAddress = [](const std::string& address) { Host::Application::Platform().OpenURL(address); };
     return services;
 }
 

@@ -8,6 +8,7 @@
 #include "game/features/menus/SettingsPresenter.h"
 #include "game/features/menus/CommunityPresenter.h"
 #include "game/features/menus/TopBarPresenter.h"
+#include "game/features/menus/adventure/MapSelectionPresenter.h"
 #include "game/features/menus/adventure/WorldMapLayout.h"
 #include "game/hub/boot/NotifyConditions.h"
 #include "host/core/GameObject.h"
@@ -122,7 +123,7 @@ void BuildMenuScene(Host::Scene& scene) {
     if (Host::GameObject* page = MenuScenePage(MenuSceneContent::kMainView, root))
         if (auto* view = page->GetComponent<Menus::MainView>()) Menus::AddMainPageNotifyConditions(*view);
     MenuScenePage(MenuSceneContent::kTopBarView, root);
-    LayOutWorldMap(ui);
+    if (MapSelectionView* map = LayOutWorldMap(ui).map) Menus::AddWorldMapNotifyConditions(*map);
     MenuScenePage(MenuSceneContent::kStageDetailView, root);
     SettingsView::Create(root);
     Menus::CommunityView::Create(root);

@@ -17,6 +17,7 @@
 #include "game/features/items/ui/IconSlots.h"
 #include "game/features/items/ui/ItemSlotFactory.h"
 #include "game/features/items/ui/MaterialPanels.h"
+#include "game/features/items/ui/SlotIconSource.h"
 #include "game/features/items/ui/RuneStoragePresenter.h"
 #include "game/features/menus/CharacterSelection.h"
 #include "game/features/menus/ChargeMasteryPresenter.h"
@@ -51,9 +52,11 @@
 #include "game/features/shop/blackmarket/BlackMarketScreen.h"
 #include "game/features/shop/chests/ChestShops.h"
 #include "game/features/shop/packages/LevelUpPackageScreens.h"
+#include "game/features/shop/screens/ShopScreen.h"
 #include "game/features/shop/stamina/EnergyController.h"
 #include "game/features/shop/store/FreeGifts.h"
 #include "game/features/shop/store/StoreDatabase.h"
+#include "game/features/shop/store/StoreItemFamilies.h"
 #include "game/features/shop/store/StoreManager.h"
 #include "game/features/shop/vip/VipManager.h"
 #include "game/features/stages/adventure/AdventureMapDatabase.h"
@@ -82,6 +85,17 @@
 #include "host/log/Log.h"
 #include "host/templates/TemplateRegistry.h"
 #include "game/features/items/ui/IconDatabase.h"
+#include "game/features/shop/PriceSliderDialog.h"
+#include "game/features/profile/PlayerData.h"
+#include "game/features/progression/blacksmith/BlacksmithDatabase.h"
+#include "game/features/progression/blacksmith/EnhanceResultDialog.h"
+#include "game/features/progression/crafting/CraftingManager.h"
+#include "game/features/shop/MediationAdsManager.h"
+#include "game/hub/boot/MenuScreenHookParts.h"
+#include "game/features/quests/XmasManager.h"
+#include "game/features/shop/blackmarket/BlackMarketScreen.h"
+#include "game/features/shop/chests/ChestShops.h"
+#include "game/features/services/FirebaseConfig.h"
 
 namespace {
 
@@ -189,6 +203,17 @@ void BuildMenuPetScreen(Framework::Menus::MenuScenePresenter& scene, Host::Trans
     if (!pets) return;
     pets->SaveGame = [weak = std::weak_ptr(hub->SaveLoadManager)] {
         if (auto manager = weak.lock()) manager->SaveAsync(nullptr);
+    };
+    main->PetSkillIcon = [hub](const std::string& skillIconId) {
+        return Items::SpriteKey(hub->IconDatabase().GetPetSkillIcon(skillIconId));
+    };
+    main->OpenPetShop = [menu = Host::Handle<Menus::MenuScenePresenter>(&scene), screen = std::weak_ptr(pets)] {
+        if (auto shown = screen.lock()) shown->Hide();
+        if (auto* open = menu.get())
+            open->LoadShopView([](Tallowpine::UI::BaseViewPresenter& presenter, bool) {
+                presenter.Show();
+                if (auto* shop = dynamic_cast<ShopPresenter*>(&presenter)) shop->SelectPetShop();
+            });
     };
     pets->AllowBackTransition();
     scene.AddViewPresenter(pets);
@@ -432,12 +457,7 @@ void FillMainMenuServices(Framework::GameSceneManager& hub, Framework::Menus::Ma
     page.isSignedIn = [] { return Save::Account::IsLogin(); };
     page.userId = [] { return Save::Account::UserId(); };
     page.openSignIn = [] { DialogHelper::ShowLoginDialog({}); };
-    page.showAdsRewards = [hub = HubHandle(hub)] {
-        if (!hub->AdsGiftManager) return;
-        DialogHelper::ShowAdsRewards(*hub->AdsGiftManager, [weak = std::weak_ptr(hub->SaveLoadManager)] {
-            if (auto manager = weak.lock()) manager->SaveAsync(nullptr);
-        });
-    };
+    page.showAdsRewards = AdsRewardsOffer(hub);
     page.showRaidMode = [] { DialogHelper::ShowRaidMode(); };
     page.showOkDialog = [](const std::string& content, std::function<void()> onHidden) {
         auto* dialog = DialogHelper::ShowOkDialog(content);
@@ -506,8 +526,7 @@ std::shared_ptr<Framework::MapSelectionPresenter> BuildMenuWorldMap(Framework::M
         !hub->GetShortTermMemory())
         return nullptr;
     const Host::Handle<Menus::MenuScenePresenter> menu(&scene);
-    // The booster shortcut opens the shop over the menu; the inventory, mastery and storage links
-    // open their screens.
+    // The booster shortcut opens the shop over the menu.
     auto detail = std::make_shared<StageDetailPresenter>(
         scene, scene.transform(), *hub->PlayerData, *hub->BoosterDatabase, *hub->AdventureMapDatabase, hub->PlayerData->AdventureProgression,
         *hub->EnergyController, *hub->ItemDatabase, *hub->VipManager, *hub->GetShortTermMemory(), MakeStageDetailServices(*hub, [menu](bool) {
@@ -520,14 +539,7 @@ std::shared_ptr<Framework::MapSelectionPresenter> BuildMenuWorldMap(Framework::M
                                                       hub->PlayerData->AdventureProgression);
     return std::make_shared<MapSelectionPresenter>(
         scene, scene.transform(), detail, reward, *hub->PlayerData, *hub->AdventureMapDatabase, hub->PlayerData->AdventureProgression, rewards,
-        *hub->LootHandler, *hub->Storage, *hub->GameModeManager, *hub->AdsManager(), MakeMapSelectionServices(*hub, [menu](const std::string& name) {
-            auto* open = menu.get();
-            if (!open) return;
-            const auto show = [](Tallowpine::UI::BaseViewPresenter& screen, bool) { screen.Show(); };
-            if (name == "Inventory") open->LoadInventoryView(show);
-            else if (name == "WeaponMastery") open->LoadWeaponMasteryView(show);
-            else if (name == "Storage") open->LoadStorageView(show);
-        }));
+        *hub->LootHandler, *hub->Storage, *hub->GameModeManager, *hub->AdsManager(), MakeMapSelectionServices(*hub, scene));
 }
 
 std::shared_ptr<Framework::Menus::TopBarPresenter> BuildMenuTopBar(Framework::Menus::MenuScenePresenter& scene,
@@ -575,6 +587,9 @@ bool FillMenuSceneServices(Framework::Menus::MenuSceneServices& services) {
     services.buildSettings = &BuildMenuSettings;
     services.buildMapSelection = &BuildMenuWorldMap;
     services.buildTopBar = &BuildMenuTopBar;
+    services.topBar.showGoldPackage = [store = std::weak_ptr(hub->StoreManager)] {
+        if (auto manager = store.lock()) manager->ShowPopup<Framework::Shop::GoldPackageGroupStoreItem>();
+    };
     services.topBar.buyCraftEnergy = [] { Framework::DialogHelper::ShowWorkshopBuyCraftEnergy(); };
     services.topBar.showBlackMarket = [hub] {
         Framework::BlackMarketModalDialog* dialog = nullptr;

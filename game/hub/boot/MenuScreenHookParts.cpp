@@ -1,8 +1,10 @@
 #include "game/hub/boot/MenuScreenHookParts.h"
 
+#include "framework/ui/NotifiableScenelet.h"
 #include "game/features/menus/MenuScenePresenter.h"
 #include "game/features/menus/TopBarPresenter.h"
 #include "game/hub/boot/GameSceneManager.h"
+#include "game/hub/presentation/DialogHelper.h"
 #include "game/hub/presentation/IconSlotHandler.h"
 #include "game/hub/save/SaveContracts.h"
 
@@ -28,6 +30,18 @@ std::function<void(GeneralItemIconSlot&, const ILoot&)> GeneralIconFiller(GameSc
 std::function<void()> AsyncGameSave(GameSceneManager& hub) {
     return [weak = std::weak_ptr(hub.SaveLoadManager)] {
         if (auto manager = weak.lock()) manager->SaveAsync(nullptr);
+    };
+}
+
+std::function<void()> AdsRewardsOffer(GameSceneManager& hub) {
+    return [gifts = std::weak_ptr(hub.AdsGiftManager), save = AsyncGameSave(hub)] {
+        if (auto manager = gifts.lock()) DialogHelper::ShowAdsRewards(*manager, save);
+    };
+}
+
+std::function<void()> RedDotRefresh(GameSceneManager& hub) {
+    return [handle = Host::Handle<GameSceneManager>(&hub)] {
+        if (auto* live = handle.get()) Tallowpine::UI::NotifiableScenelet::ValidateAllNotifies(live);
     };
 }
 

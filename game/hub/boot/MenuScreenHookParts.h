@@ -1,7 +1,8 @@
 #pragma once
 // Callbacks the hub's builders of menu screens share: the top bar with its back control and a
-// title, the general icon filler, and the asynchronous save. Each holds the menu by handle and the
-// hub's parts weakly, so a screen that outlives them calls nothing.
+// title, the general icon filler, the asynchronous save, the rewarded-ads offer and the red dots.
+// Each holds the menu or the hub by handle and the hub's parts weakly, so a screen that outlives
+// them calls nothing.
 
 #include <functional>
 #include <string>
@@ -18,5 +19,9 @@ class MenuScenePresenter;
 std::function<void(const std::string& title)> MenuTopBarTitle(Menus::MenuScenePresenter& scene);
 std::function<void(GeneralItemIconSlot&, const ILoot&)> GeneralIconFiller(GameSceneManager& hub);
 std::function<void()> AsyncGameSave(GameSceneManager& hub);
+// The rewarded-ads offer dialog of the hub's ad gifts, saving after a claim.
+std::function<void()> AdsRewardsOffer(GameSceneManager& hub);
+// Every red-dot badge of the game checked again against the hub.
+std::function<void()> RedDotRefresh(GameSceneManager& hub);
 
 }  // namespace Framework

@@ -1,5 +1,6 @@
 #include "game/features/items/ui/ItemSlotFactory.h"
 #include "game/hub/boot/MenuUpgradeScreenHooks.h"
+#include "game/hub/boot/MenuScreenHookParts.h"
 
 #include "framework/ui/StockDialogs.h"
 #include "game/core/ServiceLocator.h"
@@ -178,6 +179,7 @@ void BuildMenuCraftingScreen(Menus::MenuScenePresenter& scene, Host::Transform& 
     services.goldText = [](int amount) { return TextMeshIconKey::ToCurrencyRichText(amount, Data::CurrencyType::Gold); };
     services.gemText = [](int amount) { return TextMeshIconKey::ToCurrencyRichText(amount, Data::CurrencyType::Gem); };
     services.energyText = [](int amount) { return TextMeshIconKey::ToCraftEnergyRichText(amount); };
+    services.refreshNotifications = RedDotRefresh(*hub);
     const Host::Handle<Menus::MenuScenePresenter> menu(&scene);
     services.topBar = [menu](bool shown, const std::string& title) {
         auto* open = menu.get();

@@ -56,12 +56,7 @@ Quests::MissionRedirects Redirects(MenuScenePresenter& scene, GameSceneManager& 
         Tallowpine::UI::TransitionMap::ForceGoBackPresenter();
         DialogHelper::ShowLoginDialog({});
     };
-    r.openAdRewards = [hub = HubHandle(hub)] {
-        if (!hub->AdsGiftManager) return;
-        DialogHelper::ShowAdsRewards(*hub->AdsGiftManager, [weak = std::weak_ptr(hub->SaveLoadManager)] {
-            if (auto manager = weak.lock()) manager->SaveAsync(nullptr);
-        });
-    };
+    r.openAdRewards = AdsRewardsOffer(hub);
     r.openMastery = OnMainPage(menu, &MainMenuPresenter::OnClickWeaponMastery);
     r.openInventory = OnMainPage(menu, &MainMenuPresenter::OnClickInventoryBut);
     r.openSaveGame = [] { DialogHelper::ShowSaveGameDialog(); };

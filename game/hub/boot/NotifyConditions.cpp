@@ -7,6 +7,7 @@
 #include "game/features/items/CurrencyBag.h"
 #include "game/features/items/EquipmentBag.h"
 #include "game/features/menus/MainView.h"
+#include "game/features/menus/adventure/MapSelectionPresenter.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/progression/ChargeMastery.h"
 #include "game/features/progression/crafting/CraftingManager.h"
@@ -184,7 +185,20 @@ Tallowpine::UI::NotifiableScenelet* AddConditions(const MainView::MenuButtonHand
     return badge;
 }
 
+template <class Condition>
+void AddWorldMapCondition(const Host::Handle<Host::UI::Button>& link) {
+    auto* badge = link ? link->gameObject().GetComponent<Tallowpine::UI::NotifiableScenelet>() : nullptr;
+    if (badge) badge->_conditions.emplace_back(&link->gameObject().AddComponent<Condition>());
+}
+
 }  // namespace NotifyConditionsFile
+
+void AddWorldMapNotifyConditions(MapSelectionView& view) {
+    using NotifyConditionsFile::AddWorldMapCondition;
+    AddWorldMapCondition<HasNewInventoryItem>(view.inventoryButton);
+    AddWorldMapCondition<HasWeaponMasterySkillPoint>(view.weaponMasteryButton);
+    AddWorldMapCondition<HasUpgradableChargeSkill>(view.chargeMasteryButton);
+}
 
 void AddMainPageNotifyConditions(MainView& view) {
     using NotifyConditionsFile::AddConditions;

@@ -19,6 +19,7 @@ class TypeBuilder;
 namespace Framework {
 class FreeChestView;
 class GameSceneManager;
+class MapSelectionView;
 namespace Shop {
 class FreeChestAccessory;
 class FreeChestArmor;
@@ -167,5 +168,7 @@ class HasFreeAdsChestWeapon : public HasFreeAdsChest<Shop::FreeChestWeapon> {};
 // the layout has gets its rules in order; the mission button shows the dots of the daily quest
 // and achievement buttons.
 void AddMainPageNotifyConditions(MainView& view);
+// The same rules on the world map's inventory and mastery links.
+void AddWorldMapNotifyConditions(MapSelectionView& view);
 
 }  // namespace Framework::Menus

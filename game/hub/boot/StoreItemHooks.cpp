@@ -7,6 +7,8 @@
 #include "game/data/sheets/CellRecords.h"
 #include "game/features/items/ui/IconSlotHandlers.h"
 #include "game/features/items/ui/IconSlots.h"
+#include "game/features/menus/MainMenuPresenter.h"
+#include "game/features/menus/MenuScenePresenter.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/progression/Pets.h"
 #include "game/features/progression/ProgressionLoots.h"
@@ -26,6 +28,7 @@
 #include "game/hub/presentation/RewardsEffectManager.h"
 #include "game/hub/save/SaveContracts.h"
 #include "game/hub/save/Account.h"
+#include "host/core/Objects.h"
 
 namespace Framework {
 
@@ -78,6 +81,14 @@ void FillStoreItemServices(GameSceneManager& hub) {
         for (const auto& loot : loots)
             if (auto* slot = dialog->SpawnIconSlot<GeneralItemIconSlot>(); slot && loot && slots)
                 slots->SetupIconFromLoot(*slot, *loot);
+    };
+    // Shown again, the main page redraws what the gift changed (its sign-in offer among them).
+    services.refreshMainMenu = [] {
+        auto* menu = Host::FindObjectOfType<Menus::MenuScenePresenter>();
+        const auto page = menu ? menu->MainMenu() : nullptr;
+        if (!page || !page->IsShowing()) return;
+        page->Hide();
+        page->Show();
     };
     FillHeroUnlockServices(hub);
     FillItemPackageServices(hub);

@@ -1,5 +1,6 @@
 #include "game/features/menus/adventure/WorldMapLayout.h"
 
+#include "framework/ui/NotifiableScenelet.h"
 #include "game/features/menus/adventure/MapSelectionPresenter.h"
 #include "host/core/GameObject.h"
 #include "host/ui/Canvas.h"
@@ -16,6 +17,13 @@ Host::GameObject& WorldMapChild(Host::GameObject& parent, const char* name) { re
 template <class T>
 T& WorldMapChildWith(Host::GameObject& parent, const char* name) {
     return WorldMapChild(parent, name).AddComponent<T>();
+}
+
+// A red dot over a menu link: the badge's rules are the hub's (they read the game state).
+void WorldMapBadge(Host::UI::Button& button) {
+    auto& badge = button.gameObject().AddComponent<Tallowpine::UI::NotifiableScenelet>();
+    badge._notiImage = &WorldMapChildWith<Host::UI::Image>(button.gameObject(), "RedDot");
+    badge._notiImage->SetEnabled(false);
 }
 
 }  // namespace
@@ -53,6 +61,9 @@ WorldMapViews LayOutWorldMap(Host::GameObject& parent) {
     map.storageButton = &WorldMapChildWith<Button>(mapObject, "Storage");
     map.weaponMasteryButton = &WorldMapChildWith<Button>(mapObject, "WeaponMastery");
     map.chargeMasteryButton = &WorldMapChildWith<Button>(mapObject, "ChargeMastery");
+    for (Button* link :
+         {map.inventoryButton.get(), map.weaponMasteryButton.get(), map.chargeMasteryButton.get()})
+        WorldMapBadge(*link);
     map.highlight = &WorldMapChild(mapObject, "Highlight");
     for (int s = 0; s < 12; ++s) {
         Host::GameObject& slotObject = WorldMapChild(mapObject, "Slot");

@@ -1,7 +1,8 @@
 #pragma once
 // The world map's views as the menu scene lays them out: the difficulty tabs, the map with its 12
 // stage slots (3 stars each), 11 walked paths, 3 star chests, the arrows and the menu links, and
-// the map-reward list. Built in code, since a template field holds no list of handles.
+// the map-reward list; the inventory and the two mastery links carry red-dot badges. Built in
+// code, since a template field holds no list of handles.
 
 namespace Host {
 class GameObject;

@@ -4,7 +4,8 @@
 // again opens the arena screen, which registers the new hero and lists opponents; a fight button
 // enters the arena scene, the hero fights the AI opponent on the battle pad until one side falls
 // or the time is up, the result screen sends the outcome and its arena button goes back to the
-// menu, which reopens the arena screen, whose sign-in shows the server's new points. A second road
+// menu, which reopens the arena screen, whose sign-in shows the server's new points and whose
+// community button opens the player group, in the social network's app once installed. A second road
 // from the same seed fights the same fight. The same road is taken with the hero on auto-fight,
 // its own behaviour tree against the opponent's.
 
@@ -51,6 +52,7 @@
 #include "game/hub/boot/GameScenes.h"
 #include "game/hub/boot/StartupSceneController.h"
 #include "game/hub/save/Account.h"
+#include "host/app/Application.h"
 #include "host/core/Engine.h"
 #include "host/core/Objects.h"
 #include "host/io/Files.h"
@@ -75,6 +77,10 @@ constexpr float kRoadFrame = 1.f / 30.f;
 constexpr std::int64_t kRoadFrameBound = 30 * 400;
 constexpr const char* kDeviceId = "road-device";
 constexpr const char* kRivalId = "rival";
+// The deployment's player group: its web page and its link in the social network's app.
+constexpr const char* kSocialApp = "net.social.app";
+constexpr const char* kGroupAddress = "https://social.example/groups/road";
+constexpr const char* kGroupAppLink = "social://group/road";
 
 void RoadClick(Host::UI::Button* button) {
     if (button) Host::UI::Pointer::Click(button->gameObject());
@@ -122,8 +128,14 @@ protected:
         auto device = std::make_shared<Host::Platform::OfflineDeviceIdentifier>();
         device->identifier = kDeviceId;
         Host::Platform::Set<Host::Platform::IDeviceIdentifier>(device);
+        Host::ApplicationSettings app = Host::Application::Settings();
+        app.socialAppBundleId = kSocialApp;
+        app.groupAddress = kGroupAddress;
+        app.groupAppLink = kGroupAppLink;
+        Host::Application::Configure(app);
     }
     void TearDown() override {
+        Host::Application::Reset();
         ArenaServerTest::TearDown();
         BootTest::EndRoad();
         Framework::Save::Account::Save() = {};
@@ -245,6 +257,18 @@ Road ArenaRoadTest::RunRoad(std::uint32_t seed, HeroHands hands) {
                 if (phase == Phase::Again) {
                     road.pointsAfter = points;
                     note("arena reopened: " + points + " points, label " + shown);
+                    // The community button: the group's web page, then its app link once the app is in.
+                    Host::HeadlessApplicationPlatform* phone = Host::Application::Headless();
+                    if (!phone || !statView) return fail("no headless platform or statistics view");
+                    for (int pass = 0; pass < 2; ++pass) {
+                        if (pass == 1) phone->installedApps.push_back(kSocialApp);
+                        RoadClick(statView->fbGroup.get());
+                        const auto& calls = phone->calls();
+                        if (calls.empty() ||
+                            calls.back().call != Host::HeadlessApplicationPlatform::Call::OpenURL)
+                            return fail("the community button opened nothing");
+                        note("community: " + calls.back().argument);
+                    }
                     phase = Phase::Done;
                     break;
                 }
@@ -358,6 +382,8 @@ Road ArenaRoadTest::RunRoadTwice(std::uint32_t seed, HeroHands hands) {
     expected.push_back("result screen: Arena");
     expected.push_back("menu entered");
     expected.push_back(first.won ? "arena reopened: 1015 points, label 1015" : "arena reopened: 985 points, label 985");
+    expected.push_back(std::string("community: ") + kGroupAddress);
+    expected.push_back(std::string("community: ") + kGroupAppLink);
     EXPECT_EQ(first.steps, expected);
     // The guest's first requests start side by side and share one device secret; the server heard
     // the registration of the new hero, one battle and its outcome.

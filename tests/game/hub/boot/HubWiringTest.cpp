@@ -7,7 +7,6 @@
 
 #include <functional>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -44,21 +43,6 @@ namespace {
 using namespace Framework;
 using Menus::MenuScenePresenter;
 
-// TEMPORARY: hooks the shipped game reads but does not fill yet, each being wired in the hub on
-// its own branch. This list must be empty; an entry that gets filled fails the test until it is
-// taken out.
-const std::set<std::string> kBeingWired = {
-    "MenuSceneServices.TopBarServices.showGoldPackage",
-    "MapSelectionServices.ShowBackControl",
-    "MapSelectionServices.SetTopBarTitle",
-    "MapSelectionServices.ShowMenuHome",
-    "MapSelectionServices.ValidateNotifies",
-    "StageDetailServices.ShowRewardedAdsOffer",
-    "ArenaScreenServices.ArenaStatServices.isAppInstalled",
-    "ArenaScreenServices.ArenaStatServices.openAddress",
-    "MissionScreenServices.LeaveMission",
-    "StoreItemServices.refreshMainMenu",
-};
 
 // The unset required hooks of what one filler made; a filler that checks its own result reports
 // through the error it throws.
@@ -107,7 +91,7 @@ const std::vector<Walk>& Fillers() {
         Walked("StageDetailServices",
                [](Hub& hub, Menu&) { return MakeStageDetailServices(hub, [](bool) {}); }),
         Walked("MapSelectionServices",
-               [](Hub& hub, Menu&) { return MakeMapSelectionServices(hub, [](const std::string&) {}); }),
+               [](Hub& hub, Menu& menu) { return MakeMapSelectionServices(hub, menu); }),
         Walked("SettingsServices", [](Hub& hub, Menu&) { return MakeSettingsServices(hub); }),
         Walked("ArenaScreenServices",
                [](Hub& hub, Menu& menu) { return MakeArenaScreenServices(hub, menu); }),
@@ -154,20 +138,11 @@ TEST_F(HubWiringTest, EveryFillerOfTheShippedHubFillsEveryRequiredHook) {
     ASSERT_NE(menu, nullptr);
 
     std::vector<std::string> unset;
-    std::set<std::string> stillBeingWired;
-    for (const Walk& walk : Fillers()) {
-        for (const std::string& path : walk(*hub, *menu)) {
-            if (kBeingWired.count(path))
-                stillBeingWired.insert(path);
-            else
-                unset.push_back(path);
-        }
-    }
+    for (const Walk& walk : Fillers())
+        for (std::string& path : walk(*hub, *menu)) unset.push_back(std::move(path));
     std::string names;
     for (const std::string& path : unset) names += "\n  " + path;
     EXPECT_TRUE(unset.empty()) << "required hooks the hub leaves unset:" << names;
-    for (const std::string& path : kBeingWired)
-        EXPECT_TRUE(stillBeingWired.count(path)) << path << " is filled now: take it out of kBeingWired";
 }
 
 }  // namespace

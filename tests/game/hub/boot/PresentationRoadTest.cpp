@@ -76,9 +76,7 @@ protected:
     static GameSceneManager* BootReturningPlayer() {
         GameSceneManager* hub = BootTest::BootToTapToPlay();
         if (!hub) return nullptr;
-        BootTest::TutorialPlayedAndHeroNamed(*hub);
-        hub->TutorialSave->CompleteSelectStage = true;
-        hub->TutorialSave->CompleteEnhanceItem = true;
+        BootTest::FirstWalksDone(*hub);
         return hub;
     }
     // A returning player with the pet `id` equipped, on the way to the menu.

@@ -90,6 +90,13 @@ inline void TutorialPlayedAndHeroNamed(Framework::GameSceneManager& hub) {
     hub.PlayerData->PlayerInfo.SetName(Framework::Data::Constant::CurrentCharacter, "Hero");
 }
 
+// What a returning player has done besides: the stage-selection and enhance walks.
+inline void FirstWalksDone(Framework::GameSceneManager& hub) {
+    TutorialPlayedAndHeroNamed(hub);
+    hub.TutorialSave->CompleteSelectStage = true;
+    hub.TutorialSave->CompleteEnhanceItem = true;
+}
+
 // What a road test leaves for the next: a fresh process with no save or preference files set,
 // the data root on the built-in data and the log as it was.
 inline void EndRoad() {
