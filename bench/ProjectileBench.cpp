@@ -95,7 +95,7 @@ void BuildGame() {
                       .get();
         b->SetEnemyLayer(LayerBit(9));
         b->SetOwner(&hero);
-        b->MovementBound = kArena;
+        b->SetMovementBound(kArena);
         b->StartBullet();
     }
     Engine::StepFrames(10, kFrame);  // warmed: pools, lists and contact buffers at their size

@@ -1,7 +1,8 @@
 """Monsters whose skills react to the battle, for tools/gen_templates.py: a goblin that roars on a
 timer, one that strikes back every third hit it takes, one whose strike turns into a frenzy while
-it bleeds, one that leaves a bomb where it dies, an armoured one (a passive attribute), and a
-chief that switches to its enraged slam at half health; with the bomb effect they leave.
+it bleeds, one that leaves a bomb where it dies, an armoured one (a passive attribute), a chief
+that switches to its enraged slam at half health, and a bruiser whose every fourth swing is a heavy
+blow; with the bomb effect they leave.
 TEMPLATES lists (kind, [(name, template)]) as gen_templates' tables do."""
 
 from collections import OrderedDict
@@ -29,6 +30,32 @@ def _roar(name, skill_id, cooldown, addons=()):
         _component("MultiTaskSkill", _id=skill_id, _cooldown=cooldown, _castingAnimation="cast"),
         _component("TaskRunner"),
     ] + list(addons), children=[_node("Wait", [_component("WaitSkillTask", _duration=0.6)])])
+
+
+def _call(target, component, method):
+    """One call of an authored event: `method` of the `component` on the object at `target`."""
+    return OrderedDict([("target", target), ("component", component), ("method", method)])
+
+
+def _heavy_blow(name, skill_id, counted, count):
+    """Takes the counted skill's slot on every `count`-th request for it and hands it back when it
+    ends (its exit calls the counter's reswap). It braces, slowed, for a moment, lets go of the
+    slow and strikes wide; a stopped blow lets go of the slow too."""
+    brace = name + "/Brace"
+    return _node(name, [
+        _component("MultiTaskSkill", _id=skill_id, _cooldown=0.5, _castingRange=1.8, _autoCast=True,
+                   _onExit=[_call(name, "CastOnCountingAttack", "ReswapSkill")],
+                   _onInterrupt=[_call(brace, "SetBuffSpeed", "RemoveBuff")]),
+        _component("TaskRunner"),
+        _component("SkillDamageDealer"),
+        _component("CastOnCountingAttack", _countedSkill=counted, countAttack=count),
+    ], children=[
+        _node("Brace", [_component("SetBuffSpeed", _mod=OrderedDict([("_value", -0.5), ("_type", "PercentAdd")]))]),
+        _node("WindUp", [_component("WaitSkillTask", _duration=0.4)]),
+        _node("Release", [_component("InvokeEvent", _event=[_call(brace, "SetBuffSpeed", "RemoveBuff")])]),
+        _node("Strike", [_component("MeleeTask", _animations=["attack"], _hitRange=1.6, _hitRadius=1.0,
+                                    _damageDealer=name)]),
+    ])
 
 
 def _goblin(name, children, engine="SkillEngine"):
@@ -73,10 +100,12 @@ MONSTERS = [
                         _strike("EnragedSlam", 0, 2.5, 1.8, 1.2, path="Slams/EnragedSlam")]),
         _roar("Enrage", 1, 0.0, [
             _component("CastOnHealthThreshold", _percentage=0.5, _onCasting=[
-                OrderedDict([("target", "Enrage"), ("message", "Switch")])]),
+                OrderedDict([("target", "Enrage"), ("component", "SkillVariationSwitch"), ("method", "Switch")])]),
             _component("SkillVariationSwitch", _skillId=0, _variationId=1),
         ]),
     ], engine="VariationSkillEngine"),
+    # Every fourth request for its basic attack is answered with a heavy blow instead.
+    _goblin("BruiserGoblin", [_heavy_blow("HeavyBlow", 5, "Attack", 3)]),
 ]
 
 TEMPLATES = [("effects", EFFECTS), ("monsters", MONSTERS)]

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "host/core/AuthoredEvent.h"
 #include "host/core/Objects.h"
 #include "host/core/Service.h"
 #include "host/core/Transform.h"
@@ -94,6 +95,8 @@ public:
                 }
                 try {
                     field->set(*p.component, nlohmann::json(value), context);
+                } catch (const FieldRefused& e) {
+                    throw std::runtime_error("refused: " + where + ": " + e.what());
                 } catch (const std::exception& e) {
                     Log::Error("Template " + key_ + ": bad value for " + where + ": " + e.what());
                 }

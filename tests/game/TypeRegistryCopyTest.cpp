@@ -115,8 +115,11 @@ std::vector<json> Candidates(const json& current) {
         }
         case json::value_t::array: {
             if (current.empty()) {
+                // The last: one authored call, a method of a component on the targets child.
+                const json call = {{"target", kTargets}, {"component", "CastOnCountingAttack"}, {"method", "ReswapSkill"}};
                 return {json::array({1}), json::array({1.5}), json::array({"x"}), json::array({""}),
-                        json::array({true}), json::array({json::object()}), json::array({json::array({1})}), json::array({kTargets})};
+                        json::array({true}), json::array({json::object()}), json::array({json::array({1})}), json::array({kTargets}),
+                        json::array({call})};
             }
             json grown = current;
             grown.push_back(current.back());

@@ -2,6 +2,7 @@
 
 #include "framework/tasks/TaskRunner.h"
 #include "game/core/ISkillEngine.h"
+#include "host/core/AuthoredEventField.h"
 #include "host/core/Transform.h"
 #include "host/physics/Rigidbody2D.h"
 #include "host/time/Time.h"
@@ -172,7 +173,10 @@ void ActorRunAnimationState::Exit() {
 }
 
 void ActorRunAnimationState::DeclareFields(Host::TypeBuilder<ActorRunAnimationState>& t) {
-    t.Field("_animation", &ActorRunAnimationState::_animation).Field("_nextState", &ActorRunAnimationState::_nextState);
+    t.Field("_animation", &ActorRunAnimationState::_animation)
+        .Field("_nextState", &ActorRunAnimationState::_nextState);
+    Host::EventField(t, "_onEnter", &ActorRunAnimationState::_onEnter);
+    Host::EventField(t, "_onExit", &ActorRunAnimationState::_onExit);
 }
 
 // ---- faint ----
@@ -208,6 +212,8 @@ void ActorFaintState::DeclareFields(Host::TypeBuilder<ActorFaintState>& t) {
     t.Field("_invincible", &ActorFaintState::_invincible)
         .Field("_resetHealth", &ActorFaintState::_resetHealth)
         .Field("_taskRunner", &ActorFaintState::_taskRunner);
+    Host::EventField(t, "_onEnter", &ActorFaintState::_onEnter);
+    Host::EventField(t, "_onExit", &ActorFaintState::_onExit);
 }
 
 // ---- win ----

@@ -7,10 +7,10 @@
 
 #include "game/battle/ai/AIState.h"
 #include "game/core/engines/CountedLock.h"
+#include "host/core/AuthoredEvent.h"
 #include "host/core/Handle.h"
 #include "host/core/RuntimeOnly.h"
 #include "host/core/TypeRegistry.h"
-#include "host/events/MulticastEvent.h"
 #include "host/pathfinding/StablePriorityQueue.h"
 
 namespace Host {
@@ -22,8 +22,8 @@ class TaskRunner;
 
 namespace Framework::AI {
 
-// Callbacks bound in code on a live state; a copy starts with none.
-using StateCallbacks = Host::RuntimeOnly<Host::MulticastEvent<>>;
+// Calls the template binds, then callbacks code binds on a live state (a copy starts with none).
+using StateCallbacks = Host::AuthoredEvent<>;
 
 class ActorIdleState : public AIState {
 public:

@@ -55,7 +55,11 @@ void PinballBullet::Fire(Actor& owner, Host::Vector3 direction, Host::Bound2D& b
 }
 
 void PinballBullet::Update() {
-    if (!_owner.value()) return;  // its hero is gone, and with it the bound and the dealer
+    // Its hero is gone, and with it the bound and the dealer: the ball goes back to its pool.
+    if (!_owner.value()) {
+        PoolFactory::Despawn(&gameObject());
+        return;
+    }
     Host::Transform& t = transform();
     t.Translate(_curDir.value() * (_curSpeed * Host::Time::deltaTime()));
     const float x = t.position().x;

@@ -46,10 +46,6 @@ void ApplyOnHitCondition::AfterHit(Actor* attacker, Actor* defender, Damage::Dam
     OnAfterHit(attacker, defender, damageSource, hitResult);
 }
 
-bool ApplyOnBleedingTarget::Qualifies(Actor& defender) const {
-    return defender.StatusEngine().HasStatus(typeid(Status::Bleeding));
-}
-
 bool ApplyOnTargetHpThreshold::Qualifies(Actor& defender) const {
     return ShareHolds(HealthShare(defender), _healthPercentage, _above);
 }
@@ -57,24 +53,6 @@ bool ApplyOnTargetHpThreshold::Qualifies(Actor& defender) const {
 void ApplyOnTargetHpThreshold::DeclareFields(Host::TypeBuilder<ApplyOnTargetHpThreshold>& t) {
     t.Field("_healthPercentage", &ApplyOnTargetHpThreshold::_healthPercentage)
         .Field("_above", &ApplyOnTargetHpThreshold::_above);
-}
-
-// ---- distance
-
-void ApplyOnTargetDistance::Apply() {
-    _beginListener = Subscription(Damage::Events::BeginCalculation,
-                                  Damage::BeginCalculationCallback::Bind<&ApplyOnTargetDistance::OnBeforeHit>(*this));
-}
-
-void ApplyOnTargetDistance::Remove() { _beginListener.Reset(); }
-
-void ApplyOnTargetDistance::OnBeforeHit(Actor* attacker, Actor* defender, Damage::DamageSource&) {
-    if (!IsOwnHit(Owner(), attacker, defender)) return;
-    if (DistanceHolds(SquaredDistance(*attacker, *defender), _distance, _above)) OnActive(*defender);
-}
-
-void ApplyOnTargetDistance::DeclareFields(Host::TypeBuilder<ApplyOnTargetDistance>& t) {
-    t.Field("_distance", &ApplyOnTargetDistance::_distance).Field("_above", &ApplyOnTargetDistance::_above);
 }
 
 // ---- struck
@@ -91,19 +69,6 @@ void ApplyOnDamageTaken::OnAfterHit(Actor* attacker, Actor* defender, Damage::Da
     // The owner's own drain is no blow from anyone.
     if (!hitResult.Success() || defender == nullptr || defender != Owner() || attacker == defender) return;
     OnTakeDamage(attacker, damageSource, hitResult);
-}
-
-// ---- skill states
-
-void ApplyOnCastingSkill::Apply() {
-    _castListener = Subscription(Character::Events::CastSkill,
-                                 Character::CastSkillCallback::Bind<&ApplyOnCastingSkill::OnCastSkill>(*this));
-}
-
-void ApplyOnCastingSkill::Remove() { _castListener.Reset(); }
-
-void ApplyOnCastingSkill::OnCastSkill(Actor* owner, Character::BaseSkillState* skillState) {
-    if (owner != nullptr && owner == Owner() && skillState != nullptr) OnActive(*skillState);
 }
 
 // ---- the one-hit damage bonus
@@ -131,6 +96,41 @@ template class HitDamageBonus<ApplyOnTargetDistance>;
 }  // namespace Framework::Passive
 
 namespace Framework {
+
+bool ApplyOnBleedingTarget::Qualifies(Character::Actor& defender) const {
+    return defender.StatusEngine().HasStatus(typeid(Status::Bleeding));
+}
+
+// ---- distance
+
+void ApplyOnTargetDistance::Apply() {
+    _beginListener = Passive::Subscription(Damage::Events::BeginCalculation,
+                                  Damage::BeginCalculationCallback::Bind<&ApplyOnTargetDistance::OnBeforeHit>(*this));
+}
+
+void ApplyOnTargetDistance::Remove() { _beginListener.Reset(); }
+
+void ApplyOnTargetDistance::OnBeforeHit(Character::Actor* attacker, Character::Actor* defender, Damage::DamageSource&) {
+    if (!Passive::IsOwnHit(Owner(), attacker, defender)) return;
+    if (Passive::DistanceHolds(Passive::SquaredDistance(*attacker, *defender), _distance, _above)) OnActive(*defender);
+}
+
+void ApplyOnTargetDistance::DeclareFields(Host::TypeBuilder<ApplyOnTargetDistance>& t) {
+    t.Field("_distance", &ApplyOnTargetDistance::_distance).Field("_above", &ApplyOnTargetDistance::_above);
+}
+
+// ---- skill states
+
+void ApplyOnCastingSkill::Apply() {
+    _castListener = Passive::Subscription(Character::Events::CastSkill,
+                                 Character::CastSkillCallback::Bind<&ApplyOnCastingSkill::OnCastSkill>(*this));
+}
+
+void ApplyOnCastingSkill::Remove() { _castListener.Reset(); }
+
+void ApplyOnCastingSkill::OnCastSkill(Character::Actor* owner, Character::BaseSkillState* skillState) {
+    if (owner != nullptr && owner == Owner() && skillState != nullptr) OnActive(*skillState);
+}
 
 void Forfeiture::SetUpgradeValues(std::span<const float> values) { _chance = Passive::UpgradeShare(values); }
 
@@ -171,14 +171,14 @@ void Cavalier::DeclareFields(Host::TypeBuilder<Cavalier>& t) {
 
 HOST_REGISTER_TYPE(Framework::Passive::OwnedPassive, Host::Behaviour);
 HOST_REGISTER_TYPE(Framework::Passive::ApplyOnHitCondition, Framework::Passive::OwnedPassive);
-HOST_REGISTER_TYPE(Framework::Passive::ApplyOnBleedingTarget, Framework::Passive::ApplyOnHitCondition);
+HOST_REGISTER_TYPE(Framework::ApplyOnBleedingTarget, Framework::Passive::ApplyOnHitCondition);
 HOST_REGISTER_TYPE(Framework::Passive::ApplyOnTargetHpThreshold, Framework::Passive::ApplyOnHitCondition);
-HOST_REGISTER_TYPE(Framework::Passive::ApplyOnTargetDistance, Framework::Passive::OwnedPassive);
+HOST_REGISTER_TYPE(Framework::ApplyOnTargetDistance, Framework::Passive::OwnedPassive);
 HOST_REGISTER_TYPE(Framework::Passive::ApplyOnDamageTaken, Framework::Passive::OwnedPassive);
-HOST_REGISTER_TYPE(Framework::Passive::ApplyOnCastingSkill, Framework::Passive::OwnedPassive);
-HOST_REGISTER_TYPE(Framework::Bloodseeker, Framework::Passive::ApplyOnBleedingTarget);
+HOST_REGISTER_TYPE(Framework::ApplyOnCastingSkill, Framework::Passive::OwnedPassive);
+HOST_REGISTER_TYPE(Framework::Bloodseeker, Framework::ApplyOnBleedingTarget);
 HOST_REGISTER_TYPE(Framework::Ambush, Framework::Passive::ApplyOnTargetHpThreshold);
 HOST_REGISTER_TYPE(Framework::NoMercy, Framework::Passive::ApplyOnTargetHpThreshold);
-HOST_REGISTER_TYPE(Framework::KeepOut, Framework::Passive::ApplyOnTargetDistance);
+HOST_REGISTER_TYPE(Framework::KeepOut, Framework::ApplyOnTargetDistance);
 HOST_REGISTER_TYPE(Framework::Forfeiture, Framework::Passive::ApplyOnDamageTaken);
-HOST_REGISTER_TYPE(Framework::Cavalier, Framework::Passive::ApplyOnCastingSkill);
+HOST_REGISTER_TYPE(Framework::Cavalier, Framework::ApplyOnCastingSkill);

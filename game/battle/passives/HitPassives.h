@@ -57,10 +57,18 @@ private:
     Host::RuntimeOnly<Subscription> _resultListener;
 };
 
-class ApplyOnBleedingTarget : public ApplyOnHitCondition {
+}  // namespace Framework::Passive
+
+namespace Framework {
+
+class ApplyOnBleedingTarget : public Passive::ApplyOnHitCondition {
 protected:
-    bool Qualifies(Actor& defender) const override;
+    bool Qualifies(Character::Actor& defender) const override;
 };
+
+}  // namespace Framework
+
+namespace Framework::Passive {
 
 class ApplyOnTargetHpThreshold : public ApplyOnHitCondition {
 public:
@@ -74,21 +82,29 @@ private:
     bool _above = false;
 };
 
-class ApplyOnTargetDistance : public OwnedPassive {
+}  // namespace Framework::Passive
+
+namespace Framework {
+
+class ApplyOnTargetDistance : public Passive::OwnedPassive {
 public:
     void Apply() override;
     void Remove() override;
-    void OnBeforeHit(Actor* attacker, Actor* defender, Damage::DamageSource& damageSource);
+    void OnBeforeHit(Character::Actor* attacker, Character::Actor* defender, Damage::DamageSource& damageSource);
     static void DeclareFields(Host::TypeBuilder<ApplyOnTargetDistance>& t);
 
 protected:
-    virtual void OnActive(Actor& defender) = 0;
+    virtual void OnActive(Character::Actor& defender) = 0;
 
 private:
     float _distance = 0.f;
     bool _above = false;
-    Host::RuntimeOnly<Subscription> _beginListener;
+    Host::RuntimeOnly<Passive::Subscription> _beginListener;
 };
+
+}  // namespace Framework
+
+namespace Framework::Passive {
 
 class ApplyOnDamageTaken : public OwnedPassive {
 public:
@@ -103,18 +119,26 @@ private:
     Host::RuntimeOnly<Subscription> _resultListener;
 };
 
-class ApplyOnCastingSkill : public OwnedPassive {
+}  // namespace Framework::Passive
+
+namespace Framework {
+
+class ApplyOnCastingSkill : public Passive::OwnedPassive {
 public:
     void Apply() override;
     void Remove() override;
-    void OnCastSkill(Actor* owner, Character::BaseSkillState* skillState);
+    void OnCastSkill(Character::Actor* owner, Character::BaseSkillState* skillState);
 
 protected:
     virtual void OnActive(Character::BaseSkillState& skillState) = 0;
 
 private:
-    Host::RuntimeOnly<Subscription> _castListener;
+    Host::RuntimeOnly<Passive::Subscription> _castListener;
 };
+
+}  // namespace Framework
+
+namespace Framework::Passive {
 
 // The one-hit damage bonus of the condition perks: a PercentAdd of values[0] / 100, made at
 // Initialize with the perk as its source.
@@ -136,7 +160,7 @@ private:
 
 namespace Framework {
 
-class Bloodseeker : public Passive::HitDamageBonus<Passive::ApplyOnBleedingTarget> {
+class Bloodseeker : public Passive::HitDamageBonus<ApplyOnBleedingTarget> {
 protected:
     void OnBeforeHit(Passive::Actor*, Passive::Actor* defender, Damage::DamageSource&) override { Boost(*defender); }
     void OnAfterHit(Passive::Actor*, Passive::Actor*, Damage::DamageSource&, Damage::HitResult) override {}
@@ -154,7 +178,7 @@ protected:
     void OnAfterHit(Passive::Actor*, Passive::Actor*, Damage::DamageSource&, Damage::HitResult) override {}
 };
 
-class KeepOut : public Passive::HitDamageBonus<Passive::ApplyOnTargetDistance> {
+class KeepOut : public Passive::HitDamageBonus<ApplyOnTargetDistance> {
 protected:
     void OnActive(Passive::Actor& defender) override { Boost(defender); }
 };
@@ -174,7 +198,7 @@ private:
 };
 
 // The hero's own dash (exactly DashState) buffs it with a stat status set to the upgrade share.
-class Cavalier : public Passive::ApplyOnCastingSkill {
+class Cavalier : public ApplyOnCastingSkill {
 public:
     void Initialize(Passive::Actor& owner) override;
     void SetUpgradeValues(std::span<const float> values) override;

@@ -40,7 +40,14 @@ void ApplyOnChargeThreshold::Apply() {
     _updateCor = StartPerkRoutine<ApplyOnChargeThreshold, &ApplyOnChargeThreshold::Poll>(*this);
 }
 
-void ApplyOnChargeThreshold::Remove() { _updateCor.Kill(); }
+// A perk used as a charge skill comes and goes: it takes off what it put on, so the bonus never
+// piles up.
+void ApplyOnChargeThreshold::Remove() {
+    _updateCor.Kill();
+    if (!_active) return;
+    _active = false;
+    OnDeactive();
+}
 
 double ApplyOnChargeThreshold::Poll() {
     auto* hero = dynamic_cast<Character::IChargeGainable*>(Owner());
@@ -71,7 +78,12 @@ void ApplyOnEnemyAround::Apply() {
     _updateCor = StartPerkRoutine<ApplyOnEnemyAround, &ApplyOnEnemyAround::Poll>(*this);
 }
 
-void ApplyOnEnemyAround::Remove() { _updateCor.Kill(); }
+void ApplyOnEnemyAround::Remove() {
+    _updateCor.Kill();
+    if (!_active) return;
+    _active = false;
+    OnDeactive();
+}
 
 double ApplyOnEnemyAround::Poll() {
     Actor* owner = Owner();

@@ -118,6 +118,10 @@ void SerialKiller::Remove() {
         owner->Stats().RemoveModifier("CritDamageMul", _critDamageModifier);
     }
     _updateCor.Kill();
+    if (const StatModifierPtr& debuff = _debuffCritDamageModifier.value())
+        for (const auto& held : _debuffed.value())
+            if (Actor* enemy = held.get()) enemy->Stats().RemoveModifier("CritDamageMul", debuff);
+    _debuffed.clear();
 }
 
 double SerialKiller::CheckEnemies() {
@@ -130,10 +134,13 @@ double SerialKiller::CheckEnemies() {
             if (enemy == nullptr) continue;
             if (Passive::SquaredDistance(*enemy, *owner) <= _range * _range) {
                 ++count;
-                if (debuff && !enemy->Stats().HasModifier("CritDamageMul", debuff))
+                if (debuff && !enemy->Stats().HasModifier("CritDamageMul", debuff)) {
                     enemy->Stats().AddModifier("CritDamageMul", debuff, this);
+                    _debuffed.push_back(Host::Handle<Actor>(enemy));
+                }
             } else if (debuff) {
                 enemy->Stats().RemoveModifier("CritDamageMul", debuff);
+                std::erase(_debuffed.value(), Host::Handle<Actor>(enemy));
             }
         }
     }

@@ -68,6 +68,8 @@ private:
     Tallowpine::Stat::OwnModifierPtr _debuffCritDamageModifier;
     Host::RuntimeOnly<Host::RoutineHandle> _updateCor;
     Host::RuntimeOnly<Passive::StatModifierPtr> _critDamageModifier;
+    // The enemies holding the debuff now: Remove takes it off them, wherever they went meanwhile.
+    Host::RuntimeOnly<std::vector<Host::Handle<Character::Actor>>> _debuffed;
 };
 
 // Damage, move speed and attack speed by whole gaps of charge points, every frame.

@@ -8,6 +8,7 @@
 #include "game/battle/skills/SkillScores.h"
 #include "game/core/HitEvents.h"
 #include "game/core/engines/LockFields.h"
+#include "host/core/AuthoredEventField.h"
 #include "host/core/GameObject.h"
 #include "host/core/TypeRegistry.h"
 
@@ -56,6 +57,7 @@ void BaseSkill::SetCastNoCooldown(bool value) {
 
 void BaseSkill::SetIsExecuting(bool executing) {
     if (_isExecuting && !executing) OnExit();
+    if (!_isExecuting && executing) _executions = _executions + 1;
     _isExecuting = executing;
 }
 
@@ -71,6 +73,7 @@ void BaseSkill::Cast() {
     if (!CanCast()) return;
     if (!_invokeCastingSkillManually) InvokeCastingSkill();
     if (!_startCooldownManually) StartCooldown();
+    _executions = _executions + 1;
     _isExecuting = true;
     OnCasting();
 }
@@ -191,6 +194,9 @@ void BaseSkill::DeclareFields(Host::TypeBuilder<BaseSkill>& t) {
             [](BaseSkill& s, const Host::HandleRemap& remap) {
                 for (auto& scorer : s._favourScorers) remap.Remap(scorer);
             });
+    Host::EventField(t, "_onCasting", &BaseSkill::_onCasting);
+    Host::EventField(t, "_onExit", &BaseSkill::_onExit);
+    Host::EventField(t, "_onInterrupt", &BaseSkill::_onInterrupt);
 }
 
 }  // namespace Framework::Skills

@@ -102,6 +102,9 @@ public:
     // True while cooling down ends the cooldown at once (no completion hook).
     void SetCastNoCooldown(bool value) final;
     bool IsExecuting() const final { return _isExecuting; }
+    // How many executions have begun: tells the exits of one execution (a stopped multi-task skill
+    // raises two) from those of the next.
+    int Executions() const { return _executions; }
     // Ending the execution runs OnExit first.
     void SetIsExecuting(bool executing) final;
     bool CanCast() const final;
@@ -165,15 +168,16 @@ private:
     Host::Handle<BaseSkillCost> _skillCost;
     std::vector<SkillTag> _tags;
     std::vector<Host::Handle<BaseSkillScore>> _favourScorers;
-    Host::RuntimeOnly<SkillEvent> _onCasting;
-    Host::RuntimeOnly<SkillEvent> _onExit;
-    Host::RuntimeOnly<SkillEvent> _onInterrupt;
+    SkillEvent _onCasting;
+    SkillEvent _onExit;
+    SkillEvent _onInterrupt;
     Host::RuntimeOnly<Host::Handle<Character::Actor>> _caster;
     Host::RuntimeOnly<float> _cooldownTimer;
     Host::RuntimeOnly<bool> _isCooldowning;
     Host::RuntimeOnly<bool, true> _isCooldownTimerRunning;
     Host::RuntimeOnly<bool> _castNoCooldown;
     Host::RuntimeOnly<bool> _isExecuting;
+    Host::RuntimeOnly<int> _executions;
 };
 
 }  // namespace Framework::Skills

@@ -73,14 +73,15 @@ void Dash::OnDashEvent(Host::Skeleton::TrackEntry&, const Host::Skeleton::Event&
     else _startDash = true;
 }
 
+// The exit event comes first; the clean-up after it.
 void Dash::OnExit() {
+    BaseSkill::OnExit();
     if (auto* ghost = _ghostEffect.get()) ghost->SetGhosting(false);
     _inputHold.Release();
     if (Actor* caster = Caster()) {
         caster->AnimationEngine().ChangeAnimation("idle", true, false);
         caster->BackToDefaultState();
     }
-    BaseSkill::OnExit();
 }
 
 void Dash::DeclareFields(Host::TypeBuilder<Dash>& t) {

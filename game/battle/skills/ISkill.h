@@ -5,7 +5,7 @@
 #include <string>
 
 #include "framework/stat/StatModifier.h"
-#include "host/events/MulticastEvent.h"
+#include "host/core/AuthoredEvent.h"
 
 namespace Framework::Character {
 class Actor;
@@ -17,8 +17,9 @@ class BaseSkillCost;
 
 enum class SkillTag : int { PASSIVE = 0, SUPPORT = 1, BUFF = 2, ONE_HIT = 3 };
 
-// A no-argument event of a skill (casting, exit): add-ons keep the subscription token.
-using SkillEvent = Host::MulticastEvent<>;
+// A no-argument event of a skill (casting, exit): the template binds calls to it, add-ons keep
+// their subscription token.
+using SkillEvent = Host::AuthoredEvent<>;
 
 class ISkill {
 public:

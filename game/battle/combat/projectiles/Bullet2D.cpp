@@ -40,7 +40,6 @@ Bullet2D::Bullet2D() = default;
 
 Bullet2D::Bullet2D(const Bullet2D& other)
     : Host::Behaviour(other),
-      MovementBound(other.MovementBound),
       _impactEffect(other._impactEffect),
       _critHitEffect(other._critHitEffect),
       _ownDealer(*other._damageDealer),
@@ -53,7 +52,20 @@ Bullet2D::Bullet2D(const Bullet2D& other)
       _destroyOnMaximumDistance(other._destroyOnMaximumDistance),
       _targetNumber(other._targetNumber),
       _requireInsideCollider(other._requireInsideCollider),
-      _owner(other._owner) {}
+      _owner(other._owner),
+      _movementBound(other._movementBound) {}
+
+const Host::Bound2D& Bullet2D::MovementBound() const {
+    if (Framework::Character::Actor* actor = _boundOwner.get()) return actor->MovementEngine().MovementBound();
+    return _movementBound;
+}
+
+void Bullet2D::SetMovementBound(const Host::Bound2D& bound) {
+    _boundOwner.reset();
+    _movementBound = bound;
+}
+
+void Bullet2D::ShareMovementBound(Framework::Character::Actor& actor) { _boundOwner = Host::Handle<Framework::Character::Actor>(&actor); }
 
 void Bullet2D::SetDamageDealer(Framework::Damage::DamageDealer* dealer) { _damageDealer = dealer ? dealer : &_ownDealer; }
 
@@ -88,12 +100,14 @@ void Bullet2D::Reset() {
     Target = nullptr;
     OnHitTarget.Clear();
     TargetPosition = Host::Vector3::zero();
+    _boundOwner.reset();
     if (_isCopy) _maxDistance = _configuredMaxDistance;
     if (BaseBulletMovement* movement = _movement.get()) movement->Reset();
 }
 
 void Bullet2D::Despawn() {
     _update = false;
+    _boundOwner.reset();
     OnHitTarget.Clear();
     Pooling::PoolFactory::Despawn(&gameObject());
 }

@@ -129,7 +129,12 @@ public:
 
     bool IsUpdating() const { return _update; }
     Host::Transform& CachedTransform() { return transform(); }
-    Host::Bound2D MovementBound;
+    // The bound the movement keeps to: the bullet's own, or, once shared, an actor's own movement
+    // bound read live while that actor lives (a change of it moves the walls mid-flight). A
+    // despawn ends the share.
+    const Host::Bound2D& MovementBound() const;
+    void SetMovementBound(const Host::Bound2D& bound);
+    void ShareMovementBound(Framework::Character::Actor& actor);
     bool ReachMaxDistance = false;
     Host::Handle<Host::Transform> Target;
     Host::Vector3 TargetPosition;
@@ -170,6 +175,8 @@ private:
     BulletEvent _hitEvent;
     int _targetCount = 0;
     Host::Handle<Framework::Character::Actor> _owner;
+    Host::Bound2D _movementBound;
+    Host::Handle<Framework::Character::Actor> _boundOwner;  // whose bound is shared; not copied
     Host::Handle<Host::Physics::Collider2D> _col;
     Host::Handle<BaseBulletMovement> _movement;
     bool _update = false;

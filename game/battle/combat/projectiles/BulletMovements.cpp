@@ -283,7 +283,7 @@ void FixedTargetMovement::DeclareFields(Host::TypeBuilder<FixedTargetMovement>& 
 
 void MoveRandomInBound::StartMovement() {
     const Bullet2D* bullet = Bullet();
-    _currentPos = Math::MathUtils::RandomPointInBound2D(bullet ? bullet->MovementBound : Host::Bound2D::zero());
+    _currentPos = Math::MathUtils::RandomPointInBound2D(bullet ? bullet->MovementBound() : Host::Bound2D::zero());
 }
 
 void MoveRandomInBound::Update() {
@@ -291,7 +291,7 @@ void MoveRandomInBound::Update() {
     if (_timer >= _changePositionPeriod) {
         _timer = 0.f;
         const Bullet2D* bullet = Bullet();
-        _currentPos = Math::MathUtils::RandomPointInBound2D(bullet ? bullet->MovementBound : Host::Bound2D::zero());
+        _currentPos = Math::MathUtils::RandomPointInBound2D(bullet ? bullet->MovementBound() : Host::Bound2D::zero());
     }
     transform().SetPosition(PM::MoveTowards(transform().position(), _currentPos, Host::Time::deltaTime() * _speed));
 }

@@ -4,6 +4,7 @@
 
 #include "game/battle/actors/Actor.h"
 #include "game/core/CombatEvents.h"
+#include "host/core/AuthoredEventField.h"
 #include "host/core/GameObject.h"
 #include "host/core/TypeRegistry.h"
 #include "host/time/Time.h"
@@ -26,7 +27,9 @@ void Minion::OnHealthZero(int instanceId) {
 }
 
 void Minion::DeclareFields(Host::TypeBuilder<Minion>& t) {
-    t.Field("_master", &Minion::Master).Field("SummonSkillId", &Minion::SummonSkillId);
+    t.Field("_master", &Minion::Master)
+        .Field("SummonSkillId", &Minion::SummonSkillId);
+    Host::EventField(t, "_onMasterDie", &Minion::_onMasterDie);
 }
 
 // ---- MinionAttributeOverride

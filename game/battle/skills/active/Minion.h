@@ -16,7 +16,7 @@
 #include "host/core/Handle.h"
 #include "host/core/RuntimeOnly.h"
 #include "host/core/TypeLookup.h"
-#include "host/events/MulticastEvent.h"
+#include "host/core/AuthoredEvent.h"
 #include "host/math/Vector.h"
 
 namespace Framework::Character {
@@ -34,7 +34,7 @@ public:
     Host::Handle<Character::Actor> Master;      // none until a summon sets it
     Character::Actor* SummonMaster() const override;
     int SummonSkillId = kNoSummonSkillId;       // the id of the skill that summoned it
-    Host::MulticastEvent<>& OnMasterDie() { return _onMasterDie; }
+    Host::AuthoredEvent<>& OnMasterDie() { return _onMasterDie; }
 
     static void DeclareFields(Host::TypeBuilder<Minion>& t);
 
@@ -45,7 +45,7 @@ protected:
 private:
     void OnHealthZero(int instanceId);
 
-    Host::RuntimeOnly<Host::MulticastEvent<>> _onMasterDie;
+    Host::AuthoredEvent<> _onMasterDie;
     Host::RuntimeOnly<Tallowpine::EventSystem::Subscription> _zeroListener;
 };
 

@@ -8,6 +8,7 @@
 #include "game/battle/skills/active/Minion.h"
 #include "game/battle/skills/steps/StepFields.h"
 #include "game/core/IMonsterDatabase.h"
+#include "host/core/AuthoredEventField.h"
 #include "host/core/GameObject.h"
 #include "host/core/Transform.h"
 #include "host/core/TypeRegistry.h"
@@ -129,8 +130,6 @@ void PivotAndBoundFields(Host::TypeBuilder<T>& t, Host::Handle<Host::GameObject>
 
 void Summon::StagehostAwake() {
     BaseSkill::StagehostAwake();
-    _stunType = Host::TypeRegistry::Find("Stun");
-    _shackleType = Host::TypeRegistry::Find("Shackle");
     _minions.clear();
     _minions.reserve(static_cast<std::size_t>(std::max(_limitMinionNumber, 0)));
     _minionIds.clear();
@@ -191,10 +190,7 @@ void Summon::OnCasting() {
         dying.clear();
         _minions = std::move(dying);  // keeps the storage
     }
-    if (Actor* caster = Caster()) {
-        _casterHolds.Take(caster->MovementEngine().MovementLock());
-        _controlStatuses = ControlStatusCount(*caster);
-    }
+    if (Actor* caster = Caster()) _casterHolds.Take(caster->MovementEngine().MovementLock());
     if (CastingAnimation().empty() || _eventName.empty()) {
         SummonAll();
         SetIsExecuting(false);
@@ -210,7 +206,9 @@ void Summon::OnExecuting() {
         SetIsExecuting(false);
 }
 
+// The caster walks again once the summon is over.
 void Summon::OnExit() {
+    ReleaseCaster();
     BaseSkill::OnExit();
     if (Actor* caster = Caster()) caster->AnimationEngine().ChangeAnimation("idle", true, false);
 }
@@ -289,22 +287,6 @@ void Summon::OnHealthZero(int instanceId) {
     if (_killMinionOnCasterDie) SummonRules::KillListed(_minions);
 }
 
-int Summon::ControlStatusCount(const Actor& caster) const {
-    int count = 0;
-    for (const Host::TypeInfo* info : {_stunType.get(), _shackleType.get()})
-        if (info) count += caster.StatusEngine().CountStatus(info->type);
-    return count;
-}
-
-void Summon::Update() {
-    if (_casterHolds.Empty()) return;
-    Actor* caster = Caster();
-    if (!caster) return;
-    const int count = ControlStatusCount(*caster);
-    if (count < _controlStatuses) ReleaseCaster();
-    else _controlStatuses = count;
-}
-
 void Summon::ReleaseCaster() { _casterHolds.Release(); }
 
 void Summon::DeclareFields(Host::TypeBuilder<Summon>& t) {
@@ -314,6 +296,7 @@ void Summon::DeclareFields(Host::TypeBuilder<Summon>& t) {
         .Field("_killMinionOnCasterDie", &Summon::_killMinionOnCasterDie);
     PivotAndBoundFields<Summon>(t, &Summon::_summonEffect, nullptr, &Summon::_localBound);
     t.Field("_eventName", &Summon::_eventName).Field("_pooling", &Summon::_pooling);
+    Host::EventField(t, "_onAllMinionDie", &Summon::_onAllMinionDie);
 }
 
 // ---- EnhanceSummon
@@ -405,6 +388,7 @@ void SummonTask::OnHealthZero(int instanceId) {
 void SummonTask::DeclareFields(Host::TypeBuilder<SummonTask>& t) {
     MinionTemplatesField(t, &SummonTask::_monsterTemplates);
     PivotAndBoundFields<SummonTask>(t, &SummonTask::_summonEffect, &SummonTask::_customPivot, &SummonTask::_localBound);
+    Host::EventField(t, "_onAllMinionDie", &SummonTask::_onAllMinionDie);
 }
 
 // ---- SummonById
@@ -478,6 +462,7 @@ void SummonById::DeclareFields(Host::TypeBuilder<SummonById>& t) {
         .Field("_customPivot", &SummonById::_customPivot);
     StepFields::BoundField(t, "_localBound", &SummonById::_localBound);
     t.Field("_resetMinion", &SummonById::_resetMinion);
+    Host::EventField(t, "_onAllMinionDie", &SummonById::_onAllMinionDie);
 }
 
 // ---- DestroyMinionsTask

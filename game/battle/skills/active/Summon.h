@@ -16,6 +16,7 @@
 #include "game/data/rows/RowEnums.h"
 #include "host/core/Handle.h"
 #include "host/core/RuntimeOnly.h"
+#include "host/core/AuthoredEvent.h"
 #include "host/events/MulticastEvent.h"
 #include "host/math/Bound2D.h"
 
@@ -87,9 +88,9 @@ public:
     SummonMinion& OnSummonMinionEvent() { return _onSummonMinion; }
     // A minion the summon counts as dead.
     MinionDieDelegate& OnMinionDieEvent() { return _onMinionDie; }
-    Host::MulticastEvent<>& OnAllMinionDie() { return _onAllMinionDie; }
-    // The caster's movement is held from the cast until a stun or shackle on it ends, it dies or
-    // its next life begins.
+    Host::AuthoredEvent<>& OnAllMinionDie() { return _onAllMinionDie; }
+    // The caster's movement is held from the cast until the skill's execution ends (or the caster
+    // dies, or its next life begins).
     bool HoldsCasterMovement() const { return !_casterHolds.Empty(); }
 
     virtual void MinionDie(Character::Actor&) {}
@@ -107,15 +108,12 @@ protected:
     void OnExecuting() override;
     void OnExit() override;
     void OnDestroy() override;
-    // While the caster is held: lets go once one of its stuns or shackles has ended.
-    void Update() override;
     virtual void OnSummon(Host::Skeleton::TrackEntry& entry, const Host::Skeleton::Event& e);
 
 private:
     void SummonAll();
     void OnHealthZero(int instanceId);
     void ReportDeath(Character::Actor& minion, std::size_t index);
-    int ControlStatusCount(const Character::Actor& caster) const;
     void ReleaseCaster();
     void RemoveAnimationListener();
 
@@ -128,7 +126,7 @@ private:
     std::string _eventName;
     bool _pooling = true;
 
-    Host::RuntimeOnly<Host::MulticastEvent<>> _onAllMinionDie;
+    Host::AuthoredEvent<> _onAllMinionDie;
     Host::RuntimeOnly<SummonMinion> _onSummonMinion;
     Host::RuntimeOnly<MinionDieDelegate> _onMinionDie;
     Host::RuntimeOnly<const Host::Skeleton::EventData*> _summonEventData;
@@ -136,9 +134,6 @@ private:
     Host::RuntimeOnly<MinionList> _minions;
     Host::RuntimeOnly<std::vector<int>> _minionIds;  // a small flat set
     Host::RuntimeOnly<Tallowpine::EventSystem::Subscription> _zeroListener;
-    Host::RuntimeOnly<int> _controlStatuses;
-    Host::RuntimeOnly<const Host::TypeInfo*> _stunType;     // looked up once: the registry is code
-    Host::RuntimeOnly<const Host::TypeInfo*> _shackleType;  // most stuns and shackles seen on the caster since the hold
     Character::LockHolds _casterHolds;
 };
 
@@ -166,7 +161,7 @@ public:
     SummonTask() = default;
 
     const MinionList& Minions() const override { return _minions; }
-    Host::MulticastEvent<>& OnAllMinionDie() { return _onAllMinionDie; }
+    Host::AuthoredEvent<>& OnAllMinionDie() { return _onAllMinionDie; }
     void StagehostEnable() override;
     void StagehostDisable() override;
     void StagehostAwake() override;
@@ -181,7 +176,7 @@ private:
     std::vector<MinionTemplate> _monsterTemplates;
     Host::Handle<Host::Transform> _customPivot;
     Host::Bound2D _localBound;
-    Host::RuntimeOnly<Host::MulticastEvent<>> _onAllMinionDie;
+    Host::AuthoredEvent<> _onAllMinionDie;
     Host::RuntimeOnly<MinionList> _minions;
     Host::RuntimeOnly<Tallowpine::EventSystem::Subscription> _zeroListener;
 };
@@ -192,7 +187,7 @@ public:
     SummonById() = default;
 
     MinionList& Minions() { return _minions; }
-    Host::MulticastEvent<>& OnAllMinionDie() { return _onAllMinionDie; }
+    Host::AuthoredEvent<>& OnAllMinionDie() { return _onAllMinionDie; }
     void StagehostAwake() override;
     void Begin() override;
 
@@ -210,7 +205,7 @@ private:
     Host::Handle<Host::Transform> _customPivot;
     Host::Bound2D _localBound;
     bool _resetMinion = false;
-    Host::RuntimeOnly<Host::MulticastEvent<>> _onAllMinionDie;
+    Host::AuthoredEvent<> _onAllMinionDie;
     Host::RuntimeOnly<MinionList> _minions;
     Host::RuntimeOnly<Tallowpine::EventSystem::Subscription> _zeroListener;
     Host::RuntimeOnly<bool> _toldNoMonsterCaster;

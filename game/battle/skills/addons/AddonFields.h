@@ -106,32 +106,6 @@ void HandleListField(Host::TypeBuilder<T>& t, const char* name, std::vector<Host
         });
 }
 
-// [{"target": path, "message": name}, ...]: each raise sends the message to that object.
-template <class T>
-void AddonEventField(Host::TypeBuilder<T>& t, const char* name, AddonEvent T::*member) {
-    t.Field(
-        name,
-        [member](T& s, const nlohmann::json& j, const Host::FieldContext& context) {
-            auto& calls = (s.*member).calls;
-            calls.clear();
-            if (!j.is_array()) return;
-            for (const auto& entry : j) {
-                if (!entry.is_object()) continue;
-                calls.push_back({ResolveHandle<Host::GameObject>(context, entry.value("target", nlohmann::json())),
-                                 entry.value("message", std::string())});
-            }
-        },
-        [member](const T& s) {
-            nlohmann::json out = nlohmann::json::array();
-            for (const auto& call : (s.*member).calls)
-                out.push_back({{"target", Host::detail::PathFromRoot(s, call.target.id())}, {"message", call.message}});
-            return out;
-        },
-        [member](T& s, const Host::HandleRemap& remap) {
-            for (auto& call : (s.*member).calls) remap.Remap(call.target);
-        });
-}
-
 // {"_attributeName": "Damage", "_modifier": {"_value": 0.2, "_type": "PercentAdd" or 1}}.
 inline Attributes::ModifierData ReadModifierData(const nlohmann::json& j) {
     using Tallowpine::Stat::StatModType;

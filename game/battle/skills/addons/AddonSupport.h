@@ -16,6 +16,7 @@
 #include "host/core/Handle.h"
 #include "host/core/RuntimeOnly.h"
 #include "host/events/Callback.h"
+#include "host/core/AuthoredEvent.h"
 #include "host/events/MulticastEvent.h"
 
 namespace Framework::Skills {
@@ -34,21 +35,8 @@ inline constexpr const char* SacrificeHealth = "sachealth";  // instance id of t
 }  // namespace Events
 
 // A no-argument event an add-on raises (`_onCasting`, `_onEndStatus`): the template binds it to
-// messages sent to objects of its tree (a variation switch, say); code subscribes to `Listeners`.
-class AddonEvent {
-public:
-    struct Call {
-        Host::Handle<Host::GameObject> target;
-        std::string message;
-    };
-    std::vector<Call> calls;
-
-    Host::MulticastEvent<>& Listeners() { return _listeners; }
-    void Invoke() const;
-
-private:
-    Host::RuntimeOnly<Host::MulticastEvent<>> _listeners;
-};
+// methods of its tree (a variation switch, say), code subscribes to it.
+using AddonEvent = Host::AuthoredEvent<>;
 
 // A uniform draw in [0, 1] from the shared generator, at most the chance: 1 always succeeds.
 bool RollAddonChance(float chance);

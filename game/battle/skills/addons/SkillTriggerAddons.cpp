@@ -6,6 +6,7 @@
 #include "game/battle/skills/addons/AddonFields.h"
 #include "game/core/StatusQueries.h"
 #include "game/core/engines/IStatusEngine.h"
+#include "host/core/AuthoredEventField.h"
 #include "host/random/Random.h"
 #include "host/time/Time.h"
 
@@ -14,12 +15,6 @@ namespace Framework::Skills {
 using Tallowpine::EventSystem::Messenger;
 
 // ---- shared
-
-void AddonEvent::Invoke() const {
-    for (const Call& call : calls)
-        if (Host::GameObject* target = call.target.get()) target->SendMessage(call.message);
-    _listeners.Invoke();
-}
 
 bool RollAddonChance(float chance) { return Host::Random::value() <= chance; }
 
@@ -130,6 +125,7 @@ void SwapSkillOnCasting::Awake() {
 }
 
 void SwapSkillOnCasting::OnEnable() {
+    _swapped = false;  // a new life's engine binds every id afresh
     _castListener = Subscription(Events::Cast, SkillCallback::Bind<&SwapSkillOnCasting::OnCast>(*this));
 }
 
@@ -163,6 +159,7 @@ void CastOnCountingAttack::Awake() {
 }
 
 void CastOnCountingAttack::OnEnable() {
+    _lent = false;  // a new life's engine binds every id afresh
     _recastListener = Subscription(Events::Recast, RecastCallback::Bind<&CastOnCountingAttack::OnRecast>(*this));
 }
 
@@ -172,7 +169,10 @@ void CastOnCountingAttack::OnRecast(int engineObjectId, BaseSkill* asked) {
     if (!skill || !counted || asked != counted || skill->IsLocked()) return;
     if (!IsActorObject(skill->Caster(), engineObjectId)) return;
     if (++count != countAttack) return;
-    if (ISkillEngine* engine = _skillEngine.get()) engine->SwapSkillById(counted->Id(), skill->Id());
+    if (ISkillEngine* engine = _skillEngine.get(); engine && !_lent) {
+        engine->SwapSkillById(counted->Id(), skill->Id());
+        _lent = true;
+    }
     count = 0;
 }
 
@@ -180,7 +180,9 @@ void CastOnCountingAttack::ReswapSkill() {
     BaseSkill* skill = _skill.get();
     BaseSkill* counted = _countedSkill.get();
     ISkillEngine* engine = _skillEngine.get();
-    if (skill && counted && engine) engine->SwapSkillById(skill->Id(), counted->Id());
+    if (!_lent || !skill || !counted || !engine) return;
+    engine->SwapSkillById(skill->Id(), counted->Id());
+    _lent = false;
 }
 
 void CastOnCountingAttack::DeclareFields(Host::TypeBuilder<CastOnCountingAttack>& t) {
@@ -279,7 +281,7 @@ void CastOnHit::DeclareFields(Host::TypeBuilder<CastOnHit>& t) {
     AddonFields::StatusClassField(t, "_triggerStatus", &CastOnHit::_triggerStatus);
     t.Field("_hitNumberPeriod", &CastOnHit::_hitNumberPeriod).Field("_chance", &CastOnHit::_chance);
     AddonFields::TemplateListField(t, "_taskRunners", &CastOnHit::_taskRunners);
-    AddonFields::AddonEventField(t, "_onCasting", &CastOnHit::_onCasting);
+    Host::EventField(t, "_onCasting", &CastOnHit::_onCasting);
     t.Field("_skill", &CastOnHit::_skill);
 }
 
@@ -363,7 +365,7 @@ void CastOnStatus::DeclareFields(Host::TypeBuilder<CastOnStatus>& t) {
         .Field("_useOriginalCooldown", &CastOnStatus::_useOriginalCooldown)
         .Field("_limitUse", &CastOnStatus::_limitUse)
         .Field("_numberOfUse", &CastOnStatus::_numberOfUse);
-    AddonFields::AddonEventField(t, "_onEndStatus", &CastOnStatus::_onEndStatus);
+    Host::EventField(t, "_onEndStatus", &CastOnStatus::_onEndStatus);
 }
 
 // ---- CastOnUsingSkill
@@ -419,7 +421,7 @@ void CastOnHealthThreshold::Fire(Character::Actor& actor) {
 
 void CastOnHealthThreshold::DeclareFields(Host::TypeBuilder<CastOnHealthThreshold>& t) {
     t.Field("_percentage", &CastOnHealthThreshold::_percentage).Field("_limitUse", &CastOnHealthThreshold::_limitUse);
-    AddonFields::AddonEventField(t, "_onCasting", &CastOnHealthThreshold::_onCasting);
+    Host::EventField(t, "_onCasting", &CastOnHealthThreshold::_onCasting);
     t.Field("_skill", &CastOnHealthThreshold::_skill).Field("_interuptOtherSkill", &CastOnHealthThreshold::_interuptOtherSkill);
 }
 

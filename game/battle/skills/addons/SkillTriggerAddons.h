@@ -95,8 +95,10 @@ public:
     int countAttack = 0;
     Host::RuntimeOnly<int> count;  // requests counted since the last swap
     void OnRecast(int engineObjectId, BaseSkill* skill);
-    // Gives the slot back; bound in the template (to the skill's exit, say).
+    // Gives the slot back; bound in the template (to the skill's exit, say). Only a slot it lent:
+    // a stopped multi-task skill raises its exit twice, and a second swap would lend it again.
     void ReswapSkill();
+    bool Lent() const { return _lent; }
     static void DeclareFields(Host::TypeBuilder<CastOnCountingAttack>& t);
 
 protected:
@@ -109,6 +111,7 @@ private:
     Host::RuntimeOnly<Host::Handle<ISkillEngine>> _skillEngine;
     Host::RuntimeOnly<Host::Handle<BaseSkill>> _skill;
     Host::RuntimeOnly<Subscription> _recastListener;
+    Host::RuntimeOnly<bool> _lent;
 };
 
 // Asks for its skill whenever its caster lands a hit.

@@ -149,7 +149,6 @@ void MultiTargetSkill::StagehostDisable() {
 void MultiTargetSkill::OnCasting() {
     BaseSkill::OnCasting();
     _executeCount = 0;
-    _passPending = false;
     if (Actor* caster = Caster()) CopyPresentEnemies(caster->TargetFinder().Enemies(), _possibleTargets);
     auto* runner = _taskRunner.get();
     if (runner && !runner->IsRunning()) runner->RunTask();
@@ -170,13 +169,7 @@ void MultiTargetSkill::OnPassEnd() {
         return;
     }
     TeleportNextTo(*caster, *target);
-    // The runner drops a chain restarted from its own completion, so the pass starts on the tick.
-    _passPending = true;
-}
-
-void MultiTargetSkill::OnExecuting() {
-    if (!_passPending) return;
-    _passPending = false;
+    // The runner keeps a chain restarted from its own completion: the next pass starts now.
     if (auto* runner = _taskRunner.get(); runner && !runner->IsRunning()) runner->RunTask();
 }
 
@@ -191,7 +184,6 @@ void MultiTargetSkill::TeleportNextTo(Actor& caster, Actor& target) {
 
 void MultiTargetSkill::Reset() {
     BaseSkill::Reset();
-    _passPending = false;
     if (auto* runner = _taskRunner.get()) runner->StopTask();
 }
 

@@ -80,7 +80,6 @@ public:
 
 protected:
     void OnCasting() override;
-    void OnExecuting() override;
 
 private:
     void OnPassEnd();
@@ -90,7 +89,6 @@ private:
     Host::RuntimeOnly<Host::Handle<Tallowpine::TaskManagement::TaskRunner>> _taskRunner;
     Host::RuntimeOnly<int> _executeCount;
     Host::RuntimeOnly<Character::ActorList> _possibleTargets;
-    Host::RuntimeOnly<bool> _passPending;
     Host::RuntimeOnly<Host::EventSubscription> _passListener;
 };
 

@@ -232,9 +232,11 @@ void ApplyDamageEffectAfterUsingSkill::OnCast(Actor* caster, BaseSkill* skill) {
     _useCount = 0;
 }
 
-// Counts exit events: a stopped multi-task execution raises two.
+// One use per execution of the applied skill: a stopped multi-task execution raises its exit twice.
 void ApplyDamageEffectAfterUsingSkill::OnAppliedExit() {
-    if (!_active) return;
+    BaseSkill* applied = _appliedSkill.get();
+    if (!_active || !applied || applied->Executions() == _countedExecution) return;
+    _countedExecution = applied->Executions();
     if (++_useCount != _numberOfUse) return;
     _active = false;
     _useCount = 0;

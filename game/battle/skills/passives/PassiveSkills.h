@@ -167,6 +167,7 @@ private:
     int _numberOfUse = 0;
     Host::RuntimeOnly<bool> _active;
     Host::RuntimeOnly<int> _useCount;
+    Host::RuntimeOnly<int, -1> _countedExecution;  // the applied skill's execution counted last
     Host::RuntimeOnly<Host::EventSubscription> _exitHandler;
     Host::RuntimeOnly<Subscription> _castListener;
 };

@@ -1,7 +1,12 @@
 #include "game/battle/skills/steps/AreaDamageTask.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "framework/pooling/PoolFactory.h"
+#include "game/battle/combat/projectiles/Bullet2D.h"
 #include "game/battle/skills/steps/StepRules.h"
+#include "host/core/AuthoredEventField.h"
 #include "host/core/GameObject.h"
 #include "host/core/Transform.h"
 #include "host/core/TypeRegistry.h"
@@ -65,9 +70,15 @@ void AreaDamageTask::DamagePass() {
     const Host::Vector3 own = transform().position();
     const Host::Vector3 center = _center ? _center->position() : own;
     const int found = Host::Physics::Physics2D::OverlapCircle({center.x, center.y}, _radius, _targets, _enemyMask);
+    // Riding a projectile with no caster, the step hits for whoever fired it, through its dealer.
     Character::Actor* caster = Caster();
-    Damage::DamageDealer& dealer = StepRulesDealer();
-    dealer.DamageSource().SkillId = SkillId();
+    Damage::DamageDealer* dealer = &StepRulesDealer();
+    Tallowpine::Bullet2D::Bullet2D* bullet = _bullet.get();
+    if (!caster && bullet) {
+        caster = bullet->Owner();
+        if (bullet->DamageDealer()) dealer = bullet->DamageDealer();
+    }
+    dealer->DamageSource().SkillId = SkillId();
     for (int i = 0; i < found; ++i) {
         Host::Physics::Collider2D* collider = _targets[static_cast<std::size_t>(i)];
         Character::Actor* actor = collider ? collider->GetComponent<Character::Actor>() : nullptr;
@@ -75,14 +86,16 @@ void AreaDamageTask::DamagePass() {
         const Host::Vector3 at = actor->CachedTransform().position();
         const float dx = at.x - center.x, dy = at.y - center.y, dz = at.z;
         if (dx * dx + dy * dy + dz * dz > _radius * _radius) continue;
-        const Damage::HitResult result = caster ? dealer.DealDamage(*caster, *actor) : Damage::HitResult::FailedResult();
+        const Damage::HitResult result = caster ? dealer->DealDamage(*caster, *actor) : Damage::HitResult::FailedResult();
         _onHit.Invoke();
         if (!result.Success()) continue;
         StepRules::ReportHit(*this, *caster, *actor);
         Host::GameObject* effect = result.LastHit() && _lastHitEffect ? _lastHitEffect.get() : _hitEffect.get();
         if (!effect) continue;
+        // Its right axis along the way from the step to the hit actor.
         const Host::Vector3 point = actor->CenterPosition();
-        Tallowpine::Pooling::PoolFactory::Spawn(*effect, point, StepRules::FacingRotation(own.x, point.x));
+        const float angle = std::atan2(point.y - own.y, point.x - own.x) * 180.f / std::numbers::pi_v<float>;
+        Tallowpine::Pooling::PoolFactory::Spawn(*effect, point, Host::Rotation::Euler(angle));
     }
 }
 
@@ -129,6 +142,8 @@ void AreaDamageTask::DeclareFields(Host::TypeBuilder<AreaDamageTask>& t) {
         .Field("_period", &AreaDamageTask::_period)
         .Field("_usingMaskOfBullet", &AreaDamageTask::_usingMaskOfBullet)
         .Field("_bullet", &AreaDamageTask::_bullet);
+    Host::EventField(t, "_onAttack", &AreaDamageTask::_onAttack);
+    Host::EventField(t, "_onHit", &AreaDamageTask::_onHit);
 }
 
 }  // namespace Framework::Skills

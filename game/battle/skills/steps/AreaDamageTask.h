@@ -9,7 +9,7 @@
 #include "game/battle/skills/SkillDamageDealer.h"
 #include "game/battle/skills/SkillTask.h"
 #include "host/core/RuntimeOnly.h"
-#include "host/events/MulticastEvent.h"
+#include "host/core/AuthoredEvent.h"
 #include "host/physics/Physics2D.h"
 
 namespace Host::Skeleton {
@@ -37,8 +37,8 @@ public:
     // Armed by a projectile's adapter: its owner hits with its damage.
     void SetStepCaster(Character::Actor* caster) override { SetCaster(caster); }
     Damage::DamageDealer& StepDamageDealer() override { return StepRulesDealer(); }
-    Host::MulticastEvent<>& OnAttack() { return _onAttack; }
-    Host::MulticastEvent<>& OnHit() { return _onHit; }
+    Host::AuthoredEvent<>& OnAttack() { return _onAttack; }
+    Host::AuthoredEvent<>& OnHit() { return _onHit; }
 
     static void DeclareFields(Host::TypeBuilder<AreaDamageTask>& t);
 
@@ -65,8 +65,8 @@ private:
     bool _usingMaskOfBullet = false;
     Host::Handle<Tallowpine::Bullet2D::Bullet2D> _bullet;
 
-    Host::RuntimeOnly<Host::MulticastEvent<>> _onAttack;
-    Host::RuntimeOnly<Host::MulticastEvent<>> _onHit;
+    Host::AuthoredEvent<> _onAttack;
+    Host::AuthoredEvent<> _onHit;
     Host::RuntimeOnly<std::vector<Host::Physics::Collider2D*>> _targets;
     Host::RuntimeOnly<const Host::Skeleton::EventData*> _attackEventData;
     Host::RuntimeOnly<bool> _listening;

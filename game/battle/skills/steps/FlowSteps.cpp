@@ -3,6 +3,7 @@
 #include "framework/util/MathUtils.h"
 #include "game/battle/combat/projectiles/Bullet2D.h"
 #include "game/battle/skills/steps/StepRules.h"
+#include "host/core/AuthoredEventField.h"
 #include "host/core/GameObject.h"
 #include "host/core/Transform.h"
 #include "host/core/TypeRegistry.h"
@@ -141,6 +142,8 @@ void InvokeEvent::Begin() {
     _event.Invoke();
     SetIsCompleted(true);
 }
+
+void InvokeEvent::DeclareFields(Host::TypeBuilder<InvokeEvent>& t) { Host::EventField(t, "_event", &InvokeEvent::_event); }
 
 // ---- contact waits
 

@@ -11,7 +11,7 @@
 #include "game/battle/skills/SkillTask.h"
 #include "game/core/stats/StatKey.h"
 #include "host/core/RuntimeOnly.h"
-#include "host/events/MulticastEvent.h"
+#include "host/core/AuthoredEvent.h"
 #include "host/physics/Contact2D.h"
 #include "host/physics/Physics2D.h"
 
@@ -114,10 +114,11 @@ class InvokeEvent : public Tallowpine::TaskManagement::Task {
 public:
     InvokeEvent() = default;
     void Begin() override;
-    Host::MulticastEvent<>& Event() { return _event; }
+    Host::AuthoredEvent<>& Event() { return _event; }
+    static void DeclareFields(Host::TypeBuilder<InvokeEvent>& t);
 
 private:
-    Host::RuntimeOnly<Host::MulticastEvent<>> _event;
+    Host::AuthoredEvent<> _event;
 };
 
 // Completes on the first contact, from begin on, of a collider on its layers (and with its tag).

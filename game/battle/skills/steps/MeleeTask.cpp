@@ -5,6 +5,7 @@
 #include "game/core/ICameraManager.h"
 #include "game/core/ServiceLocator.h"
 #include "game/core/stats/StatKey.h"
+#include "host/core/AuthoredEventField.h"
 #include "host/core/GameObject.h"
 #include "host/core/TypeRegistry.h"
 #include "host/physics/Collider2D.h"
@@ -174,6 +175,8 @@ void MeleeTask::DeclareFields(Host::TypeBuilder<MeleeTask>& t) {
         .Field("_syncTimeScale", &MeleeTask::_syncTimeScale)
         .Field("_shakePreset", &MeleeTask::_shakePreset)
         .Field("_facingTarget", &MeleeTask::_facingTarget);
+    Host::EventField(t, "_onAttack", &MeleeTask::_onAttack);
+    Host::EventField(t, "_onHit", &MeleeTask::_onHit);
 }
 
 }  // namespace Framework::Skills

@@ -8,7 +8,7 @@
 #include "game/battle/skills/SkillTask.h"
 #include "game/battle/skills/SkillDamageDealer.h"
 #include "host/core/RuntimeOnly.h"
-#include "host/events/MulticastEvent.h"
+#include "host/core/AuthoredEvent.h"
 #include "host/physics/Physics2D.h"
 
 namespace Host::Skeleton {
@@ -30,8 +30,8 @@ public:
     void Run() override;
     void Interrupt() override;
 
-    Host::MulticastEvent<>& OnAttack() { return _onAttack; }
-    Host::MulticastEvent<>& OnHit() { return _onHit; }
+    Host::AuthoredEvent<>& OnAttack() { return _onAttack; }
+    Host::AuthoredEvent<>& OnHit() { return _onHit; }
     const std::string& CurrentAnimation() const { return _currentAnimation.value(); }
     Damage::DamageDealer& Dealer() { return StepDealerRef(); }
 
@@ -58,8 +58,8 @@ private:
     int _shakePreset = -1;
     bool _facingTarget = true;
 
-    Host::RuntimeOnly<Host::MulticastEvent<>> _onAttack;
-    Host::RuntimeOnly<Host::MulticastEvent<>> _onHit;
+    Host::AuthoredEvent<> _onAttack;
+    Host::AuthoredEvent<> _onHit;
     Host::RuntimeOnly<std::vector<Host::Physics::RaycastHit2D>> _hits;
     Host::RuntimeOnly<const Host::Skeleton::EventData*> _attackEventData;
     Host::RuntimeOnly<const Host::Skeleton::EventData*> _moveEventData;

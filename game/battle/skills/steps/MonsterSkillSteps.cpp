@@ -389,7 +389,7 @@ void DoubleFireWave::FireWave() {
         Tallowpine::Bullet2D::Bullet2D* bullet = StepRules::SpawnBullet(_bulletTemplate.get(), *caster, at->position(), at->rotation());
         if (!bullet) continue;
         bullet->Target = target ? &target->CachedTransform() : nullptr;
-        bullet->MovementBound = caster->MovementEngine().MovementBound();
+        bullet->SetMovementBound(caster->MovementEngine().MovementBound());
         StepRules::StartBullet(*bullet, &OwnDealer());
     }
 }

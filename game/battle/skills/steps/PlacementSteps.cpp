@@ -134,10 +134,18 @@ void LookAtTarget2D::DeclareFields(Host::TypeBuilder<LookAtTarget2D>& t) { t.Fie
 
 void SetRotationTask::Begin() {
     Task::Begin();
+    // The editor's order: z first, then x, then y. On the battle plane a turn about x or y is a
+    // half turn or none (the nearest one is taken): about y it mirrors, about x it mirrors and
+    // turns upside down.
     if (Host::Transform* trans = _trans.get()) {
-        const float y = std::fmod(std::fabs(_angle.y), 360.f);
-        const bool mirrored = std::fabs(y - 180.f) < 90.f;
-        trans->SetRotation(mirrored ? Host::Rotation::Flip(_angle.z) : Host::Rotation::Euler(_angle.z));
+        const auto halfTurn = [](float degrees) {
+            const float a = std::fmod(std::fabs(degrees), 360.f);
+            return std::fabs(a - 180.f) < 90.f;
+        };
+        Host::Rotation rotation = Host::Rotation::Euler(_angle.z);
+        if (halfTurn(_angle.x)) rotation = Host::Rotation(true, 180.f) * rotation;
+        if (halfTurn(_angle.y)) rotation = Host::Rotation::Flip() * rotation;
+        trans->SetRotation(rotation);
     }
     SetIsCompleted(true);
 }

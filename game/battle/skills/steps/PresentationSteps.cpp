@@ -5,6 +5,7 @@
 #include "game/battle/skills/steps/StepFields.h"
 #include "game/core/ICameraManager.h"
 #include "game/core/ServiceLocator.h"
+#include "host/core/AuthoredEventField.h"
 #include "host/audio/Audio.h"
 #include "host/core/GameObject.h"
 #include "host/core/Transform.h"
@@ -55,6 +56,7 @@ void PlayActorAnimation::DeclareFields(Host::TypeBuilder<PlayActorAnimation>& t)
         .Field("_eventName", &PlayActorAnimation::_eventName)
         .Field("_loop", &PlayActorAnimation::_loop)
         .Field("_waitingForCompletion", &PlayActorAnimation::_waitingForCompletion);
+    Host::EventField(t, "_onEventTrigger", &PlayActorAnimation::_onEventTrigger);
 }
 
 // ---- skeleton steps
@@ -82,6 +84,7 @@ void SkeletonAnimationStep::DeclareFields(Host::TypeBuilder<SkeletonAnimationSte
         .Field("_eventName", &SkeletonAnimationStep::_eventName)
         .Field("_loop", &SkeletonAnimationStep::_loop)
         .Field("_waitingForCompletion", &SkeletonAnimationStep::_waitingForCompletion);
+    Host::EventField(t, "_onEventTrigger", &SkeletonAnimationStep::_onEventTrigger);
 }
 
 void PlayAnimationTask::Begin() {

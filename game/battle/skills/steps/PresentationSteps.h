@@ -12,7 +12,7 @@
 #include "host/camera/CameraExtensions.h"
 #include "host/core/Handle.h"
 #include "host/core/RuntimeOnly.h"
-#include "host/events/MulticastEvent.h"
+#include "host/core/AuthoredEvent.h"
 #include "host/math/Vector.h"
 #include "host/skeleton/Callbacks.h"
 
@@ -25,7 +25,7 @@ namespace Framework::Skills {
 class PlayActorAnimation : public CasterEventStep {
 public:
     PlayActorAnimation() = default;
-    Host::MulticastEvent<>& OnEventTrigger() { return _onEventTrigger; }
+    Host::AuthoredEvent<>& OnEventTrigger() { return _onEventTrigger; }
     void StagehostAwake() override;
     void Begin() override;
     void Run() override;
@@ -39,14 +39,14 @@ private:
     std::string _eventName;
     bool _loop = false;
     bool _waitingForCompletion = true;
-    Host::RuntimeOnly<Host::MulticastEvent<>> _onEventTrigger;
+    Host::AuthoredEvent<> _onEventTrigger;
 };
 
 // The skeleton steps' shared fields and event: the event is looked up in (and heard from) the
 // first skeleton.
 class SkeletonAnimationStep : public Tallowpine::TaskManagement::Task {
 public:
-    Host::MulticastEvent<>& OnEventTrigger() { return _onEventTrigger; }
+    Host::AuthoredEvent<>& OnEventTrigger() { return _onEventTrigger; }
     void StagehostAwake() override;
     static void DeclareFields(Host::TypeBuilder<SkeletonAnimationStep>& t);
 
@@ -63,7 +63,7 @@ protected:
 private:
     void OnSkeletonEvent(const Host::Skeleton::Event& e);
 
-    Host::RuntimeOnly<Host::MulticastEvent<>> _onEventTrigger;
+    Host::AuthoredEvent<> _onEventTrigger;
     Host::RuntimeOnly<const Host::Skeleton::EventData*> _eventData;
     Host::RuntimeOnly<Host::Skeleton::CallbackSubscription> _eventSubscription;
 };

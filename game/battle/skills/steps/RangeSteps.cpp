@@ -3,6 +3,7 @@
 #include "framework/util/MathUtils.h"
 #include "game/battle/combat/projectiles/Bullet2D.h"
 #include "game/battle/skills/steps/StepRules.h"
+#include "host/core/AuthoredEventField.h"
 #include "host/core/GameObject.h"
 #include "host/core/Transform.h"
 #include "host/core/TypeRegistry.h"
@@ -103,6 +104,7 @@ void EventShotStep::DeclareFields(Host::TypeBuilder<EventShotStep>& t) {
         .Field("_syncTimeScale", &EventShotStep::_syncTimeScale)
         .Field("_poolingBullet", &EventShotStep::_poolingBullet)
         .Field("_preAllocation", &EventShotStep::_preAllocation);
+    Host::EventField(t, "_onSpawnBullet", &EventShotStep::_onSpawnBullet);
 }
 
 // ---- RangeTask
@@ -189,7 +191,7 @@ void RangeMultipleFirePoints::Attack() {
         Bullet2D* bullet = Launch(*caster, point->position(), point->rotation());
         if (!bullet) continue;
         AimAtCurrentTarget(*bullet, *caster, false, false);
-        bullet->MovementBound = caster->MovementEngine().MovementBound();
+        bullet->ShareMovementBound(*caster);  // the caster's own bound, not a copy
         StepRules::StartBullet(*bullet, &StepDealerRef());
     }
 }
@@ -448,6 +450,7 @@ void RangeComboTask::DeclareFields(Host::TypeBuilder<RangeComboTask>& t) {
         .Field("_damageDealer", &RangeComboTask::_damageDealer)
         .Field("_syncTimeScale", &RangeComboTask::_syncTimeScale)
         .Field("_bulletNumber", &RangeComboTask::_bulletNumber);
+    Host::EventField(t, "_endPerComboHit", &RangeComboTask::_endPerComboHit);
 }
 
 }  // namespace Framework::Skills

@@ -12,7 +12,7 @@
 #include "game/battle/skills/SkillTask.h"
 #include "host/core/Rotation.h"
 #include "host/core/RuntimeOnly.h"
-#include "host/events/MulticastEvent.h"
+#include "host/core/AuthoredEvent.h"
 #include "host/math/Vector.h"
 
 namespace Tallowpine::Bullet2D {
@@ -39,7 +39,7 @@ public:
 class IComboEvent {
 public:
     virtual ~IComboEvent() = default;
-    virtual Host::MulticastEvent<>& EndPerComboHitEvent() = 0;
+    virtual Host::AuthoredEvent<>& EndPerComboHitEvent() = 0;
 };
 
 // What the event-driven shooting steps share: the shot's animation and event, the projectile and
@@ -56,7 +56,7 @@ public:
     Host::GameObject* BulletTemplate() const { return _bulletTemplate.get(); }
     void SetBulletTemplate(Host::GameObject* bullet) { _bulletTemplate = bullet; }
     Damage::DamageDealer& Dealer() { return StepDealerRef(); }
-    Host::MulticastEvent<>& OnSpawnBullet() { return _onSpawnBullet; }
+    Host::AuthoredEvent<>& OnSpawnBullet() { return _onSpawnBullet; }
 
     static void DeclareFields(Host::TypeBuilder<EventShotStep>& t);
 
@@ -81,7 +81,7 @@ protected:
     bool _poolingBullet = false;
     int _preAllocation = 5;
 
-    Host::RuntimeOnly<Host::MulticastEvent<>> _onSpawnBullet;
+    Host::AuthoredEvent<> _onSpawnBullet;
     Host::RuntimeOnly<const Host::Skeleton::EventData*> _eventData;
 
 private:
@@ -188,7 +188,7 @@ public:
 
     int BulletNumber() const override { return _bulletNumber; }
     void SetBulletNumber(int number) override { _bulletNumber = number; }
-    Host::MulticastEvent<>& EndPerComboHitEvent() override { return _endPerComboHit; }
+    Host::AuthoredEvent<>& EndPerComboHitEvent() override { return _endPerComboHit; }
     const std::string& CurrentAnimation() const { return _currentAnimation.value(); }
     Damage::DamageDealer& Dealer() { return StepDealerRef(); }
 
@@ -216,7 +216,7 @@ private:
     bool _syncTimeScale = false;
     int _bulletNumber = 1;
 
-    Host::RuntimeOnly<Host::MulticastEvent<>> _endPerComboHit;
+    Host::AuthoredEvent<> _endPerComboHit;
     Host::RuntimeOnly<const Host::Skeleton::EventData*> _attackEventData;
     Host::RuntimeOnly<const Host::Skeleton::EventData*> _moveEventData;
     Host::RuntimeOnly<const Host::Skeleton::EventData*> _comboEventData;

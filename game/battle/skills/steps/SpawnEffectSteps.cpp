@@ -4,6 +4,7 @@
 #include "framework/util/MathUtils.h"
 #include "game/battle/combat/projectiles/Bullet2D.h"
 #include "game/battle/skills/steps/StepFields.h"
+#include "host/core/AuthoredEventField.h"
 #include "host/core/GameObject.h"
 #include "host/core/Transform.h"
 #include "host/core/TypeRegistry.h"
@@ -45,6 +46,7 @@ void SpawnSceneObject::DeclareFields(Host::TypeBuilder<SpawnSceneObject>& t) {
     t.Field("_spawnPoint", &SpawnSceneObject::_spawnPoint)
         .Field("_syncRotation", &SpawnSceneObject::_syncRotation)
         .Field("_poolingAmount", &SpawnSceneObject::_poolingAmount);
+    Host::EventField(t, "OnSpawn", &SpawnSceneObject::_onSpawn);
 }
 
 void SpawnSceneObjectAt::StagehostAwake() {

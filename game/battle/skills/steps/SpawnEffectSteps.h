@@ -11,7 +11,7 @@
 #include "game/battle/skills/steps/RigStepBase.h"
 #include "host/core/Handle.h"
 #include "host/core/RuntimeOnly.h"
-#include "host/events/MulticastEvent.h"
+#include "host/core/AuthoredEvent.h"
 
 namespace Tallowpine::Bullet2D {
 class Bullet2D;
@@ -21,7 +21,7 @@ namespace Framework::Skills {
 
 class SpawnSceneObject : public Tallowpine::TaskManagement::Task {
 public:
-    using SpawnDelegate = Host::MulticastEvent<Host::GameObject&>;
+    using SpawnDelegate = Host::AuthoredEvent<Host::GameObject&>;
 
     SpawnSceneObject() = default;
     Host::GameObject* Template() const { return _template.get(); }
@@ -35,7 +35,7 @@ private:
     Host::Handle<Host::Transform> _spawnPoint;
     bool _syncRotation = false;
     int _poolingAmount = 0;
-    Host::RuntimeOnly<SpawnDelegate> _onSpawn;
+    SpawnDelegate _onSpawn;
 };
 
 class SpawnSceneObjectAt : public Tallowpine::TaskManagement::Task {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/pooling/PoolFactory.h"
 #include "game/battle/moves/PinballMove.h"
 #include "game/battle/moves/VolleyMoves.h"
 #include "game/data/tables/EnumCollection.h"
@@ -93,6 +94,25 @@ TEST_F(VolleyMovesTest, InTheArenaTheSprayIsInvincibleOnlyUntilItsHitMoment) {
     EXPECT_FALSE(hero->Health().Invincible()) << "vulnerable from the hit moment";
     ASSERT_TRUE(RunOut(hero));
     EXPECT_FALSE(hero->Health().Invincible());
+}
+
+TEST_F(VolleyMovesTest, AnExplosiveArrowShootsOncePerCastAtItsHitMoment) {
+    Framework::Data::Constant::IsArenaMode = true;
+    int shots = 0;
+    auto spawned = Tallowpine::Pooling::PoolManager::OnSpawnEvent.Subscribe([&](Host::GameObject& go) {
+        if (go.GetComponent<Tallowpine::Bullet2D::Bullet2D>()) ++shots;
+    });
+    Host::TemplateRegistry::Register("test/Arrow", [](Host::GameObject& root) { root.AddComponent<Tallowpine::Bullet2D::Bullet2D>(); });
+    Hero hero = MakeAttacker(Weapons::Bow);
+    Host::GameObject::Create("Muzzle", &hero->transform()).transform().SetLocalPosition({1.f, 1.f, 0.f});
+    AddAttack<IFirstSkill, ExplosiveArrow>(hero, {{"_animation", "skill-1"}, {"_bulletTemplate", "test/Arrow"}, {"_firePoint", "Muzzle"}});
+    ToIdle(hero);
+    Cast(hero);
+    EXPECT_EQ(shots, 0);
+    ASSERT_TRUE(StepUntil([&] { return shots > 0; }, 40));
+    EXPECT_FALSE(hero->Health().Invincible()) << "vulnerable from the shot on";
+    ASSERT_TRUE(RunOut(hero));
+    EXPECT_EQ(shots, 1);
 }
 
 TEST_F(VolleyMovesTest, TheRetreatsBuffIsOnTheHeroRightAfterEntry) {
@@ -283,6 +303,20 @@ TEST_F(PinballTest, ABallTurnsAtTheLiveWallsAndEndsAtItsLimit) {
     const Host::Handle<Host::GameObject> go(ball.gameObject());
     ASSERT_TRUE(StepUntil([&] { return !go.get() || !go->activeSelf(); }, 600)) << "the sixth turn ends it";
     dealer.Release(hero->Stats());
+}
+
+TEST_F(PinballTest, ABallWhoseHeroIsGoneGoesBackToItsPool) {
+    Hero hero = MakeAttacker(Weapons::Bow);
+    auto& ball = *Tallowpine::Pooling::PoolFactory::Spawn(*Host::TemplateRegistry::Get("test/Ball1"), {0.f, 0.5f, 0.f},
+                                                          Host::Rotation::identity())
+                      ->GetComponent<PinballBullet>();
+    ball.Fire(*hero, {1.f, 0.f, 0.f}, hero->MovementEngine().MovementBound(), dealer);
+    const Host::Handle<Host::GameObject> go(ball.gameObject());
+    Frames(2);
+    ASSERT_TRUE(go->activeSelf());
+    Host::Destroy(hero->gameObject());
+    Frames(2);
+    EXPECT_TRUE(!go.get() || !go->activeSelf()) << "no frozen ball left in the scene";
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "game/battle/actors/states/ActionStates.h"
 #include "game/battle/actors/states/CharacterEvents.h"
 #include "game/battle/actors/states/GroundStates.h"
@@ -88,7 +90,9 @@ TEST_F(HeroPerksTest, HealthThresholdsAreInclusiveAndTheNearDistanceIsStrict) {
         SetUp();
         PlayerActor& hero = MakeHero();
         Actor& monster = MakeMonster(c.x, c.health);
-        ApplyPerk<Ambush>(hero, {20.f}, {{"_healthPercentage", 0.8f}, {"_above", c.above}});
+        // Ambush and NoMercy differ only in their templates' direction.
+        if (c.above) ApplyPerk<Ambush>(hero, {20.f}, {{"_healthPercentage", 0.8f}, {"_above", true}});
+        else ApplyPerk<NoMercy>(hero, {20.f}, {{"_healthPercentage", 0.8f}, {"_above", false}});
         EXPECT_FLOAT_EQ(Strike(hero, monster), c.expected) << c.name;
     }
     for (const Case& c : {Case{"keep out at 2", 100.f, 2.f, false, 0.f}, Case{"keep out at 1.9", 100.f, 1.9f, false, 0.3f},
@@ -159,10 +163,37 @@ TEST_F(HeroPerksTest, HotheadTurnsOnTheFrameTheMeterReachesItsShareAndOffTheFram
     EXPECT_FLOAT_EQ(Value(hero, "Damage"), 1.f);
     meter->SetChargeAmount(70.f);
     Frames(1);
-    hothead.Remove();  // removed while on: the bonus stays, a later Apply adds it once more
-    EXPECT_EQ(Count(hero, "Damage"), 1u);
-    hothead.Apply();
-    EXPECT_EQ(Count(hero, "Damage"), 2u);
+    // Used as a charge skill it comes and goes while on: each Remove takes its bonus off again.
+    for (int i = 0; i < 3; ++i) {
+        hothead.Remove();
+        EXPECT_EQ(Count(hero, "Damage"), 0u);
+        EXPECT_FALSE(hothead.IsActive());
+        hothead.Apply();
+        EXPECT_EQ(Count(hero, "Damage"), 1u);
+    }
+    EXPECT_FLOAT_EQ(Value(hero, "Damage"), 1.3f);
+}
+
+TEST_F(HeroPerksTest, EachChargeAndCrowdPerkRaisesItsOwnStat) {
+    const auto check = [&](auto tag, const char* stat) {
+        using Perk = typename decltype(tag)::type;
+        SetUp();
+        PlayerActor& hero = MakeHero();
+        if (Value(hero, stat) < 0.f) hero.Stats().AddStat(stat, 1.f, -100.f, 1e9f);
+        if constexpr (std::is_base_of_v<Passive::ApplyOnChargeThreshold, Perk>) {
+            meter->SetChargeAmount(80.f);
+            ApplyPerk<Perk>(hero, {25.f}, {{"_chargeThreshold", 0.5f}, {"_above", true}});
+        } else {
+            MakeMonster(1.f);
+            ApplyPerk<Perk>(hero, {25.f}, {{"_numberOfEnemies", 1}, {"_distance", 2.f}, {"_modifier", Modifier()}});
+        }
+        Frames(1);
+        EXPECT_FLOAT_EQ(Value(hero, stat), 1.25f) << stat;
+    };
+    check(std::type_identity<Escape>{}, "Evasion");
+    check(std::type_identity<Skillful>{}, "SkillDamage");
+    check(std::type_identity<PassiveFighterAttackSpeedCharge>{}, "AttackSpeed");
+    check(std::type_identity<Besieged>{}, "Damage");
 }
 
 TEST_F(HeroPerksTest, BrawlerCountsEnemiesWithinItsDistanceEveryThreeTenthsOfASecond) {
@@ -184,6 +215,15 @@ TEST_F(HeroPerksTest, BrawlerCountsEnemiesWithinItsDistanceEveryThreeTenthsOfASe
     Frames(3, 0.1f);
     EXPECT_FALSE(brawler.IsActive());
     EXPECT_FLOAT_EQ(Value(hero, "Damage"), 1.f);
+    // Removed while on, it takes its bonus off; applied again, it puts one copy back.
+    a.CachedTransform().SetPosition({1.f, 0.f, 0.f});
+    Frames(3, 0.1f);
+    ASSERT_TRUE(brawler.IsActive());
+    brawler.Remove();
+    EXPECT_EQ(Count(hero, "Damage"), 0u);
+    brawler.Apply();
+    EXPECT_EQ(Count(hero, "Damage"), 1u);
+    EXPECT_FLOAT_EQ(Value(hero, "Damage"), 1.2f);
 }
 
 TEST_F(HeroPerksTest, FortifyStacksToItsCapAndDropsAllFiveSecondsAfterTheLastCountedKill) {
@@ -238,7 +278,7 @@ TEST_F(HeroPerksTest, AtrophyGivesEachTargetHitALoweringStatus) {
 
 // ---- stand-alone perks
 
-TEST_F(HeroPerksTest, SerialKillerCapsItsBonusAndKeepsTheDebuffOnAnEnemyInRangeAtRemove) {
+TEST_F(HeroPerksTest, SerialKillerCapsItsBonusAndTakesItsDebuffOffTheEnemiesAtRemove) {
     PlayerActor& hero = MakeHero();
     Actor& a = MakeMonster(1.f);
     Actor& b = MakeMonster(2.f);
@@ -254,13 +294,14 @@ TEST_F(HeroPerksTest, SerialKillerCapsItsBonusAndKeepsTheDebuffOnAnEnemyInRangeA
     Frames(4);
     EXPECT_FLOAT_EQ(Value(b, "CritDamageMul"), 1.f);
     EXPECT_FLOAT_EQ(killer.CritDamageModifier()->Value(), 0.8f);
+    // Used as a charge skill it is removed at every "chdown": no enemy keeps the debuff.
     killer.Remove();
     EXPECT_FLOAT_EQ(Value(hero, "CritChance"), 1.f);
-    EXPECT_FLOAT_EQ(Value(c, "CritDamageMul"), 0.8f);  // kept until a later Apply finds it away
-    c.CachedTransform().SetPosition({-9.f, 0.f, 0.f});
+    for (Actor* m : {&a, &b, &c}) EXPECT_EQ(Count(*m, "CritDamageMul"), 0u);
+    c.CachedTransform().SetPosition({-2.f, 0.f, 0.f});
     killer.Apply();
-    EXPECT_FLOAT_EQ(Value(c, "CritDamageMul"), 1.f);
-    EXPECT_EQ(Count(a, "CritDamageMul"), 1u);  // one shared debuff, never twice
+    EXPECT_FLOAT_EQ(Value(c, "CritDamageMul"), 0.8f);
+    EXPECT_EQ(Count(c, "CritDamageMul"), 1u);  // one shared debuff, never twice
 }
 
 TEST_F(HeroPerksTest, FrenzyCountsWholeGapsOfChargePoints) {

@@ -227,20 +227,30 @@ TEST_F(SummonTest, TheLastDeathFiresAllDeadOnceAndTheCastersDeathKillsTheRest) {
     EXPECT_EQ(allDead, 2);
 }
 
-TEST_F(SummonTest, TheCasterCannotWalkAfterASummonUntilAStunOnItEnds) {
+TEST_F(SummonTest, TheCasterIsHeldOnlyWhileTheSummonExecutes) {
     Monster caster = Summoner();
-    auto& summon = AddTo<Summon>(caster, {{"_monsterTemplates", {Entry("test/Wolf", 1)}}});
+    auto& summon = AddTo<Summon>(caster, {{"_monsterTemplates", {Entry("test/Wolf", 1)}}, {"_eventName", "summon"}});
+    // Without a casting animation the summon is over within its cast.
     summon.Cast();
-    EXPECT_TRUE(caster->MovementEngine().LockMovement());
-    Host::Engine::StepFrames(30, kFrame);
-    EXPECT_TRUE(caster->MovementEngine().LockMovement());
-    const auto& stun = MakeStatus<Framework::Status::Stun>("Stun", 0.5f);
-    ASSERT_NE(Add(*caster, stun), nullptr);
-    Host::Engine::StepFrames(10, kFrame);
-    EXPECT_TRUE(caster->MovementEngine().LockMovement());
-    Host::Engine::StepFrames(40, kFrame);
+    EXPECT_FALSE(summon.IsExecuting());
     EXPECT_FALSE(caster->MovementEngine().LockMovement());
     EXPECT_FALSE(summon.HoldsCasterMovement());
+    // With one, the caster stands for the animation and walks again when it ends.
+    summon.SetCastingAnimation("cast");
+    summon.ResetCooldown();
+    summon.Cast();
+    Host::Engine::StepFrames(10, kFrame);
+    ASSERT_TRUE(summon.IsExecuting());
+    EXPECT_TRUE(caster->MovementEngine().LockMovement());
+    for (int i = 0; i < 120 && summon.IsExecuting(); ++i) Host::Engine::Step(kFrame);
+    EXPECT_FALSE(summon.IsExecuting());
+    EXPECT_FALSE(caster->MovementEngine().LockMovement());
+    // A stop lets go as well.
+    summon.ResetCooldown();
+    summon.Cast();
+    EXPECT_TRUE(caster->MovementEngine().LockMovement());
+    summon.Stop();
+    EXPECT_FALSE(caster->MovementEngine().LockMovement());
 }
 
 TEST_F(SummonTest, APercentageSetterScalesBaseValuesAndSharesFinalOnes) {

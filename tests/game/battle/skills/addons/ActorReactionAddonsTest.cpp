@@ -50,6 +50,44 @@ TEST_F(ActorReactionAddonsTest, CastOnDeathFiresOncePerDeathAcrossDespawnAndResp
     EXPECT_EQ(casts, 2);
 }
 
+TEST_F(ActorReactionAddonsTest, BuffOnHitAndCastOnEndDurationAnswerOnlyTheirOwnActor) {
+    Host::TemplateRegistry::Register("test/Calm", [](Host::GameObject& root) { root.AddComponent<ChangeAllAttributes>().SetDuration(5.f); });
+    Host::TemplateRegistry::Register("test/Puff", [](Host::GameObject&) {});
+    Caster c = MakeCaster({{0, 0, 0.f}}, [&](Host::GameObject& root) {
+        auto& buff = AddOn<BuffOnHit>(root, 0);
+        SetField(root, buff, "_status", "test/Calm");
+        auto& end = AddChild<CastOnEndDuration>(root, "OnEnd");
+        SetField(root, end, "_templates", nlohmann::json::array({"test/Puff"}));
+    });
+    Caster other = MakeCaster({{0}}, [](Host::GameObject&) {}, {5.f, 0.f, 0.f}, "Other");
+    const auto calm = [&] { return c.statuses->CountStatus(typeid(ChangeAllAttributes)); };
+    ProbeSkill& skill = c.Skill(0);
+
+    // BuffOnHit: a hit its executing skill lands buffs the caster; any other hit does nothing.
+    SendHitTag(&*c, &*other, 0);
+    EXPECT_EQ(calm(), 0) << "the skill is not executing";
+    skill.Cast();
+    SendHitTag(&*other, &*c, 0);
+    SendHitTag(&*c, &*other, 1);
+    EXPECT_EQ(calm(), 0) << "another attacker, another skill id";
+    SendHitTag(&*c, &*other, 0);
+    EXPECT_EQ(calm(), 1);
+
+    // CastOnEndDuration: its actor's limited life ran out: "conend", then the pooled templates.
+    int ended = 0, puffs = 0;
+    Tallowpine::EventSystem::Subscription conend(Framework::Skills::Events::EndDuration, Host::Callback<Host::GameObject*>::Lambda(&ended, 1, [&](Host::GameObject* go) {
+                                                     if (go == &c.Object()) ++ended;
+                                                 }));
+    Host::EventSubscription spawns = PoolManager::OnSpawnEvent.Subscribe([&](Host::GameObject& go) {
+        if (go.name().rfind("test/Puff", 0) == 0) ++puffs;
+    });
+    Messenger::Broadcast<int>(Framework::Skills::Events::HealthDurationEnd, other.Object().GetInstanceID());
+    EXPECT_EQ(ended + puffs, 0);
+    Messenger::Broadcast<int>(Framework::Skills::Events::HealthDurationEnd, c.Object().GetInstanceID());
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(puffs, 1);
+}
+
 TEST_F(ActorReactionAddonsTest, TwoWayTogetherDieKillsTheOwnerWithTheLastLinkAndItsDeathKillsAll) {
     TogetherDie* link = nullptr;
     Caster owner = MakeCaster({{0}}, [&](Host::GameObject& root) {

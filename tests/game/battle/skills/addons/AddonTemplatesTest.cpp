@@ -1,7 +1,13 @@
-// The built-in monsters whose skills react to the battle build cleanly from data, and two of them
-// play out: the chief's slam turns enraged at half health, the counter goblin strikes back.
+// The built-in monsters whose skills react to the battle build cleanly from data, and three of them
+// play out: the chief's slam turns enraged at half health, the counter goblin strikes back, the
+// bruiser's every fourth swing is a heavy blow wired in its template.
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "game/battle/skills/VariationSkillEngine.h"
 #include "game/battle/skills/addons/ActorReactionAddons.h"
@@ -31,7 +37,7 @@ protected:
 TEST_F(AddonTemplatesTest, EveryReactingMonsterBuildsWithoutAComplaint) {
     Host::LogCapture log;
     for (const char* key : {"monsters/RoaringGoblin", "monsters/CounterGoblin", "monsters/FrenzyGoblin",
-                            "monsters/BomberGoblin", "monsters/ArmoredGoblin", "monsters/GoblinChief",
+                            "monsters/BomberGoblin", "monsters/ArmoredGoblin", "monsters/GoblinChief", "monsters/BruiserGoblin",
                             "effects/GoblinBomb"})
         EXPECT_TRUE(Host::TemplateRegistry::Get(key)) << key;
     EXPECT_TRUE(log.texts(Host::LogLevel::Error).empty());
@@ -68,6 +74,68 @@ TEST_F(AddonTemplatesTest, TheCounterGoblinAsksForItsCounterOnTheThirdHit) {
     EXPECT_EQ(asked, 0);
     SendHitTag(&*hero, &goblin, 0);
     EXPECT_EQ(asked, 1);
+}
+
+TEST_F(AddonTemplatesTest, TheBruisersHeavyBlowTakesTheFourthSwingAndItsTemplateWiresTheRest) {
+    Actor& goblin = Spawn("monsters/BruiserGoblin");
+    namespace Keys = Framework::Attributes::StatKeys;
+    goblin.Stats().AddStat(Keys::MoveSpeed, 2.f, 0.f, 100.f);
+    Frames(1);
+    ISkillEngine& engine = goblin.SkillEngine();
+    BaseSkill* attack = engine.GetSkillById(-1);
+    BaseSkill* heavy = engine.GetSkillById(5);
+    ASSERT_NE(attack, nullptr);
+    ASSERT_NE(heavy, nullptr);
+    ASSERT_EQ(heavy->gameObject().name(), "HeavyBlow");
+    const auto lend = [&] {
+        for (int i = 0; i < 3; ++i) engine.ForceCastSkillById(-1);  // the third lends the slot
+        engine.InterrupAllSkills();
+        EXPECT_EQ(engine.GetSkillById(-1), heavy);
+        engine.ForceCastSkillById(-1);  // the fourth swing
+        Frames(1);
+        EXPECT_TRUE(heavy->IsExecuting());
+    };
+    const auto speed = [&] { return goblin.Stats().GetValue(Keys::MoveSpeed, 0.f); };
+
+    // Braced, it is slowed; its chain's own event lets go of the slow; its exit gives the slot back.
+    lend();
+    EXPECT_FLOAT_EQ(speed(), 1.f);
+    for (int i = 0; i < 120 && speed() < 2.f; ++i) Frames(1);
+    EXPECT_FLOAT_EQ(speed(), 2.f);
+    EXPECT_TRUE(heavy->IsExecuting()) << "let go before the strike";
+    for (int i = 0; i < 240 && heavy->IsExecuting(); ++i) Frames(1);
+    EXPECT_FALSE(heavy->IsExecuting());
+    EXPECT_EQ(engine.GetSkillById(-1), attack);
+    EXPECT_EQ(engine.GetSkillById(5), heavy);
+
+    // Stopped while braced: its interrupt lets go of the slow, and its two exits give the slot
+    // back once.
+    heavy->ResetCooldown();
+    lend();
+    EXPECT_FLOAT_EQ(speed(), 1.f);
+    heavy->Stop();
+    EXPECT_FLOAT_EQ(speed(), 2.f);
+    EXPECT_EQ(engine.GetSkillById(-1), attack);
+    EXPECT_EQ(engine.GetSkillById(5), heavy);
+}
+
+TEST_F(AddonTemplatesTest, ABadCallInAMonsterTemplateRefusesItAtLoad) {
+    const auto folder = std::filesystem::temp_directory_path() / "bruiser-refused";
+    std::filesystem::create_directories(folder / "monsters");
+    std::ifstream in(std::string(RPG_SOURCE_DIR) + "/data/templates/monsters/BruiserGoblin.json");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string good = "\"ReswapSkill\"";
+    ASSERT_NE(text.find(good), std::string::npos);
+    text.replace(text.find(good), good.size(), "\"Reswap\"");
+    std::ofstream(folder / "monsters" / "BadBruiser.json") << text;
+    Host::TemplateRegistry::SetFolder(folder);
+    Host::LogCapture log;
+    EXPECT_FALSE(Host::TemplateRegistry::Get("monsters/BadBruiser"));
+    EXPECT_TRUE(log.ContainsSubstring("Template monsters/BadBruiser: refused: MultiTaskSkill._onExit: call 1 "
+                                      "(\"HeavyBlow\" CastOnCountingAttack.Reswap): CastOnCountingAttack has no "
+                                      "callable method \"Reswap\""));
+    Host::TemplateRegistry::Reset();
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

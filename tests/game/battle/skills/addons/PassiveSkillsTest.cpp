@@ -56,6 +56,19 @@ TEST_F(PassiveSkillsTest, PassiveAttributeKeepsBothModifiersFromTheStartUntilSto
     EXPECT_FLOAT_EQ(Hp(c), 100.f);
 }
 
+TEST_F(PassiveSkillsTest, ApplyStatusPassiveGivesItsCasterItsStatusAtStartEvenWhenImmune) {
+    Host::TemplateRegistry::Register("test/Calm", [](Host::GameObject& root) { root.AddComponent<ChangeAllAttributes>().SetDuration(5.f); });
+    ApplyStatusPassive* passive = nullptr;
+    Caster c = MakeCaster({{0}}, [&](Host::GameObject& root) {
+        passive = &AddPassive<ApplyStatusPassive>(root);
+        SetField(root, *passive, "_status", "test/Calm");
+    });
+    c.statuses->SetImmune(typeid(ChangeAllAttributes), true);
+    Frames(1);
+    EXPECT_TRUE(passive->IsExecuting());
+    EXPECT_EQ(c.statuses->CountStatus(typeid(ChangeAllAttributes), c.actor), 1) << "forced, with the caster as source";
+}
+
 TEST_F(PassiveSkillsTest, DamageEffectPassiveAddsItsEffectAtStartAndEveryCooldownOneCopyPerDealer) {
     DamageEffectPassive* passive = nullptr;
     SkillDamageDealer* dealer = nullptr;
@@ -167,6 +180,17 @@ TEST_F(PassiveSkillsTest, ApplyDamageEffectAfterUsingSkillArmsTheNextTwoExecutio
     monitored.Finish();
     EXPECT_TRUE(run());
     EXPECT_FALSE(run()) << "the third execution is plain again";
+    // A stopped multi-task execution raises its exit twice, and is still one use.
+    monitored.ResetCooldown();
+    monitored.Cast();
+    monitored.Finish();
+    applied.Cast();
+    applied.OnExitEvent().Invoke();
+    applied.Finish();
+    applied.ResetCooldown();
+    EXPECT_TRUE(armed()) << "one of two uses spent";
+    EXPECT_TRUE(run());
+    EXPECT_FALSE(run());
 }
 
 // A ranged step's bullet count and combo-hit event, as the passive finds them below its target.
@@ -175,10 +199,10 @@ class FakeBulletStep : public Host::Behaviour,
                        public Framework::Skills::IComboEvent {
 public:
     int bullets = 3;
-    Host::MulticastEvent<> comboHit;
+    Host::AuthoredEvent<> comboHit;
     int BulletNumber() const override { return bullets; }
     void SetBulletNumber(int number) override { bullets = number; }
-    Host::MulticastEvent<>& EndPerComboHitEvent() override { return comboHit; }
+    Host::AuthoredEvent<>& EndPerComboHitEvent() override { return comboHit; }
 };
 
 TEST_F(PassiveSkillsTest, IncreaseBulletNumberPassiveSetsBulletsOnEveryCastUntilTheTargetEndsOrAComboHitEnds) {

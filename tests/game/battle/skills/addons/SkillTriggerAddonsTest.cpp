@@ -75,6 +75,30 @@ TEST_F(SkillTriggerAddonsTest, SwapSkillOnCastingSwapsOnAboutHalfAndUndoesEachSw
     EXPECT_NEAR(swaps, kCasts / 2, kCasts / 8);
 }
 
+TEST_F(SkillTriggerAddonsTest, AMonsterKilledBetweenTheRollAndTheCastStartsItsNextLifeUnswapped) {
+    SwapSkillOnCasting* addon = nullptr;
+    Caster c = MakeCaster({{0, 0, 0.f}, {1, 0, 0.f}}, [&](Host::GameObject& root) {
+        addon = &AddOn<SwapSkillOnCasting>(root, 1);
+        SetField(root, *addon, "_targetSkill", "Skill0");
+        addon->SetChance(1.f);
+    });
+    ProbeSkill& target = c.Skill(0);
+    ProbeSkill& swapped = c.Skill(1);
+    target.Cast();
+    target.Finish();
+    ASSERT_TRUE(addon->Swapped());
+    // Killed before the lent slot was used: the pool takes it back and spawns it again.
+    c.Object().SetActive(false);
+    c.Object().SetActive(true);
+    c->InitializeActor(Framework::Combat::TeamModel::NullModel());
+    EXPECT_FALSE(addon->Swapped());
+    ASSERT_EQ(c.skills->GetSkillById(0), &target);
+    swapped.Cast();
+    swapped.Finish();
+    EXPECT_EQ(c.skills->GetSkillById(0), &target) << "the new life's first exit swaps nothing";
+    EXPECT_EQ(c.skills->GetSkillById(1), &swapped);
+}
+
 TEST_F(SkillTriggerAddonsTest, CastOnHitAsksOnEveryThirdCountedHitOnItsOwnCaster) {
     CastOnHit* addon = nullptr;
     Caster c = MakeCaster({{0, 0, 0.f}, {1, 0, 0.f}}, [&](Host::GameObject& root) {
@@ -164,7 +188,7 @@ TEST_F(SkillTriggerAddonsTest, CastOnHealthThresholdFiresOncePerEnableInterrupti
     Frames(1);
     ASSERT_TRUE(other.IsExecuting());
     int fired = 0;
-    Host::EventSubscription counting = addon->OnCastingEvent().Listeners().Subscribe([&] { ++fired; });
+    Host::EventSubscription counting = addon->OnCastingEvent().Subscribe([&] { ++fired; });
     c.health->SetCurrentHealth(40.f);
     Frames(2);
     EXPECT_EQ(fired, 1);
@@ -218,6 +242,9 @@ TEST_F(SkillTriggerAddonsTest, TimersAndCastsLendSlotsCastAlongAndResetCooldowns
     EXPECT_EQ(engine.Queue().back(), &s0) << "the request being served still queues the counted skill";
     counting->ReswapSkill();
     EXPECT_EQ(engine.GetSkillById(0), &s0);
+    counting->ReswapSkill();  // the second exit of a stopped chain: nothing lent, nothing given back
+    EXPECT_EQ(engine.GetSkillById(0), &s0);
+    EXPECT_EQ(engine.GetSkillById(2), &s2);
     engine.InterrupAllSkills();
 
     // CastOnUsingSkill asks for skill 3 when 0 is cast; ResetCooldownOnCast frees 3's cooldown.

@@ -36,6 +36,10 @@ TEST_F(FaceAndChanceSkillsTest, AStandingDashFacingLeftStopsAtTheBoundsLeftEdgeA
         Monster m = Member(MonsterTeamId, {c.from, 0.f, 0.f}, "Dasher");
         auto& dash = AddSkill<Dash>(m, {{"_distance", 3.f}, {"_speed", 10.f}});
         m.movement->SyncGraphicRotation({-1.f, 0.f, 0.f});
+        // The exit event comes before the dash's own clean-up: the caster is still held then.
+        bool heldAtExit = false;
+        Host::EventSubscription exit = dash.OnExitEvent().Subscribe(
+            [&] { heldAtExit = m->IsLocked(Framework::Character::LockKind::Input); });
         dash.Cast();
         EXPECT_TRUE(m->IsLocked(Framework::Character::LockKind::Input));
         EXPECT_EQ(dash.Destination().x, -20.f) << c.from;
@@ -43,6 +47,7 @@ TEST_F(FaceAndChanceSkillsTest, AStandingDashFacingLeftStopsAtTheBoundsLeftEdgeA
         EXPECT_LE(frames, c.maxFrames) << c.from;
         EXPECT_NEAR(m.X(), -20.f, 0.01f) << c.from;
         EXPECT_FALSE(m->IsLocked(Framework::Character::LockKind::Input));
+        EXPECT_TRUE(heldAtExit) << c.from;
     }
 }
 

@@ -119,6 +119,12 @@ TEST_F(TargetingSkillsTest, AMultiTargetSkillRunsOnePassPerJumpUntilItsCountOrIt
         for (int i = 0; i < c.enemies; ++i) foes.push_back(Member(PlayerTeamId, {3.f * static_cast<float>(i + 1), 0.f, 0.f}, "Foe"));
         CountedPass* pass = nullptr;
         auto& multi = AddMultiTarget(caster, c.executeTime, pass);
+        // Each next pass starts within the completion of the last, not a tick later.
+        auto& runner = *multi.gameObject().GetComponent<Tallowpine::TaskManagement::TaskRunner>();
+        int restartedAtOnce = 0;
+        Host::EventSubscription watch = runner.OnComplete.Subscribe([&] {
+            if (runner.IsRunning()) ++restartedAtOnce;
+        });
         multi.Cast();
         int jumps = 0;
         Host::Vector3 at = caster->transform().position();
@@ -135,6 +141,7 @@ TEST_F(TargetingSkillsTest, AMultiTargetSkillRunsOnePassPerJumpUntilItsCountOrIt
         EXPECT_FALSE(multi.IsExecuting());
         EXPECT_EQ(pass->begins, c.passes) << c.executeTime << "/" << c.enemies;
         EXPECT_EQ(jumps, c.passes - 1) << c.executeTime << "/" << c.enemies;
+        EXPECT_EQ(restartedAtOnce, c.passes - 1) << c.executeTime << "/" << c.enemies;
     }
 }
 

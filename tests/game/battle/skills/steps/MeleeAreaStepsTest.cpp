@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "framework/events/Subscription.h"
 #include "framework/pooling/PoolFactory.h"
 #include "framework/pooling/PoolManager.h"
+#include "game/battle/combat/projectiles/Bullet2D.h"
 #include "game/battle/skills/steps/AreaDamageTask.h"
 #include "game/battle/skills/steps/MeleeTask.h"
 #include "game/battle/status/StatStatuses.h"
@@ -130,6 +133,39 @@ TEST_F(MeleeAreaEdgesTest, AKillingAreaHitSpawnsTheLastHitEffectAndNotTheOrdinar
     EXPECT_TRUE(area.IsCompleted());
     EXPECT_TRUE(enemy.IsDead());
     EXPECT_EQ(spawned, (std::vector<std::string>{"Last"}));
+}
+
+TEST_F(MeleeAreaEdgesTest, AnAreaRidingABulletWithoutACasterHitsForItsOwnerAndTurnsItsEffectToTheHit) {
+    Monster shooter = MakeCaster(true);
+    Actor& enemy = Enemy(1.f, 1.f);
+    Host::GameObject& shot = Host::GameObject::Create("Shot");
+    auto& bullet = shot.AddComponent<Tallowpine::Bullet2D::Bullet2D>();
+    bullet.SetOwner(shooter.actor);
+    bullet.SetEnemyLayer(shooter->EnemyLayerMask());
+    bullet.DamageDealer()->DamageSource().SetValue(40.f);
+    Host::GameObject& hit = Host::GameObject::Create("Hit", &shot.transform());
+    Tallowpine::Pooling::PoolFactory::WarmPool(hit, 1);
+    float turned = -1.f;
+    Host::EventSubscription spawns = Tallowpine::Pooling::PoolManager::OnSpawnEvent.Subscribe(
+        [&](Host::GameObject& go) { turned = go.transform().rotation().z; });
+    auto& area = shot.AddComponent<AreaDamageTask>();
+    SetFields(area, {{"_radius", 3.f}, {"_usingMaskOfBullet", true}, {"_bullet", ""}, {"_hitEffect", "Hit"}});
+    area.StagehostAwake();
+    area.StagehostStart();
+    ASSERT_EQ(area.Caster(), nullptr);
+    int reports = 0;
+    Tallowpine::EventSystem::Subscription hitTag(Framework::Skills::Events::HitTag,
+                                                 Host::Callback<Actor*, Actor*, int>::Lambda(&reports, 1, [&](Actor* by, Actor*, int) {
+                                                     if (by == shooter.actor) ++reports;
+                                                 }));
+    area.Begin();
+    EXPECT_TRUE(area.IsCompleted());
+    EXPECT_LT(enemy.Health().CurrentHealth(), 1000.f) << "the bullet's dealer hits for its owner";
+    EXPECT_EQ(reports, 1);
+    // The effect's right axis points from the step to the hit actor, not just left or right.
+    const Host::Vector3 at = enemy.CenterPosition();
+    const float expected = std::atan2(at.y, at.x) * 180.f / 3.14159265f;
+    EXPECT_NEAR(turned, expected, 0.01f);
 }
 
 TEST_F(MeleeAreaEdgesTest, AStatusRaisingActiveSkillDamageRaisesTheChainsMeleeHit) {

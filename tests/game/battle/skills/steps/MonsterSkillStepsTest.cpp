@@ -241,7 +241,7 @@ TEST_F(MonsterSkillStepsTest, AFireWaveOfTwoPointsFiresTwoBulletsOnEachAttackEve
     EXPECT_EQ(bullets, (std::vector<int>{0, 2, 4}));
     for (auto* bullet : Host::FindObjectsOfType<Tallowpine::Bullet2D::Bullet2D>()) {
         if (!bullet->gameObject().activeInHierarchy() || bullet->Owner() != boss.actor) continue;
-        EXPECT_FLOAT_EQ(bullet->MovementBound.XLow, -20.f);
+        EXPECT_FLOAT_EQ(bullet->MovementBound().XLow, -20.f);
         EXPECT_EQ(bullet->Owner(), boss.actor);
     }
     wave.End();

@@ -197,7 +197,12 @@ TEST_F(RangeStepsTest, MuzzlesFireOneBulletEachAndAnAICasterWithNoEnemyInSightSt
     muzzles.Begin();
     ASSERT_EQ(fired.size(), 2u);
     EXPECT_FLOAT_EQ(fired[1]->transform().position().y, 2.f);
-    EXPECT_FLOAT_EQ(fired[1]->MovementBound.XHigh, 20.f);
+    EXPECT_FLOAT_EQ(fired[1]->MovementBound().XHigh, 20.f);
+    // The bullets keep to the caster's bound itself: a change of it reaches them in flight.
+    caster->MovementEngine().MovementBound().XHigh = 12.f;
+    EXPECT_FLOAT_EQ(fired[0]->MovementBound().XHigh, 12.f);
+    EXPECT_FLOAT_EQ(fired[1]->MovementBound().XHigh, 12.f);
+    caster->MovementEngine().MovementBound().XHigh = 20.f;
 
     auto& timed = AddStep<RangeMultipleFirePoints>(caster, {{"_animation", "shoot"}, {"_firePoints", {"A"}}},
                                                    WithShot<RangeMultipleFirePoints>());

@@ -131,10 +131,24 @@ TEST_F(RigSmallStepsTest, PlacementsFollowTheTargetTurnToItAndTweensEndAsTheySho
     EXPECT_LE(part.localPosition().x, 2.f);
     EXPECT_GE(part.localPosition().y, 3.f);
     EXPECT_LE(part.localPosition().y, 4.f);
+    // Euler angles as the editor writes them, x and y as the battle plane can turn.
+    struct Turn {
+        Host::Vector3 angle;
+        Host::Vector3 right;  // where the object's +x points after the turn
+    };
     auto& turn = rig.AddComponent<SetRotationTask>();
-    SetFields(turn, {{"_trans", "Part"}, {"_angle", {0.f, 180.f, 30.f}}});
+    for (const Turn& c : {Turn{{0.f, 180.f, 30.f}, {-0.866025f, 0.5f, 0.f}}, Turn{{0.f, 0.f, 30.f}, {0.866025f, 0.5f, 0.f}},
+                          Turn{{180.f, 0.f, 30.f}, {0.866025f, -0.5f, 0.f}}, Turn{{180.f, 180.f, 0.f}, {-1.f, 0.f, 0.f}}}) {
+        SetFields(turn, {{"_trans", "Part"}, {"_angle", {c.angle.x, c.angle.y, c.angle.z}}});
+        turn.Begin();
+        const Host::Vector3 right = part.rotation() * Host::Vector3{1.f, 0.f, 0.f};
+        EXPECT_NEAR(right.x, c.right.x, 1e-4f) << c.angle.x << "," << c.angle.y << "," << c.angle.z;
+        EXPECT_NEAR(right.y, c.right.y, 1e-4f) << c.angle.x << "," << c.angle.y << "," << c.angle.z;
+    }
+    // About x, the object's up turns down as well.
+    SetFields(turn, {{"_trans", "Part"}, {"_angle", {180.f, 0.f, 0.f}}});
     turn.Begin();
-    EXPECT_EQ(part.rotation(), Host::Rotation::Flip(30.f));
+    EXPECT_NEAR((part.rotation() * Host::Vector3{0.f, 1.f, 0.f}).y, -1.f, 1e-4f);
 }
 
 TEST_F(RigSmallStepsTest, SwitchesSetTheOnePropertyTheyName) {
