@@ -150,11 +150,17 @@ void Camera2D::StepCamera(float deltaTime) {
         }
     }
     Vector2 shake;
+    float roll = 0.f;
     if (auto* shaker = GetComponent<CameraShake2D>(); shaker && shaker->enabled()) {
         shaker->StepShake(deltaTime, Time::unscaledDeltaTime());
         shake = shaker->offset();
+        roll = shaker->roll();
     }
     self.SetPosition({base_.x + shake.x, base_.y + shake.y, self.position().z});
+    if (roll != 0.f || rolled_) {
+        self.SetRotation(Rotation::Euler(roll));
+        rolled_ = roll != 0.f;
+    }
     seenChange_ = self.changeCount();
 }
 

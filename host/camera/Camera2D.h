@@ -84,6 +84,7 @@ private:
     Vector2 base_;
     std::uint32_t seenChange_ = 0;
     bool placed_ = false;
+    bool rolled_ = false;  // a shake turned the camera: it turns back when the roll is over
     float zoomFrom_ = 0.f, zoomTo_ = 0.f, zoomElapsed_ = 0.f, zoomDuration_ = 0.f;
     EaseType zoomEase_ = EaseType::InOutQuad;
 };

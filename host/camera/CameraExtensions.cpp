@@ -1,6 +1,7 @@
 #include "host/camera/CameraExtensions.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "host/camera/Camera2D.h"
@@ -75,9 +76,34 @@ void CameraShake2D::Shake(const ShakePreset& preset) {
     shake.strength = preset.strength;
     shake.duration = preset.duration;
     shake.interval = preset.vibrato > 0.f ? 1.f / preset.vibrato : preset.duration;
-    shake.to = Draw(preset.strength);
+    shake.randomness = std::clamp(preset.randomness, 0.f, 180.f);
+    shake.rollStrength = preset.rotation.z;
+    shake.smoothness = std::clamp(preset.smoothness, 0.f, 1.f);
+    shake.angle = preset.initialAngle;
+    if (shake.angle >= 0.f) {
+        // The first offset goes exactly that way; the next ones swing back from it.
+        const float rad = shake.angle * 3.14159265f / 180.f;
+        shake.to = {std::cos(rad) * shake.strength.x, std::sin(rad) * shake.strength.y};
+        shake.rollTo = shake.rollStrength;
+    } else {
+        DrawNext(shake);
+    }
     shake.unscaled = preset.ignoreTimeScale;
     active_.push_back(shake);
+}
+
+void CameraShake2D::DrawNext(Active& s) const {
+    RandomStream& stream = RandomStreams::Get("camera-shake");
+    if (s.randomness >= 180.f && s.angle < 0.f) {
+        s.to = Draw(s.strength);  // anywhere in the strength box
+    } else {
+        // Back across the centre, turned by at most the randomness.
+        const float base = s.angle < 0.f ? stream.Range(0.f, 360.f) : s.angle + 180.f;
+        s.angle = std::fmod(base + stream.Range(-s.randomness, s.randomness) + 360.f, 360.f);
+        const float rad = s.angle * 3.14159265f / 180.f;
+        s.to = {std::cos(rad) * s.strength.x, std::sin(rad) * s.strength.y};
+    }
+    if (s.rollStrength != 0.f) s.rollTo = s.rollTo > 0.f ? -s.rollStrength : s.rollStrength;
 }
 
 void CameraShake2D::Shake(float duration, Vector2 strength, float vibrato) {
@@ -92,6 +118,7 @@ void CameraShake2D::StopShaking() {
     const bool was = !active_.empty();
     active_.clear();
     offset_ = {};
+    roll_ = 0.f;
     if (was) OnShakeCompleted.Invoke();
 }
 
@@ -105,6 +132,7 @@ Vector2 CameraShake2D::Draw(Vector2 strength) const {
 void CameraShake2D::StepShake(float deltaTime, float unscaledDeltaTime) {
     if (active_.empty()) return;
     Vector2 total;
+    float roll = 0.f;
     for (std::size_t i = 0; i < active_.size();) {
         Active& s = active_[i];
         const float dt = s.unscaled ? unscaledDeltaTime : deltaTime;
@@ -117,14 +145,20 @@ void CameraShake2D::StepShake(float deltaTime, float unscaledDeltaTime) {
         while (s.sinceChange >= s.interval) {
             s.sinceChange -= s.interval;
             s.from = s.to;
-            s.to = Draw(s.strength);
+            s.rollFrom = s.rollTo;
+            DrawNext(s);
         }
-        // Eases between successive offsets, fading linearly to nothing at the end.
-        const Vector2 at = Vector2::Lerp(s.from, s.to, s.sinceChange / s.interval);
-        total += at * (1.f - s.elapsed / s.duration);
+        // Eases between successive offsets (linear, or in and out as smooth as asked), fading
+        // linearly to nothing at the end.
+        const float t = s.sinceChange / s.interval;
+        const float eased = t + s.smoothness * (t * t * (3.f - 2.f * t) - t);
+        const float fade = 1.f - s.elapsed / s.duration;
+        total += Vector2::Lerp(s.from, s.to, eased) * fade;
+        roll += (s.rollFrom + (s.rollTo - s.rollFrom) * eased) * fade;
         ++i;
     }
     offset_ = total;
+    roll_ = roll;
     if (active_.empty()) OnShakeCompleted.Invoke();
 }
 

@@ -77,6 +77,13 @@ struct ShakePreset {
     float duration = 0.5f;          // seconds; the offset fades to nothing over it
     float vibrato = 10.f;           // new offsets per second
     bool ignoreTimeScale = false;
+    // How far, in degrees, each new offset may turn from straight back across the centre. At 180
+    // (and a random first angle) offsets fall anywhere in the strength box; below it they sit on
+    // the strength ellipse and a shake swings to and fro.
+    float randomness = 180.f;
+    float initialAngle = -1.f;  // direction of the first offset in degrees; negative: drawn
+    Vector3 rotation{};         // the largest roll in degrees; the battle plane only turns about z
+    float smoothness = 0.f;     // 0 eases linearly between offsets, 1 in and out
 };
 
 // Shakes add an offset to the camera's position; several shakes add up. The offsets are drawn from
@@ -95,6 +102,7 @@ public:
     void StopShaking();
     bool isShaking() const { return !active_.empty(); }
     Vector2 offset() const { return offset_; }
+    float roll() const { return roll_; }  // degrees about the view axis
 
     // When the last running shake has ended.
     MulticastEvent<> OnShakeCompleted;
@@ -109,12 +117,19 @@ private:
         float elapsed = 0.f;
         float sinceChange = 0.f;
         Vector2 from, to;
+        float rollFrom = 0.f, rollTo = 0.f;
+        float angle = -1.f;  // direction of the last offset; negative: none yet
+        float randomness = 180.f;
+        float rollStrength = 0.f;
+        float smoothness = 0.f;
         bool unscaled = false;
     };
     Vector2 Draw(Vector2 strength) const;
+    void DrawNext(Active& shake) const;
 
     std::vector<Active> active_;
     Vector2 offset_;
+    float roll_ = 0.f;
 };
 
 }  // namespace Host::CameraKit

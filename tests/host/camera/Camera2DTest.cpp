@@ -192,6 +192,35 @@ TEST_F(Camera2DTest, ShakesOffsetTheViewFadeOutAndNeverDrawFromTheGameplayGenera
     EXPECT_TRUE(log.Contains("Shake: no shake preset 3 on camera Camera (it has 1)"));
 }
 
+TEST_F(Camera2DTest, AShakeWithLittleRandomnessSwingsToAndFroFromItsInitialAngleAndRollsTheCamera) {
+    ShakePreset preset;
+    preset.strength = {0.4f, 0.4f};
+    preset.duration = 2.f;
+    preset.vibrato = 10.f;  // a new offset every frame of 0.1 s
+    preset.randomness = 0.1f;
+    preset.initialAngle = 0.f;
+    preset.rotation = {0.f, 0.f, 6.f};
+    shake->Shake(preset);
+    std::vector<float> xs, rolls;
+    for (int i = 0; i < 6; ++i) {
+        shake->StepShake(kFrame, kFrame);  // at each whole interval: exactly on the next offset
+        xs.push_back(shake->offset().x);
+        rolls.push_back(shake->roll());
+    }
+    // First right along the initial angle, then straight back across, and again: on one line.
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        EXPECT_EQ(xs[i] > 0.f, i % 2 == 0) << i;
+        EXPECT_EQ(rolls[i] > 0.f, i % 2 == 0) << i;
+    }
+    EXPECT_NEAR(std::abs(shake->offset().y), 0.f, 0.01f);
+    // The camera turns with the roll and back once the shake is over.
+    Frames(1);
+    EXPECT_NE(camera->transform().rotation().z, 0.f);
+    Frames(25);
+    EXPECT_FALSE(shake->isShaking());
+    EXPECT_EQ(camera->transform().rotation(), Rotation::identity());
+}
+
 TEST_F(Camera2DTest, AStepWithTargetsRoomsAndShakesAllocatesNothing) {
     HOST_TEST_REQUIRE_ALLOCATION_COUNT();
     rooms->rooms = {{"a", {0.f, 0.f, 10.f, 4.f}}, {"b", {20.f, 0.f, 10.f, 4.f}}};

@@ -220,7 +220,14 @@ void StopSound::DeclareFields(Host::TypeBuilder<StopSound>& t) { t.Field("_sound
 void ShakeCamera::Begin() {
     Task::Begin();
     if (const auto camera = ServiceLocator::CameraManager())
-        camera->Shake(Host::CameraKit::ShakePreset{.name = {}, .strength = _strength, .duration = _duration, .vibrato = 10.f});
+        camera->Shake(Host::CameraKit::ShakePreset{.name = {},
+                                                   .strength = _strength,
+                                                   .duration = _duration,
+                                                   .vibrato = 10.f,
+                                                   .randomness = 0.1f,
+                                                   .initialAngle = -1.f,
+                                                   .rotation = {},
+                                                   .smoothness = 0.1f});
     SetIsCompleted(true);
 }
 

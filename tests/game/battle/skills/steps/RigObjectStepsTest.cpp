@@ -180,6 +180,10 @@ TEST_F(RigObjectStepsTest, SoundsPlayAndStopByGroupAndShakesGoThroughTheCameraMa
     EXPECT_FLOAT_EQ(camera->shakes[0].duration, 0.2f);
     EXPECT_EQ(camera->shakes[0].strength, (Host::Vector2{0.4f, 0.2f}));
     EXPECT_FLOAT_EQ(camera->shakes[0].vibrato, 10.f);
+    EXPECT_FLOAT_EQ(camera->shakes[0].randomness, 0.1f);
+    EXPECT_FLOAT_EQ(camera->shakes[0].initialAngle, -1.f);
+    EXPECT_EQ(camera->shakes[0].rotation, (Host::Vector3{0.f, 0.f, 0.f}));
+    EXPECT_FLOAT_EQ(camera->shakes[0].smoothness, 0.1f);
     EXPECT_EQ(camera->shakes[1].name, "Quake");
     EXPECT_FLOAT_EQ(camera->shakes[1].duration, 1.5f);
 }
