@@ -6,7 +6,10 @@
 #include "framework/ui/StockDialogTemplates.h"
 #include "game/features/menus/DialogNotEnoughMoney.h"
 #include "game/hub/boot/GameSceneManager.h"
+#include "game/hub/presentation/DialogHelper.h"
 #include "game/hub/presentation/IconDatabase.h"
+#include "framework/ui/FrameworkDialogs.h"
+#include "framework/ui/StockDialogs.h"
 #include "game/data/sheets/RSDAsset.h"
 #include "game/core/ServiceLocator.h"
 #include "game/features/menus/SettingsPresenter.h"
@@ -43,6 +46,7 @@
 #include "game/hub/boot/ArenaScene.h"
 #include "game/hub/boot/RaidScene.h"
 #include "game/hub/boot/TestScene.h"
+#include "game/hub/boot/SceneHookFillers.h"
 #include "host/core/GameObject.h"
 #include "host/core/RectTransform.h"
 #include "host/scenes/SceneLoader.h"
@@ -145,6 +149,24 @@ void BuildStartup(Host::Scene& scene) {
 
 }  // namespace
 
+GameSceneManager& LoadingHub() {
+    auto* hub = dynamic_cast<GameSceneManager*>(SM::BaseSceneManager::Instance());
+    if (!hub) throw std::logic_error("a game scene is built with no game hub loading it");
+    return *hub;
+}
+
+bool Stages::ShowSceneYesNo(const std::string& text, const std::string& yes, const std::string& no, std::function<void()> onYes,
+                    std::function<void()> onNo) {
+    auto* dialog = DialogHelper::ShowYesNoDialog();
+    if (!dialog) return false;
+    dialog->SetContentText(text);
+    dialog->SetYesText(yes);
+    dialog->SetNoText(no);
+    dialog->SetYesCallback(std::move(onYes));
+    if (onNo) dialog->SetNoCallback(std::move(onNo));
+    return true;
+}
+
 void GameScenes::Register() {
     Tallowpine::UI::StockDialogTemplates::Register();
     PriceSliderDialog::RegisterTemplate();
@@ -175,7 +197,9 @@ void GameScenes::Register() {
     Host::SceneLoader::Register(Stages::TryScenes::kPet, &Stages::BuildTryPetScene);
     Host::SceneLoader::Register(kAdventure, &Stages::BuildAdventureScene);
     Host::SceneLoader::Register(Stages::kTowerScene, &Stages::BuildTowerScene);
-    Host::SceneLoader::Register(Stages::kArenaScene, &Stages::BuildArenaScene);
+    Host::SceneLoader::Register(Stages::kArenaScene, [](Host::Scene& scene) {
+        Stages::BuildArenaScene(scene, Stages::MakeArenaSceneHooks(LoadingHub()));
+    });
     Host::SceneLoader::Register(Stages::kRaidScene, &Stages::BuildRaidScene);
     Host::SceneLoader::Register(Stages::kTestScene, &Stages::BuildTestScene);
 }
