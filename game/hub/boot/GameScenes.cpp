@@ -191,12 +191,16 @@ void GameScenes::Register() {
         Host::Audio::DefineGroupsFromJson(Host::Audio::Current(), files->ReadText("audio/SoundGroups.json"), "audio/SoundGroups.json");
     Host::SceneLoader::Register(kStartup, BuildStartup);
     Host::SceneLoader::Register(kMenu, &BuildMenuScene);
+    // The menu reopens the tower screen when the tower's result screens sent it back.
+    Menus::SetOpenTowerScreen(&Stages::OpenTowerScreenOverMenu);
     Host::SceneLoader::Register(kTutorial, &Stages::BuildTutorialScene);
     Host::SceneLoader::Register(Stages::TryScenes::kCharacter, &Stages::BuildTryCharacterScene);
     Host::SceneLoader::Register(Stages::TryScenes::kCostume, &Stages::BuildTryCostumeScene);
     Host::SceneLoader::Register(Stages::TryScenes::kPet, &Stages::BuildTryPetScene);
     Host::SceneLoader::Register(kAdventure, &Stages::BuildAdventureScene);
-    Host::SceneLoader::Register(Stages::kTowerScene, &Stages::BuildTowerScene);
+    Host::SceneLoader::Register(Stages::kTowerScene, [](Host::Scene& scene) {
+        Stages::BuildTowerScene(scene, Stages::MakeTowerSceneHooks(LoadingHub()));
+    });
     Host::SceneLoader::Register(Stages::kArenaScene, [](Host::Scene& scene) {
         Stages::BuildArenaScene(scene, Stages::MakeArenaSceneHooks(LoadingHub()));
     });

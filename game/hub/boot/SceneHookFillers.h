@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "game/features/scenes/TowerSceneHooks.h"
 #include "game/features/scenes/arena/ArenaSceneHooks.h"
 
 namespace Framework {
@@ -23,6 +24,8 @@ bool ShowSceneYesNo(const std::string& text, const std::string& yes, const std::
                     std::function<void()> onNo);
 
 ArenaSceneHooks MakeArenaSceneHooks(GameSceneManager& hub);
+// Also the menu's tower screen's, whose floor detail loads the tower.
+TowerSceneHooks MakeTowerSceneHooks(GameSceneManager& hub);
 
 }  // namespace Stages
 }  // namespace Framework
