@@ -16,6 +16,7 @@
 
 #include "game/features/scenes/GameplayScene.h"
 #include "game/features/scenes/RaidSceneScreens.h"
+#include "game/features/scenes/SceneHooksSlot.h"
 #include "game/features/stages/raid/RaidDungeonSpawner.h"
 #include "host/core/Handle.h"
 #include "host/core/RuntimeOnly.h"
@@ -72,6 +73,10 @@ public:
     RaidStage(const RaidStage&) = default;
     virtual ~RaidStage() = default;
 
+    // Handed over by the scene's builder; the screens share them.
+    void SetSceneHooks(RaidSceneHooks hooks) { _sceneHooks.Set(std::move(hooks)); }
+    const std::shared_ptr<const RaidSceneHooks>& SceneHooks() const { return _sceneHooks.Shared(); }
+
     // Seconds of raid time since the stage started.
     float Timer() const { return _timer; }
     bool Started() const { return _started; }
@@ -104,6 +109,7 @@ protected:
     void ExitStage(bool reload, const RaidSceneServices& services);
 
 private:
+    SceneHooksSlot<RaidSceneHooks> _sceneHooks;
     Character::PlayerActor* Hero() const { return Scene().LocalPlayer(); }
     ICameraManager* Camera() const { return Scene().GameplayCamera().get(); }
     void DelayedOnStage(float seconds, std::function<void()> call);

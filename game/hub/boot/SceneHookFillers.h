@@ -6,7 +6,12 @@
 #include <functional>
 #include <string>
 
+#include "game/features/scenes/AdventureScreens.h"
+#include "game/features/scenes/BattleMenuHooks.h"
+#include "game/features/scenes/RaidSceneHooks.h"
 #include "game/features/scenes/TowerSceneHooks.h"
+#include "game/features/scenes/TutorialScene.h"
+#include "game/features/scenes/WaveScene.h"
 #include "game/features/scenes/arena/ArenaSceneHooks.h"
 
 namespace Framework {
@@ -20,10 +25,15 @@ namespace Stages {
 
 // The shared yes/no dialog with its texts and answers (no answer for an empty onNo); false when it
 // cannot show.
-bool ShowSceneYesNo(const std::string& text, const std::string& yes, const std::string& no, std::function<void()> onYes,
-                    std::function<void()> onNo);
+bool ShowSceneYesNo(const std::string& text, const std::string& yes, const std::string& no,
+                    std::function<void()> onYes, std::function<void()> onNo);
 
+BattleMenuHooks MakeBattleMenuHooks(GameSceneManager& hub);
 ArenaSceneHooks MakeArenaSceneHooks(GameSceneManager& hub);
+AdventureSceneHooks MakeAdventureSceneHooks(GameSceneManager& hub);
+TutorialSceneHooks MakeTutorialSceneHooks(GameSceneManager& hub);
+WaveSceneHooks MakeWaveSceneHooks(GameSceneManager& hub);
+RaidSceneHooks MakeRaidSceneHooks(GameSceneManager& hub);
 // Also the menu's tower screen's, whose floor detail loads the tower.
 TowerSceneHooks MakeTowerSceneHooks(GameSceneManager& hub);
 
