@@ -85,8 +85,6 @@ void AdventureLosePresenter::ShowRessurection() {
     if (ResurrectDialog* dialog = _hooks->showResurrectDialog(
             [this] { OnPayGems(); }, [this] { OnWatchAd(); }, [this] { OnCancelRevive(); }))
         dialog->SetPrice(std::to_string(RebornCost));
-    else
-        Show();  // no dialog to offer it in: the defeat screen
     if (_progression && _progression->HighestUnlockedDifficulty() == Data::Difficulty::Normal) CountDefeatBeforeFirstWin();
 }
 
