@@ -18,8 +18,8 @@
 #include "framework/singletons/SingletonRegistries.h"
 #include "framework/ui/BaseScenePresenter.h"
 #include "game/battle/actors/hero/PlayerActor.h"
-#include "game/battle/actors/targeting/TargetFinder.h"
 #include "game/battle/actors/npc/NpcActor.h"
+#include "game/battle/actors/targeting/TargetFinder.h"
 #include "game/battle/bots/AIBehaviorDatabase.h"
 #include "game/core/MapSelectionMemory.h"
 #include "game/core/ServiceLocator.h"
@@ -53,6 +53,7 @@
 #include "tests/game/data/rows/SheetTestSupport.h"
 #include "tests/game/features/scenes/AdventureStageKit.h"
 #include "tests/game/features/scenes/BattleSceneKit.h"
+#include "tests/game/features/scenes/QuietSceneHooks.h"
 
 namespace {
 
@@ -119,11 +120,13 @@ struct StageBenchWorld {
             hub._startingScene = typeid(StageBenchStart);
             hub._sceneData = table;
         });
-        Host::SceneLoader::Register("StageBenchAdventure", [](Host::Scene& s) { AdventureStageKit::BuildScene(s, "bench/StageHero"); });
-        Stages::AdventureHooks().makeMonsterFactory = [this](const Stages::AdventureSceneServices& s) {
+        Stages::AdventureSceneHooks hooks = SceneTesting::QuietAdventureHooks();
+        hooks.makeMonsterFactory = [this](const Stages::AdventureSceneServices& s) {
             return std::shared_ptr<AI::IMonsterFactory>(std::make_shared<Monsters::MonsterFactory>(*s.monsterDatabase, *affixes));
         };
-        Stages::AdventureHooks().saveGame = [] {};
+        Host::SceneLoader::Register("StageBenchAdventure", [hooks](Host::Scene& s) {
+            AdventureStageKit::BuildScene(s, "bench/StageHero", hooks);
+        });
 
         Host::SceneLoader::LoadScene("StageBenchStart");
         auto& hub = *static_cast<StageBenchHub*>(SM::BaseSceneManager::Instance());
@@ -144,7 +147,6 @@ struct StageBenchWorld {
         }
     }
     ~StageBenchWorld() {
-        Stages::AdventureHooks() = {};
         Data::Constant::Reset();
         static_cast<void>(bareHub.release());  // the engine reset destroys it with the rest
         Host::Engine::Reset();

@@ -43,10 +43,13 @@ void AdventureLoseView::DeclareFields(Host::TypeBuilder<AdventureLoseView>& buil
         .Field("_bundleShopButton", &AdventureLoseView::_bundleShopButton);
 }
 
-AdventureLosePresenter::AdventureLosePresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform,
+AdventureLosePresenter::AdventureLosePresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter,
+                                               Host::Transform& transform,
+                                               std::shared_ptr<const AdventureSceneHooks> hooks,
                                                AdventureProgression* progression, PlayerData* playerData,
                                                Save::TutorialSave* tutorialSave)
     : BaseViewPresenter(scenePresenter, transform),
+      _hooks(std::move(hooks)),
       _progression(progression),
       _playerData(playerData),
       _tutorialSave(tutorialSave) {}
@@ -60,9 +63,7 @@ void AdventureLosePresenter::AddViews() {
     bind(_view->_exitButton, [this] { OnClickExit(); });
     bind(_view->_retryButton, [this] { OnClickRetry(); });
     const auto road = [this](AdventureMenuRoad to) {
-        return [this, to] {
-            if (AdventureHooks().goToMenu) AdventureHooks().goToMenu(SceneManager(), to);
-        };
+        return [hooks = _hooks, to] { hooks->menu.goToMenu(to); };
     };
     bind(_view->_inventoryButton, road(AdventureMenuRoad::Inventory));
     bind(_view->_skillMasteryButton, road(AdventureMenuRoad::SkillMastery));
@@ -71,7 +72,8 @@ void AdventureLosePresenter::AddViews() {
 }
 
 void AdventureLosePresenter::PreloadAds() {
-    const bool purchased = AdventureHooks().hasPurchased && AdventureHooks().hasPurchased();
+    // Until the hub knows the store's purchases, every player counts as one who bought nothing.
+    const bool purchased = _hooks->hasPurchased && _hooks->hasPurchased();
     _showInterstitialAd = !purchased && _progression &&
                           _progression->GetHighestStageUnlockedId(Data::Difficulty::Normal, 0) > 1;
 }
@@ -81,16 +83,12 @@ void AdventureLosePresenter::ShowRessurection() {
         Show();
         return;
     }
-    if (AdventureHooks().showResurrectDialog) {
-        const auto owner = weak_from_this();
-        using Tallowpine::UI::OwnedAction;
-        if (ResurrectDialog* dialog = AdventureHooks().showResurrectDialog(
-                OwnedAction(owner, [this] { OnPayGems(); }), OwnedAction(owner, [this] { OnWatchAd(); }),
-                OwnedAction(owner, [this] { OnCancelRevive(); })))
-            dialog->SetPrice(std::to_string(RebornCost));
-    } else {
-        Show();  // no dialog to offer it in: the defeat screen
-    }
+    const auto owner = weak_from_this();
+    using Tallowpine::UI::OwnedAction;
+    if (ResurrectDialog* dialog = _hooks->showResurrectDialog(OwnedAction(owner, [this] { OnPayGems(); }),
+                                                             OwnedAction(owner, [this] { OnWatchAd(); }),
+                                                             OwnedAction(owner, [this] { OnCancelRevive(); })))
+        dialog->SetPrice(std::to_string(RebornCost));
     if (_progression && _progression->HighestUnlockedDifficulty() == Data::Difficulty::Normal) CountDefeatBeforeFirstWin();
 }
 
@@ -108,18 +106,16 @@ void AdventureLosePresenter::OnPayGems() {
         HideResurrectDialog();
         return;
     }
-    if (AdventureHooks().showNotEnoughGems)
-        AdventureHooks().showNotEnoughGems(RebornCost, [manager = SceneManager()] {
-            Tallowpine::EventSystem::Messenger::Broadcast<std::string>("ShowGemPkg", "NotEnoughGemInAdventure");
-            if (AdventureHooks().goToMenu) AdventureHooks().goToMenu(manager, AdventureMenuRoad::GemShop);
-        });
+    _hooks->showNotEnoughGems(RebornCost, [hooks = _hooks] {
+        Tallowpine::EventSystem::Messenger::Broadcast<std::string>("ShowGemPkg", "NotEnoughGemInAdventure");
+        hooks->menu.goToMenu(AdventureMenuRoad::GemShop);
+    });
 }
 
 void AdventureLosePresenter::OnWatchAd() {
     HideResurrectDialog();
     Show();
-    if (!AdventureHooks().showRewardedAd) return;
-    AdventureHooks().showRewardedAd("AdventureRevive", [this] {
+    _hooks->showRewardedAd("AdventureRevive", [this] {
         // Two frames later, as the ad's own screen closes first.
         Host::Scheduler::RunRoutine([this]() -> Host::Task<void> {
             co_await Host::NextFrame();
@@ -154,24 +150,26 @@ void AdventureLosePresenter::ChooseTip() {
     if (_view) _view->SetTip(_tip);
 }
 
-void AdventureLosePresenter::CheckShowAdsInterstitial(bool eligible, const std::string& placement) {
+void AdventureLosePresenter::CheckShowAdsInterstitial(const AdventureSceneHooks& hooks, bool eligible,
+                                                      const std::string& placement) {
     if (!eligible) return;
     const int count = Host::Preferences::GetInt(kInterstitialCounter, 0);
-    if (count % 3 == 0 && AdventureHooks().showInterstitial) AdventureHooks().showInterstitial(placement);
+    // The hub shows no interstitial yet: the count still runs.
+    if (count % 3 == 0 && hooks.showInterstitial) hooks.showInterstitial(placement);
     Host::Preferences::SetInt(kInterstitialCounter, count + 1);
     Host::Preferences::Save();
 }
 
 void AdventureLosePresenter::OnClickExit() {
-    CheckShowAdsInterstitial(_showInterstitialAd, "lose");
-    if (AdventureHooks().goToMenu) AdventureHooks().goToMenu(SceneManager(), AdventureMenuRoad::WorldMap);
+    CheckShowAdsInterstitial(*_hooks, _showInterstitialAd, "lose");
+    _hooks->menu.goToMenu(AdventureMenuRoad::WorldMap);
 }
 
 void AdventureLosePresenter::OnClickRetry() {
-    CheckShowAdsInterstitial(_showInterstitialAd, "lose");
+    CheckShowAdsInterstitial(*_hooks, _showInterstitialAd, "lose");
     const auto selection = DefeatSelection(SceneManager());
-    if (selection && selection->LevelData && AdventureHooks().playLevel)
-        AdventureHooks().playLevel(SceneManager(), *selection->LevelData);
+    // Retry waits for the hub's replay of a stage; until then it does nothing.
+    if (selection && selection->LevelData && _hooks->playLevel) _hooks->playLevel(*selection->LevelData);
 }
 
 // A defeat before the first Normal win of a stage counts for that stage while it is not behind

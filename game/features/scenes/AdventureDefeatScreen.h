@@ -3,6 +3,7 @@
 // (100 gems or a rewarded ad, each to full health); declined, spent or fallen again, the defeat
 // screen shows a tip, the retry's stamina, Retry, Exit and shortcuts into the menu's screens.
 
+#include <memory>
 #include <string>
 
 #include "framework/ui/BaseView.h"
@@ -23,6 +24,8 @@ class PlayerData;
 namespace Framework::Stages {
 
 class AdventureProgression;
+
+struct AdventureSceneHooks;
 
 class AdventureLoseView : public Tallowpine::UI::BaseView {
 public:
@@ -48,7 +51,9 @@ public:
     static constexpr const char* kInterstitialCounter = "CountAdShowing";
 
     AdventureLosePresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform,
-                           AdventureProgression* progression, PlayerData* playerData, Save::TutorialSave* tutorialSave);
+                           std::shared_ptr<const AdventureSceneHooks> hooks,
+                           AdventureProgression* progression, PlayerData* playerData,
+                           Save::TutorialSave* tutorialSave);
 
     void PreloadAds();
     // The revive offer (the first defeat of the run), else the defeat screen.
@@ -60,7 +65,8 @@ public:
     void OnClickExit();
     void OnClickRetry();
     // Every third exit or retry of an eligible player shows an interstitial (shared with the win).
-    static void CheckShowAdsInterstitial(bool eligible, const std::string& placement);
+    static void CheckShowAdsInterstitial(const AdventureSceneHooks& hooks, bool eligible,
+                                         const std::string& placement);
 
     int RebornCount() const { return _rebornCount; }
     const std::string& Tip() const { return _tip; }
@@ -75,6 +81,7 @@ private:
     void ChooseTip();
     void CountDefeatBeforeFirstWin();
 
+    std::shared_ptr<const AdventureSceneHooks> _hooks;
     AdventureProgression* _progression;
     PlayerData* _playerData;
     Save::TutorialSave* _tutorialSave;

@@ -119,7 +119,7 @@ void AdventureStage::EnterStage(const AdventureSceneServices& services) {
     Host::Audio::Current().PlayLooping(_musicSound);
     _mapDatabase = services.mapDatabase;
     _playerData = services.playerData;
-    if (AdventureHooks().prepareReview) AdventureHooks().prepareReview();
+    SceneHooks()->prepareReview();
     if (!_levelData.get()) return;
     const AdventureLevelData& row = *_levelData.get();
     Character::PlayerActor* hero = Hero();
@@ -133,7 +133,7 @@ void AdventureStage::EnterStage(const AdventureSceneServices& services) {
             if (handle) OnFinishedRoomTransition(cur, prev);
         });
 
-    _monsterFactory = AdventureHooks().makeMonsterFactory ? AdventureHooks().makeMonsterFactory(services) : nullptr;
+    _monsterFactory = SceneHooks()->makeMonsterFactory(services);
     if (!_monsterFactory.get()) {
         Host::Log::Error("The adventure scene has no monster factory");
         return;
@@ -237,7 +237,7 @@ void AdventureStage::BuildStageEvents(const AdventureSceneServices& services, Ad
     grave.gameplayCamera = Camera();
     grave.shakePreset = _spawnShakePreset;
     grave.spawner = &adventureSpawner;
-    if (AdventureHooks().fillStageEventSources) AdventureHooks().fillStageEventSources(sources);
+    SceneHooks()->fillStageEventSources(sources);
 
     _stageEventFactory = std::make_shared<StageEventFactory>();
     _stageEventController = std::make_shared<StageEventController>();
@@ -380,10 +380,9 @@ void AdventureStage::WinStage() {
 }
 
 void AdventureStage::DropSeasonalWinLoot(const AdventureLevelData& row) {
-    const auto& seasonal = AdventureHooks().seasonalWinLoot;
     const Items::LootDropFactory* drops = _lootDropFactory.get();
-    if (!seasonal || !drops) return;
-    const LootPtr loot = seasonal(row);
+    if (!drops) return;
+    const LootPtr loot = SceneHooks()->seasonalWinLoot(row);
     if (!loot || loot->LootType() == Data::LootType::Null) return;
     if (const Items::IDropCreator* creator = drops->GetDropCreator(loot->LootType()))
         creator->CreateDropObject(*loot, row.MonsterLevel, MonsterRarity::Legendary, _lastKillPosition);

@@ -20,6 +20,7 @@
 #include "game/core/MapSelectionMemory.h"
 #include "game/features/scenes/AdventureScreens.h"
 #include "game/features/scenes/GameplayScene.h"
+#include "game/features/scenes/SceneHooksSlot.h"
 #include "game/features/scenes/events/StageEvents.h"
 #include "game/features/stages/AdventureSceneController.h"
 #include "game/features/stages/TurnListSpawners.h"
@@ -122,6 +123,10 @@ public:
     AdventureStage() = default;
     AdventureStage(const AdventureStage&) = default;
 
+    // Handed over by the scene's builder; the screens share them.
+    void SetSceneHooks(AdventureSceneHooks hooks) { _sceneHooks.Set(std::move(hooks)); }
+    const std::shared_ptr<const AdventureSceneHooks>& SceneHooks() const { return _sceneHooks.Shared(); }
+
     // 1 star, +1 for at least 60 % health left, +1 for at most 120 s.
     static int StarsFor(float healthFraction, float battleTimeSecs);
 
@@ -200,6 +205,7 @@ protected:
     void ExitStage(bool reload, const AdventureSceneServices& services);
 
 private:
+    SceneHooksSlot<AdventureSceneHooks> _sceneHooks;
     Character::PlayerActor* Hero() const { return Scene().LocalPlayer(); }
     ICameraManager* Camera() const { return Scene().GameplayCamera().get(); }
     void RequestBehaviours(const AdventureSceneServices& services);

@@ -19,11 +19,6 @@
 
 namespace Framework::Stages {
 
-AdventureSceneHooks& AdventureHooks() {
-    static AdventureSceneHooks hooks;
-    return hooks;
-}
-
 // ---- the scene presenter
 
 void AdventureScenePresenter::Initialize(AdventureStage& stage) {
@@ -35,7 +30,9 @@ void AdventureScenePresenter::Initialize(AdventureStage& stage) {
     _controlView = std::make_shared<Controls::ControlViewPresenter>(*this, root, gameplay.LocalPlayerRef());
     _timer = std::make_shared<TimerViewPresenter>(*this, root, stage.NumberOfWaves());
     _combo = std::make_shared<Combat::ComboPresenter>(*this, root, gameplay.LocalPlayer());
-    _pause = std::make_shared<AdventurePausePresenter>(*this, root, *_timer.get());
+    const std::shared_ptr<const AdventureSceneHooks>& hooks = stage.SceneHooks();
+    _pause = std::make_shared<AdventurePausePresenter>(
+        *this, root, *_timer.get(), std::shared_ptr<const BattleMenuHooks>(hooks, &hooks->menu));
     const AdventureSceneServices services = stage.StageServices();
     _autoControl = std::make_shared<Controls::AutoControlPresenter>(*this, root, services.vipManager,
                                                                     gameplay.LocalPlayerRef(), services.hub);
@@ -43,11 +40,10 @@ void AdventureScenePresenter::Initialize(AdventureStage& stage) {
     _boosterBuff = std::make_shared<BoosterBuffPresenter>(*this, root, services.dropIcons);
     _boss = std::make_shared<BossViewPresenter>(*this, root);
     _damageOverlay = std::make_shared<DamageOverlayPresenter>(*this, root);
-    _settings = AdventureHooks().makeSettings ? AdventureHooks().makeSettings(*this, root) : nullptr;
+    _settings = hooks->makeSettings(*this, root);
     _victory = std::make_shared<AdventureVictoryPresenter>(
-        *this, root, services.memory, services.playerData,
-        services.playerData ? &services.playerData->AdventureProgression : nullptr,
-        services.stageLookup,
+        *this, root, hooks, services.memory, services.playerData,
+        services.playerData ? &services.playerData->AdventureProgression : nullptr, services.stageLookup,
         [hero = gameplay.LocalPlayerRef()]() -> Items::LootBag* {
             Character::PlayerActor* player = hero ? hero->Get() : nullptr;
             return player ? player->LootBag().get() : nullptr;
@@ -56,9 +52,9 @@ void AdventureScenePresenter::Initialize(AdventureStage& stage) {
             Character::PlayerActor* player = hero ? hero->Get() : nullptr;
             return player ? static_cast<const std::shared_ptr<Progression::WeaponMasteryRuntime>&>(player->Mastery) : nullptr;
         });
-    _defeat = std::make_shared<AdventureLosePresenter>(*this, root,
-                                                       services.playerData ? &services.playerData->AdventureProgression : nullptr,
-                                                       services.playerData, services.tutorialSave);
+    _defeat = std::make_shared<AdventureLosePresenter>(
+        *this, root, hooks, services.playerData ? &services.playerData->AdventureProgression : nullptr,
+        services.playerData, services.tutorialSave);
 
     if (_settings.get()) AddViewPresenter(_settings);
     AddViewPresenter(_combo);
@@ -72,7 +68,13 @@ void AdventureScenePresenter::Initialize(AdventureStage& stage) {
     AddViewPresenter(_autoControl);
     AddViewPresenter(_boss);
     AddViewPresenter(_damageOverlay);
-    _pause->ShowStageDetail = [] {};
+    // Replay opens the stage detail of the stage being played (the hub does not fill it yet).
+    _pause->ShowStageDetail = [this, hooks] {
+        const auto* playing = dynamic_cast<AdventureStage*>(SceneControllerBase());
+        if (const AdventureLevelData* level = playing ? playing->LevelData() : nullptr;
+            level && hooks->showStageDetail)
+            hooks->showStageDetail(level->Difficulty, level->MapId, level->StageId);
+    };
     _showVictory = [victory = std::weak_ptr<AdventureVictoryPresenter>(_victory)](int stars, float seconds) {
         if (auto screen = victory.lock()) {
             screen->OnWin(stars, seconds);
@@ -202,8 +204,9 @@ void AdventureScenePresenter::Exit() {
 // ---- the pause menu's actions
 
 AdventurePausePresenter::AdventurePausePresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter,
-                                                 Host::Transform& transform, TimerViewPresenter& timer)
-    : BaseViewPresenter(scenePresenter, transform), _timer(timer) {}
+                                                 Host::Transform& transform, TimerViewPresenter& timer,
+                                                 std::shared_ptr<const BattleMenuHooks> menu)
+    : BaseViewPresenter(scenePresenter, transform), _timer(timer), _menu(std::move(menu)) {}
 
 void AdventurePausePresenter::AddViews() {
     Continue = [this] { OnContinue(); };
@@ -242,12 +245,9 @@ void AdventurePausePresenter::Replay() {
 }
 
 void AdventurePausePresenter::OnMenuButton() {
-    const AdventureSceneHooks& hooks = AdventureHooks();
-    if (!hooks.showYesNo) return;
-    Host::Behaviour* manager = SceneManager();
-    hooks.showYesNo(GetLocalizedString("Noti_AdventureRetreatWarning"), GetLocalizedString("OK"), GetLocalizedString("Cancel"), [manager] {
-        if (AdventureHooks().goToMenu) AdventureHooks().goToMenu(manager, AdventureMenuRoad::WorldMap);
-    });
+    _menu->showYesNo(GetLocalizedString("Noti_AdventureRetreatWarning"), GetLocalizedString("OK"),
+                     GetLocalizedString("Cancel"),
+                     [menu = _menu] { menu->goToMenu(AdventureMenuRoad::WorldMap); });
 }
 
 }  // namespace Framework::Stages

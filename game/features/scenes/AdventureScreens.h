@@ -9,7 +9,10 @@
 
 #include "framework/ui/BaseScenePresenter.h"
 #include "framework/ui/BaseViewPresenter.h"
+#include "game/core/Hook.h"
+#include "game/data/tables/GameEnums.h"
 #include "game/features/items/Loot.h"
+#include "game/features/scenes/BattleMenuHooks.h"
 #include "host/core/RuntimeOnly.h"
 #include "game/core/Hook.h"
 
@@ -50,57 +53,56 @@ class AdventureVictoryPresenter;
 class BoosterBuffPresenter;
 struct StageEventSources;
 
-// What the adventure screens need of the hub's dialogs, scenes and save, which sit a floor above:
-// the hub fills these from a static initialiser (game/hub/boot/AdventureSceneHooks.cpp); a missing
-// one does nothing, so a test without the hub runs the screens alone.
-// Where a result screen leads in the menu scene.
-enum class AdventureMenuRoad { WorldMap, Inventory, SkillMastery, ChestShop, BundleShop, GemShop, Crafting };
-
+// What the adventure scene and its screens need of the hub's dialogs, scenes, adverts and save,
+// which sit a floor above: the hub fills them as it builds the scene (MakeAdventureSceneHooks,
+// game/hub/boot/SceneHookFillers.h) and the controller hands them to its screens.
 struct AdventureSceneHooks {
-    // A yes/no dialog with a localized text and the two labels' keys; false when none can show.
-    std::function<bool(const std::string& text, const std::string& yes, const std::string& no,
-                       std::function<void()> onYes)>
-        showYesNo;
-    // Loads the menu scene on that screen.
-    std::function<void(Host::Behaviour* sceneManager, AdventureMenuRoad road)> goToMenu;
+    // The retreat's yes/no dialog and the result screens' roads into the menu.
+    BattleMenuHooks menu;
     // Plays the stage again from its detail: stamina, scene memories, load.
-    std::function<void(Host::Behaviour* sceneManager, const AdventureLevelData& stage)> playLevel;
+    Hook<void(const AdventureLevelData& stage)> playLevel{"playLevel"};
+    // The stage detail of a stage, opened over the result screens and the pause menu to replay
+    // it or play the next.
+    Hook<void(Data::Difficulty difficulty, int mapId, int stageId)> showStageDetail{"showStageDetail"};
     // The revive dialog with its gem, ad and cancel answers; none when it cannot show.
-    std::function<ResurrectDialog*(std::function<void()> payGem, std::function<void()> watchAd,
-                                   std::function<void()> cancel)>
-        showResurrectDialog;
+    Hook<ResurrectDialog*(std::function<void()> payGem, std::function<void()> watchAd,
+                          std::function<void()> cancel)>
+        showResurrectDialog{"showResurrectDialog"};
     // The not-enough-currency dialog for gems; its yes button runs getMore.
-    std::function<void(int gems, std::function<void()> getMore)> showNotEnoughGems;
+    Hook<void(int gems, std::function<void()> getMore)> showNotEnoughGems{"showNotEnoughGems"};
     // A rewarded ad at the placement; completed runs when it paid. False when none could start.
-    std::function<bool(const std::string& placement, std::function<void()> completed)> showRewardedAd;
-    std::function<void(const std::string& placement)> showInterstitial;
+    Hook<bool(const std::string& placement, std::function<void()> completed)> showRewardedAd{
+        "showRewardedAd"};
+    Hook<void(const std::string& placement)> showInterstitial{"showInterstitial"};
     // An OK dialog, and a notice that hides itself after the seconds.
-    std::function<void(const std::string& text)> okNotice;
-    std::function<void(const std::string& text, float seconds)> autoHideNotice;
+    Hook<void(const std::string& text)> okNotice{"okNotice"};
+    Hook<void(const std::string& text, float seconds)> autoHideNotice{"autoHideNotice"};
     // Whether the player has bought anything (no interstitials then).
-    std::function<bool()> hasPurchased;
+    Hook<bool()> hasPurchased{"hasPurchased"};
     // Saves the whole game.
-    std::function<void()> saveGame;
+    Hook<void()> saveGame{"saveGame"};
     // Asks the store for this entry's review flow.
-    std::function<void()> prepareReview;
+    Hook<void()> prepareReview{"prepareReview"};
     // Whether the won stage asks for a review (in place of the interstitial), and asking.
-    std::function<bool(const AdventureLevelData& stage)> canShowReview;
-    std::function<void(const AdventureLevelData& stage)> tryShowReview;
-    // The stage's monster factory over the hub's monster database and affixes.
-    std::function<std::shared_ptr<AI::IMonsterFactory>(const AdventureSceneServices& services)> makeMonsterFactory;
+    Hook<bool(const AdventureLevelData& stage)> canShowReview{"canShowReview"};
+    Hook<void(const AdventureLevelData& stage)> tryShowReview{"tryShowReview"};
+    // The stage's monster factory over the hub's monster database and affixes; none without them.
+    Hook<std::shared_ptr<AI::IMonsterFactory>(const AdventureSceneServices& services)> makeMonsterFactory{
+        "makeMonsterFactory"};
     // Fills what the stage events need of the hub: the chest rows, the item factory and icons,
     // the hero's battle data for another mastery.
-    std::function<void(StageEventSources& sources)> fillStageEventSources;
+    Hook<void(StageEventSources& sources)> fillStageEventSources{"fillStageEventSources"};
     // The seasonal event's drop for a won stage (its socks), or null when the event is off.
-    std::function<LootPtr(const AdventureLevelData& stage)> seasonalWinLoot;
+    Hook<LootPtr(const AdventureLevelData& stage)> seasonalWinLoot{"seasonalWinLoot"};
     // The charge skills whose level requirement the hero passed going from one level to another.
-    std::function<std::vector<std::shared_ptr<Progression::ChargeSkillRuntime>>(int fromLevel, int toLevel)> chargeSkillsUnlocked;
+    Hook<std::vector<std::shared_ptr<Progression::ChargeSkillRuntime>>(int fromLevel, int toLevel)>
+        chargeSkillsUnlocked{"chargeSkillsUnlocked"};
     // The settings panel over the hub's settings save and profile (the menus sit beside the
-    // scenes, out of their reach); none without them.
-    std::function<std::shared_ptr<Tallowpine::UI::BaseViewPresenter>(Tallowpine::UI::BaseScenePresenter&, Host::Transform&)>
-        makeSettings;
+    // scenes, out of their reach); none when the hub has no settings record yet.
+    Hook<std::shared_ptr<Tallowpine::UI::BaseViewPresenter>(Tallowpine::UI::BaseScenePresenter&,
+                                                            Host::Transform&)>
+        makeSettings{"makeSettings"};
 };
-AdventureSceneHooks& AdventureHooks();
 
 class AdventureScenePresenter : public Tallowpine::UI::BaseScenePresenterOf<AdventureStage> {
 public:
@@ -166,12 +168,14 @@ private:
 // The pause menu's adventure actions. The menu view itself is opened and closed by the timer.
 class AdventurePausePresenter : public Tallowpine::UI::BaseViewPresenter {
 public:
+    // The menu hooks lead the home button's retreat back to the world map.
     AdventurePausePresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform,
-                            TimerViewPresenter& timer);
+                            TimerViewPresenter& timer, std::shared_ptr<const BattleMenuHooks> menu);
 
     std::function<void()> Continue, Home, Reset;
-    // Replay opens the stage detail of the stage being played; until it is there, nothing.
-    Hook<void()> ShowStageDetail{"ShowStageDetail"};
+    // Replay opens the stage detail of the stage being played; none is given where there is no
+    // stage detail to replay from.
+    OptionalHook<void()> ShowStageDetail{"ShowStageDetail", [] {}};
 
     void OnContinue();
     // Asks first; yes loads the menu on the world map, the stage abandoned.
@@ -186,6 +190,7 @@ protected:
 
 private:
     TimerViewPresenter& _timer;
+    std::shared_ptr<const BattleMenuHooks> _menu;
 };
 
 }  // namespace Framework::Stages

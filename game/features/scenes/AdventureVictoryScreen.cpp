@@ -53,13 +53,14 @@ void AdventureVictoryView::DeclareFields(Host::TypeBuilder<AdventureVictoryView>
         .Field("_pointingHand", &AdventureVictoryView::_pointingHand);
 }
 
-AdventureVictoryPresenter::AdventureVictoryPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter,
-                                                     Host::Transform& transform,
-                                                     Tallowpine::SceneManagement::ShortTermMemory* memory, PlayerData* playerData,
-                                                     AdventureProgression* progression, StageLookup stages,
-                                                     std::function<Items::LootBag*()> lootBag,
-                                                     std::function<std::shared_ptr<Progression::WeaponMasteryRuntime>()> mastery)
+AdventureVictoryPresenter::AdventureVictoryPresenter(
+    Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform,
+    std::shared_ptr<const AdventureSceneHooks> hooks, Tallowpine::SceneManagement::ShortTermMemory* memory,
+    PlayerData* playerData, AdventureProgression* progression, StageLookup stages,
+    std::function<Items::LootBag*()> lootBag,
+    std::function<std::shared_ptr<Progression::WeaponMasteryRuntime>()> mastery)
     : BaseViewPresenter(scenePresenter, transform),
+      _hooks(std::move(hooks)),
       _memory(memory),
       _playerData(playerData),
       _progression(progression),
@@ -111,10 +112,9 @@ void AdventureVictoryPresenter::OnShow() {
     ProcessLoots();
     ProcessExp();
     // A review asked for on this win takes the interstitial's place.
-    const AdventureSceneHooks& hooks = AdventureHooks();
-    if (_currentLevelData && hooks.canShowReview && hooks.canShowReview(*_currentLevelData)) {
+    if (_currentLevelData && _hooks->canShowReview(*_currentLevelData)) {
         _showInterstitialAd = false;
-        if (hooks.tryShowReview) hooks.tryShowReview(*_currentLevelData);
+        _hooks->tryShowReview(*_currentLevelData);
     }
 }
 
@@ -157,9 +157,9 @@ void AdventureVictoryPresenter::ProcessUnlockMap() {
     const auto next = static_cast<Data::Difficulty>(static_cast<int>(current) + 1);
     const auto& unlocked = _progression->UnlockedDifficulties();
     if (std::find(unlocked.begin(), unlocked.end(), next) == unlocked.end()) {
-        if (AdventureHooks().autoHideNotice)
-            AdventureHooks().autoHideNotice(
-                Tallowpine::Util::Format(GetLocalizedString("Noti_UnlockDifficulty"), std::string(Tallowpine::Util::EnumName(next))), 6.f);
+        _hooks->autoHideNotice(Tallowpine::Util::Format(GetLocalizedString("Noti_UnlockDifficulty"),
+                                                        std::string(Tallowpine::Util::EnumName(next))),
+                               6.f);
         _progression->UnlockDifficulty(next);
     }
     if (AdventureMapProgression* first = _progression->GetMapProgression(next, 0); first && first->TotalStage() > 0) first->UnlockStage(0);
@@ -211,10 +211,8 @@ bool AdventureVictoryPresenter::ShowLevelUp(int prevLevel, float prevHp, float p
         return false;
     }
     Host::Transform& root = scene->AddViewDynamic(*viewTemplate);
-    const auto& unlocked = AdventureHooks().chargeSkillsUnlocked;
     auto levelUp = std::make_shared<CharacterLevelUpPresenter>(
-        *scene, root, *_playerData,
-        unlocked ? unlocked(prevLevel, _playerData->PlayerLevel()) : std::vector<Progression::ChargeSkillPtr>{});
+        *scene, root, *_playerData, _hooks->chargeSkillsUnlocked(prevLevel, _playerData->PlayerLevel()));
     levelUp->PrevHp = prevHp;
     levelUp->PrevDamage = prevDamage;
     levelUp->PrevStamina = prevStamina;
@@ -253,13 +251,11 @@ void AdventureVictoryPresenter::ActOnUnlockedGameMode() {
     const auto unlocked = memory ? memory->RetrieveMemory<UnlockGameModeMemory>() : nullptr;
     if (!unlocked) return;
     memory->Forget<UnlockGameModeMemory>();
-    const auto& hooks = AdventureHooks();
+    const AdventureSceneHooks& hooks = *_hooks;
     const auto notice = [&](const char* key, float seconds) {
-        if (hooks.autoHideNotice) hooks.autoHideNotice(GetLocalizedString(key), seconds);
+        hooks.autoHideNotice(GetLocalizedString(key), seconds);
     };
-    const auto ok = [&](const char* key) {
-        if (hooks.okNotice) hooks.okNotice(GetLocalizedString(key));
-    };
+    const auto ok = [&](const char* key) { hooks.okNotice(GetLocalizedString(key)); };
     switch (unlocked->GameModeId()) {
         case GameMode::TowerOfLust: ok("Noti_UnlockTower"); break;
         case GameMode::Arena: ok("Noti_UnlockArena"); break;
@@ -273,10 +269,8 @@ void AdventureVictoryPresenter::ActOnUnlockedGameMode() {
                 if (auto* hand = _view->_pointingHand.get()) hand->SetActive(true);
                 if (auto* b = _view->_exitBut.get()) {
                     b->onClick.RemoveAllListeners();
-                    KeepListener(b->onClick.AddListener([manager = SceneManager()] {
-                        if (AdventureHooks().goToMenu)
-                            AdventureHooks().goToMenu(manager, AdventureMenuRoad::Crafting);
-                    }));
+                    KeepListener(b->onClick.AddListener(
+                        [hooks = _hooks] { hooks->menu.goToMenu(AdventureMenuRoad::Crafting); }));
                 }
             }
             break;
@@ -305,29 +299,31 @@ Host::Task<void> AdventureVictoryPresenter::WatchAuto(float delay, bool next, Ho
 }
 
 void AdventureVictoryPresenter::OnReplay() {
-    AdventureLosePresenter::CheckShowAdsInterstitial(_showInterstitialAd, "AdventureVictory");
-    if (_currentLevelData && ShowStageDetail)
-        ShowStageDetail(_currentLevelData->Difficulty, _currentLevelData->MapId, _currentLevelData->StageId);
+    AdventureLosePresenter::CheckShowAdsInterstitial(*_hooks, _showInterstitialAd, "AdventureVictory");
+    // The stage detail waits for the hub's replay loop; until then Replay does nothing.
+    if (_currentLevelData && _hooks->showStageDetail)
+        _hooks->showStageDetail(_currentLevelData->Difficulty, _currentLevelData->MapId,
+                                _currentLevelData->StageId);
 }
 
 void AdventureVictoryPresenter::OnNextStage() {
     if (!_canGoNextStage) {
-        if (AdventureHooks().okNotice)
-            AdventureHooks().okNotice("Stage is under development. You can replay or go back to world map. Thank you for playing!");
+        _hooks->okNotice(
+            "Stage is under development. You can replay or go back to world map. Thank you for playing!");
         return;
     }
-    AdventureLosePresenter::CheckShowAdsInterstitial(_showInterstitialAd, "AdventureVictory");
-    if (ShowStageDetail) ShowStageDetail(_nextDifficulty, _nextMapId, _nextStageId);
+    AdventureLosePresenter::CheckShowAdsInterstitial(*_hooks, _showInterstitialAd, "AdventureVictory");
+    if (_hooks->showStageDetail) _hooks->showStageDetail(_nextDifficulty, _nextMapId, _nextStageId);
 }
 
 void AdventureVictoryPresenter::OnBackToWorldMap() {
-    AdventureLosePresenter::CheckShowAdsInterstitial(_showInterstitialAd, "AdventureVictory");
+    AdventureLosePresenter::CheckShowAdsInterstitial(*_hooks, _showInterstitialAd, "AdventureVictory");
     Tallowpine::EventSystem::Messenger::Broadcast("backadtoworld");
-    if (AdventureHooks().goToMenu) AdventureHooks().goToMenu(SceneManager(), AdventureMenuRoad::WorldMap);
+    _hooks->menu.goToMenu(AdventureMenuRoad::WorldMap);
 }
 
 void AdventureVictoryPresenter::OnHide() {
-    if (AdventureHooks().saveGame) AdventureHooks().saveGame();
+    _hooks->saveGame();
 }
 
 }  // namespace Framework::Stages

@@ -38,6 +38,8 @@ namespace Framework::Stages {
 
 class AdventureProgression;
 
+struct AdventureSceneHooks;
+
 class AdventureVictoryView : public Tallowpine::UI::BaseView {
 public:
     Host::Handle<Host::UI::Button> _replayBut;
@@ -66,6 +68,7 @@ public:
     static constexpr float AutoRepeatDelay = 2.5f;
 
     AdventureVictoryPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform,
+                              std::shared_ptr<const AdventureSceneHooks> hooks,
                               Tallowpine::SceneManagement::ShortTermMemory* memory, PlayerData* playerData,
                               AdventureProgression* progression, StageLookup stages,
                               std::function<Items::LootBag*()> lootBag,
@@ -83,8 +86,6 @@ public:
     int NextStageId() const { return _nextStageId; }
     bool EndStepDone() const { return _endStepDone; }
     AdventureVictoryView* View() const { return _view; }
-    // Opens the stage detail on a stage (Retry, Next); until the detail screen is there, plays it.
-    Hook<void(Data::Difficulty, int mapId, int stageId)> ShowStageDetail{"ShowStageDetail"};
 
 protected:
     void AddViews() override;
@@ -105,6 +106,7 @@ private:
     void ActOnUnlockedGameMode();
     Host::Task<void> WatchAuto(float delay, bool next, Host::CancellationToken token);
 
+    std::shared_ptr<const AdventureSceneHooks> _hooks;
     Tallowpine::SceneManagement::ShortTermMemory* _memory;
     PlayerData* _playerData;
     AdventureProgression* _progression;

@@ -26,11 +26,6 @@ namespace Framework::Stages {
 
 namespace RaidBus = Tallowpine::EventSystem;
 
-RaidSceneHooks& RaidHooks() {
-    static RaidSceneHooks hooks;
-    return hooks;
-}
-
 namespace {
 
 // A monster's idle state, or a hero-shaped actor's (the pet).
@@ -96,7 +91,7 @@ void RaidStage::EnterStage(const RaidSceneServices& services) {
             if (handle) StageRooms::FitCameraToRoom(Camera(), _mapBound);
         });
 
-    _monsterFactory = RaidHooks().makeMonsterFactory ? RaidHooks().makeMonsterFactory() : nullptr;
+    _monsterFactory = SceneHooks()->makeMonsterFactory();
     if (!_monsterFactory.get() || !_raidData.get() || !services.raidManager) {
         Host::Log::Error("The raid scene has no monster factory or raid level");
         return;

@@ -17,6 +17,7 @@
 #include "game/core/HubRef.h"
 #include "game/features/scenes/GameplayScene.h"
 #include "game/features/scenes/RaidSceneScreens.h"
+#include "game/features/scenes/SceneHooksSlot.h"
 #include "game/features/stages/raid/RaidDungeonSpawner.h"
 #include "host/core/Handle.h"
 #include "host/core/RuntimeOnly.h"
@@ -73,6 +74,10 @@ public:
     RaidStage(const RaidStage&) = default;
     virtual ~RaidStage() = default;
 
+    // Handed over by the scene's builder; the screens share them.
+    void SetSceneHooks(RaidSceneHooks hooks) { _sceneHooks.Set(std::move(hooks)); }
+    const std::shared_ptr<const RaidSceneHooks>& SceneHooks() const { return _sceneHooks.Shared(); }
+
     // Seconds of raid time since the stage started.
     float Timer() const { return _timer; }
     bool Started() const { return _started; }
@@ -105,6 +110,7 @@ protected:
     void ExitStage(bool reload, const RaidSceneServices& services);
 
 private:
+    SceneHooksSlot<RaidSceneHooks> _sceneHooks;
     Character::PlayerActor* Hero() const { return Scene().LocalPlayer(); }
     ICameraManager* Camera() const { return Scene().GameplayCamera().get(); }
     void DelayedOnStage(float seconds, std::function<void()> call);

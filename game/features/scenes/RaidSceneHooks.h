@@ -1,11 +1,13 @@
 #pragma once
 // What the raid scene and its screens need of the hub, which sits a floor above: the hub fills
-// these from a static initialiser (game/hub/boot/RaidScene.cpp); a missing one does nothing, so a
-// test without the hub runs the scene alone. The menu shortcuts and the yes/no dialog are the
-// adventure's (AdventureHooks).
+// these as it builds the scene (MakeRaidSceneHooks, game/hub/boot/SceneHookFillers.h) and the
+// controller hands them to its screens.
 
 #include <functional>
 #include <memory>
+
+#include "game/core/Hook.h"
+#include "game/features/scenes/BattleMenuHooks.h"
 
 namespace Host {
 class Behaviour;
@@ -22,19 +24,22 @@ class INewMonsterFactory;
 namespace Framework::Stages {
 
 struct RaidSceneHooks {
-    // The raid's monster factory over the hub's second-generation monster database and affixes.
-    std::function<std::shared_ptr<AI::INewMonsterFactory>()> makeMonsterFactory;
+    // The retreat's yes/no dialog and the defeat screen's roads into the menu.
+    BattleMenuHooks menu;
+    // The raid's monster factory over the hub's second-generation monster database and affixes;
+    // none without them.
+    Hook<std::shared_ptr<AI::INewMonsterFactory>()> makeMonsterFactory{"makeMonsterFactory"};
     // Saves the whole game at once, and in the background.
-    std::function<void()> saveGame;
-    std::function<void()> saveGameAsync;
+    Hook<void()> saveGame{"saveGame"};
+    Hook<void()> saveGameAsync{"saveGameAsync"};
     // Loads the menu scene, and the raid scene again.
-    std::function<void(Host::Behaviour* sceneManager)> loadMenu;
-    std::function<void(Host::Behaviour* sceneManager)> loadRaidScene;
+    Hook<void()> loadMenu{"loadMenu"};
+    Hook<void()> loadRaidScene{"loadRaidScene"};
     // The menus' settings screen over the hub's settings and profile (the menus sit beside the
-    // scenes, out of their reach); none without them.
-    std::function<std::shared_ptr<Tallowpine::UI::BaseViewPresenter>(Tallowpine::UI::BaseScenePresenter&, Host::Transform&)>
-        makeSettings;
+    // scenes, out of their reach); none when the hub has no settings record yet.
+    Hook<std::shared_ptr<Tallowpine::UI::BaseViewPresenter>(Tallowpine::UI::BaseScenePresenter&,
+                                                            Host::Transform&)>
+        makeSettings{"makeSettings"};
 };
-RaidSceneHooks& RaidHooks();
 
 }  // namespace Framework::Stages

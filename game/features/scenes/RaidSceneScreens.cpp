@@ -85,9 +85,12 @@ void RaidMonsterText::DeclareFields(Host::TypeBuilder<RaidMonsterText>& builder)
 
 // ---- the pause menu
 
-RaidModePausePresenter::RaidModePausePresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform,
-                                               TimerViewPresenter& timer)
-    : AdventurePausePresenter(scenePresenter, transform, timer) {}
+RaidModePausePresenter::RaidModePausePresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter,
+                                               Host::Transform& transform, TimerViewPresenter& timer,
+                                               std::shared_ptr<const RaidSceneHooks> hooks)
+    : AdventurePausePresenter(scenePresenter, transform, timer,
+                              std::shared_ptr<const BattleMenuHooks>(hooks, &hooks->menu)),
+      _hooks(std::move(hooks)) {}
 
 void RaidModePausePresenter::AddViews() {
     AdventurePausePresenter::AddViews();
@@ -96,12 +99,8 @@ void RaidModePausePresenter::AddViews() {
 }
 
 void RaidModePausePresenter::OnHome() {
-    const AdventureSceneHooks& hooks = AdventureHooks();
-    if (!hooks.showYesNo) return;
-    Host::Behaviour* manager = SceneManager();
-    hooks.showYesNo(GetLocalizedString("Noti_AdventureRetreatWarning"), GetLocalizedString("OK"), GetLocalizedString("Cancel"), [manager] {
-        if (RaidHooks().loadMenu) RaidHooks().loadMenu(manager);
-    });
+    _hooks->menu.showYesNo(GetLocalizedString("Noti_AdventureRetreatWarning"), GetLocalizedString("OK"),
+                           GetLocalizedString("Cancel"), [hooks = _hooks] { hooks->loadMenu(); });
 }
 
 // ---- the victory screen
@@ -120,10 +119,15 @@ void RaidDungeonResultView::DeclareFields(Host::TypeBuilder<RaidDungeonResultVie
         .Field("ticketText", &RaidDungeonResultView::ticketText);
 }
 
-RaidDungeonVictoryPresenter::RaidDungeonVictoryPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform,
-                                                         const LootFactory* lootFactory, const LootHandler* lootHandler,
-                                                         RaidModeManager* raidManager, const GeneralItemIconSlotHandler* iconSlotHandler)
+RaidDungeonVictoryPresenter::RaidDungeonVictoryPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter,
+                                                         Host::Transform& transform,
+                                                         std::shared_ptr<const RaidSceneHooks> hooks,
+                                                         const LootFactory* lootFactory,
+                                                         const LootHandler* lootHandler,
+                                                         RaidModeManager* raidManager,
+                                                         const GeneralItemIconSlotHandler* iconSlotHandler)
     : BaseViewPresenter(scenePresenter, transform),
+      _hooks(std::move(hooks)),
       _lootFactory(lootFactory),
       _lootHandler(lootHandler),
       _raidManager(raidManager),
@@ -147,7 +151,7 @@ void RaidDungeonVictoryPresenter::ApplyBattleResult(std::shared_ptr<RaidModeData
         if (_lootHandler) _lootHandler->HandleLoot(*loot);
         _rewards.push_back(std::move(loot));
     }
-    if (RaidHooks().saveGameAsync) RaidHooks().saveGameAsync();
+    _hooks->saveGameAsync();
 }
 
 void RaidDungeonVictoryPresenter::ShowWin() {
@@ -169,19 +173,22 @@ void RaidDungeonVictoryPresenter::OnShow() {
 void RaidDungeonVictoryPresenter::RetryDungeon() {
     if (!RaidRetryAllowed(_raidManager, _row.get())) return;
     _raidManager->Challenge(*_row);
-    if (RaidHooks().saveGameAsync) RaidHooks().saveGameAsync();
-    if (RaidHooks().loadRaidScene) RaidHooks().loadRaidScene(SceneManager());
+    _hooks->saveGameAsync();
+    _hooks->loadRaidScene();
 }
 
 void RaidDungeonVictoryPresenter::ReturnHome() {
-    if (RaidHooks().loadMenu) RaidHooks().loadMenu(SceneManager());
+    _hooks->loadMenu();
 }
 
 // ---- the defeat screen
 
-RaidDungeonLosePresenter::RaidDungeonLosePresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform,
+RaidDungeonLosePresenter::RaidDungeonLosePresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter,
+                                                   Host::Transform& transform,
+                                                   std::shared_ptr<const RaidSceneHooks> hooks,
                                                    RaidModeManager* raidManager)
     : BaseViewPresenter(scenePresenter, transform),
+      _hooks(std::move(hooks)),
       _raidManager(raidManager),
       _sceneCanvas(transform.gameObject().GetComponent<Host::UI::Canvas>()) {}
 
@@ -191,9 +198,7 @@ void RaidDungeonLosePresenter::AddViews() {
     KeepListener(OnRaidSceneClick(_view->_retryButton, [this] { OnClickRetry(); }));
     KeepListener(OnRaidSceneClick(_view->_exitButton, [this] { OnClickExit(); }));
     const auto road = [this](AdventureMenuRoad to) {
-        return [this, to] {
-            if (AdventureHooks().goToMenu) AdventureHooks().goToMenu(SceneManager(), to);
-        };
+        return [hooks = _hooks, to] { hooks->menu.goToMenu(to); };
     };
     KeepListener(OnRaidSceneClick(_view->_inventoryButton, road(AdventureMenuRoad::Inventory)));
     KeepListener(OnRaidSceneClick(_view->_skillMasteryButton, road(AdventureMenuRoad::SkillMastery)));
@@ -229,12 +234,12 @@ void RaidDungeonLosePresenter::SetSceneCanvasOverlay(bool overlay) {
 void RaidDungeonLosePresenter::OnClickRetry() {
     if (!RaidRetryAllowed(_raidManager, _row.get())) return;
     _raidManager->Challenge(*_row);
-    if (RaidHooks().saveGame) RaidHooks().saveGame();
-    if (RaidHooks().loadRaidScene) RaidHooks().loadRaidScene(SceneManager());
+    _hooks->saveGame();
+    _hooks->loadRaidScene();
 }
 
 void RaidDungeonLosePresenter::OnClickExit() {
-    if (RaidHooks().loadMenu) RaidHooks().loadMenu(SceneManager());
+    _hooks->loadMenu();
 }
 
 // ---- the scene presenter
@@ -248,14 +253,16 @@ void RaidScenePresenter::Initialize(RaidStage& stage) {
     _controlView = std::make_shared<Controls::ControlViewPresenter>(*this, root, gameplay.LocalPlayerRef());
     _combo = std::make_shared<Combat::ComboPresenter>(*this, root, gameplay.LocalPlayer());
     _timer = std::make_shared<TimerViewPresenter>(*this, root, 0);
-    _victory = std::make_shared<RaidDungeonVictoryPresenter>(*this, root, services.lootFactory, services.lootHandler,
-                                                             services.raidManager, services.iconSlotHandler);
-    _defeat = std::make_shared<RaidDungeonLosePresenter>(*this, root, services.raidManager);
-    _pause = std::make_shared<RaidModePausePresenter>(*this, root, *_timer.get());
+    const std::shared_ptr<const RaidSceneHooks>& hooks = stage.SceneHooks();
+    _victory = std::make_shared<RaidDungeonVictoryPresenter>(*this, root, hooks, services.lootFactory,
+                                                             services.lootHandler, services.raidManager,
+                                                             services.iconSlotHandler);
+    _defeat = std::make_shared<RaidDungeonLosePresenter>(*this, root, hooks, services.raidManager);
+    _pause = std::make_shared<RaidModePausePresenter>(*this, root, *_timer.get(), hooks);
     _autoControl = std::make_shared<Controls::AutoControlPresenter>(*this, root, services.vipManager, gameplay.LocalPlayerRef(),
                                                                     services.hub);
     _autoControl->ControlPad = _controlView;
-    _settings = RaidHooks().makeSettings ? RaidHooks().makeSettings(*this, root) : nullptr;
+    _settings = hooks->makeSettings(*this, root);
 
     if (_settings.get()) AddViewPresenter(_settings);
     AddViewPresenter(_combo);

@@ -12,6 +12,7 @@
 #include "framework/ui/BaseView.h"
 #include "framework/ui/BaseViewPresenter.h"
 #include "game/features/scenes/AdventureScreens.h"
+#include "game/features/scenes/RaidSceneHooks.h"
 #include "host/core/Component.h"
 #include "host/core/Handle.h"
 #include "host/core/LifeHandle.h"
@@ -80,11 +81,14 @@ private:
 class RaidModePausePresenter : public AdventurePausePresenter {
 public:
     RaidModePausePresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform,
-                           TimerViewPresenter& timer);
+                           TimerViewPresenter& timer, std::shared_ptr<const RaidSceneHooks> hooks);
     void OnHome();
 
 protected:
     void AddViews() override;
+
+private:
+    std::shared_ptr<const RaidSceneHooks> _hooks;
 };
 
 class RaidDungeonResultView : public Tallowpine::UI::BaseView {
@@ -114,8 +118,10 @@ bool RaidRetryAllowed(const RaidModeManager* raidManager, const RaidModeData* ro
 
 class RaidDungeonVictoryPresenter : public Tallowpine::UI::BaseViewPresenter {
 public:
-    RaidDungeonVictoryPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform,
-                                const LootFactory* lootFactory, const LootHandler* lootHandler, RaidModeManager* raidManager,
+    RaidDungeonVictoryPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter,
+                                Host::Transform& transform, std::shared_ptr<const RaidSceneHooks> hooks,
+                                const LootFactory* lootFactory, const LootHandler* lootHandler,
+                                RaidModeManager* raidManager,
                                 const GeneralItemIconSlotHandler* iconSlotHandler);
 
     // Every reward of the row granted, tagged "Raid", then the game saved in the background.
@@ -133,6 +139,7 @@ protected:
     void OnShow() override;
 
 private:
+    std::shared_ptr<const RaidSceneHooks> _hooks;
     const LootFactory* _lootFactory;
     const LootHandler* _lootHandler;
     RaidModeManager* _raidManager;
@@ -145,7 +152,7 @@ private:
 class RaidDungeonLosePresenter : public Tallowpine::UI::BaseViewPresenter {
 public:
     RaidDungeonLosePresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform,
-                             RaidModeManager* raidManager);
+                             std::shared_ptr<const RaidSceneHooks> hooks, RaidModeManager* raidManager);
 
     void ShowLose(std::shared_ptr<RaidModeData> row);
     void OnClickRetry();
@@ -163,6 +170,7 @@ protected:
 private:
     void SetSceneCanvasOverlay(bool overlay);
 
+    std::shared_ptr<const RaidSceneHooks> _hooks;
     RaidModeManager* _raidManager;
     Host::Handle<Host::UI::Canvas> _sceneCanvas;
     AdventureLoseView* _view = nullptr;

@@ -99,12 +99,12 @@ void EnterTestSceneHero(WaveStage& stage, Character::PlayerActor* hero,
             bag->AddCurrencyModifiers(Data::CurrencyType::Gem, {gem.begin(), gem.end()});
         }
     Tallowpine::EventSystem::Messenger::Broadcast("startAdStage");
-    if (WaveHooks().startKillTracker) WaveHooks().startKillTracker(TestStage::kKillTracker);
+    stage.SceneHooks()->startKillTracker(TestStage::kKillTracker);
     if (hero && hero->EnableAI()) {
         hero->SetEnableAI(false);
         hero->ChangeState<Character::IdleState>();
     }
-    if (WaveHooks().prepareReview) WaveHooks().prepareReview();
+    stage.SceneHooks()->prepareReview();
     if (!hero) return;
     // On top of free play's own: 20 in all.
     damageReductionMod = std::make_shared<Tallowpine::Stat::StatModifier>(10.f, Tallowpine::Stat::StatModType::Flat, &stage);
@@ -143,14 +143,16 @@ void TestScenePresenter::Initialize(WaveStage& stage) {
     _timer = std::make_shared<TimerViewPresenter>(*this, root, stage.NumberOfWaves());
     _combo = std::make_shared<Combat::ComboPresenter>(*this, root, gameplay.LocalPlayer());
     _damageOverlay = std::make_shared<DamageOverlayPresenter>(*this, root);
-    _pause = std::make_shared<AdventurePausePresenter>(*this, root, *_timer.get());
+    const std::shared_ptr<const WaveSceneHooks>& hooks = stage.SceneHooks();
+    _pause = std::make_shared<AdventurePausePresenter>(
+        *this, root, *_timer.get(), std::shared_ptr<const BattleMenuHooks>(hooks, &hooks->menu));
     _result = std::make_shared<TutorialResultPresenter>(
         *this, root, services.playerData,
         [hero = gameplay.LocalPlayerRef()]() -> Items::LootBag* {
             Character::PlayerActor* player = hero ? hero->Get() : nullptr;
             return player ? player->LootBag().get() : nullptr;
         },
-        services.itemSlotFactory);
+        services.itemSlotFactory, [hooks] { hooks->loadMenu(); });
     if (services.dialogManager) {
         _pickupIcons = services.dropIcons;
         _pickupNotification = std::make_shared<PickupNotificationPresenter>(*this, root, *services.dialogManager, _pickupIcons.get());
@@ -175,10 +177,7 @@ void TestScenePresenter::Initialize(WaveStage& stage) {
     if (PauseMenuView* menu = _timer->PauseMenu())
         if (auto* replay = menu->replayButton.get()) {
             replay->onClick.RemoveAllListeners();
-            KeepListener(replay->onClick.AddListener([] {
-                if (WaveHooks().loadTestScene)
-                    WaveHooks().loadTestScene(Tallowpine::SceneManagement::BaseSceneManager::Instance());
-            }));
+            KeepListener(replay->onClick.AddListener([hooks = stage.SceneHooks()] { hooks->loadTestScene(); }));
         }
     // The developer's damage read-out, where the scene's interface carries one, follows the hero.
     if (auto* debugView = gameObject().GetComponentInChildren<Framework::UI::DamageDebugView>(true))

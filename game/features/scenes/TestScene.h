@@ -141,7 +141,7 @@ public:
     }
     void OnEndGame() override {
         Base::OnEndGame();
-        if (WaveHooks().loadMenu) WaveHooks().loadMenu(this->SceneManager());
+        this->SceneHooks()->loadMenu();
     }
     void OnHitResult(Character::Actor* attacker, Character::Actor* defender, Damage::DamageSource& source,
                      Damage::HitResult result) override {
@@ -204,7 +204,7 @@ void TestSceneControllerOf<THub>::ExitTestScene(bool reload) {
     RemoveBoosterEffects();
     if (!reload)
         if (auto* memory = this->WaveServices().memory) memory->template Forget<UseBoosterMemory>();
-    if (WaveHooks().stopKillTracker) WaveHooks().stopKillTracker(kKillTracker);
+    this->SceneHooks()->stopKillTracker(kKillTracker);
     _resurrectListener = Tallowpine::EventSystem::Subscription();
 }
 

@@ -34,11 +34,6 @@ bool IsTowerWidgetShown(const Host::Handle<T>& widget) {
 
 }  // namespace
 
-TowerSceneHooks& TowerHooks() {
-    static TowerSceneHooks hooks;
-    return hooks;
-}
-
 // ---- the view
 
 void FloorDetailView::SetActiveCloseButton(bool active) { SetActiveTowerWidget(closeButton, active); }
@@ -87,10 +82,13 @@ void FloorDetailView::DeclareFields(Host::TypeBuilder<FloorDetailView>& builder)
 
 // ---- the presenter
 
-FloorDetailPresenter::FloorDetailPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform,
+FloorDetailPresenter::FloorDetailPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter,
+                                           Host::Transform& transform,
+                                           std::shared_ptr<const TowerSceneHooks> hooks,
                                            const TowerDatabase* towerDatabase, const LootFactory* lootFactory,
                                            const GeneralItemIconSlotHandler* iconSlotHandler)
     : BaseViewPresenter(scenePresenter, transform),
+      _hooks(std::move(hooks)),
       _towerDatabase(towerDatabase),
       _lootFactory(lootFactory),
       _iconSlotHandler(iconSlotHandler) {}
@@ -153,10 +151,9 @@ void FloorDetailPresenter::OnFight() {
     auto* manager = dynamic_cast<Tallowpine::SceneManagement::BaseSceneManager*>(SceneManager());
     if (auto* memory = manager ? manager->GetShortTermMemory() : nullptr) {
         memory->Remember(std::make_shared<TowerFloorMemory>(row, GetLoot(*row)));
-        if (TowerHooks().createLocalPlayerData)
-            memory->Remember(std::make_shared<LocalPlayerMemory>(TowerHooks().createLocalPlayerData()));
+        memory->Remember(std::make_shared<LocalPlayerMemory>(_hooks->createLocalPlayerData()));
     }
-    if (TowerHooks().loadTowerScene) TowerHooks().loadTowerScene(SceneManager());
+    _hooks->loadTowerScene();
 }
 
 void BuildFloorDetailView(Host::Transform& uiRoot) {

@@ -27,6 +27,8 @@ struct TowerFloorData;
 
 namespace Framework::Stages {
 
+struct TowerSceneHooks;
+
 // A floor's reward, the same every time: the loot of its row made from a fixed seed, the
 // shared generator's state put back, so a preview disturbs no other draw. Null loot without a factory.
 std::shared_ptr<ILoot> MakeTowerFloorReward(const LootFactory* lootFactory, const TowerFloorData& row);
@@ -73,8 +75,8 @@ private:
 class FloorDetailPresenter : public Tallowpine::UI::BaseViewPresenter {
 public:
     FloorDetailPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform,
-                         const TowerDatabase* towerDatabase, const LootFactory* lootFactory,
-                         const GeneralItemIconSlotHandler* iconSlotHandler);
+                         std::shared_ptr<const TowerSceneHooks> hooks, const TowerDatabase* towerDatabase,
+                         const LootFactory* lootFactory, const GeneralItemIconSlotHandler* iconSlotHandler);
 
     int FloorId() const { return _floorId; }
     FloorDetailView* View() const { return _view; }
@@ -95,6 +97,7 @@ protected:
     void AddChildren() override {}
 
 private:
+    std::shared_ptr<const TowerSceneHooks> _hooks;
     const TowerDatabase* _towerDatabase;
     const LootFactory* _lootFactory;
     const GeneralItemIconSlotHandler* _iconSlotHandler;

@@ -91,7 +91,7 @@ void TowerStage::EnterStage(const TowerSceneServices& services) {
     if (Host::GameObject* map = scene.RequestedTemplate("map"))
         Tallowpine::Pooling::PoolFactory::Spawn(*map, {0.f, 0.f, 0.f}, Host::Rotation::identity());
 
-    _monsterFactory = TowerHooks().makeMonsterFactory ? TowerHooks().makeMonsterFactory() : nullptr;
+    _monsterFactory = SceneHooks()->makeMonsterFactory();
     if (!_monsterFactory.get()) {
         Host::Log::Error("The tower scene has no monster factory");
         return;

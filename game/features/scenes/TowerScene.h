@@ -14,6 +14,8 @@
 
 #include "game/core/DeviceInfo.h"
 #include "game/features/scenes/GameplayScene.h"
+#include "game/features/scenes/SceneHooksSlot.h"
+#include "game/features/scenes/TowerSceneHooks.h"
 #include "game/features/scenes/TowerScreens.h"
 #include "game/features/scenes/events/StageEvents.h"
 #include "game/features/stages/TurnListSpawners.h"
@@ -63,6 +65,10 @@ public:
     Host::Handle<Host::GameObject> _spawnEffect;
     int _spawnShakePreset = 0;  // index into the camera's shake presets
 
+    // Handed over by the scene's builder; the screens share them.
+    void SetSceneHooks(TowerSceneHooks hooks) { _sceneHooks.Set(std::move(hooks)); }
+    const std::shared_ptr<const TowerSceneHooks>& SceneHooks() const { return _sceneHooks.Shared(); }
+
     TowerStage() = default;
     TowerStage(const TowerStage&) = default;
     virtual ~TowerStage() = default;
@@ -101,6 +107,7 @@ protected:
     void ExitStage(bool reload);
 
 private:
+    SceneHooksSlot<TowerSceneHooks> _sceneHooks;
     Character::PlayerActor* Hero() const { return Scene().LocalPlayer(); }
     ICameraManager* Camera() const { return Scene().GameplayCamera().get(); }
     void DelayedOnStage(float seconds, std::function<void()> call);

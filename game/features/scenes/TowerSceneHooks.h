@@ -1,12 +1,13 @@
 #pragma once
 // What the tower's screens and scene need of the hub, which sits a floor above: the hub fills
-// these from a static initialiser (game/hub/boot/TowerScene.cpp); a missing one does nothing, so
-// a test without the hub runs the screens alone.
+// these as it builds the tower scene or the menu's tower screen (MakeTowerSceneHooks,
+// game/hub/boot/SceneHookFillers.h), and the controller hands them to its screens.
 
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "game/core/Hook.h"
 #include "game/features/items/Loot.h"
 #include "game/features/profile/PlayerGameplayData.h"
 
@@ -28,23 +29,23 @@ class IMonsterFactory;
 namespace Framework::Stages {
 
 struct TowerSceneHooks {
-    // The floor's monster factory over the hub's monster database and affixes.
-    std::function<std::shared_ptr<AI::IMonsterFactory>()> makeMonsterFactory;
+    // The floor's monster factory over the hub's monster database and affixes; none without them.
+    Hook<std::shared_ptr<AI::IMonsterFactory>()> makeMonsterFactory{"makeMonsterFactory"};
     // Saves the whole game.
-    std::function<void()> saveGame;
-    std::function<void(const std::string& placement)> showInterstitial;
+    Hook<void()> saveGame{"saveGame"};
+    Hook<void(const std::string& placement)> showInterstitial{"showInterstitial"};
     // Queues the loot in the reward popup.
-    std::function<void(std::shared_ptr<ILoot> loot)> queueRewardPopup;
+    Hook<void(std::shared_ptr<ILoot> loot)> queueRewardPopup{"queueRewardPopup"};
     // Loads the menu scene, and the tower scene.
-    std::function<void(Host::Behaviour* sceneManager)> loadMenu;
-    std::function<void(Host::Behaviour* sceneManager)> loadTowerScene;
+    Hook<void()> loadMenu{"loadMenu"};
+    Hook<void()> loadTowerScene{"loadTowerScene"};
     // The local player's battle loadout, as the hub makes it now.
-    std::function<PlayerGameplayData()> createLocalPlayerData;
+    Hook<PlayerGameplayData()> createLocalPlayerData{"createLocalPlayerData"};
     // The settings panel over the hub's settings save and profile (the menus sit beside the
-    // scenes, out of their reach); none without them.
-    std::function<std::shared_ptr<Tallowpine::UI::BaseViewPresenter>(Tallowpine::UI::BaseScenePresenter&, Host::Transform&)>
-        makeSettings;
+    // scenes, out of their reach); none when the hub has no settings record yet.
+    Hook<std::shared_ptr<Tallowpine::UI::BaseViewPresenter>(Tallowpine::UI::BaseScenePresenter&,
+                                                            Host::Transform&)>
+        makeSettings{"makeSettings"};
 };
-TowerSceneHooks& TowerHooks();
 
 }  // namespace Framework::Stages

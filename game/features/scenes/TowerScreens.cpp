@@ -47,10 +47,11 @@ Host::ListenerToken OnTowerClick(const Host::Handle<Host::UI::Button>& button, s
 }
 
 // Back to the menu, which reopens the tower screen when it finds the marker.
-void LeaveTowerToMenu(const Tallowpine::UI::BaseViewPresenter& presenter, bool openTower) {
+void LeaveTowerToMenu(const Tallowpine::UI::BaseViewPresenter& presenter, const TowerSceneHooks& hooks,
+                      bool openTower) {
     if (openTower)
         if (auto* memory = TowerScreenMemory(presenter)) memory->Remember(std::make_shared<OpenTowerMemory>());
-    if (TowerHooks().loadMenu) TowerHooks().loadMenu(presenter.SceneManager());
+    hooks.loadMenu();
 }
 
 }  // namespace
@@ -89,9 +90,11 @@ void FloorProgressView::DeclareFields(Host::TypeBuilder<FloorProgressView>& buil
 
 // ---- the tower HUD
 
-TowerProgressPresenter::TowerProgressPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform,
+TowerProgressPresenter::TowerProgressPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter,
+                                               Host::Transform& transform,
+                                               std::shared_ptr<const TowerSceneHooks> hooks,
                                                const TowerProgression* progression)
-    : BaseViewPresenter(scenePresenter, transform), _progression(progression) {}
+    : BaseViewPresenter(scenePresenter, transform), _hooks(std::move(hooks)), _progression(progression) {}
 
 void TowerProgressPresenter::AddViews() {
     _pauseMenu = AddView<PauseMenuView>(false);
@@ -120,10 +123,12 @@ void TowerProgressPresenter::OnContinue() {
     if (_pauseMenu) _pauseMenu->Hide();
 }
 
-void TowerProgressPresenter::OnHome() { LeaveTowerToMenu(*this, false); }
+void TowerProgressPresenter::OnHome() {
+    LeaveTowerToMenu(*this, *_hooks, false);
+}
 
 void TowerProgressPresenter::OnReplay() {
-    if (TowerHooks().loadTowerScene) TowerHooks().loadTowerScene(SceneManager());
+    _hooks->loadTowerScene();
 }
 
 // ---- the victory screen
@@ -140,12 +145,13 @@ void TowerVictoryView::DeclareFields(Host::TypeBuilder<TowerVictoryView>& builde
         .Field("rewardSlot", &TowerVictoryView::rewardSlot);
 }
 
-TowerVictoryPresenter::TowerVictoryPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform,
-                                             std::shared_ptr<FloorDetailPresenter> floorDetail,
-                                             const TowerDatabase* towerDatabase, const TowerProgression* progression,
-                                             const LootHandler* lootHandler,
-                                             const GeneralItemIconSlotHandler* iconSlotHandler)
+TowerVictoryPresenter::TowerVictoryPresenter(
+    Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform,
+    std::shared_ptr<const TowerSceneHooks> hooks, std::shared_ptr<FloorDetailPresenter> floorDetail,
+    const TowerDatabase* towerDatabase, const TowerProgression* progression, const LootHandler* lootHandler,
+    const GeneralItemIconSlotHandler* iconSlotHandler)
     : BaseViewPresenter(scenePresenter, transform),
+      _hooks(std::move(hooks)),
       _floorDetail(std::move(floorDetail)),
       _towerDatabase(towerDatabase),
       _progression(progression),
@@ -190,13 +196,15 @@ void TowerVictoryPresenter::OnShow() {
         if (_lootHandler) _lootHandler->HandleLoot(*floor->Reward);
         if (_view && _iconSlotHandler)
             if (GeneralItemIconSlot* slot = _view->rewardSlot.get()) _iconSlotHandler->SetupIconFromLoot(*slot, *floor->Reward);
-        if (TowerHooks().queueRewardPopup) TowerHooks().queueRewardPopup(floor->Reward);
+        _hooks->queueRewardPopup(floor->Reward);
     }
-    if (TowerHooks().saveGame) TowerHooks().saveGame();
-    if (TowerHooks().showInterstitial) TowerHooks().showInterstitial("TowerVictory");
+    _hooks->saveGame();
+    _hooks->showInterstitial("TowerVictory");
 }
 
-void TowerVictoryPresenter::OnExitButton() { LeaveTowerToMenu(*this, true); }
+void TowerVictoryPresenter::OnExitButton() {
+    LeaveTowerToMenu(*this, *_hooks, true);
+}
 
 void TowerVictoryPresenter::OnNextFloor() {
     const FloorProgression* next = _progression ? _progression->CurrentFloor() : nullptr;
@@ -211,9 +219,13 @@ void TowerLoseView::DeclareFields(Host::TypeBuilder<TowerLoseView>& builder) {
     builder.Field("retryButton", &TowerLoseView::retryButton).Field("exitButton", &TowerLoseView::exitButton);
 }
 
-TowerLosePresenter::TowerLosePresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform,
+TowerLosePresenter::TowerLosePresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter,
+                                       Host::Transform& transform,
+                                       std::shared_ptr<const TowerSceneHooks> hooks,
                                        std::shared_ptr<FloorDetailPresenter> floorDetail)
-    : BaseViewPresenter(scenePresenter, transform), _floorDetail(std::move(floorDetail)) {}
+    : BaseViewPresenter(scenePresenter, transform),
+      _hooks(std::move(hooks)),
+      _floorDetail(std::move(floorDetail)) {}
 
 void TowerLosePresenter::AddViews() {
     _view = AddView<TowerLoseView>(true);
@@ -222,7 +234,9 @@ void TowerLosePresenter::AddViews() {
     KeepListener(OnTowerClick(_view->exitButton, [this] { OnExitButton(); }));
 }
 
-void TowerLosePresenter::OnExitButton() { LeaveTowerToMenu(*this, true); }
+void TowerLosePresenter::OnExitButton() {
+    LeaveTowerToMenu(*this, *_hooks, true);
+}
 
 void TowerLosePresenter::OnRetry() {
     const auto* memory = TowerScreenMemory(*this);
@@ -242,14 +256,16 @@ void TowerScenePresenter::Initialize(TowerStage& stage) {
     _boss = std::make_shared<BossViewPresenter>(*this, root);
     _characterBar = std::make_shared<CharacterBarPresenter>(*this, root, gameplay.LocalPlayerRef());
     _controlView = std::make_shared<Controls::ControlViewPresenter>(*this, root, gameplay.LocalPlayerRef());
-    _towerProgress = std::make_shared<TowerProgressPresenter>(*this, root, services.progression);
+    const std::shared_ptr<const TowerSceneHooks>& hooks = stage.SceneHooks();
+    _towerProgress = std::make_shared<TowerProgressPresenter>(*this, root, hooks, services.progression);
     _combo = std::make_shared<Combat::ComboPresenter>(*this, root, gameplay.LocalPlayer());
-    _floorDetail = std::make_shared<FloorDetailPresenter>(*this, root, services.towerDatabase, services.lootFactory,
-                                                          services.iconSlotHandler);
-    _victory = std::make_shared<TowerVictoryPresenter>(*this, root, _floorDetail, services.towerDatabase, services.progression,
+    _floorDetail = std::make_shared<FloorDetailPresenter>(*this, root, hooks, services.towerDatabase,
+                                                          services.lootFactory, services.iconSlotHandler);
+    _victory = std::make_shared<TowerVictoryPresenter>(*this, root, hooks, _floorDetail,
+                                                       services.towerDatabase, services.progression,
                                                        services.lootHandler, services.iconSlotHandler);
-    _lose = std::make_shared<TowerLosePresenter>(*this, root, _floorDetail);
-    _settings = TowerHooks().makeSettings ? TowerHooks().makeSettings(*this, root) : nullptr;
+    _lose = std::make_shared<TowerLosePresenter>(*this, root, hooks, _floorDetail);
+    _settings = hooks->makeSettings(*this, root);
     _damageOverlay = std::make_shared<DamageOverlayPresenter>(*this, root);
 
     AddViewPresenter(_boss);

@@ -37,6 +37,7 @@ class ComboPresenter;
 
 namespace Framework::Stages {
 
+struct TowerSceneHooks;
 class TowerStage;
 class TowerProgression;
 class BossViewPresenter;
@@ -67,7 +68,7 @@ public:
 class TowerProgressPresenter : public Tallowpine::UI::BaseViewPresenter {
 public:
     TowerProgressPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform,
-                           const TowerProgression* progression);
+                           std::shared_ptr<const TowerSceneHooks> hooks, const TowerProgression* progression);
 
     FloorProgressView* View() const { return _view; }
     PauseMenuView* PauseMenu() const { return _pauseMenu; }
@@ -83,6 +84,7 @@ protected:
     void AddChildren() override {}
 
 private:
+    std::shared_ptr<const TowerSceneHooks> _hooks;
     const TowerProgression* _progression;
     FloorProgressView* _view = nullptr;
     PauseMenuView* _pauseMenu = nullptr;
@@ -103,9 +105,10 @@ public:
 class TowerVictoryPresenter : public Tallowpine::UI::BaseViewPresenter {
 public:
     TowerVictoryPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform,
-                          std::shared_ptr<FloorDetailPresenter> floorDetail, const TowerDatabase* towerDatabase,
-                          const TowerProgression* progression, const LootHandler* lootHandler,
-                          const GeneralItemIconSlotHandler* iconSlotHandler);
+                          std::shared_ptr<const TowerSceneHooks> hooks,
+                          std::shared_ptr<FloorDetailPresenter> floorDetail,
+                          const TowerDatabase* towerDatabase, const TowerProgression* progression,
+                          const LootHandler* lootHandler, const GeneralItemIconSlotHandler* iconSlotHandler);
 
     // "2m 5s" for 125.7 seconds.
     static std::string BattleTimeText(float seconds);
@@ -121,6 +124,7 @@ protected:
     void OnShow() override;
 
 private:
+    std::shared_ptr<const TowerSceneHooks> _hooks;
     std::shared_ptr<FloorDetailPresenter> _floorDetail;
     const TowerDatabase* _towerDatabase;
     const TowerProgression* _progression;
@@ -140,6 +144,7 @@ public:
 class TowerLosePresenter : public Tallowpine::UI::BaseViewPresenter {
 public:
     TowerLosePresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform,
+                       std::shared_ptr<const TowerSceneHooks> hooks,
                        std::shared_ptr<FloorDetailPresenter> floorDetail);
     void OnExitButton();
     void OnRetry();
@@ -150,6 +155,7 @@ protected:
     void AddChildren() override {}
 
 private:
+    std::shared_ptr<const TowerSceneHooks> _hooks;
     std::shared_ptr<FloorDetailPresenter> _floorDetail;
     TowerLoseView* _view = nullptr;
 };

@@ -271,9 +271,7 @@ std::shared_ptr<Tallowpine::UI::BaseViewPresenter> TryScenePresenterOf<TStage>::
         if (auto shown = timer.lock())
             if (PauseMenuView* menu = shown->PauseMenu()) menu->Hide();
     };
-    pause->LoadMenu = [] {
-        if (TutorialHooks().loadMenu) TutorialHooks().loadMenu(Tallowpine::SceneManagement::BaseSceneManager::Instance());
-    };
+    pause->LoadMenu = [hooks = stage.SceneHooks()] { hooks->loadMenu(); };
     const std::weak_ptr<Progression::TryCostumePausePresenter<TStage>> weak = pause;
     const auto step = [weak](void (Progression::TryCostumePausePresenter<TStage>::*call)()) {
         return [weak, call] {

@@ -25,11 +25,6 @@
 
 namespace Framework::Stages {
 
-TutorialSceneHooks& TutorialHooks() {
-    static TutorialSceneHooks hooks;
-    return hooks;
-}
-
 namespace {
 Host::GameObject* TutorialChildAt(const Host::Handle<Host::Transform>& parent, int index) {
     const Host::Transform* root = parent.get();
@@ -172,13 +167,16 @@ void TutorialResultView::DeclareFields(Host::TypeBuilder<TutorialResultView>& bu
         .Field("_goldText", &TutorialResultView::_goldText);
 }
 
-TutorialResultPresenter::TutorialResultPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform,
-                                                 PlayerData* profile, std::function<Items::LootBag*()> lootBag,
-                                                 Items::ItemSlotFactory* itemSlotFactory)
+TutorialResultPresenter::TutorialResultPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter,
+                                                 Host::Transform& transform, PlayerData* profile,
+                                                 std::function<Items::LootBag*()> lootBag,
+                                                 Items::ItemSlotFactory* itemSlotFactory,
+                                                 std::function<void()> loadMenu)
     : BaseViewPresenter(scenePresenter, transform),
       _profile(profile),
       _lootBag(std::move(lootBag)),
-      _itemSlotFactory(itemSlotFactory) {}
+      _itemSlotFactory(itemSlotFactory),
+      _loadMenu(std::move(loadMenu)) {}
 
 void TutorialResultPresenter::AddViews() {
     _view = AddView<TutorialResultView>(true);
@@ -216,7 +214,7 @@ void TutorialResultPresenter::OnEndTutorial() {
     Tallowpine::EventSystem::Messenger::Broadcast("comptutstage");
     const auto experiment = Host::Platform::Get<Host::Platform::IRemoteConfig>().GetValue("android_full_stage_21_10");
     Host::Log::Error("android_full_stage_21_10: " + experiment.value_or(""));
-    if (TutorialHooks().loadMenu) TutorialHooks().loadMenu(SceneManager());
+    _loadMenu();
 }
 
 }  // namespace Framework::Stages

@@ -34,14 +34,6 @@ class ItemSlotFactory;
 
 namespace Framework::Stages {
 
-// What the tutorial's screens need of the hub, which sits a floor above: the hub fills it from a
-// static initialiser (game/hub/boot/TutorialScene.cpp); a missing one does nothing.
-struct TutorialSceneHooks {
-    // Loads the menu scene.
-    std::function<void(Host::Behaviour* sceneManager)> loadMenu;
-};
-TutorialSceneHooks& TutorialHooks();
-
 // One star image of a result screen: hidden until its turn comes.
 class ResultStarView : public Host::Behaviour {
 public:
@@ -133,8 +125,10 @@ class TutorialResultPresenter : public Tallowpine::UI::BaseViewPresenter {
 public:
     static constexpr float StarInterval = 0.5f;
 
-    TutorialResultPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform, PlayerData* profile,
-                            std::function<Items::LootBag*()> lootBag, Items::ItemSlotFactory* itemSlotFactory);
+    // loadMenu is the scene's way to the menu, called when the player ends the stage.
+    TutorialResultPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform,
+                            PlayerData* profile, std::function<Items::LootBag*()> lootBag,
+                            Items::ItemSlotFactory* itemSlotFactory, std::function<void()> loadMenu);
 
     void OnWin(int stars, float battleTimeSecs);
     // Continue, and the tutorial pause menu's home: "comptutstage", then the menu.
@@ -150,6 +144,7 @@ private:
     PlayerData* _profile;
     std::function<Items::LootBag*()> _lootBag;
     Items::ItemSlotFactory* _itemSlotFactory;
+    std::function<void()> _loadMenu;
     TutorialResultView* _view = nullptr;
 };
 

@@ -181,10 +181,7 @@ void TutorialStage::EnterStage(const TutorialSceneServices& services) {
             if (handle) OnFinishedRoomTransition(cur, prev);
         });
 
-    AdventureSceneServices monsterSources;
-    monsterSources.monsterDatabase = services.monsterDatabase;
-    monsterSources.affixFactory = services.affixFactory;
-    _monsterFactory = AdventureHooks().makeMonsterFactory ? AdventureHooks().makeMonsterFactory(monsterSources) : nullptr;
+    _monsterFactory = SceneHooks()->makeMonsterFactory();
     if (!_monsterFactory.get()) {
         Host::Log::Error("The tutorial scene has no monster factory");
         return;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "framework/events/Subscription.h"
+#include "game/core/Hook.h"
 #include "game/core/MapSelectionMemory.h"
 #include "game/features/items/ItemFactory.h"
 #include "game/features/items/ui/ItemSlotFactory.h"
@@ -23,6 +24,7 @@
 #include "game/features/progression/costume/CostumeDatabase.h"
 #include "game/features/progression/costume/CostumeFactory.h"
 #include "game/features/scenes/GameplayScene.h"
+#include "game/features/scenes/SceneHooksSlot.h"
 #include "game/features/scenes/events/StageEvents.h"
 #include "game/features/stages/AdventureSceneController.h"
 #include "game/features/stages/TurnListSpawners.h"
@@ -99,6 +101,16 @@ struct TutorialSceneServices {
     const Progression::PetDatabase* petDatabase = nullptr;
 };
 
+// What the tutorial and the try stages need of the hub's scenes and databases, which sit a floor
+// above: the hub fills them as it builds the scene (MakeTutorialSceneHooks,
+// game/hub/boot/SceneHookFillers.h).
+struct TutorialSceneHooks {
+    // Loads the menu scene.
+    Hook<void()> loadMenu{"loadMenu"};
+    // The stage's monster factory over the hub's monster database and affixes.
+    Hook<std::shared_ptr<AI::IMonsterFactory>()> makeMonsterFactory{"makeMonsterFactory"};
+};
+
 // The hero and costume set the remote configuration names for the tutorial.
 struct TutorialHeroChoice {
     Data::CharacterType character = Data::CharacterType::Warrior;
@@ -137,6 +149,10 @@ public:
 
     TutorialStage() = default;
     TutorialStage(const TutorialStage&) = default;
+
+    // Handed over by the scene's builder.
+    void SetSceneHooks(TutorialSceneHooks hooks) { _sceneHooks.Set(std::move(hooks)); }
+    const std::shared_ptr<const TutorialSceneHooks>& SceneHooks() const { return _sceneHooks.Shared(); }
 
     // The loadout of the tutorial hero, built from the profile's own (its masteries untouched).
     static PlayerGameplayData BuildTutorialLoadout(const TutorialSceneServices& services, const TutorialHeroChoice& choice);
@@ -223,6 +239,7 @@ private:
     void OpenNextRoom();
     void ShowResult();
 
+    SceneHooksSlot<TutorialSceneHooks> _sceneHooks;
     Host::RuntimeOnly<const AdventureLevelData*> _levelData;  // the map database's row
     Host::RuntimeOnly<std::shared_ptr<AdventureSpawner>> _spawner;
     Host::RuntimeOnly<std::shared_ptr<AI::IMonsterFactory>> _monsterFactory;

@@ -26,7 +26,10 @@ void TutorialScenePresenter::BuildViews(Host::Transform& uiRoot) { SceneViewBuil
 void TutorialScenePresenter::Initialize(TutorialStage& stage) {
     Tallowpine::UI::TransitionMap::Disable();
     BuildStageScreens(stage, true, [this] {
-        _pause = std::make_shared<AdventurePausePresenter>(*this, transform(), *_timer.get());
+        // Home ends the tutorial (below): the pause never retreats to the world map, so it is handed no
+        // roads.
+        _pause = std::make_shared<AdventurePausePresenter>(*this, transform(), *_timer.get(),
+                                                           std::make_shared<const BattleMenuHooks>());
         const std::shared_ptr<AdventurePausePresenter>& pause = _pause;
         return std::shared_ptr<Tallowpine::UI::BaseViewPresenter>(pause);
     });
@@ -57,7 +60,7 @@ void TutorialScenePresenter::BuildStageScreens(TutorialStage& stage, bool withIn
             Character::PlayerActor* player = hero ? hero->Get() : nullptr;
             return player ? player->LootBag().get() : nullptr;
         },
-        services.itemSlotFactory);
+        services.itemSlotFactory, [hooks = stage.SceneHooks()] { hooks->loadMenu(); });
     _boss = std::make_shared<BossViewPresenter>(*this, root);
     _damageOverlay = std::make_shared<DamageOverlayPresenter>(*this, root);
 

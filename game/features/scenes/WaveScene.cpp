@@ -34,11 +34,6 @@ namespace Framework::Stages {
 
 namespace WaveBus = Tallowpine::EventSystem;
 
-WaveSceneHooks& WaveHooks() {
-    static WaveSceneHooks hooks;
-    return hooks;
-}
-
 int WaveStage::StarsFor(float healthFraction, float battleTimeSecs) {
     return 1 + (healthFraction >= 0.6f ? 1 : 0) + (battleTimeSecs <= 120.f ? 1 : 0);
 }
@@ -165,7 +160,7 @@ void WaveStage::EnterStage() {
 
 void WaveStage::SetupMonsterSpawner() {
     GameplayScene& scene = Scene();
-    _monsterFactory = WaveHooks().makeMonsterFactory ? WaveHooks().makeMonsterFactory() : nullptr;
+    _monsterFactory = SceneHooks()->makeMonsterFactory();
     if (!_monsterFactory.get()) {
         Host::Log::Error("The wave scene has no monster factory");
         return;

@@ -27,7 +27,9 @@
 #include "game/data/rows/MonsterRows.h"
 #include "game/data/rows/StageRows.h"
 #include "game/features/items/ui/ItemSlotFactory.h"
+#include "game/features/scenes/BattleMenuHooks.h"
 #include "game/features/scenes/GameplayScene.h"
+#include "game/features/scenes/SceneHooksSlot.h"
 #include "game/features/scenes/events/StageEvents.h"
 #include "game/features/stages/WaveSpawner.h"
 #include "game/features/stages/adventure/AdventureMapDatabase.h"
@@ -91,16 +93,19 @@ struct WaveSceneServices {
 };
 
 // What lives on the hub's floor: its second-generation monster factory, the statistics' kill
-// tracker, the review prompt and the roads out of the test scene. The hub fills them.
+// tracker, the review prompt and the roads out of the test scene. The hub fills them as it builds
+// the scene (MakeWaveSceneHooks, game/hub/boot/SceneHookFillers.h).
 struct WaveSceneHooks {
-    std::function<std::shared_ptr<AI::INewMonsterFactory>()> makeMonsterFactory;
-    std::function<void(const std::string&)> startKillTracker;
-    std::function<void(const std::string&)> stopKillTracker;
-    std::function<void()> prepareReview;
-    std::function<void(Host::Behaviour* sceneManager)> loadMenu;
-    std::function<void(Host::Behaviour* sceneManager)> loadTestScene;
+    Hook<std::shared_ptr<AI::INewMonsterFactory>()> makeMonsterFactory{"makeMonsterFactory"};
+    Hook<void(const std::string&)> startKillTracker{"startKillTracker"};
+    Hook<void(const std::string&)> stopKillTracker{"stopKillTracker"};
+    Hook<void()> prepareReview{"prepareReview"};
+    // Loads the menu scene, and this scene again.
+    Hook<void()> loadMenu{"loadMenu"};
+    Hook<void()> loadTestScene{"loadTestScene"};
+    // The pause menu's retreat to the world map.
+    BattleMenuHooks menu;
 };
-WaveSceneHooks& WaveHooks();
 
 class WaveStage {
 public:
@@ -128,6 +133,10 @@ public:
     WaveStage() = default;
     WaveStage(const WaveStage&) = default;
     virtual ~WaveStage() = default;
+
+    // Handed over by the scene's builder.
+    void SetSceneHooks(WaveSceneHooks hooks) { _sceneHooks.Set(std::move(hooks)); }
+    const std::shared_ptr<const WaveSceneHooks>& SceneHooks() const { return _sceneHooks.Shared(); }
 
     // 1 star, +1 for at least 60 % health left, +1 for at most 120 s.
     static int StarsFor(float healthFraction, float battleTimeSecs);
@@ -213,6 +222,7 @@ protected:
     void DelayedOnStage(float seconds, std::function<void()> call);
 
 private:
+    SceneHooksSlot<WaveSceneHooks> _sceneHooks;
     void OnEnterNextWave();
     void CreatePortals();
     Host::Task<void> SuckNearbyItems(Host::CancellationToken token);

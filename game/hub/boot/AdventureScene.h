@@ -13,7 +13,7 @@ class Scene;
 namespace Framework::Stages {
 
 // The scene's objects: the controller, its screens and the camera whose rooms the map fills.
-void BuildAdventureScene(Host::Scene& scene);
+void BuildAdventureScene(Host::Scene& scene, AdventureSceneHooks hooks);
 // What the menu opens when a stage's screens lead back to it by that road.
 void RememberAdventureMenuRoad(Tallowpine::SceneManagement::ShortTermMemory& memory, AdventureMenuRoad road);
 // The hero every battle of the game spawns.

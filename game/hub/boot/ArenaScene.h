@@ -14,7 +14,7 @@ namespace Framework::Stages {
 inline constexpr const char* kArenaScene = "Arena";
 
 // The scene's objects: the camera whose room the map fills, the controller and its screens.
-void BuildArenaScene(Host::Scene& scene);
+void BuildArenaScene(Host::Scene& scene, ArenaSceneHooks hooks);
 
 class ArenaSceneControllerGame final : public ArenaSceneControllerOf<GameSceneManager> {
 public:

@@ -2,49 +2,57 @@
 
 #include "framework/pooling/PoolManager.h"
 #include "framework/scenes/BaseLoadingScene.h"
+#include "framework/ui/FrameworkDialogs.h"
 #include "framework/ui/ModalDialogManager.h"
 #include "framework/ui/StockDialogTemplates.h"
 #include "game/features/menus/DialogNotEnoughMoney.h"
 #include "game/hub/boot/GameSceneManager.h"
 #include "game/features/items/ui/IconDatabase.h"
 #include "game/data/sheets/RSDAsset.h"
+#include "framework/ui/StockDialogs.h"
 #include "game/core/ServiceLocator.h"
-#include "game/features/menus/SettingsPresenter.h"
-#include "host/audio/Audio.h"
-#include "game/features/progression/crafting/ConfirmCraftItemDialog.h"
-#include "game/features/quests/DailyRewardDialogs.h"
-#include "game/features/quests/xmas/XmasSockOpenDialog.h"
-#include "game/features/services/NoInternetCanvas.h"
-#include "game/features/shop/blackmarket/BlackMarketScreen.h"
-#include "game/features/shop/MediationAdsManager.h"
+#include "game/data/rows/SheetAssetFiles.h"
+#include "game/data/sheets/RSDAsset.h"
 #include "game/features/items/ui/LootInfoDialogs.h"
 #include "game/features/items/ui/RewardDialogs.h"
-#include "game/features/shop/AdsRewardsDialog.h"
-#include "game/features/shop/ChestRewardDialogs.h"
-#include "game/features/shop/offers/PackagePopupLayouts.h"
-#include "game/data/rows/SheetAssetFiles.h"
-#include "host/io/Files.h"
-#include "host/log/Log.h"
-#include "game/hub/boot/StartupSceneController.h"
-#include "game/hub/boot/StartupScenePresenter.h"
-#include "game/hub/boot/StartupToMenuLoadingScene.h"
+#include "game/features/menus/DialogNotEnoughMoney.h"
 #include "game/features/menus/MenuSceneController.h"
+#include "game/features/menus/SettingsPresenter.h"
+#include "game/features/progression/crafting/ConfirmCraftItemDialog.h"
 #include "game/features/quests/AchievementNotificationDialog.h"
+#include "game/features/quests/DailyRewardDialogs.h"
+#include "game/features/quests/xmas/XmasSockOpenDialog.h"
 #include "game/features/scenes/BattleLootScreens.h"
 #include "game/features/scenes/RaidModeDialogPresenter.h"
 #include "game/features/services/LoginModalDialog.h"
+#include "game/features/services/NoInternetCanvas.h"
+#include "game/features/shop/AdsRewardsDialog.h"
+#include "game/features/shop/ChestRewardDialogs.h"
+#include "game/features/shop/MediationAdsManager.h"
 #include "game/features/shop/PriceSliderDialog.h"
+#include "game/features/shop/blackmarket/BlackMarketScreen.h"
+#include "game/features/shop/offers/PackagePopupLayouts.h"
 #include "game/features/shop/screens/ShopBuyDialogs.h"
-#include "game/hub/boot/TutorialScene.h"
-#include "game/hub/boot/MenuScene.h"
-#include "game/hub/boot/TryScenes.h"
 #include "game/hub/boot/AdventureScene.h"
-#include "game/hub/boot/TowerScene.h"
 #include "game/hub/boot/ArenaScene.h"
+#include "game/hub/boot/GameSceneManager.h"
+#include "game/hub/boot/MenuScene.h"
 #include "game/hub/boot/RaidScene.h"
+#include "game/hub/boot/SceneHookFillers.h"
+#include "game/hub/boot/StartupSceneController.h"
+#include "game/hub/boot/StartupScenePresenter.h"
+#include "game/hub/boot/StartupToMenuLoadingScene.h"
 #include "game/hub/boot/TestScene.h"
+#include "game/hub/boot/TowerScene.h"
+#include "game/hub/boot/TryScenes.h"
+#include "game/hub/boot/TutorialScene.h"
+#include "game/hub/presentation/DialogHelper.h"
+#include "game/hub/presentation/IconDatabase.h"
+#include "host/audio/Audio.h"
 #include "host/core/GameObject.h"
 #include "host/core/RectTransform.h"
+#include "host/io/Files.h"
+#include "host/log/Log.h"
 #include "host/scenes/SceneLoader.h"
 #include "host/skeleton/SkeletonAnimation.h"
 #include "host/templates/TemplateRegistry.h"
@@ -145,6 +153,24 @@ void BuildStartup(Host::Scene& scene) {
 
 }  // namespace
 
+GameSceneManager& LoadingHub() {
+    auto* hub = dynamic_cast<GameSceneManager*>(SM::BaseSceneManager::Instance());
+    if (!hub) throw std::logic_error("a game scene is built with no game hub loading it");
+    return *hub;
+}
+
+bool Stages::ShowSceneYesNo(const std::string& text, const std::string& yes, const std::string& no,
+                            std::function<void()> onYes, std::function<void()> onNo) {
+    auto* dialog = DialogHelper::ShowYesNoDialog();
+    if (!dialog) return false;
+    dialog->SetContentText(text);
+    dialog->SetYesText(yes);
+    dialog->SetNoText(no);
+    dialog->SetYesCallback(std::move(onYes));
+    if (onNo) dialog->SetNoCallback(std::move(onNo));
+    return true;
+}
+
 void GameScenes::Register() {
     Tallowpine::UI::StockDialogTemplates::Register();
     PriceSliderDialog::RegisterTemplate();
@@ -169,15 +195,36 @@ void GameScenes::Register() {
         Host::Audio::DefineGroupsFromJson(Host::Audio::Current(), files->ReadText("audio/SoundGroups.json"), "audio/SoundGroups.json");
     Host::SceneLoader::Register(kStartup, BuildStartup);
     Host::SceneLoader::Register(kMenu, &BuildMenuScene);
-    Host::SceneLoader::Register(kTutorial, &Stages::BuildTutorialScene);
-    Host::SceneLoader::Register(Stages::TryScenes::kCharacter, &Stages::BuildTryCharacterScene);
-    Host::SceneLoader::Register(Stages::TryScenes::kCostume, &Stages::BuildTryCostumeScene);
-    Host::SceneLoader::Register(Stages::TryScenes::kPet, &Stages::BuildTryPetScene);
-    Host::SceneLoader::Register(kAdventure, &Stages::BuildAdventureScene);
-    Host::SceneLoader::Register(Stages::kTowerScene, &Stages::BuildTowerScene);
-    Host::SceneLoader::Register(Stages::kArenaScene, &Stages::BuildArenaScene);
-    Host::SceneLoader::Register(Stages::kRaidScene, &Stages::BuildRaidScene);
-    Host::SceneLoader::Register(Stages::kTestScene, &Stages::BuildTestScene);
+    // The menu reopens the tower screen when the tower's result screens sent it back.
+    Menus::SetOpenTowerScreen(&Stages::OpenTowerScreenOverMenu);
+    // Each battle scene is handed its hooks over the hub that loads it.
+    Host::SceneLoader::Register(kTutorial, [](Host::Scene& scene) {
+        Stages::BuildTutorialScene(scene, Stages::MakeTutorialSceneHooks(LoadingHub()));
+    });
+    Host::SceneLoader::Register(Stages::TryScenes::kCharacter, [](Host::Scene& scene) {
+        Stages::BuildTryCharacterScene(scene, Stages::MakeTutorialSceneHooks(LoadingHub()));
+    });
+    Host::SceneLoader::Register(Stages::TryScenes::kCostume, [](Host::Scene& scene) {
+        Stages::BuildTryCostumeScene(scene, Stages::MakeTutorialSceneHooks(LoadingHub()));
+    });
+    Host::SceneLoader::Register(Stages::TryScenes::kPet, [](Host::Scene& scene) {
+        Stages::BuildTryPetScene(scene, Stages::MakeTutorialSceneHooks(LoadingHub()));
+    });
+    Host::SceneLoader::Register(kAdventure, [](Host::Scene& scene) {
+        Stages::BuildAdventureScene(scene, Stages::MakeAdventureSceneHooks(LoadingHub()));
+    });
+    Host::SceneLoader::Register(Stages::kTowerScene, [](Host::Scene& scene) {
+        Stages::BuildTowerScene(scene, Stages::MakeTowerSceneHooks(LoadingHub()));
+    });
+    Host::SceneLoader::Register(Stages::kArenaScene, [](Host::Scene& scene) {
+        Stages::BuildArenaScene(scene, Stages::MakeArenaSceneHooks(LoadingHub()));
+    });
+    Host::SceneLoader::Register(Stages::kRaidScene, [](Host::Scene& scene) {
+        Stages::BuildRaidScene(scene, Stages::MakeRaidSceneHooks(LoadingHub()));
+    });
+    Host::SceneLoader::Register(Stages::kTestScene, [](Host::Scene& scene) {
+        Stages::BuildTestScene(scene, Stages::MakeWaveSceneHooks(LoadingHub()));
+    });
 }
 
 std::vector<std::shared_ptr<SM::SceneData>> GameScenes::Table() {

@@ -7,7 +7,6 @@
 #include <stdexcept>
 
 #include "game/hub/boot/GameSceneManager.h"
-#include "game/hub/boot/HubHandle.h"
 #include "host/core/Handle.h"
 
 namespace Framework {

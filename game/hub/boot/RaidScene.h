@@ -15,7 +15,7 @@ namespace Framework::Stages {
 inline constexpr const char* kRaidScene = "Raid";
 
 // The scene's objects: the camera whose room the map fills, the controller and its screens.
-void BuildRaidScene(Host::Scene& scene);
+void BuildRaidScene(Host::Scene& scene, RaidSceneHooks hooks);
 
 class RaidSceneController final : public RaidSceneControllerOf<GameSceneManager> {
 public:

@@ -16,7 +16,7 @@ namespace Framework::Stages {
 inline constexpr const char* kTestScene = "Test";
 
 // The scene's objects: the camera whose rooms the map fills, the controller and its screens.
-void BuildTestScene(Host::Scene& scene);
+void BuildTestScene(Host::Scene& scene, WaveSceneHooks hooks);
 
 class TestSceneController final : public TestSceneControllerOf<GameSceneManager> {
 public:

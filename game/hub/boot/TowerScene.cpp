@@ -1,6 +1,7 @@
-// The tower scene reaches the hub through these: its monster factory, the save, the reward
+// The tower scene's hooks over the hub: its monster factory, the save, the reward
 // popup, the interstitial and the roads to the menu and back into the tower.
 #include "game/hub/boot/TowerScene.h"
+#include "game/hub/boot/HubHandle.h"
 
 #include "game/core/ServiceLocator.h"
 #include "game/features/menus/MenuSceneController.h"
@@ -11,12 +12,11 @@
 #include "game/features/scenes/TowerFloorDetail.h"
 #include "game/features/scenes/TowerSceneHooks.h"
 #include "game/features/scenes/TowerSelection.h"
-#include "game/hub/presentation/IconSlotHandler.h"
-#include "host/ui/Canvas.h"
-#include "host/ui/Screen.h"
 #include "game/features/shop/MediationAdsManager.h"
 #include "game/hub/boot/AdventureScene.h"
+#include "game/hub/boot/SceneHookFillers.h"
 #include "game/hub/boot/SettingsServices.h"
+#include "game/hub/presentation/IconSlotHandler.h"
 #include "game/hub/presentation/RewardsEffectManager.h"
 #include "game/hub/save/SaveContracts.h"
 #include "host/camera/Camera2D.h"
@@ -25,6 +25,8 @@
 #include "host/core/TypeRegistry.h"
 #include "host/log/Log.h"
 #include "host/templates/TemplateRegistry.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/Screen.h"
 
 namespace {
 
@@ -32,45 +34,31 @@ Framework::GameSceneManager* TowerHub() {
     return dynamic_cast<Framework::GameSceneManager*>(Framework::ServiceLocator::SceneManager());
 }
 
-const bool kTowerSceneHooksInstalled = [] {
-    auto& hooks = Framework::Stages::TowerHooks();
-    hooks.makeMonsterFactory = []() -> std::shared_ptr<Framework::AI::IMonsterFactory> {
-        Framework::GameSceneManager* hub = TowerHub();
-        if (!hub || !hub->MonsterDatabase || !hub->AffixFactory) return nullptr;
-        return std::make_shared<Framework::Monsters::MonsterFactory>(*hub->MonsterDatabase, *hub->AffixFactory);
-    };
-    hooks.saveGame = [] {
-        if (Framework::GameSceneManager* hub = TowerHub())
-            if (hub->SaveLoadManager) hub->SaveLoadManager->Save();
-    };
-    hooks.showInterstitial = [](const std::string& placement) {
-        if (Framework::GameSceneManager* hub = TowerHub())
-            if (hub->AdsManager()) hub->AdsManager()->ShowInterstitialAd(placement);
-    };
-    hooks.queueRewardPopup = [](std::shared_ptr<Framework::ILoot> loot) {
-        if (Framework::GameSceneManager* hub = TowerHub())
-            if (hub->RewardsEffectManager) hub->RewardsEffectManager->QueueLoot(std::move(loot));
-    };
-    hooks.loadMenu = [](Host::Behaviour* sceneManager) {
-        if (auto* hub = dynamic_cast<Framework::GameSceneManager*>(sceneManager))
-            hub->LoadSceneTypeAsync(typeid(Framework::MenuSceneController));
-    };
-    hooks.loadTowerScene = [](Host::Behaviour* sceneManager) {
-        if (auto* hub = dynamic_cast<Framework::GameSceneManager*>(sceneManager))
-            hub->LoadSceneTypeAsync(typeid(Framework::Stages::TowerSceneControllerGame));
-    };
-    hooks.createLocalPlayerData = [] {
-        Framework::GameSceneManager* hub = TowerHub();
-        return hub ? Framework::PlayerGameplayData::CreateLocalPlayerData(*hub) : Framework::PlayerGameplayData();
-    };
-    Framework::Menus::SetOpenTowerScreen(&Framework::Stages::OpenTowerScreenOverMenu);
-    hooks.makeSettings = &Framework::MakeSceneSettings;
-    return true;
-}();
-
 }  // namespace
 
 namespace Framework::Stages {
+
+TowerSceneHooks MakeTowerSceneHooks(GameSceneManager& hub) {
+    TowerSceneHooks hooks;
+    hooks.makeMonsterFactory = [hub = HubHandle(hub)]() -> std::shared_ptr<AI::IMonsterFactory> {
+        if (!hub->MonsterDatabase || !hub->AffixFactory) return nullptr;
+        return std::make_shared<Monsters::MonsterFactory>(*hub->MonsterDatabase, *hub->AffixFactory);
+    };
+    hooks.saveGame = [hub = HubHandle(hub)] {
+        if (hub->SaveLoadManager) hub->SaveLoadManager->Save();
+    };
+    hooks.showInterstitial = [hub = HubHandle(hub)](const std::string& placement) {
+        if (hub->AdsManager()) hub->AdsManager()->ShowInterstitialAd(placement);
+    };
+    hooks.queueRewardPopup = [hub = HubHandle(hub)](std::shared_ptr<ILoot> loot) {
+        if (hub->RewardsEffectManager) hub->RewardsEffectManager->QueueLoot(std::move(loot));
+    };
+    hooks.loadMenu = [hub = HubHandle(hub)] { hub->LoadSceneTypeAsync(typeid(MenuSceneController)); };
+    hooks.loadTowerScene = [hub = HubHandle(hub)] { hub->LoadSceneTypeAsync(typeid(TowerSceneControllerGame)); };
+    hooks.createLocalPlayerData = [hub = HubHandle(hub)] { return PlayerGameplayData::CreateLocalPlayerData(*hub); };
+    hooks.makeSettings = &MakeSceneSettings;
+    return hooks;
+}
 
 namespace {
 
@@ -80,7 +68,9 @@ namespace {
 std::shared_ptr<TowerSelectionPresenter> RegisterMenuTowerScreen(Tallowpine::UI::BaseScenePresenter& presenter, Host::Transform& views,
                                                                  GameSceneManager& hub) {
     const GeneralItemIconSlotHandler* icons = hub.IconSlotHandler ? hub.IconSlotHandler->General.get() : nullptr;
-    auto detail = std::make_shared<FloorDetailPresenter>(presenter, views, hub.TowerDatabase.get(), hub.LootFactory.get(), icons);
+    auto detail = std::make_shared<FloorDetailPresenter>(
+        presenter, views, std::make_shared<const TowerSceneHooks>(MakeTowerSceneHooks(hub)),
+        hub.TowerDatabase.get(), hub.LootFactory.get(), icons);
     TowerTopBar topBar;
     Host::Transform& root = presenter.transform();
     topBar.setOverlayCanvas = [canvas = Host::Handle<Host::UI::Canvas>(root.gameObject().GetComponent<Host::UI::Canvas>())](bool overlay) {
@@ -140,7 +130,7 @@ void OpenTowerScreenOverMenu(MenuSceneController& menu) {
     RegisterMenuTowerScreen(*presenter, root, *hub)->Show();
 }
 
-void BuildTowerScene(Host::Scene& scene) {
+void BuildTowerScene(Host::Scene& scene, TowerSceneHooks hooks) {
     auto& camera = Host::GameObject::Create("Camera", scene);
     camera.AddComponent<Host::CameraKit::Camera2D>();
     camera.AddComponent<Host::CameraKit::CameraRooms2D>();
@@ -148,6 +138,7 @@ void BuildTowerScene(Host::Scene& scene) {
     camera.AddComponent<Host::CameraKit::CameraShake2D>().shakePresets.push_back({.name = "Spawn"});
     auto& root = Host::GameObject::Create("TowerSceneController", scene);
     auto& controller = root.AddComponent<TowerSceneControllerGame>();
+    controller.SetSceneHooks(std::move(hooks));
     if (auto hero = Host::TemplateRegistry::Get(kAdventureHeroTemplate)) controller._playerTemplate = hero.get();
     auto& ui = Host::GameObject::CreateWithRect("TowerUI", scene);
     controller._scenePresenter = &ui.AddComponent<TowerScenePresenter>();

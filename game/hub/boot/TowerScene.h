@@ -20,7 +20,7 @@ inline constexpr const char* kTowerMarkTemplate = "Tower/TowerMark";
 inline constexpr int kTowerFloorClickLayer = 5;
 
 // The scene's objects: the camera whose room the map fills, the controller and its screens.
-void BuildTowerScene(Host::Scene& scene);
+void BuildTowerScene(Host::Scene& scene, TowerSceneHooks hooks);
 // The tower screen over the menu, as the menu asks when the tower's result screens sent it back.
 void OpenTowerScreenOverMenu(MenuSceneController& menu);
 // The menu's tower button loads the tower's layout ("ui/TowerView"); this builds its presenters.

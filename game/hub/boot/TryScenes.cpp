@@ -28,14 +28,17 @@ std::function<Host::EventSubscription(std::function<void()>, std::function<void(
     };
 }
 
-void BuildTryCharacterScene(Host::Scene& scene) {
-    BuildTutorialStyleScene<TryCharacterSceneController, TryCharacterScenePresenter>(scene, "TryCharacterSceneController");
+void BuildTryCharacterScene(Host::Scene& scene, TutorialSceneHooks hooks) {
+    BuildTutorialStyleScene<TryCharacterSceneController, TryCharacterScenePresenter>(
+        scene, "TryCharacterSceneController", std::move(hooks));
 }
-void BuildTryCostumeScene(Host::Scene& scene) {
-    BuildTutorialStyleScene<TryCostumeSceneController, TryCostumeScenePresenter>(scene, "TryCostumeSceneController");
+void BuildTryCostumeScene(Host::Scene& scene, TutorialSceneHooks hooks) {
+    BuildTutorialStyleScene<TryCostumeSceneController, TryCostumeScenePresenter>(
+        scene, "TryCostumeSceneController", std::move(hooks));
 }
-void BuildTryPetScene(Host::Scene& scene) {
-    BuildTutorialStyleScene<TryPetSceneController, TryPetScenePresenter>(scene, "TryPetSceneController");
+void BuildTryPetScene(Host::Scene& scene, TutorialSceneHooks hooks) {
+    BuildTutorialStyleScene<TryPetSceneController, TryPetScenePresenter>(scene, "TryPetSceneController",
+                                                                         std::move(hooks));
 }
 
 }  // namespace Framework::Stages

@@ -33,8 +33,8 @@ class TryCharacterSceneController final : public TrySceneControllerOf<TryCharact
 class TryCostumeSceneController final : public TrySceneControllerOf<TryCostumeStage, TryCostumeScenePresenter> {};
 class TryPetSceneController final : public TrySceneControllerOf<TryPetStage, TryPetScenePresenter> {};
 
-void BuildTryCharacterScene(Host::Scene& scene);
-void BuildTryCostumeScene(Host::Scene& scene);
-void BuildTryPetScene(Host::Scene& scene);
+void BuildTryCharacterScene(Host::Scene& scene, TutorialSceneHooks hooks);
+void BuildTryCostumeScene(Host::Scene& scene, TutorialSceneHooks hooks);
+void BuildTryPetScene(Host::Scene& scene, TutorialSceneHooks hooks);
 
 }  // namespace Framework::Stages

@@ -1,15 +1,18 @@
 // The tutorial scene over the hub: its objects, the way to the menu, the developer panel, and the
 // icon and shop headers its services read.
 #include "game/hub/boot/TutorialScene.h"
+#include "game/hub/boot/HubHandle.h"
 
 #include "game/battle/actors/controls/BattleControls.h"
 #include "game/core/ServiceLocator.h"
 #include "game/data/save/QuestRecords.h"
 #include "game/features/menus/MenuSceneController.h"
+#include "game/features/monsters/MonsterFactories.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/scenes/TutorialResultScreen.h"
 #include "game/features/shop/vip/VipManager.h"
 #include "game/hub/boot/AdventureScene.h"
+#include "game/hub/boot/SceneHookFillers.h"
 #include "game/hub/boot/TutorialStyleScene.h"
 #include "game/features/items/ui/IconDatabase.h"
 #include "host/camera/Camera2D.h"
@@ -24,21 +27,22 @@
 #include "host/ui/Selectable.h"
 #include "host/ui/Text.h"
 
-namespace {
-
-const bool kTutorialSceneHooksInstalled = [] {
-    Framework::Stages::TutorialHooks().loadMenu = [](Host::Behaviour* sceneManager) {
-        if (auto* hub = dynamic_cast<Framework::GameSceneManager*>(sceneManager))
-            hub->LoadSceneTypeAsync(typeid(Framework::MenuSceneController));
-    };
-    return true;
-}();
-
-}  // namespace
-
 namespace Framework::Stages {
 
-void BuildTutorialScene(Host::Scene& scene) { BuildTutorialStyleScene<TutorialSceneController, TutorialScenePresenter>(scene, "TutorialSceneController"); }
+TutorialSceneHooks MakeTutorialSceneHooks(GameSceneManager& hub) {
+    TutorialSceneHooks hooks;
+    hooks.loadMenu = [hub = HubHandle(hub)] { hub->LoadSceneTypeAsync(typeid(MenuSceneController)); };
+    hooks.makeMonsterFactory = [hub = HubHandle(hub)]() -> std::shared_ptr<AI::IMonsterFactory> {
+        if (!hub->MonsterDatabase || !hub->AffixFactory) return nullptr;
+        return std::make_shared<Monsters::MonsterFactory>(*hub->MonsterDatabase, *hub->AffixFactory);
+    };
+    return hooks;
+}
+
+void BuildTutorialScene(Host::Scene& scene, TutorialSceneHooks hooks) {
+    BuildTutorialStyleScene<TutorialSceneController, TutorialScenePresenter>(scene, "TutorialSceneController",
+                                                                             std::move(hooks));
+}
 
 // ---- the developer panel
 

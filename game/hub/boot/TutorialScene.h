@@ -14,13 +14,13 @@ class Transform;
 namespace Framework::Stages {
 
 // The scene's objects: the camera whose rooms the map fills, the controller and its screens.
-void BuildTutorialScene(Host::Scene& scene);
+void BuildTutorialScene(Host::Scene& scene, TutorialSceneHooks hooks);
 
 // The objects of a scene on the tutorial's flow (the tutorial and the try stages): the camera with
 // its rooms, bounds and spawn shake, the controller on an object of that name with the hero and
 // portal templates, and the screens with the pad.
 template <class TController, class TPresenter>
-void BuildTutorialStyleScene(Host::Scene& scene, const char* controllerName);
+void BuildTutorialStyleScene(Host::Scene& scene, const char* controllerName, TutorialSceneHooks hooks);
 
 class TutorialSceneController final : public TutorialSceneControllerOf<GameSceneManager> {
 public:

@@ -11,7 +11,8 @@
 #include "host/templates/TemplateRegistry.h"
 
 template <class TController, class TPresenter>
-void Framework::Stages::BuildTutorialStyleScene(Host::Scene& scene, const char* controllerName) {
+void Framework::Stages::BuildTutorialStyleScene(Host::Scene& scene, const char* controllerName,
+                                                TutorialSceneHooks hooks) {
     auto& camera = Host::GameObject::Create("Camera", scene);
     camera.AddComponent<Host::CameraKit::Camera2D>();
     camera.AddComponent<Host::CameraKit::CameraRooms2D>();
@@ -19,6 +20,7 @@ void Framework::Stages::BuildTutorialStyleScene(Host::Scene& scene, const char* 
     camera.AddComponent<Host::CameraKit::CameraShake2D>().shakePresets.push_back({.name = "Spawn"});
     auto& root = Host::GameObject::Create(controllerName, scene);
     auto& controller = root.template AddComponent<TController>();
+    controller.SetSceneHooks(std::move(hooks));
     if (auto hero = Host::TemplateRegistry::Get(kAdventureHeroTemplate)) controller._playerTemplate = hero.get();
     if (auto portal = Host::TemplateRegistry::Get("Gameplay/Portal")) controller._portalTemplate = portal.get();
     auto& ui = Host::GameObject::CreateWithRect("TutorialUI", scene);

@@ -33,7 +33,6 @@ void SetResultLabel(const Host::Handle<Host::UI::TextLabel>& label, std::string_
 void SetResultSprite(const Host::Handle<Host::UI::Image>& image, const std::string& sprite) {
     if (auto* i = image.get()) i->sprite = sprite;
 }
-float ArenaStatisticOf(std::string_view name) { return ArenaHooks().getStatistic ? ArenaHooks().getStatistic(name) : -1.f; }
 }  // namespace
 
 // ---- one fighter's panel
@@ -152,10 +151,14 @@ void ArenaResultView::DeclareFields(Host::TypeBuilder<ArenaResultView>& builder)
 
 // ---- the presenter
 
-ArenaResultPresenter::ArenaResultPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform,
+ArenaResultPresenter::ArenaResultPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter,
+                                           Host::Transform& transform,
+                                           std::shared_ptr<const ArenaSceneHooks> hooks,
                                            const Arena::ArenaManager* arenaManager, const LootFactory*,
-                                           const LootHandler* lootHandler, const GeneralItemIconSlotHandler* iconSlotHandler)
+                                           const LootHandler* lootHandler,
+                                           const GeneralItemIconSlotHandler* iconSlotHandler)
     : BaseViewPresenter(scenePresenter, transform),
+      _hooks(std::move(hooks)),
       arenaManager(arenaManager),
       _lootHandler(lootHandler),
       _iconSlotHandler(iconSlotHandler) {}
@@ -175,20 +178,22 @@ void ArenaResultPresenter::SetPlayerInfo(ArenaCharacterResultInfo& result, const
         result.SetCharacterLevel(basic->Exp);
         result.SetCharacterName(basic->PlayerName);
     }
-    if (ArenaHooks().avatarIcon) result.SetAvatarImage(ArenaHooks().avatarIcon(data.FindCharacter()));
+    result.SetAvatarImage(_hooks->avatarIcon(data.FindCharacter()));
     result.SetCurrentPoint(data.point);
-    if (arenaManager && ArenaHooks().rankIcon) result.SetRankImage(ArenaHooks().rankIcon(arenaManager->CalculateRank(data.point).IconName));
+    if (arenaManager) result.SetRankImage(_hooks->rankIcon(arenaManager->CalculateRank(data.point).IconName));
 }
 
 Host::Task<void> ArenaResultPresenter::SendBattleResult(const Arena::ArenaBattleData& battleData, bool isWin) {
     // The record outlives the screen's frame: the send is not awaited by the scene.
     const std::shared_ptr<Arena::ArenaData> me = battleData.MainPlayerData;
     const std::shared_ptr<Arena::ArenaData> opponent = battleData.OpponentData;
-    const ArenaSceneHooks& hooks = ArenaHooks();
+    // Held by the send: the screen may be gone when it returns.
+    const std::shared_ptr<const ArenaSceneHooks> held = _hooks;
+    const ArenaSceneHooks& hooks = *held;
     try {
         if (!me || !opponent) throw std::invalid_argument("The arena battle record has no fighters");
         // A hero with no streak counter yet has no streak.
-        const float streak = std::max(0.f, ArenaStatisticOf("ARENA_WIN_STREAK"));
+        const float streak = std::max(0.f, StatisticOf("ARENA_WIN_STREAK"));
         ArenaResultView* view = arenaResultView;
         if (view && view->PlayerInfo()) SetPlayerInfo(*view->PlayerInfo(), *me);
         if (view && view->OpponentInfo()) SetPlayerInfo(*view->OpponentInfo(), *opponent);
@@ -199,12 +204,12 @@ Host::Task<void> ArenaResultPresenter::SendBattleResult(const Arena::ArenaBattle
         if (isWin) {
             std::tie(myNew, theirNew) = Arena::ArenaRankingMath::CalculatePoints(mine, theirs, streak);
             newStreak = static_cast<int>(streak) + 1;
-            if (hooks.addStatistic) hooks.addStatistic("ARENA_TODAY_WIN", 1.f, false);
-            if (hooks.setStatistic) hooks.setStatistic("ARENA_WIN_STREAK", streak + 1.f, false);
+            hooks.addStatistic("ARENA_TODAY_WIN", 1.f, false);
+            hooks.setStatistic("ARENA_WIN_STREAK", streak + 1.f, false);
             if (view) view->SetTitleText(Tallowpine::Util::TextCase::ToUpper(GetLocalizedString("Victory")));
         } else {
             std::tie(theirNew, myNew) = Arena::ArenaRankingMath::CalculatePoints(theirs, mine, 0.f);
-            if (hooks.setStatistic) hooks.setStatistic("ARENA_WIN_STREAK", 0.f, false);
+            hooks.setStatistic("ARENA_WIN_STREAK", 0.f, false);
             if (view) {
                 view->SetTitleText(Tallowpine::Util::TextCase::ToUpper(GetLocalizedString("Lost")));
                 view->DisableAdsButton();
@@ -218,7 +223,7 @@ Host::Task<void> ArenaResultPresenter::SendBattleResult(const Arena::ArenaBattle
         Host::Log::Error(std::string("The arena battle's result was not sent: ") + error.what());
     }
     // The local counters and the display have changed already: they are saved either way.
-    if (hooks.saveGameAsync) hooks.saveGameAsync();
+    hooks.saveGameAsync();
 }
 
 void ArenaResultPresenter::SetBattleTime(float battleTimeSecs) {
@@ -226,25 +231,29 @@ void ArenaResultPresenter::SetBattleTime(float battleTimeSecs) {
 }
 
 void ArenaResultPresenter::OnShow() {
-    if (arenaResultView && ArenaStatisticOf("ARENA_TODAY_ADS_WATCHED") >= static_cast<float>(Data::Config::MaxArenaAds))
+    if (arenaResultView &&
+        StatisticOf("ARENA_TODAY_ADS_WATCHED") >= static_cast<float>(Data::Config::MaxArenaAds))
         arenaResultView->DisableAdsButton();
-    if (ArenaHooks().listenRewardedAdCompleted)
-        _adCompleted = ArenaHooks().listenRewardedAdCompleted([this] { AdsManagerOnRewardedAdCompleted(); });
+    _adCompleted = _hooks->listenRewardedAdCompleted([this] { AdsManagerOnRewardedAdCompleted(); });
 }
 
 void ArenaResultPresenter::OnHide() { _adCompleted.Unsubscribe(); }
 
+float ArenaResultPresenter::StatisticOf(std::string_view name) const {
+    return _hooks->getStatistic(name);
+}
+
 void ArenaResultPresenter::OnClickHome() {
-    if (ArenaHooks().loadMenu) ArenaHooks().loadMenu(SceneManager(), false);
+    _hooks->loadMenu(false);
 }
 
 void ArenaResultPresenter::OnClickArena() {
-    if (ArenaHooks().loadMenu) ArenaHooks().loadMenu(SceneManager(), true);
+    _hooks->loadMenu(true);
 }
 
 void ArenaResultPresenter::OnClickAds() {
-    if (_adPending || !ArenaHooks().showRewardedAd) return;
-    _adPending = ArenaHooks().showRewardedAd(AdPlacement);
+    if (_adPending) return;
+    _adPending = _hooks->showRewardedAd(AdPlacement);
 }
 
 void ArenaResultPresenter::AdsManagerOnRewardedAdCompleted() {
@@ -264,11 +273,10 @@ void ArenaResultPresenter::GrantAdReward() {
     if (arenaResultView)
         if (GeneralItemIconSlot* slot = arenaResultView->SpawnNewIconSlotRewards(); slot && _iconSlotHandler)
             _iconSlotHandler->SetupIconFromLoot(*slot, *loot);
-    const ArenaSceneHooks& hooks = ArenaHooks();
-    if (hooks.queueRewardPopup) hooks.queueRewardPopup(loot);
-    if (hooks.addStatistic) hooks.addStatistic("ARENA_TODAY_ADS_WATCHED", 1.f, false);
+    _hooks->queueRewardPopup(loot);
+    _hooks->addStatistic("ARENA_TODAY_ADS_WATCHED", 1.f, false);
     if (arenaResultView) arenaResultView->AfterWatchAds();
-    if (hooks.saveGameAsync) hooks.saveGameAsync();
+    _hooks->saveGameAsync();
 }
 
 }  // namespace Framework::Stages

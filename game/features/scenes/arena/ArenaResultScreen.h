@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "framework/ui/BaseView.h"
 #include "framework/ui/BaseViewPresenter.h"
@@ -37,6 +38,8 @@ struct ArenaData;
 namespace Framework::Stages {
 
 // One fighter's panel.
+struct ArenaSceneHooks;
+
 class ArenaCharacterResultInfo : public Host::Behaviour {
 public:
     Host::Handle<Host::UI::Image> _avatarImage, _flagImage, _rankImage;
@@ -96,8 +99,9 @@ public:
 
     // The advert's gems are made by the tuning table's own rule, so no loot factory is kept.
     ArenaResultPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform,
-                         const Arena::ArenaManager* arenaManager, const LootFactory* lootFactory, const LootHandler* lootHandler,
-                         const GeneralItemIconSlotHandler* iconSlotHandler);
+                         std::shared_ptr<const ArenaSceneHooks> hooks,
+                         const Arena::ArenaManager* arenaManager, const LootFactory* lootFactory,
+                         const LootHandler* lootHandler, const GeneralItemIconSlotHandler* iconSlotHandler);
 
     // Fills the panels, works out the displayed points, updates the arena counters and sends the
     // outcome; the save runs whatever the send did.
@@ -119,7 +123,10 @@ protected:
 
 private:
     void GrantAdReward();
+    // A statistic tracker's value, -1 for an absent one.
+    float StatisticOf(std::string_view name) const;
 
+    std::shared_ptr<const ArenaSceneHooks> _hooks;
     const Arena::ArenaManager* arenaManager;
     const LootHandler* _lootHandler;
     const GeneralItemIconSlotHandler* _iconSlotHandler;

@@ -31,11 +31,6 @@ namespace Framework::Stages {
 
 namespace ArenaBus = Tallowpine::EventSystem;
 
-ArenaSceneHooks& ArenaHooks() {
-    static ArenaSceneHooks hooks;
-    return hooks;
-}
-
 namespace {
 void AddArenaTreePath(std::vector<std::string>& paths, const std::optional<std::string>& path) {
     if (path && !path->empty() && std::find(paths.begin(), paths.end(), *path) == paths.end()) paths.push_back(*path);

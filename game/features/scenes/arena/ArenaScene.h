@@ -14,6 +14,7 @@
 #include "game/battle/actors/input/BaseInputHandler.h"
 #include "game/features/arena/ArenaRecords.h"
 #include "game/features/scenes/GameplayScene.h"
+#include "game/features/scenes/SceneHooksSlot.h"
 #include "game/features/scenes/arena/ArenaSceneHooks.h"
 #include "host/core/RuntimeOnly.h"
 #include "host/math/Bound2D.h"
@@ -71,6 +72,10 @@ public:
     ArenaStage(const ArenaStage&) = default;
     virtual ~ArenaStage() = default;
 
+    // Handed over by the scene's builder; the screens share them.
+    void SetSceneHooks(ArenaSceneHooks hooks) { _sceneHooks.Set(std::move(hooks)); }
+    const std::shared_ptr<const ArenaSceneHooks>& SceneHooks() const { return _sceneHooks.Shared(); }
+
     const std::shared_ptr<Character::PlayerActorReference>& OpponentPlayerRef();
     Character::PlayerActor* OpponentPlayer() const;
     const PlayerGameplayData* OpponentGameplayData() const { return _opponentGameplayData.get(); }
@@ -112,6 +117,7 @@ protected:
     void ExitStage();
 
 private:
+    SceneHooksSlot<ArenaSceneHooks> _sceneHooks;
     Character::PlayerActor* Hero() const { return Scene().LocalPlayer(); }
     ICameraManager* Camera() const { return Scene().GameplayCamera().get(); }
     void DelayedOnStage(float seconds, std::function<void()> call);

@@ -1,14 +1,15 @@
 #pragma once
 // What the arena battle and its result screen need of the hub's dialogs, counters, adverts, icons,
-// save and scenes, which sit a floor above: the hub fills these from a static initialiser
-// (game/hub/boot/ArenaScene.cpp); a missing one does nothing, so a test without the hub runs the
-// scene alone.
+// save and scenes, which sit a floor above: the hub fills these as it builds the scene
+// (MakeArenaSceneHooks, game/hub/boot/SceneHookFillers.h) and the controller hands them to its
+// screens.
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "game/core/Hook.h"
 #include "game/data/tables/GameEnums.h"
 #include "host/events/MulticastEvent.h"
 
@@ -28,31 +29,33 @@ namespace Framework::Stages {
 
 struct ArenaSceneHooks {
     // The generic yes/no dialog with its texts; false when none can show.
-    std::function<bool(const std::string& text, const std::string& yes, const std::string& no, std::function<void()> onYes,
-                       std::function<void()> onNo)>
-        showYesNo;
+    Hook<bool(const std::string& text, const std::string& yes, const std::string& no,
+              std::function<void()> onYes, std::function<void()> onNo)>
+        showYesNo{"showYesNo"};
     // Loads the menu scene; with reopenArena it remembers OpenArenaMemory first, so the menu
     // reopens the arena screen.
-    std::function<void(Host::Behaviour* sceneManager, bool reopenArena)> loadMenu;
+    Hook<void(bool reopenArena)> loadMenu{"loadMenu"};
     // A background save of the whole game.
-    std::function<void()> saveGameAsync;
+    Hook<void()> saveGameAsync{"saveGameAsync"};
     // The statistics trackers by name: -1 for an absent one; the writers change nothing for it.
-    std::function<float(std::string_view name)> getStatistic;
-    std::function<void(std::string_view name, float value, bool sendChangeEvent)> setStatistic;
-    std::function<void(std::string_view name, float amount, bool sendChangeEvent)> addStatistic;
+    Hook<float(std::string_view name)> getStatistic{"getStatistic"};
+    Hook<void(std::string_view name, float value, bool sendChangeEvent)> setStatistic{"setStatistic"};
+    Hook<void(std::string_view name, float amount, bool sendChangeEvent)> addStatistic{"addStatistic"};
     // A rewarded advert for the placement; false when none can show.
-    std::function<bool(const std::string& placement)> showRewardedAd;
+    Hook<bool(const std::string& placement)> showRewardedAd{"showRewardedAd"};
     // Joins the ads manager's rewarded-advert-completed event, whoever asked for the advert.
-    std::function<Host::EventSubscription(std::function<void()> completed)> listenRewardedAdCompleted;
+    Hook<Host::EventSubscription(std::function<void()> completed)> listenRewardedAdCompleted{
+        "listenRewardedAdCompleted"};
     // Queues the loot in the reward popup.
-    std::function<void(std::shared_ptr<ILoot> loot)> queueRewardPopup;
+    Hook<void(std::shared_ptr<ILoot> loot)> queueRewardPopup{"queueRewardPopup"};
     // Sprite keys of the hub's icon database.
-    std::function<std::string(Data::CharacterType hero)> avatarIcon;
-    std::function<std::string(const std::string& iconName)> rankIcon;
-    // The settings panel over the hub's settings save and profile; none without them.
-    std::function<std::shared_ptr<Tallowpine::UI::BaseViewPresenter>(Tallowpine::UI::BaseScenePresenter&, Host::Transform&)>
-        makeSettings;
+    Hook<std::string(Data::CharacterType hero)> avatarIcon{"avatarIcon"};
+    Hook<std::string(const std::string& iconName)> rankIcon{"rankIcon"};
+    // The settings panel over the hub's settings save and profile; none when the hub has no
+    // settings record yet.
+    Hook<std::shared_ptr<Tallowpine::UI::BaseViewPresenter>(Tallowpine::UI::BaseScenePresenter&,
+                                                            Host::Transform&)>
+        makeSettings{"makeSettings"};
 };
-ArenaSceneHooks& ArenaHooks();
 
 }  // namespace Framework::Stages

@@ -85,9 +85,14 @@ void OpponentBarPresenter::OnDeactiveCharge(ChargeNode& node) {
 
 // ---- the pause menu
 
-ArenaPausePresenter::ArenaPausePresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform,
-                                         TimerViewPresenter& timer, std::function<void()> onWithDrawBattle)
-    : BaseViewPresenter(scenePresenter, transform), _timer(timer), _onWithDrawBattle(std::move(onWithDrawBattle)) {}
+ArenaPausePresenter::ArenaPausePresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter,
+                                         Host::Transform& transform, TimerViewPresenter& timer,
+                                         std::shared_ptr<const ArenaSceneHooks> hooks,
+                                         std::function<void()> onWithDrawBattle)
+    : BaseViewPresenter(scenePresenter, transform),
+      _timer(timer),
+      _hooks(std::move(hooks)),
+      _onWithDrawBattle(std::move(onWithDrawBattle)) {}
 
 void ArenaPausePresenter::AddViews() {
     PauseMenuView* menu = _timer.PauseMenu();
@@ -105,15 +110,14 @@ void ArenaPausePresenter::OnContinute() {
 }
 
 void ArenaPausePresenter::ShowExitWarning() {
-    const ArenaSceneHooks& hooks = ArenaHooks();
-    const bool shown = hooks.showYesNo && hooks.showYesNo(GetLocalizedString("Warn_Withdraw"), GetLocalizedString("OK"),
-                                                          GetLocalizedString("Cancel"), [this] { OnWithDrawBattle(); },
-                                                          [this] { OnContinute(); });
+    const bool shown = _hooks->showYesNo(
+        GetLocalizedString("Warn_Withdraw"), GetLocalizedString("OK"), GetLocalizedString("Cancel"),
+        [this] { OnWithDrawBattle(); }, [this] { OnContinute(); });
     if (!shown) GoBackToMenuScene();
 }
 
 void ArenaPausePresenter::GoBackToMenuScene() {
-    if (ArenaHooks().loadMenu) ArenaHooks().loadMenu(SceneManager(), true);
+    _hooks->loadMenu(true);
 }
 
 void ArenaPausePresenter::OnWithDrawBattle() {
@@ -145,11 +149,14 @@ void ArenaScenePresenter::Initialize(ArenaStage& stage) {
     _opponentBar = std::make_shared<OpponentBarPresenter>(*this, root, stage.OpponentPlayerRef(), opponentMeter, opponentLoadout);
     _controlView = std::make_shared<Controls::ControlViewPresenter>(*this, root, gameplay.LocalPlayerRef());
     _timer = std::make_shared<TimerViewPresenter>(*this, root, TimerWaveCount);
-    _pause = std::make_shared<ArenaPausePresenter>(*this, root, *_timer.get(), [&stage] { stage.SendLostBattleResult().Forget(); });
-    _result = std::make_shared<ArenaResultPresenter>(*this, root, services.arenaManager, services.lootFactory, services.lootHandler,
+    const std::shared_ptr<const ArenaSceneHooks>& hooks = stage.SceneHooks();
+    _pause = std::make_shared<ArenaPausePresenter>(*this, root, *_timer.get(), hooks,
+                                                   [&stage] { stage.SendLostBattleResult().Forget(); });
+    _result = std::make_shared<ArenaResultPresenter>(*this, root, hooks, services.arenaManager,
+                                                     services.lootFactory, services.lootHandler,
                                                      services.iconSlotHandler);
     _damageOverlay = std::make_shared<Framework::DamageOverlayPresenter>(*this, root);
-    _settings = ArenaHooks().makeSettings ? ArenaHooks().makeSettings(*this, root) : nullptr;
+    _settings = hooks->makeSettings(*this, root);
 
     AddViewPresenter(_combo);
     AddViewPresenter(_characterBar);

@@ -11,6 +11,7 @@
 #include "game/battle/actors/hero/PlayerActor.h"
 #include "game/battle/weapons/ChargeMeterController.h"
 #include "game/features/scenes/BattleHud.h"
+#include "game/features/scenes/arena/ArenaSceneHooks.h"
 #include "host/core/RuntimeOnly.h"
 #include "host/events/MulticastEvent.h"
 
@@ -65,7 +66,8 @@ private:
 // The pause menu of the timer view: continue, or leave the fight as a loss after a warning.
 class ArenaPausePresenter : public Tallowpine::UI::BaseViewPresenter {
 public:
-    ArenaPausePresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform, TimerViewPresenter& timer,
+    ArenaPausePresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform,
+                        TimerViewPresenter& timer, std::shared_ptr<const ArenaSceneHooks> hooks,
                         std::function<void()> onWithDrawBattle);
 
     void OnContinute();
@@ -82,6 +84,7 @@ protected:
 
 private:
     TimerViewPresenter& _timer;
+    std::shared_ptr<const ArenaSceneHooks> _hooks;
     std::function<void()> _onWithDrawBattle;
 };
 

@@ -2,6 +2,7 @@
 // revive or a refusal; its tip; the interstitial counter that every third exit or retry shows.
 
 #include "game/features/scenes/AdventureDefeatScreen.h"
+#include "tests/game/features/scenes/QuietSceneHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -42,8 +43,7 @@ protected:
         Host::Preferences::SetSource(std::make_shared<Host::MemoryFileSource>());
         Host::GameObject::Create("Pools").AddComponent<Tallowpine::Pooling::PoolManager>();
         hub = MakeBareHub();
-        savedHooks = Stages::AdventureHooks();
-        auto& hooks = Stages::AdventureHooks();
+        auto& hooks = *sceneHooks;
         hooks.showResurrectDialog = [this](std::function<void()> payGem, std::function<void()> watchAd, std::function<void()> cancel) {
             ++dialogs;
             pay = std::move(payGem);
@@ -58,7 +58,8 @@ protected:
         scene = &root->AddComponent<DefeatScene>();
         Tallowpine::UI::BaseScenePresenter& base = *scene;
         base.Initialize(root->AddComponent<DefeatController>());
-        presenter = std::make_shared<AdventureLosePresenter>(*scene, root->transform(), &hub->PlayerData->AdventureProgression,
+        presenter = std::make_shared<AdventureLosePresenter>(*scene, root->transform(), sceneHooks,
+                                                             &hub->PlayerData->AdventureProgression,
                                                              hub->PlayerData.get(), nullptr);
         scene->AddViewPresenter(presenter);
         revived = Tallowpine::EventSystem::Subscription(
@@ -66,7 +67,6 @@ protected:
     }
     void TearDown() override {
         presenter.reset();
-        Stages::AdventureHooks() = savedHooks;
         revived = Tallowpine::EventSystem::Subscription();
         hub.reset();
         Host::Engine::Reset();
@@ -76,7 +76,8 @@ protected:
     float Gems() const { return hub->PlayerData->CurrencyBag.GetCurrency(Data::CurrencyType::Gem).TotalAmount(); }
 
     BareHubPtr hub;
-    Stages::AdventureSceneHooks savedHooks;
+    std::shared_ptr<Stages::AdventureSceneHooks> sceneHooks =
+        std::make_shared<Stages::AdventureSceneHooks>(SceneTesting::QuietAdventureHooks());
     Host::GameObject* root = nullptr;
     DefeatScene* scene = nullptr;
     std::shared_ptr<AdventureLosePresenter> presenter;
@@ -125,9 +126,11 @@ TEST_F(AdventureDefeatScreenTest, TooFewGemsAskForMoreAndARefusalEndsTheOffer) {
 }
 
 TEST_F(AdventureDefeatScreenTest, AnEligiblePlayerSeesAnInterstitialAtTheFirstFourthAndSeventhExit) {
-    for (int i = 0; i < 7; ++i) AdventureLosePresenter::CheckShowAdsInterstitial(true, i % 2 ? "AdventureVictory" : "lose");
+    for (int i = 0; i < 7; ++i)
+        AdventureLosePresenter::CheckShowAdsInterstitial(*sceneHooks, true,
+                                                         i % 2 ? "AdventureVictory" : "lose");
     EXPECT_EQ(interstitials, (std::vector<std::string>{"lose", "AdventureVictory", "lose"}));
-    AdventureLosePresenter::CheckShowAdsInterstitial(false, "lose");
+    AdventureLosePresenter::CheckShowAdsInterstitial(*sceneHooks, false, "lose");
     EXPECT_EQ(Host::Preferences::GetInt(AdventureLosePresenter::kInterstitialCounter), 7);
 }
 

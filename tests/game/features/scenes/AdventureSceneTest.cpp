@@ -11,10 +11,16 @@
 
 #include "framework/events/Messenger.h"
 #include "framework/events/Subscription.h"
+#include "framework/scenes/AssetPreloader.h"
+#include "framework/scenes/PreloadableTree.h"
 #include "game/battle/actors/Teams.h"
-#include "game/battle/actors/stats/StatRecords.h"
+#include "game/battle/actors/controls/BattleControls.h"
 #include "game/battle/actors/hero/PlayerActor.h"
+#include "game/battle/actors/input/BaseInputHandler.h"
+#include "game/battle/actors/npc/NpcActor.h"
+#include "game/battle/actors/stats/StatRecords.h"
 #include "game/battle/actors/targeting/TargetFinder.h"
+#include "game/battle/ai/bots/AIBehaviorDatabase.h"
 #include "game/core/DeviceInfo.h"
 #include "game/core/MapSelectionMemory.h"
 #include "game/core/ServiceLocator.h"
@@ -26,40 +32,41 @@
 #include "game/data/rows/MonsterRows.h"
 #include "game/data/sheets/RSDConverterStagehostAOT.h"
 #include "game/data/rows/ItemRows.h"
+#include "game/data/rows/MonsterRows.h"
+#include "game/data/rows/SheetAssetFiles.h"
+#include "game/data/sheets/RSDConverterStagehostAOT.h"
+#include "game/data/tables/EnumCollection.h"
 #include "game/features/items/Boosters.h"
 #include "game/features/items/DropObjects.h"
-#include "game/features/scenes/BattleLootScreens.h"
+#include "game/features/profile/PlayerData.h"
 #include "game/features/profile/SceneMemories.h"
+#include "game/features/scenes/AdventureScene.h"
+#include "game/features/scenes/AdventureVictoryScreen.h"
+#include "game/features/scenes/BattleLootScreens.h"
+#include "game/features/scenes/MapRooms.h"
 #include "game/features/scenes/events/GraveActor.h"
 #include "game/features/scenes/events/GraveResurrectionEvent.h"
+#include "game/features/scenes/events/StageEventSetUp.h"
 #include "game/features/scenes/events/StageEvents.h"
-#include "framework/scenes/AssetPreloader.h"
-#include "framework/scenes/PreloadableTree.h"
-#include "host/behaviour/BehaviourTree.h"
-#include "host/prefs/Preferences.h"
-#include "game/features/scenes/AdventureScene.h"
-#include "game/features/scenes/MapRooms.h"
+#include "game/hub/boot/BareHub.h"
 #include "host/app/Application.h"
 #include "host/assets/Assets.h"
 #include "host/audio/Audio.h"
+#include "host/behaviour/BehaviourTree.h"
 #include "host/camera/Camera2D.h"
 #include "host/camera/CameraExtensions.h"
 #include "host/core/Objects.h"
+#include "host/core/TypeRegistry.h"
+#include "host/prefs/Preferences.h"
 #include "host/skeleton/SkeletonDataCache.h"
 #include "host/time/Time.h"
-#include "game/data/rows/SheetAssetFiles.h"
-#include "game/data/tables/EnumCollection.h"
-#include "game/features/profile/PlayerData.h"
-#include "game/features/scenes/events/StageEventSetUp.h"
-#include "game/features/scenes/AdventureVictoryScreen.h"
-#include "game/hub/boot/BareHub.h"
-#include "host/core/TypeRegistry.h"
 #include "tests/framework/scenes/SceneFixture.h"
-#include "tests/game/data/rows/SheetTestSupport.h"
 #include "tests/game/battle/actors/states/HeroStateKit.h"
+#include "tests/game/data/rows/SheetTestSupport.h"
 #include "tests/game/features/monsters/MonsterKit.h"
 #include "tests/game/features/scenes/AdventureStageKit.h"
 #include "tests/game/features/scenes/BattleSceneKit.h"
+#include "tests/game/features/scenes/QuietSceneHooks.h"
 
 namespace AdventureSceneTesting {
 
@@ -102,8 +109,7 @@ protected:
         affixes = std::make_unique<Items::AffixFactory>();
         affixes->AddAffixCreator(std::make_shared<Items::StatAffixCreator>());
         Host::Random::InitState(44);
-        savedHooks = Stages::AdventureHooks();
-        Stages::AdventureHooks().makeMonsterFactory = [this](const Stages::AdventureSceneServices&) {
+        sceneHooks.makeMonsterFactory = [this](const Stages::AdventureSceneServices&) {
             return std::shared_ptr<AI::IMonsterFactory>(std::make_shared<Monsters::MonsterFactory>(*hubDatabase, *affixes));
         };
         Host::TemplateRegistry::Register("test/AdventureHero", [](Host::GameObject& go) { BattleSceneKit::MakeHeroBody(go); });
@@ -122,11 +128,11 @@ protected:
             hub._sceneData = table;
         });
         Host::SceneLoader::Register("Adventure", [this](Host::Scene& scene) {
-            AdventureStageKit::BuildScene(scene, heroTemplate)._allyTemplate = Host::TemplateRegistry::Get("test/AdventureAlly");
+            AdventureStageKit::BuildScene(scene, heroTemplate, sceneHooks)._allyTemplate =
+                Host::TemplateRegistry::Get("test/AdventureAlly");
         });
     }
     void TearDown() override {
-        Stages::AdventureHooks() = savedHooks;
         Host::Preferences::DeleteKey(Controls::PadEvents::AutoPlayKey);
         Host::Time::setTimeScale(1.f);
         Host::Log::Reset();
@@ -208,7 +214,7 @@ protected:
     }
     static void PlaceAt(PlayerActor& hero, float x) { hero.transform().SetPosition({x, 0.f, 0.f}); }
 
-    Stages::AdventureSceneHooks savedHooks;
+    Stages::AdventureSceneHooks sceneHooks = SceneTesting::QuietAdventureHooks();
     std::string heroTemplate = "test/AdventureHero";
     Monsters::MonsterDatabase* hubDatabase = nullptr;
     std::unique_ptr<Items::AffixFactory> affixes;
@@ -526,7 +532,7 @@ protected:
         for (const auto& row : core.GetSheet<AdventureLevelData>())
             if (row->Id == "Normal_M0_S0") oneOne = row;
         if (!oneOne) return run;
-        Stages::AdventureHooks().saveGame = [&run] { ++run.saves; };
+        sceneHooks.saveGame = [&run] { ++run.saves; };
         StageEars ears;
         ears.Listen();
         AdventureScene* scene = Enter(oneOne, false, [this, autoFight, &autoFightBooster](AdventureHub& hub) {
@@ -647,9 +653,9 @@ protected:
         Stages::GraveResurrectionCreator::ResetGraveSpawnedForTests();
         // This hub has no item tables or masteries to build a fake fighter from: the ally is the
         // hero's own loadout under another name.
-        auto previous = Stages::AdventureHooks().fillStageEventSources;
-        Stages::AdventureHooks().fillStageEventSources = [previous](Stages::StageEventSources& sources) {
-            if (previous) previous(sources);
+        auto previous = sceneHooks.fillStageEventSources;
+        sceneHooks.fillStageEventSources = [previous](Stages::StageEventSources& sources) {
+            previous(sources);
             sources.grave.makeAllyLoadout = [](const PlayerGameplayData& origin) {
                 PlayerGameplayData ally = origin;
                 ally.PlayerName = "Ally";

@@ -56,8 +56,9 @@ void MakeBotHero(Host::GameObject& go) {
 }
 
 // The scene's objects: a camera with rooms, numeric bounds and a spawn shake, the controller with
-// its hero template, and its screens.
-inline Scene& BuildScene(Host::Scene& scene, const std::string& heroTemplate) {
+// its hero template and hooks, and its screens.
+inline Scene& BuildScene(Host::Scene& scene, const std::string& heroTemplate,
+                         Framework::Stages::AdventureSceneHooks hooks) {
     auto& camera = Host::GameObject::Create("Camera", scene);
     camera.AddComponent<Host::CameraKit::Camera2D>();
     camera.AddComponent<Host::CameraKit::CameraRooms2D>().transitionDuration = 0.2f;
@@ -65,6 +66,7 @@ inline Scene& BuildScene(Host::Scene& scene, const std::string& heroTemplate) {
     camera.AddComponent<Host::CameraKit::CameraShake2D>().shakePresets.push_back({.name = "Spawn"});
     auto& controller = Host::GameObject::Create("Adventure", scene).AddComponent<Scene>();
     controller._playerTemplate = Host::TemplateRegistry::Get(heroTemplate);
+    controller.SetSceneHooks(std::move(hooks));
     auto& ui = Host::GameObject::CreateWithRect("Adventure UI", scene);
     controller._scenePresenter = &ui.AddComponent<Framework::Stages::AdventureScenePresenter>();
     return controller;

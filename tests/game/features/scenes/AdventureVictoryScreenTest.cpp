@@ -2,6 +2,7 @@
 // opens, the buttons follow what can be played next, and hiding the screen saves once.
 
 #include "game/features/scenes/AdventureVictoryScreen.h"
+#include "tests/game/features/scenes/QuietSceneHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -48,9 +49,8 @@ protected:
         hub = MakeBareHub();
         hub->PlayerData->AdventureProgression.SetUpNewAdventure();  // a first run's maps, 1-1 open
         Data::Constant::CurrentCharacter = Data::CharacterType::Warrior;
-        savedHooks = Stages::AdventureHooks();
-        Stages::AdventureHooks().saveGame = [this] { ++saves; };
-        Stages::AdventureHooks().autoHideNotice = [this](const std::string& text, float seconds) {
+        sceneHooks->saveGame = [this] { ++saves; };
+        sceneHooks->autoHideNotice = [this](const std::string& text, float seconds) {
             notices.push_back(text + " " + std::to_string(static_cast<int>(seconds)));
         };
         // Every difficulty has three maps of twelve stages.
@@ -75,7 +75,7 @@ protected:
         Tallowpine::UI::BaseScenePresenter& base = *scene;
         base.Initialize(root->AddComponent<VictoryController>());
         presenter = std::make_shared<AdventureVictoryPresenter>(
-            *scene, root->transform(), &memory, hub->PlayerData.get(), &Progression(),
+            *scene, root->transform(), sceneHooks, &memory, hub->PlayerData.get(), &Progression(),
             [this](Difficulty d, int map, int stage) -> const AdventureLevelData* {
                 const auto it = rows.find({d, map, stage});
                 return it == rows.end() ? nullptr : it->second.get();
@@ -85,7 +85,6 @@ protected:
     }
     void TearDown() override {
         presenter.reset();
-        Stages::AdventureHooks() = savedHooks;
         hub.reset();
         Data::Constant::Reset();
         Host::Engine::Reset();
@@ -112,7 +111,8 @@ protected:
     BareHubPtr hub;
     Tallowpine::SceneManagement::ShortTermMemory memory;
     std::map<std::tuple<Difficulty, int, int>, std::shared_ptr<AdventureLevelData>> rows;
-    Stages::AdventureSceneHooks savedHooks;
+    std::shared_ptr<Stages::AdventureSceneHooks> sceneHooks =
+        std::make_shared<Stages::AdventureSceneHooks>(SceneTesting::QuietAdventureHooks());
     Host::GameObject* root = nullptr;
     VictoryScene* scene = nullptr;
     std::shared_ptr<AdventureVictoryPresenter> presenter;

@@ -51,9 +51,10 @@
 #include "tests/framework/scenes/SceneFixture.h"
 #include "tests/game/battle/actors/states/HeroStateKit.h"
 #include "tests/game/data/rows/SheetTestSupport.h"
-#include "tests/game/features/scenes/BattleSceneKit.h"
-#include "tests/game/features/stages/raid/RaidTestSupport.h"
 #include "tests/game/features/items/CurrencyAmountLoot.h"
+#include "tests/game/features/scenes/BattleSceneKit.h"
+#include "tests/game/features/scenes/QuietSceneHooks.h"
+#include "tests/game/features/stages/raid/RaidTestSupport.h"
 
 namespace RaidSceneTesting {
 
@@ -122,25 +123,21 @@ protected:
                 asset.Init(RowsTest::MakeSerializer());
                 sheets.emplace(asset.SheetName, std::move(asset));
             }
-        savedHooks = Stages::RaidHooks();
-        savedAdventureHooks = Stages::AdventureHooks();
-        auto& hooks = Stages::RaidHooks();
-        hooks = {};
+        auto& hooks = sceneHooks;
         hooks.makeMonsterFactory = [this] {
             return std::shared_ptr<AI::INewMonsterFactory>(std::make_shared<Monsters::NewMonsterFactory>(*Hub().NewMonsterDatabase, *affixes));
         };
         hooks.saveGame = [this] { ++saves; };
         hooks.saveGameAsync = [this] { ++asyncSaves; };
-        hooks.loadRaidScene = [](Host::Behaviour* manager) { static_cast<RaidHub*>(manager)->LoadSceneAsync<RaidScene>(); };
-        hooks.loadMenu = [this](Host::Behaviour*) { ++menuLoads; };
-        Stages::AdventureHooks() = {};
-        Stages::AdventureHooks().showYesNo = [this](const std::string& text, const std::string&, const std::string&,
-                                                    std::function<void()> onYes) {
+        hooks.loadRaidScene = [this] { Hub().LoadSceneAsync<RaidScene>(); };
+        hooks.loadMenu = [this] { ++menuLoads; };
+        hooks.menu.showYesNo = [this](const std::string& text, const std::string&, const std::string&,
+                                      std::function<void()> onYes) {
             asked.push_back(text);
             onYes();
             return true;
         };
-        Stages::AdventureHooks().goToMenu = [this](Host::Behaviour*, Stages::AdventureMenuRoad road) { roads.push_back(road); };
+        hooks.menu.goToMenu = [this](Stages::AdventureMenuRoad road) { roads.push_back(road); };
         Host::TemplateRegistry::Register("test/RaidHero", [](Host::GameObject& go) { BattleSceneKit::MakeHeroBody(go); });
         const auto loading = Host::TemplateRegistry::Get("Loading");
         const auto transition = Host::TemplateRegistry::Get("Transition");
@@ -152,7 +149,7 @@ protected:
             hub._startingScene = typeid(SceneTesting::StartController);
             hub._sceneData = table;
         });
-        Host::SceneLoader::Register("Raid", [](Host::Scene& scene) {
+        Host::SceneLoader::Register("Raid", [this](Host::Scene& scene) {
             auto& camera = Host::GameObject::Create("Camera", scene);
             camera.AddComponent<Host::CameraKit::Camera2D>();
             camera.AddComponent<Host::CameraKit::CameraRooms2D>();
@@ -161,14 +158,13 @@ protected:
             auto& root = Host::GameObject::Create("Raid", scene);
             auto& controller = root.AddComponent<RaidScene>();
             controller._playerTemplate = Host::TemplateRegistry::Get("test/RaidHero");
+            controller.SetSceneHooks(sceneHooks);
             auto& ui = Host::GameObject::CreateWithRect("Raid UI", scene);
             controller._scenePresenter = &ui.AddComponent<Stages::RaidScenePresenter>();
             Stages::RaidScenePresenter::BuildViews(ui.transform());
         });
     }
     void TearDown() override {
-        Stages::RaidHooks() = savedHooks;
-        Stages::AdventureHooks() = savedAdventureHooks;
         Data::Config::Reset();
         Data::Constant::Reset();
         Host::Time::setTimeScale(1.f);
@@ -249,8 +245,7 @@ protected:
     std::unique_ptr<VipManager> vip;
     std::shared_ptr<RaidModeData> gold;
     std::shared_ptr<RaidCurrencyProcessor> currency;
-    Stages::RaidSceneHooks savedHooks;
-    Stages::AdventureSceneHooks savedAdventureHooks;
+    Stages::RaidSceneHooks sceneHooks = SceneTesting::QuietRaidHooks();
     int saves = 0, asyncSaves = 0, menuLoads = 0;
     std::vector<std::string> asked;
     std::vector<Stages::AdventureMenuRoad> roads;

@@ -1,6 +1,7 @@
 // The battle views the scenes build in code: each scene's presenters find every view they drive,
 // with the parts they drive, and the pick-up toasts have their dialog rows.
 #include "game/features/scenes/SceneViewBuilder.h"
+#include "tests/game/features/scenes/QuietSceneHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -82,10 +83,13 @@ protected:
         if (!withResults) return;
         autoControl = std::make_shared<Controls::AutoControlPresenter>(*this, root, nullptr, hero, nullptr);
         boosters = std::make_shared<BoosterBuffPresenter>(*this, root, nullptr);
-        victory = std::make_shared<AdventureVictoryPresenter>(*this, root, nullptr, nullptr, nullptr, AdventureVictoryPresenter::StageLookup{},
-                                                              std::function<Framework::Items::LootBag*()>{},
-                                                              std::function<std::shared_ptr<Framework::Progression::WeaponMasteryRuntime>()>{});
-        lose = std::make_shared<AdventureLosePresenter>(*this, root, nullptr, nullptr, nullptr);
+        const auto hooks = std::make_shared<const Framework::Stages::AdventureSceneHooks>(
+            SceneTesting::QuietAdventureHooks());
+        victory = std::make_shared<AdventureVictoryPresenter>(
+            *this, root, hooks, nullptr, nullptr, nullptr, AdventureVictoryPresenter::StageLookup{},
+            std::function<Framework::Items::LootBag*()>{},
+            std::function<std::shared_ptr<Framework::Progression::WeaponMasteryRuntime>()>{});
+        lose = std::make_shared<AdventureLosePresenter>(*this, root, hooks, nullptr, nullptr, nullptr);
         for (const std::shared_ptr<Tallowpine::UI::BaseViewPresenter>& presenter :
              std::vector<std::shared_ptr<Tallowpine::UI::BaseViewPresenter>>{autoControl, boosters, victory, lose})
             AddViewPresenter(presenter);

@@ -107,17 +107,18 @@ protected:
         affixes = std::make_unique<Items::AffixFactory>();
         Host::Random::InitState(44);
         Data::Constant::CurrentCharacter = Data::CharacterType::Warrior;
-        savedHooks = Stages::TowerHooks();
-        auto& hooks = Stages::TowerHooks();
-        hooks = {};
+        auto& hooks = sceneHooks;
         hooks.makeMonsterFactory = [this] {
             return std::shared_ptr<AI::IMonsterFactory>(std::make_shared<Monsters::MonsterFactory>(*hubDatabase, *affixes));
         };
         hooks.saveGame = [this] { ++saves; };
         hooks.showInterstitial = [this](const std::string& placement) { interstitials.push_back(placement); };
         hooks.queueRewardPopup = [this](std::shared_ptr<ILoot>) { ++popups; };
-        hooks.loadTowerScene = [](Host::Behaviour* manager) { static_cast<TowerHub*>(manager)->LoadSceneAsync<TowerScene>(); };
-        hooks.loadMenu = [this](Host::Behaviour*) { ++menuLoads; };
+        hooks.loadTowerScene = [] { Hub().LoadSceneAsync<TowerScene>(); };
+        hooks.loadMenu = [this] { ++menuLoads; };
+        hooks.makeSettings = [](Tallowpine::UI::BaseScenePresenter&, Host::Transform&) {
+            return std::shared_ptr<Tallowpine::UI::BaseViewPresenter>();
+        };
         Host::TemplateRegistry::Register("test/TowerHero", [](Host::GameObject& go) { BattleSceneKit::MakeHeroBody(go); });
         for (const char* map : {"Map_Tower", "Map_LowEnd_Tower"})
             Host::TemplateRegistry::Register(map, [](Host::GameObject& go) { go.AddComponent<Stages::MapRooms>().roomCount = 1; });
@@ -131,7 +132,7 @@ protected:
             hub._startingScene = typeid(SceneTesting::StartController);
             hub._sceneData = table;
         });
-        Host::SceneLoader::Register("Tower", [](Host::Scene& scene) {
+        Host::SceneLoader::Register("Tower", [this](Host::Scene& scene) {
             auto& camera = Host::GameObject::Create("Camera", scene);
             camera.AddComponent<Host::CameraKit::Camera2D>();
             camera.AddComponent<Host::CameraKit::CameraRooms2D>();
@@ -140,13 +141,13 @@ protected:
             auto& root = Host::GameObject::Create("Tower", scene);
             auto& controller = root.AddComponent<TowerScene>();
             controller._playerTemplate = Host::TemplateRegistry::Get("test/TowerHero");
+            controller.SetSceneHooks(sceneHooks);
             auto& ui = Host::GameObject::CreateWithRect("Tower UI", scene);
             controller._scenePresenter = &ui.AddComponent<Stages::TowerScenePresenter>();
             Stages::TowerScenePresenter::BuildViews(ui.transform());
         });
     }
     void TearDown() override {
-        Stages::TowerHooks() = savedHooks;
         Data::Constant::Reset();
         Host::Time::setTimeScale(1.f);
         Host::Log::Reset();
@@ -226,7 +227,7 @@ protected:
         hub.LootHandler->AddLootProcessor(gems);
         hub.DeviceInfo = std::make_shared<Framework::DeviceInfo>();
         hub.GetShortTermMemory()->Remember(std::make_shared<Stages::LocalPlayerMemory>(Loadout(hp, damage)));
-        Stages::TowerHooks().createLocalPlayerData = [hp, damage] { return Loadout(hp, damage); };
+        sceneHooks.createLocalPlayerData = [hp, damage] { return Loadout(hp, damage); };
         if (rememberFloor)
             hub.GetShortTermMemory()->Remember(std::make_shared<Stages::TowerFloorMemory>(rows[0], std::make_shared<GemLoot>(7)));
         hub.LoadSceneAsync<TowerScene>();
@@ -261,7 +262,7 @@ protected:
         button->onClick.Invoke();
     }
 
-    Stages::TowerSceneHooks savedHooks;
+    Stages::TowerSceneHooks sceneHooks;
     std::vector<int> climbed;  // floors complete before the scene loads
     Monsters::MonsterDatabase* hubDatabase = nullptr;
     std::unique_ptr<Items::AffixFactory> affixes;

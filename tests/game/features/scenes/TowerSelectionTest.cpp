@@ -11,6 +11,7 @@
 #include "game/features/items/Loot.h"
 #include "game/features/items/ui/IconSlotHandlers.h"
 #include "game/features/scenes/TowerFloorDetail.h"
+#include "game/features/scenes/TowerSceneHooks.h"
 #include "game/features/scenes/TowerSelection.h"
 #include "game/features/stages/tower/TowerDatabase.h"
 #include "game/features/stages/tower/TowerProgression.h"
@@ -27,8 +28,8 @@
 #include "host/ui/Renderer.h"
 #include "host/ui/Screen.h"
 #include "host/ui/Text.h"
-#include "tests/game/features/menus/adventure/AdventureScreenSupport.h"
 #include "tests/game/features/items/CurrencyAmountLoot.h"
+#include "tests/game/features/menus/adventure/AdventureScreenSupport.h"
 
 namespace TowerSelectionTesting {
 
@@ -107,7 +108,9 @@ protected:
         database = std::make_unique<TowerDatabase>(rows);
         progression = std::make_unique<TowerProgression>(*database);
         for (int id = 0; id < complete; ++id) progression->SetFloorCompletion(id, true);
-        detail = std::make_shared<FloorDetailPresenter>(*scene, root->transform(), database.get(), &lootFactory, &icons);
+        detail = std::make_shared<FloorDetailPresenter>(*scene, root->transform(),
+                                                        std::make_shared<const TowerSceneHooks>(),
+                                                        database.get(), &lootFactory, &icons);
         selection = std::make_shared<TowerSelectionPresenter>(*scene, root->transform(), detail, database.get(), progression.get());
         scene->AddViewPresenter(selection);
         selection->Show();
@@ -231,6 +234,19 @@ TEST_F(TowerSelectionTest, AFloorNotUsableIsComingSoonWithoutFightOrReward) {
     selection->SelectFloor(9);
     EXPECT_EQ(detail->FloorId(), 3);
     EXPECT_TRUE(log.Contains("Floor data does not exist FloorId: 9"));
+}
+
+// The floor detail is handed its hooks by whoever builds it: without the hub's, Fight says which
+// road is missing instead of doing nothing.
+TEST_F(TowerSelectionTest, FightWithoutTheHubsHooksNamesTheMissingRoad) {
+    Open(4, 0);
+    selection->SelectFloor(0);
+    try {
+        detail->OnFight();
+        ADD_FAILURE() << "Fight went nowhere without a word";
+    } catch (const UnsetHookError& error) {
+        EXPECT_STREQ(error.what(), "hook 'loadTowerScene' is not set");
+    }
 }
 
 TEST_F(TowerSelectionTest, ACompletedTowerMarksNoFloorAndSelectsTheTopOne) {

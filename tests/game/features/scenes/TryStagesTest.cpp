@@ -132,7 +132,7 @@ using CostumeScene = TestTryScene<Stages::TryCostumeStage, Stages::TryCostumeSce
 using PetScene = TestTryScene<Stages::TryPetStage, Stages::TryPetScenePresenter>;
 
 template <class TScene, class TPresenter>
-void BuildTryTestScene(Host::Scene& scene) {
+void BuildTryTestScene(Host::Scene& scene, Stages::TutorialSceneHooks hooks) {
     auto& camera = Host::GameObject::Create("Camera", scene);
     camera.AddComponent<Host::CameraKit::Camera2D>();
     camera.AddComponent<Host::CameraKit::CameraRooms2D>().transitionDuration = 0.2f;
@@ -140,6 +140,7 @@ void BuildTryTestScene(Host::Scene& scene) {
     camera.AddComponent<Host::CameraKit::CameraShake2D>().shakePresets.push_back({.name = "Spawn"});
     auto& controller = Host::GameObject::Create("Try", scene).AddComponent<TScene>();
     controller._playerTemplate = Host::TemplateRegistry::Get("test/TryHero");
+    controller.SetSceneHooks(std::move(hooks));
     auto& ui = Host::GameObject::CreateWithRect("Try UI", scene);
     for (const char* view : {"ui/TutorialStageView", "ui/TutorialResultView"})
         Host::Instantiate(*Host::TemplateRegistry::Get(view), ui.transform());
@@ -165,13 +166,11 @@ protected:
         affixes->AddAffixCreator(std::make_shared<Items::StatAffixCreator>());
         Host::Random::InitState(45);
         Data::Constant::CurrentCharacter = Data::CharacterType::Warrior;
-        savedHooks = Stages::AdventureHooks();
-        savedTutorialHooks = Stages::TutorialHooks();
-        Stages::TutorialHooks().loadMenu = [this](Host::Behaviour*) {
+        sceneHooks.loadMenu = [this] {
             ++menuLoads;
             hub->LoadSceneAsync<SceneTesting::StartController>();
         };
-        Stages::AdventureHooks().makeMonsterFactory = [this](const Stages::AdventureSceneServices&) {
+        sceneHooks.makeMonsterFactory = [this] {
             return std::shared_ptr<AI::IMonsterFactory>(std::make_shared<Monsters::MonsterFactory>(*hub->MonsterDatabase, *affixes));
         };
         Host::TemplateRegistry::Register("test/TryHero", [](Host::GameObject& go) { BattleSceneKit::MakeHeroBody(go); });
@@ -187,9 +186,15 @@ protected:
             made._startingScene = typeid(SceneTesting::StartController);
             made._sceneData = table;
         });
-        Host::SceneLoader::Register(Stages::TryScenes::kCharacter, &BuildTryTestScene<CharacterScene, Stages::TryCharacterScenePresenter>);
-        Host::SceneLoader::Register(Stages::TryScenes::kCostume, &BuildTryTestScene<CostumeScene, Stages::TryCostumeScenePresenter>);
-        Host::SceneLoader::Register(Stages::TryScenes::kPet, &BuildTryTestScene<PetScene, Stages::TryPetScenePresenter>);
+        Host::SceneLoader::Register(Stages::TryScenes::kCharacter, [this](Host::Scene& scene) {
+            BuildTryTestScene<CharacterScene, Stages::TryCharacterScenePresenter>(scene, sceneHooks);
+        });
+        Host::SceneLoader::Register(Stages::TryScenes::kCostume, [this](Host::Scene& scene) {
+            BuildTryTestScene<CostumeScene, Stages::TryCostumeScenePresenter>(scene, sceneHooks);
+        });
+        Host::SceneLoader::Register(Stages::TryScenes::kPet, [this](Host::Scene& scene) {
+            BuildTryTestScene<PetScene, Stages::TryPetScenePresenter>(scene, sceneHooks);
+        });
         Host::GameObject& services = Host::GameObject::Create("Services");
         services.AddComponent<ServiceLocator>();
         Host::DontDestroyOnLoad(services);
@@ -215,8 +220,6 @@ protected:
         hub->PetDatabase->AddPetData(pet);
     }
     void TearDown() override {
-        Stages::AdventureHooks() = savedHooks;
-        Stages::TutorialHooks() = savedTutorialHooks;
         Host::Time::setTimeScale(1.f);
         Data::Constant::Reset();
         Tallowpine::Singletons::BuiltInDataAssets::Reset();
@@ -258,8 +261,7 @@ protected:
     const PlayerGameplayData& Loadout() { return Memory().RetrieveMemory<Stages::LocalPlayerMemory>()->LocalPlayerData(); }
 
     TryHub* hub = nullptr;
-    Stages::AdventureSceneHooks savedHooks;
-    Stages::TutorialSceneHooks savedTutorialHooks;
+    Stages::TutorialSceneHooks sceneHooks;
     int menuLoads = 0;
     std::unique_ptr<Items::AffixFactory> affixes;
     BareHubPtr bareHub;

@@ -181,13 +181,11 @@ protected:
         affixes->AddAffixCreator(std::make_shared<Items::StatAffixCreator>());
         Host::Random::InitState(45);
         Data::Constant::CurrentCharacter = Data::CharacterType::Warrior;
-        savedHooks = Stages::AdventureHooks();
-        savedTutorialHooks = Stages::TutorialHooks();
-        Stages::TutorialHooks().loadMenu = [this](Host::Behaviour*) {
+        sceneHooks.loadMenu = [this] {
             ++menuLoads;
             hub->LoadSceneAsync<SceneTesting::StartController>();
         };
-        Stages::AdventureHooks().makeMonsterFactory = [this](const Stages::AdventureSceneServices&) {
+        sceneHooks.makeMonsterFactory = [this] {
             return std::shared_ptr<AI::IMonsterFactory>(std::make_shared<Monsters::MonsterFactory>(*hubDatabase, *affixes));
         };
         Host::TemplateRegistry::Register("test/TutorialHero", [](Host::GameObject& go) { BattleSceneKit::MakeHeroBody(go); });
@@ -202,7 +200,7 @@ protected:
             hub._startingScene = typeid(SceneTesting::StartController);
             hub._sceneData = table;
         });
-        Host::SceneLoader::Register("Tutorial", [](Host::Scene& scene) {
+        Host::SceneLoader::Register("Tutorial", [this](Host::Scene& scene) {
             auto& camera = Host::GameObject::Create("Camera", scene);
             camera.AddComponent<Host::CameraKit::Camera2D>();
             camera.AddComponent<Host::CameraKit::CameraRooms2D>().transitionDuration = 0.2f;
@@ -210,6 +208,7 @@ protected:
             camera.AddComponent<Host::CameraKit::CameraShake2D>().shakePresets.push_back({.name = "Spawn"});
             auto& root = Host::GameObject::Create("Tutorial", scene);
             auto& controller = root.AddComponent<TutorialScene>();
+            controller.SetSceneHooks(sceneHooks);
             controller._playerTemplate = Host::TemplateRegistry::Get("test/TutorialHero");
             controller._portalTemplate = Host::TemplateRegistry::Get("test/TutorialPortal");
             auto& ui = Host::GameObject::CreateWithRect("Tutorial UI", scene);
@@ -246,8 +245,6 @@ protected:
         };
     }
     void TearDown() override {
-        Stages::AdventureHooks() = savedHooks;
-        Stages::TutorialHooks() = savedTutorialHooks;
         Host::Time::setTimeScale(1.f);
         Data::Constant::Reset();
         Tallowpine::Singletons::BuiltInDataAssets::Reset();
@@ -297,8 +294,7 @@ protected:
     }
 
     TutorialHub* hub = nullptr;
-    Stages::AdventureSceneHooks savedHooks;
-    Stages::TutorialSceneHooks savedTutorialHooks;
+    Stages::TutorialSceneHooks sceneHooks;
     int menuLoads = 0;
     Monsters::MonsterDatabase* hubDatabase = nullptr;
     std::unique_ptr<Items::AffixFactory> affixes;

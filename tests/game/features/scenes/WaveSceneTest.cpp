@@ -47,6 +47,7 @@
 #include "tests/game/battle/actors/states/HeroStateKit.h"
 #include "tests/game/data/rows/SheetTestSupport.h"
 #include "tests/game/features/scenes/BattleSceneKit.h"
+#include "tests/game/features/scenes/QuietSceneHooks.h"
 
 namespace WaveSceneTesting {
 
@@ -128,7 +129,7 @@ private:
 };
 
 template <class Controller>
-void BuildWaveScene(Host::Scene& scene) {
+void BuildWaveScene(Host::Scene& scene, Stages::WaveSceneHooks hooks) {
     auto& camera = Host::GameObject::Create("Camera", scene);
     camera.AddComponent<Host::CameraKit::Camera2D>();
     camera.AddComponent<Host::CameraKit::CameraRooms2D>();
@@ -137,6 +138,7 @@ void BuildWaveScene(Host::Scene& scene) {
     auto& root = Host::GameObject::Create("Wave", scene);
     auto& controller = root.AddComponent<Controller>();
     controller._playerTemplate = Host::TemplateRegistry::Get("test/WaveHero");
+    controller.SetSceneHooks(std::move(hooks));
     if (auto portal = Host::TemplateRegistry::Get("Gameplay/Portal")) controller._portalTemplate = portal.get();
     auto& ui = Host::GameObject::CreateWithRect("Wave UI", scene);
     for (const char* view : {"ui/TutorialStageView", "ui/TutorialResultView"})
@@ -166,17 +168,15 @@ protected:
                 asset.Init(RowsTest::MakeSerializer());
                 sheets.emplace(asset.SheetName, std::move(asset));
             }
-        savedHooks = Stages::WaveHooks();
-        auto& hooks = Stages::WaveHooks();
-        hooks = {};
+        auto& hooks = sceneHooks;
         hooks.makeMonsterFactory = [this] {
             return std::shared_ptr<AI::INewMonsterFactory>(
                 std::make_shared<Monsters::NewMonsterFactory>(*Hub().NewMonsterDatabase, *affixes));
         };
         hooks.startKillTracker = [this](const std::string& name) { tracker.push_back("start " + name); };
         hooks.stopKillTracker = [this](const std::string& name) { tracker.push_back("stop " + name); };
-        hooks.loadMenu = [this](Host::Behaviour*) { ++menuLoads; };
-        hooks.loadTestScene = [](Host::Behaviour* manager) { static_cast<WaveHub*>(manager)->LoadSceneAsync<TestScene>(); };
+        hooks.loadMenu = [this] { ++menuLoads; };
+        hooks.loadTestScene = [this] { Hub().LoadSceneAsync<TestScene>(); };
         Host::TemplateRegistry::Register("test/WaveHero", [](Host::GameObject& go) { BattleSceneKit::MakeHeroBody(go); });
         const auto loading = Host::TemplateRegistry::Get("Loading");
         const auto transition = Host::TemplateRegistry::Get("Transition");
@@ -190,16 +190,19 @@ protected:
             hub._startingScene = typeid(SceneTesting::StartController);
             hub._sceneData = table;
         });
-        Host::SceneLoader::Register("Wave", &BuildWaveScene<PlainWaveScene>);
-        Host::SceneLoader::Register("Test", &BuildWaveScene<TestScene>);
-        Host::SceneLoader::Register("TwoRoomTest", &BuildWaveScene<TwoRoomTestScene>);
+        Host::SceneLoader::Register(
+            "Wave", [this](Host::Scene& scene) { BuildWaveScene<PlainWaveScene>(scene, sceneHooks); });
+        Host::SceneLoader::Register(
+            "Test", [this](Host::Scene& scene) { BuildWaveScene<TestScene>(scene, sceneHooks); });
+        Host::SceneLoader::Register("TwoRoomTest", [this](Host::Scene& scene) {
+            BuildWaveScene<TwoRoomTestScene>(scene, sceneHooks);
+        });
         Plan() = {};
         Plan().row.MapName = "Test_Map";
         Plan().row.MapId = 0;
         Plan().row.MaxAtOnce = 5;
     }
     void TearDown() override {
-        Stages::WaveHooks() = savedHooks;
         Plan() = {};
         Data::Config::Reset();
         Data::Constant::Reset();
@@ -292,7 +295,7 @@ protected:
 
     std::map<std::string, Data::RSDAsset> sheets;
     std::unique_ptr<Items::AffixFactory> affixes;
-    Stages::WaveSceneHooks savedHooks;
+    Stages::WaveSceneHooks sceneHooks = SceneTesting::QuietWaveHooks();
     std::vector<std::string> tracker;
     int menuLoads = 0;
 };

@@ -7,25 +7,26 @@
 
 #include "framework/events/Messenger.h"
 #include "framework/scenes/ShortTermMemory.h"
+#include "game/core/ServiceLocator.h"
 #include "game/features/items/LootKinds.h"
+#include "game/features/menus/MainMenuPresenter.h"
 #include "game/features/menus/MenuMemories.h"
+#include "game/features/menus/adventure/MapSelectionPresenter.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/profile/PlayerGameplayData.h"
-#include "game/hub/boot/BareHub.h"
-#include "game/hub/boot/GameDatabases.h"
-#include "game/features/menus/MainMenuPresenter.h"
-#include "game/features/menus/adventure/MapSelectionPresenter.h"
-#include "game/hub/boot/AdventureScene.h"
-#include "game/core/ServiceLocator.h"
 #include "game/features/scenes/AdventureScreens.h"
 #include "game/features/shop/MediationAdsManager.h"
+#include "game/hub/boot/AdventureScene.h"
+#include "game/hub/boot/BareHub.h"
+#include "game/hub/boot/GameDatabases.h"
+#include "game/hub/boot/SceneHookFillers.h"
+#include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/io/MemoryFileSource.h"
+#include "host/log/Log.h"
 #include "host/platform/AdMediation.h"
 #include "host/platform/Platform.h"
 #include "host/prefs/Preferences.h"
-#include "host/core/Engine.h"
-#include "host/log/Log.h"
 
 namespace {
 
@@ -111,8 +112,8 @@ TEST_F(AdventureScreenServicesTest, TheReviveAdPaysOnlyForItsOwnPlacement) {
     };
 
     int revived = 0;
-    ASSERT_TRUE(Stages::AdventureHooks().showRewardedAd);
-    EXPECT_TRUE(Stages::AdventureHooks().showRewardedAd("AdventureRevive", [&] { ++revived; }));
+    const Stages::AdventureSceneHooks hooks = Stages::MakeAdventureSceneHooks(*hub);
+    EXPECT_TRUE(hooks.showRewardedAd("AdventureRevive", [&] { ++revived; }));
     reward("need_gem");
     EXPECT_EQ(revived, 0);
     reward("AdventureRevive");

@@ -12,6 +12,8 @@
 #include "game/hub/boot/ArenaScene.h"
 #include "game/hub/boot/BareHub.h"
 #include "game/hub/boot/GameScenes.h"
+#include "game/hub/boot/SceneHookFillers.h"
+#include "game/hub/boot/SettingsServices.h"
 #include "host/core/Engine.h"
 #include "host/core/Objects.h"
 #include "host/log/Log.h"
@@ -37,6 +39,13 @@ protected:
     // The arena scene's screens, initialized on its controller.
     Stages::ArenaScenePresenter* ArenaScreens() {
         GameScenes::Register();
+        // The bare hub never wakes to load scenes itself: the scene is built as the game's loading hub builds it.
+        Host::SceneLoader::Register(Stages::kArenaScene, [this](Host::Scene& scene) {
+            Stages::ArenaSceneHooks hooks;
+            if (hub) hooks = Stages::MakeArenaSceneHooks(*hub);
+            else hooks.makeSettings = &MakeSceneSettings;  // the hub's panel maker, with no hub's records to read
+            Stages::BuildArenaScene(scene, std::move(hooks));
+        });
         if (!Host::SceneLoader::LoadScene(Stages::kArenaScene)) return nullptr;
         auto* controller = Host::FindObjectOfType<Stages::ArenaSceneControllerGame>();
         auto* screens = controller ? dynamic_cast<Stages::ArenaScenePresenter*>(controller->ScenePresenter()) : nullptr;

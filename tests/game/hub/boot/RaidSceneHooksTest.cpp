@@ -14,6 +14,7 @@
 #include "game/hub/boot/HubHandle.h"
 #include "game/hub/boot/RaidScene.h"
 #include "game/hub/boot/RaidSceneHooks.h"
+#include "game/hub/boot/SceneHookFillers.h"
 #include "host/core/Engine.h"
 #include "host/core/Objects.h"
 #include "host/log/Log.h"
@@ -38,7 +39,12 @@ protected:
 };
 
 TEST_F(RaidSceneHooksTest, TheRaidSceneHoldsItsControllerAndScreensAndTheDialogLoadsIt) {
+    BareHubPtr hub = MakeBareHub();
     GameScenes::Register();
+    // The bare hub never wakes to load scenes itself: the scene is built as the game's loading hub builds it.
+    Host::SceneLoader::Register(Stages::kRaidScene, [&hub](Host::Scene& scene) {
+        Stages::BuildRaidScene(scene, Stages::MakeRaidSceneHooks(*hub));
+    });
     ASSERT_TRUE(Host::SceneLoader::LoadScene(Stages::kRaidScene));
     auto* controller = Host::FindObjectOfType<Stages::RaidSceneController>();
     ASSERT_NE(controller, nullptr);
@@ -50,12 +56,12 @@ TEST_F(RaidSceneHooksTest, TheRaidSceneHoldsItsControllerAndScreensAndTheDialogL
     EXPECT_NE(ui.GetComponentInChildren<Stages::RaidDungeonResultView>(true), nullptr);
     EXPECT_NE(ui.GetComponentInChildren<Stages::AdventureLoseView>(true), nullptr);
     EXPECT_NE(ui.GetComponentInChildren<SettingsView>(true), nullptr);
-    EXPECT_TRUE(Stages::RaidHooks().makeSettings);
+    EXPECT_TRUE(controller->SceneHooks()->makeSettings);
+    EXPECT_TRUE(controller->SceneHooks()->loadMenu);
     bool listed = false;
     for (const auto& entry : GameScenes::Table()) listed = listed || *entry->SceneType() == typeid(Stages::RaidSceneController);
     EXPECT_TRUE(listed);
 
-    BareHubPtr hub = MakeBareHub();
     EXPECT_TRUE(MakeRaidDialogHooks(*hub).LoadRaidScene);
 }
 

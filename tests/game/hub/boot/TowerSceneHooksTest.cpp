@@ -6,18 +6,19 @@
 #include "framework/events/Messenger.h"
 #include "framework/ui/BaseViewPresenter.h"
 #include "game/core/ServiceLocator.h"
+#include "game/features/effects/DamageOverlay.h"
 #include "game/features/menus/MenuSceneController.h"
 #include "game/features/menus/MenuScenePresenter.h"
 #include "game/features/menus/SettingsPresenter.h"
-#include "game/features/effects/DamageOverlay.h"
 #include "game/features/scenes/BattleHud.h"
-#include "game/features/scenes/TowerScreens.h"
 #include "game/features/scenes/TowerFloorDetail.h"
+#include "game/features/scenes/TowerScreens.h"
 #include "game/features/scenes/TowerSelection.h"
 #include "game/features/stages/tower/TowerDatabase.h"
 #include "game/features/stages/tower/TowerMemories.h"
 #include "game/hub/boot/BareHub.h"
 #include "game/hub/boot/GameScenes.h"
+#include "game/hub/boot/SceneHookFillers.h"
 #include "game/hub/boot/TowerScene.h"
 #include "host/core/Engine.h"
 #include "host/core/Objects.h"
@@ -64,6 +65,14 @@ protected:
         menu.Initialize(*hub);
         return menu;
     }
+    // The game's scenes, the tower's built as the game's loading hub builds it (the bare hub never
+    // wakes to load scenes itself).
+    void RegisterTowerScene() {
+        GameScenes::Register();
+        Host::SceneLoader::Register(Stages::kTowerScene, [this](Host::Scene& scene) {
+            Stages::BuildTowerScene(scene, Stages::MakeTowerSceneHooks(*hub));
+        });
+    }
     BareHubPtr hub;
 };
 
@@ -92,7 +101,7 @@ TEST_F(TowerSceneHooksTest, TheTowerScreenOpensOverTheMenuOnTheCurrentFloorAndOp
 // The game's "Tower" scene: the controller and its screens with the tower's views, in the game's
 // scene table. (Its hero is the adventure's "Gameplay/Hero", which has no template yet.)
 TEST_F(TowerSceneHooksTest, TheTowerSceneHoldsItsControllerAndScreens) {
-    GameScenes::Register();
+    RegisterTowerScene();
     ASSERT_TRUE(Host::SceneLoader::LoadScene(Stages::kTowerScene));
     auto* controller = Host::FindObjectOfType<Stages::TowerSceneControllerGame>();
     ASSERT_NE(controller, nullptr);
@@ -110,7 +119,7 @@ TEST_F(TowerSceneHooksTest, TheTowerSceneHoldsItsControllerAndScreens) {
 // The hub-built tower screens: the settings panel over the hub's records, registered second (ahead
 // of the HUD) and hidden, and the damage overlay registered last and shown with the HUD.
 TEST_F(TowerSceneHooksTest, TheTowerScreensRegisterTheSettingsPanelSecondAndHiddenAndShowTheDamageOverlay) {
-    GameScenes::Register();
+    RegisterTowerScene();
     ServiceLocator::RegisterSceneManager(hub.get());
     ASSERT_TRUE(Host::SceneLoader::LoadScene(Stages::kTowerScene));
     auto* controller = Host::FindObjectOfType<Stages::TowerSceneControllerGame>();

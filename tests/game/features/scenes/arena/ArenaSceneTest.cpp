@@ -188,9 +188,8 @@ protected:
         adsShown.clear();
         stats.clear();
         saves = popups = 0;
-        savedHooks = Stages::ArenaHooks();
-        auto& hooks = Stages::ArenaHooks();
-        hooks = {};
+        sceneHooks = {};
+        auto& hooks = sceneHooks;
         hooks.showYesNo = [this](const std::string& text, const std::string&, const std::string&, std::function<void()> yes,
                                  std::function<void()> no) {
             dialogTexts.push_back(text);
@@ -199,7 +198,7 @@ protected:
             onNo = std::move(no);
             return true;
         };
-        hooks.loadMenu = [this](Host::Behaviour*, bool reopenArena) { menuLoads.push_back(reopenArena ? "arena" : "home"); };
+        hooks.loadMenu = [this](bool reopenArena) { menuLoads.push_back(reopenArena ? "arena" : "home"); };
         hooks.saveGameAsync = [this] { ++saves; };
         hooks.getStatistic = [this](std::string_view name) {
             const auto it = stats.find(std::string(name));
@@ -213,6 +212,11 @@ protected:
         };
         hooks.listenRewardedAdCompleted = [this](std::function<void()> completed) { return adCompleted.Subscribe(std::move(completed)); };
         hooks.queueRewardPopup = [this](std::shared_ptr<ILoot>) { ++popups; };
+        hooks.avatarIcon = [](Data::CharacterType) { return std::string(); };
+        hooks.rankIcon = [](const std::string&) { return std::string(); };
+        hooks.makeSettings = [](Tallowpine::UI::BaseScenePresenter&, Host::Transform&) {
+            return std::shared_ptr<Tallowpine::UI::BaseViewPresenter>();
+        };
 
         Host::TemplateRegistry::Register("test/ArenaHero", [](Host::GameObject& go) { BattleSceneKit::MakeHeroBody(go); });
         // One room centred on the origin, 20 wide.
@@ -242,6 +246,7 @@ protected:
             auto& root = Host::GameObject::Create("Arena", scene);
             auto& controller = root.AddComponent<ArenaScene>();
             controller._playerTemplate = Host::TemplateRegistry::Get(heroTemplate);
+            controller.SetSceneHooks(sceneHooks);
             auto& ui = Host::GameObject::CreateWithRect("Arena UI", scene);
             controller._scenePresenter = &ui.AddComponent<Stages::ArenaScenePresenter>();
             Stages::ArenaScenePresenter::BuildViews(ui.transform());
@@ -249,7 +254,6 @@ protected:
         });
     }
     void TearDown() override {
-        Stages::ArenaHooks() = savedHooks;
         Data::Constant::Reset();
         Data::Config::MaxArenaAds = 0;
         Host::Time::setTimeScale(1.f);
@@ -335,7 +339,7 @@ protected:
     std::filesystem::path folder;
     std::optional<CloudTesting::TestCertificates> certificates;
     std::unique_ptr<ArenaTesting::ArenaServer> server;
-    Stages::ArenaSceneHooks savedHooks;
+    Stages::ArenaSceneHooks sceneHooks;
     int myPoints = 1000, theirPoints = 1000;
     bool dialogCanShow = true;
     std::vector<std::string> dialogTexts, menuLoads, adsShown;

@@ -1,0 +1,41 @@
+#pragma once
+// The hooks of the battle scenes, filled from the hub that loads each scene: the scene table's
+// builders (GameScenes::Register) ask the loading hub for them and hand them to the scene they
+// build, so nothing of one hub outlives it in a table of its own.
+
+#include <functional>
+#include <string>
+
+#include "game/features/scenes/AdventureScreens.h"
+#include "game/features/scenes/BattleMenuHooks.h"
+#include "game/features/scenes/RaidSceneHooks.h"
+#include "game/features/scenes/TowerSceneHooks.h"
+#include "game/features/scenes/TutorialScene.h"
+#include "game/features/scenes/WaveScene.h"
+#include "game/features/scenes/arena/ArenaSceneHooks.h"
+
+namespace Framework {
+
+class GameSceneManager;
+
+// The game's hub the host is loading a scene for; a logic_error when there is none.
+GameSceneManager& LoadingHub();
+
+namespace Stages {
+
+// The shared yes/no dialog with its texts and answers (no answer for an empty onNo); false when it
+// cannot show.
+bool ShowSceneYesNo(const std::string& text, const std::string& yes, const std::string& no,
+                    std::function<void()> onYes, std::function<void()> onNo);
+
+BattleMenuHooks MakeBattleMenuHooks(GameSceneManager& hub);
+ArenaSceneHooks MakeArenaSceneHooks(GameSceneManager& hub);
+AdventureSceneHooks MakeAdventureSceneHooks(GameSceneManager& hub);
+TutorialSceneHooks MakeTutorialSceneHooks(GameSceneManager& hub);
+WaveSceneHooks MakeWaveSceneHooks(GameSceneManager& hub);
+RaidSceneHooks MakeRaidSceneHooks(GameSceneManager& hub);
+// Also the menu's tower screen's, whose floor detail loads the tower.
+TowerSceneHooks MakeTowerSceneHooks(GameSceneManager& hub);
+
+}  // namespace Stages
+}  // namespace Framework

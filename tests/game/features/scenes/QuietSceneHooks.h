@@ -1,0 +1,79 @@
+#pragma once
+// Scene hooks that do nothing a test could see, for a test to hand its scene and override the
+// ones it watches. The hooks the game leaves unset stay unset here too.
+
+#include "game/features/scenes/AdventureScreens.h"
+#include "game/features/scenes/RaidSceneHooks.h"
+#include "game/features/scenes/WaveScene.h"
+
+namespace SceneTesting {
+
+namespace Stages = Framework::Stages;
+using Framework::AdventureLevelData;
+using Framework::LootPtr;
+namespace AI = Framework::AI;
+namespace Progression = Framework::Progression;
+
+inline Stages::BattleMenuHooks QuietMenuHooks() {
+    Stages::BattleMenuHooks hooks;
+    hooks.showYesNo = [](const std::string&, const std::string&, const std::string&, std::function<void()>) {
+        return false;
+    };
+    hooks.goToMenu = [](Stages::AdventureMenuRoad) {};
+    return hooks;
+}
+
+inline Stages::AdventureSceneHooks QuietAdventureHooks() {
+    Stages::AdventureSceneHooks hooks;
+    hooks.menu = QuietMenuHooks();
+    hooks.showResurrectDialog = [](std::function<void()>, std::function<void()>,
+                                   std::function<void()>) -> Stages::ResurrectDialog* { return nullptr; };
+    hooks.showNotEnoughGems = [](int, std::function<void()>) {};
+    hooks.showRewardedAd = [](const std::string&, std::function<void()>) { return false; };
+    hooks.okNotice = [](const std::string&) {};
+    hooks.autoHideNotice = [](const std::string&, float) {};
+    hooks.saveGame = [] {};
+    hooks.prepareReview = [] {};
+    hooks.canShowReview = [](const AdventureLevelData&) { return false; };
+    hooks.tryShowReview = [](const AdventureLevelData&) {};
+    hooks.makeMonsterFactory = [](const Stages::AdventureSceneServices&) {
+        return std::shared_ptr<AI::IMonsterFactory>();
+    };
+    hooks.fillStageEventSources = [](Stages::StageEventSources&) {};
+    hooks.seasonalWinLoot = [](const AdventureLevelData&) { return LootPtr(); };
+    hooks.chargeSkillsUnlocked = [](int, int) {
+        return std::vector<std::shared_ptr<Progression::ChargeSkillRuntime>>();
+    };
+    hooks.makeSettings = [](Tallowpine::UI::BaseScenePresenter&, Host::Transform&) {
+        return std::shared_ptr<Tallowpine::UI::BaseViewPresenter>();
+    };
+    return hooks;
+}
+
+inline Stages::WaveSceneHooks QuietWaveHooks() {
+    Stages::WaveSceneHooks hooks;
+    hooks.menu = QuietMenuHooks();
+    hooks.makeMonsterFactory = [] { return std::shared_ptr<AI::INewMonsterFactory>(); };
+    hooks.startKillTracker = [](const std::string&) {};
+    hooks.stopKillTracker = [](const std::string&) {};
+    hooks.prepareReview = [] {};
+    hooks.loadMenu = [] {};
+    hooks.loadTestScene = [] {};
+    return hooks;
+}
+
+inline Stages::RaidSceneHooks QuietRaidHooks() {
+    Stages::RaidSceneHooks hooks;
+    hooks.menu = QuietMenuHooks();
+    hooks.makeMonsterFactory = [] { return std::shared_ptr<AI::INewMonsterFactory>(); };
+    hooks.saveGame = [] {};
+    hooks.saveGameAsync = [] {};
+    hooks.loadMenu = [] {};
+    hooks.loadRaidScene = [] {};
+    hooks.makeSettings = [](Tallowpine::UI::BaseScenePresenter&, Host::Transform&) {
+        return std::shared_ptr<Tallowpine::UI::BaseViewPresenter>();
+    };
+    return hooks;
+}
+
+}  // namespace SceneTesting
