@@ -403,9 +403,9 @@ void StaminaShopPresenter::SetupFreeChest() {
     };
     chest->SetupChest(std::move(services));
     const Host::Handle<FreeChestView> handle(chest);
-    chest->SetOnCloseAction([handle] {
+    KeepListener(chest->SetOnCloseAction([handle] {
         if (FreeChestView* view = handle.get()) view->Hide();
-    });
+    }));
 }
 
 void StaminaShopPresenter::ResetView() {
