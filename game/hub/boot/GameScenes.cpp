@@ -47,7 +47,6 @@
 #include "game/hub/boot/TryScenes.h"
 #include "game/hub/boot/TutorialScene.h"
 #include "game/hub/presentation/DialogHelper.h"
-#include "game/hub/presentation/IconDatabase.h"
 #include "host/audio/Audio.h"
 #include "host/core/GameObject.h"
 #include "host/core/RectTransform.h"

@@ -20,7 +20,6 @@
 #include "game/battle/actors/npc/NpcActor.h"
 #include "game/battle/actors/stats/StatRecords.h"
 #include "game/battle/actors/targeting/TargetFinder.h"
-#include "game/battle/ai/bots/AIBehaviorDatabase.h"
 #include "game/core/DeviceInfo.h"
 #include "game/core/MapSelectionMemory.h"
 #include "game/core/ServiceLocator.h"
