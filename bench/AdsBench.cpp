@@ -98,7 +98,13 @@ struct AdsBenchScene {
 
         AdsRewardsDialog::RegisterTemplate();
         dialog = Host::Instantiate(*Host::TemplateRegistry::Get(AdsRewardsDialog::TemplateKey())).GetComponent<AdsRewardsDialog>();
-        dialog->Setup({.adsManager = &ads, .giftManager = gifts.get(), .queueReward = {}, .saveAsync = {}, .fillSlot = {}});
+        Framework::AdsRewardsDialog::Services services;
+        services.adsManager = &ads;
+        services.giftManager = gifts.get();
+        services.queueReward = [](const Framework::LootPtr&) {};
+        services.saveAsync = [] {};
+        services.fillSlot = [](Framework::AdsGiftRewardSlot&, const Framework::LootPtr&) {};
+        dialog->Setup(std::move(services));
         dialog->Show();
         for (int i = 0; i < 10; ++i) Frame();  // warm: the show's fade ends, the texts are written
     }
