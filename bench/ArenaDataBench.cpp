@@ -47,7 +47,7 @@ struct ArenaReplyBench {
         fs::remove_all(folder);
         Host::Preferences::SetFolder(folder / "prefs");
         Host::SaveGame::SaveStore::SetFolder(folder);
-        manager = std::make_unique<Save::ConvertibleSaveManager>(*hub, *hub->DialogManager());
+        manager = std::make_unique<Save::ConvertibleSaveManager>(*hub->DialogManager());
         Save::AddEveryVersion(*manager, hub->RecordOwners());
         manager->Load();
         // A hero wearing a weapon and two rings, as an uploaded snapshot carries them.

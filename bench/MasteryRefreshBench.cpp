@@ -63,7 +63,7 @@ struct MasteryProfile {
         fs::remove_all(folder);
         Host::Preferences::SetFolder(folder / "prefs");
         Host::SaveGame::SaveStore::SetFolder(folder);
-        manager = std::make_unique<Save::ConvertibleSaveManager>(*hub, *hub->DialogManager());
+        manager = std::make_unique<Save::ConvertibleSaveManager>(*hub->DialogManager());
         Save::AddEveryVersion(*manager, hub->RecordOwners());
         manager->Load();
         hub->WeaponMasteryDatabase->Masteries.clear();

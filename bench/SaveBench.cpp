@@ -51,7 +51,7 @@ struct Profile {
         fs::remove_all(folder);
         Host::Preferences::SetFolder(folder / "prefs");
         SaveStore::SetFolder(folder);
-        manager = std::make_unique<ConvertibleSaveManager>(*hub, *hub->DialogManager());
+        manager = std::make_unique<ConvertibleSaveManager>(*hub->DialogManager());
         AddEveryVersion(*manager, hub->RecordOwners());
         manager->Load();
         for (int i = 0; i < 300; ++i) {

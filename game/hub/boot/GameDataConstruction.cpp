@@ -343,7 +343,7 @@ void GameSceneManager::BuildData(ConstructionKind kind) {
     }
 
     if (Step("54 SaveLoadManager", kind, kBareBuilds)) {
-        auto manager = std::make_shared<Save::ConvertibleSaveManager>(*this, dialogManager);
+        auto manager = std::make_shared<Save::ConvertibleSaveManager>(dialogManager);
         Save::AddEveryVersion(*manager, RecordOwners());
         SaveLoadManager = std::move(manager);
     }

@@ -73,7 +73,7 @@ void SettleRecoveryCopy(const std::string& main, const std::string& recovery, in
 }  // namespace
 
 // The hub stays in the signature: the strategies reach it through their record owners now.
-ConvertibleSaveManager::ConvertibleSaveManager(GameSceneManager&, Tallowpine::UI::ModalDialogManager& dialogManager)
+ConvertibleSaveManager::ConvertibleSaveManager(Tallowpine::UI::ModalDialogManager& dialogManager)
     : _dialogManager(dialogManager) {}
 
 void ConvertibleSaveManager::ShowNotice(const std::string& text) {

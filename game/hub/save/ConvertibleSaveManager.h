@@ -9,15 +9,11 @@
 #include "framework/ui/ModalDialogManager.h"
 #include "game/hub/save/SaveContracts.h"
 
-namespace Framework {
-class GameSceneManager;
-}
-
 namespace Framework::Save {
 
 class ConvertibleSaveManager : public ISaveLoadManager {
 public:
-    ConvertibleSaveManager(GameSceneManager& hub, Tallowpine::UI::ModalDialogManager& dialogManager);
+    explicit ConvertibleSaveManager(Tallowpine::UI::ModalDialogManager& dialogManager);
 
     bool NeedRecoverFromCorruptedSave() const override;
     void AddSaveLoadStrategy(std::shared_ptr<IGameSaver> gameSaver, std::shared_ptr<IGameLoader> gameLoader) override;

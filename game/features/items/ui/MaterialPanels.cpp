@@ -198,13 +198,15 @@ void MaterialStoragePresenter::OnClickSell() {
     dialog->SetContentText(Tallowpine::Util::Format(GetLocalizedString("Noti_SellMaterial"), amount, name, price));
     dialog->SetYesCallback(weak_from_this(), [this, type, amount, price] {
         MaterialRuntime* held = nullptr;
-        if (_materialBag.TryGetMaterialItem(type, held) && held) Sell(*held, amount, price);
+        // The bag keeps a spent material at 0: sell only what is still held.
+        if (_materialBag.TryGetMaterialItem(type, held) && held && held->Amount() >= amount) Sell(*held, amount, price);
     });
 }
 
 MaterialRuntime* MaterialStoragePresenter::MaterialOf(const MaterialSlot* slot) const {
     MaterialRuntime* material = nullptr;
-    return slot && slot->MaterialType && _materialBag.TryGetMaterialItem(*slot->MaterialType, material)
+    return slot && slot->MaterialType && _materialBag.TryGetMaterialItem(*slot->MaterialType, material) && material &&
+                   material->Amount() > 0
                ? material
                : nullptr;
 }

@@ -49,7 +49,7 @@ protected:
     // A new start whose build loads and saves the profile only.
     void NewProfileOnlyRun() {
         NewRun();
-        auto manager = std::make_unique<ConvertibleSaveManager>(*hub_, *hub_->DialogManager());
+        auto manager = std::make_unique<ConvertibleSaveManager>(*hub_->DialogManager());
         manager->AddSaveLoadStrategy(std::make_shared<ProfileOnlySaver<GameSaverVer0>>(hub_->RecordOwners()),
                                      std::make_shared<ProfileOnlyLoader<GameLoaderVer0>>(hub_->RecordOwners()));
         manager->AddSaveLoadStrategy(std::make_shared<ProfileOnlySaver<GameSaverVer1>>(hub_->RecordOwners()),
