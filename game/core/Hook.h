@@ -54,13 +54,10 @@ public:
         return *this;
     }
 
-    // Filling a hook keeps its name and whether it is optional.
-    Hook& operator=(Function fn) {
-        _fn = std::move(fn);
-        return *this;
-    }
+    // Filling a hook keeps its name and whether it is optional. Another hook is never taken as a
+    // callable here (that would ask for its result type, which may still be incomplete).
     template <class F>
-        requires std::is_constructible_v<Function, F&&> && (!std::is_same_v<std::remove_cvref_t<F>, Hook>)
+        requires(!std::is_base_of_v<HookBase, std::remove_cvref_t<F>>) && std::is_constructible_v<Function, F&&>
     Hook& operator=(F&& fn) {
         _fn = Function(std::forward<F>(fn));
         return *this;
