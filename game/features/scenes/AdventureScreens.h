@@ -14,7 +14,6 @@
 #include "game/features/items/Loot.h"
 #include "game/features/scenes/BattleMenuHooks.h"
 #include "host/core/RuntimeOnly.h"
-#include "game/core/Hook.h"
 
 namespace Framework::Progression {
 class ChargeSkillRuntime;

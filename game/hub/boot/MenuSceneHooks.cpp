@@ -85,17 +85,7 @@
 #include "host/log/Log.h"
 #include "host/templates/TemplateRegistry.h"
 #include "game/features/items/ui/IconDatabase.h"
-#include "game/features/shop/PriceSliderDialog.h"
-#include "game/features/profile/PlayerData.h"
-#include "game/features/progression/blacksmith/BlacksmithDatabase.h"
-#include "game/features/progression/blacksmith/EnhanceResultDialog.h"
-#include "game/features/progression/crafting/CraftingManager.h"
-#include "game/features/shop/MediationAdsManager.h"
 #include "game/hub/boot/MenuScreenHookParts.h"
-#include "game/features/quests/XmasManager.h"
-#include "game/features/shop/blackmarket/BlackMarketScreen.h"
-#include "game/features/shop/chests/ChestShops.h"
-#include "game/features/services/FirebaseConfig.h"
 
 namespace {
 
