@@ -22,13 +22,15 @@
 
 namespace Framework::Stages {
 
+std::shared_ptr<AI::INewMonsterFactory> NewMonsterFactoryOf(GameSceneManager& hub) {
+    if (!hub.NewMonsterDatabase || !hub.AffixFactory) return nullptr;
+    return std::make_shared<Monsters::NewMonsterFactory>(*hub.NewMonsterDatabase, *hub.AffixFactory);
+}
+
 RaidSceneHooks MakeRaidSceneHooks(GameSceneManager& hub) {
     RaidSceneHooks hooks;
     hooks.menu = MakeBattleMenuHooks(hub);
-    hooks.makeMonsterFactory = [hub = HubHandle(hub)]() -> std::shared_ptr<AI::INewMonsterFactory> {
-        if (!hub->NewMonsterDatabase || !hub->AffixFactory) return nullptr;
-        return std::make_shared<Monsters::NewMonsterFactory>(*hub->NewMonsterDatabase, *hub->AffixFactory);
-    };
+    hooks.makeMonsterFactory = [hub = HubHandle(hub)] { return NewMonsterFactoryOf(*hub); };
     hooks.saveGame = [hub = HubHandle(hub)] {
         if (hub->SaveLoadManager) hub->SaveLoadManager->Save();
     };

@@ -4,6 +4,7 @@
 // build, so nothing of one hub outlives it in a table of its own.
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "game/features/scenes/AdventureScreens.h"
@@ -27,6 +28,10 @@ namespace Stages {
 // cannot show.
 bool ShowSceneYesNo(const std::string& text, const std::string& yes, const std::string& no,
                     std::function<void()> onYes, std::function<void()> onNo);
+
+// The second-generation monster factory over the hub's monster rows and affixes (the raid's and the
+// test scene's); none before the hub has built them.
+std::shared_ptr<AI::INewMonsterFactory> NewMonsterFactoryOf(GameSceneManager& hub);
 
 BattleMenuHooks MakeBattleMenuHooks(GameSceneManager& hub);
 ArenaSceneHooks MakeArenaSceneHooks(GameSceneManager& hub);

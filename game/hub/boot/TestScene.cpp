@@ -25,10 +25,7 @@ namespace Framework::Stages {
 WaveSceneHooks MakeWaveSceneHooks(GameSceneManager& hub) {
     WaveSceneHooks hooks;
     hooks.menu = MakeBattleMenuHooks(hub);
-    hooks.makeMonsterFactory = [hub = HubHandle(hub)]() -> std::shared_ptr<AI::INewMonsterFactory> {
-        if (!hub->NewMonsterDatabase || !hub->AffixFactory) return nullptr;
-        return std::make_shared<Monsters::NewMonsterFactory>(*hub->NewMonsterDatabase, *hub->AffixFactory);
-    };
+    hooks.makeMonsterFactory = [hub = HubHandle(hub)] { return NewMonsterFactoryOf(*hub); };
     hooks.startKillTracker = [](const std::string& name) {
         Quests::StatisticDirector::GetOrCreateNewKillTracker(name).StartTracking();
     };
