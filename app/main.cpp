@@ -2,7 +2,7 @@
 // steps frames at 60 per second of game time, taps when the title screen is ready and ends once
 // the next scene is entered. It prints each start-up stage with its frame and game time and what
 // it read or built, every warning, and where it ended; a headless run prints the same on every run.
-// With --play it plays the milestone run instead (game/hub/boot/PlayThrough.h) and prints its steps.
+// With --play it plays the milestone run instead (app/PlayThrough.h) and prints its steps.
 
 #include <CLI/CLI.hpp>
 #include <fcntl.h>
@@ -25,9 +25,9 @@
 #include <thread>
 
 #include "framework/scenes/ISceneController.h"
-#include "game/hub/boot/GameScenes.h"
-#include "game/hub/boot/PlayThrough.h"
-#include "game/hub/boot/StartupSceneController.h"
+#include "game/hub/GameScenes.h"
+#include "app/PlayThrough.h"
+#include "game/hub/startup/StartupSceneController.h"
 #include "host/console/DeveloperSwitch.h"
 #include "host/core/Engine.h"
 #include "host/core/Objects.h"

@@ -13,7 +13,7 @@
 #include "game/data/sheets/RSDAsset.h"
 #include "game/features/quests/Achievements.h"
 #include "game/features/quests/StatisticDirector.h"
-#include "game/hub/boot/BareHub.h"
+#include "tests/support/BareHub.h"
 #include "host/core/Engine.h"
 #include "host/log/Log.h"
 #include "tests/game/data/rows/SheetTestSupport.h"

@@ -12,7 +12,7 @@
 #include "game/data/save/SaveJson.h"
 #include "game/data/save/SaveRootVer0.h"
 #include "game/features/profile/PlayerData.h"
-#include "game/hub/boot/BareHub.h"
+#include "tests/support/BareHub.h"
 #include "game/hub/save/FeatureRecords.h"
 #include "host/core/Engine.h"
 #include "host/log/Log.h"

@@ -33,7 +33,7 @@
 #include "game/features/profile/SceneMemories.h"
 #include "game/features/scenes/AdventureScene.h"
 #include "game/features/scenes/MapRooms.h"
-#include "game/hub/boot/BareHub.h"
+#include "tests/support/BareHub.h"
 #include "host/assets/Assets.h"
 #include "host/behaviour/BehaviourTree.h"
 #include "host/camera/Camera2D.h"

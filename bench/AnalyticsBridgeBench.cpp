@@ -10,8 +10,8 @@
 #include <string>
 
 #include "framework/events/Messenger.h"
-#include "game/hub/boot/BareHub.h"
-#include "game/hub/boot/FirebaseEventListener.h"
+#include "tests/support/BareHub.h"
+#include "game/hub/rules/FirebaseEventListener.h"
 #include "host/core/Engine.h"
 #include "host/log/Log.h"
 #include "host/platform/Analytics.h"

@@ -17,7 +17,7 @@
 #include "game/features/arena/ArenaUtils.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/quests/Statistic.h"
-#include "game/hub/boot/BareHub.h"
+#include "tests/support/BareHub.h"
 #include "game/hub/save/ConvertibleSaveManager.h"
 #include "game/hub/save/GameLoaders.h"
 #include "game/hub/save/GameSavers.h"

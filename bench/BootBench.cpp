@@ -20,8 +20,8 @@
 
 #include "framework/events/Messenger.h"
 #include "framework/singletons/SingletonRegistries.h"
-#include "game/hub/boot/GameScenes.h"
-#include "game/hub/boot/StartupSceneController.h"
+#include "game/hub/GameScenes.h"
+#include "game/hub/startup/StartupSceneController.h"
 #include "game/data/tables/Config.h"
 #include "host/core/Engine.h"
 #include "host/core/Objects.h"

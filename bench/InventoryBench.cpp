@@ -25,7 +25,7 @@
 #include "game/features/menus/InventoryScreen.h"
 #include "game/features/menus/MenuScenePresenter.h"
 #include "game/features/profile/PlayerData.h"
-#include "game/hub/boot/BareHub.h"
+#include "tests/support/BareHub.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/core/Object.h"

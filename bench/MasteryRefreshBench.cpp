@@ -16,7 +16,7 @@
 #include "game/features/profile/PlayerGameplayData.h"
 #include "game/features/progression/ChargeMastery.h"
 #include "game/features/progression/WeaponMastery.h"
-#include "game/hub/boot/BareHub.h"
+#include "tests/support/BareHub.h"
 #include "game/hub/save/ConvertibleSaveManager.h"
 #include "game/hub/save/GameLoaders.h"
 #include "game/hub/save/GameSavers.h"

@@ -35,7 +35,7 @@
 #include "game/features/shop/store/StoreDatabase.h"
 #include "game/features/shop/store/StoreItemFamilies.h"
 #include "game/features/shop/store/StoreManager.h"
-#include "game/hub/boot/BareHub.h"
+#include "tests/support/BareHub.h"
 #include "game/features/items/ui/IconDatabase.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"

@@ -24,7 +24,7 @@
 #include "game/data/tables/LocalizationRows.h"
 #include "game/features/stages/raid/RaidDungeonSpawner.h"
 #include "game/features/stages/raid/RaidModeManager.h"
-#include "game/hub/boot/BareHub.h"
+#include "tests/support/BareHub.h"
 #include "host/core/Engine.h"
 #include "host/io/Files.h"
 #include "host/log/Log.h"

@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/hub/boot/BareHub.h"
+#include "tests/support/BareHub.h"
 #include "framework/events/Messenger.h"
 #include "framework/ui/ModalDialogManager.h"
 #include "game/features/profile/PlayerData.h"

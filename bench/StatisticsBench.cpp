@@ -19,7 +19,7 @@
 #include "game/features/quests/StatisticDirector.h"
 #include "game/features/quests/StatisticManager.h"
 #include "game/features/progression/crafting/CraftingManager.h"
-#include "game/hub/boot/BareHub.h"
+#include "tests/support/BareHub.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/log/Log.h"

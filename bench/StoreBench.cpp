@@ -20,7 +20,7 @@
 #include "game/features/quests/Statistic.h"
 #include "game/features/shop/store/StoreDatabase.h"
 #include "game/features/shop/store/StoreManager.h"
-#include "game/hub/boot/BareHub.h"
+#include "tests/support/BareHub.h"
 #include "game/hub/save/FeatureRecords.h"
 #include "host/core/Engine.h"
 #include "host/io/MemoryFileSource.h"

@@ -20,7 +20,7 @@
 #include "game/features/quests/StatisticDirector.h"
 #include "game/features/quests/XmasManager.h"
 #include "game/features/services/FirebaseConfig.h"
-#include "game/hub/boot/BareHub.h"
+#include "tests/support/BareHub.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/log/Log.h"

@@ -127,7 +127,7 @@ shuffled_tests() {
     if [ -n "$commit" ]; then seed=$(( 16#$commit % 99999 + 1 )); else seed=$(( (RANDOM * 32768 + RANDOM) % 99999 + 1 )); fi
     seed=${TEST_SEED:-$seed}
     stage "test: each test binary as one shuffled process, preset $preset, seed $seed"
-    for binary in host_tests framework_tests game_tests; do
+    for binary in host_tests framework_tests game_tests app_tests; do
         echo "$binary --gtest_shuffle --gtest_random_seed=$seed"
         if ! RPG_DATA_DIR="$PWD/data" "./build/$preset/tests/$binary" --gtest_shuffle --gtest_random_seed="$seed" \
                 --gtest_brief=1; then

@@ -101,11 +101,29 @@ const std::set<std::pair<std::string, std::string>> kSameFloorArrows{
     {"features/menus", "features/effects"},   // number tweens, camera scripts
     {"features/menus", "features/services"},  // the settings read the gift-code replies
     {"features/scenes", "features/effects"},  // the damage overlay, stat rows
-    // floor 3: presentation, the save strategies, the hub and start-up
+    // floor 3: presentation, the save strategies, the rules that read the hub, the scenes, their
+    // hooks and the screens' services, start-up, developer tools (the hub itself is the floor's root)
     {"hub/save", "hub/presentation"},
-    {"hub/boot", "hub/presentation"},
-    {"hub/boot", "hub/save"},
+    {"hub/rules", "hub/presentation"},
+    {"hub/scenes", "hub/presentation"},
+    {"hub/scenes", "hub/save"},
+    {"hub/scenes", "hub/rules"},  // the menu's red dots
+    {"hub/wiring", "hub/presentation"},
+    {"hub/wiring", "hub/save"},
+    {"hub/wiring", "hub/scenes"},  // the scenes' controllers and cameras the hooks load and wrap
+    {"hub/startup", "hub/presentation"},
+    {"hub/startup", "hub/save"},
+    {"hub/startup", "hub/rules"},
+    {"hub/startup", "hub/scenes"},
+    {"hub/startup", "hub/wiring"},
+    {"hub/dev", "hub/save"},
+    {"hub/dev", "hub/scenes"},  // the tutorial's developer panel
 };
+
+// A file directly in a floor's folder (game/hub/*.h, *.cpp: the hub, its construction and its
+// scene table) is the floor's composition root: it builds every area of its floor, and every area
+// of the floor takes the hub it builds, so no arrow is listed for it.
+bool IsFloorRoot(const std::string& area) { return area != "core" && area.find('/') == std::string::npos; }
 
 // Today's remaining includes against the floors, file by file: each is to remove, and the list
 // only shrinks (a fixed one fails EveryExceptionIsStillNeeded until it is taken out here).
@@ -114,9 +132,9 @@ const std::set<std::pair<std::string, std::string>> kExceptions{
     {"game/battle/actors/hero/PlayerActor.cpp", "game/features/profile/PlayerGameplayData.h"},
     {"game/battle/actors/controls/BattleControls.cpp", "game/features/profile/PlayerGameplayData.h"},
     {"game/battle/actors/controls/BattleControls.cpp", "game/features/shop/vip/VipManager.h"},
-    {"game/battle/actors/controls/BattleControls.cpp", "game/hub/boot/GameSceneManager.h"},
+    {"game/battle/actors/controls/BattleControls.cpp", "game/hub/GameSceneManager.h"},
     // To remove: features that read the hub or the save strategies' record owners.
-    {"game/features/profile/PlayerGameplayData.cpp", "game/hub/boot/GameSceneManager.h"},
+    {"game/features/profile/PlayerGameplayData.cpp", "game/hub/GameSceneManager.h"},
     {"game/features/profile/PlayerGameplayData.cpp", "game/hub/save/PetRecords.h"},
 };
 
@@ -203,11 +221,11 @@ const std::set<std::pair<std::string, std::string>> kNameExceptions{
     {"game/features/shop/offers/PackagePopups.h", "Framework::GameSceneManager"},
     {"game/features/shop/store/IStoreItem.h", "Framework::GameSceneManager"},
     {"game/features/stages/tower/TowerMemories.h", "Framework::ILoot"},
-    // To remove: functions of features that read the hub, defined in game/hub/boot.
-    {"game/hub/boot/ArenaSnapshotCapture.cpp", "ArenaData"},
-    {"game/hub/boot/ArenaSnapshotCapture.cpp", "ArenaUtils"},
-    {"game/hub/boot/FakePlayerGenerator.cpp", "FakePlayerGenerator"},
-    {"game/hub/boot/GameStoreAdsManagerReads.cpp", "GameStoreAdsManager"},
+    // To remove: functions of features that read the hub, defined on the hub's floor.
+    {"game/hub/scenes/ArenaSnapshotCapture.cpp", "ArenaData"},
+    {"game/hub/scenes/ArenaSnapshotCapture.cpp", "ArenaUtils"},
+    {"game/hub/rules/FakePlayerGenerator.cpp", "FakePlayerGenerator"},
+    {"game/hub/rules/GameStoreAdsManagerReads.cpp", "GameStoreAdsManager"},
 };
 
 // "core" is one area; elsewhere an area is a floor folder and its first subfolder
@@ -227,7 +245,7 @@ std::optional<std::string> ArrowRefusal(const std::string& from, const std::stri
     if (from == to) return std::nullopt;
     const std::string arrow = from + " -> " + to;
     if (FloorOf(to) > FloorOf(from)) return arrow + " reaches up a floor";
-    if (FloorOf(to) == FloorOf(from) && !kSameFloorArrows.contains({from, to}))
+    if (FloorOf(to) == FloorOf(from) && !IsFloorRoot(from) && !IsFloorRoot(to) && !kSameFloorArrows.contains({from, to}))
         return arrow + " is not an allowed arrow of its floor";
     return std::nullopt;
 }
@@ -598,13 +616,13 @@ TEST(LayeringTest, TheRulesRefuseWhatReachesUpOrSideways) {
     };
     const Case cases[] = {
         {"game/battle/actors/Actor.h", "game/core/ISkillEngine.h", true},                  // down a floor
-        {"game/hub/boot/GameSceneManager.cpp", "game/data/tables/Config.h", true},         // down three floors
+        {"game/hub/GameSceneManager.cpp", "game/data/tables/Config.h", true},         // down three floors
         {"game/battle/actors/Actor.h", "game/battle/actors/engines/Foo.h", true},          // its own area
         {"game/core/engines/IHealth.h", "game/core/HitRecords.h", true},                   // core is one area
         {"game/battle/status/BaseStatus.h", "game/battle/skills/BaseSkill.h", true},       // a listed arrow
         {"game/battle/skills/BaseSkill.h", "game/battle/status/BaseStatus.h", false},      // its reverse
         {"game/battle/actors/Actor.cpp", "game/features/stages/raid/RaidModeManager.h", false},  // up a floor
-        {"game/core/Foo.h", "game/hub/boot/GameSceneManager.h", false},                    // up three
+        {"game/core/Foo.h", "game/hub/GameSceneManager.h", false},                    // up three
         {"game/data/sheets/Formula.h", "game/core/StatKey.h", false},                      // unlisted, floor 0
         {"game/features/items/Loot.h", "game/features/menus/Menu.h", false},               // unlisted, floor 2
         {"game/misc/Foo.h", "game/core/Foo.h", false},                                     // file on no floor

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "game/hub/boot/BareHub.h"
+#include "tests/support/BareHub.h"
 #include "game/hub/save/Account.h"
 #include "game/hub/save/SaveContracts.h"
 #include "host/log/Log.h"

@@ -10,7 +10,7 @@
 #include "game/data/save/SaveSettings.h"
 #include "game/data/tables/EnumCollection.h"
 #include "game/features/quests/Statistic.h"
-#include "game/hub/boot/BareHub.h"
+#include "tests/support/BareHub.h"
 #include "game/hub/save/ConvertibleSaveManager.h"
 #include "host/core/Engine.h"
 #include "host/io/MemoryFileSource.h"

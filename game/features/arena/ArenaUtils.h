@@ -4,7 +4,7 @@
 // cleaning every name sent to the server or typed by the player passes through.
 //
 // The makers that read the player's profile and the hub's managers are defined beside the hub
-// (game/hub/boot/ArenaSnapshotCapture.cpp), since this floor cannot see them.
+// (game/hub/scenes/ArenaSnapshotCapture.cpp), since this floor cannot see them.
 
 #include <array>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 // What the menu's mastery screens take from the hub: the player, both registries, the tutorial
 // record, and the dialogs and save that sit a floor above. The hub fills them
-// (game/hub/boot/MenuSceneHooks.cpp); a test fills what it exercises.
+// (game/hub/wiring/MenuSceneHooks.cpp); a test fills what it exercises.
 
 #include <functional>
 #include <memory>

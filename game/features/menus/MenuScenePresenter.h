@@ -106,7 +106,7 @@ inline std::array<MenuScreenBuilder, kMenuScreenCount> HubScreenBuilders() {
             MenuScreenBuilder{"buildSpecialEvent"}, MenuScreenBuilder{"buildMission"}};
 }
 
-// What the menu scene takes from the hub; the hub fills it (game/hub/boot/MenuSceneHooks.cpp).
+// What the menu scene takes from the hub; the hub fills it (game/hub/wiring/MenuSceneHooks.cpp).
 struct MenuSceneServices {
     PlayerData* playerData = nullptr;
     Progression::PetManager* petManager = nullptr;

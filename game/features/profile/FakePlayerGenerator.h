@@ -3,7 +3,7 @@
 // level within 3 of the player's, a drawn weapon type with look-alike items and a drawn choice of
 // that weapon's skills, fighting with the player's own stat object. The grave event raises it.
 // It reads the hub's player data, factories and masteries, so it is defined beside the hub
-// (game/hub/boot/FakePlayerGenerator.cpp).
+// (game/hub/rules/FakePlayerGenerator.cpp).
 
 #include <string>
 #include <vector>

@@ -6,7 +6,7 @@
 #include "game/features/progression/ChargeMastery.h"
 #include "game/features/progression/Pets.h"
 #include "game/features/progression/WeaponMastery.h"
-#include "game/hub/boot/GameSceneManager.h"
+#include "game/hub/GameSceneManager.h"
 #include "game/features/arena/ArenaUtils.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/hub/save/PetRecords.h"

@@ -54,7 +54,7 @@ struct StageEventSources;
 
 // What the adventure scene and its screens need of the hub's dialogs, scenes, adverts and save,
 // which sit a floor above: the hub fills them as it builds the scene (MakeAdventureSceneHooks,
-// game/hub/boot/SceneHookFillers.h) and the controller hands them to its screens.
+// game/hub/wiring/SceneHookFillers.h) and the controller hands them to its screens.
 struct AdventureSceneHooks {
     // The retreat's yes/no dialog and the result screens' roads into the menu.
     BattleMenuHooks menu;

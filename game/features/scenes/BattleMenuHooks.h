@@ -1,7 +1,7 @@
 #pragma once
 // The way from a battle's screens back to the menu scene, shared by the adventure, the raid and
 // the test scene: the hub fills it as it builds each of them (MakeBattleMenuHooks,
-// game/hub/boot/SceneHookFillers.h).
+// game/hub/wiring/SceneHookFillers.h).
 
 #include <functional>
 #include <string>

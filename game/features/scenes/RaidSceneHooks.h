@@ -1,6 +1,6 @@
 #pragma once
 // What the raid scene and its screens need of the hub, which sits a floor above: the hub fills
-// these as it builds the scene (MakeRaidSceneHooks, game/hub/boot/SceneHookFillers.h) and the
+// these as it builds the scene (MakeRaidSceneHooks, game/hub/wiring/SceneHookFillers.h) and the
 // controller hands them to its screens.
 
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 // What the battle screens need of the hub's dialog facade and records, which sit a floor above:
-// the hub fills these once from a static initialiser (game/hub/boot/BattleSceneHooks.cpp); a
+// the hub fills these once from a static initialiser (game/hub/wiring/BattleSceneHooks.cpp); a
 // missing one does nothing, so a test without the hub runs the screens alone.
 
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 // What the tower's screens and scene need of the hub, which sits a floor above: the hub fills
 // these as it builds the tower scene or the menu's tower screen (MakeTowerSceneHooks,
-// game/hub/boot/SceneHookFillers.h), and the controller hands them to its screens.
+// game/hub/wiring/SceneHookFillers.h), and the controller hands them to its screens.
 
 #include <functional>
 #include <memory>

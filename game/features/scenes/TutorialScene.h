@@ -103,7 +103,7 @@ struct TutorialSceneServices {
 
 // What the tutorial and the try stages need of the hub's scenes and databases, which sit a floor
 // above: the hub fills them as it builds the scene (MakeTutorialSceneHooks,
-// game/hub/boot/SceneHookFillers.h).
+// game/hub/wiring/SceneHookFillers.h).
 struct TutorialSceneHooks {
     // Loads the menu scene.
     Hook<void()> loadMenu{"loadMenu"};

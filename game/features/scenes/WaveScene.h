@@ -94,7 +94,7 @@ struct WaveSceneServices {
 
 // What lives on the hub's floor: its second-generation monster factory, the statistics' kill
 // tracker, the review prompt and the roads out of the test scene. The hub fills them as it builds
-// the scene (MakeWaveSceneHooks, game/hub/boot/SceneHookFillers.h).
+// the scene (MakeWaveSceneHooks, game/hub/wiring/SceneHookFillers.h).
 struct WaveSceneHooks {
     Hook<std::shared_ptr<AI::INewMonsterFactory>()> makeMonsterFactory{"makeMonsterFactory"};
     Hook<void(const std::string&)> startKillTracker{"startKillTracker"};

@@ -7,7 +7,7 @@
 //
 // Built by the hub after the save load and the store items' start-up, kept for the run. What it
 // reads of the profile, the statistics, the masteries and the menu lives floors above the shop:
-// those few reads are defined with the hub (hub/boot/GameStoreAdsManagerReads.cpp).
+// those few reads are defined with the hub (game/hub/rules/GameStoreAdsManagerReads.cpp).
 
 #include <memory>
 #include <set>

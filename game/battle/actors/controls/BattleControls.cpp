@@ -9,7 +9,7 @@
 #include "game/battle/actors/states/GroundStates.h"
 #include "game/battle/actors/states/BaseSkillState.h"
 #include "game/features/shop/vip/VipManager.h"
-#include "game/hub/boot/GameSceneManager.h"
+#include "game/hub/GameSceneManager.h"
 #include "game/features/profile/PlayerGameplayData.h"
 #include "game/core/MapSelectionMemory.h"
 #include "host/core/TypeRegistry.h"

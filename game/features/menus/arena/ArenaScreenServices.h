@@ -2,7 +2,7 @@
 // What the arena screens take from the hub's floor, which a menu cannot include: the account's
 // arena id and name, the player's power and version, the statistics trackers, the save, the
 // shared dialogs, the icons, and the hand-over into the arena scene. The hub fills it when it
-// builds the screen (game/hub/boot/MenuArenaScreen.cpp); tests fill it with their own.
+// builds the screen (game/hub/wiring/MenuArenaScreen.cpp); tests fill it with their own.
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 // What the arena battle and its result screen need of the hub's dialogs, counters, adverts, icons,
 // save and scenes, which sit a floor above: the hub fills these as it builds the scene
-// (MakeArenaSceneHooks, game/hub/boot/SceneHookFillers.h) and the controller hands them to its
+// (MakeArenaSceneHooks, game/hub/wiring/SceneHookFillers.h) and the controller hands them to its
 // screens.
 
 #include <functional>

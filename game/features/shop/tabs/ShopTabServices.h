@@ -1,7 +1,7 @@
 #pragma once
 // What the shop's tab pages reach. The managers of the shop and item floors come as pointers; the
 // wallet test, the dialogs, the reward popup, the progress and the saves live on the hub's floor
-// and come as callbacks (filled by game/hub/boot/ShopTabHooks.cpp). An unset hook refuses what
+// and come as callbacks (filled by game/hub/wiring/ShopTabHooks.cpp). An unset hook refuses what
 // needs it: a purchase without the wallet test or its question does nothing.
 
 #include <functional>

@@ -7,7 +7,7 @@
 #include "game/battle/actors/input/AIVariableWatcher.h"
 #include "game/battle/actors/npc/MonsterSpawners.h"
 #include "game/features/stages/AdventureSceneController.h"
-#include "game/hub/boot/BareHub.h"
+#include "tests/support/BareHub.h"
 #include "game/hub/save/SaveContracts.h"
 #include "host/behaviour/BehaviourTree.h"
 #include "host/core/Engine.h"

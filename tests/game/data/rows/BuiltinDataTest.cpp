@@ -7,7 +7,7 @@
 #include <map>
 #include <set>
 
-#include "game/hub/boot/GameDatabases.h"
+#include "game/hub/GameDatabases.h"
 #include "game/data/rows/CostumeRows.h"
 #include "game/data/rows/EconomyRows.h"
 #include "game/data/rows/ItemRows.h"

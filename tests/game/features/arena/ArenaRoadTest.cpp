@@ -47,10 +47,10 @@
 #include "game/features/scenes/arena/ArenaScreens.h"
 #include "game/features/scenes/arena/ArenaResultScreen.h"
 #include "game/features/services/LoginModalDialog.h"
-#include "game/hub/boot/ArenaScene.h"
-#include "game/hub/boot/GameSceneManager.h"
-#include "game/hub/boot/GameScenes.h"
-#include "game/hub/boot/StartupSceneController.h"
+#include "game/hub/scenes/ArenaScene.h"
+#include "game/hub/GameSceneManager.h"
+#include "game/hub/GameScenes.h"
+#include "game/hub/startup/StartupSceneController.h"
 #include "game/hub/save/Account.h"
 #include "host/app/Application.h"
 #include "host/core/Engine.h"
@@ -65,7 +65,7 @@
 #include "host/ui/Selectable.h"
 #include "host/ui/Text.h"
 #include "tests/game/features/arena/ArenaServerFixture.h"
-#include "tests/game/hub/boot/RoadKit.h"
+#include "tests/game/hub/RoadKit.h"
 
 namespace ArenaRoadTesting {
 

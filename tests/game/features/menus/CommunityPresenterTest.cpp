@@ -10,7 +10,7 @@
 #include "game/features/menus/CommunityPresenter.h"
 #include "game/features/menus/MenuScenePresenter.h"
 #include "game/features/profile/PlayerData.h"
-#include "game/hub/boot/BareHub.h"
+#include "tests/support/BareHub.h"
 #include "host/app/Application.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"

@@ -29,7 +29,7 @@
 #include "game/features/shop/store/StoreManager.h"
 #include "game/features/shop/vip/VipManager.h"
 #include "host/prefs/Preferences.h"
-#include "game/hub/boot/BareHub.h"
+#include "tests/support/BareHub.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/log/Log.h"

@@ -10,7 +10,7 @@
 #include "game/battle/actors/widgets/SimpleSkillIcon.h"
 #include "game/data/tables/EnumCollection.h"
 #include "game/features/profile/PlayerData.h"
-#include "game/hub/boot/BareHub.h"
+#include "tests/support/BareHub.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/log/Log.h"

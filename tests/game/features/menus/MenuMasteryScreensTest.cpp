@@ -14,7 +14,7 @@
 #include "game/features/menus/TopBarPresenter.h"
 #include "game/features/menus/WeaponMasteryTutorialPresenter.h"
 #include "game/features/progression/SwapSkillPresenter.h"
-#include "game/hub/boot/BareHub.h"
+#include "tests/support/BareHub.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/core/Objects.h"

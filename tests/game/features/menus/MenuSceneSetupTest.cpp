@@ -32,7 +32,7 @@
 #include "game/features/shop/stamina/EnergyController.h"
 #include "game/features/shop/vip/VipManager.h"
 #include "game/features/stages/adventure/AdventureMapDatabase.h"
-#include "game/hub/boot/BareHub.h"
+#include "tests/support/BareHub.h"
 #include "host/core/Engine.h"
 #include "host/core/Objects.h"
 #include "host/input/Input.h"

@@ -18,7 +18,7 @@
 #include "host/core/Scene.h"
 #include "host/log/Log.h"
 #include "host/ui/Canvas.h"
-#include "game/hub/boot/BareHub.h"
+#include "tests/support/BareHub.h"
 #include "tests/game/features/menus/MenuTestSupport.h"
 #include "game/features/shop/chests/ChestShops.h"
 #include "tests/game/core/HookStubs.h"

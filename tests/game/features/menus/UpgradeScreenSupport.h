@@ -6,7 +6,7 @@
 
 #include "game/features/items/EquipmentBag.h"
 #include "game/features/profile/PlayerData.h"
-#include "game/hub/boot/BareHub.h"
+#include "tests/support/BareHub.h"
 
 namespace UpgradeScreens {
 

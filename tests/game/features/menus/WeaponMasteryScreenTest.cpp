@@ -16,7 +16,7 @@
 #include "game/features/menus/WeaponMasteryTutorialPresenter.h"
 #include "game/features/stages/WeaponMasteryTutorialView.h"
 #include "game/features/profile/PlayerData.h"
-#include "game/hub/boot/BareHub.h"
+#include "tests/support/BareHub.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/log/Log.h"

@@ -19,7 +19,7 @@
 #include "game/features/items/CurrencyBag.h"
 #include "game/features/items/MaterialBag.h"
 #include "game/features/progression/ChestLoots.h"
-#include "game/hub/boot/BareHub.h"
+#include "tests/support/BareHub.h"
 #include "host/log/Log.h"
 #include "host/random/Random.h"
 #include "tests/game/features/items/ItemTestSupport.h"

@@ -10,7 +10,7 @@
 #include "game/features/quests/AchievementNotificationDialog.h"
 #include "game/features/quests/AchievementScreens.h"
 #include "game/features/quests/StatisticDirector.h"
-#include "game/hub/boot/BareHub.h"
+#include "tests/support/BareHub.h"
 #include "host/core/Objects.h"
 #include "host/prefs/Preferences.h"
 #include "host/tween/Tween.h"

@@ -16,7 +16,7 @@
 #include "game/features/quests/Achievements.h"
 #include "game/features/quests/StatisticDirector.h"
 #include "game/features/stages/adventure/AdventureProgression.h"
-#include "game/hub/boot/BareHub.h"
+#include "tests/support/BareHub.h"
 #include "tests/game/data/rows/SheetTestSupport.h"
 #include "tests/game/features/quests/AchievementTestSupport.h"
 

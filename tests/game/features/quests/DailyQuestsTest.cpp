@@ -11,7 +11,7 @@
 #include "game/features/items/LootKinds.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/quests/DailyQuests.h"
-#include "game/hub/boot/BareHub.h"
+#include "tests/support/BareHub.h"
 #include "framework/events/Subscription.h"
 #include "game/hub/save/FeatureRecords.h"
 #include "game/hub/save/RecordOwners.h"

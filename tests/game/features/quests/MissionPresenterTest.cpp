@@ -20,7 +20,7 @@
 #include "game/features/quests/DailyQuests.h"
 #include "game/features/quests/MissionPresenter.h"
 #include "game/features/quests/StatisticDirector.h"
-#include "game/hub/boot/BareHub.h"
+#include "tests/support/BareHub.h"
 #include "host/core/Objects.h"
 #include "host/io/Files.h"
 #include "host/prefs/Preferences.h"

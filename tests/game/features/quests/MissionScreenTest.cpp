@@ -10,7 +10,7 @@
 #include "game/features/profile/PlayerData.h"
 #include "game/features/quests/DailyQuests.h"
 #include "game/features/quests/MissionScreen.h"
-#include "game/hub/boot/BareHub.h"
+#include "tests/support/BareHub.h"
 #include "tests/game/features/quests/QuestTestSupport.h"
 #include "tests/game/core/HookStubs.h"
 

@@ -6,7 +6,7 @@
 #include "game/features/progression/crafting/CraftingManager.h"
 #include "game/features/quests/StatisticDirector.h"
 #include "game/features/quests/StatisticManager.h"
-#include "game/hub/boot/BareHub.h"
+#include "tests/support/BareHub.h"
 #include "tests/game/features/quests/QuestTestSupport.h"
 
 namespace QuestTest {

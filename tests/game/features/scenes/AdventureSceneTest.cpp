@@ -42,7 +42,7 @@
 #include "game/features/scenes/events/GraveResurrectionEvent.h"
 #include "game/features/scenes/events/StageEventSetUp.h"
 #include "game/features/scenes/events/StageEvents.h"
-#include "game/hub/boot/BareHub.h"
+#include "tests/support/BareHub.h"
 #include "host/app/Application.h"
 #include "host/assets/Assets.h"
 #include "host/audio/Audio.h"

@@ -18,7 +18,7 @@
 #include "game/data/tables/EnumCollection.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/scenes/AdventureScreens.h"
-#include "game/hub/boot/BareHub.h"
+#include "tests/support/BareHub.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/io/MemoryFileSource.h"

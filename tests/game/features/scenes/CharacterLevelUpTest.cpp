@@ -12,7 +12,7 @@
 #include "game/battle/actors/widgets/SimpleSkillIcon.h"
 #include "game/features/effects/ScreenEffects.h"
 #include "game/features/profile/PlayerData.h"
-#include "game/hub/boot/BareHub.h"
+#include "tests/support/BareHub.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/core/Objects.h"

@@ -38,7 +38,7 @@
 #include "game/features/scenes/TutorialResultScreen.h"
 #include "tests/game/features/items/ItemTestSupport.h"
 #include "game/features/scenes/TutorialScene.h"
-#include "game/hub/boot/BareHub.h"
+#include "tests/support/BareHub.h"
 #include "host/camera/Camera2D.h"
 #include "host/camera/CameraExtensions.h"
 #include "host/core/Objects.h"

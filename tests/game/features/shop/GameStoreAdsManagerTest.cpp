@@ -31,7 +31,7 @@
 #include "game/features/shop/packages/LevelPackageStoreItems.h"
 #include "game/features/shop/packages/LimitSales.h"
 #include "game/features/shop/packages/StarterPackages.h"
-#include "game/hub/boot/BareHub.h"
+#include "tests/support/BareHub.h"
 #include "host/core/Engine.h"
 #include "host/core/Objects.h"
 #include "host/log/Log.h"

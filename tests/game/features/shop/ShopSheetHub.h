@@ -17,9 +17,9 @@
 #include "game/features/quests/Statistic.h"
 #include "game/features/shop/MediationAdsManager.h"
 #include "game/features/shop/store/StoreManager.h"
-#include "game/hub/boot/GameSceneManager.h"
-#include "game/hub/boot/GameScenes.h"
-#include "game/hub/boot/StartupSceneController.h"
+#include "game/hub/GameSceneManager.h"
+#include "game/hub/GameScenes.h"
+#include "game/hub/startup/StartupSceneController.h"
 #include "game/hub/save/Account.h"
 #include "game/hub/save/SaveContracts.h"
 #include "host/app/Application.h"
@@ -33,7 +33,7 @@
 #include "host/prefs/Preferences.h"
 #include "host/save/SaveGameStore.h"
 #include "tests/game/data/rows/SheetTestSupport.h"
-#include "tests/game/hub/boot/FreshProcess.h"
+#include "tests/game/hub/FreshProcess.h"
 
 namespace ShopTest {
 

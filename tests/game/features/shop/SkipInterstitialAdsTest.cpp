@@ -21,7 +21,7 @@
 #include "game/features/shop/store/StoreItemRegistry.h"
 #include "game/features/shop/store/StoreManager.h"
 #include "game/features/shop/vip/VipManager.h"
-#include "game/hub/boot/BareHub.h"
+#include "tests/support/BareHub.h"
 #include "host/core/Engine.h"
 #include "host/log/Log.h"
 #include "host/ui/Pointer.h"

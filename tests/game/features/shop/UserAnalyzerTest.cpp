@@ -17,7 +17,7 @@
 #include "game/features/shop/packages/LevelPackageStoreItems.h"
 #include "game/features/shop/packages/LimitSales.h"
 #include "game/features/shop/packages/StarterPackages.h"
-#include "game/hub/boot/BareHub.h"
+#include "tests/support/BareHub.h"
 #include "host/time/Clock.h"
 #include "host/ui/Selectable.h"
 #include "tests/framework/ui/DialogFixture.h"

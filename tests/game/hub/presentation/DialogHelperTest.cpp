@@ -55,7 +55,7 @@
 #include "game/features/quests/xmas/XmasSockOpenDialog.h"
 #include "game/hub/save/Account.h"
 #include "game/hub/save/SaveContracts.h"
-#include "game/hub/boot/BareHub.h"
+#include "tests/support/BareHub.h"
 #include "game/hub/save/GameUpgradeManager.h"
 #include "game/hub/save/ui/SaveGameDialog.h"
 #include "game/features/services/LoginModalDialog.h"

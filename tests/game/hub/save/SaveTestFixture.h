@@ -9,7 +9,7 @@
 
 #include "framework/events/Messenger.h"
 #include "framework/ui/StockDialogs.h"
-#include "game/hub/boot/BareHub.h"
+#include "tests/support/BareHub.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/hub/save/SaveContracts.h"
 #include "host/core/Objects.h"
@@ -25,7 +25,7 @@
 #include "game/features/quests/DailyQuests.h"
 #include "game/features/quests/Statistic.h"
 #include "game/features/quests/StatisticDirector.h"
-#include "game/hub/boot/QuestHubServices.h"
+#include "game/hub/wiring/QuestHubServices.h"
 
 namespace SaveTest {
 

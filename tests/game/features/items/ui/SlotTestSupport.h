@@ -16,7 +16,7 @@
 #include "game/features/items/EquipableItem.h"
 #include "game/features/items/ui/ItemSlotFactory.h"
 #include "game/features/items/ui/SlotIconSource.h"
-#include "game/hub/boot/BareHub.h"
+#include "tests/support/BareHub.h"
 #include "game/hub/presentation/IconSlotHandler.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"

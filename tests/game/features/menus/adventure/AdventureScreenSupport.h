@@ -46,7 +46,7 @@ public:
 #include "game/features/menus/adventure/StageDetailPresenter.h"
 #include "game/features/items/EquipmentBag.h"
 #include "game/features/profile/PlayerData.h"
-#include "game/hub/boot/BareHub.h"
+#include "tests/support/BareHub.h"
 #include "host/core/GameObject.h"
 #include "host/ui/Canvas.h"
 #include "tests/game/data/rows/SheetTestSupport.h"

@@ -17,7 +17,7 @@
 #include "game/features/shop/vip/VipManager.h"
 #include "game/features/stages/AdventureSceneController.h"
 #include "game/features/stages/adventure/AdventureMapDatabase.h"
-#include "game/hub/boot/BareHub.h"
+#include "tests/support/BareHub.h"
 #include <filesystem>
 
 #include "game/features/menus/MainView.h"

@@ -16,7 +16,7 @@
 #include "game/features/shop/stamina/EnergyController.h"
 #include "game/features/shop/vip/VipManager.h"
 #include "game/features/stages/adventure/AdventureMapDatabase.h"
-#include "game/hub/boot/BareHub.h"
+#include "tests/support/BareHub.h"
 #include "host/core/Engine.h"
 #include "host/log/Log.h"
 #include "tests/game/features/menus/adventure/AdventureScreenSupport.h"

@@ -18,7 +18,7 @@
 #include "game/features/quests/Statistic.h"
 #include "game/features/quests/StatisticDirector.h"
 #include "tests/game/features/shop/screens/ShopTabStandIns.h"
-#include "game/hub/boot/BareHub.h"
+#include "tests/support/BareHub.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/log/Log.h"

@@ -22,7 +22,7 @@
 #include "game/features/quests/XmasManager.h"
 #include "game/features/quests/xmas/SpecialEventPresenter.h"
 #include "game/features/quests/xmas/XmasSockOpenDialog.h"
-#include "game/hub/boot/BareHub.h"
+#include "tests/support/BareHub.h"
 #include "host/core/Objects.h"
 #include "host/io/Files.h"
 #include "host/core/RectTransform.h"

@@ -16,7 +16,7 @@
 #include "game/features/items/LootKinds.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/shop/blackmarket/BlackMarketManager.h"
-#include "game/hub/boot/BareHub.h"
+#include "tests/support/BareHub.h"
 #include "framework/ui/StockDialogTemplates.h"
 #include "host/io/MemoryFileSource.h"
 #include "host/log/Log.h"

@@ -28,7 +28,7 @@
 #include "game/features/profile/PlayerData.h"
 #include "game/features/shop/ChestRewardDialogs.h"
 #include "game/features/shop/store/StoreDatabase.h"
-#include "game/hub/boot/BareHub.h"
+#include "tests/support/BareHub.h"
 #include "host/core/Objects.h"
 #include "host/io/Files.h"
 #include "framework/ui/StockDialogTemplates.h"

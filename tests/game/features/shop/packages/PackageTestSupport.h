@@ -18,7 +18,7 @@
 #include "game/features/shop/packages/LevelUpPackageScreens.h"
 #include "game/features/shop/store/StoreDatabase.h"
 #include "game/features/shop/store/StoreManager.h"
-#include "game/hub/boot/BareHub.h"
+#include "tests/support/BareHub.h"
 #include "host/core/GameObject.h"
 #include "host/io/MemoryFileSource.h"
 #include "host/log/Log.h"

@@ -16,7 +16,7 @@
 #include "host/events/Callback.h"
 #include "game/data/rows/EconomyRows.h"
 #include "game/data/tables/EnumCollection.h"
-#include "game/hub/boot/BareHub.h"
+#include "tests/support/BareHub.h"
 #include "host/core/Engine.h"
 #include "host/log/Log.h"
 #include "host/time/Clock.h"

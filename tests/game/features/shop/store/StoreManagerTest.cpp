@@ -15,7 +15,7 @@
 #include "game/features/shop/store/FreeGifts.h"
 #include "game/features/shop/store/StoreDatabase.h"
 #include "game/features/shop/store/ThinStoreItems.h"
-#include "game/hub/boot/BareHub.h"
+#include "tests/support/BareHub.h"
 #include "host/core/Objects.h"
 #include "host/log/Log.h"
 #include "host/ui/Canvas.h"

@@ -20,7 +20,7 @@
 #include "game/features/shop/store/StoreItemRegistry.h"
 #include "game/features/shop/store/StoreManager.h"
 #include "game/features/shop/tabs/CashShopTabs.h"
-#include "game/hub/boot/BareHub.h"
+#include "tests/support/BareHub.h"
 #include "host/core/GameObject.h"
 #include "host/core/Objects.h"
 #include "host/log/Log.h"

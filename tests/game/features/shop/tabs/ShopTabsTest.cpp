@@ -31,7 +31,7 @@
 #include "game/features/shop/tabs/CashShopTabs.h"
 #include "game/features/shop/tabs/GoodsShopTabs.h"
 #include "game/features/shop/tabs/PiggyBankTab.h"
-#include "game/hub/boot/BareHub.h"
+#include "tests/support/BareHub.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/core/Objects.h"

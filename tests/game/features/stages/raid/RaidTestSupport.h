@@ -14,7 +14,7 @@
 #include "game/data/tables/EnumCollection.h"
 #include "game/features/shop/vip/VipManager.h"
 #include "game/features/stages/raid/RaidModeManager.h"
-#include "game/hub/boot/BareHub.h"
+#include "tests/support/BareHub.h"
 #include "host/core/Engine.h"
 #include "host/log/Log.h"
 #include "host/time/Clock.h"

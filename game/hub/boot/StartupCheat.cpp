@@ -1,5 +1,0 @@
-#include "game/hub/boot/StartupCheat.h"
-
-#include "host/core/TypeRegistry.h"
-
-HOST_REGISTER_TYPE(Framework::StartupCheat, Framework::CheatButtons);

@@ -1,0 +1,121 @@
+// The main program's milestone run on the built-in data, as the program runs it but without the
+// binary: a first run on an empty save folder plays the tutorial, names the hero by touches on the
+// hero screen, follows the stage-selection walk into 1-1 to its victory, goes back to the main page
+// and closes the game; a second run on the folder loads it and goes to the main page; a run on a fresh folder
+// repeats the first one's steps at the same frames.
+
+#include "app/PlayThrough.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "framework/events/Messenger.h"
+#include "framework/singletons/SingletonRegistries.h"
+#include "game/data/tables/Config.h"
+#include "host/core/Engine.h"
+#include "host/io/Files.h"
+#include "host/log/Log.h"
+#include "host/prefs/Preferences.h"
+#include "host/save/SaveGameStore.h"
+#include "tests/game/hub/RoadKit.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Framework::PlayRun;
+
+constexpr std::int64_t kPlayBound = 60 * 600;
+
+// One start of the program on the folder.
+PlayRun PlayOn(const fs::path& saves) {
+    BootTest::ResetToFreshProcess();
+    Host::Log::SetConsoleLevel(std::getenv("PLAY_LOG") ? Host::LogLevel::Warning : Host::LogLevel::Exception);
+    Host::Files::SetDataRoot(BootTest::BuiltInData());
+    Host::SaveGame::SaveStore::SetFolder(saves);
+    Host::Preferences::SetFolder(saves);
+    PlayRun run = Framework::PlayThrough(44, kPlayBound);
+    BootTest::ResetToFreshProcess();
+    return run;
+}
+
+std::string Listed(const PlayRun& run) {
+    std::string out;
+    for (const auto& step : run.steps) out += "\n[" + std::to_string(step.frame) + "] " + step.text;
+    return out;
+}
+
+std::vector<std::string> Texts(const PlayRun& run) {
+    std::vector<std::string> texts;
+    for (const auto& step : run.steps) texts.push_back(step.text);
+    return texts;
+}
+
+bool Has(const PlayRun& run, const std::string& prefix) {
+    return std::any_of(run.steps.begin(), run.steps.end(), [&](const auto& s) { return s.text.rfind(prefix, 0) == 0; });
+}
+
+// The steps whose texts start with these, in this order (others may come between).
+::testing::AssertionResult InOrder(const PlayRun& run, const std::vector<std::string>& prefixes) {
+    std::size_t next = 0;
+    for (const auto& step : run.steps)
+        if (next < prefixes.size() && step.text.rfind(prefixes[next], 0) == 0) ++next;
+    if (next == prefixes.size()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "no \"" << prefixes[next] << "\" in its place" << Listed(run);
+}
+
+class PlayThroughTest : public ::testing::Test {
+protected:
+    void TearDown() override { BootTest::EndRoad(); }
+};
+
+TEST_F(PlayThroughTest, AFirstRunWinsOneOneTheNextLoadsItAndAFreshFolderRepeatsTheFirst) {
+    const fs::path saves = fs::temp_directory_path() / ("rpg_play_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    fs::remove_all(saves);
+    fs::create_directories(saves);
+
+    const PlayRun first = PlayOn(saves);
+    if (std::getenv("PLAY_LOG")) std::fprintf(stderr, "%s\n", Listed(first).c_str());
+    ASSERT_TRUE(first.ok) << first.failure << Listed(first);
+    // The tutorial as a player plays it, then the menu: the naming, the stage-selection walk into
+    // 1-1, the victory's way back to the world map, back to the main page, and the close.
+    EXPECT_TRUE(InOrder(first, {"tap", "tutorial entered", "a weapon lies at x 4.0", "instructions: 5 boxes",
+                                "instructions closed after 5 taps", "tutorial battle started", "tutorial wave 1 of 2",
+                                "weapon picked up", "the lesson points at the switch button", "switch button pressed",
+                                "switched back to the first weapon", "let go", "tutorial wave 2 of 2", "tutorial result: 3 stars",
+                                "tutorial result: Continue", "menu entered", "world map: 1-1 0 stars, 1-2 locked",
+                                "hero screen: tap the name field", "hero screen: typed Hero", "hero screen: Play",
+                                "main page: the hero is Hero", "main page: Adventure, as the stage-selection walk points",
+                                "world map shown", "world map: stage 1-1", "stage detail 1-1", "stage detail 1-1: Play",
+                                "stage 1-1 entered", "victory: ", "victory screen: World map", "menu entered", "world map: 1-1 ",
+                                "world map shown", "Escape: back", "main page: Hero, Lv ", "Escape: close the game?",
+                                "close the game: yes", "the game closed"}));
+    EXPECT_TRUE(Has(first, "let go"));
+    const auto won = std::find_if(first.steps.rbegin(), first.steps.rend(), [](const auto& s) { return s.text.rfind("world map: 1-1 ", 0) == 0; });
+    ASSERT_NE(won, first.steps.rend());
+    EXPECT_NE(won->text.find("1-2 open"), std::string::npos) << won->text;
+    EXPECT_EQ(won->text.find("1-1 0 stars"), std::string::npos) << won->text;
+    const std::string page = std::find_if(first.steps.rbegin(), first.steps.rend(), [](const auto& s) {
+                                 return s.text.rfind("main page: Hero", 0) == 0;
+                             })->text;
+
+    // The next start loads the save the close wrote: the named hero on the main page.
+    const PlayRun second = PlayOn(saves);
+    ASSERT_TRUE(second.ok) << second.failure << Listed(second);
+    const std::vector<std::string> loaded{"tap", "menu entered", won->text, page, "Escape: close the game?", "close the game: yes",
+                                          "the game closed"};
+    EXPECT_EQ(Texts(second), loaded);
+
+    fs::remove_all(saves);
+    fs::create_directories(saves);
+    const PlayRun again = PlayOn(saves);
+    EXPECT_EQ(again.steps, first.steps);
+
+    fs::remove_all(saves);
+}
+
+}  // namespace

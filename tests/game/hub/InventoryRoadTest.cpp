@@ -1,0 +1,337 @@
+// The menu's item screens on the profile the first run leaves (the tutorial and stage 1-1 won, as
+// --play plays them), on the built-in data and the shipped layouts through the game's own boot: a
+// helm is put on, the dropped ring sold, the weapon enhanced, a rune socketed, the pet fed with the
+// dropped chest piece and the weapon raised at the blacksmith, each screen saving as it closes;
+// the next start loads the same items, stats and pet.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "framework/events/Messenger.h"
+#include "framework/singletons/SingletonRegistries.h"
+#include "framework/ui/StockDialogs.h"
+#include "framework/util/EnumNames.h"
+#include "game/data/save/QuestRecords.h"
+#include "game/data/sheets/RSDConverterStagehostAOT.h"
+#include "game/data/tables/Config.h"
+#include "game/features/items/EquipmentBag.h"
+#include "game/features/items/EquipmentHandler.h"
+#include "game/features/items/Loot.h"
+#include "game/features/items/MaterialBag.h"
+#include "game/features/items/Runes.h"
+#include "game/features/items/ui/PetInventorySlot.h"
+#include "game/features/items/ui/RuneViews.h"
+#include "game/features/menus/BlacksmithScreen.h"
+#include "game/features/menus/EquipRunePresenter.h"
+#include "game/features/menus/InventoryScreen.h"
+#include "game/features/menus/ItemDetailPanels.h"
+#include "game/features/menus/MainMenuPresenter.h"
+#include "game/features/menus/MainView.h"
+#include "game/features/menus/MenuSceneController.h"
+#include "game/features/menus/MenuScenePresenter.h"
+#include "game/features/menus/PetScreen.h"
+#include "game/features/menus/PetTabs.h"
+#include "game/features/profile/PlayerData.h"
+#include "game/features/progression/Pets.h"
+#include "game/hub/GameSceneManager.h"
+#include "game/hub/GameScenes.h"
+#include "app/PlayThrough.h"
+#include "game/hub/startup/StartupSceneController.h"
+#include "game/hub/save/SaveContracts.h"
+#include "host/core/Engine.h"
+#include "host/core/Objects.h"
+#include "host/input/Input.h"
+#include "host/io/Files.h"
+#include "host/io/MemoryFileSource.h"
+#include "host/log/Log.h"
+#include "host/prefs/Preferences.h"
+#include "host/save/SaveGameStore.h"
+#include "host/ui/Pointer.h"
+#include "tests/game/hub/RoadKit.h"
+
+namespace {
+
+using namespace Framework;
+using Data::CurrencyType;
+using Data::ItemRarity;
+using Data::ItemType;
+
+// A run whose 1-1 drops a ring and a Rare chest piece (the default seed drops nothing).
+constexpr std::uint32_t kInventoryRoadSeed = 7;
+constexpr std::int64_t kInventoryRoadPlayBound = 60 * 600;
+using BootTest::kRoadFrame;
+using BootTest::StepUntil;
+
+class InventoryRoadTest : public BootTest::RoadFixture {
+protected:
+    void TearDown() override {
+        counting = {};
+        RoadFixture::TearDown();
+    }
+    // A tap the UI must receive.
+    static void Tap(Host::GameObject* target) {
+        ASSERT_NE(target, nullptr);
+        ASSERT_TRUE(Host::UI::Pointer::Click(*target)) << target->name();
+        Host::Engine::Step(kRoadFrame);
+    }
+    template <class T>
+    static void Tap(const Host::Handle<T>& widget) {
+        ASSERT_NE(widget.get(), nullptr);
+        Tap(&widget->gameObject());
+    }
+    // The back key, as often as the screen's panels need, until the screen is gone.
+    static void LeaveScreen(const Tallowpine::UI::BaseViewPresenter& screen) {
+        for (int i = 0; i < 4 && screen.IsShowing(); ++i) {
+            Host::Input::TapBackKey();
+            Host::Engine::Step(kRoadFrame);
+        }
+        ASSERT_FALSE(screen.IsShowing());
+    }
+    static void Yes() {
+        auto* question = Host::FindObjectOfType<Tallowpine::UI::YesNoDialog>();
+        ASSERT_NE(question, nullptr);
+        Tap(question->_yesButton);
+    }
+    // A reward handed over as the shop or a chest hands it.
+    static void Grant(GameSceneManager& hub, std::string_view loot) {
+        const LootPtr made = hub.LootFactory->CreateLoot(Data::RSDConverterStagehostAOT::ParseLootParams(loot));
+        ASSERT_TRUE(made && hub.LootHandler->HandleLoot(*made)) << loot;
+    }
+    static float Gold(const PlayerData& player) { return player.CurrencyBag.GetCurrency(CurrencyType::Gold).TotalAmountFloat(); }
+
+    // Each item of the bag in bag order: its base, rarity, levels, wearer and what each socket holds.
+    static std::vector<std::string> ItemLines(const PlayerData& player) {
+        std::vector<std::string> lines;
+        for (const auto& item : player.EquipmentBag.Inventory()) {
+            std::string line = item->BaseTypeId + " " + Tallowpine::Util::EnumToString(item->Rarity) + " level " +
+                               std::to_string(item->ItemLevel()) + " +" + std::to_string(item->EnhanceLevel()) +
+                               (item->IsEquipped ? " worn by " + Tallowpine::Util::EnumToString(item->CurrentEquippedCharacter) : "");
+            for (const auto& socket : item->Sockets()) {
+                line += " [";
+                if (const auto& held = socket->Socketable()) {
+                    line += held->SocketType();
+                    for (const auto& part : held->SerializedData()) line += " " + part;
+                }
+                line += "]";
+            }
+            lines.push_back(line);
+        }
+        return lines;
+    }
+    static std::vector<std::string> StatLines(const PlayerData& player) {
+        std::vector<std::string> lines{"Power " + std::to_string(player.Power())};
+        for (const char* stat : {"Hp", "Damage", "Armor", "CritChance"})
+            lines.push_back(std::string(stat) + " " + std::to_string(player.Stat()->GetValue(stat, 0.f)));
+        return lines;
+    }
+    static std::vector<std::string> PetLines(const Progression::PetManager& pets) {
+        std::vector<std::string> lines;
+        for (const auto& pet : pets.PetRuntimes())
+            lines.push_back(pet->Id() + " " + Tallowpine::Util::EnumToString(pet->Rarity()) + " level " + std::to_string(pet->CurrentLevel()) +
+                            " exp " + std::to_string(pet->CurrentExp()));
+        return lines;
+    }
+
+    Host::EventSubscription counting;
+};
+
+TEST_F(InventoryRoadTest, TheFirstRunsItemsAreWornSoldEnhancedSocketedFedAndUpgradedAndLoadAgain) {
+    const PlayRun first = PlayThrough(kInventoryRoadSeed, kInventoryRoadPlayBound);
+    ASSERT_TRUE(first.ok) << first.failure;
+    NewProcess();
+    GameSceneManager* hub = BootTest::BootToMainPage();
+    ASSERT_NE(hub, nullptr);
+    PlayerData& player = *hub->PlayerData;
+    Menus::MenuScenePresenter* menu = BootTest::MenuPresenter();
+    int saved = 0;
+    counting = hub->SaveLoadManager->BeforeSave.Subscribe([&saved] { ++saved; });
+    // What the shop and the chests hand over in a player's first days: a helm (1-1 drops none on
+    // any seed tried), a rune, a pet, gold, and the orbs of a rarity upgrade.
+    Grant(*hub, "Item;1;1;Normal;Helm");
+    Grant(*hub, "Rune;1;1;Power");
+    Grant(*hub, "Pet;pet0");
+    Grant(*hub, "Currency;Gold;5000");
+    Grant(*hub, "Material;10;Transmutation");
+    Grant(*hub, "Material;10;Alteration");
+
+    // ---- the inventory, from the main page
+    Tap(menu->MainMenu()->View()->_invetoryButton->_button);
+    std::shared_ptr<Menus::InventoryPresenter> inventory;
+    ASSERT_TRUE(StepUntil([&] {
+        inventory = menu->GetViewPresenter<Menus::InventoryPresenter>();
+        return inventory && inventory->IsShowing();
+    }));
+    Menus::InventoryView& list = *inventory->View();
+    Menus::EquipItemView& worn = *inventory->EquipView();
+    Menus::InventoryItemDetailPresenter& bagPanel = *inventory->Children().bagItemPanel;
+    Menus::EquipItemDetailPresenter& wornPanel = *inventory->Children().wornItemPanel;
+    Items::EquipmentHandler& wearing = player.CurrentEquipmentHandler();
+    const auto listedCell = [&](ItemType type) -> InventorySlot* {
+        const auto listed = inventory->ListedItems();
+        for (std::size_t i = 0; i < listed.size(); ++i)
+            if (listed[i]->ItemType == type) return list.CellAt(i);
+        return nullptr;
+    };
+    const auto inBag = [&](const Items::ItemPtr& item) {
+        const auto& all = player.EquipmentBag.Inventory();
+        return std::find(all.begin(), all.end(), item) != all.end();
+    };
+
+    // The helm: tapped in the list, put on from its panel.
+    InventorySlot* helmCell = listedCell(ItemType::Helm);
+    ASSERT_NE(helmCell, nullptr);
+    const Items::ItemPtr helm = helmCell->Item;
+    Tap(&helmCell->gameObject());
+    ASSERT_TRUE(bagPanel.IsShowing());
+    ASSERT_TRUE(bagPanel.Shows(&Menus::ItemDetailView::equipButton));
+    Tap(bagPanel.View()->equipButton);
+    EXPECT_EQ(wearing.GetEquipableItem(Data::SlotType::Helm), helm);
+    EXPECT_EQ(worn.HelmSlot->Item.get(), helm.get());
+    EXPECT_FALSE(bagPanel.IsShowing());
+    const auto listed = inventory->ListedItems();
+    EXPECT_EQ(std::find(listed.begin(), listed.end(), helm), listed.end());
+
+    // The dropped ring, sold from its panel once the question is answered.
+    InventorySlot* ringCell = listedCell(ItemType::Ring);
+    ASSERT_NE(ringCell, nullptr);
+    const Items::ItemPtr ring = ringCell->Item;
+    Tap(&ringCell->gameObject());
+    ASSERT_TRUE(bagPanel.Shows(&Menus::ItemDetailView::sellButton));
+    const float goldBeforeSale = Gold(player);
+    Tap(bagPanel.View()->sellButton);
+    Yes();
+    EXPECT_FLOAT_EQ(Gold(player), goldBeforeSale + ring->Price());
+    EXPECT_FALSE(inBag(ring));
+
+    // The worn weapon enhanced from the worn panel, for the price on its button.
+    const Items::ItemPtr weapon = wearing.GetEquipableItem(Data::SlotType::Weapon);
+    ASSERT_NE(weapon, nullptr);
+    const int enhanceLevel = weapon->EnhanceLevel();
+    const Menus::InventoryPresenter::EnhanceCheck check = inventory->CanEnhanceItem(*weapon);
+    ASSERT_TRUE(std::get<0>(check));
+    Tap(worn.WeaponSlot->inventorySlot);
+    ASSERT_TRUE(wornPanel.IsShowing());
+    ASSERT_TRUE(wornPanel.Shows(&Menus::ItemDetailView::enhanceButton));
+    const float goldBeforeEnhance = Gold(player);
+    Tap(wornPanel.View()->enhanceButton);
+    EXPECT_EQ(weapon->EnhanceLevel(), enhanceLevel + 1);
+    EXPECT_FLOAT_EQ(Gold(player), goldBeforeEnhance - static_cast<float>(std::get<1>(check)));
+
+    // The rune into the first item the hero wears with a socket, from the worn panel's rune button.
+    Items::ItemPtr socketed;
+    for (const auto& item : wearing.EquipedItems())
+        if (item->HasSockets() && !item->FullSockets()) socketed = item;
+    ASSERT_NE(socketed, nullptr);
+    Items::RuneRuntime* rune = nullptr;
+    ASSERT_TRUE(player.RuneBag.TryGetRuneItem(Data::RuneType::Power, 1, rune) && rune);
+    const std::shared_ptr<Items::RuneEffect> effect = rune->Effect();
+    const auto bonus = std::dynamic_pointer_cast<Items::StatAffix>(effect->GetAffix(*socketed));
+    ASSERT_NE(bonus, nullptr);
+    const float statBeforeRune = player.Stat()->GetValue(bonus->StatName(), 0.f);
+    const int runesBefore = rune->Amount();
+    Tap(worn.EquipableSlotOf(socketed->Slot)->inventorySlot);
+    ASSERT_TRUE(wornPanel.Shows(&Menus::ItemDetailView::runeButton));
+    Tap(wornPanel.View()->runeButton);
+    ASSERT_TRUE(inventory->Children().runeSocketing->IsShowing());
+    ASSERT_EQ(inventory->CurrentTab(), 2);
+    ASSERT_NE(list.CellAt(0), nullptr);
+    Tap(&list.CellAt(0)->gameObject());
+    EXPECT_EQ(socketed->Sockets()[0]->Socketable(), effect);
+    rune = nullptr;
+    EXPECT_EQ(player.RuneBag.TryGetRuneItem(Data::RuneType::Power, 1, rune) && rune ? rune->Amount() : 0, runesBefore - 1);
+    EXPECT_GT(player.Stat()->GetValue(bonus->StatName(), 0.f), statBeforeRune);
+
+    // Leaving saves once.
+    EXPECT_EQ(saved, 0);
+    LeaveScreen(*inventory);
+    EXPECT_EQ(saved, 1);
+
+    // ---- the pet screen: the pet fed with an item the bag holds
+    // (The main page's pet button waits for a later stage; the menu opens the screen as it does.)
+    menu->LoadPetView([](Tallowpine::UI::BaseViewPresenter& screen, bool) { screen.Show(); });
+    std::shared_ptr<PetPresenter> pets;
+    ASSERT_TRUE(StepUntil([&] {
+        pets = menu->GetViewPresenter<PetPresenter>();
+        return pets && pets->IsShowing();
+    }));
+    PetRuntime* pet = pets->CurrentSelectPet();
+    ASSERT_NE(pet, nullptr);
+    Tap(pets->View()->levelUpButton);
+    auto& feeding = dynamic_cast<PetItemTabPresenter&>(pets->ItemTab());
+    auto& levelUp = dynamic_cast<PetLevelUpPresenter&>(pets->LevelUpTab());
+    ASSERT_TRUE(feeding.IsShowing());
+    PetLevelUpView& feedView = *levelUp.View();
+    const Host::Handle<Host::UI::Button> PetLevelUpView::* tabButtons[] = {&PetLevelUpView::weaponTab, &PetLevelUpView::armorTab,
+                                                                           &PetLevelUpView::accessoryTab};
+    int tab = 0;
+    while (tab < 3 && feeding.Candidates(tab).empty()) ++tab;
+    ASSERT_LT(tab, 3);
+    if (feeding.SelectedTab() != tab) Tap(feedView.*tabButtons[tab]);
+    const Items::ItemPtr food = feeding.Candidates(tab).front().Item;
+    auto* foodCell = dynamic_cast<PetInventorySlot*>(feeding.Candidates(tab).front().Cell.get());
+    ASSERT_NE(foodCell, nullptr);
+    Tap(&foodCell->gameObject());
+    ASSERT_EQ(feeding.Selection(), std::vector<Items::ItemPtr>{food});
+    EXPECT_TRUE(foodCell->IsSelected());
+    const float petExp = feeding.ItemExp(*food);
+    const float goldBeforeFeeding = Gold(player);
+    Tap(feedView.levelUpButton);
+    EXPECT_FLOAT_EQ(pet->CurrentExp(), petExp);
+    EXPECT_FLOAT_EQ(Gold(player), goldBeforeFeeding - PetItemTabPresenter::ItemGold(*food));
+    EXPECT_FALSE(inBag(food));
+    LeaveScreen(*pets);
+    EXPECT_EQ(saved, 2);
+
+    // ---- the blacksmith, from the worn weapon's panel: Normal to Magic
+    Tap(menu->MainMenu()->View()->_invetoryButton->_button);
+    ASSERT_TRUE(StepUntil([&] { return inventory->IsShowing(); }));
+    const int savedBeforeSmith = saved;
+    const Items::ItemPtr plain = wearing.GetEquipableItem(Data::SlotType::Weapon);
+    ASSERT_EQ(plain->Rarity, ItemRarity::Normal);
+    Tap(worn.WeaponSlot->inventorySlot);
+    Tap(wornPanel.View()->blacksmithButton);
+    std::shared_ptr<Menus::BlacksmithPresenter> blacksmith;
+    ASSERT_TRUE(StepUntil([&] {
+        blacksmith = menu->GetViewPresenter<Menus::BlacksmithPresenter>();
+        return blacksmith && blacksmith->IsShowing();
+    }));
+    EXPECT_FALSE(inventory->IsShowing());
+    EXPECT_EQ(saved, savedBeforeSmith + 1);
+    EXPECT_EQ(blacksmith->SelectedItem, plain);
+    Tap(blacksmith->View()->UpgradeRarityOperationButton->button);
+    Menus::UpgradeRarityPresenter& upgrade = blacksmith->UpgradeRarity();
+    ASSERT_TRUE(upgrade.IsShowing());
+    ASSERT_NE(upgrade.View(), nullptr);
+    Tap(upgrade.View()->upgradeButton);
+    const Items::ItemPtr raised = blacksmith->SelectedItem;
+    ASSERT_NE(raised, plain);
+    EXPECT_EQ(raised->Rarity, ItemRarity::Magic);
+    EXPECT_EQ(wearing.GetEquipableItem(Data::SlotType::Weapon), raised);
+    EXPECT_FALSE(inBag(plain));
+    LeaveScreen(*blacksmith);
+    ASSERT_TRUE(StepUntil([&] { return inventory->IsShowing(); }));
+    // The blacksmith's close saves; the inventory it goes back to finds a weapon better than
+    // Normal, which marks its enhance walk done and saves as well.
+    EXPECT_TRUE(hub->TutorialSave->CompleteEnhanceItem);
+    EXPECT_EQ(saved, savedBeforeSmith + 3);
+    LeaveScreen(*inventory);
+    EXPECT_EQ(saved, savedBeforeSmith + 4);
+
+    // ---- the next start loads what the last save wrote
+    const std::vector<std::string> items = ItemLines(player), stats = StatLines(player), petLines = PetLines(*hub->PetManager);
+    counting = {};
+    NewProcess();
+    GameSceneManager* next = BootTest::BootToMainPage();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(ItemLines(*next->PlayerData), items);
+    EXPECT_EQ(StatLines(*next->PlayerData), stats);
+    EXPECT_EQ(PetLines(*next->PetManager), petLines);
+}
+
+}  // namespace
