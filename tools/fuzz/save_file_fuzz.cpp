@@ -16,11 +16,12 @@
 #include "host/io/MemoryFileSource.h"
 #include "host/log/Log.h"
 #include "host/save/SaveGameStore.h"
+#include "tools/fuzz/FuzzTarget.h"
 
 using namespace Framework;
 using Host::SaveGame::SaveStore;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+RPG_FUZZ_TARGET(save_file) {
     if (size == 0) return 0;
     const bool sealed = data[0] & 1;
     const std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);

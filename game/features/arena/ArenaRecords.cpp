@@ -518,7 +518,7 @@ std::vector<std::shared_ptr<ShortArenaData>> ParseCompetitorDataList(std::string
         try {
             list.push_back(ArenaData::Parse(row));
         } catch (const ArenaDataCorruptedException& e) {
-            Host::Log::Error("Player " + e.userId.value_or("") + " have corrupted data. Return null");
+            Host::Log::Error(std::string(e.what()) + ". Return null");
             list.push_back(nullptr);
         }
     }

@@ -1,6 +1,7 @@
 // The arena's records as the game server's replies make them: user rows with their snapshot texts,
 // the server state, histories, lists with broken rows, and the column flags of a partial query.
 
+#include "host/save/SaveGameStore.h"
 #include "game/features/arena/ArenaRecords.h"
 
 #include <gtest/gtest.h>
@@ -120,8 +121,9 @@ TEST_F(ArenaRecordsTest, EachBrokenPartOfARowRaisesItsOwnFailure) {
             ASSERT_TRUE(c.dataName) << e.what();
             EXPECT_EQ(e.dataName, c.dataName);
             EXPECT_EQ(e.userId, "u7");
-            EXPECT_EQ(std::string(e.what()), "User u7 have corrupted " + std::string(c.dataName) + " data:\n" +
-                                                 c.value.get<std::string>());
+            EXPECT_EQ(std::string(e.what()), "User (id of " + Host::SaveGame::DescribeWithoutContent("u7") + ") have corrupted " +
+                                                 std::string(c.dataName) + " data: " +
+                                                 Host::SaveGame::DescribeWithoutContent(c.value.get<std::string>()));
         } catch (const std::runtime_error& e) {
             EXPECT_FALSE(c.dataName) << e.what();
         }
