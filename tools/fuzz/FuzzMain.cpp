@@ -24,7 +24,8 @@ std::string_view BaseName(std::string_view path) {
 }
 
 [[noreturn]] void Unknown(std::string_view name) {
-    std::fprintf(stderr, "unknown fuzz target '%.*s'; run this as <target>_fuzz or with --target=<target>, one of:\n",
+    std::fprintf(stderr,
+                 "unknown fuzz target '%.*s'; run this as <target>_fuzz or with --target=<target>, one of:\n",
                  static_cast<int>(name.size()), name.data());
     for (const auto& [known, fn] : Targets()) std::fprintf(stderr, "  %s\n", known.c_str());
     std::exit(2);
@@ -60,4 +61,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) { return Fuzz::chosen(data, size); }
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    return Fuzz::chosen(data, size);
+}

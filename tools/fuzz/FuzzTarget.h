@@ -17,7 +17,7 @@ bool Register(std::string_view name, TargetFn fn);
 
 // RPG_FUZZ_TARGET(save_file) { ... return 0; } defines the target save_file; inside, `data` and
 // `size` are the input.
-#define RPG_FUZZ_TARGET(name)                                                          \
-    static int name##_FuzzTarget(const std::uint8_t* data, std::size_t size);          \
+#define RPG_FUZZ_TARGET(name)                                                                        \
+    static int name##_FuzzTarget(const std::uint8_t* data, std::size_t size);                        \
     [[maybe_unused]] static const bool name##_registered = Fuzz::Register(#name, name##_FuzzTarget); \
     static int name##_FuzzTarget(const std::uint8_t* data, std::size_t size)

@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/features/arena/ArenaServerErrors.h"
 #include "game/features/arena/ArenaRecords.h"
+#include "game/features/arena/ArenaServerErrors.h"
 #include "game/features/arena/ArenaUtils.h"
 #include "host/log/Log.h"
 #include "tools/fuzz/FuzzTarget.h"

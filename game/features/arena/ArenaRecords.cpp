@@ -529,7 +529,11 @@ PlayerLocation ParsePlayerLocation(std::string_view reply) { return ArenaRecords
 
 BattleHistory ParseBattleHistory(std::string_view reply) {
     try {
-        return BattleHistory(Host::Xml::XmlDocument::Parse(reply, "battle history").DocumentElement);
+        const auto document = Host::Xml::XmlDocument::Parse(reply, "battle history");
+        // Another document (an HTML error page) is no empty history.
+        if (document.DocumentElement.Name != "History")
+            throw std::invalid_argument("the reply is not a battle history");
+        return BattleHistory(document.DocumentElement);
     } catch (const std::exception&) {
         throw ArenaDataCorruptedException(std::string(reply), std::current_exception());
     }

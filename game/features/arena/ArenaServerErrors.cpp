@@ -8,8 +8,12 @@ namespace {
 
 // These messages go to the log: a reply (up to megabytes, with the players' records) and a user
 // id appear there by length and hash only.
-std::string Described(const std::string& text) { return Host::SaveGame::DescribeWithoutContent(text); }
-std::string UserOf(const std::string& id) { return "User (id of " + Described(id) + ")"; }
+std::string Described(const std::string& text) {
+    return Host::SaveGame::DescribeWithoutContent(text);
+}
+std::string UserOf(const std::string& id) {
+    return "User (id of " + Described(id) + ")";
+}
 
 }  // namespace
 
@@ -45,8 +49,10 @@ std::string ToString(ServerResponseCode code) {
     return std::to_string(static_cast<std::int32_t>(code));
 }
 
-ArenaServerException::ArenaServerException(ServerResponseCode code, const std::string& data, std::exception_ptr inner)
-    : ArenaException("Arena Exception Server response " + ToString(code) + ", data of " + Described(data), std::move(inner)),
+ArenaServerException::ArenaServerException(ServerResponseCode code, const std::string& data,
+                                           std::exception_ptr inner)
+    : ArenaException("Arena Exception Server response " + ToString(code) + ", data of " + Described(data),
+                     std::move(inner)),
       Code(code),
       data_(data) {}
 
@@ -58,14 +64,18 @@ ArenaDataCorruptedException::ArenaDataCorruptedException(const std::string& rawD
 
 ArenaDataCorruptedException::ArenaDataCorruptedException(const std::string& name, const std::string& rawData,
                                                          const std::string& id)
-    : ArenaException(UserOf(id) + " have corrupted " + name + " data: " + Described(rawData)), userId(id), dataName(name) {}
+    : ArenaException(UserOf(id) + " have corrupted " + name + " data: " + Described(rawData)),
+      userId(id),
+      dataName(name) {}
 
 ArenaDataCorruptedException::ArenaDataCorruptedException(const std::string& rawData, std::exception_ptr inner)
-    : ArenaException("Arena parse data failed. Raw data corrupted: " + Described(rawData), std::move(inner)) {}
+    : ArenaException("Arena parse data failed. Raw data corrupted: " + Described(rawData), std::move(inner)) {
+}
 
 ArenaDataCorruptedException::ArenaDataCorruptedException(const std::string& rawData, const std::string& id,
                                                          std::exception_ptr inner)
-    : ArenaException(UserOf(id) + " have corrupted data: " + Described(rawData), std::move(inner)), userId(id) {}
+    : ArenaException(UserOf(id) + " have corrupted data: " + Described(rawData), std::move(inner)),
+      userId(id) {}
 
 ArenaServerDataCorruptedException::ArenaServerDataCorruptedException(const std::string& rawData, std::exception_ptr inner)
     : ArenaException("Server parse data failed. Raw data corrupted:\n" + rawData, std::move(inner)) {}

@@ -66,7 +66,8 @@ std::string StartupSaveDetail(const GameSceneManager& hub, const std::string& fi
     if (fileBefore.empty()) return "no save yet: a new profile";
     const std::string from = manager ? manager->LoadedFrom() : fileBefore;
     if (from.empty()) return fileBefore + " could not be read: kept aside, a new profile";
-    const std::string main = Save::SaveFileNames::Main(kStartupSaveVersions[std::size(kStartupSaveVersions) - 1]);
+    const std::string main =
+        Save::SaveFileNames::Main(kStartupSaveVersions[std::size(kStartupSaveVersions) - 1]);
     if (from == main && fileBefore != main) return "loaded " + from + ", converted from " + fileBefore;
     if (from != fileBefore) return "loaded " + from + ": " + fileBefore + " could not be read";
     return "loaded " + from;

@@ -39,6 +39,8 @@ std::string KeepAside(const std::string& name, std::string_view why) {
     }
 }
 
+namespace {
+
 // The load's tidying of copies it no longer needs: a failure (a directory at the name, an I/O
 // error) leaves the copy for the next start and is reported, never a failed load.
 template <class Fn>
@@ -49,8 +51,6 @@ void Tidy(std::string_view what, Fn&& step) {
         Host::Log::Warning("The save could not " + std::string(what) + ": " + e.what());
     }
 }
-
-namespace {
 
 bool ReadsAsSave(const std::string& name, const SaveSettings& settings) {
     try {
@@ -74,7 +74,8 @@ void SettleRecoveryCopy(const std::string& main, const std::string& recovery, in
             KeepAside(recovery, "it cannot be read");
         } else {
             // The file before the last save: what the save would have kept as the last-good copy.
-            Tidy("keep the previous save as the last-good copy", [&] { SaveStore::Link(recovery, SaveFileNames::LastGood(version)); });
+            Tidy("keep the previous save as the last-good copy",
+                 [&] { SaveStore::Link(recovery, SaveFileNames::LastGood(version)); });
         }
         Tidy("remove its recovery copy", [&] { SaveStore::Delete(recovery); });
         return;
@@ -91,7 +92,8 @@ bool FellBack(const IGameLoader& loader, const std::string& name) {
     const std::string from = loader.LoadedFrom();
     if (from.empty() && !SaveStore::Exists(name)) return false;
     Host::Log::Warning(from.empty() ? name + " was refused; a new profile started"
-                                    : "The profile was loaded from " + from + (from == name ? ", less what a loader refused" : ""));
+                                    : "The profile was loaded from " + from +
+                                          (from == name ? ", less what a loader refused" : ""));
     return true;
 }
 
@@ -270,7 +272,8 @@ void ConvertibleSaveManager::LoadNewest() {
     if (!found) {
         success = _loaders.back()->Load(main);
         if (success) Host::Log::Info("Create save game version " + std::to_string(v));
-        else if (!FellBack(*_loaders.back(), main)) Host::Log::Error("Failed to create save game version " + std::to_string(v));
+        else if (!FellBack(*_loaders.back(), main))
+            Host::Log::Error("Failed to create save game version " + std::to_string(v));
     }
     loadedFrom_ = _loaders.back()->LoadedFrom();
     // A load that went through read the main file whole (a missing one is made by the first save).

@@ -13,7 +13,6 @@
 
 #include "game/features/arena/ArenaTransport.h"
 #include "game/hub/save/Account.h"
-#include "host/save/SaveGameStore.h"
 #include "game/hub/save/ArenaServerAccess.h"
 #include "host/core/Component.h"
 #include "host/core/Engine.h"
@@ -24,6 +23,7 @@
 #include "host/platform/GamesServices.h"
 #include "host/platform/Platform.h"
 #include "host/prefs/Preferences.h"
+#include "host/save/SaveGameStore.h"
 #include "tests/game/features/arena/ArenaServerFixture.h"
 
 namespace {
@@ -61,17 +61,21 @@ TEST(ArenaFailureTextTest, MessagesNameCodesAndDescribeTheDataWithoutIt) {
     using Host::SaveGame::DescribeWithoutContent;
     const std::string reply = "{\"userId\":\"u1\",\"secret\":\"s\"}";
     const std::string described = DescribeWithoutContent(reply);
-    EXPECT_EQ(std::string(ArenaServerException(Code::JustBan, reply).what()), "Arena Exception Server response JustBan, data of " + described);
+    EXPECT_EQ(std::string(ArenaServerException(Code::JustBan, reply).what()),
+              "Arena Exception Server response JustBan, data of " + described);
     EXPECT_EQ(ArenaServerException(Code::JustBan, reply).Data(), reply);  // the code still reads it
     EXPECT_EQ(std::string(ArenaServerException(static_cast<Code>(7), "").what()),
               "Arena Exception Server response 7, data of " + DescribeWithoutContent(""));
-    EXPECT_EQ(std::string(ArenaDataCorruptedException(reply).what()), "Arena parse data failed. Raw data corrupted: " + described);
+    EXPECT_EQ(std::string(ArenaDataCorruptedException(reply).what()),
+              "Arena parse data failed. Raw data corrupted: " + described);
     const ArenaDataCorruptedException withUser(reply, "u1");
     const std::string user = "User (id of " + DescribeWithoutContent("u1") + ")";
     EXPECT_EQ(std::string(withUser.what()), user + " have corrupted data: " + described);
     EXPECT_EQ(withUser.userId, "u1");
-    EXPECT_EQ(std::string(ArenaDataCorruptedException("FullUserData", reply, "u1").what()), user + " have corrupted FullUserData data: " + described);
-    EXPECT_EQ(std::string(ArenaRegisterFailure(Code::Error, reply).what()), "[Error] Fail to Register User: reply of " + described);
+    EXPECT_EQ(std::string(ArenaDataCorruptedException("FullUserData", reply, "u1").what()),
+              user + " have corrupted FullUserData data: " + described);
+    EXPECT_EQ(std::string(ArenaRegisterFailure(Code::Error, reply).what()),
+              "[Error] Fail to Register User: reply of " + described);
     EXPECT_FALSE(ArenaDataCorruptedException("raw", std::make_exception_ptr(std::runtime_error("x"))).userId);
     EXPECT_STREQ(ArenaServerDataCorruptedException("raw").what(), "Server parse data failed. Raw data corrupted:\nraw");
     EXPECT_STREQ(ArenaServerClosedException(nullptr).what(), "Server Closed");

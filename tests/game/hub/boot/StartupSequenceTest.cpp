@@ -247,6 +247,38 @@ TEST_F(StartupTest, TheSaveLoadsWarningsAreWrittenWithoutTheDebugPreference) {
     EXPECT_TRUE(log.Contains("warning"));
 }
 
+// The report says which file the profile came from, and a fallback is no failed conversion.
+TEST_F(StartupTest, TheSaveStageNamesTheFileItLoadedFromAfterAFallback) {
+    {
+        GameSceneManager& hub = Boot();
+        ASSERT_TRUE(StepUntil(Ready));
+        hub.PlayerData->PlayerInfo.SetName(Data::CharacterType::Warrior, "Veteran");
+        hub.SaveLoadManager->Save();
+        hub.SaveLoadManager->Save();  // the first becomes the last-good copy
+    }
+    std::string damaged = SaveStore::ReadRaw("Save-2");
+    damaged[40] = static_cast<char>(damaged[40] ^ 0x04);
+    saves->WriteAtomic("Save-2", damaged);
+    struct Case {
+        bool lastGoodLeft;
+        std::string detail, name;
+    };
+    for (const Case& c : {Case{true, "loaded LastGood-2: Save-2 could not be read", "Veteran"},
+                          Case{false, "Save-2 could not be read: kept aside, a new profile", "Nameless"}}) {
+        SCOPED_TRACE(c.detail);
+        if (!c.lastGoodLeft) SaveStore::Delete("LastGood-2");
+        saves->WriteAtomic("Save-2", damaged);
+        NewProcess();
+        Host::LogCapture log;
+        GameSceneManager& hub = Boot();
+        ASSERT_TRUE(StepUntil(Ready)) << Startup()->FailureMessage();
+        EXPECT_EQ(Startup()->Stages()[3].detail, c.detail);
+        EXPECT_EQ(hub.PlayerData->PlayerInfo.Name(), c.name);
+        EXPECT_FALSE(log.Contains("Failed to upgrade old save game 0 and 1 to ver 2"));
+        EXPECT_FALSE(log.Contains("Failed to create save game version 2"));
+    }
+}
+
 // A tower record far past the top, as a damaged or hand-edited file holds it: the load walks the
 // floors, not the ids below it, so start-up is as quick as ever and the record is named.
 TEST_F(StartupTest, ATowerRecordTwoBillionFloorsUpLoadsAtOnceWithAWarningThatNamesIt) {

@@ -163,7 +163,8 @@ TEST_F(SaveManagerTest, ADirectoryAtTheNameOfACopyLeavesTheLoadAndTheSavesWorkin
         EXPECT_EQ(HeroName(), "Later");
         EXPECT_FALSE(manager_->SaveRefused());
         const auto files = Files();
-        EXPECT_TRUE(std::none_of(files.begin(), files.end(), [](const std::string& f) { return f.starts_with("Damaged-"); }));
+        EXPECT_TRUE(std::none_of(files.begin(), files.end(),
+                                 [](const std::string& f) { return f.starts_with("Damaged-"); }));
         TearDown();
     }
     SetUp();  // the fixture's own TearDown follows
@@ -244,7 +245,8 @@ TEST_F(SaveManagerTest, ACopyThatCannotBeReadNorKeptAsideStopsSavingForTheRun) {
     NewRun();
     SaveStore::SetSource(std::make_shared<Host::FolderFileSource>(folder_, good.size() - 1));
     SaveStore::SetStepHook([](std::string_view step, std::string_view name) {
-        if (step == "before-copy" && name.starts_with("Damaged-LastGood")) SaveStore::FailNext(Host::SaveGame::StoreOp::Copy, ENOSPC);
+        if (step == "before-copy" && name.starts_with("Damaged-LastGood"))
+            SaveStore::FailNext(Host::SaveGame::StoreOp::Copy, ENOSPC);
     });
     manager_->Load();
     SaveStore::SetStepHook(nullptr);
