@@ -27,15 +27,15 @@ fs::path Program() {
     return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "app" / "game";
 }
 
-struct Run {
+struct ProgramRun {
     int status = -1;
     std::string report;
 };
 
 // A stalled program is stopped after two minutes (exit 124); the boot itself takes seconds.
-Run Start(const std::string& args) {
+ProgramRun Start(const std::string& args) {
     const std::string command = "timeout 120 '" + Program().string() + "' " + args + " 2>&1";
-    Run run;
+    ProgramRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return run;
     std::array<char, 4096> chunk{};
@@ -65,17 +65,14 @@ protected:
 };
 
 TEST_F(MainProgramBadDataTest, ATowerRecordTwoBillionFloorsUpIsClampedWithAWarningThatNamesIt) {
-    const Run first = Start(SaveDir());  // the program's own profile
-    ASSERT_EQ(first.status, 0) << first.report;
+    // A file of that one record: every other record reads as empty, as in a file written before it existed.
     SaveStore::SetFolder(folder_ / "saves");
-    ASSERT_TRUE(SaveStore::Exists("Save-2")) << first.report;
-    const auto settings = Framework::Save::SettingsForVersion(2);
-    nlohmann::ordered_json root = SaveStore::Read("Save-2", settings);
+    nlohmann::ordered_json root;
     root["TowerSave"]["CurrentFloorId"] = 2000000000;
     root["TowerSave"]["FloorSaves"] = nlohmann::ordered_json::array();
-    SaveStore::Write("Save-2", root, settings);
+    SaveStore::Write("Save-2", root, Framework::Save::SettingsForVersion(2));
 
-    const Run damaged = Start(SaveDir());
+    const ProgramRun damaged = Start(SaveDir());
     EXPECT_EQ(damaged.status, 0) << damaged.report;
     EXPECT_NE(damaged.report.find("TowerSave: CurrentFloorId 2000000000 is outside the tower's floors 0 to "),
               std::string::npos)
@@ -87,7 +84,7 @@ TEST_F(MainProgramBadDataTest, AnEmptySoundGroupsFileIsReportedByNameAndTheGameS
     const fs::path data = folder_ / "data";
     fs::copy(BootTest::BuiltInData(), data, fs::copy_options::recursive);
     std::ofstream(data / "audio" / "SoundGroups.json", std::ios::trunc).flush();
-    const Run run = Start("--data '" + data.string() + "' " + SaveDir());
+    const ProgramRun run = Start("--data '" + data.string() + "' " + SaveDir());
     EXPECT_EQ(run.status, 0) << run.report;
     EXPECT_NE(run.report.find("Sound groups \"audio/SoundGroups.json\": "), std::string::npos) << run.report;
     EXPECT_EQ(run.report.find("terminate called"), std::string::npos) << run.report;

@@ -193,11 +193,13 @@ TEST_F(StartupTest, ALoadThatRaisesShowsTheRecoveryNoticeAndThePlayersFileSurviv
         hub.SaveLoadManager->Save();
     }
     ASSERT_TRUE(SaveStore::Exists("Save-2"));
-    const std::string progress = SaveStore::ReadRaw("Save-2");
     SaveStore::Copy("Save-2", "Save-2-Recovery");  // as an interrupted save leaves it
+    std::string progress = SaveStore::ReadRaw("Save-2");
+    progress[40] = static_cast<char>(progress[40] ^ 0x04);  // and a main file that does not read
+    saves->WriteAtomic("Save-2", progress);
 
     NewProcess();
-    SaveStore::FailNext(Host::SaveGame::StoreOp::Copy, EIO);  // the restore of that copy fails
+    SaveStore::FailNext(Host::SaveGame::StoreOp::Move, EIO);  // the restore of that copy fails
     GameSceneManager& hub = Boot();
     ASSERT_TRUE(StepUntil(Ready)) << Startup()->FailureMessage();  // start-up goes on
     EXPECT_EQ(Startup()->Stages()[3].detail, "the save could not be read: kept aside, no saving this run");

@@ -192,9 +192,12 @@ TEST_F(SaveManagerTest, AnIoErrorTidyingTheCopiesAfterAGoodLoadIsAWarning) {
     manager_->Save();
     SaveStore::Copy("Save-2", "Save-2-backup");
     NewRun();
-    SaveStore::FailNext(Host::SaveGame::StoreOp::Delete, EIO);
+    SaveStore::SetStepHook([](std::string_view step, std::string_view name) {
+        if (step == "before-delete" && name == "Save-2-backup") SaveStore::FailNext(Host::SaveGame::StoreOp::Delete, EIO);
+    });
     Host::LogCapture log;
     manager_->Load();
+    SaveStore::SetStepHook(nullptr);
     EXPECT_EQ(HeroName(), "Kept");
     EXPECT_FALSE(manager_->SaveRefused());
     EXPECT_TRUE(log.ContainsSubstring("The save could not remove its backup"));
@@ -232,6 +235,7 @@ TEST_F(SaveManagerTest, AGoodCopyThatCannotBeReadIsKeptAsideAndNeverOverwritten)
         kept = kept || std::string(std::istreambuf_iterator<char>(in), {}) == good;
     }
     EXPECT_TRUE(kept);
+    SaveStore::SetFolder(folder_);  // without the cap
     EXPECT_EQ(SaveStore::ReadRaw("Damaged-LastGood-2"), good);
 }
 
@@ -253,6 +257,7 @@ TEST_F(SaveManagerTest, ACopyThatCannotBeReadNorKeptAsideStopsSavingForTheRun) {
     EXPECT_TRUE(manager_->SaveRefused());
     EXPECT_FALSE(Notices().empty());
     manager_->Save();
+    SaveStore::SetFolder(folder_);  // without the cap
     EXPECT_EQ(SaveStore::ReadRaw("LastGood-2"), good);
 }
 
@@ -311,10 +316,12 @@ TEST_F(SaveManagerTest, ALoadThatRaisesBeforeTheLoadersKeepsACopyOfTheMainFileAn
     Rename("Veteran");
     manager_->Save();
     SaveStore::Copy("Save-2", "Save-2-Recovery");
-    const std::string progress = SaveStore::ReadRaw("Save-2");
+    std::string progress = SaveStore::ReadRaw("Save-2");
+    progress[40] = static_cast<char>(progress[40] ^ 0x04);  // a main file that does not read
+    std::ofstream(folder_ / "Save-2", std::ios::binary | std::ios::trunc) << progress;
     // The restore of the recovery copy is the first step of a load, ahead of every loader.
     NewRun();
-    SaveStore::FailNext(Host::SaveGame::StoreOp::Copy, EIO);
+    SaveStore::FailNext(Host::SaveGame::StoreOp::Move, EIO);
     EXPECT_THROW(manager_->Load(), Host::FileError);
     EXPECT_TRUE(manager_->SaveRefused());
     manager_->Save();  // a pause now must not put a fresh profile over the player's file
