@@ -2,14 +2,13 @@
 // are the stored file (the cipher must refuse them) or the decoded text of a well-sealed one (the
 // records and every loader read them). A load keeps a bad file aside and goes on; nothing escapes.
 // The bare hub is built once per process (it takes a third of a second); each input gets a new
-// store, a new save manager over the hub's records (one that refused a file keeps saving off for
-// its run) and no notice left open.
+// store and a new save manager over the hub's records (one that refused a file keeps saving off
+// for its run).
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 
-#include "framework/ui/StockDialogs.h"
 #include "game/data/save/SaveSettings.h"
 #include "game/data/tables/EnumCollection.h"
 #include "game/features/quests/Statistic.h"
@@ -17,7 +16,6 @@
 #include "game/hub/save/ConvertibleSaveManager.h"
 #include "game/hub/save/GameLoaders.h"
 #include "host/core/Engine.h"
-#include "host/core/Objects.h"
 #include "host/io/MemoryFileSource.h"
 #include "host/log/Log.h"
 #include "host/save/SaveGameStore.h"
@@ -56,7 +54,5 @@ RPG_FUZZ_TARGET(save_file) {
     manager->Load();
     // A pause right after: the save goes through, or is refused while the bad file is unkept.
     manager->Save();
-    for (auto* notice : Host::FindObjectsOfType<Tallowpine::UI::NotificationOkDialog>())
-        Host::DestroyImmediate(notice->gameObject());
     return 0;
 }
