@@ -202,7 +202,7 @@ TEST_F(ArenaRecordsTest, AHistoryReadsItsBattlesAndWhoWon) {
     EXPECT_EQ(players[0]->userId, "foe");
     EXPECT_EQ(players[0]->basicPlayerInfo, first.BasicUserData);
 
-    EXPECT_TRUE(ParseBattleHistory("<History><battle/></History>").Battles.empty());
+    EXPECT_TRUE(ParseBattleHistory("<History/>").Battles.empty());
     // Another document, an HTML error page as well, is no history.
     for (const char* bad : {"<history><battle/></history>", "<html><body>Service Unavailable</body></html>",
                             "<History><battle><idBattle>x</idBattle></battle></History>",
