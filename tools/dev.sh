@@ -166,17 +166,18 @@ case "$cmd" in
         install_packages "${fuzz_packages[@]}"
         build fuzz
         stage "fuzz: ${seconds}s per target"
-        for target in sheet_reader loot_text formula save_file cloud_reply skeleton preferences arena_reply; do
+        # Every target in the one fuzz executable, in the order CMake lists them.
+        while read -r target; do
             # Work on a copy: the fuzzer adds what it finds to its corpus folder.
             corpus=$(mktemp -d)
             cp tools/fuzz/corpus/$target/* "$corpus"/
             echo "fuzzing $target for ${seconds}s"
             ./build/fuzz/tools/fuzz/${target}_fuzz -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 \
-                -print_final_stats=1 "$corpus" 2>&1 | tail -n 4
+                -print_final_stats=1 "$corpus" </dev/null 2>&1 | tail -n 4
             status=${PIPESTATUS[0]}
             rm -rf "$corpus"
             [ "$status" -eq 0 ] || { echo "fuzz target $target failed" >&2; exit "$status"; }
-        done
+        done < build/fuzz/tools/fuzz/targets.txt
         ;;
     *)
         echo "usage: tools/dev.sh run [game options] | tools/dev.sh test [debug|asan] | tools/dev.sh bench [options] | tools/dev.sh fuzz [seconds]" >&2

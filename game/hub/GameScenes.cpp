@@ -188,8 +188,16 @@ void GameScenes::Register() {
 
     Host::Audio::Current().DefineGroup({.name = kTitleMusic, .bus = std::string(Host::Audio::kMusicBus), .loop = true});
     // The stages' music and sounds (tools/gen_sound_groups.py); a data folder without them plays none.
-    if (const auto files = Host::Files::Source(); files && files->Exists("audio/SoundGroups.json"))
-        Host::Audio::DefineGroupsFromJson(Host::Audio::Current(), files->ReadText("audio/SoundGroups.json"), "audio/SoundGroups.json");
+    if (const auto files = Host::Files::Source(); files && files->Exists("audio/SoundGroups.json")) {
+        try {
+            Host::Audio::DefineGroupsFromJson(
+                Host::Audio::Current(), files->ReadText("audio/SoundGroups.json"), "audio/SoundGroups.json");
+        } catch (const Host::FileError& e) {
+            // Empty, over the size cap, unreadable: the game goes on without them, as without the file.
+            Host::Log::Error(std::string("Sound groups \"audio/SoundGroups.json\": ") + e.what() +
+                             "; the stages play no music or sounds");
+        }
+    }
     Host::SceneLoader::Register(kStartup, BuildStartup);
     Host::SceneLoader::Register(kMenu, &BuildMenuScene);
     // The menu reopens the tower screen when the tower's result screens sent it back.

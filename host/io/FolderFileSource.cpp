@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cctype>
 
 #include <algorithm>
 #include <cerrno>
@@ -146,6 +147,17 @@ std::vector<FileEntry> FolderFileSource::ListWithWriteTimes(std::string_view fol
 
 void FolderFileSource::Step(std::string_view step, std::string_view path) const {
     if (stepHook_) stepHook_(step, path);
+}
+
+std::optional<std::string_view> WriteTemporaryTarget(std::string_view name) {
+    constexpr std::size_t kSuffix = 6;
+    if (name.size() < 2 + kSuffix + 1 || name.front() != '.' || name[name.size() - kSuffix - 1] != '.')
+        return std::nullopt;
+    const std::string_view suffix = name.substr(name.size() - kSuffix);
+    if (!std::all_of(suffix.begin(), suffix.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+        return std::nullopt;
+    return name.substr(1, name.size() - kSuffix - 2);
 }
 
 void FolderFileSource::WriteAtomic(std::string_view path, std::string_view content, FolderSync sync) {

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <string_view>
 
 #include "host/io/FileSource.h"
 
@@ -47,5 +49,10 @@ private:
     std::size_t maxBytes_;
     StepHook stepHook_;
 };
+
+// The file a write temporary left by a crash was to replace: "preferences.json" for
+// ".preferences.json.AbC123" ("." + the name + "." + the six letters or digits of the temporary-file
+// call); nothing for any other name.
+std::optional<std::string_view> WriteTemporaryTarget(std::string_view name);
 
 }  // namespace Host

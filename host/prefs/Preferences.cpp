@@ -65,6 +65,16 @@ void KeepAside(Store& s, IFileSource& source, const std::string& why) {
                "); starting empty, and the file will not be overwritten");
 }
 
+// The temporaries of writes a kill cut short: never read, and each would stay for good.
+void RemoveLeftoverTemporaries(IFileSource& source) {
+    try {
+        for (const std::string& file : source.List(""))
+            if (WriteTemporaryTarget(file) == Preferences::FileName()) source.Delete(file);
+    } catch (const FileError&) {
+        // A folder not made yet, or one we cannot tidy: the next start tries again.
+    }
+}
+
 void Load(Store& s) {
     if (s.loaded) return;
     s.loaded = true;
@@ -72,6 +82,7 @@ void Load(Store& s) {
     s.keep.clear();
     const std::string name(Preferences::FileName());
     IFileSource& source = SourceOf(s);
+    RemoveLeftoverTemporaries(source);
     std::string text;
     try {
         text = source.ReadText(name, EmptyFile::Allowed);

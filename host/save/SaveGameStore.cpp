@@ -108,24 +108,38 @@ void WriteBytes(std::string_view name, std::string_view bytes) {
 
 bool IsTemporary(std::string_view name) { return !name.empty() && name.front() == '.'; }
 
-// The names the store writes: the main files and their copies ("Save-2", "Save-2-Recovery",
-// "LastGood-2", "Damaged-Save-2.1", ...).
-bool IsStoreName(std::string_view name) {
-    for (std::string_view prefix : {"Save-", "LastGood-", "Damaged-"})
-        if (name.size() > prefix.size() && name.starts_with(prefix)) return true;
-    return false;
+// The names the store writes, exactly: "Save-2", "Save-Witch-0", "Save-2-Recovery", "Save-2-backup",
+// "Save-0-new", "LastGood-2", and any of them kept aside ("Damaged-Save-2", "Damaged-Save-2.1").
+bool IsDigits(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(),
+                                        [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
 }
 
-// The store's own write temporary: "." + a store name + "." + the six letters or digits that the
-// temporary-file call puts in. The folder may be shared (a --save-dir): other dot-files are not ours.
+bool IsStoreName(std::string_view name) {
+    if (name.starts_with("Damaged-")) {
+        name.remove_prefix(std::string_view("Damaged-").size());
+        if (const std::size_t dot = name.rfind('.');
+            dot != std::string_view::npos && IsDigits(name.substr(dot + 1)))
+            name = name.substr(0, dot);
+        return !name.starts_with("Damaged-") && IsStoreName(name);
+    }
+    if (name.starts_with("LastGood-")) return IsDigits(name.substr(std::string_view("LastGood-").size()));
+    if (!name.starts_with("Save-")) return false;
+    name.remove_prefix(std::string_view("Save-").size());
+    if (name.starts_with("Witch-")) name.remove_prefix(std::string_view("Witch-").size());
+    for (std::string_view suffix : {"-Recovery", "-backup", "-new"}) {
+        if (name.ends_with(suffix)) {
+            name.remove_suffix(suffix.size());
+            break;
+        }
+    }
+    return IsDigits(name);
+}
+
+// The store's own write temporary: the folder may be shared (a --save-dir): other dot-files are not ours.
 bool IsOwnTemporary(std::string_view name) {
-    constexpr std::size_t kSuffix = 6;
-    if (name.size() < 2 + kSuffix + 1 || name.front() != '.') return false;
-    const std::string_view suffix = name.substr(name.size() - kSuffix);
-    if (name[name.size() - kSuffix - 1] != '.') return false;
-    if (!std::all_of(suffix.begin(), suffix.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
-        return false;
-    return IsStoreName(name.substr(1, name.size() - kSuffix - 2));
+    const auto target = WriteTemporaryTarget(name);
+    return target && IsStoreName(*target);
 }
 
 // A folder not made yet holds no saves (a first run).

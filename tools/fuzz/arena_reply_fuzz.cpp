@@ -7,14 +7,15 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/features/arena/ArenaServerErrors.h"
 #include "game/features/arena/ArenaRecords.h"
+#include "game/features/arena/ArenaServerErrors.h"
 #include "game/features/arena/ArenaUtils.h"
 #include "host/log/Log.h"
+#include "tools/fuzz/FuzzTarget.h"
 
 using namespace Framework::Arena;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+RPG_FUZZ_TARGET(arena_reply) {
     static const bool quiet = [] {
         Host::Log::SetEnabled(false);  // every refused row logs
         return true;

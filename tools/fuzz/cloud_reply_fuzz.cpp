@@ -11,11 +11,12 @@
 #include "game/hub/save/Account.h"
 #include "game/hub/save/SaveContracts.h"
 #include "host/log/Log.h"
+#include "tools/fuzz/FuzzTarget.h"
 
 using namespace Framework;
 using Framework::Save::Account;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+RPG_FUZZ_TARGET(cloud_reply) {
     static BareHubPtr hub = [] {
         Host::Log::SetEnabled(false);  // every refused answer logs
         return MakeBareHub();

@@ -6,10 +6,11 @@
 
 #include "game/data/sheets/Formula.h"
 #include "host/log/Log.h"
+#include "tools/fuzz/FuzzTarget.h"
 
 using Framework::Data::Formula;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+RPG_FUZZ_TARGET(formula) {
     static const bool quiet = (Host::Log::SetEnabled(false), true);
     (void)quiet;
     try {

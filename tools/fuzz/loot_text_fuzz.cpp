@@ -6,10 +6,11 @@
 
 #include "game/data/sheets/RSDConverterStagehostAOT.h"
 #include "host/log/Log.h"
+#include "tools/fuzz/FuzzTarget.h"
 
 using Framework::Data::RSDConverterStagehostAOT;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+RPG_FUZZ_TARGET(loot_text) {
     static const bool quiet = (Host::Log::SetEnabled(false), true);
     (void)quiet;
     const std::string text(reinterpret_cast<const char*>(data), size);

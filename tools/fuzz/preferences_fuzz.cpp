@@ -8,10 +8,11 @@
 #include "host/io/MemoryFileSource.h"
 #include "host/log/Log.h"
 #include "host/prefs/Preferences.h"
+#include "tools/fuzz/FuzzTarget.h"
 
 using Host::Preferences;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+RPG_FUZZ_TARGET(preferences) {
     static const bool quiet = (Host::Log::SetEnabled(false), true);  // a refused file logs
     (void)quiet;
     auto files = std::make_shared<Host::MemoryFileSource>();

@@ -5,10 +5,11 @@
 
 #include "host/log/Log.h"
 #include "tests/game/data/sheets/SheetFuzzRow.h"
+#include "tools/fuzz/FuzzTarget.h"
 
 using namespace Framework::Data;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+RPG_FUZZ_TARGET(sheet_reader) {
     static const auto serializer = [] {
         Host::Log::SetEnabled(false);  // every refused document logs; the volume would drown the run
         auto registry = std::make_shared<RowTypeRegistry>();

@@ -5,10 +5,11 @@
 #include <string_view>
 
 #include "host/skeleton/SkeletonData.h"
+#include "tools/fuzz/FuzzTarget.h"
 
 using namespace Host::Skeleton;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+RPG_FUZZ_TARGET(skeleton) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     try {
         const auto skeleton = SkeletonData::Parse(text, "skeletons/fuzz.json");

@@ -220,6 +220,8 @@ Host::Task<int> ReadRank(std::string userId, CallerToken caller) {
     if (reply.body == "-1") ArenaWebRequest::Refuse(Code::UserNotFound, userId);
     const auto rank = ArenaWebRequest::ParseDecimal(reply.body);
     if (!rank) throw ArenaServerException(Code::Error, "Failed to parse rank data " + reply.body);
+    if (*rank < 0)
+        throw ArenaDataCorruptedException(reply.body, userId);  // -1 (no such user) is answered above
     co_return *rank;
 }
 

@@ -518,7 +518,7 @@ std::vector<std::shared_ptr<ShortArenaData>> ParseCompetitorDataList(std::string
         try {
             list.push_back(ArenaData::Parse(row));
         } catch (const ArenaDataCorruptedException& e) {
-            Host::Log::Error("Player " + e.userId.value_or("") + " have corrupted data. Return null");
+            Host::Log::Error(std::string(e.what()) + ". Return null");
             list.push_back(nullptr);
         }
     }
@@ -529,7 +529,11 @@ PlayerLocation ParsePlayerLocation(std::string_view reply) { return ArenaRecords
 
 BattleHistory ParseBattleHistory(std::string_view reply) {
     try {
-        return BattleHistory(Host::Xml::XmlDocument::Parse(reply, "battle history").DocumentElement);
+        const auto document = Host::Xml::XmlDocument::Parse(reply, "battle history");
+        // Another document (an HTML error page) is no empty history.
+        if (document.DocumentElement.Name != "History")
+            throw std::invalid_argument("the reply is not a battle history");
+        return BattleHistory(document.DocumentElement);
     } catch (const std::exception&) {
         throw ArenaDataCorruptedException(std::string(reply), std::current_exception());
     }

@@ -1,6 +1,21 @@
 #include "game/features/arena/ArenaServerErrors.h"
 
+#include "host/save/SaveGameStore.h"
+
 namespace Framework::Arena {
+
+namespace {
+
+// These messages go to the log: a reply (up to megabytes, with the players' records) and a user
+// id appear there by length and hash only.
+std::string Described(const std::string& text) {
+    return Host::SaveGame::DescribeWithoutContent(text);
+}
+std::string UserOf(const std::string& id) {
+    return "User (id of " + Described(id) + ")";
+}
+
+}  // namespace
 
 std::optional<ServerResponseCode> ResponseCodeOf(std::int32_t value) {
     switch (static_cast<ServerResponseCode>(value)) {
@@ -34,27 +49,33 @@ std::string ToString(ServerResponseCode code) {
     return std::to_string(static_cast<std::int32_t>(code));
 }
 
-ArenaServerException::ArenaServerException(ServerResponseCode code, const std::string& data, std::exception_ptr inner)
-    : ArenaException("Arena Exception Server response " + ToString(code) + ", data: " + data, std::move(inner)),
+ArenaServerException::ArenaServerException(ServerResponseCode code, const std::string& data,
+                                           std::exception_ptr inner)
+    : ArenaException("Arena Exception Server response " + ToString(code) + ", data of " + Described(data),
+                     std::move(inner)),
       Code(code),
       data_(data) {}
 
 ArenaDataCorruptedException::ArenaDataCorruptedException(const std::string& rawData)
-    : ArenaException("Arena parse data failed. Raw data corrupted:\n" + rawData) {}
+    : ArenaException("Arena parse data failed. Raw data corrupted: " + Described(rawData)) {}
 
 ArenaDataCorruptedException::ArenaDataCorruptedException(const std::string& rawData, const std::string& id)
-    : ArenaException("User " + id + " have corrupted data:\n" + rawData), userId(id) {}
+    : ArenaException(UserOf(id) + " have corrupted data: " + Described(rawData)), userId(id) {}
 
 ArenaDataCorruptedException::ArenaDataCorruptedException(const std::string& name, const std::string& rawData,
                                                          const std::string& id)
-    : ArenaException("User " + id + " have corrupted " + name + " data:\n" + rawData), userId(id), dataName(name) {}
+    : ArenaException(UserOf(id) + " have corrupted " + name + " data: " + Described(rawData)),
+      userId(id),
+      dataName(name) {}
 
 ArenaDataCorruptedException::ArenaDataCorruptedException(const std::string& rawData, std::exception_ptr inner)
-    : ArenaException("Arena parse data failed. Raw data corrupted:\n" + rawData, std::move(inner)) {}
+    : ArenaException("Arena parse data failed. Raw data corrupted: " + Described(rawData), std::move(inner)) {
+}
 
 ArenaDataCorruptedException::ArenaDataCorruptedException(const std::string& rawData, const std::string& id,
                                                          std::exception_ptr inner)
-    : ArenaException("User " + id + " have corrupted data:\n" + rawData, std::move(inner)), userId(id) {}
+    : ArenaException(UserOf(id) + " have corrupted data: " + Described(rawData), std::move(inner)),
+      userId(id) {}
 
 ArenaServerDataCorruptedException::ArenaServerDataCorruptedException(const std::string& rawData, std::exception_ptr inner)
     : ArenaException("Server parse data failed. Raw data corrupted:\n" + rawData, std::move(inner)) {}
@@ -66,6 +87,6 @@ ArenaVersionException::ArenaVersionException(std::shared_ptr<const ArenaServerDa
       ServerData(std::move(serverInfo)) {}
 
 ArenaRegisterFailure::ArenaRegisterFailure(ServerResponseCode code, const std::string& replyText)
-    : ArenaException("[" + ToString(code) + "] Fail to Register User\n" + replyText) {}
+    : ArenaException("[" + ToString(code) + "] Fail to Register User: reply of " + Described(replyText)) {}
 
 }  // namespace Framework::Arena

@@ -278,13 +278,7 @@ void Account::LoginFacebook(LoginCallback onComplete) {
                         finish(false);
                         return;
                     }
-                    const auto json = nlohmann::json::parse(graph.rawResult, nullptr, false);
-                    std::optional<std::string> name;
-                    if (json.is_object() && json.contains("name")) {
-                        const auto& value = json["name"];
-                        name = value.is_string() ? value.get<std::string>() : value.dump();
-                    }
-                    Save().AccountName = Arena::ArenaUtils::RemoveIllegalCharacter(name);
+                    Save().AccountName = SignInName(graph.rawResult);
                     finish(true);
                 });
         });
@@ -388,6 +382,21 @@ Host::Task<std::optional<Host::HttpFields>> Account::CredentialHeadersWithToken(
     }
     if (AuthToken().empty()) co_return std::nullopt;
     co_return CredentialHeaders();
+}
+
+std::string Account::SignInName(std::string_view graphReply) {
+    nlohmann::json json;
+    try {
+        json = Host::JsonText::TryParse<nlohmann::json>(graphReply, "the sign-in reply");
+    } catch (const Host::JsonText::TooDeep&) {
+        return Arena::ArenaUtils::RemoveIllegalCharacter(std::nullopt);
+    }
+    std::optional<std::string> name;
+    if (json.is_object() && json.contains("name")) {
+        const auto& value = json["name"];
+        name = value.is_string() ? value.get<std::string>() : value.dump();
+    }
+    return Arena::ArenaUtils::RemoveIllegalCharacter(name);
 }
 
 std::string Account::Fingerprint(std::string_view text) {

@@ -149,6 +149,9 @@ public:
     // The headers with a token, after asking for a device's secret when it has none; none when
     // the account still has no token to send.
     static Host::Task<std::optional<Host::HttpFields>> CredentialHeadersWithToken();
+    // The account name a social sign-in's profile reply ({"name": ...}) gives, cleaned as the
+    // arena cleans names; empty for a reply without one.
+    static std::string SignInName(std::string_view graphReply);
     // Length and a 64-bit FNV-1a hash of a text, for logs that must not hold the text.
     static std::string Fingerprint(std::string_view text);
 };

@@ -1,6 +1,7 @@
 #include "game/hub/save/ConvertibleSaveManager.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <stdexcept>
 
 #include "framework/ui/StockDialogs.h"
@@ -12,23 +13,26 @@ namespace Framework::Save {
 using Host::SaveGame::SaveDecodeError;
 using Host::SaveGame::SaveStore;
 
-std::string SaveFileNames::FreeDamagedName(const std::string& name) {
-    const std::string base = "Damaged-" + name;
-    if (!SaveStore::Exists(base)) return base;
-    for (int i = 1;; ++i) {
-        std::string candidate = base + "." + std::to_string(i);
-        if (!SaveStore::Exists(candidate)) return candidate;
-    }
-}
-
 std::string KeepAside(const std::string& name, std::string_view why) {
     try {
-        const std::string aside = SaveFileNames::FreeDamagedName(name);
-        // A second name: no byte is read or written, and the store only ever renames new files
-        // over `name`, so these bytes stay as they are.
-        if (!SaveStore::Link(name, aside)) return {};
-        Host::Log::Error(name + " is kept as " + aside + " because " + std::string(why));
-        return aside;
+        const std::string base = "Damaged-" + name;
+        int unusable = 0;
+        for (int i = 0;; ++i) {
+            const std::string aside = i == 0 ? base : base + "." + std::to_string(i);
+            if (SaveStore::Exists(aside)) continue;
+            try {
+                // A second name: no byte is read or written, and the store only ever renames new
+                // files over `name`, so these bytes stay as they are.
+                if (!SaveStore::Link(name, aside)) return {};
+            } catch (const Host::FileError& e) {
+                // A directory at a free-looking name: the next number does.
+                if (e.code() != EISDIR || ++unusable > 8) throw;
+                Host::Log::Warning("The save cannot keep a copy as " + aside + ": " + e.what());
+                continue;
+            }
+            Host::Log::Error(name + " is kept as " + aside + " because " + std::string(why));
+            return aside;
+        }
     } catch (const std::exception& e) {
         Host::Log::Error(name + " could not be kept aside: " + e.what());
         return {};
@@ -36,6 +40,17 @@ std::string KeepAside(const std::string& name, std::string_view why) {
 }
 
 namespace {
+
+// The load's tidying of copies it no longer needs: a failure (a directory at the name, an I/O
+// error) leaves the copy for the next start and is reported, never a failed load.
+template <class Fn>
+void Tidy(std::string_view what, Fn&& step) {
+    try {
+        step();
+    } catch (const Host::FileError& e) {
+        Host::Log::Warning("The save could not " + std::string(what) + ": " + e.what());
+    }
+}
 
 bool ReadsAsSave(const std::string& name, const SaveSettings& settings) {
     try {
@@ -59,15 +74,27 @@ void SettleRecoveryCopy(const std::string& main, const std::string& recovery, in
             KeepAside(recovery, "it cannot be read");
         } else {
             // The file before the last save: what the save would have kept as the last-good copy.
-            SaveStore::Link(recovery, SaveFileNames::LastGood(version));
+            Tidy("keep the previous save as the last-good copy",
+                 [&] { SaveStore::Link(recovery, SaveFileNames::LastGood(version)); });
         }
-        SaveStore::Delete(recovery);
+        Tidy("remove its recovery copy", [&] { SaveStore::Delete(recovery); });
         return;
     }
     if (!ReadsAsSave(recovery, settings)) return;  // the loader tries the other copies
     if (SaveStore::Exists(main)) KeepAside(main, "it cannot be read");
     Host::Log::Warning("The save is put back from " + recovery);
     SaveStore::Replace(recovery, main);
+}
+
+// A load that returned false because it left the named file (unreadable, or a record's loader
+// failed on it) and took a copy or a new profile: it said so itself, no conversion or creation failed.
+bool FellBack(const IGameLoader& loader, const std::string& name) {
+    const std::string from = loader.LoadedFrom();
+    if (from.empty() && !SaveStore::Exists(name)) return false;
+    Host::Log::Warning(from.empty() ? name + " was refused; a new profile started"
+                                    : "The profile was loaded from " + from +
+                                          (from == name ? ", less what a loader refused" : ""));
+    return true;
 }
 
 }  // namespace
@@ -206,6 +233,7 @@ void ConvertibleSaveManager::KeepMainAfterFailedLoad() {
 }
 
 void ConvertibleSaveManager::LoadNewest() {
+    loadedFrom_.clear();
     const int v = _loaders.back()->SaveFileVersion();
     const std::string main = SaveFileNames::Main(v);
     const std::string backup = SaveFileNames::Backup(main);
@@ -213,7 +241,7 @@ void ConvertibleSaveManager::LoadNewest() {
     const std::string old = SaveFileNames::Main(0);
     const std::string waiting = "Save-0-new";
 
-    SaveStore::RemoveLeftoverTemporaries();
+    Tidy("remove the temporaries of an interrupted write", [] { SaveStore::RemoveLeftoverTemporaries(); });
     if (SaveStore::Exists(recovery)) SettleRecoveryCopy(main, recovery, v);
 
     if (SaveStore::Exists(waiting)) {
@@ -244,16 +272,18 @@ void ConvertibleSaveManager::LoadNewest() {
     if (!found) {
         success = _loaders.back()->Load(main);
         if (success) Host::Log::Info("Create save game version " + std::to_string(v));
-        else Host::Log::Error("Failed to create save game version " + std::to_string(v));
+        else if (!FellBack(*_loaders.back(), main))
+            Host::Log::Error("Failed to create save game version " + std::to_string(v));
     }
+    loadedFrom_ = _loaders.back()->LoadedFrom();
     // A load that went through read the main file whole (a missing one is made by the first save).
     mainReadable_ = success;
     if (success) {
-        SaveStore::Delete(recovery);
+        Tidy("remove its recovery copy", [&] { SaveStore::Delete(recovery); });
     } else if (SaveStore::Exists(backup)) {
         SaveStore::Copy(backup, main);
     }
-    SaveStore::Delete(backup);
+    Tidy("remove its backup", [&] { SaveStore::Delete(backup); });
 }
 
 bool ConvertibleSaveManager::ConvertSaveFileToVer2(int startLoaderIndex, const std::string& savePrefix) {
@@ -262,8 +292,9 @@ bool ConvertibleSaveManager::ConvertSaveFileToVer2(int startLoaderIndex, const s
             "Current Save Loader is override upgrade savegame to version 2. Not support any new version. Please change change save game code");
     IGameLoader* loader = _loaders.at(2).get();
     if (!dynamic_cast<GameLoaderVer2*>(loader)) throw std::runtime_error("Missing Loader ver 0 and ver 1");
-    if (loader->Load(savePrefix + std::to_string(loader->SaveFileVersion()))) return true;
-    Host::Log::Error("Failed to upgrade old save game 0 and 1 to ver 2");
+    const std::string name = savePrefix + std::to_string(loader->SaveFileVersion());
+    if (loader->Load(name)) return true;
+    if (!FellBack(*loader, name)) Host::Log::Error("Failed to upgrade old save game 0 and 1 to ver 2");
     return false;
 }
 

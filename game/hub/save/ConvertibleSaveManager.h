@@ -4,6 +4,7 @@
 // and sends older versions through the version-2 loader.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "framework/ui/ModalDialogManager.h"
@@ -33,6 +34,9 @@ public:
     // After a load whose conversion failed, saving is refused for the run, so the player's real
     // file is never replaced by an empty profile.
     bool SaveRefused() const { return saveRefused_; }
+    // The file the last load took the profile from ("LastGood-2" when Save-2 could not be read);
+    // empty when it started a new profile.
+    const std::string& LoadedFrom() const { return loadedFrom_; }
 
 private:
     void LoadNewest();
@@ -46,6 +50,7 @@ private:
     bool saveRefused_ = false;
     // The main file is known to read as a save: this run loaded it whole or wrote it.
     bool mainReadable_ = false;
+    std::string loadedFrom_;
 };
 
 }  // namespace Framework::Save

@@ -99,35 +99,40 @@ template <class T>
 bool BaseGameLoader<T>::Load(const std::string& fileName) {
     const int version = SaveFileVersion();
     damagedUnkept_ = false;
+    loadedFrom_.clear();
     // Copies to fall back on when the file cannot be read, newest first.
     const std::string fallbacks[] = {SaveFileNames::Recovery(fileName), SaveFileNames::Backup(fileName),
                                      SaveFileNames::LastGood(version)};
     Json read;  // the root as read, kept for the saves of this run
+    // A file that cannot be kept aside must not be replaced by this run's saves.
+    auto keepAside = [&](const std::string& name, std::string_view why) {
+        if (KeepAside(name, why).empty()) damagedUnkept_ = true;
+    };
     auto tryFallbacks = [&](T& root) {
         for (const std::string& name : fallbacks) {
             if (!SaveStore::Exists(name)) continue;
             try {
                 root = ReadRoot(name, SaveGameSettings(), &read);
                 Host::Log::Warning("Loaded the save from its copy " + name);
+                loadedFrom_ = name;
                 return true;
             } catch (const SaveDecodeError& e) {
                 Host::Log::Error(std::string("The save copy cannot be read either: ") + e.what());
             } catch (const Host::FileError& e) {
                 Host::Log::Error(std::string("The save copy cannot be read either: ") + e.what());
             }
+            // Refused for this run only (a permission, the size cap): the next saves replace
+            // the copies, so its bytes are kept under a name of their own.
+            keepAside(name, "it cannot be read");
         }
         return false;
-    };
-    // A file that cannot be kept aside must not be replaced by this run's saves.
-    auto keepAside = [&](std::string_view why) {
-        if (KeepAside(fileName, why).empty()) damagedUnkept_ = true;
     };
     try {
         T root;
         bool firstLoad = false;
         bool ok = true;
         auto refuseMain = [&](std::string_view why) {
-            keepAside(why);
+            keepAside(fileName, why);
             firstLoad = !tryFallbacks(root);
             if (firstLoad) Host::Log::Error("No readable copy of the save is left; a new profile starts");
             ok = false;
@@ -139,6 +144,7 @@ bool BaseGameLoader<T>::Load(const std::string& fileName) {
         } else {
             try {
                 root = ReadRoot(fileName, SaveGameSettings(), &read);
+                loadedFrom_ = fileName;
             } catch (const SaveDecodeError& e) {
                 Host::Log::Error(std::string("Load Save Game Failed ") + fileName + ": " + e.what());
                 const std::string raw = SaveStore::ReadRaw(fileName);
@@ -153,7 +159,7 @@ bool BaseGameLoader<T>::Load(const std::string& fileName) {
         }
         if (!RunStrategies(root, firstLoad, read)) {
             // What the failing loader did not take is still in the file: keep it aside too.
-            if (!firstLoad && SaveStore::Exists(fileName)) keepAside("a loader failed on it");
+            if (!firstLoad && SaveStore::Exists(fileName)) keepAside(fileName, "a loader failed on it");
             ok = false;
         }
         return ok;

@@ -21,6 +21,7 @@ public:
     SaveSettings SaveGameSettings() const override { return {}; }
     const std::vector<std::shared_ptr<ILoadStrategy<T>>>& LoadStrategies() const { return LoadStrategies_; }
     bool DamagedFileUnkept() const override { return damagedUnkept_; }
+    std::string LoadedFrom() const override { return loadedFrom_; }
 
 protected:
     // Every strategy in order; one that fails is logged and the next still runs. False when one
@@ -31,6 +32,7 @@ protected:
     RecordOwners& owners_;
     std::vector<std::shared_ptr<ILoadStrategy<T>>> LoadStrategies_;
     bool damagedUnkept_ = false;
+    std::string loadedFrom_;
 };
 
 class GameLoaderVer0 : public BaseGameLoader<SaveRootVer0> {

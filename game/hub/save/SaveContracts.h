@@ -55,6 +55,9 @@ public:
     // The last load met a file it could not read and could not keep aside either (a full disk):
     // no save of this run may replace it.
     virtual bool DamagedFileUnkept() const { return false; }
+    // The file the last load took the profile from (the named one or a copy of it); empty when
+    // it started a new profile.
+    virtual std::string LoadedFrom() const { return {}; }
 };
 
 class ISaveLoadManager {
@@ -86,11 +89,10 @@ struct SaveFileNames {
     // The file before the latest successful save, kept for a main file damaged later on disk;
     // no name pattern of the manager matches it.
     static std::string LastGood(int version) { return "LastGood-" + std::to_string(version); }
-    // Where a file that cannot be read is kept: the first free of "Damaged-<name>", ".1", ".2", ...
-    static std::string FreeDamagedName(const std::string& name);
 };
 
-// Keeps an unreadable file aside under a free damaged name, never over an earlier copy, as a second
+// Keeps an unreadable file aside under the first free of "Damaged-<name>", ".1", ".2", ... (never
+// over an earlier copy, past a directory at one of them), as a second
 // name for its bytes (nothing to read, so a file over the cap or without read permission is kept
 // too); the log says where. Returns the name, or empty when it could not be kept.
 std::string KeepAside(const std::string& name, std::string_view why);

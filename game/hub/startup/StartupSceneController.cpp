@@ -64,7 +64,13 @@ std::string StartupSaveDetail(const GameSceneManager& hub, const std::string& fi
     const auto* manager = dynamic_cast<const Save::ConvertibleSaveManager*>(hub.SaveLoadManager.get());
     if (manager && manager->SaveRefused()) return "the save could not be read: kept aside, no saving this run";
     if (fileBefore.empty()) return "no save yet: a new profile";
-    return "loaded " + fileBefore;
+    const std::string from = manager ? manager->LoadedFrom() : fileBefore;
+    if (from.empty()) return fileBefore + " could not be read: kept aside, a new profile";
+    const std::string main =
+        Save::SaveFileNames::Main(kStartupSaveVersions[std::size(kStartupSaveVersions) - 1]);
+    if (from == main && fileBefore != main) return "loaded " + from + ", converted from " + fileBefore;
+    if (from != fileBefore) return "loaded " + from + ": " + fileBefore + " could not be read";
+    return "loaded " + from;
 }
 }  // namespace
 

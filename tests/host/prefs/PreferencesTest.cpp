@@ -78,6 +78,19 @@ TEST_F(PreferencesTest, ValuesRoundTripThroughTheFileAndKeepTheirKind) {
     EXPECT_EQ(Preferences::GetString("Missing", "none"), "none");
 }
 
+// A write cut short by a kill leaves its temporary: the next start removes its own, never a
+// file of another program in the folder.
+TEST_F(PreferencesTest, TheTemporaryOfAnInterruptedWriteIsRemovedAtTheNextStart) {
+    WriteFile("preferences.json", R"({"Volume": 0.5})");
+    WriteFile(".preferences.json.AbC123", R"({"Volume": 0.)");
+    WriteFile(".preferences.json.bak", "theirs");
+    WriteFile(".notes.AbC123", "theirs");
+    Reopen();
+    EXPECT_EQ(Preferences::GetFloat("Volume"), 0.5f);
+    EXPECT_EQ(FilesInFolder(),
+              (std::vector<std::string>{".notes.AbC123", ".preferences.json.bak", "preferences.json"}));
+}
+
 TEST_F(PreferencesTest, UnsavedChangesAreNotWrittenButPauseSavesThem) {
     Preferences::SetInt("Level", 3);
     Reopen();

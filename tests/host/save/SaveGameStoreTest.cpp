@@ -214,8 +214,17 @@ TEST_F(SaveGameStoreTest, LeftoverTemporariesAreNotSavesAndCanBeCleared) {
 
 TEST_F(SaveGameStoreTest, OnlyTheStoresOwnTemporariesAreRemovedFromASharedFolder) {
     // A --save-dir may be a folder the player keeps other things in.
-    const char* theirs[] = {".bashrc", ".gitignore", ".Save-2", ".Save-2.abc", ".Save-2.a1b2c3d", ".notes.a1b2c3",
-                            ".Save-.a1b2c3", ".Save-2.a1-2c3"};
+    const char* theirs[] = {".bashrc",
+                            ".gitignore",
+                            ".Save-2",
+                            ".Save-2.abc",
+                            ".Save-2.a1b2c3d",
+                            ".notes.a1b2c3",
+                            ".Save-.a1b2c3",
+                            ".Save-2.a1-2c3",
+                            ".Save-mine.backup",
+                            ".Save-2-old.a1b2c3",
+                            ".Damaged-notes.a1b2c3"};
     const char* ours[] = {".Save-2.Xy09Zq", ".Save-2-Recovery.000000", ".LastGood-2.abcdef", ".Damaged-Save-2.1.QWERTY"};
     fs::create_directories(folder_);
     for (const char* name : theirs) std::ofstream(folder_ / name) << "keep me";

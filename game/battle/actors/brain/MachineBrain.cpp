@@ -72,6 +72,11 @@ std::vector<BrainTransition> BrainTransitionsFrom(const nlohmann::json& list) {
 
 std::shared_ptr<const MachineBrain> MachineBrain::FromJson(const nlohmann::json& json, std::string_view fileName) {
     try {
+        // A list, a number or an object of none of the three parts would be a brain that never
+        // decides anything: its actor would stand for ever.
+        if (!json.is_object()) throw BrainLoadError("not an object of Core, Global and Local transitions");
+        if (!json.contains("Core") && !json.contains("Global") && !json.contains("Local"))
+            throw BrainLoadError("holds none of Core, Global and Local");
         auto brain = std::make_shared<MachineBrain>();
         if (json.contains("Core")) brain->CoreTransitions = BrainTransitionsFrom(json.at("Core"));
         if (json.contains("Global")) brain->GlobalTransitions = BrainTransitionsFrom(json.at("Global"));

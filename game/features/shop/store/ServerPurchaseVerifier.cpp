@@ -4,14 +4,19 @@
 
 #include "host/app/Application.h"
 #include "host/http/HttpClient.h"
+#include "host/io/JsonUniqueKeys.h"
 #include "host/log/Log.h"
 #include "host/platform/Platform.h"
 
 namespace Framework::Shop {
 
-namespace {
 bool ReceiptReplyAccepts(const std::string& body, const Host::Platform::StorePurchase& purchase) {
-    const nlohmann::json reply = nlohmann::json::parse(body, nullptr, false);
+    nlohmann::json reply;
+    try {
+        reply = Host::JsonText::TryParseUniqueKeys<nlohmann::json>(body, "the purchase check reply");
+    } catch (const Host::JsonText::TooDeep&) {
+        return false;
+    }
     if (!reply.is_object()) return false;
     const auto text = [&reply](const char* key) {
         const auto it = reply.find(key);
@@ -21,7 +26,6 @@ bool ReceiptReplyAccepts(const std::string& body, const Host::Platform::StorePur
     return valid != reply.end() && valid->is_boolean() && valid->get<bool>() && text("productId") == purchase.productId &&
            text("transactionId") == purchase.transactionId;
 }
-}  // namespace
 
 Host::Task<bool> ServerPurchaseVerifier::VerifyAsync(Host::Platform::StorePurchase purchase) {
     if (!Host::Http::IsHttps(settings_.url)) {

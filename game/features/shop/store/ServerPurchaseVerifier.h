@@ -34,6 +34,9 @@ private:
     Settings settings_;
 };
 
+// The reply check of VerifyAsync: the body accepts exactly this purchase (a key given twice is refused).
+bool ReceiptReplyAccepts(const std::string& body, const Host::Platform::StorePurchase& purchase);
+
 // Installs the server check when the deployment names its address (ApplicationSettings); the
 // offline verifier, which refuses everything, stays otherwise.
 void InstallDeploymentPurchaseVerifier();

@@ -356,10 +356,11 @@ void StaminaShopPresenter::Buy(const std::shared_ptr<ShopItemData>& row) {
     BuyWithGems(*row, [weak, row] {
         auto tab = std::dynamic_pointer_cast<StaminaShopPresenter>(weak.lock());
         if (!tab || !tab->services_.storeDatabase || !tab->services_.currencyBag) return;
-        tab->services_.storeDatabase->ForceRetrievePurchaseItem(row->Id);
-        Tallowpine::EventSystem::Messenger::Broadcast("buinshop");
+        // The gems first: the grant saves, and that save must not keep both.
         tab->services_.currencyBag->SubstractAmount(Data::CurrencyType::Gem, static_cast<float>(static_cast<int>(row->Price)), "Shop",
                                                     "Stamina");
+        tab->services_.storeDatabase->ForceRetrievePurchaseItem(row->Id);
+        Tallowpine::EventSystem::Messenger::Broadcast("buinshop");
         tab->ResetView();
     });
 }

@@ -14,6 +14,7 @@
 
 #include "game/features/arena/ArenaRecords.h"
 #include "game/features/arena/ArenaTransport.h"
+#include "host/save/SaveGameStore.h"
 #include "tests/game/features/arena/ArenaServerFixture.h"
 
 namespace {
@@ -215,6 +216,10 @@ TEST_F(ArenaActionsTest, TheRankIsTheNumberInTheBody) {
         EXPECT_EQ(Refusal(*Await(ArenaWebRequest::GetPlayerRank("A", {}))),
                   std::make_pair(ActCode::Error, "Failed to parse rank data " + reply));
     }
+    server_->Script(200, "-9");  // no rank at all
+    auto negative = Await(ArenaWebRequest::GetPlayerRank("A", {}));
+    EXPECT_FALSE(negative->value);
+    EXPECT_THROW(std::rethrow_exception(negative->error), ArenaDataCorruptedException);
 }
 
 TEST_F(ArenaActionsTest, AHistoryIsNoneWhenEmptyAndCorruptedWhenItIsNoHistoryDocument) {
@@ -234,7 +239,8 @@ TEST_F(ArenaActionsTest, AHistoryIsNoneWhenEmptyAndCorruptedWhenItIsNoHistoryDoc
     EXPECT_FALSE(*empty->value);
     server_->Script(200, "-1");
     EXPECT_EQ(Refusal(*Await(ArenaWebRequest::GetPlayerBattleHistory("A", {}))), std::make_pair(ActCode::UserNotFound, std::string("A")));
-    for (const std::string reply : {"not xml", "<!DOCTYPE History [<!ENTITY x \"y\">]><History>&x;</History>"}) {
+    for (const std::string reply : {"not xml", "<!DOCTYPE History [<!ENTITY x \"y\">]><History>&x;</History>",
+                                    "<html><body><h1>502 Bad Gateway</h1></body></html>"}) {
         server_->Script(200, reply);
         auto out = Await(ArenaWebRequest::GetPlayerBattleHistory("A", {}));
         try {
@@ -242,7 +248,8 @@ TEST_F(ArenaActionsTest, AHistoryIsNoneWhenEmptyAndCorruptedWhenItIsNoHistoryDoc
         } catch (const ArenaDataCorruptedException& e) {
             EXPECT_EQ(e.userId, "A");
             EXPECT_TRUE(e.InnerException());
-            EXPECT_NE(std::string(e.what()).find(reply), std::string::npos);
+            EXPECT_NE(std::string(e.what()).find(Host::SaveGame::DescribeWithoutContent(reply)),
+                      std::string::npos);
         } catch (...) {
             ADD_FAILURE() << reply;
         }

@@ -2,6 +2,7 @@
 // the server state, histories, lists with broken rows, and the column flags of a partial query.
 
 #include "game/features/arena/ArenaRecords.h"
+#include "host/save/SaveGameStore.h"
 
 #include <gtest/gtest.h>
 
@@ -120,8 +121,10 @@ TEST_F(ArenaRecordsTest, EachBrokenPartOfARowRaisesItsOwnFailure) {
             ASSERT_TRUE(c.dataName) << e.what();
             EXPECT_EQ(e.dataName, c.dataName);
             EXPECT_EQ(e.userId, "u7");
-            EXPECT_EQ(std::string(e.what()), "User u7 have corrupted " + std::string(c.dataName) + " data:\n" +
-                                                 c.value.get<std::string>());
+            EXPECT_EQ(std::string(e.what()),
+                      "User (id of " + Host::SaveGame::DescribeWithoutContent("u7") + ") have corrupted " +
+                          std::string(c.dataName) +
+                          " data: " + Host::SaveGame::DescribeWithoutContent(c.value.get<std::string>()));
         } catch (const std::runtime_error& e) {
             EXPECT_FALSE(c.dataName) << e.what();
         }
@@ -199,8 +202,10 @@ TEST_F(ArenaRecordsTest, AHistoryReadsItsBattlesAndWhoWon) {
     EXPECT_EQ(players[0]->userId, "foe");
     EXPECT_EQ(players[0]->basicPlayerInfo, first.BasicUserData);
 
-    EXPECT_TRUE(ParseBattleHistory("<history><battle/></history>").Battles.empty());
-    for (const char* bad : {"<History><battle><idBattle>x</idBattle></battle></History>",
+    EXPECT_TRUE(ParseBattleHistory("<History/>").Battles.empty());
+    // Another document, an HTML error page as well, is no history.
+    for (const char* bad : {"<history><battle/></history>", "<html><body>Service Unavailable</body></html>",
+                            "<History><battle><idBattle>x</idBattle></battle></History>",
                             "<History><battle><pointChange>1,5</pointChange></battle></History>",
                             "<History><battle><time>later</time></battle></History>", "-1", "", "not xml",
                             "<!DOCTYPE History><History/>"})

@@ -23,6 +23,7 @@
 #include "host/platform/GamesServices.h"
 #include "host/platform/Platform.h"
 #include "host/prefs/Preferences.h"
+#include "host/save/SaveGameStore.h"
 #include "tests/game/features/arena/ArenaServerFixture.h"
 
 namespace {
@@ -55,20 +56,31 @@ TEST(ArenaResponseCodeTest, ShortRepliesThatAreNoMemberAreUnknownErrors) {
     }
 }
 
-TEST(ArenaFailureTextTest, MessagesNameCodesAndCarryTheData) {
-    EXPECT_STREQ(ArenaServerException(Code::JustBan, "x").what(), "Arena Exception Server response JustBan, data: x");
-    EXPECT_STREQ(ArenaServerException(static_cast<Code>(7), "").what(), "Arena Exception Server response 7, data: ");
-    EXPECT_STREQ(ArenaDataCorruptedException("raw").what(), "Arena parse data failed. Raw data corrupted:\nraw");
-    const ArenaDataCorruptedException withUser("raw", "u1");
-    EXPECT_STREQ(withUser.what(), "User u1 have corrupted data:\nraw");
+// The messages go to the log: a reply or a user id only by its length and hash.
+TEST(ArenaFailureTextTest, MessagesNameCodesAndDescribeTheDataWithoutIt) {
+    using Host::SaveGame::DescribeWithoutContent;
+    const std::string reply = "{\"userId\":\"u1\",\"secret\":\"s\"}";
+    const std::string described = DescribeWithoutContent(reply);
+    EXPECT_EQ(std::string(ArenaServerException(Code::JustBan, reply).what()),
+              "Arena Exception Server response JustBan, data of " + described);
+    EXPECT_EQ(ArenaServerException(Code::JustBan, reply).Data(), reply);  // the code still reads it
+    EXPECT_EQ(std::string(ArenaServerException(static_cast<Code>(7), "").what()),
+              "Arena Exception Server response 7, data of " + DescribeWithoutContent(""));
+    EXPECT_EQ(std::string(ArenaDataCorruptedException(reply).what()),
+              "Arena parse data failed. Raw data corrupted: " + described);
+    const ArenaDataCorruptedException withUser(reply, "u1");
+    const std::string user = "User (id of " + DescribeWithoutContent("u1") + ")";
+    EXPECT_EQ(std::string(withUser.what()), user + " have corrupted data: " + described);
     EXPECT_EQ(withUser.userId, "u1");
-    EXPECT_STREQ(ArenaDataCorruptedException("FullUserData", "raw", "u1").what(), "User u1 have corrupted FullUserData data:\nraw");
+    EXPECT_EQ(std::string(ArenaDataCorruptedException("FullUserData", reply, "u1").what()),
+              user + " have corrupted FullUserData data: " + described);
+    EXPECT_EQ(std::string(ArenaRegisterFailure(Code::Error, reply).what()),
+              "[Error] Fail to Register User: reply of " + described);
     EXPECT_FALSE(ArenaDataCorruptedException("raw", std::make_exception_ptr(std::runtime_error("x"))).userId);
     EXPECT_STREQ(ArenaServerDataCorruptedException("raw").what(), "Server parse data failed. Raw data corrupted:\nraw");
     EXPECT_STREQ(ArenaServerClosedException(nullptr).what(), "Server Closed");
     EXPECT_STREQ(ArenaVersionException(nullptr, "1.7.0", "1.8", "1.9").what(),
                  "Version 1.7.0 not meet server requirement android: 1.8, ios 1.9 ");
-    EXPECT_STREQ(ArenaRegisterFailure(Code::Error, "0").what(), "[Error] Fail to Register User\n0");
     EXPECT_STREQ(ArenaNoUserAccount().what(), "User Account null. Not authenticated");
     const auto inner = std::make_exception_ptr(std::runtime_error("inner"));
     EXPECT_EQ(ArenaServerException(Code::Error, "", inner).InnerException(), inner);

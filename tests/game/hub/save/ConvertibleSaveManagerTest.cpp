@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 
@@ -134,6 +135,132 @@ TEST_F(SaveManagerTest, ADamagedFileThatCannotBeKeptAsideIsNeverOverwritten) {
     EXPECT_EQ(SaveStore::ReadRaw("Save-2"), flipped);
 }
 
+// A directory at the name of one of the save's copies: the store cannot use that name, says so,
+// and the save goes on under the others, at this start and the next.
+TEST_F(SaveManagerTest, ADirectoryAtTheNameOfACopyLeavesTheLoadAndTheSavesWorking) {
+    for (const char* name : {"Save-2-Recovery", "Save-2-backup", "LastGood-2"}) {
+        SCOPED_TRACE(name);
+        SetUp();
+        manager_->Load();
+        Rename("Kept");
+        manager_->Save();
+        manager_->Save();
+        SaveStore::Delete(name);
+        SaveStore::Link("Save-2", "Save-2-Recovery");  // as a save whose last steps failed leaves it
+        fs::remove(folder_ / name);
+        fs::create_directory(folder_ / name);
+        NewRun();
+        Host::LogCapture log;
+        manager_->Load();
+        EXPECT_EQ(HeroName(), "Kept");
+        EXPECT_FALSE(manager_->SaveRefused());
+        EXPECT_TRUE(log.ContainsSubstring((folder_ / name).string() + ": cannot"));
+        EXPECT_TRUE(log.ContainsSubstring("Is a directory"));
+        Rename("Later");
+        manager_->Save();
+        NewRun();
+        manager_->Load();
+        EXPECT_EQ(HeroName(), "Later");
+        EXPECT_FALSE(manager_->SaveRefused());
+        const auto files = Files();
+        EXPECT_TRUE(std::none_of(files.begin(), files.end(),
+                                 [](const std::string& f) { return f.starts_with("Damaged-"); }));
+        TearDown();
+    }
+    SetUp();  // the fixture's own TearDown follows
+}
+
+TEST_F(SaveManagerTest, ADirectoryAtTheDamagedNameKeepsTheDamagedFileUnderTheNextOne) {
+    manager_->Load();
+    Rename("First");
+    manager_->Save();
+    Rename("Second");
+    manager_->Save();
+    const std::string good = SaveStore::ReadRaw("Save-2");
+    std::ofstream(folder_ / "Save-2", std::ios::binary | std::ios::trunc) << good.substr(0, good.size() / 2);
+    fs::create_directory(folder_ / "Damaged-Save-2");
+    NewRun();
+    manager_->Load();
+    EXPECT_EQ(HeroName(), "First");
+    EXPECT_FALSE(manager_->SaveRefused());
+    EXPECT_EQ(SaveStore::ReadRaw("Damaged-Save-2.1"), good.substr(0, good.size() / 2));
+}
+
+TEST_F(SaveManagerTest, AnIoErrorTidyingTheCopiesAfterAGoodLoadIsAWarning) {
+    manager_->Load();
+    Rename("Kept");
+    manager_->Save();
+    SaveStore::Copy("Save-2", "Save-2-backup");
+    NewRun();
+    SaveStore::SetStepHook([](std::string_view step, std::string_view name) {
+        if (step == "before-delete" && name == "Save-2-backup") SaveStore::FailNext(Host::SaveGame::StoreOp::Delete, EIO);
+    });
+    Host::LogCapture log;
+    manager_->Load();
+    SaveStore::SetStepHook(nullptr);
+    EXPECT_EQ(HeroName(), "Kept");
+    EXPECT_FALSE(manager_->SaveRefused());
+    EXPECT_TRUE(log.ContainsSubstring("The save could not remove its backup"));
+    Rename("Later");
+    manager_->Save();
+    NewRun();
+    manager_->Load();
+    EXPECT_EQ(HeroName(), "Later");
+}
+
+// Every copy the load refused, not only the main file, keeps its bytes: the new profile's saves
+// replace the names of the copies.
+TEST_F(SaveManagerTest, AGoodCopyThatCannotBeReadIsKeptAsideAndNeverOverwritten) {
+    manager_->Load();
+    Rename("Good");
+    manager_->Save();
+    Rename("Second");
+    manager_->Save();  // LastGood-2 holds "Good"
+    const std::string good = SaveStore::ReadRaw("LastGood-2");
+    const std::string main = SaveStore::ReadRaw("Save-2");
+    std::ofstream(folder_ / "Save-2", std::ios::binary | std::ios::trunc) << main.substr(0, main.size() / 2);
+    const std::size_t cap = good.size() - 1;  // the good copy is over this run's size cap
+    for (int run = 0; run < 3; ++run) {
+        NewRun();
+        SaveStore::SetSource(std::make_shared<Host::FolderFileSource>(folder_, cap));
+        manager_->Load();
+        EXPECT_FALSE(manager_->SaveRefused());
+        manager_->Save();
+        manager_->Save();
+    }
+    bool kept = false;
+    for (const auto& entry : fs::directory_iterator(folder_)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        kept = kept || std::string(std::istreambuf_iterator<char>(in), {}) == good;
+    }
+    EXPECT_TRUE(kept);
+    SaveStore::SetFolder(folder_);  // without the cap
+    EXPECT_EQ(SaveStore::ReadRaw("Damaged-LastGood-2"), good);
+}
+
+TEST_F(SaveManagerTest, ACopyThatCannotBeReadNorKeptAsideStopsSavingForTheRun) {
+    manager_->Load();
+    Rename("Good");
+    manager_->Save();
+    manager_->Save();
+    const std::string good = SaveStore::ReadRaw("LastGood-2");
+    std::ofstream(folder_ / "Save-2", std::ios::binary | std::ios::trunc) << "torn";
+    NewRun();
+    SaveStore::SetSource(std::make_shared<Host::FolderFileSource>(folder_, good.size() - 1));
+    SaveStore::SetStepHook([](std::string_view step, std::string_view name) {
+        if (step == "before-copy" && name.starts_with("Damaged-LastGood"))
+            SaveStore::FailNext(Host::SaveGame::StoreOp::Copy, ENOSPC);
+    });
+    manager_->Load();
+    SaveStore::SetStepHook(nullptr);
+    EXPECT_TRUE(manager_->SaveRefused());
+    EXPECT_FALSE(Notices().empty());
+    manager_->Save();
+    SaveStore::SetFolder(folder_);  // without the cap
+    EXPECT_EQ(SaveStore::ReadRaw("LastGood-2"), good);
+}
+
 TEST_F(SaveManagerTest, AWaitingServerSaveIsSwappedInAndConverted) {
     manager_->Load();
     Rename("Local");
@@ -189,10 +316,12 @@ TEST_F(SaveManagerTest, ALoadThatRaisesBeforeTheLoadersKeepsACopyOfTheMainFileAn
     Rename("Veteran");
     manager_->Save();
     SaveStore::Copy("Save-2", "Save-2-Recovery");
-    const std::string progress = SaveStore::ReadRaw("Save-2");
+    std::string progress = SaveStore::ReadRaw("Save-2");
+    progress[40] = static_cast<char>(progress[40] ^ 0x04);  // a main file that does not read
+    std::ofstream(folder_ / "Save-2", std::ios::binary | std::ios::trunc) << progress;
     // The restore of the recovery copy is the first step of a load, ahead of every loader.
     NewRun();
-    SaveStore::FailNext(Host::SaveGame::StoreOp::Copy, EIO);
+    SaveStore::FailNext(Host::SaveGame::StoreOp::Move, EIO);
     EXPECT_THROW(manager_->Load(), Host::FileError);
     EXPECT_TRUE(manager_->SaveRefused());
     manager_->Save();  // a pause now must not put a fresh profile over the player's file

@@ -193,11 +193,13 @@ TEST_F(StartupTest, ALoadThatRaisesShowsTheRecoveryNoticeAndThePlayersFileSurviv
         hub.SaveLoadManager->Save();
     }
     ASSERT_TRUE(SaveStore::Exists("Save-2"));
-    const std::string progress = SaveStore::ReadRaw("Save-2");
     SaveStore::Copy("Save-2", "Save-2-Recovery");  // as an interrupted save leaves it
+    std::string progress = SaveStore::ReadRaw("Save-2");
+    progress[40] = static_cast<char>(progress[40] ^ 0x04);  // and a main file that does not read
+    saves->WriteAtomic("Save-2", progress);
 
     NewProcess();
-    SaveStore::FailNext(Host::SaveGame::StoreOp::Copy, EIO);  // the restore of that copy fails
+    SaveStore::FailNext(Host::SaveGame::StoreOp::Move, EIO);  // the restore of that copy fails
     GameSceneManager& hub = Boot();
     ASSERT_TRUE(StepUntil(Ready)) << Startup()->FailureMessage();  // start-up goes on
     EXPECT_EQ(Startup()->Stages()[3].detail, "the save could not be read: kept aside, no saving this run");
@@ -245,6 +247,38 @@ TEST_F(StartupTest, TheSaveLoadsWarningsAreWrittenWithoutTheDebugPreference) {
     Host::Log::Warning("warning");
     EXPECT_FALSE(log.Contains("chatter"));
     EXPECT_TRUE(log.Contains("warning"));
+}
+
+// The report says which file the profile came from, and a fallback is no failed conversion.
+TEST_F(StartupTest, TheSaveStageNamesTheFileItLoadedFromAfterAFallback) {
+    {
+        GameSceneManager& hub = Boot();
+        ASSERT_TRUE(StepUntil(Ready));
+        hub.PlayerData->PlayerInfo.SetName(Data::CharacterType::Warrior, "Veteran");
+        hub.SaveLoadManager->Save();
+        hub.SaveLoadManager->Save();  // the first becomes the last-good copy
+    }
+    std::string damaged = SaveStore::ReadRaw("Save-2");
+    damaged[40] = static_cast<char>(damaged[40] ^ 0x04);
+    saves->WriteAtomic("Save-2", damaged);
+    struct Case {
+        bool lastGoodLeft;
+        std::string detail, name;
+    };
+    for (const Case& c : {Case{true, "loaded LastGood-2: Save-2 could not be read", "Veteran"},
+                          Case{false, "Save-2 could not be read: kept aside, a new profile", "Nameless"}}) {
+        SCOPED_TRACE(c.detail);
+        if (!c.lastGoodLeft) SaveStore::Delete("LastGood-2");
+        saves->WriteAtomic("Save-2", damaged);
+        NewProcess();
+        Host::LogCapture log;
+        GameSceneManager& hub = Boot();
+        ASSERT_TRUE(StepUntil(Ready)) << Startup()->FailureMessage();
+        EXPECT_EQ(Startup()->Stages()[3].detail, c.detail);
+        EXPECT_EQ(hub.PlayerData->PlayerInfo.Name(), c.name);
+        EXPECT_FALSE(log.Contains("Failed to upgrade old save game 0 and 1 to ver 2"));
+        EXPECT_FALSE(log.Contains("Failed to create save game version 2"));
+    }
 }
 
 // A tower record far past the top, as a damaged or hand-edited file holds it: the load walks the

@@ -201,10 +201,16 @@ TEST(MachineBrainTest, ReadsRegisteredClassesAndRefusesUnknownNamesWithTheFile) 
         const char* message;
     };
     const Case refused[] = {
-        {R"({"Core": [{"Decision": {"Type": "AINoSuchThing"}}]})", "Brain Bad.json refused: unknown decision class AINoSuchThing"},
-        {R"({"Core": [{"Decision": {"Type": "ActorIdleState"}}]})", "Brain Bad.json refused: unknown decision class ActorIdleState"},
-        {R"({"Global": [{"Decision": {"Type": "BrainDecisionGroup"}, "True": "NoState"}]})", "Brain Bad.json refused: unknown state class NoState"},
-        {R"({"Local": [{"State": "BrainDecisionGroup", "Transitions": []}]})", "Brain Bad.json refused: unknown state class BrainDecisionGroup"},
+        {R"({"Core": [{"Decision": {"Type": "AINoSuchThing"}}]})",
+         "Brain Bad.json refused: unknown decision class AINoSuchThing"},
+        {R"({"Core": [{"Decision": {"Type": "ActorIdleState"}}]})",
+         "Brain Bad.json refused: unknown decision class ActorIdleState"},
+        {R"({"Global": [{"Decision": {"Type": "BrainDecisionGroup"}, "True": "NoState"}]})",
+         "Brain Bad.json refused: unknown state class NoState"},
+        {R"({"Local": [{"State": "BrainDecisionGroup", "Transitions": []}]})",
+         "Brain Bad.json refused: unknown state class BrainDecisionGroup"},
+        {"[1,2,3]", "Brain Bad.json refused: not an object of Core, Global and Local transitions"},
+        {"{}", "Brain Bad.json refused: holds none of Core, Global and Local"},
     };
     for (const Case& c : refused) {
         Host::LogCapture log;

@@ -45,6 +45,12 @@ public:
                                   {"productId", field("product_id")},
                                   {"transactionId", receipt == "other" ? "someone-else" : field("transaction_id")}};
             if (receipt == "garbage") return res.set_content("<html>", "text/html");
+            if (receipt == "twice") {
+                // The same key twice: the last one would accept it.
+                const std::string ids = ", \"productId\": \"" + field("product_id") +
+                                        "\", \"transactionId\": \"" + field("transaction_id") + "\"";
+                return res.set_content("{\"valid\": false" + ids + ", \"valid\": true}", "application/json");
+            }
             if (receipt == "error") {
                 res.status = 500;
                 return res.set_content(answer.dump(), "application/json");
@@ -118,9 +124,9 @@ protected:
 TEST_F(ServerPurchaseVerifierTest, OnlyAnAnswerNamingThisPurchaseAcceptsItsReceipt) {
     ServerPurchaseVerifier verifier({server_->Url()});
     EXPECT_TRUE(Check(verifier, {"gem100", "Gems", "t1", "good"}));
-    for (const char* receipt : {"forged", "other", "garbage", "error"})
+    for (const char* receipt : {"forged", "other", "garbage", "error", "twice"})
         EXPECT_FALSE(Check(verifier, {"gem100", "Gems", "t1", receipt})) << receipt;
-    EXPECT_EQ(server_->requests, 5);
+    EXPECT_EQ(server_->requests, 6);
     EXPECT_FALSE(verifier.Verify({"gem100", "Gems", "t1", "good"}));  // never without the server
 
     const int asked = server_->requests;

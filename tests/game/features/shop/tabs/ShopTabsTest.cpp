@@ -125,7 +125,10 @@ protected:
                                                    [this] {
                                                        StoreDatabase::Services services;
                                                        services.queueLoot = [this](const LootPtr& loot) { queued.push_back(loot); };
-                                                       services.save = [this] { ++saves; };
+                                                       services.save = [this] {
+                                                           ++saves;
+                                                           gemsAtSave = Gems();
+                                                       };
                                                        services.shopRecord = [this] { return &shopSave; };
                                                        return services;
                                                    }());
@@ -284,6 +287,7 @@ protected:
     std::vector<std::pair<std::string, int>> queuedBoosters;
     Data::Difficulty difficulty = Data::Difficulty::Normal;
     int saves = 0, shopPurchases = 0;
+    float gemsAtSave = -1;  // the wallet as the last save wrote it
 };
 
 // ---- gem tab ----
@@ -379,6 +383,7 @@ TEST_F(ShopTabsTest, TheStaminaTabPaysFreeStaminaOnlyForItsOwnAdAndSellsPacksFor
     ASSERT_EQ(questions.size(), 1u);
     questions[0]->OnClickYes();
     EXPECT_EQ(Gems(), 0.f);
+    EXPECT_EQ(gemsAtSave, 0.f);  // the save that keeps the pack keeps the price paid
     EXPECT_EQ(tags, (std::vector<std::string>{"Shop/Stamina/15.000000"}));
 }
 
