@@ -21,6 +21,15 @@
 #include "game/features/shop/screens/ShopScreen.h"
 #include "game/features/shop/vip/VipManager.h"
 #include "game/hub/boot/SceneHookFillers.h"
+#include "game/features/menus/adventure/StageDetailPresenter.h"
+#include "game/features/items/Loot.h"
+#include "game/features/quests/StatisticDirector.h"
+#include "game/features/quests/Statistic.h"
+#include "game/features/profile/PlayerInfo.h"
+#include "game/hub/boot/AdventureScreenServices.h"
+#include "game/hub/boot/MenuScene.h"
+#include "game/hub/presentation/RewardsEffectManager.h"
+#include "host/core/Objects.h"
 #include "host/events/MulticastEvent.h"
 
 #include "game/features/progression/ChargeMastery.h"
@@ -82,6 +91,33 @@ BattleMenuHooks MakeBattleMenuHooks(GameSceneManager& hub) {
     return hooks;
 }
 
+namespace {
+
+// The scene's own stage detail, over its screens: the replays and the next stage start from it.
+// Built the first time a screen asks, with the menu's services; none before the screens exist.
+StageDetailPresenter* SceneStageDetail(GameSceneManager& hub) {
+    auto* scene = dynamic_cast<AdventureSceneControllerGame*>(hub.CurrentSceneController());
+    AdventureScenePresenter* screens = scene ? scene->ScenePresenter() : nullptr;
+    if (!screens) return nullptr;
+    if (screens->HasViewPresenter<StageDetailPresenter>()) return screens->GetViewPresenter<StageDetailPresenter>().get();
+    if (!hub.PlayerData || !hub.BoosterDatabase || !hub.AdventureMapDatabase || !hub.EnergyController || !hub.ItemDatabase ||
+        !hub.VipManager || !hub.GetShortTermMemory())
+        return nullptr;
+    // A booster's "get more" leaves the stage for the menu's shop.
+    auto detail = std::make_shared<StageDetailPresenter>(
+        *screens, screens->transform(), *hub.PlayerData, *hub.BoosterDatabase, *hub.AdventureMapDatabase,
+        hub.PlayerData->AdventureProgression, *hub.EnergyController, *hub.ItemDatabase, *hub.VipManager,
+        *hub.GetShortTermMemory(), MakeStageDetailServices(hub, [hub = HubHandle(hub)](bool) {
+            if (auto* memory = hub->GetShortTermMemory())
+                memory->Remember(Menus::MemoryOpenShop([](Framework::ShopPresenter&) {}));
+            hub->LoadSceneTypeAsync(typeid(MenuSceneController));
+        }));
+    screens->AddViewPresenter(detail);
+    return detail.get();
+}
+
+}  // namespace
+
 AdventureSceneHooks MakeAdventureSceneHooks(GameSceneManager& hub) {
     AdventureSceneHooks hooks;
     hooks.menu = MakeBattleMenuHooks(hub);
@@ -125,18 +161,65 @@ AdventureSceneHooks MakeAdventureSceneHooks(GameSceneManager& hub) {
     hooks.showNotEnoughGems = [](int gems, std::function<void()> getMore) {
         DialogHelper::ShowNotEnoughAndBuyMoreDialog(Data::CurrencyType::Gem, gems, std::move(getMore));
     };
-    hooks.showRewardedAd = [hub = HubHandle(hub)](const std::string& placement, std::function<void()> completed) {
+    hooks.showRewardedAd = [hub = HubHandle(hub)](const std::string& placement) {
+        return hub->AdsManager() && hub->AdsManager()->TryShowRewardedAd(placement);
+    };
+    hooks.rewardedAdReady = [hub = HubHandle(hub)](const std::string& placement) {
+        return hub->AdsManager() && hub->AdsManager()->IsRewardedAdReady(placement);
+    };
+    hooks.listenRewardedAdCompleted = [hub = HubHandle(hub)](std::function<void(const std::string&)> paid) {
         IAdsManager* ads = hub->AdsManager();
-        if (!ads) return false;
-        auto paid = std::make_shared<Host::EventSubscription>();
-        *paid = ads->RewardedAdCompleted.Subscribe([paid, ads, placement, completed = std::move(completed)]() mutable {
-            // Only the ad this caller asked for pays; another screen's ad leaves it waiting.
-            if (ads->LastRewardedPlacement() != placement) return;
-            auto keep = paid;  // one reward per ad: the subscription ends with its first call
-            *paid = {};
-            if (completed) completed();
+        if (!ads) return Host::EventSubscription();
+        return ads->RewardedAdCompleted.Subscribe([hub, paid = std::move(paid)] {
+            if (IAdsManager* manager = hub->AdsManager()) paid(manager->LastRewardedPlacement());
         });
-        return ads->TryShowRewardedAd(placement);
+    };
+    hooks.listenRewardedAdCancelled = [hub = HubHandle(hub)](std::function<void()> cancelled) {
+        IAdsManager* ads = hub->AdsManager();
+        return ads ? ads->RewardedAdCancel.Subscribe(std::move(cancelled)) : Host::EventSubscription();
+    };
+    hooks.listenInterstitialCompleted = [hub = HubHandle(hub)](std::function<void()> watched) {
+        IAdsManager* ads = hub->AdsManager();
+        return ads ? ads->InterstitialAdCompleted.Subscribe(std::move(watched)) : Host::EventSubscription();
+    };
+    hooks.requestInterstitial = [hub = HubHandle(hub)] {
+        if (IAdsManager* ads = hub->AdsManager()) ads->RequestInterstitialAd();
+    };
+    hooks.showInterstitial = [hub = HubHandle(hub)](const std::string& placement) {
+        if (IAdsManager* ads = hub->AdsManager()) ads->ShowInterstitialAd(placement);
+    };
+    hooks.hasPurchased = [] {
+        return Save::PlayerInfo::FirstPurchaseFor(Quests::Statistic::GetFloatValueFromTracker("CASH_SPEND"));
+    };
+    hooks.grantLoot = [hub = HubHandle(hub)](const LootPtr& loot) {
+        if (!loot || !hub->LootHandler || !hub->LootHandler->HandleLoot(*loot)) return false;
+        if (hub->RewardsEffectManager) hub->RewardsEffectManager->QueueLoot(loot);
+        return true;
+    };
+    hooks.showStageDetail = [hub = HubHandle(hub)](Data::Difficulty difficulty, int mapId, int stageId) {
+        StageDetailPresenter* detail = SceneStageDetail(*hub);
+        if (!detail) return;
+        detail->Difficulty = difficulty;
+        detail->MapId = mapId;
+        detail->StageId = stageId;
+        detail->Show();
+    };
+    hooks.playStageDetailAuto = [hub = HubHandle(hub)](bool autoNext) {
+        StageDetailPresenter* detail = SceneStageDetail(*hub);
+        if (!detail) return;
+        if (autoNext)
+            detail->PlayAutoNext();
+        else
+            detail->PlayAutoRepeat();
+    };
+    hooks.playLevel = [hub = HubHandle(hub)](const AdventureLevelData& stage) {
+        if (StageDetailPresenter* detail = SceneStageDetail(*hub)) detail->PlayLevel(stage);
+    };
+    hooks.startKillTracker = [](const std::string& name) {
+        Quests::StatisticDirector::GetOrCreateNewKillTracker(name).StartTracking();
+    };
+    hooks.stopKillTracker = [](const std::string&) {
+        if (auto* tracker = Quests::StatisticDirector::KillTracker()) tracker->StopTracking();
     };
     hooks.okNotice = [](const std::string& text) { DialogHelper::ShowOkDialog(text); };
     hooks.autoHideNotice = [](const std::string& text, float seconds) {
@@ -154,7 +237,6 @@ AdventureSceneHooks MakeAdventureSceneHooks(GameSceneManager& hub) {
     hooks.tryShowReview = [hub = HubHandle(hub)](const AdventureLevelData& stage) {
         if (hub->RateManager) hub->RateManager->TryShowReview(stage);
     };
-    // playLevel, showStageDetail, showInterstitial and hasPurchased wait for the replay loop.
     return hooks;
 }
 
@@ -174,6 +256,9 @@ void BuildAdventureScene(Host::Scene& scene, AdventureSceneHooks hooks) {
     controller._scenePresenter = &ui.AddComponent<AdventureScenePresenter>();
     AdventureScenePresenter::BuildViews(ui.transform());
     SettingsView::Create(ui.transform());
+    // The replays' and the next stage's popup, the menu's own.
+    if (const auto detail = Host::TemplateRegistry::Get(MenuSceneContent::kStageDetailView))
+        Host::Instantiate(*detail, ui.transform());
 }
 
 }  // namespace Framework::Stages

@@ -91,7 +91,7 @@ TEST_F(PlayThroughTest, AFirstRunWinsOneOneTheNextLoadsItAndAFreshFolderRepeatsT
                                 "hero screen: tap the name field", "hero screen: typed Hero", "hero screen: Play",
                                 "main page: the hero is Hero", "main page: Adventure, as the stage-selection walk points",
                                 "world map shown", "world map: stage 1-1", "stage detail 1-1", "stage detail 1-1: Play",
-                                "stage 1-1 entered", "victory: ", "victory screen: World map", "menu entered", "world map: 1-1 ",
+                                "stage 1-1 entered", "victory: ", "victory loot: ", "victory screen: World map", "menu entered", "world map: 1-1 ",
                                 "world map shown", "Escape: back", "main page: Hero, Lv ", "Escape: close the game?",
                                 "close the game: yes", "the game closed"}));
     EXPECT_TRUE(Has(first, "let go"));
@@ -99,6 +99,11 @@ TEST_F(PlayThroughTest, AFirstRunWinsOneOneTheNextLoadsItAndAFreshFolderRepeatsT
     ASSERT_NE(won, first.steps.rend());
     EXPECT_NE(won->text.find("1-2 open"), std::string::npos) << won->text;
     EXPECT_EQ(won->text.find("1-1 0 stars"), std::string::npos) << won->text;
+    // The victory line names what it granted, and the main page shows the wallet it grew.
+    const auto loot = std::find_if(first.steps.begin(), first.steps.end(), [](const auto& s) { return s.text.rfind("victory loot: ", 0) == 0; });
+    ASSERT_NE(loot, first.steps.end());
+    EXPECT_EQ(loot->text.find("not granted"), std::string::npos) << loot->text;
+    EXPECT_GT(std::stoi(loot->text.substr(std::string("victory loot: ").size())), 0) << loot->text;
     const std::string page = std::find_if(first.steps.rbegin(), first.steps.rend(), [](const auto& s) {
                                  return s.text.rfind("main page: Hero", 0) == 0;
                              })->text;
