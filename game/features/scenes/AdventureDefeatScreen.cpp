@@ -9,6 +9,11 @@
 #include "game/features/scenes/PauseDialogs.h"
 #include "framework/scenes/BaseSceneManager.h"
 #include "framework/ui/DialogEvent.h"
+#include "framework/ui/DialogId.h"
+#include "framework/ui/DialogShell.h"
+#include "host/core/GameObject.h"
+#include "host/templates/TemplateRegistry.h"
+#include "host/ui/Graphic.h"
 #include "host/core/Objects.h"
 #include "host/core/TypeRegistry.h"
 #include "host/prefs/Preferences.h"
@@ -26,6 +31,21 @@ std::shared_ptr<MapSelectionMemory> DefeatSelection(Host::Behaviour* sceneManage
     return manager && manager->GetShortTermMemory() ? manager->GetShortTermMemory()->RetrieveMemory<MapSelectionMemory>() : nullptr;
 }
 }  // namespace
+
+Tallowpine::UI::ModalDialogData ResurrectDialogData() {
+    constexpr const char* kTemplate = "dialogs/ResurrectDialog";
+    if (!Host::TemplateRegistry::Has(kTemplate))
+        Host::TemplateRegistry::Register(kTemplate, [](Host::GameObject& root) {
+            const Tallowpine::UI::DialogShell shell = Tallowpine::UI::BuildDialogShell(root);
+            auto& dialog = root.AddComponent<ResurrectDialog>();
+            dialog.canvasGroup = Host::Handle<Host::UI::CanvasGroup>(shell.group);
+            dialog._yesButton = &Tallowpine::UI::AddShellButton(shell.panel, "WatchAdButton");
+            dialog._noButton = &Tallowpine::UI::AddShellButton(shell.panel, "PayGemButton");
+            dialog._closeButton = &Tallowpine::UI::AddShellButton(shell.panel, "CloseButton");
+            dialog.priceText = &Host::GameObject::CreateWithRect("Price", &shell.panel.transform()).AddComponent<Host::UI::Text>();
+        });
+    return Tallowpine::UI::ModalDialogData::Of<ResurrectDialog>(DialogId::GenericYesNo, Host::TemplateRegistry::Get(kTemplate));
+}
 
 void AdventureLoseView::SetRetryCost(int stamina) {
     if (auto* text = _retryCostText.get()) text->SetText(std::to_string(stamina));
@@ -149,7 +169,10 @@ void AdventureLosePresenter::OnCancelRevive() {
 void AdventureLosePresenter::OnShow() {
     SetSceneCanvasOverCamera(ScenePresenter(), true);
     _adPaid = _hooks->listenRewardedAdCompleted([this](const std::string& placement) { OnRewardAd(placement); });
-    _adCancelled = _hooks->listenRewardedAdCancelled([this] { Show(); });
+    // A given-up ad leaves the defeat screen up (it already is, while it hears).
+    _adCancelled = _hooks->listenRewardedAdCancelled([this] {
+        if (!IsShowing()) Show();
+    });
     if (_view)
         if (const auto selection = DefeatSelection(SceneManager()); selection && selection->LevelData)
             _view->SetRetryCost(selection->LevelData->Stamina);

@@ -8,6 +8,7 @@
 
 #include "framework/ui/BaseView.h"
 #include "framework/ui/BaseViewPresenter.h"
+#include "framework/ui/ModalDialogManager.h"
 #include "host/core/Handle.h"
 #include "host/core/TypeLookup.h"
 #include "host/events/MulticastEvent.h"
@@ -27,6 +28,9 @@ namespace Framework::Stages {
 class AdventureProgression;
 
 struct AdventureSceneHooks;
+
+// The revive offer's dialog (watch an ad, pay gems, close) for the hub's dialog manager.
+Tallowpine::UI::ModalDialogData ResurrectDialogData();
 
 class AdventureLoseView : public Tallowpine::UI::BaseView {
 public:

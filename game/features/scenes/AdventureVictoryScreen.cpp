@@ -71,6 +71,14 @@ AdventureVictoryPresenter::AdventureVictoryPresenter(
       _mastery(std::move(mastery)) {}
 
 void AdventureVictoryPresenter::AddViews() {
+    // The hero as the battle began, for the level-up notice's before and after.
+    if (_playerData) {
+        const PlayerStat* stats = _playerData->Stat();
+        _prevLevel = _playerData->CharacterExpHandler().CurrentLevel();
+        _prevHp = stats ? stats->GetValue("Hp", 0.f) : 0.f;
+        _prevDamage = stats ? stats->GetValue("Damage", 0.f) : 0.f;
+        _prevStamina = stats ? stats->GetValue("StaminaCap", 0.f) : 0.f;
+    }
     _view = AddView<AdventureVictoryView>(true);
     if (!_view) return;
     if (auto* b = _view->_replayBut.get()) KeepListener(b->onClick.AddListener([this] { OnReplay(); }));
@@ -195,15 +203,10 @@ void AdventureVictoryPresenter::ProcessExp() {
     bool levelUpShown = false;
     if (_playerData) {
         ExpHandler& exp = _playerData->CharacterExpHandler();
-        // The hero's values before the award, for the level-up notice.
-        const PlayerStat* stats = _playerData->Stat();
-        const int prevLevel = exp.CurrentLevel();
-        const float prevHp = stats ? stats->GetValue("Hp", 0.f) : 0.f;
-        const float prevDamage = stats ? stats->GetValue("Damage", 0.f) : 0.f;
-        const float prevStamina = stats ? stats->GetValue("StaminaCap", 0.f) : 0.f;
+        const int levelBefore = exp.CurrentLevel();
         if (playerExp > 0.f) exp.Add(playerExp, true);
         if (_view) SetLabel(_view->_playerLevelText, GetLocalizedString("Level") + " " + std::to_string(exp.CurrentLevel()));
-        if (exp.CurrentLevel() != prevLevel) levelUpShown = ShowLevelUp(prevLevel, prevHp, prevDamage, prevStamina);
+        if (exp.CurrentLevel() != levelBefore) levelUpShown = ShowLevelUp(_prevLevel, _prevHp, _prevDamage, _prevStamina);
     }
     if (const auto mastery = _mastery ? _mastery() : nullptr) {
         if (masteryExp > 0.f) mastery->AddExp(masteryExp);

@@ -121,6 +121,9 @@ private:
     std::function<std::shared_ptr<Progression::WeaponMasteryRuntime>()> _mastery;
     AdventureVictoryView* _view = nullptr;
     const AdventureLevelData* _currentLevelData = nullptr;  // the map database's row
+    // The hero's "Hp", "Damage", "StaminaCap" and level when the battle screen was built.
+    float _prevHp = 0.f, _prevDamage = 0.f, _prevStamina = 0.f;
+    int _prevLevel = 0;
     int _starNumber = 1;
     float _battleTime = 0.f;
     Data::Difficulty _nextDifficulty = Data::Difficulty::Normal;

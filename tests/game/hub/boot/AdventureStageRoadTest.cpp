@@ -51,7 +51,8 @@ using BootTest::StepUntil;
 using Data::CurrencyType;
 using Stages::AdventureSceneControllerGame;
 
-constexpr std::uint32_t kAdventureRoadSeed = 7;
+// A run whose 1-1 drops an item and a material (the built-in coins of 1-1 carry no gold).
+constexpr std::uint32_t kAdventureRoadSeed = 6;
 // A stage under the auto-fight tree is won in a few minutes of game time.
 constexpr int kStageFrames = 60 * 300;
 
@@ -162,7 +163,7 @@ protected:
         held.gold = wallet.GetCurrency(CurrencyType::Gold).TotalAmountFloat();
         held.gems = wallet.GetCurrency(CurrencyType::Gem).TotalAmountFloat();
         held.tickets = wallet.GetCurrency(CurrencyType::GoldDungeonTicket).TotalAmountFloat();
-        held.items = hub->PlayerData->EquipmentBag.InventoryCount();
+        held.items = static_cast<int>(hub->PlayerData->EquipmentBag.Inventory().size());
         for (const auto& material : hub->PlayerData->MaterialBag.MaterialItems()) held.materials[material->MaterialType] = material->Amount();
         return held;
     }
@@ -188,7 +189,7 @@ protected:
 TEST_F(AdventureStageRoadTest, WinningOneOneGrantsItsBagOnceAndNextRetryAndThePausesReplayOpenTheDetail) {
     Boot();
     const Holdings before = Held();
-    const float killsBefore = Quests::Statistic::GetFloatValueFromTracker("TOTAL_KILL_NORMAL");
+    const float killsBefore = Quests::Statistic::GetFloatValueFromTracker("TOTAL_KILL");
     GrantAutoFight();
     StageDetailPresenter* detail = OpenOneOne();
     ASSERT_NE(detail, nullptr);
@@ -200,7 +201,8 @@ TEST_F(AdventureStageRoadTest, WinningOneOneGrantsItsBagOnceAndNextRetryAndThePa
     // The bag, once, into the profile's stores; the kills counted for the achievements.
     const Items::LootBag& bag = *stage->LocalPlayer()->LootBag();
     EXPECT_TRUE(bag.Applied());
-    EXPECT_GT(bag.GetCurrency(CurrencyType::Gold), 0.f);
+    EXPECT_EQ(bag.ItemLootCount(), 1);
+    EXPECT_EQ(bag.Materials().size(), 1u);
     const Holdings after = Held();
     EXPECT_FLOAT_EQ(after.gold, before.gold + bag.GetCurrency(CurrencyType::Gold));
     EXPECT_FLOAT_EQ(after.gems, before.gems + bag.GetCurrency(CurrencyType::Gem));
@@ -213,7 +215,7 @@ TEST_F(AdventureStageRoadTest, WinningOneOneGrantsItsBagOnceAndNextRetryAndThePa
         EXPECT_EQ(held, before.materials.at(type) + picked) << Tallowpine::Util::EnumToString(type);
     }
     for (const auto& rune : bag.Runes()) EXPECT_GE(RunesHeld(rune->Type, rune->Level), bag.GetRuneCount(*rune));
-    EXPECT_GT(Quests::Statistic::GetFloatValueFromTracker("TOTAL_KILL_NORMAL"), killsBefore);
+    EXPECT_GE(Quests::Statistic::GetFloatValueFromTracker("TOTAL_KILL"), killsBefore + 10.f);
     Stages::AdventureVictoryView* view = Victory(*stage)->View();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->_goldText->text(), std::to_string(static_cast<int>(bag.GetCurrency(CurrencyType::Gold))));
@@ -240,6 +242,8 @@ TEST_F(AdventureStageRoadTest, WinningOneOneGrantsItsBagOnceAndNextRetryAndThePa
     EXPECT_TRUE(DetailShows(*again, 0, 0));
 
     // The victory screen saved as the stage was left: a new start holds the same wallet and bag.
+    stageStarts = {};
+    revives = {};
     NewProcess();
     hub = BootTest::BootToMainPage();
     ASSERT_NE(hub, nullptr);
@@ -252,6 +256,7 @@ TEST_F(AdventureStageRoadTest, WinningOneOneGrantsItsBagOnceAndNextRetryAndThePa
 TEST_F(AdventureStageRoadTest, AVipsAutoRepeatStartsTheWonStageAgain) {
     Boot();
     hub->VipManager->SetVipPoints(1'000'000);
+    hub->VipManager->RecalculateRank();
     ASSERT_TRUE(hub->VipManager->CanAutoRetry());
     GrantAutoFight();
     StageDetailPresenter* detail = OpenOneOne();

@@ -103,7 +103,6 @@ TEST_F(PlayThroughTest, AFirstRunWinsOneOneTheNextLoadsItAndAFreshFolderRepeatsT
     const auto loot = std::find_if(first.steps.begin(), first.steps.end(), [](const auto& s) { return s.text.rfind("victory loot: ", 0) == 0; });
     ASSERT_NE(loot, first.steps.end());
     EXPECT_EQ(loot->text.find("not granted"), std::string::npos) << loot->text;
-    EXPECT_GT(std::stoi(loot->text.substr(std::string("victory loot: ").size())), 0) << loot->text;
     const std::string page = std::find_if(first.steps.rbegin(), first.steps.rend(), [](const auto& s) {
                                  return s.text.rfind("main page: Hero", 0) == 0;
                              })->text;
