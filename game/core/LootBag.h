@@ -81,7 +81,8 @@ public:
     void ApplyMaterial(MaterialBag& materialBag) const;
     // A won battle's grant: currencies, items, runes, then materials, the first time only; false
     // (and nothing granted) once the bag was applied.
-    bool ApplyOnce(const CurrencyBag& currencyBag, EquipmentBag& equipmentBag, RuneBag& runeBag, MaterialBag& materialBag);
+    bool ApplyOnce(const CurrencyBag& currencyBag, EquipmentBag& equipmentBag, RuneBag& runeBag,
+                   MaterialBag& materialBag);
     bool Applied() const;
     std::string ToString() const;
 

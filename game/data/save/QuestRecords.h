@@ -96,9 +96,10 @@ struct TutorialSave {
         CompleteCrafting = CompleteEnhanceItem = true;
     }
 };
-FRAMEWORK_SAVE_RECORD(TutorialSave, CompleteFirstPlayAdventure, CompleteTutorialStage, CompleteCharacterCreation,
-                      CompleteSelectStage, CompleteWeaponMastery, CompleteChargeMastery, CompleteEquipRune,
-                      CompleteWeaponSwitch, CompleteCrafting, CompleteEnhanceItem, GrantedTutorialResources)
+FRAMEWORK_SAVE_RECORD(TutorialSave, CompleteFirstPlayAdventure, CompleteTutorialStage,
+                      CompleteCharacterCreation, CompleteSelectStage, CompleteWeaponMastery,
+                      CompleteChargeMastery, CompleteEquipRune, CompleteWeaponSwitch, CompleteCrafting,
+                      CompleteEnhanceItem, GrantedTutorialResources)
 
 // The host platform's language numbers.
 enum class SystemLanguage : int {

@@ -129,7 +129,8 @@ void LootBag::ApplyMaterial(MaterialBag& materialBag) const {
     for (const auto& [material, count] : _contents->materials) materialBag.AddMaterial(material->MaterialType, count, true);
 }
 
-bool LootBag::ApplyOnce(const CurrencyBag& currencyBag, EquipmentBag& equipmentBag, RuneBag& runeBag, MaterialBag& materialBag) {
+bool LootBag::ApplyOnce(const CurrencyBag& currencyBag, EquipmentBag& equipmentBag, RuneBag& runeBag,
+                        MaterialBag& materialBag) {
     if (_contents->applied) return false;
     _contents->applied = true;
     ApplyCurrencies(currencyBag);
@@ -139,7 +140,9 @@ bool LootBag::ApplyOnce(const CurrencyBag& currencyBag, EquipmentBag& equipmentB
     return true;
 }
 
-bool LootBag::Applied() const { return _contents->applied; }
+bool LootBag::Applied() const {
+    return _contents->applied;
+}
 
 std::string LootBag::ToString() const {
     std::string text = "<b>--- Loot Bag ---</b>\n";

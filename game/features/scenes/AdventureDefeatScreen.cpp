@@ -1,26 +1,26 @@
 #include "game/features/scenes/AdventureDefeatScreen.h"
 
 #include "framework/events/Messenger.h"
+#include "framework/scenes/BaseSceneManager.h"
+#include "framework/ui/DialogEvent.h"
+#include "framework/ui/DialogId.h"
+#include "framework/ui/DialogShell.h"
 #include "game/core/MapSelectionMemory.h"
 #include "game/data/save/QuestRecords.h"
 #include "game/features/items/CurrencyBag.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/scenes/AdventureScreens.h"
 #include "game/features/scenes/PauseDialogs.h"
-#include "framework/scenes/BaseSceneManager.h"
-#include "framework/ui/DialogEvent.h"
-#include "framework/ui/DialogId.h"
-#include "framework/ui/DialogShell.h"
 #include "host/core/GameObject.h"
-#include "host/templates/TemplateRegistry.h"
-#include "host/ui/Graphic.h"
 #include "host/core/Objects.h"
 #include "host/core/TypeRegistry.h"
+#include "host/deferred/Scheduler.h"
 #include "host/prefs/Preferences.h"
 #include "host/random/Random.h"
-#include "host/deferred/Scheduler.h"
-#include "host/ui/Selectable.h"
+#include "host/templates/TemplateRegistry.h"
 #include "host/ui/Canvas.h"
+#include "host/ui/Graphic.h"
+#include "host/ui/Selectable.h"
 #include "host/ui/Text.h"
 
 namespace Framework::Stages {
@@ -42,9 +42,11 @@ Tallowpine::UI::ModalDialogData ResurrectDialogData() {
             dialog._yesButton = &Tallowpine::UI::AddShellButton(shell.panel, "WatchAdButton");
             dialog._noButton = &Tallowpine::UI::AddShellButton(shell.panel, "PayGemButton");
             dialog._closeButton = &Tallowpine::UI::AddShellButton(shell.panel, "CloseButton");
-            dialog.priceText = &Host::GameObject::CreateWithRect("Price", &shell.panel.transform()).AddComponent<Host::UI::Text>();
+            dialog.priceText = &Host::GameObject::CreateWithRect("Price", &shell.panel.transform())
+                                    .AddComponent<Host::UI::Text>();
         });
-    return Tallowpine::UI::ModalDialogData::Of<ResurrectDialog>(DialogId::GenericYesNo, Host::TemplateRegistry::Get(kTemplate));
+    return Tallowpine::UI::ModalDialogData::Of<ResurrectDialog>(DialogId::GenericYesNo,
+                                                                Host::TemplateRegistry::Get(kTemplate));
 }
 
 void AdventureLoseView::SetRetryCost(int stamina) {
@@ -92,19 +94,24 @@ void AdventureLosePresenter::AddViews() {
     bind(_view->_bundleShopButton, road(AdventureMenuRoad::BundleShop));
 }
 
-bool AdventureLosePresenter::InterstitialEligible(const AdventureSceneHooks& hooks, const AdventureProgression* progression) {
+bool AdventureLosePresenter::InterstitialEligible(const AdventureSceneHooks& hooks,
+                                                  const AdventureProgression* progression) {
     const bool eligible = !hooks.hasPurchased() && progression &&
                           progression->GetHighestStageUnlockedId(Data::Difficulty::Normal, 0) > 1;
     if (eligible) hooks.requestInterstitial();
     return eligible;
 }
 
-void AdventureLosePresenter::SetSceneCanvasOverCamera(Tallowpine::UI::BaseScenePresenter* scene, bool overCamera) {
+void AdventureLosePresenter::SetSceneCanvasOverCamera(Tallowpine::UI::BaseScenePresenter* scene,
+                                                      bool overCamera) {
     if (auto* canvas = scene ? scene->gameObject().GetComponent<Host::UI::Canvas>() : nullptr)
-        canvas->renderMode = overCamera ? Host::UI::RenderMode::ScreenSpaceCamera : Host::UI::RenderMode::ScreenSpaceOverlay;
+        canvas->renderMode =
+            overCamera ? Host::UI::RenderMode::ScreenSpaceCamera : Host::UI::RenderMode::ScreenSpaceOverlay;
 }
 
-void AdventureLosePresenter::PreloadAds() { _showInterstitialAd = InterstitialEligible(*_hooks, _progression); }
+void AdventureLosePresenter::PreloadAds() {
+    _showInterstitialAd = InterstitialEligible(*_hooks, _progression);
+}
 
 void AdventureLosePresenter::ShowRessurection() {
     if (_rebornCount != 0) {
@@ -155,7 +162,8 @@ void AdventureLosePresenter::OnRewardAd(const std::string& placement) {
         if (owner.expired()) co_return;
         ++_rebornCount;
         Tallowpine::EventSystem::Messenger::Broadcast<float>("resurrectAd", RebornAdHpPercentage);
-        Tallowpine::EventSystem::Messenger::Broadcast<std::string, std::string>("ad_reward_claim", "Adventure", "Reborn");
+        Tallowpine::EventSystem::Messenger::Broadcast<std::string, std::string>("ad_reward_claim",
+                                                                                "Adventure", "Reborn");
         Hide();
     });
 }
@@ -168,7 +176,8 @@ void AdventureLosePresenter::OnCancelRevive() {
 
 void AdventureLosePresenter::OnShow() {
     SetSceneCanvasOverCamera(ScenePresenter(), true);
-    _adPaid = _hooks->listenRewardedAdCompleted([this](const std::string& placement) { OnRewardAd(placement); });
+    _adPaid =
+        _hooks->listenRewardedAdCompleted([this](const std::string& placement) { OnRewardAd(placement); });
     // A given-up ad leaves the defeat screen up (it already is, while it hears).
     _adCancelled = _hooks->listenRewardedAdCancelled([this] {
         if (!IsShowing()) Show();

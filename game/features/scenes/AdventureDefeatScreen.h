@@ -77,7 +77,8 @@ public:
                                          const std::string& placement);
     // Interstitials are for a player who has bought nothing and has unlocked beyond stage 2 of
     // the first map; an eligible one gets an interstitial asked for in advance.
-    static bool InterstitialEligible(const AdventureSceneHooks& hooks, const AdventureProgression* progression);
+    static bool InterstitialEligible(const AdventureSceneHooks& hooks,
+                                     const AdventureProgression* progression);
     // The result screens draw over the battle's camera while they are shown.
     static void SetSceneCanvasOverCamera(Tallowpine::UI::BaseScenePresenter* scene, bool overCamera);
 

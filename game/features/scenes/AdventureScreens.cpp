@@ -56,8 +56,8 @@ void AdventureScenePresenter::Initialize(AdventureStage& stage) {
         *this, root, hooks, services.playerData ? &services.playerData->AdventureProgression : nullptr,
         services.playerData, services.tutorialSave);
     if (services.dialogManager)
-        _pickupNotification =
-            std::make_shared<PickupNotificationPresenter>(*this, root, *services.dialogManager, services.dropIcons);
+        _pickupNotification = std::make_shared<PickupNotificationPresenter>(
+            *this, root, *services.dialogManager, services.dropIcons);
 
     if (_pickupNotification.get()) AddViewPresenter(_pickupNotification);
     if (_settings.get()) AddViewPresenter(_settings);
@@ -247,7 +247,9 @@ void AdventurePausePresenter::ClosePauseMenu() {
     OnContinue();
 }
 
-void AdventurePausePresenter::Replay() { ShowStageDetail(); }
+void AdventurePausePresenter::Replay() {
+    ShowStageDetail();
+}
 
 void AdventurePausePresenter::OnMenuButton() {
     _menu->showYesNo(GetLocalizedString("Noti_AdventureRetreatWarning"), GetLocalizedString("OK"),

@@ -7,22 +7,22 @@
 #include "framework/events/Messenger.h"
 #include "framework/localization/StringNumber.h"
 #include "framework/scenes/ShortTermMemory.h"
-#include "framework/util/TextFormat.h"
 #include "framework/ui/DialogEvent.h"
-#include "game/features/items/LootKinds.h"
+#include "framework/util/TextFormat.h"
 #include "game/core/GameModeManager.h"
 #include "game/core/LootBag.h"
 #include "game/core/MapSelectionMemory.h"
+#include "game/features/items/LootKinds.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/profile/SceneMemories.h"
 #include "game/features/progression/WeaponMastery.h"
 #include "game/features/scenes/AdventureDefeatScreen.h"
 #include "game/features/scenes/AdventureScreens.h"
 #include "game/features/scenes/CharacterLevelUpScreen.h"
-#include "host/templates/TemplateRegistry.h"
 #include "host/core/GameObject.h"
 #include "host/core/TypeRegistry.h"
 #include "host/log/Log.h"
+#include "host/templates/TemplateRegistry.h"
 #include "host/time/Time.h"
 #include "host/ui/Selectable.h"
 #include "host/ui/Text.h"
@@ -100,8 +100,10 @@ void AdventureVictoryPresenter::OnShow() {
     _endStepDone = false;
     AdventureLosePresenter::SetSceneCanvasOverCamera(ScenePresenter(), true);
     // An interstitial watched to its end while the screen is open pays 5 gems.
-    _interstitialWatched = _hooks->listenInterstitialCompleted(Tallowpine::UI::OwnedAction(
-        weak_from_this(), [this] { _hooks->grantLoot(std::make_shared<CurrencyLoot>(Data::CurrencyType::Gem, kInterstitialGems)); }));
+    _interstitialWatched =
+        _hooks->listenInterstitialCompleted(Tallowpine::UI::OwnedAction(weak_from_this(), [this] {
+            _hooks->grantLoot(std::make_shared<CurrencyLoot>(Data::CurrencyType::Gem, kInterstitialGems));
+        }));
     if (_view) {
         AdventureVictoryView::SetShown(_view->_nextStageBut, false);
         AdventureVictoryView::SetShown(_view->_replayBut, false);
@@ -175,9 +177,11 @@ void AdventureVictoryPresenter::ProcessUnlockMap() {
     const auto next = static_cast<Data::Difficulty>(static_cast<int>(current) + 1);
     const auto& unlocked = _progression->UnlockedDifficulties();
     if (std::find(unlocked.begin(), unlocked.end(), next) == unlocked.end()) {
-        _hooks->autoHideNotice(Tallowpine::Util::Format(GetLocalizedString("Noti_UnlockDifficulty"),
-                                                        GetLocalizedString("Dif_" + std::string(Tallowpine::Util::EnumName(next)))),
-                               6.f);
+        _hooks->autoHideNotice(
+            Tallowpine::Util::Format(
+                GetLocalizedString("Noti_UnlockDifficulty"),
+                GetLocalizedString("Dif_" + std::string(Tallowpine::Util::EnumName(next)))),
+            6.f);
         _progression->UnlockDifficulty(next);
     }
     if (AdventureMapProgression* first = _progression->GetMapProgression(next, 0); first && first->TotalStage() > 0) first->UnlockStage(0);
@@ -190,9 +194,12 @@ void AdventureVictoryPresenter::ProcessLoots() {
     Items::LootBag* bag = _lootBag ? _lootBag() : nullptr;
     // Once: a second showing of the screen finds the bag applied and grants nothing.
     if (bag && _playerData)
-        bag->ApplyOnce(_playerData->CurrencyBag, _playerData->EquipmentBag, _playerData->RuneBag, _playerData->MaterialBag);
+        bag->ApplyOnce(_playerData->CurrencyBag, _playerData->EquipmentBag, _playerData->RuneBag,
+                       _playerData->MaterialBag);
     const float gold = bag ? std::ceil(bag->GetCurrency(Data::CurrencyType::Gold)) : 0.f;
-    if (_view) SetLabel(_view->_goldText, std::string(Tallowpine::Localization::StringNumber::IntToText(static_cast<int>(gold))));
+    if (_view)
+        SetLabel(_view->_goldText,
+                 std::string(Tallowpine::Localization::StringNumber::IntToText(static_cast<int>(gold))));
 }
 
 void AdventureVictoryPresenter::ProcessExp() {
@@ -206,7 +213,8 @@ void AdventureVictoryPresenter::ProcessExp() {
         const int levelBefore = exp.CurrentLevel();
         if (playerExp > 0.f) exp.Add(playerExp, true);
         if (_view) SetLabel(_view->_playerLevelText, GetLocalizedString("Level") + " " + std::to_string(exp.CurrentLevel()));
-        if (exp.CurrentLevel() != levelBefore) levelUpShown = ShowLevelUp(_prevLevel, _prevHp, _prevDamage, _prevStamina);
+        if (exp.CurrentLevel() != levelBefore)
+            levelUpShown = ShowLevelUp(_prevLevel, _prevHp, _prevDamage, _prevStamina);
     }
     if (const auto mastery = _mastery ? _mastery() : nullptr) {
         if (masteryExp > 0.f) mastery->AddExp(masteryExp);
@@ -245,7 +253,8 @@ void AdventureVictoryPresenter::OnDoneTweeningExp() {
     const auto selection = memory ? memory->RetrieveMemory<MapSelectionMemory>() : nullptr;
     if (selection && _view) {
         // Next shows wherever another stage follows; one not yet usable answers with the notice.
-        AdventureVictoryView::SetShown(_view->_nextStageBut, _currentLevelData && HasNextAvailableStage(*_currentLevelData));
+        AdventureVictoryView::SetShown(_view->_nextStageBut,
+                                       _currentLevelData && HasNextAvailableStage(*_currentLevelData));
         AdventureVictoryView::SetShown(_view->_replayBut, true);
         AdventureVictoryView::SetShown(_view->_exitBut, true);
     } else if (!selection) {
@@ -320,13 +329,15 @@ bool AdventureVictoryPresenter::HasNextAvailableStage(const AdventureLevelData& 
     // Below the last difficulty another stage always follows, in this difficulty or the next.
     if (stage.Difficulty < Data::Difficulty::Master) return true;
     const bool nextMap = stage.StageId >= LastStageId;
-    return _stages && _stages(stage.Difficulty, nextMap ? stage.MapId + 1 : stage.MapId, nextMap ? 0 : stage.StageId + 1);
+    return _stages && _stages(stage.Difficulty, nextMap ? stage.MapId + 1 : stage.MapId,
+                              nextMap ? 0 : stage.StageId + 1);
 }
 
 void AdventureVictoryPresenter::OnReplay() {
     AdventureLosePresenter::CheckShowAdsInterstitial(*_hooks, _showInterstitialAd, "AdventureVictory");
     if (_currentLevelData)
-        _hooks->showStageDetail(_currentLevelData->Difficulty, _currentLevelData->MapId, _currentLevelData->StageId);
+        _hooks->showStageDetail(_currentLevelData->Difficulty, _currentLevelData->MapId,
+                                _currentLevelData->StageId);
 }
 
 void AdventureVictoryPresenter::OnNextStage() {

@@ -1,7 +1,6 @@
 // The adventure scene reaches the hub through these: its monster factory, the retreat's yes/no
 // dialog, the way back to the world map, the save and the settings panel.
 #include "game/hub/boot/AdventureScene.h"
-#include "game/hub/boot/HubHandle.h"
 #include "framework/scenes/ShortTermMemory.h"
 #include "framework/ui/BaseViewPresenter.h"
 #include "framework/ui/FrameworkDialogs.h"
@@ -9,25 +8,26 @@
 #include "game/core/ServiceLocator.h"
 #include "game/features/items/BoosterWidgets.h"
 #include "game/features/items/ItemFactory.h"
+#include "game/features/items/Loot.h"
 #include "game/features/menus/MainMenuPresenter.h"
 #include "game/features/menus/MenuMemories.h"
 #include "game/features/menus/MenuSceneController.h"
 #include "game/features/menus/adventure/MapSelectionPresenter.h"
+#include "game/features/menus/adventure/StageDetailPresenter.h"
 #include "game/features/monsters/MonsterFactories.h"
 #include "game/features/profile/PlayerData.h"
+#include "game/features/profile/PlayerInfo.h"
+#include "game/features/quests/Statistic.h"
+#include "game/features/quests/StatisticDirector.h"
 #include "game/features/quests/XmasManager.h"
 #include "game/features/scenes/events/StageEventSetUp.h"
 #include "game/features/services/RateManager.h"
 #include "game/features/shop/screens/ShopScreen.h"
 #include "game/features/shop/vip/VipManager.h"
-#include "game/hub/boot/SceneHookFillers.h"
-#include "game/features/menus/adventure/StageDetailPresenter.h"
-#include "game/features/items/Loot.h"
-#include "game/features/quests/StatisticDirector.h"
-#include "game/features/quests/Statistic.h"
-#include "game/features/profile/PlayerInfo.h"
 #include "game/hub/boot/AdventureScreenServices.h"
+#include "game/hub/boot/HubHandle.h"
 #include "game/hub/boot/MenuScene.h"
+#include "game/hub/boot/SceneHookFillers.h"
 #include "game/hub/presentation/RewardsEffectManager.h"
 #include "host/core/Objects.h"
 #include "host/events/MulticastEvent.h"
@@ -99,9 +99,10 @@ StageDetailPresenter* SceneStageDetail(GameSceneManager& hub) {
     auto* scene = dynamic_cast<AdventureSceneControllerGame*>(hub.CurrentSceneController());
     AdventureScenePresenter* screens = scene ? scene->ScenePresenter() : nullptr;
     if (!screens) return nullptr;
-    if (screens->HasViewPresenter<StageDetailPresenter>()) return screens->GetViewPresenter<StageDetailPresenter>().get();
-    if (!hub.PlayerData || !hub.BoosterDatabase || !hub.AdventureMapDatabase || !hub.EnergyController || !hub.ItemDatabase ||
-        !hub.VipManager || !hub.GetShortTermMemory())
+    if (screens->HasViewPresenter<StageDetailPresenter>())
+        return screens->GetViewPresenter<StageDetailPresenter>().get();
+    if (!hub.PlayerData || !hub.BoosterDatabase || !hub.AdventureMapDatabase || !hub.EnergyController ||
+        !hub.ItemDatabase || !hub.VipManager || !hub.GetShortTermMemory())
         return nullptr;
     // A booster's "get more" leaves the stage for the menu's shop.
     auto detail = std::make_shared<StageDetailPresenter>(

@@ -162,7 +162,9 @@ TEST_F(AdventureVictoryScreenTest, AMapsLastStageOpensTheNextMapAndAMissingRowAn
     std::vector<std::string> oks;
     std::vector<std::tuple<Difficulty, int, int>> details;
     sceneHooks->okNotice = [&](const std::string& text) { oks.push_back(text); };
-    sceneHooks->showStageDetail = [&](Difficulty d, int map, int stage) { details.emplace_back(d, map, stage); };
+    sceneHooks->showStageDetail = [&](Difficulty d, int map, int stage) {
+        details.emplace_back(d, map, stage);
+    };
     Win(Difficulty::Normal, 0, 11, 2);
     EXPECT_TRUE(!Progression().IsStageLocked(Difficulty::Normal, 1, 0));
     EXPECT_EQ(presenter->NextMapId(), 1);
@@ -176,8 +178,10 @@ TEST_F(AdventureVictoryScreenTest, AMapsLastStageOpensTheNextMapAndAMissingRowAn
     EXPECT_FALSE(presenter->CanGoNextStage());
     ASSERT_TRUE(Shown(presenter->View()->_nextStageBut));
     Host::UI::Pointer::Click(presenter->View()->_nextStageBut->gameObject());
-    EXPECT_EQ(oks, std::vector<std::string>{
-                       "Stage is under development. You can replay or go back to world map. Thank you for playing!"});
+    EXPECT_EQ(
+        oks,
+        std::vector<std::string>{
+            "Stage is under development. You can replay or go back to world map. Thank you for playing!"});
     EXPECT_EQ(details.size(), 1u);
 }
 

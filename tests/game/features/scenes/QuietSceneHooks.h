@@ -31,7 +31,9 @@ inline Stages::AdventureSceneHooks QuietAdventureHooks() {
     hooks.showNotEnoughGems = [](int, std::function<void()>) {};
     hooks.showRewardedAd = [](const std::string&) { return false; };
     hooks.rewardedAdReady = [](const std::string&) { return false; };
-    hooks.listenRewardedAdCompleted = [](std::function<void(const std::string&)>) { return Host::EventSubscription(); };
+    hooks.listenRewardedAdCompleted = [](std::function<void(const std::string&)>) {
+        return Host::EventSubscription();
+    };
     hooks.listenRewardedAdCancelled = [](std::function<void()>) { return Host::EventSubscription(); };
     hooks.listenInterstitialCompleted = [](std::function<void()>) { return Host::EventSubscription(); };
     hooks.requestInterstitial = [] {};

@@ -447,7 +447,9 @@ TEST_F(TutorialSceneTest, LeavingBeforeTheStageIsClearMarksItDoneAndAVisitBefore
     ASSERT_NE(again, nullptr);
     // The profile got its starting resources once: the record of that came with them.
     EXPECT_FLOAT_EQ(Gold(), gold + 700.f);
-    EXPECT_EQ(static_cast<int>(hub->PlayerData->CurrencyBag.GetCurrency(Data::CurrencyType::Gem).TotalAmountFloat()), gems + 100);
+    EXPECT_EQ(static_cast<int>(
+                  hub->PlayerData->CurrencyBag.GetCurrency(Data::CurrencyType::Gem).TotalAmountFloat()),
+              gems + 100);
     // A timed call of the first visit (its 2 s start) did nothing after it was left.
     Step(5);
     Leave();

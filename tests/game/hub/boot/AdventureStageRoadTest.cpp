@@ -30,10 +30,10 @@
 #include "game/features/scenes/BattleHud.h"
 #include "game/features/scenes/CharacterLevelUpScreen.h"
 #include "game/features/scenes/PauseDialogs.h"
+#include "game/features/shop/MediationAdsManager.h"
 #include "game/features/shop/stamina/EnergyController.h"
 #include "game/features/shop/vip/VipManager.h"
 #include "game/features/stages/adventure/AdventureProgression.h"
-#include "game/features/shop/MediationAdsManager.h"
 #include "game/hub/boot/AdventureScene.h"
 #include "host/input/Touch.h"
 #include "host/platform/AdMediation.h"
@@ -109,7 +109,8 @@ protected:
         const auto* adventure = menu->MainMenu()->View()->_adventureButton.get();
         Tap(adventure ? Of(adventure->_button) : nullptr);
         const std::shared_ptr<MapSelectionPresenter> map = menu->MapSelection();
-        if (!map || !StepUntil([&] { return map->IsShowing() && !map->MapView()->stageSlots.empty(); })) return nullptr;
+        if (!map || !StepUntil([&] { return map->IsShowing() && !map->MapView()->stageSlots.empty(); }))
+            return nullptr;
         Tap(Of(map->MapView()->stageSlots[0]->button));
         StageDetailPresenter* detail = map->StageDetail().get();
         return detail && StepUntil([&] { return detail->IsShowing(); }) ? detail : nullptr;
@@ -138,7 +139,8 @@ protected:
             const auto levelUp = screens && screens->HasViewPresenter<CharacterLevelUpPresenter>()
                                      ? screens->GetViewPresenter<CharacterLevelUpPresenter>()
                                      : nullptr;
-            if (levelUp && levelUp->IsShowing() && levelUp->LockInputTimer() > CharacterLevelUpPresenter::InputLockSeconds) {
+            if (levelUp && levelUp->IsShowing() &&
+                levelUp->LockInputTimer() > CharacterLevelUpPresenter::InputLockSeconds) {
                 Host::Touch::PutFingerDown(0, {960.f, 540.f});
                 Host::Engine::Step(BootTest::kRoadFrame);
                 Host::Touch::LiftFinger(0);
@@ -150,12 +152,14 @@ protected:
     // The stage's own detail, once a result screen or the pause menu opened it.
     static StageDetailPresenter* SceneDetail(AdventureSceneControllerGame& stage) {
         Stages::AdventureScenePresenter* screens = stage.ScenePresenter();
-        return screens && screens->HasViewPresenter<StageDetailPresenter>() ? screens->GetViewPresenter<StageDetailPresenter>().get()
-                                                                            : nullptr;
+        return screens && screens->HasViewPresenter<StageDetailPresenter>()
+                   ? screens->GetViewPresenter<StageDetailPresenter>().get()
+                   : nullptr;
     }
     static bool DetailShows(AdventureSceneControllerGame& stage, int mapId, int stageId) {
         StageDetailPresenter* detail = SceneDetail(stage);
-        return detail && detail->IsShowing() && detail->MapId == mapId && detail->StageId == stageId && detail->LevelData();
+        return detail && detail->IsShowing() && detail->MapId == mapId && detail->StageId == stageId &&
+               detail->LevelData();
     }
     Holdings Held() const {
         Holdings held;
@@ -164,7 +168,8 @@ protected:
         held.gems = wallet.GetCurrency(CurrencyType::Gem).TotalAmountFloat();
         held.tickets = wallet.GetCurrency(CurrencyType::GoldDungeonTicket).TotalAmountFloat();
         held.items = static_cast<int>(hub->PlayerData->EquipmentBag.Inventory().size());
-        for (const auto& material : hub->PlayerData->MaterialBag.MaterialItems()) held.materials[material->MaterialType] = material->Amount();
+        for (const auto& material : hub->PlayerData->MaterialBag.MaterialItems())
+            held.materials[material->MaterialType] = material->Amount();
         return held;
     }
     int RunesHeld(Data::RuneType type, int level) const {
@@ -214,7 +219,8 @@ TEST_F(AdventureStageRoadTest, WinningOneOneGrantsItsBagOnceAndNextRetryAndThePa
             if (material && material->MaterialType == type) picked = bag.GetMaterialCount(*material);
         EXPECT_EQ(held, before.materials.at(type) + picked) << Tallowpine::Util::EnumToString(type);
     }
-    for (const auto& rune : bag.Runes()) EXPECT_GE(RunesHeld(rune->Type, rune->Level), bag.GetRuneCount(*rune));
+    for (const auto& rune : bag.Runes())
+        EXPECT_GE(RunesHeld(rune->Type, rune->Level), bag.GetRuneCount(*rune));
     EXPECT_GE(Quests::Statistic::GetFloatValueFromTracker("TOTAL_KILL"), killsBefore + 10.f);
     Stages::AdventureVictoryView* view = Victory(*stage)->View();
     ASSERT_NE(view, nullptr);

@@ -191,7 +191,8 @@ std::string BattleLootSceneTest::Run(int seed) {
     Items::CurrencyBag& wallet = hub.PlayerData->CurrencyBag;
     const float goldBefore = wallet.GetCurrency(Data::CurrencyType::Gold).TotalAmountFloat();
     const std::size_t itemsBefore = hub.PlayerData->EquipmentBag.Inventory().size();
-    EXPECT_TRUE(bag->ApplyOnce(wallet, hub.PlayerData->EquipmentBag, hub.PlayerData->RuneBag, hub.PlayerData->MaterialBag));
+    EXPECT_TRUE(bag->ApplyOnce(wallet, hub.PlayerData->EquipmentBag, hub.PlayerData->RuneBag,
+                               hub.PlayerData->MaterialBag));
     EXPECT_FLOAT_EQ(wallet.GetCurrency(Data::CurrencyType::Gold).TotalAmountFloat() - goldBefore, bag->GetCurrency(Data::CurrencyType::Gold));
     EXPECT_EQ(hub.PlayerData->EquipmentBag.Inventory().size() - itemsBefore, bag->Items().size());
     for (auto* material : bag->Materials()) EXPECT_GE(material->Amount(), bag->GetMaterialCount(*material));
