@@ -4,22 +4,23 @@
 
 #include <optional>
 
+#include "framework/ui/StockDialogs.h"
 #include "game/battle/actors/controls/BattleControls.h"
 #include "game/battle/actors/hero/PlayerActor.h"
+#include "game/core/LootBag.h"
 #include "game/core/MapSelectionMemory.h"
 #include "game/core/engines/IHealth.h"
+#include "game/data/save/QuestRecords.h"
 #include "game/features/items/Boosters.h"
-#include "framework/ui/StockDialogs.h"
+#include "game/features/items/MaterialBag.h"
+#include "game/features/items/Runes.h"
+#include "game/features/menus/CharacterSelection.h"
 #include "game/features/menus/MainMenuPresenter.h"
 #include "game/features/menus/MenuSceneController.h"
-#include "game/features/menus/CharacterSelection.h"
 #include "game/features/menus/MenuScenePresenter.h"
 #include "game/features/menus/adventure/FeatureTutorials.h"
 #include "game/features/menus/adventure/MapSelectionPresenter.h"
 #include "game/features/menus/adventure/StageDetailPresenter.h"
-#include "game/data/save/QuestRecords.h"
-#include "host/app/Application.h"
-#include "host/input/Input.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/profile/PlayerGameplayData.h"
 #include "game/features/profile/SceneMemories.h"
@@ -35,14 +36,16 @@
 #include "game/hub/GameScenes.h"
 #include "game/hub/startup/StartupSceneController.h"
 #include "game/hub/scenes/TutorialScene.h"
+#include "host/app/Application.h"
 #include "host/core/Engine.h"
 #include "host/core/Objects.h"
 #include "host/core/RectTransform.h"
-#include "host/ui/Pointer.h"
-#include "host/ui/Selectable.h"
+#include "host/input/Input.h"
 #include "host/log/Log.h"
 #include "host/random/Random.h"
 #include "host/time/Time.h"
+#include "host/ui/Pointer.h"
+#include "host/ui/Selectable.h"
 
 namespace Framework {
 
@@ -287,7 +290,10 @@ PlayThroughMenu::Outcome PlayThroughMenu::Step(GameSceneManager& hub, Menus::Men
     if (page->IsShowing() && !_asked) {
         if (!_pageSeen) {
             _pageSeen = true;
-            note(fmt::format("main page: {}, Lv {}", hub.PlayerData->PlayerName(), hub.PlayerData->PlayerLevel()));
+            note(fmt::format(
+                "main page: {}, Lv {}, {:.0f} gold", hub.PlayerData->PlayerName(),
+                hub.PlayerData->PlayerLevel(),
+                hub.PlayerData->CurrencyBag.GetCurrency(Data::CurrencyType::Gold).TotalAmountFloat()));
         }
         if (!Ready(frame)) return Outcome::Busy;
         _asked = true;
@@ -404,6 +410,15 @@ PlayRun PlayThrough(std::uint32_t seed, std::int64_t frameBound, const std::func
                 auto* scene = PlayThroughEntered<Stages::AdventureSceneControllerGame>();
                 Stages::AdventureVictoryPresenter* victory = scene && scene->ScenePresenter() ? scene->ScenePresenter()->Victory() : nullptr;
                 if (!victory || !victory->IsShowing()) break;
+                if (const auto& bag = scene->LocalPlayer() ? scene->LocalPlayer()->LootBag() : nullptr) {
+                    int runes = 0, materials = 0;
+                    for (const auto& rune : bag->Runes()) runes += rune ? bag->GetRuneCount(*rune) : 0;
+                    for (MaterialRuntime* material : bag->Materials())
+                        materials += material ? bag->GetMaterialCount(*material) : 0;
+                    note(fmt::format("victory loot: {:.0f} gold, {} items, {} runes, {} materials{}",
+                                     bag->GetCurrency(Data::CurrencyType::Gold), bag->ItemLootCount(), runes,
+                                     materials, bag->Applied() ? "" : " (not granted)"));
+                }
                 note("victory screen: World map");
                 victory->OnBackToWorldMap();
                 phase = PlayPhase::Leaving;

@@ -79,6 +79,11 @@ public:
     void ApplyItems(EquipmentBag& equipmentBag) const;
     void ApplyRunes(RuneBag& runeBag) const;
     void ApplyMaterial(MaterialBag& materialBag) const;
+    // A won battle's grant: currencies, items, runes, then materials, the first time only; false
+    // (and nothing granted) once the bag was applied.
+    bool ApplyOnce(const CurrencyBag& currencyBag, EquipmentBag& equipmentBag, RuneBag& runeBag,
+                   MaterialBag& materialBag);
+    bool Applied() const;
     std::string ToString() const;
 
 private:

@@ -1,5 +1,7 @@
 #include "game/hub/GameScenes.h"
 
+#include "game/features/scenes/AdventureDefeatScreen.h"
+
 #include "framework/pooling/PoolManager.h"
 #include "framework/scenes/BaseLoadingScene.h"
 #include "framework/ui/FrameworkDialogs.h"
@@ -129,6 +131,7 @@ void BuildStartup(Host::Scene& scene) {
     dialogs.modalDialogData.push_back(Stages::RaidModeDialogPresenter::DialogData());
     dialogs.modalDialogData.push_back(Quests::AchievementNotificationDialog::DialogData());
     for (auto& row : Stages::PickupNotificationDialogData()) dialogs.modalDialogData.push_back(std::move(row));
+    dialogs.modalDialogData.push_back(Stages::ResurrectDialogData());
     dialogs.Initialize();
     auto& ads = hubObject.AddComponent<MediationAdsManager>();
     auto& hub = hubObject.AddComponent<GameSceneManager>();

@@ -83,22 +83,54 @@ TEST_F(PlayThroughTest, AFirstRunWinsOneOneTheNextLoadsItAndAFreshFolderRepeatsT
     ASSERT_TRUE(first.ok) << first.failure << Listed(first);
     // The tutorial as a player plays it, then the menu: the naming, the stage-selection walk into
     // 1-1, the victory's way back to the world map, back to the main page, and the close.
-    EXPECT_TRUE(InOrder(first, {"tap", "tutorial entered", "a weapon lies at x 4.0", "instructions: 5 boxes",
-                                "instructions closed after 5 taps", "tutorial battle started", "tutorial wave 1 of 2",
-                                "weapon picked up", "the lesson points at the switch button", "switch button pressed",
-                                "switched back to the first weapon", "let go", "tutorial wave 2 of 2", "tutorial result: 3 stars",
-                                "tutorial result: Continue", "menu entered", "world map: 1-1 0 stars, 1-2 locked",
-                                "hero screen: tap the name field", "hero screen: typed Hero", "hero screen: Play",
-                                "main page: the hero is Hero", "main page: Adventure, as the stage-selection walk points",
-                                "world map shown", "world map: stage 1-1", "stage detail 1-1", "stage detail 1-1: Play",
-                                "stage 1-1 entered", "victory: ", "victory screen: World map", "menu entered", "world map: 1-1 ",
-                                "world map shown", "Escape: back", "main page: Hero, Lv ", "Escape: close the game?",
-                                "close the game: yes", "the game closed"}));
+    EXPECT_TRUE(InOrder(first, {"tap",
+                                "tutorial entered",
+                                "a weapon lies at x 4.0",
+                                "instructions: 5 boxes",
+                                "instructions closed after 5 taps",
+                                "tutorial battle started",
+                                "tutorial wave 1 of 2",
+                                "weapon picked up",
+                                "the lesson points at the switch button",
+                                "switch button pressed",
+                                "switched back to the first weapon",
+                                "let go",
+                                "tutorial wave 2 of 2",
+                                "tutorial result: 3 stars",
+                                "tutorial result: Continue",
+                                "menu entered",
+                                "world map: 1-1 0 stars, 1-2 locked",
+                                "hero screen: tap the name field",
+                                "hero screen: typed Hero",
+                                "hero screen: Play",
+                                "main page: the hero is Hero",
+                                "main page: Adventure, as the stage-selection walk points",
+                                "world map shown",
+                                "world map: stage 1-1",
+                                "stage detail 1-1",
+                                "stage detail 1-1: Play",
+                                "stage 1-1 entered",
+                                "victory: ",
+                                "victory loot: ",
+                                "victory screen: World map",
+                                "menu entered",
+                                "world map: 1-1 ",
+                                "world map shown",
+                                "Escape: back",
+                                "main page: Hero, Lv ",
+                                "Escape: close the game?",
+                                "close the game: yes",
+                                "the game closed"}));
     EXPECT_TRUE(Has(first, "let go"));
     const auto won = std::find_if(first.steps.rbegin(), first.steps.rend(), [](const auto& s) { return s.text.rfind("world map: 1-1 ", 0) == 0; });
     ASSERT_NE(won, first.steps.rend());
     EXPECT_NE(won->text.find("1-2 open"), std::string::npos) << won->text;
     EXPECT_EQ(won->text.find("1-1 0 stars"), std::string::npos) << won->text;
+    // The victory line names what it granted, and the main page shows the wallet it grew.
+    const auto loot = std::find_if(first.steps.begin(), first.steps.end(),
+                                   [](const auto& s) { return s.text.rfind("victory loot: ", 0) == 0; });
+    ASSERT_NE(loot, first.steps.end());
+    EXPECT_EQ(loot->text.find("not granted"), std::string::npos) << loot->text;
     const std::string page = std::find_if(first.steps.rbegin(), first.steps.rend(), [](const auto& s) {
                                  return s.text.rfind("main page: Hero", 0) == 0;
                              })->text;

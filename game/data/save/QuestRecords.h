@@ -80,6 +80,9 @@ struct TutorialSave {
     bool CompleteWeaponSwitch = false;
     bool CompleteCrafting = false;
     bool CompleteEnhanceItem = false;
+    // The tutorial stage's starting resources were given to this profile (saved with them, so a
+    // visit left before the stage was done does not give them again).
+    bool GrantedTutorialResources = false;
     bool JustShowInventoryEnhanceTut = false;  // not written
 
     bool IsFinishAllTut() const {
@@ -93,9 +96,10 @@ struct TutorialSave {
         CompleteCrafting = CompleteEnhanceItem = true;
     }
 };
-FRAMEWORK_SAVE_RECORD(TutorialSave, CompleteFirstPlayAdventure, CompleteTutorialStage, CompleteCharacterCreation,
-                      CompleteSelectStage, CompleteWeaponMastery, CompleteChargeMastery, CompleteEquipRune,
-                      CompleteWeaponSwitch, CompleteCrafting, CompleteEnhanceItem)
+FRAMEWORK_SAVE_RECORD(TutorialSave, CompleteFirstPlayAdventure, CompleteTutorialStage,
+                      CompleteCharacterCreation, CompleteSelectStage, CompleteWeaponMastery,
+                      CompleteChargeMastery, CompleteEquipRune, CompleteWeaponSwitch, CompleteCrafting,
+                      CompleteEnhanceItem, GrantedTutorialResources)
 
 // The host platform's language numbers.
 enum class SystemLanguage : int {

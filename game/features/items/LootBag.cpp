@@ -24,6 +24,7 @@ struct LootBag::Contents {
     // Kept as lists: a battle picks up a handful of kinds, and first pick-up order matters.
     std::vector<std::pair<std::shared_ptr<const RuneData>, int>> runes;
     std::vector<std::pair<MaterialRuntime*, int>> materials;
+    bool applied = false;
 
     Contents() {
         for (Data::CurrencyType type : {Data::CurrencyType::Gold, Data::CurrencyType::Gem, Data::CurrencyType::GoldDungeonTicket})
@@ -126,6 +127,21 @@ void LootBag::ApplyRunes(RuneBag& runeBag) const {
 
 void LootBag::ApplyMaterial(MaterialBag& materialBag) const {
     for (const auto& [material, count] : _contents->materials) materialBag.AddMaterial(material->MaterialType, count, true);
+}
+
+bool LootBag::ApplyOnce(const CurrencyBag& currencyBag, EquipmentBag& equipmentBag, RuneBag& runeBag,
+                        MaterialBag& materialBag) {
+    if (_contents->applied) return false;
+    _contents->applied = true;
+    ApplyCurrencies(currencyBag);
+    ApplyItems(equipmentBag);
+    ApplyRunes(runeBag);
+    ApplyMaterial(materialBag);
+    return true;
+}
+
+bool LootBag::Applied() const {
+    return _contents->applied;
 }
 
 std::string LootBag::ToString() const {

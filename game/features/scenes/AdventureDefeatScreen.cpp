@@ -1,19 +1,25 @@
 #include "game/features/scenes/AdventureDefeatScreen.h"
 
 #include "framework/events/Messenger.h"
+#include "framework/scenes/BaseSceneManager.h"
+#include "framework/ui/DialogEvent.h"
+#include "framework/ui/DialogId.h"
+#include "framework/ui/DialogShell.h"
 #include "game/core/MapSelectionMemory.h"
 #include "game/data/save/QuestRecords.h"
 #include "game/features/items/CurrencyBag.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/scenes/AdventureScreens.h"
 #include "game/features/scenes/PauseDialogs.h"
-#include "framework/scenes/BaseSceneManager.h"
-#include "framework/ui/DialogEvent.h"
+#include "host/core/GameObject.h"
 #include "host/core/Objects.h"
 #include "host/core/TypeRegistry.h"
+#include "host/deferred/Scheduler.h"
 #include "host/prefs/Preferences.h"
 #include "host/random/Random.h"
-#include "host/deferred/Scheduler.h"
+#include "host/templates/TemplateRegistry.h"
+#include "host/ui/Canvas.h"
+#include "host/ui/Graphic.h"
 #include "host/ui/Selectable.h"
 #include "host/ui/Text.h"
 
@@ -25,6 +31,23 @@ std::shared_ptr<MapSelectionMemory> DefeatSelection(Host::Behaviour* sceneManage
     return manager && manager->GetShortTermMemory() ? manager->GetShortTermMemory()->RetrieveMemory<MapSelectionMemory>() : nullptr;
 }
 }  // namespace
+
+Tallowpine::UI::ModalDialogData ResurrectDialogData() {
+    constexpr const char* kTemplate = "dialogs/ResurrectDialog";
+    if (!Host::TemplateRegistry::Has(kTemplate))
+        Host::TemplateRegistry::Register(kTemplate, [](Host::GameObject& root) {
+            const Tallowpine::UI::DialogShell shell = Tallowpine::UI::BuildDialogShell(root);
+            auto& dialog = root.AddComponent<ResurrectDialog>();
+            dialog.canvasGroup = Host::Handle<Host::UI::CanvasGroup>(shell.group);
+            dialog._yesButton = &Tallowpine::UI::AddShellButton(shell.panel, "WatchAdButton");
+            dialog._noButton = &Tallowpine::UI::AddShellButton(shell.panel, "PayGemButton");
+            dialog._closeButton = &Tallowpine::UI::AddShellButton(shell.panel, "CloseButton");
+            dialog.priceText = &Host::GameObject::CreateWithRect("Price", &shell.panel.transform())
+                                    .AddComponent<Host::UI::Text>();
+        });
+    return Tallowpine::UI::ModalDialogData::Of<ResurrectDialog>(DialogId::GenericYesNo,
+                                                                Host::TemplateRegistry::Get(kTemplate));
+}
 
 void AdventureLoseView::SetRetryCost(int stamina) {
     if (auto* text = _retryCostText.get()) text->SetText(std::to_string(stamina));
@@ -71,11 +94,23 @@ void AdventureLosePresenter::AddViews() {
     bind(_view->_bundleShopButton, road(AdventureMenuRoad::BundleShop));
 }
 
+bool AdventureLosePresenter::InterstitialEligible(const AdventureSceneHooks& hooks,
+                                                  const AdventureProgression* progression) {
+    const bool eligible = !hooks.hasPurchased() && progression &&
+                          progression->GetHighestStageUnlockedId(Data::Difficulty::Normal, 0) > 1;
+    if (eligible) hooks.requestInterstitial();
+    return eligible;
+}
+
+void AdventureLosePresenter::SetSceneCanvasOverCamera(Tallowpine::UI::BaseScenePresenter* scene,
+                                                      bool overCamera) {
+    if (auto* canvas = scene ? scene->gameObject().GetComponent<Host::UI::Canvas>() : nullptr)
+        canvas->renderMode =
+            overCamera ? Host::UI::RenderMode::ScreenSpaceCamera : Host::UI::RenderMode::ScreenSpaceOverlay;
+}
+
 void AdventureLosePresenter::PreloadAds() {
-    // Until the hub knows the store's purchases, every player counts as one who bought nothing.
-    const bool purchased = _hooks->hasPurchased && _hooks->hasPurchased();
-    _showInterstitialAd = !purchased && _progression &&
-                          _progression->GetHighestStageUnlockedId(Data::Difficulty::Normal, 0) > 1;
+    _showInterstitialAd = InterstitialEligible(*_hooks, _progression);
 }
 
 void AdventureLosePresenter::ShowRessurection() {
@@ -115,16 +150,21 @@ void AdventureLosePresenter::OnPayGems() {
 void AdventureLosePresenter::OnWatchAd() {
     HideResurrectDialog();
     Show();
-    _hooks->showRewardedAd("AdventureRevive", [this] {
-        // Two frames later, as the ad's own screen closes first.
-        Host::Scheduler::RunRoutine([this]() -> Host::Task<void> {
-            co_await Host::NextFrame();
-            co_await Host::NextFrame();
-            ++_rebornCount;
-            Tallowpine::EventSystem::Messenger::Broadcast<float>("resurrectAd", RebornAdHpPercentage);
-            Tallowpine::EventSystem::Messenger::Broadcast<std::string, std::string>("ad_reward_claim", "Adventure", "Reborn");
-            Hide();
-        });
+    _hooks->showRewardedAd(kReviveAd);
+}
+
+void AdventureLosePresenter::OnRewardAd(const std::string& placement) {
+    if (placement != kReviveAd) return;  // another screen's ad
+    // Two frames later, as the ad's own screen closes first; nothing once the screen is gone.
+    Host::Scheduler::RunRoutine([owner = weak_from_this(), this]() -> Host::Task<void> {
+        co_await Host::NextFrame();
+        co_await Host::NextFrame();
+        if (owner.expired()) co_return;
+        ++_rebornCount;
+        Tallowpine::EventSystem::Messenger::Broadcast<float>("resurrectAd", RebornAdHpPercentage);
+        Tallowpine::EventSystem::Messenger::Broadcast<std::string, std::string>("ad_reward_claim",
+                                                                                "Adventure", "Reborn");
+        Hide();
     });
 }
 
@@ -135,13 +175,24 @@ void AdventureLosePresenter::OnCancelRevive() {
 }
 
 void AdventureLosePresenter::OnShow() {
+    SetSceneCanvasOverCamera(ScenePresenter(), true);
+    _adPaid =
+        _hooks->listenRewardedAdCompleted([this](const std::string& placement) { OnRewardAd(placement); });
+    // A given-up ad leaves the defeat screen up (it already is, while it hears).
+    _adCancelled = _hooks->listenRewardedAdCancelled([this] {
+        if (!IsShowing()) Show();
+    });
     if (_view)
         if (const auto selection = DefeatSelection(SceneManager()); selection && selection->LevelData)
             _view->SetRetryCost(selection->LevelData->Stamina);
     ChooseTip();
 }
 
-void AdventureLosePresenter::OnHide() {}
+void AdventureLosePresenter::OnHide() {
+    SetSceneCanvasOverCamera(ScenePresenter(), false);
+    _adPaid = {};
+    _adCancelled = {};
+}
 
 void AdventureLosePresenter::ChooseTip() {
     const int tip = Host::Random::Range(0, 10);
@@ -154,8 +205,7 @@ void AdventureLosePresenter::CheckShowAdsInterstitial(const AdventureSceneHooks&
                                                       const std::string& placement) {
     if (!eligible) return;
     const int count = Host::Preferences::GetInt(kInterstitialCounter, 0);
-    // The hub shows no interstitial yet: the count still runs.
-    if (count % 3 == 0 && hooks.showInterstitial) hooks.showInterstitial(placement);
+    if (count % 3 == 0) hooks.showInterstitial(placement);
     Host::Preferences::SetInt(kInterstitialCounter, count + 1);
     Host::Preferences::Save();
 }
@@ -168,8 +218,7 @@ void AdventureLosePresenter::OnClickExit() {
 void AdventureLosePresenter::OnClickRetry() {
     CheckShowAdsInterstitial(*_hooks, _showInterstitialAd, "lose");
     const auto selection = DefeatSelection(SceneManager());
-    // Retry waits for the hub's replay of a stage; until then it does nothing.
-    if (selection && selection->LevelData && _hooks->playLevel) _hooks->playLevel(*selection->LevelData);
+    if (selection && selection->LevelData) _hooks->playLevel(*selection->LevelData);
 }
 
 // A defeat before the first Normal win of a stage counts for that stage while it is not behind

@@ -8,8 +8,10 @@
 
 #include "framework/ui/BaseView.h"
 #include "framework/ui/BaseViewPresenter.h"
+#include "framework/ui/ModalDialogManager.h"
 #include "host/core/Handle.h"
 #include "host/core/TypeLookup.h"
+#include "host/events/MulticastEvent.h"
 
 namespace Host::UI {
 class Button;
@@ -26,6 +28,9 @@ namespace Framework::Stages {
 class AdventureProgression;
 
 struct AdventureSceneHooks;
+
+// The revive offer's dialog (watch an ad, pay gems, close) for the hub's dialog manager.
+Tallowpine::UI::ModalDialogData ResurrectDialogData();
 
 class AdventureLoseView : public Tallowpine::UI::BaseView {
 public:
@@ -62,11 +67,20 @@ public:
     void OnPayGems();
     void OnWatchAd();
     void OnCancelRevive();
+    // A rewarded ad paid while the screen is shown: the revive when it was the revive's ad.
+    void OnRewardAd(const std::string& placement);
+    static constexpr const char* kReviveAd = "AdventureRevive";
     void OnClickExit();
     void OnClickRetry();
     // Every third exit or retry of an eligible player shows an interstitial (shared with the win).
     static void CheckShowAdsInterstitial(const AdventureSceneHooks& hooks, bool eligible,
                                          const std::string& placement);
+    // Interstitials are for a player who has bought nothing and has unlocked beyond stage 2 of
+    // the first map; an eligible one gets an interstitial asked for in advance.
+    static bool InterstitialEligible(const AdventureSceneHooks& hooks,
+                                     const AdventureProgression* progression);
+    // The result screens draw over the battle's camera while they are shown.
+    static void SetSceneCanvasOverCamera(Tallowpine::UI::BaseScenePresenter* scene, bool overCamera);
 
     int RebornCount() const { return _rebornCount; }
     const std::string& Tip() const { return _tip; }
@@ -89,6 +103,8 @@ private:
     bool _showInterstitialAd = false;
     int _rebornCount = 0;
     std::string _tip;
+    // The ads' results, heard while the screen is shown.
+    Host::EventSubscription _adPaid, _adCancelled;
 };
 
 }  // namespace Framework::Stages

@@ -187,6 +187,8 @@ void AdventureStage::EnterStage(const AdventureSceneServices& services) {
     });
     adventureSpawner->StartSpawn(DelaySpawnMonsterWave);
     Bus::Messenger::Broadcast("startAdStage");
+    SceneHooks()->startKillTracker(kKillTracker);
+    _killTracking = true;
     // The find multipliers' modifiers (a gold booster's among them) scale the stage's pick-ups.
     if (hero)
         if (const auto& bag = hero->LootBag()) {
@@ -361,8 +363,10 @@ bool AdventureStage::LocalHeroDead() const {
 }
 
 void AdventureStage::WinStage() {
-    if (AdventureScenePresenter* presenter = StagePresenter())
+    if (AdventureScenePresenter* presenter = StagePresenter()) {
+        presenter->PrepareVictory();
         if (TimerViewPresenter* timer = presenter->Timer()) timer->OnWinLose();
+    }
     if (ICameraManager* camera = Camera()) camera->Zoom(-0.5f, 0.3f);
     Host::Time::setTimeScale(0.3f);
     DelayedOnStage(0.5f, [this] {
@@ -524,6 +528,8 @@ void AdventureStage::ExitStage(bool reload, const AdventureSceneServices& servic
     if (StageEventFactory* factory = _stageEventFactory.get()) factory->Dispose();
     _stageEventController = nullptr;
     _stageEventFactory = nullptr;
+    if (_killTracking) SceneHooks()->stopKillTracker(kKillTracker);
+    _killTracking = false;
     _stageStart.Kill();
     _lootPull.Cancel();
     _resurrectListener = Bus::Subscription();

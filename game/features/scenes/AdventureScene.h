@@ -54,6 +54,9 @@ class WeaponMasteryDatabase;
 namespace Tallowpine::SceneManagement {
 class AssetPreloader;
 }
+namespace Tallowpine::UI {
+class ModalDialogManager;
+}
 namespace Tallowpine::Stat {
 class StatModifier;
 }
@@ -93,6 +96,8 @@ struct AdventureSceneServices {
     std::function<Tallowpine::SceneManagement::AssetPreloader*()> preloader;
     // The icons of the drops and the booster strip; none before the first drop factory.
     Items::IDropIcons* dropIcons = nullptr;
+    // The pick-up notices' dialogs; none without the hub's dialog manager.
+    Tallowpine::UI::ModalDialogManager* dialogManager = nullptr;
 };
 
 class AdventureStage : public AdventureSceneController {
@@ -108,6 +113,8 @@ public:
     // The pull of the drops before the victory screen: collectable after 1 s, at most 4 s in all.
     static constexpr float LootCollectableDelay = 1.f;
     static constexpr float LootPullDeadline = 4.f;
+    // The achievements' kill tracker, counting while the stage runs.
+    static constexpr const char* kKillTracker = "TOTAL_KILL";
 
     // Set in the scene.
     std::string _winSound = "Sound_Win";
@@ -233,6 +240,7 @@ private:
     Host::RuntimeOnly<bool> _freeAutoFight;
     Host::RuntimeOnly<bool> _requestedBoss;
     Host::RuntimeOnly<bool> _lootPullDone;
+    Host::RuntimeOnly<bool> _killTracking;
     Host::RuntimeOnly<int> _stars;
     Host::RuntimeOnly<float> _triggerNextRoomX;
     Host::RuntimeOnly<std::string> _musicSound;
@@ -324,6 +332,7 @@ public:
             return manager ? manager->Preloader() : nullptr;
         };
         services.dropIcons = this->DropIcons();
+        if constexpr (requires { hub->DialogManager(); }) services.dialogManager = hub->DialogManager();
         services.giveTreeTheHub = [hub](Character::BehaviourTreeInput& tree) { tree.SetSceneManagerToTree(*hub); };
         return services;
     }

@@ -55,7 +55,11 @@ void AdventureScenePresenter::Initialize(AdventureStage& stage) {
     _defeat = std::make_shared<AdventureLosePresenter>(
         *this, root, hooks, services.playerData ? &services.playerData->AdventureProgression : nullptr,
         services.playerData, services.tutorialSave);
+    if (services.dialogManager)
+        _pickupNotification = std::make_shared<PickupNotificationPresenter>(
+            *this, root, *services.dialogManager, services.dropIcons);
 
+    if (_pickupNotification.get()) AddViewPresenter(_pickupNotification);
     if (_settings.get()) AddViewPresenter(_settings);
     AddViewPresenter(_combo);
     AddViewPresenter(_characterBar);
@@ -68,11 +72,10 @@ void AdventureScenePresenter::Initialize(AdventureStage& stage) {
     AddViewPresenter(_autoControl);
     AddViewPresenter(_boss);
     AddViewPresenter(_damageOverlay);
-    // Replay opens the stage detail of the stage being played (the hub does not fill it yet).
+    // Replay opens the stage detail of the stage being played.
     _pause->ShowStageDetail = [this, hooks] {
         const auto* playing = dynamic_cast<AdventureStage*>(SceneControllerBase());
-        if (const AdventureLevelData* level = playing ? playing->LevelData() : nullptr;
-            level && hooks->showStageDetail)
+        if (const AdventureLevelData* level = playing ? playing->LevelData() : nullptr)
             hooks->showStageDetail(level->Difficulty, level->MapId, level->StageId);
     };
     _showVictory = [victory = std::weak_ptr<AdventureVictoryPresenter>(_victory)](int stars, float seconds) {
@@ -164,6 +167,10 @@ void AdventureScenePresenter::OnLose(float battleTimeSecs) {
     Tallowpine::UI::TransitionMap::Enable();
 }
 
+void AdventureScenePresenter::PrepareVictory() {
+    if (_victory.get()) _victory->PreloadAds();
+}
+
 void AdventureScenePresenter::PrepareDefeat() {
     if (_defeat.get()) _defeat->PreloadAds();
 }
@@ -241,7 +248,7 @@ void AdventurePausePresenter::ClosePauseMenu() {
 }
 
 void AdventurePausePresenter::Replay() {
-    if (ShowStageDetail) ShowStageDetail();
+    ShowStageDetail();
 }
 
 void AdventurePausePresenter::OnMenuButton() {

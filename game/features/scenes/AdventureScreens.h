@@ -14,6 +14,7 @@
 #include "game/features/items/Loot.h"
 #include "game/features/scenes/BattleMenuHooks.h"
 #include "host/core/RuntimeOnly.h"
+#include "host/events/MulticastEvent.h"
 
 namespace Framework::Progression {
 class ChargeSkillRuntime;
@@ -50,6 +51,7 @@ class AdventurePausePresenter;
 class AdventureLosePresenter;
 class AdventureVictoryPresenter;
 class BoosterBuffPresenter;
+class PickupNotificationPresenter;
 struct StageEventSources;
 
 // What the adventure scene and its screens need of the hub's dialogs, scenes, adverts and save,
@@ -63,15 +65,37 @@ struct AdventureSceneHooks {
     // The stage detail of a stage, opened over the result screens and the pause menu to replay
     // it or play the next.
     Hook<void(Data::Difficulty difficulty, int mapId, int stageId)> showStageDetail{"showStageDetail"};
+    // The open stage detail starts its stage at once as the VIP's automatic next stage (true)
+    // or repeat (false), which the stage after it keeps doing.
+    Hook<void(bool autoNext)> playStageDetailAuto{"playStageDetailAuto"};
+    // The named kill tracker of the achievements ("TOTAL_KILL") counts while the stage runs.
+    Hook<void(const std::string& name)> startKillTracker{"startKillTracker"};
+    Hook<void(const std::string& name)> stopKillTracker{"stopKillTracker"};
+
     // The revive dialog with its gem, ad and cancel answers; none when it cannot show.
     Hook<ResurrectDialog*(std::function<void()> payGem, std::function<void()> watchAd,
                           std::function<void()> cancel)>
         showResurrectDialog{"showResurrectDialog"};
     // The not-enough-currency dialog for gems; its yes button runs getMore.
     Hook<void(int gems, std::function<void()> getMore)> showNotEnoughGems{"showNotEnoughGems"};
-    // A rewarded ad at the placement; completed runs when it paid. False when none could start.
-    Hook<bool(const std::string& placement, std::function<void()> completed)> showRewardedAd{
-        "showRewardedAd"};
+    // A rewarded ad at the placement; false when none could start.
+    Hook<bool(const std::string& placement)> showRewardedAd{"showRewardedAd"};
+    // Whether a rewarded ad of the placement could show now.
+    Hook<bool(const std::string& placement)> rewardedAdReady{"rewardedAdReady"};
+    // A screen hears the ads' results while it is shown: each rewarded ad that paid (with its
+    // placement), each one given up, each interstitial watched to its end. Hearing ends with the
+    // subscription.
+    Hook<Host::EventSubscription(std::function<void(const std::string& placement)> paid)>
+        listenRewardedAdCompleted{"listenRewardedAdCompleted"};
+    Hook<Host::EventSubscription(std::function<void()> cancelled)> listenRewardedAdCancelled{
+        "listenRewardedAdCancelled"};
+    Hook<Host::EventSubscription(std::function<void()> watched)> listenInterstitialCompleted{
+        "listenInterstitialCompleted"};
+    // Grants a loot through the hub's loot handler and queues it to the reward popup; false when
+    // it could not be granted.
+    Hook<bool(const LootPtr& loot)> grantLoot{"grantLoot"};
+    // Asks the network for an interstitial to have ready, and shows one at the placement.
+    Hook<void()> requestInterstitial{"requestInterstitial"};
     Hook<void(const std::string& placement)> showInterstitial{"showInterstitial"};
     // An OK dialog, and a notice that hides itself after the seconds.
     Hook<void(const std::string& text)> okNotice{"okNotice"};
@@ -137,7 +161,9 @@ public:
     // The result screens, once built; a screen of another mode may take their place.
     void SetResultScreens(std::function<void(int, float)> showVictory, std::function<void()> showRevive);
     // The result screens get ready for their ads at the win or the defeat.
+    void PrepareVictory();
     void PrepareDefeat();
+    PickupNotificationPresenter* PickupNotices() const { return _pickupNotification.get(); }
     AdventureLosePresenter* Defeat() const { return _defeat.get(); }
     AdventureVictoryPresenter* Victory() const { return _victory.get(); }
     // Seconds between the defeat and the revive offer.
@@ -160,6 +186,7 @@ private:
     Host::RuntimeOnly<std::shared_ptr<Tallowpine::UI::BaseViewPresenter>> _settings;
     Host::RuntimeOnly<std::shared_ptr<AdventureLosePresenter>> _defeat;
     Host::RuntimeOnly<std::shared_ptr<AdventureVictoryPresenter>> _victory;
+    Host::RuntimeOnly<std::shared_ptr<PickupNotificationPresenter>> _pickupNotification;
     Host::RuntimeOnly<std::function<void(int, float)>> _showVictory;
     Host::RuntimeOnly<std::function<void()>> _showRevive;
 };
@@ -172,9 +199,8 @@ public:
                             TimerViewPresenter& timer, std::shared_ptr<const BattleMenuHooks> menu);
 
     std::function<void()> Continue, Home, Reset;
-    // Replay opens the stage detail of the stage being played; none is given where there is no
-    // stage detail to replay from.
-    OptionalHook<void()> ShowStageDetail{"ShowStageDetail", [] {}};
+    // Replay opens the stage detail of the stage being played.
+    Hook<void()> ShowStageDetail{"ShowStageDetail"};
 
     void OnContinue();
     // Asks first; yes loads the menu on the world map, the stage abandoned.

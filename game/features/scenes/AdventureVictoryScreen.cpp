@@ -7,20 +7,22 @@
 #include "framework/events/Messenger.h"
 #include "framework/localization/StringNumber.h"
 #include "framework/scenes/ShortTermMemory.h"
+#include "framework/ui/DialogEvent.h"
 #include "framework/util/TextFormat.h"
 #include "game/core/GameModeManager.h"
 #include "game/core/LootBag.h"
 #include "game/core/MapSelectionMemory.h"
+#include "game/features/items/LootKinds.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/profile/SceneMemories.h"
 #include "game/features/progression/WeaponMastery.h"
 #include "game/features/scenes/AdventureDefeatScreen.h"
 #include "game/features/scenes/AdventureScreens.h"
 #include "game/features/scenes/CharacterLevelUpScreen.h"
-#include "host/templates/TemplateRegistry.h"
 #include "host/core/GameObject.h"
 #include "host/core/TypeRegistry.h"
 #include "host/log/Log.h"
+#include "host/templates/TemplateRegistry.h"
 #include "host/time/Time.h"
 #include "host/ui/Selectable.h"
 #include "host/ui/Text.h"
@@ -69,6 +71,14 @@ AdventureVictoryPresenter::AdventureVictoryPresenter(
       _mastery(std::move(mastery)) {}
 
 void AdventureVictoryPresenter::AddViews() {
+    // The hero as the battle began, for the level-up notice's before and after.
+    if (_playerData) {
+        const PlayerStat* stats = _playerData->Stat();
+        _prevLevel = _playerData->CharacterExpHandler().CurrentLevel();
+        _prevHp = stats ? stats->GetValue("Hp", 0.f) : 0.f;
+        _prevDamage = stats ? stats->GetValue("Damage", 0.f) : 0.f;
+        _prevStamina = stats ? stats->GetValue("StaminaCap", 0.f) : 0.f;
+    }
     _view = AddView<AdventureVictoryView>(true);
     if (!_view) return;
     if (auto* b = _view->_replayBut.get()) KeepListener(b->onClick.AddListener([this] { OnReplay(); }));
@@ -82,8 +92,18 @@ void AdventureVictoryPresenter::OnWin(int starNumber, float battleTimeSecs) {
     if (_view) SetLabel(_view->_battleTimeText, Tallowpine::Localization::StringNumber::SecondsToMinuteText(static_cast<int>(battleTimeSecs)));
 }
 
+void AdventureVictoryPresenter::PreloadAds() {
+    _showInterstitialAd = AdventureLosePresenter::InterstitialEligible(*_hooks, _progression);
+}
+
 void AdventureVictoryPresenter::OnShow() {
     _endStepDone = false;
+    AdventureLosePresenter::SetSceneCanvasOverCamera(ScenePresenter(), true);
+    // An interstitial watched to its end while the screen is open pays 5 gems.
+    _interstitialWatched =
+        _hooks->listenInterstitialCompleted(Tallowpine::UI::OwnedAction(weak_from_this(), [this] {
+            _hooks->grantLoot(std::make_shared<CurrencyLoot>(Data::CurrencyType::Gem, kInterstitialGems));
+        }));
     if (_view) {
         AdventureVictoryView::SetShown(_view->_nextStageBut, false);
         AdventureVictoryView::SetShown(_view->_replayBut, false);
@@ -157,9 +177,11 @@ void AdventureVictoryPresenter::ProcessUnlockMap() {
     const auto next = static_cast<Data::Difficulty>(static_cast<int>(current) + 1);
     const auto& unlocked = _progression->UnlockedDifficulties();
     if (std::find(unlocked.begin(), unlocked.end(), next) == unlocked.end()) {
-        _hooks->autoHideNotice(Tallowpine::Util::Format(GetLocalizedString("Noti_UnlockDifficulty"),
-                                                        std::string(Tallowpine::Util::EnumName(next))),
-                               6.f);
+        _hooks->autoHideNotice(
+            Tallowpine::Util::Format(
+                GetLocalizedString("Noti_UnlockDifficulty"),
+                GetLocalizedString("Dif_" + std::string(Tallowpine::Util::EnumName(next)))),
+            6.f);
         _progression->UnlockDifficulty(next);
     }
     if (AdventureMapProgression* first = _progression->GetMapProgression(next, 0); first && first->TotalStage() > 0) first->UnlockStage(0);
@@ -170,9 +192,14 @@ void AdventureVictoryPresenter::ProcessUnlockMap() {
 
 void AdventureVictoryPresenter::ProcessLoots() {
     Items::LootBag* bag = _lootBag ? _lootBag() : nullptr;
-    // The bag's currencies, items, runes and materials go to their stores with the battle loot bag.
-    if (_view) SetLabel(_view->_goldText, std::string(Tallowpine::Localization::StringNumber::IntToText(0)));
-    (void)bag;
+    // Once: a second showing of the screen finds the bag applied and grants nothing.
+    if (bag && _playerData)
+        bag->ApplyOnce(_playerData->CurrencyBag, _playerData->EquipmentBag, _playerData->RuneBag,
+                       _playerData->MaterialBag);
+    const float gold = bag ? std::ceil(bag->GetCurrency(Data::CurrencyType::Gold)) : 0.f;
+    if (_view)
+        SetLabel(_view->_goldText,
+                 std::string(Tallowpine::Localization::StringNumber::IntToText(static_cast<int>(gold))));
 }
 
 void AdventureVictoryPresenter::ProcessExp() {
@@ -183,15 +210,11 @@ void AdventureVictoryPresenter::ProcessExp() {
     bool levelUpShown = false;
     if (_playerData) {
         ExpHandler& exp = _playerData->CharacterExpHandler();
-        // The hero's values before the award, for the level-up notice.
-        const PlayerStat* stats = _playerData->Stat();
-        const int prevLevel = exp.CurrentLevel();
-        const float prevHp = stats ? stats->GetValue("Hp", 0.f) : 0.f;
-        const float prevDamage = stats ? stats->GetValue("Damage", 0.f) : 0.f;
-        const float prevStamina = stats ? stats->GetValue("StaminaCap", 0.f) : 0.f;
+        const int levelBefore = exp.CurrentLevel();
         if (playerExp > 0.f) exp.Add(playerExp, true);
         if (_view) SetLabel(_view->_playerLevelText, GetLocalizedString("Level") + " " + std::to_string(exp.CurrentLevel()));
-        if (exp.CurrentLevel() != prevLevel) levelUpShown = ShowLevelUp(prevLevel, prevHp, prevDamage, prevStamina);
+        if (exp.CurrentLevel() != levelBefore)
+            levelUpShown = ShowLevelUp(_prevLevel, _prevHp, _prevDamage, _prevStamina);
     }
     if (const auto mastery = _mastery ? _mastery() : nullptr) {
         if (masteryExp > 0.f) mastery->AddExp(masteryExp);
@@ -229,8 +252,9 @@ void AdventureVictoryPresenter::OnDoneTweeningExp() {
     auto* memory = _memory;
     const auto selection = memory ? memory->RetrieveMemory<MapSelectionMemory>() : nullptr;
     if (selection && _view) {
-        const bool hasNext = _canGoNextStage || (_currentLevelData && _currentLevelData->Difficulty != Data::Difficulty::Master);
-        AdventureVictoryView::SetShown(_view->_nextStageBut, hasNext && _canGoNextStage);
+        // Next shows wherever another stage follows; one not yet usable answers with the notice.
+        AdventureVictoryView::SetShown(_view->_nextStageBut,
+                                       _currentLevelData && HasNextAvailableStage(*_currentLevelData));
         AdventureVictoryView::SetShown(_view->_replayBut, true);
         AdventureVictoryView::SetShown(_view->_exitBut, true);
     } else if (!selection) {
@@ -292,16 +316,26 @@ Host::Task<void> AdventureVictoryPresenter::WatchAuto(float delay, bool next, Ho
         remaining -= Host::Time::deltaTime();
     }
     if (next) {
-        if (_canGoNextStage) OnNextStage();
+        if (!_canGoNextStage) co_return;
+        OnNextStage();
+        _hooks->playStageDetailAuto(true);
     } else {
         OnReplay();
+        _hooks->playStageDetailAuto(false);
     }
+}
+
+bool AdventureVictoryPresenter::HasNextAvailableStage(const AdventureLevelData& stage) const {
+    // Below the last difficulty another stage always follows, in this difficulty or the next.
+    if (stage.Difficulty < Data::Difficulty::Master) return true;
+    const bool nextMap = stage.StageId >= LastStageId;
+    return _stages && _stages(stage.Difficulty, nextMap ? stage.MapId + 1 : stage.MapId,
+                              nextMap ? 0 : stage.StageId + 1);
 }
 
 void AdventureVictoryPresenter::OnReplay() {
     AdventureLosePresenter::CheckShowAdsInterstitial(*_hooks, _showInterstitialAd, "AdventureVictory");
-    // The stage detail waits for the hub's replay loop; until then Replay does nothing.
-    if (_currentLevelData && _hooks->showStageDetail)
+    if (_currentLevelData)
         _hooks->showStageDetail(_currentLevelData->Difficulty, _currentLevelData->MapId,
                                 _currentLevelData->StageId);
 }
@@ -313,7 +347,7 @@ void AdventureVictoryPresenter::OnNextStage() {
         return;
     }
     AdventureLosePresenter::CheckShowAdsInterstitial(*_hooks, _showInterstitialAd, "AdventureVictory");
-    if (_hooks->showStageDetail) _hooks->showStageDetail(_nextDifficulty, _nextMapId, _nextStageId);
+    _hooks->showStageDetail(_nextDifficulty, _nextMapId, _nextStageId);
 }
 
 void AdventureVictoryPresenter::OnBackToWorldMap() {
@@ -323,6 +357,7 @@ void AdventureVictoryPresenter::OnBackToWorldMap() {
 }
 
 void AdventureVictoryPresenter::OnHide() {
+    _interstitialWatched = {};
     _hooks->saveGame();
 }
 

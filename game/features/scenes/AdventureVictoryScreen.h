@@ -66,6 +66,7 @@ public:
     static constexpr int LastMapId = 2;
     static constexpr float AutoNextDelay = 1.f;
     static constexpr float AutoRepeatDelay = 2.5f;
+    static constexpr int kInterstitialGems = 5;
 
     AdventureVictoryPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform,
                               std::shared_ptr<const AdventureSceneHooks> hooks,
@@ -74,7 +75,8 @@ public:
                               std::function<Items::LootBag*()> lootBag,
                               std::function<std::shared_ptr<Progression::WeaponMasteryRuntime>()> mastery);
 
-    void PreloadAds() {}
+    // At the win, before the screen shows: whether this player meets interstitials.
+    void PreloadAds();
     void OnWin(int starNumber, float battleTimeSecs);
     void OnReplay();
     void OnNextStage();
@@ -85,6 +87,7 @@ public:
     int NextMapId() const { return _nextMapId; }
     int NextStageId() const { return _nextStageId; }
     bool EndStepDone() const { return _endStepDone; }
+    bool ShowsInterstitials() const { return _showInterstitialAd; }
     AdventureVictoryView* View() const { return _view; }
 
 protected:
@@ -94,6 +97,9 @@ protected:
     void OnHide() override;
 
 private:
+    // Whether another stage follows this one: always below the last difficulty, else when the
+    // map database has the next row.
+    bool HasNextAvailableStage(const AdventureLevelData& stage) const;
     void ProcessStars();
     void ProcessUnlockMap();
     // The next stage (difficulty, map, stage), unlocked when it exists and is usable.
@@ -115,6 +121,9 @@ private:
     std::function<std::shared_ptr<Progression::WeaponMasteryRuntime>()> _mastery;
     AdventureVictoryView* _view = nullptr;
     const AdventureLevelData* _currentLevelData = nullptr;  // the map database's row
+    // The hero's "Hp", "Damage", "StaminaCap" and level when the battle screen was built.
+    float _prevHp = 0.f, _prevDamage = 0.f, _prevStamina = 0.f;
+    int _prevLevel = 0;
     int _starNumber = 1;
     float _battleTime = 0.f;
     Data::Difficulty _nextDifficulty = Data::Difficulty::Normal;
@@ -123,6 +132,7 @@ private:
     bool _showInterstitialAd = false;
     bool _endStepDone = false;
     Host::EventSubscription _levelUpClosed;
+    Host::EventSubscription _interstitialWatched;
 };
 
 }  // namespace Framework::Stages

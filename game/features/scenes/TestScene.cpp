@@ -169,6 +169,8 @@ void TestScenePresenter::Initialize(WaveStage& stage) {
     AddViewPresenter(_timer);
     AddViewPresenter(_damageOverlay);
     AddViewPresenter(_pause);
+    // No stage detail here: a replay loads the test scene again, as its replay button does.
+    _pause->ShowStageDetail = [hooks] { hooks->loadTestScene(); };
     AddViewPresenter(_result);
     if (_pickupNotification.get()) AddViewPresenter(_pickupNotification);
     AddViewPresenter(_autoControl);

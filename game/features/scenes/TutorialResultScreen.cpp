@@ -191,12 +191,9 @@ void TutorialResultPresenter::OnWin(int stars, float battleTimeSecs) {
 
 void TutorialResultPresenter::OnShow() {
     Items::LootBag* bag = _lootBag ? _lootBag() : nullptr;
-    if (bag && _profile) {
-        bag->ApplyCurrencies(_profile->CurrencyBag);
-        bag->ApplyItems(_profile->EquipmentBag);
-        bag->ApplyRunes(_profile->RuneBag);
-        bag->ApplyMaterial(_profile->MaterialBag);
-    }
+    if (bag && _profile)
+        bag->ApplyOnce(_profile->CurrencyBag, _profile->EquipmentBag, _profile->RuneBag,
+                       _profile->MaterialBag);
     if (!_view) return;
     _view->SetGoldText(bag ? bag->GetCurrency(Data::CurrencyType::Gold) : 0.f);
     if (!bag || !_itemSlotFactory) return;

@@ -108,7 +108,11 @@ PlayerGameplayData TutorialStage::BuildTutorialLoadout(const TutorialSceneServic
 // ---- assets
 
 void TutorialStage::PrepareLoadout(const TutorialSceneServices& services) {
-    if (services.playerData) GrantStartingResources(*services.playerData);
+    // Once per profile: the flag is saved with what it gave.
+    if (services.playerData && !(services.tutorialSave && services.tutorialSave->GrantedTutorialResources)) {
+        GrantStartingResources(*services.playerData);
+        if (services.tutorialSave) services.tutorialSave->GrantedTutorialResources = true;
+    }
     PlayerGameplayData data = BuildTutorialLoadout(services, TutorialHeroChoice::FromRemoteConfig());
     // Kept after the scene: the next screen that starts a battle writes its own.
     if (services.memory) services.memory->Remember(std::make_shared<LocalPlayerMemory>(std::move(data)));

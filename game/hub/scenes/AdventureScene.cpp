@@ -1,36 +1,13 @@
-// The adventure scene reaches the hub through these: its monster factory, the retreat's yes/no
-// dialog, the way back to the world map, the save and the settings panel.
+// The adventure scene's objects: its camera, the controller with the hero's, the portal's and the
+// ally's templates, its screens, the settings panel and the stage detail of the replays.
 #include "game/hub/scenes/AdventureScene.h"
-#include "framework/scenes/ShortTermMemory.h"
-#include "framework/ui/BaseViewPresenter.h"
-#include "framework/ui/FrameworkDialogs.h"
-#include "framework/ui/StockDialogs.h"
-#include "game/core/ServiceLocator.h"
-#include "game/features/items/BoosterWidgets.h"
-#include "game/features/items/ItemFactory.h"
-#include "game/features/menus/MainMenuPresenter.h"
-#include "game/features/menus/MenuMemories.h"
-#include "game/features/menus/MenuSceneController.h"
-#include "game/features/menus/adventure/MapSelectionPresenter.h"
-#include "game/features/monsters/MonsterFactories.h"
-#include "game/features/profile/PlayerData.h"
-#include "game/features/quests/XmasManager.h"
-#include "game/features/scenes/events/StageEventSetUp.h"
-#include "game/features/services/RateManager.h"
-#include "game/features/shop/screens/ShopScreen.h"
-#include "game/features/shop/vip/VipManager.h"
-#include "host/events/MulticastEvent.h"
 
-#include "game/features/progression/ChargeMastery.h"
-#include "game/hub/GameDatabases.h"
 #include "game/features/menus/SettingsPresenter.h"
-#include "game/features/items/ui/IconDatabase.h"
-#include "game/features/shop/MediationAdsManager.h"
-#include "game/hub/presentation/DialogHelper.h"
-#include "game/hub/save/SaveContracts.h"
+#include "game/hub/scenes/MenuScene.h"
 #include "host/camera/Camera2D.h"
 #include "host/camera/CameraExtensions.h"
 #include "host/core/GameObject.h"
+#include "host/core/Objects.h"
 #include "host/core/TypeRegistry.h"
 #include "host/templates/TemplateRegistry.h"
 
@@ -52,6 +29,9 @@ void BuildAdventureScene(Host::Scene& scene, AdventureSceneHooks hooks) {
     controller._scenePresenter = &ui.AddComponent<AdventureScenePresenter>();
     AdventureScenePresenter::BuildViews(ui.transform());
     SettingsView::Create(ui.transform());
+    // The replays' and the next stage's popup, the menu's own.
+    if (const auto detail = Host::TemplateRegistry::Get(MenuSceneContent::kStageDetailView))
+        Host::Instantiate(*detail, ui.transform());
 }
 
 }  // namespace Framework::Stages

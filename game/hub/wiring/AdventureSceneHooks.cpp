@@ -1,8 +1,9 @@
 // The adventure scene's hooks over the hub: its monster factory, the retreat's yes/no dialog, the
-// way back to the menu's screens, the save, the settings panel, the ads and the review prompt.
+// way back to the menu's screens, the stage detail of the replays, the save, the settings panel,
+// the ads, the kill tracker and the review prompt.
 #include "game/hub/wiring/SceneHookFillers.h"
-#include "game/hub/wiring/SettingsServices.h"
 
+#include "game/hub/scenes/AdventureScene.h"
 #include "framework/scenes/ShortTermMemory.h"
 #include "framework/ui/BaseViewPresenter.h"
 #include "framework/ui/FrameworkDialogs.h"
@@ -10,26 +11,35 @@
 #include "game/core/ServiceLocator.h"
 #include "game/features/items/BoosterWidgets.h"
 #include "game/features/items/ItemFactory.h"
-#include "game/features/items/ui/IconDatabase.h"
+#include "game/features/items/Loot.h"
 #include "game/features/menus/MainMenuPresenter.h"
 #include "game/features/menus/MenuMemories.h"
 #include "game/features/menus/MenuSceneController.h"
 #include "game/features/menus/adventure/MapSelectionPresenter.h"
+#include "game/features/menus/adventure/StageDetailPresenter.h"
 #include "game/features/monsters/MonsterFactories.h"
 #include "game/features/profile/PlayerData.h"
-#include "game/features/progression/ChargeMastery.h"
+#include "game/features/profile/PlayerInfo.h"
+#include "game/features/quests/Statistic.h"
+#include "game/features/quests/StatisticDirector.h"
 #include "game/features/quests/XmasManager.h"
 #include "game/features/scenes/events/StageEventSetUp.h"
 #include "game/features/services/RateManager.h"
-#include "game/features/shop/MediationAdsManager.h"
 #include "game/features/shop/screens/ShopScreen.h"
 #include "game/features/shop/vip/VipManager.h"
-#include "game/hub/GameDatabases.h"
+#include "game/hub/wiring/AdventureScreenServices.h"
 #include "game/hub/HubHandle.h"
+#include "game/hub/presentation/RewardsEffectManager.h"
+#include "host/events/MulticastEvent.h"
+
+#include "game/features/progression/ChargeMastery.h"
+#include "game/hub/GameDatabases.h"
+#include "game/hub/wiring/SettingsServices.h"
+#include "game/features/items/ui/IconDatabase.h"
+#include "game/features/shop/MediationAdsManager.h"
 #include "game/hub/presentation/DialogHelper.h"
 #include "game/hub/save/SaveContracts.h"
-#include "game/hub/scenes/AdventureScene.h"
-#include "host/events/MulticastEvent.h"
+#include "host/core/GameObject.h"
 
 namespace Framework::Stages {
 
@@ -77,11 +87,38 @@ BattleMenuHooks MakeBattleMenuHooks(GameSceneManager& hub) {
     return hooks;
 }
 
+namespace {
+
+// The scene's own stage detail, over its screens: the replays and the next stage start from it.
+// Built the first time a screen asks, with the menu's services; none before the screens exist.
+StageDetailPresenter* SceneStageDetail(GameSceneManager& hub) {
+    auto* scene = dynamic_cast<AdventureSceneControllerGame*>(hub.CurrentSceneController());
+    AdventureScenePresenter* screens = scene ? scene->ScenePresenter() : nullptr;
+    if (!screens) return nullptr;
+    if (screens->HasViewPresenter<StageDetailPresenter>())
+        return screens->GetViewPresenter<StageDetailPresenter>().get();
+    if (!hub.PlayerData || !hub.BoosterDatabase || !hub.AdventureMapDatabase || !hub.EnergyController ||
+        !hub.ItemDatabase || !hub.VipManager || !hub.GetShortTermMemory())
+        return nullptr;
+    // A booster's "get more" leaves the stage for the menu's shop.
+    auto detail = std::make_shared<StageDetailPresenter>(
+        *screens, screens->transform(), *hub.PlayerData, *hub.BoosterDatabase, *hub.AdventureMapDatabase,
+        hub.PlayerData->AdventureProgression, *hub.EnergyController, *hub.ItemDatabase, *hub.VipManager,
+        *hub.GetShortTermMemory(), MakeStageDetailServices(hub, [hub = HubHandle(hub)](bool) {
+            if (auto* memory = hub->GetShortTermMemory())
+                memory->Remember(Menus::MemoryOpenShop([](Framework::ShopPresenter&) {}));
+            hub->LoadSceneTypeAsync(typeid(MenuSceneController));
+        }));
+    screens->AddViewPresenter(detail);
+    return detail.get();
+}
+
+}  // namespace
+
 AdventureSceneHooks MakeAdventureSceneHooks(GameSceneManager& hub) {
     AdventureSceneHooks hooks;
     hooks.menu = MakeBattleMenuHooks(hub);
-    hooks.makeMonsterFactory =
-        [hub = HubHandle(hub)](const AdventureSceneServices&) -> std::shared_ptr<AI::IMonsterFactory> {
+    hooks.makeMonsterFactory = [hub = HubHandle(hub)](const AdventureSceneServices&) -> std::shared_ptr<AI::IMonsterFactory> {
         if (!hub->MonsterDatabase || !hub->AffixFactory) return nullptr;
         return std::make_shared<Monsters::MonsterFactory>(*hub->MonsterDatabase, *hub->AffixFactory);
     };
@@ -121,20 +158,65 @@ AdventureSceneHooks MakeAdventureSceneHooks(GameSceneManager& hub) {
     hooks.showNotEnoughGems = [](int gems, std::function<void()> getMore) {
         DialogHelper::ShowNotEnoughAndBuyMoreDialog(Data::CurrencyType::Gem, gems, std::move(getMore));
     };
-    hooks.showRewardedAd = [hub = HubHandle(hub)](const std::string& placement,
-                                                  std::function<void()> completed) {
+    hooks.showRewardedAd = [hub = HubHandle(hub)](const std::string& placement) {
+        return hub->AdsManager() && hub->AdsManager()->TryShowRewardedAd(placement);
+    };
+    hooks.rewardedAdReady = [hub = HubHandle(hub)](const std::string& placement) {
+        return hub->AdsManager() && hub->AdsManager()->IsRewardedAdReady(placement);
+    };
+    hooks.listenRewardedAdCompleted = [hub = HubHandle(hub)](std::function<void(const std::string&)> paid) {
         IAdsManager* ads = hub->AdsManager();
-        if (!ads) return false;
-        auto paid = std::make_shared<Host::EventSubscription>();
-        *paid = ads->RewardedAdCompleted.Subscribe(
-            [paid, ads, placement, completed = std::move(completed)]() mutable {
-                // Only the ad this caller asked for pays; another screen's ad leaves it waiting.
-                if (ads->LastRewardedPlacement() != placement) return;
-                auto keep = paid;  // one reward per ad: the subscription ends with its first call
-                *paid = {};
-                if (completed) completed();
-            });
-        return ads->TryShowRewardedAd(placement);
+        if (!ads) return Host::EventSubscription();
+        return ads->RewardedAdCompleted.Subscribe([hub, paid = std::move(paid)] {
+            if (IAdsManager* manager = hub->AdsManager()) paid(manager->LastRewardedPlacement());
+        });
+    };
+    hooks.listenRewardedAdCancelled = [hub = HubHandle(hub)](std::function<void()> cancelled) {
+        IAdsManager* ads = hub->AdsManager();
+        return ads ? ads->RewardedAdCancel.Subscribe(std::move(cancelled)) : Host::EventSubscription();
+    };
+    hooks.listenInterstitialCompleted = [hub = HubHandle(hub)](std::function<void()> watched) {
+        IAdsManager* ads = hub->AdsManager();
+        return ads ? ads->InterstitialAdCompleted.Subscribe(std::move(watched)) : Host::EventSubscription();
+    };
+    hooks.requestInterstitial = [hub = HubHandle(hub)] {
+        if (IAdsManager* ads = hub->AdsManager()) ads->RequestInterstitialAd();
+    };
+    hooks.showInterstitial = [hub = HubHandle(hub)](const std::string& placement) {
+        if (IAdsManager* ads = hub->AdsManager()) ads->ShowInterstitialAd(placement);
+    };
+    hooks.hasPurchased = [] {
+        return Save::PlayerInfo::FirstPurchaseFor(Quests::Statistic::GetFloatValueFromTracker("CASH_SPEND"));
+    };
+    hooks.grantLoot = [hub = HubHandle(hub)](const LootPtr& loot) {
+        if (!loot || !hub->LootHandler || !hub->LootHandler->HandleLoot(*loot)) return false;
+        if (hub->RewardsEffectManager) hub->RewardsEffectManager->QueueLoot(loot);
+        return true;
+    };
+    hooks.showStageDetail = [hub = HubHandle(hub)](Data::Difficulty difficulty, int mapId, int stageId) {
+        StageDetailPresenter* detail = SceneStageDetail(*hub);
+        if (!detail) return;
+        detail->Difficulty = difficulty;
+        detail->MapId = mapId;
+        detail->StageId = stageId;
+        detail->Show();
+    };
+    hooks.playStageDetailAuto = [hub = HubHandle(hub)](bool autoNext) {
+        StageDetailPresenter* detail = SceneStageDetail(*hub);
+        if (!detail) return;
+        if (autoNext)
+            detail->PlayAutoNext();
+        else
+            detail->PlayAutoRepeat();
+    };
+    hooks.playLevel = [hub = HubHandle(hub)](const AdventureLevelData& stage) {
+        if (StageDetailPresenter* detail = SceneStageDetail(*hub)) detail->PlayLevel(stage);
+    };
+    hooks.startKillTracker = [](const std::string& name) {
+        Quests::StatisticDirector::GetOrCreateNewKillTracker(name).StartTracking();
+    };
+    hooks.stopKillTracker = [](const std::string&) {
+        if (auto* tracker = Quests::StatisticDirector::KillTracker()) tracker->StopTracking();
     };
     hooks.okNotice = [](const std::string& text) { DialogHelper::ShowOkDialog(text); };
     hooks.autoHideNotice = [](const std::string& text, float seconds) {
@@ -152,7 +234,6 @@ AdventureSceneHooks MakeAdventureSceneHooks(GameSceneManager& hub) {
     hooks.tryShowReview = [hub = HubHandle(hub)](const AdventureLevelData& stage) {
         if (hub->RateManager) hub->RateManager->TryShowReview(stage);
     };
-    // playLevel, showStageDetail, showInterstitial and hasPurchased wait for the replay loop.
     return hooks;
 }
 

@@ -45,7 +45,7 @@ TEST_F(LootBagTest, GoldFindScalesGoldPickUpsOnly) {
     EXPECT_EQ(bag.GainedMasteryExp(), 0);
 }
 
-TEST_F(LootBagTest, ApplyingMovesWholeAmountsInOrderAndKeepsTheBag) {
+TEST_F(LootBagTest, ApplyingOnceMovesWholeAmountsInOrderAndKeepsTheBag) {
     CurrencyBag wallet;
     for (CurrencyType type : {CurrencyType::Gold, CurrencyType::Gem, CurrencyType::GoldDungeonTicket})
         wallet.AddCurrency(std::make_unique<Currency>("", type, 1e9f));
@@ -75,10 +75,11 @@ TEST_F(LootBagTest, ApplyingMovesWholeAmountsInOrderAndKeepsTheBag) {
     ASSERT_EQ(bag.Runes().size(), 2u);
     EXPECT_EQ(bag.Runes()[0], time);  // first picked first
 
-    bag.ApplyCurrencies(wallet);
-    bag.ApplyItems(equipment);
-    bag.ApplyRunes(*runes.bag);
-    bag.ApplyMaterial(materials);
+    EXPECT_FALSE(bag.Applied());
+    EXPECT_TRUE(bag.ApplyOnce(wallet, equipment, *runes.bag, materials));
+    // A won battle grants its bag once: a second showing of the result gives nothing more.
+    EXPECT_FALSE(bag.ApplyOnce(wallet, equipment, *runes.bag, materials));
+    EXPECT_TRUE(bag.Applied());
     // The ticket tally of 0 applies nothing and says nothing.
     EXPECT_EQ(ears.heard, (std::vector<std::string>{"loot 0 13", "loot 1 1", "item 7", "item 3"}));
     EXPECT_FLOAT_EQ(wallet.GetCurrency(CurrencyType::Gold).TotalAmountFloat(), 13.f);

@@ -125,6 +125,41 @@ TEST_F(AdventureDefeatScreenTest, TooFewGemsAskForMoreAndARefusalEndsTheOffer) {
     EXPECT_TRUE(presenter->IsShowing());
 }
 
+// The screen hears the ads only while it is shown: a revive ad paid after it hid revives nobody,
+// and a paid ad of another placement never revives.
+TEST_F(AdventureDefeatScreenTest, TheReviveAdIsHeardOnlyWhileTheScreenShows) {
+    Host::MulticastEvent<const std::string&> paid;
+    int listening = 0;
+    sceneHooks->listenRewardedAdCompleted = [&](std::function<void(const std::string&)> heard) {
+        ++listening;
+        return paid.Subscribe(std::move(heard));
+    };
+    std::vector<std::string> asked;
+    sceneHooks->showRewardedAd = [&](const std::string& placement) {
+        asked.push_back(placement);
+        return true;
+    };
+    const auto frames = [](int n) {
+        for (int i = 0; i < n; ++i) Host::Engine::Step(1.f / 60.f);
+    };
+    presenter->ShowRessurection();
+    ad();  // watch an ad: the defeat screen shows meanwhile
+    EXPECT_EQ(asked, std::vector<std::string>{"AdventureRevive"});
+    ASSERT_TRUE(presenter->IsShowing());
+    EXPECT_EQ(listening, 1);
+    paid.Invoke("AdventureFreeGold");
+    frames(3);
+    EXPECT_TRUE(revives.empty());
+    paid.Invoke("AdventureRevive");
+    frames(3);
+    EXPECT_EQ(revives, std::vector<float>{100.f});
+    EXPECT_FALSE(presenter->IsShowing());  // the revive hides it
+
+    paid.Invoke("AdventureRevive");  // hidden: no longer heard
+    frames(3);
+    EXPECT_EQ(revives.size(), 1u);
+}
+
 TEST_F(AdventureDefeatScreenTest, AnEligiblePlayerSeesAnInterstitialAtTheFirstFourthAndSeventhExit) {
     for (int i = 0; i < 7; ++i)
         AdventureLosePresenter::CheckShowAdsInterstitial(*sceneHooks, true,

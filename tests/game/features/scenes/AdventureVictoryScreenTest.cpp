@@ -25,6 +25,7 @@
 #include "host/log/Log.h"
 #include "host/prefs/Preferences.h"
 #include "host/ui/Canvas.h"
+#include "host/ui/Pointer.h"
 #include "host/ui/Selectable.h"
 
 namespace {
@@ -157,15 +158,31 @@ TEST_F(AdventureVictoryScreenTest, TheLastStageOfHardOpensExpertOnceAndMastersHi
     EXPECT_TRUE(Shown(presenter->View()->_exitBut));
 }
 
-TEST_F(AdventureVictoryScreenTest, AMapsLastStageOpensTheNextMapAndAMissingRowHidesNext) {
+TEST_F(AdventureVictoryScreenTest, AMapsLastStageOpensTheNextMapAndAMissingRowAnswersNextWithTheNotice) {
+    std::vector<std::string> oks;
+    std::vector<std::tuple<Difficulty, int, int>> details;
+    sceneHooks->okNotice = [&](const std::string& text) { oks.push_back(text); };
+    sceneHooks->showStageDetail = [&](Difficulty d, int map, int stage) {
+        details.emplace_back(d, map, stage);
+    };
     Win(Difficulty::Normal, 0, 11, 2);
     EXPECT_TRUE(!Progression().IsStageLocked(Difficulty::Normal, 1, 0));
     EXPECT_EQ(presenter->NextMapId(), 1);
+    Host::UI::Pointer::Click(presenter->View()->_nextStageBut->gameObject());
+    EXPECT_EQ(details, (std::vector<std::tuple<Difficulty, int, int>>{{Difficulty::Normal, 1, 0}}));
     presenter->Hide();
+
+    // Below Master another stage always follows: Next shows, and a missing row answers with the notice.
     rows.erase({Difficulty::Normal, 1, 1});
     Win(Difficulty::Normal, 1, 0, 2);
     EXPECT_FALSE(presenter->CanGoNextStage());
-    EXPECT_FALSE(Shown(presenter->View()->_nextStageBut));
+    ASSERT_TRUE(Shown(presenter->View()->_nextStageBut));
+    Host::UI::Pointer::Click(presenter->View()->_nextStageBut->gameObject());
+    EXPECT_EQ(
+        oks,
+        std::vector<std::string>{
+            "Stage is under development. You can replay or go back to world map. Thank you for playing!"});
+    EXPECT_EQ(details.size(), 1u);
 }
 
 }  // namespace

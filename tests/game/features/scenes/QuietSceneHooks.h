@@ -29,7 +29,22 @@ inline Stages::AdventureSceneHooks QuietAdventureHooks() {
     hooks.showResurrectDialog = [](std::function<void()>, std::function<void()>,
                                    std::function<void()>) -> Stages::ResurrectDialog* { return nullptr; };
     hooks.showNotEnoughGems = [](int, std::function<void()>) {};
-    hooks.showRewardedAd = [](const std::string&, std::function<void()>) { return false; };
+    hooks.showRewardedAd = [](const std::string&) { return false; };
+    hooks.rewardedAdReady = [](const std::string&) { return false; };
+    hooks.listenRewardedAdCompleted = [](std::function<void(const std::string&)>) {
+        return Host::EventSubscription();
+    };
+    hooks.listenRewardedAdCancelled = [](std::function<void()>) { return Host::EventSubscription(); };
+    hooks.listenInterstitialCompleted = [](std::function<void()>) { return Host::EventSubscription(); };
+    hooks.requestInterstitial = [] {};
+    hooks.showInterstitial = [](const std::string&) {};
+    hooks.hasPurchased = [] { return false; };
+    hooks.grantLoot = [](const LootPtr&) { return false; };
+    hooks.playLevel = [](const AdventureLevelData&) {};
+    hooks.showStageDetail = [](Framework::Data::Difficulty, int, int) {};
+    hooks.playStageDetailAuto = [](bool) {};
+    hooks.startKillTracker = [](const std::string&) {};
+    hooks.stopKillTracker = [](const std::string&) {};
     hooks.okNotice = [](const std::string&) {};
     hooks.autoHideNotice = [](const std::string&, float) {};
     hooks.saveGame = [] {};

@@ -422,7 +422,7 @@ TEST_F(TutorialSceneTest, NoMonsterComesBeforeTheInstructionsCloseThenTheWavesCo
     EXPECT_EQ(ears.heard, expected);
 }
 
-TEST_F(TutorialSceneTest, LeavingBeforeTheStageIsClearMarksItDoneAndEachVisitBeforeTheSaveGrantsAgain) {
+TEST_F(TutorialSceneTest, LeavingBeforeTheStageIsClearMarksItDoneAndAVisitBeforeTheSaveGrantsNothingMore) {
     const float gold = Gold();
     const int gems = static_cast<int>(hub->PlayerData->CurrencyBag.GetCurrency(Data::CurrencyType::Gem).TotalAmountFloat());
     TutorialEars ears;
@@ -441,11 +441,15 @@ TEST_F(TutorialSceneTest, LeavingBeforeTheStageIsClearMarksItDoneAndEachVisitBef
     EXPECT_FLOAT_EQ(Gold(), gold + 700.f);
     EXPECT_EQ(ears.heard, std::vector<std::string>{"comptutstage"});
     EXPECT_TRUE(hub->TutorialSave->CompleteTutorialStage);
+    EXPECT_TRUE(hub->TutorialSave->GrantedTutorialResources);
     hub->TutorialSave->CompleteTutorialStage = false;  // the flag never reached a save
     TutorialScene* again = Enter();
     ASSERT_NE(again, nullptr);
-    EXPECT_FLOAT_EQ(Gold(), gold + 1400.f);
-    EXPECT_EQ(static_cast<int>(hub->PlayerData->CurrencyBag.GetCurrency(Data::CurrencyType::Gem).TotalAmountFloat()), gems + 200);
+    // The profile got its starting resources once: the record of that came with them.
+    EXPECT_FLOAT_EQ(Gold(), gold + 700.f);
+    EXPECT_EQ(static_cast<int>(
+                  hub->PlayerData->CurrencyBag.GetCurrency(Data::CurrencyType::Gem).TotalAmountFloat()),
+              gems + 100);
     // A timed call of the first visit (its 2 s start) did nothing after it was left.
     Step(5);
     Leave();

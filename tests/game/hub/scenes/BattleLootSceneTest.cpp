@@ -187,14 +187,12 @@ std::string BattleLootSceneTest::Run(int seed) {
     EXPECT_EQ(alive(), 0);
     EXPECT_TRUE(magnet.GetComponent<Items::LootMagnetPlayer>()->IsLootDone());
 
-    // Victory: the bag goes to the stores, exactly.
+    // Victory: the bag goes to the stores, exactly (the victory screen's own grant).
     Items::CurrencyBag& wallet = hub.PlayerData->CurrencyBag;
     const float goldBefore = wallet.GetCurrency(Data::CurrencyType::Gold).TotalAmountFloat();
     const std::size_t itemsBefore = hub.PlayerData->EquipmentBag.Inventory().size();
-    bag->ApplyCurrencies(wallet);
-    bag->ApplyItems(hub.PlayerData->EquipmentBag);
-    bag->ApplyRunes(hub.PlayerData->RuneBag);
-    bag->ApplyMaterial(hub.PlayerData->MaterialBag);
+    EXPECT_TRUE(bag->ApplyOnce(wallet, hub.PlayerData->EquipmentBag, hub.PlayerData->RuneBag,
+                               hub.PlayerData->MaterialBag));
     EXPECT_FLOAT_EQ(wallet.GetCurrency(Data::CurrencyType::Gold).TotalAmountFloat() - goldBefore, bag->GetCurrency(Data::CurrencyType::Gold));
     EXPECT_EQ(hub.PlayerData->EquipmentBag.Inventory().size() - itemsBefore, bag->Items().size());
     for (auto* material : bag->Materials()) EXPECT_GE(material->Amount(), bag->GetMaterialCount(*material));

@@ -96,9 +96,8 @@ TEST_F(AdventureScreenServicesTest, EachRoadBackToTheMenuLeavesItsRecord) {
 
 }  // namespace
 
-// The revive ad pays only for a revive: an ad another screen asked for while the defeat screen
-// waits leaves it waiting, and its own ad pays once.
-TEST_F(AdventureScreenServicesTest, TheReviveAdPaysOnlyForItsOwnPlacement) {
+// A screen hears each paid rewarded ad with its placement while it listens, and nothing after.
+TEST_F(AdventureScreenServicesTest, APaidRewardedAdReachesTheListenerWithItsPlacementUntilItStops) {
     Host::Preferences::SetSource(std::make_shared<Host::MemoryFileSource>());
     Host::GameObject::Create("ServiceLocator").AddComponent<ServiceLocator>();
     ServiceLocator::RegisterSceneManager(hub.get());
@@ -111,13 +110,16 @@ TEST_F(AdventureScreenServicesTest, TheReviveAdPaysOnlyForItsOwnPlacement) {
         mediation->RewardedVideoRewarded.Invoke(Host::Platform::AdReward{placement, "revive", 1});
     };
 
-    int revived = 0;
+    std::vector<std::string> paid;
     const Stages::AdventureSceneHooks hooks = Stages::MakeAdventureSceneHooks(*hub);
-    EXPECT_TRUE(hooks.showRewardedAd("AdventureRevive", [&] { ++revived; }));
+    Host::EventSubscription listening =
+        hooks.listenRewardedAdCompleted([&](const std::string& placement) { paid.push_back(placement); });
+    EXPECT_TRUE(hooks.showRewardedAd("AdventureRevive"));
+    EXPECT_EQ(mediation->rewardedShown(), std::vector<std::string>{"AdventureRevive"});
     reward("need_gem");
-    EXPECT_EQ(revived, 0);
     reward("AdventureRevive");
-    EXPECT_EQ(revived, 1);
+    EXPECT_EQ(paid, (std::vector<std::string>{"need_gem", "AdventureRevive"}));
+    listening = {};
     reward("AdventureRevive");
-    EXPECT_EQ(revived, 1);  // one ad, one revive
+    EXPECT_EQ(paid.size(), 2u);
 }
