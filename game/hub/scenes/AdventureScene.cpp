@@ -3,6 +3,8 @@
 #include "game/hub/scenes/AdventureScene.h"
 
 #include "game/features/menus/SettingsPresenter.h"
+#include "game/features/profile/PlayerData.h"
+#include "game/features/shop/vip/VipManager.h"
 #include "game/hub/scenes/MenuScene.h"
 #include "host/camera/Camera2D.h"
 #include "host/camera/CameraExtensions.h"
