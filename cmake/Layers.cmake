@@ -7,10 +7,10 @@ function(rpg_unity target)
     endif()
 endfunction()
 
-# A precompiled header (cmake/<header>) for a target when RPG_PRECOMPILED_HEADERS is on: the
-# standard library and JSON are parsed once per target instead of once per file or batch.
+# A precompiled header (cmake/<header>) for a target when RPG_PRECOMPILED_HEADERS says so (see the
+# top CMakeLists.txt): the standard library and JSON are parsed once per target instead of per batch.
 function(rpg_precompile target header)
-    if(RPG_PRECOMPILED_HEADERS)
+    if(RPG_PRECOMPILE)
         target_precompile_headers(${target} PRIVATE "${PROJECT_SOURCE_DIR}/cmake/${header}")
     endif()
 endfunction()

@@ -1,6 +1,6 @@
 // The standard library and JSON headers most files include, compiled once per target instead of
 // parsed again by every file (see rpg_precompile in cmake/Layers.cmake). Files still include what
-// they use: a build with RPG_PRECOMPILED_HEADERS=OFF must compile too.
+// they use: the file-by-file build compiles without it.
 #include <algorithm>
 #include <array>
 #include <chrono>
