@@ -26,7 +26,9 @@ public:
         if (!file_) return;
         std::fflush(stderr);
         dup2(saved_, STDERR_FILENO);
-        if (info.result()->Failed()) {
+        if (info.result()->Failed() && std::ftell(file_) > 0) {
+            std::fflush(stdout);
+            std::fprintf(stderr, "--- the error stream of %s.%s ---\n", info.test_suite_name(), info.name());
             std::rewind(file_);
             char buffer[4096];
             std::size_t n;
