@@ -31,7 +31,7 @@
 #include "host/console/DeveloperSwitch.h"
 #include "host/core/Engine.h"
 #include "host/core/Objects.h"
-#include "host/core/TypeFields.h"
+#include "host/core/TypeRegistry.h"
 #include "host/io/Files.h"
 #include "host/log/Log.h"
 #include "host/platform/Device.h"
@@ -235,11 +235,7 @@ int main(int argc, char** argv) {
     Host::Log::AddSink(printer);
     const auto wallStart = std::chrono::steady_clock::now();
 
-    // The folder as the command line or RPG_DATA_DIR gave it; the built-in default is the checkout's
-    // own path, which would make two clones' output differ.
-    const bool builtinData = dataDir == RPG_DEFAULT_DATA_DIR;
-    std::cout << fmt::format("booting on {}\n",
-                             builtinData ? std::string("the built-in data (data/)") : dataDir);
+    std::cout << fmt::format("booting on {}\n", dataDir);
     // Where every road ends: the last line, the wall-clock time apart, and the engine's shutdown.
     const auto finish = [&printer, wallStart](int status, const std::string& ending) {
         printer->Flush();

@@ -16,8 +16,6 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "game/hub/boot/BareHub.h"
 #include "framework/events/Messenger.h"
 #include "framework/ui/ModalDialogManager.h"

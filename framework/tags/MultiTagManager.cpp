@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "host/core/TypeFields.h"
+#include "host/core/TypeRegistry.h"
 
 namespace Tallowpine::Tag {
 

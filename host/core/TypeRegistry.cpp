@@ -1,4 +1,4 @@
-#include "host/core/TypeFields.h"
+#include "host/core/TypeRegistry.h"
 
 #include <cxxabi.h>
 

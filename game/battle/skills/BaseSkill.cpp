@@ -10,7 +10,7 @@
 #include "game/core/engines/LockFields.h"
 #include "host/core/AuthoredEventField.h"
 #include "host/core/GameObject.h"
-#include "host/core/TypeFields.h"
+#include "host/core/TypeRegistry.h"
 
 namespace Framework::Skills {
 

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/core/GameObject.h"
-#include "host/core/TypeFields.h"
+#include "host/core/TypeRegistry.h"
 
 namespace Framework::Menus {
 

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/core/TypeRegistry.h"

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "host/core/TypeFields.h"
+#include "host/core/TypeRegistry.h"
 
 namespace Framework::AI {
 

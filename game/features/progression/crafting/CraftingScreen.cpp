@@ -25,7 +25,7 @@
 #include "game/features/shop/store/StoreManager.h"
 #include "host/log/Log.h"
 #include "host/prefs/Preferences.h"
-#include "host/core/TypeFields.h"
+#include "host/core/TypeRegistry.h"
 
 namespace Framework::Progression {
 

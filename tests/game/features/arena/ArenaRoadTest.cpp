@@ -22,8 +22,6 @@
 #include <thread>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "framework/events/Messenger.h"
 #include "framework/events/Subscription.h"
 #include "framework/singletons/SingletonRegistries.h"

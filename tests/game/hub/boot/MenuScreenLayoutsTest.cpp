@@ -13,8 +13,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "framework/events/Messenger.h"
 #include "framework/pooling/PoolManager.h"
 #include "framework/ui/AsyncViewLoader.h"
