@@ -235,7 +235,11 @@ int main(int argc, char** argv) {
     Host::Log::AddSink(printer);
     const auto wallStart = std::chrono::steady_clock::now();
 
-    std::cout << fmt::format("booting on {}\n", dataDir);
+    // The folder as the command line or RPG_DATA_DIR gave it; the built-in default is the checkout's
+    // own path, which would make two clones' output differ.
+    const bool builtinData = dataDir == RPG_DEFAULT_DATA_DIR;
+    std::cout << fmt::format("booting on {}\n",
+                             builtinData ? std::string("the built-in data (data/)") : dataDir);
     // Where every road ends: the last line, the wall-clock time apart, and the engine's shutdown.
     const auto finish = [&printer, wallStart](int status, const std::string& ending) {
         printer->Flush();
