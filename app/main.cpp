@@ -164,7 +164,9 @@ int main(int argc, char** argv) {
                    "Where saves and preferences are kept (default: saves in the game's folder of the XDG data directory)")
         ->type_name("DIR");
     app.add_option("--frames", framesText, "Stop after this many frames (a whole number of at least 1)")->type_name("N");
-    app.add_flag("--realtime", realtime, "Step frames in real time instead of as fast as possible");
+    app.add_flag("--realtime", realtime,
+                 "Step frames in real time (60 a second of wall-clock time) instead of as fast as possible; "
+                 "with --play, the whole play");
     app.add_flag("--offline", offline,
                  "Run as a phone without a network: the game stops under its reconnecting overlay");
     app.add_flag("--no-tap", noTap, "Stop at the title screen instead of tapping to play");
@@ -176,7 +178,7 @@ int main(int argc, char** argv) {
         "from the main page through the world map under the auto-fight AI with an AutoFight booster, back to the "
         "world map by the victory screen, then back to the main page, where Escape and yes close the game");
     app.add_option("--seed", seed, "The random seed of --play (default 1)")->type_name("N")->needs(playOption);
-    playOption->excludes("--no-tap")->excludes("--realtime");
+    playOption->excludes("--no-tap");
     app.footer(kExitStatuses);
     // One exit status for every wrong command line (the parser's own codes differ by kind of fault).
     const auto badCommandLine = [](const std::string& message) {
@@ -233,7 +235,11 @@ int main(int argc, char** argv) {
     Host::Log::AddSink(printer);
     const auto wallStart = std::chrono::steady_clock::now();
 
-    std::cout << fmt::format("booting on {}\n", dataDir);
+    // The folder as the command line or RPG_DATA_DIR gave it; the built-in default is the checkout's
+    // own path, which would make two clones' output differ.
+    const bool builtinData = dataDir == RPG_DEFAULT_DATA_DIR;
+    std::cout << fmt::format("booting on {}\n",
+                             builtinData ? std::string("the built-in data (data/)") : dataDir);
     // Where every road ends: the last line, the wall-clock time apart, and the engine's shutdown.
     const auto finish = [&printer, wallStart](int status, const std::string& ending) {
         printer->Flush();
@@ -248,11 +254,22 @@ int main(int argc, char** argv) {
         return status;
     };
     if (play) {
+        // --realtime: each frame ends no sooner than a 60th of a second of wall-clock time after the
+        // one before, so the play can be watched at the speed a phone would show it.
+        auto paceStart = std::chrono::steady_clock::now();
+        const Host::Engine::HookId pace =
+            realtime ? Host::Engine::AddFrameHook(Host::FramePhase::EndOfFrame, "realtime pace",
+                                                  [&paceStart] {
+                                                      paceStart += std::chrono::microseconds(16667);
+                                                      std::this_thread::sleep_until(paceStart);
+                                                  })
+                     : -1;
         const Framework::PlayRun run = Framework::PlayThrough(
             seed, frames.value_or(kDefaultFrameBound), [&printer](const Framework::PlayStep& step) {
                 printer->Flush();
                 std::cout << fmt::format("[{:5}] {}\n", step.frame, step.text);
             });
+        if (realtime) Host::Engine::RemoveFrameHook(pace);
         return finish(run.ok ? kOk : kPlayStopped, run.ok ? "played" : "play stopped: " + run.failure);
     }
     Framework::GameScenes::Register();

@@ -7,6 +7,14 @@ function(rpg_unity target)
     endif()
 endfunction()
 
+# A precompiled header (cmake/<header>) for a target when RPG_PRECOMPILED_HEADERS says so (see the
+# top CMakeLists.txt): the standard library and JSON are parsed once per target instead of per batch.
+function(rpg_precompile target header)
+    if(RPG_PRECOMPILE)
+        target_precompile_headers(${target} PRIVATE "${PROJECT_SOURCE_DIR}/cmake/${header}")
+    endif()
+endfunction()
+
 # Links a layer whole: component types register themselves from static initialisers that nothing
 # else references, and a plain static link would drop them.
 function(rpg_link_layer target scope layer)
@@ -39,6 +47,7 @@ function(rpg_add_layer name)
     target_link_libraries(${name} ${scope} rpg_options ${ARG_DEPENDS})
     if(sources)
         rpg_unity(${name})
+        rpg_precompile(${name} Precompiled.h)
     endif()
     foreach(layer IN LISTS ARG_LAYERS)
         rpg_link_layer(${name} ${scope} ${layer})
@@ -55,12 +64,14 @@ function(rpg_add_test_suite name folder layer)
     if(NOT sources)
         return()
     endif()
-    add_executable(${name} ${sources})
+    # Every suite prints a test's error stream only when the test fails.
+    add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/QuietPassingTests.cpp)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
     rpg_link_layer(${name} PRIVATE ${layer})
     target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
     target_compile_definitions(${name} PRIVATE RPG_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     rpg_unity(${name})
+    rpg_precompile(${name} PrecompiledTests.h)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
                          PROPERTIES ENVIRONMENT "RPG_DATA_DIR=${PROJECT_SOURCE_DIR}/data")
 endfunction()

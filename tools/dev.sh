@@ -9,12 +9,14 @@
 #   tools/dev.sh fuzz [seconds]       build the fuzz targets with clang and run each for a while (20 s)
 # TEST_SEED=n repeats the shuffled order of an earlier run (its seed is printed).
 # RPG_UNITY_BUILD=ON compiles the files of a folder in batches: a cold build (a fresh clone, CI)
-# takes a fraction of the time (the README has measurements), but a one-line change then
-# recompiles its whole batch.
+# takes a fraction of the time, but a one-line change then recompiles its whole batch. The release
+# build (run, bench) batches by default, the debug and sanitizer builds compile file by file;
+# RPG_UNITY_BUILD=ON or OFF chooses for every preset.
 # JOBS=n overrides the number of build and test jobs (by default one per core and per 2 GB of
 # available memory, whichever is fewer: a C++ compile can take a gigabyte or two).
 # Outside a terminal (CI, a redirected log) a build prints a progress line every tenth of its steps
-# and the compiler's messages in full; every step's line is kept in build/<preset>/build.log.
+# and the compiler's messages in full; every step's line is kept in build/<preset>/<command>-build.log
+# (run-build.log, test-build.log, ...), so a later command leaves an earlier one's log.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -77,8 +79,13 @@ build() {
     local preset=$1 jobs
     shift
     jobs=$(build_jobs)
-    stage "configure: preset $preset"
-    cmake --preset "$preset" -DRPG_UNITY_BUILD="${RPG_UNITY_BUILD:-OFF}" >/dev/null
+    local unity=${RPG_UNITY_BUILD:-}
+    if [ -z "$unity" ]; then
+        # A release build is built once and run: batches. A debug build is where files are edited.
+        if [ "$preset" = release ]; then unity=ON; else unity=OFF; fi
+    fi
+    stage "configure: preset $preset, batches $unity"
+    cmake --preset "$preset" -DRPG_UNITY_BUILD="$unity" >/dev/null
     stage "build: preset $preset, $jobs jobs${*:+, targets $*}"
     local targets=()
     [ $# -gt 0 ] && targets=(--target "$@")
@@ -87,7 +94,7 @@ build() {
         cmake --build --preset "$preset" -j "$jobs" "${targets[@]}"
         return
     fi
-    local log="build/$preset/build.log" status
+    local log="build/$preset/$cmd-build.log" status
     set +o pipefail
     cmake --build --preset "$preset" -j "$jobs" "${targets[@]}" 2>&1 | quiet_build_log "$log"
     status=${PIPESTATUS[0]}
@@ -152,7 +159,11 @@ case "$cmd" in
         # The benches are built with the debug suite so that a change cannot leave them uncompilable.
         if [ "$preset" = debug ]; then build "$preset" rpg_tests rpg_bench; else build "$preset" rpg_tests; fi
         stage "test: preset $preset"
-        ctest --preset "$preset" -j "$(build_jobs)"
+        # A test's line holds at most 48 characters of its name, so it fits a terminal; in a terminal
+        # the passing tests share one progress line. A failure prints its name and output in full.
+        progress=()
+        [ -t 1 ] && progress=(--progress)
+        ctest --preset "$preset" -j "$(build_jobs)" --max-width 48 "${progress[@]}"
         shuffled_tests "$preset"
         ;;
     bench)

@@ -67,6 +67,10 @@ struct Record {
     std::int64_t createdFrame = 0;
     ObjectId target;
     ObjectId targetOwner;  // the scene object of a component target
+    // A transform tween's target keeps the transform it moves; SetTarget binds it to another
+    // object besides, which KillTarget reaches and which it dies with.
+    ObjectId boundTarget;
+    ObjectId boundOwner;
     Vector3 from{}, to{};
     // Shakes
     Vector3 strength{};
@@ -155,12 +159,15 @@ Record& NewRecord(Kind kind) {
     return *r;
 }
 
-void BindTarget(Record& r, const Object& target) {
-    r.target = target.objectId();
-    r.targetOwner = {};
+void BindTarget(ObjectId& id, ObjectId& owner, const Object& target) {
+    id = target.objectId();
+    owner = {};
     if (const auto* component = dynamic_cast<const Component*>(&target)) {
-        if (GameObject* owner = component->gameObjectOrNull()) r.targetOwner = owner->objectId();
+        if (GameObject* o = component->gameObjectOrNull()) owner = o->objectId();
     }
+}
+void BindTarget(Record& r, const Object& target) {
+    BindTarget(r.target, r.targetOwner, target);
 }
 
 // Drops the records killed since the last compaction, keeping the order (and so the id order).
@@ -196,7 +203,10 @@ Transform* TargetTransform(const Record& r) {
     return object ? static_cast<Transform*>(object) : nullptr;
 }
 
-bool TargetGone(const Record& r) { return r.target.valid() && Object::Find(r.target) == nullptr; }
+bool TargetGone(const Record& r) {
+    return (r.target.valid() && Object::Find(r.target) == nullptr) ||
+           (r.boundTarget.valid() && Object::Find(r.boundTarget) == nullptr);
+}
 
 // Exact at both ends, so a finished tween sits on its end value to the last bit.
 float Mix(float a, float b, float t) {
@@ -522,7 +532,7 @@ Tween& Tween::SetTarget(const Object& target) {
         if (!MovesATransform(r->kind))
             BindTarget(*r, target);
         else
-            Log::Warning("Tween: a transform tween keeps its transform as its target");
+            BindTarget(r->boundTarget, r->boundOwner, target);
     }
     return *this;
 }
@@ -756,7 +766,10 @@ bool Tweens::IsPlaying(TweenId id) {
 }
 
 namespace {
-bool OfTarget(const Record& r, ObjectId id) { return r.target == id || (r.targetOwner.valid() && r.targetOwner == id); }
+bool OfTarget(const Record& r, ObjectId id) {
+    return r.target == id || (r.targetOwner.valid() && r.targetOwner == id) ||
+           (r.boundTarget.valid() && r.boundTarget == id) || (r.boundOwner.valid() && r.boundOwner == id);
+}
 
 // Ids of the tweens of a target; a callback run while killing may start others.
 template <class F>

@@ -47,6 +47,15 @@ Host::Task<void> WaitForUpdateRequest(std::shared_ptr<const P::AppUpdateRequest>
     }
 }
 
+// A platform without the store's service (the headless desktop) answers every request so: an
+// expected condition there, said at info; any other failure is an error.
+void LogStoreError(Host::Platform::StoreErrorCode error, const std::string& text) {
+    if (error == Host::Platform::StoreErrorCode::ErrorApiNotAvailable)
+        Host::Log::Info(text);
+    else
+        Host::Log::Error(text);
+}
+
 }  // namespace StoreClientsFile
 
 // ---- in-app update
@@ -63,7 +72,9 @@ void InAppUpdateManager::CheckUpdate(std::function<void(bool)> callback) {
     state_->client->GetAppUpdateInfo([state = state_, callback = std::move(callback)](std::optional<P::AppUpdateInfo> info,
                                                                                        P::StoreErrorCode error) {
         if (!info || error != P::StoreErrorCode::NoError) {
-            Host::Log::Error(std::string(StoreClientsFile::kUpdateLog) + "Check Update error " + std::string(P::ToString(error)));
+            StoreClientsFile::LogStoreError(error, std::string(StoreClientsFile::kUpdateLog) +
+                                                       "Check Update error " +
+                                                       std::string(P::ToString(error)));
             return;
         }
         state->info = info;
@@ -115,7 +126,9 @@ void RateManager::RequestReviewObject() {
     try {
         state_->client->RequestReviewFlow([state = state_](std::optional<P::ReviewFlowToken> token, P::StoreErrorCode error) {
             if (error != P::StoreErrorCode::NoError || !token) {
-                Host::Log::Error(std::string(StoreClientsFile::kReviewLog) + "Request review error " + std::string(P::ToString(error)));
+                StoreClientsFile::LogStoreError(error, std::string(StoreClientsFile::kReviewLog) +
+                                                           "Request review error " +
+                                                           std::string(P::ToString(error)));
                 state->reviewFailed = true;
                 return;
             }

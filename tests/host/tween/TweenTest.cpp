@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/core/Transform.h"
+#include "host/log/Log.h"
 #include "host/random/Random.h"
 #include "host/time/Time.h"
 #include "host/tween/Tween.h"
@@ -144,6 +145,27 @@ TEST_F(TweenTest, ADestroyedTargetEndsItsTweensSilently) {
     EXPECT_FALSE(fade.IsActive());
     EXPECT_FALSE(bound.IsActive());
     EXPECT_EQ(Tweens::activeCount(), 0);
+}
+
+// A transform tween bound to another object (a panel's tween of a child, bound to the panel) still
+// moves its transform, and KillTarget of that object, or its destruction, ends it, with no warning.
+TEST_F(TweenTest, ATransformTweenBoundToAnotherObjectMovesItsTransformAndEndsWithThatObject) {
+    LogCapture log;
+    Transform& moved = MakeObject();
+    Transform& panel = MakeObject();
+    Tween killed =
+        Tweens::Move(moved, {4.f, 0.f, 0.f}, 1.f).SetEase(EaseType::Linear).SetTarget(panel.gameObject());
+    Engine::Step(0.25f);
+    EXPECT_FLOAT_EQ(moved.position().x, 1.f);
+    EXPECT_EQ(Tweens::KillTarget(panel.gameObject()), 1);
+    EXPECT_FALSE(killed.IsActive());
+
+    auto& owner = panel.gameObject().AddComponent<Tinted>();
+    Tween ended = Tweens::Move(moved, {8.f, 0.f, 0.f}, 1.f).SetTarget(owner);
+    Destroy(panel.gameObject());
+    Engine::StepFrames(2, 0.25f);
+    EXPECT_FALSE(ended.IsActive());
+    EXPECT_TRUE(log.texts(LogLevel::Warning).empty());
 }
 
 TEST_F(TweenTest, IdZeroAndEndedIdsAreHarmlessAndIdsAreNotReused) {

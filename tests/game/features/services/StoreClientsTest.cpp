@@ -20,6 +20,7 @@ namespace {
 namespace P = Host::Platform;
 using Tallowpine::EventSystem::Messenger;
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 class StoreClientsTest : public ::testing::Test {
 protected:
@@ -68,7 +69,9 @@ TEST_F(StoreClientsTest, AFailedCheckLogsItsErrorAndTellsNobody) {
     const auto subscription = Framework::InAppUpdateManager::OnUpdateAvailable().Subscribe([&](bool) { told = true; });
     manager.CheckUpdate([&](bool) { told = true; });
     EXPECT_FALSE(told);
-    EXPECT_THAT(log.texts(Host::LogLevel::Error), ElementsAre("InAppUpdateManager::: Check Update error ErrorApiNotAvailable"));
+    // The platform has no update service: said at info, not as an error.
+    EXPECT_TRUE(log.Contains("InAppUpdateManager::: Check Update error ErrorApiNotAvailable"));
+    EXPECT_THAT(log.texts(Host::LogLevel::Error), IsEmpty());
     manager.StartImmediateUpdate(true);  // never checked successfully: nothing
     Frames(2);
     EXPECT_EQ(Store().lastRequest(), nullptr);
@@ -174,7 +177,8 @@ TEST_F(RateManagerTest, AStoreErrorTurnsReviewsOffForTheRun) {
     Host::LogCapture log;
     manager.RequestReviewObject();  // offline: the store has no flow
     EXPECT_TRUE(manager.ReviewFailed());
-    EXPECT_THAT(log.texts(Host::LogLevel::Error), ElementsAre("RateManager::: Request review error ErrorApiNotAvailable"));
+    EXPECT_TRUE(log.Contains("RateManager::: Request review error ErrorApiNotAvailable"));
+    EXPECT_THAT(log.texts(Host::LogLevel::Error), IsEmpty());
     Review().storeReachable = true;
     manager.RequestReviewObject();
     EXPECT_FALSE(manager.CanShowReview(Stage(11)));
