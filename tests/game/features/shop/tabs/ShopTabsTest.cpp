@@ -125,10 +125,14 @@ protected:
                                                    [this] {
                                                        StoreDatabase::Services services;
                                                        services.queueLoot = [this](const LootPtr& loot) { queued.push_back(loot); };
-                                                       services.save = [this] { ++saves; };
+                                                       services.save = [this] {
+                                                           ++saves;
+                                                           return true;
+                                                       };
                                                        services.shopRecord = [this] { return &shopSave; };
                                                        return services;
                                                    }());
+        database->StartDelivering();
         using Shop::StoreItemClassOf;
         storeManager = std::make_unique<StoreManager>(
             *hub, *database, nullptr, *hub->LootFactory,
@@ -468,7 +472,11 @@ TEST_F(ShopTabsTest, ExpertFreeGoldIsSevenHundredAndTheFifthAdClosesTheRowForADa
     Host::Clock::Advance(std::chrono::seconds(3600 + 61));
     gold->Execute();
     EXPECT_EQ(TextOf(free->_viewText), "22:58:59");
-    Host::Clock::Advance(std::chrono::hours(23));
+    // Half a second left reads 00:00:00, not 00:00:01.
+    Host::Clock::Advance(std::chrono::milliseconds(82'738'500));
+    gold->Execute();
+    EXPECT_EQ(TextOf(free->_viewText), "00:00:00");
+    Host::Clock::Advance(std::chrono::seconds(1));
     gold->Execute();
     EXPECT_EQ(TextOf(free->_viewText), "WatchAds");
 }
