@@ -80,6 +80,7 @@ struct ChestBenchGame {
         Data::Constant::CurrentCharacter = Data::CharacterType::Warrior;  // the save writes the hero's costumes
         Bench::BuiltinItems& items = Bench::Items();
         hub = MakeBareHub();
+        hub->SaveLoadManager->Load();  // a new player's profile, which saves then
         for (const auto& shopRow : items.core.GetSheet<ShopItemData>())
             if (shopRow->Id == "chest_weapon_x10") row = shopRow;
         if (!row) return;

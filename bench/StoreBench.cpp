@@ -51,6 +51,7 @@ struct StoreBenchGame {
         Host::SaveGame::SaveStore::SetSource(std::make_shared<Host::MemoryFileSource>());
         Data::Constant::CurrentCharacter = Data::CharacterType::Warrior;
         hub = MakeBareHub();
+        hub->SaveLoadManager->Load();  // a new player's profile, which saves then
         hub->LootFactory->AddLootCreator(std::make_shared<CurrencyLootCreator>());
         hub->LootHandler->AddLootProcessor(std::make_shared<CurrencyLootProcessor>(hub->PlayerData->CurrencyBag));
         row->Id = "gem500";

@@ -426,7 +426,12 @@ void GameSceneManager::BuildData(ConstructionKind kind, const BareRows* bareRows
 void GameSceneManager::BuildGameplayDatabase(const Data::RSDAsset& core) {
     GameplayDatabase = std::make_shared<Framework::GameplayDatabase>(core.GetSheet<ChestGameplayData>());
 }
-void GameSceneManager::InitializeAdsManager() { _adsManager->Initialize(); }
+void GameSceneManager::InitializeAdsManager() {
+    _adsManager->showFailedNotice = [](const std::string& text) {
+        DialogHelper::ShowAutoHideNotificationDialog(text);
+    };
+    _adsManager->Initialize();
+}
 void GameSceneManager::BuildGiftcodeDatabase(const Data::RSDAsset& core) {
     GiftcodeDatabase = std::make_shared<Framework::GiftcodeDatabase>(core.GetSheet<GiftcodeRewardData>());
 }

@@ -136,7 +136,9 @@ void GameSceneManager::AfterLoadSaveGame() {
     // Paid here, with the items' compensated flags just set: a save before the menu (a pause at
     // the title) would otherwise keep the flags without the points.
     BUILT(VipManager).PayCompensationForOldPlayer();
-    // Purchases paid for but not finished last time (the granted ones are only finished now).
+    // The completions the store reported during start-up, then the purchases paid for but not
+    // finished last time (the granted ones are only finished now): into the loaded profile.
+    BUILT(StoreDatabase).StartDelivering();
     Host::Platform::Get<Host::Platform::IStorePurchases>().DeliverUnfinished();
 
     auto& playerData = BUILT(PlayerData);

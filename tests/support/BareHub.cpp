@@ -1,5 +1,8 @@
 #include "tests/support/BareHub.h"
 
+#include <chrono>
+#include <limits>
+#include <memory>
 #include "framework/pooling/PoolManager.h"
 #include "framework/ui/ModalDialogManager.h"
 #include "framework/ui/StockDialogTemplates.h"
@@ -12,6 +15,7 @@
 #include "game/data/sheets/RSDAsset.h"
 #include "game/features/arena/ArenaManager.h"
 #include "game/features/items/CurrencyBag.h"
+#include "game/features/items/ui/IconDatabase.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/quests/DailyQuests.h"
 #include "game/features/quests/DailyRewardManager.h"
@@ -20,8 +24,8 @@
 #include "game/features/shop/MediationAdsManager.h"
 #include "tests/support/BareItemSheet.h"
 #include "game/hub/wiring/QuestHubServices.h"
+#include "game/features/shop/store/StoreDatabase.h"
 #include "game/hub/presentation/DialogHelper.h"
-#include "game/features/items/ui/IconDatabase.h"
 #include "game/hub/presentation/IconSlotHandler.h"
 #include "game/hub/presentation/RewardsEffectManager.h"
 #include "game/hub/save/ConvertibleSaveManager.h"
@@ -31,9 +35,6 @@
 #include "game/hub/save/SaveContracts.h"
 #include "host/core/GameObject.h"
 #include "host/core/Objects.h"
-#include <chrono>
-#include <limits>
-#include <memory>
 
 namespace Framework {
 
@@ -94,6 +95,8 @@ BareHubPtr MakeBareHub(std::vector<std::string>* trace) {
     hub.SettingSave = std::make_shared<Save::SettingSave>();
     hub.UserAnalyticSave = std::make_shared<Save::UserAnalyticSave>();
     hub.AdsGiftSave = std::make_shared<Save::AdsGiftSave>();
+    // As after the load: store purchases are granted as they complete.
+    if (hub.StoreDatabase) hub.StoreDatabase->StartDelivering();
     return BareHubPtr(&hub);
 }
 

@@ -4,6 +4,8 @@
 // managers; the root holds them already.
 
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -58,7 +60,8 @@ struct ShopSave {
     std::map<std::string, std::string> ShopItems;
     int FreeGoldCount = 0;
     // The store transactions already granted, so a delivery again grants nothing (older saves: none).
-    std::optional<std::vector<std::string>> GrantedTransactions;
+    // Written as a list of ids.
+    std::optional<std::set<std::string>> GrantedTransactions;
 };
 FRAMEWORK_SAVE_RECORD(ShopSave, ShopItems, FreeGoldCount, GrantedTransactions)
 

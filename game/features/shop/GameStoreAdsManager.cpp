@@ -163,14 +163,35 @@ void GameStoreAdsManager::OnWinAdventureAdsSpot(const AdventureLevelData* data) 
     if (!data || data->Difficulty != Framework::Difficulty::Normal || data->MapId != kWitchPackMapId ||
         data->StageId != kHeroPackStageId)
         return;
-    ShowPackageAfter<Shop::WitchCostumeUnlockStoreItem>("WitchPackage", 0.0);
+    OfferHeroPack<Shop::WitchCostumeUnlockStoreItem>(0.0);
 }
 
 void GameStoreAdsManager::OnCompleteAdventureStage(int difficulty, int mapId, int stageId) {
     if (difficulty != static_cast<int>(Framework::Difficulty::Normal) || mapId != kFighterPackMapId ||
         stageId != kHeroPackStageId)
         return;
-    ShowPackageAfter<Shop::FighterCostumeUnlockStoreItem>("FighterPackage", kFighterPackDelaySeconds);
+    OfferHeroPack<Shop::FighterCostumeUnlockStoreItem>(kFighterPackDelaySeconds);
+}
+
+void GameStoreAdsManager::OfferUntilOwned(const Shop::IStoreItem* item, ShowFn show, double delaySeconds) {
+    if (!item || item->Owned() || !item->CanShow()) return;
+    if (delaySeconds > 0.0) {
+        _requests.Start(OfferAfterDelay(item, show, delaySeconds));
+        return;
+    }
+    try {
+        show(_storeManager, {}, {});
+    } catch (const std::exception& error) {
+        Host::Log::Exception(std::string("The hero pack ") + item->ItemId() +
+                             " could not be shown: " + error.what());
+    }
+}
+
+Host::Task<void> GameStoreAdsManager::OfferAfterDelay(const Shop::IStoreItem* item, ShowFn show,
+                                                      double delaySeconds) {
+    // The store items live as long as the store manager, which outlives this manager's routines.
+    co_await Host::Delay(delaySeconds);
+    OfferUntilOwned(item, show, 0.0);
 }
 
 // ---- the need events ----

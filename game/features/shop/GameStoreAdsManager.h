@@ -3,7 +3,8 @@
 // first map's twelfth stage, after the twelfth stage of the first two maps is won (the heroes'
 // costume packs), and whenever a screen reports that the player lacks something. It
 // names a store item and lets the store manager show that item's package popup; every request
-// carries a key, and a key shows at most once a run.
+// carries a key, and a key shows at most once a run. The heroes' packs are the exception: offered
+// on every such win until owned, whatever the ignore toggle says.
 //
 // Built by the hub after the save load and the store items' start-up, kept for the run. What it
 // reads of the profile, the statistics, the masteries and the menu lives floors above the shop:
@@ -119,6 +120,12 @@ private:
 
     void RequestPackage(std::string_view key, const Shop::IStoreItem* item, ShowFn show, Host::CancellationToken cancellation,
                         double delaySeconds);
+    // A hero pack: no key, no toggle.
+    template <class T> void OfferHeroPack(double delaySeconds) {
+        OfferUntilOwned(_storeManager.GetStoreItem<T>(), &ShowController<T>, delaySeconds);
+    }
+    void OfferUntilOwned(const Shop::IStoreItem* item, ShowFn show, double delaySeconds);
+    Host::Task<void> OfferAfterDelay(const Shop::IStoreItem* item, ShowFn show, double delaySeconds);
     Host::Task<void> ShowAfterDelay(std::string key, ShowFn show, Host::CancellationToken cancellation, double delaySeconds);
     void ShowRecorded(const std::string& key, ShowFn show, Host::CancellationToken cancellation);
     void InitOtherPackage();

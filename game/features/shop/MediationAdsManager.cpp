@@ -189,7 +189,12 @@ void MediationAdsManager::FailedToShowRewarded(std::string_view placement) {
     Platform::Get<Platform::IAdRevenueAnalytics>().AdEvent(Platform::AdAction::FailedShow, Platform::AdKind::RewardedVideo,
                                                            kNetworkName, placement);
     const auto localization = ServiceLocator::LocalizationManager();
-    Platform::ShowToast(localization ? localization->GetLocalizedString(kFailedToShowKey) : std::string(kFailedToShowKey));
+    showFailedNotice(localization ? localization->GetLocalizedString(kFailedToShowKey)
+                                  : std::string(kFailedToShowKey));
+}
+
+void MediationAdsManager::ShowFailedToast(const std::string& text) {
+    Platform::ShowToast(text);
 }
 
 void MediationAdsManager::OnInterstitialLoadFailed() {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/core/Hook.h"
 #include "game/features/shop/IAdsManager.h"
 #include "host/core/Component.h"
 #include "host/core/RuntimeOnly.h"
@@ -38,6 +39,11 @@ public:
     std::string appKey = DefaultAppKey();
     static std::string DefaultAppKey();
     static bool IsValidAppKey(std::string_view key);
+
+    // The notice that no ad could be shown: the hub shows the dialogs' auto-hide notice; without
+    // a hub (a test of the adapter alone) a platform toast.
+    OptionalHook<void(const std::string& text)> showFailedNotice{"showFailedNotice", &ShowFailedToast};
+    static void ShowFailedToast(const std::string& text);
 
     // The one adapter, set by Initialize (absent once it is destroyed).
     static MediationAdsManager* Instance();

@@ -100,12 +100,13 @@ CashSpentInPeriodBehaviour::CashSpentInPeriodBehaviour(Save::UserAnalyticSave& s
     // No stored end (a first start) reads as now: the first tick opens the first period at once.
     const auto& stored = _userAnalyticData.NextWhalePeriodTime;
     _nextPeriodTime = Tallowpine::Util::StringExtension::ToBinaryUniversalDateTime(stored ? *stored : std::string());
-    _purchaseSuccess = storeDatabase.OnPurchaseSuccess.Subscribe([this](const std::shared_ptr<ShopItemData>& row) { OnPurchaseSuccess(row); });
+    // Money only: the forced grants of free and gem-paid rows are no spending.
+    _purchaseSuccess = storeDatabase.OnStorePurchaseGranted.Subscribe(
+        [this](const std::shared_ptr<ShopItemData>& row) { OnPurchaseSuccess(row); });
     _timer.Start(TickEverySecond());
 }
 
 void CashSpentInPeriodBehaviour::OnPurchaseSuccess(const std::shared_ptr<ShopItemData>& row) {
-    // Free grants through the forced retrieval are reported too and count at their row's price.
     if (row) _userAnalyticData.WhaleCashSpentInPeriod += row->Price;
 }
 

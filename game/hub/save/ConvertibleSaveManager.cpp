@@ -120,14 +120,18 @@ void ConvertibleSaveManager::AddSaveLoadStrategy(std::shared_ptr<IGameSaver> gam
     std::stable_sort(_loaders.begin(), _loaders.end(), [](auto& a, auto& b) { return a->SaveFileVersion() < b->SaveFileVersion(); });
 }
 
-void ConvertibleSaveManager::Save() {
+bool ConvertibleSaveManager::Save() {
     if (_savers.empty()) {
         Host::Log::Error("Game cannot be saved. There is no game saver. Require at least one");
-        return;
+        return false;
+    }
+    if (!loadFinished_) {
+        Host::Log::Error("Game is not saved: the save file has not been loaded yet");
+        return false;
     }
     if (saveRefused_) {
         Host::Log::Error("Game is not saved: the save file could not be loaded in this run, so it is kept as it is");
-        return;
+        return false;
     }
     BeforeSave.Invoke();
     struct AfterSaveRaiser {
@@ -156,7 +160,7 @@ void ConvertibleSaveManager::Save() {
     }
     if (!saver.Save(main)) {
         Host::Log::Error("Failed to save game version " + std::to_string(version));
-        return;
+        return false;
     }
     // The file before this save becomes the last-good copy by a rename, when it reads as a save:
     // known without decoding it again when this run wrote it or loaded it whole.
@@ -181,7 +185,9 @@ void ConvertibleSaveManager::Save() {
         Host::Log::Error("Failed to save game version " + std::to_string(version) + ": " + error.what());
         ShowNotice(DiskUtil::IsDiskFull(error) ? "Cannot load data because of full disk. Please clean up storage!"
                                                : "Cannot load data. Please contact us for support!");
+        return false;
     }
+    return true;
 }
 
 void ConvertibleSaveManager::SaveAsync(std::function<void()> onComplete) {
@@ -199,6 +205,11 @@ void ConvertibleSaveManager::Load() {
         Host::Log::Error("Game cannot be loaded. There is no game loader. Require at least one");
         return;
     }
+    // Whatever the outcome, once it is over: a failed load refuses saving by itself.
+    struct Finished {
+        bool& flag;
+        ~Finished() { flag = true; }
+    } finished{loadFinished_};
     try {
         LoadNewest();
         if (std::any_of(_loaders.begin(), _loaders.end(), [](const auto& l) { return l->DamagedFileUnkept(); })) {

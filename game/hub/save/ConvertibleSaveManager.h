@@ -18,7 +18,7 @@ public:
 
     bool NeedRecoverFromCorruptedSave() const override;
     void AddSaveLoadStrategy(std::shared_ptr<IGameSaver> gameSaver, std::shared_ptr<IGameLoader> gameLoader) override;
-    void Save() override;
+    bool Save() override;
     void SaveAsync(std::function<void()> onComplete) override;
     void Load() override;
     void LoadAsync(std::function<void()> onComplete) override;
@@ -48,6 +48,8 @@ private:
     std::vector<std::shared_ptr<IGameLoader>> _loaders;
     std::vector<std::shared_ptr<IGameSaver>> _savers;
     bool saveRefused_ = false;
+    // Load has run: before it the live profile is the empty one, never to be written.
+    bool loadFinished_ = false;
     // The main file is known to read as a save: this run loaded it whole or wrote it.
     bool mainReadable_ = false;
     std::string loadedFrom_;

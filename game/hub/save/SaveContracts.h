@@ -70,7 +70,9 @@ public:
     Host::MulticastEvent<> AfterSave;
     virtual bool NeedRecoverFromCorruptedSave() const = 0;
     virtual void AddSaveLoadStrategy(std::shared_ptr<IGameSaver> gameSaver, std::shared_ptr<IGameLoader> gameLoader) = 0;
-    virtual void Save() = 0;
+    // True when the live profile is in the file to stay (written and flushed); false when nothing
+    // was written, the write failed or it may not outlast a power cut.
+    virtual bool Save() = 0;
     virtual void SaveAsync(std::function<void()> onComplete) = 0;
     virtual void Load() = 0;
     virtual void LoadAsync(std::function<void()> onComplete) = 0;

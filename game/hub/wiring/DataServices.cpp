@@ -29,7 +29,7 @@ StoreDatabase::Services MakeStoreDatabaseServices(GameSceneManager& hub) {
     services.addCashSpend = [](float price) {
         Quests::Statistic::AddFloatValueToTracker("CASH_SPEND", price, true);
     };
-    services.save = [saves = hub.SaveLoadManager] { saves->Save(); };
+    services.save = [saves = hub.SaveLoadManager] { return saves->Save(); };
     services.shopRecord = [hub = HubHandle(hub)] {
         if (!hub->ShopSave) hub->ShopSave = std::make_shared<Save::ShopSave>();
         return hub->ShopSave.get();

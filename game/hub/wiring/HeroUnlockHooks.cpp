@@ -155,9 +155,11 @@ void FillItemPackageServices(GameSceneManager& hub) {
     };
     packages.takeGems = [hub = HubHandle(hub)](int gems, const std::string& location,
                                                const std::string& product) {
-        if (hub->PlayerData)
-            hub->PlayerData->CurrencyBag.SubstractAmount(Data::CurrencyType::Gem, static_cast<float>(gems),
-                                                         location, product);
+        if (!hub->PlayerData) return false;
+        Items::CurrencyBag& wallet = hub->PlayerData->CurrencyBag;
+        if (!wallet.HasEnough(Data::CurrencyType::Gem, static_cast<float>(gems))) return false;
+        wallet.SubstractAmount(Data::CurrencyType::Gem, static_cast<float>(gems), location, product);
+        return true;
     };
     packages.materialName = [hub = HubHandle(hub)](const ILoot& loot) -> std::optional<std::string> {
         const auto* material = dynamic_cast<const MaterialLoot*>(&loot);

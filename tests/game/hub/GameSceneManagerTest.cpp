@@ -8,21 +8,43 @@
 #include <filesystem>
 
 #include "framework/events/Messenger.h"
+#include "framework/ui/ModalDialogManager.h"
+#include "game/battle/actors/stats/PlayerStat.h"
+#include "game/core/AssetCache.h"
+#include "game/core/ServiceLocator.h"
 #include "game/data/rows/CostumeRows.h"
+#include "game/data/rows/EconomyRows.h"
+#include "game/data/rows/PetRows.h"
+#include "game/data/rows/SheetAssetFiles.h"
+#include "game/data/save/QuestRecords.h"
 #include "game/data/sheets/CellRecords.h"
 #include "game/data/sheets/LootType.h"
+#include "game/data/sheets/RSDAsset.h"
+#include "game/data/sheets/RSDConverterStagehostAOT.h"
+#include "game/data/tables/Config.h"
+#include "game/data/tables/EnumCollection.h"
 #include "game/data/tables/GameEnums.h"
 #include "game/features/items/CurrencyBag.h"
 #include "game/features/items/Loot.h"
 #include "game/features/items/LootCreators.h"
 #include "game/features/items/LootTableDatabase.h"
 #include "game/features/items/ui/ItemSlotFactory.h"
+#include "game/features/profile/PlayerData.h"
 #include "game/features/progression/ChargeMastery.h"
 #include "game/features/progression/Pets.h"
 #include "game/features/progression/ProgressionLoots.h"
 #include "game/features/progression/WeaponMastery.h"
+#include "game/features/progression/blacksmith/BlacksmithDatabase.h"
 #include "game/features/progression/costume/CostumeDatabase.h"
 #include "game/features/progression/costume/CostumeFactory.h"
+#include "game/features/progression/crafting/CraftingManager.h"
+#include "game/features/quests/Achievements.h"
+#include "game/features/quests/Statistic.h"
+#include "game/features/quests/StatisticDirector.h"
+#include "game/features/services/SnapshotData.h"
+#include "game/features/shop/AdsGiftManager.h"
+#include "game/features/shop/MediationAdsManager.h"
+#include "game/features/shop/heroes/HeroStoreItems.h"
 #include "game/features/shop/stamina/EnergyController.h"
 #include "game/features/shop/store/StoreDatabase.h"
 #include "game/features/shop/store/StoreItemFamilies.h"
@@ -49,17 +71,14 @@
 #include "game/data/rows/PetRows.h"
 #include "game/features/shop/AdsGiftManager.h"
 #include "game/features/shop/MediationAdsManager.h"
+#include "game/hub/save/SaveContracts.h"
 #include "host/core/Engine.h"
-#include "host/deferred/TaskLoop.h"
 #include "host/core/GameObject.h"
+#include "host/deferred/TaskLoop.h"
 #include "host/log/Log.h"
 #include "host/prefs/Preferences.h"
 #include "host/save/SaveGameStore.h"
 #include "tests/game/data/rows/SheetTestSupport.h"
-#include "game/features/quests/Statistic.h"
-#include "game/features/quests/StatisticDirector.h"
-#include "game/data/sheets/RSDConverterStagehostAOT.h"
-#include "game/features/services/SnapshotData.h"
 
 namespace {
 
@@ -372,6 +391,7 @@ TEST_F(GameSceneManagerTest, APauseBeforeLoadingDoesNothingAndAfterItSendsTheSna
     EXPECT_EQ(hub_->StartSessionTime, session);
     EXPECT_TRUE(Host::SaveGame::SaveStore::List().empty());
 
+    hub_->SaveLoadManager->Load();  // a new player's profile
     hub_->DoneLoading = true;
     hub_->PlayerData->PlayerInfo.LastPlayedDiff = Data::Difficulty::Hard;
     hub_->PlayerData->PlayerInfo.LastPlayedMapId = 0;

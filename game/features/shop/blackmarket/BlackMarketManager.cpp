@@ -56,6 +56,12 @@ BlackMarketManager::BlackMarketManager(std::vector<Row> rows, LootFactory& lootF
     if (rows_.size() < 5)
         throw std::out_of_range("BlackMarketItemData: the market needs at least 5 rows, the sheet has " + std::to_string(rows_.size()));
     for (const std::string& price : P::Settings(rows_, 0)) unlockPrices_.push_back(P::Number<int>(price, "a slot price"));
+    // One price for each slot after the first two: the screen asks for the next one every frame.
+    if (unlockPrices_.size() < static_cast<std::size_t>(BlackMarketMaxItem - DefaultUnlockedSlot))
+        throw std::out_of_range("BlackMarketItemData: row 0 names " + std::to_string(unlockPrices_.size()) +
+                                " slot prices for the " +
+                                std::to_string(BlackMarketMaxItem - DefaultUnlockedSlot) +
+                                " slots to unlock");
     const auto& hour = P::Settings(rows_, 1);
     if (hour.empty()) throw std::out_of_range("BlackMarketItemData: row 1 names no refresh hours");
     refreshHour_ = static_cast<float>(P::Number<int>(hour.front(), "the refresh hours"));
@@ -79,6 +85,7 @@ void BlackMarketManager::InitRollItem() {
     if (order.size() > static_cast<std::size_t>(RollListLength)) order.resize(RollListLength);
     itemRollResult_ = std::move(order);
     rolledSeed_ = RandomSeed;
+    ++windowVersion_;
 }
 
 void BlackMarketManager::RestoreRoll(int seed, int windowStart) {
@@ -113,6 +120,7 @@ void BlackMarketManager::Roll() {
 }
 
 void BlackMarketManager::RollNewItems() {
+    ++windowVersion_;
     if (rolledSeed_) {
         lastIndexRollResult_ += TotalUnlockedSlot;
         PurchasedItemsIndex.clear();

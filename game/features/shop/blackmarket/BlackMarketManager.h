@@ -73,6 +73,9 @@ public:
     const std::vector<int>& UnlockPrices() const { return unlockPrices_; }
     const std::vector<Row>& ItemRollResult() const { return itemRollResult_; }
     int LastIndexRollResult() const { return lastIndexRollResult_; }
+    // Changes whenever the window shows other offers (a refresh, a roll, a load): a question
+    // asked about a slot holds only while it stays the same.
+    int WindowVersion() const { return windowVersion_; }
     // The seed the live list was rolled from; none before the first roll.
     std::optional<int> RolledSeed() const { return rolledSeed_; }
     const Items::BlackMarketRandomDatabase& RandomDatabase() const { return randomDatabase_; }
@@ -105,6 +108,7 @@ private:
     float clusterRange_ = 66.f;
     std::vector<Row> itemRollResult_;
     int lastIndexRollResult_ = 0;
+    int windowVersion_ = 0;
     std::optional<int> rolledSeed_;
 };
 

@@ -51,6 +51,16 @@ const char* ProductOf(Data::LootType type) {
     }
 }
 
+// A yes to a question asked before the window moved would pay for the old offer and mark the
+// slot bought in the new window: the slot, redrawn with its new offer, asks again instead.
+bool AskAgainIfRefreshed(const BlackMarketManager& manager, int window,
+                         const Host::Handle<BlackMarketIconSlot>& slot) {
+    if (manager.WindowVersion() == window) return false;
+    BlackMarketIconSlot* open = slot.get();
+    if (open && open->DrawnWindow == manager.WindowVersion()) open->OnClickBuy();
+    return true;
+}
+
 Host::GameObject& Child(Host::GameObject& parent, const char* name, bool active = true) {
     Host::GameObject& child = Host::GameObject::CreateWithRect(name, &parent.transform());
     if (!active) child.SetActive(false);
@@ -318,23 +328,29 @@ void BlackMarketIconSlotHandler::ConfirmBuyItem(int slotNumber, BlackMarketIconS
     Tallowpine::EventSystem::Messenger::Broadcast("clickBlackMarket", Tallowpine::Util::EnumToString(loot->LootType()));
     const Host::Handle<BlackMarketIconSlot> handle(slot);
     const BlackMarketServices s = services;
-    services.askConfirmBuy(slot.Title(), slot.MainIconSprite(), price, [s, slotNumber, handle, loot, price] {
-        // The wallet may have changed while the question was open.
-        if (!s.currencyBag || !s.currencyBag->HasEnough(Data::CurrencyType::Gem, static_cast<float>(price)) || !s.manager) return;
-        if (loot->LootType() == Data::LootType::Currency) {
-            loot->LocationId = "BlackMarket";
-            loot->ProductId = "BlackMarket";
-        }
-        if (s.lootHandler) s.lootHandler->HandleLoot(*loot);
-        if (s.queueLoot) s.queueLoot(loot);
-        if (const char* product = BMS::ProductOf(loot->LootType()))
-            s.currencyBag->SubstractAmount(Data::CurrencyType::Gem, static_cast<float>(price), "BlackMarket", product);
-        else
-            s.currencyBag->SubstractAmount(Data::CurrencyType::Gem, static_cast<float>(price));
-        s.manager->BuyItem(slotNumber);
-        if (BlackMarketIconSlot* open = handle.get()) open->ShowPurchasedComplete();
-        if (s.saveGame) s.saveGame();
-    });
+    const int window = services.manager ? services.manager->WindowVersion() : 0;
+    services.askConfirmBuy(
+        slot.Title(), slot.MainIconSprite(), price, [s, slotNumber, handle, loot, price, window] {
+            // The wallet may have changed while the question was open.
+            if (!s.currencyBag ||
+                !s.currencyBag->HasEnough(Data::CurrencyType::Gem, static_cast<float>(price)) || !s.manager)
+                return;
+            if (BMS::AskAgainIfRefreshed(*s.manager, window, handle)) return;
+            if (loot->LootType() == Data::LootType::Currency) {
+                loot->LocationId = "BlackMarket";
+                loot->ProductId = "BlackMarket";
+            }
+            if (s.lootHandler) s.lootHandler->HandleLoot(*loot);
+            if (s.queueLoot) s.queueLoot(loot);
+            if (const char* product = BMS::ProductOf(loot->LootType()))
+                s.currencyBag->SubstractAmount(Data::CurrencyType::Gem, static_cast<float>(price),
+                                               "BlackMarket", product);
+            else
+                s.currencyBag->SubstractAmount(Data::CurrencyType::Gem, static_cast<float>(price));
+            s.manager->BuyItem(slotNumber);
+            if (BlackMarketIconSlot* open = handle.get()) open->ShowPurchasedComplete();
+            if (s.saveGame) s.saveGame();
+        });
 }
 
 void BlackMarketIconSlotHandler::ItemOnClickBuyItem(int slotNumber, BlackMarketIconSlot& slot, int price, const Items::ItemPtr& item) const {
@@ -343,15 +359,21 @@ void BlackMarketIconSlotHandler::ItemOnClickBuyItem(int slotNumber, BlackMarketI
         "clickBlackMarket", item->TypeName + " " + Tallowpine::Util::EnumToString(item->Rarity) + " " + std::to_string(item->ItemLevel()));
     const Host::Handle<BlackMarketIconSlot> handle(slot);
     const BlackMarketServices s = services;
-    services.askConfirmBuy(item->Name(), slot.MainIconSprite(), price, [s, slotNumber, handle, price, item] {
-        if (!s.currencyBag || !s.currencyBag->HasEnough(Data::CurrencyType::Gem, static_cast<float>(price)) || !s.manager) return;
-        s.currencyBag->SubstractAmount(Data::CurrencyType::Gem, static_cast<float>(price), "BlackMarket", "BlackMarket");
-        s.manager->BuyItem(slotNumber);
-        if (s.takeItem) s.takeItem(item);
-        if (s.queueItem) s.queueItem(item);
-        if (BlackMarketIconSlot* open = handle.get()) open->ShowPurchasedComplete();
-        if (s.saveGame) s.saveGame();
-    });
+    const int window = services.manager ? services.manager->WindowVersion() : 0;
+    services.askConfirmBuy(
+        item->Name(), slot.MainIconSprite(), price, [s, slotNumber, handle, price, item, window] {
+            if (!s.currencyBag ||
+                !s.currencyBag->HasEnough(Data::CurrencyType::Gem, static_cast<float>(price)) || !s.manager)
+                return;
+            if (BMS::AskAgainIfRefreshed(*s.manager, window, handle)) return;
+            s.currencyBag->SubstractAmount(Data::CurrencyType::Gem, static_cast<float>(price), "BlackMarket",
+                                           "BlackMarket");
+            s.manager->BuyItem(slotNumber);
+            if (s.takeItem) s.takeItem(item);
+            if (s.queueItem) s.queueItem(item);
+            if (BlackMarketIconSlot* open = handle.get()) open->ShowPurchasedComplete();
+            if (s.saveGame) s.saveGame();
+        });
 }
 
 // ---- view ----
@@ -467,6 +489,7 @@ void BlackMarketModalDialog::Redraw() {
             slot->ItemSeedIndex = s;
             slot->SetPrice(static_cast<int>(row->Price));
             handler_.get()->SetupIconFromLoot(*slot, loot);
+            slot->DrawnWindow = manager->WindowVersion();
             if (manager->IsItemTaken(s)) {
                 slot->ShowPurchasedComplete();
             } else {

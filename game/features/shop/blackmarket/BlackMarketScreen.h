@@ -73,6 +73,8 @@ public:
 
     int ItemSeedIndex = 0;
     int CachePrice = 0;
+    // The manager's window the slot was last drawn from (-1: none).
+    int DrawnWindow = -1;
     Host::RuntimeOnly<std::function<void()>> onClickBuyItem;
 
     void ShowItem();

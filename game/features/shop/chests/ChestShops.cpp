@@ -91,8 +91,12 @@ ChestShopPresenter::~ChestShopPresenter() = default;
 
 void ChestShopPresenter::OnShow() {
     _freeText = GetLocalizedString("Free");
-    if (_services.adsManager)
+    if (_services.adsManager) {
         _adSubscription = _services.adsManager->RewardedAdCompleted.Subscribe([this] { OnRewardAdComplete(); });
+        // A close comes after the reward: an ad closed unrewarded pays no later ad.
+        _adClosedSubscription =
+            _services.adsManager->RewardedAdCancel.Subscribe([this] { _isShowAdsSelf = false; });
+    }
     RefreshViewChest(GetFreeItemBase(), GetChestOneData(), GetChestTwoData());
     if (!_view) return;
     if (ChestItemInfoPreview* left = _view->chestLeft.get()) {
@@ -103,6 +107,7 @@ void ChestShopPresenter::OnShow() {
 
 void ChestShopPresenter::OnHide() {
     _adSubscription = {};
+    _adClosedSubscription = {};
     _isShowAdsSelf = false;
 }
 
@@ -192,12 +197,13 @@ void ChestShopPresenter::TryShowAds() {
         Host::Log::Error("Chest not ready but trying to force take item");
         return;
     }
-    _isShowAdsSelf = true;
-    if (_services.adsManager) (void)_services.adsManager->TryShowRewardedAd(AdsPlacement());
+    // Only an ad that started pays, and only this page's (checked again at the reward).
+    _isShowAdsSelf = _services.adsManager && _services.adsManager->TryShowRewardedAd(AdsPlacement());
 }
 
 void ChestShopPresenter::OnRewardAdComplete() {
     if (!_isShowAdsSelf || !_currentFreeItem || _currentFreeItem->Owned()) return;
+    if (!_services.adsManager || _services.adsManager->LastRewardedPlacement() != AdsPlacement()) return;
     _isShowAdsSelf = false;
     if (_services.storeManager) _services.storeManager->TakeItem(_currentFreeItem->ItemId());
     Tallowpine::UI::NotifiableScenelet::ValidateAllNotifies(

@@ -153,7 +153,7 @@ private:
     std::shared_ptr<ShopItemData> _lastShopItem;
     bool _isShowAdsSelf = false;
     std::string _freeText;  // localized once a showing: the countdown runs every frame
-    Host::EventSubscription _adSubscription;
+    Host::EventSubscription _adSubscription, _adClosedSubscription;
     std::vector<Host::EventSubscription> _panelClicks;
 };
 

@@ -55,8 +55,9 @@ struct ItemPackageServices {
     Hook<bool(int gems)> hasEnoughGem{"hasEnoughGem"};
     // The shop's buy dialog: the icon, the content, the amount line; `onYes` on the yes button.
     Hook<void(const std::string& iconSprite, const std::string& content, const std::string& title, std::function<void()> onYes)> showShopBuyDialog{"showShopBuyDialog"};
-    // Takes the gems with a location and product tag.
-    Hook<void(int gems, const std::string& location, const std::string& product)> takeGems{"takeGems"};
+    // Takes the gems with a location and product tag when the wallet holds them; false, taking
+    // nothing, when it does not.
+    Hook<bool(int gems, const std::string& location, const std::string& product)> takeGems{"takeGems"};
     // The name of the first of the player's materials a material loot matches; none for another loot.
     Hook<std::optional<std::string>(const ILoot&)> materialName{"materialName"};
     Hook<std::string(const std::string& key)> localize{"localize"};

@@ -431,7 +431,8 @@ void PetBaseModalStorePackage::TryBuyPetUsingGem() {
         Framework::StoreManager* store = popup->storeManager.get();
         const std::shared_ptr<ShopItemData> bought = popup->cacheShopItemData.value();
         if (!services || !store || !bought) return;
-        if (services->takeGems) services->takeGems(price, "Shop", "Pet");
+        // The wallet may have shrunk while the question was open.
+        if (!services->takeGems(price, "Shop", "Pet")) return;
         store->Database().ForceRetrievePurchaseItem(bought->Id);
         Tallowpine::EventSystem::Messenger::Broadcast("buinshop");
         popup->Hide();

@@ -303,7 +303,7 @@ void GroupPackage::DeclareFields(Host::TypeBuilder<GroupPackage>& builder) {
 void LimitSaleGroupPackage::SetupBundleItemButton(UIBundleItem& bundleItem, IStoreItem& item, Framework::GameSceneManager& sceneManager) {
     GroupPackage::SetupBundleItemButton(bundleItem, item, sceneManager);
     if (auto* limited = dynamic_cast<LimitSaleStoreItemBase*>(&item)) {
-        bundleItem.SetLimitText(limited->SaleLeft());
+        bundleItem.SetLimitText(limited->SaleLimit());  // the limit per period; sold out shows by its mark
         _resetTime = limited->NextResetTime();
     }
 }

@@ -91,14 +91,10 @@ std::pair<int, std::string> ShopHelper::FakeOriginalPrice(const Host::Platform::
     if (rounded <= 0) return fallback;
     const int percentage = static_cast<int>(std::trunc((rounded - current) / rounded * -100.0));
 
-    std::string roundedText;
-    if (rounded < 100) {
-        char buffer[32];
-        std::snprintf(buffer, sizeof buffer, "%d.00", rounded);
-        roundedText = buffer;
-    } else {
-        roundedText = ShopGroupedInteger(rounded, Host::CultureTable::CurrentNumberFormat());
-    }
+    // Both in the platform's number format: two decimals below 100, thousands separators above.
+    const Host::CultureNumberFormat& format = Host::CultureTable::CurrentNumberFormat();
+    const std::string roundedText = rounded < 100 ? std::to_string(rounded) + format.decimalSeparator + "00"
+                                                  : ShopGroupedInteger(rounded, format);
     std::string text = priceText;
     text.replace(static_cast<std::size_t>(match.position(1)), static_cast<std::size_t>(match.length(1)), roundedText);
     if (vietnamese) ShopReplaceAll(text, ".", ",");

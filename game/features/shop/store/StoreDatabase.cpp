@@ -51,9 +51,29 @@ std::vector<std::shared_ptr<ShopItemData>> StoreDatabase::FindRelatedItemTag(con
 
 bool StoreDatabase::AlreadyGranted(const std::string& transactionId) const {
     const Save::ShopSave* record = services_.shopRecord ? services_.shopRecord() : nullptr;
-    if (!record || !record->GrantedTransactions) return false;
-    const auto& granted = *record->GrantedTransactions;
-    return std::find(granted.begin(), granted.end(), transactionId) != granted.end();
+    return record && record->GrantedTransactions && record->GrantedTransactions->contains(transactionId);
+}
+
+void StoreDatabase::StartDelivering() {
+    if (delivering_) return;
+    delivering_ = true;
+    const std::vector<Host::Platform::StorePurchase> held = std::move(held_);
+    held_.clear();
+    for (const auto& purchase : held) PurchaseCompletedHandler(purchase);
+}
+
+void StoreDatabase::FinishWhenSaved(const Host::Platform::StorePurchase& purchase) {
+    const bool saved = services_.save && services_.save();
+    if (purchase.transactionId.empty()) return;
+    if (saved) {
+        unsaved_.erase(purchase.transactionId);
+        Host::Platform::Get<Host::Platform::IStorePurchases>().FinishTransaction(purchase.transactionId);
+        return;
+    }
+    // Finished now, a restart on the file as it is would lose the purchase for good.
+    unsaved_.insert(purchase.transactionId);
+    Host::Log::Error("Purchase " + purchase.productId + " granted but not saved: it stays unfinished");
+    Host::Platform::ShowToast("Purchase " + purchase.displayName + " will be completed at the next start");
 }
 
 void StoreDatabase::GrantAndQueue(const LootPtr& loot) {
@@ -63,9 +83,22 @@ void StoreDatabase::GrantAndQueue(const LootPtr& loot) {
 }
 
 void StoreDatabase::PurchaseCompletedHandler(const Host::Platform::StorePurchase& purchase) {
+    if (!delivering_) {
+        const bool known =
+            std::any_of(held_.begin(), held_.end(), [&](const Host::Platform::StorePurchase& p) {
+                return !p.transactionId.empty() && p.transactionId == purchase.transactionId;
+            });
+        if (!known) held_.push_back(purchase);
+        return;
+    }
     auto& store = Host::Platform::Get<Host::Platform::IStorePurchases>();
-    // Delivered again after its grant was saved (cut off before the finish): finish it only.
     if (!purchase.transactionId.empty() && AlreadyGranted(purchase.transactionId)) {
+        // Granted in this run but not saved: finished only once a save keeps it.
+        if (unsaved_.contains(purchase.transactionId)) {
+            FinishWhenSaved(purchase);
+            return;
+        }
+        // Delivered again after its grant was saved (cut off before the finish): finish it only.
         store.FinishTransaction(purchase.transactionId);
         return;
     }
@@ -94,14 +127,16 @@ Host::Task<> StoreDatabase::VerifyThenGrant(Host::Platform::StorePurchase purcha
         co_return;
     }
     if (!transaction.empty() && AlreadyGranted(transaction)) {
-        Host::Platform::Get<Host::Platform::IStorePurchases>().FinishTransaction(transaction);
+        if (unsaved_.contains(transaction))
+            FinishWhenSaved(purchase);
+        else
+            Host::Platform::Get<Host::Platform::IStorePurchases>().FinishTransaction(transaction);
         co_return;
     }
     GrantVerified(purchase);
 }
 
 void StoreDatabase::GrantVerified(const Host::Platform::StorePurchase& purchase) {
-    auto& store = Host::Platform::Get<Host::Platform::IStorePurchases>();
     const auto row = GetItem(purchase.productId);
     if (!row) {
         // Paid for: kept unfinished so that a table with the row grants it later.
@@ -131,16 +166,16 @@ void StoreDatabase::GrantVerified(const Host::Platform::StorePurchase& purchase)
     Tallowpine::EventSystem::Messenger::Broadcast("bsucbbeca", purchase);
     if (services_.addCashSpend) services_.addCashSpend(row->Price);
     OnPurchaseSuccess.Invoke(row);
+    OnStorePurchaseGranted.Invoke(row);
     Tallowpine::EventSystem::Messenger::Broadcast("buycashitem", row);
     Tallowpine::EventSystem::Messenger::Broadcast("buinshop");
     if (!purchase.transactionId.empty())
         if (Save::ShopSave* record = services_.shopRecord ? services_.shopRecord() : nullptr) {
             if (!record->GrantedTransactions) record->GrantedTransactions.emplace();
-            record->GrantedTransactions->push_back(purchase.transactionId);
+            record->GrantedTransactions->insert(purchase.transactionId);
         }
-    if (services_.save) services_.save();
-    // Only now: a run cut off before this point gets the purchase delivered again at its next start.
-    store.FinishTransaction(purchase.transactionId);
+    // Only after the save: a run cut off before it gets the purchase delivered again at its next start.
+    FinishWhenSaved(purchase);
 }
 
 void StoreDatabase::PurchaseFailedHandler(const Host::Platform::StorePurchase& purchase) {

@@ -28,7 +28,8 @@ public:
     struct Services {
         Hook<void(const LootPtr&)> queueLoot{"queueLoot"};  // the reward popup
         Hook<void(float)> addCashSpend{"addCashSpend"};        // "CASH_SPEND", with notification
-        Hook<void()> save{"save"};
+        // True when the save lasted (the profile is in the file to stay).
+        Hook<bool()> save{"save"};
         Hook<Save::ShopSave*()> shopRecord{"shopRecord"};    // the live record (granted transactions)
     };
 
@@ -49,8 +50,15 @@ public:
 
     Host::MulticastEvent<std::shared_ptr<ShopItemData>> OnPurchaseSuccess;
     Host::MulticastEvent<std::shared_ptr<ShopItemData>> OnPurchaseFailure;  // none for an unknown product
+    // Only the completed store purchases (no forced grant), after OnPurchaseSuccess.
+    Host::MulticastEvent<std::shared_ptr<ShopItemData>> OnStorePurchaseGranted;
     // Replaces the loots of the next completed purchase, once.
     std::function<std::vector<LootPtr>(std::vector<LootPtr>)> BeforeGivePurchasedItemToPlayer;
+
+    // Completions reported before this are held, and handled now: the hub calls it in the
+    // after-load step, so no purchase is granted into the empty profile before the load.
+    void StartDelivering();
+    bool Delivering() const { return delivering_; }
 
     // The platform store's notices (subscribed at construction).
     void PurchaseCompletedHandler(const Host::Platform::StorePurchase& purchase);
@@ -73,10 +81,17 @@ private:
     void GrantVerified(const Host::Platform::StorePurchase& purchase);
     bool AlreadyGranted(const std::string& transactionId) const;
     void GrantAndQueue(const LootPtr& loot);
+    // Finishes the transaction once its grant is in a save that lasted; otherwise it stays
+    // unfinished (delivered again at the next start) and the player is told.
+    void FinishWhenSaved(const Host::Platform::StorePurchase& purchase);
 
     Services services_;
     Host::EventSubscription completed_, failed_;
     std::set<std::string> verifying_;
+    bool delivering_ = false;
+    std::vector<Host::Platform::StorePurchase> held_;
+    // Granted in this run, but no save has kept the grant yet.
+    std::set<std::string> unsaved_;
     // Read by a check still running when the database goes (a game reset).
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 

@@ -167,7 +167,14 @@ void GroupStoreItemBase::OnBuyItem(GameSceneManager&, const std::shared_ptr<Shop
 
 // ---- sale limits ----
 
-void LimitSaleStoreItemBase::OnBuyItem(GameSceneManager&, const std::shared_ptr<ShopItemData>&) { --_saleLimit; }
+void LimitSaleStoreItemBase::OnBuyItem(GameSceneManager&, const std::shared_ptr<ShopItemData>&) {
+    if (PeriodOver()) ResetSaleLimit();
+    --_saleLimit;
+}
+
+bool LimitSaleStoreItemBase::PeriodOver() const {
+    return DateTimeExtension::UtcNow() > cachedNextResetTime;
+}
 
 DateTime LimitSaleStoreItemBase::NextResetTime() const {
     return DateTimeExtension::StartOfWeek(DateTimeExtension::UtcNow(), Tallowpine::Util::DayOfWeek::Monday) +
@@ -180,7 +187,7 @@ void LimitSaleStoreItemBase::ResetSaleLimit() {
 }
 
 std::optional<std::string> LimitSaleStoreItemBase::WriteSave() {
-    if (DateTimeExtension::UtcNow() > cachedNextResetTime) ResetSaleLimit();
+    if (PeriodOver()) ResetSaleLimit();
     return std::to_string(_saleLimit) + ";" + DateTimeExtension::ToUniversalBinaryString(cachedNextResetTime);
 }
 

@@ -86,11 +86,12 @@ public:
     void ReadSave(const std::optional<std::string>&) override {}
 };
 
-// A number of sales per period (a week from Monday 00:00 UTC unless overridden).
+// A number of sales per period (a week from Monday 00:00 UTC unless overridden). A period that
+// is over counts as a new one at once, not only from the next save.
 class LimitSaleStoreItemBase : public IStoreItem {
 public:
-    bool CanShow() const override { return _saleLimit > 0; }
-    bool Owned() const override { return _saleLimit < 1; }
+    bool CanShow() const override { return SaleLeft() > 0; }
+    bool Owned() const override { return SaleLeft() < 1; }
     void OnBuyItem(GameSceneManager& hub, const std::shared_ptr<ShopItemData>& row) override;
     // Starts a new period first when the current one is over.
     std::optional<std::string> WriteSave() override;
@@ -99,11 +100,13 @@ public:
 
     virtual int SaleLimit() const { return 5; }
     virtual Tallowpine::Util::DateTime NextResetTime() const;
-    int SaleLeft() const { return _saleLimit; }
+    int SaleLeft() const { return PeriodOver() ? SaleLimit() : _saleLimit; }
     void ResetSaleLimit();
     Tallowpine::Util::DateTime CachedNextResetTime() const { return cachedNextResetTime; }
 
 protected:
+    bool PeriodOver() const;
+
     int _saleLimit = 5;
     Tallowpine::Util::DateTime cachedNextResetTime = Tallowpine::Util::DateTimeExtension::MinValue();
 };

@@ -243,13 +243,15 @@ void GoldShopPresenter::ClickFreeGold() {
 void GoldShopPresenter::RefreshFreeButton() {
     auto* free = view_ ? view_->freeGoldItem.get() : nullptr;
     if (!free || !freeGold_) return;
+    // Below every countdown value, which ends at 0.
+    constexpr long long kWatchAdsShown = -2;
     if (freeGold_->Owned()) {
-        if (shownSeconds_ != 0) free->SetBuyButtonText(GetLocalizedString("WatchAds"));
-        shownSeconds_ = 0;
+        if (shownSeconds_ != kWatchAdsShown) free->SetBuyButtonText(GetLocalizedString("WatchAds"));
+        shownSeconds_ = kWatchAdsShown;
         return;
     }
     const auto left = std::chrono::duration_cast<std::chrono::seconds>(freeGold_->NextOpenTime - Tallowpine::Util::DateTimeExtension::UtcNow());
-    const long long seconds = std::max<long long>(1, left.count());
+    const long long seconds = std::max<long long>(0, left.count());
     // Written only when the shown second changes: a frame within one second allocates nothing.
     if (seconds == shownSeconds_) return;
     shownSeconds_ = seconds;

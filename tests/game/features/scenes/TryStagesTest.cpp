@@ -204,6 +204,7 @@ protected:
         for (auto& asset : ReadSheetAssets(RowsTest::SheetsDir()))
             if (asset.SheetName == "Core" && asset.Init(RowsTest::MakeSerializer())) core = std::move(asset);
         bareHub = MakeBareHub();
+        bareHub->SaveLoadManager->Load();  // a new player's profile, which the pause saves then
         Host::DontDestroyOnLoad(bareHub->gameObject());
         SavingHub() = bareHub.get();
         hub->PlayerData = bareHub->PlayerData;

@@ -335,7 +335,9 @@ TEST_F(GameStoreAdsManagerTest, LosingTheTwelfthStageEarlyLeavesTheStarterForThe
     EXPECT_TRUE(offers->HadShowPackage("StarterPackStage12"));
 }
 
-TEST_F(GameStoreAdsManagerTest, TheHeroPacksFollowTheTwelfthStageWonAtNormalOnceARun) {
+// Offered on every qualifying win until owned, and the ignore toggle does not stop them (they
+// were offered once a run and never after the toggle).
+TEST_F(GameStoreAdsManagerTest, TheHeroPacksFollowEveryTwelfthStageWonAtNormalUntilOwned) {
     Make(1);  // a new player who spent nothing: the packs wait for neither
     using Framework::Difficulty;
     // A won stage: "cadstage" when it ends, then its victory screen.
@@ -364,12 +366,9 @@ TEST_F(GameStoreAdsManagerTest, TheHeroPacksFollowTheTwelfthStageWonAtNormalOnce
     win(Difficulty::Normal, 1, 11);
     Offer<FighterCostumeUnlockStoreItem>().owned = false;
     EXPECT_TRUE(Settle().empty());
-    EXPECT_FALSE(offers->HadShowPackage("WitchPackage"));
-    EXPECT_FALSE(offers->HadShowPackage("FighterPackage"));
 
     // The Witch's shows on the victory screen itself, without the offers' usual second.
     win(Difficulty::Normal, 0, 11);
-    EXPECT_TRUE(offers->HadShowPackage("WitchPackage"));
     Frames(2);
     EXPECT_EQ(Open(), Ids{IdOf<WitchCostumeUnlockStoreItem>()});
     CloseAll();
@@ -379,10 +378,16 @@ TEST_F(GameStoreAdsManagerTest, TheHeroPacksFollowTheTwelfthStageWonAtNormalOnce
     EXPECT_TRUE(Open().empty());
     EXPECT_EQ(Settle(), Ids{IdOf<FighterCostumeUnlockStoreItem>()});
 
-    // Won again in the same run: each pack has been offered already.
+    CloseAll();
+
+    // Won again in the same run, with automatic offers switched off: offered again.
+    GameStoreAdsManager::IgnoreAllPackage = true;
     win(Difficulty::Normal, 0, 11);
+    Frames(2);
+    EXPECT_EQ(Open(), Ids{IdOf<WitchCostumeUnlockStoreItem>()});
+    CloseAll();
     win(Difficulty::Normal, 1, 11);
-    EXPECT_TRUE(Settle().empty());
+    EXPECT_EQ(Settle(), Ids{IdOf<FighterCostumeUnlockStoreItem>()});
 }
 
 TEST_F(GameStoreAdsManagerTest, TheIgnoreToggleShowsOnRequestedPopupsAndStopsEveryLaterOffer) {

@@ -84,6 +84,12 @@ TEST_F(MediationAdsManagerTest, WithoutAVideoTheShowFailsWithTheNoticeAndAFailed
     ASSERT_EQ(AdEvents().size(), 1u);
     EXPECT_EQ(AdEvents()[0], (P::AdEventRecord{P::AdAction::FailedShow, P::AdKind::RewardedVideo,
                                                MediationAdsManager::kNetworkName, "need_gem"}));
+    // Under the hub the notice is the dialogs' auto-hide one, not a toast.
+    std::vector<std::string> notices;
+    ads->showFailedNotice = [&notices](const std::string& text) { notices.push_back(text); };
+    EXPECT_FALSE(ads->TryShowRewardedAd("need_gem"));
+    EXPECT_EQ(notices, std::vector<std::string>{"Noti_AdsFailedToShow"});
+    EXPECT_EQ(Toasts().size(), 1u);
 }
 
 TEST_F(MediationAdsManagerTest, ACappedPlacementIsRefusedByTryShowButShownByShow) {

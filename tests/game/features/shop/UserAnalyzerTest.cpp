@@ -111,7 +111,9 @@ protected:
         auto row = std::make_shared<ShopItemData>();
         row->Id = "gem_pack_" + std::to_string(static_cast<int>(price));
         row->Price = price;
+        // What the database raises for a completed store purchase.
         hub->StoreDatabase->OnPurchaseSuccess.Invoke(row);
+        hub->StoreDatabase->OnStorePurchaseGranted.Invoke(row);
     }
     static void ShowOffer(const std::string& id) { Messenger::Broadcast<std::string>("showoffer", id); }
 
@@ -187,7 +189,15 @@ TEST_F(SegmentsTest, MoneyOfOnePeriodMakesAWhaleUntilThePeriodRollsOver) {
     Messenger::Broadcast("userbuyoffer");
     Bought(60.f);
     EXPECT_EQ(Kind(), UserType::Dolphin);
-    Bought(50.f);  // a free grant reported by the database counts the same
+    // A pack paid with 100 gems (the forced grant) is no money spent.
+    auto stamina = std::make_shared<ShopItemData>();
+    stamina->Id = "Stamina100";
+    stamina->Price = 100.f;
+    hub->StoreDatabase->Rows.push_back(stamina);
+    hub->StoreDatabase->ForceRetrievePurchaseItem("Stamina100");
+    EXPECT_EQ(Record().WhaleCashSpentInPeriod, 60.f);
+    EXPECT_EQ(Kind(), UserType::Dolphin);
+    Bought(50.f);
     EXPECT_EQ(Kind(), UserType::Whale);
 
     // A restart within the period reads the stored end and keeps the amount.

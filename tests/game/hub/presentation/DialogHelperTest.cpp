@@ -430,7 +430,7 @@ class NoSaves : public Save::ISaveLoadManager {
 public:
     bool NeedRecoverFromCorruptedSave() const override { return false; }
     void AddSaveLoadStrategy(std::shared_ptr<Save::IGameSaver>, std::shared_ptr<Save::IGameLoader>) override {}
-    void Save() override {}
+    bool Save() override { return false; }
     void SaveAsync(std::function<void()>) override {}
     void Load() override {}
     void LoadAsync(std::function<void()>) override {}

@@ -271,10 +271,14 @@ TEST_F(ProgressionRecordsTest, ChargeLevelsLoadOnlyWhenTheirSelectedSkillExists)
 }
 
 TEST_F(ProgressionRecordsTest, ASaveBeforeAnyHeroIsChosenKeepsTheProfileAndWritesNoCostumes) {
-    // Nothing has loaded yet, so no hero is current: the save must still write the whole file.
-    ASSERT_EQ(Data::Constant::CurrentCharacter, Data::CharacterType::None);
+    // Before the load the empty profile is never written (it would replace the player's file).
+    EXPECT_FALSE(manager_->Save());
+    EXPECT_FALSE(SaveStore::Exists("Save-2"));
+    // Loaded, but no hero current (a load that raised chooses none): the save writes the whole file.
+    manager_->Load();
+    Data::Constant::CurrentCharacter = Data::CharacterType::None;
     hub_->PlayerData->CurrencyBag.SetAmount(Data::CurrencyType::Gold, 750.f);
-    ASSERT_NO_THROW(manager_->Save());
+    ASSERT_TRUE(manager_->Save());
     const std::string text = SaveStore::ReadText("Save-2", SettingsForVersion(2));
     EXPECT_NE(text.find("\"CostumeSave\":{\"CostumeSlotSaves\":[]}"), std::string::npos) << text.substr(0, 200);
 

@@ -16,9 +16,12 @@
 #include "framework/events/Messenger.h"
 #include "framework/pooling/PoolManager.h"
 #include "framework/ui/AsyncViewLoader.h"
-#include "game/core/ServiceLocator.h"
-#include "game/data/tables/EnumCollection.h"
+#include "framework/ui/TransitionMap.h"
 #include "game/core/AssetCache.h"
+#include "game/core/ServiceLocator.h"
+#include "game/data/save/QuestRecords.h"
+#include "game/data/tables/EnumCollection.h"
+#include "game/features/items/ui/IconDatabase.h"
 #include "game/features/items/ui/IconSlots.h"
 #include "game/features/items/ui/ItemSlotFactory.h"
 #include "game/features/items/ui/ItemSlots.h"
@@ -30,13 +33,10 @@
 #include "game/features/menus/StorageScreen.h"
 #include "game/features/menus/WeaponMasteryPresenter.h"
 #include "game/features/menus/WeaponMasteryTutorialPresenter.h"
-#include "game/features/stages/WeaponMasteryTutorialView.h"
-#include "framework/ui/TransitionMap.h"
-#include "game/data/save/QuestRecords.h"
-#include "host/io/MemoryFileSource.h"
-#include "host/save/SaveGameStore.h"
-#include "host/ui/Pointer.h"
+#include "game/features/progression/WeaponMastery.h"
 #include "game/features/scenes/TowerSelection.h"
+#include "game/features/shop/chests/ChestShops.h"
+#include "game/features/stages/WeaponMasteryTutorialView.h"
 #include "game/features/stages/tower/TowerDatabase.h"
 #include "game/features/stages/tower/TowerProgression.h"
 #include "game/features/progression/WeaponMastery.h"
@@ -44,16 +44,19 @@
 #include "game/hub/GameSceneManager.h"
 #include "game/hub/scenes/MenuScene.h"
 #include "game/features/items/ui/IconDatabase.h"
+#include "game/hub/save/SaveContracts.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/core/TypeLookup.h"
+#include "host/io/MemoryFileSource.h"
 #include "host/log/Log.h"
+#include "host/save/SaveGameStore.h"
 #include "host/templates/TemplateRegistry.h"
 #include "host/ui/Canvas.h"
+#include "host/ui/Pointer.h"
 #include "host/ui/TabBar.h"
-#include "tests/game/features/menus/MenuTestSupport.h"
-#include "game/features/shop/chests/ChestShops.h"
 #include "tests/game/core/HookStubs.h"
+#include "tests/game/features/menus/MenuTestSupport.h"
 
 namespace {
 
@@ -291,6 +294,7 @@ protected:
     void SetUp() override {
         Host::SaveGame::SaveStore::SetSource(std::make_shared<Host::MemoryFileSource>());
         MenuScreenLayoutsTest::SetUp();
+        hub->SaveLoadManager->Load();  // a new player's profile: the walk's save writes it
     }
     void TearDown() override {
         MenuScreenLayoutsTest::TearDown();

@@ -242,6 +242,8 @@ TEST_F(BlackMarketTest, BadSettingsStopConstructionByName) {
         {"a price with text after it", [](Rows& r) { r[0]->BlackMarketSettings[2] = "300x"; }},
         {"fractional hours", [](Rows& r) { r[1]->BlackMarketSettings[0] = "1.5"; }},
         {"more prices than curve keys", [](Rows& r) { r[3]->BlackMarketSettings.push_back("1"); }},
+        // The screen asks for the next slot's price every frame up to the eighth slot.
+        {"fewer slot prices than slots to unlock", [](Rows& r) { r[0]->BlackMarketSettings.pop_back(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -186,6 +186,25 @@ TEST_F(BlackMarketScreenTest, ACurrencyOfferIsBoughtOnYesWithItsPriceAndShortOfI
     EXPECT_TRUE(On(Slot(again, s).purchaseComplete));
 }
 
+TEST_F(BlackMarketScreenTest, AYesAfterTheWindowMovedBuysNothingAndTheSlotAsksAgain) {
+    BlackMarketModalDialog& dialog = Open();
+    const int s = CurrencySlot();
+    ASSERT_GE(s, 0);
+    Wallet().SetAmount(CurrencyType::Gem, 1000);
+    Slot(dialog, s).OnClickBuy();
+    ASSERT_EQ(questions.size(), 1u);
+    std::function<void()> staleYes = yes;
+    // The timed refresh comes due while the question is open.
+    Host::Clock::SetManual(Host::Clock::UtcNow() + std::chrono::hours(5));
+    Frame();
+    staleYes();
+    EXPECT_FLOAT_EQ(Gems(), 1000.f);
+    EXPECT_FLOAT_EQ(Gold(), 0.f);
+    EXPECT_FALSE(market().IsItemTaken(s));
+    EXPECT_EQ(questions.size(), 2u);  // the slot's new offer
+    EXPECT_EQ(saves, 0);              // nothing bought, nothing saved by the screen
+}
+
 TEST_F(BlackMarketScreenTest, ThePaidRefreshMovesTheWindowAndKeepsTheCountdown) {
     BlackMarketModalDialog& dialog = Open();
     const auto due = market().NextRefreshTimeSpan();

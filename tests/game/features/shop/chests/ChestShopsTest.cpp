@@ -328,6 +328,31 @@ TEST_F(ChestShopsTest, OnlyThePagesOwnAdGrantsTheFreeChestAndStartsItsWait) {
     EXPECT_EQ(shop->Shops().armor->CurrentFreeItem()->NextOpenTime, DateTimeExtension::UtcNow() + std::chrono::hours(3));
 }
 
+TEST_F(ChestShopsTest, AnAdThatDidNotStartOrWasClosedPaysNoLaterAdOfTheTab) {
+    shop->Show();
+    ChestShopPresenter& weapon = *shop->Shops().weapon;
+    // No ad to show: the tap asks, the player is told, and the tab's not-enough-gems ad after it
+    // pays its own reward only.
+    ads.ready = false;
+    weapon.View()->chestLeft->freeBtn->onClick.Invoke();
+    ads.ready = true;
+    ads.Complete("need_gem");
+    EXPECT_FLOAT_EQ(Gold(), 0.f);
+    EXPECT_FALSE(weapon.CurrentFreeItem()->Owned());
+    // Started, then closed without its reward.
+    weapon.TryShowAds();
+    ads.RewardedAdCancel.Invoke();
+    ads.Complete("CHEST_FREE_WEAPON");
+    EXPECT_FALSE(weapon.CurrentFreeItem()->Owned());
+    // Started, but another placement's ad completes first: only this page's pays.
+    weapon.TryShowAds();
+    ads.Complete("need_gem");
+    EXPECT_FALSE(weapon.CurrentFreeItem()->Owned());
+    ads.Complete("CHEST_FREE_WEAPON");
+    EXPECT_TRUE(weapon.CurrentFreeItem()->Owned());
+    EXPECT_FLOAT_EQ(Gold(), 7.f);
+}
+
 TEST_F(ChestShopsTest, BuyingTakesExactlyThePriceAfterTheQuestionAndShortOfItBuysNothing) {
     shop->Show();
     ChestShopPresenter& weapon = *shop->Shops().weapon;

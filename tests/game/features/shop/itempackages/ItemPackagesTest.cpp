@@ -284,6 +284,21 @@ TEST_F(ItemPackagesTest, ThePetsGemPurchaseShowsTestsAndTakesTheRowsOnePrice) {
     EXPECT_TRUE(hub_->StoreManager->GetStoreItem("pet2")->Owned());
 }
 
+TEST_F(ItemPackagesTest, AWalletThatShrankWhileThePetsQuestionWasOpenBuysNothing) {
+    auto row = std::make_shared<ShopItemData>(*hub_->StoreDatabase->GetItem("pet2"));
+    row->DynamicValue = "450";
+    auto& popup = Popup<Shop::PetBaseModalStorePackage>(0);
+    popup.SetupItemData(row, *hub_);
+    SetGems(1000);
+    popup.TryBuyPetUsingGem();
+    auto dialogs = Host::FindObjectsOfType<Framework::ShopBuyDialog>();
+    ASSERT_EQ(dialogs.size(), 1u);
+    SetGems(400);  // spent elsewhere meanwhile
+    dialogs.front()->OnClickYes();
+    EXPECT_EQ(Gems(), 400);
+    EXPECT_FALSE(hub_->StoreManager->GetStoreItem("pet2")->Owned());
+}
+
 TEST_F(ItemPackagesTest, PetOneHasNoGemPurchaseAndItsSharedRowKeepsItsPrice) {
     const auto row = hub_->StoreDatabase->GetItem("pet1");
     const std::string sharedPrice = row->DynamicValue;

@@ -339,8 +339,8 @@ TEST_F(PackagePopupsTest, TheFirstLoadObjectsComeOnAfterATwoTenthsDelayAndTheBac
     EXPECT_TRUE(Popups().empty());
 }
 
-// The limit-sale group: each line shows its sales left, and the countdown the time to the period's
-// end, written again only when the second changes.
+// The limit-sale group: each line shows its sales limit (not what is left of it), and the countdown the time
+// to the period's end, written again only when the second changes.
 TEST_F(PackagePopupsTest, ALimitSaleGroupCountsDownToItsLastMembersReset) {
     Host::Clock::SetManual(Host::Clock::HeadlessStart());
     Host::TemplateRegistry::Register("test-offers/Limit", [](Host::GameObject& root) {
@@ -352,6 +352,10 @@ TEST_F(PackagePopupsTest, ALimitSaleGroupCountsDownToItsLastMembersReset) {
     Row("limit_a", "");
     auto group = Row("offer_group", "test-offers/Limit");
     group->RewardParams = {Data::LootParams(Data::LootType::Currency, "limit_a")};
+    auto* sale = dynamic_cast<LimitSaleStoreItemBase*>(store->GetStoreItem("limit_a"));
+    ASSERT_NE(sale, nullptr);
+    sale->ReadSave("2;" + Tallowpine::Util::DateTimeExtension::ToUniversalBinaryString(
+                              sale->NextResetTime()));  // 2 left
     store->ShowPopup("offer_group");
     Frames(2, 0.f);
     auto* popup = dynamic_cast<LimitSaleGroupPackage*>(Popups().empty() ? nullptr : Popups().back());

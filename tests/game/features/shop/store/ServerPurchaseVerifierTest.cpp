@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -148,9 +149,13 @@ TEST_F(ServerPurchaseVerifierTest, APurchaseIsGrantedOnceWhenTheServerHasAnswere
     Save::ShopSave record;
     int saves = 0;
     StoreDatabase::Services services;
-    services.save = [&saves] { ++saves; };
+    services.save = [&saves] {
+        ++saves;
+        return true;
+    };
     services.shopRecord = [&record] { return &record; };
     StoreDatabase database({row}, lootFactory, lootHandler, std::move(services));
+    database.StartDelivering();
     int granted = 0;
     auto told = database.OnPurchaseSuccess.Subscribe([&granted](std::shared_ptr<ShopItemData>) { ++granted; });
 
@@ -162,7 +167,7 @@ TEST_F(ServerPurchaseVerifierTest, APurchaseIsGrantedOnceWhenTheServerHasAnswere
     ASSERT_TRUE(PumpUntil([&] { return !database.Verifying("t1") && !database.Verifying("t2"); }));
     EXPECT_EQ(granted, 1);
     EXPECT_EQ(saves, 1);
-    EXPECT_EQ(record.GrantedTransactions, (std::vector<std::string>{"t1"}));
+    EXPECT_EQ(record.GrantedTransactions, (std::set<std::string>{"t1"}));
     ASSERT_EQ(store->Unfinished().size(), 1u);  // the forged one waits, unfinished
     EXPECT_EQ(store->Unfinished().front().transactionId, "t2");
     EXPECT_EQ(server_->requests, 2);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -72,8 +73,9 @@ protected:
         row->ShopCategory = category;
         rows.push_back(row);
     }
-    // A run of the game over the same record (a restart makes a new database).
-    void Make() {
+    // A run of the game over the same record (a restart makes a new database), past its load
+    // unless `loaded` is false.
+    void Make(bool loaded = true) {
         database = std::make_unique<StoreDatabase>(
             rows, lootFactory, lootHandler,
             [this] {
@@ -83,11 +85,13 @@ protected:
                 services.save = [this] {
                     ++saves;
                     unfinishedAtSave = store->Unfinished().size();
+                    return saveLasts;
                 };
                 services.shopRecord = [this] { return &record; };
                 return services;
             }());
         success = database->OnPurchaseSuccess.Subscribe([this](std::shared_ptr<ShopItemData> row) { told.push_back(row->Id); });
+        if (loaded) database->StartDelivering();
     }
     static StorePurchase Bought(std::string id, std::string transaction, std::string receipt = "good") {
         return {id, "Pack " + id, std::move(transaction), std::move(receipt)};
@@ -106,6 +110,7 @@ protected:
     std::vector<std::string> told;
     float spent = 0.f;
     int queued = 0, saves = 0;
+    bool saveLasts = true;
     size_t unfinishedAtSave = 0;
 };
 
@@ -122,7 +127,7 @@ TEST_F(StoreDatabaseTest, AVerifiedPurchaseGrantsAnnouncesCountsSavesAndThenFini
     EXPECT_EQ(saves, 1);
     EXPECT_EQ(unfinishedAtSave, 1u);  // saved before the store is told it is done
     EXPECT_TRUE(store->Unfinished().empty());
-    EXPECT_EQ(record.GrantedTransactions, (std::vector<std::string>{"t1"}));
+    EXPECT_EQ(record.GrantedTransactions, (std::set<std::string>{"t1"}));
 }
 
 TEST_F(StoreDatabaseTest, UnverifiedRepeatedAndRedeliveredCompletionsGrantNothingMore) {
@@ -149,10 +154,57 @@ TEST_F(StoreDatabaseTest, ARunCutOffBetweenGrantAndFinishGrantsOnceAfterRestart)
     store->Complete(Bought("gem100", "t2"));
     store->Complete(Bought("gem100", "t3"));
     EXPECT_EQ(gems->gems, 300);
-    record.GrantedTransactions->push_back("t4");
+    record.GrantedTransactions->insert("t4");
     store->Complete(Bought("gem100", "t4"));
     EXPECT_EQ(gems->gems, 300);
     EXPECT_TRUE(store->Unfinished().empty());
+}
+
+TEST_F(StoreDatabaseTest, AGrantWhoseSaveDidNotLastStaysUnfinishedUntilASaveKeepsIt) {
+    saveLasts = false;  // a full disk, or a run whose load failed
+    store->Complete(Bought("gem100", "t1"));
+    EXPECT_EQ(gems->gems, 100);
+    ASSERT_EQ(store->Unfinished().size(), 1u);
+    EXPECT_EQ(toasts->texts().back(), "Purchase Pack gem100 will be completed at the next start");
+    // Delivered again in the same run: not granted twice, and still not finished.
+    store->DeliverUnfinished();
+    EXPECT_EQ(gems->gems, 100);
+    EXPECT_EQ(store->Unfinished().size(), 1u);
+    // A save that lasts finishes it.
+    saveLasts = true;
+    store->DeliverUnfinished();
+    EXPECT_EQ(gems->gems, 100);
+    EXPECT_TRUE(store->Unfinished().empty());
+
+    // The next start reads the file without the grant: the purchase comes again and is granted there.
+    saveLasts = false;
+    store->Complete(Bought("gem100", "t2"));
+    record = {};
+    Make();
+    store->DeliverUnfinished();
+    EXPECT_EQ(gems->gems, 300);  // once in the run that lost it, once in the profile that keeps it
+    EXPECT_EQ(store->Unfinished().size(), 1u);
+    saveLasts = true;
+    record = {};
+    Make();
+    store->DeliverUnfinished();
+    EXPECT_EQ(gems->gems, 400);
+    EXPECT_TRUE(store->Unfinished().empty());
+}
+
+TEST_F(StoreDatabaseTest, CompletionsBeforeTheLoadAreHeldUntilDelivery) {
+    Make(false);
+    store->Complete(Bought("gem100", "t1"));
+    store->Complete(Bought("gem100", "t1"));  // reported again while held
+    EXPECT_EQ(gems->gems, 0);
+    EXPECT_EQ(saves, 0);
+    database->StartDelivering();
+    EXPECT_EQ(gems->gems, 100);
+    EXPECT_EQ(saves, 1);
+    EXPECT_TRUE(store->Unfinished().empty());
+    store->DeliverUnfinished();
+    database->StartDelivering();
+    EXPECT_EQ(gems->gems, 100);
 }
 
 TEST_F(StoreDatabaseTest, ARowOfSettingsStillCountsAndSavesAndAProductWithoutARowStaysUnfinished) {

@@ -135,12 +135,16 @@ TEST_F(StoreItemFamiliesTest, AnOldOwnedPackIsCompensatedOnceAndSavesBothFlags) 
     EXPECT_FALSE(notBought.CanShow());  // gem packs are never popups
 }
 
-TEST_F(StoreItemFamiliesTest, LimitedSalesClampTheirTextAndStartANewWeekOnlyWhenSaved) {
+// A sold-out week used to stay hidden after Monday until something saved: the new week now
+// starts when it comes, for the offer, the count and the next purchase alike.
+TEST_F(StoreItemFamiliesTest, LimitedSalesClampTheirTextAndStartANewWeekWhenItComes) {
     MaterialReforgeChaosX20 sale;  // 3 a week
     sale.ReadSave("0");
-    EXPECT_TRUE(sale.Owned());
-    EXPECT_FALSE(sale.CanShow());
-    // Its period ended at the earliest time: the first save starts a week, to Monday 2026-01-12.
+    // Its period ended at the earliest time: on sale again at once, and the save starts a week,
+    // to Monday 2026-01-12.
+    EXPECT_FALSE(sale.Owned());
+    EXPECT_TRUE(sale.CanShow());
+    EXPECT_EQ(sale.SaleLeft(), 3);
     EXPECT_EQ(sale.WriteSave(), "3;" + DateTimeExtension::ToUniversalBinaryString(FamiliesAt(12, 0)));
     EXPECT_TRUE(sale.CanShow());
 
@@ -155,10 +159,15 @@ TEST_F(StoreItemFamiliesTest, LimitedSalesClampTheirTextAndStartANewWeekOnlyWhen
     EXPECT_EQ(sale.WriteSave(), "1;" + DateTimeExtension::ToUniversalBinaryString(FamiliesAt(12, 0)));
     EXPECT_THROW(sale.ReadSave("x;1"), std::invalid_argument);
 
-    // On a Monday the week runs to the next Monday; the count of the old week stays until a save.
+    // Sold out this week; on Monday it is on sale again before any save, and the week runs to
+    // the next Monday.
+    sale.OnBuyItem(hub(), nullptr);
+    EXPECT_FALSE(sale.CanShow());
     Host::Clock::SetManual(FamiliesAt(12, 0) + std::chrono::seconds(1));
-    EXPECT_EQ(sale.SaleLeft(), 1);
-    EXPECT_EQ(sale.WriteSave(), "3;" + DateTimeExtension::ToUniversalBinaryString(FamiliesAt(19, 0)));
+    EXPECT_TRUE(sale.CanShow());
+    EXPECT_EQ(sale.SaleLeft(), 3);
+    sale.OnBuyItem(hub(), nullptr);  // the new week's first sale
+    EXPECT_EQ(sale.WriteSave(), "2;" + DateTimeExtension::ToUniversalBinaryString(FamiliesAt(19, 0)));
     Goldpackage5 gold;
     gold.ReadSave(std::nullopt);
     EXPECT_EQ(gold.SaleLeft(), 5);

@@ -128,10 +128,12 @@ protected:
                                                        services.save = [this] {
                                                            ++saves;
                                                            gemsAtSave = Gems();
+                                                           return true;
                                                        };
                                                        services.shopRecord = [this] { return &shopSave; };
                                                        return services;
                                                    }());
+        database->StartDelivering();
         using Shop::StoreItemClassOf;
         storeManager = std::make_unique<StoreManager>(
             *hub, *database, nullptr, *hub->LootFactory,
@@ -473,7 +475,11 @@ TEST_F(ShopTabsTest, ExpertFreeGoldIsSevenHundredAndTheFifthAdClosesTheRowForADa
     Host::Clock::Advance(std::chrono::seconds(3600 + 61));
     gold->Execute();
     EXPECT_EQ(TextOf(free->_viewText), "22:58:59");
-    Host::Clock::Advance(std::chrono::hours(23));
+    // Half a second left reads 00:00:00, not 00:00:01.
+    Host::Clock::Advance(std::chrono::milliseconds(82'738'500));
+    gold->Execute();
+    EXPECT_EQ(TextOf(free->_viewText), "00:00:00");
+    Host::Clock::Advance(std::chrono::seconds(1));
     gold->Execute();
     EXPECT_EQ(TextOf(free->_viewText), "WatchAds");
 }
