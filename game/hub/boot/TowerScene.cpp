@@ -3,7 +3,6 @@
 #include "game/hub/boot/TowerScene.h"
 #include "game/hub/boot/HubHandle.h"
 
-#include "game/core/ServiceLocator.h"
 #include "game/features/menus/MenuSceneController.h"
 #include "game/features/menus/MenuScenePresenter.h"
 #include "game/features/menus/TopBarPresenter.h"
@@ -27,14 +26,6 @@
 #include "host/templates/TemplateRegistry.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Screen.h"
-
-namespace {
-
-Framework::GameSceneManager* TowerHub() {
-    return dynamic_cast<Framework::GameSceneManager*>(Framework::ServiceLocator::SceneManager());
-}
-
-}  // namespace
 
 namespace Framework::Stages {
 
@@ -95,16 +86,14 @@ std::shared_ptr<TowerSelectionPresenter> RegisterMenuTowerScreen(Tallowpine::UI:
     return selection;
 }
 
-void BuildMenuTowerScreen(Menus::MenuScenePresenter& scene, Host::Transform& view) {
-    if (GameSceneManager* hub = TowerHub()) RegisterMenuTowerScreen(scene, view, *hub);
-    else Host::Log::Error("The tower screen needs the hub's tower table and progress");
-}
-
 }  // namespace
 
-void AddMenuTowerScreenBuilder(Menus::MenuSceneServices& services) {
+void AddMenuTowerScreenBuilder(Menus::MenuSceneServices& services, GameSceneManager& hub) {
     const auto slot = static_cast<std::size_t>(Menus::MenuScreen::Tower);
-    services.screenBuilders[slot] = &BuildMenuTowerScreen;
+    services.screenBuilders[slot] = [hub = HubHandle(hub)](Menus::MenuScenePresenter& scene,
+                                                           Host::Transform& view) {
+        RegisterMenuTowerScreen(scene, view, *hub);
+    };
     services.screenPresenterTypes[slot] = std::type_index(typeid(TowerSelectionPresenter));
 }
 

@@ -24,7 +24,7 @@ void BuildTowerScene(Host::Scene& scene, TowerSceneHooks hooks);
 // The tower screen over the menu, as the menu asks when the tower's result screens sent it back.
 void OpenTowerScreenOverMenu(MenuSceneController& menu);
 // The menu's tower button loads the tower's layout ("ui/TowerView"); this builds its presenters.
-void AddMenuTowerScreenBuilder(Menus::MenuSceneServices& services);
+void AddMenuTowerScreenBuilder(Menus::MenuSceneServices& services, GameSceneManager& hub);
 
 class TowerSceneControllerGame final : public TowerSceneControllerOf<GameSceneManager> {
 public:

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "game/features/quests/DailyRewardDialogs.h"
 #include "game/features/quests/MissionPresenter.h"
 #include "game/features/quests/xmas/SpecialEventPresenter.h"
+#include "game/features/shop/blackmarket/BlackMarketScreen.h"
 #include "game/features/shop/chests/ChestShops.h"
 #include "game/features/shop/store/StoreManager.h"
 #include "game/features/shop/tabs/ShopTabServices.h"
@@ -27,15 +29,20 @@
 #include "game/hub/boot/GameSceneManager.h"
 #include "game/hub/boot/IconSlotServices.h"
 #include "game/hub/boot/MenuArenaScreen.h"
+#include "game/hub/boot/MenuScene.h"
+#include "game/hub/boot/MenuScreenHookParts.h"
+#include "game/hub/boot/MenuUpgradeScreenHooks.h"
 #include "game/hub/boot/MissionScreenHooks.h"
 #include "game/hub/boot/PiggyBankServices.h"
 #include "game/hub/boot/QuestHubServices.h"
 #include "game/hub/boot/RaidSceneHooks.h"
+#include "game/hub/boot/SceneHookFillers.h"
 #include "game/hub/boot/SecretShopServices.h"
 #include "game/hub/boot/SettingsServices.h"
 #include "game/hub/boot/ShopTabHooks.h"
 #include "game/hub/boot/VipScreenHooks.h"
 #include "game/hub/boot/XmasScreenHooks.h"
+#include "game/hub/presentation/DialogHelper.h"
 #include "tests/game/hub/boot/RoadKit.h"
 
 namespace {
@@ -81,8 +88,9 @@ const std::vector<Walk>& Fillers() {
     using Hub = GameSceneManager;
     using Menu = MenuScenePresenter;
     static const std::vector<Walk> fillers = {
-        Walked("MenuSceneServices", [](Hub&, Menu&) { return Filled(Menus::MenuSceneServiceHooks()); }),
-        Walked("MasteryScreenServices", [](Hub&, Menu&) { return Filled(Menus::MasteryScreenHooks()); }),
+        Walked("MenuSceneServices", [](Hub& hub, Menu&) { return MakeMenuSceneServices(hub); }),
+        Walked("MasteryScreenServices",
+               [](Hub& hub, Menu&) { return Filled(MakeMenuSceneServices(hub).masteryServices.Get()); }),
         Walked("DailyRewardDialogServices",
                [](Hub&, Menu&) {
                    using Services = Quests::DailyRewardDialogServices;
@@ -122,8 +130,42 @@ const std::vector<Walk>& Fillers() {
                [](Hub& hub, Menu& menu) { return XmasScreenHooksFile::XmasServices(menu, hub); }),
         Walked("VipScreenServices",
                [](Hub& hub, Menu& menu) { return VipScreenHooksFile::VipServices(menu, hub); }),
+        Walked("InventoryScreenServices",
+               [](Hub& hub, Menu& menu) { return MakeInventoryScreenServices(hub, menu, {}); }),
+        Walked("BlacksmithTabServices", [](Hub&, Menu& menu) { return MakeBlacksmithTabServices(menu); }),
+        Walked("CraftingScreenServices",
+               [](Hub& hub, Menu& menu) { return MakeCraftingScreenServices(hub, menu); }),
+        Walked("PetTabServices", [](Hub&, Menu& menu) { return MakePetTabServices(menu); }),
+        Walked("CommunityServices", [](Hub& hub, Menu&) { return MakeCommunityServices(hub); }),
+        Walked("BlackMarketServices", [](Hub& hub, Menu&) { return MakeBlackMarketServices(hub); }),
+        Walked("AdsRewardsDialog::Services",
+               [](Hub& hub, Menu&) {
+                   if (!hub.AdsGiftManager) throw UnsetHookError("the hub's AdsGiftManager");
+                   return DialogHelper::AdsRewardsServices(*hub.AdsGiftManager, AsyncGameSave(hub));
+               }),
+        // The hooks each battle scene is handed as the hub builds it.
+        Walked("BattleMenuHooks", [](Hub& hub, Menu&) { return Stages::MakeBattleMenuHooks(hub); }),
+        Walked("SceneDialogHooks", [](Hub& hub, Menu&) { return Stages::MakeSceneDialogHooks(hub); }),
+        Walked("ArenaSceneHooks", [](Hub& hub, Menu&) { return Stages::MakeArenaSceneHooks(hub); }),
+        Walked("AdventureSceneHooks", [](Hub& hub, Menu&) { return Stages::MakeAdventureSceneHooks(hub); }),
+        Walked("TutorialSceneHooks", [](Hub& hub, Menu&) { return Stages::MakeTutorialSceneHooks(hub); }),
+        Walked("WaveSceneHooks", [](Hub& hub, Menu&) { return Stages::MakeWaveSceneHooks(hub); }),
+        Walked("RaidSceneHooks", [](Hub& hub, Menu&) { return Stages::MakeRaidSceneHooks(hub); }),
+        Walked("TowerSceneHooks", [](Hub& hub, Menu&) { return Stages::MakeTowerSceneHooks(hub); }),
     };
     return fillers;
+}
+
+// Being filled by the adventure's replay loop; emptied when that work lands. No other hook may be
+// left unset, and a listed hook found filled fails too, so the list cannot go stale.
+const std::set<std::string>& BeingFilled() {
+    static const std::set<std::string> hooks = {
+        "AdventureSceneHooks.playLevel",
+        "AdventureSceneHooks.showStageDetail",
+        "AdventureSceneHooks.showInterstitial",
+        "AdventureSceneHooks.hasPurchased",
+    };
+    return hooks;
 }
 
 class HubWiringTest : public BootTest::RoadFixture {};
@@ -138,11 +180,20 @@ TEST_F(HubWiringTest, EveryFillerOfTheShippedHubFillsEveryRequiredHook) {
     ASSERT_NE(menu, nullptr);
 
     std::vector<std::string> unset;
+    std::set<std::string> waiting;
     for (const Walk& walk : Fillers())
-        for (std::string& path : walk(*hub, *menu)) unset.push_back(std::move(path));
+        for (std::string& path : walk(*hub, *menu))
+            if (BeingFilled().count(path))
+                waiting.insert(path);
+            else
+                unset.push_back(std::move(path));
     std::string names;
     for (const std::string& path : unset) names += "\n  " + path;
     EXPECT_TRUE(unset.empty()) << "required hooks the hub leaves unset:" << names;
+    std::string filled;
+    for (const std::string& path : BeingFilled())
+        if (!waiting.count(path)) filled += "\n  " + path;
+    EXPECT_TRUE(filled.empty()) << "hooks now filled, to take off the being-filled list:" << filled;
 }
 
 }  // namespace
