@@ -48,6 +48,7 @@
 #include "game/data/sheets/RSDAsset.h"
 #include "game/data/tables/Config.h"
 #include "game/features/arena/ArenaManager.h"
+#include "game/hub/save/Account.h"
 #include "game/hub/save/ArenaServerAccess.h"
 #include "game/features/items/LootCreators.h"
 #include "game/battle/actors/npc/MonsterDatabase.h"
@@ -457,7 +458,8 @@ void GameSceneManager::BuildDialogHelper() {
                                                                         .lootHandler = LootHandler.get(),
                                                                         .rewardsEffectManager = RewardsEffectManager.get(),
                                                                         .icons = &IconDatabase(),
-                                                                        .raidDialog = MakeRaidDialogHooks(*this)});
+                                                                        .raidDialog = MakeRaidDialogHooks(*this),
+                                                                        .loginCalls = Save::AccountLoginCalls()});
 }
 
 }  // namespace Framework

@@ -202,36 +202,46 @@ void GameScenes::Register() {
         }
     }
     Host::SceneLoader::Register(kStartup, BuildStartup);
-    Host::SceneLoader::Register(kMenu, &BuildMenuScene);
+    Host::SceneLoader::Register(
+        kMenu, [](Host::Scene& scene) { BuildMenuScene(scene, MakeMenuSceneServices(LoadingHub())); });
     // The menu reopens the tower screen when the tower's result screens sent it back.
     Menus::SetOpenTowerScreen(&Stages::OpenTowerScreenOverMenu);
     // Each battle scene is handed its hooks over the hub that loads it.
     Host::SceneLoader::Register(kTutorial, [](Host::Scene& scene) {
         Stages::BuildTutorialScene(scene, Stages::MakeTutorialSceneHooks(LoadingHub()));
+        Stages::HandSceneDialogs(scene, LoadingHub());
     });
     Host::SceneLoader::Register(Stages::TryScenes::kCharacter, [](Host::Scene& scene) {
         Stages::BuildTryCharacterScene(scene, Stages::MakeTutorialSceneHooks(LoadingHub()));
+        Stages::HandSceneDialogs(scene, LoadingHub());
     });
     Host::SceneLoader::Register(Stages::TryScenes::kCostume, [](Host::Scene& scene) {
         Stages::BuildTryCostumeScene(scene, Stages::MakeTutorialSceneHooks(LoadingHub()));
+        Stages::HandSceneDialogs(scene, LoadingHub());
     });
     Host::SceneLoader::Register(Stages::TryScenes::kPet, [](Host::Scene& scene) {
         Stages::BuildTryPetScene(scene, Stages::MakeTutorialSceneHooks(LoadingHub()));
+        Stages::HandSceneDialogs(scene, LoadingHub());
     });
     Host::SceneLoader::Register(kAdventure, [](Host::Scene& scene) {
         Stages::BuildAdventureScene(scene, Stages::MakeAdventureSceneHooks(LoadingHub()));
+        Stages::HandSceneDialogs(scene, LoadingHub());
     });
     Host::SceneLoader::Register(Stages::kTowerScene, [](Host::Scene& scene) {
         Stages::BuildTowerScene(scene, Stages::MakeTowerSceneHooks(LoadingHub()));
+        Stages::HandSceneDialogs(scene, LoadingHub());
     });
     Host::SceneLoader::Register(Stages::kArenaScene, [](Host::Scene& scene) {
         Stages::BuildArenaScene(scene, Stages::MakeArenaSceneHooks(LoadingHub()));
+        Stages::HandSceneDialogs(scene, LoadingHub());
     });
     Host::SceneLoader::Register(Stages::kRaidScene, [](Host::Scene& scene) {
         Stages::BuildRaidScene(scene, Stages::MakeRaidSceneHooks(LoadingHub()));
+        Stages::HandSceneDialogs(scene, LoadingHub());
     });
     Host::SceneLoader::Register(Stages::kTestScene, [](Host::Scene& scene) {
         Stages::BuildTestScene(scene, Stages::MakeWaveSceneHooks(LoadingHub()));
+        Stages::HandSceneDialogs(scene, LoadingHub());
     });
 }
 

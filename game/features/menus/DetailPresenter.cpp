@@ -42,13 +42,6 @@ void SetLabel(const Host::Handle<Host::UI::TextLabel>& label, const std::string&
     if (Host::UI::TextLabel* l = label.get()) l->SetText(text);
 }
 
-// Installed once by the hub when the program starts; it reads the live hub at each call.
-using SourceFinderFunction = PlayerInfoAchievementView::Sources (*)();
-SourceFinderFunction& SourceFinder() {
-    static SourceFinderFunction finder = nullptr;
-    return finder;
-}
-
 }  // namespace DetailPresenterFile
 
 std::string FormatStatValue(StatFormat format, float value, float base) {
@@ -206,16 +199,9 @@ void DetailPresenter::OnLocalizing(Tallowpine::Localization::SystemLanguage lang
 
 // ---- PlayerInfoAchievementView
 
-void PlayerInfoAchievementView::SetSourceFinder(Sources (*finder)()) { DetailPresenterFile::SourceFinder() = finder; }
-
 void PlayerInfoAchievementView::Awake() {
     if (Host::UI::Button* button = achievementBtn.get())
         KeepListener(button->onClick.AddListener([this] { ShowInfo(); }));
-}
-
-void PlayerInfoAchievementView::OnEnable() {
-    if (sources.achievements) return;
-    if (auto finder = DetailPresenterFile::SourceFinder()) sources = finder();
 }
 
 void PlayerInfoAchievementView::ShowInfo() {

@@ -149,13 +149,12 @@ public:
 // The rank preview beside the hero's summary: the button shows and hides the latest rank reached.
 class PlayerInfoAchievementView : public Tallowpine::UI::BaseView {
 public:
-    // What the view reads of the hub: the achievements and their icons. The hub installs the
-    // finder; a view without sources looks them up when it is enabled.
+    // What the view reads of the hub: the achievements and their icons, set by the screen that
+    // builds over the view (the hub's inventory builder); without them the button shows nothing.
     struct Sources {
         Quests::AchievementDatabase* achievements = nullptr;
         std::function<Host::SpritePtr(const std::string&)> icon;
     };
-    static void SetSourceFinder(Sources (*finder)());
 
     PlayerInfoAchievementView() = default;
     PlayerInfoAchievementView(const PlayerInfoAchievementView&) = default;
@@ -170,7 +169,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnEnable() override;
 };
 
 // A hero portrait with a selection frame; a press raises OnClick with the component.

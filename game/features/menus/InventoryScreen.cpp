@@ -543,10 +543,10 @@ void InventoryPresenter::RefreshMaterialsTab() {
                 if (material->MaterialType == Data::MaterialType::XmasSock) {
                     // The dialog outlives scenes: it redraws the screen only while the screen lives.
                     std::weak_ptr<BaseViewPresenter> self = weak_from_this();
-                    if (_services.showXmasSockOpen)
-                        _services.showXmasSockOpen([self] {
-                            if (auto screen = std::dynamic_pointer_cast<InventoryPresenter>(self.lock())) screen->RefreshCurrentTab();
-                        });
+                    _services.showXmasSockOpen([self] {
+                        if (auto screen = std::dynamic_pointer_cast<InventoryPresenter>(self.lock()))
+                            screen->RefreshCurrentTab();
+                    });
                     return;
                 }
                 lastSelectedMaterial = material;
@@ -790,12 +790,12 @@ void InventoryPresenter::UnequipEquipment(const Items::ItemPtr& item) {
 }
 
 void InventoryPresenter::AskSellItem(const Items::ItemPtr& item) {
-    if (!item || !_services.showYesNo) return;
+    if (!item) return;
     const std::string content =
         Tallowpine::Util::Format(GetLocalizedString("Noti_SellItem"), item->Name(), static_cast<int>(item->Price()));
     const auto onYes = [this, item] {
         SellItem(item);
-        if (_services.playSound && inventoryView) _services.playSound(inventoryView->_sellSound);
+        if (inventoryView) _services.playSound(inventoryView->_sellSound);
         if (_childPresenters.bagItemPanel) _childPresenters.bagItemPanel->Hide();
         RefreshCurrentTab();
     };
@@ -830,8 +830,7 @@ void InventoryPresenter::AskUnlockMastery(const Items::ItemPtr& item) {
     Progression::WeaponMasteryRuntime* mastery = nullptr;
     if (!_playerData.MasteryDatabase.TryGetMastery(item->ItemType, mastery) || !mastery) return;
     const int cost = mastery->UnlockCost;
-    if (_services.hasEnoughGem && !_services.hasEnoughGem(cost)) return;
-    if (!_services.showYesNo) return;
+    if (!_services.hasEnoughGem(cost)) return;
     const std::string content = Tallowpine::Util::Format(GetLocalizedString("Noti_UnlockWeaponMastery"),
                                                          GetLocalizedString(Tallowpine::Util::EnumToString(item->ItemType)), cost);
     const auto onYes = [this, mastery, cost] {
@@ -851,14 +850,14 @@ InventoryPresenter::EnhanceCheck InventoryPresenter::CanEnhanceItem(const Items:
 
 void InventoryPresenter::EnhanceItem(const Items::ItemPtr& item, std::function<void()> refreshAfterLegendaryEnhance) {
     if (!item) return;
-    if (_services.playSound && inventoryView) _services.playSound(inventoryView->craftingSound);
+    if (inventoryView) _services.playSound(inventoryView->craftingSound);
     const Progression::BlacksmithEnhancer enhancer(_itemFactory, _blacksmithDatabase);
     const Progression::EnhanceResult result = enhancer.Enhance(*item, BlacksmithPurseOf(_playerData), _services.hasEnoughGold);
     switch (result.Outcome) {
         case Progression::EnhanceOutcome::ShortOfMaterial:
-            if (_services.showNotEnoughAndBuyMore)
-                _services.showNotEnoughAndBuyMore(Progression::MissingOreText(result.MaterialAmount, result.Material),
-                                                  [this] { OpenTopBarShop(&TopBarPresenter::ShowBlackMarket); });
+            _services.showNotEnoughAndBuyMore(
+                Progression::MissingOreText(result.MaterialAmount, result.Material),
+                [this] { OpenTopBarShop(&TopBarPresenter::ShowBlackMarket); });
             return;
         case Progression::EnhanceOutcome::ShortOfGold:
         case Progression::EnhanceOutcome::Refused: return;
@@ -867,7 +866,7 @@ void InventoryPresenter::EnhanceItem(const Items::ItemPtr& item, std::function<v
             break;
         case Progression::EnhanceOutcome::Failed: break;
     }
-    if (result.ShowResultDialog && _services.showEnhanceResult) {
+    if (result.ShowResultDialog) {
         const float delay = _services.showEnhanceResult(result.ResultSuccess, result.Before, item);
         if (delay >= 0.f && refreshAfterLegendaryEnhance) {
             Detach(InventoryCallAfterUnscaled(delay, std::move(refreshAfterLegendaryEnhance)));
@@ -963,7 +962,7 @@ void InventoryPresenter::OnCancelAutoEquip() {
 
 void InventoryPresenter::OnBuySlot() {
     const int price = static_cast<int>(Data::Config::BagExpandGemCost);
-    if (_services.hasEnoughGem && !_services.hasEnoughGem(price)) return;
+    if (!_services.hasEnoughGem(price)) return;
     auto& bag = _playerData.EquipmentBag;
     if (bag.CanExpand()) {
         if (_services.showYesNo) {
@@ -1039,7 +1038,7 @@ Host::Task<void> InventoryPresenter::ShowTut() {
         _tutorialSave.CompleteEnhanceItem = true;
         _services.saveGame();
     }
-    if (_tutorialSave.CompleteEnhanceItem || !weapon || !_services.startEnhanceTutorial || !inventoryView) co_return;
+    if (_tutorialSave.CompleteEnhanceItem || !weapon || !inventoryView) co_return;
     auto& wallet = _playerData.CurrencyBag;
     const float price = weapon->EnhancePrice();
     if (!wallet.HasEnough(Data::CurrencyType::Gold, price)) wallet.AddAmount(Data::CurrencyType::Gold, price, true);

@@ -1,7 +1,7 @@
 #pragma once
 // What the menu's mastery screens take from the hub: the player, both registries, the tutorial
-// record, and the dialogs and save that sit a floor above. The hub fills them
-// (game/hub/wiring/MenuSceneHooks.cpp); a test fills what it exercises.
+// record, and the dialogs and save that sit a floor above. The menu scene's services fill them
+// (masteryServices, made by game/hub/wiring/MenuSceneHooks.cpp); a test fills what it exercises.
 
 #include <functional>
 #include <memory>
@@ -44,8 +44,5 @@ struct MasteryScreenServices {
     // `done(false)` when it could not be opened.
     Hook<void(MenuScenePresenter& scene, ChargeMasteryView& view, std::function<void(bool shown)> done)> openChargeTutorial{"openChargeTutorial"};
 };
-
-// Set by the hub once: fills the services from the running hub, false without one.
-std::function<bool(MasteryScreenServices&)>& MasteryScreenHooks();
 
 }  // namespace Framework::Menus

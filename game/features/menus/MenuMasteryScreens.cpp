@@ -10,11 +10,6 @@
 
 namespace Framework::Menus {
 
-std::function<bool(MasteryScreenServices&)>& MasteryScreenHooks() {
-    static std::function<bool(MasteryScreenServices&)> hooks;
-    return hooks;
-}
-
 std::shared_ptr<WeaponMasteryPresenter> MenuScenePresenter::InitializeWeaponMasteryView(const MasteryScreenServices& services) {
     Host::GameObject& root = gameObject();
     if (!services.playerData || !services.weaponMasteries || !services.chargeMasteries || !services.tutorialSave) return nullptr;

@@ -37,11 +37,10 @@ void MenuSceneController::AfterPresenterInitialization() {
         canvas->renderMode = Host::UI::RenderMode::ScreenSpaceCamera;
         canvas->worldCamera = Host::Camera::main();
     }
-    // Initialize filled them already unless the scene ran without the hub.
-    if (MenuSceneServices scene; menu && !menu->Services().playerData && MenuSceneServiceHooks() && MenuSceneServiceHooks()(scene))
-        menu->SetServices(std::move(scene));
-    MasteryScreenServices services;
-    if (menu && MasteryScreenHooks() && MasteryScreenHooks()(services)) menu->InitializeWeaponMasteryView(services);
+    // The weapon mastery over the hub's services; a scene started without the hub has none.
+    if (menu && menu->Services().playerData)
+        if (MasteryScreenServices services; menu->Services().masteryServices(services))
+            menu->InitializeWeaponMasteryView(services);
     auto* memory = SceneManager() ? SceneManager()->GetShortTermMemory() : nullptr;
     if (memory && memory->HasMemory<Stages::OpenTowerMemory>() && gOpenTowerScreen) {
         gOpenTowerScreen(*this);

@@ -35,11 +35,6 @@ void ApplyReposition(Character::Actor& figure, Data::ItemType masteryType) {
 
 }  // namespace
 
-std::function<bool(MenuSceneServices&)>& MenuSceneServiceHooks() {
-    static std::function<bool(MenuSceneServices&)> hooks;
-    return hooks;
-}
-
 // ---- home background ----
 
 void MenuScenePresenter::SetHomeBackground(Host::GameObject* background) {

@@ -154,9 +154,6 @@ struct MenuSceneServices {
     Hook<std::shared_ptr<TopBarPresenter>(MenuScenePresenter&, std::shared_ptr<Tallowpine::UI::BaseViewPresenter> settings)> buildTopBar{"buildTopBar"};
 };
 
-// Set by the hub once: fills the menu's services from the running hub, false without one.
-std::function<bool(MenuSceneServices&)>& MenuSceneServiceHooks();
-
 class MenuScenePresenter : public Tallowpine::UI::BaseScenePresenter {
 public:
     MenuScenePresenter() = default;
@@ -171,7 +168,8 @@ public:
     Host::Handle<CameraScripts::CameraTargetPlayerProfile> cameraTargetPlayerProfile;
     CameraScripts::CameraTargetPlayerProfile* CameraTargetPlayer() const;
 
-    // Set before the scene starts; otherwise Initialize fills them through MenuSceneServiceHooks.
+    // Set before the scene starts (the hub's BuildMenuScene hands them over); a scene started
+    // without them builds only what needs no hub.
     void SetServices(MenuSceneServices services) { _services = std::move(services); }
     const MenuSceneServices& Services() const { return _services; }
 

@@ -82,10 +82,6 @@ void MenuScenePresenter::Initialize(Host::Behaviour& sceneController) {
             cameraTargetPlayerProfile = camera->GetComponent<CameraScripts::CameraTargetPlayerProfile>();
     // Screens tested on their own drive this presenter from a bare behaviour: no scene set-up.
     if (!dynamic_cast<MenuSceneController*>(&sceneController)) return;
-    if (!_services.playerData && MenuSceneServiceHooks()) {
-        MenuSceneServices filled;
-        if (MenuSceneServiceHooks()(filled)) _services = std::move(filled);
-    }
     MenuSceneServices& services = _services;
 
     // The background carries the figures' markers: the hero first, the pet second.

@@ -9,10 +9,11 @@
 #include "framework/ui/TransitionMap.h"
 #include "framework/util/DateTimeExtension.h"
 #include "framework/util/TextCase.h"
+#include "game/core/HookWalk.h"
 #include "game/features/items/CurrencyBag.h"
 #include "game/features/menus/MenuScenePresenter.h"
-#include "game/features/shop/chests/SecretShopPresenter.h"
 #include "game/features/profile/PlayerData.h"
+#include "game/features/shop/chests/SecretShopPresenter.h"
 #include "game/features/shop/screens/ShopScreen.h"
 #include "game/features/shop/stamina/EnergyController.h"
 #include "host/core/GameObject.h"
@@ -199,15 +200,19 @@ void TopBarView::DeclareFields(Host::TypeBuilder<TopBarView>& t) {
 TopBarPresenter::TopBarPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform)
     : BaseViewPresenter(scenePresenter, transform) {}
 
-TopBarPresenter::TopBarPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform, PlayerData& playerData,
-                                 EnergyController& staminaEnergy, std::shared_ptr<Tallowpine::UI::BaseViewPresenter> settingsPresenter,
+TopBarPresenter::TopBarPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter,
+                                 Host::Transform& transform, PlayerData& playerData,
+                                 EnergyController& staminaEnergy,
+                                 std::shared_ptr<Tallowpine::UI::BaseViewPresenter> settingsPresenter,
                                  EnergyController& craftingEnergy, TopBarServices services)
     : BaseViewPresenter(scenePresenter, transform),
       _playerData(&playerData),
       _staminaEnergy(&staminaEnergy),
       _settingsPresenter(std::move(settingsPresenter)),
       _craftingEnergy(&craftingEnergy),
-      _services(std::move(services)) {}
+      _services(std::move(services)) {
+    RequireHooks(_services, "TopBarServices");
+}
 
 TopBarPresenter::~TopBarPresenter() { Subscribe(false); }
 

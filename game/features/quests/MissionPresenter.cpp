@@ -6,6 +6,7 @@
 #include "framework/pooling/PoolExtension.h"
 #include "framework/util/DateTimeExtension.h"
 #include "framework/util/TextFormat.h"
+#include "game/core/HookWalk.h"
 #include "game/core/ServiceLocator.h"
 #include "game/data/rows/EconomyRows.h"
 #include "game/features/items/Loot.h"
@@ -392,13 +393,17 @@ void DailyQuestPresenter::RedirectToMenuScene(const std::string& scene) { Quests
 
 // ---- MissionPresenter ----
 
-MissionPresenter::MissionPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform,
+MissionPresenter::MissionPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter,
+                                   Host::Transform& transform,
                                    std::shared_ptr<AchievementPresenter> achievementPresenter,
-                                   std::shared_ptr<DailyQuestPresenter> dailyQuestPresenter, MissionScreenServices services)
+                                   std::shared_ptr<DailyQuestPresenter> dailyQuestPresenter,
+                                   MissionScreenServices services)
     : BaseViewPresenter(scenePresenter, transform),
       _achievementPresenter(std::move(achievementPresenter)),
       _dailyQuestPresenter(std::move(dailyQuestPresenter)),
-      _services(std::move(services)) {}
+      _services(std::move(services)) {
+    RequireHooks(_services, "MissionScreenServices");
+}
 
 void MissionPresenter::AddViews() {
     view = AddView<MissionView>(true);

@@ -3,6 +3,7 @@
 #include "framework/localization/LocalizationKeyHelper.h"
 #include "framework/pooling/PoolFactory.h"
 #include "framework/ui/DialogEvent.h"
+#include "game/core/HookWalk.h"
 #include "game/core/ServiceLocator.h"
 #include "game/data/save/QuestRecords.h"
 #include "game/features/scenes/SceneDialogHooks.h"
@@ -14,13 +15,16 @@
 
 namespace Framework::Stages {
 
-SceneDialogHooks& DialogHooks() {
-    // Function pointers the hub sets once at start-up; an engine reset leaves them valid.
-    static SceneDialogHooks hooks;
-    return hooks;
+// ---- PauseMenuView
+
+void PauseMenuView::SetDialogs(SceneDialogHooks dialogs) {
+    RequireHooks(dialogs, "SceneDialogHooks");
+    _dialogs = std::move(dialogs);
 }
 
-// ---- PauseMenuView
+Save::SettingSave* PauseMenuView::Settings() const {
+    return _dialogs ? _dialogs->settings() : nullptr;
+}
 
 void PauseMenuView::Awake() {
     if (auto* slider = musicSlider.get())
@@ -29,8 +33,8 @@ void PauseMenuView::Awake() {
         slider->SetChangeValueCallback(Host::Callback<float>::Bind<&PauseMenuView::OnSfxChanged>(*this));
     if (auto* button = languageButton.get())
         KeepListener(button->onClick.AddListener([this] {
-            if (auto open = DialogHooks().showLanguageDialog)
-                open(Tallowpine::UI::OwnedAction(
+            if (_dialogs)
+                _dialogs->showLanguageDialog(Tallowpine::UI::OwnedAction(
                     Host::Handle<PauseMenuView>(this),
                     [this](const std::string& language) { SetLanguageText(language); }));
         }));
@@ -40,15 +44,13 @@ void PauseMenuView::Awake() {
 void PauseMenuView::OnMusicChanged(float value) {
     const float volume = value / 100.f;
     Host::Audio::Current().SetBusVolume(Host::Audio::kMusicBus, volume);
-    if (auto read = DialogHooks().settings)
-        if (Save::SettingSave* settings = read()) settings->MusicVolume = volume;
+    if (Save::SettingSave* settings = Settings()) settings->MusicVolume = volume;
 }
 
 void PauseMenuView::OnSfxChanged(float value) {
     const float volume = value / 100.f;
     Host::Audio::Current().SetBusVolume(Host::Audio::kSfxBus, volume);
-    if (auto read = DialogHooks().settings)
-        if (Save::SettingSave* settings = read()) settings->SFXVolume = volume;
+    if (Save::SettingSave* settings = Settings()) settings->SFXVolume = volume;
 }
 
 void PauseMenuView::SetLanguageText(const std::string& text) {
@@ -57,7 +59,7 @@ void PauseMenuView::SetLanguageText(const std::string& text) {
 }
 
 void PauseMenuView::Show() {
-    const Save::SettingSave* settings = DialogHooks().settings ? DialogHooks().settings() : nullptr;
+    const Save::SettingSave* settings = Settings();
     if (settings) {
         if (auto* slider = musicSlider.get()) slider->SetValue(settings->MusicVolume * 100.f);
         if (auto* slider = sfxSlider.get()) slider->SetValue(settings->SFXVolume * 100.f);
@@ -66,7 +68,7 @@ void PauseMenuView::Show() {
     if (auto localization = ServiceLocator::LocalizationManager())
         SetLanguageText(Tallowpine::Localization::LanguageUtils::ConvertToText(localization->CurrentLanguage()));
     if (auto* label = idText.get())
-        label->SetText("ID: " + (DialogHooks().accountId ? DialogHooks().accountId() : std::string()));
+        label->SetText("ID: " + (_dialogs ? _dialogs->accountId() : std::string()));
     if (auto* label = versionText.get()) label->SetText("Version: " + Host::Application::version());
 }
 

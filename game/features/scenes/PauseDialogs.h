@@ -2,12 +2,16 @@
 // The screens that stop or resume a battle: the pause menu (volumes, language, ids, the scene's
 // buttons), the tap-to-resume overlay and the revive dialog offered after a defeat.
 
+#include <optional>
+
 #include "framework/ui/BaseModalDialog.h"
 #include "framework/ui/BaseView.h"
 #include "framework/ui/DialogEvent.h"
 #include "framework/ui/FrameworkDialogs.h"
 #include "framework/ui/UISlider.h"
+#include "game/features/scenes/SceneDialogHooks.h"
 #include "host/core/Handle.h"
+#include "host/core/RuntimeOnly.h"
 #include "host/core/TypeLookup.h"
 #include "host/ui/Selectable.h"
 #include "host/ui/Text.h"
@@ -34,11 +38,18 @@ public:
     void OnSfxChanged(float value);
     static void DeclareFields(Host::TypeBuilder<PauseMenuView>& builder);
 
+    // Handed by the hub that builds the scene, every hook set (checked here). A menu of a scene
+    // built without the hub has none: its sliders and language button touch no record then.
+    void SetDialogs(SceneDialogHooks dialogs);
+
 protected:
     void Awake() override;
 
 private:
     void SetLanguageText(const std::string& text);
+    Save::SettingSave* Settings() const;
+
+    Host::RuntimeOnly<std::optional<SceneDialogHooks>> _dialogs;
 };
 
 // Freezes the game while it shows; a tap hides it and the game runs again.

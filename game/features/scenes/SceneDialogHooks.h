@@ -1,10 +1,12 @@
 #pragma once
-// What the battle screens need of the hub's dialog facade and records, which sit a floor above:
-// the hub fills these once from a static initialiser (game/hub/wiring/BattleSceneHooks.cpp); a
-// missing one does nothing, so a test without the hub runs the screens alone.
+// What a battle scene's pause menu needs of the hub's dialog facade and records, which sit a floor
+// above: the hub makes them (MakeSceneDialogHooks, game/hub/wiring/SceneHookFillers.h) and hands
+// them to each pause menu of a scene it builds.
 
 #include <functional>
 #include <string>
+
+#include "game/core/Hook.h"
 
 namespace Framework::Save {
 struct SettingSave;
@@ -14,14 +16,10 @@ namespace Framework::Stages {
 
 struct SceneDialogHooks {
     // Opens the language dialog; the callback gets the new language's display text.
-    void (*showLanguageDialog)(std::function<void(const std::string&)> onApply) = nullptr;
-    // Shows the shared loading dialog and gives the action that hides it again.
-    std::function<void()> (*showLoadingDialog)() = nullptr;
+    Hook<void(std::function<void(const std::string&)> onApply)> showLanguageDialog{"showLanguageDialog"};
     // The player's settings record, or nullptr before the save is loaded.
-    Save::SettingSave* (*settings)() = nullptr;
-    std::string (*accountId)() = nullptr;
+    Hook<Save::SettingSave*()> settings{"settings"};
+    Hook<std::string()> accountId{"accountId"};
 };
-
-SceneDialogHooks& DialogHooks();
 
 }  // namespace Framework::Stages

@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "framework/pooling/PoolFactory.h"
-#include "game/features/scenes/SceneDialogHooks.h"
 #include "game/features/scenes/SceneFields.h"
 #include "host/core/GameObject.h"
 #include "host/core/Objects.h"
@@ -30,10 +29,11 @@ Host::Transform* FindTutorialTargetBelow(const Host::Transform& root, std::strin
 }
 }  // namespace
 
-Host::Task<Host::Handle<TutorialController>> TutorialController::SpawnTut(std::string address, Host::Transform& parent) {
+Host::Task<Host::Handle<TutorialController>> TutorialController::SpawnTut(
+    std::string address, Host::Transform& parent, std::function<std::function<void()>()> showLoading) {
     Host::Handle<Host::Transform> parentHandle(&parent);
     std::function<void()> hideLoading;
-    if (auto show = DialogHooks().showLoadingDialog) hideLoading = show();
+    if (showLoading) hideLoading = showLoading();
     Host::Handle<Host::GameObject> asset = co_await Host::TemplateRegistry::LoadAsync(address);
     if (hideLoading) hideLoading();
     Host::Transform* under = parentHandle.get();

@@ -52,9 +52,11 @@ public:
 
     static constexpr const char* kBlockingMessage = "Blocking tut. Wait for manually call";
 
-    // Shows the loading dialog, loads the overlay at `address` and spawns it under `parent`. A
-    // template that can't be loaded hides the dialog, logs the address and fails the task.
-    static Host::Task<Host::Handle<TutorialController>> SpawnTut(std::string address, Host::Transform& parent);
+    // Shows the loading dialog (showLoading gives the action that hides it again), loads the overlay
+    // at `address` and spawns it under `parent`. A template that can't be loaded hides the dialog,
+    // logs the address and fails the task.
+    static Host::Task<Host::Handle<TutorialController>> SpawnTut(
+        std::string address, Host::Transform& parent, std::function<std::function<void()>()> showLoading);
 
     TutorialData* currentTutorialData() const;
     void StartTutorial();

@@ -2,6 +2,7 @@
 
 #include "framework/pooling/PoolFactory.h"
 #include "framework/ui/DialogShell.h"
+#include "game/core/HookWalk.h"
 #include "game/core/ServiceLocator.h"
 #include "game/features/items/ui/IconSlots.h"
 #include "host/core/TypeRegistry.h"
@@ -15,11 +16,6 @@
 namespace Framework {
 
 namespace LoginModalDialogFile {
-
-LoginAccountCalls& InstalledCalls() {
-    static LoginAccountCalls calls;
-    return calls;
-}
 
 void WireClick(const Host::Handle<Host::UI::Button>& button, Host::Handle<LoginModalDialog> dialog, void (LoginModalDialog::*handler)()) {
     Host::UI::Button* b = button.get();
@@ -43,8 +39,10 @@ Host::UI::Button& AddLoginButton(Host::Transform& parent, const char* name) {
 
 }  // namespace LoginModalDialogFile
 
-void LoginModalDialog::SetAccountCalls(const LoginAccountCalls& calls) { LoginModalDialogFile::InstalledCalls() = calls; }
-const LoginAccountCalls& LoginModalDialog::AccountCalls() { return LoginModalDialogFile::InstalledCalls(); }
+void LoginModalDialog::SetAccountCalls(LoginAccountCalls calls) {
+    RequireHooks(calls, "LoginAccountCalls");
+    static_cast<LoginAccountCalls&>(_accountCalls) = std::move(calls);
+}
 
 void LoginModalDialog::Awake() {
     SimpleAnimModalDialog::Awake();
@@ -84,28 +82,19 @@ LoginAccountCalls::Done LoginModalDialog::Finish() {
 
 void LoginModalDialog::OnClickLoginFacebook() {
     GetNewLoadingDialog();
-    if (auto login = AccountCalls().loginFacebook) login(Finish());
-    else OnLogin(false);
+    _accountCalls.loginFacebook(Finish());
 }
 
 void LoginModalDialog::OnClickLoginSocialAccount() {
     GetNewLoadingDialog();
-    if (auto login = AccountCalls().loginGoogle) login(Finish());
-    else OnLogin(false);
+    _accountCalls.loginGoogle(Finish());
 }
 
 void LoginModalDialog::OnClickLoginDevice() {
     GetNewLoadingDialog();
-    const LoginAccountCalls& calls = AccountCalls();
-    if (!calls.loginDevice) {
-        OnLogin(false);
-        return;
-    }
     // The device login calls back at once, so the account is named after the toast has gone out.
-    calls.loginDevice(Finish());
-    if (calls.setAccountName) {
-        calls.setAccountName(playerName ? playerName() : std::nullopt);
-    }
+    _accountCalls.loginDevice(Finish());
+    _accountCalls.setAccountName(playerName ? playerName() : std::nullopt);
 }
 
 void LoginModalDialog::OnLogin(bool success) {
@@ -113,8 +102,7 @@ void LoginModalDialog::OnLogin(bool success) {
     _loadingDialog = nullptr;
     if (onLogin) onLogin(success);
     if (success) {
-        const auto typeName = AccountCalls().accountTypeName;
-        Host::Platform::ShowToast("Login " + (typeName ? typeName() : std::string("None")) + " success");
+        Host::Platform::ShowToast("Login " + _accountCalls.accountTypeName() + " success");
     } else {
         Host::Platform::ShowToast(ServiceLocatorUtils::LocalizeFormat(kFailedKey, std::string("server")));
     }

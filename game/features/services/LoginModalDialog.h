@@ -1,13 +1,14 @@
 #pragma once
 // The sign-in dialog with its gift: the player picks a social, games-services or guest login; a
 // loading dialog covers each attempt, and its outcome goes to onLogin, a toast and the dialog's close.
-// The account service sits on the save floor, which installs its sign-ins here (SetAccountCalls).
+// The account service sits on the save floor: whoever opens the dialog hands it the sign-ins.
 
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "framework/ui/BaseModalDialog.h"
+#include "game/core/Hook.h"
 #include "host/core/GameObject.h"
 #include "host/core/Handle.h"
 #include "host/core/RuntimeOnly.h"
@@ -17,17 +18,16 @@ namespace Framework {
 
 class GeneralItemIconSlot;
 
-// The account service's sign-ins as the dialog calls them. Plain functions: they are code, not
-// state, so nothing of them outlives an engine reset.
+// The account service's sign-ins as the dialog calls them, handed to it by its opener.
 struct LoginAccountCalls {
     using Done = std::function<void(bool success)>;
-    void (*loginFacebook)(Done) = nullptr;
-    void (*loginGoogle)(Done) = nullptr;
-    void (*loginDevice)(Done) = nullptr;
+    Hook<void(Done)> loginFacebook{"loginFacebook"};
+    Hook<void(Done)> loginGoogle{"loginGoogle"};
+    Hook<void(Done)> loginDevice{"loginDevice"};
     // The member name of the current account type ("DeviceUniqueIdentifier").
-    std::string (*accountTypeName)() = nullptr;
+    Hook<std::string()> accountTypeName{"accountTypeName"};
     // The account save's name; none clears it.
-    void (*setAccountName)(std::optional<std::string>) = nullptr;
+    Hook<void(std::optional<std::string>)> setAccountName{"setAccountName"};
 };
 
 class LoginModalDialog : public Tallowpine::UI::SimpleAnimModalDialog {
@@ -42,8 +42,9 @@ public:
     Host::RuntimeOnly<std::function<Tallowpine::UI::BaseModalDialog*()>> openLoadingDialog;
     Host::RuntimeOnly<std::function<std::optional<std::string>()>> playerName;
 
-    static void SetAccountCalls(const LoginAccountCalls& calls);
-    static const LoginAccountCalls& AccountCalls();
+    // Set by the opener with every sign-in filled (SetAccountCalls checks); a dialog opened
+    // without them fails each sign-in it is asked for.
+    void SetAccountCalls(LoginAccountCalls calls);
 
     void Show() override;
     // Hides the loading dialog of an earlier attempt and shows a new one.
@@ -72,6 +73,7 @@ private:
     LoginAccountCalls::Done Finish();
 
     Host::Handle<Tallowpine::UI::BaseModalDialog> _loadingDialog;
+    Host::RuntimeOnly<LoginAccountCalls> _accountCalls;
     int _life = 0;  // counts the shows of this pooled copy
 };
 

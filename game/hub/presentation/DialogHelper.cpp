@@ -425,6 +425,7 @@ LoginModalDialog* DialogHelper::ShowLoginDialog(std::function<void(bool)> onLogi
     auto* dialog = OpenNow<LoginModalDialog>(DialogId::GenericOk);
     if (!dialog) return nullptr;
     StoreManager* store = Need(Services().storeManager, "store manager");
+    dialog->SetAccountCalls(Services().loginCalls);
     dialog->openLoadingDialog = []() -> Tallowpine::UI::BaseModalDialog* { return ShowLoadingDialog(); };
     dialog->playerName = []() -> std::optional<std::string> {
         PlayerData* player = Services().playerData;
@@ -584,6 +585,12 @@ DialogPopupBuyShopItem* DialogHelper::ShowBuyStaminaEnergy() {
 AdsRewardsDialog* DialogHelper::ShowAdsRewards(AdsGiftManager& giftManager, Action saveAsync) {
     auto* dialog = OpenFilledFirst<AdsRewardsDialog>(DialogId::GenericOk);
     if (!dialog) return nullptr;
+    dialog->Setup(AdsRewardsServices(giftManager, std::move(saveAsync)));
+    dialog->Show();
+    return dialog;
+}
+
+AdsRewardsDialog::Services DialogHelper::AdsRewardsServices(AdsGiftManager& giftManager, Action saveAsync) {
     AdsRewardsDialog::Services services{.adsManager = Services().adsManager, .giftManager = &giftManager};
     services.queueReward = [](const LootPtr& loot) {
         if (RewardsEffectManager* popup = Need(Services().rewardsEffectManager, "reward popup queue")) popup->QueueLoot(loot);
@@ -594,9 +601,7 @@ AdsRewardsDialog* DialogHelper::ShowAdsRewards(AdsGiftManager& giftManager, Acti
         if (GeneralItemIconSlot* icon = slot.iconSlot.get(); icon && loot && slots && slots->General)
             slots->General->SetupIconFromLoot(*icon, *loot);
     };
-    dialog->Setup(std::move(services));
-    dialog->Show();
-    return dialog;
+    return services;
 }
 
 void DialogHelper::ShowRaidMode() {

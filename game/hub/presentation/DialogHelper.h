@@ -17,6 +17,8 @@
 #include "game/features/items/CurrencyBag.h"
 #include "game/features/items/Loot.h"
 #include "game/features/scenes/RaidModeDialogPresenter.h"
+#include "game/features/services/LoginModalDialog.h"
+#include "game/features/shop/AdsRewardsDialog.h"
 #include "host/core/Handle.h"
 
 namespace Tallowpine::UI {
@@ -94,6 +96,8 @@ struct DialogHelperServices {
     Items::ISlotIconSource* icons = nullptr;
     // The raid dialog's loadout and scene load; the notice and the reward icons come from here.
     Stages::RaidDialogServices raidDialog;
+    // The account's sign-ins, handed to each login dialog opened.
+    LoginAccountCalls loginCalls;
 };
 
 class DialogHelper {
@@ -175,6 +179,8 @@ public:
     static DialogPopupBuyShopItem* ShowBuyStaminaEnergy();
     // The ad-gift dialog over the hub's gift chain; closing it saves through saveAsync.
     static AdsRewardsDialog* ShowAdsRewards(AdsGiftManager& giftManager, Action saveAsync);
+    // What that dialog is set up with: the ads, the gift chain, the reward popup and the icons.
+    static AdsRewardsDialog::Services AdsRewardsServices(AdsGiftManager& giftManager, Action saveAsync);
     // What the shop's gem purchases take from the facade: the wallet test, the questions, the preview.
     static ShopGemPurchase GemPurchase();
     static void ShowRaidMode();

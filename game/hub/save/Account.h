@@ -31,6 +31,8 @@ class SaveRootVer0;
 
 namespace Framework {
 
+struct LoginAccountCalls;
+
 // Why a cloud request ended without its result.
 enum class CloudFailureKind {
     Busy,         // another upload or download is still running
@@ -155,6 +157,9 @@ public:
     // Length and a 64-bit FNV-1a hash of a text, for logs that must not hold the text.
     static std::string Fingerprint(std::string_view text);
 };
+
+// The sign-ins the login dialog calls, over this account.
+LoginAccountCalls AccountLoginCalls();
 
 }  // namespace Save
 

@@ -1,13 +1,12 @@
-// The sign-in dialog sits on a floor below the account and signs in through these calls.
+// The sign-in dialog sits on a floor below the account and signs in through these calls, handed to
+// it by the dialog facade.
 
 #include "game/features/services/LoginModalDialog.h"
 #include "game/hub/save/Account.h"
 
 namespace Framework::Save {
 
-namespace AccountLoginCallsFile {
-
-LoginAccountCalls Calls() {
+LoginAccountCalls AccountLoginCalls() {
     LoginAccountCalls calls;
     calls.loginFacebook = [](LoginAccountCalls::Done done) { Account::LoginFacebook(std::move(done)); };
     calls.loginGoogle = [](LoginAccountCalls::Done done) { Account::LoginGoogle(std::move(done)); };
@@ -19,9 +18,5 @@ LoginAccountCalls Calls() {
     };
     return calls;
 }
-
-[[maybe_unused]] const bool kLoginCallsInstalled = (LoginModalDialog::SetAccountCalls(Calls()), true);
-
-}  // namespace AccountLoginCallsFile
 
 }  // namespace Framework::Save

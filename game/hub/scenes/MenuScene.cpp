@@ -2,11 +2,12 @@
 
 #include <string>
 
+#include "game/core/HookWalk.h"
 #include "game/features/effects/CameraScripts.h"
-#include "game/features/menus/MenuSceneController.h"
-#include "game/features/menus/MainView.h"
-#include "game/features/menus/SettingsPresenter.h"
 #include "game/features/menus/CommunityPresenter.h"
+#include "game/features/menus/MainView.h"
+#include "game/features/menus/MenuSceneController.h"
+#include "game/features/menus/SettingsPresenter.h"
 #include "game/features/menus/TopBarPresenter.h"
 #include "game/features/menus/adventure/MapSelectionPresenter.h"
 #include "game/features/menus/adventure/WorldMapLayout.h"
@@ -113,7 +114,8 @@ const std::array<std::pair<MenuSceneContent::LoaderField, const char*>, Menus::k
     return views;
 }
 
-void BuildMenuScene(Host::Scene& scene) {
+void BuildMenuScene(Host::Scene& scene, Menus::MenuSceneServices services) {
+    RequireHooks(services, "MenuSceneServices");
     if (!Tallowpine::UI::ViewAssets::Current()) Tallowpine::UI::ViewAssets::SetCurrent(std::make_shared<MenuTemplateViewAssets>());
     // The controller first: the hub enters the first controller among the roots.
     auto& controller = Host::GameObject::Create("MenuSceneController", scene).AddComponent<MenuSceneController>();
@@ -139,6 +141,7 @@ void BuildMenuScene(Host::Scene& scene) {
     }
     presenter.playerFigureTemplate = Host::TemplateRegistry::Get(MenuSceneContent::kPlayerFigure);
     presenter.petFigureTemplate = Host::TemplateRegistry::Get(MenuSceneContent::kPetFigure);
+    presenter.SetServices(std::move(services));
     controller._scenePresenter = &presenter;
 }
 

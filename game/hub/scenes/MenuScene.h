@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "framework/ui/AsyncViewLoader.h"
+#include "game/features/menus/CommunityPresenter.h"
+#include "game/features/menus/InventoryScreen.h"
 #include "game/features/menus/MenuScenePresenter.h"
 
 namespace Host {
@@ -15,6 +17,11 @@ class Scene;
 }
 
 namespace Framework {
+
+class GameSceneManager;
+namespace Progression {
+class CostumeUpgradePresenter;
+}
 
 struct MenuSceneContent {
     static constexpr const char* kMainView = "ui/MainView";
@@ -28,7 +35,18 @@ struct MenuSceneContent {
     static const std::array<std::pair<LoaderField, const char*>, Menus::kMenuScreenCount>& ScreenViews();
 };
 
-void BuildMenuScene(Host::Scene& scene);
+// The scene with the services the hub made for it (every required hook set, or the build
+// throws UnsetHookError naming the missing ones).
+void BuildMenuScene(Host::Scene& scene, Menus::MenuSceneServices services);
+// What the menu scene reaches of the hub: its screens' builders, dialogs and records.
+Menus::MenuSceneServices MakeMenuSceneServices(GameSceneManager& hub);
+// The inventory screen's dialogs, save, sounds, walk and costume paths; a costume the inventory
+// hands on reaches costumeUpgrade while that screen lives.
+Menus::InventoryScreenServices MakeInventoryScreenServices(
+    GameSceneManager& hub, Menus::MenuScenePresenter& scene,
+    std::weak_ptr<Progression::CostumeUpgradePresenter> costumeUpgrade);
+// The settings' community page: the gem reward's popup and icon, the save, the links.
+Menus::CommunityServices MakeCommunityServices(GameSceneManager& hub);
 // The menu's camera alone: fitted to the screen, and framing the hero while the inventory is open.
 void BuildMenuCamera(Host::Scene& scene);
 

@@ -1,43 +1,59 @@
 // Battle scenes reach the hub through these: their 2D camera wrapped in the hub's camera
-// manager, and the dialogs and records their screens need.
+// manager, and the dialogs and records their pause menus need.
 #include "framework/ui/FrameworkDialogs.h"
 #include "game/core/ServiceLocator.h"
 #include "game/data/save/QuestRecords.h"
 #include "game/features/scenes/GameplayScene.h"
+#include "game/features/scenes/PauseDialogs.h"
 #include "game/features/scenes/SceneDialogHooks.h"
 #include "game/hub/GameSceneManager.h"
+#include "game/hub/HubHandle.h"
 #include "game/hub/scenes/ProCamera2DManager.h"
+#include "game/hub/wiring/SceneHookFillers.h"
 #include "game/hub/presentation/DialogHelper.h"
 #include "game/hub/save/Account.h"
+#include "host/core/GameObject.h"
+#include "host/core/Scene.h"
 
 namespace {
 std::shared_ptr<Framework::ICameraManager> MakeBattleCameraManager(Host::CameraKit::Camera2D& camera) {
     return std::make_shared<Framework::ProCamera2DManager>(camera);
 }
 
-std::function<void()> ShowBattleLoadingDialog() {
-    auto* dialog = Framework::DialogHelper::ShowLoadingDialog();
+const bool kBattleSceneHooksInstalled = [] {
+    Framework::Stages::SetCameraManagerMaker(&MakeBattleCameraManager);
+    return true;
+}();
+}  // namespace
+
+namespace Framework::Stages {
+
+std::function<void()> ShowSceneLoadingDialog() {
+    auto* dialog = DialogHelper::ShowLoadingDialog();
     if (!dialog) return {};
-    Host::Handle<Framework::UI::LoadingDialog> shown(dialog);
+    Host::Handle<UI::LoadingDialog> shown(dialog);
     return [shown] {
         if (auto* open = shown.get()) open->Hide();
     };
 }
 
-Framework::Save::SettingSave* BattleSettings() {
-    auto* hub = dynamic_cast<Framework::GameSceneManager*>(Framework::ServiceLocator::SceneManager());
-    return hub ? hub->SettingSave.get() : nullptr;
+SceneDialogHooks MakeSceneDialogHooks(GameSceneManager& hub) {
+    SceneDialogHooks hooks;
+    hooks.showLanguageDialog = [](std::function<void(const std::string&)> onApply) {
+        DialogHelper::ShowLanguageDialog(std::move(onApply));
+    };
+    hooks.settings = [hub = HubHandle(hub)]() -> Save::SettingSave* {
+        return hub ? hub->SettingSave.get() : nullptr;
+    };
+    hooks.accountId = [] { return Save::Account::UserId(); };
+    return hooks;
 }
 
-const bool kBattleSceneHooksInstalled = [] {
-    Framework::Stages::SetCameraManagerMaker(&MakeBattleCameraManager);
-    auto& hooks = Framework::Stages::DialogHooks();
-    hooks.showLanguageDialog = [](std::function<void(const std::string&)> onApply) {
-        Framework::DialogHelper::ShowLanguageDialog(std::move(onApply));
-    };
-    hooks.showLoadingDialog = &ShowBattleLoadingDialog;
-    hooks.settings = &BattleSettings;
-    hooks.accountId = [] { return Framework::Save::Account::UserId(); };
-    return true;
-}();
-}  // namespace
+void HandSceneDialogs(Host::Scene& scene, GameSceneManager& hub) {
+    const SceneDialogHooks hooks = MakeSceneDialogHooks(hub);
+    for (int i = 0; i < scene.rootCount(); ++i)
+        for (PauseMenuView* menu : scene.root(i).GetComponentsInChildren<PauseMenuView>(true))
+            menu->SetDialogs(hooks);
+}
+
+}  // namespace Framework::Stages

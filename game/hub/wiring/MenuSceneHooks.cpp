@@ -1,5 +1,6 @@
-// The menu's mastery screens reach the hub through this: the player, the registries, the tutorial
-// record, the shared dialogs and the save.
+// What the menu scene is handed by the hub that builds it: its screens' builders, and what the
+// mastery screens reach (the player, the registries, the tutorial record, the shared dialogs, the
+// save).
 #include "framework/localization/LocalizationService.h"
 #include "framework/scenes/ShortTermMemory.h"
 #include "framework/stat/Stat.h"
@@ -13,12 +14,13 @@
 #include "game/core/TryStageMemories.h"
 #include "game/data/sheets/CellRecords.h"
 #include "game/features/items/EquipmentBag.h"
+#include "game/features/items/ui/IconDatabase.h"
 #include "game/features/items/ui/IconSlotHandlers.h"
 #include "game/features/items/ui/IconSlots.h"
 #include "game/features/items/ui/ItemSlotFactory.h"
 #include "game/features/items/ui/MaterialPanels.h"
-#include "game/features/items/ui/SlotIconSource.h"
 #include "game/features/items/ui/RuneStoragePresenter.h"
+#include "game/features/items/ui/SlotIconSource.h"
 #include "game/features/menus/CharacterSelection.h"
 #include "game/features/menus/ChargeMasteryPresenter.h"
 #include "game/features/menus/CommunityPresenter.h"
@@ -38,6 +40,7 @@
 #include "game/features/menus/adventure/FeatureTutorials.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/progression/ChargeMastery.h"
+#include "game/features/progression/CostumeScreens.h"
 #include "game/features/progression/WeaponMastery.h"
 #include "game/features/progression/blacksmith/BlacksmithDatabase.h"
 #include "game/features/progression/blacksmith/EnhanceResultDialog.h"
@@ -64,15 +67,17 @@
 #include "game/hub/GameSceneManager.h"
 #include "game/hub/HubHandle.h"
 #include "game/hub/wiring/MenuArenaScreen.h"
+#include "game/hub/scenes/MenuScene.h"
+#include "game/hub/wiring/MenuScreenHookParts.h"
 #include "game/hub/wiring/MenuUpgradeScreenHooks.h"
 #include "game/hub/wiring/MissionScreenHooks.h"
 #include "game/hub/wiring/SecretShopServices.h"
 #include "game/hub/wiring/SettingsServices.h"
 #include "game/hub/wiring/ShopTabHooks.h"
 #include "game/hub/scenes/TowerScene.h"
-#include "game/hub/wiring/MenuTowerScreen.h"
 #include "game/hub/wiring/VipScreenHooks.h"
 #include "game/hub/wiring/XmasScreenHooks.h"
+#include "game/hub/wiring/MenuTowerScreen.h"
 #include "game/hub/presentation/DialogHelper.h"
 #include "game/hub/presentation/IconSlotHandler.h"
 #include "game/hub/presentation/RewardsEffectManager.h"
@@ -133,13 +138,13 @@ bool OpenMasteryPriceSlider(float min, float max, float price, const std::string
     return true;
 }
 
-bool FillMasteryScreenServices(MasteryScreenServices& services) {
-    auto* hub = dynamic_cast<Framework::GameSceneManager*>(Framework::ServiceLocator::SceneManager());
-    if (!hub || !hub->PlayerData || !hub->WeaponMasteryDatabase || !hub->ChargeMasteryDatabase || !hub->TutorialSave) return false;
-    services.playerData = hub->PlayerData.get();
-    services.weaponMasteries = hub->WeaponMasteryDatabase.get();
-    services.chargeMasteries = hub->ChargeMasteryDatabase.get();
-    services.tutorialSave = hub->TutorialSave.get();
+bool FillMasteryScreenServices(Framework::GameSceneManager& hub, MasteryScreenServices& services) {
+    if (!hub.PlayerData || !hub.WeaponMasteryDatabase || !hub.ChargeMasteryDatabase || !hub.TutorialSave)
+        return false;
+    services.playerData = hub.PlayerData.get();
+    services.weaponMasteries = hub.WeaponMasteryDatabase.get();
+    services.chargeMasteries = hub.ChargeMasteryDatabase.get();
+    services.tutorialSave = hub.TutorialSave.get();
     // The facade's check shows the not-enough notice when the wallet is short.
     services.notEnoughNotice = [](Framework::Data::CurrencyType currency, float amount) { Framework::DialogHelper::HasEnough(currency, amount); };
     services.autoHideNotice = [](const std::string& text) { Framework::DialogHelper::ShowAutoHideNotificationDialog(text); };
@@ -152,7 +157,7 @@ bool FillMasteryScreenServices(MasteryScreenServices& services) {
         return true;
     };
     services.openPriceSlider = &OpenMasteryPriceSlider;
-    services.saveGame = [weak = std::weak_ptr(hub->SaveLoadManager)] {
+    services.saveGame = [weak = std::weak_ptr(hub.SaveLoadManager)] {
         if (auto manager = weak.lock()) manager->SaveAsync(nullptr);
     };
     services.openWeaponTutorial = [tutorialSave = services.tutorialSave, save = services.saveGame](
@@ -224,7 +229,7 @@ std::function<void(bool)> MenuLoadingDialogSwitch() {
 }
 
 // The inventory's reach above its floor: the facade's dialogs and checks, the save and the icons.
-Framework::Menus::InventoryScreenServices MakeInventoryScreenServices(Framework::GameSceneManager& hub) {
+Framework::Menus::InventoryScreenServices InventoryDialogServices(Framework::GameSceneManager& hub) {
     using namespace Framework;
     Menus::InventoryScreenServices services;
     services.hasEnoughGold = [](int amount) { return DialogHelper::HasEnoughGold(static_cast<float>(amount)); };
@@ -348,6 +353,17 @@ void AddInventoryBagPanels(Framework::Menus::MenuScenePresenter& scene, Host::Tr
     children.sellAll = sellAll;
 }
 
+// The rank preview reads the hub's achievements and achievement icons.
+Framework::Menus::PlayerInfoAchievementView::Sources PlayerInfoAchievementSources(
+    Framework::GameSceneManager& hub) {
+    Framework::Menus::PlayerInfoAchievementView::Sources sources;
+    sources.achievements = hub.AchievementDatabase.get();
+    sources.icon = [hub = Framework::HubHandle(hub)](const std::string& key) -> Host::SpritePtr {
+        return hub ? hub->IconDatabase().GetAchievementIcon(key) : nullptr;
+    };
+    return sources;
+}
+
 // The inventory screen: its panels first, then the screen over them.
 void BuildMenuInventoryScreen(Framework::Menus::MenuScenePresenter& scene, Host::Transform& view) {
     using namespace Framework;
@@ -364,12 +380,14 @@ void BuildMenuInventoryScreen(Framework::Menus::MenuScenePresenter& scene, Host:
     children.runeSocketing = std::make_shared<Menus::EquipRunePresenter>(scene, view, player.RuneBag, player.CurrencyBag, *player.Stat(),
                                                                          hub->GameStoreAdsManager.get(), hub->TutorialSave.get());
     children.detailStats = std::make_shared<Menus::DetailPresenter>(scene, view, player);
-    auto services = MakeInventoryScreenServices(*hub);
-    services.playEquipAnimation = MenuEquipAnimation(scene);
+    auto upgrade = BuildInventoryCostumeUpgrade(scene, view, *hub);
+    children.costumeUpgrade = upgrade;
+    auto services = MakeInventoryScreenServices(*hub, scene, upgrade);
     AddInventoryBagPanels(scene, view, *hub, children);
-    AddInventoryUpgradeHooks(scene, view, *hub, children, services);
     auto inventory = std::make_shared<Menus::InventoryPresenter>(scene, view, player, *hub->ItemFactory, *hub->BlacksmithDatabase,
                                                                  *hub->TutorialSave, hub->PetManager.get(), std::move(children), std::move(services));
+    for (auto* rank : view.gameObject().GetComponentsInChildren<Menus::PlayerInfoAchievementView>(true))
+        rank->sources = PlayerInfoAchievementSources(*hub);
     inventory->AllowBackTransition();
     scene.AddViewPresenter(inventory);
 }
@@ -390,23 +408,9 @@ std::shared_ptr<Framework::Menus::CommunityPresenter> BuildMenuCommunity(Framewo
     if (!MenuSceneHolds<Menus::CommunityView>(scene) || !hub.PlayerData || !hub.SaveLoadManager || !hub.RewardsEffectManager ||
         !hub.IconSlotHandler)
         return nullptr;
-    const Host::Handle<GameSceneManager> handle = &hub;
-    Menus::CommunityServices services;
-    services.queueGemReward = [handle](int gems) {
-        if (GameSceneManager* h = handle.get(); h && h->RewardsEffectManager) h->RewardsEffectManager->QueueCurrency(Data::CurrencyType::Gem, gems);
-    };
-    services.saveAsync = [handle] {
-        if (GameSceneManager* h = handle.get(); h && h->SaveLoadManager) h->SaveLoadManager->SaveAsync({});
-    };
-    services.fillGemIcon = [handle](GeneralItemIconSlot& slot, int gems) {
-        if (GameSceneManager* h = handle.get(); h && h->IconSlotHandler && h->IconSlotHandler->General)
-            h->IconSlotHandler->General->SetupIconFromLoot(slot, LootParams(Data::LootType::Currency, "Gem", std::to_string(gems)));
-    };
-    const Host::ApplicationSettings& app = Host::Application::Settings();
-    services.links = {app.socialAppBundleId, app.fanpageAppLink, app.fanpageAddress, app.groupAppLink, app.groupAddress};
-    return std::make_shared<Menus::CommunityPresenter>(scene, scene.transform(), hub.PlayerData->PlayerInfo, hub.PlayerData->CurrencyBag,
-                                                       *hub.SaveLoadManager, *hub.RewardsEffectManager, *hub.IconSlotHandler,
-                                                       std::move(services));
+    return std::make_shared<Menus::CommunityPresenter>(
+        scene, scene.transform(), hub.PlayerData->PlayerInfo, hub.PlayerData->CurrencyBag,
+        *hub.SaveLoadManager, *hub.RewardsEffectManager, *hub.IconSlotHandler, MakeCommunityServices(hub));
 }
 
 std::shared_ptr<Tallowpine::UI::BaseViewPresenter> BuildMenuSettings(Framework::Menus::MenuScenePresenter& scene) {
@@ -542,13 +546,49 @@ std::shared_ptr<Framework::Menus::TopBarPresenter> BuildMenuTopBar(Framework::Me
                                              hub->CraftingManager->CraftEnergy, scene.Services().topBar);
 }
 
-bool FillMenuSceneServices(Framework::Menus::MenuSceneServices& services) {
-    auto* hub = dynamic_cast<Framework::GameSceneManager*>(Framework::ServiceLocator::SceneManager());
-    if (!hub || !hub->PlayerData) return false;
-    services.playerData = hub->PlayerData.get();
-    services.petManager = hub->PetManager.get();
-    services.tutorialSave = hub->TutorialSave.get();
-    services.masteryServices = &FillMasteryScreenServices;
+}  // namespace
+
+namespace Framework {
+
+Menus::InventoryScreenServices MakeInventoryScreenServices(
+    GameSceneManager& hub, Menus::MenuScenePresenter& scene,
+    std::weak_ptr<Progression::CostumeUpgradePresenter> costumeUpgrade) {
+    Menus::InventoryScreenServices services = InventoryDialogServices(hub);
+    services.playEquipAnimation = MenuEquipAnimation(scene);
+    AddInventoryUpgradeServices(hub, services, std::move(costumeUpgrade));
+    return services;
+}
+
+Menus::CommunityServices MakeCommunityServices(GameSceneManager& hub) {
+    const Host::Handle<GameSceneManager> handle = &hub;
+    Menus::CommunityServices services;
+    services.queueGemReward = [handle](int gems) {
+        if (GameSceneManager* h = handle.get(); h && h->RewardsEffectManager)
+            h->RewardsEffectManager->QueueCurrency(Data::CurrencyType::Gem, gems);
+    };
+    services.saveAsync = [handle] {
+        if (GameSceneManager* h = handle.get(); h && h->SaveLoadManager) h->SaveLoadManager->SaveAsync({});
+    };
+    services.fillGemIcon = [handle](GeneralItemIconSlot& slot, int gems) {
+        if (GameSceneManager* h = handle.get(); h && h->IconSlotHandler && h->IconSlotHandler->General)
+            h->IconSlotHandler->General->SetupIconFromLoot(
+                slot, LootParams(Data::LootType::Currency, "Gem", std::to_string(gems)));
+    };
+    const Host::ApplicationSettings& app = Host::Application::Settings();
+    services.links = {app.socialAppBundleId, app.fanpageAppLink, app.fanpageAddress, app.groupAppLink,
+                      app.groupAddress};
+    return services;
+}
+
+Menus::MenuSceneServices MakeMenuSceneServices(GameSceneManager& hub) {
+    Menus::MenuSceneServices services;
+    if (!hub.PlayerData) return services;
+    services.playerData = hub.PlayerData.get();
+    services.petManager = hub.PetManager.get();
+    services.tutorialSave = hub.TutorialSave.get();
+    services.masteryServices = [hub = HubHandle(hub)](MasteryScreenServices& mastery) {
+        return FillMasteryScreenServices(*hub, mastery);
+    };
     services.screenBuilders[static_cast<std::size_t>(Framework::Menus::MenuScreen::Pet)] = &BuildMenuPetScreen;
     services.screenBuilders[static_cast<std::size_t>(Framework::Menus::MenuScreen::Inventory)] = &BuildMenuInventoryScreen;
     services.screenBuilders[static_cast<std::size_t>(Framework::Menus::MenuScreen::Arena)] = &Framework::BuildMenuArenaScreen;
@@ -558,31 +598,31 @@ bool FillMenuSceneServices(Framework::Menus::MenuSceneServices& services) {
     Framework::AddMenuXmasScreenBuilder(services);
     Framework::AddMenuVipScreenBuilder(services);
     Framework::AddMenuShopTabsBuilder(services);
-    Framework::Stages::AddMenuTowerScreenBuilder(services);
-    if (hub->DeviceInfo) services.deviceClass = hub->DeviceInfo->GetDeviceClass();
-    services.vipManager = hub->VipManager.get();
-    services.dialogManager = hub->DialogManager();
-    services.saveGame = [weak = std::weak_ptr(hub->SaveLoadManager)] {
+    Framework::Stages::AddMenuTowerScreenBuilder(services, hub);
+    if (hub.DeviceInfo) services.deviceClass = hub.DeviceInfo->GetDeviceClass();
+    services.vipManager = hub.VipManager.get();
+    services.dialogManager = hub.DialogManager();
+    services.saveGame = [weak = std::weak_ptr(hub.SaveLoadManager)] {
         if (auto manager = weak.lock()) manager->Save();
     };
     services.quit = [] { Framework::AppHelper().Quit(); };
-    services.showOfferPopup = [weak = std::weak_ptr(hub->StoreManager)](const std::string& shopItemId) {
+    services.showOfferPopup = [weak = std::weak_ptr(hub.StoreManager)](const std::string& shopItemId) {
         if (auto store = weak.lock()) store->ShowPopup(shopItemId);
     };
-    services.bindGrowthFund = [hub](Framework::Shop::LevelUpPackagePresenter1& tab) {
+    services.bindGrowthFund = [hub = HubHandle(hub)](Framework::Shop::LevelUpPackagePresenter1& tab) {
         if (hub->StoreManager) tab.Bind(*hub->StoreManager, *hub);
     };
-    services.secretShopServices = [hub] { return Framework::MakeChestShopServices(*hub); };
-    FillMainMenuServices(*hub, services.mainMenu);
-    FillCharacterSelectionServices(*hub, services.characterSelection);
+    services.secretShopServices = [hub = HubHandle(hub)] { return Framework::MakeChestShopServices(*hub); };
+    FillMainMenuServices(hub, services.mainMenu);
+    FillCharacterSelectionServices(hub, services.characterSelection);
     services.buildSettings = &BuildMenuSettings;
     services.buildMapSelection = &BuildMenuWorldMap;
     services.buildTopBar = &BuildMenuTopBar;
-    services.topBar.showGoldPackage = [store = std::weak_ptr(hub->StoreManager)] {
+    services.topBar.showGoldPackage = [store = std::weak_ptr(hub.StoreManager)] {
         if (auto manager = store.lock()) manager->ShowPopup<Framework::Shop::GoldPackageGroupStoreItem>();
     };
     services.topBar.buyCraftEnergy = [] { Framework::DialogHelper::ShowWorkshopBuyCraftEnergy(); };
-    services.topBar.showBlackMarket = [hub] {
+    services.topBar.showBlackMarket = [hub = HubHandle(hub)] {
         Framework::BlackMarketModalDialog* dialog = nullptr;
         auto* dialogs = hub->DialogManager();
         if (!dialogs || !dialogs->TryShowModalDialogDelayShow(Framework::DialogId::GenericOk, dialog)) return;
@@ -594,28 +634,7 @@ bool FillMenuSceneServices(Framework::Menus::MenuSceneServices& services) {
         if (Framework::Save::Account::IsLogin()) Framework::DialogHelper::ShowSaveGameDialog();
         else Host::Log::Warning("The top bar's save button needs the sign-in dialog");
     };
-    return true;
+    return services;
 }
 
-// The rank preview reads the live hub's achievements and achievement icons.
-Framework::Menus::PlayerInfoAchievementView::Sources FindPlayerInfoAchievementSources() {
-    Framework::Menus::PlayerInfoAchievementView::Sources sources;
-    auto* hub = dynamic_cast<Framework::GameSceneManager*>(Framework::ServiceLocator::SceneManager());
-    if (!hub) return sources;
-    sources.achievements = hub->AchievementDatabase.get();
-    const Host::Handle<Framework::GameSceneManager> handle = hub;
-    sources.icon = [handle](const std::string& key) -> Host::SpritePtr {
-        Framework::GameSceneManager* h = handle.get();
-        return h ? h->IconDatabase().GetAchievementIcon(key) : nullptr;
-    };
-    return sources;
-}
-
-const bool kMenuSceneHooksInstalled = [] {
-    Framework::Menus::MasteryScreenHooks() = &FillMasteryScreenServices;
-    Framework::Menus::MenuSceneServiceHooks() = &FillMenuSceneServices;
-    Framework::Menus::PlayerInfoAchievementView::SetSourceFinder(&FindPlayerInfoAchievementSources);
-    return true;
-}();
-
-}  // namespace
+}  // namespace Framework

@@ -1,27 +1,19 @@
 // The menu's tower screen over the hub: its presenters take the hub's tower table, progress, loot
-// factory and icons, and the tower scene's hooks for the floor detail.
+// factory and icons, and the tower scene's hooks for the floor detail, from the hub the menu
+// scene's services were made with.
 #include "game/hub/wiring/MenuTowerScreen.h"
 
-#include "game/core/ServiceLocator.h"
 #include "game/features/menus/TopBarPresenter.h"
 #include "game/features/scenes/TowerFloorDetail.h"
 #include "game/features/scenes/TowerSceneHooks.h"
 #include "game/features/scenes/TowerSelection.h"
 #include "game/hub/GameSceneManager.h"
+#include "game/hub/HubHandle.h"
 #include "game/hub/presentation/IconSlotHandler.h"
 #include "game/hub/wiring/SceneHookFillers.h"
 #include "host/core/GameObject.h"
-#include "host/log/Log.h"
 #include "host/templates/TemplateRegistry.h"
 #include "host/ui/Canvas.h"
-
-namespace {
-
-Framework::GameSceneManager* TowerHub() {
-    return dynamic_cast<Framework::GameSceneManager*>(Framework::ServiceLocator::SceneManager());
-}
-
-}  // namespace
 
 namespace Framework::Stages {
 
@@ -66,18 +58,13 @@ std::shared_ptr<TowerSelectionPresenter> RegisterMenuTowerScreen(
     return selection;
 }
 
-void BuildMenuTowerScreen(Menus::MenuScenePresenter& scene, Host::Transform& view) {
-    if (GameSceneManager* hub = TowerHub())
-        RegisterMenuTowerScreen(scene, view, *hub);
-    else
-        Host::Log::Error("The tower screen needs the hub's tower table and progress");
-}
-
 }  // namespace
 
-void AddMenuTowerScreenBuilder(Menus::MenuSceneServices& services) {
+void AddMenuTowerScreenBuilder(Menus::MenuSceneServices& services, GameSceneManager& hub) {
     const auto slot = static_cast<std::size_t>(Menus::MenuScreen::Tower);
-    services.screenBuilders[slot] = &BuildMenuTowerScreen;
+    services.screenBuilders[slot] = [hub = HubHandle(hub)](Menus::MenuScenePresenter& scene, Host::Transform& view) {
+        RegisterMenuTowerScreen(scene, view, *hub);
+    };
     services.screenPresenterTypes[slot] = std::type_index(typeid(TowerSelectionPresenter));
 }
 

@@ -5,6 +5,10 @@
 #include "game/features/menus/MenuSceneController.h"
 #include "game/features/menus/MenuScenePresenter.h"
 
+namespace Framework {
+class GameSceneManager;
+}
+
 namespace Framework::Stages {
 
 // The menu's tower screen: the tower and the current floor's mark.
@@ -16,6 +20,6 @@ inline constexpr int kTowerFloorClickLayer = 5;
 // The tower screen over the menu, as the menu asks when the tower's result screens sent it back.
 void OpenTowerScreenOverMenu(MenuSceneController& menu);
 // The menu's tower button loads the tower's layout ("ui/TowerView"); this builds its presenters.
-void AddMenuTowerScreenBuilder(Menus::MenuSceneServices& services);
+void AddMenuTowerScreenBuilder(Menus::MenuSceneServices& services, GameSceneManager& hub);
 
 }  // namespace Framework::Stages

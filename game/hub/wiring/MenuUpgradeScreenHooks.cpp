@@ -1,9 +1,11 @@
-#include "game/features/items/ui/ItemSlotFactory.h"
 #include "game/hub/wiring/MenuUpgradeScreenHooks.h"
+#include "game/features/items/ui/ItemSlotFactory.h"
 #include "game/hub/wiring/MenuScreenHookParts.h"
+#include "game/hub/wiring/SceneHookFillers.h"
 
 #include "framework/ui/StockDialogs.h"
 #include "game/core/ServiceLocator.h"
+#include "game/features/items/ui/IconDatabase.h"
 #include "game/features/items/ui/MaterialPanels.h"
 #include "game/features/items/ui/RuneStoragePresenter.h"
 #include "game/features/menus/BlacksmithScreen.h"
@@ -13,23 +15,24 @@
 #include "game/features/menus/StorageScreen.h"
 #include "game/features/menus/TopBarPresenter.h"
 #include "game/features/profile/PlayerData.h"
-#include "game/features/progression/ProgressionLoots.h"
-#include "game/features/progression/crafting/CraftingDatabase.h"
-#include "game/features/progression/crafting/CraftingScreen.h"
 #include "game/features/progression/CostumeScreens.h"
+#include "game/features/progression/ProgressionLoots.h"
 #include "game/features/progression/blacksmith/BlacksmithDatabase.h"
+#include "game/features/progression/blacksmith/EnhanceResultDialog.h"
 #include "game/features/progression/costume/CostumeDatabase.h"
 #include "game/features/progression/costume/CostumeFactory.h"
 #include "game/features/progression/costume/CostumeHandler.h"
+#include "game/features/progression/crafting/CraftingDatabase.h"
 #include "game/features/progression/crafting/CraftingManager.h"
+#include "game/features/progression/crafting/CraftingScreen.h"
 #include "game/features/scenes/TutorialOverlay.h"
 #include "game/features/shop/store/StoreDatabase.h"
 #include "game/features/shop/store/StoreItemFamilies.h"
 #include "game/features/shop/store/StoreManager.h"
 #include "game/hub/GameSceneManager.h"
+#include "game/hub/HubHandle.h"
 #include "game/features/progression/blacksmith/EnhanceResultDialog.h"
 #include "game/hub/presentation/DialogHelper.h"
-#include "game/features/items/ui/IconDatabase.h"
 #include "game/hub/presentation/RewardsEffectManager.h"
 #include "game/hub/save/SaveContracts.h"
 #include "host/events/MulticastEvent.h"
@@ -52,7 +55,8 @@ Host::Task<void> SpawnUpgradeTutorial(std::string address, Host::Handle<Host::Tr
                                       std::function<void(std::function<void()>)> ready) {
     Host::Transform* under = parent.get();
     if (!under) co_return;
-    Host::Handle<Stages::TutorialController> tutorial = co_await Stages::TutorialController::SpawnTut(address, *under);
+    Host::Handle<Stages::TutorialController> tutorial =
+        co_await Stages::TutorialController::SpawnTut(address, *under, &Stages::ShowSceneLoadingDialog);
     Stages::TutorialController* shown = tutorial.get();
     if (!shown) co_return;
     shown->StartTutorial();
@@ -66,7 +70,8 @@ Host::Task<void> SpawnCraftingTutorial(
     std::function<void(Progression::CraftingScreenServices::Tutorial, Host::MulticastEvent<>&)> ready) {
     Host::Transform* under = parent.get();
     if (!under) co_return;
-    Host::Handle<Stages::TutorialController> tutorial = co_await Stages::TutorialController::SpawnTut(address, *under);
+    Host::Handle<Stages::TutorialController> tutorial =
+        co_await Stages::TutorialController::SpawnTut(address, *under, &Stages::ShowSceneLoadingDialog);
     Stages::TutorialController* shown = tutorial.get();
     if (!shown || !ready) co_return;
     Progression::CraftingScreenServices::Tutorial steps;
@@ -104,14 +109,7 @@ void BuildMenuBlacksmithScreen(Menus::MenuScenePresenter& scene, Host::Transform
         if (auto* open = menu.get())
             if (auto* topBar = UpgradeScreensTopBar(*open)) topBar->ShowBlackMarket();
     };
-    Menus::BlacksmithTabServices tabs;
-    tabs.hasEnoughGold = [](int gold) { return DialogHelper::HasEnoughGold(static_cast<float>(gold)); };
-    tabs.showNotEnoughAndBuyMore = upgrade->ShowNotEnoughAndBuyMore;
-    tabs.showBlackMarket = upgrade->ShowBlackMarket;
-    tabs.showEnhanceResult = [](bool success, const Items::ItemPtr& before, const Items::ItemPtr& after) {
-        auto* dialog = success ? DialogHelper::ShowEnhanceResultSuccess(before, after) : DialogHelper::ShowEnhanceResultFail(before, after);
-        return dialog ? dialog->effectDelay : -1.f;
-    };
+    const Menus::BlacksmithTabServices tabs = MakeBlacksmithTabServices(scene);
     auto enhance = std::make_shared<Menus::EnhancePresenter>(scene, view, *hub->PlayerData, hub->IconDatabase(), *hub->ItemFactory,
                                                              *hub->BlacksmithDatabase);
     auto reforge = std::make_shared<Menus::ReforgePresenter>(scene, view, *hub->PlayerData, hub->IconDatabase(), *hub->ItemFactory);
@@ -155,14 +153,31 @@ void BuildMenuStorageScreen(Menus::MenuScenePresenter& scene, Host::Transform& v
     scene.AddViewPresenter(storage);
 }
 
-void BuildMenuCraftingScreen(Menus::MenuScenePresenter& scene, Host::Transform& view) {
-    GameSceneManager* hub = UpgradeScreensHub();
-    if (!hub || !hub->PlayerData || !hub->CraftingDatabase || !hub->CraftingManager || !hub->StoreManager) {
-        Host::Log::Error("The crafting screen needs the hub's crafting tables and manager");
-        return;
-    }
+}  // namespace
+
+Menus::BlacksmithTabServices MakeBlacksmithTabServices(Menus::MenuScenePresenter& scene) {
+    const Host::Handle<Menus::MenuScenePresenter> menu(&scene);
+    Menus::BlacksmithTabServices tabs;
+    tabs.hasEnoughGold = [](int gold) { return DialogHelper::HasEnoughGold(static_cast<float>(gold)); };
+    tabs.showNotEnoughAndBuyMore = [](const std::string& text, std::function<void()> getMore) {
+        DialogHelper::ShowNotEnoughAndBuyMore(text, std::move(getMore));
+    };
+    tabs.showBlackMarket = [menu] {
+        if (auto* open = menu.get())
+            if (auto* topBar = UpgradeScreensTopBar(*open)) topBar->ShowBlackMarket();
+    };
+    tabs.showEnhanceResult = [](bool success, const Items::ItemPtr& before, const Items::ItemPtr& after) {
+        auto* dialog = success ? DialogHelper::ShowEnhanceResultSuccess(before, after)
+                               : DialogHelper::ShowEnhanceResultFail(before, after);
+        return dialog ? dialog->effectDelay : -1.f;
+    };
+    return tabs;
+}
+
+Progression::CraftingScreenServices MakeCraftingScreenServices(GameSceneManager& hub,
+                                                               Menus::MenuScenePresenter& scene) {
     Progression::CraftingScreenServices services;
-    services.saveGame = UpgradeScreensSave(*hub);
+    services.saveGame = UpgradeScreensSave(hub);
     services.hasEnoughGold = [](float gold) { return DialogHelper::HasEnoughGold(gold); };
     services.hasEnoughGem = [](float gems) { return DialogHelper::HasEnoughGem(gems); };
     services.notice = [](const std::string& text) { DialogHelper::ShowAutoHideNotificationDialog(text); };
@@ -179,7 +194,7 @@ void BuildMenuCraftingScreen(Menus::MenuScenePresenter& scene, Host::Transform& 
     services.goldText = [](int amount) { return TextMeshIconKey::ToCurrencyRichText(amount, Data::CurrencyType::Gold); };
     services.gemText = [](int amount) { return TextMeshIconKey::ToCurrencyRichText(amount, Data::CurrencyType::Gem); };
     services.energyText = [](int amount) { return TextMeshIconKey::ToCraftEnergyRichText(amount); };
-    services.refreshNotifications = RedDotRefresh(*hub);
+    services.refreshNotifications = RedDotRefresh(hub);
     const Host::Handle<Menus::MenuScenePresenter> menu(&scene);
     services.topBar = [menu](bool shown, const std::string& title) {
         auto* open = menu.get();
@@ -192,8 +207,9 @@ void BuildMenuCraftingScreen(Menus::MenuScenePresenter& scene, Host::Transform& 
         topBar->SetActiveCraftingEnergyBar(shown);
         topBar->SetActiveEnergyBar(!shown);
     };
-    services.previewItem = [hub](const Progression::CraftItemLoot& loot) -> Items::ItemPtr {
-        if (!hub->ItemFactory || !hub->equipment || !hub->ItemDatabase || !hub->CraftingManager) return nullptr;
+    services.previewItem = [hub = HubHandle(hub)](const Progression::CraftItemLoot& loot) -> Items::ItemPtr {
+        if (!hub->ItemFactory || !hub->equipment || !hub->ItemDatabase || !hub->CraftingManager)
+            return nullptr;
         return Progression::CraftItemLootProcessor(*hub->ItemFactory, *hub->equipment, *hub->ItemDatabase, *hub->CraftingManager)
             .CreateCraftItem(loot);
     };
@@ -201,9 +217,21 @@ void BuildMenuCraftingScreen(Menus::MenuScenePresenter& scene, Host::Transform& 
                                 std::function<void(Progression::CraftingScreenServices::Tutorial, Host::MulticastEvent<>&)> ready) {
         SpawnCraftingTutorial(address, Host::Handle<Host::Transform>(&parent), std::move(ready)).Forget();
     };
+    return services;
+}
+
+namespace {
+
+void BuildMenuCraftingScreen(Menus::MenuScenePresenter& scene, Host::Transform& view) {
+    GameSceneManager* hub = UpgradeScreensHub();
+    if (!hub || !hub->PlayerData || !hub->CraftingDatabase || !hub->CraftingManager || !hub->StoreManager) {
+        Host::Log::Error("The crafting screen needs the hub's crafting tables and manager");
+        return;
+    }
     auto crafting = std::make_shared<Progression::CraftingPresenter>(
-        scene, view, *hub->CraftingDatabase, *hub->CraftingManager, hub->PlayerData->MaterialBag, hub->PlayerData->CurrencyBag,
-        *hub->StoreManager, hub->StoreDatabase.get(), hub->TutorialSave.get(), std::move(services));
+        scene, view, *hub->CraftingDatabase, *hub->CraftingManager, hub->PlayerData->MaterialBag,
+        hub->PlayerData->CurrencyBag, *hub->StoreManager, hub->StoreDatabase.get(), hub->TutorialSave.get(),
+        MakeCraftingScreenServices(*hub, scene));
     hub->CraftingManager->ShowReward = [weak = std::weak_ptr(hub->RewardsEffectManager)](const LootPtr& loot) {
         if (auto rewards = weak.lock()) rewards->QueueLoot(loot);
     };
@@ -222,7 +250,8 @@ Host::Task<void> SpawnInventoryEnhanceWalk(std::weak_ptr<InventoryEnhanceWalk> w
                                            std::function<void()> done) {
     Host::Transform* under = parent.get();
     if (!under) co_return;
-    Host::Handle<Stages::TutorialController> tutorial = co_await Stages::TutorialController::SpawnTut("Tutorial_Inventory_Enhance", *under);
+    Host::Handle<Stages::TutorialController> tutorial = co_await Stages::TutorialController::SpawnTut(
+        "Tutorial_Inventory_Enhance", *under, &Stages::ShowSceneLoadingDialog);
     Stages::TutorialController* shown = tutorial.get();
     auto state = walk.lock();
     if (!shown || !state) {
@@ -233,6 +262,8 @@ Host::Task<void> SpawnInventoryEnhanceWalk(std::weak_ptr<InventoryEnhanceWalk> w
     state->completed = shown->OnCompleteTutorial.Subscribe(std::move(done));
     shown->StartTutorial();
 }
+
+}  // namespace
 
 std::shared_ptr<Progression::CostumeUpgradePresenter> BuildInventoryCostumeUpgrade(Menus::MenuScenePresenter& scene, Host::Transform& view,
                                                                                    GameSceneManager& hub) {
@@ -264,25 +295,21 @@ std::shared_ptr<Progression::CostumeUpgradePresenter> BuildInventoryCostumeUpgra
     return upgrade;
 }
 
-}  // namespace
-
-void AddInventoryUpgradeHooks(Menus::MenuScenePresenter& scene, Host::Transform& view, GameSceneManager& hub,
-                              Menus::InventoryChildren& children, Menus::InventoryScreenServices& services) {
-    if (auto upgrade = BuildInventoryCostumeUpgrade(scene, view, hub)) {
-        children.costumeUpgrade = upgrade;
-        services.handCostumeToUpgrade = [weak = std::weak_ptr(upgrade)](const Items::ItemPtr& costume) {
-            if (auto open = weak.lock()) open->RefreshInfoView(costume);
-        };
-    }
-    if (hub.CostumeDatabase && hub.CostumeFactory) {
-        services.costumeReforgeCost = [weak = std::weak_ptr(hub.CostumeDatabase)](Data::ItemRarity rarity) {
-            auto database = weak.lock();
-            return database ? database->GetReforgeCost(rarity) : -1;
-        };
-        services.rerollCostumeAffixes = [weak = std::weak_ptr(hub.CostumeFactory)](Items::EquipableItem& costume) {
-            if (auto factory = weak.lock()) factory->ReRollCostumeAffix(costume);
-        };
-    }
+void AddInventoryUpgradeServices(GameSceneManager& hub, Menus::InventoryScreenServices& services,
+                                 std::weak_ptr<Progression::CostumeUpgradePresenter> costumeUpgrade) {
+    services.handCostumeToUpgrade = [costumeUpgrade =
+                                         std::move(costumeUpgrade)](const Items::ItemPtr& costume) {
+        if (auto open = costumeUpgrade.lock()) open->RefreshInfoView(costume);
+    };
+    // A hub without the costume tables prices no reforge (-1) and rolls nothing.
+    services.costumeReforgeCost = [weak = std::weak_ptr(hub.CostumeDatabase)](Data::ItemRarity rarity) {
+        auto database = weak.lock();
+        return database ? database->GetReforgeCost(rarity) : -1;
+    };
+    services.rerollCostumeAffixes = [weak =
+                                         std::weak_ptr(hub.CostumeFactory)](Items::EquipableItem& costume) {
+        if (auto factory = weak.lock()) factory->ReRollCostumeAffix(costume);
+    };
     auto walk = std::make_shared<InventoryEnhanceWalk>();
     services.startEnhanceTutorial = [walk](Host::Transform& parent, std::function<void()> done) {
         if (walk->tutorial.get()) return false;  // one walk at a time
@@ -312,6 +339,23 @@ std::shared_ptr<PetPresenter> BuildMenuPetTabs(Menus::MenuScenePresenter& scene,
         return nullptr;
     }
     PlayerData& player = *hub.PlayerData;
+    const PetTabServices services = MakePetTabServices(scene);
+    auto levelUp = std::make_shared<PetLevelUpPresenter>(scene, view, hub.IconDatabase(), *hub.PetDatabase,
+                                                         *hub.PetManager);
+    auto feeding = std::make_shared<PetItemTabPresenter>(scene, view, player, hub.ItemSlotFactory.get(),
+                                                         player.CurrencyBag, *hub.PetFactory, *levelUp);
+    auto reforge = std::make_shared<PetReforgePresenter>(scene, view, *hub.PetFactory, *hub.PetDatabase,
+                                                         player.CurrencyBag);
+    auto upgrade = std::make_shared<PetUpgradeRarityPresenter>(scene, view, *hub.PetFactory, *hub.PetDatabase,
+                                                               player.CurrencyBag);
+    feeding->Services = services;
+    reforge->Services = services;
+    upgrade->Services = services;
+    return std::make_shared<PetPresenter>(scene, view, std::move(main), levelUp, feeding, reforge, upgrade,
+                                          std::move(bonus));
+}
+
+PetTabServices MakePetTabServices(Menus::MenuScenePresenter& scene) {
     PetTabServices services;
     services.hasEnoughGold = [](float gold) { return DialogHelper::HasEnoughGold(gold); };
     services.hasEnoughGem = [](float gems) { return DialogHelper::HasEnoughGem(gems); };
@@ -327,14 +371,7 @@ std::shared_ptr<PetPresenter> BuildMenuPetTabs(Menus::MenuScenePresenter& scene,
         else if (tab == 1) topBar->ShowArmorShop();
         else topBar->ShowAccessoryShop();
     };
-    auto levelUp = std::make_shared<PetLevelUpPresenter>(scene, view, hub.IconDatabase(), *hub.PetDatabase, *hub.PetManager);
-    auto feeding = std::make_shared<PetItemTabPresenter>(scene, view, player, hub.ItemSlotFactory.get(), player.CurrencyBag, *hub.PetFactory, *levelUp);
-    auto reforge = std::make_shared<PetReforgePresenter>(scene, view, *hub.PetFactory, *hub.PetDatabase, player.CurrencyBag);
-    auto upgrade = std::make_shared<PetUpgradeRarityPresenter>(scene, view, *hub.PetFactory, *hub.PetDatabase, player.CurrencyBag);
-    feeding->Services = services;
-    reforge->Services = services;
-    upgrade->Services = services;
-    return std::make_shared<PetPresenter>(scene, view, std::move(main), levelUp, feeding, reforge, upgrade, std::move(bonus));
+    return services;
 }
 
 }  // namespace Framework

@@ -10,10 +10,15 @@
 #include "game/features/scenes/AdventureScreens.h"
 #include "game/features/scenes/BattleMenuHooks.h"
 #include "game/features/scenes/RaidSceneHooks.h"
+#include "game/features/scenes/SceneDialogHooks.h"
 #include "game/features/scenes/TowerSceneHooks.h"
 #include "game/features/scenes/TutorialScene.h"
 #include "game/features/scenes/WaveScene.h"
 #include "game/features/scenes/arena/ArenaSceneHooks.h"
+
+namespace Host {
+class Scene;
+}
 
 namespace Framework {
 
@@ -32,6 +37,13 @@ bool ShowSceneYesNo(const std::string& text, const std::string& yes, const std::
 // The second-generation monster factory over the hub's monster rows and affixes (the raid's and the
 // test scene's); none before the hub has built them.
 std::shared_ptr<AI::INewMonsterFactory> NewMonsterFactoryOf(GameSceneManager& hub);
+
+// The shared loading dialog shown; the action hides it again (none when it cannot show).
+std::function<void()> ShowSceneLoadingDialog();
+// What a battle scene's pause menu reads and opens of the hub.
+SceneDialogHooks MakeSceneDialogHooks(GameSceneManager& hub);
+// Hands the pause menus of a scene just built their dialogs.
+void HandSceneDialogs(Host::Scene& scene, GameSceneManager& hub);
 
 BattleMenuHooks MakeBattleMenuHooks(GameSceneManager& hub);
 ArenaSceneHooks MakeArenaSceneHooks(GameSceneManager& hub);

@@ -49,7 +49,7 @@ ChestShopServices MakeChestShopServices(GameSceneManager& hub) {
     return s;
 }
 
-void SetupBlackMarketDialog(GameSceneManager& hub, BlackMarketModalDialog& dialog) {
+BlackMarketServices MakeBlackMarketServices(GameSceneManager& hub) {
     BlackMarketServices s;
     s.manager = hub.BlackMarketManager.get();
     s.currencyBag = hub.currencies.get();
@@ -90,7 +90,12 @@ void SetupBlackMarketDialog(GameSceneManager& hub, BlackMarketModalDialog& dialo
         if (auto manager = weak.lock()) manager->SaveAsync(nullptr);
     };
     s.gemRichText = [](int gems) { return TextMeshIconKey::ToCurrencyRichText(gems, Data::CurrencyType::Gem); };
-    dialog.Setup(std::move(s), hub.IconSlotHandler ? hub.IconSlotHandler->BlackMarket : nullptr);
+    return s;
+}
+
+void SetupBlackMarketDialog(GameSceneManager& hub, BlackMarketModalDialog& dialog) {
+    dialog.Setup(MakeBlackMarketServices(hub),
+                 hub.IconSlotHandler ? hub.IconSlotHandler->BlackMarket : nullptr);
 }
 
 }  // namespace Framework

@@ -5,11 +5,14 @@
 namespace Framework {
 
 struct ChestShopServices;
+struct BlackMarketServices;
 class BlackMarketModalDialog;
 class GameSceneManager;
 
 ChestShopServices MakeChestShopServices(GameSceneManager& hub);
-// The black market's dialog given the hub's market, wallet, questions and reward popup.
+// The hub's market, wallet, questions and reward popup, as the black market's dialog takes them.
+BlackMarketServices MakeBlackMarketServices(GameSceneManager& hub);
+// The black market's dialog given them.
 void SetupBlackMarketDialog(GameSceneManager& hub, BlackMarketModalDialog& dialog);
 
 }  // namespace Framework

@@ -1,4 +1,5 @@
 #include "game/hub/wiring/StoreItemHooks.h"
+#include "game/core/HookWalk.h"
 #include "game/data/rows/CostumeRows.h"
 #include "game/hub/HubHandle.h"
 
@@ -93,6 +94,7 @@ void FillStoreItemServices(GameSceneManager& hub) {
     FillHeroUnlockServices(hub);
     FillItemPackageServices(hub);
     FillPackageServices(hub, services);
+    RequireHooks(services, "StoreItemServices");
 }
 
 void FillPackageServices(GameSceneManager& hub, Shop::StoreItemServices& services) {

@@ -6,6 +6,7 @@
 #include "framework/pooling/PoolFactory.h"
 #include "framework/util/TextCase.h"
 #include "game/core/GameModeManager.h"
+#include "game/core/HookWalk.h"
 #include "game/features/items/EquipmentBag.h"
 #include "game/features/items/LootKinds.h"
 #include "game/features/menus/UnlockFeatures.h"
@@ -202,6 +203,7 @@ MapSelectionPresenter::MapSelectionPresenter(Tallowpine::UI::BaseScenePresenter&
       _gameModes(gameModes),
       _adsManager(adsManager),
       _services(std::move(services)) {
+    RequireHooks(_services, "MapSelectionServices");
     if (_stageDetail) {
         _stageDetail->AllowBackTransition();
         _stageDetail->BeforePlay = [] {};

@@ -8,6 +8,7 @@
 #include "framework/ui/BaseViewPresenter.h"
 #include "framework/util/EnumNames.h"
 #include "framework/util/TextCase.h"
+#include "game/core/HookWalk.h"
 #include "game/core/MapSelectionMemory.h"
 #include "game/data/rows/ItemRows.h"
 #include "game/data/tables/EnumCollection.h"
@@ -109,12 +110,12 @@ void StageDetailView::DeclareFields(Host::TypeBuilder<StageDetailView>& builder)
 
 // ---- presenter ----
 
-StageDetailPresenter::StageDetailPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& parent,
-                                           PlayerData& playerData, Items::BoosterDatabase& boosterDatabase,
-                                           const Stages::AdventureMapDatabase& mapDatabase, Stages::AdventureProgression& progression,
-                                           EnergyController& staminaController, const Items::ItemDatabase& itemDatabase,
-                                           const VipManager& vipManager, Tallowpine::SceneManagement::ShortTermMemory& shortTermMemory,
-                                           StageDetailServices services)
+StageDetailPresenter::StageDetailPresenter(
+    Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& parent, PlayerData& playerData,
+    Items::BoosterDatabase& boosterDatabase, const Stages::AdventureMapDatabase& mapDatabase,
+    Stages::AdventureProgression& progression, EnergyController& staminaController,
+    const Items::ItemDatabase& itemDatabase, const VipManager& vipManager,
+    Tallowpine::SceneManagement::ShortTermMemory& shortTermMemory, StageDetailServices services)
     : BaseViewPresenter(scenePresenter, parent),
       _playerData(playerData),
       _boosterDatabase(boosterDatabase),
@@ -124,7 +125,9 @@ StageDetailPresenter::StageDetailPresenter(Tallowpine::UI::BaseScenePresenter& s
       _itemDatabase(itemDatabase),
       _vipManager(vipManager),
       _shortTermMemory(shortTermMemory),
-      _services(std::move(services)) {}
+      _services(std::move(services)) {
+    RequireHooks(_services, "StageDetailServices");
+}
 
 void StageDetailPresenter::AddViews() {
     _view = AddView<StageDetailView>(true);  // shown with the presenter, so its buttons take presses

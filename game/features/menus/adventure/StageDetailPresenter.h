@@ -91,9 +91,10 @@ struct StageDetailServices {
     Hook<std::string(const std::string& key)> ItemIcon{"ItemIcon"};
     // The battle loadout of the current profile.
     Hook<PlayerGameplayData()> CreateLocalPlayerData{"CreateLocalPlayerData"};
-    // Loads the game's adventure scene; without it the scene is asked for by the stage
-    // controller's base class.
-    Hook<void()> LoadAdventureScene{"LoadAdventureScene"};
+    // Loads the game's adventure scene. Optional: left unset, the presenter asks its scene
+    // controller's manager for the adventure scene itself (the default lives there, as it needs
+    // the presenter).
+    OptionalHook<void()> LoadAdventureScene{"LoadAdventureScene", nullptr};
 };
 
 class StageDetailPresenter : public Tallowpine::UI::BaseViewPresenter {

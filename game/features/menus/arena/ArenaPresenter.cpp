@@ -1,4 +1,5 @@
 #include "game/features/menus/arena/ArenaPresenter.h"
+#include "game/core/HookWalk.h"
 #include "game/features/menus/arena/SideBySideTasks.h"
 
 #include <algorithm>
@@ -44,6 +45,7 @@ void ArenaView::DeclareFields(Host::TypeBuilder<ArenaView>& builder) { (void)bui
 
 ArenaPresenter::ArenaPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform, ArenaScreenServices services)
     : BaseViewPresenter(scenePresenter, transform), _services(std::move(services)), _lastServerEndTime(DateTimeExtension::MaxValue()) {
+    RequireHooks(_services, "ArenaScreenServices");
     arenaPlayerStat = std::make_shared<ArenaStatPresenter>(scenePresenter, transform, _services.statistics);
     arenaBattle = std::make_shared<ArenaBattlePresenter>(scenePresenter, transform, *this, _services);
 }

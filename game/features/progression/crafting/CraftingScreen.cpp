@@ -10,6 +10,7 @@
 #include "framework/util/EnumNames.h"
 #include "framework/util/FormatExtensions.h"
 #include "framework/util/TextFormat.h"
+#include "game/core/HookWalk.h"
 #include "game/core/ServiceLocator.h"
 #include "game/data/rows/CostumeRows.h"
 #include "game/data/save/QuestRecords.h"
@@ -23,9 +24,9 @@
 #include "game/features/shop/store/StoreDatabase.h"
 #include "game/features/shop/store/StoreItemFamilies.h"
 #include "game/features/shop/store/StoreManager.h"
+#include "host/core/TypeRegistry.h"
 #include "host/log/Log.h"
 #include "host/prefs/Preferences.h"
-#include "host/core/TypeRegistry.h"
 
 namespace Framework::Progression {
 
@@ -324,10 +325,12 @@ void CraftingView::DeclareFields(Host::TypeBuilder<CraftingView>& builder) {
 
 // ---- CraftingPresenter ----
 
-CraftingPresenter::CraftingPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform,
-                                     CraftingDatabase& craftingDatabase, CraftingManager& craftingManager, Items::MaterialBag& materialBag,
-                                     Items::CurrencyBag& currencyBag, StoreManager& storeManager, StoreDatabase* storeDatabase,
-                                     Save::TutorialSave* tutorialSave, CraftingScreenServices services)
+CraftingPresenter::CraftingPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter,
+                                     Host::Transform& transform, CraftingDatabase& craftingDatabase,
+                                     CraftingManager& craftingManager, Items::MaterialBag& materialBag,
+                                     Items::CurrencyBag& currencyBag, StoreManager& storeManager,
+                                     StoreDatabase* storeDatabase, Save::TutorialSave* tutorialSave,
+                                     CraftingScreenServices services)
     : BaseViewPresenter(scenePresenter, transform),
       _craftingDatabase(craftingDatabase),
       _craftingManager(craftingManager),
@@ -336,7 +339,9 @@ CraftingPresenter::CraftingPresenter(Tallowpine::UI::BaseScenePresenter& scenePr
       _storeManager(storeManager),
       _storeDatabase(storeDatabase),
       _tutorialSave(tutorialSave),
-      _services(std::move(services)) {}
+      _services(std::move(services)) {
+    RequireHooks(_services, "CraftingScreenServices");
+}
 
 void CraftingPresenter::AddViews() {
     _view = AddView<CraftingView>(true);
@@ -371,7 +376,7 @@ void CraftingPresenter::OnShow() {
         RefreshTabView(*tab);
     else if (_view)
         _view->SelectTab(1, 1);
-    if (_services.refreshNotifications) _services.refreshNotifications();
+    _services.refreshNotifications();
     _craftingManager.RefreshEnergyCapacity();
     ShowTut();
 }
@@ -397,7 +402,7 @@ void CraftingPresenter::RefreshTabView(const CraftingView::CraftTab& tab) {
         RefreshInProductionTabView();
     else
         RefreshCraftRecipeView(tab, GetLastSelectedSubTab(tab.tabId));
-    if (_services.refreshNotifications) _services.refreshNotifications();
+    _services.refreshNotifications();
     if (_tutorial && _tutorial->currentStep && _tutorial->nextStep) {
         const int step = _tutorial->currentStep();
         if (step == 0 || step == 5) _tutorial->nextStep();
@@ -485,12 +490,10 @@ std::string CraftingPresenter::ProductionTimeText(const CraftingRecipeData& reci
 }
 
 void CraftingPresenter::OnClickProduceItem(const CraftingRecipeData& recipe, CraftingCell& cell) {
-    if (_services.hasEnoughGold && !_services.hasEnoughGold(static_cast<float>(recipe.GoldPrice))) return;
+    if (!_services.hasEnoughGold(static_cast<float>(recipe.GoldPrice))) return;
     if (!_craftingManager.CraftEnergy.HasEnough(recipe.ActionCost)) {
-        if (_services.notice) {
-            const std::string energy = _services.energyText ? _services.energyText(recipe.ActionCost) : std::to_string(recipe.ActionCost);
-            _services.notice(Tallowpine::Util::Format(GetLocalizedString("Noti_NotEnough"), energy));
-        }
+        const std::string energy = _services.energyText(recipe.ActionCost);
+        _services.notice(Tallowpine::Util::Format(GetLocalizedString("Noti_NotEnough"), energy));
         return;
     }
     if (!_craftingManager.CanCraftItem()) {
@@ -501,9 +504,9 @@ void CraftingPresenter::OnClickProduceItem(const CraftingRecipeData& recipe, Cra
     for (const auto& [type, required] : _craftingDatabase.GetCost(recipe.Id)) {
         MaterialRuntime* owned = nullptr;
         if (_materialBag.TryGetMaterialItem(type, owned) && owned && owned->Amount() >= required) continue;
-        if (_services.notice)
-            _services.notice(Tallowpine::Util::Format(GetLocalizedString("Noti_NotEnough"),
-                                                      owned ? owned->Name() : std::string(Tallowpine::Util::EnumToString(type))));
+        _services.notice(Tallowpine::Util::Format(
+            GetLocalizedString("Noti_NotEnough"),
+            owned ? owned->Name() : std::string(Tallowpine::Util::EnumToString(type))));
         return;
     }
     if (const auto job = _craftingManager.JobExpHandlerTable.find(recipe.TypeId);
@@ -511,8 +514,7 @@ void CraftingPresenter::OnClickProduceItem(const CraftingRecipeData& recipe, Cra
         _services.notice(Tallowpine::Util::Format("Need Level {0}", recipe.CraftLvl));
         return;
     }
-    if (!_services.showConfirmCraftItem) return;
-    const std::string gold = _services.goldText ? _services.goldText(recipe.GoldPrice) : cell.GoldCostText;
+    const std::string gold = _services.goldText(recipe.GoldPrice);
     ConfirmCraftItemDialog* dialog =
         _services.showConfirmCraftItem(CSF::Upper(GetLocalizedString("Crafting")),
                                        Tallowpine::Util::Format(GetLocalizedString("Noti_SpendMoneyCraft"),
@@ -537,7 +539,7 @@ void CraftingPresenter::OnClickProduceItem(const CraftingRecipeData& recipe, Cra
 void CraftingPresenter::SetupUnlockedCellData() {
     if (!_view) return;
     auto& cells = _view->QueueCells.value();
-    const std::string gems = _services.gemText ? _services.gemText(kQueuePlacePrice) : std::to_string(kQueuePlacePrice);
+    const std::string gems = _services.gemText(kQueuePlacePrice);
     const std::string reason = GetLocalizedString("Require") + ":\n" + CSF::RichTextColorHelper::ToRichTextDimWhite(gems);
     const auto* second = _storeManager.GetStoreItem<Shop::OwnedSecondCraftingQueueStoreItem>();
     const auto* bought = _storeManager.GetStoreItem<Shop::OwnedCraftingQueueStoreItem>();
@@ -599,12 +601,11 @@ void CraftingPresenter::UpdateQueueCellsData() {
 void CraftingPresenter::ShowConfirmBuyRushItem(std::size_t index) {
     if (!_view || index >= _craftingManager.CraftingQueue.size() || index >= _view->QueueCells.size()) return;
     const int price = _craftingManager.GetRushPriceFromQueue(index);
-    if (_services.hasEnoughGem && !_services.hasEnoughGem(static_cast<float>(price))) return;
-    if (!_services.showConfirmCraftItem) return;
+    if (!_services.hasEnoughGem(static_cast<float>(price))) return;
     const CraftingRecipeData* recipe = _craftingDatabase.GetRecipe(_craftingManager.CraftingQueue[index].Id.value_or(""));
     if (!recipe) return;
     CraftingQueueCell& cell = _view->QueueCells.value()[index];
-    const std::string gems = _services.gemText ? _services.gemText(price) : std::to_string(price);
+    const std::string gems = _services.gemText(price);
     ConfirmCraftItemDialog* dialog = _services.showConfirmCraftItem(
         CSF::Upper(GetLocalizedString("InstantComplete")),
         Tallowpine::Util::Format(GetLocalizedString("Noti_SpendMoneyRush"), CSF::RichTextColorHelper::ToRichTextDimWhite(gems)), cell.Title,
@@ -629,8 +630,7 @@ void CraftingPresenter::PayGemToUnlockOldQueue() { PayGemToUnlockQueue(true); }
 void CraftingPresenter::PayGemToUnlockNewQueue() { PayGemToUnlockQueue(false); }
 
 void CraftingPresenter::PayGemToUnlockQueue(bool second) {
-    if (_services.hasEnoughGem && !_services.hasEnoughGem(static_cast<float>(kQueuePlacePrice))) return;
-    if (!_services.showYesNo) return;
+    if (!_services.hasEnoughGem(static_cast<float>(kQueuePlacePrice))) return;
     _services.showYesNo(Tallowpine::Util::Format(GetLocalizedString("Noti_UnlockNextSlot"), kQueuePlacePrice),
                         [this, second, alive = std::weak_ptr<bool>(_alive)] {
                             if (!alive.lock()) return;
@@ -648,7 +648,7 @@ void CraftingPresenter::OnClickProductionPlus() {
 }
 
 void CraftingPresenter::ShowTut() {
-    if (!_tutorialSave || _tutorialSave->CompleteCrafting || !_services.spawnTutorial || !_view || _tutorial) return;
+    if (!_tutorialSave || _tutorialSave->CompleteCrafting || !_view || _tutorial) return;
     _services.spawnTutorial(kTutorial, _view->transform(),
                             [alive = std::weak_ptr<bool>(_alive), this](CraftingScreenServices::Tutorial tutorial,
                                                                         Host::MulticastEvent<>& completed) {

@@ -99,7 +99,7 @@ void XmasDailyLoginPresenter::SetupLoots() {
         LoginSlot* slot = i < slots.size() ? slots[i].get() : nullptr;
         if (!slot) continue;
         SetText(slot->day, "Day " + std::to_string(DayOf(i) + 1));
-        if (GeneralItemIconSlot* icon = slot->loot.get(); icon && services_.FillIconSlot) services_.FillIconSlot(*icon, *loots_[i]);
+        if (GeneralItemIconSlot* icon = slot->loot.get(); icon) services_.FillIconSlot(*icon, *loots_[i]);
         SetText(slot->priceBuy, std::to_string(Data::Config::MissLoginGemPrice));
         KeepListener(OnClick(slot->claimBtn, [this, i] { Claim(i); }));
         KeepListener(OnClick(slot->buyBtn, [this, i] { BuyMissedDay(i); }));
@@ -216,7 +216,7 @@ bool XmasDailyLoginPresenter::BuyMissedDay(std::size_t row) {
     if (row >= loots_.size() || StateOf(row) != SlotState::Missed) return false;
     const int price = Data::Config::MissLoginGemPrice;
     Items::CurrencyBag& wallet = xmas_.Player().CurrencyBag;
-    const bool enough = services_.HasEnoughGem ? services_.HasEnoughGem(price) : wallet.HasEnough(Data::CurrencyType::Gem, static_cast<float>(price));
+    const bool enough = services_.HasEnoughGem(price);
     if (!enough) return false;
     // Paid first: the day is granted only once the gems are gone.
     wallet.SubstractAmount(Data::CurrencyType::Gem, static_cast<float>(price));
@@ -226,9 +226,11 @@ bool XmasDailyLoginPresenter::BuyMissedDay(std::size_t row) {
 
 // ---- Sock board ----
 
-XmasSockPresenter::XmasSockPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& root, XmasManager& xmas,
-                                     XmasScreenServices services)
-    : BaseViewPresenter(scenePresenter, root), xmas_(xmas), services_(std::move(services)) {}
+XmasSockPresenter::XmasSockPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter,
+                                     Host::Transform& root, XmasManager& xmas, XmasScreenServices services)
+    : BaseViewPresenter(scenePresenter, root), xmas_(xmas), services_(std::move(services)) {
+    RequireHooks(services_, "XmasScreenServices");
+}
 
 void XmasSockPresenter::AddViews() {
     view_ = AddView<XmasSockView>(true);
@@ -244,7 +246,7 @@ void XmasSockPresenter::SetupRewardsView() {
                                                              *view_->targetTransform);
         for (std::size_t i = 0; i < weights.size() && i < items.size(); ++i) {
             GeneralItemIconSlot* slot = items[i].get();
-            if (!slot || !services_.FillIconSlot) continue;
+            if (!slot) continue;
             const LootPtr loot = xmas_.Factory().CreateLoot(weights[i].first->Rewards);
             services_.FillIconSlot(*slot, *loot);
         }
@@ -254,7 +256,7 @@ void XmasSockPresenter::SetupRewardsView() {
 
 void XmasSockPresenter::RefreshView() {
     GeneralItemIconSlot* current = view_ ? view_->currentItem.get() : nullptr;
-    if (!current || !services_.FillIconSlot) return;
+    if (!current) return;
     const MaterialLoot socks(std::vector<std::string>{"XmasSock"}, xmas_.SockAmount());
     services_.FillIconSlot(*current, socks);
 }
@@ -264,14 +266,17 @@ void XmasSockPresenter::ShowRewards() {
         if (Host::GameObject* list = view_ ? view_->RewardsCanvas.get() : nullptr) list->SetActive(true);
         return;
     }
-    if (services_.ShowSockOpen) services_.ShowSockOpen([this] { RefreshView(); });
+    services_.ShowSockOpen([this] { RefreshView(); });
 }
 
 // ---- Charge ladder ----
 
-XmasChargePointPresenter::XmasChargePointPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& root,
-                                                   XmasManager& xmas, XmasScreenServices services)
-    : BaseViewPresenter(scenePresenter, root), xmas_(xmas), services_(std::move(services)) {}
+XmasChargePointPresenter::XmasChargePointPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter,
+                                                   Host::Transform& root, XmasManager& xmas,
+                                                   XmasScreenServices services)
+    : BaseViewPresenter(scenePresenter, root), xmas_(xmas), services_(std::move(services)) {
+    RequireHooks(services_, "XmasScreenServices");
+}
 
 void XmasChargePointPresenter::AddViews() {
     view_ = AddView<XmasChargePointView>(true);
@@ -293,13 +298,14 @@ void XmasChargePointPresenter::SetupRewards() {
         GeneralItemIconSlot* icon = slot->icon.get();
         if (!icon) continue;
         if (i + 1 < rows.size()) {
-            if (!row.Rewards.empty() && services_.FillIconSlot) services_.FillIconSlot(*icon, *xmas_.Factory().CreateLoot(row.Rewards.front()));
+            if (!row.Rewards.empty())
+                services_.FillIconSlot(*icon, *xmas_.Factory().CreateLoot(row.Rewards.front()));
             continue;
         }
         // The grand gift keeps the layout's icon and previews everything it holds.
         icon->SetClickAction([this, i] {
             const auto& all = xmas_.pointRewards();
-            if (i >= all.size() || !services_.ShowLootPreview) return;
+            if (i >= all.size()) return;
             std::vector<LootPtr> loots;
             for (const auto& params : all[i]->Rewards) loots.push_back(xmas_.Factory().CreateLoot(params));
             services_.ShowLootPreview(loots);
@@ -367,7 +373,7 @@ void XmasBundlePresenter::SetupLoots() {
     if (Host::UI::Button* special = bundle->specialIcon.get()) {
         special->onClick.RemoveAllListeners();
         KeepListener(special->onClick.AddListener([this] {
-            if (!row2_ || !services_.ShowLootPreview) return;
+            if (!row2_) return;
             std::vector<LootPtr> costumes;
             for (const auto& params : row2_->RewardParams)
                 if (params.LootType == Data::LootType::Costume)
@@ -387,13 +393,11 @@ void XmasBundlePresenter::SetupBundle(const std::shared_ptr<ShopItemData>& row, 
     std::vector<Host::Handle<GeneralItemIconSlot>>& slots = bundle.slots;
     Tallowpine::Pooling::PoolExtension::PoolPrefabContent(slots, static_cast<int>(shown.size()), *view_->iconSlot, *bundle.content);
     for (std::size_t i = 0; i < shown.size() && i < slots.size(); ++i)
-        if (GeneralItemIconSlot* slot = slots[i].get(); slot && services_.FillIconSlot)
+        if (GeneralItemIconSlot* slot = slots[i].get(); slot)
             services_.FillIconSlot(*slot, *lootFactory_.CreateLoot(*shown[i]));
     if (Host::UI::Button* buy = bundle.buyButton.get()) {
         buy->onClick.RemoveAllListeners();
-        KeepListener(buy->onClick.AddListener([this, id = row->Id] {
-            if (services_.StartPurchase) services_.StartPurchase(id);
-        }));
+        KeepListener(buy->onClick.AddListener([this, id = row->Id] { services_.StartPurchase(id); }));
     }
 }
 
@@ -448,13 +452,13 @@ void SpecialEventPresenter::ShowPresenter(EventBoard board) {
 }
 
 void SpecialEventPresenter::OnShow() {
-    if (services_.ShowTopBar) services_.ShowTopBar(ServiceLocatorUtils::Localize("NoelEvent"));
+    services_.ShowTopBar(ServiceLocatorUtils::Localize("NoelEvent"));
     ShowPresenter(EventBoard::DailyCXmasLogin);
 }
 
 void SpecialEventPresenter::OnHide() {
     selected_.reset();
-    if (services_.SaveGame) services_.SaveGame();
+    services_.SaveGame();
 }
 
 }  // namespace Framework::Quests

@@ -11,6 +11,7 @@
 #include "framework/util/DateTimeExtension.h"
 #include "framework/util/EnumNames.h"
 #include "framework/util/FormatExtensions.h"
+#include "game/core/HookWalk.h"
 #include "game/core/ServiceLocator.h"
 #include "game/features/items/CurrencyBag.h"
 #include "game/features/items/LootKinds.h"
@@ -416,6 +417,7 @@ void BlackMarketView::DeclareFields(Host::TypeBuilder<BlackMarketView>& builder)
 
 void BlackMarketModalDialog::Setup(BlackMarketServices services, std::shared_ptr<BlackMarketIconSlotHandler> handler) {
     if (!items_.empty()) return;  // made once per dialog object
+    RequireHooks(services, "BlackMarketServices");
     services_ = std::move(services);
     handler_ = handler ? std::move(handler) : std::make_shared<BlackMarketIconSlotHandler>();
     handler_.get()->services = services_;
@@ -427,7 +429,7 @@ void BlackMarketModalDialog::Setup(BlackMarketServices services, std::shared_ptr
     if (auto* button = page->backButton.get()) KeepListener(button->onClick.AddListener([this] { Hide(); }));
     KeepListener(page->SetAdRefreshButtonCallback([this] { OnClickAdRefresh(); }));
     const int cost = static_cast<int>(manager->RefreshCost());
-    page->SetRefreshText(services_.gemRichText ? services_.gemRichText(cost) : std::to_string(cost));
+    page->SetRefreshText(services_.gemRichText(cost));
     for (int i = 0; i < BlackMarketManager::BlackMarketMaxItem; ++i) {
         BlackMarketIconSlot* slot = page->SpawnBlackMarketItem();
         if (!slot) continue;
@@ -448,7 +450,7 @@ void BlackMarketModalDialog::Show() {
 
 void BlackMarketModalDialog::Hide() {
     SimpleAnimModalDialog::Hide();
-    if (services_.saveGame) services_.saveGame();
+    services_.saveGame();
 }
 
 void BlackMarketModalDialog::OnHideComplete() { Tallowpine::Pooling::PoolFactory::Despawn(&gameObject()); }
@@ -510,7 +512,7 @@ void BlackMarketModalDialog::Redraw() {
 
 void BlackMarketModalDialog::RollNewItem() {
     BlackMarketManager* manager = services_.manager;
-    if (!manager || !services_.currencyBag || !services_.hasEnoughGem || !services_.hasEnoughGem(manager->RefreshCost())) return;
+    if (!manager || !services_.currencyBag || !services_.hasEnoughGem(manager->RefreshCost())) return;
     services_.currencyBag->SubstractAmount(Data::CurrencyType::Gem, manager->RefreshCost(), "BlackMarket", "Refresh");
     manager->RollNewItems();
     Redraw();
@@ -520,7 +522,7 @@ void BlackMarketModalDialog::BuyNextSlot() {
     BlackMarketManager* manager = services_.manager;
     if (!manager || manager->TotalUnlockedSlot >= BlackMarketManager::BlackMarketMaxItem) return;
     const int price = manager->NextUnlockPrice();
-    if (!services_.hasEnoughGem || !services_.hasEnoughGem(static_cast<float>(price)) || !services_.askYesNo) return;
+    if (!services_.hasEnoughGem(static_cast<float>(price))) return;
     const Host::Handle<BlackMarketModalDialog> self(*this);
     services_.askYesNo(ServiceLocatorUtils::LocalizeFormat("Noti_UnlockNextSlot", price), ServiceLocatorUtils::Localize("OK"),
                        ServiceLocatorUtils::Localize("Cancel"), [self, price] {

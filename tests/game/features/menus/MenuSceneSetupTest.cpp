@@ -43,6 +43,7 @@
 #include "tests/game/features/menus/MenuTestSupport.h"
 #include "tests/game/features/menus/adventure/AdventureScreenSupport.h"
 #include "game/features/shop/chests/ChestShops.h"
+#include "game/features/profile/PlayerGameplayData.h"
 #include "tests/game/core/HookStubs.h"
 
 namespace {
@@ -118,12 +119,14 @@ protected:
         AdventureScreens::BuildWorldMapViews(ui);
         AdventureScreens::BuildStageDetailView(ui);
         services.buildMapSelection = [this](Menus::MenuScenePresenter& scene) {
-            auto detail = std::make_shared<StageDetailPresenter>(scene, scene.transform(), *hub->PlayerData, *hub->BoosterDatabase, worldMap->maps,
-                                                                 hub->PlayerData->AdventureProgression, *hub->EnergyController,
-                                                                 *hub->ItemDatabase, *hub->VipManager, Memory(), StageDetailServices{});
-            return std::make_shared<MapSelectionPresenter>(scene, scene.transform(), detail, nullptr, *hub->PlayerData, worldMap->maps,
-                                                           hub->PlayerData->AdventureProgression, nullptr, *hub->LootHandler, *hub->Storage,
-                                                           worldMap->modes, worldMap->ads, MapSelectionServices{});
+            auto detail = std::make_shared<StageDetailPresenter>(
+                scene, scene.transform(), *hub->PlayerData, *hub->BoosterDatabase, worldMap->maps,
+                hub->PlayerData->AdventureProgression, *hub->EnergyController, *hub->ItemDatabase,
+                *hub->VipManager, Memory(), TestHooks::StubUnsetHooks(StageDetailServices{}));
+            return std::make_shared<MapSelectionPresenter>(
+                scene, scene.transform(), detail, nullptr, *hub->PlayerData, worldMap->maps,
+                hub->PlayerData->AdventureProgression, nullptr, *hub->LootHandler, *hub->Storage,
+                worldMap->modes, worldMap->ads, TestHooks::StubUnsetHooks(MapSelectionServices{}));
         };
     }
     Tallowpine::SceneManagement::ShortTermMemory& Memory() { return *memoryHub->GetShortTermMemory(); }

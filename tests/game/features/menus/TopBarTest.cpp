@@ -72,8 +72,9 @@ protected:
         menu->SetServices(std::move(services));
         static_cast<Tallowpine::UI::BaseScenePresenter&>(*menu).Initialize(root->AddComponent<TopBarMenu>());
         stamina = hub->EnergyController.get();
-        topBar = std::make_shared<Menus::TopBarPresenter>(*menu, root->transform(), *hub->PlayerData, *stamina, nullptr,
-                                                          hub->CraftingManager->CraftEnergy, Menus::TopBarServices{});
+        topBar = std::make_shared<Menus::TopBarPresenter>(
+            *menu, root->transform(), *hub->PlayerData, *stamina, nullptr, hub->CraftingManager->CraftEnergy,
+            TestHooks::StubUnsetHooks(Menus::TopBarServices{}));
         menu->AddViewPresenter(topBar);
     }
     void TearDown() override {

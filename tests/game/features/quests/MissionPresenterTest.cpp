@@ -126,7 +126,8 @@ protected:
         achievements_ = std::make_shared<AchievementPresenter>(*scene_, view.transform(), *database_, TestHooks::StubUnsetHooks(achievementServices));
         TestHooks::StubUnsetHooks(services);
         quests_ = std::make_shared<DailyQuestPresenter>(*scene_, view.transform(), *manager_, *hub_->LootFactory, services);
-        mission_ = std::make_shared<MissionPresenter>(*scene_, view.transform(), achievements_, quests_, services);
+        mission_ = std::make_shared<MissionPresenter>(*scene_, view.transform(), achievements_, quests_,
+                                                      TestHooks::StubUnsetHooks(services));
         scene_->AddViewPresenter(mission_);
         mission_->Show();
     }

@@ -4,34 +4,35 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/events/Messenger.h"
 #include "framework/pooling/PoolFactory.h"
 #include "framework/pooling/PoolManager.h"
 #include "framework/ui/BaseScenePresenter.h"
 #include "game/battle/actors/Actor.h"
+#include "game/battle/actors/Teams.h"
 #include "game/battle/actors/hero/PlayerActor.h"
+#include "game/battle/actors/npc/NpcActor.h"
+#include "game/battle/combat/DamageCalculator.h"
+#include "game/battle/combat/Health.h"
+#include "game/battle/weapons/ChargeMeterController.h"
 #include "game/core/engines/IHealth.h"
 #include "game/data/save/QuestRecords.h"
+#include "game/features/profile/PlayerGameplayData.h"
 #include "game/features/scenes/PauseDialogs.h"
 #include "game/features/scenes/SceneDialogHooks.h"
+#include "host/app/Application.h"
 #include "host/audio/Audio.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/core/Objects.h"
+#include "host/core/Scene.h"
+#include "host/input/Input.h"
 #include "host/log/Log.h"
+#include "host/skeleton/SkeletonAnimation.h"
 #include "host/time/Time.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Graphic.h"
-#include "game/battle/actors/Teams.h"
-#include "game/battle/weapons/ChargeMeterController.h"
-#include "game/features/profile/PlayerGameplayData.h"
-#include "framework/events/Messenger.h"
-#include "host/core/Scene.h"
-#include "host/app/Application.h"
-#include "host/input/Input.h"
-#include "game/battle/actors/npc/NpcActor.h"
-#include "game/battle/combat/DamageCalculator.h"
-#include "game/battle/combat/Health.h"
-#include "host/skeleton/SkeletonAnimation.h"
+#include "tests/game/core/HookStubs.h"
 
 namespace {
 
@@ -64,11 +65,9 @@ protected:
     void SetUp() override {
         Host::Log::SetConsoleLevel(Host::LogLevel::Exception);
         Host::Engine::Reset();
-        savedHooks = DialogHooks();
         Host::GameObject::Create("Pools").AddComponent<Tallowpine::Pooling::PoolManager>();
     }
     void TearDown() override {
-        DialogHooks() = savedHooks;
         Host::Engine::Reset();
         Host::Log::Reset();
     }
@@ -137,7 +136,6 @@ protected:
         scene->boss->Execute();
     }
 
-    SceneDialogHooks savedHooks;
     Host::GameObject* root = nullptr;
     HudScene* scene = nullptr;
     CharacterBarView* barView = nullptr;
@@ -166,8 +164,10 @@ TEST_F(BattleScreensTest, HidingThePauseMenuResumesOnlyAPausedGame) {
 TEST_F(BattleScreensTest, TheMusicSliderStoresItsShareAndSetsTheMusicBus) {
     static Framework::Save::SettingSave settings;
     settings = {};
-    DialogHooks().settings = [] { return &settings; };
     auto& view = MakeView<PauseMenuView>("Pause", nullptr);
+    SceneDialogHooks dialogs;
+    dialogs.settings = [] { return &settings; };
+    view.SetDialogs(TestHooks::StubUnsetHooks(std::move(dialogs)));
     view.musicSlider = &MakeSlider("Music", view.transform());
     view.sfxSlider = &MakeSlider("Sfx", view.transform());
     view.gameObject().SetActive(true);

@@ -160,14 +160,13 @@ struct LoadingDialogProbe {
 };
 
 TEST_F(TutorialOverlayTest, SpawnTutLoadsTheOverlayUnderTheScreenOrFailsWithTheLoadingDialogHidden) {
-    const Framework::Stages::SceneDialogHooks saved = Framework::Stages::DialogHooks();
-    Framework::Stages::DialogHooks().showLoadingDialog = &LoadingDialogProbe::Show;
     LoadingDialogProbe::Shown() = LoadingDialogProbe::Hidden() = 0;
     Host::TemplateRegistry::Register("Tutorial_Test", [](Host::GameObject& root) {
         root.AddComponent<TutorialController>();
     });
 
-    auto spawned = Host::TaskLoop::Run(TutorialController::SpawnTut("Tutorial_Test", screen->transform()));
+    auto spawned = Host::TaskLoop::Run(
+        TutorialController::SpawnTut("Tutorial_Test", screen->transform(), &LoadingDialogProbe::Show));
     for (int i = 0; i < 5 && !spawned.IsDone(); ++i) Host::Engine::Step(0.02f);
     ASSERT_TRUE(spawned.IsCompleted());
     TutorialController* overlay = spawned.Result().get();
@@ -177,13 +176,13 @@ TEST_F(TutorialOverlayTest, SpawnTutLoadsTheOverlayUnderTheScreenOrFailsWithTheL
     EXPECT_EQ(LoadingDialogProbe::Hidden(), 1);
 
     Host::LogCapture log;
-    auto missing = Host::TaskLoop::Run(TutorialController::SpawnTut("Tutorial_Nowhere", screen->transform()));
+    auto missing = Host::TaskLoop::Run(
+        TutorialController::SpawnTut("Tutorial_Nowhere", screen->transform(), &LoadingDialogProbe::Show));
     for (int i = 0; i < 5 && !missing.IsDone(); ++i) Host::Engine::Step(0.02f);
     EXPECT_TRUE(missing.IsFailed());
     EXPECT_TRUE(log.ContainsSubstring("Tutorial_Nowhere"));
     EXPECT_EQ(LoadingDialogProbe::Shown(), 2);
     EXPECT_EQ(LoadingDialogProbe::Hidden(), 2);
-    Framework::Stages::DialogHooks() = saved;
 }
 
 }  // namespace

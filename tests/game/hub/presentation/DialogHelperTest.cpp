@@ -468,7 +468,8 @@ protected:
                              .storeDatabase = &database,
                              .lootFactory = &lootFactory,
                              .lootHandler = &lootHandler,
-                             .rewardsEffectManager = &rewards});
+                             .rewardsEffectManager = &rewards,
+                             .loginCalls = Save::AccountLoginCalls()});
     }
     void TearDown() override {
         store.reset();
@@ -794,7 +795,8 @@ protected:
                              .playerData = hub->PlayerData.get(),
                              .lootFactory = &lootFactory,
                              .lootHandler = &lootHandler,
-                             .rewardsEffectManager = &rewards});
+                             .rewardsEffectManager = &rewards,
+                             .loginCalls = Save::AccountLoginCalls()});
         auto& info = hub->PlayerData->PlayerInfo;
         if (!info.Players) info.Players.emplace();
         (*info.Players)[Data::CharacterType::Warrior].Name = "Aria";
@@ -842,7 +844,10 @@ TEST_F(LoginDialogTest, AGuestSignInNamesItsTypeInTheToastAndTheAccountAfterTheH
 }
 
 TEST_F(LoginDialogTest, WithoutTheHubsPlayerTheGuestAccountHasNoName) {
-    DialogHelper::SetUp({.dialogManager = manager, .storeManager = store.get(), .iconSlotHandler = &iconSlots});
+    DialogHelper::SetUp({.dialogManager = manager,
+                         .storeManager = store.get(),
+                         .iconSlotHandler = &iconSlots,
+                         .loginCalls = Save::AccountLoginCalls()});
     Save::Account::Save().AccountName = "Old";
     auto* dialog = DialogHelper::ShowLoginDialog({});
     ASSERT_NE(dialog, nullptr);

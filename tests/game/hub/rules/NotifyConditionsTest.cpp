@@ -38,6 +38,7 @@
 #include "game/data/rows/EconomyRows.h"
 #include "game/features/quests/DailyQuests.h"
 #include "game/features/quests/Statistic.h"
+#include "game/features/shop/chests/ChestShops.h"
 #include "tests/game/core/HookStubs.h"
 #include <filesystem>
 
@@ -247,7 +248,7 @@ TEST_F(NotifyConditionsTest, AnotherSceneManagerIsAProgrammingErrorAndNoDot) {
 TEST_F(NotifyConditionsTest, TheMainPageBadgesCarryTheirRulesAndTheMissionDotFollowsItsTwoTabs) {
     Host::TemplateRegistry::SetFolder(std::filesystem::path(RPG_SOURCE_DIR) / "data" / "templates");
     Host::Scene& scene = Host::Scenes::CreateStaged("Menu");
-    BuildMenuScene(scene);
+    BuildMenuScene(scene, TestHooks::StubUnsetHooks(Framework::Menus::MenuSceneServices{}));
     MainView* view = nullptr;
     for (int i = 0; i < scene.rootCount(); ++i)
         if (auto* found = scene.root(i).GetComponentInChildren<MainView>(true)) view = found;

@@ -2,6 +2,8 @@
 // page carries a red-dot button per feature, the hero figure a position per hero, and the scene
 // the game builds holds its pages, its loaders and the home music.
 
+#include "game/features/shop/chests/ChestShops.h"
+#include "tests/game/core/HookStubs.h"
 #include "game/hub/scenes/MenuScene.h"
 
 #include <gtest/gtest.h>
@@ -97,7 +99,7 @@ TEST_F(MenuSceneContentTest, TheMainPageHasARedDotButtonPerFeatureAndTheHeroFigu
 
 TEST_F(MenuSceneContentTest, TheBuiltSceneHoldsItsPagesAndOneLoaderPerScreen) {
     Host::Scene& scene = Host::Scenes::CreateStaged("Menu");
-    Framework::BuildMenuScene(scene);
+    Framework::BuildMenuScene(scene, TestHooks::StubUnsetHooks(Framework::Menus::MenuSceneServices{}));
     MenuScenePresenter* presenter = nullptr;
     for (int i = 0; i < scene.rootCount(); ++i)
         if (auto* found = scene.root(i).GetComponentInChildren<MenuScenePresenter>(true)) presenter = found;
@@ -123,7 +125,7 @@ TEST_F(MenuSceneContentTest, TheBuiltSceneHoldsItsPagesAndOneLoaderPerScreen) {
 TEST_F(MenuSceneContentTest, TheMenuCameraIsFittedAndFramesTheHeroOnTheSameFit) {
     using namespace Framework::CameraScripts;
     Host::Scene& scene = Host::Scenes::CreateStaged("Menu");
-    Framework::BuildMenuScene(scene);
+    Framework::BuildMenuScene(scene, TestHooks::StubUnsetHooks(Framework::Menus::MenuSceneServices{}));
     Host::Camera* camera = nullptr;
     for (int i = 0; i < scene.rootCount() && !camera; ++i)
         if (scene.root(i).CompareTag("MainCamera")) camera = scene.root(i).GetComponent<Host::Camera>();

@@ -149,8 +149,8 @@ protected:
             loader._viewAssetReference = key;
             menu->*field = &loader;
         }
-        Menus::MenuSceneServices services;
-        ASSERT_TRUE(Menus::MenuSceneServiceHooks()(services));
+        Menus::MenuSceneServices services = MakeMenuSceneServices(*hub);
+        ASSERT_TRUE(services.playerData);
         menu->SetServices(TestHooks::StubUnsetHooks(std::move(services)));
         static_cast<Tallowpine::UI::BaseScenePresenter&>(*menu).Initialize(root->AddComponent<LayoutsTestMenu>());
     }

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "game/features/quests/DailyRewardDialogs.h"
 #include "game/features/quests/MissionPresenter.h"
 #include "game/features/quests/xmas/SpecialEventPresenter.h"
+#include "game/features/shop/blackmarket/BlackMarketScreen.h"
 #include "game/features/shop/chests/ChestShops.h"
 #include "game/features/shop/store/StoreManager.h"
 #include "game/features/shop/tabs/ShopTabServices.h"
@@ -27,15 +29,20 @@
 #include "game/hub/GameSceneManager.h"
 #include "game/hub/wiring/IconSlotServices.h"
 #include "game/hub/wiring/MenuArenaScreen.h"
+#include "game/hub/scenes/MenuScene.h"
+#include "game/hub/wiring/MenuScreenHookParts.h"
+#include "game/hub/wiring/MenuUpgradeScreenHooks.h"
 #include "game/hub/wiring/MissionScreenHooks.h"
 #include "game/hub/wiring/PiggyBankServices.h"
 #include "game/hub/wiring/QuestHubServices.h"
 #include "game/hub/wiring/RaidSceneHooks.h"
+#include "game/hub/wiring/SceneHookFillers.h"
 #include "game/hub/wiring/SecretShopServices.h"
 #include "game/hub/wiring/SettingsServices.h"
 #include "game/hub/wiring/ShopTabHooks.h"
 #include "game/hub/wiring/VipScreenHooks.h"
 #include "game/hub/wiring/XmasScreenHooks.h"
+#include "game/hub/presentation/DialogHelper.h"
 #include "tests/game/hub/RoadKit.h"
 
 namespace {
@@ -81,8 +88,9 @@ const std::vector<Walk>& Fillers() {
     using Hub = GameSceneManager;
     using Menu = MenuScenePresenter;
     static const std::vector<Walk> fillers = {
-        Walked("MenuSceneServices", [](Hub&, Menu&) { return Filled(Menus::MenuSceneServiceHooks()); }),
-        Walked("MasteryScreenServices", [](Hub&, Menu&) { return Filled(Menus::MasteryScreenHooks()); }),
+        Walked("MenuSceneServices", [](Hub& hub, Menu&) { return MakeMenuSceneServices(hub); }),
+        Walked("MasteryScreenServices",
+               [](Hub& hub, Menu&) { return Filled(MakeMenuSceneServices(hub).masteryServices.Get()); }),
         Walked("DailyRewardDialogServices",
                [](Hub&, Menu&) {
                    using Services = Quests::DailyRewardDialogServices;
@@ -122,6 +130,28 @@ const std::vector<Walk>& Fillers() {
                [](Hub& hub, Menu& menu) { return XmasScreenHooksFile::XmasServices(menu, hub); }),
         Walked("VipScreenServices",
                [](Hub& hub, Menu& menu) { return VipScreenHooksFile::VipServices(menu, hub); }),
+        Walked("InventoryScreenServices",
+               [](Hub& hub, Menu& menu) { return MakeInventoryScreenServices(hub, menu, {}); }),
+        Walked("BlacksmithTabServices", [](Hub&, Menu& menu) { return MakeBlacksmithTabServices(menu); }),
+        Walked("CraftingScreenServices",
+               [](Hub& hub, Menu& menu) { return MakeCraftingScreenServices(hub, menu); }),
+        Walked("PetTabServices", [](Hub&, Menu& menu) { return MakePetTabServices(menu); }),
+        Walked("CommunityServices", [](Hub& hub, Menu&) { return MakeCommunityServices(hub); }),
+        Walked("BlackMarketServices", [](Hub& hub, Menu&) { return MakeBlackMarketServices(hub); }),
+        Walked("AdsRewardsDialog::Services",
+               [](Hub& hub, Menu&) {
+                   if (!hub.AdsGiftManager) throw UnsetHookError("the hub's AdsGiftManager");
+                   return DialogHelper::AdsRewardsServices(*hub.AdsGiftManager, AsyncGameSave(hub));
+               }),
+        // The hooks each battle scene is handed as the hub builds it.
+        Walked("BattleMenuHooks", [](Hub& hub, Menu&) { return Stages::MakeBattleMenuHooks(hub); }),
+        Walked("SceneDialogHooks", [](Hub& hub, Menu&) { return Stages::MakeSceneDialogHooks(hub); }),
+        Walked("ArenaSceneHooks", [](Hub& hub, Menu&) { return Stages::MakeArenaSceneHooks(hub); }),
+        Walked("AdventureSceneHooks", [](Hub& hub, Menu&) { return Stages::MakeAdventureSceneHooks(hub); }),
+        Walked("TutorialSceneHooks", [](Hub& hub, Menu&) { return Stages::MakeTutorialSceneHooks(hub); }),
+        Walked("WaveSceneHooks", [](Hub& hub, Menu&) { return Stages::MakeWaveSceneHooks(hub); }),
+        Walked("RaidSceneHooks", [](Hub& hub, Menu&) { return Stages::MakeRaidSceneHooks(hub); }),
+        Walked("TowerSceneHooks", [](Hub& hub, Menu&) { return Stages::MakeTowerSceneHooks(hub); }),
     };
     return fillers;
 }

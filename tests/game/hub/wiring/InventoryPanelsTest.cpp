@@ -107,8 +107,8 @@ protected:
 
     // The menu with the shipped inventory layout under it, the screen built by the hub.
     void OpenMenu() {
-        Menus::MenuSceneServices services;
-        ASSERT_TRUE(Menus::MenuSceneServiceHooks()(services));
+        Menus::MenuSceneServices services = MakeMenuSceneServices(*hub);
+        ASSERT_TRUE(services.playerData);
         Host::GameObject& root = Host::GameObject::CreateWithRect("MenuUI");
         root.AddComponent<Host::UI::Canvas>();
         menu = &root.AddComponent<Menus::MenuScenePresenter>();

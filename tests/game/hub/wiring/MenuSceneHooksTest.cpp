@@ -44,6 +44,7 @@
 #include "framework/ui/StockDialogs.h"
 #include "game/features/menus/adventure/FeatureTutorials.h"
 #include "game/features/shop/PriceSliderDialog.h"
+#include "game/hub/scenes/MenuScene.h"
 #include "tests/support/BareHub.h"
 #include "framework/pooling/PoolManager.h"
 #include "game/battle/actors/Actor.h"
@@ -94,10 +95,8 @@ protected:
 
 TEST_F(MenuSceneHooksTest, TheHubFillsTheServicesAndItsSliderShowsTheContentForEachValue) {
     Menus::MasteryScreenServices services;
-    ASSERT_TRUE(Menus::MasteryScreenHooks());
-    EXPECT_FALSE(Menus::MasteryScreenHooks()(services));  // no hub registered yet
     ServiceLocator::RegisterSceneManager(hub.get());
-    ASSERT_TRUE(Menus::MasteryScreenHooks()(services));
+    ASSERT_TRUE(MakeMenuSceneServices(*hub).masteryServices(services));
     EXPECT_EQ(services.playerData, hub->PlayerData.get());
     EXPECT_EQ(services.weaponMasteries, hub->WeaponMasteryDatabase.get());
     EXPECT_EQ(services.chargeMasteries, hub->ChargeMasteryDatabase.get());
@@ -123,11 +122,9 @@ TEST_F(MenuSceneHooksTest, TheHubFillsTheServicesAndItsSliderShowsTheContentForE
 class ChargeBookMenu : public Host::Behaviour {};
 
 TEST_F(MenuSceneHooksTest, TheMenuServicesComeFromTheHubAndItBuildsThePetScreen) {
-    Menus::MenuSceneServices services;
-    ASSERT_TRUE(Menus::MenuSceneServiceHooks());
-    EXPECT_FALSE(Menus::MenuSceneServiceHooks()(services));
     ServiceLocator::RegisterSceneManager(hub.get());
-    ASSERT_TRUE(Menus::MenuSceneServiceHooks()(services));
+    Menus::MenuSceneServices services = MakeMenuSceneServices(*hub);
+    ASSERT_TRUE(services.playerData);
     EXPECT_EQ(services.playerData, hub->PlayerData.get());
     EXPECT_EQ(services.petManager, hub->PetManager.get());
     EXPECT_EQ(services.tutorialSave, hub->TutorialSave.get());
@@ -159,8 +156,8 @@ TEST_F(MenuSceneHooksTest, TheMenuServicesComeFromTheHubAndItBuildsThePetScreen)
 
 TEST_F(MenuSceneHooksTest, TheHubBuildsTheInventoryWhoseSaleAsksThroughTheDialogFacade) {
     ServiceLocator::RegisterSceneManager(hub.get());
-    Menus::MenuSceneServices services;
-    ASSERT_TRUE(Menus::MenuSceneServiceHooks()(services));
+    Menus::MenuSceneServices services = MakeMenuSceneServices(*hub);
+    ASSERT_TRUE(services.playerData);
     const auto& build = services.screenBuilders[static_cast<std::size_t>(Menus::MenuScreen::Inventory)];
     ASSERT_TRUE(build);
     Data::Constant::CurrentCharacter = Data::CharacterType::Warrior;
@@ -221,8 +218,8 @@ std::string MenuHooksPlaying(const Character::Actor& figure) {
 TEST_F(MenuSceneHooksTest, TheHubsInventoryPlaysItsSoundsTheEquipFlourishAndTogglesWornCostumes) {
     Host::TemplateRegistry::SetFolder(std::filesystem::path(RPG_SOURCE_DIR) / "data" / "templates");
     ServiceLocator::RegisterSceneManager(hub.get());
-    Menus::MenuSceneServices services;
-    ASSERT_TRUE(Menus::MenuSceneServiceHooks()(services));
+    Menus::MenuSceneServices services = MakeMenuSceneServices(*hub);
+    ASSERT_TRUE(services.playerData);
     Data::Constant::CurrentCharacter = Data::CharacterType::Warrior;
     DialogHelper::SetUp({.dialogManager = hub->DialogManager(), .currencyBag = &hub->PlayerData->CurrencyBag});
     if (!Host::FindObjectOfType<Tallowpine::Pooling::PoolManager>())
@@ -348,8 +345,8 @@ TEST_F(MenuSceneHooksTest, TheHubsInventoryRunsTheEnhanceWalkAndLevelsACostumeOn
     std::filesystem::create_directories(saves);
     Host::SaveGame::SaveStore::SetFolder(saves);
     ServiceLocator::RegisterSceneManager(hub.get());
-    Menus::MenuSceneServices services;
-    ASSERT_TRUE(Menus::MenuSceneServiceHooks()(services));
+    Menus::MenuSceneServices services = MakeMenuSceneServices(*hub);
+    ASSERT_TRUE(services.playerData);
     Data::Constant::CurrentCharacter = Data::CharacterType::Warrior;
     // Rare tier-1 costumes feed 100 exp for 30 gold; Rare levels need 120, then 150.
     using CostumeTest::SettingRow;
@@ -516,7 +513,7 @@ TEST_F(MenuSceneHooksTest, TheChargeOverlayIsTheBuiltInTutorialOverTheBookAndRep
     Host::SaveGame::SaveStore::SetFolder(saves);
     ServiceLocator::RegisterSceneManager(hub.get());
     Menus::MasteryScreenServices services;
-    ASSERT_TRUE(Menus::MasteryScreenHooks()(services));
+    ASSERT_TRUE(MakeMenuSceneServices(*hub).masteryServices(services));
     hub->TutorialSave->CompleteWeaponMastery = true;
     Data::Constant::CurrentCharacter = Data::CharacterType::Warrior;  // the save writes the hero's costumes
     Host::GameObject& root = Host::GameObject::CreateWithRect("MenuUI");

@@ -149,7 +149,8 @@ protected:
         achievements = std::make_shared<AchievementPresenter>(*scene, view.transform(), *hub->AchievementDatabase, TestHooks::StubUnsetHooks(achievementServices));
         TestHooks::StubUnsetHooks(services);
         quests = std::make_shared<DailyQuestPresenter>(*scene, view.transform(), *hub->DailyQuestManager, *hub->LootFactory, services);
-        mission = std::make_shared<MissionPresenter>(*scene, view.transform(), achievements, quests, services);
+        mission = std::make_shared<MissionPresenter>(*scene, view.transform(), achievements, quests,
+                                                     TestHooks::StubUnsetHooks(services));
         scene->AddViewPresenter(mission);
         mission->Show();
     }

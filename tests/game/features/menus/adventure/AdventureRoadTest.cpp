@@ -24,6 +24,8 @@
 #include "host/core/Engine.h"
 #include "host/log/Log.h"
 #include "host/ui/Selectable.h"
+#include "game/features/profile/PlayerGameplayData.h"
+#include "tests/game/core/HookStubs.h"
 #include "tests/game/features/menus/adventure/AdventureScreenSupport.h"
 
 namespace {
@@ -69,12 +71,14 @@ protected:
 
         StageDetailServices detailServices;
         detailServices.CreateLocalPlayerData = [] { return PlayerGameplayData(); };
-        auto detail = std::make_shared<StageDetailPresenter>(*scene, root->transform(), profile->player, *hub->BoosterDatabase, *maps,
-                                                             profile->player.AdventureProgression, *hub->EnergyController,
-                                                             *hub->ItemDatabase, *hub->VipManager, memory, detailServices);
-        worldMap = std::make_shared<MapSelectionPresenter>(*scene, root->transform(), detail, nullptr, profile->player, *maps,
-                                                           profile->player.AdventureProgression, nullptr, *hub->LootHandler,
-                                                           profile->storage, modes, ads, MapSelectionServices{});
+        auto detail = std::make_shared<StageDetailPresenter>(
+            *scene, root->transform(), profile->player, *hub->BoosterDatabase, *maps,
+            profile->player.AdventureProgression, *hub->EnergyController, *hub->ItemDatabase,
+            *hub->VipManager, memory, TestHooks::StubUnsetHooks(detailServices));
+        worldMap = std::make_shared<MapSelectionPresenter>(
+            *scene, root->transform(), detail, nullptr, profile->player, *maps,
+            profile->player.AdventureProgression, nullptr, *hub->LootHandler, profile->storage, modes, ads,
+            TestHooks::StubUnsetHooks(MapSelectionServices{}));
         scene->AddViewPresenter(worldMap);
 
         // The overlay's view template, as the asset "Tutorial_SelectStageView" lays it out.

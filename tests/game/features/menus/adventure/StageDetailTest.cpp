@@ -25,8 +25,10 @@
 #include "host/core/Engine.h"
 #include "host/core/Objects.h"
 #include "host/io/Files.h"
-#include "host/templates/TemplateRegistry.h"
 #include "host/log/Log.h"
+#include "host/templates/TemplateRegistry.h"
+#include "game/features/profile/PlayerGameplayData.h"
+#include "tests/game/core/HookStubs.h"
 #include "tests/game/features/menus/adventure/AdventureScreenSupport.h"
 
 namespace {
@@ -76,9 +78,10 @@ protected:
         services.ShowBuyStamina = [this] { ++buyStamina; };
         services.OpenItemShop = [this](bool fromAddMore) { shopOpens.push_back(fromAddMore); };
         services.CreateLocalPlayerData = [] { return PlayerGameplayData(); };
-        detail = std::make_shared<StageDetailPresenter>(*scene, root->transform(), *hub->PlayerData, *hub->BoosterDatabase, *maps,
-                                                        hub->PlayerData->AdventureProgression, *hub->EnergyController,
-                                                        *hub->ItemDatabase, *hub->VipManager, memory, services);
+        detail = std::make_shared<StageDetailPresenter>(
+            *scene, root->transform(), *hub->PlayerData, *hub->BoosterDatabase, *maps,
+            hub->PlayerData->AdventureProgression, *hub->EnergyController, *hub->ItemDatabase,
+            *hub->VipManager, memory, TestHooks::StubUnsetHooks(services));
         scene->AddViewPresenter(detail);
     }
     void TearDown() override {

@@ -19,6 +19,8 @@
 #include "tests/support/BareHub.h"
 #include "host/core/Engine.h"
 #include "host/log/Log.h"
+#include "game/features/profile/PlayerGameplayData.h"
+#include "tests/game/core/HookStubs.h"
 #include "tests/game/features/menus/adventure/AdventureScreenSupport.h"
 
 namespace {
@@ -54,9 +56,10 @@ protected:
         BuildStageDetailView(*root);
         static_cast<Tallowpine::UI::BaseScenePresenter&>(*scene).Initialize(*manager);
 
-        auto detail = std::make_shared<StageDetailPresenter>(*scene, root->transform(), *hub->PlayerData, *hub->BoosterDatabase, *maps,
-                                                             Progress(), *hub->EnergyController, *hub->ItemDatabase, *hub->VipManager,
-                                                             memory, StageDetailServices{});
+        auto detail = std::make_shared<StageDetailPresenter>(
+            *scene, root->transform(), *hub->PlayerData, *hub->BoosterDatabase, *maps, Progress(),
+            *hub->EnergyController, *hub->ItemDatabase, *hub->VipManager, memory,
+            TestHooks::StubUnsetHooks(StageDetailServices{}));
         const MapRewardLookup lookup = [this](Difficulty, int) -> const std::vector<MapRewardInstance>& { return rewards; };
         auto list = std::make_shared<MapRewardPresenter>(*scene, root->transform(), lookup, [](const ILoot&) { return std::string("gem"); },
                                                          Progress());
@@ -68,8 +71,9 @@ protected:
         services.OpenMenuScreen = [this](const std::string& screen) { screens.push_back(screen); };
         services.ShowRewardPopup = [this](const LootPtr& loot) { popups.push_back(loot); };
         services.SaveGameAsync = [this] { ++saves; };
-        worldMap = std::make_shared<MapSelectionPresenter>(*scene, root->transform(), detail, list, *hub->PlayerData, *maps, Progress(),
-                                                           lookup, *hub->LootHandler, *hub->Storage, modes, ads, services);
+        worldMap = std::make_shared<MapSelectionPresenter>(
+            *scene, root->transform(), detail, list, *hub->PlayerData, *maps, Progress(), lookup,
+            *hub->LootHandler, *hub->Storage, modes, ads, TestHooks::StubUnsetHooks(services));
         scene->AddViewPresenter(worldMap);
     }
     void TearDown() override {
@@ -215,9 +219,10 @@ protected:
     void SetUp() override {
         WorldMapTest::SetUp();
         profile = std::make_unique<RoomyProfile>(*hub);
-        auto detail = std::make_shared<StageDetailPresenter>(*scene, root->transform(), profile->player, *hub->BoosterDatabase, *maps,
-                                                             profile->player.AdventureProgression, *hub->EnergyController,
-                                                             *hub->ItemDatabase, *hub->VipManager, memory, StageDetailServices{});
+        auto detail = std::make_shared<StageDetailPresenter>(
+            *scene, root->transform(), profile->player, *hub->BoosterDatabase, *maps,
+            profile->player.AdventureProgression, *hub->EnergyController, *hub->ItemDatabase,
+            *hub->VipManager, memory, TestHooks::StubUnsetHooks(StageDetailServices{}));
         MapSelectionServices services;
         services.ShowOk = [this](const std::string& text, const std::string& button, std::function<void()> onClose) {
             oks.push_back(text + (button.empty() ? "" : "/" + button));
@@ -225,9 +230,10 @@ protected:
         };
         services.OpenMenuScreen = [this](const std::string& screen) { screens.push_back(screen); };
         scene->RemoveViewPresenter(*worldMap);
-        worldMap = std::make_shared<MapSelectionPresenter>(*scene, root->transform(), detail, nullptr, profile->player, *maps,
-                                                           profile->player.AdventureProgression, nullptr, *hub->LootHandler,
-                                                           profile->storage, modes, ads, services);
+        worldMap = std::make_shared<MapSelectionPresenter>(
+            *scene, root->transform(), detail, nullptr, profile->player, *maps,
+            profile->player.AdventureProgression, nullptr, *hub->LootHandler, profile->storage, modes, ads,
+            TestHooks::StubUnsetHooks(services));
         scene->AddViewPresenter(worldMap);
     }
     void TearDown() override {

@@ -2,7 +2,8 @@
 // sale, "Empty" locked ones), the sale tag from 2, buying an offer with and short of its price,
 // the paid refresh keeping the countdown, buying the next slot, and the save on hide.
 
-#include "game/features/shop/blackmarket/BlackMarketScreen.h"
+#include "game//features/shop/blackmarket/BlackMarketScreen.h"
+#include "tests/game/core/HookStubs.h"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +86,7 @@ protected:
     BlackMarketModalDialog& Open() {
         BlackMarketModalDialog* dialog = nullptr;
         EXPECT_TRUE(manager->TryShowModalDialogDelayShow(DialogId::GenericOk, dialog));
-        dialog->Setup(services);
+        dialog->Setup(TestHooks::StubUnsetHooks(services));
         dialog->Show();
         return *dialog;
     }

@@ -60,8 +60,9 @@ protected:
         services.buildShopTabs = &MakeShopTabStandIns;
         menu->SetServices(TestHooks::StubUnsetHooks(std::move(services)));
         static_cast<Tallowpine::UI::BaseScenePresenter&>(*menu).Initialize(root->AddComponent<ShopScreenMenu>());
-        topBar = std::make_shared<Menus::TopBarPresenter>(*menu, root->transform(), *hub->PlayerData, *hub->EnergyController, nullptr,
-                                                          hub->CraftingManager->CraftEnergy, Menus::TopBarServices{});
+        topBar = std::make_shared<Menus::TopBarPresenter>(
+            *menu, root->transform(), *hub->PlayerData, *hub->EnergyController, nullptr,
+            hub->CraftingManager->CraftEnergy, TestHooks::StubUnsetHooks(Menus::TopBarServices{}));
         menu->AddViewPresenter(topBar);
         topBar->Show();
     }
