@@ -28,6 +28,8 @@
 #include "game/hub/boot/GameScenes.h"
 #include "game/hub/boot/PlayThrough.h"
 #include "game/hub/boot/StartupSceneController.h"
+#include "game/hub/save/Account.h"
+#include "host/http/HttpClient.h"
 #include "host/console/DeveloperSwitch.h"
 #include "host/core/Engine.h"
 #include "host/core/Objects.h"
@@ -153,16 +155,20 @@ int main(int argc, char** argv) {
     bool offline = false;
     bool developer = false;
     std::uint32_t seed = 1;
+    std::string server = Framework::Save::Account::Settings().serverUrl;  // the build's
     // What each option's value must be, said the same way whatever the fault.
     constexpr const char* kDataNeeds = "--data needs a folder name";
     constexpr const char* kSaveDirNeeds = "--save-dir needs a folder name";
     constexpr const char* kFramesNeeds = "--frames needs a whole number of at least 1";
+    constexpr const char* kServerNeeds = "--server needs an https address of a folder, ending in /";
     app.add_option("--data", dataDir, "The game's data folder: sheets, templates and every other file of data/")
         ->envname("RPG_DATA_DIR")
         ->type_name("DIR");
     app.add_option("--save-dir", saveDir,
                    "Where saves and preferences are kept (default: saves in the game's folder of the XDG data directory)")
         ->type_name("DIR");
+    app.add_option("--server", server, "The game server's folder for this run (default: the build's, " + server + ")")
+        ->type_name("URL");
     app.add_option("--frames", framesText, "Stop after this many frames (a whole number of at least 1)")->type_name("N");
     app.add_flag("--realtime", realtime, "Step frames in real time instead of as fast as possible");
     app.add_flag("--offline", offline,
@@ -191,7 +197,7 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& error) {
         // The parser names the option first ("--frames: 1 required N missing").
         const std::string text = error.what();
-        for (const char* needs : {kDataNeeds, kSaveDirNeeds, kFramesNeeds}) {
+        for (const char* needs : {kDataNeeds, kSaveDirNeeds, kFramesNeeds, kServerNeeds}) {
             const std::string_view option(needs, std::string_view(needs).find(' '));
             if (text.rfind(std::string(option) + ":", 0) == 0) return badCommandLine(needs);
         }
@@ -204,6 +210,9 @@ int main(int argc, char** argv) {
     }
     if (dataDir.empty()) return badCommandLine(kDataNeeds);
     if (app.count("--save-dir") && saveDir.empty()) return badCommandLine(kSaveDirNeeds);
+    // The account's credential goes to this server: never in clear text.
+    if (!Host::Http::IsHttps(server) || !server.ends_with('/') || server.size() <= std::string_view("https://").size() + 1)
+        return badCommandLine(std::string(kServerNeeds) + ", not \"" + server + "\"");
 
     if (const auto problem = CheckDataFolder(dataDir)) {
         std::cerr << "error: " << *problem << "; pass the game's data with --data DIR\n";
@@ -226,6 +235,7 @@ int main(int argc, char** argv) {
         return kStartupFailed;
     }
 
+    Framework::Save::Account::Settings().serverUrl = server;
     if (!offline) RunAsConnectedDesktop();
     if (developer) Host::DeveloperSwitch::SetForProgram(true);
 
@@ -234,6 +244,7 @@ int main(int argc, char** argv) {
     const auto wallStart = std::chrono::steady_clock::now();
 
     std::cout << fmt::format("booting on {}\n", dataDir);
+    std::cout << fmt::format("game server: {}\n", Framework::Save::Account::Settings().serverUrl);
     // Where every road ends: the last line, the wall-clock time apart, and the engine's shutdown.
     const auto finish = [&printer, wallStart](int status, const std::string& ending) {
         printer->Flush();

@@ -19,6 +19,7 @@
 #include "game/features/menus/TopMenuRewardPresenter.h"
 #include "game/features/menus/MenuSceneController.h"
 #include "game/features/menus/MenuScenePresenter.h"
+#include "game/features/shop/vip/VipManager.h"
 #include "game/features/menus/TryStageReturn.h"
 #include "game/features/menus/WeaponMasteryPresenter.h"
 #include "game/features/menus/adventure/AdventureMenu.h"
@@ -121,6 +122,9 @@ void MenuScenePresenter::Initialize(Host::Behaviour& sceneController) {
 
     ProcessSceneMemories(_mainMenu.get());
     UpdatePatchCode();
+    // The old players' VIP points; the hub pays them after the load already, so this finds the
+    // flag cleared unless something set it since.
+    if (VipManager* vip = _services.vipManager) vip->PayCompensationForOldPlayer();
 }
 
 Host::Task<void> MenuScenePresenter::NameHero() {

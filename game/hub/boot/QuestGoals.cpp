@@ -8,6 +8,7 @@
 #include "game/core/ServiceLocator.h"
 #include "game/features/items/CurrencyBag.h"
 #include "game/features/items/MaterialBag.h"
+#include "host/templates/TemplateRegistry.h"
 #include "game/features/items/Runes.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/shop/stamina/EnergyController.h"
@@ -18,6 +19,11 @@
 #include "host/log/Log.h"
 
 namespace Framework::Quests {
+
+Host::Handle<Host::GameObject> QuestData::QuestTemplate() const {
+    return _questTemplate.empty() ? Host::Handle<Host::GameObject>() : Host::TemplateRegistry::Get(_questTemplate);
+}
+
 
 namespace QuestGoalsFile {
 

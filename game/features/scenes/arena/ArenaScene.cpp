@@ -6,6 +6,7 @@
 #include "framework/pooling/PoolFactory.h"
 #include "framework/scenes/AssetPreloader.h"
 #include "framework/scenes/PreloadableTree.h"
+#include "game/features/menus/MenuMemories.h"
 #include "game/battle/actors/Teams.h"
 #include "game/battle/actors/hero/PlayerActor.h"
 #include "game/battle/actors/input/BaseInputHandler.h"
@@ -62,13 +63,37 @@ std::vector<std::string> ArenaStage::AICounterSkillPaths(const Monsters::AIBehav
     return paths;
 }
 
+namespace {
+void RequestTrees(const ArenaSceneServices& services, const std::vector<std::string>& paths) {
+    Tallowpine::SceneManagement::AssetPreloader* preloader = services.preloader ? services.preloader() : nullptr;
+    if (!preloader) return;
+    for (const std::string& path : paths)
+        if (!preloader->HasRequest<Host::BehaviourTrees::TreeAsset>(path)) preloader->Request<Host::BehaviourTrees::TreeAsset>(path, path);
+}
+}  // namespace
+
+void ArenaStage::RequestAISkills(const ArenaSceneServices& services, const PlayerGameplayData& opponent) {
+    if (services.aiBehaviorDatabase) RequestTrees(services, AISkillPaths(*services.aiBehaviorDatabase, opponent));
+}
+
+void ArenaStage::RequestAICounterSkills(const ArenaSceneServices& services, const PlayerGameplayData& local) {
+    if (!services.aiBehaviorDatabase) return;
+    std::vector<std::string> paths;
+    for (const auto& skill : local.ActiveSkills())
+        AddArenaTreePath(paths, services.aiBehaviorDatabase->GetDodgeSkillBehaviorPath(local.MasteryType, skill.SkillId));
+    RequestTrees(services, paths);
+}
+
 void ArenaStage::RequestStageAssets(const ArenaSceneServices& services) {
     GameplayScene& scene = Scene();
     scene.RequestTemplate("map", "Map_Tower");
     auto battle = services.memory ? services.memory->RetrieveMemory<Arena::ArenaBattleData>() : nullptr;
     // The battle tab always writes it before the scene loads; without it there is no opponent.
-    if (!battle || !battle->OpponentData || !battle->OpponentData->completePlayerInfo)
+    if (!battle || !battle->OpponentData || !battle->OpponentData->completePlayerInfo) {
+        // The loading goes back to the menu, which then reopens the arena screen.
+        if (services.memory) services.memory->Remember(std::make_shared<Menus::OpenArenaMemory>());
         throw std::logic_error("The arena scene needs an ArenaBattleData with the opponent's snapshot");
+    }
     _battleData = battle;
     auto opponent = std::make_shared<PlayerGameplayData>(
         services.createArenaPlayerData ? services.createArenaPlayerData(*battle->OpponentData->completePlayerInfo) : PlayerGameplayData());
@@ -76,10 +101,10 @@ void ArenaStage::RequestStageAssets(const ArenaSceneServices& services) {
     scene.RequestPlayerResources("enemy", *opponent);
     LoadOpponentSkeleton(opponent);
 
+    RequestAISkills(services, *opponent);
+    RequestAICounterSkills(services, scene.LocalPlayerData());
     Tallowpine::SceneManagement::AssetPreloader* preloader = services.preloader ? services.preloader() : nullptr;
-    if (!preloader || !services.aiBehaviorDatabase) return;
-    for (const std::string& path : AICounterSkillPaths(*services.aiBehaviorDatabase, *opponent, scene.LocalPlayerData()))
-        if (!preloader->HasRequest<Host::BehaviourTrees::TreeAsset>(path)) preloader->Request<Host::BehaviourTrees::TreeAsset>(path, path);
+    if (!preloader) return;
     // The heroes' own main tree, which the base, attack and skill trees are spliced into.
     if (Host::GameObject* hero = scene._playerTemplate.get())
         if (const auto* input = hero->GetComponent<Character::BehaviourTreeInput>(); input && !input->mainTreePath.empty())

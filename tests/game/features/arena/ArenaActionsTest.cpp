@@ -209,7 +209,8 @@ TEST_F(ArenaActionsTest, TheRankIsTheNumberInTheBody) {
         EXPECT_EQ(*out->value, std::stoi(reply));
     }
     server_->Script(200, "-1");
-    EXPECT_EQ(Refusal(*Await(ArenaWebRequest::GetPlayerRank("A", {}))), std::make_pair(ActCode::UserNotFound, std::string("A")));
+    // The caller's own id is named by its fingerprint: a guest's id is the device's.
+    EXPECT_EQ(Refusal(*Await(ArenaWebRequest::GetPlayerRank("A", {}))), std::make_pair(ActCode::UserNotFound, Framework::Save::Account::Fingerprint("A")));
     for (const std::string reply : {"", "first", "12.5"}) {
         server_->Script(200, reply);
         EXPECT_EQ(Refusal(*Await(ArenaWebRequest::GetPlayerRank("A", {}))),
@@ -233,7 +234,8 @@ TEST_F(ArenaActionsTest, AHistoryIsNoneWhenEmptyAndCorruptedWhenItIsNoHistoryDoc
     ASSERT_TRUE(empty->value);
     EXPECT_FALSE(*empty->value);
     server_->Script(200, "-1");
-    EXPECT_EQ(Refusal(*Await(ArenaWebRequest::GetPlayerBattleHistory("A", {}))), std::make_pair(ActCode::UserNotFound, std::string("A")));
+    // The caller's own id is named by its fingerprint: a guest's id is the device's.
+    EXPECT_EQ(Refusal(*Await(ArenaWebRequest::GetPlayerBattleHistory("A", {}))), std::make_pair(ActCode::UserNotFound, Framework::Save::Account::Fingerprint("A")));
     for (const std::string reply : {"not xml", "<!DOCTYPE History [<!ENTITY x \"y\">]><History>&x;</History>"}) {
         server_->Script(200, reply);
         auto out = Await(ArenaWebRequest::GetPlayerBattleHistory("A", {}));

@@ -83,6 +83,30 @@ TEST_F(SaveFixture, DailyQuestsMatchPointRewardsByPlaceAndQuestsById) {
     EXPECT_EQ(m.CurrentPoint(), 0);
 }
 
+TEST_F(SaveFixture, TheQuestEnginesFieldsOfADailyQuestEntryRoundTripByteForByteAndAreNotWrittenWhenAbsent) {
+    UseDailyQuests(*hub_, {"kill", "craft"}, {{"p20", 20}, {"p40", 40}});
+    const auto now = DateTimeExtension::UtcNow();
+    const std::string text = R"json({"StartQuestTime": null, "EndQuestTime": null, "CurrentPoint": 25,
+        "PointRewards": [{"Id": "p20", "Receive": true}, {"Id": "p40", "Receive": false}],
+        "QuestSaves": [{"QuestDataId": "kill", "ReceiveReward": true, "QuestState": 2,
+                        "QuestGoalSaves": [{"CurrentStep": 30, "Note": "x"}, {"CurrentStep": 1.5}]},
+                       {"QuestDataId": "craft", "ReceiveReward": false}],
+        "LastDifficulty": 0})json";
+    Json section = Json::parse(text);
+    section["StartQuestTime"] = DateTimeExtension::ToUniversalBinaryString(std::chrono::floor<std::chrono::days>(now));
+    section["EndQuestTime"] = DateTimeExtension::ToUniversalBinaryString(std::chrono::floor<std::chrono::days>(now) + std::chrono::hours(24));
+    Json root = Json(SaveRootVer0{});
+    root["DailyQuestSave"] = section;
+    SaveStore::Write("Save-2", root, SettingsForVersion(2));
+    manager_->Load();
+    manager_->Save();
+    const Json written = SaveStore::Read("Save-2", SettingsForVersion(2));
+    EXPECT_EQ(written.at("DailyQuestSave").dump(), section.dump());
+    const Json& craft = written.at("DailyQuestSave").at("QuestSaves").at(1);
+    EXPECT_FALSE(craft.contains("QuestState"));
+    EXPECT_FALSE(craft.contains("QuestGoalSaves"));
+}
+
 TEST_F(SaveFixture, StatisticsAndAchievementsOfThingsTheGameNoLongerHasAreDroppedAtTheNextSave) {
     Quests::Statistic::Reset();  // just these two counters
     Quests::StatisticDirector::NewFloatValueTracker("CASH_SPEND");
