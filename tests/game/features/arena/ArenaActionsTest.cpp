@@ -87,6 +87,20 @@ TEST_F(ArenaActionsTest, AUserRowIsARecordAndAnUnknownUserIsNone) {
     EXPECT_EQ(Refusal(*Await(ArenaWebRequest::GetUserInfo("A_witch", {})))->first, ActCode::Success);
 }
 
+// The account's credential never goes to a plain http address: the exchange sends nothing and
+// reaches the screens as the no-account failure.
+TEST_F(ArenaActionsTest, AServerAddressWithoutHttpsGetsNoCredentialAndNoRequest) {
+    SignInA();
+    server_->PutRow("A_witch", RowNamed("Ann"));
+    std::string address = Framework::Account::Settings().serverUrl;
+    ASSERT_EQ(address.rfind("https://", 0), 0u);
+    Framework::Account::Settings().serverUrl = "http://" + address.substr(8);
+    const std::size_t before = server_->Requests().size();
+    auto refused = Await(ArenaWebRequest::GetUserInfo("A_witch", {}));
+    EXPECT_TRUE(Raised<ArenaNoUserAccount>(*refused));
+    EXPECT_EQ(server_->Requests().size(), before);
+}
+
 TEST_F(ArenaActionsTest, UploadBeforeRegistrationIsFalseThenRegistrationCreatesTheRow) {
     SignInA();
     ArenaWebRequest::Settings().locationHost = server_->HostAndPort();

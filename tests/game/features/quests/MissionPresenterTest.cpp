@@ -133,7 +133,7 @@ protected:
     std::vector<QuestRow*> Rows() const {
         std::vector<QuestRow*> rows;
         for (QuestRow* row : root_->GetComponentsInChildren<QuestRow>(true))
-            if (row->gameObject().activeSelf() && !row->QuestId.get().empty()) rows.push_back(row);
+            if (row->gameObject().activeSelf() && !row->QuestId.value().empty()) rows.push_back(row);
         return rows;
     }
     Strings Names() const {

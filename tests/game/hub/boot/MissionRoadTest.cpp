@@ -37,6 +37,13 @@ using BootTest::StepUntil;
 
 class MissionRoadTest : public BootTest::RoadFixture {
 protected:
+    // A returning player with a named hero and the first walks done, on the main page.
+    static GameSceneManager* BootReturningPlayer() {
+        GameSceneManager* hub = BootTest::BootToTapToPlay();
+        if (!hub) return nullptr;
+        BootTest::FirstWalksDone(*hub);
+        return BootTest::TapToMainPage() ? hub : nullptr;
+    }
     static void Tap(Host::UI::Button* button) {
         ASSERT_NE(button, nullptr);
         ASSERT_TRUE(Host::UI::Pointer::Click(button->gameObject())) << button->gameObject().name();
@@ -44,12 +51,12 @@ protected:
     }
     static Quests::QuestRow* RowOf(Quests::DailyQuestPresenter& tab, const std::string& id) {
         for (Quests::QuestRow* row : tab.View()->gameObject().GetComponentsInChildren<Quests::QuestRow>(true))
-            if (row->gameObject().activeSelf() && row->QuestId.get() == id) return row;
+            if (row->gameObject().activeSelf() && row->QuestId.value() == id) return row;
         return nullptr;
     }
     static bool Shown(const Host::Handle<Host::UI::Button>& button) { return button && button->gameObject().activeInHierarchy(); }
     static std::shared_ptr<Quests::MissionPresenter> OpenMission(Menus::MenuScenePresenter& menu) {
-        Tap(menu.MainMenu()->View()->_missionButton.get());
+        Tap(menu.MainMenu()->View()->_missionButton->_button.get());
         std::shared_ptr<Quests::MissionPresenter> mission;
         StepUntil([&] {
             mission = menu.GetViewPresenter<Quests::MissionPresenter>();
@@ -60,10 +67,8 @@ protected:
 };
 
 TEST_F(MissionRoadTest, ANewDayWhileTheTabIsOpenRedrawsTheRowsAndAnOldClaimButtonGrantsNothing) {
-    GameSceneManager* hub = BootTest::BootToTapToPlay();
+    GameSceneManager* hub = BootReturningPlayer();
     ASSERT_NE(hub, nullptr);
-    BootTest::FirstWalksDone(*hub);
-    ASSERT_TRUE(BootTest::TapToMainPage());
     Menus::MenuScenePresenter* menu = BootTest::MenuPresenter();
 
     // Two bosses killed today: "Q_KillBoss" is claimable.
@@ -102,10 +107,8 @@ TEST_F(MissionRoadTest, ANewDayWhileTheTabIsOpenRedrawsTheRowsAndAnOldClaimButto
 }
 
 TEST_F(MissionRoadTest, TheGreatSwordsMasteryLevelsCompleteTheShippedAchievementWhichTheAchievementTabPays) {
-    GameSceneManager* hub = BootTest::BootToTapToPlay();
+    GameSceneManager* hub = BootReturningPlayer();
     ASSERT_NE(hub, nullptr);
-    BootTest::FirstWalksDone(*hub);
-    ASSERT_TRUE(BootTest::TapToMainPage());
     Menus::MenuScenePresenter* menu = BootTest::MenuPresenter();
     Quests::AchievementSeries* series = hub->AchievementDatabase->SeriesAchievement.Find("ACHV_GreatSword");
     ASSERT_NE(series, nullptr);

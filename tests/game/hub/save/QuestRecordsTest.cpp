@@ -93,8 +93,10 @@ TEST_F(SaveFixture, TheQuestEnginesFieldsOfADailyQuestEntryRoundTripByteForByteA
                        {"QuestDataId": "craft", "ReceiveReward": false}],
         "LastDifficulty": 0})json";
     Json section = Json::parse(text);
-    section["StartQuestTime"] = DateTimeExtension::ToUniversalBinaryString(std::chrono::floor<std::chrono::days>(now));
-    section["EndQuestTime"] = DateTimeExtension::ToUniversalBinaryString(std::chrono::floor<std::chrono::days>(now) + std::chrono::hours(24));
+    const Tallowpine::Util::DateTime start = std::chrono::floor<std::chrono::days>(now);
+    const Tallowpine::Util::DateTime end = start + std::chrono::hours(24);
+    section["StartQuestTime"] = DateTimeExtension::ToUniversalBinaryString(start);
+    section["EndQuestTime"] = DateTimeExtension::ToUniversalBinaryString(end);
     Json root = Json(SaveRootVer0{});
     root["DailyQuestSave"] = section;
     SaveStore::Write("Save-2", root, SettingsForVersion(2));
