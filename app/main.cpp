@@ -29,11 +29,11 @@
 #include "game/hub/boot/PlayThrough.h"
 #include "game/hub/boot/StartupSceneController.h"
 #include "game/hub/save/Account.h"
-#include "host/http/HttpClient.h"
 #include "host/console/DeveloperSwitch.h"
 #include "host/core/Engine.h"
 #include "host/core/Objects.h"
 #include "host/core/TypeRegistry.h"
+#include "host/http/HttpClient.h"
 #include "host/io/Files.h"
 #include "host/log/Log.h"
 #include "host/platform/Device.h"
@@ -167,7 +167,8 @@ int main(int argc, char** argv) {
     app.add_option("--save-dir", saveDir,
                    "Where saves and preferences are kept (default: saves in the game's folder of the XDG data directory)")
         ->type_name("DIR");
-    app.add_option("--server", server, "The game server's folder for this run (default: the build's, " + server + ")")
+    app.add_option("--server", server,
+                   "The game server's folder for this run (default: the build's, " + server + ")")
         ->type_name("URL");
     app.add_option("--frames", framesText, "Stop after this many frames (a whole number of at least 1)")->type_name("N");
     app.add_flag("--realtime", realtime, "Step frames in real time instead of as fast as possible");
@@ -211,7 +212,8 @@ int main(int argc, char** argv) {
     if (dataDir.empty()) return badCommandLine(kDataNeeds);
     if (app.count("--save-dir") && saveDir.empty()) return badCommandLine(kSaveDirNeeds);
     // The account's credential goes to this server: never in clear text.
-    if (!Host::Http::IsHttps(server) || !server.ends_with('/') || server.size() <= std::string_view("https://").size() + 1)
+    if (!Host::Http::IsHttps(server) || !server.ends_with('/') ||
+        server.size() <= std::string_view("https://").size() + 1)
         return badCommandLine(std::string(kServerNeeds) + ", not \"" + server + "\"");
 
     if (const auto problem = CheckDataFolder(dataDir)) {

@@ -244,12 +244,14 @@ Host::Task<void> BaseSceneManager::LoadingRoutine(std::type_index type, Host::As
     }
     if (!failure.empty()) {
         // A scene that cannot start must not leave the loading screen up for ever.
-        Host::Log::Error("The scene " + (_nextSceneData ? _nextSceneData->SceneName() : kNoName) + " failed to load: " + failure);
+        Host::Log::Error("The scene " + (_nextSceneData ? _nextSceneData->SceneName() : kNoName) +
+                         " failed to load: " + failure);
         SetCurrentController(nullptr);
         _nextSceneData = nullptr;
         if (BaseLoadingScene* screen = loading.get()) screen->EndLoading();
         // Back to the scene it came from (which a failed scene may have told what to show).
-        if (leaving && leaving->SceneType() && *leaving->SceneType() != type) LoadSceneAsync(*leaving->SceneType());
+        if (leaving && leaving->SceneType() && *leaving->SceneType() != type)
+            LoadSceneAsync(*leaving->SceneType());
         co_return;
     }
 

@@ -21,7 +21,8 @@ void from_json(const Json& j, QuestSave& r) {
     if (!j.is_object()) throw nlohmann::json::type_error::create(302, "QuestSave must be an object", &j);
     VisitSaveFields(r, [&j](const char* key, auto& value) { ReadField(j, key, value); });
     if (const auto it = j.find("QuestState"); it != j.end() && !it->is_null()) r.QuestState = it->get<int>();
-    if (const auto it = j.find("QuestGoalSaves"); it != j.end() && !it->is_null()) r.QuestGoalSaves = it->dump();
+    if (const auto it = j.find("QuestGoalSaves"); it != j.end() && !it->is_null())
+        r.QuestGoalSaves = it->dump();
 }
 
 FRAMEWORK_SAVE_RECORD_JSON(DailyQuestSave)

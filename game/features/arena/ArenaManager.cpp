@@ -234,17 +234,22 @@ void ArenaManager::SaveCompleteInfoToFileSave(const std::string& id, const Arena
         auto newest = std::filesystem::file_time_type::min();
         for (const std::string& name : files.List("")) {
             const auto created = std::filesystem::last_write_time(folder / name);
-            if (name == id) kept = created;
-            else entries.push_back({name, created});
+            if (name == id)
+                kept = created;
+            else
+                entries.push_back({name, created});
             newest = std::max(newest, created);
         }
         files.WriteAtomic(id, ToSnapshotText(info));
-        const auto stamp = kept ? *kept : std::max(std::filesystem::file_time_type::clock::now(), newest + std::chrono::microseconds(1));
+        const auto stamp = kept ? *kept
+                                : std::max(std::filesystem::file_time_type::clock::now(),
+                                           newest + std::chrono::microseconds(1));
         std::filesystem::last_write_time(folder / id, stamp);
         entries.push_back({id, stamp});
         if (entries.size() <= kMaxCachedPlayers) return;
         // Newest first; one deletion per write keeps the folder at ten.
-        std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.created > b.created; });
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const Entry& a, const Entry& b) { return a.created > b.created; });
         files.Delete(entries.back().name);
     } catch (const std::exception& e) {
         Host::Log::Exception(std::string("Arena cache write failed: ") + e.what());

@@ -19,17 +19,17 @@
 #include "game/features/menus/PresenterWiring.h"
 #include "game/features/services/GiftcodeReply.h"
 #include "game/features/shop/IAdsManager.h"
-#include "host/http/HttpClient.h"
-#include "host/time/Time.h"
 #include "host/app/Application.h"
 #include "host/audio/Audio.h"
 #include "host/console/DeveloperSwitch.h"
 #include "host/core/Engine.h"
 #include "host/core/TypeRegistry.h"
+#include "host/http/HttpClient.h"
 #include "host/input/Input.h"
 #include "host/log/Log.h"
 #include "host/platform/Toasts.h"
 #include "host/prefs/Preferences.h"
+#include "host/time/Time.h"
 #include "host/ui/Canvas.h"
 
 namespace Framework {
@@ -447,7 +447,8 @@ void SettingsPresenter::TakeGiftcodeReply(const GiftcodeReply& reply, bool showR
     for (const LootParams& params : reply.rewards) {
         LootPtr loot = _lootFactory.CreateLoot(params);
         if (!loot || !bounds.Allows(*loot)) {
-            Host::Log::Error("Giftcode: a reward the game's gift codes never give is refused (" + std::string(Tallowpine::Util::EnumName(params.LootType)) + ")");
+            Host::Log::Error("Giftcode: a reward the game's gift codes never give is refused (" +
+                             std::string(Tallowpine::Util::EnumName(params.LootType)) + ")");
             refused = true;
             continue;
         }

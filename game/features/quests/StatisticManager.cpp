@@ -89,14 +89,16 @@ void StatisticManager::TrackMoney(PlayerData& playerData) {
 
 // Each weapon mastery's level, set from its level handler.
 void StatisticManager::TrackPlayerMastery(PlayerData& playerData) {
-    const std::pair<const char*, Data::ItemType> masteries[] = {{"MASTERY_LV_GREAT_SWORD", Data::ItemType::GreatSword},
-                                                                {"MASTERY_LV_BOW", Data::ItemType::Bow},
-                                                                {"MASTERY_LV_HAMMER", Data::ItemType::Hammer},
-                                                                {"MASTERY_LV_ORB", Data::ItemType::Orb}};
+    const std::pair<const char*, Data::ItemType> masteries[] = {
+        {"MASTERY_LV_GREAT_SWORD", Data::ItemType::GreatSword},
+        {"MASTERY_LV_BOW", Data::ItemType::Bow},
+        {"MASTERY_LV_HAMMER", Data::ItemType::Hammer},
+        {"MASTERY_LV_ORB", Data::ItemType::Orb}};
     for (const auto& [name, type] : masteries) {
         const TrackerPtr tracker = D::NewFloatValueTracker(name);
         Progression::WeaponMasteryRuntime* mastery = playerData.MasteryDatabase.GetMastery(type);
-        if (ExpHandler* handler = mastery ? mastery->GetExpHandler() : nullptr) D::WatchResourceValue(tracker, *handler);
+        if (ExpHandler* handler = mastery ? mastery->GetExpHandler() : nullptr)
+            D::WatchResourceValue(tracker, *handler);
     }
 }
 

@@ -22,7 +22,8 @@ const GiftcodeRewardData& GiftcodeDatabase::GetRewardData(std::string_view id) c
 
 std::vector<Data::LootParams> GiftcodeDatabase::AllRewards() const {
     std::vector<Data::LootParams> rewards;
-    for (const auto& [id, row] : rows_) rewards.insert(rewards.end(), row->Rewards.begin(), row->Rewards.end());
+    for (const auto& [id, row] : rows_)
+        rewards.insert(rewards.end(), row->Rewards.begin(), row->Rewards.end());
     return rewards;
 }
 

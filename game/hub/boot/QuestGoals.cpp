@@ -8,7 +8,6 @@
 #include "game/core/ServiceLocator.h"
 #include "game/features/items/CurrencyBag.h"
 #include "game/features/items/MaterialBag.h"
-#include "host/templates/TemplateRegistry.h"
 #include "game/features/items/Runes.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/shop/stamina/EnergyController.h"
@@ -17,13 +16,14 @@
 #include "game/hub/presentation/RewardsEffectManager.h"
 #include "host/core/TypeRegistry.h"
 #include "host/log/Log.h"
+#include "host/templates/TemplateRegistry.h"
 
 namespace Framework::Quests {
 
 Host::Handle<Host::GameObject> QuestData::QuestTemplate() const {
-    return _questTemplate.empty() ? Host::Handle<Host::GameObject>() : Host::TemplateRegistry::Get(_questTemplate);
+    return _questTemplate.empty() ? Host::Handle<Host::GameObject>()
+                                  : Host::TemplateRegistry::Get(_questTemplate);
 }
-
 
 namespace QuestGoalsFile {
 

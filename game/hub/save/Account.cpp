@@ -11,8 +11,8 @@
 #include <stdexcept>
 
 #include "framework/events/Messenger.h"
-#include "game/features/arena/ArenaUtils.h"
 #include "game/data/tables/EnumCollection.h"
+#include "game/features/arena/ArenaUtils.h"
 #include "game/features/services/PlatformBuildSettings.h"
 #include "game/hub/save/SaveContracts.h"
 #include "host/core/Component.h"

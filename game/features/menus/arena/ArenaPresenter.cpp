@@ -165,7 +165,8 @@ Host::Task<bool> ArenaPresenter::TryRegisterAccount(Host::CancellationToken toke
     std::shared_ptr<ArenaData> record = _services.createOwnRecord();
     // The arena id of a guest is the device's identifier: the log names it by its fingerprint.
     const auto access = Arena::ArenaWebRequest::ServerAccess();
-    Host::Log::Info("Start Register user " + (access ? access->Fingerprint(record->userId) : std::string("(no account)")) + " from " +
+    Host::Log::Info("Start Register user " +
+                    (access ? access->Fingerprint(record->userId) : std::string("(no account)")) + " from " +
                     (record->country ? record->country->TwoLetterISORegionName : std::string()));
     Arena::ArenaManager* manager = _services.arenaManager;
     if (!manager->ServerInfo || !manager->ServerInfo->isAndroidOpen) {

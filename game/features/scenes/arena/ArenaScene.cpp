@@ -6,7 +6,6 @@
 #include "framework/pooling/PoolFactory.h"
 #include "framework/scenes/AssetPreloader.h"
 #include "framework/scenes/PreloadableTree.h"
-#include "game/features/menus/MenuMemories.h"
 #include "game/battle/actors/Teams.h"
 #include "game/battle/actors/hero/PlayerActor.h"
 #include "game/battle/actors/input/BaseInputHandler.h"
@@ -17,6 +16,7 @@
 #include "game/core/stats/StatKey.h"
 #include "game/data/tables/EnumCollection.h"
 #include "game/features/arena/ArenaTransport.h"
+#include "game/features/menus/MenuMemories.h"
 #include "game/features/progression/PetActor.h"
 #include "game/features/scenes/MapRooms.h"
 #include "game/features/scenes/arena/ArenaScreens.h"
@@ -65,22 +65,26 @@ std::vector<std::string> ArenaStage::AICounterSkillPaths(const Monsters::AIBehav
 
 namespace {
 void RequestTrees(const ArenaSceneServices& services, const std::vector<std::string>& paths) {
-    Tallowpine::SceneManagement::AssetPreloader* preloader = services.preloader ? services.preloader() : nullptr;
+    Tallowpine::SceneManagement::AssetPreloader* preloader =
+        services.preloader ? services.preloader() : nullptr;
     if (!preloader) return;
     for (const std::string& path : paths)
-        if (!preloader->HasRequest<Host::BehaviourTrees::TreeAsset>(path)) preloader->Request<Host::BehaviourTrees::TreeAsset>(path, path);
+        if (!preloader->HasRequest<Host::BehaviourTrees::TreeAsset>(path))
+            preloader->Request<Host::BehaviourTrees::TreeAsset>(path, path);
 }
 }  // namespace
 
 void ArenaStage::RequestAISkills(const ArenaSceneServices& services, const PlayerGameplayData& opponent) {
-    if (services.aiBehaviorDatabase) RequestTrees(services, AISkillPaths(*services.aiBehaviorDatabase, opponent));
+    if (services.aiBehaviorDatabase)
+        RequestTrees(services, AISkillPaths(*services.aiBehaviorDatabase, opponent));
 }
 
 void ArenaStage::RequestAICounterSkills(const ArenaSceneServices& services, const PlayerGameplayData& local) {
     if (!services.aiBehaviorDatabase) return;
     std::vector<std::string> paths;
     for (const auto& skill : local.ActiveSkills())
-        AddArenaTreePath(paths, services.aiBehaviorDatabase->GetDodgeSkillBehaviorPath(local.MasteryType, skill.SkillId));
+        AddArenaTreePath(
+            paths, services.aiBehaviorDatabase->GetDodgeSkillBehaviorPath(local.MasteryType, skill.SkillId));
     RequestTrees(services, paths);
 }
 

@@ -224,7 +224,8 @@ TEST_F(ArenaActionsTest, TheRankIsTheNumberInTheBody) {
     }
     server_->Script(200, "-1");
     // The caller's own id is named by its fingerprint: a guest's id is the device's.
-    EXPECT_EQ(Refusal(*Await(ArenaWebRequest::GetPlayerRank("A", {}))), std::make_pair(ActCode::UserNotFound, Framework::Save::Account::Fingerprint("A")));
+    EXPECT_EQ(Refusal(*Await(ArenaWebRequest::GetPlayerRank("A", {}))),
+              std::make_pair(ActCode::UserNotFound, Framework::Save::Account::Fingerprint("A")));
     for (const std::string reply : {"", "first", "12.5"}) {
         server_->Script(200, reply);
         EXPECT_EQ(Refusal(*Await(ArenaWebRequest::GetPlayerRank("A", {}))),
@@ -249,7 +250,8 @@ TEST_F(ArenaActionsTest, AHistoryIsNoneWhenEmptyAndCorruptedWhenItIsNoHistoryDoc
     EXPECT_FALSE(*empty->value);
     server_->Script(200, "-1");
     // The caller's own id is named by its fingerprint: a guest's id is the device's.
-    EXPECT_EQ(Refusal(*Await(ArenaWebRequest::GetPlayerBattleHistory("A", {}))), std::make_pair(ActCode::UserNotFound, Framework::Save::Account::Fingerprint("A")));
+    EXPECT_EQ(Refusal(*Await(ArenaWebRequest::GetPlayerBattleHistory("A", {}))),
+              std::make_pair(ActCode::UserNotFound, Framework::Save::Account::Fingerprint("A")));
     for (const std::string reply : {"not xml", "<!DOCTYPE History [<!ENTITY x \"y\">]><History>&x;</History>"}) {
         server_->Script(200, reply);
         auto out = Await(ArenaWebRequest::GetPlayerBattleHistory("A", {}));

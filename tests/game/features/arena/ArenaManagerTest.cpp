@@ -290,7 +290,8 @@ TEST_F(ArenaManagerTest, TheCacheKeepsTheTenNewestAndDeletesOnePerWrite) {
 // writes (which share a file time) keep their order.
 TEST_F(ArenaManagerTest, ARewrittenOpponentKeepsItsPlaceAndTheOldestCreatedGoes) {
     const fs::path cache = folder_ / "CachePlayer";
-    for (int i = 0; i < 10; ++i) manager_->SaveCompleteInfoToFileSave("p" + std::to_string(i), Snapshot("n", i));
+    for (int i = 0; i < 10; ++i)
+        manager_->SaveCompleteInfoToFileSave("p" + std::to_string(i), Snapshot("n", i));
     manager_->SaveCompleteInfoToFileSave("p0", Snapshot("again", 0));
     ASSERT_EQ(CachedFiles(), 10u);
     manager_->SaveCompleteInfoToFileSave("p10", Snapshot("n", 10));

@@ -44,8 +44,8 @@
 #include "game/features/menus/arena/ArenaStatistics.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/scenes/ScriptedPad.h"
-#include "game/features/scenes/arena/ArenaScreens.h"
 #include "game/features/scenes/arena/ArenaResultScreen.h"
+#include "game/features/scenes/arena/ArenaScreens.h"
 #include "game/features/services/LoginModalDialog.h"
 #include "game/hub/boot/ArenaScene.h"
 #include "game/hub/boot/GameSceneManager.h"
@@ -177,7 +177,20 @@ Road ArenaRoadTest::RunRoad(std::uint32_t seed, HeroHands hands, FightStart star
     GameSceneManager* hub = GameScenes::LoadStartupScene();
     if (!hub) return fail("the start-up scene did not load");
 
-    enum class Phase { Boot, ToMenu, Page, SignIn, Arena, Loading, Refused, Fight, Result, Back, Again, Done };
+    enum class Phase {
+        Boot,
+        ToMenu,
+        Page,
+        SignIn,
+        Arena,
+        Loading,
+        Refused,
+        Fight,
+        Result,
+        Back,
+        Again,
+        Done
+    };
     Phase phase = Phase::Boot;
     Stages::ScriptedPad pad;
     // The auto-fight switch the adventure's battle screen shows; the arena's screen builds none,
@@ -306,9 +319,11 @@ Road ArenaRoadTest::RunRoad(std::uint32_t seed, HeroHands hands, FightStart star
             case Phase::Refused: {
                 // The menu is never left: no loading screen waits for a scene that cannot start.
                 auto* manager = Tallowpine::SceneManagement::BaseSceneManager::Instance();
-                if (!manager || !dynamic_cast<MenuSceneController*>(manager->CurrentSceneController()) || !BootTest::MenuPresenter())
+                if (!manager || !dynamic_cast<MenuSceneController*>(manager->CurrentSceneController()) ||
+                    !BootTest::MenuPresenter())
                     return fail("the menu was left for the arena scene");
-                if (server_->CountOf("EnterBattle") == 0 || !log.ContainsSubstring("no opponent snapshot")) break;
+                if (server_->CountOf("EnterBattle") == 0 || !log.ContainsSubstring("no opponent snapshot"))
+                    break;
                 if (refusedAt < 0) {
                     refusedAt = frame;
                     note("fight refused, error logged");

@@ -149,7 +149,8 @@ protected:
         services.ads = [this]() -> IAdsManager* { return &ads; };
         // The shipped gift-code rows' kinds and largest amounts: up to 200 gems and 5000 gold.
         services.giftcodeRewardRows = [] {
-            return std::vector<LootParams>{LootParams(Data::LootType::Currency, "Gem", "100"), LootParams(Data::LootType::Currency, "Gold", "5000"),
+            return std::vector<LootParams>{LootParams(Data::LootType::Currency, "Gem", "100"),
+                                           LootParams(Data::LootType::Currency, "Gold", "5000"),
                                            LootParams(Data::LootType::Currency, "Gem", "200")};
         };
         settings = std::make_shared<SettingsPresenter>(*scene, ui->transform(), settingSave, hub->PlayerData->PlayerInfo, *hub->LootFactory,
@@ -215,7 +216,8 @@ protected:
 // a negative one) is refused with the unexpected-error notice; the rest of the reply is granted.
 TEST_F(SettingsGiftcodeTest, RewardsOutsideTheGamesOwnGiftCodeRowsAreRefusedAndTheRestGranted) {
     const float gems = Gems(), gold = Gold();
-    server->Answer("[Currency;Gem;200,Currency;Gem;999999,Currency;Gold;-50,Currency;GoldDungeonTicket;5,Stamina;50]");
+    server->Answer(
+        "[Currency;Gem;200,Currency;Gem;999999,Currency;Gold;-50,Currency;GoldDungeonTicket;5,Stamina;50]");
     Redeem("HOSTILE");
     ASSERT_TRUE(PumpUntil([&] { return !loadingPanel; }));
     EXPECT_FLOAT_EQ(Gems(), gems + 200.f);

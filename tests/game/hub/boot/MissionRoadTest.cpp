@@ -9,11 +9,11 @@
 #include <memory>
 #include <string>
 
+#include "game/data/tables/EnumCollection.h"
+#include "game/features/items/CurrencyBag.h"
 #include "game/features/menus/MainMenuPresenter.h"
 #include "game/features/menus/MainView.h"
 #include "game/features/menus/MenuScenePresenter.h"
-#include "game/data/tables/EnumCollection.h"
-#include "game/features/items/CurrencyBag.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/progression/WeaponMastery.h"
 #include "game/features/quests/AchievementScreens.h"
@@ -54,7 +54,9 @@ protected:
             if (row->gameObject().activeSelf() && row->QuestId.value() == id) return row;
         return nullptr;
     }
-    static bool Shown(const Host::Handle<Host::UI::Button>& button) { return button && button->gameObject().activeInHierarchy(); }
+    static bool Shown(const Host::Handle<Host::UI::Button>& button) {
+        return button && button->gameObject().activeInHierarchy();
+    }
     static std::shared_ptr<Quests::MissionPresenter> OpenMission(Menus::MenuScenePresenter& menu) {
         Tap(menu.MainMenu()->View()->_missionButton->_button.get());
         std::shared_ptr<Quests::MissionPresenter> mission;
@@ -115,11 +117,13 @@ TEST_F(MissionRoadTest, TheGreatSwordsMasteryLevelsCompleteTheShippedAchievement
     ASSERT_EQ(series->CurrentAchievementCheckIndex, 0);
 
     // Mastery experience as a won stage gives it, up to level 5: the first tier.
-    Progression::WeaponMasteryRuntime* sword = hub->PlayerData->MasteryDatabase.GetMastery(Data::ItemType::GreatSword);
+    Progression::WeaponMasteryRuntime* sword =
+        hub->PlayerData->MasteryDatabase.GetMastery(Data::ItemType::GreatSword);
     ASSERT_NE(sword, nullptr);
     for (int i = 0; i < 10000 && sword->CurrentLevel < 5; ++i) sword->AddExp(10);
     ASSERT_GE(sword->CurrentLevel, 5);
-    EXPECT_EQ(Quests::Statistic::GetFloatValueFromTracker("MASTERY_LV_GREAT_SWORD"), static_cast<float>(sword->CurrentLevel));
+    EXPECT_EQ(Quests::Statistic::GetFloatValueFromTracker("MASTERY_LV_GREAT_SWORD"),
+              static_cast<float>(sword->CurrentLevel));
     EXPECT_EQ(series->CurrentAchievementCheckIndex, 1);
     ASSERT_TRUE(series->CanReceiveRewards());
 
