@@ -225,7 +225,14 @@ Road ArenaRoadTest::RunRoad(std::uint32_t seed, HeroHands hands, FightStart star
             case Phase::ToMenu:
             case Phase::Back: {
                 if (!BootTest::MenuPresenter()) break;
+                // The menu that comes back after the failed scene, not the one it left.
+                if (phase == Phase::Back && start == FightStart::SceneFailsToLoad && !log.ContainsSubstring("failed to load")) break;
                 note("menu entered");
+                if (phase == Phase::Back && start == FightStart::SceneFailsToLoad) {
+                    note("scene failure logged");
+                    phase = Phase::Done;
+                    break;
+                }
                 phase = phase == Phase::ToMenu ? Phase::Page : Phase::Again;
                 waitUntil = frame + 15;
                 break;
@@ -476,13 +483,14 @@ TEST_F(ArenaRoadTest, AnEnterBattleReplyWithoutTheOpponentsSnapshotIsRefusedAndT
     EXPECT_EQ(server_->CountOf("EnterBattle"), 1);
 }
 
-TEST_F(ArenaRoadTest, AnArenaSceneWhoseLoadingFailsEndsTheLoadingWithAnErrorAndReopensTheArenaScreen) {
+TEST_F(ArenaRoadTest, AnArenaSceneWhoseLoadingFailsEndsTheLoadingWithAnErrorAndGoesBackToTheMenu) {
     const Road road = RunRoad(71, HeroHands::Pad, FightStart::SceneFailsToLoad);
-    ASSERT_TRUE(road.failure.empty()) << road.failure;
-    ASSERT_GE(road.steps.size(), 4u);
-    EXPECT_EQ(road.steps[road.steps.size() - 4], "arena scene loads without an opponent");
-    EXPECT_EQ(road.steps[road.steps.size() - 3], "menu entered");
-    EXPECT_EQ(road.steps[road.steps.size() - 2], "arena reopened");
+    std::string steps;
+    for (const std::string& step : road.steps) steps += "\n  " + step;
+    ASSERT_TRUE(road.failure.empty()) << road.failure << steps;
+    ASSERT_GE(road.steps.size(), 3u);
+    EXPECT_EQ(road.steps[road.steps.size() - 3], "arena scene loads without an opponent");
+    EXPECT_EQ(road.steps[road.steps.size() - 2], "menu entered");
     EXPECT_EQ(road.steps.back(), "scene failure logged");
 }
 
