@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "game/features/services/PlatformBuildSettings.h"
 #include "host/core/Engine.h"
 #include "host/log/Log.h"
 
@@ -12,17 +11,9 @@ namespace Framework::Arena {
 
 namespace {
 
-// The defaults with the geolocation host and key the build was configured with (empty: none).
-ArenaWebRequest::TransportSettings BuildTransportSettings() {
-    ArenaWebRequest::TransportSettings settings;
-    settings.locationHost = std::string(PlatformBuildSettings::kGeolocationHost);
-    settings.locationAccessKey = std::string(PlatformBuildSettings::kGeolocationAccessKey);
-    return settings;
-}
-
 struct ArenaTransportState {
     std::shared_ptr<IArenaServerAccess> access;
-    ArenaWebRequest::TransportSettings settings = BuildTransportSettings();
+    ArenaWebRequest::TransportSettings settings;
 };
 
 ArenaTransportState& ArenaTransportGlobals() {

@@ -24,7 +24,6 @@
 #include "game/features/menus/adventure/MapSelectionPresenter.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/shop/screens/ShopScreen.h"
-#include "game/features/shop/vip/VipManager.h"
 #include "host/core/GameObject.h"
 #include "host/core/Objects.h"
 #include "host/input/Input.h"
@@ -122,9 +121,6 @@ void MenuScenePresenter::Initialize(Host::Behaviour& sceneController) {
 
     ProcessSceneMemories(_mainMenu.get());
     UpdatePatchCode();
-    // The old players' VIP points; the hub pays them after the load already, so this finds the
-    // flag cleared unless something set it since.
-    if (VipManager* vip = _services.vipManager) vip->PayCompensationForOldPlayer();
 }
 
 Host::Task<void> MenuScenePresenter::NameHero() {

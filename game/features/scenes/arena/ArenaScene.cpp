@@ -16,7 +16,6 @@
 #include "game/core/stats/StatKey.h"
 #include "game/data/tables/EnumCollection.h"
 #include "game/features/arena/ArenaTransport.h"
-#include "game/features/menus/MenuMemories.h"
 #include "game/features/progression/PetActor.h"
 #include "game/features/scenes/MapRooms.h"
 #include "game/features/scenes/arena/ArenaScreens.h"
@@ -93,11 +92,8 @@ void ArenaStage::RequestStageAssets(const ArenaSceneServices& services) {
     scene.RequestTemplate("map", "Map_Tower");
     auto battle = services.memory ? services.memory->RetrieveMemory<Arena::ArenaBattleData>() : nullptr;
     // The battle tab always writes it before the scene loads; without it there is no opponent.
-    if (!battle || !battle->OpponentData || !battle->OpponentData->completePlayerInfo) {
-        // The loading goes back to the menu, which then reopens the arena screen.
-        if (services.memory) services.memory->Remember(std::make_shared<Menus::OpenArenaMemory>());
+    if (!battle || !battle->OpponentData || !battle->OpponentData->completePlayerInfo)
         throw std::logic_error("The arena scene needs an ArenaBattleData with the opponent's snapshot");
-    }
     _battleData = battle;
     auto opponent = std::make_shared<PlayerGameplayData>(
         services.createArenaPlayerData ? services.createArenaPlayerData(*battle->OpponentData->completePlayerInfo) : PlayerGameplayData());
