@@ -28,10 +28,12 @@
 #include "game/hub/GameScenes.h"
 #include "app/PlayThrough.h"
 #include "game/hub/startup/StartupSceneController.h"
+#include "game/hub/save/Account.h"
 #include "host/console/DeveloperSwitch.h"
 #include "host/core/Engine.h"
 #include "host/core/Objects.h"
 #include "host/core/TypeRegistry.h"
+#include "host/http/HttpClient.h"
 #include "host/io/Files.h"
 #include "host/log/Log.h"
 #include "host/platform/Device.h"
@@ -153,16 +155,21 @@ int main(int argc, char** argv) {
     bool offline = false;
     bool developer = false;
     std::uint32_t seed = 1;
+    std::string server = Framework::Save::Account::Settings().serverUrl;  // the build's
     // What each option's value must be, said the same way whatever the fault.
     constexpr const char* kDataNeeds = "--data needs a folder name";
     constexpr const char* kSaveDirNeeds = "--save-dir needs a folder name";
     constexpr const char* kFramesNeeds = "--frames needs a whole number of at least 1";
+    constexpr const char* kServerNeeds = "--server needs an https address of a folder, ending in /";
     app.add_option("--data", dataDir, "The game's data folder: sheets, templates and every other file of data/")
         ->envname("RPG_DATA_DIR")
         ->type_name("DIR");
     app.add_option("--save-dir", saveDir,
                    "Where saves and preferences are kept (default: saves in the game's folder of the XDG data directory)")
         ->type_name("DIR");
+    app.add_option("--server", server,
+                   "The game server's folder for this run (default: the build's, " + server + ")")
+        ->type_name("URL");
     app.add_option("--frames", framesText, "Stop after this many frames (a whole number of at least 1)")->type_name("N");
     app.add_flag("--realtime", realtime,
                  "Step frames in real time (60 a second of wall-clock time) instead of as fast as possible; "
@@ -193,7 +200,7 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& error) {
         // The parser names the option first ("--frames: 1 required N missing").
         const std::string text = error.what();
-        for (const char* needs : {kDataNeeds, kSaveDirNeeds, kFramesNeeds}) {
+        for (const char* needs : {kDataNeeds, kSaveDirNeeds, kFramesNeeds, kServerNeeds}) {
             const std::string_view option(needs, std::string_view(needs).find(' '));
             if (text.rfind(std::string(option) + ":", 0) == 0) return badCommandLine(needs);
         }
@@ -206,6 +213,10 @@ int main(int argc, char** argv) {
     }
     if (dataDir.empty()) return badCommandLine(kDataNeeds);
     if (app.count("--save-dir") && saveDir.empty()) return badCommandLine(kSaveDirNeeds);
+    // The account's credential goes to this server: never in clear text.
+    if (!Host::Http::IsHttps(server) || !server.ends_with('/') ||
+        server.size() <= std::string_view("https://").size() + 1)
+        return badCommandLine(std::string(kServerNeeds) + ", not \"" + server + "\"");
 
     if (const auto problem = CheckDataFolder(dataDir)) {
         std::cerr << "error: " << *problem << "; pass the game's data with --data DIR\n";
@@ -228,6 +239,7 @@ int main(int argc, char** argv) {
         return kStartupFailed;
     }
 
+    Framework::Save::Account::Settings().serverUrl = server;
     if (!offline) RunAsConnectedDesktop();
     if (developer) Host::DeveloperSwitch::SetForProgram(true);
 
@@ -240,6 +252,7 @@ int main(int argc, char** argv) {
     const bool builtinData = dataDir == RPG_DEFAULT_DATA_DIR;
     std::cout << fmt::format("booting on {}\n",
                              builtinData ? std::string("the built-in data (data/)") : dataDir);
+    std::cout << fmt::format("game server: {}\n", Framework::Save::Account::Settings().serverUrl);
     // Where every road ends: the last line, the wall-clock time apart, and the engine's shutdown.
     const auto finish = [&printer, wallStart](int status, const std::string& ending) {
         printer->Flush();

@@ -36,6 +36,27 @@ foreach(rpg_ping_address IN ITEMS "${RPG_CONNECTIVITY_PRIMARY_ADDRESS}" "${RPG_C
         message(FATAL_ERROR "The connectivity check's addresses must be numeric IPv4: \"${rpg_ping_address}\"")
     endif()
 endforeach()
+# The game server's folder, holding the arena controller, the cloud save and the gift codes: an
+# https address ending in "/" (the main program's --server overrides it for a run).
+set(RPG_GAME_SERVER_URL "https://cloud.inkblade-game.invalid/InkbladeMaster/" CACHE STRING "Game server folder: https://host[:port]/path/")
+if(NOT RPG_GAME_SERVER_URL MATCHES "^https://[A-Za-z0-9.-]+(:[0-9]+)?/([A-Za-z0-9._~-]+/)*$")
+    message(FATAL_ERROR "RPG_GAME_SERVER_URL must be an https address of a folder, ending in \"/\": \"${RPG_GAME_SERVER_URL}\"")
+endif()
+# The IP-geolocation service that registration asks for the player's country: its host (with an
+# optional port) and its access key of 32 lowercase hexadecimal digits. An empty key (or host)
+# means no look-up: registration uses the device's region.
+set(RPG_GEOLOCATION_HOST "" CACHE STRING "Geolocation service host[:port], or empty")
+set(RPG_GEOLOCATION_ACCESS_KEY "" CACHE STRING "Geolocation access key: 32 lowercase hex digits, or empty")
+if(NOT RPG_GEOLOCATION_HOST STREQUAL "" AND NOT RPG_GEOLOCATION_HOST MATCHES "^[A-Za-z0-9.-]+(:[0-9]+)?$")
+    message(FATAL_ERROR "RPG_GEOLOCATION_HOST must be a host name with an optional port: \"${RPG_GEOLOCATION_HOST}\"")
+endif()
+if(NOT RPG_GEOLOCATION_ACCESS_KEY STREQUAL "" AND NOT RPG_GEOLOCATION_ACCESS_KEY MATCHES "^[0-9a-f]+$")
+    message(FATAL_ERROR "RPG_GEOLOCATION_ACCESS_KEY must be 32 lowercase hexadecimal digits")
+endif()
+string(LENGTH "${RPG_GEOLOCATION_ACCESS_KEY}" rpg_geolocation_key_length)
+if(NOT rpg_geolocation_key_length EQUAL 0 AND NOT rpg_geolocation_key_length EQUAL 32)
+    message(FATAL_ERROR "RPG_GEOLOCATION_ACCESS_KEY must be 32 lowercase hexadecimal digits")
+endif()
 configure_file(${CMAKE_CURRENT_SOURCE_DIR}/features/services/PlatformBuildSettings.h.in
                ${CMAKE_CURRENT_BINARY_DIR}/generated/game/features/services/PlatformBuildSettings.h @ONLY)
 target_include_directories(rpg_game PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/generated)

@@ -233,8 +233,27 @@ Host::Task<void> BaseSceneManager::LoadingRoutine(std::type_index type, Host::As
                          (_nextSceneData ? _nextSceneData->SceneName() : kNoName));
         co_return;
     }
-    controller->Initialize(*this);
-    controller->RequestAssets();
+    std::string failure;
+    try {
+        controller->Initialize(*this);
+        controller->RequestAssets();
+    } catch (const std::exception& e) {
+        failure = e.what();
+    } catch (...) {
+        failure = "unknown error";
+    }
+    if (!failure.empty()) {
+        // A scene that cannot start must not leave the loading screen up for ever.
+        Host::Log::Error("The scene " + (_nextSceneData ? _nextSceneData->SceneName() : kNoName) +
+                         " failed to load: " + failure);
+        SetCurrentController(nullptr);
+        _nextSceneData = nullptr;
+        if (BaseLoadingScene* screen = loading.get()) screen->EndLoading();
+        // Back to the scene it came from (which a failed scene may have told what to show).
+        if (leaving && leaving->SceneType() && *leaving->SceneType() != type)
+            LoadSceneAsync(*leaving->SceneType());
+        co_return;
+    }
 
     const std::shared_ptr<AssetPreloader> preloader = _assetPreloader;
     const std::shared_ptr<AsyncTaskLoader> tasks = _asyncTaskLoader;

@@ -33,6 +33,7 @@
 #include "game/features/shop/vip/VipManager.h"
 #include "game/features/stages/adventure/AdventureMapDatabase.h"
 #include "game/features/stages/raid/RaidModeManager.h"
+#include "game/features/services/PlatformBuildSettings.h"
 #include "game/hub/wiring/DataServices.h"
 #include "game/hub/GameDatabases.h"
 #include "game/hub/GameSceneManager.h"
@@ -356,6 +357,9 @@ void GameSceneManager::BuildData(ConstructionKind kind, const BareRows* bareRows
             *LootHandler, MakeArenaManagerServices(RewardsEffectManager));
         // The arena's requests go to the account's server with the account's credential.
         Arena::ArenaWebRequest::SetServerAccess(std::make_shared<Save::AccountArenaAccess>());
+        // The geolocation look-up the build was configured with; an empty key means none.
+        Arena::ArenaWebRequest::Settings().locationHost = std::string(PlatformBuildSettings::kGeolocationHost);
+        Arena::ArenaWebRequest::Settings().locationAccessKey = std::string(PlatformBuildSettings::kGeolocationAccessKey);
     }
     if (Step("56 MapRewardDatabase", kind, kBareSkips)) BuildMapRewardDatabase(core);
     if (Step("57 PointRewardController", kind, kBareBuilds))

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <string_view>
 
 #include "host/core/Service.h"
 #include "host/http/CurlHttpClient.h"
@@ -50,6 +51,14 @@ Task<HttpResponse> IHttpClient::PostForm(std::string url, HttpFields form, doubl
     return Send(std::move(request));
 }
 
+namespace {
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(),
+                      [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+}  // namespace
+
 void IHttpClient::Validate(const HttpRequest& request) {
     if (request.url.empty()) throw std::invalid_argument("HttpRequest: empty url");
     // A request without a limit could hang an authoring tool for ever.
@@ -66,6 +75,9 @@ void IHttpClient::Validate(const HttpRequest& request) {
         if (!tokenName) throw std::invalid_argument("HttpRequest: a header name must be a non-empty token");
         if (value.find_first_of("\r\n") != std::string::npos || value.find('\0') != std::string::npos)
             throw std::invalid_argument("HttpRequest: a header value holds a line break");
+        // An account's credential never crosses the network in clear text.
+        if (!Http::IsHttps(request.url) && EqualsIgnoringCase(name, "Authorization"))
+            throw std::invalid_argument("HttpRequest: a credential is sent over https only");
     }
 }
 

@@ -8,7 +8,23 @@ namespace Framework::Save {
 FRAMEWORK_SAVE_RECORD_JSON(AchievementProgressSave)
 FRAMEWORK_SAVE_RECORD_JSON(AchievementSave)
 FRAMEWORK_SAVE_RECORD_JSON(PointRewardSave)
-FRAMEWORK_SAVE_RECORD_JSON(QuestSave)
+
+// The two engine fields only when present: saves without them keep their form.
+void to_json(Json& j, const QuestSave& r) {
+    j = Json::object();
+    VisitSaveFields(r, [&j](const char* key, const auto& value) { WriteField(j, key, value); });
+    if (r.QuestState) j["QuestState"] = *r.QuestState;
+    if (r.QuestGoalSaves) j["QuestGoalSaves"] = Json::parse(*r.QuestGoalSaves);
+}
+
+void from_json(const Json& j, QuestSave& r) {
+    if (!j.is_object()) throw nlohmann::json::type_error::create(302, "QuestSave must be an object", &j);
+    VisitSaveFields(r, [&j](const char* key, auto& value) { ReadField(j, key, value); });
+    if (const auto it = j.find("QuestState"); it != j.end() && !it->is_null()) r.QuestState = it->get<int>();
+    if (const auto it = j.find("QuestGoalSaves"); it != j.end() && !it->is_null())
+        r.QuestGoalSaves = it->dump();
+}
+
 FRAMEWORK_SAVE_RECORD_JSON(DailyQuestSave)
 FRAMEWORK_SAVE_RECORD_JSON(DailyRewardSaveData)
 FRAMEWORK_SAVE_RECORD_JSON(StatisticSave)

@@ -3,6 +3,7 @@
 // the seasonal event, tutorial flags, settings, offer analytics, the arena and the account.
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,9 +30,14 @@ struct PointRewardSave {
 };
 FRAMEWORK_SAVE_RECORD(PointRewardSave, Id, Receive)
 
+// QuestState (inactive 0, active 1, success 2, fail 3) and QuestGoalSaves are kept for the quest
+// engine; the daily quests neither fill nor read them. They are written only when present (the
+// goal saves as the JSON text they were read as), so a save carrying them keeps them.
 struct QuestSave {
     NullableString QuestDataId;
     bool ReceiveReward = false;
+    std::optional<int> QuestState;
+    NullableString QuestGoalSaves;
 };
 FRAMEWORK_SAVE_RECORD(QuestSave, QuestDataId, ReceiveReward)
 

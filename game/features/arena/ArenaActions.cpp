@@ -217,7 +217,7 @@ Host::Task<bool> BuyEnergy(std::string userId, int amount) {
 
 Host::Task<int> ReadRank(std::string userId, CallerToken caller) {
     const auto reply = co_await ArenaWebRequest::Send(QueryFor(Keys::GetUserRank, userId), caller.token, Mode::CancellableWait);
-    if (reply.body == "-1") ArenaWebRequest::Refuse(Code::UserNotFound, userId);
+    if (reply.body == "-1") ArenaWebRequest::Refuse(Code::UserNotFound, UserForLog(userId));
     const auto rank = ArenaWebRequest::ParseDecimal(reply.body);
     if (!rank) throw ArenaServerException(Code::Error, "Failed to parse rank data " + reply.body);
     if (*rank < 0)
@@ -227,7 +227,7 @@ Host::Task<int> ReadRank(std::string userId, CallerToken caller) {
 
 Host::Task<std::optional<BattleHistory>> ReadHistory(std::string userId, CallerToken caller) {
     const auto reply = co_await ArenaWebRequest::Send(QueryFor(Keys::GetPvpHistory, userId), caller.token, Mode::CancellableWait);
-    if (reply.body == "-1") ArenaWebRequest::Refuse(Code::UserNotFound, userId);
+    if (reply.body == "-1") ArenaWebRequest::Refuse(Code::UserNotFound, UserForLog(userId));
     if (reply.body.empty()) co_return std::nullopt;
     try {
         co_return ParseBattleHistory(reply.body);

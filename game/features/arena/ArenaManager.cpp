@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 
@@ -221,16 +222,34 @@ void ArenaManager::SaveCompleteInfoToFileSave(const std::string& id, const Arena
         const std::filesystem::path folder = CacheFolder();
         std::filesystem::create_directories(folder);
         Host::FolderFileSource files(folder);
-        files.WriteAtomic(id, ToSnapshotText(info));
+        // A file's time is its creation: a rewrite keeps the time the file had, and a new file is
+        // stamped after every other, so quick writes never tie (file systems keep no portable
+        // creation time of their own).
         struct Entry {
             std::string name;
-            std::filesystem::file_time_type written;
+            std::filesystem::file_time_type created;
         };
         std::vector<Entry> entries;
-        for (const std::string& name : files.List("")) entries.push_back({name, std::filesystem::last_write_time(folder / name)});
+        std::optional<std::filesystem::file_time_type> kept;
+        auto newest = std::filesystem::file_time_type::min();
+        for (const std::string& name : files.List("")) {
+            const auto created = std::filesystem::last_write_time(folder / name);
+            if (name == id)
+                kept = created;
+            else
+                entries.push_back({name, created});
+            newest = std::max(newest, created);
+        }
+        files.WriteAtomic(id, ToSnapshotText(info));
+        const auto stamp = kept ? *kept
+                                : std::max(std::filesystem::file_time_type::clock::now(),
+                                           newest + std::chrono::microseconds(1));
+        std::filesystem::last_write_time(folder / id, stamp);
+        entries.push_back({id, stamp});
         if (entries.size() <= kMaxCachedPlayers) return;
         // Newest first; one deletion per write keeps the folder at ten.
-        std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.written > b.written; });
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const Entry& a, const Entry& b) { return a.created > b.created; });
         files.Delete(entries.back().name);
     } catch (const std::exception& e) {
         Host::Log::Exception(std::string("Arena cache write failed: ") + e.what());

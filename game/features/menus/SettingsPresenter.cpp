@@ -4,29 +4,32 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <utility>
 
 #include "framework/localization/LocalizationKeyHelper.h"
+#include "framework/util/EnumNames.h"
 #include "game/data/save/QuestRecords.h"
 #include "game/features/arena/ArenaTransport.h"
 #include "game/features/items/Loot.h"
+#include "game/features/items/LootKinds.h"
 #include "game/features/menus/CommunityPresenter.h"
 #include "game/features/menus/PresenterWiring.h"
 #include "game/features/services/GiftcodeReply.h"
 #include "game/features/shop/IAdsManager.h"
-#include "host/http/HttpClient.h"
-#include "host/time/Time.h"
 #include "host/app/Application.h"
 #include "host/audio/Audio.h"
 #include "host/console/DeveloperSwitch.h"
 #include "host/core/Engine.h"
 #include "host/core/TypeRegistry.h"
+#include "host/http/HttpClient.h"
 #include "host/input/Input.h"
 #include "host/log/Log.h"
 #include "host/platform/Toasts.h"
 #include "host/prefs/Preferences.h"
+#include "host/time/Time.h"
 #include "host/ui/Canvas.h"
 
 namespace Framework {
@@ -305,6 +308,30 @@ void SettingsPresenter::SetLoadingPanel(bool shown) {
 
 namespace SettingsPresenterFile {
 
+// The largest amount of each kind of reward (a loot type, and a currency by its currency) that
+// the game's own gift-code rows give.
+class GiftcodeBounds {
+public:
+    GiftcodeBounds(LootFactory& factory, const std::vector<LootParams>& rows) {
+        for (const LootParams& params : rows)
+            if (LootPtr loot = factory.CreateLoot(params)) {
+                int& most = most_[Kind(*loot)];
+                most = std::max(most, loot->Amount());
+            }
+    }
+    bool Allows(const ILoot& loot) const {
+        const auto it = most_.find(Kind(loot));
+        return it != most_.end() && loot.Amount() > 0 && loot.Amount() <= it->second;
+    }
+
+private:
+    static std::pair<int, int> Kind(const ILoot& loot) {
+        const auto* currency = dynamic_cast<const CurrencyLoot*>(&loot);
+        return {static_cast<int>(loot.LootType()), currency ? static_cast<int>(currency->currencyType) : -1};
+    }
+    std::map<std::pair<int, int>, int> most_;
+};
+
 // One request's state, shared by the waiting panel and the transfer, which outlives the wait.
 struct GiftcodeExchange {
     bool done = false;
@@ -415,9 +442,16 @@ void SettingsPresenter::TakeGiftcodeReply(const GiftcodeReply& reply, bool showR
         if (Host::UI::InputField* field = view->giftCodeInputField.get()) field->SetText("");
     std::shared_ptr<Menus::CommunityPresenter> community;
     if (TryGetChild(community) && community && community->View()) community->View()->SetCurrentCode("");
+    const SettingsPresenterFile::GiftcodeBounds bounds(_lootFactory, _services.giftcodeRewardRows());
+    bool refused = false;
     for (const LootParams& params : reply.rewards) {
         LootPtr loot = _lootFactory.CreateLoot(params);
-        if (!loot) continue;
+        if (!loot || !bounds.Allows(*loot)) {
+            Host::Log::Error("Giftcode: a reward the game's gift codes never give is refused (" +
+                             std::string(Tallowpine::Util::EnumName(params.LootType)) + ")");
+            refused = true;
+            continue;
+        }
         if (loot->LootType() == Data::LootType::Currency) {
             loot->LocationId = "Community";
             loot->ProductId = "GiftCode";
@@ -425,6 +459,7 @@ void SettingsPresenter::TakeGiftcodeReply(const GiftcodeReply& reply, bool showR
         _lootHandler.HandleLoot(*loot);
         _services.queueLoot(loot);
     }
+    if (refused) ShowNotice(GiftcodeReply::kUnexpectedError);
     // The server has used the code: the rewards must not wait for a later save.
     _services.save();
 }

@@ -11,9 +11,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/ui/BaseView.h"
 #include "framework/ui/BaseViewPresenter.h"
+#include "game/data/sheets/CellRecords.h"
 #include "host/core/GameObject.h"
 #include "host/core/Handle.h"
 #include "host/core/RuntimeOnly.h"
@@ -61,6 +63,9 @@ struct SettingsServices {
     OptionalHook<void(bool shown)> setLoadingPanel{"setLoadingPanel", [](bool) {}};
     // A granted reward into the reward popup's queue.
     Hook<void(std::shared_ptr<ILoot> loot)> queueLoot{"queueLoot"};
+    // The rewards of the game's own gift-code rows: a server's reward is granted only in a kind
+    // they hold and up to the largest amount they give of it.
+    Hook<std::vector<Data::LootParams>()> giftcodeRewardRows{"giftcodeRewardRows"};
     // The whole game saved at once.
     Hook<void()> save{"save"};
     // The developer test words' ads, reachable only with the developer switch.

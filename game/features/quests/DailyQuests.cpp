@@ -157,7 +157,9 @@ void DailyQuestManager::RegisterDailyTrackers() {
 
 void DailyQuestManager::Update() {
     if (DateTimeExtension::UtcNow() < EndDateTime) return;
-    if (RefreshDailyQuestTimer()) StartTrackingQuest();
+    if (!RefreshDailyQuestTimer()) return;
+    StartTrackingQuest();
+    OnDayRenewed.Invoke();
 }
 
 bool DailyQuestManager::RefreshDailyQuestTimer() {

@@ -128,6 +128,8 @@ public:
     DateTime StartDateTime{}, EndDateTime{};
     // The point reward just granted.
     Host::MulticastEvent<PointReward&> OnReward;
+    // The per-frame check renewed the day: the quest objects are new.
+    Host::MulticastEvent<> OnDayRenewed;
 
     // The names of the daily trackers in the order ResetTracker sets them.
     static const std::vector<std::string>& DailyTrackerNames();

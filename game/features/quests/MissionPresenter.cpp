@@ -287,6 +287,11 @@ void DailyQuestPresenter::AddViews() { dailyQuestView = AddView<DailyQuestView>(
 
 void DailyQuestPresenter::OnShow() {
     _rewardListener = questManager.OnReward.Subscribe([this](PointReward& reward) { OnReachReward(reward); });
+    // A new day while the tab is open: the rows of yesterday's quests are drawn again.
+    _dayListener = questManager.OnDayRenewed.Subscribe([this] {
+        RefreshRewardPointView();
+        RefreshRows();
+    });
     _services.ShowPlayerFigure(false);
     _services.ShowHomeBackground();
     questManager.RefreshQuestCondition();
@@ -299,6 +304,7 @@ void DailyQuestPresenter::OnShow() {
 void DailyQuestPresenter::OnHide() {
     _updateTimeCor.Kill();
     _rewardListener.Unsubscribe();
+    _dayListener.Unsubscribe();
     ServiceLocator::ValidateAllNotify();
 }
 
@@ -355,7 +361,7 @@ void DailyQuestPresenter::RefreshRows() {
         QuestRow& row = *rows[i];
         const DailyQuestData& data = quest.Data();
         const QuestRowState state = DailyQuestRowState(quest);
-        row.Quest = &quest;
+        row.QuestId = quest.Id();
         row.SetIcon(_services.QuestIcon ? MissionPresenterFile::SpriteKey(_services.QuestIcon(data.QuestIcon)) : std::string());
         row.SetQuestName(ServiceLocatorUtils::Localize(data.QuestName));
         row.SetPointText(data.Point);
@@ -378,11 +384,12 @@ void DailyQuestPresenter::RefreshRows() {
 }
 
 void DailyQuestPresenter::OnClaimReward(QuestRow& row) {
-    DailyQuest* quest = row.Quest;
+    DailyQuest* quest = questManager.FindQuest(row.QuestId);
     if (auto* group = row._rewardGroup.get()) group->SetActive(false);
     row.SetActiveClaimButton(false);
     row.SetActiveGoButton(false);
-    if (quest) questManager.ClaimQuest(*quest);
+    // A row drawn before the day renewed names a quest of today that may not be claimable.
+    if (quest && quest->IsClaimable() && !quest->IsClaim) questManager.ClaimQuest(*quest);
     RefreshRewardPointView();
     RefreshRows();
     ServiceLocator::ValidateAllNotify();

@@ -100,7 +100,8 @@ public:
     Host::Handle<Host::GameObject> _rewardGroup, _completeText, reward;
     Host::Handle<Host::Transform> rootRewardsTrans;
 
-    Host::RuntimeOnly<Quests::DailyQuest*> Quest;
+    // The id of the quest shown: a new day makes new quest objects, so the row keeps no pointer.
+    Host::RuntimeOnly<std::string> QuestId;
     Host::RuntimeOnly<std::function<void(QuestRow&)>> OnClaimReward;
     Host::RuntimeOnly<std::function<void()>> OnGoLink;
 
@@ -187,7 +188,7 @@ private:
     MissionScreenServices _services;
     DailyQuestView* dailyQuestView = nullptr;
     Host::Tween _updateTimeCor;
-    Host::EventSubscription _rewardListener;
+    Host::EventSubscription _rewardListener, _dayListener;
 };
 
 class MissionPresenter : public Tallowpine::UI::BaseViewPresenter {

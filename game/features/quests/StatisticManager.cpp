@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "game/battle/actors/Actor.h"
 #include "game/data/rows/CostumeRows.h"
@@ -86,10 +87,19 @@ void StatisticManager::TrackMoney(PlayerData& playerData) {
     D::NewFloatValueTracker("ARENA_TICKET_NOT_SEND");
 }
 
-// The weapon masteries' levels; the mastery runtimes carry no level handler yet, so nothing feeds them.
-void StatisticManager::TrackPlayerMastery(PlayerData&) {
-    for (const char* name : {"MASTERY_LV_GREAT_SWORD", "MASTERY_LV_BOW", "MASTERY_LV_HAMMER", "MASTERY_LV_ORB"})
-        D::NewFloatValueTracker(name);
+// Each weapon mastery's level, set from its level handler.
+void StatisticManager::TrackPlayerMastery(PlayerData& playerData) {
+    const std::pair<const char*, Data::ItemType> masteries[] = {
+        {"MASTERY_LV_GREAT_SWORD", Data::ItemType::GreatSword},
+        {"MASTERY_LV_BOW", Data::ItemType::Bow},
+        {"MASTERY_LV_HAMMER", Data::ItemType::Hammer},
+        {"MASTERY_LV_ORB", Data::ItemType::Orb}};
+    for (const auto& [name, type] : masteries) {
+        const TrackerPtr tracker = D::NewFloatValueTracker(name);
+        Progression::WeaponMasteryRuntime* mastery = playerData.MasteryDatabase.GetMastery(type);
+        if (ExpHandler* handler = mastery ? mastery->GetExpHandler() : nullptr)
+            D::WatchResourceValue(tracker, *handler);
+    }
 }
 
 void StatisticManager::TrackMaterials(PlayerData& playerData) {

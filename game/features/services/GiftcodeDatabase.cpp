@@ -20,4 +20,11 @@ const GiftcodeRewardData& GiftcodeDatabase::GetRewardData(std::string_view id) c
     return NullInstance();
 }
 
+std::vector<Data::LootParams> GiftcodeDatabase::AllRewards() const {
+    std::vector<Data::LootParams> rewards;
+    for (const auto& [id, row] : rows_)
+        rewards.insert(rewards.end(), row->Rewards.begin(), row->Rewards.end());
+    return rewards;
+}
+
 }  // namespace Framework

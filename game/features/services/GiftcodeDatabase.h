@@ -19,6 +19,8 @@ public:
     // The reward row of that id; an unknown id logs "Giftcode reward Id does not exist " + id and
     // gives NullInstance.
     const GiftcodeRewardData& GetRewardData(std::string_view id) const;
+    // Every row's rewards, rows in id order.
+    std::vector<Data::LootParams> AllRewards() const;
     // The one shared empty row: no id, no rewards.
     static const GiftcodeRewardData& NullInstance() { return GiftcodeRewardData::Empty(); }
 

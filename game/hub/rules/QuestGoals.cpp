@@ -16,8 +16,14 @@
 #include "game/hub/presentation/RewardsEffectManager.h"
 #include "host/core/TypeRegistry.h"
 #include "host/log/Log.h"
+#include "host/templates/TemplateRegistry.h"
 
 namespace Framework::Quests {
+
+Host::Handle<Host::GameObject> QuestData::QuestTemplate() const {
+    return _questTemplate.empty() ? Host::Handle<Host::GameObject>()
+                                  : Host::TemplateRegistry::Get(_questTemplate);
+}
 
 namespace QuestGoalsFile {
 

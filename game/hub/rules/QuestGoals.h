@@ -12,18 +12,34 @@
 #include "framework/events/Subscription.h"
 #include "framework/quest/QuestParts.h"
 #include "game/data/tables/GameEnums.h"
+#include "host/core/Handle.h"
 #include "host/core/RuntimeOnly.h"
 #include "host/events/MulticastEvent.h"
 
 namespace Host {
 template <class T>
 class TypeBuilder;
+class GameObject;
 }
 namespace Framework::Character {
 class Actor;
 }
 
 namespace Framework::Quests {
+
+// The quest engine's data asset: the quest's id, its difficulty and the template of the quest
+// object (a quest machine with its requirements, goals and rewards). Nothing in the game reads it.
+class QuestData {
+public:
+    std::string _id;
+    Data::Difficulty _difficulty = Data::Difficulty::Normal;
+    std::string _questTemplate;  // the template key of the quest object
+
+    const std::string& Id() const { return _id; }
+    Data::Difficulty Difficulty() const { return _difficulty; }
+    // The quest object's template; empty when the key names none.
+    Host::Handle<Host::GameObject> QuestTemplate() const;
+};
 
 // A goal that counts one bus event: each counted event adds one, and from `_amount` on each
 // raises OnSuccess (the quest leaves its active state at the first).

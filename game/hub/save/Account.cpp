@@ -11,8 +11,9 @@
 #include <stdexcept>
 
 #include "framework/events/Messenger.h"
-#include "game/features/arena/ArenaUtils.h"
 #include "game/data/tables/EnumCollection.h"
+#include "game/features/arena/ArenaUtils.h"
+#include "game/features/services/PlatformBuildSettings.h"
 #include "game/hub/save/SaveContracts.h"
 #include "host/core/Component.h"
 #include "host/core/Engine.h"
@@ -135,8 +136,17 @@ std::string FormatTypeAndName(std::string text) {
 
 }  // namespace
 
+namespace {
+// The defaults with the game server the build was configured with (game/platform_settings.cmake).
+Account::CloudSettings BuildCloudSettings() {
+    Account::CloudSettings settings;
+    settings.serverUrl = std::string(PlatformBuildSettings::kGameServerUrl);
+    return settings;
+}
+}  // namespace
+
 Account::CloudSettings& Account::Settings() {
-    static CloudSettings settings;
+    static CloudSettings settings = BuildCloudSettings();
     return settings;
 }
 
@@ -147,7 +157,7 @@ AccountSave& Account::Save() {
 
 void Account::Reset() {
     Save() = {};
-    Settings() = {};
+    Settings() = BuildCloudSettings();
     Locked() = false;
 }
 

@@ -64,7 +64,17 @@ void DailyQuestSaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
     r.CurrentPoint = m.CurrentPoint();
     for (const Quests::PointReward* reward : m.PointController().ActivePointRewards())
         r.PointRewards.push_back({reward->Id(), reward->Receive});
-    for (const auto& quest : m.ActiveQuests()) r.QuestSaves.push_back({quest->Id(), quest->IsClaim});
+    for (const auto& quest : m.ActiveQuests()) {
+        QuestSave saved{quest->Id(), quest->IsClaim};
+        // The quest engine's fields of the entry, kept as the save had them.
+        for (const QuestSave& before : root.DailyQuestSave.QuestSaves)
+            if (before.QuestDataId == saved.QuestDataId) {
+                saved.QuestState = before.QuestState;
+                saved.QuestGoalSaves = before.QuestGoalSaves;
+                break;
+            }
+        r.QuestSaves.push_back(std::move(saved));
+    }
     r.LastDifficulty = root.DailyQuestSave.LastDifficulty;  // not the daily quests' to write
     root.DailyQuestSave = std::move(r);
 }

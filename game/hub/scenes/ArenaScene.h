@@ -21,5 +21,7 @@ public:
     ArenaSceneControllerGame() = default;
     ArenaSceneControllerGame(const ArenaSceneControllerGame&) = default;
 };
+// The arena battle scene's controller by its own name.
+using ArenaSceneController = ArenaSceneControllerGame;
 
 }  // namespace Framework::Stages

@@ -1,5 +1,7 @@
 #include "game/hub/wiring/SettingsServices.h"
 
+#include "game/features/services/GiftcodeDatabase.h"
+
 #include <algorithm>
 
 #include "framework/ui/StockDialogs.h"
@@ -39,6 +41,10 @@ SettingsServices MakeSettingsServices(GameSceneManager& hub) {
     };
     services.save = [handle] {
         if (GameSceneManager* h = handle.get(); h && h->SaveLoadManager) h->SaveLoadManager->Save();
+    };
+    services.giftcodeRewardRows = [handle] {
+        GameSceneManager* h = handle.get();
+        return h && h->GiftcodeDatabase ? h->GiftcodeDatabase->AllRewards() : std::vector<Data::LootParams>();
     };
     services.ads = [handle]() -> IAdsManager* {
         GameSceneManager* h = handle.get();

@@ -210,14 +210,14 @@ TEST_F(HttpClientTest, CurlSendsRequestHeadersAndRefusesBrokenOnes) {
     LoopbackServer loop;
     std::string token, kind;
     loop.server.Get("/h", [&](const httplib::Request& req, httplib::Response& res) {
-        token = req.get_header_value("Authorization");
+        token = req.get_header_value("X-Token");
         kind = req.get_header_value("X-Kind");
         res.set_content("ok", "text/plain");
     });
     CurlHttpClient client;
     HttpRequest request;
     request.url = loop.Url("/h");
-    request.headers = {{"Authorization", "Bearer abc.def"}, {"X-Kind", "device"}};
+    request.headers = {{"X-Token", "Bearer abc.def"}, {"X-Kind", "device"}};
     auto task = client.Send(request);
     ASSERT_TRUE(PumpUntilDone(task));
     EXPECT_TRUE(task.Result().Ok());
@@ -230,6 +230,21 @@ TEST_F(HttpClientTest, CurlSendsRequestHeadersAndRefusesBrokenOnes) {
         r.headers = bad;
         EXPECT_THROW((void)client.Send(r), std::invalid_argument) << bad[0].first;
     }
+}
+
+// A credential goes over https only, whatever the header's case; other headers go anywhere.
+TEST(HttpRequestTest, ACredentialIsRefusedOverPlainHttp) {
+    HttpRequest request;
+    for (const char* name : {"Authorization", "authorization", "AUTHORIZATION"}) {
+        request.headers = {{name, "Bearer abc"}};
+        request.url = "http://game.example/x";
+        EXPECT_THROW(IHttpClient::Validate(request), std::invalid_argument) << name;
+        request.url = "HTTPS://game.example/x";
+        EXPECT_NO_THROW(IHttpClient::Validate(request)) << name;
+    }
+    request.headers = {{"X-Account-Type", "2"}};
+    request.url = "http://game.example/x";
+    EXPECT_NO_THROW(IHttpClient::Validate(request));
 }
 
 }  // namespace

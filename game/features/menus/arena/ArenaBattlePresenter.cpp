@@ -423,7 +423,12 @@ Host::Task<void> ArenaBattlePresenter::FightFlow(int index) {
         const std::string arenaId = _services.arenaId ? _services.arenaId() : std::string();
         // The ticket check is the server's: it answers OutOfEnergy.
         std::shared_ptr<ArenaData> reply = co_await ArenaWebRequest::BattlePlayer(arenaId, opponent->userId);
-        if (reply) opponent->completePlayerInfo = reply->completePlayerInfo;
+        // A reply without the opponent's snapshot has nothing to fight: refused before the scene loads.
+        if (!reply || !reply->completePlayerInfo) {
+            Host::Log::Error("The arena battle reply carries no opponent snapshot: the fight is refused");
+            throw Arena::ArenaDataCorruptedException("Missing player snapshot", opponent->userId);
+        }
+        opponent->completePlayerInfo = reply->completePlayerInfo;
         token.ThrowIfCancellationRequested();
         if (manager) manager->NeedRefreshNewCompetitor = true;
         if (manager && opponent->completePlayerInfo) manager->SaveCompleteInfoToFileSave(opponent->userId, *opponent->completePlayerInfo);

@@ -165,7 +165,10 @@ Host::Task<bool> ArenaPresenter::TrySendLocalAccountData(Host::CancellationToken
 Host::Task<bool> ArenaPresenter::TryRegisterAccount(Host::CancellationToken token) {
     if (!_services.createOwnRecord) throw std::runtime_error("The arena screen cannot make the hero's record");
     std::shared_ptr<ArenaData> record = _services.createOwnRecord();
-    Host::Log::Info("Start Register user " + record->userId + " from " +
+    // The arena id of a guest is the device's identifier: the log names it by its fingerprint.
+    const auto access = Arena::ArenaWebRequest::ServerAccess();
+    Host::Log::Info("Start Register user " +
+                    (access ? access->Fingerprint(record->userId) : std::string("(no account)")) + " from " +
                     (record->country ? record->country->TwoLetterISORegionName : std::string()));
     Arena::ArenaManager* manager = _services.arenaManager;
     if (!manager->ServerInfo || !manager->ServerInfo->isAndroidOpen) {

@@ -62,6 +62,31 @@ std::vector<std::string> ArenaStage::AICounterSkillPaths(const Monsters::AIBehav
     return paths;
 }
 
+namespace {
+void RequestTrees(const ArenaSceneServices& services, const std::vector<std::string>& paths) {
+    Tallowpine::SceneManagement::AssetPreloader* preloader =
+        services.preloader ? services.preloader() : nullptr;
+    if (!preloader) return;
+    for (const std::string& path : paths)
+        if (!preloader->HasRequest<Host::BehaviourTrees::TreeAsset>(path))
+            preloader->Request<Host::BehaviourTrees::TreeAsset>(path, path);
+}
+}  // namespace
+
+void ArenaStage::RequestAISkills(const ArenaSceneServices& services, const PlayerGameplayData& opponent) {
+    if (services.aiBehaviorDatabase)
+        RequestTrees(services, AISkillPaths(*services.aiBehaviorDatabase, opponent));
+}
+
+void ArenaStage::RequestAICounterSkills(const ArenaSceneServices& services, const PlayerGameplayData& local) {
+    if (!services.aiBehaviorDatabase) return;
+    std::vector<std::string> paths;
+    for (const auto& skill : local.ActiveSkills())
+        AddArenaTreePath(
+            paths, services.aiBehaviorDatabase->GetDodgeSkillBehaviorPath(local.MasteryType, skill.SkillId));
+    RequestTrees(services, paths);
+}
+
 void ArenaStage::RequestStageAssets(const ArenaSceneServices& services) {
     GameplayScene& scene = Scene();
     scene.RequestTemplate("map", "Map_Tower");
@@ -76,10 +101,10 @@ void ArenaStage::RequestStageAssets(const ArenaSceneServices& services) {
     scene.RequestPlayerResources("enemy", *opponent);
     LoadOpponentSkeleton(opponent);
 
+    RequestAISkills(services, *opponent);
+    RequestAICounterSkills(services, scene.LocalPlayerData());
     Tallowpine::SceneManagement::AssetPreloader* preloader = services.preloader ? services.preloader() : nullptr;
-    if (!preloader || !services.aiBehaviorDatabase) return;
-    for (const std::string& path : AICounterSkillPaths(*services.aiBehaviorDatabase, *opponent, scene.LocalPlayerData()))
-        if (!preloader->HasRequest<Host::BehaviourTrees::TreeAsset>(path)) preloader->Request<Host::BehaviourTrees::TreeAsset>(path, path);
+    if (!preloader) return;
     // The heroes' own main tree, which the base, attack and skill trees are spliced into.
     if (Host::GameObject* hero = scene._playerTemplate.get())
         if (const auto* input = hero->GetComponent<Character::BehaviourTreeInput>(); input && !input->mainTreePath.empty())

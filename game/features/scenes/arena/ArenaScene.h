@@ -92,6 +92,10 @@ public:
     static std::vector<std::string> AISkillPaths(const Monsters::AIBehaviorDatabase& database, const PlayerGameplayData& data);
     static std::vector<std::string> AICounterSkillPaths(const Monsters::AIBehaviorDatabase& database,
                                                         const PlayerGameplayData& opponent, const PlayerGameplayData& local);
+    // Those trees asked of the scene's preloader (each once): the opponent's, then the counters to
+    // the local hero's skills.
+    static void RequestAISkills(const ArenaSceneServices& services, const PlayerGameplayData& opponent);
+    static void RequestAICounterSkills(const ArenaSceneServices& services, const PlayerGameplayData& local);
     void SetupAIBehaviorTree(Character::PlayerActor& opponent);
     // The loss the pause menu's withdrawal reports; never cancelled, a failure logged.
     Host::Task<void> SendLostBattleResult();

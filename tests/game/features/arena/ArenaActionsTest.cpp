@@ -88,6 +88,20 @@ TEST_F(ArenaActionsTest, AUserRowIsARecordAndAnUnknownUserIsNone) {
     EXPECT_EQ(Refusal(*Await(ArenaWebRequest::GetUserInfo("A_witch", {})))->first, ActCode::Success);
 }
 
+// The account's credential never goes to a plain http address: the exchange sends nothing and
+// reaches the screens as the no-account failure.
+TEST_F(ArenaActionsTest, AServerAddressWithoutHttpsGetsNoCredentialAndNoRequest) {
+    SignInA();
+    server_->PutRow("A_witch", RowNamed("Ann"));
+    std::string address = Framework::Account::Settings().serverUrl;
+    ASSERT_EQ(address.rfind("https://", 0), 0u);
+    Framework::Account::Settings().serverUrl = "http://" + address.substr(8);
+    const std::size_t before = server_->Requests().size();
+    auto refused = Await(ArenaWebRequest::GetUserInfo("A_witch", {}));
+    EXPECT_TRUE(Raised<ArenaNoUserAccount>(*refused));
+    EXPECT_EQ(server_->Requests().size(), before);
+}
+
 TEST_F(ArenaActionsTest, UploadBeforeRegistrationIsFalseThenRegistrationCreatesTheRow) {
     SignInA();
     ArenaWebRequest::Settings().locationHost = server_->HostAndPort();
@@ -210,7 +224,9 @@ TEST_F(ArenaActionsTest, TheRankIsTheNumberInTheBody) {
         EXPECT_EQ(*out->value, std::stoi(reply));
     }
     server_->Script(200, "-1");
-    EXPECT_EQ(Refusal(*Await(ArenaWebRequest::GetPlayerRank("A", {}))), std::make_pair(ActCode::UserNotFound, std::string("A")));
+    // The caller's own id is named by its fingerprint: a guest's id is the device's.
+    EXPECT_EQ(Refusal(*Await(ArenaWebRequest::GetPlayerRank("A", {}))),
+              std::make_pair(ActCode::UserNotFound, Framework::Save::Account::Fingerprint("A")));
     for (const std::string reply : {"", "first", "12.5"}) {
         server_->Script(200, reply);
         EXPECT_EQ(Refusal(*Await(ArenaWebRequest::GetPlayerRank("A", {}))),
@@ -238,7 +254,9 @@ TEST_F(ArenaActionsTest, AHistoryIsNoneWhenEmptyAndCorruptedWhenItIsNoHistoryDoc
     ASSERT_TRUE(empty->value);
     EXPECT_FALSE(*empty->value);
     server_->Script(200, "-1");
-    EXPECT_EQ(Refusal(*Await(ArenaWebRequest::GetPlayerBattleHistory("A", {}))), std::make_pair(ActCode::UserNotFound, std::string("A")));
+    // The caller's own id is named by its fingerprint: a guest's id is the device's.
+    EXPECT_EQ(Refusal(*Await(ArenaWebRequest::GetPlayerBattleHistory("A", {}))),
+              std::make_pair(ActCode::UserNotFound, Framework::Save::Account::Fingerprint("A")));
     for (const std::string reply : {"not xml", "<!DOCTYPE History [<!ENTITY x \"y\">]><History>&x;</History>",
                                     "<html><body><h1>502 Bad Gateway</h1></body></html>"}) {
         server_->Script(200, reply);

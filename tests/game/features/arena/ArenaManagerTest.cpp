@@ -286,6 +286,24 @@ TEST_F(ArenaManagerTest, TheCacheKeepsTheTenNewestAndDeletesOnePerWrite) {
     EXPECT_TRUE(fs::exists(cache / "p10"));
 }
 
+// Order by creation: the oldest opponent rewritten just now is still the oldest, and quick
+// writes (which share a file time) keep their order.
+TEST_F(ArenaManagerTest, ARewrittenOpponentKeepsItsPlaceAndTheOldestCreatedGoes) {
+    const fs::path cache = folder_ / "CachePlayer";
+    for (int i = 0; i < 10; ++i)
+        manager_->SaveCompleteInfoToFileSave("p" + std::to_string(i), Snapshot("n", i));
+    manager_->SaveCompleteInfoToFileSave("p0", Snapshot("again", 0));
+    ASSERT_EQ(CachedFiles(), 10u);
+    manager_->SaveCompleteInfoToFileSave("p10", Snapshot("n", 10));
+    EXPECT_EQ(CachedFiles(), 10u);
+    EXPECT_FALSE(fs::exists(cache / "p0"));
+    EXPECT_TRUE(fs::exists(cache / "p1"));
+    manager_->SaveCompleteInfoToFileSave("p11", Snapshot("n", 11));
+    EXPECT_FALSE(fs::exists(cache / "p1"));
+    EXPECT_TRUE(fs::exists(cache / "p2"));
+    EXPECT_TRUE(fs::exists(cache / "p11"));
+}
+
 TEST_F(ArenaManagerTest, IdsThatAreNoPlainFileNameAreNotCached) {
     for (const std::string& id : std::vector<std::string>{"../x", "", "a/b", "a b", std::string(65, 'a'), "x.json"})
         manager_->SaveCompleteInfoToFileSave(id, Snapshot("n", 1));

@@ -44,8 +44,8 @@
 #include "game/features/menus/arena/ArenaStatistics.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/scenes/ScriptedPad.h"
-#include "game/features/scenes/arena/ArenaScreens.h"
 #include "game/features/scenes/arena/ArenaResultScreen.h"
+#include "game/features/scenes/arena/ArenaScreens.h"
 #include "game/features/services/LoginModalDialog.h"
 #include "game/hub/scenes/ArenaScene.h"
 #include "game/hub/GameSceneManager.h"
@@ -56,6 +56,7 @@
 #include "host/core/Engine.h"
 #include "host/core/Objects.h"
 #include "host/io/Files.h"
+#include "host/log/Log.h"
 #include "host/platform/Device.h"
 #include "host/platform/Platform.h"
 #include "host/random/Random.h"
@@ -115,6 +116,9 @@ struct Road {
 
 // Who fights for the hero: the road's scripted touches on the pad, or the hero's own auto-fight.
 enum class HeroHands { Pad, AutoFight };
+// How the road's fight starts: as the server answers, on an "EnterBattle" reply without the
+// opponent's snapshot, or on an arena scene whose loading fails.
+enum class FightStart { Served, ReplyWithoutSnapshot, SceneFailsToLoad };
 
 class ArenaRoadTest : public ArenaTesting::ArenaServerTest {
 protected:
@@ -154,13 +158,15 @@ protected:
         server_->PutRow(kRivalId, row);
     }
 
-    Road RunRoad(std::uint32_t seed, HeroHands hands);
+    Road RunRoad(std::uint32_t seed, HeroHands hands, FightStart start = FightStart::Served);
     // Both roads from one seed: each must reach the arena again, and the second repeat the first.
     Road RunRoadTwice(std::uint32_t seed, HeroHands hands);
 };
 
-Road ArenaRoadTest::RunRoad(std::uint32_t seed, HeroHands hands) {
+Road ArenaRoadTest::RunRoad(std::uint32_t seed, HeroHands hands, FightStart start) {
     Road road;
+    Host::LogCapture log;
+    std::int64_t refusedAt = -1;
     const auto note = [&road](const std::string& text) { road.steps.push_back(text); };
     const auto fail = [&road](const std::string& why) {
         road.failure = fmt::format("[{}] {}", Host::Time::frameCount(), why);
@@ -171,7 +177,20 @@ Road ArenaRoadTest::RunRoad(std::uint32_t seed, HeroHands hands) {
     GameSceneManager* hub = GameScenes::LoadStartupScene();
     if (!hub) return fail("the start-up scene did not load");
 
-    enum class Phase { Boot, ToMenu, Page, SignIn, Arena, Loading, Fight, Result, Back, Again, Done };
+    enum class Phase {
+        Boot,
+        ToMenu,
+        Page,
+        SignIn,
+        Arena,
+        Loading,
+        Refused,
+        Fight,
+        Result,
+        Back,
+        Again,
+        Done
+    };
     Phase phase = Phase::Boot;
     Stages::ScriptedPad pad;
     // The auto-fight switch the adventure's battle screen shows; the arena's screen builds none,
@@ -206,7 +225,14 @@ Road ArenaRoadTest::RunRoad(std::uint32_t seed, HeroHands hands) {
             case Phase::ToMenu:
             case Phase::Back: {
                 if (!BootTest::MenuPresenter()) break;
+                // The menu that comes back after the failed scene, not the one it left.
+                if (phase == Phase::Back && start == FightStart::SceneFailsToLoad && !log.ContainsSubstring("failed to load")) break;
                 note("menu entered");
+                if (phase == Phase::Back && start == FightStart::SceneFailsToLoad) {
+                    note("scene failure logged");
+                    phase = Phase::Done;
+                    break;
+                }
                 phase = phase == Phase::ToMenu ? Phase::Page : Phase::Again;
                 waitUntil = frame + 15;
                 break;
@@ -254,6 +280,12 @@ Road ArenaRoadTest::RunRoad(std::uint32_t seed, HeroHands hands) {
                 Host::UI::RichText* pointLabel =
                     statView && statView->playerPointText ? statView->playerPointText->text.get() : nullptr;
                 const std::string shown = pointLabel ? pointLabel->plainText() : std::string("no label");
+                if (phase == Phase::Again && start == FightStart::SceneFailsToLoad) {
+                    note("arena reopened");
+                    if (log.ContainsSubstring("failed to load")) note("scene failure logged");
+                    phase = Phase::Done;
+                    break;
+                }
                 if (phase == Phase::Again) {
                     road.pointsAfter = points;
                     note("arena reopened: " + points + " points, label " + shown);
@@ -276,9 +308,36 @@ Road ArenaRoadTest::RunRoad(std::uint32_t seed, HeroHands hands) {
                 if (!list || list->rankCells.empty() || !list->rankCells[0] || !list->rankCells[0]->gameObject().activeSelf()) break;
                 road.pointsBefore = points;
                 note(fmt::format("arena signed in: {} points, label {}, {} opponent(s)", points, shown, list->rankCells.size()));
+                if (start == FightStart::SceneFailsToLoad) {
+                    // A battle memory without its opponent, as no fight button writes it any more.
+                    auto battleMemory = std::make_shared<Arena::ArenaBattleData>();
+                    hub->GetShortTermMemory()->Remember<Arena::ArenaBattleData>(battleMemory);
+                    hub->LoadSceneTypeAsync(typeid(Stages::ArenaSceneControllerGame));
+                    note("arena scene loads without an opponent");
+                    phase = Phase::Back;
+                    waitUntil = frame + 15;
+                    break;
+                }
                 RoadClick(list->rankCells[0]->battleButton.get());
                 note("opponent 1: Fight");
-                phase = Phase::Loading;
+                phase = start == FightStart::ReplyWithoutSnapshot ? Phase::Refused : Phase::Loading;
+                break;
+            }
+            case Phase::Refused: {
+                // The menu is never left: no loading screen waits for a scene that cannot start.
+                auto* manager = Tallowpine::SceneManagement::BaseSceneManager::Instance();
+                if (!manager || !dynamic_cast<MenuSceneController*>(manager->CurrentSceneController()) ||
+                    !BootTest::MenuPresenter())
+                    return fail("the menu was left for the arena scene");
+                if (server_->CountOf("EnterBattle") == 0 || !log.ContainsSubstring("no opponent snapshot"))
+                    break;
+                if (refusedAt < 0) {
+                    refusedAt = frame;
+                    note("fight refused, error logged");
+                }
+                if (frame < refusedAt + 120) break;
+                note("still in the menu");
+                phase = Phase::Done;
                 break;
             }
             case Phase::Loading: {
@@ -411,6 +470,28 @@ Road ArenaRoadTest::RunRoadTwice(std::uint32_t seed, HeroHands hands) {
 
 TEST_F(ArenaRoadTest, FromTheArenaButtonThroughSignInAFightAndItsResultBackToTheArenaWithTheServersNewPoints) {
     RunRoadTwice(71, HeroHands::Pad);
+}
+
+TEST_F(ArenaRoadTest, AnEnterBattleReplyWithoutTheOpponentsSnapshotIsRefusedAndTheGameStaysInTheMenu) {
+    server_->DropFromEnterBattle("userData");
+    const Road road = RunRoad(71, HeroHands::Pad, FightStart::ReplyWithoutSnapshot);
+    ASSERT_TRUE(road.failure.empty()) << road.failure;
+    ASSERT_GE(road.steps.size(), 3u);
+    EXPECT_EQ(road.steps[road.steps.size() - 3], "opponent 1: Fight");
+    EXPECT_EQ(road.steps[road.steps.size() - 2], "fight refused, error logged");
+    EXPECT_EQ(road.steps.back(), "still in the menu");
+    EXPECT_EQ(server_->CountOf("EnterBattle"), 1);
+}
+
+TEST_F(ArenaRoadTest, AnArenaSceneWhoseLoadingFailsEndsTheLoadingWithAnErrorAndGoesBackToTheMenu) {
+    const Road road = RunRoad(71, HeroHands::Pad, FightStart::SceneFailsToLoad);
+    std::string steps;
+    for (const std::string& step : road.steps) steps += "\n  " + step;
+    ASSERT_TRUE(road.failure.empty()) << road.failure << steps;
+    ASSERT_GE(road.steps.size(), 3u);
+    EXPECT_EQ(road.steps[road.steps.size() - 3], "arena scene loads without an opponent");
+    EXPECT_EQ(road.steps[road.steps.size() - 2], "menu entered");
+    EXPECT_EQ(road.steps.back(), "scene failure logged");
 }
 
 TEST_F(ArenaRoadTest, TheAutoFightingHeroFightsTheOpponentToAnEndAndTheArenaShowsTheServersNewPoints) {

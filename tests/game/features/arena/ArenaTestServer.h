@@ -72,6 +72,11 @@ public:
         std::lock_guard lock(mutex_);
         scripted_ = std::make_pair(status, std::move(body));
     }
+    // The "EnterBattle" reply leaves this field out (a hostile or broken server's reply).
+    void DropFromEnterBattle(std::string field) {
+        std::lock_guard lock(mutex_);
+        enterBattleDrops_ = std::move(field);
+    }
     void ExpectToken(const std::string& accountId, const std::string& token) {
         std::lock_guard lock(mutex_);
         tokens_[accountId] = token;
@@ -312,7 +317,9 @@ private:
             if (me->second.energy <= 0) return Answer(res, "-2");
             --me->second.energy;
             openBattles_.insert({id, other});
-            Answer(res, RowJson(other).dump());
+            nlohmann::json reply = RowJson(other);
+            if (!enterBattleDrops_.empty()) reply.erase(enterBattleDrops_);
+            Answer(res, reply.dump());
         } else if (req.has_param("SendResult")) {
             const auto battle = std::make_pair(id, req.get_param_value("competitorID"));
             if (!openBattles_.erase(battle)) return Answer(res, "0");
@@ -377,6 +384,7 @@ private:
     std::set<std::pair<std::string, std::string>> openBattles_;
     std::string serverState_ = "0";
     std::string locationCountry_ = "DE";
+    std::string enterBattleDrops_;
     std::vector<Seen> seen_;
     std::vector<std::string> topRank_;
 };

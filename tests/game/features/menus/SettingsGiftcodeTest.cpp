@@ -147,6 +147,12 @@ protected:
         services.queueLoot = [this](LootPtr loot) { queued.push_back(std::move(loot)); };
         services.save = [this] { ++saves; };
         services.ads = [this]() -> IAdsManager* { return &ads; };
+        // The shipped gift-code rows' kinds and largest amounts: up to 200 gems and 5000 gold.
+        services.giftcodeRewardRows = [] {
+            return std::vector<LootParams>{LootParams(Data::LootType::Currency, "Gem", "100"),
+                                           LootParams(Data::LootType::Currency, "Gold", "5000"),
+                                           LootParams(Data::LootType::Currency, "Gem", "200")};
+        };
         settings = std::make_shared<SettingsPresenter>(*scene, ui->transform(), settingSave, hub->PlayerData->PlayerInfo, *hub->LootFactory,
                                                        *hub->LootHandler, *hub->RewardsEffectManager, TestHooks::StubUnsetHooks(std::move(services)));
         settings->Inititalize();
@@ -205,6 +211,21 @@ protected:
     std::vector<LootPtr> queued;
     GiftcodeAds ads;
 };
+
+// A server's reward beyond what the game's own gift codes give (an unknown kind, a larger amount,
+// a negative one) is refused with the unexpected-error notice; the rest of the reply is granted.
+TEST_F(SettingsGiftcodeTest, RewardsOutsideTheGamesOwnGiftCodeRowsAreRefusedAndTheRestGranted) {
+    const float gems = Gems(), gold = Gold();
+    server->Answer(
+        "[Currency;Gem;200,Currency;Gem;999999,Currency;Gold;-50,Currency;GoldDungeonTicket;5,Stamina;50]");
+    Redeem("HOSTILE");
+    ASSERT_TRUE(PumpUntil([&] { return !loadingPanel; }));
+    EXPECT_FLOAT_EQ(Gems(), gems + 200.f);
+    EXPECT_FLOAT_EQ(Gold(), gold);
+    ASSERT_EQ(queued.size(), 1u);
+    EXPECT_EQ(queued[0]->Amount(), 200);
+    EXPECT_EQ(notices, (std::vector<std::string>{"Noti_Giftcode_UnexpectedError"}));
+}
 
 TEST_F(SettingsGiftcodeTest, ABracketedReplyGrantsTaggedInOnePopupClearsTheFieldAndSaves) {
     const float gems = Gems(), gold = Gold();

@@ -134,7 +134,7 @@ protected:
     std::vector<QuestRow*> Rows() const {
         std::vector<QuestRow*> rows;
         for (QuestRow* row : root_->GetComponentsInChildren<QuestRow>(true))
-            if (row->gameObject().activeSelf() && row->Quest.get()) rows.push_back(row);
+            if (row->gameObject().activeSelf() && !row->QuestId.value().empty()) rows.push_back(row);
         return rows;
     }
     Strings Names() const {

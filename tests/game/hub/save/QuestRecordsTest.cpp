@@ -83,6 +83,32 @@ TEST_F(SaveFixture, DailyQuestsMatchPointRewardsByPlaceAndQuestsById) {
     EXPECT_EQ(m.CurrentPoint(), 0);
 }
 
+TEST_F(SaveFixture, TheQuestEnginesFieldsOfADailyQuestEntryRoundTripByteForByteAndAreNotWrittenWhenAbsent) {
+    UseDailyQuests(*hub_, {"kill", "craft"}, {{"p20", 20}, {"p40", 40}});
+    const std::string text = R"json({"StartQuestTime": null, "EndQuestTime": null, "CurrentPoint": 25,
+        "PointRewards": [{"Id": "p20", "Receive": true}, {"Id": "p40", "Receive": false}],
+        "QuestSaves": [{"QuestDataId": "kill", "ReceiveReward": true, "QuestState": 2,
+                        "QuestGoalSaves": [{"CurrentStep": 30, "Note": "x"}, {"CurrentStep": 1.5}]},
+                       {"QuestDataId": "craft", "ReceiveReward": false}],
+        "LastDifficulty": 0})json";
+    Json section = Json::parse(text);
+    const Tallowpine::Util::DateTime start = std::chrono::floor<std::chrono::days>(DateTimeExtension::UtcNow());
+    section["StartQuestTime"] = DateTimeExtension::ToUniversalBinaryString(start);
+    section["EndQuestTime"] = DateTimeExtension::ToUniversalBinaryString(start + std::chrono::hours(24));
+    // The record keeps them as read.
+    const DailyQuestSave record = section.get<DailyQuestSave>();
+    EXPECT_EQ(Json(record).dump(), section.dump());
+    // The daily quests' load and save keep them on their entries, and write none where none were.
+    SaveRootVer0 root;
+    root.DailyQuestSave = record;
+    DailyQuestLoaderVer0().Load(2, root, hub_->RecordOwners(), false);
+    DailyQuestSaverVer0().Save(2, root, hub_->RecordOwners());
+    EXPECT_EQ(Json(root.DailyQuestSave).dump(), section.dump());
+    const Json written = Json(root.DailyQuestSave).at("QuestSaves").at(1);
+    EXPECT_FALSE(written.contains("QuestState"));
+    EXPECT_FALSE(written.contains("QuestGoalSaves"));
+}
+
 TEST_F(SaveFixture, StatisticsAndAchievementsOfThingsTheGameNoLongerHasAreDroppedAtTheNextSave) {
     Quests::Statistic::Reset();  // just these two counters
     Quests::StatisticDirector::NewFloatValueTracker("CASH_SPEND");

@@ -171,7 +171,7 @@ protected:
     }
     QuestRow* Row() const {
         for (QuestRow* row : root->GetComponentsInChildren<QuestRow>(true))
-            if (row->gameObject().activeSelf() && row->Quest.get()) return row;
+            if (row->gameObject().activeSelf() && !row->QuestId.value().empty()) return row;
         return nullptr;
     }
 
