@@ -275,7 +275,7 @@ void LootMagnetPlayer::OnTriggerEnter2D(const Host::Physics::Contact2D& contact)
     const Host::Vector3 from = other ? other->transform().position() : drop->transform().position();
     const Host::Vector3 d = player->CenterPosition() - from;
     const float distance = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
-    _records.push_back({distance / timeToReachPlayer, Host::LifeHandle<BaseDropObject>(drop)});
+    _records.push_back({distance / timeToReachPlayer, Host::LifeHandle<BaseDropObject>(drop), drop->SpawnGeneration()});
 }
 
 void LootMagnetPlayer::LateUpdate() {
@@ -287,7 +287,8 @@ void LootMagnetPlayer::LateUpdate() {
     auto& records = _records;
     for (std::size_t i = records.size(); i-- > 0;) {
         BaseDropObject* drop = records[i].drop.get();
-        if (drop == nullptr || !drop->gameObject().activeInHierarchy()) {
+        // Picked up and spawned again from the pool (even in the same frame): not this record's drop.
+        if (drop == nullptr || !drop->gameObject().activeInHierarchy() || drop->SpawnGeneration() != records[i].generation) {
             records.erase(records.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
@@ -310,7 +311,7 @@ void LootMagnetPet::OnTriggerEnter2D(const Host::Physics::Contact2D& contact) {
     if (!PetHasLootBag()) return;
     BaseDropObject* drop = DropOfContact(contact);
     if (drop == nullptr || CatchDrop(*drop) == nullptr) return;
-    _records.emplace_back(drop);
+    _records.push_back({Host::LifeHandle<BaseDropObject>(drop), drop->SpawnGeneration()});
 }
 
 void LootMagnetPet::LateUpdate() {
@@ -320,8 +321,8 @@ void LootMagnetPet::LateUpdate() {
     const float step = speed * Host::Time::deltaTime();
     auto& records = _records;
     for (std::size_t i = records.size(); i-- > 0;) {
-        BaseDropObject* drop = records[i].get();
-        if (drop == nullptr || !drop->gameObject().activeInHierarchy()) {
+        BaseDropObject* drop = records[i].drop.get();
+        if (drop == nullptr || !drop->gameObject().activeInHierarchy() || drop->SpawnGeneration() != records[i].generation) {
             records.erase(records.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }

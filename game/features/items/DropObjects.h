@@ -42,6 +42,7 @@ public:
     virtual Host::SpritePtr GoldInGameIcon() = 0;
     virtual Host::SpritePtr ItemIcon(const EquipableItem& item) = 0;
     virtual Host::SpritePtr RuneIcon(Data::RuneType type) = 0;
+    // The picture a rune stack names as its frame ("atlas/sprite").
     virtual Host::SpritePtr RuneFrame(const std::string& frameKey) = 0;
     virtual Host::SpritePtr MaterialIcon(const MaterialRuntime& material) = 0;
     virtual Host::SpritePtr ItemFrame(Data::ItemRarity rarity) = 0;
@@ -172,6 +173,7 @@ private:
     struct Pull {
         float speed;
         Host::LifeHandle<BaseDropObject> drop;
+        std::uint32_t generation;  // the drop's spawn it caught
     };
     Host::RuntimeOnly<std::vector<Pull>> _records;
 };
@@ -192,7 +194,11 @@ protected:
 
 private:
     bool PetHasLootBag() const;
-    Host::RuntimeOnly<std::vector<Host::LifeHandle<BaseDropObject>>> _records;
+    struct Caught {
+        Host::LifeHandle<BaseDropObject> drop;
+        std::uint32_t generation;  // the drop's spawn it caught
+    };
+    Host::RuntimeOnly<std::vector<Caught>> _records;
 };
 
 }  // namespace Framework::Items

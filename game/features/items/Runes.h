@@ -11,11 +11,9 @@
 #include "game/features/items/BaseRuntimeItem.h"
 #include "game/features/items/ItemSockets.h"
 
-namespace Framework {
-class IconDatabase;
-}
-
 namespace Framework::Items {
+
+class ISlotIconSource;
 
 using Data::RuneType;
 
@@ -87,15 +85,16 @@ private:
 
 class RuneFactory {
 public:
-    RuneFactory(RuneDatabase& runeDatabase, IconDatabase& iconDatabase, AffixFactory& affixFactory)
+    RuneFactory(RuneDatabase& runeDatabase, ISlotIconSource& iconDatabase, AffixFactory& affixFactory)
         : _runeDatabase(runeDatabase), _iconDatabase(&iconDatabase), _affixFactory(affixFactory) {}
+    // Without an icon database the runes show no picture (tests of the rules alone).
     RuneFactory(RuneDatabase& runeDatabase, AffixFactory& affixFactory) : _runeDatabase(runeDatabase), _affixFactory(affixFactory) {}
     std::unique_ptr<RuneRuntime> CreateRune(RuneType type, int level) const;
     std::unique_ptr<RuneRuntime> CreateRandomLevelRune(RuneType type) const;
 
 private:
     RuneDatabase& _runeDatabase;
-    IconDatabase* _iconDatabase = nullptr;  // icons are drawn on the hub floor; runes keep no picture yet
+    ISlotIconSource* _iconDatabase = nullptr;
     AffixFactory& _affixFactory;
 };
 

@@ -218,14 +218,16 @@ Progression::PetActor* GameplayScene::InitPet(const PlayerGameplayData& data, Ch
             master.Stats().AddModifier(Attributes::StatKey(stat->StatName()), applied, &pet);
         }
     };
-    addAffixes(equipped.PetItem, 1.f);
+    // Once only: a loadout whose stats already carry a pet's affixes (the local hero's) gets none
+    // of that pet's again.
+    if (!equipped.AffixesInStats) addAffixes(equipped.PetItem, 1.f);
     for (const auto& other : const_cast<PlayerGameplayData&>(data).Pets())
-        if (!other.IsEquipped) addAffixes(other.PetItem, kPetAffixShareOfOthers);
+        if (!other.IsEquipped && !other.AffixesInStats) addAffixes(other.PetItem, kPetAffixShareOfOthers);
     return &pet;
 }
 
 std::shared_ptr<Items::LootDropFactory> GameplayScene::MakeLootDropFactory(
-    const Items::DropCreatorSources& sources, const std::vector<std::shared_ptr<LootTableData>>& rows, int monsterLevel) const {
+    const Items::DropCreatorSources& sources, const Items::LootTableDatabase* lootTables, int monsterLevel) const {
     using namespace Items;
     const auto drop = [this](const char* id) { return Host::Handle<Host::GameObject>(RequestedTemplate(id)); };
     auto factory = std::make_shared<LootDropFactory>();
@@ -236,11 +238,7 @@ std::shared_ptr<Items::LootDropFactory> GameplayScene::MakeLootDropFactory(
     factory->AddDropCreator(std::make_shared<RangeCurrencyDropCreator>(sources, drop("currency")));
     factory->AddDropCreator(std::make_shared<RangeMaterialDropCreator>(sources, drop("material")));
     factory->AddDropCreator(std::make_shared<NullDropCreator>(sources, Host::Handle<Host::GameObject>()));
-    // The rows whose monster level range holds this level.
-    std::vector<std::shared_ptr<LootTableData>> ofLevel;
-    for (const auto& row : rows)
-        if (row && row->MonsterLevel.x <= monsterLevel && monsterLevel <= row->MonsterLevel.y) ofLevel.push_back(row);
-    factory->Initialize(std::move(ofLevel));
+    factory->Initialize(lootTables ? lootTables->GetLootTableData(monsterLevel) : std::vector<std::shared_ptr<LootTableData>>{});
     return factory;
 }
 

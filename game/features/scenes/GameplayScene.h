@@ -131,10 +131,9 @@ protected:
     virtual void AddBlockingTask(Host::Task<void> task) = 0;
     Host::Task<void> LoadSkeleton(std::shared_ptr<Progression::WeaponMasteryRuntime> mastery);
     // Currency, item, rune, material, range-currency, range-material and null drops from this
-    // scene's drop templates, with the loot table rows of the monster level.
+    // scene's drop templates, with the loot table rows of the monster level (none without a database).
     std::shared_ptr<Items::LootDropFactory> MakeLootDropFactory(const Items::DropCreatorSources& sources,
-                                                                const std::vector<std::shared_ptr<LootTableData>>& rows,
-                                                                int monsterLevel) const;
+                                                                const Items::LootTableDatabase* lootTables, int monsterLevel) const;
 
 private:
     Host::RuntimeOnly<bool> _checkingResult;
@@ -155,7 +154,11 @@ public:
     Host::SpritePtr GoldInGameIcon() override { return _icons.GetGoldInGameIcon(); }
     Host::SpritePtr ItemIcon(const Items::EquipableItem& item) override { return _icons.GetItemIcon(item); }
     Host::SpritePtr RuneIcon(Data::RuneType type) override { return _icons.GetRuneIcon(type); }
-    Host::SpritePtr RuneFrame(const std::string& key) override { return _icons.GetIcon(key, IconDb::RuneTag, false); }
+    Host::SpritePtr RuneFrame(const std::string& key) override {
+        const std::size_t slash = key.find('/');
+        if (slash == std::string::npos) return _icons.GetIcon(key, IconDb::RuneTag, false);
+        return _icons.GetIcon(key.substr(slash + 1), key.substr(0, slash), false);
+    }
     Host::SpritePtr MaterialIcon(const MaterialRuntime& material) override { return _icons.GetMaterialIcon(material.MaterialType); }
     Host::SpritePtr ItemFrame(Data::ItemRarity rarity) override { return _icons.GetItemSlotFrame(rarity); }
     Host::SpritePtr BoosterIcon(const std::string& iconName) override { return _icons.GetBoosterIcon(iconName); }
@@ -189,9 +192,7 @@ public:
         using Icons = IconDatabaseDropIcons<std::remove_reference_t<decltype(hub->IconDatabase())>>;
         if (!_dropIcons) _dropIcons = std::make_shared<Icons>(hub->IconDatabase());
         sources.icons = _dropIcons.get();
-        return MakeLootDropFactory(
-            sources, hub->LootTableDatabase ? hub->LootTableDatabase->Rows : std::vector<std::shared_ptr<LootTableData>>{},
-            monsterLevel);
+        return MakeLootDropFactory(sources, hub->LootTableDatabase.get(), monsterLevel);
     }
     void Execute() override {
         Controller::Execute();

@@ -191,15 +191,18 @@ void TutorialResultPresenter::OnWin(int stars, float battleTimeSecs) {
 
 void TutorialResultPresenter::OnShow() {
     Items::LootBag* bag = _lootBag ? _lootBag() : nullptr;
-    if (bag && _profile) {
+    // Applying does not empty the bag: a second showing must not grant it again.
+    const bool firstShowing = !_lootApplied;
+    if (bag && _profile && firstShowing) {
         bag->ApplyCurrencies(_profile->CurrencyBag);
         bag->ApplyItems(_profile->EquipmentBag);
         bag->ApplyRunes(_profile->RuneBag);
         bag->ApplyMaterial(_profile->MaterialBag);
+        _lootApplied = true;
     }
     if (!_view) return;
     _view->SetGoldText(bag ? bag->GetCurrency(Data::CurrencyType::Gold) : 0.f);
-    if (!bag || !_itemSlotFactory) return;
+    if (!bag || !_itemSlotFactory || !firstShowing) return;
     const auto list = [this](Host::Behaviour* slot) {
         if (slot) _view->AddToLootBagList(slot->transform());
     };

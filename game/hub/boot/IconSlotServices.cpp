@@ -117,14 +117,14 @@ std::shared_ptr<const IconSlotServices> MakeIconSlotServices(GameSceneManager& h
                               : nullptr;
         return craft && processor ? processor->CreateCraftItem(*craft) : nullptr;
     };
-    services->petIcon = [hub = HubHandle(hub)](const ILoot& loot) -> std::string {
+    services->petData = [](const ILoot& loot) -> const PetData* {
         const auto* pet = dynamic_cast<const Progression::PetLoot*>(&loot);
-        return pet ? Items::SpriteKey(hub->IconDatabase().GetPetIcon(pet->Pet.IconName)) : std::string();
+        return pet ? &pet->Pet : nullptr;
     };
-    services->petInfoAction = [hub = HubHandle(hub)](const ILoot& loot) -> std::function<void()> {
-        const auto* pet = dynamic_cast<const Progression::PetLoot*>(&loot);
-        return pet ? PetInfoAction(*hub, pet->Pet) : std::function<void()>();
+    services->petIcon = [hub = HubHandle(hub)](const PetData& pet) -> std::string {
+        return Items::SpriteKey(hub->IconDatabase().GetPetIcon(pet.IconName));
     };
+    services->showPetInfo = [hub = HubHandle(hub)](const PetData& pet) { PetInfoAction(*hub, pet)(); };
     return services;
 }
 

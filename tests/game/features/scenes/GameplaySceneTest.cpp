@@ -258,6 +258,17 @@ TEST_F(GameplaySceneTest, APetAddsItsAffixesToTheHeroAndEveryOtherPetThirtyPerce
     EXPECT_FLOAT_EQ(pet.Stats().GetValue(Framework::Attributes::StatKeys::Damage, 0.f), 12.f);
     EXPECT_FLOAT_EQ(pet.Stats().GetValue(Framework::Attributes::StatKeys::MoveSpeed, 0.f), 4.f);
     EXPECT_FLOAT_EQ(pet.Stats().GetValue(Framework::Attributes::StatKeys::AttackSpeed, 0.f), 1.f);
+
+    // The local hero's loadout: its stats (the player's) carry both pets' affixes already, so the
+    // battle adds none of them a second time.
+    auto& localHero = Host::GameObject::Create("LocalHero").AddComponent<Framework::Character::PlayerActor>();
+    localHero.Stats().AddStat(Framework::Attributes::StatKeys::Damage, 102.f, -1e9f, 1e9f);
+    auto& localPet = Host::GameObject::Create("LocalPet").AddComponent<Framework::Progression::PetActor>();
+    for (auto& record : loadout.Pets()) record.AffixesInStats = true;
+    loadout.EquippedPetData->AffixesInStats = true;
+    scene.InitPet(loadout, localHero, Framework::Combat::TeamModel::NullModel(), localPet);
+    EXPECT_FLOAT_EQ(localHero.Stats().GetValue(Framework::Attributes::StatKeys::Damage, 0.f), 102.f);
+    EXPECT_EQ(localHero.Stats().CountModifierFromSource(Framework::Attributes::StatKeys::Damage, &localPet), 0);
 }
 
 }  // namespace

@@ -21,11 +21,16 @@
 #include "game/features/items/ui/ItemSlots.h"
 #include "game/features/items/ui/IconDatabase.h"
 #include "game/data/tables/EnumCollection.h"
+#include "game/features/items/MaterialBag.h"
+#include "game/features/items/Runes.h"
+#include "game/features/scenes/GameplayScene.h"
+#include "framework/util/EnumNames.h"
 #include "host/assets/Assets.h"
 #include "host/core/Engine.h"
 #include "host/sprites/SpriteAtlas.h"
 #include "host/templates/TemplateRegistry.h"
 #include "tests/game/data/rows/SheetTestSupport.h"
+#include "tests/game/features/items/ItemTestSupport.h"
 
 namespace {
 
@@ -115,6 +120,26 @@ TEST_P(BuiltinAtlasesTest, TheSetHasEveryTagAndItsSpriteKeysAreUniqueAcrossAtlas
             EXPECT_TRUE(fresh) << entry.name << " is in " << it->second << " and " << tag;
         }
     }
+}
+
+// Runes and materials take their pictures by type from the shipped atlases, and a rune drop finds
+// the frame its rune stack names.
+TEST_P(BuiltinAtlasesTest, RunesAndMaterialsTakeTheirPicturesByTypeAndADropFindsTheRunesFrame) {
+    using Framework::Data::RuneType;
+    ItemsTest::TestRuneBag runes({{RuneType::Power, 1}, {RuneType::Reality, 1}, {RuneType::Space, 2}, {RuneType::Time, 1}}, false,
+                                 &database);
+    Framework::IconDatabaseDropIcons<IconDatabase> drops(database);
+    for (const auto& rune : runes.bag->RuneItems()) {
+        const std::string type = Tallowpine::Util::EnumToString(rune->Type());
+        EXPECT_EQ(rune->Icon(), "SpriteAt_Rune/" + type);
+        EXPECT_EQ(rune->Effect()->Icon(), rune->Icon());
+        EXPECT_EQ(rune->Frame(), "SpriteAt_Rune/Img_KhungRune_" + type);
+        const Host::SpritePtr frame = drops.RuneFrame(rune->Frame());
+        ASSERT_NE(frame, nullptr) << type;
+        EXPECT_EQ(frame->name(), "Img_KhungRune_" + type);
+    }
+    const Framework::Items::MaterialBag materials(database, ItemsTest::MaterialRows({{Framework::Data::MaterialType::Regal, {}}}));
+    EXPECT_EQ(materials.MaterialItems().at(0)->Icon(), "SpriteAt_Material/Regal");
 }
 
 TEST_P(BuiltinAtlasesTest, EveryIconTheDataNamesResolvesThroughItsLookup) {
