@@ -56,14 +56,12 @@ void BaseDropObject::PlaySound(const std::string& name) const {
 }
 
 void BaseDropObject::Spawn(Host::SpritePtr icon) {
-    ++_spawnGeneration.get();
     _icon = std::move(icon);
     if (auto* renderer = iconRenderer.get()) renderer->sprite = _icon ? _icon->name() : std::string();
     PlaySound(dropSound);
 }
 
 void BaseDropObject::Despawn() {
-    ++_spawnGeneration.get();
     if (Tallowpine::Pooling::PoolManager::DoesInstanceExist()) Tallowpine::Pooling::PoolFactory::Despawn(&gameObject());
     else gameObject().SetActive(false);
 }

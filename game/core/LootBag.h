@@ -7,7 +7,6 @@
 // game/features/items/LootBag.cpp beside the stores it fills: battle code creates and feeds it
 // without seeing the items.
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -118,9 +117,6 @@ public:
     virtual void AddToBag(LootBag& bag) { (void)bag; }
     // Back to its pool.
     virtual void Despawn();
-    // Changes with every spawn and despawn: what caught the drop before keeps it only while this
-    // holds, so a drop picked up and spawned again from its pool is a new drop.
-    std::uint32_t SpawnGeneration() const { return _spawnGeneration; }
 
     // Every drop object alive, despawned ones included (they wait in their pools).
     static const std::vector<Host::Handle<BaseDropObject>>& AllDropObjects();
@@ -135,7 +131,6 @@ protected:
 
 private:
     Host::RuntimeOnly<Host::SpritePtr> _icon;
-    Host::RuntimeOnly<std::uint32_t> _spawnGeneration;
 };
 
 }  // namespace Framework::Items

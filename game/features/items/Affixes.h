@@ -18,9 +18,6 @@ struct AffixData;
 namespace Data {
 class Formula;
 }
-namespace Character {
-class Actor;
-}
 }  // namespace Framework
 
 namespace Framework::Items {
@@ -65,15 +62,6 @@ public:
     virtual void OnRemoveFromItem(EquipableItem& item) { (void)item; }
     virtual void OnEquip(Attributes::IStatGroup& stats) { (void)stats; }
     virtual void OnUnequip() {}
-    // Hit and kill hooks of the wearer; no affix uses them yet.
-    virtual void OnHitTarget(Character::Actor& owner, Character::Actor& target) {
-        (void)owner;
-        (void)target;
-    }
-    virtual void OnKillTarget(Character::Actor& owner, Character::Actor& target) {
-        (void)owner;
-        (void)target;
-    }
     // 0 for the same object, 1 for none, else by description, then by id (ordinal).
     virtual int CompareTo(const BaseAffix* other) const;
     virtual std::string ToString() const { return Id; }

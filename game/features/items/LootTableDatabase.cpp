@@ -7,7 +7,8 @@ namespace Framework::Items {
 std::vector<std::shared_ptr<LootTableData>> LootTableDatabase::GetLootTableData(int monsterLevel) const {
     std::vector<std::shared_ptr<LootTableData>> rows;
     for (const auto& row : Rows)
-        if (row && row->MonsterLevel.x <= monsterLevel && monsterLevel <= row->MonsterLevel.y) rows.push_back(row);
+        if (row && row->MonsterLevel.x <= monsterLevel && monsterLevel <= row->MonsterLevel.y)
+            rows.push_back(row);
     return rows;
 }
 

@@ -7,7 +7,7 @@
 #include "game/data/tables/EnumCollection.h"
 #include "game/data/tables/FormulaHelper.h"
 #include "game/features/items/EquipableItem.h"
-#include "game/features/items/ui/SlotIconSource.h"
+#include "game/features/items/ui/IconDatabase.h"
 #include "host/log/Log.h"
 #include "host/random/Random.h"
 
@@ -96,10 +96,10 @@ std::unique_ptr<RuneRuntime> RuneFactory::CreateRune(RuneType type, int level) c
         icon = SpriteKey(_iconDatabase->GetRuneIcon(type));
         frame = SpriteKey(_iconDatabase->GetRuneFrameIcon(type));
     }
-    auto effect = std::make_shared<RuneEffect>(type, level, icon,
-                                               _affixFactory.CreateAffixInstance(row->Id, row->WeaponAffix, nullptr, 1),
-                                               _affixFactory.CreateAffixInstance(row->Id, row->ArmorAffix, nullptr, 1),
-                                               _affixFactory.CreateAffixInstance(row->Id, row->AccessoryAffix, nullptr, 1));
+    auto effect = std::make_shared<RuneEffect>(
+        type, level, icon, _affixFactory.CreateAffixInstance(row->Id, row->WeaponAffix, nullptr, 1),
+        _affixFactory.CreateAffixInstance(row->Id, row->ArmorAffix, nullptr, 1),
+        _affixFactory.CreateAffixInstance(row->Id, row->AccessoryAffix, nullptr, 1));
     return std::make_unique<RuneRuntime>(*row, std::move(icon), std::move(frame), std::move(effect));
 }
 

@@ -11,9 +11,11 @@
 #include "game/features/items/BaseRuntimeItem.h"
 #include "game/features/items/ItemSockets.h"
 
-namespace Framework::Items {
+namespace Framework {
+class IconDatabase;
+}
 
-class ISlotIconSource;
+namespace Framework::Items {
 
 using Data::RuneType;
 
@@ -85,16 +87,15 @@ private:
 
 class RuneFactory {
 public:
-    RuneFactory(RuneDatabase& runeDatabase, ISlotIconSource& iconDatabase, AffixFactory& affixFactory)
+    RuneFactory(RuneDatabase& runeDatabase, IconDatabase& iconDatabase, AffixFactory& affixFactory)
         : _runeDatabase(runeDatabase), _iconDatabase(&iconDatabase), _affixFactory(affixFactory) {}
-    // Without an icon database the runes show no picture (tests of the rules alone).
     RuneFactory(RuneDatabase& runeDatabase, AffixFactory& affixFactory) : _runeDatabase(runeDatabase), _affixFactory(affixFactory) {}
     std::unique_ptr<RuneRuntime> CreateRune(RuneType type, int level) const;
     std::unique_ptr<RuneRuntime> CreateRandomLevelRune(RuneType type) const;
 
 private:
     RuneDatabase& _runeDatabase;
-    ISlotIconSource* _iconDatabase = nullptr;
+    IconDatabase* _iconDatabase = nullptr;  // the runes' pictures by type; none without one
     AffixFactory& _affixFactory;
 };
 

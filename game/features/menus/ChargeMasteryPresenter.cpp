@@ -76,9 +76,15 @@ void ChargeMasterySkillInfoPage::CleanUpSkillInfo() {
     ChargeShowButton(levelUpButton, false);
 }
 
-void ChargeMasterySkillInfoPage::SetSkillName(const std::string& text) { ChargeSetText(skillName.get(), text); }
-void ChargeMasterySkillInfoPage::SetDescription(const std::string& text) { ChargeSetText(description.get(), text); }
-void ChargeMasterySkillInfoPage::SetRequireLevelHeaderText(const std::string& text) { ChargeSetText(requireLevelHeader.get(), text); }
+void ChargeMasterySkillInfoPage::SetSkillName(const std::string& text) {
+    ChargeSetText(skillName.get(), text);
+}
+void ChargeMasterySkillInfoPage::SetDescription(const std::string& text) {
+    ChargeSetText(description.get(), text);
+}
+void ChargeMasterySkillInfoPage::SetRequireLevelHeaderText(const std::string& text) {
+    ChargeSetText(requireLevelHeader.get(), text);
+}
 
 void ChargeMasterySkillInfoPage::SetRequireLevel(int level, bool met) { ChargeSetText(requireLevelText.get(), ChargeColored(met, level)); }
 void ChargeMasterySkillInfoPage::SetUnlockCost(int cost, bool met) { ChargeSetText(unlockCostText.get(), ChargeColored(met, cost)); }
@@ -290,8 +296,9 @@ void ChargeMasteryPresenter::UpdateSkillInfoPage(ChargeMasterySkillInfoPage& pan
                                                  ChargeSkillRuntime& skill) {
     const int playerLevel = _playerData.PlayerLevel();
     panel.CleanUpSkillInfo();
-    panel.SetSkillName(skill.Learnt ? Tallowpine::Util::Format("{0} Lv {1}", skill.LocalizedName(), skill.CurrentLevel)
-                                    : skill.LocalizedName());
+    panel.SetSkillName(skill.Learnt
+                           ? Tallowpine::Util::Format("{0} Lv {1}", skill.LocalizedName(), skill.CurrentLevel)
+                           : skill.LocalizedName());
     panel.SetDescription(skill.GetDescriptionByLevel(skill.CurrentLevel));
     if (skill.Learnt) {
         ChargeShowButton(panel.applyButton, runtime.SelectedSkill.get() != &skill);

@@ -865,7 +865,8 @@ void InventoryPresenter::EnhanceItem(const Items::ItemPtr& item, std::function<v
                 _services.showNotEnoughAndBuyMore(Progression::MissingOreText(result.MaterialAmount, result.Material),
                                                   [this] { OpenTopBarShop(&TopBarPresenter::ShowBlackMarket); });
             return;
-        case Progression::EnhanceOutcome::ShortOfGold: return;
+        case Progression::EnhanceOutcome::ShortOfGold:
+            return;
         case Progression::EnhanceOutcome::Refused:
             // An ordinary item that passed the check (not at its top) is redrawn whatever the
             // factory made of it; a legendary gamble without a setting, or an item at its top, is not.
@@ -890,8 +891,10 @@ void InventoryPresenter::ShowAutoEquipRow(AutoEquipView::Row AutoEquipView::*row
     if (!autoEquipView) return;
     Effects::StatUpgradeRow* target = (autoEquipView->*row).get();
     if (!target) return;
-    if (previous) target->SetPreviousStat(text);
-    else target->SetCurrentStat(text);
+    if (previous)
+        target->SetPreviousStat(text);
+    else
+        target->SetCurrentStat(text);
 }
 
 void InventoryPresenter::RestoreItems(const std::vector<Items::ItemPtr>& items) {

@@ -116,9 +116,6 @@ PlayerGameplayData PlayerGameplayData::CreateLocalPlayerData(GameSceneManager& h
     for (const auto& item : costumes.EquipedItems())
         if (costumes.IsCostumeActive(item->Slot)) data.AddCostumeSkinData(item);
     ApplyPet(data, (*hub.PetDatabase), hub.PetManager->CurrentEquipPet.get());
-    // The player's stats hold every owned pet's affixes already (the equipped one's in full).
-    for (auto& pet : data.Pets()) pet.AffixesInStats = true;
-    if (data.EquippedPetData) data.EquippedPetData->AffixesInStats = true;
     Progression::WeaponMasteryRuntime* mastery = d.CurrentMasteryData();
     // The avatar of the hero the mastery's weapon belongs to (out of range for a weapon without one).
     data.Avatar = IconDatabase::GetAvatarKey(Data::EnumCollection::ToCharacter(d.CurrentMasteryType()));

@@ -8,7 +8,6 @@
 #include "framework/util/TextFormat.h"
 #include "game/battle/actors/stats/ExpHandler.h"
 #include "game/battle/actors/stats/IStatGroup.h"
-#include "game/core/ServiceLocator.h"
 #include "game/data/tables/EnumCollection.h"
 #include "game/features/progression/StoredAffix.h"
 #include "host/log/Log.h"
@@ -103,9 +102,7 @@ Host::Task<SkeletonDataHandle> PetsLoadKeptSkeleton(std::shared_ptr<SkeletonData
 }
 }  // namespace
 
-std::string PetRuntime::SkillDesc() const { return ServiceLocatorUtils::Localize(_row.SkillDescKey); }
-
-Host::Task<SkeletonDataHandle> PetRuntime::LoadSkeletonDataAsset() { return PetsLoadKeptSkeleton(_skeleton, _row.SkeletonPath); }
+Host::Task<SkeletonDataHandle> PetRuntime::GetSkeletonData() { return PetsLoadKeptSkeleton(_skeleton, _row.SkeletonPath); }
 
 std::string PetRuntime::ToString() const {
     return Tallowpine::Util::Format("{0}: {1}, {2}: {3}, {4}: {5}", "Id", _row.Id, "Name", _row.Name, "Rarity", EnumToString(_rarity));

@@ -105,12 +105,10 @@ public:
     bool ReachLevelCap() const;
     float AttackCooldown() const { return _rarityData ? _rarityData->AtkCooldown : 0.f; }
     float GetDamageByLevel(int level) const { return _row.DamageAt(level); }
-    // The localized text of the row's skill description key.
-    std::string SkillDesc() const;
 
     // The pet screen's skeleton: loaded from SkeletonPath (a skeleton key, "pets/pet2") on the first
     // request and kept; later requests have it at once. Fails with Host::AssetLoadError.
-    Host::Task<SkeletonDataHandle> LoadSkeletonDataAsset();
+    Host::Task<SkeletonDataHandle> GetSkeletonData();
 
     void SetItem(ItemPtr item) { _item = std::move(item); }
     // Also applies the rarity's level cap.
@@ -219,9 +217,6 @@ struct PetGameplayData {
     float BaseDamage, AttackTime;
     bool IsEquipped;
     ItemPtr PetItem;
-    // The loadout's stats already carry this pet's affixes (the local hero's are the player's
-    // stats, on which the pet manager keeps them): the battle must not add them again.
-    bool AffixesInStats = false;
 };
 
 // "Pet;<id>"

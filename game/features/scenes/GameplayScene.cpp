@@ -218,16 +218,19 @@ Progression::PetActor* GameplayScene::InitPet(const PlayerGameplayData& data, Ch
             master.Stats().AddModifier(Attributes::StatKey(stat->StatName()), applied, &pet);
         }
     };
-    // Once only: a loadout whose stats already carry a pet's affixes (the local hero's) gets none
-    // of that pet's again.
-    if (!equipped.AffixesInStats) addAffixes(equipped.PetItem, 1.f);
+    // Once only: a loadout on the player's own stats (the local hero's) carries the pets' affixes
+    // already, and copying those stats copied them.
+    const bool petAffixesCarried = data.Stats && data.Stats.get() == PlayerStats();
+    if (petAffixesCarried) return &pet;
+    addAffixes(equipped.PetItem, 1.f);
     for (const auto& other : const_cast<PlayerGameplayData&>(data).Pets())
-        if (!other.IsEquipped && !other.AffixesInStats) addAffixes(other.PetItem, kPetAffixShareOfOthers);
+        if (!other.IsEquipped) addAffixes(other.PetItem, kPetAffixShareOfOthers);
     return &pet;
 }
 
 std::shared_ptr<Items::LootDropFactory> GameplayScene::MakeLootDropFactory(
-    const Items::DropCreatorSources& sources, const Items::LootTableDatabase* lootTables, int monsterLevel) const {
+    const Items::DropCreatorSources& sources, const Items::LootTableDatabase* lootTables,
+    int monsterLevel) const {
     using namespace Items;
     const auto drop = [this](const char* id) { return Host::Handle<Host::GameObject>(RequestedTemplate(id)); };
     auto factory = std::make_shared<LootDropFactory>();
@@ -238,7 +241,8 @@ std::shared_ptr<Items::LootDropFactory> GameplayScene::MakeLootDropFactory(
     factory->AddDropCreator(std::make_shared<RangeCurrencyDropCreator>(sources, drop("currency")));
     factory->AddDropCreator(std::make_shared<RangeMaterialDropCreator>(sources, drop("material")));
     factory->AddDropCreator(std::make_shared<NullDropCreator>(sources, Host::Handle<Host::GameObject>()));
-    factory->Initialize(lootTables ? lootTables->GetLootTableData(monsterLevel) : std::vector<std::shared_ptr<LootTableData>>{});
+    factory->Initialize(lootTables ? lootTables->GetLootTableData(monsterLevel)
+                                   : std::vector<std::shared_ptr<LootTableData>>{});
     return factory;
 }
 

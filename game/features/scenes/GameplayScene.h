@@ -126,6 +126,9 @@ protected:
     void KeepBossView(BossViewPresenter* presenter) { _bossViewPresenter = presenter; }
     // The hub's weapon mastery database (none standing alone).
     virtual const Progression::WeaponMasteryDatabase* MasteryDatabase() const = 0;
+    // The player's own stat group (none standing alone): a loadout on it already carries the pets'
+    // affixes, which the pet manager keeps there.
+    virtual const Attributes::IStatGroup* PlayerStats() const { return nullptr; }
     std::shared_ptr<Progression::WeaponMasteryRuntime> MasteryOf(Data::ItemType type) const;
     // Hands the skeleton load to the scene manager as a blocking loading task.
     virtual void AddBlockingTask(Host::Task<void> task) = 0;
@@ -238,6 +241,14 @@ protected:
     const Progression::WeaponMasteryDatabase* MasteryDatabase() const override {
         TManager* hub = this->SceneManager();
         return hub ? hub->WeaponMasteryDatabase.get() : nullptr;
+    }
+    const Attributes::IStatGroup* PlayerStats() const override {
+        if constexpr (requires(TManager& hub) { hub.PlayerData->Stat(); }) {
+            TManager* hub = this->SceneManager();
+            return hub && hub->PlayerData ? hub->PlayerData->Stat() : nullptr;
+        } else {
+            return nullptr;
+        }
     }
     void AddBlockingTask(Host::Task<void> task) override {
         if (TManager* hub = this->SceneManager()) hub->AddBlockLoadingTask(std::move(task));

@@ -117,14 +117,14 @@ std::shared_ptr<const IconSlotServices> MakeIconSlotServices(GameSceneManager& h
                               : nullptr;
         return craft && processor ? processor->CreateCraftItem(*craft) : nullptr;
     };
-    services->petData = [](const ILoot& loot) -> const PetData* {
+    services->petIcon = [hub = HubHandle(hub)](const ILoot& loot) -> std::string {
         const auto* pet = dynamic_cast<const Progression::PetLoot*>(&loot);
-        return pet ? &pet->Pet : nullptr;
+        return pet ? Items::SpriteKey(hub->IconDatabase().GetPetIcon(pet->Pet.IconName)) : std::string();
     };
-    services->petIcon = [hub = HubHandle(hub)](const PetData& pet) -> std::string {
-        return Items::SpriteKey(hub->IconDatabase().GetPetIcon(pet.IconName));
+    services->petInfoAction = [hub = HubHandle(hub)](const ILoot& loot) -> std::function<void()> {
+        const auto* pet = dynamic_cast<const Progression::PetLoot*>(&loot);
+        return pet ? PetInfoAction(*hub, pet->Pet) : std::function<void()>();
     };
-    services->showPetInfo = [hub = HubHandle(hub)](const PetData& pet) { PetInfoAction(*hub, pet)(); };
     return services;
 }
 

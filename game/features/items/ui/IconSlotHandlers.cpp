@@ -9,7 +9,6 @@
 #include "framework/util/EnumNames.h"
 #include "framework/util/FormatExtensions.h"
 #include "framework/util/TextFormat.h"
-#include "game/data/rows/PetRows.h"
 #include "game/data/tables/EnumCollection.h"
 #include "game/features/items/Boosters.h"
 #include "game/features/items/EquipmentHandler.h"
@@ -281,16 +280,10 @@ template <class T> void DefaultIconSlotHandler<T>::Item(T& slot, const ILoot& lo
 }
 
 template <class T> void DefaultIconSlotHandler<T>::Pet(T& slot, const ILoot& loot) const {
-    if (const PetData* pet = Services().petData(loot)) SetupPet(slot, *pet);
+    const IconSlotServices& services = Services();
+    if (services.petIcon) slot.SetIcon(services.petIcon(loot));
+    if (services.petInfoAction) slot.SetClickAction(services.petInfoAction(loot));
 }
-
-template <class T> void DefaultIconSlotHandler<T>::SetupPet(T& slot, const PetData& petData) const {
-    slot.SetIcon(Services().petIcon(petData));
-    // The row's own values: a click may come long after the loot is gone.
-    slot.SetClickAction([this, pet = petData] { ShowPetInfo(pet); });
-}
-
-template <class T> void DefaultIconSlotHandler<T>::ShowPetInfo(const PetData& petData) const { Services().showPetInfo(petData); }
 
 template <class T> void DefaultIconSlotHandler<T>::CraftEnergy(T& slot, const ILoot& loot) const {
     SetupCraftEnergy(slot, loot.Amount());

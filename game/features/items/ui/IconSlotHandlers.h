@@ -41,7 +41,6 @@ class RandomRuneLoot;
 class CustomItemLoot;
 class ChestLoot;
 struct RuneData;
-struct PetData;
 
 namespace Items {
 class ItemFactory;
@@ -76,11 +75,10 @@ struct IconSlotServices {
     Hook<Items::ItemPtr(const Items::EquipableItemObjectData&)> costumeFromDescription{"costumeFromDescription"};
     // The item a craft-item loot grants; none for any other loot.
     Hook<Items::ItemPtr(const ILoot&)> craftItem{"craftItem"};
-    // A pet loot's pet row (none for any other loot), the row's icon sprite key, and its
-    // information dialog; pets live a floor beside the items, so the hub answers for them.
-    OptionalHook<const PetData*(const ILoot&)> petData{"petData", [](const ILoot&) -> const PetData* { return nullptr; }};
-    Hook<std::string(const PetData&)> petIcon{"petIcon"};
-    Hook<void(const PetData&)> showPetInfo{"showPetInfo"};
+    // A pet loot's icon sprite key (empty for none), and the click that opens its information
+    // dialog (holding the pet's values, not the loot).
+    Hook<std::string(const ILoot&)> petIcon{"petIcon"};
+    Hook<std::function<void()>(const ILoot&)> petInfoAction{"petInfoAction"};
 };
 
 template <class T> class BaseIconSlotHandler {
@@ -120,7 +118,6 @@ public:
     virtual void Item(T& slot, const ILoot& loot) const;
     virtual void Data(T& slot, const ILoot& loot) const;
     virtual void Pet(T& slot, const ILoot& loot) const;
-    virtual void SetupPet(T& slot, const PetData& petData) const;
     virtual void ItemLvOne(T& slot, const ILoot& loot) const;
     virtual void Chest(T& slot, const ILoot& loot) const;
     virtual void Null(T& slot, const ILoot& loot) const;
@@ -137,7 +134,6 @@ public:
     virtual void SetupMaterial(T& slot, const MaterialRuntime& material, int amount) const;
     virtual void SetupCraftEnergy(T& slot, int amount) const;
     virtual void SetupExp(T& slot, int amount) const;
-    virtual void ShowPetInfo(const PetData& petData) const;
     virtual void ShowMaterialInfo(const MaterialRuntime& material, int amount) const;
     virtual void ShowBoosterInfo(int amount, const BoosterRuntime* booster) const;
     virtual void ShowStaminaInfo(int amount) const;

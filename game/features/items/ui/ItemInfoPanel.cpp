@@ -190,7 +190,8 @@ void ItemInfoPanel::SetInfo(const Items::ItemPtr& item, const SetBonuses* setBon
         }
         // Lit only when switched on: a one-piece bonus or a repeated piece number never is.
         if (setTemplate)
-            for (const auto& bonus : *setBonuses) SetAffixViews.push_back(SpawnSetAffix(*setTemplate, bonus, bonus.Applied()));
+            for (const auto& bonus : *setBonuses)
+                SetAffixViews.push_back(SpawnSetAffix(*setTemplate, bonus, bonus.Applied()));
     }
     if (auto* scroll = affixScrollView.get()) scroll->SetVerticalNormalizedPosition(1.f);
 }

@@ -128,8 +128,9 @@ TEST_F(AffixesTest, ACloneOfAWornAffixIsNotWornAndItsUnequipLeavesTheWearer) {
     EXPECT_FLOAT_EQ(stats.GetValue("Hp", 0), 103);
     affix->OnUnequip();
     EXPECT_FLOAT_EQ(stats.GetValue("Hp", 0), 100);
-    clone->OnRemoveFromItem(*EquipableItem::Create(Data::ItemType::Helm, Data::SlotType::Helm, "", "", nullptr, "", "", 1, 1, 1,
-                                                   Data::ItemRarity::Normal, {}, 0, 0, 5, Data::CharacterType::None));
+    clone->OnRemoveFromItem(*EquipableItem::Create(Data::ItemType::Helm, Data::SlotType::Helm, "", "",
+                                                   nullptr, "", "", 1, 1, 1, Data::ItemRarity::Normal, {}, 0,
+                                                   0, 5, Data::CharacterType::None));
     EXPECT_FLOAT_EQ(stats.GetValue("Hp", 0), 100);
 }
 

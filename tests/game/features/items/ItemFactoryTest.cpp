@@ -192,7 +192,8 @@ TEST_F(ItemFactoryTest, ARarityUpgradeOfAnItemWithASocketAffixKeepsItsSocketCoun
     TestRuneBag runes({{Data::RuneType::Power, 1}});
     auto rare = world.factory.CreateEquipmentNoSocket(ItemType::Ring, ItemRarity::Rare, 10, "Set1");
     rare->AddSocket();
-    rare->AddSecondaryAffix(std::make_shared<Framework::Items::SocketAffix>("Sockets", "Socket", "+2 sockets", 2));
+    rare->AddSecondaryAffix(
+        std::make_shared<Framework::Items::SocketAffix>("Sockets", "Socket", "+2 sockets", 2));
     ASSERT_EQ(rare->SocketNumber(), 3);
     ASSERT_TRUE(rare->Sockets()[2]->Add(runes.Get(Data::RuneType::Power, 1).Effect()));
     ItemPtr legend;

@@ -18,7 +18,6 @@
 #include "game/features/items/ItemFactory.h"
 #include "game/features/items/MaterialBag.h"
 #include "game/features/items/Runes.h"
-#include "game/features/items/ui/SlotIconSource.h"
 #include "framework/localization/ILocalizationManager.h"
 #include "framework/util/TextFormat.h"
 #include "host/random/Random.h"
@@ -77,7 +76,7 @@ inline std::shared_ptr<Framework::RuneData> RuneRow(RuneType type, int level) {
 struct TestRuneBag {
     // With `icons`, the runes take their pictures from it.
     explicit TestRuneBag(const std::vector<std::pair<RuneType, int>>& kinds, bool named = false,
-                         Framework::Items::ISlotIconSource* icons = nullptr) {
+                         Framework::IconDatabase* icons = nullptr) {
         for (const auto& [type, level] : kinds) {
             rows.push_back(RuneRow(type, level));
             if (named) rows.back()->NameKey = rows.back()->Id;

@@ -133,9 +133,10 @@ TEST_F(KillDropsTest, AnItemDropDrawsItsExtraChanceAlsoAtZero) {
 TEST_F(KillDropsTest, TheLootTableDatabaseGivesTheRowsWhoseInclusiveRangeHoldsTheLevel) {
     auto hidden = Row("hidden", LootRollType::Any, {1.f}, {{LootType::Currency, "Gold"}}, {10, 10});
     hidden->Spawnable = false;  // the factory's to skip, not the database's
-    const LootTableDatabase database({Row("low", LootRollType::Any, {1.f}, {{LootType::Currency, "Gold"}}, {1, 9}),
-                                      Row("ten", LootRollType::Any, {1.f}, {{LootType::Currency, "Gold"}}, {10, 12}), hidden,
-                                      Row("high", LootRollType::Any, {1.f}, {{LootType::Currency, "Gold"}}, {11, 20})});
+    const LootTableDatabase database(
+        {Row("low", LootRollType::Any, {1.f}, {{LootType::Currency, "Gold"}}, {1, 9}),
+         Row("ten", LootRollType::Any, {1.f}, {{LootType::Currency, "Gold"}}, {10, 12}), hidden,
+         Row("high", LootRollType::Any, {1.f}, {{LootType::Currency, "Gold"}}, {11, 20})});
     const auto ids = [](const std::vector<std::shared_ptr<LootTableData>>& rows) {
         std::vector<std::string> out;
         for (const auto& row : rows) out.push_back(row->Id);

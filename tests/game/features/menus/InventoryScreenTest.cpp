@@ -103,7 +103,8 @@ TEST_F(InventoryScreenTest, AnOrdinaryEnhancementTheFactoryRefusesIsRefreshedAnd
         int level, maxLevel, refreshed;
     };
     for (const Case c : {Case{"NoSuchBase", 0, 20, 1}, Case{"R1", 20, 20, 0}}) {
-        auto item = Own(ItemType::Ring, SlotType::Ring, c.base, ItemRarity::Normal, 5.f, 1, c.maxLevel, 100.f, "Armor");
+        auto item = Own(ItemType::Ring, SlotType::Ring, c.base, ItemRarity::Normal, 5.f, 1, c.maxLevel, 100.f,
+                        "Armor");
         item->EnhanceToLevel(c.level);
         int refreshed = 0;
         screen->EnhanceItem(item, [&refreshed] { ++refreshed; });

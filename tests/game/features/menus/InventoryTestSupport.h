@@ -172,9 +172,12 @@ protected:
         auto& autoEquip = ItemsUiTest::ViewPart<Menus::AutoEquipView>(screenRoot, "AutoEquip");
         autoEquip._okButton = &ItemsUiTest::Part<Host::UI::Button>(autoEquip.transform(), "Ok");
         autoEquip._closeButton = &ItemsUiTest::Part<Host::UI::Button>(autoEquip.transform(), "Close");
-        for (auto [row, name] : {std::pair{&Menus::AutoEquipView::Hp, "Hp"}, std::pair{&Menus::AutoEquipView::Damage, "Damage"},
-                                 std::pair{&Menus::AutoEquipView::Armor, "Armor"}, std::pair{&Menus::AutoEquipView::Power, "Power"}}) {
-            auto& stat = Host::GameObject::CreateWithRect(name, &autoEquip.transform()).AddComponent<Effects::StatUpgradeRow>();
+        for (auto [row, name] :
+             {std::pair{&Menus::AutoEquipView::Hp, "Hp"}, std::pair{&Menus::AutoEquipView::Damage, "Damage"},
+              std::pair{&Menus::AutoEquipView::Armor, "Armor"},
+              std::pair{&Menus::AutoEquipView::Power, "Power"}}) {
+            auto& stat = Host::GameObject::CreateWithRect(name, &autoEquip.transform())
+                             .AddComponent<Effects::StatUpgradeRow>();
             stat.previousStatText = &ItemsUiTest::Part<Host::UI::Text>(stat.transform(), "Previous");
             stat.currentStatText = &ItemsUiTest::Part<Host::UI::Text>(stat.transform(), "Current");
             autoEquip.*row = &stat;

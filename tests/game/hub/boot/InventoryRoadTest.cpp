@@ -24,11 +24,11 @@
 #include "game/data/tables/Config.h"
 #include "game/features/items/EquipmentBag.h"
 #include "game/features/items/EquipmentHandler.h"
+#include "game/features/items/ItemFactory.h"
 #include "game/features/items/Loot.h"
 #include "game/features/items/MaterialBag.h"
 #include "game/features/items/Runes.h"
 #include "game/features/items/SetBonusManager.h"
-#include "game/features/items/ItemFactory.h"
 #include "game/features/items/ui/ItemInfoPanel.h"
 #include "game/features/items/ui/ItemInfoViews.h"
 #include "game/features/items/ui/ItemSlots.h"
@@ -345,7 +345,8 @@ TEST_F(InventoryRoadTest, TheFirstRunsItemsAreWornSoldEnhancedSocketedFedAndUpgr
 // auto-equip comparison of the two set pieces it puts on, the set lines of a worn piece lit by
 // the bonus its two pieces switch on, and a socketed rune's picture and frame from the shipped
 // icon database in the socketing list and row, the info panel and the worn cell.
-TEST_F(InventoryRoadTest, AutoEquipShowsItsFourRowsTheSetLineOfTwoPiecesIsLitAndASocketedRuneShowsItsPictures) {
+TEST_F(InventoryRoadTest,
+       AutoEquipShowsItsFourRowsTheSetLineOfTwoPiecesIsLitAndASocketedRuneShowsItsPictures) {
     GameSceneManager* hub = BootTest::BootToTapToPlay();
     ASSERT_NE(hub, nullptr);
     BootTest::FirstWalksDone(*hub);
@@ -375,8 +376,12 @@ TEST_F(InventoryRoadTest, AutoEquipShowsItsFourRowsTheSetLineOfTwoPiecesIsLitAnd
     Menus::EquipItemDetailPresenter& wornPanel = *inventory->Children().wornItemPanel;
 
     // ---- auto-equip: the four rows of the shipped view, each before and after
-    const auto whole = [&](const char* stat) { return std::to_string(static_cast<int>(std::ceil(player.Stat()->GetValue(stat, 0.f)))); };
-    const auto powerText = [&] { return Tallowpine::Util::Format("{0}", static_cast<float>(player.Power())); };
+    const auto whole = [&](const char* stat) {
+        return std::to_string(static_cast<int>(std::ceil(player.Stat()->GetValue(stat, 0.f))));
+    };
+    const auto powerText = [&] {
+        return Tallowpine::Util::Format("{0}", static_cast<float>(player.Power()));
+    };
     const std::vector<std::string> before{whole("Hp"), whole("Damage"), whole("Armor"), powerText()};
     Tap(list._autoEquipButton);
     Menus::AutoEquipView* compare = inventory->AutoEquip();
@@ -387,7 +392,8 @@ TEST_F(InventoryRoadTest, AutoEquipShowsItsFourRowsTheSetLineOfTwoPiecesIsLitAnd
     const std::vector<std::string> after{whole("Hp"), whole("Damage"), whole("Armor"), powerText()};
     EXPECT_NE(before, after);
     std::vector<std::string> shownBefore, shownAfter;
-    for (const Menus::AutoEquipView::Row* row : {&compare->Hp, &compare->Damage, &compare->Armor, &compare->Power}) {
+    for (const Menus::AutoEquipView::Row* row :
+         {&compare->Hp, &compare->Damage, &compare->Armor, &compare->Power}) {
         ASSERT_NE(row->get(), nullptr);
         ASSERT_TRUE((*row)->gameObject().activeInHierarchy());
         shownBefore.push_back((*row)->previousStatText->text());
@@ -397,12 +403,13 @@ TEST_F(InventoryRoadTest, AutoEquipShowsItsFourRowsTheSetLineOfTwoPiecesIsLitAnd
     EXPECT_EQ(shownAfter, after);
     Tap(compare->_okButton);
     ASSERT_TRUE(StepUntil([&] { return !compare->gameObject().activeInHierarchy(); }));
-    EXPECT_EQ(worn.HelmSlot->Item.get(), helm);
+    EXPECT_EQ(worn.HelmSlot->Item.get(), helm.get());
 
     // ---- the worn helm's panel: two pieces switch on the 2-piece line, the 4-piece stays off
     Tap(worn.HelmSlot->inventorySlot);
     ASSERT_TRUE(wornPanel.IsShowing());
-    ItemInfoPanel& info = *wornPanel.View()->itemInfoPanel;
+    ASSERT_NE(wornPanel.View()->itemInfoPanel.get(), nullptr);
+    ItemInfoPanel& info = *wornPanel.View()->itemInfoPanel.get();
     const auto& bonuses = hub->SetBonusManager->GetSetBonuses("Set1");
     ASSERT_EQ(info.SetAffixViews.size(), bonuses.size());
     ASSERT_GE(bonuses.size(), 2u);
@@ -412,7 +419,8 @@ TEST_F(InventoryRoadTest, AutoEquipShowsItsFourRowsTheSetLineOfTwoPiecesIsLitAnd
         const bool on = bonuses[i].PieceNumber == 2;
         EXPECT_EQ(bonuses[i].Applied(), on) << bonuses[i].PieceNumber;
         EXPECT_EQ(line->_canvasGroup->alpha, on ? 1.f : 0.75f) << bonuses[i].PieceNumber;
-        EXPECT_EQ(line->_statusImage->sprite, on ? line->_tickSprite : line->_crossSprite) << bonuses[i].PieceNumber;
+        EXPECT_EQ(line->_statusImage->sprite, on ? line->_tickSprite : line->_crossSprite)
+            << bonuses[i].PieceNumber;
     }
 
     // ---- the rune into the helm, from the worn panel's rune button
@@ -423,8 +431,8 @@ TEST_F(InventoryRoadTest, AutoEquipShowsItsFourRowsTheSetLineOfTwoPiecesIsLitAnd
     ASSERT_NE(list.CellAt(0), nullptr);
     const std::string icon = "SpriteAt_Rune/Power", frame = "SpriteAt_Rune/Img_KhungRune_Power";
     ASSERT_NE(list.slots.at(0).get(), nullptr);
-    EXPECT_EQ(list.slots[0]->inventorySlot->Icon(), icon);
-    EXPECT_EQ(list.slots[0]->inventorySlot->_frameImage->sprite, frame);
+    EXPECT_EQ(list.slots[0]->IconSprite(), icon);
+    EXPECT_EQ(list.slots[0]->FrameSprite(), frame);
     Tap(&list.CellAt(0)->gameObject());
     ASSERT_TRUE(helm->Sockets()[0]->IsUsed());
     Items::RuneRuntime* rune = nullptr;

@@ -15,16 +15,15 @@
 #include <sstream>
 #include <string>
 
+#include "framework/util/EnumNames.h"
+#include "game/data/tables/EnumCollection.h"
+#include "game/features/items/Runes.h"
+#include "game/features/items/ui/IconDatabase.h"
 #include "game/features/items/ui/ItemInfoPanel.h"
 #include "game/features/items/ui/ItemInfoViews.h"
 #include "game/features/items/ui/ItemSlotFactory.h"
 #include "game/features/items/ui/ItemSlots.h"
-#include "game/features/items/ui/IconDatabase.h"
-#include "game/data/tables/EnumCollection.h"
-#include "game/features/items/MaterialBag.h"
-#include "game/features/items/Runes.h"
 #include "game/features/scenes/GameplayScene.h"
-#include "framework/util/EnumNames.h"
 #include "host/assets/Assets.h"
 #include "host/core/Engine.h"
 #include "host/sprites/SpriteAtlas.h"
@@ -122,12 +121,13 @@ TEST_P(BuiltinAtlasesTest, TheSetHasEveryTagAndItsSpriteKeysAreUniqueAcrossAtlas
     }
 }
 
-// Runes and materials take their pictures by type from the shipped atlases, and a rune drop finds
-// the frame its rune stack names.
-TEST_P(BuiltinAtlasesTest, RunesAndMaterialsTakeTheirPicturesByTypeAndADropFindsTheRunesFrame) {
+// Runes take their pictures by type from the shipped atlases, and a rune drop finds the frame its
+// rune stack names.
+TEST_P(BuiltinAtlasesTest, RunesTakeTheirPicturesByTypeAndADropFindsTheRunesFrame) {
     using Framework::Data::RuneType;
-    ItemsTest::TestRuneBag runes({{RuneType::Power, 1}, {RuneType::Reality, 1}, {RuneType::Space, 2}, {RuneType::Time, 1}}, false,
-                                 &database);
+    ItemsTest::TestRuneBag runes(
+        {{RuneType::Power, 1}, {RuneType::Reality, 1}, {RuneType::Space, 2}, {RuneType::Time, 1}}, false,
+        &database);
     Framework::IconDatabaseDropIcons<IconDatabase> drops(database);
     for (const auto& rune : runes.bag->RuneItems()) {
         const std::string type = Tallowpine::Util::EnumToString(rune->Type());
@@ -138,8 +138,6 @@ TEST_P(BuiltinAtlasesTest, RunesAndMaterialsTakeTheirPicturesByTypeAndADropFinds
         ASSERT_NE(frame, nullptr) << type;
         EXPECT_EQ(frame->name(), "Img_KhungRune_" + type);
     }
-    const Framework::Items::MaterialBag materials(database, ItemsTest::MaterialRows({{Framework::Data::MaterialType::Regal, {}}}));
-    EXPECT_EQ(materials.MaterialItems().at(0)->Icon(), "SpriteAt_Material/Regal");
 }
 
 TEST_P(BuiltinAtlasesTest, EveryIconTheDataNamesResolvesThroughItsLookup) {

@@ -9,7 +9,6 @@
 #include "framework/pooling/PoolManager.h"
 #include "framework/ui/ModalDialogManager.h"
 #include "game/core/ServiceLocator.h"
-#include "game/data/rows/PetRows.h"
 #include "game/features/items/Boosters.h"
 #include "game/features/items/EquipmentHandler.h"
 #include "game/features/items/LootKinds.h"
@@ -155,35 +154,6 @@ TEST_F(IconSlotHandlersTest, AGemLootShowsItsAmountAndIconAndOpensTheGemInfo) {
     EXPECT_EQ(dialog->titleText->text(), "Currency_Gem_Name");
     EXPECT_EQ(dialog->amountText->text(), "250");
     EXPECT_EQ(dialog->descriptionText->text(), "Gem_Desc");
-}
-
-// A pet loot is shown from its pet row: the row's icon, and a click that opens the row's info
-// (with the row's values, the loot long gone).
-TEST_F(IconSlotHandlersTest, APetLootShowsItsRowsIconAndItsClickShowsTheRowsInfo) {
-    struct PetLootLike : ILoot {
-        Data::LootType LootType() const override { return Data::LootType::Pet; }
-        int Amount() const override { return 1; }
-        PetData Pet;
-    };
-    std::vector<std::string> shown;
-    auto services = std::make_shared<IconSlotServices>(general->Services());
-    services->petData = [](const ILoot& loot) -> const PetData* {
-        const auto* pet = dynamic_cast<const PetLootLike*>(&loot);
-        return pet ? &pet->Pet : nullptr;
-    };
-    services->petIcon = [](const PetData& pet) { return "T/" + pet.IconName; };
-    services->showPetInfo = [&shown](const PetData& pet) { shown.push_back(pet.Id); };
-    DefaultIconSlotHandler<UIIconSlot> handler(nullptr, services);
-    UIIconSlot& slot = PlainSlot();
-    {
-        PetLootLike loot;
-        loot.Pet.Id = "pet0";
-        loot.Pet.IconName = "Wolf";
-        handler.SetupIconFromLoot(slot, loot);
-    }
-    EXPECT_EQ(slot.IconSprite(), "T/Wolf");
-    slot.Click();
-    EXPECT_EQ(shown, std::vector<std::string>{"pet0"});
 }
 
 TEST_F(IconSlotHandlersTest, AnUnknownCurrencyIsLoggedAfterItsAmountWithNoIconOrClick) {

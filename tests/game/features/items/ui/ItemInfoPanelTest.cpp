@@ -177,7 +177,7 @@ TEST_F(ItemInfoPanelTest, SetPiecesReadOfFourAndOnlyAnAppliedBonusIsLitTheRestFa
         return bonus;
     };
     const auto affixes = ItemsTest::MakeAffixFactory();
-    const Items::SetBonusManager manager({row("s1", 1), row("s2", 2), row("s2b", 2), row("s4", 4)}, *affixes);
+    Items::SetBonusManager manager({row("s1", 1), row("s2", 2), row("s2b", 2), row("s4", 4)}, *affixes);
     Attributes::StatGroup stats;
     stats.AddStat("Hp", 100, 0, 100000);
     Items::EquipmentHandler wearer{Data::CharacterType::Warrior, &manager, &stats};
@@ -185,10 +185,11 @@ TEST_F(ItemInfoPanelTest, SetPiecesReadOfFourAndOnlyAnAppliedBonusIsLitTheRestFa
     set->Id = "S";
     set->SuffixName = "Dragon";
     ItemPtr item;
-    for (auto [type, slot] : {std::pair{Data::ItemType::Helm, Data::SlotType::Helm}, std::pair{Data::ItemType::Chest, Data::SlotType::Chest},
+    for (auto [type, slot] : {std::pair{Data::ItemType::Helm, Data::SlotType::Helm},
+                              std::pair{Data::ItemType::Chest, Data::SlotType::Chest},
                               std::pair{Data::ItemType::Boots, Data::SlotType::Boots}}) {
-        item = EquipableItem::Create(type, slot, "", "piece", set, "", "Helm", 10, 1, 5, Data::ItemRarity::Rare, {"All"}, 1.f, 1.f, 10,
-                                     Data::CharacterType::All);
+        item = EquipableItem::Create(type, slot, "", "piece", set, "", "Helm", 10, 1, 5,
+                                     Data::ItemRarity::Rare, {"All"}, 1.f, 1.f, 10, Data::CharacterType::All);
         wearer.Equip(item);
     }
     panel->SetInfo(item, "", "", &manager.GetSetBonuses("S"), wearer.GetSetPieceNumber("S"), true);
@@ -200,11 +201,14 @@ TEST_F(ItemInfoPanelTest, SetPiecesReadOfFourAndOnlyAnAppliedBonusIsLitTheRestFa
         ASSERT_NE(view, nullptr);
         const bool on = view->_canvasGroup->alpha == 1.f;
         EXPECT_EQ(view->_statusImage->sprite, on ? view->_tickSprite : view->_crossSprite);
-        if (!on) EXPECT_EQ(view->_canvasGroup->alpha, 0.75f);
+        if (!on) {
+            EXPECT_EQ(view->_canvasGroup->alpha, 0.75f);
+        }
         lit.push_back(on);
     }
     EXPECT_EQ(lit, (std::vector<bool>{false, true, false, false}));
-    EXPECT_EQ(dynamic_cast<SetAffixView*>(panel->SetAffixViews[1].get())->_pieceNumberText->text(), "2SetPieces");
+    EXPECT_EQ(dynamic_cast<SetAffixView*>(panel->SetAffixViews[1].get())->_pieceNumberText->text(),
+              "2SetPieces");
     // Taken off, the bonus is off for the panel too.
     wearer.UnequipAll();
     panel->SetInfo(item, "", "", &manager.GetSetBonuses("S"), 0, true);

@@ -28,6 +28,14 @@ using Framework::Items::ItemPtr;
 
 using ItemsUiTest::NamedSlotIcons;
 
+class RuneIconSocketable : public Items::ISocketable {
+public:
+    std::string SocketType() const override { return "RuneEffect"; }
+    std::vector<std::string> SerializedData() const override { return {}; }
+    std::string Icon() const override { return "T/RuneIcon"; }
+    Items::AffixPtr GetAffix(const EquipableItem&) const override { return nullptr; }
+};
+
 ItemPtr SlotItem(int sockets, Data::CharacterType heroes = Data::CharacterType::All, int tier = 0) {
     auto item = EquipableItem::Create(Data::ItemType::Helm, Data::SlotType::Helm, "HelmIcon", "helm", nullptr, "", "Helm", 10, 1, 5,
                                       Data::ItemRarity::Rare, {"All"}, 10.f, 10.f, 10, heroes);
@@ -59,10 +67,8 @@ protected:
 };
 
 TEST_F(ItemSlotsTest, ACellShowsOneSocketIconPerSocketInOrderAndARefillKeepsOnlyTheNewItemsSockets) {
-    // A rune from the rune factory: its picture is the icon source's rune icon of its type.
-    ItemsTest::TestRuneBag runes({{Data::RuneType::Space, 1}}, false, &icons);
     auto three = SlotItem(3);
-    three->Sockets()[1]->SetSocketable(runes.Get(Data::RuneType::Space, 1).Effect());
+    three->Sockets()[1]->SetSocketable(std::make_shared<RuneIconSocketable>());
     InventorySlot* slot = factory->CreateItemSlot(three).get();
     ASSERT_NE(slot, nullptr);
     EXPECT_EQ(slot->Item, three);
@@ -71,7 +77,7 @@ TEST_F(ItemSlotsTest, ACellShowsOneSocketIconPerSocketInOrderAndARefillKeepsOnly
     auto sockets = slot->SocketIcons();
     ASSERT_EQ(sockets.size(), 3u);
     EXPECT_EQ(sockets[0]->_socketableIcon->sprite, "");
-    EXPECT_EQ(sockets[1]->_socketableIcon->sprite, "T/Rune" + std::to_string(int(Data::RuneType::Space)));
+    EXPECT_EQ(sockets[1]->_socketableIcon->sprite, "T/RuneIcon");
     EXPECT_EQ(sockets[1]->_socketableIcon->alpha(), 1.f);
     for (auto* s : sockets) EXPECT_EQ(&s->transform().parent()->gameObject(), &slot->_socketRoot->gameObject());
 
