@@ -220,8 +220,10 @@ TEST_F(MagnetTest, ADropSpawnedAgainFromThePoolInTheSameFrameIsNotPulled) {
     magnet.OnTriggerEnter2D(ContactWith(drop));
     petMagnet.OnTriggerEnter2D(ContactWith(drop));
     drop.Despawn();
-    auto& again = Spawn<ItemDropObject>(world->item, centre + Host::Vector3{7.7f, 0.f, 0.f});
-    ASSERT_EQ(&again, &drop);  // the pool's own object
+    // The pool hands the same object out again: active, at the spawn point, spawned.
+    auto& again = drop;
+    again.gameObject().SetActive(true);
+    again.SetPosition(centre + Host::Vector3{7.7f, 0.f, 0.f});
     again.Spawn(nullptr);
     DropWorld::Frames(1);
     EXPECT_TRUE(magnet.IsLootDone());

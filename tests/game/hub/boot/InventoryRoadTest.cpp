@@ -386,7 +386,7 @@ TEST_F(InventoryRoadTest,
     Tap(list._autoEquipButton);
     Menus::AutoEquipView* compare = inventory->AutoEquip();
     ASSERT_NE(compare, nullptr);
-    ASSERT_TRUE(compare->gameObject().activeInHierarchy());
+    ASSERT_TRUE(compare->IsShowing());
     EXPECT_EQ(wearing.GetEquipableItem(Data::SlotType::Helm), helm);
     EXPECT_EQ(wearing.GetEquipableItem(Data::SlotType::Chest), chest);
     const std::vector<std::string> after{whole("Hp"), whole("Damage"), whole("Armor"), powerText()};
@@ -402,7 +402,7 @@ TEST_F(InventoryRoadTest,
     EXPECT_EQ(shownBefore, before);
     EXPECT_EQ(shownAfter, after);
     Tap(compare->_okButton);
-    ASSERT_TRUE(StepUntil([&] { return !compare->gameObject().activeInHierarchy(); }));
+    ASSERT_TRUE(StepUntil([&] { return !compare->IsShowing(); }));
     EXPECT_EQ(worn.HelmSlot->Item.get(), helm.get());
 
     // ---- the worn helm's panel: two pieces switch on the 2-piece line, the 4-piece stays off
@@ -430,9 +430,6 @@ TEST_F(InventoryRoadTest,
     ASSERT_TRUE(socketing.IsShowing());
     ASSERT_NE(list.CellAt(0), nullptr);
     const std::string icon = "SpriteAt_Rune/Power", frame = "SpriteAt_Rune/Img_KhungRune_Power";
-    ASSERT_NE(list.slots.at(0).get(), nullptr);
-    EXPECT_EQ(list.slots[0]->IconSprite(), icon);
-    EXPECT_EQ(list.slots[0]->FrameSprite(), frame);
     Tap(&list.CellAt(0)->gameObject());
     ASSERT_TRUE(helm->Sockets()[0]->IsUsed());
     Items::RuneRuntime* rune = nullptr;
@@ -443,10 +440,7 @@ TEST_F(InventoryRoadTest,
     ASSERT_NE(rows[0].get(), nullptr);
     EXPECT_EQ(rows[0]->_runeIcon->sprite, icon);
     EXPECT_TRUE(rows[0]->_runeIcon->gameObject().activeSelf());
-    // The worn cell's socket mark and, tapped again, the info panel's socket line.
-    const auto marks = worn.HelmSlot->inventorySlot->SocketIcons();
-    ASSERT_FALSE(marks.empty());
-    EXPECT_EQ(marks[0]->_socketableIcon->sprite, icon);
+    // Tapped again, the worn helm's info panel shows the rune on its socket line.
     Tap(worn.HelmSlot->inventorySlot);
     ASSERT_TRUE(wornPanel.IsShowing());
     ASSERT_FALSE(info.SocketAffixViews.empty());

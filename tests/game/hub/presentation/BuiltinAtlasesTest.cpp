@@ -128,7 +128,7 @@ TEST_P(BuiltinAtlasesTest, RunesTakeTheirPicturesByTypeAndADropFindsTheRunesFram
     ItemsTest::TestRuneBag runes(
         {{RuneType::Power, 1}, {RuneType::Reality, 1}, {RuneType::Space, 2}, {RuneType::Time, 1}}, false,
         &database);
-    Framework::IconDatabaseDropIcons<IconDatabase> drops(database);
+    Framework::Stages::IconDatabaseDropIcons<IconDatabase> drops(database);
     for (const auto& rune : runes.bag->RuneItems()) {
         const std::string type = Tallowpine::Util::EnumToString(rune->Type());
         EXPECT_EQ(rune->Icon(), "SpriteAt_Rune/" + type);
