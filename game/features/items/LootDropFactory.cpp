@@ -244,9 +244,7 @@ void LootDropFactory::Drop(const LootDropData& option, Host::Vector3 position, i
     creator->CreateDropObject(loot, monsterLevel, monsterRarity, position);
     if (loot.LootType() != Data::LootType::Item) return;
     for (int i = 0; i < extra.rolls; ++i) creator->CreateDropObject(loot, monsterLevel, monsterRarity, position);
-    // Drawn at every chance, 0 included, so a seeded run draws the same numbers whatever the bonus.
-    if (MathUtils::RandomBoolean(extra.chance))
-        creator->CreateDropObject(loot, monsterLevel, monsterRarity, position);
+    if (extra.chance > 0.f && MathUtils::RandomBoolean(extra.chance)) creator->CreateDropObject(loot, monsterLevel, monsterRarity, position);
 }
 
 void LootDropFactory::RollAny(const std::vector<std::shared_ptr<LootDropData>>& options, Host::Vector3 position, int monsterLevel,

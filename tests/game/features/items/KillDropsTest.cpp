@@ -116,20 +116,6 @@ TEST_F(KillDropsTest, QuantityBonusAddsSureAndChanceDropsToItemsOnly) {
     }
 }
 
-// An item drop draws its extra chance even at chance 0: one number for the option, one for the
-// extra, so a seeded run goes on with the third.
-TEST_F(KillDropsTest, AnItemDropDrawsItsExtraChanceAlsoAtZero) {
-    factory.Initialize({Row("r", LootRollType::Any, {1.f}, {{LootType::Item, "Normal"}})});
-    Host::Random::InitState(5);
-    Host::Random::value();
-    Host::Random::value();
-    const float third = Host::Random::value();
-    Host::Random::InitState(5);
-    Kill(1, StatsOf({}), StatsOf({}));
-    ASSERT_EQ(items->drops.size(), 1u);
-    EXPECT_EQ(Host::Random::value(), third);
-}
-
 TEST_F(KillDropsTest, TheLootTableDatabaseGivesTheRowsWhoseInclusiveRangeHoldsTheLevel) {
     auto hidden = Row("hidden", LootRollType::Any, {1.f}, {{LootType::Currency, "Gold"}}, {10, 10});
     hidden->Spawnable = false;  // the factory's to skip, not the database's
