@@ -133,10 +133,24 @@ def _item_panel(name, view):
                   _node("Lock", [_component("Toggle")])], active=False)
 
 
+AUTO_EQUIP_ROWS = ["Hp", "Damage", "Armor", "Power"]
+
+
+def _auto_equip_row(name):
+    # One stat before and after: what it is, the value before, an arrow and the value now.
+    path = "AutoEquip/Rows/" + name
+    return _node(name, [_component("StatUpgradeRow", previousStatText=path + "/Previous", currentStatText=path + "/Current",
+                                   descText=path + "/Desc")],
+                 [_node("Desc", [_component("Text", text=name)]), _text("Previous"), _node("Arrow", [_component("Image")]),
+                  _text("Current")])
+
+
 def _auto_equip_view():
-    return _node("AutoEquip", [_component("Canvas"), _component("AutoEquipView", _closeButton="AutoEquip/Close",
-                                                                _okButton="AutoEquip/Ok")],
-                 [_button("Close"), _button("Ok")], active=False)
+    fields = OrderedDict([("_closeButton", "AutoEquip/Close"), ("_okButton", "AutoEquip/Ok")] +
+                         [(row, "AutoEquip/Rows/" + row) for row in AUTO_EQUIP_ROWS])
+    return _node("AutoEquip", [_component("Canvas"), _component("AutoEquipView", **fields)],
+                 [_node("Rows", [], [_auto_equip_row(row) for row in AUTO_EQUIP_ROWS]), _button("Close"), _button("Ok")],
+                 active=False)
 
 
 SELL_ALL_TOGGLES = [("weapon", "Weapon"), ("armor", "Armor"), ("accessories", "Accessories"), ("normal", "Normal"),

@@ -102,7 +102,12 @@ std::shared_ptr<StatAffix> StatAffix::Create(std::string id, std::string groupId
     return affix;
 }
 
-AffixPtr StatAffix::Clone() const { return std::make_shared<StatAffix>(*this); }
+AffixPtr StatAffix::Clone() const {
+    auto clone = std::make_shared<StatAffix>(*this);
+    // A clone (a before-image) is worn nowhere: taking it off must not reach the original's group.
+    clone->_stats = nullptr;
+    return clone;
+}
 
 AffixPtr StatAffix::CopyForSocket() const {
     auto copy = std::make_shared<StatAffix>(Id, GroupId, DescKey, _statName, ModifierType(), Value());

@@ -58,6 +58,7 @@ void BodyDropObject::Awake() {
 Rigidbody2D* BodyDropObject::Body() const { return _body.get(); }
 
 void BodyDropObject::Launch(float xRange, float yMin, float yMax) {
+    ++_spawnGeneration.get();
     StopBob();
     _resting = false;
     _launched = true;
@@ -103,6 +104,7 @@ void BodyDropObject::StopBob() {
 }
 
 void BodyDropObject::Despawn() {
+    ++_spawnGeneration.get();
     if (PlaysPickupSound()) PlaySound(pickupSound);
     StopBob();
     _launched = false;
@@ -265,6 +267,16 @@ Rigidbody2D* CatchDrop(BaseDropObject& drop) {
 constexpr std::size_t kMagnetCapacity = 64;
 }  // namespace
 
+CaughtSpawn CaughtSpawn::Of(const BaseDropObject& drop) {
+    const auto* body = dynamic_cast<const BodyDropObject*>(&drop);
+    return body ? CaughtSpawn{true, body->SpawnGeneration()} : CaughtSpawn{};
+}
+
+bool CaughtSpawn::Holds(const BaseDropObject& drop) const {
+    // Checked as a body drop when caught, so the cast needs no test per frame.
+    return !hasGeneration || static_cast<const BodyDropObject&>(drop).SpawnGeneration() == generation;
+}
+
 void LootMagnetPlayer::Awake() { _records.reserve(kMagnetCapacity); }
 
 void LootMagnetPlayer::OnTriggerEnter2D(const Host::Physics::Contact2D& contact) {
@@ -275,7 +287,8 @@ void LootMagnetPlayer::OnTriggerEnter2D(const Host::Physics::Contact2D& contact)
     const Host::Vector3 from = other ? other->transform().position() : drop->transform().position();
     const Host::Vector3 d = player->CenterPosition() - from;
     const float distance = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
-    _records.push_back({distance / timeToReachPlayer, Host::LifeHandle<BaseDropObject>(drop)});
+    _records.push_back(
+        {distance / timeToReachPlayer, Host::LifeHandle<BaseDropObject>(drop), CaughtSpawn::Of(*drop)});
 }
 
 void LootMagnetPlayer::LateUpdate() {
@@ -287,7 +300,8 @@ void LootMagnetPlayer::LateUpdate() {
     auto& records = _records;
     for (std::size_t i = records.size(); i-- > 0;) {
         BaseDropObject* drop = records[i].drop.get();
-        if (drop == nullptr || !drop->gameObject().activeInHierarchy()) {
+        // Picked up and spawned again from the pool (even in the same frame): not this record's drop.
+        if (drop == nullptr || !drop->gameObject().activeInHierarchy() || !records[i].spawn.Holds(*drop)) {
             records.erase(records.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
@@ -310,7 +324,7 @@ void LootMagnetPet::OnTriggerEnter2D(const Host::Physics::Contact2D& contact) {
     if (!PetHasLootBag()) return;
     BaseDropObject* drop = DropOfContact(contact);
     if (drop == nullptr || CatchDrop(*drop) == nullptr) return;
-    _records.emplace_back(drop);
+    _records.push_back({Host::LifeHandle<BaseDropObject>(drop), CaughtSpawn::Of(*drop)});
 }
 
 void LootMagnetPet::LateUpdate() {
@@ -320,8 +334,8 @@ void LootMagnetPet::LateUpdate() {
     const float step = speed * Host::Time::deltaTime();
     auto& records = _records;
     for (std::size_t i = records.size(); i-- > 0;) {
-        BaseDropObject* drop = records[i].get();
-        if (drop == nullptr || !drop->gameObject().activeInHierarchy()) {
+        BaseDropObject* drop = records[i].drop.get();
+        if (drop == nullptr || !drop->gameObject().activeInHierarchy() || !records[i].spawn.Holds(*drop)) {
             records.erase(records.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }

@@ -3,6 +3,7 @@
 // magnets that pull them in: the hero's, which brings a drop in about 0.77 s of real time, and the
 // pet's, at 12 units per second of game time. Drops are pooled copies of their templates.
 
+#include <cstdint>
 #include <vector>
 
 #include "game/core/LootBag.h"
@@ -42,6 +43,7 @@ public:
     virtual Host::SpritePtr GoldInGameIcon() = 0;
     virtual Host::SpritePtr ItemIcon(const EquipableItem& item) = 0;
     virtual Host::SpritePtr RuneIcon(Data::RuneType type) = 0;
+    // The picture a rune stack names as its frame ("atlas/sprite").
     virtual Host::SpritePtr RuneFrame(const std::string& frameKey) = 0;
     virtual Host::SpritePtr MaterialIcon(const MaterialRuntime& material) = 0;
     virtual Host::SpritePtr ItemFrame(Data::ItemRarity rarity) = 0;
@@ -55,6 +57,9 @@ public:
     // Plays the pick-up sound (not for runes), stops the bob and goes back to the pool.
     void Despawn() override;
     bool IsResting() const { return _resting; }
+    // Changes with every launch and despawn: what caught the drop keeps it only while this holds,
+    // so a drop picked up and spawned again from its pool, even in one frame, is a new drop.
+    std::uint32_t SpawnGeneration() const { return _spawnGeneration; }
 
 protected:
     virtual bool PlaysPickupSound() const { return true; }
@@ -72,6 +77,7 @@ private:
     Host::RuntimeOnly<Host::Handle<Host::Physics::Rigidbody2D>> _body;
     Host::RuntimeOnly<bool> _resting;
     Host::RuntimeOnly<bool> _launched;
+    Host::RuntimeOnly<std::uint32_t> _spawnGeneration;
     Host::RuntimeOnly<Host::Tween> _bob;
 };
 
@@ -151,6 +157,15 @@ void MoveDropToward(BaseDropObject& drop, Host::Vector3 target, float step);
 // The drop on a collider's object or its parents, when the contact is on the loot layer.
 BaseDropObject* DropOfContact(const Host::Physics::Contact2D& contact);
 
+// Which spawn of a drop a magnet caught (drops without a body of their own have one spawn).
+struct CaughtSpawn {
+    bool hasGeneration = false;
+    std::uint32_t generation = 0;
+    static CaughtSpawn Of(const BaseDropObject& drop);
+    // The drop is still the one caught: not picked up and spawned again from its pool.
+    bool Holds(const BaseDropObject& drop) const;
+};
+
 // The hero's magnet: a trigger area under the hero. A drop entering stops and is pulled so that
 // it reaches the hero in `timeToReachPlayer` seconds of real time, whatever the game speed.
 class LootMagnetPlayer : public Host::Behaviour, public Host::Physics::ITriggerListener2D {
@@ -172,6 +187,7 @@ private:
     struct Pull {
         float speed;
         Host::LifeHandle<BaseDropObject> drop;
+        CaughtSpawn spawn;
     };
     Host::RuntimeOnly<std::vector<Pull>> _records;
 };
@@ -192,7 +208,11 @@ protected:
 
 private:
     bool PetHasLootBag() const;
-    Host::RuntimeOnly<std::vector<Host::LifeHandle<BaseDropObject>>> _records;
+    struct Caught {
+        Host::LifeHandle<BaseDropObject> drop;
+        CaughtSpawn spawn;
+    };
+    Host::RuntimeOnly<std::vector<Caught>> _records;
 };
 
 }  // namespace Framework::Items

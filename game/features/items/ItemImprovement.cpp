@@ -63,9 +63,12 @@ bool ItemFactory::UpgradeItemRarity(const EquipableItem& item, ItemRarity rarity
     for (const auto& a : item.SecondaryAffixes()) next->AddSecondaryAffix(a);
     for (const auto& a : item.HiddenAffixes()) next->AddHiddenAffix(a);
     for (const auto& a : item.SpecialAffixes()) next->AddSpecialAffix(a);
-    for (const auto& socket : item.Sockets()) {
-        ItemSocket& added = next->AddSocket();
-        if (socket->IsUsed()) added.Add(socket->Socketable());
+    // The old sockets carry over once: a socket affix has already given the new item its sockets,
+    // so those positions are filled in place and only the rest are added.
+    const std::vector<SocketPtr>& carried = item.Sockets();
+    for (std::size_t i = 0; i < carried.size(); ++i) {
+        ItemSocket& target = i < next->Sockets().size() ? *next->Sockets()[i] : next->AddSocket();
+        if (carried[i]->IsUsed()) target.Add(carried[i]->Socketable());
     }
     const auto rarityRow = _itemDatabase.GetRarityData(rarity);
     const int p = (rarityRow ? rarityRow->PrimaryAffixNumber.y : 0) - item.PrimaryAffixNumber();

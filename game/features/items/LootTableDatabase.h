@@ -13,6 +13,9 @@ namespace Framework::Items {
 class LootTableDatabase {
 public:
     explicit LootTableDatabase(const std::vector<std::shared_ptr<LootTableData>>& rows) : Rows(rows) {}
+    // The rows whose monster level range holds the level (both ends in), in sheet order; whether a
+    // row spawns is the drop factory's to judge.
+    std::vector<std::shared_ptr<LootTableData>> GetLootTableData(int monsterLevel) const;
     std::vector<std::shared_ptr<LootTableData>> Rows;
 };
 

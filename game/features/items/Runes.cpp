@@ -7,6 +7,7 @@
 #include "game/data/tables/EnumCollection.h"
 #include "game/data/tables/FormulaHelper.h"
 #include "game/features/items/EquipableItem.h"
+#include "game/features/items/ui/IconDatabase.h"
 #include "host/log/Log.h"
 #include "host/random/Random.h"
 
@@ -89,12 +90,17 @@ std::unique_ptr<RuneRuntime> RuneFactory::CreateRune(RuneType type, int level) c
         Host::Log::Error("Rune data not found type " + Tallowpine::Util::EnumToString(type) + " level " + std::to_string(level));
         return nullptr;
     }
-    (void)_iconDatabase;
-    auto effect = std::make_shared<RuneEffect>(type, level, std::string(),
-                                               _affixFactory.CreateAffixInstance(row->Id, row->WeaponAffix, nullptr, 1),
-                                               _affixFactory.CreateAffixInstance(row->Id, row->ArmorAffix, nullptr, 1),
-                                               _affixFactory.CreateAffixInstance(row->Id, row->AccessoryAffix, nullptr, 1));
-    return std::make_unique<RuneRuntime>(*row, std::string(), std::string(), std::move(effect));
+    // The pictures by type, as the icon database names them ("atlas/sprite").
+    std::string icon, frame;
+    if (_iconDatabase) {
+        icon = SpriteKey(_iconDatabase->GetRuneIcon(type));
+        frame = SpriteKey(_iconDatabase->GetRuneFrameIcon(type));
+    }
+    auto effect = std::make_shared<RuneEffect>(
+        type, level, icon, _affixFactory.CreateAffixInstance(row->Id, row->WeaponAffix, nullptr, 1),
+        _affixFactory.CreateAffixInstance(row->Id, row->ArmorAffix, nullptr, 1),
+        _affixFactory.CreateAffixInstance(row->Id, row->AccessoryAffix, nullptr, 1));
+    return std::make_unique<RuneRuntime>(*row, std::move(icon), std::move(frame), std::move(effect));
 }
 
 std::unique_ptr<RuneRuntime> RuneFactory::CreateRandomLevelRune(RuneType type) const {

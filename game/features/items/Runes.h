@@ -95,7 +95,7 @@ public:
 
 private:
     RuneDatabase& _runeDatabase;
-    IconDatabase* _iconDatabase = nullptr;  // icons are drawn on the hub floor; runes keep no picture yet
+    IconDatabase* _iconDatabase = nullptr;  // the runes' pictures by type; none without one
     AffixFactory& _affixFactory;
 };
 

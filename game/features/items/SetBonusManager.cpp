@@ -20,11 +20,14 @@ void AppliedSetBonuses::Apply(const SetBonus& bonus, Attributes::IStatGroup& sta
     AffixPtr copy = bonus.Affix ? bonus.Affix->CopyForSocket() : nullptr;
     if (copy) copy->OnEquip(stats);
     _applied.push_back({&bonus, std::move(copy)});
+    ++bonus._appliedBy;
 }
 
 void AppliedSetBonuses::Clear() {
-    for (const Entry& e : _applied)
+    for (const Entry& e : _applied) {
         if (e.affix) e.affix->OnUnequip();
+        --e.bonus->_appliedBy;
+    }
     _applied.clear();
 }
 

@@ -24,7 +24,13 @@ public:
     std::string SetId;
     int PieceNumber;
     AffixPtr Affix;  // the template; a handler applies its own copy
+    // Whether some handler has it switched on now (the screens light its line by this).
+    bool Applied() const { return _appliedBy > 0; }
     std::string ToString() const;
+
+private:
+    friend class AppliedSetBonuses;
+    mutable int _appliedBy = 0;  // handlers that have it on
 };
 
 // The set bonuses one handler has switched on, each with the affix copy it put on its stat group.

@@ -71,9 +71,19 @@ void ChargeMasterySkillButton::DeclareFields(Host::TypeBuilder<ChargeMasterySkil
 // ---- detail panel ----
 
 void ChargeMasterySkillInfoPage::CleanUpSkillInfo() {
-    ChargeSetText(skillName.get(), "");
-    ChargeSetText(description.get(), "");
+    SetSkillName("");
+    SetDescription("");
     ChargeShowButton(levelUpButton, false);
+}
+
+void ChargeMasterySkillInfoPage::SetSkillName(const std::string& text) {
+    ChargeSetText(skillName.get(), text);
+}
+void ChargeMasterySkillInfoPage::SetDescription(const std::string& text) {
+    ChargeSetText(description.get(), text);
+}
+void ChargeMasterySkillInfoPage::SetRequireLevelHeaderText(const std::string& text) {
+    ChargeSetText(requireLevelHeader.get(), text);
 }
 
 void ChargeMasterySkillInfoPage::SetRequireLevel(int level, bool met) { ChargeSetText(requireLevelText.get(), ChargeColored(met, level)); }
@@ -286,9 +296,10 @@ void ChargeMasteryPresenter::UpdateSkillInfoPage(ChargeMasterySkillInfoPage& pan
                                                  ChargeSkillRuntime& skill) {
     const int playerLevel = _playerData.PlayerLevel();
     panel.CleanUpSkillInfo();
-    ChargeSetText(panel.skillName.get(),
-                  skill.Learnt ? Tallowpine::Util::Format("{0} Lv {1}", skill.LocalizedName(), skill.CurrentLevel) : skill.LocalizedName());
-    ChargeSetText(panel.description.get(), skill.GetDescriptionByLevel(skill.CurrentLevel));
+    panel.SetSkillName(skill.Learnt
+                           ? Tallowpine::Util::Format("{0} Lv {1}", skill.LocalizedName(), skill.CurrentLevel)
+                           : skill.LocalizedName());
+    panel.SetDescription(skill.GetDescriptionByLevel(skill.CurrentLevel));
     if (skill.Learnt) {
         ChargeShowButton(panel.applyButton, runtime.SelectedSkill.get() != &skill);
         ChargeShowButton(panel.learnButton, false);
@@ -301,7 +312,7 @@ void ChargeMasteryPresenter::UpdateSkillInfoPage(ChargeMasterySkillInfoPage& pan
             return;
         }
         ChargeShow(panel.reachLevelText, false);
-        ChargeSetText(panel.requireLevelHeader.get(), GetLocalizedString("MaxLevel"));
+        panel.SetRequireLevelHeaderText(GetLocalizedString("MaxLevel"));
         panel.SetRequireLevel(playerLevel, skill.CurrentLevel < playerLevel);
         ChargeShow(panel.requireLevelGroup, true);
         ChargeShow(panel.costGroup, true);
@@ -312,7 +323,7 @@ void ChargeMasteryPresenter::UpdateSkillInfoPage(ChargeMasterySkillInfoPage& pan
         return;
     }
     ChargeShow(panel.reachLevelText, false);
-    ChargeSetText(panel.requireLevelHeader.get(), GetLocalizedString("UnlockAtLevel"));
+    panel.SetRequireLevelHeaderText(GetLocalizedString("UnlockAtLevel"));
     panel.SetRequireLevel(skill.LevelRequirement, playerLevel >= skill.LevelRequirement);
     ChargeShow(panel.requireLevelGroup, true);
     ChargeShow(panel.costGroup, false);

@@ -72,6 +72,9 @@ public:
     Host::Handle<Host::UI::Button> levelUpButton, applyButton, learnButton;
 
     void CleanUpSkillInfo();
+    void SetSkillName(const std::string& text);
+    void SetDescription(const std::string& text);
+    void SetRequireLevelHeaderText(const std::string& text);
     void SetRequireLevel(int level, bool met);
     void SetUnlockCost(int cost, bool met);
     void SetCost(int cost, CurrencyType currency, bool met);

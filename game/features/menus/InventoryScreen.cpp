@@ -229,7 +229,12 @@ void AutoEquipView::Initialize() {
 }
 
 void AutoEquipView::DeclareFields(Host::TypeBuilder<AutoEquipView>& builder) {
-    builder.Field("_closeButton", &AutoEquipView::_closeButton).Field("_okButton", &AutoEquipView::_okButton);
+    builder.Field("_closeButton", &AutoEquipView::_closeButton)
+        .Field("_okButton", &AutoEquipView::_okButton)
+        .Field("Hp", &AutoEquipView::Hp)
+        .Field("Damage", &AutoEquipView::Damage)
+        .Field("Armor", &AutoEquipView::Armor)
+        .Field("Power", &AutoEquipView::Power);
 }
 
 // ---- the presenter ----
@@ -860,7 +865,12 @@ void InventoryPresenter::EnhanceItem(const Items::ItemPtr& item, std::function<v
                 [this] { OpenTopBarShop(&TopBarPresenter::ShowBlackMarket); });
             return;
         case Progression::EnhanceOutcome::ShortOfGold:
-        case Progression::EnhanceOutcome::Refused: return;
+            return;
+        case Progression::EnhanceOutcome::Refused:
+            // An ordinary item that passed the check (not at its top) is redrawn whatever the
+            // factory made of it; a legendary gamble without a setting, or an item at its top, is not.
+            if (result.Legendary || item->ReachMaxEnhanceLevel()) return;
+            break;
         case Progression::EnhanceOutcome::Raised:
             if (_tutorialRunning) AdvanceTutorial();
             break;
@@ -878,8 +888,12 @@ void InventoryPresenter::EnhanceItem(const Items::ItemPtr& item, std::function<v
 
 void InventoryPresenter::ShowAutoEquipRow(AutoEquipView::Row AutoEquipView::*row, bool previous, const std::string& text) {
     if (!autoEquipView) return;
-    auto& target = (autoEquipView->*row);
-    (previous ? target.Previous : target.Current) = text;
+    Effects::StatUpgradeRow* target = (autoEquipView->*row).get();
+    if (!target) return;
+    if (previous)
+        target->SetPreviousStat(text);
+    else
+        target->SetCurrentStat(text);
 }
 
 void InventoryPresenter::RestoreItems(const std::vector<Items::ItemPtr>& items) {

@@ -17,6 +17,7 @@
 #include "framework/ui/BaseView.h"
 #include "framework/ui/BaseViewPresenter.h"
 #include "game/data/tables/GameEnums.h"
+#include "game/features/effects/ScreenEffects.h"
 #include "game/features/items/EquipableItem.h"
 #include "game/features/items/ui/EquipableSlot.h"
 #include "game/features/items/ui/IconSlots.h"
@@ -163,9 +164,7 @@ public:
 // The before-and-after of an auto-equip: previous and current Hp, Damage, Armor and power.
 class AutoEquipView : public Tallowpine::UI::BaseView {
 public:
-    struct Row {
-        std::string Previous, Current;
-    };
+    using Row = Host::Handle<Effects::StatUpgradeRow>;
     Host::Handle<Host::UI::Button> _closeButton, _okButton;
     Row Hp, Damage, Armor, Power;
     // The close button hides the view.

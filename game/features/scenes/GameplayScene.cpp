@@ -218,6 +218,10 @@ Progression::PetActor* GameplayScene::InitPet(const PlayerGameplayData& data, Ch
             master.Stats().AddModifier(Attributes::StatKey(stat->StatName()), applied, &pet);
         }
     };
+    // Once only: a loadout on the player's own stats (the local hero's) carries the pets' affixes
+    // already, and copying those stats copied them.
+    const bool petAffixesCarried = data.Stats && data.Stats.get() == PlayerStats();
+    if (petAffixesCarried) return &pet;
     addAffixes(equipped.PetItem, 1.f);
     for (const auto& other : const_cast<PlayerGameplayData&>(data).Pets())
         if (!other.IsEquipped) addAffixes(other.PetItem, kPetAffixShareOfOthers);
@@ -225,7 +229,8 @@ Progression::PetActor* GameplayScene::InitPet(const PlayerGameplayData& data, Ch
 }
 
 std::shared_ptr<Items::LootDropFactory> GameplayScene::MakeLootDropFactory(
-    const Items::DropCreatorSources& sources, const std::vector<std::shared_ptr<LootTableData>>& rows, int monsterLevel) const {
+    const Items::DropCreatorSources& sources, const Items::LootTableDatabase* lootTables,
+    int monsterLevel) const {
     using namespace Items;
     const auto drop = [this](const char* id) { return Host::Handle<Host::GameObject>(RequestedTemplate(id)); };
     auto factory = std::make_shared<LootDropFactory>();
@@ -236,11 +241,8 @@ std::shared_ptr<Items::LootDropFactory> GameplayScene::MakeLootDropFactory(
     factory->AddDropCreator(std::make_shared<RangeCurrencyDropCreator>(sources, drop("currency")));
     factory->AddDropCreator(std::make_shared<RangeMaterialDropCreator>(sources, drop("material")));
     factory->AddDropCreator(std::make_shared<NullDropCreator>(sources, Host::Handle<Host::GameObject>()));
-    // The rows whose monster level range holds this level.
-    std::vector<std::shared_ptr<LootTableData>> ofLevel;
-    for (const auto& row : rows)
-        if (row && row->MonsterLevel.x <= monsterLevel && monsterLevel <= row->MonsterLevel.y) ofLevel.push_back(row);
-    factory->Initialize(std::move(ofLevel));
+    factory->Initialize(lootTables ? lootTables->GetLootTableData(monsterLevel)
+                                   : std::vector<std::shared_ptr<LootTableData>>{});
     return factory;
 }
 

@@ -126,15 +126,17 @@ protected:
     void KeepBossView(BossViewPresenter* presenter) { _bossViewPresenter = presenter; }
     // The hub's weapon mastery database (none standing alone).
     virtual const Progression::WeaponMasteryDatabase* MasteryDatabase() const = 0;
+    // The player's own stat group (none standing alone): a loadout on it already carries the pets'
+    // affixes, which the pet manager keeps there.
+    virtual const Attributes::IStatGroup* PlayerStats() const { return nullptr; }
     std::shared_ptr<Progression::WeaponMasteryRuntime> MasteryOf(Data::ItemType type) const;
     // Hands the skeleton load to the scene manager as a blocking loading task.
     virtual void AddBlockingTask(Host::Task<void> task) = 0;
     Host::Task<void> LoadSkeleton(std::shared_ptr<Progression::WeaponMasteryRuntime> mastery);
     // Currency, item, rune, material, range-currency, range-material and null drops from this
-    // scene's drop templates, with the loot table rows of the monster level.
+    // scene's drop templates, with the loot table rows of the monster level (none without a database).
     std::shared_ptr<Items::LootDropFactory> MakeLootDropFactory(const Items::DropCreatorSources& sources,
-                                                                const std::vector<std::shared_ptr<LootTableData>>& rows,
-                                                                int monsterLevel) const;
+                                                                const Items::LootTableDatabase* lootTables, int monsterLevel) const;
 
 private:
     Host::RuntimeOnly<bool> _checkingResult;
@@ -155,7 +157,11 @@ public:
     Host::SpritePtr GoldInGameIcon() override { return _icons.GetGoldInGameIcon(); }
     Host::SpritePtr ItemIcon(const Items::EquipableItem& item) override { return _icons.GetItemIcon(item); }
     Host::SpritePtr RuneIcon(Data::RuneType type) override { return _icons.GetRuneIcon(type); }
-    Host::SpritePtr RuneFrame(const std::string& key) override { return _icons.GetIcon(key, IconDb::RuneTag, false); }
+    Host::SpritePtr RuneFrame(const std::string& key) override {
+        const std::size_t slash = key.find('/');
+        if (slash == std::string::npos) return _icons.GetIcon(key, IconDb::RuneTag, false);
+        return _icons.GetIcon(key.substr(slash + 1), key.substr(0, slash), false);
+    }
     Host::SpritePtr MaterialIcon(const MaterialRuntime& material) override { return _icons.GetMaterialIcon(material.MaterialType); }
     Host::SpritePtr ItemFrame(Data::ItemRarity rarity) override { return _icons.GetItemSlotFrame(rarity); }
     Host::SpritePtr BoosterIcon(const std::string& iconName) override { return _icons.GetBoosterIcon(iconName); }
@@ -189,9 +195,7 @@ public:
         using Icons = IconDatabaseDropIcons<std::remove_reference_t<decltype(hub->IconDatabase())>>;
         if (!_dropIcons) _dropIcons = std::make_shared<Icons>(hub->IconDatabase());
         sources.icons = _dropIcons.get();
-        return MakeLootDropFactory(
-            sources, hub->LootTableDatabase ? hub->LootTableDatabase->Rows : std::vector<std::shared_ptr<LootTableData>>{},
-            monsterLevel);
+        return MakeLootDropFactory(sources, hub->LootTableDatabase.get(), monsterLevel);
     }
     void Execute() override {
         Controller::Execute();
@@ -237,6 +241,14 @@ protected:
     const Progression::WeaponMasteryDatabase* MasteryDatabase() const override {
         TManager* hub = this->SceneManager();
         return hub ? hub->WeaponMasteryDatabase.get() : nullptr;
+    }
+    const Attributes::IStatGroup* PlayerStats() const override {
+        if constexpr (requires(TManager& hub) { hub.PlayerData->Stat(); }) {
+            TManager* hub = this->SceneManager();
+            return hub && hub->PlayerData ? hub->PlayerData->Stat() : nullptr;
+        } else {
+            return nullptr;
+        }
     }
     void AddBlockingTask(Host::Task<void> task) override {
         if (TManager* hub = this->SceneManager()) hub->AddBlockLoadingTask(std::move(task));

@@ -191,12 +191,15 @@ void TutorialResultPresenter::OnWin(int stars, float battleTimeSecs) {
 
 void TutorialResultPresenter::OnShow() {
     Items::LootBag* bag = _lootBag ? _lootBag() : nullptr;
-    if (bag && _profile)
-        bag->ApplyOnce(_profile->CurrencyBag, _profile->EquipmentBag, _profile->RuneBag,
-                       _profile->MaterialBag);
+    // The bag grants itself once, and a second showing lists it no more.
+    const bool firstShowing = !_lootApplied;
+    if (bag && _profile && firstShowing) {
+        bag->ApplyOnce(_profile->CurrencyBag, _profile->EquipmentBag, _profile->RuneBag, _profile->MaterialBag);
+        _lootApplied = true;
+    }
     if (!_view) return;
     _view->SetGoldText(bag ? bag->GetCurrency(Data::CurrencyType::Gold) : 0.f);
-    if (!bag || !_itemSlotFactory) return;
+    if (!bag || !_itemSlotFactory || !firstShowing) return;
     const auto list = [this](Host::Behaviour* slot) {
         if (slot) _view->AddToLootBagList(slot->transform());
     };

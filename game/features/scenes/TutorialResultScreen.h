@@ -146,6 +146,7 @@ private:
     Items::ItemSlotFactory* _itemSlotFactory;
     std::function<void()> _loadMenu;
     TutorialResultView* _view = nullptr;
+    bool _lootApplied = false;  // the bag is granted, and listed, on the first showing only
 };
 
 }  // namespace Framework::Stages

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -17,14 +18,20 @@
 #include "framework/singletons/SingletonRegistries.h"
 #include "framework/ui/StockDialogs.h"
 #include "framework/util/EnumNames.h"
+#include "framework/util/TextFormat.h"
 #include "game/data/save/QuestRecords.h"
 #include "game/data/sheets/RSDConverterStagehostAOT.h"
 #include "game/data/tables/Config.h"
 #include "game/features/items/EquipmentBag.h"
 #include "game/features/items/EquipmentHandler.h"
+#include "game/features/items/ItemFactory.h"
 #include "game/features/items/Loot.h"
 #include "game/features/items/MaterialBag.h"
 #include "game/features/items/Runes.h"
+#include "game/features/items/SetBonusManager.h"
+#include "game/features/items/ui/ItemInfoPanel.h"
+#include "game/features/items/ui/ItemInfoViews.h"
+#include "game/features/items/ui/ItemSlots.h"
 #include "game/features/items/ui/PetInventorySlot.h"
 #include "game/features/items/ui/RuneViews.h"
 #include "game/features/menus/BlacksmithScreen.h"
@@ -332,6 +339,116 @@ TEST_F(InventoryRoadTest, TheFirstRunsItemsAreWornSoldEnhancedSocketedFedAndUpgr
     EXPECT_EQ(ItemLines(*next->PlayerData), items);
     EXPECT_EQ(StatLines(*next->PlayerData), stats);
     EXPECT_EQ(PetLines(*next->PetManager), petLines);
+}
+
+// What the inventory draws from the shipped data on a returning player's first visit: the
+// auto-equip comparison of the two set pieces it puts on, the set lines of a worn piece lit by
+// the bonus its two pieces switch on, and a socketed rune's picture and frame from the shipped
+// icon database in the socketing list and row, the info panel and the worn cell.
+TEST_F(InventoryRoadTest,
+       AutoEquipShowsItsFourRowsTheSetLineOfTwoPiecesIsLitAndASocketedRuneShowsItsPictures) {
+    GameSceneManager* hub = BootTest::BootToTapToPlay();
+    ASSERT_NE(hub, nullptr);
+    BootTest::FirstWalksDone(*hub);
+    ASSERT_TRUE(BootTest::TapToMainPage());
+    PlayerData& player = *hub->PlayerData;
+    Menus::MenuScenePresenter* menu = BootTest::MenuPresenter();
+    Grant(*hub, "Rune;1;1;Power");
+    // Two pieces of the first set, as a chest would hand them over; the helm with a socket.
+    Items::ItemPtr helm = hub->ItemFactory->CreateEquipment(ItemType::Helm, ItemRarity::Normal, 1, "Set1");
+    Items::ItemPtr chest = hub->ItemFactory->CreateEquipment(ItemType::Chest, ItemRarity::Normal, 1, "Set1");
+    ASSERT_TRUE(helm && chest);
+    if (!helm->HasSockets()) helm->AddSocket();
+    player.EquipmentBag.AddItemToInventory(helm, true);
+    player.EquipmentBag.AddItemToInventory(chest, true);
+    Items::EquipmentHandler& wearing = player.CurrentEquipmentHandler();
+    ASSERT_FALSE(wearing.HasEquippedItem(Data::SlotType::Helm));
+    ASSERT_FALSE(wearing.HasEquippedItem(Data::SlotType::Chest));
+
+    Tap(menu->MainMenu()->View()->_invetoryButton->_button);
+    std::shared_ptr<Menus::InventoryPresenter> inventory;
+    ASSERT_TRUE(StepUntil([&] {
+        inventory = menu->GetViewPresenter<Menus::InventoryPresenter>();
+        return inventory && inventory->IsShowing();
+    }));
+    Menus::InventoryView& list = *inventory->View();
+    Menus::EquipItemView& worn = *inventory->EquipView();
+    Menus::EquipItemDetailPresenter& wornPanel = *inventory->Children().wornItemPanel;
+
+    // ---- auto-equip: the four rows of the shipped view, each before and after
+    const auto whole = [&](const char* stat) {
+        return std::to_string(static_cast<int>(std::ceil(player.Stat()->GetValue(stat, 0.f))));
+    };
+    const auto powerText = [&] {
+        return Tallowpine::Util::Format("{0}", static_cast<float>(player.Power()));
+    };
+    const std::vector<std::string> before{whole("Hp"), whole("Damage"), whole("Armor"), powerText()};
+    Tap(list._autoEquipButton);
+    Menus::AutoEquipView* compare = inventory->AutoEquip();
+    ASSERT_NE(compare, nullptr);
+    ASSERT_TRUE(compare->IsShowing());
+    EXPECT_EQ(wearing.GetEquipableItem(Data::SlotType::Helm), helm);
+    EXPECT_EQ(wearing.GetEquipableItem(Data::SlotType::Chest), chest);
+    const std::vector<std::string> after{whole("Hp"), whole("Damage"), whole("Armor"), powerText()};
+    EXPECT_NE(before, after);
+    std::vector<std::string> shownBefore, shownAfter;
+    for (const Menus::AutoEquipView::Row* row :
+         {&compare->Hp, &compare->Damage, &compare->Armor, &compare->Power}) {
+        ASSERT_NE(row->get(), nullptr);
+        ASSERT_TRUE((*row)->gameObject().activeInHierarchy());
+        shownBefore.push_back((*row)->previousStatText->text());
+        shownAfter.push_back((*row)->currentStatText->text());
+    }
+    EXPECT_EQ(shownBefore, before);
+    EXPECT_EQ(shownAfter, after);
+    Tap(compare->_okButton);
+    ASSERT_TRUE(StepUntil([&] { return !compare->IsShowing(); }));
+    EXPECT_EQ(worn.HelmSlot->Item.get(), helm.get());
+
+    // ---- the worn helm's panel: two pieces switch on the 2-piece line, the 4-piece stays off
+    Tap(worn.HelmSlot->inventorySlot);
+    ASSERT_TRUE(wornPanel.IsShowing());
+    ASSERT_NE(wornPanel.View()->itemInfoPanel.get(), nullptr);
+    ItemInfoPanel& info = *wornPanel.View()->itemInfoPanel.get();
+    const auto& bonuses = hub->SetBonusManager->GetSetBonuses("Set1");
+    ASSERT_EQ(info.SetAffixViews.size(), bonuses.size());
+    ASSERT_GE(bonuses.size(), 2u);
+    for (std::size_t i = 0; i < bonuses.size(); ++i) {
+        auto* line = dynamic_cast<SetAffixView*>(info.SetAffixViews[i].get());
+        ASSERT_NE(line, nullptr);
+        const bool on = bonuses[i].PieceNumber == 2;
+        EXPECT_EQ(bonuses[i].Applied(), on) << bonuses[i].PieceNumber;
+        EXPECT_EQ(line->_canvasGroup->alpha, on ? 1.f : 0.75f) << bonuses[i].PieceNumber;
+        EXPECT_EQ(line->_statusImage->sprite, on ? line->_tickSprite : line->_crossSprite)
+            << bonuses[i].PieceNumber;
+    }
+
+    // ---- the rune into the helm, from the worn panel's rune button
+    ASSERT_TRUE(wornPanel.Shows(&Menus::ItemDetailView::runeButton));
+    Tap(wornPanel.View()->runeButton);
+    Menus::EquipRunePresenter& socketing = *inventory->Children().runeSocketing;
+    ASSERT_TRUE(socketing.IsShowing());
+    ASSERT_NE(list.CellAt(0), nullptr);
+    const std::string icon = "SpriteAt_Rune/Power", frame = "SpriteAt_Rune/Img_KhungRune_Power";
+    Tap(&list.CellAt(0)->gameObject());
+    ASSERT_TRUE(helm->Sockets()[0]->IsUsed());
+    Items::RuneRuntime* rune = nullptr;
+    ASSERT_TRUE(player.RuneBag.TryGetRuneItem(Data::RuneType::Power, 1, rune) && rune);
+    EXPECT_EQ(rune->Frame(), frame);
+    const auto& rows = socketing.View()->SocketRowsShown();
+    ASSERT_EQ(rows.size(), helm->Sockets().size());
+    ASSERT_NE(rows[0].get(), nullptr);
+    EXPECT_EQ(rows[0]->_runeIcon->sprite, icon);
+    EXPECT_TRUE(rows[0]->_runeIcon->gameObject().activeSelf());
+    // Tapped again, the worn helm's info panel shows the rune on its socket line.
+    Tap(worn.HelmSlot->inventorySlot);
+    ASSERT_TRUE(wornPanel.IsShowing());
+    ASSERT_FALSE(info.SocketAffixViews.empty());
+    auto* line = dynamic_cast<SocketAffixView*>(info.SocketAffixViews[0].get());
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->_socketableIcon->sprite, icon);
+    EXPECT_EQ(line->_socketableIcon->alpha(), 1.f);
+    LeaveScreen(*inventory);
 }
 
 }  // namespace

@@ -188,10 +188,10 @@ void ItemInfoPanel::SetInfo(const Items::ItemPtr& item, const SetBonuses* setBon
             setName->SetText(Tallowpine::Util::Format("{0} ({1}/{2})", item->SetName(), setPieceNumber, kSetPieceCount));
             setName->color = item->ItemColor();
         }
-        // A bonus counts as on when the wearer has its pieces.
+        // Lit only when switched on: a one-piece bonus or a repeated piece number never is.
         if (setTemplate)
             for (const auto& bonus : *setBonuses)
-                SetAffixViews.push_back(SpawnSetAffix(*setTemplate, bonus, setPieceNumber >= bonus.PieceNumber));
+                SetAffixViews.push_back(SpawnSetAffix(*setTemplate, bonus, bonus.Applied()));
     }
     if (auto* scroll = affixScrollView.get()) scroll->SetVerticalNormalizedPosition(1.f);
 }

@@ -125,6 +125,8 @@ public:
     void SetItemInfo(const Items::EquipableItem& item);
     // Spawns or gives back rows until `count` are under the root.
     const SocketRows& PoolSockets(int count);
+    // The rows shown, in socket order.
+    const SocketRows& SocketRowsShown() const { return _sockets; }
 
     static void DeclareFields(Host::TypeBuilder<RuneView>& builder);
 

@@ -7,6 +7,7 @@
 #include <set>
 #include <locale>
 
+#include "game/battle/actors/stats/StatGroup.h"
 #include "game/data/rows/ItemRows.h"
 #include "game/features/items/EquipableItem.h"
 #include "host/log/Log.h"
@@ -113,6 +114,24 @@ TEST_F(AffixesTest, ACloneSharesTheModifier) {
     auto clone = std::static_pointer_cast<StatAffix>(affix->Clone());
     clone->Modifier()->SetValue(8);
     EXPECT_FLOAT_EQ(affix->Value(), 8);
+}
+
+// A clone taken while the original is worn is worn nowhere: unequipping it leaves the wearer's
+// modifier, and once the original is off the clone holds no group to reach.
+TEST_F(AffixesTest, ACloneOfAWornAffixIsNotWornAndItsUnequipLeavesTheWearer) {
+    Framework::Attributes::StatGroup stats;
+    stats.AddStat("Hp", 100, 0, 1000);
+    auto affix = StatAffix::Create("A", "", "", "Hp", ModType::Flat, 3);
+    affix->OnEquip(stats);
+    auto clone = affix->Clone();
+    clone->OnUnequip();
+    EXPECT_FLOAT_EQ(stats.GetValue("Hp", 0), 103);
+    affix->OnUnequip();
+    EXPECT_FLOAT_EQ(stats.GetValue("Hp", 0), 100);
+    clone->OnRemoveFromItem(*EquipableItem::Create(Data::ItemType::Helm, Data::SlotType::Helm, "", "",
+                                                   nullptr, "", "", 1, 1, 1, Data::ItemRarity::Normal, {}, 0,
+                                                   0, 5, Data::CharacterType::None));
+    EXPECT_FLOAT_EQ(stats.GetValue("Hp", 0), 100);
 }
 
 TEST_F(AffixesTest, SocketAffixAddsSocketsOnceAndNoneWhenRebuiltFromASave) {

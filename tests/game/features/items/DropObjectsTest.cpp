@@ -201,6 +201,36 @@ TEST_F(MagnetTest, TheHerosMagnetBringsADropInAbout077SecondsOfRealTime) {
     Host::Time::setTimeScale(1.f);
 }
 
+// A caught drop picked up and spawned again from its pool before the magnet's next step is a new
+// drop: neither magnet pulls it.
+TEST_F(MagnetTest, ADropSpawnedAgainFromThePoolInTheSameFrameIsNotPulled) {
+    struct Collector : Character::Actor, ILootCollector {
+        LootBag* CollectingBag() const override { return bag.get(); }
+        std::shared_ptr<LootBag> bag = std::make_shared<LootBag>();
+    };
+    auto& hero = MakeHero();
+    auto& magnet = Host::GameObject::Create("Magnet", &hero.transform()).AddComponent<LootMagnetPlayer>();
+    magnet.hero = &hero;
+    auto& pet = Host::GameObject::Create("Pet").AddComponent<Collector>();
+    auto& petMagnet = Host::GameObject::Create("PetMagnet", &pet.transform()).AddComponent<LootMagnetPet>();
+    petMagnet.pet = &pet;
+    const Host::Vector3 centre = hero.CenterPosition();
+    auto& drop = Spawn<ItemDropObject>(world->item, centre + Host::Vector3{7.7f, 0.f, 0.f});
+    drop.Spawn(nullptr);
+    magnet.OnTriggerEnter2D(ContactWith(drop));
+    petMagnet.OnTriggerEnter2D(ContactWith(drop));
+    drop.Despawn();
+    // The pool hands the same object out again: active, at the spawn point, spawned.
+    auto& again = drop;
+    again.gameObject().SetActive(true);
+    again.SetPosition(centre + Host::Vector3{7.7f, 0.f, 0.f});
+    again.Spawn(nullptr);
+    DropWorld::Frames(1);
+    EXPECT_TRUE(magnet.IsLootDone());
+    EXPECT_EQ(petMagnet.PullingCount(), 0);
+    EXPECT_GT(again.transform().position().x - centre.x, 7.6f);
+}
+
 TEST_F(MagnetTest, ThePetsMagnetPullsAtTwelveUnitsOfGameTimeOnlyWithABag) {
     struct Collector : Character::Actor, ILootCollector {
         LootBag* CollectingBag() const override { return bag; }

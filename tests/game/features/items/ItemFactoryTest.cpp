@@ -185,6 +185,26 @@ TEST_F(ItemFactoryTest, ARarityUpgradeKeepsLevelValueAffixObjectsAndRunesInPlace
     EXPECT_EQ(legend->Sockets()[1]->Socketable(), rare->Sockets()[1]->Socketable());
 }
 
+// A socket affix gives the new item its sockets again when it is added: the old sockets must not
+// be appended on top of them.
+TEST_F(ItemFactoryTest, ARarityUpgradeOfAnItemWithASocketAffixKeepsItsSocketCountAndRunePositions) {
+    ItemWorld world(Rows());
+    TestRuneBag runes({{Data::RuneType::Power, 1}});
+    auto rare = world.factory.CreateEquipmentNoSocket(ItemType::Ring, ItemRarity::Rare, 10, "Set1");
+    rare->AddSocket();
+    rare->AddSecondaryAffix(
+        std::make_shared<Framework::Items::SocketAffix>("Sockets", "Socket", "+2 sockets", 2));
+    ASSERT_EQ(rare->SocketNumber(), 3);
+    ASSERT_TRUE(rare->Sockets()[2]->Add(runes.Get(Data::RuneType::Power, 1).Effect()));
+    ItemPtr legend;
+    ASSERT_TRUE(world.factory.UpgradeItemRarity(*rare, ItemRarity::Legendary, legend));
+    ASSERT_EQ(legend->SocketNumber(), 3);
+    EXPECT_FALSE(legend->Sockets()[0]->IsUsed());
+    EXPECT_FALSE(legend->Sockets()[1]->IsUsed());
+    EXPECT_EQ(legend->Sockets()[2]->Socketable(), rare->Sockets()[2]->Socketable());
+    EXPECT_EQ(rare->SocketNumber(), 3);
+}
+
 TEST_F(ItemFactoryTest, ALegendaryNeedsOneOrTwoTaggedRowsAndUsesTheFirst) {
     ItemSheetRows rows = Rows();
     rows.bases.push_back(BaseEquipmentRow("L1", "Bow", "Weapon", "(12;40)", "LegendaryItem,Tier2"));

@@ -74,13 +74,16 @@ inline std::shared_ptr<Framework::RuneData> RuneRow(RuneType type, int level) {
 
 // A rune bag with one rune per kind given, in that order; `named` runes take their id as name key.
 struct TestRuneBag {
-    explicit TestRuneBag(const std::vector<std::pair<RuneType, int>>& kinds, bool named = false) {
+    // With `icons`, the runes take their pictures from it.
+    explicit TestRuneBag(const std::vector<std::pair<RuneType, int>>& kinds, bool named = false,
+                         Framework::IconDatabase* icons = nullptr) {
         for (const auto& [type, level] : kinds) {
             rows.push_back(RuneRow(type, level));
             if (named) rows.back()->NameKey = rows.back()->Id;
         }
         database = std::make_unique<Framework::Items::RuneDatabase>(rows);
-        factory = std::make_unique<Framework::Items::RuneFactory>(*database, *affixes);
+        factory = icons ? std::make_unique<Framework::Items::RuneFactory>(*database, *icons, *affixes)
+                        : std::make_unique<Framework::Items::RuneFactory>(*database, *affixes);
         bag = std::make_unique<Framework::Items::RuneBag>(*database, *factory);
     }
     Framework::Items::RuneRuntime& Get(RuneType type, int level) const {

@@ -13,7 +13,9 @@
 #include "game/battle/actors/stats/StatGroup.h"
 #include "game/features/items/LootDropFactory.h"
 #include "game/features/items/LootKinds.h"
+#include "game/features/items/LootTableDatabase.h"
 #include "host/log/Log.h"
+#include "host/random/Random.h"
 
 namespace {
 
@@ -112,6 +114,23 @@ TEST_F(KillDropsTest, QuantityBonusAddsSureAndChanceDropsToItemsOnly) {
         EXPECT_GE(items->drops.size(), static_cast<std::size_t>(std::floor(c.expectedPerKill)) * kKills);
         EXPECT_EQ(gold->drops.size(), static_cast<std::size_t>(kKills));  // never extra
     }
+}
+
+TEST_F(KillDropsTest, TheLootTableDatabaseGivesTheRowsWhoseInclusiveRangeHoldsTheLevel) {
+    auto hidden = Row("hidden", LootRollType::Any, {1.f}, {{LootType::Currency, "Gold"}}, {10, 10});
+    hidden->Spawnable = false;  // the factory's to skip, not the database's
+    const LootTableDatabase database(
+        {Row("low", LootRollType::Any, {1.f}, {{LootType::Currency, "Gold"}}, {1, 9}),
+         Row("ten", LootRollType::Any, {1.f}, {{LootType::Currency, "Gold"}}, {10, 12}), hidden,
+         Row("high", LootRollType::Any, {1.f}, {{LootType::Currency, "Gold"}}, {11, 20})});
+    const auto ids = [](const std::vector<std::shared_ptr<LootTableData>>& rows) {
+        std::vector<std::string> out;
+        for (const auto& row : rows) out.push_back(row->Id);
+        return out;
+    };
+    EXPECT_EQ(ids(database.GetLootTableData(10)), (std::vector<std::string>{"ten", "hidden"}));
+    EXPECT_EQ(ids(database.GetLootTableData(12)), (std::vector<std::string>{"ten", "high"}));
+    EXPECT_TRUE(database.GetLootTableData(21).empty());
 }
 
 TEST_F(KillDropsTest, RowsMatchByInclusiveLevelRangeAndSharedTag) {

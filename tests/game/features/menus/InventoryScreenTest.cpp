@@ -94,6 +94,26 @@ TEST_F(InventoryScreenTest, TheEnhancePriceTakesTheCostReductionTruncated) {
     EXPECT_FLOAT_EQ(Gold(), 4100.f);
 }
 
+// The panels' refresh follows every ordinary enhancement that passed the check, also one the
+// item factory refuses (no base row): the panel must not keep showing a price it did not take.
+TEST_F(InventoryScreenTest, AnOrdinaryEnhancementTheFactoryRefusesIsRefreshedAndFreeAndOneAtItsTopIsNot) {
+    player().CurrencyBag.SetAmount(Data::CurrencyType::Gold, 5000.f);
+    struct Case {
+        const char* base;
+        int level, maxLevel, refreshed;
+    };
+    for (const Case c : {Case{"NoSuchBase", 0, 20, 1}, Case{"R1", 20, 20, 0}}) {
+        auto item = Own(ItemType::Ring, SlotType::Ring, c.base, ItemRarity::Normal, 5.f, 1, c.maxLevel, 100.f,
+                        "Armor");
+        item->EnhanceToLevel(c.level);
+        int refreshed = 0;
+        screen->EnhanceItem(item, [&refreshed] { ++refreshed; });
+        EXPECT_EQ(refreshed, c.refreshed) << c.base;
+        EXPECT_EQ(item->EnhanceLevel(), c.level) << c.base;
+        EXPECT_FLOAT_EQ(Gold(), 5000.f) << c.base;
+    }
+}
+
 TEST_F(InventoryScreenTest, ALegendaryFailureEndsAtTheLargerOfOneLevelDownAndTwentyAndChargesNothing) {
     LegendSettings(0.f);
     player().CurrencyBag.SetAmount(Data::CurrencyType::Gold, 10000.f);
@@ -151,7 +171,10 @@ TEST_F(InventoryScreenTest, AnAutoEquipThatLowersThePowerPutsBackWhatWasWorn) {
     screen->OnAutoEquip();
     EXPECT_EQ(worn().GetEquipableItem(SlotType::Ring), wornRing);
     EXPECT_EQ(player().Power(), power);
-    EXPECT_EQ(screen->AutoEquip()->Power.Previous, screen->AutoEquip()->Power.Current);
+    const auto shownPower = RowTexts(screen->AutoEquip()->Power);
+    EXPECT_EQ(shownPower.first, std::to_string(power));
+    EXPECT_EQ(shownPower.second, shownPower.first);
+    EXPECT_EQ(RowTexts(screen->AutoEquip()->Armor).first, RowTexts(screen->AutoEquip()->Armor).second);
     EXPECT_FALSE(plain->IsEquipped);
 }
 

@@ -172,6 +172,20 @@ protected:
         auto& autoEquip = ItemsUiTest::ViewPart<Menus::AutoEquipView>(screenRoot, "AutoEquip");
         autoEquip._okButton = &ItemsUiTest::Part<Host::UI::Button>(autoEquip.transform(), "Ok");
         autoEquip._closeButton = &ItemsUiTest::Part<Host::UI::Button>(autoEquip.transform(), "Close");
+        for (auto [row, name] :
+             {std::pair{&Menus::AutoEquipView::Hp, "Hp"}, std::pair{&Menus::AutoEquipView::Damage, "Damage"},
+              std::pair{&Menus::AutoEquipView::Armor, "Armor"},
+              std::pair{&Menus::AutoEquipView::Power, "Power"}}) {
+            auto& stat = Host::GameObject::CreateWithRect(name, &autoEquip.transform())
+                             .AddComponent<Effects::StatUpgradeRow>();
+            stat.previousStatText = &ItemsUiTest::Part<Host::UI::Text>(stat.transform(), "Previous");
+            stat.currentStatText = &ItemsUiTest::Part<Host::UI::Text>(stat.transform(), "Current");
+            autoEquip.*row = &stat;
+        }
+    }
+    // The value before and the value now of one auto-equip row.
+    static std::pair<std::string, std::string> RowTexts(const Menus::AutoEquipView::Row& row) {
+        return {row->previousStatText->text(), row->currentStatText->text()};
     }
 
     virtual Menus::InventoryScreenServices Services() {

@@ -8,25 +8,26 @@
 
 #include "framework/events/Messenger.h"
 #include "framework/events/Subscription.h"
-#include "host/console/Console.h"
-#include "host/core/Engine.h"
-#include "host/core/GameObject.h"
-#include "host/log/Log.h"
 #include "framework/pooling/PoolManager.h"
 #include "framework/ui/BaseScenePresenter.h"
 #include "game/battle/actors/Teams.h"
 #include "game/battle/actors/npc/NpcActor.h"
+#include "game/battle/actors/stats/StatGroup.h"
 #include "game/battle/combat/DamageCalculator.h"
 #include "game/battle/combat/Health.h"
 #include "game/battle/combat/texts/FloatingText.h"
 #include "game/core/HitRecords.h"
-#include "game/features/scenes/BattleHud.h"
+#include "game/core/stats/StatKey.h"
 #include "game/data/rows/ItemRows.h"
 #include "game/features/items/Affixes.h"
 #include "game/features/items/EquipableItem.h"
-#include "game/core/stats/StatKey.h"
+#include "game/features/scenes/BattleHud.h"
+#include "host/console/Console.h"
+#include "host/core/Engine.h"
+#include "host/core/GameObject.h"
 #include "host/core/Objects.h"
 #include "host/core/Scene.h"
+#include "host/log/Log.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Text.h"
 
@@ -61,6 +62,12 @@ public:
 
 protected:
     const Framework::Progression::WeaponMasteryDatabase* MasteryDatabase() const override { return nullptr; }
+    const Framework::Attributes::IStatGroup* PlayerStats() const override { return playerStats; }
+
+public:
+    const Framework::Attributes::IStatGroup* playerStats = nullptr;
+
+protected:
     void AddBlockingTask(Host::Task<void>) override {}
 };
 
@@ -258,6 +265,18 @@ TEST_F(GameplaySceneTest, APetAddsItsAffixesToTheHeroAndEveryOtherPetThirtyPerce
     EXPECT_FLOAT_EQ(pet.Stats().GetValue(Framework::Attributes::StatKeys::Damage, 0.f), 12.f);
     EXPECT_FLOAT_EQ(pet.Stats().GetValue(Framework::Attributes::StatKeys::MoveSpeed, 0.f), 4.f);
     EXPECT_FLOAT_EQ(pet.Stats().GetValue(Framework::Attributes::StatKeys::AttackSpeed, 0.f), 1.f);
+
+    // The local hero's loadout is on the player's own stats, which carry both pets' affixes
+    // already: the battle adds none of them a second time.
+    auto& localHero = Host::GameObject::Create("LocalHero").AddComponent<Framework::Character::PlayerActor>();
+    localHero.Stats().AddStat(Framework::Attributes::StatKeys::Damage, 102.f, -1e9f, 1e9f);
+    auto& localPet = Host::GameObject::Create("LocalPet").AddComponent<Framework::Progression::PetActor>();
+    loadout.Stats = std::make_shared<Framework::Attributes::StatGroup>();
+    scene.playerStats = loadout.Stats.get();
+    scene.InitPet(loadout, localHero, Framework::Combat::TeamModel::NullModel(), localPet);
+    EXPECT_FLOAT_EQ(localHero.Stats().GetValue(Framework::Attributes::StatKeys::Damage, 0.f), 102.f);
+    EXPECT_EQ(localHero.Stats().CountModifierFromSource(Framework::Attributes::StatKeys::Damage, &localPet),
+              0);
 }
 
 }  // namespace

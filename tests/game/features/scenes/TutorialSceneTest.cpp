@@ -409,6 +409,10 @@ TEST_F(TutorialSceneTest, NoMonsterComesBeforeTheInstructionsCloseThenTheWavesCo
     EXPECT_GE(pickedUp, 13.f);
     EXPECT_NEAR(Gold(), gold + 700.f + pickedUp, 1.f);
     EXPECT_EQ(screen->_goldText->text(), Tallowpine::Localization::StringNumber::IntToText(static_cast<int>(std::ceil(pickedUp))));
+    // Shown a second time, the bag (still full: applying does not empty it) is not granted again.
+    result->Hide();
+    result->Show();
+    EXPECT_NEAR(Gold(), gold + 700.f + pickedUp, 1.f);
 
     screen->_continuteBut->onClick.Invoke();
     Leave(false);

@@ -15,17 +15,21 @@
 #include <sstream>
 #include <string>
 
+#include "framework/util/EnumNames.h"
+#include "game/data/tables/EnumCollection.h"
+#include "game/features/items/Runes.h"
+#include "game/features/items/ui/IconDatabase.h"
 #include "game/features/items/ui/ItemInfoPanel.h"
 #include "game/features/items/ui/ItemInfoViews.h"
 #include "game/features/items/ui/ItemSlotFactory.h"
 #include "game/features/items/ui/ItemSlots.h"
-#include "game/features/items/ui/IconDatabase.h"
-#include "game/data/tables/EnumCollection.h"
+#include "game/features/scenes/GameplayScene.h"
 #include "host/assets/Assets.h"
 #include "host/core/Engine.h"
 #include "host/sprites/SpriteAtlas.h"
 #include "host/templates/TemplateRegistry.h"
 #include "tests/game/data/rows/SheetTestSupport.h"
+#include "tests/game/features/items/ItemTestSupport.h"
 
 namespace {
 
@@ -114,6 +118,25 @@ TEST_P(BuiltinAtlasesTest, TheSetHasEveryTagAndItsSpriteKeysAreUniqueAcrossAtlas
             auto [it, fresh] = owner.emplace(entry.name, tag);
             EXPECT_TRUE(fresh) << entry.name << " is in " << it->second << " and " << tag;
         }
+    }
+}
+
+// Runes take their pictures by type from the shipped atlases, and a rune drop finds the frame its
+// rune stack names.
+TEST_P(BuiltinAtlasesTest, RunesTakeTheirPicturesByTypeAndADropFindsTheRunesFrame) {
+    using Framework::Data::RuneType;
+    ItemsTest::TestRuneBag runes(
+        {{RuneType::Power, 1}, {RuneType::Reality, 1}, {RuneType::Space, 2}, {RuneType::Time, 1}}, false,
+        &database);
+    Framework::Stages::IconDatabaseDropIcons<IconDatabase> drops(database);
+    for (const auto& rune : runes.bag->RuneItems()) {
+        const std::string type = Tallowpine::Util::EnumToString(rune->Type());
+        EXPECT_EQ(rune->Icon(), "SpriteAt_Rune/" + type);
+        EXPECT_EQ(rune->Effect()->Icon(), rune->Icon());
+        EXPECT_EQ(rune->Frame(), "SpriteAt_Rune/Img_KhungRune_" + type);
+        const Host::SpritePtr frame = drops.RuneFrame(rune->Frame());
+        ASSERT_NE(frame, nullptr) << type;
+        EXPECT_EQ(frame->name(), "Img_KhungRune_" + type);
     }
 }
 

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "framework/pooling/PoolManager.h"
+#include "game/battle/actors/stats/StatGroup.h"
 #include "game/core/ServiceLocator.h"
 #include "game/data/rows/ItemRows.h"
 #include "game/features/items/AffixRoller.h"
 #include "game/features/items/EquipmentHandler.h"
+#include "game/features/items/SetBonusManager.h"
 #include "game/features/items/ui/ItemInfoViews.h"
 #include "game/features/items/ui/ItemSlotFactory.h"
 #include "game/features/items/ui/SlotIconSource.h"
@@ -162,25 +164,55 @@ TEST_F(ItemInfoPanelTest, ASocketedRuneShowsItsAffixAndIconAndAnEmptySocketReads
     EXPECT_TRUE(panel->socketCanvas->activeSelf());
 }
 
-TEST_F(ItemInfoPanelTest, SetPiecesReadOfFourAndAnUnappliedBonusIsFadedWithTheCross) {
+// A line is lit by whether its bonus is switched on, not by the pieces worn: a one-piece row and
+// the second row of a piece number never are, whatever the count.
+TEST_F(ItemInfoPanelTest, SetPiecesReadOfFourAndOnlyAnAppliedBonusIsLitTheRestFadedWithTheCross) {
+    const auto row = [](const std::string& id, int pieces) {
+        auto bonus = std::make_shared<SetBonusData>();
+        bonus->Id = id;
+        bonus->Spawnable = true;
+        bonus->SetId = "S";
+        bonus->PieceNumber = pieces;
+        bonus->Params = {"Stat", "Hp", "Flat", "1", "1"};
+        return bonus;
+    };
+    const auto affixes = ItemsTest::MakeAffixFactory();
+    Items::SetBonusManager manager({row("s1", 1), row("s2", 2), row("s2b", 2), row("s4", 4)}, *affixes);
+    Attributes::StatGroup stats;
+    stats.AddStat("Hp", 100, 0, 100000);
+    Items::EquipmentHandler wearer{Data::CharacterType::Warrior, &manager, &stats};
     auto set = std::make_shared<EquipmentSetData>();
     set->Id = "S";
     set->SuffixName = "Dragon";
-    auto item = EquipableItem::Create(Data::ItemType::Helm, Data::SlotType::Helm, "", "helm", set, "", "Helm", 10, 1, 5,
-                                      Data::ItemRarity::Rare, {"All"}, 1.f, 1.f, 10, Data::CharacterType::All);
-    const std::vector<Items::SetBonus> bonuses{{"S", 2, std::make_shared<TextAffix>("s2", "Two")},
-                                               {"S", 4, std::make_shared<TextAffix>("s4", "Four")}};
-    panel->SetInfo(item, "", "", &bonuses, 3, true);
+    ItemPtr item;
+    for (auto [type, slot] : {std::pair{Data::ItemType::Helm, Data::SlotType::Helm},
+                              std::pair{Data::ItemType::Chest, Data::SlotType::Chest},
+                              std::pair{Data::ItemType::Boots, Data::SlotType::Boots}}) {
+        item = EquipableItem::Create(type, slot, "", "piece", set, "", "Helm", 10, 1, 5,
+                                     Data::ItemRarity::Rare, {"All"}, 1.f, 1.f, 10, Data::CharacterType::All);
+        wearer.Equip(item);
+    }
+    panel->SetInfo(item, "", "", &manager.GetSetBonuses("S"), wearer.GetSetPieceNumber("S"), true);
     EXPECT_EQ(panel->setNameText->text(), "Dragon (3/4)");
-    ASSERT_EQ(panel->SetAffixViews.size(), 2u);
-    auto* on = dynamic_cast<SetAffixView*>(panel->SetAffixViews[0].get());
-    auto* off = dynamic_cast<SetAffixView*>(panel->SetAffixViews[1].get());
-    EXPECT_EQ(on->_canvasGroup->alpha, 1.f);
-    EXPECT_EQ(on->_statusImage->sprite, on->_tickSprite);
-    EXPECT_EQ(on->_pieceNumberText->text(), "2SetPieces");
-    EXPECT_EQ(off->_canvasGroup->alpha, 0.75f);
-    EXPECT_EQ(off->_statusImage->sprite, off->_crossSprite);
-    EXPECT_EQ(off->_affixText->text(), "Four");
+    ASSERT_EQ(panel->SetAffixViews.size(), 4u);
+    std::vector<bool> lit;
+    for (const auto& line : panel->SetAffixViews) {
+        auto* view = dynamic_cast<SetAffixView*>(line.get());
+        ASSERT_NE(view, nullptr);
+        const bool on = view->_canvasGroup->alpha == 1.f;
+        EXPECT_EQ(view->_statusImage->sprite, on ? view->_tickSprite : view->_crossSprite);
+        if (!on) {
+            EXPECT_EQ(view->_canvasGroup->alpha, 0.75f);
+        }
+        lit.push_back(on);
+    }
+    EXPECT_EQ(lit, (std::vector<bool>{false, true, false, false}));
+    EXPECT_EQ(dynamic_cast<SetAffixView*>(panel->SetAffixViews[1].get())->_pieceNumberText->text(),
+              "2SetPieces");
+    // Taken off, the bonus is off for the panel too.
+    wearer.UnequipAll();
+    panel->SetInfo(item, "", "", &manager.GetSetBonuses("S"), 0, true);
+    EXPECT_EQ(dynamic_cast<SetAffixView*>(panel->SetAffixViews[1].get())->_canvasGroup->alpha, 0.75f);
 }
 
 TEST_F(ItemInfoPanelTest, ARefillLeavesOnlyTheNewItemsLinesAndTheLinesAreReused) {
