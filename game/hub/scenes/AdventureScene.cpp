@@ -2,9 +2,18 @@
 // ally's templates, its screens, the settings panel and the stage detail of the replays.
 #include "game/hub/scenes/AdventureScene.h"
 
+#include "game/features/items/ItemFactory.h"
+#include "game/features/items/ui/IconDatabase.h"
 #include "game/features/menus/SettingsPresenter.h"
+#include "game/features/monsters/MonsterFactories.h"
 #include "game/features/profile/PlayerData.h"
+#include "game/features/progression/ChargeMastery.h"
+#include "game/features/quests/XmasManager.h"
+#include "game/features/services/RateManager.h"
+#include "game/features/shop/MediationAdsManager.h"
 #include "game/features/shop/vip/VipManager.h"
+#include "game/hub/GameDatabases.h"
+#include "game/hub/save/SaveContracts.h"
 #include "game/hub/scenes/MenuScene.h"
 #include "host/camera/Camera2D.h"
 #include "host/camera/CameraExtensions.h"
@@ -24,9 +33,12 @@ void BuildAdventureScene(Host::Scene& scene, AdventureSceneHooks hooks) {
     auto& root = Host::GameObject::Create("AdventureSceneController", scene);
     auto& controller = root.AddComponent<AdventureSceneControllerGame>();
     controller.SetSceneHooks(std::move(hooks));
-    if (auto hero = Host::TemplateRegistry::Get(kAdventureHeroTemplate)) controller._playerTemplate = hero.get();
-    if (auto portal = Host::TemplateRegistry::Get("Gameplay/Portal")) controller._portalTemplate = portal.get();
-    if (auto ally = Host::TemplateRegistry::Get(kAdventureAllyTemplate)) controller._allyTemplate = ally.get();
+    if (auto hero = Host::TemplateRegistry::Get(kAdventureHeroTemplate))
+        controller._playerTemplate = hero.get();
+    if (auto portal = Host::TemplateRegistry::Get("Gameplay/Portal"))
+        controller._portalTemplate = portal.get();
+    if (auto ally = Host::TemplateRegistry::Get(kAdventureAllyTemplate))
+        controller._allyTemplate = ally.get();
     auto& ui = Host::GameObject::CreateWithRect("AdventureUI", scene);
     controller._scenePresenter = &ui.AddComponent<AdventureScenePresenter>();
     AdventureScenePresenter::BuildViews(ui.transform());
@@ -38,5 +50,6 @@ void BuildAdventureScene(Host::Scene& scene, AdventureSceneHooks hooks) {
 
 }  // namespace Framework::Stages
 
-HOST_REGISTER_TYPE(Framework::Stages::AdventureSceneControllerGame, Tallowpine::SceneManagement::BaseSceneController,
+HOST_REGISTER_TYPE(Framework::Stages::AdventureSceneControllerGame,
+                   Tallowpine::SceneManagement::BaseSceneController,
                    Framework::Stages::AdventureSceneController);
