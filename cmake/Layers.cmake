@@ -75,3 +75,11 @@ function(rpg_add_test_suite name folder layer)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
                          PROPERTIES ENVIRONMENT "RPG_DATA_DIR=${PROJECT_SOURCE_DIR}/data")
 endfunction()
+
+# Compiles shared sources that are no layer (RPG_TEST_SUPPORT_SOURCES, RPG_PLAY_SOURCES) into the
+# executable itself: as a library of their own, the whole-archive layer they use would be linked
+# into the executable twice. They stay out of the executable's batches.
+function(rpg_add_shared_sources target)
+    target_sources(${target} PRIVATE ${ARGN})
+    set_source_files_properties(${ARGN} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
