@@ -42,22 +42,12 @@ namespace {
 
 using namespace Framework;
 using BootTest::kRoadFrame;
+using BootTest::BootReturningPlayer;
 using BootTest::StepUntil;
+using BootTest::Tap;
 
 class MenuShortcutsRoadTest : public BootTest::RoadFixture {
 protected:
-    // A returning player with a named hero and the first walks done, on the main page.
-    static GameSceneManager* BootReturningPlayer() {
-        GameSceneManager* hub = BootTest::BootToTapToPlay();
-        if (!hub) return nullptr;
-        BootTest::FirstWalksDone(*hub);
-        return BootTest::TapToMainPage() ? hub : nullptr;
-    }
-    static void Tap(Host::UI::Button* button) {
-        ASSERT_NE(button, nullptr);
-        ASSERT_TRUE(Host::UI::Pointer::Click(button->gameObject())) << button->gameObject().name();
-        Host::Engine::Step(kRoadFrame);
-    }
     static Menus::TopBarView& Bar() { return *Host::FindObjectOfType<Menus::TopBarView>(); }
     static bool BackControlShown() {
         return Bar()._backButton && Bar()._backButton->gameObject().activeInHierarchy();

@@ -33,22 +33,12 @@ namespace {
 
 using namespace Framework;
 using BootTest::kRoadFrame;
+using BootTest::BootReturningPlayer;
 using BootTest::StepUntil;
+using BootTest::Tap;
 
 class MissionRoadTest : public BootTest::RoadFixture {
 protected:
-    // A returning player with a named hero and the first walks done, on the main page.
-    static GameSceneManager* BootReturningPlayer() {
-        GameSceneManager* hub = BootTest::BootToTapToPlay();
-        if (!hub) return nullptr;
-        BootTest::FirstWalksDone(*hub);
-        return BootTest::TapToMainPage() ? hub : nullptr;
-    }
-    static void Tap(Host::UI::Button* button) {
-        ASSERT_NE(button, nullptr);
-        ASSERT_TRUE(Host::UI::Pointer::Click(button->gameObject())) << button->gameObject().name();
-        Host::Engine::Step(kRoadFrame);
-    }
     static Quests::QuestRow* RowOf(Quests::DailyQuestPresenter& tab, const std::string& id) {
         for (Quests::QuestRow* row : tab.View()->gameObject().GetComponentsInChildren<Quests::QuestRow>(true))
             if (row->gameObject().activeSelf() && row->QuestId.value() == id) return row;

@@ -24,6 +24,8 @@
 #include "host/io/MemoryFileSource.h"
 #include "host/log/Log.h"
 #include "host/prefs/Preferences.h"
+#include "host/ui/Selectable.h"
+#include "host/ui/Pointer.h"
 #include "host/save/SaveGameStore.h"
 #include "tests/game/hub/FreshProcess.h"
 
@@ -95,6 +97,22 @@ inline void FirstWalksDone(Framework::GameSceneManager& hub) {
     TutorialPlayedAndHeroNamed(hub);
     hub.TutorialSave->CompleteSelectStage = true;
     hub.TutorialSave->CompleteEnhanceItem = true;
+}
+
+// A returning player with a named hero and the first walks done, on the main page; none when the
+// boot or the tap did not get there.
+inline Framework::GameSceneManager* BootReturningPlayer() {
+    Framework::GameSceneManager* hub = BootToTapToPlay();
+    if (!hub) return nullptr;
+    FirstWalksDone(*hub);
+    return TapToMainPage() ? hub : nullptr;
+}
+
+// A touch on the button, then one frame for what it opens.
+inline void Tap(Host::UI::Button* button) {
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(Host::UI::Pointer::Click(button->gameObject())) << button->gameObject().name();
+    Host::Engine::Step(kRoadFrame);
 }
 
 // What a road test leaves for the next: a fresh process with no save or preference files set,
