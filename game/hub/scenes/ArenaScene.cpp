@@ -1,5 +1,5 @@
-// The arena battle's hooks over the hub: the yes/no dialog, the statistics trackers, the rewarded
-// advert, the icons, the reward popup, the save and the road back to the menu.
+// The arena battle scene's objects: its camera, the controller and its screens (its hooks over the
+// hub are filled in game/hub/wiring/ArenaSceneHooks.cpp).
 #include "game/hub/scenes/ArenaScene.h"
 
 #include "framework/ui/StockDialogs.h"

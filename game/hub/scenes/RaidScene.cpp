@@ -1,5 +1,5 @@
-// The raid scene's hooks over the hub: its monster factory, the saves and the roads to
-// the menu and back into the raid.
+// The raid scene's objects: its camera, the controller and its screens (its hooks over the hub are
+// filled in game/hub/wiring/RaidSceneHooks.cpp).
 #include "game/hub/scenes/RaidScene.h"
 
 #include "game/core/ServiceLocator.h"

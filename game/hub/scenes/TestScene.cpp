@@ -1,5 +1,5 @@
-// The test scene's hooks over the hub: the second-generation monster factory, the kill tracker,
-// the review prompt and the roads to the menu and back into the scene.
+// The test scene's objects: its camera, the controller and its screens (its hooks over the hub are
+// filled in game/hub/wiring/WaveSceneHooks.cpp).
 #include "game/hub/scenes/TestScene.h"
 
 #include "game/core/ServiceLocator.h"
