@@ -1,6 +1,7 @@
 // The adventure scene reaches the hub through these: its monster factory, the retreat's yes/no
 // dialog, the way back to the world map, the save and the settings panel.
 #include "game/hub/boot/AdventureScene.h"
+#include "game/hub/boot/HeroLoadouts.h"
 #include "game/hub/boot/HubHandle.h"
 #include "framework/scenes/ShortTermMemory.h"
 #include "framework/ui/BaseViewPresenter.h"
@@ -106,7 +107,7 @@ AdventureSceneHooks MakeAdventureSceneHooks(GameSceneManager& hub) {
         };
         sources.weaponSwitch.createLocalPlayerData =
             [hub](std::shared_ptr<Progression::WeaponMasteryRuntime> mastery) {
-                return PlayerGameplayData::CreateLocalPlayerData(*hub, std::move(mastery));
+                return CreateLocalPlayerData(*hub, std::move(mastery));
             };
     };
     hooks.seasonalWinLoot = [hub = HubHandle(hub)](const AdventureLevelData& stage) -> LootPtr {

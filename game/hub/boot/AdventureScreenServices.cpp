@@ -6,6 +6,7 @@
 #include "game/hub/boot/AdventureScene.h"
 #include "game/hub/boot/GameDatabases.h"
 #include "game/hub/boot/GameSceneManager.h"
+#include "game/hub/boot/HeroLoadouts.h"
 #include "game/hub/boot/HubHandle.h"
 #include "game/hub/boot/MenuScreenHookParts.h"
 #include "game/hub/presentation/DialogHelper.h"
@@ -28,7 +29,7 @@ StageDetailServices MakeStageDetailServices(GameSceneManager& hub, std::function
         return hub->IconDatabase().GetIcon(key, IconDatabase::ItemTag, false) ? key : std::string();
     };
     services.CreateLocalPlayerData = [hub = HubHandle(hub)] {
-        return PlayerGameplayData::CreateLocalPlayerData(*hub);
+        return CreateLocalPlayerData(*hub);
     };
     // The scene table knows the game's controller class, not the stage controller's base.
     services.LoadAdventureScene = [hub = HubHandle(hub)] {

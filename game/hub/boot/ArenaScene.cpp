@@ -1,6 +1,7 @@
 // The arena battle's hooks over the hub: the yes/no dialog, the statistics trackers, the rewarded
 // advert, the icons, the reward popup, the save and the road back to the menu.
 #include "game/hub/boot/ArenaScene.h"
+#include "game/hub/boot/HeroLoadouts.h"
 #include "game/hub/boot/HubHandle.h"
 
 #include "framework/ui/StockDialogs.h"

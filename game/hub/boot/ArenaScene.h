@@ -4,6 +4,7 @@
 #include "game/features/scenes/arena/ArenaScene.h"
 #include "game/features/scenes/arena/ArenaScreens.h"
 #include "game/hub/boot/GameSceneManager.h"
+#include "game/hub/boot/HeroLoadouts.h"  // the scenes' templates build the loadouts with it
 
 namespace Host {
 class Scene;

@@ -33,6 +33,7 @@
 #include "game/features/shop/screens/ShopBuyDialogs.h"
 #include "game/hub/boot/AdventureScene.h"
 #include "game/hub/boot/ArenaScene.h"
+#include "game/hub/boot/HeroLoadouts.h"
 #include "game/hub/boot/MenuScene.h"
 #include "game/hub/boot/RaidScene.h"
 #include "game/hub/boot/SceneHookFillers.h"

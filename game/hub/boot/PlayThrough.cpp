@@ -33,6 +33,7 @@
 #include "game/hub/boot/AdventureScene.h"
 #include "game/hub/boot/GameSceneManager.h"
 #include "game/hub/boot/GameScenes.h"
+#include "game/hub/boot/HeroLoadouts.h"
 #include "game/hub/boot/StartupSceneController.h"
 #include "game/hub/boot/TutorialScene.h"
 #include "host/core/Engine.h"

@@ -1,5 +1,6 @@
 // The raid scene's hooks over the hub: its monster factory, the saves and the roads to
 // the menu and back into the raid.
+#include "game/hub/boot/HeroLoadouts.h"
 #include "game/hub/boot/RaidScene.h"
 #include "game/hub/boot/HubHandle.h"
 

@@ -2,6 +2,7 @@
 
 #include "game/features/profile/PlayerGameplayData.h"
 #include "game/hub/boot/GameSceneManager.h"
+#include "game/hub/boot/HeroLoadouts.h"
 #include "game/hub/boot/HubHandle.h"
 #include "game/hub/boot/RaidScene.h"
 #include "game/core/HookWalk.h"
@@ -14,7 +15,7 @@ namespace Framework {
 Stages::RaidDialogServices MakeRaidDialogHooks(GameSceneManager& hub) {
     Stages::RaidDialogServices services;
     services.CreateLocalPlayerData = [hub = HubHandle(hub)] {
-        return PlayerGameplayData::CreateLocalPlayerData(*hub);
+        return CreateLocalPlayerData(*hub);
     };
     services.Memory = hub.GetShortTermMemory();
     services.LoadRaidScene = [hub = HubHandle(hub)] {

@@ -14,6 +14,7 @@
 #include "game/features/scenes/TutorialScene.h"
 #include "game/features/scenes/WaveScene.h"
 #include "game/features/scenes/arena/ArenaSceneHooks.h"
+#include "game/hub/boot/HeroLoadouts.h"  // the scenes' templates build the loadouts with it
 
 namespace Framework {
 

@@ -11,6 +11,7 @@
 #include "game/hub/boot/FirebaseEventListener.h"
 #include "game/features/services/PlatformServicesStartup.h"
 #include "host/app/Application.h"
+#include "game/hub/boot/HeroLoadouts.h"
 #include "game/hub/boot/HubRef.h"
 #include "game/hub/save/ConvertibleSaveManager.h"
 #include "game/hub/save/SaveContracts.h"

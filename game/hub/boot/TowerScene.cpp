@@ -1,6 +1,7 @@
 // The tower scene's hooks over the hub: its monster factory, the save, the reward
 // popup, the interstitial and the roads to the menu and back into the tower.
 #include "game/hub/boot/TowerScene.h"
+#include "game/hub/boot/HeroLoadouts.h"
 #include "game/hub/boot/HubHandle.h"
 
 #include "game/core/ServiceLocator.h"
@@ -55,7 +56,7 @@ TowerSceneHooks MakeTowerSceneHooks(GameSceneManager& hub) {
     };
     hooks.loadMenu = [hub = HubHandle(hub)] { hub->LoadSceneTypeAsync(typeid(MenuSceneController)); };
     hooks.loadTowerScene = [hub = HubHandle(hub)] { hub->LoadSceneTypeAsync(typeid(TowerSceneControllerGame)); };
-    hooks.createLocalPlayerData = [hub = HubHandle(hub)] { return PlayerGameplayData::CreateLocalPlayerData(*hub); };
+    hooks.createLocalPlayerData = [hub = HubHandle(hub)] { return CreateLocalPlayerData(*hub); };
     hooks.makeSettings = &MakeSceneSettings;
     return hooks;
 }

@@ -4,6 +4,7 @@
 
 #include "game/features/profile/PlayerData.h"
 #include "game/features/shop/vip/VipManager.h"
+#include "game/hub/boot/HeroLoadouts.h"
 #include "game/hub/boot/TutorialScene.h"
 #include "game/hub/boot/TutorialStyleScene.h"
 #include "game/features/items/ui/IconDatabase.h"

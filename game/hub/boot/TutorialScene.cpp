@@ -1,5 +1,6 @@
 // The tutorial scene over the hub: its objects, the way to the menu, the developer panel, and the
 // icon and shop headers its services read.
+#include "game/hub/boot/HeroLoadouts.h"
 #include "game/hub/boot/TutorialScene.h"
 #include "game/hub/boot/HubHandle.h"
 

@@ -5,6 +5,7 @@
 #include "game/features/scenes/TutorialScene.h"
 #include "game/features/services/CheatButtons.h"
 #include "game/hub/boot/GameSceneManager.h"
+#include "game/hub/boot/HeroLoadouts.h"  // the scenes' templates build the loadouts with it
 
 namespace Host {
 class Scene;

@@ -3,6 +3,7 @@
 
 #include "game/features/scenes/TutorialScreens.h"
 #include "game/hub/boot/AdventureScene.h"
+#include "game/hub/boot/HeroLoadouts.h"  // the scenes' templates build the loadouts with it
 #include "game/hub/boot/TutorialScene.h"
 #include "host/camera/Camera2D.h"
 #include "host/camera/CameraExtensions.h"

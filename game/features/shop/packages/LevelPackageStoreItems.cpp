@@ -27,7 +27,7 @@ int RungNumber(const std::vector<std::string>& params, std::size_t at) {
 }
 
 // The reminder opens on its own, outside the store manager's host dialog.
-Host::Task<void> SpawnLevelUpReminder(std::shared_ptr<ShopItemData> row, GameSceneManager* hub, StoreManager* store) {
+Host::Task<void> SpawnLevelUpReminder(std::shared_ptr<ShopItemData> row, HubPtr<GameSceneManager> hub, StoreManager* store) {
     try {
         Host::Handle<Host::GameObject> loaded = co_await Host::TemplateRegistry::LoadAsync(row->PopupPrefabPath);
         if (!loaded) throw std::invalid_argument("Value cannot be null. Parameter name: " + row->PopupPrefabPath);
@@ -36,7 +36,7 @@ Host::Task<void> SpawnLevelUpReminder(std::shared_ptr<ShopItemData> row, GameSce
         auto* popup = copy ? copy->GetComponent<LevelUpPackageModalPopup>() : nullptr;
         if (!popup) throw std::runtime_error("the popup template has no level-up package: " + row->PopupPrefabPath);
         popup->storeManager = store;
-        if (hub) popup->SetupItemData(row, *hub);
+        if (GameSceneManager* live = hub.get()) popup->SetupItemData(row, *live);  // the load may outlast the hub
     } catch (const std::exception& e) {
         Host::Log::Error("Failed to show package " + row->Id);
         Host::Log::Error(e.what());
@@ -68,7 +68,7 @@ void LevelPackageStoreItem::ReadSave(const std::optional<std::string>& save) {
 }
 
 void LevelPackageStoreItem::Init(GameSceneManager& hub) {
-    _gameSceneManager = &hub;
+    _gameSceneManager = HubPtr<GameSceneManager>(hub);
     StoreDatabase* database = Services().storeDatabase;
     _levelUpItemData = database ? database->GetItem(ItemId()) : nullptr;
     _mainMenu = Tallowpine::EventSystem::Subscription(

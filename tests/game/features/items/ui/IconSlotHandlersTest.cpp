@@ -83,8 +83,8 @@ protected:
         services->boosters = &boosters;
         services->wearers = &wearers;
         services->craftItem = [this](const ILoot&) { return craftItem; };
-        general = std::make_shared<GeneralItemIconSlotHandler>(nullptr, services);
-        plain = std::make_shared<DefaultIconSlotHandler<UIIconSlot>>(nullptr, services);
+        general = std::make_shared<GeneralItemIconSlotHandler>(services);
+        plain = std::make_shared<DefaultIconSlotHandler<UIIconSlot>>(services);
     }
     void TearDown() override {
         Host::Engine::Reset();
