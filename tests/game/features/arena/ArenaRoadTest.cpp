@@ -48,6 +48,7 @@
 #include "game/features/scenes/arena/ArenaScreens.h"
 #include "game/features/scenes/arena/ArenaResultScreen.h"
 #include "game/features/services/LoginModalDialog.h"
+#include "game/features/shop/vip/VipManager.h"
 #include "game/hub/boot/ArenaScene.h"
 #include "game/hub/boot/GameSceneManager.h"
 #include "game/hub/boot/GameScenes.h"

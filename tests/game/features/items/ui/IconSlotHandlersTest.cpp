@@ -398,7 +398,7 @@ TEST_F(IconSlotHandlersTest, StaminaAndExperienceInfosShowTheirAmountsKeysAndFor
     ServiceLocator::RegisterLocalizationManager(texts);
     auto services = std::make_shared<IconSlotServices>(general->Services());
     services->staminaRechargeSeconds = [] { return 300.f; };
-    DefaultIconSlotHandler<UIIconSlot> handler(nullptr, services);
+    DefaultIconSlotHandler<UIIconSlot> handler(services);
 
     UIIconSlot& stamina = PlainSlot();
     handler.SetupIconFromLoot(stamina, StaminaLoot(5));
