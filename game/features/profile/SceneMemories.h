@@ -22,7 +22,8 @@ namespace Framework {
 // Boosters belong to the booster database; the record only names them, so it never outlives one.
 class UseBoosterMemory : public Tallowpine::SceneManagement::ISceneMemory {
 public:
-    explicit UseBoosterMemory(std::vector<std::string> usedBoosterIds) : _usedBoosterIds(std::move(usedBoosterIds)) {}
+    explicit UseBoosterMemory(std::vector<std::string> usedBoosterIds)
+        : _usedBoosterIds(std::move(usedBoosterIds)) {}
     const std::vector<std::string>& UsedBoosterIds() const { return _usedBoosterIds; }
     // The named boosters as `boosters` holds them now, any it lacks left out; none without one.
     std::vector<BoosterRuntime*> UsedBoosters(const Items::BoosterDatabase* boosters) const {

@@ -15,8 +15,8 @@
 
 #include "framework/events/Subscription.h"
 #include "game/battle/actors/input/BaseInputHandler.h"
-#include "game/core/DeviceInfo.h"
 #include "game/core/AutoPlayRights.h"
+#include "game/core/DeviceInfo.h"
 #include "game/core/HubRef.h"
 #include "game/core/MapSelectionMemory.h"
 #include "game/features/scenes/AdventureScreens.h"
@@ -323,7 +323,8 @@ public:
         if constexpr (std::is_same_v<THub, GameSceneManager>) services.hub = hub;
         if constexpr (requires { hub->AIBehaviorDatabase; }) services.aiBehaviorDatabase = hub->AIBehaviorDatabase.get();
         if constexpr (requires { hub->WeaponMasteryDatabase; }) services.masteryDatabase = hub->WeaponMasteryDatabase.get();
-        if constexpr (requires { hub->BoosterDatabase; }) services.boosterDatabase = hub->BoosterDatabase.get();
+        if constexpr (requires { hub->BoosterDatabase; })
+            services.boosterDatabase = hub->BoosterDatabase.get();
         services.preloader = [manager = Host::Handle<Tallowpine::SceneManagement::BaseSceneManager>(hub)] {
             return manager ? manager->Preloader() : nullptr;
         };

@@ -38,7 +38,8 @@ void AdventureScenePresenter::Initialize(AdventureStage& stage) {
                                                                     gameplay.LocalPlayerRef(), services.hub);
     _autoControl->ControlPad = _controlView;
     _autoControl->GiveTreeTheHub = services.giveTreeTheHub;
-    _boosterBuff = std::make_shared<BoosterBuffPresenter>(*this, root, services.dropIcons, services.boosterDatabase);
+    _boosterBuff =
+        std::make_shared<BoosterBuffPresenter>(*this, root, services.dropIcons, services.boosterDatabase);
     _boss = std::make_shared<BossViewPresenter>(*this, root);
     _damageOverlay = std::make_shared<DamageOverlayPresenter>(*this, root);
     _settings = hooks->makeSettings(*this, root);

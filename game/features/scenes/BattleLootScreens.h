@@ -46,8 +46,8 @@ public:
 class BoosterBuffPresenter : public Tallowpine::UI::BaseViewPresenter {
 public:
     // The chosen boosters are looked up in `boosters` (none shown without it).
-    BoosterBuffPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform, Items::IDropIcons* icons,
-                         const Items::BoosterDatabase* boosters);
+    BoosterBuffPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform,
+                         Items::IDropIcons* icons, const Items::BoosterDatabase* boosters);
     // One icon per booster under the strip's root, in order.
     void ShowBoosters(const std::vector<BoosterRuntime*>& boosters);
 

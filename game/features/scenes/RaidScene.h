@@ -181,8 +181,10 @@ public:
         services.preloader = [manager = Host::Handle<Tallowpine::SceneManagement::BaseSceneManager>(hub)] {
             return manager ? manager->Preloader() : nullptr;
         };
-        if constexpr (requires(Character::BehaviourTreeInput& tree) { tree.SetSceneManagerToTree(*hub); })
-            services.giveTreeTheHub = [hub](Character::BehaviourTreeInput& tree) { tree.SetSceneManagerToTree(*hub); };
+        if constexpr (requires(Character::BehaviourTreeInput & tree) { tree.SetSceneManagerToTree(*hub); })
+            services.giveTreeTheHub = [hub](Character::BehaviourTreeInput& tree) {
+                tree.SetSceneManagerToTree(*hub);
+            };
         return services;
     }
 

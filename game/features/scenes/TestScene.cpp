@@ -158,8 +158,8 @@ void TestScenePresenter::Initialize(WaveStage& stage) {
         _pickupNotification = std::make_shared<PickupNotificationPresenter>(*this, root, *services.dialogManager, _pickupIcons.get());
     }
     _boss = std::make_shared<BossViewPresenter>(*this, root);
-    _autoControl = std::make_shared<Controls::AutoControlPresenter>(*this, root, services.autoPlayRights, gameplay.LocalPlayerRef(),
-                                                                    services.hub);
+    _autoControl = std::make_shared<Controls::AutoControlPresenter>(*this, root, services.autoPlayRights,
+                                                                    gameplay.LocalPlayerRef(), services.hub);
     _autoControl->ControlPad = _controlView;
     _autoControl->GiveTreeTheHub = services.giveTreeTheHub;
 

@@ -223,7 +223,8 @@ public:
 
     // Shows an OK dialog with the localized text of a key. The hub's ads are the mediation
     // adapter's, so no screen owns this manager: without an owner that sets it, the key is logged.
-    OptionalHook<void(const std::string&)> ShowOk{"ShowOk", [](const std::string& key) { Host::Log::Warning(key); }};
+    OptionalHook<void(const std::string&)> ShowOk{"ShowOk",
+                                                  [](const std::string& key) { Host::Log::Warning(key); }};
 
     Host::RuntimeOnly<Host::MulticastEvent<>> RewardedAdCompleted;
     Host::RuntimeOnly<Host::MulticastEvent<>> RewardedAdCancel;

@@ -15,7 +15,8 @@ class GameSceneManager;
 PlayerGameplayData CreateLocalPlayerData(GameSceneManager& hub);
 // The hero's copy with another mastery; completes on the frame loop once that mastery's skeleton
 // has loaded. An error fails the task.
-Host::Task<PlayerGameplayData> CreateLocalPlayerData(GameSceneManager& hub, std::shared_ptr<Progression::WeaponMasteryRuntime> mastery);
+Host::Task<PlayerGameplayData> CreateLocalPlayerData(
+    GameSceneManager& hub, std::shared_ptr<Progression::WeaponMasteryRuntime> mastery);
 PlayerGameplayData CreateArenaPlayerData(GameSceneManager& hub, const Arena::ArenaPlayerCompleteInfo& info);
 
 }  // namespace Framework

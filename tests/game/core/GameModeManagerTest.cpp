@@ -63,7 +63,8 @@ TEST(SceneMemoriesTest, RecordsAreKeptByTypeAndCarryTheirValue) {
     EXPECT_EQ(memory.RetrieveMemory<Framework::UnlockGameModeMemory>()->GameModeId(), GameMode::BlackMarket);
     EXPECT_EQ(memory.RetrieveMemory<Framework::UnlockDifficultyMemory>()->UnlockedDifficulty(),
               Framework::Data::Difficulty::Hard);
-    EXPECT_EQ(memory.RetrieveMemory<Framework::UseBoosterMemory>()->UsedBoosterIds(), std::vector<std::string>{"AutoFight"});
+    EXPECT_EQ(memory.RetrieveMemory<Framework::UseBoosterMemory>()->UsedBoosterIds(),
+              std::vector<std::string>{"AutoFight"});
     EXPECT_FALSE(memory.HasMemory<Framework::BackFromBlacksmith>());
 }
 
@@ -80,7 +81,8 @@ TEST(SceneMemoriesTest, TheBoosterRecordOutlivesTheDatabaseItNamedItsBoostersIn)
     Framework::Items::BoosterDatabase next;
     Framework::BoosterRuntime& autoFight = next.Add("AutoFight");
     const auto record = memory.RetrieveMemory<Framework::UseBoosterMemory>();
-    EXPECT_EQ(record->UsedBoosters(&next), std::vector<Framework::BoosterRuntime*>{&autoFight});  // "Gold" left out
+    EXPECT_EQ(record->UsedBoosters(&next),
+              std::vector<Framework::BoosterRuntime*>{&autoFight});  // "Gold" left out
     EXPECT_TRUE(record->UsedBoosters(nullptr).empty());
 }
 

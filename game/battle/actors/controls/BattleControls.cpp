@@ -6,8 +6,8 @@
 #include "game/battle/actors/hero/PlayerActor.h"
 #include "game/battle/actors/input/BaseInputHandler.h"
 #include "game/battle/actors/states/ActionStates.h"
-#include "game/battle/actors/states/GroundStates.h"
 #include "game/battle/actors/states/BaseSkillState.h"
+#include "game/battle/actors/states/GroundStates.h"
 #include "game/core/MapSelectionMemory.h"
 #include "host/core/TypeRegistry.h"
 #include "host/prefs/Preferences.h"
@@ -135,7 +135,8 @@ void ControlViewPresenter::ResetView() {
                                                                           : view->Skill1();
         if (button == nullptr) continue;
         button->SetInteractable(true);
-        const std::optional<ImageHandle> icon = loadout != nullptr ? loadout->SkillIconInSlot(slot) : std::nullopt;
+        const std::optional<ImageHandle> icon =
+            loadout != nullptr ? loadout->SkillIconInSlot(slot) : std::nullopt;
         if (icon) {
             button->SetEmpty(false);
             button->SetIcon(*icon);
@@ -145,7 +146,8 @@ void ControlViewPresenter::ResetView() {
         }
     }
     if (SkillButtonView* ultimate = view->SkillUltimate()) {
-        const std::optional<ImageHandle> icon = loadout != nullptr ? loadout->ActiveSkillIcon(5) : std::nullopt;
+        const std::optional<ImageHandle> icon =
+            loadout != nullptr ? loadout->ActiveSkillIcon(5) : std::nullopt;
         if (icon) {
             ultimate->SetInteractable(true);
             ultimate->SetIcon(*icon);

@@ -125,7 +125,8 @@ class AutoControlPresenter : public Tallowpine::UI::BaseViewPresenter {
 public:
     // `autoPlayRights` (the VIP rank) may go; the toggle then offers no auto play of its own.
     AutoControlPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& root,
-                         std::weak_ptr<const IAutoPlayRights> autoPlayRights, PlayerRefPtr playerRef, HubRef hub);
+                         std::weak_ptr<const IAutoPlayRights> autoPlayRights, PlayerRefPtr playerRef,
+                         HubRef hub);
 
     // Hands the hub to the hero's tree as the bot takes over; a scene without the hub leaves it out.
     OptionalHook<void(Character::BehaviourTreeInput&)> GiveTreeTheHub{"GiveTreeTheHub",

@@ -7,15 +7,15 @@
 #include "framework/util/MathUtils.h"
 #include "game/battle/actors/input/BaseInputHandler.h"
 #include "game/battle/actors/npc/NpcActor.h"
+#include "game/core/CombatEvents.h"
 #include "game/core/ICameraManager.h"
 #include "game/core/ServiceLocator.h"
-#include "game/core/CombatEvents.h"
 #include "game/core/StatusQueries.h"
 #include "host/audio/Audio.h"
 #include "host/core/TypeRegistry.h"
-#include "host/log/Log.h"
 #include "host/deferred/Scheduler.h"
 #include "host/deferred/Task.h"
+#include "host/log/Log.h"
 #include "host/random/Random.h"
 #include "host/skeleton/SkeletonAnimation.h"
 #include "host/ui/Renderer.h"
@@ -302,7 +302,8 @@ NpcPlayerActor::NpcPlayerActor(const NpcPlayerActor& other) : PlayerActor(other)
 
 void NpcPlayerActor::InitializeActor(std::shared_ptr<Combat::TeamModel> teamModel) {
     PlayerActor::InitializeActor(std::move(teamModel));
-    if (const IHeroLoadout* loadout = Loadout()) playerName = "Lv." + std::to_string(loadout->HeroLevel()) + " " + loadout->HeroName();
+    if (const IHeroLoadout* loadout = Loadout())
+        playerName = "Lv." + std::to_string(loadout->HeroLevel()) + " " + loadout->HeroName();
     playerNameVisible = true;
     _addStatusListener.Reset();  // an AI hero never shakes the camera
 }

@@ -25,7 +25,9 @@ const ActorList& EmptyActors() {
 
 // The finder reads its lists only while they are still its actor's team model's own: the actor
 // keeps that model alive, while a model it has let go (its scene gone, another team) may be freed.
-const Combat::TeamModel* ModelOf(const Actor* actor) { return actor ? actor->TeamModel().get() : nullptr; }
+const Combat::TeamModel* ModelOf(const Actor* actor) {
+    return actor ? actor->TeamModel().get() : nullptr;
+}
 }  // namespace
 
 // ---- finder ----

@@ -27,7 +27,8 @@ int RungNumber(const std::vector<std::string>& params, std::size_t at) {
 }
 
 // The reminder opens on its own, outside the store manager's host dialog.
-Host::Task<void> SpawnLevelUpReminder(std::shared_ptr<ShopItemData> row, HubPtr<GameSceneManager> hub, StoreManager* store) {
+Host::Task<void> SpawnLevelUpReminder(std::shared_ptr<ShopItemData> row, HubPtr<GameSceneManager> hub,
+                                      StoreManager* store) {
     try {
         Host::Handle<Host::GameObject> loaded = co_await Host::TemplateRegistry::LoadAsync(row->PopupPrefabPath);
         if (!loaded) throw std::invalid_argument("Value cannot be null. Parameter name: " + row->PopupPrefabPath);
@@ -36,7 +37,8 @@ Host::Task<void> SpawnLevelUpReminder(std::shared_ptr<ShopItemData> row, HubPtr<
         auto* popup = copy ? copy->GetComponent<LevelUpPackageModalPopup>() : nullptr;
         if (!popup) throw std::runtime_error("the popup template has no level-up package: " + row->PopupPrefabPath);
         popup->storeManager = store;
-        if (GameSceneManager* live = hub.get()) popup->SetupItemData(row, *live);  // the load may outlast the hub
+        if (GameSceneManager* live = hub.get())
+            popup->SetupItemData(row, *live);  // the load may outlast the hub
     } catch (const std::exception& e) {
         Host::Log::Error("Failed to show package " + row->Id);
         Host::Log::Error(e.what());

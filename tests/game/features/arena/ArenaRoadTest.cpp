@@ -45,8 +45,8 @@
 #include "game/features/menus/arena/ArenaStatistics.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/scenes/ScriptedPad.h"
-#include "game/features/scenes/arena/ArenaScreens.h"
 #include "game/features/scenes/arena/ArenaResultScreen.h"
+#include "game/features/scenes/arena/ArenaScreens.h"
 #include "game/features/services/LoginModalDialog.h"
 #include "game/features/shop/vip/VipManager.h"
 #include "game/hub/boot/ArenaScene.h"
@@ -299,9 +299,11 @@ Road ArenaRoadTest::RunRoad(std::uint32_t seed, HeroHands hands) {
                 if (hands == HeroHands::AutoFight) {
                     Stages::ArenaScenePresenter* screen = arenaScene->ScenePresenter();
                     if (!screen) return fail("the arena scene has no battle screen");
-                    autoFight = std::make_shared<Controls::AutoControlPresenter>(*screen, screen->transform(), hub->VipManager,
-                                                                                 arenaScene->LocalPlayerRef(), hub);
-                    autoFight->GiveTreeTheHub = [hub](Framework::Character::BehaviourTreeInput& tree) { tree.SetSceneManagerToTree(*hub); };
+                    autoFight = std::make_shared<Controls::AutoControlPresenter>(
+                        *screen, screen->transform(), hub->VipManager, arenaScene->LocalPlayerRef(), hub);
+                    autoFight->GiveTreeTheHub = [hub](Framework::Character::BehaviourTreeInput& tree) {
+                        tree.SetSceneManagerToTree(*hub);
+                    };
                     autoFight->SwitchToAIControl();
                     if (!arenaScene->LocalPlayer()->EnableAI()) return fail("the auto-fight switch left the hero on the pad");
                     note("auto-fight on");

@@ -421,7 +421,9 @@ TEST_F(AdventureSceneTest, AnAutoFightBoosterBringsTheHerosTreesAndGivesTheHeroT
         AdventureScene* scene = Enter(Stage(0), false, [&](AdventureHub& hub) {
             hub.AIBehaviorDatabase = std::make_shared<Monsters::AIBehaviorDatabase>(rows);
             hub.BoosterDatabase = boosters;
-            if (booster) hub.GetShortTermMemory()->Remember(std::make_shared<UseBoosterMemory>(std::vector<std::string>{BoosterId::AutoFight}));
+            if (booster)
+                hub.GetShortTermMemory()->Remember(
+                    std::make_shared<UseBoosterMemory>(std::vector<std::string>{BoosterId::AutoFight}));
         });
         ASSERT_NE(scene, nullptr);
         EXPECT_EQ(scene->FreeAutoFight(), booster);
@@ -452,16 +454,21 @@ TEST_F(AdventureSceneTest, AGoldBoosterIsSpentAndScalesTheStagesGoldPickUps) {
     row->Id = "Gold";
     row->Capacity = 5;
     row->AffixParams = {"Stat", "GoldFindMul", "PercentAdd", "0.5", "0.5"};
-    const auto boosters = std::make_shared<Items::BoosterDatabase>(std::vector<std::shared_ptr<BoosterData>>{row}, *affixes);
+    const auto boosters =
+        std::make_shared<Items::BoosterDatabase>(std::vector<std::shared_ptr<BoosterData>>{row}, *affixes);
     BoosterRuntime* gold = nullptr;
     ASSERT_TRUE(boosters->TryGetBoosterInstance("Gold", gold));
     gold->SetAmount(1);
     PlayerGameplayData loadout = Loadout();
     std::static_pointer_cast<Attributes::StatGroup>(loadout.Stats)->AddStat(Attributes::StatKeys::GoldFindMul, 1.f, 0.f, 1e9f);
-    AdventureScene* scene = Enter(Stage(0), false, [&](AdventureHub& hub) {
-        hub.BoosterDatabase = boosters;
-        hub.GetShortTermMemory()->Remember(std::make_shared<UseBoosterMemory>(std::vector<std::string>{"Gold"}));
-    }, loadout);
+    AdventureScene* scene = Enter(
+        Stage(0), false,
+        [&](AdventureHub& hub) {
+            hub.BoosterDatabase = boosters;
+            hub.GetShortTermMemory()->Remember(
+                std::make_shared<UseBoosterMemory>(std::vector<std::string>{"Gold"}));
+        },
+        loadout);
     ASSERT_NE(scene, nullptr);
     PlayerActor* hero = scene->LocalPlayer();
     ASSERT_NE(hero, nullptr);
@@ -532,13 +539,17 @@ protected:
         sceneHooks.saveGame = [&run] { ++run.saves; };
         StageEars ears;
         ears.Listen();
-        AdventureScene* scene = Enter(oneOne, false, [this, autoFight, boosters](AdventureHub& hub) {
-            AdventureStageKit::UseBuiltInData(hub, core, profile);
-            hubDatabase = hub.MonsterDatabase.get();
-            hub.BoosterDatabase = boosters;
-            if (autoFight)
-                hub.GetShortTermMemory()->Remember(std::make_shared<UseBoosterMemory>(std::vector<std::string>{BoosterId::AutoFight}));
-        }, Loadout(5000.f, 150.f));
+        AdventureScene* scene = Enter(
+            oneOne, false,
+            [this, autoFight, boosters](AdventureHub& hub) {
+                AdventureStageKit::UseBuiltInData(hub, core, profile);
+                hubDatabase = hub.MonsterDatabase.get();
+                hub.BoosterDatabase = boosters;
+                if (autoFight)
+                    hub.GetShortTermMemory()->Remember(
+                        std::make_shared<UseBoosterMemory>(std::vector<std::string>{BoosterId::AutoFight}));
+            },
+            Loadout(5000.f, 150.f));
         if (!scene) return run;
         PlayerActor* hero = scene->LocalPlayer();
         Stages::AdventureSpawner* spawner = scene->StageSpawner();
