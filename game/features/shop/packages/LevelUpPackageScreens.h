@@ -10,6 +10,7 @@
 #include "framework/ui/BaseView.h"
 #include "framework/ui/BaseViewPresenter.h"
 #include "framework/ui/ProgressBar.h"
+#include "game/core/HubRef.h"
 #include "game/features/items/ui/IconSlots.h"
 #include "game/features/shop/offers/PackagePopups.h"
 #include "host/core/Handle.h"
