@@ -37,6 +37,7 @@
 #include "game/hub/startup/StartupSceneController.h"
 #include "game/hub/scenes/TutorialScene.h"
 #include "host/app/Application.h"
+#include "game/hub/rules/HeroLoadouts.h"
 #include "host/core/Engine.h"
 #include "host/core/Objects.h"
 #include "host/core/RectTransform.h"

@@ -75,7 +75,8 @@ struct StageBenchWorld {
     Data::RSDAsset core;
     std::unique_ptr<Items::AffixFactory> affixes;
     std::shared_ptr<AdventureLevelData> oneOne;
-    BoosterRuntime autoFight{BoosterId::AutoFight};
+    // The chosen booster is named by the memory and looked up in the hub's booster database.
+    std::shared_ptr<Items::BoosterDatabase> boosters = std::make_shared<Items::BoosterDatabase>();
     StageBenchScene* scene = nullptr;
 
     explicit StageBenchWorld(bool withBot) {
@@ -137,8 +138,10 @@ struct StageBenchWorld {
         selection->LevelData = oneOne.get();
         hub.GetShortTermMemory()->Remember(selection);
         if (withBot) {
-            autoFight.SetAmount(1);
-            hub.GetShortTermMemory()->Remember(std::make_shared<UseBoosterMemory>(std::vector<BoosterRuntime*>{&autoFight}));
+            boosters->Add(BoosterId::AutoFight).SetAmount(1);
+            hub.BoosterDatabase = boosters;
+            hub.GetShortTermMemory()->Remember(
+                std::make_shared<UseBoosterMemory>(std::vector<std::string>{BoosterId::AutoFight}));
         }
         hub.LoadSceneAsync<StageBenchScene>();
         for (int i = 0; i < 200 && !(scene && scene->IsEnter()); ++i) {

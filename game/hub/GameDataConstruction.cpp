@@ -414,7 +414,7 @@ void GameSceneManager::BuildData(ConstructionKind kind, const BareRows* bareRows
                 if (SaveLoadManager) SaveLoadManager->SaveAsync(nullptr);
             },
             Items::RandomDatabase::BlackMarket());
-    if (Step("70 IconSlotHandler.Init", kind, kBareBuilds)) IconSlotHandler->Init(this, MakeIconSlotServices(*this));
+    if (Step("70 IconSlotHandler.Init", kind, kBareBuilds)) IconSlotHandler->Init(MakeIconSlotServices(*this));
     if (Step("71 DialogHelper", kind, kBareSkips)) BuildDialogHelper();
     if (Step("72 GameUpgradeManager", kind, kBareBuilds)) GameUpgradeManager = std::make_shared<Framework::GameUpgradeManager>(RecordOwners());
     if (Step("73 AdsGiftManager", kind, kBareBuilds))

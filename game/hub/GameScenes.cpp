@@ -46,6 +46,7 @@
 #include "game/hub/wiring/MenuTowerScreen.h"
 #include "game/hub/scenes/TryScenes.h"
 #include "game/hub/scenes/TutorialScene.h"
+#include "game/hub/rules/HeroLoadouts.h"
 #include "game/hub/presentation/DialogHelper.h"
 #include "host/audio/Audio.h"
 #include "host/core/GameObject.h"

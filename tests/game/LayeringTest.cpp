@@ -105,12 +105,14 @@ const std::set<std::pair<std::string, std::string>> kSameFloorArrows{
     // hooks and the screens' services, start-up, developer tools (the hub itself is the floor's root)
     {"hub/save", "hub/presentation"},
     {"hub/rules", "hub/presentation"},
+    {"hub/rules", "hub/save"},  // the loadouts read the pet records
     {"hub/scenes", "hub/presentation"},
     {"hub/scenes", "hub/save"},
     {"hub/scenes", "hub/rules"},  // the menu's red dots
     {"hub/wiring", "hub/presentation"},
     {"hub/wiring", "hub/save"},
     {"hub/wiring", "hub/scenes"},  // the scenes' controllers and cameras the hooks load and wrap
+    {"hub/wiring", "hub/rules"},  // the loadouts the hooks build from the hub
     {"hub/startup", "hub/presentation"},
     {"hub/startup", "hub/save"},
     {"hub/startup", "hub/rules"},
@@ -125,18 +127,9 @@ const std::set<std::pair<std::string, std::string>> kSameFloorArrows{
 // of the floor takes the hub it builds, so no arrow is listed for it.
 bool IsFloorRoot(const std::string& area) { return area != "core" && area.find('/') == std::string::npos; }
 
-// Today's remaining includes against the floors, file by file: each is to remove, and the list
-// only shrinks (a fixed one fails EveryExceptionIsStillNeeded until it is taken out here).
-const std::set<std::pair<std::string, std::string>> kExceptions{
-    // To remove: the hero and the battle controls read the profile, the shop and the hub.
-    {"game/battle/actors/hero/PlayerActor.cpp", "game/features/profile/PlayerGameplayData.h"},
-    {"game/battle/actors/controls/BattleControls.cpp", "game/features/profile/PlayerGameplayData.h"},
-    {"game/battle/actors/controls/BattleControls.cpp", "game/features/shop/vip/VipManager.h"},
-    {"game/battle/actors/controls/BattleControls.cpp", "game/hub/GameSceneManager.h"},
-    // To remove: features that read the hub or the save strategies' record owners.
-    {"game/features/profile/PlayerGameplayData.cpp", "game/hub/GameSceneManager.h"},
-    {"game/features/profile/PlayerGameplayData.cpp", "game/hub/save/PetRecords.h"},
-};
+// Includes against the floors, file by file: none is left, and none is to come back (a fixed one
+// fails EveryExceptionIsStillNeeded until it is taken out here).
+const std::set<std::pair<std::string, std::string>> kExceptions{};
 
 // Today's forward declarations of types the file may not include, and files defining functions
 // that a lower floor declares, as (file, type, or class or function defined): each is to remove,
@@ -178,8 +171,6 @@ const std::set<std::pair<std::string, std::string>> kNameExceptions{
     {"game/features/items/LootBag.cpp", "LootBag"},
     // To remove: the hero, its controls and the bots know the loadout, the profile, the hub and
     // the attack states by name.
-    {"game/battle/actors/controls/BattleControls.h", "Framework::GameSceneManager"},
-    {"game/battle/actors/controls/BattleControls.h", "Framework::VipManager"},
     {"game/battle/actors/hero/PlayerActor.h", "Framework::PlayerGameplayData"},
     {"game/battle/actors/hero/PlayerActor.h", "Framework::Progression::PetActor"},
     {"game/battle/actors/hero/PlayerActor.h", "Framework::Progression::WeaponMasteryRuntime"},
@@ -198,22 +189,17 @@ const std::set<std::pair<std::string, std::string>> kNameExceptions{
     {"game/features/arena/ArenaUtils.h", "Framework::GameSceneManager"},
     {"game/features/arena/ArenaUtils.h", "Framework::PlayerData"},
     {"game/features/items/LootDropFactory.h", "Framework::IconSlotHandler"},
-    {"game/features/items/ui/IconSlotHandlers.h", "Framework::GameSceneManager"},
     {"game/features/items/ui/ItemSlotFactory.h", "Framework::IconSlotHandler"},
     {"game/features/menus/CommunityPresenter.h", "Framework::IconSlotHandler"},
     {"game/features/menus/CommunityPresenter.h", "Framework::RewardsEffectManager"},
     {"game/features/menus/CommunityPresenter.h", "Framework::Save::ISaveLoadManager"},
     {"game/features/menus/SettingsPresenter.h", "Framework::RewardsEffectManager"},
     {"game/features/profile/FakePlayerGenerator.h", "Framework::GameSceneManager"},
-    {"game/features/profile/PlayerGameplayData.h", "Framework::GameSceneManager"},
     {"game/features/progression/Pets.h", "Framework::PlayerData"},
     {"game/features/progression/crafting/CraftingManager.h", "Framework::RewardsEffectManager"},
     {"game/features/scenes/AdventureScene.h", "Framework::GameSceneManager"},
-    {"game/features/scenes/AdventureScene.h", "Framework::VipManager"},
     {"game/features/scenes/GameplayScene.h", "Framework::GameSceneManager"},
     {"game/features/scenes/RaidModeDialogPresenter.h", "Framework::IconSlotHandler"},
-    {"game/features/scenes/RaidScene.h", "Framework::VipManager"},
-    {"game/features/scenes/WaveScene.h", "Framework::VipManager"},
     {"game/features/scenes/events/GraveResurrectionEvent.h", "Framework::GameSceneManager"},
     {"game/features/services/RateManager.h", "Framework::PlayerData"},
     {"game/features/shop/GameStoreAdsManager.h", "Framework::Menus::MainMenuPresenter"},

@@ -42,7 +42,8 @@ void EquipRunePresenter::UpdateItemInfo(const Items::ItemPtr& item) {
     _selectedItem = item;
     if (!item) return;
     if (runeView) {
-        if (auto* icon = runeView->iconSlot.get()) GeneralItemIconSlotHandler(nullptr).SetupItem(*icon, *item, true, false);
+        if (auto* icon = runeView->iconSlot.get())
+            GeneralItemIconSlotHandler().SetupItem(*icon, *item, true, false);
         runeView->SetItemInfo(*item);
     }
     RefreshSocketRows();

@@ -431,10 +431,10 @@ void InventoryPresenter::DrawItemList(bool costumes) {
         cell->Reset();
         cell->ClearOnClickListener();
         if (costumes) {
-            if (icon) GeneralItemIconSlotHandler(nullptr).SetupCostume(*icon, *item);
+            if (icon) GeneralItemIconSlotHandler().SetupCostume(*icon, *item);
             cell->SetItem(item, false);
         } else {
-            GeneralItemIconSlotHandler(nullptr).SetupItemToInventorySlot(item, true, *cell);
+            GeneralItemIconSlotHandler().SetupItemToInventorySlot(item, true, *cell);
             const auto wornItem = worn.GetEquipableItem(item->Slot);
             const float difference = item->BaseStatValue() - (wornItem ? wornItem->BaseStatValue() : 0.f);
             cell->SetActiveCompare(std::fabs(difference) >= 1.f);
@@ -483,7 +483,7 @@ std::vector<Items::RuneRuntime*> InventoryPresenter::DrawRuneList(void (Inventor
     for (std::size_t i = 0; i < runes.size() && inventoryView; ++i) {
         Items::RuneRuntime* rune = runes[i];
         if (auto* icon = i < inventoryView->slots.size() ? inventoryView->slots[i].get() : nullptr)
-            GeneralItemIconSlotHandler(nullptr).SetupRune(*icon, *rune, rune->Amount());
+            GeneralItemIconSlotHandler().SetupRune(*icon, *rune, rune->Amount());
         InventorySlot* cell = inventoryView->CellAt(i);
         if (!cell) continue;
         cell->Reset();
@@ -540,7 +540,7 @@ void InventoryPresenter::RefreshMaterialsTab() {
     for (std::size_t i = 0; i < materials.size() && inventoryView; ++i) {
         MaterialRuntime* material = materials[i];
         if (auto* icon = i < inventoryView->slots.size() ? inventoryView->slots[i].get() : nullptr)
-            GeneralItemIconSlotHandler(nullptr).SetupMaterial(*icon, material->MaterialType, material->Amount());
+            GeneralItemIconSlotHandler().SetupMaterial(*icon, material->MaterialType, material->Amount());
         if (InventorySlot* cell = inventoryView->CellAt(i)) {
             cell->Reset();
             cell->ClearOnClickListener();
@@ -612,13 +612,13 @@ void InventoryPresenter::SetEquipItemToUI(const Items::ItemPtr& item) {
     widget->Item = item;
     if (auto* icon = widget->IconSlot.get()) {
         icon->gameObject().SetActive(true);
-        if (costume) GeneralItemIconSlotHandler(nullptr).SetupCostume(*icon, *item);
+        if (costume) GeneralItemIconSlotHandler().SetupCostume(*icon, *item);
     }
     if (auto* cell = widget->inventorySlot.get()) {
         // The widget's reset hid the cell with its icon slot; a worn item's cell takes the taps.
         cell->gameObject().SetActive(true);
         cell->ClearOnClickListener();
-        GeneralItemIconSlotHandler(nullptr).SetupItemToInventorySlot(item, !costume, *cell);
+        GeneralItemIconSlotHandler().SetupItemToInventorySlot(item, !costume, *cell);
         cell->AddOnClickListener([this, item](InventorySlot&) {
             if (_childPresenters.wornItemPanel) {
                 _childPresenters.wornItemPanel->Show();

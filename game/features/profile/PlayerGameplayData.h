@@ -11,6 +11,7 @@
 #include "game/battle/actors/stats/IStatGroup.h"
 #include "game/features/arena/ArenaRecords.h"
 #include "game/core/AssetHandles.h"
+#include "game/core/HeroLoadout.h"
 #include "game/features/items/EquipableItem.h"
 #include "game/features/progression/ChargeMastery.h"
 #include "game/battle/skills/SkillGameplayData.h"
@@ -20,15 +21,13 @@
 
 namespace Framework {
 
-class GameSceneManager;
-
 struct SkillSlotGameplayData {
     SkillSlotGameplayData(Data::SkillSlotType slot, int skillId) : SkillSlotType(slot), SkillId(skillId) {}
     Data::SkillSlotType SkillSlotType;  // both set once by the constructor
     int SkillId;
 };
 
-class PlayerGameplayData {
+class PlayerGameplayData : public IHeroLoadout {
 public:
     using ActiveSkill = Skills::ActiveSkillGameplayData;
     using PassiveSkill = Skills::PassiveSkillGameplayData;
@@ -58,10 +57,19 @@ public:
     const ActiveSkill* GetActiveSkillData(const std::string& id) const;
     const ActiveSkill* GetActiveSkillData(int skillId) const;
     // False, with Active_1, when no slot holds the skill.
-    bool TryGetSkillSlotType(int skillId, Data::SkillSlotType& slot) const;
+    bool TryGetSkillSlotType(int skillId, Data::SkillSlotType& slot) const override;
     // The skill of the first slot record of that slot (the search stops there).
     const ActiveSkill* GetSkillBySlot(Data::SkillSlotType slot) const;
     const Pet* GetPetGameplayData(const std::string& id) const;
+
+    // What the hero on the field reads.
+    const std::string& HeroName() const override { return PlayerName; }
+    int HeroLevel() const override { return PlayerLevel; }
+    Data::ItemType HeroWeapon() const override { return MasteryType; }
+    std::optional<int> SkillIdInSlot(Data::SkillSlotType slot) const override;
+    std::optional<ImageHandle> SkillIconInSlot(Data::SkillSlotType slot) const override;
+    std::optional<int> ActiveSkillId(const std::string& id) const override;
+    std::optional<ImageHandle> ActiveSkillIcon(int skillId) const override;
 
     std::optional<Pet> EquippedPetData;
     ImageHandle Avatar;  // the avatar's sprite key in the icon database
@@ -79,14 +87,10 @@ public:
     // Adds the pet and makes it the equipped one; nothing for none.
     static void ApplyPet(PlayerGameplayData& data, const Progression::PetDatabase& database, const Progression::PetRuntime* pet);
 
-    static PlayerGameplayData CreateLocalPlayerData(GameSceneManager& hub);
-    // The hero's copy with another mastery (a weapon-switch stage event); completes on the frame
-    // loop once that mastery's skeleton has loaded. An error fails the task.
-    static Host::Task<PlayerGameplayData> CreateLocalPlayerData(GameSceneManager& hub, std::shared_ptr<Progression::WeaponMasteryRuntime> mastery);
-    static PlayerGameplayData CreateArenaPlayerData(GameSceneManager& hub, const Arena::ArenaPlayerCompleteInfo& info);
+    // The mastery's weapon, its move and effect paths and animation prefixes.
+    static void CopyMasteryPaths(PlayerGameplayData& data, const Progression::WeaponMasteryRuntime& mastery);
 
 private:
-    static void CopyMasteryPaths(PlayerGameplayData& data, const Progression::WeaponMasteryRuntime& mastery);
 
     std::vector<ActiveSkill> _activeSkills;
     std::vector<PassiveSkill> _passiveSkills;

@@ -4,6 +4,7 @@
 // difficulty unlocked (kept for old callers; nothing writes it today), and the try stages' records
 // (kept in game/core/TryStageMemories.h, where the shop's try button can write them too).
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -18,14 +19,24 @@
 
 namespace Framework {
 
-// Boosters belong to the booster database for the whole run; the record only names them.
+// Boosters belong to the booster database; the record only names them, so it never outlives one.
 class UseBoosterMemory : public Tallowpine::SceneManagement::ISceneMemory {
 public:
-    explicit UseBoosterMemory(std::vector<BoosterRuntime*> usedBoosters) : _usedBoosters(std::move(usedBoosters)) {}
-    const std::vector<BoosterRuntime*>& UsedBoosters() const { return _usedBoosters; }
+    explicit UseBoosterMemory(std::vector<std::string> usedBoosterIds)
+        : _usedBoosterIds(std::move(usedBoosterIds)) {}
+    const std::vector<std::string>& UsedBoosterIds() const { return _usedBoosterIds; }
+    // The named boosters as `boosters` holds them now, any it lacks left out; none without one.
+    std::vector<BoosterRuntime*> UsedBoosters(const Items::BoosterDatabase* boosters) const {
+        std::vector<BoosterRuntime*> used;
+        BoosterRuntime* booster = nullptr;
+        if (boosters)
+            for (const std::string& id : _usedBoosterIds)
+                if (boosters->TryGetBoosterInstance(id, booster)) used.push_back(booster);
+        return used;
+    }
 
 private:
-    std::vector<BoosterRuntime*> _usedBoosters;
+    std::vector<std::string> _usedBoosterIds;
 };
 
 namespace Stages {

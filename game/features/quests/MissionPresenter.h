@@ -215,20 +215,4 @@ private:
     MissionView* view = nullptr;
 };
 
-// The go-to links of quest-engine quests, bound in their layouts. The hub fills the places.
-class QuestLink : public Host::Behaviour {
-public:
-    struct Places {
-        std::function<void()> pressAdventure, pressInventory, pressArena, openBlackMarket, openMission;
-        std::function<bool()> arenaUnlocked, blackMarketUnlocked;
-        std::function<void(const std::string&)> showNotice;  // the localization key
-    };
-    Host::RuntimeOnly<Places> places;
-
-    void GoToBlackMarket();
-    void GoToAdventure();
-    void GoToInventory();
-    void GoToArena();
-};
-
 }  // namespace Framework::Quests

@@ -53,7 +53,7 @@ int AdventureStage::StarsFor(float healthFraction, float battleTimeSecs) {
 std::vector<BoosterRuntime*> AdventureStage::UsedBoosters(const AdventureSceneServices& services) const {
     if (!services.memory) return {};
     const auto record = services.memory->RetrieveMemory<UseBoosterMemory>();
-    return record ? record->UsedBoosters() : std::vector<BoosterRuntime*>{};
+    return record ? record->UsedBoosters(services.boosterDatabase) : std::vector<BoosterRuntime*>{};
 }
 
 // ---- assets

@@ -15,6 +15,7 @@
 
 #include "framework/events/Subscription.h"
 #include "game/battle/actors/input/BaseInputHandler.h"
+#include "game/core/AutoPlayRights.h"
 #include "game/core/DeviceInfo.h"
 #include "game/core/HubRef.h"
 #include "game/core/MapSelectionMemory.h"
@@ -37,13 +38,13 @@ struct TutorialSave;
 }
 namespace Framework {
 class PlayerData;
-class VipManager;
 class GameSceneManager;
 class BoosterRuntime;
 }  // namespace Framework
 namespace Framework::Items {
 class AffixFactory;
-}
+class BoosterDatabase;
+}  // namespace Framework::Items
 namespace Framework::Monsters {
 class AIBehaviorDatabase;
 class MonsterDatabase;
@@ -80,7 +81,7 @@ struct AdventureSceneServices {
     const Monsters::MonsterDatabase* monsterDatabase = nullptr;
     const Items::AffixFactory* affixFactory = nullptr;
     const AdventureMapDatabase* mapDatabase = nullptr;
-    VipManager* vipManager = nullptr;
+    std::weak_ptr<const IAutoPlayRights> autoPlayRights;  // the VIP rank's right to auto play
     HubRef hub;  // only handed on to the auto-fight toggle and the graves
     // Hands the hub to a bot's tree (its type is complete only where the hub is).
     std::function<void(Character::BehaviourTreeInput&)> giveTreeTheHub;
@@ -98,6 +99,8 @@ struct AdventureSceneServices {
     Items::IDropIcons* dropIcons = nullptr;
     // The pick-up notices' dialogs; none without the hub's dialog manager.
     Tallowpine::UI::ModalDialogManager* dialogManager = nullptr;
+    // Where the chosen boosters named by the scene memory are looked up.
+    const Items::BoosterDatabase* boosterDatabase = nullptr;
 };
 
 class AdventureStage : public AdventureSceneController {
@@ -318,7 +321,7 @@ public:
                 };
         }
         if constexpr (requires { hub->VipManager; }) {
-            services.vipManager = hub->VipManager.get();
+            services.autoPlayRights = hub->VipManager;
             services.canAutoPlay = hub->VipManager && hub->VipManager->CanAutoPlay();
         }
         if constexpr (requires { hub->PlayerData; }) services.playerData = hub->PlayerData.get();
@@ -328,6 +331,8 @@ public:
         if constexpr (std::is_same_v<THub, GameSceneManager>) services.hub = hub;
         if constexpr (requires { hub->AIBehaviorDatabase; }) services.aiBehaviorDatabase = hub->AIBehaviorDatabase.get();
         if constexpr (requires { hub->WeaponMasteryDatabase; }) services.masteryDatabase = hub->WeaponMasteryDatabase.get();
+        if constexpr (requires { hub->BoosterDatabase; })
+            services.boosterDatabase = hub->BoosterDatabase.get();
         services.preloader = [manager = Host::Handle<Tallowpine::SceneManagement::BaseSceneManager>(hub)] {
             return manager ? manager->Preloader() : nullptr;
         };

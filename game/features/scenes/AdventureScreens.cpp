@@ -34,10 +34,12 @@ void AdventureScenePresenter::Initialize(AdventureStage& stage) {
     _pause = std::make_shared<AdventurePausePresenter>(
         *this, root, *_timer.get(), std::shared_ptr<const BattleMenuHooks>(hooks, &hooks->menu));
     const AdventureSceneServices services = stage.StageServices();
-    _autoControl = std::make_shared<Controls::AutoControlPresenter>(*this, root, services.vipManager,
+    _autoControl = std::make_shared<Controls::AutoControlPresenter>(*this, root, services.autoPlayRights,
                                                                     gameplay.LocalPlayerRef(), services.hub);
     _autoControl->ControlPad = _controlView;
-    _boosterBuff = std::make_shared<BoosterBuffPresenter>(*this, root, services.dropIcons);
+    _autoControl->GiveTreeTheHub = services.giveTreeTheHub;
+    _boosterBuff =
+        std::make_shared<BoosterBuffPresenter>(*this, root, services.dropIcons, services.boosterDatabase);
     _boss = std::make_shared<BossViewPresenter>(*this, root);
     _damageOverlay = std::make_shared<DamageOverlayPresenter>(*this, root);
     _settings = hooks->makeSettings(*this, root);

@@ -33,15 +33,17 @@ void BoosterBuffView::DeclareFields(Host::TypeBuilder<BoosterBuffView>& t) {
     t.Field("iconTemplate", &BoosterBuffView::iconTemplate).Field("root", &BoosterBuffView::root);
 }
 
-BoosterBuffPresenter::BoosterBuffPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform,
-                                           Items::IDropIcons* icons)
-    : BaseViewPresenter(scenePresenter, transform), _icons(icons) {}
+BoosterBuffPresenter::BoosterBuffPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter,
+                                           Host::Transform& transform, Items::IDropIcons* icons,
+                                           const Items::BoosterDatabase* boosters)
+    : BaseViewPresenter(scenePresenter, transform), _icons(icons), _boosters(boosters) {}
 
 void BoosterBuffPresenter::AddViews() {
     AddView<BoosterBuffView>(true);
     auto* manager = dynamic_cast<Tallowpine::SceneManagement::BaseSceneManager*>(SceneManager());
     auto* memory = manager ? manager->GetShortTermMemory() : nullptr;
-    if (const auto used = memory ? memory->RetrieveMemory<UseBoosterMemory>() : nullptr) ShowBoosters(used->UsedBoosters());
+    if (const auto used = memory ? memory->RetrieveMemory<UseBoosterMemory>() : nullptr)
+        ShowBoosters(used->UsedBoosters(_boosters));
 }
 
 void BoosterBuffPresenter::ShowBoosters(const std::vector<BoosterRuntime*>& boosters) {

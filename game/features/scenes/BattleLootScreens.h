@@ -27,6 +27,7 @@ namespace Framework {
 class BoosterRuntime;
 }
 namespace Framework::Items {
+class BoosterDatabase;
 class EquipableItem;
 class IDropIcons;
 }  // namespace Framework::Items
@@ -44,7 +45,9 @@ public:
 // not removed.
 class BoosterBuffPresenter : public Tallowpine::UI::BaseViewPresenter {
 public:
-    BoosterBuffPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform, Items::IDropIcons* icons);
+    // The chosen boosters are looked up in `boosters` (none shown without it).
+    BoosterBuffPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform,
+                         Items::IDropIcons* icons, const Items::BoosterDatabase* boosters);
     // One icon per booster under the strip's root, in order.
     void ShowBoosters(const std::vector<BoosterRuntime*>& boosters);
 
@@ -54,6 +57,7 @@ protected:
 
 private:
     Items::IDropIcons* _icons;
+    const Items::BoosterDatabase* _boosters;
 };
 
 class PickupItemNotification : public AutoHideNotificationDialog {

@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/battle/actors/input/BaseInputHandler.h"
+#include "game/core/AutoPlayRights.h"
 #include "game/core/HubRef.h"
 #include "game/features/scenes/GameplayScene.h"
 #include "game/features/scenes/RaidSceneScreens.h"
@@ -27,7 +29,6 @@ namespace Framework {
 class GeneralItemIconSlotHandler;
 class LootFactory;
 class LootHandler;
-class VipManager;
 }  // namespace Framework
 namespace Framework::Monsters {
 class AIBehaviorDatabase;
@@ -47,12 +48,14 @@ struct RaidSceneServices {
     const LootFactory* lootFactory = nullptr;
     const LootHandler* lootHandler = nullptr;
     const GeneralItemIconSlotHandler* iconSlotHandler = nullptr;
-    VipManager* vipManager = nullptr;
+    std::weak_ptr<const IAutoPlayRights> autoPlayRights;  // the VIP rank's right to auto play
     HubRef hub;  // only handed on to the auto-fight toggle
     bool canAutoPlay = false;
     const Monsters::AIBehaviorDatabase* aiBehaviorDatabase = nullptr;
     std::function<Tallowpine::SceneManagement::AssetPreloader*()> preloader;
     int playerLevel = 0;
+    // Hands the hub to the hero's tree as the bot takes over (its type is complete only where the hub is).
+    std::function<void(Character::BehaviourTreeInput&)> giveTreeTheHub;
 };
 
 class RaidStage {
@@ -168,7 +171,7 @@ public:
         if constexpr (requires { hub->IconSlotHandler; })
             if (hub->IconSlotHandler) services.iconSlotHandler = hub->IconSlotHandler->General.get();
         if constexpr (requires { hub->VipManager; }) {
-            services.vipManager = hub->VipManager.get();
+            services.autoPlayRights = hub->VipManager;
             services.canAutoPlay = hub->VipManager && hub->VipManager->CanAutoPlay();
         }
         if constexpr (requires { hub->PlayerData; })
@@ -178,6 +181,10 @@ public:
         services.preloader = [manager = Host::Handle<Tallowpine::SceneManagement::BaseSceneManager>(hub)] {
             return manager ? manager->Preloader() : nullptr;
         };
+        if constexpr (requires(Character::BehaviourTreeInput & tree) { tree.SetSceneManagerToTree(*hub); })
+            services.giveTreeTheHub = [hub](Character::BehaviourTreeInput& tree) {
+                tree.SetSceneManagerToTree(*hub);
+            };
         return services;
     }
 

@@ -259,9 +259,10 @@ void RaidScenePresenter::Initialize(RaidStage& stage) {
                                                              services.iconSlotHandler);
     _defeat = std::make_shared<RaidDungeonLosePresenter>(*this, root, hooks, services.raidManager);
     _pause = std::make_shared<RaidModePausePresenter>(*this, root, *_timer.get(), hooks);
-    _autoControl = std::make_shared<Controls::AutoControlPresenter>(*this, root, services.vipManager, gameplay.LocalPlayerRef(),
-                                                                    services.hub);
+    _autoControl = std::make_shared<Controls::AutoControlPresenter>(*this, root, services.autoPlayRights,
+                                                                    gameplay.LocalPlayerRef(), services.hub);
     _autoControl->ControlPad = _controlView;
+    _autoControl->GiveTreeTheHub = services.giveTreeTheHub;
     _settings = hooks->makeSettings(*this, root);
 
     if (_settings.get()) AddViewPresenter(_settings);

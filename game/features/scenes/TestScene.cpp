@@ -67,10 +67,10 @@ void TestStage::ApplyPlayTestStats(Character::PlayerActor& hero, Data::ItemType 
     for (const auto& stat : preset->Stats) hero.Stats().SetBaseValue(Attributes::StatKey(stat.Name), stat.Value);
 }
 
-std::vector<BoosterRuntime*> TestStage::UsedBoosters(Tallowpine::SceneManagement::ShortTermMemory* memory) {
-    if (!memory) return {};
-    const auto record = memory->RetrieveMemory<UseBoosterMemory>();
-    return record ? record->UsedBoosters() : std::vector<BoosterRuntime*>{};
+std::vector<BoosterRuntime*> TestStage::UsedBoosters(const WaveSceneServices& services) {
+    if (!services.memory) return {};
+    const auto record = services.memory->RetrieveMemory<UseBoosterMemory>();
+    return record ? record->UsedBoosters(services.boosterDatabase) : std::vector<BoosterRuntime*>{};
 }
 
 void ApplyTestBoosters(Character::PlayerActor* hero, const std::vector<BoosterRuntime*>& boosters, bool use) {
@@ -158,9 +158,10 @@ void TestScenePresenter::Initialize(WaveStage& stage) {
         _pickupNotification = std::make_shared<PickupNotificationPresenter>(*this, root, *services.dialogManager, _pickupIcons.get());
     }
     _boss = std::make_shared<BossViewPresenter>(*this, root);
-    _autoControl = std::make_shared<Controls::AutoControlPresenter>(*this, root, services.vipManager, gameplay.LocalPlayerRef(),
-                                                                    services.hub);
+    _autoControl = std::make_shared<Controls::AutoControlPresenter>(*this, root, services.autoPlayRights,
+                                                                    gameplay.LocalPlayerRef(), services.hub);
     _autoControl->ControlPad = _controlView;
+    _autoControl->GiveTreeTheHub = services.giveTreeTheHub;
 
     AddViewPresenter(_boss);
     AddViewPresenter(_combo);

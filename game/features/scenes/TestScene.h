@@ -87,7 +87,7 @@ public:
     // The play-test stats of the loadout's hero: every modifier off, the listed bases set.
     static void ApplyPlayTestStats(Character::PlayerActor& hero, Data::ItemType masteryType);
     // The used boosters of the scene memory, or none.
-    static std::vector<BoosterRuntime*> UsedBoosters(Tallowpine::SceneManagement::ShortTermMemory* memory);
+    static std::vector<BoosterRuntime*> UsedBoosters(const WaveSceneServices& services);
 };
 
 template <class THub>
@@ -189,7 +189,7 @@ void TestSceneControllerOf<THub>::EnterTestScene() {
 
 template <class THub>
 void TestSceneControllerOf<THub>::ApplyBoosterEffect() {
-    _usedBoosters = UsedBoosters(this->WaveServices().memory);
+    _usedBoosters = UsedBoosters(this->WaveServices());
     ApplyTestBoosters(this->LocalPlayer(), _usedBoosters, true);
 }
 

@@ -323,9 +323,9 @@ public:
         if constexpr (requires { hub->CreateLocalPlayerData(); }) {
             services.createLocalPlayerData = [hub] { return hub->CreateLocalPlayerData(); };
         } else if constexpr (std::is_same_v<THub, GameSceneManager>) {
-            services.createLocalPlayerData = [hub] { return PlayerGameplayData::CreateLocalPlayerData(*hub); };
+            services.createLocalPlayerData = [hub] { return CreateLocalPlayerData(*hub); };
             services.createMasteryPlayerData = [hub](std::shared_ptr<Progression::WeaponMasteryRuntime> mastery) {
-                return PlayerGameplayData::CreateLocalPlayerData(*hub, std::move(mastery));
+                return CreateLocalPlayerData(*hub, std::move(mastery));
             };
         }
         if constexpr (requires { hub->DialogManager(); hub->IconDatabase(); }) {

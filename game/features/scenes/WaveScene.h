@@ -22,6 +22,7 @@
 #include "framework/scenes/ShortTermMemory.h"
 #include "game/battle/actors/input/BaseInputHandler.h"
 #include "game/core/DeviceInfo.h"
+#include "game/core/AutoPlayRights.h"
 #include "game/core/HubRef.h"
 #include "game/core/MapSelectionMemory.h"
 #include "game/data/rows/MonsterRows.h"
@@ -43,15 +44,15 @@
 
 namespace Framework {
 class PlayerData;
-class VipManager;
 }  // namespace Framework
 namespace Framework::Monsters {
 class AIBehaviorDatabase;
 class NewMonsterDatabase;
 }  // namespace Framework::Monsters
 namespace Framework::Items {
+class BoosterDatabase;
 class ItemSlotFactory;
-}
+}  // namespace Framework::Items
 namespace Framework::Controls {
 class AutoControlPresenter;
 }
@@ -77,7 +78,7 @@ struct WaveSceneServices {
     const NewAdventureMapDatabase* mapDatabase = nullptr;
     DeviceClass deviceClass = DeviceClass::HighEnd;
     bool canAutoPlay = false;
-    VipManager* vipManager = nullptr;
+    std::weak_ptr<const IAutoPlayRights> autoPlayRights;  // the VIP rank's right to auto play
     HubRef hub;  // only handed on to the auto-fight toggle
     const Monsters::AIBehaviorDatabase* aiBehaviorDatabase = nullptr;
     std::function<Tallowpine::SceneManagement::AssetPreloader*()> preloader;
@@ -90,6 +91,8 @@ struct WaveSceneServices {
     // The pick-up notices' dialogs and icons; none standing alone (no notices then).
     Tallowpine::UI::ModalDialogManager* dialogManager = nullptr;
     std::shared_ptr<Items::IDropIcons> dropIcons;
+    // Where the chosen boosters named by the scene memory are looked up.
+    const Items::BoosterDatabase* boosterDatabase = nullptr;
 };
 
 // What lives on the hub's floor: its second-generation monster factory, the statistics' kill
@@ -262,18 +265,19 @@ WaveSceneServices FillWaveSceneServices(const TController& controller, THub* hub
     if constexpr (requires { hub->DeviceInfo; })
         if (hub->DeviceInfo) services.deviceClass = hub->DeviceInfo->GetDeviceClass();
     if constexpr (requires { hub->VipManager; }) {
-        services.vipManager = hub->VipManager.get();
+        services.autoPlayRights = hub->VipManager;
         services.canAutoPlay = hub->VipManager && hub->VipManager->CanAutoPlay();
     }
     if constexpr (std::is_same_v<THub, GameSceneManager>) {
         services.hub = hub;
-        services.createLocalPlayerData = [hub] { return PlayerGameplayData::CreateLocalPlayerData(*hub); };
+        services.createLocalPlayerData = [hub] { return CreateLocalPlayerData(*hub); };
     } else if constexpr (requires { hub->CreateLocalPlayerData(); }) {
         services.createLocalPlayerData = [hub] { return hub->CreateLocalPlayerData(); };
     }
     if constexpr (requires { hub->AIBehaviorDatabase; }) services.aiBehaviorDatabase = hub->AIBehaviorDatabase.get();
     if constexpr (requires { hub->PlayerData; }) services.playerData = hub->PlayerData.get();
     if constexpr (requires { hub->ItemSlotFactory; }) services.itemSlotFactory = hub->ItemSlotFactory.get();
+    if constexpr (requires { hub->BoosterDatabase; }) services.boosterDatabase = hub->BoosterDatabase.get();
     if constexpr (requires { hub->DialogManager(); hub->IconDatabase(); }) {
         services.dialogManager = hub->DialogManager();
         services.dropIcons = std::make_shared<IconDatabaseDropIcons<std::remove_reference_t<decltype(hub->IconDatabase())>>>(

@@ -131,10 +131,7 @@ bool AdsManager::TryShowRewardedAd() {
         ShowRewardedAd();
         return true;
     }
-    if (ShowOk)
-        ShowOk(kWaitLoadingKey);
-    else
-        Host::Log::Warning(kWaitLoadingKey);
+    ShowOk(kWaitLoadingKey);
     return false;
 }
 

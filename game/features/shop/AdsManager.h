@@ -11,12 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "game/core/Hook.h"
 #include "host/core/Component.h"
 #include "host/core/Handle.h"
 #include "host/core/RuntimeOnly.h"
 #include "host/deferred/Task.h"
 #include "host/events/MulticastEvent.h"
-#include "game/core/Hook.h"
+#include "host/log/Log.h"
 
 namespace Framework {
 
@@ -220,8 +221,10 @@ public:
     int rewardedPoolSize = 1;
     float requestTimeOut = 3.f;
 
-    // Shows an OK dialog with the localized text of a key; the owner sets it (logged without).
-    Hook<void(const std::string&)> ShowOk{"ShowOk"};
+    // Shows an OK dialog with the localized text of a key. The hub's ads are the mediation
+    // adapter's, so no screen owns this manager: without an owner that sets it, the key is logged.
+    OptionalHook<void(const std::string&)> ShowOk{"ShowOk",
+                                                  [](const std::string& key) { Host::Log::Warning(key); }};
 
     Host::RuntimeOnly<Host::MulticastEvent<>> RewardedAdCompleted;
     Host::RuntimeOnly<Host::MulticastEvent<>> RewardedAdCancel;

@@ -15,14 +15,14 @@ public:
     std::shared_ptr<BlackMarketIconSlotHandler> BlackMarket;
     std::shared_ptr<DefaultIconSlotHandler<UIIconSlot>> Default;
 
-    // Makes the three handlers, each bound to the hub and what it offers them; the hub calls it
-    // once while building. No services: the handlers show amounts only.
-    void Init(GameSceneManager* gameSceneManager, std::shared_ptr<const IconSlotServices> services = nullptr) {
-        General = std::make_shared<GeneralItemIconSlotHandler>(gameSceneManager, services);
+    // Makes the three handlers, each bound to what the hub offers them; the hub calls it once
+    // while building. No services: the handlers show amounts only.
+    void Init(std::shared_ptr<const IconSlotServices> services = nullptr) {
+        General = std::make_shared<GeneralItemIconSlotHandler>(services);
         // The market's own collaborators come with its dialog; the default set-ups are General's.
         BlackMarket = std::make_shared<BlackMarketIconSlotHandler>();
         BlackMarket->services.general = General;
-        Default = std::make_shared<DefaultIconSlotHandler<UIIconSlot>>(gameSceneManager, services);
+        Default = std::make_shared<DefaultIconSlotHandler<UIIconSlot>>(services);
     }
 };
 

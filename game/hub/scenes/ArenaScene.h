@@ -4,6 +4,7 @@
 #include "game/features/scenes/arena/ArenaScene.h"
 #include "game/features/scenes/arena/ArenaScreens.h"
 #include "game/hub/GameSceneManager.h"
+#include "game/hub/rules/HeroLoadouts.h"  // the scenes' templates build the loadouts with it
 
 namespace Host {
 class Scene;

@@ -1,6 +1,7 @@
 // The raid scene's objects: its camera, the controller and its screens (its hooks over the hub are
 // filled in game/hub/wiring/RaidSceneHooks.cpp).
 #include "game/hub/scenes/RaidScene.h"
+#include "game/hub/rules/HeroLoadouts.h"
 
 #include "game/core/ServiceLocator.h"
 #include "game/features/menus/MenuSceneController.h"

@@ -6,6 +6,7 @@
 #include "game/features/scenes/TestScene.h"
 #include "game/hub/GameSceneManager.h"
 #include "game/features/items/ui/IconDatabase.h"
+#include "game/hub/rules/HeroLoadouts.h"  // the scenes' templates build the loadouts with it
 
 namespace Host {
 class Scene;

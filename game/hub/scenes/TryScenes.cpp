@@ -6,6 +6,7 @@
 #include "game/features/shop/vip/VipManager.h"
 #include "game/hub/scenes/TutorialScene.h"
 #include "game/hub/scenes/TutorialStyleScene.h"
+#include "game/hub/rules/HeroLoadouts.h"
 #include "game/features/items/ui/IconDatabase.h"
 #include "game/hub/save/SaveContracts.h"
 #include "host/core/TypeRegistry.h"

@@ -5,6 +5,7 @@
 #include "game/features/scenes/TutorialScene.h"
 #include "game/features/services/CheatButtons.h"
 #include "game/hub/GameSceneManager.h"
+#include "game/hub/rules/HeroLoadouts.h"  // the scenes' templates build the loadouts with it
 
 namespace Host {
 class Scene;

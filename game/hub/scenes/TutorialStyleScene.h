@@ -4,6 +4,7 @@
 #include "game/features/scenes/TutorialScreens.h"
 #include "game/hub/scenes/AdventureScene.h"
 #include "game/hub/scenes/TutorialScene.h"
+#include "game/hub/rules/HeroLoadouts.h"  // the scenes' templates build the loadouts with it
 #include "host/camera/Camera2D.h"
 #include "host/camera/CameraExtensions.h"
 #include "host/core/GameObject.h"

@@ -12,6 +12,7 @@
 #include "game/features/services/PlatformServicesStartup.h"
 #include "host/app/Application.h"
 #include "game/hub/HubRef.h"
+#include "game/hub/rules/HeroLoadouts.h"
 #include "game/hub/save/ConvertibleSaveManager.h"
 #include "game/hub/save/SaveContracts.h"
 #include "game/core/ServiceLocator.h"

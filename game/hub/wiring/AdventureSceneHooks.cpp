@@ -4,6 +4,7 @@
 #include "game/hub/wiring/SceneHookFillers.h"
 
 #include "game/hub/scenes/AdventureScene.h"
+#include "game/hub/rules/HeroLoadouts.h"
 #include "framework/scenes/ShortTermMemory.h"
 #include "framework/ui/BaseViewPresenter.h"
 #include "framework/ui/FrameworkDialogs.h"
@@ -139,7 +140,7 @@ AdventureSceneHooks MakeAdventureSceneHooks(GameSceneManager& hub) {
         };
         sources.weaponSwitch.createLocalPlayerData =
             [hub](std::shared_ptr<Progression::WeaponMasteryRuntime> mastery) {
-                return PlayerGameplayData::CreateLocalPlayerData(*hub, std::move(mastery));
+                return CreateLocalPlayerData(*hub, std::move(mastery));
             };
     };
     hooks.seasonalWinLoot = [hub = HubHandle(hub)](const AdventureLevelData& stage) -> LootPtr {

@@ -8,6 +8,7 @@
 #include "game/hub/GameSceneManager.h"
 #include "game/hub/HubHandle.h"
 #include "game/hub/wiring/MenuScreenHookParts.h"
+#include "game/hub/rules/HeroLoadouts.h"
 #include "game/hub/presentation/DialogHelper.h"
 #include "game/features/items/ui/IconDatabase.h"
 #include "game/hub/presentation/RewardsEffectManager.h"
@@ -28,7 +29,7 @@ StageDetailServices MakeStageDetailServices(GameSceneManager& hub, std::function
         return hub->IconDatabase().GetIcon(key, IconDatabase::ItemTag, false) ? key : std::string();
     };
     services.CreateLocalPlayerData = [hub = HubHandle(hub)] {
-        return PlayerGameplayData::CreateLocalPlayerData(*hub);
+        return CreateLocalPlayerData(*hub);
     };
     // The scene table knows the game's controller class, not the stage controller's base.
     services.LoadAdventureScene = [hub = HubHandle(hub)] {

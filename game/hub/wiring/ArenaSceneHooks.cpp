@@ -2,6 +2,7 @@
 // advert, the icons, the reward popup, the save and the road back to the menu.
 #include "game/hub/wiring/SceneHookFillers.h"
 #include "game/hub/wiring/SettingsServices.h"
+#include "game/hub/rules/HeroLoadouts.h"
 
 #include "framework/ui/StockDialogs.h"
 #include "game/core/ServiceLocator.h"

@@ -8,6 +8,8 @@
 
 namespace Framework {
 
+class GameSceneManager;
+
 // Reads the hub's parts when called, so it is made after the stores and factories are built.
 std::shared_ptr<const IconSlotServices> MakeIconSlotServices(GameSceneManager& hub);
 

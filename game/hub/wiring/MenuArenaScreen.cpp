@@ -26,6 +26,7 @@
 #include "game/features/quests/Statistic.h"
 #include "game/hub/GameSceneManager.h"
 #include "game/hub/HubHandle.h"
+#include "game/hub/rules/HeroLoadouts.h"
 #include "game/hub/presentation/DialogHelper.h"
 #include "game/features/items/ui/IconDatabase.h"
 #include "game/hub/presentation/IconSlotHandler.h"
@@ -119,7 +120,7 @@ ArenaScreenServices MakeMenuArenaScreenServices(GameSceneManager& hub, Menus::Me
     };
     services.rememberLocalPlayer = [hub = HubHandle(hub)] {
         if (auto* memory = hub->GetShortTermMemory())
-            memory->Remember(Stages::LocalPlayerMemory(PlayerGameplayData::CreateLocalPlayerData(*hub)));
+            memory->Remember(Stages::LocalPlayerMemory(CreateLocalPlayerData(*hub)));
     };
     services.loadArenaScene = [] { return Stages::TryScenes::Load(Menus::kArenaSceneName); };
 

@@ -5,6 +5,7 @@
 #include "game/features/profile/PlayerGameplayData.h"
 #include "game/hub/GameSceneManager.h"
 #include "game/hub/HubHandle.h"
+#include "game/hub/rules/HeroLoadouts.h"
 #include "game/hub/scenes/RaidScene.h"
 #include "game/core/HookWalk.h"
 #include "game/features/items/Loot.h"
@@ -27,7 +28,7 @@ namespace Framework {
 Stages::RaidDialogServices MakeRaidDialogHooks(GameSceneManager& hub) {
     Stages::RaidDialogServices services;
     services.CreateLocalPlayerData = [hub = HubHandle(hub)] {
-        return PlayerGameplayData::CreateLocalPlayerData(*hub);
+        return CreateLocalPlayerData(*hub);
     };
     services.Memory = hub.GetShortTermMemory();
     services.LoadRaidScene = [hub = HubHandle(hub)] {

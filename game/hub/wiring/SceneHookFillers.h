@@ -15,6 +15,7 @@
 #include "game/features/scenes/TutorialScene.h"
 #include "game/features/scenes/WaveScene.h"
 #include "game/features/scenes/arena/ArenaSceneHooks.h"
+#include "game/hub/rules/HeroLoadouts.h"  // the scenes' templates build the loadouts with it
 
 namespace Host {
 class Scene;

@@ -2,6 +2,7 @@
 // interstitial and the roads to the menu and back into the tower.
 #include "game/hub/wiring/SceneHookFillers.h"
 #include "game/hub/wiring/SettingsServices.h"
+#include "game/hub/rules/HeroLoadouts.h"
 
 #include "game/core/ServiceLocator.h"
 #include "game/features/menus/MenuSceneController.h"
@@ -43,7 +44,7 @@ TowerSceneHooks MakeTowerSceneHooks(GameSceneManager& hub) {
         hub->LoadSceneTypeAsync(typeid(TowerSceneControllerGame));
     };
     hooks.createLocalPlayerData = [hub = HubHandle(hub)] {
-        return PlayerGameplayData::CreateLocalPlayerData(*hub);
+        return CreateLocalPlayerData(*hub);
     };
     hooks.makeSettings = &MakeSceneSettings;
     return hooks;

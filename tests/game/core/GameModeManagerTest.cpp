@@ -58,15 +58,32 @@ TEST(SceneMemoriesTest, RecordsAreKeptByTypeAndCarryTheirValue) {
     Tallowpine::SceneManagement::ShortTermMemory memory;
     memory.Remember(Framework::UnlockGameModeMemory(GameMode::BlackMarket));
     memory.Remember(Framework::UnlockDifficultyMemory(Framework::Data::Difficulty::Hard));
-    Framework::BoosterRuntime booster("AutoFight");
-    memory.Remember(Framework::UseBoosterMemory({&booster}));
+    memory.Remember(Framework::UseBoosterMemory({"AutoFight"}));
 
     EXPECT_EQ(memory.RetrieveMemory<Framework::UnlockGameModeMemory>()->GameModeId(), GameMode::BlackMarket);
     EXPECT_EQ(memory.RetrieveMemory<Framework::UnlockDifficultyMemory>()->UnlockedDifficulty(),
               Framework::Data::Difficulty::Hard);
-    ASSERT_EQ(memory.RetrieveMemory<Framework::UseBoosterMemory>()->UsedBoosters().size(), 1u);
-    EXPECT_EQ(memory.RetrieveMemory<Framework::UseBoosterMemory>()->UsedBoosters()[0]->Id, "AutoFight");
+    EXPECT_EQ(memory.RetrieveMemory<Framework::UseBoosterMemory>()->UsedBoosterIds(),
+              std::vector<std::string>{"AutoFight"});
     EXPECT_FALSE(memory.HasMemory<Framework::BackFromBlacksmith>());
+}
+
+// The record names its boosters: once the database that held them is gone, a reader finds them in
+// the database it holds now, never the freed runtimes.
+TEST(SceneMemoriesTest, TheBoosterRecordOutlivesTheDatabaseItNamedItsBoostersIn) {
+    Tallowpine::SceneManagement::ShortTermMemory memory;
+    auto first = std::make_unique<Framework::Items::BoosterDatabase>();
+    first->Add("AutoFight");
+    first->Add("Gold");
+    memory.Remember(Framework::UseBoosterMemory({"Gold", "AutoFight"}));
+    first.reset();
+
+    Framework::Items::BoosterDatabase next;
+    Framework::BoosterRuntime& autoFight = next.Add("AutoFight");
+    const auto record = memory.RetrieveMemory<Framework::UseBoosterMemory>();
+    EXPECT_EQ(record->UsedBoosters(&next),
+              std::vector<Framework::BoosterRuntime*>{&autoFight});  // "Gold" left out
+    EXPECT_TRUE(record->UsedBoosters(nullptr).empty());
 }
 
 }  // namespace

@@ -6,11 +6,8 @@
 #include "game/battle/actors/hero/PlayerActor.h"
 #include "game/battle/actors/input/BaseInputHandler.h"
 #include "game/battle/actors/states/ActionStates.h"
-#include "game/battle/actors/states/GroundStates.h"
 #include "game/battle/actors/states/BaseSkillState.h"
-#include "game/features/shop/vip/VipManager.h"
-#include "game/hub/GameSceneManager.h"
-#include "game/features/profile/PlayerGameplayData.h"
+#include "game/battle/actors/states/GroundStates.h"
 #include "game/core/MapSelectionMemory.h"
 #include "host/core/TypeRegistry.h"
 #include "host/prefs/Preferences.h"
@@ -130,7 +127,7 @@ void ControlViewPresenter::ResetView() {
     Character::PlayerActor* hero = _playerRef ? _playerRef->Get() : nullptr;
     WatchHeroStates(hero);
 
-    const PlayerGameplayData* loadout = hero != nullptr ? hero->PlayerGameplayData.get() : nullptr;
+    const IHeroLoadout* loadout = hero != nullptr ? hero->Loadout() : nullptr;
     for (Data::SkillSlotType slot : {Data::SkillSlotType::Active_1, Data::SkillSlotType::Active_2,
                                      Data::SkillSlotType::Active_3}) {
         SkillButtonView* button = slot == Data::SkillSlotType::Active_3   ? view->Skill3()
@@ -138,22 +135,24 @@ void ControlViewPresenter::ResetView() {
                                                                           : view->Skill1();
         if (button == nullptr) continue;
         button->SetInteractable(true);
-        const auto* skill = loadout != nullptr ? loadout->GetSkillBySlot(slot) : nullptr;
-        if (skill != nullptr) {
+        const std::optional<ImageHandle> icon =
+            loadout != nullptr ? loadout->SkillIconInSlot(slot) : std::nullopt;
+        if (icon) {
             button->SetEmpty(false);
-            button->SetIcon(skill->SkillIcon);
+            button->SetIcon(*icon);
         } else {
             button->SetEmpty(true);
             button->SetCooldownProgress(0.f);
         }
     }
     if (SkillButtonView* ultimate = view->SkillUltimate()) {
-        const auto* skill = loadout != nullptr ? loadout->GetActiveSkillData(5) : nullptr;
-        if (skill != nullptr) {
+        const std::optional<ImageHandle> icon =
+            loadout != nullptr ? loadout->ActiveSkillIcon(5) : std::nullopt;
+        if (icon) {
             ultimate->SetInteractable(true);
-            ultimate->SetIcon(skill->SkillIcon);
+            ultimate->SetIcon(*icon);
         }
-        ultimate->SetLock(skill == nullptr);
+        ultimate->SetLock(!icon);
     }
 }
 
@@ -221,10 +220,11 @@ void AutoControlView::OnPointerClick(const Host::UI::PointerEventData&) {
 // --- AutoControlPresenter ---
 
 AutoControlPresenter::AutoControlPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter,
-                                           Host::Transform& root, VipManager* vipManager,
+                                           Host::Transform& root,
+                                           std::weak_ptr<const IAutoPlayRights> autoPlayRights,
                                            PlayerRefPtr playerRef, HubRef hub)
     : BaseViewPresenter(scenePresenter, root),
-      _vipManager(vipManager),
+      _autoPlayRights(std::move(autoPlayRights)),
       _playerRef(std::move(playerRef)),
       _hub(hub) {
     _movieModeListener = Tallowpine::EventSystem::Subscription(
@@ -250,7 +250,10 @@ void AutoControlPresenter::AddViews() {
     };
 }
 
-bool AutoControlPresenter::CanAutoPlay() const { return _vipManager != nullptr && _vipManager->CanAutoPlay(); }
+bool AutoControlPresenter::CanAutoPlay() const {
+    const auto rights = _autoPlayRights.lock();
+    return rights && rights->CanAutoPlay();
+}
 
 bool AutoControlPresenter::IsAutoPlay() const {
     if (!FreePass && !CanAutoPlay()) return false;
@@ -262,7 +265,7 @@ void AutoControlPresenter::SetIsAutoPlay(bool autoPlay) {
 }
 
 bool AutoControlPresenter::OverrideAutoPlayMode() const {
-    auto* manager = dynamic_cast<GameSceneManager*>(_hub.get());
+    auto* manager = _hub.get();
     auto* memory = manager != nullptr ? manager->GetShortTermMemory() : nullptr;
     if (memory == nullptr) return false;
     const auto selection = memory->RetrieveMemory<Stages::MapSelectionMemory>();
@@ -305,8 +308,7 @@ void AutoControlPresenter::SwitchToAIControl() {
     if (hero == nullptr || hero->EnableAI()) return;
     if (auto* tree = hero->gameObject().GetComponent<Character::BehaviourTreeInput>()) {
         hero->TargetFinder().UpdateTarget();
-        if (auto* manager = dynamic_cast<GameSceneManager*>(_hub.get()))
-            tree->SetSceneManagerToTree(*manager);
+        GiveTreeTheHub(*tree);
         hero->SwitchInputToAI();
         tree->SetActive(true);
     }

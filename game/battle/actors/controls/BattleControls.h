@@ -13,6 +13,8 @@
 #include "framework/ui/BaseView.h"
 #include "framework/ui/BaseViewPresenter.h"
 #include "game/battle/actors/controls/PadWidgets.h"
+#include "game/core/AutoPlayRights.h"
+#include "game/core/Hook.h"
 #include "game/core/HubRef.h"
 #include "host/core/RuntimeOnly.h"
 #include "host/ui/Pointer.h"
@@ -23,11 +25,8 @@ class SkeletonAnimation;
 namespace Tallowpine::StateMachine {
 class StateInterface;
 }
-namespace Framework {
-class GameSceneManager;
-class VipManager;
-}  // namespace Framework
 namespace Framework::Character {
+class BehaviourTreeInput;
 class PlayerActor;
 class PlayerActorReference;
 }  // namespace Framework::Character
@@ -124,9 +123,14 @@ public:
 
 class AutoControlPresenter : public Tallowpine::UI::BaseViewPresenter {
 public:
+    // `autoPlayRights` (the VIP rank) may go; the toggle then offers no auto play of its own.
     AutoControlPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& root,
-                         VipManager* vipManager, PlayerRefPtr playerRef, HubRef hub);
+                         std::weak_ptr<const IAutoPlayRights> autoPlayRights, PlayerRefPtr playerRef,
+                         HubRef hub);
 
+    // Hands the hub to the hero's tree as the bot takes over; a scene without the hub leaves it out.
+    OptionalHook<void(Character::BehaviourTreeInput&)> GiveTreeTheHub{"GiveTreeTheHub",
+                                                                      [](Character::BehaviourTreeInput&) {}};
     bool FreePass = false;
     // The pad to hide while the tree plays (the scene presenters hand it over).
     std::weak_ptr<ControlViewPresenter> ControlPad;
@@ -152,7 +156,7 @@ private:
     void ShowPad(bool shown);
     void OnMovieMode(bool active);
 
-    VipManager* _vipManager;
+    std::weak_ptr<const IAutoPlayRights> _autoPlayRights;
     PlayerRefPtr _playerRef;
     HubRef _hub;
     Host::Handle<AutoControlView> _autoControlView;

@@ -7,16 +7,15 @@
 #include "framework/util/MathUtils.h"
 #include "game/battle/actors/input/BaseInputHandler.h"
 #include "game/battle/actors/npc/NpcActor.h"
+#include "game/core/CombatEvents.h"
 #include "game/core/ICameraManager.h"
 #include "game/core/ServiceLocator.h"
-#include "game/core/CombatEvents.h"
-#include "game/features/profile/PlayerGameplayData.h"
 #include "game/core/StatusQueries.h"
 #include "host/audio/Audio.h"
 #include "host/core/TypeRegistry.h"
-#include "host/log/Log.h"
 #include "host/deferred/Scheduler.h"
 #include "host/deferred/Task.h"
+#include "host/log/Log.h"
 #include "host/random/Random.h"
 #include "host/skeleton/SkeletonAnimation.h"
 #include "host/ui/Renderer.h"
@@ -303,7 +302,8 @@ NpcPlayerActor::NpcPlayerActor(const NpcPlayerActor& other) : PlayerActor(other)
 
 void NpcPlayerActor::InitializeActor(std::shared_ptr<Combat::TeamModel> teamModel) {
     PlayerActor::InitializeActor(std::move(teamModel));
-    if (PlayerGameplayData) playerName = "Lv." + std::to_string(PlayerGameplayData->PlayerLevel) + " " + PlayerGameplayData->PlayerName;
+    if (const IHeroLoadout* loadout = Loadout())
+        playerName = "Lv." + std::to_string(loadout->HeroLevel()) + " " + loadout->HeroName();
     playerNameVisible = true;
     _addStatusListener.Reset();  // an AI hero never shakes the camera
 }
@@ -313,26 +313,23 @@ void NpcPlayerActor::OnActorDie(Actor* actor) {
 }
 
 std::optional<Data::ItemType> PlayerActor::LoadoutWeapon() const {
-    if (!PlayerGameplayData) return std::nullopt;
-    return PlayerGameplayData->MasteryType;
+    const IHeroLoadout* loadout = Loadout();
+    return loadout ? std::optional(loadout->HeroWeapon()) : std::nullopt;
 }
 
 bool PlayerActor::TryGetLoadoutSkillSlot(int skillId, Data::SkillSlotType& slot) const {
-    return PlayerGameplayData && PlayerGameplayData->TryGetSkillSlotType(skillId, slot);
+    const IHeroLoadout* loadout = Loadout();
+    return loadout && loadout->TryGetSkillSlotType(skillId, slot);
 }
 
 std::optional<int> PlayerActor::LoadoutSkillIdInSlot(Data::SkillSlotType slot) const {
-    if (!PlayerGameplayData) return std::nullopt;
-    const auto* skill = PlayerGameplayData->GetSkillBySlot(slot);
-    if (!skill) return std::nullopt;
-    return skill->SkillId;
+    const IHeroLoadout* loadout = Loadout();
+    return loadout ? loadout->SkillIdInSlot(slot) : std::nullopt;
 }
 
 std::optional<int> PlayerActor::LoadoutActiveSkillId(const std::string& id) const {
-    if (!PlayerGameplayData) return std::nullopt;
-    const auto* skill = PlayerGameplayData->GetActiveSkillData(id);
-    if (!skill) return std::nullopt;
-    return skill->SkillId;
+    const IHeroLoadout* loadout = Loadout();
+    return loadout ? loadout->ActiveSkillId(id) : std::nullopt;
 }
 
 }  // namespace Framework::Character

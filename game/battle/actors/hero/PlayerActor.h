@@ -15,6 +15,7 @@
 #include "framework/util/SceneletHelpers.h"
 #include "game/battle/actors/Actor.h"
 #include "game/battle/weapons/ChargeMeterController.h"
+#include "game/core/HeroLoadout.h"
 #include "game/core/HitEvents.h"
 #include "game/core/IPassive.h"
 #include "game/core/LootBag.h"
@@ -92,7 +93,9 @@ public:
     const std::shared_ptr<Items::LootBag>& LootBag() const { return _lootBag; }
     void SetLootBag(std::shared_ptr<Items::LootBag> bag) { _lootBag = std::move(bag); }
     Host::RuntimeOnly<std::shared_ptr<Progression::WeaponMasteryRuntime>> Mastery;
-    Host::RuntimeOnly<std::shared_ptr<Framework::PlayerGameplayData>> PlayerGameplayData;
+    Host::RuntimeOnly<LoadoutSlot<Framework::PlayerGameplayData>> PlayerGameplayData;
+    // The loadout's reads for the battle; null without one.
+    const IHeroLoadout* Loadout() const { return PlayerGameplayData.Reads(); }
     // What a bot's tree reads of the battle loadout, whose type sits a floor up: the weapon, the
     // slot of a skill, the skill of a slot and a skill by its id text (nothing without a loadout).
     std::optional<Data::ItemType> LoadoutWeapon() const;

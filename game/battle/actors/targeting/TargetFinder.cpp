@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "game/battle/actors/Actor.h"
+#include "game/battle/actors/Teams.h"
 #include "host/core/GameObject.h"
 #include "host/core/Transform.h"
 #include "host/core/TypeRegistry.h"
@@ -21,12 +22,24 @@ const ActorList& EmptyActors() {
     static const ActorList empty;
     return empty;
 }
+
+// The finder reads its lists only while they are still its actor's team model's own: the actor
+// keeps that model alive, while a model it has let go (its scene gone, another team) may be freed.
+const Combat::TeamModel* ModelOf(const Actor* actor) {
+    return actor ? actor->TeamModel().get() : nullptr;
+}
 }  // namespace
 
 // ---- finder ----
 
-const ActorList& TargetFinder::Enemies() const { return _enemies ? *_enemies : EmptyActors(); }
-const ActorList& TargetFinder::Allies() const { return _allies ? *_allies : EmptyActors(); }
+const ActorList& TargetFinder::Enemies() const {
+    const Combat::TeamModel* model = ModelOf(_actor.get());
+    return model && _enemies == &model->Enemies() ? *_enemies : EmptyActors();
+}
+const ActorList& TargetFinder::Allies() const {
+    const Combat::TeamModel* model = ModelOf(_actor.get());
+    return model && _allies == &model->Allies() ? *_allies : EmptyActors();
+}
 
 void TargetFinder::Initialize(Actor& actor, ActorList& enemies, ActorList& allies) {
     _actor = &actor;
@@ -54,7 +67,8 @@ void TargetFinder::Tick() {
     UpdateTarget();
     if (const Actor* target = _currentTargetEnemy.get(); target && target->IsDead() && query) query->ForceUpdateTarget();
     // The list is the team's: pruning here drops dead and despawned actors for every holder.
-    if (!_enemies) return;
+    const Combat::TeamModel* model = ModelOf(actor);
+    if (!model || _enemies != &model->Enemies()) return;
     for (std::size_t i = _enemies->size(); i-- > 0;) {
         if (!IsPresent((*_enemies)[i].get())) _enemies->erase(_enemies->begin() + static_cast<std::ptrdiff_t>(i));
     }

@@ -83,14 +83,8 @@ Host::GameObject& CraftEffectTemplate() {
 // ---- DefaultIconSlotHandler ----
 
 template <class T>
-DefaultIconSlotHandler<T>::DefaultIconSlotHandler(GameSceneManager* gameSceneManager)
-    : DefaultIconSlotHandler(gameSceneManager, nullptr) {}
-
-template <class T>
-DefaultIconSlotHandler<T>::DefaultIconSlotHandler(GameSceneManager* gameSceneManager,
-                                                  std::shared_ptr<const IconSlotServices> services)
-    : _gameSceneManager(gameSceneManager),
-      _services(services ? std::move(services) : std::make_shared<const IconSlotServices>()) {}
+DefaultIconSlotHandler<T>::DefaultIconSlotHandler(std::shared_ptr<const IconSlotServices> services)
+    : _services(services ? std::move(services) : std::make_shared<const IconSlotServices>()) {}
 
 template <class T> std::string DefaultIconSlotHandler<T>::SpriteOf(const Host::SpritePtr& sprite) const {
     return Items::SpriteKey(sprite);

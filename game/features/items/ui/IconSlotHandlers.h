@@ -28,7 +28,6 @@ class ModalDialogManager;
 
 namespace Framework {
 
-class GameSceneManager;
 class IItemWearers;
 class ItemCompareDialog;
 class MaterialRuntime;
@@ -93,8 +92,8 @@ public:
     static constexpr const char* GemIcon = "Icon_Currency_Gem";
     static constexpr const char* GoldIcon = "Icon_Currency_Gold";
 
-    explicit DefaultIconSlotHandler(GameSceneManager* gameSceneManager);
-    DefaultIconSlotHandler(GameSceneManager* gameSceneManager, std::shared_ptr<const IconSlotServices> services);
+    // No services: the handler shows amounts only.
+    explicit DefaultIconSlotHandler(std::shared_ptr<const IconSlotServices> services = nullptr);
     ~DefaultIconSlotHandler() override = default;
 
     // "Missing icon or loot" for either missing.
@@ -148,7 +147,6 @@ public:
     // The first of the player's materials holding every tag of the loot; none for no match.
     MaterialRuntime* GetMaterialRuntime(const MaterialLoot& materialLoot) const;
 
-    GameSceneManager* Hub() const { return _gameSceneManager; }
     const IconSlotServices& Services() const { return *_services; }
 
 protected:
@@ -156,7 +154,6 @@ protected:
     // The level text of the first rune a random-rune loot can roll; empty when it can roll none.
     static std::string RandomRuneLevelText(const RandomRuneLoot& loot);
 
-    GameSceneManager* _gameSceneManager;
     std::shared_ptr<const IconSlotServices> _services;
 };
 

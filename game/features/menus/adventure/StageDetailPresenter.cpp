@@ -279,10 +279,10 @@ bool StageDetailPresenter::CanPlay(int stamina) {
 
 void StageDetailPresenter::PlayLevel(const AdventureLevelData& levelData) {
     if (!CanPlay(levelData.Stamina)) return;
-    std::vector<BoosterRuntime*> used;
+    std::vector<std::string> used;
     for (const auto& button : _boosterButtons) {
         if (!button || !button->IsUsed() || !button->BoosterRuntime.get()) continue;
-        used.push_back(button->BoosterRuntime.get());
+        used.push_back(button->BoosterRuntime.get()->Id);
         Messenger::Broadcast("usebooster", button->BoosterRuntime.get()->Id);
     }
     _shortTermMemory.Remember(UseBoosterMemory(std::move(used)));

@@ -192,7 +192,7 @@ public:
             if (hub->IconSlotHandler) services.iconSlotHandler = hub->IconSlotHandler->General.get();
         if constexpr (std::is_same_v<THub, GameSceneManager>)
             services.createArenaPlayerData = [hub](const Arena::ArenaPlayerCompleteInfo& info) {
-                return PlayerGameplayData::CreateArenaPlayerData(*hub, info);
+                return CreateArenaPlayerData(*hub, info);
             };
         else if constexpr (requires(const Arena::ArenaPlayerCompleteInfo& info) { hub->CreateArenaPlayerData(info); })
             services.createArenaPlayerData = [hub](const Arena::ArenaPlayerCompleteInfo& info) { return hub->CreateArenaPlayerData(info); };

@@ -142,7 +142,7 @@ void ArenaScenePresenter::Initialize(ArenaStage& stage) {
     Character::PlayerActor* opponent = stage.OpponentPlayer();
     Character::ChargeMeterControllerPtr opponentMeter = opponent ? opponent->ChargeController() : nullptr;
     std::shared_ptr<const PlayerGameplayData> opponentLoadout =
-        opponent ? std::shared_ptr<const PlayerGameplayData>(opponent->PlayerGameplayData) : nullptr;
+        opponent ? std::shared_ptr<const PlayerGameplayData>(opponent->PlayerGameplayData.Shared()) : nullptr;
 
     _combo = std::make_shared<Combat::ComboPresenter>(*this, root, opponent);
     _characterBar = std::make_shared<CharacterBarPresenter>(*this, root, gameplay.LocalPlayerRef());

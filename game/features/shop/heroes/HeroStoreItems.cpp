@@ -18,11 +18,6 @@ namespace Framework::Shop {
 
 // ---- the heroes ----
 
-void BaseHeroStoreItem::Init(GameSceneManager& hub) {
-    BaseDefaultStoreItem::Init(hub);
-    gsm = &hub;
-}
-
 std::string BaseHeroStoreItem::PriceTag() const {
     const StoreDatabase* store = Services().storeDatabase;
     const auto row = store ? store->GetItem(ItemId()) : nullptr;

@@ -14,7 +14,6 @@ namespace Framework::Shop {
 
 class BaseHeroStoreItem : public BaseDefaultStoreItem {
 public:
-    void Init(GameSceneManager& hub) override;
     void OnBuyItem(GameSceneManager& hub, const std::shared_ptr<ShopItemData>& row) override;
     // The store's price text of the item's row; empty without the row.
     std::string PriceTag() const;
@@ -26,8 +25,6 @@ protected:
     // Owned, and the profile has named the hero.
     bool OwnedAndCreated() const;
     void GiveStartingWeapon() const;
-
-    GameSceneManager* gsm = nullptr;
 };
 
 class WitchCharacterStoreItem : public BaseHeroStoreItem {

@@ -10,6 +10,7 @@
 
 #include "framework/stat/StatModifier.h"
 #include "framework/util/DateTimeExtension.h"
+#include "game/core/AutoPlayRights.h"
 #include "game/battle/actors/stats/ResourceValue.h"
 #include "game/data/rows/EconomyRows.h"
 #include "game/features/items/Loot.h"
@@ -19,7 +20,7 @@ namespace Framework {
 
 class PlayerStat;
 
-class VipManager {
+class VipManager : public IAutoPlayRights {
 public:
     using Row = std::shared_ptr<VipPlayerData>;
 
@@ -56,7 +57,7 @@ public:
     int CurrentRank() const { return _currentVipData ? _currentVipData->Rank : 0; }
     bool IsHighestVipRank() const { return _currentVipData && !VipDataList.empty() && _currentVipData == VipDataList.back(); }
     int VipPoints() const { return VipPoint.TotalAmount(); }
-    bool CanAutoPlay() const { return _currentVipData && _currentVipData->AutoPlay; }
+    bool CanAutoPlay() const override { return _currentVipData && _currentVipData->AutoPlay; }
     bool CanAutoRetry() const { return _currentVipData && _currentVipData->AutoRepeat; }
     bool CanAutoNextRound() const { return _currentVipData && _currentVipData->AutoNextStage; }
     int RaidBonusTicket() const { return _currentVipData ? _currentVipData->RaidBonusTicket : 0; }

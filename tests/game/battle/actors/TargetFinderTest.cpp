@@ -108,6 +108,23 @@ TEST_F(TargetFinderTest, AFinderWithAIOffOrNotUpdatingLeavesTargetAndListAlone) 
     EXPECT_TRUE(plain.TargetFinder().HasAllyInSight());
 }
 
+// The scene's teams go first while a pooled hero stays: its finder sees nobody, instead of reading
+// the freed lists.
+TEST_F(TargetFinderTest, AFinderWhoseTeamIsGoneSeesNoOne) {
+    Actor& hero = Spawn<ClosestTargetQuery>(0, "Hero", 0.f);
+    Spawn(1, "Boar", 1.f);
+    Frame();
+    ASSERT_EQ(hero.TargetFinder().NumberOfEnemyInSight(), 1);
+    ASSERT_TRUE(hero.TargetFinder().HasAllyInSight());
+
+    hero.SetTeamModel(Framework::Combat::TeamModel::NullModel());
+    teams.reset();
+    Frame();
+    EXPECT_FALSE(hero.TargetFinder().HasEnemyInSight());
+    EXPECT_FALSE(hero.TargetFinder().HasAllyInSight());
+    EXPECT_EQ(hero.TargetFinder().CurrentTargetEnemy(), nullptr);
+}
+
 TEST_F(TargetFinderTest, TheLockedQueryTakesTheFirstInListOrderWithinItsRadius) {
     Actor& hero = Spawn<LockedTargetQuery>(0, "Hero", 0.f);
     Spawn(1, "Outside", 25.f);

@@ -28,6 +28,7 @@
 #include "framework/ui/LoadingIcon.h"
 #include "game/battle/actors/controls/BattleControls.h"
 #include "game/battle/actors/hero/PlayerActor.h"
+#include "game/battle/actors/input/BaseInputHandler.h"
 #include "game/core/GameModeManager.h"
 #include "game/core/engines/IHealth.h"
 #include "game/data/tables/Config.h"
@@ -47,6 +48,7 @@
 #include "game/features/scenes/arena/ArenaResultScreen.h"
 #include "game/features/scenes/arena/ArenaScreens.h"
 #include "game/features/services/LoginModalDialog.h"
+#include "game/features/shop/vip/VipManager.h"
 #include "game/hub/scenes/ArenaScene.h"
 #include "game/hub/GameSceneManager.h"
 #include "game/hub/GameScenes.h"
@@ -356,8 +358,11 @@ Road ArenaRoadTest::RunRoad(std::uint32_t seed, HeroHands hands, FightStart star
                 if (hands == HeroHands::AutoFight) {
                     Stages::ArenaScenePresenter* screen = arenaScene->ScenePresenter();
                     if (!screen) return fail("the arena scene has no battle screen");
-                    autoFight = std::make_shared<Controls::AutoControlPresenter>(*screen, screen->transform(), hub->VipManager.get(),
-                                                                                 arenaScene->LocalPlayerRef(), hub);
+                    autoFight = std::make_shared<Controls::AutoControlPresenter>(
+                        *screen, screen->transform(), hub->VipManager, arenaScene->LocalPlayerRef(), hub);
+                    autoFight->GiveTreeTheHub = [hub](Framework::Character::BehaviourTreeInput& tree) {
+                        tree.SetSceneManagerToTree(*hub);
+                    };
                     autoFight->SwitchToAIControl();
                     if (!arenaScene->LocalPlayer()->EnableAI()) return fail("the auto-fight switch left the hero on the pad");
                     note("auto-fight on");

@@ -2,6 +2,7 @@
 // opponent's rebuilt from its download.
 
 #include "game/features/profile/PlayerGameplayData.h"
+#include "game/hub/rules/HeroLoadouts.h"
 #include "host/deferred/TaskCompletionSource.h"
 #include "host/deferred/TaskLoop.h"
 #include "tests/game/features/progression/StandInItem.h"
@@ -75,7 +76,7 @@ TEST_F(LoadoutTest, TheLocalLoadoutCarriesTheHerosItemsSkillsSlotsChargeSkillsAn
     costumes.Equip(costume);
     costumes.SetActiveCostume(SlotType::CostumeWeapon, false);  // hidden: its skin stays off
 
-    PlayerGameplayData data = PlayerGameplayData::CreateLocalPlayerData(*hub_);
+    PlayerGameplayData data = CreateLocalPlayerData(*hub_);
     EXPECT_EQ(data.PlayerName, "Nameless");
     EXPECT_EQ(data.PlayerLevel, 1);
     EXPECT_EQ(data.Stats.get(), hub_->PlayerData->Stat());
@@ -125,7 +126,7 @@ TEST_F(LoadoutTest, AnEquippedPetFightsBesideTheHero) {
         "Cat", Data::ItemRarity::Rare, PetTest::ExpOfLevel(4),
         Progression::CreateStandInItem(Data::ItemType::Pet, Data::SlotType::Pet, "Set1", "", Data::ItemRarity::Rare, 1));
     hub_->PetManager->CurrentEquipPet = pet;
-    PlayerGameplayData data = PlayerGameplayData::CreateLocalPlayerData(*hub_);
+    PlayerGameplayData data = CreateLocalPlayerData(*hub_);
     ASSERT_TRUE(data.EquippedPetData);
     EXPECT_FLOAT_EQ(data.EquippedPetData->BaseDamage, 16);
     EXPECT_FLOAT_EQ(data.EquippedPetData->AttackTime, 1.5f);
@@ -137,7 +138,7 @@ TEST_F(LoadoutTest, TheCopyWithAnotherMasteryCompletesOnceItsSkeletonLoadsAndFai
     auto orb = hub_->WeaponMasteryDatabase->Masteries[1];
     Host::TaskCompletionSource<SkeletonDataHandle> skeleton;
     orb->SkeletonLoader = [&] { return skeleton.GetTask(); };
-    Host::Task<PlayerGameplayData> task = Host::TaskLoop::Run(PlayerGameplayData::CreateLocalPlayerData(*hub_, orb));
+    Host::Task<PlayerGameplayData> task = Host::TaskLoop::Run(CreateLocalPlayerData(*hub_, orb));
     Host::Engine::Step(0.02f);
     EXPECT_FALSE(task.IsDone());
     skeleton.TrySetResult(SkeletonDataHandle{});
@@ -149,7 +150,7 @@ TEST_F(LoadoutTest, TheCopyWithAnotherMasteryCompletesOnceItsSkeletonLoadsAndFai
     EXPECT_EQ(data.Avatar, "Icon_Avatar_Warrior");  // the avatar stays the current mastery's
 
     orb->SkeletonLoader = nullptr;
-    Host::Task<PlayerGameplayData> failing = Host::TaskLoop::Run(PlayerGameplayData::CreateLocalPlayerData(*hub_, orb));
+    Host::Task<PlayerGameplayData> failing = Host::TaskLoop::Run(CreateLocalPlayerData(*hub_, orb));
     Host::Engine::Step(0.02f);
     EXPECT_TRUE(failing.IsFailed());
 }
@@ -170,7 +171,7 @@ TEST_F(LoadoutTest, AnArenaOpponentIsRebuiltFromItsDownload) {
             if (*petId) info.PetSave = PetSave{.Id = std::string(petId), .Exp = 0, .Rarity = Data::ItemRarity::Rare, .PetItem = {}};
             info.StatGroupSave.StatDictionary.reset();
             if (withStats) info.StatGroupSave.StatDictionary = std::map<std::string, float>{{"Hp", 5000}};
-            PlayerGameplayData data = PlayerGameplayData::CreateArenaPlayerData(*hub_, info);
+            PlayerGameplayData data = CreateArenaPlayerData(*hub_, info);
             EXPECT_EQ(data.PlayerName, "Rival");
             EXPECT_EQ(data.PlayerLevel, 12);
             EXPECT_EQ(data.Avatar, "Icon_Avatar_Witch");

@@ -262,30 +262,6 @@ TEST_F(MissionPresenterTest, GoButtonsOpenTheirPlacesAndAValueOutsideTheTableOpe
     EXPECT_TRUE(log.Contains("Not implement function for this scene type Nowhere"));
 }
 
-TEST(QuestLinkTest, LockedPlacesTellThePlayerAndOpenTheMissionScreen) {
-    Host::Engine::Reset();
-    Strings done;
-    auto& link = Host::GameObject::Create("Link").AddComponent<QuestLink>();
-    QuestLink::Places& places = link.places;
-    auto note = [&done](const char* what) { return [&done, what] { done.push_back(what); }; };
-    places.pressArena = note("arena");
-    places.openBlackMarket = note("black market");
-    places.openMission = note("mission");
-    places.pressAdventure = note("adventure");
-    places.showNotice = [&done](const std::string& key) { done.push_back(key); };
-    bool open = false;
-    places.arenaUnlocked = places.blackMarketUnlocked = [&open] { return open; };
-    link.GoToArena();
-    link.GoToBlackMarket();
-    link.GoToAdventure();
-    EXPECT_EQ(done, (Strings{"Noti_CannotUnlockArena", "mission", "Locked", "mission", "adventure"}));
-    done.clear();
-    open = true;
-    link.GoToArena();
-    link.GoToBlackMarket();
-    EXPECT_EQ(done, (Strings{"arena", "black market"}));
-    Host::Engine::Reset();
-}
 
 }  // namespace
 }  // namespace QuestTest

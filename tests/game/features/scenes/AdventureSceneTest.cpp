@@ -415,11 +415,15 @@ TEST_F(AdventureSceneTest, AnAutoFightBoosterBringsTheHerosTreesAndGivesTheHeroT
         treeRow("gsBase", Data::ItemType::GreatSword, BehaviorType::BaseBehavior, "AI/GreatSword/Base"),
         treeRow("gsAttack", Data::ItemType::GreatSword, BehaviorType::BasicAttack, "AI/GreatSword/BasicAttack")};
     for (const bool booster : {true, false}) {
-        BoosterRuntime autoFight(BoosterId::AutoFight);
+        const auto boosters = std::make_shared<Items::BoosterDatabase>();
+        BoosterRuntime& autoFight = boosters->Add(BoosterId::AutoFight);
         autoFight.SetAmount(2);
         AdventureScene* scene = Enter(Stage(0), false, [&](AdventureHub& hub) {
             hub.AIBehaviorDatabase = std::make_shared<Monsters::AIBehaviorDatabase>(rows);
-            if (booster) hub.GetShortTermMemory()->Remember(std::make_shared<UseBoosterMemory>(std::vector<BoosterRuntime*>{&autoFight}));
+            hub.BoosterDatabase = boosters;
+            if (booster)
+                hub.GetShortTermMemory()->Remember(
+                    std::make_shared<UseBoosterMemory>(std::vector<std::string>{BoosterId::AutoFight}));
         });
         ASSERT_NE(scene, nullptr);
         EXPECT_EQ(scene->FreeAutoFight(), booster);
@@ -450,15 +454,21 @@ TEST_F(AdventureSceneTest, AGoldBoosterIsSpentAndScalesTheStagesGoldPickUps) {
     row->Id = "Gold";
     row->Capacity = 5;
     row->AffixParams = {"Stat", "GoldFindMul", "PercentAdd", "0.5", "0.5"};
-    Items::BoosterDatabase boosters({row}, *affixes);
+    const auto boosters =
+        std::make_shared<Items::BoosterDatabase>(std::vector<std::shared_ptr<BoosterData>>{row}, *affixes);
     BoosterRuntime* gold = nullptr;
-    ASSERT_TRUE(boosters.TryGetBoosterInstance("Gold", gold));
+    ASSERT_TRUE(boosters->TryGetBoosterInstance("Gold", gold));
     gold->SetAmount(1);
     PlayerGameplayData loadout = Loadout();
     std::static_pointer_cast<Attributes::StatGroup>(loadout.Stats)->AddStat(Attributes::StatKeys::GoldFindMul, 1.f, 0.f, 1e9f);
-    AdventureScene* scene = Enter(Stage(0), false, [&](AdventureHub& hub) {
-        hub.GetShortTermMemory()->Remember(std::make_shared<UseBoosterMemory>(std::vector<BoosterRuntime*>{gold}));
-    }, loadout);
+    AdventureScene* scene = Enter(
+        Stage(0), false,
+        [&](AdventureHub& hub) {
+            hub.BoosterDatabase = boosters;
+            hub.GetShortTermMemory()->Remember(
+                std::make_shared<UseBoosterMemory>(std::vector<std::string>{"Gold"}));
+        },
+        loadout);
     ASSERT_NE(scene, nullptr);
     PlayerActor* hero = scene->LocalPlayer();
     ASSERT_NE(hero, nullptr);
@@ -513,8 +523,8 @@ protected:
     OneOneRun Play(int seed, bool autoFight) {
         OneOneRun run;
         heroTemplate = autoFight ? "test/AdventureBotHero" : "test/AdventureHero";
-        BoosterRuntime autoFightBooster(BoosterId::AutoFight);
-        autoFightBooster.SetAmount(1);
+        const auto boosters = std::make_shared<Items::BoosterDatabase>();
+        boosters->Add(BoosterId::AutoFight).SetAmount(1);
         Host::Random::InitState(seed);
         Data::Constant::CurrentCharacter = Data::CharacterType::Warrior;
         bareHub = MakeBareHub();
@@ -529,12 +539,17 @@ protected:
         sceneHooks.saveGame = [&run] { ++run.saves; };
         StageEars ears;
         ears.Listen();
-        AdventureScene* scene = Enter(oneOne, false, [this, autoFight, &autoFightBooster](AdventureHub& hub) {
-            AdventureStageKit::UseBuiltInData(hub, core, profile);
-            hubDatabase = hub.MonsterDatabase.get();
-            if (autoFight)
-                hub.GetShortTermMemory()->Remember(std::make_shared<UseBoosterMemory>(std::vector<BoosterRuntime*>{&autoFightBooster}));
-        }, Loadout(5000.f, 150.f));
+        AdventureScene* scene = Enter(
+            oneOne, false,
+            [this, autoFight, boosters](AdventureHub& hub) {
+                AdventureStageKit::UseBuiltInData(hub, core, profile);
+                hubDatabase = hub.MonsterDatabase.get();
+                hub.BoosterDatabase = boosters;
+                if (autoFight)
+                    hub.GetShortTermMemory()->Remember(
+                        std::make_shared<UseBoosterMemory>(std::vector<std::string>{BoosterId::AutoFight}));
+            },
+            Loadout(5000.f, 150.f));
         if (!scene) return run;
         PlayerActor* hero = scene->LocalPlayer();
         Stages::AdventureSpawner* spawner = scene->StageSpawner();

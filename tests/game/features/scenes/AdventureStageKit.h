@@ -19,6 +19,7 @@
 #include "game/features/profile/PlayerGameplayData.h"
 #include "game/features/progression/WeaponMastery.h"
 #include "game/features/scenes/AdventureScene.h"
+#include "game/features/items/Boosters.h"
 #include "game/features/stages/adventure/AdventureMapDatabase.h"
 #include "host/behaviour/BehaviourTree.h"
 #include "host/camera/Camera2D.h"
@@ -38,6 +39,7 @@ public:
     std::shared_ptr<Framework::PlayerData> PlayerData;
     std::shared_ptr<Framework::Stages::AdventureMapDatabase> AdventureMapDatabase;
     std::shared_ptr<Framework::Monsters::AIBehaviorDatabase> AIBehaviorDatabase;
+    std::shared_ptr<Framework::Items::BoosterDatabase> BoosterDatabase;
 };
 using Scene = Framework::Stages::AdventureSceneControllerOf<Hub>;
 

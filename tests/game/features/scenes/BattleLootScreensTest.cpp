@@ -47,7 +47,7 @@ public:
 
 protected:
     void Initialize(LootScreensController&) override {
-        strip = std::make_shared<BoosterBuffPresenter>(*this, transform(), &icons);
+        strip = std::make_shared<BoosterBuffPresenter>(*this, transform(), &icons, nullptr);
         notices = std::make_shared<PickupNotificationPresenter>(*this, transform(), *dialogs, &icons);
         AddViewPresenter(strip);
         AddViewPresenter(notices);

@@ -81,8 +81,9 @@ protected:
              std::vector<std::shared_ptr<Tallowpine::UI::BaseViewPresenter>>{bar, pad, timer, combo, boss, overlay})
             AddViewPresenter(presenter);
         if (!withResults) return;
-        autoControl = std::make_shared<Controls::AutoControlPresenter>(*this, root, nullptr, hero, nullptr);
-        boosters = std::make_shared<BoosterBuffPresenter>(*this, root, nullptr);
+        autoControl = std::make_shared<Controls::AutoControlPresenter>(
+            *this, root, std::weak_ptr<const Framework::IAutoPlayRights>(), hero, nullptr);
+        boosters = std::make_shared<BoosterBuffPresenter>(*this, root, nullptr, nullptr);
         const auto hooks = std::make_shared<const Framework::Stages::AdventureSceneHooks>(
             SceneTesting::QuietAdventureHooks());
         victory = std::make_shared<AdventureVictoryPresenter>(

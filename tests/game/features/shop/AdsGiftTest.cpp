@@ -224,7 +224,7 @@ namespace {
 
 // Every reward of every gift shows its loot in its own icon, filled by the general filler.
 TEST_F(AdsRewardsDialogTest, EachRewardSlotHasAnIconTheFillerFillsWithItsLoot) {
-    Framework::GeneralItemIconSlotHandler filler(nullptr, std::make_shared<Framework::IconSlotServices>());
+    Framework::GeneralItemIconSlotHandler filler(std::make_shared<Framework::IconSlotServices>());
     Framework::AdsRewardsDialog::Services services{.adsManager = &ads, .giftManager = gifts.get()};
     services.fillSlot = [&filler](Framework::AdsGiftRewardSlot& slot, const Framework::LootPtr& loot) {
         if (Framework::GeneralItemIconSlot* icon = slot.iconSlot.get()) filler.SetupIconFromLoot(*icon, *loot);

@@ -159,7 +159,7 @@ protected:
         lootHandler.AddLootProcessor(processor);
         auto slotServices = std::make_shared<IconSlotServices>();
         slotServices->dialogManager = manager;
-        iconSlots.Init(nullptr, slotServices);
+        iconSlots.Init(slotServices);
 
         DialogHelper::SetUp({.dialogManager = manager,
                              .currencyBag = &currencies,

@@ -63,7 +63,7 @@ protected:
         services->materials = &materials;
         services->runes = &runeBag;
         services->boosters = &boosters;
-        slots.Init(nullptr, services);
+        slots.Init(services);
         rewards = std::make_unique<Framework::RewardsEffectManager>(manager, &slots, &lootHandler, &runeBag, &boosters,
                                                                     &lootFactory);
     }

@@ -11,6 +11,7 @@
 #include "game/features/profile/PlayerData.h"
 #include "game/hub/save/Account.h"
 #include "game/hub/save/InventoryRecords.h"
+#include "game/hub/rules/HeroLoadouts.h"
 #include "host/random/Random.h"
 #include "tests/game/hub/save/SaveTestFixture.h"
 
@@ -141,7 +142,7 @@ TEST_F(ArenaSnapshotTest, AnOpponentsItemsAreRebuiltWithTheirSocketsAndUnknownRo
 }
 
 TEST_F(ArenaSnapshotTest, AFakeFighterDrawsALevelNearThePlayersThreeSlotSkillsAndSharesItsStats) {
-    PlayerGameplayData origin = PlayerGameplayData::CreateLocalPlayerData(*hub_);
+    PlayerGameplayData origin = CreateLocalPlayerData(*hub_);
     const auto& names = Arena::FakePlayerGenerator::RandomNameList();
     ASSERT_EQ(names.size(), 187u);
     EXPECT_EQ(names[59], "undefinedaviation ");
@@ -190,7 +191,7 @@ TEST_F(ArenaSnapshotTest, AFakeFighterDrawsALevelNearThePlayersThreeSlotSkillsAn
 }
 
 TEST_F(ArenaSnapshotTest, AFakeFighterNeedsAWeaponAndSixActiveSkills) {
-    PlayerGameplayData origin = PlayerGameplayData::CreateLocalPlayerData(*hub_);
+    PlayerGameplayData origin = CreateLocalPlayerData(*hub_);
     PlayerGameplayData unarmed;
     unarmed.Stats = origin.Stats;
     EXPECT_THROW(Arena::FakePlayerGenerator::CreateFakeArenaDataFromPlayer(hub_.get(), unarmed), std::runtime_error);

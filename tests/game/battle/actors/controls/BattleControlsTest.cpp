@@ -54,7 +54,8 @@ public:
 protected:
     void Initialize(Controller&) override {
         pad = std::make_shared<ControlViewPresenter>(*this, transform(), hero);
-        autoControl = std::make_shared<AutoControlPresenter>(*this, transform(), nullptr, hero, nullptr);
+        autoControl = std::make_shared<AutoControlPresenter>(
+            *this, transform(), std::weak_ptr<const Framework::IAutoPlayRights>(), hero, nullptr);
         autoControl->ControlPad = pad;
         AddViewPresenter(pad);
         AddViewPresenter(autoControl);

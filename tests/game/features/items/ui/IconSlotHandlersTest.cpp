@@ -83,8 +83,8 @@ protected:
         services->boosters = &boosters;
         services->wearers = &wearers;
         services->craftItem = [this](const ILoot&) { return craftItem; };
-        general = std::make_shared<GeneralItemIconSlotHandler>(nullptr, services);
-        plain = std::make_shared<DefaultIconSlotHandler<UIIconSlot>>(nullptr, services);
+        general = std::make_shared<GeneralItemIconSlotHandler>(services);
+        plain = std::make_shared<DefaultIconSlotHandler<UIIconSlot>>(services);
     }
     void TearDown() override {
         Host::Engine::Reset();
@@ -398,7 +398,7 @@ TEST_F(IconSlotHandlersTest, StaminaAndExperienceInfosShowTheirAmountsKeysAndFor
     ServiceLocator::RegisterLocalizationManager(texts);
     auto services = std::make_shared<IconSlotServices>(general->Services());
     services->staminaRechargeSeconds = [] { return 300.f; };
-    DefaultIconSlotHandler<UIIconSlot> handler(nullptr, services);
+    DefaultIconSlotHandler<UIIconSlot> handler(services);
 
     UIIconSlot& stamina = PlainSlot();
     handler.SetupIconFromLoot(stamina, StaminaLoot(5));

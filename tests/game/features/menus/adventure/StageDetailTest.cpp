@@ -209,7 +209,7 @@ TEST_F(StageDetailTest, StaminaEqualToTheCostStartsTheStageAndWritesTheRecords) 
     EXPECT_TRUE(selection->AutoNextRound);
     EXPECT_FALSE(selection->AutoRepeatRound);
     ASSERT_TRUE(memory.HasMemory<UseBoosterMemory>());
-    EXPECT_EQ(memory.RetrieveMemory<UseBoosterMemory>()->UsedBoosters().size(), 1u);
+    EXPECT_EQ(memory.RetrieveMemory<UseBoosterMemory>()->UsedBoosterIds(), std::vector<std::string>{"Gold"});
     EXPECT_TRUE(memory.HasMemory<Stages::LocalPlayerMemory>());
     const auto& progress = hub->PlayerData->AdventureProgression;
     EXPECT_EQ(progress.CurrentDifficulty, Difficulty::Hard);
