@@ -582,10 +582,8 @@ void EnhancePresenter::OnEnhance() {
     const Progression::EnhanceResult result = enhancer.Enhance(*item, BlacksmithPurseOf(_playerData), Services.hasEnoughGold);
     switch (result.Outcome) {
         case Progression::EnhanceOutcome::ShortOfMaterial:
-            if (Services.showNotEnoughAndBuyMore)
-                Services.showNotEnoughAndBuyMore(Progression::MissingOreText(result.MaterialAmount, result.Material), [this] {
-                    if (Services.showBlackMarket) Services.showBlackMarket();
-                });
+            Services.showNotEnoughAndBuyMore(Progression::MissingOreText(result.MaterialAmount, result.Material),
+                                             [this] { Services.showBlackMarket(); });
             return;
         case Progression::EnhanceOutcome::ShortOfGold:
         case Progression::EnhanceOutcome::Refused: return;
@@ -711,9 +709,9 @@ void AffixOperationPresenter::RunOperation() {
     const std::vector<MaterialCostData> costs = CurrentCosts();
     const bool reforge = _operation == Progression::AffixOperation::Reforge;
     if (!_slots.CheckEnoughMaterials(_playerData.MaterialBag, costs)) {
-        if (Services.showNotEnoughAndBuyMore && !costs.empty())
+        if (!costs.empty())
             Services.showNotEnoughAndBuyMore(Progression::MissingMaterialText(costs.front().MaterialType), [this, reforge] {
-                if (Services.showBlackMarket) Services.showBlackMarket();
+                Services.showBlackMarket();
                 if (reforge) Tallowpine::EventSystem::Messenger::Broadcast<std::string>("ShowReforgePkg", "reforgePackage");
                 else Tallowpine::EventSystem::Messenger::Broadcast<std::string>("ShowRerollPkg", "rerollPackage");
             });

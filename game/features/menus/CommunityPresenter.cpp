@@ -138,10 +138,8 @@ void CommunityPresenter::AddViews() {
         KeepListener(view->SetLikeFanpageButtonCallback(on(&CommunityPresenter::OnLikeFanpage)));
     if (!_playerInfo.LikeGroup)
         KeepListener(view->SetLikeGroupButtonCallback(on(&CommunityPresenter::OnLikeGroup)));
-    if (_services.fillGemIcon) {
-        if (GeneralItemIconSlot* slot = view->fanpageRewardIcon.get()) _services.fillGemIcon(*slot, kFanpageGems);
-        if (GeneralItemIconSlot* slot = view->communityRewardIcon.get()) _services.fillGemIcon(*slot, kGroupGems);
-    }
+    if (GeneralItemIconSlot* slot = view->fanpageRewardIcon.get()) _services.fillGemIcon(*slot, kFanpageGems);
+    if (GeneralItemIconSlot* slot = view->communityRewardIcon.get()) _services.fillGemIcon(*slot, kGroupGems);
 }
 
 void CommunityPresenter::OnShow() {

@@ -157,7 +157,7 @@ void BaseItemDetailPresenter::ShowReforgeView(const Items::ItemPtr& item) {
             const auto& s = Parent().Services();
             if (price < 0) return;  // no price for the rarity: refused, never free
             if (s.hasEnoughGem && !s.hasEnoughGem(price)) return;
-            if (s.rerollCostumeAffixes) s.rerollCostumeAffixes(*item);
+            s.rerollCostumeAffixes(*item);
             _playerData.CurrencyBag.SubstractAmount(Data::CurrencyType::Gem, static_cast<float>(price), "Costume", "Reforge");
             auto& costumes = _playerData.CurrentCostumeHandler();
             if (costumes.IsEquipped(*item)) {

@@ -212,7 +212,7 @@ void PetItemTabPresenter::AddViews() {
     if (auto* b = _view->accessoryTab.get()) KeepListener(b->onClick.AddListener([this] { SelectTab(2); }));
     if (auto* b = _view->buyMoreButton.get())
         KeepListener(b->onClick.AddListener([this] {
-            if (Services.openShop) Services.openShop(_selectedTab);
+            Services.openShop(_selectedTab);
         }));
     PetTabText(_view->weaponTabText, PetTabUpper(GetLocalizedString("Weapon")));
     PetTabText(_view->armorTabText, PetTabUpper(GetLocalizedString("Armor")));
@@ -321,18 +321,18 @@ void PetItemTabPresenter::OnClickItem(const Items::ItemPtr& item) {
     PetRuntime* pet = Pet();
     if (!candidate || !pet) return;
     if (item->IsLocked) {
-        if (Services.notice) Services.notice(GetLocalizedString("Locked"));
+        Services.notice(GetLocalizedString("Locked"));
         return;
     }
     if (candidate->Selected) {
         Unselect(*candidate);
     } else {
         if (pet->ReachLevelCap()) {
-            if (Services.showReachMaxLevel) Services.showReachMaxLevel();
+            Services.showReachMaxLevel();
             return;
         }
         if (static_cast<int>(_selection.size()) >= MaxSelectionNumber) {
-            if (Services.showItemPreviewFull) Services.showItemPreviewFull();
+            Services.showItemPreviewFull();
             return;
         }
         Select(*candidate);

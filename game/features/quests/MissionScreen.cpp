@@ -63,7 +63,7 @@ void Run(const std::function<void()>& action) {
 bool Asks(const std::function<bool()>& question) { return question && question(); }
 
 void Locked(const MissionRedirects& redirects, const char* key) {
-    if (redirects.showLockedNotice) redirects.showLockedNotice(key);
+    redirects.showLockedNotice(key);
 }
 
 }  // namespace MissionScreenFile

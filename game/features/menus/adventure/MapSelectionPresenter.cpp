@@ -247,13 +247,13 @@ void MapSelectionPresenter::AddViews() {
 }
 
 void MapSelectionPresenter::OnShow() {
-    if (_services.ShowBackControl) _services.ShowBackControl(true);
-    if (_services.ShowMenuHome) _services.ShowMenuHome(false);
+    _services.ShowBackControl(true);
+    _services.ShowMenuHome(false);
     _difficulty = _progression.CurrentDifficulty;
     _mapId = _progression.CurrentMapId;
     if (_difficultyView) _difficultyView->SelectDifficulty(_progression.CurrentDifficulty);
     UpdateMapLevelData(_progression.CurrentDifficulty, _progression.CurrentMapId);
-    if (_services.ValidateNotifies) _services.ValidateNotifies();
+    _services.ValidateNotifies();
     if (_difficultyView)
         for (const auto& button : _difficultyView->buttons)
             if (button) button->SetLock(!_progression.IsDifficultyUnlocked(button->difficulty));
@@ -400,7 +400,7 @@ void MapSelectionPresenter::ChangeMap(int step) {
 }
 
 void MapSelectionPresenter::OnLocalizing(Tallowpine::Localization::SystemLanguage) {
-    if (_services.SetTopBarTitle) _services.SetTopBarTitle(GetLocalizedString("WorldMap"));
+    _services.SetTopBarTitle(GetLocalizedString("WorldMap"));
     UpdateMapName();
 }
 

@@ -212,12 +212,10 @@ void StageDetailPresenter::OnClickBooster(BoosterButton& button) {
     BoosterRuntime* booster = button.BoosterRuntime.get();
     if (!booster) return;
     if (!booster->Available()) {
-        if (_services.ShowNotEnough) {
-            Host::LifeHandle<BoosterButton> held(&button);
-            _services.ShowNotEnough(booster->Name(), [this, held] {
-                if (held) GetMoreBooster(*held, false);
-            });
-        }
+        Host::LifeHandle<BoosterButton> held(&button);
+        _services.ShowNotEnough(booster->Name(), [this, held] {
+            if (held) GetMoreBooster(*held, false);
+        });
         return;
     }
     const bool used = !button.IsUsed();
@@ -239,7 +237,7 @@ void StageDetailPresenter::OnClickBooster(BoosterButton& button) {
 void StageDetailPresenter::GetMoreBooster(BoosterButton& button, bool fromAddMore) {
     BoosterRuntime* booster = button.BoosterRuntime.get();
     if (booster && booster->HasTag(kAutoFightTag)) {
-        if (_services.ShowRewardedAdsOffer) _services.ShowRewardedAdsOffer();
+        _services.ShowRewardedAdsOffer();
         return;
     }
     _services.OpenItemShop(fromAddMore);
@@ -292,7 +290,7 @@ void StageDetailPresenter::PlayLevel(const AdventureLevelData& levelData) {
     _playerData.PlayerInfo.LastPlayedMapId = levelData.MapId;
     _playerData.PlayerInfo.LastPlayedStageId = levelData.StageId;
     _shortTermMemory.Remember(Stages::MapSelectionMemory(levelData.Difficulty, &levelData));
-    if (_services.CreateLocalPlayerData) _shortTermMemory.Remember(Stages::LocalPlayerMemory(_services.CreateLocalPlayerData()));
+    _shortTermMemory.Remember(Stages::LocalPlayerMemory(_services.CreateLocalPlayerData()));
     if (BeforePlay) BeforePlay();
     if (_services.LoadAdventureScene) _services.LoadAdventureScene();
     else LoadScene<Stages::AdventureSceneController>();

@@ -449,7 +449,7 @@ void CraftingPresenter::FillPreview(const CraftingRecipeData& recipe, LootPtr& i
     iconLoot = _craftingDatabase.GetOutputItem(recipe.Id);
     item.reset();
     if (const auto* craft = dynamic_cast<const CraftItemLoot*>(iconLoot.get())) {
-        if (_services.previewItem) item = _services.previewItem(*craft);
+        item = _services.previewItem(*craft);
         if (item) {
             std::string name = item->Name();
             const auto first = name.find_first_not_of(" \t\r\n");

@@ -342,7 +342,7 @@ void BlackMarketIconSlotHandler::ConfirmBuyItem(int slotNumber, BlackMarketIconS
                 loot->ProductId = "BlackMarket";
             }
             if (s.lootHandler) s.lootHandler->HandleLoot(*loot);
-            if (s.queueLoot) s.queueLoot(loot);
+            s.queueLoot(loot);
             if (const char* product = BMS::ProductOf(loot->LootType()))
                 s.currencyBag->SubstractAmount(Data::CurrencyType::Gem, static_cast<float>(price),
                                                "BlackMarket", product);
@@ -350,7 +350,7 @@ void BlackMarketIconSlotHandler::ConfirmBuyItem(int slotNumber, BlackMarketIconS
                 s.currencyBag->SubstractAmount(Data::CurrencyType::Gem, static_cast<float>(price));
             s.manager->BuyItem(slotNumber);
             if (BlackMarketIconSlot* open = handle.get()) open->ShowPurchasedComplete();
-            if (s.saveGame) s.saveGame();
+            s.saveGame();
         });
 }
 
@@ -370,10 +370,10 @@ void BlackMarketIconSlotHandler::ItemOnClickBuyItem(int slotNumber, BlackMarketI
             s.currencyBag->SubstractAmount(Data::CurrencyType::Gem, static_cast<float>(price), "BlackMarket",
                                            "BlackMarket");
             s.manager->BuyItem(slotNumber);
-            if (s.takeItem) s.takeItem(item);
-            if (s.queueItem) s.queueItem(item);
+            s.takeItem(item);
+            s.queueItem(item);
             if (BlackMarketIconSlot* open = handle.get()) open->ShowPurchasedComplete();
-            if (s.saveGame) s.saveGame();
+            s.saveGame();
         });
 }
 

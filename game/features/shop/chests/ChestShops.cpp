@@ -269,8 +269,7 @@ void ChestShopPresenter::ShowPopupChest(const std::shared_ptr<ShopItemData>& row
     if (!chest) {
         // The goods are granted already: without the chest they still show, in the reward popup.
         Host::Log::Warning("No chest dialog " + row->PopupPrefabPath + " for " + row->Id);
-        if (_services.queueReward)
-            for (const Data::LootParams& entry : row->RewardParams) _services.queueReward(entry);
+        for (const Data::LootParams& entry : row->RewardParams) _services.queueReward(entry);
         return;
     }
     const Host::LifeHandle<ChestRewardDialog> dialog(*chest);
@@ -352,7 +351,6 @@ std::vector<CardSetup> ChestShopPresenter::GrantItemsAndLoots(const ShopItemData
         const LootPtr loot = _services.lootFactory->CreateLoot(entry);
         if (!loot) continue;
         if (const auto* chest = dynamic_cast<const ChestLoot*>(loot.get())) {
-            if (!_services.createItemsFromChest) continue;
             const std::vector<Items::ItemPtr> items = _services.createItemsFromChest(*chest);
             cards.reserve(cards.size() + items.size());
             for (const Items::ItemPtr& item : items) {

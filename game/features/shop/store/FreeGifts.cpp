@@ -32,7 +32,7 @@ void FreeLoginGift::OnBuyItem(GameSceneManager&, const std::shared_ptr<ShopItemD
     }
     granting_ = true;
     services.showSignInGift(loots, grant);
-    if (services.refreshMainMenu) services.refreshMainMenu();
+    services.refreshMainMenu();
 }
 
 bool FreeChestItemBase::Owned() const { return DateTimeExtension::UtcNow() < NextOpenTime; }
