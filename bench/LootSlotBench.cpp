@@ -69,7 +69,7 @@ struct LootSlotScene {
         const Items::RuneRuntime* rune = builtin.runes->RuneItems().empty() ? nullptr : builtin.runes->RuneItems().front().get();
         std::vector<RuneRuntime*> rollable;
         for (const auto& r : builtin.runes->RuneItems()) rollable.push_back(r.get());
-        handler = std::make_unique<GeneralItemIconSlotHandler>(nullptr, services);
+        handler = std::make_unique<GeneralItemIconSlotHandler>(services);
         loots = {std::make_shared<CurrencyLoot>(Data::CurrencyType::Gold, 1200),
                  std::make_shared<ItemLoot>(1, Data::ItemRarity::Rare, 10, std::vector<std::string>{"All"}, 7),
                  std::make_shared<RuneLoot>(rune ? rune->Type() : Data::RuneType::Power, rune ? rune->Level() : 1, 3),
