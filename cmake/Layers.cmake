@@ -73,7 +73,7 @@ function(rpg_add_test_suite name folder layer)
     rpg_unity(${name})
     rpg_precompile(${name} PrecompiledTests.h)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-                         PROPERTIES ENVIRONMENT "RPG_DATA_DIR=${PROJECT_SOURCE_DIR}/data")
+                         PROPERTIES ENVIRONMENT "RPG_DATA_DIR=${PROJECT_SOURCE_DIR}/data" LABELS gtest)
 endfunction()
 
 # Compiles shared sources that are no layer (RPG_TEST_SUPPORT_SOURCES, RPG_PLAY_SOURCES) into the

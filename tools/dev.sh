@@ -3,11 +3,15 @@
 # then runs the game or the tests. Each stage prints a heading, so a newcomer sees where it is.
 #   tools/dev.sh run [game options]   build the game (release) and what it links, and run its main job
 #   tools/dev.sh test [preset]        build the tests of a preset (debug by default, or asan) and run
-#                                     every test, then each test binary once more as one shuffled process
+#                                     them: debug runs every test in a process of its own, then each test
+#                                     binary once more as shuffled shards; asan runs the test binaries as
+#                                     shuffled shards only
 #   tools/dev.sh bench [options]      build the benchmarks (release) and run them; options go to the
 #                                     benchmark program (e.g. --benchmark_filter=Stat)
-#   tools/dev.sh fuzz [seconds]       build the fuzz targets with clang and run each for a while (20 s)
-# TEST_SEED=n repeats the shuffled order of an earlier run (its seed is printed).
+#   tools/dev.sh fuzz [seconds]       build the fuzz targets with clang and run each for a while (20 s),
+#                                     as many at once as there are jobs
+# TEST_SEED=n repeats the shuffled order of an earlier run (its seed is printed), TEST_SHARDS=n the
+# number of shards of each test binary (one per job by default).
 # RPG_UNITY_BUILD=ON compiles the files of a folder in batches: a cold build (a fresh clone, CI)
 # takes a fraction of the time, but a one-line change then recompiles its whole batch. The release
 # build (run, bench) batches by default, the debug and sanitizer builds compile file by file;
@@ -123,25 +127,56 @@ quiet_build_log() {
 }
 
 # ctest gives every test a process of its own, which hides state one test leaves for the next: run
-# each binary once as a single process in a shuffled order too. The seed is printed first, so a
-# failing order can be repeated.
-shuffled_tests() {
-    local preset=$1 seed binary
+# each binary as a few shards too (GoogleTest's GTEST_TOTAL_SHARDS), each a single process in a
+# shuffled order, as many at once as there are jobs. The seed is printed first, so a failing order
+# can be repeated.
+sharded_tests() {
+    local preset=$1 jobs shards seed commit
+    jobs=$(build_jobs)
+    shards=${TEST_SHARDS:-$jobs}
     # The commit picks the order, so a run of the same tree repeats exactly; outside a checkout it is
     # drawn at random.
-    local commit
     commit=$(git rev-parse --short=5 HEAD 2>/dev/null || true)
     if [ -n "$commit" ]; then seed=$(( 16#$commit % 99999 + 1 )); else seed=$(( (RANDOM * 32768 + RANDOM) % 99999 + 1 )); fi
     seed=${TEST_SEED:-$seed}
-    stage "test: each test binary as one shuffled process, preset $preset, seed $seed"
-    for binary in host_tests framework_tests game_tests app_tests; do
-        echo "$binary --gtest_shuffle --gtest_random_seed=$seed"
-        if ! RPG_DATA_DIR="$PWD/data" "./build/$preset/tests/$binary" --gtest_shuffle --gtest_random_seed="$seed" \
-                --gtest_brief=1; then
-            echo "$binary failed in this order; repeat it with TEST_SEED=$seed tools/dev.sh test $preset" >&2
-            exit 1
+    stage "test: each test binary as $shards shuffled shards, $jobs at once, preset $preset, seed $seed"
+    local out binary i
+    out=$(mktemp -d)
+    # The longest binary first, so its shards are not the last ones running.
+    local binaries=(game_tests app_tests framework_tests host_tests)
+    for binary in "${binaries[@]}"; do
+        for (( i = 0; i < shards; i++ )); do
+            while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+            ( status=0
+              GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$i RPG_DATA_DIR="$PWD/data" \
+                  "./build/$preset/tests/$binary" --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1 \
+                  >"$out/$binary.$i.log" 2>&1 || status=$?
+              echo "$status" >"$out/$binary.$i.status" ) &
+        done
+    done
+    wait
+    local failed=0 passed count bad
+    for binary in "${binaries[@]}"; do
+        passed=0 bad=0
+        for (( i = 0; i < shards; i++ )); do
+            if [ "$(cat "$out/$binary.$i.status")" -ne 0 ]; then
+                failed=1 bad=$(( bad + 1 ))
+                cat "$out/$binary.$i.log"
+                echo "$binary shard $i of $shards failed in this order; repeat it with" >&2
+                echo "  GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$i build/$preset/tests/$binary --gtest_shuffle --gtest_random_seed=$seed" >&2
+                continue
+            fi
+            count=$(sed -n 's/^\[  PASSED  \] \([0-9]*\) test.*/\1/p' "$out/$binary.$i.log")
+            passed=$(( passed + ${count:-0} ))
+        done
+        if [ "$bad" -eq 0 ]; then
+            echo "$binary --gtest_shuffle --gtest_random_seed=$seed: $passed tests passed in $shards shards"
+        else
+            echo "$binary --gtest_shuffle --gtest_random_seed=$seed: $bad of $shards shards failed"
         fi
     done
+    rm -rf "$out"
+    [ "$failed" -eq 0 ] || exit 1
 }
 
 cmd=${1:-}
@@ -163,8 +198,15 @@ case "$cmd" in
         # the passing tests share one progress line. A failure prints its name and output in full.
         progress=()
         [ -t 1 ] && progress=(--progress)
-        ctest --preset "$preset" -j "$(build_jobs)" --max-width 48 "${progress[@]}"
-        shuffled_tests "$preset"
+        # Under the sanitizers a test binary's start costs most of a short test: the GoogleTest cases
+        # run only as the shards below, and ctest runs the rest (the program's runs, the checks).
+        only=()
+        if [ "$preset" = asan ]; then
+            only=(--label-exclude gtest)
+            export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+        fi
+        ctest --preset "$preset" -j "$(build_jobs)" --max-width 48 "${progress[@]}" "${only[@]}"
+        sharded_tests "$preset"
         ;;
     bench)
         install_packages
@@ -176,19 +218,35 @@ case "$cmd" in
         seconds=${1:-20}
         install_packages "${fuzz_packages[@]}"
         build fuzz
-        stage "fuzz: ${seconds}s per target"
-        # Every target in the one fuzz executable, in the order CMake lists them.
-        while read -r target; do
-            # Work on a copy: the fuzzer adds what it finds to its corpus folder.
-            corpus=$(mktemp -d)
-            cp tools/fuzz/corpus/$target/* "$corpus"/
-            echo "fuzzing $target for ${seconds}s"
-            ./build/fuzz/tools/fuzz/${target}_fuzz -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 \
-                -print_final_stats=1 "$corpus" </dev/null 2>&1 | tail -n 4
-            status=${PIPESTATUS[0]}
-            rm -rf "$corpus"
-            [ "$status" -eq 0 ] || { echo "fuzz target $target failed" >&2; exit "$status"; }
-        done < build/fuzz/tools/fuzz/targets.txt
+        jobs=$(build_jobs)
+        stage "fuzz: ${seconds}s per target, $jobs at once"
+        # Every target in the one fuzz executable, in the order CMake lists them; each works on a copy
+        # of its corpus (the fuzzer adds what it finds to the folder) and writes its own log.
+        out=$(mktemp -d)
+        mapfile -t targets < build/fuzz/tools/fuzz/targets.txt
+        for target in "${targets[@]}"; do
+            while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+            mkdir "$out/$target"
+            cp tools/fuzz/corpus/$target/* "$out/$target"/
+            ( status=0
+              "./build/fuzz/tools/fuzz/${target}_fuzz" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 \
+                  -print_final_stats=1 "$out/$target" </dev/null >"$out/$target.log" 2>&1 || status=$?
+              echo "$status" >"$out/$target.status" ) &
+        done
+        wait
+        failed=0
+        for target in "${targets[@]}"; do
+            if [ "$(cat "$out/$target.status")" -ne 0 ]; then
+                failed=1
+                tail -n 60 "$out/$target.log"
+                echo "fuzz target $target failed" >&2
+                continue
+            fi
+            awk -v t="$target" '/^stat::number_executed_runs:/ {r=$2} /^stat::average_exec_per_sec:/ {s=$2}
+                /^stat::peak_rss_mb:/ {m=$2} END {printf "%s: %d inputs, %d a second, %d MB\n", t, r, s, m}' "$out/$target.log"
+        done
+        rm -rf "$out"
+        [ "$failed" -eq 0 ] || exit 1
         ;;
     *)
         echo "usage: tools/dev.sh run [game options] | tools/dev.sh test [debug|asan] | tools/dev.sh bench [options] | tools/dev.sh fuzz [seconds]" >&2
