@@ -29,6 +29,7 @@
 #include "game/features/scenes/TutorialScreens.h"
 #include "game/features/scenes/events/SpawnWeaponSwitchEvent.h"
 #include "game/features/scenes/events/WeaponSwitchTutorial.h"
+#include "game/features/services/NoInternetCanvas.h"
 #include "game/features/stages/adventure/AdventureMapDatabase.h"
 #include "game/features/stages/adventure/AdventureProgression.h"
 #include "game/hub/scenes/AdventureScene.h"
@@ -43,10 +44,13 @@
 #include "host/core/RectTransform.h"
 #include "host/input/Input.h"
 #include "host/log/Log.h"
+#include "host/platform/Device.h"
+#include "host/platform/Platform.h"
 #include "host/random/Random.h"
 #include "host/time/Time.h"
 #include "host/ui/Pointer.h"
 #include "host/ui/Selectable.h"
+#include "host/ui/Text.h"
 
 namespace Framework {
 
@@ -304,6 +308,42 @@ PlayThroughMenu::Outcome PlayThroughMenu::Step(GameSceneManager& hub, Menus::Men
     return Outcome::Busy;
 }
 
+namespace {
+class DesktopEcho : public Host::Platform::IEcho {
+public:
+    std::shared_ptr<const Host::Platform::EchoRequest> Send(std::string_view) override {
+        return std::make_shared<const Host::Platform::EchoRequest>(Host::Platform::EchoRequest{.done = true, .roundTripMilliseconds = 1});
+    }
+};
+}  // namespace
+
+void RunAsConnectedDesktop() {
+    auto network = std::make_shared<Host::Platform::OfflineConnectivity>();
+    network->reachability = Host::Platform::NetworkReachability::ViaLocalAreaNetwork;
+    Host::Platform::Set<Host::Platform::IConnectivity>(network);
+    Host::Platform::Set<Host::Platform::IEcho>(std::make_shared<DesktopEcho>());
+}
+
+std::optional<std::string> ReconnectingOverlayWatch::Step() {
+    const NoInternetCanvas* overlay = Host::FindObjectOfType<NoInternetCanvas>();
+    const Host::UI::Text* label = overlay ? overlay->loadingText.get() : nullptr;
+    if (!overlay) {
+        if (!_shown) return std::nullopt;
+        _shown = false;
+        return "reconnecting overlay gone: the game's time runs again";
+    }
+    const std::string text = label ? label->text() : std::string();
+    if (_shown && text == _label) return std::nullopt;
+    _label = text;
+    if (_shown) {
+        ++_steps;
+        return "reconnecting overlay: " + text;
+    }
+    _shown = true;
+    _steps = 1;
+    return "reconnecting overlay shown: " + text + " (the game's time stands still under it)";
+}
+
 PlayRun PlayThrough(std::uint32_t seed, std::int64_t frameBound, const std::function<void(const PlayStep&)>& onStep) {
     PlayRun run;
     const auto note = [&run, &onStep](const std::string& text) {
@@ -326,12 +366,18 @@ PlayRun PlayThrough(std::uint32_t seed, std::int64_t frameBound, const std::func
     bool entered = false;
     std::optional<PlayThroughTutorial> tutorial;
     std::optional<PlayThroughMenu> menu;
+    ReconnectingOverlayWatch overlay;
     while (phase != PlayPhase::Done) {
         if (Host::Time::frameCount() >= frameBound) {
             run.failure = fmt::format("stopped after {} frames", frameBound);
             return run;
         }
         Host::Engine::Step(kPlayThroughFrame);
+        if (const auto line = overlay.Step()) note(*line);
+        if (overlay.Cycled()) {
+            run.failure = "the game stands still under the reconnecting overlay (no network)";
+            return run;
+        }
         switch (phase) {
             case PlayPhase::Boot: {
                 auto* startup = Host::FindObjectOfType<StartupSceneController>();

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,29 @@ struct PlayRun {
 // Registers the scenes, boots and steps frames of 1/60 s until the run ends or `frameBound` frames
 // have passed, with logging on after the boot; `onStep` hears each step as it is noted. The caller
 // has pointed the data, save and preference folders and resets the engine afterwards.
+// Where the game stands still under the reconnecting overlay (--offline), the run notes the
+// overlay's steps and stops once its label has been through them.
 PlayRun PlayThrough(std::uint32_t seed, std::int64_t frameBound, const std::function<void(const PlayStep&)>& onStep = {});
+
+// The desktop the program runs on counts as connected: every echo answers at once, so the
+// connectivity check never stops the game (the headless platform alone is a phone without a
+// network). After an engine reset, before the boot.
+void RunAsConnectedDesktop();
+
+// Watches the game's "Reconnecting" overlay (a phone without a network), a frame at a time: notes
+// when it comes up, with the game's time standing still under it, and each step of its label.
+class ReconnectingOverlayWatch {
+public:
+    // The line to print for this frame, if the overlay came up, changed its label or went.
+    std::optional<std::string> Step();
+    // The label has been through each of its steps once: the game waits under it from here on.
+    bool Cycled() const { return _steps >= 4; }
+
+private:
+    bool _shown = false;
+    std::string _label;
+    int _steps = 0;
+};
 
 namespace Stages {
 class TutorialSceneController;

@@ -5,16 +5,12 @@
 // With --play it plays the milestone run instead (app/PlayThrough.h) and prints its steps.
 
 #include <CLI/CLI.hpp>
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -36,9 +32,8 @@
 #include "host/http/HttpClient.h"
 #include "host/io/Files.h"
 #include "host/log/Log.h"
-#include "host/platform/Device.h"
-#include "host/platform/Platform.h"
 #include "host/prefs/Preferences.h"
+#include "host/save/SaveFolder.h"
 #include "host/save/SaveGameStore.h"
 #include "host/time/Time.h"
 
@@ -86,32 +81,6 @@ std::optional<std::int64_t> ParseFrames(const std::string& text) {
     return value;
 }
 
-// Makes the save folder and checks that the game can list it and write in it (a probe file made and
-// removed), so an unusable folder stops the start instead of failing every save quietly; the reason
-// it cannot be used, else nothing.
-std::optional<std::string> MakeSaveFolder(const fs::path& dir) {
-    std::error_code ec;
-    if (fs::exists(dir, ec) && !fs::is_directory(dir, ec))
-        return "the save folder " + dir.string() + " is a file, not a folder";
-    fs::create_directories(dir, ec);
-    if (ec || !fs::is_directory(dir, ec))
-        return "the save folder " + dir.string() + " cannot be made" + (ec ? ": " + ec.message() : std::string());
-    fs::directory_iterator listing(dir, ec);
-    if (ec) return "the save folder " + dir.string() + " cannot be read: " + ec.message();
-    const fs::path probe = dir / ".write-probe";
-    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        const int error = errno;
-        // A probe left by a killed run is not a fault of the folder.
-        if (error != EEXIST) return "the save folder " + dir.string() + " cannot be written: " + std::strerror(error);
-    } else {
-        ::close(fd);
-    }
-    if (!fs::remove(probe, ec) || ec)
-        return "the save folder " + dir.string() + " cannot be written: " + (ec ? ec.message() : std::string("the probe file stays"));
-    return std::nullopt;
-}
-
 // A data folder the game can start from: a directory holding the sheet index.
 std::optional<std::string> CheckDataFolder(const fs::path& dir) {
     std::error_code ec;
@@ -124,22 +93,6 @@ std::optional<std::string> CheckDataFolder(const fs::path& dir) {
 
 std::string SceneName(const Tallowpine::SceneManagement::ISceneController& controller) {
     return Host::TypeRegistry::ShortName(typeid(controller));
-}
-
-// The desktop this program runs on counts as connected: every echo answers at once, so the
-// connectivity check never stops the game. --offline keeps the headless phone without a network.
-class DesktopEcho : public Host::Platform::IEcho {
-public:
-    std::shared_ptr<const Host::Platform::EchoRequest> Send(std::string_view) override {
-        return std::make_shared<const Host::Platform::EchoRequest>(Host::Platform::EchoRequest{.done = true, .roundTripMilliseconds = 1});
-    }
-};
-
-void RunAsConnectedDesktop() {
-    auto network = std::make_shared<Host::Platform::OfflineConnectivity>();
-    network->reachability = Host::Platform::NetworkReachability::ViaLocalAreaNetwork;
-    Host::Platform::Set<Host::Platform::IConnectivity>(network);
-    Host::Platform::Set<Host::Platform::IEcho>(std::make_shared<DesktopEcho>());
 }
 
 }  // namespace
@@ -174,8 +127,11 @@ int main(int argc, char** argv) {
     app.add_flag("--realtime", realtime,
                  "Step frames in real time (60 a second of wall-clock time) instead of as fast as possible; "
                  "with --play, the whole play");
-    app.add_flag("--offline", offline,
-                 "Run as a phone without a network: the game stops under its reconnecting overlay");
+    app.add_flag(
+        "--offline", offline,
+        "Run as a phone without a network: the reconnecting overlay comes up over the title screen and "
+        "stops the game's time until a scene change takes it away; its steps are printed, and with --no-tap "
+        "the run waits under it until its label has been through them");
     app.add_flag("--no-tap", noTap, "Stop at the title screen instead of tapping to play");
     app.add_flag("--developer", developer,
                  "Turn the developer tools on (console commands, cheat panels); a debug build has them on already");
@@ -223,7 +179,7 @@ int main(int argc, char** argv) {
         return kBadDataFolder;
     }
     const fs::path saves = saveDir.empty() ? DefaultSaveFolder() : fs::path(saveDir);
-    if (const auto problem = MakeSaveFolder(saves)) {
+    if (const auto problem = Host::SaveGame::CheckSaveFolder(saves)) {
         std::cerr << "error: " << *problem << "\n";
         return kBadSaveFolder;
     }
@@ -240,7 +196,7 @@ int main(int argc, char** argv) {
     }
 
     Framework::Save::Account::Settings().serverUrl = server;
-    if (!offline) RunAsConnectedDesktop();
+    if (!offline) Framework::RunAsConnectedDesktop();
     if (developer) Host::DeveloperSwitch::SetForProgram(true);
 
     auto printer = std::make_shared<WarningPrinter>();
@@ -302,6 +258,9 @@ int main(int argc, char** argv) {
         }
     };
     bool tapped = false;
+    // The reconnecting overlay of a phone without a network (--offline): its steps are printed.
+    Framework::ReconnectingOverlayWatch overlay;
+    bool waitingUnderOverlay = false;
     int status = -1;
     std::string ending;
     auto frameStart = std::chrono::steady_clock::now();
@@ -328,12 +287,15 @@ int main(int argc, char** argv) {
                 break;
             }
             if (startup->IsReady()) {
-                if (noTap) {
+                if (noTap && !offline) {
                     ending = "waiting at tap-to-play (--no-tap)";
                     status = kOk;
                     break;
                 }
-                if (!tapped) {
+                // Offline the title screen waits under the overlay: shown until its label has
+                // been through its steps.
+                if (noTap) waitingUnderOverlay = true;
+                if (!tapped && !noTap) {
                     tapped = true;
                     std::cout << fmt::format("[{:5}] tap\n", Host::Time::frameCount());
                     startup->ChangeScene();
@@ -346,6 +308,14 @@ int main(int argc, char** argv) {
         if (tapped && current && current->IsEnter() &&
             !dynamic_cast<Framework::StartupSceneController*>(current)) {
             ending = "entered " + SceneName(*current);
+            status = kOk;
+        }
+        if (const auto line = overlay.Step()) {
+            printer->Flush();
+            std::cout << fmt::format("[{:5}] {}\n", Host::Time::frameCount(), *line);
+        }
+        if (waitingUnderOverlay && overlay.Cycled()) {
+            ending = "waiting at tap-to-play (--no-tap) under the reconnecting overlay";
             status = kOk;
         }
     }

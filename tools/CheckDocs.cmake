@@ -1,13 +1,14 @@
 cmake_minimum_required(VERSION 3.25)
 # Fails when the README or docs/ARCHITECTURE.md stop matching the tree and the program: every path
-# they name in backticks exists, every `tools/dev.sh` command they show is one the script takes,
-# the options the README lists are the program's (both ways), and its exit statuses are the ones
-# `--help` prints, in the same words.
+# they name in backticks exists, every `tools/dev.sh` command they show is one the script takes
+# (and every test preset one CMakePresets.json has), the options the README lists are the
+# program's (both ways), and its exit statuses are the ones `--help` prints, in the same words.
 #   cmake -DPROGRAM=<game> -DSOURCE=<checkout> -P tools/CheckDocs.cmake
 set(problems "")
 file(READ "${SOURCE}/README.md" readme)
 file(READ "${SOURCE}/docs/ARCHITECTURE.md" architecture)
 file(READ "${SOURCE}/tools/dev.sh" devsh)
+file(READ "${SOURCE}/CMakePresets.json" presets)
 
 foreach(doc README.md docs/ARCHITECTURE.md)
     file(READ "${SOURCE}/${doc}" text)
@@ -21,12 +22,19 @@ foreach(doc README.md docs/ARCHITECTURE.md)
             string(APPEND problems "${doc} names ${path}, which does not exist\n")
         endif()
     endforeach()
-    string(REGEX MATCHALL "(`|\n    )tools/dev\\.sh [a-z]+" commands "${text}")
+    # A command, and the word after `test`: the configure preset whose tests it builds and runs.
+    string(REGEX MATCHALL "(`|\n    )tools/dev\\.sh [a-z]+( [a-z]+)?" commands "${text}")
     list(REMOVE_DUPLICATES commands)
     foreach(command IN LISTS commands)
-        string(REGEX REPLACE ".*tools/dev.sh " "" name "${command}")
+        string(REGEX REPLACE ".*tools/dev.sh " "" words "${command}")
+        string(REGEX REPLACE " .*" "" name "${words}")
         if(NOT devsh MATCHES "\n    ${name}\\)")
             string(APPEND problems "${doc} shows `tools/dev.sh ${name}`, which tools/dev.sh does not take\n")
+        elseif(name STREQUAL "test" AND words MATCHES " ([a-z]+)$")
+            set(preset "${CMAKE_MATCH_1}")
+            if(NOT presets MATCHES "\"name\": \"${preset}\"")
+                string(APPEND problems "${doc} shows `tools/dev.sh ${words}`, but CMakePresets.json has no preset ${preset}\n")
+            endif()
         endif()
     endforeach()
 endforeach()
@@ -62,17 +70,19 @@ foreach(option IN LISTS helpOptions)
     endif()
 endforeach()
 
-# The exit statuses: each number with the first word that follows it.
+# The exit statuses: each number with what it means, up to the next status (remarks in
+# parentheses, which the README may add, left out).
 function(exit_statuses text out)
     string(FIND "${text}" "Exit status:" at)
-    string(SUBSTRING "${text}" ${at} 600 tail)
-    string(REGEX MATCHALL "[:,] [0-9] [A-Za-z-]+" found "${tail}")
+    string(SUBSTRING "${text}" ${at} 800 tail)
+    string(REGEX REPLACE "\\([^)]*\\)" "" tail "${tail}")
+    string(REGEX MATCHALL "[:,] [0-9] [^,.]+" found "${tail}")
+    list(TRANSFORM found REPLACE "^[:,] " "")
+    list(TRANSFORM found STRIP)
     set(${out} "${found}" PARENT_SCOPE)
 endfunction()
 exit_statuses("${help}" helpStatuses)
 exit_statuses("${flat}" readmeStatuses)
-string(REGEX REPLACE "[:,] " "" helpStatuses "${helpStatuses}")
-string(REGEX REPLACE "[:,] " "" readmeStatuses "${readmeStatuses}")
 if(NOT helpStatuses STREQUAL readmeStatuses)
     string(APPEND problems "exit statuses differ: --help says \"${helpStatuses}\", README.md \"${readmeStatuses}\"\n")
 endif()

@@ -1,7 +1,8 @@
 # Runs the game once and checks its exit status, that its report holds each expected text and that
 # it holds none of the refused ones.
 #   cmake -DPROGRAM=... -DARGS="a;b" -DSTATUS=0 -DEXPECT="text one;text two" [-DREFUSE="text;..."]
-#         [-DFRESH=dir [-DFOLDER_MODE=0555]] [-DAS_USER=file the user must read] -P CheckGameRun.cmake
+#         [-DFRESH=dir [-DFOLDER_MODE=0555]] [-DAS_USER=file the user must read] [-DQUIET=ON]
+#         -P CheckGameRun.cmake
 if(FRESH)
     if(EXISTS "${FRESH}")
         execute_process(COMMAND chmod -R u+rwx "${FRESH}")
@@ -42,6 +43,15 @@ foreach(text IN LISTS EXPECT)
         message(FATAL_ERROR "the report lacks \"${text}\":\n${out}\n${err}")
     endif()
 endforeach()
+# QUIET: the run prints no warning or error of the game (the program prints each as
+# "[frame] Warning: ..." or "[frame] Error: ..."); the first one is named, and no "Error:" at all.
+if(QUIET)
+    string(REGEX MATCH "\\[ *[0-9]+\\] (Warning|Error|Exception): [^\n]*" first "${out}")
+    if(first)
+        message(FATAL_ERROR "the run printed a warning or an error, the first:\n${first}\n\n${out}")
+    endif()
+    list(APPEND REFUSE "Error:")
+endif()
 foreach(text IN LISTS REFUSE)
     string(FIND "${out}${err}" "${text}" at)
     if(NOT at EQUAL -1)

@@ -16,9 +16,11 @@ from collections import OrderedDict
 
 sys.dont_write_bytecode = True  # leave no cache in tools/
 from templates_perks import passive_path  # noqa: E402
+import generated_files  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, "data", "sheets")
+PRESETS_OUT = os.path.join(ROOT, "data", "resources", "ScriptableObjects")
 
 
 def cell(v):
@@ -1392,9 +1394,29 @@ def outputs():
     return files
 
 
+# The stats a demonstration hero fights with in the tutorial, the try and the test stages, whatever
+# the profile wears: about a new hero's own, so the first fights play as a fresh start would.
+PLAY_TEST_STATS = OrderedDict([
+    ("Warrior", [("Hp", 90), ("Damage", 11), ("CritChance", 0.08), ("CritDamageMul", 1.5)]),
+    ("Witch", [("Hp", 75), ("Damage", 12), ("CritChance", 0.1), ("CritDamageMul", 1.5)]),
+    ("Fighter", [("Hp", 100), ("Damage", 10), ("CritChance", 0.08), ("CritDamageMul", 1.6)]),
+])
+
+
+def preset_outputs():
+    return OrderedDict(
+        ("PlayTestStat_%s.json" % hero,
+         json.dumps({"Stats": [OrderedDict([("Name", n), ("Value", v)]) for n, v in stats]}, indent=2) + "\n")
+        for hero, stats in PLAY_TEST_STATS.items())
+
+
 def main():
     files = outputs()
+    presets = preset_outputs()
     if "--check" in sys.argv[1:]:
+        if generated_files.check(presets, PRESETS_OUT, "data/resources/ScriptableObjects",
+                                 "tools/gen_builtin_data.py"):
+            return 1
         # The committed data must be what the tables here produce: an edit made to the JSON by
         # hand would be lost at the next run.
         stale = []
@@ -1411,6 +1433,7 @@ def main():
             return 1
         print("data/sheets matches its generator")
         return 0
+    generated_files.write(presets, PRESETS_OUT)
     os.makedirs(OUT, exist_ok=True)
     for name, text in files.items():
         with open(os.path.join(OUT, name), "w", encoding="utf-8") as f:

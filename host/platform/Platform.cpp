@@ -132,7 +132,7 @@ void OfflineRemoteConfig::SetDefaults(std::map<std::string, std::string, std::le
 Task<void> OfflineRemoteConfig::Fetch(std::chrono::seconds cacheLifetime) {
     ++fetchAttempts_;
     lastCacheLifetime_ = cacheLifetime;
-    if (!served) throw std::runtime_error(std::string(kUnreachable));
+    if (!served) throw RemoteConfigUnreachable(std::string(kUnreachable));
     fetched_ = *served;
     co_return;
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -16,13 +17,20 @@
 
 namespace Host::Platform {
 
+// A fetch that found no server: the defaults stay in force. A platform without the service
+// throws it on every fetch, which is no fault of the game.
+class RemoteConfigUnreachable : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 class IRemoteConfig {
 public:
     virtual ~IRemoteConfig() = default;
     // Replaces the defaults (keys not given lose theirs).
     virtual void SetDefaults(std::map<std::string, std::string, std::less<>> defaults) = 0;
     // Asks the server for its values, unless a fetch younger than cacheLifetime is kept (zero
-    // always asks). The task fails when the server cannot be reached.
+    // always asks). The task fails with RemoteConfigUnreachable when the server cannot be reached.
     virtual Task<void> Fetch(std::chrono::seconds cacheLifetime) = 0;
     // Puts the last fetched values in force; false when there was nothing new to put in force.
     virtual Task<bool> Activate() = 0;

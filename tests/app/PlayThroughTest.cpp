@@ -38,6 +38,7 @@ PlayRun PlayOn(const fs::path& saves) {
     Host::Files::SetDataRoot(BootTest::BuiltInData());
     Host::SaveGame::SaveStore::SetFolder(saves);
     Host::Preferences::SetFolder(saves);
+    Framework::RunAsConnectedDesktop();
     PlayRun run = Framework::PlayThrough(44, kPlayBound);
     BootTest::ResetToFreshProcess();
     return run;

@@ -3,7 +3,12 @@
 #include "framework/singletons/BuiltInDataAssets.h"
 #include "game/data/sheets/RSDAsset.h"
 #include "game/data/sheets/RSDConverterStagehostAOT.h"
+#include "host/assets/Assets.h"
 #include "host/core/Engine.h"
+#include "host/io/Files.h"
+#include "host/log/Log.h"
+
+#include <nlohmann/json.hpp>
 
 namespace Framework::Data {
 namespace {
@@ -164,8 +169,31 @@ void Config::Reset() {
 }
 
 std::shared_ptr<const PlayTestStat> Config::LoadPlayTestStat(CharacterType hero) {
-    return Tallowpine::Singletons::BuiltInDataAssets::Load<PlayTestStat>("ScriptableObjects/PlayTestStat_" +
-                                                                        Tallowpine::Util::EnumToString(hero));
+    const std::string name = "ScriptableObjects/PlayTestStat_" + Tallowpine::Util::EnumToString(hero);
+    if (auto registered = Tallowpine::Singletons::BuiltInDataAssets::Load<PlayTestStat>(name))
+        return registered;
+    // Else the data's own preset, {"Stats": [{"Name": ..., "Value": ...}, ...]}; a hero without one has none.
+    const std::string file = name + ".json";
+    const auto files = Host::Files::Source();
+    if (!files || !files->Exists("resources/" + file)) return nullptr;
+    const Host::AssetPtr asset = Host::Assets::LoadResource(file);
+    if (!asset) return nullptr;
+    const nlohmann::json root = nlohmann::json::parse(asset->text, nullptr, false);
+    if (!root.is_object() || !root.contains("Stats") || !root["Stats"].is_array()) {
+        Host::Log::Error("Play-test stats " + asset->key + " hold no \"Stats\" list");
+        return nullptr;
+    }
+    auto preset = std::make_shared<PlayTestStat>();
+    for (const auto& stat : root["Stats"]) {
+        if (!stat.is_object() || !stat.contains("Name") || !stat["Name"].is_string() ||
+            !stat.contains("Value") || !stat["Value"].is_number()) {
+            Host::Log::Error("Play-test stats " + asset->key +
+                             ": a stat needs a \"Name\" and a number \"Value\"");
+            return nullptr;
+        }
+        preset->Stats.push_back({stat["Name"].get<std::string>(), stat["Value"].get<float>()});
+    }
+    return preset;
 }
 
 }  // namespace Framework::Data

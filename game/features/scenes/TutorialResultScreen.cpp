@@ -213,7 +213,8 @@ void TutorialResultPresenter::OnShow() {
 void TutorialResultPresenter::OnEndTutorial() {
     Tallowpine::EventSystem::Messenger::Broadcast("comptutstage");
     const auto experiment = Host::Platform::Get<Host::Platform::IRemoteConfig>().GetValue("android_full_stage_21_10");
-    Host::Log::Error("android_full_stage_21_10: " + experiment.value_or(""));
+    // A note of the experiment group the player finished the tutorial in; nothing went wrong.
+    Host::Log::Info("android_full_stage_21_10: " + experiment.value_or(""));
     _loadMenu();
 }
 

@@ -79,6 +79,9 @@ Host::Task<void> PlatformServicesStartup::InitializeFirebaseConfig() {
         Host::Log::Info(Prefixed("Active fetched ") + (activated ? "True" : "False"));
     } catch (const Host::OperationCanceled&) {
         throw;
+    } catch (const Platform::RemoteConfigUnreachable& error) {
+        // No server (a platform without the service, or no network): the built-in defaults play.
+        Host::Log::Info(Prefixed("Remote configuration: ") + error.what() + "; the built-in defaults stay");
     } catch (const std::exception& error) {
         Host::Log::Warning(Prefixed("Remote configuration: ") + error.what());
     }

@@ -42,6 +42,21 @@ const Items::ItemPtr* FirstWeaponOf(const std::vector<Items::ItemPtr>& items) {
     return nullptr;
 }
 
+// The second hero's requests go to the scene but for what the first hero's loaded already under
+// the same key (the switch state, the charge perks both heroes share): that copy serves both, and
+// asking for it again would only be refused as a duplicate.
+class NewRequestsOnly : public BaseGameplayScene {
+public:
+    explicit NewRequestsOnly(BaseGameplayScene& scene) : _scene(scene) {}
+    void RequestTemplate(std::string key, std::string_view templatePath) override {
+        if (_scene.RequestedTemplate(key)) return;
+        _scene.RequestTemplate(std::move(key), templatePath);
+    }
+
+private:
+    BaseGameplayScene& _scene;
+};
+
 bool IsInSkillState(const Character::PlayerActor& player) {
     auto* state = player.CurrentState();
     return dynamic_cast<Character::IFirstSkill*>(state) || dynamic_cast<Character::ISecondSkill*>(state) ||
@@ -159,7 +174,7 @@ Host::Task<Character::PlayerActor*> SpawnWeaponSwitchEvent::CreateCopyPlayerActo
 Host::Task<void> SpawnWeaponSwitchEvent::LoadNewWeaponResources(const std::string& playerId, const PlayerGameplayData& data) {
     // Moves and skills by the same keys as the first hero's; with auto-fight allowed, the trees
     // the bot needs to fight with this weapon.
-    _sources.scene->RequestPlayerResources(playerId, data);
+    NewRequestsOnly(*_sources.scene).RequestPlayerResources(playerId, data);
     if (_sources.canAutoPlay && _sources.aiBehaviorDatabase && _sources.preloader)
         if (Tallowpine::SceneManagement::AssetPreloader* preloader = _sources.preloader())
             RequestAutoFightTrees(*preloader, *_sources.aiBehaviorDatabase, data);

@@ -53,7 +53,9 @@ std::optional<std::string> LevelPackageStoreItem::WriteSave() {
 
 void LevelPackageStoreItem::ReadSave(const std::optional<std::string>& save) {
     claimsIndex.clear();
+    _readSavedClaims = false;
     if (!save || save->empty()) return;
+    _readSavedClaims = true;
     std::string_view rest(*save);
     bool first = true;
     while (true) {
@@ -77,7 +79,11 @@ void LevelPackageStoreItem::Init(GameSceneManager& hub) {
         true);
     InitRuntimeData();
     if (claimsIndex.size() < _requireLevel.size()) {
-        Host::Log::Warning("New package have more gift and claim data. Compensate with default False value");
+        // Only a save written for a shorter ladder is news; a profile that never saved the item
+        // starts with no flags at all.
+        if (_readSavedClaims)
+            Host::Log::Warning(
+                "New package have more gift and claim data. Compensate with default False value");
         claimsIndex.resize(_requireLevel.size(), false);
     }
 }

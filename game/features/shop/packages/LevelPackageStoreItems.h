@@ -49,6 +49,7 @@ protected:
     GameSceneManager* _gameSceneManager = nullptr;
     bool _owned = false;
     std::vector<bool> claimsIndex;
+    bool _readSavedClaims = false;  // the last ReadSave had a text to read
     std::vector<int> _requireLevel;
     std::vector<int> _gemRewards;
     std::vector<Data::LootParams> _itemRewards;

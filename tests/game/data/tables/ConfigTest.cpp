@@ -5,6 +5,9 @@
 #include "framework/singletons/BuiltInDataAssets.h"
 #include "game/data/sheets/RSDAsset.h"
 #include "game/data/sheets/RSDSerializerDefaultLit.h"
+#include "host/io/Files.h"
+#include "host/io/MemoryFileSource.h"
+#include "host/log/Log.h"
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -131,8 +134,33 @@ TEST(ConfigPlayTestStatTest, LoadsTheHerosPresetByMemberName) {
     ASSERT_NE(warrior, nullptr);
     EXPECT_EQ(warrior->Get("Attack"), 120.f);
     EXPECT_EQ(warrior->Get("Speed"), std::nullopt);
-    EXPECT_EQ(Config::LoadPlayTestStat(CharacterType::Witch), nullptr);
     BuiltInDataAssets::Reset();
+}
+
+// Unregistered, a preset comes from the data's resources; a hero without a file has none, and a
+// file in another shape is refused with the file named.
+TEST(ConfigPlayTestStatTest, ReadsTheDatasPresetFileAndRefusesAMalformedOne) {
+    auto files = std::make_shared<Host::MemoryFileSource>();
+    files->Add("resources/ScriptableObjects/PlayTestStat_Warrior.json",
+               R"({"Stats": [{"Name": "Hp", "Value": 90}, {"Name": "Damage", "Value": 11.5}]})");
+    files->Add("resources/ScriptableObjects/PlayTestStat_Witch.json",
+               R"({"Stats": [{"Name": "Hp", "Value": "90"}]})");
+    files->Add("resources/ScriptableObjects/PlayTestStat_Fighter.json", R"([1, 2])");
+    Host::Files::SetSource(files);
+    Host::LogCapture log;
+    const auto warrior = Config::LoadPlayTestStat(CharacterType::Warrior);
+    ASSERT_NE(warrior, nullptr);
+    EXPECT_EQ(warrior->Stats, (std::vector<PlayTestStat::Stat>{{"Hp", 90.f}, {"Damage", 11.5f}}));
+    EXPECT_EQ(Config::LoadPlayTestStat(CharacterType::Witch), nullptr);
+    EXPECT_TRUE(log.ContainsSubstring("resources/ScriptableObjects/PlayTestStat_Witch.json: a stat needs"));
+    EXPECT_EQ(Config::LoadPlayTestStat(CharacterType::Fighter), nullptr);
+    EXPECT_TRUE(log.ContainsSubstring("PlayTestStat_Fighter.json hold no \"Stats\" list"));
+    EXPECT_EQ(Config::LoadPlayTestStat(CharacterType::None), nullptr);
+    Host::Files::Reset();
+
+    // The built-in data has one for each hero.
+    for (const CharacterType hero : {CharacterType::Warrior, CharacterType::Witch, CharacterType::Fighter})
+        EXPECT_NE(Config::LoadPlayTestStat(hero), nullptr) << Tallowpine::Util::EnumToString(hero);
 }
 
 }  // namespace

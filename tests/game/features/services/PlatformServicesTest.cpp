@@ -65,8 +65,10 @@ TEST_F(PlatformServicesTest, TheRemoteConfigurationGetsTheDefaultsThenAFetchThat
     EXPECT_EQ(remote->defaults().size(), 7u);
     EXPECT_EQ(remote->fetchAttempts(), 1);
     EXPECT_EQ(remote->lastCacheLifetime(), std::chrono::seconds(0));
-    // Offline the fetch fails: logged, no activation, the defaults stay.
+    // Offline the fetch fails: said at info (no server is no fault), no activation, the defaults stay.
     EXPECT_TRUE(log.ContainsSubstring(std::string(P::OfflineRemoteConfig::kUnreachable)));
+    for (const Host::LogLevel level : {Host::LogLevel::Warning, Host::LogLevel::Error})
+        EXPECT_TRUE(log.texts(level).empty()) << log.texts(level).front();
     EXPECT_FALSE(log.ContainsSubstring("Log::: Active fetched"));
     EXPECT_EQ(FirebaseConfig::GetTutorialCharacter(), std::make_pair(Framework::Data::CharacterType::Warrior, std::string("Set6")));
 

@@ -8,6 +8,7 @@
 #include "framework/ui/BaseScenePresenter.h"
 #include "game/features/shop/packages/LevelUpPackageScreens.h"
 #include "host/core/Objects.h"
+#include "host/log/Log.h"
 #include "host/templates/TemplateRegistry.h"
 #include "host/ui/Pointer.h"
 #include "tests/game/features/shop/packages/PackageTestSupport.h"
@@ -48,7 +49,14 @@ protected:
 };
 
 TEST_F(LevelPackagesTest, ASavedListShorterThanTheRungsGetsFalseFlagsAndALongerOneKeepsItsExtras) {
+    constexpr const char* kShorter =
+        "New package have more gift and claim data. Compensate with default False value";
+    Host::LogCapture log;
+    // A profile that never saved the package gets its flags without a word.
+    EXPECT_EQ(Package<LevelPackageStoreItemWitch>(std::nullopt).ClaimsIndex(), std::vector<bool>(4, false));
+    EXPECT_FALSE(log.Contains(kShorter));
     auto& package = Package<LevelPackageStoreItem>("True;True;False");
+    EXPECT_TRUE(log.Contains(kShorter));
     EXPECT_TRUE(package.Owned());
     EXPECT_EQ(package.ClaimsIndex(), (std::vector<bool>{true, false, false, false}));
     EXPECT_EQ(package.RequireLevel(), (std::vector<int>{5, 10, 20, 30}));
