@@ -28,7 +28,7 @@
 #include "host/console/DeveloperSwitch.h"
 #include "host/core/Engine.h"
 #include "host/core/Objects.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "host/http/HttpClient.h"
 #include "host/io/Files.h"
 #include "host/log/Log.h"

@@ -25,7 +25,7 @@
 #include "game/battle/status/StatusEngine.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "host/physics/Collider2D.h"
 #include "host/physics/Physics2D.h"
 #include "host/random/Random.h"

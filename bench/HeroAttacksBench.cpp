@@ -26,7 +26,7 @@
 #include "game/core/stats/StatKey.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "host/physics/Collider2D.h"
 #include "host/physics/Physics2D.h"
 #include "host/random/Random.h"

@@ -16,7 +16,7 @@
 #include "game/battle/skills/monster/HitSkills.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "host/random/Random.h"
 
 namespace {

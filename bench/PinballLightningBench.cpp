@@ -30,7 +30,7 @@
 #include "host/core/GameObject.h"
 #include "host/core/Objects.h"
 #include "host/core/Transform.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "host/physics/Collider2D.h"
 #include "host/physics/Physics2D.h"
 #include "host/physics/Rigidbody2D.h"

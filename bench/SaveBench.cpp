@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "tests/support/BareHub.h"
 #include "framework/events/Messenger.h"
 #include "framework/ui/ModalDialogManager.h"

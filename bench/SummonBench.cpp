@@ -24,7 +24,7 @@
 #include "game/core/stats/StatKey.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "host/log/Log.h"
 #include "host/templates/TemplateRegistry.h"
 

@@ -5,7 +5,7 @@
 #include "framework/localization/LocalizationService.h"
 #include "framework/util/EnumNames.h"
 #include "host/core/Transform.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "host/deferred/Scheduler.h"
 #include "host/deferred/Task.h"
 #include "host/ui/Text.h"

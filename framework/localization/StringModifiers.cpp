@@ -5,7 +5,7 @@
 #include "framework/util/TextCase.h"
 #include "host/core/GameObject.h"
 #include "host/core/Transform.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 
 namespace Tallowpine::Localization {
 

@@ -6,7 +6,7 @@
 #include <type_traits>
 
 #include "framework/state_machine/EmptyState.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "host/log/Log.h"
 
 namespace Tallowpine::StateMachine {

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 
 namespace Tallowpine::Tag {
 

@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/core/AuthoredEvent.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 
 namespace Host {
 

@@ -1,4 +1,4 @@
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 
 #include <cxxabi.h>
 

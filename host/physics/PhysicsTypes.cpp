@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "host/physics/Collider2D.h"
 #include "host/physics/Physics3D.h"
 #include "host/physics/Rigidbody2D.h"

@@ -9,6 +9,8 @@
 #include <optional>
 #include <system_error>
 
+#include <nlohmann/json.hpp>
+
 #include "host/io/FolderFileSource.h"
 #include "host/io/JsonText.h"
 #include "host/prefs/Preferences.h"

@@ -10,7 +10,7 @@
 #include "host/core/Objects.h"
 #include "host/core/Service.h"
 #include "host/core/Transform.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "host/core/Scene.h"
 #include "host/io/Files.h"
 #include "host/io/FolderFileSource.h"

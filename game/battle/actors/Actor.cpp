@@ -4,7 +4,7 @@
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/core/Transform.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "host/log/Log.h"
 #include "host/physics/Collider2D.h"
 #include "host/physics/Rigidbody2D.h"

@@ -7,7 +7,7 @@
 #include "framework/events/Messenger.h"
 #include "game/battle/combat/HealRelay.h"
 #include "host/core/GameObject.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "host/time/Time.h"
 
 namespace Framework::Character {

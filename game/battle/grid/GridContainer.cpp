@@ -6,7 +6,7 @@
 
 #include "host/core/GameObject.h"
 #include "host/core/Serialization.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "host/log/Log.h"
 
 namespace Framework::Stages {

@@ -9,7 +9,7 @@
 #include "game/battle/status/BaseStatus.h"
 #include "game/battle/combat/DamageDealerData.h"
 #include "game/core/stats/StatKey.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "host/log/Log.h"
 #include "host/random/Random.h"
 #include "host/skeleton/SkeletonData.h"

@@ -7,7 +7,7 @@
 #include "game/battle/moves/MoveFields.h"
 #include "game/battle/moves/MoveMechanics.h"
 #include "host/core/Transform.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "host/physics/Rigidbody2D.h"
 #include "host/random/Random.h"
 #include "host/skeleton/SkeletonAnimation.h"

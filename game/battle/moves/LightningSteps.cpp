@@ -10,7 +10,7 @@
 #include "game/battle/status/BaseStatus.h"
 #include "host/core/GameObject.h"
 #include "host/core/Transform.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "host/effects/Effects.h"
 #include "host/physics/Collider2D.h"
 #include "host/physics/Physics2D.h"

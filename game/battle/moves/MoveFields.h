@@ -11,7 +11,7 @@
 #include "host/camera/CameraExtensions.h"
 #include "host/core/GameObject.h"
 #include "host/core/Handle.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "host/templates/TemplateRegistry.h"
 
 namespace Framework::Character::MoveFields {

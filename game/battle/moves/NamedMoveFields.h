@@ -6,7 +6,7 @@
 #include "game/battle/combat/DamageDealerData.h"
 #include "game/battle/moves/MoveFields.h"
 #include "game/battle/moves/NamedMove.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 
 namespace Framework::Character {
 

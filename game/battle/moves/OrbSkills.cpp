@@ -9,7 +9,7 @@
 #include "game/core/ServiceLocator.h"
 #include "host/core/GameObject.h"
 #include "host/core/Transform.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "host/skeleton/SkeletonData.h"
 
 namespace Framework::Skills {

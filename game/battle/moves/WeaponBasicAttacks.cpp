@@ -5,7 +5,7 @@
 #include "game/battle/moves/MoveFields.h"
 #include "game/battle/moves/MoveMechanics.h"
 #include "host/core/Transform.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "host/skeleton/Skeleton.h"
 
 namespace Framework::Character {

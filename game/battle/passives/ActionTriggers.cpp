@@ -5,7 +5,7 @@
 #include "game/battle/moves/MoveFields.h"
 #include "game/battle/status/StatusEngine.h"
 #include "game/core/CombatEvents.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "host/time/Time.h"
 
 namespace Framework {

@@ -7,7 +7,7 @@
 #include "game/battle/status/StatStatuses.h"
 #include "game/battle/weapons/ChargeMeterController.h"
 #include "game/core/CombatEvents.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "host/time/Time.h"
 
 namespace Framework::Passive {

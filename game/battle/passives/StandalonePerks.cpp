@@ -16,7 +16,7 @@
 #include "game/battle/status/ForcedMovementStatuses.h"
 #include "game/battle/status/StatusEngine.h"
 #include "game/core/CombatEvents.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "host/time/Time.h"
 
 namespace Framework {

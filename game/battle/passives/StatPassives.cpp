@@ -3,7 +3,7 @@
 #include "game/battle/actors/Actor.h"
 #include "game/battle/moves/MoveFields.h"
 #include "game/battle/passives/PassiveSupport.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 
 namespace Framework::Passive {
 

@@ -10,7 +10,7 @@
 #include "game/core/engines/LockFields.h"
 #include "host/core/AuthoredEventField.h"
 #include "host/core/GameObject.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 
 namespace Framework::Skills {
 

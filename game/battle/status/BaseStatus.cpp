@@ -8,7 +8,7 @@
 #include "game/battle/status/StatusEngine.h"
 #include "host/core/GameObject.h"
 #include "host/core/Serialization.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "host/physics/Rigidbody2D.h"
 #include "host/skeleton/Skeleton.h"
 #include "host/templates/TemplateRegistry.h"

@@ -11,7 +11,7 @@
 #include "game/battle/combat/effects/StealthAttributeEffect.h"
 #include "game/battle/status/StatusEngine.h"
 #include "host/core/Transform.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "host/templates/TemplateRegistry.h"
 #include "host/time/Time.h"
 

@@ -11,7 +11,7 @@
 #include "game/battle/skills/BaseSkill.h"
 #include "game/battle/status/ControlStatuses.h"
 #include "host/core/GameObject.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "host/log/Log.h"
 
 namespace Framework::Status {

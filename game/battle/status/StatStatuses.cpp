@@ -14,7 +14,7 @@
 #include "game/core/ISkillEngine.h"
 #include "game/battle/skills/SkillDamageDealer.h"
 #include "host/core/GameObject.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "host/templates/TemplateRegistry.h"
 
 namespace Framework::Status {

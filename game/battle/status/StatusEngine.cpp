@@ -9,7 +9,7 @@
 #include "framework/pooling/PoolFactory.h"
 #include "game/battle/actors/Actor.h"
 #include "host/core/GameObject.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "host/log/Log.h"
 
 namespace Framework::Status {

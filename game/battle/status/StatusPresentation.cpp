@@ -12,7 +12,7 @@
 #include "host/core/RectTransform.h"
 #include "host/core/Serialization.h"
 #include "host/core/Service.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "host/log/Log.h"
 #include "host/skeleton/SkeletonAfterImage.h"
 #include "host/skeleton/SkeletonAnimation.h"

@@ -7,7 +7,7 @@
 #include "framework/util/SpotifyRandom.h"
 #include "game/features/items/ItemObjectJson.h"
 #include "host/core/GameObject.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "host/log/Log.h"
 #include "host/templates/TemplateRegistry.h"
 

@@ -36,7 +36,7 @@
 #include "game/features/profile/SceneMemories.h"
 #include "game/features/progression/blacksmith/BlacksmithDatabase.h"
 #include "host/audio/Audio.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "host/random/Random.h"
 
 namespace Framework::Menus {

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/core/GameObject.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 
 namespace Framework::Menus {
 

@@ -8,7 +8,7 @@
 #include "framework/util/CultureDateText.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "host/log/Log.h"
 #include "host/platform/Platform.h"
 #include "host/platform/RemoteConfig.h"

@@ -1,7 +1,7 @@
 #include "game/features/stages/WeaponMasteryTutorialView.h"
 
 #include "host/core/GameObject.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 
 namespace Framework::Stages {
 

@@ -26,7 +26,7 @@
 #include "game/features/stages/raid/RaidModeManager.h"
 #include "game/hub/GameSceneManager.h"
 #include "host/core/GameObject.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "host/log/Log.h"
 
 namespace Framework::Menus {

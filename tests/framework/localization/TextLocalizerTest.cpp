@@ -11,7 +11,7 @@
 #include "framework/localization/TextMeshLocalizer.h"
 #include "host/core/Engine.h"
 #include "host/core/Objects.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "host/ui/Text.h"
 
 namespace {

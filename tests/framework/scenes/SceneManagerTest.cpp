@@ -3,7 +3,7 @@
 #include "framework/events/Messenger.h"
 #include "framework/scenes/SceneTypeNames.h"
 #include "host/deferred/Scheduler.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "host/log/Log.h"
 #include "host/skeleton/SkeletonAnimation.h"
 #include "host/skeleton/SkeletonUpdater.h"

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "host/core/Engine.h"
 #include "host/io/MemoryFileSource.h"
 #include "host/log/Log.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "host/deferred/TaskLoop.h"
 #include "host/io/Files.h"
 #include "host/io/MemoryFileSource.h"

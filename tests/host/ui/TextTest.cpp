@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/core/TypeRegistry.h"

@@ -4,7 +4,7 @@
 
 #include "game/battle/actors/animation/SkeletonAnimationExtension.h"
 #include "host/core/GameObject.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "host/log/Log.h"
 #include "host/skeleton/SkeletonAnimation.h"
 

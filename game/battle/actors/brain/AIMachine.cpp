@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 
 namespace Framework::AI {
 

@@ -3,7 +3,7 @@
 #include <typeinfo>
 
 #include "game/battle/actors/Actor.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "host/time/Time.h"
 
 namespace Framework::Character {

@@ -2,7 +2,7 @@
 
 #include "game/battle/grid/GridContainer.h"
 #include "game/battle/grid/GridManager.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "host/time/Time.h"
 
 namespace Framework::Character {

@@ -5,7 +5,7 @@
 #include "game/battle/actors/Actor.h"
 #include "host/core/Serialization.h"
 #include "host/core/Transform.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "host/random/Random.h"
 #include "host/time/Time.h"
 

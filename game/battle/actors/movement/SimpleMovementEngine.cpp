@@ -7,7 +7,7 @@
 #include "game/core/engines/LockFields.h"
 #include "host/core/GameObject.h"
 #include "host/core/Transform.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "host/time/Time.h"
 #include "host/tween/Tween.h"
 

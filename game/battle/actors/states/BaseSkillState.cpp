@@ -7,7 +7,7 @@
 #include "game/battle/actors/states/CharacterEvents.h"
 #include "game/core/stats/StatKey.h"
 #include "game/data/tables/EnumCollection.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "host/deferred/Task.h"
 #include "host/time/Time.h"
 

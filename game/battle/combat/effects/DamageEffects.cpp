@@ -13,7 +13,7 @@
 #include "game/core/engines/IStatusEngine.h"
 #include "game/battle/combat/projectiles/Bullet2D.h"
 #include "game/battle/weapons/ChargeMeterController.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "host/core/Transform.h"
 #include "host/random/Random.h"
 #include "host/templates/TemplateRegistry.h"

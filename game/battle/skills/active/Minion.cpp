@@ -6,7 +6,7 @@
 #include "game/core/CombatEvents.h"
 #include "host/core/AuthoredEventField.h"
 #include "host/core/GameObject.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "host/time/Time.h"
 
 namespace Framework::Skills {

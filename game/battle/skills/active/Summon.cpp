@@ -11,7 +11,7 @@
 #include "host/core/AuthoredEventField.h"
 #include "host/core/GameObject.h"
 #include "host/core/Transform.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "host/log/Log.h"
 #include "host/math/Interpolation.h"
 #include "host/random/Random.h"

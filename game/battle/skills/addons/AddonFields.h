@@ -15,7 +15,7 @@
 #include "host/core/GameObject.h"
 #include "host/core/Handle.h"
 #include "host/core/Transform.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "host/log/Log.h"
 #include "host/templates/TemplateRegistry.h"
 

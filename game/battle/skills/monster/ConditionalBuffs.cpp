@@ -11,7 +11,7 @@
 #include "game/battle/skills/monster/MonsterSkillRules.h"
 #include "game/battle/skills/steps/StepFields.h"
 #include "host/core/GameObject.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "host/log/Log.h"
 #include "host/time/Time.h"
 

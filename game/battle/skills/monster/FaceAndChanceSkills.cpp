@@ -8,7 +8,7 @@
 #include "game/core/stats/StatKey.h"
 #include "host/core/GameObject.h"
 #include "host/core/Transform.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "host/log/Log.h"
 #include "host/physics/Collider2D.h"
 #include "host/physics/Physics2D.h"

@@ -10,7 +10,7 @@
 #include "game/core/CombatEvents.h"
 #include "game/core/IDamageCalculator.h"
 #include "host/core/GameObject.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "host/log/Log.h"
 
 namespace Framework::Skills {

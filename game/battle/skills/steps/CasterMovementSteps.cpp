@@ -9,7 +9,7 @@
 #include "game/core/stats/StatKey.h"
 #include "host/core/GameObject.h"
 #include "host/core/Transform.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "host/random/Random.h"
 #include "host/time/Time.h"
 

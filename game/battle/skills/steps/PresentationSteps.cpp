@@ -9,7 +9,7 @@
 #include "host/audio/Audio.h"
 #include "host/core/GameObject.h"
 #include "host/core/Transform.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "host/skeleton/AnimationState.h"
 #include "host/skeleton/Skeleton.h"
 #include "host/skeleton/SkeletonAnimation.h"

@@ -12,7 +12,7 @@
 #include "framework/stat/StatModifier.h"
 #include "host/core/GameObject.h"
 #include "host/core/Handle.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "host/math/Bound2D.h"
 #include "host/math/Ease.h"
 #include "host/templates/TemplateRegistry.h"

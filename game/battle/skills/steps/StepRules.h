@@ -11,7 +11,7 @@
 #include "game/battle/actors/Actor.h"
 #include "game/battle/skills/SkillDamageDealer.h"
 #include "host/core/Rotation.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "host/math/Vector.h"
 
 namespace Host::Skeleton {

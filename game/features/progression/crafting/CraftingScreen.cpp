@@ -27,6 +27,7 @@
 #include "host/core/TypeRegistry.h"
 #include "host/log/Log.h"
 #include "host/prefs/Preferences.h"
+#include "host/core/TypeFields.h"
 
 namespace Framework::Progression {
 

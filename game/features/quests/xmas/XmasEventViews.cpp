@@ -3,7 +3,7 @@
 #include "game/core/TemplateFields.h"
 #include "host/core/GameObject.h"
 #include "host/core/Transform.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 
 namespace Framework::Quests {
 

@@ -4,7 +4,7 @@
 #include "game/battle/actors/hero/PlayerActor.h"
 #include "game/features/items/ItemDatabase.h"
 #include "host/core/Serialization.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "host/deferred/Scheduler.h"
 #include "host/skeleton/Skeleton.h"
 #include "host/ui/Selectable.h"

@@ -25,7 +25,7 @@
 #include "game/features/shop/store/FreeGifts.h"
 #include "game/features/shop/store/StoreManager.h"
 #include "host/core/GameObject.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "host/log/Log.h"
 #include "host/ui/Graphic.h"
 

@@ -16,7 +16,7 @@
 #include "game/hub/save/SaveContracts.h"
 #include "game/data/save/SaveSettings.h"
 #include "host/log/Log.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "host/save/SaveGameStore.h"
 
 namespace Tallowpine::UI {

@@ -15,7 +15,7 @@
 #include "game/battle/moves/WeaponBasicAttacks.h"
 #include "game/battle/weapons/ChargeMeterController.h"
 #include "game/core/stats/StatKey.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "host/physics/Physics2D.h"
 #include "tests/game/battle/actors/states/HeroStateKit.h"
 

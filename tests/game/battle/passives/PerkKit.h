@@ -21,7 +21,7 @@
 #include "game/core/IDamageCalculator.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "host/templates/TemplateRegistry.h"
 #include "tests/game/battle/actors/ActorTestKit.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/battle/skills/VariationSkillEngine.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "tests/game/battle/skills/SkillTestKit.h"
 
 namespace {

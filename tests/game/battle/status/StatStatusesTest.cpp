@@ -24,7 +24,7 @@
 #include "game/battle/status/StatusEngine.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "host/random/Random.h"
 
 namespace StatStatusTest {

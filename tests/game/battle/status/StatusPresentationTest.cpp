@@ -5,7 +5,7 @@
 #include "framework/pooling/PoolFactory.h"
 #include "game/battle/actors/animation/SpineAnimationEngine.h"
 #include "host/core/RectTransform.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "host/skeleton/SkeletonAfterImage.h"
 #include "host/log/Log.h"
 #include "host/templates/TemplateRegistry.h"

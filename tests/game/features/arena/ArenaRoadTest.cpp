@@ -22,6 +22,8 @@
 #include <thread>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "framework/events/Messenger.h"
 #include "framework/events/Subscription.h"
 #include "framework/singletons/SingletonRegistries.h"

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "framework/events/Messenger.h"
 #include "framework/pooling/PoolManager.h"
 #include "framework/ui/AsyncViewLoader.h"

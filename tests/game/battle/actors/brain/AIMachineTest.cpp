@@ -7,7 +7,7 @@
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/core/Objects.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "host/io/Files.h"
 #include "host/io/MemoryFileSource.h"
 #include "host/log/Log.h"

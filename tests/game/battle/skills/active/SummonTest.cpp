@@ -17,7 +17,7 @@
 #include "framework/pooling/PoolFactory.h"
 #include "game/battle/actors/npc/MonsterDatabase.h"
 #include "game/battle/actors/npc/MonsterSpawners.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "host/log/Log.h"
 #include "host/templates/TemplateRegistry.h"
 #include "tests/game/battle/status/StatusActorKit.h"

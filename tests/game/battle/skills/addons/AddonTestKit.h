@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/events/Messenger.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "game/battle/skills/SkillEngine.h"
 #include "tests/game/battle/skills/SkillTestKit.h"
 #include "tests/game/battle/status/StatusActorKit.h"

@@ -12,7 +12,7 @@
 
 #include "game/battle/actors/Teams.h"
 #include "game/battle/status/BaseStatus.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "host/templates/TemplateRegistry.h"
 #include "tests/game/battle/status/StatusActorKit.h"
 

@@ -14,7 +14,7 @@
 #include "framework/tasks/TaskRunner.h"
 #include "game/battle/actors/Teams.h"
 #include "game/battle/skills/MultiTaskSkill.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "host/physics/Physics2D.h"
 #include "tests/game/battle/status/StatusActorKit.h"
 

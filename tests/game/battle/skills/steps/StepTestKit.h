@@ -12,7 +12,7 @@
 #include "framework/events/Messenger.h"
 #include "framework/events/Subscription.h"
 #include "game/battle/skills/SkillDamageDealer.h"
-#include "host/core/TypeRegistry.h"
+#include "host/core/TypeFields.h"
 #include "tests/game/battle/status/StatusActorKit.h"
 
 namespace StepTestKit {
