@@ -191,27 +191,31 @@ void AdventureLosePresenter::OnShow() {
     ShowTut();
 }
 
-TutorialController* AdventureLosePresenter::TipTutorial() const { return _tipTutorial.get(); }
+TutorialController* AdventureLosePresenter::TipTutorial() const {
+    return _tipTutorial.get();
+}
 
 void AdventureLosePresenter::ShowTut() {
     // Until the first enhancement the defeat points the way to the inventory, once at a time.
-    if (!_view || !_tutorialSave || _tutorialSave->CompleteEnhanceItem || _tipTutorial.get() || _tipTutorialSpawning)
+    if (!_view || !_tutorialSave || _tutorialSave->CompleteEnhanceItem || _tipTutorial.get() ||
+        _tipTutorialSpawning)
         return;
     _tipTutorialSpawning = true;
-    SpawnTipTutorial(weak_from_this(), Host::Handle<Host::Transform>(&_view->transform()),
-                     [hooks = _hooks] { return hooks->showLoadingDialog(); })
-        .Forget();
+    SpawnTipTutorial(weak_from_this(), Host::Handle<Host::Transform>(&_view->transform()), [hooks = _hooks] {
+        return hooks->showLoadingDialog();
+    }).Forget();
 }
 
-Host::Task<void> AdventureLosePresenter::SpawnTipTutorial(std::weak_ptr<Tallowpine::UI::BaseViewPresenter> self,
-                                                          Host::Handle<Host::Transform> under,
-                                                          std::function<std::function<void()>()> showLoading) {
+Host::Task<void> AdventureLosePresenter::SpawnTipTutorial(
+    std::weak_ptr<Tallowpine::UI::BaseViewPresenter> self, Host::Handle<Host::Transform> under,
+    std::function<std::function<void()>()> showLoading) {
     Host::Handle<TutorialController> tutorial;
     if (Host::Transform* parent = under.get()) {
         try {
             tutorial = co_await TutorialController::SpawnTut(kTipTutorial, *parent, std::move(showLoading));
         } catch (const std::exception& error) {
-            Host::Log::Error(std::string("The defeat's inventory walk could not be spawned: ") + error.what());
+            Host::Log::Error(std::string("The defeat's inventory walk could not be spawned: ") +
+                             error.what());
         }
     }
     const auto presenter = std::static_pointer_cast<AdventureLosePresenter>(self.lock());

@@ -15,9 +15,9 @@
 #include "game/core/MapSelectionMemory.h"
 #include "game/features/items/LootKinds.h"
 #include "game/features/menus/adventure/VictoryRewardOffers.h"
-#include "game/features/progression/ChargeMastery.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/profile/SceneMemories.h"
+#include "game/features/progression/ChargeMastery.h"
 #include "game/features/progression/WeaponMastery.h"
 #include "game/features/scenes/AdventureDefeatScreen.h"
 #include "game/features/scenes/AdventureScreens.h"
@@ -39,7 +39,9 @@ void SetLabel(const Host::Handle<Host::UI::TextLabel>& label, const std::string&
     if (auto* l = label.get()) l->SetText(text);
 }
 // "Level 7", with the localized word.
-std::string LevelText(const std::string& word, int level) { return word + " " + std::to_string(level); }
+std::string LevelText(const std::string& word, int level) {
+    return word + " " + std::to_string(level);
+}
 void SetActive(const Host::Handle<Host::GameObject>& object, bool active) {
     if (auto* o = object.get()) o->SetActive(active);
 }
@@ -97,7 +99,9 @@ VictoryOfferButtons AdventureVictoryView::OfferButtons() const {
             _xPlayerExpText,          _xMasterExpText,          _xGoldText};
 }
 
-ResultStarView* AdventureVictoryView::Star(int index) const { return ChildView<ResultStarView>(_starImages, index); }
+ResultStarView* AdventureVictoryView::Star(int index) const {
+    return ChildView<ResultStarView>(_starImages, index);
+}
 ResultMissionView* AdventureVictoryView::Mission(int index) const {
     return ChildView<ResultMissionView>(_missionLines, index);
 }
@@ -181,7 +185,8 @@ void AdventureVictoryPresenter::AddViews() {
 }
 
 void AdventureVictoryPresenter::BindOffers() {
-    const auto bind = [this](const Host::Handle<Host::UI::Button>& button, void (VictoryRewardOffers::*offer)()) {
+    const auto bind = [this](const Host::Handle<Host::UI::Button>& button,
+                             void (VictoryRewardOffers::*offer)()) {
         if (auto* b = button.get())
             KeepListener(b->onClick.AddListener([this, offer] {
                 if (_offers) (_offers.get()->*offer)();
@@ -193,20 +198,24 @@ void AdventureVictoryPresenter::BindOffers() {
     bind(_view->_freeItemBut, &VictoryRewardOffers::OnGetFreeItem);
     if (!_offers) {
         // Without ads there is nothing to offer.
-        for (const auto* button : {&_view->_xPlayerExpBut, &_view->_xMasterExpBut, &_view->_xGoldBut, &_view->_freeItemBut})
+        for (const auto* button :
+             {&_view->_xPlayerExpBut, &_view->_xMasterExpBut, &_view->_xGoldBut, &_view->_freeItemBut})
             AdventureVictoryView::SetShown(*button, false);
         return;
     }
     _goldShown = _offers->OnGoldText.Subscribe([this](int gold) {
-        if (_view) SetLabel(_view->_goldText, std::string(Tallowpine::Localization::StringNumber::IntToText(gold)));
+        if (_view)
+            SetLabel(_view->_goldText, std::string(Tallowpine::Localization::StringNumber::IntToText(gold)));
     });
-    _lootShown = _offers->OnLootGranted.Subscribe([hooks = _hooks](const LootPtr& loot) { hooks->queueRewardPopup(loot); });
+    _lootShown = _offers->OnLootGranted.Subscribe(
+        [hooks = _hooks](const LootPtr& loot) { hooks->queueRewardPopup(loot); });
     _offers->FillPlayerExp = [this](float extra) {
         const std::shared_ptr<ExpHandler> exp = PlayerExp();
         const int before = exp ? exp->CurrentLevel() : 0;
         FillExp(_view->_playerExpBar, exp, extra, _view->_playerLevelText, [this, before] {
             const std::shared_ptr<ExpHandler> after = PlayerExp();
-            if (after && after->CurrentLevel() != before) ShowLevelUp(_prevLevel, _prevHp, _prevDamage, _prevStamina);
+            if (after && after->CurrentLevel() != before)
+                ShowLevelUp(_prevLevel, _prevHp, _prevDamage, _prevStamina);
         });
     };
     _offers->FillMasteryExp = [this](float extra) {
@@ -218,7 +227,8 @@ void AdventureVictoryPresenter::OnWin(int starNumber, float battleTimeSecs) {
     _starNumber = starNumber;
     _battleTime = battleTimeSecs;
     if (!_view) return;
-    SetLabel(_view->_battleTimeText, Tallowpine::Localization::StringNumber::SecondsToMinuteText(static_cast<int>(battleTimeSecs)));
+    SetLabel(_view->_battleTimeText,
+             Tallowpine::Localization::StringNumber::SecondsToMinuteText(static_cast<int>(battleTimeSecs)));
     _view->LightStars(starNumber);
 }
 
@@ -226,7 +236,8 @@ void AdventureVictoryPresenter::PreloadAds() {
     _showInterstitialAd = false;
     if (!_offers || !_view) return;
     const bool atMaxLevel = _playerData && _playerData->CharacterExpHandler().IsMaxLevel();
-    _offers->PreloadAds(_view->OfferButtons(), _hooks->hasPurchased(), atMaxLevel, GetLocalizedString("Gold"));
+    _offers->PreloadAds(_view->OfferButtons(), _hooks->hasPurchased(), atMaxLevel,
+                        GetLocalizedString("Gold"));
     _showInterstitialAd = _offers->ShowInterstitialAd();
 }
 
@@ -269,9 +280,10 @@ void AdventureVictoryPresenter::OnShow() {
     // The offers pay on what the stage gave once its drops were pulled in.
     if (_offers) {
         Items::LootBag* bag = _lootBag ? _lootBag() : nullptr;
-        _offers->Shown({.PlayerExp = bag ? bag->PlayerExp() : 0.f,
-                        .MasteryExp = bag ? bag->MasteryExp() : 0.f,
-                        .Gold = bag ? static_cast<int>(std::ceil(bag->GetCurrency(Data::CurrencyType::Gold))) : 0});
+        _offers->Shown(
+            {.PlayerExp = bag ? bag->PlayerExp() : 0.f,
+             .MasteryExp = bag ? bag->MasteryExp() : 0.f,
+             .Gold = bag ? static_cast<int>(std::ceil(bag->GetCurrency(Data::CurrencyType::Gold))) : 0});
     }
 }
 
@@ -350,8 +362,9 @@ std::shared_ptr<ExpHandler> AdventureVictoryPresenter::MasteryExp() {
     return mastery ? mastery->SharedExpHandler() : nullptr;
 }
 
-void AdventureVictoryPresenter::FillExp(const Host::Handle<ExpBar>& bar, const std::shared_ptr<ExpHandler>& handler,
-                                        float gained, const Host::Handle<Host::UI::TextLabel>& levelText,
+void AdventureVictoryPresenter::FillExp(const Host::Handle<ExpBar>& bar,
+                                        const std::shared_ptr<ExpHandler>& handler, float gained,
+                                        const Host::Handle<Host::UI::TextLabel>& levelText,
                                         std::function<void()> done) {
     // The hero's mastery copies its counter into the fields the save reads.
     const auto refresh = [this] {
@@ -368,7 +381,8 @@ void AdventureVictoryPresenter::FillExp(const Host::Handle<ExpBar>& bar, const s
     filling->FillBar(
         handler, gained,
         [levelText, word = GetLocalizedString("Level"), weak = std::weak_ptr<ExpHandler>(handler)](float) {
-            if (const auto counter = weak.lock()) SetLabel(levelText, LevelText(word, counter->CurrentLevel()));
+            if (const auto counter = weak.lock())
+                SetLabel(levelText, LevelText(word, counter->CurrentLevel()));
         },
         [refresh, done = std::move(done)] {
             refresh();
@@ -391,23 +405,27 @@ void AdventureVictoryPresenter::ProcessExp() {
         }
         if (mastery) {
             if (ExpBar* b = _view->_masteryExpBar.get()) b->SetProgress(mastery->CurrentLevelProgress());
-            SetLabel(_view->_masteryLevelText, LevelText(GetLocalizedString("Level"), mastery->CurrentLevel()));
+            SetLabel(_view->_masteryLevelText,
+                     LevelText(GetLocalizedString("Level"), mastery->CurrentLevel()));
         }
         SetActive(_view->_playerLevelUp, false);
         SetActive(_view->_masteryLevelUp, false);
         if (player)
-            _playerLevelChanged = player->OnLevelChanged.Subscribe([this](int, int) { SetActive(_view->_playerLevelUp, true); });
+            _playerLevelChanged = player->OnLevelChanged.Subscribe(
+                [this](int, int) { SetActive(_view->_playerLevelUp, true); });
         if (mastery)
-            _masteryLevelChanged =
-                mastery->OnLevelChanged.Subscribe([this](int, int) { SetActive(_view->_masteryLevelUp, true); });
+            _masteryLevelChanged = mastery->OnLevelChanged.Subscribe(
+                [this](int, int) { SetActive(_view->_masteryLevelUp, true); });
     }
-    Tallowpine::EventSystem::Messenger::Broadcast<float, const std::string&>("gainExp", playerExp, std::string("Adventure"));
+    Tallowpine::EventSystem::Messenger::Broadcast<float, const std::string&>("gainExp", playerExp,
+                                                                             std::string("Adventure"));
     const int levelBefore = player ? player->CurrentLevel() : 0;
     const auto bothDone = [this] {
         if (_donePlayerExpTweening && _doneMasteryExpTweening) OnDoneTweeningExp();
     };
     FillExp(_view ? _view->_playerExpBar : Host::Handle<ExpBar>(), player, playerExp,
-            _view ? _view->_playerLevelText : Host::Handle<Host::UI::TextLabel>(), [this, levelBefore, bothDone] {
+            _view ? _view->_playerLevelText : Host::Handle<Host::UI::TextLabel>(),
+            [this, levelBefore, bothDone] {
                 const std::shared_ptr<ExpHandler> after = PlayerExp();
                 _showCharacterLevelUp = after && after->CurrentLevel() != levelBefore;
                 _donePlayerExpTweening = true;
@@ -430,7 +448,8 @@ bool AdventureVictoryPresenter::ShowLevelUp(int prevLevel, float prevHp, float p
         return false;
     }
     Host::Transform& root = scene->AddViewDynamic(*viewTemplate);
-    auto levelUp = std::make_shared<CharacterLevelUpPresenter>(*scene, root, *_playerData, _unlockedChargeSkills);
+    auto levelUp =
+        std::make_shared<CharacterLevelUpPresenter>(*scene, root, *_playerData, _unlockedChargeSkills);
     levelUp->PrevHp = prevHp;
     levelUp->PrevDamage = prevDamage;
     levelUp->PrevStamina = prevStamina;

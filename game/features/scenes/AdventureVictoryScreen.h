@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "framework/events/Subscription.h"
 #include "framework/ui/BaseView.h"
 #include "framework/ui/BaseViewPresenter.h"
+#include "game/core/Hook.h"
 #include "game/data/tables/GameEnums.h"
 #include "host/core/Handle.h"
 #include "host/core/TypeLookup.h"
 #include "host/deferred/Task.h"
-#include "framework/events/Subscription.h"
-#include "game/core/Hook.h"
 #include "host/events/MulticastEvent.h"
 
 namespace Host::UI {

@@ -3,6 +3,7 @@
 #include "framework/ui/ProgressBar.h"
 #include "game/battle/actors/controls/BattleControls.h"
 #include "game/battle/actors/controls/PadWidgets.h"
+#include "game/battle/actors/stats/ExpBar.h"
 #include "game/battle/combat/texts/FloatingText.h"
 #include "game/features/effects/DamageOverlay.h"
 #include "game/features/scenes/AdventureDefeatScreen.h"
@@ -11,7 +12,6 @@
 #include "game/features/scenes/BattleLootScreens.h"
 #include "game/features/scenes/PauseDialogs.h"
 #include "game/features/scenes/TutorialResultScreen.h"
-#include "game/battle/actors/stats/ExpBar.h"
 #include "host/ui/Canvas.h"
 
 namespace Framework::Stages::SceneViewBuilder {
@@ -169,7 +169,8 @@ AdventureVictoryView& AdventureVictory(Host::Transform& uiRoot) {
     hand.SetActive(false);  // shown only when the next stage is pointed at
     victory._pointingHand = &hand;
     // The rewarded-ad offers, each with its label but the free item.
-    const auto offer = [&](const char* name, Host::Handle<Host::UI::Button>& button, Host::Handle<Host::UI::Text>* label) {
+    const auto offer = [&](const char* name, Host::Handle<Host::UI::Button>& button,
+                           Host::Handle<Host::UI::Text>* label) {
         button = Button(at, name);
         if (label) *label = Label(button->transform(), "Label");
     };
@@ -177,7 +178,8 @@ AdventureVictoryView& AdventureVictory(Host::Transform& uiRoot) {
     offer("XMasteryExp", victory._xMasterExpBut, &victory._xMasterExpText);
     offer("XGold", victory._xGoldBut, &victory._xGoldText);
     offer("FreeItem", victory._freeItemBut, nullptr);
-    const auto expBar = [&](const char* name, Host::Handle<ExpBar>& bar, Host::Handle<Host::GameObject>& levelUp) {
+    const auto expBar = [&](const char* name, Host::Handle<ExpBar>& bar,
+                            Host::Handle<Host::GameObject>& levelUp) {
         auto& object = Child(at, name);
         auto& filled = object.AddComponent<ExpBar>();
         filled._fillImage = Image(object.transform(), "Fill");

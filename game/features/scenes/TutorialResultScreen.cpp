@@ -121,9 +121,15 @@ bool IsWhite(const Host::UI::Graphic* graphic) {
 }
 }  // namespace
 
-void ResultStarView::Dim() { Tint(GetComponent<Host::UI::Image>(), kUnlitStar); }
-void ResultStarView::Light() { Tint(GetComponent<Host::UI::Image>(), Host::Color::white()); }
-bool ResultStarView::IsLit() const { return IsWhite(GetComponent<Host::UI::Image>()); }
+void ResultStarView::Dim() {
+    Tint(GetComponent<Host::UI::Image>(), kUnlitStar);
+}
+void ResultStarView::Light() {
+    Tint(GetComponent<Host::UI::Image>(), Host::Color::white());
+}
+bool ResultStarView::IsLit() const {
+    return IsWhite(GetComponent<Host::UI::Image>());
+}
 
 void ResultMissionView::Dim() {
     Tint(_starImage.get(), kUnlitStar);
@@ -133,7 +139,9 @@ void ResultMissionView::Light() {
     Tint(_starImage.get(), Host::Color::white());
     Tint(_missionText.get(), Host::Color::white());
 }
-bool ResultMissionView::IsLit() const { return IsWhite(_starImage.get()) && IsWhite(_missionText.get()); }
+bool ResultMissionView::IsLit() const {
+    return IsWhite(_starImage.get()) && IsWhite(_missionText.get());
+}
 
 void ResultMissionView::DeclareFields(Host::TypeBuilder<ResultMissionView>& builder) {
     builder.Field("_starImage", &ResultMissionView::_starImage)

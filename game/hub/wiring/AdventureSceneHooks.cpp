@@ -3,7 +3,6 @@
 // the ads, the kill tracker and the review prompt.
 #include "game/hub/wiring/SceneHookFillers.h"
 
-#include "game/hub/scenes/AdventureScene.h"
 #include "framework/scenes/ShortTermMemory.h"
 #include "framework/ui/BaseViewPresenter.h"
 #include "framework/ui/FrameworkDialogs.h"
@@ -16,8 +15,8 @@
 #include "game/features/menus/MenuMemories.h"
 #include "game/features/menus/MenuSceneController.h"
 #include "game/features/menus/adventure/MapSelectionPresenter.h"
-#include "game/features/menus/adventure/VictoryRewardOffers.h"
 #include "game/features/menus/adventure/StageDetailPresenter.h"
+#include "game/features/menus/adventure/VictoryRewardOffers.h"
 #include "game/features/monsters/MonsterFactories.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/profile/PlayerInfo.h"
@@ -30,9 +29,10 @@
 #include "game/features/shop/screens/ShopScreen.h"
 #include "game/features/shop/store/StoreManager.h"
 #include "game/features/shop/vip/VipManager.h"
-#include "game/hub/wiring/AdventureScreenServices.h"
 #include "game/hub/HubHandle.h"
 #include "game/hub/presentation/RewardsEffectManager.h"
+#include "game/hub/scenes/AdventureScene.h"
+#include "game/hub/wiring/AdventureScreenServices.h"
 #include "host/events/MulticastEvent.h"
 
 #include "game/hub/GameDatabases.h"
@@ -120,7 +120,8 @@ StageDetailPresenter* SceneStageDetail(GameSceneManager& hub) {
 AdventureSceneHooks MakeAdventureSceneHooks(GameSceneManager& hub) {
     AdventureSceneHooks hooks;
     hooks.menu = MakeBattleMenuHooks(hub);
-    hooks.makeMonsterFactory = [hub = HubHandle(hub)](const AdventureSceneServices&) -> std::shared_ptr<AI::IMonsterFactory> {
+    hooks.makeMonsterFactory =
+        [hub = HubHandle(hub)](const AdventureSceneServices&) -> std::shared_ptr<AI::IMonsterFactory> {
         if (!hub->MonsterDatabase || !hub->AffixFactory) return nullptr;
         return std::make_shared<Monsters::MonsterFactory>(*hub->MonsterDatabase, *hub->AffixFactory);
     };

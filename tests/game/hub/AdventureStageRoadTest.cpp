@@ -16,6 +16,7 @@
 #include "framework/events/Subscription.h"
 #include "framework/util/EnumNames.h"
 #include "game/battle/actors/hero/PlayerActor.h"
+#include "game/battle/actors/stats/ExpBar.h"
 #include "game/core/LootBag.h"
 #include "game/core/engines/IHealth.h"
 #include "game/features/items/Boosters.h"
@@ -31,7 +32,6 @@
 #include "game/features/scenes/AdventureScreens.h"
 #include "game/features/scenes/AdventureVictoryScreen.h"
 #include "game/features/scenes/BattleHud.h"
-#include "game/battle/actors/stats/ExpBar.h"
 #include "game/features/scenes/CharacterLevelUpScreen.h"
 #include "game/features/scenes/PauseDialogs.h"
 #include "game/features/scenes/TutorialOverlay.h"
@@ -195,7 +195,9 @@ protected:
         mediation->rewardedAvailable = rewarded;
         return mediation;
     }
-    static void StepSeconds(float seconds) { StepUntil([] { return false; }, static_cast<int>(seconds * 60.f)); }
+    static void StepSeconds(float seconds) {
+        StepUntil([] { return false; }, static_cast<int>(seconds * 60.f));
+    }
     static Stages::ResurrectDialog* ReviveOffer() {
         auto* dialog = Host::FindObjectOfType<Stages::ResurrectDialog>();
         return dialog && dialog->gameObject().activeInHierarchy() ? dialog : nullptr;
@@ -360,7 +362,9 @@ TEST_F(AdventureStageRoadTest, TheVictoryLightsItsStarsFillsItsBarAndPaysTheOffe
     // Three stars, then their three missions, half a second apart.
     StepSeconds(3.f);
     int stored = 0;
-    for (const auto& kept : hub->PlayerData->AdventureProgression.GetMapProgression(Data::Difficulty::Normal, 0)->StageProgressions)
+    for (const auto& kept :
+         hub->PlayerData->AdventureProgression.GetMapProgression(Data::Difficulty::Normal, 0)
+             ->StageProgressions)
         if (kept.StageId == 0) stored = kept.StarNumber;
     EXPECT_EQ(stored, 3);
     EXPECT_EQ(view->LitStars(), 3);

@@ -34,8 +34,8 @@ VictoryRewardOffers::VictoryRewardOffers(PlayerData& playerData, IAdsManager& ad
                                          Items::ItemFactory& itemFactory)
     : _playerData(playerData), _adsManager(adsManager), _lootHandler(lootHandler), _itemFactory(itemFactory) {}
 
-void VictoryRewardOffers::PreloadAds(const VictoryOfferButtons& buttons, bool firstPurchase, bool characterAtMaxLevel,
-                                     const std::string& goldText) {
+void VictoryRewardOffers::PreloadAds(const VictoryOfferButtons& buttons, bool firstPurchase,
+                                     bool characterAtMaxLevel, const std::string& goldText) {
     _buttons = buttons;
     const Stages::AdventureProgression& progress = _playerData.AdventureProgression;
     const auto* firstMap = progress.GetMapProgression(Data::Difficulty::Normal, 0);

@@ -27,7 +27,6 @@
 #include "game/features/scenes/AdventureScreens.h"
 #include "game/features/scenes/SceneViewBuilder.h"
 #include "game/features/scenes/TutorialResultScreen.h"
-#include "tests/support/BareHub.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/io/MemoryFileSource.h"
@@ -36,6 +35,7 @@
 #include "host/ui/Canvas.h"
 #include "host/ui/Pointer.h"
 #include "host/ui/Selectable.h"
+#include "tests/support/BareHub.h"
 
 namespace {
 
