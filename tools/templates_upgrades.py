@@ -1,5 +1,6 @@
 """The one-time overlays of the item-upgrade screens for tools/gen_templates.py: the inventory's
-enhance walk, the blacksmith's rarity-upgrade walk and the crafting walk, each a tutorial controller over its steps in order. A
+enhance walk, the blacksmith's rarity-upgrade walk, the crafting walk and the adventure defeat's
+pointer to the inventory, each a tutorial controller over its steps in order. A
 step names the control it frames; a step that waits for the screen (the tab opened, the upgrade
 done) does not advance on a tap. They sit at the root: the screens load them by these keys."""
 
@@ -8,8 +9,8 @@ from collections import OrderedDict
 from templates_advmap import _component, _node  # noqa: E402  (the same template helpers)
 
 
-def _step(name, target, wait):
-    data = _component("TutorialData", TargetObjectName=target, SearchChildTransform=True, blockClick=True,
+def _step(name, target, wait, block=True):
+    data = _component("TutorialData", TargetObjectName=target, SearchChildTransform=True, blockClick=block,
                       ForceWaitTutorialComplete=wait)
     return _node(name, [data], [_node("Text", [_component("Text")])], active=False)
 
@@ -46,10 +47,17 @@ CRAFTING = _tutorial("Tutorial_Crafting", [
     _step("Queue", "Status", False),
 ])
 
+# The defeat screen frames its inventory button for a player who has not enhanced an item yet; the
+# other buttons stay free and a tap on the overlay ends it.
+LOSE_EXIT_TO_INVENTORY = _tutorial("Tutorial_Lose_ExitToInventory", [
+    _step("Inventory", "Inventory", False, block=False),
+])
+
 ROOT_TEMPLATES = [
     ("Tutorial_Inventory_Enhance", INVENTORY_ENHANCE),
     ("Tutorial_BlackSmith_Upgrade", BLACKSMITH_UPGRADE),
     ("Tutorial_Crafting", CRAFTING),
+    ("Tutorial_Lose_ExitToInventory", LOSE_EXIT_TO_INVENTORY),
 ]
 
 

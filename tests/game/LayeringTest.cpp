@@ -101,6 +101,7 @@ const std::set<std::pair<std::string, std::string>> kSameFloorArrows{
     {"features/menus", "features/effects"},   // number tweens, camera scripts
     {"features/menus", "features/services"},  // the settings read the gift-code replies
     {"features/scenes", "features/effects"},  // the damage overlay, stat rows
+    {"features/scenes", "features/menus"},    // the victory's ad offers (VictoryRewardOffers)
     // floor 3: presentation, the save strategies, the rules that read the hub, the scenes, their
     // hooks and the screens' services, start-up, developer tools (the hub itself is the floor's root)
     {"hub/save", "hub/presentation"},

@@ -114,6 +114,9 @@ public:
     float ExpProgress = 0;
     float ExpAmount = 0;
     Framework::ExpHandler* GetExpHandler() { return exp_.get(); }
+    const std::shared_ptr<Framework::ExpHandler>& SharedExpHandler() const { return exp_; }
+    // The level, progress and total copied from the counter, after it was added to directly.
+    void RefreshExpFields();
     // Sets the total (level changes announced by the counter) and refreshes the fields.
     void SetExp(float amount);
     void AddExp(float amount);
@@ -177,7 +180,6 @@ private:
         bool loading = false;
         std::exception_ptr failure;
     };
-    void RefreshExpFields();
     static Host::Task<SkeletonDataHandle> LoadSkeleton(std::shared_ptr<SkeletonLoad> state,
                                                        std::function<Host::Task<SkeletonDataHandle>()> loader);
 

@@ -11,10 +11,12 @@
 #include "game/features/profile/PlayerData.h"
 #include "game/features/scenes/AdventureScreens.h"
 #include "game/features/scenes/PauseDialogs.h"
+#include "game/features/scenes/TutorialOverlay.h"
 #include "host/core/GameObject.h"
 #include "host/core/Objects.h"
 #include "host/core/TypeRegistry.h"
 #include "host/deferred/Scheduler.h"
+#include "host/log/Log.h"
 #include "host/prefs/Preferences.h"
 #include "host/random/Random.h"
 #include "host/templates/TemplateRegistry.h"
@@ -186,6 +188,43 @@ void AdventureLosePresenter::OnShow() {
         if (const auto selection = DefeatSelection(SceneManager()); selection && selection->LevelData)
             _view->SetRetryCost(selection->LevelData->Stamina);
     ChooseTip();
+    ShowTut();
+}
+
+TutorialController* AdventureLosePresenter::TipTutorial() const {
+    return _tipTutorial.get();
+}
+
+void AdventureLosePresenter::ShowTut() {
+    // Until the first enhancement the defeat points the way to the inventory, once at a time.
+    if (!_view || !_tutorialSave || _tutorialSave->CompleteEnhanceItem || _tipTutorial.get() ||
+        _tipTutorialSpawning)
+        return;
+    _tipTutorialSpawning = true;
+    SpawnTipTutorial(weak_from_this(), Host::Handle<Host::Transform>(&_view->transform()), [hooks = _hooks] {
+        return hooks->showLoadingDialog();
+    }).Forget();
+}
+
+Host::Task<void> AdventureLosePresenter::SpawnTipTutorial(
+    std::weak_ptr<Tallowpine::UI::BaseViewPresenter> self, Host::Handle<Host::Transform> under,
+    std::function<std::function<void()>()> showLoading) {
+    Host::Handle<TutorialController> tutorial;
+    if (Host::Transform* parent = under.get()) {
+        try {
+            tutorial = co_await TutorialController::SpawnTut(kTipTutorial, *parent, std::move(showLoading));
+        } catch (const std::exception& error) {
+            Host::Log::Error(std::string("The defeat's inventory walk could not be spawned: ") +
+                             error.what());
+        }
+    }
+    const auto presenter = std::static_pointer_cast<AdventureLosePresenter>(self.lock());
+    if (!presenter) co_return;
+    presenter->_tipTutorialSpawning = false;
+    TutorialController* shown = tutorial.get();
+    if (!shown) co_return;
+    presenter->_tipTutorial = tutorial;
+    shown->StartTutorial();
 }
 
 void AdventureLosePresenter::OnHide() {

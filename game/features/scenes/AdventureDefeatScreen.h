@@ -3,6 +3,7 @@
 // (100 gems or a rewarded ad, each to full health); declined, spent or fallen again, the defeat
 // screen shows a tip, the retry's stamina, Retry, Exit and shortcuts into the menu's screens.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "framework/ui/ModalDialogManager.h"
 #include "host/core/Handle.h"
 #include "host/core/TypeLookup.h"
+#include "host/deferred/Task.h"
 #include "host/events/MulticastEvent.h"
 
 namespace Host::UI {
@@ -28,6 +30,7 @@ namespace Framework::Stages {
 class AdventureProgression;
 
 struct AdventureSceneHooks;
+class TutorialController;
 
 // The revive offer's dialog (watch an ad, pay gems, close) for the hub's dialog manager.
 Tallowpine::UI::ModalDialogData ResurrectDialogData();
@@ -54,6 +57,8 @@ public:
     static constexpr float RebornGemHpPercentage = 100.f;
     static constexpr float RebornAdHpPercentage = 100.f;
     static constexpr const char* kInterstitialCounter = "CountAdShowing";
+    // The walk from the defeat into the inventory, for a player who has not enhanced an item yet.
+    static constexpr const char* kTipTutorial = "Tutorial_Lose_ExitToInventory";
 
     AdventureLosePresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform,
                            std::shared_ptr<const AdventureSceneHooks> hooks,
@@ -84,6 +89,8 @@ public:
 
     int RebornCount() const { return _rebornCount; }
     const std::string& Tip() const { return _tip; }
+    // The inventory walk over the screen, while it runs.
+    TutorialController* TipTutorial() const;
 
 protected:
     void AddViews() override;
@@ -93,6 +100,10 @@ protected:
 
 private:
     void ChooseTip();
+    void ShowTut();
+    static Host::Task<void> SpawnTipTutorial(std::weak_ptr<Tallowpine::UI::BaseViewPresenter> self,
+                                             Host::Handle<Host::Transform> under,
+                                             std::function<std::function<void()>()> showLoading);
     void CountDefeatBeforeFirstWin();
 
     std::shared_ptr<const AdventureSceneHooks> _hooks;
@@ -103,6 +114,8 @@ private:
     bool _showInterstitialAd = false;
     int _rebornCount = 0;
     std::string _tip;
+    Host::Handle<TutorialController> _tipTutorial;
+    bool _tipTutorialSpawning = false;
     // The ads' results, heard while the screen is shown.
     Host::EventSubscription _adPaid, _adCancelled;
 };

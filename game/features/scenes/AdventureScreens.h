@@ -16,9 +16,6 @@
 #include "host/core/RuntimeOnly.h"
 #include "host/events/MulticastEvent.h"
 
-namespace Framework::Progression {
-class ChargeSkillRuntime;
-}
 namespace Framework {
 class DamageOverlayPresenter;
 }
@@ -37,6 +34,7 @@ class IMonsterFactory;
 }
 namespace Framework {
 struct AdventureLevelData;
+class VictoryRewardOffers;
 }
 namespace Framework::Stages {
 
@@ -83,17 +81,21 @@ struct AdventureSceneHooks {
     // Whether a rewarded ad of the placement could show now.
     Hook<bool(const std::string& placement)> rewardedAdReady{"rewardedAdReady"};
     // A screen hears the ads' results while it is shown: each rewarded ad that paid (with its
-    // placement), each one given up, each interstitial watched to its end. Hearing ends with the
-    // subscription.
+    // placement), each one given up. Hearing ends with the subscription.
     Hook<Host::EventSubscription(std::function<void(const std::string& placement)> paid)>
         listenRewardedAdCompleted{"listenRewardedAdCompleted"};
     Hook<Host::EventSubscription(std::function<void()> cancelled)> listenRewardedAdCancelled{
         "listenRewardedAdCancelled"};
-    Hook<Host::EventSubscription(std::function<void()> watched)> listenInterstitialCompleted{
-        "listenInterstitialCompleted"};
-    // Grants a loot through the hub's loot handler and queues it to the reward popup; false when
-    // it could not be granted.
-    Hook<bool(const LootPtr& loot)> grantLoot{"grantLoot"};
+    // The victory's rewarded-ad offers and its interstitial, over the hub's ads manager, loot
+    // handler and item factory; none when the hub has no ads manager.
+    Hook<std::shared_ptr<VictoryRewardOffers>()> makeRewardOffers{"makeRewardOffers"};
+    // Queues a loot just granted to the reward popup.
+    Hook<void(const LootPtr& loot)> queueRewardPopup{"queueRewardPopup"};
+    // The store's pop-up for the character item of a hero the stage unlocked (witch, fighter).
+    Hook<void(Data::CharacterType hero)> showHeroStorePopup{"showHeroStorePopup"};
+    // The shared loading dialog while a tutorial overlay loads; the action hides it again.
+    OptionalHook<std::function<void()>()> showLoadingDialog{"showLoadingDialog",
+                                                            [] { return std::function<void()>(); }};
     // Asks the network for an interstitial to have ready, and shows one at the placement.
     Hook<void()> requestInterstitial{"requestInterstitial"};
     Hook<void(const std::string& placement)> showInterstitial{"showInterstitial"};
@@ -117,9 +119,6 @@ struct AdventureSceneHooks {
     Hook<void(StageEventSources& sources)> fillStageEventSources{"fillStageEventSources"};
     // The seasonal event's drop for a won stage (its socks), or null when the event is off.
     Hook<LootPtr(const AdventureLevelData& stage)> seasonalWinLoot{"seasonalWinLoot"};
-    // The charge skills whose level requirement the hero passed going from one level to another.
-    Hook<std::vector<std::shared_ptr<Progression::ChargeSkillRuntime>>(int fromLevel, int toLevel)>
-        chargeSkillsUnlocked{"chargeSkillsUnlocked"};
     // The settings panel over the hub's settings save and profile (the menus sit beside the
     // scenes, out of their reach); none when the hub has no settings record yet.
     Hook<std::shared_ptr<Tallowpine::UI::BaseViewPresenter>(Tallowpine::UI::BaseScenePresenter&,

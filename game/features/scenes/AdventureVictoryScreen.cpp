@@ -9,21 +9,26 @@
 #include "framework/scenes/ShortTermMemory.h"
 #include "framework/ui/DialogEvent.h"
 #include "framework/util/TextFormat.h"
+#include "game/battle/actors/stats/ExpBar.h"
 #include "game/core/GameModeManager.h"
 #include "game/core/LootBag.h"
 #include "game/core/MapSelectionMemory.h"
 #include "game/features/items/LootKinds.h"
+#include "game/features/menus/adventure/VictoryRewardOffers.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/profile/SceneMemories.h"
+#include "game/features/progression/ChargeMastery.h"
 #include "game/features/progression/WeaponMastery.h"
 #include "game/features/scenes/AdventureDefeatScreen.h"
 #include "game/features/scenes/AdventureScreens.h"
 #include "game/features/scenes/CharacterLevelUpScreen.h"
+#include "game/features/scenes/TutorialResultScreen.h"
 #include "host/core/GameObject.h"
 #include "host/core/TypeRegistry.h"
 #include "host/log/Log.h"
 #include "host/templates/TemplateRegistry.h"
 #include "host/time/Time.h"
+#include "host/tween/Tween.h"
 #include "host/ui/Selectable.h"
 #include "host/ui/Text.h"
 
@@ -32,6 +37,27 @@ namespace Framework::Stages {
 namespace {
 void SetLabel(const Host::Handle<Host::UI::TextLabel>& label, const std::string& text) {
     if (auto* l = label.get()) l->SetText(text);
+}
+// "Level 7", with the localized word.
+std::string LevelText(const std::string& word, int level) {
+    return word + " " + std::to_string(level);
+}
+void SetActive(const Host::Handle<Host::GameObject>& object, bool active) {
+    if (auto* o = object.get()) o->SetActive(active);
+}
+Host::Handle<Host::GameObject> ObjectOf(const Host::Handle<Host::UI::Button>& button) {
+    auto* b = button.get();
+    return b ? Host::Handle<Host::GameObject>(&b->gameObject()) : Host::Handle<Host::GameObject>();
+}
+template <class View>
+View* ChildView(const Host::Handle<Host::Transform>& parent, int index) {
+    const Host::Transform* root = parent.get();
+    if (!root || index < 0 || index >= root->childCount()) return nullptr;
+    return root->GetChild(index).gameObject().GetComponent<View>();
+}
+int ChildCount(const Host::Handle<Host::Transform>& parent) {
+    const Host::Transform* root = parent.get();
+    return root ? root->childCount() : 0;
 }
 }  // namespace
 
@@ -52,7 +78,63 @@ void AdventureVictoryView::DeclareFields(Host::TypeBuilder<AdventureVictoryView>
         .Field("_masteryNameText", &AdventureVictoryView::_masteryNameText)
         .Field("_playerLevelText", &AdventureVictoryView::_playerLevelText)
         .Field("_masteryLevelText", &AdventureVictoryView::_masteryLevelText)
-        .Field("_pointingHand", &AdventureVictoryView::_pointingHand);
+        .Field("_pointingHand", &AdventureVictoryView::_pointingHand)
+        .Field("_xPlayerExpBut", &AdventureVictoryView::_xPlayerExpBut)
+        .Field("_xMasterExpBut", &AdventureVictoryView::_xMasterExpBut)
+        .Field("_xGoldBut", &AdventureVictoryView::_xGoldBut)
+        .Field("_freeItemBut", &AdventureVictoryView::_freeItemBut)
+        .Field("_xPlayerExpText", &AdventureVictoryView::_xPlayerExpText)
+        .Field("_xMasterExpText", &AdventureVictoryView::_xMasterExpText)
+        .Field("_xGoldText", &AdventureVictoryView::_xGoldText)
+        .Field("_playerExpBar", &AdventureVictoryView::_playerExpBar)
+        .Field("_masteryExpBar", &AdventureVictoryView::_masteryExpBar)
+        .Field("_playerLevelUp", &AdventureVictoryView::_playerLevelUp)
+        .Field("_masteryLevelUp", &AdventureVictoryView::_masteryLevelUp)
+        .Field("_starImages", &AdventureVictoryView::_starImages)
+        .Field("_missionLines", &AdventureVictoryView::_missionLines);
+}
+
+VictoryOfferButtons AdventureVictoryView::OfferButtons() const {
+    return {ObjectOf(_xPlayerExpBut), ObjectOf(_xMasterExpBut), ObjectOf(_xGoldBut), ObjectOf(_freeItemBut),
+            _xPlayerExpText,          _xMasterExpText,          _xGoldText};
+}
+
+ResultStarView* AdventureVictoryView::Star(int index) const {
+    return ChildView<ResultStarView>(_starImages, index);
+}
+ResultMissionView* AdventureVictoryView::Mission(int index) const {
+    return ChildView<ResultMissionView>(_missionLines, index);
+}
+
+void AdventureVictoryView::LightStars(int stars) {
+    for (int i = 0; i < ChildCount(_starImages); ++i)
+        if (ResultStarView* star = Star(i)) star->Dim();
+    for (int i = 0; i < ChildCount(_missionLines); ++i)
+        if (ResultMissionView* mission = Mission(i)) mission->Dim();
+    const float step = AdventureVictoryPresenter::StarInterval;
+    // Bound to the view: a screen gone before its last light lights no more.
+    for (int i = 0; i < std::min(stars, ChildCount(_starImages)); ++i)
+        Host::Tweens::DelayedCall(step * static_cast<float>(i), [this, i] {
+            if (ResultStarView* star = Star(i)) star->Light();
+        }).SetTarget(gameObject());
+    for (int i = 0; i < std::min(stars, ChildCount(_missionLines)); ++i)
+        Host::Tweens::DelayedCall(step * static_cast<float>(stars + i), [this, i] {
+            if (ResultMissionView* mission = Mission(i)) mission->Light();
+        }).SetTarget(gameObject());
+}
+
+int AdventureVictoryView::LitStars() const {
+    int lit = 0;
+    for (int i = 0; i < ChildCount(_starImages); ++i)
+        if (const ResultStarView* star = Star(i); star && star->IsLit()) ++lit;
+    return lit;
+}
+
+int AdventureVictoryView::LitMissions() const {
+    int lit = 0;
+    for (int i = 0; i < ChildCount(_missionLines); ++i)
+        if (const ResultMissionView* mission = Mission(i); mission && mission->IsLit()) ++lit;
+    return lit;
 }
 
 AdventureVictoryPresenter::AdventureVictoryPresenter(
@@ -68,7 +150,21 @@ AdventureVictoryPresenter::AdventureVictoryPresenter(
       _progression(progression),
       _stages(std::move(stages)),
       _lootBag(std::move(lootBag)),
-      _mastery(std::move(mastery)) {}
+      _mastery(std::move(mastery)) {
+    // The charge skills the hero's levels open in this scene, for the level-up notice.
+    _chargeSkillUnlocks = Tallowpine::EventSystem::Subscription(
+        "unlchski",
+        Host::Callback<Progression::ChargeSkillRuntime*>::Lambda(
+            this, 0,
+            [this](Progression::ChargeSkillRuntime* skill) {
+                if (!skill) return;
+                for (const auto& known : _unlockedChargeSkills)
+                    if (known.get() == skill) return;
+                // Not owned: the hub's charge-mastery database keeps its skills beyond the scene.
+                _unlockedChargeSkills.emplace_back(std::shared_ptr<void>(), skill);
+            }),
+        true);
+}
 
 void AdventureVictoryPresenter::AddViews() {
     // The hero as the battle began, for the level-up notice's before and after.
@@ -84,26 +180,70 @@ void AdventureVictoryPresenter::AddViews() {
     if (auto* b = _view->_replayBut.get()) KeepListener(b->onClick.AddListener([this] { OnReplay(); }));
     if (auto* b = _view->_exitBut.get()) KeepListener(b->onClick.AddListener([this] { OnBackToWorldMap(); }));
     if (auto* b = _view->_nextStageBut.get()) KeepListener(b->onClick.AddListener([this] { OnNextStage(); }));
+    _offers = _hooks->makeRewardOffers();
+    BindOffers();
+}
+
+void AdventureVictoryPresenter::BindOffers() {
+    const auto bind = [this](const Host::Handle<Host::UI::Button>& button,
+                             void (VictoryRewardOffers::*offer)()) {
+        if (auto* b = button.get())
+            KeepListener(b->onClick.AddListener([this, offer] {
+                if (_offers) (_offers.get()->*offer)();
+            }));
+    };
+    bind(_view->_xPlayerExpBut, &VictoryRewardOffers::OnXPlayerExp);
+    bind(_view->_xMasterExpBut, &VictoryRewardOffers::OnXMasteryExp);
+    bind(_view->_xGoldBut, &VictoryRewardOffers::OnXGoldCallback);
+    bind(_view->_freeItemBut, &VictoryRewardOffers::OnGetFreeItem);
+    if (!_offers) {
+        // Without ads there is nothing to offer.
+        for (const auto* button :
+             {&_view->_xPlayerExpBut, &_view->_xMasterExpBut, &_view->_xGoldBut, &_view->_freeItemBut})
+            AdventureVictoryView::SetShown(*button, false);
+        return;
+    }
+    _goldShown = _offers->OnGoldText.Subscribe([this](int gold) {
+        if (_view)
+            SetLabel(_view->_goldText, std::string(Tallowpine::Localization::StringNumber::IntToText(gold)));
+    });
+    _lootShown = _offers->OnLootGranted.Subscribe(
+        [hooks = _hooks](const LootPtr& loot) { hooks->queueRewardPopup(loot); });
+    _offers->FillPlayerExp = [this](float extra) {
+        const std::shared_ptr<ExpHandler> exp = PlayerExp();
+        const int before = exp ? exp->CurrentLevel() : 0;
+        FillExp(_view->_playerExpBar, exp, extra, _view->_playerLevelText, [this, before] {
+            const std::shared_ptr<ExpHandler> after = PlayerExp();
+            if (after && after->CurrentLevel() != before)
+                ShowLevelUp(_prevLevel, _prevHp, _prevDamage, _prevStamina);
+        });
+    };
+    _offers->FillMasteryExp = [this](float extra) {
+        FillExp(_view->_masteryExpBar, MasteryExp(), extra, _view->_masteryLevelText, {});
+    };
 }
 
 void AdventureVictoryPresenter::OnWin(int starNumber, float battleTimeSecs) {
     _starNumber = starNumber;
     _battleTime = battleTimeSecs;
-    if (_view) SetLabel(_view->_battleTimeText, Tallowpine::Localization::StringNumber::SecondsToMinuteText(static_cast<int>(battleTimeSecs)));
+    if (!_view) return;
+    SetLabel(_view->_battleTimeText,
+             Tallowpine::Localization::StringNumber::SecondsToMinuteText(static_cast<int>(battleTimeSecs)));
+    _view->LightStars(starNumber);
 }
 
 void AdventureVictoryPresenter::PreloadAds() {
-    _showInterstitialAd = AdventureLosePresenter::InterstitialEligible(*_hooks, _progression);
+    _showInterstitialAd = false;
+    if (!_offers || !_view) return;
+    const bool atMaxLevel = _playerData && _playerData->CharacterExpHandler().IsMaxLevel();
+    _offers->PreloadAds(_view->OfferButtons(), _hooks->hasPurchased(), atMaxLevel,
+                        GetLocalizedString("Gold"));
+    _showInterstitialAd = _offers->ShowInterstitialAd();
 }
 
 void AdventureVictoryPresenter::OnShow() {
     _endStepDone = false;
     AdventureLosePresenter::SetSceneCanvasOverCamera(ScenePresenter(), true);
-    // An interstitial watched to its end while the screen is open pays 5 gems.
-    _interstitialWatched =
-        _hooks->listenInterstitialCompleted(Tallowpine::UI::OwnedAction(weak_from_this(), [this] {
-            _hooks->grantLoot(std::make_shared<CurrencyLoot>(Data::CurrencyType::Gem, kInterstitialGems));
-        }));
     if (_view) {
         AdventureVictoryView::SetShown(_view->_nextStageBut, false);
         AdventureVictoryView::SetShown(_view->_replayBut, false);
@@ -134,7 +274,16 @@ void AdventureVictoryPresenter::OnShow() {
     // A review asked for on this win takes the interstitial's place.
     if (_currentLevelData && _hooks->canShowReview(*_currentLevelData)) {
         _showInterstitialAd = false;
+        if (_offers) _offers->SkipInterstitial();
         _hooks->tryShowReview(*_currentLevelData);
+    }
+    // The offers pay on what the stage gave once its drops were pulled in.
+    if (_offers) {
+        Items::LootBag* bag = _lootBag ? _lootBag() : nullptr;
+        _offers->Shown(
+            {.PlayerExp = bag ? bag->PlayerExp() : 0.f,
+             .MasteryExp = bag ? bag->MasteryExp() : 0.f,
+             .Gold = bag ? static_cast<int>(std::ceil(bag->GetCurrency(Data::CurrencyType::Gold))) : 0});
     }
 }
 
@@ -202,26 +351,91 @@ void AdventureVictoryPresenter::ProcessLoots() {
                  std::string(Tallowpine::Localization::StringNumber::IntToText(static_cast<int>(gold))));
 }
 
+std::shared_ptr<ExpHandler> AdventureVictoryPresenter::PlayerExp() {
+    if (!_playerData) return nullptr;
+    // Not owned: the profile keeps its counters; the screen's own life bounds the bar's hold.
+    return std::shared_ptr<ExpHandler>(shared_from_this(), &_playerData->CharacterExpHandler());
+}
+
+std::shared_ptr<ExpHandler> AdventureVictoryPresenter::MasteryExp() {
+    const auto mastery = _mastery ? _mastery() : nullptr;
+    return mastery ? mastery->SharedExpHandler() : nullptr;
+}
+
+void AdventureVictoryPresenter::FillExp(const Host::Handle<ExpBar>& bar,
+                                        const std::shared_ptr<ExpHandler>& handler, float gained,
+                                        const Host::Handle<Host::UI::TextLabel>& levelText,
+                                        std::function<void()> done) {
+    // The hero's mastery copies its counter into the fields the save reads.
+    const auto refresh = [this] {
+        if (const auto mastery = _mastery ? _mastery() : nullptr) mastery->RefreshExpFields();
+    };
+    ExpBar* filling = bar.get();
+    if (!handler || gained <= 0.f || !filling || !filling->gameObject().activeInHierarchy()) {
+        if (handler && gained > 0.f) handler->Add(gained, true);
+        refresh();
+        if (handler) SetLabel(levelText, LevelText(GetLocalizedString("Level"), handler->CurrentLevel()));
+        if (done) done();
+        return;
+    }
+    filling->FillBar(
+        handler, gained,
+        [levelText, word = GetLocalizedString("Level"), weak = std::weak_ptr<ExpHandler>(handler)](float) {
+            if (const auto counter = weak.lock())
+                SetLabel(levelText, LevelText(word, counter->CurrentLevel()));
+        },
+        [refresh, done = std::move(done)] {
+            refresh();
+            if (done) done();
+        },
+        ExpFillSeconds);
+}
+
 void AdventureVictoryPresenter::ProcessExp() {
     Items::LootBag* bag = _lootBag ? _lootBag() : nullptr;
     const float playerExp = bag ? bag->PlayerExp() : 0.f;
     const float masteryExp = bag ? bag->MasteryExp() : 0.f;
-    Tallowpine::EventSystem::Messenger::Broadcast<float, const std::string&>("gainExp", playerExp, std::string("Adventure"));
-    bool levelUpShown = false;
-    if (_playerData) {
-        ExpHandler& exp = _playerData->CharacterExpHandler();
-        const int levelBefore = exp.CurrentLevel();
-        if (playerExp > 0.f) exp.Add(playerExp, true);
-        if (_view) SetLabel(_view->_playerLevelText, GetLocalizedString("Level") + " " + std::to_string(exp.CurrentLevel()));
-        if (exp.CurrentLevel() != levelBefore)
-            levelUpShown = ShowLevelUp(_prevLevel, _prevHp, _prevDamage, _prevStamina);
+    const std::shared_ptr<ExpHandler> player = PlayerExp();
+    const std::shared_ptr<ExpHandler> mastery = MasteryExp();
+    _donePlayerExpTweening = _doneMasteryExpTweening = _showCharacterLevelUp = false;
+    if (_view) {
+        if (player) {
+            if (ExpBar* b = _view->_playerExpBar.get()) b->SetProgress(player->CurrentLevelProgress());
+            SetLabel(_view->_playerLevelText, LevelText(GetLocalizedString("Level"), player->CurrentLevel()));
+        }
+        if (mastery) {
+            if (ExpBar* b = _view->_masteryExpBar.get()) b->SetProgress(mastery->CurrentLevelProgress());
+            SetLabel(_view->_masteryLevelText,
+                     LevelText(GetLocalizedString("Level"), mastery->CurrentLevel()));
+        }
+        SetActive(_view->_playerLevelUp, false);
+        SetActive(_view->_masteryLevelUp, false);
+        if (player)
+            _playerLevelChanged = player->OnLevelChanged.Subscribe(
+                [this](int, int) { SetActive(_view->_playerLevelUp, true); });
+        if (mastery)
+            _masteryLevelChanged = mastery->OnLevelChanged.Subscribe(
+                [this](int, int) { SetActive(_view->_masteryLevelUp, true); });
     }
-    if (const auto mastery = _mastery ? _mastery() : nullptr) {
-        if (masteryExp > 0.f) mastery->AddExp(masteryExp);
-        if (_view) SetLabel(_view->_masteryLevelText, GetLocalizedString("Level") + " " + std::to_string(mastery->CurrentLevel));
-    }
-    // With the level-up notice open, the screen goes on once it is closed.
-    if (!levelUpShown) OnDoneTweeningExp();
+    Tallowpine::EventSystem::Messenger::Broadcast<float, const std::string&>("gainExp", playerExp,
+                                                                             std::string("Adventure"));
+    const int levelBefore = player ? player->CurrentLevel() : 0;
+    const auto bothDone = [this] {
+        if (_donePlayerExpTweening && _doneMasteryExpTweening) OnDoneTweeningExp();
+    };
+    FillExp(_view ? _view->_playerExpBar : Host::Handle<ExpBar>(), player, playerExp,
+            _view ? _view->_playerLevelText : Host::Handle<Host::UI::TextLabel>(),
+            [this, levelBefore, bothDone] {
+                const std::shared_ptr<ExpHandler> after = PlayerExp();
+                _showCharacterLevelUp = after && after->CurrentLevel() != levelBefore;
+                _donePlayerExpTweening = true;
+                bothDone();
+            });
+    FillExp(_view ? _view->_masteryExpBar : Host::Handle<ExpBar>(), mastery, masteryExp,
+            _view ? _view->_masteryLevelText : Host::Handle<Host::UI::TextLabel>(), [this, bothDone] {
+                _doneMasteryExpTweening = true;
+                bothDone();
+            });
 }
 
 bool AdventureVictoryPresenter::ShowLevelUp(int prevLevel, float prevHp, float prevDamage, float prevStamina) {
@@ -234,14 +448,13 @@ bool AdventureVictoryPresenter::ShowLevelUp(int prevLevel, float prevHp, float p
         return false;
     }
     Host::Transform& root = scene->AddViewDynamic(*viewTemplate);
-    auto levelUp = std::make_shared<CharacterLevelUpPresenter>(
-        *scene, root, *_playerData, _hooks->chargeSkillsUnlocked(prevLevel, _playerData->PlayerLevel()));
+    auto levelUp =
+        std::make_shared<CharacterLevelUpPresenter>(*scene, root, *_playerData, _unlockedChargeSkills);
     levelUp->PrevHp = prevHp;
     levelUp->PrevDamage = prevDamage;
     levelUp->PrevStamina = prevStamina;
     levelUp->PrevLevel = prevLevel;
     scene->AddViewPresenter(levelUp);
-    _levelUpClosed = levelUp->OnHiding.Subscribe([this] { OnDoneTweeningExp(); });
     levelUp->Show();
     return true;
 }
@@ -265,6 +478,7 @@ void AdventureVictoryPresenter::OnDoneTweeningExp() {
         if (selection->AutoNextRound) WatchAuto(AutoNextDelay, true, CancelToken()).Forget();
         if (selection->AutoRepeatRound) WatchAuto(AutoRepeatDelay, false, CancelToken()).Forget();
     }
+    if (_showCharacterLevelUp) ShowLevelUp(_prevLevel, _prevHp, _prevDamage, _prevStamina);
     ActOnUnlockedGameMode();
     if (_currentLevelData)
         Tallowpine::EventSystem::Messenger::Broadcast<const AdventureLevelData*>("AdventureWinAdsSpot", _currentLevelData);
@@ -298,8 +512,14 @@ void AdventureVictoryPresenter::ActOnUnlockedGameMode() {
                 }
             }
             break;
-        case GameMode::Heroes: notice("Noti_UnlockWitch", 3.f); break;
-        case GameMode::Fighter: notice("Noti_UnlockFighter", 3.f); break;
+        case GameMode::Heroes:
+            notice("Noti_UnlockWitch", 3.f);
+            hooks.showHeroStorePopup(Data::CharacterType::Witch);
+            break;
+        case GameMode::Fighter:
+            notice("Noti_UnlockFighter", 3.f);
+            hooks.showHeroStorePopup(Data::CharacterType::Fighter);
+            break;
         case GameMode::RaidMode: notice("Noti_UnlockRaidMode", 3.f); break;
         default: break;
     }
@@ -334,7 +554,7 @@ bool AdventureVictoryPresenter::HasNextAvailableStage(const AdventureLevelData& 
 }
 
 void AdventureVictoryPresenter::OnReplay() {
-    AdventureLosePresenter::CheckShowAdsInterstitial(*_hooks, _showInterstitialAd, "AdventureVictory");
+    if (_offers) _offers->CheckShowAdsInterstitial();
     if (_currentLevelData)
         _hooks->showStageDetail(_currentLevelData->Difficulty, _currentLevelData->MapId,
                                 _currentLevelData->StageId);
@@ -346,18 +566,20 @@ void AdventureVictoryPresenter::OnNextStage() {
             "Stage is under development. You can replay or go back to world map. Thank you for playing!");
         return;
     }
-    AdventureLosePresenter::CheckShowAdsInterstitial(*_hooks, _showInterstitialAd, "AdventureVictory");
+    if (_offers) _offers->CheckShowAdsInterstitial();
     _hooks->showStageDetail(_nextDifficulty, _nextMapId, _nextStageId);
 }
 
 void AdventureVictoryPresenter::OnBackToWorldMap() {
-    AdventureLosePresenter::CheckShowAdsInterstitial(*_hooks, _showInterstitialAd, "AdventureVictory");
+    if (_offers) _offers->CheckShowAdsInterstitial();
     Tallowpine::EventSystem::Messenger::Broadcast("backadtoworld");
     _hooks->menu.goToMenu(AdventureMenuRoad::WorldMap);
 }
 
 void AdventureVictoryPresenter::OnHide() {
-    _interstitialWatched = {};
+    if (_offers) _offers->Hidden();
+    _playerLevelChanged = {};
+    _masteryLevelChanged = {};
     _hooks->saveGame();
 }
 

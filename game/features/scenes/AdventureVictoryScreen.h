@@ -7,28 +7,36 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "framework/events/Subscription.h"
 #include "framework/ui/BaseView.h"
 #include "framework/ui/BaseViewPresenter.h"
+#include "game/core/Hook.h"
 #include "game/data/tables/GameEnums.h"
 #include "host/core/Handle.h"
 #include "host/core/TypeLookup.h"
 #include "host/deferred/Task.h"
 #include "host/events/MulticastEvent.h"
-#include "game/core/Hook.h"
 
 namespace Host::UI {
 class Button;
+class Text;
 class TextLabel;
 }  // namespace Host::UI
 namespace Framework {
+class ExpBar;
+class ExpHandler;
 class PlayerData;
+class VictoryRewardOffers;
 struct AdventureLevelData;
+struct VictoryOfferButtons;
 }  // namespace Framework
 namespace Framework::Items {
 class LootBag;
 }
 namespace Framework::Progression {
+class ChargeSkillRuntime;
 class WeaponMasteryRuntime;
 }
 namespace Tallowpine::SceneManagement {
@@ -39,6 +47,8 @@ namespace Framework::Stages {
 class AdventureProgression;
 
 struct AdventureSceneHooks;
+class ResultStarView;
+class ResultMissionView;
 
 class AdventureVictoryView : public Tallowpine::UI::BaseView {
 public:
@@ -52,9 +62,34 @@ public:
     Host::Handle<Host::UI::TextLabel> _playerLevelText;
     Host::Handle<Host::UI::TextLabel> _masteryLevelText;
     Host::Handle<Host::GameObject> _pointingHand;
+    // The rewarded-ad offers, with their labels (the free item has none).
+    Host::Handle<Host::UI::Button> _xPlayerExpBut;
+    Host::Handle<Host::UI::Button> _xMasterExpBut;
+    Host::Handle<Host::UI::Button> _xGoldBut;
+    Host::Handle<Host::UI::Button> _freeItemBut;
+    Host::Handle<Host::UI::Text> _xPlayerExpText;
+    Host::Handle<Host::UI::Text> _xMasterExpText;
+    Host::Handle<Host::UI::Text> _xGoldText;
+    Host::Handle<ExpBar> _playerExpBar;
+    Host::Handle<ExpBar> _masteryExpBar;
+    // Shown when the bar above them passes a level.
+    Host::Handle<Host::GameObject> _playerLevelUp;
+    Host::Handle<Host::GameObject> _masteryLevelUp;
+    // The star images (ResultStarView) and the mission lines (ResultMissionView) are their
+    // children, one per star, in order.
+    Host::Handle<Host::Transform> _starImages;
+    Host::Handle<Host::Transform> _missionLines;
 
     static void SetShown(const Host::Handle<Host::UI::Button>& button, bool shown);
     static bool IsShown(const Host::Handle<Host::UI::Button>& button);
+    VictoryOfferButtons OfferButtons() const;
+    ResultStarView* Star(int index) const;
+    ResultMissionView* Mission(int index) const;
+    // All dim, then star i lights 0.5 s after star i - 1 and, after the stars, the missions the
+    // same way: the first `stars` of each, by count only.
+    void LightStars(int stars);
+    int LitStars() const;
+    int LitMissions() const;
     static void DeclareFields(Host::TypeBuilder<AdventureVictoryView>& builder);
 };
 
@@ -66,7 +101,8 @@ public:
     static constexpr int LastMapId = 2;
     static constexpr float AutoNextDelay = 1.f;
     static constexpr float AutoRepeatDelay = 2.5f;
-    static constexpr int kInterstitialGems = 5;
+    static constexpr float StarInterval = 0.5f;
+    static constexpr float ExpFillSeconds = 2.f;
 
     AdventureVictoryPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform,
                               std::shared_ptr<const AdventureSceneHooks> hooks,
@@ -75,7 +111,8 @@ public:
                               std::function<Items::LootBag*()> lootBag,
                               std::function<std::shared_ptr<Progression::WeaponMasteryRuntime>()> mastery);
 
-    // At the win, before the screen shows: whether this player meets interstitials.
+    // At the win, before the screen shows: whether this player meets interstitials, and which
+    // offers remain.
     void PreloadAds();
     void OnWin(int starNumber, float battleTimeSecs);
     void OnReplay();
@@ -89,6 +126,11 @@ public:
     bool EndStepDone() const { return _endStepDone; }
     bool ShowsInterstitials() const { return _showInterstitialAd; }
     AdventureVictoryView* View() const { return _view; }
+    VictoryRewardOffers* Offers() const { return _offers.get(); }
+    // The charge skills the hero unlocked during this scene, for the level-up notice.
+    const std::vector<std::shared_ptr<Progression::ChargeSkillRuntime>>& UnlockedChargeSkills() const {
+        return _unlockedChargeSkills;
+    }
 
 protected:
     void AddViews() override;
@@ -106,9 +148,16 @@ private:
     void UnlockNext(Data::Difficulty difficulty, int mapId, int stageId);
     void ProcessLoots();
     void ProcessExp();
+    // Fills the bar with the experience over at most 2 s (the bar grants it step by step), the
+    // level text following; at once without a bar or experience.
+    void FillExp(const Host::Handle<ExpBar>& bar, const std::shared_ptr<ExpHandler>& handler, float gained,
+                 const Host::Handle<Host::UI::TextLabel>& levelText, std::function<void()> done);
+    std::shared_ptr<ExpHandler> PlayerExp();
+    std::shared_ptr<ExpHandler> MasteryExp();
     void OnDoneTweeningExp();
     // Opens the level-up notice over this screen; false when it could not open.
     bool ShowLevelUp(int prevLevel, float prevHp, float prevDamage, float prevStamina);
+    void BindOffers();
     void ActOnUnlockedGameMode();
     Host::Task<void> WatchAuto(float delay, bool next, Host::CancellationToken token);
 
@@ -131,8 +180,13 @@ private:
     bool _canGoNextStage = true;
     bool _showInterstitialAd = false;
     bool _endStepDone = false;
-    Host::EventSubscription _levelUpClosed;
-    Host::EventSubscription _interstitialWatched;
+    bool _donePlayerExpTweening = false, _doneMasteryExpTweening = false;
+    bool _showCharacterLevelUp = false;
+    std::shared_ptr<VictoryRewardOffers> _offers;
+    std::vector<std::shared_ptr<Progression::ChargeSkillRuntime>> _unlockedChargeSkills;
+    Tallowpine::EventSystem::Subscription _chargeSkillUnlocks;
+    Host::EventSubscription _playerLevelChanged, _masteryLevelChanged;
+    Host::EventSubscription _goldShown, _lootShown;
 };
 
 }  // namespace Framework::Stages

@@ -3,6 +3,7 @@
 #include "framework/ui/ProgressBar.h"
 #include "game/battle/actors/controls/BattleControls.h"
 #include "game/battle/actors/controls/PadWidgets.h"
+#include "game/battle/actors/stats/ExpBar.h"
 #include "game/battle/combat/texts/FloatingText.h"
 #include "game/features/effects/DamageOverlay.h"
 #include "game/features/scenes/AdventureDefeatScreen.h"
@@ -10,6 +11,7 @@
 #include "game/features/scenes/BattleHud.h"
 #include "game/features/scenes/BattleLootScreens.h"
 #include "game/features/scenes/PauseDialogs.h"
+#include "game/features/scenes/TutorialResultScreen.h"
 #include "host/ui/Canvas.h"
 
 namespace Framework::Stages::SceneViewBuilder {
@@ -166,6 +168,43 @@ AdventureVictoryView& AdventureVictory(Host::Transform& uiRoot) {
     auto& hand = Child(at, "PointingHand");
     hand.SetActive(false);  // shown only when the next stage is pointed at
     victory._pointingHand = &hand;
+    // The rewarded-ad offers, each with its label but the free item.
+    const auto offer = [&](const char* name, Host::Handle<Host::UI::Button>& button,
+                           Host::Handle<Host::UI::Text>* label) {
+        button = Button(at, name);
+        if (label) *label = Label(button->transform(), "Label");
+    };
+    offer("XPlayerExp", victory._xPlayerExpBut, &victory._xPlayerExpText);
+    offer("XMasteryExp", victory._xMasterExpBut, &victory._xMasterExpText);
+    offer("XGold", victory._xGoldBut, &victory._xGoldText);
+    offer("FreeItem", victory._freeItemBut, nullptr);
+    const auto expBar = [&](const char* name, Host::Handle<ExpBar>& bar,
+                            Host::Handle<Host::GameObject>& levelUp) {
+        auto& object = Child(at, name);
+        auto& filled = object.AddComponent<ExpBar>();
+        filled._fillImage = Image(object.transform(), "Fill");
+        bar = &filled;
+        auto& text = Child(object.transform(), "LevelUp");
+        text.AddComponent<Host::UI::Text>();
+        text.SetActive(false);  // shown when the bar passes a level
+        levelUp = &text;
+    };
+    expBar("PlayerExpBar", victory._playerExpBar, victory._playerLevelUp);
+    expBar("MasteryExpBar", victory._masteryExpBar, victory._masteryLevelUp);
+    auto& stars = Child(at, "Stars");
+    auto& missions = Child(at, "Missions");
+    victory._starImages = &stars.transform();
+    victory._missionLines = &missions.transform();
+    for (int i = 0; i < 3; ++i) {
+        auto& star = Child(stars.transform(), "Star");
+        star.AddComponent<Host::UI::Image>();
+        star.AddComponent<ResultStarView>();
+        auto& line = Child(missions.transform(), "Mission");
+        auto& mission = line.AddComponent<ResultMissionView>();
+        mission._starImage = Image(line.transform(), "Star");
+        mission._missionText = Label(line.transform(), "Text");
+        mission._effectTransform = &Child(line.transform(), "Effect").transform();
+    }
     return victory;
 }
 

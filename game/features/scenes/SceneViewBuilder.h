@@ -58,7 +58,8 @@ BossView& Boss(Host::Transform& uiRoot);
 Controls::AutoControlView& AutoControl(Host::Transform& uiRoot);
 // "BoosterBuffView": the strip's root and the hidden icon its copies are made from.
 BoosterBuffView& BoosterBuff(Host::Transform& uiRoot);
-// "AdventureVictoryView": the three buttons, the time, gold, hero and mastery texts, the hand.
+// "AdventureVictoryView": the three buttons, the four offers, the time, gold, hero and mastery
+// texts, the two experience bars, the stars and mission lines, the hand.
 AdventureVictoryView& AdventureVictory(Host::Transform& uiRoot);
 // "AdventureLoseView": retry and exit, the retry cost, the tip and the four ways to grow stronger.
 AdventureLoseView& AdventureLose(Host::Transform& uiRoot);

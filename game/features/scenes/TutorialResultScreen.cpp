@@ -20,6 +20,7 @@
 #include "host/platform/Platform.h"
 #include "host/platform/RemoteConfig.h"
 #include "host/tween/Tween.h"
+#include "host/ui/Graphic.h"
 #include "host/ui/Selectable.h"
 #include "host/ui/Text.h"
 
@@ -107,6 +108,46 @@ void FirstTutorialPresenter::OnHide() {
 }
 
 // ---- the result
+
+namespace {
+// A star or mission not yet earned stands greyed until it lights.
+constexpr Host::Color kUnlitStar{0.35f, 0.35f, 0.35f, 1.f};
+
+void Tint(Host::UI::Graphic* graphic, const Host::Color& color) {
+    if (graphic) graphic->color = color;
+}
+bool IsWhite(const Host::UI::Graphic* graphic) {
+    return graphic && graphic->color.r == 1.f && graphic->color.g == 1.f && graphic->color.b == 1.f;
+}
+}  // namespace
+
+void ResultStarView::Dim() {
+    Tint(GetComponent<Host::UI::Image>(), kUnlitStar);
+}
+void ResultStarView::Light() {
+    Tint(GetComponent<Host::UI::Image>(), Host::Color::white());
+}
+bool ResultStarView::IsLit() const {
+    return IsWhite(GetComponent<Host::UI::Image>());
+}
+
+void ResultMissionView::Dim() {
+    Tint(_starImage.get(), kUnlitStar);
+    Tint(_missionText.get(), kUnlitStar);
+}
+void ResultMissionView::Light() {
+    Tint(_starImage.get(), Host::Color::white());
+    Tint(_missionText.get(), Host::Color::white());
+}
+bool ResultMissionView::IsLit() const {
+    return IsWhite(_starImage.get()) && IsWhite(_missionText.get());
+}
+
+void ResultMissionView::DeclareFields(Host::TypeBuilder<ResultMissionView>& builder) {
+    builder.Field("_starImage", &ResultMissionView::_starImage)
+        .Field("_missionText", &ResultMissionView::_missionText)
+        .Field("_effectTransform", &ResultMissionView::_effectTransform);
+}
 
 ResultStarView* TutorialResultView::Star(int index) const {
     Host::GameObject* star = TutorialChildAt(_starImages, index);
@@ -221,5 +262,6 @@ void TutorialResultPresenter::OnEndTutorial() {
 }  // namespace Framework::Stages
 
 HOST_REGISTER_TYPE(Framework::Stages::ResultStarView, Host::Behaviour);
+HOST_REGISTER_TYPE(Framework::Stages::ResultMissionView, Host::Behaviour);
 HOST_REGISTER_TYPE(Framework::Stages::TutorialStageView, Tallowpine::UI::BaseView);
 HOST_REGISTER_TYPE(Framework::Stages::TutorialResultView, Tallowpine::UI::BaseView);

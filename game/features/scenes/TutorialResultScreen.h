@@ -22,6 +22,7 @@ class Transform;
 }
 namespace Host::UI {
 class Button;
+class Image;
 class TextLabel;
 }  // namespace Host::UI
 namespace Framework {
@@ -34,12 +35,30 @@ class ItemSlotFactory;
 
 namespace Framework::Stages {
 
-// One star image of a result screen: hidden until its turn comes.
+// One star image of a result screen: hidden until its turn comes (the tutorial's), or shown dim
+// and lit white in its turn (the adventure's).
 class ResultStarView : public Host::Behaviour {
 public:
     void Show() { gameObject().SetActive(true); }
     void Hide() { gameObject().SetActive(false); }
     bool IsShown() const { return gameObject().activeSelf(); }
+    void Dim();
+    void Light();
+    bool IsLit() const;
+};
+
+// One mission line of the adventure's result: its star and text light white in their turn, the
+// star's effect put under the effect transform.
+class ResultMissionView : public Host::Behaviour {
+public:
+    Host::Handle<Host::UI::Image> _starImage;
+    Host::Handle<Host::UI::TextLabel> _missionText;
+    Host::Handle<Host::Transform> _effectTransform;
+
+    void Dim();
+    void Light();
+    bool IsLit() const;
+    static void DeclareFields(Host::TypeBuilder<ResultMissionView>& builder);
 };
 
 // The instruction boxes, shown one at a time; every pointer-down on the view moves on.

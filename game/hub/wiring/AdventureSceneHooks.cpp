@@ -18,6 +18,7 @@
 #include "game/features/menus/MenuSceneController.h"
 #include "game/features/menus/adventure/MapSelectionPresenter.h"
 #include "game/features/menus/adventure/StageDetailPresenter.h"
+#include "game/features/menus/adventure/VictoryRewardOffers.h"
 #include "game/features/monsters/MonsterFactories.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/profile/PlayerInfo.h"
@@ -26,14 +27,16 @@
 #include "game/features/quests/XmasManager.h"
 #include "game/features/scenes/events/StageEventSetUp.h"
 #include "game/features/services/RateManager.h"
+#include "game/features/shop/heroes/HeroStoreItems.h"
 #include "game/features/shop/screens/ShopScreen.h"
+#include "game/features/shop/store/StoreManager.h"
 #include "game/features/shop/vip/VipManager.h"
-#include "game/hub/wiring/AdventureScreenServices.h"
 #include "game/hub/HubHandle.h"
 #include "game/hub/presentation/RewardsEffectManager.h"
+#include "game/hub/scenes/AdventureScene.h"
+#include "game/hub/wiring/AdventureScreenServices.h"
 #include "host/events/MulticastEvent.h"
 
-#include "game/features/progression/ChargeMastery.h"
 #include "game/hub/GameDatabases.h"
 #include "game/hub/wiring/SettingsServices.h"
 #include "game/features/items/ui/IconDatabase.h"
@@ -119,18 +122,10 @@ StageDetailPresenter* SceneStageDetail(GameSceneManager& hub) {
 AdventureSceneHooks MakeAdventureSceneHooks(GameSceneManager& hub) {
     AdventureSceneHooks hooks;
     hooks.menu = MakeBattleMenuHooks(hub);
-    hooks.makeMonsterFactory = [hub = HubHandle(hub)](const AdventureSceneServices&) -> std::shared_ptr<AI::IMonsterFactory> {
+    hooks.makeMonsterFactory =
+        [hub = HubHandle(hub)](const AdventureSceneServices&) -> std::shared_ptr<AI::IMonsterFactory> {
         if (!hub->MonsterDatabase || !hub->AffixFactory) return nullptr;
         return std::make_shared<Monsters::MonsterFactory>(*hub->MonsterDatabase, *hub->AffixFactory);
-    };
-    hooks.chargeSkillsUnlocked = [hub = HubHandle(hub)](int fromLevel, int toLevel) {
-        std::vector<Progression::ChargeSkillPtr> unlocked;
-        if (!hub->ChargeMasteryDatabase) return unlocked;
-        for (const auto& mastery : hub->ChargeMasteryDatabase->ChargeMasteries)
-            for (const auto& skill : mastery->Skills)
-                if (skill->LevelRequirement > fromLevel && skill->LevelRequirement <= toLevel)
-                    unlocked.push_back(skill);
-        return unlocked;
     };
     hooks.fillStageEventSources = [hub = HubHandle(hub)](StageEventSources& sources) {
         if (hub->GameplayDatabase) sources.chest.chestRows = hub->GameplayDatabase->ChestData;
@@ -176,10 +171,22 @@ AdventureSceneHooks MakeAdventureSceneHooks(GameSceneManager& hub) {
         IAdsManager* ads = hub->AdsManager();
         return ads ? ads->RewardedAdCancel.Subscribe(std::move(cancelled)) : Host::EventSubscription();
     };
-    hooks.listenInterstitialCompleted = [hub = HubHandle(hub)](std::function<void()> watched) {
-        IAdsManager* ads = hub->AdsManager();
-        return ads ? ads->InterstitialAdCompleted.Subscribe(std::move(watched)) : Host::EventSubscription();
+    hooks.makeRewardOffers = [hub = HubHandle(hub)]() -> std::shared_ptr<VictoryRewardOffers> {
+        if (!hub->AdsManager() || !hub->PlayerData || !hub->LootHandler || !hub->ItemFactory) return nullptr;
+        return std::make_shared<VictoryRewardOffers>(*hub->PlayerData, *hub->AdsManager(), *hub->LootHandler,
+                                                     *hub->ItemFactory);
     };
+    hooks.queueRewardPopup = [hub = HubHandle(hub)](const LootPtr& loot) {
+        if (loot && hub->RewardsEffectManager) hub->RewardsEffectManager->QueueLoot(loot);
+    };
+    hooks.showHeroStorePopup = [hub = HubHandle(hub)](Data::CharacterType hero) {
+        if (!hub->StoreManager) return;
+        if (hero == Data::CharacterType::Witch)
+            hub->StoreManager->ShowPopup<Shop::WitchCharacterStoreItem>();
+        else if (hero == Data::CharacterType::Fighter)
+            hub->StoreManager->ShowPopup<Shop::FighterCharacterStoreItem>();
+    };
+    hooks.showLoadingDialog = [] { return ShowSceneLoadingDialog(); };
     hooks.requestInterstitial = [hub = HubHandle(hub)] {
         if (IAdsManager* ads = hub->AdsManager()) ads->RequestInterstitialAd();
     };
@@ -188,11 +195,6 @@ AdventureSceneHooks MakeAdventureSceneHooks(GameSceneManager& hub) {
     };
     hooks.hasPurchased = [] {
         return Save::PlayerInfo::FirstPurchaseFor(Quests::Statistic::GetFloatValueFromTracker("CASH_SPEND"));
-    };
-    hooks.grantLoot = [hub = HubHandle(hub)](const LootPtr& loot) {
-        if (!loot || !hub->LootHandler || !hub->LootHandler->HandleLoot(*loot)) return false;
-        if (hub->RewardsEffectManager) hub->RewardsEffectManager->QueueLoot(loot);
-        return true;
     };
     hooks.showStageDetail = [hub = HubHandle(hub)](Data::Difficulty difficulty, int mapId, int stageId) {
         StageDetailPresenter* detail = SceneStageDetail(*hub);

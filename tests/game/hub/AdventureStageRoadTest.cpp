@@ -2,7 +2,9 @@
 // boot, by touches: 1-1 played under the auto-fight booster is won, its loot reaches the profile
 // exactly once and stays after the save and a new start; Next opens 1-2's detail, Retry replays
 // the stage, the pause menu's replay opens the detail; a VIP's auto-repeat starts the stage again;
-// a failed revive ad followed by a paid one in a later run revives once.
+// a failed revive ad followed by a paid one in a later run revives once; the victory lights its
+// stars, fills its bar over time and pays its offers' ads; before the first enhancement the
+// defeat points the way to the inventory.
 
 #include <gtest/gtest.h>
 
@@ -14,12 +16,14 @@
 #include "framework/events/Subscription.h"
 #include "framework/util/EnumNames.h"
 #include "game/battle/actors/hero/PlayerActor.h"
+#include "game/battle/actors/stats/ExpBar.h"
 #include "game/core/LootBag.h"
 #include "game/core/engines/IHealth.h"
 #include "game/features/items/Boosters.h"
 #include "game/features/items/EquipmentBag.h"
 #include "game/features/items/MaterialBag.h"
 #include "game/features/items/Runes.h"
+#include "game/features/menus/InventoryScreen.h"
 #include "game/features/menus/MainView.h"
 #include "game/features/menus/adventure/MapSelectionPresenter.h"
 #include "game/features/menus/adventure/StageDetailPresenter.h"
@@ -30,6 +34,7 @@
 #include "game/features/scenes/BattleHud.h"
 #include "game/features/scenes/CharacterLevelUpScreen.h"
 #include "game/features/scenes/PauseDialogs.h"
+#include "game/features/scenes/TutorialOverlay.h"
 #include "game/features/shop/MediationAdsManager.h"
 #include "game/features/shop/stamina/EnergyController.h"
 #include "game/features/shop/vip/VipManager.h"
@@ -181,6 +186,18 @@ protected:
         ASSERT_NE(hero, nullptr);
         hero->Health().Damage(1e9f, Damage::DamageType::RAW);
     }
+    // A build with the mediation's key, whose network has rewarded ads or not.
+    static Host::Platform::OfflineAdMediation* AdsOnline(GameSceneManager& hub, bool rewarded) {
+        auto* mediation = Host::Platform::As<Host::Platform::OfflineAdMediation>();
+        if (!mediation) return nullptr;
+        hub.AdsManager()->appKey = "0a1b2c3d";
+        hub.AdsManager()->Initialize();
+        mediation->rewardedAvailable = rewarded;
+        return mediation;
+    }
+    static void StepSeconds(float seconds) {
+        StepUntil([] { return false; }, static_cast<int>(seconds * 60.f));
+    }
     static Stages::ResurrectDialog* ReviveOffer() {
         auto* dialog = Host::FindObjectOfType<Stages::ResurrectDialog>();
         return dialog && dialog->gameObject().activeInHierarchy() ? dialog : nullptr;
@@ -296,6 +313,7 @@ TEST_F(AdventureStageRoadTest, AFailedReviveAdThenAPaidOneInTheRetriedStageReviv
     Stages::AdventureLosePresenter* defeat = stage->ScenePresenter()->Defeat();
     ASSERT_TRUE(StepUntil([&] { return defeat->IsShowing(); }));
     EXPECT_EQ(revived, 0);
+    EXPECT_EQ(defeat->TipTutorial(), nullptr);  // an enhancer needs no way to the inventory
 
     // Retry on the defeat screen starts the stage again, with its revive offer again.
     Stages::AdventureLoseView* lost = Host::FindObjectOfType<Stages::AdventureLoseView>();
@@ -315,6 +333,90 @@ TEST_F(AdventureStageRoadTest, AFailedReviveAdThenAPaidOneInTheRetriedStageReviv
     StepUntil([] { return false; }, 10);
     EXPECT_EQ(revived, 1);
     EXPECT_FALSE(again->LocalPlayer()->IsDead());
+}
+
+TEST_F(AdventureStageRoadTest, TheVictoryLightsItsStarsFillsItsBarAndPaysTheOffersAds) {
+    Boot();
+    Host::Platform::OfflineAdMediation* mediation = AdsOnline(*hub, true);
+    ASSERT_NE(mediation, nullptr);
+    GrantAutoFight();
+    StageDetailPresenter* detail = OpenOneOne();
+    ASSERT_NE(detail, nullptr);
+    AdventureSceneControllerGame* stage = Start(detail->View()->playButton);
+    ASSERT_NE(stage, nullptr);
+    ExpHandler& exp = hub->PlayerData->CharacterExpHandler();
+    const float expBefore = exp.TotalAmountFloat();
+
+    // The screen shows with the bar still filling; the buttons wait for it, at most 2 s.
+    Stages::AdventureVictoryPresenter* victory = Victory(*stage);
+    ASSERT_TRUE(StepUntil([&] { return victory->IsShowing(); }, kStageFrames)) << "1-1 was not won";
+    const float gained = stage->LocalPlayer()->LootBag()->PlayerExp();
+    ASSERT_GT(gained, 0.f);
+    EXPECT_FALSE(victory->EndStepDone());
+    EXPECT_LT(exp.TotalAmountFloat(), expBefore + gained);
+    ASSERT_TRUE(StepUntil([&] { return victory->EndStepDone(); }, 130));
+    Stages::AdventureVictoryView* view = victory->View();
+    EXPECT_FLOAT_EQ(exp.TotalAmountFloat(), expBefore + gained);
+    EXPECT_FLOAT_EQ(view->_playerExpBar->progress(), exp.CurrentLevelProgress());
+
+    // Three stars, then their three missions, half a second apart.
+    StepSeconds(3.f);
+    int stored = 0;
+    for (const auto& kept :
+         hub->PlayerData->AdventureProgression.GetMapProgression(Data::Difficulty::Normal, 0)
+             ->StageProgressions)
+        if (kept.StageId == 0) stored = kept.StarNumber;
+    EXPECT_EQ(stored, 3);
+    EXPECT_EQ(view->LitStars(), 3);
+    EXPECT_EQ(view->LitMissions(), 3);
+
+    // The experience offer's paid ad fills the bar again with four times the stage's.
+    ASSERT_TRUE(view->_xPlayerExpBut->gameObject().activeSelf());
+    EXPECT_EQ(view->_xPlayerExpText->text(), "x5 Exp");
+    const float beforeOffer = exp.TotalAmountFloat();
+    Tap(Of(view->_xPlayerExpBut));
+    EXPECT_FALSE(view->_xPlayerExpBut->gameObject().activeSelf());
+    mediation->RewardedVideoRewarded.Invoke(Host::Platform::AdReward{"AdventureFreeExp", "exp", 1});
+    StepSeconds(2.1f);
+    EXPECT_NEAR(exp.TotalAmountFloat(), beforeOffer + 4.f * gained, 0.5f);
+
+    // The free item's paid ad puts one item in the bag.
+    ASSERT_TRUE(view->_freeItemBut->gameObject().activeSelf());
+    const int items = Held().items;
+    Tap(Of(view->_freeItemBut));
+    mediation->RewardedVideoRewarded.Invoke(Host::Platform::AdReward{"AdventureFreeItem", "item", 1});
+    StepSeconds(0.2f);
+    EXPECT_EQ(Held().items, items + 1);
+    EXPECT_EQ(hub->PlayerData->AdventureProgression.XItemCount, 1);
+    EXPECT_FALSE(view->_freeItemBut->gameObject().activeSelf());
+}
+
+TEST_F(AdventureStageRoadTest, BeforeTheFirstEnhancementTheDefeatPointsTheWayToTheInventory) {
+    Boot();
+    hub->TutorialSave->CompleteEnhanceItem = false;
+    StageDetailPresenter* detail = OpenOneOne();
+    ASSERT_NE(detail, nullptr);
+    AdventureSceneControllerGame* stage = Start(detail->View()->playButton);
+    ASSERT_NE(stage, nullptr);
+    StepSeconds(2.f);  // the stage has started
+    KillHero(*stage);
+    StepSeconds(3.4f);  // the offer comes 2.5 s after the fall
+    ASSERT_NE(ReviveOffer(), nullptr);
+    Tap(Of(ReviveOffer()->_closeButton));  // no revive
+    Stages::AdventureLosePresenter* defeat = stage->ScenePresenter()->Defeat();
+    ASSERT_TRUE(StepUntil([&] { return defeat->IsShowing() && defeat->TipTutorial(); }));
+    Stages::AdventureLoseView* lost = Host::FindObjectOfType<Stages::AdventureLoseView>();
+    ASSERT_NE(lost, nullptr);
+    const Host::Handle<Host::Transform>& framed = defeat->TipTutorial()->currentTarget;
+    EXPECT_EQ(framed.get(), &lost->_inventoryButton->transform());
+
+    Tap(Of(lost->_inventoryButton));
+    std::shared_ptr<Menus::InventoryPresenter> inventory;
+    EXPECT_TRUE(StepUntil([&] {
+        Menus::MenuScenePresenter* menu = BootTest::MenuPresenter();
+        inventory = menu ? menu->GetViewPresenter<Menus::InventoryPresenter>() : nullptr;
+        return inventory && inventory->IsShowing();
+    }));
 }
 
 }  // namespace

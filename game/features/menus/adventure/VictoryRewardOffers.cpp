@@ -34,10 +34,9 @@ VictoryRewardOffers::VictoryRewardOffers(PlayerData& playerData, IAdsManager& ad
                                          Items::ItemFactory& itemFactory)
     : _playerData(playerData), _adsManager(adsManager), _lootHandler(lootHandler), _itemFactory(itemFactory) {}
 
-void VictoryRewardOffers::PreloadAds(const VictoryOfferButtons& buttons, const VictoryStageGains& gains, bool firstPurchase,
+void VictoryRewardOffers::PreloadAds(const VictoryOfferButtons& buttons, bool firstPurchase,
                                      bool characterAtMaxLevel, const std::string& goldText) {
     _buttons = buttons;
-    _gains = gains;
     const Stages::AdventureProgression& progress = _playerData.AdventureProgression;
     const auto* firstMap = progress.GetMapProgression(Data::Difficulty::Normal, 0);
     _showInterstitialAd = !firstPurchase && firstMap && progress.GetHighestStageUnlockedId(Data::Difficulty::Normal, 0) > 1;
@@ -61,7 +60,8 @@ void VictoryRewardOffers::PreloadAds(const VictoryOfferButtons& buttons, const V
     }
 }
 
-void VictoryRewardOffers::Shown() {
+void VictoryRewardOffers::Shown(const VictoryStageGains& gains) {
+    _gains = gains;
     SetOfferVisible(_buttons.freeItem, _adsManager.IsRewardedAdReady() && _playerData.AdventureProgression.CanXItem());
     _rewardedListening = _adsManager.RewardedAdCompleted.Subscribe([this] { RewardAdCompletedHanlder(); });
     _interstitialListening = _adsManager.InterstitialAdCompleted.Subscribe([this] { AdsManagerOnInterstitialAdCompleted(); });
@@ -94,8 +94,10 @@ void VictoryRewardOffers::RewardAdCompletedHanlder() {
             ++progress.XPlayerExpCount;
             Messenger::Broadcast("ad_reward_claim", std::string("Adventure"), std::string("AdCharacterExp"));
             const float extra = (multiplier - 1.f) * _gains.PlayerExp;
-            _playerData.CharacterExpHandler().Add(extra, true);
-            OnExtraPlayerExp.Invoke(extra);
+            if (FillPlayerExp)
+                FillPlayerExp(extra);
+            else
+                _playerData.CharacterExpHandler().Add(extra, true);
             SetOfferVisible(_buttons.xPlayerExp, false);
             break;
         }
@@ -104,8 +106,10 @@ void VictoryRewardOffers::RewardAdCompletedHanlder() {
             ++progress.XMasteryExpCount;
             Messenger::Broadcast("ad_reward_claim", std::string("Adventure"), std::string("AdMasteryExp"));
             const float extra = (multiplier - 1.f) * _gains.MasteryExp;
-            if (auto* mastery = _playerData.CurrentMasteryData()) mastery->AddExp(extra);
-            OnExtraMasteryExp.Invoke(extra);
+            if (FillMasteryExp)
+                FillMasteryExp(extra);
+            else if (auto* mastery = _playerData.CurrentMasteryData())
+                mastery->AddExp(extra);
             SetOfferVisible(_buttons.xMasteryExp, false);
             break;
         }

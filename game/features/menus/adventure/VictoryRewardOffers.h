@@ -47,11 +47,14 @@ public:
     // At the moment of the win, before the screen shows: which offers remain and their labels.
     // `firstPurchase`: the player has bought something (the statistics' cash spent); `goldText`
     // is the localized "Gold".
-    void PreloadAds(const VictoryOfferButtons& buttons, const VictoryStageGains& gains, bool firstPurchase,
-                    bool characterAtMaxLevel, const std::string& goldText);
-    // At the end of showing: the free item waits for a ready ad. Listens to the ads until Hidden.
-    void Shown();
+    void PreloadAds(const VictoryOfferButtons& buttons, bool firstPurchase, bool characterAtMaxLevel,
+                    const std::string& goldText);
+    // At the end of showing, with what the stage gave once its drops are pulled in: the free item
+    // waits for a ready ad. Listens to the ads until Hidden.
+    void Shown(const VictoryStageGains& gains);
     void Hidden();
+    // A store review asked for on this win takes the interstitial's place.
+    void SkipInterstitial() { _showInterstitialAd = false; }
 
     void OnXPlayerExp();
     void OnXMasteryExp();
@@ -65,8 +68,9 @@ public:
     bool ShowInterstitialAd() const { return _showInterstitialAd; }
     int PendingOffer() const { return _xRewardAdId; }
 
-    // The screen fills its bars with the extra experience and shows the loots granted.
-    Host::MulticastEvent<float> OnExtraPlayerExp, OnExtraMasteryExp;
+    // The screen's bars grant the extra experience as they fill; without them it is added at once.
+    std::function<void(float extra)> FillPlayerExp, FillMasteryExp;
+    // The screen shows the gold with the offer and the loots granted.
     Host::MulticastEvent<int> OnGoldText;
     Host::MulticastEvent<const LootPtr&> OnLootGranted;
 

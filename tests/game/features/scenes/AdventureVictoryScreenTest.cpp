@@ -1,5 +1,7 @@
 // The adventure victory screen: the better star count stays, the next stage, map or difficulty
-// opens, the buttons follow what can be played next, and hiding the screen saves once.
+// opens, the buttons follow what can be played next, hiding the screen saves once; the stars and
+// missions light one by one, the bar grants the experience over time, the hero unlocks open the
+// store's pop-up and the charge skills heard in the scene are kept for the level-up notice.
 
 #include "game/features/scenes/AdventureVictoryScreen.h"
 #include "tests/game/features/scenes/QuietSceneHooks.h"
@@ -11,14 +13,20 @@
 #include <tuple>
 #include <vector>
 
+#include "framework/events/Messenger.h"
 #include "framework/pooling/PoolManager.h"
 #include "framework/scenes/ShortTermMemory.h"
 #include "framework/ui/BaseScenePresenter.h"
+#include "game/battle/actors/stats/ExpBar.h"
+#include "game/core/LootBag.h"
 #include "game/core/MapSelectionMemory.h"
 #include "game/data/tables/EnumCollection.h"
 #include "game/features/profile/PlayerData.h"
+#include "game/features/profile/SceneMemories.h"
+#include "game/features/progression/ChargeMastery.h"
 #include "game/features/scenes/AdventureScreens.h"
-#include "tests/support/BareHub.h"
+#include "game/features/scenes/SceneViewBuilder.h"
+#include "game/features/scenes/TutorialResultScreen.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/io/MemoryFileSource.h"
@@ -27,6 +35,7 @@
 #include "host/ui/Canvas.h"
 #include "host/ui/Pointer.h"
 #include "host/ui/Selectable.h"
+#include "tests/support/BareHub.h"
 
 namespace {
 
@@ -67,12 +76,7 @@ protected:
         root = &Host::GameObject::CreateWithRect("UIRoot");
         root->AddComponent<Host::UI::Canvas>();
         scene = &root->AddComponent<VictoryScene>();
-        Host::GameObject& viewObject = Host::GameObject::CreateWithRect("Victory", &root->transform());
-        viewObject.AddComponent<Host::UI::Canvas>();
-        auto& view = viewObject.AddComponent<Stages::AdventureVictoryView>();
-        view._nextStageBut = &Host::GameObject::CreateWithRect("Next", &viewObject.transform()).AddComponent<Host::UI::Button>();
-        view._replayBut = &Host::GameObject::CreateWithRect("Retry", &viewObject.transform()).AddComponent<Host::UI::Button>();
-        view._exitBut = &Host::GameObject::CreateWithRect("WorldMap", &viewObject.transform()).AddComponent<Host::UI::Button>();
+        Stages::SceneViewBuilder::AdventureVictory(root->transform());
         Tallowpine::UI::BaseScenePresenter& base = *scene;
         base.Initialize(root->AddComponent<VictoryController>());
         presenter = std::make_shared<AdventureVictoryPresenter>(
@@ -81,12 +85,13 @@ protected:
                 const auto it = rows.find({d, map, stage});
                 return it == rows.end() ? nullptr : it->second.get();
             },
-            nullptr, nullptr);
+            [this] { return &bag; }, nullptr);
         scene->AddViewPresenter(presenter);
     }
     void TearDown() override {
         presenter.reset();
         hub.reset();
+        Tallowpine::EventSystem::Messenger::Reset();
         Data::Constant::Reset();
         Host::Engine::Reset();
         Host::Log::Reset();
@@ -108,6 +113,9 @@ protected:
         return -1;
     }
     bool Shown(const Host::Handle<Host::UI::Button>& button) const { return Stages::AdventureVictoryView::IsShown(button); }
+    static void StepSeconds(float seconds) {
+        for (float t = 0.f; t < seconds; t += 1.f / 60.f) Host::Engine::Step(1.f / 60.f);
+    }
 
     BareHubPtr hub;
     Tallowpine::SceneManagement::ShortTermMemory memory;
@@ -117,6 +125,7 @@ protected:
     Host::GameObject* root = nullptr;
     VictoryScene* scene = nullptr;
     std::shared_ptr<AdventureVictoryPresenter> presenter;
+    Items::LootBag bag;
     int saves = 0;
     std::vector<std::string> notices;
 };
@@ -183,6 +192,63 @@ TEST_F(AdventureVictoryScreenTest, AMapsLastStageOpensTheNextMapAndAMissingRowAn
         std::vector<std::string>{
             "Stage is under development. You can replay or go back to world map. Thank you for playing!"});
     EXPECT_EQ(details.size(), 1u);
+}
+
+TEST_F(AdventureVictoryScreenTest, StarsThenMissionsLightHalfASecondApartByCountOnly) {
+    Win(Difficulty::Normal, 0, 3, 2);
+    const Stages::AdventureVictoryView& view = *presenter->View();
+    std::vector<std::pair<int, int>> lit;
+    for (int half = 0; half < 6; ++half) {
+        StepSeconds(0.02f);
+        lit.emplace_back(view.LitStars(), view.LitMissions());
+        StepSeconds(0.48f);
+    }
+    EXPECT_EQ(lit, (std::vector<std::pair<int, int>>{{1, 0}, {2, 0}, {2, 1}, {2, 2}, {2, 2}, {2, 2}}));
+}
+
+TEST_F(AdventureVictoryScreenTest, TheBarGrantsTheStagesExperienceOverAtMostTwoSecondsBeforeTheButtons) {
+    ExpHandler& exp = hub->PlayerData->CharacterExpHandler();
+    const float before = exp.TotalAmountFloat();
+    bag.AddPlayerExp(10000.f);  // many levels: the fill takes its longest
+    Win(Difficulty::Normal, 0, 3, 3);
+    StepSeconds(1.f);
+    EXPECT_FALSE(presenter->EndStepDone());
+    EXPECT_FALSE(Shown(presenter->View()->_replayBut));
+    EXPECT_GT(exp.TotalAmountFloat(), before);
+    EXPECT_LT(exp.TotalAmountFloat(), before + 10000.f);
+    StepSeconds(1.1f);
+    EXPECT_TRUE(presenter->EndStepDone());
+    EXPECT_TRUE(Shown(presenter->View()->_replayBut));
+    EXPECT_FLOAT_EQ(exp.TotalAmountFloat(), before + 10000.f);
+    EXPECT_FLOAT_EQ(presenter->View()->_playerExpBar->progress(), exp.CurrentLevelProgress());
+    EXPECT_EQ(presenter->View()->_playerLevelText->text(), "Level " + std::to_string(exp.CurrentLevel()));
+    EXPECT_TRUE(presenter->View()->_playerLevelUp->activeSelf());
+}
+
+TEST_F(AdventureVictoryScreenTest, TheWitchAndFighterUnlocksOpenTheStoresPopUpAfterTheirNotice) {
+    std::vector<Data::CharacterType> popups;
+    sceneHooks->showHeroStorePopup = [&](Data::CharacterType hero) { popups.push_back(hero); };
+    const std::tuple<GameMode, const char*, Data::CharacterType> cases[] = {
+        {GameMode::Heroes, "Noti_UnlockWitch 3", Data::CharacterType::Witch},
+        {GameMode::Fighter, "Noti_UnlockFighter 3", Data::CharacterType::Fighter}};
+    for (const auto& [mode, notice, hero] : cases) {
+        popups.clear();
+        memory.Remember(std::make_shared<UnlockGameModeMemory>(mode));
+        Win(Difficulty::Normal, 0, 3, 3);
+        ASSERT_FALSE(notices.empty());
+        EXPECT_EQ(notices.back(), notice);
+        EXPECT_EQ(popups, std::vector<Data::CharacterType>{hero});
+        presenter->Hide();
+    }
+}
+
+TEST_F(AdventureVictoryScreenTest, EachChargeSkillHeardInTheSceneIsKeptOnce) {
+    Progression::ChargeSkillRuntime first, second;
+    for (Progression::ChargeSkillRuntime* skill : {&first, &second, &first})
+        Tallowpine::EventSystem::Messenger::Broadcast<Progression::ChargeSkillRuntime*>("unlchski", skill);
+    ASSERT_EQ(presenter->UnlockedChargeSkills().size(), 2u);
+    EXPECT_EQ(presenter->UnlockedChargeSkills()[0].get(), &first);
+    EXPECT_EQ(presenter->UnlockedChargeSkills()[1].get(), &second);
 }
 
 }  // namespace

@@ -35,11 +35,12 @@ inline Stages::AdventureSceneHooks QuietAdventureHooks() {
         return Host::EventSubscription();
     };
     hooks.listenRewardedAdCancelled = [](std::function<void()>) { return Host::EventSubscription(); };
-    hooks.listenInterstitialCompleted = [](std::function<void()>) { return Host::EventSubscription(); };
     hooks.requestInterstitial = [] {};
     hooks.showInterstitial = [](const std::string&) {};
     hooks.hasPurchased = [] { return false; };
-    hooks.grantLoot = [](const LootPtr&) { return false; };
+    hooks.makeRewardOffers = [] { return std::shared_ptr<Framework::VictoryRewardOffers>(); };
+    hooks.queueRewardPopup = [](const LootPtr&) {};
+    hooks.showHeroStorePopup = [](Framework::Data::CharacterType) {};
     hooks.playLevel = [](const AdventureLevelData&) {};
     hooks.showStageDetail = [](Framework::Data::Difficulty, int, int) {};
     hooks.playStageDetailAuto = [](bool) {};
@@ -56,9 +57,6 @@ inline Stages::AdventureSceneHooks QuietAdventureHooks() {
     };
     hooks.fillStageEventSources = [](Stages::StageEventSources&) {};
     hooks.seasonalWinLoot = [](const AdventureLevelData&) { return LootPtr(); };
-    hooks.chargeSkillsUnlocked = [](int, int) {
-        return std::vector<std::shared_ptr<Progression::ChargeSkillRuntime>>();
-    };
     hooks.makeSettings = [](Tallowpine::UI::BaseScenePresenter&, Host::Transform&) {
         return std::shared_ptr<Tallowpine::UI::BaseViewPresenter>();
     };

@@ -60,8 +60,8 @@ protected:
     }
     float Exp() const { return hub->PlayerData->CharacterExpHandler().TotalAmountFloat(); }
     void Preload(bool firstPurchase = false) {
-        offers->PreloadAds(buttons, {.PlayerExp = 100.f, .MasteryExp = 10.f, .Gold = 1000}, firstPurchase, false, "Gold");
-        offers->Shown();
+        offers->PreloadAds(buttons, firstPurchase, false, "Gold");
+        offers->Shown({.PlayerExp = 100.f, .MasteryExp = 10.f, .Gold = 1000});
     }
 
     BareHubPtr hub;
