@@ -25,6 +25,7 @@
 #include <thread>
 
 #include "framework/scenes/ISceneController.h"
+#include "game/features/services/InternetChecker.h"
 #include "game/hub/GameScenes.h"
 #include "app/PlayThrough.h"
 #include "game/hub/startup/StartupSceneController.h"
@@ -36,8 +37,7 @@
 #include "host/http/HttpClient.h"
 #include "host/io/Files.h"
 #include "host/log/Log.h"
-#include "host/platform/Device.h"
-#include "host/platform/Platform.h"
+#include "host/platform/DesktopNetwork.h"
 #include "host/prefs/Preferences.h"
 #include "host/save/SaveGameStore.h"
 #include "host/time/Time.h"
@@ -126,22 +126,6 @@ std::string SceneName(const Tallowpine::SceneManagement::ISceneController& contr
     return Host::TypeRegistry::ShortName(typeid(controller));
 }
 
-// The desktop this program runs on counts as connected: every echo answers at once, so the
-// connectivity check never stops the game. --offline keeps the headless phone without a network.
-class DesktopEcho : public Host::Platform::IEcho {
-public:
-    std::shared_ptr<const Host::Platform::EchoRequest> Send(std::string_view) override {
-        return std::make_shared<const Host::Platform::EchoRequest>(Host::Platform::EchoRequest{.done = true, .roundTripMilliseconds = 1});
-    }
-};
-
-void RunAsConnectedDesktop() {
-    auto network = std::make_shared<Host::Platform::OfflineConnectivity>();
-    network->reachability = Host::Platform::NetworkReachability::ViaLocalAreaNetwork;
-    Host::Platform::Set<Host::Platform::IConnectivity>(network);
-    Host::Platform::Set<Host::Platform::IEcho>(std::make_shared<DesktopEcho>());
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -215,7 +199,7 @@ int main(int argc, char** argv) {
     if (app.count("--save-dir") && saveDir.empty()) return badCommandLine(kSaveDirNeeds);
     // The account's credential goes to this server: never in clear text.
     if (!Host::Http::IsHttps(server) || !server.ends_with('/') ||
-        server.size() <= std::string_view("https://").size() + 1)
+        server.size() <= std::string_view("https://").size() + 1 || !Host::Platform::EndpointOf(server))
         return badCommandLine(std::string(kServerNeeds) + ", not \"" + server + "\"");
 
     if (const auto problem = CheckDataFolder(dataDir)) {
@@ -240,7 +224,9 @@ int main(int argc, char** argv) {
     }
 
     Framework::Save::Account::Settings().serverUrl = server;
-    if (!offline) RunAsConnectedDesktop();
+    // The connectivity check asks the game server's port; without a server the desktop counts as
+    // connected. --offline keeps the headless phone without a network.
+    if (!offline) Host::Platform::UseDesktopNetwork(server, Framework::InternetChecker::kPingTimeout);
     if (developer) Host::DeveloperSwitch::SetForProgram(true);
 
     auto printer = std::make_shared<WarningPrinter>();
