@@ -308,22 +308,6 @@ PlayThroughMenu::Outcome PlayThroughMenu::Step(GameSceneManager& hub, Menus::Men
     return Outcome::Busy;
 }
 
-namespace {
-class DesktopEcho : public Host::Platform::IEcho {
-public:
-    std::shared_ptr<const Host::Platform::EchoRequest> Send(std::string_view) override {
-        return std::make_shared<const Host::Platform::EchoRequest>(Host::Platform::EchoRequest{.done = true, .roundTripMilliseconds = 1});
-    }
-};
-}  // namespace
-
-void RunAsConnectedDesktop() {
-    auto network = std::make_shared<Host::Platform::OfflineConnectivity>();
-    network->reachability = Host::Platform::NetworkReachability::ViaLocalAreaNetwork;
-    Host::Platform::Set<Host::Platform::IConnectivity>(network);
-    Host::Platform::Set<Host::Platform::IEcho>(std::make_shared<DesktopEcho>());
-}
-
 std::optional<std::string> ReconnectingOverlayWatch::Step() {
     const NoInternetCanvas* overlay = Host::FindObjectOfType<NoInternetCanvas>();
     const Host::UI::Text* label = overlay ? overlay->loadingText.get() : nullptr;

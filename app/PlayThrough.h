@@ -37,11 +37,6 @@ struct PlayRun {
 // overlay's steps and stops once its label has been through them.
 PlayRun PlayThrough(std::uint32_t seed, std::int64_t frameBound, const std::function<void(const PlayStep&)>& onStep = {});
 
-// The desktop the program runs on counts as connected: every echo answers at once, so the
-// connectivity check never stops the game (the headless platform alone is a phone without a
-// network). After an engine reset, before the boot.
-void RunAsConnectedDesktop();
-
 // Watches the game's "Reconnecting" overlay (a phone without a network), a frame at a time: notes
 // when it comes up, with the game's time standing still under it, and each step of its label.
 class ReconnectingOverlayWatch {

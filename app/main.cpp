@@ -21,6 +21,7 @@
 #include <thread>
 
 #include "framework/scenes/ISceneController.h"
+#include "game/features/services/InternetChecker.h"
 #include "game/hub/GameScenes.h"
 #include "app/PlayThrough.h"
 #include "game/hub/startup/StartupSceneController.h"
@@ -32,6 +33,7 @@
 #include "host/http/HttpClient.h"
 #include "host/io/Files.h"
 #include "host/log/Log.h"
+#include "host/platform/DesktopNetwork.h"
 #include "host/prefs/Preferences.h"
 #include "host/save/SaveFolder.h"
 #include "host/save/SaveGameStore.h"
@@ -171,7 +173,7 @@ int main(int argc, char** argv) {
     if (app.count("--save-dir") && saveDir.empty()) return badCommandLine(kSaveDirNeeds);
     // The account's credential goes to this server: never in clear text.
     if (!Host::Http::IsHttps(server) || !server.ends_with('/') ||
-        server.size() <= std::string_view("https://").size() + 1)
+        server.size() <= std::string_view("https://").size() + 1 || !Host::Platform::EndpointOf(server))
         return badCommandLine(std::string(kServerNeeds) + ", not \"" + server + "\"");
 
     if (const auto problem = CheckDataFolder(dataDir)) {
@@ -196,7 +198,9 @@ int main(int argc, char** argv) {
     }
 
     Framework::Save::Account::Settings().serverUrl = server;
-    if (!offline) Framework::RunAsConnectedDesktop();
+    // The connectivity check asks the game server's port; without a server the desktop counts as
+    // connected. --offline keeps the headless phone without a network.
+    if (!offline) Host::Platform::UseDesktopNetwork(server, Framework::InternetChecker::kPingTimeout);
     if (developer) Host::DeveloperSwitch::SetForProgram(true);
 
     auto printer = std::make_shared<WarningPrinter>();

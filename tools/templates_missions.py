@@ -47,7 +47,7 @@ def _cell():
                              alreadyClaimRewardGO=CELL + "/Claimed", RewardGO=CELL + "/Reward", rewardSlot=CELL + "/Reward/Slot",
                              rewardPointSlot=CELL + "/Reward/Points")],
                  [_text("Title"), _text("Message"), _text("Progress"), _image("Bar"), _image("Icon"), _button("Claim"),
-                  _node("Claimed"), _node("Reward", [], [_node("Slot", [_c("GeneralItemIconSlot")]), _text("Points")])], active=False)
+                  _node("Claimed"), _node("Reward", [], [_node("Slot", [_c("AchievementIconSlot")]), _text("Points")])], active=False)
 
 
 def _tier_cell():

@@ -23,6 +23,7 @@
 #include "game/features/shop/vip/VipManager.h"
 #include "game/features/stages/adventure/AdventureMapDatabase.h"
 #include "game/features/stages/raid/RaidModeManager.h"
+#include "game/features/services/PlatformServicesStartup.h"
 #include "game/hub/GameSceneManager.h"
 #include "framework/localization/LocalizationManager.h"
 #include "framework/ui/ModalDialogManager.h"
@@ -387,6 +388,22 @@ void GameSceneManager::StartAnalyticsBridge() {
     if (_firebaseEventListener) return;
     _firebaseEventListener = std::make_shared<FirebaseEventListener>(*this);
     _firebaseEventListener->StartListeners();
+}
+
+void GameSceneManager::InitializeFirebase() {
+    const Host::Handle<GameSceneManager> kept(this);
+    PlatformServicesStartup::InitializeFirebase([kept] {
+        if (GameSceneManager* hub = kept.get()) hub->StartAnalyticsBridge();
+    });
+}
+
+Host::Task<void> GameSceneManager::InitializeFirebaseConfig() {
+    return PlatformServicesStartup::InitializeFirebaseConfig();
+}
+void GameSceneManager::InitializeFacebook() { PlatformServicesStartup::InitializeFacebook(); }
+void GameSceneManager::InitializeAdjust() { PlatformServicesStartup::InitializeAdjust(); }
+void GameSceneManager::InitializeGooglePlayGameServices() {
+    PlatformServicesStartup::InitializeGooglePlayGameServices();
 }
 
 void GameSceneManager::StartChangeScene() {

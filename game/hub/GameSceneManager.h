@@ -236,6 +236,13 @@ public:
     std::shared_ptr<FirebaseEventListener> _firebaseEventListener;
     // The analytics start's continuation: a bridge over this hub with its listeners (once).
     void StartAnalyticsBridge();
+    // The platform services' start, called one after the other by the start-up scene's loading
+    // routine and none waited for (game/features/services/PlatformServicesStartup.h).
+    void InitializeFirebase();
+    Host::Task<void> InitializeFirebaseConfig();
+    void InitializeFacebook();
+    void InitializeAdjust();
+    void InitializeGooglePlayGameServices();
     std::shared_ptr<IInternetChecker> _internetChecker;
     Host::MulticastEvent<GameSceneManager&> AfterLoadSaveGameEvent;
     Host::Handle<Host::Transform> viewNoInternet;

@@ -5,6 +5,7 @@
 // repeats the first one's steps at the same frames.
 
 #include "app/PlayThrough.h"
+#include "host/platform/DesktopNetwork.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ PlayRun PlayOn(const fs::path& saves) {
     Host::Files::SetDataRoot(BootTest::BuiltInData());
     Host::SaveGame::SaveStore::SetFolder(saves);
     Host::Preferences::SetFolder(saves);
-    Framework::RunAsConnectedDesktop();
+    Host::Platform::UseConnectedDesktop();
     PlayRun run = Framework::PlayThrough(44, kPlayBound);
     BootTest::ResetToFreshProcess();
     return run;

@@ -1,6 +1,7 @@
 #include "game/data/save/QuestRecords.h"
 
 #include "game/data/save/SaveJsonFields.h"
+#include "game/data/save/SaveText.h"
 
 // The JSON conversions of the quest, reward, event, setting and account records, made here once.
 namespace Framework::Save {
@@ -23,6 +24,17 @@ void from_json(const Json& j, QuestSave& r) {
     if (const auto it = j.find("QuestState"); it != j.end() && !it->is_null()) r.QuestState = it->get<int>();
     if (const auto it = j.find("QuestGoalSaves"); it != j.end() && !it->is_null())
         r.QuestGoalSaves = it->dump();
+}
+
+void WriteFieldsWhenPresent(SaveTextWriter& text, const QuestSave& r, bool& first) {
+    if (r.QuestState) {
+        text.FieldKey("QuestState", first);
+        text.WriteField(*r.QuestState);
+    }
+    if (r.QuestGoalSaves) {
+        text.FieldKey("QuestGoalSaves", first);
+        text.Dump(Json::parse(*r.QuestGoalSaves));
+    }
 }
 
 FRAMEWORK_SAVE_RECORD_JSON(DailyQuestSave)

@@ -40,6 +40,9 @@ struct QuestSave {
     NullableString QuestGoalSaves;
 };
 FRAMEWORK_SAVE_RECORD(QuestSave, QuestDataId, ReceiveReward)
+class SaveTextWriter;
+// The save's writer puts the two engine fields after the others, as to_json does.
+void WriteFieldsWhenPresent(SaveTextWriter& text, const QuestSave& r, bool& first);
 
 struct DailyQuestSave {
     NullableString StartQuestTime;

@@ -42,6 +42,9 @@ public:
             FieldKey(key, first);
             WriteField(value);
         });
+        // A record whose to_json adds fields only when present (QuestSave) writes them the same way.
+        if constexpr (requires { WriteFieldsWhenPresent(*this, record, first); })
+            WriteFieldsWhenPresent(*this, record, first);
         _text += '}';
     }
 

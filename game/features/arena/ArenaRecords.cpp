@@ -16,6 +16,7 @@
 #include "game/features/arena/ArenaServerErrors.h"
 #include "game/features/arena/ArenaUtils.h"
 #include "host/io/JsonText.h"
+#include "host/io/JsonUniqueKeys.h"
 #include "host/io/XmlDocument.h"
 #include "host/log/Log.h"
 
@@ -112,8 +113,9 @@ void ReadGeneral(const Json& j, std::string_view key, T& value) {
 // The body into a record of the general form; throws std::runtime_error naming the record.
 template <class T>
 T ReadBody(std::string_view reply, std::string_view what) {
-    const Json j = Host::JsonText::TryParse<Json>(reply, what);
-    if (j.is_discarded()) throw std::runtime_error(std::string(what) + " is not JSON");
+    // A key given twice would mean whatever its last copy says: such a reply is refused whole.
+    const Json j = Host::JsonText::TryParseUniqueKeys<Json>(reply, what);
+    if (j.is_discarded()) throw std::runtime_error(std::string(what) + " is not JSON with unique keys");
     T record{};
     try {
         FillGeneral(j, record);
@@ -187,9 +189,9 @@ namespace ArenaRecordsSnapshot {
 template <class T>
 std::shared_ptr<T> Read(std::string_view text, std::string_view what, std::string* fault) {
     try {
-        const Save::Json j = Host::JsonText::TryParse<Save::Json>(text, what);
+        const Save::Json j = Host::JsonText::TryParseUniqueKeys<Save::Json>(text, what);
         if (j.is_discarded()) {
-            if (fault) *fault = std::string(what) + " is not JSON";
+            if (fault) *fault = std::string(what) + " is not JSON with unique keys";
             return nullptr;
         }
         if (j.is_null()) {

@@ -134,6 +134,18 @@ void WeaponSelection::DeclareFields(Host::TypeBuilder<WeaponSelection>& builder)
         .Field("Button", &WeaponSelection::Button);
 }
 
+void WeaponTypeItem::SetIcon(const std::string& sprite) {
+    if (auto* image = icon.get()) image->sprite = sprite;
+}
+
+void WeaponTypeItem::SetNameText(const std::string& text) {
+    if (auto* label = nameText.get()) label->SetText(text);
+}
+
+void WeaponTypeItem::DeclareFields(Host::TypeBuilder<WeaponTypeItem>& builder) {
+    builder.Field("icon", &WeaponTypeItem::icon).Field("nameText", &WeaponTypeItem::nameText);
+}
+
 void CharacterSelectionView::Initialize() {
     BaseView::Initialize();
     for (Character& hero : Characters) {
@@ -701,4 +713,6 @@ Host::Task<void> CharacterSelectionPresenter::ShowDefaultCharacter() {
 
 HOST_REGISTER_TYPE(Framework::Menus::CharacterBox, Host::Behaviour);
 HOST_REGISTER_TYPE(Framework::Menus::WeaponSelection, Host::Behaviour);
+HOST_REGISTER_TYPE(Framework::Menus::WeaponTypeItem, Host::Behaviour);
+HOST_REGISTER_TYPE(Framework::Menus::CharacterView, Tallowpine::UI::BaseView);
 HOST_REGISTER_TYPE(Framework::Menus::CharacterSelectionView, Tallowpine::UI::BaseView);

@@ -84,6 +84,19 @@ protected:
     void Awake() override;
 };
 
+// A weapon kind's line: its icon and its name (no screen of the game shows one yet).
+class WeaponTypeItem : public Host::Behaviour {
+public:
+    Host::Handle<Host::UI::Image> icon;
+    Host::Handle<Host::UI::Text> nameText;
+    void SetIcon(const std::string& sprite);
+    void SetNameText(const std::string& text);
+    static void DeclareFields(Host::TypeBuilder<WeaponTypeItem>& builder);
+};
+
+// A hero's view with nothing of its own, kept for screens authored with it.
+class CharacterView : public Tallowpine::UI::BaseView {};
+
 class CharacterSelectionView : public Tallowpine::UI::BaseView {
 public:
     struct WeaponInfo {

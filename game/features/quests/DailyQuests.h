@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,10 @@ public:
     bool IsClaim = false;
     bool IsDone = false;
     std::function<void(DailyQuest&)> OnComplete;
+    // The quest engine's state and goal saves (JSON text) of the quest's save entry: the daily
+    // quests use neither, but each save writes them back as the load read them.
+    std::optional<int> KeptQuestState;
+    std::optional<std::string> KeptQuestGoalSaves;
 
 private:
     std::shared_ptr<DailyQuestData> data_;

@@ -20,6 +20,7 @@
 #include "host/deferred/Task.h"
 #include "host/http/HttpClient.h"
 #include "host/io/JsonText.h"
+#include "host/io/JsonUniqueKeys.h"
 #include "host/log/Log.h"
 #include "host/platform/Device.h"
 #include "host/platform/GamesServices.h"
@@ -170,7 +171,7 @@ Account::DownloadAnswer Account::ReadDownloadAnswer(std::string_view body) {
         return answer;
     }
     try {
-        const auto json = Host::JsonText::TryParse<nlohmann::json>(body, "the cloud answer");
+        const auto json = Host::JsonText::TryParseUniqueKeys<nlohmann::json>(body, "the cloud answer");
         if (!json.is_object() || !json.contains("userData") || !json["userData"].is_string()) return answer;
         std::string userData = json["userData"].get<std::string>();
         // A save is an object with records of the root: "{}" or any other JSON would otherwise
@@ -190,7 +191,7 @@ Account::DownloadAnswer Account::ReadDownloadAnswer(std::string_view body) {
 
 std::optional<std::string> Account::ReadIssuedSecret(std::string_view body) {
     try {
-        const auto json = Host::JsonText::TryParse<nlohmann::json>(body, "the upload answer");
+        const auto json = Host::JsonText::TryParseUniqueKeys<nlohmann::json>(body, "the upload answer");
         if (!json.is_object() || !json.contains("deviceSecret") || !json["deviceSecret"].is_string()) return std::nullopt;
         std::string secret = json["deviceSecret"].get<std::string>();
         if (IsHeaderSafeSecret(secret)) return secret;
@@ -397,7 +398,7 @@ Host::Task<std::optional<Host::HttpFields>> Account::CredentialHeadersWithToken(
 std::string Account::SignInName(std::string_view graphReply) {
     nlohmann::json json;
     try {
-        json = Host::JsonText::TryParse<nlohmann::json>(graphReply, "the sign-in reply");
+        json = Host::JsonText::TryParseUniqueKeys<nlohmann::json>(graphReply, "the sign-in reply");
     } catch (const Host::JsonText::TooDeep&) {
         return Arena::ArenaUtils::RemoveIllegalCharacter(std::nullopt);
     }

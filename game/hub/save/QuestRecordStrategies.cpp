@@ -65,15 +65,8 @@ void DailyQuestSaverVer0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
     for (const Quests::PointReward* reward : m.PointController().ActivePointRewards())
         r.PointRewards.push_back({reward->Id(), reward->Receive});
     for (const auto& quest : m.ActiveQuests()) {
-        QuestSave saved{quest->Id(), quest->IsClaim};
-        // The quest engine's fields of the entry, kept as the save had them.
-        for (const QuestSave& before : root.DailyQuestSave.QuestSaves)
-            if (before.QuestDataId == saved.QuestDataId) {
-                saved.QuestState = before.QuestState;
-                saved.QuestGoalSaves = before.QuestGoalSaves;
-                break;
-            }
-        r.QuestSaves.push_back(std::move(saved));
+        r.QuestSaves.push_back(
+            {quest->Id(), quest->IsClaim, quest->KeptQuestState, quest->KeptQuestGoalSaves});
     }
     r.LastDifficulty = root.DailyQuestSave.LastDifficulty;  // not the daily quests' to write
     root.DailyQuestSave = std::move(r);
@@ -89,7 +82,11 @@ void DailyQuestLoaderVer0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool
     const auto& rewards = m.PointController().ActivePointRewards();
     for (std::size_t i = 0; i < r.PointRewards.size() && i < rewards.size(); ++i) rewards[i]->Receive = r.PointRewards[i].Receive;
     for (const auto& q : r.QuestSaves)
-        if (Quests::DailyQuest* quest = q.QuestDataId ? m.FindQuest(*q.QuestDataId) : nullptr) quest->IsClaim = q.ReceiveReward;
+        if (Quests::DailyQuest* quest = q.QuestDataId ? m.FindQuest(*q.QuestDataId) : nullptr) {
+            quest->IsClaim = q.ReceiveReward;
+            quest->KeptQuestState = q.QuestState;
+            quest->KeptQuestGoalSaves = q.QuestGoalSaves;
+        }
     // Rewards reached but not marked received are granted now.
     m.PointController().SetPoint(r.CurrentPoint);
     // A day that has ended starts today afresh.

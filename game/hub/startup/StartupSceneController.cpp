@@ -9,7 +9,6 @@
 #include "game/data/save/QuestRecords.h"
 #include "game/data/sheets/RSDAsset.h"
 #include "game/hub/rules/FirebaseEventListener.h"
-#include "game/features/services/PlatformServicesStartup.h"
 #include "host/app/Application.h"
 #include "game/hub/HubRef.h"
 #include "game/hub/rules/HeroLoadouts.h"
@@ -125,13 +124,10 @@ Host::Task<void> StartupSceneController::LoadingRoutine() {
     }
     try {
         Mark(StartupStage::PlatformServices);
-        const Host::Handle<GameSceneManager> kept(hub);
-        PlatformServicesStartup::InitializeFirebase([kept] {
-            if (GameSceneManager* h = kept.get()) h->StartAnalyticsBridge();
-        });
-        PlatformServicesStartup::InitializeFacebook();
-        PlatformServicesStartup::InitializeAdjust();
-        PlatformServicesStartup::InitializeGooglePlayGameServices();
+        hub->InitializeFirebase();
+        hub->InitializeFacebook();
+        hub->InitializeAdjust();
+        hub->InitializeGooglePlayGameServices();
         Note("analytics, social login, attribution, games services");
         Mark(StartupStage::ParseData);
         if (!_dataReadError.empty()) throw std::runtime_error(_dataReadError);

@@ -329,14 +329,12 @@ template <class T> void DefaultIconSlotHandler<T>::SetupVipPoint(T& slot, const 
 
 template <class T> void DefaultIconSlotHandler<T>::ShowMaterialInfo(const MaterialRuntime& material, int amount) const {
     auto* dialog = SlotFill::OpenInfo<MaterialInfoDialog>(Services().dialogManager);
-    if (!dialog) return;
+    MaterialInfoView* view = dialog ? dialog->materialInfoView.get() : nullptr;
+    if (!view) return;
     Items::ISlotIconSource* icons = Services().icons;
-    dialog->Fill(material.Name(), SlotFill::AmountText(amount), material.Description(),
-                 icons ? icons->GetMaterialIcon(material.MaterialType) : nullptr);
-    if (auto* rarity = dialog->rarityText.get()) {
-        rarity->SetText(SlotFill::Text("MatRarity_" + Tallowpine::Util::EnumToString(material.Rarity)));
-        rarity->color = material.RarityColor();
-    }
+    view->SetMaterial(material,
+                      icons ? SpriteOf(icons->GetMaterialIcon(material.MaterialType)) : std::string());
+    view->SetAmount(amount);  // the loot's, not the bag's
 }
 
 template <class T> void DefaultIconSlotHandler<T>::ShowBoosterInfo(int amount, const BoosterRuntime* booster) const {

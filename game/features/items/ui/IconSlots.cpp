@@ -32,7 +32,7 @@ void UIIconSlot::Awake() { EnsureParts(); }
 
 void UIIconSlot::EnsureParts() {
     using IconSlotsParts::MakePart;
-    if (!box) box = Host::Handle<Host::GameObject>(gameObject());
+    if (!boxGameobject) boxGameobject = Host::Handle<Host::GameObject>(gameObject());
     if (!iconImage) iconImage = MakePart<Host::UI::Image>(transform(), "Icon", false);
     if (!amountText) amountText = MakePart<Host::UI::Text>(transform(), "Amount", false);
     if (_wired.get()) return;
@@ -84,7 +84,7 @@ bool UIIconSlot::TextShown() const { return IconSlotsParts::PartShown(amountText
 float UIIconSlot::IconScale() const { return iconImage ? iconImage->transform().localScale().x : 1.f; }
 
 void UIIconSlot::DeclareFields(Host::TypeBuilder<UIIconSlot>& builder) {
-    builder.Field("box", &UIIconSlot::box)
+    builder.Field("boxGameobject", &UIIconSlot::boxGameobject)
         .Field("iconImage", &UIIconSlot::iconImage)
         .Field("amountText", &UIIconSlot::amountText)
         .Field("button", &UIIconSlot::button);
@@ -199,6 +199,11 @@ void ShowPart(const Host::Handle<Host::GameObject>& part, bool shown) {
 
 }  // namespace IconSlotsFile
 
+void AchievementIconSlot::Reset() {
+    GeneralItemIconSlot::Reset();
+    SetIconScale(1.f);
+}
+
 void SelectableIconSlot::EnableObject() {
     IconSlotsFile::ShowPart(disableOverlay, false);
     IconSlotsFile::ShowPart(claimedOverlay, false);
@@ -236,3 +241,4 @@ HOST_REGISTER_TYPE(Framework::BaseIconSlot, Host::Behaviour);
 HOST_REGISTER_TYPE(Framework::UIIconSlot, Framework::BaseIconSlot);
 HOST_REGISTER_TYPE(Framework::GeneralItemIconSlot, Framework::UIIconSlot);
 HOST_REGISTER_TYPE(Framework::SelectableIconSlot, Framework::GeneralItemIconSlot);
+HOST_REGISTER_TYPE(Framework::AchievementIconSlot, Framework::GeneralItemIconSlot);

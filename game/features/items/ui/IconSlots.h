@@ -30,7 +30,7 @@ class UIIconSlot : public BaseIconSlot {
 public:
     using ClickAction = std::function<void()>;
 
-    Host::Handle<Host::GameObject> box;
+    Host::Handle<Host::GameObject> boxGameobject;
     Host::Handle<Host::UI::Image> iconImage;
     Host::Handle<Host::UI::Text> amountText;
     Host::Handle<Host::UI::Button> button;  // optional
@@ -43,6 +43,7 @@ public:
     void SetActiveIcon(bool active);
     void SetActiveText(bool active);
     void SetClickAction(ClickAction action) { static_cast<ClickAction&>(onClick) = std::move(action); }
+    void SetOnClickAction(ClickAction action) { SetClickAction(std::move(action)); }
     virtual void Reset();
     // What a tap does: the click action, when there is one.
     void Click() const;
@@ -96,6 +97,13 @@ public:
 
 protected:
     void EnsureParts() override;
+};
+
+// An achievement's reward square: pooled cells show one loot after another, and a loot that
+// shrank the icon (a VIP point) must not leave the next one small.
+class AchievementIconSlot : public GeneralItemIconSlot {
+public:
+    void Reset() override;
 };
 
 // A reward of a track of rewards (the VIP ranks): open with its shine playing, locked under its

@@ -67,7 +67,15 @@ void UIBaseItemSlot::SetFrameImage(const std::string& sprite) {
 
 void UIBaseItemSlot::SetActiveIcon(bool active) { ShowSlotPart(_icon, active); }
 
+void UIBaseItemSlot::SetColor(Host::Color color) {
+    if (auto* icon = _icon.get()) icon->color = color;
+}
+
 std::string UIBaseItemSlot::Icon() const { return _icon ? _icon->sprite : std::string(); }
+
+std::string UIBaseItemSlot::RarityFrameImage() const {
+    return _frameImage ? _frameImage->sprite : std::string();
+}
 
 Host::Transform* UIBaseItemSlot::Center() const { return _frameImage ? &_frameImage->transform() : nullptr; }
 

@@ -12,6 +12,7 @@
 #include "game/features/items/BaseRuntimeItem.h"
 #include "game/features/items/EquipableItem.h"
 #include "host/core/Component.h"
+#include "host/math/Vector.h"
 #include "host/core/Handle.h"
 #include "host/core/LifeHandle.h"
 #include "host/core/RuntimeOnly.h"
@@ -50,8 +51,12 @@ public:
     void SetImage(const std::string& sprite);
     void SetFrameImage(const std::string& sprite);
     void SetActiveIcon(bool active);
+    // The icon image's colour.
+    void SetColor(Host::Color color);
     void CleanItem() { Item = Items::ItemPtr(); }
     std::string Icon() const;
+    // The rarity frame's sprite.
+    std::string RarityFrameImage() const;
     Host::Transform* Center() const;
     Host::Transform& CachedTransform() { return _transform ? *_transform.get() : transform(); }
 

@@ -63,7 +63,7 @@ void StaminaInfoDialog::DeclareFields(Host::TypeBuilder<StaminaInfoDialog>& t) {
 }
 
 void MaterialInfoDialog::DeclareFields(Host::TypeBuilder<MaterialInfoDialog>& t) {
-    t.Field("rarityText", &MaterialInfoDialog::rarityText);
+    t.Field("materialInfoView", &MaterialInfoDialog::materialInfoView);
 }
 
 void LootInfoDialogs::Register() {
@@ -79,7 +79,17 @@ void LootInfoDialogs::Register() {
     });
     Host::TemplateRegistry::Register(MaterialPath, [](Host::GameObject& root) {
         auto& dialog = root.AddComponent<MaterialInfoDialog>();
-        dialog.rarityText = Part<Host::UI::RichText>(BuildBasic(root, dialog), "Rarity");
+        const auto [shell, group] = Tallowpine::UI::BuildDialogShell(root);
+        dialog.canvasGroup = Host::Handle<Host::UI::CanvasGroup>(group);
+        auto& view = Host::GameObject::CreateWithRect("MaterialInfoView", &shell.transform())
+                         .AddComponent<MaterialInfoView>();
+        Host::Transform& at = view.transform();
+        view.icon = Part<Host::UI::Image>(at, "Icon");
+        view.nameText = Part<Host::UI::Text>(at, "Name");
+        view.amountText = Part<Host::UI::Text>(at, "Amount");
+        view.rarityText = Part<Host::UI::Text>(at, "Rarity");
+        view.descriptionText = Part<Host::UI::Text>(at, "Description");
+        dialog.materialInfoView = Host::Handle<MaterialInfoView>(view);
     });
     Host::TemplateRegistry::Register(RunePath, [](Host::GameObject& root) { BuildRuneDialog<RuneInfoDialog>(root); });
     Host::TemplateRegistry::Register(RandomRunePath, [](Host::GameObject& root) {
@@ -112,5 +122,5 @@ HOST_REGISTER_TYPE(Framework::GoldInfoDialog, Framework::BasicInfoDialog);
 HOST_REGISTER_TYPE(Framework::StaminaInfoDialog, Framework::BasicInfoDialog);
 HOST_REGISTER_TYPE(Framework::ArenaTicketInfoDialog, Framework::BasicInfoDialog);
 HOST_REGISTER_TYPE(Framework::ExpInfoDialog, Framework::BasicInfoDialog);
-HOST_REGISTER_TYPE(Framework::MaterialInfoDialog, Framework::BasicInfoDialog);
+HOST_REGISTER_TYPE(Framework::MaterialInfoDialog, Framework::UI::InfoDialog);
 HOST_REGISTER_TYPE(Framework::RandomCostumeChestInfoDialog, Framework::BasicInfoDialog);

@@ -6,8 +6,10 @@
 
 #include <vector>
 
+#include "framework/ui/FrameworkDialogs.h"
 #include "framework/ui/ModalDialogManager.h"
 #include "game/features/items/BoosterWidgets.h"
+#include "game/features/items/ui/MaterialPanels.h"
 #include "host/ui/Text.h"
 
 namespace Framework {
@@ -25,9 +27,10 @@ class ArenaTicketInfoDialog : public BasicInfoDialog {};
 // The experience info (the slot fillers show experience in the plain dialog).
 class ExpInfoDialog : public BasicInfoDialog {};
 
-class MaterialInfoDialog : public BasicInfoDialog {
+// A material: the storage's material view (name, icon, description, rarity and amount).
+class MaterialInfoDialog : public UI::InfoDialog {
 public:
-    Host::Handle<Host::UI::RichText> rarityText;
+    Host::Handle<MaterialInfoView> materialInfoView;
     static void DeclareFields(Host::TypeBuilder<MaterialInfoDialog>& t);
 };
 

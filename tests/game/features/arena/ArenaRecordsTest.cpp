@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "game/features/arena/ArenaServerErrors.h"
@@ -259,6 +263,34 @@ TEST_F(ArenaRecordsTest, TheGeolocationReplyGivesItsCountryCode) {
     EXPECT_EQ(location.connection.asn, 42);
     EXPECT_TRUE(location.time_zone.current_time);
     EXPECT_THROW(ParsePlayerLocation("{\"location\":[]}"), std::runtime_error);
+}
+
+// A key given twice would mean whatever its last copy says: each reply that holds one, at any
+// depth, is refused whole, and the same reply without the copy reads.
+TEST_F(ArenaRecordsTest, AReplyThatGivesAKeyTwiceIsRefusedWhole) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> read;
+        std::string once, twice;
+    };
+    const Case cases[] = {
+        {"arena user", [](const std::string& t) { ReadArenaRawData(t); }, R"({"userID":"A","point":3})",
+         R"({"userID":"A","point":3,"userID":"B"})"},
+        {"top ranks", [](const std::string& t) { ParseTopArenaDataList(t); }, R"({"topRank":[]})",
+         R"({"topRank":[],"topRank":[]})"},
+        {"geolocation", [](const std::string& t) { ParsePlayerLocation(t); },
+         R"({"location":{"is_eu":false}})", R"({"location":{"is_eu":false,"is_eu":true}})"},
+        {"snapshot",
+         [](const std::string& t) {
+             std::string fault;
+             if (!ReadBasicInfo(t, &fault)) throw std::runtime_error(fault);
+         },
+         R"({"PlayerName":"Ann"})", R"({"PlayerName":"Ann","PlayerName":"Bo"})"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NO_THROW(c.read(c.once)) << c.name;
+        EXPECT_THROW(c.read(c.twice), std::runtime_error) << c.name;
+    }
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,11 +16,14 @@
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/core/Objects.h"
+#include "host/log/Log.h"
+#include "host/platform/DesktopNetwork.h"
 #include "host/platform/Device.h"
-#include "host/templates/TemplateRegistry.h"
 #include "host/platform/Platform.h"
+#include "host/templates/TemplateRegistry.h"
 #include "host/time/Time.h"
 #include "host/ui/Text.h"
+#include "tests/support/LoopbackPort.h"
 
 namespace {
 
@@ -144,6 +150,49 @@ TEST_F(InternetCheckerTest, TheOverlayHoldsTheTimeScaleCountsDotsOnRealTimeAndGi
     Host::Destroy(*overlay);
     Seconds(0.1);
     EXPECT_EQ(Host::Time::timeScale(), 0.75f);
+}
+
+// The desktop's check: with a game server configured it connects to the server's port, so a
+// listener there is online and its port closed is offline, told on the frame that asked.
+TEST_F(InternetCheckerTest, TheDesktopIsOnlineWhileTheServersPortListensAndOfflineOnceItIsClosed) {
+    auto server = std::make_unique<Support::LoopbackPort>(true);
+    const std::string url = "https://127.0.0.1:" + std::to_string(server->port()) + "/Game/";
+    ASSERT_TRUE(P::UseDesktopNetwork(url, InternetChecker::kPingTimeout));
+    InternetChecker checker;
+    std::vector<bool> told;
+    auto sub = checker.OnConnectionStatusChange.Subscribe([&](bool online) { told.push_back(online); });
+    checker.MonitorInternetConnection();
+    EXPECT_EQ(told, std::vector<bool>{true});
+
+    server->Close();
+    const auto start = std::chrono::steady_clock::now();
+    Seconds(InternetChecker::CheckInterval + 1.0 / 60);
+    EXPECT_EQ(told, (std::vector<bool>{true, false}));
+    // Refused at once: neither address waits out its time-out.
+    EXPECT_LT(std::chrono::steady_clock::now() - start,
+              std::chrono::duration<double>(InternetChecker::kPingTimeout));
+}
+
+// No game server configured: nothing is asked, the desktop counts as connected, and the log says
+// so once.
+TEST_F(InternetCheckerTest, ThePlaceholderServerLeavesTheDesktopConnectedAndSaysSoOnce) {
+    Host::LogCapture log;
+    ASSERT_TRUE(P::UseDesktopNetwork("https://cloud.inkblade-game.invalid/InkbladeMaster/",
+                                     InternetChecker::kPingTimeout));
+    InternetChecker checker;
+    std::vector<bool> told;
+    auto sub = checker.OnConnectionStatusChange.Subscribe([&](bool online) { told.push_back(online); });
+    checker.MonitorInternetConnection();
+    Seconds(InternetChecker::CheckInterval * 2);
+    EXPECT_EQ(told, std::vector<bool>{true});
+    EXPECT_EQ(P::As<P::TcpEcho>(), nullptr);
+    const auto infos = log.texts(Host::LogLevel::Info);
+    EXPECT_EQ(std::count_if(infos.begin(), infos.end(),
+                            [](const std::string& text) {
+                                return text.find("No game server is configured") != text.npos;
+                            }),
+              1);
+    EXPECT_TRUE(log.ContainsSubstring("cloud.inkblade-game.invalid is a placeholder"));
 }
 
 }  // namespace

@@ -233,6 +233,21 @@ TEST_F(AccountTest, LoginsSetTheAccountOnlyWithATokenAndFilterTheName) {
     EXPECT_TRUE(Account::TryAuthenticateUser(record));
 }
 
+// A key given twice would mean whatever its last copy says: the sign-in reply and the cloud's
+// answers that hold one are refused whole, and read without the copy.
+TEST_F(AccountTest, AnswersThatGiveAKeyTwiceAreRefusedWhole) {
+    EXPECT_EQ(Account::SignInName(R"({"name":"Ann"})"), "Ann");
+    EXPECT_EQ(Account::SignInName(R"({"name":"Ann","name":"Bo"})"), "");
+    EXPECT_EQ(Account::ReadIssuedSecret(R"({"deviceSecret":"s3cret"})"), "s3cret");
+    EXPECT_EQ(Account::ReadIssuedSecret(R"({"deviceSecret":"s3cret","deviceSecret":"other"})"), std::nullopt);
+    const std::string save = R"({\"AccountSave\":{}})";
+    EXPECT_EQ(Account::ReadDownloadAnswer(R"({"userData":")" + save + R"("})").kind,
+              Account::DownloadAnswer::Kind::Save);
+    EXPECT_EQ(
+        Account::ReadDownloadAnswer(R"({"userData":")" + save + R"(","userData":")" + save + R"("})").kind,
+        Account::DownloadAnswer::Kind::NotASave);
+}
+
 TEST_F(AccountTest, MissingAccountDataOfAServerRootIsFilledFromTheCurrentAccount) {
     Account::Save() = {std::nullopt, std::string("Ann"), std::string("dev-1"), Save::AccountType::DeviceUniqueIdentifier};
     SaveRootVer0 bare;

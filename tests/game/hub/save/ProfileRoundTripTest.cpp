@@ -173,5 +173,29 @@ TEST_F(ProfileRoundTripTest, SavedLoadedByAFreshStartAndSavedAgainGivesTheSameFi
     EXPECT_TRUE(hub_->KeptSaveRecords().KeptNames(all).empty());
 }
 
+// The quest engine's state and goal saves on a daily quest's entry: the daily quests use neither,
+// but a whole profile's load and save give them back byte for byte.
+TEST_F(ProfileRoundTripTest, TheQuestEnginesFieldsOfADailyQuestSurviveAWholeProfilesLoadAndSave) {
+    FreshStart();
+    manager_->Load();
+    Play(*hub_);
+    manager_->Save();
+    std::string edited = SavedText();
+    const std::string entry = R"("QuestDataId":"kill","ReceiveReward":false)";
+    const auto at = edited.find(entry);
+    ASSERT_NE(at, std::string::npos);
+    edited.insert(at + entry.size(),
+                  R"(,"QuestState":2,"QuestGoalSaves":[{"CurrentStep":30,"Note":"x"},{"CurrentStep":1.5}])");
+    SaveStore::WriteText("Save-2", edited, SettingsForVersion(2));
+
+    FreshStart();
+    manager_->Load();
+    manager_->Save();
+    const std::string saved = SavedText();
+    EXPECT_EQ(Json::parse(saved).at("DailyQuestSave").dump(),
+              Json::parse(edited).at("DailyQuestSave").dump());
+    EXPECT_TRUE(saved == edited);
+}
+
 }  // namespace
 }  // namespace SaveTest

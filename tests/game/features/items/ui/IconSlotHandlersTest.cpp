@@ -232,7 +232,10 @@ TEST_F(IconSlotHandlersTest, AMaterialLootShowsTheFirstMaterialWithItsTagsAndNoM
     EXPECT_EQ(slot.Text(), "4");
     slot.Click();
     ASSERT_NE(Newest<MaterialInfoDialog>(), nullptr);
-    EXPECT_EQ(Newest<MaterialInfoDialog>()->amountText->text(), "4");
+    const MaterialInfoView* view = Newest<MaterialInfoDialog>()->materialInfoView.get();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->amountText->text(), "4");
+    EXPECT_EQ(view->rarityText->text().rfind("MatRarity_", 0), 0u);  // the material's, in its colour
 
     UIIconSlot& none = PlainSlot();
     plain->SetupIconFromLoot(none, MaterialLoot({"Nothing"}, 2, 1));

@@ -266,4 +266,21 @@ TEST(SelectableIconSlotTest, ClaimedThenEnabledShowsTheSlotCleanWithItsShinePlay
     Host::Engine::Reset();
 }
 
+// Achievement cells are pooled: a loot that shrank the icon (a VIP point) leaves the next one at
+// its full size, where a plain general slot keeps the scale it was given.
+TEST(AchievementIconSlotTest, AResetGivesTheIconItsFullSizeBack) {
+    Host::Engine::Reset();
+    auto& achievement =
+        Host::GameObject::CreateWithRect("Reward").AddComponent<Framework::AchievementIconSlot>();
+    auto& general = Host::GameObject::CreateWithRect("Plain").AddComponent<Framework::GeneralItemIconSlot>();
+    for (Framework::GeneralItemIconSlot* slot :
+         {static_cast<Framework::GeneralItemIconSlot*>(&achievement), &general}) {
+        slot->SetIconScale(0.8f);
+        slot->Reset();
+    }
+    EXPECT_FLOAT_EQ(achievement.IconScale(), 1.f);
+    EXPECT_FLOAT_EQ(general.IconScale(), 0.8f);
+    Host::Engine::Reset();
+}
+
 }  // namespace
