@@ -5,7 +5,6 @@
 // repeats the first one's steps at the same frames.
 
 #include "app/PlayThrough.h"
-#include "host/platform/DesktopNetwork.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +20,7 @@
 #include "host/core/Engine.h"
 #include "host/io/Files.h"
 #include "host/log/Log.h"
+#include "host/platform/DesktopNetwork.h"
 #include "host/prefs/Preferences.h"
 #include "host/save/SaveGameStore.h"
 #include "tests/game/hub/RoadKit.h"
