@@ -32,6 +32,7 @@
 #include "host/log/Log.h"
 #include "host/templates/TemplateRegistry.h"
 #include "host/ui/Graphic.h"
+#include "tests/game/core/HookStubs.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ std::unique_ptr<MenuBenchScene> MakeMenuBenchScene() {
     services.buildTopBar = [&hub = *bench->hub, craft = bench->craftEnergy.get()](Menus::MenuScenePresenter& scene,
                                                                                 std::shared_ptr<Tallowpine::UI::BaseViewPresenter> settings) {
         return std::make_shared<Menus::TopBarPresenter>(scene, scene.transform(), *hub.PlayerData, *hub.EnergyController, std::move(settings),
-                                                        *craft, Menus::TopBarServices{});
+                                                        *craft, TestHooks::StubUnsetHooks(Menus::TopBarServices{}));
     };
     // A made hero: the main page shows at once.
     bench->tutorial.CompleteCharacterCreation = bench->tutorial.CompleteSelectStage = true;
