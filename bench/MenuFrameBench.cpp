@@ -21,6 +21,7 @@
 #include "game/features/menus/MainMenuPresenter.h"
 #include "game/features/menus/MenuSceneController.h"
 #include "game/features/menus/MenuScenePresenter.h"
+#include "game/features/menus/MasteryScreenServices.h"
 #include "game/features/menus/TopBarPresenter.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/shop/stamina/EnergyController.h"
@@ -109,6 +110,9 @@ std::unique_ptr<MenuBenchScene> MakeMenuBenchScene() {
     // A made hero: the main page shows at once.
     bench->tutorial.CompleteCharacterCreation = bench->tutorial.CompleteSelectStage = true;
     services.tutorialSave = &bench->tutorial;
+    // Only the main page and the top bar are measured: the rest of the menu's hooks are stubs.
+    TestHooks::StubUnsetHooks(services.mainMenu);
+    services.masteryServices = [](Menus::MasteryScreenServices&) { return false; };
     bench->menu->SetServices(std::move(services));
     bench->controller->Initialize(*sceneHub);
     bench->controller->Enter();
