@@ -8,6 +8,7 @@
 #include <chrono>
 
 #include "host/console/Console.h"
+#include "host/console/DeveloperSwitch.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/log/Log.h"
@@ -28,6 +29,8 @@ void BM_Console_ParsedCommandAgainstDirectCall(benchmark::State& state) {
     Host::Log::SetConsoleLevel(Host::LogLevel::Exception);
     Host::Log::SetDebugChatter(false);
     Host::Engine::Reset();
+    // A release build starts with the developer tools off; the bench measures them working.
+    Host::DeveloperSwitch::Override(true);
     Host::Console::Declare("bench-add-gold", "Add gold", &ConsoleBenchWallet::AddGold);
     auto& wallet = Host::GameObject::Create("Hub").AddComponent<ConsoleBenchWallet>();
     Clock::duration parsed{}, direct{};

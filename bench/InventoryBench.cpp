@@ -31,6 +31,7 @@
 #include "host/core/Object.h"
 #include "host/log/Log.h"
 #include "host/ui/Canvas.h"
+#include "tests/game/core/HookStubs.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ struct InventoryScene {
         menu->Initialize(root.AddComponent<InventoryBenchController>());
         screen = std::make_shared<Menus::InventoryPresenter>(*menu, screenRoot.transform(), *hub->PlayerData, *hub->ItemFactory,
                                                              *hub->BlacksmithDatabase, tutorial, nullptr, Menus::InventoryChildren{},
-                                                             Menus::InventoryScreenServices{});
+                                                             TestHooks::StubUnsetHooks(Menus::InventoryScreenServices{}));
         menu->AddViewPresenter(screen);
         const Data::SlotType slots[] = {Data::SlotType::Ring, Data::SlotType::Weapon};
         for (int i = 0; i < kBagItems; ++i) {

@@ -54,7 +54,8 @@ private:
     Host::SpritePtr frame_ = std::make_shared<Host::Sprite>("Frame", "T", "", Host::SpriteRect{});
 };
 
-// The scene both cases fill: pools, the cell and panel templates, 200 warm cells and one panel.
+// The scene both cases fill: pools, the cell and panel templates, 200 warm cells and one panel. One per
+// benchmark run: its objects go with the next bench's engine reset.
 struct PresentationScene {
     PresentationScene() {
         Host::Log::SetEnabled(false);
@@ -115,11 +116,6 @@ struct PresentationScene {
     std::vector<Host::UI::RichText*> barePanelTexts;
 };
 
-PresentationScene& Scene() {
-    static PresentationScene scene;
-    return scene;
-}
-
 void Report(benchmark::State& state, double fills, std::size_t allocations, std::ptrdiff_t objects) {
     state.counters["allocs/fill"] = static_cast<double>(allocations) / fills;
     state.counters["new objects"] = static_cast<double>(objects);
@@ -142,7 +138,7 @@ void Run(benchmark::State& state, int fillsPerRound, Fill fill) {
 }
 
 void BM_ItemCellsFill(benchmark::State& state) {
-    PresentationScene& scene = Scene();
+    PresentationScene scene;
     Run(state, kCells, [&scene](int round) {
         for (int i = 0; i < kCells; ++i)
             scene.cells[static_cast<std::size_t>(i)].get()->SetItem(
@@ -153,7 +149,7 @@ BENCHMARK(BM_ItemCellsFill)->Unit(benchmark::kMicrosecond);
 
 // Baseline: the cell's two texts (enhance level, tier) set on bare labels.
 void BM_ItemCellsBareTexts(benchmark::State& state) {
-    PresentationScene& scene = Scene();
+    PresentationScene scene;
     Run(state, kCells, [&scene](int round) {
         for (int i = 0; i < kCells; ++i) {
             const EquipableItem& item = *scene.items[static_cast<std::size_t>((i + round) % kCells)];
@@ -166,7 +162,7 @@ void BM_ItemCellsBareTexts(benchmark::State& state) {
 BENCHMARK(BM_ItemCellsBareTexts)->Unit(benchmark::kMicrosecond);
 
 void BM_InfoPanelFill(benchmark::State& state) {
-    PresentationScene& scene = Scene();
+    PresentationScene scene;
     Run(state, 1, [&scene](int) { scene.panel->SetInfo(scene.sixAffixes, "", "", nullptr, 0, true); });
     state.counters["labels"] = static_cast<double>(scene.panelTexts.size());
     state.counters["affixes"] = PresentationScene::AffixCount(*scene.sixAffixes);
@@ -175,7 +171,7 @@ BENCHMARK(BM_InfoPanelFill)->Unit(benchmark::kMicrosecond);
 
 // Baseline: the texts the panel shows for that item, set on as many bare labels.
 void BM_InfoPanelBareTexts(benchmark::State& state) {
-    PresentationScene& scene = Scene();
+    PresentationScene scene;
     Run(state, 1, [&scene](int) {
         for (std::size_t i = 0; i < scene.panelTexts.size(); ++i)
             scene.barePanelTexts[i]->SetText(scene.panelTexts[i]);

@@ -51,6 +51,7 @@ private:
     Host::SpritePtr icon_ = std::make_shared<Host::Sprite>("Icon", "T", "", Host::SpriteRect{});
 };
 
+// One per benchmark run: its objects go with the next bench's engine reset.
 struct LootSlotScene {
     LootSlotScene() {
         Host::Engine::Reset();
@@ -109,14 +110,9 @@ struct LootSlotScene {
     std::vector<Host::UI::Image*> bareIcons;
 };
 
-LootSlotScene& Scene() {
-    static LootSlotScene scene;
-    return scene;
-}
-
 template <class Fill>
 void Run(benchmark::State& state, Fill fill) {
-    LootSlotScene& scene = Scene();
+    LootSlotScene scene;
     const std::size_t objectsBefore = Host::detail::LiveObjectCount();
     std::size_t allocations = 0;
     int round = 0;

@@ -53,6 +53,8 @@ Progression::WeaponMasteryPtr BenchMastery(ItemType type) {
     return mastery;
 }
 
+// One per benchmark run, never static: a hub kept past the run would outlive the engine reset
+// that the next bench makes, which frees it.
 struct MasteryProfile {
     fs::path folder = fs::temp_directory_path() / ("mastery-bench-" + std::to_string(::getpid()));
     BareHubPtr hub = MakeBareHub();
@@ -95,17 +97,13 @@ struct MasteryProfile {
     }
 };
 
-MasteryProfile& TheMasteryProfile() {
-    static MasteryProfile profile;
-    return profile;
-}
-
 void ReportAllocations(benchmark::State& state, std::size_t allocations, const char* name) {
     state.counters[name] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 
 void BM_MasteryStatRefresh(benchmark::State& state) {
-    PlayerData& player = *TheMasteryProfile().hub->PlayerData;
+    MasteryProfile profile;
+    PlayerData& player = *profile.hub->PlayerData;
     player.RefreshEquipmentStatAndPassiveStat();
     std::size_t allocations = 0;
     for (auto _ : state) {
@@ -119,7 +117,8 @@ BENCHMARK(BM_MasteryStatRefresh);
 
 // The baseline: the same modifiers taken off and put back one by one.
 void BM_MasteryStatRefreshByHand(benchmark::State& state) {
-    PlayerData& player = *TheMasteryProfile().hub->PlayerData;
+    MasteryProfile profile;
+    PlayerData& player = *profile.hub->PlayerData;
     player.RefreshEquipmentStatAndPassiveStat();
     Attributes::IStatGroup& stats = *player.Stat();
     std::vector<std::tuple<Attributes::StatKey, Attributes::StatModifierPtr, Tallowpine::Stat::ModifierSource>> held;
@@ -138,7 +137,8 @@ void BM_MasteryStatRefreshByHand(benchmark::State& state) {
 BENCHMARK(BM_MasteryStatRefreshByHand);
 
 void BM_ApplyMasteryDataWithChargeSkills(benchmark::State& state) {
-    GameSceneManager& hub = *TheMasteryProfile().hub;
+    MasteryProfile profile;
+    GameSceneManager& hub = *profile.hub;
     const Progression::WeaponMasteryRuntime& mastery = *hub.WeaponMasteryDatabase->Masteries[0];
     std::size_t allocations = 0;
     for (auto _ : state) {

@@ -21,6 +21,7 @@
 #include "game/features/menus/MainMenuPresenter.h"
 #include "game/features/menus/MenuSceneController.h"
 #include "game/features/menus/MenuScenePresenter.h"
+#include "game/features/menus/MasteryScreenServices.h"
 #include "game/features/menus/TopBarPresenter.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/shop/stamina/EnergyController.h"
@@ -32,6 +33,7 @@
 #include "host/log/Log.h"
 #include "host/templates/TemplateRegistry.h"
 #include "host/ui/Graphic.h"
+#include "tests/game/core/HookStubs.h"
 
 namespace {
 
@@ -103,11 +105,14 @@ std::unique_ptr<MenuBenchScene> MakeMenuBenchScene() {
     services.buildTopBar = [&hub = *bench->hub, craft = bench->craftEnergy.get()](Menus::MenuScenePresenter& scene,
                                                                                 std::shared_ptr<Tallowpine::UI::BaseViewPresenter> settings) {
         return std::make_shared<Menus::TopBarPresenter>(scene, scene.transform(), *hub.PlayerData, *hub.EnergyController, std::move(settings),
-                                                        *craft, Menus::TopBarServices{});
+                                                        *craft, TestHooks::StubUnsetHooks(Menus::TopBarServices{}));
     };
     // A made hero: the main page shows at once.
     bench->tutorial.CompleteCharacterCreation = bench->tutorial.CompleteSelectStage = true;
     services.tutorialSave = &bench->tutorial;
+    // Only the main page and the top bar are measured: the rest of the menu's hooks are stubs.
+    TestHooks::StubUnsetHooks(services.mainMenu);
+    services.masteryServices = [](Menus::MasteryScreenServices&) { return false; };
     bench->menu->SetServices(std::move(services));
     bench->controller->Initialize(*sceneHub);
     bench->controller->Enter();

@@ -49,6 +49,7 @@
 #include "host/ui/Graphic.h"
 #include "host/ui/Selectable.h"
 #include "host/ui/Text.h"
+#include "tests/game/core/HookStubs.h"
 
 namespace {
 
@@ -138,7 +139,8 @@ struct PackagesBenchGame {
         hub->TutorialSave->CompleteSelectStage = true;
         offers = std::make_unique<GameStoreAdsManager>(store, *hub->PlayerData, *hub->StoreDatabase, *hub->TutorialSave, memory);
         Host::GameObject& ui = Host::GameObject::CreateWithRect("MenuUI");
-        page = std::make_unique<Menus::MainMenuPresenter>(ui.AddComponent<Menus::MenuScenePresenter>(), ui.transform());
+        page = std::make_unique<Menus::MainMenuPresenter>(ui.AddComponent<Menus::MenuScenePresenter>(), ui.transform(),
+                                                          TestHooks::StubUnsetHooks(Menus::MainMenuServices{}));
         page->OpenTimes = 3;
     }
     ~PackagesBenchGame() {

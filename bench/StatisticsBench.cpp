@@ -23,6 +23,7 @@
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/log/Log.h"
+#include "tests/game/core/HookStubs.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ struct WiredGame {
             DailyQuestData{.Id = "kill", .Active = true, .TrackerKey = "DAILY_KILL_MONSTER", .TrackerValue = 1e9f})};
         points = std::make_unique<PointRewardController>(*hub->LootFactory, std::vector<std::shared_ptr<PointRewardData>>{});
         quest = std::make_unique<DailyQuestManager>(quests, hub->PlayerData->AdventureProgression, *points, *hub->LootFactory,
-                                                    *hub->LootHandler, QuestServices{}, *hub->PlayerData);
+                                                    *hub->LootHandler, TestHooks::StubUnsetHooks(QuestServices{}), *hub->PlayerData);
         quest->ResetDailyQuest();
         quest->StartTrackingQuest();
         hub->gameObject().AddComponent<StatisticManager>().Init(*hub->PlayerData, *hub->CraftingManager);

@@ -39,6 +39,7 @@
 #include "host/log/Log.h"
 #include "host/templates/TemplateRegistry.h"
 #include "host/ui/Selectable.h"
+#include "tests/game/core/HookStubs.h"
 
 namespace Framework::Shop {
 
@@ -114,7 +115,8 @@ struct StoreAdsMenuWorld {
         offers = std::make_unique<GameStoreAdsManager>(*store, *hub->PlayerData, *hub->StoreDatabase, tutorial, memory);
 
         Host::GameObject& ui = Host::GameObject::CreateWithRect("MenuUI");
-        page = std::make_unique<Menus::MainMenuPresenter>(ui.AddComponent<Menus::MenuScenePresenter>(), ui.transform());
+        page = std::make_unique<Menus::MainMenuPresenter>(ui.AddComponent<Menus::MenuScenePresenter>(), ui.transform(),
+                                                          TestHooks::StubUnsetHooks(Menus::MainMenuServices{}));
         page->OpenTimes = 3;
         // The run's level package shows once; every later visit finds its key.
         Visit();

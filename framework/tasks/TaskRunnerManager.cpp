@@ -1,5 +1,7 @@
 #include "framework/tasks/TaskRunnerManager.h"
 
+#include <algorithm>
+
 #include "framework/tasks/TaskRunner.h"
 #include "host/core/TypeRegistry.h"
 
@@ -19,24 +21,23 @@ TaskRunnerManager& TaskRunnerManager::Require(const Host::GameObject& near) {
     return holder.AddComponent<TaskRunnerManager>();
 }
 
+namespace {
+template <class Runners>
+auto FindRunner(Runners& runners, const TaskRunner& observer) {
+    return std::find_if(runners.begin(), runners.end(), [id = observer.objectId()](const auto& h) { return h.id() == id; });
+}
+}  // namespace
+
 void TaskRunnerManager::Subscribe(TaskRunner& observer) {
-    if (!_ids.insert(observer.objectId().packed()).second) return;
-    _taskRunners.emplace_back(observer);
+    if (FindRunner(_taskRunners, observer) == _taskRunners.end()) _taskRunners.emplace_back(observer);
 }
 
 void TaskRunnerManager::Unsubscribe(TaskRunner& observer) {
-    if (_ids.erase(observer.objectId().packed()) == 0) return;
-    const Host::Handle<TaskRunner> handle(observer);
-    for (std::size_t i = 0; i < _taskRunners.size(); ++i) {
-        if (_taskRunners[i] == handle) {
-            _taskRunners.erase(_taskRunners.begin() + static_cast<std::ptrdiff_t>(i));
-            return;
-        }
-    }
+    if (const auto it = FindRunner(_taskRunners, observer); it != _taskRunners.end()) _taskRunners.erase(it);
 }
 
 bool TaskRunnerManager::IsSubscribed(const TaskRunner& observer) const {
-    return _ids.contains(observer.objectId().packed());
+    return FindRunner(_taskRunners, observer) != _taskRunners.end();
 }
 
 void TaskRunnerManager::NotifyAll() {
@@ -45,7 +46,6 @@ void TaskRunnerManager::NotifyAll() {
         TaskRunner* runner = _taskRunners[i].get();
         if (!runner) {
             // Died without stopping (its scene went at once): drop it and look at this place again.
-            _ids.erase(_taskRunners[i].id().packed());
             _taskRunners.erase(_taskRunners.begin() + static_cast<std::ptrdiff_t>(i));
             --i;
             continue;

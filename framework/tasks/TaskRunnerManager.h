@@ -4,8 +4,6 @@
 // stops during the pass leaves the list at once, so the runner after it takes its place and waits
 // for the next pass.
 
-#include <cstdint>
-#include <unordered_set>
 #include <vector>
 
 #include "framework/singletons/SingletonScenelet.h"
@@ -37,8 +35,9 @@ protected:
     void Update() override { NotifyAll(); }
 
 private:
+    // Searched, not indexed: a scene runs tens of chains, and a set's node per subscription
+    // would allocate on every skill cast.
     std::vector<Host::Handle<TaskRunner>> _taskRunners;
-    std::unordered_set<std::uint64_t> _ids;  // the runners' object ids, packed
 };
 
 }  // namespace Tallowpine::TaskManagement

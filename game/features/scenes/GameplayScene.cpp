@@ -12,6 +12,7 @@
 #include "game/battle/actors/states/GroundStates.h"
 #include "game/battle/combat/texts/FloatingText.h"
 #include "game/battle/skills/BaseSkill.h"
+#include "game/core/AreaManager.h"
 #include "game/core/CombatEvents.h"
 #include "game/core/ICameraManager.h"
 #include "game/core/ServiceLocator.h"
@@ -77,7 +78,9 @@ void GameplayScene::EnterScene(Tallowpine::SceneManagement::ShortTermMemory* mem
         if (Host::GameObject* asset = RequestedTemplate(kSharedAssets[index][0]))
             Tallowpine::Pooling::PoolFactory::WarmPool(*asset, count);
 
-    (void)controllerObject;
+    // The battle's danger areas: one manager on the controller, so the monsters' brains reach it
+    // directly instead of searching the scene for one on every tick.
+    if (!AreaManager::Current()) controllerObject.AddComponent<AreaManager>();
     if (auto* camera = Host::FindObjectOfType<Host::CameraKit::Camera2D>(); camera && gCameraManagerMaker) {
         _gameplayCamera = gCameraManagerMaker(*camera);
         ServiceLocator::RegisterCameraManager(_gameplayCamera);

@@ -17,6 +17,7 @@
 #include "framework/util/EnumNames.h"
 #include "game/battle/actors/hero/PlayerActor.h"
 #include "game/battle/actors/stats/ExpBar.h"
+#include "game/core/AreaManager.h"
 #include "game/core/LootBag.h"
 #include "game/core/engines/IHealth.h"
 #include "game/features/items/Boosters.h"
@@ -217,6 +218,10 @@ TEST_F(AdventureStageRoadTest, WinningOneOneGrantsItsBagOnceAndNextRetryAndThePa
     ASSERT_NE(detail, nullptr);
     AdventureSceneControllerGame* stage = Start(detail->View()->playButton);
     ASSERT_NE(stage, nullptr);
+    // The stage's danger areas have their manager, which the monsters' brains ask every tick.
+    const Stages::AreaManager* areas = Stages::AreaManager::Current();
+    ASSERT_NE(areas, nullptr);
+    EXPECT_EQ(&areas->gameObject(), &stage->gameObject());
     const int stamina = hub->EnergyController->CurrentEnergy();
     ASSERT_TRUE(PlayToVictory(*stage)) << "1-1 was not won";
 
