@@ -1,7 +1,7 @@
 // The menu's item screens on the profile the first run leaves (the tutorial and stage 1-1 won, as
 // --play plays them), on the built-in data and the shipped layouts through the game's own boot: a
 // helm is put on, a ring sold, the weapon enhanced, a rune socketed, the pet fed with the
-// dropped chest piece and the weapon raised at the blacksmith, each screen saving as it closes;
+// chest piece and the weapon raised at the blacksmith, each screen saving as it closes;
 // the next start loads the same items, stats and pet.
 
 #include <gtest/gtest.h>
