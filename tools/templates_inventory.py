@@ -17,19 +17,27 @@ COSTUME_SLOTS = ["Helm", "Chest", "Gloves", "Boots", "Weapon"]
 
 
 def _item_cell(path, name="Cell"):
-    # An item icon: its image, frame, enhance level and the marks the lists switch.
+    # An item icon: its image, frame, enhance level, a mark per socket (the socketed rune's icon on
+    # a filled one, spawned from the cell's own socket template) and the marks the lists switch.
     cell = path + "/" + name
+    socket = cell + "/Templates/Socket"
     return _node(name, [_component("Image"), _component(
         "InventorySlot", _icon=cell + "/Icon", _frameImage=cell + "/Frame", _enhanceLevelText=cell + "/Level",
-        _lockImage=cell + "/Lock", _highLightFrame=cell + "/Highlight", _tierText=cell + "/Tier")],
+        _lockImage=cell + "/Lock", _highLightFrame=cell + "/Highlight", _tierText=cell + "/Tier",
+        _socketRoot=cell + "/Sockets", _socketTemplate=socket)],
         [_node("Icon", [_component("Image")]), _node("Frame", [_component("Image")]), _text("Level"), _text("Tier"),
-         _node("Lock", [_component("Image")], active=False), _node("Highlight", [_component("Image")], active=False)])
+         _node("Sockets"),
+         _node("Lock", [_component("Image")], active=False), _node("Highlight", [_component("Image")], active=False),
+         _node("Templates", [], [_node("Socket", [_component("Image"),
+                                                  _component("SocketAffixView", _socketableIcon=socket + "/Rune")],
+                                       [_node("Rune", [_component("Image")])])], active=False)])
 
 
 def _icon_slot(path, name):
-    # A general icon slot around one item cell.
+    # A general icon slot around one item cell; the frame behind it is a rune's or a stack's.
     slot = path + "/" + name
-    return _node(name, [_component("GeneralItemIconSlot", inventorySlot=slot + "/Cell", rootTrans=slot)], [_item_cell(slot)])
+    return _node(name, [_component("GeneralItemIconSlot", frame=slot + "/Frame", inventorySlot=slot + "/Cell", rootTrans=slot)],
+                 [_node("Frame", [_component("Image")], active=False), _item_cell(slot)])
 
 
 def _equipable_slot(path, name, costume):

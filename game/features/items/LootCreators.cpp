@@ -15,12 +15,6 @@ bool TryParseLootInt(const std::string& text, int& value) {
 }
 }  // namespace
 
-int LootAmountParam(const LootParams& params, std::size_t index) {
-    int value = 0;
-    if (index >= params.Params.size() || !TryParseLootInt(params.Params[index], value)) return 0;
-    return value;
-}
-
 const std::string& LootTextParam(const LootParams& params, std::size_t index) {
     if (index >= params.Params.size()) throw LootParseError("missing parameter " + std::to_string(index));
     return params.Params[index];

@@ -31,9 +31,6 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The parameter at the index read as a whole number; 0 when absent or not a number (lenient, for
-// the stand-in kinds of other modules).
-int LootAmountParam(const LootParams& params, std::size_t index);
 // Strict readers: a missing position, a number that does not parse or a name that is not a value
 // of the enumeration throws LootParseError.
 int LootIntParam(const LootParams& params, std::size_t index);
@@ -45,25 +42,6 @@ E LootEnumParam(const LootParams& params, std::size_t index) {
     if (const auto value = Tallowpine::Util::EnumParse<E>(text, false)) return *value;
     throw LootParseError("not a known name at position " + std::to_string(index) + ": " + text);
 }
-
-// A creator of one loot type making a plain loot of that type from its first number (kinds whose
-// module is not built yet).
-template <Data::LootType Type>
-class TypedLootCreator : public ILootCreator {
-public:
-    Data::LootType LootType() const override { return Type; }
-    LootPtr ParseLootData(const LootParams& params) const override {
-        return std::make_shared<SimpleLoot<Type>>(LootAmountParam(params, 0));
-    }
-};
-
-// A processor of one loot type that grants nothing yet.
-template <Data::LootType Type>
-class TypedLootProcessor : public ILootProcessor {
-public:
-    Data::LootType LootType() const override { return Type; }
-    void ProcessingLoot(const ILoot&) override {}
-};
 
 // "Currency;Gold;100"
 class CurrencyLootCreator : public ILootCreator {

@@ -244,7 +244,9 @@ void LootDropFactory::Drop(const LootDropData& option, Host::Vector3 position, i
     creator->CreateDropObject(loot, monsterLevel, monsterRarity, position);
     if (loot.LootType() != Data::LootType::Item) return;
     for (int i = 0; i < extra.rolls; ++i) creator->CreateDropObject(loot, monsterLevel, monsterRarity, position);
-    if (extra.chance > 0.f && MathUtils::RandomBoolean(extra.chance)) creator->CreateDropObject(loot, monsterLevel, monsterRarity, position);
+    // Drawn at chance 0 as well, so every item drop takes the same number of draws whatever the bonus.
+    if (MathUtils::RandomBoolean(extra.chance))
+        creator->CreateDropObject(loot, monsterLevel, monsterRarity, position);
 }
 
 void LootDropFactory::RollAny(const std::vector<std::shared_ptr<LootDropData>>& options, Host::Vector3 position, int monsterLevel,

@@ -73,7 +73,7 @@ void ChargeMasterySkillButton::DeclareFields(Host::TypeBuilder<ChargeMasterySkil
 void ChargeMasterySkillInfoPage::CleanUpSkillInfo() {
     SetSkillName("");
     SetDescription("");
-    ChargeShowButton(levelUpButton, false);
+    SetActiveLevelUpButton(false);
 }
 
 void ChargeMasterySkillInfoPage::SetSkillName(const std::string& text) {
@@ -93,6 +93,53 @@ void ChargeMasterySkillInfoPage::SetCost(int cost, CurrencyType currency, bool m
     ChargeSetText(costText.get(), ChargeColored(met, cost));
     if (currency == CurrencyType::Gem) ChargeSetText(currencyUnit.get(), "<sprite=1>");
     if (currency == CurrencyType::Gold) ChargeSetText(currencyUnit.get(), "<sprite=0>");
+}
+
+void ChargeMasterySkillInfoPage::SetActiveLearnButton(bool on) {
+    ChargeShowButton(learnButton, on);
+}
+void ChargeMasterySkillInfoPage::SetActiveApplyButton(bool on) {
+    ChargeShowButton(applyButton, on);
+}
+void ChargeMasterySkillInfoPage::SetActiveLevelUpButton(bool on) {
+    ChargeShowButton(levelUpButton, on);
+}
+void ChargeMasterySkillInfoPage::SetActiveUnlockCostGroup(bool on) {
+    ChargeShow(unlockCostGroup, on);
+}
+void ChargeMasterySkillInfoPage::SetActiveRequireLevelGroup(bool on) {
+    ChargeShow(requireLevelGroup, on);
+}
+void ChargeMasterySkillInfoPage::SetActiveCostGroup(bool on) {
+    ChargeShow(costGroup, on);
+}
+void ChargeMasterySkillInfoPage::SetActiveReachLevelText(bool on) {
+    ChargeShow(reachLevelText, on);
+}
+
+void ChargeMasterySkillInfoPage::SetInteractableLevelUpButton(bool on) {
+    if (levelUpButton) levelUpButton->SetInteractable(on);
+}
+void ChargeMasterySkillInfoPage::SetInteractableLearnButton(bool on) {
+    if (learnButton) learnButton->SetInteractable(on);
+}
+
+namespace {
+Host::ListenerToken ChargeOnClick(const Host::Handle<Host::UI::Button>& button,
+                                  std::function<void()> callback) {
+    if (!button) return {};
+    return button->onClick.AddListener(std::move(callback));
+}
+}  // namespace
+
+Host::ListenerToken ChargeMasterySkillInfoPage::SetApplyButtonCallback(std::function<void()> callback) {
+    return ChargeOnClick(applyButton, std::move(callback));
+}
+Host::ListenerToken ChargeMasterySkillInfoPage::SetLevelUpButtonCallback(std::function<void()> callback) {
+    return ChargeOnClick(levelUpButton, std::move(callback));
+}
+Host::ListenerToken ChargeMasterySkillInfoPage::SetLearnButtonCallback(std::function<void()> callback) {
+    return ChargeOnClick(learnButton, std::move(callback));
 }
 
 void ChargeMasterySkillInfoPage::DeclareFields(Host::TypeBuilder<ChargeMasterySkillInfoPage>& builder) {
@@ -130,11 +177,21 @@ ChargeMasterySkillButton* ChargeMasterySkillPage::ApplyButton() const {
     return ChargeMasteryData ? GetSkillButton(ChargeMasteryData->SelectedSkill.get()) : nullptr;
 }
 
+void ChargeBonusInfoView::SetSkillName(const std::string& text) {
+    ChargeSetText(skillName.get(), text);
+}
+void ChargeBonusInfoView::SetSkillDesc(const std::string& text) {
+    ChargeSetText(skillDesc.get(), text);
+}
+void ChargeBonusInfoView::SetSkillIcon(const ImageHandle& icon) {
+    if (skillIcon) skillIcon->sprite = icon;
+}
+
 void ChargeMasterySkillPage::SetChargeBonusInfo(const std::string& name, const ImageHandle& icon, const std::string& description) {
     if (!bonus) return;
-    ChargeSetText(bonus->skillName.get(), name);
-    ChargeSetText(bonus->skillDesc.get(), description);
-    if (bonus->skillIcon) bonus->skillIcon->sprite = icon;
+    bonus->SetSkillName(name);
+    bonus->SetSkillDesc(description);
+    bonus->SetSkillIcon(icon);
 }
 
 void ChargeMasterySkillPage::UpdatePageSkills(const std::vector<Progression::ChargeSkillPtr>& skills, int playerLevel,
@@ -226,12 +283,9 @@ void ChargeMasteryPresenter::AddViews() {
         for (const auto& button : page->buttons)
             if (button) _subscriptions.push_back(button->OnClickEvent.Subscribe([this](ChargeMasterySkillButton& b) { OnClickSkill(b); }));
         if (ChargeMasterySkillInfoPage* info = page->info.get()) {
-            if (info->applyButton)
-                KeepListener(info->applyButton->onClick.AddListener([this] { OnApplySkill(); }));
-            if (info->levelUpButton)
-                KeepListener(info->levelUpButton->onClick.AddListener([this] { OnLevelUpChargeSkill(); }));
-            if (info->learnButton)
-                KeepListener(info->learnButton->onClick.AddListener([this] { OnLearnSkill(); }));
+            KeepListener(info->SetApplyButtonCallback([this] { OnApplySkill(); }));
+            KeepListener(info->SetLevelUpButtonCallback([this] { OnLevelUpChargeSkill(); }));
+            KeepListener(info->SetLearnButtonCallback([this] { OnLearnSkill(); }));
         }
     }
 }
@@ -301,38 +355,38 @@ void ChargeMasteryPresenter::UpdateSkillInfoPage(ChargeMasterySkillInfoPage& pan
                            : skill.LocalizedName());
     panel.SetDescription(skill.GetDescriptionByLevel(skill.CurrentLevel));
     if (skill.Learnt) {
-        ChargeShowButton(panel.applyButton, runtime.SelectedSkill.get() != &skill);
-        ChargeShowButton(panel.learnButton, false);
-        ChargeShow(panel.unlockCostGroup, false);
+        panel.SetActiveApplyButton(runtime.SelectedSkill.get() != &skill);
+        panel.SetActiveLearnButton(false);
+        panel.SetActiveUnlockCostGroup(false);
         if (skill.ReachMaxLevel()) {
-            ChargeShow(panel.requireLevelGroup, false);
-            ChargeShow(panel.costGroup, false);
-            ChargeShowButton(panel.levelUpButton, false);
-            ChargeShow(panel.reachLevelText, true);
+            panel.SetActiveRequireLevelGroup(false);
+            panel.SetActiveCostGroup(false);
+            panel.SetActiveLevelUpButton(false);
+            panel.SetActiveReachLevelText(true);
             return;
         }
-        ChargeShow(panel.reachLevelText, false);
+        panel.SetActiveReachLevelText(false);
         panel.SetRequireLevelHeaderText(GetLocalizedString("MaxLevel"));
         panel.SetRequireLevel(playerLevel, skill.CurrentLevel < playerLevel);
-        ChargeShow(panel.requireLevelGroup, true);
-        ChargeShow(panel.costGroup, true);
-        ChargeShowButton(panel.levelUpButton, true);
+        panel.SetActiveRequireLevelGroup(true);
+        panel.SetActiveCostGroup(true);
+        panel.SetActiveLevelUpButton(true);
         panel.SetCost(skill.NextLevelUpCost(), skill.Currency,
                       _playerData.CurrencyBag.HasEnough(skill.Currency, static_cast<float>(skill.NextLevelUpCost())));
-        if (panel.levelUpButton) panel.levelUpButton->SetInteractable(skill.CurrentLevel < playerLevel);
+        panel.SetInteractableLevelUpButton(skill.CurrentLevel < playerLevel);
         return;
     }
-    ChargeShow(panel.reachLevelText, false);
+    panel.SetActiveReachLevelText(false);
     panel.SetRequireLevelHeaderText(GetLocalizedString("UnlockAtLevel"));
     panel.SetRequireLevel(skill.LevelRequirement, playerLevel >= skill.LevelRequirement);
-    ChargeShow(panel.requireLevelGroup, true);
-    ChargeShow(panel.costGroup, false);
-    ChargeShowButton(panel.levelUpButton, false);
-    ChargeShowButton(panel.applyButton, false);
-    ChargeShowButton(panel.learnButton, true);
-    ChargeShow(panel.unlockCostGroup, true);
+    panel.SetActiveRequireLevelGroup(true);
+    panel.SetActiveCostGroup(false);
+    panel.SetActiveLevelUpButton(false);
+    panel.SetActiveApplyButton(false);
+    panel.SetActiveLearnButton(true);
+    panel.SetActiveUnlockCostGroup(true);
     panel.SetUnlockCost(skill.UnlockCost, _playerData.CurrencyBag.HasEnough(CurrencyType::Gem, static_cast<float>(skill.UnlockCost)));
-    if (panel.learnButton) panel.learnButton->SetInteractable(playerLevel >= skill.LevelRequirement);
+    panel.SetInteractableLearnButton(playerLevel >= skill.LevelRequirement);
 }
 
 ChargeSkillRuntime* ChargeMasteryPresenter::SelectedSkill() const {
@@ -380,7 +434,7 @@ void ChargeMasteryPresenter::OnApplySkill() {
     for (const auto& s : page->ChargeMasteryData->Skills)
         if (s.get() == &skill) page->ChargeMasteryData->SelectedSkill = s;
     page->SelectedButton->SetActiveApplyOverlayImage(true);
-    if (page->info) ChargeShowButton(page->info->applyButton, false);
+    if (page->info) page->info->SetActiveApplyButton(false);
     _view->PlayApplySound();
     Tallowpine::EventSystem::Messenger::Broadcast<ChargeSkillRuntime*>("applycharge", &skill);
 }

@@ -17,6 +17,7 @@
 #include "game/features/progression/ChargeMastery.h"
 #include "host/core/Handle.h"
 #include "host/core/RuntimeOnly.h"
+#include "host/events/ListenerToken.h"
 #include "host/events/MulticastEvent.h"
 #include "host/ui/Graphic.h"
 #include "host/ui/Selectable.h"
@@ -78,6 +79,19 @@ public:
     void SetRequireLevel(int level, bool met);
     void SetUnlockCost(int cost, bool met);
     void SetCost(int cost, CurrencyType currency, bool met);
+    void SetActiveLearnButton(bool on);
+    void SetActiveApplyButton(bool on);
+    void SetActiveLevelUpButton(bool on);
+    void SetActiveUnlockCostGroup(bool on);
+    void SetActiveRequireLevelGroup(bool on);
+    void SetActiveCostGroup(bool on);
+    void SetActiveReachLevelText(bool on);
+    void SetInteractableLevelUpButton(bool on);
+    void SetInteractableLearnButton(bool on);
+    // Each adds a listener; the token keeps it for as long as the caller holds it.
+    Host::ListenerToken SetApplyButtonCallback(std::function<void()> callback);
+    Host::ListenerToken SetLevelUpButtonCallback(std::function<void()> callback);
+    Host::ListenerToken SetLearnButtonCallback(std::function<void()> callback);
     static void DeclareFields(Host::TypeBuilder<ChargeMasterySkillInfoPage>& builder);
 };
 
@@ -87,6 +101,9 @@ public:
     ChargeBonusInfoView(const ChargeBonusInfoView&) = default;
     Host::Handle<Host::UI::Text> skillName, skillDesc;
     Host::Handle<Host::UI::Image> skillIcon;
+    void SetSkillName(const std::string& text);
+    void SetSkillDesc(const std::string& text);
+    void SetSkillIcon(const ImageHandle& icon);
     static void DeclareFields(Host::TypeBuilder<ChargeBonusInfoView>& builder);
 };
 

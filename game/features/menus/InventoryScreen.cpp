@@ -154,6 +154,35 @@ InventorySlot* InventoryView::CellAt(std::size_t i) const {
     return slot ? slot->gameObject().GetComponentInChildren<InventorySlot>(true) : nullptr;
 }
 
+namespace {
+Host::ListenerToken InventoryOnClick(const Host::Handle<Host::UI::Button>& button,
+                                     std::function<void()> callback) {
+    if (!button) return {};
+    return button->onClick.AddListener(std::move(callback));
+}
+}  // namespace
+
+Host::ListenerToken InventoryView::SetSelectItemTabCallback(std::function<void(int)> callback) {
+    if (!_tabs) return {};
+    return _tabs->onTabSelected.AddListener(std::move(callback));
+}
+Host::ListenerToken InventoryView::SetAddMoreSlotCallback(std::function<void()> callback) {
+    return InventoryOnClick(_addMoreSlotButton, std::move(callback));
+}
+Host::ListenerToken InventoryView::SetAddMoreCallback(std::function<void()> callback) {
+    if (auto* more = _addMoreButton.get()) more->onClick.RemoveAllListeners();
+    return InventoryOnClick(_addMoreButton, std::move(callback));
+}
+Host::ListenerToken InventoryView::SetDetailButtonCallback(std::function<void()> callback) {
+    return InventoryOnClick(_detailButton, std::move(callback));
+}
+Host::ListenerToken InventoryView::SetSellAllCallback(std::function<void()> callback) {
+    return InventoryOnClick(_sellAllButton, std::move(callback));
+}
+Host::ListenerToken InventoryView::SetAutoEquipCallback(std::function<void()> callback) {
+    return InventoryOnClick(_autoEquipButton, std::move(callback));
+}
+
 void InventoryView::SetActiveSellAllButton(bool on) { InventorySetShown(_sellAllButton, on); }
 void InventoryView::SetActiveAutoEquipButton(bool on) { InventorySetShown(_autoEquipButton, on); }
 void InventoryView::SetActiveHighlightSlotEffect(bool on) { InventorySetShown(_highlightEquipSlotEffect.get(), on); }
@@ -250,7 +279,8 @@ InventoryPresenter::InventoryPresenter(Tallowpine::UI::BaseScenePresenter& scene
       _tutorialSave(tutorialSave),
       _petManager(petManager),
       _childPresenters(std::move(children)),
-      _services(std::move(services)) {
+      _services(std::move(services)),
+      _bareIconSlots(std::make_shared<GeneralItemIconSlotHandler>(nullptr)) {
     RequireHooks(_services, "InventoryScreenServices");
     if (_childPresenters.detailStats) _childPresenters.detailStats->AllowBackTransition();
     if (_childPresenters.sellAll) _childPresenters.sellAll->AllowBackTransition();
@@ -262,18 +292,13 @@ void InventoryPresenter::AddViews() {
     equipItemView = AddView<EquipItemView>(true);
     autoEquipView = AddView<AutoEquipView>(false);
     if (auto* view = inventoryView) {
-        if (auto* tabs = view->_tabs.get())
-            KeepListener(tabs->onTabSelected.AddListener([this](int index) { SelectTab(index); }));
-        if (auto* b = view->_addMoreSlotButton.get())
-            KeepListener(b->onClick.AddListener([this] { OnBuySlot(); }));
-        if (auto* b = view->_detailButton.get())
-            KeepListener(b->onClick.AddListener([this] {
-                if (_childPresenters.detailStats) _childPresenters.detailStats->Show();
-            }));
-        if (auto* b = view->_sellAllButton.get())
-            KeepListener(b->onClick.AddListener([this] { OpenSellAllView(); }));
-        if (auto* b = view->_autoEquipButton.get())
-            KeepListener(b->onClick.AddListener([this] { OnAutoEquip(); }));
+        KeepListener(view->SetSelectItemTabCallback([this](int index) { SelectTab(index); }));
+        KeepListener(view->SetAddMoreSlotCallback([this] { OnBuySlot(); }));
+        KeepListener(view->SetDetailButtonCallback([this] {
+            if (_childPresenters.detailStats) _childPresenters.detailStats->Show();
+        }));
+        KeepListener(view->SetSellAllCallback([this] { OpenSellAllView(); }));
+        KeepListener(view->SetAutoEquipCallback([this] { OnAutoEquip(); }));
     }
     if (auto* view = autoEquipView) {
         if (auto* b = view->_okButton.get())
@@ -379,6 +404,19 @@ void InventoryPresenter::SwitchViewTab(int index) {
     SelectTab(index);
 }
 
+namespace {
+
+// The list slot's own parts the rune and material tabs fill (icon, amount, level, frame): every
+// tab starts without them, so no picture stays behind from the tab drawn before.
+void HideStackParts(GeneralItemIconSlot& slot) {
+    slot.SetActiveIcon(false);
+    slot.SetActiveText(false);
+    if (auto* level = slot.runeLevel.get()) level->gameObject().SetActive(false);
+    if (auto* frame = slot.frame.get()) frame->gameObject().SetActive(false);
+}
+
+}  // namespace
+
 void InventoryPresenter::PoolListSlots(int count) {
     auto* view = inventoryView;
     if (!view || !view->iconSlotTemplate || !view->rootIcons) return;
@@ -426,15 +464,18 @@ void InventoryPresenter::DrawItemList(bool costumes) {
         auto* icon = i < inventoryView->slots.size() ? inventoryView->slots[i].get() : nullptr;
         InventorySlot* cell = inventoryView->CellAt(i);
         // Only the icon's own parts: the cell below is reset and filled next, and stays shown.
-        if (icon) icon->UIIconSlot::Reset();
+        if (icon) {
+            icon->UIIconSlot::Reset();
+            HideStackParts(*icon);
+        }
         if (!cell) continue;
         cell->Reset();
         cell->ClearOnClickListener();
         if (costumes) {
-            if (icon) GeneralItemIconSlotHandler().SetupCostume(*icon, *item);
+            if (icon) Slots().SetupCostume(*icon, *item);
             cell->SetItem(item, false);
         } else {
-            GeneralItemIconSlotHandler().SetupItemToInventorySlot(item, true, *cell);
+            Slots().SetupItemToInventorySlot(item, true, *cell);
             const auto wornItem = worn.GetEquipableItem(item->Slot);
             const float difference = item->BaseStatValue() - (wornItem ? wornItem->BaseStatValue() : 0.f);
             cell->SetActiveCompare(std::fabs(difference) >= 1.f);
@@ -448,12 +489,9 @@ void InventoryPresenter::DrawItemList(bool costumes) {
     }
     if (!inventoryView) return;
     InventorySetShown(inventoryView->_addMoreButton, _listed.empty());
-    if (auto* more = inventoryView->_addMoreButton.get()) {
-        more->onClick.RemoveAllListeners();
-        KeepListener(more->onClick.AddListener([this, costumes] {
-            OpenTopBarShop(costumes ? &TopBarPresenter::ShowCostumeChestShop : &TopBarPresenter::ShowWeaponShop);
-        }));
-    }
+    KeepListener(inventoryView->SetAddMoreCallback([this, costumes] {
+        OpenTopBarShop(costumes ? &TopBarPresenter::ShowCostumeChestShop : &TopBarPresenter::ShowWeaponShop);
+    }));
 }
 
 void InventoryPresenter::RefreshItemsTab() {
@@ -482,11 +520,14 @@ std::vector<Items::RuneRuntime*> InventoryPresenter::DrawRuneList(void (Inventor
     PoolListSlots(static_cast<int>(runes.size()));
     for (std::size_t i = 0; i < runes.size() && inventoryView; ++i) {
         Items::RuneRuntime* rune = runes[i];
-        if (auto* icon = i < inventoryView->slots.size() ? inventoryView->slots[i].get() : nullptr)
-            GeneralItemIconSlotHandler().SetupRune(*icon, *rune, rune->Amount());
+        if (auto* icon = i < inventoryView->slots.size() ? inventoryView->slots[i].get() : nullptr) {
+            HideStackParts(*icon);
+            Slots().SetupRune(*icon, *rune, rune->Amount());
+        }
         InventorySlot* cell = inventoryView->CellAt(i);
         if (!cell) continue;
         cell->Reset();
+        cell->SetFrameImage(std::string());  // the rune's own frame is the slot's
         cell->ClearOnClickListener();
         const Items::RuneType type = rune->Type();
         const int level = rune->Level();
@@ -523,10 +564,8 @@ void InventoryPresenter::RefreshRunesTab() {
     }
     if (!inventoryView) return;
     InventorySetShown(inventoryView->_addMoreButton, runes.empty());
-    if (auto* more = inventoryView->_addMoreButton.get()) {
-        more->onClick.RemoveAllListeners();
-        KeepListener(more->onClick.AddListener([this] { OpenTopBarShop(&TopBarPresenter::ShowRuneShop); }));
-    }
+    KeepListener(
+        inventoryView->SetAddMoreCallback([this] { OpenTopBarShop(&TopBarPresenter::ShowRuneShop); }));
 }
 
 void InventoryPresenter::RefreshEquipRunesTab() { DrawRuneList(&InventoryPresenter::PutRuneIntoItem); }
@@ -539,10 +578,13 @@ void InventoryPresenter::RefreshMaterialsTab() {
     PoolListSlots(static_cast<int>(materials.size()));
     for (std::size_t i = 0; i < materials.size() && inventoryView; ++i) {
         MaterialRuntime* material = materials[i];
-        if (auto* icon = i < inventoryView->slots.size() ? inventoryView->slots[i].get() : nullptr)
-            GeneralItemIconSlotHandler().SetupMaterial(*icon, material->MaterialType, material->Amount());
+        if (auto* icon = i < inventoryView->slots.size() ? inventoryView->slots[i].get() : nullptr) {
+            HideStackParts(*icon);
+            Slots().SetupMaterial(*icon, material->MaterialType, material->Amount());
+        }
         if (InventorySlot* cell = inventoryView->CellAt(i)) {
             cell->Reset();
+            cell->SetFrameImage(std::string());
             cell->ClearOnClickListener();
             cell->AddOnClickListener([this, material](InventorySlot&) {
                 if (material->MaterialType == Data::MaterialType::XmasSock) {
@@ -572,11 +614,8 @@ void InventoryPresenter::RefreshMaterialsTab() {
     }
     if (!inventoryView) return;
     InventorySetShown(inventoryView->_addMoreButton, materials.empty());
-    if (auto* more = inventoryView->_addMoreButton.get()) {
-        more->onClick.RemoveAllListeners();
-        KeepListener(
-            more->onClick.AddListener([this] { OpenTopBarShop(&TopBarPresenter::ShowBlackMarket); }));
-    }
+    KeepListener(
+        inventoryView->SetAddMoreCallback([this] { OpenTopBarShop(&TopBarPresenter::ShowBlackMarket); }));
 }
 
 void InventoryPresenter::OpenTopBarShop(void (TopBarPresenter::*open)()) {
@@ -612,13 +651,13 @@ void InventoryPresenter::SetEquipItemToUI(const Items::ItemPtr& item) {
     widget->Item = item;
     if (auto* icon = widget->IconSlot.get()) {
         icon->gameObject().SetActive(true);
-        if (costume) GeneralItemIconSlotHandler().SetupCostume(*icon, *item);
+        if (costume) Slots().SetupCostume(*icon, *item);
     }
     if (auto* cell = widget->inventorySlot.get()) {
         // The widget's reset hid the cell with its icon slot; a worn item's cell takes the taps.
         cell->gameObject().SetActive(true);
         cell->ClearOnClickListener();
-        GeneralItemIconSlotHandler().SetupItemToInventorySlot(item, !costume, *cell);
+        Slots().SetupItemToInventorySlot(item, !costume, *cell);
         cell->AddOnClickListener([this, item](InventorySlot&) {
             if (_childPresenters.wornItemPanel) {
                 _childPresenters.wornItemPanel->Show();

@@ -16,6 +16,7 @@
 
 #include "framework/ui/BaseView.h"
 #include "framework/ui/BaseViewPresenter.h"
+#include "game/core/Hook.h"
 #include "game/data/tables/GameEnums.h"
 #include "game/features/effects/ScreenEffects.h"
 #include "game/features/items/EquipableItem.h"
@@ -26,12 +27,12 @@
 #include "game/features/menus/TopBarPresenter.h"
 #include "host/core/Handle.h"
 #include "host/deferred/Task.h"
+#include "host/events/ListenerToken.h"
 #include "host/events/MulticastEvent.h"
 #include "host/ui/Graphic.h"
 #include "host/ui/Selectable.h"
 #include "host/ui/TabBar.h"
 #include "host/ui/Text.h"
-#include "game/core/Hook.h"
 
 namespace Tallowpine::Stat {
 class Stat;
@@ -39,6 +40,7 @@ class Stat;
 namespace Framework {
 class PlayerData;
 class MaterialRuntime;
+class GeneralItemIconSlotHandler;
 class RuneStoragePresenter;
 class MaterialSellPresenter;
 namespace Items {
@@ -147,6 +149,14 @@ public:
 
     // The cell embedded in list slot i.
     InventorySlot* CellAt(std::size_t i) const;
+    // Each adds a listener to the tab strip or the button; the token keeps it. The "get more"
+    // button's action replaces the one set before (its shop depends on the tab).
+    Host::ListenerToken SetSelectItemTabCallback(std::function<void(int)> callback);
+    Host::ListenerToken SetAddMoreSlotCallback(std::function<void()> callback);
+    Host::ListenerToken SetAddMoreCallback(std::function<void()> callback);
+    Host::ListenerToken SetDetailButtonCallback(std::function<void()> callback);
+    Host::ListenerToken SetSellAllCallback(std::function<void()> callback);
+    Host::ListenerToken SetAutoEquipCallback(std::function<void()> callback);
     void SetActiveSellAllButton(bool on);
     void SetActiveAutoEquipButton(bool on);
     void SetActiveHighlightSlotEffect(bool on);
@@ -239,6 +249,10 @@ public:
     void ShowUpgradeCostume(const Items::ItemPtr& item);
     Host::Task<void> ShowTut();
 
+    // The hub's filler of the list and worn cells (their pictures come from its icon database);
+    // unset, the cells show amounts and levels only.
+    std::shared_ptr<const GeneralItemIconSlotHandler> IconSlots;
+
     PlayerData& Player() const { return _playerData; }
     const InventoryScreenServices& Services() const { return _services; }
     const InventoryChildren& Children() const { return _childPresenters; }
@@ -275,6 +289,7 @@ private:
     void AdvanceTutorial();
     void ShowAutoEquipRow(AutoEquipView::Row AutoEquipView::*row, bool previous, const std::string& text);
     void OpenTopBarShop(void (TopBarPresenter::*open)());
+    const GeneralItemIconSlotHandler& Slots() const { return IconSlots ? *IconSlots : *_bareIconSlots; }
 
     void OnCapacityChanged(float capacity) { UpdateCapacityText(static_cast<int>(capacity)); }
 
@@ -285,6 +300,7 @@ private:
     Progression::PetManager* _petManager;
     InventoryChildren _childPresenters;
     InventoryScreenServices _services;
+    std::shared_ptr<const GeneralItemIconSlotHandler> _bareIconSlots;
 
     int _currentSelectTabIndex = 0;
     Host::Handle<InventorySlot> _selectedInventorySlot;

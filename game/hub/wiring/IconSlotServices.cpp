@@ -46,35 +46,32 @@ struct HubIconSlotServices : IconSlotServices {
     HubItemWearers hubWearers;
 };
 
-// The pet's own values, not the loot: a click may come long after the loot is gone.
-std::function<void()> PetInfoAction(GameSceneManager& hub, const PetData& pet) {
-    return [hub = HubHandle(hub), pet] {
-        PetInfoDialog* dialog = nullptr;
-        Tallowpine::UI::ModalDialogManager* manager = hub->DialogManager();
-        if (!manager || !manager->TryShowModalDialog(DialogId::GenericOk, dialog) || !dialog) return;
-        PetInfoPanel* panel = dialog->petInfoPanel.get();
-        if (!panel) return;
-        Framework::IconDatabase& icons = hub->IconDatabase();
-        panel->SetPetName(pet.Name);
-        panel->SetLevel(1);
-        panel->SetPetIcon(Items::SpriteKey(icons.GetPetIcon(pet.IconName)));
-        panel->SetRarityFrame(Items::SpriteKey(icons.GetItemSlotFrame(pet.Rarity)));
-        panel->SetRarityText(pet.Rarity, Items::ItemDatabase::GetRarityColor(pet.Rarity));
-        panel->SetActiveEquipText(false);
-        const PetRarityData* rarity =
-            hub->PetDatabase ? hub->PetDatabase->GetPetRarityData(pet.Rarity) : nullptr;
-        panel->SetAttackTimeText(rarity ? rarity->AtkCooldown : 0.f);
-        panel->SetSkillIcon(Items::SpriteKey(icons.GetPetSkillIcon(pet.SkillIcon)));
-        panel->SetSkillDesc(LocalizedLootText(pet.SkillDescKey));
-        panel->SetExpProgress(0.f);
-        if (!hub->PetFactory) return;
-        if (Items::ItemPtr item = hub->PetFactory->CreateRawPetItem(pet, pet.Rarity, 1)) {
-            // What the pet will roll is not known yet.
-            for (int i = 0; rarity && i < rarity->AffixNumber; ++i)
-                item->AddPrimaryAffix(std::make_shared<Items::NullAffix>("Null", "Group", "???"));
-            panel->SetItemInfo(*item);
-        }
-    };
+// A pet not owned yet: level 1, and its affixes unknown.
+void ShowPetInfo(GameSceneManager& hub, const PetData& pet) {
+    PetInfoDialog* dialog = nullptr;
+    Tallowpine::UI::ModalDialogManager* manager = hub.DialogManager();
+    if (!manager || !manager->TryShowModalDialog(DialogId::GenericOk, dialog) || !dialog) return;
+    PetInfoPanel* panel = dialog->petInfoPanel.get();
+    if (!panel) return;
+    Framework::IconDatabase& icons = hub.IconDatabase();
+    panel->SetPetName(pet.Name);
+    panel->SetLevel(1);
+    panel->SetPetIcon(Items::SpriteKey(icons.GetPetIcon(pet.IconName)));
+    panel->SetRarityFrame(Items::SpriteKey(icons.GetItemSlotFrame(pet.Rarity)));
+    panel->SetRarityText(pet.Rarity, Items::ItemDatabase::GetRarityColor(pet.Rarity));
+    panel->SetActiveEquipText(false);
+    const PetRarityData* rarity = hub.PetDatabase ? hub.PetDatabase->GetPetRarityData(pet.Rarity) : nullptr;
+    panel->SetAttackTimeText(rarity ? rarity->AtkCooldown : 0.f);
+    panel->SetSkillIcon(Items::SpriteKey(icons.GetPetSkillIcon(pet.SkillIcon)));
+    panel->SetSkillDesc(LocalizedLootText(pet.SkillDescKey));
+    panel->SetExpProgress(0.f);
+    if (!hub.PetFactory) return;
+    if (Items::ItemPtr item = hub.PetFactory->CreateRawPetItem(pet, pet.Rarity, 1)) {
+        // What the pet will roll is not known yet.
+        for (int i = 0; rarity && i < rarity->AffixNumber; ++i)
+            item->AddPrimaryAffix(std::make_shared<Items::NullAffix>("Null", "Group", "???"));
+        panel->SetItemInfo(*item);
+    }
 }
 
 }  // namespace
@@ -117,14 +114,11 @@ std::shared_ptr<const IconSlotServices> MakeIconSlotServices(GameSceneManager& h
                               : nullptr;
         return craft && processor ? processor->CreateCraftItem(*craft) : nullptr;
     };
-    services->petIcon = [hub = HubHandle(hub)](const ILoot& loot) -> std::string {
+    services->petOf = [](const ILoot& loot) -> const PetData* {
         const auto* pet = dynamic_cast<const Progression::PetLoot*>(&loot);
-        return pet ? Items::SpriteKey(hub->IconDatabase().GetPetIcon(pet->Pet.IconName)) : std::string();
+        return pet ? &pet->Pet : nullptr;
     };
-    services->petInfoAction = [hub = HubHandle(hub)](const ILoot& loot) -> std::function<void()> {
-        const auto* pet = dynamic_cast<const Progression::PetLoot*>(&loot);
-        return pet ? PetInfoAction(*hub, pet->Pet) : std::function<void()>();
-    };
+    services->showPetInfo = [hub = HubHandle(hub)](const PetData& pet) { ShowPetInfo(*hub, pet); };
     return services;
 }
 

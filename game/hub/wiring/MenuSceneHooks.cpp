@@ -386,6 +386,7 @@ void BuildMenuInventoryScreen(Framework::Menus::MenuScenePresenter& scene, Host:
     AddInventoryBagPanels(scene, view, *hub, children);
     auto inventory = std::make_shared<Menus::InventoryPresenter>(scene, view, player, *hub->ItemFactory, *hub->BlacksmithDatabase,
                                                                  *hub->TutorialSave, hub->PetManager.get(), std::move(children), std::move(services));
+    if (hub->IconSlotHandler) inventory->IconSlots = hub->IconSlotHandler->General;
     for (auto* rank : view.gameObject().GetComponentsInChildren<Menus::PlayerInfoAchievementView>(true))
         rank->sources = PlayerInfoAchievementSources(*hub);
     inventory->AllowBackTransition();

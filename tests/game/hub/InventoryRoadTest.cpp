@@ -1,7 +1,7 @@
 // The menu's item screens on the profile the first run leaves (the tutorial and stage 1-1 won, as
 // --play plays them), on the built-in data and the shipped layouts through the game's own boot: a
-// helm is put on, the dropped ring sold, the weapon enhanced, a rune socketed, the pet fed with the
-// dropped chest piece and the weapon raised at the blacksmith, each screen saving as it closes;
+// helm is put on, a ring sold, the weapon enhanced, a rune socketed, the pet fed with the
+// chest piece and the weapon raised at the blacksmith, each screen saving as it closes;
 // the next start loads the same items, stats and pet.
 
 #include <gtest/gtest.h>
@@ -69,7 +69,8 @@ using Data::CurrencyType;
 using Data::ItemRarity;
 using Data::ItemType;
 
-// A run whose 1-1 drops a ring and a Rare chest piece (the default seed drops nothing).
+// The played first run; its 1-1 drops no item on any seed tried, so the ring and the chest piece
+// are handed over below.
 constexpr std::uint32_t kInventoryRoadSeed = 7;
 constexpr std::int64_t kInventoryRoadPlayBound = 60 * 600;
 using BootTest::kRoadFrame;
@@ -158,9 +159,11 @@ TEST_F(InventoryRoadTest, TheFirstRunsItemsAreWornSoldEnhancedSocketedFedAndUpgr
     Menus::MenuScenePresenter* menu = BootTest::MenuPresenter();
     int saved = 0;
     counting = hub->SaveLoadManager->BeforeSave.Subscribe([&saved] { ++saved; });
-    // What the shop and the chests hand over in a player's first days: a helm (1-1 drops none on
-    // any seed tried), a rune, a pet, gold, and the orbs of a rarity upgrade.
+    // What the shop and the chests hand over in a player's first days: a helm, a ring, a Rare
+    // chest piece, a rune, a pet, gold, and the orbs of a rarity upgrade.
     Grant(*hub, "Item;1;1;Normal;Helm");
+    Grant(*hub, "Item;1;1;Normal;Ring");
+    Grant(*hub, "Item;1;1;Rare;Chest");
     Grant(*hub, "Rune;1;1;Power");
     Grant(*hub, "Pet;pet0");
     Grant(*hub, "Currency;Gold;5000");
@@ -204,7 +207,7 @@ TEST_F(InventoryRoadTest, TheFirstRunsItemsAreWornSoldEnhancedSocketedFedAndUpgr
     const auto listed = inventory->ListedItems();
     EXPECT_EQ(std::find(listed.begin(), listed.end(), helm), listed.end());
 
-    // The dropped ring, sold from its panel once the question is answered.
+    // The ring, sold from its panel once the question is answered.
     InventorySlot* ringCell = listedCell(ItemType::Ring);
     ASSERT_NE(ringCell, nullptr);
     const Items::ItemPtr ring = ringCell->Item;
@@ -430,6 +433,15 @@ TEST_F(InventoryRoadTest,
     ASSERT_TRUE(socketing.IsShowing());
     ASSERT_NE(list.CellAt(0), nullptr);
     const std::string icon = "SpriteAt_Rune/Power", frame = "SpriteAt_Rune/Img_KhungRune_Power";
+    // The list's rune: its picture on its frame, its amount and level.
+    ASSERT_FALSE(list.slots.empty());
+    GeneralItemIconSlot& runeSlot = *list.slots[0].get();
+    EXPECT_TRUE(runeSlot.IconShown());
+    EXPECT_EQ(runeSlot.iconImage->sprite, icon);
+    EXPECT_TRUE(runeSlot.FrameShown());
+    EXPECT_EQ(runeSlot.FrameSprite(), frame);
+    EXPECT_EQ(runeSlot.RuneLevel(), "I");
+    EXPECT_EQ(list.CellAt(0)->_frameImage->sprite, "");  // no item frame left over under it
     Tap(&list.CellAt(0)->gameObject());
     ASSERT_TRUE(helm->Sockets()[0]->IsUsed());
     Items::RuneRuntime* rune = nullptr;
@@ -440,6 +452,12 @@ TEST_F(InventoryRoadTest,
     ASSERT_NE(rows[0].get(), nullptr);
     EXPECT_EQ(rows[0]->_runeIcon->sprite, icon);
     EXPECT_TRUE(rows[0]->_runeIcon->gameObject().activeSelf());
+    // The worn helm's cell marks each socket, the filled one with the rune's picture.
+    const std::vector<SocketAffixView*> marks = worn.HelmSlot->inventorySlot->SocketIcons();
+    ASSERT_EQ(marks.size(), helm->Sockets().size());
+    EXPECT_TRUE(marks[0]->gameObject().activeInHierarchy());
+    EXPECT_EQ(marks[0]->_socketableIcon->sprite, icon);
+    for (std::size_t i = 1; i < marks.size(); ++i) EXPECT_EQ(marks[i]->_socketableIcon->sprite, "") << i;
     // Tapped again, the worn helm's info panel shows the rune on its socket line.
     Tap(worn.HelmSlot->inventorySlot);
     ASSERT_TRUE(wornPanel.IsShowing());

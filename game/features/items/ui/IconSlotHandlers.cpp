@@ -9,6 +9,7 @@
 #include "framework/util/EnumNames.h"
 #include "framework/util/FormatExtensions.h"
 #include "framework/util/TextFormat.h"
+#include "game/data/rows/PetRows.h"
 #include "game/data/tables/EnumCollection.h"
 #include "game/features/items/Boosters.h"
 #include "game/features/items/EquipmentHandler.h"
@@ -274,9 +275,21 @@ template <class T> void DefaultIconSlotHandler<T>::Item(T& slot, const ILoot& lo
 }
 
 template <class T> void DefaultIconSlotHandler<T>::Pet(T& slot, const ILoot& loot) const {
-    const IconSlotServices& services = Services();
-    if (services.petIcon) slot.SetIcon(services.petIcon(loot));
-    if (services.petInfoAction) slot.SetClickAction(services.petInfoAction(loot));
+    if (!Services().petOf) return;
+    if (const PetData* pet = Services().petOf(loot)) SetupPet(slot, *pet);
+}
+
+template <class T>
+void DefaultIconSlotHandler<T>::SetupPet(T& slot, const PetData& petData) const {
+    if (Items::ISlotIconSource* icons = Services().icons)
+        slot.SetIcon(SpriteOf(icons->GetPetIcon(petData.IconName)));
+    // The row's values, not the loot's: a click may come long after the loot is gone.
+    slot.SetClickAction([this, pet = petData] { ShowPetInfo(pet); });
+}
+
+template <class T>
+void DefaultIconSlotHandler<T>::ShowPetInfo(const PetData& petData) const {
+    if (Services().showPetInfo) Services().showPetInfo(petData);
 }
 
 template <class T> void DefaultIconSlotHandler<T>::CraftEnergy(T& slot, const ILoot& loot) const {

@@ -40,6 +40,7 @@ class RandomRuneLoot;
 class CustomItemLoot;
 class ChestLoot;
 struct RuneData;
+struct PetData;
 
 namespace Items {
 class ItemFactory;
@@ -74,10 +75,10 @@ struct IconSlotServices {
     Hook<Items::ItemPtr(const Items::EquipableItemObjectData&)> costumeFromDescription{"costumeFromDescription"};
     // The item a craft-item loot grants; none for any other loot.
     Hook<Items::ItemPtr(const ILoot&)> craftItem{"craftItem"};
-    // A pet loot's icon sprite key (empty for none), and the click that opens its information
-    // dialog (holding the pet's values, not the loot).
-    Hook<std::string(const ILoot&)> petIcon{"petIcon"};
-    Hook<std::function<void()>(const ILoot&)> petInfoAction{"petInfoAction"};
+    // The pet row a pet loot grants; none for any other loot.
+    Hook<const PetData*(const ILoot&)> petOf{"petOf"};
+    // Opens the pet's information dialog.
+    Hook<void(const PetData&)> showPetInfo{"showPetInfo"};
 };
 
 template <class T> class BaseIconSlotHandler {
@@ -117,6 +118,7 @@ public:
     virtual void Item(T& slot, const ILoot& loot) const;
     virtual void Data(T& slot, const ILoot& loot) const;
     virtual void Pet(T& slot, const ILoot& loot) const;
+    virtual void SetupPet(T& slot, const PetData& petData) const;
     virtual void ItemLvOne(T& slot, const ILoot& loot) const;
     virtual void Chest(T& slot, const ILoot& loot) const;
     virtual void Null(T& slot, const ILoot& loot) const;
@@ -133,6 +135,7 @@ public:
     virtual void SetupMaterial(T& slot, const MaterialRuntime& material, int amount) const;
     virtual void SetupCraftEnergy(T& slot, int amount) const;
     virtual void SetupExp(T& slot, int amount) const;
+    virtual void ShowPetInfo(const PetData& petData) const;
     virtual void ShowMaterialInfo(const MaterialRuntime& material, int amount) const;
     virtual void ShowBoosterInfo(int amount, const BoosterRuntime* booster) const;
     virtual void ShowStaminaInfo(int amount) const;

@@ -116,6 +116,33 @@ TEST_F(KillDropsTest, QuantityBonusAddsSureAndChanceDropsToItemsOnly) {
     }
 }
 
+// A seeded run repeats only if a kill takes the same draws whatever the killer's bonus: an item
+// drop draws its extra chance even when that chance is 0.
+TEST_F(KillDropsTest, AnItemDropDrawsItsExtraChanceAlsoAtChanceZero) {
+    factory.Initialize({Row("r", LootRollType::Any, {1.f, 1.f},
+                            {{LootType::Item, "Normal"}, {LootType::Currency, "Gold"}})});
+    const auto afterDraws = [](std::int32_t seed, int draws) {
+        Host::RandomStream stream(seed);
+        for (int i = 0; i < draws; ++i) stream.value();
+        return stream.state();
+    };
+    struct Case {
+        const char* name;
+        float attacker;
+    };
+    for (const Case& c : {Case{"no bonus", 1.f}, Case{"bonus 0.5", 1.5f}}) {
+        SCOPED_TRACE(c.name);
+        Host::Random::InitState(3);
+        Kill(1, StatsOf({{"ItemQuantityMul", c.attacker}}), StatsOf({{"MonItemQuantityMul", 1.f}}));
+        // The item's roll and its extra chance, then the gold's roll.
+        EXPECT_EQ(Host::Random::state(), afterDraws(3, 3));
+    }
+    // The monster chest's roll has no bonus and draws the same way.
+    Host::Random::InitState(3);
+    factory.Roll({}, 1, MonsterRarity::Normal, LootRollType::Any, {}, factory.ParsedRows().at(0).LootOptions);
+    EXPECT_EQ(Host::Random::state(), afterDraws(3, 3));
+}
+
 TEST_F(KillDropsTest, TheLootTableDatabaseGivesTheRowsWhoseInclusiveRangeHoldsTheLevel) {
     auto hidden = Row("hidden", LootRollType::Any, {1.f}, {{LootType::Currency, "Gold"}}, {10, 10});
     hidden->Spawnable = false;  // the factory's to skip, not the database's

@@ -9,6 +9,7 @@
 #include "framework/pooling/PoolManager.h"
 #include "framework/ui/ModalDialogManager.h"
 #include "game/core/ServiceLocator.h"
+#include "game/data/rows/PetRows.h"
 #include "game/features/items/Boosters.h"
 #include "game/features/items/EquipmentHandler.h"
 #include "game/features/items/LootKinds.h"
@@ -190,6 +191,43 @@ TEST_F(IconSlotHandlersTest, IconScalesAndClicksDifferByKindAndSlot) {
     EXPECT_EQ(unknown.Text(), "3");
     EXPECT_FALSE(unknown.IconShown());
     EXPECT_FALSE(unknown.HasClickAction());
+}
+
+// A pet loot shows its pet's icon; the click opens the info of the pet's row, also once the loot
+// is gone. A loot the hub cannot read a pet from leaves the slot as it was.
+TEST_F(IconSlotHandlersTest, APetLootShowsItsPetsIconAndItsClickOpensThatPetsInfo) {
+    struct PetRowLoot : ILoot {
+        Data::LootType LootType() const override { return Data::LootType::Pet; }
+        int Amount() const override { return 1; }
+        PetData pet;
+    };
+    std::vector<std::string> opened;
+    auto services = std::make_shared<IconSlotServices>();
+    services->icons = &icons;
+    services->petOf = [](const ILoot& loot) -> const PetData* {
+        const auto* row = dynamic_cast<const PetRowLoot*>(&loot);
+        return row ? &row->pet : nullptr;
+    };
+    services->showPetInfo = [&opened](const PetData& pet) { opened.push_back(pet.Id + " " + pet.Name); };
+    const GeneralItemIconSlotHandler handler(nullptr, services);
+    GeneralItemIconSlot& slot = GeneralSlot();
+    {
+        auto loot = std::make_unique<PetRowLoot>();
+        loot->pet.Id = "pet0";
+        loot->pet.Name = "Owl";
+        loot->pet.IconName = "owl";
+        handler.SetupIconFromLoot(slot, *loot);
+    }
+    EXPECT_EQ(slot.IconSprite(), "T/Petowl");
+    EXPECT_FALSE(slot.TextShown());
+    slot.Click();
+    EXPECT_EQ(opened, std::vector<std::string>{"pet0 Owl"});
+
+    UIIconSlot& other = PlainSlot();
+    DefaultIconSlotHandler<UIIconSlot>(nullptr, services)
+        .SetupIconFromLoot(other, SimpleLoot<LootType::Pet>(1));
+    EXPECT_FALSE(other.IconShown());
+    EXPECT_FALSE(other.HasClickAction());
 }
 
 TEST_F(IconSlotHandlersTest, ARuneShowsItsRomanLevelOnAGeneralSlotAndAnUndefinedRuneOnlyItsAmount) {
