@@ -117,6 +117,10 @@ std::int64_t Physics2D::stepCount() {
     return World2D::Get().steps;
 }
 
+std::int64_t Physics2D::colliderShapeBuilds() {
+    return World2D::Get().shapeBuilds;
+}
+
 void Physics2D::Reset() {
     World2D::Get().Reset();
 }

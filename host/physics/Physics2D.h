@@ -100,6 +100,11 @@ public:
     // Number of physics steps run since start-up (or the last reset).
     static std::int64_t stepCount();
 
+    // Number of times a collider's shapes were built into the world since start-up (or the last
+    // reset): once when it attaches, again when its shape, size, facing or place under its body
+    // changes. A collider that only rides its body (moving, turning) is never rebuilt.
+    static std::int64_t colliderShapeBuilds();
+
     // Back to start-up: an empty world, default gravity and matrix. Engine::Reset calls it after
     // every object is gone.
     static void Reset();

@@ -12,15 +12,20 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "framework/events/Messenger.h"
 #include "framework/singletons/SingletonRegistries.h"
+#include "game/core/LootBag.h"
 #include "game/data/tables/Config.h"
 #include "host/core/Engine.h"
+#include "host/core/Objects.h"
 #include "host/io/Files.h"
 #include "host/log/Log.h"
 #include "host/platform/DesktopNetwork.h"
+#include "host/physics/Rigidbody2D.h"
 #include "host/prefs/Preferences.h"
 #include "host/save/SaveGameStore.h"
 #include "tests/game/hub/RoadKit.h"
@@ -33,14 +38,14 @@ using Framework::PlayRun;
 constexpr std::int64_t kPlayBound = 60 * 600;
 
 // One start of the program on the folder.
-PlayRun PlayOn(const fs::path& saves) {
+PlayRun PlayOn(const fs::path& saves, const std::function<void(const Framework::PlayStep&)>& onStep = {}) {
     BootTest::ResetToFreshProcess();
     Host::Log::SetConsoleLevel(std::getenv("PLAY_LOG") ? Host::LogLevel::Warning : Host::LogLevel::Exception);
     Host::Files::SetDataRoot(BootTest::BuiltInData());
     Host::SaveGame::SaveStore::SetFolder(saves);
     Host::Preferences::SetFolder(saves);
     Host::Platform::UseConnectedDesktop();
-    PlayRun run = Framework::PlayThrough(44, kPlayBound);
+    PlayRun run = Framework::PlayThrough(44, kPlayBound, onStep);
     BootTest::ResetToFreshProcess();
     return run;
 }
@@ -150,6 +155,53 @@ TEST_F(PlayThroughTest, AFirstRunWinsOneOneTheNextLoadsItAndAFreshFolderRepeatsT
     EXPECT_EQ(again.steps, first.steps);
 
     fs::remove_all(saves);
+}
+
+// Where the battle's bodies are when a step is noted: the dynamic ones below the floor, and the
+// drops lying on it (on the loot layer, within a drop's height of the ground line).
+struct BodiesSeen {
+    int below = 0;
+    int lying = 0;
+    float lowest = 0.f;
+};
+
+BodiesSeen LookAtBodies() {
+    BodiesSeen seen;
+    for (auto* body : Host::FindObjectsOfType<Host::Physics::Rigidbody2D>()) {
+        if (body->bodyType() != Host::Physics::RigidbodyType2D::Dynamic) continue;
+        const float y = body->position().y;
+        seen.lowest = std::min(seen.lowest, y);
+        if (y < -0.1f) ++seen.below;
+        if (body->gameObject().layer() == Framework::Items::kLootLayer && y >= 0.f && y < 0.5f) ++seen.lying;
+    }
+    return seen;
+}
+
+// The drops thrown in the tutorial's battle and in 1-1 land on the room's floor and lie there (none
+// falls out of the world); 1-1's loot pull still brings them all to the hero.
+TEST_F(PlayThroughTest, TheBattlesDropsLandOnTheFloorAndTheStagesPullCollectsThem) {
+    const fs::path saves = fs::temp_directory_path() /
+                           ("rpg_drops_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    fs::remove_all(saves);
+    fs::create_directories(saves);
+    std::optional<BodiesSeen> tutorial, stage;
+    int dropsLeft = -1;
+    const PlayRun run = PlayOn(saves, [&](const Framework::PlayStep& step) {
+        if (!tutorial && step.text.rfind("tutorial result: 3 stars", 0) == 0) tutorial = LookAtBodies();
+        if (!stage && step.text.rfind("victory: ", 0) == 0) {
+            stage = LookAtBodies();
+            dropsLeft = 0;
+            for (const auto& drop : Framework::Items::BaseDropObject::AllDropObjects())
+                dropsLeft += drop && drop->gameObject().activeInHierarchy();
+        }
+    });
+    fs::remove_all(saves);
+    ASSERT_TRUE(run.ok) << run.failure << Listed(run);
+    ASSERT_TRUE(tutorial && stage);
+    EXPECT_EQ(tutorial->below, 0) << "lowest at y " << tutorial->lowest;
+    EXPECT_GT(tutorial->lying, 0);
+    EXPECT_EQ(stage->below, 0) << "lowest at y " << stage->lowest;
+    EXPECT_EQ(dropsLeft, 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "framework/pooling/PoolManager.h"
 #include "game/battle/actors/hero/PlayerActor.h"
 #include "game/battle/skills/addons/AddonFields.h"
+#include "game/data/tables/NameTables.h"
 #include "game/features/items/EquipableItem.h"
 #include "game/features/items/MaterialBag.h"
 #include "host/core/TypeRegistry.h"
@@ -53,6 +54,7 @@ NullDropObject& NullDropObject::Instance() {
 void BodyDropObject::Awake() {
     BaseDropObject::Awake();
     _body = Host::Handle<Rigidbody2D>(GetComponent<Rigidbody2D>());
+    if (auto* body = _body.get()) _turnsFreely = !body->freezeRotation();
 }
 
 Rigidbody2D* BodyDropObject::Body() const { return _body.get(); }
@@ -65,6 +67,7 @@ void BodyDropObject::Launch(float xRange, float yMin, float yMax) {
     SetCollectable(false);
     if (auto* body = _body.get()) {
         body->SetBodyType(RigidbodyType2D::Dynamic);
+        if (_turnsFreely) body->SetFreezeRotation(false);
         body->SetVelocity({0.f, 0.f});
         body->SetGravityScale(2.f);
         const float x = Host::Random::Range(-xRange, xRange);
@@ -82,6 +85,17 @@ void BodyDropObject::Update() {
         _resting = true;
         OnRest();
     }
+}
+
+void BodyDropObject::OnCollisionEnter2D(const Host::Physics::Contact2D& contact) {
+    if (contact.otherLayer != Data::Layers::Ground_Int) return;
+    auto* body = _body.get();
+    if (body == nullptr || body->isKinematic()) return;
+    // A spinning circle on the floor would roll away for ever: a landed drop stops, and its turn is
+    // frozen so a push only slides it until friction holds it.
+    body->SetVelocity({0.f, 0.f});
+    body->SetAngularVelocity(0.f);
+    body->SetFreezeRotation(true);
 }
 
 void BodyDropObject::OnRest() {

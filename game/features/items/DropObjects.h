@@ -50,8 +50,9 @@ public:
     virtual Host::SpritePtr BoosterIcon(const std::string& iconName) = 0;
 };
 
-// A drop with a body that falls, comes to rest and then bobs.
-class BodyDropObject : public BaseDropObject {
+// A drop with a body that falls, comes to rest and then bobs. It lands on the room's floor: still,
+// with its spin stopped, so it stays where it fell and its body can sleep.
+class BodyDropObject : public BaseDropObject, public Host::Physics::ICollisionListener2D {
 public:
     Host::Physics::Rigidbody2D* Body() const;
     // Plays the pick-up sound (not for runes), stops the bob and goes back to the pool.
@@ -69,6 +70,7 @@ protected:
     // At rest: collider on, still (unless told otherwise), the icon bobs.
     virtual void OnRest();
     void StopBob();
+    void OnCollisionEnter2D(const Host::Physics::Contact2D& contact) override;
     // Resting is tested after the physics steps, once per frame.
     void Update() override;
     bool _stopAtRest = true;
@@ -77,6 +79,7 @@ private:
     Host::RuntimeOnly<Host::Handle<Host::Physics::Rigidbody2D>> _body;
     Host::RuntimeOnly<bool> _resting;
     Host::RuntimeOnly<bool> _launched;
+    Host::RuntimeOnly<bool> _turnsFreely;  // as its template made it, before a landing froze its turn
     Host::RuntimeOnly<std::uint32_t> _spawnGeneration;
     Host::RuntimeOnly<Host::Tween> _bob;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The rooms of a stage map, left to right, each the same size: the map template carries them and
-// the stage hands them to its camera when it is entered.
+// the stage hands them to its camera when it is entered. A live map lays a static floor under its
+// rooms, at the ground line the actors stand on, for the drops to land on.
 
 #include <vector>
 
@@ -23,6 +24,13 @@ public:
     // The rooms as the camera keeps them: "Room0", "Room1", ...
     std::vector<Host::CameraKit::CameraRoom> Rooms() const;
     static void DeclareFields(Host::TypeBuilder<MapRooms>& builder);
+
+    // How far the floor reaches past the outer rooms' walls, for drops thrown over them.
+    static constexpr float kFloorOverhang = 20.f;
+    static constexpr float kFloorDepth = 1.f;
+
+protected:
+    void Awake() override;
 };
 
 }  // namespace Framework::Stages

@@ -294,6 +294,7 @@ void World2D::Reset() {
     matrix_.fill(kAllLayers);
     hitTriggers = true;
     steps = 0;
+    shapeBuilds = 0;
     nextSerial_ = 1;
     tagStore_.clear();
     tags_.clear();
@@ -502,23 +503,31 @@ void World2D::BuildFixtures(ColliderRecord& record) {
     const b2Transform& frame = record.body->body->GetTransform();
     ShapeBuilder builder(record, frame);
     record.collider->DescribeShape(builder);
-    const Transform& t = record.collider->transform();
-    const Vector3 probes[3] = {t.TransformPoint({0.f, 0.f, 0.f}), t.TransformPoint({1.f, 0.f, 0.f}),
-                               t.TransformPoint({0.f, 1.f, 0.f})};
-    for (int i = 0; i < 3; ++i) record.placement[i] = b2MulT(frame, b2Vec2(probes[i].x, probes[i].y));
-    record.stamp = t.changeCount();
+    record.placement = PlacementUnderBody(record);
+    record.stamp = record.collider->transform().changeCount();
+    ++shapeBuilds;
     ApplyMass(*record.body);
 }
 
+std::array<Vector3, 3> World2D::PlacementUnderBody(const ColliderRecord& record) {
+    const Transform& body = *record.body->transform;
+    std::array<Vector3, 3> probes{Vector3{0.f, 0.f, 0.f}, Vector3{1.f, 0.f, 0.f}, Vector3{0.f, 1.f, 0.f}};
+    for (Vector3& p : probes) {
+        for (const Transform* t = &record.collider->transform(); t && t != &body; t = t->parent()) {
+            const Vector3 s = t->localScale();
+            const Vector3 scaled{p.x * s.x, p.y * s.y, p.z * s.z};
+            p = t->localPosition() +
+                (t->hasRotation3D() ? t->localQuaternion() * scaled : t->localRotation() * scaled);
+        }
+    }
+    return probes;
+}
+
 bool World2D::PlacementMoved(const ColliderRecord& record) const {
-    const b2Transform& frame = record.body->body->GetTransform();
-    const Transform& t = record.collider->transform();
-    const Vector3 probes[3] = {t.TransformPoint({0.f, 0.f, 0.f}), t.TransformPoint({1.f, 0.f, 0.f}),
-                               t.TransformPoint({0.f, 1.f, 0.f})};
+    const std::array<Vector3, 3> now = PlacementUnderBody(record);
     for (int i = 0; i < 3; ++i) {
-        if (b2DistanceSquared(record.placement[i], b2MulT(frame, b2Vec2(probes[i].x, probes[i].y))) >
-            kTiny * kTiny)
-            return true;
+        const Vector3 d = now[i] - record.placement[i];
+        if (d.x * d.x + d.y * d.y > kTiny * kTiny) return true;
     }
     return false;
 }

@@ -63,7 +63,10 @@ struct ColliderRecord {
     BodyRecord* body = nullptr;  // the body its fixtures are on
     BodyRecord ownBody;          // used when no Rigidbody2D carries it
     std::vector<b2Fixture*> fixtures;
-    std::array<b2Vec2, 3> placement{};  // its transform's frame in the body's frame at build time
+    // Its transform's frame in the body's transform frame at build time, read from the local
+    // placements in between: the body's own motion (its accumulated turn, its distance from the
+    // origin) never enters it, so a collider that only rides its body is never rebuilt.
+    std::array<Vector3, 3> placement{};
     std::uint32_t stamp = 0;            // its transform's change count when placement was checked
     std::uint32_t serial = 0;
     int tagId = 0;
@@ -167,6 +170,7 @@ public:
     void SetGravity(Vector2 g);
     bool hitTriggers = true;
     std::int64_t steps = 0;
+    std::int64_t shapeBuilds = 0;  // colliders' shapes built into Box2D since the last reset
     std::string_view TagText(int id) const { return *tags_[static_cast<std::size_t>(id)]; }
     int InternTag(const std::string& tag);
 
@@ -183,6 +187,7 @@ private:
     void CreateBody(BodyRecord& record, b2BodyType type);
     void DestroyBody(BodyRecord& record);
     void PlaceFromTransform(BodyRecord& record);
+    static std::array<Vector3, 3> PlacementUnderBody(const ColliderRecord& record);
     bool PlacementMoved(const ColliderRecord& record) const;
     void RefreshIdentity(ColliderRecord& record);
     void ApplyMass(BodyRecord& record);

@@ -1,5 +1,7 @@
 // Bodies: gravity, impulses, constraints, materials and the two-way sync with transforms.
 
+#include <cmath>
+
 #include "PhysicsTestSupport.h"
 
 namespace PhysicsTest {
@@ -206,6 +208,53 @@ TEST_F(BodyTest, TorqueSpinsOnlyFreeDynamicBodies) {
     spinning.AddTorque(-40.f);
     Steps(1);
     EXPECT_LT(spinning.angularVelocity(), before);
+}
+
+// A coin's pick-up trigger sits on a child object: while the coin turns for thousands of steps, or
+// falls thousands of metres down, the trigger is moved with its body and never built again; a
+// trigger that is resized or moved under its body is.
+TEST_F(BodyTest, AChildTriggerRidingItsBodyIsMovedNeverRebuilt) {
+    struct Case {
+        const char* name;
+        Vector2 start;
+        float gravityScale;
+        float spin;
+    };
+    for (const Case& c :
+         {Case{"spinning", {0.f, 0.f}, 0.f, 20.f}, Case{"falling far", {3000.f, -1500.f}, 2.f, 0.f}}) {
+        SCOPED_TRACE(c.name);
+        Engine::Reset();
+        GameObject& coin = Make("Coin", c.start);
+        Circle(coin, 0.15f);
+        Rigidbody2D& rb = Body(coin);
+        rb.SetGravityScale(c.gravityScale);
+        rb.SetAngularDrag(0.f);
+        GameObject& pickup = GameObject::Create("Pickup", &coin.transform());
+        pickup.transform().SetLocalPosition({0.5f, 0.f, 0.f});
+        CircleCollider2D& trigger = Circle(pickup, 0.3f, true);
+        Steps(1);
+        rb.AddTorque(c.spin, ForceMode2D::Impulse);
+        const std::int64_t built = Physics2D::colliderShapeBuilds();
+        Steps(3000);
+        EXPECT_EQ(Physics2D::colliderShapeBuilds(), built);
+        if (c.spin > 0.f) {
+            EXPECT_GT(std::abs(rb.rotation()), 360.f * 100.f);
+        } else {
+            EXPECT_LT(coin.transform().position().y, c.start.y - 1000.f);
+        }
+        // The trigger is where its child stands now.
+        const Vector3 at = pickup.transform().position();
+        EXPECT_TRUE(trigger.OverlapPoint({at.x, at.y}));
+
+        trigger.SetRadius(0.4f);
+        Steps(1);
+        EXPECT_EQ(Physics2D::colliderShapeBuilds(), built + 1);
+        pickup.transform().SetLocalPosition({-0.5f, 0.f, 0.f});
+        Steps(1);
+        EXPECT_EQ(Physics2D::colliderShapeBuilds(), built + 2);
+        const Vector3 moved = pickup.transform().position();
+        EXPECT_TRUE(trigger.OverlapPoint({moved.x, moved.y}));
+    }
 }
 
 }  // namespace
