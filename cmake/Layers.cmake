@@ -58,6 +58,20 @@ function(rpg_add_layer name)
     endforeach()
 endfunction()
 
+# RPG_SOURCE_DIR, the checkout a test or bench reads its data from: one small object holds the
+# folder, so no other object's compile line names the checkout and the compiler cache shares the
+# objects between checkouts.
+function(rpg_use_source_dir target)
+    if(NOT TARGET rpg_source_dir)
+        add_library(rpg_source_dir OBJECT ${PROJECT_SOURCE_DIR}/tests/support/SourceDir.cpp)
+        target_include_directories(rpg_source_dir PRIVATE ${PROJECT_SOURCE_DIR})
+        target_compile_definitions(rpg_source_dir PRIVATE RPG_CHECKOUT_DIR="${PROJECT_SOURCE_DIR}")
+    endif()
+    target_sources(${target} PRIVATE $<TARGET_OBJECTS:rpg_source_dir>)
+    target_compile_definitions(${target} PRIVATE "RPG_SOURCE_DIR=::Rpg::SourceDir()")
+    target_compile_options(${target} PRIVATE "SHELL:-include ${PROJECT_SOURCE_DIR}/tests/support/SourceDir.h")
+endfunction()
+
 # One test executable per layer: tests/<folder>/**.cpp.
 function(rpg_add_test_suite name folder layer)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
@@ -69,7 +83,7 @@ function(rpg_add_test_suite name folder layer)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
     rpg_link_layer(${name} PRIVATE ${layer})
     target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
-    target_compile_definitions(${name} PRIVATE RPG_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    rpg_use_source_dir(${name})
     rpg_unity(${name})
     rpg_precompile(${name} PrecompiledTests.h)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}

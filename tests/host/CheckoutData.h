@@ -19,7 +19,7 @@ namespace HostTest {
 
 inline void UseCheckoutDataUnlessNamed() {
     const char* named = std::getenv("RPG_DATA_DIR");
-    if (!named || !*named) ::setenv("RPG_DATA_DIR", RPG_SOURCE_DIR "/data", 1);
+    if (!named || !*named) ::setenv("RPG_DATA_DIR", (std::string(RPG_SOURCE_DIR) + "/data").c_str(), 1);
 }
 
 inline void UsePrivateDataHome() {

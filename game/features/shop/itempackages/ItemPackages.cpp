@@ -60,9 +60,17 @@ std::optional<int> WholeNumber(const std::string& text) {
 
 // "1234567" -> "1,234,567".
 std::string GroupedNumber(int value) {
-    std::string digits = std::to_string(value < 0 ? -value : value);
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<size_t>(i), ",");
-    return value < 0 ? "-" + digits : digits;
+    // Widened first: the most negative int has no positive int.
+    const long long magnitude = value < 0 ? -static_cast<long long>(value) : value;
+    const std::string digits = std::to_string(magnitude);
+    std::string grouped;
+    grouped.reserve(digits.size() + digits.size() / 3 + 1);
+    if (value < 0) grouped.push_back('-');
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) grouped.push_back(',');
+        grouped.push_back(digits[i]);
+    }
+    return grouped;
 }
 
 const ItemPackageServices* PackagesOf(const BaseModalStorePackage& popup) {

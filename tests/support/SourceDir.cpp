@@ -1,0 +1,5 @@
+#include "tests/support/SourceDir.h"
+
+namespace Rpg {
+const char* SourceDir() { return RPG_CHECKOUT_DIR; }
+}  // namespace Rpg
