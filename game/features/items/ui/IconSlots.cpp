@@ -72,6 +72,11 @@ void UIIconSlot::SetActiveText(bool active) {
     amountText->gameObject().SetActive(active);
 }
 
+void UIIconSlot::SetActive(bool active) {
+    EnsureParts();
+    if (Host::GameObject* box = boxGameobject.get()) box->SetActive(active);
+}
+
 void UIIconSlot::Reset() { SetClickAction({}); }
 
 void UIIconSlot::Click() const {

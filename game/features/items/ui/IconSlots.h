@@ -42,6 +42,8 @@ public:
     void SetIconScale(float scale);
     void SetActiveIcon(bool active);
     void SetActiveText(bool active);
+    // Shows or hides the slot's box (the slot's own object unless the template names another).
+    void SetActive(bool active);
     void SetClickAction(ClickAction action) { static_cast<ClickAction&>(onClick) = std::move(action); }
     void SetOnClickAction(ClickAction action) { SetClickAction(std::move(action)); }
     virtual void Reset();

@@ -209,7 +209,7 @@ TEST_F(IconSlotHandlersTest, APetLootShowsItsPetsIconAndItsClickOpensThatPetsInf
         return row ? &row->pet : nullptr;
     };
     services->showPetInfo = [&opened](const PetData& pet) { opened.push_back(pet.Id + " " + pet.Name); };
-    const GeneralItemIconSlotHandler handler(nullptr, services);
+    const GeneralItemIconSlotHandler handler(services);
     GeneralItemIconSlot& slot = GeneralSlot();
     {
         auto loot = std::make_unique<PetRowLoot>();
@@ -224,10 +224,21 @@ TEST_F(IconSlotHandlersTest, APetLootShowsItsPetsIconAndItsClickOpensThatPetsInf
     EXPECT_EQ(opened, std::vector<std::string>{"pet0 Owl"});
 
     UIIconSlot& other = PlainSlot();
-    DefaultIconSlotHandler<UIIconSlot>(nullptr, services)
+    DefaultIconSlotHandler<UIIconSlot>(services)
         .SetupIconFromLoot(other, SimpleLoot<LootType::Pet>(1));
     EXPECT_FALSE(other.IconShown());
     EXPECT_FALSE(other.HasClickAction());
+}
+
+TEST_F(IconSlotHandlersTest, SetActiveShowsAndHidesTheSlotsBox) {
+    UIIconSlot& slot = PlainSlot();
+    Host::GameObject& box = Host::GameObject::CreateWithRect("Box");
+    slot.boxGameobject = Host::Handle<Host::GameObject>(&box);
+    slot.SetActive(false);
+    EXPECT_FALSE(box.activeSelf());
+    EXPECT_TRUE(slot.gameObject().activeSelf());
+    slot.SetActive(true);
+    EXPECT_TRUE(box.activeSelf());
 }
 
 TEST_F(IconSlotHandlersTest, ARuneShowsItsRomanLevelOnAGeneralSlotAndAnUndefinedRuneOnlyItsAmount) {
