@@ -26,6 +26,32 @@ inline constexpr int kQueries = 500;
 inline constexpr float kStep = 0.02f;
 
 // Placement of everything, shared by both worlds.
+
+// A round body's two circles, as the host makes a drop or a ball: the solid one and the sensor
+// around it, with the mass set to 1 (the host's dynamic bodies weigh 1).
+inline void AddSolidWithSensor(b2Body& body, float solidRadius, float friction, float restitution, float sensorRadius) {
+    b2CircleShape solid;
+    solid.m_radius = solidRadius;
+    b2FixtureDef fd;
+    fd.shape = &solid;
+    fd.density = 1.f;
+    fd.friction = friction;
+    fd.restitution = restitution;
+    body.CreateFixture(&fd);
+    b2CircleShape sensor;
+    sensor.m_radius = sensorRadius;
+    b2FixtureDef td;
+    td.shape = &sensor;
+    td.isSensor = true;
+    td.density = 1.f;
+    body.CreateFixture(&td);
+    b2MassData mass;
+    body.GetMassData(&mass);
+    mass.I *= 1.f / mass.mass;
+    mass.mass = 1.f;
+    body.SetMassData(&mass);
+}
+
 struct Layout {
     std::vector<b2Vec2> statics;  // 1 x 1 boxes
     std::vector<b2Vec2> bodies;
@@ -125,28 +151,7 @@ struct BareWorld final : b2ContactListener {
             box.Set(corners, 4);
             world.CreateBody(&def)->CreateFixture(&box, 1.f);
         }
-        for (b2Body* body : balls) {
-            b2CircleShape solid;
-            solid.m_radius = 0.3f;
-            b2FixtureDef fd;
-            fd.shape = &solid;
-            fd.density = 1.f;
-            fd.friction = 0.f;
-            fd.restitution = 1.f;
-            body->CreateFixture(&fd);
-            b2CircleShape trigger;
-            trigger.m_radius = 1.f;
-            b2FixtureDef td;
-            td.shape = &trigger;
-            td.isSensor = true;
-            td.density = 1.f;
-            body->CreateFixture(&td);
-            b2MassData mass;
-            body->GetMassData(&mass);
-            mass.I *= 1.f / mass.mass;
-            mass.mass = 1.f;
-            body->SetMassData(&mass);
-        }
+        for (b2Body* body : balls) AddSolidWithSensor(*body, 0.3f, 0.f, 1.f, 1.f);
     }
 };
 

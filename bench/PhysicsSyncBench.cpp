@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "bench/PhysicsArena.h"
 #include "host/core/Engine.h"
 #include "host/core/Objects.h"
 #include "host/log/Log.h"
@@ -97,25 +98,7 @@ void BM_PhysicsSync_BareBox2DSpinningCoins(benchmark::State& state) {
         def.position = CoinAt(i);
         def.angularDamping = 0.f;
         b2Body* body = world.CreateBody(&def);
-        b2CircleShape solid;
-        solid.m_radius = kSolidRadius;
-        b2FixtureDef fd;
-        fd.shape = &solid;
-        fd.density = 1.f;
-        fd.friction = 0.4f;
-        body->CreateFixture(&fd);
-        b2CircleShape pickup;
-        pickup.m_radius = kPickupRadius;
-        b2FixtureDef td;
-        td.shape = &pickup;
-        td.density = 1.f;
-        td.isSensor = true;
-        body->CreateFixture(&td);
-        b2MassData mass;
-        body->GetMassData(&mass);
-        mass.I *= 1.f / mass.mass;
-        mass.mass = 1.f;
-        body->SetMassData(&mass);
+        Bench::PhysicsArena::AddSolidWithSensor(*body, kSolidRadius, 0.4f, 0.f, kPickupRadius);
         body->SetLinearVelocity(kDrift);
         body->ApplyAngularImpulse(kSpin, true);
     }
