@@ -205,7 +205,14 @@ case "$cmd" in
             only=(--label-exclude gtest)
             export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
         fi
-        ctest --preset "$preset" -j "$(build_jobs)" --max-width 48 "${progress[@]}" "${only[@]}"
+        if [ -t 1 ]; then
+            ctest --preset "$preset" -j "$(build_jobs)" --max-width 48 "${progress[@]}" "${only[@]}"
+        else
+            # Outside a terminal ctest pads every name with dots to the longest one, whatever the
+            # width asked: cut the name at 48 characters and drop the padding.
+            ctest --preset "$preset" -j "$(build_jobs)" --max-width 48 "${only[@]}" |
+                sed -u -E -e 's/^( *[0-9]+\/[0-9]+ Test +#[0-9]+: [^ ]{47})[^ ]+ /\1~ /' -e 's/ \.{2,} / /'
+        fi
         sharded_tests "$preset"
         ;;
     bench)
