@@ -249,7 +249,7 @@ case "$cmd" in
                 echo "fuzz target $target failed" >&2
                 continue
             fi
-            awk -v t="$target" '/^stat::number_executed_runs:/ {r=$2} /^stat::average_exec_per_sec:/ {s=$2}
+            awk -v t="$target" '/^stat::number_of_executed_units:/ {r=$2} /^stat::average_exec_per_sec:/ {s=$2}
                 /^stat::peak_rss_mb:/ {m=$2} END {printf "%s: %d inputs, %d a second, %d MB\n", t, r, s, m}' "$out/$target.log"
         done
         rm -rf "$out"
