@@ -211,7 +211,7 @@ case "$cmd" in
             # Outside a terminal ctest pads every name with dots to the longest one, whatever the
             # width asked: cut the name at 48 characters and drop the padding.
             ctest --preset "$preset" -j "$(build_jobs)" --max-width 48 "${only[@]}" |
-                sed -u -E -e 's/^( *[0-9]+\/[0-9]+ Test +#[0-9]+: [^ ]{47})[^ ]+ /\1~ /' -e 's/ \.{2,} / /'
+                sed -u -E -e 's/^( *[0-9]+\/[0-9]+ Test +#[0-9]+: [^ ]{47})[^ ]+ /\1~ /' -e 's/ \.{2,}( |\*)/ \1/'
         fi
         sharded_tests "$preset"
         ;;
