@@ -3,9 +3,9 @@
 # then runs the game or the tests. Each stage prints a heading, so a newcomer sees where it is.
 #   tools/dev.sh run [game options]   build the game (release) and what it links, and run its main job
 #   tools/dev.sh test [preset]        build the tests of a preset (debug by default, or asan) and run
-#                                     them: debug runs every test in a process of its own, then each test
-#                                     binary once more as shuffled shards; asan runs the test binaries as
-#                                     shuffled shards only
+#                                     them: each test binary as shuffled shards, and the program's runs
+#                                     and the checks each in a process of its own (TEST_EACH=1: every
+#                                     test in a process of its own first)
 #   tools/dev.sh bench [options]      build the benchmarks (release) and run them; options go to the
 #                                     benchmark program (e.g. --benchmark_filter=Stat)
 #   tools/dev.sh fuzz [seconds]       build the fuzz targets with clang and run each for a while (20 s),
@@ -13,9 +13,9 @@
 # TEST_SEED=n repeats the shuffled order of an earlier run (its seed is printed), TEST_SHARDS=n the
 # number of shards of each test binary (one per job by default).
 # RPG_UNITY_BUILD=ON compiles the files of a folder in batches: a cold build (a fresh clone, CI)
-# takes a fraction of the time, but a one-line change then recompiles its whole batch. The release
-# build (run, bench) batches by default, the debug and sanitizer builds compile file by file;
-# RPG_UNITY_BUILD=ON or OFF chooses for every preset.
+# takes a fraction of the time, but a one-line change then recompiles its whole batch. A tree's
+# first build batches, a tree built before keeps its choice; RPG_UNITY_BUILD=ON or OFF chooses (and
+# the tree keeps it): RPG_UNITY_BUILD=OFF tools/dev.sh test once makes the debug tree file by file.
 # JOBS=n overrides the number of build and test jobs (by default one per core and per 2 GB of
 # available memory, whichever is fewer: a C++ compile can take a gigabyte or two).
 # Outside a terminal (CI, a redirected log) a build prints a progress line every tenth of its steps
@@ -83,10 +83,12 @@ build() {
     local preset=$1 jobs
     shift
     jobs=$(build_jobs)
-    local unity=${RPG_UNITY_BUILD:-}
+    local unity=${RPG_UNITY_BUILD:-} cache="build/$preset/CMakeCache.txt"
     if [ -z "$unity" ]; then
-        # A release build is built once and run: batches. A debug build is where files are edited.
-        if [ "$preset" = release ]; then unity=ON; else unity=OFF; fi
+        # A first build is cold: batches. A tree built before keeps its choice, so a developer who
+        # chose file by file (where a one-line change recompiles one file) keeps it.
+        unity=$(sed -n 's/^RPG_UNITY_BUILD:[A-Z]*=//p' "$cache" 2>/dev/null || true)
+        unity=${unity:-ON}
     fi
     stage "configure: preset $preset, batches $unity"
     cmake --preset "$preset" -DRPG_UNITY_BUILD="$unity" >/dev/null
@@ -198,11 +200,12 @@ case "$cmd" in
         # the passing tests share one progress line. A failure prints its name and output in full.
         progress=()
         [ -t 1 ] && progress=(--progress)
-        # Under the sanitizers a test binary's start costs most of a short test: the GoogleTest cases
-        # run only as the shards below, and ctest runs the rest (the program's runs, the checks).
-        only=()
+        # A test binary's start costs more than most of its tests: the GoogleTest cases run as the
+        # shards below, and ctest runs the rest (the program's runs, the checks). TEST_EACH=1 (CI's
+        # debug stage) also gives every GoogleTest case a process of its own first.
+        only=(--label-exclude gtest)
+        [ "${TEST_EACH:-0}" = 1 ] && only=()
         if [ "$preset" = asan ]; then
-            only=(--label-exclude gtest)
             export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
         fi
         if [ -t 1 ]; then
