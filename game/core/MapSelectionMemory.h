@@ -3,6 +3,8 @@
 // scene loads: the stage's difficulty and row, and whether the next round or a repeat of this one
 // starts on its own (both force auto play). The second generation's record names a map row.
 
+#include <memory>
+
 #include "framework/scenes/ShortTermMemory.h"
 #include "game/data/tables/GameEnums.h"
 
@@ -15,13 +17,17 @@ struct AdventureMapData;
 
 namespace Framework::Stages {
 
-// The rows belong to the map databases, which outlive every scene.
+// The stage row is the map database's, known weakly: a record kept past its database (the
+// engine's reset) names no stage rather than a freed one.
 class MapSelectionMemory : public Tallowpine::SceneManagement::ISceneMemory {
 public:
     MapSelectionMemory() = default;
-    MapSelectionMemory(Data::Difficulty difficulty, const AdventureLevelData* levelData) : Difficulty(difficulty), LevelData(levelData) {}
+    MapSelectionMemory(Data::Difficulty difficulty, std::weak_ptr<const AdventureLevelData> levelData)
+        : Difficulty(difficulty), LevelData(std::move(levelData)) {}
+    // The chosen stage's row while its database holds it, else none.
+    std::shared_ptr<const AdventureLevelData> Level() const { return LevelData.lock(); }
     Data::Difficulty Difficulty = Data::Difficulty::Normal;
-    const AdventureLevelData* LevelData = nullptr;
+    std::weak_ptr<const AdventureLevelData> LevelData;
     bool AutoNextRound = false;
     bool AutoRepeatRound = false;
 };

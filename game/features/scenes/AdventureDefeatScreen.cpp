@@ -185,8 +185,8 @@ void AdventureLosePresenter::OnShow() {
         if (!IsShowing()) Show();
     });
     if (_view)
-        if (const auto selection = DefeatSelection(SceneManager()); selection && selection->LevelData)
-            _view->SetRetryCost(selection->LevelData->Stamina);
+        if (const auto selection = DefeatSelection(SceneManager()))
+            if (const auto level = selection->Level()) _view->SetRetryCost(level->Stamina);
     ChooseTip();
     ShowTut();
 }
@@ -257,7 +257,7 @@ void AdventureLosePresenter::OnClickExit() {
 void AdventureLosePresenter::OnClickRetry() {
     CheckShowAdsInterstitial(*_hooks, _showInterstitialAd, "lose");
     const auto selection = DefeatSelection(SceneManager());
-    if (selection && selection->LevelData) _hooks->playLevel(*selection->LevelData);
+    if (const auto level = selection ? selection->Level() : nullptr) _hooks->playLevel(*level);
 }
 
 // A defeat before the first Normal win of a stage counts for that stage while it is not behind
@@ -265,8 +265,9 @@ void AdventureLosePresenter::OnClickRetry() {
 void AdventureLosePresenter::CountDefeatBeforeFirstWin() {
     if (!_playerData || !_progression) return;
     const auto selection = DefeatSelection(SceneManager());
-    if (!selection || !selection->LevelData) return;
-    const AdventureLevelData& stage = *selection->LevelData;
+    const auto level = selection ? selection->Level() : nullptr;
+    if (!level) return;
+    const AdventureLevelData& stage = *level;
     auto& counts = _playerData->PlayerInfo.PlayCountFirstWinNormal;
     if (!counts) counts.emplace(12, 0);
     if (stage.StageId < 0 || stage.StageId >= static_cast<int>(counts->size())) return;

@@ -70,10 +70,11 @@ void AdventureStage::RequestStageAssets(const AdventureSceneServices& services) 
     if (!selection) {
         selection = std::make_shared<MapSelectionMemory>();
         selection->Difficulty = Data::Difficulty::Normal;
-        if (services.mapDatabase) selection->LevelData = services.mapDatabase->GetLevelData(Data::Difficulty::Normal, 0, 0);
+        if (services.mapDatabase)
+            selection->LevelData = services.mapDatabase->LevelRow(Data::Difficulty::Normal, 0, 0);
         if (services.memory) services.memory->Remember(selection);
     }
-    _levelData = selection->LevelData;
+    _levelData = selection->Level();
     _difficulty = selection->Difficulty;
     if (!_levelData.get()) {
         Host::Log::Error("The adventure scene has no stage row to play");

@@ -142,7 +142,7 @@ public:
 
     int NumberOfWaves() const { return _spawner ? _spawner->TotalNumberOfWaves() : 0; }
     AdventureSpawner* StageSpawner() const { return _spawner.get(); }
-    const AdventureLevelData* LevelData() const { return _levelData; }
+    const AdventureLevelData* LevelData() const { return _levelData.get(); }
     Data::Difficulty StageDifficulty() const { return _difficulty; }
     float BattleTime() const { return _timer; }
     float TriggerNextRoomX() const { return _triggerNextRoomX; }
@@ -231,7 +231,7 @@ private:
     Host::Task<void> SuckNearbyItemBeforeShowUI(Host::CancellationToken token);
     std::vector<BoosterRuntime*> UsedBoosters(const AdventureSceneServices& services) const;
 
-    Host::RuntimeOnly<const AdventureLevelData*> _levelData;  // the map database's row
+    Host::RuntimeOnly<std::shared_ptr<const AdventureLevelData>> _levelData;  // the map database's row
     // Kept at enter for the developer's safe-zone line.
     Host::RuntimeOnly<const AdventureMapDatabase*> _mapDatabase;
     Host::RuntimeOnly<const PlayerData*> _playerData;

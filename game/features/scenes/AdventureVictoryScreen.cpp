@@ -251,7 +251,7 @@ void AdventureVictoryPresenter::OnShow() {
     }
     auto* memory = _memory;
     const auto selection = memory ? memory->RetrieveMemory<MapSelectionMemory>() : nullptr;
-    _currentLevelData = selection ? selection->LevelData : nullptr;
+    _currentLevelData = selection ? selection->Level() : nullptr;
     if (_currentLevelData) {
         _nextDifficulty = _currentLevelData->Difficulty;
         _nextMapId = _currentLevelData->MapId;
@@ -481,7 +481,8 @@ void AdventureVictoryPresenter::OnDoneTweeningExp() {
     if (_showCharacterLevelUp) ShowLevelUp(_prevLevel, _prevHp, _prevDamage, _prevStamina);
     ActOnUnlockedGameMode();
     if (_currentLevelData)
-        Tallowpine::EventSystem::Messenger::Broadcast<const AdventureLevelData*>("AdventureWinAdsSpot", _currentLevelData);
+        Tallowpine::EventSystem::Messenger::Broadcast<const AdventureLevelData*>("AdventureWinAdsSpot",
+                                                                                 _currentLevelData.get());
 }
 
 void AdventureVictoryPresenter::ActOnUnlockedGameMode() {

@@ -169,7 +169,7 @@ private:
     std::function<Items::LootBag*()> _lootBag;
     std::function<std::shared_ptr<Progression::WeaponMasteryRuntime>()> _mastery;
     AdventureVictoryView* _view = nullptr;
-    const AdventureLevelData* _currentLevelData = nullptr;  // the map database's row
+    std::shared_ptr<const AdventureLevelData> _currentLevelData;  // the map database's row
     // The hero's "Hp", "Damage", "StaminaCap" and level when the battle screen was built.
     float _prevHp = 0.f, _prevDamage = 0.f, _prevStamina = 0.f;
     int _prevLevel = 0;

@@ -126,8 +126,9 @@ void TutorialStage::RequestStageAssets(const TutorialSceneServices& services) {
         return;
     }
     if (services.memory)
-        services.memory->Remember(std::make_shared<MapSelectionMemory>(Data::Difficulty::Normal, _levelData.get()));
-    const AdventureLevelData& row = *_levelData.get();
+        services.memory->Remember(
+            std::make_shared<MapSelectionMemory>(Data::Difficulty::Normal, _levelData.value()));
+    const AdventureLevelData& row = *_levelData;
     if (services.monsterDatabase)
         for (const std::string& id : row.MonsterIds)
             if (const auto monster = services.monsterDatabase->GetMonsterData(id)) scene.RequestTemplate(id, monster->PrefabPath);
@@ -174,7 +175,7 @@ void TutorialStage::EnterStage(const TutorialSceneServices& services) {
         DressHero(*hero, services);
     }
     if (!_levelData.get()) return;
-    const AdventureLevelData& row = *_levelData.get();
+    const AdventureLevelData& row = *_levelData;
     if (rules.dropKillLoot) _lootDropFactory = MakeStageLootDrops(row.MonsterLevel);
 
     Host::GameObject* map = scene.RequestedTemplate("map");
@@ -243,7 +244,7 @@ void TutorialStage::AddStageEvents(const TutorialSceneServices& services) {
     if (Rules().tutorialEvents) AddTutorialEventCreators(*factory, sources);
     else AddTryEventCreators(*factory, sources);
     auto controller = std::make_shared<StageEventController>();
-    Stages::AddStageEvents(*controller, *factory, _levelData.get()->Events());
+    Stages::AddStageEvents(*controller, *factory, _levelData->Events());
     _stageEventFactory = factory;
     _stageEventController = controller;
 }

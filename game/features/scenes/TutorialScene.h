@@ -84,7 +84,7 @@ struct TutorialSceneServices {
     PlayerData* playerData = nullptr;
     Save::TutorialSave* tutorialSave = nullptr;
     // The map database's stage rows (difficulty, map id, stage id), or null.
-    std::function<const AdventureLevelData*(Data::Difficulty, int, int)> stageLookup;
+    std::function<std::shared_ptr<const AdventureLevelData>(Data::Difficulty, int, int)> stageLookup;
     // The profile's own battle loadout; none standing alone (an empty loadout then).
     std::function<PlayerGameplayData()> createLocalPlayerData;
     // The profile's loadout for another mastery (the weapon-switch lesson's second hero).
@@ -161,7 +161,7 @@ public:
 
     int NumberOfWaves() const { return _spawner ? _spawner->TotalNumberOfWaves() : 0; }
     AdventureSpawner* StageSpawner() const { return _spawner.get(); }
-    const AdventureLevelData* LevelData() const { return _levelData; }
+    const AdventureLevelData* LevelData() const { return _levelData.get(); }
     StageEventController* StageEvents() const { return _stageEventController.get(); }
     float BattleTime() const { return _timer; }
     float TriggerNextRoomX() const { return _triggerNextRoomX; }
@@ -240,7 +240,7 @@ private:
     void ShowResult();
 
     SceneHooksSlot<TutorialSceneHooks> _sceneHooks;
-    Host::RuntimeOnly<const AdventureLevelData*> _levelData;  // the map database's row
+    Host::RuntimeOnly<std::shared_ptr<const AdventureLevelData>> _levelData;  // the map database's row
     Host::RuntimeOnly<std::shared_ptr<AdventureSpawner>> _spawner;
     Host::RuntimeOnly<std::shared_ptr<AI::IMonsterFactory>> _monsterFactory;
     Host::RuntimeOnly<std::shared_ptr<Items::LootDropFactory>> _lootDropFactory;
@@ -319,7 +319,9 @@ public:
         if constexpr (requires { hub->VipManager; }) services.canAutoPlay = hub->VipManager && hub->VipManager->CanAutoPlay();
         if constexpr (requires { hub->AdventureMapDatabase; })
             if (const AdventureMapDatabase* maps = hub->AdventureMapDatabase.get())
-                services.stageLookup = [maps](Data::Difficulty d, int map, int stage) { return maps->GetLevelData(d, map, stage); };
+                services.stageLookup = [maps](Data::Difficulty d, int map, int stage) {
+                    return maps->LevelRow(d, map, stage);
+                };
         if constexpr (requires { hub->CreateLocalPlayerData(); }) {
             services.createLocalPlayerData = [hub] { return hub->CreateLocalPlayerData(); };
         } else if constexpr (std::is_same_v<THub, GameSceneManager>) {

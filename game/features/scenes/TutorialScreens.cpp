@@ -81,8 +81,9 @@ void TutorialScenePresenter::BuildStageScreens(TutorialStage& stage, bool withIn
     if (_pickupNotification.get()) AddViewPresenter(_pickupNotification);
 
     if (services.memory)
-        if (const auto selection = services.memory->RetrieveMemory<MapSelectionMemory>(); selection && selection->LevelData)
-            _timer->SetStageText(selection->Difficulty, selection->LevelData->MapId, selection->LevelData->StageId);
+        if (const auto selection = services.memory->RetrieveMemory<MapSelectionMemory>())
+            if (const auto level = selection->Level())
+                _timer->SetStageText(selection->Difficulty, level->MapId, level->StageId);
 }
 
 void TutorialScenePresenter::StartTutorial() {

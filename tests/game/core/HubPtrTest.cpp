@@ -4,6 +4,7 @@
 
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
+#include "host/core/Objects.h"
 
 namespace {
 
@@ -32,13 +33,17 @@ TEST_F(HubPtrTest, AKeptHubReadsAsAbsentOnceTheHubIsDestroyed) {
     EXPECT_EQ(Framework::HubPtr<StandInHub>(next).get(), &next);
 }
 
-// Only the running scene manager can be kept: a second one (which destroys itself on waking) or
-// none at all reads as absent from the start.
-TEST_F(HubPtrTest, OnlyTheRunningSceneManagerIsKept) {
+// A hub that never woke (a test's bare hub) is kept as the running one is, and goes as it does;
+// no hub reads as absent.
+TEST_F(HubPtrTest, AHubThatNeverWokeIsKeptTooAndNoHubIsAbsent) {
     Host::GameObject& idle = Host::GameObject::Create("Idle");
     idle.SetActive(false);  // never wakes, so never runs
     auto& asleep = idle.AddComponent<StandInHub>();
-    EXPECT_EQ(Framework::HubPtr<StandInHub>(asleep).get(), nullptr);
+    const Framework::HubPtr<StandInHub> kept(asleep);
+    EXPECT_EQ(kept.get(), &asleep);
+    Host::Destroy(idle);
+    Host::Engine::Step(1.f / 60.f);
+    EXPECT_FALSE(kept);
     EXPECT_FALSE(Framework::HubPtr<StandInHub>());
 }
 

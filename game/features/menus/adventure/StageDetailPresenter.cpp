@@ -289,7 +289,9 @@ void StageDetailPresenter::PlayLevel(const AdventureLevelData& levelData) {
     _playerData.PlayerInfo.LastPlayedDiff = levelData.Difficulty;
     _playerData.PlayerInfo.LastPlayedMapId = levelData.MapId;
     _playerData.PlayerInfo.LastPlayedStageId = levelData.StageId;
-    _shortTermMemory.Remember(Stages::MapSelectionMemory(levelData.Difficulty, &levelData));
+    _shortTermMemory.Remember(Stages::MapSelectionMemory(
+        levelData.Difficulty,
+        _mapDatabase.LevelRow(levelData.Difficulty, levelData.MapId, levelData.StageId)));
     _shortTermMemory.Remember(Stages::LocalPlayerMemory(_services.CreateLocalPlayerData()));
     if (BeforePlay) BeforePlay();
     if (_services.LoadAdventureScene) _services.LoadAdventureScene();

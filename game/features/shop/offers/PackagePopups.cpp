@@ -99,7 +99,7 @@ void BaseModalStorePackage::Start() {
 
 void BaseModalStorePackage::SetupItemData(const std::shared_ptr<ShopItemData>& item, Framework::GameSceneManager& sceneManager) {
     cacheShopItemData = item;
-    GameSceneManager = &sceneManager;
+    GameSceneManager = Framework::HubPtr<Framework::GameSceneManager>(sceneManager);
     Tallowpine::EventSystem::Messenger::Broadcast("showoffer", item ? item->Id : std::string());
 }
 

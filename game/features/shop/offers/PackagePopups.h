@@ -15,6 +15,7 @@
 
 #include "framework/ui/BaseModalDialog.h"
 #include "framework/util/DateTimeExtension.h"
+#include "game/core/HubRef.h"
 #include "host/core/Handle.h"
 #include "host/core/RuntimeOnly.h"
 #include "host/ui/Graphic.h"
@@ -77,7 +78,7 @@ public:
     Host::Handle<Host::UI::CanvasGroup> canvasGroup;
 
     // Set by SetupItemData: the hub, and the row shown.
-    Host::RuntimeOnly<Framework::GameSceneManager*> GameSceneManager;
+    Host::RuntimeOnly<Framework::HubPtr<Framework::GameSceneManager>> GameSceneManager;
     Host::RuntimeOnly<std::shared_ptr<ShopItemData>> cacheShopItemData;
     // Set by the store manager before the set-up: the store items the popup asks and sells.
     Host::RuntimeOnly<Framework::StoreManager*> storeManager;

@@ -26,17 +26,21 @@ int RungNumber(const std::vector<std::string>& params, std::size_t at) {
     return ParseStoreCount(params[at]);
 }
 
-// The reminder opens on its own, outside the store manager's host dialog.
-Host::Task<void> SpawnLevelUpReminder(std::shared_ptr<ShopItemData> row, GameSceneManager* hub, StoreManager* store) {
+// The reminder opens on its own, outside the store manager's host dialog. The hub may go (the
+// engine's reset) while the popup loads, its store with it: nothing is shown then.
+Host::Task<void> SpawnLevelUpReminder(std::shared_ptr<ShopItemData> row, HubPtr<GameSceneManager> hub,
+                                      StoreManager* store) {
     try {
         Host::Handle<Host::GameObject> loaded = co_await Host::TemplateRegistry::LoadAsync(row->PopupPrefabPath);
+        GameSceneManager* live = hub.get();
+        if (!live) co_return;
         if (!loaded) throw std::invalid_argument("Value cannot be null. Parameter name: " + row->PopupPrefabPath);
         auto spawned = Tallowpine::Pooling::PoolFactory::Spawn(*loaded, Host::Vector3::zero(), Host::Rotation::identity());
         Host::GameObject* copy = spawned.get();
         auto* popup = copy ? copy->GetComponent<LevelUpPackageModalPopup>() : nullptr;
         if (!popup) throw std::runtime_error("the popup template has no level-up package: " + row->PopupPrefabPath);
         popup->storeManager = store;
-        if (hub) popup->SetupItemData(row, *hub);
+        popup->SetupItemData(row, *live);
     } catch (const std::exception& e) {
         Host::Log::Error("Failed to show package " + row->Id);
         Host::Log::Error(e.what());
@@ -70,7 +74,7 @@ void LevelPackageStoreItem::ReadSave(const std::optional<std::string>& save) {
 }
 
 void LevelPackageStoreItem::Init(GameSceneManager& hub) {
-    _gameSceneManager = &hub;
+    _gameSceneManager = HubPtr<GameSceneManager>(hub);
     StoreDatabase* database = Services().storeDatabase;
     _levelUpItemData = database ? database->GetItem(ItemId()) : nullptr;
     _mainMenu = Tallowpine::EventSystem::Subscription(

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/events/Subscription.h"
+#include "game/core/HubRef.h"
 #include "game/core/MainMenuEvent.h"
 #include "game/data/sheets/CellRecords.h"
 #include "game/features/shop/store/IStoreItem.h"
@@ -46,7 +47,7 @@ protected:
     int PlayerLevel() const;
 
     std::shared_ptr<ShopItemData> _levelUpItemData;
-    GameSceneManager* _gameSceneManager = nullptr;
+    HubPtr<GameSceneManager> _gameSceneManager;  // absent once the hub has gone
     bool _owned = false;
     std::vector<bool> claimsIndex;
     bool _readSavedClaims = false;  // the last ReadSave had a text to read

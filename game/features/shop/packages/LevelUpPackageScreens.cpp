@@ -265,7 +265,7 @@ void LevelUpPackageView::OnClickBuy(const std::shared_ptr<ShopItemData>& item) {
 
 void LevelUpPackageView::SetupItemData(const std::shared_ptr<ShopItemData>& item, Framework::GameSceneManager& sceneManager) {
     cacheShopItemData = item;
-    GameSceneManager = &sceneManager;
+    GameSceneManager = Framework::HubPtr<Framework::GameSceneManager>(sceneManager);
     if (!item) return;
     Tallowpine::EventSystem::Messenger::Broadcast("showoffer", item->Id);
     SetupOfferPriceTag(*item, {OriginalPrice, Price, SalePercentage, saleBadge});
@@ -301,7 +301,7 @@ void LevelUpPackageView::DeclareFields(Host::TypeBuilder<LevelUpPackageView>& bu
 void LevelUpPackagePresenter1::Bind(Framework::StoreManager& store, Framework::GameSceneManager& hub) {
     _storeManager = &store;
     _storeDatabase = &store.Database();
-    _hub = &hub;
+    _hub = Framework::HubPtr<Framework::GameSceneManager>(hub);
 }
 
 void LevelUpPackagePresenter1::AddViews() {
@@ -326,9 +326,10 @@ void LevelUpPackagePresenter1::OnShow() {
 }
 
 void LevelUpPackagePresenter1::ResetView() {
-    if (!view || !_hub) return;
+    Framework::GameSceneManager* hub = _hub.get();
+    if (!view || !hub) return;
     view->storeManager = _storeManager;
-    view->SetupItemData(levelPackageData, *_hub);
+    view->SetupItemData(levelPackageData, *hub);
 }
 
 void LevelUpPackagePresenter1::OnHide() { _purchaseSuccess.Unsubscribe(); }

@@ -10,6 +10,7 @@
 #include "framework/ui/BaseView.h"
 #include "framework/ui/BaseViewPresenter.h"
 #include "framework/ui/ProgressBar.h"
+#include "game/core/HubRef.h"
 #include "game/features/items/ui/IconSlots.h"
 #include "game/features/shop/offers/PackagePopups.h"
 #include "host/core/Handle.h"
@@ -93,7 +94,7 @@ public:
     Host::Handle<Host::GameObject> saleBadge;
     Host::Handle<Host::UI::Button> BuyButton;
 
-    Host::RuntimeOnly<Framework::GameSceneManager*> GameSceneManager;
+    Host::RuntimeOnly<Framework::HubPtr<Framework::GameSceneManager>> GameSceneManager;
     Host::RuntimeOnly<Framework::StoreManager*> storeManager;
     Host::RuntimeOnly<std::shared_ptr<ShopItemData>> cacheShopItemData;
     Host::RuntimeOnly<LevelPackageStoreItem*> storeItem;
@@ -135,7 +136,7 @@ protected:
 private:
     Framework::StoreDatabase* _storeDatabase = nullptr;
     Framework::StoreManager* _storeManager = nullptr;
-    Framework::GameSceneManager* _hub = nullptr;
+    Framework::HubPtr<Framework::GameSceneManager> _hub;
     Host::EventSubscription _purchaseSuccess;
 };
 

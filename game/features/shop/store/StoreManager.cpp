@@ -5,6 +5,7 @@
 
 #include "framework/pooling/PoolFactory.h"
 #include "framework/ui/ModalDialogManager.h"
+#include "game/core/HubRef.h"
 #include "game/data/rows/EconomyRows.h"
 #include "game/features/shop/offers/PackageModalController.h"
 #include "game/features/shop/store/StoreDatabase.h"
@@ -196,8 +197,10 @@ Host::Task<void> LoadAndSpawnStorePackage(std::shared_ptr<ShopItemData> row, Hos
                                           Host::Handle<Shop::PackageModalController> host, GameSceneManager& hub, StoreManager& store,
                                           StoreManager::OnSpawn onSpawn, StoreManager::OnClose onClose) {
     const std::string id = row->Id;
+    const HubPtr<GameSceneManager> alive(hub);  // the store goes with its hub (the engine's reset)
     try {
         Host::Handle<Host::GameObject> loaded = co_await Host::TemplateRegistry::LoadAsync(row->PopupPrefabPath);
+        if (!alive) co_return;
         if (!loaded) throw std::invalid_argument("Value cannot be null. Parameter name: " + row->PopupPrefabPath);
         if (cancellation.IsCancellationRequested()) co_return;
         Shop::PackageModalController* controller = host.get();

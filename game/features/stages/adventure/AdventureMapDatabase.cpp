@@ -44,9 +44,10 @@ AdventureMapDatabase::AdventureMapDatabase(const Data::RSDAsset& core) : _mapMod
     _safeZones = core.GetSheet<SafeZoneData>();
 }
 
-const AdventureLevelData* AdventureMapDatabase::GetLevelData(Difficulty difficulty, int mapId, int stageId) const {
+std::shared_ptr<const AdventureLevelData> AdventureMapDatabase::LevelRow(Difficulty difficulty, int mapId,
+                                                                         int stageId) const {
     const auto it = _stages.find({difficulty, mapId, stageId});
-    if (it != _stages.end()) return it->second.get();
+    if (it != _stages.end()) return it->second;
     Host::Log::Error("Stage does not exist in map " + Tallowpine::Util::EnumToString(difficulty) + " " +
                      std::to_string(mapId) + " " + std::to_string(stageId));
     return nullptr;

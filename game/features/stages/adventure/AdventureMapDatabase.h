@@ -51,7 +51,11 @@ public:
     static bool IsLastMapOfDifficulty(int mapId) { return mapId == NumberOfMaps() - 1; }
 
     // Null, with an error log, for a stage without a row.
-    const AdventureLevelData* GetLevelData(Difficulty difficulty, int mapId, int stageId) const;
+    const AdventureLevelData* GetLevelData(Difficulty difficulty, int mapId, int stageId) const {
+        return LevelRow(difficulty, mapId, stageId).get();
+    }
+    // The same row shared, for a record that keeps it past the moment.
+    std::shared_ptr<const AdventureLevelData> LevelRow(Difficulty difficulty, int mapId, int stageId) const;
     // The stage after (map, stage) in the same difficulty; true when it has a row.
     bool TryGetNextStage(Difficulty difficulty, int mapId, int stageId, int& nextMapId, int& nextStageId) const;
     // Whether any stage follows, the next difficulty counted.

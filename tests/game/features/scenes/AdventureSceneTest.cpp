@@ -182,8 +182,8 @@ protected:
         if (setUp) setUp(hub);
         hub.GetShortTermMemory()->Remember(std::make_shared<Stages::LocalPlayerMemory>(std::move(loadout)));
         auto selection = std::make_shared<Stages::MapSelectionMemory>();
-        enteredRow = std::move(row);  // the memory points at the row, as at the map database's
-        selection->LevelData = enteredRow.get();
+        enteredRow = std::move(row);  // the memory knows the row weakly, as the map database's
+        selection->LevelData = enteredRow;
         hub.GetShortTermMemory()->Remember(selection);
         hub.LoadSceneAsync<AdventureScene>();
         for (int i = 0; i < 200 && !(Scene() && Scene()->IsEnter()); ++i) Host::Engine::Step(0.25f);

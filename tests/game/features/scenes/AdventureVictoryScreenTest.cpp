@@ -100,7 +100,7 @@ protected:
     void Win(Difficulty d, int map, int stage, int stars) {
         auto selection = std::make_shared<Stages::MapSelectionMemory>();
         selection->Difficulty = d;
-        selection->LevelData = rows.at({d, map, stage}).get();
+        selection->LevelData = rows.at({d, map, stage});
         memory.Remember(selection);
         Progression().GetMapProgression(d, map)->UnlockStage(stage);
         Progression().CurrentDifficulty = d;
@@ -192,6 +192,20 @@ TEST_F(AdventureVictoryScreenTest, AMapsLastStageOpensTheNextMapAndAMissingRowAn
         std::vector<std::string>{
             "Stage is under development. You can replay or go back to world map. Thank you for playing!"});
     EXPECT_EQ(details.size(), 1u);
+}
+
+// The stage record outlives the rows it named (the engine's reset took the map database): the win
+// reads no stage, so it counts no stars and opens no stage.
+TEST_F(AdventureVictoryScreenTest, AWinWhoseStageRecordOutlivedItsRowCountsNothing) {
+    const int stars = StarsOf(Difficulty::Normal, 0, 0);
+    auto selection = std::make_shared<Stages::MapSelectionMemory>();
+    selection->LevelData = rows.at({Difficulty::Normal, 0, 0});
+    memory.Remember(selection);
+    rows.clear();
+    presenter->OnWin(3, 75.f);
+    presenter->Show();
+    EXPECT_EQ(StarsOf(Difficulty::Normal, 0, 0), stars);
+    EXPECT_TRUE(Progression().IsStageLocked(Difficulty::Normal, 0, 1));
 }
 
 TEST_F(AdventureVictoryScreenTest, StarsThenMissionsLightHalfASecondApartByCountOnly) {

@@ -313,8 +313,8 @@ TEST_F(TutorialSceneTest, NoMonsterComesBeforeTheInstructionsCloseThenTheWavesCo
     ASSERT_NE(scene, nullptr);
     EXPECT_FLOAT_EQ(Gold(), gold + 700.f);
     const auto selection = hub->GetShortTermMemory()->RetrieveMemory<Stages::MapSelectionMemory>();
-    ASSERT_TRUE(selection && selection->LevelData);
-    EXPECT_EQ(selection->LevelData->Id, "Tutorial");
+    ASSERT_TRUE(selection && selection->Level());
+    EXPECT_EQ(selection->Level()->Id, "Tutorial");
     EXPECT_EQ(scene->NumberOfWaves(), 2);
     PlayerActor* hero = scene->LocalPlayer();
     ASSERT_NE(hero, nullptr);

@@ -161,7 +161,7 @@ TEST_F(AdventureRoadTest, ANewPlayerGoesFromTheMenuIntoStageOneOne) {
 
     const auto selection = memory.RetrieveMemory<Stages::MapSelectionMemory>();
     ASSERT_TRUE(selection);
-    EXPECT_EQ(selection->LevelData, maps->GetLevelData(Difficulty::Normal, 0, 0));
+    EXPECT_EQ(selection->Level().get(), maps->GetLevelData(Difficulty::Normal, 0, 0));
     EXPECT_TRUE(memory.HasMemory<UseBoosterMemory>());
     EXPECT_TRUE(memory.HasMemory<Stages::LocalPlayerMemory>());
     EXPECT_EQ(hub->EnergyController->CurrentEnergy(), 0);

@@ -205,7 +205,7 @@ TEST_F(StageDetailTest, StaminaEqualToTheCostStartsTheStageAndWritesTheRecords) 
     const auto selection = memory.RetrieveMemory<Stages::MapSelectionMemory>();
     ASSERT_TRUE(selection);
     EXPECT_EQ(selection->Difficulty, Difficulty::Hard);
-    EXPECT_EQ(selection->LevelData, maps->GetLevelData(Difficulty::Hard, 1, 4));
+    EXPECT_EQ(selection->Level().get(), maps->GetLevelData(Difficulty::Hard, 1, 4));
     EXPECT_TRUE(selection->AutoNextRound);
     EXPECT_FALSE(selection->AutoRepeatRound);
     ASSERT_TRUE(memory.HasMemory<UseBoosterMemory>());

@@ -232,7 +232,7 @@ TEST_F(ItemPackagesTest, TheFirstCostumeClickSpendsTheTierThreeGuaranteeEvenWhen
     ASSERT_NE(tier, nullptr);
     ASSERT_FALSE(tier->Owned());
     auto& popup = Popup<Shop::CostumeItemPackage>(1);
-    popup.GameSceneManager = hub_;
+    popup.GameSceneManager = HubPtr<GameSceneManager>(*hub_);
     const auto row = Row("costume_pack", {{LootType::Costume, "Set11_Orb", "1"}});
 
     popup.OnClickBuy(row);

@@ -7,7 +7,10 @@
 #include "framework/events/Messenger.h"
 #include "framework/ui/BaseScenePresenter.h"
 #include "game/features/shop/packages/LevelUpPackageScreens.h"
+#include "game/hub/presentation/DialogHelper.h"
 #include "host/core/Objects.h"
+#include "host/io/Files.h"
+#include "host/io/MemoryFileSource.h"
 #include "host/log/Log.h"
 #include "host/templates/TemplateRegistry.h"
 #include "host/ui/Pointer.h"
@@ -28,15 +31,16 @@ protected:
         Host::TemplateRegistry::Register(kLevelUpPopup, &BuildLevelUpPopup);
     }
     // Rungs at levels 5, 10, 20 and 30 paying 10, 20, 30, 40 gems and 100 gold each.
-    void LadderRow(const std::string& id) {
+    void LadderRow(const std::string& id, const std::string& popup = kLevelUpPopup) {
         std::vector<LootParams> rungs;
         for (const auto& [lv, gems] : {std::pair{5, 10}, std::pair{10, 20}, std::pair{20, 30}, std::pair{30, 40}})
             rungs.emplace_back(LootType::Data, std::to_string(lv), std::to_string(gems), "Currency", "Gold", "100");
-        Row(id, std::move(rungs), kLevelUpPopup);
+        Row(id, std::move(rungs), popup);
     }
-    template <class T> T& Package(const std::optional<std::string>& save) {
+    template <class T>
+    T& Package(const std::optional<std::string>& save, const std::string& popup = kLevelUpPopup) {
         T& item = Item<T>();
-        LadderRow(item.ItemId());
+        LadderRow(item.ItemId(), popup);
         item.ReadSave(save);
         item.Init(*hub);
         return item;
@@ -105,6 +109,24 @@ TEST_F(LevelPackagesTest, TwoOwnedPackagesWithPassedRungsGiveTwoRemindersAndAnUn
     level = 12;
     VisitMainMenu();
     EXPECT_EQ(Popups().size(), 2u);
+}
+
+// The reminder's popup is read from its file over a few frames; the hub goes (the engine's reset)
+// before it comes, and its store with it.
+TEST_F(LevelPackagesTest, AReminderWhoseHubGoesWhileItsPopupLoadsShowsNothing) {
+    constexpr const char* kFile = "templates/test-packages/LateLevelUp.json";
+    auto files = std::make_shared<Host::MemoryFileSource>();
+    files->Add(kFile, R"({"name": "LevelUp", "components": [{"type": "LevelUpPackageModalPopup"}]})");
+    files->SetDelayFrames(kFile, 2);
+    Host::Files::SetSource(files);
+    Package<LevelPackageStoreItem>("True", "test-packages/LateLevelUp");
+    level = 12;
+    Tallowpine::EventSystem::Messenger::Broadcast<Menus::MainMenuPresenter*>("mainmenu", nullptr);
+    ASSERT_TRUE(Popups().empty());
+    DialogHelper::Reset();
+    Host::Destroy(hub.release()->gameObject());  // as the engine's reset takes it, its store with it
+    Frames(3);
+    EXPECT_TRUE(Popups().empty());
 }
 
 TEST_F(LevelPackagesTest, AClaimInThePopupOfAPackageNotBoughtChangesNothing) {
