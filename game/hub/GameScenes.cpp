@@ -43,7 +43,6 @@
 #include "game/hub/startup/StartupToMenuLoadingScene.h"
 #include "game/hub/scenes/TestScene.h"
 #include "game/hub/scenes/TowerScene.h"
-#include "game/hub/wiring/MenuTowerScreen.h"
 #include "game/hub/scenes/TryScenes.h"
 #include "game/hub/scenes/TutorialScene.h"
 #include "game/hub/rules/HeroLoadouts.h"
@@ -205,8 +204,6 @@ void GameScenes::Register() {
     Host::SceneLoader::Register(kStartup, BuildStartup);
     Host::SceneLoader::Register(
         kMenu, [](Host::Scene& scene) { BuildMenuScene(scene, MakeMenuSceneServices(LoadingHub())); });
-    // The menu reopens the tower screen when the tower's result screens sent it back.
-    Menus::SetOpenTowerScreen(&Stages::OpenTowerScreenOverMenu);
     // Each battle scene is handed its hooks over the hub that loads it.
     Host::SceneLoader::Register(kTutorial, [](Host::Scene& scene) {
         Stages::BuildTutorialScene(scene, Stages::MakeTutorialSceneHooks(LoadingHub()));

@@ -50,11 +50,6 @@ int CurrentMonth() {
 using DailyRewardDialogsFile::Shown;
 using DailyRewardDialogsFile::ShownOf;
 
-DailyRewardDialogServices::FillerHook& DailyRewardDialogServices::Filler() {
-    static FillerHook hook = nullptr;
-    return hook;
-}
-
 // ---- DailyRewardSlot ----
 
 void DailyRewardSlot::Awake() {
@@ -211,7 +206,6 @@ void DailyRewardView::DeclareFields(Host::TypeBuilder<DailyRewardView>& builder)
 
 void DailyRewardDialogBase::Awake() {
     SimpleAnimModalDialog::Awake();
-    if (auto fill = DailyRewardDialogServices::Filler()) fill(services_.value());
     DailyRewardView* shown = view.get();
     if (!shown) return;
     KeepListener(shown->SetCloseButton([this] {
