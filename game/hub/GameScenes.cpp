@@ -120,6 +120,7 @@ void BuildStartup(Host::Scene& scene) {
             Tallowpine::UI::ModalDialogData::Of<LoginModalDialog>(DialogId::GenericOk, Host::TemplateRegistry::Get(LoginModalDialog::TemplateKey())));
     dialogs.modalDialogData.push_back(Progression::ConfirmCraftItemDialog::DialogData());
     dialogs.modalDialogData.push_back(Quests::DailyRewardModalDialogV2::DialogData());
+    dialogs.modalDialogData.push_back(Quests::CollectDailyRewardsX2::DialogData());
     dialogs.modalDialogData.push_back(Menus::DialogNotEnoughMoney::DialogData());
     dialogs.modalDialogData.push_back(Quests::XmasSockOpenDialog::DialogData());
     dialogs.modalDialogData.push_back(Shop::PackagePopupLayouts::HostDialogData());

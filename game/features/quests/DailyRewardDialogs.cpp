@@ -534,6 +534,26 @@ Tallowpine::UI::ModalDialogData DailyRewardModalDialogV2::DialogData() {
     return Tallowpine::UI::ModalDialogData::Of<DailyRewardModalDialogV2>(DialogId::GenericOk, Host::TemplateRegistry::Get(TemplateKey()));
 }
 
+void CollectDailyRewardsX2::RegisterTemplate() {
+    Host::TemplateRegistry::Register(TemplateKey(), [](Host::GameObject& root) {
+        using namespace DailyRewardDialogsFile;
+        const auto [panel, group] = Tallowpine::UI::BuildDialogShell(root);
+        auto& icon = DailyRewardChild(panel, "IconSlot").AddComponent<GeneralItemIconSlot>();
+        auto ok = DailyRewardButton(panel, "OkButton");
+        auto x2 = DailyRewardButton(panel, "X2Button");
+        auto& dialog = root.AddComponent<CollectDailyRewardsX2>();
+        dialog.canvasGroup = Host::Handle<Host::UI::CanvasGroup>(group);
+        dialog.iconSlot = Host::Handle<GeneralItemIconSlot>(icon);
+        dialog.okBtn = ok;
+        dialog.x2Btn = x2;
+    });
+}
+
+Tallowpine::UI::ModalDialogData CollectDailyRewardsX2::DialogData() {
+    if (!Host::TemplateRegistry::Has(TemplateKey())) RegisterTemplate();
+    return Tallowpine::UI::ModalDialogData::Of<CollectDailyRewardsX2>(DialogId::GenericOk, Host::TemplateRegistry::Get(TemplateKey()));
+}
+
 }  // namespace Framework::Quests
 
 HOST_REGISTER_TYPE(Framework::Quests::DailyRewardSlot, Host::Behaviour);

@@ -201,6 +201,12 @@ public:
     Host::Handle<GeneralItemIconSlot> iconSlot;
     Host::RuntimeOnly<std::function<void()>> OnOkReward, OnX2Reward;
 
+    // The game's layout (the day's icon with the OK and double buttons on a shell) and its row of
+    // the dialog table, under the OK id the calendar opens it by.
+    static const char* TemplateKey() { return "dialogs/CollectDailyRewardsX2"; }
+    static void RegisterTemplate();
+    static Tallowpine::UI::ModalDialogData DialogData();
+
     void PressOk();
     void PressX2();
 

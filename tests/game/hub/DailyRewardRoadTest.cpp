@@ -34,7 +34,7 @@ TEST_F(DailyRewardRoadTest, TheMainPagesCalendarOpensOnTheHubsCalendarAndTodaysC
     ASSERT_NE(hub->DailyRewardManager, nullptr);
     Menus::MenuScenePresenter* menu = BootTest::MenuPresenter();
     ASSERT_NE(menu, nullptr);
-    Tap(menu->MainMenu()->View()->_dailyRewardButton.get());
+    Tap(menu->MainMenu()->View()->_dailyRewardButton->_button.get());
 
     ASSERT_TRUE(StepUntil([] { return Shown<Quests::DailyRewardModalDialogV2>() != nullptr; }));
     Quests::DailyRewardView* calendar = Shown<Quests::DailyRewardModalDialogV2>()->view.get();
