@@ -551,7 +551,8 @@ void CollectDailyRewardsX2::RegisterTemplate() {
 
 Tallowpine::UI::ModalDialogData CollectDailyRewardsX2::DialogData() {
     if (!Host::TemplateRegistry::Has(TemplateKey())) RegisterTemplate();
-    return Tallowpine::UI::ModalDialogData::Of<CollectDailyRewardsX2>(DialogId::GenericOk, Host::TemplateRegistry::Get(TemplateKey()));
+    return Tallowpine::UI::ModalDialogData::Of<CollectDailyRewardsX2>(
+        DialogId::GenericOk, Host::TemplateRegistry::Get(TemplateKey()));
 }
 
 }  // namespace Framework::Quests
