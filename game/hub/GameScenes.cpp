@@ -43,7 +43,6 @@
 #include "game/hub/startup/StartupToMenuLoadingScene.h"
 #include "game/hub/scenes/TestScene.h"
 #include "game/hub/scenes/TowerScene.h"
-#include "game/hub/wiring/MenuTowerScreen.h"
 #include "game/hub/scenes/TryScenes.h"
 #include "game/hub/scenes/TutorialScene.h"
 #include "game/hub/rules/HeroLoadouts.h"
@@ -121,6 +120,7 @@ void BuildStartup(Host::Scene& scene) {
             Tallowpine::UI::ModalDialogData::Of<LoginModalDialog>(DialogId::GenericOk, Host::TemplateRegistry::Get(LoginModalDialog::TemplateKey())));
     dialogs.modalDialogData.push_back(Progression::ConfirmCraftItemDialog::DialogData());
     dialogs.modalDialogData.push_back(Quests::DailyRewardModalDialogV2::DialogData());
+    dialogs.modalDialogData.push_back(Quests::CollectDailyRewardsX2::DialogData());
     dialogs.modalDialogData.push_back(Menus::DialogNotEnoughMoney::DialogData());
     dialogs.modalDialogData.push_back(Quests::XmasSockOpenDialog::DialogData());
     dialogs.modalDialogData.push_back(Shop::PackagePopupLayouts::HostDialogData());
@@ -205,8 +205,6 @@ void GameScenes::Register() {
     Host::SceneLoader::Register(kStartup, BuildStartup);
     Host::SceneLoader::Register(
         kMenu, [](Host::Scene& scene) { BuildMenuScene(scene, MakeMenuSceneServices(LoadingHub())); });
-    // The menu reopens the tower screen when the tower's result screens sent it back.
-    Menus::SetOpenTowerScreen(&Stages::OpenTowerScreenOverMenu);
     // Each battle scene is handed its hooks over the hub that loads it.
     Host::SceneLoader::Register(kTutorial, [](Host::Scene& scene) {
         Stages::BuildTutorialScene(scene, Stages::MakeTutorialSceneHooks(LoadingHub()));

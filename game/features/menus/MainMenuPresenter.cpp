@@ -236,7 +236,11 @@ void MainMenuPresenter::OnClickArena() {
 void MainMenuPresenter::OnClickDailyReward() {
     if (_view) _view->SetActiveMissionPanelCanvas(false);
     Quests::DailyRewardModalDialogV2* dialog = nullptr;
-    if (_services.dialogManager) _services.dialogManager->TryShowModalDialog(DialogId::GenericOk, dialog);
+    if (!_services.dialogManager ||
+        !_services.dialogManager->TryShowModalDialogDelayShow(DialogId::GenericOk, dialog))
+        return;
+    _services.setupDailyReward(*dialog);
+    dialog->Show();
 }
 
 void MainMenuPresenter::OnClickShop() {

@@ -27,6 +27,9 @@ class PlayerData;
 class StoreManager;
 class StoreDatabase;
 class VipManager;
+namespace Quests {
+class DailyRewardDialogBase;
+}
 namespace Save {
 struct TutorialSave;
 }
@@ -69,6 +72,8 @@ struct MainMenuServices {
     Hook<bool()> takeTryCharacterMemory{"takeTryCharacterMemory"};
     // Hands the black-market dialog its market before it shows.
     Hook<void(BlackMarketModalDialog&)> setupBlackMarket{"setupBlackMarket"};
+    // Hands the login calendar its calendar, ads, rewards and icons before it shows.
+    Hook<void(Quests::DailyRewardDialogBase&)> setupDailyReward{"setupDailyReward"};
 };
 
 class MainMenuPresenter : public Tallowpine::UI::BaseViewPresenter {

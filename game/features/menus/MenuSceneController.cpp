@@ -12,12 +12,6 @@
 
 namespace Framework::Menus {
 
-namespace {
-OpenTowerScreen gOpenTowerScreen = nullptr;  // code, set once by the hub: nothing to reset
-}
-
-void SetOpenTowerScreen(OpenTowerScreen open) { gOpenTowerScreen = open; }
-
 void MenuSceneController::OnEnter() {
     BaseSceneController::OnEnter();
     try {
@@ -42,8 +36,9 @@ void MenuSceneController::AfterPresenterInitialization() {
         if (MasteryScreenServices services; menu->Services().masteryServices(services))
             menu->InitializeWeaponMasteryView(services);
     auto* memory = SceneManager() ? SceneManager()->GetShortTermMemory() : nullptr;
-    if (memory && memory->HasMemory<Stages::OpenTowerMemory>() && gOpenTowerScreen) {
-        gOpenTowerScreen(*this);
+    // The tower's result screens left their marker: the tower screen opens over the menu, once.
+    if (memory && menu && memory->HasMemory<Stages::OpenTowerMemory>()) {
+        menu->Services().openTowerScreen(*this);
         memory->Forget<Stages::OpenTowerMemory>();
     }
 }

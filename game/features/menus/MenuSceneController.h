@@ -19,11 +19,6 @@ protected:
     void AfterPresenterInitialization() override;
 };
 
-// Opens the tower screen over the menu; the hub sets it. The menu calls it on entering when the
-// tower's result screens left their marker, then forgets the marker.
-using OpenTowerScreen = void (*)(MenuSceneController& menu);
-void SetOpenTowerScreen(OpenTowerScreen open);
-
 }  // namespace Framework::Menus
 
 namespace Framework {

@@ -92,6 +92,7 @@ enum class MenuScreen {
 inline constexpr int kMenuScreenCount = 14;
 
 class MenuScenePresenter;
+class MenuSceneController;
 // Builds a loaded screen's presenters on its view (children first) and registers the main one.
 using MenuScreenBuilder = Hook<void(MenuScenePresenter& scene, Host::Transform& view)>;
 // The hub's builders, one per screen: required where only the hub can build the screen; the menu
@@ -138,6 +139,8 @@ struct MenuSceneServices {
     Hook<void(Shop::LevelUpPackagePresenter1&)> bindGrowthFund{"bindGrowthFund"};
     // What the secret shop's chest shops reach; without it they sell nothing.
     Hook<ChestShopServices()> secretShopServices{"secretShopServices"};
+    // Opens the tower screen over the menu, as the menu enters back from the tower's result screens.
+    Hook<void(MenuSceneController& menu)> openTowerScreen{"openTowerScreen"};
 
     // ---- the scene's set-up ----
     DeviceClass deviceClass = DeviceClass::MidEnd;

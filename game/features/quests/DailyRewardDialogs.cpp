@@ -50,11 +50,6 @@ int CurrentMonth() {
 using DailyRewardDialogsFile::Shown;
 using DailyRewardDialogsFile::ShownOf;
 
-DailyRewardDialogServices::FillerHook& DailyRewardDialogServices::Filler() {
-    static FillerHook hook = nullptr;
-    return hook;
-}
-
 // ---- DailyRewardSlot ----
 
 void DailyRewardSlot::Awake() {
@@ -211,7 +206,6 @@ void DailyRewardView::DeclareFields(Host::TypeBuilder<DailyRewardView>& builder)
 
 void DailyRewardDialogBase::Awake() {
     SimpleAnimModalDialog::Awake();
-    if (auto fill = DailyRewardDialogServices::Filler()) fill(services_.value());
     DailyRewardView* shown = view.get();
     if (!shown) return;
     KeepListener(shown->SetCloseButton([this] {
@@ -538,6 +532,27 @@ void DailyRewardModalDialogV2::RegisterTemplate() {
 Tallowpine::UI::ModalDialogData DailyRewardModalDialogV2::DialogData() {
     if (!Host::TemplateRegistry::Has(TemplateKey())) RegisterTemplate();
     return Tallowpine::UI::ModalDialogData::Of<DailyRewardModalDialogV2>(DialogId::GenericOk, Host::TemplateRegistry::Get(TemplateKey()));
+}
+
+void CollectDailyRewardsX2::RegisterTemplate() {
+    Host::TemplateRegistry::Register(TemplateKey(), [](Host::GameObject& root) {
+        using namespace DailyRewardDialogsFile;
+        const auto [panel, group] = Tallowpine::UI::BuildDialogShell(root);
+        auto& icon = DailyRewardChild(panel, "IconSlot").AddComponent<GeneralItemIconSlot>();
+        auto ok = DailyRewardButton(panel, "OkButton");
+        auto x2 = DailyRewardButton(panel, "X2Button");
+        auto& dialog = root.AddComponent<CollectDailyRewardsX2>();
+        dialog.canvasGroup = Host::Handle<Host::UI::CanvasGroup>(group);
+        dialog.iconSlot = Host::Handle<GeneralItemIconSlot>(icon);
+        dialog.okBtn = ok;
+        dialog.x2Btn = x2;
+    });
+}
+
+Tallowpine::UI::ModalDialogData CollectDailyRewardsX2::DialogData() {
+    if (!Host::TemplateRegistry::Has(TemplateKey())) RegisterTemplate();
+    return Tallowpine::UI::ModalDialogData::Of<CollectDailyRewardsX2>(
+        DialogId::GenericOk, Host::TemplateRegistry::Get(TemplateKey()));
 }
 
 }  // namespace Framework::Quests

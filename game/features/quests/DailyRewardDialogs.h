@@ -32,7 +32,7 @@ namespace Framework::Quests {
 class DailyRewardManager;
 class RewardDataRuntime;
 
-// What the dialogs take from the hub when they are made; the hub sets the hook at start.
+// What the dialogs take from the hub; whoever opens one hands them over before it shows.
 struct DailyRewardDialogServices {
     IAdsManager* ads = nullptr;
     DailyRewardManager* calendar = nullptr;
@@ -44,9 +44,6 @@ struct DailyRewardDialogServices {
     Hook<std::string(const ILoot&)> MaterialName{"MaterialName"};
     // Opens the confirmation with the loot, OK and double actions.
     Hook<void(const LootPtr&, std::function<void()>, std::function<void()>)> ShowCollectX2{"ShowCollectX2"};
-
-    using FillerHook = bool (*)(DailyRewardDialogServices&);
-    static FillerHook& Filler();
 };
 
 // One day on screen.
@@ -203,6 +200,12 @@ public:
     Host::Handle<Host::UI::Button> okBtn, x2Btn;
     Host::Handle<GeneralItemIconSlot> iconSlot;
     Host::RuntimeOnly<std::function<void()>> OnOkReward, OnX2Reward;
+
+    // The game's layout (the day's icon with the OK and double buttons on a shell) and its row of
+    // the dialog table, under the OK id the calendar opens it by.
+    static const char* TemplateKey() { return "dialogs/CollectDailyRewardsX2"; }
+    static void RegisterTemplate();
+    static Tallowpine::UI::ModalDialogData DialogData();
 
     void PressOk();
     void PressX2();

@@ -33,11 +33,8 @@
 namespace Framework::Stages {
 
 namespace {
-CameraManagerMaker gCameraManagerMaker = nullptr;
 constexpr float kPetAffixShareOfOthers = 0.3f;
 }  // namespace
-
-void SetCameraManagerMaker(CameraManagerMaker maker) { gCameraManagerMaker = maker; }
 
 std::shared_ptr<Progression::WeaponMasteryRuntime> GameplayScene::MasteryOf(Data::ItemType type) const {
     if (const auto* database = MasteryDatabase())
@@ -81,8 +78,8 @@ void GameplayScene::EnterScene(Tallowpine::SceneManagement::ShortTermMemory* mem
     // The battle's danger areas: one manager on the controller, so the monsters' brains reach it
     // directly instead of searching the scene for one on every tick.
     if (!AreaManager::Current()) controllerObject.AddComponent<AreaManager>();
-    if (auto* camera = Host::FindObjectOfType<Host::CameraKit::Camera2D>(); camera && gCameraManagerMaker) {
-        _gameplayCamera = gCameraManagerMaker(*camera);
+    if (auto* camera = Host::FindObjectOfType<Host::CameraKit::Camera2D>(); camera) {
+        _gameplayCamera = makeCameraManager(*camera);
         ServiceLocator::RegisterCameraManager(_gameplayCamera);
     } else {
         Host::Log::Error(std::string("Camera Manager instance cannot be found in scene ") + controllerName);

@@ -13,6 +13,7 @@
 #include "framework/scenes/BaseSceneController.h"
 #include "framework/scenes/ShortTermMemory.h"
 #include "game/battle/actors/hero/PlayerActor.h"
+#include "game/core/Hook.h"
 #include "game/core/engines/CountedLock.h"
 #include "game/features/items/DropObjects.h"
 #include "game/features/items/EquipableItem.h"
@@ -48,10 +49,6 @@ namespace Framework::Stages {
 
 class BossViewPresenter;
 
-// Makes the camera manager of a scene's 2D camera; the hub installs the real one.
-using CameraManagerMaker = std::shared_ptr<ICameraManager> (*)(Host::CameraKit::Camera2D&);
-void SetCameraManagerMaker(CameraManagerMaker maker);
-
 // Everything of a battle scene that does not depend on its presenter or hub types. The
 // controller template below forwards the scene steps here.
 class GameplayScene : public BaseGameplayScene {
@@ -68,6 +65,9 @@ public:
 
     // Set in the scene.
     Host::Handle<Host::GameObject> _playerTemplate;
+    // Wraps the scene's 2D camera in the game's camera manager as the scene enters; the hub's
+    // scene builder hands it over with the camera it places.
+    Hook<std::shared_ptr<ICameraManager>(Host::CameraKit::Camera2D&)> makeCameraManager{"makeCameraManager"};
     Host::Handle<Progression::PetActor> _defaultPet;
 
     // Made on first use and shared with the screens, which read the hero through it.

@@ -15,6 +15,7 @@
 #include "game/hub/GameDatabases.h"
 #include "game/hub/save/SaveContracts.h"
 #include "game/hub/scenes/MenuScene.h"
+#include "game/hub/scenes/ProCamera2DManager.h"
 #include "host/camera/Camera2D.h"
 #include "host/camera/CameraExtensions.h"
 #include "host/core/GameObject.h"
@@ -32,6 +33,7 @@ void BuildAdventureScene(Host::Scene& scene, AdventureSceneHooks hooks) {
     camera.AddComponent<Host::CameraKit::CameraShake2D>().shakePresets.push_back({.name = "Spawn"});
     auto& root = Host::GameObject::Create("AdventureSceneController", scene);
     auto& controller = root.AddComponent<AdventureSceneControllerGame>();
+    controller.makeCameraManager = &MakeProCamera2DManager;
     controller.SetSceneHooks(std::move(hooks));
     if (auto hero = Host::TemplateRegistry::Get(kAdventureHeroTemplate))
         controller._playerTemplate = hero.get();

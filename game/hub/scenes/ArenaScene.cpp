@@ -15,6 +15,7 @@
 #include "game/features/items/ui/IconDatabase.h"
 #include "game/hub/presentation/RewardsEffectManager.h"
 #include "game/hub/save/SaveContracts.h"
+#include "game/hub/scenes/ProCamera2DManager.h"
 #include "host/camera/Camera2D.h"
 #include "host/camera/CameraExtensions.h"
 #include "host/core/GameObject.h"
@@ -32,6 +33,7 @@ void BuildArenaScene(Host::Scene& scene, ArenaSceneHooks hooks) {
     camera.AddComponent<Host::CameraKit::CameraShake2D>();
     auto& root = Host::GameObject::Create("ArenaSceneController", scene);
     auto& controller = root.AddComponent<ArenaSceneControllerGame>();
+    controller.makeCameraManager = &MakeProCamera2DManager;
     controller.SetSceneHooks(std::move(hooks));
     if (auto hero = Host::TemplateRegistry::Get(kAdventureHeroTemplate)) controller._playerTemplate = hero.get();
     auto& ui = Host::GameObject::CreateWithRect("ArenaUI", scene);

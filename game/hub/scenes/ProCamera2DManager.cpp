@@ -9,6 +9,10 @@ namespace Framework {
 
 using namespace Host::CameraKit;
 
+std::shared_ptr<ICameraManager> MakeProCamera2DManager(Camera2D& camera) {
+    return std::make_shared<ProCamera2DManager>(camera);
+}
+
 ProCamera2DManager::ProCamera2DManager(Camera2D& camera)
     : _camera(camera),
       _cameraShake(camera.GetComponent<CameraShake2D>()),

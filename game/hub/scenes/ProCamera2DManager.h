@@ -5,6 +5,7 @@
 // so once the camera is gone every operation does nothing (readers give zero).
 
 #include <functional>
+#include <memory>
 
 #include "game/core/ICameraManager.h"
 #include "host/camera/Camera2D.h"
@@ -52,5 +53,8 @@ private:
     Host::Handle<Host::Transform> _camTransform;
     std::vector<Host::EventSubscription> _roomCallbacks;
 };
+
+// What a battle scene's builder hands its controller to wrap the camera it placed.
+std::shared_ptr<ICameraManager> MakeProCamera2DManager(Host::CameraKit::Camera2D& camera);
 
 }  // namespace Framework

@@ -13,6 +13,7 @@
 #include "game/features/menus/SettingsPresenter.h"
 #include "game/hub/presentation/RewardsEffectManager.h"
 #include "game/hub/save/SaveContracts.h"
+#include "game/hub/scenes/ProCamera2DManager.h"
 #include "host/camera/Camera2D.h"
 #include "host/camera/CameraExtensions.h"
 #include "host/core/GameObject.h"
@@ -29,6 +30,7 @@ void BuildRaidScene(Host::Scene& scene, RaidSceneHooks hooks) {
     camera.AddComponent<Host::CameraKit::CameraShake2D>();
     auto& root = Host::GameObject::Create("RaidSceneController", scene);
     auto& controller = root.AddComponent<RaidSceneController>();
+    controller.makeCameraManager = &MakeProCamera2DManager;
     controller.SetSceneHooks(std::move(hooks));
     if (auto hero = Host::TemplateRegistry::Get(kAdventureHeroTemplate)) controller._playerTemplate = hero.get();
     auto& ui = Host::GameObject::CreateWithRect("RaidUI", scene);

@@ -10,6 +10,7 @@
 #include "game/features/services/RateManager.h"
 #include "game/features/shop/vip/VipManager.h"
 #include "game/hub/scenes/AdventureScene.h"
+#include "game/hub/scenes/ProCamera2DManager.h"
 #include "host/camera/Camera2D.h"
 #include "host/camera/CameraExtensions.h"
 #include "host/core/GameObject.h"
@@ -28,6 +29,7 @@ void BuildTestScene(Host::Scene& scene, WaveSceneHooks hooks) {
     camera.AddComponent<Host::CameraKit::CameraShake2D>().shakePresets.push_back({.name = "Spawn"});
     auto& root = Host::GameObject::Create("TestSceneController", scene);
     auto& controller = root.AddComponent<TestSceneController>();
+    controller.makeCameraManager = &MakeProCamera2DManager;
     controller.SetSceneHooks(std::move(hooks));
     if (auto hero = Host::TemplateRegistry::Get(kAdventureHeroTemplate)) controller._playerTemplate = hero.get();
     if (auto ally = Host::TemplateRegistry::Get("Gameplay/Hero_Ally")) controller.npcTemplate = ally.get();

@@ -6,6 +6,7 @@
 #include "game/features/menus/SettingsPresenter.h"
 #include "game/hub/presentation/IconSlotHandler.h"
 #include "game/hub/presentation/RewardsEffectManager.h"
+#include "game/hub/scenes/ProCamera2DManager.h"
 #include "host/camera/Camera2D.h"
 #include "host/camera/CameraExtensions.h"
 #include "host/core/GameObject.h"
@@ -23,6 +24,7 @@ void BuildTowerScene(Host::Scene& scene, TowerSceneHooks hooks) {
     camera.AddComponent<Host::CameraKit::CameraShake2D>().shakePresets.push_back({.name = "Spawn"});
     auto& root = Host::GameObject::Create("TowerSceneController", scene);
     auto& controller = root.AddComponent<TowerSceneControllerGame>();
+    controller.makeCameraManager = &MakeProCamera2DManager;
     controller.SetSceneHooks(std::move(hooks));
     if (auto hero = Host::TemplateRegistry::Get(kAdventureHeroTemplate)) controller._playerTemplate = hero.get();
     auto& ui = Host::GameObject::CreateWithRect("TowerUI", scene);

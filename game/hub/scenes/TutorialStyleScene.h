@@ -5,6 +5,7 @@
 #include "game/hub/scenes/AdventureScene.h"
 #include "game/hub/scenes/TutorialScene.h"
 #include "game/hub/rules/HeroLoadouts.h"  // the scenes' templates build the loadouts with it
+#include "game/hub/scenes/ProCamera2DManager.h"
 #include "host/camera/Camera2D.h"
 #include "host/camera/CameraExtensions.h"
 #include "host/core/GameObject.h"
@@ -21,6 +22,7 @@ void Framework::Stages::BuildTutorialStyleScene(Host::Scene& scene, const char* 
     camera.AddComponent<Host::CameraKit::CameraShake2D>().shakePresets.push_back({.name = "Spawn"});
     auto& root = Host::GameObject::Create(controllerName, scene);
     auto& controller = root.template AddComponent<TController>();
+    controller.makeCameraManager = &MakeProCamera2DManager;
     controller.SetSceneHooks(std::move(hooks));
     if (auto hero = Host::TemplateRegistry::Get(kAdventureHeroTemplate)) controller._playerTemplate = hero.get();
     if (auto portal = Host::TemplateRegistry::Get("Gameplay/Portal")) controller._portalTemplate = portal.get();

@@ -142,10 +142,7 @@ AdventureSceneHooks MakeAdventureSceneHooks(GameSceneManager& hub) {
         if (!hub->XmasManager || !hub->XmasManager->IsEventDay()) return nullptr;
         return hub->XmasManager->GetMapRewards(stage);
     };
-    hooks.makeSettings = [](Tallowpine::UI::BaseScenePresenter& screens,
-                            Host::Transform& root) -> std::shared_ptr<Tallowpine::UI::BaseViewPresenter> {
-        return MakeSceneSettings(screens, root);
-    };
+    hooks.makeSettings = SceneSettingsMaker(hub);
     hooks.showResurrectDialog = [](std::function<void()> payGem, std::function<void()> watchAd,
                                    std::function<void()> cancel) {
         return DialogHelper::ShowRessurectDialog(std::move(payGem), std::move(watchAd), std::move(cancel),

@@ -58,7 +58,7 @@ ArenaSceneHooks MakeArenaSceneHooks(GameSceneManager& hub) {
     hooks.rankIcon = [hub = HubHandle(hub)](const std::string& name) {
         return SpriteKeyOf(hub->IconDatabase().GetRankIcon(name));
     };
-    hooks.makeSettings = &MakeSceneSettings;
+    hooks.makeSettings = SceneSettingsMaker(hub);
     return hooks;
 }
 

@@ -1,30 +1,15 @@
-// Battle scenes reach the hub through these: their 2D camera wrapped in the hub's camera
-// manager, and the dialogs and records their pause menus need.
+// What the battle scenes' pause menus need of the hub: its dialogs and records.
 #include "framework/ui/FrameworkDialogs.h"
-#include "game/core/ServiceLocator.h"
 #include "game/data/save/QuestRecords.h"
-#include "game/features/scenes/GameplayScene.h"
 #include "game/features/scenes/PauseDialogs.h"
 #include "game/features/scenes/SceneDialogHooks.h"
 #include "game/hub/GameSceneManager.h"
 #include "game/hub/HubHandle.h"
-#include "game/hub/scenes/ProCamera2DManager.h"
 #include "game/hub/wiring/SceneHookFillers.h"
 #include "game/hub/presentation/DialogHelper.h"
 #include "game/hub/save/Account.h"
 #include "host/core/GameObject.h"
 #include "host/core/Scene.h"
-
-namespace {
-std::shared_ptr<Framework::ICameraManager> MakeBattleCameraManager(Host::CameraKit::Camera2D& camera) {
-    return std::make_shared<Framework::ProCamera2DManager>(camera);
-}
-
-const bool kBattleSceneHooksInstalled = [] {
-    Framework::Stages::SetCameraManagerMaker(&MakeBattleCameraManager);
-    return true;
-}();
-}  // namespace
 
 namespace Framework::Stages {
 

@@ -9,7 +9,6 @@
 #include "framework/ui/FrameworkDialogs.h"
 #include "framework/ui/StockDialogs.h"
 #include "game/core/DeviceInfo.h"
-#include "game/core/ServiceLocator.h"
 #include "game/core/TryStageMemories.h"
 #include "game/data/tables/EnumCollection.h"
 #include "game/features/arena/ArenaManager.h"
@@ -189,21 +188,21 @@ Menus::ArenaShopServices MakeArenaShopServices(GameSceneManager& hub) {
     return services;
 }
 
-void BuildMenuArenaScreen(Menus::MenuScenePresenter& scene, Host::Transform& view) {
-    auto* hub = dynamic_cast<GameSceneManager*>(ServiceLocator::SceneManager());
-    if (!hub || !hub->ArenaManager) {
+void BuildMenuArenaScreen(GameSceneManager& hub, Menus::MenuScenePresenter& scene, Host::Transform& view) {
+    if (!hub.ArenaManager) {
         Host::Log::Error("The arena screen needs the hub's arena manager");
         return;
     }
-    auto arena = std::make_shared<Menus::ArenaPresenter>(scene, view, MakeArenaScreenServices(*hub, scene));
+    auto arena = std::make_shared<Menus::ArenaPresenter>(scene, view, MakeArenaScreenServices(hub, scene));
     arena->AllowBackTransition();
     scene.AddViewPresenter(arena);
 }
 
-std::shared_ptr<Tallowpine::UI::BaseViewPresenter> BuildMenuArenaShop(Menus::MenuScenePresenter& scene, Host::Transform& view) {
-    auto* hub = dynamic_cast<GameSceneManager*>(ServiceLocator::SceneManager());
-    if (!hub || !hub->PlayerData) return nullptr;
-    return std::make_shared<Menus::ArenaShopPresenter>(scene, view, MakeArenaShopServices(*hub), &scene);
+std::shared_ptr<Tallowpine::UI::BaseViewPresenter> BuildMenuArenaShop(GameSceneManager& hub,
+                                                                      Menus::MenuScenePresenter& scene,
+                                                                      Host::Transform& view) {
+    if (!hub.PlayerData) return nullptr;
+    return std::make_shared<Menus::ArenaShopPresenter>(scene, view, MakeArenaShopServices(hub), &scene);
 }
 
 }  // namespace Framework

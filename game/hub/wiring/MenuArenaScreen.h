@@ -24,8 +24,10 @@ class GameSceneManager;
 Menus::ArenaScreenServices MakeArenaScreenServices(GameSceneManager& hub, Menus::MenuScenePresenter& scene);
 Menus::ArenaShopServices MakeArenaShopServices(GameSceneManager& hub);
 
-void BuildMenuArenaScreen(Menus::MenuScenePresenter& scene, Host::Transform& view);
-// None without the hub.
-std::shared_ptr<Tallowpine::UI::BaseViewPresenter> BuildMenuArenaShop(Menus::MenuScenePresenter& scene, Host::Transform& view);
+void BuildMenuArenaScreen(GameSceneManager& hub, Menus::MenuScenePresenter& scene, Host::Transform& view);
+// None without the hub's player.
+std::shared_ptr<Tallowpine::UI::BaseViewPresenter> BuildMenuArenaShop(GameSceneManager& hub,
+                                                                      Menus::MenuScenePresenter& scene,
+                                                                      Host::Transform& view);
 
 }  // namespace Framework

@@ -10,7 +10,6 @@
 #include "framework/ui/StockDialogs.h"
 #include "game/battle/actors/Actor.h"
 #include "game/core/DeviceInfo.h"
-#include "game/core/ServiceLocator.h"
 #include "game/core/TryStageMemories.h"
 #include "game/data/sheets/CellRecords.h"
 #include "game/features/items/EquipmentBag.h"
@@ -64,6 +63,7 @@
 #include "game/features/shop/vip/VipManager.h"
 #include "game/features/stages/adventure/AdventureMapDatabase.h"
 #include "game/hub/wiring/AdventureScreenServices.h"
+#include "game/hub/wiring/DailyRewardDialogHooks.h"
 #include "game/hub/GameSceneManager.h"
 #include "game/hub/HubHandle.h"
 #include "game/hub/wiring/MenuArenaScreen.h"
@@ -116,10 +116,9 @@ Host::Task<void> OpenMasteryWalk(const char* viewAsset, std::function<std::share
     });
 }
 
-bool OpenMasteryPriceSlider(float min, float max, float price, const std::string& content, std::function<std::string(float)> changed,
+bool OpenMasteryPriceSlider(Tallowpine::UI::ModalDialogManager* manager, float min, float max, float price,
+                            const std::string& content, std::function<std::string(float)> changed,
                             std::function<void(float)> yes) {
-    auto* hub = dynamic_cast<Framework::GameSceneManager*>(Framework::ServiceLocator::SceneManager());
-    Tallowpine::UI::ModalDialogManager* manager = hub ? hub->DialogManager() : nullptr;
     Framework::PriceSliderDialog* dialog = nullptr;
     if (!manager || !manager->TryShowModalDialog<Framework::PriceSliderDialog>(Framework::DialogId::GenericSliderValue, dialog) || !dialog)
         return false;
@@ -156,7 +155,13 @@ bool FillMasteryScreenServices(Framework::GameSceneManager& hub, MasteryScreenSe
         dialog->SetYesCallback(std::move(yes));
         return true;
     };
-    services.openPriceSlider = &OpenMasteryPriceSlider;
+    services.openPriceSlider = [hub = Framework::HubHandle(hub)](float min, float max, float price,
+                                                                 const std::string& content,
+                                                                 std::function<std::string(float)> changed,
+                                                                 std::function<void(float)> yes) {
+        return OpenMasteryPriceSlider(hub->DialogManager(), min, max, price, content, std::move(changed),
+                                      std::move(yes));
+    };
     services.saveGame = [weak = std::weak_ptr(hub.SaveLoadManager)] {
         if (auto manager = weak.lock()) manager->SaveAsync(nullptr);
     };
@@ -186,22 +191,22 @@ bool FillMasteryScreenServices(Framework::GameSceneManager& hub, MasteryScreenSe
 }
 
 // The pet screen: its main page and bonus page over the pet manager, and its working tabs.
-void BuildMenuPetScreen(Framework::Menus::MenuScenePresenter& scene, Host::Transform& view) {
+void BuildMenuPetScreen(Framework::GameSceneManager& hub, Framework::Menus::MenuScenePresenter& scene,
+                        Host::Transform& view) {
     using namespace Framework;
-    auto* hub = dynamic_cast<Framework::GameSceneManager*>(Framework::ServiceLocator::SceneManager());
-    if (!hub || !hub->PetManager) {
+    if (!hub.PetManager) {
         Host::Log::Error("The pet screen needs the hub's pet manager");
         return;
     }
-    auto main = std::make_shared<PetMainPresenter>(scene, view, *hub->PetManager, hub->IconDatabase());
-    auto bonus = std::make_shared<PetBonusPresenter>(scene, view, *hub->PetManager);
-    auto pets = BuildMenuPetTabs(scene, view, *hub, main, bonus);
+    auto main = std::make_shared<PetMainPresenter>(scene, view, *hub.PetManager, hub.IconDatabase());
+    auto bonus = std::make_shared<PetBonusPresenter>(scene, view, *hub.PetManager);
+    auto pets = BuildMenuPetTabs(scene, view, hub, main, bonus);
     if (!pets) return;
-    pets->SaveGame = [weak = std::weak_ptr(hub->SaveLoadManager)] {
+    pets->SaveGame = [weak = std::weak_ptr(hub.SaveLoadManager)] {
         if (auto manager = weak.lock()) manager->SaveAsync(nullptr);
     };
-    main->PetSkillIcon = [hub](const std::string& skillIconId) {
-        return Items::SpriteKey(hub->IconDatabase().GetPetSkillIcon(skillIconId));
+    main->PetSkillIcon = [icons = HubHandle(hub)](const std::string& skillIconId) {
+        return Items::SpriteKey(icons->IconDatabase().GetPetSkillIcon(skillIconId));
     };
     main->OpenPetShop = [menu = Host::Handle<Menus::MenuScenePresenter>(&scene), screen = std::weak_ptr(pets)] {
         if (auto shown = screen.lock()) shown->Hide();
@@ -365,30 +370,34 @@ Framework::Menus::PlayerInfoAchievementView::Sources PlayerInfoAchievementSource
 }
 
 // The inventory screen: its panels first, then the screen over them.
-void BuildMenuInventoryScreen(Framework::Menus::MenuScenePresenter& scene, Host::Transform& view) {
+void BuildMenuInventoryScreen(Framework::GameSceneManager& hub, Framework::Menus::MenuScenePresenter& scene,
+                              Host::Transform& view) {
     using namespace Framework;
-    auto* hub = dynamic_cast<GameSceneManager*>(ServiceLocator::SceneManager());
-    if (!hub || !hub->PlayerData || !hub->ItemFactory || !hub->BlacksmithDatabase || !hub->TutorialSave || !hub->SetBonusManager ||
-        !hub->PlayerData->Stat()) {
+    if (!hub.PlayerData || !hub.ItemFactory || !hub.BlacksmithDatabase || !hub.TutorialSave ||
+        !hub.SetBonusManager || !hub.PlayerData->Stat()) {
         Host::Log::Error("The inventory screen needs the hub's player, item factory and blacksmith");
         return;
     }
-    PlayerData& player = *hub->PlayerData;
+    PlayerData& player = *hub.PlayerData;
     Menus::InventoryChildren children;
-    children.bagItemPanel = std::make_shared<Menus::InventoryItemDetailPresenter>(scene, view, hub->IconDatabase(), player, *hub->SetBonusManager);
-    children.wornItemPanel = std::make_shared<Menus::EquipItemDetailPresenter>(scene, view, hub->IconDatabase(), player, *hub->SetBonusManager);
-    children.runeSocketing = std::make_shared<Menus::EquipRunePresenter>(scene, view, player.RuneBag, player.CurrencyBag, *player.Stat(),
-                                                                         hub->GameStoreAdsManager.get(), hub->TutorialSave.get());
+    children.bagItemPanel = std::make_shared<Menus::InventoryItemDetailPresenter>(
+        scene, view, hub.IconDatabase(), player, *hub.SetBonusManager);
+    children.wornItemPanel = std::make_shared<Menus::EquipItemDetailPresenter>(
+        scene, view, hub.IconDatabase(), player, *hub.SetBonusManager);
+    children.runeSocketing = std::make_shared<Menus::EquipRunePresenter>(
+        scene, view, player.RuneBag, player.CurrencyBag, *player.Stat(), hub.GameStoreAdsManager.get(),
+        hub.TutorialSave.get());
     children.detailStats = std::make_shared<Menus::DetailPresenter>(scene, view, player);
-    auto upgrade = BuildInventoryCostumeUpgrade(scene, view, *hub);
+    auto upgrade = BuildInventoryCostumeUpgrade(scene, view, hub);
     children.costumeUpgrade = upgrade;
-    auto services = MakeInventoryScreenServices(*hub, scene, upgrade);
-    AddInventoryBagPanels(scene, view, *hub, children);
-    auto inventory = std::make_shared<Menus::InventoryPresenter>(scene, view, player, *hub->ItemFactory, *hub->BlacksmithDatabase,
-                                                                 *hub->TutorialSave, hub->PetManager.get(), std::move(children), std::move(services));
-    if (hub->IconSlotHandler) inventory->IconSlots = hub->IconSlotHandler->General;
+    auto services = MakeInventoryScreenServices(hub, scene, upgrade);
+    AddInventoryBagPanels(scene, view, hub, children);
+    auto inventory = std::make_shared<Menus::InventoryPresenter>(
+        scene, view, player, *hub.ItemFactory, *hub.BlacksmithDatabase, *hub.TutorialSave,
+        hub.PetManager.get(), std::move(children), std::move(services));
+    if (hub.IconSlotHandler) inventory->IconSlots = hub.IconSlotHandler->General;
     for (auto* rank : view.gameObject().GetComponentsInChildren<Menus::PlayerInfoAchievementView>(true))
-        rank->sources = PlayerInfoAchievementSources(*hub);
+        rank->sources = PlayerInfoAchievementSources(hub);
     inventory->AllowBackTransition();
     scene.AddViewPresenter(inventory);
 }
@@ -414,20 +423,20 @@ std::shared_ptr<Framework::Menus::CommunityPresenter> BuildMenuCommunity(Framewo
         *hub.SaveLoadManager, *hub.RewardsEffectManager, *hub.IconSlotHandler, MakeCommunityServices(hub));
 }
 
-std::shared_ptr<Tallowpine::UI::BaseViewPresenter> BuildMenuSettings(Framework::Menus::MenuScenePresenter& scene) {
-    auto* hub = dynamic_cast<Framework::GameSceneManager*>(Framework::ServiceLocator::SceneManager());
-    if (!hub || !MenuSceneHolds<Framework::SettingsView>(scene) || !hub->SettingSave || !hub->LootFactory || !hub->LootHandler ||
-        !hub->RewardsEffectManager)
+std::shared_ptr<Tallowpine::UI::BaseViewPresenter> BuildMenuSettings(
+    Framework::GameSceneManager& hub, Framework::Menus::MenuScenePresenter& scene) {
+    if (!MenuSceneHolds<Framework::SettingsView>(scene) || !hub.SettingSave || !hub.LootFactory ||
+        !hub.LootHandler || !hub.RewardsEffectManager)
         return nullptr;
-    Framework::SettingsServices services = Framework::MakeSettingsServices(*hub);
+    Framework::SettingsServices services = Framework::MakeSettingsServices(hub);
     // A gift-code request covers the whole menu.
     services.setLoadingPanel = [menu = Host::Handle<Framework::Menus::MenuScenePresenter>(&scene)](bool shown) {
         if (auto* open = menu.get()) open->SetActiveLoadingPanel(shown);
     };
-    return std::make_shared<Framework::Menus::MainMenuSettingsPresenter>(scene, scene.transform(), *hub->SettingSave, hub->PlayerData->PlayerInfo,
-                                                                  *hub->LootFactory, *hub->LootHandler, *hub->RewardsEffectManager,
-                                                                  &OpenMenuWebPage, std::move(services),
-                                                                  BuildMenuCommunity(scene, *hub));
+    return std::make_shared<Framework::Menus::MainMenuSettingsPresenter>(
+        scene, scene.transform(), *hub.SettingSave, hub.PlayerData->PlayerInfo, *hub.LootFactory,
+        *hub.LootHandler, *hub.RewardsEffectManager, &OpenMenuWebPage, std::move(services),
+        BuildMenuCommunity(scene, hub));
 }
 
 // The main page's managers from the hub, and the hub-floor dialogs it opens.
@@ -439,6 +448,9 @@ void FillMainMenuServices(Framework::GameSceneManager& hub, Framework::Menus::Ma
     page.storeManager = hub.StoreManager.get();
     page.setupBlackMarket = [hub = HubHandle(hub)](BlackMarketModalDialog& dialog) {
         SetupBlackMarketDialog(*hub, dialog);
+    };
+    page.setupDailyReward = [hub = HubHandle(hub)](Quests::DailyRewardDialogBase& dialog) {
+        dialog.Services() = MakeDailyRewardDialogServices(*hub);
     };
     page.storeDatabase = hub.StoreDatabase.get();
     page.skipInterstitialAdsPackage = [] { return static_cast<int>(FirebaseConfig::SkipInterstitialAdsPackage()); };
@@ -514,37 +526,43 @@ void FillCharacterSelectionServices(Framework::GameSceneManager& hub, Framework:
     heroes.currencyRichText = [](int amount, Data::CurrencyType currency) { return TextMeshIconKey::ToCurrencyRichText(amount, currency); };
 }
 
-std::shared_ptr<Framework::MapSelectionPresenter> BuildMenuWorldMap(Framework::Menus::MenuScenePresenter& scene) {
+std::shared_ptr<Framework::MapSelectionPresenter> BuildMenuWorldMap(
+    Framework::GameSceneManager& hub, Framework::Menus::MenuScenePresenter& scene) {
     using namespace Framework;
-    auto* hub = dynamic_cast<GameSceneManager*>(ServiceLocator::SceneManager());
-    if (!hub || !MenuSceneHolds<MapSelectionView>(scene) || !hub->BoosterDatabase || !hub->AdventureMapDatabase || !hub->EnergyController ||
-        !hub->ItemDatabase || !hub->VipManager || !hub->LootHandler || !hub->Storage || !hub->GameModeManager || !hub->AdsManager() ||
-        !hub->GetShortTermMemory())
+    if (!MenuSceneHolds<MapSelectionView>(scene) || !hub.BoosterDatabase || !hub.AdventureMapDatabase ||
+        !hub.EnergyController || !hub.ItemDatabase || !hub.VipManager || !hub.LootHandler || !hub.Storage ||
+        !hub.GameModeManager || !hub.AdsManager() || !hub.GetShortTermMemory())
         return nullptr;
     const Host::Handle<Menus::MenuScenePresenter> menu(&scene);
     // The booster shortcut opens the shop over the menu.
     auto detail = std::make_shared<StageDetailPresenter>(
-        scene, scene.transform(), *hub->PlayerData, *hub->BoosterDatabase, *hub->AdventureMapDatabase, hub->PlayerData->AdventureProgression,
-        *hub->EnergyController, *hub->ItemDatabase, *hub->VipManager, *hub->GetShortTermMemory(), MakeStageDetailServices(*hub, [menu](bool) {
-            if (auto* open = menu.get()) open->LoadShopView([](Tallowpine::UI::BaseViewPresenter& shop, bool) { shop.Show(); });
+        scene, scene.transform(), *hub.PlayerData, *hub.BoosterDatabase, *hub.AdventureMapDatabase,
+        hub.PlayerData->AdventureProgression, *hub.EnergyController, *hub.ItemDatabase, *hub.VipManager,
+        *hub.GetShortTermMemory(), MakeStageDetailServices(hub, [menu](bool) {
+            if (auto* open = menu.get())
+                open->LoadShopView([](Tallowpine::UI::BaseViewPresenter& shop, bool) { shop.Show(); });
         }));
-    const MapRewardLookup rewards = MakeMapRewardLookup(*hub);
+    const MapRewardLookup rewards = MakeMapRewardLookup(hub);
     std::shared_ptr<MapRewardPresenter> reward;
     if (MenuSceneHolds<MapRewardView>(scene))
-        reward = std::make_shared<MapRewardPresenter>(scene, scene.transform(), rewards, [](const ILoot&) { return std::string(); },
-                                                      hub->PlayerData->AdventureProgression);
+        reward = std::make_shared<MapRewardPresenter>(
+            scene, scene.transform(), rewards, [](const ILoot&) { return std::string(); },
+            hub.PlayerData->AdventureProgression);
     return std::make_shared<MapSelectionPresenter>(
-        scene, scene.transform(), detail, reward, *hub->PlayerData, *hub->AdventureMapDatabase, hub->PlayerData->AdventureProgression, rewards,
-        *hub->LootHandler, *hub->Storage, *hub->GameModeManager, *hub->AdsManager(), MakeMapSelectionServices(*hub, scene));
+        scene, scene.transform(), detail, reward, *hub.PlayerData, *hub.AdventureMapDatabase,
+        hub.PlayerData->AdventureProgression, rewards, *hub.LootHandler, *hub.Storage, *hub.GameModeManager,
+        *hub.AdsManager(), MakeMapSelectionServices(hub, scene));
 }
 
-std::shared_ptr<Framework::Menus::TopBarPresenter> BuildMenuTopBar(Framework::Menus::MenuScenePresenter& scene,
-                                                            std::shared_ptr<Tallowpine::UI::BaseViewPresenter> settings) {
+std::shared_ptr<Framework::Menus::TopBarPresenter> BuildMenuTopBar(
+    Framework::GameSceneManager& hub, Framework::Menus::MenuScenePresenter& scene,
+    std::shared_ptr<Tallowpine::UI::BaseViewPresenter> settings) {
     using namespace Framework;
-    auto* hub = dynamic_cast<GameSceneManager*>(ServiceLocator::SceneManager());
-    if (!hub || !MenuSceneHolds<Menus::TopBarView>(scene) || !hub->EnergyController || !hub->CraftingManager) return nullptr;
-    return std::make_shared<Menus::TopBarPresenter>(scene, scene.transform(), *hub->PlayerData, *hub->EnergyController, std::move(settings),
-                                             hub->CraftingManager->CraftEnergy, scene.Services().topBar);
+    if (!MenuSceneHolds<Menus::TopBarView>(scene) || !hub.EnergyController || !hub.CraftingManager)
+        return nullptr;
+    return std::make_shared<Menus::TopBarPresenter>(
+        scene, scene.transform(), *hub.PlayerData, *hub.EnergyController, std::move(settings),
+        hub.CraftingManager->CraftEnergy, scene.Services().topBar);
 }
 
 }  // namespace
@@ -590,15 +608,21 @@ Menus::MenuSceneServices MakeMenuSceneServices(GameSceneManager& hub) {
     services.masteryServices = [hub = HubHandle(hub)](MasteryScreenServices& mastery) {
         return FillMasteryScreenServices(*hub, mastery);
     };
-    services.screenBuilders[static_cast<std::size_t>(Framework::Menus::MenuScreen::Pet)] = &BuildMenuPetScreen;
-    services.screenBuilders[static_cast<std::size_t>(Framework::Menus::MenuScreen::Inventory)] = &BuildMenuInventoryScreen;
-    services.screenBuilders[static_cast<std::size_t>(Framework::Menus::MenuScreen::Arena)] = &Framework::BuildMenuArenaScreen;
-    services.buildArenaShop = &Framework::BuildMenuArenaShop;
-    Framework::AddMenuUpgradeScreenBuilders(services);
-    Framework::AddMenuMissionScreenBuilder(services);
-    Framework::AddMenuXmasScreenBuilder(services);
-    Framework::AddMenuVipScreenBuilder(services);
-    Framework::AddMenuShopTabsBuilder(services);
+    services.screenBuilders[static_cast<std::size_t>(Framework::Menus::MenuScreen::Pet)] =
+        OverHub(hub, &BuildMenuPetScreen);
+    services.screenBuilders[static_cast<std::size_t>(Framework::Menus::MenuScreen::Inventory)] =
+        OverHub(hub, &BuildMenuInventoryScreen);
+    services.screenBuilders[static_cast<std::size_t>(Framework::Menus::MenuScreen::Arena)] =
+        OverHub(hub, &BuildMenuArenaScreen);
+    services.buildArenaShop = [hub = HubHandle(hub)](Menus::MenuScenePresenter& scene,
+                                                     Host::Transform& view) {
+        return BuildMenuArenaShop(*hub, scene, view);
+    };
+    Framework::AddMenuUpgradeScreenBuilders(services, hub);
+    Framework::AddMenuMissionScreenBuilder(services, hub);
+    Framework::AddMenuXmasScreenBuilder(services, hub);
+    Framework::AddMenuVipScreenBuilder(services, hub);
+    Framework::AddMenuShopTabsBuilder(services, hub);
     Framework::Stages::AddMenuTowerScreenBuilder(services, hub);
     if (hub.DeviceInfo) services.deviceClass = hub.DeviceInfo->GetDeviceClass();
     services.vipManager = hub.VipManager.get();
@@ -616,9 +640,17 @@ Menus::MenuSceneServices MakeMenuSceneServices(GameSceneManager& hub) {
     services.secretShopServices = [hub = HubHandle(hub)] { return Framework::MakeChestShopServices(*hub); };
     FillMainMenuServices(hub, services.mainMenu);
     FillCharacterSelectionServices(hub, services.characterSelection);
-    services.buildSettings = &BuildMenuSettings;
-    services.buildMapSelection = &BuildMenuWorldMap;
-    services.buildTopBar = &BuildMenuTopBar;
+    services.buildSettings = [hub = HubHandle(hub)](Menus::MenuScenePresenter& scene) {
+        return BuildMenuSettings(*hub, scene);
+    };
+    services.buildMapSelection = [hub = HubHandle(hub)](Menus::MenuScenePresenter& scene) {
+        return BuildMenuWorldMap(*hub, scene);
+    };
+    services.buildTopBar = [hub = HubHandle(hub)](
+                               Menus::MenuScenePresenter& scene,
+                               std::shared_ptr<Tallowpine::UI::BaseViewPresenter> settings) {
+        return BuildMenuTopBar(*hub, scene, std::move(settings));
+    };
     services.topBar.showGoldPackage = [store = std::weak_ptr(hub.StoreManager)] {
         if (auto manager = store.lock()) manager->ShowPopup<Framework::Shop::GoldPackageGroupStoreItem>();
     };

@@ -4,11 +4,19 @@
 #include "game/features/menus/MenuScenePresenter.h"
 #include "game/features/menus/TopBarPresenter.h"
 #include "game/hub/GameSceneManager.h"
+#include "game/hub/HubHandle.h"
 #include "game/hub/presentation/DialogHelper.h"
 #include "game/hub/presentation/IconSlotHandler.h"
 #include "game/hub/save/SaveContracts.h"
 
 namespace Framework {
+
+std::function<void(Menus::MenuScenePresenter&, Host::Transform&)> OverHub(GameSceneManager& hub,
+                                                                          HubScreenBuild build) {
+    return [hub = HubHandle(hub), build](Menus::MenuScenePresenter& scene, Host::Transform& view) {
+        build(*hub, scene, view);
+    };
+}
 
 std::function<void(const std::string&)> MenuTopBarTitle(Menus::MenuScenePresenter& scene) {
     return [menu = Host::Handle<Menus::MenuScenePresenter>(&scene)](const std::string& title) {

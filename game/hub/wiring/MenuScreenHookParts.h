@@ -10,6 +10,9 @@
 #include "game/features/items/Loot.h"
 #include "game/features/items/ui/IconSlots.h"
 
+namespace Host {
+class Transform;
+}
 namespace Framework {
 class GameSceneManager;
 namespace Menus {
@@ -23,5 +26,12 @@ std::function<void()> AsyncGameSave(GameSceneManager& hub);
 std::function<void()> AdsRewardsOffer(GameSceneManager& hub);
 // Every red-dot badge of the game checked again against the hub.
 std::function<void()> RedDotRefresh(GameSceneManager& hub);
+
+// A menu screen's builder handed the hub the menu's services were made from (held by handle: a
+// build after the hub went throws HubGoneError rather than reading a freed one).
+using HubScreenBuild = void (*)(GameSceneManager& hub, Menus::MenuScenePresenter& scene,
+                                Host::Transform& view);
+std::function<void(Menus::MenuScenePresenter&, Host::Transform&)> OverHub(GameSceneManager& hub,
+                                                                          HubScreenBuild build);
 
 }  // namespace Framework

@@ -66,12 +66,14 @@ void AddMenuTowerScreenBuilder(Menus::MenuSceneServices& services, GameSceneMana
         RegisterMenuTowerScreen(scene, view, *hub);
     };
     services.screenPresenterTypes[slot] = std::type_index(typeid(TowerSelectionPresenter));
+    services.openTowerScreen = [hub = HubHandle(hub)](MenuSceneController& menu) {
+        OpenTowerScreenOverMenu(menu, *hub);
+    };
 }
 
-void OpenTowerScreenOverMenu(MenuSceneController& menu) {
-    auto* hub = dynamic_cast<GameSceneManager*>(menu.SceneManager());
+void OpenTowerScreenOverMenu(MenuSceneController& menu, GameSceneManager& hub) {
     Tallowpine::UI::BaseScenePresenter* presenter = menu.ScenePresenter();
-    if (!hub || !presenter) return;
+    if (!presenter) return;
     if (presenter->HasViewPresenter<TowerSelectionPresenter>()) {
         presenter->GetViewPresenter<TowerSelectionPresenter>()->Show();
         return;
@@ -87,7 +89,7 @@ void OpenTowerScreenOverMenu(MenuSceneController& menu) {
         view.markEffectTemplate = Host::TemplateRegistry::Get(kTowerMarkTemplate);
         BuildFloorDetailView(root);
     }
-    RegisterMenuTowerScreen(*presenter, root, *hub)->Show();
+    RegisterMenuTowerScreen(*presenter, root, hub)->Show();
 }
 
 }  // namespace Framework::Stages

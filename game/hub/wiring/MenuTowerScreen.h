@@ -18,8 +18,9 @@ inline constexpr const char* kTowerMarkTemplate = "Tower/TowerMark";
 inline constexpr int kTowerFloorClickLayer = 5;
 
 // The tower screen over the menu, as the menu asks when the tower's result screens sent it back.
-void OpenTowerScreenOverMenu(MenuSceneController& menu);
+void OpenTowerScreenOverMenu(MenuSceneController& menu, GameSceneManager& hub);
 // The menu's tower button loads the tower's layout ("ui/TowerView"); this builds its presenters.
+// It also hands the menu the opener above, over the same hub.
 void AddMenuTowerScreenBuilder(Menus::MenuSceneServices& services, GameSceneManager& hub);
 
 }  // namespace Framework::Stages

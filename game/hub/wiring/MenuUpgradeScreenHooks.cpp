@@ -4,7 +4,6 @@
 #include "game/hub/wiring/SceneHookFillers.h"
 
 #include "framework/ui/StockDialogs.h"
-#include "game/core/ServiceLocator.h"
 #include "game/features/items/ui/IconDatabase.h"
 #include "game/features/items/ui/MaterialPanels.h"
 #include "game/features/items/ui/RuneStoragePresenter.h"
@@ -41,8 +40,6 @@
 namespace Framework {
 
 namespace {
-
-GameSceneManager* UpgradeScreensHub() { return dynamic_cast<GameSceneManager*>(ServiceLocator::SceneManager()); }
 
 std::function<void()> UpgradeScreensSave(GameSceneManager& hub) {
     return [weak = std::weak_ptr(hub.SaveLoadManager)] {
@@ -93,14 +90,14 @@ Menus::TopBarPresenter* UpgradeScreensTopBar(Menus::MenuScenePresenter& scene) {
     return topBar.get();
 }
 
-void BuildMenuBlacksmithScreen(Menus::MenuScenePresenter& scene, Host::Transform& view) {
-    GameSceneManager* hub = UpgradeScreensHub();
-    if (!hub || !hub->PlayerData || !hub->ItemFactory || !hub->BlacksmithDatabase) {
+void BuildMenuBlacksmithScreen(GameSceneManager& hub, Menus::MenuScenePresenter& scene,
+                               Host::Transform& view) {
+    if (!hub.PlayerData || !hub.ItemFactory || !hub.BlacksmithDatabase) {
         Host::Log::Error("The blacksmith screen needs the hub's player, item factory and blacksmith tables");
         return;
     }
-    auto upgrade = std::make_shared<Menus::UpgradeRarityPresenter>(scene, view, *hub->PlayerData, hub->IconDatabase(), *hub->ItemFactory,
-                                                                   *hub->BlacksmithDatabase);
+    auto upgrade = std::make_shared<Menus::UpgradeRarityPresenter>(
+        scene, view, *hub.PlayerData, hub.IconDatabase(), *hub.ItemFactory, *hub.BlacksmithDatabase);
     const Host::Handle<Menus::MenuScenePresenter> menu(&scene);
     upgrade->ShowNotEnoughAndBuyMore = [](const std::string& text, std::function<void()> getMore) {
         DialogHelper::ShowNotEnoughAndBuyMore(text, std::move(getMore));
@@ -110,16 +107,18 @@ void BuildMenuBlacksmithScreen(Menus::MenuScenePresenter& scene, Host::Transform
             if (auto* topBar = UpgradeScreensTopBar(*open)) topBar->ShowBlackMarket();
     };
     const Menus::BlacksmithTabServices tabs = MakeBlacksmithTabServices(scene);
-    auto enhance = std::make_shared<Menus::EnhancePresenter>(scene, view, *hub->PlayerData, hub->IconDatabase(), *hub->ItemFactory,
-                                                             *hub->BlacksmithDatabase);
-    auto reforge = std::make_shared<Menus::ReforgePresenter>(scene, view, *hub->PlayerData, hub->IconDatabase(), *hub->ItemFactory);
-    auto reroll = std::make_shared<Menus::RerollPresenter>(scene, view, *hub->PlayerData, hub->IconDatabase(), *hub->ItemFactory);
+    auto enhance = std::make_shared<Menus::EnhancePresenter>(scene, view, *hub.PlayerData, hub.IconDatabase(),
+                                                             *hub.ItemFactory, *hub.BlacksmithDatabase);
+    auto reforge = std::make_shared<Menus::ReforgePresenter>(scene, view, *hub.PlayerData, hub.IconDatabase(),
+                                                             *hub.ItemFactory);
+    auto reroll = std::make_shared<Menus::RerollPresenter>(scene, view, *hub.PlayerData, hub.IconDatabase(),
+                                                           *hub.ItemFactory);
     enhance->Services = tabs;
     reforge->Services = tabs;
     reroll->Services = tabs;
-    auto blacksmith = std::make_shared<Menus::BlacksmithPresenter>(scene, view, reforge, enhance, reroll, upgrade, *hub->PlayerData,
-                                                                   hub->TutorialSave.get());
-    blacksmith->SaveGame = UpgradeScreensSave(*hub);
+    auto blacksmith = std::make_shared<Menus::BlacksmithPresenter>(
+        scene, view, reforge, enhance, reroll, upgrade, *hub.PlayerData, hub.TutorialSave.get());
+    blacksmith->SaveGame = UpgradeScreensSave(hub);
     blacksmith->ShowOkDialog = [](const std::string& text) { DialogHelper::ShowOkDialog(text); };
     blacksmith->SpawnTutorial = [](const std::string& address, Host::Transform& parent, std::function<void(std::function<void()>)> ready) {
         SpawnUpgradeTutorial(address, Host::Handle<Host::Transform>(&parent), std::move(ready)).Forget();
@@ -128,19 +127,20 @@ void BuildMenuBlacksmithScreen(Menus::MenuScenePresenter& scene, Host::Transform
     scene.AddViewPresenter(blacksmith);
 }
 
-void BuildMenuStorageScreen(Menus::MenuScenePresenter& scene, Host::Transform& view) {
-    GameSceneManager* hub = UpgradeScreensHub();
-    Tallowpine::UI::ModalDialogManager* dialogs = hub ? hub->DialogManager() : nullptr;
-    if (!hub || !hub->PlayerData || !hub->Storage || !hub->ItemSlotFactory || !dialogs) {
+void BuildMenuStorageScreen(GameSceneManager& hub, Menus::MenuScenePresenter& scene, Host::Transform& view) {
+    Tallowpine::UI::ModalDialogManager* dialogs = hub.DialogManager();
+    if (!hub.PlayerData || !hub.Storage || !hub.ItemSlotFactory || !dialogs) {
         Host::Log::Error("The storage screen needs the hub's player, storage, cells and dialogs");
         return;
     }
-    PlayerData& player = *hub->PlayerData;
-    auto materials = std::make_shared<MaterialStoragePresenter>(scene, view, player.MaterialBag, *hub->ItemSlotFactory, player.CurrencyBag, *dialogs);
-    auto runes = std::make_shared<RuneStoragePresenter>(scene, view, player.RuneBag, *hub->ItemSlotFactory, player.CurrencyBag, *dialogs,
-                                                        hub->IconDatabase());
-    auto storage = std::make_shared<Menus::StoragePresenter>(scene, view, materials, runes, player, *hub->Storage);
-    storage->SaveGame = UpgradeScreensSave(*hub);
+    PlayerData& player = *hub.PlayerData;
+    auto materials = std::make_shared<MaterialStoragePresenter>(
+        scene, view, player.MaterialBag, *hub.ItemSlotFactory, player.CurrencyBag, *dialogs);
+    auto runes = std::make_shared<RuneStoragePresenter>(scene, view, player.RuneBag, *hub.ItemSlotFactory,
+                                                        player.CurrencyBag, *dialogs, hub.IconDatabase());
+    auto storage =
+        std::make_shared<Menus::StoragePresenter>(scene, view, materials, runes, player, *hub.Storage);
+    storage->SaveGame = UpgradeScreensSave(hub);
     storage->HasEnoughGem = [](float gems) { return DialogHelper::HasEnoughGem(gems); };
     storage->ShowYesNoDialog = [] { return DialogHelper::ShowYesNoDialog(); };
     storage->ShowOkDialog = [](const std::string& text) { DialogHelper::ShowOkDialog(text); };
@@ -222,20 +222,21 @@ Progression::CraftingScreenServices MakeCraftingScreenServices(GameSceneManager&
 
 namespace {
 
-void BuildMenuCraftingScreen(Menus::MenuScenePresenter& scene, Host::Transform& view) {
-    GameSceneManager* hub = UpgradeScreensHub();
-    if (!hub || !hub->PlayerData || !hub->CraftingDatabase || !hub->CraftingManager || !hub->StoreManager) {
+void BuildMenuCraftingScreen(GameSceneManager& hub, Menus::MenuScenePresenter& scene, Host::Transform& view) {
+    if (!hub.PlayerData || !hub.CraftingDatabase || !hub.CraftingManager || !hub.StoreManager) {
         Host::Log::Error("The crafting screen needs the hub's crafting tables and manager");
         return;
     }
     auto crafting = std::make_shared<Progression::CraftingPresenter>(
-        scene, view, *hub->CraftingDatabase, *hub->CraftingManager, hub->PlayerData->MaterialBag,
-        hub->PlayerData->CurrencyBag, *hub->StoreManager, hub->StoreDatabase.get(), hub->TutorialSave.get(),
-        MakeCraftingScreenServices(*hub, scene));
-    hub->CraftingManager->ShowReward = [weak = std::weak_ptr(hub->RewardsEffectManager)](const LootPtr& loot) {
+        scene, view, *hub.CraftingDatabase, *hub.CraftingManager, hub.PlayerData->MaterialBag,
+        hub.PlayerData->CurrencyBag, *hub.StoreManager, hub.StoreDatabase.get(), hub.TutorialSave.get(),
+        MakeCraftingScreenServices(hub, scene));
+    hub.CraftingManager->ShowReward = [weak = std::weak_ptr(hub.RewardsEffectManager)](const LootPtr& loot) {
         if (auto rewards = weak.lock()) rewards->QueueLoot(loot);
     };
-    hub->CraftingManager->ShowNotice = [](const std::string& text) { DialogHelper::ShowAutoHideNotificationDialog(text, 4.f); };
+    hub.CraftingManager->ShowNotice = [](const std::string& text) {
+        DialogHelper::ShowAutoHideNotificationDialog(text, 4.f);
+    };
     crafting->AllowBackTransition();
     scene.AddViewPresenter(crafting);
 }
@@ -326,10 +327,13 @@ void AddInventoryUpgradeServices(GameSceneManager& hub, Menus::InventoryScreenSe
     };
 }
 
-void AddMenuUpgradeScreenBuilders(Menus::MenuSceneServices& services) {
-    services.screenBuilders[static_cast<std::size_t>(Menus::MenuScreen::Blacksmith)] = &BuildMenuBlacksmithScreen;
-    services.screenBuilders[static_cast<std::size_t>(Menus::MenuScreen::Storage)] = &BuildMenuStorageScreen;
-    services.screenBuilders[static_cast<std::size_t>(Menus::MenuScreen::Crafting)] = &BuildMenuCraftingScreen;
+void AddMenuUpgradeScreenBuilders(Menus::MenuSceneServices& services, GameSceneManager& hub) {
+    services.screenBuilders[static_cast<std::size_t>(Menus::MenuScreen::Blacksmith)] =
+        OverHub(hub, &BuildMenuBlacksmithScreen);
+    services.screenBuilders[static_cast<std::size_t>(Menus::MenuScreen::Storage)] =
+        OverHub(hub, &BuildMenuStorageScreen);
+    services.screenBuilders[static_cast<std::size_t>(Menus::MenuScreen::Crafting)] =
+        OverHub(hub, &BuildMenuCraftingScreen);
 }
 
 std::shared_ptr<PetPresenter> BuildMenuPetTabs(Menus::MenuScenePresenter& scene, Host::Transform& view, GameSceneManager& hub,

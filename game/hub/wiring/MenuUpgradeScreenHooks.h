@@ -34,8 +34,8 @@ Progression::CraftingScreenServices MakeCraftingScreenServices(GameSceneManager&
                                                                Menus::MenuScenePresenter& scene);
 // The pet tabs' wallet tests, notices and the shop tab each opens.
 PetTabServices MakePetTabServices(Menus::MenuScenePresenter& scene);
-// Registers the blacksmith, storage and crafting builders.
-void AddMenuUpgradeScreenBuilders(Menus::MenuSceneServices& services);
+// Registers the blacksmith, storage and crafting builders over the hub.
+void AddMenuUpgradeScreenBuilders(Menus::MenuSceneServices& services, GameSceneManager& hub);
 // The inventory's costume level-up screen, its child (its redraws reach the inventory the scene
 // holds); none when the hub lacks the costume tables.
 std::shared_ptr<Progression::CostumeUpgradePresenter> BuildInventoryCostumeUpgrade(

@@ -27,7 +27,6 @@ namespace MissionScreenHooksFile {
 using Menus::MainMenuPresenter;
 using Menus::MenuScenePresenter;
 
-GameSceneManager* Hub() { return dynamic_cast<GameSceneManager*>(ServiceLocator::SceneManager()); }
 
 // Back to the main page (the forced return to the presenter below), then the page's own handler.
 std::function<void()> OnMainPage(Host::Handle<MenuScenePresenter> menu, void (MainMenuPresenter::*press)()) {
@@ -95,22 +94,23 @@ Quests::MissionScreenServices Services(MenuScenePresenter& scene, GameSceneManag
     return s;
 }
 
-void BuildMenuMissionScreen(MenuScenePresenter& scene, Host::Transform& view) {
-    GameSceneManager* hub = Hub();
-    if (!hub || !hub->PlayerData || !hub->DailyQuestManager || !hub->AchievementDatabase || !hub->LootFactory) {
+void BuildMenuMissionScreen(GameSceneManager& hub, MenuScenePresenter& scene, Host::Transform& view) {
+    if (!hub.PlayerData || !hub.DailyQuestManager || !hub.AchievementDatabase || !hub.LootFactory) {
         Host::Log::Error("The mission screen needs the hub's daily quests, achievements and loot factory");
         return;
     }
-    Quests::MissionScreenServices services = Services(scene, *hub);
+    Quests::MissionScreenServices services = Services(scene, hub);
     Quests::AchievementScreenServices achievementServices;
     achievementServices.SaveGame = services.SaveGame;
     achievementServices.ShowPlayerFigure = services.ShowPlayerFigure;
     achievementServices.ShowHomeBackground = services.ShowHomeBackground;
-    IconDatabase* icons = &hub->IconDatabase();
+    IconDatabase* icons = &hub.IconDatabase();
     achievementServices.AchievementIcon = [icons](const std::string& key) { return icons->GetAchievementIcon(key); };
     achievementServices.FillIconSlot = services.FillIconSlot;
-    auto achievements = std::make_shared<Quests::AchievementPresenter>(scene, view, *hub->AchievementDatabase, std::move(achievementServices));
-    auto quests = std::make_shared<Quests::DailyQuestPresenter>(scene, view, *hub->DailyQuestManager, *hub->LootFactory, services);
+    auto achievements = std::make_shared<Quests::AchievementPresenter>(scene, view, *hub.AchievementDatabase,
+                                                                       std::move(achievementServices));
+    auto quests = std::make_shared<Quests::DailyQuestPresenter>(scene, view, *hub.DailyQuestManager,
+                                                                *hub.LootFactory, services);
     auto mission = std::make_shared<Quests::MissionPresenter>(scene, view, achievements, quests, std::move(services));
     mission->AllowBackTransition();
     scene.AddViewPresenter(mission);
@@ -118,8 +118,9 @@ void BuildMenuMissionScreen(MenuScenePresenter& scene, Host::Transform& view) {
 
 }  // namespace MissionScreenHooksFile
 
-void AddMenuMissionScreenBuilder(Menus::MenuSceneServices& services) {
-    services.screenBuilders[static_cast<std::size_t>(Menus::MenuScreen::Mission)] = &MissionScreenHooksFile::BuildMenuMissionScreen;
+void AddMenuMissionScreenBuilder(Menus::MenuSceneServices& services, GameSceneManager& hub) {
+    services.screenBuilders[static_cast<std::size_t>(Menus::MenuScreen::Mission)] =
+        OverHub(hub, &MissionScreenHooksFile::BuildMenuMissionScreen);
 }
 
 }  // namespace Framework

@@ -19,6 +19,6 @@ namespace MissionScreenHooksFile {
 Quests::MissionScreenServices Services(Menus::MenuScenePresenter& scene, GameSceneManager& hub);
 }  // namespace MissionScreenHooksFile
 
-void AddMenuMissionScreenBuilder(Menus::MenuSceneServices& services);
+void AddMenuMissionScreenBuilder(Menus::MenuSceneServices& services, GameSceneManager& hub);
 
 }  // namespace Framework

@@ -64,10 +64,7 @@ RaidSceneHooks MakeRaidSceneHooks(GameSceneManager& hub) {
     };
     hooks.loadMenu = [hub = HubHandle(hub)] { hub->LoadSceneTypeAsync(typeid(MenuSceneController)); };
     hooks.loadRaidScene = [hub = HubHandle(hub)] { hub->LoadSceneTypeAsync(typeid(RaidSceneController)); };
-    hooks.makeSettings = [](Tallowpine::UI::BaseScenePresenter& screens,
-                            Host::Transform& root) -> std::shared_ptr<Tallowpine::UI::BaseViewPresenter> {
-        return MakeSceneSettings(screens, root);
-    };
+    hooks.makeSettings = SceneSettingsMaker(hub);
     return hooks;
 }
 

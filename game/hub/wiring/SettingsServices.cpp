@@ -9,6 +9,7 @@
 #include "game/features/profile/PlayerData.h"
 #include "game/features/shop/MediationAdsManager.h"
 #include "game/hub/GameSceneManager.h"
+#include "game/hub/HubHandle.h"
 #include "game/hub/presentation/DialogHelper.h"
 #include "game/hub/presentation/RewardsEffectManager.h"
 #include "game/hub/save/Account.h"
@@ -72,12 +73,22 @@ SettingsServices MakeSettingsServices(GameSceneManager& hub) {
     return services;
 }
 
-std::shared_ptr<SettingsPresenter> MakeSceneSettings(Tallowpine::UI::BaseScenePresenter& scene, Host::Transform& root) {
-    auto* hub = dynamic_cast<GameSceneManager*>(ServiceLocator::SceneManager());
-    if (!hub || !hub->SettingSave || !hub->PlayerData || !hub->LootFactory || !hub->LootHandler || !hub->RewardsEffectManager)
+std::shared_ptr<SettingsPresenter> MakeSceneSettings(GameSceneManager& hub,
+                                                     Tallowpine::UI::BaseScenePresenter& scene,
+                                                     Host::Transform& root) {
+    if (!hub.SettingSave || !hub.PlayerData || !hub.LootFactory || !hub.LootHandler ||
+        !hub.RewardsEffectManager)
         return nullptr;
-    return std::make_shared<SettingsPresenter>(scene, root, *hub->SettingSave, hub->PlayerData->PlayerInfo, *hub->LootFactory,
-                                               *hub->LootHandler, *hub->RewardsEffectManager, MakeSettingsServices(*hub));
+    return std::make_shared<SettingsPresenter>(scene, root, *hub.SettingSave, hub.PlayerData->PlayerInfo,
+                                               *hub.LootFactory, *hub.LootHandler, *hub.RewardsEffectManager,
+                                               MakeSettingsServices(hub));
+}
+
+std::function<std::shared_ptr<SettingsPresenter>(Tallowpine::UI::BaseScenePresenter&, Host::Transform&)>
+SceneSettingsMaker(GameSceneManager& hub) {
+    return [hub = HubHandle(hub)](Tallowpine::UI::BaseScenePresenter& scene, Host::Transform& root) {
+        return MakeSceneSettings(*hub, scene, root);
+    };
 }
 
 }  // namespace Framework

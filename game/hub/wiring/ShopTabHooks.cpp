@@ -1,6 +1,5 @@
 #include "game/hub/wiring/ShopTabHooks.h"
 
-#include "game/core/ServiceLocator.h"
 #include "game/data/save/EconomyRecords.h"
 #include "game/features/items/Boosters.h"
 #include "game/features/menus/MenuScenePresenter.h"
@@ -11,6 +10,7 @@
 #include "game/features/shop/store/StoreManager.h"
 #include "game/features/shop/tabs/ShopTabServices.h"
 #include "game/hub/GameSceneManager.h"
+#include "game/hub/HubHandle.h"
 #include "game/hub/presentation/DialogHelper.h"
 #include "game/features/items/ui/IconDatabase.h"
 #include "game/hub/presentation/IconSlotHandler.h"
@@ -63,14 +63,18 @@ void FillShopTabServices(GameSceneManager& hub, ShopTabServices& services) {
 
 namespace ShopTabHooksFile {
 
-ShopTabs BuildMenuShopTabs(Menus::MenuScenePresenter& scene, Host::Transform& view) {
+ShopTabs BuildMenuShopTabs(GameSceneManager& hub, Menus::MenuScenePresenter& scene, Host::Transform& view) {
     ShopTabServices services;
-    if (auto* hub = dynamic_cast<GameSceneManager*>(ServiceLocator::SceneManager())) FillShopTabServices(*hub, services);
+    FillShopTabServices(hub, services);
     return MakeShopTabs(scene, view, services);
 }
 
 }  // namespace ShopTabHooksFile
 
-void AddMenuShopTabsBuilder(Menus::MenuSceneServices& services) { services.buildShopTabs = &ShopTabHooksFile::BuildMenuShopTabs; }
+void AddMenuShopTabsBuilder(Menus::MenuSceneServices& services, GameSceneManager& hub) {
+    services.buildShopTabs = [hub = HubHandle(hub)](Menus::MenuScenePresenter& scene, Host::Transform& view) {
+        return ShopTabHooksFile::BuildMenuShopTabs(*hub, scene, view);
+    };
+}
 
 }  // namespace Framework

@@ -11,6 +11,6 @@ struct ShopTabServices;
 
 // The tab services of the running hub.
 void FillShopTabServices(GameSceneManager& hub, ShopTabServices& services);
-void AddMenuShopTabsBuilder(Menus::MenuSceneServices& services);
+void AddMenuShopTabsBuilder(Menus::MenuSceneServices& services, GameSceneManager& hub);
 
 }  // namespace Framework

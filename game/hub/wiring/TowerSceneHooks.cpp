@@ -46,7 +46,7 @@ TowerSceneHooks MakeTowerSceneHooks(GameSceneManager& hub) {
     hooks.createLocalPlayerData = [hub = HubHandle(hub)] {
         return CreateLocalPlayerData(*hub);
     };
-    hooks.makeSettings = &MakeSceneSettings;
+    hooks.makeSettings = SceneSettingsMaker(hub);
     return hooks;
 }
 

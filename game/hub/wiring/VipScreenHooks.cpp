@@ -3,7 +3,6 @@
 #include <string>
 
 #include "framework/ui/StockDialogs.h"
-#include "game/core/ServiceLocator.h"
 #include "game/features/menus/MenuScenePresenter.h"
 #include "game/features/menus/TopBarPresenter.h"
 #include "game/features/shop/vip/VipManager.h"
@@ -19,7 +18,6 @@ namespace Framework {
 
 namespace VipScreenHooksFile {
 
-GameSceneManager* VipHub() { return dynamic_cast<GameSceneManager*>(ServiceLocator::SceneManager()); }
 
 VipScreenServices VipServices(Menus::MenuScenePresenter& scene, GameSceneManager& hub) {
     const Host::Handle<Menus::MenuScenePresenter> menu(&scene);
@@ -40,21 +38,22 @@ VipScreenServices VipServices(Menus::MenuScenePresenter& scene, GameSceneManager
     return s;
 }
 
-void BuildMenuVipScreen(Menus::MenuScenePresenter& scene, Host::Transform& view) {
-    GameSceneManager* hub = VipHub();
-    if (!hub || !hub->VipManager || !hub->LootFactory) {
+void BuildMenuVipScreen(GameSceneManager& hub, Menus::MenuScenePresenter& scene, Host::Transform& view) {
+    if (!hub.VipManager || !hub.LootFactory) {
         Host::Log::Error("The VIP screen needs the hub's VIP manager and loot factory");
         return;
     }
-    auto presenter = std::make_shared<VipPresenter>(scene, view, *hub->VipManager, *hub->LootFactory, VipServices(scene, *hub));
+    auto presenter = std::make_shared<VipPresenter>(scene, view, *hub.VipManager, *hub.LootFactory,
+                                                    VipServices(scene, hub));
     presenter->AllowBackTransition();
     scene.AddViewPresenter(presenter);
 }
 
 }  // namespace VipScreenHooksFile
 
-void AddMenuVipScreenBuilder(Menus::MenuSceneServices& services) {
-    services.screenBuilders[static_cast<std::size_t>(Menus::MenuScreen::VIP)] = &VipScreenHooksFile::BuildMenuVipScreen;
+void AddMenuVipScreenBuilder(Menus::MenuSceneServices& services, GameSceneManager& hub) {
+    services.screenBuilders[static_cast<std::size_t>(Menus::MenuScreen::VIP)] =
+        OverHub(hub, &VipScreenHooksFile::BuildMenuVipScreen);
 }
 
 }  // namespace Framework

@@ -15,6 +15,6 @@ namespace VipScreenHooksFile {
 VipScreenServices VipServices(Menus::MenuScenePresenter& scene, GameSceneManager& hub);
 }  // namespace VipScreenHooksFile
 
-void AddMenuVipScreenBuilder(Menus::MenuSceneServices& services);
+void AddMenuVipScreenBuilder(Menus::MenuSceneServices& services, GameSceneManager& hub);
 
 }  // namespace Framework

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "game/core/ServiceLocator.h"
 #include "game/data/rows/EconomyRows.h"
 #include "game/data/sheets/RSDAsset.h"
 #include "game/data/tables/SheetKey.h"
@@ -25,7 +24,6 @@ namespace Framework {
 
 namespace XmasScreenHooksFile {
 
-GameSceneManager* XmasHub() { return dynamic_cast<GameSceneManager*>(ServiceLocator::SceneManager()); }
 
 Quests::XmasScreenServices XmasServices(Menus::MenuScenePresenter& scene, GameSceneManager& hub) {
     const Host::Handle<Menus::MenuScenePresenter> menu(&scene);
@@ -52,28 +50,28 @@ Quests::XmasScreenServices XmasServices(Menus::MenuScenePresenter& scene, GameSc
     return s;
 }
 
-void BuildMenuXmasScreen(Menus::MenuScenePresenter& scene, Host::Transform& view) {
-    GameSceneManager* hub = XmasHub();
-    if (!hub || !hub->XmasManager) {
+void BuildMenuXmasScreen(GameSceneManager& hub, Menus::MenuScenePresenter& scene, Host::Transform& view) {
+    if (!hub.XmasManager) {
         Host::Log::Error("The event screen needs the hub's event manager");
         return;
     }
     std::vector<std::shared_ptr<ChristmasLoginRewards>> rows;
     try {
-        rows = hub->GetSheet(std::string(Data::SheetKey::Xmas)).GetSheet<ChristmasLoginRewards>();
+        rows = hub.GetSheet(std::string(Data::SheetKey::Xmas)).GetSheet<ChristmasLoginRewards>();
     } catch (const std::exception& error) {
         Host::Log::Error(std::string("The event screen has no login gifts: ") + error.what());
     }
-    auto presenter = std::make_shared<Quests::SpecialEventPresenter>(scene, view, std::move(rows), *hub->XmasManager, hub->StoreManager.get(),
-                                                                     XmasServices(scene, *hub));
+    auto presenter = std::make_shared<Quests::SpecialEventPresenter>(
+        scene, view, std::move(rows), *hub.XmasManager, hub.StoreManager.get(), XmasServices(scene, hub));
     presenter->AllowBackTransition();
     scene.AddViewPresenter(presenter);
 }
 
 }  // namespace XmasScreenHooksFile
 
-void AddMenuXmasScreenBuilder(Menus::MenuSceneServices& services) {
-    services.screenBuilders[static_cast<std::size_t>(Menus::MenuScreen::SpecialEvent)] = &XmasScreenHooksFile::BuildMenuXmasScreen;
+void AddMenuXmasScreenBuilder(Menus::MenuSceneServices& services, GameSceneManager& hub) {
+    services.screenBuilders[static_cast<std::size_t>(Menus::MenuScreen::SpecialEvent)] =
+        OverHub(hub, &XmasScreenHooksFile::BuildMenuXmasScreen);
 }
 
 }  // namespace Framework

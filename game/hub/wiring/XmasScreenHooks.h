@@ -17,6 +17,6 @@ namespace XmasScreenHooksFile {
 Quests::XmasScreenServices XmasServices(Menus::MenuScenePresenter& scene, GameSceneManager& hub);
 }  // namespace XmasScreenHooksFile
 
-void AddMenuXmasScreenBuilder(Menus::MenuSceneServices& services);
+void AddMenuXmasScreenBuilder(Menus::MenuSceneServices& services, GameSceneManager& hub);
 
 }  // namespace Framework

@@ -28,6 +28,7 @@
 #include "host/skeleton/SkeletonDataCache.h"
 #include "host/templates/TemplateRegistry.h"
 #include "tests/game/features/scenes/BattleSceneKit.h"
+#include "game/hub/scenes/ProCamera2DManager.h"
 
 namespace AdventureStageKit {
 
@@ -67,6 +68,7 @@ inline Scene& BuildScene(Host::Scene& scene, const std::string& heroTemplate,
     camera.AddComponent<Host::CameraKit::CameraNumericBoundaries2D>();
     camera.AddComponent<Host::CameraKit::CameraShake2D>().shakePresets.push_back({.name = "Spawn"});
     auto& controller = Host::GameObject::Create("Adventure", scene).AddComponent<Scene>();
+    controller.makeCameraManager = &Framework::MakeProCamera2DManager;
     controller._playerTemplate = Host::TemplateRegistry::Get(heroTemplate);
     controller.SetSceneHooks(std::move(hooks));
     auto& ui = Host::GameObject::CreateWithRect("Adventure UI", scene);

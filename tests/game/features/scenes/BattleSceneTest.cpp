@@ -53,6 +53,7 @@
 #include "tests/framework/scenes/SceneFixture.h"
 #include "tests/game/features/scenes/BattleSceneKit.h"
 #include "tests/game/battle/actors/states/HeroStateKit.h"
+#include "game/hub/scenes/ProCamera2DManager.h"
 
 namespace BattleSceneTesting {
 
@@ -166,6 +167,7 @@ protected:
         Host::GameObject::Create("Camera", scene).AddComponent<Host::CameraKit::Camera2D>();
         auto& root = Host::GameObject::Create("Battle", scene);
         auto& controller = root.AddComponent<TestBattleScene>();
+        controller.makeCameraManager = &Framework::MakeProCamera2DManager;
         controller._playerTemplate = Host::TemplateRegistry::Get("test/BattleHero");
         controller._defaultPet = &Host::GameObject::Create("ScenePet", scene).AddComponent<Progression::PetActor>();
         auto& ui = Host::GameObject::CreateWithRect("Battle UI", scene);

@@ -55,6 +55,7 @@
 #include "tests/game/features/scenes/BattleSceneKit.h"
 #include "tests/game/features/scenes/QuietSceneHooks.h"
 #include "tests/game/features/stages/raid/RaidTestSupport.h"
+#include "game/hub/scenes/ProCamera2DManager.h"
 
 namespace RaidSceneTesting {
 
@@ -157,6 +158,7 @@ protected:
             camera.AddComponent<Host::CameraKit::CameraShake2D>();
             auto& root = Host::GameObject::Create("Raid", scene);
             auto& controller = root.AddComponent<RaidScene>();
+            controller.makeCameraManager = &Framework::MakeProCamera2DManager;
             controller._playerTemplate = Host::TemplateRegistry::Get("test/RaidHero");
             controller.SetSceneHooks(sceneHooks);
             auto& ui = Host::GameObject::CreateWithRect("Raid UI", scene);

@@ -40,6 +40,7 @@
 #include "tests/game/features/monsters/MonsterKit.h"
 #include "tests/game/features/scenes/BattleSceneKit.h"
 #include "tests/game/features/items/CurrencyAmountLoot.h"
+#include "game/hub/scenes/ProCamera2DManager.h"
 
 namespace TowerSceneTesting {
 
@@ -140,6 +141,7 @@ protected:
             camera.AddComponent<Host::CameraKit::CameraShake2D>().shakePresets.push_back({.name = "Spawn"});
             auto& root = Host::GameObject::Create("Tower", scene);
             auto& controller = root.AddComponent<TowerScene>();
+            controller.makeCameraManager = &Framework::MakeProCamera2DManager;
             controller._playerTemplate = Host::TemplateRegistry::Get("test/TowerHero");
             controller.SetSceneHooks(sceneHooks);
             auto& ui = Host::GameObject::CreateWithRect("Tower UI", scene);

@@ -64,6 +64,7 @@
 #include "tests/game/data/rows/SheetTestSupport.h"
 #include "tests/game/features/monsters/MonsterKit.h"
 #include "tests/game/features/scenes/BattleSceneKit.h"
+#include "game/hub/scenes/ProCamera2DManager.h"
 
 namespace TryStagesTesting {
 
@@ -139,6 +140,7 @@ void BuildTryTestScene(Host::Scene& scene, Stages::TutorialSceneHooks hooks) {
     camera.AddComponent<Host::CameraKit::CameraNumericBoundaries2D>();
     camera.AddComponent<Host::CameraKit::CameraShake2D>().shakePresets.push_back({.name = "Spawn"});
     auto& controller = Host::GameObject::Create("Try", scene).AddComponent<TScene>();
+    controller.makeCameraManager = &Framework::MakeProCamera2DManager;
     controller._playerTemplate = Host::TemplateRegistry::Get("test/TryHero");
     controller.SetSceneHooks(std::move(hooks));
     auto& ui = Host::GameObject::CreateWithRect("Try UI", scene);

@@ -55,6 +55,7 @@
 #include "tests/game/data/rows/SheetTestSupport.h"
 #include "tests/game/features/monsters/MonsterKit.h"
 #include "tests/game/features/scenes/BattleSceneKit.h"
+#include "game/hub/scenes/ProCamera2DManager.h"
 
 namespace TutorialSceneTesting {
 
@@ -208,6 +209,7 @@ protected:
             camera.AddComponent<Host::CameraKit::CameraShake2D>().shakePresets.push_back({.name = "Spawn"});
             auto& root = Host::GameObject::Create("Tutorial", scene);
             auto& controller = root.AddComponent<TutorialScene>();
+            controller.makeCameraManager = &Framework::MakeProCamera2DManager;
             controller.SetSceneHooks(sceneHooks);
             controller._playerTemplate = Host::TemplateRegistry::Get("test/TutorialHero");
             controller._portalTemplate = Host::TemplateRegistry::Get("test/TutorialPortal");

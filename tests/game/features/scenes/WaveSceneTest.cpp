@@ -48,6 +48,7 @@
 #include "tests/game/data/rows/SheetTestSupport.h"
 #include "tests/game/features/scenes/BattleSceneKit.h"
 #include "tests/game/features/scenes/QuietSceneHooks.h"
+#include "game/hub/scenes/ProCamera2DManager.h"
 
 namespace WaveSceneTesting {
 
@@ -137,6 +138,7 @@ void BuildWaveScene(Host::Scene& scene, Stages::WaveSceneHooks hooks) {
     camera.AddComponent<Host::CameraKit::CameraShake2D>();
     auto& root = Host::GameObject::Create("Wave", scene);
     auto& controller = root.AddComponent<Controller>();
+    controller.makeCameraManager = &Framework::MakeProCamera2DManager;
     controller._playerTemplate = Host::TemplateRegistry::Get("test/WaveHero");
     controller.SetSceneHooks(std::move(hooks));
     if (auto portal = Host::TemplateRegistry::Get("Gameplay/Portal")) controller._portalTemplate = portal.get();

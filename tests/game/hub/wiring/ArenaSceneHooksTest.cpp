@@ -41,10 +41,7 @@ protected:
         GameScenes::Register();
         // The bare hub never wakes to load scenes itself: the scene is built as the game's loading hub builds it.
         Host::SceneLoader::Register(Stages::kArenaScene, [this](Host::Scene& scene) {
-            Stages::ArenaSceneHooks hooks;
-            if (hub) hooks = Stages::MakeArenaSceneHooks(*hub);
-            else hooks.makeSettings = &MakeSceneSettings;  // the hub's panel maker, with no hub's records to read
-            Stages::BuildArenaScene(scene, std::move(hooks));
+            Stages::BuildArenaScene(scene, Stages::MakeArenaSceneHooks(*hub));
         });
         if (!Host::SceneLoader::LoadScene(Stages::kArenaScene)) return nullptr;
         auto* controller = Host::FindObjectOfType<Stages::ArenaSceneControllerGame>();
@@ -74,8 +71,10 @@ TEST_F(ArenaSceneHooksTest, TheArenaScreensBuildTheSettingsPanelHiddenAndThePaus
     EXPECT_TRUE(settings->IsShowing());
 }
 
-// Without the hub's records there is no panel, and opening it from the pause menu does nothing.
-TEST_F(ArenaSceneHooksTest, WithoutTheHubTheArenaScreensHaveNoSettingsPanel) {
+// Without the hub's settings record there is no panel, and opening it from the pause menu does nothing.
+TEST_F(ArenaSceneHooksTest, WithoutTheSettingsRecordTheArenaScreensHaveNoSettingsPanel) {
+    hub = MakeBareHub();
+    hub->SettingSave.reset();
     Stages::ArenaScenePresenter* screens = ArenaScreens();
     ASSERT_NE(screens, nullptr);
     EXPECT_EQ(screens->Settings(), nullptr);

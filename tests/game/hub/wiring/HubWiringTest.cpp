@@ -16,7 +16,6 @@
 #include "game/features/menus/MenuScenePresenter.h"
 #include "game/features/menus/arena/ArenaScreenServices.h"
 #include "game/features/menus/arena/ArenaShopPresenter.h"
-#include "game/features/quests/DailyRewardDialogs.h"
 #include "game/features/quests/MissionPresenter.h"
 #include "game/features/quests/xmas/SpecialEventPresenter.h"
 #include "game/features/shop/blackmarket/BlackMarketScreen.h"
@@ -25,6 +24,7 @@
 #include "game/features/shop/tabs/ShopTabServices.h"
 #include "game/features/shop/vip/VipPresenter.h"
 #include "game/hub/wiring/AdventureScreenServices.h"
+#include "game/hub/wiring/DailyRewardDialogHooks.h"
 #include "game/hub/wiring/DataServices.h"
 #include "game/hub/GameSceneManager.h"
 #include "game/hub/wiring/IconSlotServices.h"
@@ -92,10 +92,7 @@ const std::vector<Walk>& Fillers() {
         Walked("MasteryScreenServices",
                [](Hub& hub, Menu&) { return Filled(MakeMenuSceneServices(hub).masteryServices.Get()); }),
         Walked("DailyRewardDialogServices",
-               [](Hub&, Menu&) {
-                   using Services = Quests::DailyRewardDialogServices;
-                   return Filled(std::function<bool(Services&)>(Services::Filler()));
-               }),
+               [](Hub& hub, Menu&) { return MakeDailyRewardDialogServices(hub); }),
         Walked("StageDetailServices",
                [](Hub& hub, Menu&) { return MakeStageDetailServices(hub, [](bool) {}); }),
         Walked("MapSelectionServices",

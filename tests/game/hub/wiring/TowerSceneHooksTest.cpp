@@ -79,7 +79,7 @@ protected:
 
 TEST_F(TowerSceneHooksTest, TheTowerScreenOpensOverTheMenuOnTheCurrentFloorAndOpensAgainAsItWas) {
     MenuSceneController& menu = Menu();
-    Stages::OpenTowerScreenOverMenu(menu);
+    Stages::OpenTowerScreenOverMenu(menu, *hub);
     auto* screens = menu.ScenePresenter();
     ASSERT_TRUE(screens->HasViewPresenter<Stages::TowerSelectionPresenter>());
     auto selection = screens->GetViewPresenter<Stages::TowerSelectionPresenter>();
@@ -94,7 +94,7 @@ TEST_F(TowerSceneHooksTest, TheTowerScreenOpensOverTheMenuOnTheCurrentFloorAndOp
 
     selection->Hide();
     EXPECT_EQ(canvas->renderMode, Host::UI::RenderMode::ScreenSpaceCamera);
-    Stages::OpenTowerScreenOverMenu(menu);
+    Stages::OpenTowerScreenOverMenu(menu, *hub);
     EXPECT_TRUE(selection->IsShowing());
     EXPECT_EQ(selection->Tower(), tower);
 }
@@ -153,32 +153,27 @@ public:
     void Prepare() { Initialize().Forget(); }
 };
 
-int gTowerScreenOpens = 0;
-
-// The menu, entered with and without the tower's marker, asks the opener once and forgets the marker.
+// The menu, entered with and without the tower's marker, asks its opener once and forgets the marker.
 TEST_F(TowerSceneHooksTest, TheMenuOpensTheTowerScreenOnlyForTheMarkerAndForgetsIt) {
     auto& markerHub = Host::GameObject::Create("MarkerHub").AddComponent<MarkerHub>();
     markerHub.Prepare();
     ASSERT_NE(markerHub.GetShortTermMemory(), nullptr);
-    gTowerScreenOpens = 0;
-    // The hub's opener, as it set it at start, comes back however the test ends.
-    struct HubOpenerBack {
-        ~HubOpenerBack() { Menus::SetOpenTowerScreen(&Stages::OpenTowerScreenOverMenu); }
-    } hubOpenerBack;
-    Menus::SetOpenTowerScreen([](MenuSceneController&) { ++gTowerScreenOpens; });
+    int opens = 0;
     for (const bool marker : {true, false}) {
         SCOPED_TRACE(marker);
         if (marker) markerHub.GetShortTermMemory()->Remember(std::make_shared<Stages::OpenTowerMemory>());
         auto& menu = Host::GameObject::Create("MenuSceneController").AddComponent<MenuSceneController>();
         auto& presenter = Host::GameObject::CreateWithRect("MenuUI").AddComponent<Menus::MenuScenePresenter>();
-        // No hub to fill the menu's services: they are stubbed.
-        presenter.SetServices(TestHooks::StubUnsetHooks(Menus::MenuSceneServices{}));
+        // No hub to fill the menu's services: the opener counts and the rest are stubbed.
+        Menus::MenuSceneServices services;
+        services.openTowerScreen = [&opens](MenuSceneController&) { ++opens; };
+        presenter.SetServices(TestHooks::StubUnsetHooks(std::move(services)));
         menu._scenePresenter = &presenter;
         menu.Initialize(markerHub);
         menu.Enter();
         EXPECT_FALSE(markerHub.GetShortTermMemory()->HasMemory<Stages::OpenTowerMemory>());
     }
-    EXPECT_EQ(gTowerScreenOpens, 1);
+    EXPECT_EQ(opens, 1);
 }
 
 }  // namespace

@@ -65,6 +65,7 @@
 #include "tests/game/features/arena/ArenaTestServer.h"
 #include "tests/game/features/scenes/AdventureStageKit.h"
 #include "tests/game/features/scenes/BattleSceneKit.h"
+#include "game/hub/scenes/ProCamera2DManager.h"
 #include <fstream>
 #include <sstream>
 #include <nlohmann/json.hpp>
@@ -245,6 +246,7 @@ protected:
             camera.AddComponent<Host::CameraKit::CameraShake2D>();
             auto& root = Host::GameObject::Create("Arena", scene);
             auto& controller = root.AddComponent<ArenaScene>();
+            controller.makeCameraManager = &Framework::MakeProCamera2DManager;
             controller._playerTemplate = Host::TemplateRegistry::Get(heroTemplate);
             controller.SetSceneHooks(sceneHooks);
             auto& ui = Host::GameObject::CreateWithRect("Arena UI", scene);
