@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,12 @@ struct LootSlotScene {
         services->itemDatabase = &builtin.database;
         services->runes = builtin.runes.get();
         services->boosters = &boosters;
+        // The stand-in costume, pet and crafted loots are no loots of those classes: the hub's
+        // hooks find nothing in them.
+        services->costumeItem = [](const ILoot&, bool) -> Items::ItemPtr { return nullptr; };
+        services->costumeItemType = [](const ILoot&) -> std::optional<Data::ItemType> { return std::nullopt; };
+        services->craftItem = [](const ILoot&) -> Items::ItemPtr { return nullptr; };
+        services->petOf = [](const ILoot&) -> const PetData* { return nullptr; };
         const Items::RuneRuntime* rune = builtin.runes->RuneItems().empty() ? nullptr : builtin.runes->RuneItems().front().get();
         std::vector<RuneRuntime*> rollable;
         for (const auto& r : builtin.runes->RuneItems()) rollable.push_back(r.get());

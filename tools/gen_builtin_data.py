@@ -1070,6 +1070,15 @@ for oid, name, reward, price in [("limitsale_intelligent", "Intelligent Pack", "
 offer("limitsale_menuoffer_group", "None", "Limited Sale", "Three packages for a few hours",
       loots("Data;reset_time_hours;8", "Data;limitsale_intelligent", "Data;limitsale_expert", "Data;limitsale_master"),
       0, "shop_beginnerpack", popup="Popups/LimitSaleMenu", configs="UnlockCondition=All,UnlockStage=3")
+# The top bar's gold offer: three packs of gold sold a few times a week, shown together in one
+# popup beside the free pack an ad pays for ("freegoldpackage").
+for n, gold, price in [(2, 60000, 1.99), (5, 180000, 4.99), (10, 400000, 9.99)]:
+    offer("goldpackage%d" % n, "None", "%d Gold" % gold, "Gold for upgrades, on sale five times a week",
+          loots("Currency;Gold;%d" % gold), price, "shop_beginnerpack", round(price * 2, 2), -50)
+offer("goldpackage", "None", "Gold Packages", "Gold for your upgrades",
+      loots("Data;goldpackage2", "Data;goldpackage5", "Data;goldpackage10"), 0, "shop_beginnerpack",
+      popup="Popups/GoldPackage")
+loc("TimeLeft", "Time left")
 offer("bowpackage", "Bundle", "Bow Package", "Unlock the bow mastery and a rare bow",
       loots("Item;1;5;Rare;Bow", "Currency;Gem;200"), 4.99, "shop_bowpackage", group="Weapons")
 offer("hammerpackage", "Bundle", "Hammer Package", "Unlock the hammer mastery and a rare hammer",
@@ -1120,7 +1129,7 @@ offer("ticket_gold_dungeon_x10", "Items", "Gold Dungeon Tickets x10", "Ten ticke
       loots("Currency;GoldDungeonTicket;10"), 0, "shop_raid_ticket", gem="100")
 offer("costume_lion_armor", "Costume,Popup", "Lion Armor", "The lion costume set",
       loots("Costume;Set6_Helm;1", "Costume;Set6_Chest;1", "Costume;Set6_Gloves;1", "Costume;Set6_Boots;1"),
-      7.99, "shop_costume_lion", popup="Popups/CostumeLion", group="Costumes")
+      7.99, "shop_costume_lion", popup="Popups/CostumeLion", gem="1500", group="Costumes")
 offer("WitchPackage", "Bundle,Hot,Popup", "The Witch", "Unlock the Witch and her starting orb",
       loots("Currency;Gem;500", "Costume;Set11_Orb;1"), 9.99, "shop_witch", popup="Popups/Witch",
       characters="Witch")

@@ -2,7 +2,9 @@
 "Popups/LevelUpPackage" (the growth fund's ladder of rungs with a claim button each, the total gems,
 the player's level and progress, the price tag), "Popups/DailyGemPackage" (one sale whose day
 count and countdown show once bought, when the buy part hides) and "Popups/LimitSaleMenu" (the main
-menu's limited sale: one bundle line per package with the window's time left). Each has its own
+menu's limited sale: one bundle line per package with the window's time left) and "Popups/GoldPackage"
+(the top bar's gold offer: a line per gold pack with its weekly sales left, and the free pack an
+ad pays for). Each has its own
 canvas, the dimmed panel that fades and the buy and close buttons. Handle fields name objects by
 their path from the template's root."""
 
@@ -81,22 +83,24 @@ DAILY_GEM_PACKAGE = _frame("DailyGemPackage", _c(
 LINE = "Panel/BundleLine"
 
 
-def _bundle_line():
-    # One package's line, copied per package of the group: title, reward icons, the buy part with
-    # its price, the crossed-out price with the discount, the sale limit and the sold-out mark.
-    icon = LINE + "/RewardIcon"
-    return _node("BundleLine", [_c("UIBundleItem", titleText=LINE + "/Title", buyButton=LINE + "/SalePart/BuyButton",
-                                   buyButtonText=LINE + "/SalePart/BuyButton/Text", priceText=LINE + "/SalePart/Price",
-                                   salePart=LINE + "/SalePart", soldOutMark=LINE + "/SoldOut",
-                                   saleObjectPrice=LINE + "/SaleObjectPrice",
-                                   percentageText=LINE + "/SaleObjectPrice/Percentage",
-                                   fakePriceText=LINE + "/SaleObjectPrice/FakePrice", limitText=LINE + "/Limit",
-                                   iconRoot=LINE + "/Rewards", iconSlotTemplate=icon)], [
+def _bundle_line(name="BundleLine", active=False):
+    # One package's line, copied per package of the group (the template stays hidden): title,
+    # reward icons, the buy part with its price, the crossed-out price with the discount, the sale
+    # limit and the sold-out mark.
+    line = "Panel/" + name
+    icon = line + "/RewardIcon"
+    return _node(name, [_c("UIBundleItem", titleText=line + "/Title", buyButton=line + "/SalePart/BuyButton",
+                           buyButtonText=line + "/SalePart/BuyButton/Text", priceText=line + "/SalePart/Price",
+                           salePart=line + "/SalePart", soldOutMark=line + "/SoldOut",
+                           saleObjectPrice=line + "/SaleObjectPrice",
+                           percentageText=line + "/SaleObjectPrice/Percentage",
+                           fakePriceText=line + "/SaleObjectPrice/FakePrice", limitText=line + "/Limit",
+                           iconRoot=line + "/Rewards", iconSlotTemplate=icon)], [
         _text("Title"), _node("Rewards"), reward_icon(icon),
         _node("SalePart", [], [_button("BuyButton", [_text("Text")]), _text("Price")]),
         _node("SaleObjectPrice", [], [_text("Percentage"), _text("FakePrice")]),
         _text("Limit"), _node("SoldOut", [_c("Image")], active=False),
-    ], active=False)
+    ], active=active)
 
 
 LIMIT_SALE_MENU = _frame("LimitSaleMenu", _c(
@@ -105,4 +109,13 @@ LIMIT_SALE_MENU = _frame("LimitSaleMenu", _c(
     _text("CountDown"), _node("Lines", [_c("VerticalLayoutGroup")]), _bundle_line(),
 ])
 
-TEMPLATES = [("Popups", [LEVEL_UP_PACKAGE, DAILY_GEM_PACKAGE, LIMIT_SALE_MENU])]
+# ---- the top bar's gold offer ----
+
+# The gold packs' lines, then the free pack's own line, whose buy button asks for the ad.
+GOLD_PACKAGE = _frame("GoldPackage", _c(
+    "LimitSaleGroupPackage_GoldPackage", backGround="Panel", canvasGroup="Panel", CloseButton="Panel/CloseButton",
+    bundleParent="Panel/Lines", bundleTemplate=LINE, countDownText="Panel/CountDown", freeItem="Panel/FreeLine"), [
+    _text("CountDown"), _node("Lines", [_c("VerticalLayoutGroup")]), _bundle_line(), _bundle_line("FreeLine", True),
+])
+
+TEMPLATES = [("Popups", [LEVEL_UP_PACKAGE, DAILY_GEM_PACKAGE, LIMIT_SALE_MENU, GOLD_PACKAGE])]

@@ -197,8 +197,9 @@ void TopBarView::DeclareFields(Host::TypeBuilder<TopBarView>& t) {
 
 // ---- presenter ----
 
-TopBarPresenter::TopBarPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform)
-    : BaseViewPresenter(scenePresenter, transform) {}
+TopBarPresenter::TopBarPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter,
+                                 Host::Transform& transform, TopBarServices services)
+    : BaseViewPresenter(scenePresenter, transform), _services(std::move(services)) {}
 
 TopBarPresenter::TopBarPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter,
                                  Host::Transform& transform, PlayerData& playerData,
@@ -379,7 +380,7 @@ void TopBarPresenter::OpenViaSecretShop(std::function<void(SecretShopPresenter&)
 
 void TopBarPresenter::ShowGoldPackage() {
     ++GoldPackageShown;
-    if (_services.showGoldPackage) _services.showGoldPackage();
+    _services.showGoldPackage();
 }
 void TopBarPresenter::ShowGemShop() {
     ++GemShopShown;

@@ -102,7 +102,8 @@ struct TopBarServices {
 class TopBarPresenter : public Tallowpine::UI::BaseViewPresenter {
 public:
     // Screens shown without the bar's data (tests of one screen) take this one.
-    TopBarPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform);
+    TopBarPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform,
+                    TopBarServices services = {});
     TopBarPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& transform, PlayerData& playerData,
                     EnergyController& staminaEnergy, std::shared_ptr<Tallowpine::UI::BaseViewPresenter> settingsPresenter,
                     EnergyController& craftingEnergy, TopBarServices services);

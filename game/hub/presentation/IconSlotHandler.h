@@ -16,7 +16,7 @@ public:
     std::shared_ptr<DefaultIconSlotHandler<UIIconSlot>> Default;
 
     // Makes the three handlers, each bound to what the hub offers them; the hub calls it once
-    // while building. No services: the handlers show amounts only.
+    // while building. No services: the handlers show amounts and plain items only.
     void Init(std::shared_ptr<const IconSlotServices> services = nullptr) {
         General = std::make_shared<GeneralItemIconSlotHandler>(services);
         // The market's own collaborators come with its dialog; the default set-ups are General's.

@@ -18,6 +18,7 @@
 #include "game/features/progression/WeaponMastery.h"
 #include "game/features/services/FirebaseConfig.h"
 #include "game/features/shop/MediationAdsManager.h"
+#include "game/features/shop/screens/ShopBuyDialogs.h"
 #include "game/features/shop/store/ServerPurchaseVerifier.h"
 #include "game/features/shop/store/StoreManager.h"
 #include "game/features/shop/vip/VipManager.h"
@@ -105,6 +106,7 @@ void FillPackageServices(GameSceneManager& hub, Shop::StoreItemServices& service
         if (hub->SaveLoadManager) hub->SaveLoadManager->SaveAsync(nullptr);
     };
     services.hadSpendMoney = [] { return Quests::Statistic::HadSpendMoney(); };
+    services.gemPurchase = [] { return DialogHelper::GemPurchase(); };
     services.showOkDialog = [](const std::string& text, std::function<void()> onClose) {
         auto* dialog = DialogHelper::ShowOkDialog(text);
         if (!dialog) return false;

@@ -275,7 +275,6 @@ template <class T> void DefaultIconSlotHandler<T>::Item(T& slot, const ILoot& lo
 }
 
 template <class T> void DefaultIconSlotHandler<T>::Pet(T& slot, const ILoot& loot) const {
-    if (!Services().petOf) return;
     if (const PetData* pet = Services().petOf(loot)) SetupPet(slot, *pet);
 }
 
@@ -289,7 +288,7 @@ void DefaultIconSlotHandler<T>::SetupPet(T& slot, const PetData& petData) const 
 
 template <class T>
 void DefaultIconSlotHandler<T>::ShowPetInfo(const PetData& petData) const {
-    if (Services().showPetInfo) Services().showPetInfo(petData);
+    Services().showPetInfo(petData);
 }
 
 template <class T> void DefaultIconSlotHandler<T>::CraftEnergy(T& slot, const ILoot& loot) const {
@@ -312,7 +311,7 @@ template <class T> void DefaultIconSlotHandler<T>::SetupExp(T& slot, int amount)
 
 template <class T> void DefaultIconSlotHandler<T>::CraftItem(T& slot, const ILoot& loot) const {
     // A plain slot has no cell to draw the crafted item in: its icon is set and hidden.
-    Items::ItemPtr item = Services().craftItem ? Services().craftItem(loot) : nullptr;
+    Items::ItemPtr item = Services().craftItem(loot);
     Items::ISlotIconSource* icons = Services().icons;
     slot.SetIcon(item && icons ? SpriteOf(icons->GetItemIcon(*item)) : std::string());
     slot.SetActiveIcon(false);
@@ -364,7 +363,7 @@ template <class T> void DefaultIconSlotHandler<T>::ShowStaminaInfo(int amount) c
     Items::ISlotIconSource* icons = Services().icons;
     dialog->Fill(SlotFill::Text("Currency_Stamina_Name"), SlotFill::AmountText(amount), Tallowpine::Util::Format(SlotFill::Text("Stamina_Info_Desc"), amount),
                  icons ? icons->GetStaminaIcon() : nullptr);
-    const float period = Services().staminaRechargeSeconds ? Services().staminaRechargeSeconds() : 0.f;
+    const float period = Services().staminaRechargeSeconds();
     if (auto* full = dialog->fullDescriptionText.get())
         full->SetText(Tallowpine::Util::Format(SlotFill::Text("Stamina_Full_Info_Desc"), SlotFill::MinutesSeconds(period)));
 }
@@ -479,7 +478,7 @@ void GeneralItemIconSlotHandler::Item(Slot& slot, const ILoot& loot) const {
 }
 
 void GeneralItemIconSlotHandler::Costume(Slot& slot, const ILoot& loot) const {
-    Items::ItemPtr item = Services().costumeItem ? Services().costumeItem(loot, true) : nullptr;
+    Items::ItemPtr item = Services().costumeItem(loot, true);
     if (!item) return SlotFill::AmountOnly(slot, loot.Amount());
     SetupCostume(slot, item);
 }
@@ -491,7 +490,7 @@ void GeneralItemIconSlotHandler::Chest(Slot& slot, const ILoot& loot) const {
     if (Items::ISlotIconSource* icons = Services().icons) slot.SetIcon(SpriteOf(icons->GetShopIcon(SlotFill::kChestIcon)));
     std::optional<std::string> description;
     const ILoot* first = chest->Loots.front().get();
-    if (std::optional<Data::ItemType> type = first && Services().costumeItemType ? Services().costumeItemType(*first) : std::nullopt)
+    if (std::optional<Data::ItemType> type = first ? Services().costumeItemType(*first) : std::nullopt)
         description = SlotFill::Text(Data::EnumCollection::IsWeaponType(*type) ? "RandomWeaponCostume_Desc" : "RandomArmorCostume_Desc");
     slot.SetClickAction([this, amount = chest->Amount(), description] {
         auto* dialog = SlotFill::OpenInfo<RandomCostumeChestInfoDialog>(Services().dialogManager);
@@ -502,7 +501,7 @@ void GeneralItemIconSlotHandler::Chest(Slot& slot, const ILoot& loot) const {
 }
 
 void GeneralItemIconSlotHandler::CraftItem(Slot& slot, const ILoot& loot) const {
-    Items::ItemPtr item = Services().craftItem ? Services().craftItem(loot) : nullptr;
+    Items::ItemPtr item = Services().craftItem(loot);
     if (!item) return SlotFill::AmountOnly(slot, loot.Amount());
     // A slot refilled with crafted items keeps one effect, not one per fill.
     if (Host::GameObject* previous = slot.craftEffect.get()) Tallowpine::Pooling::PoolFactory::Despawn(previous);
@@ -544,7 +543,7 @@ void GeneralItemIconSlotHandler::FillCustomItem(Slot& slot, const CustomItemLoot
         Slot* filled = target.get();
         if (read && filled) {
             if (data.isCostume) {
-                Items::ItemPtr item = Services().costumeFromDescription ? Services().costumeFromDescription(data) : nullptr;
+                Items::ItemPtr item = Services().costumeFromDescription(data);
                 if (item) {
                     SetupCostume(*filled, item);
                     if (Items::ISlotIconSource* icons = Services().icons) filled->SetFrameImage(SpriteOf(icons->GetItemSlotFrame(item->Rarity)));
@@ -665,8 +664,7 @@ void GeneralItemIconSlotHandler::SetupRune(Slot& slot, int runeLevel, Data::Rune
 }
 
 void GeneralItemIconSlotHandler::SetupHiddenCostume(Slot& slot, const ILoot& costumeLoot) const {
-    if (Items::ItemPtr item = Services().costumeItem ? Services().costumeItem(costumeLoot, false) : nullptr)
-        SetupHiddenCostume(slot, item);
+    if (Items::ItemPtr item = Services().costumeItem(costumeLoot, false)) SetupHiddenCostume(slot, item);
 }
 
 void GeneralItemIconSlotHandler::SetupHiddenCostume(Slot& slot, const Items::ItemPtr& item) const {

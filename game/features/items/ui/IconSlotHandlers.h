@@ -54,7 +54,8 @@ struct EquipableItemObjectData;
 }  // namespace Items
 
 // What the fillers need of the hub, and of the loot kinds that live above the items (costumes,
-// pets, crafted items). The hub fills it once; a missing part leaves its kinds unshown.
+// pets, crafted items). The hub fills it once: a missing store leaves its kinds unshown, and the
+// hooks are required, so a pet, costume or crafted item drawn without them fails by name.
 struct IconSlotServices {
     Tallowpine::UI::ModalDialogManager* dialogManager = nullptr;
     Items::ISlotIconSource* icons = nullptr;
@@ -93,7 +94,7 @@ public:
     static constexpr const char* GemIcon = "Icon_Currency_Gem";
     static constexpr const char* GoldIcon = "Icon_Currency_Gold";
 
-    // No services: the handler shows amounts only.
+    // No services: the handler shows amounts and plain items only.
     explicit DefaultIconSlotHandler(std::shared_ptr<const IconSlotServices> services = nullptr);
     ~DefaultIconSlotHandler() override = default;
 

@@ -552,9 +552,8 @@ Host::Task<void> ArenaStatPresenter::TestClaimSeasonRewards(int rank, int point)
 }
 
 void ArenaStatPresenter::OpenGroup() {
-    if (!_services.openAddress) return;
-    const bool inApp = !_services.communityAppAddress.empty() && _services.isAppInstalled &&
-                       _services.isAppInstalled(_services.communityAppId);
+    const bool inApp =
+        !_services.communityAppAddress.empty() && _services.isAppInstalled(_services.communityAppId);
     const std::string& address = inApp ? _services.communityAppAddress : _services.communityAddress;
     if (address.empty()) return;
     _services.openAddress(address);

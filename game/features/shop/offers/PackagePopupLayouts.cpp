@@ -7,6 +7,7 @@
 #include "game/features/shop/offers/PackageModalController.h"
 #include "game/features/shop/offers/PackagePopups.h"
 #include "game/features/shop/screens/OfferWidgets.h"
+#include "game/features/shop/screens/ShopBuyDialogs.h"
 #include "host/core/GameObject.h"
 #include "host/templates/TemplateRegistry.h"
 #include "host/ui/Canvas.h"
@@ -60,6 +61,12 @@ void BuildOneItemSale(Host::GameObject& root) {
     popup.SalePercentage = &LayoutLabel(badge, "SalePercentage");
     popup.OriginalPrice = &LayoutLabel(panel, "OriginalPrice");
     popup.BuyButton = &Tallowpine::UI::AddShellButton(panel, "BuyButton");
+    // The same offer for gems, beside the price; hidden for a row without a gem price.
+    Host::GameObject& gemSale = LayoutPart(panel, "GemSale");
+    auto& gems = gemSale.AddComponent<TryBuyItemWithGem>();
+    gems.buyButton = &Tallowpine::UI::AddShellButton(gemSale, "GemButton");
+    gems.priceText = &LayoutLabel(gems.buyButton->gameObject(), "Price");
+    popup.gemSale = &gems;
     Host::GameObject& rewards = LayoutPart(panel, "Rewards");
     popup.spawnSlotIconBasedOnData = true;
     popup.slotRoot = &rewards.transform();

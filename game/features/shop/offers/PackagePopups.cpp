@@ -9,6 +9,7 @@
 #include "game/data/rows/EconomyRows.h"
 #include "game/features/shop/packages/LimitSales.h"
 #include "game/features/shop/screens/OfferWidgets.h"
+#include "game/features/shop/screens/ShopBuyDialogs.h"
 #include "game/features/shop/store/IStoreItem.h"
 #include "game/features/shop/store/ShopHelper.h"
 #include "game/features/shop/store/StoreItemBases.h"
@@ -191,6 +192,7 @@ void OneItemSale::SetupItemData(const std::shared_ptr<ShopItemData>& item, Frame
     BaseModalStorePackage::SetupItemData(item, sceneManager);
     if (!item) return;
     SetupPriceTag(*item);
+    SetupGemSale(item);
     if (!spawnSlotIconBasedOnData) return;
     Host::Transform& root = slotRoot ? *slotRoot : transform();
     PoolBundleIconSlots(slots.value(), static_cast<int>(item->RewardParams.size()), root, slotTemplate.get());
@@ -213,6 +215,19 @@ void SetupOfferPriceTag(const ShopItemData& item, const PriceTagLabels& labels) 
 
 void OneItemSale::SetupPriceTag(const ShopItemData& item) { SetupOfferPriceTag(item, {OriginalPrice, Price, SalePercentage, saleBadge}); }
 
+void OneItemSale::SetupGemSale(const std::shared_ptr<ShopItemData>& item) {
+    TryBuyItemWithGem* gems = gemSale.get();
+    Framework::StoreManager* store = storeManager.get();
+    if (!gems) return;
+    gems->Setup(item);
+    if (!gems->HasPrice() || !store) return;
+    gems->purchase = store->ItemServices.gemPurchase();
+    // Bought with gems, the offer is done: the popup closes, and its host with it.
+    gems->hideOffer = [self = Host::Handle<BaseModalStorePackage>(this)] {
+        if (BaseModalStorePackage* popup = self.get()) popup->Hide();
+    };
+}
+
 void OneItemSale::DeclareFields(Host::TypeBuilder<OneItemSale>& builder) {
     builder.Field("OriginalPrice", &OneItemSale::OriginalPrice)
         .Field("Price", &OneItemSale::Price)
@@ -220,7 +235,8 @@ void OneItemSale::DeclareFields(Host::TypeBuilder<OneItemSale>& builder) {
         .Field("saleBadge", &OneItemSale::saleBadge)
         .Field("spawnSlotIconBasedOnData", &OneItemSale::spawnSlotIconBasedOnData)
         .Field("slotRoot", &OneItemSale::slotRoot)
-        .Field("slotTemplate", &OneItemSale::slotTemplate);
+        .Field("slotTemplate", &OneItemSale::slotTemplate)
+        .Field("gemSale", &OneItemSale::gemSale);
 }
 
 // ---- GroupPackage ----

@@ -30,6 +30,7 @@ namespace Framework {
 class BundleItemIconSlot;
 class GameSceneManager;
 class StoreManager;
+class TryBuyItemWithGem;
 class UIBundleItem;
 struct ShopItemData;
 }  // namespace Framework
@@ -123,9 +124,13 @@ public:
     Host::Handle<Host::Transform> slotRoot;
     Host::Handle<BundleItemIconSlot> slotTemplate;
     Host::RuntimeOnly<std::vector<Host::Handle<BundleItemIconSlot>>> slots;
+    // The gem sale of the row, where the layout has one: shown for a whole-number DynamicValue.
+    Host::Handle<TryBuyItemWithGem> gemSale;
 
     void SetupItemData(const std::shared_ptr<ShopItemData>& item, Framework::GameSceneManager& sceneManager) override;
     void SetupPriceTag(const ShopItemData& item);
+    // The gem button: the row's gem price, the hub's wallet test and question, and this popup to close.
+    void SetupGemSale(const std::shared_ptr<ShopItemData>& item);
 
     static void DeclareFields(Host::TypeBuilder<OneItemSale>& builder);
 };

@@ -276,7 +276,7 @@ void TryBuyItemWithGem::OnClickBuy() {
     confirm->SetYesCallback([self, row, price] {
         TryBuyItemWithGem* button = self.get();
         if (!button || !button->purchase.Complete(row->Id, price, "Shop", row->NameKey)) return;
-        if (button->hideOffer.value()) button->hideOffer.value()();
+        button->hideOffer();
     });
 }
 

@@ -15,6 +15,7 @@
 #include "framework/ui/BaseModalDialog.h"
 #include "framework/ui/ModalDialogManager.h"
 #include "framework/ui/StockDialogs.h"
+#include "game/core/Hook.h"
 #include "game/data/sheets/CellRecords.h"
 #include "host/core/Component.h"
 #include "host/core/Handle.h"
@@ -141,9 +142,11 @@ public:
     Host::Handle<Host::UI::Button> buyButton;
     Host::Handle<Host::UI::Text> priceText;
 
+    static constexpr char kHideOffer[] = "hideOffer";
+
     Host::RuntimeOnly<ShopGemPurchase> purchase;
-    // Closes the offer popup after a purchase.
-    Host::RuntimeOnly<std::function<void()>> hideOffer;
+    // Closes the offer popup after a purchase; the popup that holds the button fills it.
+    Host::RuntimeOnly<Hook<void()>, kHideOffer> hideOffer;
 
     // Reads the price and shows or hides the button.
     void Setup(const std::shared_ptr<ShopItemData>& row);

@@ -23,6 +23,7 @@ class PiggyBankManager;
 class StoreDatabase;
 class StoreManager;
 class VipManager;
+struct ShopGemPurchase;
 }  // namespace Framework
 
 namespace Framework::Shop {
@@ -62,6 +63,8 @@ struct StoreItemServices {
     // The pet of the pet table (a short id, "4"), added to the player's pets and equipped when
     // none is equipped.
     Hook<void(const std::string&)> givePet{"givePet"};
+    // The wallet test, the question and the grant of an offer popup's gem sale.
+    Hook<ShopGemPurchase()> gemPurchase{"gemPurchase"};
     // Whether the player owns the pet a pet reward names.
     Hook<bool(const LootParams&)> ownsPetOf{"ownsPetOf"};
     // The profile gets a record of the hero when it has none.

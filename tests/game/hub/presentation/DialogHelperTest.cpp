@@ -205,7 +205,10 @@ protected:
     }
     Menus::MenuScenePresenter& MenuScene() {
         auto& presenter = Host::GameObject::Create("MenuScene").AddComponent<Menus::MenuScenePresenter>();
-        topBar = std::make_shared<Menus::TopBarPresenter>(presenter, Host::GameObject::Create("TopBar").transform());
+        Menus::TopBarServices bar;
+        bar.showGoldPackage = [] {};
+        topBar = std::make_shared<Menus::TopBarPresenter>(
+            presenter, Host::GameObject::Create("TopBar").transform(), std::move(bar));
         presenter.AddViewPresenter(topBar);
         return presenter;
     }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "framework/pooling/PoolManager.h"
 #include "framework/ui/ModalDialogManager.h"
 #include "game/core/ServiceLocator.h"
@@ -84,6 +86,8 @@ protected:
         services->boosters = &boosters;
         services->wearers = &wearers;
         services->craftItem = [this](const ILoot&) { return craftItem; };
+        // No loot here is a costume piece.
+        services->costumeItemType = [](const ILoot&) -> std::optional<Data::ItemType> { return std::nullopt; };
         general = std::make_shared<GeneralItemIconSlotHandler>(services);
         plain = std::make_shared<DefaultIconSlotHandler<UIIconSlot>>(services);
     }
