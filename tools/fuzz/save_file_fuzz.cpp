@@ -1,8 +1,8 @@
 // Any bytes as a save file, read by a new start of the game: the first byte chooses whether they
 // are the stored file (the cipher must refuse them) or the decoded text of a well-sealed one (the
 // records and every loader read them). A load keeps a bad file aside and goes on; nothing escapes.
-// The bare hub is built once per process; each input is a start of its own over a profile built
-// again (SaveFileStart), so an input found to fail fails alone too.
+// The bare hub is built once per process; each input is a start of its own, with what an earlier
+// one could have changed put back first (SaveFileStart), so an input found to fail fails alone too.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
