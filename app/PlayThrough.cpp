@@ -308,8 +308,19 @@ PlayThroughMenu::Outcome PlayThroughMenu::Step(GameSceneManager& hub, Menus::Men
     return Outcome::Busy;
 }
 
+namespace {
+// The overlay is the hub's view of a lost connection: read from the hub, not found by a walk of the
+// whole scene every frame (which was a third of a play's time).
+const NoInternetCanvas* ShownOverlay() {
+    auto* hub = dynamic_cast<GameSceneManager*>(Tallowpine::SceneManagement::BaseSceneManager::Instance());
+    const Host::Transform* view = hub ? hub->viewNoInternet.get() : nullptr;
+    if (!view || !view->gameObject().activeInHierarchy()) return nullptr;
+    return view->gameObject().GetComponent<NoInternetCanvas>();
+}
+}  // namespace
+
 std::optional<std::string> ReconnectingOverlayWatch::Step() {
-    const NoInternetCanvas* overlay = Host::FindObjectOfType<NoInternetCanvas>();
+    const NoInternetCanvas* overlay = ShownOverlay();
     const Host::UI::Text* label = overlay ? overlay->loadingText.get() : nullptr;
     if (!overlay) {
         if (!_shown) return std::nullopt;

@@ -110,6 +110,7 @@ HOST_INSTALL_SERVICE(InstanceIdsService);
 namespace detail {
 
 void World::RunStarts(std::size_t count) {
+    if (startingSlots == 0) return;
     ++iterating;
     for (std::size_t i = 0; i < count; ++i) {
         if (!(slotFlags[i] & kStarts)) continue;

@@ -34,13 +34,18 @@ void World::RefreshSlot(Behaviour& b) {
             if (!(b.skips_ & Behaviour::kSkipsLateUpdate)) flags |= kLateUpdates;
         }
     }
-    slotFlags[static_cast<std::size_t>(b.updateSlot_)] = flags;
+    unsigned char& slot = slotFlags[static_cast<std::size_t>(b.updateSlot_)];
+    if ((slot & kStarts) && !(flags & kStarts)) --startingSlots;
+    if (!(slot & kStarts) && (flags & kStarts)) ++startingSlots;
+    slot = flags;
 }
 
 void World::Unregister(Behaviour& b) {
     if (b.updateSlot_ < 0) return;
     behaviours[static_cast<std::size_t>(b.updateSlot_)] = nullptr;
-    slotFlags[static_cast<std::size_t>(b.updateSlot_)] = 0;
+    unsigned char& slot = slotFlags[static_cast<std::size_t>(b.updateSlot_)];
+    if (slot & kStarts) --startingSlots;
+    slot = 0;
     b.updateSlot_ = -1;
     behaviourHoles = true;
 }

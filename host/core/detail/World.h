@@ -24,6 +24,7 @@ struct World {
     // touching them (a thousand behaviours are a thousand cache misses otherwise).
     enum SlotFlag : unsigned char { kStarts = 1, kFixedUpdates = 2, kUpdates = 4, kLateUpdates = 8 };
     std::vector<unsigned char> slotFlags;
+    std::size_t startingSlots = 0;  // slots flagged kStarts: a frame with none skips that walk
     bool behaviourHoles = false;
     int iterating = 0;  // update-list walks in progress: no compaction meanwhile
 

@@ -732,6 +732,16 @@ Pair MakePair(ColliderRecord* x, ColliderRecord* y, bool trigger) {
     if (x->serial > y->serial) std::swap(x, y);
     return Pair{(std::uint64_t{x->serial} << 32) | y->serial, x, y, trigger, nullptr, {}, {}, {}};
 }
+
+// Whether a trigger event of this side reaches anyone now (its object's and its body's listeners):
+// a pile of drops keeps hundreds of trigger pairs that no listener hears, and a step would build
+// and deliver a stay for each of them.
+bool HasTriggerListeners(const ColliderRecord& record) {
+    for (const Handle<GameObject>* target : {&record.side.object, &record.side.bodyObject}) {
+        if (const GameObject* go = target->get(); go && go->HasListeners<ITriggerListener2D>()) return true;
+    }
+    return false;
+}
 }  // namespace
 
 // Box2D never pairs two bodies that are not dynamic: triggers on kinematic and static bodies look
@@ -814,7 +824,8 @@ void World2D::CollectPairs() {
                 events_.push_back(
                     EventOf(now.trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, now));
             } else if (now.trigger) {
-                events_.push_back(EventOf(EventKind::TriggerStay, now));
+                if (HasTriggerListeners(*now.a) || HasTriggerListeners(*now.b))
+                    events_.push_back(EventOf(EventKind::TriggerStay, now));
             } else {
                 // The exit reports where they met.
                 now.point = was.point;

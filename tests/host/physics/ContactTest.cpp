@@ -73,6 +73,27 @@ TEST_F(ContactTest, AFallingBodyCrossesAStaticTriggerOnce) {
     EXPECT_LT(ball.transform().position().y, -1.f);  // a trigger stops nothing
 }
 
+TEST_F(ContactTest, AStayHeardByNoOneIsSkippedUntilAListenerJoinsEitherSide) {
+    // A drop's pickup circle on a child of its body, lying in a zone: no listener on any side.
+    GameObject& zone = Make("Zone", {0.f, 0.f});
+    Box(zone, {4.f, 4.f}, true);
+    Body(zone, RigidbodyType2D::Kinematic);
+    GameObject& drop = Make("Drop", {0.5f, 0.f});
+    Body(drop, RigidbodyType2D::Kinematic);
+    GameObject& pickup = GameObject::Create("Pickup", &drop.transform());
+    Circle(pickup, 0.3f, true);
+    Steps(3);
+    EXPECT_TRUE(TakeLog().empty());
+    // A listener on the body's object hears the pair from the next step on, as a stay.
+    drop.AddComponent<ContactRecorder>();
+    Steps(2);
+    EXPECT_EQ(TakeLog(), (Strings{"Drop:TriggerStay:Zone", "Drop:TriggerStay:Zone"}));
+    drop.GetComponent<ContactRecorder>()->SetEnabled(false);
+    zone.AddComponent<ContactRecorder>();
+    Steps();
+    EXPECT_EQ(TakeLog(), (Strings{"Zone:TriggerStay:Pickup"}));
+}
+
 // Keeps the latest trigger contact its object was told of.
 struct SeenContact : Behaviour, ITriggerListener2D {
     Contact2D last;
