@@ -136,15 +136,20 @@ protected:
         hub.PlayerData->EquipmentBag.AddItemToInventory(helm, true);
         return helm;
     }
-    // The inventory, from the main page's button; none when it does not show.
+    // The menu's screen of that kind once it shows; none when it does not.
+    template <class P>
+    static std::shared_ptr<P> Shown(Menus::MenuScenePresenter& menu) {
+        std::shared_ptr<P> screen;
+        const bool shown = StepUntil([&] {
+            screen = menu.GetViewPresenter<P>();
+            return screen && screen->IsShowing();
+        });
+        return shown ? screen : nullptr;
+    }
+    // The inventory, from the main page's button.
     static std::shared_ptr<Menus::InventoryPresenter> OpenInventory(Menus::MenuScenePresenter& menu) {
         Tap(menu.MainMenu()->View()->_invetoryButton->_button);
-        std::shared_ptr<Menus::InventoryPresenter> inventory;
-        const bool shown = StepUntil([&] {
-            inventory = menu.GetViewPresenter<Menus::InventoryPresenter>();
-            return inventory && inventory->IsShowing();
-        });
-        return shown ? inventory : nullptr;
+        return Shown<Menus::InventoryPresenter>(menu);
     }
 
     // Each item of the bag in bag order: its base, rarity, levels, wearer and what each socket holds.
@@ -340,11 +345,8 @@ TEST_F(InventoryRoadTest, TheFirstRunsItemsAreWornSoldEnhancedSocketedFedAndUpgr
     ASSERT_EQ(plain->Rarity, ItemRarity::Normal);
     Tap(worn.WeaponSlot->inventorySlot);
     Tap(wornPanel.View()->blacksmithButton);
-    std::shared_ptr<Menus::BlacksmithPresenter> blacksmith;
-    ASSERT_TRUE(StepUntil([&] {
-        blacksmith = menu->GetViewPresenter<Menus::BlacksmithPresenter>();
-        return blacksmith && blacksmith->IsShowing();
-    }));
+    const std::shared_ptr<Menus::BlacksmithPresenter> blacksmith = Shown<Menus::BlacksmithPresenter>(*menu);
+    ASSERT_NE(blacksmith, nullptr);
     EXPECT_FALSE(inventory->IsShowing());
     EXPECT_EQ(saved, savedBeforeSmith + 1);
     EXPECT_EQ(blacksmith->SelectedItem, plain);
@@ -555,11 +557,8 @@ TEST_F(InventoryRoadTest, TheBagPanelsRuneAndBlacksmithButtonsOpenTheirScreensAn
     tapHelm();
     ASSERT_TRUE(bagPanel.Shows(&Menus::InventoryItemDetailView::inventoryBlacksmithButton));
     Tap(bagPanel.View()->inventoryBlacksmithButton);
-    std::shared_ptr<Menus::BlacksmithPresenter> blacksmith;
-    ASSERT_TRUE(StepUntil([&] {
-        blacksmith = menu->GetViewPresenter<Menus::BlacksmithPresenter>();
-        return blacksmith && blacksmith->IsShowing();
-    }));
+    const std::shared_ptr<Menus::BlacksmithPresenter> blacksmith = Shown<Menus::BlacksmithPresenter>(*menu);
+    ASSERT_NE(blacksmith, nullptr);
     EXPECT_FALSE(inventory->IsShowing());
     EXPECT_EQ(blacksmith->SelectedItem, helm);
     EXPECT_FALSE(blacksmith->IsEquiped);
