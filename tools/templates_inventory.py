@@ -47,7 +47,10 @@ def _equipable_slot(path, name, costume):
     if costume:
         fields["activeToggle"] = slot + "/Shown"
         children.append(_node("Shown", [_component("Toggle")]))
-    return _node(name, [_component("CostumeEquipableSlot" if costume else "EquipableSlot", **fields)], children)
+    components = [_component("CostumeEquipableSlot" if costume else "EquipableSlot", **fields)]
+    if name == "WeaponSlot":
+        components.append(_component("Canvas"))  # the enhance walk frames it
+    return _node(name, components, children)
 
 
 def _equip_view():
@@ -63,11 +66,16 @@ def _equip_view():
     ])
 
 
-DETAIL_BUTTONS = [("equipButton", "EquipButton"), ("unequipButton", "UnequipButton"), ("runeButton", "RuneButton"),
-                  ("blacksmithButton", "BlacksmithButton"), ("unlockMasteryButton", "UnlockMasteryButton"),
-                  ("sellButton", "SellButton"), ("costumeReforgeButton", "CostumeReforgeButton"),
+# The buttons of each panel: (field, child name); the bag panel's rune and blacksmith fields carry
+# the bag's name, the worn panel's do not.
+BAG_BUTTONS = [("equipButton", "EquipButton"), ("inventoryRuneButton", "RuneButton"),
+               ("inventoryBlacksmithButton", "BlacksmithButton"), ("unlockMasteryButton", "UnlockMasteryButton")]
+WORN_BUTTONS = [("unequipButton", "UnequipButton"), ("equipRuneButton", "RuneButton"), ("blacksmithButton", "BlacksmithButton")]
+SHARED_BUTTONS = [("sellButton", "SellButton"), ("costumeReforgeButton", "CostumeReforgeButton"),
                   ("costumeUpgradeButton", "CostumeUpgradeButton"), ("enhanceButton", "EnhanceButton"),
                   ("closeButton", "CloseButton")]
+# The worn panel's buttons the tutorials frame, each on a canvas of its own.
+TUTORIAL_BUTTONS = ["RuneButton", "BlacksmithButton"]
 
 
 def _rich(name):
@@ -124,8 +132,9 @@ def _info_panel(path):
                  [_node("Affixes", [_component("ScrollRect")], sections), _info_lines(info)])
 
 
-def _item_panel(name, view):
-    fields = OrderedDict((field, name + "/" + child) for field, child in DETAIL_BUTTONS)
+def _item_panel(name, view, own_buttons, framed=()):
+    detail_buttons = own_buttons + SHARED_BUTTONS
+    fields = OrderedDict((field, name + "/" + child) for field, child in detail_buttons)
     fields["itemInfoPanel"] = name + "/Info"
     fields["enhanceTitleText"] = name + "/EnhanceButton/Title"
     fields["enhancePriceText"] = name + "/EnhanceButton/Price"
@@ -134,7 +143,10 @@ def _item_panel(name, view):
     fields["reforgeButton"] = name + "/Reforge/ReforgeButton"
     fields["lockToggle"] = name + "/Lock"
     buttons = [_button(child, [_text("Title"), _rich("Price")] if child == "EnhanceButton" else None)
-               for _, child in DETAIL_BUTTONS]
+               for _, child in detail_buttons]
+    for button in buttons:
+        if button["name"] in framed:
+            button["components"].append(_component("Canvas"))
     return _node(name, [_component("Canvas"), _component(view, **fields)],
                  [_info_panel(name)] + buttons +
                  [_node("Reforge", [_component("Canvas")], [_rich("Price"), _button("ReforgeButton")], active=False),
@@ -260,6 +272,10 @@ def inventory_view(detail_view):
         ("_sellAllButton", "Buttons/SellAll"), ("_autoEquipButton", "Buttons/AutoEquip"),
         ("_addMoreSlotButton", "Buttons/AddSlot"), ("_addMoreButton", "Buttons/AddMore"), ("_detailButton", "Buttons/Detail"),
         ("_capacityText", "Capacity"), ("_powerText", "Power"),
+        ("InventoryItemCanvas", "List"), ("PlayerInfoCanvas", "PlayerInfo"),
+        ("TutorialWeaponSlotCanvas", "Equip/Equipment/WeaponSlot"),
+        ("TutorialBlacksmithButtonCanvas", "WornItemPanel/BlacksmithButton"),
+        ("TutorialRuneButtonCanvas", "WornItemPanel/RuneButton"),
     ])
     return ("InventoryView", OrderedDict([
         ("name", "InventoryView"),
@@ -268,9 +284,9 @@ def inventory_view(detail_view):
             _node("Content", [_component("Image")]),
             _node("Tabs", [_component("TabBar")], [_node(tab, [], [_button("On"), _button("Off"), _text("Label")]) for tab in TABS]),
             _node("Buttons", [], [_button(name) for name in ["SellAll", "AutoEquip", "AddSlot", "AddMore", "Detail"]]),
-            _node("List"), _text("Capacity"), _text("Power"), _node("Highlight", [_component("Image")], active=False),
-            _player_info_view(), _equip_view(), _item_panel("BagItemPanel", "InventoryItemDetailView"),
-            _item_panel("WornItemPanel", "EquipItemDetailView"), _auto_equip_view(), _sell_all_view(), _material_panel(), _rune_socketing(),
+            _node("List", [_component("Canvas")]), _text("Capacity"), _text("Power"), _node("Highlight", [_component("Image")], active=False),
+            _player_info_view(), _equip_view(), _item_panel("BagItemPanel", "InventoryItemDetailView", BAG_BUTTONS),
+            _item_panel("WornItemPanel", "EquipItemDetailView", WORN_BUTTONS, TUTORIAL_BUTTONS), _auto_equip_view(), _sell_all_view(), _material_panel(), _rune_socketing(),
             _rune_panel(), _combine_view(),
             _costume_upgrade_view(),
             detail_view,

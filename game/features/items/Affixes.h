@@ -18,6 +18,9 @@ struct AffixData;
 namespace Data {
 class Formula;
 }
+namespace Character {
+class Actor;
+}
 }  // namespace Framework
 
 namespace Framework::Items {
@@ -62,6 +65,15 @@ public:
     virtual void OnRemoveFromItem(EquipableItem& item) { (void)item; }
     virtual void OnEquip(Attributes::IStatGroup& stats) { (void)stats; }
     virtual void OnUnequip() {}
+    // The wearer's hit and kill; the base does nothing, and no affix acts on them yet.
+    virtual void OnHitTarget(Character::Actor& owner, Character::Actor& target) {
+        (void)owner;
+        (void)target;
+    }
+    virtual void OnKillTarget(Character::Actor& owner, Character::Actor& target) {
+        (void)owner;
+        (void)target;
+    }
     // 0 for the same object, 1 for none, else by description, then by id (ordinal).
     virtual int CompareTo(const BaseAffix* other) const;
     virtual std::string ToString() const { return Id; }

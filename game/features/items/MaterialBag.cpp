@@ -5,15 +5,17 @@
 
 #include "framework/util/EnumNames.h"
 #include "game/core/ServiceLocator.h"
+#include "game/features/items/ui/SlotIconSource.h"
 #include "host/log/Log.h"
 
 namespace Framework {
 
-MaterialRuntime::MaterialRuntime(const MaterialData& row)
+MaterialRuntime::MaterialRuntime(const MaterialData& row, std::string icon)
     : BaseStackableItem(row.Id, row.Tags, row.Capacity),
       MaterialType(row.MaterialType),
       Rarity(row.Rarity),
       SellPrice(row.SellPrice),
+      _icon(std::move(icon)),
       _nameKey(row.NameKey),
       _descKey(row.DescKey),
       _tagSet(row.Tags.begin(), row.Tags.end()) {}
@@ -32,13 +34,16 @@ Host::Color MaterialRuntime::RarityColor() const {
 
 namespace Items {
 
-MaterialBag::MaterialBag(const std::vector<std::shared_ptr<MaterialData>>& rows) {
+MaterialBag::MaterialBag(ISlotIconSource* iconDatabase,
+                         const std::vector<std::shared_ptr<MaterialData>>& rows) {
     for (const auto& row : rows) {
         if (!row->Spawnable) continue;
         if (Find(row->MaterialType))
             throw std::invalid_argument("Material type " + std::string(Tallowpine::Util::EnumName(row->MaterialType)) +
                                         " is in two spawnable material rows");
-        _items.push_back(std::make_unique<MaterialRuntime>(*row));
+        _items.push_back(std::make_unique<MaterialRuntime>(
+            *row,
+            iconDatabase ? SpriteKey(iconDatabase->GetMaterialIcon(row->MaterialType)) : std::string()));
     }
 }
 

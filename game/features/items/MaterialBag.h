@@ -14,15 +14,18 @@
 
 namespace Framework {
 
-class IconDatabase;
+namespace Items {
+class ISlotIconSource;
+}
 
 class MaterialRuntime : public Items::BaseStackableItem {
 public:
-    explicit MaterialRuntime(const MaterialData& row);
+    // `icon`: the material icon of the type, as the icon database names it ("atlas/sprite").
+    explicit MaterialRuntime(const MaterialData& row, std::string icon = {});
     Data::MaterialType MaterialType;
     MaterialRarity Rarity;
     float SellPrice;
-    const std::string& Icon() const { return _icon; }  // icons are drawn on the hub floor
+    const std::string& Icon() const { return _icon; }
     const std::string& NameKey() const { return _nameKey; }
     const std::string& DescKey() const { return _descKey; }
     std::string Name() const override;
@@ -58,11 +61,11 @@ public:
     MaterialBag() = default;
     // One stack per spawnable row, in sheet order; a material type in two spawnable rows is a data
     // error (std::invalid_argument naming the type).
-    explicit MaterialBag(const std::vector<std::shared_ptr<MaterialData>>& rows);
-    MaterialBag(IconDatabase& iconDatabase, const std::vector<std::shared_ptr<MaterialData>>& rows)
-        : MaterialBag(rows) {
-        (void)iconDatabase;
-    }
+    explicit MaterialBag(const std::vector<std::shared_ptr<MaterialData>>& rows)
+        : MaterialBag(nullptr, rows) {}
+    // Each material takes its type's icon from the icon database; built without one it has none.
+    MaterialBag(ISlotIconSource& iconDatabase, const std::vector<std::shared_ptr<MaterialData>>& rows)
+        : MaterialBag(&iconDatabase, rows) {}
 
     const std::vector<std::unique_ptr<MaterialRuntime>>& MaterialItems() const { return _items; }
     // Kinds held, not units.
@@ -75,6 +78,7 @@ public:
     std::vector<MaterialRuntime*> GetMaterials(const std::vector<std::string>& tags) const;
 
 private:
+    MaterialBag(ISlotIconSource* iconDatabase, const std::vector<std::shared_ptr<MaterialData>>& rows);
     MaterialRuntime* Find(Data::MaterialType type) const;
     std::vector<std::unique_ptr<MaterialRuntime>> _items;
 };

@@ -10,14 +10,14 @@
 #include "framework/pooling/PoolExtension.h"
 #include "framework/scenes/BaseSceneManager.h"
 #include "framework/ui/BaseViewPresenter.h"
+#include "framework/ui/DialogEvent.h"
 #include "framework/util/EnumNames.h"
 #include "framework/util/MathUtils.h"
 #include "framework/util/TextCase.h"
 #include "framework/util/TextFormat.h"
-#include "framework/ui/DialogEvent.h"
+#include "game/core/ServiceLocator.h"
 #include "game/data/rows/ItemRows.h"
 #include "game/data/save/QuestRecords.h"
-#include "game/core/ServiceLocator.h"
 #include "game/data/tables/Config.h"
 #include "game/data/tables/EnumCollection.h"
 #include "game/features/effects/CameraScripts.h"
@@ -31,15 +31,16 @@
 #include "game/features/items/ui/IconSlotHandlers.h"
 #include "game/features/items/ui/MaterialPanels.h"
 #include "game/features/items/ui/RuneStoragePresenter.h"
+#include "game/features/menus/DetailPresenter.h"
 #include "game/features/menus/EquipRunePresenter.h"
 #include "game/features/menus/InventoryBlacksmithRules.h"
 #include "game/features/menus/ItemDetailPanels.h"
 #include "game/features/menus/MenuScenePresenter.h"
-#include "game/features/menus/DetailPresenter.h"
 #include "game/features/menus/TopBarPresenter.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/progression/Pets.h"
 #include "game/features/progression/WeaponMastery.h"
+#include "host/audio/Audio.h"
 #include "host/core/GameObject.h"
 #include "host/core/RectTransform.h"
 #include "host/core/TypeRegistry.h"
@@ -97,28 +98,16 @@ using namespace InventoryScreenLocal;
 
 // ---- widgets and views ----
 
-EquipableSlot* EquipItemView::EquipableSlotOf(SlotType slot) const {
-    switch (slot) {
-        case SlotType::Helm: return HelmSlot.get();
-        case SlotType::Chest: return ChestSlot.get();
-        case SlotType::Gloves: return GlovesSlot.get();
-        case SlotType::Boots: return BootsSlot.get();
-        case SlotType::Weapon: return WeaponSlot.get();
-        case SlotType::Ring: return RingSlot.get();
-        case SlotType::Amulet: return AmuletSlot.get();
-        default: return nullptr;
-    }
-}
-
-CostumeEquipableSlot* EquipItemView::CostumeEquipableSlotOf(SlotType slot) const {
-    switch (slot) {
-        case SlotType::CostumeHelm: return HelmCostumeSlot.get();
-        case SlotType::CostumeChest: return ChestCostumeSlot.get();
-        case SlotType::CostumeGloves: return GlovesCostumeSlot.get();
-        case SlotType::CostumeBoots: return BootsCostumeSlot.get();
-        case SlotType::CostumeWeapon: return WeaponCostumeSlot.get();
-        default: return nullptr;
-    }
+void EquipItemView::Initialize() {
+    BaseView::Initialize();
+    EquipableSlots = std::map<SlotType, Host::Handle<EquipableSlot>>{
+        {SlotType::Helm, HelmSlot},     {SlotType::Chest, ChestSlot}, {SlotType::Weapon, WeaponSlot},
+        {SlotType::Gloves, GlovesSlot}, {SlotType::Boots, BootsSlot}, {SlotType::Ring, RingSlot},
+        {SlotType::Amulet, AmuletSlot}};
+    CostumeEquipableSlots = std::map<SlotType, Host::Handle<CostumeEquipableSlot>>{
+        {SlotType::CostumeHelm, HelmCostumeSlot},     {SlotType::CostumeChest, ChestCostumeSlot},
+        {SlotType::CostumeWeapon, WeaponCostumeSlot}, {SlotType::CostumeGloves, GlovesCostumeSlot},
+        {SlotType::CostumeBoots, BootsCostumeSlot}};
 }
 
 void EquipItemView::ShowEquipItems() {
@@ -201,8 +190,20 @@ void InventoryView::SetCapacityText(int count, int capacity) {
 void InventoryView::SetPower(float power) { InventorySetLabel(_powerText, InventoryPowerText(power)); }
 
 void InventoryView::SetTabHeaders(const std::string (&headers)[4]) {
+    for (int i = 0; i < 4; ++i) SetTabName(i, headers[i]);
+}
+
+void InventoryView::SetTabName(int index, const std::string& text) {
     const Host::Handle<Host::UI::Text>* labels[] = {&itemTabText, &costumeTabText, &runeTabText, &materialTabText};
-    for (std::size_t i = 0; i < 4; ++i) InventorySetLabel(*labels[i], headers[i]);
+    if (index >= 0 && index < 4) InventorySetLabel(*labels[index], text);
+}
+
+void InventoryView::PlaySellSound() const {
+    if (!_sellSound.empty()) Host::Audio::Current().Play(_sellSound, 1.f);
+}
+
+void InventoryView::PlayCraftingSound() const {
+    if (!craftingSound.empty()) Host::Audio::Current().Play(craftingSound, 1.f);
 }
 
 void InventoryView::Initialize() {
@@ -249,7 +250,12 @@ void InventoryView::DeclareFields(Host::TypeBuilder<InventoryView>& builder) {
         .Field("_capacityText", &InventoryView::_capacityText)
         .Field("_powerText", &InventoryView::_powerText)
         .Field("_sellSound", &InventoryView::_sellSound)
-        .Field("craftingSound", &InventoryView::craftingSound);
+        .Field("craftingSound", &InventoryView::craftingSound)
+        .Field("InventoryItemCanvas", &InventoryView::InventoryItemCanvas)
+        .Field("PlayerInfoCanvas", &InventoryView::PlayerInfoCanvas)
+        .Field("TutorialWeaponSlotCanvas", &InventoryView::TutorialWeaponSlotCanvas)
+        .Field("TutorialBlacksmithButtonCanvas", &InventoryView::TutorialBlacksmithButtonCanvas)
+        .Field("TutorialRuneButtonCanvas", &InventoryView::TutorialRuneButtonCanvas);
 }
 
 void AutoEquipView::Initialize() {
@@ -626,11 +632,17 @@ void InventoryPresenter::OpenTopBarShop(void (TopBarPresenter::*open)()) {
 // ---- worn items, preview, stats ----
 
 EquipableSlot* InventoryPresenter::GetEquipableSlot(SlotType slot) const {
-    return equipItemView ? equipItemView->EquipableSlotOf(slot) : nullptr;
+    if (!equipItemView) return nullptr;
+    const auto& slots = equipItemView->EquipableSlots;
+    const auto found = slots.find(slot);
+    return found == slots.end() ? nullptr : found->second.get();
 }
 
 CostumeEquipableSlot* InventoryPresenter::GetCostumeEquipableSlot(SlotType slot) const {
-    return equipItemView ? equipItemView->CostumeEquipableSlotOf(slot) : nullptr;
+    if (!equipItemView) return nullptr;
+    const auto& slots = equipItemView->CostumeEquipableSlots;
+    const auto found = slots.find(slot);
+    return found == slots.end() ? nullptr : found->second.get();
 }
 
 void InventoryPresenter::RefreshEquipsItemView() {
@@ -839,7 +851,7 @@ void InventoryPresenter::AskSellItem(const Items::ItemPtr& item) {
         Tallowpine::Util::Format(GetLocalizedString("Noti_SellItem"), item->Name(), static_cast<int>(item->Price()));
     const auto onYes = [this, item] {
         SellItem(item);
-        if (inventoryView) _services.playSound(inventoryView->_sellSound);
+        if (inventoryView) inventoryView->PlaySellSound();
         if (_childPresenters.bagItemPanel) _childPresenters.bagItemPanel->Hide();
         RefreshCurrentTab();
     };
@@ -894,7 +906,7 @@ InventoryPresenter::EnhanceCheck InventoryPresenter::CanEnhanceItem(const Items:
 
 void InventoryPresenter::EnhanceItem(const Items::ItemPtr& item, std::function<void()> refreshAfterLegendaryEnhance) {
     if (!item) return;
-    if (inventoryView) _services.playSound(inventoryView->craftingSound);
+    if (inventoryView) inventoryView->PlayCraftingSound();
     const Progression::BlacksmithEnhancer enhancer(_itemFactory, _blacksmithDatabase);
     const Progression::EnhanceResult result = enhancer.Enhance(*item, BlacksmithPurseOf(_playerData), _services.hasEnoughGold);
     switch (result.Outcome) {

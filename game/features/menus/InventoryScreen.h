@@ -9,6 +9,7 @@
 // what it would have drawn.
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -26,9 +27,11 @@
 #include "game/features/menus/DetailPresenter.h"
 #include "game/features/menus/TopBarPresenter.h"
 #include "host/core/Handle.h"
+#include "host/core/RuntimeOnly.h"
 #include "host/deferred/Task.h"
 #include "host/events/ListenerToken.h"
 #include "host/events/MulticastEvent.h"
+#include "host/ui/Canvas.h"
 #include "host/ui/Graphic.h"
 #include "host/ui/Selectable.h"
 #include "host/ui/TabBar.h"
@@ -87,7 +90,6 @@ struct InventoryScreenServices {
     Hook<bool(Host::Transform& parent, std::function<void()> done)> startEnhanceTutorial{"startEnhanceTutorial"};
     Hook<void()> nextTutorialStep{"nextTutorialStep"};
     Hook<void()> finishTutorial{"finishTutorial"};
-    Hook<void(const std::string& sound)> playSound{"playSound"};
     // An amount as currency rich text with the currency's icon.
     Hook<std::string(int amount, Data::CurrencyType currency)> currencyRichText{"currencyRichText"};
     // The costume reforge: its gem price at a rarity, and the reroll of a costume's affixes.
@@ -121,8 +123,11 @@ public:
     Host::Handle<EquipableSlot> HelmSlot, ChestSlot, GlovesSlot, BootsSlot, WeaponSlot, RingSlot, AmuletSlot;
     Host::Handle<CostumeEquipableSlot> HelmCostumeSlot, ChestCostumeSlot, GlovesCostumeSlot, BootsCostumeSlot, WeaponCostumeSlot;
 
-    EquipableSlot* EquipableSlotOf(Data::SlotType slot) const;
-    CostumeEquipableSlot* CostumeEquipableSlotOf(Data::SlotType slot) const;
+    // Each slot type to the widget of the same name, filled when the view initializes.
+    Host::RuntimeOnly<std::map<Data::SlotType, Host::Handle<EquipableSlot>>> EquipableSlots;
+    Host::RuntimeOnly<std::map<Data::SlotType, Host::Handle<CostumeEquipableSlot>>> CostumeEquipableSlots;
+
+    void Initialize() override;
     void ShowEquipItems();
     void ShowCostumeItems();
     static void DeclareFields(Host::TypeBuilder<EquipItemView>& builder);
@@ -145,7 +150,13 @@ public:
     Host::Handle<Host::UI::Button> _sellAllButton, _autoEquipButton, _addMoreSlotButton, _addMoreButton, _detailButton;
     Host::Handle<Host::UI::Text> _capacityText, _powerText;
     std::string _sellSound = "Sell", craftingSound = "Crafting";
+    // What the tutorials frame: the list, the hero's info box, the worn weapon slot and the worn
+    // panel's blacksmith and rune buttons.
+    Host::Handle<Host::UI::Canvas> InventoryItemCanvas, PlayerInfoCanvas, TutorialWeaponSlotCanvas,
+        TutorialBlacksmithButtonCanvas, TutorialRuneButtonCanvas;
     Host::RuntimeOnly<Host::MulticastEvent<>> hideAction;
+
+    Host::UI::TabBar* Tabs() const { return _tabs.get(); }
 
     // The cell embedded in list slot i.
     InventorySlot* CellAt(std::size_t i) const;
@@ -165,6 +176,10 @@ public:
     void SetPower(float power);
     // The headers in tab order.
     void SetTabHeaders(const std::string (&headers)[4]);
+    void SetTabName(int index, const std::string& text);
+    // Through the audio service at full volume.
+    void PlaySellSound() const;
+    void PlayCraftingSound() const;
     void Initialize() override;
     // Hides, then raises hideAction.
     void Hide() override;

@@ -43,11 +43,6 @@ using namespace ItemDetailPanelsLocal;
 
 void ItemDetailView::DeclareFields(Host::TypeBuilder<ItemDetailView>& builder) {
     builder.Field("itemInfoPanel", &ItemDetailView::itemInfoPanel)
-        .Field("equipButton", &ItemDetailView::equipButton)
-        .Field("unequipButton", &ItemDetailView::unequipButton)
-        .Field("runeButton", &ItemDetailView::runeButton)
-        .Field("blacksmithButton", &ItemDetailView::blacksmithButton)
-        .Field("unlockMasteryButton", &ItemDetailView::unlockMasteryButton)
         .Field("sellButton", &ItemDetailView::sellButton)
         .Field("costumeReforgeButton", &ItemDetailView::costumeReforgeButton)
         .Field("costumeUpgradeButton", &ItemDetailView::costumeUpgradeButton)
@@ -62,6 +57,19 @@ void ItemDetailView::DeclareFields(Host::TypeBuilder<ItemDetailView>& builder) {
         .Field("lockToggle", &ItemDetailView::lockToggle);
 }
 
+void InventoryItemDetailView::DeclareFields(Host::TypeBuilder<InventoryItemDetailView>& builder) {
+    builder.Field("equipButton", &InventoryItemDetailView::equipButton)
+        .Field("inventoryRuneButton", &InventoryItemDetailView::inventoryRuneButton)
+        .Field("inventoryBlacksmithButton", &InventoryItemDetailView::inventoryBlacksmithButton)
+        .Field("unlockMasteryButton", &InventoryItemDetailView::unlockMasteryButton);
+}
+
+void EquipItemDetailView::DeclareFields(Host::TypeBuilder<EquipItemDetailView>& builder) {
+    builder.Field("unequipButton", &EquipItemDetailView::unequipButton)
+        .Field("equipRuneButton", &EquipItemDetailView::equipRuneButton)
+        .Field("blacksmithButton", &EquipItemDetailView::blacksmithButton);
+}
+
 BaseItemDetailPresenter::BaseItemDetailPresenter(Tallowpine::UI::BaseScenePresenter& scenePresenter, Host::Transform& root,
                                                  Items::ISlotIconSource& iconDatabase, PlayerData& playerData,
                                                  Items::SetBonusManager& setBonusManager)
@@ -72,35 +80,42 @@ Items::ItemPtr BaseItemDetailPresenter::ShownItem() const {
     return _shownItem;
 }
 
-bool BaseItemDetailPresenter::Shows(const Host::Handle<Host::UI::Button> ItemDetailView::*button) const {
-    const auto* b = _view ? (_view->*button).get() : nullptr;
-    return b && b->gameObject().activeSelf();
-}
-
-void BaseItemDetailPresenter::ShowButton(Host::Handle<Host::UI::Button> ItemDetailView::*button, bool on) {
-    if (auto* b = _view ? (_view->*button).get() : nullptr) b->gameObject().SetActive(on);
+void BaseItemDetailPresenter::WireButton(Host::UI::Button* button,
+                                         std::function<void(const Items::ItemPtr&)> handler) {
+    if (button)
+        KeepListener(button->onClick.AddListener([this, handler = std::move(handler)] {
+            if (auto item = ShownItem()) handler(item);
+        }));
 }
 
 void BaseItemDetailPresenter::WireButtons() {
     if (!_view) return;
-    const auto wire = [this](Host::Handle<Host::UI::Button> ItemDetailView::*button, std::function<void(const Items::ItemPtr&)> action) {
-        if (auto* b = (_view->*button).get())
-            KeepListener(b->onClick.AddListener([this, action = std::move(action)] {
-                if (auto item = ShownItem()) action(item);
-            }));
-    };
-    wire(&ItemDetailView::equipButton, [this](const Items::ItemPtr& item) { Parent().EquipItem(item); });
-    wire(&ItemDetailView::unequipButton, [this](const Items::ItemPtr& item) { Parent().UnequipItem(item); });
-    wire(&ItemDetailView::sellButton, [this](const Items::ItemPtr& item) { Parent().AskSellItem(item); });
-    wire(&ItemDetailView::unlockMasteryButton, [this](const Items::ItemPtr& item) { Parent().AskUnlockMastery(item); });
-    wire(&ItemDetailView::enhanceButton, [this](const Items::ItemPtr& item) { Parent().EnhanceItem(item, [this] { RefreshAfterEnhance(); }); });
-    wire(&ItemDetailView::runeButton, [this](const Items::ItemPtr& item) { Parent().ShowEquipRuneView(item); });
-    wire(&ItemDetailView::blacksmithButton, [this](const Items::ItemPtr& item) { Parent().ShowBlacksmithView(item, item->IsEquipped); });
-    wire(&ItemDetailView::costumeUpgradeButton, [this](const Items::ItemPtr& item) { Parent().ShowUpgradeCostume(item); });
-    wire(&ItemDetailView::costumeReforgeButton, [this](const Items::ItemPtr& item) { ShowReforgeView(item); });
+    Wire(&ItemDetailView::sellButton, [this](const Items::ItemPtr& item) { SellItem(item); });
+    Wire(&ItemDetailView::enhanceButton, [this](const Items::ItemPtr& item) { EnhanceItem(item); });
+    Wire(&ItemDetailView::costumeUpgradeButton, [this](const Items::ItemPtr& item) { CostumeUpgrade(item); });
+    Wire(&ItemDetailView::costumeReforgeButton, [this](const Items::ItemPtr& item) { CostumeReforge(item); });
     if (auto* b = _view->closeButton.get()) KeepListener(b->onClick.AddListener([this] { Hide(); }));
     if (auto* t = _view->lockToggle.get())
         KeepListener(t->onValueChanged.AddListener([this](bool on) { OnLockItem(on); }));
+}
+
+void BaseItemDetailPresenter::SellItem(const Items::ItemPtr& item) {
+    Parent().AskSellItem(item);
+}
+void BaseItemDetailPresenter::EnhanceItem(const Items::ItemPtr& item) {
+    Parent().EnhanceItem(item, [this] { RefreshAfterEnhance(); });
+}
+void BaseItemDetailPresenter::EquipRuneButton(const Items::ItemPtr& item) {
+    Parent().ShowEquipRuneView(item);
+}
+void BaseItemDetailPresenter::EquipBlacksmithButton(const Items::ItemPtr& item) {
+    Parent().ShowBlacksmithView(item, item->IsEquipped);
+}
+void BaseItemDetailPresenter::CostumeUpgrade(const Items::ItemPtr& item) {
+    Parent().ShowUpgradeCostume(item);
+}
+void BaseItemDetailPresenter::CostumeReforge(const Items::ItemPtr& item) {
+    ShowReforgeView(item);
 }
 
 void BaseItemDetailPresenter::RefreshItemInfo(const Items::ItemPtr& item) {
@@ -201,6 +216,18 @@ void BaseItemDetailPresenter::OnLockItem(bool isLock) {
 void InventoryItemDetailPresenter::AddViews() {
     _view = AddView<InventoryItemDetailView>(true);
     WireButtons();
+    using V = InventoryItemDetailView;
+    Wire(&V::equipButton, [this](const Items::ItemPtr& item) { EquipButton(item); });
+    Wire(&V::unlockMasteryButton, [this](const Items::ItemPtr& item) { UnlockMastery(item); });
+    Wire(&V::inventoryRuneButton, [this](const Items::ItemPtr& item) { EquipRuneButton(item); });
+    Wire(&V::inventoryBlacksmithButton, [this](const Items::ItemPtr& item) { EquipBlacksmithButton(item); });
+}
+
+void InventoryItemDetailPresenter::EquipButton(const Items::ItemPtr& item) {
+    Parent().EquipItem(item);
+}
+void InventoryItemDetailPresenter::UnlockMastery(const Items::ItemPtr& item) {
+    Parent().AskUnlockMastery(item);
 }
 
 void InventoryItemDetailPresenter::OnHide() {
@@ -212,15 +239,15 @@ void InventoryItemDetailPresenter::DecideButtons(const Items::EquipableItem& ite
     const bool costume = item.IsCostumeItem();
     const bool usable = DetailPanelHeroMayUse(_playerData, item);
     const bool masteryOpen = DetailPanelMasteryOpen(_playerData, item);
-    ShowButton(&ItemDetailView::equipButton, costume ? usable : usable && masteryOpen);
-    ShowButton(&ItemDetailView::unlockMasteryButton, !costume && usable && !masteryOpen);
-    ShowButton(&ItemDetailView::runeButton, !costume);
-    ShowButton(&ItemDetailView::blacksmithButton, !costume);
+    using V = InventoryItemDetailView;
+    ShowButton(&V::equipButton, costume ? usable : usable && masteryOpen);
+    ShowButton(&V::unlockMasteryButton, !costume && usable && !masteryOpen);
+    ShowButton(&V::inventoryRuneButton, !costume);
+    ShowButton(&V::inventoryBlacksmithButton, !costume);
     ShowButton(&ItemDetailView::costumeReforgeButton, costume);
     ShowButton(&ItemDetailView::costumeUpgradeButton, costume);
     ShowButton(&ItemDetailView::sellButton, !item.IsLocked);
     ShowButton(&ItemDetailView::enhanceButton, !costume && !item.ReachMaxEnhanceLevel());
-    ShowButton(&ItemDetailView::unequipButton, false);
 }
 
 // ---- the worn-item panel ----
@@ -228,6 +255,14 @@ void InventoryItemDetailPresenter::DecideButtons(const Items::EquipableItem& ite
 void EquipItemDetailPresenter::AddViews() {
     _view = AddView<EquipItemDetailView>(true);
     WireButtons();
+    using V = EquipItemDetailView;
+    Wire(&V::unequipButton, [this](const Items::ItemPtr& item) { UnequipButton(item); });
+    Wire(&V::equipRuneButton, [this](const Items::ItemPtr& item) { EquipRuneButton(item); });
+    Wire(&V::blacksmithButton, [this](const Items::ItemPtr& item) { EquipBlacksmithButton(item); });
+}
+
+void EquipItemDetailPresenter::UnequipButton(const Items::ItemPtr& item) {
+    Parent().UnequipItem(item);
 }
 
 void EquipItemDetailPresenter::OnHide() { Parent().RefreshEquipsItemView(); }
@@ -240,15 +275,14 @@ void EquipItemDetailPresenter::DecideButtons(const Items::EquipableItem& item) {
     const bool costume = IsCostume(item);
     const bool weapon = Data::EnumCollection::IsWeaponType(item.ItemType);
     // A worn weapon can only be replaced.
-    ShowButton(&ItemDetailView::unequipButton, costume || !weapon);
+    using V = EquipItemDetailView;
+    ShowButton(&V::unequipButton, costume || !weapon);
     ShowButton(&ItemDetailView::sellButton, !weapon);
-    ShowButton(&ItemDetailView::runeButton, !costume);
-    ShowButton(&ItemDetailView::blacksmithButton, !costume);
+    ShowButton(&V::equipRuneButton, !costume);
+    ShowButton(&V::blacksmithButton, !costume);
     ShowButton(&ItemDetailView::costumeReforgeButton, costume);
     ShowButton(&ItemDetailView::costumeUpgradeButton, costume);
     ShowButton(&ItemDetailView::enhanceButton, !costume && item.EnhanceLevel() != item.MaxEnhanceLevel());
-    ShowButton(&ItemDetailView::equipButton, false);
-    ShowButton(&ItemDetailView::unlockMasteryButton, false);
 }
 
 }  // namespace Framework::Menus

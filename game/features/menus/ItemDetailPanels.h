@@ -3,6 +3,7 @@
 // worn-item panel for what the current hero wears. Both show the item in the info panel with its
 // set bonuses, offer the buttons that fit it and hand every action to the inventory screen.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,12 +23,12 @@ class SetBonusManager;
 
 namespace Framework::Menus {
 
-// The fields both panels' views share; a panel leaves out the buttons it never shows.
+// The fields both panels' views share.
 class ItemDetailView : public Tallowpine::UI::BaseView {
 public:
     Host::Handle<ItemInfoPanel> itemInfoPanel;
-    Host::Handle<Host::UI::Button> equipButton, unequipButton, runeButton, blacksmithButton, unlockMasteryButton, sellButton,
-        costumeReforgeButton, costumeUpgradeButton, enhanceButton, closeButton;
+    Host::Handle<Host::UI::Button> sellButton, costumeReforgeButton, costumeUpgradeButton, enhanceButton,
+        closeButton;
     // The enhance button's two texts: its title and the gold price.
     Host::Handle<Host::UI::TextLabel> enhanceTitleText, enhancePriceText;
     // The costume reforge block: its price text and reforge button.
@@ -38,10 +39,24 @@ public:
     Host::Handle<Host::UI::Toggle> lockToggle;
     static void DeclareFields(Host::TypeBuilder<ItemDetailView>& builder);
 };
-class InventoryItemDetailView : public ItemDetailView {};
-class EquipItemDetailView : public ItemDetailView {};
 
-// What both panels do; the kinds differ in their buttons and in what their hide redraws.
+// The bag-item panel's own buttons.
+class InventoryItemDetailView : public ItemDetailView {
+public:
+    Host::Handle<Host::UI::Button> equipButton, inventoryRuneButton, inventoryBlacksmithButton,
+        unlockMasteryButton;
+    static void DeclareFields(Host::TypeBuilder<InventoryItemDetailView>& builder);
+};
+
+// The worn-item panel's own buttons.
+class EquipItemDetailView : public ItemDetailView {
+public:
+    Host::Handle<Host::UI::Button> unequipButton, equipRuneButton, blacksmithButton;
+    static void DeclareFields(Host::TypeBuilder<EquipItemDetailView>& builder);
+};
+
+// What both panels do; the kinds differ in their buttons and in what their hide redraws. The
+// button handlers act on the shown item.
 class BaseItemDetailPresenter : public Tallowpine::UI::BaseViewPresenterOf<InventoryPresenter> {
 public:
     // Grey of a price the player cannot pay: 200/255 in each channel at 128/255 opacity.
@@ -56,17 +71,40 @@ public:
     void ShowReforgeView(const Items::ItemPtr& item);
     void OnLockItem(bool isLock);
     Items::ItemPtr ShownItem() const;
+
+    void SellItem(const Items::ItemPtr& item);
+    void EnhanceItem(const Items::ItemPtr& item);
+    void EquipRuneButton(const Items::ItemPtr& item);
+    void EquipBlacksmithButton(const Items::ItemPtr& item);
+    void CostumeUpgrade(const Items::ItemPtr& item);
+    void CostumeReforge(const Items::ItemPtr& item);
+
     ItemDetailView* View() const { return _view; }
-    // Which buttons show now, for the screen's tests and tutorials.
-    bool Shows(const Host::Handle<Host::UI::Button> ItemDetailView::*button) const;
+    // Which buttons show now, for the screen's tests and tutorials; a button of the other panel's
+    // view never shows here.
+    template <class V>
+    bool Shows(Host::Handle<Host::UI::Button> V::*button) const {
+        const auto* view = dynamic_cast<const V*>(_view);
+        const auto* b = view ? (view->*button).get() : nullptr;
+        return b && b->gameObject().activeSelf();
+    }
     bool EnhanceAffordable() const { return _enhanceAffordable; }
 
 protected:
     void AddChildren() override {}
+    // The shared buttons; each panel wires its own after.
     void WireButtons();
+    template <class V>
+    void Wire(Host::Handle<Host::UI::Button> V::*button, std::function<void(const Items::ItemPtr&)> handler) {
+        WireButton(_view ? (static_cast<V*>(_view)->*button).get() : nullptr, std::move(handler));
+    }
+    template <class V>
+    void ShowButton(Host::Handle<Host::UI::Button> V::*button, bool on) {
+        if (auto* b = _view ? (static_cast<V*>(_view)->*button).get() : nullptr)
+            b->gameObject().SetActive(on);
+    }
     virtual bool IsCostume(const Items::EquipableItem& item) const = 0;
     virtual void DecideButtons(const Items::EquipableItem& item) = 0;
-    void ShowButton(Host::Handle<Host::UI::Button> ItemDetailView::*button, bool on);
     void WriteEnhancePrice(const Items::EquipableItem& item);
 
     Items::ISlotIconSource& _iconDatabase;
@@ -75,11 +113,18 @@ protected:
     ItemDetailView* _view = nullptr;
     bool _enhanceAffordable = false;
     Items::ItemPtr _shownItem;  // when the view has no info panel
+
+private:
+    void WireButton(Host::UI::Button* button, std::function<void(const Items::ItemPtr&)> handler);
 };
 
 class InventoryItemDetailPresenter : public BaseItemDetailPresenter {
 public:
     using BaseItemDetailPresenter::BaseItemDetailPresenter;
+
+    InventoryItemDetailView* View() const { return static_cast<InventoryItemDetailView*>(_view); }
+    void EquipButton(const Items::ItemPtr& item);
+    void UnlockMastery(const Items::ItemPtr& item);
 
 protected:
     void AddViews() override;
@@ -91,6 +136,9 @@ protected:
 class EquipItemDetailPresenter : public BaseItemDetailPresenter {
 public:
     using BaseItemDetailPresenter::BaseItemDetailPresenter;
+
+    EquipItemDetailView* View() const { return static_cast<EquipItemDetailView*>(_view); }
+    void UnequipButton(const Items::ItemPtr& item);
 
 protected:
     void AddViews() override;

@@ -141,7 +141,8 @@ Host::Task<void> MenuScenePresenter::LoadPetSkeleton(std::shared_ptr<Progression
     const Host::Handle<MenuScenePresenter> self(this);
     SkeletonDataHandle data;
     if (_services.loadPetSkeleton) data = co_await _services.loadPetSkeleton(*pet);
-    else data = co_await pet->GetSkeletonData();
+    else
+        data = co_await pet->LoadSkeletonDataAsset();
     if (!self) co_return;
     Character::Actor* figure = _petUI.get();
     if (!figure) co_return;

@@ -348,7 +348,7 @@ Host::Task<void> PetMainPresenter::LoadPetFigure(PetPtr pet) {
     const std::weak_ptr<Tallowpine::UI::BaseViewPresenter> alive = weak_from_this();
     SkeletonDataHandle data;
     try {
-        data = co_await pet->GetSkeletonData();
+        data = co_await pet->LoadSkeletonDataAsset();
     } catch (const std::exception& e) {
         Host::Log::Error("The pet figure " + pet->SkeletonPath() + " did not load: " + e.what());
     }
@@ -371,7 +371,7 @@ void PetMainPresenter::RefreshInfoPanel(const PetRuntime& pet) {
     panel->SetPetIcon(Items::SpriteKey(pet.Icon()));
     panel->SetLevel(pet.CurrentLevel());
     panel->SetSkillIcon(PetSkillIcon ? PetSkillIcon(pet.SkillIconId()) : std::string());
-    panel->SetSkillDesc(ServiceLocatorUtils::Localize(pet.Row().SkillDescKey));
+    panel->SetSkillDesc(pet.SkillDesc());
     if (pet.Item()) panel->SetItemInfo(*pet.Item());
     panel->SetExpProgress(pet.ExpProgress());
     panel->SetAttackTimeText(pet.AttackCooldown());

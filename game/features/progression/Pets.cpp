@@ -8,6 +8,7 @@
 #include "framework/util/TextFormat.h"
 #include "game/battle/actors/stats/ExpHandler.h"
 #include "game/battle/actors/stats/IStatGroup.h"
+#include "game/core/ServiceLocator.h"
 #include "game/data/tables/EnumCollection.h"
 #include "game/features/progression/StoredAffix.h"
 #include "host/log/Log.h"
@@ -77,6 +78,9 @@ PetRuntime::PetRuntime(const PetData& row, std::unique_ptr<ExpHandler> exp, Host
     : _row(row), _exp(std::move(exp)), _icon(std::move(icon)) {}
 PetRuntime::~PetRuntime() = default;
 
+std::string PetRuntime::SkillDesc() const {
+    return ServiceLocatorUtils::Localize(_row.SkillDescKey);
+}
 int PetRuntime::CurrentLevel() const { return _exp->CurrentLevel(); }
 float PetRuntime::CurrentExp() const { return _exp->TotalAmountFloat(); }
 float PetRuntime::ExpProgress() const { return _exp->CurrentLevelProgress(); }
@@ -102,7 +106,9 @@ Host::Task<SkeletonDataHandle> PetsLoadKeptSkeleton(std::shared_ptr<SkeletonData
 }
 }  // namespace
 
-Host::Task<SkeletonDataHandle> PetRuntime::GetSkeletonData() { return PetsLoadKeptSkeleton(_skeleton, _row.SkeletonPath); }
+Host::Task<SkeletonDataHandle> PetRuntime::LoadSkeletonDataAsset() {
+    return PetsLoadKeptSkeleton(_skeleton, _row.SkeletonPath);
+}
 
 std::string PetRuntime::ToString() const {
     return Tallowpine::Util::Format("{0}: {1}, {2}: {3}, {4}: {5}", "Id", _row.Id, "Name", _row.Name, "Rarity", EnumToString(_rarity));

@@ -98,6 +98,8 @@ public:
     float DamagePerLevel() const { return _row.DmgPerLevel; }
     float UnlockGem() const { return _row.Gem; }
     float UnlockCash() const { return _row.Cash; }
+    // The localized text of the row's skill description key.
+    std::string SkillDesc() const;
     int CurrentLevel() const;
     float CurrentExp() const;
     float ExpProgress() const;
@@ -108,7 +110,7 @@ public:
 
     // The pet screen's skeleton: loaded from SkeletonPath (a skeleton key, "pets/pet2") on the first
     // request and kept; later requests have it at once. Fails with Host::AssetLoadError.
-    Host::Task<SkeletonDataHandle> GetSkeletonData();
+    Host::Task<SkeletonDataHandle> LoadSkeletonDataAsset();
 
     void SetItem(ItemPtr item) { _item = std::move(item); }
     // Also applies the rarity's level cap.

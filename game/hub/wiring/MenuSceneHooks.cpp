@@ -84,7 +84,6 @@
 #include "game/hub/save/Account.h"
 #include "game/hub/save/SaveContracts.h"
 #include "host/app/Application.h"
-#include "host/audio/Audio.h"
 #include "host/deferred/RoutineHandle.h"
 #include "host/deferred/Task.h"
 #include "host/events/MulticastEvent.h"
@@ -266,10 +265,6 @@ Framework::Menus::InventoryScreenServices InventoryDialogServices(Framework::Gam
         if (auto manager = weak.lock()) manager->SaveAsync(nullptr);
     };
     services.currencyRichText = [](int amount, Data::CurrencyType currency) { return TextMeshIconKey::ToCurrencyRichText(amount, currency); };
-    // The screen's sounds are groups of the audio service, played at full volume.
-    services.playSound = [](const std::string& sound) {
-        if (!sound.empty()) Host::Audio::Current().Play(sound, 1.f);
-    };
     return services;
 }
 
@@ -335,7 +330,6 @@ void AddInventoryBagPanels(Framework::Menus::MenuScenePresenter& scene, Host::Tr
     materials->SaveGame = save;
     materials->ShowYesNoDialog = [] { return DialogHelper::ShowYesNoDialog(); };
     materials->RedrawCurrentTab = redraw;
-    materials->IconSource = &hub.IconDatabase();
     children.materialPanel = materials;
     auto sellAll = std::make_shared<Menus::SellAllPresenter>(scene, view, player.EquipmentBag, player.CurrencyBag);
     sellAll->ShowYesNoDialog = [] { return DialogHelper::ShowYesNoDialog(); };
@@ -350,7 +344,7 @@ void AddInventoryBagPanels(Framework::Menus::MenuScenePresenter& scene, Host::Tr
     };
     sellAll->OnSold = [inventoryOf, save] {
         if (auto inventory = inventoryOf()) {
-            if (const auto& play = inventory->Services().playSound; play && inventory->View()) play(inventory->View()->_sellSound);
+            if (auto* view = inventory->View()) view->PlaySellSound();
             inventory->RefreshCurrentTab();
         }
         save();

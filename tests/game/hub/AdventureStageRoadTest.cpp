@@ -57,8 +57,8 @@ using BootTest::StepUntil;
 using Data::CurrencyType;
 using Stages::AdventureSceneControllerGame;
 
-// A run whose 1-1 drops items (the built-in coins of 1-1 carry no gold).
-constexpr std::uint32_t kAdventureRoadSeed = 6;
+// A run whose 1-1 drops an item and a material (the built-in coins of 1-1 carry no gold).
+constexpr std::uint32_t kAdventureRoadSeed = 22;
 // A stage under the auto-fight tree is won in a few minutes of game time.
 constexpr int kStageFrames = 60 * 300;
 
@@ -228,7 +228,10 @@ TEST_F(AdventureStageRoadTest, WinningOneOneGrantsItsBagOnceAndNextRetryAndThePa
     // The bag, once, into the profile's stores; the kills counted for the achievements.
     const Items::LootBag& bag = *stage->LocalPlayer()->LootBag();
     EXPECT_TRUE(bag.Applied());
-    EXPECT_EQ(bag.ItemLootCount(), 2);
+    EXPECT_EQ(bag.ItemLootCount(), 1);
+    ASSERT_EQ(bag.Materials().size(), 1u);
+    ASSERT_NE(bag.Materials()[0], nullptr);
+    EXPECT_GT(bag.GetMaterialCount(*bag.Materials()[0]), 0);
     const Holdings after = Held();
     EXPECT_FLOAT_EQ(after.gold, before.gold + bag.GetCurrency(CurrencyType::Gold));
     EXPECT_FLOAT_EQ(after.gems, before.gems + bag.GetCurrency(CurrencyType::Gem));

@@ -14,6 +14,7 @@
 #include <tuple>
 #include <vector>
 
+#include "app/PlayThrough.h"
 #include "framework/events/Messenger.h"
 #include "framework/singletons/SingletonRegistries.h"
 #include "framework/ui/StockDialogs.h"
@@ -32,6 +33,7 @@
 #include "game/features/items/ui/ItemInfoPanel.h"
 #include "game/features/items/ui/ItemInfoViews.h"
 #include "game/features/items/ui/ItemSlots.h"
+#include "game/features/items/ui/MaterialPanels.h"
 #include "game/features/items/ui/PetInventorySlot.h"
 #include "game/features/items/ui/RuneViews.h"
 #include "game/features/menus/BlacksmithScreen.h"
@@ -48,9 +50,9 @@
 #include "game/features/progression/Pets.h"
 #include "game/hub/GameSceneManager.h"
 #include "game/hub/GameScenes.h"
-#include "app/PlayThrough.h"
-#include "game/hub/startup/StartupSceneController.h"
 #include "game/hub/save/SaveContracts.h"
+#include "game/hub/startup/StartupSceneController.h"
+#include "host/audio/HeadlessAudio.h"
 #include "host/core/Engine.h"
 #include "host/core/Objects.h"
 #include "host/input/Input.h"
@@ -112,6 +114,43 @@ protected:
         ASSERT_TRUE(made && hub.LootHandler->HandleLoot(*made)) << loot;
     }
     static float Gold(const PlayerData& player) { return player.CurrencyBag.GetCurrency(CurrencyType::Gold).TotalAmountFloat(); }
+    // How often the sound group has played, through the headless audio service.
+    static int Played(std::string_view group) {
+        const auto* audio = dynamic_cast<const Host::Audio::HeadlessAudio*>(&Host::Audio::Current());
+        if (!audio) return -1;
+        return static_cast<int>(std::count_if(audio->played().begin(), audio->played().end(),
+                                              [&](const Host::Audio::PlayRecord& r) { return r.group == group; }));
+    }
+    // A returning player on the main page, the first walks done.
+    static GameSceneManager* BootReturning() {
+        GameSceneManager* hub = BootTest::BootToTapToPlay();
+        if (!hub) return nullptr;
+        BootTest::FirstWalksDone(*hub);
+        return BootTest::TapToMainPage() ? hub : nullptr;
+    }
+    // A Normal helm of the first set with at least one socket, put into the bag.
+    static Items::ItemPtr BagHelm(GameSceneManager& hub) {
+        Items::ItemPtr helm = hub.ItemFactory->CreateEquipment(ItemType::Helm, ItemRarity::Normal, 1, "Set1");
+        if (!helm) return nullptr;
+        if (!helm->HasSockets()) helm->AddSocket();
+        hub.PlayerData->EquipmentBag.AddItemToInventory(helm, true);
+        return helm;
+    }
+    // The menu's screen of that kind once it shows; none when it does not.
+    template <class P>
+    static std::shared_ptr<P> Shown(Menus::MenuScenePresenter& menu) {
+        std::shared_ptr<P> screen;
+        const bool shown = StepUntil([&] {
+            screen = menu.GetViewPresenter<P>();
+            return screen && screen->IsShowing();
+        });
+        return shown ? screen : nullptr;
+    }
+    // The inventory, from the main page's button.
+    static std::shared_ptr<Menus::InventoryPresenter> OpenInventory(Menus::MenuScenePresenter& menu) {
+        Tap(menu.MainMenu()->View()->_invetoryButton->_button);
+        return Shown<Menus::InventoryPresenter>(menu);
+    }
 
     // Each item of the bag in bag order: its base, rarity, levels, wearer and what each socket holds.
     static std::vector<std::string> ItemLines(const PlayerData& player) {
@@ -171,12 +210,8 @@ TEST_F(InventoryRoadTest, TheFirstRunsItemsAreWornSoldEnhancedSocketedFedAndUpgr
     Grant(*hub, "Material;10;Alteration");
 
     // ---- the inventory, from the main page
-    Tap(menu->MainMenu()->View()->_invetoryButton->_button);
-    std::shared_ptr<Menus::InventoryPresenter> inventory;
-    ASSERT_TRUE(StepUntil([&] {
-        inventory = menu->GetViewPresenter<Menus::InventoryPresenter>();
-        return inventory && inventory->IsShowing();
-    }));
+    const std::shared_ptr<Menus::InventoryPresenter> inventory = OpenInventory(*menu);
+    ASSERT_NE(inventory, nullptr);
     Menus::InventoryView& list = *inventory->View();
     Menus::EquipItemView& worn = *inventory->EquipView();
     Menus::InventoryItemDetailPresenter& bagPanel = *inventory->Children().bagItemPanel;
@@ -199,7 +234,7 @@ TEST_F(InventoryRoadTest, TheFirstRunsItemsAreWornSoldEnhancedSocketedFedAndUpgr
     const Items::ItemPtr helm = helmCell->Item;
     Tap(&helmCell->gameObject());
     ASSERT_TRUE(bagPanel.IsShowing());
-    ASSERT_TRUE(bagPanel.Shows(&Menus::ItemDetailView::equipButton));
+    ASSERT_TRUE(bagPanel.Shows(&Menus::InventoryItemDetailView::equipButton));
     Tap(bagPanel.View()->equipButton);
     EXPECT_EQ(wearing.GetEquipableItem(Data::SlotType::Helm), helm);
     EXPECT_EQ(worn.HelmSlot->Item.get(), helm.get());
@@ -214,9 +249,11 @@ TEST_F(InventoryRoadTest, TheFirstRunsItemsAreWornSoldEnhancedSocketedFedAndUpgr
     Tap(&ringCell->gameObject());
     ASSERT_TRUE(bagPanel.Shows(&Menus::ItemDetailView::sellButton));
     const float goldBeforeSale = Gold(player);
+    const int sellSounds = Played(list._sellSound);
     Tap(bagPanel.View()->sellButton);
     Yes();
     EXPECT_FLOAT_EQ(Gold(player), goldBeforeSale + ring->Price());
+    EXPECT_EQ(Played(list._sellSound), sellSounds + 1);
     EXPECT_FALSE(inBag(ring));
 
     // The worn weapon enhanced from the worn panel, for the price on its button.
@@ -229,8 +266,10 @@ TEST_F(InventoryRoadTest, TheFirstRunsItemsAreWornSoldEnhancedSocketedFedAndUpgr
     ASSERT_TRUE(wornPanel.IsShowing());
     ASSERT_TRUE(wornPanel.Shows(&Menus::ItemDetailView::enhanceButton));
     const float goldBeforeEnhance = Gold(player);
+    const int craftSounds = Played(list.craftingSound);
     Tap(wornPanel.View()->enhanceButton);
     EXPECT_EQ(weapon->EnhanceLevel(), enhanceLevel + 1);
+    EXPECT_EQ(Played(list.craftingSound), craftSounds + 1);
     EXPECT_FLOAT_EQ(Gold(player), goldBeforeEnhance - static_cast<float>(std::get<1>(check)));
 
     // The rune into the first item the hero wears with a socket, from the worn panel's rune button.
@@ -245,9 +284,9 @@ TEST_F(InventoryRoadTest, TheFirstRunsItemsAreWornSoldEnhancedSocketedFedAndUpgr
     ASSERT_NE(bonus, nullptr);
     const float statBeforeRune = player.Stat()->GetValue(bonus->StatName(), 0.f);
     const int runesBefore = rune->Amount();
-    Tap(worn.EquipableSlotOf(socketed->Slot)->inventorySlot);
-    ASSERT_TRUE(wornPanel.Shows(&Menus::ItemDetailView::runeButton));
-    Tap(wornPanel.View()->runeButton);
+    Tap(worn.EquipableSlots.at(socketed->Slot)->inventorySlot);
+    ASSERT_TRUE(wornPanel.Shows(&Menus::EquipItemDetailView::equipRuneButton));
+    Tap(wornPanel.View()->equipRuneButton);
     ASSERT_TRUE(inventory->Children().runeSocketing->IsShowing());
     ASSERT_EQ(inventory->CurrentTab(), 2);
     ASSERT_NE(list.CellAt(0), nullptr);
@@ -306,11 +345,8 @@ TEST_F(InventoryRoadTest, TheFirstRunsItemsAreWornSoldEnhancedSocketedFedAndUpgr
     ASSERT_EQ(plain->Rarity, ItemRarity::Normal);
     Tap(worn.WeaponSlot->inventorySlot);
     Tap(wornPanel.View()->blacksmithButton);
-    std::shared_ptr<Menus::BlacksmithPresenter> blacksmith;
-    ASSERT_TRUE(StepUntil([&] {
-        blacksmith = menu->GetViewPresenter<Menus::BlacksmithPresenter>();
-        return blacksmith && blacksmith->IsShowing();
-    }));
+    const std::shared_ptr<Menus::BlacksmithPresenter> blacksmith = Shown<Menus::BlacksmithPresenter>(*menu);
+    ASSERT_NE(blacksmith, nullptr);
     EXPECT_FALSE(inventory->IsShowing());
     EXPECT_EQ(saved, savedBeforeSmith + 1);
     EXPECT_EQ(blacksmith->SelectedItem, plain);
@@ -350,30 +386,22 @@ TEST_F(InventoryRoadTest, TheFirstRunsItemsAreWornSoldEnhancedSocketedFedAndUpgr
 // icon database in the socketing list and row, the info panel and the worn cell.
 TEST_F(InventoryRoadTest,
        AutoEquipShowsItsFourRowsTheSetLineOfTwoPiecesIsLitAndASocketedRuneShowsItsPictures) {
-    GameSceneManager* hub = BootTest::BootToTapToPlay();
+    GameSceneManager* hub = BootReturning();
     ASSERT_NE(hub, nullptr);
-    BootTest::FirstWalksDone(*hub);
-    ASSERT_TRUE(BootTest::TapToMainPage());
     PlayerData& player = *hub->PlayerData;
     Menus::MenuScenePresenter* menu = BootTest::MenuPresenter();
     Grant(*hub, "Rune;1;1;Power");
     // Two pieces of the first set, as a chest would hand them over; the helm with a socket.
-    Items::ItemPtr helm = hub->ItemFactory->CreateEquipment(ItemType::Helm, ItemRarity::Normal, 1, "Set1");
+    Items::ItemPtr helm = BagHelm(*hub);
     Items::ItemPtr chest = hub->ItemFactory->CreateEquipment(ItemType::Chest, ItemRarity::Normal, 1, "Set1");
     ASSERT_TRUE(helm && chest);
-    if (!helm->HasSockets()) helm->AddSocket();
-    player.EquipmentBag.AddItemToInventory(helm, true);
     player.EquipmentBag.AddItemToInventory(chest, true);
     Items::EquipmentHandler& wearing = player.CurrentEquipmentHandler();
     ASSERT_FALSE(wearing.HasEquippedItem(Data::SlotType::Helm));
     ASSERT_FALSE(wearing.HasEquippedItem(Data::SlotType::Chest));
 
-    Tap(menu->MainMenu()->View()->_invetoryButton->_button);
-    std::shared_ptr<Menus::InventoryPresenter> inventory;
-    ASSERT_TRUE(StepUntil([&] {
-        inventory = menu->GetViewPresenter<Menus::InventoryPresenter>();
-        return inventory && inventory->IsShowing();
-    }));
+    const std::shared_ptr<Menus::InventoryPresenter> inventory = OpenInventory(*menu);
+    ASSERT_NE(inventory, nullptr);
     Menus::InventoryView& list = *inventory->View();
     Menus::EquipItemView& worn = *inventory->EquipView();
     Menus::EquipItemDetailPresenter& wornPanel = *inventory->Children().wornItemPanel;
@@ -427,8 +455,8 @@ TEST_F(InventoryRoadTest,
     }
 
     // ---- the rune into the helm, from the worn panel's rune button
-    ASSERT_TRUE(wornPanel.Shows(&Menus::ItemDetailView::runeButton));
-    Tap(wornPanel.View()->runeButton);
+    ASSERT_TRUE(wornPanel.Shows(&Menus::EquipItemDetailView::equipRuneButton));
+    Tap(wornPanel.View()->equipRuneButton);
     Menus::EquipRunePresenter& socketing = *inventory->Children().runeSocketing;
     ASSERT_TRUE(socketing.IsShowing());
     ASSERT_NE(list.CellAt(0), nullptr);
@@ -467,6 +495,74 @@ TEST_F(InventoryRoadTest,
     EXPECT_EQ(line->_socketableIcon->sprite, icon);
     EXPECT_EQ(line->_socketableIcon->alpha(), 1.f);
     LeaveScreen(*inventory);
+}
+
+// The bag panel's own rune and blacksmith buttons, tapped on a helm in the bag: the first opens the
+// socketing panel on it (closing the bag panel), the second the blacksmith; and the materials tab
+// and its panel show a material's picture from the shipped icon database.
+TEST_F(InventoryRoadTest, TheBagPanelsRuneAndBlacksmithButtonsOpenTheirScreensAndMaterialsShowTheirPictures) {
+    GameSceneManager* hub = BootReturning();
+    ASSERT_NE(hub, nullptr);
+    Menus::MenuScenePresenter* menu = BootTest::MenuPresenter();
+    Grant(*hub, "Rune;1;1;Power");
+    Grant(*hub, "Material;10;Transmutation");
+    const Items::ItemPtr helm = BagHelm(*hub);
+    ASSERT_NE(helm, nullptr);
+
+    const std::shared_ptr<Menus::InventoryPresenter> inventory = OpenInventory(*menu);
+    ASSERT_NE(inventory, nullptr);
+    Menus::InventoryView& list = *inventory->View();
+    Menus::InventoryItemDetailPresenter& bagPanel = *inventory->Children().bagItemPanel;
+    ASSERT_NE(list.Tabs(), nullptr);
+    const auto openTab = [&](int tab) {
+        Tap(&list.Tabs()->UnselectedButton(tab)->gameObject());
+        ASSERT_EQ(inventory->CurrentTab(), tab);
+    };
+    const auto tapHelm = [&] {
+        const auto listed = inventory->ListedItems();
+        const auto at = std::find(listed.begin(), listed.end(), helm);
+        ASSERT_NE(at, listed.end());
+        Tap(&list.CellAt(static_cast<std::size_t>(at - listed.begin()))->gameObject());
+        ASSERT_TRUE(bagPanel.IsShowing());
+        ASSERT_EQ(bagPanel.ShownItem(), helm);
+    };
+
+    // ---- the materials tab: the cell and the panel show the material's picture
+    openTab(3);
+    const std::string ore = "SpriteAt_Material/Transmutation";
+    ASSERT_FALSE(list.slots.empty());
+    EXPECT_EQ(list.slots[0]->iconImage->sprite, ore);
+    Tap(&list.CellAt(0)->gameObject());
+    MaterialSellPresenter& materialPanel = *inventory->Children().materialPanel;
+    ASSERT_TRUE(materialPanel.IsShowing());
+    ASSERT_NE(materialPanel.InfoView(), nullptr);
+    EXPECT_EQ(materialPanel.InfoView()->icon->sprite, ore);
+
+    // ---- the bag panel's rune button: the socketing panel on the helm
+    openTab(0);
+    tapHelm();
+    ASSERT_TRUE(bagPanel.Shows(&Menus::InventoryItemDetailView::inventoryRuneButton));
+    Tap(bagPanel.View()->inventoryRuneButton);
+    Menus::EquipRunePresenter& socketing = *inventory->Children().runeSocketing;
+    ASSERT_TRUE(socketing.IsShowing());
+    EXPECT_EQ(socketing.SelectedItem(), helm);
+    EXPECT_FALSE(bagPanel.IsShowing());
+    ASSERT_EQ(inventory->CurrentTab(), 2);
+    ASSERT_NE(list.CellAt(0), nullptr);
+    Tap(&list.CellAt(0)->gameObject());
+    EXPECT_TRUE(helm->Sockets()[0]->IsUsed());
+
+    // ---- the bag panel's blacksmith button: the blacksmith on the helm, as a bag item
+    openTab(0);
+    tapHelm();
+    ASSERT_TRUE(bagPanel.Shows(&Menus::InventoryItemDetailView::inventoryBlacksmithButton));
+    Tap(bagPanel.View()->inventoryBlacksmithButton);
+    const std::shared_ptr<Menus::BlacksmithPresenter> blacksmith = Shown<Menus::BlacksmithPresenter>(*menu);
+    ASSERT_NE(blacksmith, nullptr);
+    EXPECT_FALSE(inventory->IsShowing());
+    EXPECT_EQ(blacksmith->SelectedItem, helm);
+    EXPECT_FALSE(blacksmith->IsEquiped);
+    LeaveScreen(*blacksmith);
 }
 
 }  // namespace

@@ -233,7 +233,7 @@ void DefaultIconSlotHandler<T>::SetupMaterial(T& slot, Framework::Data::Material
 }
 
 template <class T> void DefaultIconSlotHandler<T>::SetupMaterial(T& slot, const MaterialRuntime& material, int amount) const {
-    if (Items::ISlotIconSource* icons = Services().icons) slot.SetIcon(SpriteOf(icons->GetMaterialIcon(material.MaterialType)));
+    slot.SetIcon(material.Icon());
     slot.SetText(SlotFill::AmountText(amount));
     slot.SetClickAction([this, &material, amount] { ShowMaterialInfo(material, amount); });
 }
@@ -343,9 +343,7 @@ template <class T> void DefaultIconSlotHandler<T>::ShowMaterialInfo(const Materi
     auto* dialog = SlotFill::OpenInfo<MaterialInfoDialog>(Services().dialogManager);
     MaterialInfoView* view = dialog ? dialog->materialInfoView.get() : nullptr;
     if (!view) return;
-    Items::ISlotIconSource* icons = Services().icons;
-    view->SetMaterial(material,
-                      icons ? SpriteOf(icons->GetMaterialIcon(material.MaterialType)) : std::string());
+    view->SetMaterial(material, material.Icon());
     view->SetAmount(amount);  // the loot's, not the bag's
 }
 

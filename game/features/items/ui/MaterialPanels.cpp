@@ -174,8 +174,7 @@ void MaterialStoragePresenter::SelectSlot(MaterialSlot& slot) {
     MaterialRuntime* material = MaterialOf(&slot);
     if (!_view || !material) return;
     _view->ResetSlider();
-    _view->SetMaterial(
-        *material, Items::SpriteKey(_itemSlotFactory.iconDatabase_.GetMaterialIcon(material->MaterialType)));
+    _view->SetMaterial(*material, material->Icon());
     _view->Show();
 }
 
@@ -248,7 +247,7 @@ void MaterialSellPresenter::RefreshInfo(MaterialRuntime& material) {
     _material = &material;
     if (material.Amount() < 1) Hide();
     if (!_view) return;
-    _view->SetMaterial(material, IconSource ? Items::SpriteKey(IconSource->GetMaterialIcon(material.MaterialType)) : material.Icon());
+    _view->SetMaterial(material, material.Icon());
     _view->ResetSlider();
     _view->SetSellInteractable(false);
 }

@@ -117,8 +117,6 @@ public:
     // The hub's shared yes/no dialog, shown; none when it cannot open.
     std::function<Tallowpine::UI::YesNoDialog*()> ShowYesNoDialog;
     std::function<void()> RedrawCurrentTab;
-    // Where the panel's icon comes from; without one, the material's own icon key.
-    Items::ISlotIconSource* IconSource = nullptr;
 
     MaterialRuntime* SelectedMaterial() const { return _material; }
     MaterialInfoView* InfoView() const { return _view; }

@@ -222,15 +222,15 @@ TEST_F(InventoryScreenTest, TheWornPanelOffersSellOnALockedRingButNeitherSellNor
     wornPanel->Show();
     wornPanel->RefreshItemInfo(ring);
     EXPECT_TRUE(wornPanel->Shows(&ItemDetailView::sellButton));
-    EXPECT_TRUE(wornPanel->Shows(&ItemDetailView::unequipButton));
+    EXPECT_TRUE(wornPanel->Shows(&Menus::EquipItemDetailView::unequipButton));
     wornPanel->RefreshItemInfo(sword);
     EXPECT_FALSE(wornPanel->Shows(&ItemDetailView::sellButton));
-    EXPECT_FALSE(wornPanel->Shows(&ItemDetailView::unequipButton));
+    EXPECT_FALSE(wornPanel->Shows(&Menus::EquipItemDetailView::unequipButton));
     EXPECT_TRUE(wornPanel->Shows(&ItemDetailView::enhanceButton));
     bagPanel->Show();
     bagPanel->RefreshItemInfo(locked);
     EXPECT_FALSE(bagPanel->Shows(&ItemDetailView::sellButton));
-    EXPECT_TRUE(bagPanel->Shows(&ItemDetailView::equipButton));
+    EXPECT_TRUE(bagPanel->Shows(&Menus::InventoryItemDetailView::equipButton));
     // Unpaid, the price shows grey.
     EXPECT_FALSE(bagPanel->EnhanceAffordable());
     EXPECT_EQ(bagPanel->View()->enhancePriceText->color, Menus::BaseItemDetailPresenter::kDisabledTextColor);
@@ -245,11 +245,11 @@ TEST_F(InventoryScreenTest, TheBagPanelOffersTheMasteryUnlockForALockedWeaponAnd
     screen->Show();
     bagPanel->Show();
     bagPanel->RefreshItemInfo(bow);
-    EXPECT_FALSE(bagPanel->Shows(&ItemDetailView::equipButton));
-    EXPECT_TRUE(bagPanel->Shows(&ItemDetailView::unlockMasteryButton));
+    EXPECT_FALSE(bagPanel->Shows(&Menus::InventoryItemDetailView::equipButton));
+    EXPECT_TRUE(bagPanel->Shows(&Menus::InventoryItemDetailView::unlockMasteryButton));
     bagPanel->RefreshItemInfo(high);
-    EXPECT_FALSE(bagPanel->Shows(&ItemDetailView::equipButton));
-    EXPECT_FALSE(bagPanel->Shows(&ItemDetailView::unlockMasteryButton));
+    EXPECT_FALSE(bagPanel->Shows(&Menus::InventoryItemDetailView::equipButton));
+    EXPECT_FALSE(bagPanel->Shows(&Menus::InventoryItemDetailView::unlockMasteryButton));
     // At its maximum level (0 here) there is nothing to enhance.
     EXPECT_FALSE(bagPanel->Shows(&ItemDetailView::enhanceButton));
 }

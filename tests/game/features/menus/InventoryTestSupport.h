@@ -64,11 +64,21 @@ inline Host::GameObject& MakeListCell(const char* name, Host::Transform* parent)
 inline void AddDetailButtons(ItemDetailView& view) {
     Host::Transform& t = view.transform();
     using Ptr = Host::Handle<Host::UI::Button> ItemDetailView::*;
-    for (Ptr button : {&ItemDetailView::equipButton, &ItemDetailView::unequipButton, &ItemDetailView::runeButton,
-                       &ItemDetailView::blacksmithButton, &ItemDetailView::unlockMasteryButton, &ItemDetailView::sellButton,
-                       &ItemDetailView::costumeReforgeButton, &ItemDetailView::costumeUpgradeButton, &ItemDetailView::enhanceButton,
+    for (Ptr button : {&ItemDetailView::sellButton, &ItemDetailView::costumeReforgeButton,
+                       &ItemDetailView::costumeUpgradeButton, &ItemDetailView::enhanceButton,
                        &ItemDetailView::closeButton})
         view.*button = &ItemsUiTest::Part<Host::UI::Button>(t, "Button");
+    if (auto* bag = dynamic_cast<Menus::InventoryItemDetailView*>(&view))
+        for (auto button : {&Menus::InventoryItemDetailView::equipButton,
+                            &Menus::InventoryItemDetailView::inventoryRuneButton,
+                            &Menus::InventoryItemDetailView::inventoryBlacksmithButton,
+                            &Menus::InventoryItemDetailView::unlockMasteryButton})
+            bag->*button = &ItemsUiTest::Part<Host::UI::Button>(t, "Button");
+    if (auto* worn = dynamic_cast<Menus::EquipItemDetailView*>(&view))
+        for (auto button :
+             {&Menus::EquipItemDetailView::unequipButton, &Menus::EquipItemDetailView::equipRuneButton,
+              &Menus::EquipItemDetailView::blacksmithButton})
+            worn->*button = &ItemsUiTest::Part<Host::UI::Button>(t, "Button");
     view.enhanceTitleText = &ItemsUiTest::Part<Host::UI::Text>(t, "EnhanceTitle");
     view.enhancePriceText = &ItemsUiTest::Part<Host::UI::RichText>(t, "EnhancePrice");
     view.lockToggle = &ItemsUiTest::Part<Host::UI::Toggle>(t, "Lock");

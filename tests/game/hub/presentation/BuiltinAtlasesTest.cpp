@@ -17,6 +17,7 @@
 
 #include "framework/util/EnumNames.h"
 #include "game/data/tables/EnumCollection.h"
+#include "game/features/items/MaterialBag.h"
 #include "game/features/items/Runes.h"
 #include "game/features/items/ui/IconDatabase.h"
 #include "game/features/items/ui/ItemInfoPanel.h"
@@ -121,9 +122,9 @@ TEST_P(BuiltinAtlasesTest, TheSetHasEveryTagAndItsSpriteKeysAreUniqueAcrossAtlas
     }
 }
 
-// Runes take their pictures by type from the shipped atlases, and a rune drop finds the frame its
-// rune stack names.
-TEST_P(BuiltinAtlasesTest, RunesTakeTheirPicturesByTypeAndADropFindsTheRunesFrame) {
+// Runes and materials take their pictures by type from the shipped atlases, and a rune drop finds
+// the frame its rune stack names.
+TEST_P(BuiltinAtlasesTest, RunesAndMaterialsTakeTheirPicturesByTypeAndADropFindsTheRunesFrame) {
     using Framework::Data::RuneType;
     ItemsTest::TestRuneBag runes(
         {{RuneType::Power, 1}, {RuneType::Reality, 1}, {RuneType::Space, 2}, {RuneType::Time, 1}}, false,
@@ -138,6 +139,11 @@ TEST_P(BuiltinAtlasesTest, RunesTakeTheirPicturesByTypeAndADropFindsTheRunesFram
         ASSERT_NE(frame, nullptr) << type;
         EXPECT_EQ(frame->name(), "Img_KhungRune_" + type);
     }
+    using Framework::Data::MaterialType;
+    const Framework::Items::MaterialBag materials(
+        database, ItemsTest::MaterialRows({{MaterialType::Regal, {}}, {MaterialType::Ore_Weapon, {}}}));
+    EXPECT_EQ(materials.MaterialItems().at(0)->Icon(), "SpriteAt_Material/Regal");
+    EXPECT_EQ(materials.MaterialItems().at(1)->Icon(), "SpriteAt_Material/Ore_Weapon");
 }
 
 TEST_P(BuiltinAtlasesTest, EveryIconTheDataNamesResolvesThroughItsLookup) {

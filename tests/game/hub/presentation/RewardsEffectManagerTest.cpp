@@ -54,7 +54,8 @@ protected:
         manager->modalDialogData.push_back(Tallowpine::UI::ModalDialogData::Of<GeneralLootReceiveDialog>(
             Framework::DialogId::ReceiveLootPopup, Host::TemplateRegistry::Get(GeneralLootReceiveDialog::TemplateKey())));
         manager->Initialize();
-        materials = Framework::Items::MaterialBag(ItemsTest::MaterialRows(
+        // The materials' pictures come from the icon source, as the hub's come from its database.
+        materials = Framework::Items::MaterialBag(icons, ItemsTest::MaterialRows(
             {{MaterialType::Chaos, {"Orb"}}, {MaterialType::Divine, {"Orb"}}, {MaterialType::Bone, {"Monster"}}}));
         lootHandler.AddLootProcessor(std::make_shared<Framework::MaterialLootProcessor>(materials));
         lootHandler.AddLootProcessor(std::make_shared<Framework::RandomRuneLootProcessor>());

@@ -263,8 +263,8 @@ TEST_F(InventoryPanelsTest, TheSocketingRowsPutARuneInAndTakeItOutAgain) {
 
     inventory->EquipView()->RingSlot->inventorySlot->Click();
     auto& worn = *inventory->Children().wornItemPanel;
-    ASSERT_TRUE(worn.IsShowing() && worn.View()->runeButton);
-    Host::UI::Pointer::Click(worn.View()->runeButton->gameObject());
+    ASSERT_TRUE(worn.IsShowing() && worn.View()->equipRuneButton);
+    Host::UI::Pointer::Click(worn.View()->equipRuneButton->gameObject());
     auto& socketing = *inventory->Children().runeSocketing;
     ASSERT_TRUE(socketing.IsShowing());
     EXPECT_EQ(inventory->CurrentTab(), 2);

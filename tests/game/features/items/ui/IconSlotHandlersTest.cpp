@@ -73,7 +73,9 @@ protected:
         auto& dialogs = Host::GameObject::Create("Dialogs").AddComponent<Tallowpine::UI::ModalDialogManager>();
         dialogs.modalDialogData = LootInfoDialogs::DialogData();
         dialogs.Initialize();
-        materials = Items::MaterialBag(ItemsTest::MaterialRows({{MaterialType::Chaos, {"Orb"}}, {MaterialType::Bone, {"Monster"}}}));
+        // The bag's materials take their pictures from the icon source, as the hub's take them.
+        materials = Items::MaterialBag(icons, ItemsTest::MaterialRows({{MaterialType::Chaos, {"Orb"}},
+                                                                       {MaterialType::Bone, {"Monster"}}}));
         boosters.Add("ExpBoost");
         wearers.icons = &icons;
         auto services = std::make_shared<IconSlotServices>();

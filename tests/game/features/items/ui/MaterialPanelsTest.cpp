@@ -83,7 +83,7 @@ protected:
     }
     static Tallowpine::UI::YesNoDialog* Question() { return Newest<Tallowpine::UI::YesNoDialog>(); }
 
-    Items::MaterialBag materials{PanelMaterialRows()};
+    Items::MaterialBag materials{icons, PanelMaterialRows()};
     MaterialInfoView* storageView = nullptr;
     MaterialInfoView* inventoryView = nullptr;
     std::shared_ptr<MaterialStoragePresenter> storage;
