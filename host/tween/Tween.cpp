@@ -34,6 +34,7 @@ enum class Kind : unsigned char {
 };
 
 constexpr double kForever = std::numeric_limits<double>::infinity();
+constexpr std::size_t kFirstRecords = 256;
 
 struct Record;
 
@@ -144,14 +145,21 @@ Record* FindRecord(TweenId id) {
 Record& NewRecord(Kind kind) {
     TweenState& s = TweenPool();
     Record* r;
-    if (!s.free.empty()) {
-        r = s.free.back();
-        s.free.pop_back();
-    } else {
-        s.pool.push_back(std::make_unique<Record>());
-        s.free.reserve(s.pool.size());  // releasing in a tick never grows it
-        r = s.pool.back().get();
+    if (s.free.empty()) {
+        // Records come in batches that double the pool: a battle's first tweens make room for a
+        // busy fight at once, and a later peak grows it in a handful of frames, not one by one.
+        const std::size_t grow = std::max(kFirstRecords, s.pool.size());
+        const std::size_t total = s.pool.size() + grow;
+        s.pool.reserve(total);
+        s.free.reserve(total);  // releasing in a tick never grows it
+        s.active.reserve(total);
+        for (std::size_t i = 0; i < grow; ++i) {
+            s.pool.push_back(std::make_unique<Record>());
+            s.free.push_back(s.pool.back().get());
+        }
     }
+    r = s.free.back();
+    s.free.pop_back();
     r->id = s.nextId++;
     r->kind = kind;
     r->createdFrame = Time::frameCount();

@@ -16,6 +16,11 @@ namespace Framework::Status {
 
 namespace {
 
+// Statuses a busy fight puts on one actor at once, and how deep a hit during a visit of them
+// visits again.
+constexpr std::size_t kUsualStatuses = 8;
+constexpr std::size_t kUsualVisitDepth = 2;
+
 // Immunities to a class are kept by its short name ("Stun"), as the data names them.
 // Looked up once per class: adding a status asks it on every hit. Type names are code, so the
 // cache never needs a reset.
@@ -86,6 +91,13 @@ void StatusEngine::Initialize(Actor& actor) {
         GiveBack(status);
     }
     _actor = Host::Handle<Actor>(actor);
+    // Room for the statuses a busy fight puts on at once, so a first hurt or burn mid-fight
+    // grows no list (the walks included: a hit during a visit visits again, one level deeper).
+    _statuses.reserve(kUsualStatuses);
+    _handles.reserve(kUsualStatuses);
+    _tickWalk.reserve(kUsualStatuses);
+    if (_visitWalks.size() < kUsualVisitDepth) _visitWalks.resize(kUsualVisitDepth);
+    for (auto& walk : _visitWalks) walk.reserve(kUsualStatuses);
     _immuneTags.clear();
     for (const auto& statusClass : _immuneStatuses) SetImmune(statusClass, true);
     // The meters are set up as components beside the engine.

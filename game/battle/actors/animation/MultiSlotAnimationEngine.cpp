@@ -105,6 +105,9 @@ void MultiSlotAnimationEngine::Initialize() {
     _animationLookup.clear();
     _propBlock = Sk::MaterialPropertyBlock();
     if (Sk::SkeletonAnimation* master = _masterSkeletonAnimation.get(); master && !master->valid()) master->Initialize(false);
+    // Heard from the start, so the first hit or cast doesn't subscribe.
+    if (Sk::SkeletonAnimation* master = _masterSkeletonAnimation.get(); master && master->state())
+        _eventListeners.Listen(*master->state());
     if (_animationSets.empty()) InitializeDefaultSet();
     for (AnimationSet& set : _animationSets) set.InitializeRuntime();
     _currentAnimationSet = _animationSets.empty() ? -1 : 0;
@@ -279,16 +282,11 @@ std::vector<std::string> MultiSlotAnimationEngine::GetAnimationNamesContainStrin
 void MultiSlotAnimationEngine::SubscribeEvent(const AnimationEventCallback& callback) {
     Sk::SkeletonAnimation* m = Master();
     if (!m || !m->state()) return;
-    _eventSubscriptions.push_back(
-        {callback, m->state()->onEvent.Subscribe([callback](Sk::TrackEntry& entry, const Sk::Event& e) { callback(entry, e); })});
+    _eventListeners.Add(*m->state(), callback);
 }
 
 void MultiSlotAnimationEngine::UnsubcribeEvent(const AnimationEventCallback& callback) {
-    for (auto it = _eventSubscriptions.begin(); it != _eventSubscriptions.end(); ++it)
-        if (it->callback == callback) {
-            _eventSubscriptions.erase(it);
-            return;
-        }
+    _eventListeners.Remove(callback);
 }
 
 // ---- skins and drawing

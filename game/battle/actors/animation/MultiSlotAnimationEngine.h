@@ -12,12 +12,12 @@
 #include <unordered_set>
 #include <vector>
 
+#include "game/battle/actors/animation/AnimationEventListeners.h"
 #include "game/battle/actors/animation/AnimationSet.h"
 #include "game/core/engines/IAnimationEngine.h"
 #include "host/core/Component.h"
 #include "host/core/Handle.h"
 #include "host/core/Transform.h"
-#include "host/skeleton/Callbacks.h"
 #include "host/skeleton/Material.h"
 
 namespace Host {
@@ -174,11 +174,7 @@ private:
     Host::Skeleton::MaterialPropertyBlock _propBlock;
     std::vector<SkeletonItemSlot> _slots;
     CountedLock _lock;
-    struct Subscription {
-        AnimationEventCallback callback;
-        Host::Skeleton::CallbackSubscription subscription;
-    };
-    std::vector<Subscription> _eventSubscriptions;
+    AnimationEventListeners _eventListeners;
 };
 
 }  // namespace Framework::Character

@@ -37,6 +37,8 @@ void SkeletonAnimationEngineBase::Initialize() {
     Sk::SkeletonAnimation* found = FindSkeletonComponent();
     _skeletonAnimation = found ? Host::Handle<Sk::SkeletonAnimation>(*found) : Host::Handle<Sk::SkeletonAnimation>();
     if (found && !found->valid()) found->Initialize(false);
+    // Heard from the start, so the first hit or cast doesn't subscribe.
+    if (found && found->state()) _eventListeners.Listen(*found->state());
     if (_animationSets.empty()) InitializeDefaultSet();
     for (AnimationSet& set : _animationSets) set.InitializeRuntime();
     _currentAnimationSet = _animationSets.empty() ? -1 : 0;
@@ -163,16 +165,11 @@ float SkeletonAnimationEngineBase::ObjectRelativeScale() const {
 void SkeletonAnimationEngineBase::SubscribeEvent(const AnimationEventCallback& callback) {
     Sk::SkeletonAnimation* c = Component();
     if (!c || !c->state()) return;
-    _eventSubscriptions.push_back(
-        {callback, c->state()->onEvent.Subscribe([callback](Sk::TrackEntry& entry, const Sk::Event& e) { callback(entry, e); })});
+    _eventListeners.Add(*c->state(), callback);
 }
 
 void SkeletonAnimationEngineBase::UnsubcribeEvent(const AnimationEventCallback& callback) {
-    for (auto it = _eventSubscriptions.begin(); it != _eventSubscriptions.end(); ++it)
-        if (it->callback == callback) {
-            _eventSubscriptions.erase(it);  // the subscription removes itself
-            return;
-        }
+    _eventListeners.Remove(callback);
 }
 
 void SkeletonAnimationEngineBase::UpdateLocal(BoneUpdateCallback update) {

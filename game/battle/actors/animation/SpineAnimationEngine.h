@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "game/battle/actors/animation/AnimationEventListeners.h"
 #include "game/battle/actors/animation/AnimationSet.h"
 #include "game/core/engines/IAnimationEngine.h"
 #include "host/core/Component.h"
 #include "host/core/Handle.h"
-#include "host/skeleton/Callbacks.h"
 
 namespace Host::Skeleton {
 class SkeletonAnimation;
@@ -92,14 +92,10 @@ protected:
     int _currentAnimationSet = -1;
 
 private:
-    struct Subscription {
-        AnimationEventCallback callback;
-        Host::Skeleton::CallbackSubscription subscription;
-    };
     Host::Handle<Host::Skeleton::SkeletonAnimation> _skeletonAnimation;
     bool _initialized = false;
     CountedLock _lock;
-    std::vector<Subscription> _eventSubscriptions;
+    AnimationEventListeners _eventListeners;
 };
 
 class SpineAnimationEngine : public SkeletonAnimationEngineBase {

@@ -1,6 +1,12 @@
 #include "game/battle/actors/animation/SpineAnimationEngine.h"
 
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "game/battle/actors/animation/SkeletonAnimationExtension.h"
+#include "tests/game/AllocationCount.h"
 #include "tests/game/battle/actors/animation/AnimationTestKit.h"
 
 namespace {
@@ -140,6 +146,66 @@ TEST_F(SpineAnimationEngineTest, EventsReachSubscribersUntilTheyUnsubscribe) {
     engine->UnsubcribeEvent(callback);
     Frames(60);
     EXPECT_EQ(heard, (std::vector<int>{3}));
+}
+
+// Listeners that join and leave while they hear: the ones present when an event starts hear it
+// in the order they joined, unless one that heard before them sent them away.
+TEST_F(SpineAnimationEngineTest, ListenersMayJoinAndLeaveWhileTheyHearAnEvent) {
+    std::vector<std::string> heard;
+    struct Listener {
+        std::string name;
+        std::vector<std::string>* heard;
+        std::function<void()> then;
+        void OnEvent(Host::Skeleton::TrackEntry&, const Host::Skeleton::Event&) {
+            heard->push_back(name);
+            if (then) then();
+        }
+        AnimationEventCallback Callback() { return AnimationEventCallback(*this, &Listener::OnEvent); }
+    };
+    Listener once{"once", &heard}, sender{"sender", &heard}, sent{"sent", &heard}, late{"late", &heard};
+    once.then = [&] { engine->UnsubcribeEvent(once.Callback()); };
+    sender.then = [&] {
+        engine->UnsubcribeEvent(sent.Callback());
+        engine->SubscribeEvent(late.Callback());
+        sender.then = nullptr;
+    };
+    for (Listener* listener : {&once, &sender, &sent}) engine->SubscribeEvent(listener->Callback());
+    engine->ChangeAnimation("run", true, false);
+    Frames(40);
+    EXPECT_EQ(heard, (std::vector<std::string>{"once", "sender"}));
+    Frames(60);
+    EXPECT_EQ(heard, (std::vector<std::string>{"once", "sender", "sender", "late"}));
+    engine->UnsubcribeEvent(sender.Callback());
+    engine->UnsubcribeEvent(sent.Callback());  // gone already: nothing happens
+    Frames(60);
+    EXPECT_EQ(heard, (std::vector<std::string>{"once", "sender", "sender", "late", "late"}));
+}
+
+// A hurt or a skill step joins on every hit or cast and leaves again.
+TEST_F(SpineAnimationEngineTest, JoiningAndLeavingOnEveryHitAllocatesNothing) {
+    GAME_TEST_REQUIRE_ALLOCATION_COUNT();
+    int heard = 0;
+    struct Listener {
+        int* heard;
+        void OnEvent(Host::Skeleton::TrackEntry&, const Host::Skeleton::Event&) { ++*heard; }
+    };
+    std::array<Listener, 3> listeners{Listener{&heard}, Listener{&heard}, Listener{&heard}};
+    engine->ChangeAnimation("run", true, false);
+    auto hits = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            for (Listener& listener : listeners)
+                engine->SubscribeEvent(AnimationEventCallback(listener, &Listener::OnEvent));
+            Frames(30);
+            for (Listener& listener : listeners)
+                engine->UnsubcribeEvent(AnimationEventCallback(listener, &Listener::OnEvent));
+        }
+    };
+    hits(4);
+    const int warmHeard = heard;
+    const long before = GameTest::AllocationCount();
+    hits(4);
+    EXPECT_EQ(GameTest::AllocationCount() - before, 0);
+    EXPECT_EQ(heard - warmHeard, 6) << "one event a second, heard by all three";
 }
 
 TEST_F(SpineAnimationEngineTest, AnEngineWithoutASkeletonAnswersAsEmptyUntilOneAppears) {
