@@ -77,7 +77,7 @@ protected:
         };
         dialog->services.LoadRaidScene = [this] { ++loads; };
         dialog->services.Memory = &memory;
-        TestHooks::StubUnsetHooks(dialog->services);
+        TestHooks::StubUnsetHooks(dialog->services.value());
         go.SetActive(true);
     }
     std::string Label(const Host::Handle<Host::UI::TextLabel>& label) const { return label->text(); }
@@ -165,6 +165,7 @@ TEST_F(RaidModeDialogTest, TheBuiltInScreenOpensWithItsTicketsAndLevelEntries) {
     ASSERT_NE(built, nullptr);
     built->raidModeManager = raid.get();
     built->playerData = hub->PlayerData.get();
+    TestHooks::StubUnsetHooks(built->services.value());
     built->Show();
     EXPECT_EQ(built->mainView->goldTicketText->text(), "1/1");
     built->mainView->goldButton->onClick.Invoke();
