@@ -520,8 +520,7 @@ void CharacterSelectionPresenter::SetupFighterTab() {
 
 void CharacterSelectionPresenter::TryBuyWitchGem() {
     constexpr int price = Shop::WitchCharacterStoreItem::GemPrice;
-    if (!_services.hasEnoughGem || !_services.hasEnoughGem(static_cast<float>(price))) return;
-    if (!_services.showYesNo) return;
+    if (!_services.hasEnoughGem(static_cast<float>(price))) return;
     const Tallowpine::Util::FormatArg args[] = {price};
     std::weak_ptr<BaseViewPresenter> self = weak_from_this();
     _services.showYesNo(GetLocalizedString("Noti_BuyConfirmGem", args), [this, self] {

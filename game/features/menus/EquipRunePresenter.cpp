@@ -103,8 +103,7 @@ void EquipRunePresenter::OnRemoveSocket(SocketControlView& row) {
     if (!_runeBag.TryGetRuneItem(rune->Type(), rune->Level(), entry) || !entry) return;
     const int price = GetRuneRemovePrice(rune->Level());
     const auto& services = Parent().Services();
-    if (services.hasEnoughGold && !services.hasEnoughGold(price)) return;
-    if (!services.showYesNo) return;
+    if (!services.hasEnoughGold(price)) return;
     const std::string content = Tallowpine::Util::Format(GetLocalizedString("Noti_UnequipRune"), entry->Name(), price);
     Host::Handle<SocketControlView> rowHandle(&row);
     const Items::ItemPtr item = _selectedItem;

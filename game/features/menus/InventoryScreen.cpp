@@ -1030,24 +1030,24 @@ void InventoryPresenter::OnBuySlot() {
     if (!_services.hasEnoughGem(price)) return;
     auto& bag = _playerData.EquipmentBag;
     if (bag.CanExpand()) {
-        if (_services.showYesNo) {
-            const int expand = static_cast<int>(Data::Config::EquipmentBagExpandValue);
-            const std::string content = Tallowpine::Util::Format(GetLocalizedString("Noti_BuyMoreSlot"), expand, price);
-            const auto onYes = [this, price] {
-                try {
-                    // The room first, the gems after: a failed expansion charges nothing.
-                    _playerData.EquipmentBag.ExpandSlots();
-                    _playerData.CurrencyBag.SubstractAmount(Data::CurrencyType::Gem, static_cast<float>(price), "Inventory", "Slot");
-                    UpdateCapacityText(_playerData.EquipmentBag.Capacity());
-                } catch (const std::exception& e) {
-                    Host::Log::Error(std::string(e.what()));
-                    Host::Log::Error("Buying Slots Failed ");
-                }
-            };
-            _services.showYesNo(content, GetLocalizedString("Expand"),
-                                Tallowpine::UI::OwnedAction(weak_from_this(), onYes));
-        }
-    } else if (_services.showOk) {
+        const int expand = static_cast<int>(Data::Config::EquipmentBagExpandValue);
+        const std::string content =
+            Tallowpine::Util::Format(GetLocalizedString("Noti_BuyMoreSlot"), expand, price);
+        const auto onYes = [this, price] {
+            try {
+                // The room first, the gems after: a failed expansion charges nothing.
+                _playerData.EquipmentBag.ExpandSlots();
+                _playerData.CurrencyBag.SubstractAmount(Data::CurrencyType::Gem, static_cast<float>(price),
+                                                        "Inventory", "Slot");
+                UpdateCapacityText(_playerData.EquipmentBag.Capacity());
+            } catch (const std::exception& e) {
+                Host::Log::Error(std::string(e.what()));
+                Host::Log::Error("Buying Slots Failed ");
+            }
+        };
+        _services.showYesNo(content, GetLocalizedString("Expand"),
+                            Tallowpine::UI::OwnedAction(weak_from_this(), onYes));
+    } else {
         _services.showOk(GetLocalizedString("Noti_CannotExpand"));
     }
     UpdateCapacityText(bag.Capacity());

@@ -154,7 +154,7 @@ void BaseItemDetailPresenter::WriteEnhancePrice(const Items::EquipableItem& item
     if (!_view) return;
     const auto& services = Parent().Services();
     if (auto* price = _view->enhancePriceText.get())
-        price->SetText(services.currencyRichText ? services.currencyRichText(gold, Data::CurrencyType::Gold) : std::to_string(gold));
+        price->SetText(services.currencyRichText(gold, Data::CurrencyType::Gold));
     const Host::Color color = passed ? Host::Color::white() : kDisabledTextColor;
     if (auto* price = _view->enhancePriceText.get()) price->color = color;
     if (auto* title = _view->enhanceTitleText.get()) title->color = color;
@@ -163,9 +163,9 @@ void BaseItemDetailPresenter::WriteEnhancePrice(const Items::EquipableItem& item
 void BaseItemDetailPresenter::ShowReforgeView(const Items::ItemPtr& item) {
     if (!item || !_view) return;
     const auto& services = Parent().Services();
-    const int price = services.costumeReforgeCost ? services.costumeReforgeCost(item->Rarity) : 0;
+    const int price = services.costumeReforgeCost(item->Rarity);
     if (auto* text = _view->reforgePriceText.get())
-        text->SetText(services.currencyRichText ? services.currencyRichText(price, Data::CurrencyType::Gem) : std::to_string(price));
+        text->SetText(services.currencyRichText(price, Data::CurrencyType::Gem));
     if (auto* button = _view->reforgeButton.get()) {
         button->onClick.RemoveAllListeners();
         KeepListener(button->onClick.AddListener([this, item, price] {

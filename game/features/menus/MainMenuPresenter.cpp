@@ -148,7 +148,7 @@ void MainMenuPresenter::OnShow() {
             if (action->OnOpenMenuScene) action->OnOpenMenuScene(*this);
         }
     }
-    if (_services.takeTryCharacterMemory && _services.takeTryCharacterMemory()) OnClickCharacterSelection();
+    if (_services.takeTryCharacterMemory()) OnClickCharacterSelection();
 
     if (const Save::TutorialSave* tutorial = _services.tutorialSave;
         tutorial && tutorial->CompleteCharacterCreation && tutorial->CompleteSelectStage && tutorial->CompleteFirstPlayAdventure)
@@ -162,9 +162,9 @@ void MainMenuPresenter::OnShow() {
         MainView::SetButtonActive(_view->craftingButton, ModeUnlocked(GameMode::Workshop));
         MainView::SetButtonActive(_view->_chestShopButton, ModeUnlocked(GameMode::SecretShop));
         MainView::SetButtonActive(_view->raidButton, ModeUnlocked(GameMode::RaidMode));
-        MainView::SetButtonActive(_view->chrismasButton, _services.xmasEventEnabled && _services.xmasEventEnabled());
+        MainView::SetButtonActive(_view->chrismasButton, _services.xmasEventEnabled());
     }
-    if (_services.isSignedIn && _services.isSignedIn()) Messenger::Broadcast("openGameWithAccount");
+    if (_services.isSignedIn()) Messenger::Broadcast("openGameWithAccount");
 }
 
 Host::Task<void> MainMenuPresenter::LoadFigures() {
@@ -178,7 +178,7 @@ Host::Task<void> MainMenuPresenter::LoadFigures() {
 
 void MainMenuPresenter::ShowNewVipRewards() {
     VipManager* vip = _services.vipManager;
-    if (!vip || vip->CacheVipRewardsForShow.empty() || !_services.showOkDialog) return;
+    if (!vip || vip->CacheVipRewardsForShow.empty()) return;
     const Tallowpine::Util::FormatArg args[] = {vip->CurrentRank()};
     std::weak_ptr<BaseViewPresenter> self = weak_from_this();
     _services.showOkDialog(GetLocalizedString("Noti_NewVipRank", args), [this, self, vip] {
@@ -223,11 +223,11 @@ void MainMenuPresenter::OnClickArena() {
         ShowLockedNotice("Noti_CannotUnlockArena");
         return;
     }
-    if (!_services.isSignedIn || !_services.isSignedIn()) {
+    if (!_services.isSignedIn()) {
         _services.openSignIn();
         return;
     }
-    if (!_services.userId || _services.userId().empty()) return;
+    if (_services.userId().empty()) return;
     Messenger::Broadcast("arena_click");
     Hide();
     _scenePresenter.LoadArenaView(&MainPageShowScreen);
@@ -321,13 +321,12 @@ void MainMenuPresenter::OnClickXmasMode() {
 }
 
 void MainMenuPresenter::ConfirmLogin() {
-    if (!_services.showSignInGift) return;
     std::weak_ptr<BaseViewPresenter> self = weak_from_this();
     _services.showSignInGift(GetLocalizedString("Noti_SignInGift"), GetLocalizedString("signin"), [this, self] {
         if (self.expired()) return;
-        if (_services.isSignedIn && _services.isSignedIn()) {
+        if (_services.isSignedIn()) {
             if (_services.storeManager) _services.storeManager->TakeItem<Shop::FreeLoginGift>();
-        } else if (_services.openSignIn) {
+        } else {
             _services.openSignIn();
         }
     });

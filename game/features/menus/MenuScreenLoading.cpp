@@ -183,7 +183,7 @@ void MenuScenePresenter::BuildScreen(MenuScreen screen, Host::Transform& view) {
             case MenuScreen::Inventory: Host::Log::Error("The inventory screen is built by the hub's builder"); break;
             case MenuScreen::WeaponMastery: {
                 MasteryScreenServices services;
-                if (_services.masteryServices && _services.masteryServices(services)) InitializeWeaponMasteryView(services);
+                if (_services.masteryServices(services)) InitializeWeaponMasteryView(services);
                 break;
             }
             case MenuScreen::Blacksmith: Host::Log::Error("The blacksmith screen is built by the hub's builder"); break;

@@ -273,7 +273,7 @@ void SettingsPresenter::OnClickGiftcode() {
     const Host::UI::InputField* field = view ? view->giftCodeInputField.get() : nullptr;
     const std::string code = field ? field->text() : std::string();
     CheckGiftCodeHack(code);
-    if (!_services.userId || _services.userId().empty()) {
+    if (_services.userId().empty()) {
         _services.offerSignIn();
         return;
     }
@@ -286,8 +286,8 @@ void SettingsPresenter::OnClickGiftcode() {
 
 void SettingsPresenter::CheckGiftCodeHack(const std::string& text) {
     if (text != "ad" && text != "ads" && text != "rewards") return;
-    if (!_services.developerSwitch || !_services.developerSwitch()) return;
-    IAdsManager* ads = _services.ads ? _services.ads() : nullptr;
+    if (!_services.developerSwitch()) return;
+    IAdsManager* ads = _services.ads();
     if (!ads) return;
     if (text == "rewards") {
         ads->ShowRewardedAd("test");
@@ -393,7 +393,7 @@ const bool kGiftcodeTimingsJoinEngineReset = [] {
 }  // namespace SettingsPresenterFile
 
 Host::Task<void> SettingsPresenter::_SendGiftCodeToServer(std::string code) {
-    const std::shared_ptr<Arena::IArenaServerAccess> access = _services.serverAccess ? _services.serverAccess() : nullptr;
+    const std::shared_ptr<Arena::IArenaServerAccess> access = _services.serverAccess();
     if (!access) {
         Host::Log::Error("Giftcode: no game server to send it to; nothing sent");
         ShowNotice(GiftcodeReply::kUnexpectedError);
@@ -404,7 +404,7 @@ Host::Task<void> SettingsPresenter::_SendGiftCodeToServer(std::string code) {
     SetLoadingPanel(true);
     auto exchange = std::make_shared<SettingsPresenterFile::GiftcodeExchange>();
     const double start = Host::Time::unscaledTime();
-    SettingsPresenterFile::RunGiftcodeExchange(access, std::move(code), _services.userId ? _services.userId() : std::string(), exchange, weak)
+    SettingsPresenterFile::RunGiftcodeExchange(access, std::move(code), _services.userId(), exchange, weak)
         .Forget();
     while (!exchange->done) {
         if (Host::Time::unscaledTime() - start >= GiftcodeSettings().noticeSeconds) {
@@ -465,18 +465,18 @@ void SettingsPresenter::TakeGiftcodeReply(const GiftcodeReply& reply, bool showR
 }
 
 void SettingsPresenter::OnCheatCurrency() {
-    if (Host::DeveloperSwitch::IsOn() && _services.cheatCurrency) _services.cheatCurrency();
+    if (Host::DeveloperSwitch::IsOn()) _services.cheatCurrency();
 }
 
 void SettingsPresenter::OnCheatExp() {
-    if (!Host::DeveloperSwitch::IsOn() || !_services.setPlayerExpToLevel) return;
+    if (!Host::DeveloperSwitch::IsOn()) return;
     const int level = _services.setPlayerExpToLevel(SettingsPresenterFile::kLevelOfExpCheat);
     _services.unlockAllMap();
     Host::Platform::ShowToast("Lv: " + std::to_string(level));
 }
 
 void SettingsPresenter::OnCheatMaterial() {
-    if (Host::DeveloperSwitch::IsOn() && _services.cheatMaterial) _services.cheatMaterial();
+    if (Host::DeveloperSwitch::IsOn()) _services.cheatMaterial();
 }
 
 void SettingsPresenter::SetupDevelopCallback() {

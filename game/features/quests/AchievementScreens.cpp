@@ -413,8 +413,8 @@ void AchievementPresenter::AddViews() {
 
 void AchievementPresenter::OnShow() {
     if (tierView_) tierView_->Hide();
-    if (services_.ShowPlayerFigure) services_.ShowPlayerFigure(false);
-    if (services_.ShowHomeBackground) services_.ShowHomeBackground();
+    services_.ShowPlayerFigure(false);
+    services_.ShowHomeBackground();
     UpdateRankPreview();
     using Finish = Tallowpine::EventSystem::Callback<AchievementSeries*, IAchievement*>;
     acceptListener_ = Tallowpine::EventSystem::Subscription("acceptachieve", Finish::Bind<&AchievementPresenter::OnFinishAchievement>(*this));
@@ -424,8 +424,8 @@ void AchievementPresenter::OnShow() {
 }
 
 void AchievementPresenter::OnHide() {
-    if (services_.SaveGame) services_.SaveGame();
-    if (services_.ShowPlayerFigure) services_.ShowPlayerFigure(true);
+    services_.SaveGame();
+    services_.ShowPlayerFigure(true);
     pointsListener_.Unsubscribe();
     acceptListener_.Reset();
     finishListener_.Reset();
@@ -476,7 +476,7 @@ void AchievementPresenter::OnClickShowAchievementTier() {
 
 void AchievementPresenter::ProcessIconSlotFromLoot(GeneralItemIconSlot& slot, const LootPtr& loot) const {
     slot.Reset();
-    if (loot && services_.FillIconSlot) services_.FillIconSlot(slot, *loot);
+    if (loot) services_.FillIconSlot(slot, *loot);
 }
 
 void AchievementPresenter::OnLocalizing(Tallowpine::Localization::SystemLanguage) {

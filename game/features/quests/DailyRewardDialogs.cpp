@@ -229,7 +229,7 @@ void DailyRewardDialogBase::Hide() {
     SimpleAnimModalDialog::Hide();
     DropAd();
     ServiceLocator::ValidateAllNotify();
-    if (services_.SaveGame) services_.SaveGame();
+    services_.SaveGame();
     if (auto& kept = keptRandom_.value()) {
         Host::Random::setState(*kept);
         kept.reset();
@@ -278,7 +278,7 @@ int DailyRewardDialogBase::OpenDays() const {
 void DailyRewardDialogBase::Grant(const LootPtr& loot) {
     if (!loot) return;
     if (LootHandler* handler = services_.lootHandler) handler->HandleLoot(*loot);
-    if (services_.QueueLoot) services_.QueueLoot(loot);
+    services_.QueueLoot(loot);
 }
 
 void DailyRewardDialogBase::SubscribeAd(std::function<void()> onComplete) {
@@ -307,7 +307,7 @@ void DailyRewardDialogBase::ResetViewRewards() {
         if (loot && icon) {
             switch (loot->LootType()) {
                 case Data::LootType::Item:
-                    if (services_.PreviewItem) services_.PreviewItem(*icon, *loot);
+                    services_.PreviewItem(*icon, *loot);
                     Shown(slot->highLightEffect, true);
                     break;
                 case Data::LootType::Chest: {
@@ -319,21 +319,21 @@ void DailyRewardDialogBase::ResetViewRewards() {
                             ServiceLocatorUtils::Localize(weapon ? "RandomTierWeaponCostume_Desc" : "RandomTierArmorCostume_Desc"),
                             ServiceLocatorUtils::Localize("IR_Legendary")));
                     }
-                    if (services_.FillIconSlot) services_.FillIconSlot(*icon, *loot);
+                    services_.FillIconSlot(*icon, *loot);
                     break;
                 }
                 case Data::LootType::Material:
-                    if (services_.FillIconSlot) services_.FillIconSlot(*icon, *loot);
-                    if (services_.MaterialName) slot->SetTittleText(services_.MaterialName(*loot));
+                    services_.FillIconSlot(*icon, *loot);
+                    slot->SetTittleText(services_.MaterialName(*loot));
                     break;
                 case Data::LootType::Currency: {
-                    if (services_.FillIconSlot) services_.FillIconSlot(*icon, *loot);
+                    services_.FillIconSlot(*icon, *loot);
                     if (const auto* currency = dynamic_cast<const CurrencyLoot*>(loot.get()))
                         slot->SetTittleText(ServiceLocatorUtils::Localize(std::string("Currency_") + Tallowpine::Util::EnumToString(currency->currencyType) + "_Name"));
                     break;
                 }
                 default:
-                    if (services_.FillIconSlot) services_.FillIconSlot(*icon, *loot);
+                    services_.FillIconSlot(*icon, *loot);
                     break;
             }
         }
@@ -384,8 +384,8 @@ void DailyRewardModalDialogV2::ClaimReward(int index) {
     RewardDataRuntime* day = calendar ? calendar->FindRewardAt(index) : nullptr;
     if (!day) return;
     selectedReward = day;
-    if (services_.ShowCollectX2)
-        services_.ShowCollectX2(day->lootReward, [this] { TakeQueueReward(); }, [this] { AskForAd(); });
+    services_.ShowCollectX2(
+        day->lootReward, [this] { TakeQueueReward(); }, [this] { AskForAd(); });
 }
 
 void DailyRewardModalDialogV2::ClaimUnavailableReward() {

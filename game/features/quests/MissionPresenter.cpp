@@ -315,10 +315,10 @@ void DailyQuestPresenter::OnReachReward(PointReward&) { RefreshRewardPointView()
 
 void DailyQuestPresenter::FillRewardSlot(GeneralItemIconSlot& slot, const LootPtr& loot, float levelBonus) const {
     slot.Reset();
-    if (!loot || !_services.FillIconSlot) return;
+    if (!loot) return;
     LootPtr shown = loot;
     try {
-        shown = _services.PlayerLevel ? ModifyLootToPlayerLevel(loot, levelBonus, _services.PlayerLevel()) : ModifyLootToPlayerLevel(loot, levelBonus);
+        shown = ModifyLootToPlayerLevel(loot, levelBonus, _services.PlayerLevel());
     } catch (const std::out_of_range& error) {
         Host::Log::Error(std::string("A daily quest reward is shown unadjusted: ") + error.what());
     }
@@ -352,7 +352,7 @@ void DailyQuestPresenter::RefreshRows() {
         const DailyQuestData& data = quest.Data();
         const QuestRowState state = DailyQuestRowState(quest);
         row.QuestId = quest.Id();
-        row.SetIcon(_services.QuestIcon ? MissionPresenterFile::SpriteKey(_services.QuestIcon(data.QuestIcon)) : std::string());
+        row.SetIcon(MissionPresenterFile::SpriteKey(_services.QuestIcon(data.QuestIcon)));
         row.SetQuestName(ServiceLocatorUtils::Localize(data.QuestName));
         row.SetPointText(data.Point);
         row.SetQuestDescription(Tallowpine::Util::Format(ServiceLocatorUtils::Localize(data.Description), static_cast<int>(data.TrackerValue),

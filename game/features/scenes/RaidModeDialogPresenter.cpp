@@ -161,27 +161,23 @@ void RaidModeDialogPresenter::RefreshRaidLevelView(RaidModeType type) {
         }
         const auto& icons = entry->GetIconRewards(static_cast<int>(row->Rewards.size()));
         for (std::size_t r = 0; r < row->Rewards.size() && r < icons.size(); ++r)
-            if (GeneralItemIconSlot* icon = icons[r].get(); icon && services.FillRewardIcon) services.FillRewardIcon(*icon, row->Rewards[r]);
+            if (GeneralItemIconSlot* icon = icons[r].get(); icon)
+                services.FillRewardIcon(*icon, row->Rewards[r]);
     }
 }
 
 void RaidModeDialogPresenter::ChallengeMap(const RaidModeData& row) {
     if (!raidModeManager) return;
-    // Without a raid scene to go to, a ticket would be spent for nothing.
-    if (!services.LoadRaidScene) {
-        Host::Log::Error("RaidModeDialogPresenter: no raid scene to load");
-        return;
-    }
     if (!raidModeManager->CanChallenge(row)) {
-        if (services.ShowAutoHideNotice)
-            services.ShowAutoHideNotice(ServiceLocatorUtils::LocalizeFormat("Noti_NotEnough", ServiceLocatorUtils::Localize("Ticket")));
+        services.ShowAutoHideNotice(
+            ServiceLocatorUtils::LocalizeFormat("Noti_NotEnough", ServiceLocatorUtils::Localize("Ticket")));
         return;
     }
     raidModeManager->Challenge(row);
     RefreshMainView();
     RefreshRaidLevelView(row.RaidType);
     if (Tallowpine::SceneManagement::ShortTermMemory* memory = services.Memory) {
-        if (services.CreateLocalPlayerData) memory->Remember(LocalPlayerMemory(services.CreateLocalPlayerData()));
+        memory->Remember(LocalPlayerMemory(services.CreateLocalPlayerData()));
         // The memory keeps the table's own row, which lives for the whole run.
         for (const auto& kept : raidModeManager->Rows())
             if (kept.get() == &row) memory->Remember(RaidDungeonMemory(kept));

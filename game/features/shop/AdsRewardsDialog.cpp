@@ -155,7 +155,7 @@ void AdsRewardsDialog::Show() {
 void AdsRewardsDialog::Hide() {
     if (isHiding()) return;
     rewardSubscription_.Unsubscribe();
-    if (services_.saveAsync) services_.saveAsync();
+    services_.saveAsync();
     SimpleAnimModalDialog::Hide();
 }
 
@@ -172,7 +172,7 @@ void AdsRewardsDialog::FillSlots() {
             if (!slot || !gift[i]) continue;
             const LootPtr loot = AdsGiftManager::ScaledLoot(gift[i]);
             if (slot->amountText) slot->amountText->SetText(std::to_string(loot->Amount()));
-            if (services_.fillSlot) services_.fillSlot(*slot, loot);
+            services_.fillSlot(*slot, loot);
         }
     }
 }
@@ -241,8 +241,7 @@ void AdsRewardsDialog::OnRewarded() {
     // Only the gift's own ad pays, and a repeated callback after the last gift pays nothing.
     if (!ads || !gifts || ads->LastRewardedPlacement() != AdsKey::DAILY_ADS_REWARDS || gifts->ReceiveAll()) return;
     const int index = gifts->CurrentGiftIndex();
-    if (services_.queueReward)
-        for (const auto& loot : gifts->CurrentGiftScaled()) services_.queueReward(loot);
+    for (const auto& loot : gifts->CurrentGiftScaled()) services_.queueReward(loot);
     Tallowpine::EventSystem::Messenger::Broadcast("ad_reward_claim", std::string(kRewardLocation), "AdsGift" + std::to_string(index));
     gifts->ClaimCurrentRewardsAds();
 }

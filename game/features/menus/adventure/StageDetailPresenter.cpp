@@ -180,7 +180,7 @@ void StageDetailPresenter::RefreshRewardPreview() {
             if (!set) continue;
             for (Data::ItemType type : Data::EnumCollection::AllItemTypes()) {
                 const std::string sprite =
-                    _services.ItemIcon ? _services.ItemIcon(set->GraphicSetId + Tallowpine::Util::EnumToString(type)) : std::string();
+                    _services.ItemIcon(set->GraphicSetId + Tallowpine::Util::EnumToString(type));
                 if (sprite.empty()) continue;
                 auto slot = PoolFactory::Spawn(*_view->rewardSlotTemplate, _view->rewardRoot.get());
                 if (!slot) continue;

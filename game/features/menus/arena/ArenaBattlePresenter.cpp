@@ -341,7 +341,7 @@ Host::Task<ArenaRows> ArenaBattlePresenter::GetCachedCompetitor() {
 Host::Task<ArenaRows> ArenaBattlePresenter::RequestCompetitor(bool newCompetitor) {
     const auto keep = shared_from_this();
     const Host::CancellationToken token = CancelToken();
-    const std::string arenaId = _services.arenaId ? _services.arenaId() : std::string();
+    const std::string arenaId = _services.arenaId();
     std::vector<std::shared_ptr<Arena::ShortArenaData>> list;
     double pause = kFirstRetrySeconds;
     for (;;) {
@@ -372,7 +372,7 @@ Host::Task<void> ArenaBattlePresenter::ShowHistory() {
     PreventButtonClicked();
     try {
         if (mainPlayerData && !hasBattleHistory) {
-            const std::string arenaId = _services.arenaId ? _services.arenaId() : std::string();
+            const std::string arenaId = _services.arenaId();
             std::optional<Arena::BattleHistory> history = co_await ArenaWebRequest::GetPlayerBattleHistory(arenaId, CancelToken());
             if (history) {
                 std::stable_sort(history->Battles.begin(), history->Battles.end(),
@@ -420,7 +420,7 @@ Host::Task<void> ArenaBattlePresenter::FightFlow(int index) {
             throw std::out_of_range("No arena row " + std::to_string(index));
         std::shared_ptr<ArenaData> opponent = currentViewArenaData[static_cast<std::size_t>(index)];
         const Host::CancellationToken token = CancelToken();
-        const std::string arenaId = _services.arenaId ? _services.arenaId() : std::string();
+        const std::string arenaId = _services.arenaId();
         // The ticket check is the server's: it answers OutOfEnergy.
         std::shared_ptr<ArenaData> reply = co_await ArenaWebRequest::BattlePlayer(arenaId, opponent->userId);
         // A reply without the opponent's snapshot has nothing to fight: refused before the scene loads.
@@ -480,10 +480,10 @@ void ArenaBattlePresenter::FightPlayer(std::shared_ptr<ArenaData> opponentData) 
         manager->NeedRefreshNewCompetitor = true;
         // The fight changes the server's points and counters: the next visit signs in again rather
         // than showing this record from before the fight.
-        if (_services.currentCharacter) manager->CharacterArenaData[_services.currentCharacter()] = nullptr;
+        manager->CharacterArenaData[_services.currentCharacter()] = nullptr;
     }
     _services.rememberLocalPlayer();
-    if (!_services.loadArenaScene || !_services.loadArenaScene()) Host::Log::Error("The scene table has no arena scene");
+    if (!_services.loadArenaScene()) Host::Log::Error("The scene table has no arena scene");
 }
 
 void ArenaBattlePresenter::OnClickPlayer(int index) {
@@ -494,24 +494,24 @@ void ArenaBattlePresenter::OnClickPlayer(int index) {
 }
 
 std::string ArenaBattlePresenter::GetAvatarIcon(const std::string& id) const {
-    const Data::CharacterType hero = _services.heroOfId ? _services.heroOfId(id) : Data::CharacterType::Warrior;
-    std::string sprite = _services.heroAvatar ? _services.heroAvatar(hero) : std::string();
-    if (sprite.empty() && _services.avatarById) sprite = _services.avatarById(id);
+    const Data::CharacterType hero = _services.heroOfId(id);
+    std::string sprite = _services.heroAvatar(hero);
+    if (sprite.empty()) sprite = _services.avatarById(id);
     return sprite;
 }
 
 std::string ArenaBattlePresenter::GetRankIcon(int point) const {
-    if (!_services.arenaManager || !_services.rankIcon) return {};
+    if (!_services.arenaManager) return {};
     return _services.rankIcon(_services.arenaManager->CalculateRank(point).IconName);
 }
 
 std::string ArenaBattlePresenter::GetCountryIcon(const std::string& flag) const {
-    return _services.countryFlag ? _services.countryFlag(flag) : std::string();
+    return _services.countryFlag(flag);
 }
 
 void ArenaBattlePresenter::FixShowWrongPowerOfMyself(ArenaRows* players) const {
     if (!players || !mainPlayerData || !mainPlayerData->basicPlayerInfo) return;
-    const std::string arenaId = _services.arenaId ? _services.arenaId() : std::string();
+    const std::string arenaId = _services.arenaId();
     for (auto& row : *players) {
         if (!row || row->userId != arenaId || !row->basicPlayerInfo) continue;
         // A copy: rows share their basic info with the cached lists they came from.
@@ -538,7 +538,7 @@ Host::Task<void> ArenaBattlePresenter::FightId(std::string id) {
         std::shared_ptr<ArenaData> opponent = co_await ArenaWebRequest::QueryUserInfo(id, all, Host::CancellationToken());
         if (_services.arenaManager) _services.arenaManager->NeedRefreshNewCompetitor = true;
         if (!mainPlayerData) {
-            const std::string arenaId = _services.arenaId ? _services.arenaId() : std::string();
+            const std::string arenaId = _services.arenaId();
             mainPlayerData = co_await ArenaWebRequest::QueryUserInfo(arenaId, all, Host::CancellationToken());
         }
         _services.save();

@@ -59,10 +59,12 @@ void ArenaPresenter::AddChildren() {
     AddChild(arenaBattle, true);
 }
 
-std::string ArenaPresenter::ArenaId() const { return _services.arenaId ? _services.arenaId() : std::string(); }
+std::string ArenaPresenter::ArenaId() const {
+    return _services.arenaId();
+}
 
 void ArenaPresenter::OnShow() {
-    if (TopBarPresenter* bar = _services.topBar ? _services.topBar() : nullptr) {
+    if (TopBarPresenter* bar = _services.topBar()) {
         bar->SetActiveBackControl(true, false, true);
         bar->SetActiveTicketCurrencyInBar(true);
     }
@@ -71,12 +73,12 @@ void ArenaPresenter::OnShow() {
 }
 
 void ArenaPresenter::OnHide() {
-    if (TopBarPresenter* bar = _services.topBar ? _services.topBar() : nullptr) bar->SetActiveTicketCurrencyInBar(false);
+    if (TopBarPresenter* bar = _services.topBar()) bar->SetActiveTicketCurrencyInBar(false);
 }
 
 void ArenaPresenter::OnLocalizing(Tallowpine::Localization::SystemLanguage language) {
     (void)language;
-    if (TopBarPresenter* bar = _services.topBar ? _services.topBar() : nullptr) bar->SetViewName(GetLocalizedString("Arena"));
+    if (TopBarPresenter* bar = _services.topBar()) bar->SetViewName(GetLocalizedString("Arena"));
 }
 
 void ArenaPresenter::OnExecute() {
@@ -85,7 +87,8 @@ void ArenaPresenter::OnExecute() {
 }
 
 void ArenaPresenter::GoBack() {
-    if (TopBarPresenter* bar = _services.topBar ? _services.topBar() : nullptr) bar->GoBack();
+    if (TopBarPresenter* bar = _services.topBar())
+        bar->GoBack();
     else Tallowpine::UI::TransitionMap::ForceGoBackPresenter();
 }
 
@@ -96,9 +99,9 @@ Host::Task<void> ArenaPresenter::StartArenaLoginProcedure() {
         if (ArenaId().empty()) throw Arena::ArenaNoUserAccount();
         Arena::ArenaManager* manager = _services.arenaManager;
         if (!manager) throw std::runtime_error("The arena screen has no arena manager");
-        const Data::CharacterType hero = _services.currentCharacter ? _services.currentCharacter() : Data::CharacterType::Warrior;
+        const Data::CharacterType hero = _services.currentCharacter();
         const std::shared_ptr<ArenaData> stored = manager->GetCharacterArenaData(hero);
-        const int power = _services.playerPower ? _services.playerPower() : 0;
+        const int power = _services.playerPower();
 
         Host::Task<std::shared_ptr<ArenaServerData>> serverTask =
             manager->ServerInfo ? ArenaSignIn::Ready(manager->ServerInfo) : ArenaSignIn::StartSideBySide(GetServerInformation(token));
@@ -127,14 +130,14 @@ Host::Task<std::shared_ptr<ArenaServerData>> ArenaPresenter::GetServerInformatio
     auto server = std::make_shared<ArenaServerData>(co_await ArenaWebRequest::GetServerInformation(token));
     if (!server->isAndroidOpen) throw Arena::ArenaServerClosedException(server);
     if (!IsCurrentVersionMeetServerRequirement(*server)) {
-        const std::string version = _services.appVersion ? _services.appVersion() : std::string();
+        const std::string version = _services.appVersion();
         throw Arena::ArenaVersionException(server, version, server->AndroidVersion.ToString(), server->IOSVersion.ToString());
     }
     co_return server;
 }
 
 bool ArenaPresenter::IsCurrentVersionMeetServerRequirement(const ArenaServerData& serverInfo) const {
-    const auto version = Host::AppVersion::TryParse(_services.appVersion ? _services.appVersion() : std::string());
+    const auto version = Host::AppVersion::TryParse(_services.appVersion());
     // A version text that does not read cannot prove itself new enough.
     if (!version) return false;
     return !(*version < serverInfo.AndroidVersion);
@@ -157,13 +160,11 @@ Host::Task<std::shared_ptr<ArenaData>> ArenaPresenter::SignInUserProcedure(Host:
 
 Host::Task<bool> ArenaPresenter::TrySendLocalAccountData(Host::CancellationToken token) {
     (void)token;  // the upload is seen through once sent
-    if (!_services.createOwnRecord) throw std::runtime_error("The arena screen cannot make the hero's record");
     std::shared_ptr<ArenaData> record = _services.createOwnRecord();
     co_return co_await ArenaWebRequest::SendNewUserInfo(record, Host::CancellationToken());
 }
 
 Host::Task<bool> ArenaPresenter::TryRegisterAccount(Host::CancellationToken token) {
-    if (!_services.createOwnRecord) throw std::runtime_error("The arena screen cannot make the hero's record");
     std::shared_ptr<ArenaData> record = _services.createOwnRecord();
     // The arena id of a guest is the device's identifier: the log names it by its fingerprint.
     const auto access = Arena::ArenaWebRequest::ServerAccess();
@@ -190,7 +191,6 @@ Host::Task<std::shared_ptr<ArenaData>> ArenaPresenter::GetMainPlayerArenaData(Ho
 }
 
 void ArenaPresenter::SaveArenaStatistic(const ArenaData& record) {
-    if (!_services.setStatistic) return;
     _services.setStatistic("ARENA_WIN", static_cast<float>(record.winCount), true);
     _services.setStatistic("ARENA_LOST", static_cast<float>(record.battleCount - record.winCount), true);
     _services.setStatistic("ARENA_WIN_STREAK", static_cast<float>(record.winStreak), true);
@@ -199,7 +199,7 @@ void ArenaPresenter::SaveArenaStatistic(const ArenaData& record) {
 Host::Task<void> ArenaPresenter::SendOwedTickets() {
     const auto keep = shared_from_this();
     Arena::ArenaManager* manager = _services.arenaManager;
-    const float owed = _services.getStatistic ? _services.getStatistic(kTicketNotSend) : 0.f;
+    const float owed = _services.getStatistic(kTicketNotSend);
     const int sending = owed >= 1.f ? static_cast<int>(std::trunc(owed)) : 0;
     // One send at a time for the whole run: a second procedure started meanwhile (a season reset)
     // would otherwise send the same tickets again.
@@ -218,7 +218,7 @@ Host::Task<void> ArenaPresenter::SendOwedTickets() {
     }
     if (!confirmed) co_return;
     // Only what was sent is settled: tickets granted while the request ran stay owed.
-    const float now = _services.getStatistic ? _services.getStatistic(kTicketNotSend) : 0.f;
+    const float now = _services.getStatistic(kTicketNotSend);
     _services.setStatistic(kTicketNotSend, std::max(0.f, now - static_cast<float>(sending)), false);
     _services.saveAsync();
 }
@@ -231,7 +231,7 @@ Host::Task<void> ArenaPresenter::CheckForNewTicket(std::shared_ptr<ArenaData> re
     std::shared_ptr<ArenaData> reply = co_await ArenaWebRequest::QueryUserInfo(record->userId, energy, token);
     if (!reply) co_return;
     record->ticket = reply->ticket;
-    if (TopBarPresenter* bar = _services.topBar ? _services.topBar() : nullptr) bar->SetTicketAmount(record->ticket);
+    if (TopBarPresenter* bar = _services.topBar()) bar->SetTicketAmount(record->ticket);
 }
 
 void ArenaPresenter::ResetServer() {
@@ -260,7 +260,7 @@ void ArenaPresenter::HandleServerCode(const std::string& message, int code) {
         case ServerResponseCode::JustBan:
         case ServerResponseCode::Banned: {
             GoBack();
-            const std::string name = _services.userName ? _services.userName() : std::string();
+            const std::string name = _services.userName();
             const std::string id = ArenaId();  // the arguments only view their texts
             const FormatArg args[] = {id, name};
             ShowOkDialog(GetLocalizedString("ERR_banned_user", args));
@@ -301,13 +301,13 @@ void ArenaPresenter::HandleException(std::exception_ptr error) {
         ShowOkDialog(GetLocalizedString("ERR_server_closed", args));
     } catch (const Arena::ArenaVersionException& e) {
         GoBack();
-        const std::string version = _services.appVersion ? _services.appVersion() : std::string();
+        const std::string version = _services.appVersion();
         const std::string required = e.ServerData ? e.ServerData->AndroidVersion.ToString() : std::string();
         const FormatArg args[] = {version, required};
         ShowOkDialog(GetLocalizedString("ERR_upgrade_new_version", args));
     } catch (const Arena::ArenaRegisterFailure&) {
         GoBack();
-        const std::string name = _services.userName ? _services.userName() : std::string();
+        const std::string name = _services.userName();
         const FormatArg args[] = {name};
         ShowOkDialog(GetLocalizedString("ERR_fail_register", args));
     } catch (const Arena::ArenaNoUserAccount&) {

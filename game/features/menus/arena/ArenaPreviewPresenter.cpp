@@ -211,7 +211,7 @@ Host::Task<void> ArenaPreviewPresenter::OpenPreview(std::shared_ptr<ArenaData> d
 }
 
 void ArenaPreviewPresenter::ShowCountry(const ArenaData& record) {
-    if (!playerPreview || !_services.countryFlag) return;
+    if (!playerPreview) return;
     playerPreview->CountryIcon(_services.countryFlag(record.country ? record.country->TwoLetterISORegionName : std::string("_unknown")));
 }
 
@@ -222,7 +222,7 @@ Host::Task<void> ArenaPreviewPresenter::ShowPlayer(std::shared_ptr<ArenaData> re
     if (!view) co_return;
     view->StartAnimation();
     view->PlayerNameText(record->basicPlayerInfo->PlayerName);
-    if (_services.avatarById) view->PlayerIcon(_services.avatarById(record->id));
+    view->PlayerIcon(_services.avatarById(record->id));
     ShowCountry(*record);
     view->PlayerPowerText(std::to_string(record->basicPlayerInfo->Power));
 
@@ -240,7 +240,7 @@ Host::Task<void> ArenaPreviewPresenter::ShowPlayer(std::shared_ptr<ArenaData> re
     if (!view) co_return;
     const Arena::ArenaPlayerCompleteInfo& snapshot = *record->completePlayerInfo;
     view->PlayerNameText(snapshot.PlayerInfo.PlayerName);
-    if (_services.heroAvatar) view->PlayerIcon(_services.heroAvatar(record->FindCharacter()));
+    view->PlayerIcon(_services.heroAvatar(record->FindCharacter()));
     ShowCountry(*record);
 
     const auto& stats = snapshot.StatGroupSave.StatDictionary;
@@ -257,7 +257,7 @@ Host::Task<void> ArenaPreviewPresenter::ShowPlayer(std::shared_ptr<ArenaData> re
     }
 
     std::vector<ArenaScreenServices::PreviewItem> items;
-    if (_services.snapshotItems) items = _services.snapshotItems(snapshot);
+    items = _services.snapshotItems(snapshot);
     // The layout has seven slots, one per non-costume equipment slot.
     for (std::size_t i = 0; i < view->sevenSlots.size(); ++i) {
         ArenaInventorySlot* slot = view->sevenSlots[i].get();
@@ -281,14 +281,13 @@ void ArenaPreviewPresenter::AskConfirmReport() {
         _services.showOkDialog("Already reported this player");
         return;
     }
-    const float reports = _services.getStatistic ? _services.getStatistic(kReportLimit) : 0.f;
+    const float reports = _services.getStatistic(kReportLimit);
     if (reports >= static_cast<float>(kMaxReportsPerDay)) {
         _services.showOkDialog(GetLocalizedString("Noti_HitReportLimit"));
         return;
     }
     const std::string name = curPreviewPlayer->basicPlayerInfo ? EscapeRichText(curPreviewPlayer->basicPlayerInfo->PlayerName) : std::string();
     const Tallowpine::Util::FormatArg args[] = {name};
-    if (!_services.showYesNo) return;
     _services.showYesNo(GetLocalizedString("Noti_ReportPlayer", args), GetLocalizedString("Report"),
                         [weak = weak_from_this(), this] {
                             if (weak.lock()) Detach(ReportCurrentPlayer());
@@ -299,13 +298,11 @@ Host::Task<void> ArenaPreviewPresenter::ReportCurrentPlayer() {
     const auto keep = shared_from_this();
     _services.setLoadingPanel(true);
     try {
-        const std::string arenaId = _services.arenaId ? _services.arenaId() : std::string();
+        const std::string arenaId = _services.arenaId();
         const std::string reported = curPreviewPlayer ? curPreviewPlayer->userId : std::string();
         co_await ArenaWebRequest::ReportPlayer(arenaId, reported, CancelToken());
-        if (_services.addStatistic) {
-            _services.addStatistic(kReportLimit, 1.f);
-            _services.addStatistic(kTotalReports, 1.f);
-        }
+        _services.addStatistic(kReportLimit, 1.f);
+        _services.addStatistic(kTotalReports, 1.f);
         SetIsReported(true);
         _services.showOkDialog("Your report has been sent");
         _services.toast("Thank you for reporting");

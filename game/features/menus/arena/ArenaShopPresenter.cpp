@@ -56,8 +56,8 @@ void ShopItemTicket::ClickBuy() {
     const std::shared_ptr<ArenaShopPresenter> shop = arenaShopPresenter.lock();
     if (!shop) return;
     const ArenaShopServices& services = shop->Services();
-    if (!services.hasEnoughGem || !services.hasEnoughGem(gemPrice)) return;
-    ShopBuyDialog* dialog = services.showShopBuyDialog ? services.showShopBuyDialog() : nullptr;
+    if (!services.hasEnoughGem(gemPrice)) return;
+    ShopBuyDialog* dialog = services.showShopBuyDialog();
     if (!dialog) return;
     const FormatArg price[] = {gemPrice};
     dialog->SetContentText(shop->GetLocalizedString("Noti_BuyConfirmGem", price));
@@ -107,7 +107,7 @@ void ArenaShopPresenter::AddViews() {
         KeepListener(login->onClick.AddListener([weak] {
             auto self = std::dynamic_pointer_cast<ArenaShopPresenter>(weak.lock());
             if (!self) return;
-            if (self->_services.openSignIn) self->_services.openSignIn();
+            self->_services.openSignIn();
             // The panel sits beside the shop's item tab, which the shop shows again.
             if (self->IsChildPresenter())
                 if (auto* shop = dynamic_cast<ShopPresenter*>(&self->Parent())) shop->SelectOtherMiscShop();
@@ -151,7 +151,7 @@ void ArenaShopPresenter::TrySpawnItems() {
         }
         return;
     }
-    if (_services.isSignedIn && _services.isSignedIn()) {
+    if (_services.isSignedIn()) {
         if (loading) loading->gameObject().SetActive(false);
         Host::GameObject* content = view->content.get();
         if (!isInstantiateObject && content) {
@@ -183,7 +183,7 @@ Host::Task<bool> ArenaShopPresenter::VerifyServerAccessibility() {
     bool accessible = false;
     std::string failure;
     try {
-        const std::string arenaId = _services.arenaId ? _services.arenaId() : std::string();
+        const std::string arenaId = _services.arenaId();
         auto serverTask = SideBySide::Start(Arena::ArenaWebRequest::GetServerInformation(token));
         auto userTask = SideBySide::Start(Arena::ArenaWebRequest::GetUserInfo(arenaId, token));
         const Arena::ArenaServerData server = co_await std::move(serverTask);

@@ -376,12 +376,12 @@ void ArenaStatPresenter::Reset() {
     ++_resets;
     if (!statView) return;
     statView->ResetAnimation();
-    if (_services.avatarIcon) statView->PlayerIcon(_services.avatarIcon(Data::Constant::CurrentCharacter));
-    const int level = _services.playerLevel ? _services.playerLevel() : 0;
-    const std::string name = _services.playerName ? _services.playerName() : std::string();
+    statView->PlayerIcon(_services.avatarIcon(Data::Constant::CurrentCharacter));
+    const int level = _services.playerLevel();
+    const std::string name = _services.playerName();
     const Tallowpine::Util::FormatArg args[] = {level, name};
     statView->SetPlayerName(GetLocalizedString("LvlAndName", args));
-    const float power = _services.playerPower ? _services.playerPower() : 0.f;
+    const float power = _services.playerPower();
     statView->PlayerPowerText(std::to_string(static_cast<long long>(power)));
 }
 
@@ -400,7 +400,7 @@ void ArenaStatPresenter::ActivatePresenter(std::shared_ptr<Arena::ArenaData> are
 }
 
 int ArenaStatPresenter::DailyWin() const {
-    return static_cast<int>(_services.getStatistic ? _services.getStatistic("ARENA_TODAY_WIN") : 0.f);
+    return static_cast<int>(_services.getStatistic("ARENA_TODAY_WIN"));
 }
 
 void ArenaStatPresenter::SetServerInfo(const Arena::ArenaServerData& serverInfo) {
@@ -431,18 +431,17 @@ void ArenaStatPresenter::SetPlayerInformation(const Arena::ArenaData& arenaData)
         arenaData.battleCount < 1 ? 0.f : static_cast<float>(arenaData.winCount) / static_cast<float>(arenaData.battleCount);
     statView->WinRateText(ArenaStatView::PercentText(rate));
     std::string rankIcon;
-    if (_services.arenaManager && _services.rankIcon)
+    if (_services.arenaManager)
         rankIcon = _services.rankIcon(_services.arenaManager->CalculateRank(arenaData.point).IconName);
     statView->SetPlayerRankAndPoint(rankIcon, std::to_string(arenaData.point));
     // The highest total ever shown: never lowered here.
-    if (_services.getStatistic && _services.setStatistic &&
-        _services.getStatistic("ARENA_POINT") < static_cast<float>(arenaData.point))
+    if (_services.getStatistic("ARENA_POINT") < static_cast<float>(arenaData.point))
         _services.setStatistic("ARENA_POINT", static_cast<float>(arenaData.point), true);
 }
 
 Host::Task<void> ArenaStatPresenter::SetRanks(Host::CancellationToken token) {
     if (statView) statView->StartPlayerRankAnimation();
-    const std::string id = _services.arenaId ? _services.arenaId() : std::string();
+    const std::string id = _services.arenaId();
     try {
         const int rank = co_await Arena::ArenaWebRequest::GetPlayerRank(id, token);
         _playerRank = rank;
@@ -516,7 +515,7 @@ Host::Task<void> ArenaStatPresenter::TryClaimLastSeasonRewards() {
         if (reward) {
             const Tallowpine::Util::FormatArg args[] = {last.rank, last.point};
             const std::string dialogText = GetLocalizedString("Arena_season_reward", args);
-            const std::string id = services.arenaId ? services.arenaId() : std::string();
+            const std::string id = services.arenaId();
             const bool accepted = co_await Arena::ArenaWebRequest::ClaimSeasonReward(id, serverSeason, Host::CancellationToken());
             if (accepted) {
                 // The server has marked it claimed: the reward is the player's now, dialog or not.
@@ -542,11 +541,10 @@ Host::Task<void> ArenaStatPresenter::TestClaimSeasonRewards(int rank, int point)
         const Tallowpine::Util::FormatArg args[] = {GetLocalizedString(reward->RankNameKey), point};
         Arena::ArenaManager* manager = services.arenaManager;
         const auto save = services.saveGameAsync;
-        if (services.showOk)
-            services.showOk(GetLocalizedString("Arena_season_reward", args), [manager, reward, save] {
-                manager->ClaimRankReward(*reward);
-                if (save) save();
-            });
+        services.showOk(GetLocalizedString("Arena_season_reward", args), [manager, reward, save] {
+            manager->ClaimRankReward(*reward);
+            save();
+        });
     }
     services.setLoadingPanel(false);
 }

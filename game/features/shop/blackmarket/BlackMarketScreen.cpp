@@ -325,7 +325,7 @@ void BlackMarketIconSlotHandler::Currency(BlackMarketIconSlot& slot, const LootP
 
 void BlackMarketIconSlotHandler::ConfirmBuyItem(int slotNumber, BlackMarketIconSlot& slot, const LootPtr& loot) const {
     const int price = slot.CachePrice;
-    if (!loot || !services.hasEnoughGem || !services.hasEnoughGem(static_cast<float>(price)) || !services.askConfirmBuy) return;
+    if (!loot || !services.hasEnoughGem(static_cast<float>(price))) return;
     Tallowpine::EventSystem::Messenger::Broadcast("clickBlackMarket", Tallowpine::Util::EnumToString(loot->LootType()));
     const Host::Handle<BlackMarketIconSlot> handle(slot);
     const BlackMarketServices s = services;
@@ -355,7 +355,7 @@ void BlackMarketIconSlotHandler::ConfirmBuyItem(int slotNumber, BlackMarketIconS
 }
 
 void BlackMarketIconSlotHandler::ItemOnClickBuyItem(int slotNumber, BlackMarketIconSlot& slot, int price, const Items::ItemPtr& item) const {
-    if (!item || !services.hasEnoughGem || !services.hasEnoughGem(static_cast<float>(price)) || !services.askConfirmBuy) return;
+    if (!item || !services.hasEnoughGem(static_cast<float>(price))) return;
     Tallowpine::EventSystem::Messenger::Broadcast(
         "clickBlackMarket", item->TypeName + " " + Tallowpine::Util::EnumToString(item->Rarity) + " " + std::to_string(item->ItemLevel()));
     const Host::Handle<BlackMarketIconSlot> handle(slot);

@@ -216,7 +216,7 @@ void ChestShopPresenter::OnRewardAdComplete() {
 
 void ChestShopPresenter::AskConfirmBuy(const std::shared_ptr<ShopItemData>& row) {
     if (!row || !_services.hasEnoughGem || !_services.hasEnoughGem(row->Price)) return;
-    Tallowpine::UI::YesNoDialog* dialog = _services.confirmWithGems ? _services.confirmWithGems(static_cast<int>(row->Price)) : nullptr;
+    Tallowpine::UI::YesNoDialog* dialog = _services.confirmWithGems(static_cast<int>(row->Price));
     if (!dialog) return;
     const std::weak_ptr<BaseViewPresenter> weak = weak_from_this();
     dialog->SetYesCallback([weak, row] {

@@ -169,7 +169,6 @@ void ShopCashTab::WirePopupButtons(StoreItemPreview& preview, const std::shared_
 
 void ShopCashTab::BuyWithGems(const ShopItemData& row, std::function<void()> grant) {
     const int price = static_cast<int>(row.Price);
-    if (!services_.hasEnoughGem || !services_.confirmWithGems) return;
     if (!services_.hasEnoughGem(static_cast<float>(price))) return;
     Tallowpine::UI::YesNoDialog* confirm = services_.confirmWithGems(price);
     if (!confirm) return;
@@ -236,7 +235,7 @@ void GemShopPresenter::OnViewAdded() {
 
 void GemShopPresenter::ShowGemInfo(const ShopItemData& row) {
     const int amount = CashShopTabsFile::CurrencyRewardAmount(FirstRewardOf(row, Data::LootType::Currency));
-    if (services_.showPreview) services_.showPreview(Data::LootParams(Data::LootType::Currency, "Gem", std::to_string(amount)));
+    services_.showPreview(Data::LootParams(Data::LootType::Currency, "Gem", std::to_string(amount)));
 }
 
 void GemShopPresenter::SetupShopItem(StoreItemPreview& preview, const std::shared_ptr<ShopItemData>& row) {
@@ -292,7 +291,7 @@ void GemShopPresenter::OnBuyCashItem(const std::shared_ptr<ShopItemData>& row) {
     if (!row || !FirstPurchase.erase(row->Id)) return;
     // The first purchase of a pack grants its gems twice: the second popup shows the doubled half.
     const int amount = CashShopTabsFile::CurrencyRewardAmount(FirstRewardOf(*row, Data::LootType::Currency));
-    if (services_.queueLoot) services_.queueLoot(std::make_shared<CurrencyLoot>(Data::CurrencyType::Gem, amount));
+    services_.queueLoot(std::make_shared<CurrencyLoot>(Data::CurrencyType::Gem, amount));
 }
 
 void GemShopPresenter::OnRewardedAd() {
@@ -472,7 +471,7 @@ bool CostumeShopPresenter::CanShowShopItemObject(const ShopItemData& row) const 
 namespace CashShopTabsFile {
 void SetCostumeIcon(StoreItemPreview& preview, const ShopItemData& row, const ShopTabServices& services) {
     std::string sprite = services.icons ? Items::SpriteKey(services.icons->GetShopIcon(row.ShopIconName)) : std::string();
-    if (sprite.empty() && services.itemIcon) sprite = services.itemIcon(row.ShopIconName);
+    if (sprite.empty()) sprite = services.itemIcon(row.ShopIconName);
     if (!sprite.empty()) preview.SetIcon(sprite);
 }
 }  // namespace CashShopTabsFile

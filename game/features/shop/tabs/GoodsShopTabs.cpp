@@ -181,7 +181,7 @@ int GoldShopPresenter::FreeGoldAmount(Data::Difficulty highest) {
 }
 
 int GoldShopPresenter::FreeGoldAmount() const {
-    return FreeGoldAmount(services_.highestDifficulty ? services_.highestDifficulty() : Data::Difficulty::Normal);
+    return FreeGoldAmount(services_.highestDifficulty());
 }
 
 void GoldShopPresenter::AddViews() {
@@ -214,7 +214,7 @@ void GoldShopPresenter::AddViews() {
 
 void GoldShopPresenter::Buy(const CurrencyShopItemData& data) {
     const int amount = data.Amount + data.BonusAmount;
-    if (!services_.hasEnoughGem || !services_.shopBuyDialog || !services_.hasEnoughGem(data.Price)) return;
+    if (!services_.hasEnoughGem(data.Price)) return;
     ShopBuyDialog* dialog = services_.shopBuyDialog();
     if (!dialog) return;
     const std::string goldName = GetLocalizedString("Currency_Gold_Name");
@@ -273,7 +273,7 @@ void GoldShopPresenter::OnExecute() { RefreshFreeButton(); }
 void GoldShopPresenter::OnRewardedAd() {
     // Only the tab's own ad pays the free gold.
     if (!services_.adsManager || services_.adsManager->LastRewardedPlacement() != AdsKey::SHOP_FREE_GOLD) return;
-    if (Save::ShopSave* record = services_.shopRecord ? services_.shopRecord() : nullptr) {
+    if (Save::ShopSave* record = services_.shopRecord()) {
         record->FreeGoldCount += 1;
         if (record->FreeGoldCount > 4) {
             if (freeGold_) freeGold_->ResetOpenTime();
@@ -283,10 +283,10 @@ void GoldShopPresenter::OnRewardedAd() {
     auto gold = std::make_shared<CurrencyLoot>(Data::CurrencyType::Gold, FreeGoldAmount());
     if (services_.lootHandler)
         if (auto* currency = services_.lootHandler->GetLootProcessor<CurrencyLootProcessor>()) currency->ProcessingLoot(*gold);
-    if (services_.queueLoot) services_.queueLoot(gold);
+    services_.queueLoot(gold);
     Tallowpine::UI::NotifiableScenelet::ValidateAllNotifies(dynamic_cast<Tallowpine::SceneManagement::BaseSceneManager*>(SceneManager()));
     Tallowpine::EventSystem::Messenger::Broadcast("ad_reward_claim", std::string("Shop"), std::string("AdGold"));
-    if (services_.saveAsync) services_.saveAsync();
+    services_.saveAsync();
     RefreshFreeButton();
 }
 
@@ -319,7 +319,7 @@ void MaterialShopPresenter::AddViews() {
 
 void MaterialShopPresenter::Purchase(const MaterialShopItemData& data) {
     const float price = data.Price;
-    if (!services_.hasEnoughGem || !services_.shopBuyDialog || !services_.hasEnoughGem(price)) return;
+    if (!services_.hasEnoughGem(price)) return;
     ShopBuyDialog* dialog = services_.shopBuyDialog();
     if (!dialog) return;
     const std::string name = GetLocalizedString(Tallowpine::Localization::LocalizationKeyHelper::MaterialNameKey(data.MaterialType));
@@ -337,7 +337,7 @@ void MaterialShopPresenter::Purchase(const MaterialShopItemData& data) {
 }
 
 void MaterialShopPresenter::OnHide() {
-    if (services_.saveAsync) services_.saveAsync();
+    services_.saveAsync();
 }
 
 // ---- booster tab ----
@@ -378,7 +378,7 @@ void BoosterShopPresenter::Purchase(const BoosterShopItemData& data) {
     }
     const int amount = data.Amount + data.BonusAmount;
     const float price = data.Price;
-    if (!services_.hasEnoughGem || !services_.shopBuyDialog || !services_.hasEnoughGem(price)) return;
+    if (!services_.hasEnoughGem(price)) return;
     ShopBuyDialog* dialog = services_.shopBuyDialog();
     if (!dialog) return;
     const std::string name = BoosterName(data.Id);

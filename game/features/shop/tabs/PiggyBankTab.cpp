@@ -107,7 +107,7 @@ void PiggyView::ResetBox(PiggyBox* box, const Shop::IStoreItem* item, float save
     if (item && item->CanShow()) {
         const int current = WholePiggyAmount(saved);
         const int capacity = WholePiggyAmount(max);
-        const std::string icon = services_.currencyIconTag ? services_.currencyIconTag(type) : std::string();
+        const std::string icon = services_.currencyIconTag(type);
         box->SetProgress(current, capacity, Tallowpine::Util::Format("{0}/{1}{2}", current, capacity, icon));
     } else {
         box->SetComplete();
@@ -146,7 +146,7 @@ void PiggyView::SetupClickBuyButton() {
 }
 
 void PiggyView::ShowPreviewItem(Data::CurrencyType type, int amount) {
-    if (auto* slot = previewIconSlot.get(); slot && services_.fillCurrencySlot) services_.fillCurrencySlot(*slot, type, amount);
+    if (auto* slot = previewIconSlot.get()) services_.fillCurrencySlot(*slot, type, amount);
     if (auto* box = confirmBox.get()) box->SetActive(true);
     SetupPriceTag();
 }

@@ -138,7 +138,7 @@ void VipPresenter::AddViews() {
 
 void VipPresenter::OnShow() {
     Refresh();
-    if (services_.ShowTopBar) services_.ShowTopBar(Tallowpine::Util::TextCase::ToUpper(ServiceLocatorUtils::Localize("VIP")));
+    services_.ShowTopBar(Tallowpine::Util::TextCase::ToUpper(ServiceLocatorUtils::Localize("VIP")));
     AnnounceRankRewards();
     Tallowpine::EventSystem::Messenger::Broadcast("showVip");
 }
@@ -218,7 +218,7 @@ void VipPresenter::ShowPage(int rank) {
         for (const auto& params : rewards) {
             SelectableIconSlot* slot = box->SpawnSelectableIconSlot();
             if (!slot) break;
-            if (services_.FillIconSlot) services_.FillIconSlot(*slot, *lootFactory_.CreateLoot(params));
+            services_.FillIconSlot(*slot, *lootFactory_.CreateLoot(params));
             look(*slot);
         }
     };
@@ -260,8 +260,7 @@ void VipPresenter::OnExecute() {
 }
 
 void VipPresenter::ClaimDailyReward() {
-    for (const LootPtr& loot : vip_.TryClaimDailyReward())
-        if (services_.QueueLoot) services_.QueueLoot(loot);
+    for (const LootPtr& loot : vip_.TryClaimDailyReward()) services_.QueueLoot(loot);
     Refresh();
     AnnounceRankRewards();
     Tallowpine::EventSystem::Messenger::Broadcast("showVip");
@@ -269,7 +268,7 @@ void VipPresenter::ClaimDailyReward() {
 
 void VipPresenter::OpenStore() {
     Hide();
-    if (services_.OpenGemShop) services_.OpenGemShop();
+    services_.OpenGemShop();
 }
 
 void VipPresenter::AnnounceRankRewards() {
@@ -279,13 +278,11 @@ void VipPresenter::AnnounceRankRewards() {
     auto announce = [vip, queue] {
         std::vector<LootPtr> granted = std::move(vip->CacheVipRewardsForShow);
         vip->CacheVipRewardsForShow.clear();
-        if (queue)
-            for (const LootPtr& loot : granted) queue(loot);
+        for (const LootPtr& loot : granted) queue(loot);
         ServiceLocator::ValidateAllNotify();
     };
     const std::string text = ServiceLocatorUtils::LocalizeFormat("Noti_NewVipRank", vip_.CurrentRank());
-    if (services_.ShowOk) services_.ShowOk(text, std::move(announce));
-    else announce();
+    services_.ShowOk(text, std::move(announce));
 }
 
 }  // namespace Framework

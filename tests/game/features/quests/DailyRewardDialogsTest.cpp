@@ -118,6 +118,7 @@ protected:
             ok_ = std::move(ok);
             x2_ = std::move(x2);
         };
+        TestHooks::StubUnsetHooks(services);
         return dialog;
     }
     void TakeDays(int count) {

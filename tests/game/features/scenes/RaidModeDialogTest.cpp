@@ -6,15 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/pooling/PoolFactory.h"
 #include "framework/scenes/ShortTermMemory.h"
 #include "game/features/items/ui/IconSlots.h"
 #include "game/features/profile/PlayerData.h"
 #include "game/features/profile/PlayerGameplayData.h"
 #include "game/features/profile/SceneMemories.h"
-#include "framework/pooling/PoolFactory.h"
 #include "host/io/Files.h"
 #include "host/templates/TemplateRegistry.h"
 #include "host/ui/Canvas.h"
+#include "tests/game/core/HookStubs.h"
 #include "tests/game/features/stages/raid/RaidTestSupport.h"
 
 namespace {
@@ -76,6 +77,7 @@ protected:
         };
         dialog->services.LoadRaidScene = [this] { ++loads; };
         dialog->services.Memory = &memory;
+        TestHooks::StubUnsetHooks(dialog->services.value());
         go.SetActive(true);
     }
     std::string Label(const Host::Handle<Host::UI::TextLabel>& label) const { return label->text(); }
@@ -137,13 +139,10 @@ TEST_F(RaidModeDialogTest, AChallengeSpendsATicketAndHandsTheLevelOverAndWithout
     EXPECT_EQ(raid->Tickets(RaidModeType::Gold), 0);
     EXPECT_EQ(notices, 1);
     EXPECT_EQ(loads, 1);
-    // Nowhere to go: the exp ticket stays.
-    Host::LogCapture log;
+    // An unwired hand-over is loud, not a silently spent ticket.
     dialog->services.LoadRaidScene = nullptr;
     dialog->ShowRaidMap(RaidModeType::Exp);
-    Levels()[0]->challengeButton->onClick.Invoke();
-    EXPECT_EQ(raid->Tickets(RaidModeType::Exp), 1);
-    EXPECT_TRUE(log.Contains("RaidModeDialogPresenter: no raid scene to load"));
+    EXPECT_THROW(Levels()[0]->challengeButton->onClick.Invoke(), Framework::UnsetHookError);
 }
 
 TEST_F(RaidModeDialogTest, TheOpenDialogRefillsAfterMidnightWithoutRedrawingTheTickets) {
@@ -166,6 +165,7 @@ TEST_F(RaidModeDialogTest, TheBuiltInScreenOpensWithItsTicketsAndLevelEntries) {
     ASSERT_NE(built, nullptr);
     built->raidModeManager = raid.get();
     built->playerData = hub->PlayerData.get();
+    TestHooks::StubUnsetHooks(built->services.value());
     built->Show();
     EXPECT_EQ(built->mainView->goldTicketText->text(), "1/1");
     built->mainView->goldButton->onClick.Invoke();

@@ -7,17 +7,18 @@
 #include "game/data/rows/EconomyRows.h"
 #include "game/features/items/Loot.h"
 #include "game/features/items/LootKinds.h"
-#include "game/features/shop/AdsGiftManager.h"
 #include "game/features/items/ui/IconSlotHandlers.h"
+#include "game/features/shop/AdsGiftManager.h"
 #include "game/features/shop/AdsRewardsDialog.h"
 #include "game/features/shop/IAdsManager.h"
 #include "game/features/shop/store/StoreDatabase.h"
-#include "tests/game/features/shop/ScriptedAdsManager.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
 #include "host/core/Objects.h"
 #include "host/templates/TemplateRegistry.h"
 #include "host/time/Clock.h"
+#include "tests/game/core/HookStubs.h"
+#include "tests/game/features/shop/ScriptedAdsManager.h"
 
 namespace {
 
@@ -154,7 +155,7 @@ protected:
         AdsRewardsDialog::Services services{.adsManager = &ads, .giftManager = gifts.get()};
         services.queueReward = [this](const LootPtr& loot) { queued.push_back(loot->Amount()); };
         services.saveAsync = [this] { ++saves; };
-        dialog->Setup(std::move(services));
+        dialog->Setup(TestHooks::StubUnsetHooks(std::move(services)));
         dialog->Show();
     }
     Framework::AdsGiftButton& Button(int i) { return *dialog->GiftButtons().at(static_cast<std::size_t>(i)); }
@@ -229,7 +230,7 @@ TEST_F(AdsRewardsDialogTest, EachRewardSlotHasAnIconTheFillerFillsWithItsLoot) {
     services.fillSlot = [&filler](Framework::AdsGiftRewardSlot& slot, const Framework::LootPtr& loot) {
         if (Framework::GeneralItemIconSlot* icon = slot.iconSlot.get()) filler.SetupIconFromLoot(*icon, *loot);
     };
-    dialog->Setup(std::move(services));
+    dialog->Setup(TestHooks::StubUnsetHooks(std::move(services)));
     dialog->Show();
     const std::vector<std::vector<std::string>> amounts{{"5", "2"}, {"40"}};
     ASSERT_EQ(dialog->GiftButtons().size(), amounts.size());

@@ -47,7 +47,7 @@ public:
 
 protected:
     void Initialize(StatHost&) override {
-        stat = std::make_shared<ArenaStatPresenter>(*this, transform(), services);
+        stat = std::make_shared<ArenaStatPresenter>(*this, transform(), TestHooks::StubUnsetHooks(services));
         AddViewPresenter(stat);
     }
 };

@@ -20,7 +20,6 @@
 #include "game/features/shop/store/StoreItemRegistry.h"
 #include "game/features/shop/store/StoreManager.h"
 #include "game/features/shop/tabs/CashShopTabs.h"
-#include "tests/support/BareHub.h"
 #include "host/core/GameObject.h"
 #include "host/core/Objects.h"
 #include "host/log/Log.h"
@@ -30,8 +29,10 @@
 #include "host/ui/Canvas.h"
 #include "host/ui/Pointer.h"
 #include "tests/framework/ui/DialogFixture.h"
+#include "tests/game/core/HookStubs.h"
 #include "tests/game/data/rows/SheetTestSupport.h"
 #include "tests/game/features/shop/offers/PopupTestItem.h"
+#include "tests/support/BareHub.h"
 
 namespace Framework::Shop {
 
@@ -139,7 +140,7 @@ protected:
         s.storeManager = store.get();
         s.lootFactory = &lootFactory;
         s.currencyBag = hub->currencies.get();
-        return s;
+        return TestHooks::StubUnsetHooks(std::move(s));
     }
     // Each tab is made once over the view, then shown again.
     template <class T> std::shared_ptr<ShopCashTab> MakeTab() {

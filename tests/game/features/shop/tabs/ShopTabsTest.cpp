@@ -233,7 +233,7 @@ protected:
         s.currencyIconTag = [](Data::CurrencyType type) { return type == Data::CurrencyType::Gold ? "<g>" : "<e>"; };
         s.highestDifficulty = [this] { return difficulty; };
         s.saveAsync = [this] { ++saves; };
-        return s;
+        return TestHooks::StubUnsetHooks(std::move(s));
     }
     // The built-in shop view with a tab of type T over it, added and shown.
     template <class T> std::shared_ptr<T> Open(ShopTabServices services) {
