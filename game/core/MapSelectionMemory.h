@@ -3,6 +3,8 @@
 // scene loads: the stage's difficulty and row, and whether the next round or a repeat of this one
 // starts on its own (both force auto play). The second generation's record names a map row.
 
+#include <memory>
+
 #include "framework/scenes/ShortTermMemory.h"
 #include "game/data/tables/GameEnums.h"
 
@@ -26,10 +28,14 @@ public:
     bool AutoRepeatRound = false;
 };
 
+// The map row known weakly, as the stage row above: a record kept past its database names no map.
 class NewMapSelectionMemory : public Tallowpine::SceneManagement::ISceneMemory {
 public:
-    explicit NewMapSelectionMemory(const NewData::AdventureMapData* mapData) : MapData(mapData) {}
-    const NewData::AdventureMapData* MapData = nullptr;
+    explicit NewMapSelectionMemory(std::weak_ptr<const NewData::AdventureMapData> mapData)
+        : MapData(std::move(mapData)) {}
+    // The chosen map's row while its database holds it, else none.
+    std::shared_ptr<const NewData::AdventureMapData> Map() const { return MapData.lock(); }
+    std::weak_ptr<const NewData::AdventureMapData> MapData;
     bool AutoNextRound = false;
     bool AutoRepeatRound = false;
 };
