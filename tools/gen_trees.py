@@ -44,13 +44,13 @@ def tree(root, variables=None):
 
 def main_tree():
     """The set-up node: fills the shared variables and stands for the weapon's base tree."""
-    return tree(node("SetupSharedVariablesDecorator", _gameSceneManager=var("GameSceneManager"), my_actor=var("Actor"),
+    return tree(node("SetupSharedVariablesDecorator", my_actor=var("Actor"),
                      target_actor=var("Target"), m_InputHandler=var("Input"), m_movementEngine=var("MovementEngine"),
                      my_transform=var("MyTransform"), target_transform=var("TargetTransform")))
 
 
 def skill_reference(kind, slot=1, dodge=False):
-    return node("SkillBehaviorTreeReference", _gameSceneManager=var("GameSceneManager"), my_actor=var("Actor"),
+    return node("SkillBehaviorTreeReference", my_actor=var("Actor"),
                 target_actor=var("Target"), _skillBehaviorType=kind, _skillSlotForNormalSkill="Active_%d" % slot,
                 _isDodgeSkill=dodge)
 

@@ -32,10 +32,14 @@ public:
     bool AutoRepeatRound = false;
 };
 
+// The map row known weakly, as the stage row above: a record kept past its database names no map.
 class NewMapSelectionMemory : public Tallowpine::SceneManagement::ISceneMemory {
 public:
-    explicit NewMapSelectionMemory(const NewData::AdventureMapData* mapData) : MapData(mapData) {}
-    const NewData::AdventureMapData* MapData = nullptr;
+    explicit NewMapSelectionMemory(std::weak_ptr<const NewData::AdventureMapData> mapData)
+        : MapData(std::move(mapData)) {}
+    // The chosen map's row while its database holds it, else none.
+    std::shared_ptr<const NewData::AdventureMapData> Map() const { return MapData.lock(); }
+    std::weak_ptr<const NewData::AdventureMapData> MapData;
     bool AutoNextRound = false;
     bool AutoRepeatRound = false;
 };

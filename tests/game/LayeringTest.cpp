@@ -176,12 +176,10 @@ const std::set<std::pair<std::string, std::string>> kNameExceptions{
     {"game/battle/actors/hero/PlayerActor.h", "Framework::Progression::PetActor"},
     {"game/battle/actors/hero/PlayerActor.h", "Framework::Progression::WeaponMasteryRuntime"},
     {"game/battle/actors/hero/PlayerActor.h", "Framework::Status::BaseStatus"},
-    {"game/battle/actors/input/BaseInputHandler.h", "Framework::GameSceneManager"},
     {"game/battle/actors/input/BaseInputHandler.h", "Framework::Monsters::AIBehaviorDatabase"},
     {"game/battle/actors/states/BaseSkillState.h", "Framework::Character::BaseJumpAttackState"},
     {"game/battle/actors/states/BaseSkillState.h", "Framework::Character::BaseLandingAttackState"},
     {"game/battle/actors/states/BaseSkillState.h", "Framework::Character::BasicAttackState"},
-    {"game/battle/bots/BotNodeKit.h", "Framework::GameSceneManager"},
     {"game/battle/bots/BotNodeKit.h", "Framework::PlayerData"},
     {"game/battle/bots/BotNodeKit.h", "Framework::Progression::WeaponMasteryRuntime"},
     // To remove: features that take the hub, its icon handlers or reward popups, or a feature

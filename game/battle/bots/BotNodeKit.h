@@ -20,7 +20,6 @@ namespace Tallowpine::SceneManagement {
 class BaseSceneManager;
 }
 namespace Framework {
-class GameSceneManager;
 class PlayerData;
 namespace Progression {
 class WeaponMasteryRuntime;
@@ -46,7 +45,6 @@ using SharedActor = bt::Shared<Actor*>;
 using SharedBaseStateSkill = bt::Shared<Character::BaseSkillState*>;
 using SharedBehaviourInputHandler = bt::Shared<Character::BehaviourTreeInput*>;
 using SharedControlCode = bt::Shared<ControlCode>;
-using SharedGameSceneManager = bt::Shared<GameSceneManager*>;
 using SharedPlayerData = bt::Shared<PlayerData*>;
 using SharedSimpleMovementEngine = bt::Shared<Character::SimpleMovementEngine*>;
 using SharedTransform = bt::Shared<Host::Transform*>;

@@ -149,7 +149,6 @@ std::vector<TreeAssetPtr> SkillBehaviorTreeReference::GetExternalBehaviors(Behav
 }  // namespace Framework::Bots
 
 HOST_REGISTER_TASK(Framework::Bots::SetupSharedVariablesDecorator, "SetupSharedVariablesDecorator")
-    .Field("_gameSceneManager", &Framework::Bots::SetupSharedVariablesDecorator::_gameSceneManager)
     .Field("my_actor", &Framework::Bots::SetupSharedVariablesDecorator::my_actor)
     .Field("target_actor", &Framework::Bots::SetupSharedVariablesDecorator::target_actor)
     .Field("m_InputHandler", &Framework::Bots::SetupSharedVariablesDecorator::m_InputHandler)
@@ -157,7 +156,6 @@ HOST_REGISTER_TASK(Framework::Bots::SetupSharedVariablesDecorator, "SetupSharedV
     .Field("my_transform", &Framework::Bots::SetupSharedVariablesDecorator::my_transform)
     .Field("target_transform", &Framework::Bots::SetupSharedVariablesDecorator::target_transform);
 HOST_REGISTER_TASK(Framework::Bots::SkillBehaviorTreeReference, "SkillBehaviorTreeReference")
-    .Field("_gameSceneManager", &Framework::Bots::SkillBehaviorTreeReference::_gameSceneManager)
     .Field("my_actor", &Framework::Bots::SkillBehaviorTreeReference::my_actor)
     .Field("target_actor", &Framework::Bots::SkillBehaviorTreeReference::target_actor)
     .Field("_skillBehaviorType", &Framework::Bots::SkillBehaviorTreeReference::_skillBehaviorType)

@@ -23,7 +23,6 @@ using TreeAssetPtr = std::shared_ptr<const bt::TreeAsset>;
 
 class SetupSharedVariablesDecorator : public bt::ReferenceTask {
 public:
-    SharedGameSceneManager _gameSceneManager;
     SharedActor my_actor;
     SharedActor target_actor;
     SharedBehaviourInputHandler m_InputHandler;
@@ -40,7 +39,6 @@ private:
 
 class SkillBehaviorTreeReference : public bt::ReferenceTask {
 public:
-    SharedGameSceneManager _gameSceneManager;
     SharedActor my_actor;
     SharedActor target_actor;
     BehaviorType _skillBehaviorType = BehaviorType::None;

@@ -219,7 +219,9 @@ void PetPresenter::OnLocalizing(Tallowpine::Localization::SystemLanguage) {
     if (auto topBar = menu->GetViewPresenter<Menus::TopBarPresenter>()) topBar->SetViewName(GetLocalizedString("Pet"));
 }
 
-PetRuntime* PetPresenter::CurrentSelectPet() const { return _main ? _main->SelectedPet() : nullptr; }
+PetPtr PetPresenter::CurrentSelectPet() const {
+    return _main ? _main->SelectedPet() : nullptr;
+}
 
 void PetPresenter::SetActiveOverlayPetSlot(bool on) {
     if (_view) PetScreenShow(_view->overlay.get(), on);
@@ -273,7 +275,7 @@ std::string PetMainPresenter::FrameOf(Data::ItemRarity rarity) const { return It
 void PetMainPresenter::OnShow() {
     if (!_view) return;
     const bool owned = _petManager.NumberOfPet() > 0;
-    _selectedPet = nullptr;
+    _selectedPet.reset();
     PetScreenShow(_view->noPetText.get(), !owned);
     PetScreenShow(_view->rightPanel.get(), owned);
     if (owned) {
@@ -337,7 +339,7 @@ void PetMainPresenter::OnClickSlot(PetSlot& slot) {
     slot.SetSelected(true);
     _current = &slot;
     const PetPtr shown = slot.Pet.lock();
-    _selectedPet = shown.get();
+    _selectedPet = shown;
     if (_view) PetScreenShowButton(_view->equipButton, &slot != _equipped);
     if (!shown) return;
     if (!shown->SkeletonPath().empty()) LoadPetFigure(shown).Forget();  // holds itself weakly
@@ -353,7 +355,7 @@ Host::Task<void> PetMainPresenter::LoadPetFigure(PetPtr pet) {
         Host::Log::Error("The pet figure " + pet->SkeletonPath() + " did not load: " + e.what());
     }
     // Until it arrives the previous pet's figure stays.
-    if (!data || alive.expired() || _selectedPet != pet.get() || !_view) co_return;
+    if (!data || alive.expired() || _selectedPet.lock() != pet || !_view) co_return;
     Host::GameObject* figure = _view->petGraphic.get();
     auto* graphic = figure ? figure->GetComponent<Host::Skeleton::SkeletonGraphic>() : nullptr;
     if (!graphic) co_return;

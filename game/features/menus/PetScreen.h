@@ -147,7 +147,7 @@ public:
     // The save manager's whole save.
     std::function<void()> SaveGame;
 
-    PetRuntime* CurrentSelectPet() const;
+    PetPtr CurrentSelectPet() const;
     void SetActiveOverlayPetSlot(bool on);
     void OnClickLevelUp();
     void OnClickReforge();
@@ -189,7 +189,8 @@ public:
     const std::vector<Host::LifeHandle<PetSlot>>& Slots() const { return _slots; }
     PetSlot* CurrentSlot() const { return _current; }
     // The pet last picked; kept while this tab hides, since the level-up tabs work on it then.
-    PetRuntime* SelectedPet() const { return _selectedPet; }
+    // None once the pet manager has let it go.
+    PetPtr SelectedPet() const { return _selectedPet.lock(); }
     PetSlot* EquippedSlot() const { return _equipped; }
     PetMainView* View() const { return _view; }
 
@@ -222,7 +223,7 @@ private:
     std::vector<Host::EventSubscription> _slotClicks;
     PetSlot* _current = nullptr;
     PetSlot* _equipped = nullptr;
-    PetRuntime* _selectedPet = nullptr;
+    std::weak_ptr<PetRuntime> _selectedPet;
 };
 
 class PetBonusPresenter : public Tallowpine::UI::BaseViewPresenterOf<PetPresenter> {

@@ -126,7 +126,7 @@ void PetLevelUpPresenter::AddViews() {
 
 void PetLevelUpPresenter::OnShow() {
     ClearRows();
-    const PetRuntime* pet = Parent().CurrentSelectPet();
+    const PetPtr pet = Parent().CurrentSelectPet();
     if (!pet) return;
     if (auto* panel = _view ? _view->petInfoPanel.get() : nullptr) RefreshPetInfo(*panel);
     RefreshLevelUpInfo(*pet, pet->CurrentLevel(), pet->CurrentLevel());
@@ -149,7 +149,7 @@ void PetLevelUpPresenter::ClearRows() {
 }
 
 void PetLevelUpPresenter::RefreshPetInfo(PetInfoPanel& panel) {
-    const PetRuntime* pet = Parent().CurrentSelectPet();
+    const PetPtr pet = Parent().CurrentSelectPet();
     if (!pet) return;
     panel.SetPetName(pet->Name());
     panel.SetLevel(pet->CurrentLevel());
@@ -159,7 +159,7 @@ void PetLevelUpPresenter::RefreshPetInfo(PetInfoPanel& panel) {
     panel.SetAttackTimeText(pet->AttackCooldown());
     if (pet->Item()) panel.SetItemInfo(*pet->Item());
     panel.SetExpProgress(pet->ExpProgress());
-    panel.SetActiveEquipText(_petManager.CurrentEquipPet.get() == pet);
+    panel.SetActiveEquipText(_petManager.CurrentEquipPet == pet);
 }
 
 void PetLevelUpPresenter::RefreshLevelUpInfo(const PetRuntime& pet, int current, int next) {
@@ -237,7 +237,7 @@ int PetItemTabPresenter::PreviewLevel() const { return _preview ? _preview->Curr
 float PetItemTabPresenter::PreviewExp() const { return _preview ? _preview->TotalAmountFloat() : _rememberedExp; }
 
 void PetItemTabPresenter::OnShow() {
-    PetRuntime* pet = Pet();
+    const PetPtr pet = Pet();
     if (!pet) return;
     BuildCandidates();
     _rememberedExp = pet->CurrentExp();
@@ -318,7 +318,7 @@ void PetItemTabPresenter::SelectTab(int tab) {
 
 void PetItemTabPresenter::OnClickItem(const Items::ItemPtr& item) {
     Candidate* candidate = item ? FindCandidate(*item) : nullptr;
-    PetRuntime* pet = Pet();
+    const PetPtr pet = Pet();
     if (!candidate || !pet) return;
     if (item->IsLocked) {
         Services.notice(GetLocalizedString("Locked"));
@@ -381,7 +381,7 @@ void PetItemTabPresenter::FillPreview(float gain) {
     if (_preview) _preview->SetAmount(std::max(0.f, _preview->TotalAmountFloat() + gain), true);
     SetButtons(!_selection.empty());
     RefreshPreviewPanel();
-    if (PetRuntime* pet = Pet()) _levelUpTab.RefreshLevelUpInfo(*pet, _startingLevel, PreviewLevel());
+    if (const PetPtr pet = Pet()) _levelUpTab.RefreshLevelUpInfo(*pet, _startingLevel, PreviewLevel());
 }
 
 void PetItemTabPresenter::OnPreviewLevelChanged(int, int to) {
@@ -426,7 +426,7 @@ void PetItemTabPresenter::DeselectAll() {
 }
 
 void PetItemTabPresenter::LevelUp() {
-    PetRuntime* pet = Pet();
+    const PetPtr pet = Pet();
     if (!pet || _selection.empty()) return;
     const float cost = Cost();
     const bool enough = Services.hasEnoughGold ? Services.hasEnoughGold(cost) : _currencyBag.HasEnough(Data::CurrencyType::Gold, cost);
@@ -479,7 +479,7 @@ void PetReforgePresenter::AddViews() {
 }
 
 void PetReforgePresenter::OnShow() {
-    const PetRuntime* pet = Parent().CurrentSelectPet();
+    const PetPtr pet = Parent().CurrentSelectPet();
     const PetRarityData* row = pet ? _petDatabase.GetPetRarityData(pet->Rarity()) : nullptr;
     if (_view) PetTabText(_view->costText, PetGemCostText(row ? row->ReforgeGem : 0));
     Parent().SetActiveOverlayPetSlot(true);
@@ -488,7 +488,7 @@ void PetReforgePresenter::OnShow() {
 void PetReforgePresenter::OnHide() { Parent().SetActiveOverlayPetSlot(false); }
 
 void PetReforgePresenter::OnClickReforge() {
-    PetRuntime* pet = Parent().CurrentSelectPet();
+    const PetPtr pet = Parent().CurrentSelectPet();
     const PetRarityData* row = pet ? _petDatabase.GetPetRarityData(pet->Rarity()) : nullptr;
     if (!pet || !row || !pet->Item()) return;
     const auto cost = static_cast<float>(row->ReforgeGem);
@@ -525,7 +525,7 @@ void PetUpgradeRarityPresenter::OnHide() { Parent().SetActiveOverlayPetSlot(fals
 
 void PetUpgradeRarityPresenter::UpdateOffer() {
     _cost.reset();
-    if (const PetRuntime* pet = Parent().CurrentSelectPet()) {
+    if (const PetPtr pet = Parent().CurrentSelectPet()) {
         const Data::ItemRarity next = Items::ItemDatabase::GetNextRarity(pet->Rarity());
         // The last rarity's next is itself: its row would sell gems for nothing.
         if (next != pet->Rarity())
@@ -538,7 +538,7 @@ void PetUpgradeRarityPresenter::UpdateOffer() {
 }
 
 void PetUpgradeRarityPresenter::OnClickUpgrade() {
-    PetRuntime* pet = Parent().CurrentSelectPet();
+    const PetPtr pet = Parent().CurrentSelectPet();
     if (!pet || !_cost) return;
     const auto cost = static_cast<float>(*_cost);
     const bool enough = Services.hasEnoughGem ? Services.hasEnoughGem(cost) : _currencyBag.HasEnough(Data::CurrencyType::Gem, cost);

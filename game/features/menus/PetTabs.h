@@ -157,7 +157,7 @@ private:
     void OnPreviewLevelChanged(int from, int to);
     void RefreshPreviewPanel();
     void SetButtons(bool on);
-    PetRuntime* Pet() { return Parent().CurrentSelectPet(); }
+    PetPtr Pet() { return Parent().CurrentSelectPet(); }
 
     PlayerData& _playerData;
     Items::ItemSlotFactory* _itemSlotFactory;

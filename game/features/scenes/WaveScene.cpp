@@ -48,8 +48,11 @@ const NewData::AdventureMapData* WaveStage::RequestAdventureMapData() {
     if (_mapData.get()) return _mapData;
     const WaveSceneServices services = WaveServices();
     if (services.memory)
-        if (const auto selection = services.memory->RetrieveMemory<NewMapSelectionMemory>(); selection && selection->MapData)
-            return selection->MapData;
+        if (const auto selection = services.memory->RetrieveMemory<NewMapSelectionMemory>())
+            if (auto chosen = selection->Map()) {
+                _chosenMap = chosen;
+                return chosen.get();
+            }
     return services.mapDatabase ? services.mapDatabase->GetMapDetail(Data::Difficulty::Normal, 0, 0) : nullptr;
 }
 
@@ -122,7 +125,8 @@ void WaveStage::EnterMonsterStage() {
     const WaveSceneServices services = WaveServices();
     const auto selection = services.memory ? services.memory->RetrieveMemory<NewMapSelectionMemory>() : nullptr;
     // The loot table rows only for a map the player chose; a practice map drops table-free loot.
-    if (selection && selection->MapData) _lootDropFactory = MakeWaveLootDrops(selection->MapData->ItemRewardPlayerLevel, true);
+    if (const auto chosen = selection ? selection->Map() : nullptr)
+        _lootDropFactory = MakeWaveLootDrops(chosen->ItemRewardPlayerLevel, true);
     else _lootDropFactory = MakeWaveLootDrops(0, false);
 }
 

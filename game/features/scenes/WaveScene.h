@@ -231,6 +231,8 @@ private:
     Host::Task<void> SuckNearbyItems(Host::CancellationToken token);
 
     Host::RuntimeOnly<const NewData::AdventureMapData*> _mapData;
+    // The chosen map's row, shared while the scene plays it.
+    Host::RuntimeOnly<std::shared_ptr<const NewData::AdventureMapData>> _chosenMap;
     Host::RuntimeOnly<std::shared_ptr<AI::INewMonsterFactory>> _monsterFactory;
     Host::RuntimeOnly<std::shared_ptr<WaveSpawner>> _spawner;
     Host::RuntimeOnly<std::vector<std::shared_ptr<NewData::MonsterMapData>>> _monsterList;

@@ -309,7 +309,7 @@ TEST_F(InventoryRoadTest, TheFirstRunsItemsAreWornSoldEnhancedSocketedFedAndUpgr
         pets = menu->GetViewPresenter<PetPresenter>();
         return pets && pets->IsShowing();
     }));
-    PetRuntime* pet = pets->CurrentSelectPet();
+    const PetPtr pet = pets->CurrentSelectPet();
     ASSERT_NE(pet, nullptr);
     Tap(pets->View()->levelUpButton);
     auto& feeding = dynamic_cast<PetItemTabPresenter&>(pets->ItemTab());

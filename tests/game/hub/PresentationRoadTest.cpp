@@ -270,7 +270,7 @@ TEST_F(PresentationRoadTest, ThePetScreenShowsTheSelectedPetOnItsOwnSkeletonAndN
         pets = Menu()->GetViewPresenter<PetPresenter>();
         return pets && pets->IsShowing();
     }));
-    ASSERT_EQ(pets->CurrentSelectPet(), pet.get());
+    ASSERT_EQ(pets->CurrentSelectPet(), pet);
     Host::GameObject* figure = pets->Main().View()->petGraphic.get();
     ASSERT_NE(figure, nullptr);
     auto* skeleton = figure->GetComponent<Host::Skeleton::SkeletonGraphic>();

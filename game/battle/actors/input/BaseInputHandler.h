@@ -25,7 +25,6 @@ class AssetPreloader;
 class BaseSceneManager;
 }
 namespace Framework {
-class GameSceneManager;
 class WatchedAdventureScene;
 namespace Monsters {
 class AIBehaviorDatabase;
@@ -155,10 +154,9 @@ public:
     void OnActivate() override;
     void OnDeactivate() override;
 
-    // The hub under "GameSceneManager"; its scene's preloaded assets (the trees) are reached
+    // The hub for the tree's reference nodes: its scene's preloaded assets (the trees) are reached
     // through SceneManager(), since the hub's own type sits floors above.
     template <class Hub> void SetSceneManagerToTree(Hub& sceneManager) {
-        SetVariableToTree("GameSceneManager", &sceneManager);
         SetSceneManager(&static_cast<Tallowpine::SceneManagement::BaseSceneManager&>(sceneManager));
         if constexpr (requires { sceneManager.AIBehaviorDatabase.get(); })
             SetBehaviorDatabase(sceneManager.AIBehaviorDatabase.get());

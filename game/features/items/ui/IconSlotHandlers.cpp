@@ -128,9 +128,10 @@ template <class T>
 Host::ListenerToken DefaultIconSlotHandler<T>::SetupButtonClaimLoot(Host::UI::Button& button,
                                                                     const LootParams& lootParams) const {
     // One grant per set-up: a reward button pressed twice before its screen closes must not pay twice.
+    // A token kept past the handler grants nothing: the listener checks the handler's life first.
     auto claimed = std::make_shared<bool>(false);
-    return button.onClick.AddListener([this, lootParams, claimed] {
-        if (*claimed) return;
+    return button.onClick.AddListener([this, life = _life.Token(), lootParams, claimed] {
+        if (*claimed || life.IsCancellationRequested()) return;
         const IconSlotServices& services = Services();
         if (!services.lootFactory || !services.lootHandler) return;
         *claimed = true;

@@ -14,13 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "framework/util/Lifetime.h"
+#include "game/core/Hook.h"
 #include "game/data/sheets/LootType.h"
 #include "game/data/tables/GameEnums.h"
 #include "game/features/items/EquipableItem.h"
 #include "game/features/items/Loot.h"
 #include "game/features/items/ui/IconSlots.h"
 #include "host/sprites/SpriteAtlas.h"
-#include "game/core/Hook.h"
 
 namespace Tallowpine::UI {
 class ModalDialogManager;
@@ -159,6 +160,8 @@ protected:
     static std::string RandomRuneLevelText(const RandomRuneLoot& loot);
 
     std::shared_ptr<const IconSlotServices> _services;
+    // Ends with the handler, so the claim listeners it hands out stop reaching it.
+    Tallowpine::Util::Lifetime _life;
 };
 
 class GeneralItemIconSlotHandler : public DefaultIconSlotHandler<GeneralItemIconSlot> {

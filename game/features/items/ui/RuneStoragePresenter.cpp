@@ -112,7 +112,13 @@ void RuneStoragePresenter::OnClickSell() {
     dialog->SetContentText(Tallowpine::Util::Format("Sell <color=yellow>{0}</color> {1} for {2}", amount, name,
                                                     std::to_string(static_cast<long long>(std::ceil(price))) +
                                                         CurrencyInlineIconKey(CurrencyType::Gold)));
-    dialog->SetYesCallback(weak_from_this(), [this, rune, amount, price] { Sell(*rune, amount, price); });
+    // The rune is named by its kind and found again when the answer comes: the open dialog holds
+    // nothing that can go before it does.
+    dialog->SetYesCallback(weak_from_this(),
+                           [this, type = rune->Type(), level = rune->Level(), amount, price] {
+                               Items::RuneRuntime* chosen = nullptr;
+                               if (_runeBag.TryGetRuneItem(type, level, chosen)) Sell(*chosen, amount, price);
+                           });
 }
 
 void RuneStoragePresenter::Sell(Items::RuneRuntime& rune, int amount, float price) {

@@ -238,7 +238,7 @@ TEST_F(InputHandlerTest, TheTreeHandlerFillsTheTreeVariablesAndItsWatcherRefresh
     Framework::BareHubPtr bareHub = Framework::MakeBareHub();
     Framework::GameSceneManager& hub = *bareHub;
     hero.tree->SetSceneManagerToTree(hub);
-    EXPECT_EQ(*hero.behaviour->GetVariableValue<Framework::GameSceneManager*>("GameSceneManager"), &hub);
+    EXPECT_EQ(hero.tree->SceneManager(), &hub);
 
     Host::GameObject& stage = Host::GameObject::Create("Stage");
     NoMonsters factory;

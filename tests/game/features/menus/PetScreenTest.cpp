@@ -215,6 +215,17 @@ TEST_F(PetScreenTest, WithNoPetTheScreenSaysSoAndTheTabButtonsDoNothing) {
     EXPECT_FALSE(levelUp->IsShowing());
 }
 
+TEST_F(PetScreenTest, APetLetGoWhileSelectedLeavesNothingSelectedAndTheTabsClosed) {
+    Own("Owl", ItemRarity::Ancient);
+    screen->Show();
+    ASSERT_EQ(screen->CurrentSelectPet()->Id(), "Owl");
+    manager.RemovePet("Owl");  // the manager held the only share: the pet is freed
+    EXPECT_EQ(screen->CurrentSelectPet(), nullptr);
+    screen->OnClickLevelUp();
+    EXPECT_TRUE(main->IsShowing());
+    EXPECT_FALSE(levelUp->IsShowing());
+}
+
 TEST_F(PetScreenTest, TheLevelUpButtonSwapsTheMainTabForTheLevelAndFeedingTabsAndClosingSavesOnce) {
     Own("Cat", ItemRarity::Rare);
     screen->Show();

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/events/Messenger.h"
@@ -85,6 +86,8 @@ std::shared_ptr<NewData::MonsterMapData> SpawnRow(int wave, int turn, const std:
 struct WavePlan {
     NewData::AdventureMapData row;
     Rows rows;
+    // What the scene asked its monsters' loot of: the reward level and whether the tables count.
+    std::pair<int, bool> lootDrops{-1, false};
 };
 WavePlan& Plan() {
     static WavePlan plan;
@@ -98,6 +101,10 @@ public:
     PlainWaveScene(const PlainWaveScene&) = default;
     Rows CreateMonsterList() override { return Plan().rows; }
     const NewData::AdventureMapData* RequestAdventureMapData() override { return &Plan().row; }
+    std::shared_ptr<Items::LootDropFactory> MakeWaveLootDrops(int level, bool withTableRows) override {
+        Plan().lootDrops = {level, withTableRows};
+        return WaveSceneController::MakeWaveLootDrops(level, withTableRows);
+    }
 };
 
 using TestScene = Stages::TestSceneControllerOf<WaveHub>;
@@ -396,13 +403,26 @@ TEST_F(WaveSceneTest, WavesFromFiveTellTheEventsRawIdsAtTheStartAndRoomIndexesAt
     EXPECT_FLOAT_EQ(scene->MapBound().XHigh, room2.XHigh);
 }
 
+TEST_F(WaveSceneTest, AMapRecordKeptPastItsRowGivesTheTableFreeLootOfAPracticeMap) {
+    Start();
+    auto chosen = std::make_shared<NewData::AdventureMapData>(Plan().row);
+    chosen->ItemRewardPlayerLevel = 3;
+    Hub().GetShortTermMemory()->Remember(std::make_shared<Stages::NewMapSelectionMemory>(chosen));
+    chosen.reset();  // the row is freed; the record stays
+    ASSERT_NE(Enter<PlainWaveScene>(), nullptr);
+    EXPECT_EQ(Plan().lootDrops, (std::pair<int, bool>{0, false}));
+}
+
 TEST_F(WaveSceneTest, AReloadKeepsTheMapMemoryAndTheEventsAndLeavingForgetsAndDisposesThemAndEndsTheLoop) {
     Start();
     Plan().row.MaxAtOnce = 1;
     Plan().rows = {SpawnRow(1, 0, "m1_mob"), SpawnRow(1, 0, "m1_mob"), SpawnRow(1, 0, "m1_mob")};
-    Hub().GetShortTermMemory()->Remember(std::make_shared<Stages::NewMapSelectionMemory>(&Plan().row));
+    auto chosen = std::make_shared<NewData::AdventureMapData>(Plan().row);
+    chosen->ItemRewardPlayerLevel = 3;
+    Hub().GetShortTermMemory()->Remember(std::make_shared<Stages::NewMapSelectionMemory>(chosen));
     PlainWaveScene* scene = Enter<PlainWaveScene>();
     ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(Plan().lootDrops, (std::pair<int, bool>{3, true}));
     std::vector<std::string> heard;
     auto recorder = Listen(*scene, heard);
 

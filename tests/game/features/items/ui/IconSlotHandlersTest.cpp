@@ -414,7 +414,7 @@ private:
     int& _granted;
 };
 
-TEST_F(IconSlotHandlersTest, AClaimButtonGrantsOncePerSetUp) {
+TEST_F(IconSlotHandlersTest, AClaimButtonGrantsOncePerSetUpAndNothingOnceItsHandlerHasGone) {
     int granted = 0;
     lootFactory.AddLootCreator(LootType::Currency, [](const LootParams& params) -> LootPtr {
         return std::make_shared<CurrencyLoot>(CurrencyType::Gold, std::stoi(params.Params.at(0)));
@@ -424,6 +424,12 @@ TEST_F(IconSlotHandlersTest, AClaimButtonGrantsOncePerSetUp) {
     const Host::ListenerToken token =
         general->SetupButtonClaimLoot(button, LootParams(LootType::Currency, {"5"}));
     button.onClick.Invoke();
+    button.onClick.Invoke();
+    EXPECT_EQ(granted, 5);
+
+    const Host::ListenerToken kept =
+        general->SetupButtonClaimLoot(button, LootParams(LootType::Currency, {"5"}));
+    general.reset();  // the handler goes first; its token stays with the button
     button.onClick.Invoke();
     EXPECT_EQ(granted, 5);
 }

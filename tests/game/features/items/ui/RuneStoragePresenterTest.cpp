@@ -84,6 +84,13 @@ protected:
         return texts;
     }
     Tallowpine::UI::YesNoDialog* Question() const { return Newest<Tallowpine::UI::YesNoDialog>(); }
+    // The sale question open, the answer not given yet.
+    void AskToSellAllThreeLevelTwoRunes() {
+        Rune(2).SetAmount(3);
+        presenter->UpdateInfoView(Rune(2));
+        info->sellSlider->SetValue(3.f);
+        presenter->OnClickSell();
+    }
 
     ItemsTest::TestRuneBag runes{{{RuneType::Power, 2}, {RuneType::Power, 5}, {RuneType::Power, 6}, {RuneType::Power, 7}}, true};
     RuneStorageInfoView* info = nullptr;
@@ -130,15 +137,23 @@ TEST_F(RuneStoragePresenterTest, SellingThreeLevelTwoRunesAsksFor363GoldAndSaves
 }
 
 TEST_F(RuneStoragePresenterTest, ASaleConfirmedAfterTheStackShrankChangesNothing) {
-    Rune(2).SetAmount(3);
-    presenter->UpdateInfoView(Rune(2));
-    info->sellSlider->SetValue(3.f);
-    presenter->OnClickSell();
+    AskToSellAllThreeLevelTwoRunes();
     Rune(2).Use(1);
     const float gold = Wallet(CurrencyType::Gold);
     Question()->OnClickYes();
     EXPECT_EQ(Wallet(CurrencyType::Gold), gold);
     EXPECT_EQ(Rune(2).Amount(), 2);
+    EXPECT_EQ(Toasts(), std::vector<std::string>{"Noti_NotEnough"});
+    EXPECT_EQ(saves, 0);
+}
+
+TEST_F(RuneStoragePresenterTest, ASaleConfirmedAfterTheBagWasRefilledSellsNothingTheNewStackLacks) {
+    AskToSellAllThreeLevelTwoRunes();
+    *runes.bag = Items::RuneBag(*runes.database, *runes.factory);  // the asked-about rune is freed
+    const float gold = Wallet(CurrencyType::Gold);
+    Question()->OnClickYes();
+    EXPECT_EQ(Wallet(CurrencyType::Gold), gold);
+    EXPECT_EQ(Rune(2).Amount(), 0);
     EXPECT_EQ(Toasts(), std::vector<std::string>{"Noti_NotEnough"});
     EXPECT_EQ(saves, 0);
 }
