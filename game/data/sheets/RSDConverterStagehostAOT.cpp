@@ -21,6 +21,21 @@ std::string RemoveParentheses(std::string_view text) {
     return out;
 }
 
+// The same texts as RemoveChar and RemoveParentheses, without a copy where nothing inside the
+// text goes: a view of it, or of `store`. A sheet reads thousands of record cells at start-up.
+std::string_view Without(std::string_view text, char c, std::string& store) {
+    if (text.find(c) == std::string_view::npos) return text;
+    store = Converter::RemoveChar(text, c);
+    return store;
+}
+std::string_view WithoutParentheses(std::string_view text, std::string& store) {
+    // "(a;b)" is the common form: its parentheses are its ends.
+    if (text.size() >= 2 && text.front() == '(' && text.back() == ')') text = text.substr(1, text.size() - 2);
+    if (text.find_first_of("()") == std::string_view::npos) return text;
+    store = RemoveParentheses(text);
+    return store;
+}
+
 bool IsWhiteOnly(std::string_view text) { return text.find_first_not_of(kWhite) == std::string_view::npos; }
 
 // The loot kind of a loot text: exact member name, or a member's number.
@@ -52,8 +67,11 @@ std::vector<std::string_view> SplitDroppingLastBlank(std::string_view text) {
 // `parse` with its parentheses removed.
 template <class Record, class Parse>
 std::vector<Record> ParseWrappedAotPieces(std::string_view compact, Parse parse) {
+    const auto pieces = SplitDroppingLastBlank(compact);
     std::vector<Record> out;
-    for (auto piece : SplitDroppingLastBlank(compact)) out.push_back(parse(RemoveParentheses(piece)));
+    out.reserve(pieces.size());
+    std::string store;
+    for (auto piece : pieces) out.push_back(parse(WithoutParentheses(piece, store)));
     return out;
 }
 
@@ -82,6 +100,7 @@ std::string RSDConverterStagehostAOT::RemoveLineBreaks(std::string_view text) {
 
 std::vector<std::string_view> RSDConverterStagehostAOT::Split(std::string_view text, char separator) {
     std::vector<std::string_view> pieces;
+    pieces.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), separator)) + 1);
     std::size_t start = 0;
     while (true) {
         const auto at = text.find(separator, start);
@@ -123,8 +142,8 @@ std::any RSDConverterStagehostAOT::Convert(std::string_view text, const CellType
 // --- record grammars ----------------------------------------------------------------------------
 
 LootParams RSDConverterStagehostAOT::ParseLootParams(std::string_view text) {
-    const auto compact = RemoveChar(text, ' ');
-    const auto pieces = Split(compact, ';');
+    std::string store;
+    const auto pieces = Split(Without(text, ' ', store), ';');
     return LootParams(ParseLootType(pieces[0]), ToStrings(pieces, 1));
 }
 
@@ -159,11 +178,12 @@ StageEventParams RSDConverterStagehostAOT::ParseStageEventData(std::string_view 
 
 WaveMonsterInfo RSDConverterStagehostAOT::ParseWaveMonsterInfo(std::string_view text) {
     if (text.empty()) return WaveMonsterInfo::NullInstance();
-    const auto plain = RemoveParentheses(text);
+    std::string store;
+    const auto plain = WithoutParentheses(text, store);
     const auto pieces = Split(plain, ';');
     if (pieces.size() >= 2)
         if (auto number = ParseStrict<int>(pieces[1])) return WaveMonsterInfo{std::string(pieces[0]), *number};
-    Host::Log::Error("Error parsing WaveMonsterInfo: " + plain);
+    Host::Log::Error("Error parsing WaveMonsterInfo: " + std::string(plain));
     return WaveMonsterInfo::NullInstance();
 }
 
@@ -187,11 +207,15 @@ std::optional<ConfigData> RSDConverterStagehostAOT::ParseConfigDataParams(std::s
 // --- record arrays ------------------------------------------------------------------------------
 
 std::vector<LootParams> RSDConverterStagehostAOT::ParseLootParamsArray(std::string_view text) {
-    return ParseWrappedAotPieces<LootParams>(RemoveChar(text, '\n'), [](std::string_view piece) { return ParseLootParams(piece); });
+    std::string store;
+    return ParseWrappedAotPieces<LootParams>(Without(text, '\n', store),
+                                             [](std::string_view piece) { return ParseLootParams(piece); });
 }
 
 std::vector<LootDropParams> RSDConverterStagehostAOT::ParseLootDropParamsArray(std::string_view text) {
-    return ParseWrappedAotPieces<LootDropParams>(RemoveChar(text, '\n'), [](std::string_view piece) { return ParseLootDropParams(piece); });
+    std::string store;
+    return ParseWrappedAotPieces<LootDropParams>(Without(text, '\n', store),
+                                                 [](std::string_view piece) { return ParseLootDropParams(piece); });
 }
 
 std::vector<AffixParams> RSDConverterStagehostAOT::ParseAffixParamsArray(std::string_view text) {
@@ -210,9 +234,11 @@ std::vector<StageEventParams> RSDConverterStagehostAOT::ParseStageEventParamsArr
 }
 
 std::vector<WaveMonsterInfo> RSDConverterStagehostAOT::ParseWaveMonsterInfoArray(std::string_view text) {
-    const auto compact = RemoveChar(text, ' ');
+    std::string store;
+    const auto pieces = Split(Without(text, ' ', store), ',');
     std::vector<WaveMonsterInfo> out;
-    for (auto piece : Split(compact, ',')) out.push_back(ParseWaveMonsterInfo(piece));
+    out.reserve(pieces.size());
+    for (auto piece : pieces) out.push_back(ParseWaveMonsterInfo(piece));
     return out;
 }
 

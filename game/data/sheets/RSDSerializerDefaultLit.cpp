@@ -9,16 +9,15 @@ using Json = nlohmann::ordered_json;
 
 // Keeps the description's field names equal to this row's column names after the first, touching
 // them only when they differ (rows of a tab almost always share their columns).
-void UpdateFieldNames(RSDSheetDesc& description, const Json& row) {
+void UpdateFieldNames(RSDSheetDesc& description, const RowCells& row) {
     auto& names = description.FieldNames();
     const std::size_t count = row.size() - 1;
     bool same = names.size() == count;
-    std::size_t i = 0;
-    for (auto it = std::next(row.begin()); same && it != row.end(); ++it, ++i) same = names[i] == it.key();
+    for (std::size_t i = 0; same && i < count; ++i) same = names[i] == row[i + 1].column;
     if (same) return;
     names.clear();
     names.reserve(count);
-    for (auto it = std::next(row.begin()); it != row.end(); ++it) names.push_back(it.key());
+    for (std::size_t i = 1; i < row.size(); ++i) names.push_back(row[i].column);
 }
 
 }  // namespace

@@ -19,61 +19,81 @@ RowType::RowType(std::string fullName, std::string shortName, std::type_index ty
     for (std::size_t i = 0; i < members_.size(); ++i) byName_[members_[i].name].push_back(i);
 }
 
+namespace {
+
+// Every member's slot for one row, on the stack for any ordinary row class.
+template <class Cell>
+class MemberSlots {
+public:
+    explicit MemberSlots(std::size_t members) {
+        if (members > kInline) {
+            heap_.assign(members, nullptr);
+            slots_ = heap_.data();
+        }
+    }
+    const Cell*& operator[](std::size_t i) { return slots_[i]; }
+    const Cell* const* data() const { return slots_; }
+
+private:
+    static constexpr std::size_t kInline = 96;
+    std::array<const Cell*, kInline> inline_{};
+    std::vector<const Cell*> heap_;
+    const Cell** slots_ = inline_.data();
+};
+
+// The cell's text as the member reads it; a cell that is no text fails the parse.
 template <class Json>
-std::shared_ptr<void> RowType::ProcessRow(const Json& rowObject, const IRSDConverter* converter, std::string& id,
-                                          std::string_view tab, int rowIndex) const {
+std::string_view TextOf(const Json& cell, std::string& numberText, std::string_view tab, int rowIndex,
+                        const std::string& column) {
+    switch (cell.type()) {
+        case Json::value_t::string:
+            return cell.template get_ref<const std::string&>();
+        case Json::value_t::boolean:
+            return cell.template get<bool>() ? "true" : "false";
+        case Json::value_t::number_integer:
+        case Json::value_t::number_unsigned:
+            numberText = cell.dump();
+            return numberText;
+        case Json::value_t::number_float:
+            RowCells::WriteNumber(numberText, cell.template get<double>());
+            return numberText;
+        case Json::value_t::null:
+            throw SheetDataError({}, std::string(tab), rowIndex, column, "the cell is null");
+        default:
+            throw SheetDataError({}, std::string(tab), rowIndex, column,
+                                 "the cell is a JSON " + std::string(cell.type_name()) + ", not a text");
+    }
+}
+
+std::string_view TextOf(const RowCells::Cell& cell, std::string&, std::string_view tab, int rowIndex,
+                        const std::string& column) {
+    switch (cell.kind) {
+        case RowCells::Kind::Text:
+            return cell.text;
+        case RowCells::Kind::Null:
+            throw SheetDataError({}, std::string(tab), rowIndex, column, "the cell is null");
+        case RowCells::Kind::Object:
+            throw SheetDataError({}, std::string(tab), rowIndex, column,
+                                 "the cell is a JSON object, not a text");
+        case RowCells::Kind::Array:
+            break;
+    }
+    throw SheetDataError({}, std::string(tab), rowIndex, column, "the cell is a JSON array, not a text");
+}
+
+}  // namespace
+
+template <class Cell>
+std::shared_ptr<void> RowType::Fill(const Cell* const* slots, const IRSDConverter* converter, std::string& id,
+                                    std::string_view tab, int rowIndex) const {
     auto row = create_();
     id.clear();
-    if (!rowObject.is_object()) throw SheetDataError({}, std::string(tab), rowIndex, {}, "a row must be a JSON object");
-
-    // One pass over the row's cells finds each member's cell; members are then filled in their
-    // own order, so properties always precede fields whatever the column order.
-    constexpr std::size_t kInline = 96;
-    std::array<const Json*, kInline> inlineSlots{};
-    std::vector<const Json*> heapSlots;
-    const Json** slots = inlineSlots.data();
-    if (members_.size() > kInline) {
-        heapSlots.assign(members_.size(), nullptr);
-        slots = heapSlots.data();
-    }
-    for (auto it = rowObject.begin(); it != rowObject.end(); ++it) {
-        auto found = byName_.find(it.key());
-        if (found == byName_.end()) continue;
-        for (auto index : found->second) slots[index] = &it.value();
-    }
-
     std::string numberText;
     for (std::size_t i = 0; i < members_.size(); ++i) {
-        const auto* cell = slots[i];
+        const Cell* cell = slots[i];
         if (!cell) continue;
         const auto& member = members_[i];
-        std::string_view text;
-        switch (cell->type()) {
-            case Json::value_t::string:
-                text = cell->template get_ref<const std::string&>();
-                break;
-            case Json::value_t::boolean:
-                text = cell->template get<bool>() ? "true" : "false";
-                break;
-            case Json::value_t::number_integer:
-            case Json::value_t::number_unsigned:
-                numberText = cell->dump();
-                text = numberText;
-                break;
-            case Json::value_t::number_float: {
-                // The shortest text that reads back, so 7.0 reaches an int column as "7", not "7.0".
-                char buffer[64];
-                const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, cell->template get<double>());
-                numberText.assign(buffer, ec == std::errc{} ? end : buffer);
-                text = numberText;
-                break;
-            }
-            case Json::value_t::null:
-                throw SheetDataError({}, std::string(tab), rowIndex, member.name, "the cell is null");
-            default:
-                throw SheetDataError({}, std::string(tab), rowIndex, member.name,
-                                     "the cell is a JSON " + std::string(cell->type_name()) + ", not a text");
-        }
+        const std::string_view text = TextOf(*cell, numberText, tab, rowIndex, member.name);
         try {
             if (converter)
                 member.storeWith(row.get(), text, *converter, id);
@@ -89,6 +109,38 @@ std::shared_ptr<void> RowType::ProcessRow(const Json& rowObject, const IRSDConve
                 throw SheetDataError({}, std::string(tab), rowIndex, member.name, std::move(fault));
     }
     return row;
+}
+
+template <class Json>
+std::shared_ptr<void> RowType::ProcessRow(const Json& rowObject, const IRSDConverter* converter,
+                                          std::string& id, std::string_view tab, int rowIndex) const {
+    if (!rowObject.is_object())
+        throw SheetDataError({}, std::string(tab), rowIndex, {}, "a row must be a JSON object");
+    // One pass over the row's cells finds each member's cell; members are then filled in their
+    // own order, so properties always precede fields whatever the column order.
+    MemberSlots<Json> slots(members_.size());
+    for (auto it = rowObject.begin(); it != rowObject.end(); ++it) {
+        auto found = byName_.find(it.key());
+        if (found == byName_.end()) continue;
+        for (auto index : found->second) slots[index] = &it.value();
+    }
+    return Fill(slots.data(), converter, id, tab, rowIndex);
+}
+
+std::shared_ptr<void> RowType::Process(RowCells& cells, const IRSDConverter* converter, std::string& id,
+                                       std::string_view tab, int rowIndex) const {
+    MemberSlots<RowCells::Cell> slots(members_.size());
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+        auto& cell = cells.slots_[c];
+        if (cell.boundTo != this) {
+            const auto found = byName_.find(cell.column);
+            cell.members = found == byName_.end() ? nullptr : &found->second;
+            cell.boundTo = this;
+        }
+        if (cell.members)
+            for (auto index : *cell.members) slots[index] = &cell;
+    }
+    return Fill(slots.data(), converter, id, tab, rowIndex);
 }
 
 std::shared_ptr<void> RowType::Process(const nlohmann::ordered_json& rowObject, std::string& id, std::string_view tab,

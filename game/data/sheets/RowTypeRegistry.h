@@ -4,6 +4,7 @@
 // registered cannot be read. Default() is the registry of readers built without one (an asset
 // initialised with no serializer): row classes join it themselves, it starts empty.
 
+#include <charconv>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,6 +17,68 @@
 #include "game/data/sheets/RowSchema.h"
 
 namespace Framework::Data {
+
+class RowType;
+
+// One row object's cells as the reader met them, with no JSON value behind them: each cell's
+// column and its text (a number or a boolean as its text form), or what kept it from being a text.
+// Kept from row to row of a tab: the cells reuse their strings, and the member look-up of a column
+// in the same place as in the row before.
+class RowCells {
+public:
+    enum class Kind { Text, Null, Object, Array };
+    struct Cell {
+        std::string column;
+        Kind kind = Kind::Text;
+        std::string text;
+    };
+
+    // A number cell's text as members read it; a real number's is the shortest text that reads
+    // back, so 7.0 reaches an int column as "7", not "7.0".
+    template <class N>
+    static void WriteNumber(std::string& text, N value) {
+        char buffer[64];
+        const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+        text.assign(buffer, ec == std::errc{} ? end : buffer);
+    }
+
+    // Starts the next row.
+    void Clear() {
+        previous_ = size_;
+        size_ = 0;
+        inPlace_ = true;
+    }
+    bool empty() const { return size_ == 0; }
+    std::size_t size() const { return size_; }
+    const Cell& operator[](std::size_t i) const { return slots_[i]; }
+
+    // The cell the column's value goes to. A column the row already has keeps its first place,
+    // and takes the new value.
+    Cell& Add(std::string_view column) {
+        // Columns so far in the places the last row had them are distinct, as that row's are.
+        if (inPlace_ && size_ < previous_ && slots_[size_].column == column) return slots_[size_++];
+        inPlace_ = false;
+        for (std::size_t i = 0; i < size_; ++i)
+            if (slots_[i].column == column) return slots_[i];
+        if (size_ == slots_.size()) slots_.emplace_back();
+        Slot& slot = slots_[size_++];
+        slot.column.assign(column);
+        slot.boundTo = nullptr;
+        return slot;
+    }
+
+private:
+    friend class RowType;
+    struct Slot : Cell {
+        // The members of `boundTo` bound to this column, as last looked up.
+        const RowType* boundTo = nullptr;
+        const std::vector<std::size_t>* members = nullptr;
+    };
+    std::vector<Slot> slots_;
+    std::size_t size_ = 0;
+    std::size_t previous_ = 0;  // the last row's cell count
+    bool inPlace_ = true;
+};
 
 // One registered row class with its members, type-erased.
 class RowType {
@@ -49,11 +112,18 @@ public:
                                   std::string& id, std::string_view tab, int rowIndex) const;
     std::shared_ptr<void> Process(const nlohmann::json& rowObject, const IRSDConverter* converter, std::string& id,
                                   std::string_view tab, int rowIndex) const;
+    // The same from cells read straight from the document (the cells remember their look-ups).
+    std::shared_ptr<void> Process(RowCells& cells, const IRSDConverter* converter, std::string& id,
+                                  std::string_view tab, int rowIndex) const;
 
 private:
     template <class Json>
     std::shared_ptr<void> ProcessRow(const Json& rowObject, const IRSDConverter* converter, std::string& id,
                                      std::string_view tab, int rowIndex) const;
+    // A new row from each member's cell (null: none), members in their own order.
+    template <class Cell>
+    std::shared_ptr<void> Fill(const Cell* const* slots, const IRSDConverter* converter, std::string& id,
+                               std::string_view tab, int rowIndex) const;
 
     std::string fullName_;
     std::string shortName_;

@@ -2,10 +2,10 @@
 // The reading loop both serializers share, over either JSON object form (members kept in
 // document order, or sorted by name). Only the serializers' sources include it.
 //
-// The document-order form is read as a stream: each row object is built alone, turned into its
-// row and dropped, so the whole document never stands as a tree. Faults come out as the tree read
-// gives them: bad syntax anywhere wins over a fault in the rows before it, and of the row faults
-// the first in document order wins.
+// The document-order form is read as a stream: each row object's cells go straight into the row
+// cells (no JSON value is built), are turned into its row and dropped. Faults come out as the tree
+// read gives them: bad syntax anywhere wins over a fault in the rows before it, and of the row
+// faults the first in document order wins.
 
 #include <exception>
 #include <string>
@@ -44,9 +44,9 @@ inline SheetDataError RowNotAnObject(const std::string& tabName, int position) {
 
 // One row object of a tab into its rows. `id` carries over from the tab's previous row, as the
 // row types expect.
-template <class Json, class UpdateFieldNames>
+template <class RowObject, class UpdateFieldNames>
 void AddRow(const RowType& type, const IRSDConverter* converter, RSDSheetDesc& description,
-            const std::string& tabName, int position, const Json& rowObject, std::string& id, SheetRows& rows,
+            const std::string& tabName, int position, RowObject& rowObject, std::string& id, SheetRows& rows,
             UpdateFieldNames& updateFieldNames) {
     if (rowObject.empty()) {
         Host::Log::Error("Error parsing sheet " + tabName + " -1. Field names missing\nthe row has no cells ");
@@ -99,8 +99,9 @@ ParsedSheets ReadTree(const RowTypeRegistry& registry, const IRSDConverter* conv
 }
 
 // nlohmann's SAX events to rows. Depth 1 is the document's object of tabs, 2 a described tab's
-// array, 3 and deeper a row object being built. After the first fault nothing more is read into
-// rows; the parse goes on only to find bad syntax.
+// array, 3 a row object, whose cells are read into RowCells; a cell's own arrays and objects are
+// passed over (no member can read them). After the first fault nothing more is read into rows;
+// the parse goes on only to find bad syntax.
 template <class Json, class UpdateFieldNames>
 class RowStream {
 public:
@@ -115,25 +116,39 @@ public:
         : registry_(registry), converter_(converter), descriptions_(descriptions),
           updateFieldNames_(updateFieldNames), result_(result) {}
 
-    bool null() { return Value(Json(nullptr)); }
-    bool boolean(bool value) { return Value(Json(value)); }
-    bool number_integer(number_integer_t value) { return Value(Json(value)); }
-    bool number_unsigned(number_unsigned_t value) { return Value(Json(value)); }
-    bool number_float(number_float_t value, const string_t&) { return Value(Json(value)); }
-    // Copied, never moved: the lexer keeps reusing its buffer for the next token.
-    bool string(string_t& value) { return Value(Json(value)); }
+    bool null() {
+        if (RowCell* cell = Value()) cell->kind = RowCells::Kind::Null;
+        return true;
+    }
+    bool boolean(bool value) {
+        if (RowCell* cell = Value()) Text(*cell, value ? "true" : "false");
+        return true;
+    }
+    bool number_integer(number_integer_t value) { return Number(value); }
+    bool number_unsigned(number_unsigned_t value) { return Number(value); }
+    bool number_float(number_float_t value, const string_t&) { return Number(value); }
+    bool string(string_t& value) {
+        if (RowCell* cell = Value()) Text(*cell, value);
+        return true;
+    }
     bool binary(binary_t&) { return true; }  // JSON text has no binary values
-    bool start_object(std::size_t) { return Open(Json::value_t::object); }
-    bool start_array(std::size_t) { return Open(Json::value_t::array); }
-    bool end_object() { return Close(); }
-    bool end_array() { return Close(); }
+    bool start_object(std::size_t) { return Deeper() && Open(Json::value_t::object); }
+    bool start_array(std::size_t) { return Deeper() && Open(Json::value_t::array); }
+    bool end_object() {
+        --open_;
+        return Close();
+    }
+    bool end_array() {
+        --open_;
+        return Close();
+    }
     bool key(string_t& name) {
-        if (fault_ || skipping_ > 0) return true;
+        if (fault_ || skipping_ > 0 || nested_ > 0) return true;
         if (depth_ == 1) {
             tabName_ = name;
             description_ = FindDescription(descriptions_, tabName_);
         } else {
-            key_ = name;
+            cell_ = &cells_.Add(name);
         }
         return true;
     }
@@ -142,17 +157,53 @@ public:
         return false;
     }
 
-    // After the parse: the fault the tree read would have thrown, if any.
-    void ThrowFault() const {
+    // After the parse of `json`: the fault the tree read would have thrown, if any.
+    void ThrowFault(std::string_view json) const {
+        // Too deep a nesting anywhere comes before bad syntax, as when the text was scanned first.
+        // The scan runs only when the parse stopped: a parse to the end kept within the bound.
+        if (tooDeep_ || !syntax_.empty()) {
+            try {
+                Host::JsonText::CheckDepth(json, "the document");
+            } catch (const Host::JsonText::TooDeep& e) {
+                throw SheetDataError({}, {}, -1, {}, e.what());
+            }
+        }
         if (!syntax_.empty()) throw SheetDataError({}, {}, -1, {}, "the document is not valid JSON: " + syntax_);
+        if (tooDeep_) throw SheetDataError({}, {}, -1, {}, "the document is nested too deep");
         if (fault_) std::rethrow_exception(fault_);
     }
 
 private:
+    // False, ending the parse, past the nesting a document may have.
+    bool Deeper() {
+        if (++open_ <= Host::JsonText::kMaxDepth) return true;
+        tooDeep_ = true;
+        return false;
+    }
+
+    using RowCell = RowCells::Cell;
+
+    static void Text(RowCell& cell, std::string_view text) {
+        cell.kind = RowCells::Kind::Text;
+        cell.text.assign(text);
+    }
+    template <class N>
+    bool Number(N value) {
+        if (RowCell* cell = Value()) {
+            cell->kind = RowCells::Kind::Text;
+            RowCells::WriteNumber(cell->text, value);
+        }
+        return true;
+    }
+
     bool Open(typename Json::value_t kind) {
         if (fault_) return true;
         if (skipping_ > 0) {
             ++skipping_;
+            return true;
+        }
+        if (nested_ > 0) {
+            ++nested_;
             return true;
         }
         switch (depth_) {
@@ -172,14 +223,13 @@ private:
             case 2:
                 if (!type_) return Fail(NotRegistered(tabName_, *description_));
                 if (kind != Json::value_t::object) return Fail(RowNotAnObject(tabName_, position_));
-                // The row's member table is kept between rows: most rows have the same columns.
-                row_.template get_ref<typename Json::object_t&>().clear();
-                open_.assign(1, &row_);
+                cells_.Clear();
                 depth_ = 3;
                 return true;
             default:
-                open_.push_back(&Place(Json(kind)));
-                ++depth_;
+                // A cell holding an array or an object: what it is matters, not what it holds.
+                cell_->kind = kind == Json::value_t::object ? RowCells::Kind::Object : RowCells::Kind::Array;
+                nested_ = 1;
                 return true;
         }
     }
@@ -190,49 +240,41 @@ private:
             --skipping_;
             return true;
         }
+        if (nested_ > 0) {
+            --nested_;
+            return true;
+        }
         if (depth_ == 3) {
             try {
-                AddRow(*type_, converter_, *description_, tabName_, position_, row_, id_, *rows_, updateFieldNames_);
+                AddRow(*type_, converter_, *description_, tabName_, position_, cells_, id_, *rows_,
+                       updateFieldNames_);
             } catch (...) {
                 // Thrown only once the parse is over: bad syntax further on comes first.
                 fault_ = std::current_exception();
                 return true;
             }
             ++position_;
-        } else if (depth_ > 3) {
-            open_.pop_back();
         }
         --depth_;
         return true;
     }
 
-    bool Value(Json&& value) {
-        if (fault_ || skipping_ > 0) return true;
+    // The cell a scalar value goes to; null when the value is no cell to read (or a fault).
+    RowCell* Value() {
+        if (fault_ || skipping_ > 0 || nested_ > 0) return nullptr;
         switch (depth_) {
             case 0:
-                return Fail(NotAnObjectOfTabs());
+                Fail(NotAnObjectOfTabs());
+                return nullptr;
             case 1:
-                return description_ ? Fail(NotAnArrayOfRows(tabName_)) : true;
+                if (description_) Fail(NotAnArrayOfRows(tabName_));
+                return nullptr;
             case 2:
-                if (!type_) return Fail(NotRegistered(tabName_, *description_));
-                return Fail(RowNotAnObject(tabName_, position_));
+                Fail(type_ ? RowNotAnObject(tabName_, position_) : NotRegistered(tabName_, *description_));
+                return nullptr;
             default:
-                Place(std::move(value));
-                return true;
+                return cell_;
         }
-    }
-
-    // A member of the innermost open row value; a repeated name keeps its first place and its last
-    // value, as the tree read does.
-    Json& Place(Json&& value) {
-        Json& parent = *open_.back();
-        if (parent.is_array()) {
-            parent.push_back(std::move(value));
-            return parent.back();
-        }
-        Json& member = parent[key_];
-        member = std::move(value);
-        return member;
     }
 
     void BeginTab() {
@@ -255,17 +297,19 @@ private:
     UpdateFieldNames& updateFieldNames_;
     ParsedSheets& result_;
 
+    std::size_t open_ = 0;  // open arrays and objects, wherever they are
+    bool tooDeep_ = false;
     int depth_ = 0;
     int skipping_ = 0;  // open containers of a tab nobody described
+    int nested_ = 0;    // open containers inside one cell
     std::string tabName_;
     RSDSheetDesc* description_ = nullptr;
     const RowType* type_ = nullptr;
     SheetRows* rows_ = nullptr;
     int position_ = 0;
     std::string id_;
-    Json row_ = Json::object();
-    std::vector<Json*> open_;  // the row and its open arrays and objects, innermost last
-    std::string key_;
+    RowCells cells_;
+    RowCell* cell_ = nullptr;  // the cell of the last key in the row
     std::string syntax_;
     std::exception_ptr fault_;
 };
@@ -278,16 +322,12 @@ ParsedSheets Read(const RowTypeRegistry& registry, const IRSDConverter* converte
     if constexpr (!std::is_same_v<Json, nlohmann::ordered_json>) {
         return ReadTree<Json>(registry, converter, descriptions, json, updateFieldNames);
     } else {
-        try {
-            Host::JsonText::CheckDepth(json, "the document");
-        } catch (const Host::JsonText::TooDeep& e) {
-            throw SheetDataError({}, {}, -1, {}, e.what());
-        }
+        // The SAX parse keeps no stack of its own: the stream bounds the nesting as it goes.
         ParsedSheets result;
         RowStream<Json, std::remove_reference_t<UpdateFieldNames>> stream(registry, converter, descriptions,
                                                                            updateFieldNames, result);
         Json::sax_parse(json.begin(), json.end(), &stream);
-        stream.ThrowFault();
+        stream.ThrowFault(json);
         return result;
     }
 }

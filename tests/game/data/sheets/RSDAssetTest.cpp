@@ -70,18 +70,22 @@ TEST_F(RSDAssetTest, ReadsRowsInOrderWithTypedCells) {
 }
 
 // Deeper than any sheet: refused by both serializers with the asset named, before the parser
-// could overflow the stack.
+// could overflow the stack, also when the text breaks its syntax before it nests that deep.
 TEST_F(RSDAssetTest, ADocumentNestedTooDeepIsRefused) {
     auto registry = std::make_shared<RowTypeRegistry>();
     registry->Register<MonsterRow>();
     const std::shared_ptr<IRSDSerializer> serializers[] = {serializer, std::make_shared<RSDSerializerDefaultMini>(registry)};
     for (const auto& s : serializers) {
-        RSDAsset asset = Make(HostTest::DeepJson(100000, "Monsters"));
-        try {
-            asset.Init(s);
-            ADD_FAILURE() << "parsed";
-        } catch (const SheetDataError& e) {
-            EXPECT_STREQ(e.what(), "Sheet data error in asset 'Monster': the document is nested deeper than 256 levels");
+        for (const std::string& text : {HostTest::DeepJson(100000, "Monsters"),
+                                        R"({"Monsters":[{"Id":x}],"Deep":)" + std::string(300, '[')}) {
+            RSDAsset asset = Make(text);
+            try {
+                asset.Init(s);
+                ADD_FAILURE() << "parsed";
+            } catch (const SheetDataError& e) {
+                EXPECT_STREQ(e.what(),
+                             "Sheet data error in asset 'Monster': the document is nested deeper than 256 levels");
+            }
         }
     }
 }
@@ -268,6 +272,7 @@ TEST_F(RowRulesTest, DataErrorsNameAssetTabRowAndColumn) {
              {R"j({"A":[{"Id":"x"},{"Id":"y","Rewards":"(currency;Gold;1)"}]})j", "A", 1, "Rewards"},
              {R"({"A":[{"Id":"x","Level":null}]})", "A", 0, "Level"},
              {R"({"A":[{"Id":"x","Rewards":[1]}]})", "A", 0, "Rewards"},
+             {R"({"A":[{"Id":"x"},{"Id":"y","Level":{"a":[1]}}]})", "A", 1, "Level"},
              {R"({"A":[5]})", "A", 0, ""},
              {R"({"A":{"Id":"x"}})", "A", -1, ""},
              {R"({"A":[{"Id":"x"})", "", -1, ""},
@@ -310,6 +315,8 @@ TEST_F(RowRulesTest, ReadingAsAStreamKeepsWhatTheWholeDocumentSays) {
              {R"({"A":[{"Id":"x","Level":"2","Level":"5"},{"Id":"y"}]})", {{"x", 5}, {"y", 1}}},
              // A tab named twice is read from its last array.
              {R"({"A":[{"Id":"x"}],"A":[{"Id":"y","Level":"4"}]})", {{"y", 4}}},
+             // What an unbound column holds is passed over, however it nests.
+             {R"({"A":[{"Id":"x","More":{"Level":"9","a":[1,{"b":null}]},"Level":"3"}]})", {{"x", 3}}},
          }) {
         SCOPED_TRACE(c.json);
         auto asset = Parse({{"A", "Framework.MonsterRow"}}, c.json);
@@ -320,6 +327,32 @@ TEST_F(RowRulesTest, ReadingAsAStreamKeepsWhatTheWholeDocumentSays) {
             EXPECT_EQ(rows[i]->Level, c.rows[i].second);
         }
     }
+}
+
+// Rows of a tab usually repeat their columns in place; one that moves, drops or repeats a column
+// still reads as its own cells say.
+TEST_F(RowRulesTest, RowsThatMoveOrRepeatTheirColumnsReadAsTheySay) {
+    auto moved = Parse({{"A", "Framework.MonsterRow"}}, R"({"A":[
+        {"Id":"a","Level":"2","Speed":"1"},
+        {"Level":"3","Id":"b"},
+        {"Level":"4","Level":"5","Id":"c","Id":"d"}]})");
+    auto rows = moved.GetSheet<MonsterRow>();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1]->Id, "b");
+    EXPECT_EQ(rows[1]->Level, 3);
+    EXPECT_FLOAT_EQ(rows[1]->Speed, 0.f);
+    EXPECT_EQ(rows[2]->Id, "d");
+    EXPECT_EQ(rows[2]->Level, 5);
+    EXPECT_EQ(moved.GetFieldNames<MonsterRow>(), std::vector<std::string>{"Id"});
+
+    // A short row between two long ones: the last row has one column, named twice.
+    auto shortened = Parse({{"A", "Framework.MonsterRow"}},
+                           R"({"A":[{"Id":"a","Level":"2"},{"Level":"3"},{"Level":"4","Level":"5"}]})");
+    rows = shortened.GetSheet<MonsterRow>();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[2]->Level, 5);
+    EXPECT_EQ(shortened.GetFromSheet<MonsterRow>("2"), rows[2]);
+    EXPECT_TRUE(shortened.GetFieldNames<MonsterRow>().empty());
 }
 
 TEST_F(RowRulesTest, UnknownClassIsLoggedAndFailsOnlyWhenItHasRows) {
