@@ -3,9 +3,11 @@
 // the conversions FRAMEWORK_SAVE_RECORD declared. For the records' .cpp files and the code that
 // reads or writes single fields; it brings the whole JSON library.
 
+#include <charconv>
 #include <map>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <type_traits>
 
 #include <nlohmann/json.hpp>
@@ -67,9 +69,17 @@ void ReadValue(const Json& j, std::map<E, V>& map) {
     map.clear();
     if (!j.is_object()) throw nlohmann::json::type_error::create(302, "a map keyed by number must be an object", &j);
     for (const auto& [key, value] : j.items()) {
+        // The key is the enumeration's number, written whole: anything else is a damaged file, as a
+        // field of the wrong kind is (the message names no value, as the library's own do not).
+        int number = 0;
+        const char* end = key.data() + key.size();
+        const auto [stop, error] = std::from_chars(key.data(), end, number);
+        if (key.empty() || error != std::errc{} || stop != end)
+            throw nlohmann::json::type_error::create(
+                302, "a map keyed by number has a key that is not a whole number", &j);
         V v{};
         ReadValue(value, v);
-        map[static_cast<E>(std::stoi(key))] = std::move(v);
+        map[static_cast<E>(number)] = std::move(v);
     }
 }
 

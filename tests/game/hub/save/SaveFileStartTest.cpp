@@ -79,4 +79,22 @@ TEST(SaveFileStartTest, EachStartEndsAsItWouldAloneWhateverRanBefore) {
     }
 }
 
+// A record map keyed by hero number with a key that is no number (found by the fuzz target: the
+// load raised a bare conversion error past the loaders): the file is damaged, kept aside, and a
+// new profile goes on saving.
+TEST(SaveFileStartTest, AHeroMapKeyThatIsNoNumberIsADamagedFileKeptAside) {
+    const std::string text = R"({"@ccountSave":{"UserId":"u"},"PlayerInfoSave":{"SelectedCharacter":5,)"
+                             R"("CharacterBasicInfos":{"?":{"Name":"Hero"}}},"CurrencySave":{}})";
+    for (const char* key : {"?", "", "3x", "99999999999"}) {
+        SCOPED_TRACE(std::string("key \"") + key + "\"");
+        std::string bytes = text;
+        bytes.replace(bytes.find("\"?\""), 3, std::string("\"") + key + "\"");
+        SaveFileStart start;
+        const Outcome got = RunOn(start, {"a bad key", bytes, true});
+        EXPECT_TRUE(got.files.contains("Damaged-Save-2"));
+        EXPECT_TRUE(got.files.contains("Save-2"));
+        EXPECT_FALSE(got.saveRefused);
+    }
+}
+
 }  // namespace
