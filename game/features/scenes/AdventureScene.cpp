@@ -101,7 +101,7 @@ void AdventureStage::RequestStageAssets(const AdventureSceneServices& services) 
 }
 
 void AdventureStage::RequestBehaviours(const AdventureSceneServices& services) {
-    Tallowpine::SceneManagement::AssetPreloader* preloader = services.preloader ? services.preloader() : nullptr;
+    Tallowpine::SceneManagement::AssetPreloader* preloader = services.preloader();
     if (!preloader || !services.aiBehaviorDatabase) return;
     GameplayScene& scene = Scene();
     RequestAutoFightTrees(*preloader, *services.aiBehaviorDatabase, scene.LocalPlayerData());
@@ -443,7 +443,7 @@ void AdventureStage::SetupStagePlayer(Character::PlayerActor& player) {
     if (auto* tree = player.GetComponent<Character::BehaviourTreeInput>()) {
         tree->AddAdventureSceneToTree(*this);
         // The trees and their paths come through the hub, whoever switches the bot on later.
-        if (const auto& give = StageServices().giveTreeTheHub) give(*tree);
+        StageServices().giveTreeTheHub(*tree);
     }
     if (&player == Hero() && player.EnableAI()) {
         player.SetEnableAI(false);
@@ -496,7 +496,7 @@ Host::Task<Character::NpcPlayerActor*> AdventureStage::CreateNpcPlayer(PlayerGam
     GameplayScene& scene = Scene();
     scene.RequestPlayerResources("local", data);
     const AdventureSceneServices services = StageServices();
-    StageRooms::RequestAllyTrees(services.preloader ? services.preloader() : nullptr, services.aiBehaviorDatabase, scene, data,
+    StageRooms::RequestAllyTrees(services.preloader(), services.aiBehaviorDatabase, scene, data,
                                  _allyTemplate.get(), kAllyTree);
     try {
         co_await LoadNewRequestedAssets();

@@ -17,6 +17,8 @@
 #include "game/battle/actors/input/BaseInputHandler.h"
 #include "game/core/AutoPlayRights.h"
 #include "game/core/DeviceInfo.h"
+#include "game/core/Hook.h"
+#include "game/core/HookWalk.h"
 #include "game/core/HubRef.h"
 #include "game/core/MapSelectionMemory.h"
 #include "game/features/scenes/AdventureScreens.h"
@@ -84,17 +86,17 @@ struct AdventureSceneServices {
     std::weak_ptr<const IAutoPlayRights> autoPlayRights;  // the VIP rank's right to auto play
     HubRef hub;  // only handed on to the auto-fight toggle and the graves
     // Hands the hub to a bot's tree (its type is complete only where the hub is).
-    std::function<void(Character::BehaviourTreeInput&)> giveTreeTheHub;
+    Hook<void(Character::BehaviourTreeInput&)> giveTreeTheHub{"giveTreeTheHub"};
     PlayerData* playerData = nullptr;
     Save::TutorialSave* tutorialSave = nullptr;
     // The map database's stage rows (Difficulty, map id, stage id), or null.
-    std::function<const AdventureLevelData*(Data::Difficulty, int, int)> stageLookup;
+    Hook<const AdventureLevelData*(Data::Difficulty, int, int)> stageLookup{"stageLookup"};
     DeviceClass deviceClass = DeviceClass::HighEnd;
     bool canAutoPlay = false;
     const Monsters::AIBehaviorDatabase* aiBehaviorDatabase = nullptr;
     const Progression::WeaponMasteryDatabase* masteryDatabase = nullptr;
     // The scene's preloader as it is when asked (one per scene load): the bots' trees go through it.
-    std::function<Tallowpine::SceneManagement::AssetPreloader*()> preloader;
+    Hook<Tallowpine::SceneManagement::AssetPreloader*()> preloader{"preloader"};
     // The icons of the drops and the booster strip; none before the first drop factory.
     Items::IDropIcons* dropIcons = nullptr;
     // The pick-up notices' dialogs; none without the hub's dialog manager.
@@ -265,6 +267,43 @@ private:
     Host::RuntimeOnly<std::vector<std::shared_ptr<Attributes::TeamModifier>>> _mapModifiers;
 };
 
+// What the adventure stage needs of a hub, filled from it; the scene asks at each step, and the
+// hub's wiring test walks it over the shipped hub.
+template <class THub>
+AdventureSceneServices MakeAdventureSceneServices(THub& hubRef, Items::IDropIcons* dropIcons) {
+    THub* hub = &hubRef;
+    AdventureSceneServices services;
+    services.memory = hub->GetShortTermMemory();
+    if constexpr (requires { hub->MonsterDatabase; }) services.monsterDatabase = hub->MonsterDatabase.get();
+    if constexpr (requires { hub->AffixFactory; }) services.affixFactory = hub->AffixFactory.get();
+    services.mapDatabase = hub->AdventureMapDatabase.get();
+    services.stageLookup = [maps = services.mapDatabase](Data::Difficulty d, int map,
+                                                         int stage) -> const AdventureLevelData* {
+        return maps ? maps->GetLevelData(d, map, stage) : nullptr;
+    };
+    if constexpr (requires { hub->VipManager; }) {
+        services.autoPlayRights = hub->VipManager;
+        services.canAutoPlay = hub->VipManager && hub->VipManager->CanAutoPlay();
+    }
+    if constexpr (requires { hub->PlayerData; }) services.playerData = hub->PlayerData.get();
+    if constexpr (requires { hub->TutorialSave; }) services.tutorialSave = hub->TutorialSave.get();
+    if constexpr (requires { hub->DeviceInfo; })
+        if (hub->DeviceInfo) services.deviceClass = hub->DeviceInfo->GetDeviceClass();
+    if constexpr (std::is_same_v<THub, GameSceneManager>) services.hub = hub;
+    if constexpr (requires { hub->AIBehaviorDatabase; })
+        services.aiBehaviorDatabase = hub->AIBehaviorDatabase.get();
+    if constexpr (requires { hub->WeaponMasteryDatabase; })
+        services.masteryDatabase = hub->WeaponMasteryDatabase.get();
+    if constexpr (requires { hub->BoosterDatabase; }) services.boosterDatabase = hub->BoosterDatabase.get();
+    services.preloader = ScenePreloaderOf(*hub);
+    services.dropIcons = dropIcons;
+    if constexpr (requires { hub->DialogManager(); }) services.dialogManager = hub->DialogManager();
+    services.giveTreeTheHub = [hub](Character::BehaviourTreeInput& tree) {
+        tree.SetSceneManagerToTree(*hub);
+    };
+    return services;
+}
+
 // The scene controller of the adventure scene over a hub type.
 template <class THub>
 class AdventureSceneControllerOf : public BaseGameplaySceneOf<AdventureScenePresenter, THub>, public AdventureStage {
@@ -276,7 +315,9 @@ public:
 
     void RequestAssets() override {
         Base::RequestAssets();
-        RequestStageAssets(Services());
+        const AdventureSceneServices services = Services();
+        RequireHooks(services, "AdventureSceneServices");
+        RequestStageAssets(services);
     }
     void Execute() override {
         Base::Execute();
@@ -307,39 +348,8 @@ public:
 
     AdventureSceneServices StageServices() const override { return Services(); }
     AdventureSceneServices Services() const {
-        AdventureSceneServices services;
         THub* hub = this->SceneManager();
-        if (!hub) return services;
-        services.memory = hub->GetShortTermMemory();
-        if constexpr (requires { hub->MonsterDatabase; }) services.monsterDatabase = hub->MonsterDatabase.get();
-        if constexpr (requires { hub->AffixFactory; }) services.affixFactory = hub->AffixFactory.get();
-        if constexpr (requires { hub->AdventureMapDatabase; }) {
-            services.mapDatabase = hub->AdventureMapDatabase.get();
-            if (const AdventureMapDatabase* maps = services.mapDatabase)
-                services.stageLookup = [maps](Data::Difficulty d, int map, int stage) -> const AdventureLevelData* {
-                    return maps->GetLevelData(d, map, stage);
-                };
-        }
-        if constexpr (requires { hub->VipManager; }) {
-            services.autoPlayRights = hub->VipManager;
-            services.canAutoPlay = hub->VipManager && hub->VipManager->CanAutoPlay();
-        }
-        if constexpr (requires { hub->PlayerData; }) services.playerData = hub->PlayerData.get();
-        if constexpr (requires { hub->TutorialSave; }) services.tutorialSave = hub->TutorialSave.get();
-        if constexpr (requires { hub->DeviceInfo; })
-            if (hub->DeviceInfo) services.deviceClass = hub->DeviceInfo->GetDeviceClass();
-        if constexpr (std::is_same_v<THub, GameSceneManager>) services.hub = hub;
-        if constexpr (requires { hub->AIBehaviorDatabase; }) services.aiBehaviorDatabase = hub->AIBehaviorDatabase.get();
-        if constexpr (requires { hub->WeaponMasteryDatabase; }) services.masteryDatabase = hub->WeaponMasteryDatabase.get();
-        if constexpr (requires { hub->BoosterDatabase; })
-            services.boosterDatabase = hub->BoosterDatabase.get();
-        services.preloader = [manager = Host::Handle<Tallowpine::SceneManagement::BaseSceneManager>(hub)] {
-            return manager ? manager->Preloader() : nullptr;
-        };
-        services.dropIcons = this->DropIcons();
-        if constexpr (requires { hub->DialogManager(); }) services.dialogManager = hub->DialogManager();
-        services.giveTreeTheHub = [hub](Character::BehaviourTreeInput& tree) { tree.SetSceneManagerToTree(*hub); };
-        return services;
+        return hub ? MakeAdventureSceneServices(*hub, this->DropIcons()) : AdventureSceneServices{};
     }
 
 protected:

@@ -32,6 +32,13 @@
 
 namespace Framework::Stages {
 
+std::function<Tallowpine::SceneManagement::AssetPreloader*()> ScenePreloaderOf(
+    Tallowpine::SceneManagement::BaseSceneManager& hub) {
+    return [manager = Host::Handle<Tallowpine::SceneManagement::BaseSceneManager>(&hub)] {
+        return manager ? manager->Preloader() : nullptr;
+    };
+}
+
 namespace {
 constexpr float kPetAffixShareOfOthers = 0.3f;
 }  // namespace

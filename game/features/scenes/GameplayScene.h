@@ -7,6 +7,7 @@
 // The hub type is a template parameter, so this floor never includes the hub: the concrete scene
 // (which sits with the hub or in a test) names it.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -48,6 +49,11 @@ class HitResult;
 namespace Framework::Stages {
 
 class BossViewPresenter;
+
+// The hub's scene preloader as it is when asked (the hub makes one per scene load); none once the
+// hub is gone. The bots' trees of every battle scene go through it.
+std::function<Tallowpine::SceneManagement::AssetPreloader*()> ScenePreloaderOf(
+    Tallowpine::SceneManagement::BaseSceneManager& hub);
 
 // Everything of a battle scene that does not depend on its presenter or hub types. The
 // controller template below forwards the scene steps here.

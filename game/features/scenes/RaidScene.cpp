@@ -74,7 +74,7 @@ void RaidStage::RequestStageAssets(const RaidSceneServices& services) {
 }
 
 void RaidStage::RequestBehaviours(const RaidSceneServices& services) {
-    Tallowpine::SceneManagement::AssetPreloader* preloader = services.preloader ? services.preloader() : nullptr;
+    Tallowpine::SceneManagement::AssetPreloader* preloader = services.preloader();
     if (preloader && services.aiBehaviorDatabase)
         RequestAutoFightTrees(*preloader, *services.aiBehaviorDatabase, Scene().LocalPlayerData());
 }

@@ -16,6 +16,7 @@
 
 #include "game/battle/actors/input/BaseInputHandler.h"
 #include "game/core/AutoPlayRights.h"
+#include "game/core/HookWalk.h"
 #include "game/core/HubRef.h"
 #include "game/features/scenes/GameplayScene.h"
 #include "game/features/scenes/RaidSceneScreens.h"
@@ -52,10 +53,10 @@ struct RaidSceneServices {
     HubRef hub;  // only handed on to the auto-fight toggle
     bool canAutoPlay = false;
     const Monsters::AIBehaviorDatabase* aiBehaviorDatabase = nullptr;
-    std::function<Tallowpine::SceneManagement::AssetPreloader*()> preloader;
+    Hook<Tallowpine::SceneManagement::AssetPreloader*()> preloader{"preloader"};
     int playerLevel = 0;
     // Hands the hub to the hero's tree as the bot takes over (its type is complete only where the hub is).
-    std::function<void(Character::BehaviourTreeInput&)> giveTreeTheHub;
+    Hook<void(Character::BehaviourTreeInput&)> giveTreeTheHub{"giveTreeTheHub"};
 };
 
 class RaidStage {
@@ -128,6 +129,35 @@ private:
     Host::RuntimeOnly<std::shared_ptr<RaidDungeonSpawner>> _spawner;
 };
 
+// What the raid stage needs of a hub, filled from it.
+template <class THub>
+RaidSceneServices MakeRaidSceneServices(THub& hubRef) {
+    THub* hub = &hubRef;
+    RaidSceneServices services;
+    services.memory = hub->GetShortTermMemory();
+    if constexpr (requires { hub->RaidModeManager; }) services.raidManager = hub->RaidModeManager.get();
+    if constexpr (requires { hub->NewMonsterDatabase; })
+        services.monsterDatabase = hub->NewMonsterDatabase.get();
+    if constexpr (requires { hub->LootFactory; }) services.lootFactory = hub->LootFactory.get();
+    if constexpr (requires { hub->LootHandler; }) services.lootHandler = hub->LootHandler.get();
+    if constexpr (requires { hub->IconSlotHandler; })
+        if (hub->IconSlotHandler) services.iconSlotHandler = hub->IconSlotHandler->General.get();
+    if constexpr (requires { hub->VipManager; }) {
+        services.autoPlayRights = hub->VipManager;
+        services.canAutoPlay = hub->VipManager && hub->VipManager->CanAutoPlay();
+    }
+    if constexpr (requires { hub->PlayerData; })
+        if (hub->PlayerData) services.playerLevel = hub->PlayerData->PlayerLevel();
+    if constexpr (std::is_same_v<THub, GameSceneManager>) services.hub = hub;
+    if constexpr (requires { hub->AIBehaviorDatabase; })
+        services.aiBehaviorDatabase = hub->AIBehaviorDatabase.get();
+    services.preloader = ScenePreloaderOf(*hub);
+    services.giveTreeTheHub = [hub](Character::BehaviourTreeInput& tree) {
+        tree.SetSceneManagerToTree(*hub);
+    };
+    return services;
+}
+
 // The scene controller of the raid scene over a hub type.
 template <class THub>
 class RaidSceneControllerOf : public BaseGameplaySceneOf<RaidScenePresenter, THub>, public RaidStage {
@@ -139,7 +169,9 @@ public:
 
     void RequestAssets() override {
         Base::RequestAssets();
-        RequestStageAssets(Services());
+        const RaidSceneServices services = Services();
+        RequireHooks(services, "RaidSceneServices");
+        RequestStageAssets(services);
     }
     void Execute() override {
         Base::Execute();
@@ -160,32 +192,8 @@ public:
 
     RaidSceneServices StageServices() const override { return Services(); }
     RaidSceneServices Services() const {
-        RaidSceneServices services;
         THub* hub = this->SceneManager();
-        if (!hub) return services;
-        services.memory = hub->GetShortTermMemory();
-        if constexpr (requires { hub->RaidModeManager; }) services.raidManager = hub->RaidModeManager.get();
-        if constexpr (requires { hub->NewMonsterDatabase; }) services.monsterDatabase = hub->NewMonsterDatabase.get();
-        if constexpr (requires { hub->LootFactory; }) services.lootFactory = hub->LootFactory.get();
-        if constexpr (requires { hub->LootHandler; }) services.lootHandler = hub->LootHandler.get();
-        if constexpr (requires { hub->IconSlotHandler; })
-            if (hub->IconSlotHandler) services.iconSlotHandler = hub->IconSlotHandler->General.get();
-        if constexpr (requires { hub->VipManager; }) {
-            services.autoPlayRights = hub->VipManager;
-            services.canAutoPlay = hub->VipManager && hub->VipManager->CanAutoPlay();
-        }
-        if constexpr (requires { hub->PlayerData; })
-            if (hub->PlayerData) services.playerLevel = hub->PlayerData->PlayerLevel();
-        if constexpr (std::is_same_v<THub, GameSceneManager>) services.hub = hub;
-        if constexpr (requires { hub->AIBehaviorDatabase; }) services.aiBehaviorDatabase = hub->AIBehaviorDatabase.get();
-        services.preloader = [manager = Host::Handle<Tallowpine::SceneManagement::BaseSceneManager>(hub)] {
-            return manager ? manager->Preloader() : nullptr;
-        };
-        if constexpr (requires(Character::BehaviourTreeInput & tree) { tree.SetSceneManagerToTree(*hub); })
-            services.giveTreeTheHub = [hub](Character::BehaviourTreeInput& tree) {
-                tree.SetSceneManagerToTree(*hub);
-            };
-        return services;
+        return hub ? MakeRaidSceneServices(*hub) : RaidSceneServices{};
     }
 
 protected:

@@ -147,14 +147,15 @@ void StageRooms::RequestAllyTrees(Tallowpine::SceneManagement::AssetPreloader* p
 }
 
 void StageRooms::PlaceAllyHero(Character::NpcPlayerActor& ally, Character::PlayerActor* hero,
-                               const std::function<void(Character::BehaviourTreeInput&)>& giveTreeTheHub, const char* treePath) {
+                               const Hook<void(Character::BehaviourTreeInput&)>& giveTreeTheHub,
+                               const char* treePath) {
     const Host::Vector3 at = hero ? hero->CachedTransform().position() : Host::Vector3{};
     ally.transform().SetPosition({at.x + 3.f, at.y, at.z});
     ally.DisablePickupLoot = false;
     if (auto* pet = ally.PetActor.get()) pet->SetLootBag(nullptr);
     ally.TargetFinder().SetCurrentTargetEnemy(nullptr);
     if (auto* tree = ally.GetComponent<Character::BehaviourTreeInput>()) {
-        if (giveTreeTheHub) giveTreeTheHub(*tree);
+        giveTreeTheHub(*tree);
         tree->SetVariableToTree("OverrideBehaviorPath", std::string(treePath));
         tree->SetActive(true);
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/Hook.h"
 #include "host/core/Handle.h"
 #include "host/core/LifeHandle.h"
 #include "host/deferred/CancellationToken.h"
@@ -82,7 +83,8 @@ struct StageRooms {
     // An ally hero beside the local one (3 to its right), picking up loot (its pet not), its tree
     // handed the hub and told to play `treePath`, held to the hero's bound and driven by its AI.
     static void PlaceAllyHero(Character::NpcPlayerActor& ally, Character::PlayerActor* hero,
-                              const std::function<void(Character::BehaviourTreeInput&)>& giveTreeTheHub, const char* treePath);
+                              const Hook<void(Character::BehaviourTreeInput&)>& giveTreeTheHub,
+                              const char* treePath);
     // The scene's ally hero: the one `held` names, back at full health and out of its death, else a
     // copy of `allyTemplate` set up from `data` in the hero team and kept in `held`. None without a
     // template (logged with `sceneName`).

@@ -104,8 +104,7 @@ public:
     void RequestAssets() override {
         const WaveSceneServices services = this->WaveServices();
         if (services.memory && !services.memory->template HasMemory<LocalPlayerMemory>())
-            services.memory->Remember(std::make_shared<LocalPlayerMemory>(
-                services.createLocalPlayerData ? services.createLocalPlayerData() : PlayerGameplayData{}));
+            services.memory->Remember(std::make_shared<LocalPlayerMemory>(services.createLocalPlayerData()));
         Base::RequestAssets();  // the free-play map row (Normal, −1, 0) and the chain's requests
         // The bots' trees always, VIP auto-play or not.
         this->RequestAIBehaviour(this->LocalPlayerData().MasteryType);

@@ -33,7 +33,7 @@ constexpr Data::SkillSlotType kActiveSlots[] = {Data::SkillSlotType::Active_1, D
 constexpr const char* kUltimateTag = "Ultimate";
 
 PlayerGameplayData ProfileLoadout(const TutorialSceneServices& services) {
-    return services.createLocalPlayerData ? services.createLocalPlayerData() : PlayerGameplayData();
+    return services.createLocalPlayerData();
 }
 
 // The profile's own mastery of the tried weapon; a weapon without one is tried with the profile's
@@ -75,7 +75,7 @@ void TryStage::WearSet(Character::PlayerActor& hero, const std::string& setId, c
 }
 
 void TryStage::BracketSaves(std::function<void()> before, std::function<void()> after) {
-    if (bracketSaves) _saveBracket = bracketSaves(std::move(before), std::move(after));
+    _saveBracket = bracketSaves(std::move(before), std::move(after));
 }
 
 void TryStage::StoreLoadout(const TutorialSceneServices& services, PlayerGameplayData data) {

@@ -42,9 +42,11 @@ public:
     // The set worn over the hero's own skins, slot by slot, at once.
     static void WearSet(Character::PlayerActor& hero, const std::string& setId, const std::vector<Data::ItemType>& slots);
 
-    // What the save-file manager calls around each save while the stage is entered; none standing
-    // alone. `before` takes the lending out of the profile, `after` puts it back.
-    std::function<Host::EventSubscription(std::function<void()> before, std::function<void()> after)> bracketSaves;
+    // What the save-file manager calls around each save while the stage is entered (the scene's
+    // controller sets it from its hub). `before` takes the lending out of the profile, `after` puts
+    // it back.
+    Hook<Host::EventSubscription(std::function<void()> before, std::function<void()> after)> bracketSaves{
+        "bracketSaves"};
 
 protected:
     StageRules Rules() const override;

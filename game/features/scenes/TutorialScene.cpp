@@ -66,7 +66,7 @@ void TutorialStage::GrantStartingResources(PlayerData& profile) {
 }
 
 PlayerGameplayData TutorialStage::BuildTutorialLoadout(const TutorialSceneServices& services, const TutorialHeroChoice& choice) {
-    PlayerGameplayData data = services.createLocalPlayerData ? services.createLocalPlayerData() : PlayerGameplayData();
+    PlayerGameplayData data = services.createLocalPlayerData();
     const Data::ItemType weapon = Data::EnumCollection::DefaultWeapon(choice.character);
     if (services.costumeDatabase && services.costumeFactory) {
         const auto addCostume = [&](Data::SlotType slot, Data::ItemType type) {
@@ -78,7 +78,7 @@ PlayerGameplayData TutorialStage::BuildTutorialLoadout(const TutorialSceneServic
             addCostume(Data::EnumCollection::ToCostumeSlotType(armour), armour);
         addCostume(Data::SlotType::CostumeWeapon, weapon);
     }
-    if (services.avatarOf) data.Avatar = services.avatarOf(choice.character);
+    data.Avatar = services.avatarOf(choice.character);
 
     const Progression::WeaponMasteryRuntime* own = services.masteryDatabase ? services.masteryDatabase->GetMastery(weapon) : nullptr;
     if (!own) {
@@ -120,7 +120,7 @@ void TutorialStage::PrepareLoadout(const TutorialSceneServices& services) {
 
 void TutorialStage::RequestStageAssets(const TutorialSceneServices& services) {
     GameplayScene& scene = Scene();
-    _levelData = services.stageLookup ? services.stageLookup(Data::Difficulty::Normal, -1, 0) : nullptr;
+    _levelData = services.stageLookup(Data::Difficulty::Normal, -1, 0);
     if (!_levelData.get()) {
         Host::Log::Error("The tutorial scene has no stage row (Normal, -1, 0)");
         return;

@@ -17,6 +17,7 @@
 
 #include "framework/events/Subscription.h"
 #include "game/core/Hook.h"
+#include "game/core/HookWalk.h"
 #include "game/core/MapSelectionMemory.h"
 #include "game/features/items/ItemFactory.h"
 #include "game/features/items/ui/ItemSlotFactory.h"
@@ -84,14 +85,15 @@ struct TutorialSceneServices {
     PlayerData* playerData = nullptr;
     Save::TutorialSave* tutorialSave = nullptr;
     // The map database's stage rows (difficulty, map id, stage id), or null.
-    std::function<std::shared_ptr<const AdventureLevelData>(Data::Difficulty, int, int)> stageLookup;
-    // The profile's own battle loadout; none standing alone (an empty loadout then).
-    std::function<PlayerGameplayData()> createLocalPlayerData;
-    // The profile's loadout for another mastery (the weapon-switch lesson's second hero).
-    std::function<Host::Task<PlayerGameplayData>(std::shared_ptr<Progression::WeaponMasteryRuntime>)> createMasteryPlayerData;
+    Hook<std::shared_ptr<const AdventureLevelData>(Data::Difficulty, int, int)> stageLookup{"stageLookup"};
+    // The profile's own battle loadout, and its loadout for another mastery (the weapon-switch
+    // lesson's second hero): `CreateLocalPlayerData(hub[, mastery])`, which each hub type provides.
+    Hook<PlayerGameplayData()> createLocalPlayerData{"createLocalPlayerData"};
+    Hook<Host::Task<PlayerGameplayData>(std::shared_ptr<Progression::WeaponMasteryRuntime>)>
+        createMasteryPlayerData{"createMasteryPlayerData"};
     // The icon database's avatar key of a hero, and an item icon by name.
-    std::function<ImageHandle(Data::CharacterType)> avatarOf;
-    std::function<std::string(const std::string&)> itemIcon;
+    Hook<ImageHandle(Data::CharacterType)> avatarOf{"avatarOf"};
+    Hook<std::string(const std::string&)> itemIcon{"itemIcon"};
     bool canAutoPlay = false;
     // The pick-up notices' dialogs and icons; none standing alone (no notices then).
     Tallowpine::UI::ModalDialogManager* dialogManager = nullptr;
@@ -259,6 +261,51 @@ private:
     Host::RuntimeOnly<std::vector<Host::EventSubscription>> _spawnerEvents;
 };
 
+// What the tutorial and the try stages need of a hub, filled from it.
+template <class THub>
+TutorialSceneServices MakeTutorialSceneServices(THub& hubRef) {
+    THub* hub = &hubRef;
+    TutorialSceneServices services;
+    services.memory = hub->GetShortTermMemory();
+    if constexpr (requires { hub->MonsterDatabase; }) services.monsterDatabase = hub->MonsterDatabase.get();
+    if constexpr (requires { hub->AffixFactory; }) services.affixFactory = hub->AffixFactory.get();
+    if constexpr (requires { hub->WeaponMasteryDatabase; })
+        services.masteryDatabase = hub->WeaponMasteryDatabase.get();
+    if constexpr (requires { hub->CostumeDatabase; }) services.costumeDatabase = hub->CostumeDatabase.get();
+    if constexpr (requires { hub->CostumeFactory; }) services.costumeFactory = hub->CostumeFactory.get();
+    if constexpr (requires { hub->ItemFactory; }) services.itemFactory = hub->ItemFactory.get();
+    if constexpr (requires { hub->ItemSlotFactory; }) services.itemSlotFactory = hub->ItemSlotFactory.get();
+    if constexpr (requires { hub->AIBehaviorDatabase; })
+        services.aiBehaviorDatabase = hub->AIBehaviorDatabase.get();
+    if constexpr (requires { hub->PlayerData; }) services.playerData = hub->PlayerData.get();
+    if constexpr (requires { hub->TutorialSave; }) services.tutorialSave = hub->TutorialSave.get();
+    if constexpr (requires { hub->PetManager; }) services.petManager = hub->PetManager.get();
+    if constexpr (requires { hub->PetDatabase; }) services.petDatabase = hub->PetDatabase.get();
+    if constexpr (requires { hub->VipManager; })
+        services.canAutoPlay = hub->VipManager && hub->VipManager->CanAutoPlay();
+    services.stageLookup = [maps = hub->AdventureMapDatabase.get()](Data::Difficulty d, int map, int stage) {
+        return maps ? maps->LevelRow(d, map, stage) : nullptr;
+    };
+    services.createLocalPlayerData = [hub] { return CreateLocalPlayerData(*hub); };
+    services.createMasteryPlayerData = [hub](std::shared_ptr<Progression::WeaponMasteryRuntime> mastery) {
+        return CreateLocalPlayerData(*hub, std::move(mastery));
+    };
+    if constexpr (requires {
+                      hub->DialogManager();
+                      hub->IconDatabase();
+                  }) {
+        services.dialogManager = hub->DialogManager();
+        services.dropIcons =
+            std::make_shared<IconDatabaseDropIcons<std::remove_reference_t<decltype(hub->IconDatabase())>>>(
+                hub->IconDatabase());
+    }
+    services.avatarOf = [hub](Data::CharacterType hero) { return hub->IconDatabase().GetAvatarKey(hero); };
+    services.itemIcon = [hub](const std::string& name) -> std::string {
+        return hub->IconDatabase().GetItemIcon(name) ? name : std::string();
+    };
+    return services;
+}
+
 // The scene controller of the tutorial scene over a hub type; a try stage gives its own stage and
 // scene presenter (derived from the tutorial's).
 template <class THub, class TStage = TutorialStage, class TPresenter = TutorialScenePresenter>
@@ -271,6 +318,7 @@ public:
 
     void RequestAssets() override {
         const TutorialSceneServices services = Services();
+        RequireHooks(services, "TutorialSceneServices");
         this->PrepareLoadout(services);
         Base::RequestAssets();
         this->RequestStageAssets(services);
@@ -300,48 +348,8 @@ public:
 
     TutorialSceneServices StageServices() const override { return Services(); }
     TutorialSceneServices Services() const {
-        TutorialSceneServices services;
         THub* hub = this->SceneManager();
-        if (!hub) return services;
-        services.memory = hub->GetShortTermMemory();
-        if constexpr (requires { hub->MonsterDatabase; }) services.monsterDatabase = hub->MonsterDatabase.get();
-        if constexpr (requires { hub->AffixFactory; }) services.affixFactory = hub->AffixFactory.get();
-        if constexpr (requires { hub->WeaponMasteryDatabase; }) services.masteryDatabase = hub->WeaponMasteryDatabase.get();
-        if constexpr (requires { hub->CostumeDatabase; }) services.costumeDatabase = hub->CostumeDatabase.get();
-        if constexpr (requires { hub->CostumeFactory; }) services.costumeFactory = hub->CostumeFactory.get();
-        if constexpr (requires { hub->ItemFactory; }) services.itemFactory = hub->ItemFactory.get();
-        if constexpr (requires { hub->ItemSlotFactory; }) services.itemSlotFactory = hub->ItemSlotFactory.get();
-        if constexpr (requires { hub->AIBehaviorDatabase; }) services.aiBehaviorDatabase = hub->AIBehaviorDatabase.get();
-        if constexpr (requires { hub->PlayerData; }) services.playerData = hub->PlayerData.get();
-        if constexpr (requires { hub->TutorialSave; }) services.tutorialSave = hub->TutorialSave.get();
-        if constexpr (requires { hub->PetManager; }) services.petManager = hub->PetManager.get();
-        if constexpr (requires { hub->PetDatabase; }) services.petDatabase = hub->PetDatabase.get();
-        if constexpr (requires { hub->VipManager; }) services.canAutoPlay = hub->VipManager && hub->VipManager->CanAutoPlay();
-        if constexpr (requires { hub->AdventureMapDatabase; })
-            if (const AdventureMapDatabase* maps = hub->AdventureMapDatabase.get())
-                services.stageLookup = [maps](Data::Difficulty d, int map, int stage) {
-                    return maps->LevelRow(d, map, stage);
-                };
-        if constexpr (requires { hub->CreateLocalPlayerData(); }) {
-            services.createLocalPlayerData = [hub] { return hub->CreateLocalPlayerData(); };
-        } else if constexpr (std::is_same_v<THub, GameSceneManager>) {
-            services.createLocalPlayerData = [hub] { return CreateLocalPlayerData(*hub); };
-            services.createMasteryPlayerData = [hub](std::shared_ptr<Progression::WeaponMasteryRuntime> mastery) {
-                return CreateLocalPlayerData(*hub, std::move(mastery));
-            };
-        }
-        if constexpr (requires { hub->DialogManager(); hub->IconDatabase(); }) {
-            services.dialogManager = hub->DialogManager();
-            services.dropIcons = std::make_shared<IconDatabaseDropIcons<std::remove_reference_t<decltype(hub->IconDatabase())>>>(
-                hub->IconDatabase());
-        }
-        if constexpr (requires { hub->IconDatabase(); }) {
-            services.avatarOf = [hub](Data::CharacterType hero) { return hub->IconDatabase().GetAvatarKey(hero); };
-            services.itemIcon = [hub](const std::string& name) -> std::string {
-                return hub->IconDatabase().GetItemIcon(name) ? name : std::string();
-            };
-        }
-        return services;
+        return hub ? MakeTutorialSceneServices(*hub) : TutorialSceneServices{};
     }
 
 protected:

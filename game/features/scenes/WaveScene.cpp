@@ -112,7 +112,7 @@ void WaveStage::RequestMonsters(const std::vector<std::shared_ptr<NewData::Monst
 
 void WaveStage::RequestAIBehaviour(Data::ItemType masteryType) {
     const WaveSceneServices services = WaveServices();
-    Tallowpine::SceneManagement::AssetPreloader* preloader = services.preloader ? services.preloader() : nullptr;
+    Tallowpine::SceneManagement::AssetPreloader* preloader = services.preloader();
     if (!preloader || !services.aiBehaviorDatabase) return;
     PlayerGameplayData data = Scene().LocalPlayerData();
     data.MasteryType = masteryType;
@@ -348,7 +348,7 @@ Host::Task<Character::NpcPlayerActor*> WaveStage::CreateNpcPlayer(PlayerGameplay
     GameplayScene& scene = Scene();
     scene.RequestPlayerResources("local", data);
     const WaveSceneServices services = WaveServices();
-    StageRooms::RequestAllyTrees(services.preloader ? services.preloader() : nullptr, services.aiBehaviorDatabase, scene, data,
+    StageRooms::RequestAllyTrees(services.preloader(), services.aiBehaviorDatabase, scene, data,
                                  npcTemplate.get(), kAllyTree);
     try {
         co_await LoadNewRequestedAssets();

@@ -23,6 +23,7 @@
 #include "game/battle/actors/input/BaseInputHandler.h"
 #include "game/core/DeviceInfo.h"
 #include "game/core/AutoPlayRights.h"
+#include "game/core/HookWalk.h"
 #include "game/core/HubRef.h"
 #include "game/core/MapSelectionMemory.h"
 #include "game/data/rows/MonsterRows.h"
@@ -81,11 +82,11 @@ struct WaveSceneServices {
     std::weak_ptr<const IAutoPlayRights> autoPlayRights;  // the VIP rank's right to auto play
     HubRef hub;  // only handed on to the auto-fight toggle
     const Monsters::AIBehaviorDatabase* aiBehaviorDatabase = nullptr;
-    std::function<Tallowpine::SceneManagement::AssetPreloader*()> preloader;
+    Hook<Tallowpine::SceneManagement::AssetPreloader*()> preloader{"preloader"};
     // Hands the hub to a bot's tree (its type is complete only where the hub is).
-    std::function<void(Character::BehaviourTreeInput&)> giveTreeTheHub;
-    // The profile's own battle loadout; none standing alone.
-    std::function<PlayerGameplayData()> createLocalPlayerData;
+    Hook<void(Character::BehaviourTreeInput&)> giveTreeTheHub{"giveTreeTheHub"};
+    // The profile's own battle loadout: `CreateLocalPlayerData(hub)`, which each hub type provides.
+    Hook<PlayerGameplayData()> createLocalPlayerData{"createLocalPlayerData"};
     PlayerData* playerData = nullptr;
     Items::ItemSlotFactory* itemSlotFactory = nullptr;
     // The pick-up notices' dialogs and icons; none standing alone (no notices then).
@@ -256,11 +257,11 @@ private:
     Host::RuntimeOnly<int> _stars;
 };
 
-// Fills the wave stages' services from a hub type.
-template <class THub, class TController>
-WaveSceneServices FillWaveSceneServices(const TController& controller, THub* hub) {
+// What the wave stages need of a hub, filled from it.
+template <class THub>
+WaveSceneServices MakeWaveSceneServices(THub& hubRef) {
+    THub* hub = &hubRef;
     WaveSceneServices services;
-    if (!hub) return services;
     services.memory = hub->GetShortTermMemory();
     if constexpr (requires { hub->NewMonsterDatabase; }) services.monsterDatabase = hub->NewMonsterDatabase.get();
     if constexpr (requires { hub->NewAdventureMapDatabase; }) services.mapDatabase = hub->NewAdventureMapDatabase.get();
@@ -270,12 +271,8 @@ WaveSceneServices FillWaveSceneServices(const TController& controller, THub* hub
         services.autoPlayRights = hub->VipManager;
         services.canAutoPlay = hub->VipManager && hub->VipManager->CanAutoPlay();
     }
-    if constexpr (std::is_same_v<THub, GameSceneManager>) {
-        services.hub = hub;
-        services.createLocalPlayerData = [hub] { return CreateLocalPlayerData(*hub); };
-    } else if constexpr (requires { hub->CreateLocalPlayerData(); }) {
-        services.createLocalPlayerData = [hub] { return hub->CreateLocalPlayerData(); };
-    }
+    if constexpr (std::is_same_v<THub, GameSceneManager>) services.hub = hub;
+    services.createLocalPlayerData = [hub] { return CreateLocalPlayerData(*hub); };
     if constexpr (requires { hub->AIBehaviorDatabase; }) services.aiBehaviorDatabase = hub->AIBehaviorDatabase.get();
     if constexpr (requires { hub->PlayerData; }) services.playerData = hub->PlayerData.get();
     if constexpr (requires { hub->ItemSlotFactory; }) services.itemSlotFactory = hub->ItemSlotFactory.get();
@@ -285,12 +282,10 @@ WaveSceneServices FillWaveSceneServices(const TController& controller, THub* hub
         services.dropIcons = std::make_shared<IconDatabaseDropIcons<std::remove_reference_t<decltype(hub->IconDatabase())>>>(
             hub->IconDatabase());
     }
-    services.preloader = [manager = Host::Handle<Tallowpine::SceneManagement::BaseSceneManager>(hub)] {
-        return manager ? manager->Preloader() : nullptr;
+    services.preloader = ScenePreloaderOf(*hub);
+    services.giveTreeTheHub = [hub](Character::BehaviourTreeInput& tree) {
+        tree.SetSceneManagerToTree(*hub);
     };
-    if constexpr (requires(Character::BehaviourTreeInput& tree) { tree.SetSceneManagerToTree(*hub); })
-        services.giveTreeTheHub = [hub](Character::BehaviourTreeInput& tree) { tree.SetSceneManagerToTree(*hub); };
-    (void)controller;
     return services;
 }
 
@@ -333,6 +328,7 @@ class WaveSceneController : public MonsterGameplayScene<TPresenter, THub>, publi
 public:
     void RequestAssets() override {
         Base::RequestAssets();
+        RequireHooks(WaveServices(), "WaveSceneServices");
         RequestStageAssets();
     }
     void Execute() override {
@@ -352,7 +348,10 @@ public:
         GameplayScene::SetupPlayerActor(player, playerId, data, team);
         SetupStagePlayer(player);
     }
-    WaveSceneServices WaveServices() const override { return FillWaveSceneServices(*this, this->SceneManager()); }
+    WaveSceneServices WaveServices() const override {
+        THub* hub = this->SceneManager();
+        return hub ? MakeWaveSceneServices(*hub) : WaveSceneServices{};
+    }
 
 protected:
     WaveSceneController() = default;

@@ -64,8 +64,7 @@ std::vector<std::string> ArenaStage::AICounterSkillPaths(const Monsters::AIBehav
 
 namespace {
 void RequestTrees(const ArenaSceneServices& services, const std::vector<std::string>& paths) {
-    Tallowpine::SceneManagement::AssetPreloader* preloader =
-        services.preloader ? services.preloader() : nullptr;
+    Tallowpine::SceneManagement::AssetPreloader* preloader = services.preloader();
     if (!preloader) return;
     for (const std::string& path : paths)
         if (!preloader->HasRequest<Host::BehaviourTrees::TreeAsset>(path))
@@ -96,14 +95,14 @@ void ArenaStage::RequestStageAssets(const ArenaSceneServices& services) {
         throw std::logic_error("The arena scene needs an ArenaBattleData with the opponent's snapshot");
     _battleData = battle;
     auto opponent = std::make_shared<PlayerGameplayData>(
-        services.createArenaPlayerData ? services.createArenaPlayerData(*battle->OpponentData->completePlayerInfo) : PlayerGameplayData());
+        services.createArenaPlayerData(*battle->OpponentData->completePlayerInfo));
     _opponentGameplayData = opponent;
     scene.RequestPlayerResources("enemy", *opponent);
     LoadOpponentSkeleton(opponent);
 
     RequestAISkills(services, *opponent);
     RequestAICounterSkills(services, scene.LocalPlayerData());
-    Tallowpine::SceneManagement::AssetPreloader* preloader = services.preloader ? services.preloader() : nullptr;
+    Tallowpine::SceneManagement::AssetPreloader* preloader = services.preloader();
     if (!preloader) return;
     // The heroes' own main tree, which the base, attack and skill trees are spliced into.
     if (Host::GameObject* hero = scene._playerTemplate.get())

@@ -12,6 +12,8 @@
 #include <string>
 
 #include "game/battle/actors/input/BaseInputHandler.h"
+#include "game/core/Hook.h"
+#include "game/core/HookWalk.h"
 #include "game/features/arena/ArenaRecords.h"
 #include "game/features/scenes/GameplayScene.h"
 #include "game/features/scenes/SceneHooksSlot.h"
@@ -42,10 +44,11 @@ class ArenaScenePresenter;
 struct ArenaSceneServices {
     Tallowpine::SceneManagement::ShortTermMemory* memory = nullptr;
     const Monsters::AIBehaviorDatabase* aiBehaviorDatabase = nullptr;
-    std::function<Tallowpine::SceneManagement::AssetPreloader*()> preloader;
-    std::function<void(Character::BehaviourTreeInput&)> giveTreeTheHub;
+    Hook<Tallowpine::SceneManagement::AssetPreloader*()> preloader{"preloader"};
+    Hook<void(Character::BehaviourTreeInput&)> giveTreeTheHub{"giveTreeTheHub"};
     // The opponent's loadout rebuilt from its snapshot.
-    std::function<PlayerGameplayData(const Arena::ArenaPlayerCompleteInfo&)> createArenaPlayerData;
+    Hook<PlayerGameplayData(const Arena::ArenaPlayerCompleteInfo&)> createArenaPlayerData{
+        "createArenaPlayerData"};
     Arena::ArenaManager* arenaManager = nullptr;
     const LootFactory* lootFactory = nullptr;
     const LootHandler* lootHandler = nullptr;
@@ -140,6 +143,30 @@ private:
     Host::RuntimeOnly<float> _playTime;
 };
 
+// What the arena stage needs of a hub, filled from it; the opponent's loadout comes from
+// `CreateArenaPlayerData(hub, info)`, which each hub type provides.
+template <class THub>
+ArenaSceneServices MakeArenaSceneServices(THub& hubRef) {
+    THub* hub = &hubRef;
+    ArenaSceneServices services;
+    services.memory = hub->GetShortTermMemory();
+    if constexpr (requires { hub->AIBehaviorDatabase; })
+        services.aiBehaviorDatabase = hub->AIBehaviorDatabase.get();
+    if constexpr (requires { hub->ArenaManager; }) services.arenaManager = hub->ArenaManager.get();
+    if constexpr (requires { hub->LootFactory; }) services.lootFactory = hub->LootFactory.get();
+    if constexpr (requires { hub->LootHandler; }) services.lootHandler = hub->LootHandler.get();
+    if constexpr (requires { hub->IconSlotHandler->General; })
+        if (hub->IconSlotHandler) services.iconSlotHandler = hub->IconSlotHandler->General.get();
+    services.createArenaPlayerData = [hub](const Arena::ArenaPlayerCompleteInfo& info) {
+        return CreateArenaPlayerData(*hub, info);
+    };
+    services.preloader = ScenePreloaderOf(*hub);
+    services.giveTreeTheHub = [hub](Character::BehaviourTreeInput& tree) {
+        tree.SetSceneManagerToTree(*hub);
+    };
+    return services;
+}
+
 // The scene controller of the arena scene over a hub type.
 template <class THub>
 class ArenaSceneControllerOf : public BaseGameplaySceneOf<ArenaScenePresenter, THub>, public ArenaStage {
@@ -151,7 +178,9 @@ public:
 
     void RequestAssets() override {
         Base::RequestAssets();
-        RequestStageAssets(Services());
+        const ArenaSceneServices services = Services();
+        RequireHooks(services, "ArenaSceneServices");
+        RequestStageAssets(services);
     }
     void Execute() override {
         Base::Execute();
@@ -174,34 +203,14 @@ public:
     void SetupPlayerActor(Character::PlayerActor& player, const std::string& playerId, const PlayerGameplayData& data,
                           const std::shared_ptr<Combat::TeamModel>& team) override {
         if (auto* tree = player.GetComponent<Character::BehaviourTreeInput>())
-            if (const ArenaSceneServices services = Services(); services.giveTreeTheHub) services.giveTreeTheHub(*tree);
+            Services().giveTreeTheHub(*tree);
         Base::SetupPlayerActor(player, playerId, data, team);
     }
 
     ArenaSceneServices StageServices() const override { return Services(); }
     ArenaSceneServices Services() const {
-        ArenaSceneServices services;
         THub* hub = this->SceneManager();
-        if (!hub) return services;
-        services.memory = hub->GetShortTermMemory();
-        if constexpr (requires { hub->AIBehaviorDatabase; }) services.aiBehaviorDatabase = hub->AIBehaviorDatabase.get();
-        if constexpr (requires { hub->ArenaManager; }) services.arenaManager = hub->ArenaManager.get();
-        if constexpr (requires { hub->LootFactory; }) services.lootFactory = hub->LootFactory.get();
-        if constexpr (requires { hub->LootHandler; }) services.lootHandler = hub->LootHandler.get();
-        if constexpr (requires { hub->IconSlotHandler->General; })
-            if (hub->IconSlotHandler) services.iconSlotHandler = hub->IconSlotHandler->General.get();
-        if constexpr (std::is_same_v<THub, GameSceneManager>)
-            services.createArenaPlayerData = [hub](const Arena::ArenaPlayerCompleteInfo& info) {
-                return CreateArenaPlayerData(*hub, info);
-            };
-        else if constexpr (requires(const Arena::ArenaPlayerCompleteInfo& info) { hub->CreateArenaPlayerData(info); })
-            services.createArenaPlayerData = [hub](const Arena::ArenaPlayerCompleteInfo& info) { return hub->CreateArenaPlayerData(info); };
-        services.preloader = [manager = Host::Handle<Tallowpine::SceneManagement::BaseSceneManager>(hub)] {
-            return manager ? manager->Preloader() : nullptr;
-        };
-        if constexpr (requires(Character::BehaviourTreeInput& tree) { tree.SetSceneManagerToTree(*hub); })
-            services.giveTreeTheHub = [hub](Character::BehaviourTreeInput& tree) { tree.SetSceneManagerToTree(*hub); };
-        return services;
+        return hub ? MakeArenaSceneServices(*hub) : ArenaSceneServices{};
     }
 
 protected:

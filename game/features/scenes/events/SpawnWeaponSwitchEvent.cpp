@@ -102,7 +102,7 @@ Character::PlayerActor* SpawnWeaponSwitchEvent::PrimaryActor() const { return _p
 Character::PlayerActor* SpawnWeaponSwitchEvent::SecondaryActor() const { return _secondaryActor.get(); }
 Controls::ControlViewPresenter* SpawnWeaponSwitchEvent::ControlPad() const {
     if (_sources.controlPad) return _sources.controlPad;
-    return _sources.findControlPad ? _sources.findControlPad() : nullptr;
+    return _sources.findControlPad();
 }
 Character::PlayerActor* SpawnWeaponSwitchEvent::LocalPlayer() const {
     return _sources.scene ? _sources.scene->LocalPlayer() : nullptr;
@@ -144,7 +144,7 @@ void SpawnWeaponSwitchEvent::ShowSwitchButton() {
 
 Host::Task<Character::PlayerActor*> SpawnWeaponSwitchEvent::CreateCopyPlayerActor(
     std::shared_ptr<Progression::WeaponMasteryRuntime> mastery) {
-    if (!_sources.createLocalPlayerData || !_sources.scene) co_return nullptr;
+    if (!_sources.scene) co_return nullptr;
     PlayerGameplayData data = co_await _sources.createLocalPlayerData(mastery);
     data.EquippedPetData.reset();  // the pet stays with whichever hero is shown
     if (const Items::ItemPtr* weapon = FirstWeaponOf(_sources.currentEquipment);
@@ -175,10 +175,10 @@ Host::Task<void> SpawnWeaponSwitchEvent::LoadNewWeaponResources(const std::strin
     // Moves and skills by the same keys as the first hero's; with auto-fight allowed, the trees
     // the bot needs to fight with this weapon.
     NewRequestsOnly(*_sources.scene).RequestPlayerResources(playerId, data);
-    if (_sources.canAutoPlay && _sources.aiBehaviorDatabase && _sources.preloader)
+    if (_sources.canAutoPlay && _sources.aiBehaviorDatabase)
         if (Tallowpine::SceneManagement::AssetPreloader* preloader = _sources.preloader())
             RequestAutoFightTrees(*preloader, *_sources.aiBehaviorDatabase, data);
-    if (_sources.loadNewRequestedAssets) co_await _sources.loadNewRequestedAssets();
+    co_await _sources.loadNewRequestedAssets();
 }
 
 void SpawnWeaponSwitchEvent::StartStage() {
@@ -366,7 +366,8 @@ std::shared_ptr<IStageEvent> SpawnWeaponSwitchCreator::Create(const std::vector<
         return std::make_shared<NullStageEvent>();
     }
     const Data::ItemType newType = _sources.masteryDatabase->RandomWeaponExclude((*weapon)->ItemType);
-    std::string icon = _sources.itemIcon ? _sources.itemIcon((*weapon)->SetGraphicId() + std::string(Tallowpine::Util::EnumName(newType))) : std::string();
+    std::string icon =
+        _sources.itemIcon((*weapon)->SetGraphicId() + std::string(Tallowpine::Util::EnumName(newType)));
     if (icon.empty()) Host::Log::Error("missing icon for Weapon Drop object");
 
     std::shared_ptr<Progression::WeaponMasteryRuntime> mastery;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "framework/events/Subscription.h"
+#include "game/core/Hook.h"
 #include "game/core/engines/CountedLock.h"
 #include "game/data/tables/GameEnums.h"
 #include "game/features/items/EquipableItem.h"
@@ -79,22 +80,25 @@ struct WeaponSwitchSources {
     AI::BaseMonsterSpawner* spawner = nullptr;
     Controls::ControlViewPresenter* controlPad = nullptr;
     // Where the pad is found when none was given: a scene builds its screens after its events.
-    std::function<Controls::ControlViewPresenter*()> findControlPad;
+    OptionalHook<Controls::ControlViewPresenter*()> findControlPad{
+        "findControlPad", [] { return static_cast<Controls::ControlViewPresenter*>(nullptr); }};
     Items::ItemFactory* itemFactory = nullptr;
     Save::TutorialSave* tutorialSave = nullptr;
     const Monsters::AIBehaviorDatabase* aiBehaviorDatabase = nullptr;
     bool canAutoPlay = false;  // the VIP level's auto-fight
     // The scene's preloader as it is when asked (the scene manager makes one per scene load); the
-    // second hero's auto-fight trees go through it.
-    std::function<Tallowpine::SceneManagement::AssetPreloader*()> preloader;
+    // second hero's auto-fight trees go through it. The tutorial's lesson has none.
+    OptionalHook<Tallowpine::SceneManagement::AssetPreloader*()> preloader{
+        "preloader", [] { return static_cast<Tallowpine::SceneManagement::AssetPreloader*>(nullptr); }};
     // The profile's current equipment (the local battle data's list at creation).
     std::vector<Items::ItemPtr> currentEquipment;
     // The icon database's item icon by name, as a sprite key; empty when there is none.
-    std::function<std::string(const std::string& iconName)> itemIcon;
+    Hook<std::string(const std::string& iconName)> itemIcon{"itemIcon"};
     // The local player's battle data built for a mastery.
-    std::function<Host::Task<PlayerGameplayData>(std::shared_ptr<Progression::WeaponMasteryRuntime>)> createLocalPlayerData;
+    Hook<Host::Task<PlayerGameplayData>(std::shared_ptr<Progression::WeaponMasteryRuntime>)>
+        createLocalPlayerData{"createLocalPlayerData"};
     // Loads what the scene was asked for since it entered (none: the requests load at once).
-    std::function<Host::Task<void>()> loadNewRequestedAssets;
+    Hook<Host::Task<void>()> loadNewRequestedAssets{"loadNewRequestedAssets"};
 };
 
 class SpawnWeaponSwitchEvent : public BaseStageEvent, public std::enable_shared_from_this<SpawnWeaponSwitchEvent> {

@@ -65,6 +65,7 @@
 #include "tests/game/features/monsters/MonsterKit.h"
 #include "tests/game/features/scenes/BattleSceneKit.h"
 #include "game/hub/scenes/ProCamera2DManager.h"
+#include "tests/game/features/scenes/SceneTestHub.h"
 
 namespace TryStagesTesting {
 
@@ -93,7 +94,7 @@ std::shared_ptr<Progression::WeaponMasteryDatabase> TryMasteries() {
     return database;
 }
 
-class TryHub : public SM::BaseSceneManager {
+class TryHub : public SceneTesting::SceneHub {
 public:
     std::shared_ptr<Progression::WeaponMasteryDatabase> WeaponMasteryDatabase;
     std::shared_ptr<Monsters::MonsterDatabase> MonsterDatabase;

@@ -56,6 +56,8 @@
 #include "tests/game/features/monsters/MonsterKit.h"
 #include "tests/game/features/scenes/BattleSceneKit.h"
 #include "game/hub/scenes/ProCamera2DManager.h"
+#include "tests/game/core/HookStubs.h"
+#include "tests/game/features/scenes/SceneTestHub.h"
 
 namespace TutorialSceneTesting {
 
@@ -86,7 +88,7 @@ std::shared_ptr<Progression::WeaponMasteryDatabase> ThreeMasteries() {
     return database;
 }
 
-class TutorialHub : public SM::BaseSceneManager {
+class TutorialHub : public SceneTesting::SceneHub {
 public:
     std::shared_ptr<Progression::WeaponMasteryDatabase> WeaponMasteryDatabase;
     std::shared_ptr<Monsters::MonsterDatabase> MonsterDatabase;
@@ -124,6 +126,7 @@ TEST(TutorialLoadout, TheRemoteHeroGetsItsDefaultWeaponWithEverySkillLearntOnACo
     services.costumeDatabase = &costumes;
     services.costumeFactory = &factory;
     services.avatarOf = [](Data::CharacterType hero) { return "avatar" + std::to_string(static_cast<int>(hero)); };
+    TestHooks::StubUnsetHooks(services);  // the loadout starts empty
 
     struct Case {
         const char* remoteHero;

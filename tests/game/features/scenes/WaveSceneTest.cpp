@@ -50,6 +50,7 @@
 #include "tests/game/features/scenes/BattleSceneKit.h"
 #include "tests/game/features/scenes/QuietSceneHooks.h"
 #include "game/hub/scenes/ProCamera2DManager.h"
+#include "tests/game/features/scenes/SceneTestHub.h"
 
 namespace WaveSceneTesting {
 
@@ -59,7 +60,7 @@ using namespace Framework;
 using Character::PlayerActor;
 using Rows = std::vector<std::shared_ptr<NewData::MonsterMapData>>;
 
-class WaveHub : public SM::BaseSceneManager {
+class WaveHub : public SceneTesting::SceneHub {
 public:
     std::shared_ptr<Progression::WeaponMasteryDatabase> WeaponMasteryDatabase;
     std::shared_ptr<Monsters::NewMonsterDatabase> NewMonsterDatabase;

@@ -22,6 +22,8 @@
 #include "game/features/shop/chests/ChestShops.h"
 #include "game/features/shop/store/StoreManager.h"
 #include "game/features/shop/tabs/ShopTabServices.h"
+#include "game/features/scenes/events/StageEventSetUp.h"
+#include "game/features/shop/vip/VipManager.h"
 #include "game/features/shop/vip/VipPresenter.h"
 #include "game/hub/wiring/AdventureScreenServices.h"
 #include "game/hub/wiring/DailyRewardDialogHooks.h"
@@ -29,7 +31,12 @@
 #include "game/hub/GameSceneManager.h"
 #include "game/hub/wiring/IconSlotServices.h"
 #include "game/hub/wiring/MenuArenaScreen.h"
+#include "game/hub/scenes/AdventureScene.h"
+#include "game/hub/scenes/ArenaScene.h"
 #include "game/hub/scenes/MenuScene.h"
+#include "game/hub/scenes/RaidScene.h"
+#include "game/hub/scenes/TestScene.h"
+#include "game/hub/scenes/TutorialScene.h"
 #include "game/hub/wiring/MenuScreenHookParts.h"
 #include "game/hub/wiring/MenuUpgradeScreenHooks.h"
 #include "game/hub/wiring/MissionScreenHooks.h"
@@ -149,6 +156,21 @@ const std::vector<Walk>& Fillers() {
         Walked("WaveSceneHooks", [](Hub& hub, Menu&) { return Stages::MakeWaveSceneHooks(hub); }),
         Walked("RaidSceneHooks", [](Hub& hub, Menu&) { return Stages::MakeRaidSceneHooks(hub); }),
         Walked("TowerSceneHooks", [](Hub& hub, Menu&) { return Stages::MakeTowerSceneHooks(hub); }),
+        // The services each battle scene fills from its hub at every step.
+        Walked("AdventureSceneServices",
+               [](Hub& hub, Menu&) { return Stages::MakeAdventureSceneServices(hub, nullptr); }),
+        Walked("TutorialSceneServices", [](Hub& hub, Menu&) { return Stages::MakeTutorialSceneServices(hub); }),
+        Walked("WaveSceneServices", [](Hub& hub, Menu&) { return Stages::MakeWaveSceneServices(hub); }),
+        Walked("RaidSceneServices", [](Hub& hub, Menu&) { return Stages::MakeRaidSceneServices(hub); }),
+        Walked("ArenaSceneServices", [](Hub& hub, Menu&) { return Stages::MakeArenaSceneServices(hub); }),
+        Walked("WeaponSwitchSources",
+               [](Hub& hub, Menu&) {
+                   // What the hub adds to the adventure's weapon-switch lesson; the scene fills the rest.
+                   Stages::StageEventSources sources;
+                   sources.weaponSwitch.loadNewRequestedAssets = []() -> Host::Task<void> { co_return; };
+                   Stages::MakeAdventureSceneHooks(hub).fillStageEventSources(sources);
+                   return sources.weaponSwitch;
+               }),
     };
     return fillers;
 }

@@ -66,6 +66,7 @@
 #include "tests/game/features/scenes/AdventureStageKit.h"
 #include "tests/game/features/scenes/BattleSceneKit.h"
 #include "game/hub/scenes/ProCamera2DManager.h"
+#include "tests/game/features/scenes/SceneTestHub.h"
 #include <fstream>
 #include <sstream>
 #include <nlohmann/json.hpp>
@@ -111,7 +112,7 @@ std::vector<std::shared_ptr<AIBehaviorData>> BuiltInBotRows() {
     return rows;
 }
 
-class ArenaHub : public SM::BaseSceneManager {
+class ArenaHub : public SceneTesting::SceneHub {
 public:
     std::shared_ptr<Progression::WeaponMasteryDatabase> WeaponMasteryDatabase;
     std::shared_ptr<Framework::LootHandler> LootHandler;

@@ -227,6 +227,9 @@ protected:
             for (int i = 0; i < dataDelayFrames; ++i) co_await Host::NextFrame();
             co_return SwitchTestLoadout(mastery->MasteryType);
         };
+        sources.loadNewRequestedAssets = []() -> Host::Task<void> {
+            co_return;
+        };  // the requests load at once
         return sources;
     }
     std::shared_ptr<SpawnWeaponSwitchEvent> Make() {
