@@ -22,8 +22,6 @@
 #include "game/features/quests/xmas/XmasSockOpenDialog.h"
 #include "game/features/shop/AdsGiftManager.h"
 #include "game/features/shop/MediationAdsManager.h"
-#include "tests/support/BareItemSheet.h"
-#include "game/hub/wiring/QuestHubServices.h"
 #include "game/features/shop/store/StoreDatabase.h"
 #include "game/hub/presentation/DialogHelper.h"
 #include "game/hub/presentation/IconSlotHandler.h"
@@ -33,17 +31,20 @@
 #include "game/hub/save/GameSavers.h"
 #include "game/hub/save/GameUpgradeManager.h"
 #include "game/hub/save/SaveContracts.h"
+#include "game/hub/wiring/QuestHubServices.h"
 #include "host/core/GameObject.h"
 #include "host/core/Objects.h"
+#include "tests/support/BareItemSheet.h"
 
 namespace Framework {
 
-void BareHubDeleter::operator()(GameSceneManager* hub) const {
+void BareHubDeleter::operator()(GameSceneManager*) const {
     DialogHelper::Reset();
+    GameSceneManager* hub = made.get();
     if (!hub) return;
     hub->ReleaseBareData();
-    if (auto* dialogs = hub->DialogManager()) Host::DestroyImmediate(dialogs->gameObject());
-    Host::DestroyImmediate(hub->gameObject());
+    if (auto* dialogs = hub->DialogManager()) Host::Destroy(dialogs->gameObject());
+    Host::Destroy(hub->gameObject());
 }
 
 std::vector<ExpData> BarePlayerExpRows() {
@@ -97,7 +98,7 @@ BareHubPtr MakeBareHub(std::vector<std::string>* trace) {
     hub.AdsGiftSave = std::make_shared<Save::AdsGiftSave>();
     // As after the load: store purchases are granted as they complete.
     if (hub.StoreDatabase) hub.StoreDatabase->StartDelivering();
-    return BareHubPtr(&hub);
+    return BareHubPtr(&hub, BareHubDeleter{Host::Handle<GameSceneManager>(hub)});
 }
 
 }  // namespace Framework

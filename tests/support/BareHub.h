@@ -5,7 +5,9 @@
 // the three version pairs, an ads manager that never starts, a player level table whose
 // thresholds grow with the square of the level (test profiles never reach the cap), and a dialog
 // manager of the stock dialogs on an object beside it (the save path's notices are real dialogs).
-// Destroying the pointer destroys both.
+// Destroying the pointer destroys both at the end of the frame (the next Step outside one): both
+// sit in the active scene, whose objects the engine never frees mid-frame, and hub handles find
+// the hub there. After the engine's reset has freed the hub it does nothing.
 
 // Built once in its .cpp: every test that makes one would otherwise compile the whole
 // construction again.
@@ -14,8 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/BareItemSheet.h"
 #include "game/hub/GameSceneManager.h"
+#include "host/core/Handle.h"
+#include "tests/support/BareItemSheet.h"
 
 namespace Framework {
 
@@ -23,6 +26,7 @@ struct ExpData;
 struct BlackMarketItemData;
 
 struct BareHubDeleter {
+    Host::Handle<GameSceneManager> made;  // the hub as the engine knows it, absent once reset
     void operator()(GameSceneManager* hub) const;
 };
 using BareHubPtr = std::unique_ptr<GameSceneManager, BareHubDeleter>;

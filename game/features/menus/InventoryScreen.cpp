@@ -564,9 +564,9 @@ void InventoryPresenter::RefreshRunesTab() {
     if (auto& panel = _childPresenters.runePanel; panel && !runes.empty()) {
         panel->Show();
         // The panel's last rune may be gone from the bag: it is looked up again, never read.
-        const bool held = panel->LastSelectedRune && std::find(runes.begin(), runes.end(), panel->LastSelectedRune) != runes.end();
-        if (!held) panel->LastSelectedRune = runes.front();
-        panel->UpdateInfoView(*panel->LastSelectedRune);
+        Items::RuneRuntime* last = panel->LastSelectedRune();
+        const bool held = last && std::find(runes.begin(), runes.end(), last) != runes.end();
+        panel->UpdateInfoView(held ? *last : *runes.front());
     }
     if (!inventoryView) return;
     InventorySetShown(inventoryView->_addMoreButton, runes.empty());

@@ -2,7 +2,8 @@
 // The pause menu of a try stage, typed by the stage it pauses: continue runs the game again and
 // hides the menu's view, home leaves for the menu, replay loads the same try scene again (which
 // reads the same record), close hides the menu. The pause view's own sliders stand in for a
-// settings screen, which a try stage does not build. The battle HUD's buttons reach these; the scene
+// settings screen, which a try stage does not build: no button calls OnOpenSettings, and its hook
+// does nothing until a stage with a settings screen fills it. The battle HUD's buttons reach these; the scene
 // presenter that builds it gives the two things it cannot know itself: how its pause view hides
 // and how the menu is loaded.
 
@@ -24,6 +25,7 @@ public:
 
     std::function<void()> HideMenuView;
     std::function<void()> LoadMenu;
+    OptionalHook<void()> OpenSettings{"OpenSettings", [] {}};
 
     void OnContinue() {
         Host::Time::setTimeScale(1.f);
@@ -37,6 +39,7 @@ public:
         if (auto* manager = Tallowpine::SceneManagement::BaseSceneManager::Instance()) manager->LoadSceneTypeAsync(_sceneType);
     }
     void OnClose() { Hide(); }
+    void OnOpenSettings() { OpenSettings(); }
     std::type_index SceneType() const { return _sceneType; }
 
 protected:

@@ -281,6 +281,7 @@ void AchievementSeries::AchievementComplete() {
     completed->StopTracking();
     completed->RemoveOnAchievementComplete();
     tracked_ = nullptr;
+    if (OnAchievementComplete) OnAchievementComplete(*completed);
     ++CurrentAchievementCheckIndex;
     if (CurrentAchievementCheckIndex < TotalSeriesLv && CurrentAchievementCheckIndex < static_cast<int>(tiers_.size()))
         TrackTier(CurrentAchievementCheckIndex);

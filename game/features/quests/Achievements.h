@@ -240,7 +240,9 @@ public:
     int CurrentAchievementCheckIndex = 0;
     int AchievementRewardIndex = 0;
 
-    // A completed tier is told through "finachieve"; only the rank series also wants this.
+    // Each completed tier, before the next one is tracked; the screens hear "finachieve" instead,
+    // so nothing sets it yet. Only the rank series sets the second.
+    std::function<void(IAchievement&)> OnAchievementComplete;
     std::function<void()> OnSeriesCompleteNewAchievement;
 
 private:

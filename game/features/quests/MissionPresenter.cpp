@@ -49,6 +49,17 @@ std::vector<T*> PoolShown(std::vector<Host::Handle<T>>& holder, int count, const
     return shown;
 }
 
+// An open place opens; a locked one tells the player and opens the mission screen.
+void OpenOrTellLocked(const QuestLink::Places& p, const Hook<bool()>& unlocked, const Hook<void()>& open,
+                      const char* key) {
+    if (unlocked()) {
+        open();
+        return;
+    }
+    p.showNotice(key);
+    p.openMission();
+}
+
 Host::UI::CanvasGroup& GroupOf(Host::Transform& part) {
     Host::GameObject& object = part.gameObject();
     if (auto* group = object.GetComponent<Host::UI::CanvasGroup>()) return *group;
@@ -430,9 +441,32 @@ void MissionPresenter::OnShow() {
     if (view) view->ClickDailyQuest();
 }
 
+// ---- QuestLink ----
+
+void QuestLink::GoToAdventure() {
+    const Places& p = places;
+    p.pressAdventure();
+}
+
+void QuestLink::GoToInventory() {
+    const Places& p = places;
+    p.pressInventory();
+}
+
+void QuestLink::GoToArena() {
+    const Places& p = places;
+    MissionPresenterFile::OpenOrTellLocked(p, p.arenaUnlocked, p.pressArena, "Noti_CannotUnlockArena");
+}
+
+void QuestLink::GoToBlackMarket() {
+    const Places& p = places;
+    MissionPresenterFile::OpenOrTellLocked(p, p.blackMarketUnlocked, p.openBlackMarket, "Locked");
+}
+
 }  // namespace Framework::Quests
 
 HOST_REGISTER_TYPE(Framework::Quests::MissionView, Tallowpine::UI::BaseView);
 HOST_REGISTER_TYPE(Framework::Quests::DailyQuestView, Tallowpine::UI::BaseView);
 HOST_REGISTER_TYPE(Framework::Quests::QuestRow, Host::Behaviour);
 HOST_REGISTER_TYPE(Framework::Quests::PointRewardButton, Host::Behaviour);
+HOST_REGISTER_TYPE(Framework::Quests::QuestLink, Host::Behaviour);

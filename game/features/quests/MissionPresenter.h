@@ -215,4 +215,23 @@ private:
     MissionView* view = nullptr;
 };
 
+// The go-to links of quest-engine quests, bound in their layouts. The game builds no such quest
+// yet, so no layout holds one; whoever sets a quest with a link up fills its places.
+class QuestLink : public Host::Behaviour {
+public:
+    struct Places {
+        Hook<void()> pressAdventure{"pressAdventure"}, pressInventory{"pressInventory"},
+            pressArena{"pressArena"};
+        Hook<void()> openBlackMarket{"openBlackMarket"}, openMission{"openMission"};
+        Hook<bool()> arenaUnlocked{"arenaUnlocked"}, blackMarketUnlocked{"blackMarketUnlocked"};
+        Hook<void(const std::string& key)> showNotice{"showNotice"};  // the localization key
+    };
+    Host::RuntimeOnly<Places> places;
+
+    void GoToBlackMarket();
+    void GoToAdventure();
+    void GoToInventory();
+    void GoToArena();
+};
+
 }  // namespace Framework::Quests

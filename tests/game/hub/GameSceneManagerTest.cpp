@@ -178,6 +178,26 @@ TEST_F(GameSceneManagerTest, TheBareHubTakesTheSameStepsLessItsListedSkips) {
     EXPECT_EQ(skipped, expectedSkips);
 }
 
+// A bare hub goes with the frame its owner lets go of it in, not at the engine's next reset, and
+// says nothing of it; one the reset has already freed is let go of without being touched.
+TEST_F(GameSceneManagerTest, ABareHubLetGoIsGoneByTheEndOfTheFrame) {
+    Host::LogCapture log;
+    BareHubPtr hub = MakeBareHub();
+    const Host::Handle<GameSceneManager> made(*hub);
+    const Host::Handle<Tallowpine::UI::ModalDialogManager> dialogs(hub->DialogManager());
+    ASSERT_TRUE(made.get() && dialogs.get());
+    hub.reset();
+    Host::Engine::Step(0.f);
+    EXPECT_FALSE(made.get());
+    EXPECT_FALSE(dialogs.get());
+    EXPECT_FALSE(log.ContainsSubstring("DestroyImmediate"));
+
+    Quests::Statistic::Reset();  // the first one's trackers
+    BareHubPtr outlived = MakeBareHub();
+    Host::Engine::Reset();
+    outlived.reset();
+}
+
 TEST_F(GameSceneManagerTest, TheCapacityStatsHaveTheirBasesAndNoUpperBound) {
     Build();
     const float bag = static_cast<float>(Data::Config::StartingEquipmentBagCapacity);

@@ -36,8 +36,11 @@ void AttackDetector<Entry>::HitEntries(int found, HitPoint&& hitPoint) {
         Character::Actor* attacker = _actor.get();
         if (attacker == nullptr || _damageDealer == nullptr) return;  // nobody left to strike with
         const Damage::HitResult result = _damageDealer->DealDamage(*attacker, *target);
-        if (result.Success() && OnSuccess)
-            OnSuccess(*target, hitPoint(entry, *target), result.Critical(), result.LastHit());
+        if (result.Success()) {
+            if (OnSuccess) OnSuccess(*target, hitPoint(entry, *target), result.Critical(), result.LastHit());
+        } else if (OnFailed) {
+            OnFailed(*target);
+        }
     }
 }
 

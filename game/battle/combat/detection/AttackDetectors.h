@@ -24,11 +24,13 @@ template <class Entry>
 class AttackDetector {
 public:
     using HitSuccessDelegate = std::function<void(Character::Actor& target, Host::Vector3 hitPoint, bool critical, bool lastHit)>;
+    using HitFailedDelegate = std::function<void(Character::Actor& target)>;
 
     AttackDetector(Character::Actor* actor, BaseDamageDealer* damageDealer, int maxTargetNumber);
 
-    // Only a hit that lands is told: an evaded, blocked or refused one has no listener in the game.
     HitSuccessDelegate OnSuccess;
+    // A hit the dealer refused (evaded, blocked, a body already dead); no attack listens to it yet.
+    HitFailedDelegate OnFailed;
 
 protected:
     void Clear();

@@ -72,6 +72,12 @@ void RuneStoragePresenter::AddViews() {
 
 void RuneStoragePresenter::OnShow() { ResetSellControls(); }
 
+Items::RuneRuntime* RuneStoragePresenter::Find(const std::optional<Items::RuneId>& id) const {
+    Items::RuneRuntime* rune = nullptr;
+    if (id) _runeBag.TryGetRuneItem(id->Type, id->Level, rune);
+    return rune;
+}
+
 void RuneStoragePresenter::ResetSellControls() {
     if (!_infoView) return;
     _infoView->ResetSlider();
@@ -80,7 +86,7 @@ void RuneStoragePresenter::ResetSellControls() {
 
 void RuneStoragePresenter::UpdateInfoView(Items::RuneRuntime& rune) {
     ResetSellControls();
-    LastSelectedRune = &rune;
+    _selected = Items::RuneId{rune.Type(), rune.Level()};
     if (!_infoView) return;
     RuneStorageInfoView& view = *_infoView;
     if (auto* t = view.nameText.get()) t->SetText(rune.Name());
@@ -96,16 +102,17 @@ void RuneStoragePresenter::UpdateInfoView(Items::RuneRuntime& rune) {
 }
 
 void RuneStoragePresenter::OnSellAmountChanged(float amount) {
-    if (!_infoView || !LastSelectedRune) return;
-    _infoView->SetPrice(std::ceil(LastSelectedRune->SellPrice() * amount));
+    const Items::RuneRuntime* rune = LastSelectedRune();
+    if (!_infoView || !rune) return;
+    _infoView->SetPrice(std::ceil(rune->SellPrice() * amount));
     _infoView->SetSellInteractable(amount > 0.f);
 }
 
 void RuneStoragePresenter::OnClickSell() {
-    if (!_infoView || !LastSelectedRune) return;
+    const Items::RuneRuntime* rune = LastSelectedRune();
+    if (!_infoView || !rune) return;
     Tallowpine::UI::YesNoDialog* dialog = nullptr;
     if (!_dialogs.TryShowModalDialog(DialogId::GenericYesNo, dialog)) return;
-    Items::RuneRuntime* rune = LastSelectedRune;
     const int amount = _infoView->SellAmount();
     const float price = _infoView->SellPrice;
     const std::string name = _infoView->nameText ? _infoView->nameText->text() : rune->Name();
@@ -155,18 +162,19 @@ void RuneStoragePresenter::FillCombineBlock(RuneInfoView& block, const Items::Ru
 }
 
 void RuneStoragePresenter::OnClickOpenCombine() {
-    if (!_detailsView || !LastSelectedRune) return;
+    const Items::RuneRuntime* rune = LastSelectedRune();
+    if (!_detailsView || !rune) return;
     if (_infoView) _infoView->SetSellInteractable(false);
-    _combining = LastSelectedRune;
-    _next = nullptr;
-    const int level = _combining->Level();
+    _combining = _selected;
+    _next.reset();
+    const int level = rune->Level();
     const CurrencyType currency = FormulaHelper::GetRuneCurrencyCostType(level);
     RuneDetailsView& view = *_detailsView;
-    if (auto* block = view.currentRune.get()) FillCombineBlock(*block, *_combining);
+    if (auto* block = view.currentRune.get()) FillCombineBlock(*block, *rune);
     Items::RuneRuntime* next = nullptr;
-    const bool hasNext = _runeBag.TryGetRuneItem(_combining->Type(), level + 1, next) && next;
+    const bool hasNext = _runeBag.TryGetRuneItem(rune->Type(), level + 1, next) && next;
     if (hasNext) {
-        _next = next;
+        _next = Items::RuneId{next->Type(), next->Level()};
         if (auto* block = view.nextRune.get()) FillCombineBlock(*block, *next);
     }
     RunePanelShow(view.nextRuneCanvas, hasNext);
@@ -182,8 +190,9 @@ bool RuneStoragePresenter::CanPay(CurrencyType currency, float price) const {
 }
 
 void RuneStoragePresenter::OnClickCombine() {
-    Items::RuneRuntime* rune = _combining;
-    if (!rune || !_next) return;
+    Items::RuneRuntime* rune = CombiningRune();
+    Items::RuneRuntime* next = NextRune();
+    if (!rune || !next) return;
     const int level = rune->Level();
     const CurrencyType currency = FormulaHelper::GetRuneCurrencyCostType(level);
     const float price = RuneCombinePrice(level, currency);
@@ -197,11 +206,11 @@ void RuneStoragePresenter::OnClickCombine() {
     }
     _currencyBag.SubstractAmount(currency, price, "Storage", "Combine");
     rune->Use(needed);
-    _next->AddAmount(1, true);
-    UpdateInfoView(rune->Amount() >= 1 ? *rune : *_next);
+    next->AddAmount(1, true);
+    UpdateInfoView(rune->Amount() >= 1 ? *rune : *next);
     SetAmountCurrentRune(static_cast<float>(rune->Amount()));
-    SetAmountNextRune(static_cast<float>(_next->Amount()));
-    Tallowpine::EventSystem::Messenger::Broadcast<Items::RuneRuntime*>("combineRune", _next);
+    SetAmountNextRune(static_cast<float>(next->Amount()));
+    Tallowpine::EventSystem::Messenger::Broadcast<Items::RuneRuntime*>("combineRune", next);
 }
 
 void RuneStoragePresenter::OnCloseCombine() {

@@ -9,9 +9,11 @@
 // beside the items, out of their reach.
 
 #include <functional>
+#include <optional>
 
 #include "framework/ui/BaseViewPresenter.h"
 #include "game/data/tables/GameEnums.h"
+#include "game/features/items/Runes.h"
 #include "game/features/items/ui/RuneViews.h"
 
 namespace Tallowpine::UI {
@@ -24,8 +26,6 @@ namespace Items {
 class CurrencyBag;
 class ISlotIconSource;
 class ItemSlotFactory;
-class RuneBag;
-class RuneRuntime;
 }  // namespace Items
 
 class RuneStoragePresenter : public Tallowpine::UI::BaseViewPresenter {
@@ -42,8 +42,10 @@ public:
     std::function<void()> RedrawCurrentTab;
     std::function<void()> ShowRuneShop;
 
-    // The inventory screen's rune list draws the runes; this panel holds no cells of its own.
-    Items::RuneRuntime* LastSelectedRune = nullptr;
+    // The inventory screen's rune list draws the runes; this panel holds no cells of its own. It
+    // names its runes by kind and finds them in the bag when used: a load may replace the bag's
+    // runes while the panel is open. Null when the bag has no such rune.
+    Items::RuneRuntime* LastSelectedRune() const { return Find(_selected); }
 
     void UpdateInfoView(Items::RuneRuntime& rune);
     void SetAmountCurrentRune(float amount);
@@ -58,8 +60,8 @@ public:
     Items::ItemSlotFactory& SlotFactory() const { return _itemSlotFactory; }
     RuneStorageInfoView* InfoView() const { return _infoView; }
     RuneDetailsView* DetailsView() const { return _detailsView; }
-    Items::RuneRuntime* CombiningRune() const { return _combining; }
-    Items::RuneRuntime* NextRune() const { return _next; }
+    Items::RuneRuntime* CombiningRune() const { return Find(_combining); }
+    Items::RuneRuntime* NextRune() const { return Find(_next); }
 
 protected:
     void AddViews() override;
@@ -67,6 +69,7 @@ protected:
     void OnShow() override;
 
 private:
+    Items::RuneRuntime* Find(const std::optional<Items::RuneId>& id) const;
     void ResetSellControls();
     void FillCombineBlock(RuneInfoView& block, const Items::RuneRuntime& rune);
     bool CanPay(Data::CurrencyType currency, float price) const;
@@ -79,9 +82,9 @@ private:
     Items::ISlotIconSource& _iconDatabase;
     RuneStorageInfoView* _infoView = nullptr;
     RuneDetailsView* _detailsView = nullptr;
-    // The pair fixed when the combine view opened.
-    Items::RuneRuntime* _combining = nullptr;
-    Items::RuneRuntime* _next = nullptr;
+    std::optional<Items::RuneId> _selected;
+    // The pair fixed when the combine view opened (no next at the highest level).
+    std::optional<Items::RuneId> _combining, _next;
 };
 
 }  // namespace Framework

@@ -30,10 +30,11 @@ int RungNumber(const std::vector<std::string>& params, std::size_t at) {
 // engine's reset) while the popup loads, its store with it: nothing is shown then.
 Host::Task<void> SpawnLevelUpReminder(std::shared_ptr<ShopItemData> row, HubPtr<GameSceneManager> hub,
                                       StoreManager* store) {
+    const std::weak_ptr<const bool> storeAlive = store ? store->Alive() : std::weak_ptr<const bool>();
     try {
         Host::Handle<Host::GameObject> loaded = co_await Host::TemplateRegistry::LoadAsync(row->PopupPrefabPath);
         GameSceneManager* live = hub.get();
-        if (!live) co_return;
+        if (!live || (store && storeAlive.expired())) co_return;  // the store went with a data rebuild
         if (!loaded) throw std::invalid_argument("Value cannot be null. Parameter name: " + row->PopupPrefabPath);
         auto spawned = Tallowpine::Pooling::PoolFactory::Spawn(*loaded, Host::Vector3::zero(), Host::Rotation::identity());
         Host::GameObject* copy = spawned.get();

@@ -197,10 +197,11 @@ Host::Task<void> LoadAndSpawnStorePackage(std::shared_ptr<ShopItemData> row, Hos
                                           Host::Handle<Shop::PackageModalController> host, GameSceneManager& hub, StoreManager& store,
                                           StoreManager::OnSpawn onSpawn, StoreManager::OnClose onClose) {
     const std::string id = row->Id;
-    const HubPtr<GameSceneManager> alive(hub);  // the store goes with its hub (the engine's reset)
+    const HubPtr<GameSceneManager> alive(hub);                   // gone with the engine's reset
+    const std::weak_ptr<const bool> storeAlive = store.Alive();  // gone with a data rebuild too
     try {
         Host::Handle<Host::GameObject> loaded = co_await Host::TemplateRegistry::LoadAsync(row->PopupPrefabPath);
-        if (!alive) co_return;
+        if (!alive || storeAlive.expired()) co_return;
         if (!loaded) throw std::invalid_argument("Value cannot be null. Parameter name: " + row->PopupPrefabPath);
         if (cancellation.IsCancellationRequested()) co_return;
         Shop::PackageModalController* controller = host.get();

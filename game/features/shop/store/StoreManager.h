@@ -131,6 +131,10 @@ public:
     RelatedPages PlanRelatedPages(const std::shared_ptr<ShopItemData>& row,
                                   const std::vector<std::shared_ptr<ShopItemData>>& related) const;
 
+    // Expired once this store has gone: a popup whose template loads after a data rebuild
+    // replaced the store hands it nothing.
+    std::weak_ptr<const bool> Alive() const { return _alive; }
+
 private:
     void Register(const std::vector<Shop::StoreItemClass>& classes);
     std::shared_ptr<ShopItemData> RowOf(const std::string& id) const;
@@ -149,6 +153,7 @@ private:
     Host::Handle<Tallowpine::UI::ModalDialogManager> _modalDialogManager;
     LootFactory& _lootFactory;
     Host::EventSubscription _purchaseSuccess;
+    std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
 };
 
 }  // namespace Framework

@@ -48,6 +48,8 @@ int RaidDungeonSpawner::AliveMonsterCount() const {
 }
 
 void RaidDungeonSpawner::StartSpawn(float delayFirstWave) {
+    // A restart ends the running loop first: a replaced source never cancels its old tokens.
+    _cancellation.Cancel();
     _cancellation = Host::CancellationTokenSource();
     SpawnAsync(delayFirstWave, _cancellation.Token()).Forget();
 }

@@ -140,8 +140,14 @@ TEST_F(AchievementsTest, TheCatalogueKeepsSheetOrderSkipsBadRowsAndEndsWithTheRa
 TEST_F(AchievementsTest, AJumpPastThreeConditionsCompletesThreeTiersInOrderWithThreeBanners) {
     Build(Row("Kill", "KILLS", "10,20,30,40"));
     StartManager();
+    // Each tier is told before the series moves on to the next.
+    Series("Kill").OnAchievementComplete = [this](IAchievement&) {
+        heard_.push_back("tier " + std::to_string(Series("Kill").CurrentAchievementCheckIndex));
+    };
     Statistic::AddFloatValueToTracker("KILLS", 35, true);
-    EXPECT_EQ(heard_, (std::vector<std::string>{"finachieve Kill 1", "finachieve Kill 2", "finachieve Kill 3"}));
+    EXPECT_EQ(heard_, (std::vector<std::string>{"tier 0", "finachieve Kill 1", "tier 1", "finachieve Kill 2",
+                                                "tier 2", "finachieve Kill 3"}));
+    std::erase_if(heard_, [](const std::string& h) { return h.starts_with("tier"); });
     EXPECT_EQ(Series("Kill").CurrentAchievementCheckIndex, 3);
     // The first banner plays, the next two wait their turn.
     ASSERT_NE(manager_->Dialog(), nullptr);

@@ -20,17 +20,18 @@
 #include "game/features/quests/DailyQuests.h"
 #include "game/features/quests/MissionPresenter.h"
 #include "game/features/quests/StatisticDirector.h"
-#include "tests/support/BareHub.h"
+#include "host/core/Engine.h"
 #include "host/core/Objects.h"
 #include "host/io/Files.h"
 #include "host/prefs/Preferences.h"
 #include "host/templates/TemplateRegistry.h"
 #include "host/time/Clock.h"
 #include "host/ui/Canvas.h"
+#include "tests/game/core/HookStubs.h"
 #include "tests/game/data/rows/SheetTestSupport.h"
 #include "tests/game/features/quests/AchievementTestSupport.h"
 #include "tests/game/features/quests/QuestTestSupport.h"
-#include "tests/game/core/HookStubs.h"
+#include "tests/support/BareHub.h"
 
 namespace QuestTest {
 namespace {
@@ -262,6 +263,35 @@ TEST_F(MissionPresenterTest, GoButtonsOpenTheirPlacesAndAValueOutsideTheTableOpe
     EXPECT_TRUE(log.Contains("Not implement function for this scene type Nowhere"));
 }
 
+TEST(QuestLinkTest, LockedPlacesTellThePlayerAndOpenTheMissionScreen) {
+    Host::Engine::Reset();
+    Strings done;
+    auto& link = Host::GameObject::Create("Link").AddComponent<QuestLink>();
+    EXPECT_THROW(link.GoToAdventure(), Framework::UnsetHookError);  // a link nobody set up says so
+    QuestLink::Places& places = link.places;
+    auto note = [&done](const char* what) { return [&done, what] { done.push_back(what); }; };
+    places.pressArena = note("arena");
+    places.openBlackMarket = note("black market");
+    places.openMission = note("mission");
+    places.pressAdventure = note("adventure");
+    places.pressInventory = note("inventory");
+    places.showNotice = [&done](const std::string& key) { done.push_back(key); };
+    bool open = false;
+    places.arenaUnlocked = [&open] { return open; };
+    places.blackMarketUnlocked = [&open] { return open; };
+    link.GoToArena();
+    link.GoToBlackMarket();
+    link.GoToAdventure();
+    link.GoToInventory();
+    EXPECT_EQ(done,
+              (Strings{"Noti_CannotUnlockArena", "mission", "Locked", "mission", "adventure", "inventory"}));
+    done.clear();
+    open = true;
+    link.GoToArena();
+    link.GoToBlackMarket();
+    EXPECT_EQ(done, (Strings{"arena", "black market"}));
+    Host::Engine::Reset();
+}
 
 }  // namespace
 }  // namespace QuestTest

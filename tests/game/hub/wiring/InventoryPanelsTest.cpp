@@ -327,12 +327,12 @@ TEST_F(InventoryPanelsTest, ATappedRuneFillsTheRunePanel) {
     inventory->SwitchViewTab(2);
     ASSERT_TRUE(panel->IsShowing());
     ASSERT_NE(panel->InfoView(), nullptr);
-    EXPECT_EQ(panel->LastSelectedRune, listed[0]);
+    EXPECT_EQ(panel->LastSelectedRune(), listed[0]);
 
     ASSERT_NE(inventory->View()->CellAt(cell), nullptr);
     inventory->View()->CellAt(cell)->Click();
     RuneStorageInfoView& view = *panel->InfoView();
-    EXPECT_EQ(panel->LastSelectedRune, &tapped);
+    EXPECT_EQ(panel->LastSelectedRune(), &tapped);
     EXPECT_EQ(view.nameText->text(), tapped.Name());
     EXPECT_EQ(view.amountText->text(), "4");
     EXPECT_EQ(view.levelText->text(), "III");

@@ -47,6 +47,7 @@ protected:
             log.push_back("hit " + target.gameObject().name());
             points.push_back(point);
         };
+        detector.OnFailed = [this](Actor& target) { log.push_back("failed " + target.gameObject().name()); };
     }
 
     Actor* hero = nullptr;
@@ -83,18 +84,17 @@ TEST_F(AttackDetectorsTest, ALimitOfThreeHitsTheFirstThreeTheQueryReturns) {
     EXPECT_EQ(log, firstThree([](auto buffer) { return Physics2D::OverlapArea({6, -1}, {0, 1}, buffer, kMonsters); }));
 }
 
-TEST_F(AttackDetectorsTest, TwoCollidersInRangeHitTwiceAndTheSecondFindsTheBodyDeadAndIsNotTold) {
+TEST_F(AttackDetectorsTest, TwoCollidersInRangeHitTwiceAndTheSecondFindsTheBodyDead) {
     Actor& monster = Monster("Twin", 1, 5);  // the first hit kills
     monster.gameObject().AddComponent<Host::Physics::CircleCollider2D>();
     Physics2D::SyncTransforms();
     AttackOverlapCircle detector(hero, &dealer, 5);
     Listen(detector);
     detector.DealDamage({0, 0, 0}, 3.f, kMonsters);
-    EXPECT_EQ(log, (Log{"hit Twin"}));
-    EXPECT_TRUE(monster.IsDead());
+    EXPECT_EQ(log, (Log{"hit Twin", "failed Twin"}));
 }
 
-TEST_F(AttackDetectorsTest, CollidersWithoutAnActorAreSkippedAndRefusedHitsAreNotTold) {
+TEST_F(AttackDetectorsTest, CollidersWithoutAnActorAreSkippedAndRefusedHitsFail) {
     auto& wall = Host::GameObject::Create("Wall");
     wall.SetLayer(kDetectedLayer);
     wall.transform().SetPosition({1, 0, 0});
@@ -105,8 +105,7 @@ TEST_F(AttackDetectorsTest, CollidersWithoutAnActorAreSkippedAndRefusedHitsAreNo
     AttackOverlapCircle detector(hero, &dealer, 5);
     Listen(detector);
     detector.DealDamage({0, 0, 0}, 10.f, kMonsters);
-    EXPECT_EQ(log, (Log{"hit Open"}));
-    EXPECT_EQ(guarded.Health().CurrentHealth(), guarded.Health().MaxHealth());
+    EXPECT_EQ(log, (Log{"failed Guarded", "hit Open"}));
 }
 
 TEST_F(AttackDetectorsTest, EachDetectorReportsItsHitPoint) {

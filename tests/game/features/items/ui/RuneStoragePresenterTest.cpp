@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "framework/ui/StockDialogs.h"
 #include "game/features/items/CurrencyBag.h"
 #include "game/features/items/Runes.h"
@@ -196,7 +198,7 @@ TEST_F(RuneStoragePresenterTest, CombiningFourKeepsTheRuneShownAndCombiningThree
     EXPECT_EQ(Rune(5).Amount(), 1);
     EXPECT_EQ(Rune(6).Amount(), 1);
     EXPECT_EQ(Wallet(CurrencyType::Gold), 34000.f);
-    EXPECT_EQ(presenter->LastSelectedRune, &Rune(5));
+    EXPECT_EQ(presenter->LastSelectedRune(), &Rune(5));
     EXPECT_EQ(details->currentRune->stackText->text(), "1");
     EXPECT_EQ(details->nextRune->stackText->text(), "1");
     EXPECT_EQ(ears.heard, &Rune(6));
@@ -204,13 +206,39 @@ TEST_F(RuneStoragePresenterTest, CombiningFourKeepsTheRuneShownAndCombiningThree
 
     Rune(5).SetAmount(3);
     presenter->OnClickCombine();
-    EXPECT_EQ(presenter->LastSelectedRune, &Rune(6));
+    EXPECT_EQ(presenter->LastSelectedRune(), &Rune(6));
     EXPECT_EQ(info->nameText->text(), "Power6");
     EXPECT_EQ(Rune(6).Amount(), 2);
     presenter->OnClickCombine();  // still on the emptied level-5 runes
     EXPECT_EQ(Toasts(), std::vector<std::string>{"Noti_CombineRuneError"});
     EXPECT_EQ(Rune(6).Amount(), 2);
     EXPECT_EQ(Wallet(CurrencyType::Gold), 18000.f);
+}
+
+// A load into a running game replaces the bag's runes under the open panel: the shown and the
+// combined runes are found again in the new bag, never read where the old ones were.
+TEST_F(RuneStoragePresenterTest, ABagReplacedUnderTheOpenCombineViewIsTheOneCombined) {
+    hub->currencies->SetAmount(CurrencyType::Gold, 50000.f);
+    Tallowpine::EventSystem::Messenger::AddListener(
+        "combineRune",
+        Tallowpine::EventSystem::Callback<Items::RuneRuntime*>::Bind<&CombineEars::Heard>(ears));
+    Rune(5).SetAmount(4);
+    presenter->UpdateInfoView(Rune(5));
+    presenter->OnClickOpenCombine();
+    *runes.bag = Items::RuneBag(*runes.database, *runes.factory);  // the shown runes are freed
+    Rune(5).SetAmount(3);
+
+    info->sellSlider->SetValue(2.f);
+    EXPECT_EQ(info->sellPriceText->text(),
+              std::to_string(static_cast<int>(std::ceil(Rune(5).SellPrice() * 2.f))));
+    presenter->OnClickCombine();
+    EXPECT_EQ(Rune(5).Amount(), 0);
+    EXPECT_EQ(Rune(6).Amount(), 1);
+    EXPECT_EQ(presenter->LastSelectedRune(), &Rune(6));
+    EXPECT_EQ(info->nameText->text(), "Power6");
+    EXPECT_EQ(details->currentRune->stackText->text(), "0");
+    EXPECT_EQ(details->nextRune->stackText->text(), "1");
+    EXPECT_EQ(ears.heard, &Rune(6));
 }
 
 TEST_F(RuneStoragePresenterTest, TheCurrencyIsCheckedBeforeTheRuneCount) {

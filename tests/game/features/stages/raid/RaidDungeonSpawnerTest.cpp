@@ -217,6 +217,22 @@ TEST_F(RaidDungeonSpawnerTest, TerminatingEndsTheLoopSilentlyAndPausingStopsNoth
     EXPECT_FALSE(log.ContainsSubstring("RaidDungeonSpawner"));
 }
 
+// A restart ends the loop it replaces: one loop counts the raid time, and a spawner dropped after
+// its restart is not touched by the first loop (AddressSanitizer would see it).
+TEST_F(RaidDungeonSpawnerTest, ARestartEndsTheLoopItReplaces) {
+    RaidDungeonSpawner& s = Make();
+    s.StartSpawn(0.f);
+    Host::Engine::Step(1.f / 64.f);
+    s.StartSpawn(0.f);
+    for (int i = 0; i < 2; ++i) Host::Engine::Step(1.f / 64.f);
+    const float time = s.RaidTime();
+    for (int i = 0; i < 32; ++i) Host::Engine::Step(1.f / 64.f);
+    EXPECT_NEAR(s.RaidTime() - time, 0.5f, 1e-4f);
+    spawner.reset();
+    for (int i = 0; i < 4; ++i) Host::Engine::Step(1.f / 64.f);
+    EXPECT_FALSE(log.ContainsSubstring("RaidDungeonSpawner"));
+}
+
 // The built-in "Raid" and "Monster" sheets with the built-in second-generation templates: the
 // gold raid's goldbags, archers and goblin boss come as the sheets say.
 TEST_F(RaidDungeonSpawnerTest, TheBuiltInGoldRaidSpawnsItsKindsFromTheirTemplatesAndItsGoblinBoss) {
