@@ -364,6 +364,10 @@ void RuneInventorySlot::SetBackground(const std::string& sprite) {
     if (auto* b = _background.get()) b->sprite = sprite;
 }
 
+void RuneInventorySlot::OnPointerClick(const Host::UI::PointerEventData&) {
+    if (OnClick) OnClick(*this);
+}
+
 void RuneInventorySlot::OnDestroy() { SetRune(nullptr); }
 
 void RuneInventorySlot::DeclareFields(Host::TypeBuilder<RuneInventorySlot>& builder) {

@@ -213,14 +213,13 @@ public:
     static void DeclareFields(Host::TypeBuilder<MaterialSlot>& builder);
 };
 
-// No screen lists runes in these cells (the inventory's rune list uses its icon slots), so a tap on
-// one has nobody to tell and the cell takes no taps.
-class RuneInventorySlot : public StackableSlot {
+class RuneInventorySlot : public StackableSlot, public Host::UI::IPointerClickHandler {
 public:
     Host::Handle<Host::UI::Text> _levelText;
     Host::Handle<Host::UI::Image> _selectImage;
     Host::Handle<Host::UI::Image> _background;
     Host::RuntimeOnly<int> StackNumber;
+    Host::RuntimeOnly<std::function<void(RuneInventorySlot&)>> OnClick;
 
     // None once the bag has let the rune go.
     RuneRuntime* Rune() const { return _rune.get(); }
@@ -228,6 +227,7 @@ public:
     void SetRune(RuneRuntime* rune);
     void SetLevel(int level);
     void SetBackground(const std::string& sprite);
+    void OnPointerClick(const Host::UI::PointerEventData& data) override;
 
     static void DeclareFields(Host::TypeBuilder<RuneInventorySlot>& builder);
 

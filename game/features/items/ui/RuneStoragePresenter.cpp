@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "framework/events/Messenger.h"
+#include "framework/pooling/PoolFactory.h"
 #include "framework/ui/ModalDialogManager.h"
 #include "framework/ui/StockDialogs.h"
 #include "framework/util/EnumNames.h"
@@ -76,6 +77,12 @@ Items::RuneRuntime* RuneStoragePresenter::Find(const std::optional<Items::RuneId
     Items::RuneRuntime* rune = nullptr;
     if (id) _runeBag.TryGetRuneItem(id->Type, id->Level, rune);
     return rune;
+}
+
+void RuneStoragePresenter::OnHide() {
+    for (auto& slot : RuneSlots)
+        if (auto* s = slot.get()) Tallowpine::Pooling::PoolFactory::Despawn(&s->gameObject());
+    RuneSlots.clear();
 }
 
 void RuneStoragePresenter::ResetSellControls() {

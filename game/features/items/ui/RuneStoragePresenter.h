@@ -10,17 +10,21 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "framework/ui/BaseViewPresenter.h"
 #include "game/data/tables/GameEnums.h"
 #include "game/features/items/Runes.h"
 #include "game/features/items/ui/RuneViews.h"
+#include "host/core/LifeHandle.h"
 
 namespace Tallowpine::UI {
 class ModalDialogManager;
 }
 
 namespace Framework {
+
+class RuneInventorySlot;
 
 namespace Items {
 class CurrencyBag;
@@ -42,10 +46,12 @@ public:
     std::function<void()> RedrawCurrentTab;
     std::function<void()> ShowRuneShop;
 
-    // The inventory screen's rune list draws the runes; this panel holds no cells of its own. It
-    // names its runes by kind and finds them in the bag when used: a load may replace the bag's
+    // The panel names its runes by kind and finds them in the bag when used: a load may replace the bag's
     // runes while the panel is open. Null when the bag has no such rune.
     Items::RuneRuntime* LastSelectedRune() const { return Find(_selected); }
+    // Cells a screen may list the runes in; emptied when the panel hides. The inventory's rune list
+    // draws the runes in its own slots, so the shipped game leaves it empty.
+    std::vector<Host::LifeHandle<RuneInventorySlot>> RuneSlots;
 
     void UpdateInfoView(Items::RuneRuntime& rune);
     void SetAmountCurrentRune(float amount);
@@ -57,6 +63,7 @@ public:
     void OnClickCombine();
     void OnCloseCombine();
 
+    // The screen fills RuneSlots from it.
     Items::ItemSlotFactory& SlotFactory() const { return _itemSlotFactory; }
     RuneStorageInfoView* InfoView() const { return _infoView; }
     RuneDetailsView* DetailsView() const { return _detailsView; }
@@ -67,6 +74,7 @@ protected:
     void AddViews() override;
     void AddChildren() override {}
     void OnShow() override;
+    void OnHide() override;
 
 private:
     Items::RuneRuntime* Find(const std::optional<Items::RuneId>& id) const;
