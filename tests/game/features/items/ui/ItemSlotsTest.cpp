@@ -197,6 +197,10 @@ TEST_F(ItemSlotsTest, StackAndLootCellsShowTheirIconsAndAmounts) {
     EXPECT_EQ(rune->_background->sprite, "T/RuneFrame2");
     EXPECT_EQ(rune->_levelText->text(), "IV");
     EXPECT_EQ(rune->_stackNumberText->text(), "7");
+    RuneInventorySlot* tapped = nullptr;
+    rune->OnClick = [&](RuneInventorySlot& slot) { tapped = &slot; };
+    rune->OnPointerClick({});
+    EXPECT_EQ(tapped, rune);
     MaterialSlot* mat = factory->CreateMaterialSlot(Data::MaterialType::Alteration, 12).get();
     EXPECT_EQ(mat->_stackNumberText->text(), "12");
     UILootInfo* gold = factory->CreateCurrencySlot(Data::CurrencyType::Gold, 1'250'000).get();
