@@ -374,6 +374,8 @@ void AdventureStage::WinStage() {
         Host::Time::setTimeScale(1.f);
         if (ICameraManager* camera = Camera()) camera->Zoom(0.5f, 0.3f);
     });
+    // A replaced source never cancels its old tokens: end a pull still running first.
+    _lootPull.Cancel();
     _lootPull = Host::CancellationTokenSource();
     SuckNearbyItemBeforeShowUI(_lootPull.Token()).Forget();
     if (const AdventureLevelData* row = _levelData.get()) {

@@ -300,6 +300,8 @@ void WaveStage::WinStage() {
         Host::Time::setTimeScale(1.f);
         if (ICameraManager* camera = Camera()) camera->Zoom(0.5f, 0.3f);
     });
+    // A replaced source never cancels its old tokens: end a pull still running first.
+    _lootPull.Cancel();
     _lootPull = Host::CancellationTokenSource();
     SuckNearbyItems(_lootPull.Token()).Forget();
 }
