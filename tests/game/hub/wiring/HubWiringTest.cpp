@@ -36,6 +36,7 @@
 #include "game/hub/wiring/PiggyBankServices.h"
 #include "game/hub/wiring/QuestHubServices.h"
 #include "game/hub/wiring/RaidSceneHooks.h"
+#include "game/hub/wiring/SaveGameDialogHooks.h"
 #include "game/hub/wiring/SceneHookFillers.h"
 #include "game/hub/wiring/SecretShopServices.h"
 #include "game/hub/wiring/SettingsServices.h"
@@ -135,6 +136,8 @@ const std::vector<Walk>& Fillers() {
         Walked("PetTabServices", [](Hub&, Menu& menu) { return MakePetTabServices(menu); }),
         Walked("CommunityServices", [](Hub& hub, Menu&) { return MakeCommunityServices(hub); }),
         Walked("BlackMarketServices", [](Hub& hub, Menu&) { return MakeBlackMarketServices(hub); }),
+        Walked("DialogHelperServices", [](Hub& hub, Menu&) { return MakeDialogHelperServices(hub); }),
+        Walked("SaveGameDialogServices", [](Hub& hub, Menu&) { return MakeSaveGameDialogServices(hub); }),
         Walked("AdsRewardsDialog::Services",
                [](Hub& hub, Menu&) {
                    if (!hub.AdsGiftManager) throw UnsetHookError("the hub's AdsGiftManager");
