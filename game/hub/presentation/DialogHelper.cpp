@@ -517,7 +517,9 @@ Stages::ResurrectDialog* DialogHelper::ShowRessurectDialog(Action payGem, Action
     return dialog;
 }
 
-void DialogHelper::ShowSaveGameDialog() { Services().showSaveGameDialog(); }
+void DialogHelper::ShowSaveGameDialog() {
+    Services().showSaveGameDialog();
+}
 
 ShopGemPurchase DialogHelper::GemPurchase() {
     ShopGemPurchase purchase;

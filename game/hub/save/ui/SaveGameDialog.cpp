@@ -207,7 +207,8 @@ void SaveGameDialog::ShowForSignedInAccount(const SaveGameDialogServices& servic
     if (!Account::IsLogin()) return;
     SaveGameDialog* dialog = nullptr;
     if (ModalDialogManager* manager = Framework::DialogHelper::Dialogs())
-        if (manager->TryShowModalDialog(Framework::DialogId::GenericOk, dialog) && dialog) dialog->SetServices(services);
+        if (manager->TryShowModalDialog(Framework::DialogId::GenericOk, dialog) && dialog)
+            dialog->SetServices(services);
 }
 
 void SaveGameDialog::SetServices(SaveGameDialogServices services) {
