@@ -20,6 +20,7 @@
 #include "game/features/quests/xmas/SpecialEventPresenter.h"
 #include "game/features/shop/blackmarket/BlackMarketScreen.h"
 #include "game/features/shop/chests/ChestShops.h"
+#include "game/features/shop/screens/ShopBuyDialogs.h"
 #include "game/features/shop/store/StoreManager.h"
 #include "game/features/shop/tabs/ShopTabServices.h"
 #include "game/features/shop/vip/VipPresenter.h"
@@ -138,6 +139,7 @@ const std::vector<Walk>& Fillers() {
         Walked("BlackMarketServices", [](Hub& hub, Menu&) { return MakeBlackMarketServices(hub); }),
         Walked("DialogHelperServices", [](Hub& hub, Menu&) { return MakeDialogHelperServices(hub); }),
         Walked("SaveGameDialogServices", [](Hub& hub, Menu&) { return MakeSaveGameDialogServices(hub); }),
+        Walked("ShopGemPurchase", [](Hub&, Menu&) { return DialogHelper::GemPurchase(); }),
         Walked("AdsRewardsDialog::Services",
                [](Hub& hub, Menu&) {
                    if (!hub.AdsGiftManager) throw UnsetHookError("the hub's AdsGiftManager");
