@@ -37,8 +37,7 @@ void ChestViewItem::ClaimItem(const Services& services) {
                              std::make_shared<BoosterLoot>(boosterId, boosterAmount)};
     for (const LootPtr& loot : loots)
         if (services.lootHandler) services.lootHandler->HandleLoot(*loot);
-    for (const LootPtr& loot : loots)
-        services.queueReward(loot);
+    for (const LootPtr& loot : loots) services.queueReward(loot);
     services.validateNotifies();
 }
 
