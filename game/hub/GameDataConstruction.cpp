@@ -38,6 +38,7 @@
 #include "game/hub/GameDatabases.h"
 #include "game/hub/GameSceneManager.h"
 #include "game/hub/wiring/RaidSceneHooks.h"
+#include "game/hub/wiring/SaveGameDialogHooks.h"
 #include "framework/localization/LocalizationManager.h"
 #include "framework/ui/ModalDialogManager.h"
 #include "game/battle/actors/stats/PlayerStat.h"
@@ -448,22 +449,7 @@ void GameSceneManager::BuildMapRewardDatabase(const Data::RSDAsset& core) {
                                                                        *LootFactory, core);
 }
 void GameSceneManager::BuildDialogHelper() {
-    _dialogHelper = std::make_shared<DialogHelper>(DialogHelperServices{.dialogManager = _dialogManager.get(),
-                                                                        .currencyBag = &PlayerData->CurrencyBag,
-                                                                        .storeManager = StoreManager.get(),
-                                                                        .iconSlotHandler = IconSlotHandler.get(),
-                                                                        .staminaEnergy = EnergyController.get(),
-                                                                        .craftEnergy = &CraftingManager->CraftEnergy,
-                                                                        .storeDatabase = StoreDatabase.get(),
-                                                                        .raidModeManager = RaidModeManager.get(),
-                                                                        .playerData = PlayerData.get(),
-                                                                        .adsManager = _adsManager.get(),
-                                                                        .lootFactory = LootFactory.get(),
-                                                                        .lootHandler = LootHandler.get(),
-                                                                        .rewardsEffectManager = RewardsEffectManager.get(),
-                                                                        .icons = &IconDatabase(),
-                                                                        .raidDialog = MakeRaidDialogHooks(*this),
-                                                                        .loginCalls = Save::AccountLoginCalls()});
+    _dialogHelper = std::make_shared<DialogHelper>(MakeDialogHelperServices(*this));
 }
 
 }  // namespace Framework

@@ -429,6 +429,11 @@ void GameSceneManager::Reset() {
     if (AdsGiftManager) AdsGiftManager->StopUpdate();
     if (StoreDatabase) StoreDatabase->Dispose();
     Messenger::RemoveListener("backadtoworld", Tallowpine::EventSystem::Callback(*this, &GameSceneManager::OnAdventureBackToWorldMap), true);
+    // The reset empties the messenger at the end of the frame: the analytics bridge leaves it now
+    // and the next start builds it again, else it would tell nothing after a restart and fail
+    // removing listeners that are gone.
+    if (_firebaseEventListener) _firebaseEventListener->StopListeners();
+    _firebaseEventListener.reset();
     if (localization_) localization_->ClearListeners();
 }
 

@@ -209,11 +209,11 @@ void PlayerInfoAchievementView::ShowInfo() {
     Quests::AchievementTierCell* tierCell = cell.get();
     Quests::AchievementRank* tier = sources.achievements ? sources.achievements->CurrentAchievementTier() : nullptr;
     if (!tierCell || !tier) return;
-    tierCell->iconGetter = sources.icon;
+    tierCell->iconGetter = [icon = sources.icon](const std::string& key) { return icon(key); };
     tierCell->UpdateContent(tier);
     // The preview shows the tier's own icon, not the list's highlighted one.
     if (Host::UI::Image* icon = tierCell->icon.get())
-        icon->sprite = sources.icon ? Quests::AchievementSpriteKey(sources.icon(tier->IconKey())) : std::string();
+        icon->sprite = Quests::AchievementSpriteKey(sources.icon(tier->IconKey()));
 }
 
 void PlayerInfoAchievementView::Hide() {

@@ -9,6 +9,7 @@
 
 #include "framework/ui/BaseView.h"
 #include "framework/ui/BaseViewPresenter.h"
+#include "game/core/Hook.h"
 #include "host/core/GameObject.h"
 #include "host/core/Handle.h"
 #include "host/core/RuntimeOnly.h"
@@ -150,10 +151,11 @@ public:
 class PlayerInfoAchievementView : public Tallowpine::UI::BaseView {
 public:
     // What the view reads of the hub: the achievements and their icons, set by the screen that
-    // builds over the view (the hub's inventory builder); without them the button shows nothing.
+    // builds over the view (the hub's inventory builder); without the achievements the button
+    // shows nothing.
     struct Sources {
         Quests::AchievementDatabase* achievements = nullptr;
-        std::function<Host::SpritePtr(const std::string&)> icon;
+        Hook<Host::SpritePtr(const std::string&)> icon{"icon"};
     };
 
     PlayerInfoAchievementView() = default;

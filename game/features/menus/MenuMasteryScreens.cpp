@@ -34,7 +34,7 @@ std::shared_ptr<WeaponMasteryPresenter> MenuScenePresenter::InitializeWeaponMast
     // The hooks and the walks' callbacks hold a handle, not the menu itself: a walk can end after
     // the menu has gone.
     const Host::Handle<MenuScenePresenter> self(this);
-    if (!tutorial.CompleteWeaponMastery && services.openWeaponTutorial) {
+    if (!tutorial.CompleteWeaponMastery) {
         std::weak_ptr<WeaponMasteryPresenter> weakWeapon = weapon;
         hooks.push_back(weapon->OnShowing.Subscribe([self, weakWeapon, &tutorial, open = services.openWeaponTutorial] {
             MenuScenePresenter* menu = self.get();
@@ -53,7 +53,7 @@ std::shared_ptr<WeaponMasteryPresenter> MenuScenePresenter::InitializeWeaponMast
     } else {
         hooks.emplace_back();  // the weapon tutorial's place stays first
     }
-    if (!tutorial.CompleteChargeMastery && services.openChargeTutorial) {
+    if (!tutorial.CompleteChargeMastery) {
         std::weak_ptr<ChargeMasteryPresenter> weakCharge = charge;
         hooks.push_back(charge->OnShowing.Subscribe([self, weakCharge, &tutorial, open = services.openChargeTutorial, save = services.saveGame] {
             MenuScenePresenter* menu = self.get();
@@ -70,7 +70,7 @@ std::shared_ptr<WeaponMasteryPresenter> MenuScenePresenter::InitializeWeaponMast
                 // The overlay saves its own flag at its last page; one that ended short of it still counts.
                 if (!tutorial.CompleteChargeMastery) {
                     tutorial.CompleteChargeMastery = true;
-                    if (save) save();
+                    save();
                 }
                 if (scene->_masteryTutorialHooks.size() > 1) scene->_masteryTutorialHooks[1].Unsubscribe();
             });

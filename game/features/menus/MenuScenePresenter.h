@@ -150,8 +150,8 @@ struct MenuSceneServices {
     Hook<void()> saveGame{"saveGame"};
     Hook<void()> quit{"quit"};
     // The permanent presenters that need the hub: the settings (handed to the top bar and the
-    // main page), the world map with its stage detail and map reward, and the top bar. A missing
-    // builder leaves its presenter out (a scene tested on its own).
+    // main page), the world map with its stage detail and map reward, and the top bar. Each is
+    // required; a builder that answers none leaves its presenter out.
     Hook<std::shared_ptr<Tallowpine::UI::BaseViewPresenter>(MenuScenePresenter&)> buildSettings{"buildSettings"};
     Hook<std::shared_ptr<MapSelectionPresenter>(MenuScenePresenter&)> buildMapSelection{"buildMapSelection"};
     Hook<std::shared_ptr<TopBarPresenter>(MenuScenePresenter&, std::shared_ptr<Tallowpine::UI::BaseViewPresenter> settings)> buildTopBar{"buildTopBar"};

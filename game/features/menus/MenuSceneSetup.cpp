@@ -91,10 +91,10 @@ void MenuScenePresenter::Initialize(Host::Behaviour& sceneController) {
         Host::Log::Error(std::string("The menu has no home background ") + HomeBackgroundPath(services.deviceClass));
 
     Host::Transform& root = transform();
-    std::shared_ptr<BaseViewPresenter> settings = services.buildSettings ? services.buildSettings(*this) : nullptr;
-    _mapSelection = services.buildMapSelection ? services.buildMapSelection(*this) : nullptr;
+    std::shared_ptr<BaseViewPresenter> settings = services.buildSettings(*this);
+    _mapSelection = services.buildMapSelection(*this);
     if (_mapSelection.get()) _mapSelection->AllowBackTransition();
-    _topBar = services.buildTopBar ? services.buildTopBar(*this, settings) : nullptr;
+    _topBar = services.buildTopBar(*this, settings);
     _mainMenu = std::make_shared<MainMenuPresenter>(*this, root, services.mainMenu, settings, std::make_shared<TopMenuRewardPresenter>(
         *this, root, TopMenuRewardServices{.storeManager = services.mainMenu.storeManager, .storeDatabase = services.mainMenu.storeDatabase,
                                            .skipInterstitialAdsPackage = services.mainMenu.skipInterstitialAdsPackage}));

@@ -37,9 +37,8 @@ void ChestViewItem::ClaimItem(const Services& services) {
                              std::make_shared<BoosterLoot>(boosterId, boosterAmount)};
     for (const LootPtr& loot : loots)
         if (services.lootHandler) services.lootHandler->HandleLoot(*loot);
-    for (const LootPtr& loot : loots)
-        if (services.queueReward) services.queueReward(loot);
-    if (services.validateNotifies) services.validateNotifies();
+    for (const LootPtr& loot : loots) services.queueReward(loot);
+    services.validateNotifies();
 }
 
 void ChestViewItem::DeclareFields(Host::TypeBuilder<ChestViewItem>& builder) {
@@ -71,6 +70,7 @@ void FreeChestView::SetNextChestTime(std::string_view text) {
 
 void FreeChestView::SetupChest(Services services) {
     services_ = std::move(services);
+    setUp_ = true;
     const auto wire = [this](const Host::Handle<ChestViewItem>& chest, std::function<void()> action) {
         if (!chest) return;
         chest->SetupItem();
@@ -90,7 +90,7 @@ void FreeChestView::Show() {
 void FreeChestView::Hide() {
     BaseView::Hide();
     rewardSubscription_.Unsubscribe();
-    if (services_.chest.validateNotifies) services_.chest.validateNotifies();
+    if (setUp_) services_.chest.validateNotifies();
 }
 
 void FreeChestView::Dispose() { StopCoroutine(countdown_); }
@@ -109,7 +109,7 @@ void FreeChestView::ClaimFree() {
 void FreeChestView::PayGem() {
     if (!payGem) return;
     const Services& services = services_;
-    if (!services.hasEnoughGem || !services.hasEnoughGem(payGem->price)) return;
+    if (!services.hasEnoughGem(payGem->price)) return;
     payGem->ClaimItem(services.chest);
     if (services.currencyBag)
         services.currencyBag->SubstractAmount(Data::CurrencyType::Gem, static_cast<float>(payGem->price), kGemLocation, kGemLocation);

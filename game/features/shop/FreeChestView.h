@@ -8,6 +8,7 @@
 
 #include "framework/ui/BaseView.h"
 #include "framework/util/DateTimeExtension.h"
+#include "game/core/Hook.h"
 #include "game/data/tables/GameEnums.h"
 #include "game/features/items/Loot.h"
 #include "host/core/Handle.h"
@@ -39,8 +40,8 @@ public:
 
     struct Services {
         LootHandler* lootHandler = nullptr;
-        std::function<void(const LootPtr&)> queueReward;  // the reward popup
-        std::function<void()> validateNotifies;
+        Hook<void(const LootPtr&)> queueReward{"queueReward"};  // the reward popup
+        Hook<void()> validateNotifies{"validateNotifies"};
     };
 
     // The amounts (and the price, when there is one) on the labels.
@@ -60,7 +61,7 @@ public:
         IAdsManager* adsManager = nullptr;
         Items::CurrencyBag* currencyBag = nullptr;
         ChestViewItem::Services chest;
-        std::function<bool(int)> hasEnoughGem;  // tells the player when not
+        Hook<bool(int)> hasEnoughGem{"hasEnoughGem"};  // tells the player when not
     };
 
     Host::Handle<Host::UI::Text> countDownText;
@@ -98,6 +99,7 @@ private:
     Host::Task<void> Countdown();
 
     Host::RuntimeOnly<Services> services_;
+    Host::RuntimeOnly<bool> setUp_;  // the view hides once before its screen sets it up
     Host::RuntimeOnly<Host::RoutineHandle> countdown_;
     Host::RuntimeOnly<Host::EventSubscription> rewardSubscription_;
 };

@@ -2,21 +2,17 @@
 
 #include <string>
 
-#include "game/core/ServiceLocator.h"
 #include "game/features/quests/Statistic.h"
 #include "game/features/shop/store/IStoreItem.h"
 #include "game/features/shop/store/StoreManager.h"
 #include "game/hub/GameSceneManager.h"
 #include "host/core/Objects.h"
 #include "host/core/TypeRegistry.h"
+#include "host/log/Log.h"
 #include "host/ui/Selectable.h"
 #include "host/ui/Text.h"
 
 namespace Framework {
-
-namespace DeveloperScreensFile {
-GameSceneManager* FindHub() { return dynamic_cast<GameSceneManager*>(ServiceLocator::SceneManager()); }
-}  // namespace DeveloperScreensFile
 
 // ---- CheatEditStatsDialog
 
@@ -40,9 +36,11 @@ void EditorCheatLookView::Awake() {
 }
 
 void EditorCheatLookView::Start() {
-    GameSceneManager* hub = DeveloperScreensFile::FindHub();
-    g = Host::Handle<GameSceneManager>(hub);
-    if (!hub) return;
+    GameSceneManager* hub = g.get();
+    if (!hub) {
+        Host::Log::Error("EditorCheatLookView was placed without the hub (g): no item preview");
+        return;
+    }
     ItemFactory = hub->ItemFactory;
     ItemDatabase = hub->ItemDatabase;
 }
@@ -50,11 +48,14 @@ void EditorCheatLookView::Start() {
 // ---- DebugStatisticView
 
 void DebugStatisticView::Start() {
-    GameSceneManager* hub = DeveloperScreensFile::FindHub();
-    gameSceneManager = Host::Handle<GameSceneManager>(hub);
+    GameSceneManager* hub = gameSceneManager.get();
     for (const auto& tracker : Quests::Statistic::AllTrackers())
         if (tracker) AddRow(tracker->Name(), tracker->ToString());
-    if (!hub || !hub->StoreManager) return;
+    if (!hub) {
+        Host::Log::Error("DebugStatisticView was placed without the hub (gameSceneManager): no store items");
+        return;
+    }
+    if (!hub->StoreManager) return;
     for (const auto& [key, item] : hub->StoreManager->StoreItems)
         AddRow(key, item ? item->WriteSave().value_or("") : "");
 }

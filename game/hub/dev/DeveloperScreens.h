@@ -1,7 +1,8 @@
 #pragma once
-// Developer screens that no game code opens: a developer places them in a scene by hand. The
-// stats-editing dialog, the item preview kept across scene changes, and the list of every
-// statistics tracker and store item with their values.
+// Developer screens that no game code opens: a developer places them in a scene by hand and hands
+// them the hub (`g`, `gameSceneManager`) before they start. The stats-editing dialog, the item
+// preview kept across scene changes, and the list of every statistics tracker and store item with
+// their values.
 
 #include <memory>
 

@@ -1,5 +1,4 @@
 // The tutorial's developer panel: skip the current step, every step, or to the adventure.
-#include "game/core/ServiceLocator.h"
 #include "game/data/save/QuestRecords.h"
 #include "game/features/menus/MenuSceneController.h"
 #include "game/features/profile/PlayerData.h"
@@ -8,6 +7,7 @@
 #include "host/core/GameObject.h"
 #include "host/core/Objects.h"
 #include "host/core/TypeRegistry.h"
+#include "host/log/Log.h"
 #include "host/ui/Canvas.h"
 #include "host/ui/Graphic.h"
 #include "host/ui/Selectable.h"
@@ -18,7 +18,10 @@ namespace Framework::Stages {
 void TutorialCheat::Start() {
     CheatButtons::Start();
     if (!Host::DeveloperSwitch::IsOn()) return;  // the panel is on its way out: no buttons
-    g = Host::Handle<GameSceneManager>(dynamic_cast<GameSceneManager*>(ServiceLocator::SceneManager()));
+    if (!g.get()) {
+        Host::Log::Error("TutorialCheat was placed without the hub (SetHub): no buttons");
+        return;
+    }
     const std::pair<const char*, void (TutorialCheat::*)()> buttons[] = {
         {"Skip All", &TutorialCheat::SkipAll}, {"Skip Current Tut", &TutorialCheat::SkipCurrentTut}};
     for (const auto& [label, buttonAction] : buttons) {

@@ -173,17 +173,6 @@ bool DialogHelper::IsSetUp() { return ManagerHandle().get() != nullptr; }
 
 ModalDialogManager* DialogHelper::Dialogs() { return Manager(); }
 
-namespace {
-// Set once by the save floor's dialog as the program starts; kept across engine resets, like a
-// type registration.
-DialogHelper::Opener& SaveGameDialogOpener() {
-    static DialogHelper::Opener open = nullptr;
-    return open;
-}
-}  // namespace
-
-void DialogHelper::SetSaveGameDialogOpener(Opener open) { SaveGameDialogOpener() = open; }
-
 // ---- Notices and questions ----
 
 Tallowpine::UI::NotificationOkDialog* DialogHelper::ShowOkDialog(const std::string& contentText) {
@@ -529,7 +518,7 @@ Stages::ResurrectDialog* DialogHelper::ShowRessurectDialog(Action payGem, Action
 }
 
 void DialogHelper::ShowSaveGameDialog() {
-    if (Opener open = SaveGameDialogOpener()) open();
+    Services().showSaveGameDialog();
 }
 
 ShopGemPurchase DialogHelper::GemPurchase() {

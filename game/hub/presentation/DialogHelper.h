@@ -98,6 +98,9 @@ struct DialogHelperServices {
     Stages::RaidDialogServices raidDialog;
     // The account's sign-ins, handed to each login dialog opened.
     LoginAccountCalls loginCalls;
+    // Opens the cloud-save dialog with what it needs of the hub, when an account is signed in
+    // (the dialog sits on the save floor above).
+    Hook<void()> showSaveGameDialog{"showSaveGameDialog"};
 };
 
 class DialogHelper {
@@ -126,9 +129,6 @@ public:
     // The dialog manager the facade opens with (an error when it is not set up): for dialogs of
     // the floor above, opened through their openers.
     static Tallowpine::UI::ModalDialogManager* Dialogs();
-    // Opens the cloud-save dialog; the save floor above registers it as its file starts.
-    using Opener = void (*)();
-    static void SetSaveGameDialogOpener(Opener open);
 
     // ---- Notices and questions ----
     static Tallowpine::UI::NotificationOkDialog* ShowOkDialog(const std::string& contentText);

@@ -30,11 +30,14 @@ public:
 };
 
 // The developer panel that skips tutorials: two buttons made from its template under its root.
-// Like every cheat panel it is gone at start without the developer switch.
+// Like every cheat panel it is gone at start without the developer switch. Whoever places it hands
+// it the hub before it starts; placed without one it logs and makes no buttons.
 class TutorialCheat : public CheatButtons {
 public:
     TutorialCheat() = default;
     TutorialCheat(const TutorialCheat&) = default;
+
+    void SetHub(GameSceneManager& hub) { g = Host::Handle<GameSceneManager>(&hub); }
 
     // "Skip All": every tutorial done, then the menu.
     void SkipAll();

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "framework/ui/BaseScenePresenter.h"
-#include "game/core/ServiceLocator.h"
 #include "game/data/rows/CostumeRows.h"
 #include "game/data/rows/PetRows.h"
 #include "game/features/items/ItemFactory.h"
@@ -39,9 +38,15 @@ namespace Framework {
 
 namespace HeroUnlockHooksFile {
 
-Menus::MenuScenePresenter* OpenMenu() {
-    if (!dynamic_cast<Menus::MenuSceneController*>(ServiceLocator::SceneController())) return nullptr;
-    return dynamic_cast<Menus::MenuScenePresenter*>(Host::FindObjectOfType<Tallowpine::UI::BaseScenePresenter>());
+// The scene the hub runs now, as the given controller class; none while another runs or loads.
+template <class Controller>
+Controller* Running(const HubHandle& hub) {
+    return dynamic_cast<Controller*>(hub->CurrentSceneController());
+}
+
+Menus::MenuScenePresenter* OpenMenu(const HubHandle& hub) {
+    auto* menu = Running<Menus::MenuSceneController>(hub);
+    return menu ? dynamic_cast<Menus::MenuScenePresenter*>(menu->ScenePresenter()) : nullptr;
 }
 
 // Started from inside the purchase, before the purchase grants the rest and saves: the upload
@@ -81,18 +86,20 @@ void FillHeroUnlockServices(GameSceneManager& hub) {
     heroes.itemFactory = [hub = HubHandle(hub)]() -> const Items::ItemFactory* {
         return hub->ItemFactory.get();
     };
-    heroes.inMenuScene = [] { return dynamic_cast<Menus::MenuSceneController*>(ServiceLocator::SceneController()) != nullptr; };
-    heroes.shopScreenShowing = [] {
-        Menus::MenuScenePresenter* menu = HeroUnlockHooksFile::OpenMenu();
+    heroes.inMenuScene = [hub = HubHandle(hub)] {
+        return HeroUnlockHooksFile::Running<Menus::MenuSceneController>(hub) != nullptr;
+    };
+    heroes.shopScreenShowing = [hub = HubHandle(hub)] {
+        Menus::MenuScenePresenter* menu = HeroUnlockHooksFile::OpenMenu(hub);
         const auto shop = menu ? menu->GetViewPresenter<ShopPresenter>() : nullptr;
         return shop && shop->IsShowing();
     };
-    heroes.openHeroSelection = [] {
-        Menus::MenuScenePresenter* menu = HeroUnlockHooksFile::OpenMenu();
+    heroes.openHeroSelection = [hub = HubHandle(hub)] {
+        Menus::MenuScenePresenter* menu = HeroUnlockHooksFile::OpenMenu(hub);
         if (const auto page = menu ? menu->MainMenu() : nullptr) page->OnClickCharacterSelection();
     };
     heroes.leaveStageForHeroSelection = [hub = HubHandle(hub)] {
-        if (!dynamic_cast<Stages::AdventureSceneController*>(ServiceLocator::SceneController())) return false;
+        if (!HeroUnlockHooksFile::Running<Stages::AdventureSceneController>(hub)) return false;
         if (auto* memory = hub->GetShortTermMemory())
             memory->Remember(Menus::DoActionMainMenuMemory([](Menus::MainMenuPresenter& page) { page.OnClickCharacterSelection(); }));
         hub->LoadSceneAsync<MenuSceneController>();

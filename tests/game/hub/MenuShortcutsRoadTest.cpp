@@ -2,7 +2,7 @@
 // by touches: the world map covers the home page with the top bar's back control and its title,
 // checks its red dots each time it opens, offers the ad gifts for more auto-fight, and its back
 // control leads home again; the pet screen shows the pet's skill icon and its shop button opens the
-// shop's pets.
+// shop's pets; the weapon mastery screen opens the first time with its walk over it.
 
 #include <gtest/gtest.h>
 
@@ -23,6 +23,8 @@
 #include "game/features/menus/PetScreen.h"
 #include "game/features/menus/PetTabs.h"
 #include "game/features/menus/TopBarPresenter.h"
+#include "game/features/menus/WeaponMasteryPresenter.h"
+#include "game/features/menus/WeaponMasteryTutorialPresenter.h"
 #include "game/features/menus/adventure/MapSelectionPresenter.h"
 #include "game/features/menus/adventure/StageDetailPresenter.h"
 #include "game/features/progression/Pets.h"
@@ -156,6 +158,21 @@ TEST_F(MenuShortcutsRoadTest, ThePetScreenShowsThePetsSkillIconAndItsShopButtonO
     EXPECT_FALSE(pets->IsShowing());
     EXPECT_EQ(shop->SelectedTab(), shop->Tabs().pet.get());
     EXPECT_TRUE(shop->Tabs().pet->IsShowing());
+}
+
+TEST_F(MenuShortcutsRoadTest, TheWeaponMasteryScreenOpensWithItsWalkTheFirstTime) {
+    GameSceneManager* hub = BootReturningPlayer();
+    ASSERT_NE(hub, nullptr);
+    ASSERT_FALSE(hub->TutorialSave->CompleteWeaponMastery);
+    Menus::MenuScenePresenter* menu = BootTest::MenuPresenter();
+    Tap(menu->MainMenu()->View()->_weaponMasteryButton->_button.get());
+    std::shared_ptr<WeaponMasteryPresenter> mastery;
+    std::shared_ptr<WeaponMasteryTutorialPresenter> walk;
+    ASSERT_TRUE(StepUntil([&] {
+        mastery = menu->GetViewPresenter<WeaponMasteryPresenter>();
+        walk = menu->GetViewPresenter<WeaponMasteryTutorialPresenter>();
+        return mastery && mastery->IsShowing() && walk && walk->IsShowing();
+    }));
 }
 
 }  // namespace

@@ -222,13 +222,13 @@ void DialogPopupBuyShopItem::SetupRow(ShopItemCurrency& row, const Entry& entry)
     }));
     rowClicks_.push_back(row.OnClickPreview.Subscribe([self, data](ShopItemCurrency&) {
         DialogPopupBuyShopItem* popup = self.get();
-        if (popup && popup->purchase.showPreview && !data->RewardParams.empty()) popup->purchase.showPreview(data->RewardParams.front());
+        if (popup && !data->RewardParams.empty()) popup->purchase.showPreview(data->RewardParams.front());
     }));
 }
 
 void DialogPopupBuyShopItem::Buy(const Entry& entry) {
     const std::shared_ptr<ShopItemData> data = purchase.storeDatabase ? purchase.storeDatabase->GetItem(entry.id) : nullptr;
-    if (!data || !purchase.hasEnoughGem || !purchase.confirmWithGems) return;
+    if (!data) return;
     const int price = static_cast<int>(data->Price);
     if (!purchase.hasEnoughGem(static_cast<float>(price))) return;
     Tallowpine::UI::YesNoDialog* confirm = purchase.confirmWithGems(price);
@@ -265,7 +265,7 @@ void TryBuyItemWithGem::Setup(const std::shared_ptr<ShopItemData>& row) {
 void TryBuyItemWithGem::OnClickBuy() {
     const std::shared_ptr<ShopItemData> row = row_.value();
     const int price = price_.get();
-    if (!row || price < 0 || !purchase.hasEnoughGem || !purchase.yesNoDialog) return;
+    if (!row || price < 0) return;
     if (!purchase.hasEnoughGem(static_cast<float>(price))) return;
     Tallowpine::UI::YesNoDialog* confirm = purchase.yesNoDialog();
     if (!confirm) return;

@@ -34,19 +34,19 @@ class CurrencyBag;
 class ISlotIconSource;
 }  // namespace Items
 
-// What a gem purchase of a shop row needs of the floors above. An unset hook refuses the purchase.
+// What a gem purchase of a shop row needs of the floors above (the dialog facade's GemPurchase).
 struct ShopGemPurchase {
     StoreDatabase* storeDatabase = nullptr;
     Items::CurrencyBag* currencyBag = nullptr;
     Items::ISlotIconSource* icons = nullptr;
     // The shared wallet test: false after it showed the not-enough notice and offer.
-    std::function<bool(float gems)> hasEnoughGem;
+    Hook<bool(float gems)> hasEnoughGem{"hasEnoughGem"};
     // "Noti_BuyConfirmGem" with the price, "BUY" and "Cancel".
-    std::function<Tallowpine::UI::YesNoDialog*(int gems)> confirmWithGems;
+    Hook<Tallowpine::UI::YesNoDialog*(int gems)> confirmWithGems{"confirmWithGems"};
     // A plain yes/no question.
-    std::function<Tallowpine::UI::YesNoDialog*()> yesNoDialog;
+    Hook<Tallowpine::UI::YesNoDialog*()> yesNoDialog{"yesNoDialog"};
     // The info popup of a reward.
-    std::function<void(const Data::LootParams& reward)> showPreview;
+    Hook<void(const Data::LootParams& reward)> showPreview{"showPreview"};
 
     // The confirmed purchase: gems out with their tags, the row granted as a purchase, "buinshop".
     // False, and nothing changed, when the wallet no longer holds the price (it may have changed

@@ -188,7 +188,7 @@ void ShopCashTab::WireGemRow(StoreItemPreview& preview, const std::shared_ptr<Sh
     const std::weak_ptr<BaseViewPresenter> weak = weak_from_this();
     KeepListener(preview.AddActionOnClickPreview([weak, row] {
         auto tab = std::dynamic_pointer_cast<ShopCashTab>(weak.lock());
-        if (tab && tab->services_.showPreview) tab->services_.showPreview(row->RewardParams.front());
+        if (tab) tab->services_.showPreview(row->RewardParams.front());
     }));
     KeepListener(preview.AddActionOnClickBuy([weak, row] {
         if (auto tab = std::dynamic_pointer_cast<ShopCashTab>(weak.lock())) tab->Buy(row);
@@ -376,7 +376,7 @@ void StaminaShopPresenter::OnViewAdded() {
     }));
     KeepListener(free->AddActionOnClickPreview([weak] {
         auto tab = std::dynamic_pointer_cast<StaminaShopPresenter>(weak.lock());
-        if (!tab || !tab->services_.storeDatabase || !tab->services_.showPreview) return;
+        if (!tab || !tab->services_.storeDatabase) return;
         auto row = tab->services_.storeDatabase->GetItem(Shop::FreeStaminaItem().ItemId());
         if (row && !row->RewardParams.empty()) tab->services_.showPreview(row->RewardParams.front());
     }));
@@ -399,7 +399,7 @@ void StaminaShopPresenter::SetupFreeChest() {
                 dynamic_cast<Tallowpine::SceneManagement::BaseSceneManager*>(tab->SceneManager()));
     };
     services.hasEnoughGem = [hasEnoughGem = services_.hasEnoughGem](int gems) {
-        return hasEnoughGem && hasEnoughGem(static_cast<float>(gems));
+        return hasEnoughGem(static_cast<float>(gems));
     };
     chest->SetupChest(std::move(services));
     const Host::Handle<FreeChestView> handle(chest);

@@ -203,19 +203,16 @@ void SaveGameDialog::DeclareFields(Host::TypeBuilder<SaveGameDialog>& builder) {
         .Field("firebaseDebugText", &SaveGameDialog::firebaseDebugText);
 }
 
-std::function<void(ISaveDialogHub&)>& SaveGameDialog::RestartGame() {
-    static std::function<void(ISaveDialogHub&)> restart = [](ISaveDialogHub& hub) { hub.Reset(); };
-    return restart;
-}
-
-// The dialog facade sits a floor below and opens the dialog through this opener.
-[[maybe_unused]] const bool kSaveGameDialogOpenerSet = (Framework::DialogHelper::SetSaveGameDialogOpener(&SaveGameDialog::ShowForSignedInAccount), true);
-
-void SaveGameDialog::ShowForSignedInAccount() {
+void SaveGameDialog::ShowForSignedInAccount(const SaveGameDialogServices& services) {
     if (!Account::IsLogin()) return;
     SaveGameDialog* dialog = nullptr;
     if (ModalDialogManager* manager = Framework::DialogHelper::Dialogs())
-        manager->TryShowModalDialog(Framework::DialogId::GenericOk, dialog);
+        if (manager->TryShowModalDialog(Framework::DialogId::GenericOk, dialog) && dialog)
+            dialog->SetServices(services);
+}
+
+void SaveGameDialog::SetServices(SaveGameDialogServices services) {
+    static_cast<SaveGameDialogServices&>(services_) = std::move(services);
 }
 
 void SaveGameDialog::Setup() {
@@ -353,7 +350,7 @@ void SaveGameDialog::RestoreServerSave(ISaveDialogHub& hub, const SaveRootVer0& 
     SaveRootVer0 root = serverRoot;
     Account::MoveExtraDataToNewSave(root);
     manager->ParseRootToSaveFile(root, 0);
-    if (auto& restart = RestartGame()) restart(hub);
+    services_.restartGame();
 }
 
 void SaveGameDialog::WriteOneHeroEraFiles(const std::string& serverRaw, const std::string* witchRaw) {
@@ -387,8 +384,7 @@ void SaveGameDialog::RestoreOldSave(std::string serverRaw) {
             return;
         }
         HideLoading();
-        if (ISaveDialogHub* hub = Hub())
-            if (auto& restart = RestartGame()) restart(*hub);
+        services_.restartGame();
         HideAll();
     };
     StartCoroutine(Account::DownloadSaveGame(

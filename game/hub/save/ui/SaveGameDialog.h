@@ -11,6 +11,7 @@
 
 #include "framework/ui/BaseModalDialog.h"
 #include "framework/ui/BaseView.h"
+#include "game/core/Hook.h"
 #include "game/hub/save/Account.h"
 #include "game/hub/save/SaveDialogHub.h"
 #include "host/core/Handle.h"
@@ -84,6 +85,13 @@ private:
     bool shown_ = false;
 };
 
+// What the hub hands the dialog as it opens it (game/hub/wiring/SaveGameDialogHooks.cpp).
+struct SaveGameDialogServices {
+    // After a restore has written the waiting file: resets the game and loads the start-up scene,
+    // whose load converts it.
+    Framework::Hook<void()> restartGame{"restartGame"};
+};
+
 class SaveGameDialog : public SimpleAnimModalDialog {
 public:
     Host::Handle<Host::UI::Button> closeBtn, saveBtn, loadBtn;
@@ -92,16 +100,16 @@ public:
     Host::Handle<Framework::Save::ISaveDialogHub> gsm;
     Host::Handle<Framework::UI::LoadingDialog> loading;
 
-    // The restart after a restore: resets the hub and loads the start-up scene. The app sets it;
-    // the default only resets the hub.
-    static std::function<void(Framework::Save::ISaveDialogHub&)>& RestartGame();
-
     static void DeclareFields(Host::TypeBuilder<SaveGameDialog>& builder);
 
     // Wires the buttons and labels; the hub is found through the service locator unless set.
     void Setup();
-    // Opens the dialog when an account is signed in (the dialog facade's ShowSaveGameDialog).
-    static void ShowForSignedInAccount();
+    // Opens the dialog with its services when an account is signed in (what the hub's filler
+    // hands the dialog facade as its ShowSaveGameDialog).
+    static void ShowForSignedInAccount(const SaveGameDialogServices& services);
+    // The pooled dialog keeps the services of its latest opening; opened without them, a restore
+    // fails naming the restart.
+    void SetServices(SaveGameDialogServices services);
 
     void OnClickSaveGame();
     void OnClickLoadGame();
@@ -118,7 +126,7 @@ public:
 
     // The normal restore: fills the server root's missing account data, makes it the waiting
     // file and restarts.
-    static void RestoreServerSave(Framework::Save::ISaveDialogHub& hub, const Framework::Save::SaveRootVer0& root);
+    void RestoreServerSave(Framework::Save::ISaveDialogHub& hub, const Framework::Save::SaveRootVer0& root);
     // The one-hero era's restore: keeps Save-2 as "Save-2-backup" (the next load puts it back if
     // the old files do not convert, and removes it when they do), writes the server's text as
     // Save-0 and the witch's, when there is one, as Save-Witch-0, with the version-0 settings.
@@ -138,6 +146,7 @@ private:
     void Upload();
     void RestoreOldSave(std::string serverRaw);
 
+    Host::RuntimeOnly<SaveGameDialogServices> services_;
     bool setUp_ = false;
 };
 

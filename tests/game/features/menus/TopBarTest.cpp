@@ -67,9 +67,9 @@ protected:
         auto& loader = Host::GameObject::CreateWithRect("SecretShopLoader", &root->transform()).AddComponent<Tallowpine::UI::AsyncViewLoader>();
         loader._viewAssetReference = "ui/SecretShop";
         menu->_secretShopLoader = &loader;
-        Menus::MenuSceneServices services;  // only the secret shop's, with nothing to sell
+        Menus::MenuSceneServices services;  // the secret shop's, with nothing to sell; the rest stubbed
         services.secretShopServices = [] { return TestHooks::StubUnsetHooks(ChestShopServices{}); };
-        menu->SetServices(std::move(services));
+        menu->SetServices(TestHooks::StubUnsetHooks(std::move(services)));
         static_cast<Tallowpine::UI::BaseScenePresenter&>(*menu).Initialize(root->AddComponent<TopBarMenu>());
         stamina = hub->EnergyController.get();
         topBar = std::make_shared<Menus::TopBarPresenter>(

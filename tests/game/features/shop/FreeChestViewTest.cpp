@@ -60,17 +60,16 @@ protected:
         view.countDownObject = Host::Handle<Host::GameObject>(&countdown);
         view.countDownText = Host::Handle<Host::UI::Text>(countdown.AddComponent<Host::UI::Text>());
         view.Initialize();
-        view.SetupChest({.adsManager = &ads,
-                         .currencyBag = nullptr,
-                         .chest = {.lootHandler = nullptr,
-                                   .queueReward = [this](const Framework::LootPtr& loot) {
-                                       if (loot->LootType() == Framework::Data::LootType::Currency) paid.push_back(loot->Amount());
-                                   },
-                                   .validateNotifies = {}},
-                         .hasEnoughGem = [this](int price) {
-                             gemChecks.push_back(price);
-                             return enoughGems;
-                         }});
+        Framework::FreeChestView::Services services{.adsManager = &ads, .currencyBag = nullptr};
+        services.chest.queueReward = [this](const Framework::LootPtr& loot) {
+            if (loot->LootType() == Framework::Data::LootType::Currency) paid.push_back(loot->Amount());
+        };
+        services.chest.validateNotifies = [] {};
+        services.hasEnoughGem = [this](int price) {
+            gemChecks.push_back(price);
+            return enoughGems;
+        };
+        view.SetupChest(std::move(services));
         view.Show();
         return view;
     }

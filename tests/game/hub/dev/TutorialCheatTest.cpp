@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "game/core/ServiceLocator.h"
 #include "game/data/save/QuestRecords.h"
 #include "tests/support/BareHub.h"
 #include "game/hub/scenes/TutorialScene.h"
@@ -29,21 +28,20 @@ protected:
     void SetUp() override {
         Host::Log::SetConsoleLevel(Host::LogLevel::Exception);
         Host::Engine::Reset();
-        Host::GameObject::Create("Services").AddComponent<ServiceLocator>();
         hub = MakeBareHub();
-        ServiceLocator::RegisterSceneManager(hub.get());
     }
     void TearDown() override {
         hub.reset();
         Host::Engine::Reset();
         Host::Log::Reset();
     }
-    // The panel's buttons by their labels, once it has started.
-    std::vector<std::pair<std::string, Host::UI::Button*>> Buttons() {
+    // The panel's buttons by their labels, once it has started over the hub (or none).
+    std::vector<std::pair<std::string, Host::UI::Button*>> Buttons(bool withHub = true) {
         std::vector<std::pair<std::string, Host::UI::Button*>> buttons;
         const auto panelTemplate = Host::TemplateRegistry::Get("ui/TutorialCheat");
         if (!panelTemplate) return buttons;
         panel = Host::Instantiate(*panelTemplate).GetComponent<Stages::TutorialCheat>();
+        if (withHub) panel->SetHub(*hub);
         const Host::Handle<Stages::TutorialCheat> alive(panel);
         Host::Engine::Step(1.f / 60.f);
         if (!alive) panel = nullptr;  // destroyed as it started
@@ -86,6 +84,13 @@ TEST_F(TutorialCheatTest, WithoutTheDeveloperSwitchThePanelIsGoneWithoutButtons)
     EXPECT_TRUE(Buttons().empty());
     // The panel's object was destroyed at the end of its first frame.
     EXPECT_TRUE(Host::FindObjectsOfType<Stages::TutorialCheat>().empty());
+}
+
+TEST_F(TutorialCheatTest, PlacedWithoutTheHubItSaysSoAndMakesNoButtons) {
+    Host::LogCapture logs;
+    EXPECT_TRUE(Buttons(false).empty());
+    ASSERT_EQ(logs.texts(Host::LogLevel::Error).size(), 1u);
+    EXPECT_NE(logs.texts(Host::LogLevel::Error)[0].find("without the hub"), std::string::npos);
 }
 
 }  // namespace

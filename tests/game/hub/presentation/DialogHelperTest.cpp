@@ -66,6 +66,7 @@
 #include "host/platform/SocialLogin.h"
 #include "host/platform/Toasts.h"
 #include "tests/framework/ui/DialogFixture.h"
+#include "tests/game/core/HookStubs.h"
 #include "tests/game/features/progression/StandInItem.h"
 #include "tests/game/hub/presentation/DialogTestLocator.h"
 
@@ -668,6 +669,11 @@ TEST_F(DialogHelperStoreTest, EverySignInAttemptIsPassedOnAnnouncedAndTakesTheGi
 }
 
 TEST_F(DialogHelperTest, TheCloudSaveDialogOpensOnlyForASignedInAccount) {
+    DialogHelperServices services{.dialogManager = manager};
+    services.showSaveGameDialog = [] {
+        Tallowpine::UI::SaveGameDialog::ShowForSignedInAccount(TestHooks::StubUnsetHooks(Tallowpine::UI::SaveGameDialogServices{}));
+    };
+    DialogHelper::SetUp(services);
     DialogHelper::ShowSaveGameDialog();  // a guest
     EXPECT_TRUE(Open<Tallowpine::UI::SaveGameDialog>().empty());
     Save::Account::Save().UserId = "u-77";

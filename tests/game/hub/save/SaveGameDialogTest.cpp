@@ -40,7 +40,6 @@ protected:
         certificates_.emplace(folder_ / "tls");
         server_ = std::make_unique<GameServer>(*certificates_);
         CloudTesting::SendGameRequestsTo(*certificates_, server_->FolderUrl());
-        SaveGameDialog::RestartGame() = [this](Framework::Save::ISaveDialogHub&) { ++restarts_; };
         manager_->Load();
         auto device = std::make_shared<Platform::OfflineDeviceIdentifier>();
         device->identifier = "dev-d";
@@ -50,7 +49,6 @@ protected:
         BuildDialog();
     }
     void TearDown() override {
-        SaveGameDialog::RestartGame() = [](Framework::Save::ISaveDialogHub& hub) { hub.Reset(); };
         Host::Http::SetClient(nullptr);
         server_.reset();
         SaveFixture::TearDown();
@@ -84,6 +82,9 @@ protected:
         dialog_->_saveView = view_;
         dialog_->idText = &Child<Host::UI::Text>(root, "Id");
         dialog_->gsm = hub_.get();
+        Tallowpine::UI::SaveGameDialogServices services;
+        services.restartGame = [this] { ++restarts_; };
+        dialog_->SetServices(std::move(services));
         root.SetActive(true);
     }
     bool PumpUntil(const std::function<bool()>& done) {

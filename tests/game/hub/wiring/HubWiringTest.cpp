@@ -20,6 +20,7 @@
 #include "game/features/quests/xmas/SpecialEventPresenter.h"
 #include "game/features/shop/blackmarket/BlackMarketScreen.h"
 #include "game/features/shop/chests/ChestShops.h"
+#include "game/features/shop/screens/ShopBuyDialogs.h"
 #include "game/features/shop/store/StoreManager.h"
 #include "game/features/shop/tabs/ShopTabServices.h"
 #include "game/features/scenes/events/StageEventSetUp.h"
@@ -43,6 +44,7 @@
 #include "game/hub/wiring/PiggyBankServices.h"
 #include "game/hub/wiring/QuestHubServices.h"
 #include "game/hub/wiring/RaidSceneHooks.h"
+#include "game/hub/wiring/SaveGameDialogHooks.h"
 #include "game/hub/wiring/SceneHookFillers.h"
 #include "game/hub/wiring/SecretShopServices.h"
 #include "game/hub/wiring/SettingsServices.h"
@@ -142,6 +144,9 @@ const std::vector<Walk>& Fillers() {
         Walked("PetTabServices", [](Hub&, Menu& menu) { return MakePetTabServices(menu); }),
         Walked("CommunityServices", [](Hub& hub, Menu&) { return MakeCommunityServices(hub); }),
         Walked("BlackMarketServices", [](Hub& hub, Menu&) { return MakeBlackMarketServices(hub); }),
+        Walked("DialogHelperServices", [](Hub& hub, Menu&) { return MakeDialogHelperServices(hub); }),
+        Walked("SaveGameDialogServices", [](Hub& hub, Menu&) { return MakeSaveGameDialogServices(hub); }),
+        Walked("ShopGemPurchase", [](Hub&, Menu&) { return DialogHelper::GemPurchase(); }),
         Walked("AdsRewardsDialog::Services",
                [](Hub& hub, Menu&) {
                    if (!hub.AdsGiftManager) throw UnsetHookError("the hub's AdsGiftManager");

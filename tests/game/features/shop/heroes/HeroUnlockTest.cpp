@@ -9,7 +9,6 @@
 
 #include "framework/events/Messenger.h"
 #include "framework/ui/ModalDialogManager.h"
-#include "game/core/ServiceLocator.h"
 #include "game/core/AssetCache.h"
 #include "game/data/rows/SheetAssetFiles.h"
 #include "game/data/sheets/RSDAsset.h"
@@ -34,7 +33,9 @@
 #include "game/features/shop/store/StoreManager.h"
 #include "game/hub/GameSceneManager.h"
 #include "game/hub/save/Account.h"
+#include "game/hub/startup/StartupSceneController.h"
 #include "host/core/Engine.h"
+#include "host/core/Objects.h"
 #include "host/deferred/TaskLoop.h"
 #include "host/http/CurlHttpClient.h"
 #include "host/log/Log.h"
@@ -263,15 +264,21 @@ TEST_F(HeroUnlockTest, APackBoughtDuringAStageGoesBackToOpenTheHeroSelectionInTh
     popup.OnClickBuy(row);  // in no stage: nothing to leave
     EXPECT_FALSE(hub_->GetShortTermMemory()->HasMemory<Menus::DoActionMainMenuMemory>());
 
+    // The hub runs a stage: with the start-up scene's controller gone, it takes the stage's as its
+    // current one as it wakes again.
+    Host::Destroy(Host::FindObjectOfType<StartupSceneController>()->gameObject());
+    Host::Engine::Step(1.f / 60.f);
     Host::GameObject& stage = Host::GameObject::Create("Stage");
     stage.SetActive(false);
     auto& controller = stage.AddComponent<Stages::AdventureSceneControllerGame>();
-    ServiceLocator::RegisterSceneController(&controller);
+    stage.SetActive(true);
+    hub_->gameObject().SetActive(false);
+    hub_->gameObject().SetActive(true);
+    ASSERT_EQ(hub_->CurrentSceneController(), &controller);
     popup.OnClickBuy(row);
     // At once, without waiting for the purchase to complete.
     EXPECT_TRUE(hub_->GetShortTermMemory()->HasMemory<Menus::DoActionMainMenuMemory>());
     EXPECT_FALSE(Witch().Owned());
-    ServiceLocator::RegisterSceneController(nullptr);
 }
 
 }  // namespace
