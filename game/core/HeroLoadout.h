@@ -3,14 +3,21 @@
 // battle (from the profile, or an arena opponent's record); the hero keeps it in a `LoadoutSlot`,
 // which gives the battle these reads and the floors above the whole loadout.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "framework/stat/StatModType.h"
 #include "game/core/AssetHandles.h"
 #include "game/data/tables/GameEnums.h"
 
 namespace Framework {
+
+// One socketed rune's stat affix on one worn item: its stat, its modifier's value and type.
+using RuneStatVisitor =
+    std::function<void(std::string_view statName, float value, Tallowpine::Stat::StatModType type)>;
 
 class IHeroLoadout {
 public:
@@ -26,6 +33,9 @@ public:
     // An active skill's id by its id text, its icon by its id; none without that skill.
     virtual std::optional<int> ActiveSkillId(const std::string& id) const = 0;
     virtual std::optional<ImageHandle> ActiveSkillIcon(int skillId) const = 0;
+    // Each socketed rune whose affix for its item is a stat affix, item by item in list order and
+    // socket by socket.
+    virtual void VisitRuneStats(const RuneStatVisitor& visit) const = 0;
 };
 
 // The loadout as the hero holds it: the whole `T` for the floors that know it, its reads for the

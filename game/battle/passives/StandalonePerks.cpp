@@ -33,11 +33,6 @@ using Passive::Subscription;
 constexpr double kSerialKillerPeriod = 0.3;
 constexpr int kCritRateCheckFrames = 30;
 
-HeroRuneAffixReader& InstalledRuneReader() {
-    static HeroRuneAffixReader reader = nullptr;  // code, installed once by the profile
-    return reader;
-}
-
 template <class T>
 void StandaloneModifierField(Host::TypeBuilder<T>& t, const char* name, Tallowpine::Stat::OwnModifierPtr T::*member) {
     t.Field(
@@ -62,9 +57,6 @@ bool IsMonsterOfRarity(const Actor& actor, std::initializer_list<MonsterRarity> 
 
 // ---- RuneMaster
 
-void RuneMaster::SetRuneAffixReader(HeroRuneAffixReader reader) { InstalledRuneReader() = reader; }
-HeroRuneAffixReader RuneMaster::RuneAffixReader() { return InstalledRuneReader(); }
-
 void RuneMaster::Initialize(Actor& owner) {
     OwnedPassive::Initialize(owner);
     _buffModifiers.clear();
@@ -73,10 +65,12 @@ void RuneMaster::Initialize(Actor& owner) {
 void RuneMaster::Apply() {
     _buffModifiers.clear();
     auto* hero = dynamic_cast<Character::PlayerActor*>(Owner());
-    if (hero == nullptr || InstalledRuneReader() == nullptr) return;
-    InstalledRuneReader()(*hero, [this](std::string_view statName, float value, Passive::StatModType type) {
+    const IHeroLoadout* loadout = hero ? hero->Loadout() : nullptr;
+    if (loadout == nullptr) return;
+    loadout->VisitRuneStats([this](std::string_view statName, float value, Passive::StatModType type) {
         auto it = _buffModifiers.find(statName);
-        if (it == _buffModifiers.end()) it = _buffModifiers.emplace(std::string(statName), std::vector<StatModifierPtr>{}).first;
+        if (it == _buffModifiers.end())
+            it = _buffModifiers.emplace(std::string(statName), std::vector<StatModifierPtr>{}).first;
         it->second.push_back(std::make_shared<Tallowpine::Stat::StatModifier>(value * _buffPercentage, type, this));
     });
     for (const auto& [stat, modifiers] : _buffModifiers)

@@ -24,23 +24,15 @@ class BaseStatus;
 
 namespace Framework {
 
-
-// One socketed rune's stat affix on one equipped item: its stat, its modifier's value and type.
-using RuneStatVisitor = std::function<void(std::string_view statName, float value, Passive::StatModType type)>;
-// Walks the hero's loadout, item by item in list order and socket by socket, calling the visitor
-// for each rune whose affix for that item is a stat affix. The profile, which owns the loadout,
-// installs it at start-up (its floor is above the perks').
-using HeroRuneAffixReader = void (*)(const Character::PlayerActor& hero, const RuneStatVisitor& visit);
-
 // Every socketed rune stat raised by a share of itself, with the rune's own modifier type.
 class RuneMaster : public Passive::OwnedPassive {
 public:
     void Initialize(Character::Actor& owner) override;
     void Apply() override;
     void Remove() override;
-    void SetUpgradeValues(std::span<const float> values) override { _buffPercentage = Passive::UpgradeShare(values); }
-    static void SetRuneAffixReader(HeroRuneAffixReader reader);
-    static HeroRuneAffixReader RuneAffixReader();
+    void SetUpgradeValues(std::span<const float> values) override {
+        _buffPercentage = Passive::UpgradeShare(values);
+    }
     static void DeclareFields(Host::TypeBuilder<RuneMaster>& t);
 
 private:

@@ -3,11 +3,14 @@
 
 #include <algorithm>
 
+#include "game/features/items/Affixes.h"
+#include "game/features/items/EquipableItem.h"
+#include "game/features/items/Runes.h"
+#include "game/features/items/ui/IconDatabase.h"
+#include "game/features/profile/PlayerData.h"
 #include "game/features/progression/ChargeMastery.h"
 #include "game/features/progression/Pets.h"
 #include "game/features/progression/WeaponMastery.h"
-#include "game/features/profile/PlayerData.h"
-#include "game/features/items/ui/IconDatabase.h"
 
 namespace Framework {
 
@@ -120,6 +123,21 @@ void PlayerGameplayData::ApplyPet(PlayerGameplayData& data, const Progression::P
                pet->Item());
     data.AddPetData(record);
     data.EquippedPetData = std::move(record);
+}
+
+// What the rune perk reads of the loadout: the stat affix each socketed rune gives its item.
+void PlayerGameplayData::VisitRuneStats(const RuneStatVisitor& visit) const {
+    for (const auto& item : _equipments) {
+        if (!item) continue;
+        for (const auto& socket : item->Sockets()) {
+            const auto* rune =
+                socket ? dynamic_cast<const Items::RuneEffect*>(socket->Socketable().get()) : nullptr;
+            if (rune == nullptr) continue;
+            const auto affix = rune->GetAffix(*item);
+            if (const auto* stat = dynamic_cast<const Items::StatAffix*>(affix.get()))
+                visit(stat->StatName(), stat->Value(), stat->ModifierType());
+        }
+    }
 }
 
 }  // namespace Framework

@@ -70,6 +70,7 @@ public:
     std::optional<ImageHandle> SkillIconInSlot(Data::SkillSlotType slot) const override;
     std::optional<int> ActiveSkillId(const std::string& id) const override;
     std::optional<ImageHandle> ActiveSkillIcon(int skillId) const override;
+    void VisitRuneStats(const RuneStatVisitor& visit) const override;
 
     std::optional<Pet> EquippedPetData;
     ImageHandle Avatar;  // the avatar's sprite key in the icon database
