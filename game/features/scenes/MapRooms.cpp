@@ -32,8 +32,8 @@ void MapRooms::Awake() {
     // solid floor would hold a falling actor a contact skin above the line, and would stop bullets.
     Host::Physics::Physics2D::SetLayerCollisionMask(Data::Layers::Ground_Int,
                                                     Host::Physics::LayerBit(Data::Layers::Loot_Int));
-    // Drops lie side by side: piled up they knocked each other out of the hero's reach, and a pile
-    // kept hundreds of contacts awake that no one hears.
+    // Drops pass through each other: thrown from one point they shoved each other off their launch
+    // arcs and piled up, and a pile kept hundreds of contacts awake that no one hears.
     Host::Physics::Physics2D::IgnoreLayerCollision(Data::Layers::Loot_Int, Data::Layers::Loot_Int, true);
 }
 
