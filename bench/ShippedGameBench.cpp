@@ -1,7 +1,7 @@
 // The game as it ships, on the built-in data and a fresh save (in memory):
 //  - the whole --play run (seed 7: boot, tutorial, menu, stage 1-1, back to the menu, close): its
-//    game time against the wall time it takes, microseconds a frame, and where a frame's time goes
-//    by engine phase, timed from the engine's phase hooks;
+//    game time against the wall time it takes, microseconds a frame, where a frame's time goes by
+//    engine phase, timed from the engine's phase hooks, and the tutorial's share;
 //  - stage 1-1 of that run alone (the real hub, the real hero under its auto-fight booster, the
 //    drops with their bodies): the same figures, and the allocations of its frames;
 //  - one frame of stage 1-1 with N of its monsters under their brains beside the hero (10, 50 and
@@ -147,7 +147,7 @@ struct Span {
 struct PlayFigures {
     bool ok = false;
     std::string failure;
-    Span whole, stage;
+    Span whole, stage, tutorial;
     std::array<double, 6> phaseSeconds{};
     std::size_t stageFrames = 0, stageAllocations = 0, stageAllocatingFrames = 0;
 };
@@ -158,12 +158,19 @@ PlayFigures PlayOnce() {
     ShippedProcess process;
     PhaseClock phases;
     FrameAllocations allocations;
-    Clock::time_point stageStart;
-    double stageGameStart = 0.0;
-    std::int64_t stageFrameStart = 0;
+    Clock::time_point stageStart, tutorialStart;
+    double stageGameStart = 0.0, tutorialGameStart = 0.0;
+    std::int64_t stageFrameStart = 0, tutorialFrameStart = -1;
     const Clock::time_point start = Clock::now();
     const PlayRun run = PlayThrough(kSeed, kPlayFrames, [&](const PlayStep& step) {
-        if (step.text == "stage 1-1 entered") {
+        if (step.text == "tutorial entered") {
+            tutorialStart = Clock::now();
+            tutorialGameStart = Host::Time::time();
+            tutorialFrameStart = step.frame;
+        } else if (step.text == "menu entered" && tutorialFrameStart >= 0 && figures.tutorial.frames == 0) {
+            figures.tutorial = {std::chrono::duration<double>(Clock::now() - tutorialStart).count(),
+                                Host::Time::time() - tutorialGameStart, step.frame - tutorialFrameStart};
+        } else if (step.text == "stage 1-1 entered") {
             stageStart = Clock::now();
             stageGameStart = Host::Time::time();
             stageFrameStart = step.frame;
@@ -197,6 +204,7 @@ void RunPlays(benchmark::State& state, Report report) {
         }
         sum.whole.Add(one.whole);
         sum.stage.Add(one.stage);
+        sum.tutorial.Add(one.tutorial);
         for (std::size_t i = 0; i < sum.phaseSeconds.size(); ++i) sum.phaseSeconds[i] += one.phaseSeconds[i];
         sum.stageFrames += one.stageFrames;
         sum.stageAllocations += one.stageAllocations;
@@ -212,6 +220,10 @@ void BM_ShippedPlayWhole(benchmark::State& state) {
         for (double seconds : sum.phaseSeconds) phased += seconds;
         for (std::size_t i = 0; i < sum.phaseSeconds.size(); ++i)
             s.counters[PhaseClock::kNames[i]] = phased > 0.0 ? 100.0 * sum.phaseSeconds[i] / phased : 0.0;
+        // The tutorial, from its entry to the menu: the first run's longest scene.
+        s.counters["%tutorial"] = sum.whole.wall > 0.0 ? 100.0 * sum.tutorial.wall / sum.whole.wall : 0.0;
+        s.counters["tutorial_game_per_wall"] =
+            sum.tutorial.wall > 0.0 ? sum.tutorial.game / sum.tutorial.wall : 0.0;
     });
 }
 BENCHMARK(BM_ShippedPlayWhole)->Iterations(3)->Unit(benchmark::kMillisecond);

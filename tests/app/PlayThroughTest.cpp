@@ -157,11 +157,13 @@ TEST_F(PlayThroughTest, AFirstRunWinsOneOneTheNextLoadsItAndAFreshFolderRepeatsT
     fs::remove_all(saves);
 }
 
-// Where the battle's bodies are when a step is noted: the dynamic ones below the floor, and the
-// drops lying on it (on the loot layer, within a drop's height of the ground line).
+// Where the battle's bodies are when a step is noted: the dynamic ones below the floor, the drops
+// lying on it (on the loot layer, within a drop's height of the ground line), and the drops at rest
+// higher up (on top of other drops).
 struct BodiesSeen {
     int below = 0;
     int lying = 0;
+    int stacked = 0;
     float lowest = 0.f;
 };
 
@@ -172,13 +174,16 @@ BodiesSeen LookAtBodies() {
         const float y = body->position().y;
         seen.lowest = std::min(seen.lowest, y);
         if (y < -0.1f) ++seen.below;
-        if (body->gameObject().layer() == Framework::Items::kLootLayer && y >= 0.f && y < 0.5f) ++seen.lying;
+        if (body->gameObject().layer() != Framework::Items::kLootLayer) continue;
+        if (y >= 0.f && y < 0.5f) ++seen.lying;
+        if (y >= 0.25f && body->velocity().magnitude() < 0.05f) ++seen.stacked;
     }
     return seen;
 }
 
-// The drops thrown in the tutorial's battle and in 1-1 land on the room's floor and lie there (none
-// falls out of the world); 1-1's loot pull still brings them all to the hero.
+// The drops thrown in the tutorial's battle and in 1-1 land on the room's floor and lie there side by
+// side (none falls out of the world, none rests on another); 1-1's loot pull still brings them all to
+// the hero.
 TEST_F(PlayThroughTest, TheBattlesDropsLandOnTheFloorAndTheStagesPullCollectsThem) {
     const fs::path saves = fs::temp_directory_path() /
                            ("rpg_drops_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
@@ -200,6 +205,7 @@ TEST_F(PlayThroughTest, TheBattlesDropsLandOnTheFloorAndTheStagesPullCollectsThe
     ASSERT_TRUE(tutorial && stage);
     EXPECT_EQ(tutorial->below, 0) << "lowest at y " << tutorial->lowest;
     EXPECT_GT(tutorial->lying, 0);
+    EXPECT_EQ(tutorial->stacked, 0);
     EXPECT_EQ(stage->below, 0) << "lowest at y " << stage->lowest;
     EXPECT_EQ(dropsLeft, 0);
 }

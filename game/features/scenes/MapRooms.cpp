@@ -32,6 +32,9 @@ void MapRooms::Awake() {
     // solid floor would hold a falling actor a contact skin above the line, and would stop bullets.
     Host::Physics::Physics2D::SetLayerCollisionMask(Data::Layers::Ground_Int,
                                                     Host::Physics::LayerBit(Data::Layers::Loot_Int));
+    // Drops pass through each other: thrown from one point they shoved each other off their launch
+    // arcs and piled up, and a pile kept hundreds of contacts awake that no one hears.
+    Host::Physics::Physics2D::IgnoreLayerCollision(Data::Layers::Loot_Int, Data::Layers::Loot_Int, true);
 }
 
 void MapRooms::DeclareFields(Host::TypeBuilder<MapRooms>& builder) {

@@ -246,6 +246,10 @@ World2D::World2D() {
     // (each pair of swapped buffers would otherwise grow twice).
     previous_.reserve(256);
     current_.reserve(256);
+    touching_.reserve(256);
+    own_.reserve(32);
+    ownSorted_.reserve(32);
+    lastOwnKeys_.reserve(32);
     events_.reserve(512);
     delivering_.reserve(576);
     pendingExits_.reserve(64);
@@ -284,6 +288,11 @@ void World2D::Reset() {
     dirty_.clear();
     previous_.clear();
     current_.clear();
+    own_.clear();
+    ownSorted_.clear();
+    lastOwnKeys_.clear();
+    touching_.clear();
+    pairsChanged_ = true;
     events_.clear();
     pendingExits_.clear();
     delivering_.clear();
@@ -441,6 +450,7 @@ void World2D::RemoveCollider(Collider2D& collider, bool sendExits) {
         QueueExits(record);
     } else {
         std::erase_if(previous_, [&record](const Pair& p) { return p.a == &record || p.b == &record; });
+        pairsChanged_ = true;
     }
     Detach(record);
     std::erase(colliders_, &record);
@@ -671,18 +681,6 @@ bool World2D::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
 
 // ---- contacts ----
 
-void World2D::BeginContact(b2Contact* contact) {
-    if (contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor()) return;
-    const FixtureData* da = DataOf(contact->GetFixtureA());
-    const FixtureData* db = DataOf(contact->GetFixtureB());
-    if (!da || !db || da->record == db->record) return;
-    const bool swapped = da->record->serial > db->record->serial;
-    const ColliderRecord* a = swapped ? db->record : da->record;
-    const ColliderRecord* b = swapped ? da->record : db->record;
-    const b2Vec2 v = b->body->body->GetLinearVelocity() - a->body->body->GetLinearVelocity();
-    beginVelocities_.emplace_back((std::uint64_t{a->serial} << 32) | b->serial, V2(v));
-}
-
 Side World2D::SideOf(const ColliderRecord& record) const {
     Side side;
     Collider2D* c = record.collider;
@@ -710,6 +708,7 @@ void World2D::QueueExits(ColliderRecord& record) {
                 EventOf(p.trigger ? EventKind::TriggerExit : EventKind::CollisionExit, p));
     }
     std::erase_if(previous_, [&record](const Pair& p) { return p.a == &record || p.b == &record; });
+    pairsChanged_ = true;
 }
 
 // Point, normal and meeting velocity of a solid pair, from its Box2D contact.
@@ -730,25 +729,33 @@ void World2D::Describe(Pair& pair) {
 namespace {
 Pair MakePair(ColliderRecord* x, ColliderRecord* y, bool trigger) {
     if (x->serial > y->serial) std::swap(x, y);
-    return Pair{(std::uint64_t{x->serial} << 32) | y->serial, x, y, trigger, nullptr, {}, {}, {}};
+    return Pair{(std::uint64_t{x->serial} << 32) | y->serial, x, y, trigger, nullptr, {}, {}, {}, 0, true};
 }
+
+}  // namespace
 
 // Whether a trigger event of this side reaches anyone now (its object's and its body's listeners):
 // a pile of drops keeps hundreds of trigger pairs that no listener hears, and a step would build
-// and deliver a stay for each of them.
-bool HasTriggerListeners(const ColliderRecord& record) {
+// and deliver a stay for each of them. A collider in a pile is in many pairs: it is asked once a
+// collection (no listener joins or leaves while the pairs are collected).
+bool World2D::HeardAsTrigger(ColliderRecord& record) const {
+    if (record.heardCollection == collections_) return record.heard;
+    record.heardCollection = collections_;
+    record.heard = false;
     for (const Handle<GameObject>* target : {&record.side.object, &record.side.bodyObject}) {
-        if (const GameObject* go = target->get(); go && go->HasListeners<ITriggerListener2D>()) return true;
+        if (const GameObject* go = target->get(); go && go->HasListeners<ITriggerListener2D>()) {
+            record.heard = true;
+            break;
+        }
     }
-    return false;
+    return record.heard;
 }
-}  // namespace
 
 // Box2D never pairs two bodies that are not dynamic: triggers on kinematic and static bodies look
 // for those themselves (two static sides never touch). Run before the step, on the positions
 // Box2D's own contacts are updated from, so every trigger answers for the same moment.
 void World2D::FindOwnTriggers() {
-    current_.clear();
+    own_.clear();
     for (ColliderRecord* t : colliders_) {
         if (!t->collider->isTrigger() || !t->body) continue;
         const b2BodyType tType = t->body->body->GetType();
@@ -771,7 +778,7 @@ void World2D::FindOwnTriggers() {
                     for (int oc = 0; oc < other->GetShape()->GetChildCount(); ++oc) {
                         if (ShapesOverlap(f->GetShape(), child, f->GetBody()->GetTransform(),
                                           other->GetShape(), oc, other->GetBody()->GetTransform())) {
-                            current_.push_back(MakePair(t, o, true));
+                            own_.push_back(MakePair(t, o, true));
                             return;
                         }
                     }
@@ -781,9 +788,97 @@ void World2D::FindOwnTriggers() {
     }
 }
 
+void World2D::BeginContact(b2Contact* contact) {
+    Touch(contact, true);
+    if (contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor()) return;
+    const FixtureData* da = DataOf(contact->GetFixtureA());
+    const FixtureData* db = DataOf(contact->GetFixtureB());
+    if (!da || !db || da->record == db->record) return;
+    const bool swapped = da->record->serial > db->record->serial;
+    const ColliderRecord* a = swapped ? db->record : da->record;
+    const ColliderRecord* b = swapped ? da->record : db->record;
+    const b2Vec2 v = b->body->body->GetLinearVelocity() - a->body->body->GetLinearVelocity();
+    beginVelocities_.emplace_back((std::uint64_t{a->serial} << 32) | b->serial, V2(v));
+}
+
+void World2D::EndContact(b2Contact* contact) {
+    Touch(contact, false);
+}
+
+// Box2D says when a contact starts or stops touching, in the step or when a fixture or body goes:
+// the touching pairs stay sorted by key without a walk over every contact each step.
+void World2D::Touch(b2Contact* contact, bool begins) {
+    b2Fixture* fa = contact->GetFixtureA();
+    b2Fixture* fb = contact->GetFixtureB();
+    const FixtureData* da = DataOf(fa);
+    const FixtureData* db = DataOf(fb);
+    if (!da || !db || da->record == db->record) return;
+    pairsChanged_ = true;
+    const Pair made = MakePair(da->record, db->record, fa->IsSensor() || fb->IsSensor());
+    const auto at = std::lower_bound(touching_.begin(), touching_.end(), made.key,
+                                     [](const Pair& p, std::uint64_t key) { return p.key < key; });
+    const bool found = at != touching_.end() && at->key == made.key;
+    if (begins) {
+        if (found) {
+            ++at->contacts;
+            return;
+        }
+        Pair& added = *touching_.insert(at, made);
+        added.contact = contact;
+        added.contacts = 1;
+        return;
+    }
+    if (!found) return;
+    if (--at->contacts == 0) {
+        touching_.erase(at);
+    } else if (at->contact == contact) {
+        at->knownContact = false;
+    }
+}
+
 void World2D::CollectPairs() {
-    // Box2D keeps a contact for every pair with a dynamic body whose boxes meet, and updates
-    // whether it touches at the start of each step (for triggers too).
+    ++collections_;
+    ownSorted_.assign(own_.begin(), own_.end());
+    std::sort(ownSorted_.begin(), ownSorted_.end(),
+              [](const Pair& x, const Pair& y) { return x.key < y.key; });
+    ownSorted_.erase(std::unique(ownSorted_.begin(), ownSorted_.end(),
+                                 [](const Pair& x, const Pair& y) { return x.key == y.key; }),
+                     ownSorted_.end());
+    const bool ownSame =
+        std::equal(ownSorted_.begin(), ownSorted_.end(), lastOwnKeys_.begin(), lastOwnKeys_.end(),
+                   [](const Pair& p, std::uint64_t key) { return p.key == key; });
+    if (!ownSame) {
+        lastOwnKeys_.clear();
+        for (const Pair& p : ownSorted_) lastOwnKeys_.push_back(p.key);
+    }
+    if (!pairsChanged_ && ownSame) {
+        // Nothing began or ended: every pair stays, and only heard trigger stays are sent.
+        for (const Pair& p : previous_) {
+            if (p.trigger && (HeardAsTrigger(*p.a) || HeardAsTrigger(*p.b)))
+                events_.push_back(EventOf(EventKind::TriggerStay, p));
+        }
+    } else {
+        // Both sources are sorted by key and never share one (Box2D pairs only with a dynamic body,
+        // the own pass only without).
+        current_.clear();
+        std::merge(ownSorted_.begin(), ownSorted_.end(), touching_.begin(), touching_.end(),
+                   std::back_inserter(current_), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+        const std::size_t eventsBefore = events_.size();
+        if (!MergeWithPrevious(false)) {
+            events_.resize(eventsBefore);
+            WalkContacts();
+            MergeWithPrevious(true);
+        }
+        previous_.swap(current_);
+    }
+    pairsChanged_ = false;
+    beginVelocities_.clear();
+}
+
+// The pairs as a walk over Box2D's contacts finds them: for a solid pair that begins through
+// several contacts at once, which one describes it is the one the sort keeps.
+void World2D::WalkContacts() {
+    current_.assign(own_.begin(), own_.end());
     for (b2Contact* contact = world_->GetContactList(); contact; contact = contact->GetNext()) {
         if (!contact->IsTouching() || !contact->IsEnabled()) continue;
         b2Fixture* fa = contact->GetFixtureA();
@@ -803,8 +898,15 @@ void World2D::CollectPairs() {
     current_.erase(std::unique(current_.begin(), current_.end(),
                                [](const Pair& x, const Pair& y) { return x.key == y.key; }),
                    current_.end());
+}
 
-    // Both lists are sorted by key: one merge gives enters, stays and exits in key order.
+// Both lists are sorted by key: one merge gives enters, stays and exits in key order. False, with
+// the events half queued, when a solid pair begins through a contact the callbacks cannot name
+// (not `walked`).
+bool World2D::MergeWithPrevious(bool walked) {
+    const auto describable = [walked](const Pair& p) {
+        return walked || (p.contacts == 1 && p.knownContact);
+    };
     std::size_t i = 0, j = 0;
     while (i < previous_.size() || j < current_.size()) {
         if (j == current_.size() || (i < previous_.size() && previous_[i].key < current_[j].key)) {
@@ -812,19 +914,25 @@ void World2D::CollectPairs() {
             events_.push_back(EventOf(p.trigger ? EventKind::TriggerExit : EventKind::CollisionExit, p));
         } else if (i == previous_.size() || current_[j].key < previous_[i].key) {
             Pair& p = current_[j++];
-            if (!p.trigger) Describe(p);
+            if (!p.trigger) {
+                if (!describable(p)) return false;
+                Describe(p);
+            }
             events_.push_back(EventOf(p.trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, p));
         } else {
             const Pair& was = previous_[i++];
             Pair& now = current_[j++];
             if (was.trigger != now.trigger) {
-                if (!now.trigger) Describe(now);
+                if (!now.trigger) {
+                    if (!describable(now)) return false;
+                    Describe(now);
+                }
                 events_.push_back(
                     EventOf(was.trigger ? EventKind::TriggerExit : EventKind::CollisionExit, was));
                 events_.push_back(
                     EventOf(now.trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, now));
             } else if (now.trigger) {
-                if (HasTriggerListeners(*now.a) || HasTriggerListeners(*now.b))
+                if (HeardAsTrigger(*now.a) || HeardAsTrigger(*now.b))
                     events_.push_back(EventOf(EventKind::TriggerStay, now));
             } else {
                 // The exit reports where they met.
@@ -834,8 +942,7 @@ void World2D::CollectPairs() {
             }
         }
     }
-    previous_.swap(current_);
-    beginVelocities_.clear();
+    return true;
 }
 
 void World2D::Deliver() {

@@ -72,6 +72,8 @@ struct ColliderRecord {
     int tagId = 0;
     std::uint32_t identityStamp = 0;  // its object's identity count when layer and tag were read
     Side side;  // refreshed when it attaches and when its layer or tag change
+    std::uint64_t heardCollection = 0;  // the contact collection that last asked for its listeners
+    bool heard = false;
     bool registered = false;
     bool dirty = false;
 };
@@ -112,10 +114,15 @@ struct Pair {
     ColliderRecord* a;  // the lower serial
     ColliderRecord* b;
     bool trigger;
-    b2Contact* contact;  // solid pairs during the step that found them; never read later
+    b2Contact* contact;  // a solid pair's contact that describes it as it begins
     Vector2 point;
     Vector2 normal;
     Vector2 relativeVelocity;
+    // Kept from Box2D's begin and end callbacks: the touching contacts between the two (colliders
+    // of several fixtures, such as capsules, touch through several at once), and whether `contact`
+    // is still one of them.
+    int contacts = 0;
+    bool knownContact = true;
 };
 
 // A query candidate: the collider and its ordering distance.
@@ -158,8 +165,10 @@ public:
                    std::span<RaycastHit2D> results, LayerMask mask);
 
     bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override;
-    // Keeps the velocities of a contact as it begins, before the solver has answered it.
+    // Keep the touching pairs, and the velocities of a solid contact as it begins, before the solver
+    // has answered it.
     void BeginContact(b2Contact* contact) override;
+    void EndContact(b2Contact* contact) override;
     bool LayersCollide(int a, int b) const { return (matrix_[a] & LayerBit(b)) != 0; }
     void SetLayerMask(int layer, LayerMask mask);
     LayerMask LayerMaskOf(int layer) const { return matrix_[layer]; }
@@ -194,6 +203,10 @@ private:
     void WriteBack(BodyRecord& record);
     void FindOwnTriggers();
     void CollectPairs();
+    void WalkContacts();
+    bool MergeWithPrevious(bool walked);
+    void Touch(b2Contact* contact, bool begins);
+    bool HeardAsTrigger(ColliderRecord& record) const;
     void Describe(Pair& pair);
     void QueueExits(ColliderRecord& record);
     Side SideOf(const ColliderRecord& record) const;
@@ -209,6 +222,12 @@ private:
     std::vector<ColliderRecord*> dirty_;
     std::vector<Pair> previous_;
     std::vector<Pair> current_;
+    std::vector<Pair> own_;        // the own triggers' pairs of this step, as found
+    std::vector<Pair> ownSorted_;  // the same by key, once each
+    std::vector<std::uint64_t> lastOwnKeys_;
+    std::vector<Pair> touching_;     // Box2D's touching pairs by key, kept from its callbacks
+    bool pairsChanged_ = true;       // a pair began, ended or was dropped since the last collection
+    std::uint64_t collections_ = 0;  // never reset: records outlive a reset's step count
     std::vector<ContactEvent> events_;
     std::vector<ContactEvent> pendingExits_;
     std::vector<ContactEvent> delivering_;

@@ -322,6 +322,42 @@ Strings RunScene() {
     return out;
 }
 
+// A collider of several shapes touches another through several contacts at once, and they begin and
+// end one by one: the two colliders enter once, stay silent while any contact still touches, and exit
+// once. A shape rebuilt under a resting body is no exit either.
+TEST_F(ContactTest, CollidersOfSeveralShapesTouchAsOnePair) {
+    GameObject& floor = Make("Floor", {0.f, 0.f});
+    floor.AddComponent<EdgeCollider2D>().SetPoints({{-6.f, 0.f}, {0.f, 0.f}, {6.f, 0.f}});
+    floor.AddComponent<ContactRecorder>();
+    GameObject& log = Make("Log", {-3.f, 0.6f});
+    auto& capsule = log.AddComponent<CapsuleCollider2D>();
+    capsule.SetSize({2.f, 0.5f});
+    capsule.SetDirection(CapsuleDirection2D::Horizontal);
+    Rigidbody2D& rb = Body(log);
+    rb.SetFreezeRotation(true);
+    struct Hit : Behaviour, ICollisionListener2D {
+        Contact2D first;
+        void OnCollisionEnter2D(const Contact2D& c) override { first = c; }
+    };
+    const auto& hit = log.AddComponent<Hit>();
+    for (int i = 0; i < 60 && Log().empty(); ++i) Steps();
+    // It lands flat: its two ends and its middle meet the floor in the same step.
+    EXPECT_EQ(TakeLog(), (Strings{"Floor:CollisionEnter:Log"}));
+    EXPECT_NEAR(hit.first.point.y, 0.f, 0.05f);
+    EXPECT_NEAR(hit.first.normal.y, -1.f, 1e-3f);
+    Steps(20);
+    // Sliding over the joint between the floor's two segments.
+    rb.SetVelocity({8.f, 0.f});
+    for (int i = 0; i < 120 && log.transform().position().x < 3.f; ++i) Steps();
+    EXPECT_GT(log.transform().position().x, 3.f);
+    floor.GetComponent<EdgeCollider2D>()->SetPoints({{-8.f, 0.f}, {0.f, 0.f}, {8.f, 0.f}});
+    Steps(3);
+    EXPECT_TRUE(TakeLog().empty());
+    rb.SetVelocity({0.f, 20.f});
+    Steps(3);
+    EXPECT_EQ(TakeLog(), (Strings{"Floor:CollisionExit:Log"}));
+}
+
 TEST_F(ContactTest, ASecondRunRepeatsPositionsAndContactOrder) {
     const Strings first = RunScene();
     const Strings second = RunScene();
