@@ -104,14 +104,18 @@ void FloatingText::Despawn() {
 namespace {
 
 // Many monsters hitting at once would grow a text pool by a copy on most hits: once all but a
-// quarter of its copies are out, the pool doubles, so a fight grows it a few times, ahead of its
-// peaks, and the spare copies wait idle, unseen.
+// quarter of its copies are out, the pool doubles (by kLargestGrowth copies at most, so a burst
+// makes few more than it needs), so a fight grows it a few times, ahead of its peaks, and the
+// spare copies wait idle, unseen.
+constexpr int kLargestGrowth = 16;
+
 void GrowAhead(Host::GameObject& prefab) {
     const Tallowpine::Pooling::PoolManager* manager = Tallowpine::Pooling::PoolManager::Instance();
     const Tallowpine::Pooling::GameObjectPool* pool = manager ? manager->PoolOf(prefab) : nullptr;
     if (!pool || 4 * (pool->Count() - pool->CountUsedItems()) > pool->Count()) return;
     // The manager shows its pools read-only; adding copies is what its own spawns do to them.
-    const_cast<Tallowpine::Pooling::GameObjectPool*>(pool)->Warm(static_cast<int>(pool->Count()));
+    const int step = std::min(static_cast<int>(pool->Count()), kLargestGrowth);
+    const_cast<Tallowpine::Pooling::GameObjectPool*>(pool)->Warm(step);
 }
 
 }  // namespace
