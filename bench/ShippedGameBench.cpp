@@ -240,6 +240,9 @@ BENCHMARK(BM_ShippedStageOneOne)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 constexpr float kFieldFrame = 0.02f;  // one fixed step a frame, on both sides
 constexpr int kFieldWarmFrames = 120;
+// Before those: the crowd closes in on the hero, and the fight's damage texts reach their most at
+// once (about 50 s of game time with 50 monsters), so the measured frames are warm ones.
+constexpr int kFieldSettleFrames = 2400;
 
 // The frame the seeded run enters stage 1-1 on (the same every run).
 std::int64_t StageEntryFrame() {
@@ -252,8 +255,8 @@ std::int64_t StageEntryFrame() {
 }
 
 // The seeded run stopped just inside stage 1-1: its spawner held, N of its monsters spread over
-// the first room, hero and monsters too sturdy to fall; every body's place recorded frame by frame
-// while they fight.
+// the first room, hero and monsters too sturdy to fall; the fight settled, then every body's place
+// recorded frame by frame while they fight on.
 struct ShippedStageField {
     ShippedProcess process;
     Stages::AdventureSceneControllerGame* scene = nullptr;
@@ -286,6 +289,7 @@ struct ShippedStageField {
         }
         for (auto* body : Host::FindObjectsOfType<Host::Physics::Rigidbody2D>())
             if (body->gameObject().activeInHierarchy()) bodies.push_back(body);
+        for (int f = 0; f < kFieldSettleFrames; ++f) Host::Engine::Step(kFieldFrame);
         for (int f = 0; f < kFieldWarmFrames; ++f) {
             Host::Engine::Step(kFieldFrame);
             std::vector<Host::Vector2>& at = places.emplace_back();

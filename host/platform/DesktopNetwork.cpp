@@ -114,10 +114,6 @@ bool IsPlaceholderHost(std::string_view host) {
             EqualsIgnoringCase(host.substr(host.size() - kDomain.size()), kDomain));
 }
 
-std::shared_ptr<const EchoRequest> ConnectedEcho::Send(std::string_view) {
-    return std::make_shared<const EchoRequest>(EchoRequest{.done = true, .roundTripMilliseconds = 1});
-}
-
 TcpEcho::TcpEcho(ServerEndpoint endpoint, double timeoutSeconds)
     : endpoint_(std::move(endpoint)), timeoutSeconds_(timeoutSeconds) {}
 

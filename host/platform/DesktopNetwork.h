@@ -30,7 +30,12 @@ bool IsPlaceholderHost(std::string_view host);
 class ConnectedEcho : public IEcho {
 public:
     using Interface = IEcho;
-    std::shared_ptr<const EchoRequest> Send(std::string_view) override;
+    std::shared_ptr<const EchoRequest> Send(std::string_view) override { return _answered; }
+
+private:
+    // One settled answer for every echo: the periodic check allocates nothing.
+    std::shared_ptr<const EchoRequest> _answered =
+        std::make_shared<const EchoRequest>(EchoRequest{.done = true, .roundTripMilliseconds = 1});
 };
 
 // Each echo connects to the one endpoint, whatever address it is sent to (the resolver addresses

@@ -57,9 +57,12 @@ public:
 class OfflineEcho : public IEcho {
 public:
     using Interface = IEcho;
-    std::shared_ptr<const EchoRequest> Send(std::string_view) override {
-        return std::make_shared<const EchoRequest>(EchoRequest{.failed = true});
-    }
+    // One settled answer for every echo: the periodic check allocates nothing.
+    std::shared_ptr<const EchoRequest> Send(std::string_view) override { return _failed; }
+
+private:
+    std::shared_ptr<const EchoRequest> _failed =
+        std::make_shared<const EchoRequest>(EchoRequest{.failed = true});
 };
 
 }  // namespace Host::Platform

@@ -2,6 +2,8 @@
 
 #include "game/features/services/PlatformBuildSettings.h"
 
+#include <optional>
+
 namespace Framework {
 
 const std::string_view (&InternetChecker::Addresses())[2] { return PlatformBuildSettings::kConnectivityAddresses; }
@@ -22,9 +24,18 @@ void InternetChecker::MonitorInternetConnection() {
 
 // The token is a parameter, so every await of the loop ends it once cancelled: a cancelled loop
 // never touches the checker again (the destructor cancels before the checker goes).
+// The check runs in the loop's own frame, with no task of its own, so a check every few seconds
+// allocates nothing.
 Host::Task<> InternetChecker::Monitor(Host::CancellationToken token) {
+    PingProbe probe;
     for (;;) {
-        const bool online = co_await IsOnlineAsync(kPingTimeout);
+        bool online = false;
+        for (const std::string_view address : Addresses()) {
+            probe.Start(address, kPingTimeout);
+            std::optional<PingResult> result;
+            while (!(result = probe.Poll())) co_await Host::NextFrame();
+            if ((online = result->isSuccess)) break;
+        }
         token.ThrowIfCancellationRequested();
         SetConnected(online);
         co_await Host::DelayUnscaled(CheckInterval);

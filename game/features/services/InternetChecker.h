@@ -31,6 +31,7 @@ public:
     static constexpr float CheckInterval = 5.f;  // seconds of real time between checks
     static constexpr float kPingTimeout = 2.f;
 
+    // The ping serves IsOnlineAsync; the loop polls the platform's echo itself, allocating nothing.
     explicit InternetChecker(std::shared_ptr<IPing> ping = std::make_shared<Ping>()) : _ping(std::move(ping)) {}
     InternetChecker(const InternetChecker&) = delete;
     InternetChecker& operator=(const InternetChecker&) = delete;

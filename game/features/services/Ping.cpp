@@ -12,16 +12,27 @@ std::string PingResult::ToString() const {
     return nlohmann::ordered_json{{"isSuccess", isSuccess}, {"timeMilliseconds", timeMilliseconds}}.dump(2);
 }
 
+void PingProbe::Start(std::string_view address, float timeoutSeconds) {
+    namespace P = Host::Platform;
+    _echo = P::Get<P::IConnectivity>().IsReachable() ? P::Get<P::IEcho>().Send(address) : nullptr;
+    _start = Host::Time::unscaledTime();
+    _timeout = timeoutSeconds;
+}
+
+std::optional<PingResult> PingProbe::Poll() const {
+    if (!_echo) return PingResult{};
+    if (_echo->done) return PingResult{true, _echo->roundTripMilliseconds};
+    if (_echo->failed || Host::Time::unscaledTime() - _start >= _timeout) return PingResult{};
+    return std::nullopt;
+}
+
 // The token parameter makes every await of the routine observe it.
 Host::Task<PingResult> Ping::SendAsync(std::string address, float timeoutSeconds, Host::CancellationToken token) {
     (void)token;
-    namespace P = Host::Platform;
-    if (!P::Get<P::IConnectivity>().IsReachable()) co_return PingResult{};
-    const auto echo = P::Get<P::IEcho>().Send(address);
-    const double start = Host::Time::unscaledTime();
+    PingProbe probe;
+    probe.Start(address, timeoutSeconds);
     for (;;) {
-        if (echo->done) co_return PingResult{true, echo->roundTripMilliseconds};
-        if (echo->failed || Host::Time::unscaledTime() - start >= timeoutSeconds) co_return PingResult{};
+        if (const std::optional<PingResult> result = probe.Poll()) co_return *result;
         co_await Host::NextFrame();
     }
 }

@@ -101,6 +101,25 @@ void FloatingText::Despawn() {
 
 // ---- DamageTextSpawner
 
+namespace {
+
+// Many monsters hitting at once would grow a text pool by a copy on most hits: once all but a
+// quarter of its copies are out, the pool doubles (by kLargestGrowth copies at most, so a burst
+// makes few more than it needs), so a fight grows it a few times, ahead of its peaks, and the
+// spare copies wait idle, unseen.
+constexpr int kLargestGrowth = 16;
+
+void GrowAhead(Host::GameObject& prefab) {
+    const Tallowpine::Pooling::PoolManager* manager = Tallowpine::Pooling::PoolManager::Instance();
+    const Tallowpine::Pooling::GameObjectPool* pool = manager ? manager->PoolOf(prefab) : nullptr;
+    if (!pool || 4 * (pool->Count() - pool->CountUsedItems()) > pool->Count()) return;
+    // The manager shows its pools read-only; adding copies is what its own spawns do to them.
+    const int step = std::min(static_cast<int>(pool->Count()), kLargestGrowth);
+    const_cast<Tallowpine::Pooling::GameObjectPool*>(pool)->Warm(step);
+}
+
+}  // namespace
+
 void DamageTextSpawner::OnEnable() {
     _damageResult = Tallowpine::EventSystem::Subscription(
         Damage::Events::DamageResult, Damage::DamageResultCallback::Bind<&DamageTextSpawner::OnDamageResult>(*this));
@@ -134,6 +153,7 @@ Host::LifeHandle<FloatingText> DamageTextSpawner::Show(Host::GameObject* normal,
     // A kill leaves no health: the hit took all of it.
     const float health = defender.Health().CurrentHealth();
     text->Begin(health > 0.f ? shown / health : 1.f);
+    GrowAhead(*prefab);
     return spawned;
 }
 

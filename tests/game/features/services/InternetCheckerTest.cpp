@@ -23,6 +23,7 @@
 #include "host/templates/TemplateRegistry.h"
 #include "host/time/Time.h"
 #include "host/ui/Text.h"
+#include "tests/game/AllocationCount.h"
 #include "tests/support/LoopbackPort.h"
 
 namespace {
@@ -126,6 +127,31 @@ TEST_F(InternetCheckerTest, ACheckerThatDiesStopsItsLoop) {
     Seconds(InternetChecker::CheckInterval * 2);  // under ASan: no use after free
     EXPECT_TRUE(told.empty());
     EXPECT_EQ(echo->sent.size(), 1u);
+}
+
+// The check comes back every few seconds for as long as the game runs: after the first, the
+// checks cost no allocation, whether the answer comes at once or after frames of waiting.
+TEST_F(InternetCheckerTest, ChecksAfterTheFirstAllocateNothing) {
+    GAME_TEST_REQUIRE_ALLOCATION_COUNT();
+    P::Set<P::IEcho>(std::make_shared<P::ConnectedEcho>());
+    InternetChecker checker;
+    std::vector<bool> told;
+    told.reserve(4);
+    auto sub = checker.OnConnectionStatusChange.Subscribe([&](bool online) { told.push_back(online); });
+    checker.MonitorInternetConnection();
+    Seconds(0.1);
+    const long before = GameTest::AllocationCount();
+    Seconds(InternetChecker::CheckInterval * 3);
+    EXPECT_EQ(GameTest::AllocationCount() - before, 0);
+    EXPECT_EQ(told, std::vector<bool>{true});
+    EXPECT_TRUE(checker.Connected());
+
+    SetReachable(false);  // each check now fails at once, and says so once
+    Seconds(InternetChecker::CheckInterval + 0.1);
+    const long offline = GameTest::AllocationCount();
+    Seconds(InternetChecker::CheckInterval * 3);
+    EXPECT_EQ(GameTest::AllocationCount() - offline, 0);
+    EXPECT_EQ(told, (std::vector<bool>{true, false}));
 }
 
 TEST_F(InternetCheckerTest, TheOverlayHoldsTheTimeScaleCountsDotsOnRealTimeAndGivesTheScaleBack) {

@@ -9,6 +9,7 @@
 #include "host/core/Transform.h"
 #include "host/core/Scene.h"
 #include "host/ui/Text.h"
+#include "tests/game/AllocationCount.h"
 #include "tests/game/battle/combat/CombatFixture.h"
 
 namespace {
@@ -105,6 +106,43 @@ TEST_F(FloatingTextTest, DamageTextsPickTheirTemplateAndShowTheDamageRaisedToAWh
         EXPECT_EQ(text->TextMesh()->text(), c.shown);
     }
     EXPECT_EQ(spawner.Show(monster, HitResult::FailedResult()), nullptr);  // failed hits show nothing
+}
+
+// A crowd hitting at once: the pool doubles ahead of its peak, when all but a quarter of it is out,
+// instead of one copy a hit; the same burst again makes no copy, and once warm allocates nothing.
+TEST_F(FloatingTextTest, ABurstOfTextsGrowsThePoolInDoublingBatchesAheadOfItsPeak) {
+    Actor& monster = MakeActor("Monster", 1000);
+    auto& spawner = Host::GameObject::Create("Scene").AddComponent<DamageTextSpawner>();
+    Host::GameObject& normal = TextTemplate("Normal");
+    spawner._normalDamageText = &normal;
+    Tallowpine::Pooling::PoolFactory::WarmPool(normal, 3);
+    const auto& pool = *Tallowpine::Pooling::PoolManager::Instance()->PoolOf(normal);
+    std::vector<std::size_t> counts;
+    counts.reserve(10);
+    int missing = 0;
+    const auto burst = [&] {
+        counts.clear();
+        for (int i = 0; i < 10; ++i) {
+            if (!spawner.Show(monster, Hit(5))) ++missing;
+            counts.push_back(pool.Count());
+        }
+        Seconds(1.f);  // every text has faded and gone back
+    };
+    burst();
+    EXPECT_EQ(counts, (std::vector<std::size_t>{3, 3, 6, 6, 12, 12, 12, 12, 24, 24}));
+    EXPECT_EQ(pool.CountUsedItems(), 0u);
+
+    const std::vector<std::size_t> grown(10, 24);
+    burst();  // the tweens' own storage settles too
+    EXPECT_EQ(counts, grown);
+    const long before = GameTest::AllocationCount();
+    burst();
+    const long allocated = GameTest::AllocationCount() - before;
+    EXPECT_EQ(counts, grown);
+    EXPECT_EQ(missing, 0);
+    if (GameTest::CanCountAllocations()) {
+        EXPECT_EQ(allocated, 0);
+    }
 }
 
 TEST_F(FloatingTextTest, TheComboCounterShowsAtOneHidesBelowAndUpdatesOnlyOnChange) {
