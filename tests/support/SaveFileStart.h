@@ -23,6 +23,10 @@ namespace Framework {
 namespace Quests {
 class BaseStatisticTracker;
 }
+namespace Save {
+class IGameSaver;
+class IGameLoader;
+}
 
 class SaveFileStart {
 public:
@@ -50,6 +54,8 @@ private:
     int marketSlots_ = 0;
     std::vector<std::pair<std::shared_ptr<Quests::BaseStatisticTracker>, std::string>>
         statistics_;  // saved values
+    // Every version's saver and loader, built once for all the starts' managers.
+    std::vector<std::pair<std::shared_ptr<Save::IGameSaver>, std::shared_ptr<Save::IGameLoader>>> versions_;
 };
 
 }  // namespace Framework
