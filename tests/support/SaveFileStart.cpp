@@ -48,7 +48,8 @@ Save::ConvertibleSaveManager& Manager(GameSceneManager& hub) {
 class VersionPairs final : public Save::ConvertibleSaveManager {
 public:
     using ConvertibleSaveManager::ConvertibleSaveManager;
-    void AddSaveLoadStrategy(std::shared_ptr<Save::IGameSaver> saver, std::shared_ptr<Save::IGameLoader> loader) override {
+    void AddSaveLoadStrategy(std::shared_ptr<Save::IGameSaver> saver,
+                             std::shared_ptr<Save::IGameLoader> loader) override {
         pairs.emplace_back(std::move(saver), std::move(loader));
     }
     std::vector<std::pair<std::shared_ptr<Save::IGameSaver>, std::shared_ptr<Save::IGameLoader>>> pairs;

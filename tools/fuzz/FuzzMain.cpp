@@ -90,7 +90,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 // thirty: unwinding and storing them at every allocation was a tenth of a save-file run), and a
 // use after free is caught while 32 MB of later frees have not reused the block (not 256 MB:
 // fresh pages for every allocation cost another tenth). ASAN_OPTIONS still overrides both.
-extern "C" const char* __asan_default_options() { return "malloc_context_size=5:quarantine_size_mb=32"; }
+extern "C" const char* __asan_default_options() {
+    return "malloc_context_size=5:quarantine_size_mb=32";
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     return Fuzz::chosen(data, size);

@@ -18,7 +18,9 @@ constexpr std::uint64_t kEachByte = 0x0101010101010101u;
 constexpr std::uint64_t kHighBits = 0x8080808080808080u;
 
 // A byte of `word` is zero (exact for "any byte").
-constexpr std::uint64_t AnyZeroByte(std::uint64_t word) { return (word - kEachByte) & ~word & kHighBits; }
+constexpr std::uint64_t AnyZeroByte(std::uint64_t word) {
+    return (word - kEachByte) & ~word & kHighBits;
+}
 
 // Printable ASCII without quote or backslash, eight bytes at a time: a save is mostly keys and
 // short texts, and testing each byte against five bounds cost more than copying it.
