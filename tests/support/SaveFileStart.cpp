@@ -41,6 +41,20 @@ Save::ConvertibleSaveManager& Manager(GameSceneManager& hub) {
     return dynamic_cast<Save::ConvertibleSaveManager&>(*hub.SaveLoadManager);
 }
 
+// Keeps the version pairs the game's wiring gives a manager, to hand the same ones to every
+// start's manager: a saver and a loader start each save and load afresh (what they keep between
+// them are buffers the next one overwrites), so building ninety strategies again per start buys
+// nothing.
+class VersionPairs final : public Save::ConvertibleSaveManager {
+public:
+    using ConvertibleSaveManager::ConvertibleSaveManager;
+    void AddSaveLoadStrategy(std::shared_ptr<Save::IGameSaver> saver,
+                             std::shared_ptr<Save::IGameLoader> loader) override {
+        pairs.emplace_back(std::move(saver), std::move(loader));
+    }
+    std::vector<std::pair<std::shared_ptr<Save::IGameSaver>, std::shared_ptr<Save::IGameLoader>>> pairs;
+};
+
 }  // namespace
 
 SaveFileStart::SaveFileStart() {
@@ -54,6 +68,9 @@ SaveFileStart::SaveFileStart() {
     marketSlots_ = hub_->BlackMarketManager->TotalUnlockedSlot;
     for (const auto& tracker : Quests::Statistic::AllTrackers())
         statistics_.emplace_back(tracker, tracker->SaveValue());
+    VersionPairs versions(*hub_->DialogManager());
+    Save::AddEveryVersion(versions, hub_->RecordOwners());
+    versions_ = std::move(versions.pairs);
 }
 
 void SaveFileStart::PutProfileBack() {
@@ -69,6 +86,7 @@ void SaveFileStart::PutProfileBack() {
 
 SaveFileStart::~SaveFileStart() {
     statistics_.clear();
+    versions_.clear();
     hub_.reset();
     Quests::Statistic::Reset();
     Tallowpine::EventSystem::Messenger::Reset();
@@ -89,7 +107,7 @@ void SaveFileStart::Run(std::string_view bytes, bool sealed) {
     SaveStore::SetSource(files);
     // A manager of its own: one that refused a file keeps saving off for its run.
     auto manager = std::make_shared<Save::ConvertibleSaveManager>(*hub_->DialogManager());
-    Save::AddEveryVersion(*manager, hub_->RecordOwners());
+    for (const auto& [saver, loader] : versions_) manager->AddSaveLoadStrategy(saver, loader);
     hub_->SaveLoadManager = manager;
     manager->Load();
     // A pause right after: the save goes through, or is refused while the bad file is unkept.

@@ -2,12 +2,12 @@
 // Starts of the game over a save file of any bytes, one after another in one process, each as
 // if it were the first: the fuzz target of the save file runs one per input, and its test runs
 // them in any order. The bare hub is built once (building its profile again costs ten starts).
-// Each start gets a new save manager, and before it the process-wide state a start reads or
-// changes (the shared generator, the clock, the current hero, the preferences, the store) is put
-// back as the build left it, and so are the parts of the profile a load does not set whole: the
-// runes, the market's open slots and the statistics, which it only adds to, and the wallet, whose
-// change counts into the statistics. The test checks that a start after a played profile ends as
-// it does alone.
+// Each start gets a new save manager (over savers and loaders built once), and before it the
+// process-wide state a start reads or changes (the shared generator, the clock, the current hero,
+// the preferences, the store) is put back as the build left it, and so are the parts of the
+// profile a load does not set whole: the runes, the market's open slots and the statistics,
+// which it only adds to, and the wallet, whose change counts into the statistics. The test checks
+// that a start after a played profile ends as it does alone.
 
 #include <map>
 #include <memory>
@@ -23,6 +23,10 @@ namespace Framework {
 namespace Quests {
 class BaseStatisticTracker;
 }
+namespace Save {
+class IGameSaver;
+class IGameLoader;
+}  // namespace Save
 
 class SaveFileStart {
 public:
@@ -50,6 +54,8 @@ private:
     int marketSlots_ = 0;
     std::vector<std::pair<std::shared_ptr<Quests::BaseStatisticTracker>, std::string>>
         statistics_;  // saved values
+    // Every version's saver and loader, built once for all the starts' managers.
+    std::vector<std::pair<std::shared_ptr<Save::IGameSaver>, std::shared_ptr<Save::IGameLoader>>> versions_;
 };
 
 }  // namespace Framework

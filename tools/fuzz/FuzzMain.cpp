@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tools/fuzz/FuzzTarget.h"
 
@@ -15,6 +16,15 @@ std::map<std::string, TargetFn, std::less<>>& Targets() {
     static std::map<std::string, TargetFn, std::less<>> targets;
     return targets;
 }
+
+std::map<std::string, std::vector<const char*>, std::less<>>& Flags() {
+    static std::map<std::string, std::vector<const char*>, std::less<>> flags;
+    return flags;
+}
+
+// The command line with the chosen target's default flags before its own; libFuzzer keeps
+// pointing into it, so it lives as long as the process.
+std::vector<char*> arguments;
 
 TargetFn chosen = nullptr;
 
@@ -38,6 +48,11 @@ bool Register(std::string_view name, TargetFn fn) {
     return true;
 }
 
+bool DefaultFlags(std::string_view name, std::initializer_list<const char*> flags) {
+    Flags()[std::string(name)] = flags;
+    return true;
+}
+
 }  // namespace Fuzz
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -58,7 +73,25 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     const auto it = targets.find(name);
     if (it == targets.end()) Fuzz::Unknown(name);
     Fuzz::chosen = it->second;
+    const auto flags = Fuzz::Flags().find(name);
+    if (flags != Fuzz::Flags().end()) {
+        Fuzz::arguments.assign(*argv, *argv + *argc);
+        Fuzz::arguments.insert(Fuzz::arguments.begin() + 1, flags->second.size(), nullptr);
+        for (std::size_t i = 0; i < flags->second.size(); ++i)
+            Fuzz::arguments[1 + i] = const_cast<char*>(flags->second[i]);
+        *argc = static_cast<int>(Fuzz::arguments.size());
+        Fuzz::arguments.push_back(nullptr);
+        *argv = Fuzz::arguments.data();
+    }
     return 0;
+}
+
+// Every target: an ASan report gives five frames of where the memory was taken and freed (not
+// thirty: unwinding and storing them at every allocation was a tenth of a save-file run), and a
+// use after free is caught while 32 MB of later frees have not reused the block (not 256 MB:
+// fresh pages for every allocation cost another tenth). ASAN_OPTIONS still overrides both.
+extern "C" const char* __asan_default_options() {
+    return "malloc_context_size=5:quarantine_size_mb=32";
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -4,6 +4,7 @@
 // executable runs the one its name (`<target>_fuzz`, a link to it) or `--target=<name>` chooses.
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 namespace Fuzz {
@@ -12,6 +13,9 @@ using TargetFn = int (*)(const std::uint8_t* data, std::size_t size);
 
 // Registers at static initialisation; returns true so it can initialise a namespace-scope flag.
 bool Register(std::string_view name, TargetFn fn);
+// libFuzzer flags the target runs with unless its command line gives them otherwise (the command
+// line's come after them, and libFuzzer takes a flag's last value). Registered as above.
+bool DefaultFlags(std::string_view name, std::initializer_list<const char*> flags);
 
 }  // namespace Fuzz
 

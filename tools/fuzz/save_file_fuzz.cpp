@@ -11,6 +11,11 @@
 #include "tests/support/SaveFileStart.h"
 #include "tools/fuzz/FuzzTarget.h"
 
+// Every input runs the whole load and save, some five thousand edges: the entropic schedule's
+// bookkeeping of rare features cost a sixth of each run. The plain schedule picks inputs without
+// weighing how rare their features are.
+[[maybe_unused]] static const bool save_file_flags = Fuzz::DefaultFlags("save_file", {"-entropic=0"});
+
 RPG_FUZZ_TARGET(save_file) {
     static Framework::SaveFileStart start;
     static const bool quiet = (Host::Log::SetEnabled(false), true);  // every refused file logs

@@ -99,9 +99,11 @@ void ShopSaverV0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
         r.FreeGoldCount = hub.ShopSave->FreeGoldCount;
         r.GrantedTransactions = hub.ShopSave->GrantedTransactions;
     }
+    // Both maps are in key order: each record goes at the end, with no search of the ones before.
     for (const auto& [id, item] : hub.StoreManager->StoreItems) {
         if (!item) continue;
-        if (auto text = item->WriteSave()) r.ShopItems[id] = std::move(*text);
+        if (auto text = item->WriteSave())
+            r.ShopItems.insert_or_assign(r.ShopItems.end(), id, std::move(*text));
     }
 }
 

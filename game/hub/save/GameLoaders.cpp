@@ -73,7 +73,7 @@ void BaseGameLoader<T>::AddLoadStrategy(std::shared_ptr<ILoadStrategy<T>> loadSt
 }
 
 template <class T>
-bool BaseGameLoader<T>::RunStrategies(T& root, bool firstLoad, const Json& read) {
+bool BaseGameLoader<T>::RunStrategies(T& root, bool firstLoad, Json read) {
     bool allLoaded = true;
     std::set<std::string> loaded, failed;
     for (const auto& strategy : LoadStrategies_) {
@@ -91,7 +91,7 @@ bool BaseGameLoader<T>::RunStrategies(T& root, bool firstLoad, const Json& read)
     }
     // A record whose loader failed stays as read too: the live state holds only part of it.
     for (const std::string& name : failed) loaded.erase(name);
-    owners_.KeptSaveRecords.Keep(firstLoad ? Json() : read, std::move(loaded));
+    owners_.KeptSaveRecords.Keep(firstLoad ? Json() : std::move(read), std::move(loaded));
     return allLoaded;
 }
 
@@ -157,7 +157,7 @@ bool BaseGameLoader<T>::Load(const std::string& fileName) {
                 refuseMain("it cannot be read");
             }
         }
-        if (!RunStrategies(root, firstLoad, read)) {
+        if (!RunStrategies(root, firstLoad, std::move(read))) {
             // What the failing loader did not take is still in the file: keep it aside too.
             if (!firstLoad && SaveStore::Exists(fileName)) keepAside(fileName, "a loader failed on it");
             ok = false;
@@ -228,7 +228,7 @@ bool GameLoaderVer0::LoadFromRaw(const std::string& rawData, std::unique_ptr<ISa
         Host::Log::Exception(e.what());
         return false;
     }
-    if (useLoadStrategy) RunStrategies(*root, false, read);
+    if (useLoadStrategy) RunStrategies(*root, false, std::move(read));
     outSaveRoot = std::move(root);
     return true;
 }

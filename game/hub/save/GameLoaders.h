@@ -26,8 +26,8 @@ public:
 protected:
     // Every strategy in order; one that fails is logged and the next still runs. False when one
     // failed. Then the hub keeps what no loader took (`read`, the file's root as read; null for a
-    // first load) for the next saves.
-    bool RunStrategies(T& root, bool firstLoad, const Json& read);
+    // first load) for the next saves: it takes the tree over, a save's worth of nodes not copied.
+    bool RunStrategies(T& root, bool firstLoad, Json read);
 
     RecordOwners& owners_;
     std::vector<std::shared_ptr<ILoadStrategy<T>>> LoadStrategies_;

@@ -2,8 +2,8 @@
 
 namespace Framework::Save {
 
-void KeptSaveRecords::Keep(const Json& fileRoot, std::set<std::string> loaded) {
-    read_ = fileRoot.is_object() ? fileRoot : Json::object();
+void KeptSaveRecords::Keep(Json fileRoot, std::set<std::string> loaded) {
+    read_ = fileRoot.is_object() ? std::move(fileRoot) : Json::object();
     loaded_ = std::move(loaded);
 }
 

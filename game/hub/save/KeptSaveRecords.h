@@ -16,7 +16,7 @@ class KeptSaveRecords {
 public:
     // After a load: the file's root as read (null for a first load, which keeps nothing) and the
     // records a loader took. A record whose loader failed counts as not taken.
-    void Keep(const Json& fileRoot, std::set<std::string> loaded);
+    void Keep(Json fileRoot, std::set<std::string> loaded);
     void Clear();
 
     // Into a fresh root after the savers ran: every kept record that no loader took, or that no

@@ -37,10 +37,19 @@ TEST(SaveTextTest, AFreshRootWritesAsItsTree) {
 }
 
 TEST(SaveTextTest, TextsNeedingEscapesOrReplacementWriteAsTheTree) {
-    const std::vector<std::string> texts{
+    std::vector<std::string> texts{
         "", "plain", "quote \" and backslash \\", "tab\tnew\nline\r", std::string("nul\0in", 6), "\x01\x1f\x7f",
         "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80", "cut \xc3", "bad \xff\xfe bytes", "/slash/",
     };
+    // Each byte at the edges of what is written as it is, at every place of a text longer than
+    // two words (the plain test reads eight bytes at a time, then the tail byte by byte).
+    for (const char c : {'\x1f', ' ', '!', '"', '#', '[', '\\', ']', '~', '\x7f', '\x80', '\0'}) {
+        for (std::size_t at = 0; at < 17; ++at) {
+            std::string text(17, 'a');
+            text[at] = c;
+            texts.push_back(text);
+        }
+    }
     for (const auto& text : texts) {
         SaveRootVer0 root;
         root.PlayerInfoSave.PatchCode = text;
