@@ -160,6 +160,8 @@ const GameObjectPool* PoolManager::PoolOf(const Host::GameObject& prefab) const 
     return FindPool(prefab);
 }
 
+GameObjectPool* PoolManager::PoolOf(const Host::GameObject& prefab) { return FindPool(prefab); }
+
 bool PoolManager::IsLentOut(const Host::GameObject& clone) const {
     return lentCopies.Find(clone.objectId()) != nullptr;
 }

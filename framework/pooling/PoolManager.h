@@ -60,6 +60,8 @@ public:
     void SetRoot(Host::Transform* root) { _root = root; }
     bool dirty() const { return _dirty; }
     const GameObjectPool* PoolOf(const Host::GameObject& prefab) const;
+    // For the owner of a pool that grows it ahead of its own spawns.
+    GameObjectPool* PoolOf(const Host::GameObject& prefab);
     bool IsLentOut(const Host::GameObject& clone) const;
 
     // No listeners; part of the singletons' global reset.

@@ -110,12 +110,10 @@ namespace {
 constexpr int kLargestGrowth = 16;
 
 void GrowAhead(Host::GameObject& prefab) {
-    const Tallowpine::Pooling::PoolManager* manager = Tallowpine::Pooling::PoolManager::Instance();
-    const Tallowpine::Pooling::GameObjectPool* pool = manager ? manager->PoolOf(prefab) : nullptr;
+    Tallowpine::Pooling::PoolManager* manager = Tallowpine::Pooling::PoolManager::Instance();
+    Tallowpine::Pooling::GameObjectPool* pool = manager ? manager->PoolOf(prefab) : nullptr;
     if (!pool || 4 * (pool->Count() - pool->CountUsedItems()) > pool->Count()) return;
-    // The manager shows its pools read-only; adding copies is what its own spawns do to them.
-    const int step = std::min(static_cast<int>(pool->Count()), kLargestGrowth);
-    const_cast<Tallowpine::Pooling::GameObjectPool*>(pool)->Warm(step);
+    pool->Warm(std::min(static_cast<int>(pool->Count()), kLargestGrowth));
 }
 
 }  // namespace
