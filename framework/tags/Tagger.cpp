@@ -4,59 +4,26 @@
 
 namespace Tallowpine::Tag {
 
-namespace {
-
-// The set nodes of removed tags, reused by the next tags added: states add and remove the same
-// tag on every entry, and so stop allocating. A few, per thread (taggers live on the main thread),
-// never destroyed, since a tagger may outlive the thread's own objects at exit.
-class SpareNodes {
-public:
-    static constexpr std::size_t kKept = 64;
-#if defined(__SANITIZE_ADDRESS__)
-    static constexpr bool kKeep = false;  // the sanitizer sees every node's own life
-#else
-    static constexpr bool kKeep = true;
-#endif
-
-    void Insert(TagSet& set, std::string_view tag) {
-        if (_count == 0) {
-            set.emplace(tag);
-            return;
-        }
-        TagSet::node_type node = std::move(_nodes[--_count]);
-        node.value() = tag;  // a short tag fits the node's own string
-        set.insert(std::move(node));
-    }
-    void Erase(TagSet& set, TagSet::const_iterator member) {
-        TagSet::node_type node = set.extract(member);
-        if (kKeep && _count < kKept) _nodes[_count++] = std::move(node);
-    }
-
-private:
-    TagSet::node_type _nodes[kKept];
-    std::size_t _count = 0;
-};
-
-SpareNodes& Spares() {
-    thread_local SpareNodes* spares = new SpareNodes;
-    return *spares;
-}
-
-}  // namespace
-
 Tagger::Tagger(std::vector<std::string> tags) : _tags(std::move(tags)), _hashTags(_tags.begin(), _tags.end()) {}
 
 void Tagger::AddTag(std::string_view tag) {
     if (HasTag(tag)) return;
     _tags.emplace_back(tag);
-    Spares().Insert(_hashTags, tag);
+    if (_spare.node.empty()) {
+        _hashTags.emplace(tag);
+        return;
+    }
+    _spare.node.value() = tag;  // a short tag fits the node's own string
+    _hashTags.insert(std::move(_spare.node));
 }
 
 void Tagger::RemoveTag(std::string_view tag) {
     const auto found = _hashTags.find(tag);
     if (found == _hashTags.end()) return;
-    _tags.erase(std::find(_tags.begin(), _tags.end(), tag));
-    Spares().Erase(_hashTags, found);
+    // A loaded list may lack a tag the set kept (the set only catches up with the list).
+    if (const auto listed = std::find(_tags.begin(), _tags.end(), tag); listed != _tags.end()) _tags.erase(listed);
+    TagSet::node_type node = _hashTags.extract(found);
+    if (_spare.node.empty()) _spare.node = std::move(node);
 }
 
 bool Tagger::HasTags(std::span<const std::string_view> tags) const {

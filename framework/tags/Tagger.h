@@ -66,6 +66,20 @@ public:
 private:
     std::vector<std::string> _tags;
     TagSet _hashTags;
+    // The set node of the last tag removed, reused by the next tag added: states add and remove
+    // the same tag on every entry, and so stop allocating. A copy starts without one.
+    struct SpareNode {
+        TagSet::node_type node;
+        SpareNode() = default;
+        SpareNode(const SpareNode&) {}
+        SpareNode& operator=(const SpareNode&) {
+            node = {};
+            return *this;
+        }
+        SpareNode(SpareNode&&) noexcept = default;
+        SpareNode& operator=(SpareNode&&) noexcept = default;
+    };
+    SpareNode _spare;
 };
 
 // A named group of known tags for the editor's pickers.
