@@ -1,5 +1,7 @@
 #include "host/core/Engine.h"
 
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -127,7 +129,17 @@ void World::Walk(std::size_t count, unsigned char flag, Call&& call) {
     ++iterating;
     // Bounded by the current size too: Reset-like clears cannot happen in a frame, but compaction
     // at the end of a frame may leave the list shorter than a count taken earlier.
+    // Most slots take no part in a given walk: eight flags at a time are passed over in one test.
+    const std::uint64_t wordMask = 0x0101010101010101ull * flag;
     for (std::size_t i = 0; i < count && i < behaviours.size(); ++i) {
+        if ((i & 7) == 0 && i + 8 <= count && i + 8 <= slotFlags.size()) {
+            std::uint64_t word;
+            std::memcpy(&word, slotFlags.data() + i, sizeof word);
+            if (!(word & wordMask)) {
+                i += 7;
+                continue;
+            }
+        }
         if (!(slotFlags[i] & flag)) continue;
         Behaviour* b = behaviours[i];
         Guard([&] { call(*b); });

@@ -11,6 +11,10 @@ struct Slot {
     std::uint32_t nextFree = 0;
 };
 
+// The table's slots as they stand (moved whenever it grows), so a lookup needs no static guard.
+constinit const Slot* liveSlots = nullptr;
+constinit std::size_t liveSlotCount = 0;
+
 struct ObjectTable {
     std::vector<Slot> slots;
     std::uint32_t freeHead = UINT32_MAX;
@@ -25,6 +29,8 @@ struct ObjectTable {
         } else {
             index = static_cast<std::uint32_t>(slots.size());
             slots.emplace_back();
+            liveSlots = slots.data();
+            liveSlotCount = slots.size();
         }
         slots[index].object = object;
         ++live;
@@ -57,9 +63,8 @@ Object::Object(const Object&) : Object() {}
 Object::~Object() { Table().Free(id_); }
 
 Object* Object::Find(ObjectId id) {
-    const auto& slots = Table().slots;
-    if (id.index >= slots.size()) return nullptr;
-    const Slot& slot = slots[id.index];
+    if (id.index >= liveSlotCount) return nullptr;
+    const Slot& slot = liveSlots[id.index];
     return slot.generation == id.generation ? slot.object : nullptr;
 }
 

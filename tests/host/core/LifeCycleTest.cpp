@@ -104,6 +104,43 @@ TEST_F(LifeCycleTest, ComponentsAddedDuringUpdateStartInTheNextFrame) {
     EXPECT_THAT(TakeEvents(), ElementsAre("new:Start", "new:Update", "new:LateUpdate"));
 }
 
+// Has no per-frame callbacks of its own: the walks pass it over.
+class Idle : public Behaviour {};
+
+// Turns another behaviour back on from its own Update.
+class Enabler : public Behaviour {
+public:
+    Behaviour* other = nullptr;
+
+protected:
+    void Update() override {
+        if (other) other->SetEnabled(true);
+    }
+};
+
+TEST_F(LifeCycleTest, WalksReachEveryFlaggedBehaviourAmongLongRunsOfIdleOnes) {
+    GameObject& go = GameObject::Create("Crowd");
+    const auto idle = [&go](int n) {
+        for (int i = 0; i < n; ++i) go.AddComponent<Idle>();
+    };
+    idle(13);
+    go.AddComponent<Recorder>("a");
+    Enabler& enabler = go.AddComponent<Enabler>();
+    Recorder& late = go.AddComponent<Recorder>("b");  // in the same run of eight as the enabler
+    idle(20);
+    go.AddComponent<Recorder>("c");
+    enabler.other = &late;
+    Engine::Step(kFrame);  // the idle ones learn they have nothing to do
+    TakeEvents();
+
+    late.SetEnabled(false);
+    TakeEvents();
+    // Turned on again during the walk, further along: reached in the same walk, as before.
+    Engine::Step(kFrame);
+    EXPECT_THAT(TakeEvents(), ElementsAre("a:Update", "b:OnEnable", "b:Update", "c:Update", "a:LateUpdate",
+                                          "b:LateUpdate", "c:LateUpdate"));
+}
+
 class Thrower : public Behaviour {
 protected:
     void Awake() override { throw std::runtime_error("awake failed"); }
