@@ -87,14 +87,14 @@ void MeasureDirectCalls(benchmark::State& state, const std::vector<Listener*>& l
     }
 }
 
-void DirectMemberCalls(benchmark::State& state) {
+void BM_Messenger_DirectMemberCalls(benchmark::State& state) {
     std::vector<GoldTotal> totals(static_cast<std::size_t>(state.range(0)));
     std::vector<GoldTotal*> listeners;
     for (auto& t : totals) listeners.push_back(&t);
     MeasureDirectCalls(state, listeners);
 }
 
-void BroadcastToMembers(benchmark::State& state) {
+void BM_Messenger_BroadcastToMembers(benchmark::State& state) {
     Messenger::Reset();
     std::vector<GoldTotal> totals(static_cast<std::size_t>(state.range(0)));
     FillOtherEvents();
@@ -102,14 +102,14 @@ void BroadcastToMembers(benchmark::State& state) {
     MeasureBroadcasts(state);
 }
 
-void DirectInterfaceCalls(benchmark::State& state) {
+void BM_Messenger_DirectInterfaceCalls(benchmark::State& state) {
     const auto owned = MakeListeners(static_cast<int>(state.range(0)));
     std::vector<IGoldListener*> listeners;
     for (const auto& l : owned) listeners.push_back(l.get());
     MeasureDirectCalls(state, listeners);
 }
 
-void BroadcastToInterfaces(benchmark::State& state) {
+void BM_Messenger_BroadcastToInterfaces(benchmark::State& state) {
     Messenger::Reset();
     const auto owned = MakeListeners(static_cast<int>(state.range(0)));
     FillOtherEvents();
@@ -117,9 +117,9 @@ void BroadcastToInterfaces(benchmark::State& state) {
     MeasureBroadcasts(state);
 }
 
-BENCHMARK(DirectMemberCalls)->Arg(1)->Arg(8)->Arg(64);
-BENCHMARK(BroadcastToMembers)->ArgsProduct({{1, 8, 64}, {0, 1}})->ArgNames({"", "key"});
-BENCHMARK(DirectInterfaceCalls)->Arg(1)->Arg(8)->Arg(64);
-BENCHMARK(BroadcastToInterfaces)->ArgsProduct({{1, 8, 64}, {0, 1}})->ArgNames({"", "key"});
+BENCHMARK(BM_Messenger_DirectMemberCalls)->Arg(1)->Arg(8)->Arg(64);
+BENCHMARK(BM_Messenger_BroadcastToMembers)->ArgsProduct({{1, 8, 64}, {0, 1}})->ArgNames({"", "key"});
+BENCHMARK(BM_Messenger_DirectInterfaceCalls)->Arg(1)->Arg(8)->Arg(64);
+BENCHMARK(BM_Messenger_BroadcastToInterfaces)->ArgsProduct({{1, 8, 64}, {0, 1}})->ArgNames({"", "key"});
 
 }  // namespace

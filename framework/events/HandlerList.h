@@ -26,6 +26,7 @@ protected:
 
 private:
     friend class HandlerListRef;
+    friend class HandlerListHold;
     const CallbackType& type_;
     std::string (*fullName_)();  // built on demand: the bus prints it only for diagnosis
     std::size_t references_ = 0;
@@ -67,6 +68,7 @@ public:
     }
 
 private:
+    friend class HandlerListHold;
     explicit HandlerListRef(HandlerListBase* list) : list_(list) { Retain(); }
     void Retain() {
         if (list_ != nullptr) ++list_->references_;
@@ -76,6 +78,30 @@ private:
     }
 
     HandlerListBase* list_ = nullptr;  // owned jointly by every reference to it
+};
+
+// A broadcast's hold on a list it walks, taken from a reference known to hold one: the walk's only
+// bookkeeping is the increment and the decrement.
+class HandlerListHold {
+public:
+    explicit HandlerListHold(const HandlerListRef& ref) noexcept : list_(ref.list_) { ++list_->references_; }
+    HandlerListHold(const HandlerListHold&) = delete;
+    HandlerListHold& operator=(const HandlerListHold&) = delete;
+    ~HandlerListHold() {
+        if (--list_->references_ == 0) [[unlikely]]
+            Drop(list_);
+    }
+
+    template <class... Args>
+    const std::vector<Callback<Args...>>& handlers() const {
+        return static_cast<const HandlerList<Args...>*>(list_)->handlers;
+    }
+
+private:
+    // The entry was replaced or dropped while its handlers ran.
+    [[gnu::noinline]] static void Drop(HandlerListBase* list) { delete list; }
+
+    HandlerListBase* list_;
 };
 
 }  // namespace Tallowpine::EventSystem::detail

@@ -47,11 +47,11 @@ detail::HandlerListRef& Messenger::OnListenerRemoving(std::string_view eventType
 }
 
 void Messenger::OnListenerRemoved(std::string_view eventType) {
-    State& bus = state();
-    const auto found = bus.slots.find(eventType);
-    if (found == bus.slots.end() || found->second.entries[kOrdinary] || found->second.entries[kPermanent]) return;
-    bus.slots.erase(found);
-    ++bus.layout;
+    Table& slots = table();
+    const auto found = slots.find(eventType);
+    if (found == slots.end() || found->second.entries[kOrdinary] || found->second.entries[kPermanent]) return;
+    slots.erase(found);
+    ++counters_.layout;
 }
 
 void Messenger::CreateBroadcastSignatureException(std::string_view eventType) {
@@ -60,23 +60,23 @@ void Messenger::CreateBroadcastSignatureException(std::string_view eventType) {
 }
 
 void Messenger::Cleanup(bool includePermanent) {
-    State& bus = state();
+    Table& slots = table();
     if (includePermanent) {
-        bus.slots.clear();
-        ++bus.generations[kPermanent];
+        slots.clear();
+        ++counters_.generations[kPermanent];
     } else {
-        for (auto it = bus.slots.begin(); it != bus.slots.end();) {
+        for (auto it = slots.begin(); it != slots.end();) {
             it->second.entries[kOrdinary].reset();
-            it = it->second.entries[kPermanent] ? std::next(it) : bus.slots.erase(it);
+            it = it->second.entries[kPermanent] ? std::next(it) : slots.erase(it);
         }
     }
-    ++bus.generations[kOrdinary];
-    ++bus.layout;
+    ++counters_.generations[kOrdinary];
+    ++counters_.layout;
 }
 
 void Messenger::PrintEventTable() {
     Host::Log::Info("\t\t\t=== MESSENGER PrintEventTable ===");
-    for (const auto& [eventType, slot] : state().slots) {
+    for (const auto& [eventType, slot] : table()) {
         const auto& entry = slot.entries[kOrdinary];
         if (!entry) continue;
         std::string line = "\t\t\t";

@@ -22,6 +22,18 @@ namespace Tallowpine::EventSystem {
 class Subscription;
 class EventKey;
 
+namespace detail {
+// The counters a broadcast reads, apart from the table: constant-initialized, so reading them
+// needs no check that the table was made.
+struct BusCounters {
+    // Bumped whenever a slot is made or erased: a broadcast's slot pointer is stale only after an
+    // erasure, a key's remembered absence only after a slot was made.
+    std::uint64_t layout = 0;
+    // Bumped by every clean-up of that table, so a Subscription can tell its entry went away.
+    std::uint64_t generations[2] = {0, 0};
+};
+}  // namespace detail
+
 class Messenger {
 public:
     // Raised by AddListener and RemoveListener.
@@ -86,24 +98,18 @@ private:
         std::size_t operator()(std::string_view name) const noexcept { return std::hash<std::string_view>{}(name); }
     };
     using Table = std::unordered_map<std::string, Slot, NameHash, std::equal_to<>>;
-    struct State {
-        Table slots;
-        // Bumped whenever a slot is made or erased: a broadcast's slot pointer is stale only after
-        // an erasure, a key's remembered absence only after a slot was made.
-        std::uint64_t layout = 0;
-        // Bumped by every clean-up of that table, so a Subscription can tell its entry went away.
-        std::uint64_t generations[2] = {0, 0};
-    };
-
     template <class... Args>
     using List = std::vector<Callback<Args...>>;
 
-    // Made on first use, never replaced, only cleared. Inline: every broadcast reads it.
-    static State& state() {
-        static State bus;
-        return bus;
+    // Made on first use, never replaced, only cleared.
+    static Table& table() {
+        static Table slots;
+        return slots;
     }
-    static std::uint64_t Generation(bool permanent) { return state().generations[permanent ? kPermanent : kOrdinary]; }
+    static inline constinit detail::BusCounters counters_{};
+    static std::uint64_t Generation(bool permanent) {
+        return counters_.generations[permanent ? kPermanent : kOrdinary];
+    }
 
     static void OnListenerAdding(std::string_view eventType, const detail::HandlerListRef* entry,
                                  const CallbackType& adding);
@@ -114,25 +120,33 @@ private:
     static void OnListenerRemoved(std::string_view eventType);
     [[noreturn]] static void CreateBroadcastSignatureException(std::string_view eventType);
 
+    // A broadcast's event by name; an EventKey is the other kind. Either names the event for the
+    // signature error and finds its slot again once the ordinary handlers moved the table's layout.
+    struct NamedEvent {
+        std::string_view name;
+        const Slot* Locate() const { return FindSlot(name); }
+        std::string_view Name() const { return name; }
+    };
+
     // Always inlined into the broadcast: a call per list walk was a third of a one-handler
     // broadcast's cost.
-    template <class... Args>
+    template <class... Args, class Event>
     [[gnu::always_inline]] static inline void InvokeCallback(const detail::HandlerListRef& entry,
-                                                             std::string_view eventType,
+                                                             const Event& event,
                                                              Host::CallbackArg<Args>... args);
 
-    // Both tables' entries of the event from `slot` on (the slot looked up under that name).
-    template <class... Args>
-    static void BroadcastFrom(const Slot* slot, std::string_view eventType, Host::CallbackArg<Args>... args);
+    // Both tables' entries of the event from `slot` on (the slot looked up under that event).
+    template <class... Args, class Event>
+    static void BroadcastFrom(const Slot* slot, const Event& event, Host::CallbackArg<Args>... args);
 
     static const Slot* FindSlot(std::string_view eventType) {
-        auto& slots = state().slots;
+        auto& slots = table();
         const auto found = slots.find(eventType);
         return found == slots.end() ? nullptr : &found->second;
     }
 
     static detail::HandlerListRef* FindEntry(std::string_view eventType, bool permanent) {
-        auto& slots = state().slots;
+        auto& slots = table();
         const auto found = slots.find(eventType);
         return found == slots.end() ? nullptr : &found->second.entries[permanent ? kPermanent : kOrdinary];
     }
@@ -160,8 +174,8 @@ void Messenger::AddListener(std::string_view eventType, const Callback<Args...>&
     handlers.push_back(handler);
     auto replacement = detail::HandlerListRef::Make(std::move(handlers));
     if (entry == nullptr) {
-        entry = &state().slots[std::string(eventType)].entries[permanent ? kPermanent : kOrdinary];
-        ++state().layout;
+        entry = &table()[std::string(eventType)].entries[permanent ? kPermanent : kOrdinary];
+        ++counters_.layout;
     }
     *entry = std::move(replacement);
 }
@@ -219,13 +233,16 @@ private:
     // The name's slot (null: none) as of the table's layout `layout_`; looked up again once the
     // layout moved.
     const Messenger::Slot* Resolve() const {
-        const std::uint64_t layout = Messenger::state().layout;
-        if (layout != layout_) {
-            slot_ = Messenger::FindSlot(name_);
-            layout_ = layout;
-        }
+        if (Messenger::counters_.layout != layout_) [[unlikely]]
+            Refresh();
         return slot_;
     }
+    [[gnu::noinline]] void Refresh() const {
+        slot_ = Messenger::FindSlot(name_);
+        layout_ = Messenger::counters_.layout;
+    }
+    const Messenger::Slot* Locate() const { return Resolve(); }
+    std::string_view Name() const { return name_; }
 
     std::string name_;
     mutable const Messenger::Slot* slot_ = nullptr;
@@ -234,35 +251,37 @@ private:
 
 template <class... Args>
 void Messenger::Broadcast(std::string_view eventType, Args... args) {
-    if (const Slot* slot = FindSlot(eventType)) BroadcastFrom<Args...>(slot, eventType, args...);
+    if (const Slot* slot = FindSlot(eventType)) BroadcastFrom<Args...>(slot, NamedEvent{eventType}, args...);
 }
 
 template <class... Args>
 void Messenger::Broadcast(const EventKey& event, Args... args) {
-    if (const Slot* slot = event.Resolve()) BroadcastFrom<Args...>(slot, event.name(), args...);
+    if (const Slot* slot = event.Resolve()) BroadcastFrom<Args...>(slot, event, args...);
 }
 
-template <class... Args>
-void Messenger::BroadcastFrom(const Slot* slot, std::string_view eventType, Host::CallbackArg<Args>... args) {
-    State& bus = state();
-    const std::uint64_t layout = bus.layout;
+template <class... Args, class Event>
+void Messenger::BroadcastFrom(const Slot* slot, const Event& event, Host::CallbackArg<Args>... args) {
+    const std::uint64_t layout = counters_.layout;
     // Empty entries are skipped here, so the walk below is entered only for handlers.
-    if (slot->entries[kOrdinary]) InvokeCallback<Args...>(slot->entries[kOrdinary], eventType, args...);
+    if (const auto& ordinary = slot->entries[kOrdinary]) InvokeCallback<Args...>(ordinary, event, args...);
 
     // The permanent entry is read only now, so an ordinary handler's changes to it count already.
-    if (bus.layout != layout) {
-        slot = FindSlot(eventType);
+    // The event is touched again only when the layout moved: a handler may have dropped the
+    // sender that holds its key.
+    if (counters_.layout != layout) [[unlikely]] {
+        slot = event.Locate();
         if (slot == nullptr) return;
     }
-    if (slot->entries[kPermanent]) InvokeCallback<Args...>(slot->entries[kPermanent], eventType, args...);
+    if (const auto& permanent = slot->entries[kPermanent]) InvokeCallback<Args...>(permanent, event, args...);
 }
 
-template <class... Args>
-inline void Messenger::InvokeCallback(const detail::HandlerListRef& entry, std::string_view eventType,
-                               Host::CallbackArg<Args>... args) {
-    if (&(*entry).type() != &Callback<Args...>::kType) CreateBroadcastSignatureException(eventType);
+template <class... Args, class Event>
+inline void Messenger::InvokeCallback(const detail::HandlerListRef& entry, const Event& event,
+                                      Host::CallbackArg<Args>... args) {
+    if (&(*entry).type() != &Callback<Args...>::kType) [[unlikely]]
+        CreateBroadcastSignatureException(event.Name());
     // Hold the list as looked up: handlers may replace or drop the entry while we walk it.
-    const detail::HandlerListRef held = entry;
+    const detail::HandlerListHold held(entry);
     for (const auto& handler : held.handlers<Args...>()) handler(args...);
 }
 

@@ -3,6 +3,11 @@
 // arguments of exactly the types Args. Comparable (same target and same function), so a listener
 // removes itself by naming what it added; cheap to call (one indirect call, nothing allocated) and
 // cheap to copy into immutable listener lists.
+//
+// A member function is called as the method's own code with the object first, resolved when the
+// callback is made; a virtual one is resolved against the object's vtable pointer and again
+// whenever that pointer differs, so a callback made while its object is built or torn down still
+// reaches the override a virtual call would reach at that moment.
 
 #include <array>
 #include <cstddef>
@@ -66,6 +71,64 @@ inline constexpr char kMethodOf = 0;
 inline constexpr char kFreeFunction = 0;
 inline constexpr char kLambda = 0;
 
+// A member function called as a plain function taking the object first: the ABIs below pass
+// `this` as that first argument and lay member function pointers out as {function or vtable
+// offset, this adjustment}, the virtual flag in the offset's low bit or (ARM) the adjustment's.
+#if defined(__GXX_ABI_VERSION) && !defined(_MSC_VER) && \
+    (defined(__x86_64__) || defined(__aarch64__) || defined(__arm__))
+inline constexpr bool kCanResolveMethods = true;
+#else
+inline constexpr bool kCanResolveMethods = false;
+#endif
+
+// A resolved method is called through a plain function's type, which clang's function-type check
+// would refuse.
+#if defined(__clang__)
+#define HOST_CALLBACK_RESOLVED_CALL [[clang::no_sanitize("function")]]
+#else
+#define HOST_CALLBACK_RESOLVED_CALL
+#endif
+
+struct MethodPointer {
+    void* object;         // the object pointer the method's code takes
+    std::uintptr_t code;  // the function, or for a virtual one its vtable offset
+    bool isVirtual;
+};
+
+// `method` holds a member function pointer's bytes; `target` points at the pointer's class.
+inline MethodPointer DecodeMethod(const unsigned char* method, void* target) {
+    std::uintptr_t pointer;
+    std::ptrdiff_t adjustment;
+    std::memcpy(&pointer, method, sizeof pointer);
+    std::memcpy(&adjustment, method + sizeof pointer, sizeof adjustment);
+#if defined(__aarch64__) || defined(__arm__)
+    const bool isVirtual = (adjustment & 1) != 0;
+    adjustment >>= 1;
+#else
+    const bool isVirtual = (pointer & 1) != 0;
+    if (isVirtual) pointer -= 1;
+#endif
+    return {static_cast<char*>(target) + adjustment, pointer, isVirtual};
+}
+
+inline const void* VtableOf(const void* object) {
+    const void* table;
+    std::memcpy(&table, object, sizeof table);
+    return table;
+}
+
+// The code a virtual call through slot `offset` reaches on an object whose vtable is `table`.
+inline void* OverrideIn(const void* table, std::uintptr_t offset) {
+    void* function;
+    std::memcpy(&function, static_cast<const char*>(table) + offset, sizeof function);
+    return function;
+}
+
+// Arguments that reach a listener exactly as the method takes them (scalars and references), so
+// a call through the plain function's type is the method's own call.
+template <class... Args>
+inline constexpr bool kPassedAsTaken = (std::is_same_v<Pass<Args>, Args> && ...);
+
 }  // namespace detail
 
 template <class... Args>
@@ -87,9 +150,15 @@ public:
         using Object = typename Traits::Object;
         Callback callback(MethodTarget<Object>(target), &detail::kMethodOf<typename Traits::Class>);
         callback.StoreFunction(Method);
-        callback.invoke_ = [](const Callback& self, detail::Pass<Args>... args) {
-            (static_cast<Object*>(self.target_)->*Method)(args...);
+        callback.receiver_ = callback.target_;
+        callback.invoke_ = [](void* object, detail::Pass<Args>... args) {
+            (static_cast<Object*>(object)->*Method)(args...);
         };
+        // A non-virtual method is already called directly, and inlined, by the line above.
+        if constexpr (detail::kCanResolveMethods && detail::kPassedAsTaken<Args...>) {
+            const auto method = detail::DecodeMethod(callback.function_.data(), callback.target_);
+            if (method.isVirtual) callback.BindOverride(method);
+        }
         return callback;
     }
 
@@ -100,7 +169,7 @@ public:
                       "the function's parameters must be exactly the callback's argument types");
         Callback callback(nullptr, &detail::kFreeFunction);
         callback.StoreFunction(static_cast<void (*)(Args...)>(Function));
-        callback.invoke_ = [](const Callback&, detail::Pass<Args>... args) { Function(args...); };
+        callback.invoke_ = [](void*, detail::Pass<Args>... args) { Function(args...); };
         return callback;
     }
 
@@ -116,20 +185,37 @@ public:
         target_ = MethodTarget<Object>(target);
         kind_ = &detail::kMethodOf<typename Traits::Class>;
         StoreFunction(method);
-        invoke_ = [](const Callback& self, detail::Pass<Args>... args) {
-            Method stored;
-            std::memcpy(&stored, self.function_.data(), sizeof stored);
-            (static_cast<Object*>(self.target_)->*stored)(args...);
-        };
+        if constexpr (detail::kCanResolveMethods && detail::kPassedAsTaken<Args...>) {
+            const auto decoded = detail::DecodeMethod(function_.data(), target_);
+            if (decoded.isVirtual) {
+                BindOverride(decoded);
+            } else {
+                receiver_ = decoded.object;
+                StoreCode(reinterpret_cast<void*>(decoded.code));
+            }
+        } else {
+            // The call needs the object and the method together: they are kept beside the callback.
+            struct Bound {
+                Object* object;
+                Method method;
+            };
+            state_ = std::make_shared<Bound>(Bound{static_cast<Object*>(target_), method});
+            receiver_ = state_.get();
+            invoke_ = [](void* bound, detail::Pass<Args>... args) {
+                const auto& b = *static_cast<const Bound*>(bound);
+                (b.object->*b.method)(args...);
+            };
+        }
     }
 
     // Free or static function given at run time: Callback(&OnGameReset).
     explicit Callback(void (*function)(Args...)) : kind_(&detail::kFreeFunction) {
         StoreFunction(function);
-        invoke_ = [](const Callback& self, detail::Pass<Args>... args) {
-            void (*stored)(Args...);
-            std::memcpy(&stored, self.function_.data(), sizeof stored);
-            stored(args...);
+        std::memcpy(&receiver_, &function, sizeof receiver_);
+        invoke_ = [](void* stored, detail::Pass<Args>... args) {
+            void (*call)(Args...);
+            std::memcpy(&call, &stored, sizeof call);
+            call(args...);
         };
     }
 
@@ -144,8 +230,9 @@ public:
         Callback callback(const_cast<void*>(target), &detail::kLambda);
         callback.StoreFunction(key);
         callback.state_ = std::make_shared<Stored>(std::forward<F>(function));
-        callback.invoke_ = [](const Callback& self, detail::Pass<Args>... args) {
-            (*static_cast<Stored*>(self.state_.get()))(args...);
+        callback.receiver_ = callback.state_.get();
+        callback.invoke_ = [](void* callable, detail::Pass<Args>... args) {
+            (*static_cast<Stored*>(callable))(args...);
         };
         return callback;
     }
@@ -154,11 +241,17 @@ public:
     static Callback Key(const void* target, CallbackKey key) {
         Callback callback(const_cast<void*>(target), &detail::kLambda);
         callback.StoreFunction(key);
-        callback.invoke_ = [](const Callback&, detail::Pass<Args>...) {};
+        callback.invoke_ = [](void*, detail::Pass<Args>...) {};
         return callback;
     }
 
-    void operator()(detail::Pass<Args>... args) const { invoke_(*this, args...); }
+    HOST_CALLBACK_RESOLVED_CALL void operator()(detail::Pass<Args>... args) const {
+        // Another vtable than the one resolved against: the object was still being built (or is
+        // being torn down), and a virtual call now reaches another override.
+        if (vtable_ != nullptr && detail::VtableOf(receiver_) != vtable_) [[unlikely]]
+            Rebind();
+        invoke_(receiver_, args...);
+    }
 
     // The target object's identity (null for free functions).
     const void* target() const { return target_; }
@@ -168,7 +261,8 @@ public:
     }
 
 private:
-    using Invoker = void (*)(const Callback&, detail::Pass<Args>...);
+    // Takes what the callback calls with (receiver_): the object, the callable, or nothing.
+    using Invoker = void (*)(void*, detail::Pass<Args>...);
     // Member function pointers are two words on the ABIs we ship on.
     using FunctionBytes = std::array<unsigned char, 2 * sizeof(void*)>;
 
@@ -200,11 +294,31 @@ private:
         std::memcpy(function_.data(), &value, sizeof value);
     }
 
+    // Calls the override the object's vtable holds now, `this` first.
+    void BindOverride(const detail::MethodPointer& method) {
+        receiver_ = method.object;
+        vtable_ = detail::VtableOf(receiver_);
+        StoreCode(detail::OverrideIn(vtable_, method.code));
+    }
+    [[gnu::noinline, gnu::cold]] void Rebind() const {
+        const auto method = detail::DecodeMethod(function_.data(), target_);
+        vtable_ = detail::VtableOf(receiver_);
+        StoreCode(detail::OverrideIn(vtable_, method.code));
+    }
+    void StoreCode(void* code) const {
+        static_assert(sizeof invoke_ == sizeof code);
+        std::memcpy(&invoke_, &code, sizeof invoke_);
+    }
+
     void* target_ = nullptr;
     const void* kind_ = nullptr;
     FunctionBytes function_{};  // the function's own bytes (or the lambda's key): half the identity
-    Invoker invoke_ = nullptr;
-    std::shared_ptr<void> state_;  // a lambda's callable; empty for functions
+    // The call itself; for a virtual method, the override resolved against `vtable_`. Refreshed by
+    // a call that finds another vtable, hence mutable.
+    mutable Invoker invoke_ = nullptr;
+    void* receiver_ = nullptr;
+    mutable const void* vtable_ = nullptr;  // null unless invoke_ is a resolved override
+    std::shared_ptr<void> state_;           // a lambda's callable, or a run-time method with its object
 };
 
 template <class T, class C, class... A>
