@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -13,8 +14,8 @@
 #include <optional>
 #include <string>
 #include <thread>
-#include <unistd.h>
 
+#include "framework/ui/FrameworkDialogs.h"
 #include "game/features/menus/TopBarPresenter.h"
 #include "game/features/services/LoginModalDialog.h"
 #include "game/hub/save/ui/SaveGameDialog.h"
@@ -38,8 +39,9 @@ class CloudSaveRoadTest : public BootTest::RoadFixture {
 protected:
     void SetUp() override {
         RoadFixture::SetUp();
-        folder_ = fs::temp_directory_path() / ("cloud-road-" + std::to_string(::getpid()) + "-" +
-                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder_ =
+            fs::temp_directory_path() / ("cloud-road-" + std::to_string(::getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder_);
         certificates_.emplace(folder_);
         server_ = std::make_unique<CloudTesting::GameServer>(*certificates_);
@@ -82,9 +84,12 @@ protected:
     // The dialog is open, no transfer runs and no loading dialog covers it.
     static bool Settled(SaveGameDialog* dialog) { return dialog && !Account::IsLocked() && !dialog->loading; }
     static std::string PlayerInfo(const std::string& name) {
-        return "Lv " + std::to_string(Hub().PlayerData->PlayerLevel()) + " <color=#e4ad74>" + name + "</color>";
+        return "Lv " + std::to_string(Hub().PlayerData->PlayerLevel()) + " <color=#e4ad74>" + name +
+               "</color>";
     }
-    static GameSceneManager& Hub() { return *dynamic_cast<GameSceneManager*>(Tallowpine::SceneManagement::BaseSceneManager::Instance()); }
+    static GameSceneManager& Hub() {
+        return *dynamic_cast<GameSceneManager*>(Tallowpine::SceneManagement::BaseSceneManager::Instance());
+    }
 
     fs::path folder_;
     std::optional<CloudTesting::TestCertificates> certificates_;
@@ -114,7 +119,8 @@ TEST_F(CloudSaveRoadTest, TheTopBarSignsInSavesComparesAndLoadsTheServerCopyThro
     EXPECT_EQ(dialog->idText->text(), kDevice);
     EXPECT_FALSE(dialog->_saveView->IsShown());
     Tap(dialog->saveBtn.get());
-    ASSERT_TRUE(PumpUntil([&] { return !server_->Stored(kDevice).empty() && Shown<SaveGameDialog>() == nullptr; }));
+    ASSERT_TRUE(
+        PumpUntil([&] { return !server_->Stored(kDevice).empty() && Shown<SaveGameDialog>() == nullptr; }));
     EXPECT_EQ(server_->Uploads().size(), 1u);
 
     // The player plays on under another name; the save now compares both copies.
@@ -126,6 +132,7 @@ TEST_F(CloudSaveRoadTest, TheTopBarSignsInSavesComparesAndLoadsTheServerCopyThro
     ASSERT_TRUE(PumpUntil([&] { return Settled(dialog) && dialog->_saveView->IsShown(); }));
     SaveSettingView& view = *dialog->_saveView;
     EXPECT_EQ(view._titleText->text(), "Save");
+    EXPECT_EQ(view.warningText->text(), "The game saved on the server will be replaced.");
     EXPECT_EQ(view.accountIdText->text(), std::string("Account ID: <color=#4ACC22>") + kDevice + "</color>");
     EXPECT_EQ(view.current.name->text(), PlayerInfo("Renamed"));
     EXPECT_EQ(view.server.name->text(), PlayerInfo("Hero"));
@@ -139,6 +146,7 @@ TEST_F(CloudSaveRoadTest, TheTopBarSignsInSavesComparesAndLoadsTheServerCopyThro
     Tap(dialog->loadBtn.get());
     ASSERT_TRUE(PumpUntil([&] { return Settled(dialog) && view.IsShown(); }));
     EXPECT_EQ(view._titleText->text(), "Load");
+    EXPECT_EQ(view.applyButtonText->text(), "LOAD");
     EXPECT_EQ(view.current.name->text(), PlayerInfo("Renamed"));
     EXPECT_EQ(view.server.name->text(), PlayerInfo("Hero"));
     Tap(view.confirm.get());
