@@ -1365,6 +1365,15 @@ for key, text in [("Noti_ReceiveCurrency", "You received {0} {1}"),
                   ("Noti_ServerSaveRecovery", "Your save could not be read. Sign in to restore it from the server.")]:
     loc(key, text)
 
+# The cloud-save dialog: {0} is the account type's name, {1} the account name.
+for key, text in [("Save", "Save"), ("Load", "Load"), ("SavedTime", "Saved: {0}"),
+                  ("Noti_AskSendSaveGame", "Send this game to your {0} account {1}?"),
+                  ("Noti_AskApplySaveGame", "Replace this game with the one saved on your {0} account {1}?"),
+                  ("WarningServerData", "The game saved on the server will be replaced."),
+                  ("WarningLocalData", "The game on this device will be replaced."),
+                  ("Noti_NoSavegameFound", "No saved game was found on your {0} account {1}.")]:
+    loc(key, text)
+
 # ---------------------------------------------------------------------------------------------
 # Output
 # ---------------------------------------------------------------------------------------------

@@ -375,6 +375,7 @@ for _kind, _more in __import__("templates_chests").TEMPLATES: KINDS[_kind] = lis
 for _kind, _more in __import__("templates_levelup").TEMPLATES: KINDS[_kind] = list(KINDS.get(_kind, [])) + _more  # noqa: E701
 for _kind, _more in __import__("templates_adfree").TEMPLATES: KINDS[_kind] = list(KINDS.get(_kind, [])) + _more  # noqa: E701
 for _kind, _more in __import__("templates_offerpopups").TEMPLATES: KINDS[_kind] = list(KINDS.get(_kind, [])) + _more  # noqa: E701
+for _kind, _more in __import__("templates_cloudsave").TEMPLATES: KINDS[_kind] = list(KINDS.get(_kind, [])) + _more  # noqa: E701
 
 
 def outputs():

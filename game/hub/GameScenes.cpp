@@ -47,6 +47,7 @@
 #include "game/hub/scenes/TutorialScene.h"
 #include "game/hub/rules/HeroLoadouts.h"
 #include "game/hub/presentation/DialogHelper.h"
+#include "game/hub/save/ui/SaveGameDialog.h"
 #include "host/audio/Audio.h"
 #include "host/core/GameObject.h"
 #include "host/core/RectTransform.h"
@@ -118,6 +119,7 @@ void BuildStartup(Host::Scene& scene) {
     // The sign-in dialog the screens open for a player who is not signed in.
     dialogs.modalDialogData.push_back(
             Tallowpine::UI::ModalDialogData::Of<LoginModalDialog>(DialogId::GenericOk, Host::TemplateRegistry::Get(LoginModalDialog::TemplateKey())));
+    dialogs.modalDialogData.push_back(Tallowpine::UI::SaveGameDialog::DialogData());
     dialogs.modalDialogData.push_back(Progression::ConfirmCraftItemDialog::DialogData());
     dialogs.modalDialogData.push_back(Quests::DailyRewardModalDialogV2::DialogData());
     dialogs.modalDialogData.push_back(Quests::CollectDailyRewardsX2::DialogData());

@@ -656,10 +656,10 @@ Menus::MenuSceneServices MakeMenuSceneServices(GameSceneManager& hub) {
         Framework::SetupBlackMarketDialog(*hub, *dialog);
         dialog->Show();
     };
-    // Signed in: the cloud save; the sign-in dialog is not built yet, so signed out only logs.
+    // Signed in: the cloud save; signed out: the sign-in dialog, and the player taps again after.
     services.topBar.openSaveLoadGame = [] {
         if (Framework::Save::Account::IsLogin()) Framework::DialogHelper::ShowSaveGameDialog();
-        else Host::Log::Warning("The top bar's save button needs the sign-in dialog");
+        else Framework::DialogHelper::ShowLoginDialog({});
     };
     return services;
 }

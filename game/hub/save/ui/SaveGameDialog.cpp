@@ -18,6 +18,7 @@
 #include "host/log/Log.h"
 #include "host/core/TypeFields.h"
 #include "host/save/SaveGameStore.h"
+#include "host/templates/TemplateRegistry.h"
 
 namespace Tallowpine::UI {
 
@@ -201,6 +202,11 @@ void SaveGameDialog::DeclareFields(Host::TypeBuilder<SaveGameDialog>& builder) {
         .Field("versionText", &SaveGameDialog::versionText)
         .Field("idText", &SaveGameDialog::idText)
         .Field("firebaseDebugText", &SaveGameDialog::firebaseDebugText);
+}
+
+ModalDialogData SaveGameDialog::DialogData() {
+    return ModalDialogData::Of<SaveGameDialog>(Framework::DialogId::GenericOk,
+                                               Host::TemplateRegistry::Get(kTemplateKey));
 }
 
 void SaveGameDialog::ShowForSignedInAccount(const SaveGameDialogServices& services) {

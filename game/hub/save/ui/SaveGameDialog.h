@@ -36,6 +36,8 @@ class SaveRootVer0;
 
 namespace Tallowpine::UI {
 
+class ModalDialogData;
+
 // What one panel of the comparison shows.
 struct SavePreview {
     std::string playerInfo;  // "Lv {level} <color=#e4ad74>{name}</color>"
@@ -101,6 +103,9 @@ public:
     Host::Handle<Framework::UI::LoadingDialog> loading;
 
     static void DeclareFields(Host::TypeBuilder<SaveGameDialog>& builder);
+    static constexpr const char* kTemplateKey = "ui/SaveGameDialog";
+    // The dialog table's row: the built-in layout under GenericOk.
+    static ModalDialogData DialogData();
 
     // Wires the buttons and labels; the hub is found through the service locator unless set.
     void Setup();
