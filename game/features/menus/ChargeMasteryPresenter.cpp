@@ -270,7 +270,8 @@ ChargeMasteryPresenter::ChargeMasteryPresenter(Tallowpine::UI::BaseScenePresente
     : BaseViewPresenter(scenePresenter, transform), _playerData(playerData), _database(database) {}
 
 void ChargeMasteryPresenter::AddViews() {
-    _view = AddView<ChargeMasteryView>(false);
+    // Shown with the presenter, which the weapon mastery screen shows for its charge entry.
+    _view = AddView<ChargeMasteryView>(true);
     if (!_view) return;
     if (_view->unlockEffect) Tallowpine::Pooling::PoolFactory::WarmPool(*_view->unlockEffect, 1);
     _subscriptions.push_back(_view->SelectTabEvent.Subscribe([this](ChargeMasterySkillPage& page) {

@@ -377,7 +377,8 @@ WeaponMasteryPresenter::WeaponMasteryPresenter(Tallowpine::UI::BaseScenePresente
 }
 
 void WeaponMasteryPresenter::AddViews() {
-    _view = AddView<WeaponMasteryView>(false);
+    // The screen itself: shown with the presenter, and left by going back a screen, not by closing it.
+    _view = AddView<WeaponMasteryView>(true);
     if (!_view) return;
     KeepListener(_view->SetSwapSkillCallback([this] { OnOpenSwapSkillPanel(); }));
     _view->SetResetCallback([this] { OnResetSkillPoints(); });

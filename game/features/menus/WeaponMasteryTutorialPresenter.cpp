@@ -17,7 +17,8 @@ WeaponMasteryTutorialPresenter::WeaponMasteryTutorialPresenter(Tallowpine::UI::B
     : BaseViewPresenter(scenePresenter, transform), _tutorialSave(tutorialSave), _saveGame(std::move(saveGame)), _masteryPresenter(masteryPresenter) {}
 
 void WeaponMasteryTutorialPresenter::AddViews() {
-    _view = AddView<WeaponMasteryTutorialView>(false);
+    // Shown with the walk, and kept off the back key: only its own last press ends it.
+    _view = AddView<WeaponMasteryTutorialView>(true);
     if (!_view) return;
     _press = _view->OnClick.Subscribe([this] { OnClickTutorialView(); });
     WeaponMasteryView* screen = _masteryPresenter.View();

@@ -2,7 +2,8 @@
 // by touches: the world map covers the home page with the top bar's back control and its title,
 // checks its red dots each time it opens, offers the ad gifts for more auto-fight, and its back
 // control leads home again; the pet screen shows the pet's skill icon and its shop button opens the
-// shop's pets; the weapon mastery screen opens the first time with its walk over it.
+// shop's pets; the weapon mastery screen opens the first time with its walk over it, and once the
+// walk is done it shows and takes taps, its charge entry opening the charge book with its walk.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include "game/features/items/BoosterWidgets.h"
 #include "game/features/items/Boosters.h"
 #include "game/features/items/Loot.h"
+#include "game/features/menus/ChargeMasteryPresenter.h"
 #include "game/features/menus/MainMenuPresenter.h"
 #include "game/features/menus/MainView.h"
 #include "game/features/menus/MenuScenePresenter.h"
@@ -25,6 +27,7 @@
 #include "game/features/menus/TopBarPresenter.h"
 #include "game/features/menus/WeaponMasteryPresenter.h"
 #include "game/features/menus/WeaponMasteryTutorialPresenter.h"
+#include "game/features/menus/adventure/FeatureTutorials.h"
 #include "game/features/menus/adventure/MapSelectionPresenter.h"
 #include "game/features/menus/adventure/StageDetailPresenter.h"
 #include "game/features/progression/Pets.h"
@@ -32,11 +35,13 @@
 #include "game/features/shop/offers/PackageModalController.h"
 #include "game/features/shop/offers/PackagePopups.h"
 #include "game/features/shop/screens/ShopScreen.h"
+#include "game/features/stages/WeaponMasteryTutorialView.h"
 #include "game/hub/GameSceneManager.h"
 #include "game/hub/save/SaveContracts.h"
 #include "host/core/Engine.h"
 #include "host/core/Objects.h"
 #include "host/input/Input.h"
+#include "host/ui/Canvas.h"
 #include "host/ui/Pointer.h"
 #include "tests/game/hub/RoadKit.h"
 
@@ -63,6 +68,11 @@ protected:
         BootTest::FirstWalksDone(*hub);
         hub->GameModeManager->GetGameMode(GameMode::Pet)->SetUnlock(true);
         return BootTest::TapToMainPage() ? hub : nullptr;
+    }
+    // Drawn and open to touches, not merely marked showing by its presenter.
+    static bool OnScreen(Tallowpine::UI::BaseView* view) {
+        const auto* group = view ? view->GetComponent<Host::UI::CanvasGroup>() : nullptr;
+        return view && view->Canvas() && view->Canvas()->enabled() && (!group || group->blocksRaycasts);
     }
     static bool RedDot(const Host::Handle<Host::UI::Button>& link) {
         auto* badge = link ? link->gameObject().GetComponent<Tallowpine::UI::NotifiableScenelet>() : nullptr;
@@ -173,6 +183,45 @@ TEST_F(MenuShortcutsRoadTest, TheWeaponMasteryScreenOpensWithItsWalkTheFirstTime
         walk = menu->GetViewPresenter<WeaponMasteryTutorialPresenter>();
         return mastery && mastery->IsShowing() && walk && walk->IsShowing();
     }));
+    EXPECT_TRUE(OnScreen(mastery->View()));
+    EXPECT_TRUE(OnScreen(walk->View()));
+}
+
+TEST_F(MenuShortcutsRoadTest,
+       TheWeaponMasteryScreenAfterItsWalkShowsTakesTapsAndOpensTheChargeBookWithItsWalk) {
+    GameSceneManager* hub = BootReturningPlayer();
+    ASSERT_NE(hub, nullptr);
+    hub->TutorialSave->CompleteWeaponMastery = true;
+    ASSERT_FALSE(hub->TutorialSave->CompleteChargeMastery);
+    Menus::MenuScenePresenter* menu = BootTest::MenuPresenter();
+    Tap(menu->MainMenu()->View()->_weaponMasteryButton->_button.get());
+    std::shared_ptr<WeaponMasteryPresenter> mastery;
+    ASSERT_TRUE(StepUntil([&] {
+        mastery = menu->GetViewPresenter<WeaponMasteryPresenter>();
+        return mastery && mastery->IsShowing();
+    }));
+    WeaponMasteryView* view = mastery->View();
+    ASSERT_NE(view, nullptr);
+    for (int frame = 0; frame < 5; ++frame) Host::Engine::Step(kRoadFrame);
+    EXPECT_TRUE(OnScreen(view));
+    ASSERT_TRUE(view->chargeEntry && view->chargeEntry->button);
+    ASSERT_TRUE(Host::UI::Pointer::CanReach(view->chargeEntry->button->gameObject()));
+
+    // ---- the charge entry opens the charge book, and its walk the first time
+    Tap(view->chargeEntry->button.get());
+    auto* book = mastery->GetView<ChargeMasteryView>(true);
+    ASSERT_NE(book, nullptr);
+    EXPECT_TRUE(OnScreen(book));
+    EXPECT_EQ(mastery->CurrentMasteryItem(), view->chargeEntry.get());
+    std::shared_ptr<ChargeMasteryTutorialPresenter> walk;
+    ASSERT_TRUE(StepUntil([&] {
+        walk = menu->HasViewPresenter<ChargeMasteryTutorialPresenter>()
+                   ? menu->GetViewPresenter<ChargeMasteryTutorialPresenter>()
+                   : nullptr;
+        return walk && walk->IsShowing();
+    }));
+    EXPECT_TRUE(OnScreen(walk->View()));
+    EXPECT_TRUE(OnScreen(book));
 }
 
 }  // namespace

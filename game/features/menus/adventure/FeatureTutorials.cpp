@@ -164,7 +164,8 @@ ChargeMasteryTutorialPresenter::ChargeMasteryTutorialPresenter(Tallowpine::UI::B
     : FeatureTutorialPresenter(scenePresenter, parent, tutorialSave, std::move(saveGameAsync)), _chargeMastery(chargeMastery) {}
 
 void ChargeMasteryTutorialPresenter::AddViews() {
-    _view = AddView<ChargeMasteryTutorialView>(false);
+    // Shown with the walk, and kept off the back key: only its own last press ends it.
+    _view = AddView<ChargeMasteryTutorialView>(true);
     if (!_view) return;
     _subscriptions.push_back(_view->OnClick.Subscribe([this] { OnPanelClicked(); }));
     if (_view->bookTut && _chargeMastery.bookGroup) {
