@@ -55,7 +55,8 @@ void WriteText(SaveTextWriter& writer, const SaveRootVer0& root) {
 
 void from_json(const Json& j, SaveRootVer0& root) {
     if (!j.is_object()) throw nlohmann::json::type_error::create(302, "SaveRootVer0 must be an object", &j);
-#define FRAMEWORK_SAVE_ROOT_READ(name) ReadField(j, #name, root.name);
+    FieldCursor records(j);
+#define FRAMEWORK_SAVE_ROOT_READ(name) ReadField(records, #name, root.name);
     FRAMEWORK_SAVE_ROOT_RECORDS(FRAMEWORK_SAVE_ROOT_READ)
 #undef FRAMEWORK_SAVE_ROOT_READ
     // Files of the one-hero era name the hero in the profile record itself; the merge into the
