@@ -22,8 +22,10 @@ void from_json(const Json& j, QuestSave& r) {
     if (!j.is_object()) throw nlohmann::json::type_error::create(302, "QuestSave must be an object", &j);
     FieldCursor fields(j);
     VisitSaveFields(r, [&fields](const char* key, auto& value) { ReadField(fields, key, value); });
-    if (const Json* state = fields.Find("QuestState"); state && !state->is_null()) r.QuestState = state->get<int>();
-    if (const Json* goals = fields.Find("QuestGoalSaves"); goals && !goals->is_null()) r.QuestGoalSaves = goals->dump();
+    if (const Json* state = fields.Find("QuestState"); state && !state->is_null())
+        r.QuestState = state->get<int>();
+    if (const Json* goals = fields.Find("QuestGoalSaves"); goals && !goals->is_null())
+        r.QuestGoalSaves = goals->dump();
 }
 
 void WriteFieldsWhenPresent(SaveTextWriter& text, const QuestSave& r, bool& first) {

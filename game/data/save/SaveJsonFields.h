@@ -137,13 +137,16 @@ void ReadField(FieldCursor& fields, const char* key, T& value) {
 
 // Defines the conversions of a record FRAMEWORK_SAVE_RECORD declared, from its field list; once,
 // in the .cpp beside the records header, in the records' namespace.
-#define FRAMEWORK_SAVE_RECORD_JSON(Type)                                                               \
-    void to_json(::Framework::Save::Json& j, const Type& r) {                                         \
-        j = ::Framework::Save::Json::object();                                                         \
-        VisitSaveFields(r, [&j](const char* key, const auto& value) { ::Framework::Save::WriteField(j, key, value); }); \
-    }                                                                                                  \
-    void from_json(const ::Framework::Save::Json& j, Type& r) {                                        \
-        if (!j.is_object()) throw nlohmann::json::type_error::create(302, #Type " must be an object", &j); \
-        ::Framework::Save::FieldCursor fields(j);                                                     \
-        VisitSaveFields(r, [&fields](const char* key, auto& value) { ::Framework::Save::ReadField(fields, key, value); }); \
+#define FRAMEWORK_SAVE_RECORD_JSON(Type)                                                                    \
+    void to_json(::Framework::Save::Json& j, const Type& r) {                                               \
+        j = ::Framework::Save::Json::object();                                                              \
+        VisitSaveFields(                                                                                    \
+            r, [&j](const char* key, const auto& value) { ::Framework::Save::WriteField(j, key, value); }); \
+    }                                                                                                       \
+    void from_json(const ::Framework::Save::Json& j, Type& r) {                                             \
+        if (!j.is_object()) throw nlohmann::json::type_error::create(302, #Type " must be an object", &j);  \
+        ::Framework::Save::FieldCursor fields(j);                                                           \
+        VisitSaveFields(r, [&fields](const char* key, auto& value) {                                        \
+            ::Framework::Save::ReadField(fields, key, value);                                               \
+        });                                                                                                 \
     }
