@@ -20,10 +20,12 @@ void to_json(Json& j, const QuestSave& r) {
 
 void from_json(const Json& j, QuestSave& r) {
     if (!j.is_object()) throw nlohmann::json::type_error::create(302, "QuestSave must be an object", &j);
-    VisitSaveFields(r, [&j](const char* key, auto& value) { ReadField(j, key, value); });
-    if (const auto it = j.find("QuestState"); it != j.end() && !it->is_null()) r.QuestState = it->get<int>();
-    if (const auto it = j.find("QuestGoalSaves"); it != j.end() && !it->is_null())
-        r.QuestGoalSaves = it->dump();
+    FieldCursor fields(j);
+    VisitSaveFields(r, [&fields](const char* key, auto& value) { ReadField(fields, key, value); });
+    if (const Json* state = fields.Find("QuestState"); state && !state->is_null())
+        r.QuestState = state->get<int>();
+    if (const Json* goals = fields.Find("QuestGoalSaves"); goals && !goals->is_null())
+        r.QuestGoalSaves = goals->dump();
 }
 
 void WriteFieldsWhenPresent(SaveTextWriter& text, const QuestSave& r, bool& first) {

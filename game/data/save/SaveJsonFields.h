@@ -4,9 +4,11 @@
 // reads or writes single fields; it brings the whole JSON library.
 
 #include <charconv>
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <type_traits>
 
@@ -97,16 +99,54 @@ void ReadField(const Json& j, const char* key, T& value) {
     detail::ReadValue(*it, value);
 }
 
+// The members of an object, searched in the order a record reads its fields: each search starts
+// after the member the last one found, so a file this game wrote (fields in that same order)
+// finds each field at the first key it compares, and any other order still finds every one.
+class FieldCursor {
+public:
+    explicit FieldCursor(const Json& object) {
+        const auto& members = object.get_ref<const Json::object_t&>();
+        first_ = members.begin();
+        count_ = members.size();
+    }
+
+    const Json* Find(std::string_view key) {
+        for (std::size_t step = 0, i = next_; step < count_; ++step, i = i + 1 == count_ ? 0 : i + 1) {
+            const auto& member = first_[static_cast<std::ptrdiff_t>(i)];
+            if (member.first != key) continue;
+            next_ = i + 1 == count_ ? 0 : i + 1;
+            return &member.second;
+        }
+        return nullptr;
+    }
+
+private:
+    Json::object_t::const_iterator first_;
+    std::size_t count_ = 0;
+    std::size_t next_ = 0;
+};
+
+template <class T>
+void ReadField(FieldCursor& fields, const char* key, T& value) {
+    const Json* found = fields.Find(key);
+    if (!found || found->is_null()) return;  // the default stays
+    detail::ReadValue(*found, value);
+}
+
 }  // namespace Framework::Save
 
 // Defines the conversions of a record FRAMEWORK_SAVE_RECORD declared, from its field list; once,
 // in the .cpp beside the records header, in the records' namespace.
-#define FRAMEWORK_SAVE_RECORD_JSON(Type)                                                               \
-    void to_json(::Framework::Save::Json& j, const Type& r) {                                         \
-        j = ::Framework::Save::Json::object();                                                         \
-        VisitSaveFields(r, [&j](const char* key, const auto& value) { ::Framework::Save::WriteField(j, key, value); }); \
-    }                                                                                                  \
-    void from_json(const ::Framework::Save::Json& j, Type& r) {                                        \
-        if (!j.is_object()) throw nlohmann::json::type_error::create(302, #Type " must be an object", &j); \
-        VisitSaveFields(r, [&j](const char* key, auto& value) { ::Framework::Save::ReadField(j, key, value); }); \
+#define FRAMEWORK_SAVE_RECORD_JSON(Type)                                                                    \
+    void to_json(::Framework::Save::Json& j, const Type& r) {                                               \
+        j = ::Framework::Save::Json::object();                                                              \
+        VisitSaveFields(                                                                                    \
+            r, [&j](const char* key, const auto& value) { ::Framework::Save::WriteField(j, key, value); }); \
+    }                                                                                                       \
+    void from_json(const ::Framework::Save::Json& j, Type& r) {                                             \
+        if (!j.is_object()) throw nlohmann::json::type_error::create(302, #Type " must be an object", &j);  \
+        ::Framework::Save::FieldCursor fields(j);                                                           \
+        VisitSaveFields(r, [&fields](const char* key, auto& value) {                                        \
+            ::Framework::Save::ReadField(fields, key, value);                                               \
+        });                                                                                                 \
     }

@@ -1,6 +1,7 @@
 #include "game/data/save/SaveRootVer0.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "game/data/save/SaveJsonFields.h"
 #include "game/data/save/SaveText.h"
@@ -37,9 +38,16 @@ void WriteText(SaveTextWriter& writer, const SaveRootVer0& root) {
     const Json& kept = root.KeptRecords;
     bool first = true;
     writer.OpenObject();
+    // Lengths first: the library's search compares the text of every kept name against each record's.
+    auto keptAs = [&kept](std::string_view key) -> const Json* {
+        if (!kept.is_object()) return nullptr;
+        for (const auto& [name, value] : kept.get_ref<const Json::object_t&>())
+            if (std::string_view(name) == key) return &value;
+        return nullptr;
+    };
     auto write = [&](const char* key, const auto& record) {
         writer.Key(key, first);
-        if (auto it = kept.find(key); it != kept.end()) writer.Dump(*it);
+        if (const Json* value = keptAs(key)) writer.Dump(*value);
         else writer.WriteField(record);
     };
 #define FRAMEWORK_SAVE_ROOT_WRITE(name) write(#name, root.name);
@@ -55,7 +63,8 @@ void WriteText(SaveTextWriter& writer, const SaveRootVer0& root) {
 
 void from_json(const Json& j, SaveRootVer0& root) {
     if (!j.is_object()) throw nlohmann::json::type_error::create(302, "SaveRootVer0 must be an object", &j);
-#define FRAMEWORK_SAVE_ROOT_READ(name) ReadField(j, #name, root.name);
+    FieldCursor records(j);
+#define FRAMEWORK_SAVE_ROOT_READ(name) ReadField(records, #name, root.name);
     FRAMEWORK_SAVE_ROOT_RECORDS(FRAMEWORK_SAVE_ROOT_READ)
 #undef FRAMEWORK_SAVE_ROOT_READ
     // Files of the one-hero era name the hero in the profile record itself; the merge into the

@@ -108,11 +108,14 @@ void ShopSaverV0::Save(int, SaveRootVer0& root, RecordOwners& hub) {
 }
 
 void ShopLoaderV0::Load(int, SaveRootVer0& root, RecordOwners& hub, bool) {
+    // Both maps are in key order: one walk through the texts finds each item's, with no search.
     const auto& texts = root.ShopSave.ShopItems;
+    auto text = texts.begin();
     for (const auto& [id, item] : hub.StoreManager->StoreItems) {
+        while (text != texts.end() && text->first < id) ++text;
         if (!item) continue;
-        auto it = texts.find(id);
-        item->ReadSave(it == texts.end() ? std::nullopt : std::optional<std::string>(it->second));
+        const bool found = text != texts.end() && text->first == id;
+        item->ReadSave(found ? std::optional<std::string>(text->second) : std::nullopt);
     }
     LoadLiveRecord(hub.ShopSave, root.ShopSave);
 }

@@ -74,12 +74,18 @@ void BaseGameLoader<T>::AddLoadStrategy(std::shared_ptr<ILoadStrategy<T>> loadSt
 
 template <class T>
 bool BaseGameLoader<T>::RunStrategies(T& root, bool firstLoad, Json read) {
+    // The strategies are fixed once the loader is built: their names are gathered once, and a
+    // load copies them (a copy of the set compares no names).
+    if (loadedNamesCount_ != LoadStrategies_.size()) {
+        loadedNames_.clear();
+        for (const auto& strategy : LoadStrategies_) loadedNames_.insert(strategy->RecordName());
+        loadedNamesCount_ = LoadStrategies_.size();
+    }
     bool allLoaded = true;
-    std::set<std::string> loaded, failed;
+    std::set<std::string> loaded = loadedNames_, failed;
     for (const auto& strategy : LoadStrategies_) {
         try {
             strategy->Load(SaveFileVersion(), root, owners_, firstLoad);
-            loaded.insert(strategy->RecordName());
         } catch (const Host::FileError&) {
             throw;
         } catch (const std::exception& e) {

@@ -3,7 +3,10 @@
 // copy its record into the live managers; the version-2 loader first merges the files of older
 // versions into Save-2.
 
+#include <cstddef>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "game/hub/save/SaveContracts.h"
@@ -33,6 +36,9 @@ protected:
     std::vector<std::shared_ptr<ILoadStrategy<T>>> LoadStrategies_;
     bool damagedUnkept_ = false;
     std::string loadedFrom_;
+    // The records the strategies load, and how many strategies they were gathered from.
+    std::set<std::string> loadedNames_;
+    std::size_t loadedNamesCount_ = 0;
 };
 
 class GameLoaderVer0 : public BaseGameLoader<SaveRootVer0> {

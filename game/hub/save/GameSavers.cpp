@@ -34,6 +34,18 @@ void BaseGameSaver<T>::AddSaveStrategy(std::shared_ptr<ISaveStrategy<T>> saveStr
 }
 
 template <class T>
+const std::set<std::string>& BaseGameSaver<T>::SavedRecordNames() {
+    // The strategies are fixed once the saver is built: their names are gathered once, not at
+    // every save.
+    if (_savedNamesCount != _saveStrategies.size()) {
+        _savedNames.clear();
+        for (const auto& strategy : _saveStrategies) _savedNames.insert(strategy->RecordName());
+        _savedNamesCount = _saveStrategies.size();
+    }
+    return _savedNames;
+}
+
+template <class T>
 bool BaseGameSaver<T>::Save(const std::string& fileName) {
     return Write(nullptr, fileName);
 }
@@ -55,13 +67,9 @@ bool BaseGameSaver<T>::Write(const T* given, const std::string& fileName) {
             WriteText(text, *given);
         } else {
             T root;
-            std::set<std::string> saved;
-            for (const auto& strategy : _saveStrategies) {
-                strategy->Save(SaveFileVersion(), root, owners_);
-                saved.insert(strategy->RecordName());
-            }
+            for (const auto& strategy : _saveStrategies) strategy->Save(SaveFileVersion(), root, owners_);
             // What no feature of this build both loads and saves goes back as it was read.
-            owners_.KeptSaveRecords.PutBack(root, saved);
+            owners_.KeptSaveRecords.PutBack(root, SavedRecordNames());
             WriteText(text, root);
             for (const auto& strategy : _saveStrategies) strategy->Written(root);
         }

@@ -2,7 +2,10 @@
 // The savers: build a fresh root, let each feature's strategy fill its record, and write the root
 // under the version's settings as one atomic replace of the file.
 
+#include <cstddef>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "game/hub/save/SaveContracts.h"
@@ -29,6 +32,10 @@ protected:
 
 private:
     bool Write(const T* given, const std::string& fileName);
+    // The records the strategies write.
+    const std::set<std::string>& SavedRecordNames();
+    std::set<std::string> _savedNames;
+    std::size_t _savedNamesCount = 0;  // the strategies they were gathered from
     // Kept from save to save: its text's buffer is as large as a save already.
     std::unique_ptr<SaveTextWriter> _text;
 };

@@ -27,6 +27,8 @@ public:
     std::vector<std::string> KeptNames(const std::set<std::string>& saved) const;
 
 private:
+    bool IsKept(const std::string& key, const std::set<std::string>& saved) const;
+
     Json read_ = Json::object();
     std::set<std::string> loaded_;
 };

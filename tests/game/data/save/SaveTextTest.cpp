@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -90,6 +91,37 @@ TEST(SaveTextTest, KeptRecordsTakeTheirPlaceAndUnknownOnesComeLast) {
     EXPECT_EQ(text, TreeText(root));
     EXPECT_NE(text.find(R"("ShopSave":{"FreeGoldCount":9,"Extra")"), std::string::npos);
     EXPECT_TRUE(text.ends_with(R"(,"FromANewerBuild":{"b":true,"a":[]}})")) << text;
+}
+
+// A file need not list a record's fields in the order this game writes them: reversed, rotated
+// or with a field missing and a stranger's key among them, every field present reads the same.
+TEST(SaveTextTest, RecordFieldsReadInAnyOrder) {
+    EquipmentSave item;
+    item.IsEquipped = true;
+    item.ItemLevel = 41;
+    item.BaseTypeId = "Sword";
+    item.SpecialAffixIds = {AffixSave{"Fire", {"3"}}};
+    const SaveJson written = item;
+    const auto& members = written.get_ref<const SaveJson::object_t&>();
+
+    auto readFrom = [](const std::vector<std::pair<std::string, SaveJson>>& order) {
+        SaveJson object = SaveJson::object();
+        for (const auto& [key, value] : order) object[key] = value;
+        return SaveJson(object.get<EquipmentSave>());
+    };
+    std::vector<std::pair<std::string, SaveJson>> reversed(members.rbegin(), members.rend());
+    EXPECT_EQ(readFrom(reversed), written);
+    std::vector<std::pair<std::string, SaveJson>> rotated(members.begin(), members.end());
+    std::rotate(rotated.begin(), rotated.begin() + 7, rotated.end());
+    EXPECT_EQ(readFrom(rotated), written);
+
+    // ItemLevel gone (its default stays), an unknown key first.
+    std::vector<std::pair<std::string, SaveJson>> gaps{{"Unknown", 5}};
+    for (const auto& [key, value] : members)
+        if (key != "ItemLevel") gaps.emplace_back(key, value);
+    SaveJson expected = written;
+    expected["ItemLevel"] = 0;
+    EXPECT_EQ(readFrom(gaps), expected);
 }
 
 }  // namespace SaveTextTests
