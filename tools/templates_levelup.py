@@ -30,8 +30,8 @@ LEVEL_UP = ("UI_PlayerLevelUp", OrderedDict([
         _node("Stats", [], [_stat_row("Hp", "Hp"), _stat_row("Damage", "Damage"), _stat_row("Stamina", "Stamina")]),
         _node("ChargeSkills", [], [
             _node("List", []),
-            _node("IconTemplate", [_component("SimpleSkillIcon", icon="ChargeSkills/IconTemplate/Icon",
-                                              nameText="ChargeSkills/IconTemplate/Name")],
+            _node("IconTemplate", [_component("SimpleSkillIcon", _iconImage="ChargeSkills/IconTemplate/Icon",
+                                              _skillNameText="ChargeSkills/IconTemplate/Name")],
                   [_node("Icon", [_component("Image")]), _text("Name")], active=False),
         ]),
     ]),

@@ -5,6 +5,7 @@
 #include "framework/pooling/PoolFactory.h"
 #include "framework/util/TextFormat.h"
 #include "game/battle/actors/widgets/SimpleSkillIcon.h"
+#include "game/features/effects/LevelUpEffect.h"
 #include "game/features/profile/PlayerData.h"
 #include "host/audio/Audio.h"
 #include "host/skeleton/SkeletonAnimation.h"
@@ -38,25 +39,12 @@ void MasteryLevelUpView::SetActiveSkillCanvas(bool on) {
 }
 
 void MasteryLevelUpView::AddSkillButtonPrefab(const ImageHandle& icon, const std::string& name) {
-    if (!skillIconTemplate) return;
-    auto spawned = Tallowpine::Pooling::PoolFactory::Spawn(*skillIconTemplate, skillRoot.get());
-    if (!spawned) return;
-    if (auto* widget = spawned->GetComponent<Character::SimpleSkillIcon>()) {
-        widget->SetIcon(icon);
-        widget->SetName(name);
-    }
+    Character::SimpleSkillIcon::Spawn(skillIconTemplate.get(), skillRoot.get(), icon, name);
 }
 
 void MasteryLevelUpView::Show() {
     BaseView::Show();
-    if (!levelUpSound.empty()) Host::Audio::Current().Play(levelUpSound, 1.f);
-    if (auto* graphic = effect.get(); graphic && graphic->state()) {
-        graphic->state()->SetAnimation(0, "start", false);
-        Host::Handle<Host::Skeleton::SkeletonGraphic> later(graphic);
-        Host::Tweens::DelayedCall(1.f, [later] {
-            if (auto* g = later.get(); g && g->state()) g->state()->SetAnimation(0, "idle", true);
-        });
-    }
+    Effects::PlayLevelUpEffect(levelUpSound, effect.get());
 }
 
 void MasteryLevelUpView::OnPointerDown(const Host::UI::PointerEventData& data) {

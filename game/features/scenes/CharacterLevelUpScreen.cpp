@@ -7,6 +7,7 @@
 #include "framework/pooling/PoolFactory.h"
 #include "framework/util/TextFormat.h"
 #include "game/battle/actors/widgets/SimpleSkillIcon.h"
+#include "game/features/effects/LevelUpEffect.h"
 #include "game/features/effects/ScreenEffects.h"
 #include "game/features/profile/PlayerData.h"
 #include "host/audio/Audio.h"
@@ -43,26 +44,12 @@ void CharacterLevelUpView::SetActiveChargeSkillCanvas(bool on) {
 }
 
 void CharacterLevelUpView::AddChargeSkillIcon(const ImageHandle& icon, const std::string& name) {
-    Host::GameObject* prefab = skillIconTemplate.get();
-    if (!prefab) return;
-    auto spawned = Tallowpine::Pooling::PoolFactory::Spawn(*prefab, chargeSkillRoot.get());
-    if (!spawned) return;
-    if (auto* widget = spawned->GetComponent<Character::SimpleSkillIcon>()) {
-        widget->SetIcon(icon);
-        widget->SetName(name);
-    }
+    Character::SimpleSkillIcon::Spawn(skillIconTemplate.get(), chargeSkillRoot.get(), icon, name);
 }
 
 void CharacterLevelUpView::Show() {
     BaseView::Show();
-    if (!levelUpSound.empty()) Host::Audio::Current().Play(levelUpSound, 1.f);
-    if (auto* graphic = effectGraphic.get(); graphic && graphic->state()) {
-        graphic->state()->SetAnimation(0, "start", false);
-        Host::Handle<Host::Skeleton::SkeletonGraphic> later(graphic);
-        Host::Tweens::DelayedCall(1.f, [later] {
-            if (auto* g = later.get(); g && g->state()) g->state()->SetAnimation(0, "idle", true);
-        });
-    }
+    Effects::PlayLevelUpEffect(levelUpSound, effectGraphic.get());
 }
 
 void CharacterLevelUpView::DeclareFields(Host::TypeBuilder<CharacterLevelUpView>& builder) {

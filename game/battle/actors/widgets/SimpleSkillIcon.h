@@ -1,6 +1,5 @@
 #pragma once
-// Thin stand-in for the small skill icon widget (a picture and a name) that notices and lists place
-// under a root; it keeps the names its users call.
+// The small skill icon widget (a picture and a name) that the level-up notices place under a root.
 
 #include <string>
 
@@ -18,15 +17,18 @@ public:
     SimpleSkillIcon() = default;
     SimpleSkillIcon(const SimpleSkillIcon&) = default;
 
-    Host::Handle<Host::UI::Image> icon;
-    Host::Handle<Host::UI::Text> nameText;
+    Host::Handle<Host::UI::Image> _iconImage;
+    Host::Handle<Host::UI::Text> _skillNameText;
 
-    void SetIcon(const ImageHandle& picture) {
-        if (icon) icon->sprite = picture;
+    void SetIconImage(const ImageHandle& picture) {
+        if (_iconImage) _iconImage->sprite = picture;
     }
-    void SetName(const std::string& name) {
-        if (nameText) nameText->SetText(name);
+    void SetSkillName(const std::string& name) {
+        if (_skillNameText) _skillNameText->SetText(name);
     }
+    // A widget from the pool of `iconTemplate`, under `root`, showing the skill; none without a template.
+    static SimpleSkillIcon* Spawn(Host::GameObject* iconTemplate, Host::Transform* root,
+                                  const ImageHandle& picture, const std::string& name);
     static void DeclareFields(Host::TypeBuilder<SimpleSkillIcon>& builder);
 };
 

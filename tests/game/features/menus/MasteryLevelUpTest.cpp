@@ -49,7 +49,7 @@ protected:
         view->skillRoot = &view->skillCanvas->transform();
         Host::GameObject& icon = Host::GameObject::CreateWithRect("SkillIcon");
         auto& widget = icon.AddComponent<Character::SimpleSkillIcon>();
-        widget.nameText = &icon.AddComponent<Host::UI::Text>();
+        widget._skillNameText = &icon.AddComponent<Host::UI::Text>();
         view->skillIconTemplate = &icon;
         Tallowpine::UI::BaseScenePresenter& base = *scene;
         base.Initialize(root->AddComponent<NoticeController>());
@@ -89,7 +89,11 @@ TEST_F(MasteryLevelUpTest, ItShowsTheLevelTheWeaponAndTheNewSkills) {
     EXPECT_EQ(view->weaponIcon->sprite, "Icons/Sword");
     EXPECT_TRUE(view->skillCanvas->activeSelf());
     ASSERT_EQ(view->skillRoot->childCount(), 1);
-    EXPECT_EQ(view->skillRoot->GetChild(0).gameObject().GetComponent<Character::SimpleSkillIcon>()->nameText->text(), "Whirl");
+    EXPECT_EQ(view->skillRoot->GetChild(0)
+                  .gameObject()
+                  .GetComponent<Character::SimpleSkillIcon>()
+                  ->_skillNameText->text(),
+              "Whirl");
 }
 
 TEST_F(MasteryLevelUpTest, AnEmptyListHidesTheSkillCanvas) {

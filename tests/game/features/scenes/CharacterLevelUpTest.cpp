@@ -57,7 +57,7 @@ protected:
         view->chargeSkillRoot = &view->chargeSkillCanvas->transform();
         Host::GameObject& icon = Host::GameObject::CreateWithRect("SkillIcon");
         auto& widget = icon.AddComponent<Character::SimpleSkillIcon>();
-        widget.nameText = &icon.AddComponent<Host::UI::Text>();
+        widget._skillNameText = &icon.AddComponent<Host::UI::Text>();
         view->skillIconTemplate = &icon;
         Tallowpine::UI::BaseScenePresenter& base = *scene;
         base.Initialize(root->AddComponent<LevelUpController>());
@@ -121,7 +121,7 @@ TEST_F(CharacterLevelUpTest, UnlockedChargeSkillsShowTheirIconsInOrder) {
     ASSERT_EQ(view->chargeSkillRoot->childCount(), 1);
     auto* icon = view->chargeSkillRoot->GetChild(0).gameObject().GetComponent<Character::SimpleSkillIcon>();
     ASSERT_NE(icon, nullptr);
-    EXPECT_EQ(icon->nameText->text(), skill->LocalizedName());
+    EXPECT_EQ(icon->_skillNameText->text(), skill->LocalizedName());
 }
 
 // The built-in notice the victory screen spawns: every row, the level and the skill list resolve.
@@ -152,7 +152,7 @@ TEST_F(CharacterLevelUpTest, TheBuiltInNoticeFillsItsRowsAndListsTheUnlockedSkil
     ASSERT_EQ(shown->chargeSkillRoot->childCount(), 1);
     auto* icon = shown->chargeSkillRoot->GetChild(0).gameObject().GetComponent<Character::SimpleSkillIcon>();
     ASSERT_NE(icon, nullptr);
-    EXPECT_EQ(icon->nameText->text(), skill->LocalizedName());
+    EXPECT_EQ(icon->_skillNameText->text(), skill->LocalizedName());
 }
 
 TEST_F(CharacterLevelUpTest, ATouchClosesItOnlyAfterTheFirstSecond) {
