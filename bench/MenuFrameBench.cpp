@@ -113,6 +113,7 @@ std::unique_ptr<MenuBenchScene> MakeMenuBenchScene() {
     // Only the main page and the top bar are measured: the rest of the menu's hooks are stubs.
     TestHooks::StubUnsetHooks(services.mainMenu);
     services.masteryServices = [](Menus::MasteryScreenServices&) { return false; };
+    TestHooks::StubUnsetHooks(services);
     bench->menu->SetServices(std::move(services));
     bench->controller->Initialize(*sceneHub);
     bench->controller->Enter();
