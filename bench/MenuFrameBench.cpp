@@ -19,13 +19,13 @@
 #include "framework/ui/TransitionMap.h"
 #include "game/data/save/QuestRecords.h"
 #include "game/features/menus/MainMenuPresenter.h"
+#include "game/features/menus/MasteryScreenServices.h"
 #include "game/features/menus/MenuSceneController.h"
 #include "game/features/menus/MenuScenePresenter.h"
-#include "game/features/menus/MasteryScreenServices.h"
 #include "game/features/menus/TopBarPresenter.h"
 #include "game/features/profile/PlayerData.h"
+#include "game/features/shop/chests/ChestShops.h"
 #include "game/features/shop/stamina/EnergyController.h"
-#include "tests/support/BareHub.h"
 #include "game/hub/scenes/MenuScene.h"
 #include "host/core/Engine.h"
 #include "host/core/GameObject.h"
@@ -34,6 +34,7 @@
 #include "host/templates/TemplateRegistry.h"
 #include "host/ui/Graphic.h"
 #include "tests/game/core/HookStubs.h"
+#include "tests/support/BareHub.h"
 
 namespace {
 
