@@ -298,9 +298,7 @@ AdventureSceneServices MakeAdventureSceneServices(THub& hubRef, Items::IDropIcon
     services.preloader = ScenePreloaderOf(*hub);
     services.dropIcons = dropIcons;
     if constexpr (requires { hub->DialogManager(); }) services.dialogManager = hub->DialogManager();
-    services.giveTreeTheHub = [hub](Character::BehaviourTreeInput& tree) {
-        tree.SetSceneManagerToTree(*hub);
-    };
+    services.giveTreeTheHub = TreeHandOverOf(hub);
     return services;
 }
 

@@ -55,6 +55,12 @@ class BossViewPresenter;
 std::function<Tallowpine::SceneManagement::AssetPreloader*()> ScenePreloaderOf(
     Tallowpine::SceneManagement::BaseSceneManager& hub);
 
+// Hands each behaviour tree of a scene the hub the scene was built over.
+template <class THub>
+auto TreeHandOverOf(THub* hub) {
+    return [hub](auto& tree) { tree.SetSceneManagerToTree(*hub); };
+}
+
 // Everything of a battle scene that does not depend on its presenter or hub types. The
 // controller template below forwards the scene steps here.
 class GameplayScene : public BaseGameplayScene {

@@ -152,9 +152,7 @@ RaidSceneServices MakeRaidSceneServices(THub& hubRef) {
     if constexpr (requires { hub->AIBehaviorDatabase; })
         services.aiBehaviorDatabase = hub->AIBehaviorDatabase.get();
     services.preloader = ScenePreloaderOf(*hub);
-    services.giveTreeTheHub = [hub](Character::BehaviourTreeInput& tree) {
-        tree.SetSceneManagerToTree(*hub);
-    };
+    services.giveTreeTheHub = TreeHandOverOf(hub);
     return services;
 }
 

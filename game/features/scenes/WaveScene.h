@@ -283,9 +283,7 @@ WaveSceneServices MakeWaveSceneServices(THub& hubRef) {
             hub->IconDatabase());
     }
     services.preloader = ScenePreloaderOf(*hub);
-    services.giveTreeTheHub = [hub](Character::BehaviourTreeInput& tree) {
-        tree.SetSceneManagerToTree(*hub);
-    };
+    services.giveTreeTheHub = TreeHandOverOf(hub);
     return services;
 }
 

@@ -161,9 +161,7 @@ ArenaSceneServices MakeArenaSceneServices(THub& hubRef) {
         return CreateArenaPlayerData(*hub, info);
     };
     services.preloader = ScenePreloaderOf(*hub);
-    services.giveTreeTheHub = [hub](Character::BehaviourTreeInput& tree) {
-        tree.SetSceneManagerToTree(*hub);
-    };
+    services.giveTreeTheHub = TreeHandOverOf(hub);
     return services;
 }
 
